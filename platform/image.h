@@ -1,0 +1,44 @@
+#pragma once
+// A raster picture of our own layer: what the clipboard carries, what a picture box or the
+// printer renders into, what the rich-text document embeds. Pixels are 0xAARRGGBB, row by row,
+// top row first.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, std::uint32_t fill = 0xFFFFFFFFu);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    std::uint32_t pixel(int x, int y) const;           // throws std::out_of_range outside
+    void set_pixel(int x, int y, std::uint32_t argb);  // throws std::out_of_range outside
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    std::vector<std::uint32_t>& pixels() { return pixels_; }
+
+    // Files and encoded bytes. Loading gives false and a message in English (naming the file or
+    // the reason) when the data is not a picture; the image is then left as it was.
+    bool load_file(const std::string& path, std::string* error = nullptr);
+    bool load_bytes(const std::vector<std::uint8_t>& data, std::string* error = nullptr);
+    bool save_png(const std::string& path, std::string* error = nullptr) const;
+    bool save_bmp(const std::string& path, std::string* error = nullptr) const;
+    std::vector<std::uint8_t> encode_png() const;
+    std::vector<std::uint8_t> encode_bmp() const;  // a whole .bmp file (header included)
+
+    bool operator==(const Image& o) const {
+        return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace platform
