@@ -1,0 +1,215 @@
+#include "common/soil/fattori_terreno.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <vector>
+
+namespace dunor {
+namespace {
+
+constexpr double kPi = std::numbers::pi;  // = 4 arctan 1, the program's PiGreco
+
+double radianti(double gradi) { return gradi * kPi / 180.0; }
+
+std::string testo(double x) {
+    std::array<char, 32> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x);
+    return ec == std::errc{} ? std::string(buf.data(), end) : std::string("?");
+}
+
+void richiedi_lati_positivi(const char* routine) {
+    if (!(Terreno.BEfficace > 0) || !(Terreno.LEfficace > 0))
+        throw std::domain_error(std::string(routine) + ": effective sides B' = " +
+                                testo(Terreno.BEfficace) + ", L' = " + testo(Terreno.LEfficace) +
+                                " must both be positive");
+}
+
+void richiedi_nc(const char* routine) {
+    if (Terreno.Nc == 0)
+        throw std::domain_error(std::string(routine) +
+                                ": Nc is 0 (FattoriCapacitaPortante not run for this soil)");
+}
+
+// A table of the program folder, read whole: the files are a few hundred bytes.
+//   IrSqr.dat, IrStrip.dat   40-byte records: phi | psi at Ir 1, 2.5, 5, 10, 25, 50, 100, 250, 500
+//   Icrit.dat                12-byte records: phi | Ir,crit strip | Ir,crit square
+// Singles, little-endian; record n holds phi = 5 (n - 1) degrees.
+class TabellaTerreno {
+public:
+    TabellaTerreno(const std::filesystem::path& file, std::size_t lunghezza_record)
+        : file_(file), lunghezza_record_(lunghezza_record) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw ErroreTabellaTerreno("soil table " + file.string() + ": cannot be opened");
+        dati_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) throw ErroreTabellaTerreno("soil table " + file.string() + ": read failed");
+    }
+
+    // The single at byte `offset` of record `record` (from 1).
+    double valore(int record, std::size_t offset) const {
+        const std::size_t inizio = (static_cast<std::size_t>(record) - 1) * lunghezza_record_;
+        if (inizio + lunghezza_record_ > dati_.size())
+            throw ErroreTabellaTerreno("soil table " + file_.string() + ": " +
+                                       std::to_string(dati_.size()) + " bytes, record " +
+                                       std::to_string(record) + " needs " +
+                                       std::to_string(inizio + lunghezza_record_));
+        std::uint32_t bits = 0;
+        for (int k = 3; k >= 0; --k)
+            bits = (bits << 8) | static_cast<unsigned char>(dati_[inizio + offset + k]);
+        const float v = std::bit_cast<float>(bits);
+        if (!std::isfinite(v))
+            throw ErroreTabellaTerreno("soil table " + file_.string() + ": record " +
+                                       std::to_string(record) + " offset " +
+                                       std::to_string(offset) + " is not a number");
+        return v;
+    }
+
+private:
+    std::filesystem::path file_;
+    std::size_t lunghezza_record_;
+    std::vector<char> dati_;
+};
+
+// The two rows of the tables around phi: phi is taken to the nearest whole degree (a half to
+// the even one); the weight of the upper row is (phi mod 5) / 5.
+struct RigheAngolo {
+    int inferiore;  // record of 5 (phi div 5)
+    double peso;    // of record inferiore + 1
+};
+
+RigheAngolo righe_angolo(double fi) {
+    const int fi_intero = static_cast<int>(std::nearbyint(fi));  // round half to even
+    return {fi_intero / 5 + 1, (fi_intero % 5) / 5.0};
+}
+
+// Between two rows, reading the upper only when it weighs: at 50 degrees there is no row 12.
+template <class Leggi>
+double tra_righe(const RigheAngolo& r, Leggi leggi) {
+    const double basso = leggi(r.inferiore);
+    if (r.peso == 0) return basso;
+    return basso + r.peso * (leggi(r.inferiore + 1) - basso);
+}
+
+constexpr std::array<double, 9> kIndiciRigidezza{1, 2.5, 5, 10, 25, 50, 100, 250, 500};
+
+// Linear between the two bracketing columns; Ir = 500 falls in [250, 500] and reads the last.
+double tra_colonne(const TabellaTerreno& t, int record, double ir) {
+    std::size_t k = 0;
+    while (k + 2 < kIndiciRigidezza.size() && ir >= kIndiciRigidezza[k + 1]) ++k;
+    const double a = kIndiciRigidezza[k], b = kIndiciRigidezza[k + 1];
+    const double va = t.valore(record, 4 + 4 * k);
+    const double vb = t.valore(record, 4 + 4 * (k + 1));
+    return va + (ir - a) / (b - a) * (vb - va);
+}
+
+const char kNonEseguibile[] = "Il calcolo non può essere eseguito.\r\n";
+
+RisultatoInclinazione rifiuta(const char* motivo) {
+    Terreno.Iq = Terreno.Ic = Terreno.Igamma = 0;
+    return {EsitoInclinazione::CaricoNonAmmesso, std::string(kNonEseguibile) + motivo};
+}
+
+}  // namespace
+
+void FattoriCapacitaPortante(double Fi) {
+    if (!(Fi >= 0 && Fi < 90))
+        throw std::domain_error("FattoriCapacitaPortante: friction angle " + testo(Fi) +
+                                " outside 0..90 degrees");
+    if (Fi == 0) {
+        // tan phi = 0: the limits of the three formulas as phi goes to 0.
+        Terreno.Nq = 1;
+        Terreno.Nc = static_cast<float>(2 + kPi);
+        Terreno.Ngamma = 0;
+        return;
+    }
+    const double t = std::tan(radianti(Fi));
+    const double t45 = std::tan(radianti(45 + Fi / 2));
+    Terreno.Nq = static_cast<float>(std::exp(kPi * t) * t45 * t45);
+    Terreno.Nc = static_cast<float>((Terreno.Nq - 1.0) / t);
+    Terreno.Ngamma = static_cast<float>(2 * (Terreno.Nq + 1.0) * t);
+}
+
+void FattoriForma(double Fi) {
+    richiedi_lati_positivi("FattoriForma");
+    richiedi_nc("FattoriForma");
+    const double r = Terreno.BEfficace / Terreno.LEfficace;
+    Terreno.Sq = 1 + r * std::tan(radianti(Fi));
+    Terreno.Sc = 1 + r * (static_cast<double>(Terreno.Nq) / Terreno.Nc);
+    Terreno.Sgamma = 1 - 0.4 * r;
+}
+
+RisultatoInclinazione FattoriInclinazione(double H, double V, std::string_view direzione,
+                                          double theta) {
+    const double fi = Terreno.FiTerreno;
+    const double c = Terreno.CoesioneTerreno;
+    if (fi == 0 && c == 0) return {EsitoInclinazione::TerrenoSenzaResistenza, {}};
+    richiedi_lati_positivi("FattoriInclinazione");
+
+    const double b = Terreno.BEfficace, l = Terreno.LEfficace;
+    const double m_b = (2 + b / l) / (1 + b / l);
+    const double m_l = (2 + l / b) / (1 + l / b);
+    double m;
+    if (direzione == "parallela B") {
+        m = m_b;
+    } else if (direzione == "parallela L") {
+        m = m_l;
+    } else {
+        const double ct = std::cos(radianti(theta)), st = std::sin(radianti(theta));
+        m = m_l * ct * ct + m_b * st * st;
+    }
+
+    // The direction is in m; a horizontal load pointing the other way reduces the bearing
+    // capacity just as much.
+    const double h = std::fabs(H);
+    const double area = b * l;
+
+    if (!(V > 0)) return rifiuta("Il carico verticale sulla fondazione non è positivo.");
+    richiedi_nc("FattoriInclinazione");
+
+    if (fi == 0) {
+        Terreno.Iq = 1;
+        Terreno.Ic = 1 - m * h / (area * c * Terreno.Nc);
+        Terreno.Igamma = 0;
+        return {};
+    }
+
+    const double tan_fi = std::tan(radianti(fi));
+    const double v = c == 0 ? V : V + area * c / tan_fi;
+    if (h > v) return rifiuta("Il carico orizzontale supera il carico verticale sulla fondazione.");
+    const double base = 1 - h / v;
+    Terreno.Iq = std::pow(base, m);
+    Terreno.Ic = Terreno.Iq - (1 - Terreno.Iq) / (Terreno.Nc * tan_fi);
+    Terreno.Igamma = std::pow(base, m + 1);
+    return {};
+}
+
+bool FattoreCompressibilita(double Fi, double Ir, double& risultato, std::string_view tipo,
+                            const std::filesystem::path& cartella_programma) {
+    if (!(Fi >= 0 && Fi <= 50) || !(Ir >= 1 && Ir <= 500)) return false;
+    const char* nome = tipo == "Q" ? "IrSqr.dat" : tipo == "S" ? "IrStrip.dat" : nullptr;
+    if (nome == nullptr) return false;
+
+    const TabellaTerreno tabella(cartella_programma / nome, 40);
+    risultato = tra_righe(righe_angolo(Fi),
+                          [&](int record) { return tra_colonne(tabella, record, Ir); });
+    return true;
+}
+
+bool LeggiIcrit(double Fi, std::string_view tipo, double& risultato,
+                const std::filesystem::path& cartella_programma) {
+    if (!(Fi >= 0 && Fi <= 50)) return false;
+    const std::size_t offset = tipo == "S" ? 4 : tipo == "Q" ? 8 : 0;
+    if (offset == 0) return false;
+
+    const TabellaTerreno tabella(cartella_programma / "Icrit.dat", 12);
+    risultato = tra_righe(righe_angolo(Fi),
+                          [&](int record) { return tabella.valore(record, offset); });
+    return true;
+}
+
+}  // namespace dunor
