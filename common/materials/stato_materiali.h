@@ -9,6 +9,25 @@
 
 namespace dunor {
 
+// The limit-state coefficients that the user may edit and that CalcolaMateriali can default.
+// One flag each: true when the value is the user's own (typed in the options dialog or read
+// from "Dunor.cfg"), false when it is the default that CalcolaMateriali computes for the
+// current concrete class, steel grade and steel law on every call.
+struct CoefficientiImpostati {
+    bool GammaC = false, GammaS = false;
+    bool EpsC2 = false, EpsCu = false, EpsUd = false, KAcciaio = false;
+    bool KSigCRara = false, KSigCQP = false, KSigS2 = false;
+};
+
+// The defaults CalcolaMateriali last wrote into those coefficients. A value that differs from
+// its last default while its flag is still false was assigned from outside (the settings
+// reader, a dialog) and counts as set by the user.
+struct CoefficientiPredefiniti {
+    double GammaC = 0, GammaS = 0;
+    double EpsC2 = 0, EpsCu = 0, EpsUd = 0, KAcciaio = 0;
+    double KSigCRara = 0, KSigCQP = 0, KSigS2 = 0;
+};
+
 struct StatoMateriali {
     // Inputs of the open project.
     double Rck = 0;               // characteristic cube strength of the concrete
@@ -27,6 +46,8 @@ struct StatoMateriali {
     double EpsC2 = 0, EpsCu = 0, EpsUd = 0, EpsYd = 0, EpsUk = 0;
     double KAcciaio = 0, KSigCRara = 0, KSigCQP = 0, KSigS2 = 0;
     double WLim1 = 0, WLim2 = 0;  // crack-width limits [mm]
+    CoefficientiImpostati Impostati;
+    CoefficientiPredefiniti Predefiniti;
 
     // Derived constants.
     std::string LegameAcciaio;    // text of the steel law for the reports
@@ -40,6 +61,11 @@ struct StatoMateriali {
     double Fbk = 0, Fbd = 0, EtaAderenza = 0;
     double RapportoAsseNeutroLim = 0;
     double CoeffCompressioneCentrata = 0;
+
+    // False when the last CalcolaMateriali met an input it cannot work with; the strengths
+    // are then 0 and Errore names the value.
+    bool Valido = true;
+    std::string Errore;
 
     // Allowable stresses and cover, from each module's input.
     double Copriferro = 0;        // concrete cover of the bars [cm]
