@@ -1,0 +1,142 @@
+#include "common/bars/stringhe_ferri.h"
+
+#include <numbers>
+
+#include "common/materials/stato_materiali.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/numbers.h"
+
+namespace dunor {
+namespace {
+
+constexpr double kPi = std::numbers::pi;  // = 4 arctan 1, the program's PiGreco
+
+double area_gruppo(double n, double d) { return n * kPi * (d / 10) * (d / 10) / 4; }
+
+// The shortest text of a number with a point, the notation every reader of the strings expects.
+std::string testo_punto(double v) {
+    std::string t = rt::number_text(v);
+    const char sep = rt::decimal_separator();
+    if (sep != '.')
+        for (char& c : t)
+            if (c == sep) c = '.';
+    return t;
+}
+
+// One group: count before the sign, diameter after it (read as Val reads, so the reading stops
+// at whatever follows the diameter's digits).
+struct Gruppo {
+    bool ha_segno = false;
+    double n = 0, d = 0;
+    std::size_t dopo_segno = 0;  // byte offset of the first character after the sign
+};
+
+Gruppo leggi_gruppo(std::string_view g) {
+    const auto p = g.find(kSegnoDiametro);
+    if (p == std::string_view::npos) return {};
+    const std::size_t dopo = p + kSegnoDiametro.size();
+    return {true, rt::val(g.substr(0, p)), rt::val(g.substr(dopo)), dopo};
+}
+
+std::vector<std::string_view> dividi(std::string_view s) {
+    std::vector<std::string_view> parti;
+    std::size_t inizio = 0;
+    for (;;) {
+        const auto p = s.find('+', inizio);
+        parti.push_back(s.substr(inizio, p == std::string_view::npos ? p : p - inizio));
+        if (p == std::string_view::npos) return parti;
+        inizio = p + 1;
+    }
+}
+
+}  // namespace
+
+float AreaFerro(double d) {
+    const int diametro = rt::cint(d);
+    return static_cast<float>(kPi * (diametro / 10.0) * (diametro / 10.0) / 4);
+}
+
+double AreaFerri(std::string_view s) {
+    const auto piu = s.find('+');
+    const std::string_view primo = s.substr(0, piu);
+    double area = 0;
+    if (const Gruppo g = leggi_gruppo(primo); g.ha_segno) area += area_gruppo(g.n, g.d);
+    if (piu != std::string_view::npos)
+        if (const Gruppo g = leggi_gruppo(s.substr(piu + 1)); g.ha_segno)
+            area += area_gruppo(g.n, g.d);
+    return area;
+}
+
+double PesoFerri(std::string_view s, double L, double k) {
+    return AreaFerri(s) * L * Materiali.PesoSpecAcciaio * k;
+}
+
+int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::string>>& g) {
+    std::vector<std::string> gruppi;
+    int diametro = FerroCorrente.DiametroCorrente;
+
+    if (const auto piu = s.find('+'); piu != std::string_view::npos) {
+        gruppi = {std::string(s.substr(0, piu)), std::string(s.substr(piu + 1))};
+    } else if (const Gruppo gr = leggi_gruppo(s); gr.ha_segno) {
+        diametro = rt::cint(gr.d);
+        const std::string fi = std::string(kSegnoDiametro) + std::to_string(diametro);
+        if (gr.n > 2) {
+            const int m = rt::int_div(gr.n, 2);
+            gruppi.push_back(std::to_string(2 + rt::mod(gr.n, 2)) + fi);
+            for (int k = 2; k <= m; ++k) gruppi.push_back("2" + fi);
+        } else if (gr.n > 0) {
+            gruppi.push_back(testo_punto(gr.n) + fi);
+        }
+    }
+
+    // Check the room first, so that a string too long for the caller's array writes nothing.
+    const int m = static_cast<int>(gruppi.size());
+    if (m > 0) {
+        if (i < 0) rt::raise(rt::kSubscript, "LeggiStringaFerri: element " + std::to_string(i));
+        for (int k = 1; k <= m; ++k)
+            if (static_cast<int>(g.size()) <= k || static_cast<int>(g[k].size()) <= i)
+                rt::raise(rt::kSubscript, "LeggiStringaFerri: \"" + std::string(s) + "\" needs group " +
+                                              std::to_string(k) + " of element " +
+                                              std::to_string(i) + ", outside the array");
+    }
+    for (int k = 1; k <= m; ++k) g[k][i] = std::move(gruppi[k - 1]);
+    FerroCorrente.DiametroCorrente = diametro;
+    return m;
+}
+
+std::string SommaFerri(std::string_view a, std::string_view b) {
+    if (a.empty() && b.empty()) return {};
+    std::string unita(a);
+    if (!b.empty()) {
+        unita += '+';
+        unita += b;
+    }
+
+    std::vector<std::string_view> parti = dividi(unita);
+    std::vector<Gruppo> gruppi;
+    gruppi.reserve(parti.size());
+    for (auto p : parti) gruppi.push_back(leggi_gruppo(p));
+
+    std::string r;
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+        if (!gruppi[i].ha_segno) continue;  // no bars, or a group merged into an earlier one
+        const double d = gruppi[i].d;
+        double totale = gruppi[i].n;
+        for (std::size_t j = i + 1; j < parti.size(); ++j)
+            if (gruppi[j].ha_segno && gruppi[j].d == d) {
+                totale += gruppi[j].n;
+                gruppi[j].ha_segno = false;
+            }
+        const std::string testo_d = testo_punto(d);
+        // Text after the diameter's digits (a length label, say) stays with its group.
+        const std::size_t resto = gruppi[i].dopo_segno + testo_d.size();
+        if (!r.empty()) r += '+';
+        r += testo_punto(totale);
+        r += kSegnoDiametro;
+        r += testo_d;
+        if (resto < parti[i].size()) r += parti[i].substr(resto);
+    }
+    return r;
+}
+
+}  // namespace dunor
