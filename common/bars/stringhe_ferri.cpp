@@ -95,9 +95,10 @@ int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::st
         if (i < 0) rt::raise(rt::kSubscript, "LeggiStringaFerri: element " + std::to_string(i));
         for (int k = 1; k <= m; ++k)
             if (static_cast<int>(g.size()) <= k || static_cast<int>(g[k].size()) <= i)
-                rt::raise(rt::kSubscript, "LeggiStringaFerri: \"" + std::string(s) + "\" needs group " +
-                                              std::to_string(k) + " of element " +
-                                              std::to_string(i) + ", outside the array");
+                rt::raise(rt::kSubscript, "LeggiStringaFerri: \"" + std::string(s) +
+                                              "\" needs group " + std::to_string(k) +
+                                              " of element " + std::to_string(i) +
+                                              ", outside the array");
     }
     for (int k = 1; k <= m; ++k) g[k][i] = std::move(gruppi[k - 1]);
     FerroCorrente.DiametroCorrente = diametro;

@@ -23,17 +23,22 @@ std::string testo(double x) {
     return ec == std::errc{} ? std::string(buf.data(), end) : std::string("?");
 }
 
-void richiedi_lati_positivi(const char* routine) {
-    if (!(Terreno.BEfficace > 0) || !(Terreno.LEfficace > 0))
-        throw std::domain_error(std::string(routine) + ": effective sides B' = " +
-                                testo(Terreno.BEfficace) + ", L' = " + testo(Terreno.LEfficace) +
-                                " must both be positive");
+// A footing without a positive effective side has no bearing capacity to speak of: error 11 when
+// the side that is 0 divides in the routine's formulas, error 5 otherwise.
+void richiedi_lati_positivi(const char* routine, bool divide_per_b) {
+    const double b = Terreno.BEfficace, l = Terreno.LEfficace;
+    if (b > 0 && l > 0) return;
+    const bool divisione = l == 0 || (divide_per_b && b == 0);
+    rt::raise(divisione ? rt::kDivisionByZero : rt::kInvalidCall,
+              std::string(routine) + ": effective sides B' = " + testo(b) + ", L' = " + testo(l) +
+                  " must both be positive");
 }
 
 void richiedi_nc(const char* routine) {
     if (Terreno.Nc == 0)
-        throw std::domain_error(std::string(routine) +
-                                ": Nc is 0 (FattoriCapacitaPortante not run for this soil)");
+        rt::raise(
+            rt::kDivisionByZero,
+            std::string(routine) + ": Nc is 0 (FattoriCapacitaPortante not run for this soil)");
 }
 
 // A table of the program folder, read whole: the files are a few hundred bytes.
@@ -45,27 +50,33 @@ public:
     TabellaTerreno(const std::filesystem::path& file, std::size_t lunghezza_record)
         : file_(file), lunghezza_record_(lunghezza_record) {
         std::ifstream in(file, std::ios::binary);
-        if (!in) throw ErroreTabellaTerreno("soil table " + file.string() + ": cannot be opened");
+        if (!in)
+            throw ErroreTabellaTerreno(rt::kFileNotFound,
+                                       "soil table " + file.string() + ": cannot be opened");
         dati_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw ErroreTabellaTerreno("soil table " + file.string() + ": read failed");
+        if (in.bad())
+            throw ErroreTabellaTerreno(rt::kDeviceIo,
+                                       "soil table " + file.string() + ": read failed");
     }
 
     // The single at byte `offset` of record `record` (from 1).
     double valore(int record, std::size_t offset) const {
         const std::size_t inizio = (static_cast<std::size_t>(record) - 1) * lunghezza_record_;
         if (inizio + lunghezza_record_ > dati_.size())
-            throw ErroreTabellaTerreno("soil table " + file_.string() + ": " +
-                                       std::to_string(dati_.size()) + " bytes, record " +
-                                       std::to_string(record) + " needs " +
-                                       std::to_string(inizio + lunghezza_record_));
+            throw ErroreTabellaTerreno(rt::kPastEndOfFile,
+                                       "soil table " + file_.string() + ": " +
+                                           std::to_string(dati_.size()) + " bytes, record " +
+                                           std::to_string(record) + " needs " +
+                                           std::to_string(inizio + lunghezza_record_));
         std::uint32_t bits = 0;
         for (int k = 3; k >= 0; --k)
             bits = (bits << 8) | static_cast<unsigned char>(dati_[inizio + offset + k]);
         const float v = std::bit_cast<float>(bits);
         if (!std::isfinite(v))
-            throw ErroreTabellaTerreno("soil table " + file_.string() + ": record " +
-                                       std::to_string(record) + " offset " +
-                                       std::to_string(offset) + " is not a number");
+            throw ErroreTabellaTerreno(rt::kTypeMismatch, "soil table " + file_.string() +
+                                                              ": record " + std::to_string(record) +
+                                                              " offset " + std::to_string(offset) +
+                                                              " is not a number");
         return v;
     }
 
@@ -118,8 +129,8 @@ RisultatoInclinazione rifiuta(const char* motivo) {
 
 void FattoriCapacitaPortante(double Fi) {
     if (!(Fi >= 0 && Fi < 90))
-        throw std::domain_error("FattoriCapacitaPortante: friction angle " + testo(Fi) +
-                                " outside 0..90 degrees");
+        rt::raise(rt::kInvalidCall, "FattoriCapacitaPortante: friction angle " + testo(Fi) +
+                                        " outside 0..90 degrees");
     if (Fi == 0) {
         // tan phi = 0: the limits of the three formulas as phi goes to 0.
         Terreno.Nq = 1;
@@ -135,7 +146,7 @@ void FattoriCapacitaPortante(double Fi) {
 }
 
 void FattoriForma(double Fi) {
-    richiedi_lati_positivi("FattoriForma");
+    richiedi_lati_positivi("FattoriForma", false);
     richiedi_nc("FattoriForma");
     const double r = Terreno.BEfficace / Terreno.LEfficace;
     Terreno.Sq = 1 + r * std::tan(radianti(Fi));
@@ -148,7 +159,7 @@ RisultatoInclinazione FattoriInclinazione(double H, double V, std::string_view d
     const double fi = Terreno.FiTerreno;
     const double c = Terreno.CoesioneTerreno;
     if (fi == 0 && c == 0) return {EsitoInclinazione::TerrenoSenzaResistenza, {}};
-    richiedi_lati_positivi("FattoriInclinazione");
+    richiedi_lati_positivi("FattoriInclinazione", true);
 
     const double b = Terreno.BEfficace, l = Terreno.LEfficace;
     const double m_b = (2 + b / l) / (1 + b / l);
@@ -195,8 +206,8 @@ bool FattoreCompressibilita(double Fi, double Ir, double& risultato, std::string
     if (nome == nullptr) return false;
 
     const TabellaTerreno tabella(cartella_programma / nome, 40);
-    risultato = tra_righe(righe_angolo(Fi),
-                          [&](int record) { return tra_colonne(tabella, record, Ir); });
+    risultato =
+        tra_righe(righe_angolo(Fi), [&](int record) { return tra_colonne(tabella, record, Ir); });
     return true;
 }
 
@@ -207,8 +218,8 @@ bool LeggiIcrit(double Fi, std::string_view tipo, double& risultato,
     if (offset == 0) return false;
 
     const TabellaTerreno tabella(cartella_programma / "Icrit.dat", 12);
-    risultato = tra_righe(righe_angolo(Fi),
-                          [&](int record) { return tabella.valore(record, offset); });
+    risultato =
+        tra_righe(righe_angolo(Fi), [&](int record) { return tabella.valore(record, offset); });
     return true;
 }
 

@@ -5,30 +5,30 @@
 // compressibility factor and the critical rigidity index are read from the tables
 // "IrSqr.dat", "IrStrip.dat" and "Icrit.dat" of the program folder. Angles in degrees.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/runtime/errors.h"
 #include "common/soil/stato_terreno.h"
 
 namespace dunor {
 
-// A soil table that is missing, shorter than the rows a look-up reads, or holding a value that
-// is not a finite number. The message names the file.
-class ErroreTabellaTerreno : public std::runtime_error {
+// A soil table that is missing (error 53), shorter than the rows a look-up reads (error 62), or
+// holding a value that is not a finite number (error 13). The detail names the file.
+class ErroreTabellaTerreno : public rt::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using rt::Error::Error;
 };
 
 // Nq = e^(pi tan phi) tan^2(45 + phi/2), Nc = (Nq - 1)/tan phi, Ngamma = 2 (Nq + 1) tan phi,
 // into Terreno.Nq, Nc, Ngamma (single precision; Nc and Ngamma from the single Nq).
-// At phi = 0 the limits Nq = 1, Nc = 2 + pi, Ngamma = 0. Throws std::domain_error for phi
-// outside 0 to 90 degrees.
+// At phi = 0 the limits Nq = 1, Nc = 2 + pi, Ngamma = 0. Error 5 for phi outside 0 to 90
+// degrees.
 void FattoriCapacitaPortante(double Fi);
 
 // With r = B'/L': Sq = 1 + r tan phi, Sc = 1 + r Nq/Nc, Sgamma = 1 - 0.4 r, from
 // Terreno.BEfficace, LEfficace, Nq and Nc (which must hold the factors of the same phi).
-// Throws std::domain_error when B' or L' is not positive or Nc is 0.
+// Error 11 when L' or Nc is 0, error 5 when B' is 0 or B' or L' is negative.
 void FattoriForma(double Fi);
 
 enum class EsitoInclinazione {
@@ -39,7 +39,7 @@ enum class EsitoInclinazione {
 
 struct RisultatoInclinazione {
     EsitoInclinazione esito = EsitoInclinazione::Calcolati;
-    std::string messaggio;   // the Italian text for the user when the load is refused
+    std::string messaggio;  // the Italian text for the user when the load is refused
 };
 
 // Load-inclination factors Iq, Ic, Igamma for the horizontal load H and the vertical load V on
@@ -49,7 +49,7 @@ struct RisultatoInclinazione {
 // A load the formula has no value for (V not positive, or H above V, or above V + A' c / tan phi
 // on a cohesive soil) is refused: the factors become 0, so that no bearing capacity is left
 // from them, and the result says why.
-// Throws std::domain_error when B' or L' is not positive, or Nc is 0 where it divides.
+// Error 11 when B', L' or Nc is 0 where it divides, error 5 when B' or L' is negative.
 RisultatoInclinazione FattoriInclinazione(double H, double V, std::string_view direzione,
                                           double theta = 0);
 

@@ -6,8 +6,8 @@
 // whose element 0 is unused, and `base` (0 or 1) says where it starts; positions passed and
 // returned are the vector's own indices. A matrix m(i, j) is m[i][j], rectangular, with a base
 // for each index. Positions outside an array raise error 9.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <ranges>
@@ -73,8 +73,8 @@ std::optional<double> primo_estremo_matrice(const M& m, int base_riga, int base_
                                             const char* routine) {
     if (base_riga < 0 || base_colonna < 0) return std::nullopt;
     const auto [righe, colonne] = dimensioni_matrice(m, base_riga, routine);
-    const long long elementi =
-        static_cast<long long>(std::max(0, righe - base_riga)) * std::max(0, colonne - base_colonna);
+    const long long elementi = static_cast<long long>(std::max(0, righe - base_riga)) *
+                               std::max(0, colonne - base_colonna);
     // Second index outermost, first innermost.
     for (int j = base_colonna; j < colonne; ++j)
         for (int i = base_riga; i < righe; ++i) {
@@ -137,18 +137,18 @@ double EstremoVettore(const R& v, int da, int a, std::string_view segno, int& in
 template <class M>
 std::optional<double> MinAssMatrice(const M& m, int base_riga, int base_colonna,
                                     std::string& indice) {
-    return util_detail::primo_estremo_matrice(m, base_riga, base_colonna, indice,
-                                              [](double a, double b) { return a <= b; },
-                                              "MinAssMatrice");
+    return util_detail::primo_estremo_matrice(
+        m, base_riga, base_colonna, indice, [](double a, double b) { return a <= b; },
+        "MinAssMatrice");
 }
 
 // The element of largest absolute value of m, with its sign; indice := "i,j".
 template <class M>
 std::optional<double> MaxAssMatrice(const M& m, int base_riga, int base_colonna,
                                     std::string& indice) {
-    return util_detail::primo_estremo_matrice(m, base_riga, base_colonna, indice,
-                                              [](double a, double b) { return a >= b; },
-                                              "MaxAssMatrice");
+    return util_detail::primo_estremo_matrice(
+        m, base_riga, base_colonna, indice, [](double a, double b) { return a >= b; },
+        "MaxAssMatrice");
 }
 
 // Exchange sort of v(da..a) ascending, making the same exchanges in w; equal values keep their
@@ -176,9 +176,9 @@ void OrdinaVettori(V& v, int& da, int a, W& w) {
 template <class V, class N>
 void OrdinaVettore(V& v, int base, N& nomi) {
     if (util_detail::dimensione(nomi) != util_detail::dimensione(v))
-        rt::raise(rt::kSubscript, "OrdinaVettore: " + std::to_string(util_detail::dimensione(nomi)) +
-                                      " names for " + std::to_string(util_detail::dimensione(v)) +
-                                      " values");
+        rt::raise(rt::kSubscript,
+                  "OrdinaVettore: " + std::to_string(util_detail::dimensione(nomi)) +
+                      " names for " + std::to_string(util_detail::dimensione(v)) + " values");
     int da = base;
     OrdinaVettori(v, da, util_detail::dimensione(v) - 1, nomi);
 }

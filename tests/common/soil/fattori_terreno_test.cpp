@@ -19,6 +19,15 @@ const std::filesystem::path kDati = DUNOR_DATA_DIR;
 constexpr double kPi = std::numbers::pi;
 double rad(double g) { return g * kPi / 180; }
 
+int errore_di(auto&& f) {
+    try {
+        f();
+    } catch (const rt::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
 class Terreno_ : public ::testing::Test {
 protected:
     void SetUp() override { AzzeraStatoProgramma(); }
@@ -69,7 +78,7 @@ TEST_F(Terreno_, BearingFactorsAtZeroAreTheLimits) {
 
 TEST_F(Terreno_, BearingFactorsRefuseAnglesWithoutValue) {
     for (double fi : {-1.0, 90.0, 120.0, std::nan("")})
-        EXPECT_THROW(FattoriCapacitaPortante(fi), std::domain_error) << fi;
+        EXPECT_EQ(errore_di([&] { FattoriCapacitaPortante(fi); }), rt::kInvalidCall) << fi;
 }
 
 TEST_F(Terreno_, ShapeFactors) {
@@ -90,10 +99,15 @@ TEST_F(Terreno_, ShapeFactorsNeedASizedFootingAndBearingFactors) {
     Terreno.BEfficace = 100;
     Terreno.LEfficace = 0;
     Terreno.Nc = 30;
-    EXPECT_THROW(FattoriForma(30), std::domain_error);
+    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kDivisionByZero);
+    Terreno.LEfficace = -100;
+    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kInvalidCall);
     Terreno.LEfficace = 100;
+    Terreno.BEfficace = 0;
+    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kInvalidCall);
+    Terreno.BEfficace = 100;
     Terreno.Nc = 0;  // FattoriCapacitaPortante never ran
-    EXPECT_THROW(FattoriForma(30), std::domain_error);
+    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kDivisionByZero);
 }
 
 struct CasoInclinazione {
@@ -205,7 +219,10 @@ TEST_F(Terreno_, InclinationNeedsASizedFooting) {
     Terreno.Nc = 30;
     Terreno.BEfficace = 0;
     Terreno.LEfficace = 100;
-    EXPECT_THROW(FattoriInclinazione(10, 100, "parallela B"), std::domain_error);
+    EXPECT_EQ(errore_di([] { FattoriInclinazione(10, 100, "parallela B"); }), rt::kDivisionByZero);
+    Terreno.BEfficace = 100;
+    Terreno.Nc = 0;
+    EXPECT_EQ(errore_di([] { FattoriInclinazione(10, 100, "parallela B"); }), rt::kDivisionByZero);
 }
 
 // The shipped tables hold Vesic's closed forms at their grid points, in the stated layout.
@@ -311,13 +328,14 @@ TEST_F(Terreno_, MissingOrShortTablesAreErrors) {
         FattoreCompressibilita(30, 10, r, "S", manca);
         FAIL() << "no error for a missing table";
     } catch (const ErroreTabellaTerreno& e) {
-        EXPECT_NE(std::string(e.what()).find("IrStrip.dat"), std::string::npos) << e.what();
+        EXPECT_EQ(e.number(), rt::kFileNotFound);
+        EXPECT_NE(e.detail().find("IrStrip.dat"), std::string::npos) << e.detail();
     }
     EXPECT_THROW(LeggiIcrit(30, "S", r, manca), ErroreTabellaTerreno);
 
     const auto corta = tabella_indicatrice("IrSqr.dat", 10, 10);  // 0 to 45 degrees
     EXPECT_TRUE(FattoreCompressibilita(45, 10, r, "Q", corta));
-    EXPECT_THROW(FattoreCompressibilita(47, 10, r, "Q", corta), ErroreTabellaTerreno);
+    EXPECT_EQ(errore_di([&] { FattoreCompressibilita(47, 10, r, "Q", corta); }), rt::kPastEndOfFile);
     EXPECT_THROW(FattoreCompressibilita(50, 10, r, "Q", corta), ErroreTabellaTerreno);
     tabella_indicatrice("Icrit.dat", 11, 2);  // records of 8 bytes, not 12
     EXPECT_THROW(LeggiIcrit(40, "Q", r, corta), ErroreTabellaTerreno);
