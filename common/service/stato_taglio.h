@@ -1,0 +1,28 @@
+#pragma once
+// Results of the ultimate shear and torsion check (VerificaTaglioSLU), read by the module right
+// after the call. Forces in kg, torsional moments in kg·m, lengths in cm.
+#include <string>
+
+#include "common/stato.h"
+
+namespace dunor {
+
+struct StatoRisultatiTaglio {
+    double VRd = 0;               // shear resistance without shear reinforcement
+    double VRsd = 0;              // resistance of the stirrups, 0 without stirrups
+    double VRcd = 0;              // resistance of the compressed concrete strut
+    double TRcd = 0;              // torsional resistance of the concrete strut
+    double TRsd = 0;              // torsional resistance of the stirrups, 0 without stirrups
+    double TRld = 0;              // torsional resistance of the longitudinal bars
+    double SpessoreTorsione = 0;  // wall thickness t of the equivalent hollow section
+    double RapportoTV = 0;        // VEd / VRcd + TEd / TRcd
+
+    // False when the last check could not use its inputs: the values above are then 0.
+    bool Valido = true;
+    std::string Errore;
+};
+
+inline StatoRisultatiTaglio RisultatiTaglio;
+inline const bool registrato_RisultatiTaglio = registra_azzeramento([] { RisultatiTaglio = {}; });
+
+}  // namespace dunor

@@ -1,0 +1,63 @@
+#pragma once
+// Stresses of a reinforced-concrete section with the concrete in tension neglected (cracked,
+// homogenised section) and the serviceability checks of the limit-state method.
+// Lengths in cm, bar areas in cm², bar diameters in mm, moments in kg·m, forces in kg, stresses
+// in kg/cm². A positive moment compresses the top face and stretches the bottom bars.
+#include <string_view>
+
+#include "common/service/esito.h"
+#include "common/service/stato_esercizio.h"
+
+namespace dunor {
+
+// A rectangle, or a T with its flange at the top, with one bar layer at each face.
+struct SezioneFessurata {
+    double B = 0;      // width of the rectangle, or flange width of the T
+    double Bw = 0;     // web width of the T
+    double d = 0;      // effective depth, compressed face to tensioned bars
+    double Hf = 0;     // flange depth of the T
+    double AsInf = 0;  // bottom bars
+    double AsSup = 0;  // top bars
+    double c1 = 0;     // depth of the compressed bars below the compressed face; d + c1 = H
+    double n = 0;      // homogenisation coefficient of the steel
+    bool FormaT = false;
+};
+
+struct TensioniSezione {
+    double x = 0;       // neutral-axis depth from the compressed face
+    double SigmaC = 0;  // concrete stress at the compressed face
+    double SigmaS = 0;  // stress of the tensioned bars
+    double Tau = 0;     // shear stress at the neutral axis
+};
+
+// The inner layer of CalcolaTensioni: the same computation on explicit data. With no bars or
+// no width at all it returns Invariato and leaves t untouched; on unusable data NonValido with
+// t set to 0.
+EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, double V,
+                                       TensioniSezione& t);
+
+// Cracked-section stresses under M [kg·m] and V [kg]. Forma "R" is a rectangle of width B, any
+// other text a T with its flange at the top. n is Materiali.CoeffOmog, the compressed bars lie
+// Materiali.Copriferro below the compressed face, and a T is d + Copriferro deep. x, SigmaC,
+// SigmaS and Tau are left as they were when both bar areas or both widths are 0.
+[[nodiscard]] EsitoVerifica CalcolaTensioni(double M, double V, double B, double Bw, double d,
+                                            double Hf, double AsInf, double AsSup, double& x,
+                                            double& SigmaC, double& SigmaS, double& Tau,
+                                            std::string_view Forma = "R");
+
+// Serviceability check for the design moment M (set to 0 in the caller's variable when its
+// magnitude is below 0.0001): stresses of the rare and quasi-permanent combinations into
+// RisultatiEsercizio, cracking moment and crack widths [mm] of the quasi-permanent and frequent
+// combinations into the last four arguments (McrQP and McrFr receive the same value).
+// B, Bw, Hf, H: flange width, web width, flange depth, overall depth; Fi the bar diameter of the
+// crack spacing; c the distance of the bars from the faces (the cover). SforzoNormale is the
+// section's axial force: the crack spacing takes k2 = 0.5 in pure bending, 1 otherwise.
+// Without moment or without bars on the tensioned side the four stresses are 0 and the crack
+// outputs are left as they were (Invariato).
+EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, double H, double Fi,
+                                   double AsInf, double AsSup, double c, double FattoreRara,
+                                   double FattoreFrequente, double FattoreQP, double& McrQP,
+                                   double& WkQP, double& McrFr, double& WkFr,
+                                   double SforzoNormale = 0);
+
+}  // namespace dunor
