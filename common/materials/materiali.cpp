@@ -1,51 +1,15 @@
 #include "common/materials/materiali.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "common/runtime/numbers.h"
+
 namespace dunor {
 
 namespace {
-
-// The limits are stored as they are printed: the product formatted with a fixed number of
-// decimals and read back. The text rounding works on the 15 significant digits a number is
-// shown with and takes halves away from zero, so 124.45 becomes 124.5 although its binary
-// value lies a little below.
-double arrotonda_come_stampato(double valore, int decimali) {
-    if (!std::isfinite(valore)) return valore;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valore));  // d.dddddddddddddde±XX
-    std::string cifre;
-    cifre += buf[0];
-    cifre.append(buf + 2, 14);
-    const int esponente = std::atoi(buf + 17);
-    // cifre[i] has the weight 10^(esponente - i); keep those down to 10^(-decimali).
-    const int tenute = esponente + 1 + decimali;
-    if (tenute < 0) return 0;
-    if (tenute >= static_cast<int>(cifre.size())) return valore;
-    const bool su = cifre[tenute] >= '5';
-    std::string parte = cifre.substr(0, tenute);
-    int riporto = su ? 1 : 0;
-    for (int i = static_cast<int>(parte.size()) - 1; i >= 0 && riporto; --i) {
-        if (parte[i] == '9') {
-            parte[i] = '0';
-        } else {
-            ++parte[i];
-            riporto = 0;
-        }
-    }
-    double r = parte.empty() ? 0.0 : std::strtod(parte.c_str(), nullptr);
-    if (riporto) r += std::pow(10.0, static_cast<double>(parte.size()));
-    r /= std::pow(10.0, static_cast<double>(decimali));
-    // Dividing by a power of ten is exact enough only through the decimal text once more.
-    std::snprintf(buf, sizeof buf, "%.*f", decimali, r);
-    r = std::strtod(buf, nullptr);
-    return valore < 0 ? -r : r;
-}
 
 // A coefficient keeps its own value when the user (or "Dunor.cfg") set it, else it takes the
 // default of the current inputs on every call, so a default never outlives the class or grade
@@ -165,6 +129,11 @@ void CalcolaMateriali() {
     if (!positivo(m.GammaS)) {
         return rifiuta(m, "partial factor GammaS = " + testo(m.GammaS) + " must be positive");
     }
+    for (const double k : {m.KSigCQP, m.KSigCRara, m.KSigS2}) {
+        if (!positivo(k)) {
+            return rifiuta(m, "service stress factor " + testo(k) + " must be positive");
+        }
+    }
 
     // 4. Concrete.
     m.Fck = 0.83 * m.Rck;
@@ -212,11 +181,12 @@ void CalcolaMateriali() {
     const double denominatore = 1.25 * (0.6 + 0.0014 / m.EpsCu);
     m.RapportoAsseNeutroLim = (m.Fck <= 500 ? 1 - 0.44 : 1 - 0.54) / denominatore;
 
-    // 9. Service limits, stored as printed ("0.0" for the concrete, "0" for the steel).
-    m.SigCLimQP = arrotonda_come_stampato(m.KSigCQP * m.Fck, 1);
-    m.SigCLimRara = arrotonda_come_stampato(m.KSigCRara * m.Fck, 1);
-    m.SigSLim = arrotonda_come_stampato(0.8 * m.Fyk, 0);
-    m.SigSLim2 = arrotonda_come_stampato(m.KSigS2 * m.Fyk, 0);
+    // 9. Service limits, stored as they are printed ("0.0" for the concrete, "0" for the
+    // steel): 124.45 becomes 124.5 although its binary value lies a little below.
+    m.SigCLimQP = rt::round_decimal(m.KSigCQP * m.Fck, 1);
+    m.SigCLimRara = rt::round_decimal(m.KSigCRara * m.Fck, 1);
+    m.SigSLim = rt::round_decimal(0.8 * m.Fyk, 0);
+    m.SigSLim2 = rt::round_decimal(m.KSigS2 * m.Fyk, 0);
 }
 
 }  // namespace dunor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
+#include "common/runtime/text.h"
 #include "common/service/momento_ta.h"
 
 namespace dunor {
@@ -152,10 +153,22 @@ TEST_F(TaglioTest, UnusableInputLeavesNoStaleResults) {
 }
 
 TEST(MomentoResistenteTA, WorkedBarGroups) {
-    // 3Ø16 + 2Ø20 and 3Ø16 alone, H 0.5 m, c 3 cm, σ 2600
-    const double tre16 = 3 * kPi * 1.6 * 1.6 / 4, due20 = 2 * kPi * 2.0 * 2.0 / 4;
-    EXPECT_NEAR(MomentoResistenteTA(tre16 + due20, 0.5, 3, 2600), 13544, 0.5);
-    EXPECT_NEAR(MomentoResistenteTA(tre16, 0.5, 3, 2600), 6634, 0.5);
+    // H 0.5 m, c 3 cm, σ 2600: 3ø16 + 2ø20 is 12.315 cm², 3ø16 alone 6.032 cm².
+    const std::string fi = std::string(rt::kDiameterSign);
+    struct Caso {
+        std::string ferri;
+        double atteso;
+    } casi[] = {
+        {"3" + fi + "16+2" + fi + "20", 13544},
+        {"3" + fi + "16", 6634},
+        {"3" + fi + "16+2" + fi + "20+4" + fi + "24", 13544},  // a third group adds nothing
+        {"3x16", 0},                                           // no diameter sign: no bars
+        {"", 0},
+    };
+    for (const auto& c : casi) {
+        EXPECT_NEAR(MomentoResistenteTA(c.ferri, 0.5, 3, 2600), c.atteso, 0.5) << c.ferri;
+    }
+    EXPECT_NEAR(MomentoResistenteTAArea(6.032, 0.5, 3, 2600), 6634, 0.5);
 }
 
 }  // namespace
