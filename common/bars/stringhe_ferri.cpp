@@ -5,6 +5,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/runtime/errors.h"
 #include "common/runtime/numbers.h"
+#include "common/runtime/text.h"
 
 namespace dunor {
 namespace {
@@ -32,10 +33,20 @@ struct Gruppo {
 };
 
 Gruppo leggi_gruppo(std::string_view g) {
-    const auto p = g.find(kSegnoDiametro);
+    const auto p = g.find(rt::kDiameterSign);
     if (p == std::string_view::npos) return {};
-    const std::size_t dopo = p + kSegnoDiametro.size();
+    const std::size_t dopo = p + rt::kDiameterSign.size();
     return {true, rt::val(g.substr(0, p)), rt::val(g.substr(dopo)), dopo};
+}
+
+// The text after the diameter as it was written (a length label, say), which stays with its
+// group: it starts where the diameter's blanks, digits and point end, not at the length of the
+// diameter's shortest text, so that "010" or " 10" is not cut in the middle.
+std::string_view resto_dopo_diametro(std::string_view gruppo, std::size_t dopo_segno) {
+    std::size_t k = dopo_segno;
+    while (k < gruppo.size() && gruppo[k] == ' ') ++k;
+    while (k < gruppo.size() && ((gruppo[k] >= '0' && gruppo[k] <= '9') || gruppo[k] == '.')) ++k;
+    return gruppo.substr(k);
 }
 
 std::vector<std::string_view> dividi(std::string_view s) {
@@ -79,7 +90,7 @@ int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::st
         gruppi = {std::string(s.substr(0, piu)), std::string(s.substr(piu + 1))};
     } else if (const Gruppo gr = leggi_gruppo(s); gr.ha_segno) {
         diametro = rt::cint(gr.d);
-        const std::string fi = std::string(kSegnoDiametro) + std::to_string(diametro);
+        const std::string fi = std::string(rt::kDiameterSign) + std::to_string(diametro);
         if (gr.n > 2) {
             const int m = rt::int_div(gr.n, 2);
             gruppi.push_back(std::to_string(2 + rt::mod(gr.n, 2)) + fi);
@@ -128,14 +139,11 @@ std::string SommaFerri(std::string_view a, std::string_view b) {
                 totale += gruppi[j].n;
                 gruppi[j].ha_segno = false;
             }
-        const std::string testo_d = testo_punto(d);
-        // Text after the diameter's digits (a length label, say) stays with its group.
-        const std::size_t resto = gruppi[i].dopo_segno + testo_d.size();
         if (!r.empty()) r += '+';
         r += testo_punto(totale);
-        r += kSegnoDiametro;
-        r += testo_d;
-        if (resto < parti[i].size()) r += parti[i].substr(resto);
+        r += rt::kDiameterSign;
+        r += testo_punto(d);
+        r += resto_dopo_diametro(parti[i], gruppi[i].dopo_segno);
     }
     return r;
 }

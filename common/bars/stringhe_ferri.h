@@ -3,7 +3,7 @@
 // two groups joined by "+" ("3ø12+2ø10"). The routines measure, weigh, split and merge them.
 // Numbers in a string are read and written with a point, whatever the user's locale, so that a
 // string written under one locale reads back the same under another. Text is UTF-8; the sign is
-// "ø" (byte 248 in the Windows-1252 files).
+// rt::kDiameterSign, "ø" (byte 248 in the Windows-1252 files).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +11,6 @@
 #include "common/bars/stato_ferro_corrente.h"
 
 namespace dunor {
-
-inline constexpr std::string_view kSegnoDiametro = "ø";
 
 // Area of one bar [cm²], pi (d/10)² / 4 in single precision; d [mm] is taken to a whole number
 // as an Integer argument is (halves to even).

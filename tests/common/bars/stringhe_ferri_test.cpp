@@ -138,7 +138,11 @@ TEST_P(StringheFerri, Merge) {
         {"2ø16+abc", "+", "2ø16"},                         // no sign: no bars
         {"1ø6.5", "2ø6.5", "3ø6.5"},
         {"1.5ø8", "1ø8", "2.5ø8"},
-        {"02ø010", "", "2ø100"},                           // the digits after d's own text stay
+        {"2ø10.0 L=300", "1ø10", "3ø10 L=300"},
+        // The text after the diameter starts where its digits end: "010" once became "100".
+        {"02ø010", "", "2ø10"},
+        {"2ø 10 L=300", "1ø10", "3ø10 L=300"},
+        {"1ø6,5", "", "1ø6,5"},                            // a comma is not the diameter's
     };
     for (const auto& k : casi)
         EXPECT_EQ(SommaFerri(k.a, k.b), k.atteso) << '"' << k.a << "\" + \"" << k.b << '"';
