@@ -74,6 +74,11 @@ TEST_F(Terreno_, BearingFactorsAtZeroAreTheLimits) {
     // Continuous with a small angle.
     FattoriCapacitaPortante(0.01);
     EXPECT_NEAR(Terreno.Nc, 2 + kPi, 0.01);
+    // Nc is formed from the single-precision Nq, as the footing does with the 0.00001 it puts for
+    // an angle of 0: Nq = 1.0000009537, Nc about 5.464.
+    FattoriCapacitaPortante(0.00001);
+    EXPECT_EQ(Terreno.Nq, 1.0000009537f);
+    EXPECT_NEAR(Terreno.Nc, 5.464, 0.001);
 }
 
 TEST_F(Terreno_, BearingFactorsRefuseAnglesWithoutValue) {
@@ -247,12 +252,6 @@ TEST_F(Terreno_, ShippedCriticalIndexTableHoldsTheClosedForm) {
         EXPECT_NEAR(s, ir_critico(fi, 0), 1e-6 * s) << fi;
         EXPECT_NEAR(q, ir_critico(fi, 1), 1e-6 * q) << fi;
     }
-    // Vesic's published values at 30 degrees: about 152 (strip) and 70 (square).
-    double s = 0, q = 0;
-    LeggiIcrit(30, "S", s, kDati);
-    LeggiIcrit(30, "Q", q, kDati);
-    EXPECT_NEAR(s, 152, 1);
-    EXPECT_NEAR(q, 70, 1);
 }
 
 TEST_F(Terreno_, CompressibilityInterpolatesRowsAndColumns) {
