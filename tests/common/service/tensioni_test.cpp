@@ -239,15 +239,25 @@ TEST_F(FessurazioneTest, NoCrackBelowTheCrackingMoment) {
     EXPECT_EQ(WkFr, 0);
 }
 
-// A T under a negative moment has its web compressed: its stresses are those of the web
-// rectangle (the axis stays below the flange), not of a rectangle as wide as the flange.
-TEST_F(FessurazioneTest, TeeUnderNegativeMomentCompressesTheWeb) {
-    ASSERT_TRUE(verifica(-10000, 100, 30, 12, 50, 3, 10).Valido());
+// The service stresses of a T used to come from a rectangle as wide as the flange. Under a
+// negative moment the web is compressed: the stresses are those of the web rectangle (the axis
+// stays below the flange); with the axis below the flange of a positive moment, those of the T.
+TEST_F(FessurazioneTest, TeeKeepsItsRealWidths) {
     double x = 0, sc = 0, ss = 0, tau = 0;
+    ASSERT_TRUE(verifica(-10000, 100, 30, 12, 50, 3, 10).Valido());
     ASSERT_TRUE(CalcolaTensioni(-10000, 0, 30, 30, 45, 0, 3, 10, x, sc, ss, tau).Valido());
     ASSERT_LT(x, 50 - 12);
     EXPECT_NEAR(RisultatiEsercizio.SigCRara, sc, 1e-9 * sc);
     EXPECT_NEAR(RisultatiEsercizio.SigSRara, ss, 1e-9 * ss);
+
+    ASSERT_TRUE(verifica(30000, 80, 25, 5, 50, 30, 4).Valido());
+    ASSERT_TRUE(CalcolaTensioni(30000, 0, 80, 25, 45, 5, 30, 4, x, sc, ss, tau, "T").Valido());
+    ASSERT_GT(x, 5);
+    EXPECT_NEAR(RisultatiEsercizio.SigCRara, sc, 1e-9 * sc);
+    EXPECT_NEAR(RisultatiEsercizio.SigSRara, ss, 1e-9 * ss);
+    double xr = 0, scr = 0, ssr = 0;
+    ASSERT_TRUE(CalcolaTensioni(30000, 0, 80, 25, 45, 5, 30, 4, xr, scr, ssr, tau, "R").Valido());
+    EXPECT_GT(sc, scr * 1.01);  // the wide rectangle understated the concrete stress
 }
 
 TEST_F(FessurazioneTest, NoMomentOrNoTensionedBarsGivesZeroStresses) {
