@@ -3,25 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/materials/materiali.h"
+#include "common/service/valori_errore.h"
 
 namespace dunor {
 
-namespace {
-
-std::string testo(double v) {
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    return s.str();
-}
-
-bool finito(double v) { return std::isfinite(v); }
-
-}  // namespace
+using servizio::finito;
+using servizio::testo;
 
 EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, double Asw,
                                 double s, double B, double bw, double Hf, double H, double AsInf,

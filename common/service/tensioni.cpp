@@ -1,25 +1,20 @@
 #include "common/service/tensioni.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/materials/stato_materiali.h"
+#include "common/service/valori_errore.h"
 
 namespace dunor {
 
+using servizio::finito;
+using servizio::testo;
+
 namespace {
 
-std::string testo(double v) {
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    return s.str();
-}
-
 EsitoVerifica non_valido(std::string errore) { return {Esito::NonValido, std::move(errore)}; }
-
-bool finito(double v) { return std::isfinite(v); }
 
 // The positive root of a x² + b x + c = 0 (a > 0, c ≤ 0), without the cancellation of
 // -b + √… when b is large.
@@ -118,16 +113,9 @@ EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, doub
 EsitoVerifica CalcolaTensioni(double M, double V, double B, double Bw, double d, double Hf,
                               double AsInf, double AsSup, double& x, double& SigmaC, double& SigmaS,
                               double& Tau, std::string_view Forma) {
-    SezioneFessurata s;
-    s.B = B;
-    s.Bw = Bw;
-    s.d = d;
-    s.Hf = Hf;
-    s.AsInf = AsInf;
-    s.AsSup = AsSup;
-    s.c1 = Materiali.Copriferro;
-    s.n = Materiali.CoeffOmog;
-    s.FormaT = Forma != "R";
+    const SezioneFessurata s{.B = B, .Bw = Bw, .d = d, .Hf = Hf, .AsInf = AsInf, .AsSup = AsSup,
+                             .c1 = Materiali.Copriferro, .n = Materiali.CoeffOmog,
+                             .FormaT = Forma != "R"};
     TensioniSezione t{x, SigmaC, SigmaS, Tau};
     EsitoVerifica e = TensioniSezioneFessurata(s, M, V, t);
     if (e.Stato != Esito::Invariato) {
@@ -195,16 +183,9 @@ EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, do
 
     // The cracked section as it is: a T keeps its flange and web widths, so a negative moment
     // compresses the web and not a rectangle as wide as the flange.
-    SezioneFessurata s;
-    s.B = B;
-    s.Bw = Bw;
-    s.d = H - c;
-    s.Hf = Hf;
-    s.AsInf = AsInf;
-    s.AsSup = AsSup;
-    s.c1 = c;
-    s.n = m.CoeffOmog;
-    s.FormaT = B != Bw && Hf > 0;
+    const SezioneFessurata s{.B = B, .Bw = Bw, .d = H - c, .Hf = Hf, .AsInf = AsInf,
+                             .AsSup = AsSup, .c1 = c, .n = m.CoeffOmog,
+                             .FormaT = B != Bw && Hf > 0};
     const auto tensioni = [&](double Mc, TensioniSezione& t) {
         return TensioniSezioneFessurata(s, Mc, 0, t);
     };
