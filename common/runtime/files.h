@@ -1,0 +1,21 @@
+#pragma once
+// Whole files on disk: read one, or replace one atomically (a temporary file beside it, flushed
+// and synced, then renamed over it), so that a failed save leaves the old file as it was. Every
+// failure raises an Error with the classic number: 52 bad name, 53 no such file, 76 no such
+// folder, 75 access refused, 61 disk full, 57 any other input/output failure.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dunor::rt {
+
+std::string read_file(const std::filesystem::path& path);
+void replace_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Error 52 for a name that cannot name a file: empty, a folder's form ("x/"), or holding a
+// control character.
+void check_file_name(const std::filesystem::path& path);
+// The Error for a failed system call on `path` (errno value), with the operation in the detail.
+[[noreturn]] void raise_io_error(int errno_value, std::string_view operation, const std::filesystem::path& path);
+
+}  // namespace dunor::rt

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "common/runtime/errors.h"
+#include "common/runtime/files.h"
+#include "common/runtime/paths.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor::rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+int error_number(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Only the named entries: no temporary file left beside them.
+std::size_t entries(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(ReplaceFile, WritesNewAndReplacesOldWithoutLeftovers) {
+    const fs::path f = dunor::testing::temp_root() / "Dunor.cfg";
+    replace_file(f, "first\r\n");
+    EXPECT_EQ(contents(f), "first\r\n");
+    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    replace_file(f, "second\r\n");
+    EXPECT_EQ(contents(f), "second\r\n");
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(dunor::testing::temp_root()), 1u);
+    EXPECT_EQ(read_file(f), "second\r\n");
+}
+
+// A disk that fills up during the save: the old file stays whole and the error is reported.
+TEST(ReplaceFile, DiskFullKeepsTheOldFile) {
+    const fs::path f = dunor::testing::temp_root() / "progetto.trc";
+    replace_file(f, "old contents\r\n");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int number = error_number([&] { replace_file(f, std::string(100000, 'x')); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(number, kDiskFull);
+    EXPECT_EQ(contents(f), "old contents\r\n");
+    EXPECT_EQ(entries(dunor::testing::temp_root()), 1u);
+}
+
+TEST(ReplaceFile, FailuresNameTheirCause) {
+    const fs::path root = dunor::testing::temp_root();
+    EXPECT_EQ(error_number([&] { replace_file(root / "missing" / "x.trc", "a"); }), kPathNotFound);
+    EXPECT_FALSE(fs::exists(root / "missing"));
+    fs::create_directory(root / "Lavori");
+    EXPECT_EQ(error_number([&] { replace_file(root / "Lavori", "a"); }), kAccessError);  // a folder
+    EXPECT_TRUE(fs::is_directory(root / "Lavori"));
+    EXPECT_EQ(entries(root), 1u);
+    EXPECT_EQ(error_number([&] { replace_file("", "a"); }), kBadFileName);
+    EXPECT_EQ(error_number([&] { replace_file(root / "a\x01.trc", "a"); }), kBadFileName);
+    EXPECT_EQ(error_number([&] { read_file(root / "nessuno.trc"); }), kFileNotFound);
+    EXPECT_EQ(error_number([&] { read_file(root / "missing" / "nessuno.trc"); }), kPathNotFound);
+    EXPECT_EQ(error_number([&] { read_file(root / "Lavori"); }), kAccessError);
+    try {
+        read_file(root / "nessuno.trc");
+    } catch (const Error& e) {
+        EXPECT_NE(e.detail().find("nessuno.trc"), std::string::npos) << e.detail();
+        EXPECT_EQ(e.description(), "Impossibile trovare il file");
+    }
+}
+
+TEST(Paths, WindowsFoldersMapOntoTheRoot) {
+    const fs::path root = dunor::testing::temp_root();
+    const struct {
+        const char* program;
+        fs::path expected;
+    } cases[] = {
+        {"C:\\Dunor\\Lavori\\trave1.trc", root / "Dunor" / "Lavori" / "trave1.trc"},
+        {"c:/Dunor/Lavori", root / "Dunor" / "Lavori"},
+        {"D:\\Progetti\\muro.mur", root / "Progetti" / "muro.mur"},
+        {"\\Dunor\\Dunor.log", root / "Dunor" / "Dunor.log"},
+        {"Lavori\\Doc", fs::path("Lavori") / "Doc"},
+        {"/home/ing/progetto.trc", "/home/ing/progetto.trc"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(map_path(c.program), c.expected) << c.program;
+    EXPECT_EQ((settings_dir() / "Dunor.log").string(), (root / "Dunor" / "Dunor.log").string());
+}
+
+TEST(Paths, RootDefaultsToHome) {
+    const std::string root = std::getenv("DUNOR_ROOT");
+    const char* home = std::getenv("HOME");
+    const std::string saved_home = home ? home : "";
+    ::setenv("HOME", "/home/ingegnere", 1);
+    ::unsetenv("DUNOR_ROOT");
+    EXPECT_EQ(dunor_root(), "/home/ingegnere");
+    ::setenv("DUNOR_ROOT", "", 1);
+    EXPECT_EQ(dunor_root(), "/home/ingegnere");
+    ::setenv("DUNOR_ROOT", root.c_str(), 1);
+    if (home) ::setenv("HOME", saved_home.c_str(), 1); else ::unsetenv("HOME");
+    EXPECT_EQ(dunor_root(), root);
+}
+
+}  // namespace
+}  // namespace dunor::rt
