@@ -115,6 +115,15 @@ TEST_F(MaterialiTest, GammaCByGradeUnlessStored) {
     calcola(300);
     EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.6);
     EXPECT_NEAR(Materiali.Fcd, 0.85 * 249 / 1.6, 1e-9);
+
+    // A user value equal to a default survives the change of grade when its flag says so.
+    Materiali.TipoAcciaio = "B450C";
+    Materiali.GammaC = 1.5;
+    Materiali.Impostati.GammaC = true;
+    calcola(300);
+    Materiali.TipoAcciaio = "FeB44k";
+    calcola(300);
+    EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.5);
 }
 
 TEST_F(MaterialiTest, SteelLawDefaults) {
