@@ -203,26 +203,34 @@ double val(std::string_view text) {
     return *v;
 }
 
-std::optional<double> try_number(std::string_view text) {
+std::optional<double> try_number(std::string_view text, char separator) {
     const std::string_view t = trim_blanks(text);
-    const Scan s = scan_number(t, g_separator);
+    const Scan s = scan_number(t, separator);
     if (!s.has_digits || !s.complete_exponent || s.end != t.size()) return std::nullopt;
     return convert(s.text);
 }
 
-double to_number(std::string_view text) {
+double to_number(std::string_view text, char separator) {
     const std::string_view t = trim_blanks(text);
-    const Scan s = scan_number(t, g_separator);
+    const Scan s = scan_number(t, separator);
     if (!s.has_digits || !s.complete_exponent || s.end != t.size())
-        raise(kTypeMismatch, "\"" + std::string(text) + "\" is not a number (decimal separator '" + g_separator + "')");
+        raise(kTypeMismatch, "\"" + std::string(text) + "\" is not a number (decimal separator '" + separator + "')");
     const auto v = convert(s.text);
     if (!v) raise(kOverflow, "\"" + std::string(text) + "\" is too large");
     return *v;
 }
 
+std::optional<double> try_number(std::string_view text) { return try_number(text, g_separator); }
+double to_number(std::string_view text) { return to_number(text, g_separator); }
+
 double typed_number(std::string_view text) {
     if (const auto v = try_number(text)) return *v;
-    return val(text);
+    // The leading number keeps the decimals written in the user's own notation: "2,5 cm" is 2.5
+    // where the separator is a comma, as "2.5 cm" is where it is a point.
+    std::string s(text);
+    if (g_separator == ',')
+        if (const auto p = s.find(','); p != std::string::npos) s[p] = '.';
+    return val(s);
 }
 
 std::string correct_separator(std::string_view text) {

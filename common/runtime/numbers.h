@@ -40,8 +40,12 @@ double val(std::string_view text);
 // where the separator is a comma, so it cannot silently become 15).
 std::optional<double> try_number(std::string_view text);
 double to_number(std::string_view text);  // error 13 when not a number, error 6 when too large
+// The same with a given separator: '.' reads the files and DXF values written with a point.
+std::optional<double> try_number(std::string_view text, char separator);
+double to_number(std::string_view text, char separator);
 // What the input boxes and grids take from a text: the locale's number when it is one, otherwise
-// the value of its leading numeric part with a point (val); "" , "," and "-" give 0.
+// the value of its leading numeric part (val), whose decimals may be written with a point or with
+// the user's separator ("2,5 cm" is 2.5 under a comma locale); "", "," and "-" give 0.
 double typed_number(std::string_view text);
 // CorreggiSeparatore: the first '.' or ',' of the text becomes the user's separator; the
 // settings readers call it before converting a decimal text written under another locale.

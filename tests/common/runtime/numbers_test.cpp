@@ -162,6 +162,9 @@ TEST_P(NumberTexts, TypedNumbersFollowTheLocale) {
     EXPECT_DOUBLE_EQ(typed_number(half), 1.5);
     EXPECT_DOUBLE_EQ(typed_number("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(typed_number("12abc"), 12);
+    EXPECT_DOUBLE_EQ(typed_number(half + " cm"), 1.5);  // the decimals are kept in either notation
+    EXPECT_DOUBLE_EQ(typed_number("2.5 cm"), 2.5);
+    EXPECT_DOUBLE_EQ(typed_number(std::string("1") + other + "5x"), sep == ',' ? 1.5 : 1.0);
     EXPECT_DOUBLE_EQ(typed_number(""), 0);
     EXPECT_DOUBLE_EQ(typed_number(","), 0);
     EXPECT_DOUBLE_EQ(typed_number("-"), 0);
