@@ -5,8 +5,9 @@ The glyphs come from the public-domain Hershey simplex Roman strokes
 (futural.jhf of Debian's hershey-fonts-data, with a few signs from mathlow.jhf),
 plus accented and extra Windows-1252 letters composed here from those strokes.
 Each glyph is fitted to the 20 points of a record: strokes that meet are
-chained into as few pen paths as possible, and every path is thinned with a
-Douglas-Peucker simplification, the tolerance growing until the glyph fits.
+chained into as few pen paths as possible, and the paths are thinned by a
+Douglas-Peucker simplification with a point budget (the points that matter
+most are kept until the record is full).
 
 Record layout (185 bytes, little-endian, record n = character code n, record 1
 at offset 0):
@@ -158,8 +159,6 @@ def accent(kind, cx, y0):
         return dot(cx - 1.3, y0 + 0.6) + dot(cx + 1.3, y0 + 0.6)
     if kind == "ring":
         return polygon(cx, y0 + 1.1, 1.1, 1.1, 5)
-    if kind == "macron":
-        return [[(cx - 2.0, y0 + 0.8), (cx + 2.0, y0 + 0.8)]]
     if kind == "cedilla":
         return [[(cx + 0.1, 0.0), (cx - 0.1, -1.0), (cx + 0.8, -1.3),
                  (cx + 1.0, -2.0), (cx + 0.3, -2.5), (cx - 0.8, -2.4)]]
