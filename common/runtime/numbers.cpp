@@ -13,7 +13,10 @@ namespace {
 
 char g_separator = '.';
 
-std::string show(double v) { return str(v).substr(v < 0 ? 0 : 1); }
+std::string show(double v) {
+    if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v < 0 ? "-inf" : "inf");
+    return str(v).substr(v < 0 ? 0 : 1);
+}
 
 // Halves to even, on the binary value as the classic conversions do.
 double round_half_even(double v) {

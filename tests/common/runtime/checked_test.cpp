@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/runtime/checked.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/numbers.h"
+#include "common/runtime/trap.h"
+
+namespace dunor::rt {
+namespace {
+
+int error_number(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(CheckedArithmetic, RaisesWhereTheResultWouldBeInfOrNaN) {
+    EXPECT_EQ(checked_div(6, 3), 2);
+    EXPECT_EQ(checked_sqrt(2.25), 1.5);
+    EXPECT_EQ(checked_pow(-2, 3), -8);
+    EXPECT_EQ(checked_pow(0, 0.53), 0);
+    EXPECT_DOUBLE_EQ(checked_log(std::exp(1.0)), 1);
+    const struct {
+        const char* name;
+        std::function<void()> f;
+        int number;
+    } cases[] = {
+        {"1 / 0", [] { checked_div(1, 0); }, kDivisionByZero},
+        {"-1 / -0", [] { checked_div(-1, -0.0); }, kDivisionByZero},
+        {"0 / 0", [] { checked_div(0, 0); }, kOverflow},
+        {"1e308 / 1e-10", [] { checked_div(1e308, 1e-10); }, kOverflow},
+        {"sqrt(-1)", [] { checked_sqrt(-1); }, kInvalidCall},
+        {"sqrt(NaN)", [] { checked_sqrt(std::nan("")); }, kInvalidCall},
+        {"log(0)", [] { checked_log(0); }, kInvalidCall},
+        {"(-8) ^ (1/3)", [] { checked_pow(-8, 1.0 / 3.0); }, kInvalidCall},
+        {"0 ^ -1", [] { checked_pow(0, -1); }, kInvalidCall},
+        {"10 ^ 400", [] { checked_pow(10, 400); }, kOverflow},
+        {"inf", [] { checked_value(std::numeric_limits<double>::infinity()); }, kOverflow},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_number(c.f), c.number) << c.name;
+    try {
+        checked_div(2.5, 0);
+    } catch (const Error& e) {
+        EXPECT_EQ(e.description(), "Divisione per zero");
+        EXPECT_NE(e.detail().find("2.5"), std::string::npos) << e.detail();
+    }
+}
+
+TEST(CheckedArrays, KeepTheirBoundsAndCheckEveryIndex) {
+    Array<double> x(1, 3);  // XPoligono(1 To 3)
+    x(1) = 10;
+    x(3) = 30;
+    EXPECT_EQ(x.lbound(), 1);
+    EXPECT_EQ(x.ubound(), 3);
+    for (long i : {0L, 4L, -1L}) EXPECT_EQ(error_number([&] { x(i) = 1; }), kSubscript) << "index " << i;
+    try {
+        x(0);
+    } catch (const Error& e) {
+        EXPECT_NE(e.detail().find("0 outside 1..3"), std::string::npos) << e.detail();
+    }
+    x.redim_preserve(5);
+    EXPECT_EQ(x(1), 10);
+    EXPECT_EQ(x(3), 30);
+    EXPECT_EQ(x(5), 0);
+    x.redim_preserve(2);
+    EXPECT_EQ(error_number([&] { x(3); }), kSubscript);
+    x.redim(0, 1);
+    EXPECT_EQ(x(0), 0);
+    Array<int> empty;
+    EXPECT_EQ(empty.size(), 0u);
+    EXPECT_EQ(error_number([&] { empty(0); }), kSubscript);
+    EXPECT_EQ(error_number([&] { empty.redim(1, -1); }), kSubscript);
+
+    Array2<std::string> g(1, 10, 0, 2);  // groups 1..10 of elements 0..2
+    g(10, 2) = "2ø16";
+    EXPECT_EQ(g(10, 2), "2ø16");
+    EXPECT_EQ(g(1, 0), "");
+    EXPECT_EQ(g.ubound(1), 10);
+    EXPECT_EQ(g.lbound(2), 0);
+    EXPECT_EQ(error_number([&] { g(11, 0); }), kSubscript);  // a 22nd bar of the beam
+    EXPECT_EQ(error_number([&] { g(1, 3); }), kSubscript);
+}
+
+class ErrorTrap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_log_sink([this](std::string_view text) { logged_.emplace_back(text); });
+    }
+    void TearDown() override { set_log_sink({}); }
+    std::vector<std::string> logged_;
+};
+
+TEST_F(ErrorTrap, LogsTagStepAndErrorAndEndsTheRoutine) {
+    bool after = false;
+    const bool ok = run_trapped("02-REC", [&](int& cl) {
+        cl = 10;
+        cl = 12;
+        checked_div(1, 0);
+        cl = 13;
+        after = true;
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(after);
+    ASSERT_EQ(logged_.size(), 1u);
+    EXPECT_EQ(logged_[0], "02-REC cl: 12\r\nErrore 11: Divisione per zero");
+
+    // A tag that ends with a blank keeps it: two blanks before "cl:".
+    run_trapped("05-cCP.C ", [](int& cl) {
+        cl = 12;
+        cint(1e6);
+    });
+    EXPECT_EQ(logged_.back(), "05-cCP.C  cl: 12\r\nErrore 6: Overflow");
+}
+
+TEST_F(ErrorTrap, StandardExceptionsGetClassicNumbers) {
+    run_trapped("11-PIL", [](int& cl) {
+        cl = 3;
+        std::vector<int> v(2);
+        (void)v.at(5);
+    });
+    EXPECT_EQ(logged_.back(), "11-PIL cl: 3\r\nErrore 9: Indice non compreso nell'intervallo");
+    run_trapped("11-PIL", [](int&) { throw std::runtime_error("anything"); });
+    EXPECT_EQ(logged_.back(), "11-PIL cl: 0\r\nErrore 5: Chiamata di routine o argomento non validi");
+}
+
+TEST_F(ErrorTrap, SuccessLogsNothing) {
+    EXPECT_TRUE(run_trapped("02-REC", [](int& cl) { cl = 99; }));
+    EXPECT_TRUE(logged_.empty());
+}
+
+TEST(ErrorTrapSink, NeverFailsItsCaller) {
+    set_log_sink([](std::string_view) { throw std::runtime_error("disk gone"); });
+    bool ok = true;
+    EXPECT_NO_THROW(ok = run_trapped("02-REC", [](int&) { raise(kOverflow, "test"); }));
+    EXPECT_FALSE(ok);
+    set_log_sink({});  // the default: nowhere
+    EXPECT_NO_THROW(ok = run_trapped("02-REC", [](int&) { raise(kOverflow, "test"); }));
+    EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace dunor::rt
