@@ -1,0 +1,769 @@
+// An RTF reader that never trusts its input: every count, number, escape and picture is checked,
+// and the first fault throws RtfError naming it and its place. Reads what our writer writes and
+// what common word processors write: ignorable destinations {\*\...}, \uN with \ucN fallbacks,
+// \'xx, nested groups, \par \line \tab, \pard \plain, tables, pictures.
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/richtext/rich_content.h"
+
+namespace platform::rich {
+
+namespace {
+
+constexpr int kMaxDepth = 256;       // word processors nest a few dozen groups at most
+constexpr int kMaxCells = 512;       // cells in one row
+constexpr long kMaxLength = 63360;   // twips: 44 inches, beyond any paper
+
+enum class Dest { Body, FontTable, ColorTable, Skip, Pict };
+enum class BorderTarget { None, RowTop, RowLeft, RowBottom, RowRight, CellTop, CellLeft, CellBottom, CellRight, Para };
+
+struct CharState {
+    int font = -1;  // -1: the default font (\deff)
+    int half_points = 24;
+    bool bold = false, italic = false, underline = false;
+    int color = 0;
+    int offset_twips = 0;
+};
+
+struct ParaState {
+    ParaFormat format;
+    bool in_table = false;
+};
+
+struct State {
+    Dest dest = Dest::Body;
+    CharState ch;
+    ParaState para;
+    int uc = 1;
+};
+
+struct FontEntry {
+    std::string name;
+    int charset = 0;
+};
+
+const char* const kSkipped[] = {
+    "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+    "footerf", "footnote", "annotation", "fldinst", "nonshppict", "objdata", "objclass", "objname", "xe",
+    "tc", "txe", "rxe", "revtbl", "listtable", "listoverridetable", "rsidtbl", "generator", "filetbl",
+    "pgdsctbl", "colorschememapping", "themedata", "latentstyles", "datastore", "xmlnstbl", "mmathPr",
+    "background", "pnseclvl", "pn", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "keywords", "subject",
+    "title", "author", "operator", "comment", "doccomm", "company", "manager", "category", "hlinkbase",
+    "userprops", "template", "docvar", "bkmkstart", "bkmkend", "shpinst", "sp", "sn", "sv", "atnid",
+    "atnauthor", "atrfstart", "atrfend", "private", "xmlattrname", "xmlattrvalue", "fontemb", "fontfile"};
+
+bool is_skipped_destination(const std::string& w) {
+    for (const char* s : kSkipped)
+        if (w == s) return true;
+    return false;
+}
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+class Reader {
+public:
+    Reader(const std::string& in, bool whole) : in_(in), whole_(whole) {}
+
+    Content run() {
+        std::size_t i = 0;
+        while (i < in_.size() && (in_[i] == ' ' || in_[i] == '\r' || in_[i] == '\n' || in_[i] == '\t')) ++i;
+        if (in_.compare(i, 5, "{\\rtf") != 0) {
+            pos_ = i;
+            fail("the input does not begin with {\\rtf");
+        }
+        pos_ = i;
+        parse();
+        finish();
+        return std::move(out_);
+    }
+
+private:
+    const std::string& in_;
+    const bool whole_;
+    std::size_t pos_ = 0;
+    std::size_t token_pos_ = 0;
+    std::vector<State> stack_;
+    State st_;
+    bool group_start_ = false;
+    bool ignorable_ = false;
+    int skip_ = 0;            // fallback characters of a \uN still to skip
+    char32_t high_surrogate_ = 0;
+    Content out_;
+
+    int deff_ = 0;
+    std::map<int, FontEntry> fonts_;
+    int font_being_defined_ = -1;
+    std::string font_name_;
+    int font_charset_ = 0;
+    bool font_open_ = false;
+    std::vector<std::uint32_t> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool color_set_ = false;
+
+    RowFormat row_def_;
+    CellFormat cell_def_;
+    BorderTarget target_ = BorderTarget::None;
+    Border para_border_;  // paragraph borders are read and dropped
+
+    bool pict_active_ = false;
+    std::size_t pict_depth_ = 0;
+    std::size_t pict_pos_ = 0;
+    std::string pict_kind_;
+    int pict_mode_ = 8;
+    long picw_ = 0, pich_ = 0, picwgoal_ = 0, pichgoal_ = 0, scalex_ = 100, scaley_ = 100;
+    std::vector<std::uint8_t> pict_data_;
+    int nibble_ = -1;
+
+    std::int64_t cached_cf_ = -1;
+    std::size_t paragraph_start_ = 0;  // item index where the open paragraph begins
+    bool last_break_was_par_ = false;
+
+    [[noreturn]] void fail(const std::string& what) const { fail_at(token_pos_ ? token_pos_ : pos_, what); }
+    [[noreturn]] void fail_at(std::size_t at, const std::string& what) const {
+        long line = 1;
+        for (std::size_t k = 0; k < at && k < in_.size(); ++k) line += in_[k] == '\n';
+        throw RtfError("RTF error at byte " + std::to_string(at) + " (line " + std::to_string(line) + "): " + what);
+    }
+
+    // --- tokens ---------------------------------------------------------------------------
+
+    void parse() {
+        while (pos_ < in_.size()) {
+            token_pos_ = pos_;
+            const char c = in_[pos_];
+            if (c == '{') {
+                ++pos_;
+                if (static_cast<int>(stack_.size()) >= kMaxDepth)
+                    fail("groups nested deeper than " + std::to_string(kMaxDepth));
+                stack_.push_back(st_);
+                group_start_ = true;
+                ignorable_ = false;
+                continue;
+            }
+            if (c == '}') {
+                ++pos_;
+                if (stack_.empty()) fail("unbalanced '}'");
+                close_group();
+                if (stack_.empty()) {
+                    trailer();
+                    return;
+                }
+                continue;
+            }
+            if (c == '\\') {
+                control();
+                continue;
+            }
+            ++pos_;
+            if (c == '\r' || c == '\n') continue;
+            group_start_ = false;
+            text_byte(static_cast<unsigned char>(c));
+        }
+        token_pos_ = pos_;
+        fail("the RTF ends inside " + std::to_string(stack_.size()) + " open group(s): the input is truncated");
+    }
+
+    // After the document's group only padding may follow (some writers end with blanks or NULs);
+    // a brace there means the groups were not balanced.
+    void trailer() {
+        for (; pos_ < in_.size(); ++pos_) {
+            if (in_[pos_] == '{' || in_[pos_] == '}') {
+                token_pos_ = pos_;
+                fail(std::string("unbalanced '") + in_[pos_] + "' after the end of the document");
+            }
+        }
+    }
+
+    void control() {
+        ++pos_;
+        if (pos_ >= in_.size()) fail("the RTF ends after a backslash");
+        const char c = in_[pos_];
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++pos_;
+            switch (c) {
+                case '\'': {
+                    if (pos_ + 2 > in_.size()) fail("the RTF ends inside a \\' escape");
+                    const int h = hex_value(in_[pos_]), l = hex_value(in_[pos_ + 1]);
+                    if (h < 0 || l < 0) fail("bad hex escape \\'" + in_.substr(pos_, 2));
+                    pos_ += 2;
+                    group_start_ = false;
+                    text_byte(static_cast<unsigned char>(h * 16 + l));
+                    return;
+                }
+                case '*': ignorable_ = true; return;
+                case '\\': case '{': case '}':
+                    group_start_ = false;
+                    text_byte(static_cast<unsigned char>(c));
+                    return;
+                case '\r': case '\n': group_start_ = false; word("par", false, 0); return;
+                case '~': group_start_ = false; unicode_char(0x00A0); return;
+                case '_': group_start_ = false; unicode_char(0x2011); return;
+                case '-': case ':': case '|': group_start_ = false; if (skip_ > 0) --skip_; return;
+                default: group_start_ = false; if (skip_ > 0) --skip_; return;  // other control symbols have no text
+            }
+        }
+        std::size_t e = pos_;
+        while (e < in_.size() && std::isalpha(static_cast<unsigned char>(in_[e]))) ++e;
+        if (e - pos_ > 32) fail("control word longer than 32 letters");
+        const std::string name = in_.substr(pos_, e - pos_);
+        pos_ = e;
+        bool has_param = false;
+        long long param = 0;
+        if (pos_ < in_.size() && (in_[pos_] == '-' || std::isdigit(static_cast<unsigned char>(in_[pos_])))) {
+            const bool neg = in_[pos_] == '-';
+            if (neg) ++pos_;
+            std::size_t d = pos_;
+            while (d < in_.size() && std::isdigit(static_cast<unsigned char>(in_[d]))) ++d;
+            if (d == pos_) fail("'-' without a number after \\" + name);
+            if (d - pos_ > 10) fail("number too large in \\" + name + in_.substr(pos_, std::min<std::size_t>(d - pos_, 20)));
+            for (std::size_t k = pos_; k < d; ++k) param = param * 10 + (in_[k] - '0');
+            if (neg) param = -param;
+            if (param > 2147483647LL || param < -2147483648LL) fail("number out of range in \\" + name + std::to_string(param));
+            has_param = true;
+            pos_ = d;
+        }
+        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+        word(name, has_param, static_cast<long>(param));
+    }
+
+    void close_group() {
+        const Dest closing = st_.dest;
+        if (closing == Dest::Pict && pict_active_ && stack_.size() == pict_depth_) finish_picture();
+        if (closing == Dest::FontTable && font_open_ && stack_.size() >= 2) store_font();
+        st_ = stack_.back();
+        stack_.pop_back();
+        cached_cf_ = -1;
+        group_start_ = false;
+        ignorable_ = false;
+        skip_ = 0;
+    }
+
+    // --- text -----------------------------------------------------------------------------
+
+    void text_byte(unsigned char b) {
+        if (skip_ > 0) {
+            --skip_;
+            return;
+        }
+        switch (st_.dest) {
+            case Dest::Skip: return;
+            case Dest::Pict: pict_byte(b); return;
+            case Dest::ColorTable:
+                if (b == ';') {
+                    colors_.push_back(color_set_ ? static_cast<std::uint32_t>(red_ | (green_ << 8) | (blue_ << 16)) : 0);
+                    red_ = green_ = blue_ = 0;
+                    color_set_ = false;
+                }
+                return;
+            case Dest::FontTable:
+                if (b == ';') {
+                    if (font_open_) store_font();
+                } else {
+                    append_utf8(font_name_, cp1252_char(b));
+                    font_open_ = true;
+                }
+                return;
+            case Dest::Body: put(cp1252_char(b)); return;
+        }
+    }
+
+    void unicode_char(char32_t c) {
+        if (st_.dest == Dest::FontTable) {
+            append_utf8(font_name_, c);
+            font_open_ = true;
+            return;
+        }
+        if (st_.dest != Dest::Body) return;
+        put(c);
+    }
+
+    std::uint32_t current_cf() {
+        if (cached_cf_ >= 0) return static_cast<std::uint32_t>(cached_cf_);
+        CharFormat f;
+        const FontEntry* fe = nullptr;
+        if (auto it = fonts_.find(st_.ch.font < 0 ? deff_ : st_.ch.font); it != fonts_.end()) fe = &it->second;
+        else if (auto d = fonts_.find(deff_); d != fonts_.end()) fe = &d->second;
+        else if (!fonts_.empty()) fe = &fonts_.begin()->second;
+        if (fe) {
+            f.font_name = fe->name;
+            f.charset = fe->charset;
+        }
+        f.size_twips = st_.ch.half_points * 10;
+        f.bold = st_.ch.bold;
+        f.italic = st_.ch.italic;
+        f.underline = st_.ch.underline;
+        f.color = st_.ch.color < static_cast<int>(colors_.size()) ? colors_[st_.ch.color] : 0;  // entry 0 is usually "auto"
+        f.offset_twips = st_.ch.offset_twips;
+        cached_cf_ = out_.intern(f);
+        return static_cast<std::uint32_t>(cached_cf_);
+    }
+
+    void put(char32_t c) {
+        const std::uint32_t cf = current_cf();
+        // A Symbol run from some word processors holds its codes in the private-use block.
+        if (c >= 0xF020 && c <= 0xF0FF && out_.char_formats[cf].charset == 2) c = cp1252_char(static_cast<unsigned char>(c - 0xF000));
+        if (c == 0 || c == kBreak || c == kBreakLf || c == kCell || c == kLine || c == kPicture) {
+            if (c == kPicture) out_.push_char(0xFFFD, cf);  // a stray object mark is not a picture of ours
+            return;
+        }
+        out_.push_char(c, cf);
+    }
+
+    // --- control words --------------------------------------------------------------------
+
+    void check(const std::string& name, long v, long lo, long hi) {
+        if (v < lo || v > hi)
+            fail("value out of range in \\" + name + std::to_string(v) + " (allowed " + std::to_string(lo) + ".." +
+                 std::to_string(hi) + ")");
+    }
+
+    void set_dest(Dest d) {
+        st_.dest = d;
+        cached_cf_ = -1;
+    }
+
+    void word(const std::string& w, bool has, long p) {
+        const bool at_group_start = group_start_;
+        const bool ignorable = ignorable_;
+        group_start_ = false;
+        ignorable_ = false;
+
+        // Words that change where the text goes.
+        if (w == "bin") return binary(has ? p : 0);
+        if (st_.dest == Dest::Skip) return;
+        if (w == "fonttbl") return set_dest(Dest::FontTable);
+        if (w == "colortbl") return set_dest(Dest::ColorTable);
+        if (w == "pict") return start_picture();
+        if (w == "shppict" || w == "fldrslt" || w == "shprslt" || w == "result" || w == "listtext" || w == "pntext") return;
+        if (is_skipped_destination(w) || (ignorable && at_group_start)) return set_dest(Dest::Skip);
+
+        if (st_.dest == Dest::Pict) return picture_word(w, has, p);
+        if (st_.dest == Dest::FontTable) return font_word(w, has, p);
+        if (st_.dest == Dest::ColorTable) return color_word(w, has, p);
+
+        if (w == "u") {
+            if (!has) return;
+            check(w, p, -32768, 65535);
+            char32_t u = static_cast<char32_t>(p < 0 ? p + 65536 : p);
+            skip_ = 0;
+            if (u >= 0xD800 && u <= 0xDBFF) {
+                high_surrogate_ = u;
+            } else if (u >= 0xDC00 && u <= 0xDFFF) {
+                if (high_surrogate_) unicode_char(0x10000 + ((high_surrogate_ - 0xD800) << 10) + (u - 0xDC00));
+                high_surrogate_ = 0;
+            } else {
+                high_surrogate_ = 0;
+                unicode_char(u);
+            }
+            skip_ = st_.uc;
+            return;
+        }
+        if (skip_ > 0) {
+            --skip_;  // a control word stands for one fallback character
+            return;
+        }
+        if (w == "uc") {
+            check(w, p, 0, 10);
+            st_.uc = static_cast<int>(p);
+            return;
+        }
+        if (w == "deff") {
+            check(w, p, 0, 32767);
+            deff_ = static_cast<int>(p);
+            cached_cf_ = -1;
+            return;
+        }
+        if (char_word(w, has, p)) {
+            cached_cf_ = -1;
+            return;
+        }
+        if (para_word(w, has, p)) return;
+        if (table_word(w, has, p)) return;
+        special_word(w);
+    }
+
+    bool char_word(const std::string& w, bool has, long p) {
+        CharState& c = st_.ch;
+        const bool on = !has || p != 0;
+        if (w == "plain") {
+            c = CharState{};
+        } else if (w == "f") {
+            check(w, p, 0, 32767);
+            c.font = static_cast<int>(p);
+        } else if (w == "fs") {
+            check(w, p, 0, 3276);
+            if (p > 0) c.half_points = static_cast<int>(p);
+        } else if (w == "b") {
+            c.bold = on;
+        } else if (w == "i") {
+            c.italic = on;
+        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth" ||
+                   w == "ulwave") {
+            c.underline = on;
+        } else if (w == "ulnone") {
+            c.underline = false;
+        } else if (w == "cf") {
+            check(w, p, 0, 32767);
+            c.color = static_cast<int>(p);
+        } else if (w == "up") {
+            check(w, has ? p : 6, 0, 3276);
+            c.offset_twips = static_cast<int>((has ? p : 6) * 10);
+        } else if (w == "dn") {
+            check(w, has ? p : 6, 0, 3276);
+            c.offset_twips = -static_cast<int>((has ? p : 6) * 10);
+        } else if (w == "super") {
+            c.offset_twips = c.half_points * 10 / 3;
+        } else if (w == "sub") {
+            c.offset_twips = -(c.half_points * 10 / 4);
+        } else if (w == "nosupersub") {
+            c.offset_twips = 0;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool para_word(const std::string& w, bool has, long p) {
+        ParaFormat& f = st_.para.format;
+        if (w == "pard") {
+            st_.para = ParaState{};
+            target_ = BorderTarget::None;
+        } else if (w == "ql") {
+            f.alignment = Alignment::Left;
+        } else if (w == "qr") {
+            f.alignment = Alignment::Right;
+        } else if (w == "qc") {
+            f.alignment = Alignment::Center;
+        } else if (w == "qj") {
+            f.alignment = Alignment::Justify;
+        } else if (w == "li") {
+            check(w, p, -kMaxLength, kMaxLength);
+            f.left_indent = static_cast<int>(p);
+        } else if (w == "ri") {
+            check(w, p, -kMaxLength, kMaxLength);
+            f.right_indent = static_cast<int>(p);
+        } else if (w == "fi") {
+            check(w, p, -kMaxLength, kMaxLength);
+            f.first_line_indent = static_cast<int>(p);
+        } else if (w == "tx") {
+            check(w, p, -kMaxLength, kMaxLength);
+            if (f.tabs.size() >= 64) fail("more than 64 tab stops in one paragraph");
+            f.tabs.push_back(static_cast<int>(p));
+        } else if (w == "intbl") {
+            st_.para.in_table = true;
+        } else if (w == "par") {
+            end_paragraph(false);
+        } else if (w == "brdrt" || w == "brdrl" || w == "brdrb" || w == "brdrr" || w == "box") {
+            target_ = BorderTarget::Para;
+        } else {
+            (void)has;
+            return false;
+        }
+        return true;
+    }
+
+    Border* border_target() {
+        switch (target_) {
+            case BorderTarget::RowTop: return &row_def_.top;
+            case BorderTarget::RowLeft: return &row_def_.left;
+            case BorderTarget::RowBottom: return &row_def_.bottom;
+            case BorderTarget::RowRight: return &row_def_.right;
+            case BorderTarget::CellTop: return &cell_def_.top;
+            case BorderTarget::CellLeft: return &cell_def_.left;
+            case BorderTarget::CellBottom: return &cell_def_.bottom;
+            case BorderTarget::CellRight: return &cell_def_.right;
+            case BorderTarget::Para: return &para_border_;
+            case BorderTarget::None: return nullptr;
+        }
+        return nullptr;
+    }
+
+    bool table_word(const std::string& w, bool has, long p) {
+        if (w == "trowd") {
+            row_def_ = RowFormat{};
+            cell_def_ = CellFormat{};
+            target_ = BorderTarget::None;
+        } else if (w == "trql") {
+            row_def_.alignment = Alignment::Left;
+        } else if (w == "trqc") {
+            row_def_.alignment = Alignment::Center;
+        } else if (w == "trqr") {
+            row_def_.alignment = Alignment::Right;
+        } else if (w == "trgaph") {
+            check(w, p, -kMaxLength, kMaxLength);
+            row_def_.gap_twips = static_cast<int>(p);
+        } else if (w == "trleft") {
+            check(w, p, -kMaxLength, kMaxLength);
+            row_def_.left_twips = static_cast<int>(p);
+        } else if (w == "cellx") {
+            check(w, p, -kMaxLength, kMaxLength);
+            if (static_cast<int>(row_def_.cells.size()) >= kMaxCells)
+                fail("more than " + std::to_string(kMaxCells) + " cells in one table row");
+            cell_def_.right_edge = static_cast<int>(p);
+            row_def_.cells.push_back(cell_def_);
+            cell_def_ = CellFormat{};
+            target_ = BorderTarget::None;
+        } else if (w == "trbrdrt" || w == "trbrdrl" || w == "trbrdrb" || w == "trbrdrr" || w == "clbrdrt" ||
+                   w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
+            const bool row = w[0] == 't';
+            const char side = w.back();
+            target_ = row ? (side == 't' ? BorderTarget::RowTop : side == 'l' ? BorderTarget::RowLeft
+                             : side == 'b' ? BorderTarget::RowBottom : BorderTarget::RowRight)
+                          : (side == 't' ? BorderTarget::CellTop : side == 'l' ? BorderTarget::CellLeft
+                             : side == 'b' ? BorderTarget::CellBottom : BorderTarget::CellRight);
+            if (Border* b = border_target()) *b = Border{};
+        } else if (w == "brdrnone" || w == "brdrnil") {
+            if (Border* b = border_target()) b->on = false;
+        } else if (w == "brdrw") {
+            check(w, p, 0, 255);
+            if (Border* b = border_target()) b->width_twips = static_cast<int>(p);
+        } else if (w.size() > 4 && w.compare(0, 4, "brdr") == 0 && w != "brdrcf" && w != "brdrbtw" && w != "brdrbar") {
+            if (Border* b = border_target()) b->on = true;  // \brdrs, \brdrdb, \brdrth, \brdrdot ...
+        } else if (w == "cell" || w == "nestcell") {
+            if (st_.dest == Dest::Body) out_.push_char(w == "cell" ? kCell : U'\t', current_cf());
+        } else if (w == "row") {
+            end_paragraph(true);
+        } else if (w == "nestrow") {
+            if (st_.dest == Dest::Body) out_.push_char(kLine, current_cf());
+        } else {
+            (void)has;
+            return false;
+        }
+        return true;
+    }
+
+    void special_word(const std::string& w) {
+        if (st_.dest != Dest::Body) return;
+        char32_t c = 0;
+        if (w == "tab") c = U'\t';
+        else if (w == "line") return out_.push_char(kLine, current_cf());
+        else if (w == "page") return end_paragraph(false);
+        else if (w == "emdash") c = 0x2014;
+        else if (w == "endash") c = 0x2013;
+        else if (w == "bullet") c = 0x2022;
+        else if (w == "lquote") c = 0x2018;
+        else if (w == "rquote") c = 0x2019;
+        else if (w == "ldblquote") c = 0x201C;
+        else if (w == "rdblquote") c = 0x201D;
+        else if (w == "emspace") c = 0x2003;
+        else if (w == "enspace") c = 0x2002;
+        else return;  // a word we do not need: ignored, as RTF asks
+        out_.push_char(c, current_cf());
+    }
+
+    // --- paragraphs -----------------------------------------------------------------------
+
+    bool open_paragraph_has_cells() const {
+        for (std::size_t k = paragraph_start_; k < out_.items.size(); ++k)
+            if (out_.items[k].ch == kCell) return true;
+        return false;
+    }
+
+    void end_paragraph(bool row) {
+        if (st_.dest != Dest::Body) return;
+        // Our rows hold one paragraph per cell: a paragraph break inside a cell becomes a line break.
+        if (!row && st_.para.in_table) {
+            out_.push_char(kLine, current_cf());
+            return;
+        }
+        ParaFormat f = st_.para.format;
+        if (row || (st_.para.in_table && open_paragraph_has_cells())) f.row = row_def_;
+        out_.push_break(current_cf(), out_.intern(f));
+        paragraph_start_ = out_.items.size();
+        last_break_was_par_ = !row;
+    }
+
+    void finish() {
+        ParaFormat f = st_.para.format;
+        if (st_.para.in_table && open_paragraph_has_cells()) f.row = row_def_;
+        const bool trailing_empty = paragraph_start_ == out_.items.size();
+        if (whole_ && trailing_empty && last_break_was_par_ && out_.items.size() >= 2) {
+            // The last \par of a file closes its final paragraph.
+            out_.final_para = out_.items[out_.items.size() - 2].extra;
+            out_.items.resize(out_.items.size() - 2);
+        } else {
+            out_.final_para = out_.intern(f);
+        }
+    }
+
+    // --- font and colour tables -----------------------------------------------------------
+
+    void store_font() {
+        if (font_being_defined_ >= 0) {
+            std::string name = font_name_;
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+            fonts_[font_being_defined_] = FontEntry{name.empty() ? "Arial" : name, font_charset_};
+        }
+        font_name_.clear();
+        font_open_ = false;
+        cached_cf_ = -1;
+    }
+
+    void font_word(const std::string& w, bool has, long p) {
+        if (w == "f") {
+            if (font_open_) store_font();
+            check(w, p, 0, 32767);
+            font_being_defined_ = static_cast<int>(p);
+            font_charset_ = 0;
+            font_name_.clear();
+            font_open_ = true;
+        } else if (w == "fcharset") {
+            check(w, p, 0, 255);
+            font_charset_ = static_cast<int>(p);
+        } else if (w == "u" && has) {
+            check(w, p, -32768, 65535);
+            unicode_char(static_cast<char32_t>(p < 0 ? p + 65536 : p));
+            skip_ = st_.uc;
+        }
+    }
+
+    void color_word(const std::string& w, bool, long p) {
+        if (w == "red" || w == "green" || w == "blue") {
+            check(w, p, 0, 255);
+            (w == "red" ? red_ : w == "green" ? green_ : blue_) = static_cast<int>(p);
+            color_set_ = true;
+        }
+    }
+
+    // --- pictures -------------------------------------------------------------------------
+
+    void start_picture() {
+        if (pict_active_ || st_.dest == Dest::Skip) return set_dest(Dest::Skip);
+        set_dest(Dest::Pict);
+        pict_active_ = true;
+        pict_depth_ = stack_.size();
+        pict_pos_ = token_pos_;
+        pict_kind_.clear();
+        pict_mode_ = 8;
+        picw_ = pich_ = picwgoal_ = pichgoal_ = 0;
+        scalex_ = scaley_ = 100;
+        pict_data_.clear();
+        nibble_ = -1;
+    }
+
+    void picture_word(const std::string& w, bool has, long p) {
+        if (w == "pngblip" || w == "jpegblip" || w == "emfblip" || w == "macpict" || w == "pmmetafile") {
+            pict_kind_ = w;
+        } else if (w == "dibitmap" || w == "wbitmap") {
+            pict_kind_ = "dibitmap";
+        } else if (w == "wmetafile") {
+            pict_kind_ = w;
+            pict_mode_ = has ? static_cast<int>(p) : 8;
+            check(w, pict_mode_, 1, 8);
+        } else if (w == "picw" || w == "pich") {
+            check(w, p, 0, 1000000);
+            (w == "picw" ? picw_ : pich_) = p;
+        } else if (w == "picwgoal" || w == "pichgoal") {
+            check(w, p, 0, kMaxLength * 2);
+            (w == "picwgoal" ? picwgoal_ : pichgoal_) = p;
+        } else if (w == "picscalex" || w == "picscaley") {
+            check(w, p, 1, 10000);
+            (w == "picscalex" ? scalex_ : scaley_) = p;
+        }
+    }
+
+    void pict_byte(unsigned char b) {
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n') return;
+        const int v = hex_value(static_cast<char>(b));
+        if (v < 0) {
+            std::string shown = b >= 0x20 && b < 0x7F ? std::string(1, static_cast<char>(b)) : "byte " + std::to_string(b);
+            fail("bad hex digit '" + shown + "' in picture data");
+        }
+        if (nibble_ < 0) {
+            nibble_ = v;
+        } else {
+            pict_data_.push_back(static_cast<std::uint8_t>(nibble_ * 16 + v));
+            nibble_ = -1;
+        }
+    }
+
+    void binary(long n) {
+        if (n < 0) fail("negative \\bin length");
+        if (static_cast<std::size_t>(n) > in_.size() - pos_) fail("\\bin" + std::to_string(n) + " runs past the end of the input");
+        if (st_.dest == Dest::Pict) pict_data_.insert(pict_data_.end(), in_.begin() + pos_, in_.begin() + pos_ + n);
+        pos_ += static_cast<std::size_t>(n);
+        group_start_ = false;
+    }
+
+    void finish_picture() {
+        pict_active_ = false;
+        if (nibble_ >= 0) fail_at(pict_pos_, "odd number of hex digits in picture data");
+        if (pict_data_.empty()) return;  // an empty picture has nothing to show
+        auto pic = std::make_shared<Picture>();
+        pic->source_width = static_cast<int>(picw_);
+        pic->source_height = static_cast<int>(pich_);
+        std::string error;
+        if (pict_kind_ == "pngblip" || pict_kind_ == "jpegblip") {
+            pic->kind = pict_kind_ == "pngblip" ? Picture::Kind::Png : Picture::Kind::Jpeg;
+            if (!pic->image.load_bytes(pict_data_, &error))
+                fail_at(pict_pos_, "picture data is not a valid " + std::string(pict_kind_ == "pngblip" ? "PNG" : "JPEG") + " image");
+            if (pic->kind == Picture::Kind::Jpeg) {
+                pic->data = pict_data_;
+                pic->source_width = pic->image.width();
+                pic->source_height = pic->image.height();
+            }
+        } else if (pict_kind_ == "dibitmap") {
+            pic->kind = Picture::Kind::Dib;
+            if (!decode_dib(*pic)) fail_at(pict_pos_, "picture data is not a valid device-independent bitmap");
+        } else if (pict_kind_ == "wmetafile") {
+            pic->kind = Picture::Kind::Metafile;  // kept as it is: we do not draw metafiles
+            pic->metafile_mode = pict_mode_;
+            pic->data = pict_data_;
+        } else {
+            return;  // EMF, Mac and OS/2 pictures: dropped
+        }
+        const bool decoded = !pic->image.empty();
+        long w = picwgoal_ > 0 ? picwgoal_ : decoded ? pic->image.width() * 15L : picw_ * 567L / 1000;
+        long h = pichgoal_ > 0 ? pichgoal_ : decoded ? pic->image.height() * 15L : pich_ * 567L / 1000;
+        w = w * scalex_ / 100;
+        h = h * scaley_ / 100;
+        pic->width_twips = static_cast<int>(std::min(w, kMaxLength * 2));
+        pic->height_twips = static_cast<int>(std::min(h, kMaxLength * 2));
+        // The picture is drawn in the format in force where its group began.
+        const std::uint32_t cf = current_cf();
+        out_.items.push_back({kPicture, cf, out_.add_picture(std::move(pic))});
+    }
+
+    bool decode_dib(Picture& pic) {
+        // A DIB is a .bmp file without its 14-byte file header: put one in front and decode that.
+        const auto& d = pict_data_;
+        if (d.size() < 40) return false;
+        auto u32 = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(d[at]) | (static_cast<std::uint32_t>(d[at + 1]) << 8) |
+                   (static_cast<std::uint32_t>(d[at + 2]) << 16) | (static_cast<std::uint32_t>(d[at + 3]) << 24);
+        };
+        const std::uint32_t header = u32(0);
+        if (header < 12 || header > d.size()) return false;
+        const int bits = d[14] | (d[15] << 8);
+        std::uint32_t colors = header >= 40 ? u32(32) : 0;
+        if (colors == 0 && bits <= 8) colors = 1u << bits;
+        if (colors > 256) return false;
+        std::uint32_t masks = (header == 40 && (u32(16) == 3 || u32(16) == 6)) ? (u32(16) == 3 ? 12 : 16) : 0;
+        const std::uint64_t offset = 14ull + header + masks + colors * (header == 12 ? 3u : 4u);
+        const std::uint64_t size = 14ull + d.size();
+        if (offset > size) return false;
+        std::vector<std::uint8_t> file(static_cast<std::size_t>(size));
+        std::copy(d.begin(), d.end(), file.begin() + 14);
+        file[0] = 'B';
+        file[1] = 'M';
+        for (int k = 0; k < 4; ++k) file[2 + k] = static_cast<std::uint8_t>(size >> (8 * k));
+        for (int k = 0; k < 4; ++k) file[10 + k] = static_cast<std::uint8_t>(offset >> (8 * k));
+        return pic.image.load_bytes(file);
+    }
+};
+
+}  // namespace
+
+Content read_rtf(const std::string& rtf, bool whole) { return Reader(rtf, whole).run(); }
+
+}  // namespace platform::rich

@@ -1,0 +1,264 @@
+// Standard RTF out of the stored content: Windows-1252 with \'xx escapes, \uN? for characters
+// outside the code page, a font and a colour table, one \pard group of properties per paragraph,
+// tables as \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/richtext/rich_content.h"
+
+namespace platform::rich {
+
+namespace {
+
+struct FontKey {
+    std::string name;
+    int charset;
+    bool operator==(const FontKey&) const = default;
+};
+
+int half_points(int twips) { return (twips >= 0 ? twips + 5 : twips - 5) / 10; }
+
+class Writer {
+public:
+    Writer(const Content& c, std::size_t begin, std::size_t end) : c_(c), begin_(begin), end_(end) {}
+
+    std::string run(bool whole) {
+        collect_tables();
+        header();
+        body(whole);
+        out_ += "}\r\n";
+        return std::move(out_);
+    }
+
+private:
+    const Content& c_;
+    std::size_t begin_, end_;
+    std::string out_;
+    std::vector<FontKey> fonts_;
+    std::vector<std::uint32_t> colors_;  // colour table entries after the automatic one
+    std::optional<CharFormat> state_;    // the character state written so far
+    bool need_delim_ = false;
+
+    int font_index(const CharFormat& f) const {
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i] == FontKey{f.font_name, f.charset}) return static_cast<int>(i);
+        return 0;
+    }
+    int color_index(std::uint32_t bgr) const {
+        if (bgr == 0) return 0;
+        for (std::size_t i = 0; i < colors_.size(); ++i)
+            if (colors_[i] == bgr) return static_cast<int>(i) + 1;
+        return 0;
+    }
+
+    void collect_tables() {
+        auto add = [&](const CharFormat& f) {
+            const FontKey k{f.font_name, f.charset};
+            bool found = false;
+            for (const auto& e : fonts_) found = found || e == k;
+            if (!found) fonts_.push_back(k);
+            if (f.color != 0) {
+                bool have = false;
+                for (auto col : colors_) have = have || col == f.color;
+                if (!have) colors_.push_back(f.color);
+            }
+        };
+        for (std::size_t i = begin_; i < end_; ++i) add(c_.char_formats[c_.items[i].cf]);
+        if (fonts_.empty()) add(begin_ < c_.items.size() ? c_.char_formats[c_.items[begin_].cf] : c_.default_char);
+    }
+
+    void word(const std::string& w) {
+        out_ += w;
+        need_delim_ = true;
+    }
+    void word(const char* w, long n) { word(w + std::to_string(n)); }
+
+    void text_char(char32_t ch) {
+        if (need_delim_) {
+            out_ += ' ';
+            need_delim_ = false;
+        }
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            out_ += '\\';
+            out_ += static_cast<char>(ch);
+        } else if (ch >= 0x20 && ch < 0x80) {
+            out_ += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            // No other control character has a meaning in RTF text.
+        } else if (const int b = cp1252_byte(ch); b >= 0) {
+            static const char* digits = "0123456789abcdef";
+            out_ += "\\'";
+            out_ += digits[(b >> 4) & 15];
+            out_ += digits[b & 15];
+        } else {
+            auto unicode = [&](unsigned u) {
+                word("\\u", u >= 0x8000 ? static_cast<long>(u) - 0x10000 : static_cast<long>(u));
+                out_ += '?';  // the one fallback character that \uc1 announces
+                need_delim_ = false;
+            };
+            if (ch > 0xFFFF) {
+                const char32_t v = ch - 0x10000;
+                unicode(0xD800 + (v >> 10));
+                unicode(0xDC00 + (v & 0x3FF));
+            } else {
+                unicode(ch);
+            }
+        }
+    }
+
+    void font_name(const std::string& name) {
+        // ';' ends a name in the table and braces would end the group: such characters are left out.
+        for (char32_t ch : utf8_to_u32(name))
+            if (ch != ';' && ch != '{' && ch != '}' && ch != '\\') text_char(ch);
+    }
+
+    void header() {
+        out_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl";
+        for (std::size_t i = 0; i < fonts_.size(); ++i) {
+            out_ += "{\\f" + std::to_string(i) + (fonts_[i].charset == 2 ? "\\ftech" : "\\fnil") + "\\fcharset" +
+                    std::to_string(fonts_[i].charset);
+            need_delim_ = true;
+            font_name(fonts_[i].name);
+            out_ += ";}";
+        }
+        out_ += "}\r\n{\\colortbl ;";
+        for (auto col : colors_)
+            out_ += "\\red" + std::to_string(col & 0xFF) + "\\green" + std::to_string((col >> 8) & 0xFF) + "\\blue" +
+                    std::to_string((col >> 16) & 0xFF) + ";";
+        out_ += "}\r\n\\viewkind4\\uc1";
+        need_delim_ = true;
+    }
+
+    void char_format(const CharFormat& f) {
+        const bool all = !state_;
+        const CharFormat s = state_.value_or(CharFormat{});
+        if (all || s.font_name != f.font_name || s.charset != f.charset) word("\\f", font_index(f));
+        if (all || s.size_twips != f.size_twips) word("\\fs", half_points(f.size_twips));
+        if (all || s.bold != f.bold) word(f.bold ? "\\b" : "\\b0");
+        if (all || s.italic != f.italic) word(f.italic ? "\\i" : "\\i0");
+        if (all || s.underline != f.underline) word(f.underline ? "\\ul" : "\\ulnone");
+        if (all || s.color != f.color) word("\\cf", color_index(f.color));
+        if (all || s.offset_twips != f.offset_twips) {
+            if (f.offset_twips >= 0) word("\\up", half_points(f.offset_twips));
+            else word("\\dn", half_points(-f.offset_twips));
+        }
+        state_ = f;
+    }
+
+    static void border(std::string& out, const char* prefix, const Border& b) {
+        if (!b.on) return;
+        out += prefix;
+        out += "\\brdrs\\brdrw" + std::to_string(b.width_twips) + " ";
+    }
+
+    void row_definition(const RowFormat& r, std::size_t cells_used) {
+        out_ += "\\trowd";
+        out_ += r.alignment == Alignment::Center ? "\\trqc" : r.alignment == Alignment::Right ? "\\trqr" : "\\trql";
+        out_ += "\\trgaph" + std::to_string(r.gap_twips) + "\\trleft" + std::to_string(r.left_twips);
+        border(out_, "\\trbrdrt", r.top);
+        border(out_, "\\trbrdrl", r.left);
+        border(out_, "\\trbrdrb", r.bottom);
+        border(out_, "\\trbrdrr", r.right);
+        int edge = r.left_twips;
+        for (std::size_t k = 0; k < std::max(r.cells.size(), cells_used); ++k) {
+            // A row that has more cells than edges (after an edit) gets edges 1000 twips apart.
+            CellFormat cell;
+            if (k < r.cells.size()) cell = r.cells[k];
+            else cell.right_edge = edge + 1000;
+            border(out_, "\\clbrdrt", cell.top);
+            border(out_, "\\clbrdrl", cell.left);
+            border(out_, "\\clbrdrb", cell.bottom);
+            border(out_, "\\clbrdrr", cell.right);
+            out_ += "\r\n\\cellx" + std::to_string(cell.right_edge);
+            edge = cell.right_edge;
+        }
+        need_delim_ = true;
+    }
+
+    void paragraph_format(const ParaFormat& p, std::size_t cells_used) {
+        if (p.row) row_definition(*p.row, cells_used);
+        out_ += "\\pard";
+        if (p.row) out_ += "\\intbl";
+        switch (p.alignment) {
+            case Alignment::Right: out_ += "\\qr"; break;
+            case Alignment::Center: out_ += "\\qc"; break;
+            case Alignment::Justify: out_ += "\\qj"; break;
+            case Alignment::Left: break;
+        }
+        if (p.left_indent) out_ += "\\li" + std::to_string(p.left_indent);
+        if (p.right_indent) out_ += "\\ri" + std::to_string(p.right_indent);
+        if (p.first_line_indent) out_ += "\\fi" + std::to_string(p.first_line_indent);
+        for (int t : p.tabs) out_ += "\\tx" + std::to_string(t);
+        need_delim_ = true;
+    }
+
+    static void hex(std::string& out, const std::vector<std::uint8_t>& data) {
+        static const char* digits = "0123456789abcdef";
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            if (i % 64 == 0) out += "\r\n";
+            out += digits[data[i] >> 4];
+            out += digits[data[i] & 15];
+        }
+    }
+
+    void picture(const Picture& p) {
+        out_ += "{\\pict";
+        if (p.kind == Picture::Kind::Jpeg && !p.data.empty()) out_ += "\\jpegblip";
+        else if (p.kind == Picture::Kind::Metafile) out_ += "\\wmetafile" + std::to_string(p.metafile_mode);
+        else out_ += "\\pngblip";
+        const bool raw = (p.kind == Picture::Kind::Jpeg && !p.data.empty()) || p.kind == Picture::Kind::Metafile;
+        const int w = raw ? p.source_width : p.image.width();
+        const int h = raw ? p.source_height : p.image.height();
+        out_ += "\\picw" + std::to_string(w) + "\\pich" + std::to_string(h) + "\\picwgoal" +
+                std::to_string(p.width_twips) + "\\pichgoal" + std::to_string(p.height_twips);
+        hex(out_, raw ? p.data : p.image.encode_png());
+        out_ += "}";
+        need_delim_ = false;
+    }
+
+    void body(bool whole) {
+        std::size_t i = begin_;
+        while (true) {
+            const std::size_t cr = c_.find_break(i);
+            const bool complete = cr != std::string::npos && cr + 1 < end_;
+            const std::size_t stop = complete ? cr : std::min(end_, c_.items.size());
+            if (!complete && stop == i && !whole && i > begin_) break;  // nothing after the last break
+            const ParaFormat& pf = c_.para_formats[c_.para_at(i)];
+            std::size_t cells = 0;
+            for (std::size_t k = i; k < stop; ++k) cells += c_.items[k].ch == kCell;
+            out_ += "\r\n";
+            paragraph_format(pf, cells);
+            for (std::size_t k = i; k < stop; ++k) {
+                const Item& it = c_.items[k];
+                const CharFormat& f = c_.char_formats[it.cf];
+                if (!state_ || !(*state_ == f)) char_format(f);
+                switch (it.ch) {
+                    case '\t': word("\\tab"); break;
+                    case kLine: word("\\line"); break;
+                    case kCell: word("\\cell"); break;
+                    case kPicture: picture(*c_.pictures[it.extra]); break;
+                    default: text_char(it.ch);
+                }
+            }
+            if (complete) {
+                const CharFormat& f = c_.char_formats[c_.items[cr].cf];
+                if (!state_ || !(*state_ == f)) char_format(f);
+                word(pf.row ? "\\row" : "\\par");
+                i = cr + 2;
+                if (i >= end_ && !whole) break;
+                continue;
+            }
+            if (whole) word(pf.row ? "\\row" : "\\par");
+            break;
+        }
+    }
+};
+
+}  // namespace
+
+std::string write_rtf(const Content& c, std::size_t begin, std::size_t end, bool whole) {
+    return Writer(c, begin, end).run(whole);
+}
+
+}  // namespace platform::rich

@@ -1,0 +1,363 @@
+// RTF written and read: round trips, what word processors write, an independent reader, and
+// input that must be refused.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/richtext/rich_document.h"
+#include "tests/platform/richtext/richtext_support.h"
+#include "tests/support/temp_root.h"
+
+namespace {
+
+using platform::RichDocument;
+using platform::RichRun;
+
+std::string read_all(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const RichRun* find_run(const std::vector<platform::RichParagraph>& paras, const std::string& text) {
+    for (const auto& p : paras)
+        for (const auto& r : p.runs)
+            if (r.kind == RichRun::Kind::Text && r.text.find(text) != std::string::npos) return &r;
+    return nullptr;
+}
+
+std::vector<const platform::Picture*> pictures(const std::vector<platform::RichParagraph>& paras) {
+    std::vector<const platform::Picture*> out;
+    for (const auto& p : paras)
+        for (const auto& r : p.runs)
+            if (r.kind == RichRun::Kind::Picture) out.push_back(r.picture.get());
+    return out;
+}
+
+TEST(RtfRoundTrip, AReportLikeDocumentReadsBackIdentically) {
+    const RichDocument a = platform::testing::report_like_document();
+    const std::string rtf = a.text_rtf();
+    RichDocument b;
+    b.set_text_rtf(rtf);
+    EXPECT_EQ(b.paragraphs(), a.paragraphs());
+    EXPECT_EQ(b.text(), a.text());
+    EXPECT_EQ(b.text_rtf(), rtf) << "written again, the same RTF";
+
+    // What the round trip carries, checked on the copy.
+    const auto paras = b.paragraphs();
+    const RichRun* ck = find_run(paras, "ck");
+    ASSERT_TRUE(ck);
+    EXPECT_EQ(ck->format.offset_twips, -50);
+    EXPECT_EQ(ck->format.size_twips, 100);
+    const RichRun* two = find_run(paras, "2");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->format.offset_twips, 60);
+    ASSERT_TRUE(find_run(paras, "La verifica"));
+    EXPECT_TRUE(find_run(paras, "La verifica")->format.italic);
+    const RichRun* red = find_run(paras, "non soddisfatta");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->format.color, 0x0000FFu);
+    EXPECT_TRUE(red->format.bold && red->format.underline);
+    EXPECT_NE(b.text().find("\xCF\x83 = 12,5 kg/cm\xC2\xB2 < \xCF\x84 \xC2\xB7 \xCE\x94T \xE2\x89\xA4 1 \xE2\x82\xAC"),
+              std::string::npos)
+        << "σ and τ from the Symbol run, ², ·, Δ, ≤ and € as typed: " << b.text();
+    int rows = 0;
+    for (const auto& p : paras) rows += p.format.row.has_value();
+    EXPECT_EQ(rows, 2);
+    const auto pics = pictures(paras);
+    ASSERT_EQ(pics.size(), 1u);
+    EXPECT_EQ(pics[0]->image, platform::testing::test_picture());
+    EXPECT_EQ(pics[0]->width_twips, 600);
+    EXPECT_EQ(pics[0]->height_twips, 450);
+}
+
+TEST(RtfRoundTrip, ASavedFileLoadsBackAndASelectionCarriesItsFormatting) {
+    const RichDocument a = platform::testing::report_like_document();
+    const auto path = (dunor::testing::temp_root() / "relazione.rtf").string();
+    std::string err;
+    ASSERT_TRUE(a.save_file(path, &err)) << err;
+    RichDocument b;
+    ASSERT_TRUE(b.load_file(path, &err)) << err;
+    EXPECT_EQ(b.paragraphs(), a.paragraphs());
+
+    // A fragment of the middle (from "caratteristica" to "soddisfatta") pasted elsewhere.
+    RichDocument src = a;
+    const std::string text = a.text();
+    const long from = static_cast<long>(text.find("caratteristica"));
+    const long to = static_cast<long>(text.find(": ") );
+    src.set_sel_start(from);
+    src.set_sel_length(to - from);
+    const std::string fragment = src.sel_rtf();
+    RichDocument dst;
+    dst.set_sel_text("<");
+    dst.set_sel_rtf(fragment);
+    dst.set_sel_text(">");
+    EXPECT_EQ(dst.text(), "<" + src.sel_text() + ">");
+    EXPECT_EQ(find_run(dst.paragraphs(), "ck")->format.offset_twips, -50);
+    EXPECT_TRUE(find_run(dst.paragraphs(), "La verifica")->format.italic);
+}
+
+TEST(RtfWriter, WritesStandardRtfOfTheCodePageWithTablesAndPictures) {
+    const std::string rtf = platform::testing::report_like_document().text_rtf();
+    for (const char* expected : {
+             "{\\rtf1\\ansi\\ansicpg1252", "{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}",
+             "\\ftech\\fcharset2 Symbol;}", "{\\colortbl ;\\red255\\green0\\blue0;}",
+             "verifica \\'e8 soddisfatta", "kg/cm\\'b2", "\\u916?T", "\\u8804?", "1 \\'80",
+             "non soddisfatta \\{M\\} \\\\ 2", "\\dn5", "\\up6", "\\trowd\\trqc\\trgaph54\\trleft-8",
+             "\\clbrdrt\\brdrs\\brdrw15 ", "\\cellx1670", "\\cellx3320", "\\cellx4970", "\\intbl", "\\cell", "\\row",
+             "{\\pict\\pngblip\\picw4\\pich3\\picwgoal600\\pichgoal450", "\\li500\\ri100\\fi-200", "\\tx2460",
+             "\\qc"}) {
+        EXPECT_NE(rtf.find(expected), std::string::npos) << "missing " << expected;
+    }
+    for (unsigned char c : rtf) EXPECT_LT(c, 0x80) << "RTF is 7-bit text";
+}
+
+// An independent reader: unrtf, installed by scripts/packages.txt. Its absence is a failure.
+TEST(RtfWriter, UnrtfReadsTheSavedReportItsTableAndItsPicture) {
+    const auto dir = dunor::testing::temp_root();
+    const auto path = dir / "relazione.rtf";
+    std::string err;
+    ASSERT_TRUE(platform::testing::report_like_document().save_file(path.string(), &err)) << err;
+    // unrtf writes the pictures it finds into the folder it runs in.
+    const std::string command = "cd '" + dir.string() + "' && unrtf --text relazione.rtf 2>&1; echo \"exit=$?\"";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buf{};
+        std::size_t n;
+        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+        pclose(p);
+    }
+    ASSERT_NE(out.find("exit=0"), std::string::npos) << "unrtf did not run (is it installed?):\n" << out;
+    for (const char* expected : {"RELAZIONE DI CALCOLO", "Resistenza caratteristica Rck", "[kg/cm2] 300",
+                                 "verifica \xE8 soddisfatta", "Trave\tCampata\tLuce", "1\t4,50",
+                                 "picture dimensions are 4 by 3", "Fine"})
+        EXPECT_NE(out.find(expected), std::string::npos) << "missing " << expected << " in:\n" << out;
+    platform::Image extracted;
+    ASSERT_TRUE(extracted.load_file((dir / "pict001.png").string(), &err)) << err;
+    EXPECT_EQ(extracted, platform::testing::test_picture());
+}
+
+// Made once with a word processor from a small text document: a bold centred title, a
+// subscript, a superscript, italics, a Symbol-font "s", Unicode letters, a bordered table and
+// a picture (stored twice: PNG, and a metafile alternative that readers skip).
+TEST(RtfReader, ReadsAWordProcessorsFile) {
+    RichDocument d;
+    std::string err;
+    ASSERT_TRUE(d.load_file(DUNOR_FIXTURES_DIR "/richtext/libreoffice_report.rtf", &err)) << err;
+    EXPECT_EQ(d.text(),
+              "RELAZIONE DI CALCOLO\r\n"
+              "Resistenza caratteristica Rck = 300 kg/cm2, verifica \xC3\xA8 soddisfatta; tensione \xCF\x83 e "
+              "Unicode \xCF\x83\xE2\x82\xAC.\r\n"
+              "Campata\tLuce\t\r\n1\t4,50\t\r\n\xEF\xBF\xBC\r\nFine.");
+    const auto paras = d.paragraphs();
+    EXPECT_EQ(paras[0].format.alignment, platform::Alignment::Center);
+    EXPECT_TRUE(paras[0].runs[0].format.bold);
+    EXPECT_EQ(paras[0].runs[0].format.size_twips, 240);
+    auto exact = [&](const std::string& text) -> const RichRun* {
+        for (const auto& r : paras[1].runs)
+            if (r.text == text) return &r;
+        return nullptr;
+    };
+    ASSERT_TRUE(exact("ck") && exact("2") && exact("verifica") && exact("s"));
+    EXPECT_LT(exact("ck")->format.offset_twips, 0) << "subscript";
+    EXPECT_GT(exact("2")->format.offset_twips, 0) << "superscript";
+    EXPECT_TRUE(exact("verifica")->format.italic);
+    const RichRun* symbol = exact("s");
+    EXPECT_EQ(symbol->format.charset, 2);
+    ASSERT_TRUE(paras[2].format.row);
+    ASSERT_EQ(paras[2].format.row->cells.size(), 2u);
+    EXPECT_EQ(paras[2].format.row->cells[1].right_edge, 4535);
+    EXPECT_EQ(paras[2].format.row->cells[0].bottom, (platform::Border{true, 10}));
+    EXPECT_EQ(paras[2].format.row->alignment, platform::Alignment::Center);
+    const auto pics = pictures(paras);
+    ASSERT_EQ(pics.size(), 1u) << "the metafile alternative is skipped";
+    EXPECT_EQ(pics[0]->image.width(), 4);
+    EXPECT_EQ(pics[0]->image.pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(pics[0]->width_twips, 226);  // 60 twips scaled 378 %
+    EXPECT_EQ(pics[0]->height_twips, 169);
+
+    // Read back after our own writing, the same content.
+    RichDocument again;
+    again.set_text_rtf(d.text_rtf());
+    EXPECT_EQ(again.paragraphs(), paras);
+}
+
+struct TextCase {
+    const char* name;
+    const char* rtf;
+    const char* text;
+};
+
+class RtfReaderText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfReaderText, GivesTheTextThatWordProcessorsShow) {
+    const TextCase& c = GetParam();
+    RichDocument d;
+    ASSERT_NO_THROW(d.set_text_rtf(c.rtf)) << c.name;
+    EXPECT_EQ(d.text(), c.text) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfReaderText,
+    ::testing::Values(
+        TextCase{"unicode_with_fallback", "{\\rtf1 a\\u963?b}", "a\xCF\x83" "b"},
+        TextCase{"uc2_skips_two", "{\\rtf1\\uc2 a\\u963xyb}", "a\xCF\x83" "b"},
+        TextCase{"uc0_skips_none", "{\\rtf1\\uc0 a\\u963 b}", "a\xCF\x83" "b"},
+        TextCase{"hex_fallback_skipped_once", "{\\rtf1 caf\\u232\\'e8 !}", "caf\xC3\xA8 !"},
+        TextCase{"uc_is_scoped_to_its_group", "{\\rtf1 {\\uc2 \\u963xy}\\u964?z}", "\xCF\x83\xCF\x84z"},
+        TextCase{"surrogate_pair", "{\\rtf1 \\u-10179?\\u-8704?}", "\xF0\x9F\x98\x80"},
+        TextCase{"cp1252_escapes", "{\\rtf1\\ansi\\ansicpg1252 \\'e0\\'80\\'b0}", "\xC3\xA0\xE2\x82\xAC\xC2\xB0"},
+        TextCase{"ignorable_destination", "{\\rtf1 a{\\*\\unknown b{c}}d}", "ad"},
+        TextCase{"known_skipped_destinations",
+                 "{\\rtf1{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}{\\header H}x}", "x"},
+        TextCase{"unknown_words_are_ignored", "{\\rtf1 a\\zzz12 b\\qwerty c}", "abc"},
+        TextCase{"field_result", "{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}}", "7"},
+        TextCase{"breaks_and_tabs", "{\\rtf1 a\\par b\\line c\\tab d\\\r\ne}", "a\r\nb\vc\td\r\ne"},
+        TextCase{"escaped_symbols", "{\\rtf1 \\{\\}\\\\\\~\\-x}", "{}\\\xC2\xA0x"},
+        TextCase{"symbol_font_by_charset",
+                 "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 GreekS;}}\\f1 abgsDS\\'b7\\f0 s}",
+                 "\xCE\xB1\xCE\xB2\xCE\xB3\xCF\x83\xCE\x94\xCE\xA3\xE2\x80\xA2s"},
+        TextCase{"symbol_font_by_name", "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\f1 tf\\f0 tf}",
+                 "\xCF\x84\xCF\x86tf"},
+        TextCase{"symbol_private_use_codes", "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1\\u61555?}",
+                 "\xCF\x83"},
+        TextCase{"font_table_without_groups", "{\\rtf1{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fnil Courier;}\\f1 x}",
+                 "x"},
+        TextCase{"last_par_closes_the_document", "{\\rtf1 a\\par}", "a"},
+        TextCase{"text_after_the_document", "{\\rtf1 a}\r\n  ", "a"},
+        TextCase{"cell_paragraphs_become_lines",
+                 "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\par b\\cell c\\cell\\row\\pard d}",
+                 "a\vb\tc\t\r\nd"},
+        TextCase{"word_style_trailing_row_group",
+                 "{\\rtf1\\trowd\\cellx1000\\pard\\intbl{a\\cell}{\\trowd\\cellx1000\\row}\\pard b}",
+                 "a\t\r\nb"},
+        TextCase{"empty_picture_dropped", "{\\rtf1 a{\\pict\\pngblip}b}", "ab"},
+        TextCase{"emf_dropped", "{\\rtf1 a{\\pict\\emfblip 0102}b}", "ab"},
+        TextCase{"binary_data_skipped", "{\\rtf1 a{\\*\\x \\bin3 }}}}b}", "ab"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfReader, KeepsAMetafileAndDecodesADeviceIndependentBitmap) {
+    RichDocument d;
+    d.set_text_rtf("{\\rtf1{\\pict\\wmetafile8\\picw1000\\pich500\\picwgoal600\\pichgoal300 0102ab}}");
+    auto pics = pictures(d.paragraphs());
+    ASSERT_EQ(pics.size(), 1u);
+    EXPECT_EQ(pics[0]->kind, platform::Picture::Kind::Metafile);
+    EXPECT_EQ(pics[0]->data, (std::vector<std::uint8_t>{0x01, 0x02, 0xab}));
+    EXPECT_EQ(pics[0]->width_twips, 600);
+    EXPECT_NE(d.text_rtf().find("{\\pict\\wmetafile8\\picw1000\\pich500\\picwgoal600\\pichgoal300\r\n0102ab}"),
+              std::string::npos)
+        << "written back as it was read";
+
+    // A 2x1 bitmap, 24 bits, bottom-up: blue then red (BGR byte order, rows padded to 4 bytes).
+    std::string dib = "28000000" "02000000" "01000000" "0100" "1800" "00000000" "08000000" "00000000"
+                      "00000000" "00000000" "00000000" "ff0000" "0000ff" "0000";
+    d.set_text_rtf("{\\rtf1{\\pict\\dibitmap0\\picw2\\pich1 " + dib + "}}");
+    pics = pictures(d.paragraphs());
+    ASSERT_EQ(pics.size(), 1u);
+    ASSERT_EQ(pics[0]->image.width(), 2);
+    EXPECT_EQ(pics[0]->image.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(pics[0]->image.pixel(1, 0), 0xFFFF0000u);
+    EXPECT_EQ(pics[0]->width_twips, 30);
+}
+
+struct BadCase {
+    const char* name;
+    std::string rtf;
+    const char* message;  // part of the error
+};
+
+class RtfReaderRefuses : public ::testing::TestWithParam<BadCase> {};
+
+// Every malformed input gives an error naming the fault and its place, and leaves the document,
+// its selection and its caret format as they were.
+TEST_P(RtfReaderRefuses, MalformedInputAndLeavesTheDocumentAsItWas) {
+    const BadCase& c = GetParam();
+    RichDocument d = platform::testing::report_like_document();
+    d.set_sel_start(5);
+    d.set_sel_length(3);
+    const std::string before = d.text_rtf();
+    const std::string selected = d.sel_text();
+    for (int whole = 0; whole < 2; ++whole) {
+        try {
+            if (whole) d.set_text_rtf(c.rtf);
+            else d.set_sel_rtf(c.rtf);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const platform::RtfError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.message), std::string::npos) << c.name << ": " << what;
+            EXPECT_NE(what.find("at byte "), std::string::npos) << c.name << ": " << what;
+        }
+        EXPECT_EQ(d.text_rtf(), before) << c.name;
+        EXPECT_EQ(d.sel_start(), 5) << c.name;
+        EXPECT_EQ(d.sel_text(), selected) << c.name;
+    }
+    const auto path = dunor::testing::temp_root() / (std::string(c.name) + ".rtf");
+    std::ofstream(path, std::ios::binary) << c.rtf;
+    std::string err;
+    EXPECT_FALSE(d.load_file(path.string(), &err)) << c.name;
+    EXPECT_NE(err.find(path.string()), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(d.text_rtf(), before) << c.name;
+}
+
+std::string truncated_report() {
+    const std::string full = platform::testing::report_like_document().text_rtf();
+    return full.substr(0, full.find("CALCOLO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfReaderRefuses,
+    ::testing::Values(
+        BadCase{"truncated_file", truncated_report(), "truncated"},
+        BadCase{"missing_close", "{\\rtf1 {\\b a}", "1 open group"},
+        BadCase{"extra_close", "{\\rtf1 a}}", "unbalanced '}'"},
+        BadCase{"ends_in_control_word", "{\\rtf1 \\", "ends after a backslash"},
+        BadCase{"bad_hex_escape", "{\\rtf1 \\'zz}", "bad hex escape"},
+        BadCase{"short_hex_escape", "{\\rtf1 \\'4", "inside a \\' escape"},
+        BadCase{"bad_hex_picture", "{\\rtf1 {\\pict\\pngblip 89504e47zz}}", "bad hex digit 'z'"},
+        BadCase{"odd_hex_picture", "{\\rtf1 {\\pict\\pngblip 89504e4}}", "odd number of hex digits"},
+        BadCase{"not_a_png", "{\\rtf1 {\\pict\\pngblip 0102030405060708}}", "not a valid PNG"},
+        BadCase{"not_a_dib", "{\\rtf1 {\\pict\\dibitmap0 0102}}", "device-independent bitmap"},
+        BadCase{"huge_number", "{\\rtf1 \\fs99999999999 a}", "number too large"},
+        BadCase{"font_size", "{\\rtf1 \\fs100000 a}", "\\fs100000"},
+        BadCase{"cell_edge", "{\\rtf1 \\trowd\\cellx9999999 a}", "\\cellx9999999"},
+        BadCase{"unicode_range", "{\\rtf1 \\u70000?}", "\\u70000"},
+        BadCase{"negative_picture_size", "{\\rtf1 {\\pict\\pngblip\\picwgoal-5 00}}", "\\picwgoal-5"},
+        BadCase{"colour_component", "{\\rtf1 {\\colortbl;\\red300\\green0\\blue0;}}", "\\red300"},
+        BadCase{"deep_nesting", "{\\rtf1 " + std::string(300, '{') + std::string(300, '}') + "}", "nested deeper"},
+        BadCase{"long_control_word", "{\\rtf1 \\" + std::string(40, 'a') + " x}", "longer than 32"},
+        BadCase{"binary_past_the_end", "{\\rtf1 \\bin999 ab}", "past the end"},
+        BadCase{"too_many_cells", "{\\rtf1 \\trowd" + [] {
+                    std::string s;
+                    for (int i = 1; i <= 600; ++i) s += "\\cellx" + std::to_string(i * 10);
+                    return s;
+                }() + "}", "cells in one table row"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfFiles, AMissingOrPlainFileIsRefusedAndASaveGoesThroughATemporaryFile) {
+    RichDocument d;
+    d.set_sel_text("resta");
+    std::string err;
+    const auto dir = dunor::testing::temp_root();
+    EXPECT_FALSE(d.load_file((dir / "manca.rtf").string(), &err));
+    EXPECT_NE(err.find("manca.rtf"), std::string::npos) << err;
+    std::ofstream(dir / "testo.rtf") << "solo testo";
+    EXPECT_FALSE(d.load_file((dir / "testo.rtf").string(), &err));
+    EXPECT_NE(err.find("not an RTF file"), std::string::npos) << err;
+    EXPECT_FALSE(d.save_file((dir / "no" / "such" / "x.rtf").string(), &err));
+    EXPECT_NE(err.find("x.rtf"), std::string::npos) << err;
+    EXPECT_EQ(d.text(), "resta");
+
+    // Replacing a file: the old one stays whole until the new one is complete.
+    const auto path = dir / "r.rtf";
+    std::ofstream(path) << "old";
+    ASSERT_TRUE(d.save_file(path.string(), &err)) << err;
+    EXPECT_EQ(read_all(path), d.text_rtf());
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+}  // namespace
