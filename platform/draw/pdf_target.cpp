@@ -1,0 +1,98 @@
+// The PDF output of the printer.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/draw/print_target.h"
+#include "platform/draw/qt_draw.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kDotsPerInch = 720;  // 2 twips a dot: the sheet's twips are whole dots
+
+QPageSize qt_page_size(PaperSize paper) { return QPageSize(paper == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4); }
+
+QPageLayout layout_of(const PageSetup& setup) {
+    return QPageLayout(qt_page_size(setup.paper),
+                       setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+std::string without_pdf_extension(std::string name) {
+    if (name.size() > 4) {
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".pdf") name.resize(name.size() - 4);
+    }
+    return name;
+}
+
+// Without a name of the caller's, earlier printouts are never overwritten.
+std::string free_name(const fs::path& folder) {
+    for (int n = 1;; ++n) {
+        std::string name = n == 1 ? "Stampa" : "Stampa (" + std::to_string(n) + ")";
+        std::error_code ec;
+        if (!fs::exists(folder / (name + ".pdf"), ec)) return name;
+    }
+}
+
+}  // namespace
+
+PageGeometry PdfTarget::geometry(const PageSetup& setup) const {
+    const QSize points = qt_page_size(setup.paper).sizePoints();
+    double w = points.width() * 20.0, h = points.height() * 20.0;
+    if (setup.orientation == Orientation::Landscape) std::swap(w, h);
+    return PageGeometry{w, h, 0, 0, w, h, kDotsPerInch};
+}
+
+std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJob& job) {
+    if (job.output_folder.empty()) throw PrintError("no folder is set for the PDF");
+    const fs::path folder(job.output_folder);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) throw PrintError("the folder for the PDF does not exist: " + folder.string());
+    if (pages.empty()) throw PrintError("a document without pages: nothing to write into " + folder.string());
+
+    const std::string base = job.document_name.empty() ? free_name(folder) : without_pdf_extension(job.document_name);
+    const fs::path final_path = folder / (base + ".pdf");
+    const fs::path temp_path = folder / ("." + base + ".pdf.tmp");
+    try {
+        draw_detail::ensure_gui_application();
+        QPdfWriter writer(QString::fromStdString(temp_path.string()));
+        writer.setResolution(static_cast<int>(kDotsPerInch));
+        writer.setCreator(QStringLiteral("dunor"));
+        writer.setTitle(QString::fromStdString(base));
+        writer.setPageLayout(layout_of(pages.front().setup));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw PrintError("cannot write the PDF file " + temp_path.string());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(layout_of(pages[i].setup));
+                if (!writer.newPage()) throw PrintError("cannot add page " + std::to_string(i + 1) + " to " + temp_path.string());
+            }
+            for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, kDotsPerInch, false);
+        }
+        if (!painter.end()) throw PrintError("cannot finish the PDF file " + temp_path.string());
+    } catch (...) {
+        fs::remove(temp_path, ec);
+        throw;
+    }
+    if (!fs::exists(temp_path, ec) || fs::file_size(temp_path, ec) == 0) {
+        fs::remove(temp_path, ec);
+        throw PrintError("the PDF file could not be written: " + temp_path.string());
+    }
+    fs::rename(temp_path, final_path, ec);
+    if (ec) {
+        fs::remove(temp_path, ec);
+        throw PrintError("cannot put the PDF in place: " + final_path.string());
+    }
+    return final_path.string();
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Qt side of the drawing surface and the printer: the application object, the fonts and the
+// replay of ops through QPainter. Included only by platform/draw sources, never by a header that
+// the system's code includes.
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+#include "platform/draw/surface.h"
+
+namespace platform::draw_detail {
+
+// Makes the QGuiApplication that fonts and painting need, once, with the offscreen platform when
+// none is set. An application made by a back end beforehand is used as it is.
+void ensure_gui_application();
+
+QColor to_qcolor(Color c);
+
+// --- fonts (see README.md: the classic names map onto Liberation and DejaVu faces)
+
+// The face at its design size (pixel size = units per em): its metrics are design units.
+const QRawFont& design_font(const Font& font);
+// The same face at a pixel size, for drawing.
+QRawFont sized_font(const Font& font, double pixel_size);
+// The text as the face must show it: the symbol-encoded fonts ("Symbol" and the like) show
+// Latin letters as Greek ones.
+QString face_text(const Font& font, std::string_view utf8);
+// Advance of one line of text, ascent and descent, in ems.
+double advance_em(const Font& font, std::string_view utf8_line);
+double ascent_em(const Font& font);
+double descent_em(const Font& font);
+// The family and the file a font name resolves to (empty file: not installed, Qt's fallback).
+QString resolved_family(const Font& font);
+QString resolved_file(const Font& font);
+
+// --- painting
+
+// Paints one op (a flood fill excepted) on a device of the given resolution. `snap` rounds the
+// points to whole pixels, as the classic raster does, so that a coordinate a hair below a pixel
+// boundary does not fall onto the pixel before.
+void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap);
+// The flood fill on a raster image; false when the seed is outside or on the border colour.
+bool flood_fill(QImage& image, const FloodFillOp& op);
+bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);
+// Paints ops[from..] onto the image in order, flood fills included.
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, double dots_per_inch);
+
+}  // namespace platform::draw_detail

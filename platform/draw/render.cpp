@@ -1,0 +1,329 @@
+// Replay of the ops through QPainter: onto the raster of a surface, and onto a printer page.
+#include <QGlyphRun>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/draw/qt_draw.h"
+#include "platform/qt_bridge.h"
+
+namespace platform::draw_detail {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+QPointF device_point(const PixelMap& m, double x, double y, bool snap) {
+    double px = (x - m.left) * m.x_factor;
+    double py = (y - m.top) * m.y_factor;
+    if (snap) {
+        px = std::floor(px + 0.5);
+        py = std::floor(py + 0.5);
+    }
+    return {px, py};
+}
+
+// Dash patterns of the classic styles, in screen pixels; on a finer device they keep their length.
+QPen pen_for(Color c, const DrawState& s, double dots_per_inch) {
+    if (s.draw_style == DrawStyle::Transparent) return QPen(Qt::NoPen);
+    QPen pen(to_qcolor(c));
+    pen.setWidthF(s.draw_width < 1 ? 1 : s.draw_width);
+    if (s.draw_width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        return pen;  // wide lines are always solid
+    }
+    QList<qreal> pattern;
+    switch (s.draw_style) {
+    case DrawStyle::Dash: pattern = {18, 6}; break;
+    case DrawStyle::Dot: pattern = {3, 3}; break;
+    case DrawStyle::DashDot: pattern = {9, 6, 3, 6}; break;
+    case DrawStyle::DashDotDot: pattern = {9, 3, 3, 3, 3, 3}; break;
+    default: return pen;
+    }
+    const double k = dots_per_inch / 96.0;
+    for (qreal& v : pattern) v *= k;
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(pattern);
+    return pen;
+}
+
+QBrush brush_for(FillStyle style, Color c) {
+    Qt::BrushStyle b = Qt::NoBrush;
+    switch (style) {
+    case FillStyle::Solid: b = Qt::SolidPattern; break;
+    case FillStyle::Transparent: b = Qt::NoBrush; break;
+    case FillStyle::HorizontalLine: b = Qt::HorPattern; break;
+    case FillStyle::VerticalLine: b = Qt::VerPattern; break;
+    case FillStyle::UpwardDiagonal: b = Qt::BDiagPattern; break;
+    case FillStyle::DownwardDiagonal: b = Qt::FDiagPattern; break;
+    case FillStyle::Cross: b = Qt::CrossPattern; break;
+    case FillStyle::DiagonalCross: b = Qt::DiagCrossPattern; break;
+    }
+    return QBrush(to_qcolor(c), b);
+}
+
+// The inside of a shape in a fill style. On the screen's raster the hatches are Qt's 8-pixel
+// patterns; on a finer device (the printer) they are drawn as lines with the same spacing and
+// weight as seen on the screen, since pattern brushes there would shrink to a grey tint.
+void fill_shape(QPainter& p, const QPainterPath& shape, FillStyle style, Color c, double dpi) {
+    if (style == FillStyle::Transparent) return;
+    if (style == FillStyle::Solid || dpi == 96.0) {
+        p.fillPath(shape, brush_for(style, c));
+        return;
+    }
+    const double k = dpi / 96.0, step = 8 * k;
+    const QRectF box = shape.boundingRect();
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    QPen pen(to_qcolor(c));
+    pen.setWidthF(k);
+    p.setPen(pen);
+    const bool horizontal = style == FillStyle::HorizontalLine || style == FillStyle::Cross;
+    const bool vertical = style == FillStyle::VerticalLine || style == FillStyle::Cross;
+    const bool upward = style == FillStyle::UpwardDiagonal || style == FillStyle::DiagonalCross;
+    const bool downward = style == FillStyle::DownwardDiagonal || style == FillStyle::DiagonalCross;
+    if (horizontal)
+        for (double y = std::floor(box.top() / step) * step; y <= box.bottom(); y += step)
+            p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+    if (vertical)
+        for (double x = std::floor(box.left() / step) * step; x <= box.right(); x += step)
+            p.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+    const double h = box.height();
+    if (upward)  // "/": x + y constant
+        for (double c0 = std::floor((box.left() + box.top()) / step) * step; c0 <= box.right() + box.bottom(); c0 += step)
+            p.drawLine(QPointF(c0 - box.top(), box.top()), QPointF(c0 - box.top() - h, box.bottom()));
+    if (downward)  // "\": x - y constant
+        for (double c0 = std::floor((box.left() - box.bottom()) / step) * step; c0 <= box.right() - box.top(); c0 += step)
+            p.drawLine(QPointF(c0 + box.top(), box.top()), QPointF(c0 + box.top() + h, box.bottom()));
+    p.restore();
+}
+
+void paint(QPainter& p, const LineOp& op, double dpi, bool snap) {
+    p.setPen(pen_for(op.color, op.state, dpi));
+    p.drawLine(device_point(op.state.map, op.x1, op.y1, snap), device_point(op.state.map, op.x2, op.y2, snap));
+}
+
+void paint(QPainter& p, const BoxOp& op, double dpi, bool snap) {
+    QRectF r = QRectF(device_point(op.state.map, op.x1, op.y1, snap), device_point(op.state.map, op.x2, op.y2, snap))
+                   .normalized();
+    if (op.filled) {
+        DrawState solid = op.state;
+        solid.draw_style = DrawStyle::Solid;
+        p.setPen(pen_for(op.color, solid, dpi));
+        p.setBrush(QBrush(to_qcolor(op.color)));
+    } else {
+        QPainterPath inside;
+        inside.addRect(r);
+        fill_shape(p, inside, op.state.fill_style, op.state.fill_color, dpi);
+        p.setPen(pen_for(op.color, op.state, dpi));
+    }
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+}
+
+// The point of an ellipse seen from its centre at the angle `a` (screen, counter-clockwise),
+// as the angle Qt's arcs take (the parameter of the ellipse), in degrees.
+double qt_arc_degrees(double a, double rx, double ry) {
+    double t = std::atan2(rx * std::sin(a), ry * std::cos(a));
+    if (t < 0) t += kTwoPi;
+    return t * 180.0 / std::numbers::pi;
+}
+
+void paint(QPainter& p, const CircleOp& op, double dpi, bool snap) {
+    const QPointF c = device_point(op.state.map, op.x, op.y, snap);
+    const double r = std::fabs(op.radius * op.state.map.x_factor);
+    double rx = r, ry = r;
+    if (op.aspect < 1)
+        ry = r * op.aspect;
+    else
+        rx = r / op.aspect;
+    const QRectF rect(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    if (!op.arc) {
+        QPainterPath inside;
+        inside.addEllipse(rect);
+        fill_shape(p, inside, op.state.fill_style, op.state.fill_color, dpi);
+        p.setPen(pen_for(op.color, op.state, dpi));
+        p.drawEllipse(rect);
+        return;
+    }
+    const bool radius_start = op.start < 0, radius_end = op.end < 0;
+    const double s = std::fabs(op.start), e = std::fabs(op.end);
+    double span = e - s;
+    if (span <= 0) span += kTwoPi;  // equal angles draw the whole ellipse
+    const double qs = qt_arc_degrees(s, rx, ry);
+    double qspan;
+    if (span >= kTwoPi) {
+        qspan = 360;
+    } else {
+        qspan = qt_arc_degrees(e, rx, ry) - qs;
+        if (qspan <= 0) qspan += 360;
+    }
+    QPainterPath path;
+    if (radius_start) {
+        QPainterPath start_point;
+        start_point.arcMoveTo(rect, qs);
+        path.moveTo(c);
+        path.lineTo(start_point.currentPosition());  // the radius to the start of the arc
+    } else {
+        path.arcMoveTo(rect, qs);
+    }
+    path.arcTo(rect, qs, qspan);
+    if (radius_end) path.lineTo(c);
+    if (radius_start && radius_end) path.closeSubpath();
+    if (radius_start && radius_end) fill_shape(p, path, op.state.fill_style, op.state.fill_color, dpi);
+    p.setPen(pen_for(op.color, op.state, dpi));
+    p.drawPath(path);
+}
+
+void paint(QPainter& p, const PointOp& op, double dpi, bool snap) {
+    const QPointF c = device_point(op.state.map, op.x, op.y, snap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(to_qcolor(op.color)));
+    if (op.state.draw_width <= 1) {
+        p.fillRect(QRectF(c.x(), c.y(), 1, 1), to_qcolor(op.color));
+    } else {
+        const double w = op.state.draw_width;
+        p.drawEllipse(QRectF(c.x() - w / 2, c.y() - w / 2, w, w));
+    }
+    p.setBrush(Qt::NoBrush);
+    (void)dpi;
+}
+
+void paint(QPainter& p, const TextOp& op, double dpi, bool snap) {
+    if (op.text.empty()) return;
+    const Font& font = op.state.font;
+    const double px_size = font.size * dpi / 72.0;
+    const QRawFont& design = design_font(font);
+    const QString text = face_text(font, op.text);
+    const QList<quint32> glyphs = design.glyphIndexesForString(text);
+    const QList<QPointF> advances = design.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    // Positions from the design advances, so that the drawn width is exactly text_width.
+    const double k = design.unitsPerEm() > 0 ? px_size / design.unitsPerEm() : 0;
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (const QPointF& a : advances) {
+        positions.append(QPointF(x, 0));
+        x += a.x() * k;
+    }
+    QGlyphRun run;
+    run.setRawFont(sized_font(font, px_size));
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(font.underline);
+    const QPointF top_left = device_point(op.state.map, op.x, op.y, snap);
+    p.setPen(to_qcolor(op.color));
+    p.drawGlyphRun(QPointF(top_left.x(), top_left.y() + ascent_em(font) * px_size), run);
+}
+
+void paint(QPainter& p, const PictureOp& op, double, bool snap) {
+    if (op.picture.empty()) return;
+    QPointF a = device_point(op.state.map, op.x, op.y, snap);
+    QPointF b = device_point(op.state.map, op.x + op.width, op.y + op.height, snap);
+    QImage img = to_qimage(op.picture);
+    const bool flip_x = b.x() < a.x(), flip_y = b.y() < a.y();
+    if (flip_x || flip_y) img = img.mirrored(flip_x, flip_y);
+    p.drawImage(QRectF(a, b).normalized(), img);
+}
+
+void paint(QPainter&, const FloodFillOp&, double, bool) {}  // raster only: see paint_ops
+
+struct Seed {
+    int x = 0, y = 0;
+    bool inside = false;
+};
+
+Seed seed_of(const QImage& image, const FloodFillOp& op) {
+    const QPointF c = device_point(op.state.map, op.x, op.y, true);
+    Seed s;
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y())) return s;
+    if (c.x() < 0 || c.y() < 0 || c.x() >= image.width() || c.y() >= image.height()) return s;
+    s.x = static_cast<int>(c.x());
+    s.y = static_cast<int>(c.y());
+    s.inside = true;
+    return s;
+}
+
+// 0x00BBGGRR to the 0xRRGGBB of a raster pixel.
+QRgb rgb_of(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF; }
+
+}  // namespace
+
+QColor to_qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool snap) {
+    painter.setBrush(Qt::NoBrush);  // outlines unfilled unless an op says otherwise
+    std::visit([&](const auto& o) { paint(painter, o, dots_per_inch, snap); }, op);
+}
+
+bool flood_seed_fillable(const QImage& image, const FloodFillOp& op) {
+    const Seed s = seed_of(image, op);
+    if (!s.inside) return false;
+    return (image.pixel(s.x, s.y) & 0xFFFFFF) != rgb_of(op.border);
+}
+
+bool flood_fill(QImage& image, const FloodFillOp& op) {
+    if (!flood_seed_fillable(image, op)) return false;
+    const Seed s = seed_of(image, op);
+    const int w = image.width(), h = image.height();
+    const QRgb border = rgb_of(op.border);
+    auto at = [&](int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] & 0xFFFFFF; };
+
+    // The area: every pixel reached from the seed through its four neighbours without
+    // crossing a pixel of the border colour.
+    std::vector<std::uint8_t> area(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> stack{{s.x, s.y}};
+    area[static_cast<std::size_t>(s.y) * w + s.x] = 1;
+    while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        const int nx[4] = {x + 1, x - 1, x, x};
+        const int ny[4] = {y, y, y + 1, y - 1};
+        for (int k = 0; k < 4; ++k) {
+            if (nx[k] < 0 || ny[k] < 0 || nx[k] >= w || ny[k] >= h) continue;
+            std::uint8_t& seen = area[static_cast<std::size_t>(ny[k]) * w + nx[k]];
+            if (seen || at(nx[k], ny[k]) == border) continue;
+            seen = 1;
+            stack.emplace_back(nx[k], ny[k]);
+        }
+    }
+    if (op.state.fill_style == FillStyle::Transparent) return true;  // a hollow brush paints nothing
+
+    QImage layer(w, h, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.fillRect(layer.rect(), brush_for(op.state.fill_style, op.state.fill_color));
+    }
+    for (int y = 0; y < h; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* lrow = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (area[static_cast<std::size_t>(y) * w + x] && qAlpha(lrow[x]) > 0) row[x] = lrow[x] | 0xFF000000u;
+    }
+    return true;
+}
+
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, double dots_per_inch) {
+    QPainter painter;
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
+            if (painter.isActive()) painter.end();
+            flood_fill(image, *fill);
+            continue;
+        }
+        if (!painter.isActive()) {
+            painter.begin(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            // Aliased painting covers the pixel a coordinate falls in; half a pixel on makes it
+            // the nearest pixel, as the classic raster rounds, for computed points (arcs) too.
+            painter.translate(0.5, 0.5);
+        }
+        paint_op(painter, ops[i], dots_per_inch, true);
+    }
+}
+
+}  // namespace platform::draw_detail

@@ -1,0 +1,233 @@
+// What the rendered list looks like: pixels of saved pictures at a few known places.
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+
+#include "platform/draw/surface.h"
+#include "tests/support/temp_root.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFFFF0000;    // as a raster pixel, 0xAARRGGBB
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr Color kRedValue = 0x0000FF;         // as a colour value, 0x00BBGGRR
+constexpr Color kBlueValue = 0xFF0000;
+constexpr Color kGreenValue = 0x00FF00;
+
+Image saved_and_loaded(const Surface& s, const std::string& name) {
+    const std::string path = (dunor::testing::temp_root() / name).string();
+    std::string error;
+    EXPECT_TRUE(name.ends_with(".bmp") ? s.save_bmp(path, &error) : s.save_png(path, &error)) << error;
+    Image back;
+    EXPECT_TRUE(back.load_file(path, &error)) << error;
+    return back;
+}
+
+}  // namespace
+
+TEST(SurfaceRender, RedLineCrossesWhereItShould) {
+    Surface s(100, 80);
+    s.scale(0, 8, 10, 0);  // y upwards, ten pixels a unit
+    s.set_auto_redraw(true);
+    s.line(3, 0, 3, 8, kRedValue);  // vertical at pixel column 30
+    s.line(0, 4, 10, 4, kBlueValue);  // horizontal at pixel row 40
+    const Image img = saved_and_loaded(s, "lines.png");
+    ASSERT_EQ(img.width(), 100);
+    ASSERT_EQ(img.height(), 80);
+    for (int y : {5, 20, 70}) {
+        EXPECT_EQ(img.pixel(30, y), kRed) << "row " << y;
+        EXPECT_EQ(img.pixel(29, y), kWhite) << "row " << y;
+        EXPECT_EQ(img.pixel(31, y), kWhite) << "row " << y;
+    }
+    EXPECT_EQ(img.pixel(70, 40), kBlue);
+    EXPECT_EQ(img.pixel(70, 39), kWhite);
+    EXPECT_EQ(img.pixel(70, 41), kWhite);
+    EXPECT_EQ(img.pixel(30, 40), kBlue);  // drawn later, on top
+}
+
+TEST(SurfaceRender, FilledBoxesAndSolidFill) {
+    Surface s(60, 60);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.box(5, 5, 20, 20, kBlueValue, true);  // BF: the line colour inside
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(kGreenValue);
+    s.box(30, 30, 50, 50, kRedValue);  // B: red outline, FillColor inside
+    const Image img = saved_and_loaded(s, "boxes.bmp");
+    EXPECT_EQ(img.pixel(12, 12), kBlue);
+    EXPECT_EQ(img.pixel(5, 5), kBlue);
+    EXPECT_EQ(img.pixel(20, 20), kBlue);
+    EXPECT_EQ(img.pixel(22, 12), kWhite);
+    EXPECT_EQ(img.pixel(30, 40), kRed);
+    EXPECT_EQ(img.pixel(50, 40), kRed);
+    EXPECT_EQ(img.pixel(40, 40), kGreen);
+    EXPECT_EQ(img.pixel(55, 40), kWhite);
+}
+
+TEST(SurfaceRender, FloodFillStopsAtTheBoundary) {
+    Surface s(80, 80);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    s.box(10, 10, 50, 50, 0x000000);      // black outline, transparent inside
+    s.line(30, 11, 30, 49, kBlueValue);   // a blue wall that does not stop a fill bounded by black
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(kRedValue);
+    EXPECT_TRUE(s.flood_fill(20, 20, 0x000000));
+    EXPECT_TRUE(std::holds_alternative<FloodFillOp>(s.ops().back()));
+
+    Image img = saved_and_loaded(s, "fill.png");
+    EXPECT_EQ(img.pixel(20, 20), kRed);
+    EXPECT_EQ(img.pixel(40, 40), kRed);  // past the blue wall, still inside the black box
+    EXPECT_EQ(img.pixel(30, 20), kRed);  // the blue wall itself is filled over
+    EXPECT_EQ(img.pixel(10, 20), kBlack);
+    EXPECT_EQ(img.pixel(60, 60), kWhite);
+    EXPECT_EQ(img.pixel(5, 5), kWhite);
+
+    // On the border colour, or outside the surface, nothing is filled.
+    s.set_fill_color(kGreenValue);
+    EXPECT_FALSE(s.flood_fill(10, 30, 0x000000));
+    EXPECT_FALSE(s.flood_fill(200, 30, 0x000000));
+    img = s.render();
+    EXPECT_EQ(img.pixel(20, 20), kRed);
+    EXPECT_EQ(img.pixel(60, 60), kWhite);
+
+    // A hatch fills with lines of FillColor, leaving the rest as it was, still inside only.
+    s.set_fill_style(FillStyle::Cross);
+    s.set_fill_color(0x000000);
+    EXPECT_TRUE(s.flood_fill(70, 70, kRedValue));  // outside the box, bounded by nothing red
+    img = s.render();
+    int black_outside = 0, white_outside = 0;
+    for (int y = 52; y < 80; ++y)
+        for (int x = 52; x < 80; ++x) (img.pixel(x, y) == kBlack ? black_outside : white_outside)++;
+    EXPECT_GT(black_outside, 0);
+    EXPECT_GT(white_outside, 0);
+    EXPECT_EQ(img.pixel(20, 20), kRed);  // the red inside bounded that fill
+}
+
+TEST(SurfaceRender, ArcsRunCounterClockwiseAsSeen) {
+    // The same quarter arc from 3 o'clock to 12 o'clock, on a y-down and on a y-up scale.
+    for (bool y_up : {false, true}) {
+        SCOPED_TRACE(y_up ? "y upwards" : "y downwards");
+        Surface s(100, 100);
+        if (y_up)
+            s.scale(0, 100, 100, 0);
+        else
+            s.set_scale_mode(ScaleMode::Pixels);
+        s.arc(50, 50, 30, 0, std::numbers::pi / 2, kRedValue);
+        const Image img = s.render();
+        EXPECT_EQ(img.pixel(80, 50), kRed);   // angle 0: right of the centre
+        EXPECT_EQ(img.pixel(50, 20), kRed);   // angle π/2: above it on the picture
+        EXPECT_EQ(img.pixel(71, 29), kRed);   // π/4 on the way
+        EXPECT_EQ(img.pixel(20, 50), kWhite);
+        EXPECT_EQ(img.pixel(50, 80), kWhite);
+        EXPECT_EQ(img.pixel(50, 50), kWhite);  // no radii
+    }
+}
+
+TEST(SurfaceRender, NegativeAnglesDrawRadiiAndTwoMakeAFilledPie) {
+    Surface s(100, 100);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_fill_style(FillStyle::Solid);
+    s.set_fill_color(kGreenValue);
+    s.arc(50, 50, 30, -0.000001, -std::numbers::pi / 2, kRedValue);  // upper right quarter pie
+    Image img = s.render();
+    EXPECT_EQ(img.pixel(65, 50), kRed);    // radius along angle 0
+    EXPECT_EQ(img.pixel(50, 35), kRed);    // radius along π/2
+    EXPECT_EQ(img.pixel(60, 40), kGreen);  // inside the pie
+    EXPECT_EQ(img.pixel(40, 60), kWhite);  // outside it
+
+    Surface t(100, 100);
+    t.set_scale_mode(ScaleMode::Pixels);
+    t.set_fill_style(FillStyle::Solid);
+    t.arc(50, 50, 30, -0.000001, std::numbers::pi / 2, kRedValue);  // one radius: an open arc
+    img = t.render();
+    EXPECT_EQ(img.pixel(65, 50), kRed);
+    EXPECT_EQ(img.pixel(50, 35), kWhite);
+    EXPECT_EQ(img.pixel(60, 40), kWhite);  // not filled
+}
+
+TEST(SurfaceRender, DotsOnThinLinesOnly) {
+    // Dash styles show on lines one pixel wide; wider lines are drawn solid.
+    for (int width : {1, 3}) {
+        Surface s(100, 20);
+        s.set_scale_mode(ScaleMode::Pixels);
+        s.set_draw_style(DrawStyle::Dot);
+        s.set_draw_width(width);
+        s.line(5, 10, 95, 10, kRedValue);
+        const Image img = s.render();
+        int red = 0;
+        for (int x = 10; x < 90; ++x) red += img.pixel(x, 10) == kRed;
+        if (width == 1) {
+            EXPECT_GT(red, 20) << "width 1";
+            EXPECT_LT(red, 60) << "width 1";
+        } else {
+            EXPECT_EQ(red, 80) << "width " << width;
+        }
+    }
+}
+
+TEST(SurfaceRender, TextIsDrawnInsideItsMeasuredBox) {
+    Surface s(200, 60);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_font_name("Arial");
+    s.set_font_size(14);
+    s.set_current_x(20);
+    s.set_current_y(10);
+    s.print("HHHH");
+    const double w = s.text_width("HHHH"), h = s.text_height("HHHH");
+    const Image img = s.render();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+            const bool in = x >= 20 && x <= 20 + w && y >= 10 && y <= 10 + h;
+            (in ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(SurfaceRender, ReplayAfterRefreshShowsOnlyPersistentDrawing) {
+    Surface s(40, 40);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    s.line(0, 10, 39, 10, kRedValue);
+    EXPECT_EQ(s.render().pixel(20, 10), kRed);  // rendered once: the cached raster is reused below
+    s.set_auto_redraw(false);
+    s.line(0, 30, 39, 30, kBlueValue);
+    EXPECT_EQ(s.render().pixel(20, 30), kBlue);
+    s.refresh();
+    const Image img = s.render();
+    EXPECT_EQ(img.pixel(20, 10), kRed);
+    EXPECT_EQ(img.pixel(20, 30), kWhite);
+}
+
+TEST(SurfaceRender, PictureIsStretchedOntoItsRectangle) {
+    Image pic(2, 1);
+    pic.set_pixel(0, 0, kRed);
+    pic.set_pixel(1, 0, kBlue);
+    Surface s(40, 20);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.paint_picture(pic, 0, 0, 40, 20);
+    Image img = s.render();
+    EXPECT_EQ(img.pixel(5, 10), kRed);
+    EXPECT_EQ(img.pixel(35, 10), kBlue);
+    s.cls();
+    s.paint_picture(pic, 40, 0, -40, 20);  // a negative width mirrors it
+    img = s.render();
+    EXPECT_EQ(img.pixel(5, 10), kBlue);
+    EXPECT_EQ(img.pixel(35, 10), kRed);
+}
+
+TEST(SurfaceRender, EmptySurfaceCannotBeSaved) {
+    Surface s;
+    std::string error;
+    EXPECT_TRUE(s.render().empty());
+    EXPECT_FALSE(s.save_png((dunor::testing::temp_root() / "x.png").string(), &error));
+    EXPECT_NE(error.find("x.png"), std::string::npos);
+}
