@@ -10,18 +10,12 @@
 #include "common/runtime/errors.h"
 #include "common/runtime/numbers.h"
 #include "common/runtime/trap.h"
+#include "tests/common/runtime/support.h"
 
 namespace dunor::rt {
 namespace {
 
-int error_number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_number;
 
 TEST(CheckedArithmetic, RaisesWhereTheResultWouldBeInfOrNaN) {
     EXPECT_EQ(checked_div(6, 3), 2);

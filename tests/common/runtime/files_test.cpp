@@ -5,33 +5,21 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "common/runtime/errors.h"
 #include "common/runtime/files.h"
 #include "common/runtime/paths.h"
+#include "tests/common/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {
 namespace {
 
+using testing::error_number;
+using testing::contents;
+
 namespace fs = std::filesystem;
-
-int error_number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Only the named entries: no temporary file left beside them.
 std::size_t entries(const fs::path& folder) {

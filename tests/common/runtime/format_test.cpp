@@ -5,11 +5,12 @@
 
 #include "common/runtime/errors.h"
 #include "common/runtime/format.h"
-#include "tests/common/runtime/separator.h"
+#include "tests/common/runtime/support.h"
 
 namespace dunor::rt {
 namespace {
 
+using testing::error_number;
 using testing::in_locale;
 using testing::SeparatorScope;
 
@@ -110,19 +111,11 @@ TEST_P(FormatNumber, TextThroughAPattern) {
 INSTANTIATE_TEST_SUITE_P(Separators, FormatNumber, ::testing::Values('.', ','), testing::separator_name);
 
 TEST(FormatNumberErrors, NonFiniteValuesAndUnsupportedPatternsRaise) {
-    const auto number_of = [](auto f) {
-        try {
-            f();
-        } catch (const Error& e) {
-            return e.number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(number_of([] { format_number(std::numeric_limits<double>::infinity(), "0.00"); }), kOverflow);
-    EXPECT_EQ(number_of([] { format_number(std::nan(""), "0"); }), kOverflow);
-    EXPECT_EQ(number_of([] { format_number(1.0, "0.00E+00"); }), kInvalidCall);
-    EXPECT_EQ(number_of([] { format_number(1.0, "0;0;0;0"); }), kInvalidCall);
-    EXPECT_EQ(number_of([] { format_number(1.0, "\"0"); }), kInvalidCall);
+    EXPECT_EQ(error_number([] { format_number(std::numeric_limits<double>::infinity(), "0.00"); }), kOverflow);
+    EXPECT_EQ(error_number([] { format_number(std::nan(""), "0"); }), kOverflow);
+    EXPECT_EQ(error_number([] { format_number(1.0, "0.00E+00"); }), kInvalidCall);
+    EXPECT_EQ(error_number([] { format_number(1.0, "0;0;0;0"); }), kInvalidCall);
+    EXPECT_EQ(error_number([] { format_number(1.0, "\"0"); }), kInvalidCall);
 }
 
 }  // namespace

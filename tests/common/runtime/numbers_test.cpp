@@ -2,28 +2,20 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <limits>
 #include <string>
 
 #include "common/runtime/errors.h"
 #include "common/runtime/numbers.h"
-#include "tests/common/runtime/separator.h"
+#include "tests/common/runtime/support.h"
 
 namespace dunor::rt {
 namespace {
 
+using testing::error_number;
+
 using testing::in_locale;
 using testing::SeparatorScope;
-
-int error_number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(IntegerConversions, HalvesGoToEven) {
     const struct {

@@ -2,28 +2,20 @@
 
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "common/runtime/errors.h"
 #include "common/runtime/records.h"
 #include "common/runtime/text.h"
-#include "tests/common/runtime/separator.h"
+#include "tests/common/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {
 namespace {
 
-namespace fs = std::filesystem;
+using testing::error_number;
 
-int error_number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace fs = std::filesystem;
 
 // One display-list record of "Data.dis", 187 bytes:
 //   0 TipoEntita text 7 | 7 SerieCoord i16 | 9 XInizio 17 YInizio 25 XFine 33 YFine f64

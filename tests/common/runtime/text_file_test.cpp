@@ -1,39 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "common/runtime/errors.h"
 #include "common/runtime/text_file.h"
-#include "tests/common/runtime/separator.h"
+#include "tests/common/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {
 namespace {
 
+using testing::error_number;
+using testing::contents;
+using testing::put;
+
 namespace fs = std::filesystem;
 using testing::in_locale;
 using testing::SeparatorScope;
-
-int error_number(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-std::string contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 class TextFiles : public ::testing::TestWithParam<char> {
 protected:

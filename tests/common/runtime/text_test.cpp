@@ -4,6 +4,7 @@
 
 #include "common/runtime/errors.h"
 #include "common/runtime/text.h"
+#include "tests/common/runtime/support.h"
 
 namespace dunor::rt {
 namespace {
@@ -60,14 +61,8 @@ TEST(Strings, CountCharactersNotBytes) {
     EXPECT_EQ(instr("abc", "x"), 0u);
     EXPECT_EQ(instr(4, "abc", "c"), 0u);
     EXPECT_EQ(instr(2, "abc", ""), 2u);
-    for (auto f : {+[] { mid("abc", 0); }, +[] { instr(0, "abc", "a"); }}) {
-        try {
-            f();
-            ADD_FAILURE() << "start 0 accepted";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.number(), kInvalidCall);
-        }
-    }
+    EXPECT_EQ(testing::error_number([] { mid("abc", 0); }), kInvalidCall);
+    EXPECT_EQ(testing::error_number([] { instr(0, "abc", "a"); }), kInvalidCall);
 }
 
 TEST(Strings, TrimCaseAndFixedWidth) {
