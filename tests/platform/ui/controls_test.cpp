@@ -1,0 +1,334 @@
+// The plain controls through the headless back end: typing, refused keys, values set from code,
+// option groups, control arrays, focus and tab order, menus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/ui.h"
+
+using namespace platform;
+
+namespace {
+
+// A small input window: a numeric box array, a name box, two option groups, a check box.
+struct TestForm : Form {
+    TestForm() : Form("frmProva") {
+        TXT_Dati.on(&TextBox::KeyPress, [this](int Index, int& KeyAscii) {
+            log.push_back("KeyPress(" + std::to_string(Index) + "," + std::to_string(KeyAscii) + ")");
+            // The numeric-box rule: digits and backspace pass, '.' and ',' become one comma.
+            if (KeyAscii == '.' || KeyAscii == ',') {
+                KeyAscii = TXT_Dati[Index].Text().find(',') == std::string::npos ? ',' : 0;
+            } else if (!(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != 8) {
+                KeyAscii = 0;
+            }
+        });
+        TXT_Dati.on(&TextBox::Change, [this](int Index) { log.push_back("Change(" + std::to_string(Index) + ")"); });
+        TXT_Dati.on(&TextBox::KeyDown, [this](int Index, int& KeyCode, int Shift) {
+            log.push_back("KeyDown(" + std::to_string(Index) + "," + std::to_string(KeyCode) + "," + std::to_string(Shift) + ")");
+        });
+        TXT_Dati.on(&TextBox::KeyUp, [this](int Index, int& KeyCode, int) {
+            log.push_back("KeyUp(" + std::to_string(Index) + "," + std::to_string(KeyCode) + ")");
+        });
+        for (auto* o : {&OpzTA, &OpzSL, &Op_Carichi1, &Op_Carichi2})
+            o->Click = [this, o] { log.push_back("Click " + o->Name()); };
+        chkSnap.Click = [this] { log.push_back("Click chkSnap"); };
+        for (auto* c : std::initializer_list<Control*>{&txtNome, &cmdOK, &chkSnap, &OpzTA, &OpzSL, &Op_Carichi1, &Op_Carichi2}) {
+            c->GotFocus = [this, c] { log.push_back("GotFocus " + c->display_name()); };
+            c->LostFocus = [this, c] { log.push_back("LostFocus " + c->display_name()); };
+        }
+    }
+    Label lblTitolo{*this, "lblTitolo"};
+    ControlArray<TextBox> TXT_Dati{*this, "TXT_Dati", 0, 2};
+    TextBox txtNome{*this, "txtNome"};
+    CommandButton cmdOK{*this, "cmdOK"};
+    CheckBox chkSnap{*this, "chkSnap"};
+    OptionButton OpzTA{*this, "OpzTA"};
+    OptionButton OpzSL{*this, "OpzSL"};
+    Frame Frame_Op_Carichi{*this, "Frame_Op_Carichi"};
+    OptionButton Op_Carichi1{Frame_Op_Carichi, "Op_Carichi1"};
+    OptionButton Op_Carichi2{Frame_Op_Carichi, "Op_Carichi2"};
+    std::vector<std::string> log;
+};
+
+struct Controls : ::testing::Test {
+    HeadlessBackend ui;
+    TestForm f;
+    void SetUp() override {
+        f.Show();
+        f.log.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(Controls, TypingFiresKeyDownKeyPressChangeKeyUpPerCharacter) {
+    f.TXT_Dati[1].type("2.5");
+    EXPECT_EQ(f.TXT_Dati[1].Text(), "2,5");
+    // The focus moved from the first box to TXT_Dati(1); neither logs its focus events.
+    std::vector<std::string> expected = {"KeyDown(1,50,0)", "KeyPress(1,50)", "Change(1)", "KeyUp(1,50)",
+                                         "KeyDown(1,190,0)", "KeyPress(1,46)", "Change(1)", "KeyUp(1,190)",
+                                         "KeyDown(1,53,0)", "KeyPress(1,53)", "Change(1)", "KeyUp(1,53)"};
+    EXPECT_EQ(f.log, expected);
+}
+
+TEST_F(Controls, RefusedKeysLeaveTheTextAndFireNoChange) {
+    f.TXT_Dati[0].type("1a,2.x3");
+    EXPECT_EQ(f.TXT_Dati[0].Text(), "1,23");  // 'a', the second separator and 'x' refused
+    int changes = 0;
+    for (const auto& e : f.log) changes += e == "Change(0)";
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(Controls, TextSetFromCodeFiresChangeOnlyWhenItDiffers) {
+    f.TXT_Dati[2].SetText("30");
+    f.TXT_Dati[2].SetText("30");
+    EXPECT_EQ(f.log, std::vector<std::string>{"Change(2)"});
+    EXPECT_EQ(f.TXT_Dati[2].SelStart(), 0);
+}
+
+// Editing keys on a text box: start text, caret, selection, keys, and what is left.
+struct EditCase {
+    const char* name;
+    const char* text;
+    int sel_start, sel_length;
+    std::vector<int> keys;  // key codes; printable characters go as typed text below
+    const char* typed;
+    int max_length;
+    bool locked;
+    const char* expected;
+    int caret;
+};
+
+class TextEditing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(TextEditing, KeysEditAtTheCaret) {
+    const EditCase& c = GetParam();
+    HeadlessBackend ui;
+    Form f("frm");
+    TextBox t{f, "t"};
+    f.Show();
+    t.SetText(c.text);
+    t.SetMaxLength(c.max_length);
+    t.SetLocked(c.locked);
+    t.SetSelStart(c.sel_start);
+    t.SetSelLength(c.sel_length);
+    for (int k : c.keys) t.press_key(k);
+    t.type(c.typed);
+    EXPECT_EQ(t.Text(), c.expected) << c.name;
+    EXPECT_EQ(t.SelStart(), c.caret) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextEditing,
+    ::testing::Values(EditCase{"typing replaces the selection", "12345", 1, 3, {}, "x", 0, false, "1x5", 2},
+                      EditCase{"backspace at the caret", "abc", 2, 0, {vbKeyBack}, "", 0, false, "ac", 1},
+                      EditCase{"backspace at the start", "abc", 0, 0, {vbKeyBack}, "", 0, false, "abc", 0},
+                      EditCase{"delete removes the selection", "abcd", 1, 2, {vbKeyDelete}, "", 0, false, "ad", 1},
+                      EditCase{"home then type", "bc", 2, 0, {vbKeyHome}, "a", 0, false, "abc", 1},
+                      EditCase{"accented letters count as one", "perché", 6, 0, {vbKeyBack, vbKeyLeft}, "", 0, false, "perch", 4},
+                      EditCase{"max length stops typing", "12", 2, 0, {}, "345", 3, false, "123", 3},
+                      EditCase{"locked box keeps its text", "12", 2, 0, {vbKeyBack, vbKeyDelete}, "3", 0, true, "12", 2},
+                      EditCase{"enter types nothing in a single-line box", "12", 2, 0, {vbKeyReturn}, "", 0, false, "12", 2}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (auto& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(Controls, CheckBoxValueFromCodeFiresClickWhenItChanges) {
+    f.chkSnap.SetValue(vbChecked);
+    f.chkSnap.SetValue(vbChecked);
+    f.chkSnap.SetValue(vbUnchecked);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Click chkSnap", "Click chkSnap"}));
+    EXPECT_THROW(f.chkSnap.SetValue(3), UiError);
+}
+
+TEST_F(Controls, UserClickTogglesACheckBoxThenFiresClick) {
+    int value_seen = -1;
+    f.chkSnap.Click = [&] { value_seen = f.chkSnap.Value(); };
+    f.chkSnap.click();
+    EXPECT_EQ(value_seen, vbChecked);
+    f.chkSnap.click();
+    EXPECT_EQ(value_seen, vbUnchecked);
+}
+
+TEST_F(Controls, AnOptionSetTrueClearsItsGroupOnlyAndAlwaysFiresClick) {
+    f.Op_Carichi2.SetValue(true);
+    f.OpzTA.SetValue(true);
+    f.OpzSL.SetValue(true);
+    EXPECT_FALSE(f.OpzTA.Value());
+    EXPECT_TRUE(f.OpzSL.Value());
+    EXPECT_TRUE(f.Op_Carichi2.Value());  // another container, another group
+    f.OpzSL.SetValue(true);              // already chosen: Click all the same
+    f.OpzSL.SetValue(false);             // false fires nothing
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Click Op_Carichi2", "Click OpzTA", "Click OpzSL", "Click OpzSL"}));
+    EXPECT_FALSE(f.OpzSL.Value());
+}
+
+TEST_F(Controls, ClickingAnOptionChoosesIt) {
+    f.OpzTA.SetValue(true);
+    f.log.clear();
+    f.OpzSL.click();
+    EXPECT_TRUE(f.OpzSL.Value());
+    EXPECT_FALSE(f.OpzTA.Value());
+    EXPECT_EQ(f.log.back(), "Click OpzSL");
+}
+
+TEST_F(Controls, ControlArrayIndexesWiringAndRunTimeElements) {
+    EXPECT_EQ(f.TXT_Dati.LBound(), 0);
+    EXPECT_EQ(f.TXT_Dati.UBound(), 2);
+    f.TXT_Dati[0].Move(100, 200, 900, 300);
+    f.TXT_Dati[0].SetText("7");
+    f.log.clear();
+    TextBox& t5 = f.TXT_Dati.Load(5);
+    EXPECT_FALSE(t5.Visible());  // a loaded element starts hidden
+    EXPECT_EQ(t5.Width(), 900);
+    EXPECT_EQ(t5.Text(), "7");
+    EXPECT_EQ(t5.display_name(), "TXT_Dati(5)");
+    EXPECT_TRUE(t5.has_view());
+    t5.SetText("8");  // the wiring reaches elements made later, with their index
+    EXPECT_EQ(f.log, std::vector<std::string>{"Change(5)"});
+    EXPECT_EQ(&f.control<TextBox>("TXT_Dati", 5), &t5);
+    try {
+        f.TXT_Dati[4];
+        FAIL() << "no element 4";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "control array TXT_Dati: no element 4 (elements 0..5)");
+    }
+    EXPECT_THROW(f.TXT_Dati.Unload(1), UiError);  // made with the form
+    f.TXT_Dati.Unload(5);
+    EXPECT_FALSE(f.TXT_Dati.exists(5));
+    EXPECT_THROW(f.control<TextBox>("TXT_Dati", 5), UiError);
+    EXPECT_THROW(f.control<CheckBox>("txtNome"), UiError);
+}
+
+TEST_F(Controls, FocusGoesFirstToTheLowestTabIndexAndTabSkipsWhatCannotTakeIt) {
+    TestForm g;
+    g.TXT_Dati[1].SetEnabled(false);
+    g.TXT_Dati[2].SetVisible(false);
+    g.Op_Carichi1.SetValue(true);
+    g.log.clear();
+    g.Show();
+    EXPECT_EQ(g.ActiveControl(), &g.TXT_Dati[0]);  // the label never takes the focus
+    std::vector<std::string> order;
+    for (int i = 0; i < 7; ++i) {
+        g.tab();
+        order.push_back(g.ActiveControl()->display_name());
+    }
+    // One stop per option group: the chosen option, or the first one when none is chosen.
+    EXPECT_EQ(order, (std::vector<std::string>{"txtNome", "cmdOK", "chkSnap", "OpzTA", "Op_Carichi1", "TXT_Dati(0)",
+                                               "txtNome"}));
+    g.tab(vbShiftMask);
+    EXPECT_EQ(g.ActiveControl(), &g.TXT_Dati[0]);
+    g.cmdOK.SetTabIndex(0);
+    g.tab(vbShiftMask);
+    EXPECT_EQ(g.ActiveControl(), &g.cmdOK);
+}
+
+TEST_F(Controls, FocusEventsAndRefusedFocus) {
+    f.txtNome.SetFocus();
+    f.cmdOK.SetFocus();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"GotFocus txtNome", "LostFocus txtNome", "GotFocus cmdOK"}));
+    f.log.clear();
+    f.cmdOK.SetVisible(false);  // hiding the focused control takes the focus away
+    EXPECT_EQ(f.log, std::vector<std::string>{"LostFocus cmdOK"});
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    EXPECT_THROW(f.cmdOK.SetFocus(), UiError);
+    EXPECT_THROW(f.lblTitolo.SetFocus(), UiError);
+    f.Frame_Op_Carichi.SetEnabled(false);
+    EXPECT_THROW(f.Op_Carichi1.SetFocus(), UiError);  // a disabled frame disables what it holds
+    EXPECT_THROW(f.Op_Carichi1.click(), UiError);
+    EXPECT_TRUE(f.Op_Carichi1.Enabled());
+}
+
+TEST_F(Controls, KeyPreviewLetsTheFormSeeAndRefuseKeysFirst) {
+    f.SetKeyPreview(true);
+    f.KeyPress = [](int& KeyAscii) {
+        if (KeyAscii == '7') KeyAscii = 0;
+    };
+    f.txtNome.type("1789");
+    EXPECT_EQ(f.txtNome.Text(), "189");
+}
+
+TEST(Menus, ClickingAnItemOpensTheMenusOnTheWayAndShortcutsFireTheItemAlone) {
+    HeadlessBackend ui;
+    Form f("Dunor");
+    Menu mnuFile{f, "mnuFile"};
+    Menu mnuStampa{mnuFile, "mnuStampa"};
+    Menu mnuStampaRel{mnuStampa, "MNU_File_Stampa_Doc", 1};
+    TextBox t{f, "t"};
+    std::vector<std::string> log;
+    for (Menu* m : {&mnuFile, &mnuStampa, &mnuStampaRel}) m->Click = [&log, m] { log.push_back(m->display_name()); };
+    mnuStampaRel.SetShortcut("Ctrl+R");
+    f.Show();
+    mnuStampaRel.click();
+    EXPECT_EQ(log, (std::vector<std::string>{"mnuFile", "mnuStampa", "MNU_File_Stampa_Doc(1)"}));
+    log.clear();
+    t.press_key(vbKeyA + 'R' - 'A', vbCtrlMask);
+    EXPECT_EQ(log, std::vector<std::string>{"MNU_File_Stampa_Doc(1)"});
+    EXPECT_EQ(t.Text(), "");  // the shortcut did not reach the box
+    mnuStampa.SetEnabled(false);
+    log.clear();
+    t.press_key(vbKeyA + 'R' - 'A', vbCtrlMask);
+    EXPECT_TRUE(log.empty());  // a shortcut under a disabled menu does nothing
+    EXPECT_THROW(mnuStampaRel.click(), UiError);
+    EXPECT_THROW(mnuStampaRel.SetShortcut("Ctrl+"), UiError);
+    EXPECT_THROW(mnuStampaRel.SetShortcut("Hyper+X"), UiError);
+}
+
+TEST(ListControls, ComboAndListFireClickOnANewChoice) {
+    HeadlessBackend ui;
+    Form f("frm");
+    ComboBox cmbAggres{f, "cmbAggres"};
+    ListBox lst{f, "lst"};
+    int clicks = 0, changes = 0;
+    cmbAggres.Click = [&] { ++clicks; };
+    cmbAggres.Change = [&] { ++changes; };
+    cmbAggres.SetStyle(vbComboDropdownList);
+    for (const char* s : {"Ordinarie", "Aggressive", "Molto aggressive"}) cmbAggres.AddItem(s);
+    f.Show();
+    cmbAggres.SetListIndex(2);
+    cmbAggres.SetListIndex(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cmbAggres.Text(), "Molto aggressive");
+    EXPECT_THROW(cmbAggres.SetListIndex(3), std::out_of_range);
+    EXPECT_THROW(cmbAggres.SetText("Marine"), UiError);
+    cmbAggres.SetText("Aggressive");
+    EXPECT_EQ(cmbAggres.ListIndex(), 1);
+    cmbAggres.choose("Aggressive");  // a user picking the chosen item again: Click all the same
+    EXPECT_EQ(clicks, 3);
+    cmbAggres.type("o");
+    EXPECT_EQ(cmbAggres.ListIndex(), 0);  // a letter picks the next item beginning with it
+    EXPECT_EQ(changes, 0);                // a drop-down list has no edit text to change
+
+    lst.SetSorted(true);
+    for (const char* s : {"c", "A", "b"}) lst.AddItem(s);
+    EXPECT_EQ(lst.List(0), "A");
+    EXPECT_EQ(lst.List(2), "c");
+    lst.SetListIndex(2);
+    lst.RemoveItem(0);
+    EXPECT_EQ(lst.ListIndex(), 1);
+    EXPECT_EQ(lst.Text(), "c");
+}
+
+TEST(ScrollBars, ValueRangeAndChange) {
+    HeadlessBackend ui;
+    Form f("frm");
+    HScrollBar hs{f, "hs"};
+    int changes = 0;
+    hs.Change = [&] { ++changes; };
+    hs.SetMax(10);
+    hs.SetLargeChange(4);
+    f.Show();
+    hs.SetValue(10);
+    EXPECT_THROW(hs.SetValue(11), UiError);
+    hs.scroll_pages(-1);
+    EXPECT_EQ(hs.Value(), 6);
+    hs.SetMax(5);  // the value follows the new range
+    EXPECT_EQ(hs.Value(), 5);
+    hs.scroll_lines(3);
+    EXPECT_EQ(hs.Value(), 5);
+    EXPECT_EQ(changes, 3);
+}
