@@ -94,6 +94,8 @@ Surface::Surface(int width_px, int height_px, double twips_per_pixel) : twips_pe
 }
 
 Surface::~Surface() = default;
+Surface::Surface(Surface&&) noexcept = default;
+Surface& Surface::operator=(Surface&&) noexcept = default;
 
 // --- size and scale
 

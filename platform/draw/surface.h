@@ -131,6 +131,8 @@ public:
     virtual ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
+    Surface(Surface&&) noexcept;
+    Surface& operator=(Surface&&) noexcept;
 
     // --- size and scale
     int width_pixels() const { return width_px_; }

@@ -49,6 +49,14 @@ TEST(SurfaceRender, RedLineCrossesWhereItShould) {
     EXPECT_EQ(img.pixel(70, 39), kWhite);
     EXPECT_EQ(img.pixel(70, 41), kWhite);
     EXPECT_EQ(img.pixel(30, 40), kBlue);  // drawn later, on top
+
+    // 8.1 units at 100/9 pixels a unit come to 89.99999999999999 pixels: still column 90.
+    Surface t(100, 10);
+    t.scale(0, 0, 9, 10);
+    t.line(8.1, 0, 8.1, 10, kRedValue);
+    const Image narrow = t.render();
+    EXPECT_EQ(narrow.pixel(90, 5), kRed);
+    EXPECT_EQ(narrow.pixel(89, 5), kWhite);
 }
 
 TEST(SurfaceRender, FilledBoxesAndSolidFill) {
