@@ -1,0 +1,56 @@
+#pragma once
+// The steel-profile record: what the profile catalogue fills when the user picks a rolled,
+// welded or cold-formed section, and what the section module turns into a polygon (and the steel
+// modules read). Dimensions in cm, section constants in the matching powers of cm.
+//
+// Fields in their fixed order; the unnamed ones of the catalogue keep a neutral name here, their
+// content being the catalogue's and the section module's to agree on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/runtime/checked.h"
+
+namespace dunor {
+
+struct ProfiloAcciaio {
+    std::string Nome;              // family name, at most 15 characters: "IPE", "HEA", "1H53" …
+    float Altezza = 0;             // overall depth h (IPE 80: 8)
+    float Base = 0;                // flange width b (IPE 80: 4.6)
+    float BaseAlaSup = 0;          // "HSD": width of the upper flange
+    float BaseAlaInf = 0;          // "HSD": width of the lower flange
+    float SpessoreAla = 0;         // flange thickness tf (IPE 80: 0.52)
+    float SpessoreAlaSup = 0;      // "HSD": upper flange thickness
+    float SpessoreAlaInf = 0;      // "HSD": lower flange thickness
+    float SpessoreAlaBordo = 0;    // "IPN": flange thickness at its edge
+    float SpessoreAnima = 0;       // web thickness tw (IPE 80: 0.38)
+    float DimensioneAgg1 = 0;      // further family dimensions
+    float DimensioneAgg2 = 0;
+    float RaggioRaccordo = 0;      // root radius r (IPE 80: 0.5); "HSD": the weld size
+    float RaggioEstremita = 0;     // toe radius r1 of angles, channels, tees (0 for I and H)
+    float RaggioEstremita2 = 0;    // second edge radius r2 of tees (0 for I)
+    float PendenzaAla = 0;         // slope of tapered flanges: 0.08 "UPN", 0.14 "IPN"
+    double ModuloPlasticoY = 0;    // about the strong axis [cm³]
+    double ModuloPlasticoZ = 0;    // about the weak axis [cm³]
+    // (16 bytes not used)
+    double CostanteIngobbamento = 0;  // warping constant [cm⁶]
+    double CostanteTorsione = 0;      // torsion constant [cm⁴]
+    double CostanteAgg1 = 0;          // further family constant
+    double BaricentroY = 0;   // centroid from the outer face of the flange or horizontal leg
+    double BaricentroX = 0;   // centroid from the back of the web or vertical leg
+    double AreaProfilo = 0;   // [cm²]
+    double CostanteAgg2 = 0;  // further family constant
+    std::int16_t CodiceFamiglia = 0;  // family code (10 for "IPE"): the section module dispatches on it
+    double PesoLamiera = 0;           // weight-related value of the corrugated sheets
+    float Nervatura[12] = {};         // rib geometry of the corrugated sheets
+    rt::Array<std::string> NomiPiatti;     // 1 … n: "flangia_sup", "anima", "flangia_inf" …
+    rt::Array<std::string> ElencoFamiglia;  // the second list of the rail and sheet families
+};
+
+// Nome as the section module tests it: without the blanks of its fixed width.
+std::string NomeProfilo(const ProfiloAcciaio& p);
+
+// Nome is a text of 15 characters: a longer name is cut, as the fixed-length field does.
+void ImpostaNomeProfilo(ProfiloAcciaio& p, std::string_view nome);
+
+}  // namespace dunor
