@@ -283,6 +283,7 @@ void Control::mouse_event(int which, int button, int shift, float x, float y, bo
     Form& f = form();
     f.mouse_x_ = static_cast<float>(ax / f.unit_twips_x() + f.scale_origin_x());
     f.mouse_y_ = static_cast<float>(ay / f.unit_twips_y() + f.scale_origin_y());
+    mouse_hook(which, button, x, y);
     auto& handler = which == 0 ? MouseDown : which == 1 ? MouseMove : MouseUp;
     if (handler) handler(button, shift, x, y);
 }
@@ -299,18 +300,24 @@ void Control::mouse_move(int button, int shift, float x, float y) { mouse_event(
 void Control::mouse_up(int button, int shift, float x, float y) { mouse_event(2, button, shift, x, y, true); }
 
 void Control::click() {
+    click_at(static_cast<float>(width_ / 2 / event_unit_twips_x() + event_origin_x()),
+             static_cast<float>(height_ / 2 / event_unit_twips_y() + event_origin_y()));
+}
+
+void Control::double_click() {
+    double_click_at(static_cast<float>(width_ / 2 / event_unit_twips_x() + event_origin_x()),
+                    static_cast<float>(height_ / 2 / event_unit_twips_y() + event_origin_y()));
+}
+
+void Control::click_at(float x, float y) {
     detail::require_user_access(*this, "click");
-    float x = static_cast<float>(width_ / 2 / event_unit_twips_x() + event_origin_x());
-    float y = static_cast<float>(height_ / 2 / event_unit_twips_y() + event_origin_y());
     mouse_down(vbLeftButton, 0, x, y);
     mouse_event(2, vbLeftButton, 0, x, y, false);
     if (user_clicked(x, y) && Click) Click();
 }
 
-void Control::double_click() {
-    click();
-    float x = static_cast<float>(width_ / 2 / event_unit_twips_x() + event_origin_x());
-    float y = static_cast<float>(height_ / 2 / event_unit_twips_y() + event_origin_y());
+void Control::double_click_at(float x, float y) {
+    click_at(x, y);
     if (DblClick) DblClick();
     mouse_event(2, vbLeftButton, 0, x, y, false);
 }

@@ -189,6 +189,9 @@ public:
     // for the others.
     virtual void click();
     virtual void double_click();
+    // The same at a point of the control, in its event units.
+    void click_at(float x, float y);
+    void double_click_at(float x, float y);
     void mouse_down(int button, int shift, float x, float y);
     void mouse_move(int button, int shift, float x, float y);
     void mouse_up(int button, int shift, float x, float y);
@@ -215,6 +218,8 @@ protected:
     // click fires no Click (an option button already chosen still fires; a grid picks a cell).
     virtual bool user_clicked(float /*x*/, float /*y*/) { return true; }
     virtual void geometry_changed() {}
+    // Sees every mouse event before its handler (which: 0 down, 1 move, 2 up).
+    virtual void mouse_hook(int /*which*/, int /*button*/, float /*x*/, float /*y*/) {}
     // Copies the design-time properties of the first element of a control array into a new one.
     virtual void copy_design(const Control& from);
     template <class T>

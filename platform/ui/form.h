@@ -126,6 +126,9 @@ public:
     double origin_twips_x() const override { return 0; }
     double origin_twips_y() const override { return 0; }
 
+    // Lays the docked controls (Align) along the inner area's edges again.
+    void arrange_docked() { layout_aligned(); }
+
     // The controls in tab order.
     const std::vector<Control*>& tab_order() const { return tab_order_; }
 
