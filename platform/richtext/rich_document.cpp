@@ -274,7 +274,7 @@ void RichDocument::set_sel_start(long start) {
 
 void RichDocument::set_sel_length(long length) {
     if (length < 0) throw std::out_of_range("rich text: SelLength " + std::to_string(length) + " is negative");
-    long end = std::min(start_ + length, text_length());
+    long end = start_ + std::min(length, text_length() - start_);
     // A selection that ends between CR and LF takes the whole break.
     if (end > start_ && end < text_length() && content_->items[end].ch == kBreakLf) ++end;
     if (end - start_ != length_) pending_.reset();
@@ -304,8 +304,10 @@ void RichDocument::set_sel_text(const std::string& utf8) {
         if (ch == U'\r' || ch == U'\n') {
             if (ch == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
             frag.push_break(cf, pf);
-        } else if (ch == 0 || ch == kBreakLf) {
-            continue;
+        } else if (ch == kPicture) {
+            frag.push_char(0xFFFD, cf);  // the object mark of a picture is not a picture
+        } else if (ch < 0x20 && ch != U'\t' && ch != kLine) {
+            continue;  // no other control character has a place in a document (0x07 would end a cell)
         } else {
             frag.push_char(ch, cf);
         }
@@ -521,6 +523,10 @@ std::optional<Alignment> RichDocument::sel_alignment() const {
     return para_value<Alignment>([](const ParaFormat& f) { return f.alignment; });
 }
 void RichDocument::set_sel_alignment(Alignment a) {
+    const int v = static_cast<int>(a);
+    if (v < 0 || v > 3)
+        throw std::invalid_argument("rich text: alignment " + std::to_string(v) + " is none of 0 (left), 1 (right), "
+                                    "2 (centre), 3 (justified)");
     apply_para([&](ParaFormat& f) { f.alignment = a; });
 }
 std::optional<int> RichDocument::sel_indent() const {

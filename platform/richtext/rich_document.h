@@ -201,9 +201,11 @@ public:
     void insert_picture(const Image& image, int width_twips = 0, int height_twips = 0);
     bool insert_picture_file(const std::string& path, std::string* error = nullptr);
 
-    // Prints the whole document page by page inside the margins (twips from the paper's
-    // edges) and gives the number of pages printed. The printer's document is ended.
-    int print(Printer& printer, int left, int top, int right, int bottom) const;
+    // Prints the whole document, or only the selection when `selection_only` is set and there is
+    // one, page by page inside the margins (twips from the paper's edges), and gives the number of
+    // pages printed. The printer's document is ended (a PrintError of the printer goes to the
+    // caller); margins that are negative or leave no room throw std::invalid_argument.
+    int print(Printer& printer, int left, int top, int right, int bottom, bool selection_only = false) const;
 
     struct Content;  // the stored content (rich_content.h)
 

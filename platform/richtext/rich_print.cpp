@@ -376,7 +376,7 @@ private:
 
 }  // namespace
 
-int RichDocument::print(Printer& printer, int left, int top, int right, int bottom) const {
+int RichDocument::print(Printer& printer, int left, int top, int right, int bottom, bool selection_only) const {
     if (left < 0 || top < 0 || right < 0 || bottom < 0)
         throw std::invalid_argument("rich text print: negative margin (" + std::to_string(left) + ", " +
                                     std::to_string(top) + ", " + std::to_string(right) + ", " +
@@ -392,7 +392,21 @@ int RichDocument::print(Printer& printer, int left, int top, int right, int bott
         throw std::invalid_argument("rich text print: margins " + std::to_string(left) + ", " + std::to_string(top) +
                                     ", " + std::to_string(right) + ", " + std::to_string(bottom) +
                                     " leave no room on the page");
-    const int last = Layout(*content_, printer, x0, y0, x1, y1).run();
+    int last = 0;
+    if (selection_only && length_ > 0) {
+        // The selected items alone; a selection that ends with a break ends its last paragraph.
+        Content part;
+        const Content& c = *content_;
+        part.char_formats = c.char_formats;
+        part.para_formats = c.para_formats;
+        part.pictures = c.pictures;
+        part.items.assign(c.items.begin() + start_, c.items.begin() + start_ + length_);
+        part.final_para = c.para_at(static_cast<std::size_t>(start_ + length_ - 1));
+        if (part.items.size() >= 2 && part.items.back().ch == rich::kBreakLf) part.items.resize(part.items.size() - 2);
+        last = Layout(part, printer, x0, y0, x1, y1).run();
+    } else {
+        last = Layout(*content_, printer, x0, y0, x1, y1).run();
+    }
     const int pages = last == 0 ? 0 : last - first_page + 1;
     printer.end_doc();
     return pages;

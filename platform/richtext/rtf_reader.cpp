@@ -311,10 +311,8 @@ private:
         const std::uint32_t cf = current_cf();
         // A Symbol run from some word processors holds its codes in the private-use block.
         if (c >= 0xF020 && c <= 0xF0FF && out_.char_formats[cf].charset == 2) c = cp1252_char(static_cast<unsigned char>(c - 0xF000));
-        if (c == 0 || c == kBreak || c == kBreakLf || c == kCell || c == kLine || c == kPicture) {
-            if (c == kPicture) out_.push_char(0xFFFD, cf);  // a stray object mark is not a picture of ours
-            return;
-        }
+        if (c == kPicture) c = 0xFFFD;  // a stray object mark is not a picture of ours
+        if (c < 0x20 && c != U'\t') return;  // raw control characters carry no text in RTF
         out_.push_char(c, cf);
     }
 

@@ -154,6 +154,27 @@ TEST(RichPrint, AReportPrintsItsTitleCentredItsTableBordersAndItsPicture) {
     EXPECT_NEAR(picture->x + 300, (kLeft + 300 + 11906 - kRight - 100) / 2.0, 1.0);
 }
 
+TEST(RichPrint, WithASelectionOnlyTheSelectionIsPrinted) {
+    RichDocument d;
+    d.set_sel_text("prima riga\r\nseconda riga\r\nterza riga");
+    d.set_sel_start(12);
+    d.set_sel_length(7);
+    ASSERT_EQ(d.sel_text(), "seconda");
+    for (bool selection_only : {true, false}) {
+        std::vector<platform::PrintedPage> pages;
+        platform::Printer printer(std::make_unique<CapturingTarget>(&pages));
+        ASSERT_EQ(d.print(printer, kLeft, kTop, kRight, kBottom, selection_only), 1);
+        std::vector<std::string> texts;
+        for (const auto& op : pages.at(0).ops)
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) texts.push_back(t->text);
+        if (selection_only) {
+            EXPECT_EQ(texts, std::vector<std::string>{"seconda"});
+        } else {
+            EXPECT_EQ(texts, (std::vector<std::string>{"prima riga", "seconda riga", "terza riga"}));
+        }
+    }
+}
+
 TEST(RichPrint, MarginsThatLeaveNoPageAreRefused) {
     RichDocument d;
     d.set_sel_text("x");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/platform/richtext/richtext_support.h"
 
 namespace {
@@ -32,6 +34,10 @@ TEST(RichDocumentSelection, PositionsCountBreaksAsTwoAndPicturesAndCellsAsOne) {
     // Past the end is the end, as SelStart = Len(Text) + 1 gives on the classic box.
     d.set_sel_start(100);
     EXPECT_EQ(d.sel_start(), 6);
+    d.set_sel_start(2);
+    d.set_sel_length(std::numeric_limits<long>::max());
+    EXPECT_EQ(d.sel_text(), "\r\ncd");
+    d.set_sel_start(6);
     d.insert_picture(platform::Image(2, 2, 0xFFFF0000u));
     EXPECT_EQ(d.text_length(), 7);
     EXPECT_EQ(d.sel_start(), 7);
@@ -164,6 +170,7 @@ TEST(RichDocumentValues, OutOfRangeValuesAreRefusedAndChangeNothing) {
     EXPECT_THROW(d.set_sel_font_name(""), std::invalid_argument);
     EXPECT_THROW(d.set_sel_tab_count(33), std::invalid_argument);
     EXPECT_THROW(d.set_sel_indent(100000), std::invalid_argument);
+    EXPECT_THROW(d.set_sel_alignment(static_cast<Alignment>(7)), std::invalid_argument);
     EXPECT_THROW(d.insert_picture(platform::Image()), std::invalid_argument);
     std::string err;
     EXPECT_FALSE(d.insert_picture_file("/no/such/picture.bmp", &err));
@@ -231,6 +238,10 @@ TEST(RichDocumentText, PlainTextAndNonRtfAssignmentsAreTakenAsText) {
     EXPECT_EQ(d.text_length(), 0);
     d.set_text("a\rb\nc\r\n");
     EXPECT_EQ(d.text(), "a\r\nb\r\nc\r\n");
+    // Control characters and the object mark are no cell ends and no pictures.
+    d.set_text("x\x07\x19\ty\xEF\xBF\xBCz");
+    EXPECT_EQ(d.text(), "x\ty\xEF\xBF\xBDz");
+    EXPECT_EQ(d.paragraphs()[0].runs.size(), 1u);
 }
 
 }  // namespace
