@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ struct CasoLarghezza {
     double dimensione;  // the box's size in points
     int attesa;         // twips
 };
+void PrintTo(const CasoLarghezza& c, std::ostream* os) { *os << c.nome; }
 
 // One-column tables: the cell edge is the cell's own estimate.
 class LarghezzaAutomatica : public TabellaRtfTest, public ::testing::WithParamInterface<CasoLarghezza> {};

@@ -1,0 +1,39 @@
+#include "common/report/pagina_relazione.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/report/stato_relazione.h"
+#include "common/runtime/numbers.h"
+
+namespace dunor {
+
+ReportLayout report_layout(double width_twips, double inner_height) {
+    constexpr double c = 40.0 / 567.0;  // window units per twip
+    ReportLayout d;
+    d.RTBox.Top = Relazione.AltRighello * c;
+    d.RTBox.Width = 760;
+    d.RTBox.Left = Relazione.LarghRighello * c / 2 + (width_twips - 15 * 760) / 2 / 15;
+    // A window made lower than the ruler would give a negative height, which a control refuses.
+    d.RTBox.Height = std::max(0.0, inner_height - d.RTBox.Top);
+    d.PicTop = {d.RTBox.Left, 0, d.RTBox.Width, Relazione.AltRighello * c};
+    d.PicLef.Width = Relazione.LarghRighello * c;
+    d.PicLef.Height = d.PicTop.Height + d.RTBox.Height;
+    d.PicLef.Top = 0;
+    d.PicLef.Left = d.RTBox.Left - d.PicLef.Width;
+    return d;
+}
+
+void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int32_t right, std::int32_t top,
+                         std::int32_t bottom, std::int32_t& line_width, std::int32_t& page_height) {
+    printer.set_scale_mode(platform::ScaleMode::Twips);
+    line_width = rt::clng(printer.scale_width() - right - left);
+    page_height = rt::clng(printer.scale_height() - bottom - top);
+}
+
+void StampaRTF(const platform::RichDocument& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
+               std::int32_t right, std::int32_t bottom) {
+    box.print(printer, left, top, right, bottom);
+}
+
+}  // namespace dunor

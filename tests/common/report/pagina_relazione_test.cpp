@@ -1,0 +1,218 @@
+#include "common/report/pagina_relazione.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/report/stato_relazione.h"
+#include "common/report/tabella_rtf.h"
+#include "common/report/testo_relazione.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PageGeometry;
+using platform::PageSetup;
+using platform::PrintedPage;
+using platform::Printer;
+using platform::RichDocument;
+
+class PaginaRelazioneTest : public ::testing::Test {
+protected:
+    void SetUp() override { AzzeraStatoProgramma(); }
+};
+
+// A window in twips and 40 units to 567 twips: A = 15700 twips wide, 700 units high inside.
+TEST_F(PaginaRelazioneTest, ReportBoxAndRulersInTheWindow) {
+    const double c = 40.0 / 567.0;
+    const double left = 680 * c / 2 + (15700 - 11400) / 2.0 / 15;  // 23.98 + 143.33
+    const ReportLayout d = report_layout(15700, 700);
+    EXPECT_NEAR(d.RTBox.Left, left, 1e-9);
+    EXPECT_NEAR(d.RTBox.Top, 40, 1e-9);
+    EXPECT_EQ(d.RTBox.Width, 760);
+    EXPECT_NEAR(d.RTBox.Height, 660, 1e-9);
+    EXPECT_NEAR(d.PicTop.Left, left, 1e-9);
+    EXPECT_EQ(d.PicTop.Top, 0);
+    EXPECT_EQ(d.PicTop.Width, 760);
+    EXPECT_NEAR(d.PicTop.Height, 40, 1e-9);
+    EXPECT_NEAR(d.PicLef.Width, 680 * c, 1e-9);
+    EXPECT_NEAR(d.PicLef.Left, left - 680 * c, 1e-9);
+    EXPECT_EQ(d.PicLef.Top, 0);
+    EXPECT_NEAR(d.PicLef.Height, 700, 1e-9);
+}
+
+// A window dragged lower than the top ruler: a negative height would make the control refuse
+// the move with an error; the box gets no height and the left ruler stops at the top ruler.
+TEST_F(PaginaRelazioneTest, LowWindowGivesTheBoxNoHeight) {
+    const ReportLayout d = report_layout(6000, 25);
+    EXPECT_EQ(d.RTBox.Height, 0);
+    EXPECT_NEAR(d.PicLef.Height, 40, 1e-9);
+}
+
+struct Controllo {
+    ReportRect r;
+    void Move(double left, double top, double width, double height) { r = {left, top, width, height}; }
+};
+struct Finestra {
+    Controllo RTBox, PicTop, PicLef;
+    double Width() const { return 15700; }
+    double ScaleHeight() const { return 700; }
+};
+
+TEST_F(PaginaRelazioneTest, DisponiRelazioneMovesTheThreeControls) {
+    Relazione.AltRighello = 1134;  // the rulers follow the state
+    Finestra w;
+    DisponiRelazione(w);
+    const ReportLayout d = report_layout(15700, 700);
+    EXPECT_EQ(w.RTBox.r, d.RTBox);
+    EXPECT_EQ(w.PicTop.r, d.PicTop);
+    EXPECT_EQ(w.PicLef.r, d.PicLef);
+    EXPECT_NEAR(w.RTBox.r.Top, 80, 1e-9);
+}
+
+// A print target that keeps the pages and hands them to the PDF writer (or not, for a device
+// with printable offsets of its own).
+class Cattura : public platform::PrintTarget {
+public:
+    explicit Cattura(std::vector<PrintedPage>& pages, double offset_x = 0, double offset_y = 0)
+        : pages_(pages), ox_(offset_x), oy_(offset_y) {}
+    PageGeometry geometry(const PageSetup& setup) const override {
+        PageGeometry g = pdf_.geometry(setup);
+        g.offset_x = ox_;
+        g.offset_y = oy_;
+        g.printable_width -= 2 * ox_;
+        g.printable_height -= 2 * oy_;
+        return g;
+    }
+    std::string print(const std::vector<PrintedPage>& pages, const platform::PrintJob& job) override {
+        pages_ = pages;
+        return ox_ == 0 && oy_ == 0 ? pdf_.print(pages, job) : "device";
+    }
+
+private:
+    std::vector<PrintedPage>& pages_;
+    platform::PdfTarget pdf_;
+    double ox_, oy_;
+};
+
+// A4 (11900 × 16840 twips) on a device whose printable area starts 300 and 200 twips inside.
+TEST_F(PaginaRelazioneTest, PrintableLineWidthAndPageHeight) {
+    std::vector<PrintedPage> pagine;
+    Printer p(std::make_unique<Cattura>(pagine, 300, 200), testing::temp_root().string());
+    p.set_scale_mode(platform::ScaleMode::Pixels);
+    std::int32_t larghezza = 0, altezza = 0;
+    ImpostaStampanteRTF(p, 170, 170, 142, 213, larghezza, altezza);
+    EXPECT_EQ(p.scale_mode(), platform::ScaleMode::Twips);
+    // the printable area less the margins; the offsets are not taken off again
+    EXPECT_EQ(larghezza, 11900 - 600 - 340);
+    EXPECT_EQ(altezza, 16840 - 400 - 355);
+    p.set_orientation(platform::Orientation::Landscape);
+    ImpostaStampanteRTF(p, 170, 170, 142, 213, larghezza, altezza);
+    EXPECT_EQ(larghezza, 16840 - 600 - 340);
+    EXPECT_EQ(altezza, 11900 - 400 - 355);
+}
+
+int pdf_pages(const std::string& path) {
+    std::FILE* f = ::popen(("pdfinfo '" + path + "' 2>/dev/null").c_str(), "r");
+    if (!f) return -1;
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) out += buf;
+    ::pclose(f);
+    const std::size_t p = out.find("Pages:");
+    return p == std::string::npos ? -1 : std::stoi(out.substr(p + 6));
+}
+
+// The report's lines as the printer sets Verdana 10: the line height of the page layout.
+double line_height(Printer& p) {
+    p.set_scale_mode(platform::ScaleMode::Twips);
+    p.set_font({"Verdana", 10});
+    return p.text_height("X");
+}
+
+void riga(RichDocument& box, int n) {
+    box.set_sel_text("Riga " + std::to_string(n) + "\r\n");
+}
+
+// A long report printed inside the margins: the pages hold as many lines as fit between the top
+// and the bottom margin, no text reaches into a margin, and the PDF has the pages counted.
+TEST_F(PaginaRelazioneTest, LongReportPrintsPageByPageInsideTheMargins) {
+    struct Margini {
+        int left, top, right, bottom;
+    };
+    for (const Margini m : {Margini{1134, 1134, 1134, 1417}, Margini{1134, 4000, 1134, 5000}}) {
+        const std::string nome = "margini " + std::to_string(m.top) + "-" + std::to_string(m.bottom);
+        RichDocument box;
+        box.set_sel_font_name("Verdana");
+        box.set_sel_font_size(10);
+        const int righe = 300;
+        for (int n = 1; n <= righe; ++n) riga(box, n);
+
+        std::vector<PrintedPage> pagine;
+        const fs::path cartella = testing::temp_root() / nome;
+        fs::create_directories(cartella);
+        Printer p(std::make_unique<Cattura>(pagine), cartella.string());
+        p.set_document_name("Relazione");
+        const double h = line_height(p);
+        const double utile = p.sheet_height_twips() - m.top - m.bottom;
+        const int per_pagina = static_cast<int>(std::floor((utile + 0.5) / h));
+        // 300 lines and the empty paragraph after the last break
+        const int attese = (righe + 1 + per_pagina - 1) / per_pagina;
+
+        StampaRTF(box, p, m.left, m.top, m.right, m.bottom);
+        ASSERT_EQ(static_cast<int>(pagine.size()), attese) << nome << ", " << per_pagina << " lines a page";
+        EXPECT_EQ(pdf_pages((cartella / "Relazione.pdf").string()), attese) << nome;
+        for (std::size_t k = 0; k < pagine.size(); ++k) {
+            int testi = 0;
+            double primo = 1e9, ultimo = 0;
+            for (const auto& op : pagine[k].ops) {
+                const auto* t = std::get_if<platform::TextOp>(&op);
+                if (!t) continue;
+                ++testi;
+                primo = std::min(primo, t->y);
+                ultimo = std::max(ultimo, t->y + h);
+                EXPECT_NEAR(t->x, m.left, 0.5) << nome << ", page " << k + 1 << ": " << t->text;
+            }
+            EXPECT_EQ(testi, k + 1 < pagine.size() ? per_pagina : righe - per_pagina * static_cast<int>(k))
+                << nome << ", page " << k + 1;
+            EXPECT_NEAR(primo, m.top, 0.5) << nome << ", page " << k + 1;
+            EXPECT_LE(ultimo, p.sheet_height_twips() - m.bottom + 0.5) << nome << ", page " << k + 1;
+        }
+    }
+}
+
+// On a device whose printable area starts inside the sheet, the margins still count from the
+// paper's edges.
+TEST_F(PaginaRelazioneTest, MarginsCountFromThePaperEdges) {
+    RichDocument box;
+    box.set_sel_text("Relazione di calcolo");
+    std::vector<PrintedPage> pagine;
+    Printer p(std::make_unique<Cattura>(pagine, 300, 200), testing::temp_root().string());
+    StampaRTF(box, p, 1134, 1000, 1134, 1000);
+    ASSERT_EQ(pagine.size(), 1u);
+    const platform::TextOp* t = nullptr;
+    for (const auto& op : pagine[0].ops)
+        if ((t = std::get_if<platform::TextOp>(&op))) break;
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->x, 1134 - 300, 0.5);
+    EXPECT_NEAR(t->y, 1000 - 200, 0.5);
+}
+
+TEST_F(PaginaRelazioneTest, MarginsThatLeaveNoRoomAreRefused) {
+    RichDocument box;
+    box.set_sel_text("x");
+    std::vector<PrintedPage> pagine;
+    Printer p(std::make_unique<Cattura>(pagine), testing::temp_root().string());
+    EXPECT_THROW(StampaRTF(box, p, 6000, 500, 6000, 500), std::invalid_argument);
+    EXPECT_TRUE(pagine.empty());
+}
+
+}  // namespace
+}  // namespace dunor
