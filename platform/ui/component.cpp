@@ -118,46 +118,49 @@ void Control::set_geometry_twips(double left, double top, double width, double h
 }
 
 void Control::set_font(const platform::Font& font) {
-    if (font == font_) return;
+    if (font == font_ && font == this->font()) return;
     font_ = font;
     changed(Prop::Font);
+    font_changed();
 }
 void Control::SetFontName(std::string name) {
-    platform::Font f = font_;
-    f.Name = std::move(name);
+    platform::Font f = font();
+    f.name = std::move(name);
     set_font(f);
 }
 void Control::SetFontSize(float size) {
     if (!(size > 0)) throw UiError(display_name() + ": font size " + std::to_string(size) + " is not positive");
-    platform::Font f = font_;
-    f.Size = size;
+    platform::Font f = font();
+    f.size = size;
     set_font(f);
 }
 void Control::SetFontBold(bool v) {
-    platform::Font f = font_;
-    f.Bold = v;
+    platform::Font f = font();
+    f.bold = v;
     set_font(f);
 }
 void Control::SetFontItalic(bool v) {
-    platform::Font f = font_;
-    f.Italic = v;
+    platform::Font f = font();
+    f.italic = v;
     set_font(f);
 }
 void Control::SetFontUnderline(bool v) {
-    platform::Font f = font_;
-    f.Underline = v;
+    platform::Font f = font();
+    f.underline = v;
     set_font(f);
 }
 
 void Control::SetForeColor(Color c) {
-    if (c == fore_color_) return;
+    if (c == fore_color_ && c == ForeColor()) return;
     fore_color_ = c;
     changed(Prop::Color);
+    colors_changed();
 }
 void Control::SetBackColor(Color c) {
-    if (c == back_color_) return;
+    if (c == back_color_ && c == BackColor()) return;
     back_color_ = c;
     changed(Prop::Color);
+    colors_changed();
 }
 void Control::SetToolTipText(std::string text) {
     if (text == tool_tip_) return;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/draw/surface.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/constants.h"
 
@@ -143,21 +144,21 @@ public:
     double height_twips() const { return height_; }
     void set_geometry_twips(double left, double top, double width, double height);
 
-    const platform::Font& font() const { return font_; }
+    virtual const platform::Font& font() const { return font_; }
     void set_font(const platform::Font& font);
-    const std::string& FontName() const { return font_.Name; }
-    float FontSize() const { return font_.Size; }
-    bool FontBold() const { return font_.Bold; }
-    bool FontItalic() const { return font_.Italic; }
-    bool FontUnderline() const { return font_.Underline; }
+    const std::string& FontName() const { return font().name; }
+    float FontSize() const { return static_cast<float>(font().size); }
+    bool FontBold() const { return font().bold; }
+    bool FontItalic() const { return font().italic; }
+    bool FontUnderline() const { return font().underline; }
     void SetFontName(std::string name);
     void SetFontSize(float size);
     void SetFontBold(bool v);
     void SetFontItalic(bool v);
     void SetFontUnderline(bool v);
 
-    Color ForeColor() const { return fore_color_; }
-    Color BackColor() const { return back_color_; }
+    virtual Color ForeColor() const { return fore_color_; }
+    virtual Color BackColor() const { return back_color_; }
     void SetForeColor(Color c);
     void SetBackColor(Color c);
     const std::string& ToolTipText() const { return tool_tip_; }
@@ -218,6 +219,12 @@ protected:
     // click fires no Click (an option button already chosen still fires; a grid picks a cell).
     virtual bool user_clicked(float /*x*/, float /*y*/) { return true; }
     virtual void geometry_changed() {}
+    virtual void font_changed() {}
+    virtual void colors_changed() {}
+    // The values as set through the control (a picture box keeps its own on its surface).
+    const platform::Font& stored_font() const { return font_; }
+    Color stored_fore_color() const { return fore_color_; }
+    Color stored_back_color() const { return back_color_; }
     // Sees every mouse event before its handler (which: 0 down, 1 move, 2 up).
     virtual void mouse_hook(int /*which*/, int /*button*/, float /*x*/, float /*y*/) {}
     // Copies the design-time properties of the first element of a control array into a new one.

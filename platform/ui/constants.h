@@ -8,7 +8,8 @@
 namespace platform {
 
 // A colour as the classic colour values hold it: 0x00BBGGRR, or a system colour 0x800000nn
-// that the back end resolves to the desktop's own colour.
+// that the back end resolves to the desktop's own colour (the same type as the drawing surface's
+// colours, which take no system colour: resolve_color gives the plain one).
 using Color = std::uint32_t;
 
 constexpr Color RGB(int r, int g, int b) {
@@ -32,16 +33,9 @@ inline constexpr Color vbButtonText = 0x80000012;
 inline constexpr Color vbInfoBackground = 0x80000018;
 
 constexpr bool is_system_color(Color c) { return (c & 0xFF000000u) == 0x80000000u; }
+// The plain colour of a system colour on a standard desktop; a plain colour as it is.
+Color resolve_color(Color c);
 
-struct Font {
-    std::string Name = "MS Sans Serif";
-    float Size = 8.25f;  // points
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool Strikethrough = false;
-    bool operator==(const Font&) const = default;
-};
 
 // Shift state and mouse buttons of key and mouse events.
 inline constexpr int vbShiftMask = 1;

@@ -246,32 +246,32 @@ void Grid::SetCellForeColor(Color c) {
 void Grid::SetCellFontBold(bool v) {
     each_target([&](Cell& cell) {
         cell.font = cell.font.value_or(font());
-        cell.font->Bold = v;
+        cell.font->bold = v;
     });
 }
 void Grid::SetCellFontItalic(bool v) {
     each_target([&](Cell& cell) {
         cell.font = cell.font.value_or(font());
-        cell.font->Italic = v;
+        cell.font->italic = v;
     });
 }
 void Grid::SetCellFontUnderline(bool v) {
     each_target([&](Cell& cell) {
         cell.font = cell.font.value_or(font());
-        cell.font->Underline = v;
+        cell.font->underline = v;
     });
 }
 void Grid::SetCellFontName(std::string name) {
     each_target([&](Cell& cell) {
         cell.font = cell.font.value_or(font());
-        cell.font->Name = name;
+        cell.font->name = name;
     });
 }
 void Grid::SetCellFontSize(float size) {
     if (!(size > 0)) throw UiError("grid " + display_name() + ": font size " + std::to_string(size) + " is not positive");
     each_target([&](Cell& cell) {
         cell.font = cell.font.value_or(font());
-        cell.font->Size = size;
+        cell.font->size = size;
     });
 }
 void Grid::SetCellAlignment(int alignment) {

@@ -66,11 +66,11 @@ public:
     // flexFillRepeat.
     Color CellBackColor() const;
     Color CellForeColor() const;
-    bool CellFontBold() const { return cell_font(row_, col_).Bold; }
-    bool CellFontItalic() const { return cell_font(row_, col_).Italic; }
-    bool CellFontUnderline() const { return cell_font(row_, col_).Underline; }
-    const std::string& CellFontName() const { return cell_font(row_, col_).Name; }
-    float CellFontSize() const { return cell_font(row_, col_).Size; }
+    bool CellFontBold() const { return cell_font(row_, col_).bold; }
+    bool CellFontItalic() const { return cell_font(row_, col_).italic; }
+    bool CellFontUnderline() const { return cell_font(row_, col_).underline; }
+    const std::string& CellFontName() const { return cell_font(row_, col_).name; }
+    float CellFontSize() const { return static_cast<float>(cell_font(row_, col_).size); }
     int CellAlignment() const;
     void SetCellBackColor(Color c);
     void SetCellForeColor(Color c);

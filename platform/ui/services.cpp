@@ -102,3 +102,21 @@ char decimal_separator() { return backend().decimal_separator(); }
 std::optional<std::string> special_folder(int folder) { return backend().special_folder(folder); }
 
 }  // namespace platform
+
+namespace platform {
+
+Color resolve_color(Color c) {
+    if (!is_system_color(c)) return c;
+    switch (c & 0xFF) {
+        case 0x05: return 0xFFFFFF;  // window background
+        case 0x08: return 0x000000;  // window text
+        case 0x0D: return 0xD77800;  // highlight
+        case 0x0F: return 0xF0F0F0;  // button face
+        case 0x11: return 0x6D6D6D;  // grey text
+        case 0x12: return 0x000000;  // button text
+        case 0x18: return 0xE1FFFF;  // tool tip background
+        default: return 0xF0F0F0;
+    }
+}
+
+}  // namespace platform

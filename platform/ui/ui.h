@@ -11,6 +11,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/image_combo.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/tab_control.h"
 #include "platform/ui/timer.h"

@@ -133,7 +133,7 @@ TEST(Grids, CellFormatsOfTheCurrentCellOrOfTheSelection) {
     f.Grid1.SetCellBackColor(vbYellow);
     f.Grid1.SetCellFontBold(true);
     EXPECT_EQ(f.Grid1.cell_back_color(2, 1), vbYellow);
-    EXPECT_TRUE(f.Grid1.cell_font(2, 1).Bold);
+    EXPECT_TRUE(f.Grid1.cell_font(2, 1).bold);
     EXPECT_EQ(f.Grid1.cell_back_color(2, 2), vbWindowBackground);
     EXPECT_EQ(f.Grid1.cell_back_color(0, 2), vbButtonFace);  // headers
     f.Grid1.SetRowSel(3);
