@@ -1,0 +1,103 @@
+#include "common/drawing/display_list.h"
+
+#include <system_error>
+
+#include "common/drawing/percorsi_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/runtime/errors.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+namespace {
+
+void segna_errore(const rt::Error& e) {
+    Disegno.ErroreDis = std::string(e.description());
+    Disegno.FileDis.reset();
+    // What was written is a part of the drawing: a replay must not show it as the whole.
+    std::error_code ec;
+    std::filesystem::remove(percorso_data_dis(), ec);
+}
+
+}  // namespace
+
+std::filesystem::path percorso_data_dis() { return file_in(percorso_config(), "Data.dis"); }
+
+void IniziaPassoDisegno(platform::Surface& picture) {
+    auto& d = Disegno;
+    d.PicDisegno = &picture;
+    d.DisegnoSuSchermo = true;
+    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+    picture.set_fill_color(platform::qb_color(12));
+    picture.set_fill_style(platform::FillStyle::Solid);
+
+    d.NoRegDis = false;
+    d.ErroreDis.clear();
+    d.FileDis.reset();
+    try {
+        d.FileDis = std::make_unique<rt::RandomFile>(percorso_data_dis(), kLunghezzaRecordDis, rt::RandomFile::Mode::create);
+    } catch (const rt::Error& e) {
+        segna_errore(e);
+    }
+    d.NumRecDis = 1;
+}
+
+bool FinePassoDisegno() {
+    auto& d = Disegno;
+    d.NoRegDis = true;
+    d.FileDis.reset();
+    d.DisegnoSuSchermo = false;
+    return d.ErroreDis.empty();
+}
+
+std::string messaggio_errore_dis() {
+    return "Impossibile scrivere il file " + percorso_data_dis().string() + ":\r\n" + Disegno.ErroreDis +
+           ".\r\n\r\nIl disegno resta sullo schermo, ma zoom e spostamento della vista non potranno ridisegnarlo.";
+}
+
+bool EseguiPassoDisegno(FinestraDisegno& finestra, platform::Surface& picture) {
+    IniziaPassoDisegno(picture);
+    try {
+        finestra.Esegui_Dis_e_Dxf();
+    } catch (...) {
+        FinePassoDisegno();
+        throw;
+    }
+    if (!FinePassoDisegno()) {
+        platform::MsgBox(messaggio_errore_dis(), platform::vbExclamation, "Disegno");
+        return false;
+    }
+    ZoomEstensioni(finestra);
+    return true;
+}
+
+void ScriviRecordDis() {
+    auto& d = Disegno;
+    if (!d.ErroreDis.empty()) {  // the list of this pass is already lost
+        ++d.NumRecDis;
+        return;
+    }
+    if (!d.FileDis)
+        rt::raise(rt::kBadFileName, "the display list is not open: record " + std::to_string(d.NumRecDis) +
+                                        " of a " + tipo_record(d.BufferDis) + " cannot be written");
+    if (d.NumRecDis < 1)
+        rt::raise(rt::kBadRecordNumber, "display-list record " + std::to_string(d.NumRecDis) + " (records count from 1)");
+    try {
+        d.FileDis->put(static_cast<std::size_t>(d.NumRecDis), codifica_record_dis(d.BufferDis));
+    } catch (const rt::Error& e) {
+        segna_errore(e);
+    }
+    ++d.NumRecDis;
+}
+
+std::vector<RecordDis> LeggiDisplayList() {
+    rt::RandomFile f(percorso_data_dis(), kLunghezzaRecordDis, rt::RandomFile::Mode::read);
+    std::vector<RecordDis> out;
+    const std::size_t n = f.records();
+    out.reserve(n);
+    for (std::size_t i = 1; i <= n; ++i) out.push_back(decodifica_record_dis(f.get(i)));
+    return out;
+}
+
+}  // namespace dunor

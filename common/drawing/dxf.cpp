@@ -1,0 +1,208 @@
+#include "common/drawing/dxf.h"
+
+#include "common/drawing/percorsi_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/files.h"
+#include "common/runtime/paths.h"
+#include "common/runtime/text.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/form.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+namespace {
+
+DxfWriter& file() {
+    auto& f = Disegno.FileDXF;
+    if (!f || f->closed()) rt::raise(rt::kBadFileName, "no DXF file is open (PercorsoDXF \"" + Disegno.PercorsoDXF + "\")");
+    return *f;
+}
+
+void testa(DxfWriter& f, const char* entita) {
+    f.text(0, entita);
+    f.text(8, "0");
+    f.text(62, colore_dxf(Disegno.ColoreDXF));
+}
+
+std::string sostituisci_tutti(std::string s, std::string_view cosa, std::string_view con) {
+    for (std::size_t p = s.find(cosa); p != std::string::npos; p = s.find(cosa, p + con.size())) s.replace(p, cosa.size(), con);
+    return s;
+}
+
+std::string sostituisci_primo(std::string s, std::string_view cosa, std::string_view con) {
+    if (const std::size_t p = s.find(cosa); p != std::string::npos) s.replace(p, cosa.size(), con);
+    return s;
+}
+
+// Restores the export flags and the pointer however the export ends.
+struct FineEsportazione {
+    ~FineEsportazione() {
+        Disegno.EsportazioneDXF = false;
+        Disegno.DisegnoSuSchermo = false;
+        Disegno.FileDXF.reset();
+        platform::Screen::SetMousePointer(platform::vbDefault);
+    }
+};
+
+}  // namespace
+
+std::string colore_dxf(const std::string& colore) {
+    const std::string t = rt::trim(colore);
+    bool intero = !t.empty();
+    for (std::size_t i = 0; i < t.size() && intero; ++i)
+        intero = (t[i] >= '0' && t[i] <= '9') || (i == 0 && t[i] == '-' && t.size() > 1);
+    return intero ? colore : "   256";
+}
+
+std::string testo_dxf(const std::string& testo) {
+    std::string s = rt::trim(testo);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    s = sostituisci_tutti(std::move(s), rt::kDiameterSign, "%%c");
+    return sostituisci_primo(std::move(s), rt::kDegreeSign, "%%d");
+}
+
+void LineaDXF() {
+    auto& d = Disegno;
+    DxfWriter& f = file();
+    if (d.TipoLineaDXF.empty()) d.TipoLineaDXF = "CONTINUOUS";
+    const bool seconda = d.UsaCoordAss == 1;
+    testa(f, "LINE");
+    f.text(6, d.TipoLineaDXF);
+    f.coordinate(10, seconda ? d.X1Ass : d.X1);
+    f.coordinate(20, seconda ? d.Y1Ass : d.Y1);
+    f.printed(30, 0);
+    f.coordinate(11, seconda ? d.X2Ass : d.X2);
+    f.coordinate(21, seconda ? d.Y2Ass : d.Y2);
+    f.printed(31, 0);
+}
+
+void TestoDXF() {
+    auto& d = Disegno;
+    DxfWriter& f = file();
+    testa(f, "TEXT");
+    f.coordinate(10, d.XTesto);
+    f.coordinate(20, d.YTesto);
+    f.printed(30, 0);
+    f.coordinate(40, d.AltezzaTesto);
+    f.text(1, testo_dxf(d.TestoDis));
+    f.coordinate(50, d.AngoloTesto);
+}
+
+void ArcoDXF(double x, double yv, double raggio, double inizio, double fine) {
+    if (Disegno.DisegnoSuSchermo) return;
+    DxfWriter& f = file();
+    testa(f, "ARC");
+    f.coordinate(10, x);
+    f.coordinate(20, -yv);
+    f.printed(30, 0);
+    f.coordinate(40, raggio);
+    f.coordinate(50, inizio);
+    f.coordinate(51, fine);
+}
+
+void CerchioDXF(double x, double yv, double raggio) {
+    if (Disegno.DisegnoSuSchermo) return;
+    DxfWriter& f = file();
+    testa(f, "CIRCLE");
+    f.coordinate(10, x);
+    f.coordinate(20, -yv);
+    f.printed(30, 0);
+    f.coordinate(40, raggio);
+}
+
+void CerchioPienoDXF() {
+    auto& d = Disegno;
+    if (d.DisegnoSuSchermo) return;
+    DxfWriter& f = file();
+    testa(f, "POLYLINE");
+    f.text(66, "     1");
+    f.coordinate(10, 0);
+    f.coordinate(20, 0);
+    f.printed(30, 0);
+    f.text(70, "     1");
+    f.coordinate(40, d.SpessorePolilinea);
+    f.coordinate(41, d.SpessorePolilinea);
+    for (const auto& [x, y] : {std::pair{d.XPolilinea1, d.YPolilinea1}, std::pair{d.XPolilinea2, d.YPolilinea2}}) {
+        f.text(0, "VERTEX");
+        f.text(8, "0");
+        f.coordinate(10, x);
+        f.coordinate(20, y);
+        f.printed(30, 0);
+        f.printed(42, 1);
+    }
+    f.text(0, "SEQEND");
+    f.text(8, "0");
+}
+
+bool NomeFileDXF() {
+    auto& d = Disegno;
+    d.NumRecDis = 1;
+    const std::string base = nome_file_base();
+    bool valido = !base.empty() && base.find_first_of("/\\") == std::string::npos && base != "." && base != "..";
+    for (const unsigned char c : base) valido = valido && c >= 32 && c != 127;
+    const std::string doc = join_program_path(percorso_lavori(), "Doc");
+    if (valido) {
+        d.PercorsoDXF = join_program_path(doc, base + ".dxf");
+        std::error_code ec;
+        valido = std::filesystem::is_directory(rt::map_path(doc), ec);
+    }
+    if (!valido) {
+        platform::MsgBox("Percorso del file non valido.\r\nDigitare un percorso valido.", platform::vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+void ApriFileDXF() {
+    auto& d = Disegno;
+    d.FileDXF.reset();
+    d.FileDXF = std::make_unique<DxfWriter>(rt::map_path(d.PercorsoDXF));
+    d.FileDXF->text(0, "SECTION");
+    d.FileDXF->text(2, "ENTITIES");
+}
+
+void ChiudiFileDXF() {
+    DxfWriter& f = file();
+    f.text(0, "ENDSEC");
+    f.text(0, "EOF");
+    f.close();
+}
+
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato) {
+    auto& d = Disegno;
+    const auto stato = [&](const std::string& s) {
+        if (barra_stato) barra_stato(s);
+    };
+    if (!NomeFileDXF()) return false;
+
+    const std::string in_corso = "Creazione del file " + d.PercorsoDXF + " in corso...";
+    std::string errore;
+    {
+        FineEsportazione fine;
+        d.EsportazioneDXF = true;
+        platform::Screen::SetMousePointer(platform::vbHourglass);
+        stato(in_corso);
+        try {
+            ApriFileDXF();
+            d.DisegnoSuSchermo = false;
+            finestra.Esegui_Dis_e_Dxf();
+            ChiudiFileDXF();
+        } catch (const rt::Error& e) {
+            errore = std::string(e.description());
+        }
+    }
+    if (!errore.empty()) {
+        stato("");
+        platform::MsgBox("Impossibile creare il file:\r\n\r\n     " + d.PercorsoDXF + "\r\n\r\n" + errore + ".",
+                         platform::vbCritical, "Creazione DXF");
+        return false;
+    }
+    stato(in_corso + " Fatto.");
+    stato("");
+    platform::MsgBox("Creazione del file completata.\r\n\r\n     " + d.PercorsoDXF, platform::vbInformation, "Creazione DXF");
+    return true;
+}
+
+}  // namespace dunor

@@ -1,0 +1,212 @@
+#include "common/drawing/primitive.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
+#include "common/runtime/errors.h"
+
+namespace dunor {
+namespace {
+
+constexpr double kDuePi = 8 * 0.78539816339744830962;  // 2π as 8 × arctan 1
+
+platform::Surface& picture() {
+    if (Disegno.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to draw on");
+    return *Disegno.PicDisegno;
+}
+
+platform::Printer& printer() {
+    if (Disegno.Stampante == nullptr) rt::raise(rt::kInvalidCall, "StampaInCorso is set but there is no printer");
+    return *Disegno.Stampante;
+}
+
+std::int16_t intero(long v, const char* what) {
+    if (v < std::numeric_limits<std::int16_t>::min() || v > std::numeric_limits<std::int16_t>::max())
+        rt::raise(rt::kOverflow, std::string(what) + " " + std::to_string(v) + " outside -32768..32767");
+    return static_cast<std::int16_t>(v);
+}
+
+}  // namespace
+
+void AllargaEstensioni(double xa, double ya, double xb, double yb, double margine) {
+    auto& d = Disegno;
+    d.XMinDis = std::min(d.XMinDis, std::min(xa, xb));
+    d.XMaxDis = std::max(d.XMaxDis, std::max(xa, xb));
+    const double va = -ya;
+    const double vb = -yb;
+    d.YMinDis = std::min(d.YMinDis, std::min(va, vb));
+    const double alto = std::max(va, vb);
+    if (alto > d.YMaxDis) d.YMaxDis = alto + margine;
+}
+
+void Linea(double larghezza) {
+    auto& d = Disegno;
+    const bool seconda = d.UsaCoordAss == 1;
+    const double x1 = seconda ? d.X1Ass : d.X1;
+    const double y1 = seconda ? d.Y1Ass : d.Y1;
+    const double x2 = seconda ? d.X2Ass : d.X2;
+    const double y2 = seconda ? d.Y2Ass : d.Y2;
+
+    if (!d.NoRegDis) {
+        auto& r = d.BufferDis;
+        r.TipoEntita = "Linea";
+        r.Parametro1 = larghezza;
+        r.SerieCoord = intero(d.UsaCoordAss, "UsaCoordAss");
+        r.XInizio = x1;
+        r.YInizio = y1;
+        r.XFine = x2;
+        r.YFine = y2;
+        r.Colore = intero(d.ColoreDis, "ColoreDis");
+        AllargaEstensioni(x1, y1, x2, y2, 10);
+        if (d.DisegnoSuSchermo) ScriviRecordDis();
+    }
+
+    const platform::Color colore = platform::qb_color(d.ColoreDis);
+    picture().line(x1, -y1, x2, -y2, colore);
+    if (!seconda) AllargaEstensioni(x1, y1, x2, y2, 20);
+
+    if (d.EsportazioneDXF && !d.DisegnoSuSchermo) LineaDXF();
+    if (d.StampaInCorso) printer().line(x1, -y1, x2, -y2, colore);
+}
+
+void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto, double spazio) {
+    auto& d = Disegno;
+    // The dashes are the first coordinate set: a caller drawing through the second one would
+    // otherwise get its own segment drawn once per dash.
+    const int serie = d.UsaCoordAss;
+    d.UsaCoordAss = 0;
+    struct Ripristino {
+        int serie;
+        double xa, ya, xb, yb;
+        ~Ripristino() {
+            Disegno.UsaCoordAss = serie;
+            Disegno.X1 = xa;
+            Disegno.Y1 = ya;
+            Disegno.X2 = xb;
+            Disegno.Y2 = yb;
+        }
+    } ripristino{serie, xa, ya, xb, yb};
+
+    double dx = 0, dy = tratto, gx = 0, gy = spazio;
+    if (xa != xb) {
+        const double m = (yb - ya) / std::fabs(xb - xa);
+        const double c = std::sqrt(m * m + 1);
+        dx = tratto / c;
+        dy = m * tratto / c;
+        gx = spazio / c;
+        gy = m * spazio / c;
+    }
+
+    d.X1 = xa;
+    d.Y1 = ya;
+    if (xa < xb) {
+        for (;;) {
+            d.X2 = d.X1 + dx;
+            d.Y2 = d.Y1 + dy;
+            if (d.X1 > xb) break;
+            if (d.X2 >= xb) {
+                d.X2 = xb;
+                d.Y2 = yb;
+                Linea();
+                break;
+            }
+            Linea();
+            d.X1 = d.X1 + dx + gx;
+            d.Y1 = d.Y1 + dy + gy;
+        }
+    } else if (xa > xb) {
+        for (;;) {
+            d.X2 = d.X1 - dx;
+            d.Y2 = d.Y1 + dy;
+            if (d.X1 < xb) break;
+            if (d.X2 <= xb) {
+                d.X2 = xb;
+                d.Y2 = yb;
+                Linea();
+                break;
+            }
+            Linea();
+            d.X1 = d.X1 - dx - gx;
+            d.Y1 = d.Y1 + dy + gy;
+        }
+    } else {
+        for (;;) {
+            d.X2 = d.X1;
+            d.Y2 = d.Y1 + tratto;
+            if (d.Y1 > yb) break;
+            if (d.Y2 >= yb) {
+                d.Y2 = yb;
+                Linea();
+                break;
+            }
+            Linea();
+            d.Y1 = d.Y1 + tratto + spazio;
+        }
+    }
+}
+
+void Cerchio(double x, double yv, double raggio, int colore) {
+    auto& d = Disegno;
+    if (!d.NoRegDis) {
+        auto& r = d.BufferDis;
+        r.TipoEntita = "Cerchio";
+        r.XInizio = x;
+        r.YInizio = -yv;
+        r.Raggio = raggio;
+        r.Colore = intero(colore, "Cerchio colour");
+        if (d.DisegnoSuSchermo) ScriviRecordDis();
+    }
+    const platform::Color c = platform::qb_color(colore);
+    picture().circle(x, yv, raggio, c);
+    if (d.StampaInCorso) printer().circle(x, yv, raggio, c);
+}
+
+void Arco(double x, double yv, double raggio, int colore, double inizio, double fine) {
+    auto& d = Disegno;
+    if (inizio >= kDuePi) inizio -= kDuePi;
+    if (fine >= kDuePi) fine -= kDuePi;
+    if (!d.NoRegDis) {
+        auto& r = d.BufferDis;
+        r.TipoEntita = "Arco";
+        r.XInizio = x;
+        r.YInizio = -yv;
+        r.Raggio = raggio;
+        r.Colore = intero(colore, "Arco colour");
+        r.Parametro2 = inizio;
+        r.Parametro1 = fine;
+        ScriviRecordDis();  // whatever DisegnoSuSchermo says, as the arcs always were
+    }
+    const platform::Color c = platform::qb_color(colore);
+    picture().arc(x, yv, raggio, inizio, fine, c);
+    if (d.StampaInCorso) printer().arc(x, yv, raggio, inizio, fine, c);
+}
+
+void Testo() {
+    auto& d = Disegno;
+    d.XMinDis = std::min(d.XMinDis, d.XTesto);
+    d.XMaxDis = std::max(d.XMaxDis, d.XTesto);
+    const double v = -d.YTesto;
+    if (v < d.YMinDis) d.YMinDis = v - 20;
+    if (v > d.YMaxDis) d.YMaxDis = v + 10;  // the text rises above its insertion point
+
+    if (!d.NoRegDis) {
+        auto& r = d.BufferDis;
+        r.TipoEntita = "Testo";
+        r.XInizio = d.XTesto;
+        r.YInizio = d.YTesto;
+        r.Stringa = d.TestoDis;
+        r.Parametro1 = d.AltezzaTesto;
+        r.Parametro2 = d.AngoloTesto;
+        r.Colore = intero(d.ColoreTesto, "ColoreTesto");
+        if (d.DisegnoSuSchermo) ScriviRecordDis();
+    }
+    if (d.EsportazioneDXF && !d.DisegnoSuSchermo) TestoDXF();
+    TestoVettoriale(d.XTesto, d.YTesto, d.TestoDis, d.AltezzaTesto, d.ColoreTesto, d.AngoloTesto);
+}
+
+}  // namespace dunor

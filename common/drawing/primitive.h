@@ -1,0 +1,37 @@
+#pragma once
+// The drawing primitives of every module's drawings. One call draws on the target picture
+// PicDisegno, on the printer while StampaInCorso, writes the DXF entity while a DXF export
+// replays the drawing (segments and texts only), appends the display-list record while a pass
+// records, and widens the drawing extents (segments and texts only). They read the segment and
+// the text from the drawing state (stato_disegno.h); coordinates are drawing units, Y upwards,
+// drawn at (x, -y) — except the centres given to Cerchio and Arco, which their callers pass in
+// view coordinates (Y already negated).
+//
+// Failures are the caller's: no picture set (error 5), no list open while a pass records
+// (error 52), a palette index outside 0..15 (std::out_of_range), a value the surface refuses.
+namespace dunor {
+
+// The segment of the current coordinate set in ColoreDis. The width (1, or 2 for bars) is only
+// recorded: the caller sets the picture's line width itself.
+void Linea(double larghezza = 1);
+
+// A dashed segment of dashes `tratto` long and gaps `spazio` long, each dash drawn by Linea
+// (width 1, first coordinate set). On return X1, Y1, X2, Y2 hold the four coordinates.
+void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto, double spazio);
+
+// A circle; the centre (x, yv) in view coordinates. Filled as the picture's fill settings say.
+void Cerchio(double x, double yv, double raggio, int colore);
+
+// An arc counter-clockwise from `inizio` to `fine` [radians]; the centre in view coordinates.
+// An angle of 2π or more is reduced once by 2π.
+void Arco(double x, double yv, double raggio, int colore, double inizio, double fine);
+
+// TestoDis at (XTesto, YTesto) with AltezzaTesto, AngoloTesto and ColoreTesto, in the strokes
+// of the vector font; TestoDis is left without its leading blanks.
+void Testo();
+
+// Widening of the extents by a segment (view Y is -y); `margine` is added above the largest
+// view Y when it passes YMaxDis.
+void AllargaEstensioni(double xa, double ya, double xb, double yb, double margine);
+
+}  // namespace dunor

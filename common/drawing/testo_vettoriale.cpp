@@ -1,0 +1,93 @@
+#include "common/drawing/testo_vettoriale.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/percorsi_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/records.h"
+#include "common/runtime/text.h"
+
+namespace dunor {
+namespace {
+
+constexpr int kPuntiGlifo = 20;
+constexpr float kPennaSu = -1;
+constexpr float kFineGlifo = 999;
+constexpr double kSpazio = 3.3;  // font units: width of an empty glyph and gap after each glyph
+
+void tratto(double xp, double yp, double xq, double yq, int colore) {
+    auto& d = Disegno;
+    const platform::Color c = platform::qb_color(colore);
+    if (d.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to draw on");
+    d.PicDisegno->line(xp, -yp, xq, -yq, c);
+    if (d.StampaInCorso) {
+        if (d.Stampante == nullptr) rt::raise(rt::kInvalidCall, "StampaInCorso is set but there is no printer");
+        d.Stampante->line(xp, -yp, xq, -yq, c);
+    }
+    if (!d.NoRegDis) {
+        auto& r = d.BufferDis;
+        r.TipoEntita = "LineaT";
+        r.SerieCoord = 0;
+        r.XInizio = xp;
+        r.YInizio = yp;
+        r.XFine = xq;
+        r.YFine = yq;
+        r.Colore = static_cast<std::int16_t>(colore);  // 0..15: qb_color accepted it
+        if (d.DisegnoSuSchermo) ScriviRecordDis();
+    }
+}
+
+}  // namespace
+
+void TestoVettoriale(double x, double y, std::string& testo, double altezza, int colore, double angolo) {
+    testo = rt::ltrim(testo);
+    const double s = altezza / 10;
+    const double theta = angolo * (4 * std::atan(1.0)) / 180;
+    const double cs = std::cos(theta);
+    const double sn = std::sin(theta);
+
+    rt::RandomFile font(file_in(percorso_programma(), "Font.VET"), kLunghezzaRecordFont, rt::RandomFile::Mode::read);
+    const std::size_t glifi = font.records();
+
+    double px = x, py = y;
+    for (const unsigned char codice : rt::utf8_to_cp1252(testo)) {
+        double largo = 0;
+        if (codice != 0 && codice <= glifi) {
+            rt::RecordReader in(font.get(codice));
+            in.text(16);
+            in.i16();
+            float xs[kPuntiGlifo], ys[kPuntiGlifo];
+            for (float& v : xs) v = in.f32();
+            for (float& v : ys) v = in.f32();
+
+            bool penna_giu = false;
+            double xp = 0, yp = 0;
+            for (int j = 0; j < kPuntiGlifo; ++j) {
+                if (xs[j] == kFineGlifo) break;
+                if (xs[j] == kPennaSu) {
+                    penna_giu = false;
+                    continue;
+                }
+                const double u = s * xs[j];
+                const double v = s * ys[j];
+                largo = std::max(largo, u);
+                const double xq = px + u * cs - v * sn;
+                const double yq = py + u * sn + v * cs;
+                if (penna_giu) tratto(xp, yp, xq, yq, colore);
+                penna_giu = true;
+                xp = xq;
+                yp = yq;
+            }
+        }
+        if (largo == 0) largo = kSpazio * s;
+        px += (largo + kSpazio * s) * cs;
+        py += (largo + kSpazio * s) * sn;
+    }
+    Disegno.LunghezzaTesto = std::hypot(px - x, py - y);
+    font.close();
+}
+
+}  // namespace dunor

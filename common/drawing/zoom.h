@@ -1,0 +1,33 @@
+#pragma once
+// Zoom, pan, redraw and printing of a drawing recorded in the display list. The modules' zoom
+// commands set the picture's scale and call RidisegnaDaFile; "Zoom Estensione" calls
+// ZoomEstensioni; a pan drag calls RidisegnaZoom; "Stampa Disegno" calls StampaDisegno.
+#include <string>
+
+#include "common/drawing/finestra_disegno.h"
+#include "platform/draw/printer.h"
+
+namespace dunor {
+
+// Draws every record of "Data.dis" on PicDisegno with the picture's current scale, through
+// Linea, Cerchio and Arco (so a print or an export in progress gets them too) and, for text
+// strokes, directly on the picture; "Testo" records are skipped (their strokes follow them).
+// Circles come back as discs in their own colour. Nothing is drawn when the last pass could not
+// write the list (ErroreDis). Error 53 when there is no list.
+void RidisegnaDaFile();
+
+// Fits the drawing extents into the view with the proportions of the window, keeps the window in
+// ScalaX1..ScalaY2 and redraws. Extents flat in X or in Y leave the view as it is.
+void ZoomEstensioni(FinestraDisegno& finestra);
+
+// Shifts the view by the drag (XMouse1, YMouse1) -> (XMouse2, YMouse2) and redraws.
+void RidisegnaZoom();
+
+// Prints the window's drawing on `stampante`, landscape, one page: the printer's scale is the
+// window ScalaX1..ScalaY2 with its bottom value times 1.275, and the window's Esegui_Dis_e_Dxf
+// draws again on the view and on the printer, recording nothing. Returns where the page went
+// (the PDF's path). The flags are back at their resting values on every exit; a failure of the
+// printer (platform::PrintError) reaches the caller with the document left unsent.
+std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante);
+
+}  // namespace dunor

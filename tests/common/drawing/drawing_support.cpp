@@ -1,0 +1,128 @@
+#include "tests/common/drawing/drawing_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "common/drawing/percorsi_disegno.h"
+#include "common/runtime/paths.h"
+#include "common/stato.h"
+#include "tests/support/temp_root.h"
+
+namespace platform {
+void PrintTo(const LineOp& o, std::ostream* os) {
+    *os << "Line(" << o.x1 << "," << o.y1 << ")-(" << o.x2 << "," << o.y2 << ") #" << std::hex << o.color << std::dec
+        << " width " << o.state.draw_width;
+}
+void PrintTo(const CircleOp& o, std::ostream* os) {
+    *os << "Circle(" << o.x << "," << o.y << ") r" << o.radius << " #" << std::hex << o.color << std::dec;
+    if (o.arc) *os << " arc " << o.start << ".." << o.end;
+}
+}  // namespace platform
+
+namespace drawing_test {
+
+std::filesystem::path settings_folder() {
+    const auto dir = dunor::rt::settings_dir();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void DrawingTest::SetUp() {
+    dunor::AzzeraStatoProgramma();
+    settings_folder();
+    std::filesystem::create_directories(dunor::rt::map_path("C:\\Dunor\\Lavori\\Doc"));
+    dunor::ImpostaPercorsiDisegno({
+        .PercorsoProgramma = [] { return std::string(DUNOR_DATA_DIR) + "/"; },
+        .PercorsoConfig = [] { return std::string("C:\\Dunor\\"); },
+        .PercorsoLavori = [] { return std::string("C:\\Dunor\\Lavori"); },
+        .NomeFileBase = [] { return std::string("trave"); },
+    });
+    ui.accept_ok_only_messages(true);
+}
+
+void DrawingTest::TearDown() {
+    dunor::ImpostaPercorsiDisegno({});
+    dunor::AzzeraStatoProgramma();
+}
+
+std::ostream& operator<<(std::ostream& os, const Segmento& s) {
+    return os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ") #" << std::hex << s.color << std::dec;
+}
+
+std::vector<Segmento> linee(const std::vector<platform::DrawOp>& ops) {
+    std::vector<Segmento> out;
+    for (const auto& op : ops)
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) out.push_back({l->x1, l->y1, l->x2, l->y2, l->color});
+    return out;
+}
+
+std::vector<platform::CircleOp> cerchi(const std::vector<platform::DrawOp>& ops) {
+    std::vector<platform::CircleOp> out;
+    for (const auto& op : ops)
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) out.push_back(*c);
+    return out;
+}
+
+std::vector<std::string> righe(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            out.push_back(bytes.substr(start));
+            break;
+        }
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+namespace {
+
+// The paths are the tests' own files; quoted for the shell all the same.
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+}  // namespace
+
+LetturaDxf leggi_dxf(const std::filesystem::path& path) {
+    LetturaDxf out;
+    const auto err = dunor::testing::temp_root() / "leggi_dxf.err";
+    // Debian's own interpreter: python3-ezdxf installs there, whatever else PATH offers.
+    const std::string cmd = "PYTHONIOENCODING=utf-8 /usr/bin/python3 " +
+                            quoted(std::string(DUNOR_SOURCE_DIR) + "/tests/common/drawing/leggi_dxf.py") + " " +
+                            quoted(path.string()) + " 2>" + quoted(err.string());
+    std::string text;
+    int status = -1;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        status = ::pclose(p);
+    }
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) out.entities.push_back(line);
+    if (FILE* f = std::fopen(err.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.errors.append(buf, n);
+        std::fclose(f);
+    }
+    out.ok = status == 0;
+    if (!out.ok && out.errors.empty()) out.errors = "the reader exited with status " + std::to_string(status);
+    return out;
+}
+
+std::filesystem::path cartella_immagini() {
+    const char* v = std::getenv("DUNOR_TEST_PICTURES");
+    if (v == nullptr || *v == '\0') return {};
+    std::filesystem::create_directories(v);
+    return v;
+}
+
+}  // namespace drawing_test

@@ -1,0 +1,77 @@
+#pragma once
+// Helpers of the drawing tests: a fresh drawing state with the paths of the test's own root,
+// a calculation window that draws what the test says, the lines an op list holds, and the DXF
+// as an independent reader (ezdxf) sees it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/drawing/finestra_disegno.h"
+#include "platform/draw/surface.h"
+#include "platform/headless/headless_backend.h"
+
+namespace platform {
+void PrintTo(const LineOp& o, std::ostream* os);
+void PrintTo(const CircleOp& o, std::ostream* os);
+}  // namespace platform
+
+namespace drawing_test {
+
+// The settings folder "C:\Dunor\" of the test's root, made.
+std::filesystem::path settings_folder();
+
+// Every test starts from a program just started, with the shipped stroke font, the settings
+// and working folders ("\Doc" made) inside its own root, the project "trave", and a headless
+// user interface that accepts OK-only messages.
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    platform::HeadlessBackend ui;
+};
+
+// A calculation window of the given proportions whose drawing is `disegno`.
+struct FinestraProva : dunor::FinestraDisegno {
+    double larghezza = 4, altezza = 3;
+    std::function<void()> disegno;
+    int disegni = 0;
+    double LarghezzaInterna() const override { return larghezza; }
+    double AltezzaInterna() const override { return altezza; }
+    void Esegui_Dis_e_Dxf() override {
+        ++disegni;
+        if (disegno) disegno();
+    }
+};
+
+struct Segmento {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    platform::Color color = 0;
+    bool operator==(const Segmento&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Segmento& s);
+
+// The lines and the circles/arcs of an op list, in order, coordinates as drawn.
+std::vector<Segmento> linee(const std::vector<platform::DrawOp>& ops);
+std::vector<platform::CircleOp> cerchi(const std::vector<platform::DrawOp>& ops);
+
+// ezdxf's reading of a DXF file (tests/common/drawing/leggi_dxf.py): one line an entity. The
+// reader must take the file without an error; `ok` is false (and `errors` says why) otherwise,
+// also when ezdxf is not installed.
+struct LetturaDxf {
+    bool ok = false;
+    std::vector<std::string> entities;
+    std::string errors;
+};
+LetturaDxf leggi_dxf(const std::filesystem::path& path);
+
+// The lines of a text file without their CR LF ends.
+std::vector<std::string> righe(const std::string& bytes);
+
+// Where a test may leave pictures for a person to look at: $DUNOR_TEST_PICTURES, or nothing.
+std::filesystem::path cartella_immagini();
+
+}  // namespace drawing_test
