@@ -1,0 +1,202 @@
+#include "common/sections/sezione_slu.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "common/materials/materiali.h"
+#include "common/sections/calcestruzzo.h"
+#include "common/sections/campi_rottura.h"
+
+namespace dunor {
+
+namespace {
+
+std::string testo(double v) {
+    std::ostringstream s;
+    s.precision(10);
+    s << v;
+    return s.str();
+}
+
+bool finito(double v) { return std::isfinite(v); }
+
+void azzera_numeri(StatoRisultatiSLU& r, bool anche_ala) {
+    r.MomentoUltimo = r.SforzoNormaleUltimo = r.RapportoAsseNeutro = 0;
+    r.EpsCls = r.EpsAcciaio = r.EpsAcciaioTeso = r.EpsClsOpposto = 0;
+    r.SigmaCls = r.SigmaClsOpposto = r.SigmaAcciaio = r.SigmaAcciaioTeso = 0;
+    if (anche_ala) r.EpsClsAla = r.SigmaClsAla = 0;
+}
+
+void rifiuta(std::string errore) {
+    StatoRisultatiSLU& r = RisultatiSLU;
+    azzera_numeri(r, true);
+    r.GradoSicurezza = 0;
+    r.CampoRottura.clear();
+    r.Valido = false;
+    r.Errore = std::move(errore);
+}
+
+// The checks the equations need of their inputs; empty when they can be used.
+std::string controlla(double N, double M, double B, double Bw, double hf, double H, double A1,
+                      double A2, double c, bool rettangolo) {
+    const std::pair<const char*, double> valori[] = {{"N", N}, {"M", M}, {"B", B}, {"Bw", Bw},
+                                                     {"hf", hf}, {"H", H}, {"A1", A1}, {"A2", A2},
+                                                     {"c", c}};
+    for (const auto& [nome, v] : valori) {
+        if (!finito(v)) return std::string("section check: ") + nome + " is not a number";
+    }
+    if (!(H > 0)) return "section check: depth H = " + testo(H) + " cm must be positive";
+    if (!(c >= 0) || !(2 * c < H)) {
+        return "section check: cover c = " + testo(c) + " cm must lie in 0 … H/2 (H = " + testo(H) + " cm)";
+    }
+    if (!(B > 0)) return "section check: width B = " + testo(B) + " cm must be positive";
+    if (!rettangolo) {
+        if (!(Bw > 0)) return "section check: width Bw = " + testo(Bw) + " cm must be positive";
+        if (!(hf >= 0)) return "section check: flange depth hf = " + testo(hf) + " cm is negative";
+    }
+    if (!(A1 >= 0)) return "section check: bar area A1 = " + testo(A1) + " cm² is negative";
+    if (!(A2 >= 0)) return "section check: bar area A2 = " + testo(A2) + " cm² is negative";
+    const StatoMateriali& m = Materiali;
+    const std::pair<const char*, double> materiali[] = {
+        {"Fcd", m.Fcd}, {"Fyd", m.Fyd}, {"EpsYd", m.EpsYd}, {"EpsC2", m.EpsC2}, {"EpsUd", m.EpsUd}};
+    for (const auto& [nome, v] : materiali) {
+        if (!(v > 0) || !finito(v)) return std::string("section check: ") + nome + " = " + testo(v) + " must be positive";
+    }
+    if (!(m.EpsCu >= m.EpsC2) || !finito(m.EpsCu)) {
+        return "section check: EpsCu = " + testo(m.EpsCu) + " is below EpsC2 = " + testo(m.EpsC2);
+    }
+    return {};
+}
+
+}  // namespace
+
+void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
+                        double A2, double c, const std::string& forma) {
+    StatoRisultatiSLU& r = RisultatiSLU;
+    r.Messaggio.clear();
+    // No tensioned bars for this sign of the moment: no resistance.
+    if ((M > 0 && A1 == 0) || (M < 0 && A2 == 0)) {
+        r.MomentoUltimo = 0;
+        r.RapportoAsseNeutro = 0;
+        r.Valido = true;
+        r.Errore.clear();
+        return;
+    }
+
+    const bool rettangolo = forma == "R";
+    const bool rovescia = forma == "Trov";
+    const double ala = rettangolo ? 0.0 : hf;
+    // The inverted T is worked as the upright T turned over.
+    if (rovescia) {
+        M = -M;
+        std::swap(B, Bw);
+        std::swap(A1, A2);
+    }
+    CalcolaMateriali();
+    if (!Materiali.Valido) return rifiuta("section check: materials: " + Materiali.Errore);
+    if (std::fabs(N) < 0.001) N = 0;
+    if (std::string e = controlla(N, M, B, Bw, ala, H, A1, A2, c, rettangolo); !e.empty()) {
+        return rifiuta(std::move(e));
+    }
+
+    auto vista = [&](bool faccia_superiore) {
+        return slu::vista_sezione(N, M, B, Bw, ala, H, A1, A2, c, rettangolo, faccia_superiore);
+    };
+
+    // The sign of the moment chooses the compressed face.
+    const slu::Sezione s = vista(M >= 0);
+    std::optional<slu::Registrazione> rec;
+    bool ribaltata = false;
+    if (M == 0 && N < 0) {
+        // Pure tension: both layers yielded, the plastic resistance of the bars, as pure
+        // compression takes that of the whole section; the same whichever layer is larger.
+        slu::Registrazione t;
+        t.campo = slu::Campo::A;
+        t.conf.x = -10000;
+        t.conf.ec = t.conf.eo = t.conf.ef = t.conf.eH = -s.eud;
+        t.conf.Nu = -(A1 + A2) * s.fyd;
+        t.conf.Mu = (s.As - s.Asn) * s.fyd * s.z;
+        rec = t;
+    } else {
+        rec = slu::cerca_campi(s);
+    }
+    // A load near the plastic centroid of a section that is not symmetric about mid-height (a
+    // T, unequal layers) can sit on the other side of it: the face the moment stretches is then
+    // the more compressed one, and so it is searched from that face.
+    if (!rec && N != 0 && M != 0) {
+        slu::Sezione altra = vista(M < 0);
+        altra.e = -altra.e;
+        rec = slu::cerca_campi(altra);
+        ribaltata = rec.has_value();
+    }
+
+    const double segno_m = M > 0 ? 1.0 : (M < 0 ? -1.0 : 0.0);
+    if (!rec) {
+        azzera_numeri(r, false);
+        r.CampoRottura.clear();
+        if (N != 0 || M != 0) r.GradoSicurezza = 0;
+        r.Valido = false;
+        r.Errore = "section check: no limit strain configuration found for N = " + testo(N) +
+                   ", M = " + testo(M);
+        return;
+    }
+
+    const slu::Configurazione& k = rec->conf;
+    r.CampoRottura = slu::nome_campo(rec->campo);
+    r.EpsCls = k.ec;
+    r.EpsAcciaioTeso = k.ef;
+    r.EpsAcciaio = k.eo;
+    r.EpsClsOpposto = k.eH;
+    r.SforzoNormaleUltimo = k.Nu;
+    r.MomentoUltimo = segno_m == 0 ? 0.0 : (ribaltata ? -k.Mu : k.Mu) * segno_m / 100;
+    r.RapportoAsseNeutro = k.x / s.d;
+    if (N != 0 || M != 0) {
+        r.GradoSicurezza = std::sqrt(r.SforzoNormaleUltimo * r.SforzoNormaleUltimo +
+                                     r.MomentoUltimo * r.MomentoUltimo) /
+                           std::sqrt(N * N + M * M);
+    }
+    r.SigmaAcciaioTeso = tensione_acciaio(r.EpsAcciaioTeso, s.fyd, s.eyd);
+    r.SigmaAcciaio = tensione_acciaio(r.EpsAcciaio, s.fyd, s.eyd);
+    r.SigmaCls = tensione_cls(r.EpsCls, s.fcd, s.ec2);
+    r.EpsClsAla = r.EpsCls * (k.x - ala) / k.x;
+    r.SigmaClsOpposto = tensione_cls(r.EpsClsOpposto, s.fcd, s.ec2);
+    r.SigmaClsAla = tensione_cls(r.EpsClsAla, s.fcd, s.ec2);
+    if (rovescia) r.MomentoUltimo = -r.MomentoUltimo;
+
+    const double tutti[] = {r.MomentoUltimo, r.SforzoNormaleUltimo, r.RapportoAsseNeutro,
+                            r.GradoSicurezza, r.EpsCls, r.EpsAcciaio, r.EpsAcciaioTeso,
+                            r.EpsClsOpposto, r.EpsClsAla, r.SigmaCls, r.SigmaClsOpposto,
+                            r.SigmaClsAla, r.SigmaAcciaio, r.SigmaAcciaioTeso};
+    for (double v : tutti) {
+        if (!finito(v)) {
+            return rifiuta("section check: the limit state in region " + r.CampoRottura +
+                           " gave a value that is not a number (N = " + testo(N) + ", M = " + testo(M) + ")");
+        }
+    }
+    r.Valido = true;
+    r.Errore.clear();
+}
+
+void MomentoUltimoSezione(double& N, double& M, double /*B*/, double /*Bw*/, double /*hf*/,
+                          double /*H*/, double A1, double A2, double /*c*/, const std::string& forma) {
+    StatoRisultatiSLU& r = RisultatiSLU;
+    r.Messaggio.clear();
+    if ((M > 0 && A1 == 0) || (M < 0 && A2 == 0)) {
+        r.MomentoUltimo = 0;
+        r.RapportoAsseNeutro = 0;
+        r.Valido = true;
+        r.Errore.clear();
+        return;
+    }
+    CalcolaMateriali();
+    r.CampoRottura.clear();
+    r.EpsAcciaioTeso = -Materiali.EpsUd;
+    if (std::fabs(N) < 0.001) N = 0;
+    if (forma == "Trov") M = -M;
+    r.Valido = false;
+    r.Errore = "MomentoUltimoSezione computes no resistance";
+}
+
+}  // namespace dunor

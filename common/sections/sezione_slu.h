@@ -1,0 +1,47 @@
+#pragma once
+// Ultimate limit state in bending with axial force of a rectangular or T section with one bar
+// layer near each face.
+//
+// Units: lengths in cm, bar areas in cm², N in force (kg, or daN with the "SI" unit system),
+// M in force·m; N compression positive; a positive M compresses the top face and stretches A1.
+//
+//   "R"     rectangle of width B (Bw and hf are not read)
+//   "T"     flange B over the top hf, web Bw below (any shape text other than "R" and "Trov")
+//   "Trov"  inverted T as the callers pass it: web B on top, flange Bw over the bottom hf
+//
+//         ┌──── B ────┐         ┌─ B ─┐
+//         ├─┐ hf  ┌───┤         │     │
+//           │     │          ┌──┘     └──┐ hf
+//           └ Bw ─┘          └──── Bw ───┘
+//             "T"                "Trov"
+//
+// The compressed concrete is taken over the section's real widths.
+#include <string>
+
+#include "common/sections/stato_risultati_slu.h"
+
+namespace dunor {
+
+// Searches the limit strain configuration whose resultant has the eccentricity of the load
+// (M/N), or a zero axial force when N = 0, region by region "A" … "F", and leaves the results in
+// RisultatiSLU. |N| < 0.001 is written back as 0; for "Trov" the caller's M is negated.
+// Calls CalcolaMateriali.
+//
+// Cases that keep earlier values, as the callers expect:
+//   M > 0 with A1 = 0, or M < 0 with A2 = 0: MomentoUltimo and RapportoAsseNeutro become 0 and
+//     every other result keeps its value (no tensioned bars, no resistance);
+//   N = M = 0: GradoSicurezza keeps its value;
+//   no region found: the numbers are 0 (EpsClsAla and SigmaClsAla keep theirs) and Valido is false.
+// Inputs it cannot work with (a depth not above twice the cover, a width that is not positive,
+// unusable materials) give zeros, Valido false and the offending value in Errore.
+void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
+                        double A2, double c, const std::string& forma = "R");
+
+// An entry with the arguments of CalcolaSLU_Sezione that only clears the results: without
+// tensioned bars MomentoUltimo and RapportoAsseNeutro become 0; otherwise CampoRottura becomes
+// empty and EpsAcciaioTeso −EpsUd, |N| < 0.001 is written back as 0 and, for "Trov", −M into M.
+// It computes no resistance, so after the second branch the results are marked not valid.
+void MomentoUltimoSezione(double& N, double& M, double B, double Bw, double hf, double H,
+                          double A1, double A2, double c, const std::string& forma = "R");
+
+}  // namespace dunor
