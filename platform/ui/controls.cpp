@@ -370,26 +370,19 @@ void ImageBox::SetStretch(bool v) {
     changed(Prop::Picture);
 }
 
-// ---- ComboBox ----
+// ---- ListControl ----
 
-ComboBox::ComboBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+ListControl::ListControl(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
     SetBackColor(vbWindowBackground);
 }
 
-void ComboBox::check(int index, const char* what) const {
+void ListControl::check(int index, const char* what) const {
     if (index < 0 || index >= ListCount())
         throw std::out_of_range(display_name() + ": " + what + " " + std::to_string(index) + " outside 0.." +
                                 std::to_string(ListCount() - 1));
 }
 
-void ComboBox::SetStyle(int style) {
-    if (style < vbComboDropdown || style > vbComboDropdownList)
-        throw UiError(display_name() + ": style " + std::to_string(style) + " outside 0..2");
-    style_ = style;
-    changed(Prop::Other);
-}
-
-void ComboBox::AddItem(std::string text, int index) {
+void ListControl::AddItem(std::string text, int index) {
     if (index < -1 || index > ListCount())
         throw std::out_of_range(display_name() + ": AddItem index " + std::to_string(index) + " outside 0.." +
                                 std::to_string(ListCount()));
@@ -398,48 +391,67 @@ void ComboBox::AddItem(std::string text, int index) {
     changed(Prop::Items);
 }
 
-void ComboBox::RemoveItem(int index) {
+void ListControl::RemoveItem(int index) {
     check(index, "RemoveItem index");
     items_.texts.erase(items_.texts.begin() + index);
     items_.data.erase(items_.data.begin() + index);
     if (list_index_ == index) {
         list_index_ = -1;
-        if (style_ == vbComboDropdownList) edit_.set("");
+        chosen_removed();
     } else if (list_index_ > index) {
         --list_index_;
     }
     changed(Prop::Items);
 }
 
-void ComboBox::Clear() {
+void ListControl::Clear() {
     items_.texts.clear();
     items_.data.clear();
     list_index_ = -1;
     new_index_ = -1;
-    edit_.set("");
+    cleared();
     changed(Prop::Items);
 }
 
-const std::string& ComboBox::List(int index) const {
+const std::string& ListControl::List(int index) const {
     check(index, "item");
     return items_.texts[index];
 }
 
-void ComboBox::SetList(int index, std::string text) {
+void ListControl::SetList(int index, std::string text) {
     check(index, "item");
     items_.texts[index] = std::move(text);
-    if (index == list_index_) edit_.set(items_.texts[index]);
+    if (index == list_index_) chosen_renamed();
     changed(Prop::Items);
 }
 
-long ComboBox::ItemData(int index) const {
+long ListControl::ItemData(int index) const {
     check(index, "item");
     return items_.data[index];
 }
 
-void ComboBox::SetItemData(int index, long value) {
+void ListControl::SetItemData(int index, long value) {
     check(index, "item");
     items_.data[index] = value;
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(Container& parent, std::string name, int index) : ListControl(parent, std::move(name), index) {}
+
+void ComboBox::chosen_removed() {
+    if (style_ == vbComboDropdownList) edit_.set("");
+}
+
+void ComboBox::cleared() { edit_.set(""); }
+
+void ComboBox::chosen_renamed() { edit_.set(items_.texts[list_index_]); }
+
+void ComboBox::SetStyle(int style) {
+    if (style < vbComboDropdown || style > vbComboDropdownList)
+        throw UiError(display_name() + ": style " + std::to_string(style) + " outside 0..2");
+    style_ = style;
+    changed(Prop::Other);
 }
 
 void ComboBox::select(int index, bool click) {
@@ -546,68 +558,14 @@ void ComboBox::copy_design(const Control& from) {
     auto& c = static_cast<const ComboBox&>(from);
     style_ = c.style_;
     items_ = c.items_;
+    new_index_ = c.new_index_;
     edit_.set(c.edit_.text);
     list_index_ = c.list_index_;
 }
 
 // ---- ListBox ----
 
-ListBox::ListBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index) {
-    SetBackColor(vbWindowBackground);
-}
-
-void ListBox::check(int index, const char* what) const {
-    if (index < 0 || index >= ListCount())
-        throw std::out_of_range(display_name() + ": " + what + " " + std::to_string(index) + " outside 0.." +
-                                std::to_string(ListCount() - 1));
-}
-
-void ListBox::AddItem(std::string text, int index) {
-    if (index < -1 || index > ListCount())
-        throw std::out_of_range(display_name() + ": AddItem index " + std::to_string(index) + " outside 0.." +
-                                std::to_string(ListCount()));
-    new_index_ = items_.add(std::move(text), index);
-    if (list_index_ >= new_index_) ++list_index_;
-    changed(Prop::Items);
-}
-
-void ListBox::RemoveItem(int index) {
-    check(index, "RemoveItem index");
-    items_.texts.erase(items_.texts.begin() + index);
-    items_.data.erase(items_.data.begin() + index);
-    if (list_index_ == index) list_index_ = -1;
-    else if (list_index_ > index) --list_index_;
-    changed(Prop::Items);
-}
-
-void ListBox::Clear() {
-    items_.texts.clear();
-    items_.data.clear();
-    list_index_ = -1;
-    new_index_ = -1;
-    changed(Prop::Items);
-}
-
-const std::string& ListBox::List(int index) const {
-    check(index, "item");
-    return items_.texts[index];
-}
-
-void ListBox::SetList(int index, std::string text) {
-    check(index, "item");
-    items_.texts[index] = std::move(text);
-    changed(Prop::Items);
-}
-
-long ListBox::ItemData(int index) const {
-    check(index, "item");
-    return items_.data[index];
-}
-
-void ListBox::SetItemData(int index, long value) {
-    check(index, "item");
-    items_.data[index] = value;
-}
+ListBox::ListBox(Container& parent, std::string name, int index) : ListControl(parent, std::move(name), index) {}
 
 void ListBox::SetListIndex(int index) {
     if (index != -1) check(index, "ListIndex");

@@ -188,17 +188,9 @@ private:
     bool stretch_ = false;
 };
 
-inline constexpr int vbComboDropdown = 0;      // edit box and list
-inline constexpr int vbComboSimple = 1;        // edit box and list always shown
-inline constexpr int vbComboDropdownList = 2;  // list only: Text is one of the items
-
-class ComboBox : public Control {
+// What a combo box and a list box share: the items and the chosen one.
+class ListControl : public Control {
 public:
-    ComboBox(Container& parent, std::string name, int index = -1);
-    const char* kind() const override { return "ComboBox"; }
-
-    int Style() const { return style_; }
-    void SetStyle(int style);
     bool Sorted() const { return items_.sorted; }
     void SetSorted(bool v) { items_.sorted = v; }
     void AddItem(std::string text, int index = -1);
@@ -211,6 +203,32 @@ public:
     void SetItemData(int index, long value);
     int NewIndex() const { return new_index_; }
     int ListIndex() const { return list_index_; }
+
+    bool takes_focus() const override { return true; }
+
+protected:
+    ListControl(Container& parent, std::string name, int index);
+    void check(int index, const char* what) const;
+    // The chosen item was removed, the list emptied, the chosen item renamed.
+    virtual void chosen_removed() {}
+    virtual void cleared() {}
+    virtual void chosen_renamed() {}
+    detail::ItemList items_;
+    int list_index_ = -1;
+    int new_index_ = -1;
+};
+
+inline constexpr int vbComboDropdown = 0;      // edit box and list
+inline constexpr int vbComboSimple = 1;        // edit box and list always shown
+inline constexpr int vbComboDropdownList = 2;  // list only: Text is one of the items
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Container& parent, std::string name, int index = -1);
+    const char* kind() const override { return "ComboBox"; }
+
+    int Style() const { return style_; }
+    void SetStyle(int style);
     void SetListIndex(int index);  // -1 .. ListCount-1; Click when it changes
     const std::string& Text() const { return edit_.text; }
     // With the list style the text must be an item's (the item is chosen); otherwise it becomes
@@ -224,8 +242,6 @@ public:
     std::function<void()> Change;
     std::function<void()> DropDown;
 
-    bool takes_focus() const override { return true; }
-
     // User input: pick an item from the list (Click fires even for the item already chosen).
     void choose(int index);
     void choose(std::string_view text);
@@ -235,46 +251,27 @@ private:
     void key_char(int ascii) override;
     void key_default(int key_code, int shift) override;
     void copy_design(const Control& from) override;
-    void check(int index, const char* what) const;
+    void chosen_removed() override;
+    void cleared() override;
+    void chosen_renamed() override;
     void select(int index, bool click);
-    detail::ItemList items_;
     detail::EditState edit_;
     int style_ = vbComboDropdown;
-    int list_index_ = -1;
-    int new_index_ = -1;
 };
 
-class ListBox : public Control {
+class ListBox : public ListControl {
 public:
     ListBox(Container& parent, std::string name, int index = -1);
     const char* kind() const override { return "ListBox"; }
 
-    bool Sorted() const { return items_.sorted; }
-    void SetSorted(bool v) { items_.sorted = v; }
-    void AddItem(std::string text, int index = -1);
-    void RemoveItem(int index);
-    void Clear();
-    int ListCount() const { return static_cast<int>(items_.texts.size()); }
-    const std::string& List(int index) const;
-    void SetList(int index, std::string text);
-    long ItemData(int index) const;
-    void SetItemData(int index, long value);
-    int NewIndex() const { return new_index_; }
-    int ListIndex() const { return list_index_; }
     void SetListIndex(int index);  // -1 .. ListCount-1; Click when it changes
     std::string Text() const;      // the chosen item's text, empty when none
-
-    bool takes_focus() const override { return true; }
 
     void choose(int index);
     void double_click_item(int index);
 
 private:
     void key_default(int key_code, int shift) override;
-    void check(int index, const char* what) const;
-    detail::ItemList items_;
-    int list_index_ = -1;
-    int new_index_ = -1;
 };
 
 class ScrollBar : public Control {
