@@ -31,9 +31,9 @@ void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int
     page_height = rt::clng(printer.scale_height() - bottom - top);
 }
 
-void StampaRTF(const platform::RichDocument& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
+void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
                std::int32_t right, std::int32_t bottom) {
-    box.print(printer, left, top, right, bottom);
+    box.print(printer, false, left, top, right, bottom);
 }
 
 }  // namespace dunor

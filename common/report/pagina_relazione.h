@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/draw/printer.h"
-#include "platform/richtext/rich_document.h"
+#include "platform/ui/rich_text_box.h"
 
 namespace dunor {
 
@@ -44,7 +44,7 @@ void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int
 // Prints the box's whole text page by page inside the margins (twips from the paper's edges)
 // and ends the printer's document. Margins that leave no room on the page throw
 // std::invalid_argument naming them; a printer that cannot write throws platform::PrintError.
-void StampaRTF(const platform::RichDocument& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
+void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
                std::int32_t right, std::int32_t bottom);
 
 }  // namespace dunor

@@ -357,14 +357,14 @@ std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignm
     return out;
 }
 
-void ScriviTabellaRTF(platform::RichDocument& box, int R, int C, const TableCells& T,
+void ScriviTabellaRTF(platform::RichTextBox& box, int R, int C, const TableCells& T,
                       std::string_view alignment, std::string_view /*sixth: no effect*/,
                       std::string_view widths) {
     Relazione.FontMatematico = "Symbol";
-    const std::optional<double> size = box.sel_font_size();
+    const std::optional<double> size = box.SelFontSize();
     const std::string rtf =
-        table_rtf(R, C, T, alignment, widths, size ? *size : box.caret_format().size_twips / 20.0);
-    box.set_sel_rtf(rtf);
+        table_rtf(R, C, T, alignment, widths, size ? *size : box.document().caret_format().size_twips / 20.0);
+    box.SetSelRTF(rtf);
 }
 
 }  // namespace dunor

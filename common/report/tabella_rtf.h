@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/richtext/rich_document.h"
+#include "platform/ui/rich_text_box.h"
 
 namespace dunor {
 
@@ -48,12 +48,13 @@ std::string rtf_escape(std::string_view text);
 std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignment,
                       std::string_view widths, double font_size);
 
-// Inserts the table at the box's selection (normally the caret at the end of the report).
+// Inserts the table at the box's selection (normally the caret at the end of the report); the box
+// fires Change as for any insertion.
 // alignment "C", "L" or "R" places the whole table; the sixth argument has no effect (the
 // writers pass it as they always did); widths: column widths in twips separated by ";", or ""
 // for widths estimated from the cells. A widths text with fewer values than columns estimates
 // the columns left over. Sets FontMatematico to "Symbol", first, for good.
-void ScriviTabellaRTF(platform::RichDocument& box, int R, int C, const TableCells& T,
+void ScriviTabellaRTF(platform::RichTextBox& box, int R, int C, const TableCells& T,
                       std::string_view alignment = "C", std::string_view sixth = "L",
                       std::string_view widths = "");
 

@@ -1,25 +1,25 @@
 #pragma once
 // Subscripts, superscripts and symbol-font runs at the report box's caret. Each leaves the
 // box's font, size and vertical offset as it found them, so that the text after it goes on in
-// the running format.
+// the running format; the box fires Change for the text inserted.
 #include <optional>
 #include <string_view>
 
-#include "platform/richtext/rich_document.h"
+#include "platform/ui/rich_text_box.h"
 
 namespace dunor {
 
 // The text lowered 50 twips (ScriviPedice) or raised 60 twips (ScriviApice), in `font` (the
 // current one when empty) at `size` points (half the current size when missing).
-void ScriviPedice(platform::RichDocument& box, std::string_view text, std::string_view font = "",
+void ScriviPedice(platform::RichTextBox& box, std::string_view text, std::string_view font = "",
                   std::optional<double> size = std::nullopt);
-void ScriviApice(platform::RichDocument& box, std::string_view text, std::string_view font = "",
+void ScriviApice(platform::RichTextBox& box, std::string_view text, std::string_view font = "",
                  std::optional<double> size = std::nullopt);
 
 // The text in the mathematical font FontMatematico at `size` points (the current size when
 // missing): the letters show as Greek ones ("s" σ, "t" τ, "e" ε, "D" Δ), "£" as ≤. A text
 // ending in "N" is written only up to its first "N", and in the running font when it holds ">"
 // (" £ N" shows ≤, " > N" a plain >).
-void ScriviSimbolo(platform::RichDocument& box, std::string_view text, std::optional<double> size = std::nullopt);
+void ScriviSimbolo(platform::RichTextBox& box, std::string_view text, std::optional<double> size = std::nullopt);
 
 }  // namespace dunor

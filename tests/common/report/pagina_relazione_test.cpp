@@ -12,6 +12,7 @@
 #include "common/report/stato_relazione.h"
 #include "common/report/tabella_rtf.h"
 #include "common/report/testo_relazione.h"
+#include "tests/common/report/finestra_relazione.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -22,9 +23,8 @@ using platform::PageGeometry;
 using platform::PageSetup;
 using platform::PrintedPage;
 using platform::Printer;
-using platform::RichDocument;
 
-class PaginaRelazioneTest : public ::testing::Test {
+class PaginaRelazioneTest : public ::testing::Test, public testing::ConFinestra {
 protected:
     void SetUp() override { AzzeraStatoProgramma(); }
 };
@@ -56,25 +56,33 @@ TEST_F(PaginaRelazioneTest, LowWindowGivesTheBoxNoHeight) {
     EXPECT_NEAR(d.PicLef.Height, 40, 1e-9);
 }
 
-struct Controllo {
-    ReportRect r;
-    void Move(double left, double top, double width, double height) { r = {left, top, width, height}; }
-};
-struct Finestra {
-    Controllo RTBox, PicTop, PicLef;
-    double Width() const { return 15700; }
-    double ScaleHeight() const { return 700; }
-};
-
+// A window of 15700 twips in the windows' scale of 40 units to 567 twips: in twips the box
+// stands one top ruler (567) down and 760 units (10773 twips) wide, centred on the window and
+// moved right by half the left ruler; the rulers are 680 and 567 twips.
 TEST_F(PaginaRelazioneTest, DisponiRelazioneMovesTheThreeControls) {
-    Relazione.AltRighello = 1134;  // the rulers follow the state
-    Finestra w;
+    w.Move(0, 0, 15700, 11400);
+    const double alta = w.client_height_twips();
+    w.Scale(0, 0, w.client_width_twips() * 40 / 567, alta * 40 / 567);
     DisponiRelazione(w);
-    const ReportLayout d = report_layout(15700, 700);
-    EXPECT_EQ(w.RTBox.r, d.RTBox);
-    EXPECT_EQ(w.PicTop.r, d.PicTop);
-    EXPECT_EQ(w.PicLef.r, d.PicLef);
-    EXPECT_NEAR(w.RTBox.r.Top, 80, 1e-9);
+    const double sinistra = 340 + (15700 - 11400) / 2.0 / 15 * 567 / 40;
+    struct Atteso {
+        const platform::Control& c;
+        double left, top, width, height;
+    } attesi[] = {
+        {w.RTBox, sinistra, 567, 10773, alta - 567},
+        {w.PicTop, sinistra, 0, 10773, 567},
+        {w.PicLef, sinistra - 680, 0, 680, alta},
+    };
+    for (const Atteso& a : attesi) {
+        EXPECT_NEAR(a.c.left_twips(), a.left, 1e-6) << a.c.Name();
+        EXPECT_NEAR(a.c.top_twips(), a.top, 1e-6) << a.c.Name();
+        EXPECT_NEAR(a.c.width_twips(), a.width, 1e-6) << a.c.Name();
+        EXPECT_NEAR(a.c.height_twips(), a.height, 1e-6) << a.c.Name();
+    }
+    // made lower than the ruler, the window keeps its box with no height instead of failing
+    w.Scale(0, 0, w.client_width_twips() * 40 / 567, 20);
+    EXPECT_NO_THROW(DisponiRelazione(w));
+    EXPECT_EQ(w.RTBox.height_twips(), 0);
 }
 
 // A print target that keeps the pages and hands them to the PDF writer (or not, for a device
@@ -137,8 +145,8 @@ double line_height(Printer& p) {
     return p.text_height("X");
 }
 
-void riga(RichDocument& box, int n) {
-    box.set_sel_text("Riga " + std::to_string(n) + "\r\n");
+void riga(platform::RichTextBox& box, int n) {
+    box.SetSelText("Riga " + std::to_string(n) + "\r\n");
 }
 
 // A long report printed inside the margins: the pages hold as many lines as fit between the top
@@ -149,9 +157,10 @@ TEST_F(PaginaRelazioneTest, LongReportPrintsPageByPageInsideTheMargins) {
     };
     for (const Margini m : {Margini{1134, 1134, 1134, 1417}, Margini{1134, 4000, 1134, 5000}}) {
         const std::string nome = "margini " + std::to_string(m.top) + "-" + std::to_string(m.bottom);
-        RichDocument box;
-        box.set_sel_font_name("Verdana");
-        box.set_sel_font_size(10);
+        platform::RichTextBox& box = w.RTBox;
+        box.SetText("");
+        box.SetSelFontName("Verdana");
+        box.SetSelFontSize(10);
         const int righe = 300;
         for (int n = 1; n <= righe; ++n) riga(box, n);
 
@@ -191,11 +200,10 @@ TEST_F(PaginaRelazioneTest, LongReportPrintsPageByPageInsideTheMargins) {
 // On a device whose printable area starts inside the sheet, the margins still count from the
 // paper's edges.
 TEST_F(PaginaRelazioneTest, MarginsCountFromThePaperEdges) {
-    RichDocument box;
-    box.set_sel_text("Relazione di calcolo");
+    w.RTBox.SetSelText("Relazione di calcolo");
     std::vector<PrintedPage> pagine;
     Printer p(std::make_unique<Cattura>(pagine, 300, 200), testing::temp_root().string());
-    StampaRTF(box, p, 1134, 1000, 1134, 1000);
+    StampaRTF(w.RTBox, p, 1134, 1000, 1134, 1000);
     ASSERT_EQ(pagine.size(), 1u);
     const platform::TextOp* t = nullptr;
     for (const auto& op : pagine[0].ops)
@@ -206,11 +214,10 @@ TEST_F(PaginaRelazioneTest, MarginsCountFromThePaperEdges) {
 }
 
 TEST_F(PaginaRelazioneTest, MarginsThatLeaveNoRoomAreRefused) {
-    RichDocument box;
-    box.set_sel_text("x");
+    w.RTBox.SetSelText("x");
     std::vector<PrintedPage> pagine;
     Printer p(std::make_unique<Cattura>(pagine), testing::temp_root().string());
-    EXPECT_THROW(StampaRTF(box, p, 6000, 500, 6000, 500), std::invalid_argument);
+    EXPECT_THROW(StampaRTF(w.RTBox, p, 6000, 500, 6000, 500), std::invalid_argument);
     EXPECT_TRUE(pagine.empty());
 }
 

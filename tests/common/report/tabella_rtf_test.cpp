@@ -8,11 +8,12 @@
 
 #include "common/report/stato_relazione.h"
 #include "common/runtime/errors.h"
+#include "tests/common/report/finestra_relazione.h"
 
 namespace dunor {
 namespace {
 
-class TabellaRtfTest : public ::testing::Test {
+class TabellaRtfTest : public ::testing::Test, public testing::ConFinestra {
 protected:
     void SetUp() override { AzzeraStatoProgramma(); }
 };
@@ -196,12 +197,12 @@ TEST_F(TabellaRtfTest, UserTextsCannotBreakTheTable) {
         "{\\b x",         "\\'zz",         "}}}{{{",
     };
     for (const std::string& u : testi) {
-        platform::RichDocument doc;
-        doc.set_sel_text("Prima\r\n");
+        w.RTBox.SetText("");
+        w.RTBox.SetSelText("Prima\r\n");
         const TableCells t = grid(2, {{"Testo", "Cella"}, {u, "{\\f1\\fs17 " + rtf_escape(u) + "}2"}});
-        ScriviTabellaRTF(doc, 2, 2, t, "L", "L", "3000;3000");
-        doc.set_sel_text("Dopo");
-        const auto paragrafi = doc.paragraphs();
+        ScriviTabellaRTF(w.RTBox, 2, 2, t, "L", "L", "3000;3000");
+        w.RTBox.SetSelText("Dopo");
+        const auto paragrafi = w.RTBox.document().paragraphs();
         ASSERT_EQ(paragrafi.size(), 4u) << u;
         ASSERT_TRUE(paragrafi[2].format.row) << u;
         std::string cella1, cella2;
@@ -251,11 +252,10 @@ TEST_F(TabellaRtfTest, EscapeForms) {
 // The table lands at the selection, formatted: heading bold in Verdana 9, group cells in their
 // own size, rows left-aligned with their cell edges and borders.
 TEST_F(TabellaRtfTest, TableIsInsertedFormattedAtTheCaret) {
-    platform::RichDocument doc;
-    doc.set_sel_text("Tab. 1\r\n");
+    w.RTBox.SetSelText("Tab. 1\r\n");
     const TableCells t = grid(2, {{"{\\f1\\fs17 Campata}11", "Luce"}, {"1", "{\\f1\\fs17 450}6"}});
-    ScriviTabellaRTF(doc, 2, 2, t, "L", "L", "2220;1100");
-    const auto p = doc.paragraphs();
+    ScriviTabellaRTF(w.RTBox, 2, 2, t, "L", "L", "2220;1100");
+    const auto p = w.RTBox.document().paragraphs();
     ASSERT_EQ(p.size(), 4u);
     for (int r : {1, 2}) {
         ASSERT_TRUE(p[r].format.row) << r;
@@ -282,16 +282,15 @@ TEST_F(TabellaRtfTest, TableIsInsertedFormattedAtTheCaret) {
             EXPECT_EQ(run.format.size_twips, 180);
         }
     }
-    EXPECT_EQ(doc.sel_start(), doc.text_length());
+    EXPECT_EQ(w.RTBox.SelStart(), w.RTBox.document().text_length());
 }
 
 TEST_F(TabellaRtfTest, FirstTableTurnsTheMathematicalFontToSymbol) {
     EXPECT_EQ(Relazione.FontMatematico, "UniversalMath1 BT");
-    platform::RichDocument doc;
     // even a table that fails: the font is set first
-    EXPECT_THROW(ScriviTabellaRTF(doc, 1, 1, grid(1, {{"a"}}), "Q"), rt::Error);
+    EXPECT_THROW(ScriviTabellaRTF(w.RTBox, 1, 1, grid(1, {{"a"}}), "Q"), rt::Error);
     EXPECT_EQ(Relazione.FontMatematico, "Symbol");
-    EXPECT_EQ(doc.text(), "");
+    EXPECT_EQ(w.RTBox.Text(), "");
 }
 
 }  // namespace

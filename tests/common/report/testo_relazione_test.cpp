@@ -7,30 +7,30 @@
 
 #include "common/report/stato_relazione.h"
 #include "common/report/tabella_rtf.h"
+#include "tests/common/report/finestra_relazione.h"
 
 namespace dunor {
 namespace {
 
 using platform::CharFormat;
-using platform::RichDocument;
 using platform::RichRun;
 
 // A report box at the caret in Verdana 10, bold and blue, with one line written.
-class TestoRelazioneTest : public ::testing::Test {
+class TestoRelazioneTest : public ::testing::Test, public testing::ConFinestra {
 protected:
     void SetUp() override {
         AzzeraStatoProgramma();
-        box.set_sel_font_name("Verdana");
-        box.set_sel_font_size(10);
-        box.set_sel_bold(true);
-        box.set_sel_color(0xFF0000);
-        box.set_sel_text("f");
-        corrente = box.caret_format();
+        box.SetSelFontName("Verdana");
+        box.SetSelFontSize(10);
+        box.SetSelBold(true);
+        box.SetSelColor(0xFF0000);
+        box.SetSelText("f");
+        corrente = box.document().caret_format();
     }
     // The text runs of the report, in order.
     std::vector<RichRun> runs() const {
         std::vector<RichRun> out;
-        for (const auto& p : box.paragraphs())
+        for (const auto& p : box.document().paragraphs())
             for (const auto& r : p.runs)
                 if (r.kind == RichRun::Kind::Text) out.push_back(r);
         return out;
@@ -39,17 +39,17 @@ protected:
         TableCells t(1, 1);
         t(1, 1) = "a";
         ScriviTabellaRTF(box, 1, 1, t);
-        box.set_sel_start(box.text_length());
+        box.SetSelStart(box.document().text_length());
     }
 
-    RichDocument box;
+    platform::RichTextBox& box = w.RTBox;
     CharFormat corrente;
 };
 
 // "d" at half the size 50 twips below the line, then the report goes on as before.
 TEST_F(TestoRelazioneTest, SubscriptAtHalfTheSizeThenBackToTheLine) {
     ScriviPedice(box, "d");
-    box.set_sel_text("=1");
+    box.SetSelText("=1");
     const auto r = runs();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1].text, "d");
@@ -63,7 +63,7 @@ TEST_F(TestoRelazioneTest, SubscriptAtHalfTheSizeThenBackToTheLine) {
 
 TEST_F(TestoRelazioneTest, SuperscriptWithGivenFontAndSize) {
     ScriviApice(box, "2", "Arial", 7);
-    box.set_sel_text("]");
+    box.SetSelText("]");
     const auto r = runs();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[1].text, "2");
@@ -79,9 +79,9 @@ TEST_F(TestoRelazioneTest, SubscriptInTheMathematicalFontShowsGreek) {
     una_tabella();
     ScriviPedice(box, "x", Relazione.FontMatematico, 7);
     ScriviPedice(box, "h", Relazione.FontMatematico, 7);
-    const std::string testo = box.text();
+    const std::string testo = box.Text();
     EXPECT_EQ(testo.substr(testo.size() - std::string("ξη").size()), "ξη");
-    EXPECT_EQ(box.caret_format().font_name, corrente.font_name);
+    EXPECT_EQ(box.document().caret_format().font_name, corrente.font_name);
 }
 
 struct CasoSimbolo {
@@ -101,30 +101,30 @@ TEST_F(TestoRelazioneTest, SymbolRuns) {
     una_tabella();
     ASSERT_EQ(Relazione.FontMatematico, "Symbol");
     for (const CasoSimbolo& c : casi) {
-        RichDocument b;
-        b.set_sel_font_name("Verdana");
-        b.set_sel_font_size(10);
-        ScriviSimbolo(b, c.testo);
-        b.set_sel_text("|");
-        EXPECT_EQ(b.text(), std::string(c.mostrato) + "|") << c.testo;
-        const auto r = b.paragraphs().at(0).runs;
+        box.SetText("");
+        box.SetSelFontName("Verdana");
+        box.SetSelFontSize(10);
+        ScriviSimbolo(box, c.testo);
+        box.SetSelText("|");
+        EXPECT_EQ(box.Text(), std::string(c.mostrato) + "|") << c.testo;
+        const auto r = box.document().paragraphs().at(0).runs;
         ASSERT_EQ(r.size(), c.simboli ? 2u : 1u) << c.testo;  // a run in the running font joins the next
         EXPECT_EQ(r[0].format.font_name, c.simboli ? "Symbol" : "Verdana") << c.testo;
         EXPECT_EQ(r[0].format.size_twips, 200) << c.testo;
         EXPECT_EQ(r.back().format.font_name, "Verdana") << c.testo;
         EXPECT_EQ(r.back().format.charset, 0) << c.testo;
     }
-    RichDocument vuoto;
-    ScriviSimbolo(vuoto, "N");
-    EXPECT_EQ(vuoto.text_length(), 0);
+    box.SetText("");
+    ScriviSimbolo(box, "N");
+    EXPECT_EQ(box.Text(), "");
 }
 
 TEST_F(TestoRelazioneTest, SymbolAtAGivenSizeThenBackToTheRunningFormat) {
     una_tabella();
-    box.set_sel_font_name("Verdana");
-    box.set_sel_font_size(10);
+    box.SetSelFontName("Verdana");
+    box.SetSelFontSize(10);
     ScriviSimbolo(box, "s", 12);
-    box.set_sel_text("c");
+    box.SetSelText("c");
     const auto r = runs();
     ASSERT_GE(r.size(), 2u);
     EXPECT_EQ(r[r.size() - 2].format.size_twips, 240);
@@ -140,8 +140,8 @@ TEST_F(TestoRelazioneTest, GreekLettersBeforeAnyTable) {
     ASSERT_EQ(Relazione.FontMatematico, "UniversalMath1 BT");
     ScriviSimbolo(box, "s");
     ScriviPedice(box, "x", Relazione.FontMatematico, 7);
-    EXPECT_EQ(box.text(), "fσξ");
-    EXPECT_EQ(box.caret_format(), corrente);
+    EXPECT_EQ(box.Text(), "fσξ");
+    EXPECT_EQ(box.document().caret_format(), corrente);
 }
 
 }  // namespace
