@@ -5,13 +5,16 @@
 // heading (bold). A cell is one of:
 //   plain text                  "abc"          written as text: braces are literal, characters
 //                                              above 127 become \'xx
-//   raw RTF (has a backslash)   "\b 12,5"      written as it stands; a user's text placed inside
-//                                              it must go through rtf_escape first
-//   a group and a blank count   "{\f1\fs17 Trave}8"   the group after 8 blanks
+//   raw RTF (has a backslash)   "\b 12,5"      written as it stands; a user's text, as a cell
+//                                              or inside one, must go through rtf_escape first
+//   a group and a blank count   "{\f1\fs17 Trave}8"   the group, up to the brace that closes
+//                                              it, after 8 blanks; what follows the count is
+//                                              not written
 //   "---"                       written with one more leading blank
 //   only blanks                 not written: the next filled cell of the row spans its column
-// A raw cell whose braces do not pair up (it would swallow the rest of the table) is written
-// as plain text instead, so that the table stays whole and the text stays visible.
+// Raw RTF that would reach outside its cell (braces that do not pair up, a half-written escape,
+// \par, \cell, \row and their kin) is written as plain text instead, so that the table stays
+// whole and the text stays visible. A row with no filled cell is left out.
 #include <string>
 #include <string_view>
 #include <vector>
