@@ -12,10 +12,10 @@
 namespace dunor {
 
 struct PercorsiDisegno {
-    std::function<std::string()> PercorsoProgramma;  // "Font.VET"
-    std::function<std::string()> PercorsoConfig;     // "Data.dis" (the program folder is read only)
-    std::function<std::string()> PercorsoLavori;     // its "\Doc" receives the DXF files
-    std::function<std::string()> NomeFileBase;       // the project's name without extension
+    std::function<std::string()> PercorsoProgramma = {};  // "Font.VET"
+    std::function<std::string()> PercorsoConfig = {};     // "Data.dis" (the program folder is read only)
+    std::function<std::string()> PercorsoLavori = {};     // its "\Doc" receives the DXF files
+    std::function<std::string()> NomeFileBase = {};       // the project's name without extension
 };
 
 // Each function left empty keeps its default.

@@ -1,0 +1,272 @@
+// Redraw from the display list, zoom to extents, pan, and the print of a drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/runtime/errors.h"
+#include "platform/draw/print_target.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor {
+namespace {
+
+using drawing_test::linee;
+
+class Zoom : public drawing_test::DrawingTest {
+protected:
+    platform::Surface pic{400, 300};
+    drawing_test::FinestraProva finestra;
+    void SetUp() override {
+        DrawingTest::SetUp();
+        Disegno.PicDisegno = &pic;
+    }
+    // A list recorded by a pass, the view left unfitted.
+    void registra(std::function<void()> disegno) {
+        IniziaPassoDisegno(pic);
+        disegno();
+        ASSERT_TRUE(FinePassoDisegno());
+        pic.cls();
+    }
+};
+
+struct CasoZoom {
+    const char* nome;
+    double xmin, xmax, ymin, ymax;  // extents, view Y
+    double x1, y1, x2, y2;          // the fitted window
+};
+
+class ZoomEstensione : public Zoom, public ::testing::WithParamInterface<CasoZoom> {};
+
+TEST_P(ZoomEstensione, FitsTheExtentsInTheWindowsProportions) {
+    const CasoZoom& c = GetParam();
+    registra([] { Linea(); });
+    Disegno.XMinDis = c.xmin, Disegno.XMaxDis = c.xmax, Disegno.YMinDis = c.ymin, Disegno.YMaxDis = c.ymax;
+    ZoomEstensioni(finestra);  // 4 wide for every 3 high
+    EXPECT_NEAR(Disegno.ScalaX1, c.x1, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaY1, c.y1, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaX2, c.x2, 1e-9) << c.nome;
+    EXPECT_NEAR(Disegno.ScalaY2, c.y2, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_left(), c.x1, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_top(), c.y1, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_left() + pic.scale_width(), c.x2, 1e-9) << c.nome;
+    EXPECT_NEAR(pic.scale_top() + pic.scale_height(), c.y2, 1e-9) << c.nome;
+    EXPECT_EQ(linee(pic.ops()).size(), 1u) << c.nome;  // redrawn from the list
+    EXPECT_EQ(ui.mouse_pointer(), 0) << c.nome;       // the pointer back to the default
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ZoomEstensione,
+                         ::testing::Values(
+                             // |200 / 80| = 2.5 > 4/3: X kept, 150 high about -20.
+                             CasoZoom{"wide", -10, 190, -60, 20, -10, -95, 190, 55},
+                             // |50 / 200| <= 4/3: Y kept, 266.7 wide about 25.
+                             CasoZoom{"tall", 0, 50, -200, 0, 25 - 200 * 4.0 / 6, -200, 25 + 200 * 4.0 / 6, 0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Zoom, FlatExtentsLeaveTheViewAsItIs) {
+    registra([] { Linea(); });
+    pic.scale(1, 2, 3, 4);
+    pic.line(0, 0, 1, 1);
+    for (const auto& [w, h] : {std::pair{0.0, 10.0}, std::pair{10.0, 0.0}}) {
+        Disegno.XMinDis = 0, Disegno.XMaxDis = w, Disegno.YMinDis = 0, Disegno.YMaxDis = h;
+        ZoomEstensioni(finestra);
+        EXPECT_EQ(pic.scale_left(), 1) << w << " x " << h;
+        EXPECT_EQ(pic.ops().size(), 1u) << w << " x " << h;
+    }
+}
+
+TEST_F(Zoom, AWindowWithNoHeightIsADivisionByZero) {
+    registra([] { Linea(); });
+    Disegno.XMaxDis = 10, Disegno.YMaxDis = 10;
+    finestra.altezza = 0;
+    try {
+        ZoomEstensioni(finestra);
+        ADD_FAILURE() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::kDivisionByZero);
+    }
+    EXPECT_EQ(ui.mouse_pointer(), 0);
+}
+
+TEST_F(Zoom, ReplayDrawsEachKindAsItWasDrawn) {
+    registra([] {
+        Disegno.ColoreDis = 4;
+        Disegno.X1 = 0, Disegno.Y1 = 0, Disegno.X2 = 10, Disegno.Y2 = 5;
+        Linea(2);
+        Disegno.UsaCoordAss = 1;
+        Disegno.X1Ass = 1, Disegno.Y1Ass = 2, Disegno.X2Ass = 3, Disegno.Y2Ass = 4;
+        Linea();
+        Disegno.UsaCoordAss = 0;
+        Cerchio(5, -6, 1.5, 9);
+        Arco(7, -8, 2, 2, 0.5, 3);
+        Disegno.XTesto = 0, Disegno.YTesto = 20, Disegno.AltezzaTesto = 4, Disegno.TestoDis = "T";
+        Disegno.ColoreTesto = 1;
+        Testo();
+    });
+    const std::vector<platform::DrawOp> drawn = [&] {
+        // The same figure drawn again, unrecorded, is what the replay must give.
+        platform::Surface ref(400, 300);
+        Disegno.PicDisegno = &ref;
+        ref.set_fill_style(platform::FillStyle::Solid);
+        Disegno.X1 = 0, Disegno.Y1 = 0, Disegno.X2 = 10, Disegno.Y2 = 5, Disegno.ColoreDis = 4;
+        Linea();
+        Disegno.UsaCoordAss = 1;
+        Linea();
+        Disegno.UsaCoordAss = 0;
+        Cerchio(5, -6, 1.5, 9);
+        Arco(7, -8, 2, 2, 0.5, 3);
+        Disegno.TestoDis = "T";
+        Testo();
+        Disegno.PicDisegno = &pic;
+        return ref.ops();
+    }();
+
+    RidisegnaDaFile();
+    EXPECT_EQ(linee(pic.ops()), linee(drawn));
+    const auto c = drawing_test::cerchi(pic.ops());
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].x, 5);
+    EXPECT_EQ(c[0].y, -6);
+    EXPECT_EQ(c[0].radius, 1.5);
+    EXPECT_EQ(c[0].state.fill_color, platform::qb_color(9));  // a disc in its own colour
+    EXPECT_EQ(c[0].state.fill_style, platform::FillStyle::Solid);
+    EXPECT_TRUE(c[1].arc);
+    EXPECT_EQ(c[1].start, 0.5);
+    EXPECT_EQ(c[1].end, 3);
+    EXPECT_EQ(c[1].color, platform::qb_color(2));
+    const auto l = std::get<platform::LineOp>(pic.ops()[0]);
+    EXPECT_EQ(l.state.draw_width, 2);
+    EXPECT_EQ(pic.fill_style(), platform::FillStyle::Transparent);
+    // The state is left with the last record's values; the list is unchanged.
+    EXPECT_EQ(Disegno.ColoreDis, 1);
+    EXPECT_TRUE(Disegno.NoRegDis);
+    EXPECT_EQ(LeggiDisplayList().size(), 5u + (linee(drawn).size() - 2));
+}
+
+TEST_F(Zoom, TextRecordsAloneDrawNothingAndTheLastWidthStays) {
+    registra([] {
+        Disegno.TestoDis = "";
+        Testo();
+        Testo();
+    });
+    RidisegnaDaFile();
+    EXPECT_TRUE(pic.ops().empty());
+
+    registra([] { Linea(2); });
+    RidisegnaDaFile();
+    EXPECT_EQ(pic.draw_width(), 2);
+}
+
+TEST_F(Zoom, PanFollowsTheDrag) {
+    registra([] { Linea(); });
+    pic.scale(0, 0, 100, 75);
+    Disegno.XMouse1 = 10, Disegno.YMouse1 = 10, Disegno.XMouse2 = 30, Disegno.YMouse2 = 0;
+    Disegno.PanAttivo = true;
+    RidisegnaZoom();
+    // The window moves 20 to the left and 10 down: the drawing shows 20 further right, 10 higher.
+    EXPECT_EQ(pic.scale_left(), -20);
+    EXPECT_EQ(pic.scale_top(), 10);
+    EXPECT_EQ(pic.scale_width(), 100);
+    EXPECT_EQ(pic.scale_height(), 75);
+    EXPECT_EQ(linee(pic.ops()).size(), 1u);
+    EXPECT_FALSE(Disegno.PanAttivo);
+    EXPECT_FALSE(Disegno.DisegnoSuSchermo);
+    EXPECT_EQ(ui.mouse_pointer(), 0);
+}
+
+TEST_F(Zoom, MissingListIsTheCallersError) {
+    try {
+        RidisegnaDaFile();
+        ADD_FAILURE() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::kFileNotFound);
+    }
+    EXPECT_EQ(pic.fill_style(), platform::FillStyle::Transparent);
+}
+
+// Keeps the pages it is sent, as a printer would print them.
+struct StampaProva : platform::PdfTarget {
+    std::vector<platform::PrintedPage> pagine;
+    bool guasta = false;
+    std::string print(const std::vector<platform::PrintedPage>& pages, const platform::PrintJob& job) override {
+        if (guasta) throw platform::PrintError("printer out of paper");
+        pagine = pages;
+        return platform::PdfTarget::print(pages, job);
+    }
+};
+
+class Stampa : public Zoom {
+protected:
+    StampaProva* target = nullptr;
+    std::unique_ptr<platform::Printer> printer;
+    void SetUp() override {
+        Zoom::SetUp();
+        auto t = std::make_unique<StampaProva>();
+        target = t.get();
+        const auto folder = testing::temp_root() / "stampe";
+        std::filesystem::create_directories(folder);
+        printer = std::make_unique<platform::Printer>(std::move(t), folder.string());
+        finestra.disegno = [] {
+            Disegno.X1 = -10, Disegno.Y1 = 60, Disegno.X2 = 190, Disegno.Y2 = -20;
+            Linea();
+        };
+    }
+};
+
+TEST_F(Stampa, PrintsTheFittedWindowLandscapeWithTheBottomStretched) {
+    ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
+    Disegno.ScalaX1 = -10, Disegno.ScalaY1 = -95, Disegno.ScalaX2 = 190, Disegno.ScalaY2 = 55;
+    const auto before = LeggiDisplayList();
+    const std::size_t vista = linee(pic.ops()).size();
+
+    const std::string pdf = StampaDisegno(finestra, *printer);
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    ASSERT_EQ(target->pagine.size(), 1u);
+    EXPECT_EQ(target->pagine[0].setup.orientation, platform::Orientation::Landscape);
+    const auto printed = linee(target->pagine[0].ops);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], (drawing_test::Segmento{-10, -60, 190, 20, 0}));
+    // The page's scale: (-10, -95) to (190, 1.275 × 55 = 70.125).
+    const auto& map = std::get<platform::LineOp>(target->pagine[0].ops[0]).state.map;
+    EXPECT_EQ(map.left, -10);
+    EXPECT_EQ(map.top, -95);
+    EXPECT_NEAR(printer->scale_top() + printer->scale_height(), 70.125, 1e-9);
+    // The drawing went to the view as well, and nothing was recorded.
+    EXPECT_EQ(linee(pic.ops()).size(), vista + 1);
+    EXPECT_EQ(LeggiDisplayList(), before);
+    EXPECT_FALSE(Disegno.StampaInCorso);
+    EXPECT_FALSE(Disegno.DisegnoSuSchermo);
+    EXPECT_TRUE(Disegno.NoRegDis);
+    EXPECT_EQ(ui.mouse_pointer(), 0);
+}
+
+// A failed print left StampaInCorso set, and every later drawing went to the printer too.
+TEST_F(Stampa, AFailedPrintLeavesTheFlagsAtRest) {
+    ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
+    target->guasta = true;
+    EXPECT_THROW(StampaDisegno(finestra, *printer), platform::PrintError);
+    EXPECT_TRUE(printer->document_started());  // kept for another try
+    EXPECT_FALSE(Disegno.StampaInCorso);
+    EXPECT_FALSE(Disegno.DisegnoSuSchermo);
+    EXPECT_EQ(Disegno.Stampante, nullptr);
+    EXPECT_EQ(ui.mouse_pointer(), 0);
+    printer->kill_doc();
+
+    target->guasta = false;
+    finestra.disegno = [] {
+        Linea();
+        rt::raise(rt::kOverflow, "a drawing that fails half way");
+    };
+    EXPECT_THROW(StampaDisegno(finestra, *printer), rt::Error);
+    EXPECT_FALSE(printer->document_started());  // half a drawing is not printed
+    EXPECT_FALSE(Disegno.StampaInCorso);
+    Linea();
+    EXPECT_TRUE(printer->ops().empty());
+}
+
+}  // namespace
+}  // namespace dunor
