@@ -234,6 +234,22 @@ TEST_F(SezioneSLU, FlangeStrainAndStressesFollowTheStrains) {
     EXPECT_NEAR(t.SigmaAcciaioTeso, -Materiali.Fyd, 1e-9);
 }
 
+// The entry that only clears: no resistance is computed, so the results are not valid.
+TEST_F(SezioneSLU, MomentoUltimoSezioneOnlyClears) {
+    verifica({0, 1, 30, 30, 0, 50, 3, 1, 4});
+    double N = 0.0004, M = 2;
+    MomentoUltimoSezione(N, M, 25, 80, 5, 50, 3, 1, 4, "Trov");
+    EXPECT_DOUBLE_EQ(N, 0);
+    EXPECT_DOUBLE_EQ(M, -2);
+    EXPECT_EQ(RisultatiSLU.CampoRottura, "");
+    EXPECT_DOUBLE_EQ(RisultatiSLU.EpsAcciaioTeso, -Materiali.EpsUd);
+    EXPECT_FALSE(RisultatiSLU.Valido);
+    M = 2;
+    MomentoUltimoSezione(N, M, 30, 30, 0, 50, 0, 1, 4);
+    EXPECT_DOUBLE_EQ(RisultatiSLU.MomentoUltimo, 0);
+    EXPECT_DOUBLE_EQ(RisultatiSLU.RapportoAsseNeutro, 0);
+}
+
 struct Rifiuto {
     const char* nome;
     Chiamata k;
