@@ -1,0 +1,246 @@
+#include "common/sections/sezione_poligonale.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/materials/materiali.h"
+#include "common/records/stato_sezione.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/format.h"
+#include "common/runtime/numbers.h"
+#include "common/sections/stato_risultati_slu.h"
+#include "common/sections/valutazione_poligonale.h"
+
+namespace dunor {
+
+namespace {
+
+using namespace poligonale;
+
+int segno(double v) { return (v > 0) - (v < 0); }
+
+std::string testo(double v) { return rt::format_number(v, "0.######"); }
+
+struct Trovato {
+    Sezione sezione;
+    Stato stato;
+};
+
+double N_resistente(const Stato& st) { return std::min(st.N, st.Nmax); }
+
+// The resisting moment with the sign convention of the section as entered.
+double M_resistente(const Sezione& s, const Stato& st) { return s.rovesciata ? -st.M : st.M; }
+
+// The march along the depth of the neutral axis, from 20 cm above the compressed edge, with the
+// step halved and reversed each time the resisting pair passes the ray (N, M), M ≥ 0 here.
+bool marcia(const Sezione& s, double N, double M, Stato& st) {
+    const bool circolare = SezioneVerifica.TipoSezione == "circolare";
+    double passo = 0.01, tolleranza = 1;
+    const char* formato = "0.0000";
+    if (M == 0) {
+        passo = 0.5;
+    } else if (N == 0) {
+        passo = 1;
+    } else if (M / N > 100) {
+        passo = 0.002;
+        formato = "0.0";
+    } else if (circolare) {
+        passo = 0.5;
+    }
+    double x = -20, direzione = 1;
+    double x_prec = std::numeric_limits<double>::quiet_NaN();
+    double M_prec = 0, N_prec = 0;
+    bool primo = true;
+    for (;;) {
+        valuta(s, x, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = st.M;
+        if (primo) {
+            M_prec = segno(Mr);
+            N_prec = segno(Nr);
+            primo = false;
+        }
+        if (N_prec == 0) N_prec = segno(Nr);
+        if (M == 0) {
+            if (std::fabs(Mr) <= tolleranza && segno(N) == segno(Nr)) return true;
+            if (segno(N) == segno(Nr) && segno(Mr) != segno(M_prec)) {
+                tolleranza = 0.5;
+                passo = (x_prec - x) / 2;
+            }
+        } else if (N == 0) {
+            if (std::fabs(Nr) <= 5 && Mr > 0) return true;
+            if (Mr > 0 && segno(Nr) != segno(N_prec)) passo = (x_prec - x) / 2;
+        } else if (segno(N) == segno(Nr) && segno(M) == segno(Mr)) {
+            if (direzione > 0 && Mr / Nr < M / N) {
+                passo = -passo / 2;
+                direzione = -1;
+            } else if (direzione < 0 && Mr / Nr > M / N) {
+                passo = -passo / 2;
+                direzione = 1;
+            }
+            if (x == x_prec) return true;
+            if (rt::format_number(M / N, formato) == rt::format_number(Mr / Nr, formato)) return true;
+        }
+        M_prec = Mr;
+        N_prec = Nr;
+        x_prec = x;
+        x = rt::round_decimal(x + passo, 10);
+        if (x < -50 || x > s.H + 50) return false;
+    }
+}
+
+// Where the march cannot reach, the point of the boundary on the ray (N, M) (M with its own
+// sign here) is found by bisection on the cross product of the two pairs, over depths from
+// far above to far below the section: near the capped tip of an asymmetric section it lies on
+// the boundary traced from the other edge, and near a centred force far from the section.
+bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
+    auto scarto = [&](double x, double& concorde) {
+        valuta(s, x, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = M_resistente(s, st);
+        concorde = Nr * N + Mr * M;
+        return Mr * N - Nr * M;
+    };
+    std::vector<double> prove;
+    for (double x = -1000 * s.H; x < -50; x /= 1.25) prove.push_back(x);
+    for (double x = -50; x <= s.H + 50; x += 0.5) prove.push_back(x);
+    for (double x = s.H + 50; x < 1000 * s.H; x *= 1.25) prove.push_back(x);
+    double c0 = 0;
+    double g0 = scarto(prove.front(), c0);
+    for (std::size_t i = 1; i < prove.size(); ++i) {
+        double c1 = 0;
+        const double g1 = scarto(prove[i], c1);
+        if (c0 > 0 && c1 > 0 && segno(g0) != segno(g1)) {
+            double a = prove[i - 1], b = prove[i], ga = g0;
+            for (int iter = 0; iter < 200 && b - a > 1e-10; ++iter) {
+                const double m = (a + b) / 2;
+                double cm = 0;
+                const double gm = scarto(m, cm);
+                if (segno(gm) == segno(ga)) {
+                    a = m;
+                    ga = gm;
+                } else {
+                    b = m;
+                }
+            }
+            double c = 0;
+            scarto((a + b) / 2, c);
+            if (c > 0) return true;
+        }
+        g0 = g1;
+        c0 = c1;
+    }
+    return false;
+}
+
+void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::string& forma,
+              std::optional<double>& x) {
+    auto& r = RisultatiSLU;
+    double Mr = M_resistente(s, st), Nr = N_resistente(st);
+    if (std::fabs(Mr) < 1) Mr = 0;
+    if (std::fabs(Nr) < 1) Nr = 0;
+    x = st.x;
+    r.MomentoUltimo = Mr;
+    r.SforzoNormaleUltimo = Nr;
+    r.GradoSicurezza = std::sqrt((Mr * Mr + Nr * Nr) / (M * M + N * N));
+    r.RapportoAsseNeutro = st.x / s.d;
+    r.EpsCls = st.ec;
+    r.EpsClsOpposto = st.uniforme ? st.ec : deformazione(s, st, s.H);
+    r.EpsAcciaio = st.eps_acciaio;
+    r.EpsAcciaioTeso = st.eps_teso;
+    r.SigmaCls = tensione_calcestruzzo(s, r.EpsCls);
+    r.SigmaClsOpposto = tensione_calcestruzzo(s, r.EpsClsOpposto);
+    r.SigmaAcciaio = tensione_acciaio(s, r.EpsAcciaio, LeggeAcciaio::Opzioni);
+    r.SigmaAcciaioTeso = tensione_acciaio(s, r.EpsAcciaioTeso, LeggeAcciaio::Opzioni);
+    if (forma == "T") {
+        r.EpsClsAla = r.EpsCls;
+        r.SigmaClsAla = r.SigmaCls;
+    }
+    r.Valido = true;
+    r.Errore.clear();
+    r.Messaggio.clear();
+    scrivi_barre(s, st);
+}
+
+}  // namespace
+
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x, std::string& forma) {
+    (void)xG;  // the check bends about the horizontal axis only
+    auto& r = RisultatiSLU;
+    EsitoSezioneGenerica esito;
+    try {
+        if (std::fabs(N) < 0.001) N = 0;
+        if (!std::isfinite(N) || !std::isfinite(M))
+            rt::raise(rt::kInvalidCall, "section check: N = " + testo(N) + ", M = " + testo(M));
+        const int lato = M < 0 ? -1 : 1;
+        if (M < 0) {
+            if (forma == "T") {
+                forma = "Trov";
+            } else if (forma == "Trov") {
+                forma = "T";
+            }
+        }
+        CalcolaMateriali();
+        if (!Materiali.Valido) rt::raise(rt::kInvalidCall, "section check: materials: " + Materiali.Errore);
+        const Sezione principale = prepara(lato, yG, H);
+        const double Mp = std::fabs(M);
+        Stato st;
+
+        if (N == 0 && M == 0) {
+            x.reset();
+            r.Valido = false;
+            r.Errore = "section check: no actions (N = M = 0)";
+            r.Messaggio = kEquilibrioNonIndividuato;
+            return esito;
+        }
+        // A centred force on a section whose centred state bends it by less than the
+        // tolerance: its resistance is the uniform strain state itself (the cap in compression,
+        // the bars at the ultimate strain in tension), which no finite depth reaches.
+        if (M == 0) {
+            valuta_uniforme(principale, N > 0 ? principale.ec2 : principale.eud, LeggeAcciaio::Opzioni, st);
+            if (std::fabs(st.M) <= 1) {
+                pubblica(principale, st, N, M, forma, x);
+                esito.Equilibrio = true;
+                return esito;
+            }
+        }
+        if (marcia(principale, N, Mp, st)) {
+            pubblica(principale, st, N, M, forma, x);
+            esito.Equilibrio = true;
+            esito.LatoCompresso = lato;
+            return esito;
+        }
+        const Stato ultima_prova = st;
+        const Sezione altra = prepara(-lato, yG, H);
+        for (const Sezione* s : {&altra, &principale}) {
+            if (ricerca_estesa(*s, N, M, st)) {
+                pubblica(*s, st, N, M, forma, x);
+                esito.Equilibrio = true;
+                esito.LatoCompresso = s->rovesciata ? -1 : 1;
+                return esito;
+            }
+        }
+        // No equilibrium: the strains of the march's last trial, the results as they were.
+        x.reset();
+        r.EpsCls = ultima_prova.ec;
+        r.EpsAcciaio = ultima_prova.eps_acciaio;
+        r.EpsAcciaioTeso = ultima_prova.eps_teso;
+        scrivi_barre(principale, ultima_prova);
+        r.Valido = false;
+        r.Errore = "section check: no limit equilibrium for N = " + testo(N) + ", M = " + testo(M);
+        r.Messaggio = kEquilibrioNonIndividuato;
+    } catch (const rt::Error& e) {
+        x.reset();
+        r.Valido = false;
+        r.Errore = e.detail();
+        r.Messaggio.clear();
+    }
+    return esito;
+}
+
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x) {
+    std::string forma = "R";
+    return CalcolaSLU_SezioneGenerica(N, M, xG, yG, H, x, forma);
+}
+
+}  // namespace dunor
