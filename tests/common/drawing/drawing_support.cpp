@@ -118,11 +118,21 @@ LetturaDxf leggi_dxf(const std::filesystem::path& path) {
     return out;
 }
 
+platform::Image pdf_pagina(const std::filesystem::path& pdf, int dots_per_inch) {
+    const auto prefix = pdf.parent_path() / (pdf.stem().string() + "-pagina");
+    const std::string cmd = "pdftoppm -f 1 -l 1 -singlefile -png -r " + std::to_string(dots_per_inch) + " " +
+                            quoted(pdf.string()) + " " + quoted(prefix.string()) + " 2>/dev/null";
+    platform::Image page;
+    if (std::system(cmd.c_str()) == 0) page.load_file(prefix.string() + ".png");
+    return page;
+}
+
 std::filesystem::path cartella_immagini() {
     const char* v = std::getenv("DUNOR_TEST_PICTURES");
-    if (v == nullptr || *v == '\0') return {};
-    std::filesystem::create_directories(v);
-    return v;
+    const std::filesystem::path dir = (v == nullptr || *v == '\0') ? dunor::testing::temp_root() / "immagini"
+                                                                    : std::filesystem::path(v);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 }  // namespace drawing_test

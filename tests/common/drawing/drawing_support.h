@@ -71,7 +71,11 @@ LetturaDxf leggi_dxf(const std::filesystem::path& path);
 // The lines of a text file without their CR LF ends.
 std::vector<std::string> righe(const std::string& bytes);
 
-// Where a test may leave pictures for a person to look at: $DUNOR_TEST_PICTURES, or nothing.
+// The first page of a PDF rasterized by pdftoppm (poppler-utils); empty when that fails.
+platform::Image pdf_pagina(const std::filesystem::path& pdf, int dots_per_inch);
+
+// Where a test leaves pictures for a person to look at: $DUNOR_TEST_PICTURES when set, else
+// the test's own root (kept when the test fails).
 std::filesystem::path cartella_immagini();
 
 }  // namespace drawing_test

@@ -179,25 +179,5 @@ TEST_F(Vettoriale, ShippedFontDrawsEveryCharacterOfTheDrawings) {
     }
 }
 
-TEST_F(Vettoriale, ShippedFontSample) {
-    const auto dir = drawing_test::cartella_immagini();
-    if (dir.empty()) GTEST_SKIP() << "DUNOR_TEST_PICTURES not set: no picture to look at";
-    platform::Surface s(1100, 260);
-    Disegno.PicDisegno = &s;
-    s.set_auto_redraw(true);
-    s.scale(0, -95, 220, -43);
-    const char* righe[] = {"Pos.1  3\u00F812 + 2\u00F816  L=450", "Staffe \u00F88/20  45\u00B0  As=12,5 cm\u00B2",
-                           "Perch\u00E9 citt\u00E0 pi\u00F9 \u00C8 Ø"};
-    double y = 85;
-    for (const char* r : righe) {
-        std::string t = r;
-        TestoVettoriale(5, y, t, 8, 0, 0);
-        y -= 15;
-    }
-    std::string t = "Inclinato 30\u00B0";
-    TestoVettoriale(165, 50, t, 5, 4, 30);
-    ASSERT_TRUE(s.save_png((dir / "testo_vettoriale.png").string()));
-}
-
 }  // namespace
 }  // namespace dunor
