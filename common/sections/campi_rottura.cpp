@@ -1,6 +1,7 @@
 #include "common/sections/campi_rottura.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -107,20 +108,23 @@ struct Quota {
 
 class Algebra {
 public:
-    explicit Algebra(Polynomial base) : base_(std::move(base)) {}
+    explicit Algebra(const Polynomial& base) {
+        potenze_[0] = Polynomial{1.0};
+        for (int i = 1; i < kPotenze; ++i) potenze_[i] = potenze_[i - 1] * base;
+    }
     Quota somma(const Quota& a, const Quota& b) const {
         const int p = std::max(a.p, b.p);
-        return {a.num * base_.power(p - a.p) + b.num * base_.power(p - b.p), p};
+        return {per(a.num, p - a.p) + per(b.num, p - b.p), p};
     }
     Quota differenza(const Quota& a, const Quota& b) const { return somma(a, scala(b, -1)); }
     static Quota prodotto(const Quota& a, const Quota& b) { return {a.num * b.num, a.p + b.p}; }
     static Quota scala(const Quota& a, double f) { return {a.num * f, a.p}; }
-    Polynomial per_potenza(const Quota& q, int potenza) const {
-        return q.num * base_.power(std::max(potenza - q.p, 0));
-    }
+    Polynomial per_potenza(const Quota& q, int potenza) const { return per(q.num, std::max(potenza - q.p, 0)); }
 
 private:
-    Polynomial base_;
+    static constexpr int kPotenze = 6;
+    Polynomial per(const Polynomial& p, int k) const { return k == 0 ? p : p * potenze_[k]; }
+    std::array<Polynomial, kPotenze> potenze_;
 };
 
 Quota costante(double v) { return {Polynomial::constant(v), 0}; }
@@ -268,14 +272,17 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
                      double segno_vicino, double segno_lontano) {
     const Polynomial X = Polynomial::linear(0, 1);
     const double bf = s.b1 * s.fcd;
-    Polynomial base;
+    const double y0_f = s.H * (1 - s.r);  // region F: εc2 stays at this depth
+    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
+    const Polynomial base = campo_b              ? Polynomial::linear(s.d, -1)     // d − x
+                            : campo == Campo::F ? Polynomial::linear(-y0_f, 1)  // x − y0
+                                                : X;
+    const Algebra alg(base);
     Quota Fc, Mt, eo, ef;  // concrete force, its moment about the top fibre, layer strains
     switch (campo) {
         case Campo::A:
         case Campo::B1:
         case Campo::B2: {
-            base = Polynomial::linear(s.d, -1);  // d − x
-            const Algebra alg(base);
             eo = {s.eud * Polynomial::linear(-s.c, 1), 1};
             ef = costante(-s.eud);
             if (campo == Campo::B2) {
@@ -300,7 +307,6 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
         case Campo::C:
         case Campo::D:
         case Campo::E: {
-            base = X;
             const double r = s.r;
             Fc = poli(X * (bf * (1 - r / 3)));
             Mt = poli(X * X * (bf * ((1 - r) * (1 - r) / 2 + (2.0 / 3.0) * r * (1 - r) + r * r / 4)));
@@ -311,8 +317,7 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
         case Campo::F: {
             // εc2 at y0 = H·(1 − r): below it σ/fcd = 1 − w²/a², w the depth below y0 and
             // a = x − y0 the depth of the neutral axis below y0; the parabola is cut at H.
-            const double y0 = s.H * (1 - s.r), h = s.H - y0;
-            base = Polynomial::linear(-y0, 1);
+            const double y0 = y0_f, h = s.H - y0;
             const Polynomial a2 = base * base;
             Fc = {bf * (a2 * (y0 + h) - Polynomial::constant(h * h * h / 3)), 2};
             Mt = {bf * (a2 * (y0 * y0 / 2 + y0 * h + h * h / 2) -
@@ -323,7 +328,6 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
             break;
         }
     }
-    const Algebra alg(base);
     const Quota Fo = vicino == Legge::Elastico
                          ? Algebra::scala(eo, s.Asn * s.fyd / s.eyd)
                          : costante(forza_snervata(vicino, s.Asn, s.fyd, segno_vicino));
@@ -392,15 +396,21 @@ private:
 
     // The region's configurations over its range: every change of sign of the residual,
     // bracketed on a grid and bisected to the last bit; the last root on the side of the load
-    // becomes the working depth. Region F runs over t = H/x from 1 down to nearly 0. A wide
-    // region (C with a long steel strain) can hold both crossings of the load's line.
+    // becomes the working depth. Region F runs over t = H/x from 1 down to nearly 0.
     bool radici_numeriche(Campo campo, double lo, double hi) {
         const bool f = campo == Campo::F;
         auto profondita = [&](double t) { return f ? s_.H / t : t; };
         const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
         if (!(b > a)) return false;
         auto R = [&](double t) { return residuo(configurazione(s_, campo, profondita(t))); };
-        const double ra = R(a), rb = R(b);
+        const Configurazione ca = configurazione(s_, campo, profondita(a));
+        const Configurazione cb = configurazione(s_, campo, profondita(b));
+        const double ra = residuo(ca), rb = residuo(cb);
+        // The load's line crosses the convex domain twice, on the two sides of the origin: a
+        // region whose axial forces keep one sign holds at most one crossing, and then only when
+        // the residual changes sign over it.
+        const bool un_segno = (ca.Nu > 0 && cb.Nu > 0) || (ca.Nu < 0 && cb.Nu < 0);
+        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
         constexpr int kPassi = 48;
         std::vector<double> trovate;
         double t0 = a, r0 = ra;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace dunor {
 
@@ -35,25 +37,38 @@ double radice_fine(const Polynomial& p, double lo, double hi) {
 
 }  // namespace
 
-Polynomial::Polynomial(std::initializer_list<double> c) : c_(c) { trim(); }
+Polynomial::Polynomial(std::initializer_list<double> c) {
+    resize(static_cast<int>(c.size()));
+    int i = 0;
+    for (double v : c) c_[i++] = v;
+    trim();
+}
+
+void Polynomial::resize(int n) {
+    if (n > kMaxDegree + 1) {
+        throw std::length_error("polynomial of degree " + std::to_string(n - 1) + " beyond " +
+                                std::to_string(kMaxDegree));
+    }
+    for (int i = n_; i < n; ++i) c_[i] = 0;
+    n_ = n;
+}
 
 void Polynomial::trim() {
-    while (!c_.empty() && c_.back() == 0) c_.pop_back();
+    while (n_ > 0 && c_[n_ - 1] == 0) --n_;
 }
 
-double Polynomial::coefficient(int i) const {
-    return i >= 0 && i < static_cast<int>(c_.size()) ? c_[i] : 0.0;
-}
+double Polynomial::coefficient(int i) const { return i >= 0 && i < n_ ? c_[i] : 0.0; }
 
 double Polynomial::operator()(double x) const {
     double v = 0;
-    for (auto it = c_.rbegin(); it != c_.rend(); ++it) v = v * x + *it;
+    for (int i = n_ - 1; i >= 0; --i) v = v * x + c_[i];
     return v;
 }
 
 Polynomial Polynomial::derivative() const {
     Polynomial d;
-    for (std::size_t i = 1; i < c_.size(); ++i) d.c_.push_back(c_[i] * static_cast<double>(i));
+    if (n_ > 1) d.resize(n_ - 1);
+    for (int i = 1; i < n_; ++i) d.c_[i - 1] = c_[i] * i;
     d.trim();
     return d;
 }
@@ -65,8 +80,8 @@ Polynomial Polynomial::power(int n) const {
 }
 
 Polynomial& Polynomial::operator+=(const Polynomial& o) {
-    if (o.c_.size() > c_.size()) c_.resize(o.c_.size(), 0.0);
-    for (std::size_t i = 0; i < o.c_.size(); ++i) {
+    if (o.n_ > n_) resize(o.n_);
+    for (int i = 0; i < o.n_; ++i) {
         c_[i] = pulito(c_[i] + o.c_[i], std::fabs(c_[i]) + std::fabs(o.c_[i]));
     }
     trim();
@@ -76,24 +91,24 @@ Polynomial& Polynomial::operator+=(const Polynomial& o) {
 Polynomial& Polynomial::operator-=(const Polynomial& o) { return *this += o * -1.0; }
 
 Polynomial& Polynomial::operator*=(double s) {
-    for (double& c : c_) c *= s;
+    for (int i = 0; i < n_; ++i) c_[i] *= s;
     trim();
     return *this;
 }
 
 Polynomial operator*(const Polynomial& a, const Polynomial& b) {
     Polynomial r;
-    if (a.c_.empty() || b.c_.empty()) return r;
-    r.c_.assign(a.c_.size() + b.c_.size() - 1, 0.0);
-    std::vector<double> grandezza(r.c_.size(), 0.0);
-    for (std::size_t i = 0; i < a.c_.size(); ++i) {
-        for (std::size_t j = 0; j < b.c_.size(); ++j) {
+    if (a.n_ == 0 || b.n_ == 0) return r;
+    r.resize(a.n_ + b.n_ - 1);
+    std::array<double, Polynomial::kMaxDegree + 1> grandezza{};
+    for (int i = 0; i < a.n_; ++i) {
+        for (int j = 0; j < b.n_; ++j) {
             const double t = a.c_[i] * b.c_[j];
             r.c_[i + j] += t;
             grandezza[i + j] += std::fabs(t);
         }
     }
-    for (std::size_t k = 0; k < r.c_.size(); ++k) r.c_[k] = pulito(r.c_[k], grandezza[k]);
+    for (int k = 0; k < r.n_; ++k) r.c_[k] = pulito(r.c_[k], grandezza[k]);
     r.trim();
     return r;
 }

@@ -2,21 +2,25 @@
 // A small polynomial in one variable and the root procedures of the section checks: the
 // strain-region equations are written as products and sums of the strains and forces that each
 // region assumes, and multiplied out here rather than by hand.
+#include <array>
 #include <initializer_list>
 #include <vector>
 
 namespace dunor {
 
+// Up to degree kMaxDegree, held inline: the section checks form thousands of them per call.
 class Polynomial {
 public:
+    static constexpr int kMaxDegree = 10;
+
     Polynomial() = default;                       // the zero polynomial
     Polynomial(std::initializer_list<double> c);  // c0 + c1·x + c2·x² …
     static Polynomial constant(double c) { return Polynomial{c}; }
     static Polynomial linear(double c0, double c1) { return Polynomial{c0, c1}; }  // c0 + c1·x
 
-    int degree() const { return static_cast<int>(c_.size()) - 1; }  // -1 for the zero polynomial
+    int degree() const { return n_ - 1; }  // -1 for the zero polynomial
     double coefficient(int i) const;  // 0 beyond the degree
-    double leading() const { return c_.empty() ? 0.0 : c_.back(); }
+    double leading() const { return n_ == 0 ? 0.0 : c_[n_ - 1]; }
     double operator()(double x) const;
     Polynomial derivative() const;
     Polynomial power(int n) const;
@@ -36,7 +40,9 @@ private:
     // A coefficient whose terms cancel down to rounding noise is stored as an exact 0, so that
     // a product whose leading powers cancel algebraically gets its true degree.
     void trim();
-    std::vector<double> c_;
+    void resize(int n);  // std::length_error beyond kMaxDegree
+    std::array<double, kMaxDegree + 1> c_{};
+    int n_ = 0;  // coefficients in use
 };
 
 // The roots, in the order in which the section checks try them as candidates.
