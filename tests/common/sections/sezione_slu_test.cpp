@@ -42,6 +42,13 @@ double profondita_asse(const StatoRisultatiSLU& r, const Chiamata& k) {
     return r.RapportoAsseNeutro * (k.H - k.c);
 }
 
+// Outline of the section as the caller describes it: its area between two depths below the top.
+double area(const Chiamata& k, double y1, double y2) {
+    if (k.forma == "R") return testing::area_due_larghezze(k.B, k.H, k.B, y1, y2);
+    if (k.forma == "Trov") return testing::area_due_larghezze(k.B, k.H - k.hf, k.Bw, y1, y2);
+    return testing::area_due_larghezze(k.B, k.hf, k.Bw, y1, y2);
+}
+
 class SezioneSLU : public ::testing::Test {
 protected:
     void SetUp() override { materiali(kRckEsempi, 0); }
@@ -128,6 +135,69 @@ TEST_F(SezioneSLU, RegionB1WithAxialForceFindsItsEquilibrium) {
     EXPECT_NEAR(f.N, r.SforzoNormaleUltimo, 0.5);
     EXPECT_NEAR(f.M / f.N, 100 * k.M / k.N, 1e-3);
     EXPECT_NEAR(f.M / 100, r.MomentoUltimo, 0.005 * r.MomentoUltimo);
+}
+
+// Region E with the far layer yielded in compression: a mild steel (εyd 0.00091) and deep covers
+// (c/H = 0.3 > εyd/εcu) on 30 × 20. The elastic law of the region's cubic does not hold there; the
+// second equation, with the far layer yielded, gives the equilibrium.
+TEST_F(SezioneSLU, RegionEWithTheFarLayerYieldedInCompression) {
+    AzzeraStatoProgramma();
+    Materiali.TipoAcciaio = "FeB22k";
+    Materiali.Fyk = 2200;
+    Materiali.Rck = 250;
+    CalcolaMateriali();
+    const Chiamata k{70000, 1000, 30, 30, 0, 20, 4, 4, 6};
+    const slu::Sezione s = slu::vista_sezione(k.N, k.M, k.B, k.Bw, 0, k.H, k.A1, k.A2, k.c, true, true);
+    ASSERT_GT(k.c / k.H, s.eyd / s.ecu);
+    const Polynomial quadratica = slu::equazione(s, slu::Campo::E, slu::Legge::SnervatoCompresso,
+                                                 slu::Legge::SnervatoConSegno, 0, 1, 1);
+    double x = 0;
+    for (double r : candidates_by_degree(quadratica)) {
+        if (r >= s.d && r <= s.H) x = r;
+    }
+    ASSERT_GT(x, 0);
+    const slu::Configurazione c = slu::configurazione(s, slu::Campo::E, x);
+    EXPECT_GT(c.ef, s.eyd);
+    EXPECT_NEAR(c.Mu - s.e * c.Nu, 0, 1e-6 * std::fabs(c.Mu));
+    // The cubic of the far layer elastic has no equilibrium there.
+    const Polynomial cubica = slu::equazione(s, slu::Campo::E, slu::Legge::SnervatoCompresso, slu::Legge::Elastico, 1);
+    for (double r : candidates_by_degree(cubica)) {
+        if (r < s.d || r > s.H) continue;
+        const slu::Configurazione ce = slu::configurazione(s, slu::Campo::E, r);
+        EXPECT_GT(std::fabs(ce.Mu - s.e * ce.Nu), 1e-3 * std::fabs(ce.Mu)) << r;
+    }
+
+    const StatoRisultatiSLU& r = verifica(k);
+    ASSERT_TRUE(r.Valido) << r.Errore;
+    EXPECT_EQ(r.CampoRottura, "E");
+    EXPECT_NEAR(profondita_asse(r, k), x, 1e-9);
+    EXPECT_NEAR(r.SigmaAcciaioTeso, Materiali.Fyd, 1e-9);
+    const testing::Risultato f = somma_fibre(
+        k.H, [](double y1, double y2) { return 30 * (y2 - y1); }, {{k.A2, k.c}, {k.A1, 14}}, r.EpsCls,
+        r.EpsCls + (r.EpsAcciaioTeso - r.EpsCls) * k.H / 14,
+        {Materiali.Fcd, Materiali.Fyd, Materiali.EAcciaio, Materiali.EpsC2});
+    EXPECT_NEAR(f.N / r.SforzoNormaleUltimo, 1, 1e-4);
+    EXPECT_NEAR(f.M / 100 / r.MomentoUltimo, 1, 1e-3);
+    EXPECT_NEAR(f.M / f.N, 100 * k.M / k.N, 1e-3);
+}
+
+// The flange puts the plastic centroid of a T 4.9 cm above mid-height: a compression 0.33 cm
+// above mid-height lies below it, so the bottom is the more compressed face although the moment
+// is positive. Searched from the top alone it found no limit state.
+TEST_F(SezioneSLU, LoadBelowThePlasticCentroidOfATIsSearchedFromTheOtherFace) {
+    const Chiamata k{300000, 1000, 80, 25, 10, 50, 8, 8, 4, "T"};
+    const StatoRisultatiSLU& r = verifica(k);
+    ASSERT_TRUE(r.Valido) << r.Errore;
+    EXPECT_GT(r.MomentoUltimo, 0);
+    EXPECT_NEAR(r.MomentoUltimo / r.SforzoNormaleUltimo, k.M / k.N, 1e-7);
+    // The strains are those of the bottom face: EpsCls there, EpsAcciaioTeso at the top bars.
+    const double sotto = r.EpsCls, sopra = r.EpsCls + (r.EpsAcciaioTeso - r.EpsCls) * k.H / 46;
+    const testing::Risultato f = somma_fibre(
+        k.H, [&](double y1, double y2) { return area(k, y1, y2); }, {{k.A2, k.c}, {k.A1, 46}}, sopra, sotto,
+        {Materiali.Fcd, Materiali.Fyd, Materiali.EAcciaio, Materiali.EpsC2});
+    EXPECT_NEAR(f.N / r.SforzoNormaleUltimo, 1, 1e-4);
+    EXPECT_NEAR(f.M / 100 / r.MomentoUltimo, 1, 2e-3);
+    EXPECT_GT(sotto, sopra);
 }
 
 TEST_F(SezioneSLU, PureCompressionAtTheFarNeutralAxis) {
@@ -299,13 +369,6 @@ struct Caso {
     double tolleranza;  // relative, on x, Mu and Nu
     bool faccia_sotto;  // the bottom face is the most compressed
 };
-
-// Outline of the section as the caller describes it: its area between two depths below the top.
-double area(const Chiamata& k, double y1, double y2) {
-    if (k.forma == "R") return testing::area_due_larghezze(k.B, k.H, k.B, y1, y2);
-    if (k.forma == "Trov") return testing::area_due_larghezze(k.B, k.H - k.hf, k.Bw, y1, y2);
-    return testing::area_due_larghezze(k.B, k.hf, k.Bw, y1, y2);
-}
 
 class CasiIndipendenti : public ::testing::TestWithParam<Caso> {
 protected:
