@@ -5,6 +5,24 @@
 #include "common/runtime/text.h"
 
 namespace dunor {
+namespace {
+
+constexpr std::size_t kInizioStringa = 67;
+constexpr std::size_t kLunghezzaStringa = 120;
+
+// The text field, encoded once for as long as the shared buffer keeps the same text (every
+// record after a text carries it). One thread only.
+const std::string& campo_stringa(const std::string& testo) {
+    static std::string ultimo_testo;
+    static std::string ultimo_campo = rt::RecordWriter(kLunghezzaStringa).text("", kLunghezzaStringa).bytes();
+    if (testo != ultimo_testo) {
+        ultimo_campo = rt::RecordWriter(kLunghezzaStringa).text(testo, kLunghezzaStringa).bytes();
+        ultimo_testo = testo;
+    }
+    return ultimo_campo;
+}
+
+}  // namespace
 
 std::string codifica_record_dis(const RecordDis& r) {
     rt::RecordWriter w(kLunghezzaRecordDis);
@@ -17,12 +35,13 @@ std::string codifica_record_dis(const RecordDis& r) {
         .i16(r.Colore)
         .f64(r.Raggio)
         .f64(r.Parametro1)
-        .f64(r.Parametro2)
-        .text(r.Stringa, 120);
-    return w.bytes();
+        .f64(r.Parametro2);
+    std::string out = w.bytes();
+    out.replace(kInizioStringa, kLunghezzaStringa, campo_stringa(r.Stringa));
+    return out;
 }
 
-RecordDis decodifica_record_dis(std::string_view bytes) {
+RecordDis decodifica_record_dis(std::string_view bytes, bool con_stringa) {
     if (bytes.size() != kLunghezzaRecordDis)
         rt::raise(rt::kBadRecordLength, "display-list record of " + std::to_string(bytes.size()) + " bytes, not " +
                                             std::to_string(kLunghezzaRecordDis));
@@ -38,7 +57,7 @@ RecordDis decodifica_record_dis(std::string_view bytes) {
     r.Raggio = in.f64();
     r.Parametro1 = in.f64();
     r.Parametro2 = in.f64();
-    r.Stringa = in.text(120);
+    if (con_stringa) r.Stringa = in.text(kLunghezzaStringa);
     return r;
 }
 

@@ -33,10 +33,11 @@ struct RecordDis {
     bool operator==(const RecordDis&) const = default;
 };
 
-// The 187 bytes of a record, and a record from them (texts keep their trailing blanks).
-// Decoding anything but 187 bytes raises error 59.
+// The 187 bytes of a record, and a record from them (texts keep their trailing blanks; without
+// con_stringa the text is left empty, for a replay that draws no texts). Decoding anything but
+// 187 bytes raises error 59.
 std::string codifica_record_dis(const RecordDis& r);
-RecordDis decodifica_record_dis(std::string_view bytes);
+RecordDis decodifica_record_dis(std::string_view bytes, bool con_stringa = true);
 
 // The kind without its padding: "Linea", "LineaT", ...
 std::string tipo_record(const RecordDis& r);

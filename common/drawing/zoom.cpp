@@ -7,6 +7,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/runtime/checked.h"
 #include "common/runtime/errors.h"
+#include "common/runtime/files.h"
 #include "common/runtime/records.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
@@ -36,10 +37,14 @@ void RidisegnaDaFile() {
         ~Trasparente() { pic.set_fill_style(platform::FillStyle::Transparent); }
     } trasparente{pic};
 
-    rt::RandomFile f(percorso_data_dis(), kLunghezzaRecordDis, rt::RandomFile::Mode::read);
-    const long fine = static_cast<long>(f.records());
+    // Read whole, once: a list is at most some megabytes, and one read is far cheaper than one
+    // per record. A partial record at the end (a truncated file) is not a record.
+    const std::string lista = rt::read_file(percorso_data_dis());
+    const long fine = static_cast<long>(lista.size() / kLunghezzaRecordDis);
     for (d.NumRecDis = 1; d.NumRecDis <= fine; ++d.NumRecDis) {
-        const RecordDis r = decodifica_record_dis(f.get(static_cast<std::size_t>(d.NumRecDis)));
+        const auto inizio = static_cast<std::size_t>(d.NumRecDis - 1) * kLunghezzaRecordDis;
+        const RecordDis r =
+            decodifica_record_dis(std::string_view(lista).substr(inizio, kLunghezzaRecordDis), false);
         const std::string tipo = tipo_record(r);
         if (tipo == "Linea") {
             pic.set_draw_width(r.Parametro1 == 2 ? 2 : 1);
@@ -72,7 +77,6 @@ void RidisegnaDaFile() {
         }
         // "Testo" and anything else: skipped, the text comes back from its strokes.
     }
-    f.close();
 }
 
 void ZoomEstensioni(FinestraDisegno& finestra) {
