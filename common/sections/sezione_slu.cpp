@@ -70,20 +70,25 @@ std::string controlla(double N, double M, double B, double Bw, double hf, double
     return {};
 }
 
+// No tensioned bars for this sign of the moment: no resistance. The other results stay as they
+// were, as the callers expect.
+bool senza_barre_tese(double M, double A1, double A2) {
+    StatoRisultatiSLU& r = RisultatiSLU;
+    r.Messaggio.clear();
+    if (!((M > 0 && A1 == 0) || (M < 0 && A2 == 0))) return false;
+    r.MomentoUltimo = 0;
+    r.RapportoAsseNeutro = 0;
+    r.Valido = true;
+    r.Errore.clear();
+    return true;
+}
+
 }  // namespace
 
 void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
                         double A2, double c, const std::string& forma) {
     StatoRisultatiSLU& r = RisultatiSLU;
-    r.Messaggio.clear();
-    // No tensioned bars for this sign of the moment: no resistance.
-    if ((M > 0 && A1 == 0) || (M < 0 && A2 == 0)) {
-        r.MomentoUltimo = 0;
-        r.RapportoAsseNeutro = 0;
-        r.Valido = true;
-        r.Errore.clear();
-        return;
-    }
+    if (senza_barre_tese(M, A1, A2)) return;
 
     const bool rettangolo = forma == "R";
     const bool rovescia = forma == "Trov";
@@ -95,8 +100,8 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
         std::swap(A1, A2);
     }
     CalcolaMateriali();
-    if (!Materiali.Valido) return rifiuta("section check: materials: " + Materiali.Errore);
     if (std::fabs(N) < 0.001) N = 0;
+    if (!Materiali.Valido) return rifiuta("section check: materials: " + Materiali.Errore);
     if (std::string e = controlla(N, M, B, Bw, ala, H, A1, A2, c, rettangolo); !e.empty()) {
         return rifiuta(std::move(e));
     }
@@ -182,14 +187,7 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
 void MomentoUltimoSezione(double& N, double& M, double /*B*/, double /*Bw*/, double /*hf*/,
                           double /*H*/, double A1, double A2, double /*c*/, const std::string& forma) {
     StatoRisultatiSLU& r = RisultatiSLU;
-    r.Messaggio.clear();
-    if ((M > 0 && A1 == 0) || (M < 0 && A2 == 0)) {
-        r.MomentoUltimo = 0;
-        r.RapportoAsseNeutro = 0;
-        r.Valido = true;
-        r.Errore.clear();
-        return;
-    }
+    if (senza_barre_tese(M, A1, A2)) return;
     CalcolaMateriali();
     r.CampoRottura.clear();
     r.EpsAcciaioTeso = -Materiali.EpsUd;
