@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
@@ -13,7 +14,7 @@
 namespace dunor {
 namespace {
 
-constexpr double kDuePi = 8 * 0.78539816339744830962;  // 2π as 8 × arctan 1
+constexpr double kDuePi = 2 * std::numbers::pi;
 
 platform::Surface& picture() {
     if (Disegno.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to draw on");
