@@ -1,0 +1,39 @@
+#include "app/registro_finestre.h"
+
+#include <map>
+
+#include "common/stato.h"
+
+namespace dunor {
+
+namespace {
+
+std::map<int, FabbricaFinestra>& registro() {
+    static std::map<int, FabbricaFinestra> r;
+    return r;
+}
+
+// A reset of the program-wide state goes back to the windows of the built modules.
+const bool registrato_registro = registra_azzeramento([] {
+    registro().clear();
+    RegistraFinestreDeiModuli();
+});
+
+}  // namespace
+
+void RegistraFinestra(int modulo, FabbricaFinestra fabbrica) {
+    if (fabbrica)
+        registro()[modulo] = std::move(fabbrica);
+    else
+        registro().erase(modulo);
+}
+
+// No module's window is built yet: each module's folder adds its line here when it lands.
+void RegistraFinestreDeiModuli() {}
+
+const FabbricaFinestra* FabbricaDelModulo(int modulo) {
+    const auto it = registro().find(modulo);
+    return it == registro().end() ? nullptr : &it->second;
+}
+
+}  // namespace dunor

@@ -1,0 +1,83 @@
+#include "app/splash.h"
+
+#include "app/avvio.h"
+#include "app/dunor.h"
+#include "common/comandi.h"
+#include "dunor_version.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+namespace {
+constexpr double kSecondiSplash = 2;
+constexpr double kSecondiGiorno = 86400;
+}  // namespace
+
+double SecondiTrascorsi(double inizio, double adesso) {
+    const double d = adesso - inizio;
+    return d < 0 ? d + kSecondiGiorno : d;
+}
+
+frmSplash::frmSplash() : platform::Form("frmSplash") {
+    Timer1.SetInterval(1000);
+    LabelTime.SetCaption("0");
+    Label5.SetCaption("Calcolo e verifica di elementi strutturali");
+    Label3.SetCaption("in cemento armato e acciaio");
+    LabelTime.set_geometry_twips(4200, 2400, 300, 300);
+    Label8.set_geometry_twips(300, 2400, 3600, 300);
+    Label5.set_geometry_twips(300, 600, 4200, 300);
+    Label3.set_geometry_twips(300, 1000, 4200, 300);
+    Move(0, 0, 4800, 3200);
+
+    Load = [this] { Label8.SetCaption(std::string("Versione: ") + kVersionText); };
+    Activate = [this] { Form_Activate(); };
+    Timer1.Tick = [this] {
+        const std::string orario = platform::time_text(platform::now());
+        if (orario != ultimo_orario_) {
+            ultimo_orario_ = orario;
+            LabelTime.SetCaption(LabelTime.Caption() == "0" ? "," : "0");
+        }
+    };
+    auto chiudi = [this] { ChiudiSplash(); };
+    Click = chiudi;
+    KeyPress = [this](int&) { ChiudiSplash(); };
+    MouseUp = [this](int, int, float, float) { ChiudiSplash(); };
+    Label8.Click = chiudi;
+    Label5.Click = chiudi;
+    Label3.Click = chiudi;
+}
+
+void frmSplash::Form_Activate() {
+    const double inizio = platform::seconds_since_midnight();
+    while (!chiusa_ && SecondiTrascorsi(inizio, platform::seconds_since_midnight()) < kSecondiSplash)
+        platform::DoEvents();
+    if (chiusa_) return;
+    Timer1.SetEnabled(false);
+    ChiudiSplash();
+}
+
+void frmSplash::ChiudiSplash() {
+    if (chiusa_) return;
+    chiusa_ = true;
+    Timer1.SetEnabled(false);
+    platform::Unload(*this);
+    programma().dunor->Show();
+    DisattivaZoom();
+    DisattivaMenuRisultati();
+    DisattivaMenuFile();
+    DisattivaStampa(0);
+}
+
+FormInfo::FormInfo() : platform::Form("FormInfo") {
+    SetCaption("DUNOR");
+    Command1.SetCaption("OK");
+    Label3.set_geometry_twips(300, 300, 4200, 300);
+    Image1.set_geometry_twips(300, 700, 900, 900);
+    Command1.set_geometry_twips(3300, 1900, 1215, 400);
+    Move(0, 0, 4800, 2900);
+    Load = [this] { Label3.SetCaption(std::string("Dunor Versione # ") + kVersionText); };
+    // OK only hides the box: it stays loaded and its load runs once a run.
+    Command1.Click = [this] { Hide(); };
+}
+
+}  // namespace dunor

@@ -1,0 +1,121 @@
+#include "common/comandi.h"
+
+#include "common/runtime/text.h"
+#include "common/stato_modulo.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
+
+namespace dunor {
+
+namespace {
+
+void abilita_menu(const char* nome, bool abilitato, int indice = -1) {
+    if (!Modulo.FinestraPrincipale) return;
+    if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome, indice)))
+        m->SetEnabled(abilitato);
+}
+
+void abilita_pulsante(int indice, bool abilitato) {
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(indice)) b->SetEnabled(abilitato);
+}
+
+void abilita_voce_stampa(int voce, bool abilitata) {
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(7))
+        if (b->ButtonMenuCount() >= voce) b->ButtonMenus(voce).SetEnabled(abilitata);
+    abilita_menu("MNU_File_Stampa_Doc", abilitata, voce);
+}
+
+void menu_file(bool si) {
+    abilita_menu("MNU_Opzioni_SalvaINI", si);
+    abilita_pulsante(4, si);
+    abilita_menu("MNU_File_Nuovo", si);
+    abilita_pulsante(1, si);
+    abilita_menu("MNU_File_ChiudiMod", si);
+    abilita_pulsante(34, si);
+    abilita_menu("MNU_File_Salva", si);
+    abilita_pulsante(3, si);
+    // The steel-elements window has no module options.
+    const bool opzioni = si && Modulo.IndiceModulo != 14;
+    abilita_menu("MNU_Opz_Modulo", opzioni);
+    abilita_pulsante(20, opzioni);
+    abilita_menu("MNU_File_SalvaCome", si);
+}
+
+const char* const kVociZoom[] = {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno", "MNU_Vista_ZoomWin",
+                                 "MNU_Vista_ZoomPrec", "MNU_Vista_ZoomE"};
+const char* const kVociRisultati[] = {"MNU_File_Esporta", "MNU_Vista_Diagram", "MNU_Vista_Arm",
+                                      "MNU_Vista_Relazione", "MNU_Vista_Disegni"};
+
+}  // namespace
+
+platform::ToolbarButton* PulsanteBarraStrum(int indice) {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    auto* barra = dynamic_cast<platform::Toolbar*>(Modulo.FinestraPrincipale->find("BarraStrum"));
+    if (!barra || indice < 1 || indice > barra->ButtonCount()) return nullptr;
+    return &barra->Buttons(indice);
+}
+
+void AttivaMenuFile() { menu_file(true); }
+void DisattivaMenuFile() { menu_file(false); }
+
+void AttivaMenuRisultati() {
+    for (const char* v : kVociRisultati) abilita_menu(v, true);
+    for (int b : {5, 28, 29, 30, 31}) abilita_pulsante(b, true);
+    const int i = Modulo.IndiceModulo;
+    if (i == 3 || i == 4 || i == 11) abilita_pulsante(28, false);
+    if (i == 14 || i == 15 || i == 16 || i == 18) {
+        abilita_pulsante(28, false);
+        abilita_pulsante(29, false);
+    }
+}
+
+void DisattivaMenuRisultati() {
+    for (const char* v : kVociRisultati) abilita_menu(v, false);
+    abilita_menu("MNU_File_Importa", false);
+    for (int b : {5, 28, 29, 30, 31, 7}) abilita_pulsante(b, false);
+}
+
+void AttivaZoom() {
+    for (const char* v : kVociZoom) abilita_menu(v, true);
+    for (int b = 8; b <= 13; ++b) abilita_pulsante(b, true);
+}
+
+void DisattivaZoom() {
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
+    for (const char* v : kVociZoom) abilita_menu(v, false);
+    for (int b = 8; b <= 13; ++b) abilita_pulsante(b, false);
+}
+
+void AttivaStampa(int tipo) {
+    abilita_pulsante(7, true);
+    if (tipo == 0 || tipo == 1) abilita_voce_stampa(1, true);
+    if (tipo == 0 || tipo == 2) abilita_voce_stampa(2, true);
+}
+
+void DisattivaStampa(int tipo) {
+    abilita_pulsante(7, false);
+    if (tipo == 0 || tipo == 1) abilita_voce_stampa(1, false);
+    if (tipo == 0 || tipo == 2) abilita_voce_stampa(2, false);
+}
+
+std::string TestoBarraStato(std::string_view testo) {
+    const std::string coppia = rt::mid(testo, 11, 2);
+    if (coppia == "HW" || coppia == "HU") return rt::left(testo, 10) + rt::mid(testo, 12);
+    return std::string(testo);
+}
+
+void ScriviBarraStato(std::string_view testo) {
+    if (!Modulo.FinestraPrincipale) return;
+    auto* barra = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+    if (!barra || barra->PanelCount() < 4) return;
+    barra->Panels(4).SetText(TestoBarraStato(testo));
+}
+
+}  // namespace dunor
+
+namespace dunor {
+
+void SvuotaAnteprima() {}
+
+}  // namespace dunor

@@ -1,0 +1,36 @@
+#pragma once
+// Which commands of the main window are available, switched as groups: file commands once a
+// module is open, result commands after a calculation, zoom while a drawing is shown, printing
+// while a report or a drawing is there; and the messages of the status bar. They act on the main
+// window of Modulo.FinestraPrincipale (its menus by name, the toolbar BarraStrum, the status bar
+// StatusBar1) and do nothing while there is none.
+#include <string>
+#include <string_view>
+
+namespace platform {
+class ToolbarButton;
+}
+
+namespace dunor {
+
+void AttivaMenuFile();
+void DisattivaMenuFile();
+void AttivaMenuRisultati();
+void DisattivaMenuRisultati();
+void AttivaZoom();
+void DisattivaZoom();
+// kind 0: the report and the drawing; 1 the report; 2 the drawing; any other: the button only.
+void AttivaStampa(int tipo);
+void DisattivaStampa(int tipo);
+// Panel 4 of the status bar; an empty text clears it.
+void ScriviBarraStato(std::string_view testo);
+// The text ScriviBarraStato shows: a text whose 11th and 12th characters are "HW" or "HU" loses
+// its 11th.
+std::string TestoBarraStato(std::string_view testo);
+
+// Button `indice` of the main toolbar BarraStrum; nullptr without a main window.
+platform::ToolbarButton* PulsanteBarraStrum(int indice);
+// Empties the main window's preview picture.
+void SvuotaAnteprima();
+
+}  // namespace dunor

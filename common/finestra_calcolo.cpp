@@ -1,0 +1,172 @@
+#include "common/finestra_calcolo.h"
+
+#include "common/comandi.h"
+#include "common/materials/stato_materiali.h"
+#include "common/runtime/errors.h"
+#include "common/runtime/paths.h"
+#include "common/runtime/text.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+namespace {
+
+// What a window's reading may change besides its own data; put back when the reading fails, so
+// that a bad file leaves the settings as they were.
+struct CopiaStatoLettura {
+    StatoOpzioniModulo opzioni = OpzioniModulo;
+    StatoMetodo metodo = Metodo;
+    StatoMateriali materiali = Materiali;
+    std::string versione = Percorsi.VersioneFile;
+    void ripristina() const {
+        OpzioniModulo = opzioni;
+        Metodo = metodo;
+        Materiali = materiali;
+        Percorsi.VersioneFile = versione;
+    }
+};
+
+std::string tipo_muro_principale() {
+    return Modulo.FinestraPrincipale ? Modulo.FinestraPrincipale->Tag() : std::string();
+}
+
+}  // namespace
+
+FinestraCalcolo::FinestraCalcolo(platform::MdiForm& principale, std::string nome, int modulo)
+    : platform::Form(principale, std::move(nome)), modulo_(modulo) {
+    Load = [this] { carica(); };
+}
+
+bool FinestraCalcolo::ha(Membro m) const {
+    switch (m) {
+        case Membro::OpzioneMetodo: return dynamic_cast<const ConOpzioneMetodo*>(this);
+        case Membro::OpzioneTensioni: return dynamic_cast<const ConOpzioneTensioni*>(this);
+        case Membro::OpzioneCarichi: return dynamic_cast<const ConOpzioneCarichi*>(this);
+        case Membro::AnalisiCarichi: return dynamic_cast<const ConAnalisiCarichi*>(this);
+        case Membro::Anteprima: return dynamic_cast<const ConAnteprima*>(this);
+        case Membro::Disabilita_Tasti: return dynamic_cast<const ConDisabilitaTasti*>(this);
+        case Membro::AggiornaValori: return dynamic_cast<const ConAggiornaValori*>(this);
+        case Membro::SalvaConfigFerri: return dynamic_cast<const ConSalvaConfigFerri*>(this);
+    }
+    return false;
+}
+
+void FinestraCalcolo::Chiudi() {
+    Percorsi.NomeFile = kSenzaNome;
+    platform::Unload(*this);
+    DisattivaMenuRisultati();
+    DisattivaMenuFile();
+    Percorsi.EstensioneModulo.clear();
+    SvuotaAnteprima();
+}
+
+void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
+    const CopiaStatoLettura copia;
+    try {
+        rt::TextFileReader f(file);
+        std::string tipo;
+        if (modulo_ == kModuloMuro) tipo = f.read_line();
+        const std::string versione = f.read_line();
+        if (versione.rfind("DUNOR", 0) != 0)
+            rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
+                                             "\", not \"DUNOR\" and a version");
+        Percorsi.VersioneFile = versione;
+        LetturaDati(f);
+        LeggiConfigModulo(f);
+        tipo_muro_letto_ = tipo;
+        progetto_letto_ = true;
+    } catch (...) {
+        copia.ripristina();
+        throw;
+    }
+}
+
+bool FinestraCalcolo::LeggiDefault() {
+    const std::filesystem::path file = rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni);
+    rt::TextFileReader f(file);
+    const std::string chiave = ChiaveBloccoIni(modulo_, tipo_muro_principale());
+    std::string versione;
+    std::size_t fine = 0;  // the line after the block: its end
+    bool trovato = false;
+    {
+        // Find the block and its end first, so that a short block cannot read into the next.
+        rt::TextFileReader g(file);
+        std::size_t n = 0;
+        while (!g.at_end()) {
+            const std::string riga = g.read_line();
+            ++n;
+            if (n == 1 && riga.rfind("DUNOR", 0) == 0) versione = riga;
+            if (!trovato && riga == "***" + chiave) {
+                trovato = true;
+                fine = std::string::npos;
+            } else if (trovato && fine == std::string::npos && IntestazioneBloccoIni(riga)) {
+                fine = n - 1;
+            }
+        }
+        if (trovato && fine == std::string::npos) fine = n;
+    }
+    if (!trovato) return false;
+    while (f.read_line() != "***" + chiave) {
+    }
+    const CopiaStatoLettura copia;
+    try {
+        if (!versione.empty()) Percorsi.VersioneFile = versione;
+        LetturaDati(f);
+        LeggiConfigModulo(f);
+        if (f.lines_read() > fine)
+            rt::raise(rt::kPastEndOfFile, "block ***" + chiave + " of \"" + file.string() + "\" ends at line " +
+                                              std::to_string(fine) + ", its reading went on to line " +
+                                              std::to_string(f.lines_read()));
+    } catch (...) {
+        copia.ripristina();
+        throw;
+    }
+    return true;
+}
+
+std::string MessaggioDefaultNonValidi(std::string_view chiave) {
+    return "I valori di default del blocco ***" + std::string(chiave) + " del file " + Percorsi.FileIni +
+           " non sono validi: il modulo si apre con i valori iniziali del programma.";
+}
+
+void FinestraCalcolo::carica() {
+    Modulo.FormCaricato = false;
+    Caricamento();
+    if (!progetto_letto_) {
+        const std::string& nome = Percorsi.NomeFile;
+        const bool progetto =
+            !Percorsi.EstensioneModulo.empty() && rt::lcase(rt::right(nome, 4)) == Percorsi.EstensioneModulo;
+        if (progetto) {
+            const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
+            try {
+                LeggiProgetto(rt::map_path(cartella + "\\" + nome));
+            } catch (const rt::Error&) {
+                platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, "Dunor");
+                Percorsi.NomeFile = kSenzaNome;
+                Percorsi.NomeFileBase = kSenzaNome;
+            }
+        }
+        if (!progetto_letto_) {
+            Percorsi.NomeFile = kSenzaNome;
+            try {
+                LeggiDefault();
+            } catch (const rt::Error& e) {
+                // A missing "Dunor.ini" is no fault: the window keeps its own starting values.
+                if (e.number() != rt::kFileNotFound)
+                    platform::MsgBox(MessaggioDefaultNonValidi(ChiaveBloccoIni(modulo_, tipo_muro_principale())),
+                                     platform::vbExclamation, "Dunor");
+            }
+        }
+    }
+    progetto_letto_ = false;
+    MostraDati();
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    Modulo.FormCaricato = true;
+}
+
+}  // namespace dunor

@@ -1,0 +1,146 @@
+#pragma once
+// The calculation-window contract: every calculation module is one window, a child of the main
+// window, which the main window and the shared routines drive through these members without
+// knowing the module's data. Commands travel as text: the caller puts a command word into the
+// window's Tag and calls CosaFare.
+//
+// The members some windows lack are interfaces of their own (ConOpzioneMetodo …): a window
+// inherits those it has, and a caller asks ha() before it calls one, so a window is never asked
+// for a member it lacks. The controls the callers use (RTBox, SSTab1, PicTop, PicLef, Picture1,
+// chkSnap) are found by name on the window.
+//
+// Reading is split from showing, so that a project or defaults file is read whole before
+// anything changes: LetturaDati reads the data lines into the window's own data, MostraDati puts
+// them into its controls.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/runtime/text_file.h"
+#include "platform/ui/form.h"
+
+namespace dunor {
+
+enum class Membro {
+    OpzioneMetodo,
+    OpzioneTensioni,
+    OpzioneCarichi,
+    AnalisiCarichi,
+    Anteprima,
+    Disabilita_Tasti,
+    AggiornaValori,
+    SalvaConfigFerri,
+};
+
+class ConOpzioneMetodo {
+public:
+    virtual ~ConOpzioneMetodo() = default;
+    virtual void OpzioneMetodo() = 0;  // after MetodoCalcolo changed
+};
+class ConOpzioneTensioni {
+public:
+    virtual ~ConOpzioneTensioni() = default;
+    virtual void OpzioneTensioni() = 0;  // after ModoTensioni changed
+};
+class ConOpzioneCarichi {
+public:
+    virtual ~ConOpzioneCarichi() = default;
+    virtual void OpzioneCarichi() = 0;  // after ModoCarichi changed
+};
+class ConAnalisiCarichi {
+public:
+    virtual ~ConAnalisiCarichi() = default;
+    // The argument of ArgomentiAnalisiCarichi: "" (none), "Ramp", "Pian", "Forza" or "1".
+    virtual void AnalisiCarichi(const std::string& argomento) = 0;
+};
+class ConAnteprima {
+public:
+    virtual ~ConAnteprima() = default;
+    virtual void Anteprima() = 0;  // draws the preview into the main window's Picture3
+};
+class ConDisabilitaTasti {
+public:
+    virtual ~ConDisabilitaTasti() = default;
+    virtual void Disabilita_Tasti() = 0;
+};
+class ConAggiornaValori {
+public:
+    virtual ~ConAggiornaValori() = default;
+    // Brings the derived members of bar `indice` of the table `tipo` up to date.
+    virtual void AggiornaValori(const std::string& tipo, int indice) = 0;
+};
+class ConSalvaConfigFerri {
+public:
+    virtual ~ConSalvaConfigFerri() = default;
+    virtual void SalvaConfigFerri(rt::TextFileWriter& f) = 0;  // the body of the ".arm" file
+};
+
+class FinestraCalcolo : public platform::Form {
+public:
+    // nome: the window's Name ("TraveCon"); modulo: its index in the module table.
+    FinestraCalcolo(platform::MdiForm& principale, std::string nome, int modulo);
+
+    int modulo() const { return modulo_; }
+    // Whether the window has a member that some windows lack.
+    bool ha(Membro m) const;
+
+    // Carries out the command word in Tag(); a word the window does not know does nothing.
+    virtual void CosaFare() = 0;
+    // Checks the input and runs the calculation; after a successful run it enables the result
+    // commands itself (AttivaMenuRisultati).
+    virtual void Esegui() = 0;
+    // Sets NomeFile to "Senza Nome", unloads the window, disables the result and file commands,
+    // empties EstensioneModulo and clears the main window's preview. A window that overrides it
+    // calls this one.
+    virtual void Chiudi();
+    // The input data, one value a line, in the order LetturaDati reads them back.
+    virtual void ScritturaDati(rt::TextFileWriter& f) = 0;
+    // The module options, one value a line, in the order LeggiConfigModulo reads them.
+    virtual void SalvaConfigModulo(rt::TextFileWriter& f) = 0;
+    virtual void LeggiConfigModulo(rt::TextFileReader& f) = 0;
+    // Relabels every unit of measure after SistemaUniMis.
+    virtual void AggiornaUniMis() = 0;
+    // Draws the current drawing again through the drawing primitives (printing).
+    virtual void Esegui_Dis_e_Dxf() = 0;
+    // Clears the window's own drawing surface.
+    virtual void Cls() = 0;
+
+    // The data lines that ScritturaDati writes, read into the window's own data (not its
+    // controls); raises an rt::Error on a short or malformed file.
+    virtual void LetturaDati(rt::TextFileReader& f) = 0;
+    // Shows the window's data in its controls; runs while FormCaricato is false.
+    virtual void MostraDati() = 0;
+
+    // Reads a project file whole: the wall kind (module 12), the version line, the data and the
+    // options. On any failure it raises the rt::Error (53 for a missing file) and leaves the
+    // window's data and the program-wide options as they were. The window's load then shows
+    // what was read instead of reading again.
+    void LeggiProgetto(const std::filesystem::path& file);
+    // The wall kind of the first line of the project read (module 12).
+    const std::string& TipoMuroLetto() const { return tipo_muro_letto_; }
+
+    // Reads the window's block of "Dunor.ini" (data and options). False, with nothing changed,
+    // when the file has no block for the window; an rt::Error when the block is short or
+    // malformed (nothing changed either). Windows call it for their "Nuovo" command.
+    bool LeggiDefault();
+
+protected:
+    // The window's own load steps before its data are read and shown.
+    virtual void Caricamento() {}
+
+private:
+    void carica();
+    int modulo_;
+    bool progetto_letto_ = false;
+    std::string tipo_muro_letto_;
+};
+
+// Run after a window's data were read at load: the options dialog's Agg_Parametri, which makes
+// the stored options of the open module its working values. Set by the options dialog.
+inline std::function<void()> AggiornaParametriOpzioni;
+
+// The message of a defaults block that cannot be read.
+std::string MessaggioDefaultNonValidi(std::string_view chiave);
+
+}  // namespace dunor

@@ -1,0 +1,27 @@
+#pragma once
+// Editing of the input grids: a grid is not edited in place, a small text box (the cell editor)
+// is laid over the current cell. FiltraTastoGriglia opens the editor from a key pressed on the
+// grid (a double click comes as a blank); NavigaGriglia serves Enter, the arrows and Esc inside
+// it; the window's own handler of the editor's focus loss writes the value back into the cell.
+#include <string>
+
+namespace platform {
+class Grid;
+class TextBox;
+}  // namespace platform
+
+namespace dunor {
+
+// key: the character pressed (by reference); indice: the grid's index in its control array, 0
+// for a single grid. A digit starts a new value, "." or "," starts "0,", "-" starts a negative
+// value where the grid's column takes one, a blank (or a double click) edits the old value.
+void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
+// Enter or arrow down: next row; arrow up: previous row; Esc: the typed value is dropped.
+void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_code, int shift);
+// The first "." becomes "," where the user's separator is ",", the first "," becomes "." where
+// it is "."; only the first occurrence changes.
+void CorreggiSeparatore(std::string& testo);
+// Whether column `colonna` of the grid `nome` (index `indice` in its array) takes a minus sign.
+bool GrigliaAccettaMeno(const std::string& nome, int colonna, int indice);
+
+}  // namespace dunor

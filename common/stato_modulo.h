@@ -1,0 +1,40 @@
+#pragma once
+// The open module and the module table of the program-wide state.
+#include <array>
+#include <string>
+
+#include "common/stato.h"
+
+namespace platform {
+class MdiForm;
+}
+
+namespace dunor {
+
+class FinestraCalcolo;
+
+inline constexpr int kNumeroModuli = 20;
+
+struct StatoModulo {
+    int IndiceModulo = 0;                 // 1 … 20, 0 when none is chosen
+    FinestraCalcolo* FormModulo = nullptr;  // the open calculation window
+    bool ModuloAperto = false;
+    // Indexed by module 1 … 20; element 0 (empty) stands for no module.
+    std::array<std::string, kNumeroModuli + 1> TitoloModulo{};
+    std::array<std::string, kNumeroModuli + 1> CaptionOpzModulo{};
+    std::array<std::string, kNumeroModuli + 1> FiltroModulo{};
+    bool FormCaricato = false;   // false while a window loads: its change events do nothing
+    bool GrigliaPronta = false;  // false while a window with grids loads
+    bool DatiModificati = false; // the project changed since it was last saved
+    int NumCampi = 0;            // number of TXT_Dati boxes of the open window
+    std::string PaginaOpzioni;   // page the options dialog opens on
+    bool OpzioniAnnullate = false;
+    int LivelloLog = 4;          // 1 in diagnostic mode, 4 otherwise
+    // The main window, whose menus, toolbar and status bar the shared routines switch.
+    platform::MdiForm* FinestraPrincipale = nullptr;
+};
+
+inline StatoModulo Modulo;
+inline const bool registrato_Modulo = registra_azzeramento([] { Modulo = {}; });
+
+}  // namespace dunor

@@ -1,0 +1,255 @@
+// Start-up: the first start in an empty root, the logs, the splash's two seconds, the constants,
+// the symbol fonts, the about box and the settings read at start.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/splash.h"
+#include "common/impostazioni.h"
+#include "common/materials/stato_materiali.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_unita.h"
+#include "dunor_version.h"
+#include "tests/app/programma_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+using platform::HeadlessBackend;
+
+class Avvio : public ProgrammaProva {};
+
+TEST_F(Avvio, FirstStartMakesTheFoldersAndInstallsTheShippedSettings) {
+    ASSERT_FALSE(std::filesystem::exists(cartella_config()));
+    avvia();
+    for (const char* c : {"", "Lavori", "Manuale", "Lavori/Doc", "Lavori/Img"})
+        EXPECT_TRUE(std::filesystem::is_directory(cartella_config() / c)) << c;
+    for (const char* f : {"Dunor.cfg", "Dunor.ini"})
+        EXPECT_EQ(rt::read_file(cartella_config() / f), rt::read_file(std::filesystem::path(DUNOR_DATA_DIR) / f)) << f;
+    EXPECT_TRUE(std::filesystem::exists(cartella_config() / "Dunor.out"));
+    EXPECT_TRUE(messaggi().empty()) << messaggi().front();
+    EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori");
+    EXPECT_EQ(Percorsi.PercorsoConfig, "C:\\Dunor\\");
+    // The limit-state coefficients of the shipped file are those CalcolaMateriali defaults to.
+    EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.5);
+    EXPECT_DOUBLE_EQ(Materiali.GammaS, 1.15);
+    EXPECT_DOUBLE_EQ(Materiali.EpsCu, 0.0035);
+    EXPECT_DOUBLE_EQ(Materiali.WLim1, 0.4);
+    EXPECT_DOUBLE_EQ(Materiali.WLim2, 0.3);
+}
+
+TEST_F(Avvio, TheUsersOwnSettingsAreNotReplacedByTheShippedOnes) {
+    std::vector<std::string> cfg = righe(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.cfg");
+    cfg[1] = "Studio Rossi";
+    cfg[7] = " SI ";
+    scrivi(cartella_config() / "Dunor.cfg", cfg);
+    avvia();
+    EXPECT_EQ(righe(cartella_config() / "Dunor.cfg"), cfg);
+    EXPECT_EQ(Relazione.Intestazione, "Studio Rossi");
+    EXPECT_EQ(Unita.SistemaUniMis, "SI");  // blanks around it removed
+}
+
+// A truncated "Dunor.cfg" gives its message and the shipped defaults; the file stays as it was.
+TEST_F(Avvio, TruncatedSettingsFileGivesItsMessageAndTheShippedDefaults) {
+    std::vector<std::string> cfg = righe(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.cfg");
+    cfg[1] = "Studio Rossi";
+    cfg.resize(16);
+    scrivi(cartella_config() / "Dunor.cfg", cfg);
+    const std::string prima = rt::read_file(cartella_config() / "Dunor.cfg");
+    avvia();
+    ASSERT_EQ(messaggi().size(), 1u);
+    EXPECT_EQ(messaggi()[0],
+              "Il file di configurazione C:\\Dunor\\Dunor.cfg non è valido o è incompleto: vengono usate le "
+              "impostazioni predefinite.");
+    EXPECT_EQ(Relazione.Intestazione, "");
+    EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.5);
+    EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori");
+    EXPECT_EQ(rt::read_file(cartella_config() / "Dunor.cfg"), prima);
+    EXPECT_TRUE(dunor().shown());
+}
+
+TEST_F(Avvio, LogHeaderHasItsEightLines) {
+    ui.set_environment("COMPUTERNAME", "STUDIO1");
+    ui.set_now({2024, 3, 15, 9, 5, 7, 0});
+    avvia();
+    const std::vector<std::string> log = righe(cartella_config() / "Dunor.log");
+    ASSERT_EQ(log.size(), 8u);
+    // The main window loads once the splash has waited its two seconds.
+    EXPECT_EQ(log[0], "File Log generato il 15/03/2024 09:05:09");
+    EXPECT_EQ(log[1], "Platform: \t\t\tLinux");
+    EXPECT_EQ(log[2], "PC: \t\t\t\tSTUDIO1");
+    EXPECT_EQ(log[3], "Software: \t\t\tDunor");
+    EXPECT_EQ(log[4], std::string("Versione: \t\t\t") + kVersionText);
+    EXPECT_EQ(log[5], "Percorso Dati: \t\t\t" + Percorsi.PercorsoProgramma);
+    EXPECT_EQ(log[6], "Percorso Configurazione: \tC:\\Dunor\\");
+    EXPECT_EQ(log[7], "Percorso Lavori: \t\tC:\\Dunor\\Lavori");
+    // Without "debug.flag" the diagnostic log is not touched.
+    EXPECT_FALSE(std::filesystem::exists(cartella_config() / "app.log"));
+}
+
+TEST_F(Avvio, LogOfAnEarlierRunIsRecreatedAndAMissingComputerNameLeavesItEmpty) {
+    scrivi(cartella_config() / "Dunor.log", {"vecchia riga", "altra"});
+    avvia();
+    const std::vector<std::string> log = righe(cartella_config() / "Dunor.log");
+    ASSERT_EQ(log.size(), 8u);
+    EXPECT_EQ(log[2], "PC: \t\t\t\t");
+}
+
+TEST_F(Avvio, DebugFlagSwitchesTheDiagnosticLogOn) {
+    std::filesystem::create_directories(cartella_config());
+    std::ofstream(cartella_config() / "debug.flag").put('x');
+    ui.set_now({2024, 3, 15, 9, 5, 7, 0});
+    ui.set_environment("OS", "Linux");
+    avvia();
+    EXPECT_EQ(Modulo.LivelloLog, 1);
+    const std::vector<std::string> log = righe(cartella_config() / "app.log");
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log[0], "2024-03-15 09:05:09 [INFO] MODALITA DIAGNOSTICA ATTIVA");
+    EXPECT_EQ(log[1].substr(19), " [INFO] ==== INFO SISTEMA ====");
+    EXPECT_EQ(log[2].substr(19), std::string(" [INFO] Versione: ") + kVersionText);
+    EXPECT_EQ(log[3].substr(19), " [INFO] PC: ");
+    EXPECT_EQ(log[4].substr(19), " [INFO] OS: Linux");
+    EXPECT_EQ(log[5].substr(19), " [INFO] Path: " + Percorsi.PercorsoProgramma);
+}
+
+TEST_F(Avvio, ConstantsAndCombinationFactors) {
+    avvia();
+    EXPECT_EQ(Unita.ACapo, "\r\n");
+    EXPECT_DOUBLE_EQ(Unita.PiGreco, 3.141592653589793);
+    // Rows of the table by load category: 6 archives, 12 snow above 1000 m, 13 temperature.
+    EXPECT_DOUBLE_EQ(Unita.Psi0[6], 1);
+    EXPECT_DOUBLE_EQ(Unita.Psi1[6], 0.9);
+    EXPECT_DOUBLE_EQ(Unita.Psi2[6], 0.8);
+    EXPECT_DOUBLE_EQ(Unita.Psi2[12], 0.2);
+    EXPECT_DOUBLE_EQ(Unita.Psi1[13], 0.5);
+    EXPECT_DOUBLE_EQ(Unita.Psi0[9], 0);
+}
+
+struct CasoFont {
+    int major;
+    const char* simboli;
+    const char* simboli2;
+};
+
+class FontSimboli : public ProgrammaProva, public ::testing::WithParamInterface<CasoFont> {};
+
+TEST_P(FontSimboli, FollowTheSystemsMajorVersion) {
+    ui.set_system_version({"Linux", GetParam().major, 0, 0});
+    avvia();
+    EXPECT_EQ(Relazione.FontSimboli, GetParam().simboli) << GetParam().major;
+    EXPECT_EQ(Relazione.FontSimboli2, GetParam().simboli2) << GetParam().major;
+    EXPECT_EQ(Relazione.FontMatematico, "UniversalMath1 BT");
+}
+
+INSTANTIATE_TEST_SUITE_P(Versioni, FontSimboli,
+                         ::testing::Values(CasoFont{6, "Symbol", "Symbol"}, CasoFont{5, "GreekS", "SuperGreek"},
+                                           CasoFont{4, "GreekS", "SuperGreek"}));
+
+struct CasoSplash {
+    const char* nome;
+    platform::DateTime inizio;
+};
+
+class Splash : public ProgrammaProva, public ::testing::WithParamInterface<CasoSplash> {};
+
+// The wait is measured across the turn of an hour and of midnight.
+TEST_P(Splash, ClosesTwoSecondsAfterItShows) {
+    ui.set_now(GetParam().inizio);
+    const std::int64_t t0 = ui.monotonic_ms();
+    avvia();
+    const std::int64_t attesa = ui.monotonic_ms() - t0;
+    EXPECT_GE(attesa, 2000) << GetParam().nome;
+    EXPECT_LE(attesa, 2100) << GetParam().nome;
+    EXPECT_FALSE(programma().splash->loaded()) << GetParam().nome;
+    EXPECT_TRUE(dunor().shown()) << GetParam().nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orari, Splash,
+                         ::testing::Values(CasoSplash{"10:00:00", {2024, 3, 15, 10, 0, 0, 0}},
+                                           CasoSplash{"10:59:59", {2024, 3, 15, 10, 59, 59, 0}},
+                                           CasoSplash{"23:59:59", {2024, 3, 15, 23, 59, 59, 0}}),
+                         [](const auto& info) { return std::string("ore_") + std::to_string(info.index); });
+
+TEST(SecondiTrascorsiSplash, CountAcrossMidnight) {
+    EXPECT_DOUBLE_EQ(SecondiTrascorsi(86399, 1), 2);
+    EXPECT_DOUBLE_EQ(SecondiTrascorsi(39599, 39601), 2);
+    EXPECT_DOUBLE_EQ(SecondiTrascorsi(100, 100), 0);
+}
+
+TEST_F(Avvio, ClickOnTheSplashClosesItAtOnceAndTheMenuStateIsSetOnce) {
+    const std::int64_t t0 = ui.monotonic_ms();
+    ui.at(500, [] { programma().splash->Label5.click(); });
+    avvia();
+    EXPECT_LT(ui.monotonic_ms() - t0, 700);
+    EXPECT_TRUE(dunor().shown());
+    EXPECT_EQ(platform::Forms().size(), 1u);  // the main window alone: the splash went once
+    // After start-up every file, result, zoom and print command is disabled.
+    for (platform::Menu* m : {&dunor().MNU_File_Nuovo, &dunor().MNU_File_Salva, &dunor().MNU_File_SalvaCome,
+                              &dunor().MNU_File_ChiudiMod, &dunor().MNU_File_Esporta, &dunor().MNU_Vista_ZoomPiu,
+                              &dunor().MNU_Vista_Diagram, &dunor().MNU_Opzioni_SalvaINI, &dunor().MNU_Opz_Modulo,
+                              &dunor().MNU_File_Stampa_Doc[1], &dunor().MNU_File_Stampa_Doc[2]})
+        EXPECT_FALSE(m->Enabled()) << m->display_name();
+    for (int b : {1, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 20, 28, 29, 30, 31, 34})
+        EXPECT_FALSE(dunor().BarraStrum.Buttons(b).Enabled()) << "button " << b;
+    EXPECT_TRUE(dunor().BarraStrum.Buttons(2).Enabled());
+    EXPECT_TRUE(dunor().MNU_File_Apri.Enabled());
+}
+
+TEST_F(Avvio, SplashShowsTheVersionAndBlinksItsSign) {
+    std::vector<std::string> segni;
+    ui.at(1100, [&] { segni.push_back(programma().splash->LabelTime.Caption()); });
+    ui.at(1900, [&] { segni.push_back(programma().splash->LabelTime.Caption()); });
+    ui.at(100, [&] { segni.push_back(programma().splash->Label8.Caption()); });
+    avvia();
+    ASSERT_EQ(segni.size(), 3u);
+    EXPECT_EQ(segni[0], std::string("Versione: ") + kVersionText);
+    EXPECT_EQ(segni[1], ",");
+    EXPECT_EQ(segni[2], ",");
+}
+
+TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
+    avvia();
+    EXPECT_EQ(dunor().Caption(), "Dunor");
+    EXPECT_EQ(dunor().Width(), 15700);
+    EXPECT_EQ(dunor().Height(), 11400);
+    EXPECT_EQ(dunor().StatusBar1.PanelCount(), 9);
+    EXPECT_EQ(dunor().StatusBar1.Panels(2).Text(), std::string("DUNOR ") + kVersionText);
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");
+    EXPECT_EQ(dunor().StatusBar1.Panels(8).Style(), platform::sbrDate);
+    EXPECT_EQ(dunor().StatusBar1.Panels(9).Style(), platform::sbrTime);
+    EXPECT_EQ(dunor().BarraStrum.ButtonCount(), 34);
+    EXPECT_EQ(dunor().BarraModuli.ButtonCount(), 20);
+    EXPECT_EQ(dunor().BarraStrum.Buttons(7).ButtonMenus(2).Text(), "Elaborati Grafici...");
+    EXPECT_EQ(dunor().BarraStrum.Buttons(33).Width(), 290);
+    EXPECT_EQ(dunor().cmdElabora.ToolTipText(), "Elaborazione Dati");
+    std::vector<std::string> menu;
+    for (platform::Menu* m : dunor().menus()) menu.push_back(m->Caption());
+    EXPECT_EQ(menu, (std::vector<std::string>{"&File", "&Modifica", "&Struttura", "S&ezioni", "Verifiche", "&Vista",
+                                              "&Opzioni", "&?", "PopUpText"}));
+    EXPECT_FALSE(dunor().PopUpText.Visible());
+    EXPECT_EQ(dunor().MNU_File_SalvaCome.Shortcut(), "Ctrl+K");
+    EXPECT_EQ(dunor().MNU_File_Uscita.Shortcut(), "Ctrl+X");
+    // Moving the mouse over the top strip clears the message panel.
+    dunor().StatusBar1.Panels(4).SetText("Creazione del file in corso...");
+    dunor().Picture1.mouse_move(0, 0, 10, 10);
+    EXPECT_EQ(dunor().StatusBar1.Panels(4).Text(), "");
+}
+
+TEST_F(Avvio, AboutBoxShowsTheVersionAndOkHidesIt) {
+    avvia();
+    int caricamenti = 0;
+    for (int volta = 0; volta < 2; ++volta) {
+        ui.on_modal("FormInfo", [&](platform::Form& f) {
+            EXPECT_EQ(f.control<platform::Label>("Label3").Caption(), std::string("Dunor Versione # ") + kVersionText);
+            ++caricamenti;
+            f.control<platform::CommandButton>("Command1").click();
+        });
+        dunor().MNU_Aiuto_Info.click();
+    }
+    EXPECT_EQ(caricamenti, 2);
+    EXPECT_TRUE(programma().info->loaded());  // hidden, not unloaded
+    ui.verify_script_used();
+}
+
+}  // namespace
+}  // namespace dunor::testing
