@@ -90,26 +90,31 @@ void TestoDXF() {
     f.coordinate(50, d.AngoloTesto);
 }
 
-void ArcoDXF(double x, double yv, double raggio, double inizio, double fine) {
-    if (Disegno.DisegnoSuSchermo) return;
+namespace {
+
+// The head, centre and radius of a CIRCLE or an ARC; the centre comes in view coordinates.
+DxfWriter& cerchio(const char* entita, double x, double yv, double raggio) {
     DxfWriter& f = file();
-    testa(f, "ARC");
+    testa(f, entita);
     f.coordinate(10, x);
     f.coordinate(20, -yv);
     f.printed(30, 0);
     f.coordinate(40, raggio);
+    return f;
+}
+
+}  // namespace
+
+void ArcoDXF(double x, double yv, double raggio, double inizio, double fine) {
+    if (Disegno.DisegnoSuSchermo) return;
+    DxfWriter& f = cerchio("ARC", x, yv, raggio);
     f.coordinate(50, inizio);
     f.coordinate(51, fine);
 }
 
 void CerchioDXF(double x, double yv, double raggio) {
     if (Disegno.DisegnoSuSchermo) return;
-    DxfWriter& f = file();
-    testa(f, "CIRCLE");
-    f.coordinate(10, x);
-    f.coordinate(20, -yv);
-    f.printed(30, 0);
-    f.coordinate(40, raggio);
+    cerchio("CIRCLE", x, yv, raggio);
 }
 
 void CerchioPienoDXF() {

@@ -32,6 +32,17 @@ std::int16_t intero(long v, const char* what) {
     return static_cast<std::int16_t>(v);
 }
 
+// The record of a circle or an arc: its centre back in drawing coordinates.
+RecordDis& registra_cerchio(const char* tipo, double x, double yv, double raggio, int colore) {
+    RecordDis& r = Disegno.BufferDis;
+    r.TipoEntita = tipo;
+    r.XInizio = x;
+    r.YInizio = -yv;
+    r.Raggio = raggio;
+    r.Colore = intero(colore, "circle colour");
+    return r;
+}
+
 }  // namespace
 
 void AllargaEstensioni(double xa, double ya, double xb, double yb, double margine) {
@@ -154,12 +165,7 @@ void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto
 void Cerchio(double x, double yv, double raggio, int colore) {
     auto& d = Disegno;
     if (!d.NoRegDis) {
-        auto& r = d.BufferDis;
-        r.TipoEntita = "Cerchio";
-        r.XInizio = x;
-        r.YInizio = -yv;
-        r.Raggio = raggio;
-        r.Colore = intero(colore, "Cerchio colour");
+        registra_cerchio("Cerchio", x, yv, raggio, colore);
         if (d.DisegnoSuSchermo) ScriviRecordDis();
     }
     const platform::Color c = platform::qb_color(colore);
@@ -172,12 +178,7 @@ void Arco(double x, double yv, double raggio, int colore, double inizio, double 
     if (inizio >= kDuePi) inizio -= kDuePi;
     if (fine >= kDuePi) fine -= kDuePi;
     if (!d.NoRegDis) {
-        auto& r = d.BufferDis;
-        r.TipoEntita = "Arco";
-        r.XInizio = x;
-        r.YInizio = -yv;
-        r.Raggio = raggio;
-        r.Colore = intero(colore, "Arco colour");
+        RecordDis& r = registra_cerchio("Arco", x, yv, raggio, colore);
         r.Parametro2 = inizio;
         r.Parametro1 = fine;
         ScriviRecordDis();  // whatever DisegnoSuSchermo says, as the arcs always were
