@@ -24,9 +24,4 @@ double SensoOrario();
 // otherwise. A missing file raises the runtime's error for the command's handler.
 bool ImportaSezioneDXF();
 
-// The tabs of the coordinate dialog frmCoord ("Coordinate").
-inline constexpr int kSchedaVertici = 0;
-inline constexpr int kSchedaNocciolo = 1;
-inline constexpr int kSchedaFerri = 2;
-
 }  // namespace dunor
