@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/avvio.h"
+#include "app/menu_sezioni.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
@@ -259,6 +260,7 @@ void Dunor::componi_pannello() {
 }
 
 void Dunor::collega_eventi() {
+    CollegaMenuSezioni(*this);
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };

@@ -1,0 +1,97 @@
+#include "app/menu_sezioni.h"
+
+#include <array>
+#include <string>
+
+#include "app/dunor.h"
+#include "common/records/stato_sezione.h"
+#include "common/stato_modulo.h"
+#include "modules/sections/servizi_sezioni.h"
+
+namespace dunor {
+
+namespace {
+
+struct VoceVerifica {
+    std::string_view nome, codice;
+    bool tensioni_ammissibili;  // the allowable-stress group; the others are the limit states
+};
+
+constexpr std::array<VoceVerifica, 9> kVociVerifiche{{
+    {"MNU_Verif_TA_PressoFlessione", "TA_PresFles", true},
+    {"MNU_Verif_TA_FlesTag", "TA_FlesTag", true},
+    {"MNU_Verif_TA_TagTor", "TA_TagTor", true},
+    {"MNU_Verif_SLU_Dominio", "SLU_Dominio", false},
+    {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles", false},
+    {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag", false},
+    {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor", false},
+    {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc", false},
+    {"MNU_Verif_SLE_Fessur", "SLE_Fessur", false},
+}};
+
+std::array<platform::Menu*, 9> voci_verifiche(Dunor& d) {
+    return {&d.MNU_Verif_TA_PressoFlessione, &d.MNU_Verif_TA_FlesTag,    &d.MNU_Verif_TA_TagTor,
+            &d.MNU_Verif_SLU_Dominio,        &d.MNU_Verif_SLU_PressoFlessione,
+            &d.MNU_Verif_SLU_FlesTag,        &d.MNU_Verif_SLU_TaglioTorsione,
+            &d.MNU_Verif_SLE_Esercizio,      &d.MNU_Verif_SLE_Fessur};
+}
+
+ConServiziSezioni* servizi_sezioni() {
+    return dynamic_cast<ConServiziSezioni*>(Modulo.FormModulo);
+}
+
+// One mark per group: the item is checked, the others of its group unchecked, those of the
+// other group keep theirs.
+void scelta_verifica(Dunor& d, std::size_t i) {
+    const auto voci = voci_verifiche(d);
+    const VoceVerifica& scelta = kVociVerifiche[i];
+    for (std::size_t k = 0; k < voci.size(); ++k)
+        if (kVociVerifiche[k].tensioni_ammissibili == scelta.tensioni_ammissibili)
+            voci[k]->SetChecked(k == i);
+    auto& sv = SezioneVerifica;
+    sv.TipoVerifica = std::string(scelta.codice);
+    (scelta.tensioni_ammissibili ? sv.UltimaVerificaTA : sv.UltimaVerificaSL) = sv.TipoVerifica;
+    if (ConServiziSezioni* s = servizi_sezioni()) s->GestioneControlli();
+}
+
+// The command word goes through the window's Tag, which gets its old value back afterwards.
+void invia(std::string_view parola, int scheda = -1) {
+    FinestraCalcolo* f = Modulo.FormModulo;
+    if (!f) return;
+    const std::string tag = f->Tag();
+    if (scheda >= 0)
+        if (ConServiziSezioni* s = servizi_sezioni()) s->SchedaCoordinate(scheda);
+    f->SetTag(std::string(parola));
+    f->CosaFare();
+    f->SetTag(tag);
+}
+
+}  // namespace
+
+std::string_view CodiceVerifica(std::string_view voce) {
+    for (const VoceVerifica& v : kVociVerifiche)
+        if (v.nome == voce) return v.codice;
+    return {};
+}
+
+void CollegaMenuSezioni(Dunor& d) {
+    const auto voci = voci_verifiche(d);
+    for (std::size_t i = 0; i < voci.size(); ++i) voci[i]->Click = [&d, i] { scelta_verifica(d, i); };
+    d.MNU_Modifica_coordVert.Click = [] { invia("ImmissioneCoord", kSchedaVertici); };
+    d.MNU_Modifica_coordFer.Click = [] { invia("ImmissioneCoord", kSchedaFerri); };
+    d.MNU_Modifica_coordNoc.Click = [] { invia("ImmissioneCoord", kSchedaNocciolo); };
+    d.MNU_Modifica_Ruota.Click = [] { invia("RuotaSez"); };
+    d.MNU_Modifica_Sposta.Click = [] { invia("SpostaInOrigine"); };
+    d.MNU_Modifica_Armatura.Click = [] { invia("Armatura"); };
+    d.MNU_SezTipo.Click = [] {
+        if (ConServiziSezioni* s = servizi_sezioni()) s->MostraSezioniTipo();
+        SezioneVerifica.ChiaveProfilo.clear();  // no longer a catalogue profile
+    };
+    d.MNU_File_Importa.Click = [] {
+        if (Modulo.IndiceModulo != 19) return;
+        invia("ImportaDXF");
+        invia("SpostaInOrigine");
+    };
+}
+
+}  // namespace dunor

@@ -1,0 +1,96 @@
+#include "app/menu_sezioni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/records/stato_sezione.h"
+#include "modules/sections/servizi_sezioni.h"
+#include "tests/app/programma_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+// The section window as the menus see it: it records what they call.
+class FinestraSezioniProva final : public FinestraBase, public ConServiziSezioni {
+public:
+    using FinestraBase::FinestraBase;
+    void GestioneControlli() override { chiamate().push_back("GestioneControlli:" + SezioneVerifica.TipoVerifica); }
+    void SchedaCoordinate(int scheda) override { chiamate().push_back("Scheda:" + std::to_string(scheda)); }
+    void MostraSezioniTipo() override { chiamate().push_back("frmSezTipo"); }
+};
+
+class MenuSezioni : public ProgrammaProva {
+protected:
+    void SetUp() override {
+        ProgrammaProva::SetUp();
+        registra<FinestraSezioniProva>(19);
+        avvia();
+        scegli_modulo(19);
+        finestra().SetTag("prima");
+        chiamate().clear();
+    }
+};
+
+TEST_F(MenuSezioni, OneMarkPerGroupAndTheLastCodeOfEachMethod) {
+    Dunor& d = dunor();
+    d.MNU_Verif_SLU_Dominio.click();
+    d.MNU_Verif_TA_FlesTag.click();
+    EXPECT_TRUE(d.MNU_Verif_SLU_Dominio.Checked());
+    EXPECT_TRUE(d.MNU_Verif_TA_FlesTag.Checked());
+    EXPECT_EQ(SezioneVerifica.TipoVerifica, "TA_FlesTag");
+    EXPECT_EQ(SezioneVerifica.UltimaVerificaSL, "SLU_Dominio");
+    EXPECT_EQ(SezioneVerifica.UltimaVerificaTA, "TA_FlesTag");
+    // Another limit-state item takes the mark of its group only.
+    d.MNU_Verif_SLE_Fessur.click();
+    EXPECT_FALSE(d.MNU_Verif_SLU_Dominio.Checked());
+    EXPECT_TRUE(d.MNU_Verif_SLE_Fessur.Checked());
+    EXPECT_TRUE(d.MNU_Verif_TA_FlesTag.Checked());
+    EXPECT_EQ(chiamate(), (std::vector<std::string>{"GestioneControlli:SLU_Dominio",
+                                                    "GestioneControlli:TA_FlesTag",
+                                                    "GestioneControlli:SLE_Fessur"}));
+}
+
+TEST_F(MenuSezioni, EveryItemPutsItsCode) {
+    const std::vector<std::pair<std::string, std::string>> attesi{
+        {"MNU_Verif_TA_PressoFlessione", "TA_PresFles"}, {"MNU_Verif_TA_FlesTag", "TA_FlesTag"},
+        {"MNU_Verif_TA_TagTor", "TA_TagTor"},            {"MNU_Verif_SLU_Dominio", "SLU_Dominio"},
+        {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles"}, {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag"},
+        {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor"},  {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc"},
+        {"MNU_Verif_SLE_Fessur", "SLE_Fessur"}};
+    for (const auto& [voce, codice] : attesi) EXPECT_EQ(CodiceVerifica(voce), codice) << voce;
+}
+
+// A command goes through the window's Tag, which holds what it held before afterwards.
+TEST_F(MenuSezioni, EditItemsSendTheirWordAndKeepTheTag) {
+    Dunor& d = dunor();
+    d.MNU_Modifica_Ruota.click();
+    d.MNU_Modifica_Sposta.click();
+    d.MNU_Modifica_Armatura.click();
+    d.MNU_Modifica_coordFer.click();
+    d.MNU_Modifica_coordNoc.click();
+    d.MNU_Modifica_coordVert.click();
+    EXPECT_EQ(finestra().Tag(), "prima");
+    EXPECT_EQ(chiamate(), (std::vector<std::string>{"CosaFare:RuotaSez", "CosaFare:SpostaInOrigine",
+                                                    "CosaFare:Armatura", "Scheda:2",
+                                                    "CosaFare:ImmissioneCoord", "Scheda:1",
+                                                    "CosaFare:ImmissioneCoord", "Scheda:0",
+                                                    "CosaFare:ImmissioneCoord"}));
+}
+
+TEST_F(MenuSezioni, StandardSectionsForgetTheCatalogueProfile) {
+    SezioneVerifica.ChiaveProfilo = "01-MNU_Profili_IPE";
+    dunor().MNU_SezTipo.click();
+    EXPECT_EQ(chiamate(), (std::vector<std::string>{"frmSezTipo"}));
+    EXPECT_EQ(SezioneVerifica.ChiaveProfilo, "");
+}
+
+TEST_F(MenuSezioni, ImportSendsImportThenMoveToTheOrigin) {
+    dunor().MNU_File_Importa.Click();
+    EXPECT_EQ(chiamate(), (std::vector<std::string>{"CosaFare:ImportaDXF", "CosaFare:SpostaInOrigine"}));
+    EXPECT_EQ(finestra().Tag(), "prima");
+}
+
+}  // namespace
+}  // namespace dunor::testing
