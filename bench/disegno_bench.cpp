@@ -8,11 +8,11 @@
 #include <string>
 
 #include "common/drawing/display_list.h"
-#include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "common/runtime/paths.h"
+#include "common/stato_percorsi.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Radice {
         dir = ::mkdtemp(t.data());
         ::setenv("DUNOR_ROOT", dir.c_str(), 1);
         std::filesystem::create_directories(rt::settings_dir());
-        ImpostaPercorsiDisegno({.PercorsoProgramma = [] { return std::string(DUNOR_DATA_DIR) + "/"; }});
+        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
     }
     ~Radice() {
         std::error_code ec;

@@ -2,40 +2,21 @@
 
 #include "common/runtime/errors.h"
 #include "common/runtime/paths.h"
+#include "common/stato_percorsi.h"
 
 namespace dunor {
-namespace {
-
-PercorsiDisegno& percorsi() {
-    static PercorsiDisegno p;
-    return p;
-}
-
-}  // namespace
-
-void ImpostaPercorsiDisegno(PercorsiDisegno p) { percorsi() = std::move(p); }
 
 std::string percorso_programma() {
-    const auto& f = percorsi().PercorsoProgramma;
-    const std::string s = f ? f() : std::string();
-    if (s.empty()) rt::raise(rt::kPathNotFound, "the program folder (PercorsoProgramma) is not set");
-    return s;
+    if (Percorsi.PercorsoProgramma.empty())
+        rt::raise(rt::kPathNotFound, "the program folder (PercorsoProgramma) is not set");
+    return Percorsi.PercorsoProgramma;
 }
 
-std::string percorso_config() {
-    const auto& f = percorsi().PercorsoConfig;
-    return f ? f() : "C:\\Dunor\\";
-}
+std::string percorso_config() { return Percorsi.PercorsoConfig.empty() ? "C:\\Dunor\\" : Percorsi.PercorsoConfig; }
 
-std::string percorso_lavori() {
-    const auto& f = percorsi().PercorsoLavori;
-    return f ? f() : "C:\\Dunor\\Lavori";
-}
+std::string percorso_lavori() { return Percorsi.PercorsoLavori.empty() ? "C:\\Dunor\\Lavori" : Percorsi.PercorsoLavori; }
 
-std::string nome_file_base() {
-    const auto& f = percorsi().NomeFileBase;
-    return f ? f() : "Senza Nome";
-}
+std::string nome_file_base() { return Percorsi.NomeFileBase; }
 
 std::string join_program_path(const std::string& folder, const std::string& name) {
     const bool windows = !folder.starts_with('/');

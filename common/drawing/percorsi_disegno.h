@@ -1,30 +1,17 @@
 #pragma once
-// The paths the drawing routines need. They belong to the program-wide paths (the program
-// folder, the settings folder, the working folder, the project's base name), which the main
-// window keeps; it hands them over here once, as functions, so that a later Open or Save As is
-// seen at once. Until it does, they are those of a program just started: the settings folder
-// "C:\Dunor\", the working folder "C:\Dunor\Lavori", the project "Senza Nome", and no program
-// folder (reading the stroke font then fails naming it).
+// The paths the drawing routines take from the program-wide paths (common/stato_percorsi.h),
+// with the values of a program just started where the main window has not set them yet: the
+// settings folder "C:\Dunor\", the working folder "C:\Dunor\Lavori". The program folder has no
+// such value: reading the stroke font without it fails naming it.
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace dunor {
 
-struct PercorsiDisegno {
-    std::function<std::string()> PercorsoProgramma = {};  // "Font.VET"
-    std::function<std::string()> PercorsoConfig = {};     // "Data.dis" (the program folder is read only)
-    std::function<std::string()> PercorsoLavori = {};     // its "\Doc" receives the DXF files
-    std::function<std::string()> NomeFileBase = {};       // the project's name without extension
-};
-
-// Each function left empty keeps its default.
-void ImpostaPercorsiDisegno(PercorsiDisegno percorsi);
-
-std::string percorso_programma();
-std::string percorso_config();
-std::string percorso_lavori();
-std::string nome_file_base();
+std::string percorso_programma();  // "Font.VET"
+std::string percorso_config();     // "Data.dis" (the program folder is read only)
+std::string percorso_lavori();     // its "\Doc" receives the DXF files
+std::string nome_file_base();      // the project's name without extension
 
 // A file inside a folder written either way ("C:\Dunor\" or "/home/x/Dunor"), on this system.
 std::filesystem::path file_in(const std::string& folder, const std::string& name);

@@ -72,11 +72,9 @@ struct StatoDisegno {
     std::unique_ptr<DxfWriter> FileDXF;
 
     // The view window last fitted by ZoomEstensioni (or set by a module's zoom): left X, top
-    // view Y, right X, bottom view Y. StampaDisegno prints it.
+    // view Y, right X, bottom view Y. StampaDisegno prints it. (The mouse drag and PanAttivo
+    // are in the mouse state, common/stato_mouse.h.)
     double ScalaX1 = 0, ScalaY1 = 0, ScalaX2 = 0, ScalaY2 = 0;
-    // The corners of the last mouse drag on the view, in view coordinates; a pan is awaited.
-    double XMouse1 = 0, YMouse1 = 0, XMouse2 = 0, YMouse2 = 0;
-    bool PanAttivo = false;
 };
 
 inline StatoDisegno Disegno;

@@ -9,6 +9,7 @@
 #include "common/runtime/errors.h"
 #include "common/runtime/files.h"
 #include "common/runtime/records.h"
+#include "common/stato_mouse.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
 
@@ -106,7 +107,7 @@ void ZoomEstensioni(FinestraDisegno& finestra) {
 
 void RidisegnaZoom() {
     auto& d = Disegno;
-    d.PanAttivo = false;
+    Mouse.PanAttivo = false;
     d.DisegnoSuSchermo = true;
     struct Fine {
         ~Fine() { Disegno.DisegnoSuSchermo = false; }
@@ -114,8 +115,8 @@ void RidisegnaZoom() {
     Clessidra clessidra;
     platform::Surface& pic = picture();
     pic.cls();
-    const double dx = d.XMouse2 - d.XMouse1;
-    const double dy = d.YMouse2 - d.YMouse1;
+    const double dx = Mouse.XMouse2 - Mouse.XMouse1;
+    const double dy = Mouse.YMouse2 - Mouse.YMouse1;
     const double left = pic.scale_left(), top = pic.scale_top();
     pic.scale(left - dx, top - dy, left + pic.scale_width() - dx, top + pic.scale_height() - dy);
     RidisegnaDaFile();

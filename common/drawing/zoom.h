@@ -20,7 +20,8 @@ void RidisegnaDaFile();
 // ScalaX1..ScalaY2 and redraws. Extents flat in X or in Y leave the view as it is.
 void ZoomEstensioni(FinestraDisegno& finestra);
 
-// Shifts the view by the drag (XMouse1, YMouse1) -> (XMouse2, YMouse2) and redraws.
+// Shifts the view by the drag (XMouse1, YMouse1) -> (XMouse2, YMouse2) of the mouse state and
+// redraws; PanAttivo is cleared.
 void RidisegnaZoom();
 
 // Prints the window's drawing on `stampante`, landscape, one page: the printer's scale is the

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "common/drawing/percorsi_disegno.h"
+#include "common/stato_percorsi.h"
 #include "common/runtime/paths.h"
 #include "common/stato.h"
 #include "tests/support/temp_root.h"
@@ -28,23 +28,22 @@ std::filesystem::path settings_folder() {
     return dir;
 }
 
-void DrawingTest::SetUp() {
+void DrawingTest::azzera_stato() {
     dunor::AzzeraStatoProgramma();
+    dunor::Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+    dunor::Percorsi.PercorsoConfig = "C:\\Dunor\\";
+    dunor::Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori";
+    dunor::Percorsi.NomeFileBase = "trave";
+}
+
+void DrawingTest::SetUp() {
+    azzera_stato();
     settings_folder();
     std::filesystem::create_directories(dunor::rt::map_path("C:\\Dunor\\Lavori\\Doc"));
-    dunor::ImpostaPercorsiDisegno({
-        .PercorsoProgramma = [] { return std::string(DUNOR_DATA_DIR) + "/"; },
-        .PercorsoConfig = [] { return std::string("C:\\Dunor\\"); },
-        .PercorsoLavori = [] { return std::string("C:\\Dunor\\Lavori"); },
-        .NomeFileBase = [] { return std::string("trave"); },
-    });
     ui.accept_ok_only_messages(true);
 }
 
-void DrawingTest::TearDown() {
-    dunor::ImpostaPercorsiDisegno({});
-    dunor::AzzeraStatoProgramma();
-}
+void DrawingTest::TearDown() { dunor::AzzeraStatoProgramma(); }
 
 std::ostream& operator<<(std::ostream& os, const Segmento& s) {
     return os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ") #" << std::hex << s.color << std::dec;

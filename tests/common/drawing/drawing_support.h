@@ -31,6 +31,8 @@ class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Back to a program just started, with the test's paths.
+    static void azzera_stato();
     platform::HeadlessBackend ui;
 };
 

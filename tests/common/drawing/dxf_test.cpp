@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/drawing/dxf.h"
-#include "common/drawing/percorsi_disegno.h"
+#include "common/stato_percorsi.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/runtime/errors.h"
@@ -168,8 +168,8 @@ TEST_F(Dxf, FileIsNamedAfterTheProjectsBaseName) {
         {"", "", false},
     };
     for (const Caso& c : casi) {
-        ImpostaPercorsiDisegno({.PercorsoLavori = [] { return std::string("C:\\Dunor\\Lavori\\"); },
-                                .NomeFileBase = [&] { return c.base; }});
+        Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori\\";
+        Percorsi.NomeFileBase = c.base;
         Disegno.PercorsoDXF.clear();
         Disegno.NumRecDis = 40;
         const std::size_t messaggi = ui.messages().size();
@@ -185,7 +185,8 @@ TEST_F(Dxf, FileIsNamedAfterTheProjectsBaseName) {
     }
     // A working folder given as this system's path joins with slashes; a missing "\Doc" is a bad path.
     const auto lavori = drawing_test::settings_folder() / "Altro";
-    ImpostaPercorsiDisegno({.PercorsoLavori = [&] { return lavori.string(); }});
+    Percorsi.PercorsoLavori = lavori.string();
+    Percorsi.NomeFileBase = "Senza Nome";
     EXPECT_FALSE(NomeFileDXF());
     std::filesystem::create_directories(lavori / "Doc");
     EXPECT_TRUE(NomeFileDXF());

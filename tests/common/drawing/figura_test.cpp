@@ -186,7 +186,7 @@ TEST_F(Figure, ReplayZoomPrintAndDxfShowTheSameFigure) {
     Disegno.DisegnoSuSchermo = true;
     figura();
     const Figura attesa = di(riferimento.ops());
-    AzzeraStatoProgramma();
+    azzera_stato();
 
     // 1. Recorded, then zoomed to extents: the view is the list replayed.
     ASSERT_TRUE(EseguiPassoDisegno(finestra, vista));
@@ -276,7 +276,7 @@ TEST_F(Figure, ReplayZoomPrintAndDxfShowTheSameFigure) {
     EXPECT_EQ(e, lettura.entities.size()) << "entities beyond the list";
 
     // The DXF drawn as a reader would draw it: the same figure as the view, text strokes included.
-    AzzeraStatoProgramma();
+    azzera_stato();
     platform::Surface resa(800, 600);
     resa.set_auto_redraw(true);
     resa.scale(vista.scale_left(), vista.scale_top(), vista.scale_left() + vista.scale_width(),

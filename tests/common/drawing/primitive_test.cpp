@@ -109,7 +109,7 @@ TEST_F(Primitive, SegmentExtentsTakeTheMarginOfWhereTheyWereMade) {
         double ymax;
     };
     for (const Caso& c : {Caso{"not recorded", false, 70}, Caso{"recorded", true, 60}}) {
-        AzzeraStatoProgramma();
+        azzera_stato();
         Disegno.PicDisegno = &pic;
         if (c.registra) IniziaPassoDisegno(pic);
         segmento(0, 0, 100, -50);
@@ -258,7 +258,7 @@ TEST_F(Primitive, TextExtentsAllowForTheTextAboveItsPoint) {
         double xmax, ymin, ymax;
     };
     for (const Caso& c : {Caso{10, 5, 10, -25, 0}, Caso{0, -30, 0, 0, 40}}) {
-        AzzeraStatoProgramma();
+        azzera_stato();
         Disegno.PicDisegno = &pic;
         Disegno.XTesto = c.x, Disegno.YTesto = c.y, Disegno.AltezzaTesto = 3, Disegno.TestoDis = "A";
         Testo();

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "common/drawing/display_list.h"
-#include "common/drawing/percorsi_disegno.h"
+#include "common/stato_percorsi.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
@@ -44,7 +44,7 @@ void scrivi_font(const std::map<int, Punti>& glifi, std::size_t records = 255) {
         bytes += w.bytes();
     }
     rt::replace_file(dir / "Font.VET", bytes);
-    ImpostaPercorsiDisegno({.PercorsoProgramma = [dir] { return dir.string() + "/"; }});
+    Percorsi.PercorsoProgramma = dir.string() + "/";
 }
 
 const Punti kA{{0, 0}, {5, 10}, {10, 0}, {kFine, 0}};                       // width 10

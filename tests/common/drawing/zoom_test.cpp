@@ -8,6 +8,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "common/runtime/errors.h"
+#include "common/stato_mouse.h"
 #include "platform/draw/print_target.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/support/temp_root.h"
@@ -164,8 +165,8 @@ TEST_F(Zoom, TextRecordsAloneDrawNothingAndTheLastWidthStays) {
 TEST_F(Zoom, PanFollowsTheDrag) {
     registra([] { Linea(); });
     pic.scale(0, 0, 100, 75);
-    Disegno.XMouse1 = 10, Disegno.YMouse1 = 10, Disegno.XMouse2 = 30, Disegno.YMouse2 = 0;
-    Disegno.PanAttivo = true;
+    Mouse.XMouse1 = 10, Mouse.YMouse1 = 10, Mouse.XMouse2 = 30, Mouse.YMouse2 = 0;
+    Mouse.PanAttivo = true;
     RidisegnaZoom();
     // The window moves 20 to the left and 10 down: the drawing shows 20 further right, 10 higher.
     EXPECT_EQ(pic.scale_left(), -20);
@@ -173,7 +174,7 @@ TEST_F(Zoom, PanFollowsTheDrag) {
     EXPECT_EQ(pic.scale_width(), 100);
     EXPECT_EQ(pic.scale_height(), 75);
     EXPECT_EQ(linee(pic.ops()).size(), 1u);
-    EXPECT_FALSE(Disegno.PanAttivo);
+    EXPECT_FALSE(Mouse.PanAttivo);
     EXPECT_FALSE(Disegno.DisegnoSuSchermo);
     EXPECT_EQ(ui.mouse_pointer(), 0);
 }
