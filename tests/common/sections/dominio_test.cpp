@@ -124,8 +124,7 @@ TEST(PuntoDominioMN, DeepNeutralAxisTendsToTheCentredResultantPastTheCap) {
     EXPECT_GT(p.N, p.Nmax);  // not capped
     EXPECT_NEAR(p.Nmax, m.Fcd * 1500 / 1.25 + As * m.Fyd, 1e-6 * p.Nmax);
     // At the height: the strain at (1 − εc2/εcu)·H is εc2.
-    const Punto h = punto(1, H, H);
-    (void)h;
+    punto(1, H, H);
     EXPECT_DOUBLE_EQ(RisultatiSLU.EpsCls, m.EpsCu);
 }
 

@@ -167,9 +167,8 @@ TEST_F(SezioneGenerica, DomainEnclosesThePairsThatPass) {
         dn.insert(dn.end(), n.begin(), n.end());
         dm.insert(dm.end(), m.begin(), m.end());
     }
-    // The cap closes the domain between the two sides.
-    const std::size_t fine_sopra = dn.size() / 2;
-    (void)fine_sopra;
+    // Side 1 up to the cap, then side −1 back down: the polygon closes across the cap and at the
+    // pure tension.
     int dentro_passa = 0, fuori_manca = 0;
     for (double N = -80000; N <= 200000; N += 20000)
         for (double M = -12000; M <= 12000; M += 1500) {
