@@ -90,7 +90,11 @@ void Main() {
 
 void TerminaProgramma() {
     if (g_programma) {
-        for (platform::Form* f : platform::Forms()) platform::Unload(*f);
+        try {
+            g_programma->dunor->TerminaEsecuzione();
+        } catch (...) {
+            // The windows go all the same.
+        }
     }
     g_programma.reset();
     ChiudiFileUscita();

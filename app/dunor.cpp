@@ -458,10 +458,9 @@ void Dunor::Form_Resize() {
         FinestraCalcolo* w = Modulo.FormModulo;
         platform::Control* c = w && Modulo.IndiceModulo != 0 ? w->ActiveControl() : nullptr;
         if (c) {
-            // The calculation windows work in pixels, the wall's in centimetres.
-            const double unita = Modulo.IndiceModulo == kModuloMuro ? 1440.0 / 2.54 : 15.0;
-            const double larghezza = w->Width() / unita;
-            const double altezza = (w->Height() - StatusBar1.height_twips()) / unita;
+            // In the window's own units: pixels for most windows, centimetres for the wall's.
+            const double larghezza = w->Width() / w->unit_twips_x();
+            const double altezza = (w->Height() - StatusBar1.height_twips()) / w->unit_twips_y();
             c->SetLeft((larghezza - c->Width()) / 2);
             c->SetTop((altezza - c->Height()) / 2);
         }
@@ -481,11 +480,11 @@ void Dunor::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 
 void Dunor::MNU_File_Uscita_Click() {
     if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) return;
-    termina();
+    TerminaEsecuzione();
 }
 
 // Ends the program: every window goes, without asking again.
-void Dunor::termina() {
+void Dunor::TerminaEsecuzione() {
     in_uscita_ = true;
     if (finestra_ && finestra_->loaded()) platform::Unload(*finestra_);
     Modulo.ModuloAperto = false;

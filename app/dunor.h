@@ -51,6 +51,8 @@ public:
     bool MNU_File_Salva_Click();
     bool MNU_File_SalvaCome_Click();
     void MNU_File_Uscita_Click();
+    // Ends the run: every window unloaded without any question, "Dunor.out" closed.
+    void TerminaEsecuzione();
     const std::string& file_scelto() const { return file_scelto_; }
 
     // ---- the main window's variables ----
@@ -184,7 +186,6 @@ private:
     // The module's window, made for a module that has one built; nullptr otherwise.
     std::unique_ptr<FinestraCalcolo> crea_finestra(int modulo);
     void chiudi_finestra_aperta();
-    void termina();
     // Project reading and writing of the file commands.
     std::unique_ptr<FinestraCalcolo> leggi_file_scelto(int modulo);
     bool salva_in(const std::string& cartella, const std::string& nome);

@@ -1,0 +1,292 @@
+// Opening modules from the "&Struttura" menu, the module toolbar and the wall drop-down; the
+// left panel laid out for each module; the inactive modules; the calculation-window contract.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "common/stato_metodo.h"
+#include "common/tabella_moduli.h"
+#include "tests/app/programma_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class Moduli : public ProgrammaProva {
+protected:
+    void SetUp() override {
+        ProgrammaProva::SetUp();
+        registra<FinestraCompleta>(1);
+        registra<FinestraCompleta>(2);
+        registra<FinestraCompleta>(12);
+        registra<FinestraMinima>(7);
+        registra<FinestraMinima>(19);
+        avvia();
+    }
+    std::vector<std::string> log_modulo() {
+        std::vector<std::string> r = righe(cartella_config() / "Dunor.log");
+        return std::vector<std::string>(r.begin() + 8, r.end());
+    }
+};
+
+TEST_F(Moduli, OpeningFromTheMenuShowsTheWindowAndLogsIt) {
+    scegli_modulo(2);
+    ASSERT_TRUE(Modulo.ModuloAperto);
+    EXPECT_EQ(Modulo.IndiceModulo, 2);
+    EXPECT_EQ(Modulo.FormModulo->Name(), "TraveCon");
+    EXPECT_TRUE(Modulo.FormModulo->shown());
+    EXPECT_EQ(dunor().ActiveForm(), Modulo.FormModulo);
+    EXPECT_EQ(Percorsi.EstensioneModulo, ".trc");
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "TRAVE CONTINUA");
+    EXPECT_TRUE(dunor().MNU_Struttura[2].Checked());
+    EXPECT_EQ(dunor().BarraModuli.Buttons(2).Value(), platform::tbrPressed);
+    EXPECT_EQ(dunor().MNU_Opz_Modulo.Caption(), "Opzioni Trave Continua");
+    EXPECT_EQ(dunor().BarraStrum.Buttons(20).ToolTipText(), "Opzioni Trave Continua");
+    for (platform::Menu* m : {&dunor().MNU_File_Nuovo, &dunor().MNU_File_Salva, &dunor().MNU_File_SalvaCome,
+                              &dunor().MNU_File_ChiudiMod, &dunor().MNU_Opzioni_SalvaINI, &dunor().MNU_Opz_Modulo})
+        EXPECT_TRUE(m->Enabled()) << m->display_name();
+    // A line of one carriage return and the time, then the module and the file.
+    const std::string log = rt::read_file(cartella_config() / "Dunor.log");
+    const std::size_t p = log.find("\r\n\r Time ");
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(log.substr(p + 17), "\r\nModulo aperto: \t\tTRAVE CONTINUA\r\nFile: \t\t\tSenza Nome(Dunor.ini)\r\n");
+    EXPECT_FALSE(Modulo.DatiModificati);
+}
+
+TEST_F(Moduli, ChoosingTheOpenModuleAgainChangesNothingAndAsksNothing) {
+    scegli_modulo(1);
+    modifica("7");
+    FinestraCalcolo* prima = Modulo.FormModulo;
+    scegli_modulo(1);
+    EXPECT_EQ(Modulo.FormModulo, prima);
+    EXPECT_TRUE(dunor().MNU_Struttura[1].Checked());
+    EXPECT_EQ(dunor().BarraModuli.Buttons(1).Value(), platform::tbrPressed);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_TRUE(Modulo.DatiModificati);
+}
+
+// The layout of the left panel by module: what shows and where it stands (twips in Picture2).
+struct CasoPannello {
+    int modulo;
+    std::set<std::string> mostrati;
+    std::vector<std::pair<std::string, double>> alti;
+};
+
+class Pannello : public Moduli, public ::testing::WithParamInterface<CasoPannello> {};
+
+TEST_P(Pannello, ShowsTheModulesOptions) {
+    const CasoPannello& c = GetParam();
+    if (c.modulo == 12) {
+        dunor().MNU_Struttura_muro[2].click();
+    } else {
+        dunor().BarraModuli.click_button(c.modulo);
+    }
+    std::set<std::string> mostrati;
+    for (platform::Control* k : std::initializer_list<platform::Control*>{
+             &dunor().Frame_Op_Metodo, &dunor().Frame_Op_Carichi, &dunor().Frame_Op_Tensioni, &dunor().Frame_CdC,
+             &dunor().Frame_Ante, &dunor().Check_InsArmature, &dunor().Check_UltimoImp, &dunor().chkFerriAttesa})
+        if (k->Visible()) mostrati.insert(k->Name());
+    EXPECT_EQ(mostrati, c.mostrati) << "module " << c.modulo;
+    for (const auto& [nome, alto] : c.alti)
+        EXPECT_EQ(dunor().control<platform::Control>(nome).top_twips(), alto) << "module " << c.modulo << " " << nome;
+}
+
+const std::set<std::string> kTrave = {"Frame_Op_Metodo",   "Frame_Op_Carichi", "Frame_Op_Tensioni",
+                                      "Frame_CdC",         "Frame_Ante",       "Check_InsArmature"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Moduli, Pannello,
+    ::testing::Values(
+        CasoPannello{1, kTrave,
+                     {{"Check_InsArmature", 4530}, {"Frame_CdC", 4980}, {"Frame_Op_Tensioni", 5790}, {"Frame_Op_Carichi", 6735}}},
+        CasoPannello{2,
+                     {"Frame_Op_Metodo", "Frame_Op_Carichi", "Frame_Op_Tensioni", "Frame_CdC", "Frame_Ante",
+                      "Check_InsArmature", "Check_UltimoImp"},
+                     {{"Check_InsArmature", 4350}, {"Check_UltimoImp", 4680}, {"Frame_Op_Carichi", 6735}}},
+        CasoPannello{3, {"Frame_Op_Metodo", "Frame_Op_Carichi", "Frame_Op_Tensioni", "Frame_Ante"},
+                     {{"Frame_Op_Tensioni", 4800}, {"Frame_Op_Carichi", 6135}, {"LB_avvisoCLS", 7560}}},
+        CasoPannello{6, {"Frame_Op_Metodo", "Frame_Op_Carichi", "Frame_Op_Tensioni", "Frame_Ante", "Check_InsArmature"},
+                     {{"Check_InsArmature", 4650}, {"Frame_Op_Tensioni", 5310}}},
+        CasoPannello{7, {"Frame_Op_Metodo", "Frame_Op_Tensioni", "Frame_Ante"},
+                     {{"Frame_Op_Tensioni", 4800}, {"LB_avvisoCLS", 6300}}},
+        CasoPannello{12, {"Frame_Op_Metodo", "Frame_Op_Tensioni", "Frame_Ante", "Check_InsArmature", "chkFerriAttesa"},
+                     {{"Frame_Op_Tensioni", 5100}, {"Check_InsArmature", 4440}, {"chkFerriAttesa", 4740}}},
+        CasoPannello{14, {}, {}}, CasoPannello{15, {"Frame_Ante"}, {}}, CasoPannello{18, {"Frame_Op_Metodo", "Frame_Op_Tensioni", "Frame_Ante"}, {}},
+        CasoPannello{19, {}, {}}),
+    [](const auto& info) { return "modulo_" + std::to_string(info.param.modulo); });
+
+TEST_F(Moduli, SwitchingFromTheBeamToTheFootingHidesTheBeamsOptions) {
+    scegli_modulo(2);
+    ASSERT_TRUE(dunor().Check_UltimoImp.Visible());
+    scegli_modulo(7);
+    EXPECT_EQ(Modulo.FormModulo->Name(), "PlintoDir");
+    EXPECT_FALSE(dunor().MNU_Struttura[2].Checked());
+    EXPECT_EQ(dunor().BarraModuli.Buttons(2).Value(), platform::tbrUnpressed);
+    for (platform::Control* k : std::initializer_list<platform::Control*>{
+             &dunor().Frame_Op_Carichi, &dunor().Frame_CdC, &dunor().Check_InsArmature, &dunor().Check_UltimoImp})
+        EXPECT_FALSE(k->Visible()) << k->Name();
+    EXPECT_EQ(chiamate(), std::vector<std::string>{"Chiudi"});  // the beam closed; no defaults block yet
+}
+
+TEST_F(Moduli, SectionModuleShowsItsMenusAndHasNoModuleOptions) {
+    scegli_modulo(19);
+    EXPECT_TRUE(dunor().MNU_Modifica.Visible());
+    EXPECT_TRUE(dunor().MNU_Verifiche.Visible());
+    EXPECT_TRUE(dunor().MNU_Sezioni.Visible());
+    EXPECT_FALSE(dunor().MNU_Opz_Modulo.Enabled());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(20).Enabled());
+    scegli_modulo(2);
+    EXPECT_FALSE(dunor().MNU_Verifiche.Visible());
+}
+
+// Modules whose window is not built yet answer as the inactive ones.
+TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
+    scegli_modulo(3);
+    ASSERT_EQ(messaggi(), std::vector<std::string>{"Modulo non attivo"});
+    EXPECT_EQ(ui.messages()[0].button_set(), platform::vbOKOnly);
+    EXPECT_FALSE(Modulo.ModuloAperto);
+    EXPECT_EQ(Modulo.IndiceModulo, 3);
+    EXPECT_EQ(Percorsi.EstensioneModulo, "");
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "SBALZO D'ANGOLO");
+    EXPECT_EQ(dunor().BarraModuli.Buttons(3).Value(), platform::tbrUnpressed);
+    EXPECT_FALSE(dunor().MNU_Struttura[3].Checked());
+    EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
+}
+
+TEST_F(Moduli, InactiveModulesAreHiddenFromTheMenuAndTheToolbar) {
+    for (int i = 1; i <= kNumeroModuli; ++i) {
+        const bool nascosto = i == 8 || i == 13 || i == 17 || i == 20;
+        EXPECT_EQ(dunor().MNU_Struttura[i].Visible(), !nascosto) << i;
+        EXPECT_EQ(dunor().BarraModuli.Buttons(i).Visible(), !nascosto) << i;
+    }
+    EXPECT_THROW(dunor().MNU_Struttura[8].click(), platform::UiError);
+}
+
+TEST_F(Moduli, WallKindFromTheSubmenuAndFromTheDropDown) {
+    dunor().MNU_Struttura_muro[3].click();
+    EXPECT_EQ(dunor().Tag(), "Muro di cantina");
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "MURO DI CANTINA");
+    EXPECT_TRUE(dunor().MNU_Struttura_muro[3].Checked());
+    EXPECT_TRUE(dunor().BarraStrum.Buttons(32).Visible());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(32).Enabled());
+    EXPECT_LT(dunor().BarraStrum.Buttons(33).Width(), 1);
+
+    dunor().BarraModuli.click_button_menu(12, 1);
+    EXPECT_EQ(dunor().Tag(), "Muro a gravità");
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "MURO A GRAVITÀ");
+    EXPECT_TRUE(dunor().MNU_Struttura_muro[1].Checked());
+    EXPECT_FALSE(dunor().MNU_Struttura_muro[3].Checked());
+    EXPECT_FALSE(dunor().chkFerriAttesa.Visible());  // a gravity wall has no starter bars
+    EXPECT_EQ(std::count(chiamate().begin(), chiamate().end(), "Chiudi"), 1);
+}
+
+TEST_F(Moduli, ModuleToolbarOpensAndReleasingTheOpenModulePressesItAgain) {
+    dunor().BarraModuli.click_button(1);
+    ASSERT_EQ(Modulo.IndiceModulo, 1);
+    EXPECT_TRUE(dunor().MNU_Struttura[1].Checked());
+    dunor().BarraModuli.click_button(1);
+    EXPECT_EQ(dunor().BarraModuli.Buttons(1).Value(), platform::tbrPressed);
+    EXPECT_TRUE(Modulo.ModuloAperto);
+    EXPECT_THROW(dunor().BarraModuli.click_button(13), platform::UiError);  // hidden
+}
+
+TEST_F(Moduli, ChiudiModuloGoesBackToNoModule) {
+    scegli_modulo(2);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_FALSE(Modulo.ModuloAperto);
+    EXPECT_EQ(Modulo.IndiceModulo, 0);
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.EstensioneModulo, "");
+    EXPECT_FALSE(dunor().Frame_Op_Metodo.Visible());
+    EXPECT_FALSE(dunor().MNU_Struttura[2].Checked());
+    EXPECT_EQ(dunor().BarraModuli.Buttons(2).Value(), platform::tbrUnpressed);
+    EXPECT_EQ(dunor().MNU_Opz_Modulo.Caption(), "Opzioni Modulo");
+    EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");
+    EXPECT_EQ(platform::Forms().size(), 1u);
+}
+
+TEST_F(Moduli, CloseButtonOfTheToolbarAlsoResetsItsButtons) {
+    dunor().MNU_Struttura_muro[2].click();
+    dunor().StatusBar1.Panels(5).SetText("SNAP ON");
+    dunor().BarraStrum.click_button(34);
+    EXPECT_FALSE(Modulo.ModuloAperto);
+    EXPECT_EQ(dunor().StatusBar1.Panels(5).Text(), "");
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(32).Visible());
+    EXPECT_EQ(dunor().BarraStrum.Buttons(33).Width(), 290);
+}
+
+// The left panel calls a member only on a window that has it; a window lacking it never gets
+// the call, because the panel hides what would make it.
+TEST_F(Moduli, MembersAWindowLacksAreNeverCalled) {
+    scegli_modulo(7);  // a window without OpzioneCarichi, AnalisiCarichi, Disabilita_Tasti, Anteprima …
+    EXPECT_FALSE(Modulo.FormModulo->ha(Membro::OpzioneCarichi));
+    EXPECT_FALSE(Modulo.FormModulo->ha(Membro::Anteprima));
+    EXPECT_THROW(dunor().Op_Carichi2.click(), platform::UiError);
+    EXPECT_THROW(dunor().chkFerriAttesa.click(), platform::UiError);
+    // The switches set from code reach no member of the window.
+    dunor().Op_Carichi2.SetValue(true);
+    dunor().Check_UltimoImp.SetValue(platform::vbChecked);
+    dunor().chkFerriAttesa.SetValue(platform::vbChecked);
+    dunor().CheckAnte.SetValue(platform::vbUnchecked);
+    dunor().CheckAnte.SetValue(platform::vbChecked);
+    dunor().OpzSL.click();
+    EXPECT_EQ(Metodo.ModoCarichi, 1);
+    EXPECT_EQ(Metodo.MetodoCalcolo, 1);
+    EXPECT_TRUE(chiamate().empty()) << "called on a window that lacks it: " << chiamate().front();
+}
+
+TEST_F(Moduli, LeftPanelSwitchesCallTheOpenWindow) {
+    scegli_modulo(2);
+    chiamate().clear();
+    dunor().OpzSL.click();
+    dunor().Op_Tensioni2.click();
+    dunor().Op_Carichi2.click();
+    dunor().Check_CdC.click();
+    dunor().Check_UltimoImp.click();
+    dunor().CheckAnte.click();  // unchecked: the preview is emptied and disabled
+    EXPECT_FALSE(dunor().Picture3.Enabled());
+    EXPECT_TRUE(dunor().Picture3.ops().empty());
+    dunor().CheckAnte.click();  // checked again: drawn again
+    EXPECT_EQ(chiamate(), (std::vector<std::string>{"OpzioneMetodo", "OpzioneTensioni", "OpzioneCarichi", "Anteprima",
+                                                    "Anteprima"}));
+    EXPECT_EQ(Metodo.MetodoCalcolo, 1);
+    EXPECT_EQ(Metodo.ModoTensioni, 1);
+    EXPECT_EQ(Metodo.ModoCarichi, 1);
+    EXPECT_TRUE(Metodo.AnalisiTutteCdC);
+    EXPECT_TRUE(Metodo.UltimoImpalcato);
+    // The run button saves the window's size and runs the calculation, which enables the results.
+    dunor().cmdElabora.click();
+    EXPECT_EQ(chiamate().back(), "Esegui");
+    EXPECT_FALSE(dunor().VistaInput);
+    EXPECT_TRUE(dunor().MNU_Vista_Diagram.Enabled());
+    EXPECT_EQ(dunor().LarghezzaFinestra, 15700);
+}
+
+TEST_F(Moduli, ResizeCentresTheActiveControlInInputModeAndKeepsTheSizeWithAResult) {
+    scegli_modulo(2);
+    FinestraBase& w = finestra();
+    w.SetScaleMode(platform::vbPixels);
+    w.Move(0, 0, 9000, 6000);
+    w.TXT_Dati[1].SetFocus();
+    w.TXT_Dati[1].set_geometry_twips(0, 0, 1500, 300);  // 100 pixels wide
+    dunor().resize(14000, 10000);
+    // Pixels: (9000/15 - 100) / 2 across.
+    EXPECT_DOUBLE_EQ(w.TXT_Dati[1].left_twips(), (9000.0 / 15 - 100) / 2 * 15);
+    EXPECT_FALSE(dunor().MNU_Vista_Diagram.Enabled());
+    dunor().cmdElabora.click();
+    const double larghezza = dunor().Width();
+    dunor().resize(8000, 6000);
+    EXPECT_EQ(dunor().Width(), larghezza);
+}
+
+TEST(ArgomentiAnalisi, PerModule) {
+    EXPECT_EQ(ArgomentiAnalisiCarichi(9), (std::vector<std::string>{"Ramp", "Pian"}));
+    EXPECT_EQ(ArgomentiAnalisiCarichi(10), (std::vector<std::string>{"Ramp", "Pian", "Forza"}));
+    EXPECT_EQ(ArgomentiAnalisiCarichi(16), std::vector<std::string>{"1"});
+    EXPECT_EQ(ArgomentiAnalisiCarichi(2), std::vector<std::string>{""});
+    for (int m : {7, 11, 12, 14, 15, 19}) EXPECT_TRUE(ArgomentiAnalisiCarichi(m).empty()) << m;
+}
+
+}  // namespace
+}  // namespace dunor::testing
