@@ -124,6 +124,7 @@ bool FinestraCalcolo::LeggiDefault() {
                                               std::to_string(f.lines_read()));
     } catch (...) {
         copia.ripristina();
+        DatiIniziali();
         throw;
     }
     return true;
@@ -146,6 +147,7 @@ void FinestraCalcolo::carica() {
             try {
                 LeggiProgetto(rt::map_path(cartella + "\\" + nome));
             } catch (const rt::Error&) {
+                DatiIniziali();
                 platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, "Dunor");
                 Percorsi.NomeFile = kSenzaNome;
                 Percorsi.NomeFileBase = kSenzaNome;

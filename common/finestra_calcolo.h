@@ -111,6 +111,9 @@ public:
     virtual void LetturaDati(rt::TextFileReader& f) = 0;
     // Shows the window's data in its controls; runs while FormCaricato is false.
     virtual void MostraDati() = 0;
+    // Puts the window's own starting values into its data (before any file is read, and after
+    // a reading that failed half-way).
+    virtual void DatiIniziali() = 0;
 
     // Reads a project file whole: the wall kind (module 12), the version line, the data and the
     // options. On any failure it raises the rt::Error (53 for a missing file) and leaves the
@@ -122,7 +125,8 @@ public:
 
     // Reads the window's block of "Dunor.ini" (data and options). False, with nothing changed,
     // when the file has no block for the window; an rt::Error when the block is short or
-    // malformed (nothing changed either). Windows call it for their "Nuovo" command.
+    // malformed: the program-wide options are as they were and the window's data are its
+    // starting values. Windows call it for their "Nuovo" command.
     bool LeggiDefault();
 
 protected:

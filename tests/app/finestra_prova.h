@@ -41,7 +41,7 @@ public:
     void CosaFare() override {
         chiamate().push_back("CosaFare:" + Tag());
         if (Tag() == "Nuovo") {
-            dati = {};
+            DatiIniziali();
             LeggiDefault();
             MostraDati();
         }
@@ -78,6 +78,7 @@ public:
         d.campate = static_cast<int>(f.read_decimal());
         dati = d;
     }
+    void DatiIniziali() override { dati = {}; }
     void MostraDati() override {
         TXT_Dati[0].SetText(rt_testo(dati.luce));
         TXT_Dati[1].SetText(dati.nome);
