@@ -164,7 +164,7 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
     const std::string percorso_lavori =
         cartella.empty() || stessa_cartella(cartella, Percorsi.PercorsoLavori) ? Percorsi.PercorsoLavori : cartella;
     crea_cartella(percorso_lavori);
-    const std::string mostrato = percorso_lavori + "\\" + nome;
+    const std::string mostrato = NelPercorso(percorso_lavori, nome);
     try {
         ScriviProgetto(rt::map_path(percorso_lavori) / nome);
     } catch (const rt::Error& e) {

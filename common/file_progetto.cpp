@@ -83,11 +83,16 @@ void ScriviProgetto(const std::filesystem::path& file) {
     f.close();
 }
 
+std::string NelPercorso(std::string_view cartella, std::string_view nome) {
+    const bool di_sistema = cartella.find('/') != std::string_view::npos && cartella.find('\\') == std::string_view::npos;
+    return std::string(cartella) + (di_sistema ? "/" : "\\") + std::string(nome);
+}
+
 void AggiornaCaptionFinestra() {
     if (!Modulo.FormModulo) return;
     const int i = Modulo.IndiceModulo;
     const std::string titolo = i >= 0 && i <= kNumeroModuli ? Modulo.TitoloModulo[static_cast<std::size_t>(i)] : "";
-    Modulo.FormModulo->SetCaption(titolo + " (" + Percorsi.PercorsoLavori + "\\" + Percorsi.NomeFile + ")");
+    Modulo.FormModulo->SetCaption(titolo + " (" + NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFile) + ")");
 }
 
 bool SalvaFile(std::string_view FileDaSalvare, std::string_view CosaSalva) {
@@ -100,10 +105,10 @@ bool SalvaFile(std::string_view FileDaSalvare, std::string_view CosaSalva) {
             nome = Percorsi.PercorsoConfig + std::string(FileDaSalvare);
             scrivi_default(*w, rt::map_path(nome));
         } else if (CosaSalva == "Armatura") {
-            nome = Percorsi.PercorsoLavori + "\\" + Percorsi.NomeFileBase + ".arm";
+            nome = NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm");
             scrivi_armatura(*w, rt::map_path(nome));
         } else {
-            nome = Percorsi.PercorsoLavori + "\\" + std::string(FileDaSalvare);
+            nome = NelPercorso(Percorsi.PercorsoLavori, FileDaSalvare);
             ScriviProgetto(rt::map_path(nome));
         }
     } catch (const rt::Error& e) {

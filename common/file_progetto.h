@@ -25,6 +25,9 @@ bool SalvaFile(std::string_view FileDaSalvare, std::string_view CosaSalva);
 void ScriviProgetto(const std::filesystem::path& file);
 // The message of a file that could not be written.
 std::string MessaggioScritturaFallita(std::string_view nome, int numero, std::string_view descrizione);
+// A file of a folder as the program shows it: "C:\Dunor\Lavori\trave1.trc" for the program's
+// own folders, "/home/ing/progetti/trave1.trc" for a folder of this system chosen in a dialog.
+std::string NelPercorso(std::string_view cartella, std::string_view nome);
 // The caption of the open window after a save: its title, " (", the folder, "\", the file, ")".
 void AggiornaCaptionFinestra();
 

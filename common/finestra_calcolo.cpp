@@ -1,6 +1,7 @@
 #include "common/finestra_calcolo.h"
 
 #include "common/comandi.h"
+#include "common/file_progetto.h"
 #include "common/materials/stato_materiali.h"
 #include "common/runtime/errors.h"
 #include "common/runtime/paths.h"
@@ -145,7 +146,7 @@ void FinestraCalcolo::carica() {
         if (progetto) {
             const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
             try {
-                LeggiProgetto(rt::map_path(cartella + "\\" + nome));
+                LeggiProgetto(rt::map_path(NelPercorso(cartella, nome)));
             } catch (const rt::Error&) {
                 DatiIniziali();
                 platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, "Dunor");

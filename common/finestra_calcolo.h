@@ -130,7 +130,8 @@ public:
     bool LeggiDefault();
 
 protected:
-    // The window's own load steps before its data are read and shown.
+    // The window's own load steps before its data are read and shown (the Load event itself is
+    // this class's: a window leaves Form::Load alone).
     virtual void Caricamento() {}
 
 private:

@@ -184,6 +184,19 @@ INSTANTIATE_TEST_SUITE_P(Risposte, Domanda,
                                            CasoDomanda{"Annulla", platform::vbCancel, false, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+TEST_F(Progetti, ClosingTheMainWindowAsksToo) {
+    trave_salvata();
+    modifica("9");
+    ui.answer_message(platform::vbCancel);
+    dunor().close();
+    EXPECT_TRUE(dunor().loaded());
+    EXPECT_TRUE(Modulo.ModuloAperto);
+    ui.answer_message(platform::vbNo);
+    dunor().close();
+    EXPECT_FALSE(dunor().loaded());
+    EXPECT_EQ(righe(lavori() / "trave1.trc")[1], " 7,5 ");
+}
+
 TEST_F(Progetti, YesOnAnUntitledProjectWhoseNameIsCancelledKeepsItOpen) {
     scegli_modulo(2);
     modifica("9");
@@ -289,7 +302,7 @@ TEST_F(Progetti, TheFolderOfTheFileChosenIsWhereItIsRead) {
     ui.answer_file_dialog((b / "p.trc").string());
     ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
     EXPECT_EQ(Percorsi.PercorsoLavori, b.string());
-    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (" + b.string() + "\\p.trc)");
+    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (" + (b / "p.trc").string() + ")");
     dunor().MNU_File_ChiudiMod.click();
     apri(b / "p.trc");
     EXPECT_EQ(finestra().dati.nome, "da B");
