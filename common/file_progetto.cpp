@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/blocchi.h"
 #include "common/finestra_calcolo.h"
 #include "common/runtime/errors.h"
 #include "common/runtime/paths.h"
@@ -31,37 +32,19 @@ void scrivi_armatura(FinestraCalcolo& w, const std::filesystem::path& file) {
 // The defaults block of the open window: the file copied line by line, the version line brought
 // up to date, the window's block replaced (or appended when there is none).
 void scrivi_default(FinestraCalcolo& w, const std::filesystem::path& file) {
-    std::vector<std::string> righe;
-    {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
-            rt::TextFileReader r(file);
-            while (!r.at_end()) righe.push_back(r.read_line());
-        }
-    }
-    const std::string intestazione = "***" + ChiaveBloccoIni(w.modulo(), tipo_muro());
+    std::error_code ec;
+    const std::vector<std::string> righe = std::filesystem::exists(file, ec) ? RigheDelFile(file) : std::vector<std::string>{};
     rt::TextFileWriter f(file);
-    bool scritto = false;
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        // Only the file's own version line is one; a data line that begins with "DUNOR" stays.
-        if (i == 0 && righe[i].rfind("DUNOR", 0) == 0) {
-            f.write_line("DUNOR " + Percorsi.VersioneProgramma);
-            continue;
-        }
-        f.write_line(righe[i]);
-        if (!scritto && righe[i] == intestazione) {
-            w.ScritturaDati(f);
-            w.SalvaConfigModulo(f);
-            scritto = true;
-            while (i + 1 < righe.size() && !IntestazioneBloccoIni(righe[i + 1])) ++i;
-        }
+    // Only the file's own version line is one; a data line that begins with "DUNOR" stays.
+    std::size_t da = 0;
+    if (righe.empty() || righe[0].rfind("DUNOR", 0) == 0) {
+        f.write_line("DUNOR " + Percorsi.VersioneProgramma);
+        da = righe.empty() ? 0 : 1;
     }
-    if (righe.empty()) f.write_line("DUNOR " + Percorsi.VersioneProgramma);
-    if (!scritto) {
-        f.write_line(intestazione);
+    CopiaSostituendoBlocco(f, righe, da, "***" + ChiaveBloccoIni(w.modulo(), tipo_muro()), IntestazioneBloccoIni, [&] {
         w.ScritturaDati(f);
         w.SalvaConfigModulo(f);
-    }
+    });
     f.close();
 }
 

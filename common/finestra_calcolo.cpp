@@ -1,5 +1,6 @@
 #include "common/finestra_calcolo.h"
 
+#include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/materials/stato_materiali.h"
@@ -89,40 +90,19 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
 
 bool FinestraCalcolo::LeggiDefault() {
     const std::filesystem::path file = rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni);
+    const std::vector<std::string> righe = RigheDelFile(file);
+    const std::string intestazione = "***" + ChiaveBloccoIni(modulo_, tipo_muro_principale());
+    // The block's end is found first, so that a short block cannot read into the next one.
+    const std::optional<Blocco> b = TrovaBlocco(righe, intestazione, 0, IntestazioneBloccoIni);
+    if (!b) return false;
     rt::TextFileReader f(file);
-    const std::string chiave = ChiaveBloccoIni(modulo_, tipo_muro_principale());
-    std::string versione;
-    std::size_t fine = 0;  // the line after the block: its end
-    bool trovato = false;
-    {
-        // Find the block and its end first, so that a short block cannot read into the next.
-        rt::TextFileReader g(file);
-        std::size_t n = 0;
-        while (!g.at_end()) {
-            const std::string riga = g.read_line();
-            ++n;
-            if (n == 1 && riga.rfind("DUNOR", 0) == 0) versione = riga;
-            if (!trovato && riga == "***" + chiave) {
-                trovato = true;
-                fine = std::string::npos;
-            } else if (trovato && fine == std::string::npos && IntestazioneBloccoIni(riga)) {
-                fine = n - 1;
-            }
-        }
-        if (trovato && fine == std::string::npos) fine = n;
-    }
-    if (!trovato) return false;
-    while (f.read_line() != "***" + chiave) {
-    }
+    while (f.lines_read() <= b->intestazione) f.read_line();
     const CopiaStatoLettura copia;
     try {
-        if (!versione.empty()) Percorsi.VersioneFile = versione;
+        if (!righe.empty() && righe[0].rfind("DUNOR", 0) == 0) Percorsi.VersioneFile = righe[0];
         LetturaDati(f);
         LeggiConfigModulo(f);
-        if (f.lines_read() > fine)
-            rt::raise(rt::kPastEndOfFile, "block ***" + chiave + " of \"" + file.string() + "\" ends at line " +
-                                              std::to_string(fine) + ", its reading went on to line " +
-                                              std::to_string(f.lines_read()));
+        ControllaFineBlocco(f, *b, intestazione);
     } catch (...) {
         copia.ripristina();
         DatiIniziali();

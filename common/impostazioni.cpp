@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/blocchi.h"
+#include "common/file_progetto.h"
 #include "common/finestra_calcolo.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
@@ -111,8 +113,7 @@ std::vector<std::string> righe_del_file(const std::filesystem::path& file, bool&
     std::vector<std::string> righe;
     valido = false;
     try {
-        rt::TextFileReader f(file);
-        while (!f.at_end()) righe.push_back(f.read_line());
+        righe = RigheDelFile(file);
         rt::TextFileReader g(file);
         leggi_generali(g);
         leggi_sl(g);
@@ -186,33 +187,13 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
     // The module's block, found with its end before the window reads, so that a short block
     // cannot read into the next one.
     const std::string intestazione = "***" + std::string(Modul);
-    std::size_t fine = 0;
-    bool trovato = false;
-    {
-        rt::TextFileReader h(file);
-        std::size_t n = 0;
-        while (!h.at_end()) {
-            const std::string riga = h.read_line();
-            if (++n <= kRigheGenerali) continue;
-            if (!trovato && riga == intestazione) {
-                trovato = true;
-                fine = 0;
-            } else if (trovato && fine == 0 && IntestazioneBloccoCfg(riga)) {
-                fine = n - 1;
-            }
-        }
-        if (trovato && fine == 0) fine = n;
-    }
-    if (trovato) {
-        while (f.read_line() != intestazione) {
-        }
+    const std::optional<Blocco> b = TrovaBlocco(RigheDelFile(file), intestazione, kRigheGenerali, IntestazioneBloccoCfg);
+    if (b) {
+        while (f.lines_read() <= b->intestazione) f.read_line();
         const StatoOpzioniModulo copia = OpzioniModulo;
         try {
             Modulo.FormModulo->LeggiConfigModulo(f);
-            if (f.lines_read() > fine)
-                rt::raise(rt::kPastEndOfFile, "block " + intestazione + " of \"" + file.string() + "\" ends at line " +
-                                                  std::to_string(fine) + ", its reading went on to line " +
-                                                  std::to_string(f.lines_read()));
+            ControllaFineBlocco(f, *b, intestazione);
         } catch (...) {
             OpzioniModulo = copia;
             throw;
@@ -255,26 +236,14 @@ bool SalvaConfig(std::string_view Modul) {
             while (i < righe.size() && !IntestazioneBloccoCfg(righe[i])) ++i;
             for (; i < righe.size(); ++i) w.write_line(righe[i]);
         } else {
-            const std::string intestazione = "***" + std::string(Modul);
-            bool scritto = false;
-            for (; i < righe.size(); ++i) {
-                w.write_line(righe[i]);
-                if (!scritto && righe[i] == intestazione) {
-                    if (Modulo.FormModulo) Modulo.FormModulo->SalvaConfigModulo(w);
-                    scritto = true;
-                    while (i + 1 < righe.size() && !IntestazioneBloccoCfg(righe[i + 1])) ++i;
-                }
-            }
-            if (!scritto && Modulo.FormModulo) {
-                w.write_line(intestazione);
-                Modulo.FormModulo->SalvaConfigModulo(w);
-            }
+            CopiaSostituendoBlocco(w, righe, i, "***" + std::string(Modul), IntestazioneBloccoCfg, [&] {
+                if (Modulo.FormModulo) Modulo.FormModulo->SalvaConfigModulo(w);
+            });
         }
         w.close();
         return true;
     } catch (const rt::Error& e) {
-        platform::MsgBox("Impossibile salvare il file " + Percorsi.PercorsoConfig + "Dunor.cfg." + "\r\n" + "Errore " +
-                             std::to_string(e.number()) + ": " + std::string(e.description()),
+        platform::MsgBox(MessaggioScritturaFallita(Percorsi.PercorsoConfig + "Dunor.cfg", e.number(), e.description()),
                          platform::vbExclamation, "Dunor");
         return false;
     }
