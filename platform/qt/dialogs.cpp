@@ -1,0 +1,148 @@
+// The open, save and print dialogs and the popup menus.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/runtime/paths.h"
+#include "platform/qt/views_kinds.h"
+#include "platform/ui/common_dialog.h"
+
+namespace platform {
+
+using namespace qt_detail;
+
+namespace {
+
+// "Trave continua (*.TRC)" with "*.trc" shows the description and finds the files whatever the
+// case of their extension (projects often come from systems that write it in capitals).
+QString name_filter(const FileFilter& f) {
+    QString desc = qstr(f.description).trimmed();
+    if (desc.endsWith(')')) {
+        qsizetype open = desc.lastIndexOf('(');
+        if (open > 0) desc = desc.left(open).trimmed();
+    }
+    QStringList pats;
+    for (const QString& p : qstr(f.pattern).split(';', Qt::SkipEmptyParts)) {
+        QString t = p.trimmed();
+        pats << t;
+        if (t.toLower() != t) pats << t.toLower();
+        if (t.toUpper() != t) pats << t.toUpper();
+    }
+    pats.removeDuplicates();
+    return desc + " (" + pats.join(' ') + ")";
+}
+
+// The program's own folders ("C:\Dunor\Lavori") are folders of this system.
+QString host_path(const std::string& path) {
+    if (path.empty()) return {};
+    return qstr(dunor::rt::map_path(path).string());
+}
+
+}  // namespace
+
+FileDialogAnswer QtBackend::file_dialog(const FileDialogRequest& r) {
+    QFileDialog dlg(QApplication::activeWindow());
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    bool open = r.kind == FileDialogRequest::Open;
+    dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(open && (r.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !(r.flags & cdlOFNOverwritePrompt));
+    dlg.setWindowTitle(r.title.empty() ? (open ? QStringLiteral("Apri") : QStringLiteral("Salva con nome")) : qstr(r.title));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
+    dlg.setLabelText(QFileDialog::Accept, open ? QStringLiteral("Apri") : QStringLiteral("Salva"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    QStringList filters;
+    for (const FileFilter& f : r.filters) filters << name_filter(f);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        int i = std::clamp(r.filter_index, 1, static_cast<int>(filters.size())) - 1;
+        dlg.selectNameFilter(filters[i]);
+    }
+    if (!r.default_ext.empty()) {
+        QString ext = qstr(r.default_ext);
+        if (ext.startsWith('.')) ext.remove(0, 1);
+        dlg.setDefaultSuffix(ext);
+    }
+    QString dir = host_path(r.initial_dir);
+    QString file = host_path(r.file_name);
+    if (!file.isEmpty() && QFileInfo(file).isAbsolute()) {
+        dlg.setDirectory(QFileInfo(file).absolutePath());
+        dlg.selectFile(QFileInfo(file).fileName());
+    } else {
+        if (!dir.isEmpty()) dlg.setDirectory(dir);
+        if (!file.isEmpty()) dlg.selectFile(file);
+    }
+    FileDialogAnswer a;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+        a.cancelled = true;
+        return a;
+    }
+    a.file_name = ustr(dlg.selectedFiles().first());
+    int index = static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
+    a.filter_index = index >= 0 ? index + 1 : 0;
+    return a;
+}
+
+PrintDialogAnswer QtBackend::print_dialog(const PrintDialogRequest& r) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (r.printer.rfind("pdf:", 0) == 0) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qstr(r.printer.substr(4)));
+    } else if (!r.printer.empty()) {
+        printer.setPrinterName(qstr(r.printer));
+    }
+    printer.setCopyCount(std::max(1, r.copies));
+    QPrintDialog dlg(&printer, QApplication::activeWindow());
+    dlg.setWindowTitle(QStringLiteral("Stampa"));
+    QAbstractPrintDialog::PrintDialogOptions opts = QAbstractPrintDialog::PrintToFile |
+                                                    QAbstractPrintDialog::PrintShowPageSize;
+    if (!(r.flags & cdlPDNoSelection)) opts |= QAbstractPrintDialog::PrintSelection;
+    if (!(r.flags & cdlPDNoPageNums)) opts |= QAbstractPrintDialog::PrintPageRange;
+    dlg.setOptions(opts);
+    if (r.flags & cdlPDSelection) dlg.setPrintRange(QAbstractPrintDialog::Selection);
+    PrintDialogAnswer a;
+    if (dlg.exec() != QDialog::Accepted) {
+        a.cancelled = true;
+        return a;
+    }
+    a.copies = std::max(1, printer.copyCount());
+    a.selection = dlg.printRange() == QAbstractPrintDialog::Selection;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        a.printer = "pdf:" + ustr(printer.outputFileName());
+    else
+        a.printer = ustr(printer.printerName());
+    return a;
+}
+
+Menu* QtBackend::popup_menu(Form& form, Menu& menu, float x, float y) {
+    auto* mv = d_->view_as<MenuView>(menu);
+    QMenu* qm = mv ? mv->submenu() : nullptr;
+    if (!qm) throw UiError("cannot show the popup menu " + menu.display_name() + ": it has no view");
+    QWidget* client = d_->form_client(form);
+    QPoint at = QCursor::pos();
+    if (client) {
+        double tx = (x - form.scale_origin_x()) * form.unit_twips_x();
+        double ty = (y - form.scale_origin_y()) * form.unit_twips_y();
+        at = client->mapToGlobal(QPoint(px(tx), px(ty)));
+    }
+    d_->in_popup = true;
+    QAction* chosen = nullptr;
+    {
+        struct Reset {
+            bool& f;
+            ~Reset() { f = false; }
+        } reset{d_->in_popup};
+        chosen = qm->exec(at);
+    }
+    if (!chosen) return nullptr;
+    for (auto& [c, v] : d_->views)
+        if (auto* item = dynamic_cast<MenuView*>(v.get()); item && item->action() == chosen) return &item->menu();
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#pragma once
+// Inside the desktop back end: the view of each component and the back end's state. Included by
+// platform/qt sources and by its tests only (it names Qt types).
+#include <QAction>
+#include <QEventLoop>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/ui/ui.h"
+
+class QMouseEvent;
+class QKeyEvent;
+
+namespace platform {
+
+namespace qt_detail {
+
+// Twips to pixels and back (15 twips a pixel).
+int px(double twips);
+double twips(int pixels);
+QString qstr(const std::string& s);
+std::string ustr(const QString& s);
+// A caption with the classic access-key marks ("&File") as a label shows it: marks taken away.
+QString without_access_keys(const std::string& caption);
+// The font of a control as Qt draws it, at 96 pixels an inch whatever the screen says, so that
+// text fits the twips the forms were laid out in.
+QFont qfont(const Font& font);
+// Text in a symbol font ("Symbol", "GreekS" ...) shows its letters as Greek ones.
+QString shown_text(const Font& font, const std::string& text);
+QColor qcolor(Color c);  // system colours resolved
+
+class View;
+
+}  // namespace qt_detail
+
+struct QtBackend::Impl : public QObject {
+    explicit Impl(QtBackend& owner, std::string application_name);
+    ~Impl() override;
+
+    QtBackend& owner;
+    std::string app_name;
+    std::unordered_map<const Component*, std::unique_ptr<qt_detail::View>> views;
+    // Widgets whose mouse input belongs to a view, and the form windows.
+    std::unordered_map<const QObject*, qt_detail::View*> mouse_targets;
+    std::unordered_map<const QObject*, Form*> windows;
+    struct ModalLoop {
+        Form* form;
+        QEventLoop* loop;
+    };
+    std::vector<ModalLoop> modal_loops;
+    QTimer ticker;           // the model's timers and the repaint of what was drawn meanwhile
+    bool in_popup = false;   // a popup menu is open: its items do not click themselves
+    int dispatch_depth = 0;
+
+    qt_detail::View* view(const Component& c) const;
+    template <class V>
+    V* view_as(const Component& c) const {
+        return dynamic_cast<V*>(view(c));
+    }
+    // The widget that the children of a container sit in.
+    QWidget* container_widget(Container& container) const;
+    QWidget* form_client(const Form& form) const;
+
+    // Runs one piece of user input into the model. The model refuses what no user could do
+    // (UiError: the widget showed something the model does not hold), and the program's own
+    // handlers may fail; neither may end the program: the failure is told and the work goes on.
+    void dispatch(const std::function<void()>& input);
+    // What the model changed without telling (drawing on pictures, large documents) is shown.
+    void serve();
+    void quit_modal_loops();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool route_key(QWidget* receiver, QKeyEvent* event);
+};
+
+namespace qt_detail {
+
+using Impl = QtBackend::Impl;
+
+class View {
+public:
+    View(Impl& impl, Component& component) : impl_(impl), component_(component) {}
+    virtual ~View() = default;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    Component& component() const { return component_; }
+    // The outer widget (nullptr for menus, timers and dialogs).
+    virtual QWidget* widget() const { return nullptr; }
+    // Where the controls that sit in this one go (a tab control: the page's widget).
+    virtual QWidget* children_widget(const Container& /*which*/) const { return widget(); }
+    virtual void update(Prop prop) = 0;
+    // Called when the back end serves events: show what changed without a notice.
+    virtual void serve() {}
+    // Mouse input on one of the view's widgets; true when the view took it.
+    virtual bool mouse(QWidget* /*receiver*/, QMouseEvent* /*event*/) { return false; }
+
+protected:
+    Impl& impl_;
+    Component& component_;
+};
+
+// Made in views.cpp: the view of any component, by its kind.
+std::unique_ptr<View> make_view(Impl& impl, Component& component);
+
+// The mouse as the model counts it.
+int mouse_button(Qt::MouseButton b);
+int mouse_buttons(Qt::MouseButtons b);
+int shift_state(Qt::KeyboardModifiers m);
+// A key as the model's key codes name it (0 when none does).
+int key_code(int qt_key, Qt::KeyboardModifiers m);
+
+}  // namespace qt_detail
+
+// For tests: the widget that shows a component, and the action of a menu item.
+QWidget* qt_widget(const Component& component);
+QAction* qt_action(const Menu& menu);
+QMenu* qt_menu(const Menu& menu);
+// The window of a form (a QMainWindow for top-level forms, a QMdiSubWindow for MDI children).
+QWidget* qt_window(const Form& form);
+// The widget of a tool button or a status-bar panel.
+QWidget* qt_toolbar_button(const Toolbar& bar, int index);
+QWidget* qt_status_panel(const StatusBar& bar, int index);
+
+}  // namespace platform

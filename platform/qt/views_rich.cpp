@@ -1,0 +1,266 @@
+// The rich-text box: the document shown formatted (fonts, sizes, bold, italic, underline,
+// colours, raised and lowered runs, Symbol-font runs as Greek letters, paragraph alignment and
+// indents, tab stops, table rows with their cell widths and borders, pictures), with the model's
+// selection, and the user's selection made with the mouse fed back.
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+#include "platform/qt/views_kinds.h"
+#include "platform/qt_bridge.h"
+
+namespace platform::qt_detail {
+
+namespace {
+
+bool is_symbol(const CharFormat& f) {
+    if (f.charset == 2) return true;
+    QString n = qstr(f.font_name).toLower();
+    return n == "symbol" || n == "greeks" || n == "supergreek" || n == "universalmath1 bt";
+}
+
+QTextCharFormat char_format(const CharFormat& f) {
+    QTextCharFormat cf;
+    Font font;
+    font.name = is_symbol(f) ? "Liberation Serif" : f.font_name;
+    font.size = f.size_twips / 20.0;
+    font.bold = f.bold;
+    font.italic = f.italic;
+    font.underline = f.underline;
+    cf.setFont(qfont(font));
+    cf.setForeground(qcolor(f.color));
+    if (f.offset_twips != 0 && f.size_twips > 0) cf.setBaselineOffset(100.0 * f.offset_twips / f.size_twips);
+    return cf;
+}
+
+QString run_text(const CharFormat& f, const std::string& text) {
+    QString q = qstr(text);
+    if (!is_symbol(f)) return q;
+    QString out;
+    for (char32_t c : q.toUcs4()) {
+        char32_t u = symbol_to_unicode(c);
+        out += QString::fromUcs4(&u, 1);
+    }
+    return out;
+}
+
+QTextBlockFormat block_format(const ParaFormat& p) {
+    QTextBlockFormat bf;
+    switch (p.alignment) {
+        case Alignment::Right: bf.setAlignment(Qt::AlignRight); break;
+        case Alignment::Center: bf.setAlignment(Qt::AlignHCenter); break;
+        case Alignment::Justify: bf.setAlignment(Qt::AlignJustify); break;
+        default: bf.setAlignment(Qt::AlignLeft); break;
+    }
+    bf.setLeftMargin(px(p.left_indent));
+    bf.setRightMargin(px(p.right_indent));
+    bf.setTextIndent(px(p.first_line_indent));
+    QList<QTextOption::Tab> tabs;
+    for (int t : p.tabs) tabs << QTextOption::Tab(px(t), QTextOption::LeftTab);
+    bf.setTabPositions(tabs);
+    return bf;
+}
+
+}  // namespace
+
+RichTextView::RichTextView(Impl& impl, RichTextBox& box) : ControlView(impl, box, new QTextEdit) {
+    auto* e = static_cast<QTextEdit*>(widget());
+    e->setReadOnly(true);
+    e->setUndoRedoEnabled(false);
+    e->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    e->setContextMenuPolicy(Qt::NoContextMenu);
+    e->viewport()->setFocusPolicy(Qt::NoFocus);
+    e->setCursorWidth(2);
+    take_mouse(e->viewport(), false);
+    QObject::connect(e, &QTextEdit::selectionChanged, [this] { selection_from_widget(); });
+    QObject::connect(e, &QTextEdit::cursorPositionChanged, [this] { selection_from_widget(); });
+}
+
+int RichTextView::to_widget(long pos) const {
+    if (positions_.empty()) return 0;
+    pos = std::clamp<long>(pos, 0, static_cast<long>(positions_.size()) - 1);
+    return positions_[static_cast<std::size_t>(pos)];
+}
+
+long RichTextView::to_model(int pos) const {
+    auto it = std::upper_bound(positions_.begin(), positions_.end(), pos);
+    if (it == positions_.begin()) return 0;
+    return static_cast<long>(it - positions_.begin()) - 1;
+}
+
+void RichTextView::rebuild() {
+    auto* e = static_cast<QTextEdit*>(widget());
+    if (!e) return;
+    Updating u(updating_);
+    int scroll = e->verticalScrollBar()->value();
+    QTextDocument* doc = e->document();
+    doc->clear();
+    doc->setDocumentMargin(4);
+    QTextCursor cur(doc);
+    positions_.clear();
+    std::vector<RichParagraph> paras = box().document().paragraphs();
+    bool reuse_block = true;  // the document's first block, or the one Qt leaves after a table
+    int picture_no = 0;
+    auto put_text = [&](const RichRun& run) {
+        QString t = run_text(run.format, run.text);
+        int start = cur.position(), offset = 0;
+        for (char32_t c : t.toUcs4()) {
+            positions_.push_back(start + offset);
+            offset += c > 0xFFFF ? 2 : 1;
+        }
+        cur.insertText(t, char_format(run.format));
+    };
+    auto put_picture = [&](const RichRun& run) {
+        positions_.push_back(cur.position());
+        const Picture& pic = *run.picture;
+        int w = std::max(1, px(pic.width_twips)), h = std::max(1, px(pic.height_twips));
+        QImage img = pic.image.empty() ? QImage(w, h, QImage::Format_RGB32) : to_qimage(pic.image);
+        if (pic.image.empty()) img.fill(QColor(0xD0, 0xD0, 0xD0));
+        QString name = QStringLiteral("dunor-picture:%1").arg(++picture_no);
+        doc->addResource(QTextDocument::ImageResource, QUrl(name), img);
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(w);
+        f.setHeight(h);
+        cur.insertImage(f);
+    };
+    for (std::size_t pi = 0; pi < paras.size(); ++pi) {
+        const RichParagraph& para = paras[pi];
+        QTextBlockFormat bf = block_format(para.format);
+        if (reuse_block) cur.setBlockFormat(bf);
+        else cur.insertBlock(bf);
+        reuse_block = false;
+        if (para.format.row) {
+            const RowFormat& row = *para.format.row;
+            int cells = static_cast<int>(row.cells.size());
+            int ends = 0;
+            for (const RichRun& r : para.runs) ends += r.kind == RichRun::Kind::CellEnd;
+            cells = std::max({1, cells, ends});
+            QTextTableFormat tf;
+            QList<QTextLength> widths;
+            int left = 0;
+            bool borders = row.top.on || row.bottom.on || row.left.on || row.right.on;
+            for (int i = 0; i < cells; ++i) {
+                int edge = i < static_cast<int>(row.cells.size()) ? row.cells[i].right_edge : left + 1440;
+                widths << QTextLength(QTextLength::FixedLength, std::max(4, px(edge - left)));
+                left = edge;
+                if (i < static_cast<int>(row.cells.size())) {
+                    const CellFormat& c = row.cells[i];
+                    borders = borders || c.top.on || c.bottom.on || c.left.on || c.right.on;
+                }
+            }
+            tf.setColumnWidthConstraints(widths);
+            tf.setCellSpacing(0);
+            tf.setCellPadding(std::max(1, px(row.gap_twips)));
+            tf.setBorder(borders ? 1 : 0);
+            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            tf.setBorderCollapse(true);
+            tf.setLeftMargin(px(row.left_twips));
+            tf.setAlignment(row.alignment == Alignment::Center ? Qt::AlignHCenter
+                            : row.alignment == Alignment::Right ? Qt::AlignRight
+                                                                : Qt::AlignLeft);
+            QTextTable* table = cur.insertTable(1, cells, tf);
+            int cell = 0;
+            cur = table->cellAt(0, 0).firstCursorPosition();
+            for (const RichRun& r : para.runs) {
+                switch (r.kind) {
+                    case RichRun::Kind::CellEnd:
+                        positions_.push_back(cur.position());
+                        if (++cell < cells) cur = table->cellAt(0, cell).firstCursorPosition();
+                        break;
+                    case RichRun::Kind::Text: put_text(r); break;
+                    case RichRun::Kind::Picture: put_picture(r); break;
+                    case RichRun::Kind::LineBreak:
+                        positions_.push_back(cur.position());
+                        cur.insertText(QString(QChar::LineSeparator));
+                        break;
+                }
+            }
+            cur = table->lastCursorPosition();
+            cur.movePosition(QTextCursor::NextBlock);
+            reuse_block = true;
+        } else {
+            for (const RichRun& r : para.runs) {
+                switch (r.kind) {
+                    case RichRun::Kind::Text: put_text(r); break;
+                    case RichRun::Kind::Picture: put_picture(r); break;
+                    case RichRun::Kind::LineBreak:
+                        positions_.push_back(cur.position());
+                        cur.insertText(QString(QChar::LineSeparator));
+                        break;
+                    case RichRun::Kind::CellEnd:
+                        positions_.push_back(cur.position());
+                        cur.insertText(QStringLiteral("\t"));
+                        break;
+                }
+            }
+        }
+        if (pi + 1 < paras.size()) {
+            // CR LF: both stand where the paragraph ends.
+            positions_.push_back(cur.position());
+            positions_.push_back(cur.position());
+        }
+    }
+    positions_.push_back(cur.position());
+    dirty_ = false;
+    selection_dirty_ = true;
+    e->verticalScrollBar()->setValue(scroll);
+}
+
+void RichTextView::apply_selection() {
+    auto* e = static_cast<QTextEdit*>(widget());
+    if (!e) return;
+    Updating u(updating_);
+    RichTextBox& b = box();
+    QTextCursor c(e->document());
+    int end = static_cast<int>(e->document()->characterCount()) - 1;
+    c.setPosition(std::clamp(to_widget(b.SelStart()), 0, end));
+    c.setPosition(std::clamp(to_widget(b.SelStart() + b.SelLength()), 0, end), QTextCursor::KeepAnchor);
+    e->setTextCursor(c);
+    e->ensureCursorVisible();
+    selection_dirty_ = false;
+}
+
+void RichTextView::selection_from_widget() {
+    if (updating_ || dirty_) return;
+    auto* e = static_cast<QTextEdit*>(widget());
+    RichTextBox& b = box();
+    QTextCursor c = e->textCursor();
+    long s = to_model(c.selectionStart()), t = to_model(c.selectionEnd());
+    if (s == b.SelStart() && t - s == b.SelLength()) return;
+    Updating u(updating_);
+    impl_.dispatch([&] {
+        b.SetSelStart(s);
+        b.SetSelLength(t - s);
+    });
+}
+
+void RichTextView::update(Prop prop) {
+    auto* e = static_cast<QTextEdit*>(widget());
+    if (!e) return;
+    switch (prop) {
+        case Prop::Content: dirty_ = true; break;
+        case Prop::Text:
+            if (!updating_) selection_dirty_ = true;
+            break;
+        case Prop::Color: {
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Base, qcolor(control().BackColor()));
+            e->setPalette(pal);
+            return;
+        }
+        default: break;
+    }
+    ControlView::update(prop);
+}
+
+void RichTextView::serve() {
+    if (dirty_) rebuild();
+    if (selection_dirty_) apply_selection();
+}
+
+}  // namespace platform::qt_detail

@@ -1,0 +1,60 @@
+#pragma once
+// What the desktop back end's tests share: the application object made before anything is
+// drawn, real mouse and key input sent to the widgets, waiting for the event loop, and a "desk":
+// a user who acts through one back end or the other, so that one scenario runs on both.
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace platform::testing {
+
+// Serves the event loop for ms milliseconds.
+void pump(int ms = 30);
+// Serves the event loop until pred holds (true) or ms pass (false).
+bool wait_until(const std::function<bool()>& pred, int ms = 3000);
+// A real mouse action on a widget, as the window system delivers it.
+void press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+void move(QWidget* w, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers m = {});
+void click(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+void double_click(QWidget* w, QPoint at);
+void click(QWidget* w);  // at its centre
+// Keys to the window that has the focus widget w.
+void key(QWidget* w, int qt_key, Qt::KeyboardModifiers m = {}, const QString& text = {});
+void type_text(QWidget* w, const QString& text);
+// When a modal widget (a message box, a file dialog) comes up, act on it.
+void when_modal(std::function<void(QWidget*)> act);
+
+// A user at the desk.
+class Desk {
+public:
+    virtual ~Desk() = default;
+    virtual std::string name() const = 0;
+    virtual void click(Control& c) = 0;
+    virtual void double_click(Control& c) = 0;
+    // The control has the focus already (clicked or tabbed to).
+    virtual void type(Control& c, const std::string& text) = 0;
+    virtual void press_key(Control& c, int vb_key, int shift = 0) = 0;
+    virtual void pick(ComboBox& c, int index) = 0;  // opens the list, picks an item
+    virtual void click_menu(Menu& item) = 0;
+    virtual void click_button(Toolbar& bar, int index) = 0;
+    virtual void click_button_menu(Toolbar& bar, int index, int item) = 0;
+    virtual void double_click_panel(StatusBar& bar, int index) = 0;
+    virtual void select_tab(TabControl& tabs, int index) = 0;
+    virtual void click_cell(Grid& grid, int row, int col) = 0;
+    // A drag with the left button through points in twips from the control's corner.
+    virtual void drag(Control& c, const std::vector<QPoint>& twips) = 0;
+    virtual void close(Form& f) = 0;
+    // Lets the back end show what the model changed.
+    virtual void settle() {}
+};
+
+std::unique_ptr<Desk> make_desk(const std::string& name);
+
+}  // namespace platform::testing
