@@ -264,6 +264,11 @@ void Dunor::collega_eventi() {
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
     QueryUnload = [this](int& Cancel, int UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
+    // Every other window of the program goes with the main window.
+    Unload = [this](int&) {
+        for (platform::Form* f : platform::Forms())
+            if (f != this && !f->MDIChild()) platform::Unload(*f);
+    };
     Picture1.MouseMove = [](int, int, float, float) { ScriviBarraStato(""); };
 
     MNU_Struttura.on(&platform::Menu::Click, [this](int Index) { MNU_Struttura_Click(Index); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "common/servizi_principale.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_array.h"
@@ -21,7 +22,7 @@ namespace dunor {
 // The answer to "Salvare le modifiche in: …".
 enum class EsitoSalvataggio { NienteDaSalvare, Salvato, NonSalvato, Annullato };
 
-class Dunor final : public platform::MdiForm {
+class Dunor final : public platform::MdiForm, public ServiziPrincipale {
 public:
     Dunor();
     ~Dunor() override;
@@ -34,7 +35,7 @@ public:
     // Opens the module of NomeFile's extension with the window that already read the file.
     void ApriModuloDaFile(std::unique_ptr<FinestraCalcolo> letta);
     void AbilitaOpzioni();
-    void DisattivaControlli();
+    void DisattivaControlli() override;
     void MNU_Struttura_Click(int Index);
     // "Chiudi &Modulo". False when the user cancelled the save question.
     bool ChiudiModulo();

@@ -5,6 +5,7 @@
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
 
 namespace dunor {
 
@@ -116,6 +117,20 @@ void ScriviBarraStato(std::string_view testo) {
 
 namespace dunor {
 
-void SvuotaAnteprima() {}
+void SvuotaAnteprima() {
+    if (!Modulo.FinestraPrincipale) return;
+    if (auto* anteprima = dynamic_cast<platform::PictureBox*>(Modulo.FinestraPrincipale->find("Picture3"))) {
+        anteprima->cls();
+        anteprima->SetPicture({});
+    }
+}
+
+}  // namespace dunor
+
+#include "common/servizi_principale.h"
+
+namespace dunor {
+
+ServiziPrincipale* Principale() { return dynamic_cast<ServiziPrincipale*>(Modulo.FinestraPrincipale); }
 
 }  // namespace dunor

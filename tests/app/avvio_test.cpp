@@ -249,6 +249,8 @@ TEST_F(Avvio, AboutBoxShowsTheVersionAndOkHidesIt) {
     EXPECT_EQ(caricamenti, 2);
     EXPECT_TRUE(programma().info->loaded());  // hidden, not unloaded
     ui.verify_script_used();
+    dunor().close();  // the main window takes every window with it
+    EXPECT_TRUE(platform::Forms().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/tabella_moduli.h"
 #include "tests/app/programma_prova.h"
@@ -204,6 +205,19 @@ TEST_F(Moduli, ChiudiModuloGoesBackToNoModule) {
     EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
     EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");
     EXPECT_EQ(platform::Forms().size(), 1u);
+}
+
+// The steel-elements window, closing itself, hides the left panel through the main window.
+TEST_F(Moduli, WindowsReachTheMainWindowsServices) {
+    scegli_modulo(2);
+    ASSERT_NE(Principale(), nullptr);
+    Principale()->DisattivaControlli();
+    EXPECT_FALSE(dunor().Frame_Op_Metodo.Visible());
+    EXPECT_FALSE(dunor().MNU_Struttura[2].Checked());
+    dunor().CheckAnte.SetEnabled(true);
+    dunor().Picture3.line(0, 0, 100, 100);
+    Modulo.FormModulo->Chiudi();  // the contract's closing clears the preview
+    EXPECT_TRUE(dunor().Picture3.ops().empty());
 }
 
 TEST_F(Moduli, CloseButtonOfTheToolbarAlsoResetsItsButtons) {
