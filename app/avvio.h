@@ -21,7 +21,8 @@ struct Programma {
     std::unique_ptr<FormInfo> info;
 };
 
-// The running program's windows; a UiError-free nullptr-safe check is programma_avviato().
+// The running program's windows (made at the first call); programma_avviato() says whether
+// they exist yet.
 Programma& programma();
 bool programma_avviato();
 

@@ -80,6 +80,7 @@ public:
     }
     void DatiIniziali() override { dati = {}; }
     void MostraDati() override {
+        caricato_in_mostra = Modulo.FormCaricato;
         TXT_Dati[0].SetText(rt_testo(dati.luce));
         TXT_Dati[1].SetText(dati.nome);
         TXT_Dati[2].SetText(std::to_string(dati.campate));
@@ -92,6 +93,7 @@ public:
     }
 
     DatiProva dati;
+    bool caricato_in_mostra = true;  // FormCaricato while MostraDati ran
     platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati", 0, 2};
 
 private:

@@ -50,6 +50,10 @@ TEST_F(Moduli, OpeningFromTheMenuShowsTheWindowAndLogsIt) {
     const std::size_t p = log.find("\r\n\r Time ");
     ASSERT_NE(p, std::string::npos);
     EXPECT_EQ(log.substr(p + 17), "\r\nModulo aperto: \t\tTRAVE CONTINUA\r\nFile: \t\t\tSenza Nome(Dunor.ini)\r\n");
+    // The load fills the boxes with FormCaricato false, so their Change events alter nothing.
+    EXPECT_FALSE(finestra().caricato_in_mostra);
+    EXPECT_TRUE(Modulo.FormCaricato);
+    EXPECT_EQ(finestra().TXT_Dati[1].Text(), "Trave");
     EXPECT_FALSE(Modulo.DatiModificati);
 }
 
