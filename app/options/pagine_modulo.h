@@ -1,0 +1,85 @@
+#pragma once
+// The module pages of the options dialog: for each module that has options, a tab control
+// SSTab1(i) (i the module index) built from a few recurring frames (diameters, anchorages, text
+// heights, finishes, masonry) with captions worded per module. Every control of page i carries
+// the index i (txtFiMinPrinc(2) is the principal diameter of the continuous beam's page). The
+// controls edit a copy of the stored options, which the dialog commits on OK.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/stato_opzioni.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/image_combo.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+// What a module page edits: the stored module options and the load type of the finishes.
+struct OpzioniPagina {
+    StatoOpzioniModulo opzioni;
+    int TipoCaricoFiniture = 0;
+};
+
+struct CasellaPagina;  // a text box of a page and the stored option it edits
+
+// The modules that have a page: 1 to 7, 9 to 12, 15, 16 and 18.
+const std::vector<int>& ModuliConPagina();
+
+class PaginaModulo {
+public:
+    // The page of module `modulo` on `form`, hidden, editing `valori`.
+    PaginaModulo(platform::Form& form, int modulo, OpzioniPagina& valori);
+    ~PaginaModulo();
+    PaginaModulo(const PaginaModulo&) = delete;
+    PaginaModulo& operator=(const PaginaModulo&) = delete;
+
+    int modulo() const { return modulo_; }
+    platform::TabControl& SSTab1() { return *scheda_; }
+
+    // The page's part of ImpostaPaginaModulo: tab 0 selected, the tabs the module does not use
+    // hidden, the image combo given its four bar-end shapes.
+    void imposta();
+    // Every control takes its value from the copy, applying its rule, so that the computed boxes
+    // and the enabled states agree with the values; the unit labels follow `sistema` ("ST", "SI").
+    void riempi(const std::string& sistema);
+    // The masonry boxes from chkMuratura and chkGeom (pages 2 and 16; nothing elsewhere).
+    void GestioneCHK();
+
+    // Called after the page's tab changed (the dialog shows or hides its notice).
+    std::function<void(int tab)> scheda_cambiata;
+
+private:
+    using Casella = CasellaPagina;
+    template <class T, class... A>
+    T& crea(A&&... a);
+    platform::TextBox& casella(const std::string& nome) const;
+    platform::CheckBox& spunta(const std::string& nome) const;
+    double costruisci_scheda(int indice, double larghezza);
+    double costruisci_elemento(platform::Container& dove, int elemento, double y, double larghezza);
+    platform::TextBox& riga(platform::Container& dove, const Casella& c, const std::string& didascalia, double x,
+                            double y, double larghezza_didascalia, const std::string& unita);
+    void collega(platform::TextBox& box, const Casella& c);
+    void dopo_cambio(const std::string& nome);
+    void peso_finitura(const std::string& riga);
+    void aggiorna_stati();
+    void etichette_unita(const std::string& sistema);
+
+    platform::Form& form_;
+    int modulo_;
+    OpzioniPagina& valori_;
+    platform::TabControl* scheda_ = nullptr;
+    // Every control of the page, containers before what they hold; freed in reverse.
+    std::vector<std::unique_ptr<platform::Control>> controlli_;
+    std::map<std::string, platform::TextBox*> caselle_;
+    std::map<std::string, const Casella*> dati_caselle_;
+    std::map<std::string, platform::CheckBox*> spunte_;
+    std::map<std::string, platform::Label*> etichette_;
+    std::vector<platform::OptionButton*> tipo_carico_;
+    platform::ImageCombo* estremi_ = nullptr;
+    std::vector<bool> schede_visibili_;
+};
+
+}  // namespace dunor

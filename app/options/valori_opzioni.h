@@ -1,0 +1,36 @@
+#pragma once
+// The module options exist twice in the program-wide state (common/stato_opzioni.h): the stored
+// value (Opz…), what "Dunor.cfg", a project file or the options dialog put there, and the working
+// value, what the calculations, the bar layouts and the drawings read. Agg_Parametri makes the
+// stored values of the open module its working values; the options of other modules are never
+// in memory.
+#include <vector>
+
+namespace dunor {
+
+// The working values, by name; what a module's copy is made of.
+enum class VoceOpzione {
+    FiMinPrinc, FiMinPar, FiMinRipart, FiMinStaf, FiLegatura, PassoMinStaf, NumSezCampata,
+    AncorDiritto, AncorL, AncorUncino, AncStaf, TipoEstremi, TaglioParete, TaglioSagomati,
+    PercentFe, Cordolo, Lateriz, LuceRipart,
+    AltQuote, AltTesto, AltTitolo,
+    Intonaco, Massetto, Pavimento, SpessIntonaco, SpessMassetto, SpessPavimento,
+    PSIntonaco, PSMassetto, PSPavimento,
+    Tramezzi, IncTramezzi,
+    Muratura, MuraturaGeom, MuraturaPeso, AltMuratura, SpessMuratura, PSMuratura, IncMuratura,
+    Tompagno, IncTompagno,
+    VincoliMf, VincoliMt, StafZonaTrave,
+};
+
+// The working values that module `modulo` takes from its stored values; empty for a module that
+// has none (13, 14, 19, 20) or an index outside 1 … 20.
+const std::vector<VoceOpzione>& VociModulo(int modulo);
+
+// Copies, for the module IndiceModulo, its stored values into their working values. Diameters,
+// the stirrup spacing and the number of divisions become whole numbers (nearest, halves to
+// even: 12.5 gives 12, 13.5 gives 14); the rest are plain copies. A stored value that does not
+// fit a 16-bit whole number raises rt::Error 6 naming it, and then nothing is copied. Touches no
+// control: callable while the options dialog is closed.
+void Agg_Parametri();
+
+}  // namespace dunor
