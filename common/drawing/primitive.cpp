@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <sstream>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
@@ -41,6 +42,21 @@ RecordDis& registra_cerchio(const char* tipo, double x, double yv, double raggio
     r.Raggio = raggio;
     r.Colore = intero(colore, "circle colour");
     return r;
+}
+
+std::string numero(double v) {
+    std::ostringstream s;
+    s.precision(15);
+    s << v;
+    return s.str();
+}
+
+// A dashed line whose dashes can never reach its end: the loop would draw (and record) for ever.
+[[noreturn]] void tratteggio_impossibile(double xa, double ya, double xb, double yb, double tratto, double spazio,
+                                         const char* perche) {
+    rt::raise(rt::kInvalidCall, "LineaTratteggiata (" + numero(xa) + ", " + numero(ya) + ")-(" + numero(xb) + ", " +
+                                    numero(yb) + "), dash " + numero(tratto) + " and gap " + numero(spazio) + ": " +
+                                    perche);
 }
 
 }  // namespace
@@ -104,6 +120,17 @@ void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto
         }
     } ripristino{serie, xa, ya, xb, yb};
 
+    const auto rifiuta = [&](const char* perche) { tratteggio_impossibile(xa, ya, xb, yb, tratto, spazio, perche); };
+    for (const double v : {xa, ya, xb, yb, tratto, spazio})
+        if (!std::isfinite(v)) rifiuta("not a finite number");
+    if (!(tratto + spazio > 0)) rifiuta("a dash and its gap must advance by more than 0");
+    // An advance too small to change the coordinate (a line a few units of the last digit away
+    // from vertical) would never reach the end either.
+    const auto avanza = [&](double& da, double nuovo) {
+        if (nuovo == da) rifiuta("the advance of a dash and its gap does not change the coordinate");
+        da = nuovo;
+    };
+
     double dx = 0, dy = tratto, gx = 0, gy = spazio;
     if (xa != xb) {
         const double m = (yb - ya) / std::fabs(xb - xa);
@@ -128,7 +155,7 @@ void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto
                 break;
             }
             Linea();
-            d.X1 = d.X1 + dx + gx;
+            avanza(d.X1, d.X1 + dx + gx);
             d.Y1 = d.Y1 + dy + gy;
         }
     } else if (xa > xb) {
@@ -143,7 +170,7 @@ void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto
                 break;
             }
             Linea();
-            d.X1 = d.X1 - dx - gx;
+            avanza(d.X1, d.X1 - dx - gx);
             d.Y1 = d.Y1 + dy + gy;
         }
     } else {
@@ -157,7 +184,7 @@ void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto
                 break;
             }
             Linea();
-            d.Y1 = d.Y1 + tratto + spazio;
+            avanza(d.Y1, d.Y1 + tratto + spazio);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 
 #include "common/drawing/display_list.h"
@@ -189,6 +190,49 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// A dash and gap that do not move along the line, or an end that is not a number, kept the
+// loop drawing (and recording) for ever: now an error 5 naming the values, and nothing drawn.
+TEST_F(Primitive, DashesThatCannotReachTheEndAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Three units of the last digit right of x = 10: a step of 5 along the line moves X by far
+    // less than one, so X never changes.
+    const double quasi_10 = std::nextafter(std::nextafter(std::nextafter(10.0, 11.0), 11.0), 11.0);
+    struct Caso {
+        const char* nome;
+        double xa, ya, xb, yb, tratto, spazio;
+        const char* nominato;  // in the English detail
+        std::size_t tratti;    // dashes drawn before the refusal
+    } casi[] = {
+        {"no dash, no gap", 0, 0, 10, 0, 0, 0, "dash 0 and gap 0", 0},
+        {"gap taking the dash back", 0, 0, 10, 0, 3, -3, "dash 3 and gap -3", 0},
+        {"going back, vertical", 0, 0, 0, 10, -3, 1, "dash -3 and gap 1", 0},
+        {"end at infinity", 0, 0, inf, 0, 3, 2, "(0, 0)-(inf, 0)", 0},
+        {"vertical end at infinity", 0, 0, 0, inf, 3, 2, "(0, 0)-(0, inf)", 0},
+        {"dash not a number", 0, 0, 10, 0, nan, 2, "dash nan", 0},
+        {"all but vertical", 10, 0, quasi_10, 100, 3, 2, "does not change the coordinate", 1},
+    };
+    for (const Caso& c : casi) {
+        pic.cls();
+        segmento(1, 2, 3, 4);
+        IniziaPassoDisegno(pic);
+        try {
+            LineaTratteggiata(c.xa, c.ya, c.xb, c.yb, c.tratto, c.spazio);
+            ADD_FAILURE() << c.nome << ": no error";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), rt::kInvalidCall) << c.nome;
+            EXPECT_NE(e.detail().find(c.nominato), std::string::npos) << c.nome << ": " << e.detail();
+        }
+        ASSERT_TRUE(FinePassoDisegno()) << c.nome;
+        EXPECT_EQ(LeggiDisplayList().size(), c.tratti) << c.nome;
+        EXPECT_EQ(linee(pic.ops()).size(), c.tratti) << c.nome;
+        const std::vector<double> atteso{c.xa, c.ya, c.xb, c.yb};
+        const std::vector<double> lasciato{Disegno.X1, Disegno.Y1, Disegno.X2, Disegno.Y2};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(lasciato[i] == atteso[i] || (std::isnan(lasciato[i]) && std::isnan(atteso[i]))) << c.nome;
+    }
+}
 
 // A caller drawing through the second set got its own segment once per dash.
 TEST_F(Primitive, DashesGoThroughTheFirstSetWhateverTheCallerUses) {
