@@ -8,6 +8,7 @@
 #include "app/dunor.h"
 #include "app/registro_finestre.h"
 #include "app/splash.h"
+#include "common/runtime/errors.h"
 #include "common/runtime/paths.h"
 #include "common/stato.h"
 #include "common/stato_unita.h"
@@ -43,7 +44,12 @@ constexpr double kPsi[13][3] = {
 // the shipped "Dunor.cfg" and "Dunor.ini" are copied into it, never over the user's own.
 void prepara_cartella_impostazioni() {
     std::error_code ec;
-    const std::filesystem::path cartella = rt::settings_dir();
+    std::filesystem::path cartella;
+    try {
+        cartella = rt::settings_dir();
+    } catch (const rt::Error&) {
+        return;  // no home folder: each file the program opens then tells its own failure
+    }
     std::filesystem::create_directories(cartella, ec);
     for (const char* nome : {"Dunor.cfg", "Dunor.ini"}) {
         const std::filesystem::path dest = cartella / nome;
@@ -77,7 +83,11 @@ void ChiudiFileUscita() {
 void Main() {
     prepara_cartella_impostazioni();
     ChiudiFileUscita();
-    g_uscita = std::fopen((rt::settings_dir() / "Dunor.out").c_str(), "wb");
+    try {
+        g_uscita = std::fopen((rt::settings_dir() / "Dunor.out").c_str(), "wb");
+    } catch (const rt::Error&) {
+        g_uscita = nullptr;
+    }
     Unita.ACapo = "\r\n";
     Unita.PiGreco = 4 * std::atan(1.0);
     for (int c = 1; c <= 13; ++c) {
