@@ -185,6 +185,19 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
     const std::string in_corso = "Creazione del file " + d.PercorsoDXF + " in corso...";
     std::string errore;
     {
+        // A drawing that fails with an error of its own reaches the caller: the status bar must
+        // not go on saying that the file is being made.
+        struct PulisciStato {
+            const decltype(stato)& scrivi;
+            bool finita = false;
+            ~PulisciStato() {
+                if (finita) return;
+                try {
+                    scrivi("");
+                } catch (...) {  // the drawing's own error is the one to report
+                }
+            }
+        } pulisci{stato};
         FineEsportazione fine;
         d.EsportazioneDXF = true;
         platform::Screen::SetMousePointer(platform::vbHourglass);
@@ -197,6 +210,7 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
         } catch (const rt::Error& e) {
             errore = std::string(e.description());
         }
+        pulisci.finita = true;
     }
     if (!errore.empty()) {
         stato("");

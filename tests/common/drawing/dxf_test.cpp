@@ -264,6 +264,9 @@ TEST_F(Esportazione, AnExportThatFailsLeavesNoHalfFile) {
     };
     EXPECT_THROW(CreaFileDXF(finestra, barra), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(doc() / "trave.dxf"));
+    // The status bar said the file was still being made long after the export had failed.
+    EXPECT_EQ(stati, (std::vector<std::string>{"Creazione del file C:\\Dunor\\Lavori\\Doc\\trave.dxf in corso...", ""}));
+    EXPECT_TRUE(ui.messages().empty());  // the failure is the caller's to log, not "completata"
     EXPECT_FALSE(Disegno.EsportazioneDXF);
     EXPECT_EQ(Disegno.FileDXF, nullptr);
 }
