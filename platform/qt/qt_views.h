@@ -39,6 +39,8 @@ QFont qfont(const Font& font);
 // Text in a symbol font ("Symbol", "GreekS" ...) shows its letters as Greek ones.
 QString shown_text(const Font& font, const std::string& text);
 QColor qcolor(Color c);  // system colours resolved
+// Cuts every signal of an object and of everything it holds.
+void disconnect_all(QObject* o);
 
 class View;
 

@@ -133,6 +133,13 @@ int key_code(int k, Qt::KeyboardModifiers m) {
     }
 }
 
+void disconnect_all(QObject* o) {
+    if (!o) return;
+    // The view goes now, its widgets at the next turn of the loop: none may call it meanwhile.
+    QObject::disconnect(o, nullptr, nullptr, nullptr);
+    for (QObject* c : o->findChildren<QObject*>()) QObject::disconnect(c, nullptr, nullptr, nullptr);
+}
+
 // ---- ControlView ----
 
 ControlView::ControlView(Impl& impl, Control& control, QWidget* widget) : View(impl, control), widget_(widget) {
@@ -147,6 +154,7 @@ ControlView::~ControlView() {
     if (!widget_) return;
     for (auto it = impl_.mouse_targets.begin(); it != impl_.mouse_targets.end();)
         it = it->second == this ? impl_.mouse_targets.erase(it) : std::next(it);
+    disconnect_all(widget_);
     widget_->hide();
     widget_->deleteLater();
 }

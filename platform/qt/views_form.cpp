@@ -59,6 +59,7 @@ FormView::~FormView() {
     impl_.windows.erase(window_);
     impl_.mouse_targets.erase(client_);
     if (window_) {
+        disconnect_all(window_);
         window_->hide();
         window_->deleteLater();
     }
@@ -291,6 +292,8 @@ MenuView::MenuView(Impl& impl, Menu& menu) : View(impl, menu) {
 }
 
 MenuView::~MenuView() {
+    disconnect_all(action_);
+    disconnect_all(menu_);
     if (top_) {
         if (menu_) menu_->deleteLater();
     } else {

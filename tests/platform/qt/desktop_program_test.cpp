@@ -1,0 +1,195 @@
+// The whole program on the desktop back end: it starts, the splash gives way to the main window,
+// the user opens "&Struttura" and a module; the windows, menus and status panels show what the
+// model holds. Screenshots are written as PNG into $DUNOR_SCREENSHOTS_DIR when it is set (the
+// pictures of docs/), else into the test's own folder.
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+
+#include "app/avvio.h"
+#include "app/registro_finestre.h"
+#include "platform/qt/qt_views.h"
+#include "qt_support.h"
+#include "tests/support/temp_root.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::wait_until;
+
+// A calculation window that stands in for the first module until it is built.
+class FinestraProva final : public dunor::FinestraCalcolo {
+public:
+    explicit FinestraProva(MdiForm& principale) : FinestraCalcolo(principale, "TraveCon", 2) {
+        SetCaption("Trave continua - Senza Nome");
+        Move(0, 0, 9000, 6000);
+        lblCampata.SetCaption("Luce campata (cm)");
+        lblCampata.Move(240, 240, 1800, 300);
+        TXT_Dati.Move(2160, 240, 1200, 300);
+    }
+    void CosaFare() override {}
+    void Esegui() override {}
+    void ScritturaDati(dunor::rt::TextFileWriter&) override {}
+    void SalvaConfigModulo(dunor::rt::TextFileWriter&) override {}
+    void LeggiConfigModulo(dunor::rt::TextFileReader&) override {}
+    void AggiornaUniMis() override {}
+    void Esegui_Dis_e_Dxf() override {}
+    void Cls() override {}
+    void LetturaDati(dunor::rt::TextFileReader&) override {}
+    void MostraDati() override {}
+    void DatiIniziali() override {}
+
+    Label lblCampata{*this, "lblCampata"};
+    TextBox TXT_Dati{*this, "TXT_Dati"};
+};
+
+fs::path shots_dir() {
+    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    fs::path p = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
+    fs::create_directories(p);
+    return p;
+}
+
+bool save_shot(const QPixmap& pm, const std::string& name) {
+    fs::path file = shots_dir() / name;
+    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
+}
+
+// The region of the screen a window covers, popup menus over it included.
+QPixmap screen_shot(QWidget* w) {
+    QRect r = w->frameGeometry();
+    return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+}
+
+Form* shown_form(const std::string& name) {
+    for (Form* f : Forms())
+        if (f->Name() == name && f->shown()) return f;
+    return nullptr;
+}
+
+Menu* menu_captioned(const Form& f, const std::string& caption) {
+    for (Menu* m : f.menus())
+        if (m->Caption() == caption) return m;
+    return nullptr;
+}
+
+TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
+    QtBackend ui;
+    dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
+
+    bool splash_seen = false, finished = false;
+    // The splash first: caught while it waits its two seconds.
+    QTimer::singleShot(400, [&] {
+        if (Form* s = shown_form("frmSplash")) {
+            splash_seen = true;
+            EXPECT_TRUE(save_shot(qt_window(*s)->grab(), "splash.png"));
+        }
+    });
+    // The user acts once the main window is up and the splash's wait is over (acting inside the
+    // wait would hold it up).
+    QTimer poll;
+    std::function<void()> scenario;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown_form("Dunor") && !shown_form("frmSplash")) {
+            poll.stop();
+            QTimer::singleShot(300, [&] { scenario(); });
+        }
+    });
+    poll.start(100);
+    scenario = [&] {
+        struct Done {
+            bool& f;
+            ~Done() {
+                f = true;
+                for (Form* x : Forms())
+                    if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
+                for (Form* x : Forms()) Unload(*x);
+                QCoreApplication::quit();
+            }
+        } done{finished};
+        Form& main = *shown_form("Dunor");
+        QWidget* win = qt_window(main);
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(wait_until([&] { return win->isVisible() && win->isActiveWindow(); }, 3000));
+        testing::pump(300);
+        EXPECT_EQ(win->windowTitle().toStdString(), main.Caption());
+        EXPECT_TRUE(save_shot(screen_shot(win), "main-window.png"));
+
+        // The menu bar shows the model's visible menus, in order.
+        auto* bar = win->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        std::vector<std::string> shown, model;
+        for (QAction* a : bar->actions())
+            if (a->isVisible()) shown.push_back(a->text().toStdString());
+        for (Menu* m : main.menus())
+            if (m->Visible()) model.push_back(m->Caption());
+        EXPECT_EQ(shown, model);
+
+        // The status bar's panels show the model's texts ("DUNOR " and the version in panel 2).
+        auto& status = main.control<StatusBar>("StatusBar1");
+        for (int i = 1; i <= status.PanelCount(); ++i) {
+            auto* panel = qobject_cast<QLabel*>(qt_status_panel(status, i));
+            ASSERT_NE(panel, nullptr) << "panel " << i;
+            if (status.Panels(i).Visible()) EXPECT_EQ(panel->text().toStdString(), status.Panels(i).display_text()) << "panel " << i;
+        }
+        EXPECT_EQ(status.Panels(2).Text().rfind("DUNOR ", 0), 0u);
+
+        // The user opens "&Struttura": its items are the model's, the hidden modules left out.
+        Menu* struttura = menu_captioned(main, "&Struttura");
+        ASSERT_NE(struttura, nullptr);
+        QMenu* qm = qt_menu(*struttura);
+        testing::click(bar, bar->actionGeometry(qm->menuAction()).center());
+        ASSERT_TRUE(wait_until([&] { return qm->isVisible(); })) << "the menu did not open";
+        testing::pump(200);
+        std::vector<std::string> items, model_items;
+        for (QAction* a : qm->actions())
+            if (a->isVisible()) items.push_back(a->text().section('\t', 0, 0).toStdString());
+        for (Menu* m : struttura->items())
+            if (m->Visible()) model_items.push_back(m->Caption());
+        EXPECT_EQ(items, model_items);
+        EXPECT_TRUE(save_shot(screen_shot(win), "struttura-menu.png"));
+
+        // It chooses the continuous beam: the window comes up inside the frame.
+        QAction* trave = nullptr;
+        for (QAction* a : qm->actions())
+            if (a->text().startsWith("&Trave Continua")) trave = a;
+        ASSERT_NE(trave, nullptr);
+        testing::click(qm, qm->actionGeometry(trave).center());
+        ASSERT_TRUE(wait_until([] { return shown_form("TraveCon") != nullptr; })) << "the module did not open";
+        testing::pump(300);
+        Form& modulo = *shown_form("TraveCon");
+        QWidget* sub = qt_window(modulo);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_TRUE(win->isAncestorOf(sub)) << "the module's window sits inside the main window";
+        EXPECT_EQ(status.Panels(3).Text(), "TRAVE CONTINUA");
+        EXPECT_EQ(qobject_cast<QLabel*>(qt_status_panel(status, 3))->text().toStdString(), "TRAVE CONTINUA");
+        EXPECT_TRUE(trave->isChecked());
+        EXPECT_TRUE(save_shot(screen_shot(win), "module-window.png"));
+    };
+    // Nothing may hang the test run.
+    QTimer::singleShot(60000, [&] {
+        if (!finished) {
+            ADD_FAILURE() << "the program did not finish in time";
+            QCoreApplication::quit();
+        }
+    });
+    dunor::avvia_programma(ui);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(splash_seen) << "the splash was not shown";
+    EXPECT_TRUE(fs::exists(shots_dir() / "main-window.png"));
+    dunor::RegistraFinestreDeiModuli();
+}
+
+}  // namespace
+}  // namespace platform
