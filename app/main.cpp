@@ -1,10 +1,16 @@
 #include <cstdio>
 
-#include "dunor_version.h"
+#include "app/avvio.h"
+#include "platform/qt/qt_backend.h"
 
-// The desktop back end starts the program through dunor::avvia_programma (app/avvio.h) once it
-// exists; until then the program only tells its version.
-int main() {
-    std::printf("Dunor - Versione: %s\n", dunor::kVersionText);
-    return 0;
+// The program on the desktop: the Qt back end shows the windows.
+int main(int argc, char** argv) {
+    if (!platform::desktop_available()) {
+        std::fprintf(stderr,
+                     "Dunor: nessuno schermo disponibile (DISPLAY non impostato).\n"
+                     "Per avviarlo senza schermo: xvfb-run -a scripts/run\n");
+        return 1;
+    }
+    platform::QtBackend ui(argc, argv);
+    return dunor::avvia_programma(ui);
 }
