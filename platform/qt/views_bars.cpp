@@ -1,6 +1,7 @@
 // The toolbar (push, check and drop-down buttons with their pictures and tool tips) and the
 // status bar with its panels.
 #include <QFile>
+#include <QHash>
 #include <QFrame>
 #include <QIcon>
 #include <QMenu>
@@ -13,11 +14,17 @@ namespace {
 
 // A button's picture: "<key>.png" of the program's icon set, else "<toolbar>_<nn>.png".
 QIcon button_icon(const Toolbar& bar, const ToolbarButton& b) {
+    const QString dir = QStringLiteral(DUNOR_ICONS_DIR "/");
     QStringList names;
-    if (!b.Key().empty()) names << QStringLiteral(":/icons/") + qstr(b.Key()) + ".png";
-    names << QStringLiteral(":/icons/%1_%2.png").arg(qstr(bar.Name())).arg(b.Index(), 2, 10, QChar('0'));
-    for (const QString& n : names)
-        if (QFile::exists(n)) return QIcon(n);
+    if (!b.Key().empty()) names << dir + qstr(b.Key()) + ".png";
+    names << dir + QStringLiteral("%1_%2.png").arg(qstr(bar.Name())).arg(b.Index(), 2, 10, QChar('0'));
+    // Read once: the bar is laid out again at every change of a button.
+    static QHash<QString, QIcon> cache;
+    for (const QString& n : names) {
+        auto it = cache.find(n);
+        if (it == cache.end()) it = cache.insert(n, QFile::exists(n) ? QIcon(n) : QIcon());
+        if (!it->isNull()) return *it;
+    }
     return {};
 }
 

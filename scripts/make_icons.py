@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Draws the program's own toolbar and splash pictures into data/icons/ (PNG, standard library only).
+
+    scripts/make_icons.py [output folder]
+
+Toolbar pictures are named after the toolbar and the button's position, as the desktop back end
+looks them up: BarraStrum_01.png ... BarraStrum_34.png, BarraModuli_01.png ... BarraModuli_20.png.
+"""
+import os
+import struct
+import sys
+import zlib
+
+S = 20  # a toolbar picture is 20 x 20 pixels
+
+
+class Canvas:
+    def __init__(self, w, h, fill=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = [[fill for _ in range(w)] for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c, fill=None):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                edge = x in (x0, x1) or y in (y0, y1)
+                if edge:
+                    self.set(x, y, c)
+                elif fill:
+                    self.set(x, y, fill)
+
+    def line(self, x0, y0, x1, y1, c):
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            self.set(x0, y0, c)
+            if x0 == x1 and y0 == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def circle(self, cx, cy, r, c, fill=None):
+        for y in range(cy - r, cy + r + 1):
+            for x in range(cx - r, cx + r + 1):
+                d = (x - cx) ** 2 + (y - cy) ** 2
+                if d <= r * r:
+                    if d >= (r - 1) ** 2:
+                        self.set(x, y, c)
+                    elif fill:
+                        self.set(x, y, fill)
+
+    def text(self, x, y, s, c, scale=1):
+        for ch in s:
+            rows = FONT.get(ch.upper(), FONT[' '])
+            for j, row in enumerate(rows):
+                for i, bit in enumerate(row):
+                    if bit == '#':
+                        for a in range(scale):
+                            for b in range(scale):
+                                self.set(x + i * scale + a, y + j * scale + b, c)
+            x += 4 * scale
+
+    def png(self, path):
+        raw = b''.join(b'\x00' + b''.join(struct.pack('BBBB', *p) for p in row) for row in self.px)
+
+        def chunk(kind, data):
+            return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        data = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0))
+        data += chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b'')
+        with open(path, 'wb') as f:
+            f.write(data)
+
+
+# A 3 x 5 pixel font for the short labels.
+FONT = {
+    ' ': ['...'] * 5,
+    'A': ['.#.', '#.#', '###', '#.#', '#.#'], 'C': ['.##', '#..', '#..', '#..', '.##'],
+    'D': ['##.', '#.#', '#.#', '#.#', '##.'], 'E': ['###', '#..', '##.', '#..', '###'],
+    'F': ['###', '#..', '##.', '#..', '#..'], 'G': ['.##', '#..', '#.#', '#.#', '.##'],
+    'I': ['###', '.#.', '.#.', '.#.', '###'], 'L': ['#..', '#..', '#..', '#..', '###'],
+    'M': ['#.#', '###', '###', '#.#', '#.#'], 'N': ['##.', '#.#', '#.#', '#.#', '#.#'],
+    'O': ['.#.', '#.#', '#.#', '#.#', '.#.'], 'P': ['##.', '#.#', '##.', '#..', '#..'],
+    'R': ['##.', '#.#', '##.', '#.#', '#.#'], 'S': ['.##', '#..', '.#.', '..#', '##.'],
+    'T': ['###', '.#.', '.#.', '.#.', '.#.'], 'U': ['#.#', '#.#', '#.#', '#.#', '###'],
+    'V': ['#.#', '#.#', '#.#', '#.#', '.#.'], 'X': ['#.#', '#.#', '.#.', '#.#', '#.#'],
+    'Z': ['###', '..#', '.#.', '#..', '###'], '2': ['##.', '..#', '.#.', '#..', '###'],
+    '0': ['###', '#.#', '#.#', '#.#', '###'], '?': ['##.', '..#', '.#.', '...', '.#.'],
+    '+': ['...', '.#.', '###', '.#.', '...'], '-': ['...', '...', '###', '...', '...'],
+}
+
+INK = (40, 40, 40, 255)
+BLUE = (30, 90, 170, 255)
+PAPER = (255, 255, 255, 255)
+YELLOW = (235, 190, 60, 255)
+RED = (200, 40, 40, 255)
+GREEN = (40, 150, 60, 255)
+GREY = (150, 150, 150, 255)
+
+
+def page(c, lines=False):
+    c.rect(4, 2, 15, 17, INK, PAPER)
+    c.line(12, 2, 15, 5, INK)
+    if lines:
+        for y in range(6, 16, 3):
+            c.line(6, y, 13, y, GREY)
+
+
+def folder(c):
+    c.rect(2, 6, 17, 16, INK, YELLOW)
+    c.rect(2, 4, 8, 6, INK, YELLOW)
+
+
+def floppy(c, mark=None):
+    c.rect(3, 3, 16, 16, INK, BLUE)
+    c.rect(6, 3, 13, 8, INK, PAPER)
+    c.rect(6, 11, 13, 16, INK, GREY)
+    if mark:
+        c.text(8, 11, mark, PAPER)
+
+
+def magnifier(c, sign=None):
+    c.circle(8, 8, 6, INK, PAPER)
+    c.line(12, 12, 17, 17, INK)
+    c.line(13, 12, 17, 16, INK)
+    if sign:
+        c.text(7, 6, sign, BLUE)
+
+
+def main_toolbar():
+    icons = {}
+
+    def make(i, draw):
+        c = Canvas(S, S)
+        draw(c)
+        icons[i] = c
+
+    make(1, lambda c: page(c))
+    make(2, folder)
+    make(3, lambda c: floppy(c))
+    make(4, lambda c: floppy(c, 'D'))
+    make(5, lambda c: (page(c), c.text(4, 8, 'DX', RED)))
+
+    def printer(c):
+        c.rect(5, 2, 14, 8, INK, PAPER)
+        c.rect(2, 8, 17, 14, INK, GREY)
+        c.rect(5, 12, 14, 17, INK, PAPER)
+    make(7, printer)
+
+    def pan(c):
+        c.line(10, 2, 10, 17, INK)
+        c.line(2, 10, 17, 10, INK)
+        for a, b in ((10, 2), (10, 17)):
+            c.line(a - 2, b + (2 if b == 2 else -2), a, b, INK)
+            c.line(a + 2, b + (2 if b == 2 else -2), a, b, INK)
+        for a, b in ((2, 10), (17, 10)):
+            c.line(a + (2 if a == 2 else -2), b - 2, a, b, INK)
+            c.line(a + (2 if a == 2 else -2), b + 2, a, b, INK)
+    make(8, pan)
+    make(9, lambda c: magnifier(c, '+'))
+    make(10, lambda c: magnifier(c, '-'))
+
+    def zoom_window(c):
+        magnifier(c)
+        for x in range(5, 12, 2):
+            c.set(x, 5, BLUE)
+            c.set(x, 11, BLUE)
+        for y in range(5, 12, 2):
+            c.set(5, y, BLUE)
+            c.set(11, y, BLUE)
+    make(11, zoom_window)
+    make(12, lambda c: magnifier(c, 'P'))
+    make(13, lambda c: magnifier(c, 'E'))
+    make(15, lambda c: (folder(c), c.text(7, 9, 'L', BLUE)))
+    make(16, lambda c: (page(c, True), c.rect(5, 3, 11, 5, BLUE, BLUE)))
+
+    def ruler(c):
+        c.rect(1, 7, 18, 12, INK, YELLOW)
+        for x in range(3, 18, 3):
+            c.line(x, 7, x, 9, INK)
+    make(17, ruler)
+    make(18, lambda c: (c.rect(1, 3, 18, 16, INK, PAPER), c.text(4, 7, 'SL', BLUE)))
+
+    def gear(c):
+        c.circle(10, 10, 7, INK, GREY)
+        c.circle(10, 10, 3, INK, PAPER)
+        for x, y in ((10, 1), (10, 18), (1, 10), (18, 10), (4, 4), (16, 16), (4, 16), (16, 4)):
+            c.rect(x - 1, y - 1, x + 1, y + 1, INK, GREY)
+    make(20, gear)
+    make(22, lambda c: (c.circle(10, 10, 8, BLUE, BLUE), c.text(8, 8, '?', PAPER)))
+
+    def calculator(c):
+        c.rect(4, 1, 15, 18, INK, GREY)
+        c.rect(6, 3, 13, 6, INK, PAPER)
+        for y in (9, 12, 15):
+            for x in (7, 10, 13):
+                c.set(x, y, PAPER)
+                c.set(x - 1, y, PAPER)
+    make(23, calculator)
+    make(24, lambda c: (c.circle(10, 10, 8, BLUE, BLUE), c.text(9, 8, 'I', PAPER)))
+
+    def run(c):
+        for y in range(3, 17):
+            half = min(y - 3, 16 - y)
+            c.line(5, y, 5 + half, y, GREEN)
+    make(27, run)
+
+    def diagram(c):
+        c.line(1, 10, 18, 10, INK)
+        pts = [(1, 10), (4, 15), (7, 16), (10, 13), (12, 6), (14, 4), (16, 8), (18, 10)]
+        for (a, b), (d, e) in zip(pts, pts[1:]):
+            c.line(a, b, d, e, RED)
+    make(28, diagram)
+
+    def bars(c):
+        c.rect(1, 4, 18, 15, INK, (220, 220, 220, 255))
+        for y in (6, 13):
+            c.line(3, y, 16, y, RED)
+        c.line(3, 6, 3, 9, RED)
+        c.line(16, 6, 16, 9, RED)
+        for x in range(4, 17, 3):
+            c.line(x, 5, x, 14, BLUE)
+    make(29, bars)
+    make(30, lambda c: page(c, True))
+
+    def drawings(c):
+        c.rect(1, 3, 18, 16, INK, PAPER)
+        c.rect(4, 6, 15, 11, BLUE)
+        c.line(4, 14, 15, 14, RED)
+        c.line(4, 13, 4, 15, RED)
+        c.line(15, 13, 15, 15, RED)
+    make(31, drawings)
+
+    def slope(c):
+        for y in range(4, 17):
+            c.line(1, y, 1 + (y - 4) * 17 // 12, y, (150, 110, 60, 255))
+        c.line(1, 4, 18, 16, INK)
+    make(32, slope)
+
+    def close(c):
+        for d in (0, 1):
+            c.line(4 + d, 4, 15 + d, 15, RED)
+            c.line(15 + d, 4, 4 + d, 15, RED)
+    make(34, close)
+    return icons
+
+
+MODULES = ['SO', 'TC', 'SA', 'SL', 'FO', 'TR', 'PD', 'PP', 'SR', 'SG', 'PI', 'MU', 'PS', 'RE', 'AC', 'TP', 'TS',
+           'VO', 'SE', 'M2']
+MODULE_COLOURS = [(30, 90, 170, 255), (40, 130, 80, 255), (150, 90, 30, 255), (110, 60, 140, 255)]
+
+
+def module_toolbar():
+    icons = {}
+    for i, label in enumerate(MODULES, start=1):
+        c = Canvas(S, S)
+        colour = MODULE_COLOURS[(i - 1) % len(MODULE_COLOURS)]
+        c.rect(1, 1, 18, 18, INK, colour)
+        c.text(3, 7, label, PAPER, 1)
+        c.text(4, 7, '', PAPER)
+        icons[i] = c
+    return icons
+
+
+def splash():
+    w, h = 360, 180
+    c = Canvas(w, h)
+    for y in range(h):
+        t = y / h
+        row = (int(235 - 40 * t), int(240 - 30 * t), 250, 255)
+        for x in range(w):
+            c.px[y][x] = row
+    # A continuous beam on three supports with its moment diagram.
+    c.rect(20, 110, 340, 118, INK, GREY)
+    for x in (20, 180, 340):
+        for k in range(10):
+            c.line(x - k, 119 + k, x + k, 119 + k, INK)
+    prev = None
+    for x in range(20, 341):
+        s = (x - 20) % 160 / 160.0
+        y = int(100 - 60 * (4 * s * (1 - s)) + 25 * (1 if s < 0.12 or s > 0.88 else 0))
+        if prev:
+            c.line(prev[0], prev[1], x, y, RED)
+        prev = (x, y)
+    c.text(130, 20, 'DUNOR', BLUE, 5)
+    return c
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
+    os.makedirs(out, exist_ok=True)
+    for i, c in main_toolbar().items():
+        c.png(os.path.join(out, 'BarraStrum_%02d.png' % i))
+    for i, c in module_toolbar().items():
+        c.png(os.path.join(out, 'BarraModuli_%02d.png' % i))
+    splash().png(os.path.join(out, 'splash.png'))
+
+
+if __name__ == '__main__':
+    main()
