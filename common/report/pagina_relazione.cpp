@@ -27,8 +27,10 @@ ReportLayout report_layout(double width_twips, double inner_height) {
 void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int32_t right, std::int32_t top,
                          std::int32_t bottom, std::int32_t& line_width, std::int32_t& page_height) {
     printer.set_scale_mode(platform::ScaleMode::Twips);
-    line_width = rt::clng(printer.scale_width() - right - left);
-    page_height = rt::clng(printer.scale_height() - bottom - top);
+    // The sheet, not its printable area: the margins count from the paper's edges, as StampaRTF
+    // lays the lines out, so the box wraps as the page does.
+    line_width = rt::clng(printer.sheet_width_twips() - right - left);
+    page_height = rt::clng(printer.sheet_height_twips() - bottom - top);
 }
 
 void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std::int32_t left, std::int32_t top,

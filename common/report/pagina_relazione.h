@@ -36,8 +36,8 @@ void DisponiRelazione(Finestra& w) {
 }
 
 // Sets the printer's scale to twips and gives, through the last two arguments, the printable
-// line width (printer width − right − left) and page height (printer height − bottom − top), in
-// twips, the device's own printable offsets not subtracted.
+// line width (sheet width − right − left) and page height (sheet height − bottom − top), in
+// twips, the device's own printable offsets not subtracted: the width StampaRTF lays the lines in.
 void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int32_t right, std::int32_t top,
                          std::int32_t bottom, std::int32_t& line_width, std::int32_t& page_height);
 

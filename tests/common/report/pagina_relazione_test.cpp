@@ -118,13 +118,51 @@ TEST_F(PaginaRelazioneTest, PrintableLineWidthAndPageHeight) {
     std::int32_t larghezza = 0, altezza = 0;
     ImpostaStampanteRTF(p, 170, 170, 142, 213, larghezza, altezza);
     EXPECT_EQ(p.scale_mode(), platform::ScaleMode::Twips);
-    // the printable area less the margins; the offsets are not taken off again
-    EXPECT_EQ(larghezza, 11900 - 600 - 340);
-    EXPECT_EQ(altezza, 16840 - 400 - 355);
+    // The sheet less the margins, the device's offsets not subtracted: the width StampaRTF lays
+    // the lines in. The printable area less the margins was 600 twips short of it, so the box
+    // wrapped its lines narrower than the page.
+    EXPECT_EQ(larghezza, 11900 - 340);
+    EXPECT_EQ(altezza, 16840 - 355);
     p.set_orientation(platform::Orientation::Landscape);
     ImpostaStampanteRTF(p, 170, 170, 142, 213, larghezza, altezza);
-    EXPECT_EQ(larghezza, 16840 - 600 - 340);
-    EXPECT_EQ(altezza, 11900 - 400 - 355);
+    EXPECT_EQ(larghezza, 16840 - 340);
+    EXPECT_EQ(altezza, 11900 - 355);
+}
+
+// The line width given for the box is the width the print lays each line in.
+TEST_F(PaginaRelazioneTest, LineWidthIsTheWidthOfThePrintedLines) {
+    std::vector<PrintedPage> pagine;
+    Printer p(std::make_unique<Cattura>(pagine, 300, 200), testing::temp_root().string());
+    std::int32_t larghezza = 0, altezza = 0;
+    ImpostaStampanteRTF(p, 1134, 1134, 1000, 1000, larghezza, altezza);
+    // Words up to the line width and then one longer than the room left: the page breaks the
+    // line before that word, and the words before it reach to within a word of the line width.
+    w.RTBox.SetSelFontName("Verdana");
+    w.RTBox.SetSelFontSize(10);
+    std::string riga;
+    p.set_font({"Verdana", 10});
+    while (p.text_width(riga + " parola") <= larghezza) riga += " parola";
+    w.RTBox.SetSelText(riga.substr(1) + " parolona");
+    StampaRTF(w.RTBox, p, 1134, 1000, 1134, 1000);
+    ASSERT_EQ(pagine.size(), 1u);
+    std::vector<const platform::TextOp*> testi;
+    for (const auto& op : pagine[0].ops)
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) testi.push_back(t);
+    ASSERT_FALSE(testi.empty());
+    double primo_y = testi[0]->y, destra = 0;
+    bool a_capo = false;
+    for (const auto* t : testi) {
+        if (t->y != primo_y) {
+            a_capo = true;
+            EXPECT_EQ(t->text, "parolona") << "only the last word goes to the next line";
+        } else {
+            destra = std::max(destra, t->x + p.text_width(t->text));
+        }
+    }
+    EXPECT_TRUE(a_capo);
+    // On the page: from the left margin (less the device's offset) to at most the line width on.
+    EXPECT_GT(destra, (1134 - 300) + larghezza - p.text_width(" parola"));
+    EXPECT_LE(destra, (1134 - 300) + larghezza + 0.5);
 }
 
 int pdf_pages(const std::string& path) {
