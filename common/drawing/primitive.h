@@ -16,7 +16,9 @@ namespace dunor {
 void Linea(double larghezza = 1);
 
 // A dashed segment of dashes `tratto` long and gaps `spazio` long, each dash drawn by Linea
-// (width 1, first coordinate set). On return X1, Y1, X2, Y2 hold the four coordinates.
+// (width 1, first coordinate set). On return X1, Y1, X2, Y2 hold the four coordinates. Dashes
+// that could never reach the end (a value that is not finite, dash plus gap not above 0, an
+// advance too small to move the coordinate) are error 5.
 void LineaTratteggiata(double xa, double ya, double xb, double yb, double tratto, double spazio);
 
 // A circle; the centre (x, yv) in view coordinates. Filled as the picture's fill settings say.
