@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/avvio.h"
+#include "app/comandi_vista.h"
 #include "app/menu_sezioni.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
@@ -90,6 +91,7 @@ Dunor::Dunor() : platform::MdiForm("Dunor") {
     componi_barre();
     componi_pannello();
     collega_eventi();
+    CollegaComandi(*this);
     Modulo.FinestraPrincipale = this;
 }
 
