@@ -1,0 +1,492 @@
+#include "app/comandi_vista.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/dunor.h"
+#include "app/options/opzioni.h"
+#include "app/options/valori_opzioni.h"
+#include "common/comandi.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/finestra_calcolo.h"
+#include "common/report/stato_relazione.h"
+#include "common/runtime/paths.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/services.h"
+#include "platform/ui/tab_control.h"
+
+namespace fs = std::filesystem;
+
+namespace dunor {
+
+namespace {
+
+constexpr const char* kACapo = "\r\n";
+
+Dunor* principale() { return dynamic_cast<Dunor*>(Modulo.FinestraPrincipale); }
+FinestraCalcolo* finestra() { return Modulo.ModuloAperto ? Modulo.FormModulo : nullptr; }
+
+// A command word to the open window.
+void invia(const std::string& parola) {
+    if (FinestraCalcolo* w = finestra()) {
+        w->SetTag(parola);
+        w->CosaFare();
+    }
+}
+
+template <class T>
+T* della_finestra(const char* nome) {
+    FinestraCalcolo* w = finestra();
+    return w ? dynamic_cast<T*>(w->find(nome)) : nullptr;
+}
+
+void pulisci() {
+    if (FinestraCalcolo* w = finestra()) w->Cls();
+}
+
+void puntatore(int p) { platform::Screen::SetMousePointer(p); }
+
+// The views: toolbar button, "&Vista" item, the button's showing and closing tooltips, the word
+// that shows it from the toolbar and from the menu, and the word that closes it.
+struct Vista {
+    int tasto;
+    const char* voce;
+    const char* mostra;
+    const char* chiudi;
+    const char* parola_tasto;
+    const char* parola_menu;
+    const char* parola_chiusura;
+};
+constexpr Vista kViste[] = {
+    {28, "MNU_Vista_Diagram", "Mostra Diagrammi", "Chiudi Diagrammi", "Mostra Diagrammi", "Mostra Diagrammi",
+     "Chiudi Diagrammi"},
+    {29, "MNU_Vista_Arm", "Mostra Armatura", "Chiudi Armatura", "Mostra Armatura", "Mostra Armatura",
+     "Chiudi Armatura"},
+    {30, "MNU_Vista_Relazione", "Mostra Relazione", "Chiudi Relazione", "Mostra Relazione", "Apri Relazione",
+     "Chiudi Relazione"},
+    {31, "MNU_Vista_Disegni", "Mostra Esecutivi", "Chiudi Esecutivi", "Disegno", "Disegno", "Chiudi Vista"},
+    {32, "MNU_Vista_Pendio", "Mostra Pendio", "Chiudi Pendio", "Mostra Pendio", "Mostra Pendio", "Chiudi Pendio"},
+};
+constexpr int kDiagrammi = 28, kArmatura = 29, kRelazione = 30, kEsecutivi = 31, kPendio = 32;
+
+const Vista& vista(int tasto) {
+    for (const Vista& v : kViste)
+        if (v.tasto == tasto) return v;
+    return kViste[0];
+}
+
+platform::Menu& voce(Dunor& d, const Vista& v) { return d.control<platform::Menu>(v.voce); }
+
+// The other views are closed: their buttons released with their showing tooltips, their items
+// unchecked.
+void rilascia_altre(Dunor& d, int tasto) {
+    for (const Vista& v : kViste) {
+        if (v.tasto == tasto) continue;
+        platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
+        b.SetValue(platform::tbrUnpressed);
+        b.SetToolTipText(v.mostra);
+        voce(d, v).SetChecked(false);
+    }
+}
+
+void mostra_schede() {
+    if (auto* s = della_finestra<platform::Control>("SSTab1")) s->SetVisible(true);
+}
+
+// The edited report, saved into its file when the user wants it.
+void chiedi_salvataggio_relazione(Dunor& d, const std::string& domanda) {
+    if (!Relazione.RelazioneDaRigenerare) return;
+    if (platform::MsgBox(domanda, platform::vbYesNo + platform::vbQuestion, d.Caption()) != platform::vbYes) return;
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    if (!rt) return;
+    const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + Percorsi.FileRelazione;
+    if (!rt->SaveFile(rt::map_path(file).string()))
+        platform::MsgBox(std::string("Impossibile salvare la relazione nel file:") + kACapo + file,
+                         platform::vbExclamation, d.Caption());
+}
+
+void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
+    platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
+    if (v.tasto == kRelazione) {
+        for (const char* z : {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno", "MNU_Vista_ZoomWin", "MNU_Vista_ZoomPrec",
+                              "MNU_Vista_ZoomE"})
+            d.control<platform::Menu>(z).SetEnabled(false);
+        for (int t = 10; t <= 13; ++t) d.BarraStrum.Buttons(t).SetEnabled(false);
+        pulisci();
+    }
+    invia("Nascondi Controlli");
+    rilascia_altre(d, v.tasto);
+    if ((v.tasto == kArmatura && !premuto) || v.tasto == kEsecutivi || v.tasto == kPendio) pulisci();
+    if (v.tasto == kPendio) d.Picture2.SetVisible(true);
+    if (v.tasto == kEsecutivi) AttivaStampa(2);
+    if (!premuto) {
+        if (v.tasto == kRelazione) {
+            chiedi_salvataggio_relazione(d, "Salvare le modifiche apportate alla relazione?");
+            pulisci();
+        }
+        b.SetToolTipText(v.mostra);
+        voce(d, v).SetChecked(false);
+        d.Picture2.SetVisible(true);
+        if (v.tasto == kDiagrammi || v.tasto == kArmatura || v.tasto == kPendio) mostra_schede();
+        if (v.tasto != kRelazione || Modulo.IndiceModulo != 14) d.cmdElabora.SetEnabled(true);
+        if (v.tasto != kEsecutivi) d.SetCaption("Dunor");
+        invia(v.parola_chiusura);
+    } else {
+        b.SetToolTipText(v.chiudi);
+        voce(d, v).SetChecked(true);
+        if (v.tasto == kRelazione) {
+            puntatore(platform::vbHourglass);
+            PreparaRelazione();
+        }
+        invia(v.parola_tasto);
+    }
+    if (v.tasto == kDiagrammi || v.tasto == kArmatura) DisattivaZoom();
+    if (v.tasto == kDiagrammi) Disegno.UsaCoordAss = 0;
+    puntatore(platform::vbDefault);
+}
+
+void vista_da_menu(const Vista& v) {
+    Dunor* d = principale();
+    if (!d) return;
+    platform::Menu& m = voce(*d, v);
+    m.SetChecked(!m.Checked());
+    invia("Nascondi Controlli");
+    pulisci();
+    if (v.tasto == kPendio) d->Picture2.SetVisible(true);
+    rilascia_altre(*d, v.tasto);
+    if (v.tasto == kEsecutivi) AttivaStampa(2);
+    platform::ToolbarButton& b = d->BarraStrum.Buttons(v.tasto);
+    if (m.Checked()) {
+        b.SetToolTipText(v.chiudi);
+        b.SetValue(platform::tbrPressed);
+        if (v.tasto == kRelazione) {
+            puntatore(platform::vbHourglass);
+            PreparaRelazione();
+        }
+        invia(v.parola_menu);
+        if (v.tasto == kEsecutivi) invia("Zoom Estensione");
+    } else {
+        b.SetToolTipText(v.mostra);
+        b.SetValue(platform::tbrUnpressed);
+        if (v.tasto != kPendio) d->Picture2.SetVisible(true);
+        if (v.tasto == kRelazione) {
+            d->SetCaption("Dunor");
+            chiedi_salvataggio_relazione(*d, "Salvare le modifiche alla relazione?");
+        }
+        mostra_schede();
+        d->cmdElabora.SetEnabled(true);
+        invia(v.parola_chiusura);
+    }
+    puntatore(platform::vbDefault);
+}
+
+// The first desktop calculator found in the folders of PATH.
+std::string trova_calcolatrice() {
+    const std::string percorso = platform::Environ("PATH");
+    std::size_t inizio = 0;
+    while (inizio <= percorso.size()) {
+        std::size_t fine = percorso.find(':', inizio);
+        if (fine == std::string::npos) fine = percorso.size();
+        const std::string cartella = percorso.substr(inizio, fine - inizio);
+        if (!cartella.empty())
+            for (const char* nome : kCalcolatrici) {
+                std::error_code ec;
+                const fs::path p = fs::path(cartella) / nome;
+                if (fs::is_regular_file(p, ec)) return p.string();
+            }
+        inizio = fine + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TastoPremuto(int Tasto, int Valore) {
+    puntatore(platform::vbDefault);
+    Dunor* d = principale();
+    switch (Tasto) {
+        case 5: EsportaDXF(false); break;
+        case 8:
+            if (FinestraCalcolo* w = finestra()) {
+                w->SetTag("Pan");
+                if (Valore == platform::tbrPressed) {
+                    w->CosaFare();
+                } else {
+                    Mouse.PanAttivo = false;
+                    puntatore(platform::vbDefault);
+                }
+            }
+            break;
+        case 9: invia("Zoom Piu"); break;
+        case 10: invia("Zoom Meno"); break;
+        case 11:
+            if (FinestraCalcolo* w = finestra()) {
+                w->SetTag("Zoom Finestra");
+                if (d) d->BarraStrum.Buttons(11).SetValue(platform::tbrPressed);
+                w->CosaFare();  // the zoom releases the button once the window has been dragged
+            }
+            break;
+        case 12: invia("Zoom Precedente"); break;
+        case 13: invia("Zoom Estensione"); break;
+        case 15:
+        case 16:
+        case 17:
+        case 18: {
+            const char* pagine[] = {"GenCartellaLavoro", "GenStampaIntest", "GenUnitaMisura", "GenStatiLimite"};
+            OpzioniGenerali(pagine[Tasto - 15]);
+            if (FinestraCalcolo* w = finestra()) w->AggiornaUniMis();
+            break;
+        }
+        case 20:
+            Modulo.PaginaOpzioni = "Modulo";
+            SceltaOpzioni();
+            break;
+        case 22: ApriManuale(); break;
+        case 23: Calcolatrice(); break;
+        case 28:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+            if (d) vista_da_barra(*d, vista(Tasto), Valore == platform::tbrPressed);
+            break;
+        default: break;
+    }
+}
+
+void MNU_Vista_Diagram_Click() { vista_da_menu(vista(kDiagrammi)); }
+void MNU_Vista_Arm_Click() { vista_da_menu(vista(kArmatura)); }
+void MNU_Vista_Relazione_Click() { vista_da_menu(vista(kRelazione)); }
+void MNU_Vista_Disegni_Click() { vista_da_menu(vista(kEsecutivi)); }
+void MNU_Vista_Pendio_Click() { vista_da_menu(vista(kPendio)); }
+
+void OpzioniGenerali(const std::string& pagina) {
+    Modulo.PaginaOpzioni = pagina;
+    FormOpzioni().SetCaption("Opzioni Generali");
+    FormOpzioni().ApriConfig();
+    MostraOpzioni();
+}
+
+void SceltaOpzioni(int /*TastoTab*/) {
+    puntatore(platform::vbDefault);
+    const std::string caption = Modulo.CaptionOpzModulo[static_cast<std::size_t>(Modulo.IndiceModulo)];
+    FormOpzioni().ApriConfig();
+    FormOpzioni().SetCaption(caption);
+    MostraOpzioni();
+    if (Modulo.OpzioniAnnullate) {
+        Modulo.OpzioniAnnullate = false;
+        return;
+    }
+    platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, "DUNOR-" + caption);
+    FinestraCalcolo* w = finestra();
+    if (!w) return;
+    w->AggiornaUniMis();
+    if (Metodo.ModoCarichi == 1 && w->ha(Membro::AnalisiCarichi))
+        for (const std::string& a : ArgomentiAnalisiCarichi(Modulo.IndiceModulo))
+            dynamic_cast<ConAnalisiCarichi&>(*w).AnalisiCarichi(a);
+}
+
+void PreparaRelazione() {
+    Dunor* d = principale();
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    for (const char* r : {"PicTop", "PicLef"})
+        if (auto* c = della_finestra<platform::Control>(r)) c->SetVisible(true);
+    if (rt) {
+        rt->SetVisible(true);
+        rt->SetText("");
+        rt->SetBackColor(platform::vbWhite);
+    }
+    const std::string& nome = Percorsi.FileRelazione;
+    if (d) d->SetCaption("Relazione (" + nome + ")");
+    if (rt) {
+        const std::string titolo_avviso = d ? d->Caption() : std::string("DUNOR");
+        try {
+            // A report that cannot be read is told, not left as an empty view.
+            if (!rt->LoadFile(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + nome).string()))
+                platform::MsgBox("Impossibile preparare la relazione: il file (" + nome +
+                                     ") non esiste o non è leggibile.",
+                                 platform::vbExclamation, titolo_avviso);
+        } catch (const std::bad_alloc&) {
+            platform::Beep();
+            platform::MsgBox("Memoria insufficiente per aprire il file (" + nome + ")." + kACapo + kACapo + kACapo +
+                                 "Usare un altro editor per aprire il file.",
+                             platform::vbExclamation, titolo_avviso);
+        } catch (const std::length_error&) {
+            platform::MsgBox("Il file (" + nome + ") è troppo esteso" + kACapo + "per questo editor." + kACapo + kACapo +
+                                 "Usare un altro editor per aprire il file.",
+                             platform::vbExclamation, titolo_avviso);
+        }
+    }
+    Relazione.RelazioneDaRigenerare = false;
+    AttivaStampa(1);
+}
+
+void StampaRelazione() {
+    Dunor* d = principale();
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    if (!d || !rt) return;
+    platform::CommonDialog& cd = d->CommonDialog1;
+    cd.SetCancelError(true);
+    try {
+        cd.ShowPrinter();
+    } catch (const platform::DialogCancelled&) {
+        return;
+    }
+    const bool selezione = rt->SelLength() > 0;
+    // For the next opening of the dialog.
+    cd.SetFlags(platform::cdlPDNoPageNums | platform::cdlPDReturnDC | (selezione ? platform::cdlPDSelection : 0));
+    const std::string cartella = Percorsi.PercorsoLavori + "\\Doc";
+    std::string documento = Percorsi.FileRelazione;
+    if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
+    if (documento.empty()) documento = "Relazione";
+    try {
+        platform::Printer stampante(rt::map_path(cartella).string());
+        stampante.set_document_name(documento + ".pdf");
+        // Inside the printer's own printable area, as the page is laid out for it.
+        const int sinistro = static_cast<int>(stampante.offset_x_twips());
+        const int alto = static_cast<int>(stampante.offset_y_twips());
+        const int destro = static_cast<int>(stampante.sheet_width_twips() - stampante.offset_x_twips() -
+                                            stampante.printable_width_twips());
+        const int basso = static_cast<int>(stampante.sheet_height_twips() - stampante.offset_y_twips() -
+                                           stampante.printable_height_twips());
+        rt->print(stampante, selezione, sinistro, alto, destro, basso);
+    } catch (const std::exception&) {
+        platform::MsgBox("La relazione non è stata stampata: la stampante o la cartella " + cartella +
+                             " non è disponibile.",
+                         platform::vbExclamation, d->Caption());
+    }
+}
+
+void PreparaStampaDisegno() { invia("Stampa Disegno"); }
+
+void EsportaDXF(bool dal_menu) {
+    invia(dal_menu && Modulo.IndiceModulo == 19 ? "EsportaDXF" : "DXF");
+    Dunor* d = principale();
+    if (d && d->BarraStrum.Buttons(kEsecutivi).Value() != platform::tbrPressed) invia("Chiudi Vista");
+}
+
+void ApriManuale() {
+    const std::string file = Modulo.IndiceModulo == 12 ? "C:\\Dunor\\Manuale\\Dunor-Muri.pdf"
+                                                       : "C:\\Dunor\\Manuale\\Dunor.pdf";
+    switch (platform::open_document(rt::map_path(file).string())) {
+        case platform::OpenResult::Opened: break;
+        case platform::OpenResult::NotFound:
+            platform::MsgBox(std::string("File non trovato.") + kACapo + file, platform::vbExclamation, "DUNOR");
+            break;
+        case platform::OpenResult::Failed:
+            platform::MsgBox(std::string("Impossibile aprire il file.") + kACapo + file, platform::vbExclamation,
+                             "DUNOR");
+            break;
+    }
+}
+
+void Calcolatrice() {
+    const std::string programma = trova_calcolatrice();
+    if (programma.empty() || !platform::start_program(programma))
+        platform::MsgBox("Utilità non individuata sul percorso di sistema!", platform::vbExclamation, "DUNOR");
+}
+
+void PopUpText_Copia_Click() {
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    if (rt && !platform::Clipboard::SetRichText(rt->SelRTF()))
+        platform::MsgBox("Gli appunti sono occupati da un altro programma: riprovare.", platform::vbExclamation,
+                         "DUNOR");
+}
+
+void PopUpText_Taglia_Click() {
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    if (!rt) return;
+    // The selection goes only once it is safe on the clipboard.
+    if (!platform::Clipboard::SetRichText(rt->SelRTF())) {
+        platform::MsgBox("Gli appunti sono occupati da un altro programma: riprovare.", platform::vbExclamation,
+                         "DUNOR");
+        return;
+    }
+    rt->SetSelText("");
+}
+
+void PopUpText_Incolla_Click() {
+    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    if (!rt) return;
+    if (const auto rtf = platform::Clipboard::GetRichText()) rt->SetSelRTF(*rtf);
+}
+
+void StatusBar1_PanelDblClick(int indice) {
+    Dunor* d = principale();
+    if (!d) return;
+    platform::Panel& p = d->StatusBar1.Panels(indice);
+    const int m = Modulo.IndiceModulo;
+    if (!((m >= 1 && m <= 7) || (m >= 9 && m <= 12))) {
+        p.SetText("");
+        Mouse.StatoSnap.clear();
+        Mouse.StatoOrtho.clear();
+        return;
+    }
+    if (indice == 5) {
+        const std::string testo = p.Text() == "SNAP ON" ? "SNAP OFF" : "SNAP ON";
+        p.SetText(testo);
+        if (auto* snap = della_finestra<platform::CheckBox>("chkSnap"))
+            snap->SetValue(testo == "SNAP ON" ? platform::vbChecked : platform::vbUnchecked);
+        Mouse.StatoSnap = testo;
+    } else if (indice == 6) {
+        const std::string testo = p.Text() == "ORTHO ON" ? "ORTHO OFF" : "ORTHO ON";
+        p.SetText(testo);
+        Mouse.StatoOrtho = testo;
+    }
+}
+
+void CollegaComandi(Dunor& d) {
+    AggiornaParametriOpzioni = [] { Agg_Parametri(); };
+
+    // The main window keeps its own file, module and about buttons; the others come here first.
+    auto propri = d.BarraStrum.ButtonClick;
+    d.BarraStrum.ButtonClick = [propri](platform::ToolbarButton& b) {
+        TastoPremuto(b.Index(), b.Value());
+        if (propri) propri(b);
+    };
+    d.BarraStrum.ButtonMenuClick = [](platform::ButtonMenu& m) {
+        if (m.Parent().Index() != 7) return;
+        if (m.Index() == 1) StampaRelazione();
+        if (m.Index() == 2) PreparaStampaDisegno();
+    };
+    d.MNU_File_Stampa_Doc.on(&platform::Menu::Click, [](int Index) {
+        if (Index == 1) StampaRelazione();
+        if (Index == 2) PreparaStampaDisegno();
+    });
+    d.MNU_File_Esporta.Click = [] { EsportaDXF(true); };
+
+    d.MNU_Vista_ZoomPiu.Click = [] { invia("Zoom Piu"); };
+    d.MNU_Vista_ZoomMeno.Click = [] { invia("Zoom Meno"); };
+    d.MNU_Vista_ZoomWin.Click = [] { invia("Zoom Finestra"); };
+    d.MNU_Vista_ZoomPrec.Click = [] { invia("Zoom Precedente"); };
+    d.MNU_Vista_ZoomE.Click = [] { invia("Zoom Estensione"); };
+    d.MNU_Vista_Diagram.Click = [] { MNU_Vista_Diagram_Click(); };
+    d.MNU_Vista_Arm.Click = [] { MNU_Vista_Arm_Click(); };
+    d.MNU_Vista_Relazione.Click = [] { MNU_Vista_Relazione_Click(); };
+    d.MNU_Vista_Disegni.Click = [] { MNU_Vista_Disegni_Click(); };
+    d.MNU_Vista_Pendio.Click = [] { MNU_Vista_Pendio_Click(); };
+
+    d.MNU_Opzioni_Cartella.Click = [] { OpzioniGenerali("GenCartellaLavoro"); };
+    d.MNU_Opzioni_Intestazione.Click = [] { OpzioniGenerali("GenStampaIntest"); };
+    d.MNU_Opzioni_UniMis.Click = [] { OpzioniGenerali("GenUnitaMisura"); };
+    d.MNU_Opzioni_CoeffSL.Click = [] { OpzioniGenerali("GenStatiLimite"); };
+    d.MNU_Opz_Modulo.Click = [] {
+        if (!Modulo.ModuloAperto) return;
+        Modulo.PaginaOpzioni = "Modulo";
+        SceltaOpzioni();
+    };
+    d.MNU_Aiuto_Manuale.Click = [] { ApriManuale(); };
+    d.MNU_Aiuto_Calcolatrice.Click = [] { Calcolatrice(); };
+
+    d.PopUpText_Copia.Click = [] { PopUpText_Copia_Click(); };
+    d.PopUpText_Taglia.Click = [] { PopUpText_Taglia_Click(); };
+    d.PopUpText_Incolla.Click = [] { PopUpText_Incolla_Click(); };
+    d.StatusBar1.PanelDblClick = [](platform::Panel& p) { StatusBar1_PanelDblClick(p.Index()); };
+}
+
+}  // namespace dunor
