@@ -1,5 +1,6 @@
 #include "app/comandi_vista.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -347,13 +348,17 @@ void StampaRelazione() {
     try {
         platform::Printer stampante(rt::map_path(cartella).string());
         stampante.set_document_name(documento + ".pdf");
-        // Inside the printer's own printable area, as the page is laid out for it.
-        const int sinistro = static_cast<int>(stampante.offset_x_twips());
-        const int alto = static_cast<int>(stampante.offset_y_twips());
-        const int destro = static_cast<int>(stampante.sheet_width_twips() - stampante.offset_x_twips() -
-                                            stampante.printable_width_twips());
-        const int basso = static_cast<int>(stampante.sheet_height_twips() - stampante.offset_y_twips() -
-                                           stampante.printable_height_twips());
+        // Inside the printer's printable area, and never nearer the edge than the report's own
+        // margin (a PDF page can be printed to its very edge).
+        auto margine = [](double stampabile) {
+            return static_cast<int>(std::max<double>(stampabile, Relazione.MargineRelazione));
+        };
+        const int sinistro = margine(stampante.offset_x_twips());
+        const int alto = margine(stampante.offset_y_twips());
+        const int destro = margine(stampante.sheet_width_twips() - stampante.offset_x_twips() -
+                                   stampante.printable_width_twips());
+        const int basso = margine(stampante.sheet_height_twips() - stampante.offset_y_twips() -
+                                  stampante.printable_height_twips());
         rt->print(stampante, selezione, sinistro, alto, destro, basso);
     } catch (const std::exception&) {
         platform::MsgBox("La relazione non è stata stampata: la stampante o la cartella " + cartella +

@@ -1,0 +1,538 @@
+// The main window's view, zoom, DXF, report, printing, options and help commands, against a
+// calculation window of the tests that records the command words it receives.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/avvio.h"
+#include "app/comandi_vista.h"
+#include "app/dunor.h"
+#include "app/registro_finestre.h"
+#include "common/comandi.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/finestra_calcolo.h"
+#include "common/report/stato_relazione.h"
+#include "common/runtime/files.h"
+#include "common/runtime/numbers.h"
+#include "common/runtime/paths.h"
+#include "common/stato.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/ui.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor::testing {
+namespace {
+
+// A calculation window with the controls the commands use; it records the words it gets, its
+// clearings and relabellings, and prints its drawing (one line) when asked.
+class FinestraViste final : public FinestraCalcolo, public FinestraDisegno, public ConAnalisiCarichi {
+public:
+    FinestraViste(platform::MdiForm& p, int modulo) : FinestraCalcolo(p, RigaTabellaModuli(modulo).finestra, modulo) {
+        Picture1.set_geometry_twips(0, 0, 6000, 4000);
+    }
+    void CosaFare() override {
+        parole.push_back(Tag());
+        if (Tag() == "Stampa Disegno") {
+            Disegno.PicDisegno = &Picture1;
+            Disegno.ScalaX1 = 0;
+            Disegno.ScalaY1 = -300;
+            Disegno.ScalaX2 = 600;
+            Disegno.ScalaY2 = 100;
+            platform::Printer stampante(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+            stampante.set_document_name("Disegno.pdf");
+            stampa = StampaDisegno(*this, stampante);
+            orientamento = stampante.orientation();
+        }
+    }
+    void Esegui() override { AttivaMenuRisultati(); }
+    void ScritturaDati(rt::TextFileWriter&) override {}
+    void SalvaConfigModulo(rt::TextFileWriter&) override {}
+    void LeggiConfigModulo(rt::TextFileReader&) override {}
+    void AggiornaUniMis() override { ++rietichettature; }
+    void Esegui_Dis_e_Dxf() override {
+        Disegno.X1 = 10;
+        Disegno.Y1 = 10;
+        Disegno.X2 = 500;
+        Disegno.Y2 = 200;
+        Linea();
+    }
+    void Cls() override { ++pulizie; }
+    void LetturaDati(rt::TextFileReader&) override {}
+    void MostraDati() override {}
+    void DatiIniziali() override {}
+    void AnalisiCarichi(const std::string& a) override { analisi.push_back(a); }
+    double LarghezzaInterna() const override { return 6000; }
+    double AltezzaInterna() const override { return 4000; }
+
+    std::vector<std::string> parole, analisi;
+    int pulizie = 0, rietichettature = 0;
+    std::string stampa;
+    platform::Orientation orientamento = platform::Orientation::Portrait;
+
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+};
+
+class ComandiVista : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AzzeraStatoProgramma();
+        rt::set_decimal_separator(',');
+        ui.accept_ok_only_messages(true);
+        for (int m : {2, 10, 12, 19})
+            RegistraFinestra(m, [m](platform::MdiForm& p) { return std::make_unique<FinestraViste>(p, m); });
+        Main();
+    }
+    void TearDown() override {
+        TerminaProgramma();
+        AzzeraStatoProgramma();
+        rt::set_decimal_separator('.');
+    }
+
+    Dunor& d() { return *programma().dunor; }
+    FinestraViste& w() { return dynamic_cast<FinestraViste&>(*Modulo.FormModulo); }
+    // The module opened from "&Struttura" (the wall as a cantilever wall), run once: its
+    // result commands are on.
+    void apri(int m) {
+        if (m == 12)
+            d().MNU_Struttura_muro[2].click();
+        else
+            d().MNU_Struttura[m].click();
+        ASSERT_TRUE(Modulo.ModuloAperto);
+        d().cmdElabora.click();
+        w().parole.clear();
+    }
+    platform::ToolbarButton& tasto(int i) { return d().BarraStrum.Buttons(i); }
+    platform::Menu& voce(const std::string& nome) { return d().control<platform::Menu>(nome); }
+    static std::filesystem::path doc() { return temp_root() / "Dunor" / "Lavori" / "Doc"; }
+    // A report file of `paragrafi` numbered paragraphs in the working folder's "Doc".
+    static void scrivi_relazione(const std::string& nome, int paragrafi) {
+        platform::RichDocument r;
+        std::string testo;
+        for (int i = 1; i <= paragrafi; ++i) testo += "Paragrafo " + std::to_string(i) + " della relazione.\r\n";
+        r.set_text(testo);
+        std::filesystem::create_directories(doc());
+        ASSERT_TRUE(r.save_file((doc() / nome).string()));
+    }
+    // The pages of a PDF: its page objects.
+    static int pagine_pdf(const std::filesystem::path& pdf) {
+        const std::string b = rt::read_file(pdf);
+        int n = 0;
+        for (std::size_t i = b.find("/Type /Page"); i != std::string::npos; i = b.find("/Type /Page", i + 1))
+            if (b.compare(i, 12, "/Type /Pages") != 0) ++n;
+        return n;
+    }
+
+    platform::HeadlessBackend ui;
+};
+
+TEST_F(ComandiVista, ViewTogglesFromTheToolbar) {
+    apri(2);
+    struct Caso {
+        int tasto;
+        const char* voce;
+        const char* mostra;
+        const char* chiudi;
+        const char* parola;
+        const char* chiusura;
+    };
+    const Caso casi[] = {
+        {28, "MNU_Vista_Diagram", "Mostra Diagrammi", "Chiudi Diagrammi", "Mostra Diagrammi", "Chiudi Diagrammi"},
+        {29, "MNU_Vista_Arm", "Mostra Armatura", "Chiudi Armatura", "Mostra Armatura", "Chiudi Armatura"},
+        {31, "MNU_Vista_Disegni", "Mostra Esecutivi", "Chiudi Esecutivi", "Disegno", "Chiudi Vista"},
+    };
+    for (const Caso& k : casi) {
+        w().parole.clear();
+        d().BarraStrum.click_button(k.tasto);
+        EXPECT_EQ(tasto(k.tasto).Value(), platform::tbrPressed) << k.tasto;
+        EXPECT_EQ(tasto(k.tasto).ToolTipText(), k.chiudi);
+        EXPECT_TRUE(voce(k.voce).Checked()) << k.tasto;
+        EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", k.parola})) << k.tasto;
+        EXPECT_FALSE(d().VistaInput);
+        w().parole.clear();
+        d().BarraStrum.click_button(k.tasto);
+        EXPECT_EQ(tasto(k.tasto).Value(), platform::tbrUnpressed) << k.tasto;
+        EXPECT_EQ(tasto(k.tasto).ToolTipText(), k.mostra);
+        EXPECT_FALSE(voce(k.voce).Checked()) << k.tasto;
+        EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", k.chiusura})) << k.tasto;
+        EXPECT_TRUE(d().VistaInput);
+        EXPECT_TRUE(d().Picture2.Visible());
+    }
+    // The drawings view also makes the drawing printable.
+    EXPECT_TRUE(d().MNU_File_Stampa_Doc[2].Enabled());
+
+    // Another view shown while the diagrams are: they are closed first.
+    d().BarraStrum.click_button(28);
+    EXPECT_FALSE(tasto(8).Enabled()) << "the diagrams have no zoom";
+    w().parole.clear();
+    d().BarraStrum.click_button(29);
+    EXPECT_EQ(tasto(28).Value(), platform::tbrUnpressed);
+    EXPECT_EQ(tasto(28).ToolTipText(), "Mostra Diagrammi");
+    EXPECT_FALSE(voce("MNU_Vista_Diagram").Checked());
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Armatura"}));
+    const int pulizie = w().pulizie;
+    w().SSTab1.SetVisible(false);
+    d().BarraStrum.click_button(29);
+    EXPECT_EQ(w().pulizie, pulizie + 1) << "the reinforcement clears the window when it closes";
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_EQ(d().Caption(), "Dunor");
+
+    // The slope, shown only with the wall, also brings back the left panel.
+    apri(12);
+    tasto(32).SetVisible(true);  // as the wall's window does
+    tasto(32).SetEnabled(true);
+    d().Picture2.SetVisible(false);
+    d().BarraStrum.click_button(32);
+    EXPECT_TRUE(d().Picture2.Visible());
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Pendio"}));
+    EXPECT_EQ(tasto(32).ToolTipText(), "Chiudi Pendio");
+}
+
+TEST_F(ComandiVista, ViewTogglesFromTheMenu) {
+    apri(2);
+    d().VistaInput = true;
+    const int pulizie = w().pulizie;
+    voce("MNU_Vista_Diagram").click();
+    EXPECT_TRUE(voce("MNU_Vista_Diagram").Checked());
+    EXPECT_EQ(tasto(28).Value(), platform::tbrPressed);
+    EXPECT_EQ(tasto(28).ToolTipText(), "Chiudi Diagrammi");
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Diagrammi"}));
+    EXPECT_EQ(w().pulizie, pulizie + 1);
+    EXPECT_TRUE(d().VistaInput) << "the menu leaves the input mode as it was";
+
+    w().parole.clear();
+    voce("MNU_Vista_Disegni").click();
+    EXPECT_EQ(tasto(28).Value(), platform::tbrUnpressed);
+    EXPECT_FALSE(voce("MNU_Vista_Diagram").Checked());
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Disegno", "Zoom Estensione"}));
+
+    w().parole.clear();
+    voce("MNU_Vista_Disegni").click();
+    EXPECT_EQ(tasto(31).Value(), platform::tbrUnpressed);
+    EXPECT_EQ(tasto(31).ToolTipText(), "Mostra Esecutivi");
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Chiudi Vista"}));
+
+    // The windows call the drawings toggle from their own code.
+    w().parole.clear();
+    MNU_Vista_Disegni_Click();
+    EXPECT_TRUE(voce("MNU_Vista_Disegni").Checked());
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Disegno", "Zoom Estensione"}));
+}
+
+TEST_F(ComandiVista, TheReportOpenedFromTheToolbarAndClosedFromTheMenuAsksToSave) {
+    apri(2);
+    scrivi_relazione("Prova.rtf", 3);
+    Percorsi.FileRelazione = "Prova.rtf";
+    Relazione.RelazioneDaRigenerare = true;
+    d().BarraStrum.click_button(30);
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Relazione"}));
+    EXPECT_EQ(d().Caption(), "Relazione (Prova.rtf)");
+    EXPECT_EQ(w().RTBox.Text().substr(0, 32), "Paragrafo 1 della relazione.\r\nPa");
+    EXPECT_TRUE(w().RTBox.Visible() && w().PicTop.Visible() && w().PicLef.Visible());
+    EXPECT_EQ(w().RTBox.BackColor(), platform::vbWhite);
+    EXPECT_FALSE(Relazione.RelazioneDaRigenerare);
+    EXPECT_TRUE(d().MNU_File_Stampa_Doc[1].Enabled());
+    EXPECT_FALSE(voce("MNU_Vista_ZoomPiu").Enabled());
+    EXPECT_FALSE(tasto(13).Enabled());
+    EXPECT_TRUE(voce("MNU_Vista_Relazione").Checked());
+
+    // The user edits the report, then closes it from the menu.
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelText("Premessa.\r\n");
+    Relazione.RelazioneDaRigenerare = true;
+    w().parole.clear();
+    ui.answer_message(platform::vbYes);
+    voce("MNU_Vista_Relazione").click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche alla relazione?");
+    EXPECT_EQ(ui.messages().back().title, "Dunor");
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Chiudi Relazione"}));
+    EXPECT_EQ(tasto(30).Value(), platform::tbrUnpressed);
+    platform::RichDocument salvata;
+    ASSERT_TRUE(salvata.load_file((doc() / "Prova.rtf").string()));
+    EXPECT_EQ(salvata.text().substr(0, 11), "Premessa.\r\n");
+
+    // From the toolbar the question is worded otherwise; "No" leaves the file.
+    const std::string file = rt::read_file(doc() / "Prova.rtf");
+    d().BarraStrum.click_button(30);
+    Relazione.RelazioneDaRigenerare = true;
+    ui.answer_message(platform::vbNo);
+    d().BarraStrum.click_button(30);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche apportate alla relazione?");
+    EXPECT_EQ(ui.messages().back().title, "Relazione (Prova.rtf)");
+    EXPECT_EQ(rt::read_file(doc() / "Prova.rtf"), file);
+    EXPECT_EQ(d().Caption(), "Dunor");
+}
+
+// A report that could not be loaded used to open an empty view without a word.
+TEST_F(ComandiVista, AReportThatCannotBeReadIsTold) {
+    apri(2);
+    std::filesystem::create_directories(doc());
+    rt::replace_file(doc() / "Rotta.rtf", "{\\rtf1 {non finisce");
+    for (const char* nome : {"Manca.rtf", "Rotta.rtf"}) {
+        Percorsi.FileRelazione = nome;
+        const std::size_t prima = ui.messages().size();
+        d().BarraStrum.click_button(30);
+        ASSERT_EQ(ui.messages().size(), prima + 1) << nome;
+        EXPECT_EQ(ui.messages().back().text, std::string("Impossibile preparare la relazione: il file (") + nome +
+                                                 ") non esiste o non è leggibile.");
+        EXPECT_EQ(w().RTBox.Text(), "");
+        d().BarraStrum.click_button(30);
+    }
+}
+
+TEST_F(ComandiVista, TheReportPrintsToAPdfPageByPage) {
+    apri(2);
+    scrivi_relazione("Lunga.rtf", 150);
+    Percorsi.FileRelazione = "Lunga.rtf";
+    d().BarraStrum.click_button(30);
+    ui.answer_print_dialog({});
+    d().MNU_File_Stampa_Doc[1].click();
+    const std::filesystem::path pdf = doc() / "Lunga.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GE(pagine_pdf(pdf), 3) << "150 paragraphs do not fit on two pages";
+    std::filesystem::remove(pdf);
+
+    // A selection prints alone, from the print button's drop-down.
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelLength(40);
+    ui.answer_print_dialog({});
+    d().BarraStrum.click_button_menu(7, 1);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(pagine_pdf(pdf), 1);
+    std::filesystem::remove(pdf);
+    ASSERT_EQ(ui.print_dialogs().size(), 2u);
+    EXPECT_EQ(ui.print_dialogs()[1].flags, platform::cdlPDNoPageNums | platform::cdlPDReturnDC);
+
+    // A cancelled dialog prints nothing and says nothing.
+    const std::size_t messaggi = ui.messages().size();
+    ui.cancel_print_dialog();
+    d().MNU_File_Stampa_Doc[1].click();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(ui.messages().size(), messaggi);
+    EXPECT_EQ(ui.print_dialogs()[2].flags,
+              platform::cdlPDNoPageNums | platform::cdlPDReturnDC | platform::cdlPDSelection);
+}
+
+TEST_F(ComandiVista, TheDrawingPrintsInLandscape) {
+    apri(2);
+    d().BarraStrum.click_button(31);
+    ASSERT_TRUE(d().MNU_File_Stampa_Doc[2].Enabled());
+    w().parole.clear();
+    d().MNU_File_Stampa_Doc[2].click();
+    EXPECT_EQ(w().parole, std::vector<std::string>{"Stampa Disegno"});
+    EXPECT_EQ(w().orientamento, platform::Orientation::Landscape);
+    ASSERT_EQ(std::filesystem::path(w().stampa), doc() / "Disegno.pdf");
+    EXPECT_EQ(pagine_pdf(w().stampa), 1);
+    // A landscape page: wider than high.
+    const std::string b = rt::read_file(w().stampa);
+    const std::size_t box = b.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    double x0 = 0, y0 = 0, larghezza = 0, altezza = 0;
+    ASSERT_EQ(std::sscanf(b.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &x0, &y0, &larghezza, &altezza), 4);
+    EXPECT_GT(larghezza, altezza);
+    w().parole.clear();
+    d().BarraStrum.click_button_menu(7, 2);
+    EXPECT_EQ(w().parole, std::vector<std::string>{"Stampa Disegno"});
+}
+
+TEST_F(ComandiVista, DxfExportClosesTheViewUnlessTheDrawingsAreShown) {
+    apri(2);
+    d().BarraStrum.click_button(5);
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"DXF", "Chiudi Vista"}));
+    d().BarraStrum.click_button(31);
+    w().parole.clear();
+    d().BarraStrum.click_button(5);
+    EXPECT_EQ(w().parole, std::vector<std::string>{"DXF"});
+    w().parole.clear();
+    d().MNU_File_Esporta.click();
+    EXPECT_EQ(w().parole, std::vector<std::string>{"DXF"});
+}
+
+TEST_F(ComandiVista, ZoomAndPanWords) {
+    apri(2);
+    AttivaZoom();
+    struct Caso {
+        int tasto;
+        const char* voce;
+        const char* parola;
+    };
+    for (Caso k : {Caso{9, "MNU_Vista_ZoomPiu", "Zoom Piu"}, Caso{10, "MNU_Vista_ZoomMeno", "Zoom Meno"},
+                   Caso{11, "MNU_Vista_ZoomWin", "Zoom Finestra"}, Caso{12, "MNU_Vista_ZoomPrec", "Zoom Precedente"},
+                   Caso{13, "MNU_Vista_ZoomE", "Zoom Estensione"}}) {
+        w().parole.clear();
+        tasto(11).SetValue(platform::tbrUnpressed);
+        d().BarraStrum.click_button(k.tasto);
+        voce(k.voce).click();
+        EXPECT_EQ(w().parole, (std::vector<std::string>{k.parola, k.parola})) << k.tasto;
+        EXPECT_EQ(tasto(11).Value() == platform::tbrPressed, k.tasto == 11) << k.tasto;
+    }
+    w().parole.clear();
+    d().BarraStrum.click_button(8);
+    EXPECT_EQ(w().parole, std::vector<std::string>{"Pan"});
+    Mouse.PanAttivo = true;
+    d().BarraStrum.click_button(8);
+    EXPECT_FALSE(Mouse.PanAttivo);
+    EXPECT_EQ(w().parole.size(), 1u) << "releasing the pan sends nothing";
+}
+
+TEST_F(ComandiVista, TheOptionsEntriesOpenTheirPages) {
+    apri(2);
+    struct Caso {
+        int tasto;
+        const char* voce;
+        int tab;
+    };
+    for (Caso k : {Caso{15, "MNU_Opzioni_Cartella", 1}, Caso{16, "MNU_Opzioni_Intestazione", 2},
+                   Caso{17, "MNU_Opzioni_UniMis", 0}, Caso{18, "MNU_Opzioni_CoeffSL", 3}}) {
+        for (bool da_menu : {false, true}) {
+            ui.on_modal("Opzioni", [&](platform::Form& f) {
+                EXPECT_EQ(f.Caption(), "Opzioni Generali");
+                EXPECT_EQ(f.control<platform::TabControl>("TabGen").Tab(), k.tab) << k.tasto;
+                f.control<platform::CommandButton>("cmd_Annulla").click();
+            });
+            const int prima = w().rietichettature;
+            if (da_menu)
+                voce(k.voce).click();
+            else
+                d().BarraStrum.click_button(k.tasto);
+            // The toolbar relabels the window afterwards; the menu leaves it to the dialog's OK.
+            EXPECT_EQ(w().rietichettature, prima + (da_menu ? 0 : 1)) << k.tasto;
+        }
+    }
+    ui.verify_script_used();
+    Modulo.OpzioniAnnullate = false;
+}
+
+TEST_F(ComandiVista, ConfirmedModuleOptionsAskForTheCalculationAgain) {
+    apri(10);
+    d().Op_Carichi2.click();  // automatic loads
+    ASSERT_EQ(Metodo.ModoCarichi, 1);
+    ui.on_modal("Opzioni", [](platform::Form& f) {
+        EXPECT_EQ(f.Caption(), RigaTabellaModuli(10).caption_opz);
+        EXPECT_TRUE(f.control<platform::TabControl>("SSTab1", 10).shown());
+        f.control<platform::CommandButton>("cmd_OK").click();
+    });
+    d().BarraStrum.click_button(20);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "Rieseguire i calcoli prima di procedere.");
+    EXPECT_EQ(ui.messages().back().title, "DUNOR-" + std::string(RigaTabellaModuli(10).caption_opz));
+    EXPECT_EQ(w().analisi, (std::vector<std::string>{"Ramp", "Pian", "Forza"}));
+
+    // Cancelled: no question, no load analysis, the flag cleared.
+    w().analisi.clear();
+    const std::size_t messaggi = ui.messages().size();
+    ui.on_modal("Opzioni", [](platform::Form& f) { f.control<platform::CommandButton>("cmd_Annulla").click(); });
+    voce("MNU_Opz_Modulo").click();
+    EXPECT_EQ(ui.messages().size(), messaggi);
+    EXPECT_TRUE(w().analisi.empty());
+    EXPECT_FALSE(Modulo.OpzioniAnnullate);
+    ui.verify_script_used();
+}
+
+TEST_F(ComandiVista, TheManualOpensWithTheDesktopOpener) {
+    const std::filesystem::path manuale = temp_root() / "Dunor" / "Manuale";
+    voce("MNU_Aiuto_Manuale").click();
+    ASSERT_EQ(ui.opened_documents().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(ui.opened_documents()[0]), manuale / "Dunor.pdf");
+    EXPECT_EQ(ui.messages().back().text, "File non trovato.\r\nC:\\Dunor\\Manuale\\Dunor.pdf");
+    EXPECT_EQ(ui.messages().back().title, "DUNOR");
+
+    rt::replace_file(manuale / "Dunor-Muri.pdf", "%PDF-1.4");
+    apri(12);
+    const std::size_t messaggi = ui.messages().size();
+    d().BarraStrum.click_button(22);
+    EXPECT_EQ(std::filesystem::path(ui.opened_documents().back()), manuale / "Dunor-Muri.pdf");
+    EXPECT_EQ(ui.messages().size(), messaggi);
+}
+
+TEST_F(ComandiVista, TheCalculatorIsTheFirstInstalledOne) {
+    const std::filesystem::path bin = temp_root() / "bin";
+    std::filesystem::create_directories(bin);
+    ui.set_environment("PATH", "/nessuna:" + bin.string());
+    voce("MNU_Aiuto_Calcolatrice").click();
+    EXPECT_EQ(ui.messages().back().text, "Utilità non individuata sul percorso di sistema!");
+    EXPECT_TRUE(ui.started_programs().empty());
+
+    rt::replace_file(bin / "xcalc", "");
+    rt::replace_file(bin / "kcalc", "");
+    d().BarraStrum.click_button(23);
+    ASSERT_EQ(ui.started_programs().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(ui.started_programs()[0].path), bin / "kcalc");
+}
+
+TEST_F(ComandiVista, TheTextPopupCutsCopiesAndPastesRichText) {
+    apri(2);
+    platform::RichTextBox& rt = w().RTBox;
+    rt.SetText("Alfa Beta Gamma");
+    rt.SetSelStart(5);
+    rt.SetSelLength(4);
+    ui.choose_popup_item("PopUpText_Copia");
+    w().PopupMenu(d().PopUpText);
+    ASSERT_TRUE(ui.clipboard().rich_text.has_value());
+    platform::RichDocument appunti;
+    appunti.set_text_rtf(*ui.clipboard().rich_text);
+    EXPECT_EQ(appunti.text(), "Beta");
+    EXPECT_EQ(rt.Text(), "Alfa Beta Gamma");
+
+    // Another program holds the clipboard: the cut keeps the text.
+    ui.hold_clipboard(1000);
+    ui.choose_popup_item("PopUpText_Taglia");
+    w().PopupMenu(d().PopUpText);
+    EXPECT_EQ(rt.Text(), "Alfa Beta Gamma");
+    EXPECT_EQ(ui.messages().back().text, "Gli appunti sono occupati da un altro programma: riprovare.");
+    ui.advance(1000);
+
+    ui.choose_popup_item("PopUpText_Taglia");
+    w().PopupMenu(d().PopUpText);
+    EXPECT_EQ(rt.Text(), "Alfa  Gamma");
+    rt.SetSelStart(0);
+    rt.SetSelLength(4);
+    ui.choose_popup_item("PopUpText_Incolla");
+    w().PopupMenu(d().PopUpText);
+    EXPECT_EQ(rt.Text(), "Beta  Gamma");
+}
+
+TEST_F(ComandiVista, SnapAndOrthoPanels) {
+    apri(2);
+    platform::StatusBar& barra = d().StatusBar1;
+    barra.double_click_panel(5);
+    EXPECT_EQ(barra.Panels(5).Text(), "SNAP ON");
+    EXPECT_EQ(w().chkSnap.Value(), platform::vbChecked);
+    EXPECT_EQ(Mouse.StatoSnap, "SNAP ON");
+    barra.double_click_panel(5);
+    EXPECT_EQ(barra.Panels(5).Text(), "SNAP OFF");
+    EXPECT_EQ(w().chkSnap.Value(), platform::vbUnchecked);
+    barra.double_click_panel(6);
+    EXPECT_EQ(barra.Panels(6).Text(), "ORTHO ON");
+    EXPECT_EQ(Mouse.StatoOrtho, "ORTHO ON");
+    barra.Panels(4).SetText("Pronto");
+    barra.double_click_panel(4);
+    EXPECT_EQ(barra.Panels(4).Text(), "Pronto");
+
+    // The section module has no snap: the panel is emptied.
+    apri(19);
+    barra.Panels(5).SetText("SNAP ON");
+    Mouse.StatoSnap = "SNAP ON";
+    barra.double_click_panel(5);
+    EXPECT_EQ(barra.Panels(5).Text(), "");
+    EXPECT_EQ(Mouse.StatoSnap, "");
+    EXPECT_EQ(Mouse.StatoOrtho, "");
+}
+
+}  // namespace
+}  // namespace dunor::testing
