@@ -118,6 +118,17 @@ std::string ParolaVocePopup(std::string_view voce, std::string_view selezione) {
     return {};
 }
 
+std::string MenuPopupPerSelezione() {
+    const auto& t = Armature;
+    const std::string& s = t.TipoSelezione;
+    if ((s == "Long" && t.FerroSel > 0) || s == "LabRip1" || s == "LabRip2" || s == "LabRipFond" || s == "LabRipDent")
+        return "PopUp_Long";
+    if (s == "Staf" && t.StaffaSel > 0) return "PopUp_Staffe";
+    if (rt::left(s, 3) == "Sez") return "PopUp_Sez";
+    if (s == "Profilato") return "PU_Prof";
+    return {};
+}
+
 bool CommutaPosizioneStaffe(bool spuntato) {
     auto& t = Armature;
     for (int j = 1; j <= t.NumStaffe; ++j) t.Staffe.MostraPosStaf(j) = spuntato ? 0 : 1;

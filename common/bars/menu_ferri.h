@@ -36,6 +36,12 @@ std::span<const MenuPopup> MenuPopupFerri();
 // "Staf_DiminuiscePasso", PU_Long_Copia "Long_Duplica", PU_Long_RiduciPasso "Rip_DiminuiscePasso".
 std::string ParolaVocePopup(std::string_view voce, std::string_view selezione);
 
+// The menu a calculation window shows on a right click for the selection: "PopUp_Long" for a
+// bar (FerroSel > 0) or one of the wall's distribution-bar labels, "PopUp_Staffe" for a block
+// (StaffaSel > 0), "PopUp_Sez" for a column section ("Sez…"), "PU_Prof" for the opening's rim
+// beam; empty for anything else.
+std::string MenuPopupPerSelezione();
+
 // PU_Staf_VisPos: with the item checked, hides the position label of every block 1 … NumStaffe,
 // else shows them all; returns the item's new check mark. Nothing is redrawn here.
 bool CommutaPosizioneStaffe(bool spuntato);
