@@ -82,6 +82,13 @@ std::string testo_fattore(int i, double v) {
     }
 }
 
+// The restore of the defaults needs a steel grade: the usual one when none is chosen.
+void acciaio_predefinito(StatoMateriali& m) {
+    if (!m.TipoAcciaio.empty()) return;
+    m.TipoAcciaio = "B450C";
+    m.Fyk = 4500;
+}
+
 std::unique_ptr<Opzioni>& dialogo() {
     static std::unique_ptr<Opzioni> d;
     return d;
@@ -494,10 +501,7 @@ void Opzioni::RipristinaDati() {
     const StatoMateriali salvato = Materiali;
     Materiali.OpzLegameAcciaio = 0;
     AzzeraCoefficientiSL();
-    if (Materiali.TipoAcciaio.empty()) {
-        Materiali.TipoAcciaio = "B450C";
-        Materiali.Fyk = 4500;
-    }
+    acciaio_predefinito(Materiali);
     CalcolaMateriali();
     const std::array<double, 12> predefiniti = coefficienti(Materiali);
     Materiali = salvato;
@@ -542,10 +546,7 @@ bool Opzioni::OK_generale() {
     m.OpzZonaSismica = v_.OpzZonaSismica;
     if (ripristinati_) {
         AzzeraCoefficientiSL();
-        if (m.TipoAcciaio.empty()) {
-            m.TipoAcciaio = "B450C";
-            m.Fyk = 4500;
-        }
+        acciaio_predefinito(m);
         CalcolaMateriali();
     }
     // Only the boxes the user (or a law's rule) changed are taken back.
@@ -639,10 +640,7 @@ void RipristinaDati() {
     }
     StatoMateriali& m = Materiali;
     AzzeraCoefficientiSL();
-    if (m.TipoAcciaio.empty()) {
-        m.TipoAcciaio = "B450C";
-        m.Fyk = 4500;
-    }
+    acciaio_predefinito(m);
     CalcolaMateriali();
     for (const ClasseAmbiente& c : kClassi)
         if (m.Aggressivita == c.nome) {

@@ -24,6 +24,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "platform/headless/headless_backend.h"
@@ -200,6 +201,14 @@ TEST_F(ComandiVista, ViewTogglesFromTheToolbar) {
     EXPECT_TRUE(d().Picture2.Visible());
     EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Mostra Pendio"}));
     EXPECT_EQ(tasto(32).ToolTipText(), "Chiudi Pendio");
+}
+
+TEST_F(ComandiVista, AWindowsLoadMakesItsStoredOptionsWorking) {
+    OpzioniModulo.OpzFiMinPrinc = 14.5;
+    OpzioniModulo.OpzAltTitolo = 3.5;
+    apri(2);
+    EXPECT_EQ(OpzioniModulo.FiMinPrinc, 14);
+    EXPECT_EQ(OpzioniModulo.AltTitolo, 3.5);
 }
 
 TEST_F(ComandiVista, ViewTogglesFromTheMenu) {

@@ -36,6 +36,8 @@ TEST_F(OpzioniGenerali, OpensOnTheTabOfItsKey) {
             EXPECT_EQ(f.Height(), tab.Height() + 1110) << k.chiave;
             EXPECT_EQ(f.Width(), tab.Width() + 90) << k.chiave;
             EXPECT_EQ(c<CommandButton>(f, "cmd_OK").Top(), tab.Height() + 300);
+            EXPECT_FALSE(c<CheckBox>(f, "chkStampaCoordVer").Enabled()) << "only the section module prints vertices";
+            EXPECT_FALSE(c<CheckBox>(f, "chkInsertDominio").Enabled());
             const bool sl = k.tab == 3;
             EXPECT_EQ(c<CommandButton>(f, "cmd_Ripristina").shown(), sl) << k.chiave;
             EXPECT_EQ(c<CheckBox>(f, "chkModificaValori").shown(), sl) << k.chiave;
