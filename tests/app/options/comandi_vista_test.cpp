@@ -235,6 +235,38 @@ TEST_F(ComandiVista, ViewTogglesFromTheMenu) {
     EXPECT_EQ(tasto(31).ToolTipText(), "Mostra Esecutivi");
     EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Chiudi Vista"}));
 
+    // Every item shows and closes its view with its own words.
+    scrivi_relazione("Prova.rtf", 1);
+    Percorsi.FileRelazione = "Prova.rtf";
+    voce("MNU_Vista_Pendio").SetEnabled(true);  // as the wall's window does
+    struct Caso {
+        const char* voce;
+        int tasto;
+        std::vector<std::string> mostra, chiudi;
+    };
+    const Caso casi[] = {
+        {"MNU_Vista_Diagram", 28, {"Mostra Diagrammi"}, {"Chiudi Diagrammi"}},
+        {"MNU_Vista_Arm", 29, {"Mostra Armatura"}, {"Chiudi Armatura"}},
+        {"MNU_Vista_Relazione", 30, {"Apri Relazione"}, {"Chiudi Relazione"}},
+        {"MNU_Vista_Disegni", 31, {"Disegno", "Zoom Estensione"}, {"Chiudi Vista"}},
+        {"MNU_Vista_Pendio", 32, {"Mostra Pendio"}, {"Chiudi Pendio"}},
+    };
+    for (const Caso& k : casi) {
+        std::vector<std::string> attese = {"Nascondi Controlli"};
+        attese.insert(attese.end(), k.mostra.begin(), k.mostra.end());
+        w().parole.clear();
+        voce(k.voce).click();
+        EXPECT_EQ(w().parole, attese) << k.voce;
+        EXPECT_EQ(tasto(k.tasto).Value(), platform::tbrPressed) << k.voce;
+        attese = {"Nascondi Controlli"};
+        attese.insert(attese.end(), k.chiudi.begin(), k.chiudi.end());
+        w().parole.clear();
+        voce(k.voce).click();
+        EXPECT_EQ(w().parole, attese) << k.voce;
+        EXPECT_EQ(tasto(k.tasto).Value(), platform::tbrUnpressed) << k.voce;
+        EXPECT_TRUE(w().SSTab1.Visible()) << k.voce;
+    }
+
     // The windows call the drawings toggle from their own code.
     w().parole.clear();
     MNU_Vista_Disegni_Click();

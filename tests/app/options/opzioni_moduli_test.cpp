@@ -88,7 +88,8 @@ TEST_F(OpzioniModulo_, BoxesAreClampedWhenLeft) {
         {2, "txtFiMinStaf", "30", "26"},   {2, "txtFiMinStaf", "3", "5"},   {2, "txtPassoStaf", "40", "33"},
         {2, "txtFiMinPrinc", "31", "30"},  {2, "txtFiMinPar", "4", "5"},    {12, "txtFiLegatura", "35", "30"},
         {12, "txtFiMinRipart", "0", "5"},  {6, "txtNumSez", "1", "2"},      {2, "txtNumSez", "0", "1"},
-        {12, "txtNumSez", "0", "1"},       {2, "txtFiMinPrinc", "16", "16"},
+        {12, "txtNumSez", "0", "1"},       {2, "txtFiMinPrinc", "16", "16"}, {1, "txtFiMinRipart", "40", "30"},
+        {1, "txtPassoStaf", "4", "5"},     {1, "txtNumSez", "0", "1"},
     };
     for (const Caso& k : casi) {
         const std::string caso = std::to_string(k.modulo) + " " + k.casella + " " + k.digitato;
