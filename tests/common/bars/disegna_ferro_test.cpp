@@ -211,11 +211,11 @@ TEST_F(DisegnaFerroTest, BarLabelShowsTheCountOrTheLength) {
         int num, lung;
         const char* atteso;
     };
+    // A two-digit count once showed "6   L=350" for the length alone (TestoFerroMostrato has the
+    // whole table).
     const Caso casi[] = {
         {"12\u00F816   L=350", 1, 0, "12\u00F816"},
         {"12\u00F816   L=350", 0, 1, "   L=350"},
-        {"2\u00F816   L=350", 1, 0, "2\u00F816"},
-        {"2\u00F816   L=350", 1, 1, "2\u00F816   L=350"},
     };
     for (const auto& c : casi) {
         PicArm.cls();
@@ -445,7 +445,7 @@ TEST_F(DisegnaFerroTest, EveryKindInEveryModuleCopiesItsStrokesToTheSheet) {
                           "dir_par"};
     const double estremi_sin[] = {180, 90, 135, 900, 225, 270, 2700};
     const double estremi_des[] = {0, 90, 45, 90180, 315, 270, 270180};
-    for (int modulo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}) {
+    for (int modulo = 1; modulo <= 20; ++modulo) {
         apri_modulo(modulo);
         Metodo.FerriAttesa = modulo == 12;
         Vista.DislivelloScala = 120;
@@ -483,6 +483,19 @@ TEST_F(DisegnaFerroTest, EveryKindInEveryModuleCopiesItsStrokesToTheSheet) {
                     << tipo << " in module " << modulo << ": " << t;
             EXPECT_EQ(Disegno.UsaCoordAss, 0);
         }
+        // A block: on the sheet the same stirrups as on the picture, hanging from the block's
+        // reference (the columns draw theirs across, from corner 1 up to corner 4: none here).
+        Armature.NumStaffe = 0;
+        const int j = ferri_test::blocco("centro", 0, -30, 100, 30, 20);
+        Armature.Staffe.MostraNumSt(j) = Armature.Staffe.MostraPosStaf(j) = 1;
+        PicArm.cls();
+        const auto sheet = sul_foglio([&] { DisegnaFerro("centro", j, "Staf", 2, 0, 500); });
+        const auto vista = linee(PicArm.ops());
+        ASSERT_EQ(vista.size(), modulo == 11 ? 0u : 6u) << "module " << modulo;
+        ASSERT_EQ(sheet.linee.size(), vista.size()) << "module " << modulo;
+        for (std::size_t k = 0; k < sheet.linee.size(); ++k)
+            EXPECT_EQ(sheet.linee[k].x1, vista[k].x1 + 500) << "module " << modulo;
+        EXPECT_GE(sheet.testi.size(), 2u) << "module " << modulo;
     }
 }
 
