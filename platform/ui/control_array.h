@@ -62,6 +62,11 @@ public:
     // The classic Unload: only elements that Load made.
     void Unload(int index) {
         at(index);
+        // Destroying the element under its own running handler would leave the caller on a
+        // freed control; the classic platform refused it too.
+        if (auto b = busy_.find(index); b != busy_.end() && b->second > 0)
+            throw UiError("control array " + name_ + ": cannot unload " + name_ + "(" + std::to_string(index) +
+                          ") while one of its own events is running");
         if (!runtime_.count(index))
             throw UiError("control array " + name_ + ": element " + std::to_string(index) +
                           " was made with the form and cannot be unloaded");
@@ -72,9 +77,18 @@ public:
     template <class C, class... A, class F>
     void on(std::function<void(A...)> C::*event, F handler) {
         static_assert(std::is_base_of_v<C, T>, "the event is not one of this kind of control");
-        auto wire = [event, handler](T& e) {
+        auto wire = [this, event, handler](T& e) {
             T* p = &e;
-            e.*event = [p, handler](A... a) { handler(p->Index(), std::forward<A>(a)...); };
+            e.*event = [this, p, handler](A... a) {
+                const int index = p->Index();
+                struct Busy {
+                    std::map<int, int>& b;
+                    int i;
+                    ~Busy() { --b[i]; }
+                } busy{busy_, index};
+                ++busy_[index];
+                handler(index, std::forward<A>(a)...);
+            };
         };
         for (auto& [i, e] : items_) wire(*e);
         wiring_.push_back(wire);
@@ -132,6 +146,7 @@ private:
     std::function<std::unique_ptr<T>(int)> make_;
     std::map<int, std::unique_ptr<T>> items_;
     std::map<int, bool> runtime_;
+    std::map<int, int> busy_;  // handlers of each element running now
     std::vector<std::function<void(T&)>> wiring_;
 };
 

@@ -58,8 +58,10 @@ void run_due_timers() {
 
 std::int64_t next_timer_due_ms() {
     std::int64_t best = -1;
+    // A timer inside its own tick cannot fire: counting it would keep a clock that waits for it
+    // (a DoEvents loop in the tick) from ever moving on.
     for (Timer* t : detail::ui().timers)
-        if (t->running() && (best < 0 || t->due_ms() < best)) best = t->due_ms();
+        if (t->running() && !t->firing_ && (best < 0 || t->due_ms() < best)) best = t->due_ms();
     return best;
 }
 

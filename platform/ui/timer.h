@@ -29,6 +29,7 @@ public:
 
 private:
     friend void run_due_timers();
+    friend std::int64_t next_timer_due_ms();
     friend void Load(Form&);
     template <class T>
     friend class ControlArray;
