@@ -445,6 +445,9 @@ void StatusBar1_PanelDblClick(int indice) {
     }
 }
 
+void Dunor::MNU_Vista_Disegni_Click() { ::dunor::MNU_Vista_Disegni_Click(); }
+void Dunor::SceltaOpzioni(int TastoTab) { ::dunor::SceltaOpzioni(TastoTab); }
+
 void CollegaComandi(Dunor& d) {
     AggiornaParametriOpzioni = [] { Agg_Parametri(); };
 

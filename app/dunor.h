@@ -36,6 +36,9 @@ public:
     void ApriModuloDaFile(std::unique_ptr<FinestraCalcolo> letta);
     void AbilitaOpzioni();
     void DisattivaControlli() override;
+    // The calculation windows' way to the view and options commands of comandi_vista.
+    void MNU_Vista_Disegni_Click() override;
+    void SceltaOpzioni(int TastoTab) override;
     void MNU_Struttura_Click(int Index);
     // "Chiudi &Modulo". False when the user cancelled the save question.
     bool ChiudiModulo();

@@ -9,6 +9,9 @@
 // for a member it lacks. The controls the callers use (RTBox, SSTab1, PicTop, PicLef, Picture1,
 // chkSnap) are found by name on the window.
 //
+// Every calculation window is also the FinestraDisegno that the zoom, the drawing printout and
+// the DXF export take: its inner proportions are those of its own scale.
+//
 // Reading is split from showing, so that a project or defaults file is read whole before
 // anything changes: LetturaDati reads the data lines into the window's own data, MostraDati puts
 // them into its controls.
@@ -17,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/drawing/finestra_disegno.h"
 #include "common/runtime/text_file.h"
 #include "platform/ui/form.h"
 
@@ -76,7 +80,7 @@ public:
     virtual void SalvaConfigFerri(rt::TextFileWriter& f) = 0;  // the body of the ".arm" file
 };
 
-class FinestraCalcolo : public platform::Form {
+class FinestraCalcolo : public platform::Form, public FinestraDisegno {
 public:
     // nome: the window's Name ("TraveCon"); modulo: its index in the module table.
     FinestraCalcolo(platform::MdiForm& principale, std::string nome, int modulo);
@@ -102,7 +106,10 @@ public:
     // Relabels every unit of measure after SistemaUniMis.
     virtual void AggiornaUniMis() = 0;
     // Draws the current drawing again through the drawing primitives (printing).
-    virtual void Esegui_Dis_e_Dxf() = 0;
+    void Esegui_Dis_e_Dxf() override = 0;
+    // The window's ScaleWidth and ScaleHeight, whose ratio ZoomEstensioni fits the drawing to.
+    double LarghezzaInterna() const override { return ScaleWidth(); }
+    double AltezzaInterna() const override { return ScaleHeight(); }
     // Clears the window's own drawing surface.
     virtual void Cls() = 0;
 

@@ -1,7 +1,8 @@
 #pragma once
 // What a calculation window calls on the main window besides its controls (which it finds by
 // name on Modulo.FinestraPrincipale: the left panel, Picture2, Picture3, the status bar, the
-// toolbar BarraStrum, the menus and the popup menus).
+// toolbar BarraStrum, the menus and the popup menus). The module windows cannot reach app/, so
+// the main window offers these here.
 namespace dunor {
 
 class ServiziPrincipale {
@@ -9,6 +10,12 @@ public:
     virtual ~ServiziPrincipale() = default;
     // Hides and disables the left panel's options (the steel-elements window closing itself).
     virtual void DisattivaControlli() = 0;
+    // The "&Esecutivi" command of "&Vista": shows the construction drawings (or closes them
+    // when they are shown), as the menu item does.
+    virtual void MNU_Vista_Disegni_Click() = 0;
+    // The options dialog on the open module's page, on the tab that PaginaOpzioni names
+    // ("Modulo" its first, "Peso Proprio" its load tab); TastoTab is not used.
+    virtual void SceltaOpzioni(int TastoTab) = 0;
 };
 
 // The main window's services; nullptr while there is no main window.

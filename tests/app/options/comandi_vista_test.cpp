@@ -12,11 +12,13 @@
 #include "app/dunor.h"
 #include "app/registro_finestre.h"
 #include "common/comandi.h"
+#include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/stato_relazione.h"
+#include "common/servizi_principale.h"
 #include "common/runtime/files.h"
 #include "common/runtime/numbers.h"
 #include "common/runtime/paths.h"
@@ -36,7 +38,7 @@ namespace {
 
 // A calculation window with the controls the commands use; it records the words it gets, its
 // clearings and relabellings, and prints its drawing (one line) when asked.
-class FinestraViste final : public FinestraCalcolo, public FinestraDisegno, public ConAnalisiCarichi {
+class FinestraViste final : public FinestraCalcolo, public ConAnalisiCarichi {
 public:
     FinestraViste(platform::MdiForm& p, int modulo) : FinestraCalcolo(p, RigaTabellaModuli(modulo).finestra, modulo) {
         Picture1.set_geometry_twips(0, 0, 6000, 4000);
@@ -72,8 +74,6 @@ public:
     void MostraDati() override {}
     void DatiIniziali() override {}
     void AnalisiCarichi(const std::string& a) override { analisi.push_back(a); }
-    double LarghezzaInterna() const override { return 6000; }
-    double AltezzaInterna() const override { return 4000; }
 
     std::vector<std::string> parole, analisi;
     int pulizie = 0, rietichettature = 0;
@@ -573,6 +573,62 @@ TEST_F(ComandiVista, SnapAndOrthoPanels) {
     EXPECT_EQ(barra.Panels(5).Text(), "");
     EXPECT_EQ(Mouse.StatoSnap, "");
     EXPECT_EQ(Mouse.StatoOrtho, "");
+}
+
+// A calculation window is itself what the drawing pass, the zoom and the printout take: the fit
+// follows the window's own proportions.
+TEST_F(ComandiVista, ACalculationWindowIsFittedByItsOwnProportions) {
+    apri(2);
+    w().Scale(0, 0, 4, 3);  // 4 units wide for every 3 high
+    ASSERT_TRUE(EseguiPassoDisegno(w(), w().Picture1));
+    // The extents (from the origin to the window's line (10, 10)-(500, 200)): X 0 to 500, view
+    // Y -200 to 0; 500 / 200 > 4 / 3, so X fills the window and the 375 units of Y are centred
+    // on -100.
+    EXPECT_DOUBLE_EQ(Disegno.ScalaX1, 0);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaX2, 500);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaY1, -287.5);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaY2, 87.5);
+
+    // A window 4 wide for 1 high: now Y fills it and the 800 units of X are centred on 250.
+    w().Scale(0, 0, 4, 1);
+    ZoomEstensioni(w());
+    EXPECT_DOUBLE_EQ(Disegno.ScalaY1, -200);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaY2, 0);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaX1, -150);
+    EXPECT_DOUBLE_EQ(Disegno.ScalaX2, 650);
+}
+
+// The module windows cannot reach app/: the main window's services switch the drawings view and
+// open the options dialog for them.
+TEST_F(ComandiVista, AModuleWindowReachesTheDrawingsViewAndItsOptionsPage) {
+    apri(2);
+    ServiziPrincipale* p = Principale();
+    ASSERT_NE(p, nullptr);
+    p->MNU_Vista_Disegni_Click();
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Disegno", "Zoom Estensione"}));
+    EXPECT_EQ(tasto(31).Value(), platform::tbrPressed);
+    EXPECT_TRUE(voce("MNU_Vista_Disegni").Checked());
+    EXPECT_TRUE(d().MNU_File_Stampa_Doc[2].Enabled());
+    w().parole.clear();
+    p->MNU_Vista_Disegni_Click();
+    EXPECT_EQ(w().parole, (std::vector<std::string>{"Nascondi Controlli", "Chiudi Vista"}));
+    EXPECT_EQ(tasto(31).Value(), platform::tbrUnpressed);
+
+    // A "Peso Proprio" button of the window: the module page on its load tab.
+    int scheda = -1;
+    std::string titolo;
+    ui.on_modal("Opzioni", [&](platform::Form& f) {
+        titolo = f.Caption();
+        scheda = f.control<platform::TabControl>("SSTab1", 2).Tab();
+        f.control<platform::CommandButton>("cmd_OK").click();
+    });
+    Modulo.PaginaOpzioni = "Peso Proprio";
+    p->SceltaOpzioni(0);
+    ui.verify_script_used();
+    EXPECT_EQ(titolo, RigaTabellaModuli(2).caption_opz);
+    EXPECT_EQ(scheda, 2);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "Rieseguire i calcoli prima di procedere.");
 }
 
 }  // namespace
