@@ -404,7 +404,10 @@ void Dunor::Form_Load() {
     std::string piattaforma, versione;
     int build = 0, major = 0;
     VersioneSistema(piattaforma, versione, build, major);
-    if (major > 5) {
+    // "GreekS" and "SuperGreek" are the Greek fonts of the old Windows systems; every other
+    // system has "Symbol" (mapped to a Greek face by the drawing layer) whatever its version.
+    const bool windows = piattaforma.rfind("Windows", 0) == 0;
+    if (!windows || major > 5) {
         Relazione.FontSimboli = "Symbol";
         Relazione.FontSimboli2 = "Symbol";
     } else {

@@ -126,6 +126,7 @@ TEST_F(Avvio, ConstantsAndCombinationFactors) {
 }
 
 struct CasoFont {
+    const char* piattaforma;
     int major;
     const char* simboli;
     const char* simboli2;
@@ -133,17 +134,24 @@ struct CasoFont {
 
 class FontSimboli : public ProgrammaProva, public ::testing::WithParamInterface<CasoFont> {};
 
-TEST_P(FontSimboli, FollowTheSystemsMajorVersion) {
-    ui.set_system_version({"Linux", GetParam().major, 0, 0});
+// The old Greek fonts belong to the old Windows systems only: every other system has "Symbol",
+// whatever its kernel's version (a 5.x Linux kernel is not an old system).
+TEST_P(FontSimboli, FollowTheSystemAndItsMajorVersion) {
+    const CasoFont& c = GetParam();
+    ui.set_system_version({c.piattaforma, c.major, 0, 0});
     avvia();
-    EXPECT_EQ(Relazione.FontSimboli, GetParam().simboli) << GetParam().major;
-    EXPECT_EQ(Relazione.FontSimboli2, GetParam().simboli2) << GetParam().major;
+    EXPECT_EQ(Relazione.FontSimboli, c.simboli) << c.piattaforma << " " << c.major;
+    EXPECT_EQ(Relazione.FontSimboli2, c.simboli2) << c.piattaforma << " " << c.major;
     EXPECT_EQ(Relazione.FontMatematico, "UniversalMath1 BT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Versioni, FontSimboli,
-                         ::testing::Values(CasoFont{6, "Symbol", "Symbol"}, CasoFont{5, "GreekS", "SuperGreek"},
-                                           CasoFont{4, "GreekS", "SuperGreek"}));
+                         ::testing::Values(CasoFont{"Windows NT", 6, "Symbol", "Symbol"},
+                                           CasoFont{"Windows NT", 5, "GreekS", "SuperGreek"},
+                                           CasoFont{"Windows 95", 4, "GreekS", "SuperGreek"},
+                                           CasoFont{"Linux", 6, "Symbol", "Symbol"},
+                                           CasoFont{"Linux", 5, "Symbol", "Symbol"},
+                                           CasoFont{"Linux", 4, "Symbol", "Symbol"}));
 
 struct CasoSplash {
     const char* nome;
