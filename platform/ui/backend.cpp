@@ -201,6 +201,8 @@ std::optional<std::string> Backend::special_folder(int folder) {
 
 std::vector<std::string> Backend::drives() { return {"/"}; }
 
+std::unique_ptr<PrintTarget> Backend::printer_target(const std::string&) { return std::make_unique<PdfTarget>(); }
+
 int Backend::screen_width_twips() { return 1920 * TwipsPerPixel; }
 int Backend::screen_height_twips() { return 1080 * TwipsPerPixel; }
 

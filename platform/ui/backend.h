@@ -7,10 +7,12 @@
 // A back end is installed with install_backend(); without one the model runs on a fallback that
 // shows nothing, reads the real clock and the real system, and refuses every modal request.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/draw/print_target.h"
 #include "platform/image.h"
 
 namespace platform {
@@ -142,6 +144,10 @@ public:
     virtual void run_event_loop() = 0;
     virtual void beep() {}
     virtual void set_mouse_pointer(int /*pointer*/) {}
+    // Where a document printed on the printer the print dialog chose goes (its
+    // PrintDialogAnswer::printer; empty for the default one). The default writes PDF files; the
+    // desktop back end gives the real printer.
+    virtual std::unique_ptr<PrintTarget> printer_target(const std::string& printer);
 
     // Clock. monotonic_ms never goes back (timers run on it); local_now is the wall clock.
     virtual std::int64_t monotonic_ms();
