@@ -236,8 +236,13 @@ void QtBackend::destroy_view(Component& component) {
     d_->views.erase(it);
     v.reset();
     d_->quit_modal_loops();
-    // The program ends when its last form is unloaded.
-    if (Forms().empty() && d_->modal_loops.empty()) QCoreApplication::quit();
+    // The program ends when its last form is unloaded; a form unloaded just before the next one
+    // loads (the splash giving way to the main window) does not end it: the count is taken
+    // once the handler that unloaded it is over.
+    if (Forms().empty() && d_->in_main_loop)
+        QTimer::singleShot(0, d_.get(), [d = d_.get()] {
+            if (Forms().empty() && d->in_main_loop) QCoreApplication::exit(0);
+        });
 }
 
 void QtBackend::run_modal(Form& form) {
@@ -270,7 +275,9 @@ void QtBackend::do_events() {
 
 void QtBackend::run_event_loop() {
     if (Forms().empty()) return;
+    d_->in_main_loop = true;
     QApplication::exec();
+    d_->in_main_loop = false;
 }
 
 void QtBackend::beep() { QApplication::beep(); }

@@ -60,7 +60,7 @@ public:
     // Where a document goes that is printed on the printer the print dialog chose (its
     // PrintDialogAnswer::printer; empty for the default printer, a "pdf:" name for a PDF file
     // chosen in the dialog).
-    static std::unique_ptr<PrintTarget> printer_target(const std::string& printer);
+    std::unique_ptr<PrintTarget> printer_target(const std::string& printer) override;
 
     struct Impl;
     Impl& impl() { return *d_; }

@@ -63,6 +63,7 @@ struct QtBackend::Impl : public QObject {
     std::vector<ModalLoop> modal_loops;
     QTimer ticker;           // the model's timers and the repaint of what was drawn meanwhile
     bool in_popup = false;   // a popup menu is open: its items do not click themselves
+    bool in_main_loop = false;
     int dispatch_depth = 0;
 
     qt_detail::View* view(const Component& c) const;

@@ -89,12 +89,16 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
 
     bool splash_seen = false, finished = false;
     // The splash first: caught while it waits its two seconds.
-    QTimer::singleShot(400, [&] {
+    // Timers of the test's own, gone with it.
+    QTimer splash_shot, watchdog;
+    splash_shot.setSingleShot(true);
+    QObject::connect(&splash_shot, &QTimer::timeout, [&] {
         if (Form* s = shown_form("frmSplash")) {
             splash_seen = true;
             EXPECT_TRUE(save_shot(qt_window(*s)->grab(), "splash.png"));
         }
     });
+    splash_shot.start(400);
     // The user acts once the main window is up and the splash's wait is over (acting inside the
     // wait would hold it up).
     QTimer poll;
@@ -140,7 +144,9 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
         for (int i = 1; i <= status.PanelCount(); ++i) {
             auto* panel = qobject_cast<QLabel*>(qt_status_panel(status, i));
             ASSERT_NE(panel, nullptr) << "panel " << i;
-            if (status.Panels(i).Visible()) EXPECT_EQ(panel->text().toStdString(), status.Panels(i).display_text()) << "panel " << i;
+            if (status.Panels(i).Visible()) {
+                EXPECT_EQ(panel->text().toStdString(), status.Panels(i).display_text()) << "panel " << i;
+            }
         }
         EXPECT_EQ(status.Panels(2).Text().rfind("DUNOR ", 0), 0u);
 
@@ -178,12 +184,18 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
         EXPECT_TRUE(save_shot(screen_shot(win), "module-window.png"));
     };
     // Nothing may hang the test run.
-    QTimer::singleShot(60000, [&] {
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
         if (!finished) {
-            ADD_FAILURE() << "the program did not finish in time";
+            std::string state;
+            for (Form* f : Forms()) state += " " + f->Name() + (f->shown() ? "(shown)" : "(hidden)");
+            QWidget* modal = QApplication::activeModalWidget();
+            ADD_FAILURE() << "the program did not finish in time; forms:" << state << "; modal widget: "
+                          << (modal ? modal->metaObject()->className() + std::string(" ") + modal->windowTitle().toStdString() : "none");
             QCoreApplication::quit();
         }
     });
+    watchdog.start(60000);
     dunor::avvia_programma(ui);
     EXPECT_TRUE(finished);
     EXPECT_TRUE(splash_seen) << "the splash was not shown";

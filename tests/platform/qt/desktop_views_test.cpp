@@ -1,0 +1,371 @@
+// What the desktop back end shows of the model, and the real dialogs it runs.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/draw/printer.h"
+#include "platform/qt/qt_views.h"
+#include "qt_support.h"
+#include "tests/support/temp_root.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::pump;
+using testing::wait_until;
+using testing::when_modal;
+
+class Scheda : public Form {
+public:
+    Scheda() : Form("frmScheda") {
+        SetCaption("Scheda");
+        Move(300, 300, 7200, 5400);
+        Frame1.SetCaption("Carichi");
+        Frame1.Move(120, 120, 3000, 1500);
+        chkNeve.SetCaption("Neve");
+        chkNeve.Move(150, 300, 1500, 300);
+        txtQ.Move(150, 750, 1200, 300);
+        lblQ.SetCaption("q (daN/m)");
+        lblQ.Move(3300, 120, 1500, 300);
+        cmbClasse.Move(3300, 600, 1800, 300);
+        cmdOK.SetCaption("&OK");
+        cmdOK.Move(3300, 1200, 1200, 390);
+        Picture1.Move(120, 1800, 3000, 1500);
+        RTBox.Move(3300, 1800, 3600, 2400);
+        MNU_Vista.SetCaption("&Vista");
+        MNU_Vista_Arm.SetCaption("&Armatura");
+        MNU_Vista_Sep.SetCaption("-");
+        MNU_Vista_Zoom.SetCaption("Zoom &Avanti");
+        PopUp.SetCaption("PopUp");
+        PopUp.SetVisible(false);
+        PU_Copia.SetCaption("Copia");
+        PU_Incolla.SetCaption("Incolla");
+    }
+    Frame Frame1{*this, "Frame1"};
+    CheckBox chkNeve{Frame1, "chkNeve"};
+    TextBox txtQ{Frame1, "txtQ"};
+    Label lblQ{*this, "lblQ"};
+    ComboBox cmbClasse{*this, "cmbClasse"};
+    CommandButton cmdOK{*this, "cmdOK"};
+    PictureBox Picture1{*this, "Picture1"};
+    RichTextBox RTBox{*this, "RTBox"};
+    Timer Timer1{*this, "Timer1"};
+    Menu MNU_Vista{*this, "MNU_Vista"};
+    Menu MNU_Vista_Arm{MNU_Vista, "MNU_Vista_Arm"};
+    Menu MNU_Vista_Sep{MNU_Vista, "MNU_Vista_Sep"};
+    Menu MNU_Vista_Zoom{MNU_Vista, "MNU_Vista_Zoom"};
+    Menu PopUp{*this, "PopUp"};
+    Menu PU_Copia{PopUp, "PU_Copia"};
+    Menu PU_Incolla{PopUp, "PU_Incolla"};
+};
+
+class DesktopViews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Show();
+        ASSERT_TRUE(wait_until([&] { return qt_window(form) && qt_window(form)->isVisible(); }));
+        pump(50);
+    }
+    void TearDown() override {
+        if (form.loaded()) Unload(form);
+        pump(20);
+    }
+    template <class W>
+    W* widget(const Component& c) {
+        auto* w = qobject_cast<W*>(qt_widget(c));
+        EXPECT_NE(w, nullptr) << c.display_name();
+        return w;
+    }
+    QtBackend ui;
+    Scheda form;
+};
+
+TEST_F(DesktopViews, ControlsStandWhereTheModelPutsThemAndFollowItsChanges) {
+    struct Row {
+        Control* c;
+        QRect px;  // twips / 15, from the container's corner
+    };
+    for (const Row& r : {Row{&form.Frame1, {8, 8, 200, 100}}, Row{&form.chkNeve, {10, 20, 100, 20}},
+                         Row{&form.cmdOK, {220, 80, 80, 26}}, Row{&form.Picture1, {8, 120, 200, 100}}})
+        EXPECT_EQ(qt_widget(*r.c)->geometry(), r.px) << r.c->display_name();
+
+    form.cmdOK.Move(4500, 1500, 1500, 450);
+    EXPECT_EQ(qt_widget(form.cmdOK)->geometry(), QRect(300, 100, 100, 30));
+    form.lblQ.SetCaption("q (kN/m)");
+    EXPECT_EQ(widget<QLabel>(form.lblQ)->text(), "q (kN/m)");
+    form.txtQ.SetText("2,5");
+    EXPECT_EQ(widget<QLineEdit>(form.txtQ)->text(), "2,5");
+    form.chkNeve.SetValue(vbChecked);
+    EXPECT_TRUE(widget<QCheckBox>(form.chkNeve)->isChecked());
+    form.cmdOK.SetEnabled(false);
+    EXPECT_FALSE(qt_widget(form.cmdOK)->isEnabled());
+    form.cmdOK.SetToolTipText("Conferma");
+    EXPECT_EQ(qt_widget(form.cmdOK)->toolTip(), "Conferma");
+    form.cmbClasse.AddItem("C25/30");
+    form.cmbClasse.AddItem("C28/35");
+    form.cmbClasse.SetListIndex(1);
+    EXPECT_EQ(widget<QComboBox>(form.cmbClasse)->currentText(), "C28/35");
+    form.txtQ.SetFontBold(true);
+    EXPECT_TRUE(qt_widget(form.txtQ)->font().bold());
+    // A hidden frame hides what it holds.
+    form.Frame1.SetVisible(false);
+    EXPECT_FALSE(qt_widget(form.chkNeve)->isVisible());
+    form.Frame1.SetVisible(true);
+    EXPECT_TRUE(qt_widget(form.chkNeve)->isVisible());
+    form.SetCaption("Scheda carichi");
+    EXPECT_EQ(qt_window(form)->windowTitle(), "Scheda carichi");
+}
+
+TEST_F(DesktopViews, MenusShowCaptionsChecksShortcutsAndSeparators) {
+    QAction* arm = qt_action(form.MNU_Vista_Arm);
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->text(), "&Armatura");
+    EXPECT_TRUE(qt_action(form.MNU_Vista_Sep)->isSeparator());
+    form.MNU_Vista_Arm.SetChecked(true);
+    EXPECT_TRUE(arm->isChecked());
+    form.MNU_Vista_Zoom.SetShortcut("Ctrl+Shift+F5");
+    EXPECT_EQ(qt_action(form.MNU_Vista_Zoom)->text(), "Zoom &Avanti\tCtrl+Shift+F5");
+    form.MNU_Vista_Zoom.SetEnabled(false);
+    EXPECT_FALSE(qt_action(form.MNU_Vista_Zoom)->isEnabled());
+    // The hidden popup menu is not on the bar.
+    EXPECT_FALSE(qt_action(form.PopUp)->isVisible());
+    auto* bar = qt_window(form)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(DesktopViews, APopupFiresTheChosenItemOnce) {
+    int copia = 0;
+    form.PU_Copia.Click = [&] { ++copia; };
+    QTimer::singleShot(100, [&] {
+        QMenu* m = qt_menu(form.PopUp);
+        ASSERT_TRUE(m && m->isVisible());
+        testing::click(m, m->actionGeometry(qt_action(form.PU_Copia)).center());
+    });
+    form.PopupMenu(form.PopUp, 600, 600);
+    pump(20);
+    EXPECT_EQ(copia, 1);
+}
+
+TEST_F(DesktopViews, APictureShowsWhatItsSurfaceDrew) {
+    form.Picture1.set_back_color(vbWhite);
+    form.Picture1.box(0, 0, 1500, 750, vbRed, true);  // twips: the top left quarter
+    pump(50);
+    QImage shot = qt_widget(form.Picture1)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(150, 80), QColor(255, 255, 255));
+    form.Picture1.cls();
+    pump(50);
+    EXPECT_EQ(qt_widget(form.Picture1)->grab().toImage().pixelColor(10, 10), QColor(255, 255, 255));
+}
+
+TEST_F(DesktopViews, TheReportBoxShowsTheDocumentFormatted) {
+    RichTextBox& r = form.RTBox;
+    r.SetSelBold(true);
+    r.SetSelText("Verifica");
+    r.SetSelBold(false);
+    r.SetSelText(" a flessione\r\n");
+    r.SetSelFontName("Symbol");
+    r.SetSelText("s");  // sigma
+    r.SetSelFontName("Arial");
+    r.SetSelText(" = 120 daN/cm2\r\n");
+    r.SetSelRTF("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1440\\cellx2880\\pard\\intbl A\\cell B\\cell\\row}");
+    pump(50);
+    auto* e = widget<QTextEdit>(r);
+    ASSERT_NE(e, nullptr);
+    QString shown = e->toPlainText();
+    EXPECT_TRUE(shown.startsWith("Verifica a flessione\n")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("σ = 120 daN/cm2"))) << "Symbol runs show Greek letters";
+    QTextCursor c(e->document());
+    c.setPosition(2);
+    EXPECT_TRUE(c.charFormat().font().bold());
+    c.setPosition(12);
+    EXPECT_FALSE(c.charFormat().font().bold());
+    bool table = false;
+    for (QTextFrame* f : e->document()->rootFrame()->childFrames()) table = table || qobject_cast<QTextTable*>(f);
+    EXPECT_TRUE(table) << "the table row is a table";
+
+    // The model's selection is the widget's, and the user's selection comes back to the model.
+    r.SetSelStart(9);
+    r.SetSelLength(11);
+    pump(30);
+    EXPECT_EQ(e->textCursor().selectedText(), "a flessione");
+    QTextCursor user(e->document());
+    user.setPosition(0);
+    user.setPosition(8, QTextCursor::KeepAnchor);
+    e->setTextCursor(user);
+    pump(20);
+    EXPECT_EQ(r.SelText(), "Verifica");
+    // Past the first paragraph the CR LF counts two in the model, one in the widget.
+    user.setPosition(21);
+    user.setPosition(22, QTextCursor::KeepAnchor);
+    e->setTextCursor(user);
+    pump(20);
+    EXPECT_EQ(r.SelStart(), 22);
+    EXPECT_EQ(r.SelText(), "σ");
+}
+
+TEST_F(DesktopViews, MessageBoxesAnswerInItalianWithTheGivenButtons) {
+    std::vector<QString> labels;
+    QString title;
+    when_modal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        for (QAbstractButton* b : box->buttons()) labels.push_back(b->text());
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == "No") b->click();
+    });
+    EXPECT_EQ(MsgBox("Salvare le modifiche in: Senza Nome", vbYesNoCancel + vbQuestion), vbNo);
+    EXPECT_EQ(title, "Dunor") << "no title: the program's name";
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<QString>{"Annulla", "No", "Sì"}));
+    // Escape goes no further: Cancel when there is one.
+    when_modal([](QWidget* w) { testing::key(w, Qt::Key_Escape); });
+    EXPECT_EQ(MsgBox("Rieseguire i calcoli prima di procedere.", vbOKCancel, "DUNOR"), vbCancel);
+}
+
+TEST_F(DesktopViews, TheOpenDialogGivesTheChosenFileAndItsFilter) {
+    fs::path dir = dunor::testing::temp_root() / "Lavori";
+    fs::create_directories(dir);
+    std::ofstream(dir / "TRAVE1.TRC") << "x\n";
+    CommonDialog dlg(form, "CommonDialog1");
+    dlg.SetFilter("Solaio (*.SOL)|*.sol|Trave continua (*.TRC)|*.trc");
+    dlg.SetFilterIndex(2);
+    dlg.SetInitDir(dir.string());
+    QStringList offered;
+    when_modal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        offered = fd->nameFilters();
+        // The dialog reads its folder in the background: the user confirms once it has.
+        auto* again = new QTimer(fd);
+        QObject::connect(again, &QTimer::timeout, fd, [fd] {
+            // The user types the name into the dialog's name box and confirms.
+            if (auto* name = fd->findChild<QLineEdit*>("fileNameEdit")) name->setText("TRAVE1.TRC");
+            QMetaObject::invokeMethod(fd, "accept", Qt::QueuedConnection);
+        });
+        again->start(100);
+    });
+    ASSERT_TRUE(dlg.ShowOpen());
+    EXPECT_EQ(offered, (QStringList{"Solaio (*.sol *.SOL)", "Trave continua (*.trc *.TRC)"}))
+        << "extensions in either case are found";
+    EXPECT_EQ(fs::path(dlg.FileName()), dir / "TRAVE1.TRC");
+    EXPECT_EQ(dlg.FilterIndex(), 2);
+    when_modal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(dlg.ShowSave());
+}
+
+TEST_F(DesktopViews, AModalFormReturnsWhenItsButtonHidesIt) {
+    Form dialog("frmFerriLong");
+    dialog.SetCaption("Ferro longitudinale");
+    CommandButton ok(dialog, "cmdOK");
+    ok.SetCaption("OK");
+    ok.Move(120, 120, 1200, 390);
+    bool clicked = false;
+    ok.Click = [&] {
+        clicked = true;
+        dialog.Hide();
+    };
+    QTimer::singleShot(200, [&] { testing::click(qt_widget(ok)); });
+    dialog.Show(vbModal);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(dialog.shown());
+    Unload(dialog);
+}
+
+TEST_F(DesktopViews, TimersTickInTheEventLoopAndInDoEvents) {
+    int ticks = 0;
+    form.Timer1.Tick = [&] { ++ticks; };
+    form.Timer1.SetInterval(40);
+    pump(300);
+    EXPECT_GE(ticks, 3);
+    int before = ticks;
+    auto start = backend().monotonic_ms();
+    while (backend().monotonic_ms() - start < 200) DoEvents();
+    EXPECT_GE(ticks, before + 2);
+}
+
+TEST_F(DesktopViews, AFailingHandlerIsToldAndTheProgramGoesOn) {
+    int clicks = 0;
+    form.cmdOK.Click = [&] {
+        if (++clicks == 1) throw std::runtime_error("subscript out of range");
+    };
+    QString told;
+    when_modal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->buttons().front()->click();
+    });
+    testing::click(qt_widget(form.cmdOK), QPoint(40, 13));
+    EXPECT_TRUE(told.contains("subscript out of range")) << told.toStdString();
+    testing::click(qt_widget(form.cmdOK), QPoint(40, 13));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(DesktopViews, DraggingTheFrameResizesTheForm) {
+    int resizes = 0;
+    form.Resize = [&] { ++resizes; };
+    QWidget* win = qt_window(form);
+    QSize before = win->size();
+    int inside_before = qobject_cast<QMainWindow*>(win)->centralWidget()->width();
+    win->resize(before.width() + 60, before.height() + 30);
+    ASSERT_TRUE(wait_until([&] { return resizes > 0; }));
+    QWidget* inside = qobject_cast<QMainWindow*>(win)->centralWidget();
+    EXPECT_EQ(qt_detail::px(form.client_width_twips()), inside->width());
+    EXPECT_EQ(qt_detail::px(form.client_height_twips()), inside->height());
+    EXPECT_EQ(inside->width(), inside_before + 60) << "the inside grew with the frame";
+}
+
+TEST(DesktopPrinting, APrinterTargetWritesEveryPage) {
+    QtBackend ui;
+    fs::path pdf = dunor::testing::temp_root() / "relazione.pdf";
+    Printer p(backend().printer_target("pdf:" + pdf.string()));
+    p.print("Pagina uno");
+    p.new_page();
+    p.print("Pagina due");
+    EXPECT_EQ(p.end_doc(), pdf.string());
+    std::ifstream in(pdf, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1)) ++pages;
+    for (std::size_t at = bytes.find("/Type /Page "); at != std::string::npos; at = bytes.find("/Type /Page ", at + 1)) ++pages;
+    EXPECT_EQ(pages, 2u);
+}
+
+TEST(DesktopClipboard, TextAndRichTextGoOnTheDesktopClipboard) {
+    QtBackend ui;
+    ASSERT_TRUE(Clipboard::Clear());
+    ASSERT_TRUE(Clipboard::SetText("12,5"));
+    ASSERT_TRUE(Clipboard::SetRichText("{\\rtf1 x}"));
+    EXPECT_TRUE(Clipboard::GetFormat(vbCFText));
+    EXPECT_TRUE(Clipboard::GetFormat(vbCFRTF));
+    EXPECT_EQ(Clipboard::GetText().value_or(""), "12,5") << "the rich text kept the text";
+    EXPECT_EQ(Clipboard::GetRichText().value_or(""), "{\\rtf1 x}");
+}
+
+}  // namespace
+}  // namespace platform
