@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/qt_bridge.h"
@@ -90,20 +92,54 @@ bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error
     return from_qimage(img, *this);
 }
 
-bool Image::save_png(const std::string& path, std::string* error) const {
-    if (empty() || !to_qimage(*this).save(QString::fromStdString(path), "PNG")) {
+namespace {
+
+// The picture is encoded in memory, written to a temporary file beside and renamed over the
+// target: a disk that fills up half way leaves the earlier picture whole and says so.
+bool write_whole_file(const std::vector<std::uint8_t>& bytes, const std::string& path, std::string* error) {
+    if (bytes.empty()) {
         set_error(error, "cannot write picture: " + path);
+        return false;
+    }
+    const std::string tmp = path + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out) out.close();
+        if (!out) {
+            std::filesystem::remove(tmp, ec);
+            set_error(error, "cannot write picture: " + path);
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(tmp, ignored);
+        set_error(error, "cannot write picture: " + path + ": " + ec.message());
         return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool Image::save_png(const std::string& path, std::string* error) const {
+    return write_whole_file(empty() ? std::vector<std::uint8_t>{} : encode_png(), path, error);
+}
+
 bool Image::save_bmp(const std::string& path, std::string* error) const {
-    if (empty() || !to_qimage(*this).convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(path), "BMP")) {
-        set_error(error, "cannot write picture: " + path);
-        return false;
+    // 24 bits a pixel, as the report pictures have always been.
+    std::vector<std::uint8_t> bytes;
+    if (!empty()) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (to_qimage(*this).convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+            bytes.assign(data.begin(), data.end());
     }
-    return true;
+    return write_whole_file(bytes, path, error);
 }
 
 std::vector<std::uint8_t> Image::encode_png() const { return encode(*this, "PNG"); }

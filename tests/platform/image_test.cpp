@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/temp_root.h"
 
@@ -39,6 +44,46 @@ TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
     EXPECT_FALSE(img.load_bytes({1, 2, 3}, &err));
     EXPECT_EQ(img, before);
     EXPECT_THROW(img.pixel(2, 0), std::out_of_range);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A disk that fills up half way through a save (a file size limit stands in for it): the save
+// says so, and the picture saved before is still there, whole.
+TEST(Image, ASaveThatCannotFinishFailsAndKeepsThePictureBefore) {
+    const auto dir = dunor::testing::temp_root();
+    platform::Image small(2, 2, 0xFF00FF00u);
+    platform::Image large(300, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) large.set_pixel(x, y, 0xFF000000u | ((x * 7919u + y * 104729u) & 0xFFFFFFu));
+    for (const char* ext : {"png", "bmp"}) {
+        SCOPED_TRACE(ext);
+        const bool png = ext[0] == 'p';
+        const std::string path = (dir / (std::string("Fig1.") + ext)).string();
+        std::string err;
+        ASSERT_TRUE(png ? small.save_png(path, &err) : small.save_bmp(path, &err)) << err;
+        const std::string before = file_bytes(path);
+        ASSERT_LT(before.size(), 4000u);
+
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = 4096;
+        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const bool saved = png ? large.save_png(path, &err) : large.save_bmp(path, &err);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, old_handler);
+
+        EXPECT_FALSE(saved);
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+        EXPECT_TRUE(file_bytes(path) == before) << "the picture saved before was overwritten";
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
 }
 
 }  // namespace
