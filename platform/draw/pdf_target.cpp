@@ -1,9 +1,12 @@
 // The PDF output of the printer.
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/draw/print_target.h"
@@ -62,9 +65,14 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
     const std::string base = job.document_name.empty() ? free_name(folder) : without_pdf_extension(job.document_name);
     const fs::path final_path = folder / (base + ".pdf");
     const fs::path temp_path = folder / ("." + base + ".pdf.tmp");
+    // The PDF is made in memory, then written out and checked: a disk that fills up half way
+    // must not leave a cut file in place of a good one, nor be reported as printed.
+    QByteArray data;
     try {
         draw_detail::ensure_gui_application();
-        QPdfWriter writer(QString::fromStdString(temp_path.string()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(static_cast<int>(kDotsPerInch));
         writer.setCreator(QStringLiteral("dunor"));
         writer.setTitle(QString::fromStdString(base));
@@ -83,7 +91,14 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
         fs::remove(temp_path, ec);
         throw;
     }
-    if (!fs::exists(temp_path, ec) || fs::file_size(temp_path, ec) == 0) {
+    bool written = false;
+    if (!data.isEmpty()) {
+        std::ofstream out(temp_path, std::ios::binary | std::ios::trunc);
+        if (out) out.write(data.constData(), static_cast<std::streamsize>(data.size()));
+        if (out) out.close();
+        written = static_cast<bool>(out);
+    }
+    if (!written) {
         fs::remove(temp_path, ec);
         throw PrintError("the PDF file could not be written: " + temp_path.string());
     }

@@ -1,6 +1,9 @@
 // The printer: pages, paper and orientation, the PDF it writes, and its failures.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "platform/draw/printer.h"
@@ -219,4 +222,37 @@ TEST(Printer, PrintedDrawingLandsWhereItWasDrawn) {
     EXPECT_GT(green, 1000);
     EXPECT_GT(white, 10000);
     EXPECT_EQ(page.pixel(290, 300), 0xFFFFFFFFu);  // outside the hatched box
+}
+
+// A disk that fills up while the PDF is written (a file size limit stands in for it): the print
+// fails, the printout made before stays whole and the document waits in the printer.
+TEST(Printer, APdfThatCannotBeFinishedIsAnErrorAndKeepsTheOneBefore) {
+    const fs::path folder = doc_folder();
+    Printer p(folder.string());
+    p.set_document_name("Relazione");
+    p.pset(10, 10);
+    const std::string path = p.end_doc();
+    const auto before = fs::file_size(path);
+    for (int page = 0; page < 6; ++page) {
+        for (int i = 0; i < 60; ++i) p.print("Verifica a flessione della sezione " + std::to_string(page * 100 + i));
+        p.new_page();
+    }
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 8192;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    bool failed = false;
+    try {
+        p.end_doc();
+    } catch (const PrintError&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_TRUE(failed) << "a cut PDF was reported as printed";
+    EXPECT_EQ(fs::file_size(path), before);
+    EXPECT_EQ(files_in(folder), 1);
+    EXPECT_EQ(draw_test::pdf_info(p.end_doc()).pages, 6);  // the same document once there is room
 }
