@@ -133,6 +133,23 @@ void Dunor::componi_menu() {
 
     voce(MNU_Sezioni, "S&ezioni");
     voce(MNU_SezTipo, "Sezioni Tipo");
+    voce(MNU_Sezioni_separa1, "-");
+    voce(MNU_Profili_I, "Profilati a I");
+    voce(MNU_Profili_HE, "Profilati H");
+    voce(MNU_Profili_DoppioT_Sald, "Profilati a doppio T saldati");
+    voce(MNU_Profili_U_, "Profilati U");
+    voce(MNU_Profili_UPN_, "Profilato UPN");
+    voce(MNU_Profili_UAP_, "Profilato UAP");
+    voce(MNU_Profili_L_uguali_, "Profili ad L ali uguali");
+    voce(MNU_Profili_L_disuguali_, "Profilato L ali disuguali");
+    voce(MNU_Profili_Ttondi_, "Profilati a T spigoli tondi");
+    voce(MNU_Profili_Tvivi_, "Profilati a T spigoli vivi");
+    voce(MNU_Profili_Rotaie_, "Rotaie (Tipo Burback)");
+    voce(MNU_Profili_Cave_, "Sezioni cave");
+    voce(MNU_Profili_Lamiere_, "Lamiere grecate");
+    // A family whose sizes the catalogue does not hold yet is shown but cannot be opened empty.
+    for (platform::Menu* m : MNU_Sezioni.items())
+        if (m != &MNU_SezTipo && m != &MNU_Sezioni_separa1) m->SetEnabled(!m->items().empty());
 
     voce(MNU_Verifiche, "Verifiche");
     voce(MNU_Verif_TA_PressoFlessione, "TA - Tenso/Presso-Flessione...");

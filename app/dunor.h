@@ -121,6 +121,21 @@ public:
 
     platform::Menu MNU_Sezioni{*this, "MNU_Sezioni"};
     platform::Menu MNU_SezTipo{MNU_Sezioni, "MNU_SezTipo"};
+    platform::Menu MNU_Sezioni_separa1{MNU_Sezioni, "MNU_Sezioni_separa1"};
+    // The steel-profile submenus: the main window carries them, the catalogue's sizes fill them.
+    platform::Menu MNU_Profili_I{MNU_Sezioni, "MNU_Profili_I"};
+    platform::Menu MNU_Profili_HE{MNU_Sezioni, "MNU_Profili_HE"};
+    platform::Menu MNU_Profili_DoppioT_Sald{MNU_Sezioni, "MNU_Profili_DoppioT_Sald"};
+    platform::Menu MNU_Profili_U_{MNU_Sezioni, "MNU_Profili_U_"};
+    platform::Menu MNU_Profili_UPN_{MNU_Sezioni, "MNU_Profili_UPN_"};
+    platform::Menu MNU_Profili_UAP_{MNU_Sezioni, "MNU_Profili_UAP_"};
+    platform::Menu MNU_Profili_L_uguali_{MNU_Sezioni, "MNU_Profili_L_uguali_"};
+    platform::Menu MNU_Profili_L_disuguali_{MNU_Sezioni, "MNU_Profili_L_disuguali_"};
+    platform::Menu MNU_Profili_Ttondi_{MNU_Sezioni, "MNU_Profili_Ttondi_"};
+    platform::Menu MNU_Profili_Tvivi_{MNU_Sezioni, "MNU_Profili_Tvivi_"};
+    platform::Menu MNU_Profili_Rotaie_{MNU_Sezioni, "MNU_Profili_Rotaie_"};
+    platform::Menu MNU_Profili_Cave_{MNU_Sezioni, "MNU_Profili_Cave_"};
+    platform::Menu MNU_Profili_Lamiere_{MNU_Sezioni, "MNU_Profili_Lamiere_"};
 
     platform::Menu MNU_Verifiche{*this, "MNU_Verifiche"};
     platform::Menu MNU_Verif_TA_PressoFlessione{MNU_Verifiche, "MNU_Verif_TA_PressoFlessione"};

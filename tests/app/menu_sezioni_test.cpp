@@ -92,5 +92,30 @@ TEST_F(MenuSezioni, ImportSendsImportThenMoveToTheOrigin) {
     EXPECT_EQ(finestra().Tag(), "prima");
 }
 
+// "S&ezioni" carries the standard shapes and the thirteen steel-profile families, in this order;
+// a family the catalogue has no sizes for cannot be opened empty.
+TEST_F(MenuSezioni, TheSectionsMenuCarriesTheProfileFamilies) {
+    Dunor& d = dunor();
+    EXPECT_TRUE(d.MNU_Sezioni.Visible());
+    std::vector<std::string> voci;
+    for (const platform::Menu* m : d.MNU_Sezioni.items()) {
+        voci.push_back(m->Caption());
+        if (m->Caption() != "Sezioni Tipo" && m->Caption() != "-") {
+            EXPECT_EQ(m->Enabled(), !m->items().empty()) << m->Caption();
+        }
+    }
+    EXPECT_EQ(voci, (std::vector<std::string>{"Sezioni Tipo", "-", "Profilati a I", "Profilati H",
+                                              "Profilati a doppio T saldati", "Profilati U", "Profilato UPN",
+                                              "Profilato UAP", "Profili ad L ali uguali",
+                                              "Profilato L ali disuguali", "Profilati a T spigoli tondi",
+                                              "Profilati a T spigoli vivi", "Rotaie (Tipo Burback)",
+                                              "Sezioni cave", "Lamiere grecate"}));
+    EXPECT_TRUE(d.MNU_SezTipo.Enabled());
+    // Another module hides the whole menu again.
+    registra<FinestraMinima>(2);
+    scegli_modulo(2);
+    EXPECT_FALSE(d.MNU_Sezioni.Visible());
+}
+
 }  // namespace
 }  // namespace dunor::testing
