@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -167,6 +168,19 @@ bool QtBackend::Impl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             if (auto* w = qobject_cast<QWidget*>(watched)) return route_key(w, static_cast<QKeyEvent*>(event));
             return false;
+        case QEvent::InputMethod: {
+            // Composed characters (dead keys, an input method) come as typed ones.
+            auto* w = qobject_cast<QWidget*>(watched);
+            auto it = w ? windows.find(w->window()) : windows.end();
+            if (it == windows.end()) return false;
+            Form* form = it->second;
+            if (auto* mdi = dynamic_cast<MdiForm*>(form); mdi && mdi->ActiveForm()) form = mdi->ActiveForm();
+            QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+            for (char32_t c : text.toUcs4())
+                if (c >= 32 && form->shown())
+                    dispatch([&] { detail::route_key(*form, form->ActiveControl(), 0, 0, static_cast<int>(c)); });
+            return true;
+        }
         case QEvent::KeyRelease: {
             // The model's KeyUp came with the press.
             auto* w = qobject_cast<QWidget*>(watched);

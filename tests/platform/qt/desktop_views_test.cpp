@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,19 @@ TEST_F(DesktopViews, ControlsStandWhereTheModelPutsThemAndFollowItsChanges) {
     EXPECT_TRUE(qt_widget(form.chkNeve)->isVisible());
     form.SetCaption("Scheda carichi");
     EXPECT_EQ(qt_window(form)->windowTitle(), "Scheda carichi");
+}
+
+TEST_F(DesktopViews, ComposedCharactersReachTheModelAsTypedOnes) {
+    std::vector<int> pressed;
+    form.txtQ.KeyPress = [&](int& a) { pressed.push_back(a); };
+    testing::click(qt_widget(form.txtQ), QPoint(10, 10));
+    QInputMethodEvent e;
+    e.setCommitString(QString::fromUtf8("è"));
+    QApplication::sendEvent(qt_widget(form.txtQ), &e);
+    pump(20);
+    EXPECT_EQ(form.txtQ.Text(), "è");
+    EXPECT_EQ(pressed, std::vector<int>{0xE8});
+    EXPECT_EQ(widget<QLineEdit>(form.txtQ)->text(), QString::fromUtf8("è"));
 }
 
 TEST_F(DesktopViews, MenusShowCaptionsChecksShortcutsAndSeparators) {
