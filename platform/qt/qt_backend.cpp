@@ -18,6 +18,7 @@
 #include <iostream>
 
 #include "platform/qt/qt_views.h"
+#include "platform/qt/views_common.h"
 #include "platform/qt_bridge.h"
 #include "platform/ui/timer.h"
 
@@ -197,6 +198,12 @@ bool QtBackend::Impl::eventFilter(QObject* watched, QEvent* event) {
             if (it == mouse_targets.end()) return false;
             return it->second->mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
         }
+        case QEvent::Shortcut: {
+            // An access key ("&OK") is the user's click, as the model makes it.
+            auto it = mouse_targets.find(watched);
+            auto* cv = it == mouse_targets.end() ? nullptr : dynamic_cast<ControlView*>(it->second);
+            return cv && cv->access_key();
+        }
         case QEvent::Close: {
             auto it = windows.find(watched);
             if (it == windows.end()) return false;
@@ -263,6 +270,8 @@ void QtBackend::run_modal(Form& form) {
     QWidget* w = qt_window(form);
     if (!form.shown()) return;
     if (w) {
+        // Modality takes effect only when the window is shown anew.
+        if (w->isVisible()) w->hide();
         w->setWindowModality(Qt::ApplicationModal);
         w->show();
         w->raise();

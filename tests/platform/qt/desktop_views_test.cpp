@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTextTable>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,19 @@ TEST_F(DesktopViews, ComposedCharactersReachTheModelAsTypedOnes) {
     EXPECT_EQ(form.txtQ.Text(), "è");
     EXPECT_EQ(pressed, std::vector<int>{0xE8});
     EXPECT_EQ(widget<QLineEdit>(form.txtQ)->text(), QString::fromUtf8("è"));
+}
+
+TEST_F(DesktopViews, AnAccessKeyClicksItsButtonOnce) {
+    int clicks = 0;
+    form.cmdOK.Click = [&] { ++clicks; };
+    form.chkNeve.SetCaption("&Neve");
+    QTest::keyClick(qt_widget(form.txtQ), Qt::Key_O, Qt::AltModifier);
+    pump(50);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(qt_widget(form.txtQ), Qt::Key_N, Qt::AltModifier);
+    pump(50);
+    EXPECT_EQ(form.chkNeve.Value(), vbChecked) << "the model turned the box, not the widget alone";
+    EXPECT_TRUE(widget<QCheckBox>(form.chkNeve)->isChecked());
 }
 
 TEST_F(DesktopViews, MenusShowCaptionsChecksShortcutsAndSeparators) {
