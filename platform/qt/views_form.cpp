@@ -321,7 +321,8 @@ void MenuView::update(Prop prop) {
                 menu_->setTitle(qstr(m.Caption()));
             } else {
                 action_->setSeparator(m.separator());
-                action_->setText(menu_text(m));
+                // A separator with a text would show it as a heading.
+                action_->setText(m.separator() ? QString() : menu_text(m));
                 if (menu_) menu_->setTitle(qstr(m.Caption()));
             }
             break;

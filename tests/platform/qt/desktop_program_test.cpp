@@ -182,6 +182,17 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
         EXPECT_EQ(qobject_cast<QLabel*>(qt_status_panel(status, 3))->text().toStdString(), "TRAVE CONTINUA");
         EXPECT_TRUE(trave->isChecked());
         EXPECT_TRUE(save_shot(screen_shot(win), "module-window.png"));
+
+        // The options the layout offers: the "&Opzioni" menu over the open module.
+        if (Menu* opzioni = menu_captioned(main, "&Opzioni")) {
+            QMenu* om = qt_menu(*opzioni);
+            testing::click(bar, bar->actionGeometry(om->menuAction()).center());
+            if (wait_until([&] { return om->isVisible(); })) {
+                testing::pump(200);
+                EXPECT_TRUE(save_shot(screen_shot(win), "opzioni-menu.png"));
+                om->hide();
+            }
+        }
     };
     // Nothing may hang the test run.
     watchdog.setSingleShot(true);

@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -152,6 +156,11 @@ public:
         c.drop_down();
         c.choose(index);
     }
+    void choose_item(ListBox& list, int index) override { list.choose(index); }
+    void double_click_item(ListBox& list, int index) override { list.double_click_item(index); }
+    void scroll_line(ScrollBar& bar, int lines) override {
+        for (int i = 0; i < std::abs(lines); ++i) bar.scroll_lines(lines > 0 ? 1 : -1);
+    }
     void click_menu(Menu& item) override { item.click(); }
     void click_button(Toolbar& bar, int index) override { bar.click_button(index); }
     void click_button_menu(Toolbar& bar, int index, int item) override { bar.click_button_menu(index, item); }
@@ -233,6 +242,37 @@ public:
         QPoint at = combo->view()->visualRect(combo->model()->index(index, 0)).center();
         testing::press(vp, at);
         testing::release(vp, at);
+        settle();
+    }
+    QPoint item_point(ListBox& list, int index) {
+        auto* lw = qobject_cast<QListWidget*>(qt_widget(list));
+        EXPECT_NE(lw, nullptr);
+        return lw->visualItemRect(lw->item(index)).center();
+    }
+    void choose_item(ListBox& list, int index) override {
+        testing::click(widget(list), item_point(list, index));
+        settle();
+    }
+    void double_click_item(ListBox& list, int index) override {
+        testing::double_click(widget(list), item_point(list, index));
+        settle();
+    }
+    void scroll_line(ScrollBar& bar, int lines) override {
+        auto* sb = qobject_cast<QScrollBar*>(qt_widget(bar));
+        ASSERT_NE(sb, nullptr);
+        QStyleOptionSlider opt;
+        opt.initFrom(sb);
+        opt.orientation = sb->orientation();
+        opt.minimum = sb->minimum();
+        opt.maximum = sb->maximum();
+        opt.sliderPosition = sb->sliderPosition();
+        opt.sliderValue = sb->value();
+        opt.singleStep = sb->singleStep();
+        opt.pageStep = sb->pageStep();
+        opt.upsideDown = sb->invertedAppearance();
+        auto part = lines > 0 ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+        QPoint at = sb->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, sb).center();
+        for (int i = 0; i < std::abs(lines); ++i) testing::click(sb, at);
         settle();
     }
     void click_menu(Menu& item) override {

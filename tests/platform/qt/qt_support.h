@@ -42,6 +42,9 @@ public:
     virtual void type(Control& c, const std::string& text) = 0;
     virtual void press_key(Control& c, int vb_key, int shift = 0) = 0;
     virtual void pick(ComboBox& c, int index) = 0;  // opens the list, picks an item
+    virtual void choose_item(ListBox& list, int index) = 0;
+    virtual void double_click_item(ListBox& list, int index) = 0;
+    virtual void scroll_line(ScrollBar& bar, int lines) = 0;  // the arrows, one click a line
     virtual void click_menu(Menu& item) = 0;
     virtual void click_button(Toolbar& bar, int index) = 0;
     virtual void click_button_menu(Toolbar& bar, int index, int item) = 0;

@@ -59,6 +59,9 @@ public:
         Grid1.EnterCell = [this] { log.push_back("Grid1.EnterCell(" + std::to_string(Grid1.Row()) + "," + std::to_string(Grid1.Col()) + ")"); };
         Grid1.RowColChange = [this] { log.push_back("Grid1.RowColChange"); };
         Grid1.SelChange = [this] { log.push_back("Grid1.SelChange"); };
+        lstCasi.Click = [this] { log.push_back("lstCasi.Click(" + std::to_string(lstCasi.ListIndex()) + ")"); };
+        lstCasi.DblClick = [this] { log.push_back("lstCasi.DblClick(" + std::to_string(lstCasi.ListIndex()) + ")"); };
+        HScroll1.Change = [this] { log.push_back("HScroll1.Change(" + std::to_string(HScroll1.Value()) + ")"); };
         SSTab1.Click = [this](int prev) { log.push_back("SSTab1.Click(" + std::to_string(prev) + ")"); };
         Barra.ButtonClick = [this](ToolbarButton& b) {
             log.push_back("Barra.ButtonClick(" + std::to_string(b.Index()) + "," + std::to_string(b.Value()) + ")");
@@ -114,6 +117,11 @@ public:
         SSTab1.SetTabCaption(0, "Dati");
         SSTab1.SetTabCaption(1, "Carichi");
         txtPagina.Move(240, 600, 1200, 315);
+        lstCasi.Move(120, 4320, 2400, 1200);
+        for (const char* c : {"SLU", "SLE rara", "SLE frequente"}) lstCasi.AddItem(c);
+        HScroll1.Move(2640, 4320, 2400, 255);
+        HScroll1.SetMax(10);
+        HScroll1.SetSmallChange(2);
     }
 
     Toolbar Barra{*this, "Barra"};
@@ -132,6 +140,8 @@ public:
     Grid Grid1{*this, "Grid1"};
     TabControl SSTab1{*this, "SSTab1", 2};
     TextBox txtPagina{SSTab1.page(1), "txtPagina"};
+    ListBox lstCasi{*this, "lstCasi"};
+    HScrollBar HScroll1{*this, "HScroll1"};
 };
 
 class SharedEvents : public ::testing::TestWithParam<std::string> {
@@ -245,6 +255,20 @@ TEST_P(SharedEvents, ComboPickTabAndGridCell) {
     EXPECT_EQ(take(), (std::vector<std::string>{"Grid1.GotFocus", "Grid1.LeaveCell", "Grid1.EnterCell(2,2)",
                                                 "Grid1.RowColChange", "Grid1.SelChange", "Grid1.MouseDown(1,0,2250,600)",
                                                 "Grid1.MouseUp(1,0,2250,600)", "Grid1.Click"}));
+}
+
+TEST_P(SharedEvents, ListItemsAndScrollArrows) {
+    desk->choose_item(form->lstCasi, 1);
+    desk->double_click_item(form->lstCasi, 2);
+    EXPECT_EQ(form->lstCasi.Text(), "SLE frequente");
+    desk->scroll_line(form->HScroll1, 2);
+    desk->scroll_line(form->HScroll1, -1);
+    EXPECT_EQ(form->HScroll1.Value(), 2);
+    std::vector<std::string> l = take();
+    l.erase(std::remove_if(l.begin(), l.end(), [](const std::string& e) { return e.find("Focus") != std::string::npos; }),
+            l.end());
+    EXPECT_EQ(l, (std::vector<std::string>{"lstCasi.Click(1)", "lstCasi.Click(2)", "lstCasi.DblClick(2)",
+                                           "HScroll1.Change(2)", "HScroll1.Change(4)", "HScroll1.Change(2)"}));
 }
 
 TEST_P(SharedEvents, DragOnAPictureInItsOwnScale) {
