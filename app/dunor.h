@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popup_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "common/servizi_principale.h"
 #include "platform/ui/bars.h"
@@ -183,6 +184,10 @@ public:
     platform::Menu PopUpText_Taglia{PopUpText, "PopUpText_Taglia"};
     platform::Menu PopUpText_Copia{PopUpText, "PopUpText_Copia"};
     platform::Menu PopUpText_Incolla{PopUpText, "PopUpText_Incolla"};
+
+    // The bar-editing popups (PopUp_Staffe, PopUp_Long, PopUp_Sez, PU_Prof), also kept out of
+    // the menu bar: every calculation window shows these same menus.
+    PopupFerri MenuFerri{*this};
 
 private:
     void componi_menu();

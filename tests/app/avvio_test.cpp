@@ -233,8 +233,10 @@ TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
     std::vector<std::string> menu;
     for (platform::Menu* m : dunor().menus()) menu.push_back(m->Caption());
     EXPECT_EQ(menu, (std::vector<std::string>{"&File", "&Modifica", "&Struttura", "S&ezioni", "Verifiche", "&Vista",
-                                              "&Opzioni", "&?", "PopUpText"}));
-    EXPECT_FALSE(dunor().PopUpText.Visible());
+                                              "&Opzioni", "&?", "PopUpText", "Popup Staffe", "PopUp Longitudinali",
+                                              "PopUp Sezioni", "PopUp Profili"}));
+    for (const char* popup : {"PopUpText", "PopUp_Staffe", "PopUp_Long", "PopUp_Sez", "PU_Prof"})
+        EXPECT_FALSE(dunor().control<platform::Menu>(popup).Visible()) << popup;
     EXPECT_EQ(dunor().MNU_File_SalvaCome.Shortcut(), "Ctrl+K");
     EXPECT_EQ(dunor().MNU_File_Uscita.Shortcut(), "Ctrl+X");
     // Moving the mouse over the top strip clears the message panel.

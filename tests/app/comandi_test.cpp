@@ -1,6 +1,8 @@
 // The command groups of the main window switched by the state of the work.
 #include <gtest/gtest.h>
 
+#include "common/bars/menu_ferri.h"
+#include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "tests/app/programma_prova.h"
 
@@ -75,6 +77,45 @@ TEST_F(Comandi, StatusBarMessages) {
     EXPECT_EQ(dunor().StatusBar1.Panels(4).Text(), "Profilato HEA 200");
     ScriviBarraStato("");
     EXPECT_EQ(dunor().StatusBar1.Panels(4).Text(), "");
+}
+
+// A right click in the open window shows the main window's popup that the selection asks for;
+// the chosen item reaches the window as its command word in Tag, followed by CosaFare.
+TEST_F(Comandi, BarPopupOfTheSelectionSendsItsItemsWordToTheOpenWindow) {
+    scegli_modulo(2);
+    struct Caso {
+        const char* selezione;
+        int ferro, staffa;
+        const char* menu;
+        const char* voce;
+        const char* parola;
+    };
+    for (const Caso& c : {Caso{"Long", 1, 0, "PopUp_Long", "PU_Long_Elimina", "Long_Elimina"},
+                          Caso{"LabRip2", 0, 0, "PopUp_Long", "PU_Long_AumentaFi", "Rip_AumentaFi"},
+                          Caso{"Staf", 0, 2, "PopUp_Staffe", "PU_Staf_RiduciPasso", "Staf_DiminuiscePasso"},
+                          Caso{"Sez3", 0, 0, "PopUp_Sez", "PU_ModificaSez", "ModificaSez"},
+                          Caso{"Profilato", 0, 0, "PU_Prof", "PU_Prof_Annulla", "AnnullaProfilato"}}) {
+        Armature.TipoSelezione = c.selezione;
+        Armature.FerroSel = c.ferro;
+        Armature.StaffaSel = c.staffa;
+        const std::string nome = MenuPopupPerSelezione();
+        ASSERT_EQ(nome, c.menu) << c.selezione;
+        chiamate().clear();
+        ui.choose_popup_item(c.voce);
+        finestra().PopupMenu(dunor().MenuFerri.menu(nome));
+        EXPECT_EQ(ui.popups().back(), c.menu) << c.selezione;
+        EXPECT_EQ(chiamate(), std::vector<std::string>{std::string("CosaFare:") + c.parola}) << c.selezione;
+        EXPECT_EQ(finestra().Tag(), c.parola) << c.selezione;
+    }
+    // "Annulla" of the bar menu and a diameter item outside a bar selection send nothing.
+    Armature.TipoSelezione = "LabFer";
+    chiamate().clear();
+    ui.choose_popup_item("PU_Long_Annulla");
+    finestra().PopupMenu(dunor().MenuFerri.menu("PopUp_Long"));
+    ui.choose_popup_item("PU_Long_AumentaFi");
+    finestra().PopupMenu(dunor().MenuFerri.menu("PopUp_Long"));
+    EXPECT_TRUE(chiamate().empty()) << chiamate().front();
+    ui.verify_script_used();
 }
 
 }  // namespace
