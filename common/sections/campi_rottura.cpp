@@ -98,6 +98,24 @@ Configurazione compressione_uniforme(const Sezione& s) {
     return c;
 }
 
+// The bars alone at the uniform strain −εud, the start of region A.
+Configurazione trazione_uniforme(const Sezione& s) {
+    const double Fo = elastico_o_snervato(s, s.Asn, -s.eud);
+    const double Ff = elastico_o_snervato(s, s.As, -s.eud);
+    Configurazione c;
+    c.x = -10000;
+    c.ec = c.eo = c.ef = c.eH = -s.eud;
+    c.Nu = Fo + Ff;
+    c.Mu = (Fo - Ff) * s.z;
+    return c;
+}
+
+// A force at mid-height (M = 0) meets the tip of the domain, a uniform strain state, only when
+// that state leaves no moment about mid-height (equal layers, no flange); within 1 force·m it is
+// taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
+constexpr double kMomentoCentrato = 100;  // force·cm
+bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
+
 // ---- Equations ---------------------------------------------------------------------------------
 
 // A quantity num(x) / D(x)^p over the denominator D of the region's strain profile.
@@ -350,6 +368,11 @@ public:
     explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0) {}
 
     std::optional<Registrazione> esegui() {
+        if (s_.momento_nullo && s_.N < 0) {
+            // Pure tension on a symmetric section: both layers yielded.
+            const Configurazione punta = trazione_uniforme(s_);
+            if (punta_sull_asse(punta)) return Registrazione{Campo::A, punta};
+        }
         campo_a();
         campo_b1();
         campo_b2();
@@ -612,9 +635,9 @@ private:
                 }
             }
         }
-        if (s.momento_nullo && s.N > 0) {
-            // Pure compression: the nearly uniform strain of the whole section, whatever moment
-            // about mid-height unequal layers or a flange leave at it.
+        if (s.momento_nullo && s.N > 0 && punta_sull_asse(compressione_uniforme(s))) {
+            // Pure compression on a symmetric section: the nearly uniform strain of the whole
+            // section.
             x_ = 10000;
             const Configurazione c = configurazione(s, Campo::F, x_);
             if (dal_lato_del_carico(c)) registro_ = Registrazione{Campo::F, c};

@@ -112,25 +112,13 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
 
     // The sign of the moment chooses the compressed face.
     const slu::Sezione s = vista(M >= 0);
-    std::optional<slu::Registrazione> rec;
+    std::optional<slu::Registrazione> rec = slu::cerca_campi(s);
     bool ribaltata = false;
-    if (M == 0 && N < 0) {
-        // Pure tension: both layers yielded, the plastic resistance of the bars, as pure
-        // compression takes that of the whole section; the same whichever layer is larger.
-        slu::Registrazione t;
-        t.campo = slu::Campo::A;
-        t.conf.x = -10000;
-        t.conf.ec = t.conf.eo = t.conf.ef = t.conf.eH = -s.eud;
-        t.conf.Nu = -(A1 + A2) * s.fyd;
-        t.conf.Mu = (s.As - s.Asn) * s.fyd * s.z;
-        rec = t;
-    } else {
-        rec = slu::cerca_campi(s);
-    }
     // A load near the plastic centroid of a section that is not symmetric about mid-height (a
-    // T, unequal layers) can sit on the other side of it: the face the moment stretches is then
-    // the more compressed one, and so it is searched from that face.
-    if (!rec && N != 0 && M != 0) {
+    // T, unequal layers), a force at mid-height among them, can sit on the other side of it: the
+    // face the moment stretches is then the more compressed one, and so it is searched from that
+    // face.
+    if (!rec && N != 0) {
         slu::Sezione altra = vista(M < 0);
         altra.e = -altra.e;
         rec = slu::cerca_campi(altra);

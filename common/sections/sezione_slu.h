@@ -27,11 +27,13 @@ namespace dunor {
 // RisultatiSLU; the last region whose configuration is in equilibrium with the load, on its side,
 // is the one recorded. Moments about mid-height. |N| < 0.001 is written back as 0; for "Trov"
 // the caller's M is negated. Calls CalcolaMateriali.
-// Pure compression (M = 0, N > 0) takes the nearly uniform strain of region "F" at x = 10000 cm,
-// pure tension (M = 0, N < 0) the plastic resistance of both layers, −(A1 + A2)·fyd, in region
-// "A" at x = −10000 cm. A load beyond the plastic centroid of a section that is not symmetric
-// about mid-height is searched from the face its moment stretches: the strains and the
-// neutral-axis ratio are then those of that face, MomentoUltimo keeps the sign of M.
+// A force at mid-height (M = 0) on a section symmetric about it takes the tip of the domain:
+// in compression the nearly uniform strain of region "F" at x = 10000 cm, in tension the plastic
+// resistance of both layers, −(A1 + A2)·fyd, in region "A" at x = −10000 cm. With unequal layers
+// or a flange that tip lies off the axis, and the equilibrium with no moment about mid-height is
+// searched instead. A load beyond the plastic centroid of a section that is not symmetric about
+// mid-height is searched from the face its moment stretches: the strains and the neutral-axis
+// ratio are then those of that face, MomentoUltimo keeps the sign of M.
 //
 // Cases that keep earlier values, as the callers expect:
 //   M > 0 with A1 = 0, or M < 0 with A2 = 0: MomentoUltimo and RapportoAsseNeutro become 0 and

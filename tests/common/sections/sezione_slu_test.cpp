@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -211,19 +212,83 @@ TEST_F(SezioneSLU, PureCompressionAtTheFarNeutralAxis) {
     EXPECT_NEAR(r.SforzoNormaleUltimo / nominale, 1, 0.002);
 }
 
-// Pure tension has no region of its own: the plastic resistance of the bars, whichever is larger.
+// Pure tension on equal layers has no region of its own: the plastic resistance of the bars.
 TEST_F(SezioneSLU, PureTensionGivesThePlasticResistanceOfTheBars) {
-    for (const auto& [a1, a2] : {std::pair{3.0, 1.0}, std::pair{1.0, 3.0}, std::pair{0.0, 4.0}}) {
-        SCOPED_TRACE("A1 " + std::to_string(a1) + ", A2 " + std::to_string(a2));
-        const StatoRisultatiSLU& r = verifica({-1000, 0, 30, 30, 0, 50, a1, a2, 4});
-        ASSERT_TRUE(r.Valido) << r.Errore;
-        EXPECT_EQ(r.CampoRottura, "A");
-        EXPECT_NEAR(r.SforzoNormaleUltimo, -4 * Materiali.Fyd, 1e-6);
-        EXPECT_DOUBLE_EQ(r.MomentoUltimo, 0);
-        EXPECT_LT(r.RapportoAsseNeutro, 0);
-        EXPECT_NEAR(r.GradoSicurezza, 4 * Materiali.Fyd / 1000, 1e-9);
-    }
+    const StatoRisultatiSLU& r = verifica({-1000, 0, 30, 30, 0, 50, 2, 2, 4});
+    ASSERT_TRUE(r.Valido) << r.Errore;
+    EXPECT_EQ(r.CampoRottura, "A");
+    EXPECT_NEAR(r.SforzoNormaleUltimo, -4 * Materiali.Fyd, 1e-6);
+    EXPECT_DOUBLE_EQ(r.MomentoUltimo, 0);
+    EXPECT_LT(r.RapportoAsseNeutro, 0);
+    EXPECT_NEAR(r.GradoSicurezza, 4 * Materiali.Fyd / 1000, 1e-9);
 }
+
+// A centred force (M = 0) acts at mid-height. The tip of the domain, the uniform strain state of
+// the whole section (compression) or of the bars (tension), lies on that axis only when the
+// section is symmetric about mid-height; with unequal layers or a flange its resultant is off the
+// axis, and taking it overstated the resistance: by 12 % (unequal layers, compression), 25 % (a T),
+// 53 % (an inverted T), twice (unequal layers, tension) and 70 times (a single layer in tension).
+struct CasoCentrato {
+    const char* nome;
+    Chiamata k;
+    bool faccia_sotto;  // the bottom face is the most compressed
+    double Nu;          // by hand when not 0 [kg]
+};
+
+void PrintTo(const CasoCentrato& c, std::ostream* os) { *os << c.nome; }
+
+class ForzaCentrata : public ::testing::TestWithParam<CasoCentrato> {
+protected:
+    void SetUp() override { materiali(300, 0); }
+};
+
+TEST_P(ForzaCentrata, MeetsTheDomainOnTheAxisOfTheSection) {
+    const CasoCentrato& caso = GetParam();
+    const Chiamata& k = caso.k;
+    const StatoRisultatiSLU& r = verifica(k);
+    ASSERT_TRUE(r.Valido) << caso.nome << ": " << r.Errore;
+    EXPECT_DOUBLE_EQ(r.MomentoUltimo, 0) << caso.nome;
+    EXPECT_GT(r.SforzoNormaleUltimo * k.N, 0) << caso.nome;
+    if (caso.Nu != 0) {
+        EXPECT_NEAR(r.SforzoNormaleUltimo / caso.Nu, 1, 1e-9) << caso.nome;
+    }
+
+    // The strain state published carries the force at mid-height: its fibre sum gives back the
+    // axial force with no moment about mid-height.
+    const double d = k.H - k.c;
+    const double e_opposta = r.EpsCls + (r.EpsAcciaioTeso - r.EpsCls) * k.H / d;
+    const double sopra = caso.faccia_sotto ? e_opposta : r.EpsCls;
+    const double sotto = caso.faccia_sotto ? r.EpsCls : e_opposta;
+    const testing::Risultato f = somma_fibre(
+        k.H, [&](double y1, double y2) { return area(k, y1, y2); }, {{k.A2, k.c}, {k.A1, d}}, sopra, sotto,
+        {Materiali.Fcd, Materiali.Fyd, Materiali.EAcciaio, Materiali.EpsC2});
+    EXPECT_NEAR(f.N / r.SforzoNormaleUltimo, 1, 1e-4) << caso.nome;
+    EXPECT_NEAR(f.M / (r.SforzoNormaleUltimo * k.H), 0, 1e-4) << caso.nome << ": moment " << f.M / 100;
+    // A limit state: the concrete at εcu, the far bars at εud, or εc2 at the pivot of region F.
+    const double pivot = r.EpsCls + (r.EpsAcciaioTeso - r.EpsCls) * k.H * (1 - Materiali.EpsC2 / Materiali.EpsCu) / d;
+    EXPECT_TRUE(std::fabs(r.EpsCls - Materiali.EpsCu) < 1e-12 || std::fabs(r.EpsAcciaioTeso + Materiali.EpsUd) < 1e-12 ||
+                std::fabs(pivot - Materiali.EpsC2) < 1e-9)
+        << caso.nome << ": EpsCls " << r.EpsCls << ", EpsAcciaioTeso " << r.EpsAcciaioTeso;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sezioni, ForzaCentrata,
+    ::testing::Values(
+        CasoCentrato{"rectangle, unequal layers, compression", {100000, 0, 30, 30, 0, 50, 10, 3, 4}, false, 0},
+        CasoCentrato{"rectangle, unequal layers, compression, larger layer on top", {100000, 0, 30, 30, 0, 50, 3, 10, 4},
+                     true, 0},
+        // The 3 cm² on top yield, the 10 cm² below carry the same force elastically (0.3·fyd, no
+        // concrete stressed with a 2 cm cover): N = −2·3·fyd.
+        CasoCentrato{"rectangle, unequal layers, tension", {-100000, 0, 30, 30, 0, 50, 10, 3, 2}, true,
+                     -6 * 4500 / 1.15},
+        CasoCentrato{"rectangle, one layer, tension", {-100000, 0, 30, 30, 0, 50, 10, 0, 4}, true, 0},
+        CasoCentrato{"T, equal layers, compression", {100000, 0, 80, 25, 8, 50, 10, 10, 4, "T"}, true, 0},
+        CasoCentrato{"inverted T, compression", {100000, 0, 25, 80, 8, 50, 15, 4, 4, "Trov"}, false, 0}),
+    [](const ::testing::TestParamInfo<CasoCentrato>& info) {
+        std::string n;
+        for (const char* p = info.param.nome; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
 
 // ---- Arguments and the values a call keeps --------------------------------------------------------
 
