@@ -36,7 +36,9 @@ QString without_access_keys(const std::string& caption);
 // The font of a control as Qt draws it, at 96 pixels an inch whatever the screen says, so that
 // text fits the twips the forms were laid out in.
 QFont qfont(const Font& font);
-// Text in a symbol font ("Symbol", "GreekS" ...) shows its letters as Greek ones.
+// The program's symbol fonts ("Symbol", "GreekS", "SuperGreek", "UniversalMath1 BT").
+bool symbol_font_name(const std::string& name);
+// Text in a symbol font shows its letters as Greek ones.
 QString shown_text(const Font& font, const std::string& text);
 QColor qcolor(Color c);  // system colours resolved
 // Cuts every signal of an object and of everything it holds.

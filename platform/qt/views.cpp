@@ -44,10 +44,14 @@ QString without_access_keys(const std::string& caption) {
     return out;
 }
 
-bool symbol_font(const Font& f) {
-    QString n = qstr(f.name).toLower();
+bool symbol_font_name(const std::string& name) {
+    QString n = qstr(name).toLower();
     return n == "symbol" || n == "greeks" || n == "supergreek" || n == "universalmath1 bt";
 }
+
+namespace {
+bool symbol_font(const Font& f) { return symbol_font_name(f.name); }
+}  // namespace
 
 QFont qfont(const Font& f) {
     QFont q(symbol_font(f) ? QStringLiteral("Liberation Serif") : qstr(f.name));

@@ -17,11 +17,7 @@ namespace platform::qt_detail {
 
 namespace {
 
-bool is_symbol(const CharFormat& f) {
-    if (f.charset == 2) return true;
-    QString n = qstr(f.font_name).toLower();
-    return n == "symbol" || n == "greeks" || n == "supergreek" || n == "universalmath1 bt";
-}
+bool is_symbol(const CharFormat& f) { return f.charset == 2 || symbol_font_name(f.font_name); }
 
 QTextCharFormat char_format(const CharFormat& f) {
     QTextCharFormat cf;
@@ -38,14 +34,9 @@ QTextCharFormat char_format(const CharFormat& f) {
 }
 
 QString run_text(const CharFormat& f, const std::string& text) {
-    QString q = qstr(text);
-    if (!is_symbol(f)) return q;
-    QString out;
-    for (char32_t c : q.toUcs4()) {
-        char32_t u = symbol_to_unicode(c);
-        out += QString::fromUcs4(&u, 1);
-    }
-    return out;
+    Font shown;
+    if (is_symbol(f)) shown.name = "Symbol";
+    return shown_text(shown, text);
 }
 
 QTextBlockFormat block_format(const ParaFormat& p) {
@@ -128,6 +119,21 @@ void RichTextView::rebuild() {
         f.setHeight(h);
         cur.insertImage(f);
     };
+    // One position a run's character (a cell end: where the next cell begins).
+    auto put_run = [&](const RichRun& r, const std::function<void()>& cell_end) {
+        switch (r.kind) {
+            case RichRun::Kind::Text: put_text(r); break;
+            case RichRun::Kind::Picture: put_picture(r); break;
+            case RichRun::Kind::LineBreak:
+                positions_.push_back(cur.position());
+                cur.insertText(QString(QChar::LineSeparator));
+                break;
+            case RichRun::Kind::CellEnd:
+                positions_.push_back(cur.position());
+                cell_end();
+                break;
+        }
+    };
     for (std::size_t pi = 0; pi < paras.size(); ++pi) {
         const RichParagraph& para = paras[pi];
         QTextBlockFormat bf = block_format(para.format);
@@ -166,38 +172,16 @@ void RichTextView::rebuild() {
             QTextTable* table = cur.insertTable(1, cells, tf);
             int cell = 0;
             cur = table->cellAt(0, 0).firstCursorPosition();
-            for (const RichRun& r : para.runs) {
-                switch (r.kind) {
-                    case RichRun::Kind::CellEnd:
-                        positions_.push_back(cur.position());
-                        if (++cell < cells) cur = table->cellAt(0, cell).firstCursorPosition();
-                        break;
-                    case RichRun::Kind::Text: put_text(r); break;
-                    case RichRun::Kind::Picture: put_picture(r); break;
-                    case RichRun::Kind::LineBreak:
-                        positions_.push_back(cur.position());
-                        cur.insertText(QString(QChar::LineSeparator));
-                        break;
-                }
-            }
+            for (const RichRun& r : para.runs)
+                put_run(r, [&] {
+                    if (++cell < cells) cur = table->cellAt(0, cell).firstCursorPosition();
+                });
             cur = table->lastCursorPosition();
             cur.movePosition(QTextCursor::NextBlock);
             reuse_block = true;
         } else {
-            for (const RichRun& r : para.runs) {
-                switch (r.kind) {
-                    case RichRun::Kind::Text: put_text(r); break;
-                    case RichRun::Kind::Picture: put_picture(r); break;
-                    case RichRun::Kind::LineBreak:
-                        positions_.push_back(cur.position());
-                        cur.insertText(QString(QChar::LineSeparator));
-                        break;
-                    case RichRun::Kind::CellEnd:
-                        positions_.push_back(cur.position());
-                        cur.insertText(QStringLiteral("\t"));
-                        break;
-                }
-            }
+            // A cell end outside a table row shows as a tab.
+            for (const RichRun& r : para.runs) put_run(r, [&] { cur.insertText(QStringLiteral("\t")); });
         }
         if (pi + 1 < paras.size()) {
             // CR LF: both stand where the paragraph ends.
