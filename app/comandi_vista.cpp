@@ -17,6 +17,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/services.h"
 #include "platform/ui/tab_control.h"
@@ -342,29 +343,38 @@ void StampaRelazione() {
     // For the next opening of the dialog.
     cd.SetFlags(platform::cdlPDNoPageNums | platform::cdlPDReturnDC | (selezione ? platform::cdlPDSelection : 0));
     const std::string cartella = Percorsi.PercorsoLavori + "\\Doc";
+    const std::string scelta = cd.PrinterName();
     std::string documento = Percorsi.FileRelazione;
     if (const auto punto = documento.rfind('.'); punto != std::string::npos) documento.erase(punto);
     if (documento.empty()) documento = "Relazione";
     try {
-        platform::Printer stampante(rt::map_path(cartella).string());
-        stampante.set_document_name(documento + ".pdf");
+        const std::unique_ptr<platform::Printer> stampante = StampanteScelta(cartella);
+        stampante->set_document_name(documento);
         // Inside the printer's printable area, and never nearer the edge than the report's own
         // margin (a PDF page can be printed to its very edge).
         auto margine = [](double stampabile) {
             return static_cast<int>(std::max<double>(stampabile, Relazione.MargineRelazione));
         };
-        const int sinistro = margine(stampante.offset_x_twips());
-        const int alto = margine(stampante.offset_y_twips());
-        const int destro = margine(stampante.sheet_width_twips() - stampante.offset_x_twips() -
-                                   stampante.printable_width_twips());
-        const int basso = margine(stampante.sheet_height_twips() - stampante.offset_y_twips() -
-                                  stampante.printable_height_twips());
-        rt->print(stampante, selezione, sinistro, alto, destro, basso);
+        const int sinistro = margine(stampante->offset_x_twips());
+        const int alto = margine(stampante->offset_y_twips());
+        const int destro = margine(stampante->sheet_width_twips() - stampante->offset_x_twips() -
+                                   stampante->printable_width_twips());
+        const int basso = margine(stampante->sheet_height_twips() - stampante->offset_y_twips() -
+                                  stampante->printable_height_twips());
+        rt->print(*stampante, selezione, sinistro, alto, destro, basso);
     } catch (const std::exception&) {
-        platform::MsgBox("La relazione non è stata stampata: la stampante o la cartella " + cartella +
-                             " non è disponibile.",
-                         platform::vbExclamation, d->Caption());
+        const std::string dove = scelta.empty() ? "la stampante o la cartella " + cartella : "la stampante " + scelta;
+        platform::MsgBox("La relazione non è stata stampata: " + dove + " non è disponibile.", platform::vbExclamation,
+                         d->Caption());
     }
+}
+
+std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella) {
+    const Dunor* d = principale();
+    const std::string scelta = d ? d->CommonDialog1.PrinterName() : std::string();
+    const std::string uscita = rt::map_path(cartella).string();
+    if (scelta.empty()) return std::make_unique<platform::Printer>(uscita);
+    return std::make_unique<platform::Printer>(platform::backend().printer_target(scelta), uscita);
 }
 
 void PreparaStampaDisegno() { invia("Stampa Disegno"); }
@@ -447,6 +457,7 @@ void StatusBar1_PanelDblClick(int indice) {
 
 void Dunor::MNU_Vista_Disegni_Click() { ::dunor::MNU_Vista_Disegni_Click(); }
 void Dunor::SceltaOpzioni(int TastoTab) { ::dunor::SceltaOpzioni(TastoTab); }
+std::unique_ptr<platform::Printer> Dunor::StampanteDisegno() { return StampanteScelta(Percorsi.PercorsoLavori + "\\Doc"); }
 
 void CollegaComandi(Dunor& d) {
     AggiornaParametriOpzioni = [] { Agg_Parametri(); };

@@ -5,7 +5,10 @@
 // export, the printing of the report and of the drawing, the options dialog's entries, the
 // manual and the calculator, the report's text popup and the snap and ortho panels. Most reach
 // the window as a command word in its Tag followed by CosaFare.
+#include <memory>
 #include <string>
+
+#include "platform/draw/printer.h"
 
 namespace dunor {
 
@@ -38,8 +41,12 @@ void OpzioniGenerali(const std::string& pagina);
 void PreparaRelazione();
 // The report printed (the selection when there is one) on the printer chosen in the print dialog.
 void StampaRelazione();
-// The drawing printed by the open window ("Stampa Disegno").
+// The drawing printed by the open window ("Stampa Disegno"), on StampanteScelta.
 void PreparaStampaDisegno();
+// The printer a printout goes to: the one last chosen in the print dialog, through the back end
+// (a real printer on the desktop); while none was chosen (no dialog yet, or a system without
+// printers), PDF files in `cartella`, a folder of the program's own (the working folder's Doc).
+std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella);
 // The DXF export of the open window; from the menu, module 19 gets its own word.
 void EsportaDXF(bool dal_menu);
 

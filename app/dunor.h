@@ -10,6 +10,7 @@
 #include "app/popup_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "common/servizi_principale.h"
+#include "platform/draw/printer.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_array.h"
@@ -40,6 +41,9 @@ public:
     // The calculation windows' way to the view and options commands of comandi_vista.
     void MNU_Vista_Disegni_Click() override;
     void SceltaOpzioni(int TastoTab) override;
+    // The printer of the drawing printout: the one last chosen in the print dialog, else PDF
+    // files in the working folder's "Doc".
+    std::unique_ptr<platform::Printer> StampanteDisegno();
     void MNU_Struttura_Click(int Index);
     // "Chiudi &Modulo". False when the user cancelled the save question.
     bool ChiudiModulo();

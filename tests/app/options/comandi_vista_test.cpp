@@ -51,10 +51,10 @@ public:
             Disegno.ScalaY1 = -300;
             Disegno.ScalaX2 = 600;
             Disegno.ScalaY2 = 100;
-            platform::Printer stampante(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
-            stampante.set_document_name("Disegno.pdf");
-            stampa = StampaDisegno(*this, stampante);
-            orientamento = stampante.orientation();
+            const auto stampante = dynamic_cast<Dunor&>(*Modulo.FinestraPrincipale).StampanteDisegno();
+            stampante->set_document_name("Disegno");
+            stampa = StampaDisegno(*this, *stampante);
+            orientamento = stampante->orientation();
         }
     }
     void Esegui() override { AttivaMenuRisultati(); }
@@ -86,6 +86,89 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox Picture1{*this, "Picture1"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
+};
+
+// The headless back end with printers: a document printed on a chosen printer is recorded (the
+// printer's name, the document's name, its pages) instead of written; a printer named
+// "Spenta" refuses the document. Everything else is the headless back end's.
+struct Stampato {
+    std::string stampante, documento;
+    std::vector<platform::PrintedPage> pagine;
+};
+
+class ConStampanti final : public platform::Backend {
+public:
+    explicit ConStampanti(platform::HeadlessBackend& ui) : ui_(ui) { platform::install_backend(this); }
+    ~ConStampanti() override { platform::install_backend(&ui_); }
+
+    std::unique_ptr<platform::PrintTarget> printer_target(const std::string& printer) override {
+        chieste.push_back(printer);
+        return std::make_unique<Stampante>(*this, printer);
+    }
+    std::vector<std::string> chieste;  // the printers asked for, in order
+    std::vector<Stampato> stampati;
+
+    void create_view(platform::Component& c) override { ui_.create_view(c); }
+    void update_view(platform::Component& c, platform::Prop p) override { ui_.update_view(c, p); }
+    void destroy_view(platform::Component& c) override { ui_.destroy_view(c); }
+    void run_modal(platform::Form& f) override { ui_.run_modal(f); }
+    int message_box(const platform::MessageBoxRequest& r) override { return ui_.message_box(r); }
+    platform::FileDialogAnswer file_dialog(const platform::FileDialogRequest& r) override { return ui_.file_dialog(r); }
+    platform::PrintDialogAnswer print_dialog(const platform::PrintDialogRequest& r) override {
+        return ui_.print_dialog(r);
+    }
+    platform::Menu* popup_menu(platform::Form& f, platform::Menu& m, float x, float y) override {
+        return ui_.popup_menu(f, m, x, y);
+    }
+    void do_events() override { ui_.do_events(); }
+    void run_event_loop() override { ui_.run_event_loop(); }
+    void beep() override { ui_.beep(); }
+    void set_mouse_pointer(int p) override { ui_.set_mouse_pointer(p); }
+    std::int64_t monotonic_ms() override { return ui_.monotonic_ms(); }
+    platform::DateTime local_now() override { return ui_.local_now(); }
+    void sleep_ms(int ms) override { ui_.sleep_ms(ms); }
+    std::vector<platform::ClipFormat> clipboard_formats() override { return ui_.clipboard_formats(); }
+    bool clipboard_clear() override { return ui_.clipboard_clear(); }
+    bool clipboard_put(const platform::ClipboardContent& c) override { return ui_.clipboard_put(c); }
+    bool clipboard_take(platform::ClipboardContent& c) override { return ui_.clipboard_take(c); }
+    platform::OpenResult open_document(const std::string& p) override { return ui_.open_document(p); }
+    bool start_program(const std::string& p, const std::vector<std::string>& a) override {
+        return ui_.start_program(p, a);
+    }
+    platform::SystemVersion system_version() override { return ui_.system_version(); }
+    std::string computer_name() override { return ui_.computer_name(); }
+    std::optional<std::string> environment_variable(const std::string& n) override {
+        return ui_.environment_variable(n);
+    }
+    char decimal_separator() override { return ui_.decimal_separator(); }
+    std::optional<std::string> special_folder(int f) override { return ui_.special_folder(f); }
+    std::vector<std::string> drives() override { return ui_.drives(); }
+    int screen_width_twips() override { return ui_.screen_width_twips(); }
+    int screen_height_twips() override { return ui_.screen_height_twips(); }
+
+private:
+    // A device with a quarter-inch border it cannot print on.
+    class Stampante final : public platform::PrintTarget {
+    public:
+        Stampante(ConStampanti& b, std::string nome) : b_(b), nome_(std::move(nome)) {}
+        platform::PageGeometry geometry(const platform::PageSetup& setup) const override {
+            platform::PageGeometry g = platform::PdfTarget().geometry(setup);
+            g.offset_x = g.offset_y = 360;
+            g.printable_width = g.sheet_width - 720;
+            g.printable_height = g.sheet_height - 720;
+            return g;
+        }
+        std::string print(const std::vector<platform::PrintedPage>& pages, const platform::PrintJob& job) override {
+            if (nome_ == "Spenta") throw platform::PrintError("the printer Spenta is off");
+            b_.stampati.push_back({nome_, job.document_name, pages});
+            return nome_;
+        }
+
+    private:
+        ConStampanti& b_;
+        std::string nome_;
+    };
+    platform::HeadlessBackend& ui_;
 };
 
 class ComandiVista : public ::testing::Test {
@@ -389,6 +472,69 @@ TEST_F(ComandiVista, TheDrawingPrintsInLandscape) {
     w().parole.clear();
     d().BarraStrum.click_button_menu(7, 2);
     EXPECT_EQ(w().parole, std::vector<std::string>{"Stampa Disegno"});
+}
+
+// The printer chosen in the print dialog gets the report, and the drawing printed afterwards;
+// before any choice the drawing goes to the PDF in "Doc".
+TEST_F(ComandiVista, PrintoutsGoToThePrinterChosenInTheDialog) {
+    ConStampanti stampanti(ui);
+    apri(2);
+    d().BarraStrum.click_button(31);
+    d().MNU_File_Stampa_Doc[2].click();
+    EXPECT_EQ(std::filesystem::path(w().stampa), doc() / "Disegno.pdf");
+    EXPECT_TRUE(stampanti.chieste.empty());
+    std::filesystem::remove(doc() / "Disegno.pdf");
+    d().BarraStrum.click_button(31);
+
+    scrivi_relazione("Prova.rtf", 3);
+    Percorsi.FileRelazione = "Prova.rtf";
+    d().BarraStrum.click_button(30);
+    platform::PrintDialogAnswer ufficio;
+    ufficio.printer = "Ufficio";
+    ui.answer_print_dialog(ufficio);
+    d().MNU_File_Stampa_Doc[1].click();
+    ASSERT_EQ(stampanti.chieste, std::vector<std::string>{"Ufficio"});
+    ASSERT_EQ(stampanti.stampati.size(), 1u);
+    EXPECT_EQ(stampanti.stampati[0].documento, "Prova");
+    EXPECT_EQ(stampanti.stampati[0].pagine.size(), 1u);
+    EXPECT_EQ(stampanti.stampati[0].pagine[0].setup.orientation, platform::Orientation::Portrait);
+    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova.pdf"));
+    d().BarraStrum.click_button(30);
+
+    // The drawing takes the printer chosen last, in landscape.
+    d().BarraStrum.click_button(31);
+    d().MNU_File_Stampa_Doc[2].click();
+    EXPECT_EQ(w().stampa, "Ufficio");
+    ASSERT_EQ(stampanti.stampati.size(), 2u);
+    EXPECT_EQ(stampanti.stampati[1].stampante, "Ufficio");
+    ASSERT_EQ(stampanti.stampati[1].pagine.size(), 1u);
+    EXPECT_EQ(stampanti.stampati[1].pagine[0].setup.orientation, platform::Orientation::Landscape);
+    EXPECT_FALSE(stampanti.stampati[1].pagine[0].ops.empty());
+    EXPECT_FALSE(std::filesystem::exists(doc() / "Disegno.pdf"));
+    // The dialog offers the printer chosen last.
+    d().BarraStrum.click_button(31);
+    d().BarraStrum.click_button(30);
+    ui.cancel_print_dialog();
+    d().MNU_File_Stampa_Doc[1].click();
+    EXPECT_EQ(ui.print_dialogs().back().printer, "Ufficio");
+}
+
+// A chosen printer that refuses the report is named in the message; nothing is written in "Doc".
+TEST_F(ComandiVista, AChosenPrinterThatRefusesTheReportIsNamed) {
+    ConStampanti stampanti(ui);
+    apri(2);
+    scrivi_relazione("Prova.rtf", 3);
+    Percorsi.FileRelazione = "Prova.rtf";
+    d().BarraStrum.click_button(30);
+    platform::PrintDialogAnswer spenta;
+    spenta.printer = "Spenta";
+    ui.answer_print_dialog(spenta);
+    const std::size_t prima = ui.messages().size();
+    d().MNU_File_Stampa_Doc[1].click();
+    ASSERT_EQ(ui.messages().size(), prima + 1);
+    EXPECT_EQ(ui.messages().back().text, "La relazione non è stata stampata: la stampante Spenta non è disponibile.");
+    EXPECT_TRUE(stampanti.stampati.empty());
+    EXPECT_FALSE(std::filesystem::exists(doc() / "Prova.pdf"));
 }
 
 TEST_F(ComandiVista, DxfExportClosesTheViewUnlessTheDrawingsAreShown) {
