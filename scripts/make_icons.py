@@ -4,7 +4,8 @@
     scripts/make_icons.py [output folder]
 
 Toolbar pictures are named after the toolbar and the button's position, as the desktop back end
-looks them up: BarraStrum_01.png ... BarraStrum_34.png, BarraModuli_01.png ... BarraModuli_20.png.
+looks them up: BarraStrum_01.png ... BarraStrum_34.png, BarraModuli_01.png ... BarraModuli_20.png;
+a picture button is named after the button (cmdElabora.png).
 """
 import os
 import struct
@@ -304,6 +305,12 @@ def main():
     for i, c in module_toolbar().items():
         c.png(os.path.join(out, 'BarraModuli_%02d.png' % i))
     splash().png(os.path.join(out, 'splash.png'))
+    # The picture button that runs the calculation (a command button shows "<name>.png").
+    c = Canvas(S, S)
+    for y in range(3, 17):
+        half = min(y - 3, 16 - y)
+        c.line(6, y, 6 + half, y, GREEN)
+    c.png(os.path.join(out, 'cmdElabora.png'))
 
 
 if __name__ == '__main__':

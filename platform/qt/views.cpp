@@ -1,6 +1,8 @@
 // The views of the plain controls, what every control's view shares, and the choice of the view
 // for each kind of component.
 #include <QCheckBox>
+#include <QFile>
+#include <QIcon>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -431,6 +433,14 @@ void ButtonView::update(Prop prop) {
         else if (auto* op = dynamic_cast<OptionButton*>(&c)) caption = op->Caption();
         // The access key stays marked: Alt and the letter click the control.
         b->setText(shown_text(c.font(), caption));
+        // A picture button shows the program's picture of its name.
+        if (caption.empty() && dynamic_cast<CommandButton*>(&c)) {
+            QString file = QStringLiteral(DUNOR_ICONS_DIR "/") + qstr(c.Name()) + ".png";
+            if (QFile::exists(file)) {
+                b->setIcon(QIcon(file));
+                b->setIconSize(QSize(20, 20));
+            }
+        }
     }
     if (prop == Prop::Value) {
         if (auto* ck = dynamic_cast<CheckBox*>(&c)) {
