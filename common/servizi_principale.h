@@ -3,6 +3,10 @@
 // name on Modulo.FinestraPrincipale: the left panel, Picture2, Picture3, the status bar, the
 // toolbar BarraStrum, the menus and the popup menus). The module windows cannot reach app/, so
 // the main window offers these here.
+#include <memory>
+
+#include "platform/draw/printer.h"
+
 namespace dunor {
 
 class ServiziPrincipale {
@@ -16,6 +20,9 @@ public:
     // The options dialog on the open module's page, on the tab that PaginaOpzioni names
     // ("Modulo" its first, "Peso Proprio" its load tab); TastoTab is not used.
     virtual void SceltaOpzioni(int TastoTab) = 0;
+    // The printer that "Stampa Disegno" prints on (StampaDisegno): the one last chosen in the
+    // print dialog, or PDF files in the working folder's "Doc" while none was chosen.
+    virtual std::unique_ptr<platform::Printer> StampanteDisegno() = 0;
 };
 
 // The main window's services; nullptr while there is no main window.
