@@ -38,12 +38,10 @@ public:
     void ApriModuloDaFile(std::unique_ptr<FinestraCalcolo> letta);
     void AbilitaOpzioni();
     void DisattivaControlli() override;
-    // The calculation windows' way to the view and options commands of comandi_vista.
+    // The calculation windows' way to the view, options and printer of comandi_vista.
     void MNU_Vista_Disegni_Click() override;
     void SceltaOpzioni(int TastoTab) override;
-    // The printer of the drawing printout: the one last chosen in the print dialog, else PDF
-    // files in the working folder's "Doc".
-    std::unique_ptr<platform::Printer> StampanteDisegno();
+    std::unique_ptr<platform::Printer> StampanteDisegno() override;
     void MNU_Struttura_Click(int Index);
     // "Chiudi &Modulo". False when the user cancelled the save question.
     bool ChiudiModulo();

@@ -51,7 +51,8 @@ public:
             Disegno.ScalaY1 = -300;
             Disegno.ScalaX2 = 600;
             Disegno.ScalaY2 = 100;
-            const auto stampante = dynamic_cast<Dunor&>(*Modulo.FinestraPrincipale).StampanteDisegno();
+            // As a module window prints: on the printer the main window's services give.
+            const auto stampante = Principale()->StampanteDisegno();
             stampante->set_document_name("Disegno");
             stampa = StampaDisegno(*this, *stampante);
             orientamento = stampante->orientation();
