@@ -465,7 +465,7 @@ const Surface::RasterCache& Surface::raster() const {
     if (!raster_) {
         raster_ = std::make_unique<RasterCache>();
         if (width_px_ > 0 && height_px_ > 0) {
-            raster_->image = QImage(width_px_, height_px_, QImage::Format_ARGB32);
+            raster_->image = QImage(width_px_, height_px_, QImage::Format_RGB32);
             raster_->image.fill(to_qcolor(back_color_));
         }
     }
