@@ -188,11 +188,15 @@ public:
 
 private:
     void rebuild();
+    bool update_one_paragraph(const std::vector<RichParagraph>& paras);
     void apply_selection();
     void selection_from_widget();
     int to_widget(long pos) const;
     long to_model(int pos) const;
     std::vector<int> positions_;  // the widget's position of each model position
+    std::vector<long> para_first_;  // the model position where each paragraph begins
+    std::vector<RichParagraph> shown_;
+    int pictures_ = 0;
     bool dirty_ = true;
     bool selection_dirty_ = true;
     bool updating_ = false;

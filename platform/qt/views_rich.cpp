@@ -83,59 +83,128 @@ long RichTextView::to_model(int pos) const {
     return static_cast<long>(it - positions_.begin()) - 1;
 }
 
-void RichTextView::rebuild() {
-    auto* e = static_cast<QTextEdit*>(widget());
-    if (!e) return;
-    Updating u(updating_);
-    int scroll = e->verticalScrollBar()->value();
-    QTextDocument* doc = e->document();
-    doc->clear();
-    doc->setDocumentMargin(4);
-    QTextCursor cur(doc);
-    positions_.clear();
-    std::vector<RichParagraph> paras = box().document().paragraphs();
-    bool reuse_block = true;  // the document's first block, or the one Qt leaves after a table
-    int picture_no = 0;
-    auto put_text = [&](const RichRun& run) {
+namespace {
+
+// Lays runs into the widget's document at a cursor, noting the widget's position of every model
+// position it passes.
+struct Layer {
+    QTextDocument* doc;
+    QTextCursor cur;
+    std::vector<int>& positions;
+    int& pictures;
+
+    void text(const RichRun& run) {
         QString t = run_text(run.format, run.text);
         int start = cur.position(), offset = 0;
         for (char32_t c : t.toUcs4()) {
-            positions_.push_back(start + offset);
+            positions.push_back(start + offset);
             offset += c > 0xFFFF ? 2 : 1;
         }
         cur.insertText(t, char_format(run.format));
-    };
-    auto put_picture = [&](const RichRun& run) {
-        positions_.push_back(cur.position());
+    }
+    void picture(const RichRun& run) {
+        positions.push_back(cur.position());
         const Picture& pic = *run.picture;
         int w = std::max(1, px(pic.width_twips)), h = std::max(1, px(pic.height_twips));
         QImage img = pic.image.empty() ? QImage(w, h, QImage::Format_RGB32) : to_qimage(pic.image);
         if (pic.image.empty()) img.fill(QColor(0xD0, 0xD0, 0xD0));
-        QString name = QStringLiteral("dunor-picture:%1").arg(++picture_no);
+        QString name = QStringLiteral("dunor-picture:%1").arg(++pictures);
         doc->addResource(QTextDocument::ImageResource, QUrl(name), img);
         QTextImageFormat f;
         f.setName(name);
         f.setWidth(w);
         f.setHeight(h);
         cur.insertImage(f);
-    };
+    }
     // One position a run's character (a cell end: where the next cell begins).
-    auto put_run = [&](const RichRun& r, const std::function<void()>& cell_end) {
+    void run(const RichRun& r, const std::function<void()>& cell_end) {
         switch (r.kind) {
-            case RichRun::Kind::Text: put_text(r); break;
-            case RichRun::Kind::Picture: put_picture(r); break;
+            case RichRun::Kind::Text: text(r); break;
+            case RichRun::Kind::Picture: picture(r); break;
             case RichRun::Kind::LineBreak:
-                positions_.push_back(cur.position());
+                positions.push_back(cur.position());
                 cur.insertText(QString(QChar::LineSeparator));
                 break;
             case RichRun::Kind::CellEnd:
-                positions_.push_back(cur.position());
+                positions.push_back(cur.position());
                 cell_end();
                 break;
         }
-    };
+    }
+    // A plain paragraph's runs; a cell end outside a table row shows as a tab.
+    void plain(const RichParagraph& para) {
+        for (const RichRun& r : para.runs) run(r, [&] { cur.insertText(QStringLiteral("\t")); });
+    }
+};
+
+long model_length(const RichParagraph& p) {
+    long n = 0;
+    for (const RichRun& r : p.runs) n += r.kind == RichRun::Kind::Text ? static_cast<long>(qstr(r.text).toUcs4().size()) : 1;
+    return n;
+}
+
+}  // namespace
+
+bool RichTextView::update_one_paragraph(const std::vector<RichParagraph>& paras) {
+    // Typing changes one plain paragraph: only its block is laid out again.
+    if (positions_.empty() || paras.size() != shown_.size()) return false;
+    std::size_t changed = paras.size();
+    for (std::size_t i = 0; i < paras.size(); ++i)
+        if (!(paras[i] == shown_[i])) {
+            if (changed != paras.size()) return false;
+            changed = i;
+        }
+    if (changed == paras.size()) return true;
+    const RichParagraph& now = paras[changed];
+    if (now.format.row || shown_[changed].format.row) return false;
+    auto* e = static_cast<QTextEdit*>(widget());
+    QTextDocument* doc = e->document();
+    std::size_t first = static_cast<std::size_t>(para_first_[changed]);
+    long old_len = model_length(shown_[changed]), new_len = model_length(now);
+    QTextBlock block = doc->findBlock(positions_[first]);
+    if (!block.isValid()) return false;
+    int old_block = block.length();
+    QTextCursor cur(doc);
+    cur.setPosition(block.position());
+    cur.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cur.removeSelectedText();
+    cur.setBlockFormat(block_format(now.format));
+    std::vector<int> fresh;
+    Layer layer{doc, cur, fresh, pictures_};
+    layer.plain(now);
+    int delta = layer.cur.block().length() - old_block;
+    std::vector<int> out(positions_.begin(), positions_.begin() + static_cast<std::ptrdiff_t>(first));
+    out.insert(out.end(), fresh.begin(), fresh.end());
+    for (std::size_t i = first + static_cast<std::size_t>(old_len); i < positions_.size(); ++i)
+        out.push_back(positions_[i] + delta);
+    positions_ = std::move(out);
+    for (std::size_t j = changed + 1; j < para_first_.size(); ++j) para_first_[j] += new_len - old_len;
+    shown_ = paras;
+    return true;
+}
+
+void RichTextView::rebuild() {
+    auto* e = static_cast<QTextEdit*>(widget());
+    if (!e) return;
+    Updating u(updating_);
+    int scroll = e->verticalScrollBar()->value();
+    std::vector<RichParagraph> paras = box().document().paragraphs();
+    if (update_one_paragraph(paras)) {
+        dirty_ = false;
+        selection_dirty_ = true;
+        return;
+    }
+    QTextDocument* doc = e->document();
+    doc->clear();
+    doc->setDocumentMargin(4);
+    positions_.clear();
+    para_first_.clear();
+    Layer layer{doc, QTextCursor(doc), positions_, pictures_};
+    QTextCursor& cur = layer.cur;
+    bool reuse_block = true;  // the document's first block, or the one Qt leaves after a table
     for (std::size_t pi = 0; pi < paras.size(); ++pi) {
         const RichParagraph& para = paras[pi];
+        para_first_.push_back(static_cast<long>(positions_.size()));
         QTextBlockFormat bf = block_format(para.format);
         if (reuse_block) cur.setBlockFormat(bf);
         else cur.insertBlock(bf);
@@ -173,15 +242,14 @@ void RichTextView::rebuild() {
             int cell = 0;
             cur = table->cellAt(0, 0).firstCursorPosition();
             for (const RichRun& r : para.runs)
-                put_run(r, [&] {
+                layer.run(r, [&] {
                     if (++cell < cells) cur = table->cellAt(0, cell).firstCursorPosition();
                 });
             cur = table->lastCursorPosition();
             cur.movePosition(QTextCursor::NextBlock);
             reuse_block = true;
         } else {
-            // A cell end outside a table row shows as a tab.
-            for (const RichRun& r : para.runs) put_run(r, [&] { cur.insertText(QStringLiteral("\t")); });
+            layer.plain(para);
         }
         if (pi + 1 < paras.size()) {
             // CR LF: both stand where the paragraph ends.
@@ -190,6 +258,7 @@ void RichTextView::rebuild() {
         }
     }
     positions_.push_back(cur.position());
+    shown_ = std::move(paras);
     dirty_ = false;
     selection_dirty_ = true;
     e->verticalScrollBar()->setValue(scroll);

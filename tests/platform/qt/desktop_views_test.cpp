@@ -252,6 +252,17 @@ TEST_F(DesktopViews, TheReportBoxShowsTheDocumentFormatted) {
     pump(20);
     EXPECT_EQ(r.SelStart(), 22);
     EXPECT_EQ(r.SelText(), "σ");
+
+    // Typing inside a paragraph: the text and the positions after it follow.
+    r.SetSelStart(8);
+    r.SetSelText(" semplice");
+    pump(30);
+    EXPECT_TRUE(e->toPlainText().startsWith("Verifica semplice a flessione\n")) << e->toPlainText().toStdString();
+    r.SetSelStart(31);
+    r.SetSelLength(1);
+    pump(30);
+    EXPECT_EQ(r.SelText(), "σ");
+    EXPECT_EQ(e->textCursor().selectedText(), QString::fromUtf8("σ"));
 }
 
 TEST_F(DesktopViews, MessageBoxesAnswerInItalianWithTheGivenButtons) {
