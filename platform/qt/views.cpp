@@ -206,6 +206,8 @@ void ControlView::update(Prop prop) {
             break;
         }
         case Prop::Visible:
+            // A widget without its container would come up as a window of its own.
+            if (!widget_->parentWidget()) break;
             widget_->setVisible(c.Visible());
             if (c.Visible()) widget_->raise();
             if (c.docking() != vbAlignNone)
