@@ -265,6 +265,36 @@ TEST_F(DesktopViews, TheReportBoxShowsTheDocumentFormatted) {
     EXPECT_EQ(e->textCursor().selectedText(), QString::fromUtf8("σ"));
 }
 
+TEST_F(DesktopViews, TheReportBoxTellsARightClickForItsPopup) {
+    std::vector<int> ups;
+    form.RTBox.MouseUp = [&](int b, int, float, float) { ups.push_back(b); };
+    QWidget* vp = widget<QTextEdit>(form.RTBox)->viewport();
+    testing::click(vp, QPoint(20, 20), Qt::RightButton);
+    EXPECT_EQ(ups, std::vector<int>{vbRightButton});
+}
+
+TEST(DesktopGrid, TheCellEditorLiesOverTheGrid) {
+    QtBackend ui;
+    Form f("frmGriglia");
+    f.Move(0, 0, 6000, 4500);
+    TextBox editor(f, "txtCella");  // made before the grid, as a form may list it
+    Grid grid(f, "Grid1");
+    grid.Move(120, 120, 4500, 2400);
+    grid.SetRows(6);
+    grid.SetCols(4);
+    editor.SetVisible(false);
+    f.Show();
+    pump(30);
+    grid.SetRow(2);
+    grid.SetCol(2);
+    editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
+    editor.SetVisible(true);
+    pump(30);
+    QWidget* client = qobject_cast<QMainWindow*>(qt_window(f))->centralWidget();
+    QPoint middle = qt_widget(editor)->geometry().center();
+    EXPECT_EQ(client->childAt(middle), qt_widget(editor)) << "the editor is on top of the grid";
+}
+
 TEST_F(DesktopViews, MessageBoxesAnswerInItalianWithTheGivenButtons) {
     std::vector<QString> labels;
     QString title;
