@@ -83,34 +83,40 @@ double PesoFerri(std::string_view s, double L, double k) {
 }
 
 int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::string>>& g) {
+    // The room for m groups of element i, checked before any group is made, so that a string
+    // too long for the caller's array writes nothing (and a count typed or read wrong builds
+    // nothing).
+    const auto spazio = [&](int m) {
+        if (m <= 0) return;
+        if (i < 0) rt::raise(rt::kSubscript, "LeggiStringaFerri: element " + std::to_string(i));
+        for (int k = 1; k <= m; ++k)
+            if (static_cast<int>(g.size()) <= k || static_cast<int>(g[k].size()) <= i)
+                rt::raise(rt::kSubscript, "LeggiStringaFerri: \"" + std::string(s) + "\" needs " +
+                                              std::to_string(m) + " groups; group " + std::to_string(k) +
+                                              " of element " + std::to_string(i) + " is outside the array");
+    };
+
     std::vector<std::string> gruppi;
     int diametro = FerroCorrente.DiametroCorrente;
 
     if (const auto piu = s.find('+'); piu != std::string_view::npos) {
+        spazio(2);
         gruppi = {std::string(s.substr(0, piu)), std::string(s.substr(piu + 1))};
     } else if (const Gruppo gr = leggi_gruppo(s); gr.ha_segno) {
         diametro = rt::cint(gr.d);
         const std::string fi = std::string(rt::kDiameterSign) + std::to_string(diametro);
         if (gr.n > 2) {
             const int m = rt::int_div(gr.n, 2);
+            spazio(m);
             gruppi.push_back(std::to_string(2 + rt::mod(gr.n, 2)) + fi);
             for (int k = 2; k <= m; ++k) gruppi.push_back("2" + fi);
         } else if (gr.n > 0) {
+            spazio(1);
             gruppi.push_back(testo_punto(gr.n) + fi);
         }
     }
 
-    // Check the room first, so that a string too long for the caller's array writes nothing.
     const int m = static_cast<int>(gruppi.size());
-    if (m > 0) {
-        if (i < 0) rt::raise(rt::kSubscript, "LeggiStringaFerri: element " + std::to_string(i));
-        for (int k = 1; k <= m; ++k)
-            if (static_cast<int>(g.size()) <= k || static_cast<int>(g[k].size()) <= i)
-                rt::raise(rt::kSubscript, "LeggiStringaFerri: \"" + std::string(s) +
-                                              "\" needs group " + std::to_string(k) +
-                                              " of element " + std::to_string(i) +
-                                              ", outside the array");
-    }
     for (int k = 1; k <= m; ++k) g[k][i] = std::move(gruppi[k - 1]);
     FerroCorrente.DiametroCorrente = diametro;
     return m;

@@ -121,6 +121,17 @@ TEST_P(StringheFerri, SplitThatDoesNotFitWritesNothing) {
     for (const auto& riga : g) EXPECT_EQ(riga[1], "");
     EXPECT_EQ(FerroCorrente.DiametroCorrente, 99);
     EXPECT_THROW(LeggiStringaFerri("2ø12+1ø10", 2, g), rt::Error);  // element outside
+
+    // A count typed or read wrong is refused before its groups are made: a billion bars once
+    // built half a billion texts (gigabytes) only to find that they did not fit.
+    try {
+        LeggiStringaFerri("1000000000ø16", 1, g);
+        FAIL() << "a billion bars fitted in 10 groups";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::kSubscript);
+        EXPECT_NE(e.detail().find("500000000 groups"), std::string::npos) << e.detail();
+    }
+    for (const auto& riga : g) EXPECT_EQ(riga[1], "");
 }
 
 TEST_P(StringheFerri, Merge) {
