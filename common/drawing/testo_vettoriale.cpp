@@ -56,7 +56,8 @@ void TestoVettoriale(double x, double y, std::string& testo, double altezza, int
     for (const unsigned char codice : rt::utf8_to_cp1252(testo)) {
         double largo = 0;
         if (codice != 0 && codice <= glifi) {
-            rt::RecordReader in(font.get(codice));
+            const std::string record = font.get(codice);  // the reader only views its bytes
+            rt::RecordReader in(record);
             in.text(16);
             in.i16();
             float xs[kPuntiGlifo], ys[kPuntiGlifo];

@@ -36,6 +36,8 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
+    // The reader keeps only a view: a temporary string would be gone before the first read.
+    explicit RecordReader(std::string&&) = delete;
     std::int16_t i16();
     std::int32_t i32();
     float f32();
