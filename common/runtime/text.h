@@ -19,6 +19,12 @@ std::string cp1252_to_utf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character the code page lacks, or a malformed byte, becomes '?'.
 std::string utf8_to_cp1252(std::string_view text);
 
+// One character at a time: the code point of a Windows-1252 byte, the byte of a code point
+// (-1 when the code page lacks it), and a code point appended to a UTF-8 string.
+char32_t cp1252_char(unsigned char b);
+int cp1252_byte(char32_t c);
+void append_utf8(std::string& out, char32_t c);
+
 // Character functions (Len, Left, Mid, Right, InStr). Positions count from 1.
 std::size_t len(std::string_view s);
 std::string left(std::string_view s, std::size_t n);

@@ -4,15 +4,11 @@
 
 #include "platform/richtext/rich_content.h"
 
+#include "common/runtime/text.h"
+
 namespace platform {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The Symbol font's glyphs for codes 0x20..0xFF (the standard mapping of the font to Unicode);
 // 0 where the font has no glyph.
@@ -80,20 +76,10 @@ char32_t symbol_to_unicode(char32_t c) {
 
 namespace rich {
 
-int cp1252_byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == c) return 0x80 + i;
-    return -1;
-}
+// The code page's own conversions; the five bytes it leaves undefined keep their C1 code.
+int cp1252_byte(char32_t c) { return dunor::rt::cp1252_byte(c); }
 
-char32_t cp1252_char(unsigned char b) {
-    if (b >= 0x80 && b < 0xA0) {
-        const char32_t u = kCp1252High[b - 0x80];
-        return u ? u : static_cast<char32_t>(b);  // undefined bytes keep their C1 code
-    }
-    return b;
-}
+char32_t cp1252_char(unsigned char b) { return dunor::rt::cp1252_char(b); }
 
 std::u32string utf8_to_u32(const std::string& s) {
     // Invalid sequences become U+FFFD rather than failing: the text comes from our own code.
@@ -129,23 +115,7 @@ std::u32string utf8_to_u32(const std::string& s) {
     return out;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
+void append_utf8(std::string& out, char32_t c) { dunor::rt::append_utf8(out, c); }
 
 bool is_symbol_font(const CharFormat& f) { return f.charset == 2 || lower(f.font_name) == "symbol"; }
 
