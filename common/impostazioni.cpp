@@ -164,14 +164,21 @@ bool LeggiGenerali(const std::filesystem::path& file) {
 
 void LeggiParametriSL(rt::TextFileReader& f) { applica_sl(leggi_sl(f)); }
 
+// A coefficient that still holds its default is written as 0, so that the next start computes it
+// again for the class, grade and law of the project then open instead of keeping this one's.
 void SalvaParametriSL(rt::TextFileWriter& w) {
     const StatoMateriali& m = Materiali;
+    const CoefficientiImpostati& imp = m.Impostati;
+    const auto proprio = [](bool impostato, double v) { return impostato ? v : 0.0; };
     w.write_number(m.OpzAmbiente);
     w.write_number(m.OpzLegameCls);
     w.write_number(m.OpzLegameAcciaio);
     w.write_number(m.OpzZonaSismica);
-    for (double v : {m.GammaC, m.GammaS, m.KSigCRara, m.KSigCQP, m.KSigS2, m.EpsC2, m.EpsCu, m.EpsYd,
-                     std::fabs(m.EpsUd), m.KAcciaio, m.WLim1, m.WLim2})
+    for (double v : {proprio(imp.GammaC, m.GammaC), proprio(imp.GammaS, m.GammaS),
+                     proprio(imp.KSigCRara, m.KSigCRara), proprio(imp.KSigCQP, m.KSigCQP),
+                     proprio(imp.KSigS2, m.KSigS2), proprio(imp.EpsC2, m.EpsC2), proprio(imp.EpsCu, m.EpsCu),
+                     m.EpsYd, proprio(imp.EpsUd, std::fabs(m.EpsUd)), proprio(imp.KAcciaio, m.KAcciaio),
+                     m.WLim1, m.WLim2})
         w.write_line(rt::number_text(v));
 }
 

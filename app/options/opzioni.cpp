@@ -89,6 +89,17 @@ void acciaio_predefinito(StatoMateriali& m) {
     m.Fyk = 4500;
 }
 
+// The coefficients as the limit-state page shows them: those still at their default hold 0 until
+// CalcolaMateriali has run for a project, so they are computed here, on a copy of the state.
+std::array<double, 12> coefficienti_mostrati() {
+    const StatoMateriali salvato = Materiali;
+    acciaio_predefinito(Materiali);
+    CalcolaMateriali();
+    const std::array<double, 12> mostrati = coefficienti(Materiali);
+    Materiali = salvato;
+    return mostrati;
+}
+
 std::unique_ptr<Opzioni>& dialogo() {
     static std::unique_ptr<Opzioni> d;
     return d;
@@ -167,7 +178,7 @@ Opzioni::Opzioni() : Form("Opzioni") {
         if (v_.OpzLegameCls >= 0 && v_.OpzLegameCls <= 2) op_LegameCls[v_.OpzLegameCls].SetValue(true);
         if (v_.OpzLegameAcciaio >= 0 && v_.OpzLegameAcciaio <= 1) op_LegameAcc[v_.OpzLegameAcciaio].SetValue(true);
         if (v_.OpzZonaSismica >= 0 && v_.OpzZonaSismica <= 1) op_StruInZona4[v_.OpzZonaSismica].SetValue(true);
-        scrivi_fattori(coefficienti(Materiali));
+        scrivi_fattori(coefficienti_mostrati());
         Move((platform::Screen::Width() - larghezza) / 2, (platform::Screen::Height() - altezza) / 2, larghezza,
              altezza);
     } else {

@@ -6,6 +6,7 @@
 
 #include "app/splash.h"
 #include "common/impostazioni.h"
+#include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_unita.h"
@@ -30,7 +31,13 @@ TEST_F(Avvio, FirstStartMakesTheFoldersAndInstallsTheShippedSettings) {
     EXPECT_TRUE(messaggi().empty()) << messaggi().front();
     EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori");
     EXPECT_EQ(Percorsi.PercorsoConfig, "C:\\Dunor\\");
-    // The limit-state coefficients of the shipped file are those CalcolaMateriali defaults to.
+    // The shipped file leaves the class- and grade-dependent coefficients to CalcolaMateriali,
+    // which computes them for the project then open.
+    EXPECT_FALSE(Materiali.Impostati.GammaC);
+    EXPECT_FALSE(Materiali.Impostati.EpsCu);
+    Materiali.TipoAcciaio = "B450C";
+    Materiali.Rck = 300;
+    CalcolaMateriali();
     EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.5);
     EXPECT_DOUBLE_EQ(Materiali.GammaS, 1.15);
     EXPECT_DOUBLE_EQ(Materiali.EpsCu, 0.0035);
@@ -62,7 +69,8 @@ TEST_F(Avvio, TruncatedSettingsFileGivesItsMessageAndTheShippedDefaults) {
               "Il file di configurazione C:\\Dunor\\Dunor.cfg non è valido o è incompleto: vengono usate le "
               "impostazioni predefinite.");
     EXPECT_EQ(Relazione.Intestazione, "");
-    EXPECT_DOUBLE_EQ(Materiali.GammaC, 1.5);
+    EXPECT_FALSE(Materiali.Impostati.GammaC);
+    EXPECT_DOUBLE_EQ(Materiali.WLim1, 0.4);
     EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori");
     EXPECT_EQ(rt::read_file(cartella_config() / "Dunor.cfg"), prima);
     EXPECT_TRUE(dunor().shown());

@@ -85,6 +85,7 @@ TEST_F(Impostazioni, SettingsWrittenUnderACommaLocaleReadBackTheSame) {
     rt::set_decimal_separator(',');
     Materiali.GammaC = 1.6;
     Materiali.EpsCu = 0.0035;
+    Materiali.Impostati.GammaC = Materiali.Impostati.EpsCu = true;  // typed by the user
     Materiali.EpsYd = 0.00186335;
     Materiali.WLim1 = 0.2;
     Relazione.Intestazione = "Ing. Bianchi";

@@ -209,11 +209,13 @@ TEST_F(OpzioniGenerali, RestoreSelectsTheLawBeforeComputingItsDefaults) {
         EXPECT_EQ(Materiali.EpsUd, 0.01) << caso;
         EXPECT_EQ(Materiali.KAcciaio, 1) << caso;
         EXPECT_EQ(Materiali.GammaC, k.gamma_c == std::string("1,5") ? 1.5 : 1.6) << caso;
+        // Restored coefficients are stored as defaults (0), so the next start computes them again
+        // for the class and grade of the project then open.
         const std::vector<std::string> r = righe_config();
         EXPECT_EQ(r[11], " 0 ") << caso;
-        EXPECT_EQ(r[13], k.gamma_c) << caso;
-        EXPECT_EQ(r[21], "0,01") << caso;
-        EXPECT_EQ(r[22], "1") << caso;
+        EXPECT_EQ(r[13], "0") << caso;
+        EXPECT_EQ(r[21], "0") << caso;
+        EXPECT_EQ(r[22], "0") << caso;
     }
 }
 
@@ -254,7 +256,8 @@ TEST_F(OpzioniGenerali, UneditedCoefficientsKeepTheirExactValues) {
     EXPECT_EQ(Materiali.EpsCu, eps_cu);
     EXPECT_FALSE(Materiali.Impostati.EpsC2) << "still the class's default";
     EXPECT_EQ(Materiali.GammaS, 1.2);
-    EXPECT_EQ(righe_config()[18], rt::number_text(eps_c2));
+    EXPECT_EQ(righe_config()[18], "0") << "stored as a default, computed again at the next start";
+    EXPECT_EQ(righe_config()[14], "1,2") << "the user's own value";
 }
 
 TEST_F(OpzioniGenerali, AnEmptiedFactorStoresZeroAndGetsItsDefault) {
