@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <filesystem>
 
 #include "app/avvio.h"
@@ -145,6 +147,15 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
             auto* panel = qobject_cast<QLabel*>(qt_status_panel(status, i));
             ASSERT_NE(panel, nullptr) << "panel " << i;
             if (status.Panels(i).Visible()) {
+                // A date or time panel follows the clock on the back end's next tick: across a
+                // minute it may be one tick behind the model.
+                const int stile = status.Panels(i).Style();
+                for (int k = 0; k < 50 && (stile == sbrTime || stile == sbrDate) &&
+                                panel->text().toStdString() != status.Panels(i).display_text();
+                     ++k) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
                 EXPECT_EQ(panel->text().toStdString(), status.Panels(i).display_text()) << "panel " << i;
             }
         }
