@@ -3,6 +3,7 @@
 #include "app/avvio.h"
 #include "app/dunor.h"
 #include "common/comandi.h"
+#include "platform/image.h"
 #include "dunor_version.h"
 #include "platform/ui/services.h"
 
@@ -23,13 +24,22 @@ frmSplash::frmSplash() : platform::Form("frmSplash") {
     LabelTime.SetCaption("0");
     Label5.SetCaption("Calcolo e verifica di elementi strutturali");
     Label3.SetCaption("in cemento armato e acciaio");
-    LabelTime.set_geometry_twips(4200, 2400, 300, 300);
-    Label8.set_geometry_twips(300, 2400, 3600, 300);
-    Label5.set_geometry_twips(300, 600, 4200, 300);
-    Label3.set_geometry_twips(300, 1000, 4200, 300);
-    Move(0, 0, 4800, 3200);
+    // Our picture across the top (360 x 180 pixels), the texts below it.
+    Image1.set_geometry_twips(0, 0, 5400, 2700);
+    Label5.set_geometry_twips(300, 2800, 4800, 300);
+    Label3.set_geometry_twips(300, 3100, 4800, 300);
+    Label8.set_geometry_twips(300, 3500, 3600, 300);
+    LabelTime.set_geometry_twips(4800, 3500, 300, 300);
+    Move(0, 0, 5400, 4000);
 
-    Load = [this] { Label8.SetCaption(std::string("Versione: ") + kVersionText); };
+    Load = [this] {
+        Label8.SetCaption(std::string("Versione: ") + kVersionText);
+        // The picture is an ornament: a splash without it still shows the version and closes.
+        // (The paths are not set yet: the main window's load sets them after the splash.)
+        platform::Image picture;
+        if (picture.load_file(CartellaProgramma() + "/icons/splash.png"))
+            Image1.SetPicture(std::move(picture));
+    };
     Activate = [this] { Form_Activate(); };
     Timer1.Tick = [this] {
         const std::string orario = platform::time_text(platform::now());

@@ -18,6 +18,7 @@ public:
     platform::Label Label8{*this, "Label8"};
     platform::Label Label5{*this, "Label5"};
     platform::Label Label3{*this, "Label3"};
+    platform::ImageBox Image1{*this, "Image1"};
 
 private:
     void Form_Activate();

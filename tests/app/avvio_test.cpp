@@ -216,7 +216,10 @@ TEST_F(Avvio, SplashShowsTheVersionAndBlinksItsSign) {
     ui.at(1100, [&] { segni.push_back(programma().splash->LabelTime.Caption()); });
     ui.at(1900, [&] { segni.push_back(programma().splash->LabelTime.Caption()); });
     ui.at(100, [&] { segni.push_back(programma().splash->Label8.Caption()); });
+    int larghezza_figura = 0;
+    ui.at(200, [&] { larghezza_figura = programma().splash->Image1.Picture().width(); });
     avvia();
+    EXPECT_EQ(larghezza_figura, 360) << "the splash shows our picture";
     ASSERT_EQ(segni.size(), 3u);
     EXPECT_EQ(segni[0], std::string("Versione: ") + kVersionText);
     EXPECT_EQ(segni[1], ",");
