@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/finestra_vuota.h"
 #include "app/avvio.h"
 #include "app/comandi_vista.h"
 #include "app/dunor.h"
@@ -38,9 +39,9 @@ namespace {
 
 // A calculation window with the controls the commands use; it records the words it gets, its
 // clearings and relabellings, and prints its drawing (one line) when asked.
-class FinestraViste final : public FinestraCalcolo, public ConAnalisiCarichi {
+class FinestraViste final : public testing::FinestraVuota, public ConAnalisiCarichi {
 public:
-    FinestraViste(platform::MdiForm& p, int modulo) : FinestraCalcolo(p, RigaTabellaModuli(modulo).finestra, modulo) {
+    FinestraViste(platform::MdiForm& p, int modulo) : FinestraVuota(p, RigaTabellaModuli(modulo).finestra, modulo) {
         Picture1.set_geometry_twips(0, 0, 6000, 4000);
     }
     void CosaFare() override {
@@ -59,9 +60,6 @@ public:
         }
     }
     void Esegui() override { AttivaMenuRisultati(); }
-    void ScritturaDati(rt::TextFileWriter&) override {}
-    void SalvaConfigModulo(rt::TextFileWriter&) override {}
-    void LeggiConfigModulo(rt::TextFileReader&) override {}
     void AggiornaUniMis() override { ++rietichettature; }
     void Esegui_Dis_e_Dxf() override {
         Disegno.X1 = 10;
@@ -71,9 +69,6 @@ public:
         Linea();
     }
     void Cls() override { ++pulizie; }
-    void LetturaDati(rt::TextFileReader&) override {}
-    void MostraDati() override {}
-    void DatiIniziali() override {}
     void AnalisiCarichi(const std::string& a) override { analisi.push_back(a); }
 
     std::vector<std::string> parole, analisi;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/finestra_vuota.h"
 #include "app/options/opzioni.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -33,12 +34,9 @@ namespace dunor::testing {
 
 // A calculation window whose options block is the working values of a few options, one a
 // line, read back into the stored values; it counts its relabellings.
-class FinestraOpzioni final : public FinestraCalcolo {
+class FinestraOpzioni final : public testing::FinestraVuota {
 public:
-    FinestraOpzioni(platform::MdiForm& p, int modulo) : FinestraCalcolo(p, "Prova", modulo) {}
-    void CosaFare() override {}
-    void Esegui() override {}
-    void ScritturaDati(rt::TextFileWriter&) override {}
+    FinestraOpzioni(platform::MdiForm& p, int modulo) : FinestraVuota(p, "Prova", modulo) {}
     void SalvaConfigModulo(rt::TextFileWriter& f) override {
         const StatoOpzioniModulo& o = OpzioniModulo;
         for (double v : {o.FiMinPrinc, o.PassoMinStaf, static_cast<double>(o.NumSezCampata), o.TaglioParete,
@@ -59,11 +57,6 @@ public:
         Metodo.TipoCaricoFiniture = static_cast<int>(f.read_number());
     }
     void AggiornaUniMis() override { ++rietichettature; }
-    void Esegui_Dis_e_Dxf() override {}
-    void Cls() override {}
-    void LetturaDati(rt::TextFileReader&) override {}
-    void MostraDati() override {}
-    void DatiIniziali() override {}
 
     int rietichettature = 0;
 };

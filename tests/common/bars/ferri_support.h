@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/finestra_vuota.h"
 #include "common/finestra_calcolo.h"
 #include "platform/draw/surface.h"
 #include "platform/headless/headless_backend.h"
@@ -51,20 +52,10 @@ struct ContenutoFoglio {
 };
 
 // The calculation window of the tests: records its AggiornaValori calls.
-class FinestraProva final : public dunor::FinestraCalcolo, public dunor::ConAggiornaValori {
+class FinestraProva final : public dunor::testing::FinestraVuota, public dunor::ConAggiornaValori {
 public:
-    FinestraProva(platform::MdiForm& p, int modulo) : FinestraCalcolo(p, "Prova", modulo) {}
+    FinestraProva(platform::MdiForm& p, int modulo) : FinestraVuota(p, "Prova", modulo) {}
     void CosaFare() override { comandi.push_back(Tag()); }
-    void Esegui() override {}
-    void ScritturaDati(dunor::rt::TextFileWriter&) override {}
-    void SalvaConfigModulo(dunor::rt::TextFileWriter&) override {}
-    void LeggiConfigModulo(dunor::rt::TextFileReader&) override {}
-    void AggiornaUniMis() override {}
-    void Esegui_Dis_e_Dxf() override {}
-    void Cls() override {}
-    void LetturaDati(dunor::rt::TextFileReader&) override {}
-    void MostraDati() override {}
-    void DatiIniziali() override {}
     void AggiornaValori(const std::string& tipo, int indice) override {
         aggiornati.push_back(tipo + ":" + std::to_string(indice));
     }

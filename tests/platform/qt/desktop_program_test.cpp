@@ -17,6 +17,7 @@
 #include <thread>
 #include <filesystem>
 
+#include "tests/support/finestra_vuota.h"
 #include "app/avvio.h"
 #include "app/registro_finestre.h"
 #include "platform/qt/qt_views.h"
@@ -30,26 +31,15 @@ namespace fs = std::filesystem;
 using testing::wait_until;
 
 // A calculation window that stands in for the first module until it is built.
-class FinestraProva final : public dunor::FinestraCalcolo {
+class FinestraProva final : public dunor::testing::FinestraVuota {
 public:
-    explicit FinestraProva(MdiForm& principale) : FinestraCalcolo(principale, "TraveCon", 2) {
+    explicit FinestraProva(MdiForm& principale) : FinestraVuota(principale, "TraveCon", 2) {
         SetCaption("Trave continua - Senza Nome");
         Move(0, 0, 9000, 6000);
         lblCampata.SetCaption("Luce campata (cm)");
         lblCampata.Move(240, 240, 1800, 300);
         TXT_Dati.Move(2160, 240, 1200, 300);
     }
-    void CosaFare() override {}
-    void Esegui() override {}
-    void ScritturaDati(dunor::rt::TextFileWriter&) override {}
-    void SalvaConfigModulo(dunor::rt::TextFileWriter&) override {}
-    void LeggiConfigModulo(dunor::rt::TextFileReader&) override {}
-    void AggiornaUniMis() override {}
-    void Esegui_Dis_e_Dxf() override {}
-    void Cls() override {}
-    void LetturaDati(dunor::rt::TextFileReader&) override {}
-    void MostraDati() override {}
-    void DatiIniziali() override {}
 
     Label lblCampata{*this, "lblCampata"};
     TextBox TXT_Dati{*this, "TXT_Dati"};
