@@ -11,7 +11,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/stato_relazione.h"
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"

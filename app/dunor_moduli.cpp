@@ -6,7 +6,7 @@
 #include "app/registro_finestre.h"
 #include "common/comandi.h"
 #include "common/log.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"

@@ -11,7 +11,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 #include "common/stato_percorsi.h"
 
 namespace {

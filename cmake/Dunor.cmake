@@ -1,6 +1,6 @@
 # dunor_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [EXCLUDE <files...>])
 # One static library from the .cpp files of the current folder (not its subfolders).
-# Headers are included from the repository root: #include "common/runtime/format.h".
+# Headers are included from the repository root: #include "runtime/format.h".
 function(dunor_library target)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

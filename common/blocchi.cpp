@@ -1,6 +1,6 @@
 #include "common/blocchi.h"
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 

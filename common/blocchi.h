@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace dunor {
 

@@ -1,6 +1,6 @@
 #include "common/comandi.h"
 
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"

@@ -21,7 +21,7 @@
 #include <string_view>
 
 #include "common/drawing/finestra_disegno.h"
-#include "common/runtime/text_file.h"
+#include "runtime/text_file.h"
 #include "platform/ui/form.h"
 
 namespace dunor {

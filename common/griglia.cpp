@@ -1,7 +1,7 @@
 #include "common/griglia.h"
 
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/services.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace dunor {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <system_error>
 
-#include "common/runtime/paths.h"
-#include "common/runtime/text.h"
-#include "common/runtime/trap.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "runtime/trap.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "platform/ui/services.h"

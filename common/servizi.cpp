@@ -1,6 +1,6 @@
 #include "common/servizi.h"
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_percorsi.h"
 #include "platform/ui/services.h"
 

@@ -3,7 +3,7 @@
 // modally and copies the values back when it closes.
 #include <string>
 
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 #include "common/stato.h"
 
 namespace dunor {

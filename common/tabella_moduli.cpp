@@ -1,7 +1,7 @@
 #include "common/tabella_moduli.h"
 
-#include "common/runtime/errors.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
 
 namespace dunor {
 

@@ -1,7 +1,7 @@
 #include "app/options/caselle.h"
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "platform/ui/controls.h"
 
 namespace dunor {

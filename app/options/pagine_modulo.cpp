@@ -7,8 +7,8 @@
 
 #include "app/options/caselle.h"
 #include "app/options/estremi_ferri.h"
-#include "common/runtime/format.h"
-#include "common/runtime/numbers.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

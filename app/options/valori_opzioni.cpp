@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 

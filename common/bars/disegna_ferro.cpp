@@ -13,7 +13,7 @@
 #include "common/finestra_calcolo.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
 #include "platform/ui/picture_box.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {

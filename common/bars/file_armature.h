@@ -14,7 +14,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
-#include "common/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace dunor {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/bars/tabelle_ferri.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"

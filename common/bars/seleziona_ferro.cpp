@@ -8,7 +8,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/bars/tratti_ferro.h"
 #include "common/finestra_calcolo.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/picture_box.h"

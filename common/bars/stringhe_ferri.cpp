@@ -3,9 +3,9 @@
 #include <numbers>
 
 #include "common/materials/stato_materiali.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/checked.h"
-#include "common/runtime/text.h"
+#include "runtime/checked.h"
+#include "runtime/text.h"
 #include "common/stato.h"
 
 namespace dunor {

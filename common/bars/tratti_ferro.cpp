@@ -5,9 +5,9 @@
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"

@@ -5,7 +5,7 @@
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/services.h"
 

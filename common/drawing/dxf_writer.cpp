@@ -2,10 +2,10 @@
 
 #include <system_error>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace dunor {
 

@@ -1,7 +1,7 @@
 #include "common/drawing/percorsi_disegno.h"
 
-#include "common/runtime/errors.h"
-#include "common/runtime/paths.h"
+#include "runtime/errors.h"
+#include "runtime/paths.h"
 #include "common/stato_percorsi.h"
 
 namespace dunor {

@@ -10,7 +10,7 @@
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 namespace {

@@ -1,8 +1,8 @@
 #include "common/drawing/record_dis.h"
 
-#include "common/runtime/errors.h"
-#include "common/runtime/records.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/records.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "common/drawing/dxf_writer.h"
 #include "common/drawing/record_dis.h"
-#include "common/runtime/records.h"
+#include "runtime/records.h"
 #include "common/stato.h"
 #include "platform/draw/printer.h"
 #include "platform/draw/surface.h"

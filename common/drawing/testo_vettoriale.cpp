@@ -6,9 +6,9 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/records.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/records.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {

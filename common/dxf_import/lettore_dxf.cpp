@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "common/records/stato_sezione.h"
-#include "common/runtime/files.h"
-#include "common/runtime/numbers.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

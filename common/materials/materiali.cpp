@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/runtime/numbers.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

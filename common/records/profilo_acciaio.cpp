@@ -1,6 +1,6 @@
 #include "common/records/profilo_acciaio.h"
 
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 
 namespace dunor {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 

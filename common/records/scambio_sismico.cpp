@@ -1,7 +1,7 @@
 #include "common/records/scambio_sismico.h"
 
-#include "common/runtime/checked.h"
-#include "common/runtime/numbers.h"
+#include "runtime/checked.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

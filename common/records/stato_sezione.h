@@ -8,7 +8,7 @@
 
 #include "common/records/profilo_acciaio.h"
 #include "common/records/strato_ferri.h"
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 #include "common/stato.h"
 
 namespace dunor {

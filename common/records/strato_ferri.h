@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 

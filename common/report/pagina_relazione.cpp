@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/report/stato_relazione.h"
-#include "common/runtime/numbers.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "common/report/stato_relazione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace dunor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/sections/valutazione_poligonale.h"
 

@@ -8,10 +8,10 @@
 
 #include "common/materials/materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/checked.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/format.h"
-#include "common/runtime/numbers.h"
+#include "runtime/checked.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "common/sections/calcestruzzo.h"
 
 namespace dunor {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/format.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
 
 namespace dunor {
 

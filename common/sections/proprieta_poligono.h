@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 

@@ -5,9 +5,9 @@
 
 #include "common/materials/materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/format.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/sections/valutazione_poligonale.h"
 

@@ -6,8 +6,8 @@
 #include "common/bars/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/format.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
 
 namespace dunor::poligonale {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/soil/stato_terreno.h"
 
 namespace dunor {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 

@@ -8,8 +8,8 @@
 
 #include "common/dxf_import/lettore_dxf.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 

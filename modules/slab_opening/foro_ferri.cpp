@@ -4,7 +4,7 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/finestra_calcolo.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_modulo.h"
 
 namespace dunor {

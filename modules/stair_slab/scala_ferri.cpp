@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_vista.h"
 
 namespace dunor {

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 #include "platform/qt/views_kinds.h"
 #include "platform/ui/common_dialog.h"
 

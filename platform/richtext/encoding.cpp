@@ -4,7 +4,7 @@
 
 #include "platform/richtext/rich_content.h"
 
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/griglia.h"
-#include "common/runtime/numbers.h"
+#include "runtime/numbers.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "common/log.h"
-#include "common/runtime/files.h"
-#include "common/runtime/trap.h"
+#include "runtime/files.h"
+#include "runtime/trap.h"
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"

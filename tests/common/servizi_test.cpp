@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/servizi.h"
 #include "common/stato.h"
 #include "common/stato_percorsi.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/runtime/files.h"
-#include "common/runtime/paths.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
 #include "tests/app/options/opzioni_prova.h"
 
 namespace dunor::testing {

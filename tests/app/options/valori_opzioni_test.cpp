@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options/valori_opzioni.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"

@@ -12,7 +12,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"

@@ -5,10 +5,10 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/stato_percorsi.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/runtime/files.h"
+#include "runtime/files.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {

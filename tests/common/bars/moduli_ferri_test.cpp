@@ -8,7 +8,7 @@
 #include "common/bars/menu_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_metodo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"

@@ -8,9 +8,9 @@
 
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/runtime/files.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/files.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
 #include "tests/common/bars/ferri_support.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 namespace {

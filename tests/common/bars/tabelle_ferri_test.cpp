@@ -8,8 +8,8 @@
 #include <numbers>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {

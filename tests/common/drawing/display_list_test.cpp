@@ -8,7 +8,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "tests/common/drawing/drawing_support.h"
 
 namespace dunor {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "common/stato_percorsi.h"
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 #include "common/stato.h"
 #include "tests/support/temp_root.h"
 

@@ -11,8 +11,8 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 #include "tests/common/drawing/drawing_support.h"
 
 namespace dunor {

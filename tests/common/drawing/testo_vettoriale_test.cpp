@@ -12,9 +12,9 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
-#include "common/runtime/records.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "runtime/records.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/support/temp_root.h"
 

@@ -7,7 +7,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/stato_mouse.h"
 #include "platform/draw/print_target.h"
 #include "tests/common/drawing/drawing_support.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace dunor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "common/records/profilo_acciaio.h"
 #include "common/records/scambio_sismico.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 namespace {

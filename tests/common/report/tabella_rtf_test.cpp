@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/report/stato_relazione.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "tests/common/report/finestra_relazione.h"
 
 namespace dunor {

@@ -8,7 +8,7 @@
 
 #include "common/materials/materiali.h"
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 #include "common/sections/sezione_slu.h"
 
 namespace dunor {

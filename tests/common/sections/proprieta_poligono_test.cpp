@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/records/stato_sezione.h"
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 namespace {

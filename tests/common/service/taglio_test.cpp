@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 #include "common/service/momento_ta.h"
 
 namespace dunor {

@@ -1,4 +1,4 @@
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 

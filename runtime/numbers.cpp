@@ -1,12 +1,12 @@
-#include "common/runtime/numbers.h"
+#include "runtime/numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <locale>
 
-#include "common/runtime/decimal.h"
-#include "common/runtime/errors.h"
+#include "runtime/decimal.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 namespace {

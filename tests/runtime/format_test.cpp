@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/format.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+#include "tests/runtime/support.h"
 
 namespace dunor::rt {
 namespace {

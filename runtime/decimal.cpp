@@ -1,10 +1,10 @@
-#include "common/runtime/decimal.h"
+#include "runtime/decimal.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt::detail {
 

@@ -1,4 +1,4 @@
-#include "common/runtime/records.h"
+#include "runtime/records.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <utility>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
-#include "common/runtime/text.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
 
 namespace dunor::rt {
 namespace {

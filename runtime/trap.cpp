@@ -1,4 +1,4 @@
-#include "common/runtime/trap.h"
+#include "runtime/trap.h"
 
 #include <string>
 

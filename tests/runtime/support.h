@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor::rt::testing {
 

@@ -1,4 +1,4 @@
-#include "common/runtime/paths.h"
+#include "runtime/paths.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 

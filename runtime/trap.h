@@ -20,7 +20,7 @@
 #include <string_view>
 #include <utility>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 

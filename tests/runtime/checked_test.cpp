@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/checked.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "common/runtime/trap.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/checked.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/trap.h"
+#include "tests/runtime/support.h"
 
 namespace dunor::rt {
 namespace {

@@ -1,10 +1,10 @@
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 
 #include <vector>
 
-#include "common/runtime/decimal.h"
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/decimal.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor::rt {
 namespace {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "tests/runtime/support.h"
 
 namespace dunor::rt {
 namespace {

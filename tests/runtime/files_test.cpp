@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/files.h"
-#include "common/runtime/paths.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "tests/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {

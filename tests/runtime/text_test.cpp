@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/text.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/text.h"
+#include "tests/runtime/support.h"
 
 namespace dunor::rt {
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/text_file.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/text_file.h"
+#include "tests/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {

@@ -1,9 +1,9 @@
-#include "common/runtime/text.h"
+#include "runtime/text.h"
 
 #include <array>
 #include <cstdint>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 namespace {

@@ -1,9 +1,9 @@
-#include "common/runtime/checked.h"
+#include "runtime/checked.h"
 
 #include <cmath>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/numbers.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 namespace dunor::rt {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/errors.h"
-#include "common/runtime/records.h"
-#include "common/runtime/text.h"
-#include "tests/common/runtime/support.h"
+#include "runtime/errors.h"
+#include "runtime/records.h"
+#include "runtime/text.h"
+#include "tests/runtime/support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::rt {

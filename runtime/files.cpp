@@ -1,4 +1,4 @@
-#include "common/runtime/files.h"
+#include "runtime/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/runtime/errors.h"
+#include "runtime/errors.h"
 
 namespace dunor::rt {
 namespace {
