@@ -165,8 +165,8 @@ ContornoDXF ConcatenaSegmenti(const std::vector<double>& x, const std::vector<do
         return a < b;
     };
     std::sort(ordinati.begin(), ordinati.end(), prima);
-    std::vector<std::size_t> gruppo(n_punti);     // point -> its group
-    std::vector<std::size_t> inizio_gruppo;       // group -> its first place in ordinati
+    std::vector<std::size_t> gruppo(n_punti);  // point -> its group
+    std::vector<std::size_t> inizio_gruppo;    // group -> its first place in ordinati
     for (std::size_t j = 0; j < n_punti; ++j) {
         const std::size_t p = ordinati[j];
         if (j == 0 || rx[p] != rx[ordinati[j - 1]] || ry[p] != ry[ordinati[j - 1]]) inizio_gruppo.push_back(j);
