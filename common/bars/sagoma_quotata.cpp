@@ -9,6 +9,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
 #include "runtime/format.h"
+#include "runtime/math.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "common/stato_metodo.h"
@@ -21,7 +22,7 @@ namespace {
 using ferri::Foglio;
 using ferri::kGrigio;
 
-constexpr double kPi = 4 * 0.78539816339744830962;
+using rt::kPi;
 
 bool uno_di(std::string_view t, std::initializer_list<std::string_view> l) {
     for (auto v : l)

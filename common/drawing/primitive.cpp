@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <sstream>
 
 #include "common/drawing/display_list.h"
@@ -11,11 +10,12 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "runtime/errors.h"
+#include "runtime/math.h"
 
 namespace dunor {
 namespace {
 
-constexpr double kDuePi = 2 * std::numbers::pi;
+constexpr double kDuePi = 2 * rt::kPi;
 
 platform::Surface& picture() {
     if (Disegno.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to draw on");

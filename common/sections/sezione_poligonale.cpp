@@ -10,16 +10,15 @@
 #include "runtime/numbers.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/sections/valutazione_poligonale.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
+
+using rt::value_text;
 
 namespace {
 
 using namespace poligonale;
-
-int segno(double v) { return (v > 0) - (v < 0); }
-
-std::string testo(double v) { return rt::format_number(v, "0.######"); }
 
 struct Trovato {
     Sezione sezione;
@@ -55,21 +54,21 @@ bool marcia(const Sezione& s, double N, double M, Stato& st) {
         valuta(s, x, LeggeAcciaio::Opzioni, st);
         const double Nr = N_resistente(st), Mr = st.M;
         if (primo) {
-            M_prec = segno(Mr);
-            N_prec = segno(Nr);
+            M_prec = rt::sgn(Mr);
+            N_prec = rt::sgn(Nr);
             primo = false;
         }
-        if (N_prec == 0) N_prec = segno(Nr);
+        if (N_prec == 0) N_prec = rt::sgn(Nr);
         if (M == 0) {
-            if (std::fabs(Mr) <= tolleranza && segno(N) == segno(Nr)) return true;
-            if (segno(N) == segno(Nr) && segno(Mr) != segno(M_prec)) {
+            if (std::fabs(Mr) <= tolleranza && rt::sgn(N) == rt::sgn(Nr)) return true;
+            if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(Mr) != rt::sgn(M_prec)) {
                 tolleranza = 0.5;
                 passo = (x_prec - x) / 2;
             }
         } else if (N == 0) {
             if (std::fabs(Nr) <= 5 && Mr > 0) return true;
-            if (Mr > 0 && segno(Nr) != segno(N_prec)) passo = (x_prec - x) / 2;
-        } else if (segno(N) == segno(Nr) && segno(M) == segno(Mr)) {
+            if (Mr > 0 && rt::sgn(Nr) != rt::sgn(N_prec)) passo = (x_prec - x) / 2;
+        } else if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(M) == rt::sgn(Mr)) {
             if (direzione > 0 && Mr / Nr < M / N) {
                 passo = -passo / 2;
                 direzione = -1;
@@ -108,13 +107,13 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
     for (std::size_t i = 1; i < prove.size(); ++i) {
         double c1 = 0;
         const double g1 = scarto(prove[i], c1);
-        if (c0 > 0 && c1 > 0 && segno(g0) != segno(g1)) {
+        if (c0 > 0 && c1 > 0 && rt::sgn(g0) != rt::sgn(g1)) {
             double a = prove[i - 1], b = prove[i], ga = g0;
             for (int iter = 0; iter < 200 && b - a > 1e-10; ++iter) {
                 const double m = (a + b) / 2;
                 double cm = 0;
                 const double gm = scarto(m, cm);
-                if (segno(gm) == segno(ga)) {
+                if (rt::sgn(gm) == rt::sgn(ga)) {
                     a = m;
                     ga = gm;
                 } else {
@@ -170,7 +169,7 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
     try {
         if (std::fabs(N) < 0.001) N = 0;
         if (!std::isfinite(N) || !std::isfinite(M))
-            rt::raise(rt::kInvalidCall, "section check: N = " + testo(N) + ", M = " + testo(M));
+            rt::raise(rt::kInvalidCall, "section check: N = " + value_text(N) + ", M = " + value_text(M));
         const int lato = M < 0 ? -1 : 1;
         if (M < 0) {
             if (forma == "T") {
@@ -226,7 +225,7 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
         r.EpsAcciaioTeso = ultima_prova.eps_teso;
         scrivi_barre(principale, ultima_prova);
         r.Valido = false;
-        r.Errore = "section check: no limit equilibrium for N = " + testo(N) + ", M = " + testo(M);
+        r.Errore = "section check: no limit equilibrium for N = " + value_text(N) + ", M = " + value_text(M);
         r.Messaggio = kEquilibrioNonIndividuato;
     } catch (const rt::Error& e) {
         x.reset();
