@@ -80,6 +80,8 @@ struct CasoRaggio {
     int lato;  // the edge expected compressed
 };
 
+void PrintTo(const CasoRaggio& c, std::ostream* os) { *os << c.nome; }
+
 prova::Sezione cerchio_12() { return prova::cerchio(25, 72, 12, 16, 20); }
 // Heavy bars on top, light ones below: the centred state bends it (positive moment).
 prova::Sezione rettangolo_asimmetrico() {
