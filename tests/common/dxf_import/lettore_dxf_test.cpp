@@ -46,6 +46,8 @@ struct CasoFile {
     Vertici atteso;  // the outline, starting with the first line's start and end
 };
 
+void PrintTo(const CasoFile& c, std::ostream* os) { *os << c.file; }
+
 class FileDXF : public ::testing::TestWithParam<CasoFile> {};
 
 TEST_P(FileDXF, ReadAndChainedOrRefused) {
@@ -99,6 +101,8 @@ struct CasoTesto {
     bool chiuso;
     std::size_t vertici;
 };
+
+void PrintTo(const CasoTesto& c, std::ostream* os) { *os << c.nome; }
 
 class TestoDXF : public ::testing::TestWithParam<CasoTesto> {};
 

@@ -193,6 +193,8 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class RtfReaderText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfReaderText, GivesTheTextThatWordProcessorsShow) {
@@ -270,6 +272,8 @@ struct BadCase {
     std::string rtf;
     const char* message;  // part of the error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class RtfReaderRefuses : public ::testing::TestWithParam<BadCase> {};
 
