@@ -137,11 +137,13 @@ public:
     bool LeggiDefault();
 
 protected:
-    // The window's own load steps before its data are read and shown (the Load event itself is
-    // this class's: a window leaves Form::Load alone).
+    // The window's own load steps before its data are read and shown. The Load event itself is
+    // this class's and a window cannot replace it (it is private here): a window that did would
+    // silently stop reading its project.
     virtual void Caricamento() {}
 
 private:
+    using platform::Form::Load;
     void carica();
     int modulo_;
     bool progetto_letto_ = false;
