@@ -12,7 +12,7 @@ namespace dunor {
 namespace {
 
 // A name the main window does not have is a fault of the program, not a state to pass over: the
-// lookup raises a UiError naming the window and the name.
+// lookup raises a platform::MissingControl naming the window and the name.
 void abilita_menu(const char* nome, bool abilitato, int indice = -1) {
     if (!Modulo.FinestraPrincipale) return;
     Modulo.FinestraPrincipale->control<platform::Menu>(nome, indice).SetEnabled(abilitato);

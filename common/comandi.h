@@ -4,7 +4,7 @@
 // while a report or a drawing is there; and the messages of the status bar. They act on the main
 // window of Modulo.FinestraPrincipale (its menus by name, the toolbar BarraStrum, the status bar
 // StatusBar1) and do nothing while there is none. A menu or control that the main window does not
-// have is a platform::UiError naming the window and the name: a misspelt name must not switch
+// have is a platform::MissingControl naming the window and the name: a misspelt name must not switch
 // nothing in silence.
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 // The members some windows lack are interfaces of their own (ConOpzioneMetodo …): a window
 // inherits those it has, and a caller asks ha() before it calls one, so a window is never asked
 // for a member it lacks. The controls the callers use (RTBox, SSTab1, PicTop, PicLef, Picture1,
-// chkSnap) are found by name on the window; a window without one of them is a platform::UiError
+// chkSnap) are found by name on the window; a window without one of them is a platform::MissingControl
 // naming the window and the control when a caller looks for it.
 //
 // Every calculation window is also the FinestraDisegno that the zoom, the drawing printout and

@@ -60,7 +60,7 @@ TEST(Comandi, AMenuTheMainWindowLacksIsAnErrorNamingIt) {
     try {
         AttivaMenuFile();
         ADD_FAILURE() << "no error";
-    } catch (const platform::UiError& e) {
+    } catch (const platform::MissingControl& e) {
         EXPECT_STREQ(e.what(), "form Principale has no control MNU_File_Salva");
     }
     AzzeraStatoProgramma();

@@ -421,7 +421,7 @@ TEST_F(ComandiVista, AControlTheWindowLacksIsAnErrorNamingIt) {
     try {
         d().BarraStrum.click_button(30);
         FAIL() << "the report view opened without its box";
-    } catch (const platform::UiError& e) {
+    } catch (const platform::MissingControl& e) {
         EXPECT_STREQ(e.what(), "form TraveCon has no control RTBox");
     }
 }
