@@ -482,7 +482,11 @@ void FrmFerriLong::MostraStili() {
 
 // ---- pictures -----------------------------------------------------------------------------------
 
-void FrmFerriLong::VistaEstremi() { dunor::VistaEstremi(PicEstremi, Relazione.FontSimboli2); }
+// The pictures are cleared through the box first, so that its view knows the drawing is new.
+void FrmFerriLong::VistaEstremi() {
+    PicEstremi.cls();
+    dunor::VistaEstremi(PicEstremi, Relazione.FontSimboli2);
+}
 
 void FrmFerriLong::VistaPicFerro() {
     if (riempimento_) return;
@@ -519,6 +523,7 @@ void FrmFerriLong::VistaPicFerro() {
     d.AncorL = OpzioniModulo.AncorL;
     d.FerriAttesa = Metodo.FerriAttesa;
     d.IndiceModulo = Modulo.IndiceModulo;
+    picFerro.cls();
     if (auto o = dunor::VistaPicFerro(picFerro, d)) origine_ = o;
 }
 

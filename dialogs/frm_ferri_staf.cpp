@@ -198,7 +198,7 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
         b.bracci->SetStyle(vbComboDropdownList);
     }
 
-    PicStaffa.Move(240, 480, 2880, 3600);
+    PicStaffa.Move(240, 480, 2880, 2160);
     PicStaffa.set_auto_redraw(true);
     PicStaffa.SetBackColor(0xFFFFFF);
     optStaf_135.SetCaption("Chiusura a 45°");
@@ -318,6 +318,9 @@ void FrmFerriStaf::VistaStaffa() {
     if (optStaf_135.Value()) c = 135;
     if (optStaf_uncino.Value()) c = 180;
     if (optStaf_cappello.Value()) c = 90;
+    // Cleared through the box, so that its view knows the drawing is new (a sketch of as many
+    // primitives as the last one would look unchanged to it).
+    PicStaffa.cls();
     dunor::VistaStaffa(PicStaffa, c);
 }
 
