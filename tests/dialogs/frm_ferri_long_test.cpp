@@ -231,6 +231,36 @@ TEST_F(FerroLongitudinale, CellEditorFilter) {
     });
 }
 
+// Enter in the editor goes to the next row and hides the editor; any edit marks the project as
+// changed; focusing an origin box marks vertex 1 on the sketch.
+TEST_F(FerroLongitudinale, EditorNavigationAndOriginMark) {
+    BarraProva b;
+    b.X = {0, 100, 200};
+    b.Y = {0, 0, 0};
+    invoca_ferro(b, [](Form& form) {
+        FrmFerriLong& f = dlg(form);
+        f.tabCoord.select_tab(1);
+        EXPECT_FALSE(Modulo.DatiModificati);
+        digita_cella(f, 1, 2, "80");
+        EXPECT_TRUE(f.txtCella.Visible());
+        EXPECT_TRUE(Modulo.DatiModificati);
+        f.txtCella.press_key(platform::vbKeyReturn);
+        EXPECT_EQ(f.Grid2.Row(), 2);
+        EXPECT_FALSE(f.txtCella.Visible());
+        EXPECT_EQ(f.Grid2.TextMatrix(1, 2), "80");
+        const std::size_t prima = f.picFerro.ops().size();
+        f.txt_X1.focus();
+        ASSERT_EQ(f.picFerro.ops().size(), prima + 1);
+        const auto* mark = std::get_if<platform::BoxOp>(&f.picFerro.ops().back());
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->color, 0x0000FFu);
+        EXPECT_NEAR((mark->x1 + mark->x2) / 2, f.origine_vista()->XO, 1e-9);
+        f.cmdOK.click();
+    });
+    EXPECT_EQ(DialogoFerri.FeDlg_XVertici(2), 80);
+    EXPECT_EQ(DialogoFerri.FeDlg_XVertici(3), 180);
+}
+
 struct CasoLprinc {
     const char* nome;
     std::function<void(FrmFerriLong&)> modifica;
