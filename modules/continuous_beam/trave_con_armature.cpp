@@ -70,6 +70,25 @@ std::string RiempiArmatura(const RisultatiTrave& r, double As, double Wl, bool m
     }
 }
 
+std::pair<int, int> CoppiaDiametri(const RisultatiTrave& r, double fi) {
+    const int nd = r.Parametri.NumDiametri;
+    const int k0 = static_cast<int>((r.Parametri.FiMinPrinc - 6) / 2) + 1;
+    int d1 = nd - 2, d2 = nd;
+    for (int k = std::max(k0, 1); k <= nd - 1; ++k) {
+        const double D = r.Diametri.at(u(k)), Dn = r.Diametri.at(u(k + 1));
+        if (10 * fi < D) {
+            d1 = k, d2 = k + 1;
+            break;
+        }
+        if (D < 10 * fi && 10 * fi < Dn) {
+            d1 = k - 1, d2 = k + 1;
+            break;
+        }
+    }
+    if (d1 < 2) d1 = 2, d2 = 3;
+    return {d1, d2};
+}
+
 void ArmatureLongitudinali(RisultatiTrave& r) {
     const int n = r.n;
     const TraveCalcolo& t = r.Trave;
@@ -165,21 +184,7 @@ void ArmatureLongitudinali(RisultatiTrave& r) {
     const double fi = disc > 0 ? (4 * As + std::sqrt(disc)) / (2 * std::numbers::pi * W) : 0.5;
     r.FiAderenza = fi;
     if (10 * fi > 30) r.Avvisi.push_back("Larghezza sezione insufficiente: interasse ferri insufficiente.");
-    const int nd = p.NumDiametri;
-    const int k0 = static_cast<int>((p.FiMinPrinc - 6) / 2) + 1;
-    int d1 = nd - 2, d2 = nd;
-    for (int kk = std::max(k0, 1); kk <= nd - 1; ++kk) {
-        const double D = r.Diametri[u(kk)], Dn = r.Diametri[u(kk + 1)];
-        if (10 * fi < D) {
-            d1 = kk, d2 = kk + 1;
-            break;
-        }
-        if (D < 10 * fi && 10 * fi < Dn) {
-            d1 = kk - 1, d2 = kk + 1;
-            break;
-        }
-    }
-    if (d1 < 2) d1 = 2, d2 = 3;
+    const auto [d1, d2] = CoppiaDiametri(r, fi);
     r.Diametro1 = r.Diametri[u(d1)];
     r.Diametro2 = r.Diametri[u(d2)];
     const std::string& T1 = r.TestiDiametri[u(d1)];

@@ -3,6 +3,9 @@
 // results record (whose Trave is the working copy). The views and the tests call MomentoX and
 // MomentoMassimo directly; a stage that cannot go on raises an rt::Error or sets the record's
 // Messaggio, and the driver then fails the run.
+#include <string>
+#include <utility>
+
 #include "modules/continuous_beam/trave_con_risultati.h"
 
 namespace dunor {
@@ -45,6 +48,8 @@ void Inviluppi(RisultatiTrave& r);
 
 // ---- design ----
 void TabellaDiametri(RisultatiTrave& r);
+// The indices of the two main diameters for the bar diameter fi (cm) that fills the width.
+std::pair<int, int> CoppiaDiametri(const RisultatiTrave& r, double fi);
 // Bar text for the area As within the width Wl (cm), as the design fills it.
 std::string RiempiArmatura(const RisultatiTrave& r, double As, double Wl, bool minimo_due);
 void ArmatureLongitudinali(RisultatiTrave& r);

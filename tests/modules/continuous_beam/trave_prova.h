@@ -101,6 +101,7 @@ struct Trave {
 // The program-wide values a run reads besides the data: the steel grade and the combination
 // factors of the residential category and of snow.
 inline void PreparaMateriali() {
+    AzzeraStatoProgramma();
     Materiali.TipoAcciaio = "B450C";
     for (int c = 1; c <= 13; ++c) {
         Unita.Psi0[z(c)] = 0.7;
