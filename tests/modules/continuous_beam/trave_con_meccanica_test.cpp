@@ -113,6 +113,7 @@ TEST_F(Meccanica, UnequalSpansSectionsForcesCouplesAndPartialRows) {
     t.distribuito(1, 1500, 300, 50, 250).distribuito(2, 0, 2500, 100, 400, 1).distribuito(4, 900, 900, 0, 450);
     t.forza(2, 3000, 200).forza(3, -800, 100).forza(3, 1500, 380).coppia(1, 2500, 300).coppia(4, -1800, 120);
     t.distribuito(0, 700, 200, 10, 100).forza(5, 900, 90).coppia(5, 300, 45);
+    t.distribuito(3, -400, -100, 50, 200);  // an upward row counts in the reactions too
     for (bool patterns : {false, true}) {
         t.pattern(patterns);
         const RisultatiTrave r = calcola(t);
