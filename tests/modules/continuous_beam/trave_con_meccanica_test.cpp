@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
-#include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {
 namespace {
