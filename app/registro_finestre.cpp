@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/stato.h"
+#include "modules/continuous_beam/trave_con.h"
 
 namespace dunor {
 
@@ -28,8 +29,10 @@ void RegistraFinestra(int modulo, FabbricaFinestra fabbrica) {
         registro().erase(modulo);
 }
 
-// No module's window is built yet: each module's folder adds its line here when it lands.
-void RegistraFinestreDeiModuli() {}
+// Each module's folder adds its line here when its window lands.
+void RegistraFinestreDeiModuli() {
+    RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
+}
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {
     const auto it = registro().find(modulo);

@@ -1,0 +1,183 @@
+#pragma once
+// The continuous-beam window "Trave Continua": the parameter boxes on the first tab, the six
+// input grids (spans, supports, load counts, distributed loads, forces, couples) on the others,
+// and the preview on the main window. The data live in a plain DatiTrave record; the boxes and
+// grids are its working copy, read back before every run.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/finestra_calcolo.h"
+#include "modules/continuous_beam/trave_con_anteprima.h"
+#include "modules/continuous_beam/trave_con_dati.h"
+#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/trave_con_validazione.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloTraveContinua = 2;
+inline constexpr int kPagineTrave = 6;
+
+class TraveCon final : public FinestraCalcolo,
+                       public ConOpzioneMetodo,
+                       public ConOpzioneTensioni,
+                       public ConOpzioneCarichi,
+                       public ConAnalisiCarichi,
+                       public ConAnteprima {
+public:
+    explicit TraveCon(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override;
+    void Cls() override;
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    void AnalisiCarichi(const std::string& argomento) override;
+    void Anteprima() override { Anteprima(-1); }
+    // The preview, marking what the current cell of grid page `pagina` describes (-1: nothing).
+    void Anteprima(int pagina);
+
+    // The input as the last reading of the boxes and grids left it.
+    const DatiTrave& dati() const { return dati_; }
+    // Reads every box and grid page into the data.
+    void AcquisisciTutto();
+    // The two checks before a run, with their messages; true lets the run go on.
+    bool VerificaBaseValori();
+    bool VerificaDati();
+    std::string Messaggio;
+    // The last run's results; Riuscito false (and nothing else to read) until a run succeeds.
+    const RisultatiTrave& risultati() const { return risultati_; }
+
+    // The layout of the grids, by page and grid row (row 0 the header).
+    std::array<std::vector<int>, kPagineTrave> CampataRiga;
+    std::array<std::vector<int>, kPagineTrave> NumCaricoRiga;
+    // What the last preview measured (also with the preview off).
+    double LunghezzaTotale = 0, LuceSbalzoSin = 0, LuceSbalzoDes = 0;
+    double ScalaCarichiG = 0.1;
+    double ScalaCarichiQ = 0.04;
+    // The printable area of the report page measured at load [twips].
+    int LarghezzaStampa = 0, AltezzaStampa = 0;
+
+    // Controls.
+    platform::TabControl SSTab1{*this, "SSTab1", 7};
+    platform::Frame Frame1{SSTab1.page(0), "Frame1"};
+    platform::Frame frm_cls{SSTab1.page(0), "frm_cls"};
+    platform::Frame frm_fe{SSTab1.page(0), "frm_fe"};
+    platform::ComboBox Combo1{frm_fe, "Combo1"};
+    platform::ComboBox Combo2{frm_cls, "Combo2"};
+    platform::Label LB_Acciaio{frm_fe, "LB_Acciaio"};
+    platform::Label LB_Cls{frm_cls, "LB_Cls"};
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    platform::ControlArray<platform::Grid> GridTraCon{*this, "GridTraCon"};
+    platform::ControlArray<platform::TextBox> txtCella{*this, "txtCella"};
+    platform::ControlArray<platform::TextBox> txtNote{*this, "txtNote"};
+    platform::ControlArray<platform::Label> LB_Campate3{*this, "LB_Campate3"};
+    platform::ControlArray<platform::Label> Label1{*this, "Label1"};
+    platform::ControlArray<platform::Label> Label2{*this, "Label2"};
+    platform::ControlArray<platform::Label> lbLuce{*this, "lbLuce"};
+    platform::ControlArray<platform::CommandButton> Tasto_Griglia_OK{*this, "Tasto_Griglia_OK"};
+    platform::ControlArray<platform::CommandButton> Tasto_Copia{*this, "Tasto_Copia"};
+    platform::ControlArray<platform::CommandButton> Tasto_Incolla{*this, "Tasto_Incolla"};
+    platform::ControlArray<platform::CommandButton> Tasto_Cancella{*this, "Tasto_Cancella"};
+    platform::ControlArray<platform::CommandButton> Tasto_Griglia_Annulla{*this, "Tasto_Griglia_Annulla"};
+    platform::CommandButton cmdCaricoPerman{SSTab1.page(1), "cmdCaricoPerman"};
+    // Shared by the three load pages, laid over the current code or favourable cell.
+    platform::ComboBox cmb_Codice{*this, "cmb_Codice"};
+    platform::CheckBox chkFavorev{*this, "chkFavorev"};
+
+    // The drawing canvas of the results and the report box.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+
+private:
+    void Caricamento() override;
+    void dopo_caricamento();
+    void crea_controlli();
+    void collega_eventi();
+
+    // Boxes (trave_con_input.cpp).
+    void TXT_Dati_Change(int Index);
+    void TXT_Dati_KeyPress(int Index, int& KeyAscii);
+    void TXT_Dati_GotFocus(int Index);
+    void cambia_campate(int n);
+    void AttivaCombo();
+    void Combo1_Click();
+    void Combo2_Click();
+    void AggiornaBox();
+    void AggiornaTensioni();
+    void aggiorna_materiali();
+    void cmdCaricoPerman_Click();
+    void AzzeraValori();
+
+    // Grids (trave_con_griglie.cpp).
+    void SettaggioGriglia(int p);
+    void AggiornaGriglia(int p);
+    void AcquisisciGriglia(int p);
+    void ApplicaModifiche(int p);
+    void AggiornaValoriVecchi(int p);
+    void RipristinaValoriVecchi(int p);
+    // Puts a text into cell (r, c) of page p and into the data, with the editor's rules; gives
+    // the text the cell keeps.
+    std::string scrivi_cella(int p, int r, int c, const std::string& testo);
+    void txtCella_Change(int p);
+    void txtCella_KeyPress(int p, int& KeyAscii);
+    void txtCella_KeyDown(int p, int& KeyCode, int Shift);
+    void Copia(int p);
+    void Incolla(int p);
+    void Cancella(int p);
+    void SSTab1_Click(int PreviousTab);
+    void Grid_RowColChange(int p);
+    void Grid_Click(int p);
+    void Grid_LeaveCell(int p);
+    void Grid_KeyPress(int p, int& KeyAscii);
+    void Grid_DblClick(int p);
+    void Grid_KeyDown(int p, int& KeyCode, int Shift);
+    void Grid_SelChange(int p);
+    void cmb_Codice_KeyDown(int& KeyCode, int Shift);
+    void abilita_schede_carichi();
+    std::string frase_aiuto(int p, int r, int c);
+    std::string descrizione_codice(int voce) const;
+    bool colonna_codice(int p, int c) const;
+    bool colonna_favorevole(int p, int c) const;
+    std::string testo_unita(int p, int k) const;
+
+    // The run after the checks (trave_con_esegui.cpp).
+    void EseguiModulo();
+
+    DatiTrave dati_;
+    RisultatiTrave risultati_;
+    std::string testo_campate_ = "1";  // box 0 as last accepted
+    bool in_cambio_campate_ = false;
+    // UniMisGriglia: the unit texts of the headers by page and column.
+    std::array<std::array<std::string, 8>, kPagineTrave> UniMisGriglia{};
+    // The snapshot of a page for its "Annulla": by grid row, the cells of its value columns.
+    struct Istantanea {
+        int pagina = -1;
+        std::vector<std::vector<std::string>> celle;  // [row][column]
+    };
+    Istantanea ValoriVecchi;
+};
+
+}  // namespace dunor

@@ -1,0 +1,163 @@
+// Deflection of the spans, ultimate, shear and service checks of the two verified sections.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "common/sections/sezione_slu.h"
+#include "common/service/taglio.h"
+#include "common/service/tensioni.h"
+#include "modules/continuous_beam/trave_con_fasi.h"
+
+namespace dunor {
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+// Mid-span deflection × EI of a unit force at x on a simply supported span L.
+double influenza(double x, double L) {
+    if (x > L / 2) x = L - x;
+    return x * (3 * L * L - 4 * x * x) / 48;
+}
+
+// ∫ q(x)·influenza(x) over [a, b] with q linear: three Gauss points on each side of mid-span,
+// exact for the quartic integrand.
+double integra(double q1, double q2, double a, double b, double L, double x0, double x1) {
+    if (x1 <= x0) return 0;
+    static constexpr double kPunti[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+    static constexpr double kPesi[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
+    const double m = (x0 + x1) / 2, h = (x1 - x0) / 2;
+    double somma = 0;
+    for (int k = 0; k < 3; ++k) {
+        const double x = m + h * kPunti[k];
+        const double q = q1 + (x - a) * (q2 - q1) / (b - a);
+        somma += kPesi[k] * q * influenza(x, L);
+    }
+    return somma * h;
+}
+
+}  // namespace
+
+double FrecciaForza(double P, double a, double L) { return P * influenza(a, L); }
+
+double FrecciaCoppia(double m, double a, double L) {
+    if (a <= L / 2) return m * (L * L / 4 - a * a) / 4;
+    return -m * (L * L / 4 - (L - a) * (L - a)) / 4;
+}
+
+double FrecciaRiga(double q1, double q2, double a, double b, double L) {
+    if (b <= a) return 0;
+    return integra(q1, q2, a, b, L, std::max(a, 0.0), std::min(b, L / 2)) +
+           integra(q1, q2, a, b, L, std::max(a, L / 2), std::min(b, L));
+}
+
+void CalcoloFreccia(RisultatiTrave& r) {
+    const int n = r.n;
+    r.FrecciaCampata.assign(u(n + 1), 0.0);
+    r.FrecciaMax = 0;
+    r.CampataFrecciaMax = 1;
+    for (int s = 1; s <= n; ++s) {
+        const auto& c = r.Trave.campata(s);
+        const double L = c.LuceCampata, EI = r.RigidezzaFlessionale[u(s)];
+        double massimo = 0;
+        // Each condition on its own: its loads on the simply supported span, plus its end moments.
+        for (int h = 1; h <= n + 1; ++h) {
+            double f = 5 * r.CaricoCondizione[u(h)][u(s)] * L * L * L * L / 384;
+            if (r.CampataCaricata[u(h)][u(s)]) {
+                for (const auto& q : c.CarDistr)
+                    if (q.Ampiezza > 0)
+                        f += FrecciaRiga(q.Iniziale, q.Finale, q.Distanza, q.Distanza + q.Ampiezza, L);
+                for (const auto& p : c.Forze) f += FrecciaForza(p.Valore, p.Distanza, L);
+                for (const auto& m : c.Coppie) f += FrecciaCoppia(m.Valore, m.Distanza, L);
+            }
+            const double M1 = r.MomentoAppoggioCondizione[u(h)][u(s - 1)];
+            const double M2 = r.MomentoAppoggioCondizione[u(h)][u(s)];
+            f += (M1 + M2) * L * L / 16;
+            massimo = std::max(massimo, f / EI);
+        }
+        r.FrecciaCampata[u(s)] = 1000 * massimo;
+        if (r.FrecciaCampata[u(s)] > r.FrecciaMax)
+            r.FrecciaMax = r.FrecciaCampata[u(s)], r.CampataFrecciaMax = s;
+    }
+}
+
+void VerificheSezioni(RisultatiTrave& r) {
+    const TraveCalcolo& t = r.Trave;
+    const ParametriTrave& p = r.Parametri;
+    const double c = p.Copriferro;
+    const int j = r.CampataVerificaAppoggio, s = r.CampataMomentoMax;
+    const auto& cj = t.campata(j);
+    const auto& cs = t.campata(s);
+    // The bar diameter of a cantilever section is that of the span it continues.
+    const int jd = j == 0 ? 1 : (j == r.n + 1 ? r.n : j);
+
+    if (p.MetodoCalcolo == 1) {
+        // Ultimate bending: at the support the hogging moment stretches the top bars (A2).
+        if (std::fabs(r.MomentoMaxAppoggi) > 0) {
+            double N = 0, M = -r.MomentoMaxAppoggi;
+            CalcolaSLU_Sezione(N, M, 100 * cj.BaseMaggiore, 100 * cj.BaseAnima, 100 * cj.AltezzaAla,
+                               100 * cj.AltezzaTotale, r.AsInfVerificaAppoggio, r.AsSupVerificaAppoggio, c,
+                               r.FormaAppoggio);
+            r.AsseNeutroAppoggio = r.AltezzaUtile[u(j)] * RisultatiSLU.RapportoAsseNeutro;
+            r.MuAppoggio = RisultatiSLU.MomentoUltimo;
+        }
+        {
+            double N = 0.05, M = r.MomentoMaxCampate;
+            CalcolaSLU_Sezione(N, M, 100 * cs.BaseMaggiore, 100 * cs.BaseAnima, 100 * cs.AltezzaAla,
+                               100 * cs.AltezzaTotale, r.AsInfVerificaCampata, r.AsSupVerificaCampata, c,
+                               r.FormaCampata);
+            r.AsseNeutroCampata = r.AltezzaUtile[u(s)] * RisultatiSLU.RapportoAsseNeutro;
+            r.MuCampata = RisultatiSLU.MomentoUltimo;
+        }
+
+        // Shear: one stirrup's legs at the smallest spacing.
+        const int jt = r.CampataTaglioMax;
+        const auto& ct = t.campata(jt);
+        const double Asw = r.NumBracciStaffe[u(jt)] * r.AreeDiametri[u(r.IndiceDiametroStaffe)];
+        VerificaTaglioSLU(0, std::fabs(r.MomentoAppoggio[u(r.AppoggioTaglioMax)]), std::fabs(r.TaglioMax), 0, Asw,
+                          r.PassoStaffeMin, 100 * ct.BaseMaggiore, 100 * ct.BaseAnima, 100 * ct.AltezzaAla,
+                          100 * ct.AltezzaTotale, r.ArmNecInferiore[u(jt)], r.DiametroMaxCampata[u(jt)],
+                          r.ArmNecSuperiore[u(jt)], r.DiametroMaxCampata[u(jt)], c);
+        r.VRdTaglio = RisultatiTaglio.VRd;
+        r.VRsdTaglio = RisultatiTaglio.VRsd;
+        r.VRcdTaglio = RisultatiTaglio.VRcd;
+
+        // Service stresses and cracks.
+        if (std::fabs(r.MomentoMaxAppoggi) > 0) {
+            double M = -r.MomentoMaxAppoggi;
+            VerificaFessurazione(M, 100 * cj.BaseMaggiore, 100 * cj.BaseAnima, 100 * cj.AltezzaAla,
+                                 100 * cj.AltezzaTotale, r.DiametroMaxCampata[u(jd)], r.AsInfVerificaAppoggio,
+                                 r.AsSupVerificaAppoggio, c, t.CoeffRaraCampata[u(j)],
+                                 t.CoeffFrequenteCampata[u(j)], t.CoeffQPCampata[u(j)], r.MomentoFessQPAppoggio,
+                                 r.AperturaFessQPAppoggio, r.MomentoFessFreqAppoggio, r.AperturaFessFreqAppoggio);
+            r.SigCRaraAppoggio = RisultatiEsercizio.SigCRara;
+            r.SigSRaraAppoggio = RisultatiEsercizio.SigSRara;
+            r.SigCQPAppoggio = RisultatiEsercizio.SigCQP;
+            r.SigSQPAppoggio = RisultatiEsercizio.SigSQP;
+        }
+        double M = r.MomentoMaxCampate;
+        VerificaFessurazione(M, 100 * cs.BaseMaggiore, 100 * cs.BaseAnima, 100 * cs.AltezzaAla, 100 * cs.AltezzaTotale,
+                             r.DiametroMaxCampata[u(s)], r.AsInfVerificaCampata, r.AsSupVerificaCampata, c,
+                             t.CoeffRaraCampata[u(s)], t.CoeffFrequenteCampata[u(s)], t.CoeffQPCampata[u(s)],
+                             r.MomentoFessQPCampata, r.AperturaFessQPCampata, r.MomentoFessFreqCampata,
+                             r.AperturaFessFreqCampata);
+        r.SigCRaraCampata = RisultatiEsercizio.SigCRara;
+        r.SigSRaraCampata = RisultatiEsercizio.SigSRara;
+        r.SigCQPCampata = RisultatiEsercizio.SigCQP;
+        r.SigSQPCampata = RisultatiEsercizio.SigSQP;
+    } else {
+        double x = 0, sc = 0, sf = 0, tau = 0;
+        (void)CalcolaTensioni(-r.MomentoMaxAppoggi, 0, 100 * cj.BaseMaggiore, 100 * cj.BaseAnima, r.AltezzaUtile[u(j)],
+                              100 * cj.AltezzaAla, r.AsInfVerificaAppoggio, r.AsSupVerificaAppoggio, x, sc, sf, tau,
+                              r.FormaAppoggio);
+        r.SigmaCAppoggio = sc;
+        r.SigmaFeAppoggio = sf;
+        x = sc = sf = tau = 0;
+        (void)CalcolaTensioni(r.MomentoMaxCampate, 0, 100 * cs.BaseMaggiore, 100 * cs.BaseAnima, r.AltezzaUtile[u(s)],
+                              100 * cs.AltezzaAla, r.AsInfVerificaCampata, r.AsSupVerificaCampata, x, sc, sf, tau,
+                              r.FormaCampata);
+        r.SigmaCCampata = sc;
+        r.SigmaFeCampata = sf;
+    }
+}
+
+}  // namespace dunor
