@@ -569,8 +569,11 @@ void TraveCon::Incolla(int p) {
         for (std::size_t b = 0; b < righe[a].size(); ++b) {
             const int c = c0 + static_cast<int>(b);
             if (c >= g.Cols()) break;
-            // A pasted cell follows the rules of a typed one.
-            scrivi_cella(p, r, c, righe[a][b]);
+            // A pasted cell follows the rules of a typed one: a number cell takes no other text.
+            const std::string& testo = righe[a][b];
+            const bool testo_libero = (p == 1 && c == 1) || colonna_favorevole(p, c);
+            if (!testo_libero && !rt::trim(testo).empty() && !NumeroCella(testo)) continue;
+            scrivi_cella(p, r, c, testo);
             cambiato = true;
         }
     }

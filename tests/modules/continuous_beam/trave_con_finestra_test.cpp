@@ -110,6 +110,9 @@ TEST_F(FinestraTrave, OpensFromTheMenuAndTheToolbarWithTheShippedDefaults) {
         EXPECT_THROW(w().SSTab1.select_tab(t), platform::UiError);
     }
     EXPECT_FALSE(Modulo.DatiModificati);
+    // The report page was measured on the printer layer's default page: no printer is needed.
+    EXPECT_GT(w().LarghezzaStampa, 0);
+    EXPECT_GT(w().AltezzaStampa, w().LarghezzaStampa);
     dunor().MNU_File_ChiudiMod.click();
     EXPECT_EQ(Modulo.FormModulo, nullptr);
     dunor().BarraModuli.click_button(2);
@@ -303,6 +306,57 @@ TEST_F(FinestraTrave, PastedCellsFollowTheRulesOfTypedOnes) {
     w().GridTraCon[2].select_cells(1, 1, 1, 1);
     w().Tasto_Incolla[2].click();
     EXPECT_EQ(w().dati().NumCarDistr[1], 2);
+}
+
+// Text that is not a number pasted into a number cell leaves the cell and the data as they were;
+// a length of 0 clears the span's load counts.
+TEST_F(FinestraTrave, PastedTextAndAZeroLength) {
+    apri_modulo();
+    scheda(1);
+    Appunti.TestoAppunti = "abc\t\r";
+    w().GridTraCon[0].select_cells(2, 1, 2, 1);
+    w().Tasto_Incolla[0].click();
+    EXPECT_EQ(cella(0, 2, 1), "500");
+    EXPECT_EQ(w().dati().LuceCampata[1], 500);
+    scheda(3);
+    digita(2, 1, 1, "2");
+    digita(2, 1, 3, "1");
+    EXPECT_EQ(w().dati().NumCarDistr[1], 2);
+    scheda(1);
+    digita(0, 2, 1, "0");
+    EXPECT_EQ(w().dati().NumCarDistr[1], 0);
+    EXPECT_EQ(w().dati().NumCoppie[1], 0);
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 2);
+    EXPECT_EQ(cella(2, 1, 0), "2");
+}
+
+TEST_F(FinestraTrave, AutomaticSelfWeightFromTheSections) {
+    apri_modulo();
+    dunor().Op_Carichi2.SetValue(true);
+    EXPECT_TRUE(w().cmdCaricoPerman.Enabled());
+    EXPECT_EQ(cella(0, 2, 2), "375");
+    scheda(1);
+    digita(0, 2, 5, "100");
+    digita(0, 2, 6, "5");
+    EXPECT_EQ(cella(0, 2, 2), "462,5");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1[1], 462.5);
+    // The G1 cell shows the value but its editor takes nothing.
+    w().GridTraCon[0].click_cell(2, 2);
+    EXPECT_FALSE(w().txtCella[0].Enabled());
+}
+
+// The defaults are read for a project that is not a ".trc": it becomes "Senza Nome"; of two
+// version lines before the block the later one counts.
+TEST_F(FinestraTrave, ANameThatIsNotAProjectLoadsTheDefaults) {
+    const auto ini = testing::temp_root() / "Dunor" / "Dunor.ini";
+    std::vector<std::string> righe = RigheFile(ini);
+    righe.insert(righe.begin() + 1, "DUNOR 9.8.7");
+    ScriviRighe(ini, righe);
+    Percorsi.NomeFile = "progetto.txt";
+    apri_modulo();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.VersioneFile, "DUNOR 9.8.7");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "2");
 }
 
 TEST_F(FinestraTrave, UndoPutsThePageBackAndTheSaveQuestionStillComes) {
