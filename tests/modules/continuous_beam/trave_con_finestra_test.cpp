@@ -394,11 +394,34 @@ TEST_F(FinestraTrave, UndoOnTheDistributedLoadsOfACantilever) {
     scheda(4);
     digita(3, 1, 1, "7");
     digita(3, 2, 1, "8");
+    digita(3, 1, 3, "20");
     w().Tasto_Griglia_Annulla[3].click();
+    EXPECT_EQ(cella(3, 1, 3), "0");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrDistanza[0][1], 0);
     EXPECT_EQ(cella(3, 1, 1), "100");
     EXPECT_EQ(cella(3, 2, 1), "200");
     EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[0][1], 100);
     EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[1][1], 200);
+}
+
+// "Annulla" on the spans page: a cell that was empty comes back empty and its value is 0 again.
+TEST_F(FinestraTrave, UndoOnTheSpansPageRestoresTheData) {
+    apri_modulo();
+    scheda(1);
+    w().GridTraCon[0].click_cell(2, 3);
+    w().press_key(46);
+    EXPECT_EQ(cella(0, 2, 3), "");
+    scheda(0);
+    scheda(1);
+    EXPECT_EQ(cella(0, 2, 3), "");
+    digita(0, 2, 3, "250");
+    digita(0, 2, 1, "0");
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 2);
+    w().Tasto_Griglia_Annulla[0].click();
+    EXPECT_EQ(cella(0, 2, 3), "");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG2[1], 0);
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 3);
 }
 
 // Adding a load to one span leaves the loads of the next spans where they were.
