@@ -300,9 +300,12 @@ void TraveCon::AcquisisciTutto() {
 }
 
 bool TraveCon::VerificaBaseValori() {
-    const EsitoVerifica e = dunor::VerificaBaseValori(dati_, SSTab1.TabEnabled(4));
+    // The extents are checked whenever there are distributed loads, also while their tab waits
+    // for the counts to be shown again.
+    const EsitoVerifica e = dunor::VerificaBaseValori(dati_, true);
     Messaggio = e.messaggio;
     if (e.ok) return true;
+    if (e.scheda >= 4) SSTab1.SetTabEnabled(e.scheda, true);
     if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
     if (e.casella >= 0) {
         SSTab1.SetTab(0);

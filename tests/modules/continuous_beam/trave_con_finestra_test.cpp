@@ -574,6 +574,24 @@ TEST_F(FinestraTrave, ALoadBeyondItsSpanStopsTheRunOnItsTab) {
     EXPECT_EQ(w().SSTab1.Tab(), 5);
 }
 
+// A distributed load without extent is refused even while its tab waits for the counts (after
+// a change of the number of spans).
+TEST_F(FinestraTrave, AnExtentIsCheckedAlsoWhileItsTabWaits) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "1000");
+    casella(0, "3");
+    scheda(1);
+    digita(0, 4, 1, "500");
+    EXPECT_FALSE(w().SSTab1.TabEnabled(4));
+    EXPECT_EQ(w().dati().NumCarDistr[1], 1);
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), "Estensione del carico distribuito non definita.\r\rValore nullo non ammesso!");
+    EXPECT_EQ(w().SSTab1.Tab(), 4);
+}
+
 // Saved through the file dialog, closed and reopened: every value is back, and the file saved
 // again is the same.
 TEST_F(FinestraTrave, SavedClosedAndReopenedFindsEveryValue) {
