@@ -89,6 +89,14 @@ bool PuntoNelContorno(const Contorno& c, Punto p, double tolleranza) {
     return dentro;
 }
 
+bool PuntoInterno(const Contorno& c, Punto p, double margine) {
+    const std::size_t n = c.size();
+    if (n < 3) return false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+        if (DistanzaSegmento(p, c[j], c[i]) <= margine) return false;
+    return PuntoNelContorno(c, p, 0);
+}
+
 Parte ParteOltre(const Contorno& c, double linea, bool verticale, bool sopra) {
     // Half-plane clip (Sutherland-Hodgman): for any outline, runs joined along the clip line
     // only add boundary on the line itself, so area and moments of the clipped part are exact.

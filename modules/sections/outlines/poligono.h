@@ -40,6 +40,9 @@ void Ruota(std::vector<Punto>& punti, double xc, double yc, double theta);
 // crossing rule; a hollow outline with its cut counts its hole as outside.
 bool PuntoNelContorno(const Contorno& c, Punto p, double tolleranza = 1e-9);
 
+// Point strictly inside the outline: more than `margine` cm from every side.
+bool PuntoInterno(const Contorno& c, Punto p, double margine = 1e-9);
+
 // The part of the outline on one side of a horizontal line y = y0 (sopra: y ≥ y0) or of a
 // vertical line x = x0 (verticale): its area and first moment (Σ A·y for a horizontal line,
 // Σ A·x for a vertical one), whatever the outline's winding (taken as its absolute value).
