@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -295,6 +296,17 @@ EsitoFerriSez FerriSez(const Contorno& c, const BasiSezione& basi, const DatiFer
     return e;
 }
 
+int DiametroTabella(int k) {
+    if (k < 0 || k > kNumDiametri)
+        rt::raise(rt::kSubscript, "DiametroTabella: index " + std::to_string(k) + " outside 0.." + std::to_string(kNumDiametri));
+    return k == 0 ? 5 : 6 + 2 * (k - 1);
+}
+
+double AreaTabella(int k) {
+    const double d = DiametroTabella(k) / 10.0;
+    return std::numbers::pi * d * d / 4;
+}
+
 bool DiSecondoDiametro(int i, int n1, int n2) { return i > n1 / 2 && i <= n1 / 2 + n2; }
 
 std::string TestoAvvisoFerri(std::string_view lato) {
@@ -313,12 +325,6 @@ std::string TestoAvvisoFerri(std::string_view lato) {
 
 namespace {
 
-constexpr int kNumDiametri = 13;
-int DiametroTabella(int k) { return k == 0 ? 5 : 6 + 2 * (k - 1); }
-double AreaTabella(int k) {
-    const double d = DiametroTabella(k) / 10.0;
-    return std::numbers::pi * d * d / 4;
-}
 std::string Gruppo(int n, int d) { return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(d); }
 
 }  // namespace

@@ -55,6 +55,12 @@ EsitoFerriSez FerriSez(const Contorno& c, const BasiSezione& basi, const DatiFer
 // diameter: the second-diameter bars in the middle (positions n1 \ 2 + 1 … n1 \ 2 + n2).
 bool DiSecondoDiametro(int i, int n1, int n2);
 
+// The diameter table of this window, index 0 … kNumDiametri: 5, 6, 8, 10, … 30 mm. The area
+// search and the bar dialog's diameter lists read it; the project file keeps list indexes.
+inline constexpr int kNumDiametri = 13;
+int DiametroTabella(int k);  // error 9 outside 0 … kNumDiametri
+double AreaTabella(int k);   // one bar [cm²]
+
 // The warning of the area search: text of the question, answer true for Yes.
 using Conferma = std::function<bool(const std::string& testo)>;
 std::string TestoAvvisoFerri(std::string_view lato);  // lato "Sup" or "Inf"
