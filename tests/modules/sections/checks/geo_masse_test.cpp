@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,29 @@ TEST(GeoMasse, VerticiConsecutiviCoincidenti) {
     const auto g = GeoMasse({{0, 0}, {0, 0}, {0, 50}, {30, 50}, {30, 50}, {30, 0}});
     ASSERT_EQ(g.esito, EsitoGeometria::Calcolata);
     EXPECT_DOUBLE_EQ(g.Area, 1500);
+}
+
+}  // namespace
+}  // namespace dunor::sez
+
+namespace dunor::sez {
+namespace {
+
+// A 200-vertex outline with re-entrant stretches (a circle with 8 waves): the triangulation
+// covers it exactly, its area the outline's own shoelace sum.
+TEST(GeoMasse, ContornoOndulatoDi200Vertici) {
+    Contorno c;
+    for (int k = 0; k < 200; ++k) {
+        const double t = -2 * 3.141592653589793 * k / 200;
+        const double r = 30 + 3 * std::sin(8 * t);
+        c.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    const auto g = GeoMasse(c);
+    ASSERT_EQ(g.esito, EsitoGeometria::Calcolata);
+    EXPECT_EQ(g.triangoli.size(), 198u);
+    EXPECT_NEAR(g.Area, AreaConSegno(c), 1e-9 * g.Area);
+    EXPECT_NEAR(g.XBaricentro, 0, 1e-5);
+    EXPECT_NEAR(g.YBaricentro, 0, 1e-5);
 }
 
 }  // namespace
