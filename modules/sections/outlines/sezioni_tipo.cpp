@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace dunor::sez {
 namespace {
@@ -153,6 +155,29 @@ Contorno ContornoSezioneTipo(const DatiSezioneTipo& d) {
     }
     Arrotonda(c);
     return c;
+}
+
+std::optional<int> CasellaMancante(int indice, bool saldata, const std::array<std::string, 14>& testi) {
+    std::vector<int> richieste;
+    switch (indice) {
+    case kRettangolare: richieste = {1, 2}; break;
+    case kT: case kTRovescia: case kL: case kC: richieste = {1, 2, 3, 4}; break;
+    case kI: richieste = saldata ? std::vector<int>{1, 2, 3, 4, 5, 6} : std::vector<int>{1, 2, 3, 4}; break;
+    case kCircolare: richieste = {5}; break;
+    case kAnulare: richieste = {5, 6}; break;
+    case kAnulareAsimmetrica: richieste = {5, 11}; break;
+    case kScatolare: richieste = {1, 2, 6}; break;
+    case kScatolareAsimmetrica: richieste = {1, 2, 7, 8, 9, 10}; break;
+    case kPoligonale: richieste = {5, 13}; break;
+    default: break;
+    }
+    std::optional<int> mancante;
+    for (int i : richieste) {
+        const bool vuota = rt::trim(testi[i]).empty();
+        const bool zero = indice == kScatolare && i == 6 && rt::typed_number(rt::correct_separator(testi[i])) == 0;
+        if (vuota || zero) mancante = i;
+    }
+    return mancante;
 }
 
 std::optional<std::string> ValidaSezioneTipo(const DatiSezioneTipo& d) {

@@ -41,6 +41,13 @@ int LatiPoligono(double n);
 // each coordinate rounded to six decimals.
 Contorno ContornoSezioneTipo(const DatiSezioneTipo& d);
 
+inline constexpr const char* kMsgCampoVuoto = "Campo dati vuoto non ammesso!";
+
+// The box (1 … 13) that OK reports missing for the shape: the last empty one among those the
+// shape requires, in their order (box 6 of the box section also when it reads 0); empty when
+// all are filled. `testi[i]` is the text of box i.
+std::optional<int> CasellaMancante(int indice, bool saldata, const std::array<std::string, 14>& testi);
+
 // Empty when the dimensions give a sound outline; otherwise the Italian message naming the
 // dimension at fault.
 std::optional<std::string> ValidaSezioneTipo(const DatiSezioneTipo& d);

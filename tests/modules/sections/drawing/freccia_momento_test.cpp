@@ -34,3 +34,24 @@ TEST(FrecciaMomento, DirezioneDelVettore) {
 
 }  // namespace
 }  // namespace dunor::sez
+
+#include "modules/sections/drawing/tolleranza.h"
+
+namespace dunor::sez {
+namespace {
+
+// From the view, not divided at every activation nor left behind by the zooms: 128 cm across
+// gives 1 cm; "Zoom Piu" twice and "Zoom Precedente" twice give it back.
+TEST(TolleranzaSelezione, SegueLaScala) {
+    EXPECT_DOUBLE_EQ(TolleranzaSelezione(128), 1);
+    double w = 128;
+    w /= 1.5;
+    w /= 1.5;
+    EXPECT_DOUBLE_EQ(TolleranzaSelezione(w), 1 / 2.25);
+    w *= 1.5;
+    w *= 1.5;
+    EXPECT_DOUBLE_EQ(TolleranzaSelezione(w), 1);
+}
+
+}  // namespace
+}  // namespace dunor::sez

@@ -324,3 +324,29 @@ TEST(Poligono, SpecchioERotazioneInvarianti) {
 
 }  // namespace
 }  // namespace dunor::sez
+
+namespace dunor::sez {
+namespace {
+
+TEST(SezioniTipo, CaselleRichieste) {
+    std::array<std::string, 14> t{};
+    EXPECT_EQ(kMsgCampoVuoto, std::string("Campo dati vuoto non ammesso!"));
+    t[1] = "30";
+    EXPECT_EQ(CasellaMancante(kRettangolare, false, t), 2);
+    t[2] = "50";
+    EXPECT_FALSE(CasellaMancante(kRettangolare, false, t));
+    // the last missing box in the order listed
+    EXPECT_EQ(CasellaMancante(kT, false, t), 4);
+    t[3] = "2"; t[4] = "1";
+    EXPECT_FALSE(CasellaMancante(kI, false, t));
+    EXPECT_EQ(CasellaMancante(kI, true, t), 6);
+    // a box wall that reads 0 is missing too
+    t[6] = "0";
+    EXPECT_EQ(CasellaMancante(kScatolare, false, t), 6);
+    t[6] = "0,5";
+    EXPECT_FALSE(CasellaMancante(kScatolare, false, t));
+    EXPECT_EQ(CasellaMancante(kPoligonale, false, t), 13);
+}
+
+}  // namespace
+}  // namespace dunor::sez
