@@ -1,5 +1,7 @@
 #include "modules/sections/window/dati_sezione.h"
 
+#include <cmath>
+
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -41,6 +43,34 @@ bool NormalizzaProfiloCavo(const std::string& TipoSezione, ProfiloAcciaio& p, bo
     }
     const std::string nome = NomeProfilo(p);
     return nome == "scatolare" || nome == "Scat Rett" || nome == "Scat Quad" || nome == "Tubi";
+}
+
+}  // namespace dunor::sez
+
+namespace dunor::sez {
+
+AngoliLamiera RicalcolaAngoliLamiera(ProfiloAcciaio& p, const IrrigidimentiLamiera& l) {
+    AngoliLamiera a;
+    double r1 = 0, r2 = 0;
+    auto cateto = [](double ipotenusa, double altro) {
+        const double q = ipotenusa * ipotenusa - altro * altro;
+        return q > 0 ? std::sqrt(q) : 0.0;  // a step deeper than long has no run
+    };
+    if (l.NumIrrigAnima > 0) {
+        r1 = cateto(l.LunghezzaIrrigAnima1, l.ProfonditaIrrigAnima1);
+        r2 = cateto(l.LunghezzaIrrigAnima2, l.ProfonditaIrrigAnima2);
+    }
+    const double h = p.Altezza - l.ProfonditaIrrigAnima1 - l.ProfonditaIrrigAnima2;
+    if (p.Altezza > 0 && h != 0)
+        p.PendenzaAla = static_cast<float>(((p.Base - RaggioRaccordoAla(p) - p.RaggioRaccordo) / 2 - r1 - r2) / h);
+    a.AngoloAnima = std::atan(p.PendenzaAla);
+    if (l.ProfonditaIrrigSup > 0)
+        a.AngoloIrrigAla1 = std::atan((l.LarghezzaIrrigSup / 2 - l.LarghezzaFondoIrrigSup / 2) / l.ProfonditaIrrigSup);
+    if (l.ProfonditaIrrigInf > 0)
+        a.AngoloIrrigAla2 = std::atan((l.LarghezzaIrrigInf / 2 - l.LarghezzaFondoIrrigInf / 2) / l.ProfonditaIrrigInf);
+    if (l.ProfonditaIrrigAnima1 > 0) a.AngoloIrrigAnima1 = std::atan(r1 / l.ProfonditaIrrigAnima1);
+    if (l.ProfonditaIrrigAnima2 > 0) a.AngoloIrrigAnima2 = std::atan(r2 / l.ProfonditaIrrigAnima2);
+    return a;
 }
 
 }  // namespace dunor::sez

@@ -78,4 +78,11 @@ std::string TestoCasella(int i, double v);
 // alone. True for a closed profile.
 bool NormalizzaProfiloCavo(const std::string& TipoSezione, ProfiloAcciaio& p, bool ricalcola_moduli = true);
 
+// The angles of a profiled sheet ("Lamiera Gre…") recomputed from its stored dimensions at load
+// [rad]; PendenzaAla of the profile is rewritten when its height is above 0.
+struct AngoliLamiera {
+    double AngoloAnima = 0, AngoloIrrigAla1 = 0, AngoloIrrigAla2 = 0, AngoloIrrigAnima1 = 0, AngoloIrrigAnima2 = 0;
+};
+AngoliLamiera RicalcolaAngoliLamiera(ProfiloAcciaio& p, const IrrigidimentiLamiera& l);
+
 }  // namespace dunor::sez

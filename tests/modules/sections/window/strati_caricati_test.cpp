@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/text.h"
 
 namespace dunor::sez {
@@ -54,6 +56,35 @@ TEST(StratiCaricati, AcciaioNonRicostruito) {
     d.IndFiSup1 = 6;
     RicostruisciStrati(d, [](const std::string&) { return true; });
     EXPECT_EQ(d.FerriSup.NumFerri1, 0);
+}
+
+}  // namespace
+}  // namespace dunor::sez
+
+namespace dunor::sez {
+namespace {
+
+// A sheet of pitch 20, rib 6.5, flanges 3 and 4 wide, one web step 0.5 long and 0.1 deep:
+// slope ((20 − 3 − 4)/2 − √(0.25 − 0.01)) / (6.5 − 0.1).
+TEST(AngoliLamiera, DalleDimensioniSalvate) {
+    ProfiloAcciaio p;
+    p.Altezza = 6.5f;
+    p.Base = 20;
+    p.RaggioRaccordo = 4;
+    p.RaggioEstremita = 3;
+    IrrigidimentiLamiera l;
+    l.NumIrrigAnima = 1;
+    l.LunghezzaIrrigAnima1 = 0.5f;
+    l.ProfonditaIrrigAnima1 = 0.1f;
+    l.LarghezzaIrrigSup = 1;
+    l.ProfonditaIrrigSup = 0.6f;
+    const auto a = RicalcolaAngoliLamiera(p, l);
+    const double r1 = std::sqrt(0.25 - 0.01);
+    EXPECT_NEAR(p.PendenzaAla, (6.5 - r1) / 6.4, 1e-6);
+    EXPECT_NEAR(a.AngoloAnima, std::atan((6.5 - r1) / 6.4), 1e-6);
+    EXPECT_NEAR(a.AngoloIrrigAla1, std::atan(0.5 / 0.6), 1e-6);
+    EXPECT_NEAR(a.AngoloIrrigAnima1, std::atan(r1 / 0.1), 1e-5);
+    EXPECT_DOUBLE_EQ(a.AngoloIrrigAla2, 0);
 }
 
 }  // namespace
