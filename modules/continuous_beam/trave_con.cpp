@@ -73,12 +73,6 @@ TraveCon::TraveCon(platform::MdiForm& principale)
     crea_controlli();
     collega_eventi();
     DatiIniziali();
-    // The contract's load reads the project; what follows it needs the window's rules awake.
-    auto carica = Load;
-    Load = [this, carica] {
-        carica();
-        dopo_caricamento();
-    };
 }
 
 void TraveCon::crea_controlli() {
@@ -233,7 +227,7 @@ void TraveCon::Caricamento() {
     DisattivaZoom();
 }
 
-void TraveCon::dopo_caricamento() {
+void TraveCon::DopoCaricamento() {
     const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
     for (const char* sotto : {"\\Doc", "\\Img"}) {
         std::error_code ec;

@@ -113,7 +113,7 @@ public:
 
 private:
     void Caricamento() override;
-    void dopo_caricamento();
+    void DopoCaricamento() override;
     void crea_controlli();
     void collega_eventi();
 
