@@ -47,21 +47,6 @@ std::array<double, 12> coefficienti(const StatoMateriali& m) {
             m.WLim2,  m.KAcciaio};
 }
 
-// A folder chosen in the folder list, written as the program writes its folders when it lies in
-// the program's root ("C:\Dunor\Lavori"), else as this system names it.
-std::string percorso_programma(const std::string& reale) {
-    std::error_code ec;
-    const fs::path radice = fs::weakly_canonical(rt::dunor_root(), ec);
-    const fs::path p = fs::weakly_canonical(reale, ec);
-    const fs::path relativo = p.lexically_relative(radice);
-    if (ec || relativo.empty() || relativo.native().starts_with("..")) return reale;
-    std::string s = "C:\\";
-    if (relativo != ".") s += relativo.string();
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
-}
-
 bool crea_cartella(const std::string& cartella) {
     if (cartella.empty()) return false;
     std::error_code ec;
@@ -172,7 +157,7 @@ Opzioni::Opzioni() : Form("Opzioni") {
         const bool sl = tab == 3 || tab == 4;
         cmd_Ripristina.SetVisible(sl);
         chkModificaValori.SetVisible(sl);
-        Text1.SetText(v_.PercorsoLavori);
+        Text1.SetText(rt::shown_path(v_.PercorsoLavori));
         for (const ClasseAmbiente& c : kClassi) cmbAggres.AddItem(c.nome);
         if (v_.OpzAmbiente >= 0 && v_.OpzAmbiente <= 2) cmbAggres.SetListIndex(v_.OpzAmbiente);
         if (v_.OpzLegameCls >= 0 && v_.OpzLegameCls <= 2) op_LegameCls[v_.OpzLegameCls].SetValue(true);
@@ -285,8 +270,9 @@ void Opzioni::crea_pagina_generale() {
     lblText1.set_geometry_twips(240, 3360, 3000, 285);
     Text1.set_geometry_twips(240, 3660, 6900, kAltezzaCasella);
     Text1.SetBackColor(kColoreFinestra);
-    Dir1.Change = [this] { Text1.SetText(percorso_programma(Dir1.Path())); };
-    Text1.Change = [this] { v_.PercorsoLavori = Text1.Text(); };
+    // The user sees and picks this system's folders; the setting keeps the program's form.
+    Dir1.Change = [this] { Text1.SetText(Dir1.Path()); };
+    Text1.Change = [this] { v_.PercorsoLavori = rt::program_path(Text1.Text()); };
 
     // Tab 2: the report header and the print switches.
     lblIntestazione.SetCaption("Professionista:");
@@ -499,9 +485,8 @@ void Opzioni::ApriConfig() {
 
     const std::string percorso = v_.PercorsoLavori;
     if (crea_cartella(percorso)) {
-        Dir1.SetPath(rt::map_path(percorso).string());
-        // The folder list reports the folder it shows; the box keeps the setting as it is written.
-        Text1.SetText(percorso);
+        Dir1.SetPath(rt::shown_path(percorso));
+        Text1.SetText(rt::shown_path(percorso));
     }
     if (generale_) stati_iniziali();
 }
@@ -535,7 +520,8 @@ void Opzioni::GestioneCHK() {
 
 bool Opzioni::OK_generale() {
     if (!crea_cartella(v_.PercorsoLavori)) {
-        platform::MsgBox("Impossibile creare la cartella di lavoro:\r\n" + v_.PercorsoLavori, platform::vbExclamation,
+        platform::MsgBox("Impossibile creare la cartella di lavoro:\r\n" + rt::shown_path(v_.PercorsoLavori),
+                         platform::vbExclamation,
                          Caption());
         return false;
     }

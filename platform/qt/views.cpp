@@ -510,7 +510,7 @@ ComboView::ComboView(Impl& impl, ComboBox& combo) : ControlView(impl, combo, new
         impl_.dispatch([&] {
             if (index >= 0 && index < c.ListCount()) c.choose(index);
         });
-        update(Prop::Value);
+        if (!retired()) update(Prop::Value);
     });
 }
 

@@ -285,7 +285,7 @@ MenuView::MenuView(Impl& impl, Menu& menu) : View(impl, menu) {
             if (impl_.in_popup) return;
             Menu& m = this->menu();
             impl_.dispatch([&m] { m.click(); });
-            if (action_) update(Prop::Checked);
+            if (action_ && !retired()) update(Prop::Checked);
         });
     }
     action_->setObjectName(qstr(menu.display_name()));

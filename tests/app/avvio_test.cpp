@@ -66,8 +66,8 @@ TEST_F(Avvio, TruncatedSettingsFileGivesItsMessageAndTheShippedDefaults) {
     avvia();
     ASSERT_EQ(messaggi().size(), 1u);
     EXPECT_EQ(messaggi()[0],
-              "Il file di configurazione C:\\Dunor\\Dunor.cfg non è valido o è incompleto: vengono usate le "
-              "impostazioni predefinite.");
+              "Il file di configurazione " + (cartella_config() / "Dunor.cfg").string() +
+                  " non è valido o è incompleto: vengono usate le impostazioni predefinite.");
     EXPECT_EQ(Relazione.Intestazione, "");
     EXPECT_FALSE(Materiali.Impostati.GammaC);
     EXPECT_DOUBLE_EQ(Materiali.WLim1, 0.4);
@@ -229,8 +229,14 @@ TEST_F(Avvio, SplashShowsTheVersionAndBlinksItsSign) {
 TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
     avvia();
     EXPECT_EQ(dunor().Caption(), "Dunor");
-    EXPECT_EQ(dunor().Width(), 15700);
+    // Centred on the screen, wide enough for every panel of the status bar.
+    double barra = 0;
+    for (int i = 1; i <= dunor().StatusBar1.PanelCount(); ++i) barra += dunor().StatusBar1.Panels(i).Width();
+    EXPECT_GE(dunor().Width(), 15700);
+    EXPECT_GE(dunor().client_width_twips(), barra + 9 * 30);
     EXPECT_EQ(dunor().Height(), 11400);
+    EXPECT_NEAR(dunor().Left() + dunor().Width() / 2, platform::Screen::Width() / 2, 1);
+    EXPECT_NEAR(dunor().Top() + dunor().Height() / 2, platform::Screen::Height() / 2, 1);
     EXPECT_EQ(dunor().StatusBar1.PanelCount(), 9);
     EXPECT_EQ(dunor().StatusBar1.Panels(2).Text(), std::string("DUNOR ") + kVersionText);
     EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");

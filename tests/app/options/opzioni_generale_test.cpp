@@ -114,7 +114,8 @@ TEST_F(OpzioniGenerali, OkCommitsEveryGeneralSettingAndReopensWithIt) {
 
     mostra("GenStatiLimite", [](Opzioni& f) {
         EXPECT_TRUE(c<OptionButton>(f, "OpzioneSI").Value());
-        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), "C:\\Dunor\\Progetti\\Nuovi");
+        // The user sees the folder of this system; the setting keeps the program's form.
+        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), rt::map_path("C:\\Dunor\\Progetti\\Nuovi").string());
         EXPECT_EQ(c<TextBox>(f, "TXT_Intestazione").Text(), "Ing. Bianchi");
         EXPECT_EQ(c<CheckBox>(f, "chkStampaIntest").Value(), platform::vbUnchecked);
         EXPECT_EQ(c<ComboBox>(f, "cmbAggres").ListIndex(), 2);
@@ -406,7 +407,7 @@ TEST_F(OpzioniGenerali, TheFolderChooserFillsTheWorkingFolder) {
         while (i < dir.ListCount() && std::filesystem::path(dir.List(i)).filename() != "Progetto A") ++i;
         ASSERT_LT(i, dir.ListCount());
         dir.open_folder(i);
-        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), "C:\\Dunor\\Lavori\\Progetto A");
+        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), (lavori() / "Progetto A").string());
         ok(f);
     });
     EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori\\Progetto A");
@@ -420,7 +421,8 @@ TEST_F(OpzioniGenerali, AWorkingFolderThatCannotBeMadeKeepsTheDialogOpen) {
         riscrivi(c<TextBox>(f, "Text1"), "C:\\Dunor\\file\\Lavori");
         ok(f);
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].text, "Impossibile creare la cartella di lavoro:\r\nC:\\Dunor\\file\\Lavori");
+        EXPECT_EQ(ui.messages()[0].text,
+                  "Impossibile creare la cartella di lavoro:\r\n" + (temp_root() / "Dunor" / "file" / "Lavori").string());
         EXPECT_TRUE(f.shown());
         annulla(f);
     });
