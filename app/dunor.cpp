@@ -233,9 +233,12 @@ void Dunor::componi_barre() {
         const int stile = i == 8 ? platform::sbrDate : (i == 9 ? platform::sbrTime : platform::sbrText);
         StatusBar1.add_panel("", "", stile);
     }
-    // The module's title ("VOLTA A PARABOLOIDE IPERBOLICO" the longest) and the messages.
+    // Panels 1 and 7 hold nothing; 3 the module's title ("VOLTA A PARABOLOIDE IPERBOLICO" the
+    // longest); 4 the messages.
+    StatusBar1.Panels(1).SetWidth(600);
     StatusBar1.Panels(3).SetWidth(3300);
-    StatusBar1.Panels(4).SetWidth(6000);
+    StatusBar1.Panels(4).SetWidth(5000);
+    StatusBar1.Panels(7).SetWidth(600);
 }
 
 // The window opens in the middle of the screen at its size, widened to show the whole status
@@ -244,7 +247,8 @@ void Dunor::colloca_finestra() {
     constexpr double kLarghezza = 15700, kAltezza = 11400;
     constexpr double kBordi = 2 * 60 + 60;  // the frame's two borders and a margin
     constexpr double kTraPannelli = 30;     // the gap the back end leaves after each panel
-    double barra = 0;
+    // The status bar runs beside the left panel.
+    double barra = Picture2.Width();
     for (int i = 1; i <= StatusBar1.PanelCount(); ++i)
         if (StatusBar1.Panels(i).Visible()) barra += StatusBar1.Panels(i).Width() + kTraPannelli;
     const double larghezza = std::max(kLarghezza, std::ceil(barra + kBordi));

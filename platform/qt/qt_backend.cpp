@@ -310,6 +310,9 @@ void QtBackend::run_modal(Form& form) {
     if (w) {
         // Modality takes effect only when the window is shown anew.
         if (w->isVisible()) w->hide();
+        // A modal form is a dialog box: a title and a close box, no minimise or maximise.
+        if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
+            w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         w->setWindowModality(Qt::ApplicationModal);
         w->show();
         w->raise();

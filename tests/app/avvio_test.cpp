@@ -230,7 +230,7 @@ TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
     avvia();
     EXPECT_EQ(dunor().Caption(), "Dunor");
     // Centred on the screen, wide enough for every panel of the status bar.
-    double barra = 0;
+    double barra = dunor().Picture2.Width();  // the status bar runs beside the left panel
     for (int i = 1; i <= dunor().StatusBar1.PanelCount(); ++i) barra += dunor().StatusBar1.Panels(i).Width();
     EXPECT_GE(dunor().Width(), 15700);
     EXPECT_GE(dunor().client_width_twips(), barra + 9 * 30);

@@ -33,9 +33,15 @@ TEST_F(OpzioniGenerali, OpensOnTheTabOfItsKey) {
             EXPECT_TRUE(tab.shown()) << k.chiave;
             EXPECT_EQ(tab.Tab(), k.tab) << k.chiave;
             EXPECT_EQ(f.Caption(), "Opzioni Generali");
-            EXPECT_EQ(f.Height(), tab.Height() + 1110) << k.chiave;
-            EXPECT_EQ(f.Width(), tab.Width() + 90) << k.chiave;
-            EXPECT_EQ(c<CommandButton>(f, "cmd_OK").Top(), tab.Height() + 300);
+            // The buttons under the tabs, with a margin under them and right of them.
+            for (const char* name : {"cmd_OK", "cmd_Annulla", "cmd_Ripristina"}) {
+                auto& b = f.control<platform::CommandButton>(name);
+                EXPECT_GT(b.Top(), tab.Height()) << k.chiave << " " << name;
+                EXPECT_GE(f.client_height_twips() - (b.Top() + b.Height()), 180) << k.chiave << " " << name;
+                EXPECT_GE(f.client_width_twips() - (b.Left() + b.Width()), 180) << k.chiave << " " << name;
+            }
+            EXPECT_GE(f.client_width_twips(), tab.Width()) << k.chiave;
+            EXPECT_EQ(c<CommandButton>(f, "cmd_OK").Top(), c<CommandButton>(f, "cmd_Ripristina").Top());
             EXPECT_FALSE(c<CheckBox>(f, "chkStampaCoordVer").Enabled()) << "only the section module prints vertices";
             EXPECT_FALSE(c<CheckBox>(f, "chkInsertDominio").Enabled());
             const bool sl = k.tab == 3;

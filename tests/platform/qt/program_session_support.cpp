@@ -21,7 +21,8 @@ Form* shown_form(const std::string& name) {
     return nullptr;
 }
 
-bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms) {
+bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms,
+                         const std::function<void(Form& splash)>& on_splash) {
     QtBackend ui;
     dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
     bool finished = false, timed_out = false;
@@ -31,6 +32,10 @@ bool run_program_session(const std::function<void(Form& main)>& scenario, int ti
         Form* s = shown_form("frmSplash");
         if (!s) return;
         splash.stop();
+        if (on_splash) {
+            pump(100);
+            on_splash(*s);
+        }
         // A click anywhere on the splash closes it.
         auto* w = qobject_cast<QMainWindow*>(qt_window(*s));
         QWidget* inside = w->centralWidget();
@@ -82,14 +87,17 @@ bool run_program_session(const std::function<void(Form& main)>& scenario, int ti
 
 struct ModalCloser::Impl {
     QTimer timer;
+    std::function<void(QWidget*)> inspect;
 };
 
-ModalCloser::ModalCloser() : d_(new Impl) {
+ModalCloser::ModalCloser(std::function<void(QWidget*)> inspect) : d_(new Impl) {
+    d_->inspect = std::move(inspect);
     d_->timer.setInterval(30);
     QObject::connect(&d_->timer, &QTimer::timeout, [this] {
         QWidget* m = QApplication::activeModalWidget();
         if (!m || !m->isVisible()) return;
         ++closed_;
+        if (d_->inspect) d_->inspect(m);
         if (auto* box = qobject_cast<QMessageBox*>(m)) {
             last_ = "QMessageBox: " + box->text().toStdString();
             if (box->text().startsWith("Errore imprevisto")) ++failures_;
