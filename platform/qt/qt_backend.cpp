@@ -53,7 +53,9 @@ QApplication* application(int& argc, char** argv) {
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
         QFont::insertSubstitution("Courier New", "Liberation Mono");
         QFont::insertSubstitution("Verdana", "DejaVu Sans");
-        // The toolkit's own dialogs (open, save, print, folders) speak the program's Italian.
+        // The toolkit's own dialogs (open, save, print, folders) speak the program's Italian,
+        // dates in the file lists included.
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         auto* tr = new QTranslator(app);
         if (tr->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

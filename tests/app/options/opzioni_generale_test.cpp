@@ -148,7 +148,8 @@ Istantanea istantanea(const std::filesystem::path& cfg) {
 // The dialog used to leave in memory what its controls had changed, which a later OK wrote.
 TEST_F(OpzioniGenerali, CancellingLeavesMemoryAndTheFileAsTheyWere) {
     apri_modulo(2);
-    for (bool chiusura : {false, true}) {
+    // Closed by "Annulla", by the close box, by Escape in a text box.
+    for (int chiusura : {0, 1, 2}) {
         const Istantanea prima = istantanea(file_config());
         mostra("GenUnitaMisura", [chiusura](Opzioni& f) {
             c<OptionButton>(f, "OpzioneSI").click();
@@ -165,10 +166,15 @@ TEST_F(OpzioniGenerali, CancellingLeavesMemoryAndTheFileAsTheyWere) {
             tab.select_tab(4);
             f.control<OptionButton>("op_LegameAcc", 1).click();
             f.control<OptionButton>("op_StruInZona4", 1).click();
-            if (chiusura)
+            if (chiusura == 1) {
                 f.close();
-            else
+            } else if (chiusura == 2) {
+                tab.select_tab(1);
+                c<TextBox>(f, "Text1").press_key(platform::vbKeyEscape);
+                EXPECT_FALSE(f.shown()) << "Escape closes the dialog";
+            } else {
                 annulla(f);
+            }
         });
         EXPECT_TRUE(Modulo.OpzioniAnnullate) << "close box " << chiusura;
         Modulo.OpzioniAnnullate = false;
