@@ -192,6 +192,15 @@ TEST(SecondiTrascorsiSplash, CountAcrossMidnight) {
     EXPECT_DOUBLE_EQ(SecondiTrascorsi(100, 100), 0);
 }
 
+// A click anywhere on the splash closes it, on its picture too.
+TEST_F(Avvio, ClickOnThePictureClosesTheSplashAtOnce) {
+    const std::int64_t t0 = ui.monotonic_ms();
+    ui.at(300, [] { programma().splash->Image1.click(); });
+    avvia();
+    EXPECT_LT(ui.monotonic_ms() - t0, 500);
+    EXPECT_TRUE(dunor().shown());
+}
+
 TEST_F(Avvio, ClickOnTheSplashClosesItAtOnceAndTheMenuStateIsSetOnce) {
     const std::int64_t t0 = ui.monotonic_ms();
     ui.at(500, [] { programma().splash->Label5.click(); });
@@ -268,6 +277,10 @@ TEST_F(Avvio, AboutBoxShowsTheVersionAndOkHidesIt) {
     for (int volta = 0; volta < 2; ++volta) {
         ui.on_modal("FormInfo", [&](platform::Form& f) {
             EXPECT_EQ(f.control<platform::Label>("Label3").Caption(), std::string("Dunor Versione # ") + kVersionText);
+            // Our picture, and the box in the middle of the screen.
+            EXPECT_GT(f.control<platform::ImageBox>("Image1").Picture().width(), 0);
+            EXPECT_NEAR(f.Left() + f.Width() / 2, platform::Screen::Width() / 2, 1);
+            EXPECT_NEAR(f.Top() + f.Height() / 2, platform::Screen::Height() / 2, 1);
             ++caricamenti;
             f.control<platform::CommandButton>("Command1").click();
         });

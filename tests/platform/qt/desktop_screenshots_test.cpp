@@ -67,7 +67,14 @@ TEST(DesktopScreenshots, SplashMainWindowAboutBoxAndEveryOptionsPage) {
         }
         for (Form* f : Forms()) {
             if (qt_window(*f) != w) continue;
-            if (f->Name() == "FormInfo") keep(w, "desktop-about.png");
+            if (f->Name() == "FormInfo") {
+                // A modal box: no minimise or maximise button.
+                EXPECT_TRUE(w->isModal());
+                EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+                const QRect screen = QGuiApplication::primaryScreen()->geometry();
+                EXPECT_NEAR(w->frameGeometry().center().x(), screen.center().x(), 20) << "the about box is centred";
+                keep(w, "desktop-about.png");
+            }
             if (f->Name() != "Opzioni") continue;
             if (f->Caption() == "Opzioni Generali") {
                 auto& tabs = f->control<TabControl>("TabGen");

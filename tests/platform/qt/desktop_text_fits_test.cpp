@@ -57,6 +57,17 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                 EXPECT_TRUE(testing::wait_until([&] { return closer.closed() > before; })) << caption << " showed nothing";
                 testing::pump(100);
             };
+            // The status bar with each module's title (and the kinds of wall) in panel 3.
+            auto& status = main.control<StatusBar>("StatusBar1");
+            std::vector<std::string> titles;
+            for (int i = 1; i <= dunor::kNumeroModuli; ++i) titles.push_back(dunor::RigaTabellaModuli(i).titolo);
+            for (const char* muro : {"MURO A GRAVITÀ", "MURO A MENSOLA", "MURO DI CANTINA"}) titles.push_back(muro);
+            for (const std::string& t : titles) {
+                status.Panels(3).SetText(t);
+                testing::pump(20);
+                add(main);
+            }
+            status.Panels(3).SetText("");
             give("&?", "&Informazioni su Dunor");
             for (const char* page : {"&Unità di Misura", "&Cartella di Lavoro", "&Intestazione Stampa",
                                      "Coefficienti &Stati Limite"})
