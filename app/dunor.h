@@ -200,6 +200,7 @@ private:
     void collega_eventi();
     void Form_Load();
     void Form_Resize();
+    void colloca_finestra();
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     void leggi_impostazioni_iniziali();
     void scrivi_intestazione_log(const std::string& piattaforma);
