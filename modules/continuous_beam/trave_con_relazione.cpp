@@ -2,9 +2,7 @@
 // limit-state body. The allowable-stress body is in trave_con_relazione_ta.cpp.
 #include "modules/continuous_beam/trave_con_relazione.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "common/bars/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
@@ -207,11 +205,9 @@ EsitoRelazione Scrittore::chiusura() {
         const std::string& intest = Relazione.Intestazione;
         const auto trattino = intest.find('-');
         if (!intest.empty() && trattino != std::string::npos) {
-            const std::time_t ora = std::time(nullptr);
-            std::tm oggi{};
-            localtime_r(&ora, &oggi);
+            const platform::DateTime oggi = platform::now();
             tab(10);
-            testo("\t______________, " + DataItaliana(oggi.tm_mday, oggi.tm_mon + 1, oggi.tm_year + 1900) + "\r\n");
+            testo("\t______________, " + DataItaliana(oggi.day, oggi.month, oggi.year) + "\r\n");
             tab(500);
             testo("\tIl Tecnico\r\n");
             tab(460);
