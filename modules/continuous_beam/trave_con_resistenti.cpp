@@ -32,32 +32,52 @@ double AreaGruppo(const StatoArmature& a, int f) {
 
 double X(const StatoArmature& a, int f, int k) { return a.Ferri.XVertice(f, k); }
 
-// The top and bottom parts of a bar that count at x (the moment table of the bar kinds).
-void PartiMomento(const StatoArmature& a, int f, double x, bool& sopra, bool& sotto) {
+enum class Tipo { Altro, DirSup, DirInf, PieInf, PieSup, SupInf, InfSup, MolSin, MolDes };
+
+Tipo tipo_ferro(const StatoArmature& a, int f) {
     const std::string t = tipo(a, f);
+    if (t == "dir_sup") return Tipo::DirSup;
+    if (t == "dir_inf") return Tipo::DirInf;
+    if (t == "pie_inf") return Tipo::PieInf;
+    if (t == "pie_sup") return Tipo::PieSup;
+    if (t == "sup_inf") return Tipo::SupInf;
+    if (t == "inf_sup") return Tipo::InfSup;
+    if (t == "mol_sin") return Tipo::MolSin;
+    if (t == "mol_des") return Tipo::MolDes;
+    return Tipo::Altro;
+}
+
+// The top and bottom parts of a bar that count at x (the moment table of the bar kinds).
+void PartiMomento(const StatoArmature& a, int f, Tipo t, double x, bool& sopra, bool& sotto) {
     sopra = sotto = false;
-    if (t == "dir_sup") {
-        sopra = copre(X(a, f, 1), X(a, f, 2), x);
-    } else if (t == "dir_inf") {
-        sotto = copre(X(a, f, 1), X(a, f, 2), x);
-    } else if (t == "pie_inf") {
+    switch (t) {
+    case Tipo::DirSup: sopra = copre(X(a, f, 1), X(a, f, 2), x); break;
+    case Tipo::DirInf: sotto = copre(X(a, f, 1), X(a, f, 2), x); break;
+    case Tipo::PieInf:
         sopra = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
         sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
-    } else if (t == "pie_sup") {
+        break;
+    case Tipo::PieSup:
         sotto = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
         sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
-    } else if (t == "sup_inf") {
+        break;
+    case Tipo::SupInf:
         sopra = copre(X(a, f, 1), X(a, f, 2), x);
         sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
-    } else if (t == "inf_sup") {
+        break;
+    case Tipo::InfSup:
         sotto = copre(X(a, f, 1), X(a, f, 2), x);
         sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
-    } else if (t == "mol_sin") {
+        break;
+    case Tipo::MolSin:
         sopra = copre(X(a, f, 2), X(a, f, 1), x);
         sotto = copre(X(a, f, 3), X(a, f, 4), x);
-    } else if (t == "mol_des") {
+        break;
+    case Tipo::MolDes:
         sopra = copre(X(a, f, 1), X(a, f, 2), x);
         sotto = copre(X(a, f, 4), X(a, f, 3), x);
+        break;
+    case Tipo::Altro: break;
     }
 }
 
@@ -124,8 +144,8 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
     const double fine = t.Fine();
     const int nf = a.NumFerri;
     // Each bar's kind read once: the loop runs once per centimetre.
-    std::vector<bool> conta(u(nf + 1), false);
-    for (int f = 1; f <= nf; ++f) conta[u(f)] = tipo(a, f) != "dir_par";
+    std::vector<Tipo> tipi(u(nf + 1), Tipo::Altro);
+    for (int f = 1; f <= nf; ++f) tipi[u(f)] = tipo_ferro(a, f);
     // An ultimate analysis per span, face and steel area: the resistance is constant between
     // bar ends, so each combination is analysed once.
     std::map<std::tuple<int, int, double>, double> ultimi;
@@ -154,9 +174,9 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
         s = CampataMomento(t, x, s);
         double Asup = 0, Ainf = 0;
         for (int f = 1; f <= nf; ++f) {
-            if (!conta[u(f)]) continue;
+            if (tipi[u(f)] == Tipo::Altro) continue;
             bool sopra = false, sotto = false;
-            PartiMomento(a, f, x, sopra, sotto);
+            PartiMomento(a, f, tipi[u(f)], x, sopra, sotto);
             if (sopra) Asup += AreaGruppo(a, f);
             if (sotto) Ainf += AreaGruppo(a, f);
         }
