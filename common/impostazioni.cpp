@@ -205,6 +205,22 @@ void LeggiConfigDa(const std::filesystem::path& file, std::string_view Modul, bo
             OpzioniModulo = copia;
             throw;
         }
+    } else if (const std::filesystem::path fornito = FileConfigFornito(); fornito != file) {
+        // A user's file written before the module had options gives the shipped ones; the next
+        // save of the options appends the block.
+        const StatoOpzioniModulo copia = OpzioniModulo;
+        try {
+            const std::vector<std::string> righe_fornite = RigheDelFile(fornito);
+            if (const std::optional<Blocco> bf =
+                    TrovaBlocco(righe_fornite, intestazione, kRigheGenerali, IntestazioneBloccoCfg)) {
+                rt::TextFileReader ff(fornito);
+                while (ff.lines_read() <= bf->intestazione) ff.read_line();
+                Modulo.FormModulo->LeggiConfigModulo(ff);
+                ControllaFineBlocco(ff, *bf, intestazione);
+            }
+        } catch (const rt::Error&) {
+            OpzioniModulo = copia;
+        }
     }
     applica_generali(g, con_percorso_lavori);
     applica_sl(p);

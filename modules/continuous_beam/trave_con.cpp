@@ -315,6 +315,7 @@ void TraveCon::Esegui() {
     AcquisisciTutto();
     if (!VerificaBaseValori()) return;
     if (!VerificaDati()) return;
+    EseguiModulo();
 }
 
 void TraveCon::ScritturaDati(rt::TextFileWriter& f) {

@@ -11,6 +11,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/continuous_beam/trave_con_anteprima.h"
 #include "modules/continuous_beam/trave_con_dati.h"
+#include "modules/continuous_beam/trave_con_risultati.h"
 #include "modules/continuous_beam/trave_con_validazione.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -61,6 +62,8 @@ public:
     bool VerificaBaseValori();
     bool VerificaDati();
     std::string Messaggio;
+    // The last run's results; Riuscito false (and nothing else to read) until a run succeeds.
+    const RisultatiTrave& risultati() const { return risultati_; }
 
     // The layout of the grids, by page and grid row (row 0 the header).
     std::array<std::vector<int>, kPagineTrave> CampataRiga;
@@ -160,7 +163,11 @@ private:
     bool colonna_favorevole(int p, int c) const;
     std::string testo_unita(int p, int k) const;
 
+    // The run after the checks (trave_con_esegui.cpp).
+    void EseguiModulo();
+
     DatiTrave dati_;
+    RisultatiTrave risultati_;
     std::string testo_campate_ = "1";  // box 0 as last accepted
     bool in_cambio_campate_ = false;
     // UniMisGriglia: the unit texts of the headers by page and column.

@@ -26,7 +26,7 @@ TEST_F(Avvio, FirstStartMakesTheFoldersAndInstallsTheShippedSettings) {
     for (const char* c : {"", "Lavori", "Manuale", "Lavori/Doc", "Lavori/Img"})
         EXPECT_TRUE(std::filesystem::is_directory(cartella_config() / c)) << c;
     for (const char* f : {"Dunor.cfg", "Dunor.ini"})
-        EXPECT_EQ(rt::read_file(cartella_config() / f), rt::read_file(std::filesystem::path(DUNOR_DATA_DIR) / f)) << f;
+        EXPECT_EQ(rt::read_file(cartella_config() / f), rt::read_file(std::filesystem::path(CartellaProgramma()) / f)) << f;
     EXPECT_TRUE(std::filesystem::exists(cartella_config() / "Dunor.out"));
     EXPECT_TRUE(messaggi().empty()) << messaggi().front();
     EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori");

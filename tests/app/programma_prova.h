@@ -25,6 +25,7 @@ class ProgrammaProva : public ::testing::Test {
 protected:
     void SetUp() override {
         AzzeraStatoProgramma();
+        cartella_programma_prova();
         chiamate().clear();
         rt::set_decimal_separator('.');
         ui.accept_ok_only_messages(true);
@@ -33,6 +34,27 @@ protected:
         TerminaProgramma();
         AzzeraStatoProgramma();
         rt::set_log_sink({});
+    }
+
+    // The test windows stand in for the modules' own: the program folder they start from is the
+    // shipped one without the modules' blocks of "Dunor.ini" and "Dunor.cfg", which belong to
+    // the real windows' data.
+    static void cartella_programma_prova() {
+        const std::filesystem::path fornita = DUNOR_DATA_DIR;
+        const std::filesystem::path cartella = temp_root() / "programma";
+        std::filesystem::create_directories(cartella);
+        for (const auto& voce : std::filesystem::directory_iterator(fornita)) {
+            const std::string nome = voce.path().filename().string();
+            if (nome == "Dunor.ini" || nome == "Dunor.cfg") {
+                std::string bytes = rt::read_file(voce.path());
+                const std::size_t blocco = bytes.find("\r\n***");
+                if (blocco != std::string::npos) bytes.resize(blocco + 2);
+                rt::replace_file(cartella / nome, bytes);
+            } else if (!std::filesystem::exists(cartella / nome)) {
+                std::filesystem::create_symlink(voce.path(), cartella / nome);
+            }
+        }
+        ImpostaCartellaProgramma(cartella.string());
     }
 
     // Starts the program and lets the splash's two seconds pass.

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -152,7 +152,8 @@ TEST_F(Meccanica, SeededRandomBeams) {
 // Stiff next to flexible: the distribution still settles, quickly.
 TEST_F(Meccanica, LargeStiffnessRatiosConverge) {
     Trave t(10, 500, 30, 50, 1000);
-    for (int i = 1; i <= 10; i += 2) t.campata(i, 500, 100, 230, 1000);  // ≈ 10⁴ times stiffer... in I/L
+    // Odd spans 100 × 230 cm, span 2 20 × 11 cm: stiffness ratios up to 4.5·10⁴.
+    for (int i = 1; i <= 10; i += 2) t.campata(i, 500, 100, 230, 1000);
     t.campata(2, 500, 20, 11, 1000);
     const RisultatiTrave r = AnalizzaTrave(t.d, Opzioni());
     ASSERT_FALSE(r.CicliDistribuzione.empty()) << r.Messaggio;

@@ -1,155 +1,105 @@
 #pragma once
-// Beams for the tests: a small builder of the data record as the window holds it (cm,
-// characteristic values), the materials and options a run reads, and the members of one load
-// condition for the independent stiffness solver.
-#include <gtest/gtest.h>
-
-#include <cstddef>
+// Beams of the tests, built as a user would fill the grids.
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "common/materials/stato_materiali.h"
-#include "common/stato_unita.h"
-#include "modules/continuous_beam/trave_con_analisi.h"
-#include "modules/continuous_beam/trave_con_fasi.h"
-#include "tests/modules/continuous_beam/trave_rigidezza.h"
+#include "modules/continuous_beam/trave_con_dati.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+#include "runtime/text_file.h"
 
-namespace dunor::test {
+namespace dunor::testing {
 
-inline std::size_t z(int i) { return static_cast<std::size_t>(i); }
-
-// n spans of length L cm, rectangular B × H cm, G1 kg/m on every span, T.A. by default with
-// C25/30 (Rck 300) and B450C at 2600 kg/cm² allowable; 30 cm supports.
-struct Trave {
+// n spans of `luce` cm, 30 × 50 rectangular, 30 cm supports named A, B, …, cover 3.
+inline DatiTrave TraveSemplice(int n = 2, double luce = 500) {
     DatiTrave d;
-
-    Trave(int n, double L, double B = 30, double H = 50, double G1 = 0) {
-        DimensionaTrave(d, n);
-        d.Copriferro = 3;
-        d.Rck = 300;
-        d.Fyk = 4500;
-        d.SigmaCAmm = 97.5;
-        d.SigmaFeAmm = 2600;
-        d.TauC0 = 6;
-        d.TauC1 = 18;
-        d.CoeffOmog = 15;
-        for (int i = 1; i <= n; ++i) campata(i, L, B, H, G1);
-        for (int i = 0; i <= n + 1; ++i) {
-            d.BaseAnima[z(i)] = B;
-            d.BaseMaggiore[z(i)] = B;
-            d.AltezzaTotale[z(i)] = H;
+    DimensionaTrave(d, n);
+    d.MetodoCalcolo = 1;
+    // The boxes as they show the values, in the user's notation.
+    const double valori[kNumCampiTrave] = {static_cast<double>(n), 3, 300, 97.5, 6, 18.28, 20.1,
+                                           141.1, 2.98, 11.94, 4500, 3913.04, 2600, 15};
+    for (int i = 0; i < kNumCampiTrave; ++i) d.TestoDati[i] = rt::number_text(valori[i]);
+    d.Copriferro = 3;
+    d.Rck = 300;
+    d.SigmaCAmm = 97.5;
+    d.TauC0 = 6;
+    d.TauC1 = 18.28;
+    d.TauTorsione = 20.1;
+    d.Fcd = 141.1;
+    d.TauRd = 2.98;
+    d.Fctd = 11.94;
+    d.Fyk = 4500;
+    d.Fyd = 3913.04;
+    d.SigmaFeAmm = 2600;
+    d.CoeffOmog = 15;
+    for (int i = 0; i <= n + 1; ++i) {
+        d.BaseAnima[i] = d.BaseMaggiore[i] = 30;
+        d.AltezzaAla[i] = d.AltezzaTotale[i] = 50;
+        if (i >= 1 && i <= n) {
+            d.LuceCampata[i] = luce;
+            d.CaricoG1[i] = 375;
         }
-        for (int i = 1; i <= n + 1; ++i) {
-            d.LarghezzaAppoggio[z(i)] = 30;
-            d.NomeAppoggio[z(i)] = "A" + std::to_string(i);
-        }
     }
-    Trave& campata(int i, double L, double B, double H, double G1, double G2 = 0) {
-        d.LuceCampata[z(i)] = L;
-        d.BaseAnima[z(i)] = B;
-        d.BaseMaggiore[z(i)] = B;
-        d.AltezzaAla[z(i)] = 0;
-        d.AltezzaTotale[z(i)] = H;
-        d.CaricoG1[z(i)] = G1;
-        d.CaricoG2[z(i)] = G2;
-        return *this;
+    for (int i = 1; i <= n + 1; ++i) {
+        d.NomeAppoggio[i] = std::string(1, static_cast<char>('A' + i - 1));
+        d.LarghezzaAppoggio[i] = 30;
     }
-    Trave& ala(int i, double B, double hf) {
-        d.BaseMaggiore[z(i)] = B;
-        d.AltezzaAla[z(i)] = hf;
-        return *this;
-    }
-    Trave& sl() {
-        d.MetodoCalcolo = 1;
-        return *this;
-    }
-    Trave& pattern(bool si = true) {
-        d.AnalisiTutteCdC = si ? 1 : 0;
-        return *this;
-    }
-    Trave& distribuito(int i, double q1, double q2, double D, double A, int codice = 2, bool fav = false) {
-        const int j = ++d.NumCarDistr[z(i)];
-        DimensionaCarichi(d);
-        d.CarDistrIniziale[z(i)][z(j)] = q1;
-        d.CarDistrFinale[z(i)][z(j)] = q2;
-        d.CarDistrDistanza[z(i)][z(j)] = D;
-        d.CarDistrAmpiezza[z(i)][z(j)] = A;
-        d.CarDistrCodice[z(i)][z(j)] = codice;
-        d.CarDistrFavorevole[z(i)][z(j)] = fav ? kSegnoFavorevole : "";
-        return *this;
-    }
-    Trave& forza(int i, double F, double a, int codice = 2, bool fav = false) {
-        const int j = ++d.NumForzeConc[z(i)];
-        DimensionaCarichi(d);
-        d.ForzaConc[z(i)][z(j)] = F;
-        d.ForzaDistanza[z(i)][z(j)] = a;
-        d.ForzaCodice[z(i)][z(j)] = codice;
-        d.ForzaFavorevole[z(i)][z(j)] = fav ? kSegnoFavorevole : "";
-        return *this;
-    }
-    Trave& coppia(int i, double C, double a, int codice = 2, bool fav = false) {
-        const int j = ++d.NumCoppie[z(i)];
-        DimensionaCarichi(d);
-        d.CoppiaConc[z(i)][z(j)] = C;
-        d.CoppiaDistanza[z(i)][z(j)] = a;
-        d.CoppiaCodice[z(i)][z(j)] = codice;
-        d.CoppiaFavorevole[z(i)][z(j)] = fav ? kSegnoFavorevole : "";
-        return *this;
-    }
-};
-
-// The program-wide values a run reads besides the data: the steel grade and the combination
-// factors of the residential category and of snow.
-inline void PreparaMateriali() {
-    AzzeraStatoProgramma();
-    Materiali.TipoAcciaio = "B450C";
-    for (int c = 1; c <= 13; ++c) {
-        Unita.Psi0[z(c)] = 0.7;
-        Unita.Psi1[z(c)] = 0.5;
-        Unita.Psi2[z(c)] = 0.3;
-    }
-    Unita.PiGreco = 3.14159265358979;
+    return d;
 }
 
-inline OpzioniTrave Opzioni() {
-    OpzioniTrave o;
-    o.FiMinPrinc = 12;
-    o.FiMinPar = 10;
-    o.FiMinStaf = 8;
-    o.PassoMinStaf = 5;
-    o.TaglioParete = 0;
-    o.NumDiametri = 13;
-    for (int c = 1; c <= 13; ++c) {
-        o.Psi0[z(c)] = 0.7;
-        o.Psi1[z(c)] = 0.5;
-        o.Psi2[z(c)] = 0.3;
-    }
-    return o;
+// Every kind of load: both cantilevers, code 0, favourable marks.
+inline DatiTrave TraveCompleta() {
+    DatiTrave d = TraveSemplice(2);
+    d.LuceCampata[0] = 150;
+    d.LuceCampata[3] = 120;
+    d.NumCarDistr = {1, 2, 0, 0};
+    d.NumForzeConc = {0, 1, 1, 1};
+    d.NumCoppie = {0, 0, 1, 0};
+    DimensionaCarichi(d);
+    d.CarDistrIniziale[0][1] = 500;
+    d.CarDistrFinale[0][1] = 500;
+    d.CarDistrAmpiezza[0][1] = 150;
+    d.CarDistrCodice[0][1] = 2;
+    d.CarDistrIniziale[1][1] = 1000.5;
+    d.CarDistrFinale[1][1] = 1000.5;
+    d.CarDistrAmpiezza[1][1] = 500;
+    d.CarDistrCodice[1][1] = 1;
+    d.CarDistrIniziale[1][2] = 0;
+    d.CarDistrFinale[1][2] = 800;
+    d.CarDistrDistanza[1][2] = 100;
+    d.CarDistrAmpiezza[1][2] = 250;
+    d.CarDistrCodice[1][2] = 3;
+    d.CarDistrFavorevole[1][2] = kSegnoFavorevole;
+    d.ForzaConc[1][1] = 2000;
+    d.ForzaDistanza[1][1] = 250;
+    d.ForzaCodice[1][1] = 2;
+    d.ForzaConc[2][1] = -1500;
+    d.ForzaDistanza[2][1] = 100;
+    d.ForzaCodice[2][1] = 1;
+    d.ForzaFavorevole[2][1] = kSegnoFavorevole;
+    d.ForzaConc[3][1] = 700;
+    d.ForzaDistanza[3][1] = 120;
+    d.ForzaCodice[3][1] = 4;
+    d.CoppiaConc[2][1] = 350;
+    d.CoppiaDistanza[2][1] = 200;
+    d.CoppiaCodice[2][1] = 10;
+    return d;
 }
 
-// The members of condition h as the analysis loads them (metres, design values): g always, the
-// rows of a span or cantilever only where the condition loads it.
-inline std::vector<Membro> MembriCondizione(const RisultatiTrave& r, int h) {
-    std::vector<Membro> m;
-    for (int i = 0; i <= r.n + 1; ++i) {
-        const auto& c = r.Trave.campata(i);
-        Membro e;
-        e.L = c.LuceCampata;
-        e.EI = r.RigidezzaFlessionale[z(i)];
-        if (e.L > 0) {
-            const double g = c.CaricoG1 + c.CaricoG2;
-            if (g != 0) e.righe.push_back({0, e.L, g, g});
-            if (r.CampataCaricata[z(h)][z(i)]) {
-                for (const auto& q : c.CarDistr)
-                    if (q.Ampiezza > 0)
-                        e.righe.push_back({q.Distanza, q.Distanza + q.Ampiezza, q.Iniziale, q.Finale});
-                for (const auto& f : c.Forze) e.forze.push_back({f.Distanza, f.Valore});
-                for (const auto& cp : c.Coppie) e.coppie.push_back({cp.Distanza, cp.Valore});
-            }
-        }
-        m.push_back(e);
-    }
-    return m;
+inline std::vector<std::string> RigheFile(const std::filesystem::path& file) {
+    rt::TextFileReader f(file);
+    std::vector<std::string> r;
+    while (!f.at_end()) r.push_back(f.read_line());
+    return r;
 }
 
-}  // namespace dunor::test
+inline void ScriviRighe(const std::filesystem::path& file, const std::vector<std::string>& righe) {
+    std::string bytes;
+    for (const std::string& r : righe) bytes += rt::utf8_to_cp1252(r) + "\r\n";
+    std::filesystem::create_directories(file.parent_path());
+    rt::replace_file(file, bytes);
+}
+
+}  // namespace dunor::testing

@@ -1,0 +1,37 @@
+// The run of the window: after the checks of the input, the analysis on its own copy of the
+// data; a failed run shows its message and leaves no results.
+#include <filesystem>
+#include <string>
+
+#include "common/comandi.h"
+#include "common/impostazioni.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_analisi.h"
+#include "platform/ui/form.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+void TraveCon::EseguiModulo() {
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    // The results of an earlier run are no longer those of the input.
+    risultati_ = RisultatiTrave{};
+    Metodo.InserisciArmature = Metodo.InsArmatureAuto;
+    // The module's options as the settings file holds them now.
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    RisultatiTrave r = AnalizzaTrave(dati_);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    for (const std::string& avviso : r.Avvisi) platform::MsgBox(avviso, platform::vbExclamation, Caption());
+    if (!r.Riuscito) {
+        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    // The diagram and reinforcement views, and with them the result commands, come with the
+    // reinforcement editor; until then the results are kept here and the commands stay off.
+    risultati_ = std::move(r);
+}
+
+}  // namespace dunor

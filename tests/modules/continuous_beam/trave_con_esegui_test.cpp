@@ -1,0 +1,124 @@
+// A user's run of the continuous beam, headless: the beam typed into the boxes and grids, run
+// from the toolbar and from the left panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/stato_opzioni.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "tests/app/programma_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class EseguiTrave : public ProgrammaProva {
+protected:
+    void SetUp() override {
+        ProgrammaProva::SetUp();
+        avvia();
+        // The module options as the options page sets them.
+        OpzioniModulo.OpzFiMinPrinc = 12;
+        OpzioniModulo.OpzFiMinPar = 10;
+        OpzioniModulo.OpzFiMinStaf = 8;
+        OpzioniModulo.OpzPassoMinStaf = 5;
+        scegli_modulo(kModuloTraveContinua);
+    }
+    TraveCon& trave() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
+
+    void casella(int i, const std::string& testo) {
+        trave().SSTab1.select_tab(0);
+        trave().TXT_Dati[i].SetText("");
+        trave().TXT_Dati[i].type(testo);
+    }
+    // A cell of grid page p, as the user types it: the first key opens the cell editor, the
+    // rest goes into it, Enter ends it.
+    void cella(int p, int r, int c, const std::string& testo) {
+        trave().SSTab1.select_tab(p + 1);
+        auto& g = trave().GridTraCon[p];
+        g.click_cell(r, c);
+        g.type(testo.substr(0, 1));
+        if (testo.size() > 1) trave().txtCella[p].type(testo.substr(1));
+        trave().txtCella[p].press_key(13);
+    }
+    // Three spans of 5 m with both cantilevers, 30 × 50, G1 1500 kg/m; allowable stresses.
+    void scrivi_trave(double altezza_campata_2 = 50) {
+        const char* valori[kNumCampiTrave] = {"3", "3", "300", "97", "6", "18", "12", "130",
+                                              "2,5", "10", "4500", "3900", "2600", "15"};
+        // The boxes of each method are shown under it: the user fills the limit-state ones, then
+        // goes back to allowable stresses and fills the rest.
+        dunor().OpzSL.click();
+        for (int i = 0; i < kNumCampiTrave; ++i)
+            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
+        dunor().OpzTA.click();
+        for (int i = 0; i < kNumCampiTrave; ++i)
+            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
+        for (int r = 1; r <= 5; ++r) {
+            const bool sbalzo = r == 1 || r == 5;
+            cella(0, r, 1, sbalzo ? "150" : "500");
+            cella(0, r, 2, "1500");
+            cella(0, r, 4, "30");
+            cella(0, r, 5, "30");
+            const std::string h = r == 3 ? std::to_string(static_cast<int>(altezza_campata_2)) : "50";
+            cella(0, r, 6, h);  // a rectangle: flange as deep as the section
+            cella(0, r, 7, h);
+        }
+        for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
+    }
+    platform::ToolbarButton& pulsante(int i) { return dunor().BarraStrum.Buttons(i); }
+};
+
+TEST_F(EseguiTrave, RunFromTheToolbarAndFromTheLeftPanel) {
+    scrivi_trave();
+    ASSERT_EQ(trave().dati().NumCampate, 3);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    const RisultatiTrave& r = trave().risultati();
+    EXPECT_EQ(r.n, 3);
+    EXPECT_GT(r.MomentoAppoggio[2], 0);
+    EXPECT_FALSE(r.ArmInferiore[1].empty());
+    // The data stay as the window holds them: cm and characteristic values.
+    EXPECT_EQ(trave().dati().LuceCampata[1], 500);
+    EXPECT_EQ(trave().dati().CaricoG1[1], 1500);
+    const double appoggio = r.MomentoAppoggio[2];
+
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(trave().risultati().Riuscito);
+    EXPECT_DOUBLE_EQ(trave().risultati().MomentoAppoggio[2], appoggio);
+    // The result views come with the reinforcement editor: their commands stay off.
+    EXPECT_FALSE(pulsante(28).Enabled());
+    EXPECT_FALSE(pulsante(29).Enabled());
+}
+
+TEST_F(EseguiTrave, TheShallowSpanWarningIsAnsweredAndEachFailedRunShowsItsMessage) {
+    scrivi_trave(15);  // 15 cm for a 5 m span: below 1/30 of the span
+    ui.answer_message(platform::vbCancel);
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(trave().risultati().Riuscito);
+    ASSERT_FALSE(messaggi().empty());
+    EXPECT_NE(messaggi().back().find("1/30"), std::string::npos);
+
+    // Going on with OK under a load the shallow span cannot carry in shear: the run fails with
+    // its message.
+    cella(0, 3, 2, "90000");
+    ui.answer_message(platform::vbOK);
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(trave().risultati().Riuscito);
+    EXPECT_EQ(messaggi().back(), "Sezione insufficiente per verifica a taglio.");
+
+    // A good beam runs; then a concrete strength of 0 is refused before the run and the earlier
+    // results are gone.
+    cella(0, 3, 6, "50");
+    cella(0, 3, 7, "50");
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    casella(2, "0");
+    const auto prima = messaggi().size();
+    dunor().cmdElabora.click();
+    EXPECT_FALSE(trave().risultati().Riuscito);
+    ASSERT_GT(messaggi().size(), prima);
+    EXPECT_EQ(messaggi().back(), "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere "
+                                 "maggiore di zero.");
+}
+
+}  // namespace
+}  // namespace dunor::testing

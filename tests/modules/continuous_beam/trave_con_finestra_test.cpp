@@ -1,0 +1,612 @@
+// The continuous-beam window driven as a user drives it, headless: menus, boxes, grid cells
+// through their key events and editors, tabs, the page buttons, the run and the project files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/avvio.h"
+#include "app/dunor.h"
+#include "common/stato.h"
+#include "common/impostazioni.h"
+#include "common/stato_appunti.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/services.h"
+#include "runtime/files.h"
+#include "runtime/numbers.h"
+#include "runtime/trap.h"
+#include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor {
+namespace {
+
+using testing::RigheFile;
+using testing::ScriviRighe;
+
+class FinestraTrave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AzzeraStatoProgramma();
+        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
+        ui.set_decimal_separator(',');
+        ui.accept_ok_only_messages(true);
+        Main();
+        rt::set_decimal_separator(',');
+    }
+    void TearDown() override {
+        TerminaProgramma();
+        AzzeraStatoProgramma();
+        rt::set_log_sink({});
+        rt::set_decimal_separator('.');
+    }
+
+    Dunor& dunor() { return *programma().dunor; }
+    TraveCon& w() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
+    static std::filesystem::path lavori() { return testing::temp_root() / "Dunor" / "Lavori"; }
+    std::vector<std::string> messaggi() const {
+        std::vector<std::string> m;
+        for (const auto& r : ui.messages()) m.push_back(r.text);
+        return m;
+    }
+
+    void apri_modulo() {
+        dunor().MNU_Struttura[2].click();
+        ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    }
+    // Shows the tab as the user does (it must be available).
+    void scheda(int t) { w().SSTab1.select_tab(t); }
+    // Types into cell (r, c) of page p: the first key opens the editor, the others go to it; then
+    // Enter as the user ends the value.
+    void digita(int p, int r, int c, const std::string& testo, bool invio = true) {
+        auto& g = w().GridTraCon[p];
+        g.click_cell(r, c);
+        g.type(testo.substr(0, 1));
+        if (testo.size() > 1) w().type(testo.substr(1));
+        if (invio) w().press_key(13);
+    }
+    // Sets box i as a paste of the whole text would.
+    void casella(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
+    std::string cella(int p, int r, int c) { return w().GridTraCon[p].TextMatrix(r, c); }
+
+    // A beam of `n` spans of 400 cm with a left cantilever of 150, its cells typed.
+    void trave_con_sbalzo(int n = 2) {
+        casella(0, std::to_string(n));
+        scheda(1);
+        digita(0, 1, 1, "150");
+        for (int r = 1; r <= n + 2; ++r) {
+            if (r >= 2 && r <= n + 1) digita(0, r, 1, "400");
+            for (int c = 4; c <= 7; ++c) digita(0, r, c, c <= 5 ? "30" : "50");
+        }
+    }
+
+    platform::HeadlessBackend ui;
+};
+
+TEST_F(FinestraTrave, OpensFromTheMenuAndTheToolbarWithTheShippedDefaults) {
+    apri_modulo();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "2");
+    EXPECT_EQ(w().TXT_Dati[1].Text(), "3");
+    EXPECT_EQ(w().Combo2.Text(), "C25/30");
+    EXPECT_EQ(w().Combo1.Text(), "B450C");
+    EXPECT_EQ(w().GridTraCon[0].Rows(), 5);
+    EXPECT_EQ(cella(0, 2, 1), "500");
+    EXPECT_EQ(cella(0, 1, 0), "sb. sx");
+    EXPECT_EQ(cella(0, 4, 0), "sb. dx");
+    EXPECT_EQ(cella(1, 2, 1), "B");
+    EXPECT_EQ(Metodo.MetodoCalcolo, 1);
+    EXPECT_EQ(OpzioniModulo.OpzFiMinPrinc, 12);
+    EXPECT_EQ(OpzioniModulo.NumSezCampata, 11);
+    // No loads: their tabs are greyed and cannot be chosen.
+    for (int t = 4; t <= 6; ++t) {
+        EXPECT_FALSE(w().SSTab1.TabEnabled(t));
+        EXPECT_THROW(w().SSTab1.select_tab(t), platform::UiError);
+    }
+    EXPECT_FALSE(Modulo.DatiModificati);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    dunor().BarraModuli.click_button(2);
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "2");
+}
+
+struct CasoCampate {
+    const char* nome;
+    const char* testo;
+    const char* mostrato;
+    int righe;  // of page 0
+};
+
+class Box0 : public FinestraTrave, public ::testing::WithParamInterface<CasoCampate> {};
+
+TEST_P(Box0, TheNumberOfSpans) {
+    apri_modulo();
+    casella(0, GetParam().testo);
+    EXPECT_EQ(w().TXT_Dati[0].Text(), GetParam().mostrato);
+    EXPECT_EQ(w().GridTraCon[0].Rows(), GetParam().righe);
+    EXPECT_EQ(w().dati().NumCampate + 3, GetParam().righe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Box0,
+                         ::testing::Values(CasoCampate{"zero", "0", "1", 4}, CasoCampate{"vuoto", "", "1", 4},
+                                           CasoCampate{"due_e_mezzo", "2,5", "2", 5},
+                                           CasoCampate{"tre_e_mezzo", "3,5", "4", 7},
+                                           CasoCampate{"cinquanta", "50", "50", 53}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A number of spans beyond 50 is refused with a message; the box and the beam stay as they were.
+TEST_F(FinestraTrave, TooManySpansAreRefused) {
+    apri_modulo();
+    w().TXT_Dati[0].type("5");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "5");
+    w().type("1");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "5");
+    EXPECT_EQ(w().dati().NumCampate, 5);
+    EXPECT_EQ(messaggi().back(), "Il numero di campate deve essere compreso fra 1 e 50.");
+    casella(0, "1000000000");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "5");
+    EXPECT_EQ(w().GridTraCon[0].Rows(), 8);
+}
+
+// Raising the spans from 3 to 4 keeps the rows by position (the old right cantilever becomes
+// span 4), lowering back turns span 4 into the right cantilever again.
+TEST_F(FinestraTrave, ChangingTheSpansKeepsTheRowsByPosition) {
+    apri_modulo();
+    casella(0, "3");
+    scheda(1);
+    digita(0, 2, 1, "300");
+    digita(0, 5, 1, "120");
+    casella(0, "4");
+    EXPECT_EQ(cella(0, 5, 1), "120");
+    EXPECT_EQ(cella(0, 5, 0), "4");
+    EXPECT_EQ(cella(0, 6, 0), "sb. dx");
+    EXPECT_EQ(w().dati().LuceCampata[4], 120);
+    EXPECT_EQ(w().dati().LuceCampata[1], 300);
+    casella(0, "3");
+    EXPECT_EQ(cella(0, 5, 0), "sb. dx");
+    EXPECT_EQ(w().dati().LuceCampata[4], 120);
+    // After a change of the spans the load tabs wait until the counts are shown again.
+    for (int t = 4; t <= 6; ++t) EXPECT_FALSE(w().SSTab1.TabEnabled(t));
+}
+
+TEST_F(FinestraTrave, UnderAllowableStressesEnterSkipsTheHiddenBoxes) {
+    apri_modulo();
+    dunor().OpzTA.SetValue(true);
+    EXPECT_FALSE(w().TXT_Dati[7].Visible());
+    w().TXT_Dati[6].SetFocus();
+    w().press_key(13);
+    EXPECT_TRUE(w().TXT_Dati[12].focused());
+    w().TXT_Dati[13].SetFocus();
+    w().press_key(13);
+    EXPECT_TRUE(w().TXT_Dati[0].focused());
+    // A letter or a minus is refused; the decimal key gives the user's separator once.
+    w().TXT_Dati[1].type("2a-.5.");
+    EXPECT_EQ(w().TXT_Dati[1].Text(), "2,5");
+    EXPECT_DOUBLE_EQ(w().dati().Copriferro, 2.5);
+}
+
+TEST_F(FinestraTrave, AutomaticStressesFollowRck) {
+    apri_modulo();
+    dunor().OpzTA.SetValue(true);
+    dunor().Op_Tensioni2.SetValue(true);
+    casella(2, "150");
+    EXPECT_EQ(w().TXT_Dati[3].Text(), "60");
+    EXPECT_EQ(w().TXT_Dati[4].Text(), "4");
+    EXPECT_EQ(w().TXT_Dati[5].Text(), "14");
+    EXPECT_EQ(w().TXT_Dati[6].Text(), "15,4");
+    w().Combo2.choose("C20/25");
+    EXPECT_EQ(w().TXT_Dati[2].Text(), "250");
+    EXPECT_EQ(w().TXT_Dati[3].Text(), "85");
+    EXPECT_EQ(w().TXT_Dati[4].Text(), "5,33");
+    EXPECT_EQ(w().TXT_Dati[5].Text(), "16,85");
+    EXPECT_EQ(w().TXT_Dati[6].Text(), "18,53");
+    EXPECT_TRUE(w().TXT_Dati[3].Locked());
+}
+
+TEST_F(FinestraTrave, ASteelStrengthOutsideTheListSelectsNone) {
+    apri_modulo();
+    // Saved and read back, 4400 selects no steel and its box stays as read.
+    casella(10, "4400");
+    ui.answer_file_dialog((lavori() / "acciaio.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    dunor().MNU_File_ChiudiMod.click();
+    ui.answer_file_dialog((lavori() / "acciaio.trc").string());
+    dunor().MNU_File_Apri.click();
+    EXPECT_EQ(w().Combo1.ListIndex(), -1);
+    EXPECT_EQ(w().TXT_Dati[10].Text(), "4400");
+}
+
+// The editor's rules: the clamps of a distance and an extent, the minus only in a force or a
+// couple, the comma typed as a decimal mark.
+TEST_F(FinestraTrave, TheCellEditorKeepsLoadsInsideTheirSpan) {
+    apri_modulo();
+    scheda(1);
+    digita(0, 2, 1, "400");
+    digita(0, 3, 1, "1,5");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[2], 1.5);
+    digita(0, 3, 1, "400");
+    scheda(3);
+    digita(2, 1, 1, "1");
+    digita(2, 1, 2, "1");
+    EXPECT_TRUE(w().SSTab1.TabEnabled(4));
+    EXPECT_TRUE(w().SSTab1.TabEnabled(5));
+    scheda(4);
+    digita(3, 1, 1, "5-2");
+    EXPECT_EQ(cella(3, 1, 1), "52");
+    digita(3, 1, 3, "500");
+    EXPECT_EQ(cella(3, 1, 3), "400");
+    digita(3, 1, 3, "250");
+    digita(3, 1, 4, "300");
+    EXPECT_EQ(cella(3, 1, 4), "150");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrAmpiezza[1][1], 150);
+    scheda(5);
+    digita(4, 1, 1, "-1500");
+    EXPECT_DOUBLE_EQ(w().dati().ForzaConc[1][1], -1500);
+    // A count beyond 50 is refused and the cell keeps its value.
+    scheda(3);
+    digita(2, 2, 3, "51");
+    EXPECT_EQ(messaggi().back(), "Il numero di carichi di ogni tipo su una campata va da 0 a 50.");
+    EXPECT_EQ(w().dati().NumCoppie[2], 5);
+}
+
+TEST_F(FinestraTrave, CopyAndPasteABlock) {
+    apri_modulo();
+    scheda(2);
+    auto& g = w().GridTraCon[1];
+    g.select_cells(1, 1, 2, 2);
+    w().Tasto_Copia[1].click();
+    EXPECT_EQ(Appunti.TestoAppunti, "A\t30\t\rB\t30\t\r");
+    EXPECT_EQ(platform::Clipboard::GetText(), "A\t30\t\rB\t30\t\r");
+    EXPECT_TRUE(platform::Clipboard::GetFormat(platform::vbCFBitmap));
+    g.select_cells(2, 1, 2, 1);
+    w().Tasto_Incolla[1].click();
+    w().Tasto_Incolla[1].click();
+    EXPECT_EQ(cella(1, 2, 1), "A");
+    EXPECT_EQ(cella(1, 3, 2), "30");
+    EXPECT_EQ(cella(1, 3, 1), "B");
+    EXPECT_EQ(w().dati().NomeAppoggio[3], "B");
+    EXPECT_TRUE(Modulo.DatiModificati);
+    // Cleared cells are empty in the data too.
+    g.select_cells(1, 2, 3, 2);
+    w().Tasto_Cancella[1].click();
+    EXPECT_EQ(cella(1, 2, 2), "");
+    EXPECT_EQ(w().dati().LarghezzaAppoggio[2], 0);
+    EXPECT_EQ(Appunti.TestoAppunti, "A\t30\t\rB\t30\t\r");
+}
+
+// A pasted distance goes through the editor's clamp; pasted counts are applied as Applica does.
+TEST_F(FinestraTrave, PastedCellsFollowTheRulesOfTypedOnes) {
+    apri_modulo();
+    scheda(3);
+    Appunti.TestoAppunti = "2\t1\t\r";
+    w().GridTraCon[2].select_cells(1, 1, 1, 1);
+    w().Tasto_Incolla[2].click();
+    EXPECT_EQ(w().dati().NumCarDistr[1], 2);
+    EXPECT_TRUE(w().SSTab1.TabEnabled(4));
+    EXPECT_EQ(w().GridTraCon[3].Rows(), 3);
+    scheda(4);
+    Appunti.TestoAppunti = "1000\t1000\t700\t300\t\r";
+    w().GridTraCon[3].select_cells(1, 1, 1, 1);
+    w().Tasto_Incolla[3].click();
+    EXPECT_EQ(cella(3, 1, 3), "500");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrDistanza[1][1], 500);
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrAmpiezza[1][1], 0);
+    Appunti.TestoAppunti = "99\t\r";
+    scheda(3);
+    w().GridTraCon[2].select_cells(1, 1, 1, 1);
+    w().Tasto_Incolla[2].click();
+    EXPECT_EQ(w().dati().NumCarDistr[1], 2);
+}
+
+TEST_F(FinestraTrave, UndoPutsThePageBackAndTheSaveQuestionStillComes) {
+    apri_modulo();
+    scheda(2);
+    w().GridTraCon[1].click_cell(1, 1);
+    w().GridTraCon[1].double_click_cell(1, 1);
+    w().txtCella[1].SetText("");
+    w().type("b");
+    EXPECT_EQ(cella(1, 1, 1), "B");
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "B");
+    w().Tasto_Griglia_Annulla[1].click();
+    EXPECT_EQ(cella(1, 1, 1), "A");
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "A");
+    w().Tasto_Griglia_Annulla[1].click();
+    EXPECT_EQ(cella(1, 1, 1), "A");
+    EXPECT_TRUE(Modulo.DatiModificati);
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(messaggi().back(), "Salvare le modifiche in: Senza Nome");
+    EXPECT_NE(Modulo.FormModulo, nullptr);
+}
+
+TEST_F(FinestraTrave, UndoOnTheDistributedLoadsOfACantilever) {
+    apri_modulo();
+    trave_con_sbalzo();
+    scheda(3);
+    EXPECT_EQ(cella(2, 1, 0), "sbalzo sin.");
+    digita(2, 1, 1, "1");
+    digita(2, 2, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "100");
+    digita(3, 2, 1, "200");
+    scheda(3);
+    scheda(4);
+    digita(3, 1, 1, "7");
+    digita(3, 2, 1, "8");
+    w().Tasto_Griglia_Annulla[3].click();
+    EXPECT_EQ(cella(3, 1, 1), "100");
+    EXPECT_EQ(cella(3, 2, 1), "200");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[0][1], 100);
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[1][1], 200);
+}
+
+// Adding a load to one span leaves the loads of the next spans where they were.
+TEST_F(FinestraTrave, ALoadStaysOnItsSpanWhenAnotherSpanGetsOne) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    digita(2, 2, 1, "1");
+    scheda(4);
+    digita(3, 2, 1, "900");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[2][1], 900);
+    scheda(3);
+    digita(2, 1, 1, "2");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[2][1], 900);
+    EXPECT_EQ(cella(3, 3, 1), "900");
+    EXPECT_EQ(cella(3, 3, 0), "2         1");
+}
+
+struct CasoAiuto {
+    const char* nome;
+    int pagina, riga, colonna;
+    const char* frase;
+};
+
+class Aiuto : public FinestraTrave, public ::testing::WithParamInterface<CasoAiuto> {};
+
+// A beam of 3 spans with a left cantilever; the load pages have two loads on span 3, one on
+// the left cantilever.
+TEST_P(Aiuto, SentenceOfTheCurrentCell) {
+    apri_modulo();
+    trave_con_sbalzo(3);
+    digita(0, 5, 1, "120");
+    scheda(3);
+    digita(2, 1, 1, "1");
+    digita(2, 4, 3, "2");
+    digita(2, 4, 2, "1");
+    const CasoAiuto& c = GetParam();
+    scheda(c.pagina + 1);
+    w().GridTraCon[c.pagina].click_cell(c.riga, c.colonna);
+    EXPECT_EQ(w().txtNote[c.pagina].Text(), c.frase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Aiuto,
+    ::testing::Values(CasoAiuto{"luce_sbalzo", 0, 1, 1, "Luce sbalzo sinistro "},
+                      CasoAiuto{"altezza_campata", 0, 3, 7, "Altezza totale campata 2"},
+                      CasoAiuto{"coppie_sbalzo_destro", 2, 5, 3, "Numero di coppie applicate sullo sbalzo destro "},
+                      CasoAiuto{"distribuito_sbalzo", 3, 1, 1,
+                                "Valore iniziale del carico distribuito n. 1 sullo sbalzo sinistro..\r\n"
+                                "Il carico è positivo se verso il basso."},
+                      CasoAiuto{"seconda_coppia", 5, 2, 2, "Distanza da sinistra posizione coppia n.2 sulla campata 3"},
+                      CasoAiuto{"codice_zero", 3, 1, 5, "Codice carico distribuito n. 1 sullo sbalzo sinistro.: 1  \"CARICO PERMANENTE\""},
+                      CasoAiuto{"sfavorevole", 4, 1, 4, "CARICO SFAVOREVOLE AI FINI DELLE VERIFICHE"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(FinestraTrave, CodeListFavourableBoxAndSelectionLabel) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 2, "1");
+    scheda(5);
+    auto& g = w().GridTraCon[4];
+    g.click_cell(1, 3);
+    EXPECT_TRUE(w().cmb_Codice.Visible());
+    w().cmb_Codice.choose(9);
+    g.click_cell(1, 4);
+    EXPECT_EQ(cella(4, 1, 3), "10");
+    EXPECT_EQ(w().dati().ForzaCodice[1][1], 10);
+    g.click_cell(1, 3);
+    EXPECT_EQ(w().txtNote[4].Text(), "Codice forza concentrata n. 1 sulla campata 1: 10 \"CARICO VARIABILE. VENTO\"");
+    g.click_cell(1, 4);
+    EXPECT_TRUE(w().chkFavorev.Visible());
+    w().chkFavorev.SetValue(platform::vbChecked);
+    g.click_cell(1, 1);
+    EXPECT_EQ(cella(4, 1, 4), "×");
+    EXPECT_EQ(w().dati().ForzaFavorevole[1][1], kSegnoFavorevole);
+    g.click_cell(1, 4);
+    EXPECT_EQ(w().txtNote[4].Text(), "CARICO FAVOREVOLE AI FINI DELLE VERIFICHE");
+    w().chkFavorev.SetValue(platform::vbUnchecked);
+    g.click_cell(1, 1);
+    EXPECT_EQ(cella(4, 1, 4), "");
+    casella(0, "3");
+    scheda(1);
+    w().GridTraCon[0].select_cells(3, 1, 5, 3);
+    EXPECT_EQ(w().Label1[0].Caption(), " A3:C5");
+}
+
+TEST_F(FinestraTrave, LayoutOfTheButtonAndTheCountsPage) {
+    apri_modulo();
+    casella(0, "7");
+    scheda(1);
+    EXPECT_EQ(w().cmdCaricoPerman.left_twips(), 2850);
+    EXPECT_EQ(w().cmdCaricoPerman.width_twips(), 900);
+    casella(0, "8");
+    scheda(0);
+    scheda(1);
+    EXPECT_EQ(w().cmdCaricoPerman.left_twips(), 2730);
+    EXPECT_EQ(w().cmdCaricoPerman.width_twips(), 870);
+    casella(0, "12");
+    scheda(1);
+    for (int r = 1; r <= 14; ++r) digita(0, r, 1, "300");
+    scheda(3);
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 15);
+    EXPECT_EQ(w().GridTraCon[2].ColWidth(1), 1680);
+    EXPECT_EQ(w().GridTraCon[2].ColWidth(0), 1710);
+}
+
+// The run button checks the input with its messages; the cover and the coefficient both speak,
+// and OK to the 1/30 warning does not start a run they refused.
+TEST_F(FinestraTrave, TheRunChecksTheInputWithItsMessages) {
+    apri_modulo();
+    casella(1, "1,5");
+    casella(13, "0");
+    scheda(1);
+    digita(0, 2, 1, "2000");
+    for (int k = 0; k < 3; ++k) ui.answer_message(platform::vbOK);
+    dunor().cmdElabora.click();
+    const auto m = messaggi();
+    ASSERT_GE(m.size(), 3u);
+    EXPECT_EQ(m[m.size() - 3], "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2");
+    EXPECT_EQ(m[m.size() - 2], "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15");
+    EXPECT_EQ(m.back().substr(0, 36), "Altezza Trave campata 1 < di 1/30 de");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbOKCancel);
+    EXPECT_EQ(w().TXT_Dati[13].focused(), true);
+    // With the cover and the coefficient mended: Cancel to the warning stops, OK goes on.
+    casella(1, "3");
+    casella(13, "15");
+    ui.answer_message(platform::vbCancel);
+    EXPECT_FALSE(w().VerificaDati());
+    ui.answer_message(platform::vbOK);
+    EXPECT_TRUE(w().VerificaDati());
+    // An empty box: the message of a missing value, the focus on the box.
+    casella(4, "");
+    dunor().OpzTA.SetValue(true);
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), "\r\rValore nullo non ammesso!");
+    EXPECT_TRUE(w().TXT_Dati[4].focused());
+}
+
+TEST_F(FinestraTrave, ALoadBeyondItsSpanStopsTheRunOnItsTab) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 2, "1");
+    scheda(5);
+    digita(4, 1, 2, "300");
+    scheda(1);
+    digita(0, 2, 1, "200");
+    scheda(0);
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), "La forza concentrata n. 1 sulla campata 1 è oltre la fine della campata (luce 200 cm).");
+    EXPECT_EQ(w().SSTab1.Tab(), 5);
+}
+
+// Saved through the file dialog, closed and reopened: every value is back, and the file saved
+// again is the same.
+TEST_F(FinestraTrave, SavedClosedAndReopenedFindsEveryValue) {
+    apri_modulo();
+    trave_con_sbalzo(2);
+    scheda(3);
+    digita(2, 1, 1, "1");
+    digita(2, 2, 2, "1");
+    digita(2, 3, 3, "1");
+    scheda(4);
+    digita(3, 1, 1, "500");
+    digita(3, 1, 4, "100");
+    scheda(5);
+    digita(4, 1, 1, "2000");
+    digita(4, 1, 2, "200");
+    scheda(6);
+    digita(5, 1, 1, "-350");
+    EXPECT_EQ(cella(5, 1, 1), "-350");
+    EXPECT_DOUBLE_EQ(w().dati().CoppiaConc[2][1], -350);
+    digita(5, 1, 2, "150");
+    scheda(2);
+    w().GridTraCon[1].double_click_cell(1, 1);
+    w().txtCella[1].SetSelStart(0);
+    w().txtCella[1].SetSelLength(5);
+    w().type("p");
+    w().press_key(13);
+    ui.answer_file_dialog((lavori() / "trave.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const std::string prima = rt::read_file(lavori() / "trave.trc");
+    const DatiTrave dati = w().dati();
+    dunor().MNU_File_ChiudiMod.click();
+    ui.answer_file_dialog((lavori() / "trave.trc").string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(w().dati().LuceCampata, dati.LuceCampata);
+    EXPECT_EQ(w().dati().CoppiaConc, dati.CoppiaConc);
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "P");
+    EXPECT_EQ(cella(0, 1, 1), "150");
+    EXPECT_EQ(cella(5, 1, 1), "-350");
+    EXPECT_TRUE(w().SSTab1.TabEnabled(6));
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / "trave.trc"), prima);
+}
+
+struct CasoFileGuasto {
+    const char* nome;
+    int riga;
+    const char* testo;
+};
+
+class FileGuasto : public FinestraTrave, public ::testing::WithParamInterface<CasoFileGuasto> {};
+
+// A truncated ".trc" or one with 10⁹ spans: the message, and the open project as it was.
+TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
+    apri_modulo();
+    casella(1, "4");
+    ui.answer_file_dialog((lavori() / "buono.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    std::vector<std::string> righe = RigheFile(lavori() / "buono.trc");
+    if (GetParam().riga < 0)
+        righe.resize(40);
+    else
+        righe[GetParam().riga] = GetParam().testo;
+    ScriviRighe(lavori() / "guasto.trc", righe);
+    casella(1, "5");
+    ui.answer_message(platform::vbNo);
+    ui.answer_file_dialog((lavori() / "guasto.trc").string());
+    dunor().MNU_File_Apri.click();
+    EXPECT_EQ(messaggi().back(), "Il file selezionato non è valido.");
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(Percorsi.NomeFile, "buono.trc");
+    EXPECT_EQ(w().TXT_Dati[1].Text(), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FileGuasto,
+                         ::testing::Values(CasoFileGuasto{"troncato", -1, ""},
+                                           CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(FinestraTrave, NewStartsFromTheDefaults) {
+    apri_modulo();
+    casella(0, "5");
+    casella(1, "4");
+    ui.answer_message(platform::vbNo);
+    dunor().MNU_File_Nuovo.click();
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "2");
+    EXPECT_EQ(w().TXT_Dati[1].Text(), "3");
+    EXPECT_EQ(w().GridTraCon[0].Rows(), 5);
+    EXPECT_EQ(w().SSTab1.Tab(), 0);
+}
+
+// A user's "Dunor.cfg" written before the module had options gives the shipped ones, and the
+// next save of the options appends the module's block.
+TEST_F(FinestraTrave, ASettingsFileWithoutTheModulesBlockGivesTheShippedOptions) {
+    const auto cfg = testing::temp_root() / "Dunor" / "Dunor.cfg";
+    std::vector<std::string> righe = RigheFile(cfg);
+    righe.erase(std::find(righe.begin(), righe.end(), "***2"), righe.end());
+    ScriviRighe(cfg, righe);
+    apri_modulo();
+    OpzioniModulo.OpzFiMinPar = 0;
+    OpzioniModulo.OpzNumSez = 0;
+    ASSERT_TRUE(LeggiConfig("2"));
+    EXPECT_EQ(OpzioniModulo.OpzFiMinPar, 10);
+    EXPECT_EQ(OpzioniModulo.OpzNumSez, 11);
+    ASSERT_TRUE(SalvaConfig("2"));
+    righe = RigheFile(cfg);
+    const auto blocco = std::find(righe.begin(), righe.end(), "***2");
+    ASSERT_NE(blocco, righe.end());
+    EXPECT_EQ(righe.end() - blocco, 22);
+}
+
+}  // namespace
+}  // namespace dunor
