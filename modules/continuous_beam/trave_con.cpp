@@ -395,6 +395,7 @@ void TraveCon::MostraDati() {
     aggiorna_materiali();
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
+    Anteprima(-1);
 }
 
 void TraveCon::Esegui_Dis_e_Dxf() {

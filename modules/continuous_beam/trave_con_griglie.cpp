@@ -474,7 +474,12 @@ void TraveCon::txtCella_Change(int p) {
     if (!Modulo.GrigliaPronta) return;
     auto& e = txtCella[p];
     auto& g = GridTraCon[p];
-    if (e.Text() != g.Text()) Modulo.DatiModificati = true;
+    // Only an edit reaches the data: the copy of the current cell into the editor changes nothing.
+    if (e.Text() == g.Text()) {
+        Anteprima(p);
+        return;
+    }
+    Modulo.DatiModificati = true;
     const std::string testo = e.Text();
     const std::string tenuto = scrivi_cella(p, g.Row(), g.Col(), testo);
     if (tenuto != testo) {
