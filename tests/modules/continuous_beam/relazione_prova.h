@@ -21,7 +21,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
-#include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {
 
