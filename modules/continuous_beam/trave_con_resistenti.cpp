@@ -94,7 +94,7 @@ double TraveResistente::Fine() const {
     return XAppoggi.at(u(n + 1)) + Sezioni.at(u(n + 1)).Luce;
 }
 
-TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati, double x0) {
+TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati) {
     TraveResistente t;
     t.n = r.n;
     const double k = r.Trave.InMetri ? 100 : 1;
@@ -103,7 +103,6 @@ TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati,
     t.SigmaFeAmm = r.SigmaAcciaio;
     t.TaglioParete = r.Parametri.TaglioParete;
     t.TaglioSagomati = TaglioSagomati;
-    const double spost = r.XInizioCampata.empty() ? 0 : x0 - r.XInizioCampata[0];
     for (int i = 0; i <= r.n + 1; ++i) {
         const CampataTrave& c = r.Trave.campata(i);
         SezioneResistente s;
@@ -116,7 +115,7 @@ TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati,
         s.AltezzaUtile = u(i) < r.AltezzaUtile.size() ? r.AltezzaUtile[u(i)] : s.AltezzaTotale - t.Copriferro;
         s.AltezzaStaffa = s.AltezzaTotale - 2 * t.Copriferro;
         t.Sezioni.push_back(s);
-        t.XAppoggi.push_back(u(i) < r.XInizioCampata.size() ? r.XInizioCampata[u(i)] + spost : 0);
+        t.XAppoggi.push_back(u(i) < r.XInizioCampata.size() ? r.XInizioCampata[u(i)] : 0);
     }
     return t;
 }

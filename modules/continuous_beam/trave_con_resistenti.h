@@ -39,9 +39,9 @@ struct TraveResistente {
     double Fine() const;  // the free end of the right cantilever (the last support without one)
 };
 
-// The sections, the method and the stresses of a run; XAppoggi from XInizioCampata shifted so
-// that the free end of the left cantilever is at x0.
-TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati, double x0 = 0);
+// The sections, the method and the stresses of a run; XAppoggi are its XInizioCampata, the
+// abscissas the bar editor places the bars in.
+TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati);
 
 // The sums per abscissa: x of sample k is Inizio() + k.
 struct InviluppoResistente {
