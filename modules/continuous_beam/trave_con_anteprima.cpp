@@ -6,9 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "common/log.h"
 #include "common/stato_vista.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -33,8 +34,8 @@ private:
         try {
             f();
         } catch (const std::exception& e) {
-            ScriviLogModulo("02-An, case " + std::to_string(segno_.pagina) + " cl: " + std::to_string(passo) +
-                            "\r\nErrore 5: " + e.what());
+            rt::log_trapped_error("02-An, case " + (segno_.pagina < 0 ? std::string() : std::to_string(segno_.pagina)) + " ",
+                                  passo, rt::kInvalidCall, e.what());
         }
     }
     void rottura(int j, double y);
