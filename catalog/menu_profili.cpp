@@ -62,14 +62,18 @@ void costruisci(MenuProfili& m, platform::Menu& genitore, const NodoMenu& n) {
     auto sotto = std::make_unique<platform::Menu>(genitore, n.Nome);
     platform::Menu& s = *sotto;
     s.SetCaption(n.Caption);
+    platform::attach_view(s);  // built after the form loaded: the back end has to be told
     m.Sottomenu.push_back(std::move(sotto));
     if (n.Parola) {
         const FamigliaProfili* f = FamigliaDaParola(n.Parola);
         const TabellaProfili* t = f ? CatalogoProfili.tabella(*f) : nullptr;
         if (f && t) {
             auto voci = std::make_unique<platform::ControlArray<platform::Menu>>(s, std::string(f->Menu));
-            for (std::size_t i = 0; i < t->Righe.size(); ++i)
-                voci->add(static_cast<int>(i + 1)).SetCaption(t->Righe[i].Didascalia);
+            for (std::size_t i = 0; i < t->Righe.size(); ++i) {
+                platform::Menu& v = voci->add(static_cast<int>(i + 1));
+                v.SetCaption(t->Righe[i].Didascalia);
+                platform::attach_view(v);
+            }
             voci->on(&platform::Menu::Click, [f](int Index) { EseguiProfilo(*f, Index); });
             m.Voci.push_back(std::move(voci));
         }
