@@ -8,6 +8,7 @@
 #include "app/avvio.h"
 #include "app/comandi_vista.h"
 #include "app/menu_sezioni.h"
+#include "catalog/menu_profili.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
@@ -442,6 +443,7 @@ void Dunor::Form_Load() {
     }
     Percorsi.VersioneProgramma = kVersionText;
     LogInfoSistema();
+    menu_profili_ = AttaccaMenuProfili(*this);
     InizializzaModuli();
     StatusBar1.Panels(2).SetText(std::string("DUNOR ") + kVersionText);
     StatusBar1.Panels(3).SetText(Modulo.TitoloModulo[static_cast<std::size_t>(Modulo.IndiceModulo)]);
