@@ -109,11 +109,13 @@ void VerificheSezioni(RisultatiTrave& r) {
             r.MuCampata = RisultatiSLU.MomentoUltimo;
         }
 
-        // Shear: one stirrup's legs at the smallest spacing.
+        // Shear: one stirrup's legs at the smallest spacing. The largest shear stands at a
+        // support, where the moment hogs: the top bars are the tensioned ones (a support without
+        // moment leaves the bottom bars in tension).
         const int jt = r.CampataTaglioMax;
         const auto& ct = t.campata(jt);
         const double Asw = r.NumBracciStaffe[u(jt)] * r.AreeDiametri[u(r.IndiceDiametroStaffe)];
-        VerificaTaglioSLU(0, std::fabs(r.MomentoAppoggio[u(r.AppoggioTaglioMax)]), std::fabs(r.TaglioMax), 0, Asw,
+        VerificaTaglioSLU(0, -std::fabs(r.MomentoAppoggio[u(r.AppoggioTaglioMax)]), std::fabs(r.TaglioMax), 0, Asw,
                           r.PassoStaffeMin, 100 * ct.BaseMaggiore, 100 * ct.BaseAnima, 100 * ct.AltezzaAla,
                           100 * ct.AltezzaTotale, r.ArmNecInferiore[u(jt)], r.DiametroMaxCampata[u(jt)],
                           r.ArmNecSuperiore[u(jt)], r.DiametroMaxCampata[u(jt)], c);

@@ -240,6 +240,26 @@ TEST_F(Progetto, Stirrups) {
     EXPECT_EQ(r.PassoStaffeCentrale[1], 14);
 }
 
+// The concrete's own shear resistance at the support of the largest shear counts the top bars,
+// which the hogging moment stretches: VRd,c = [0.18 k (100 ρl fck)^(1/3) / γc] bw d, not below
+// 0.035 k^1.5 fck^(1/2) bw d (EN 1992-1-1, 6.2.2), worked here from the bars the run designed.
+TEST_F(Progetto, ShearResistanceAtASupportCountsTheTopBars) {
+    Trave t(2, 500, 30, 50, 3000);
+    t.sl();
+    const RisultatiTrave r = calcola(t);
+    const int j = r.CampataTaglioMax;
+    const double d = r.AltezzaUtile[z(j)], bw = 30, fck = Materiali.Fck / 10;
+    const auto vrd = [&](double As) {
+        const double k = std::min(1 + std::sqrt(20 / d), 2.0);
+        const double rho = std::min(As / (bw * d), 0.02);
+        return std::max(10 * bw * d * 0.18 * k * std::cbrt(100 * rho * fck) / Materiali.GammaC,
+                        10 * bw * d * 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+    };
+    ASSERT_GT(r.MomentoAppoggio[z(r.AppoggioTaglioMax)], 0);
+    ASSERT_GT(std::fabs(vrd(r.ArmNecSuperiore[z(j)]) - vrd(r.ArmNecInferiore[z(j)])), 1);
+    EXPECT_NEAR(r.VRdTaglio, vrd(r.ArmNecSuperiore[z(j)]), 1e-6 * r.VRdTaglio);
+}
+
 TEST_F(Progetto, CantileverStirrupsFromTheCantileversOwnShear) {
     // Two 5 m spans under 1000 kg/m and a 2 m cantilever under 3000 kg/m: 6000 kg at its root.
     Trave t(2, 500, 30, 50, 1000);
