@@ -206,6 +206,46 @@ PrintDialogAnswer HeadlessBackend::print_dialog(const PrintDialogRequest& reques
     return a;
 }
 
+void HeadlessBackend::answer_font_dialog(Font font) {
+    FontDialogAnswer a;
+    a.font = std::move(font);
+    font_answers_.push_back(a);
+}
+
+void HeadlessBackend::cancel_font_dialog() {
+    FontDialogAnswer a;
+    a.cancelled = true;
+    font_answers_.push_back(a);
+}
+
+FontDialogAnswer HeadlessBackend::font_dialog(const FontDialogRequest& request) {
+    font_dialogs_.push_back(request);
+    if (font_answers_.empty()) fail("the font dialog came with no scripted answer");
+    FontDialogAnswer a = font_answers_.front();
+    font_answers_.pop_front();
+    return a;
+}
+
+void HeadlessBackend::answer_color_dialog(Color color) {
+    ColorDialogAnswer a;
+    a.color = color;
+    color_answers_.push_back(a);
+}
+
+void HeadlessBackend::cancel_color_dialog() {
+    ColorDialogAnswer a;
+    a.cancelled = true;
+    color_answers_.push_back(a);
+}
+
+ColorDialogAnswer HeadlessBackend::color_dialog(const ColorDialogRequest& request) {
+    color_dialogs_.push_back(request);
+    if (color_answers_.empty()) fail("the colour dialog came with no scripted answer");
+    ColorDialogAnswer a = color_answers_.front();
+    color_answers_.pop_front();
+    return a;
+}
+
 void HeadlessBackend::choose_popup_item(std::string item) { popup_choices_.push_back(std::move(item)); }
 void HeadlessBackend::dismiss_popup() { popup_choices_.push_back(std::nullopt); }
 
@@ -295,6 +335,8 @@ void HeadlessBackend::verify_script_used() const {
     if (!message_answers_.empty()) left += "\n  " + std::to_string(message_answers_.size()) + " message answer(s)";
     if (!file_answers_.empty()) left += "\n  " + std::to_string(file_answers_.size()) + " file dialog answer(s)";
     if (!print_answers_.empty()) left += "\n  " + std::to_string(print_answers_.size()) + " print dialog answer(s)";
+    if (!font_answers_.empty()) left += "\n  " + std::to_string(font_answers_.size()) + " font dialog answer(s)";
+    if (!color_answers_.empty()) left += "\n  " + std::to_string(color_answers_.size()) + " colour dialog answer(s)";
     if (!popup_choices_.empty()) left += "\n  " + std::to_string(popup_choices_.size()) + " popup choice(s)";
     for (const auto& f : failures_) left += "\n  failed: " + f;
     if (!left.empty()) throw ScriptError("the script was not used as foreseen:" + left);

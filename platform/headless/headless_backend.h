@@ -76,6 +76,14 @@ public:
     void cancel_print_dialog();
     const std::vector<PrintDialogRequest>& print_dialogs() const { return print_dialogs_; }
 
+    // ---- font and colour choosers ----
+    void answer_font_dialog(Font font);
+    void cancel_font_dialog();
+    const std::vector<FontDialogRequest>& font_dialogs() const { return font_dialogs_; }
+    void answer_color_dialog(Color color);
+    void cancel_color_dialog();
+    const std::vector<ColorDialogRequest>& color_dialogs() const { return color_dialogs_; }
+
     // ---- popup menus: the item to choose, by its name ("PopUpText_Copia", "MNU_X(3)") ----
     void choose_popup_item(std::string item);
     void dismiss_popup();
@@ -118,6 +126,8 @@ public:
     int message_box(const MessageBoxRequest& request) override;
     FileDialogAnswer file_dialog(const FileDialogRequest& request) override;
     PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override;
+    FontDialogAnswer font_dialog(const FontDialogRequest& request) override;
+    ColorDialogAnswer color_dialog(const ColorDialogRequest& request) override;
     Menu* popup_menu(Form& form, Menu& menu, float x, float y) override;
     void do_events() override;
     void run_event_loop() override {}
@@ -168,6 +178,10 @@ private:
     std::vector<FileDialogRequest> file_dialogs_;
     std::deque<PrintDialogAnswer> print_answers_;
     std::vector<PrintDialogRequest> print_dialogs_;
+    std::deque<FontDialogAnswer> font_answers_;
+    std::vector<FontDialogRequest> font_dialogs_;
+    std::deque<ColorDialogAnswer> color_answers_;
+    std::vector<ColorDialogRequest> color_dialogs_;
     std::deque<std::optional<std::string>> popup_choices_;
     std::vector<std::string> popups_;
 

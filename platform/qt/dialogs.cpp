@@ -1,5 +1,7 @@
 // The open, save and print dialogs and the popup menus.
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -116,6 +118,42 @@ PrintDialogAnswer QtBackend::print_dialog(const PrintDialogRequest& r) {
         a.printer = "pdf:" + ustr(printer.outputFileName());
     else
         a.printer = ustr(printer.printerName());
+    return a;
+}
+
+FontDialogAnswer QtBackend::font_dialog(const FontDialogRequest& r) {
+    QFont f(qstr(r.font.name));
+    if (r.font.size > 0) f.setPointSizeF(r.font.size);
+    f.setBold(r.font.bold);
+    f.setItalic(r.font.italic);
+    f.setUnderline(r.font.underline);
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, f, QApplication::activeWindow(), QStringLiteral("Carattere"),
+                                        QFontDialog::DontUseNativeDialog);
+    FontDialogAnswer a;
+    if (!ok) {
+        a.cancelled = true;
+        return a;
+    }
+    a.font.name = ustr(chosen.family());
+    a.font.size = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : 8;
+    a.font.bold = chosen.bold();
+    a.font.italic = chosen.italic();
+    a.font.underline = chosen.underline();
+    return a;
+}
+
+ColorDialogAnswer QtBackend::color_dialog(const ColorDialogRequest& r) {
+    QColor start(static_cast<int>(r.color & 0xFF), static_cast<int>((r.color >> 8) & 0xFF),
+                 static_cast<int>((r.color >> 16) & 0xFF));
+    QColor c = QColorDialog::getColor(start, QApplication::activeWindow(), QStringLiteral("Colore"),
+                                      QColorDialog::DontUseNativeDialog);
+    ColorDialogAnswer a;
+    if (!c.isValid()) {
+        a.cancelled = true;
+        return a;
+    }
+    a.color = static_cast<Color>(c.red()) | (static_cast<Color>(c.green()) << 8) | (static_cast<Color>(c.blue()) << 16);
     return a;
 }
 

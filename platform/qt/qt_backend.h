@@ -42,6 +42,8 @@ public:
     int message_box(const MessageBoxRequest& request) override;
     FileDialogAnswer file_dialog(const FileDialogRequest& request) override;
     PrintDialogAnswer print_dialog(const PrintDialogRequest& request) override;
+    FontDialogAnswer font_dialog(const FontDialogRequest& request) override;
+    ColorDialogAnswer color_dialog(const ColorDialogRequest& request) override;
     Menu* popup_menu(Form& form, Menu& menu, float x, float y) override;
     void do_events() override;
     void run_event_loop() override;

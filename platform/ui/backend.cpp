@@ -206,6 +206,14 @@ std::unique_ptr<PrintTarget> Backend::printer_target(const std::string&) { retur
 int Backend::screen_width_twips() { return 1920 * TwipsPerPixel; }
 int Backend::screen_height_twips() { return 1080 * TwipsPerPixel; }
 
+FontDialogAnswer Backend::font_dialog(const FontDialogRequest&) {
+    throw UiError("this user interface has no font dialog");
+}
+
+ColorDialogAnswer Backend::color_dialog(const ColorDialogRequest&) {
+    throw UiError("this user interface has no colour dialog");
+}
+
 // ---- the fallback: no user interface ----
 
 namespace {

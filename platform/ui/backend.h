@@ -97,6 +97,28 @@ struct PrintDialogAnswer {
     std::string printer;
 };
 
+// The font chooser: preset with a font, it gives the chosen name, size, bold, italic, underline.
+struct FontDialogRequest {
+    Font font;
+    int flags = 0;  // cdlCF* flags as the system set them
+};
+
+struct FontDialogAnswer {
+    bool cancelled = false;
+    Font font;
+};
+
+// The colour chooser: preset with a colour (0x00BBGGRR), it gives the chosen one.
+struct ColorDialogRequest {
+    Color color = 0;
+    int flags = 0;
+};
+
+struct ColorDialogAnswer {
+    bool cancelled = false;
+    Color color = 0;
+};
+
 // A local date and time of day.
 struct DateTime {
     int year = 2000, month = 1, day = 1;
@@ -136,6 +158,9 @@ public:
     virtual int message_box(const MessageBoxRequest& request) = 0;
     virtual FileDialogAnswer file_dialog(const FileDialogRequest& request) = 0;
     virtual PrintDialogAnswer print_dialog(const PrintDialogRequest& request) = 0;
+    // The font and colour choosers; a back end that has none refuses them with a UiError.
+    virtual FontDialogAnswer font_dialog(const FontDialogRequest& request);
+    virtual ColorDialogAnswer color_dialog(const ColorDialogRequest& request);
     // The chosen item (a descendant of menu that the user clicked), or nullptr when dismissed.
     virtual Menu* popup_menu(Form& form, Menu& menu, float x, float y) = 0;
     // Serve pending user-interface events (timers included) once, then return.

@@ -77,4 +77,21 @@ bool CommonDialog::ShowPrinter() {
     return true;
 }
 
+bool CommonDialog::ShowFont() {
+    FontDialogAnswer a = backend().font_dialog({font_, flags_});
+    if (a.cancelled) return cancelled();
+    if (a.font.name.empty() || !(a.font.size > 0))
+        throw UiError(display_name() + ": the font dialog was confirmed without a font");
+    font_ = a.font;
+    return true;
+}
+
+bool CommonDialog::ShowColor() {
+    ColorDialogAnswer a = backend().color_dialog({color_, flags_});
+    if (a.cancelled) return cancelled();
+    if (a.color > 0xFFFFFF) throw UiError(display_name() + ": the colour dialog gave a value that is no colour");
+    color_ = a.color;
+    return true;
+}
+
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The common dialog of a form: open, save and print. The caller sets the properties, calls a
+// The common dialog of a form: open, save, print, font and colour. The caller sets the properties, calls a
 // Show* and reads them back; a Show* gives false when the user cancelled (or, with CancelError
 // set, throws DialogCancelled, as the classic control raised its error 32755).
 #include <stdexcept>
@@ -20,6 +20,11 @@ inline constexpr int cdlPDPageNums = 0x2;
 inline constexpr int cdlPDNoSelection = 0x4;
 inline constexpr int cdlPDNoPageNums = 0x8;
 inline constexpr int cdlPDReturnDC = 0x100;
+inline constexpr int cdlCFScreenFonts = 0x1;
+inline constexpr int cdlCFPrinterFonts = 0x2;
+inline constexpr int cdlCFBoth = 0x3;
+inline constexpr int cdlCFEffects = 0x100;
+inline constexpr int cdlCCRGBInit = 0x1;
 inline constexpr int cdlCancel = 32755;
 
 class DialogCancelled : public std::runtime_error {
@@ -61,10 +66,27 @@ public:
     // The printer the print dialog chose; empty for the default printer.
     const std::string& PrinterName() const { return printer_; }
 
+    // The font chooser's preset and answer.
+    const std::string& FontName() const { return font_.name; }
+    void SetFontName(std::string n) { font_.name = std::move(n); }
+    float FontSize() const { return static_cast<float>(font_.size); }
+    void SetFontSize(float s) { font_.size = s; }
+    bool FontBold() const { return font_.bold; }
+    void SetFontBold(bool v) { font_.bold = v; }
+    bool FontItalic() const { return font_.italic; }
+    void SetFontItalic(bool v) { font_.italic = v; }
+    bool FontUnderline() const { return font_.underline; }
+    void SetFontUnderline(bool v) { font_.underline = v; }
+    // The colour chooser's preset and answer (the classic Color property).
+    platform::Color ColorValue() const { return color_; }
+    void SetColorValue(platform::Color c) { color_ = c; }
+
     bool ShowOpen();
     bool ShowSave();
     // On return Flags has cdlPDSelection set when the user chose to print the selection.
     bool ShowPrinter();
+    bool ShowFont();
+    bool ShowColor();
 
     // The filter list as pairs, or a UiError naming the text.
     std::vector<FileFilter> filters() const;
@@ -78,6 +100,8 @@ private:
     bool cancel_error_ = false;
     int copies_ = 1;
     int from_page_ = 0, to_page_ = 0;
+    platform::Font font_{"", 0};
+    platform::Color color_ = 0;
 };
 
 }  // namespace platform
