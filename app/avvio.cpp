@@ -9,6 +9,7 @@
 #include "app/registro_finestre.h"
 #include "app/splash.h"
 #include "runtime/errors.h"
+#include "runtime/math.h"
 #include "runtime/paths.h"
 #include "common/stato.h"
 #include "common/stato_unita.h"
@@ -89,7 +90,7 @@ void Main() {
         g_uscita = nullptr;
     }
     Unita.ACapo = "\r\n";
-    Unita.PiGreco = 4 * std::atan(1.0);
+    Unita.PiGreco = rt::kPi;
     for (int c = 1; c <= 13; ++c) {
         Unita.Psi0[static_cast<std::size_t>(c)] = kPsi[c - 1][0];
         Unita.Psi1[static_cast<std::size_t>(c)] = kPsi[c - 1][1];

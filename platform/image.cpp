@@ -6,11 +6,11 @@
 #include <QImage>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/qt_bridge.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace platform {
 
@@ -94,30 +94,17 @@ bool Image::load_bytes(const std::vector<std::uint8_t>& data, std::string* error
 
 namespace {
 
-// The picture is encoded in memory, written to a temporary file beside and renamed over the
-// target: a disk that fills up half way leaves the earlier picture whole and says so.
+// The picture is encoded in memory and saved as every file of the system is: a disk that fills
+// up half way leaves the earlier picture whole and says so.
 bool write_whole_file(const std::vector<std::uint8_t>& bytes, const std::string& path, std::string* error) {
     if (bytes.empty()) {
         set_error(error, "cannot write picture: " + path);
         return false;
     }
-    const std::string tmp = path + ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (out) out.close();
-        if (!out) {
-            std::filesystem::remove(tmp, ec);
-            set_error(error, "cannot write picture: " + path);
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        set_error(error, "cannot write picture: " + path + ": " + ec.message());
+    try {
+        dunor::rt::replace_file(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const dunor::rt::Error& e) {
+        set_error(error, "cannot write picture: " + path + ": " + e.what());
         return false;
     }
     return true;

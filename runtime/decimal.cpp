@@ -18,6 +18,15 @@ Decimal to_decimal(double v, int significant) {
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
                              significant - 1);
     std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));  // "1.23456789012346e+08"
+    // Next to the largest double the rounded digits can lie past it (1.7976931348623157E+308 is
+    // 1.79769313486232E+308 in fifteen digits), a number that no reader takes back: those few
+    // values keep the shortest digits that read back as themselves. Below 1E+308 no rounding
+    // reaches past it.
+    if (double back = 0; std::fabs(v) >= 1e308 &&
+                         std::from_chars(s.data(), s.data() + s.size(), back).ec == std::errc::result_out_of_range) {
+        res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+        s = std::string_view(buf, static_cast<std::size_t>(res.ptr - buf));
+    }
     const auto e = s.find('e');
     for (char c : s.substr(0, e))
         if (c != '.') d.digits.push_back(c);

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to runtime: the decimal digits of a binary number as the classic runtime sees
-// them (15 significant digits of a double, 7 of a single), and their rounding at a decimal place.
+// them (15 significant digits of a double, 7 of a single; up to 17 where fifteen would round past
+// the largest double), and their rounding at a decimal place.
 // Everything the library prints starts from here, so that 1.005 is 1.005 and not 1.00499999….
 #include <string>
 

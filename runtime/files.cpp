@@ -34,6 +34,21 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
+// The file that a name stands for: a symbolic link is followed to its target (through any
+// number of links), so that saving through a link replaces the target and the link stays a link.
+std::filesystem::path link_target(const std::filesystem::path& path) {
+    std::filesystem::path p = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        if (hops == 40) raise_io_error(ELOOP, "follow the links of", path);
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(p, ec);
+        if (ec) raise_io_error(ec.value(), "read the link", path);
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+}
+
 }  // namespace
 
 void raise_io_error(int errno_value, std::string_view operation, const std::filesystem::path& path) {
@@ -91,8 +106,17 @@ std::string read_file(const std::filesystem::path& path) {
 
 void replace_file(const std::filesystem::path& path, std::string_view bytes) {
     check_file_name(path);
-    const std::filesystem::path folder = folder_of(path);
-    std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const std::filesystem::path target = link_target(path);
+    // A file the user made read-only is not replaced: the rename below would not ask. The write
+    // bits count as well as access(), which grants everything to the administrator.
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISREG(st.st_mode)) {
+        if ((st.st_mode & 0222) == 0) raise_io_error(EACCES, "replace the read-only file", path);
+        if (::access(target.c_str(), W_OK) != 0) raise_io_error(errno, "replace", path);
+    }
+    const std::filesystem::path folder = folder_of(target);
+    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     Fd fd(::mkstemp(tmpl.data()));
     if (fd.get() < 0) raise_io_error(errno, "create a temporary file for", path);
     const std::filesystem::path tmp = tmpl;
@@ -102,9 +126,8 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes) {
         raise_io_error(err, what, path);
     };
     // The new file keeps the mode of the one it replaces (mkstemp makes it private).
-    struct stat st {};
     mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -127,7 +150,7 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         raise_io_error(err, "close", path);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
         raise_io_error(err, "rename over", path);

@@ -10,6 +10,8 @@
 namespace dunor::rt {
 
 std::string read_file(const std::filesystem::path& path);
+// Every file the system saves goes through here. A read-only file is refused (75) and stays as it
+// was; a symbolic link is saved through to its target, and stays a link.
 void replace_file(const std::filesystem::path& path, std::string_view bytes);
 
 // Error 52 for a name that cannot name a file: empty, a folder's form ("x/"), or holding a

@@ -1,5 +1,6 @@
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -95,12 +96,17 @@ std::optional<double> convert(const std::string& token) {
     // Out of range: too large, or so small that it is 0. Decide by the decimal magnitude.
     const auto epos = token.find('e');
     const std::string_view mant(token.data(), epos == std::string::npos ? token.size() : epos);
+    // The written exponent is held within a bound far past any double's range and far from the
+    // limits of long, so that adding the mantissa's magnitude to it cannot overflow: an exponent
+    // of 9223372036854775807 must still mean "too large", and its negative "zero".
+    constexpr long kBeyondAnyDouble = 1'000'000'000'000'000;
     long exp10 = 0;
     if (epos != std::string::npos) {
         std::string_view ex(token.data() + epos + 1, token.size() - epos - 1);
         if (!ex.empty() && ex[0] == '+') ex.remove_prefix(1);
         if (std::from_chars(ex.data(), ex.data() + ex.size(), exp10).ec != std::errc())
-            exp10 = ex.starts_with('-') ? std::numeric_limits<long>::min() / 2 : std::numeric_limits<long>::max() / 2;
+            exp10 = ex.starts_with('-') ? -kBeyondAnyDouble : kBeyondAnyDouble;
+        exp10 = std::clamp(exp10, -kBeyondAnyDouble, kBeyondAnyDouble);
     }
     std::string_view m = mant;
     if (m.starts_with('-')) m.remove_prefix(1);

@@ -55,6 +55,8 @@ std::string correct_separator(std::string_view text);
 // Str: a blank before a value that is not negative, point decimal, no leading zero before the
 // point (" .5"), at most 15 significant digits of a double and 7 of a single, trailing zeros
 // dropped, exponent form outside 1E-4 .. 1E15 (1E7 for a single): " 1E-05", "-1.5E+20".
+// Every text reads back: the few doubles whose fifteen digits round past the largest one keep
+// the digits that give them back (" 1.7976931348623157E+308").
 std::string str(double v);
 std::string str(float v);
 template <std::integral I> std::string str(I v) { return str(static_cast<double>(v)); }

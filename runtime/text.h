@@ -1,7 +1,7 @@
 #pragma once
 // Texts: our strings are UTF-8; the legacy files are Windows-1252. This header converts between
-// the two (the standard code page, so that files of the old program read and write back byte for
-// byte) and gives the string functions of the system's own code, which count characters as the
+// the two (the standard code page, so that the project and settings files read and write back byte
+// for byte) and gives the string functions of the system's own code, which count characters as the
 // classic runtime does (one Windows-1252 character each), not UTF-8 bytes.
 #include <cstddef>
 #include <string>

@@ -8,6 +8,7 @@
 #include "runtime/checked.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/math.h"
 #include "runtime/text.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
@@ -15,7 +16,7 @@
 namespace dunor {
 namespace {
 
-constexpr double kPi = 4 * 0.78539816339744830962;
+using rt::kPi;
 
 // Draws through the second coordinate set and puts the caller's set back on every exit.
 class SecondaSerie {

@@ -9,6 +9,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
 #include "runtime/format.h"
+#include "runtime/math.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "common/stato_metodo.h"
@@ -19,23 +20,16 @@ namespace dunor {
 namespace {
 
 using ferri::Foglio;
+using ferri::gruppo_codici;
+using ferri::gruppo_estensioni;
 using ferri::kGrigio;
 
-constexpr double kPi = 4 * 0.78539816339744830962;
+using rt::kPi;
 
 bool uno_di(std::string_view t, std::initializer_list<std::string_view> l) {
     for (auto v : l)
         if (t == v) return true;
     return false;
-}
-
-bool gruppo_estensioni(std::string_view t) {
-    return uno_di(t, {"dir_inf", "dir_sup", "pie_inf", "pie_sup", "sup_inf", "inf_sup", "sta_pli", "pie_med",
-                      "pie_des", "dir_des", "dir_sin", "fer_den", "fer_aeI", "fer_aeE"});
-}
-
-bool gruppo_codici(std::string_view t) {
-    return uno_di(t, {"app_inf", "app_sup", "pie_neg", "pie_pos", "sup_pos", "inf_pos", "sup_neg", "inf_neg"});
 }
 
 struct Punto {

@@ -8,6 +8,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/bars/tratti_ferro.h"
 #include "common/finestra_calcolo.h"
+#include "runtime/math.h"
 #include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -16,7 +17,7 @@
 namespace dunor {
 namespace {
 
-constexpr double kPi = 4 * 0.78539816339744830962;
+using rt::kPi;
 constexpr int kRossoChiaro = 12;
 
 struct Riquadro {
@@ -24,11 +25,10 @@ struct Riquadro {
     bool contiene(double px, double py) const { return px >= x && px <= x + w && py >= y - h && py <= y; }
 };
 
-// The box of a label: as wide as its text without the blanks that pad the table's fixed-length
-// member (they show nothing), as high as a line of it.
+// The box of a label: as wide and as high as its text measures, the blanks that pad the table's
+// fixed-length member included: the box is the whole member's, however much of it shows.
 Riquadro riquadro(platform::Surface& pic, std::string_view testo, double x, double y, double extra = 0) {
-    const std::string t = rt::rtrim(testo);
-    return {x, y, pic.text_width(t) + extra, pic.text_height(t)};
+    return {x, y, pic.text_width(testo) + extra, pic.text_height(testo)};
 }
 
 void incornicia(platform::Surface& pic, const Riquadro& r) {

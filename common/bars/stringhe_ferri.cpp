@@ -1,16 +1,16 @@
 #include "common/bars/stringhe_ferri.h"
 
-#include <numbers>
 
 #include "common/materials/stato_materiali.h"
 #include "runtime/errors.h"
+#include "runtime/math.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
 namespace {
 
-constexpr double kPi = std::numbers::pi;  // = 4 arctan 1, the program's PiGreco
+using rt::kPi;
 
 double area_gruppo(double n, double d) { return n * kPi * (d / 10) * (d / 10) / 4; }
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "runtime/math.h"
 
 namespace dunor {
 namespace {
-
-constexpr double kPiGreco = 4 * 0.78539816339744830962;  // 4 × arctan 1, as PiGreco is set
 
 template <class T>
 void dimensiona(rt::Array<T>& a, int righe, int, int) {
@@ -139,7 +138,7 @@ void CaricaDiametri(int n, bool con_diametro_5) {
     const auto riempi = [&](int i, int d) {
         t.Diametri(i) = d;
         const double cm = d / 10.0;
-        t.AreeDiametri(i) = kPiGreco * cm * cm / 4;
+        t.AreeDiametri(i) = rt::kPi * cm * cm / 4;
         t.TestiDiametri(i) = std::string(rt::kDiameterSign) + std::to_string(d);
     };
     for (int i = 1; i <= n; ++i) riempi(i, 4 + 2 * i);

@@ -67,6 +67,19 @@ void testo_foglio(std::string_view testo, double x, double y, double altezza, do
     Testo();
 }
 
+bool gruppo_estensioni(std::string_view t) {
+    for (std::string_view v : {"dir_inf", "dir_sup", "pie_inf", "pie_sup", "sup_inf", "inf_sup", "sta_pli",
+                               "pie_med", "pie_des", "dir_des", "dir_sin", "fer_den", "fer_aeI", "fer_aeE"})
+        if (t == v) return true;
+    return false;
+}
+
+bool gruppo_codici(std::string_view t) {
+    for (std::string_view v : {"app_inf", "app_sup", "pie_neg", "pie_pos", "sup_pos", "inf_pos", "sup_neg", "inf_neg"})
+        if (t == v) return true;
+    return false;
+}
+
 bool finisce_sin_des(std::string_view tipo) {
     const std::string fine = rt::right(tipo, 4);
     return fine == "_sin" || fine == "_des";

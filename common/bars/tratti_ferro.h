@@ -41,6 +41,12 @@ void stampa(platform::Surface& pic, double x, double yv, std::string_view testo)
 // A text on the sheet through Testo: TestoDis, XTesto, YTesto, AltezzaTesto and AngoloTesto.
 void testo_foglio(std::string_view testo, double x, double y, double altezza, double angolo);
 
+// The kinds whose end legs are vectors with their own signs (one stroke, or two for the codes
+// 900, 2700, 90180 and 270180), and those whose end code gives the legs' directions and whose
+// extents are lengths.
+bool gruppo_estensioni(std::string_view tipo);
+bool gruppo_codici(std::string_view tipo);
+
 // The kind's last four characters are "_sin" or "_des".
 bool finisce_sin_des(std::string_view tipo);
 // A starter bar of the wall: module 12 with starter bars and a kind ending "_sin" or "_des".

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
-#include <sstream>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "runtime/errors.h"
+#include "runtime/math.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
 namespace {
 
-constexpr double kDuePi = 2 * std::numbers::pi;
+constexpr double kDuePi = 2 * rt::kPi;
 
 platform::Surface& picture() {
     if (Disegno.PicDisegno == nullptr) rt::raise(rt::kInvalidCall, "PicDisegno is not set: no picture to draw on");
@@ -44,19 +44,13 @@ RecordDis& registra_cerchio(const char* tipo, double x, double yv, double raggio
     return r;
 }
 
-std::string numero(double v) {
-    std::ostringstream s;
-    s.precision(15);
-    s << v;
-    return s.str();
-}
-
 // A dashed line whose dashes can never reach its end: the loop would draw (and record) for ever.
 [[noreturn]] void tratteggio_impossibile(double xa, double ya, double xb, double yb, double tratto, double spazio,
                                          const char* perche) {
-    rt::raise(rt::kInvalidCall, "LineaTratteggiata (" + numero(xa) + ", " + numero(ya) + ")-(" + numero(xb) + ", " +
-                                    numero(yb) + "), dash " + numero(tratto) + " and gap " + numero(spazio) + ": " +
-                                    perche);
+    using rt::value_text;
+    rt::raise(rt::kInvalidCall, "LineaTratteggiata (" + value_text(xa) + ", " + value_text(ya) + ")-(" +
+                                    value_text(xb) + ", " + value_text(yb) + "), dash " + value_text(tratto) +
+                                    " and gap " + value_text(spazio) + ": " + perche);
 }
 
 }  // namespace

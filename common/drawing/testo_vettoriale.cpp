@@ -7,6 +7,7 @@
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/errors.h"
+#include "runtime/math.h"
 #include "runtime/records.h"
 #include "runtime/text.h"
 
@@ -45,7 +46,7 @@ void tratto(double xp, double yp, double xq, double yq, int colore) {
 void TestoVettoriale(double x, double y, std::string& testo, double altezza, int colore, double angolo) {
     testo = rt::ltrim(testo);
     const double s = altezza / 10;
-    const double theta = angolo * (4 * std::atan(1.0)) / 180;
+    const double theta = angolo * rt::kPi / 180;
     const double cs = std::cos(theta);
     const double sn = std::sin(theta);
 

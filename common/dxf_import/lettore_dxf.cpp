@@ -40,6 +40,8 @@ bool inizia_con_segno(const std::string& s) {
 
 RigheDXF RigheDXF::da_testo(std::string_view contenuto) {
     RigheDXF f;
+    // A DXF of a few megabytes holds about a million short lines: room for them once.
+    f.righe.reserve(static_cast<std::size_t>(std::count(contenuto.begin(), contenuto.end(), '\n')) + 1);
     std::size_t inizio = 0;
     while (inizio < contenuto.size()) {
         std::size_t fine = contenuto.find('\n', inizio);
@@ -151,28 +153,44 @@ ContornoDXF ConcatenaSegmenti(const std::vector<double>& x, const std::vector<do
         rx[i] = rt::round_decimal(x[i], 4);
         ry[i] = rt::round_decimal(y[i], 4);
     }
-    auto uguali = [&](std::size_t a, std::size_t b) { return rx[a] == rx[b] && ry[a] == ry[b]; };
+
+    // The index of end points: the points sorted by their rounded coordinates, so that the
+    // points that are the same stand together (a group), each group in point order, which is
+    // segment order with a segment's start before its end.
+    std::vector<std::size_t> ordinati(n_punti);
+    for (std::size_t i = 0; i < n_punti; ++i) ordinati[i] = i;
+    auto prima = [&](std::size_t a, std::size_t b) {
+        if (rx[a] != rx[b]) return rx[a] < rx[b];
+        if (ry[a] != ry[b]) return ry[a] < ry[b];
+        return a < b;
+    };
+    std::sort(ordinati.begin(), ordinati.end(), prima);
+    std::vector<std::size_t> gruppo(n_punti);  // point -> its group
+    std::vector<std::size_t> inizio_gruppo;    // group -> its first place in ordinati
+    for (std::size_t j = 0; j < n_punti; ++j) {
+        const std::size_t p = ordinati[j];
+        if (j == 0 || rx[p] != rx[ordinati[j - 1]] || ry[p] != ry[ordinati[j - 1]]) inizio_gruppo.push_back(j);
+        gruppo[p] = inizio_gruppo.size() - 1;
+    }
+    const std::size_t gruppi = inizio_gruppo.size();
+    inizio_gruppo.push_back(n_punti);
+    auto uguali = [&](std::size_t a, std::size_t b) { return gruppo[a] == gruppo[b]; };
 
     std::vector<bool> usato(segmenti, false);
     std::vector<std::size_t> catena{0, 1};  // indices of points
     usato[0] = true;
-    // Each pass appends one segment; a pass that finds none means the outline is open.
+    // Where each group's scan resumes: the places before it hold only used segments.
+    std::vector<std::size_t> cursore(inizio_gruppo.begin(), inizio_gruppo.end() - 1);
+    // Each step appends the far end of the unused segment of lowest number that touches the last
+    // vertex (its start tried before its end); a step that finds none means the outline is open.
     while (catena.size() < segmenti) {
-        const std::size_t ultimo = catena.back();
-        bool aggiunto = false;
-        for (std::size_t k = 1; k < segmenti && !aggiunto; ++k) {
-            if (usato[k]) continue;
-            if (uguali(2 * k, ultimo)) {
-                catena.push_back(2 * k + 1);
-            } else if (uguali(2 * k + 1, ultimo)) {
-                catena.push_back(2 * k);
-            } else {
-                continue;
-            }
-            usato[k] = true;
-            aggiunto = true;
-        }
-        if (!aggiunto) return contorno;
+        const std::size_t g = gruppo[catena.back()];
+        std::size_t& c = cursore[g];
+        while (c < inizio_gruppo[g + 1] && usato[ordinati[c] / 2]) ++c;
+        if (c == inizio_gruppo[g + 1]) return contorno;
+        const std::size_t p = ordinati[c];
+        catena.push_back(p ^ 1);  // the segment's other end
+        usato[p / 2] = true;
     }
     // The one segment left must close the outline back to its first vertex.
     std::size_t resto = 0;
@@ -181,9 +199,11 @@ ContornoDXF ConcatenaSegmenti(const std::vector<double>& x, const std::vector<do
     const bool chiude = (uguali(2 * resto, ultimo) && uguali(2 * resto + 1, primo)) ||
                         (uguali(2 * resto + 1, ultimo) && uguali(2 * resto, primo));
     if (!chiude) return contorno;
-    for (std::size_t i = 0; i < catena.size(); ++i)
-        for (std::size_t j = i + 1; j < catena.size(); ++j)
-            if (uguali(catena[i], catena[j])) return contorno;
+    std::vector<bool> visto(gruppi, false);
+    for (std::size_t p : catena) {
+        if (visto[gruppo[p]]) return contorno;  // a vertex reached twice
+        visto[gruppo[p]] = true;
+    }
 
     for (std::size_t p : catena) {
         contorno.x.push_back(rx[p]);

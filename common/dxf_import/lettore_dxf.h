@@ -50,7 +50,8 @@ PuntiDXF LeggiPuntiDXF(std::string_view contenuto);
 // Chains segments k = (2k, 2k + 1) of the points into an outline: starting from the first
 // segment, each step appends the far end of the first unused segment that touches the last
 // vertex. Closed: at least three segments, every one used, the last closing back to the first
-// vertex, no vertex twice. The vertices are rounded to four decimals.
+// vertex, no vertex twice. The vertices are rounded to four decimals. The segments are found
+// through an index of their end points, so that the time grows with their number, not its square.
 struct ContornoDXF {
     bool chiuso = false;
     std::vector<double> x, y;

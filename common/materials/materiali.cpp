@@ -1,13 +1,15 @@
 #include "common/materials/materiali.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "runtime/numbers.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
+
+using rt::value_text;
 
 namespace {
 
@@ -25,13 +27,6 @@ void applica_predefinito(double& valore, bool& impostato, double& ultimo_predefi
         valore = predefinito;
         ultimo_predefinito = predefinito;
     }
-}
-
-std::string testo(double v) {
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    return s.str();
 }
 
 // Strengths and everything derived from them, set to 0 when the inputs cannot be used.
@@ -115,23 +110,23 @@ void CalcolaMateriali() {
     m.NuCls = 0.15;
 
     if (!non_negativo(m.Rck)) {
-        return rifiuta(m, "concrete strength Rck = " + testo(m.Rck) + " is negative or not a number");
+        return rifiuta(m, "concrete strength Rck = " + value_text(m.Rck) + " is negative or not a number");
     }
     if (!non_negativo(m.Fyk)) {
-        return rifiuta(m, "steel yield strength Fyk = " + testo(m.Fyk) + " is negative or not a number");
+        return rifiuta(m, "steel yield strength Fyk = " + value_text(m.Fyk) + " is negative or not a number");
     }
     if (!non_negativo(m.FiAderenza)) {
-        return rifiuta(m, "bond bar diameter FiAderenza = " + testo(m.FiAderenza) + " mm is negative");
+        return rifiuta(m, "bond bar diameter FiAderenza = " + value_text(m.FiAderenza) + " mm is negative");
     }
     if (!positivo(m.GammaC)) {
-        return rifiuta(m, "partial factor GammaC = " + testo(m.GammaC) + " must be positive");
+        return rifiuta(m, "partial factor GammaC = " + value_text(m.GammaC) + " must be positive");
     }
     if (!positivo(m.GammaS)) {
-        return rifiuta(m, "partial factor GammaS = " + testo(m.GammaS) + " must be positive");
+        return rifiuta(m, "partial factor GammaS = " + value_text(m.GammaS) + " must be positive");
     }
     for (const double k : {m.KSigCQP, m.KSigCRara, m.KSigS2}) {
         if (!positivo(k)) {
-            return rifiuta(m, "service stress factor " + testo(k) + " must be positive");
+            return rifiuta(m, "service stress factor " + value_text(k) + " must be positive");
         }
     }
 
@@ -157,10 +152,10 @@ void CalcolaMateriali() {
         m.Fctm = 10 * 2.12 * std::log(1 + m.Fcm / 100);
     }
     if (!positivo(m.EpsCu)) {
-        return rifiuta(m, "ultimate concrete strain EpsCu = " + testo(m.EpsCu) + " must be positive");
+        return rifiuta(m, "ultimate concrete strain EpsCu = " + value_text(m.EpsCu) + " must be positive");
     }
     if (!positivo(m.EpsC2)) {
-        return rifiuta(m, "concrete strain at peak stress EpsC2 = " + testo(m.EpsC2) +
+        return rifiuta(m, "concrete strain at peak stress EpsC2 = " + value_text(m.EpsC2) +
                               " must be positive");
     }
 

@@ -8,6 +8,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/sections/calcestruzzo.h"
+#include "runtime/numbers.h"
 
 namespace dunor::slu {
 
@@ -15,10 +16,8 @@ namespace {
 
 constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
-double segno(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 double elastico_o_snervato(const Sezione& s, double area, double eps) {
-    return std::fabs(eps) < s.eyd ? area * s.fyd * eps / s.eyd : area * s.fyd * segno(eps);
+    return std::fabs(eps) < s.eyd ? area * s.fyd * eps / s.eyd : area * s.fyd * rt::sgn(eps);
 }
 
 // ---- Concrete of the configurations ------------------------------------------------------------
@@ -65,7 +64,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
     c.ef = c.ec * (x - s.d) / x;
     c.eo = s.ec2 * (x - s.c) / a;
     c.eH = c.ec * (x - s.H) / x;
-    const double Fo = s.Asn * s.fyd * segno(c.eo);
+    const double Fo = s.Asn * s.fyd * rt::sgn(c.eo);
     const double Ff = elastico_o_snervato(s, s.As, c.ef);
     const double Cr = s.b1 * s.fcd * y0;
     // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
@@ -82,7 +81,7 @@ Configurazione configurazione_f(const Sezione& s, double x) {
 
 // The whole section at the uniform strain εc2, the end of region F.
 Configurazione compressione_uniforme(const Sezione& s) {
-    const double Fo = s.Asn * s.fyd * segno(s.ec2);
+    const double Fo = s.Asn * s.fyd * rt::sgn(s.ec2);
     const double Ff = elastico_o_snervato(s, s.As, s.ec2);
     double Fc = s.b1 * s.H * s.fcd, Mc = 0;
     if (!s.rettangolare()) {
@@ -240,7 +239,7 @@ Configurazione configurazione(const Sezione& s, Campo campo, double x) {
             double Ff = -s.As * s.fyd;
             if (campo == Campo::D) Ff = s.As * s.fyd * ef / s.eyd;
             if (campo == Campo::E) {
-                Fo = s.Asn * s.fyd * segno(eo);
+                Fo = s.Asn * s.fyd * rt::sgn(eo);
                 Ff = elastico_o_snervato(s, s.As, ef);
             }
             return configurazione_bc(s, x, s.ecu, eo, ef, Fo, Ff, y0);
@@ -613,7 +612,7 @@ private:
             // Far layer yielded in compression.
             if (oltre_snervamento(ef_, s.ecu * (x_ - s.d), x_)) {
                 prova_tutti(candidates_by_degree(equazione(s, Campo::E, Legge::SnervatoCompresso,
-                                                           Legge::SnervatoConSegno, 0, 1, segno(ef_))),
+                                                           Legge::SnervatoConSegno, 0, 1, rt::sgn(ef_))),
                             lo, hi);
             }
         }
@@ -630,7 +629,7 @@ private:
             const double y0 = s.H * (1 - s.r);
             if (oltre_snervamento(ef_, s.ec2 * (x_ - s.d), x_ - y0)) {
                 for (double c : candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso,
-                                                               Legge::SnervatoConSegno, 2, 1, segno(ef_)))) {
+                                                               Legge::SnervatoConSegno, 2, 1, rt::sgn(ef_)))) {
                     if (c > lo) x_ = c;
                 }
             }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -13,17 +12,13 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "common/sections/calcestruzzo.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
 
-namespace {
+using rt::value_text;
 
-std::string testo(double v) {
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    return s.str();
-}
+namespace {
 
 // A horizontal band of the outline between two consecutive vertex depths below the top vertex,
 // inside which the width varies linearly.
@@ -118,11 +113,11 @@ void CalcolaSLU_SezioneRT(double N, double M, double /*B*/, double /*Bw*/, doubl
     const double d = H - C;
     if (std::fabs(N) < 0.001) N = 0;
     if (!std::isfinite(N) || !std::isfinite(M) || !(H > 0) || !(C >= 0) || !(d > C)) {
-        return rifiuta("equilibrium search: depth H = " + testo(H) + " cm and cover C = " + testo(C) +
-                       " cm leave no two layers (N = " + testo(N) + ", M = " + testo(M) + ")");
+        return rifiuta("equilibrium search: depth H = " + value_text(H) + " cm and cover C = " + value_text(C) +
+                       " cm leave no two layers (N = " + value_text(N) + ", M = " + value_text(M) + ")");
     }
     if (!(A1 >= 0) || !(A2 >= 0)) {
-        return rifiuta("equilibrium search: bar areas A1 = " + testo(A1) + ", A2 = " + testo(A2) + " cm²");
+        return rifiuta("equilibrium search: bar areas A1 = " + value_text(A1) + ", A2 = " + value_text(A2) + " cm²");
     }
 
     const StatoSezioneVerifica& sv = SezioneVerifica;
@@ -247,7 +242,7 @@ void CalcolaSLU_SezioneRT(double N, double M, double /*B*/, double /*Bw*/, doubl
         r.Errore.clear();
     } else {
         r.Valido = false;
-        r.Errore = "equilibrium search: no limit equilibrium for N = " + testo(N) + " kg, M = " + testo(M) + " kg·m";
+        r.Errore = "equilibrium search: no limit equilibrium for N = " + value_text(N) + " kg, M = " + value_text(M) + " kg·m";
         r.Messaggio = "Equilibrio limite non individuato per la coppia assegnata.";
     }
     r.EpsCls = p.ec;
@@ -275,8 +270,8 @@ bool VerificaDominioSemplificato(double N, double& M, double b, double H, double
     const double d = H - c;
     const double blocco = 0.8 * fcd * b;
     if (blocco == 0) {
-        rt::raise(rt::kDivisionByZero, "simplified domain: no concrete strength (Fcd = " + testo(fcd) +
-                                           ", b = " + testo(b) + ")");
+        rt::raise(rt::kDivisionByZero, "simplified domain: no concrete strength (Fcd = " + value_text(fcd) +
+                                           ", b = " + value_text(b) + ")");
     }
     const double x = (At - Ac) * fyd / blocco;
     const double Fc = blocco * x;

@@ -6,20 +6,18 @@
 #include "common/materials/materiali.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
-#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/sections/valutazione_poligonale.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
+
+using rt::value_text;
 
 namespace {
 
 using namespace poligonale;
-
-int segno(double v) { return (v > 0) - (v < 0); }
-
-std::string testo(double v) { return rt::format_number(v, "0.######"); }
 
 struct Trovato {
     Sezione sezione;
@@ -31,19 +29,43 @@ double N_resistente(const Stato& st) { return std::min(st.N, st.Nmax); }
 // The resisting moment with the sign convention of the section as entered.
 double M_resistente(const Sezione& s, const Stato& st) { return s.rovesciata ? -st.M : st.M; }
 
+// Bisection of the depth between two trials whose pairs stand on the side of (N, M) and whose
+// eccentricities Mr/Nr lie on either side of e = M/N, until Mr/Nr matches e to a relative 1e-9.
+// False when the two trials do not close on it (the eccentricity jumps across e between them, or
+// a trial between them leaves the side of the pair): st then holds a trial between them.
+bool affina(const Sezione& s, double N, double M, double xa, double fa, double xb, Stato& st) {
+    const double e = M / N;
+    for (int i = 0; i < 200; ++i) {
+        const double xm = (xa + xb) / 2;
+        if (xm == xa || xm == xb) return false;
+        valuta(s, xm, LeggeAcciaio::Opzioni, st);
+        const double Nr = N_resistente(st), Mr = st.M;
+        if (rt::sgn(N) != rt::sgn(Nr) || rt::sgn(M) != rt::sgn(Mr)) return false;
+        const double f = Mr / Nr - e;
+        if (std::fabs(f) <= 1e-9 * std::fabs(e)) return true;
+        if ((f > 0) == (fa > 0)) {
+            xa = xm;
+            fa = f;
+        } else {
+            xb = xm;
+        }
+    }
+    return false;
+}
+
 // The march along the depth of the neutral axis, from 20 cm above the compressed edge, with the
-// step halved and reversed each time the resisting pair passes the ray (N, M), M ≥ 0 here.
+// step halved and reversed each time the resisting pair passes the ray (N, M), M ≥ 0 here. Once
+// two trials straddle the ray the depth between them is refined: the step alone, or a ratio
+// matched to a few decimals, would leave the moment a few per mille off when M/N is small.
 bool marcia(const Sezione& s, double N, double M, Stato& st) {
     const bool circolare = SezioneVerifica.TipoSezione == "circolare";
     double passo = 0.01, tolleranza = 1;
-    const char* formato = "0.0000";
     if (M == 0) {
         passo = 0.5;
     } else if (N == 0) {
         passo = 1;
     } else if (M / N > 100) {
         passo = 0.002;
-        formato = "0.0";
     } else if (circolare) {
         passo = 0.5;
     }
@@ -51,25 +73,35 @@ bool marcia(const Sezione& s, double N, double M, Stato& st) {
     double x_prec = std::numeric_limits<double>::quiet_NaN();
     double M_prec = 0, N_prec = 0;
     bool primo = true;
+    bool lato_prec = false;  // the previous trial stood on the side of (N, M)
+    double scarto_prec = 0;  // its Mr/Nr − M/N
     for (;;) {
         valuta(s, x, LeggeAcciaio::Opzioni, st);
         const double Nr = N_resistente(st), Mr = st.M;
         if (primo) {
-            M_prec = segno(Mr);
-            N_prec = segno(Nr);
+            M_prec = rt::sgn(Mr);
+            N_prec = rt::sgn(Nr);
             primo = false;
         }
-        if (N_prec == 0) N_prec = segno(Nr);
+        if (N_prec == 0) N_prec = rt::sgn(Nr);
         if (M == 0) {
-            if (std::fabs(Mr) <= tolleranza && segno(N) == segno(Nr)) return true;
-            if (segno(N) == segno(Nr) && segno(Mr) != segno(M_prec)) {
+            if (std::fabs(Mr) <= tolleranza && rt::sgn(N) == rt::sgn(Nr)) return true;
+            if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(Mr) != rt::sgn(M_prec)) {
                 tolleranza = 0.5;
                 passo = (x_prec - x) / 2;
             }
         } else if (N == 0) {
             if (std::fabs(Nr) <= 5 && Mr > 0) return true;
-            if (Mr > 0 && segno(Nr) != segno(N_prec)) passo = (x_prec - x) / 2;
-        } else if (segno(N) == segno(Nr) && segno(M) == segno(Mr)) {
+            if (Mr > 0 && rt::sgn(Nr) != rt::sgn(N_prec)) passo = (x_prec - x) / 2;
+        } else if (rt::sgn(N) == rt::sgn(Nr) && rt::sgn(M) == rt::sgn(Mr)) {
+            const double scarto = Mr / Nr - M / N;
+            if (scarto == 0) return true;
+            if (lato_prec && (scarto > 0) != (scarto_prec > 0)) {
+                if (affina(s, N, M, x_prec, scarto_prec, x, st)) return true;
+                valuta(s, x, LeggeAcciaio::Opzioni, st);  // the march goes on from this trial
+            }
+            lato_prec = true;
+            scarto_prec = scarto;
             if (direzione > 0 && Mr / Nr < M / N) {
                 passo = -passo / 2;
                 direzione = -1;
@@ -78,7 +110,8 @@ bool marcia(const Sezione& s, double N, double M, Stato& st) {
                 direzione = 1;
             }
             if (x == x_prec) return true;
-            if (rt::format_number(M / N, formato) == rt::format_number(Mr / Nr, formato)) return true;
+        } else {
+            lato_prec = false;
         }
         M_prec = Mr;
         N_prec = Nr;
@@ -108,13 +141,13 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
     for (std::size_t i = 1; i < prove.size(); ++i) {
         double c1 = 0;
         const double g1 = scarto(prove[i], c1);
-        if (c0 > 0 && c1 > 0 && segno(g0) != segno(g1)) {
+        if (c0 > 0 && c1 > 0 && rt::sgn(g0) != rt::sgn(g1)) {
             double a = prove[i - 1], b = prove[i], ga = g0;
             for (int iter = 0; iter < 200 && b - a > 1e-10; ++iter) {
                 const double m = (a + b) / 2;
                 double cm = 0;
                 const double gm = scarto(m, cm);
-                if (segno(gm) == segno(ga)) {
+                if (rt::sgn(gm) == rt::sgn(ga)) {
                     a = m;
                     ga = gm;
                 } else {
@@ -170,7 +203,7 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
     try {
         if (std::fabs(N) < 0.001) N = 0;
         if (!std::isfinite(N) || !std::isfinite(M))
-            rt::raise(rt::kInvalidCall, "section check: N = " + testo(N) + ", M = " + testo(M));
+            rt::raise(rt::kInvalidCall, "section check: N = " + value_text(N) + ", M = " + value_text(M));
         const int lato = M < 0 ? -1 : 1;
         if (M < 0) {
             if (forma == "T") {
@@ -226,7 +259,7 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
         r.EpsAcciaioTeso = ultima_prova.eps_teso;
         scrivi_barre(principale, ultima_prova);
         r.Valido = false;
-        r.Errore = "section check: no limit equilibrium for N = " + testo(N) + ", M = " + testo(M);
+        r.Errore = "section check: no limit equilibrium for N = " + value_text(N) + ", M = " + value_text(M);
         r.Messaggio = kEquilibrioNonIndividuato;
     } catch (const rt::Error& e) {
         x.reset();

@@ -6,7 +6,8 @@
 // Shared inputs (SezioneVerifica): the clockwise outline XPoligono, YPoligono; the bar layers
 // FerriSup and FerriInf (all bars in FerriSup with ArmaturaPerimetrale = 1; none counted with
 // EscludiFerri = 1); TipoSezione ("circolare" changes only the search step). Materials: the
-// parabola-rectangle concrete and the steel law of the options (KAcciaio), Part of Materiali.
+// parabola-rectangle concrete and the steel law of the options (KAcciaio), with the
+// constants of CalcolaMateriali.
 // Units: cm, cm², kg, kg/cm²; N compression positive; M in kg·m, positive when it compresses the
 // upper edge (largest Y).
 //
@@ -31,7 +32,8 @@ struct EsitoSezioneGenerica {
 // (N, M) and leaves the results in RisultatiSLU: MomentoUltimo (with the sign of M),
 // SforzoNormaleUltimo, GradoSicurezza, RapportoAsseNeutro, the edge, bar and opposite-edge
 // strains and stresses; per bar DistanzaBordo, Deformazione and TensioneFerro of the layers.
-// x receives the depth of the neutral axis below the compressed edge, or nothing.
+// x receives the depth of the neutral axis below the compressed edge, or nothing. With N and M
+// both non-zero the depth found gives Mr/Nr = M/N to a relative 1e-9.
 //
 // yG is the centroid ordinate the caller computed (YBaricentroSez), H the section's height
 // (highest minus lowest vertex). |N| < 0.001 counts as 0. "T" and "Trov" in forma are exchanged

@@ -2,23 +2,18 @@
 
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "common/materials/materiali.h"
 #include "common/sections/calcestruzzo.h"
 #include "common/sections/campi_rottura.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
 
-namespace {
+using rt::value_text;
 
-std::string testo(double v) {
-    std::ostringstream s;
-    s.precision(10);
-    s << v;
-    return s.str();
-}
+namespace {
 
 bool finito(double v) { return std::isfinite(v); }
 
@@ -47,25 +42,25 @@ std::string controlla(double N, double M, double B, double Bw, double hf, double
     for (const auto& [nome, v] : valori) {
         if (!finito(v)) return std::string("section check: ") + nome + " is not a number";
     }
-    if (!(H > 0)) return "section check: depth H = " + testo(H) + " cm must be positive";
+    if (!(H > 0)) return "section check: depth H = " + value_text(H) + " cm must be positive";
     if (!(c >= 0) || !(2 * c < H)) {
-        return "section check: cover c = " + testo(c) + " cm must lie in 0 … H/2 (H = " + testo(H) + " cm)";
+        return "section check: cover c = " + value_text(c) + " cm must lie in 0 … H/2 (H = " + value_text(H) + " cm)";
     }
-    if (!(B > 0)) return "section check: width B = " + testo(B) + " cm must be positive";
+    if (!(B > 0)) return "section check: width B = " + value_text(B) + " cm must be positive";
     if (!rettangolo) {
-        if (!(Bw > 0)) return "section check: width Bw = " + testo(Bw) + " cm must be positive";
-        if (!(hf >= 0)) return "section check: flange depth hf = " + testo(hf) + " cm is negative";
+        if (!(Bw > 0)) return "section check: width Bw = " + value_text(Bw) + " cm must be positive";
+        if (!(hf >= 0)) return "section check: flange depth hf = " + value_text(hf) + " cm is negative";
     }
-    if (!(A1 >= 0)) return "section check: bar area A1 = " + testo(A1) + " cm² is negative";
-    if (!(A2 >= 0)) return "section check: bar area A2 = " + testo(A2) + " cm² is negative";
+    if (!(A1 >= 0)) return "section check: bar area A1 = " + value_text(A1) + " cm² is negative";
+    if (!(A2 >= 0)) return "section check: bar area A2 = " + value_text(A2) + " cm² is negative";
     const StatoMateriali& m = Materiali;
     const std::pair<const char*, double> materiali[] = {
         {"Fcd", m.Fcd}, {"Fyd", m.Fyd}, {"EpsYd", m.EpsYd}, {"EpsC2", m.EpsC2}, {"EpsUd", m.EpsUd}};
     for (const auto& [nome, v] : materiali) {
-        if (!(v > 0) || !finito(v)) return std::string("section check: ") + nome + " = " + testo(v) + " must be positive";
+        if (!(v > 0) || !finito(v)) return std::string("section check: ") + nome + " = " + value_text(v) + " must be positive";
     }
     if (!(m.EpsCu >= m.EpsC2) || !finito(m.EpsCu)) {
-        return "section check: EpsCu = " + testo(m.EpsCu) + " is below EpsC2 = " + testo(m.EpsC2);
+        return "section check: EpsCu = " + value_text(m.EpsCu) + " is below EpsC2 = " + value_text(m.EpsC2);
     }
     return {};
 }
@@ -131,8 +126,8 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
         r.CampoRottura.clear();
         if (N != 0 || M != 0) r.GradoSicurezza = 0;
         r.Valido = false;
-        r.Errore = "section check: no limit strain configuration found for N = " + testo(N) +
-                   ", M = " + testo(M);
+        r.Errore = "section check: no limit strain configuration found for N = " + value_text(N) +
+                   ", M = " + value_text(M);
         return;
     }
 
@@ -165,7 +160,7 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
     for (double v : tutti) {
         if (!finito(v)) {
             return rifiuta("section check: the limit state in region " + r.CampoRottura +
-                           " gave a value that is not a number (N = " + testo(N) + ", M = " + testo(M) + ")");
+                           " gave a value that is not a number (N = " + value_text(N) + ", M = " + value_text(M) + ")");
         }
     }
     r.Valido = true;

@@ -7,13 +7,13 @@
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
-#include "runtime/format.h"
+#include "runtime/value_text.h"
 
 namespace dunor::poligonale {
 
-namespace {
+using rt::value_text;
 
-std::string testo(double v) { return rt::format_number(v, "0.######"); }
+namespace {
 
 // Copies the counted bars of one layer, after checking the counts against its arrays.
 void leggi_strato(const StratoFerri& s, bool superiore, const char* nome, double yG,
@@ -64,8 +64,8 @@ Sezione prepara(int lato, double yG, double H) {
     if (!std::isfinite(yG)) rt::raise(rt::kInvalidCall, "section check: centroid ordinate is not a number");
     const double altezza = entrato.y_max() - entrato.y_min();
     if (!(H > 0) || std::fabs(H - altezza) > 1e-3)
-        rt::raise(rt::kInvalidCall, "section check: height H = " + testo(H) +
-                                        " is not that of the outline, " + testo(altezza));
+        rt::raise(rt::kInvalidCall, "section check: height H = " + value_text(H) +
+                                        " is not that of the outline, " + value_text(altezza));
     // The outline's own height: a cut at it must meet the lowest vertex exactly.
     s.H = altezza;
     s.perimetrale = sv.ArmaturaPerimetrale == 1;
@@ -129,7 +129,7 @@ Sezione prepara(int lato, double yG, double H) {
         s.d = lontani ? s.H - min_lontano : s.H;
     }
     if (!(s.d > 0))
-        rt::raise(rt::kInvalidCall, "section check: the farthest bar lies at depth d = " + testo(s.d) +
+        rt::raise(rt::kInvalidCall, "section check: the farthest bar lies at depth d = " + value_text(s.d) +
                                         ", not below the compressed edge");
 
     s.fcd = m.Fcd;
@@ -141,9 +141,9 @@ Sezione prepara(int lato, double yG, double H) {
     s.k = m.KAcciaio;
     s.coeff = m.CoeffCompressioneCentrata;
     if (!(s.ec2 > 0) || !(s.ecu > s.ec2) || !(s.eyd > 0) || !(-s.eud > s.eyd) || !(s.coeff > 0))
-        rt::raise(rt::kInvalidCall, "section check: strain limits εc2 = " + testo(s.ec2) + ", εcu = " +
-                                        testo(s.ecu) + ", εyd = " + testo(s.eyd) + ", εud = " +
-                                        testo(s.eud) + " give no strain domain");
+        rt::raise(rt::kInvalidCall, "section check: strain limits εc2 = " + value_text(s.ec2) + ", εcu = " +
+                                        value_text(s.ecu) + ", εyd = " + value_text(s.eyd) + ", εud = " +
+                                        value_text(s.eud) + " give no strain domain");
     return s;
 }
 
@@ -242,7 +242,7 @@ void valuta(const Sezione& s, double x, LeggeAcciaio legge, Stato& st) {
         for (std::size_t k = 0; k + 1 < livelli.size(); ++k)
             if (livelli[k] < yb && yb < livelli[k + 1]) ++confini;
         if (confini > kMaxLivelliStrisce)
-            rt::raise(rt::kSubscript, "section check: the compressed part at x = " + testo(x) + " has " +
+            rt::raise(rt::kSubscript, "section check: the compressed part at x = " + value_text(x) + " has " +
                                           std::to_string(confini) + " strip boundaries, more than " +
                                           std::to_string(kMaxLivelliStrisce));
         const double spost = std::max(0.0, x - H);

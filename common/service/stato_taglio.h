@@ -17,7 +17,8 @@ struct StatoRisultatiTaglio {
     double SpessoreTorsione = 0;  // wall thickness t of the equivalent hollow section
     double RapportoTV = 0;        // VEd / VRcd + TEd / TRcd
 
-    // False when the last check could not use its inputs: the values above are then 0.
+    // False when the last check could not use its inputs: the shear values above are then 0, and
+    // the torsion values too unless that check had no torsion (TEd = 0, they keep their values).
     bool Valido = true;
     std::string Errore;
 };

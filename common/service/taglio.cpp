@@ -2,25 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 
 #include "common/materials/materiali.h"
 #include "common/service/valori_errore.h"
+#include "runtime/math.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
 
+using rt::value_text;
+
 using servizio::finito;
-using servizio::testo;
 
 EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, double Asw,
                                 double s, double B, double bw, double Hf, double H, double AsInf,
                                 double FiInf, double AsSup, double /*FiSup*/, double c,
                                 double AlAdd, double t) {
     StatoRisultatiTaglio& r = RisultatiTaglio;
-    const auto rifiuta = [&r](std::string errore) {
-        r = {};
+    // Refused inputs leave no resistance that looks current. Without torsion (TEd = 0) the
+    // torsion results are not this check's: they keep their values, as they do when it passes.
+    const auto rifiuta = [&r, TEd](std::string errore) {
+        StatoRisultatiTaglio vuoto;
+        if (TEd == 0) {
+            vuoto.TRcd = r.TRcd;
+            vuoto.TRsd = r.TRsd;
+            vuoto.TRld = r.TRld;
+            vuoto.SpessoreTorsione = r.SpessoreTorsione;
+            vuoto.RapportoTV = r.RapportoTV;
+        }
+        r = vuoto;
         r.Valido = false;
         r.Errore = errore;
         return EsitoVerifica{Esito::NonValido, std::move(errore)};
@@ -32,27 +44,27 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
 
     for (double v : {NEd, MEd, VEd, TEd, Asw, s, B, bw, Hf, H, AsInf, FiInf, AsSup, c, AlAdd, t}) {
         if (!finito(v))
-            return rifiuta("an input of the shear check is not a number (" + testo(v) + ")");
+            return rifiuta("an input of the shear check is not a number (" + value_text(v) + ")");
     }
     const double d = H - c;
-    if (!(bw > 0)) return rifiuta("web width bw = " + testo(bw) + " must be positive");
-    if (!(B > 0)) return rifiuta("flange width B = " + testo(B) + " must be positive");
-    if (!(d > 0)) return rifiuta("effective depth d = H - c = " + testo(d) + " must be positive");
-    if (Hf < 0 || Hf > H)
-        return rifiuta("flange depth Hf = " + testo(Hf) + " outside 0.." + testo(H));
-    if (s < 0) return rifiuta("stirrup spacing s = " + testo(s) + " is negative");
+    if (!(bw > 0)) return rifiuta("web width bw = " + value_text(bw) + " must be positive");
+    if (!(B > 0)) return rifiuta("flange width B = " + value_text(B) + " must be positive");
+    if (!(d > 0)) return rifiuta("effective depth d = H - c = " + value_text(d) + " must be positive");
+    // The flange depth enters only a T section (B ≠ bw); a rectangle takes whatever it holds.
+    if (B != bw && (Hf < 0 || Hf > H))
+        return rifiuta("flange depth Hf = " + value_text(Hf) + " outside 0.." + value_text(H));
+    if (s < 0) return rifiuta("stirrup spacing s = " + value_text(s) + " is negative");
     if (Asw < 0 || AsInf < 0 || AsSup < 0 || AlAdd < 0) {
-        return rifiuta("bar areas must not be negative (Asw " + testo(Asw) + ", As,inf " +
-                       testo(AsInf) + ", As,sup " + testo(AsSup) + ", Al,add " + testo(AlAdd) +
+        return rifiuta("bar areas must not be negative (Asw " + value_text(Asw) + ", As,inf " +
+                       value_text(AsInf) + ", As,sup " + value_text(AsSup) + ", Al,add " + value_text(AlAdd) +
                        ")");
     }
-    if (FiInf < 0) return rifiuta("bottom bar diameter = " + testo(FiInf) + " mm is negative");
+    if (FiInf < 0) return rifiuta("bottom bar diameter = " + value_text(FiInf) + " mm is negative");
 
     // Geometry; the stirrup diameter is the one whose two legs give Asw, in whole mm (halves
     // to even).
     const double Ac = B * H - (H - Hf) * (B - bw);
-    const double pi = std::numbers::pi;
-    const double FiSt = std::nearbyint(std::sqrt(2 * Asw / pi) * 10);
+    const double FiSt = std::nearbyint(std::sqrt(2 * Asw / rt::kPi) * 10);
     const double Asl = MEd >= 0 ? AsInf : AsSup;
     const double fck = m.Fck / 10;  // MPa
 
@@ -86,7 +98,7 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
     // Torsion: the equivalent hollow section.
     double TRcd = r.TRcd, TRsd = r.TRsd, TRld = r.TRld, spessore = r.SpessoreTorsione;
     if (TEd != 0) {
-        const double Aleg = pi * (FiSt / 10) * (FiSt / 10) / 4;
+        const double Aleg = rt::kPi * (FiSt / 10) * (FiSt / 10) / 4;
         const double cbar = c + FiSt / 10 + FiInf / 20;
         const double u = 2 * (B + H);
         spessore = t > 0 ? t : Ac / u;
@@ -94,8 +106,8 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
         const double Omega = (H - spessore) * (B - spessore);
         const double um = 2 * (B + H - 2 * spessore);
         if (!(Omega > 0) || !(um > 0)) {
-            return rifiuta("torsion wall thickness t = " + testo(spessore) +
-                           " leaves no enclosed area in a " + testo(B) + " x " + testo(H) +
+            return rifiuta("torsion wall thickness t = " + value_text(spessore) +
+                           " leaves no enclosed area in a " + value_text(B) + " x " + value_text(H) +
                            " section");
         }
         const double SumAl = AsInf + AsSup + AlAdd;
@@ -112,9 +124,9 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
     double RapportoTV = r.RapportoTV;
     if (VEd != 0 && TEd != 0) {
         if (!(VRcd > 0) || !(TRcd > 0)) {
-            return rifiuta("no strut resistance (VRcd = " + testo(VRcd) + ", TRcd = " +
-                           testo(TRcd) + "; axial stress " + testo(sigma_cp) + " against Fcd " +
-                           testo(m.Fcd) + "): the shear-torsion interaction has no value");
+            return rifiuta("no strut resistance (VRcd = " + value_text(VRcd) + ", TRcd = " +
+                           value_text(TRcd) + "; axial stress " + value_text(sigma_cp) + " against Fcd " +
+                           value_text(m.Fcd) + "): the shear-torsion interaction has no value");
         }
         RapportoTV = VEd / VRcd + TEd / TRcd;
     }

@@ -14,7 +14,9 @@ namespace dunor {
 // stirrups the stirrups resist no torsion (TRsd = 0), so torsion is never found verified.
 // AlAdd is further longitudinal steel counted in torsion only; t, when above 0, replaces
 // Ac/u as the wall thickness. FiSup is accepted for the callers' sake and not used.
-// On unusable inputs RisultatiTaglio.Valido is false and every result 0.
+// On unusable inputs RisultatiTaglio.Valido is false and the shear results 0; the torsion results
+// are 0 too when TEd ≠ 0, and keep their values when TEd = 0. Hf is checked (0..H) only for a
+// T section, B ≠ bw: a rectangle's area does not depend on it.
 EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, double Asw,
                                 double s, double B, double bw, double Hf, double H, double AsInf,
                                 double FiInf, double AsSup, double FiSup, double c,

@@ -6,11 +6,13 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/service/valori_errore.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
 
+using rt::value_text;
+
 using servizio::finito;
-using servizio::testo;
 
 namespace {
 
@@ -36,23 +38,23 @@ EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, doub
         return non_valido(std::move(errore));
     };
     if (!finito(M) || !finito(V))
-        return rifiuta("moment M = " + testo(M) + " or shear V = " + testo(V) + " is not a number");
+        return rifiuta("moment M = " + value_text(M) + " or shear V = " + value_text(V) + " is not a number");
     if (!(s.n > 0) || !finito(s.n))
-        return rifiuta("homogenisation coefficient n = " + testo(s.n) + " must be positive");
+        return rifiuta("homogenisation coefficient n = " + value_text(s.n) + " must be positive");
     if (!(s.d > 0) || !finito(s.d))
-        return rifiuta("effective depth d = " + testo(s.d) + " must be positive");
+        return rifiuta("effective depth d = " + value_text(s.d) + " must be positive");
     if (!(s.AsInf >= 0) || !(s.AsSup >= 0)) {
-        return rifiuta("bar areas " + testo(s.AsInf) + " and " + testo(s.AsSup) +
+        return rifiuta("bar areas " + value_text(s.AsInf) + " and " + value_text(s.AsSup) +
                        " must not be negative");
     }
     if (!(s.c1 >= 0) || !finito(s.c1))
-        return rifiuta("cover of the compressed bars c' = " + testo(s.c1) + " is negative");
-    if (!(s.B > 0) || !finito(s.B)) return rifiuta("width B = " + testo(s.B) + " must be positive");
+        return rifiuta("cover of the compressed bars c' = " + value_text(s.c1) + " is negative");
+    if (!(s.B > 0) || !finito(s.B)) return rifiuta("width B = " + value_text(s.B) + " must be positive");
     if (s.FormaT) {
         if (!(s.Bw > 0) || !finito(s.Bw))
-            return rifiuta("web width Bw = " + testo(s.Bw) + " of the T must be positive");
+            return rifiuta("web width Bw = " + value_text(s.Bw) + " of the T must be positive");
         if (!(s.Hf >= 0) || !finito(s.Hf))
-            return rifiuta("flange depth Hf = " + testo(s.Hf) + " of the T is negative");
+            return rifiuta("flange depth Hf = " + value_text(s.Hf) + " of the T is negative");
     }
 
     // As the tensioned bars, As' the compressed ones.
@@ -98,7 +100,7 @@ EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, doub
         larghezza = s.Bw;
     }
     if (!finito(x) || !(x > 0) || !(I > 0) || !finito(I)) {
-        return rifiuta("no neutral axis for this section (x = " + testo(x) + ", I = " + testo(I) +
+        return rifiuta("no neutral axis for this section (x = " + value_text(x) + ", I = " + value_text(I) +
                        ")");
     }
 
@@ -152,30 +154,30 @@ EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, do
         r.Errore = errore;
         return non_valido(std::move(errore));
     };
-    if (!finito(M)) return rifiuta("design moment M = " + testo(M) + " is not a number");
+    if (!finito(M)) return rifiuta("design moment M = " + value_text(M) + " is not a number");
     if (!(B > 0) || !(Bw > 0) || !finito(B) || !finito(Bw)) {
-        return rifiuta("widths B = " + testo(B) + " and Bw = " + testo(Bw) + " must be positive");
+        return rifiuta("widths B = " + value_text(B) + " and Bw = " + value_text(Bw) + " must be positive");
     }
-    if (!(H > 0) || !finito(H)) return rifiuta("depth H = " + testo(H) + " must be positive");
+    if (!(H > 0) || !finito(H)) return rifiuta("depth H = " + value_text(H) + " must be positive");
     if (!(Hf >= 0) || !(Hf <= H))
-        return rifiuta("flange depth Hf = " + testo(Hf) + " outside 0.." + testo(H));
+        return rifiuta("flange depth Hf = " + value_text(Hf) + " outside 0.." + value_text(H));
     if (!(c > 0) || !(c < H)) {
-        return rifiuta("bar distance from the face c = " + testo(c) +
-                       " outside the section depth 0.." + testo(H) +
+        return rifiuta("bar distance from the face c = " + value_text(c) +
+                       " outside the section depth 0.." + value_text(H) +
                        " (the effective tension area needs c > 0)");
     }
     if (!(Fi >= 0) || !finito(Fi))
-        return rifiuta("bar diameter = " + testo(Fi) + " mm is negative");
+        return rifiuta("bar diameter = " + value_text(Fi) + " mm is negative");
     if (!(AsInf >= 0) || !(AsSup >= 0)) {
-        return rifiuta("bar areas " + testo(AsInf) + " and " + testo(AsSup) +
+        return rifiuta("bar areas " + value_text(AsInf) + " and " + value_text(AsSup) +
                        " must not be negative");
     }
     if (!finito(FattoreRara) || !finito(FattoreFrequente) || !finito(FattoreQP)) {
         return rifiuta("combination factors must be numbers");
     }
     if (!(m.EAcciaio > 0) || !(m.Ecm > 0)) {
-        return rifiuta("elastic moduli EAcciaio = " + testo(m.EAcciaio) +
-                       ", Ecm = " + testo(m.Ecm) + " not computed (CalcolaMateriali)");
+        return rifiuta("elastic moduli EAcciaio = " + value_text(m.EAcciaio) +
+                       ", Ecm = " + value_text(m.Ecm) + " not computed (CalcolaMateriali)");
     }
 
     r.AreaFerriTesi = AsTesa;
@@ -207,8 +209,8 @@ EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, do
     const double I = Itop - A * yG * yG;
     const double y = M > 0 ? H - yG : yG;
     if (!(I > 0) || !(y > 0)) {
-        return rifiuta("uncracked section has no positive second moment (I = " + testo(I) +
-                       ", y = " + testo(y) + ")");
+        return rifiuta("uncracked section has no positive second moment (I = " + value_text(I) +
+                       ", y = " + value_text(y) + ")");
     }
     const double Mcr = m.Fcfm * I / y / 100;
 

@@ -2,26 +2,22 @@
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <numbers>
 #include <vector>
+#include "runtime/math.h"
+#include "runtime/value_text.h"
 
 namespace dunor {
+
+using rt::value_text;
 namespace {
 
-constexpr double kPi = std::numbers::pi;  // = 4 arctan 1, the program's PiGreco
+using rt::kPi;
 
 double radianti(double gradi) { return gradi * kPi / 180.0; }
-
-std::string testo(double x) {
-    std::array<char, 32> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x);
-    return ec == std::errc{} ? std::string(buf.data(), end) : std::string("?");
-}
 
 // A footing without a positive effective side has no bearing capacity to speak of: error 11 when
 // the side that is 0 divides in the routine's formulas, error 5 otherwise.
@@ -30,7 +26,7 @@ void richiedi_lati_positivi(const char* routine, bool divide_per_b) {
     if (b > 0 && l > 0) return;
     const bool divisione = l == 0 || (divide_per_b && b == 0);
     rt::raise(divisione ? rt::kDivisionByZero : rt::kInvalidCall,
-              std::string(routine) + ": effective sides B' = " + testo(b) + ", L' = " + testo(l) +
+              std::string(routine) + ": effective sides B' = " + value_text(b) + ", L' = " + value_text(l) +
                   " must both be positive");
 }
 
@@ -129,7 +125,7 @@ RisultatoInclinazione rifiuta(const char* motivo) {
 
 void FattoriCapacitaPortante(double Fi) {
     if (!(Fi >= 0 && Fi < 90))
-        rt::raise(rt::kInvalidCall, "FattoriCapacitaPortante: friction angle " + testo(Fi) +
+        rt::raise(rt::kInvalidCall, "FattoriCapacitaPortante: friction angle " + value_text(Fi) +
                                         " outside 0..90 degrees");
     if (Fi == 0) {
         // tan phi = 0: the limits of the three formulas as phi goes to 0.

@@ -6,11 +6,12 @@
 #include <QPdfWriter>
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/draw/print_target.h"
 #include "platform/draw/qt_draw.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace platform {
 
@@ -64,11 +65,10 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
 
     const std::string base = job.document_name.empty() ? free_name(folder) : without_pdf_extension(job.document_name);
     const fs::path final_path = folder / (base + ".pdf");
-    const fs::path temp_path = folder / ("." + base + ".pdf.tmp");
-    // The PDF is made in memory, then written out and checked: a disk that fills up half way
-    // must not leave a cut file in place of a good one, nor be reported as printed.
+    // The PDF is made in memory, then saved as every file of the system is: a disk that fills up
+    // half way must not leave a cut file in place of a good one, nor be reported as printed.
     QByteArray data;
-    try {
+    {
         draw_detail::ensure_gui_application();
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
@@ -78,34 +78,21 @@ std::string PdfTarget::print(const std::vector<PrintedPage>& pages, const PrintJ
         writer.setTitle(QString::fromStdString(base));
         writer.setPageLayout(layout_of(pages.front().setup));
         QPainter painter;
-        if (!painter.begin(&writer)) throw PrintError("cannot write the PDF file " + temp_path.string());
+        if (!painter.begin(&writer)) throw PrintError("cannot write the PDF file " + final_path.string());
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0) {
                 writer.setPageLayout(layout_of(pages[i].setup));
-                if (!writer.newPage()) throw PrintError("cannot add page " + std::to_string(i + 1) + " to " + temp_path.string());
+                if (!writer.newPage()) throw PrintError("cannot add page " + std::to_string(i + 1) + " to " + final_path.string());
             }
             for (const DrawOp& op : pages[i].ops) draw_detail::paint_op(painter, op, kDotsPerInch, false);
         }
-        if (!painter.end()) throw PrintError("cannot finish the PDF file " + temp_path.string());
-    } catch (...) {
-        fs::remove(temp_path, ec);
-        throw;
+        if (!painter.end()) throw PrintError("cannot finish the PDF file " + final_path.string());
     }
-    bool written = false;
-    if (!data.isEmpty()) {
-        std::ofstream out(temp_path, std::ios::binary | std::ios::trunc);
-        if (out) out.write(data.constData(), static_cast<std::streamsize>(data.size()));
-        if (out) out.close();
-        written = static_cast<bool>(out);
-    }
-    if (!written) {
-        fs::remove(temp_path, ec);
-        throw PrintError("the PDF file could not be written: " + temp_path.string());
-    }
-    fs::rename(temp_path, final_path, ec);
-    if (ec) {
-        fs::remove(temp_path, ec);
-        throw PrintError("cannot put the PDF in place: " + final_path.string());
+    if (data.isEmpty()) throw PrintError("the PDF file could not be written: " + final_path.string());
+    try {
+        dunor::rt::replace_file(final_path, std::string_view(data.constData(), static_cast<std::size_t>(data.size())));
+    } catch (const dunor::rt::Error& e) {
+        throw PrintError("the PDF file could not be written: " + final_path.string() + ": " + e.what());
     }
     return final_path.string();
 }

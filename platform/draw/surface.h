@@ -232,7 +232,7 @@ public:
     // PaintPicture: the picture stretched onto the rectangle from (x, y), width and height in
     // scale units (negative ones mirror it).
     void paint_picture(const Image& picture, double x, double y, double width, double height);
-    // The FloodFill of the old platform: from (x, y) (scale coordinates) fills every pixel reached
+    // FloodFill: from (x, y) (scale coordinates) fills every pixel reached
     // without crossing the colour `border`, with FillColor in FillStyle. It is recorded as an op
     // and done on the rendered raster. False when (x, y) lies outside the surface or on a pixel
     // of the border colour (nothing is filled then).

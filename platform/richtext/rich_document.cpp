@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/richtext/rich_content.h"
+#include "runtime/errors.h"
+#include "runtime/files.h"
 
 namespace platform {
 
@@ -165,28 +166,11 @@ bool RichDocument::load_file(const std::string& path, std::string* error) {
 }
 
 bool RichDocument::save_file(const std::string& path, std::string* error) const {
-    const std::string data = text_rtf();
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "cannot write rich text file " + path;
-            return false;
-        }
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            if (error) *error = "cannot write rich text file " + path;
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        if (error) *error = "cannot replace rich text file " + path + ": " + ec.message();
+    // Saved as the projects are: a fresh temporary file beside, synced, then renamed over it.
+    try {
+        dunor::rt::replace_file(path, text_rtf());
+    } catch (const dunor::rt::Error& e) {
+        if (error) *error = "cannot write rich text file " + path + ": " + e.what();
         return false;
     }
     return true;

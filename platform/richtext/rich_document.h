@@ -136,8 +136,8 @@ public:
     std::vector<RichParagraph> paragraphs() const;
 
     // Files (.rtf). false and an English message, naming the file, when the file cannot be read
-    // or written or is not well-formed RTF; the document is then left as it was. Saving writes
-    // a temporary file beside the target and renames it.
+    // or written or is not well-formed RTF; the document is then left as it was. Saving replaces
+    // the file atomically, as every file of the system is saved.
     bool load_file(const std::string& path, std::string* error = nullptr);
     bool save_file(const std::string& path, std::string* error = nullptr) const;
 

@@ -140,6 +140,8 @@ struct CasoFont {
     const char* simboli2;
 };
 
+void PrintTo(const CasoFont& c, std::ostream* os) { *os << c.piattaforma << ' ' << c.major; }
+
 class FontSimboli : public ProgrammaProva, public ::testing::WithParamInterface<CasoFont> {};
 
 // The old Greek fonts belong to the old Windows systems only: every other system has "Symbol",
@@ -165,6 +167,8 @@ struct CasoSplash {
     const char* nome;
     platform::DateTime inizio;
 };
+
+void PrintTo(const CasoSplash& c, std::ostream* os) { *os << c.nome; }
 
 class Splash : public ProgrammaProva, public ::testing::WithParamInterface<CasoSplash> {};
 

@@ -103,6 +103,8 @@ struct CasoDomanda {
     bool salvato;
 };
 
+void PrintTo(const CasoDomanda& c, std::ostream* os) { *os << c.nome; }
+
 class Domanda : public Progetti, public ::testing::WithParamInterface<CasoDomanda> {
 protected:
     void verifica(const char* azione, bool modulo_ancora_aperto_se_prosegue) {
@@ -236,6 +238,8 @@ struct CasoFileErrato {
     const char* nome;
     std::vector<std::string> righe;
 };
+
+void PrintTo(const CasoFileErrato& c, std::ostream* os) { *os << c.nome; }
 
 class FileErrato : public Progetti, public ::testing::WithParamInterface<CasoFileErrato> {};
 

@@ -66,6 +66,10 @@ struct CasoSeparatore {
     char separatore;
 };
 
+void PrintTo(const CasoSeparatore& c, std::ostream* os) {
+    *os << '"' << c.scritto << "\" with '" << c.separatore << '\'';
+}
+
 class Separatore : public Impostazioni, public ::testing::WithParamInterface<CasoSeparatore> {};
 
 // A file written under one locale and read under the other gives the same number.

@@ -76,6 +76,8 @@ struct CasoPannello {
     std::vector<std::pair<std::string, double>> alti;
 };
 
+void PrintTo(const CasoPannello& c, std::ostream* os) { *os << "module " << c.modulo; }
+
 class Pannello : public Moduli, public ::testing::WithParamInterface<CasoPannello> {};
 
 TEST_P(Pannello, ShowsTheModulesOptions) {

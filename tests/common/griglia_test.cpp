@@ -49,6 +49,10 @@ struct CasoTasto {
     int cursore;
 };
 
+void PrintTo(const CasoTasto& c, std::ostream* os) {
+    *os << c.griglia << " column " << c.colonna << " key '" << c.tasto << '\'';
+}
+
 class Tasto : public Griglia, public ::testing::WithParamInterface<CasoTasto> {};
 
 TEST_P(Tasto, OpensTheEditorOverTheCell) {

@@ -52,6 +52,8 @@ struct Caso {
     double beta_s, beta_m;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 class Conferma : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(Conferma, DerivedSlots) {

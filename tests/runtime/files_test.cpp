@@ -78,6 +78,62 @@ TEST(ReplaceFile, FailuresNameTheirCause) {
     }
 }
 
+// The user's write protection holds: a read-only file is not replaced, not even by the
+// administrator, and nothing is left beside it.
+TEST(ReplaceFile, ReadOnlyFileIsRefusedAndKept) {
+    const fs::path root = dunor::testing::temp_root();
+    const fs::path f = root / "trave1.trc";
+    replace_file(f, "old contents\r\n");
+    fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(error_number([&] { replace_file(f, "new contents\r\n"); }), kAccessError);
+    EXPECT_EQ(contents(f), "old contents\r\n");
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(entries(root), 1u);
+    // Made writable again, it is replaced as any other.
+    fs::permissions(f, fs::perms::owner_write, fs::perm_options::add);
+    replace_file(f, "new contents\r\n");
+    EXPECT_EQ(contents(f), "new contents\r\n");
+}
+
+// A file reached through a symbolic link (or a chain of them, relative or absolute) is saved
+// into the link's target: the link stays a link, and the target gets the new contents, its mode
+// and no leftovers beside it.
+TEST(ReplaceFile, LinkIsSavedThroughToItsTarget) {
+    const fs::path root = dunor::testing::temp_root();
+    fs::create_directories(root / "Archivio");
+    fs::create_directories(root / "Lavori");
+    const fs::path target = root / "Archivio" / "vero.trc";
+    replace_file(target, "old\r\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(fs::path("..") / "Archivio" / "vero.trc", root / "Lavori" / "relativo.trc");
+    fs::create_symlink(root / "Lavori" / "relativo.trc", root / "Lavori" / "trave1.trc");  // a link to the link
+    replace_file(root / "Lavori" / "trave1.trc", "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(root / "Lavori" / "trave1.trc"));
+    EXPECT_TRUE(fs::is_symlink(root / "Lavori" / "relativo.trc"));
+    EXPECT_EQ(fs::read_symlink(root / "Lavori" / "relativo.trc"), fs::path("..") / "Archivio" / "vero.trc");
+    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_EQ(read_file(root / "Lavori" / "trave1.trc"), "new\r\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(root / "Archivio"), 1u);
+    EXPECT_EQ(entries(root / "Lavori"), 2u);
+
+    // A read-only target is refused through its link too.
+    fs::permissions(target, fs::perms::owner_read);
+    EXPECT_EQ(error_number([&] { replace_file(root / "Lavori" / "trave1.trc", "again\r\n"); }), kAccessError);
+    EXPECT_EQ(contents(target), "new\r\n");
+    // A link whose target is not there yet creates it; links that go round in a circle fail
+    // and write nothing.
+    fs::create_symlink("nuovo.trc", root / "Archivio" / "verso_nuovo.trc");
+    replace_file(root / "Archivio" / "verso_nuovo.trc", "first\r\n");
+    EXPECT_EQ(contents(root / "Archivio" / "nuovo.trc"), "first\r\n");
+    EXPECT_TRUE(fs::is_symlink(root / "Archivio" / "verso_nuovo.trc"));
+    fs::create_symlink("giro_b", root / "Lavori" / "giro_a");
+    fs::create_symlink("giro_a", root / "Lavori" / "giro_b");
+    EXPECT_NE(error_number([&] { replace_file(root / "Lavori" / "giro_a", "x"); }), 0);
+    EXPECT_EQ(entries(root / "Lavori"), 4u);
+}
+
 TEST(Paths, WindowsFoldersMapOntoTheRoot) {
     const fs::path root = dunor::testing::temp_root();
     const struct {

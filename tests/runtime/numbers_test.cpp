@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "tests/runtime/support.h"
 
@@ -184,6 +185,71 @@ TEST_P(NumberTexts, RoundDecimalTakesBackTheFormattedValue) {
     EXPECT_DOUBLE_EQ(round_decimal(-0.0001, 2), 0);
     EXPECT_DOUBLE_EQ(round_decimal(-20 + 0.01 * 3, 10), -19.97);
     EXPECT_EQ(error_number([] { round_decimal(1, 16); }), kInvalidCall);
+}
+
+// An exponent at the limits of a 64-bit integer must not wrap round when the mantissa's own
+// magnitude is added to it: too large stays too large (error 6), too small stays 0.
+TEST_P(NumberTexts, HugeExponentsAreOverflowOrZero) {
+    const char sep = GetParam();
+    const struct {
+        const char* nome;
+        const char* text;  // point decimal
+        bool overflow;
+    } cases[] = {
+        {"huge exponent", "22E9223372036854775807", true},
+        {"huge exponent, small mantissa", "0.0001E9223372036854775807", true},
+        {"huge negative exponent", "0.01E-9223372036854775807", false},
+        {"huge negative exponent, large mantissa", "12345E-9223372036854775808", false},
+        {"exponent past 64 bits", "1E+99999999999999999999999", true},
+        {"negative exponent past 64 bits", "1E-99999999999999999999999", false},
+        {"D exponent", "-3D9223372036854775807", true},
+    };
+    for (const auto& c : cases) {
+        const std::string typed = in_locale(c.text, sep);
+        if (c.overflow) {
+            EXPECT_EQ(error_number([&] { val(c.text); }), kOverflow) << c.nome;
+            EXPECT_EQ(error_number([&] { to_number(typed); }), kOverflow) << c.nome;
+            EXPECT_EQ(error_number([&] { to_number(c.text, '.'); }), kOverflow) << c.nome;
+        } else {
+            EXPECT_EQ(val(c.text), 0) << c.nome;
+            EXPECT_EQ(to_number(typed), 0) << c.nome;
+            EXPECT_EQ(try_number(c.text, '.'), 0) << c.nome;
+        }
+    }
+}
+
+// Whatever number the system writes, it reads back: next to the largest double fifteen digits
+// round past it, and those few values keep the digits that give them back; every other value keeps
+// its classic fifteen-digit form.
+TEST_P(NumberTexts, TextsNextToTheLargestDoubleReadBack) {
+    const char sep = GetParam();
+    const double max = std::numeric_limits<double>::max();
+    EXPECT_EQ(str(max), " 1.7976931348623157E+308");
+    EXPECT_EQ(str(-max), "-1.7976931348623157E+308");
+    EXPECT_EQ(number_text(max), in_locale("1.7976931348623157E+308", sep));
+    EXPECT_EQ(str(1.79769313486231e308), " 1.79769313486231E+308");
+    EXPECT_EQ(str(1e308), " 1E+308");
+    EXPECT_DOUBLE_EQ(round_decimal(max, 2), max);
+    EXPECT_EQ(to_number(format_number(max, "0.00")), max);
+    int longer = 0;
+    double v = max;
+    for (int i = 0; i < 12; ++i, v = std::nextafter(v, 0.0)) {
+        for (const double w : {v, -v}) {
+            const std::string legacy = str(w), plain = number_text(w);
+            ASSERT_EQ(error_number([&] { val(legacy); }), 0) << legacy;
+            ASSERT_EQ(error_number([&] { to_number(plain); }), 0) << plain;
+            const std::size_t digits = legacy.find('E') - (legacy.find('.') == std::string::npos ? 1 : 2);
+            if (digits > 15) {
+                ++longer;
+                EXPECT_EQ(val(legacy), w) << legacy;  // the longer form is exact
+                EXPECT_EQ(to_number(plain), w) << plain;
+            } else {
+                EXPECT_NEAR(val(legacy) / w, 1, 1e-14) << legacy;
+            }
+        }
+    }
+    EXPECT_GT(longer, 0);
+    EXPECT_LT(longer, 12);  // only the values whose fifteen digits lie past the largest double
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, NumberTexts, ::testing::Values('.', ','), testing::separator_name);

@@ -63,7 +63,7 @@ TEST_P(TextFiles, LinesAsPrintWritesThemAndTheirRoundTrip) {
     EXPECT_EQ(r.read_decimal(), -1.5);
     EXPECT_EQ(r.read_decimal(), 0.5);
     EXPECT_EQ(static_cast<float>(r.read_decimal()), 2.0f / 3.0f);
-    // 15 digits, as the old program wrote them: the value read back writes back the same.
+    // 15 digits, as the files hold them: the value read back writes back the same.
     const double third = r.read_decimal();
     EXPECT_EQ(third, 0.333333333333333);
     EXPECT_DOUBLE_EQ(r.read_decimal(), 1.5e-5);

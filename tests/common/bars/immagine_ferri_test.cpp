@@ -3,17 +3,20 @@
 // at ($DUNOR_TEST_PICTURES keeps them; docs/ferri-*.png are two of them).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/lunghezza_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_vista.h"
+#include "runtime/text.h"
 #include "tests/common/bars/ferri_support.h"
 #include "tests/support/temp_root.h"
 
@@ -25,7 +28,10 @@ using Vertici = std::vector<std::pair<double, double>>;
 struct Campione {
     const char* tipo;
     Vertici vertici;  // in a cell 300 wide and 160 high
-    double es, dxs, dys, ed, dxd, dyd;  // end legs
+    // End legs, with the signs the bar dialog gives the extents for each code: the kinds with
+    // signed extents point their legs by the signs (270 down, 2700 down then right, 270180
+    // down then left), the others by the code, their extents lengths.
+    double es, dxs, dys, ed, dxd, dyd;
 };
 
 // Five cells across, six down; the block takes the last cell.
@@ -33,18 +39,18 @@ constexpr double kLargo = 300, kAlto = 170;
 
 const Campione kCampioni[] = {
     {"dir_inf", {{30, 30}, {250, 30}}, 90, 0, 15, 90, 0, 15},
-    {"dir_sup", {{30, 110}, {250, 110}}, 2700, 12, 15, 270180, 12, 15},
+    {"dir_sup", {{30, 110}, {250, 110}}, 2700, 12, -15, 270180, -12, -15},
     {"app_inf", {{70, 30}, {210, 30}}, 180, 12, 0, 0, 12, 0},
     {"app_sup", {{70, 110}, {210, 110}}, 270, 0, 15, 270, 0, 15},
-    {"dir_sin", {{60, 20}, {60, 140}}, 135, 8, 8, 45, 8, 8},
-    {"dir_des", {{200, 20}, {200, 140}}, 225, 8, 8, 315, 8, 8},
+    {"dir_sin", {{60, 20}, {60, 140}}, 135, -8, 8, 45, 8, 8},
+    {"dir_des", {{200, 20}, {200, 140}}, 225, -8, -8, 315, 8, -8},
     {"fer_den", {{30, 110}, {150, 110}, {150, 30}}, 90, 0, 12, 90, 0, 0},
     {"fer_aeI", {{30, 30}, {250, 30}, {250, 80}}, 180, -12, 0, 90, 0, 0},
-    {"fer_aeE", {{30, 110}, {250, 110}}, 90, 0, -12, 90, 0, -12},
+    {"fer_aeE", {{30, 110}, {250, 110}}, 270, 0, -12, 270, 0, -12},
     {"pie_des", {{40, 130}, {40, 40}, {200, 40}}, 90, 0, 0, 90, 0, 15},
     {"sta_pli", {{60, 30}, {240, 30}, {240, 120}, {60, 120}, {60, 30}}, 90, 0, 0, 90, 0, 0},
-    {"pie_inf", {{20, 110}, {80, 110}, {150, 30}, {260, 30}}, 90, 0, -15, 90, 0, 15},
-    {"pie_sup", {{20, 30}, {130, 30}, {200, 110}, {260, 110}}, 90, 0, 15, 90, 0, -15},
+    {"pie_inf", {{20, 110}, {80, 110}, {150, 30}, {260, 30}}, 270, 0, -15, 90, 0, 15},
+    {"pie_sup", {{20, 30}, {130, 30}, {200, 110}, {260, 110}}, 90, 0, 15, 270, 0, -15},
     {"pie_med", {{20, 70}, {100, 70}, {150, 30}, {260, 30}}, 900, 10, 15, 90180, -10, 15},
     {"sup_pos", {{40, 30}, {160, 120}, {260, 120}}, 180, 12, 0, 270, 0, 15},
     {"inf_pos", {{40, 120}, {140, 120}, {260, 30}}, 90, 0, 15, 0, 12, 0},
@@ -52,10 +58,10 @@ const Campione kCampioni[] = {
     {"inf_neg", {{40, 30}, {140, 30}, {260, 120}}, 135, 8, 8, 90, 0, 15},
     {"pie_pos", {{20, 110}, {80, 110}, {150, 30}, {260, 30}}, 270, 0, 12, 90, 0, 12},
     {"pie_neg", {{20, 30}, {130, 30}, {200, 110}, {260, 110}}, 90, 0, 12, 270, 0, 12},
-    {"sup_inf", {{20, 110}, {100, 110}, {160, 40}, {260, 40}}, 90, 0, -12, 90, 0, 12},
-    {"inf_sup", {{20, 40}, {120, 40}, {180, 110}, {260, 110}}, 90, 0, 12, 90, 0, -12},
-    {"mol_sin", {{170, 120}, {40, 120}, {40, 40}, {170, 40}}, 90, 0, -12, 90, 0, 12},
-    {"mol_des", {{130, 120}, {260, 120}, {260, 40}, {130, 40}}, 90, 0, -12, 90, 0, 12},
+    {"sup_inf", {{20, 110}, {100, 110}, {160, 40}, {260, 40}}, 270, 0, -12, 90, 0, 12},
+    {"inf_sup", {{20, 40}, {120, 40}, {180, 110}, {260, 110}}, 90, 0, 12, 270, 0, -12},
+    {"mol_sin", {{170, 120}, {40, 120}, {40, 40}, {170, 40}}, 270, 0, -12, 90, 0, 12},
+    {"mol_des", {{130, 120}, {260, 120}, {260, 40}, {130, 40}}, 270, 0, -12, 90, 0, 12},
     {"dir_par", {{40, 110}, {260, 110}, {40, 50}, {260, 50}}, 0, 6, 6, 0, 6, 6},
 };
 
@@ -89,11 +95,13 @@ protected:
             for (const auto& p : c.vertici) v.push_back({x0 + p.first, y0 + p.second});
             const int i = ferri_test::ferro(c.tipo, v);
             auto& f = Armature.Ferri;
-            f.TestoFerro(i) = "2\u00F816   L=" + std::to_string(200 + 10 * i);
             double top = -1e9;
             for (const auto& p : v) top = std::max(top, p.second);
             f.XEtichettaFi(i) = x0 + 110, f.YEtichettaFi(i) = top + 18;
-            f.XEtichettaPos(i) = x0 + 20, f.YEtichettaPos(i) = top + 18;
+            // The position label above the end legs that rise 15 over the bar (on the sheet
+            // "sta_pli" and "dir_par" write it one text height lower than the others).
+            const bool basso = std::string(c.tipo) == "sta_pli" || std::string(c.tipo) == "dir_par";
+            f.XEtichettaPos(i) = x0 + 20, f.YEtichettaPos(i) = top + (basso ? 36 : 28);
             f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = f.MostraIndicatore(i) = 1;
             f.LancSin(i) = 15, f.LancDes(i) = 15;
             f.EstremoSin(i) = c.es, f.DeltaXSin(i) = c.dxs, f.DeltaYSin(i) = c.dys;
@@ -101,6 +109,7 @@ protected:
             f.ColoreFerro(i) = std::string(c.tipo) == "dir_par" ? 2 : 0;
             f.FontQuoColore(i) = 0x800000;  // dark blue dimensions
             f.FontFiColore(i) = 0x000080;   // dark red labels
+            AggiornaLunghezzaFerro(i);      // the label with the bar's own length
         }
         const auto [x0, y0] = cella(n);
         const int j = ferri_test::blocco("unico", x0 + 30, y0 + 30, x0 + 270, y0 + 110, 15);
@@ -112,12 +121,16 @@ protected:
         s.MostraNumSt(j) = s.MostraPosStaf(j) = 1;
     }
 
+    // The scale a module passes: the picture's drawing units per unit of its width.
+    double scala() const { return PicArm.scale_width() / PicArm.width_pixels(); }
+
     void disegna() {
         Vista.YRifDis = -58;  // bars: the sheet in the drawing's own coordinates
-        for (int i = 1; i <= Armature.NumFerri; ++i) DisegnaFerro(Armature.Ferri.TipoFerro(i), i, "Long", 0.5, 0.6);
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            DisegnaFerro(Armature.Ferri.TipoFerro(i), i, "Long", scala(), 0.6);
         // A block hangs from its reference: the top of its outline, one cover up.
         Vista.YRifDis = Armature.Staffe.YVerticeBlocco(1, 1) + Materiali.Copriferro;
-        DisegnaFerro("unico", 1, "Staf", 0.5);
+        DisegnaFerro("unico", 1, "Staf", scala());
     }
 
     // Where the pictures go: $DUNOR_TEST_PICTURES, else the test's own root.
@@ -151,6 +164,31 @@ TEST_F(ImmagineFerri, EveryKindAndABlockOnThePictureAndTheSheet) {
     ASSERT_TRUE(foglio.save_png(esecutivo.string(), &errore)) << errore;
     EXPECT_GT(std::filesystem::file_size(vista), 10000u);
     EXPECT_GT(std::filesystem::file_size(esecutivo), 10000u);
+}
+
+// Each label's length is what the painter draws of its bar: the sum of the strokes it puts on
+// the picture for the bar alone (half of it for the pair "dir_par"), rounded as the label is.
+TEST_F(ImmagineFerri, EachLabelGivesTheLengthItsStrokesDraw) {
+    prepara();
+    auto& f = Armature.Ferri;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const std::string tipo = rt::trim(f.TipoFerro(i));
+        f.MostraQuote(i) = 0;
+        const std::size_t prima = PicArm.ops().size();
+        DisegnaFerro(tipo, i, "Long", scala(), 0.6);
+        const std::vector<platform::DrawOp> nuovi(PicArm.ops().begin() + static_cast<long>(prima), PicArm.ops().end());
+        double tratti = 0;
+        for (const auto& l : ferri_test::linee(nuovi)) tratti += std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (tipo == "dir_par") tratti /= 2;
+        EXPECT_NEAR(LunghezzaSviluppata(i), tratti, 1e-9) << tipo;
+        const std::string testo = rt::trim(f.TestoFerro(i));
+        const std::string atteso = "L=" + std::to_string(static_cast<long>(std::floor(tratti + 0.5)));
+        EXPECT_EQ(testo.substr(testo.size() - atteso.size()), atteso) << tipo;
+    }
+    // A straight bar of 220 with anchorages of 15 and legs of 15 up at both ends.
+    EXPECT_EQ(rt::trim(f.TestoFerro(1)), "2\u00F816   L=280");
+    EXPECT_EQ(f.LunghezzaFerro(1), 220);
+    EXPECT_EQ(rt::trim(f.TestoFerro(25)), "2+2\u00F816   L=267");  // dir_par: 220 + 30 + 2 × √72
 }
 
 }  // namespace

@@ -83,6 +83,27 @@ TEST_F(Selezione, ALabelOverItsBarIsPickedBeforeTheBar) {
     selezione("", 0, 0, "just beyond the tolerance");
 }
 
+// A label's box is its member as the table holds it: the blanks that pad it to its fixed length
+// are measured too, so the box reaches past the visible characters.
+TEST_F(Selezione, ALabelsBoxSpansItsPaddedMember) {
+    const int i = ferro("dir_inf", {{0, 0}, {300, 0}});
+    Armature.Ferri.TestoFerro(i) = "1\u00F88";
+    Armature.Ferri.XEtichettaFi(i) = 50, Armature.Ferri.YEtichettaFi(i) = 40;
+    const std::string membro(static_cast<std::string_view>(Armature.Ferri.TestoFerro(i)));
+    ASSERT_EQ(membro.size(), std::string("1\u00F88").size() + 27) << "a member of 30 characters";
+    const double visibile = PicArm.text_width("1\u00F88"), intero = PicArm.text_width(membro);
+    ASSERT_GT(intero, visibile + 20);
+    clic(50 + visibile + 10, 38);  // past the visible text, on the blanks
+    SelezionaFerro(PicArm, kTol);
+    selezione("LabFer", 1, 0, "on the padding blanks");
+    clic(50 + intero - 1, 38);
+    SelezionaFerro(PicArm, kTol);
+    selezione("LabFer", 1, 0, "at the end of the member");
+    clic(50 + intero + 1, 38);
+    SelezionaFerro(PicArm, kTol);
+    selezione("", 0, 0, "beyond the member");
+}
+
 TEST_F(Selezione, PositionLabelsAndTheCantileverOffsets) {
     const int d = ferro("dir_inf", {{0, -100}, {300, -100}});
     const int m = ferro("mol_sin", {{0, -150}, {-40, -150}, {-40, -170}, {0, -170}});
@@ -144,7 +165,8 @@ TEST_F(Selezione, ABarOfOnePointIsHitNearIt) {
 }
 
 TEST_F(Selezione, BlocksByTheirSidesOrTheirInside) {
-    ferro("dir_inf", {{0, 200}, {300, 200}});
+    const int i = ferro("dir_inf", {{0, 200}, {300, 200}});
+    Armature.Ferri.YEtichettaFi(i) = 230;  // its label above it, away from the block
     blocco("unico", 0, -30, 100, 30, 20);  // corners 1 (0, 30), 2 (100, 30), 3 (0, -30), 4 (100, -30)
     struct Caso {
         double x, y;
@@ -194,19 +216,22 @@ TEST_F(Selezione, WallDistributionBarLabels) {
     const char* testi[] = {"\u00F88/25", "\u00F88/25", "\u00F810/20", "\u00F86/30"};
     for (int k = 1; k <= 4; ++k) {
         f.TestoFerro(Armature.NumFerri + k) = testi[k - 1];
-        f.XEtichettaFi(Armature.NumFerri + k) = 150.0 * k;
+        f.XEtichettaFi(Armature.NumFerri + k) = 1000.0 * k;
         f.YEtichettaFi(Armature.NumFerri + k) = 100;
     }
     // On no label: "Ripart", and the bar under the mouse is not tested.
     clic(150, 0);
     SelezionaFerro(PicArm, kTol, 1, std::nullopt, 1, 0, 999);
     selezione("Ripart", 0, 0, "on the bar");
-    // The boxes reach 50 beyond their text.
-    const double largo = PicArm.text_width("\u00F810/20");
-    clic(450 + largo + 45, 98);
+    // The boxes reach 50 beyond their member, padding blanks included.
+    const double largo = PicArm.text_width(f.TestoFerro(Armature.NumFerri + 3));
+    clic(3000 + largo + 45, 98);
     SelezionaFerro(PicArm, kTol, 1, std::nullopt, 1, 0, 999);
-    selezione("LabRipFond", 0, 0, "beyond the foundation label's text");
-    clic(602, 98);
+    selezione("LabRipFond", 0, 0, "beyond the foundation label's member");
+    clic(3000 + largo + 55, 98);
+    SelezionaFerro(PicArm, kTol, 1, std::nullopt, 1, 0, 999);
+    selezione("Ripart", 0, 0, "past the foundation label's box");
+    clic(4002, 98);
     SelezionaFerro(PicArm, kTol, 1, std::nullopt, 1, 0, 999);
     selezione("LabRipDent", 0, 0, "on the spur label");
     EXPECT_EQ(cornici(), 1u);

@@ -151,6 +151,8 @@ struct CasoTratteggio {
     std::vector<Segmento> attesi;  // drawing coordinates
 };
 
+void PrintTo(const CasoTratteggio& c, std::ostream* os) { *os << c.nome; }
+
 class Tratteggio : public Primitive, public ::testing::WithParamInterface<CasoTratteggio> {};
 
 TEST_P(Tratteggio, DrawsItsDashesAndLeavesTheSegment) {

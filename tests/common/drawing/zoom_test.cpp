@@ -41,6 +41,8 @@ struct CasoZoom {
     double x1, y1, x2, y2;          // the fitted window
 };
 
+void PrintTo(const CasoZoom& c, std::ostream* os) { *os << c.nome; }
+
 class ZoomEstensione : public Zoom, public ::testing::WithParamInterface<CasoZoom> {};
 
 TEST_P(ZoomEstensione, FitsTheExtentsInTheWindowsProportions) {

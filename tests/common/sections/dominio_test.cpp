@@ -34,6 +34,8 @@ struct CasoFibre {
     double x;
 };
 
+void PrintTo(const CasoFibre& c, std::ostream* os) { *os << c.nome; }
+
 prova::Sezione cerchio_12() { return prova::cerchio(25, 72, 12, 16, 20); }
 
 class DominioFibre : public ::testing::TestWithParam<CasoFibre> {};

@@ -80,6 +80,8 @@ struct CasoRaggio {
     int lato;  // the edge expected compressed
 };
 
+void PrintTo(const CasoRaggio& c, std::ostream* os) { *os << c.nome; }
+
 prova::Sezione cerchio_12() { return prova::cerchio(25, 72, 12, 16, 20); }
 // Heavy bars on top, light ones below: the centred state bends it (positive moment).
 prova::Sezione rettangolo_asimmetrico() {
@@ -275,6 +277,52 @@ TEST_F(SezioneGenerica, AxialForceNeverAboveTheCap) {
     ASSERT_TRUE(r.e.Equilibrio);
     EXPECT_LE(RisultatiSLU.SforzoNormaleUltimo, Nmax + 1e-6);
     EXPECT_LT(RisultatiSLU.GradoSicurezza, 1);
+}
+
+// Near its squash load a section resists a small eccentricity M/N, a few millimetres, which four
+// decimals in metres give only to a few per cent: the search must meet the ray itself, not come
+// within a text of it. The reference is the fibre method (the strain state at a depth summed by
+// the midpoint rule over 20 000 horizontal fibres, prova::somma_fibre), with the axial force
+// lowered to the cap as the check lowers it, and its depth on the ray found here by bisection.
+TEST_F(SezioneGenerica, NearTheCapTheRayIsMetNotApproached) {
+    const prova::Sezione s = prova::rettangolo(30, 50, 3, 3, 16);
+    prova::imposta(s);
+    const auto& m = Materiali;
+    const double Nmax = m.Fcd * 1500 / 1.25 + 6 * AreaFerro(16) * m.Fyd;
+    // The first four within the march's reach (the first 0.5 % high before the depth was refined),
+    // the last beyond it, the axis far below the section.
+    for (const Coppia& c : {Coppia{180000, 3000}, Coppia{160000, 4000}, Coppia{150000, 6000},
+                            Coppia{120000, 10000}, Coppia{200000, 800}}) {
+        const double e = c.M / c.N;
+        const auto fibre = [&](double x) {
+            prova::Punto p = prova::somma_fibre(s, 1, x, 20000);
+            p.N = std::min(p.N, Nmax);
+            return p;
+        };
+        // The fibre pair crosses the ray where M·N_f − N·M_f changes sign, going down from the
+        // deepest axis (centred) to the section's middle.
+        const auto scarto = [&](double x) {
+            const prova::Punto p = fibre(x);
+            return p.M * c.N - p.N * c.M;
+        };
+        double a = 25, b = 25;
+        while (scarto(b) > 0 && b < 5000) b *= 1.5;
+        while (scarto(a) < 0 && a > 1) a /= 1.5;
+        ASSERT_TRUE(scarto(a) > 0 && scarto(b) < 0) << c.N << " " << c.M;
+        for (int i = 0; i < 100; ++i) {
+            const double mid = (a + b) / 2;
+            (scarto(mid) > 0 ? a : b) = mid;
+        }
+        const prova::Punto atteso = fibre((a + b) / 2);
+
+        const Esito r = verifica(c.N, c.M);
+        ASSERT_TRUE(r.e.Equilibrio) << c.N << " " << c.M;
+        const double Nr = RisultatiSLU.SforzoNormaleUltimo, Mr = RisultatiSLU.MomentoUltimo;
+        EXPECT_NEAR(Mr / Nr, e, 1e-9 * e) << c.N << " " << c.M;
+        EXPECT_NEAR(*r.x, (a + b) / 2, 1e-3) << c.N << " " << c.M;
+        EXPECT_NEAR(Mr, atteso.M, 1e-5 * atteso.M) << c.N << " " << c.M;
+        EXPECT_NEAR(Nr, atteso.N, 1e-5 * atteso.N) << c.N << " " << c.M;
+    }
 }
 
 TEST_F(SezioneGenerica, FlangeValuesOnlyForTAndShapeExchangedUnderNegativeMoment) {

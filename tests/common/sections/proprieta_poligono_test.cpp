@@ -50,6 +50,8 @@ struct CasoTaglio {
     std::vector<double> livelli;
 };
 
+void PrintTo(const CasoTaglio& c, std::ostream* os) { *os << c.nome; }
+
 class Taglio : public ::testing::TestWithParam<CasoTaglio> {};
 
 TEST_P(Taglio, WidthsAreaAndStripOrdinates) {

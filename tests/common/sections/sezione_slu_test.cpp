@@ -435,6 +435,8 @@ struct Caso {
     bool faccia_sotto;  // the bottom face is the most compressed
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 class CasiIndipendenti : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override { materiali(300, GetParam().legge); }

@@ -152,6 +152,39 @@ TEST_F(TaglioTest, UnusableInputLeavesNoStaleResults) {
     EXPECT_TRUE(RisultatiTaglio.Errore.empty());
 }
 
+// A check without torsion (TEd = 0) has no torsion results of its own: refused or not, those of
+// the last check with torsion stay, while its shear results are cleared.
+TEST_F(TaglioTest, RefusedShearWithoutTorsionKeepsTheTorsionResults) {
+    ASSERT_TRUE(sezione(5000, 1000, kAswFi8, 20, 4, 16).Valido());
+    const StatoRisultatiTaglio prima = RisultatiTaglio;
+    ASSERT_GT(prima.TRcd, 0);
+    const auto e = VerificaTaglioSLU(0, 1, 5000, 0, kAswFi8, 20, 30, 0, 0, 50, 10, 16, 4, 0, 5);
+    EXPECT_EQ(e.Stato, Esito::NonValido);
+    EXPECT_FALSE(RisultatiTaglio.Valido);
+    EXPECT_EQ(RisultatiTaglio.VRd + RisultatiTaglio.VRsd + RisultatiTaglio.VRcd, 0);
+    EXPECT_EQ(RisultatiTaglio.TRcd, prima.TRcd);
+    EXPECT_EQ(RisultatiTaglio.TRsd, prima.TRsd);
+    EXPECT_EQ(RisultatiTaglio.TRld, prima.TRld);
+    EXPECT_EQ(RisultatiTaglio.SpessoreTorsione, prima.SpessoreTorsione);
+    EXPECT_EQ(RisultatiTaglio.RapportoTV, prima.RapportoTV);
+}
+
+// Ac = B·H − (H − Hf)(B − bw): the flange depth enters a T section only.
+TEST_F(TaglioTest, FlangeDepthEntersOnlyATSection) {
+    ASSERT_TRUE(VerificaTaglioSLU(20000, 1, 5000, 1000, kAswFi8, 20, 30, 30, 0, 50, 10, 16, 4, 0, 5).Valido());
+    const StatoRisultatiTaglio senza_ala = RisultatiTaglio;
+    for (double Hf : {-5.0, 80.0}) {  // a rectangle: whatever the unused field holds
+        ASSERT_TRUE(VerificaTaglioSLU(20000, 1, 5000, 1000, kAswFi8, 20, 30, 30, Hf, 50, 10, 16, 4, 0, 5).Valido())
+            << Hf;
+        EXPECT_EQ(RisultatiTaglio.VRd, senza_ala.VRd) << Hf;
+        EXPECT_EQ(RisultatiTaglio.VRcd, senza_ala.VRcd) << Hf;
+        EXPECT_EQ(RisultatiTaglio.TRcd, senza_ala.TRcd) << Hf;
+    }
+    const auto t = VerificaTaglioSLU(20000, 1, 5000, 1000, kAswFi8, 20, 60, 30, 80, 50, 10, 16, 4, 0, 5);
+    EXPECT_EQ(t.Stato, Esito::NonValido);
+    EXPECT_NE(t.Errore.find("Hf = 80"), std::string::npos) << t.Errore;
+}
+
 TEST(MomentoResistenteTA, WorkedBarGroups) {
     // H 0.5 m, c 3 cm, σ 2600: 3ø16 + 2ø20 is 12.315 cm², 3ø16 alone 6.032 cm².
     const std::string fi = std::string(rt::kDiameterSign);

@@ -51,6 +51,8 @@ struct Caso {
     double area;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
 class SensoOrarioCasi : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(SensoOrarioCasi, ClockwiseFromTheStartingVertex) {

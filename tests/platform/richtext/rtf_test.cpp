@@ -193,6 +193,8 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class RtfReaderText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfReaderText, GivesTheTextThatWordProcessorsShow) {
@@ -270,6 +272,8 @@ struct BadCase {
     std::string rtf;
     const char* message;  // part of the error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class RtfReaderRefuses : public ::testing::TestWithParam<BadCase> {};
 
@@ -358,6 +362,36 @@ TEST(RtfFiles, AMissingOrPlainFileIsRefusedAndASaveGoesThroughATemporaryFile) {
     ASSERT_TRUE(d.save_file(path.string(), &err)) << err;
     EXPECT_EQ(read_all(path), d.text_rtf());
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+// The report is saved as the projects are: no temporary name of its own that could stand on a
+// file of the user's, a read-only report kept and refused, a report behind a link saved into
+// the link's target.
+TEST(RtfFiles, AReportIsSavedAsTheProjectsAre) {
+    namespace fs = std::filesystem;
+    RichDocument d;
+    d.set_sel_text("relazione");
+    std::string err;
+    const auto dir = dunor::testing::temp_root();
+    const auto path = dir / "Trave.rtf";
+    std::ofstream(dir / "Trave.rtf.tmp") << "a file of the user's";
+    ASSERT_TRUE(d.save_file(path.string(), &err)) << err;
+    EXPECT_EQ(read_all(dir / "Trave.rtf.tmp"), "a file of the user's");
+    EXPECT_EQ(read_all(path), d.text_rtf());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+
+    fs::permissions(path, fs::perms::owner_read);
+    RichDocument other;
+    other.set_sel_text("altra");
+    EXPECT_FALSE(other.save_file(path.string(), &err));
+    EXPECT_NE(err.find("Trave.rtf"), std::string::npos) << err;
+    EXPECT_EQ(read_all(path), d.text_rtf());
+
+    fs::create_directories(dir / "Doc");
+    fs::create_symlink(fs::path("..") / "Collegata.rtf", dir / "Doc" / "Collegata.rtf");
+    ASSERT_TRUE(other.save_file((dir / "Doc" / "Collegata.rtf").string(), &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(dir / "Doc" / "Collegata.rtf"));
+    EXPECT_EQ(read_all(dir / "Collegata.rtf"), other.text_rtf());
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ struct EditCase {
     int caret;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class TextEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(TextEditing, KeysEditAtTheCaret) {
