@@ -99,7 +99,9 @@ bool FinestraCalcolo::LeggiDefault() {
     while (f.lines_read() <= b->intestazione) f.read_line();
     const CopiaStatoLettura copia;
     try {
-        if (!righe.empty() && righe[0].rfind("DUNOR", 0) == 0) Percorsi.VersioneFile = righe[0];
+        // The version is the last "DUNOR" line before the block.
+        for (std::size_t i = 0; i < b->intestazione && i < righe.size(); ++i)
+            if (righe[i].rfind("DUNOR", 0) == 0) Percorsi.VersioneFile = righe[i];
         LetturaDati(f);
         LeggiConfigModulo(f);
         ControllaFineBlocco(f, *b, intestazione);

@@ -20,6 +20,7 @@
 #include "platform/ui/services.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -55,6 +56,15 @@ constexpr const char* kSchede[7] = {"Dati Elastici", "Campate", "Appoggi", "Tipo
                                     "Distribuiti",   "Concentrati", "Coppie"};
 constexpr const char* kTitoliPagine[kPagineTrave] = {"Campate e sbalzi", "Appoggi", "Numero di carichi",
                                                      "Carichi distribuiti", "Forze concentrate", "Coppie concentrate"};
+
+// An event handler under the error trap: a failure is logged under its tag and ends the handler,
+// never the program.
+template <class F>
+void trappa(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+
+std::string caso(const char* tag, int i) { return std::string(tag) + std::to_string(i) + " "; }
 
 }  // namespace
 
@@ -155,37 +165,42 @@ void TraveCon::crea_controlli() {
 }
 
 void TraveCon::collega_eventi() {
-    TXT_Dati.on(&platform::TextBox::Change, [this](int i) { TXT_Dati_Change(i); });
-    TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });
-    TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
-    Combo1.Click = [this] { Combo1_Click(); };
-    Combo2.Click = [this] { Combo2_Click(); };
+    TXT_Dati.on(&platform::TextBox::Change, [this](int i) { trappa(caso("02-T.D.C, case ", i), [&] { TXT_Dati_Change(i); }); });
+    TXT_Dati.on(&platform::TextBox::KeyPress,
+                [this](int i, int& k) { trappa(caso("02-T.D.KP, case ", k), [&] { TXT_Dati_KeyPress(i, k); }); });
+    TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { trappa("02-T.D.GF ", [&] { TXT_Dati_GotFocus(i); }); });
+    Combo1.Click = [this] { trappa("02-C1.C ", [&] { Combo1_Click(); }); };
+    Combo2.Click = [this] { trappa("02-C2.C ", [&] { Combo2_Click(); }); };
     cmdCaricoPerman.Click = [this] { cmdCaricoPerman_Click(); };
-    SSTab1.Click = [this](int prima) { SSTab1_Click(prima); };
+    SSTab1.Click = [this](int prima) { trappa(caso("02-SST1.C, case ", SSTab1.Tab()), [&] { SSTab1_Click(prima); }); };
     SSTab1.MouseMove = [](int, int, float, float) {
         AttivaMenuFile();
         ScriviBarraStato("");
     };
-    txtCella.on(&platform::TextBox::Change, [this](int p) { txtCella_Change(p); });
-    txtCella.on(&platform::TextBox::KeyPress, [this](int p, int& k) { txtCella_KeyPress(p, k); });
-    txtCella.on(&platform::TextBox::KeyDown, [this](int p, int& k, int s) { txtCella_KeyDown(p, k, s); });
+    txtCella.on(&platform::TextBox::Change, [this](int p) { trappa(caso("02-TC.C, case ", p), [&] { txtCella_Change(p); }); });
+    txtCella.on(&platform::TextBox::KeyPress,
+                [this](int p, int& k) { trappa(caso("02-TC.KP, case ", p), [&] { txtCella_KeyPress(p, k); }); });
+    txtCella.on(&platform::TextBox::KeyDown,
+                [this](int p, int& k, int s) { trappa(caso("02-EKC, case ", k), [&] { txtCella_KeyDown(p, k, s); }); });
     txtCella.on(&platform::TextBox::LostFocus, [this](int p) { txtCella[p].SetVisible(false); });
     txtCella.on(&platform::TextBox::DblClick, [this](int p) {
         txtCella[p].SetSelStart(0);
         txtCella[p].SetSelLength(static_cast<int>(txtCella[p].Text().size()));
     });
-    GridTraCon.on(&platform::Grid::RowColChange, [this](int p) { Grid_RowColChange(p); });
-    GridTraCon.on(&platform::Grid::Click, [this](int p) { Grid_Click(p); });
-    GridTraCon.on(&platform::Grid::LeaveCell, [this](int p) { Grid_LeaveCell(p); });
-    GridTraCon.on(&platform::Grid::KeyPress, [this](int p, int& k) { Grid_KeyPress(p, k); });
-    GridTraCon.on(&platform::Grid::DblClick, [this](int p) { Grid_DblClick(p); });
-    GridTraCon.on(&platform::Grid::KeyDown, [this](int p, int& k, int s) { Grid_KeyDown(p, k, s); });
+    GridTraCon.on(&platform::Grid::RowColChange, [this](int p) { trappa("02-GTC.RCC: ", [&] { Grid_RowColChange(p); }); });
+    GridTraCon.on(&platform::Grid::Click, [this](int p) { trappa("02-FL: ", [&] { Grid_Click(p); }); });
+    GridTraCon.on(&platform::Grid::LeaveCell, [this](int p) { trappa("02-GTC.LC: ", [&] { Grid_LeaveCell(p); }); });
+    GridTraCon.on(&platform::Grid::KeyPress, [this](int p, int& k) { trappa("02-GTC.KP: ", [&] { Grid_KeyPress(p, k); }); });
+    GridTraCon.on(&platform::Grid::DblClick, [this](int p) { trappa("02-GTC.DC: ", [&] { Grid_DblClick(p); }); });
+    GridTraCon.on(&platform::Grid::KeyDown,
+                  [this](int p, int& k, int s) { trappa("02-GTC.KD: ", [&] { Grid_KeyDown(p, k, s); }); });
     GridTraCon.on(&platform::Grid::SelChange, [this](int p) { Grid_SelChange(p); });
-    Tasto_Griglia_OK.on(&platform::CommandButton::Click, [this](int p) { ApplicaModifiche(p); });
-    Tasto_Copia.on(&platform::CommandButton::Click, [this](int p) { Copia(p); });
-    Tasto_Incolla.on(&platform::CommandButton::Click, [this](int p) { Incolla(p); });
-    Tasto_Cancella.on(&platform::CommandButton::Click, [this](int p) { Cancella(p); });
-    Tasto_Griglia_Annulla.on(&platform::CommandButton::Click, [this](int p) { RipristinaValoriVecchi(p); });
+    Tasto_Griglia_OK.on(&platform::CommandButton::Click, [this](int p) { trappa("02-AM ", [&] { ApplicaModifiche(p); }); });
+    Tasto_Copia.on(&platform::CommandButton::Click, [this](int p) { trappa("02-T.Co.C ", [&] { Copia(p); }); });
+    Tasto_Incolla.on(&platform::CommandButton::Click, [this](int p) { trappa(caso("02-T.I.C, case ", p), [&] { Incolla(p); }); });
+    Tasto_Cancella.on(&platform::CommandButton::Click, [this](int p) { trappa(caso("02-T.Ca.C, case ", p), [&] { Cancella(p); }); });
+    Tasto_Griglia_Annulla.on(&platform::CommandButton::Click,
+                             [this](int p) { trappa(caso("02-RVV, case ", p), [&] { RipristinaValoriVecchi(p); }); });
     const auto suggerimento = [](const char* testo) {
         return [testo](int, int, int, float, float) { ScriviBarraStato(testo); };
     };
@@ -285,9 +300,12 @@ void TraveCon::AcquisisciTutto() {
 }
 
 bool TraveCon::VerificaBaseValori() {
-    const EsitoVerifica e = dunor::VerificaBaseValori(dati_, SSTab1.TabEnabled(4));
+    // The extents are checked whenever there are distributed loads, also while their tab waits
+    // for the counts to be shown again.
+    const EsitoVerifica e = dunor::VerificaBaseValori(dati_, true);
     Messaggio = e.messaggio;
     if (e.ok) return true;
+    if (e.scheda >= 4) SSTab1.SetTabEnabled(e.scheda, true);
     if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
     if (e.casella >= 0) {
         SSTab1.SetTab(0);
@@ -395,6 +413,7 @@ void TraveCon::MostraDati() {
     aggiorna_materiali();
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
+    Anteprima(-1);
 }
 
 void TraveCon::Esegui_Dis_e_Dxf() {

@@ -6,9 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "common/log.h"
 #include "common/stato_vista.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -33,8 +34,8 @@ private:
         try {
             f();
         } catch (const std::exception& e) {
-            ScriviLogModulo("02-An, case " + std::to_string(segno_.pagina) + " cl: " + std::to_string(passo) +
-                            "\r\nErrore 5: " + e.what());
+            rt::log_trapped_error("02-An, case " + (segno_.pagina < 0 ? std::string() : std::to_string(segno_.pagina)) + " ",
+                                  passo, rt::kInvalidCall, e.what());
         }
     }
     void rottura(int j, double y);
@@ -120,8 +121,8 @@ void Disegno::forza(int k, int r) {
 void Disegno::coppia(int k, int r) {
     const double x = x_[k] + d_.CoppiaDistanza[k][r];
     const int s = rt::sgn(d_.CoppiaConc[k][r]);
-    // The picture's y points down, so the upper half circle is drawn from π to 2π on it.
-    s_.arc(x, -yP_, 50, std::numbers::pi, 2 * std::numbers::pi, platform::qb_color(9));
+    // The upper half: angles run counter-clockwise as seen on the picture.
+    s_.arc(x, -yP_, 50, 0, std::numbers::pi, platform::qb_color(9));
     linea(x, yP_, x, yP_ + 10, 9);
     const double px = x + 52 * s, py = yP_ + 10;
     linea(px, py, px - 40 * s, py + 5, 9);
@@ -301,7 +302,7 @@ void Disegno::tutto(const SegnoAnteprima& m) {
                 linea(x, yP_, x + 20, yP_ + 20 * s, 12);
             } else {
                 const int s = rt::sgn(d.CoppiaConc[k][r]);
-                s_.arc(x, -yP_, 50, std::numbers::pi, 2 * std::numbers::pi, platform::qb_color(12));
+                s_.arc(x, -yP_, 50, 0, std::numbers::pi, platform::qb_color(12));
                 linea(x, yP_, x, yP_ + 10, 12);
                 linea(x + 52 * s, yP_ + 10, x + 12 * s, yP_ + 15, 12);
                 linea(x + 52 * s, yP_ + 10, x + 52 * s + 5, yP_ + 50, 12);

@@ -474,7 +474,12 @@ void TraveCon::txtCella_Change(int p) {
     if (!Modulo.GrigliaPronta) return;
     auto& e = txtCella[p];
     auto& g = GridTraCon[p];
-    if (e.Text() != g.Text()) Modulo.DatiModificati = true;
+    // Only an edit reaches the data: the copy of the current cell into the editor changes nothing.
+    if (e.Text() == g.Text()) {
+        Anteprima(p);
+        return;
+    }
+    Modulo.DatiModificati = true;
     const std::string testo = e.Text();
     const std::string tenuto = scrivi_cella(p, g.Row(), g.Col(), testo);
     if (tenuto != testo) {
@@ -564,8 +569,11 @@ void TraveCon::Incolla(int p) {
         for (std::size_t b = 0; b < righe[a].size(); ++b) {
             const int c = c0 + static_cast<int>(b);
             if (c >= g.Cols()) break;
-            // A pasted cell follows the rules of a typed one.
-            scrivi_cella(p, r, c, righe[a][b]);
+            // A pasted cell follows the rules of a typed one: a number cell takes no other text.
+            const std::string& testo = righe[a][b];
+            const bool testo_libero = (p == 1 && c == 1) || colonna_favorevole(p, c);
+            if (!testo_libero && !rt::trim(testo).empty() && !NumeroCella(testo)) continue;
+            scrivi_cella(p, r, c, testo);
             cambiato = true;
         }
     }
@@ -604,31 +612,19 @@ void TraveCon::AggiornaValoriVecchi(int p) {
 void TraveCon::RipristinaValoriVecchi(int p) {
     if (ValoriVecchi.pagina != p) return;
     auto& g = GridTraCon[p];
-    {
-        GrigliaFerma ferma;
-        for (int r = 1; r < g.Rows() && r < static_cast<int>(ValoriVecchi.celle.size()); ++r)
-            for (std::size_t c = 0; c < ValoriVecchi.celle[r].size(); ++c)
-                g.SetTextMatrix(r, static_cast<int>(c) + 1, ValoriVecchi.celle[r][c]);
-    }
-    // The restored cells are the data again; the project differs from the one saved.
-    if (p == 0) {
-        ApplicaModifiche(0);
-    } else if (p == 2) {
-        // The loads follow the restored counts with their spans.
-        for (int q = 3; q <= 5; ++q) AcquisisciGriglia(q);
-        AcquisisciGriglia(2);
-        GrigliaFerma ferma;
-        for (int q = 3; q <= 5; ++q) {
-            SettaggioGriglia(q);
-            AggiornaGriglia(q);
+    // Each cell goes back through the editor's rules, so that the data follow it (an emptied
+    // cell is 0 again) and the pages that depend on it are laid out again.
+    for (int r = 1; r < g.Rows() && r < static_cast<int>(ValoriVecchi.celle.size()); ++r)
+        for (std::size_t c = 0; c < ValoriVecchi.celle[r].size(); ++c) {
+            const int colonna = static_cast<int>(c) + 1;
+            if (g.TextMatrix(r, colonna) != ValoriVecchi.celle[r][c])
+                scrivi_cella(p, r, colonna, ValoriVecchi.celle[r][c]);
         }
-    } else {
-        AcquisisciGriglia(p);
-    }
     {
         GrigliaFerma ferma;
         txtCella[p].SetText(g.Text());
     }
+    // The project differs from the one saved: the flag stays set.
     Modulo.DatiModificati = true;
     Anteprima(p);
 }

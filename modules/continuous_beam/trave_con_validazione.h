@@ -18,8 +18,8 @@ struct EsitoVerifica {
 };
 
 // Missing values, the first found: an empty box, an undefined cantilever or span section, a
-// distributed load without extent or longer than its span (checked only while the distributed
-// loads' tab is available), and a load that lies beyond the end of its span.
+// distributed load without extent or longer than its span (when distribuiti_attivi), and a load
+// that lies beyond the end of its span.
 EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi);
 
 // How the window asks a question of VerificaDati: shows the text with OK and Cancel (or with OK

@@ -94,8 +94,13 @@ void GridWidget::paintEvent(QPaintEvent*) {
                 const Font& f = g.cell_font(r, c);
                 p.setFont(qfont(f));
                 p.setPen(selected ? QColor(Qt::white) : qcolor(g.cell_fore_color(r, c)));
-                p.drawText(cell.adjusted(2, 0, -2, 0), cell_align(g.cell_alignment(r, c), text) | Qt::TextSingleLine,
-                           shown_text(f, text));
+                // A carriage return in a cell breaks its line, and a header wraps at its blanks.
+                QString shown = shown_text(f, text);
+                const bool lines = shown.contains(QChar('\r')) || r < g.FixedRows();
+                if (lines) shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+                p.drawText(cell.adjusted(2, 0, -2, 0),
+                           cell_align(g.cell_alignment(r, c), text) | (lines ? Qt::TextWordWrap : Qt::TextSingleLine),
+                           shown);
             }
             p.setPen(fixed ? fixed_line : line);
             p.drawLine(cell.topRight(), cell.bottomRight());

@@ -160,5 +160,34 @@ TEST(Anteprima, MarksTheCurrentCell) {
     EXPECT_FALSE(linee(s, 12).empty());
 }
 
+// A couple is the upper half of a circle of radius 50 on its point: on the rendered picture the
+// arc passes above the point, not below it.
+TEST(Anteprima, ACoupleIsTheUpperHalfOfACircle) {
+    DatiTrave d = TraveSemplice(1, 740);
+    d.CaricoG1[1] = 0;
+    d.NumCoppie[1] = 1;
+    DimensionaCarichi(d);
+    d.CoppiaConc[1][1] = 100;
+    d.CoppiaDistanza[1][1] = 370;
+    platform::Surface s(800, 600);
+    s.set_back_color(0xFFFFFF);
+    DisegnaAnteprima(s, d, {});
+    const platform::CircleOp* arco = nullptr;
+    for (const auto& op : s.ops())
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) arco = c;
+    ASSERT_NE(arco, nullptr);
+    EXPECT_DOUBLE_EQ(arco->x, 400);
+    EXPECT_DOUBLE_EQ(arco->radius, 50);
+    // W = 800: one unit a pixel. yP = -300 + 50 + 5 is drawn at y = 245.
+    const platform::Image img = s.render();
+    int sopra = 0, sotto = 0;
+    for (int x = 395; x <= 405; ++x) {
+        if (img.pixel(x, 245 - 50) != img.pixel(0, 0)) ++sopra;
+        if (img.pixel(x, 245 + 50) != img.pixel(0, 0)) ++sotto;
+    }
+    EXPECT_GT(sopra, 0);
+    EXPECT_EQ(sotto, 0);
+}
+
 }  // namespace
 }  // namespace dunor

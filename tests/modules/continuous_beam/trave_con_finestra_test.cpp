@@ -110,6 +110,9 @@ TEST_F(FinestraTrave, OpensFromTheMenuAndTheToolbarWithTheShippedDefaults) {
         EXPECT_THROW(w().SSTab1.select_tab(t), platform::UiError);
     }
     EXPECT_FALSE(Modulo.DatiModificati);
+    // The report page was measured on the printer layer's default page: no printer is needed.
+    EXPECT_GT(w().LarghezzaStampa, 0);
+    EXPECT_GT(w().AltezzaStampa, w().LarghezzaStampa);
     dunor().MNU_File_ChiudiMod.click();
     EXPECT_EQ(Modulo.FormModulo, nullptr);
     dunor().BarraModuli.click_button(2);
@@ -305,6 +308,57 @@ TEST_F(FinestraTrave, PastedCellsFollowTheRulesOfTypedOnes) {
     EXPECT_EQ(w().dati().NumCarDistr[1], 2);
 }
 
+// Text that is not a number pasted into a number cell leaves the cell and the data as they were;
+// a length of 0 clears the span's load counts.
+TEST_F(FinestraTrave, PastedTextAndAZeroLength) {
+    apri_modulo();
+    scheda(1);
+    Appunti.TestoAppunti = "abc\t\r";
+    w().GridTraCon[0].select_cells(2, 1, 2, 1);
+    w().Tasto_Incolla[0].click();
+    EXPECT_EQ(cella(0, 2, 1), "500");
+    EXPECT_EQ(w().dati().LuceCampata[1], 500);
+    scheda(3);
+    digita(2, 1, 1, "2");
+    digita(2, 1, 3, "1");
+    EXPECT_EQ(w().dati().NumCarDistr[1], 2);
+    scheda(1);
+    digita(0, 2, 1, "0");
+    EXPECT_EQ(w().dati().NumCarDistr[1], 0);
+    EXPECT_EQ(w().dati().NumCoppie[1], 0);
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 2);
+    EXPECT_EQ(cella(2, 1, 0), "2");
+}
+
+TEST_F(FinestraTrave, AutomaticSelfWeightFromTheSections) {
+    apri_modulo();
+    dunor().Op_Carichi2.SetValue(true);
+    EXPECT_TRUE(w().cmdCaricoPerman.Enabled());
+    EXPECT_EQ(cella(0, 2, 2), "375");
+    scheda(1);
+    digita(0, 2, 5, "100");
+    digita(0, 2, 6, "5");
+    EXPECT_EQ(cella(0, 2, 2), "462,5");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1[1], 462.5);
+    // The G1 cell shows the value but its editor takes nothing.
+    w().GridTraCon[0].click_cell(2, 2);
+    EXPECT_FALSE(w().txtCella[0].Enabled());
+}
+
+// The defaults are read for a project that is not a ".trc": it becomes "Senza Nome"; of two
+// version lines before the block the later one counts.
+TEST_F(FinestraTrave, ANameThatIsNotAProjectLoadsTheDefaults) {
+    const auto ini = testing::temp_root() / "Dunor" / "Dunor.ini";
+    std::vector<std::string> righe = RigheFile(ini);
+    righe.insert(righe.begin() + 1, "DUNOR 9.8.7");
+    ScriviRighe(ini, righe);
+    Percorsi.NomeFile = "progetto.txt";
+    apri_modulo();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.VersioneFile, "DUNOR 9.8.7");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "2");
+}
+
 TEST_F(FinestraTrave, UndoPutsThePageBackAndTheSaveQuestionStillComes) {
     apri_modulo();
     scheda(2);
@@ -340,11 +394,34 @@ TEST_F(FinestraTrave, UndoOnTheDistributedLoadsOfACantilever) {
     scheda(4);
     digita(3, 1, 1, "7");
     digita(3, 2, 1, "8");
+    digita(3, 1, 3, "20");
     w().Tasto_Griglia_Annulla[3].click();
+    EXPECT_EQ(cella(3, 1, 3), "0");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrDistanza[0][1], 0);
     EXPECT_EQ(cella(3, 1, 1), "100");
     EXPECT_EQ(cella(3, 2, 1), "200");
     EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[0][1], 100);
     EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[1][1], 200);
+}
+
+// "Annulla" on the spans page: a cell that was empty comes back empty and its value is 0 again.
+TEST_F(FinestraTrave, UndoOnTheSpansPageRestoresTheData) {
+    apri_modulo();
+    scheda(1);
+    w().GridTraCon[0].click_cell(2, 3);
+    w().press_key(46);
+    EXPECT_EQ(cella(0, 2, 3), "");
+    scheda(0);
+    scheda(1);
+    EXPECT_EQ(cella(0, 2, 3), "");
+    digita(0, 2, 3, "250");
+    digita(0, 2, 1, "0");
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 2);
+    w().Tasto_Griglia_Annulla[0].click();
+    EXPECT_EQ(cella(0, 2, 3), "");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG2[1], 0);
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_EQ(w().GridTraCon[2].Rows(), 3);
 }
 
 // Adding a load to one span leaves the loads of the next spans where they were.
@@ -495,6 +572,24 @@ TEST_F(FinestraTrave, ALoadBeyondItsSpanStopsTheRunOnItsTab) {
     dunor().cmdElabora.click();
     EXPECT_EQ(messaggi().back(), "La forza concentrata n. 1 sulla campata 1 è oltre la fine della campata (luce 200 cm).");
     EXPECT_EQ(w().SSTab1.Tab(), 5);
+}
+
+// A distributed load without extent is refused even while its tab waits for the counts (after
+// a change of the number of spans).
+TEST_F(FinestraTrave, AnExtentIsCheckedAlsoWhileItsTabWaits) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "1000");
+    casella(0, "3");
+    scheda(1);
+    digita(0, 4, 1, "500");
+    EXPECT_FALSE(w().SSTab1.TabEnabled(4));
+    EXPECT_EQ(w().dati().NumCarDistr[1], 1);
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), "Estensione del carico distribuito non definita.\r\rValore nullo non ammesso!");
+    EXPECT_EQ(w().SSTab1.Tab(), 4);
 }
 
 // Saved through the file dialog, closed and reopened: every value is back, and the file saved

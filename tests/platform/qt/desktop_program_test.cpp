@@ -17,9 +17,13 @@
 #include <thread>
 #include <filesystem>
 
-#include "tests/support/finestra_vuota.h"
 #include "app/avvio.h"
 #include "app/registro_finestre.h"
+#include "common/stato_modulo.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_file.h"
+#include "runtime/text_file.h"
+#include "tests/modules/continuous_beam/trave_prova.h"
 #include "platform/qt/qt_views.h"
 #include "qt_support.h"
 #include "tests/support/temp_root.h"
@@ -29,21 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::wait_until;
-
-// A calculation window that stands in for the first module until it is built.
-class FinestraProva final : public dunor::testing::FinestraVuota {
-public:
-    explicit FinestraProva(MdiForm& principale) : FinestraVuota(principale, "TraveCon", 2) {
-        SetCaption("Trave continua - Senza Nome");
-        Move(0, 0, 9000, 6000);
-        lblCampata.SetCaption("Luce campata (cm)");
-        lblCampata.Move(240, 240, 1800, 300);
-        TXT_Dati.Move(2160, 240, 1200, 300);
-    }
-
-    Label lblCampata{*this, "lblCampata"};
-    TextBox TXT_Dati{*this, "TXT_Dati"};
-};
 
 fs::path shots_dir() {
     const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
@@ -77,7 +66,6 @@ Menu* menu_captioned(const Form& f, const std::string& caption) {
 
 TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
     QtBackend ui;
-    dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
 
     bool splash_seen = false, finished = false;
     // The splash first: caught while it waits its two seconds.
@@ -183,6 +171,48 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
         EXPECT_EQ(qobject_cast<QLabel*>(qt_status_panel(status, 3))->text().toStdString(), "TRAVE CONTINUA");
         EXPECT_TRUE(trave->isChecked());
         EXPECT_TRUE(save_shot(screen_shot(win), "module-window.png"));
+
+        // The continuous beam with both cantilevers and every kind of load: each tab, and the
+        // preview marking the extent of a distributed load.
+        auto& beam = dynamic_cast<dunor::TraveCon&>(modulo);
+        EXPECT_TRUE(qt_window(beam)->isMaximized() || sub->isVisible());
+        {
+            dunor::DatiTrave d = dunor::testing::TraveCompleta();
+            const fs::path file = dunor::testing::temp_root() / "completa.trc";
+            dunor::rt::TextFileWriter f(file);
+            f.write_line("DUNOR 1.0.0");
+            dunor::ScriviCorpoTrave(f, d);
+            beam.SalvaConfigModulo(f);
+            f.close();
+            beam.LeggiProgetto(file);
+            beam.MostraDati();
+        }
+        auto& ante = main.control<CheckBox>("CheckAnte");
+        ante.SetValue(vbChecked);
+        const char* schede[7] = {"trave-dati-elastici.png", "trave-campate.png",   "trave-appoggi.png",
+                                 "trave-tipo-carichi.png",  "trave-distribuiti.png", "trave-concentrati.png",
+                                 "trave-coppie.png"};
+        for (int t = 0; t < 7; ++t) {
+            ASSERT_TRUE(beam.SSTab1.TabEnabled(t)) << schede[t];
+            beam.SSTab1.SetTab(t);
+            testing::pump(200);
+            EXPECT_TRUE(save_shot(screen_shot(win), schede[t]));
+        }
+        beam.SSTab1.SetTab(4);
+        beam.GridTraCon[3].click_cell(2, 4);
+        testing::pump(200);
+        EXPECT_FALSE(main.control<PictureBox>("Picture3").ops().empty());
+        EXPECT_TRUE(save_shot(qt_window(main)->grab(), "trave-anteprima.png"));
+        EXPECT_TRUE(save_shot(screen_shot(win), "trave-anteprima-finestra.png"));
+        // The same preview at a size to look at.
+        {
+            Surface grande(960, 720);
+            grande.set_back_color(vbWhite);
+            dunor::DisegnaAnteprima(grande, beam.dati(), {beam.ScalaCarichiG, beam.ScalaCarichiQ},
+                                    dunor::SegnoAnteprima{3, 4, 1, 1});
+            EXPECT_TRUE(grande.save_png((shots_dir() / "trave-anteprima-grande.png").string()));
+        }
+        dunor::Modulo.DatiModificati = false;
 
         // The options the layout offers: the "&Opzioni" menu over the open module.
         if (Menu* opzioni = menu_captioned(main, "&Opzioni")) {
