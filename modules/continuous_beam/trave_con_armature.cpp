@@ -28,12 +28,6 @@ double primo_diametro(const std::string& s) {
     return rt::val(s.substr(p + rt::kDiameterSign.size()));
 }
 
-std::string somma(const std::string& a, const std::string& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + "+" + b;
-}
-
 }  // namespace
 
 void TabellaDiametri(RisultatiTrave& r) {
@@ -245,8 +239,6 @@ void RiepilogoArmature(RisultatiTrave& r) {
             r.AreaArmSupAppoggio[u(i)] = AreaFerri(sup) + AreaFerri(r.Cavallotti[u(i)]);
             r.AreaArmInfAppoggio[u(i)] = AreaFerri(inf);
         } else {
-            sup = somma(r.ArmSuperiore[u(i - 1)], r.ArmSuperiore[u(i)]);
-            inf = somma(r.ArmInferiore[u(i - 1)], r.ArmInferiore[u(i)]);
             r.AreaArmSupAppoggio[u(i)] = AreaFerri(r.ArmSuperiore[u(i - 1)]) + AreaFerri(r.ArmSuperiore[u(i)]) +
                                          AreaFerri(r.Cavallotti[u(i)]);
             r.AreaArmInfAppoggio[u(i)] = AreaFerri(r.ArmInferiore[u(i - 1)]) + AreaFerri(r.ArmInferiore[u(i)]);

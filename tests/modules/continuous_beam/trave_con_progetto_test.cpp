@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
+#include "runtime/trap.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {
@@ -304,8 +305,17 @@ TEST_P(RunFallito, ShowsItsMessageAndKeepsNothing) {
     Trave t(2, 500, 30, 50, 1000);
     OpzioniTrave o = Opzioni();
     c.guasta(t, o);
+    std::string log;
+    rt::set_log_sink([&](std::string_view righe) { log += std::string(righe); });
     const RisultatiTrave r = AnalizzaTrave(t.d, o);
+    rt::set_log_sink({});
     EXPECT_FALSE(r.Riuscito);
+    // Only a trapped step writes the log: its tag and step, then the error.
+    if (std::string(c.nome) == "trapped_step") {
+        EXPECT_EQ(log.rfind("02-Ar  cl: 3\r\nErrore 9: ", 0), 0u) << log;
+    } else {
+        EXPECT_EQ(log, "");
+    }
     EXPECT_EQ(r.Messaggio.rfind(c.messaggio, 0), 0u) << r.Messaggio;
     EXPECT_TRUE(r.MomentoAppoggioCondizione.empty());
     EXPECT_TRUE(r.ArmInferiore.empty());
@@ -334,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
                         o.TaglioParete = 0.5;
                         o.NumDiametri = 11;
                     },
-                    "Impossibile assegnare ai ferri di parete"}),
+                    "Impossibile assegnare ai ferri di parete"},
+        CasoFallito{"trapped_step", [](Trave&, OpzioniTrave& o) { o.NumDiametri = 0; },
+                    "Calcolo della trave interrotto da un errore"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Progetto, ADistributionThatCannotSettleStops) {
