@@ -708,11 +708,11 @@ std::optional<DatiEstremi> FrmFerriLong::LeggiDatiEstremi(Estremo e) const {
     DatiEstremi d;
     d.modulo = Modulo.IndiceModulo;
     d.tipo = tipo();
+    d.k = x.FeDlg_CampataCorrente;
     if (d.modulo != 1 && d.modulo != 2 && d.modulo != 6) return d;
     const Form* w = Modulo.FormModulo;
     if (!w) return std::nullopt;
     d.c = Materiali.Copriferro;
-    d.k = x.FeDlg_CampataCorrente;
     const int n = x.FeDlg_NumVertici;
     if (n < 1 || x.FeDlg_XVertici.ubound() < n) return std::nullopt;
     for (int i = 1; i <= n; ++i) d.X.push_back(x.FeDlg_XVertici(i));

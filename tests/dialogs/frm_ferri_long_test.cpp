@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
@@ -93,6 +95,7 @@ struct CasoNumero {
     const char* voce;
     int atteso;
 };
+void PrintTo(const CasoNumero& c, std::ostream* os) { *os << c.nome; }
 
 class NumeroFerri : public DialogoProva, public ::testing::WithParamInterface<CasoNumero> {};
 
@@ -147,6 +150,7 @@ struct CasoLunghezza {
     const char* tipo;
     std::vector<double> X, Y;  // expected after OK
 };
+void PrintTo(const CasoLunghezza& c, std::ostream* os) { *os << c.nome; }
 
 class LunghezzaTratto : public DialogoProva, public ::testing::WithParamInterface<CasoLunghezza> {};
 
@@ -227,11 +231,42 @@ TEST_F(FerroLongitudinale, CellEditorFilter) {
     });
 }
 
+// Enter in the editor goes to the next row and hides the editor; any edit marks the project as
+// changed; focusing an origin box marks vertex 1 on the sketch.
+TEST_F(FerroLongitudinale, EditorNavigationAndOriginMark) {
+    BarraProva b;
+    b.X = {0, 100, 200};
+    b.Y = {0, 0, 0};
+    invoca_ferro(b, [](Form& form) {
+        FrmFerriLong& f = dlg(form);
+        f.tabCoord.select_tab(1);
+        EXPECT_FALSE(Modulo.DatiModificati);
+        digita_cella(f, 1, 2, "80");
+        EXPECT_TRUE(f.txtCella.Visible());
+        EXPECT_TRUE(Modulo.DatiModificati);
+        f.txtCella.press_key(platform::vbKeyReturn);
+        EXPECT_EQ(f.Grid2.Row(), 2);
+        EXPECT_FALSE(f.txtCella.Visible());
+        EXPECT_EQ(f.Grid2.TextMatrix(1, 2), "80");
+        const std::size_t prima = f.picFerro.ops().size();
+        f.txt_X1.focus();
+        ASSERT_EQ(f.picFerro.ops().size(), prima + 1);
+        const auto* mark = std::get_if<platform::BoxOp>(&f.picFerro.ops().back());
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->color, 0x0000FFu);
+        EXPECT_NEAR((mark->x1 + mark->x2) / 2, f.origine_vista()->XO, 1e-9);
+        f.cmdOK.click();
+    });
+    EXPECT_EQ(DialogoFerri.FeDlg_XVertici(2), 80);
+    EXPECT_EQ(DialogoFerri.FeDlg_XVertici(3), 180);
+}
+
 struct CasoLprinc {
     const char* nome;
     std::function<void(FrmFerriLong&)> modifica;
     int lprinc, rif;
 };
+void PrintTo(const CasoLprinc& c, std::ostream* os) { *os << c.nome; }
 
 class ListaLprinc : public DialogoProva, public ::testing::WithParamInterface<CasoLprinc> {};
 
@@ -394,6 +429,22 @@ TEST_F(FerroLongitudinale, EmptiedCellTakesItsValueBackWhenLeft) {
     });
 }
 
+// The dialog is made once: the anchorage mode and the cantilever lengths the rules read stay
+// from one opening to the next, everything else is refilled.
+TEST_F(FerroLongitudinale, MadeOnceKeepsTheAnchorageMode) {
+    FrmFerriLong* prima = &frmFerriLong();
+    invoca_ferro(BarraProva{}, [](Form& form) {
+        dlg(form).chkLcm.click();
+        dlg(form).cmdAnnulla.click();
+    });
+    EXPECT_EQ(&frmFerriLong(), prima);
+    invoca_ferro(BarraProva{}, [](Form& form) {
+        EXPECT_EQ(dlg(form).chkLcm.Value(), vbUnchecked);
+        EXPECT_EQ(dlg(form).chkLnfi.Value(), vbChecked);
+        dlg(form).cmdAnnulla.click();
+    });
+}
+
 // ---- the end rules through the calling window's own controls ----
 
 class EstremiDaFinestra : public DialogoProva {
@@ -501,6 +552,25 @@ TEST_F(EstremiDaFinestra, SlabAndInvertedBeamReadTheirOwnControls) {
         });
         EXPECT_EQ(r.FeDlg_DeltYsin, -20);
     }
+    {
+        // Position 123 reads as 123 (not 12): its code "A1S" gives both ends the cantilever's leg.
+        Armature.CodiciPosFerri.redim(1, 123);
+        Armature.CodiciPosFerri(12) = "A2";
+        Armature.CodiciPosFerri(123) = "A1S";
+        BarraProva b;
+        b.tipo = "dir_sup";
+        b.posizione = 123;
+        b.X = {150, 450};
+        invoca_ferro(b, [](Form& form) {
+            FrmFerriLong& f = dlg(form);
+            f.cmbEstremSin.choose(2);  // hs = 20 - 2·2 = 16
+            EXPECT_EQ(f.txt_deltXsin.Text(), "-16");
+            EXPECT_EQ(f.txt_deltYsin.Text(), "-16");
+            EXPECT_EQ(f.txt_deltXdes.Text(), "16");
+            EXPECT_EQ(f.txt_deltYdes.Text(), "-16");
+            f.cmdAnnulla.click();
+        });
+    }
     AzzeraStatoProgramma();
     {
         FinestraChiamante& w = apri_finestra("TraveRov", 6);
@@ -533,6 +603,7 @@ TEST_F(EstremiDaFinestra, ModulesWithoutRulesAcceptAnyShape) {
     b.tipo = "dir_sin";
     b.dxs = 7;
     b.dys = 9;
+    DialogoFerri.FeDlg_CampataCorrente = 3;
     const StatoDialogoFerri r = invoca_ferro(b, [](Form& form) {
         FrmFerriLong& f = dlg(form);
         EXPECT_EQ(f.Label_S.Caption(), "Inferiore");
@@ -549,6 +620,7 @@ TEST_F(EstremiDaFinestra, ModulesWithoutRulesAcceptAnyShape) {
     EXPECT_EQ(r.FeDlg_EstremSin, 4);
     EXPECT_EQ(r.FeDlg_DeltXsin, 7);
     EXPECT_EQ(r.FeDlg_DeltYsin, 9);
+    EXPECT_EQ(r.FeDlg_CampataCorrente, 3);
 }
 
 // ---- the sketch ----

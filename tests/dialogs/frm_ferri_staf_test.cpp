@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 
@@ -135,6 +137,7 @@ struct CasoVoce {
     int bracci;
     int voce_diametro, voce_bracci;
 };
+void PrintTo(const CasoVoce& c, std::ostream* os) { *os << c.nome; }
 
 class VociBlocco : public DialogoProva, public ::testing::WithParamInterface<CasoVoce> {};
 
@@ -260,6 +263,7 @@ struct CasoErrato {
     const char* testo;
     const char* messaggio;
 };
+void PrintTo(const CasoErrato& c, std::ostream* os) { *os << c.nome; }
 
 class BloccoErrato : public DialogoProva, public ::testing::WithParamInterface<CasoErrato> {};
 

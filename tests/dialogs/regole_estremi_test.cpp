@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -59,6 +61,7 @@ struct Caso {
     double altro_dx = kNo, altro_dy = kNo;
     int k = -1;  // -1: not checked
 };
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 void nulla(DatiEstremi&) {}
 

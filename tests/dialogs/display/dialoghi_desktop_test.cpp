@@ -1,5 +1,8 @@
 // The two bar dialogs on the desktop: every page shown as the user sees it, saved as a picture.
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -166,6 +170,47 @@ TEST_F(DialoghiDesktop, StirrupDialogClosures) {
         EXPECT_TRUE(salva(f, std::string("staffe-chiusura-") + nome + ".png")) << codice;
         f.cmdAnnulla.click();
     }
+}
+
+// The desktop's font and colour choosers answer the common dialog: what the user picks comes
+// back, a cancelled chooser gives false (or the cancel error) and changes nothing.
+TEST_F(DialoghiDesktop, FontAndColourChoosers) {
+    platform::Form f("frmProva");
+    platform::CommonDialog cd(f, "CommonDialog1");
+    auto quando_aperto = [](std::function<void(QWidget*)> azione) {
+        QTimer::singleShot(300, [azione] {
+            if (QWidget* w = QApplication::activeModalWidget()) azione(w);
+        });
+    };
+    cd.SetFontName("DejaVu Sans");
+    cd.SetFontSize(9);
+    quando_aperto([](QWidget* w) {
+        auto* d = qobject_cast<QFontDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(11);
+        font.setBold(true);
+        d->setCurrentFont(font);
+        d->accept();
+    });
+    EXPECT_TRUE(cd.ShowFont());
+    EXPECT_EQ(cd.FontSize(), 11);
+    EXPECT_TRUE(cd.FontBold());
+    EXPECT_FALSE(cd.FontName().empty());
+    cd.SetColorValue(0x00FF00);
+    quando_aperto([](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->currentColor(), QColor(0, 255, 0));
+        d->setCurrentColor(QColor(255, 0, 0));
+        d->accept();
+    });
+    EXPECT_TRUE(cd.ShowColor());
+    EXPECT_EQ(cd.ColorValue(), 0x0000FFu);
+    quando_aperto([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    cd.SetCancelError(true);
+    EXPECT_THROW(cd.ShowColor(), platform::DialogCancelled);
+    EXPECT_EQ(cd.ColorValue(), 0x0000FFu);
 }
 
 }  // namespace
