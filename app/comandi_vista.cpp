@@ -41,10 +41,13 @@ void invia(const std::string& parola) {
     }
 }
 
+// A control that every calculation window has (RTBox, SSTab1 …); nullptr while no window is open.
+// A window without it is a fault of that window, raised as a MissingControl naming the window and
+// the control, not a command that quietly does nothing (a report the user asked to save, unsaved).
 template <class T>
 T* della_finestra(const char* nome) {
     FinestraCalcolo* w = finestra();
-    return w ? dynamic_cast<T*>(w->find(nome)) : nullptr;
+    return w ? &w->control<T>(nome) : nullptr;
 }
 
 void pulisci() {

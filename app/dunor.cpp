@@ -120,7 +120,9 @@ void Dunor::componi_menu() {
     voce(MNU_Modifica, "&Modifica");
     voce(MNU_Modifica_coordVert, "Coordinate &vertici");
     voce(MNU_Modifica_coordFer, "Coordinate &ferri");
+    voce(MNU_Modifica_separa1, "-");
     voce(MNU_Modifica_coordNoc, "Mostra coordinate &nocciolo");
+    voce(MNU_Modifica_separa2, "-");
     voce(MNU_Modifica_Ruota, "&Ruota...");
     voce(MNU_Modifica_Sposta, "&Sposta sezione in origine assi");
     voce(MNU_Modifica_Armatura, "Disposizione &Armature");

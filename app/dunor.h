@@ -113,7 +113,9 @@ public:
     platform::Menu MNU_Modifica{*this, "MNU_Modifica"};
     platform::Menu MNU_Modifica_coordVert{MNU_Modifica, "MNU_Modifica_coordVert"};
     platform::Menu MNU_Modifica_coordFer{MNU_Modifica, "MNU_Modifica_coordFer"};
+    platform::Menu MNU_Modifica_separa1{MNU_Modifica, "MNU_Modifica_separa1"};
     platform::Menu MNU_Modifica_coordNoc{MNU_Modifica, "MNU_Modifica_coordNoc"};
+    platform::Menu MNU_Modifica_separa2{MNU_Modifica, "MNU_Modifica_separa2"};
     platform::Menu MNU_Modifica_Ruota{MNU_Modifica, "MNU_Modifica_Ruota"};
     platform::Menu MNU_Modifica_Sposta{MNU_Modifica, "MNU_Modifica_Sposta"};
     platform::Menu MNU_Modifica_Armatura{MNU_Modifica, "MNU_Modifica_Armatura"};

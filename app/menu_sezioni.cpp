@@ -12,29 +12,25 @@ namespace dunor {
 
 namespace {
 
+// The items of "Verifiche" in menu order: the item, the code it puts into TipoVerifica and its
+// group. One table both wires the items and marks them.
 struct VoceVerifica {
-    std::string_view nome, codice;
+    platform::Menu Dunor::*voce;
+    std::string_view codice;
     bool tensioni_ammissibili;  // the allowable-stress group; the others are the limit states
 };
 
 constexpr std::array<VoceVerifica, 9> kVociVerifiche{{
-    {"MNU_Verif_TA_PressoFlessione", "TA_PresFles", true},
-    {"MNU_Verif_TA_FlesTag", "TA_FlesTag", true},
-    {"MNU_Verif_TA_TagTor", "TA_TagTor", true},
-    {"MNU_Verif_SLU_Dominio", "SLU_Dominio", false},
-    {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles", false},
-    {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag", false},
-    {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor", false},
-    {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc", false},
-    {"MNU_Verif_SLE_Fessur", "SLE_Fessur", false},
+    {&Dunor::MNU_Verif_TA_PressoFlessione, "TA_PresFles", true},
+    {&Dunor::MNU_Verif_TA_FlesTag, "TA_FlesTag", true},
+    {&Dunor::MNU_Verif_TA_TagTor, "TA_TagTor", true},
+    {&Dunor::MNU_Verif_SLU_Dominio, "SLU_Dominio", false},
+    {&Dunor::MNU_Verif_SLU_PressoFlessione, "SLU_PresFles", false},
+    {&Dunor::MNU_Verif_SLU_FlesTag, "SLU_FlesTag", false},
+    {&Dunor::MNU_Verif_SLU_TaglioTorsione, "SLU_TagTor", false},
+    {&Dunor::MNU_Verif_SLE_Esercizio, "SLE_TensEserc", false},
+    {&Dunor::MNU_Verif_SLE_Fessur, "SLE_Fessur", false},
 }};
-
-std::array<platform::Menu*, 9> voci_verifiche(Dunor& d) {
-    return {&d.MNU_Verif_TA_PressoFlessione, &d.MNU_Verif_TA_FlesTag,    &d.MNU_Verif_TA_TagTor,
-            &d.MNU_Verif_SLU_Dominio,        &d.MNU_Verif_SLU_PressoFlessione,
-            &d.MNU_Verif_SLU_FlesTag,        &d.MNU_Verif_SLU_TaglioTorsione,
-            &d.MNU_Verif_SLE_Esercizio,      &d.MNU_Verif_SLE_Fessur};
-}
 
 ConServiziSezioni* servizi_sezioni() {
     return dynamic_cast<ConServiziSezioni*>(Modulo.FormModulo);
@@ -42,12 +38,9 @@ ConServiziSezioni* servizi_sezioni() {
 
 // One mark per group: the item is checked, the others of its group unchecked, those of the
 // other group keep theirs.
-void scelta_verifica(Dunor& d, std::size_t i) {
-    const auto voci = voci_verifiche(d);
-    const VoceVerifica& scelta = kVociVerifiche[i];
-    for (std::size_t k = 0; k < voci.size(); ++k)
-        if (kVociVerifiche[k].tensioni_ammissibili == scelta.tensioni_ammissibili)
-            voci[k]->SetChecked(k == i);
+void scelta_verifica(Dunor& d, const VoceVerifica& scelta) {
+    for (const VoceVerifica& v : kVociVerifiche)
+        if (v.tensioni_ammissibili == scelta.tensioni_ammissibili) (d.*v.voce).SetChecked(&v == &scelta);
     auto& sv = SezioneVerifica;
     sv.TipoVerifica = std::string(scelta.codice);
     (scelta.tensioni_ammissibili ? sv.UltimaVerificaTA : sv.UltimaVerificaSL) = sv.TipoVerifica;
@@ -68,15 +61,8 @@ void invia(std::string_view parola, int scheda = -1) {
 
 }  // namespace
 
-std::string_view CodiceVerifica(std::string_view voce) {
-    for (const VoceVerifica& v : kVociVerifiche)
-        if (v.nome == voce) return v.codice;
-    return {};
-}
-
 void CollegaMenuSezioni(Dunor& d) {
-    const auto voci = voci_verifiche(d);
-    for (std::size_t i = 0; i < voci.size(); ++i) voci[i]->Click = [&d, i] { scelta_verifica(d, i); };
+    for (const VoceVerifica& v : kVociVerifiche) (d.*v.voce).Click = [&d, &v] { scelta_verifica(d, v); };
     d.MNU_Modifica_coordVert.Click = [] { invia("ImmissioneCoord", kSchedaVertici); };
     d.MNU_Modifica_coordFer.Click = [] { invia("ImmissioneCoord", kSchedaFerri); };
     d.MNU_Modifica_coordNoc.Click = [] { invia("ImmissioneCoord", kSchedaNocciolo); };

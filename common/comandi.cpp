@@ -11,10 +11,11 @@ namespace dunor {
 
 namespace {
 
+// A name the main window does not have is a fault of the program, not a state to pass over: the
+// lookup raises a platform::MissingControl naming the window and the name.
 void abilita_menu(const char* nome, bool abilitato, int indice = -1) {
     if (!Modulo.FinestraPrincipale) return;
-    if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome, indice)))
-        m->SetEnabled(abilitato);
+    Modulo.FinestraPrincipale->control<platform::Menu>(nome, indice).SetEnabled(abilitato);
 }
 
 void abilita_pulsante(int indice, bool abilitato) {
@@ -22,8 +23,7 @@ void abilita_pulsante(int indice, bool abilitato) {
 }
 
 void abilita_voce_stampa(int voce, bool abilitata) {
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(7))
-        if (b->ButtonMenuCount() >= voce) b->ButtonMenus(voce).SetEnabled(abilitata);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(7)) b->ButtonMenus(voce).SetEnabled(abilitata);
     abilita_menu("MNU_File_Stampa_Doc", abilitata, voce);
 }
 
@@ -52,9 +52,7 @@ const char* const kVociRisultati[] = {"MNU_File_Esporta", "MNU_Vista_Diagram", "
 
 platform::ToolbarButton* PulsanteBarraStrum(int indice) {
     if (!Modulo.FinestraPrincipale) return nullptr;
-    auto* barra = dynamic_cast<platform::Toolbar*>(Modulo.FinestraPrincipale->find("BarraStrum"));
-    if (!barra || indice < 1 || indice > barra->ButtonCount()) return nullptr;
-    return &barra->Buttons(indice);
+    return &Modulo.FinestraPrincipale->control<platform::Toolbar>("BarraStrum").Buttons(indice);
 }
 
 void AttivaMenuFile() { menu_file(true); }
@@ -108,9 +106,7 @@ std::string TestoBarraStato(std::string_view testo) {
 
 void ScriviBarraStato(std::string_view testo) {
     if (!Modulo.FinestraPrincipale) return;
-    auto* barra = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-    if (!barra || barra->PanelCount() < 4) return;
-    barra->Panels(4).SetText(TestoBarraStato(testo));
+    Modulo.FinestraPrincipale->control<platform::StatusBar>("StatusBar1").Panels(4).SetText(TestoBarraStato(testo));
 }
 
 }  // namespace dunor
@@ -119,10 +115,9 @@ namespace dunor {
 
 void SvuotaAnteprima() {
     if (!Modulo.FinestraPrincipale) return;
-    if (auto* anteprima = dynamic_cast<platform::PictureBox*>(Modulo.FinestraPrincipale->find("Picture3"))) {
-        anteprima->cls();
-        anteprima->SetPicture({});
-    }
+    auto& anteprima = Modulo.FinestraPrincipale->control<platform::PictureBox>("Picture3");
+    anteprima.cls();
+    anteprima.SetPicture({});
 }
 
 }  // namespace dunor

@@ -3,7 +3,9 @@
 // module is open, result commands after a calculation, zoom while a drawing is shown, printing
 // while a report or a drawing is there; and the messages of the status bar. They act on the main
 // window of Modulo.FinestraPrincipale (its menus by name, the toolbar BarraStrum, the status bar
-// StatusBar1) and do nothing while there is none.
+// StatusBar1) and do nothing while there is none. A menu or control that the main window does not
+// have is a platform::MissingControl naming the window and the name: a misspelt name must not switch
+// nothing in silence.
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,8 @@ void ScriviBarraStato(std::string_view testo);
 // its 11th.
 std::string TestoBarraStato(std::string_view testo);
 
-// Button `indice` of the main toolbar BarraStrum; nullptr without a main window.
+// Button `indice` of the main toolbar BarraStrum; nullptr without a main window, an error when the
+// window has no such toolbar or button.
 platform::ToolbarButton* PulsanteBarraStrum(int indice);
 // Empties the main window's preview picture.
 void SvuotaAnteprima();

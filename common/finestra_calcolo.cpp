@@ -3,7 +3,6 @@
 #include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
-#include "common/materials/stato_materiali.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
@@ -11,27 +10,13 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_progetto.h"
 #include "common/tabella_moduli.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
 
 namespace {
-
-// What a window's reading may change besides its own data; put back when the reading fails, so
-// that a bad file leaves the settings as they were.
-struct CopiaStatoLettura {
-    StatoOpzioniModulo opzioni = OpzioniModulo;
-    StatoMetodo metodo = Metodo;
-    StatoMateriali materiali = Materiali;
-    std::string versione = Percorsi.VersioneFile;
-    void ripristina() const {
-        OpzioniModulo = opzioni;
-        Metodo = metodo;
-        Materiali = materiali;
-        Percorsi.VersioneFile = versione;
-    }
-};
 
 std::string tipo_muro_principale() {
     return Modulo.FinestraPrincipale ? Modulo.FinestraPrincipale->Tag() : std::string();
@@ -68,24 +53,20 @@ void FinestraCalcolo::Chiudi() {
 }
 
 void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
-    const CopiaStatoLettura copia;
-    try {
-        rt::TextFileReader f(file);
-        std::string tipo;
-        if (modulo_ == kModuloMuro) tipo = f.read_line();
-        const std::string versione = f.read_line();
-        if (versione.rfind("DUNOR", 0) != 0)
-            rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
-                                             "\", not \"DUNOR\" and a version");
-        Percorsi.VersioneFile = versione;
-        LetturaDati(f);
-        LeggiConfigModulo(f);
-        tipo_muro_letto_ = tipo;
-        progetto_letto_ = true;
-    } catch (...) {
-        copia.ripristina();
-        throw;
-    }
+    RipristinoStatoProgetto ripristino;
+    rt::TextFileReader f(file);
+    std::string tipo;
+    if (modulo_ == kModuloMuro) tipo = f.read_line();
+    const std::string versione = f.read_line();
+    if (versione.rfind("DUNOR", 0) != 0)
+        rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
+                                         "\", not \"DUNOR\" and a version");
+    Percorsi.VersioneFile = versione;
+    LetturaDati(f);
+    LeggiConfigModulo(f);
+    ripristino.conferma();
+    tipo_muro_letto_ = tipo;
+    progetto_letto_ = true;
 }
 
 bool FinestraCalcolo::LeggiDefault() {
@@ -97,7 +78,7 @@ bool FinestraCalcolo::LeggiDefault() {
     if (!b) return false;
     rt::TextFileReader f(file);
     while (f.lines_read() <= b->intestazione) f.read_line();
-    const CopiaStatoLettura copia;
+    const CopiaStatoProgetto copia;
     try {
         // The version is the last "DUNOR" line before the block.
         for (std::size_t i = 0; i < b->intestazione && i < righe.size(); ++i)
@@ -119,7 +100,12 @@ std::string MessaggioDefaultNonValidi(std::string_view chiave) {
 }
 
 void FinestraCalcolo::carica() {
-    Modulo.FormCaricato = false;
+    const LoadInCorso load;
+    // A project read ahead of the load is shown by this load only, however it ends.
+    struct Consumato {
+        bool& letto;
+        ~Consumato() { letto = false; }
+    } consumato{progetto_letto_};
     Caricamento();
     if (!progetto_letto_) {
         const std::string& nome = Percorsi.NomeFile;
@@ -148,10 +134,8 @@ void FinestraCalcolo::carica() {
             }
         }
     }
-    progetto_letto_ = false;
     MostraDati();
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
-    Modulo.FormCaricato = true;
 }
 
 }  // namespace dunor

@@ -7,7 +7,8 @@
 // The members some windows lack are interfaces of their own (ConOpzioneMetodo …): a window
 // inherits those it has, and a caller asks ha() before it calls one, so a window is never asked
 // for a member it lacks. The controls the callers use (RTBox, SSTab1, PicTop, PicLef, Picture1,
-// chkSnap) are found by name on the window.
+// chkSnap) are found by name on the window; a window without one of them is a platform::MissingControl
+// naming the window and the control when a caller looks for it.
 //
 // Every calculation window is also the FinestraDisegno that the zoom, the drawing printout and
 // the DXF export take: its inner proportions are those of its own scale.
@@ -116,7 +117,8 @@ public:
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.
     virtual void LetturaDati(rt::TextFileReader& f) = 0;
-    // Shows the window's data in its controls; runs while FormCaricato is false.
+    // Shows the window's data in its controls; runs while FormCaricato is false (which the load
+    // sets again however it ends).
     virtual void MostraDati() = 0;
     // Puts the window's own starting values into its data (before any file is read, and after
     // a reading that failed half-way).
@@ -124,8 +126,8 @@ public:
 
     // Reads a project file whole: the wall kind (module 12), the version line, the data and the
     // options. On any failure it raises the rt::Error (53 for a missing file) and leaves the
-    // window's data and the program-wide options as they were. The window's load then shows
-    // what was read instead of reading again.
+    // window's data and every group of GruppiStatoProgetto (common/stato_progetto.h) as they
+    // were. The window's load then shows what was read instead of reading again.
     void LeggiProgetto(const std::filesystem::path& file);
     // The wall kind of the first line of the project read (module 12).
     const std::string& TipoMuroLetto() const { return tipo_muro_letto_; }
@@ -137,11 +139,13 @@ public:
     bool LeggiDefault();
 
 protected:
-    // The window's own load steps before its data are read and shown (the Load event itself is
-    // this class's: a window leaves Form::Load alone).
+    // The window's own load steps before its data are read and shown. The Load event itself is
+    // this class's and a window cannot replace it (it is private here): a window that did would
+    // silently stop reading its project.
     virtual void Caricamento() {}
 
 private:
+    using platform::Form::Load;
     void carica();
     int modulo_;
     bool progetto_letto_ = false;

@@ -37,4 +37,14 @@ struct StatoModulo {
 inline StatoModulo Modulo;
 inline const bool registrato_Modulo = registra_azzeramento([] { Modulo = {}; });
 
+// Holds FormCaricato false for as long as it lives and sets it when it goes, however the load it
+// guards ends: a load that fails half-way must not leave every change handler of the program dead.
+class LoadInCorso {
+public:
+    LoadInCorso() { Modulo.FormCaricato = false; }
+    ~LoadInCorso() { Modulo.FormCaricato = true; }
+    LoadInCorso(const LoadInCorso&) = delete;
+    LoadInCorso& operator=(const LoadInCorso&) = delete;
+};
+
 }  // namespace dunor

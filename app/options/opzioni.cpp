@@ -18,6 +18,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_progetto.h"
 #include "common/stato_unita.h"
 #include "platform/ui/services.h"
 
@@ -477,22 +478,11 @@ void Opzioni::ApriConfig() {
             // The page shows the options of "Dunor.cfg"; reading them goes through memory (the
             // open window reads its block there), which is then put back as it was: only OK
             // makes them current.
-            const StatoOpzioniModulo opzioni = OpzioniModulo;
-            const StatoMetodo metodo = Metodo;
-            const StatoRelazione relazione = Relazione;
-            const StatoUnita unita = Unita;
-            const StatoPercorsi percorsi = Percorsi;
-            const StatoMateriali materiali = Materiali;
+            const RipristinoStatoProgetto ripristino;
             if (LeggiConfig(std::to_string(Modulo.IndiceModulo))) {
                 pagina_.opzioni = OpzioniModulo;
                 pagina_.TipoCaricoFiniture = Metodo.TipoCaricoFiniture;
             }
-            OpzioniModulo = opzioni;
-            Metodo = metodo;
-            Relazione = relazione;
-            Unita = unita;
-            Percorsi = percorsi;
-            Materiali = materiali;
         }
         it->second->riempi(Unita.SistemaUniMis);
     }

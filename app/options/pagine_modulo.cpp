@@ -264,10 +264,11 @@ struct CasellaPagina {
         if (d) {
             s.*d = v;
         } else {
-            // The number of divisions is kept whole; what does not fit a 16-bit number is
-            // refused when the options are applied.
+            // The number of divisions is kept whole, rounded to the nearest with halves to even as
+            // every whole option is; what does not fit a 16-bit number is refused when the
+            // options are applied.
             const double limite = 1e9;
-            s.*i = static_cast<int>(std::llround(std::clamp(v, -limite, limite)));
+            s.*i = static_cast<int>(std::nearbyint(std::clamp(v, -limite, limite)));
         }
     }
 };

@@ -435,8 +435,7 @@ void DisegnaFerro(std::string_view tipo_in, int indice, std::string_view parte, 
     auto* finestra = Modulo.FormModulo;
     if (finestra != nullptr && Modulo.IndiceModulo != 5)
         if (auto* f = dynamic_cast<ConAggiornaValori*>(finestra)) f->AggiornaValori(tipo, indice);
-    if (finestra != nullptr)
-        if (auto* p = dynamic_cast<platform::PictureBox*>(finestra->find("Picture1"))) p->set_draw_width(1);
+    if (finestra != nullptr) finestra->control<platform::PictureBox>("Picture1").set_draw_width(1);
     const SerieAssoluta serie;
     const bool lungo = parte == "Long";
     const double yoff = Vista.YRifDis + (lungo ? 58 : 0);

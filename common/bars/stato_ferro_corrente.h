@@ -1,15 +1,3 @@
 #pragma once
-// The bar diameter being handled [mm]: design loops use it as their loop variable and
-// LeggiStringaFerri leaves the diameter of the string it split in it.
-#include "common/stato.h"
-
-namespace dunor {
-
-struct StatoFerroCorrente {
-    int DiametroCorrente = 0;  // [mm]
-};
-
-inline StatoFerroCorrente FerroCorrente;
-inline const bool registrato_FerroCorrente = registra_azzeramento([] { FerroCorrente = {}; });
-
-}  // namespace dunor
+// Moved to common/bar_areas/ with the bar strings that set it.
+#include "common/bar_areas/stato_ferro_corrente.h"

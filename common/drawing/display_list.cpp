@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
@@ -57,14 +58,26 @@ std::string messaggio_errore_dis() {
 }
 
 bool EseguiPassoDisegno(FinestraDisegno& finestra, platform::Surface& picture) {
-    IniziaPassoDisegno(picture);
-    try {
-        finestra.Esegui_Dis_e_Dxf();
-    } catch (...) {
-        FinePassoDisegno();
-        throw;
+    // The picture stays the view that zoom and pan redraw afterwards; the pass's flags and its
+    // open list are the pass's own.
+    Disegno.PicDisegno = &picture;
+    bool scritta = false;
+    {
+        const CambioBersaglio cambio;
+        IniziaPassoDisegno(picture);
+        try {
+            finestra.Esegui_Dis_e_Dxf();
+        } catch (...) {
+            // Half a drawing in the list must not be replayed as the whole by a later zoom.
+            Disegno.ErroreDis = "the drawing pass did not end";
+            std::error_code ec;
+            Disegno.FileDis.reset();
+            std::filesystem::remove(percorso_data_dis(), ec);
+            throw;
+        }
+        scritta = FinePassoDisegno();
     }
-    if (!FinePassoDisegno()) {
+    if (!scritta) {
         platform::MsgBox(messaggio_errore_dis(), platform::vbExclamation, "Disegno");
         return false;
     }

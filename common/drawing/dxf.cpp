@@ -1,5 +1,6 @@
 #include "common/drawing/dxf.h"
 
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/errors.h"
@@ -35,14 +36,9 @@ std::string sostituisci_primo(std::string s, std::string_view cosa, std::string_
     return s;
 }
 
-// Restores the export flags and the pointer however the export ends.
+// Restores the pointer however the export ends (the drawing target is CambioBersaglio's).
 struct FineEsportazione {
-    ~FineEsportazione() {
-        Disegno.EsportazioneDXF = false;
-        Disegno.DisegnoSuSchermo = false;
-        Disegno.FileDXF.reset();
-        platform::Screen::SetMousePointer(platform::vbDefault);
-    }
+    ~FineEsportazione() { platform::Screen::SetMousePointer(platform::vbDefault); }
 };
 
 }  // namespace
@@ -198,6 +194,7 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
                 }
             }
         } pulisci{stato};
+        const CambioBersaglio cambio;
         FineEsportazione fine;
         d.EsportazioneDXF = true;
         platform::Screen::SetMousePointer(platform::vbHourglass);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -32,6 +33,10 @@ void RidisegnaDaFile() {
     auto& d = Disegno;
     platform::Surface& pic = picture();
     if (!d.ErroreDis.empty()) return;
+    // The replay sets the segment series of each record; the caller's comes back. It never
+    // records: the list it reads is the one it would write.
+    const CambioBersaglio cambio;
+    d.NoRegDis = true;
     pic.set_fill_style(platform::FillStyle::Solid);
     struct Trasparente {
         platform::Surface& pic;
@@ -108,10 +113,8 @@ void ZoomEstensioni(FinestraDisegno& finestra) {
 void RidisegnaZoom() {
     auto& d = Disegno;
     Mouse.PanAttivo = false;
+    const CambioBersaglio cambio;
     d.DisegnoSuSchermo = true;
-    struct Fine {
-        ~Fine() { Disegno.DisegnoSuSchermo = false; }
-    } fine;
     Clessidra clessidra;
     platform::Surface& pic = picture();
     pic.cls();
@@ -124,14 +127,7 @@ void RidisegnaZoom() {
 
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante) {
     auto& d = Disegno;
-    struct Fine {
-        ~Fine() {
-            Disegno.DisegnoSuSchermo = false;
-            Disegno.StampaInCorso = false;
-            Disegno.NoRegDis = true;
-            Disegno.Stampante = nullptr;
-        }
-    } fine;
+    const CambioBersaglio cambio;
     d.Stampante = &stampante;
     d.StampaInCorso = true;
     Clessidra clessidra;
@@ -145,7 +141,6 @@ std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampant
         stampante.kill_doc();  // half a drawing is not a printout
         throw;
     }
-    d.DisegnoSuSchermo = false;
     return stampante.end_doc();
 }
 

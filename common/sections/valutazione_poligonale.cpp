@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"

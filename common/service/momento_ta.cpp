@@ -1,6 +1,6 @@
 #include "common/service/momento_ta.h"
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 
 namespace dunor {
 

@@ -36,6 +36,15 @@ public:
     using std::logic_error::logic_error;
 };
 
+// A control or menu asked for by a name (or of a kind) the form does not have, naming the form
+// and the name. A fault of the program, not a refused user action: unlike a UiError, the
+// desktop back end does not pass over it, so a command that could not run is never taken for one
+// that did.
+class MissingControl : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class Component {
 public:
     Component(const Component&) = delete;

@@ -492,7 +492,7 @@ void Form::missing(std::string_view name, int index) const {
     std::string what(name);
     if (index >= 0) what += "(" + std::to_string(index) + ")";
     Component* c = find(name, index);
-    throw UiError("form " + Name() + (c ? " has " + what + " but it is a " + c->kind() + ", not the kind asked for"
+    throw MissingControl("form " + Name() + (c ? " has " + what + " but it is a " + c->kind() + ", not the kind asked for"
                                         : " has no control " + what));
 }
 

@@ -84,6 +84,7 @@ public:
     const std::vector<Component*>& Controls() const { return components_; }
     const std::vector<Menu*>& menus() const { return menus_; }  // the menu bar
     Component* find(std::string_view name, int index = -1) const;
+    // The control of that name and kind, or a MissingControl naming the form and the name.
     template <class T>
     T& control(std::string_view name, int index = -1) const {
         T* t = dynamic_cast<T*>(find(name, index));

@@ -52,14 +52,51 @@ TEST_F(MenuSezioni, OneMarkPerGroupAndTheLastCodeOfEachMethod) {
                                                     "GestioneControlli:SLE_Fessur"}));
 }
 
+// Each item clicked as a user clicks it: the code it puts, the mark it takes and the window's
+// call it makes.
 TEST_F(MenuSezioni, EveryItemPutsItsCode) {
-    const std::vector<std::pair<std::string, std::string>> attesi{
-        {"MNU_Verif_TA_PressoFlessione", "TA_PresFles"}, {"MNU_Verif_TA_FlesTag", "TA_FlesTag"},
-        {"MNU_Verif_TA_TagTor", "TA_TagTor"},            {"MNU_Verif_SLU_Dominio", "SLU_Dominio"},
-        {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles"}, {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag"},
-        {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor"},  {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc"},
-        {"MNU_Verif_SLE_Fessur", "SLE_Fessur"}};
-    for (const auto& [voce, codice] : attesi) EXPECT_EQ(CodiceVerifica(voce), codice) << voce;
+    struct Atteso {
+        const char* voce;
+        const char* codice;
+        bool tensioni_ammissibili;
+    };
+    const Atteso attesi[] = {
+        {"MNU_Verif_TA_PressoFlessione", "TA_PresFles", true}, {"MNU_Verif_TA_FlesTag", "TA_FlesTag", true},
+        {"MNU_Verif_TA_TagTor", "TA_TagTor", true},            {"MNU_Verif_SLU_Dominio", "SLU_Dominio", false},
+        {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles", false}, {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag", false},
+        {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor", false}, {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc", false},
+        {"MNU_Verif_SLE_Fessur", "SLE_Fessur", false}};
+    for (const Atteso& a : attesi) {
+        SezioneVerifica.TipoVerifica = "";
+        chiamate().clear();
+        platform::Menu& voce = dunor().control<platform::Menu>(a.voce);
+        voce.click();
+        EXPECT_EQ(SezioneVerifica.TipoVerifica, a.codice) << a.voce;
+        EXPECT_EQ(a.tensioni_ammissibili ? SezioneVerifica.UltimaVerificaTA : SezioneVerifica.UltimaVerificaSL,
+                  a.codice)
+            << a.voce;
+        EXPECT_TRUE(voce.Checked()) << a.voce;
+        EXPECT_EQ(chiamate(), (std::vector<std::string>{std::string("GestioneControlli:") + a.codice})) << a.voce;
+    }
+}
+
+// The items in menu order, with the separators where they stand.
+TEST_F(MenuSezioni, VerificheAndModificaHaveTheirSeparators) {
+    const auto voci = [](const platform::Menu& m) {
+        std::vector<std::string> v;
+        for (const platform::Menu* i : m.items()) v.push_back(i->Caption());
+        return v;
+    };
+    EXPECT_EQ(voci(dunor().MNU_Verifiche),
+              (std::vector<std::string>{"TA - Tenso/Presso-Flessione...", "TA - Flessione e Taglio...",
+                                        "TA - Taglio e Torsione...", "-", "SLU - Dominio M-N...",
+                                        "SLU - Tenso/Presso-Flessione...",
+                                        "SLU - Flessione e Taglio (sez.omogenea)...", "SLU - Taglio e/o Torsione...",
+                                        "-", "SLE - Tensioni di Esercizio...", "SLE - Fessurazione..."}));
+    EXPECT_EQ(voci(dunor().MNU_Modifica),
+              (std::vector<std::string>{"Coordinate &vertici", "Coordinate &ferri", "-", "Mostra coordinate &nocciolo",
+                                        "-", "&Ruota...", "&Sposta sezione in origine assi",
+                                        "Disposizione &Armature"}));
 }
 
 // A command goes through the window's Tag, which holds what it held before afterwards.

@@ -398,6 +398,34 @@ TEST_F(ComandiVista, TheReportOpenedFromTheToolbarAndClosedFromTheMenuAsksToSave
     EXPECT_EQ(d().Caption(), "Dunor");
 }
 
+// A window whose report box is misnamed: the report view and its save, which used to do nothing
+// after the user said yes, stop with an error that names the window and the control.
+class FinestraRTBoxSbagliato final : public testing::FinestraVuota {
+public:
+    FinestraRTBoxSbagliato(platform::MdiForm& p, int modulo)
+        : FinestraVuota(p, RigaTabellaModuli(modulo).finestra, modulo) {}
+    void Esegui() override { AttivaMenuRisultati(); }
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::RichTextBox RtBox{*this, "RtBox"};
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+};
+
+TEST_F(ComandiVista, AControlTheWindowLacksIsAnErrorNamingIt) {
+    RegistraFinestra(2, [](platform::MdiForm& p) { return std::make_unique<FinestraRTBoxSbagliato>(p, 2); });
+    d().MNU_Struttura[2].click();
+    ASSERT_TRUE(Modulo.ModuloAperto);
+    d().cmdElabora.click();
+    try {
+        d().BarraStrum.click_button(30);
+        FAIL() << "the report view opened without its box";
+    } catch (const platform::MissingControl& e) {
+        EXPECT_STREQ(e.what(), "form TraveCon has no control RTBox");
+    }
+}
+
 // A report that could not be loaded used to open an empty view without a word.
 TEST_F(ComandiVista, AReportThatCannotBeReadIsTold) {
     apri(2);

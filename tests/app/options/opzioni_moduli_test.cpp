@@ -361,6 +361,23 @@ TEST_F(OpzioniModulo_, AnOptionTooLargeForAWholeNumberIsRefused) {
     EXPECT_EQ(OpzioniModulo.NumSezCampata, 8);
 }
 
+// The number of divisions is whole: a half typed into it goes to the even neighbour, as in every
+// whole option (10,5 used to become 11).
+TEST_F(OpzioniModulo_, HalfDivisionsRoundToEven) {
+    struct Caso {
+        const char* scritto;
+        int atteso;
+    };
+    for (const Caso c : {Caso{"10,5", 10}, Caso{"11,5", 12}, Caso{"10,51", 11}}) {
+        mostra_modulo(2, [&](Opzioni& f) {
+            riscrivi(su_pagina<TextBox>(f, "txtNumSez", 2), c.scritto);
+            ok(f);
+        });
+        EXPECT_EQ(OpzioniModulo.OpzNumSez, c.atteso) << c.scritto;
+        EXPECT_EQ(OpzioniModulo.NumSezCampata, c.atteso) << c.scritto;
+    }
+}
+
 TEST_F(OpzioniModulo_, CaptionsAreWordedPerModule) {
     struct Caso {
         int modulo;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/sections/stato_risultati_slu.h"

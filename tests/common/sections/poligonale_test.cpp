@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/sections/dominio_mn.h"

@@ -165,6 +165,28 @@ TEST_F(DesktopViews, AnAccessKeyClicksItsButtonOnce) {
     EXPECT_TRUE(widget<QCheckBox>(form.chkNeve)->isChecked());
 }
 
+// A handler that asks for a control the form lacks fails in the user's sight: the command did
+// not run, and the box says so and names what was missing (a refused input would pass quietly).
+TEST_F(DesktopViews, AMissingControlInAHandlerIsReportedNotPassedOver) {
+    bool dopo = false;
+    form.cmdOK.Click = [&] {
+        form.control<TextBox>("txtManca").SetText("x");
+        dopo = true;
+    };
+    QString testo;
+    when_modal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        testo = box->text();
+        box->accept();
+    });
+    testing::click(qt_widget(form.cmdOK));
+    ASSERT_TRUE(wait_until([&] { return !testo.isEmpty(); }));
+    EXPECT_FALSE(dopo);
+    EXPECT_TRUE(testo.startsWith("Errore imprevisto")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("form frmScheda has no control txtManca")) << testo.toStdString();
+}
+
 TEST_F(DesktopViews, MenusShowCaptionsChecksShortcutsAndSeparators) {
     QAction* arm = qt_action(form.MNU_Vista_Arm);
     ASSERT_NE(arm, nullptr);

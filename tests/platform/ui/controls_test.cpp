@@ -202,8 +202,8 @@ TEST_F(Controls, ControlArrayIndexesWiringAndRunTimeElements) {
     EXPECT_THROW(f.TXT_Dati.Unload(1), UiError);  // made with the form
     f.TXT_Dati.Unload(5);
     EXPECT_FALSE(f.TXT_Dati.exists(5));
-    EXPECT_THROW(f.control<TextBox>("TXT_Dati", 5), UiError);
-    EXPECT_THROW(f.control<CheckBox>("txtNome"), UiError);
+    EXPECT_THROW(f.control<TextBox>("TXT_Dati", 5), MissingControl);
+    EXPECT_THROW(f.control<CheckBox>("txtNome"), MissingControl);
 }
 
 TEST_F(Controls, FocusGoesFirstToTheLowestTabIndexAndTabSkipsWhatCannotTakeIt) {

@@ -1,4 +1,4 @@
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 
 
 #include "common/materials/stato_materiali.h"
