@@ -73,12 +73,6 @@ TraveCon::TraveCon(platform::MdiForm& principale)
     crea_controlli();
     collega_eventi();
     DatiIniziali();
-    // The contract's load reads the project; what follows it needs the window's rules awake.
-    auto carica = Load;
-    Load = [this, carica] {
-        carica();
-        dopo_caricamento();
-    };
 }
 
 void TraveCon::crea_controlli() {
@@ -231,6 +225,7 @@ void TraveCon::Caricamento() {
     Modulo.NumCampi = kNumCampiTrave;
     Modulo.GrigliaPronta = false;
     DisattivaZoom();
+    in_caricamento_ = true;
 }
 
 void TraveCon::dopo_caricamento() {
@@ -414,6 +409,11 @@ void TraveCon::MostraDati() {
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     Anteprima(-1);
+    // The load shows the project it read last: what follows it needs the window's rules awake.
+    if (in_caricamento_) {
+        in_caricamento_ = false;
+        dopo_caricamento();
+    }
 }
 
 void TraveCon::Esegui_Dis_e_Dxf() {
