@@ -5,6 +5,8 @@
 
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
+#include "modules/continuous_beam/reinforcement/leggi_ferro.h"
+#include "modules/continuous_beam/reinforcement/proposte_staffe.h"
 #include "modules/continuous_beam/reinforcement/snap.h"
 
 namespace dunor {
@@ -27,9 +29,40 @@ void EditorMouse::mouse_move(double x, double y, bool left) {
     }
     for (int i = 0; i <= t_.n + 1; ++i)
         if (t_.L[u(i)] > 0 && t_.XA[u(i)] <= x && x <= t_.XA[u(i)] + t_.L[u(i)]) e_.CampataCorrente = i;
+    CompletaPalette();
     if (left && stato_ != StatoMouse::Fermo && !a_.TipoSelezione.empty()) {
         stato_ = StatoMouse::Trascina;
         Trascina();
+    }
+    Tag.clear();
+}
+
+void EditorMouse::CompletaPalette() {
+    if (Tag.empty()) return;
+    const int n = t_.n;
+    const double x = e_.XCursore;
+    const double fine = t_.XA[u(n + 1)] + t_.L[u(n + 1)];
+    if (x <= t_.XA[0] || x >= fine || (Tag == "mol_sin" && x > t_.XA[1]) || (Tag == "mol_des" && x < t_.XA[u(n + 1)])) {
+        Tag.clear();
+        return;
+    }
+    if (TipoFerroBarra(Tag)) {
+        a_.TipoSelezione = "Long";
+        if (a_.NumFerri + 1 > a_.Ferri.Capacita()) {
+            if (messaggio) messaggio("Non è possibile inserire ulteriori ferri longitudinali");
+            return;
+        }
+        ++a_.NumFerri;
+        LeggiFerro(a_, e_, t_, Tag);
+        if (comando_) comando_("Long_Modifica");
+    } else if (Tag == "sin_des" || Tag == "sin_centro" || Tag == "centro_des" || Tag == "uniforme") {
+        a_.TipoSelezione = "Staf";
+        const int c = e_.CampataCorrente;
+        if (!InserisciProposta(a_, e_, t_, PropostaStaffe(Tag, t_, c), c)) {
+            if (messaggio) messaggio(std::string(kBlocchiEsauriti));
+            return;
+        }
+        if (comando_) comando_(Tag);
     }
 }
 

@@ -46,6 +46,13 @@ public:
     void mouse_up(bool left);
     void click();
     void double_click_at();
+    // A palette kind waiting for the first pointer move over the editor ("" none): the move builds
+    // the bar at the pointer, or the span's stirrup blocks, and asks for its dialog through
+    // `comando` ("Long_Modifica", or the arrangement's word for the new blocks); a full table is
+    // told through `messaggio`. The move consumes it whatever happens.
+    std::string Tag;
+    std::function<void(const std::string&)> messaggio;
+
     // A key: arrows nudge the selection by the snap step, Delete removes it. The edges are the
     // picture's [x_min, x_max] × [y_min, y_max] in drawing units (Y upwards). True when something
     // moved or was deleted.
@@ -64,6 +71,7 @@ public:
 
 private:
     void Premi();
+    void CompletaPalette();
     void Trascina();
     std::vector<double> xv_, yv_;
     double xe_ = 0, ye_ = 0, xp_ = 0, yp_ = 0, x0_ = 0, y0_ = 0;
