@@ -15,6 +15,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 #include "modules/continuous_beam/trave_con.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/services.h"
@@ -211,6 +212,18 @@ TEST_F(FinestraTrave, AutomaticStressesFollowRck) {
     EXPECT_EQ(w().TXT_Dati[5].Text(), "16,85");
     EXPECT_EQ(w().TXT_Dati[6].Text(), "18,53");
     EXPECT_TRUE(w().TXT_Dati[3].Locked());
+}
+
+TEST_F(FinestraTrave, TheUnitSystemRelabelsBoxesAndHeaders) {
+    apri_modulo();
+    EXPECT_EQ(cella(0, 0, 2), "Peso perm. G1\r [kg/m]");
+    EXPECT_EQ(w().LB_UniMis[3].Caption(), "[kg/cm²]");
+    Unita.SistemaUniMis = "SI";
+    w().AggiornaUniMis();
+    EXPECT_EQ(cella(0, 0, 2), "Peso perm. G1\r [daN/m]");
+    EXPECT_EQ(cella(0, 0, 5), "Base Maggiore [cm]");
+    EXPECT_EQ(w().LB_UniMis[3].Caption(), "[daN/cm²]");
+    EXPECT_EQ(Unita.UMForza, "[daN");
 }
 
 TEST_F(FinestraTrave, ASteelStrengthOutsideTheListSelectsNone) {
