@@ -47,6 +47,34 @@ struct ProfiloAcciaio {
     rt::Array<std::string> ElencoFamiglia;  // the second list of the rail and sheet families
 };
 
+// The section module's names for members of this record (one table, so that both read alike):
+//   RaggioRaccordoAla   = RaggioEstremita    toe radius; inner radius of round standard shapes
+//   RaggioRaccordoAnima = RaggioEstremita2   stem-tip radius; bend radius of profiled sheets
+//   LarghezzaAlaSup/Inf = BaseAlaSup/Inf     flange widths of "HSD" and of the welded I
+//   PosBaricentroY      = BaricentroY        centroid above the lower edge
+//   PosBaricentroZ      = BaricentroX        centroid right of the left edge
+//   NumeroLati          = CodiceFamiglia     chords per quarter circle; sides of a polygon
+//   SpessoreAnimaSin    = DimensioneAgg1     left wall of the asymmetric box
+//   SpessoreAnimaDes    = DimensioneAgg2     right wall of the asymmetric box
+inline float& RaggioRaccordoAla(ProfiloAcciaio& p) { return p.RaggioEstremita; }
+inline float RaggioRaccordoAla(const ProfiloAcciaio& p) { return p.RaggioEstremita; }
+inline float& RaggioRaccordoAnima(ProfiloAcciaio& p) { return p.RaggioEstremita2; }
+inline float RaggioRaccordoAnima(const ProfiloAcciaio& p) { return p.RaggioEstremita2; }
+inline float& LarghezzaAlaSup(ProfiloAcciaio& p) { return p.BaseAlaSup; }
+inline float LarghezzaAlaSup(const ProfiloAcciaio& p) { return p.BaseAlaSup; }
+inline float& LarghezzaAlaInf(ProfiloAcciaio& p) { return p.BaseAlaInf; }
+inline float LarghezzaAlaInf(const ProfiloAcciaio& p) { return p.BaseAlaInf; }
+inline double& PosBaricentroY(ProfiloAcciaio& p) { return p.BaricentroY; }
+inline double PosBaricentroY(const ProfiloAcciaio& p) { return p.BaricentroY; }
+inline double& PosBaricentroZ(ProfiloAcciaio& p) { return p.BaricentroX; }
+inline double PosBaricentroZ(const ProfiloAcciaio& p) { return p.BaricentroX; }
+inline std::int16_t& NumeroLati(ProfiloAcciaio& p) { return p.CodiceFamiglia; }
+inline std::int16_t NumeroLati(const ProfiloAcciaio& p) { return p.CodiceFamiglia; }
+inline float& SpessoreAnimaSin(ProfiloAcciaio& p) { return p.DimensioneAgg1; }
+inline float SpessoreAnimaSin(const ProfiloAcciaio& p) { return p.DimensioneAgg1; }
+inline float& SpessoreAnimaDes(ProfiloAcciaio& p) { return p.DimensioneAgg2; }
+inline float SpessoreAnimaDes(const ProfiloAcciaio& p) { return p.DimensioneAgg2; }
+
 // Nome as the section module tests it: without the blanks of its fixed width.
 std::string NomeProfilo(const ProfiloAcciaio& p);
 

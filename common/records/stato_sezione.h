@@ -41,7 +41,7 @@ struct StatoSezioneVerifica {
     double Kmod = 0;               // timber modification factor
     double PesoSpecMateriale = 0;  // [kg/m³]: 2500 concrete, 7850 steel, 600 timber
     double SforzoNormaleSez = 0;   // the input axial force, for the domain dialog and cracking
-    bool TensioniNonVerificate = false;  // the last service stress check failed
+    bool SezioneVerificata = false;  // the last shear, service-stress or crack check passed
     int TipoForo = 0;              // shape 0 … 4 of the slab opening
 };
 

@@ -1,0 +1,65 @@
+#include "modules/sections/window/dati_predefiniti.h"
+
+#include "modules/sections/bars/strati_ferri.h"
+#include "modules/sections/outlines/sezioni_tipo.h"
+
+namespace dunor::sez {
+
+DatiSezione DatiPredefiniti() {
+    DatiSezione d;
+    d.MetodoVerifica = 0;
+    d.TipoVerifica = "TA_PresFles";
+    d.ModoTensioniSez = 1;
+    d.PassoSnap = 1;
+    d.IndFiSup1 = d.IndFiInf1 = 6;  // ø16 in the diameter table
+    d.IndFiSupMin = d.IndFiInfMin = 4;  // ø12
+    d.ModoFerriSup = d.ModoFerriInf = 1;
+    d.NumFeSup1 = d.NumFeInf1 = 2;
+    d.CopriferroSup = d.CopriferroInf = 3;
+    DatiSezioneTipo r;
+    r.indice = kRettangolare;
+    r.dim[1] = 30;
+    r.dim[2] = 50;
+    const auto forma = AssumiSezioneTipo(r, {});
+    d.Poligono = forma.poligono;
+    d.TipoSezione = forma.TipoSezione;
+    d.Profilato = forma.Profilato;
+    const auto basi = BasiSez(d.Poligono, d.CopriferroSup, d.CopriferroInf);
+    for (auto* s : {&d.FerriSup, &d.FerriInf}) {
+        s->NumFerri1 = 2;
+        s->Diametro1 = 16;
+        s->Dimensiona(2);
+        s->DiametroFerro(1) = s->DiametroFerro(2) = 16;
+    }
+    DatiFerriSez df;
+    df.CopriferroSup = d.CopriferroSup;
+    df.CopriferroInf = d.CopriferroInf;
+    FerriSez(d.Poligono, basi, df, d.FerriSup, d.FerriInf);
+    d.Materiale = "Calcestruzzo";
+    d.TipoAcciaio = "B450C";
+    d.ClasseServizio = 1;
+    d.IndiceKc = 1;
+    auto& v = d.ValoriDati;
+    v[0] = 300;   // C25/30
+    v[1] = 97.5;  // the automatic allowable stresses of Rck 300
+    v[2] = 2600;
+    v[3] = 6;
+    v[4] = 18.28;
+    v[5] = 20.1;
+    v[6] = 15;
+    v[8] = 1600;  // Fe 360
+    v[9] = 923.8;
+    v[14] = 143;  // timber "Resinoso", category I
+    v[15] = 122;
+    v[16] = 133;
+    v[17] = 15;
+    v[26] = 2350;  // S 235
+    v[27] = 3600;
+    v[28] = 200;  // GL20 h
+    v[29] = 25;
+    v[30] = 35;
+    v[31] = 84000;
+    return d;
+}
+
+}  // namespace dunor::sez

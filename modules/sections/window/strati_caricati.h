@@ -1,0 +1,22 @@
+#pragma once
+// The bar layers of a concrete section rebuilt from what the project file keeps, as its load
+// does: a layer by number from its counts and the chosen diameters, a layer by area chosen again
+// from its area, width and cover. The diameter lists are the window's diameter table.
+#include <vector>
+
+#include "modules/sections/bars/strati_ferri.h"
+#include "modules/sections/window/dati_sezione.h"
+
+namespace dunor::sez {
+
+struct StratiCaricati {
+    std::vector<bool> FerroBloccatoSup, FerroBloccatoInf;  // all set when BloccaArmature is 1
+    BasiSezione basi;
+};
+
+// Only for "Calcestruzzo"; the other materials keep the bar lines of the file untouched.
+// `conferma` answers the area search's warning. A layer index outside the diameter table
+// raises error 9 (a damaged file).
+StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma);
+
+}  // namespace dunor::sez
