@@ -111,7 +111,7 @@ void chiedi_salvataggio_relazione(Dunor& d, const std::string& domanda) {
     if (!rt) return;
     const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + Percorsi.FileRelazione;
     if (!rt->SaveFile(rt::map_path(file).string()))
-        platform::MsgBox(std::string("Impossibile salvare la relazione nel file:") + kACapo + file,
+        platform::MsgBox(std::string("Impossibile salvare la relazione nel file:") + kACapo + rt::shown_path(file),
                          platform::vbExclamation, d.Caption());
 }
 
@@ -394,10 +394,10 @@ void ApriManuale() {
     switch (platform::open_document(rt::map_path(file).string())) {
         case platform::OpenResult::Opened: break;
         case platform::OpenResult::NotFound:
-            platform::MsgBox(std::string("File non trovato.") + kACapo + file, platform::vbExclamation, "DUNOR");
+            platform::MsgBox(std::string("File non trovato.") + kACapo + rt::shown_path(file), platform::vbExclamation, "DUNOR");
             break;
         case platform::OpenResult::Failed:
-            platform::MsgBox(std::string("Impossibile aprire il file.") + kACapo + file, platform::vbExclamation,
+            platform::MsgBox(std::string("Impossibile aprire il file.") + kACapo + rt::shown_path(file), platform::vbExclamation,
                              "DUNOR");
             break;
     }

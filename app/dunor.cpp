@@ -1,5 +1,6 @@
 #include "app/dunor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -7,6 +8,7 @@
 #include "app/avvio.h"
 #include "app/comandi_vista.h"
 #include "app/menu_sezioni.h"
+#include "catalog/menu_profili.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
@@ -234,7 +236,31 @@ void Dunor::componi_barre() {
         const int stile = i == 8 ? platform::sbrDate : (i == 9 ? platform::sbrTime : platform::sbrText);
         StatusBar1.add_panel("", "", stile);
     }
-    StatusBar1.Panels(4).SetWidth(6000);
+    // Panels 1 and 7 hold nothing; 3 the module's title ("VOLTA A PARABOLOIDE IPERBOLICO" the
+    // longest); 4 the messages.
+    StatusBar1.Panels(1).SetWidth(600);
+    StatusBar1.Panels(3).SetWidth(3300);
+    StatusBar1.Panels(4).SetWidth(5000);
+    StatusBar1.Panels(7).SetWidth(600);
+}
+
+// The window opens in the middle of the screen at its size, widened to show the whole status
+// bar; on a screen too small for that it opens maximised.
+void Dunor::colloca_finestra() {
+    constexpr double kLarghezza = 15700, kAltezza = 11400;
+    constexpr double kBordi = 2 * 60 + 60;  // the frame's two borders and a margin
+    constexpr double kTraPannelli = 30;     // the gap the back end leaves after each panel
+    // The status bar runs beside the left panel.
+    double barra = Picture2.Width();
+    for (int i = 1; i <= StatusBar1.PanelCount(); ++i)
+        if (StatusBar1.Panels(i).Visible()) barra += StatusBar1.Panels(i).Width() + kTraPannelli;
+    const double larghezza = std::max(kLarghezza, std::ceil(barra + kBordi));
+    const double schermo_l = platform::Screen::Width(), schermo_a = platform::Screen::Height();
+    if (larghezza > schermo_l || kAltezza > schermo_a) {
+        SetWindowState(platform::vbMaximized);
+        return;
+    }
+    Move(std::floor((schermo_l - larghezza) / 2), std::floor((schermo_a - kAltezza) / 2), larghezza, kAltezza);
 }
 
 void Dunor::componi_pannello() {
@@ -407,7 +433,7 @@ void Dunor::Form_Load() {
     InizializzaLog();
     rt::set_decimal_separator(platform::decimal_separator());
     leggi_impostazioni_iniziali();
-    Move(Left(), Top(), 15700, 11400);
+    colloca_finestra();
     for (const std::string& c : {std::string("C:\\Dunor"), std::string("C:\\Dunor\\Lavori"),
                                  std::string("C:\\Dunor\\Manuale"), std::string("C:\\Dunor\\Lavori\\Doc"),
                                  std::string("C:\\Dunor\\Lavori\\Img"), Percorsi.PercorsoLavori + "\\Doc",
@@ -417,6 +443,7 @@ void Dunor::Form_Load() {
     }
     Percorsi.VersioneProgramma = kVersionText;
     LogInfoSistema();
+    menu_profili_ = AttaccaMenuProfili(*this);
     InizializzaModuli();
     StatusBar1.Panels(2).SetText(std::string("DUNOR ") + kVersionText);
     StatusBar1.Panels(3).SetText(Modulo.TitoloModulo[static_cast<std::size_t>(Modulo.IndiceModulo)]);

@@ -21,6 +21,8 @@
 
 namespace dunor {
 
+struct MenuProfili;
+
 // The answer to "Salvare le modifiche in: …".
 enum class EsitoSalvataggio { NienteDaSalvare, Salvato, NonSalvato, Annullato };
 
@@ -200,6 +202,7 @@ private:
     void collega_eventi();
     void Form_Load();
     void Form_Resize();
+    void colloca_finestra();
     void Form_QueryUnload(int& Cancel, int UnloadMode);
     void leggi_impostazioni_iniziali();
     void scrivi_intestazione_log(const std::string& piattaforma);
@@ -226,6 +229,9 @@ private:
     bool salvataggio_chiesto_ = false;
     bool in_uscita_ = false;
     bool in_ridimensiona_ = false;
+    // The catalogue's leaf menus under "S&ezioni", built from the tables at start-up (last, so
+    // that they go before the menus holding them).
+    std::unique_ptr<MenuProfili> menu_profili_;
 };
 
 }  // namespace dunor

@@ -168,7 +168,7 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
     try {
         ScriviProgetto(rt::map_path(percorso_lavori) / nome);
     } catch (const rt::Error& e) {
-        platform::MsgBox(MessaggioScritturaFallita(mostrato, e.number(), e.description()), platform::vbExclamation,
+        platform::MsgBox(MessaggioScritturaFallita(rt::shown_path(mostrato), e.number(), e.description()), platform::vbExclamation,
                          "Dunor");
         return false;
     }

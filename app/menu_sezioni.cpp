@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/dunor.h"
+#include "catalog/catalogo_profili.h"
+#include "catalog/menu_profili.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "modules/sections/servizi_sezioni.h"
 
 namespace dunor {
@@ -78,6 +81,17 @@ void CollegaMenuSezioni(Dunor& d) {
         invia("ImportaDXF");
         invia("SpostaInOrigine");
     };
+}
+
+std::unique_ptr<MenuProfili> AttaccaMenuProfili(Dunor& d) {
+    CaricaCatalogoProfili(Percorsi.PercorsoProgramma + "profili");
+    auto m = CostruisciMenuProfili(d.MNU_Profili_I, d.MNU_Profili_HE, d.MNU_Profili_DoppioT_Sald);
+    for (platform::Menu* v : {&d.MNU_Profili_I, &d.MNU_Profili_HE, &d.MNU_Profili_DoppioT_Sald}) {
+        bool vuoto = true;
+        for (const platform::Menu* s : v->items()) vuoto = vuoto && !s->Enabled();
+        v->SetEnabled(!vuoto);
+    }
+    return m;
 }
 
 }  // namespace dunor

@@ -1,5 +1,7 @@
 #include "app/splash.h"
 
+#include <algorithm>
+
 #include "app/avvio.h"
 #include "app/dunor.h"
 #include "common/comandi.h"
@@ -12,6 +14,19 @@ namespace dunor {
 namespace {
 constexpr double kSecondiSplash = 2;
 constexpr double kSecondiGiorno = 86400;
+
+// A box of the program opens in the middle of the screen.
+void centra(platform::Form& f) {
+    f.Move(std::max(0.0, (platform::Screen::Width() - f.Width()) / 2),
+           std::max(0.0, (platform::Screen::Height() - f.Height()) / 2));
+}
+
+// The program's picture, as the splash and the about box show it.
+platform::Image immagine_programma() {
+    platform::Image picture;
+    if (!picture.load_file(CartellaProgramma() + "/icons/splash.png")) return {};
+    return picture;
+}
 }  // namespace
 
 double SecondiTrascorsi(double inizio, double adesso) {
@@ -30,15 +45,15 @@ frmSplash::frmSplash() : platform::Form("frmSplash") {
     Label3.set_geometry_twips(300, 3100, 4800, 300);
     Label8.set_geometry_twips(300, 3500, 3600, 300);
     LabelTime.set_geometry_twips(4800, 3500, 300, 300);
-    Move(0, 0, 5400, 4000);
+    // The inside is the picture's width and holds the version line whole.
+    Move(0, 0, 5520, 4290);
 
     Load = [this] {
         Label8.SetCaption(std::string("Versione: ") + kVersionText);
         // The picture is an ornament: a splash without it still shows the version and closes.
         // (The paths are not set yet: the main window's load sets them after the splash.)
-        platform::Image picture;
-        if (picture.load_file(CartellaProgramma() + "/icons/splash.png"))
-            Image1.SetPicture(std::move(picture));
+        Image1.SetPicture(immagine_programma());
+        centra(*this);
     };
     Activate = [this] { Form_Activate(); };
     Timer1.Tick = [this] {
@@ -55,6 +70,9 @@ frmSplash::frmSplash() : platform::Form("frmSplash") {
     Label8.Click = chiudi;
     Label5.Click = chiudi;
     Label3.Click = chiudi;
+    // A click anywhere closes it, on the picture and the blinking sign too.
+    Image1.Click = chiudi;
+    LabelTime.Click = chiudi;
 }
 
 void frmSplash::Form_Activate() {
@@ -82,10 +100,16 @@ FormInfo::FormInfo() : platform::Form("FormInfo") {
     SetCaption("DUNOR");
     Command1.SetCaption("OK");
     Label3.set_geometry_twips(300, 300, 4200, 300);
-    Image1.set_geometry_twips(300, 700, 900, 900);
-    Command1.set_geometry_twips(3300, 1900, 1215, 400);
-    Move(0, 0, 4800, 2900);
-    Load = [this] { Label3.SetCaption(std::string("Dunor Versione # ") + kVersionText); };
+    // The program's picture, at half its size.
+    Image1.set_geometry_twips(300, 700, 2700, 1350);
+    Image1.SetStretch(true);
+    Command1.set_geometry_twips(3300, 1650, 1215, 400);
+    Move(0, 0, 4800, 2800);
+    Load = [this] {
+        Label3.SetCaption(std::string("Dunor Versione # ") + kVersionText);
+        Image1.SetPicture(immagine_programma());
+        centra(*this);
+    };
     // OK only hides the box: it stays loaded and its load runs once a run.
     Command1.Click = [this] { Hide(); };
 }

@@ -95,7 +95,7 @@ bool SalvaFile(std::string_view FileDaSalvare, std::string_view CosaSalva) {
             ScriviProgetto(rt::map_path(nome));
         }
     } catch (const rt::Error& e) {
-        platform::MsgBox(MessaggioScritturaFallita(nome, e.number(), e.description()), platform::vbExclamation,
+        platform::MsgBox(MessaggioScritturaFallita(rt::shown_path(nome), e.number(), e.description()), platform::vbExclamation,
                          "Dunor");
         return false;
     }

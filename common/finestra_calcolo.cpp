@@ -26,7 +26,10 @@ std::string tipo_muro_principale() {
 
 FinestraCalcolo::FinestraCalcolo(platform::MdiForm& principale, std::string nome, int modulo)
     : platform::Form(principale, std::move(nome)), modulo_(modulo) {
-    Load = [this] { carica(); };
+    Load = [this] {
+        carica();
+        DopoCaricamento();
+    };
 }
 
 bool FinestraCalcolo::ha(Membro m) const {

@@ -143,6 +143,9 @@ protected:
     // this class's and a window cannot replace it (it is private here): a window that did would
     // silently stop reading its project.
     virtual void Caricamento() {}
+    // The window's own steps once its data are shown and the load guard is lifted (rules that
+    // react to the switches, the title, the page measured on the printer).
+    virtual void DopoCaricamento() {}
 
 private:
     using platform::Form::Load;

@@ -147,8 +147,8 @@ std::filesystem::path FileConfig() { return rt::map_path(Percorsi.PercorsoConfig
 std::filesystem::path FileConfigFornito() { return rt::map_path(Percorsi.PercorsoProgramma + "Dunor.cfg"); }
 
 std::string MessaggioConfigNonValido() {
-    return "Il file di configurazione " + Percorsi.PercorsoConfig +
-           "Dunor.cfg non è valido o è incompleto: vengono usate le impostazioni predefinite.";
+    return "Il file di configurazione " + rt::shown_path(Percorsi.PercorsoConfig + "Dunor.cfg") +
+           " non è valido o è incompleto: vengono usate le impostazioni predefinite.";
 }
 
 bool LeggiGenerali(const std::filesystem::path& file) {
@@ -266,7 +266,7 @@ bool SalvaConfig(std::string_view Modul) {
         w.close();
         return true;
     } catch (const rt::Error& e) {
-        platform::MsgBox(MessaggioScritturaFallita(Percorsi.PercorsoConfig + "Dunor.cfg", e.number(), e.description()),
+        platform::MsgBox(MessaggioScritturaFallita(rt::shown_path(Percorsi.PercorsoConfig + "Dunor.cfg"), e.number(), e.description()),
                          platform::vbExclamation, "Dunor");
         return false;
     }

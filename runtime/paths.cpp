@@ -36,4 +36,40 @@ std::filesystem::path map_path(std::string_view program_path) {
 
 std::filesystem::path settings_dir() { return map_path("C:\\Dunor\\"); }
 
+std::string shown_path(std::string_view program_path) {
+    if (program_path.empty()) return {};
+    try {
+        return map_path(program_path).string();
+    } catch (const Error&) {
+        return std::string(program_path);  // no root to show it under: as the program wrote it
+    }
+}
+
+std::string program_path(std::string_view path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return {};
+    fs::path real;
+    fs::path root;
+    try {
+        real = map_path(path);
+        root = dunor_root();
+    } catch (const Error&) {
+        return std::string(path);
+    }
+    if (!real.is_absolute()) return std::string(path);
+    std::error_code ec;
+    const fs::path r = fs::weakly_canonical(root, ec);
+    if (ec) return std::string(path);
+    const fs::path p = fs::weakly_canonical(real, ec);
+    if (ec) return std::string(path);
+    const fs::path rel = p.lexically_relative(r);
+    if (rel.empty() || *rel.begin() == "..") return real.string();
+    std::string s = "C:\\";
+    if (rel != ".") s += rel.string();
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    while (s.size() > 3 && s.back() == '\\') s.pop_back();
+    return s;
+}
+
 }  // namespace dunor::rt

@@ -33,6 +33,9 @@ constexpr double kLarghezzaGenerale = 7400;
 constexpr double kAltezzaGenerale = 4900;
 constexpr double kRiga = 360;
 constexpr double kAltezzaCasella = 315;
+// A row whose description takes two lines in a narrow frame.
+constexpr double kRigaDoppia = 480;
+constexpr double kAltezzaDoppia = 420;
 
 // The environment classes of cmbAggres: crack-width limits of the frequent and quasi-permanent
 // combinations [mm].
@@ -46,21 +49,6 @@ constexpr ClasseAmbiente kClassi[] = {{"Ordinarie", 0.4, 0.3}, {"Aggressive", 0.
 std::array<double, 12> coefficienti(const StatoMateriali& m) {
     return {m.GammaC, m.GammaS, m.KSigCRara, m.KSigCQP, m.KSigS2, m.EpsC2, m.EpsCu, m.EpsYd, m.EpsUd, m.WLim1,
             m.WLim2,  m.KAcciaio};
-}
-
-// A folder chosen in the folder list, written as the program writes its folders when it lies in
-// the program's root ("C:\Dunor\Lavori"), else as this system names it.
-std::string percorso_programma(const std::string& reale) {
-    std::error_code ec;
-    const fs::path radice = fs::weakly_canonical(rt::dunor_root(), ec);
-    const fs::path p = fs::weakly_canonical(reale, ec);
-    const fs::path relativo = p.lexically_relative(radice);
-    if (ec || relativo.empty() || relativo.native().starts_with("..")) return reale;
-    std::string s = "C:\\";
-    if (relativo != ".") s += relativo.string();
-    for (char& c : s)
-        if (c == '/') c = '\\';
-    return s;
 }
 
 bool crea_cartella(const std::string& cartella) {
@@ -145,10 +133,14 @@ Opzioni::Opzioni() : Form("Opzioni") {
     chkStampaCoordVer.SetEnabled(sezioni);
     chkInsertDominio.SetEnabled(sezioni);
     Lab_Avviso.SetCaption("Selezionare gli elementi da computare.");
+    Lab_Avviso.set_geometry_twips(200, 0, 3300, 300);
     Lab_Avviso.SetVisible(false);
     cmd_OK.SetCaption("OK");
     cmd_Annulla.SetCaption("Annulla");
     chkModificaValori.SetCaption("Consenti modifica dei valori");
+    // Their size from the start: a module page keeps them hidden where they were made.
+    chkModificaValori.set_geometry_twips(90, 0, 3300, 300);
+    cmd_Ripristina.set_geometry_twips(90, 0, 3300, 375);
     cmd_Ripristina.SetCaption("Ripristina impostazioni predefinite");
 
     const std::string& chiave = Modulo.PaginaOpzioni;
@@ -159,12 +151,13 @@ Opzioni::Opzioni() : Form("Opzioni") {
         TabGen.Move(0, 0);
         TabGen.SetVisible(true);
         const double H = TabGen.Height(), W = TabGen.Width();
+        // The buttons in line with "Ripristina", a margin below them and right of them.
         chkModificaValori.Move(90, H + 60, 3300, 300);
         cmd_Ripristina.Move(90, H + 360, 3300, 375);
-        cmd_OK.Move(3600, H + 300, 1215, 375);
-        cmd_Annulla.Move(4950, H + 300, 1215, 375);
-        altezza = H + 1110;
-        larghezza = W + 90;
+        cmd_OK.Move(W - 2 * 1215 - 120 - 90, H + 360, 1215, 375);
+        cmd_Annulla.Move(W - 1215 - 90, H + 360, 1215, 375);
+        altezza = H + 360 + 375 + 180 + 390;
+        larghezza = W + 90 + 120;
         int tab = 0;
         if (chiave == "GenCartellaLavoro") tab = 1;
         if (chiave == "GenStampaIntest") tab = 2;
@@ -173,7 +166,7 @@ Opzioni::Opzioni() : Form("Opzioni") {
         const bool sl = tab == 3 || tab == 4;
         cmd_Ripristina.SetVisible(sl);
         chkModificaValori.SetVisible(sl);
-        Text1.SetText(v_.PercorsoLavori);
+        Text1.SetText(rt::shown_path(v_.PercorsoLavori));
         for (const ClasseAmbiente& c : kClassi) cmbAggres.AddItem(c.nome);
         if (v_.OpzAmbiente >= 0 && v_.OpzAmbiente <= 2) cmbAggres.SetListIndex(v_.OpzAmbiente);
         if (v_.OpzLegameCls >= 0 && v_.OpzLegameCls <= 2) op_LegameCls[v_.OpzLegameCls].SetValue(true);
@@ -195,11 +188,11 @@ Opzioni::Opzioni() : Form("Opzioni") {
             H = s.Height();
             W = s.Width();
         }
-        cmd_OK.Move(3600, H + 150, 1215, 375);
-        cmd_Annulla.Move(4950, H + 150, 1215, 375);
+        cmd_OK.Move(W - 2 * 1215 - 120 - 90, H + 150, 1215, 375);
+        cmd_Annulla.Move(W - 1215 - 90, H + 150, 1215, 375);
         Lab_Avviso.Move(200, H + 150, 3300, 300);
-        altezza = H + 960;
-        larghezza = W + 90;
+        altezza = H + 150 + 375 + 180 + 390;
+        larghezza = W + 90 + 120;
         SetWidth(larghezza);
         SetHeight(altezza);
         // ImpostaPaginaModulo: centred, tab 0, the unused tabs hidden, the bar-end pictures.
@@ -219,6 +212,13 @@ Opzioni::Opzioni() : Form("Opzioni") {
 
     cmd_OK.Click = [this] { OK(); };
     cmd_Annulla.Click = [this] { chiudi(true); };
+    // Escape closes the dialog as "Annulla" does, whichever control has the focus.
+    SetKeyPreview(true);
+    KeyDown = [this](int& KeyCode, int Shift) {
+        if (KeyCode != platform::vbKeyEscape || Shift != 0) return;
+        KeyCode = 0;
+        chiudi(true);
+    };
     cmd_Ripristina.Click = [this] { RipristinaDati(); };
     QueryUnload = [this](int&, int UnloadMode) {
         // The close box is a cancel.
@@ -232,19 +232,24 @@ Opzioni::Opzioni() : Form("Opzioni") {
 Opzioni::~Opzioni() { pagine_.clear(); }
 
 void Opzioni::riga_fattore(platform::Container& dove, int i, const char* simbolo, const char* descrizione,
-                           const char* unita, double y) {
+                           const char* unita, double y, bool due_righe) {
     const double larghezza = dynamic_cast<platform::Control&>(dove).width_twips();
     const double x_casella = larghezza - 120 - 450 - 60 - 800;
     double x_descrizione = 120;
     if (*simbolo) {
         auto& s = lblSimbolo.add(i, dove);
         s.SetCaption(simbolo);
-        s.set_geometry_twips(120, y + 30, 480, kAltezzaCasella - 30);
-        x_descrizione = 660;
+        s.set_geometry_twips(120, y + 30, 600, kAltezzaCasella - 30);
+        x_descrizione = 780;
     }
     auto& d = lblFattori.add(i, dove);
     d.SetCaption(descrizione);
-    d.set_geometry_twips(x_descrizione, y + 30, x_casella - 60 - x_descrizione, kAltezzaCasella - 30);
+    // Two lines stand centred on the box, one line level with its text.
+    if (due_righe)
+        d.set_geometry_twips(x_descrizione, y + (kAltezzaCasella - kAltezzaDoppia) / 2, x_casella - 60 - x_descrizione,
+                             kAltezzaDoppia);
+    else
+        d.set_geometry_twips(x_descrizione, y + 30, x_casella - 60 - x_descrizione, kAltezzaCasella - 30);
     auto& t = txtFattori.add(i, dove);
     t.set_geometry_twips(x_casella, y, 800, kAltezzaCasella);
     if (*unita) {
@@ -286,8 +291,9 @@ void Opzioni::crea_pagina_generale() {
     lblText1.set_geometry_twips(240, 3360, 3000, 285);
     Text1.set_geometry_twips(240, 3660, 6900, kAltezzaCasella);
     Text1.SetBackColor(kColoreFinestra);
-    Dir1.Change = [this] { Text1.SetText(percorso_programma(Dir1.Path())); };
-    Text1.Change = [this] { v_.PercorsoLavori = Text1.Text(); };
+    // The user sees and picks this system's folders; the setting keeps the program's form.
+    Dir1.Change = [this] { Text1.SetText(Dir1.Path()); };
+    Text1.Change = [this] { v_.PercorsoLavori = rt::program_path(Text1.Text()); };
 
     // Tab 2: the report header and the print switches.
     lblIntestazione.SetCaption("Professionista:");
@@ -344,9 +350,9 @@ void Opzioni::crea_pagina_generale() {
     }
     op_LegameCls.on(&platform::OptionButton::Click, [this](int Index) { v_.OpzLegameCls = Index; });
     fraAllCls.SetCaption("Allungamenti specifici cls");
-    fraAllCls.set_geometry_twips(120, 2040, stretto, 300 + 2 * kRiga + 60);
-    riga_fattore(fraAllCls, 5, "εc2", "def. limite elasto-plastica", "[%]", 300);
-    riga_fattore(fraAllCls, 6, "εcu", "deform. limite ultima", "[%]", 300 + kRiga);
+    fraAllCls.set_geometry_twips(120, 2040, stretto, 300 + 2 * kRigaDoppia + 60);
+    riga_fattore(fraAllCls, 5, "εc2", "def. limite elasto-plastica", "[%]", 300 + 60, true);
+    riga_fattore(fraAllCls, 6, "εcu", "deform. limite ultima", "[%]", 300 + 60 + kRigaDoppia, true);
 
     const double destra = 3740, largo_acc = 3540;
     fraLegameAcc.SetCaption("Legame costitutivo dell'acciaio");
@@ -363,13 +369,13 @@ void Opzioni::crea_pagina_generale() {
         op_StruInZona4[i].SetCaption(zone[i]);
         op_StruInZona4[i].set_geometry_twips(60, 60 + i * kRiga, largo_acc - 480, 300);
     }
-    riga_fattore(fraLegameAcc, 11, "", "Rapporto di sovraresistenza K", "", 1920);
+    riga_fattore(fraLegameAcc, 11, "", "Rapporto di sovraresistenza K", "", 1920, true);
     op_LegameAcc.on(&platform::OptionButton::Click, [this](int Index) { regola_legame_acciaio(Index); });
     op_StruInZona4.on(&platform::OptionButton::Click, [this](int Index) { regola_zona(Index); });
     fraAllAcc.SetCaption("Allungamenti specifici acciaio");
-    fraAllAcc.set_geometry_twips(destra, 2940, largo_acc, 300 + 2 * kRiga + 60);
-    riga_fattore(fraAllAcc, 7, "εyd", "deform. limite elastica", "[%]", 300);
-    riga_fattore(fraAllAcc, 8, "εud", "deform. limite ultima", "[%]", 300 + kRiga);
+    fraAllAcc.set_geometry_twips(destra, 2940, largo_acc, 300 + 2 * kRigaDoppia + 60);
+    riga_fattore(fraAllAcc, 7, "εyd", "deform. limite elastica", "[%]", 300 + 60, true);
+    riga_fattore(fraAllAcc, 8, "εud", "deform. limite ultima", "[%]", 300 + 60 + kRigaDoppia, true);
 
     txtFattori.on(&platform::TextBox::KeyPress, [this](int Index, int& KeyAscii) {
         FiltroNumerico(txtFattori[Index], KeyAscii);
@@ -489,9 +495,8 @@ void Opzioni::ApriConfig() {
 
     const std::string percorso = v_.PercorsoLavori;
     if (crea_cartella(percorso)) {
-        Dir1.SetPath(rt::map_path(percorso).string());
-        // The folder list reports the folder it shows; the box keeps the setting as it is written.
-        Text1.SetText(percorso);
+        Dir1.SetPath(rt::shown_path(percorso));
+        Text1.SetText(rt::shown_path(percorso));
     }
     if (generale_) stati_iniziali();
 }
@@ -525,7 +530,8 @@ void Opzioni::GestioneCHK() {
 
 bool Opzioni::OK_generale() {
     if (!crea_cartella(v_.PercorsoLavori)) {
-        platform::MsgBox("Impossibile creare la cartella di lavoro:\r\n" + v_.PercorsoLavori, platform::vbExclamation,
+        platform::MsgBox("Impossibile creare la cartella di lavoro:\r\n" + rt::shown_path(v_.PercorsoLavori),
+                         platform::vbExclamation,
                          Caption());
         return false;
     }

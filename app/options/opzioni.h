@@ -57,7 +57,7 @@ public:
 private:
     void crea_pagina_generale();
     void riga_fattore(platform::Container& dove, int indice, const char* simbolo, const char* descrizione,
-                      const char* unita, double y);
+                      const char* unita, double y, bool due_righe = false);
     void scrivi_fattori(const std::array<double, 12>& valori);
     void regola_stampa_intest();
     void regola_legame_acciaio(int indice);

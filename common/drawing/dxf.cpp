@@ -178,7 +178,7 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
     };
     if (!NomeFileDXF()) return false;
 
-    const std::string in_corso = "Creazione del file " + d.PercorsoDXF + " in corso...";
+    const std::string in_corso = "Creazione del file " + rt::shown_path(d.PercorsoDXF) + " in corso...";
     std::string errore;
     {
         // A drawing that fails with an error of its own reaches the caller: the status bar must
@@ -211,13 +211,13 @@ bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::
     }
     if (!errore.empty()) {
         stato("");
-        platform::MsgBox("Impossibile creare il file:\r\n\r\n     " + d.PercorsoDXF + "\r\n\r\n" + errore + ".",
+        platform::MsgBox("Impossibile creare il file:\r\n\r\n     " + rt::shown_path(d.PercorsoDXF) + "\r\n\r\n" + errore + ".",
                          platform::vbCritical, "Creazione DXF");
         return false;
     }
     stato(in_corso + " Fatto.");
     stato("");
-    platform::MsgBox("Creazione del file completata.\r\n\r\n     " + d.PercorsoDXF, platform::vbInformation, "Creazione DXF");
+    platform::MsgBox("Creazione del file completata.\r\n\r\n     " + rt::shown_path(d.PercorsoDXF), platform::vbInformation, "Creazione DXF");
     return true;
 }
 

@@ -225,10 +225,9 @@ void TraveCon::Caricamento() {
     Modulo.NumCampi = kNumCampiTrave;
     Modulo.GrigliaPronta = false;
     DisattivaZoom();
-    in_caricamento_ = true;
 }
 
-void TraveCon::dopo_caricamento() {
+void TraveCon::DopoCaricamento() {
     const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
     for (const char* sotto : {"\\Doc", "\\Img"}) {
         std::error_code ec;
@@ -409,11 +408,6 @@ void TraveCon::MostraDati() {
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     Anteprima(-1);
-    // The load shows the project it read last: what follows it needs the window's rules awake.
-    if (in_caricamento_) {
-        in_caricamento_ = false;
-        dopo_caricamento();
-    }
 }
 
 void TraveCon::Esegui_Dis_e_Dxf() {

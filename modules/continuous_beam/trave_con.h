@@ -113,8 +113,7 @@ public:
 
 private:
     void Caricamento() override;
-    bool in_caricamento_ = false;  // from the load's own steps to its showing of the data
-    void dopo_caricamento();
+    void DopoCaricamento() override;
     void crea_controlli();
     void collega_eventi();
 

@@ -19,6 +19,8 @@ public:
     virtual void SchedaCoordinate(int scheda) = 0;
     // Shows the standard-section dialog frmSezTipo ("Sezione Tipo") modally.
     virtual void MostraSezioniTipo() = 0;
+    // Builds the section outline from Profilato (the catalogue has just filled it).
+    virtual void GeneraProfilato() = 0;
 };
 
 }  // namespace dunor

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "runtime/paths.h"
 #include "platform/qt/views_kinds.h"
 #include "platform/ui/common_dialog.h"
 
@@ -35,12 +34,6 @@ QString name_filter(const FileFilter& f) {
     }
     pats.removeDuplicates();
     return desc + " (" + pats.join(' ') + ")";
-}
-
-// The program's own folders ("C:\Dunor\Lavori") are folders of this system.
-QString host_path(const std::string& path) {
-    if (path.empty()) return {};
-    return qstr(dunor::rt::map_path(path).string());
 }
 
 }  // namespace
@@ -70,8 +63,9 @@ FileDialogAnswer QtBackend::file_dialog(const FileDialogRequest& r) {
         if (ext.startsWith('.')) ext.remove(0, 1);
         dlg.setDefaultSuffix(ext);
     }
-    QString dir = host_path(r.initial_dir);
-    QString file = host_path(r.file_name);
+    // The program hands this system's folders to its dialogs.
+    QString dir = qstr(r.initial_dir);
+    QString file = qstr(r.file_name);
     if (!file.isEmpty() && QFileInfo(file).isAbsolute()) {
         dlg.setDirectory(QFileInfo(file).absolutePath());
         dlg.selectFile(QFileInfo(file).fileName());

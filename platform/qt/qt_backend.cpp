@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <iostream>
@@ -50,6 +53,15 @@ QApplication* application(int& argc, char** argv) {
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
         QFont::insertSubstitution("Courier New", "Liberation Mono");
         QFont::insertSubstitution("Verdana", "DejaVu Sans");
+        // The toolkit's own dialogs (open, save, print, folders) speak the program's Italian,
+        // dates in the file lists included.
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        auto* tr = new QTranslator(app);
+        if (tr->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(tr);
+        else
+            std::cerr << "dunor: the Italian translations of Qt are missing (qt6-translations-l10n)\n";
     }
     return app;
 }
@@ -83,7 +95,15 @@ QtBackend::Impl::Impl(QtBackend& o, std::string name) : owner(o), app_name(std::
 
 QtBackend::Impl::~Impl() {
     qApp->removeEventFilter(this);
+    retired.clear();
     views.clear();
+}
+
+void QtBackend::Impl::bury_retired() {
+    if (input_depth > 0 || retired.empty()) return;
+    std::vector<std::unique_ptr<qt_detail::View>> gone;
+    gone.swap(retired);
+    gone.clear();
 }
 
 View* QtBackend::Impl::view(const Component& c) const {
@@ -111,6 +131,15 @@ QWidget* QtBackend::Impl::container_widget(Container& container) const {
 
 void QtBackend::Impl::dispatch(const std::function<void()>& input) {
     ++dispatch_depth;
+    ++input_depth;
+    struct Served {
+        Impl& d;
+        ~Served() {
+            // The views unloaded meanwhile go after the event that brought this input.
+            if (--d.input_depth == 0 && !d.retired.empty())
+                QTimer::singleShot(0, &d, [p = &d] { p->bury_retired(); });
+        }
+    } served{*this};
     try {
         input();
     } catch (const UiError& e) {
@@ -255,6 +284,17 @@ void QtBackend::destroy_view(Component& component) {
     if (it == d_->views.end()) return;
     std::unique_ptr<View> v = std::move(it->second);
     d_->views.erase(it);
+    if (d_->input_depth > 0) {
+        // Served input may still be inside this view's own widget (the menu item "&Esci" that
+        // unloads the main window): the view leaves the maps now and is deleted later.
+        for (auto m = d_->mouse_targets.begin(); m != d_->mouse_targets.end();)
+            m = m->second == v.get() ? d_->mouse_targets.erase(m) : std::next(m);
+        for (auto w = d_->windows.begin(); w != d_->windows.end();)
+            w = w->second == &component ? d_->windows.erase(w) : std::next(w);
+        if (QWidget* w = v->widget()) w->hide();
+        v->retire();
+        d_->retired.push_back(std::move(v));
+    }
     v.reset();
     d_->quit_modal_loops();
     // The program ends when its last form is unloaded; a form unloaded just before the next one
@@ -272,6 +312,9 @@ void QtBackend::run_modal(Form& form) {
     if (w) {
         // Modality takes effect only when the window is shown anew.
         if (w->isVisible()) w->hide();
+        // A modal form is a dialog box: a title and a close box, no minimise or maximise.
+        if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
+            w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         w->setWindowModality(Qt::ApplicationModal);
         w->show();
         w->raise();
@@ -301,6 +344,7 @@ void QtBackend::run_event_loop() {
     d_->in_main_loop = true;
     QApplication::exec();
     d_->in_main_loop = false;
+    d_->bury_retired();
 }
 
 void QtBackend::beep() { QApplication::beep(); }

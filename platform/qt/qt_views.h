@@ -67,6 +67,14 @@ struct QtBackend::Impl : public QObject {
     bool in_popup = false;   // a popup menu is open: its items do not click themselves
     bool in_main_loop = false;
     int dispatch_depth = 0;
+    // How many pieces of user input are being served, modal loops included (dispatch_depth is
+    // set back to 0 inside a modal loop; this is not).
+    int input_depth = 0;
+    // Views of components unloaded while user input was being served: the widget that brought
+    // the input (a menu item, a button) may still be inside its own signal, so they go once
+    // that event has returned.
+    std::vector<std::unique_ptr<qt_detail::View>> retired;
+    void bury_retired();
 
     qt_detail::View* view(const Component& c) const;
     template <class V>
@@ -110,10 +118,17 @@ public:
     virtual void serve() {}
     // Mouse input on one of the view's widgets; true when the view took it.
     virtual bool mouse(QWidget* /*receiver*/, QMouseEvent* /*event*/) { return false; }
+    // The component went while this view was serving its input: the view waits to be deleted
+    // and must not look at the component again.
+    bool retired() const { return retired_; }
+    void retire() { retired_ = true; }
 
 protected:
     Impl& impl_;
     Component& component_;
+
+private:
+    bool retired_ = false;
 };
 
 // Made in views.cpp: the view of any component, by its kind.

@@ -2,6 +2,7 @@
 // for each kind of component.
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 
 #include <cmath>
+#include <map>
 
 #include "platform/qt/views_common.h"
 #include "platform/qt/views_kinds.h"
@@ -55,10 +57,40 @@ namespace {
 bool symbol_font(const Font& f) { return symbol_font_name(f.name); }
 }  // namespace
 
+namespace {
+
+// The forms' twips were laid out for the classic 8-point system face, whose letters average
+// 6 pixels across (a to z and A to Z, at 96 pixels an inch). The face shown in its place is
+// wider at the same size, so it is drawn at the largest pixel size whose letters are no wider
+// on average: measured once for each size asked.
+int system_face_pixels(double points) {
+    static std::map<long, int> chosen;
+    const long key = std::lround(points * 100);
+    if (auto it = chosen.find(key); it != chosen.end()) return it->second;
+    const int nominal = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    const double target = 6.0 * points / 8.25;
+    QString letters;
+    for (char c = 'a'; c <= 'z'; ++c) letters += QChar(c);
+    for (char c = 'A'; c <= 'Z'; ++c) letters += QChar(c);
+    int px = nominal;
+    for (; px > std::max(1, nominal - 4); --px) {
+        QFont q(QStringLiteral("MS Sans Serif"));
+        q.setPixelSize(px);
+        if (QFontMetricsF(q).horizontalAdvance(letters) / letters.size() <= target + 1e-9) break;
+    }
+    chosen[key] = px;
+    return px;
+}
+
+}  // namespace
+
 QFont qfont(const Font& f) {
     QFont q(symbol_font(f) ? QStringLiteral("Liberation Serif") : qstr(f.name));
-    // Points at 96 pixels an inch: the size the forms were laid out for.
-    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+    // Points at 96 pixels an inch: the size the forms were laid out for; the system face at
+    // the width it was laid out with.
+    const bool system_face = qstr(f.name).compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+    q.setPixelSize(system_face ? system_face_pixels(f.size)
+                               : std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -510,7 +542,7 @@ ComboView::ComboView(Impl& impl, ComboBox& combo) : ControlView(impl, combo, new
         impl_.dispatch([&] {
             if (index >= 0 && index < c.ListCount()) c.choose(index);
         });
-        update(Prop::Value);
+        if (!retired()) update(Prop::Value);
     });
 }
 

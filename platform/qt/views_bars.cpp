@@ -62,7 +62,7 @@ void ToolbarView::sync() {
                 if (updating_) return;
                 Toolbar& bar = this->bar();
                 impl_.dispatch([&] { bar.click_button(i); });
-                sync();
+                if (!retired()) sync();
             });
             buttons_.push_back(tb);
             auto* gap = new QFrame(w);
@@ -117,7 +117,7 @@ void ToolbarView::sync() {
                 QObject::connect(a, &QAction::triggered, [this, i, k] {
                     Toolbar& bar = this->bar();
                     impl_.dispatch([&] { bar.click_button_menu(i, k); });
-                    sync();
+                    if (!retired()) sync();
                 });
             }
             bw += kArrowPx;

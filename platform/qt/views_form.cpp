@@ -285,7 +285,7 @@ MenuView::MenuView(Impl& impl, Menu& menu) : View(impl, menu) {
             if (impl_.in_popup) return;
             Menu& m = this->menu();
             impl_.dispatch([&m] { m.click(); });
-            if (action_) update(Prop::Checked);
+            if (action_ && !retired()) update(Prop::Checked);
         });
     }
     action_->setObjectName(qstr(menu.display_name()));
@@ -348,9 +348,9 @@ std::unique_ptr<View> make_view(Impl& impl, Component& c) {
     if (auto* x = dynamic_cast<Label*>(&c)) return std::make_unique<LabelView>(impl, *x);
     if (auto* x = dynamic_cast<TextBox*>(&c)) return std::make_unique<TextBoxView>(impl, *x);
     if (auto* x = dynamic_cast<CommandButton*>(&c)) return std::make_unique<ButtonView>(impl, *x, new QPushButton);
-    if (auto* x = dynamic_cast<CheckBox*>(&c)) return std::make_unique<ButtonView>(impl, *x, new QCheckBox);
+    if (auto* x = dynamic_cast<CheckBox*>(&c)) return std::make_unique<ButtonView>(impl, *x, new WrappingButton<QCheckBox>);
     if (auto* x = dynamic_cast<OptionButton*>(&c)) {
-        auto* r = new QRadioButton;
+        auto* r = new WrappingButton<QRadioButton>;
         r->setAutoExclusive(false);  // the model clears the other options of the group
         return std::make_unique<ButtonView>(impl, *x, r);
     }

@@ -1,15 +1,21 @@
 #pragma once
 // The view of each kind of component. Internal to platform/qt.
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <type_traits>
 
 #include "platform/qt/views_common.h"
 
@@ -69,6 +75,38 @@ private:
 };
 
 // ---- plain controls ----
+
+// A check box or an option button whose height holds two lines of its font wraps its caption
+// at words, as the classic controls do; a lower one shows it on one line.
+template <class Button>
+class WrappingButton : public Button {
+public:
+    static bool wraps(const QWidget& w) { return w.height() >= 2 * w.fontMetrics().height(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!wraps(*this)) {
+            Button::paintEvent(e);
+            return;
+        }
+        constexpr bool check = std::is_same_v<Button, QCheckBox>;
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        QRect contents = this->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                       &opt, this);
+        opt.rect = this->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                                                 &opt, this);
+        p.drawPrimitive(check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, opt);
+        opt.rect = contents;
+        opt.text = text;
+        this->style()->drawItemText(&p, contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                    opt.palette, this->isEnabled(), text, QPalette::WindowText);
+    }
+};
+
 
 class LabelView : public ControlView {
 public:

@@ -33,7 +33,7 @@ TabView::TabView(Impl& impl, TabControl& tabs) : ControlView(impl, tabs, new QWi
         impl_.dispatch([&] {
             if (index != t.Tab()) t.select_tab(index);
         });
-        update(Prop::Value);
+        if (!retired()) update(Prop::Value);
     });
 }
 
@@ -105,7 +105,7 @@ DriveView::DriveView(Impl& impl, DriveList& drives) : ControlView(impl, drives, 
         impl_.dispatch([&] {
             if (index >= 0 && index < d.ListCount()) d.choose(index);
         });
-        update(Prop::Value);
+        if (!retired()) update(Prop::Value);
     });
 }
 
@@ -169,7 +169,7 @@ ImageComboView::ImageComboView(Impl& impl, ImageCombo& combo) : ControlView(impl
         impl_.dispatch([&] {
             if (index >= 0 && index < c.ComboItemCount()) c.choose(index + 1);
         });
-        update(Prop::Value);
+        if (!retired()) update(Prop::Value);
     });
 }
 

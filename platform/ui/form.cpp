@@ -678,6 +678,13 @@ int char_for_key(int code, int shift) {
 }  // namespace
 
 void route_key(Form& form, Control* target, int key_code, int shift, int ascii) {
+    // Ctrl+A in a text box selects its whole text, before any menu's shortcut.
+    if (auto* box = dynamic_cast<TextBox*>(target);
+        box && key_code == vbKeyA && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask)) && ascii == 0) {
+        box->SetSelStart(0);
+        box->SetSelLength(static_cast<int>(box->Text().size()));
+        return;
+    }
     if (key_code != 0 && ascii == 0) {
         std::vector<Menu*> menus = form.menus();
         if (form.mdi_parent()) menus.insert(menus.end(), form.mdi_parent()->menus().begin(), form.mdi_parent()->menus().end());

@@ -66,8 +66,8 @@ TEST_F(Avvio, TruncatedSettingsFileGivesItsMessageAndTheShippedDefaults) {
     avvia();
     ASSERT_EQ(messaggi().size(), 1u);
     EXPECT_EQ(messaggi()[0],
-              "Il file di configurazione C:\\Dunor\\Dunor.cfg non è valido o è incompleto: vengono usate le "
-              "impostazioni predefinite.");
+              "Il file di configurazione " + (cartella_config() / "Dunor.cfg").string() +
+                  " non è valido o è incompleto: vengono usate le impostazioni predefinite.");
     EXPECT_EQ(Relazione.Intestazione, "");
     EXPECT_FALSE(Materiali.Impostati.GammaC);
     EXPECT_DOUBLE_EQ(Materiali.WLim1, 0.4);
@@ -196,6 +196,15 @@ TEST(SecondiTrascorsiSplash, CountAcrossMidnight) {
     EXPECT_DOUBLE_EQ(SecondiTrascorsi(100, 100), 0);
 }
 
+// A click anywhere on the splash closes it, on its picture too.
+TEST_F(Avvio, ClickOnThePictureClosesTheSplashAtOnce) {
+    const std::int64_t t0 = ui.monotonic_ms();
+    ui.at(300, [] { programma().splash->Image1.click(); });
+    avvia();
+    EXPECT_LT(ui.monotonic_ms() - t0, 500);
+    EXPECT_TRUE(dunor().shown());
+}
+
 TEST_F(Avvio, ClickOnTheSplashClosesItAtOnceAndTheMenuStateIsSetOnce) {
     const std::int64_t t0 = ui.monotonic_ms();
     ui.at(500, [] { programma().splash->Label5.click(); });
@@ -233,8 +242,14 @@ TEST_F(Avvio, SplashShowsTheVersionAndBlinksItsSign) {
 TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
     avvia();
     EXPECT_EQ(dunor().Caption(), "Dunor");
-    EXPECT_EQ(dunor().Width(), 15700);
+    // Centred on the screen, wide enough for every panel of the status bar.
+    double barra = dunor().Picture2.Width();  // the status bar runs beside the left panel
+    for (int i = 1; i <= dunor().StatusBar1.PanelCount(); ++i) barra += dunor().StatusBar1.Panels(i).Width();
+    EXPECT_GE(dunor().Width(), 15700);
+    EXPECT_GE(dunor().client_width_twips(), barra + 9 * 30);
     EXPECT_EQ(dunor().Height(), 11400);
+    EXPECT_NEAR(dunor().Left() + dunor().Width() / 2, platform::Screen::Width() / 2, 1);
+    EXPECT_NEAR(dunor().Top() + dunor().Height() / 2, platform::Screen::Height() / 2, 1);
     EXPECT_EQ(dunor().StatusBar1.PanelCount(), 9);
     EXPECT_EQ(dunor().StatusBar1.Panels(2).Text(), std::string("DUNOR ") + kVersionText);
     EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");
@@ -266,6 +281,10 @@ TEST_F(Avvio, AboutBoxShowsTheVersionAndOkHidesIt) {
     for (int volta = 0; volta < 2; ++volta) {
         ui.on_modal("FormInfo", [&](platform::Form& f) {
             EXPECT_EQ(f.control<platform::Label>("Label3").Caption(), std::string("Dunor Versione # ") + kVersionText);
+            // Our picture, and the box in the middle of the screen.
+            EXPECT_GT(f.control<platform::ImageBox>("Image1").Picture().width(), 0);
+            EXPECT_NEAR(f.Left() + f.Width() / 2, platform::Screen::Width() / 2, 1);
+            EXPECT_NEAR(f.Top() + f.Height() / 2, platform::Screen::Height() / 2, 1);
             ++caricamenti;
             f.control<platform::CommandButton>("Command1").click();
         });

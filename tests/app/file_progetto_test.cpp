@@ -321,7 +321,7 @@ TEST_F(Progetti, FailedSaveKeepsTheOldFileAndTheName) {
     ui.answer_file_dialog((lavori() / "cartella.trc").string());
     EXPECT_FALSE(dunor().MNU_File_SalvaCome_Click());
     ASSERT_EQ(messaggi().size(), 1u);
-    EXPECT_EQ(messaggi()[0].rfind("Impossibile salvare il file C:\\Dunor\\Lavori\\cartella.trc.", 0), 0u) << messaggi()[0];
+    EXPECT_EQ(messaggi()[0].rfind("Impossibile salvare il file " + (lavori() / "cartella.trc").string() + ".", 0), 0u) << messaggi()[0];
     EXPECT_EQ(Percorsi.NomeFile, "trave1.trc");
     EXPECT_TRUE(Modulo.DatiModificati);
     EXPECT_EQ(rt::read_file(lavori() / "trave1.trc"), prima);

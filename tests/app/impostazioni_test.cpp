@@ -173,10 +173,8 @@ TEST_F(Impostazioni, DefaultsBlockIsAppendedThenReadByTheNextOpening) {
     std::filesystem::create_directories(cartella_config());
     rt::replace_file(cartella_config() / "Temp.ini", "resto");
     dunor().MNU_Opzioni_SalvaINI.click();
-    // the shipped file's blocks of the other modules stay; the new block comes after them
-    std::vector<std::string> atteso = righe(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini");
-    atteso.insert(atteso.end(), {"***TRAVECON", " 6,5 ", "Trave", " 1 ", " 16 ", " 0 "});
-    EXPECT_EQ(righe(ini()), atteso);
+    // the test program starts from the shipped file without the modules' blocks
+    EXPECT_EQ(righe(ini()), (std::vector<std::string>{kVersione, "***TRAVECON", " 6,5 ", "Trave", " 1 ", " 16 ", " 0 "}));
     EXPECT_FALSE(std::filesystem::exists(cartella_config() / "Temp.ini"));
     EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (C:\\Dunor\\Lavori\\Senza Nome)");
     ui.answer_message(platform::vbNo);  // the defaults are saved, the project is not

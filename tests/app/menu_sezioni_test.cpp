@@ -19,6 +19,7 @@ public:
     void GestioneControlli() override { chiamate().push_back("GestioneControlli:" + SezioneVerifica.TipoVerifica); }
     void SchedaCoordinate(int scheda) override { chiamate().push_back("Scheda:" + std::to_string(scheda)); }
     void MostraSezioniTipo() override { chiamate().push_back("frmSezTipo"); }
+    void GeneraProfilato() override { chiamate().push_back("GeneraProfilato:" + SezioneVerifica.TipoSezione); }
 };
 
 class MenuSezioni : public ProgrammaProva {

@@ -280,7 +280,7 @@ TEST_F(Moduli, LeftPanelSwitchesCallTheOpenWindow) {
     EXPECT_EQ(chiamate().back(), "Esegui");
     EXPECT_FALSE(dunor().VistaInput);
     EXPECT_TRUE(dunor().MNU_Vista_Diagram.Enabled());
-    EXPECT_EQ(dunor().LarghezzaFinestra, 15700);
+    EXPECT_EQ(dunor().LarghezzaFinestra, dunor().Width());
 }
 
 TEST_F(Moduli, ResizeCentresTheActiveControlInInputModeAndKeepsTheSizeWithAResult) {

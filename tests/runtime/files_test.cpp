@@ -151,6 +151,25 @@ TEST(Paths, WindowsFoldersMapOntoTheRoot) {
     EXPECT_EQ((settings_dir() / "Dunor.log").string(), (root / "Dunor" / "Dunor.log").string());
 }
 
+// The user is shown this system's folders; what the program writes keeps its own form inside the
+// root, and a folder elsewhere stays as this system names it.
+TEST(Paths, ShownAndProgramFormsGoBothWays) {
+    const fs::path root = std::getenv("DUNOR_ROOT");
+    fs::create_directories(root / "Dunor" / "Lavori");
+    EXPECT_EQ(shown_path("C:\\Dunor\\Lavori\\a.trc"), (root / "Dunor" / "Lavori" / "a.trc").string());
+    EXPECT_EQ(shown_path("/mnt/progetti"), "/mnt/progetti");
+    EXPECT_EQ(shown_path(""), "");
+    EXPECT_EQ(program_path((root / "Dunor" / "Lavori").string()), "C:\\Dunor\\Lavori");
+    EXPECT_EQ(program_path((root / "Dunor" / "Lavori" / "Nuova").string()), "C:\\Dunor\\Lavori\\Nuova");
+    EXPECT_EQ(program_path(root.string()), "C:\\");
+    EXPECT_EQ(program_path("C:\\Dunor\\Lavori\\"), "C:\\Dunor\\Lavori");  // typed in the program's form
+    EXPECT_EQ(program_path("/mnt/progetti"), "/mnt/progetti");
+    EXPECT_EQ(program_path((root / ".." / "altrove").string()), (root / ".." / "altrove").string());
+    EXPECT_EQ(program_path("Lavori\\Doc"), "Lavori\\Doc");  // relative stays as it is
+    for (const char* p : {"C:\\Dunor\\Lavori", "C:\\Dunor\\Lavori\\Nuova"})
+        EXPECT_EQ(program_path(shown_path(p)), p) << p;
+}
+
 TEST(Paths, RootDefaultsToHome) {
     const std::string root = std::getenv("DUNOR_ROOT");
     const char* home = std::getenv("HOME");

@@ -660,7 +660,7 @@ TEST_F(ComandiVista, TheManualOpensWithTheDesktopOpener) {
     voce("MNU_Aiuto_Manuale").click();
     ASSERT_EQ(ui.opened_documents().size(), 1u);
     EXPECT_EQ(std::filesystem::path(ui.opened_documents()[0]), manuale / "Dunor.pdf");
-    EXPECT_EQ(ui.messages().back().text, "File non trovato.\r\nC:\\Dunor\\Manuale\\Dunor.pdf");
+    EXPECT_EQ(ui.messages().back().text, "File non trovato.\r\n" + (manuale / "Dunor.pdf").string());
     EXPECT_EQ(ui.messages().back().title, "DUNOR");
 
     rt::replace_file(manuale / "Dunor-Muri.pdf", "%PDF-1.4");

@@ -33,9 +33,15 @@ TEST_F(OpzioniGenerali, OpensOnTheTabOfItsKey) {
             EXPECT_TRUE(tab.shown()) << k.chiave;
             EXPECT_EQ(tab.Tab(), k.tab) << k.chiave;
             EXPECT_EQ(f.Caption(), "Opzioni Generali");
-            EXPECT_EQ(f.Height(), tab.Height() + 1110) << k.chiave;
-            EXPECT_EQ(f.Width(), tab.Width() + 90) << k.chiave;
-            EXPECT_EQ(c<CommandButton>(f, "cmd_OK").Top(), tab.Height() + 300);
+            // The buttons under the tabs, with a margin under them and right of them.
+            for (const char* name : {"cmd_OK", "cmd_Annulla", "cmd_Ripristina"}) {
+                auto& b = f.control<platform::CommandButton>(name);
+                EXPECT_GT(b.Top(), tab.Height()) << k.chiave << " " << name;
+                EXPECT_GE(f.client_height_twips() - (b.Top() + b.Height()), 180) << k.chiave << " " << name;
+                EXPECT_GE(f.client_width_twips() - (b.Left() + b.Width()), 180) << k.chiave << " " << name;
+            }
+            EXPECT_GE(f.client_width_twips(), tab.Width()) << k.chiave;
+            EXPECT_EQ(c<CommandButton>(f, "cmd_OK").Top(), c<CommandButton>(f, "cmd_Ripristina").Top());
             EXPECT_FALSE(c<CheckBox>(f, "chkStampaCoordVer").Enabled()) << "only the section module prints vertices";
             EXPECT_FALSE(c<CheckBox>(f, "chkInsertDominio").Enabled());
             const bool sl = k.tab == 3;
@@ -114,7 +120,8 @@ TEST_F(OpzioniGenerali, OkCommitsEveryGeneralSettingAndReopensWithIt) {
 
     mostra("GenStatiLimite", [](Opzioni& f) {
         EXPECT_TRUE(c<OptionButton>(f, "OpzioneSI").Value());
-        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), "C:\\Dunor\\Progetti\\Nuovi");
+        // The user sees the folder of this system; the setting keeps the program's form.
+        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), rt::map_path("C:\\Dunor\\Progetti\\Nuovi").string());
         EXPECT_EQ(c<TextBox>(f, "TXT_Intestazione").Text(), "Ing. Bianchi");
         EXPECT_EQ(c<CheckBox>(f, "chkStampaIntest").Value(), platform::vbUnchecked);
         EXPECT_EQ(c<ComboBox>(f, "cmbAggres").ListIndex(), 2);
@@ -141,7 +148,8 @@ Istantanea istantanea(const std::filesystem::path& cfg) {
 // The dialog used to leave in memory what its controls had changed, which a later OK wrote.
 TEST_F(OpzioniGenerali, CancellingLeavesMemoryAndTheFileAsTheyWere) {
     apri_modulo(2);
-    for (bool chiusura : {false, true}) {
+    // Closed by "Annulla", by the close box, by Escape in a text box.
+    for (int chiusura : {0, 1, 2}) {
         const Istantanea prima = istantanea(file_config());
         mostra("GenUnitaMisura", [chiusura](Opzioni& f) {
             c<OptionButton>(f, "OpzioneSI").click();
@@ -158,10 +166,15 @@ TEST_F(OpzioniGenerali, CancellingLeavesMemoryAndTheFileAsTheyWere) {
             tab.select_tab(4);
             f.control<OptionButton>("op_LegameAcc", 1).click();
             f.control<OptionButton>("op_StruInZona4", 1).click();
-            if (chiusura)
+            if (chiusura == 1) {
                 f.close();
-            else
+            } else if (chiusura == 2) {
+                tab.select_tab(1);
+                c<TextBox>(f, "Text1").press_key(platform::vbKeyEscape);
+                EXPECT_FALSE(f.shown()) << "Escape closes the dialog";
+            } else {
                 annulla(f);
+            }
         });
         EXPECT_TRUE(Modulo.OpzioniAnnullate) << "close box " << chiusura;
         Modulo.OpzioniAnnullate = false;
@@ -406,7 +419,7 @@ TEST_F(OpzioniGenerali, TheFolderChooserFillsTheWorkingFolder) {
         while (i < dir.ListCount() && std::filesystem::path(dir.List(i)).filename() != "Progetto A") ++i;
         ASSERT_LT(i, dir.ListCount());
         dir.open_folder(i);
-        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), "C:\\Dunor\\Lavori\\Progetto A");
+        EXPECT_EQ(c<TextBox>(f, "Text1").Text(), (lavori() / "Progetto A").string());
         ok(f);
     });
     EXPECT_EQ(Percorsi.PercorsoLavori, "C:\\Dunor\\Lavori\\Progetto A");
@@ -420,7 +433,8 @@ TEST_F(OpzioniGenerali, AWorkingFolderThatCannotBeMadeKeepsTheDialogOpen) {
         riscrivi(c<TextBox>(f, "Text1"), "C:\\Dunor\\file\\Lavori");
         ok(f);
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_EQ(ui.messages()[0].text, "Impossibile creare la cartella di lavoro:\r\nC:\\Dunor\\file\\Lavori");
+        EXPECT_EQ(ui.messages()[0].text,
+                  "Impossibile creare la cartella di lavoro:\r\n" + (temp_root() / "Dunor" / "file" / "Lavori").string());
         EXPECT_TRUE(f.shown());
         annulla(f);
     });

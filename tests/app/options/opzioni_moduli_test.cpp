@@ -56,7 +56,12 @@ TEST_F(OpzioniModulo_, EveryPageKeepsItsOptionsThroughTheSettingsFile) {
             auto& s = f.control<TabControl>("SSTab1", m);
             EXPECT_TRUE(s.shown()) << m;
             EXPECT_EQ(s.Tab(), 0) << m;
-            EXPECT_EQ(f.Height(), s.Height() + 960) << m;
+            // OK and "Annulla" below the page, with a margin under them and right of them.
+            auto& ok_button = f.control<platform::CommandButton>("cmd_OK");
+            auto& annulla = f.control<platform::CommandButton>("cmd_Annulla");
+            EXPECT_GT(ok_button.Top(), s.Height()) << m;
+            EXPECT_GE(f.client_height_twips() - (ok_button.Top() + ok_button.Height()), 180) << m;
+            EXPECT_GE(f.client_width_twips() - (annulla.Left() + annulla.Width()), 180) << m;
             EXPECT_FALSE(c<TabControl>(f, "TabGen").Visible());
             EXPECT_FALSE(c<platform::CommandButton>(f, "cmd_Ripristina").Visible());
             riscrivi(su_pagina<TextBox>(f, "txtFontTitolo", m), "4,5");

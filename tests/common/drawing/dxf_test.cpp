@@ -213,7 +213,8 @@ protected:
 };
 
 TEST_F(Esportazione, ReplaysTheDrawingIntoTheProjectsFile) {
-    const std::string percorso = "C:\\Dunor\\Lavori\\Doc\\trave.dxf";
+    // The user is shown where the file really is.
+    const std::string percorso = (doc() / "trave.dxf").string();
     EXPECT_TRUE(CreaFileDXF(finestra, barra));
     EXPECT_EQ(stati, (std::vector<std::string>{"Creazione del file " + percorso + " in corso...",
                                                "Creazione del file " + percorso + " in corso... Fatto.", ""}));
@@ -240,7 +241,7 @@ TEST_F(Esportazione, AFileThatCannotBeWrittenIsNeverReportedAsCreated) {
     EXPECT_EQ(ui.messages()[0].title, "Creazione DXF");
     EXPECT_EQ(ui.messages()[0].icon(), platform::vbCritical);
     EXPECT_TRUE(ui.messages()[0].text.starts_with(
-        "Impossibile creare il file:\r\n\r\n     C:\\Dunor\\Lavori\\Doc\\trave.dxf\r\n\r\n"))
+        "Impossibile creare il file:\r\n\r\n     " + (doc() / "trave.dxf").string() + "\r\n\r\n"))
         << ui.messages()[0].text;
     EXPECT_EQ(ui.messages()[0].text.find("completata"), std::string::npos);
     EXPECT_EQ(stati.back(), "");
@@ -265,7 +266,7 @@ TEST_F(Esportazione, AnExportThatFailsLeavesNoHalfFile) {
     EXPECT_THROW(CreaFileDXF(finestra, barra), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(doc() / "trave.dxf"));
     // The status bar said the file was still being made long after the export had failed.
-    EXPECT_EQ(stati, (std::vector<std::string>{"Creazione del file C:\\Dunor\\Lavori\\Doc\\trave.dxf in corso...", ""}));
+    EXPECT_EQ(stati, (std::vector<std::string>{"Creazione del file " + (doc() / "trave.dxf").string() + " in corso...", ""}));
     EXPECT_TRUE(ui.messages().empty());  // the failure is the caller's to log, not "completata"
     EXPECT_FALSE(Disegno.EsportazioneDXF);
     EXPECT_EQ(Disegno.FileDXF, nullptr);

@@ -228,7 +228,9 @@ TEST_F(CorpoTrave, TheShippedDefaultsReadAndWriteBackTheSame) {
     const std::vector<std::string> ini = RigheFile(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.ini");
     auto it = std::find(ini.begin(), ini.end(), "***TRAVECON");
     ASSERT_NE(it, ini.end());
-    std::vector<std::string> blocco(it + 1, ini.end());
+    // the block runs to the next module's block, or to the end of the file
+    auto fine = std::find_if(it + 1, ini.end(), [](const std::string& l) { return l.rfind("***", 0) == 0; });
+    std::vector<std::string> blocco(it + 1, fine);
     ScriviRighe(file("blocco.txt"), blocco);
     rt::TextFileReader r(file("blocco.txt"));
     DatiTrave d = LeggiCorpoTrave(r);

@@ -280,6 +280,29 @@ TEST(Menus, ClickingAnItemOpensTheMenusOnTheWayAndShortcutsFireTheItemAlone) {
     EXPECT_THROW(mnuStampaRel.SetShortcut("Hyper+X"), UiError);
 }
 
+// Ctrl+A selects the whole text of a text box, even where a menu has Ctrl+A ("&Apri...").
+TEST(TextBoxes, CtrlASelectsTheWholeTextBeforeAnyMenuShortcut) {
+    HeadlessBackend ui;
+    Form f("Dunor");
+    Menu mnuFile{f, "mnuFile"};
+    Menu mnuApri{mnuFile, "mnuApri"};
+    mnuApri.SetShortcut("Ctrl+A");
+    int aperture = 0;
+    mnuApri.Click = [&] { ++aperture; };
+    TextBox t{f, "t"};
+    CommandButton b{f, "b"};
+    f.Show();
+    t.SetText("luce è 450");
+    t.SetSelStart(3);
+    t.press_key(vbKeyA, vbCtrlMask);
+    EXPECT_EQ(t.SelStart(), 0);
+    EXPECT_EQ(t.SelText(), "luce è 450");
+    EXPECT_EQ(t.Text(), "luce è 450");
+    EXPECT_EQ(aperture, 0);
+    b.press_key(vbKeyA, vbCtrlMask);  // elsewhere the menu's shortcut holds
+    EXPECT_EQ(aperture, 1);
+}
+
 TEST(ListControls, ComboAndListFireClickOnANewChoice) {
     HeadlessBackend ui;
     Form f("frm");

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "catalog/profili.h"
+#include "catalog/catalogo_profili.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -280,12 +280,10 @@ ProfiloAcciaio Costanti(std::string nome, float h, float b, float tf, float tw) 
 
 ProfiloAcciaio Ipe200() {
     AzzeraStatoProgramma();
-    TagliaProfiloI t;
-    t.Testo = "IPE 200";
-    t.Altezza = 20; t.Base = 10; t.SpessoreAla = 0.85f; t.SpessoreAnima = 0.56f; t.RaggioRaccordo = 1.2f;
-    t.ModuloPlasticoY = 220.6; t.ModuloPlasticoZ = 44.61; t.CostanteTorsione = 6.98;
-    ScegliProfiloI({3, "IPE", "IPE", 10}, t);
-    return SezioneVerifica.Profilato;
+    const FamigliaProfili* ipe = FamigliaDaParola("IPE");
+    EXPECT_NE(ipe, nullptr);
+    if (!ipe) return {};
+    return ProfiloDaRiga(*ipe, RigaProfilo{"IPE 200", 20, 10, 0.56f, 0.85f, 1.2f});
 }
 
 class CostantiProfilo : public ::testing::TestWithParam<CasoProfilo> {};

@@ -1,0 +1,28 @@
+#pragma once
+// The leaf menus of the catalogue, built from the tables read at start-up under the main
+// window's "Profilati a I", "Profilati H" and "Profilati a doppio T saldati". Each leaf array
+// runs its family's handler with the item's index. A family whose table could not be read keeps
+// its submenu, empty and disabled.
+#include <memory>
+#include <vector>
+
+#include "platform/ui/control_array.h"
+#include "platform/ui/menu.h"
+
+namespace dunor {
+
+struct MenuProfili {
+    MenuProfili() = default;
+    MenuProfili(const MenuProfili&) = delete;
+    MenuProfili& operator=(const MenuProfili&) = delete;
+    ~MenuProfili();  // leaves first, then each submenu before the one holding it
+    std::vector<std::unique_ptr<platform::Menu>> Sottomenu;                     // in menu order
+    std::vector<std::unique_ptr<platform::ControlArray<platform::Menu>>> Voci;  // one per family
+    int numero_voci() const;
+};
+
+// Builds the submenus and leaves below the three given menus, after any items they hold.
+std::unique_ptr<MenuProfili> CostruisciMenuProfili(platform::Menu& profili_i, platform::Menu& profili_h,
+                                                   platform::Menu& saldati);
+
+}  // namespace dunor

@@ -1,0 +1,190 @@
+// The allowable-stress body of the continuous beam's calculation report.
+#include <cmath>
+
+#include "common/materials/stato_materiali.h"
+#include "common/stato_unita.h"
+#include "common/util/vettori.h"
+#include "modules/continuous_beam/trave_con_relazione.h"
+#include "modules/continuous_beam/trave_con_relazione_interno.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+using relazione::Scrittore;
+
+EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazione& c) {
+    Scrittore w(box, c, "02-CFR.T ");
+    const RisultatiTrave& r = *c.Risultati;
+    const TraveCalcolo& t = r.Trave;
+    const StatoMateriali& m = Materiali;
+    const int n = r.n;
+    w.inizio();
+    w.titolo_modulo(true);
+    // Support names whole: a number as a whole number, a text unchanged.
+    auto nome = [&](int s) {
+        const auto& v = t.NomeAppoggio;
+        const std::string nm = s >= 0 && static_cast<std::size_t>(s) < v.size() ? v[static_cast<std::size_t>(s)] : "";
+        return rt::format_text(nm, "0");
+    };
+
+    w.passo(11, [&] {
+        w.grassetto(true);
+        w.testo("Metodo di calcolo e verifica:");
+        w.acapo(2);
+        w.testo("Tensioni Ammissibili.");
+        w.acapo(2);
+    });
+    w.passo(12, [&] {
+        w.grassetto(true);
+        w.testo("Schema statico:");
+        w.acapo(2);
+        w.testo("Lo schema di calcolo adottato è quello di trave continua su " + std::to_string(n + 1));
+        w.testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
+        w.testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
+        w.acapo(2);
+    });
+    w.passo(13, [&] {
+        w.centrato();
+        w.acapo(1);
+        w.immagine("_CdC.bmp");
+        w.acapo(1);
+        w.sinistra();
+        w.acapo(3);
+    });
+    w.passo(14, [&] {
+        w.dimensione(11);
+        w.testo("1.  DATI GEOMETRICI ED ELASTICI");
+        w.acapo(2);
+        w.tab(481);
+        w.testo("Campate\t[n.] " + w.F(n, "0") + "\r\n");
+        w.tab(475);
+        w.testo("Copriferro\t[cm] " + w.W(m.Copriferro) + "\r\n");
+        w.tab(510);
+        w.testo("Coeff. di omogeneizzazione\t" + w.F(m.CoeffOmog, "0") + "\r\n\r\n");
+        w.testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
+        w.tab(500 + w.TS());
+        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.F(m.Rck, "0") + "\r\n");
+        w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.W(m.SigmaCAmm) + "\r\n\r\n");
+        w.tab(510);
+        w.testo("Tipo di acciaio\t" + m.TipoAcciaio + "\r\n");
+        w.tab(500 + w.TS());
+        w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.W(m.SigmaFeAmm) + "\r\n");
+        w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.F(m.TauC0, "0.0") + "\r\n");
+        w.testo("Tensione tang. massima da taglio\t" + w.Ucm2() + w.F(m.TauC1, "0.0") + "\r\n");
+        w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.F(m.TauTorsione, "0.0") + "\r\n");
+        w.acapo(3);
+    });
+    bool distr = false, forze = false, coppie = false;
+    for (int i = 0; i <= n + 1; ++i) {
+        distr = distr || !t.campata(i).CarDistr.empty();
+        forze = forze || !t.campata(i).Forze.empty();
+        coppie = coppie || !t.campata(i).Coppie.empty();
+    }
+    w.passo(15, [&] {
+        w.grassetto(true);
+        w.testo("   GEOMETRIA SEZIONI\r\n");
+        w.tabelle.TabellaGeometria();
+        w.acapo(3);
+        w.grassetto(true);
+        w.testo("   CARICHI PERMANENTI E ACCIDENTALI\r\n");
+        if (distr) w.tabelle.TabellaCarichi('Q', 't');
+        if (forze) w.tabelle.TabellaCarichi('F', 't');
+        if (coppie) w.tabelle.TabellaCarichi('M', 't');
+        w.acapo(4);
+    });
+    w.passo(16, [&] {
+        w.dimensione(11);
+        w.testo("2.  CARATTERISTICHE DELLE SOLLECITAZIONI\r\n");
+        w.tabelle.TabellaSollecitazioni(r.Parametri.AnalisiTutteCdC);
+        w.acapo(2);
+        w.centrato();
+        w.acapo(1);
+        w.immagine("_DiagMom.bmp");
+        w.acapo(1);
+        w.sinistra();
+        w.centrato();
+        w.acapo(1);
+        w.immagine("_DiagTag.bmp");
+        w.acapo(4);
+        w.sinistra();
+    });
+    w.passo(17, [&] {
+        const int sm = r.CampataMomentoMax, am = r.AppoggioMomentoMax;
+        w.dimensione(11);
+        w.grassetto(false);
+        w.testo("3.  MASSIME SOLLECITAZIONI E ARMATURE");
+        w.acapo(3);
+        w.tab(500 + w.TM());
+        w.testo("Momento massimo positivo (campata " + w.F(sm, "0") + ")\t" + w.Um() +
+                w.F(r.MomentoMaxCampate, "0.0") + "\r\n\r\n");
+        w.testo("Momento massimo negativo (appoggio " + nome(am) + ")\t" + w.Um() + w.F(-r.MomentoMaxAppoggi, "0.0") +
+                "\r\n\r\n");
+        w.tab(500 + w.TV());
+        w.testo("Taglio massimo (appoggio " + nome(r.AppoggioTaglioMax) + ")\t" + w.U() + w.F(r.TaglioMax, "0.0") +
+                "\r\n\r\n");
+        w.tab(472);
+        w.testo("Abbassamento massimo (campata " + w.F(r.CampataFrecciaMax, "0") + ")\t[mm] " +
+                w.F(r.FrecciaMax, "0.00") + "\r\n\r\n");
+        w.tab(468);
+        w.testo("Armatura massima inferiore (campata " + w.F(sm, "0") + ")\t[cm\xC2\xB2] " +
+                w.F(r.ArmNecCampataMax, "0.0") + "\r\n\r\n");
+        w.testo("Armatura massima superiore (appoggio " + nome(am) + ")\t[cm\xC2\xB2] " +
+                w.F(r.ArmNecAppoggioMax, "0.0") + "\r\n\r\n");
+        if (r.AreaParetiMax == 0)
+            w.testo("Armatura massima ferri di parete\t[cm\xC2\xB2] " + w.F(r.AreaParetiMax, "0.0") + "\r\n\r\n");
+        else
+            w.testo("Armatura massima ferri di parete (appoggio " + nome(r.AppoggioParetiMax) + ")\t[cm\xC2\xB2] " +
+                    w.F(r.AreaParetiMax, "0.0") + "\r\n\r\n");
+        const int s = r.CampataPassoMin;
+        const std::string staffe = w.staffe_sezione(s, s == r.AppoggioTaglioMax, nullptr, nullptr);
+        w.tab(510);
+        w.testo("Diametro e passo minimo staffe (campata " + w.F(s, "0") + ")\t" + staffe + " cm\r\n\r\n");
+        w.tab(500 + w.TS());
+        w.verifica(r.SigmaCAppoggio > m.SigmaCAmm);
+        w.testo("Tensione massima nel cls (appoggio " + nome(am) + ")\t" + w.Ucm2() + w.F(r.SigmaCAppoggio, "0.0") +
+                "\r\n\r\n");
+        w.fine_riga();
+        w.verifica(r.SigmaFeAppoggio > m.SigmaFeAmm);
+        w.testo("Tensione massima nel ferro (appoggio " + nome(am) + ")\t" + w.Ucm2() +
+                w.F(r.SigmaFeAppoggio, "0.0") + "\r\n\r\n");
+        w.fine_riga();
+        w.verifica(r.SigmaCCampata > m.SigmaCAmm);
+        w.testo("Tensione massima nel cls (campata " + w.F(sm, "0") + ")\t" + w.Ucm2() + w.F(r.SigmaCCampata, "0.0") +
+                "\r\n\r\n");
+        w.fine_riga();
+        w.verifica(r.SigmaFeCampata > m.SigmaFeAmm);
+        w.testo("Tensione massima nel ferro (campata " + w.F(sm, "0") + ")\t" + w.Ucm2() +
+                w.F(r.SigmaFeCampata, "0.0") + "\r\n");
+        w.fine_riga();
+    });
+    w.passo(18, [&] {
+        w.acapo(3);
+        w.tabelle.TabellaArmature();
+        w.acapo(2);
+    });
+    w.passo(19, [&] {
+        const double V = w.volume();
+        w.acapo(2);
+        w.dimensione(11);
+        w.testo("4.  COMPUTO MATERIALI");
+        w.acapo(2);
+        w.tabelle.TabellaListaFerri();
+        w.acapo(3);
+        const double P = c.Armature->PesoTotaleFerri;
+        w.tab(479);
+        w.testo("Armatura (" + m.TipoAcciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
+        w.tab(476);
+        w.testo("Calcestruzzo (" + m.ClasseCls + ")\t[m\xC2\xB3] " + w.F(V, "0.00") + "\r\n\r\n");
+        w.tab(481);
+        w.testo("Percentuale di armatura in peso\t[%] " +
+                (V > 0 && m.PesoSpecCls > 0 ? w.F(100 * P / (V * m.PesoSpecCls), "0.00") : std::string("-")) + "\r\n");
+        w.tab(455);
+        w.testo("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " +
+                (V > 0 ? w.F(P / V, "0.00") : std::string("-")) + "\r\n");
+        w.acapo(3);
+    });
+    return w.chiusura();
+}
+
+}  // namespace dunor

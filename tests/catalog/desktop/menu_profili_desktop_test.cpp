@@ -1,0 +1,162 @@
+// "S&ezioni" on the desktop: the catalogue's submenus built at start-up are real menus, with the
+// captions of the tables. A screenshot of "Profilati H" › "HE A" open goes into
+// $DUNOR_SCREENSHOTS_DIR when it is set, else into the test's own folder.
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "app/avvio.h"
+#include "app/dunor.h"
+#include "app/registro_finestre.h"
+#include "common/records/stato_sezione.h"
+#include "modules/sections/servizi_sezioni.h"
+#include "platform/qt/qt_views.h"
+#include "qt_support.h"
+#include "tests/support/finestra_vuota.h"
+#include "tests/support/temp_root.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::wait_until;
+
+class FinestraSezioni final : public dunor::testing::FinestraVuota, public dunor::ConServiziSezioni {
+public:
+    explicit FinestraSezioni(MdiForm& p) : FinestraVuota(p, "Sezioni", 19) {
+        SetCaption("Verifica Sezioni - Senza Nome");
+        Move(0, 0, 9000, 6000);
+    }
+    void GestioneControlli() override {}
+    void SchedaCoordinate(int) override {}
+    void MostraSezioniTipo() override {}
+    void GeneraProfilato() override { ++profili; }
+    int profili = 0;
+};
+
+fs::path shots_dir() {
+    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    fs::path p = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
+    fs::create_directories(p);
+    return p;
+}
+
+Form* shown_form(const std::string& name) {
+    for (Form* f : Forms())
+        if (f->Name() == name && f->shown()) return f;
+    return nullptr;
+}
+
+Menu* item(Menu& m, const std::string& caption) {
+    for (Menu* v : m.items())
+        if (v->Caption() == caption) return v;
+    return nullptr;
+}
+
+QAction* action_of(QMenu* qm, const std::string& caption) {
+    for (QAction* a : qm->actions())
+        if (a->text().toStdString() == caption) return a;
+    return nullptr;
+}
+
+TEST(CatalogoDesktop, TheHeaSubmenuShowsTheTableSizes) {
+    QtBackend ui;
+    FinestraSezioni* sezioni = nullptr;
+    dunor::RegistraFinestra(19, [&](MdiForm& p) {
+        auto w = std::make_unique<FinestraSezioni>(p);
+        sezioni = w.get();
+        return w;
+    });
+    bool finished = false;
+    QTimer poll, watchdog;
+    std::function<void()> scenario;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown_form("Dunor") && !shown_form("frmSplash")) {
+            poll.stop();
+            QTimer::singleShot(300, [&] { scenario(); });
+        }
+    });
+    poll.start(100);
+    scenario = [&] {
+        struct Done {
+            bool& f;
+            ~Done() {
+                f = true;
+                for (Form* x : Forms())
+                    if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
+                for (Form* x : Forms()) Unload(*x);
+                QCoreApplication::quit();
+            }
+        } done{finished};
+        Form& main = *shown_form("Dunor");
+        QWidget* win = qt_window(main);
+        ASSERT_NE(win, nullptr);
+        ASSERT_TRUE(wait_until([&] { return win->isVisible(); }, 3000));
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        d.MNU_Struttura[19].click();
+        ASSERT_TRUE(wait_until([] { return shown_form("Sezioni") != nullptr; })) << "the section module did not open";
+        testing::pump(300);
+
+        Menu& menu_sezioni = d.MNU_Sezioni;
+        ASSERT_TRUE(menu_sezioni.Visible());
+        auto* bar = win->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QMenu* qs = qt_menu(menu_sezioni);
+        testing::click(bar, bar->actionGeometry(qs->menuAction()).center());
+        ASSERT_TRUE(wait_until([&] { return qs->isVisible(); })) << "S&ezioni did not open";
+        Menu& profili_h = d.MNU_Profili_HE;
+        QMenu* qh = qt_menu(profili_h);
+        ASSERT_NE(qh, nullptr);
+        qs->setActiveAction(qh->menuAction());
+        qh->popup(qs->mapToGlobal(qs->actionGeometry(qh->menuAction()).topRight()));
+        ASSERT_TRUE(wait_until([&] { return qh->isVisible(); }));
+        Menu* hea = item(profili_h, "HE A");
+        ASSERT_NE(hea, nullptr);
+        QMenu* qa = qt_menu(*hea);
+        ASSERT_NE(qa, nullptr);
+        qh->setActiveAction(qa->menuAction());
+        qa->popup(qh->mapToGlobal(qh->actionGeometry(qa->menuAction()).topRight()));
+        ASSERT_TRUE(wait_until([&] { return qa->isVisible(); }));
+        testing::pump(300);
+        // The widget menu holds the table's sizes and the nested submenu, in the model's order.
+        std::vector<std::string> shown, model;
+        for (QAction* a : qa->actions()) shown.push_back(a->text().toStdString());
+        for (Menu* m : hea->items()) model.push_back(m->Caption());
+        EXPECT_EQ(shown, model);
+        ASSERT_EQ(shown.size(), 20u);
+        EXPECT_EQ(shown.front(), "HEA 100");
+        EXPECT_EQ(shown.back(), "Profili HEA non prodotti in Italia");
+        QRect r = win->frameGeometry();
+        const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        EXPECT_TRUE(pm.save(QString::fromStdString((shots_dir() / "catalogo-menu-hea.png").string()), "PNG"));
+
+        // Choosing "HEA 200" on the widget runs the handler and asks for the outline.
+        QAction* a200 = action_of(qa, "HEA 200");
+        ASSERT_NE(a200, nullptr);
+        testing::click(qa, qa->actionGeometry(a200).center());
+        ASSERT_TRUE(wait_until([&] { return sezioni && sezioni->profili == 1; })) << "the handler did not run";
+        EXPECT_EQ(dunor::SezioneVerifica.TipoSezione, "Profilato HEA 200 - UNI 5397");
+        EXPECT_EQ(dunor::SezioneVerifica.ChiaveProfilo, "06-MNU_Profili_HEA");
+    };
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (!finished) {
+            ADD_FAILURE() << "the program did not finish in time";
+            QCoreApplication::quit();
+        }
+    });
+    watchdog.start(60000);
+    dunor::avvia_programma(ui);
+    EXPECT_TRUE(finished);
+    dunor::RegistraFinestreDeiModuli();
+}
+
+}  // namespace
+}  // namespace platform

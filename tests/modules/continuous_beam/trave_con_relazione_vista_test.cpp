@@ -1,0 +1,147 @@
+// A user's report, headless: the beam typed in and run from the toolbar, the report written into
+// the window's report box as the re-check writes it (lengths in metres, design values, the bars
+// and stirrups as placed), then opened in the report view from toolbar button 30.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/materials/stato_materiali.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_analisi.h"
+#include "modules/continuous_beam/trave_con_relazione.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+#include "tests/app/programma_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class RelazioneVista : public ProgrammaProva {
+protected:
+    void SetUp() override {
+        ProgrammaProva::SetUp();
+        avvia();
+        OpzioniModulo.OpzFiMinPrinc = 12;
+        OpzioniModulo.OpzFiMinPar = 10;
+        OpzioniModulo.OpzFiMinStaf = 8;
+        OpzioniModulo.OpzPassoMinStaf = 5;
+        scegli_modulo(kModuloTraveContinua);
+    }
+    TraveCon& trave() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
+    void casella(int i, const std::string& testo) {
+        trave().SSTab1.select_tab(0);
+        trave().TXT_Dati[i].SetText("");
+        trave().TXT_Dati[i].type(testo);
+    }
+    void cella(int p, int r, int c, const std::string& testo) {
+        trave().SSTab1.select_tab(p + 1);
+        auto& g = trave().GridTraCon[p];
+        g.click_cell(r, c);
+        g.type(testo.substr(0, 1));
+        if (testo.size() > 1) trave().txtCella[p].type(testo.substr(1));
+        trave().txtCella[p].press_key(13);
+    }
+    // Three spans of 5 m, 30 × 50, G1 1500 kg/m, by the method chosen.
+    void scrivi_ed_esegui() {
+        const char* valori[kNumCampiTrave] = {"3", "3", "300", "97", "6", "18", "12", "130",
+                                              "2,5", "10", "4500", "3900", "2600", "15"};
+        dunor().OpzSL.click();
+        for (int i = 0; i < kNumCampiTrave; ++i)
+            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
+        dunor().OpzTA.click();
+        for (int i = 0; i < kNumCampiTrave; ++i)
+            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
+        for (int r = 2; r <= 4; ++r) {
+            cella(0, r, 1, "500");
+            cella(0, r, 2, "1500");
+            cella(0, r, 4, "30");
+            cella(0, r, 5, "30");
+            cella(0, r, 6, "50");
+            cella(0, r, 7, "50");
+        }
+        for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    }
+    // The bars and stirrups the editor would leave, the pictures of the views and the report.
+    EsitoRelazione scrivi_relazione(const RisultatiTrave& r) {
+        Armature.Ferri.Dimensiona(10, 8);
+        Armature.Staffe.Dimensiona(4);
+        Armature.NumFerri = Armature.NumStaffe = 0;
+        const int f = AggiungiFerro();
+        Armature.Ferri.TipoFerro(f) = "dir_inf";
+        Armature.Ferri.NumFerriGruppo(f) = 3;
+        Armature.Ferri.Diametro(f) = 16;
+        Armature.Ferri.TestoFerro(f) = "3\xC3\xB8" "16   L=1540";
+        const int s = AggiungiStaffa();
+        Armature.Staffe.FiBloc(s) = 8;
+        Armature.Staffe.BracBloc(s) = 2;
+        Armature.Staffe.PasBloc(s) = 20;
+        Armature.Staffe.LunghezzaStaffa(s) = 150;
+        Armature.Staffe.TestoBlocco(s) = "75 \xC3\xB8" "8/20";
+        Armature.PesoTotaleFerri = 120;
+        const auto img = rt::map_path(Percorsi.PercorsoLavori + "\\Img");
+        std::filesystem::create_directories(img);
+        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + "\\Doc"));
+        for (const char* suff : {"_CdC.bmp", "_DiagMom.bmp", "_DiagTag.bmp"})
+            platform::Image(40, 20).save_bmp((img / (Percorsi.NomeFileBase + suff)).string());
+        ContestoRelazione c;
+        c.Risultati = &r;
+        c.Armature = &Armature;
+        c.NumSezCampata = 5;
+        c.TestoAcciaio = "B450C";
+        // As the re-check does: the result commands on, then the report.
+        AttivaMenuRisultati();
+        const EsitoRelazione e = CreaFileRTF(trave().RTBox, c);
+        MostraEsitoRelazione(e, trave().Caption());
+        return e;
+    }
+};
+
+TEST_F(RelazioneVista, EachMethodsReportOpensFromTheToolbar) {
+    scrivi_ed_esegui();
+    ASSERT_EQ(trave().risultati().Parametri.MetodoCalcolo, 0);
+    // The limit-state run of the same input (the window's own run takes the method of its data).
+    DatiTrave d = trave().dati();
+    d.MetodoCalcolo = 1;
+    const RisultatiTrave sl = AnalizzaTrave(d);
+    ASSERT_TRUE(sl.Riuscito) << sl.Messaggio;
+    for (const RisultatiTrave* r : {&trave().risultati(), &sl}) {
+        const bool limite = r->Parametri.MetodoCalcolo == 1;
+        ASSERT_TRUE(platform::Clipboard::SetText("appunti dell'utente"));
+        const EsitoRelazione e = scrivi_relazione(*r);
+        ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+        trave().RTBox.SetText("");
+        dunor().BarraStrum.click_button(30);
+        const std::string t = trave().RTBox.Text();
+        EXPECT_NE(t.find("RELAZIONE DI CALCOLO"), std::string::npos) << limite;
+        EXPECT_NE(t.find(limite ? "col metodo semiprobabilistico agli Stati Limite." : "Tensioni Ammissibili."),
+                  std::string::npos)
+            << limite;
+        EXPECT_NE(t.find("4.  COMPUTO MATERIALI"), std::string::npos);
+        EXPECT_EQ(platform::Clipboard::GetText().value_or(""), "appunti dell'utente");
+        dunor().BarraStrum.click_button(30);  // closes the view
+    }
+}
+
+TEST_F(RelazioneVista, AFailingBeamWarnsOnce) {
+    scrivi_ed_esegui();
+    // The allowable concrete stress far below the beam's: every stress check fails.
+    Materiali.SigmaCAmm = 1;
+    Materiali.SigmaFeAmm = 1;
+    const std::size_t prima = ui.messages().size();
+    const EsitoRelazione e = scrivi_relazione(trave().risultati());
+    EXPECT_EQ(e.Fallimenti, 4);
+    int avvisi = 0;
+    for (std::size_t k = prima; k < ui.messages().size(); ++k)
+        avvisi += ui.messages()[k].text == "Una o più verifiche non sono soddisfatte!" ? 1 : 0;
+    EXPECT_EQ(avvisi, 1);
+}
+
+}  // namespace
+}  // namespace dunor::testing

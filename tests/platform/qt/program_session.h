@@ -1,0 +1,46 @@
+#pragma once
+// The whole program on the desktop back end for one scenario: it starts as the user starts it,
+// the scenario runs once the main window is up (the splash closed by a click), and the program
+// is put away afterwards. A scenario that hangs is stopped and reported.
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/ui.h"
+
+namespace platform::testing {
+
+// The shown form of that name, or nullptr.
+Form* shown_form(const std::string& name);
+
+// Runs the program with the continuous beam's stand-in window registered; `scenario` gets the
+// main window's form once it is shown. Returns false when the scenario did not end in time.
+// `on_splash`, when given, sees the splash before the click that closes it.
+bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms = 120000,
+                         const std::function<void(Form& splash)>& on_splash = {});
+
+// While it lives, every modal window that comes up (a message box, a file or print dialog, a
+// modal form of the program) is closed as the user closes it (Escape, the close box), and counted.
+class ModalCloser {
+public:
+    // `inspect`, when given, sees each modal window before it is closed.
+    explicit ModalCloser(std::function<void(QWidget*)> inspect = {});
+    ~ModalCloser();
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+    int closed() const { return closed_; }
+    // What the last closed window was ("QMessageBox: <its text>").
+    const std::string& last() const { return last_; }
+    // The program's own failure box ("Errore imprevisto: ...") came up this many times.
+    int failures() const { return failures_; }
+
+private:
+    struct Impl;
+    Impl* d_;
+    int closed_ = 0;
+    int failures_ = 0;
+    std::string last_;
+};
+
+}  // namespace platform::testing

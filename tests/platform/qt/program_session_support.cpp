@@ -1,0 +1,119 @@
+#include "program_session.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/avvio.h"
+#include "app/registro_finestre.h"
+#include "platform/qt/qt_views.h"
+#include "qt_support.h"
+#include "test_window.h"
+
+namespace platform::testing {
+
+Form* shown_form(const std::string& name) {
+    for (Form* f : Forms())
+        if (f->Name() == name && f->shown()) return f;
+    return nullptr;
+}
+
+bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms,
+                         const std::function<void(Form& splash)>& on_splash) {
+    QtBackend ui;
+    dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
+    bool finished = false, timed_out = false;
+    QTimer splash, poll, watchdog;
+    splash.setInterval(50);
+    QObject::connect(&splash, &QTimer::timeout, [&] {
+        Form* s = shown_form("frmSplash");
+        if (!s) return;
+        splash.stop();
+        if (on_splash) {
+            pump(100);
+            on_splash(*s);
+        }
+        // A click anywhere on the splash closes it.
+        auto* w = qobject_cast<QMainWindow*>(qt_window(*s));
+        QWidget* inside = w->centralWidget();
+        QWidget* at = inside->childAt(QPoint(20, 20));
+        QWidget* target = at ? at : inside;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(inside, QPoint(20, 20)));
+    });
+    splash.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!shown_form("Dunor") || shown_form("frmSplash")) return;
+        poll.stop();
+        QTimer::singleShot(200, [&] {
+            struct Done {
+                bool& f;
+                ~Done() {
+                    f = true;
+                    for (Form* x : Forms())
+                        if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
+                    for (Form* x : Forms()) Unload(*x);
+                    QCoreApplication::quit();
+                }
+            } done{finished};
+            Form* main = shown_form("Dunor");
+            if (!main) return;
+            QWidget* win = qt_window(*main);
+            wait_until([&] { return win->isVisible() && win->isActiveWindow(); }, 3000);
+            pump(200);
+            scenario(*main);
+        });
+    });
+    poll.start(50);
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (finished) return;
+        timed_out = true;
+        while (QWidget* m = QApplication::activeModalWidget()) {
+            if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+            else m->close();
+            QCoreApplication::processEvents();
+            if (QApplication::activeModalWidget() == m) break;
+        }
+        QCoreApplication::quit();
+    });
+    watchdog.start(timeout_ms);
+    dunor::avvia_programma(ui);
+    dunor::RegistraFinestreDeiModuli();
+    return finished && !timed_out;
+}
+
+struct ModalCloser::Impl {
+    QTimer timer;
+    std::function<void(QWidget*)> inspect;
+};
+
+ModalCloser::ModalCloser(std::function<void(QWidget*)> inspect) : d_(new Impl) {
+    d_->inspect = std::move(inspect);
+    d_->timer.setInterval(30);
+    QObject::connect(&d_->timer, &QTimer::timeout, [this] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        ++closed_;
+        if (d_->inspect) d_->inspect(m);
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+            last_ = "QMessageBox: " + box->text().toStdString();
+            if (box->text().startsWith("Errore imprevisto")) ++failures_;
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (auto* dlg = qobject_cast<QDialog*>(m)) {
+            last_ = std::string(m->metaObject()->className()) + ": " + m->windowTitle().toStdString();
+            dlg->reject();
+        } else {
+            // A modal form of the program: its close box.
+            last_ = "form: " + m->windowTitle().toStdString();
+            m->close();
+        }
+    });
+    d_->timer.start();
+}
+
+ModalCloser::~ModalCloser() { delete d_; }
+
+}  // namespace platform::testing
