@@ -156,6 +156,8 @@ void TraveCon::crea_controlli() {
     HScroll1.SetVisible(false);
     VScroll1.SetVisible(false);
     RTBox.SetVisible(false);
+    PicTop.SetVisible(false);
+    PicLef.SetVisible(false);
 }
 
 void TraveCon::collega_eventi() {
@@ -288,6 +290,7 @@ void TraveCon::AzzeraValori() {
 }
 
 void TraveCon::AcquisisciTutto() {
+    AcquisisciInterruttori();
     AcquisisciParametri(dati_);
     aggiorna_materiali();
     for (int p = 0; p < kPagineTrave; ++p) AcquisisciGriglia(p);
@@ -330,13 +333,18 @@ void TraveCon::Esegui() {
     EseguiModulo();
 }
 
-void TraveCon::ScritturaDati(rt::TextFileWriter& f) {
+// The main window's switches belong to the beam's data: the run and the file both take them.
+void TraveCon::AcquisisciInterruttori() {
     dati_.AnalisiTutteCdC = Metodo.AnalisiTutteCdC ? 1 : 0;
     dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
     dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
     dati_.UltimoImpalcato = Metodo.UltimoImpalcato ? 1 : 0;
     dati_.InsArmatureAuto = Metodo.InsArmatureAuto ? 1 : 0;
     dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
+}
+
+void TraveCon::ScritturaDati(rt::TextFileWriter& f) {
+    AcquisisciInterruttori();
     for (int i = 0; i < kNumCampiTrave; ++i)
         if (TXT_Dati.exists(i)) dati_.TestoDati[i] = TXT_Dati[i].Text();
     ScriviCorpoTrave(f, dati_);

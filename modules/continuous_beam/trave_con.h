@@ -110,10 +110,14 @@ public:
     platform::HScrollBar HScroll1{*this, "HScroll1"};
     platform::VScrollBar VScroll1{*this, "VScroll1"};
     platform::RichTextBox RTBox{*this, "RTBox"};
+    // The report's rulers, shown with the report.
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
 
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
+    void AcquisisciInterruttori();
     void crea_controlli();
     void collega_eventi();
 

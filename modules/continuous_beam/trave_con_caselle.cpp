@@ -225,6 +225,9 @@ void TraveCon::OpzioneMetodo() {
             LB_UniMis[i].set_geometry_twips(5300, top + 60, 1000, 255);
         }
     };
+    // The other method's boxes are hidden but laid out too, where they will show.
+    disponi(sl ? std::vector<int>{2, 3, 4, 5, 6} : std::vector<int>{2, 7, 8, 9}, 300);
+    disponi(sl ? std::vector<int>{12, 13} : std::vector<int>{10, 11, 13}, 360);
     disponi(cls, 300);
     disponi(fe, 360);
     frm_cls.set_geometry_twips(frm_cls.left_twips(), frm_cls.top_twips(), frm_cls.width_twips(), sl ? 2500 : 2905);

@@ -31,6 +31,18 @@ using namespace qt_detail;
 
 namespace {
 
+// Qt's translations also rename the font styles ("Bold" becomes "Grassetto"), and its font
+// dialog then no longer finds the style it shows in the font it returns: bold comes back plain
+// or oblique. The style names stay as the font files give them; everything else is Italian.
+class ItalianTranslator final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        if (qstrcmp(context, "QFontDatabase") == 0) return {};
+        return QTranslator::translate(context, source, disambiguation, n);
+    }
+};
+
 // The application object outlives every back end made in the process (tests make many): Qt
 // allows one per process, and the drawing surfaces keep using it.
 QApplication* application(int& argc, char** argv) {
@@ -56,7 +68,7 @@ QApplication* application(int& argc, char** argv) {
         // The toolkit's own dialogs (open, save, print, folders) speak the program's Italian,
         // dates in the file lists included.
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-        auto* tr = new QTranslator(app);
+        auto* tr = new ItalianTranslator(app);
         if (tr->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(tr);

@@ -119,7 +119,7 @@ TEST_F(MenuProfiliProva, ChoosingASizeFillsTheSectionAndAsksForItsOutline) {
 
 // A damaged table leaves its family disabled and names the file in the log; the rest starts.
 TEST_F(MenuProfiliProva, ADamagedTableDisablesItsFamilyOnly) {
-    const std::filesystem::path programma = temp_root() / "programma";
+    const std::filesystem::path programma = temp_root() / "programma_guasto";
     std::filesystem::create_directories(programma);
     std::filesystem::copy(std::string(DUNOR_DATA_DIR), programma, std::filesystem::copy_options::recursive);
     std::filesystem::permissions(programma, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);

@@ -89,6 +89,19 @@ TEST_F(EseguiTrave, RunFromTheToolbarAndFromTheLeftPanel) {
     EXPECT_FALSE(pulsante(29).Enabled());
 }
 
+// The method chosen on the main window is the run's, before any save.
+TEST_F(EseguiTrave, TheRunTakesTheMethodShownOnTheMainWindow) {
+    scrivi_trave();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    EXPECT_EQ(trave().risultati().Parametri.MetodoCalcolo, 0);
+    dunor().OpzSL.click();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    EXPECT_EQ(trave().risultati().Parametri.MetodoCalcolo, 1);
+    EXPECT_EQ(trave().dati().MetodoCalcolo, 1);
+}
+
 TEST_F(EseguiTrave, TheShallowSpanWarningIsAnsweredAndEachFailedRunShowsItsMessage) {
     scrivi_trave(15);  // 15 cm for a 5 m span: below 1/30 of the span
     ui.answer_message(platform::vbCancel);

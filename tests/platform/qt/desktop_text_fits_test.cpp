@@ -83,6 +83,12 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                 testing::pump(200);
                 add(*dunor::Modulo.FormModulo);
                 add(main);  // the left panel as the module lays it out
+                // and the boxes of the other method, as the module lays them out for it
+                for (const char* metodo : {"OpzTA", "OpzSL"}) {
+                    main.control<OptionButton>(metodo).click();
+                    testing::pump(50);
+                    add(*dunor::Modulo.FormModulo);
+                }
                 give("&Opzioni", "MNU_Opz_Modulo");
             }
         },

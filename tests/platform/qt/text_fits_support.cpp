@@ -43,8 +43,9 @@ QSize text_size(const QFontMetrics& fm, const QString& text, int width, bool wra
 
 void check(const Form& form, QWidget* w, const QString& text, QRect room, bool wrap, std::vector<std::string>& out) {
     if (text.trimmed().isEmpty()) return;
-    // What its container cuts off is not seen either.
-    if (QWidget* p = w->parentWidget()) room = room.intersected(p->rect().translated(-w->pos()));
+    // What its container cuts off is not seen either; a hidden control's container is laid out
+    // for it when it shows.
+    if (QWidget* p = w->parentWidget(); p && !w->isHidden()) room = room.intersected(p->rect().translated(-w->pos()));
     QSize need = text_size(w->fontMetrics(), text, room.width(), wrap);
     if (need.width() > room.width() || need.height() > room.height())
         out.push_back(describe(form, w, text, need, room.size()));
