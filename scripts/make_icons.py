@@ -296,6 +296,75 @@ def splash():
     return c
 
 
+# ---- The continuous beam's reinforcement page -------------------------------------------------
+# TraveCon_ImageList1_01 … 09: the longitudinal palette's bar shapes ("dir_inf" … "mol_des") and
+# the side bar; TraveCon_ImageList2_01 … 19: the reinforcement toolbar; TraveCon_ImageList3_01 …
+# 04: the stirrup arrangements; TraveCon_Trascina: the picture the pointer carries in a drag.
+
+def _bar(c, pts, colour=RED):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        c.line(x0, y0, x1, y1, colour)
+        c.line(x0, y0 + 1, x1, y1 + 1, colour)
+
+
+def _stirrups(c, x0, x1, step, colour=BLUE):
+    for x in range(x0, x1 + 1, step):
+        c.line(x, 4, x, 15, colour)
+
+
+def reinforcement_pictures():
+    shapes = [
+        [(2, 14), (17, 14)],                                   # dir_inf
+        [(2, 5), (17, 5)],                                     # dir_sup
+        [(2, 5), (6, 5), (9, 14), (11, 14), (14, 5), (17, 5)],  # pie_inf
+        [(2, 14), (6, 14), (9, 5), (11, 5), (14, 14), (17, 14)],  # pie_sup
+        [(2, 5), (10, 5), (14, 14), (17, 14)],                 # sup_inf
+        [(2, 14), (10, 14), (14, 5), (17, 5)],                 # inf_sup
+        [(17, 5), (3, 5), (3, 14), (10, 14)],                  # mol_sin
+        [(2, 5), (16, 5), (16, 14), (9, 14)],                  # mol_des
+    ]
+    pics = {}
+    for i, pts in enumerate(shapes, start=1):
+        c = Canvas(S, S)
+        _bar(c, pts)
+        pics['TraveCon_ImageList1_%02d' % i] = c
+    c = Canvas(S, S)
+    _bar(c, [(2, 7), (17, 7)], GREEN)
+    _bar(c, [(2, 12), (17, 12)], GREEN)
+    pics['TraveCon_ImageList1_09'] = c
+    arrangements = [[(2, 6, 2), (8, 12, 4), (14, 18, 2)], [(2, 7, 2), (9, 18, 4)], [(2, 11, 4), (13, 18, 2)],
+                    [(2, 18, 3)]]
+    for i, blocks in enumerate(arrangements, start=1):
+        c = Canvas(S, S)
+        c.rect(1, 3, 18, 16, GREY)
+        for x0, x1, step in blocks:
+            _stirrups(c, x0, x1, step)
+        pics['TraveCon_ImageList3_%02d' % i] = c
+    # The toolbar: load, save, properties, then the edit buttons and the deletions.
+    labels = ['', '', '?', 'ZO', '', 'MR', 'C', 'CF', 'AP', 'CA', 'EL', 'N+', 'N-', '', 'D+', 'D-', 'X', 'P+', 'P-']
+    for i, label in enumerate(labels, start=1):
+        c = Canvas(S, S)
+        if i == 1:
+            folder(c)
+        elif i == 2:
+            floppy(c)
+        elif i == 14:
+            c.line(3, 16, 16, 3, GREEN)
+            c.line(3, 15, 15, 3, GREEN)
+        else:
+            c.rect(1, 1, 18, 18, INK, PAPER)
+            c.text(3, 7, label, BLUE if i < 17 else RED)
+        pics['TraveCon_ImageList2_%02d' % i] = c
+    c = Canvas(32, 32)
+    c.rect(2, 2, 29, 29, GREY)
+    _bar(c, [(5, 16), (26, 16)])
+    c.line(20, 22, 29, 31, INK)
+    c.line(20, 22, 20, 30, INK)
+    c.line(20, 22, 28, 22, INK)
+    pics['TraveCon_Trascina'] = c
+    return pics
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
@@ -311,6 +380,8 @@ def main():
         half = min(y - 3, 16 - y)
         c.line(6, y, 6 + half, y, GREEN)
     c.png(os.path.join(out, 'cmdElabora.png'))
+    for name, c in reinforcement_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
 
 
 if __name__ == '__main__':

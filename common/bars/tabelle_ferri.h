@@ -111,6 +111,8 @@ struct StaffeTab {
     rt::Array<int> BracBloc;                         // legs
     rt::Array<double> Lbloc, DistPrimaStaffa, QuotaBlocco, LancStaf;  // [cm]
     rt::Array<double> LunghezzaStaffa, LunghezzaStaffaInterna;        // [cm]
+    rt::Array<double> AltezzaBlocco;                 // height of the block's stirrups [cm]
+    rt::Array<double> LunghezzaStaffaAla;            // cut length of a T section's flange stirrup [cm]
     rt::Array<int> ChiusuraStaf;                     // 135, 180 or 90
     rt::Array<Testo30> NotaBlocco;
     rt::Array<Testo30> FontPosNomeBlocco, FontFiNomeBlocco, FontQuoNomeBlocco, FontStafNome;
@@ -228,7 +230,7 @@ void StaffeTab::per_ogni_membro(F&& f) {
     f(FontStafCorsivo); f(FontPosSottolineatoBlocco); f(FontFiSottolineatoBlocco);
     f(FontQuoSottolineatoBlocco); f(FontStafSottolineato); f(FontPosColoreBlocco);
     f(FontFiColoreBlocco); f(FontQuoColoreBlocco); f(FontStafColore); f(MostraPosStaf);
-    f(MostraNumSt); f(MostraLstaf); f(MostraQuoteStaf);
+    f(MostraNumSt); f(MostraLstaf); f(MostraQuoteStaf); f(AltezzaBlocco); f(LunghezzaStaffaAla);
 }
 
 }  // namespace dunor

@@ -1,0 +1,52 @@
+#include "modules/continuous_beam/reinforcement/eliminazione.h"
+
+#include <cstddef>
+
+namespace dunor {
+namespace {
+void Deseleziona(StatoArmature& a) {
+    a.TipoSelezione.clear();
+    a.FerroSel = 0;
+    a.StaffaSel = 0;
+}
+}  // namespace
+
+bool EliminaSel(StatoArmature& a, EditorTrave& e) {
+    if (a.TipoSelezione == "Long" && a.FerroSel >= 1 && a.FerroSel <= a.NumFerri) {
+        for (int k = a.FerroSel; k < a.NumFerri; ++k) {
+            a.Ferri.CopiaRiga(k + 1, k);
+            a.Ferri.NumPosizione(k) = k;
+            const auto uk = static_cast<std::size_t>(k);
+            if (uk + 1 < e.CodiciPosizione.size()) e.CodiciPosizione[uk] = e.CodiciPosizione[uk + 1];
+        }
+        a.NumFerri = a.NumFerri > 0 ? a.NumFerri - 1 : 0;
+        Deseleziona(a);
+        return true;
+    }
+    if (a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) {
+        for (int k = a.StaffaSel; k < a.NumStaffe; ++k) {
+            a.Staffe.CopiaRiga(k + 1, k);
+            a.Staffe.NumPosizioneBlocco(k) = k;
+        }
+        a.NumStaffe = a.NumStaffe > 0 ? a.NumStaffe - 1 : 0;
+        Deseleziona(a);
+        return true;
+    }
+    return false;
+}
+
+void EliminaTutto(StatoArmature& a, CosaEliminare cosa) {
+    if (cosa != CosaEliminare::Longitudinali) a.NumStaffe = 0;
+    if (cosa != CosaEliminare::Staffe) a.NumFerri = 0;
+    Deseleziona(a);
+}
+
+const char* DomandaEliminaTutto(CosaEliminare cosa) {
+    switch (cosa) {
+        case CosaEliminare::Staffe: return "Eliminare tutte le staffe?";
+        case CosaEliminare::Longitudinali: return "Eliminare tutte le armature longitudinali?";
+        default: return "Eliminare tutte le armature?";
+    }
+}
+
+}  // namespace dunor

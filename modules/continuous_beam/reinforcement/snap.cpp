@@ -1,0 +1,45 @@
+#include "modules/continuous_beam/reinforcement/snap.h"
+
+#include <cmath>
+
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+double SnapValore(double v, double passo) {
+    const double v2 = rt::round_decimal(v, 2);
+    const double a = std::nearbyint(100 * v2), b = std::nearbyint(100 * passo);
+    if (b == 0) return v2;
+    const double r = std::fmod(a, b) / 100;  // the sign of v2
+    if (v >= 0) return r >= passo / 2 ? v2 - r + passo : v2 - r;
+    return std::fabs(r) > passo / 2 ? v2 - r - passo : v2 - r;
+}
+
+double PassoSnapDaTesto(std::string& testo, bool spuntato) {
+    if (!spuntato) return 1;
+    const double p = rt::typed_number(testo);
+    if (!(p > 0)) {
+        testo = "0";
+        return 1;
+    }
+    return p;
+}
+
+int FiltroTastoSnap(std::string_view testo, int posizione, int tasto, char separatore) {
+    if (tasto == 8) return 8;
+    if (tasto == '.' || tasto == ',') {
+        if (separatore != '.' && separatore != ',') return tasto;
+        if (testo.find(separatore) != std::string_view::npos) return 0;
+        return separatore;
+    }
+    if (tasto >= '0' && tasto <= '9') {
+        if (tasto == '0') {
+            if (testo.starts_with("0") && posizione < 2) return 0;
+            if (testo.starts_with("-0") && posizione < 3) return 0;
+        }
+        return tasto;
+    }
+    return 0;
+}
+
+}  // namespace dunor
