@@ -22,6 +22,11 @@ PopupFerri::PopupFerri(platform::MdiForm& principale) : principale_(principale) 
     }
 }
 
+// Items first, then the menus that hold them.
+PopupFerri::~PopupFerri() {
+    while (!menu_.empty()) menu_.pop_back();
+}
+
 platform::Menu& PopupFerri::menu(std::string_view nome) const {
     return principale_.control<platform::Menu>(nome);
 }

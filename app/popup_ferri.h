@@ -19,13 +19,14 @@ public:
     explicit PopupFerri(platform::MdiForm& principale);
     PopupFerri(const PopupFerri&) = delete;
     PopupFerri& operator=(const PopupFerri&) = delete;
+    ~PopupFerri();
 
     platform::Menu& menu(std::string_view nome) const;
 
 private:
     void scelta(platform::Menu& voce);
     platform::MdiForm& principale_;
-    std::vector<std::unique_ptr<platform::Menu>> menu_;
+    std::vector<std::unique_ptr<platform::Menu>> menu_;  // each menu before its items
 };
 
 // Sets the active calculation window's Tag to `parola` and calls its CosaFare; nothing when no

@@ -18,6 +18,11 @@ Menu::Menu(Menu& parent, std::string name, int index)
 }
 
 Menu::~Menu() {
+    // Items that outlive this menu (their owner frees them later) must not reach back into it.
+    for (Menu* item : items_) {
+        item->parent_ = nullptr;
+        item->orphan_ = true;
+    }
     auto& v = parent_ ? parent_->items_ : form().menus_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
@@ -49,12 +54,14 @@ void Menu::SetVisible(bool visible) { Component::SetVisible(visible); }
 
 bool Menu::reachable() const {
     for (const Menu* m = this; m; m = m->parent_)
-        if (!m->Visible() || !m->Enabled()) return false;
+        if (m->orphan_ || !m->Visible() || !m->Enabled()) return false;
     return true;
 }
 
 void Menu::click() {
     detail::require_user_access(form(), "use the menus of");
+    for (const Menu* m = this; m; m = m->parent_)
+        if (m->orphan_) throw UiError("cannot click the menu " + display_name() + ": its menu is gone");
     for (const Menu* m = this; m; m = m->parent_)
         if (!m->Visible() || !m->Enabled())
             throw UiError("cannot click the menu " + display_name() + ": " +

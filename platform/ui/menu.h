@@ -29,7 +29,7 @@ public:
     void SetEnabled(bool enabled) override;
     void SetVisible(bool visible) override;
 
-    Menu* parent_menu() const { return parent_; }
+    Menu* parent_menu() const { return parent_; }  // null for a bar menu, or once its menu is gone
     const std::vector<Menu*>& items() const { return items_; }
     bool separator() const { return caption_ == "-"; }
     // Visible and enabled, and so is every menu above it.
@@ -52,6 +52,7 @@ private:
         visible_ = from.visible_;
     }
     Menu* parent_ = nullptr;
+    bool orphan_ = false;  // its menu was freed first: no longer reachable
     std::vector<Menu*> items_;
     std::string caption_;
     std::string shortcut_;

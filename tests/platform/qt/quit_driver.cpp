@@ -31,12 +31,10 @@
 #include <string>
 
 #include "app/avvio.h"
-#include "app/registro_finestre.h"
 #include "common/stato_modulo.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/paths.h"
-#include "test_window.h"
 
 namespace {
 
@@ -72,12 +70,6 @@ void pump(int ms) {
     QElapsedTimer e;
     e.start();
     while (e.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-QAction* action_named(QWidget* win, const QString& caption) {
-    for (QAction* a : win->findChildren<QAction*>())
-        if (a->text().section('\t', 0, 0) == caption) return a;
-    return nullptr;
 }
 
 // Clicks a top menu and then its item, as the mouse does.
@@ -175,12 +167,24 @@ void scenario() {
         if (!modulo) {
             fail("the module did not open");
         } else {
-            auto* box = qobject_cast<QLineEdit*>(platform::qt_widget(modulo->control<platform::TextBox>("TXT_Dati")));
-            QTest::mouseClick(box, Qt::LeftButton);
-            pump(50);
-            QTest::keyClicks(box, "5");
-            pump(50);
-            if (!dunor::Modulo.DatiModificati) fail("typing did not mark the project as changed");
+            // The number of spans, the first of the window's data boxes. A box not found is this
+            // driver's fault, told as such: an exception let out of here would end the process
+            // on a signal and read as the program crashing on the way out.
+            QLineEdit* box = nullptr;
+            try {
+                box = qobject_cast<QLineEdit*>(platform::qt_widget(modulo->control<platform::TextBox>("TXT_Dati", 0)));
+            } catch (const platform::MissingControl& e) {
+                fail(e.what());
+            }
+            if (box) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                pump(50);
+                QTest::keyClicks(box, "5");
+                pump(50);
+                if (!dunor::Modulo.DatiModificati) fail("typing did not mark the project as changed");
+            } else {
+                fail("the module has no box to type into");
+            }
         }
     }
     const QString first = s.answer == "si" ? "Sì" : s.answer == "no" ? "No" : "Annulla";
@@ -214,7 +218,6 @@ int main(int argc, char** argv) {
     s.answer = argv[3];
     platform::QtBackend ui(argc, argv);
     s.project = dunor::rt::map_path("C:\\Dunor\\Lavori\\prova.trc");
-    dunor::RegistraFinestra(2, [](platform::MdiForm& m) { return std::make_unique<platform::testing::FinestraProva>(m); });
     // The splash first: a click anywhere on it closes it.
     when([] { return shown_form("frmSplash") != nullptr; }, [] {
         auto* w = qobject_cast<QMainWindow*>(platform::qt_window(*shown_form("frmSplash")));

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
@@ -107,6 +109,28 @@ TEST(PopupMenus, TheChosenItemsClickRunsBeforeThePopupReturns) {
     ui.choose_popup_item("PopUpText_Stampa");
     EXPECT_THROW(calc.PopupMenu(PopUpText), ScriptError);
     EXPECT_EQ(ui.popups().size(), 4u);
+}
+
+// Popup menus kept in a list of their own, each menu before its items, as a window's owner
+// frees them: a menu gone before its items leaves them pointing at nothing, and their own
+// freeing leaves the form's menus whole.
+TEST(PopupMenus, AMenuFreedBeforeItsItemsLeavesNoItemPointingAtIt) {
+    HeadlessBackend ui;
+    Form main("Dunor");
+    Menu File{main, "mnuFile"};
+    std::vector<std::unique_ptr<Menu>> popups;
+    Menu& radice = *popups.emplace_back(std::make_unique<Menu>(main, "PopUp_Staffe"));
+    Menu& voce = *popups.emplace_back(std::make_unique<Menu>(radice, "PU_Staf_Ins"));
+    Menu& altra = *popups.emplace_back(std::make_unique<Menu>(radice, "PU_Staf_Canc"));
+    ASSERT_EQ(main.menus().size(), 2u);
+    popups.front().reset();
+    EXPECT_EQ(voce.parent_menu(), nullptr);
+    EXPECT_EQ(altra.parent_menu(), nullptr);
+    EXPECT_FALSE(voce.reachable());
+    popups.clear();
+    ASSERT_EQ(main.menus().size(), 1u);
+    EXPECT_EQ(main.menus().front(), &File);
+    EXPECT_EQ(main.find("PU_Staf_Ins"), nullptr);
 }
 
 namespace {
