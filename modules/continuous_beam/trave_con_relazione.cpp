@@ -140,6 +140,22 @@ std::string Scrittore::staffe_sezione(int s, bool sinistra_, std::string* parete
     return tab(xi);
 }
 
+void Scrittore::quantita(const std::string& acciaio, const std::string& cls) {
+    const double V = volume();
+    const double P = c.Armature->PesoTotaleFerri;
+    const double gamma = Materiali.PesoSpecCls;
+    tab(479);
+    testo("Armatura (" + acciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
+    tab(476);
+    testo("Calcestruzzo (" + cls + ")\t[m\xC2\xB3] " + F(V, "0.00") + "\r\n\r\n");
+    tab(481);
+    testo("Percentuale di armatura in peso\t[%] " +
+          (V > 0 && gamma > 0 ? F(100 * P / (V * gamma), "0.00") : std::string("-")) + "\r\n");
+    tab(455);
+    testo("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " + (V > 0 ? F(P / V, "0.00") : std::string("-")) +
+          "\r\n");
+}
+
 double Scrittore::volume() const {
     double V = 0;
     for (int i = 0; i <= r.n + 1; ++i) {
@@ -639,7 +655,6 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(2);
     });
     w.passo(34, [&] {
-        const double V = w.volume();
         w.dimensione(11);
         w.testo("4.  COMPUTO MATERIALI");
         w.acapo(2);
@@ -647,17 +662,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(3);
         w.grassetto(false);
         box.SetSelUnderline(false);
-        const double P = c.Armature->PesoTotaleFerri;
-        w.tab(479);
-        w.testo("Armatura (" + c.TestoAcciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
-        w.tab(476);
-        w.testo("Calcestruzzo (classe " + m.ClasseCls + ")\t[m\xC2\xB3] " + w.F(V, "0.00") + "\r\n\r\n");
-        w.tab(481);
-        w.testo("Percentuale di armatura in peso\t[%] " +
-                (V > 0 && m.PesoSpecCls > 0 ? w.F(100 * P / (V * m.PesoSpecCls), "0.00") : std::string("-")) + "\r\n");
-        w.tab(455);
-        w.testo("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " +
-                (V > 0 ? w.F(P / V, "0.00") : std::string("-")) + "\r\n");
+        w.quantita(c.TestoAcciaio, "classe " + m.ClasseCls);
         w.acapo(3);
     });
     return w.chiusura();

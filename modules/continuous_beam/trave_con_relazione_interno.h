@@ -48,6 +48,9 @@ public:
     // text and the stirrup area of that end.
     std::string staffe_sezione(int s, bool sinistra, std::string* parete, double* asw) const;
     double volume() const;  // m³ of concrete of the spans and cantilevers
+    // The four lines of the quantities: steel weight, concrete volume, steel percentage by
+    // weight and steel weight per m³ of concrete.
+    void quantita(const std::string& acciaio, const std::string& cls);
 
     void inizio();
     void titolo_modulo(bool ta);

@@ -164,24 +164,13 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(2);
     });
     w.passo(19, [&] {
-        const double V = w.volume();
         w.acapo(2);
         w.dimensione(11);
         w.testo("4.  COMPUTO MATERIALI");
         w.acapo(2);
         w.tabelle.TabellaListaFerri();
         w.acapo(3);
-        const double P = c.Armature->PesoTotaleFerri;
-        w.tab(479);
-        w.testo("Armatura (" + m.TipoAcciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
-        w.tab(476);
-        w.testo("Calcestruzzo (" + m.ClasseCls + ")\t[m\xC2\xB3] " + w.F(V, "0.00") + "\r\n\r\n");
-        w.tab(481);
-        w.testo("Percentuale di armatura in peso\t[%] " +
-                (V > 0 && m.PesoSpecCls > 0 ? w.F(100 * P / (V * m.PesoSpecCls), "0.00") : std::string("-")) + "\r\n");
-        w.tab(455);
-        w.testo("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " +
-                (V > 0 ? w.F(P / V, "0.00") : std::string("-")) + "\r\n");
+        w.quantita(m.TipoAcciaio, m.ClasseCls);
         w.acapo(3);
     });
     return w.chiusura();
