@@ -75,7 +75,7 @@ void AggiornaCaptionFinestra() {
     if (!Modulo.FormModulo) return;
     const int i = Modulo.IndiceModulo;
     const std::string titolo = i >= 0 && i <= kNumeroModuli ? Modulo.TitoloModulo[static_cast<std::size_t>(i)] : "";
-    Modulo.FormModulo->SetCaption(titolo + " (" + NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFile) + ")");
+    Modulo.FormModulo->SetCaption(titolo + " (" + rt::shown_path(NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFile)) + ")");
 }
 
 bool SalvaFile(std::string_view FileDaSalvare, std::string_view CosaSalva) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/comandi.h"
+#include "common/file_progetto.h"
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/pagina_relazione.h"
@@ -235,7 +236,7 @@ void TraveCon::DopoCaricamento() {
         std::error_code ec;
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
     }
-    SetCaption(Modulo.TitoloModulo[kModuloTraveContinua] + " (" + cartella + "\\" + Percorsi.NomeFile + ")");
+    SetCaption(Modulo.TitoloModulo[kModuloTraveContinua] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
     Modulo.GrigliaPronta = true;
     if (Metodo.ModoCarichi == 1) OpzioneCarichi();
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();

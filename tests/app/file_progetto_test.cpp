@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_progetto.h"
+#include "runtime/paths.h"
 #include "common/stato_opzioni.h"
 #include "dunor_version.h"
 #include "tests/app/programma_prova.h"
@@ -43,7 +44,7 @@ TEST_F(Progetti, SaveAsWritesTheHeaderTheDataAndTheOptions) {
               (std::vector<std::string>{kVersione, " 7,5 ", "Trave", " 1 ", " 14 ", " 10 "}));
     EXPECT_EQ(Percorsi.NomeFile, "trave1.trc");
     EXPECT_EQ(Percorsi.NomeFileBase, "trave1");
-    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (C:\\Dunor\\Lavori\\trave1.trc)");
+    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (" + rt::shown_path("C:\\Dunor\\Lavori\\trave1.trc") + ")");
     EXPECT_FALSE(Modulo.DatiModificati);
     const platform::FileDialogRequest& d = ui.file_dialogs().back();
     EXPECT_EQ(d.title, "Dunor - Salva file come...");

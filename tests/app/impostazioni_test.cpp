@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_progetto.h"
+#include "runtime/paths.h"
 #include "common/impostazioni.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
@@ -176,7 +177,7 @@ TEST_F(Impostazioni, DefaultsBlockIsAppendedThenReadByTheNextOpening) {
     // the test program starts from the shipped file without the modules' blocks
     EXPECT_EQ(righe(ini()), (std::vector<std::string>{kVersione, "***TRAVECON", " 6,5 ", "Trave", " 1 ", " 16 ", " 0 "}));
     EXPECT_FALSE(std::filesystem::exists(cartella_config() / "Temp.ini"));
-    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (C:\\Dunor\\Lavori\\Senza Nome)");
+    EXPECT_EQ(Modulo.FormModulo->Caption(), "TRAVE CONTINUA (" + rt::shown_path("C:\\Dunor\\Lavori\\Senza Nome") + ")");
     ui.answer_message(platform::vbNo);  // the defaults are saved, the project is not
     dunor().MNU_File_ChiudiMod.click();
     OpzioniModulo = {};
