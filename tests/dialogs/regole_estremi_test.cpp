@@ -90,7 +90,9 @@ TEST_P(Regole, ProposeOrRefuse) {
         atteso(r.altro.dx, c.altro_dx, c.nome, "other end's dX");
         atteso(r.altro.dy, c.altro_dy, c.nome, "other end's dY");
     }
-    if (c.k >= 0) EXPECT_EQ(r.k, c.k) << c.nome;
+    if (c.k >= 0) {
+        EXPECT_EQ(r.k, c.k) << c.nome;
+    }
 }
 
 using E = Estremo;
