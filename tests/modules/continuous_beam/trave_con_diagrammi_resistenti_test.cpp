@@ -47,8 +47,9 @@ protected:
         s.line(r.XInizioCampata[0], 0, r.XInizioCampata[z(r.n + 2)], 0, platform::qb_color(0));
     }
     void salva(const platform::Surface& s, const char* nome) {
-        if (const char* d = std::getenv("DUNOR_DOCS_DIR"))
+        if (const char* d = std::getenv("DUNOR_DOCS_DIR")) {
             ASSERT_TRUE(s.render().save_png((std::filesystem::path(d) / nome).string()));
+        }
     }
 };
 

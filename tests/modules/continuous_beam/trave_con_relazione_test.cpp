@@ -11,12 +11,6 @@
 namespace dunor::test {
 namespace {
 
-int conta(const std::string& testo, const std::string& cosa) {
-    int k = 0;
-    for (auto p = testo.find(cosa); p != std::string::npos; p = testo.find(cosa, p + 1)) ++k;
-    return k;
-}
-
 // The paragraph of the box's document whose text holds `cosa`.
 const platform::RichParagraph* paragrafo(const std::vector<platform::RichParagraph>& ps, const std::string& cosa) {
     for (const auto& p : ps) {
