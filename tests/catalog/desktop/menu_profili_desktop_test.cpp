@@ -18,6 +18,7 @@
 #include "common/records/stato_sezione.h"
 #include "modules/sections/servizi_sezioni.h"
 #include "platform/qt/qt_views.h"
+#include "program_session.h"
 #include "qt_support.h"
 #include "tests/support/finestra_vuota.h"
 #include "tests/support/temp_root.h"
@@ -48,12 +49,6 @@ fs::path shots_dir() {
     return p;
 }
 
-Form* shown_form(const std::string& name) {
-    for (Form* f : Forms())
-        if (f->Name() == name && f->shown()) return f;
-    return nullptr;
-}
-
 Menu* item(Menu& m, const std::string& caption) {
     for (Menu* v : m.items())
         if (v->Caption() == caption) return v;
@@ -67,41 +62,19 @@ QAction* action_of(QMenu* qm, const std::string& caption) {
 }
 
 TEST(CatalogoDesktop, TheHeaSubmenuShowsTheTableSizes) {
-    QtBackend ui;
     FinestraSezioni* sezioni = nullptr;
     dunor::RegistraFinestra(19, [&](MdiForm& p) {
         auto w = std::make_unique<FinestraSezioni>(p);
         sezioni = w.get();
         return w;
     });
-    bool finished = false;
-    QTimer poll, watchdog;
-    std::function<void()> scenario;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (shown_form("Dunor") && !shown_form("frmSplash")) {
-            poll.stop();
-            QTimer::singleShot(300, [&] { scenario(); });
-        }
-    });
-    poll.start(100);
-    scenario = [&] {
-        struct Done {
-            bool& f;
-            ~Done() {
-                f = true;
-                for (Form* x : Forms())
-                    if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
-                for (Form* x : Forms()) Unload(*x);
-                QCoreApplication::quit();
-            }
-        } done{finished};
-        Form& main = *shown_form("Dunor");
+    const bool ended = testing::run_program_session([&](Form& main) {
         QWidget* win = qt_window(main);
         ASSERT_NE(win, nullptr);
         ASSERT_TRUE(wait_until([&] { return win->isVisible(); }, 3000));
         auto& d = dynamic_cast<dunor::Dunor&>(main);
         d.MNU_Struttura[19].click();
-        ASSERT_TRUE(wait_until([] { return shown_form("Sezioni") != nullptr; })) << "the section module did not open";
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; })) << "the section module did not open";
         testing::pump(300);
 
         Menu& menu_sezioni = d.MNU_Sezioni;
@@ -144,18 +117,8 @@ TEST(CatalogoDesktop, TheHeaSubmenuShowsTheTableSizes) {
         ASSERT_TRUE(wait_until([&] { return sezioni && sezioni->profili == 1; })) << "the handler did not run";
         EXPECT_EQ(dunor::SezioneVerifica.TipoSezione, "Profilato HEA 200 - UNI 5397");
         EXPECT_EQ(dunor::SezioneVerifica.ChiaveProfilo, "06-MNU_Profili_HEA");
-    };
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (!finished) {
-            ADD_FAILURE() << "the program did not finish in time";
-            QCoreApplication::quit();
-        }
-    });
-    watchdog.start(60000);
-    dunor::avvia_programma(ui);
-    EXPECT_TRUE(finished);
-    dunor::RegistraFinestreDeiModuli();
+    }, 60000);
+    EXPECT_TRUE(ended) << "the program did not finish in time";
 }
 
 }  // namespace

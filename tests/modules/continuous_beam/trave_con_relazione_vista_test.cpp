@@ -16,46 +16,16 @@
 #include "modules/continuous_beam/trave_con_relazione.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
-#include "tests/app/programma_prova.h"
+#include "tests/modules/continuous_beam/trave_digitata_prova.h"
 
 namespace dunor::testing {
 namespace {
 
-class RelazioneVista : public ProgrammaProva {
+class RelazioneVista : public TraveDigitataProva {
 protected:
-    void SetUp() override {
-        ProgrammaProva::SetUp();
-        avvia();
-        OpzioniModulo.OpzFiMinPrinc = 12;
-        OpzioniModulo.OpzFiMinPar = 10;
-        OpzioniModulo.OpzFiMinStaf = 8;
-        OpzioniModulo.OpzPassoMinStaf = 5;
-        scegli_modulo(kModuloTraveContinua);
-    }
-    TraveCon& trave() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
-    void casella(int i, const std::string& testo) {
-        trave().SSTab1.select_tab(0);
-        trave().TXT_Dati[i].SetText("");
-        trave().TXT_Dati[i].type(testo);
-    }
-    void cella(int p, int r, int c, const std::string& testo) {
-        trave().SSTab1.select_tab(p + 1);
-        auto& g = trave().GridTraCon[p];
-        g.click_cell(r, c);
-        g.type(testo.substr(0, 1));
-        if (testo.size() > 1) trave().txtCella[p].type(testo.substr(1));
-        trave().txtCella[p].press_key(13);
-    }
     // Three spans of 5 m, 30 × 50, G1 1500 kg/m, by the method chosen.
     void scrivi_ed_esegui() {
-        const char* valori[kNumCampiTrave] = {"3", "3", "300", "97", "6", "18", "12", "130",
-                                              "2,5", "10", "4500", "3900", "2600", "15"};
-        dunor().OpzSL.click();
-        for (int i = 0; i < kNumCampiTrave; ++i)
-            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
-        dunor().OpzTA.click();
-        for (int i = 0; i < kNumCampiTrave; ++i)
-            if (trave().TXT_Dati[i].Visible()) casella(i, valori[i]);
+        scrivi_caselle();
         for (int r = 2; r <= 4; ++r) {
             cella(0, r, 1, "500");
             cella(0, r, 2, "1500");
