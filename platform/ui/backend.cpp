@@ -1,5 +1,6 @@
 #include "platform/ui/backend.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -81,9 +82,17 @@ bool spawn(const std::string& program, const std::vector<std::string>& args, boo
     std::vector<char*> argv;
     for (auto& s : store) argv.push_back(s.data());
     argv.push_back(nullptr);
+    // The program started (a calculator, a viewer) lives on its own: it gets none of our
+    // standard streams, so it never holds a pipe of whoever started us.
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int rc = search_path ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
-                         : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    int rc = search_path ? posix_spawnp(&pid, program.c_str(), &streams, nullptr, argv.data(), environ)
+                         : posix_spawn(&pid, program.c_str(), &streams, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&streams);
     if (rc != 0) return false;
     // Nobody waits for the program; a thread reaps it so that it leaves no zombie behind.
     std::thread([pid] {
