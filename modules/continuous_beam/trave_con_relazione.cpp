@@ -39,8 +39,30 @@ std::string DataItaliana(int giorno, int mese, int anno) {
 
 namespace relazione {
 
+namespace {
+
+// The item i of a list, empty (zero) outside it.
+std::string voce(const std::vector<std::string>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : std::string();
+}
+double num(const Vettore& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
+}
+
+Scrittore::Carichi carichi_presenti(const TraveCalcolo& t, int n) {
+    Scrittore::Carichi p;
+    for (int i = 0; i <= n + 1; ++i) {
+        p.distribuiti = p.distribuiti || !t.campata(i).CarDistr.empty();
+        p.forze = p.forze || !t.campata(i).Forze.empty();
+        p.coppie = p.coppie || !t.campata(i).Coppie.empty();
+    }
+    return p;
+}
+
+}  // namespace
+
 Scrittore::Scrittore(platform::RichTextBox& box, const ContestoRelazione& c, const char* tag)
-    : box(box), c(c), r(*c.Risultati), tabelle(box, c), tag(tag) {}
+    : box(box), c(c), r(*c.Risultati), tabelle(box, c), presenti(carichi_presenti(r.Trave, r.n)), tag(tag) {}
 
 void Scrittore::testo(const std::string& s) { box.SetSelText(s); }
 void Scrittore::acapo(int k) {
@@ -110,20 +132,13 @@ void Scrittore::immagine(const std::string& suffisso) {
 }
 
 std::string Scrittore::appoggio3(int s) const {
-    const auto& v = r.Trave.NomeAppoggio;
-    const std::string nome = s >= 0 && static_cast<std::size_t>(s) < v.size() ? v[static_cast<std::size_t>(s)] : "";
+    const std::string nome = voce(r.Trave.NomeAppoggio, s);
     return nome.substr(0, std::min<std::size_t>(3, nome.size()));
 }
 
 std::string Scrittore::staffe_sezione(int s, bool sinistra_, std::string* parete, double* asw) const {
     const double L = r.Trave.campata(s).LuceCampata;
     const auto& X = r.XInizioCampata;
-    auto voce = [](const std::vector<std::string>& v, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : std::string();
-    };
-    auto num = [](const Vettore& v, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
-    };
     double x = 0;
     if (sinistra_) {
         x = num(X, s) + 100 * L / 8;
@@ -216,6 +231,39 @@ void Scrittore::titolo_modulo(bool ta) {
     });
 }
 
+void Scrittore::schema_statico() {
+    passo(12, [&] {
+        grassetto(true);
+        testo("Schema statico:");
+        acapo(2);
+        testo("Lo schema di calcolo adottato è quello di trave continua su " + std::to_string(r.n + 1));
+        testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
+        testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
+        acapo(2);
+    });
+}
+
+void Scrittore::figura(const std::string& suffisso) {
+    centrato();
+    acapo(1);
+    immagine(suffisso);
+    acapo(1);
+    sinistra();
+}
+
+void Scrittore::diagrammi() {
+    figura("_DiagMom.bmp");
+    centrato();
+    acapo(1);
+    immagine("_DiagTag.bmp");
+}
+
+void Scrittore::tabelle_carichi(char versione, bool distribuiti) {
+    if (distribuiti) tabelle.TabellaCarichi('Q', versione);
+    if (presenti.forze) tabelle.TabellaCarichi('F', versione);
+    if (presenti.coppie) tabelle.TabellaCarichi('M', versione);
+}
+
 EsitoRelazione Scrittore::chiusura() {
     passo(90, [&] {
         const std::string& intest = Relazione.Intestazione;
@@ -271,15 +319,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.testo("col metodo semiprobabilistico agli Stati Limite.");
         w.acapo(2);
     });
-    w.passo(12, [&] {
-        w.grassetto(true);
-        w.testo("Schema statico:");
-        w.acapo(2);
-        w.testo("Lo schema di calcolo adottato è quello di trave continua su " + std::to_string(n + 1));
-        w.testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
-        w.testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
-        w.acapo(2);
-    });
+    w.schema_statico();
     w.passo(13, [&] {
         w.grassetto(true);
         w.testo("Diagrammi costitutivi dei materiali:");
@@ -328,11 +368,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(2);
     });
     w.passo(16, [&] {
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_CdC.bmp");
-        w.acapo(1);
-        w.sinistra();
+        w.figura("_CdC.bmp");
         w.acapo(3);
     });
     w.passo(17, [&] {
@@ -377,19 +413,12 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     });
     w.passo(18, [&] { w.tabelle.TabellaGeometria(); });
 
-    bool forze = false, coppie = false;
-    for (int i = 0; i <= n + 1; ++i) {
-        forze = forze || !t.campata(i).Forze.empty();
-        coppie = coppie || !t.campata(i).Coppie.empty();
-    }
     w.passo(20, [&] {
         w.acapo(2);
         w.grassetto(true);
         w.testo("   VALORI CARATTERISTICI DELLE AZIONI\r\n");
         w.grassetto(false);
-        w.tabelle.TabellaCarichi('Q', 'k');
-        if (forze) w.tabelle.TabellaCarichi('F', 'k');
-        if (coppie) w.tabelle.TabellaCarichi('M', 'k');
+        w.tabelle_carichi('k', true);
     });
     w.passo(21, [&] {
         // The legend of the load codes used, code 1 always, in the order of the list.
@@ -418,9 +447,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.grassetto(true);
         w.testo("   VALORI DI CALCOLO DELLE AZIONI PER SLU\r\n");
         w.grassetto(false);
-        w.tabelle.TabellaCarichi('Q', 'd');
-        if (forze) w.tabelle.TabellaCarichi('F', 'd');
-        if (coppie) w.tabelle.TabellaCarichi('M', 'd');
+        w.tabelle_carichi('d', true);
     });
     w.passo(23, [&] { w.acapo(4); });
     w.passo(24, [&] {
@@ -430,14 +457,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     });
     w.passo(25, [&] {
         w.acapo(1);
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_DiagMom.bmp");
-        w.acapo(1);
-        w.sinistra();
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_DiagTag.bmp");
+        w.diagrammi();
         w.sinistra();
         w.acapo(3);
     });
@@ -450,12 +470,8 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     });
 
     const int sm = r.CampataMomentoMax;
-    auto voce = [](const std::vector<std::string>& v, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : std::string();
-    };
-    auto num = [](const Vettore& v, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
-    };
+    using relazione::num;
+    using relazione::voce;
     auto asse_neutro = [&](double x, double d) {
         const double xd = d != 0 ? x / d : 0;
         w.tab(475);
@@ -526,21 +542,18 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         }
         w.tab(500 + w.TV());
         const double V = r.TaglioMax;
-        w.verifica(V > r.VRdTaglio && (V > r.VRsdTaglio || V > r.VRcdTaglio));
-        w.testo("Resistenza a taglio del cls non armato (V");
-        w.pedice("Rd");
-        w.testo(")\t" + w.U() + w.W(r.VRdTaglio) + "\r\n");
-        w.fine_riga();
-        w.verifica(V > r.VRsdTaglio);
-        w.testo("Resistenza con armatura a taglio (V");
-        w.pedice("Rsd");
-        w.testo(")\t" + w.U() + w.W(r.VRsdTaglio) + "\r\n");
-        w.fine_riga();
-        w.verifica(V > r.VRcdTaglio);
-        w.testo("Resistenza a taglio bielle di cls compresse (V");
-        w.pedice("Rcd");
-        w.testo(")\t" + w.U() + w.W(r.VRcdTaglio) + "\r\n\r\n\r\n");
-        w.fine_riga();
+        auto resistenza = [&](bool fallisce, const char* nome, const char* pedice, double VR, const char* coda) {
+            w.verifica(fallisce);
+            w.testo(nome);
+            w.pedice(pedice);
+            w.testo(")\t" + w.U() + w.W(VR) + coda);
+            w.fine_riga();
+        };
+        resistenza(V > r.VRdTaglio && (V > r.VRsdTaglio || V > r.VRcdTaglio), "Resistenza a taglio del cls non armato (V",
+                   "Rd", r.VRdTaglio, "\r\n");
+        resistenza(V > r.VRsdTaglio, "Resistenza con armatura a taglio (V", "Rsd", r.VRsdTaglio, "\r\n");
+        resistenza(V > r.VRcdTaglio, "Resistenza a taglio bielle di cls compresse (V", "Rcd", r.VRcdTaglio,
+                   "\r\n\r\n\r\n");
     });
 
     // Service checks, with the ratios of the service combinations to the ultimate one formed
@@ -555,51 +568,39 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         bool campata;
     };
     auto gruppo = [&](const Esercizio& e, const std::string& sezione) {
-        w.grassetto(true);
-        w.testo(" Verifica SLE - Stato limite di limitazione delle tensioni\r\n");
-        w.corsivo(true);
-        w.testo(sezione + "\r\n");
-        w.tab(500 + w.TM());
+        auto titolo = [&](const char* verifica) {
+            w.grassetto(true);
+            w.testo(verifica);
+            w.corsivo(true);
+            w.testo(sezione + "\r\n");
+        };
+        titolo(" Verifica SLE - Stato limite di limitazione delle tensioni\r\n");
         // The concrete check is made before the moment line and marks both lines.
-        w.verifica(e.sc_r > m.SigCLimRara);
-        w.testo("Momento massimo per comb. rara\t" + w.Um() + w.F(e.M * rara(e.k), "0.0") + "\r\n");
-        w.fine_riga();
-        w.tab(500 + w.TS());
-        w.verifica(e.sc_r > m.SigCLimRara, false);
-        w.testo("Tensione nel cls per comb. rara (");
-        w.simbolo("s");
-        w.pedice("c");
-        w.testo(")\t" + w.Ucm2() + w.F(e.sc_r, "0.0") + w.segno + rt::number_text(m.SigCLimRara) + "\r\n");
-        w.fine_riga();
-        w.verifica(e.ss_r > m.SigSLim2);
-        w.testo("Tensione nel ferro per comb. rara (");
-        w.simbolo("s");
-        w.pedice("s");
-        w.testo(")\t" + w.Ucm2() + w.F(e.ss_r, "0.0") + w.segno + rt::number_text(m.SigSLim2) + "\r\n");
-        w.fine_riga();
+        auto tensioni = [&](const std::string& comb, const char* prima_ferro, double Mc, double sc, double ss,
+                            double ss_cfr, double lim_c, double lim_s, const char* coda) {
+            w.tab(500 + w.TM());
+            w.verifica(sc > lim_c);
+            w.testo("Momento massimo per comb. " + comb + "\t" + w.Um() + w.F(Mc, "0.0") + "\r\n");
+            w.fine_riga();
+            w.tab(500 + w.TS());
+            w.verifica(sc > lim_c, false);
+            w.testo("Tensione nel cls per comb. " + comb + " (");
+            w.simbolo("s");
+            w.pedice("c");
+            w.testo(")\t" + w.Ucm2() + w.F(sc, "0.0") + w.segno + rt::number_text(lim_c) + "\r\n");
+            w.fine_riga();
+            w.verifica(ss_cfr > lim_s);
+            w.testo("Tensione nel ferro per comb. " + comb + prima_ferro + "(");
+            w.simbolo("s");
+            w.pedice("s");
+            w.testo(")\t" + w.Ucm2() + w.F(ss, "0.0") + w.segno + rt::number_text(lim_s) + coda);
+            w.fine_riga();
+        };
+        tensioni("rara", " ", e.M * rara(e.k), e.sc_r, e.ss_r, e.ss_r, m.SigCLimRara, m.SigSLim2, "\r\n");
         const double ss_qp_cfr = e.campata ? std::nearbyint(e.ss_qp) : e.ss_qp;
-        w.tab(500 + w.TM());
-        w.verifica(e.sc_qp > m.SigCLimQP);
-        w.testo("Momento massimo per comb. quasi perm.\t" + w.Um() + w.F(e.M * qp(e.k), "0.0") + "\r\n");
-        w.fine_riga();
-        w.tab(500 + w.TS());
-        w.verifica(e.sc_qp > m.SigCLimQP, false);
-        w.testo("Tensione nel cls per comb. quasi perm. (");
-        w.simbolo("s");
-        w.pedice("c");
-        w.testo(")\t" + w.Ucm2() + w.F(e.sc_qp, "0.0") + w.segno + rt::number_text(m.SigCLimQP) + "\r\n");
-        w.fine_riga();
-        w.verifica(ss_qp_cfr > m.SigSLim);
-        w.testo("Tensione nel ferro per comb. quasi perm.(");
-        w.simbolo("s");
-        w.pedice("s");
-        w.testo(")\t" + w.Ucm2() + w.F(e.ss_qp, "0.0") + w.segno + rt::number_text(m.SigSLim) + "\r\n\r\n");
-        w.fine_riga();
+        tensioni("quasi perm.", "", e.M * qp(e.k), e.sc_qp, e.ss_qp, ss_qp_cfr, m.SigCLimQP, m.SigSLim, "\r\n\r\n");
 
-        w.grassetto(true);
-        w.testo(" Verifica SLE - Fessurazione\r\n");
-        w.corsivo(true);
-        w.testo(sezione + "\r\n");
+        titolo(" Verifica SLE - Fessurazione\r\n");
         auto fessure = [&](const char* nome_m, const char* nome_w, double Mf, double Mc, double Wm, double lim) {
             w.tab(500 + w.TM());
             w.testo(std::string(nome_m));

@@ -54,12 +54,24 @@ public:
 
     void inizio();
     void titolo_modulo(bool ta);
+    void schema_statico();
+    // An image centred in a paragraph of its own; the text after it goes on from the left.
+    void figura(const std::string& suffisso);
+    // The bending moment and shear diagrams, centred.
+    void diagrammi();
+    // The load tables of one version: the distributed loads when asked, the forces and the
+    // couples where the beam has any.
+    void tabelle_carichi(char versione, bool distribuiti);
     EsitoRelazione chiusura();
 
     platform::RichTextBox& box;
     const ContestoRelazione& c;
     const RisultatiTrave& r;
     TabelleTrave tabelle;
+    struct Carichi {
+        bool distribuiti = false, forze = false, coppie = false;
+    };
+    const Carichi presenti;  // the kinds of load on the spans and cantilevers
     std::string segno = " < ";
     int fallimenti = 0;
     std::vector<std::string> mancanti;

@@ -35,21 +35,9 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Tensioni Ammissibili.");
         w.acapo(2);
     });
-    w.passo(12, [&] {
-        w.grassetto(true);
-        w.testo("Schema statico:");
-        w.acapo(2);
-        w.testo("Lo schema di calcolo adottato è quello di trave continua su " + std::to_string(n + 1));
-        w.testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
-        w.testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
-        w.acapo(2);
-    });
+    w.schema_statico();
     w.passo(13, [&] {
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_CdC.bmp");
-        w.acapo(1);
-        w.sinistra();
+        w.figura("_CdC.bmp");
         w.acapo(3);
     });
     w.passo(14, [&] {
@@ -75,12 +63,6 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.F(m.TauTorsione, "0.0") + "\r\n");
         w.acapo(3);
     });
-    bool distr = false, forze = false, coppie = false;
-    for (int i = 0; i <= n + 1; ++i) {
-        distr = distr || !t.campata(i).CarDistr.empty();
-        forze = forze || !t.campata(i).Forze.empty();
-        coppie = coppie || !t.campata(i).Coppie.empty();
-    }
     w.passo(15, [&] {
         w.grassetto(true);
         w.testo("   GEOMETRIA SEZIONI\r\n");
@@ -88,9 +70,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(3);
         w.grassetto(true);
         w.testo("   CARICHI PERMANENTI E ACCIDENTALI\r\n");
-        if (distr) w.tabelle.TabellaCarichi('Q', 't');
-        if (forze) w.tabelle.TabellaCarichi('F', 't');
-        if (coppie) w.tabelle.TabellaCarichi('M', 't');
+        w.tabelle_carichi('t', w.presenti.distribuiti);
         w.acapo(4);
     });
     w.passo(16, [&] {
@@ -98,14 +78,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.testo("2.  CARATTERISTICHE DELLE SOLLECITAZIONI\r\n");
         w.tabelle.TabellaSollecitazioni(r.Parametri.AnalisiTutteCdC);
         w.acapo(2);
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_DiagMom.bmp");
-        w.acapo(1);
-        w.sinistra();
-        w.centrato();
-        w.acapo(1);
-        w.immagine("_DiagTag.bmp");
+        w.diagrammi();
         w.acapo(4);
         w.sinistra();
     });

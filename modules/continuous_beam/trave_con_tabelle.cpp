@@ -534,68 +534,59 @@ void TabelleTrave::TabellaListaFerri() {
     // As printed: the totals add the rounded values of the rows.
     auto arrotonda = [](double v) { return std::round(v * 100) / 100; };
 
-    const std::string fi = std::string(rt::kDiameterSign);
-    ++NumTabella;
-    Didascalia(" - Lista Ferri Longitudinali");
-    box_.SetSelAlignment(platform::Alignment::Left);
-    std::vector<std::pair<int, Totale>> gruppi;
-    {
-        TableCells T(6, a.NumFerri + 1);
+    // One bar schedule and its totals by diameter; the position texts and the counts and
+    // lengths are written in `dim`.
+    struct Riga {
+        std::string pos;
+        int d, nb;
+        double L, Lt, massa;
+    };
+    auto lista = [&](const std::string& didascalia, const std::string& didascalia_totali, int righe, const char* dim,
+                     auto&& riga) {
+        ++NumTabella;
+        Didascalia(didascalia);
+        box_.SetSelAlignment(platform::Alignment::Left);
+        std::vector<std::pair<int, Totale>> gruppi;
+        TableCells T(6, righe + 1);
         intestazioni(T);
-        for (int i = 1; i <= a.NumFerri; ++i) {
-            const std::string testo = a.Ferri.TestoFerro(i).str();
-            const auto uguale = testo.find('=');
-            const double L = uguale == std::string::npos
-                                 ? 0
-                                 : rt::val(testo.substr(uguale + 1));
-            int nb = a.Ferri.NumFerriGruppo(i);
-            if (rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par") nb *= 2;
-            const int d = a.Ferri.Diametro(i);
-            const double Lt = L * nb / 100;
-            const double massa = PesoFerri(std::to_string(nb) + fi + std::to_string(d), L);
-            T(1, i + 1) = cella("Pos. " + std::to_string(a.Ferri.NumPosizione(i)), 2, "\\fs18");
-            T(2, i + 1) = num7(std::to_string(d), 11, "\\fs17");
-            T(3, i + 1) = num7(rt::format_number(L, "0"), 11, "\\fs17");
-            T(4, i + 1) = num7(std::to_string(nb), 11, "\\fs18");
-            T(5, i + 1) = num7(rt::format_number(Lt, "0.00"), 11, "\\fs18");
-            T(6, i + 1) = num7(rt::format_number(massa, "0.00"), 11, "\\fs18");
-            raggruppa(gruppi, d, arrotonda(Lt), arrotonda(massa));
+        for (int i = 1; i <= righe; ++i) {
+            const Riga x = riga(i);
+            T(1, i + 1) = cella(x.pos, 2, dim);
+            T(2, i + 1) = num7(std::to_string(x.d), 11, "\\fs17");
+            T(3, i + 1) = num7(rt::format_number(x.L, "0"), 11, "\\fs17");
+            T(4, i + 1) = num7(std::to_string(x.nb), 11, dim);
+            T(5, i + 1) = num7(rt::format_number(x.Lt, "0.00"), 11, dim);
+            T(6, i + 1) = num7(rt::format_number(x.massa, "0.00"), 11, dim);
+            raggruppa(gruppi, x.d, arrotonda(x.Lt), arrotonda(x.massa));
         }
-        Scrivi(T, a.NumFerri + 1, 6, "3020;1380;1380;1380;1380;1380");
-    }
-    box_.SetSelText("\r\n\r\n\r\n");
-    totali(" - Totali Longitudinali", gruppi);
-    box_.SetSelText("\r\n\r\n\r\n");
+        Scrivi(T, righe + 1, 6, "3020;1380;1380;1380;1380;1380");
+        box_.SetSelText("\r\n\r\n\r\n");
+        totali(didascalia_totali, gruppi);
+    };
 
-    ++NumTabella;
-    Didascalia(" - Lista Staffe");
-    box_.SetSelAlignment(platform::Alignment::Left);
-    std::vector<std::pair<int, Totale>> gs;
-    {
-        TableCells T(6, a.NumStaffe + 1);
-        intestazioni(T);
-        for (int j = 1; j <= a.NumStaffe; ++j) {
-            const double L1 = a.Staffe.LunghezzaStaffa(j);
-            const double L2 = u(j) < c_.LunghezzaStaffa2.size() ? c_.LunghezzaStaffa2[u(j)] : L1;
-            const double Ls = (L1 + L2) * a.Staffe.BracBloc(j) / 2;
-            const std::string et = rt::trim(a.Staffe.TestoBlocco(j).str());
-            const auto fine = et.find(' ');
-            const int nb = static_cast<int>(rt::val(et.substr(0, fine)));
-            const int d = a.Staffe.FiBloc(j);
-            const double Lt = Ls * nb / 100;
-            const double massa = PesoFerri("1" + fi + std::to_string(d), Ls, nb);
-            T(1, j + 1) = cella("Pos. " + std::to_string(a.NumFerri + a.Staffe.NumPosizioneBlocco(j)), 2);
-            T(2, j + 1) = num7(std::to_string(d), 11, "\\fs17");
-            T(3, j + 1) = num7(rt::format_number(Ls, "0"), 11, "\\fs17");
-            T(4, j + 1) = num7(std::to_string(nb), 11, "\\fs17");
-            T(5, j + 1) = num7(rt::format_number(Lt, "0.00"), 11, "\\fs17");
-            T(6, j + 1) = num7(rt::format_number(massa, "0.00"), 11, "\\fs17");
-            raggruppa(gs, d, arrotonda(Lt), arrotonda(massa));
-        }
-        Scrivi(T, a.NumStaffe + 1, 6, "3020;1380;1380;1380;1380;1380");
-    }
+    const std::string fi = std::string(rt::kDiameterSign);
+    lista(" - Lista Ferri Longitudinali", " - Totali Longitudinali", a.NumFerri, "\\fs18", [&](int i) {
+        const std::string testo = a.Ferri.TestoFerro(i).str();
+        const auto uguale = testo.find('=');
+        const double L = uguale == std::string::npos ? 0 : rt::val(testo.substr(uguale + 1));
+        int nb = a.Ferri.NumFerriGruppo(i);
+        if (rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par") nb *= 2;
+        const int d = a.Ferri.Diametro(i);
+        return Riga{"Pos. " + std::to_string(a.Ferri.NumPosizione(i)), d, nb, L, L * nb / 100,
+                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L)};
+    });
     box_.SetSelText("\r\n\r\n\r\n");
-    totali(" - Totali Staffe", gs);
+    lista(" - Lista Staffe", " - Totali Staffe", a.NumStaffe, "\\fs17", [&](int j) {
+        const double L1 = a.Staffe.LunghezzaStaffa(j);
+        const double L2 = u(j) < c_.LunghezzaStaffa2.size() ? c_.LunghezzaStaffa2[u(j)] : L1;
+        const double Ls = (L1 + L2) * a.Staffe.BracBloc(j) / 2;
+        const std::string et = rt::trim(a.Staffe.TestoBlocco(j).str());
+        const auto fine = et.find(' ');
+        const int nb = static_cast<int>(rt::val(et.substr(0, fine)));
+        const int d = a.Staffe.FiBloc(j);
+        return Riga{"Pos. " + std::to_string(a.NumFerri + a.Staffe.NumPosizioneBlocco(j)), d, nb, Ls, Ls * nb / 100,
+                    PesoFerri("1" + fi + std::to_string(d), Ls, nb)};
+    });
 }
 
 }  // namespace dunor
