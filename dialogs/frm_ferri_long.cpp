@@ -35,13 +35,6 @@ double rad(double gradi) { return gradi * std::numbers::pi / 180; }
 std::string f3(double v) { return rt::format_number(v, "0.000"); }
 std::string f6(double v) { return rt::format_number(v, "0.000000"); }
 
-// The list position of a diameter: 5 first, then 6 … 30 in steps of 2; nullopt for another.
-std::optional<int> posizione_diametro(double d) {
-    if (d == 5) return 0;
-    if (d >= 6 && d <= 30 && std::fmod(d, 2) == 0) return static_cast<int>((d - 6) / 2 + 1);
-    return std::nullopt;
-}
-
 // The count an entry of the number list stands for: the whole number before "+".
 std::optional<int> conta_voce(const std::string& voce) {
     const std::string n = voce.substr(0, voce.find('+'));
@@ -175,25 +168,8 @@ FrmFerriLong::FrmFerriLong() : Form("frmFerriLong") {
     chkIndicatore.SetCaption("Mostra indicatore inf/sup/par");
     CheckBox* chk[] = {&chkPos, &chkNumFe, &chkLtot, &chkQuote, &chkIndicatore};
     for (int i = 0; i < 5; ++i) chk[i]->Move(360, 540 + i * 360, 3600, 285);
-    Label* font[] = {&lblFont_0, &lblFont_1, &lblFont_2};
-    Label* flab[] = {&Lbl_FontPos, &Lbl_FontFi, &Lbl_FontQuo};
-    CommandButton* fbtn[] = {&cmd_FontPos, &cmd_FontFi, &cmd_FontQuote};
-    Label* clab[] = {&lblColore_0, &lblColore_1, &lblColore_2};
-    CommandButton* cbtn[] = {&cmd_ColorPos, &cmd_ColorFi, &cmd_ColorQu};
-    const char* riga[] = {"Pos.", "Ferri", "Quote"};
-    for (int i = 0; i < 3; ++i) {
-        const double y = 2520 + i * 480;
-        font[i]->SetCaption(std::string(riga[i]) + " - Font:");
-        font[i]->Move(360, y + 40, 1500, 255);
-        flab[i]->SetCaption("8, Arial");
-        flab[i]->Move(1920, y + 40, 2400, 255);
-        fbtn[i]->SetCaption("...");
-        fbtn[i]->Move(4380, y, 420, 315);
-        clab[i]->SetCaption("Colore:");
-        clab[i]->Move(5100, y + 40, 780, 255);
-        cbtn[i]->SetCaption("...");
-        cbtn[i]->Move(5940, y, 420, 315);
-    }
+    righeStili.Disponi({.y = 2520, .larghezza_font = 2400,
+                        .x_scegli_font = 4380, .x_colore = 5100, .x_scegli_colore = 5940, .nome_fi = "Ferri"});
     chkLcm.SetValue(vbChecked);
 
     Activate = [this] { Attivazione(); };
@@ -275,12 +251,8 @@ FrmFerriLong::FrmFerriLong() : Form("frmFerriLong") {
     };
     tabCoord.Click = [this](int) { VistaPicFerro(); };
 
-    cmd_FontPos.Click = [this] { ScegliFontFamiglia(Famiglia::Pos); };
-    cmd_FontFi.Click = [this] { ScegliFontFamiglia(Famiglia::Fi); };
-    cmd_FontQuote.Click = [this] { ScegliFontFamiglia(Famiglia::Quo); };
-    cmd_ColorPos.Click = [this] { ScegliColoreFamiglia(Famiglia::Pos); };
-    cmd_ColorFi.Click = [this] { ScegliColoreFamiglia(Famiglia::Fi); };
-    cmd_ColorQu.Click = [this] { ScegliColoreFamiglia(Famiglia::Quo); };
+    righeStili.Collega([this](Famiglia f) { ScegliFontFamiglia(f); },
+                       [this](Famiglia f) { ScegliColoreFamiglia(f); });
 }
 
 // ---- activation ---------------------------------------------------------------------------------
@@ -328,9 +300,7 @@ void FrmFerriLong::SettaggioGriglia() {
 void FrmFerriLong::RiempiCombo() {
     const StatoDialogoFerri& x = DialogoFerri;
     const std::string t = tipo();
-    cmbFi.Clear();
-    cmbFi.AddItem("5");
-    for (int d = 6; d <= 30; d += 2) cmbFi.AddItem(std::to_string(d));
+    RiempiDiametri(cmbFi);
     cmbNumFer.Clear();
     for (int n = 1; n <= (t == "dir_par" ? 9 : 20); ++n)
         cmbNumFer.AddItem(t == "dir_par" ? std::to_string(n) + "+" + std::to_string(n) : std::to_string(n));
@@ -428,7 +398,7 @@ void FrmFerriLong::AggiornaCampi() {
 
     const int num = x.FeDlg_NumFer - 1;
     cmbNumFer.SetListIndex(num >= 0 && num < cmbNumFer.ListCount() ? num : -1);
-    cmbFi.SetListIndex(posizione_diametro(x.FeDlg_Fi).value_or(-1));
+    cmbFi.SetListIndex(VoceDiametro(x.FeDlg_Fi).value_or(-1));
     cmbLprinc.SetListIndex(x.FeDlg_Lprinc >= 0 && x.FeDlg_Lprinc < cmbLprinc.ListCount() ? x.FeDlg_Lprinc : -1);
     cmbRifLprinc.SetListIndex(x.FeDlg_RifLprinc >= 0 && x.FeDlg_RifLprinc < 2 ? x.FeDlg_RifLprinc : -1);
 
@@ -472,12 +442,7 @@ void FrmFerriLong::AggiornaCampi() {
 }
 
 void FrmFerriLong::MostraStili() {
-    Lbl_FontPos.SetCaption(TestoFont(stile_pos_));
-    Lbl_FontFi.SetCaption(TestoFont(stile_fi_));
-    Lbl_FontQuo.SetCaption(TestoFont(stile_quo_));
-    cmd_ColorPos.SetBackColor(ColoreControllo(stile_pos_.colore));
-    cmd_ColorFi.SetBackColor(ColoreControllo(stile_fi_.colore));
-    cmd_ColorQu.SetBackColor(ColoreControllo(stile_quo_.colore));
+    righeStili.Mostra(stile_pos_, stile_fi_, stile_quo_);
 }
 
 // ---- pictures -----------------------------------------------------------------------------------

@@ -106,21 +106,7 @@ public:
     platform::CheckBox chkLtot{tabCoord.page(2), "chkLtot"};
     platform::CheckBox chkQuote{tabCoord.page(2), "chkQuote"};
     platform::CheckBox chkIndicatore{tabCoord.page(2), "chkIndicatore"};
-    platform::Label lblFont_0{tabCoord.page(2), "lblFont", 0};
-    platform::Label Lbl_FontPos{tabCoord.page(2), "Lbl_FontPos"};
-    platform::CommandButton cmd_FontPos{tabCoord.page(2), "cmd_FontPos"};
-    platform::Label lblColore_0{tabCoord.page(2), "lblColore", 0};
-    platform::CommandButton cmd_ColorPos{tabCoord.page(2), "cmd_ColorPos"};
-    platform::Label lblFont_1{tabCoord.page(2), "lblFont", 1};
-    platform::Label Lbl_FontFi{tabCoord.page(2), "Lbl_FontFi"};
-    platform::CommandButton cmd_FontFi{tabCoord.page(2), "cmd_FontFi"};
-    platform::Label lblColore_1{tabCoord.page(2), "lblColore", 1};
-    platform::CommandButton cmd_ColorFi{tabCoord.page(2), "cmd_ColorFi"};
-    platform::Label lblFont_2{tabCoord.page(2), "lblFont", 2};
-    platform::Label Lbl_FontQuo{tabCoord.page(2), "Lbl_FontQuo"};
-    platform::CommandButton cmd_FontQuote{tabCoord.page(2), "cmd_FontQuote"};
-    platform::Label lblColore_2{tabCoord.page(2), "lblColore", 2};
-    platform::CommandButton cmd_ColorQu{tabCoord.page(2), "cmd_ColorQu"};
+    RigheStili righeStili{tabCoord.page(2)};
 
 private:
     void Attivazione();

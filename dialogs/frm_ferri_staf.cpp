@@ -19,13 +19,6 @@ const char* const kNomiBlocchi[4] = {"Blocco", "Blocco Sinistro", "Blocco Centra
 
 double rad(double gradi) { return gradi * std::numbers::pi / 180; }
 
-// Item of a diameter in the lists "5", "6", "8" … "30"; nullopt for a diameter they lack.
-std::optional<int> voce_diametro(double d) {
-    if (d == 5) return 0;
-    if (d >= 6 && d <= 30 && std::fmod(d, 2) == 0) return static_cast<int>((d - 6) / 2 + 1);
-    return std::nullopt;
-}
-
 std::optional<int> voce_bracci(int bracci) {
     if (bracci == 2 || bracci == 4) return bracci / 2 - 1;
     return std::nullopt;
@@ -220,25 +213,8 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
     chkQuote.SetCaption("Mostra quotature parziali staffa");
     CheckBox* chk[] = {&chkPos, &chkNumFe, &chkLtot, &chkQuote};
     for (int i = 0; i < 4; ++i) chk[i]->Move(360, 540 + i * 360, 4800, 285);
-    Label* font[] = {&lblFont_0, &lblFont_1, &lblFont_2};
-    Label* flab[] = {&Lbl_FontPos, &Lbl_FontFi, &Lbl_FontQuo};
-    CommandButton* fbtn[] = {&cmd_FontPos, &cmd_FontFi, &cmd_FontQuote};
-    Label* clab[] = {&lblColore_0, &lblColore_1, &lblColore_2};
-    CommandButton* cbtn[] = {&cmd_ColorPos, &cmd_ColorFi, &cmd_ColorQu};
-    const char* riga[] = {"Pos.", "Staffe", "Quote"};
-    for (int i = 0; i < 3; ++i) {
-        const double y = 2160 + i * 480;
-        font[i]->SetCaption(std::string(riga[i]) + " - Font:");
-        font[i]->Move(360, y + 40, 1500, 255);
-        flab[i]->SetCaption("8, Arial");
-        flab[i]->Move(1920, y + 40, 2000, 255);
-        fbtn[i]->SetCaption("...");
-        fbtn[i]->Move(3960, y, 420, 315);
-        clab[i]->SetCaption("Colore:");
-        clab[i]->Move(4560, y + 40, 780, 255);
-        cbtn[i]->SetCaption("...");
-        cbtn[i]->Move(5400, y, 420, 315);
-    }
+    righeStili.Disponi({.y = 2160, .larghezza_font = 2000,
+                        .x_scegli_font = 3960, .x_colore = 4560, .x_scegli_colore = 5400, .nome_fi = "Staffe"});
     cmdOK.SetCaption("OK");
     cmdOK.Move(4020, 4680, 1215, 375);
     cmdAnnulla.SetCaption("Annulla");
@@ -256,12 +232,8 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
         Hide();
     };
     for (OptionButton* o : opt) o->Click = [this] { VistaStaffa(); };
-    cmd_FontPos.Click = [this] { ScegliFontFamiglia(Famiglia::Pos); };
-    cmd_FontFi.Click = [this] { ScegliFontFamiglia(Famiglia::Fi); };
-    cmd_FontQuote.Click = [this] { ScegliFontFamiglia(Famiglia::Quo); };
-    cmd_ColorPos.Click = [this] { ScegliColoreFamiglia(Famiglia::Pos); };
-    cmd_ColorFi.Click = [this] { ScegliColoreFamiglia(Famiglia::Fi); };
-    cmd_ColorQu.Click = [this] { ScegliColoreFamiglia(Famiglia::Quo); };
+    righeStili.Collega([this](Famiglia f) { ScegliFontFamiglia(f); },
+                       [this](Famiglia f) { ScegliColoreFamiglia(f); });
 }
 
 void FrmFerriStaf::RiempiCombo() {
@@ -270,9 +242,7 @@ void FrmFerriStaf::RiempiCombo() {
         b.bracci->Clear();
         b.bracci->AddItem("2");
         b.bracci->AddItem("4");
-        b.diametro->Clear();
-        b.diametro->AddItem("5");
-        for (int d = 6; d <= 30; d += 2) b.diametro->AddItem(std::to_string(d));
+        RiempiDiametri(*b.diametro);
         const bool presente = *valori(DialogoFerri, i).presente != 0;
         for (Control* c : std::initializer_list<Control*>{b.origine, b.ampiezza, b.diametro, b.passo, b.bracci})
             c->SetEnabled(presente);
@@ -305,7 +275,7 @@ void FrmFerriStaf::AggiornaCampi() {
         b.origine->SetText(rt::number_text(*v.origine));
         b.ampiezza->SetText(rt::number_text(*v.ampiezza));
         b.passo->SetText(rt::number_text(*v.passo));
-        b.diametro->SetListIndex(voce_diametro(*v.diametro).value_or(-1));
+        b.diametro->SetListIndex(VoceDiametro(*v.diametro).value_or(-1));
         b.bracci->SetListIndex(voce_bracci(*v.bracci).value_or(-1));
     }
     const Famiglia fam[] = {Famiglia::Pos, Famiglia::Fi, Famiglia::Quo, Famiglia::Staf};
@@ -327,12 +297,7 @@ void FrmFerriStaf::VistaStaffa() {
 const StileEtichetta& FrmFerriStaf::stile(Famiglia f) const { return stili_[static_cast<int>(f)]; }
 
 void FrmFerriStaf::MostraStili() {
-    Lbl_FontPos.SetCaption(TestoFont(stili_[0]));
-    Lbl_FontFi.SetCaption(TestoFont(stili_[1]));
-    Lbl_FontQuo.SetCaption(TestoFont(stili_[2]));
-    cmd_ColorPos.SetBackColor(ColoreControllo(stili_[0].colore));
-    cmd_ColorFi.SetBackColor(ColoreControllo(stili_[1].colore));
-    cmd_ColorQu.SetBackColor(ColoreControllo(stili_[2].colore));
+    righeStili.Mostra(stili_[0], stili_[1], stili_[2]);
 }
 
 void FrmFerriStaf::ScegliFontFamiglia(Famiglia f) {

@@ -1,16 +1,15 @@
 #pragma once
 // What the two bar dialogs share: the label styles of the exchange area as working copies, the
-// font and colour choosers that change them, and the reading of the numbers typed in their boxes.
+// font and colour choosers that change them and their rows of controls, the diameter list, and the
+// reading of the numbers typed in their boxes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/stato_dialogo_ferri.h"
 #include "platform/draw/surface.h"
-
-namespace platform {
-class CommonDialog;
-}
+#include "platform/ui/ui.h"
 
 namespace dunor {
 
@@ -40,6 +39,49 @@ platform::Color ColoreControllo(double colore);
 bool ScegliFont(platform::CommonDialog& cd, const StileEtichetta& preset, StileEtichetta& stile);
 // The colour chooser, preset with `preset` when given (otherwise on the colour it last showed).
 std::optional<platform::Color> ScegliColore(platform::CommonDialog& cd, std::optional<platform::Color> preset);
+
+// The three rows of style controls both dialogs show on their dimensioning page, for the position
+// label, the count and diameter and the dimensions: a caption, the font label and its chooser, a
+// caption and the colour chooser.
+struct RigheStili {
+    explicit RigheStili(platform::Container& pagina);
+
+    platform::Label lblFont_0;
+    platform::Label Lbl_FontPos;
+    platform::CommandButton cmd_FontPos;
+    platform::Label lblColore_0;
+    platform::CommandButton cmd_ColorPos;
+    platform::Label lblFont_1;
+    platform::Label Lbl_FontFi;
+    platform::CommandButton cmd_FontFi;
+    platform::Label lblColore_1;
+    platform::CommandButton cmd_ColorFi;
+    platform::Label lblFont_2;
+    platform::Label Lbl_FontQuo;
+    platform::CommandButton cmd_FontQuote;
+    platform::Label lblColore_2;
+    platform::CommandButton cmd_ColorQu;
+
+    // Where the rows go on each dialog (twips): the first row's top (the rows are 480 apart), the
+    // font label's width, the left edges of the font chooser, colour caption and colour chooser,
+    // and the middle row's name ("<name> - Font:").
+    struct Disposizione {
+        double y;
+        double larghezza_font;
+        double x_scegli_font, x_colore, x_scegli_colore;
+        const char* nome_fi;
+    };
+    void Disponi(const Disposizione& d);
+    // The choosers' buttons call `font` and `colore` with their row's family.
+    void Collega(std::function<void(Famiglia)> font, std::function<void(Famiglia)> colore);
+    // The font labels and the colour buttons show the three working styles.
+    void Mostra(const StileEtichetta& pos, const StileEtichetta& fi, const StileEtichetta& quo);
+};
+
+// The diameter list of both dialogs, emptied and filled: "5", then "6" … "30" in steps of 2.
+void RiempiDiametri(platform::ComboBox& lista);
+// A diameter's item in that list; nullopt for a diameter it lacks.
+std::optional<int> VoceDiametro(double d);
 
 // A number typed in a box or cell: with the comma, or with the user's decimal separator as the
 // dialog shows them. nullopt for anything else (an empty text too).

@@ -317,8 +317,8 @@ TEST_F(FerroLongitudinale, AnnullaReturnsTheCallersValuesAndReopeningShowsThem) 
         riscrivi(f.txt_X1, "50");
         f.tabCoord.select_tab(2);
         f.chkPos.click();
-        f.cmd_FontFi.click();
-        f.cmd_ColorFi.click();
+        f.righeStili.cmd_FontFi.click();
+        f.righeStili.cmd_ColorFi.click();
         f.cmdAnnulla.click();
     });
     EXPECT_EQ(Istantanea(r), prima);
@@ -332,8 +332,8 @@ TEST_F(FerroLongitudinale, AnnullaReturnsTheCallersValuesAndReopeningShowsThem) 
         EXPECT_EQ(f.cmbEstremDes.SelectedItem(), 1);
         EXPECT_EQ(f.cmbLprinc.ListIndex(), 1);
         EXPECT_EQ(f.chkPos.Value(), vbChecked);
-        EXPECT_EQ(f.Lbl_FontFi.Caption(), "9, Times New Roman");
-        EXPECT_EQ(f.cmd_ColorFi.BackColor(), 0x00FF00u);
+        EXPECT_EQ(f.righeStili.Lbl_FontFi.Caption(), "9, Times New Roman");
+        EXPECT_EQ(f.righeStili.cmd_ColorFi.BackColor(), 0x00FF00u);
         EXPECT_EQ(f.XVerticiDlg()[1], 100);
         f.cmdAnnulla.click();
     });
@@ -349,14 +349,14 @@ TEST_F(FerroLongitudinale, LabelStylesFromTheChoosers) {
     const StatoDialogoFerri r = invoca_ferro(BarraProva{}, [](Form& form) {
         FrmFerriLong& f = dlg(form);
         f.tabCoord.select_tab(2);
-        f.cmd_FontFi.click();
-        EXPECT_EQ(f.Lbl_FontFi.Caption(), "12, Courier New");
-        f.cmd_FontPos.click();  // cancelled
-        EXPECT_EQ(f.Lbl_FontPos.Caption(), "8, Arial");
-        f.cmd_ColorQu.click();
-        EXPECT_EQ(f.cmd_ColorQu.BackColor(), 0x00FFFFu);
-        f.cmd_ColorPos.click();  // cancelled
-        EXPECT_EQ(f.cmd_ColorPos.BackColor(), 0x0000FFu);
+        f.righeStili.cmd_FontFi.click();
+        EXPECT_EQ(f.righeStili.Lbl_FontFi.Caption(), "12, Courier New");
+        f.righeStili.cmd_FontPos.click();  // cancelled
+        EXPECT_EQ(f.righeStili.Lbl_FontPos.Caption(), "8, Arial");
+        f.righeStili.cmd_ColorQu.click();
+        EXPECT_EQ(f.righeStili.cmd_ColorQu.BackColor(), 0x00FFFFu);
+        f.righeStili.cmd_ColorPos.click();  // cancelled
+        EXPECT_EQ(f.righeStili.cmd_ColorPos.BackColor(), 0x0000FFu);
         f.cmdOK.click();
     });
     // The count label's chooser opened on its style, the position label's on the bar's.

@@ -217,13 +217,13 @@ TEST_F(Staffe, CountLabelStyleIsAlsoTheBlocksStyle) {
     const StatoDialogoFerri r = invoca_staffe(un_blocco(), false, [](Form& form) {
         FrmFerriStaf& f = dlg(form);
         f.tabCoord.select_tab(2);
-        f.cmd_FontFi.click();
-        f.cmd_ColorFi.click();
-        f.cmd_FontQuote.click();  // cancelled
-        f.cmd_ColorPos.click();   // cancelled
-        EXPECT_EQ(f.Lbl_FontFi.Caption(), "11, Courier New");
-        EXPECT_EQ(f.Lbl_FontQuo.Caption(), "7, Courier New");
-        EXPECT_EQ(f.cmd_ColorPos.BackColor(), 0x0000FFu);
+        f.righeStili.cmd_FontFi.click();
+        f.righeStili.cmd_ColorFi.click();
+        f.righeStili.cmd_FontQuote.click();  // cancelled
+        f.righeStili.cmd_ColorPos.click();   // cancelled
+        EXPECT_EQ(f.righeStili.Lbl_FontFi.Caption(), "11, Courier New");
+        EXPECT_EQ(f.righeStili.Lbl_FontQuo.Caption(), "7, Courier New");
+        EXPECT_EQ(f.righeStili.cmd_ColorPos.BackColor(), 0x0000FFu);
         f.cmdOK.click();
     });
     EXPECT_EQ(r.FeDlg_FontNameFi, "Courier New");
@@ -250,8 +250,8 @@ TEST_F(Staffe, AnnullaReturnsEverythingAsTheCallerPutIt) {
         f.optStaf_cappello.click();
         f.tabCoord.select_tab(2);
         f.chkPos.click();
-        f.cmd_FontFi.click();
-        f.cmd_ColorFi.click();
+        f.righeStili.cmd_FontFi.click();
+        f.righeStili.cmd_ColorFi.click();
         f.cmdAnnulla.click();
     });
     EXPECT_EQ(Istantanea(r), Istantanea(area));
