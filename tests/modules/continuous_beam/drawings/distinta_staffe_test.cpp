@@ -102,6 +102,12 @@ TEST_F(Distinta, LayoutSupportsAndChoiceOfBlocks) {
     EXPECT_EQ(l.XAppoggiVista, (std::vector<double>{80, 80, 480, 980, 1380}));
     EXPECT_NEAR(l.k, 0.65 * l.ScaleHeight / 50, 1e-9);
     EXPECT_NEAR(l.y0, -(6.0 / 7.0) * 300 * l.s - 9 * l.s, 1e-9);
+    // With a left cantilever of 155 the analysis puts support 1 at 230 and the editor elsewhere:
+    // the schedule stands on the editor's supports, where the blocks are.
+    const TraveArmature t2 = prova::Trave({{155, 50}, {400, 50}, {0, 50}});
+    const LayoutDistinta l2 = ImpostaDistinta(t2, 820, 300);
+    EXPECT_EQ(l2.XAppoggiVista, t2.XA);
+    EXPECT_NE(l2.XPrimoAppoggioVista, t2.XI[1]);
     // The middle of span 2 is 730: two blocks over it, the later wins; a block ending exactly there
     // is taken; span 3 has none.
     Blocco(1, 50, 350);
@@ -353,7 +359,27 @@ TEST_F(Distinta, CopiedAtTrueSizeIntoTheSheet) {
     EXPECT_EQ(std::count(tp.begin(), tp.end(), "24"), 1);
     EXPECT_EQ(std::count(tp.begin(), tp.end(), "29"), 1);  // 2/3 × 44 = 29.3
     (void)j;
-    salva(pic, "trave-distinta-staffe.png");
+}
+
+// A picture of a schedule for the documentation: a cantilever, a rectangular span, a T span with
+// four legs closed at 180°, a wide span with four legs and a cap.
+TEST_F(Distinta, Picture) {
+    t = prova::Trave({{150, 50}, {400, 50}, {500, 60, 80}, {450, 40, 60}, {0, 50}});
+    t.TipoSezione[2] = 2;
+    t.BaseAnima[2] = 30;
+    t.AltezzaAla[2] = 15;
+    a = {};
+    PreparaTabelle(a, e, t.n);
+    Blocco(0, 0, 150);
+    Blocco(1, 0, 400);
+    Blocco(2, 0, 500, 4, 180);
+    Blocco(3, 0, 450, 4, 90);
+    platform::Surface p(1100, 380);
+    p.set_auto_redraw(true);
+    const EsitoDistinta es = VistaArm_DistintaStaf(p, t, a, {});
+    EXPECT_EQ(es.righe.size(), 4u);
+    EXPECT_EQ(archi(p.ops()).size(), 1u + 1u + 4u);  // the cap has none
+    salva(p, "trave-distinta-staffe.png");
 }
 
 }  // namespace
