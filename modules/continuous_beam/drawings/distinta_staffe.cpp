@@ -300,15 +300,7 @@ void scrivi(platform::Surface& pic, const TestoDistinta& e) {
         pic.set_current_y(-e.y_pic);
         pic.print(e.testo);
     }
-    if (e.copia) {
-        auto& d = Disegno;
-        d.TestoDis = e.testo;
-        d.XTesto = e.x;
-        d.YTesto = e.y;
-        d.AltezzaTesto = e.altezza;
-        d.AngoloTesto = e.angolo;
-        Testo();
-    }
+    if (e.copia) TestoSulFoglio(e.testo, e.x, e.y, e.altezza, e.angolo);
 }
 
 }  // namespace

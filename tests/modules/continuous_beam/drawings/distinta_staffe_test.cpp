@@ -89,8 +89,9 @@ struct Distinta : ::testing::Test {
         return j;
     }
     static void salva(const platform::Surface& s, const char* nome) {
-        if (const char* d = std::getenv("DUNOR_DOCS_DIR"))
+        if (const char* d = std::getenv("DUNOR_DOCS_DIR")) {
             ASSERT_TRUE(s.render().save_png((std::filesystem::path(d) / nome).string()));
+        }
     }
 };
 
@@ -194,7 +195,9 @@ TEST_F(Distinta, PrintedLengthIsThePerimeterDrawn) {
         for (const auto& s : li)
             for (const double x : {s.x1, s.x2}) xmin = std::min(xmin, x), xmax = std::max(xmax, x);
         const double m = es.layout.XAppoggiVista[1] + 200;
-        if (c.tipo == 1) EXPECT_NEAR((xmin + xmax) / 2, m, 0.5 * k * (lanc + 1)) << "centred";
+        if (c.tipo == 1) {
+            EXPECT_NEAR((xmin + xmax) / 2, m, 0.5 * k * (lanc + 1)) << "centred";
+        }
     }
 }
 
@@ -257,7 +260,9 @@ TEST_F(Distinta, TGroupsStandLevelSideBySide) {
         EXPECT_NEAR(g[0].CY + g[0].h + sa.dy, g[1].CY + g[1].h + sf.dy, 1e-9);
         EXPECT_NEAR(g[0].OY + l.k * (g[0].h + sa.dy), g[1].OY + l.k * (g[1].h + sf.dy), 1e-9);
         // Side by side: the flange group starts 2g right of the web group (2 legs).
-        if (bracci == 2) EXPECT_NEAR(g[1].CX - g[0].CX, 8 + 24, 1e-9);
+        if (bracci == 2) {
+            EXPECT_NEAR(g[1].CX - g[0].CX, 8 + 24, 1e-9);
+        }
         EXPECT_NEAR(g[0].CY, 500 - 20 + 60 + 3, 1e-9);
         // The copy's labels: the diameter once, a length under each group.
         int diametri = 0, lunghezze = 0;
