@@ -26,6 +26,7 @@ struct StatoPicArm5 {
     double ScaleWidth = 0, ScaleHeight = 0, ScalaPicArm5 = 1;
     double XOrigine = 0, YOrigine = 0, YAssePicArm5 = 0, XPrimoAppoggioVista = 0;
     std::vector<double> XAppoggiVista;  // 0 … n + 1
+    double LuceSbalzoDes = 0;           // cm: the beam ends at XAppoggiVista(n + 1) + LuceSbalzoDes
     double ScalaMomentoPicArm5 = 0, ScalaTaglioPicArm5 = 0;  // 0 when every maximum is 0
 };
 
