@@ -16,13 +16,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-// The resisting envelopes read the bars where the editor placed them: its supports.
-TraveResistente TraveBarre(const RisultatiTrave& r, const StatoPicArm5& s, const ContestoViste& c) {
-    TraveResistente t = TraveDaRisultati(r, c.TaglioSagomati);
-    t.XAppoggi = s.XAppoggiVista;
-    return t;
-}
-
 void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
            const ContestoViste& c, StatoPicArm5& s, bool momento) {
     const char* tag = momento ? "02-VA.M " : "02-VA.T ";
@@ -46,7 +39,7 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         cl = 7;
         DisegnaDiagrammaProgetto(p, r, momento, s.XPrimoAppoggioVista, ya, scala);
         cl = 8;
-        const TraveResistente tr = TraveBarre(r, s, c);
+        const TraveResistente tr = TraveResistenteEditor(r, s.XAppoggiVista, c.TaglioSagomati);
         const InviluppoResistente inv = momento ? InviluppoMomentoResistente(tr, a) : InviluppoTaglioResistente(tr, a);
         (momento ? s.MomentoResistenteMax : s.TaglioResistenteMax) = inv.Massimo;
         if (scala > 0) DisegnaInviluppo(SegmentiInviluppo(inv, scala, ya), &p, false);
@@ -100,6 +93,13 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
 }
 
 }  // namespace
+
+TraveResistente TraveResistenteEditor(const RisultatiTrave& r, const std::vector<double>& XAppoggiEditor,
+                                      double TaglioSagomati) {
+    TraveResistente t = TraveDaRisultati(r, TaglioSagomati);
+    if (XAppoggiEditor.size() == t.XAppoggi.size()) t.XAppoggi = XAppoggiEditor;
+    return t;
+}
 
 void ImpostaPicArm5(StatoPicArm5& s, const TraveArmature& t, double w, double h) {
     s.ScaleWidth = t.LunghezzaTotale() + t.LuceSbalzoSin() + t.LuceSbalzoDes() + 170;
