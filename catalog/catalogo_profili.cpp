@@ -2,6 +2,7 @@
 // handler every leaf runs, the key and its replay when a section file is opened.
 #include "catalog/catalogo_profili.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -356,6 +357,7 @@ void CaricaCatalogoProfili(const std::string& cartella) {
     }
 }
 
+// Beyond the caption, a wall that leaves a hole.
 bool DidascaliaLeggibile(const FamigliaProfili& f, const RigaProfilo& riga) {
     switch (f.Forma) {
         case FormaProfilo::AngolareUguale: return LatiDaDidascalia(riga.Didascalia, false).has_value();
@@ -364,6 +366,9 @@ bool DidascaliaLeggibile(const FamigliaProfili& f, const RigaProfilo& riga) {
             const auto d = DiametroDaDidascalia(riga.Didascalia);
             return d && 2 * riga.Valori.at(0) < *d;
         }
+        case FormaProfilo::TuboQuadro: return 2 * riga.Valori.at(1) < riga.Valori.at(0);
+        case FormaProfilo::TuboRettangolare:
+            return 2 * riga.Valori.at(2) < std::min(riga.Valori.at(0), riga.Valori.at(1));
         default: return true;
     }
 }
@@ -407,7 +412,12 @@ bool ScegliProfilo(const FamigliaProfili& f, const TabellaProfili& t, int indice
     if (indice < 1 || indice > static_cast<int>(t.Righe.size())) return false;
     const RigaProfilo& riga = t.Righe[static_cast<std::size_t>(indice - 1)];
     auto& sv = SezioneVerifica;
-    if (f.Forma == FormaProfilo::Lamiera) ContatoriLamiera(riga);
+    // The stiffener counters belong to a sheet: any other profile leaves none behind.
+    if (f.Forma == FormaProfilo::Lamiera) {
+        ContatoriLamiera(riga);
+    } else {
+        sv.NumIrrigSup = sv.NumIrrigInf = sv.NumIrrigAnima = sv.PiattiIrrig = 0;
+    }
     sv.Profilato = ProfiloDaRiga(f, riga);
     sv.TipoSezione = TestoProfilo(f, riga);
     sv.ChiaveProfilo = ChiaveVoce(f, indice);

@@ -1,7 +1,8 @@
 #pragma once
 // The steel-profile catalogue of the "S&ezioni" menus: one table per leaf menu, read at start-up
-// from the program folder's "profili\" (one CSV per menu, in menu order: item, caption, h, b,
-// tw, tf and r, in cm), and the handler every leaf runs. A handler fills Profilato from a
+// from the program folder's "profili\" (one CSV per menu, in menu order: item, caption and the
+// family's dimensions in cm, h, b, tw, tf and r for the I and H families; one row per deck for
+// the profiled sheets), and the handler every leaf runs. A handler fills Profilato from a
 // cleared record, so nothing of the profile chosen before survives in it, and writes
 // TipoSezione and ChiaveProfilo:
 //
@@ -114,7 +115,8 @@ struct LatiAngolare {
 std::optional<LatiAngolare> LatiDaDidascalia(std::string_view didascalia, bool disuguale);
 // The outside diameter a tube's caption gives [cm]: "D 17,2" → 1.72.
 std::optional<float> DiametroDaDidascalia(std::string_view didascalia);
-// A caption the family's handler can read its dimensions from (angles and tubes; the others any).
+// A caption the family's handler can read its dimensions from (angles and tubes), and a tube's
+// or box's wall less than half its width; other rows pass.
 bool DidascaliaLeggibile(const FamigliaProfili& f, const RigaProfilo& riga);
 
 // The handler of a leaf: fills Profilato, TipoSezione and ChiaveProfilo for item `indice` of the

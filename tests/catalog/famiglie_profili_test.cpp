@@ -422,6 +422,10 @@ TEST_F(AltreFamiglie, DeckAreasAndWeights) {
     EXPECT_EQ(SezioneVerifica.TipoSezione, "Lamiera Grecata Tipo 2H40 s=0,7 mm");
     EXPECT_EQ(SezioneVerifica.NumIrrigInf, 2);
     EXPECT_EQ(SezioneVerifica.NumIrrigAnima, 0);
+    // Any other profile leaves no stiffener counts behind.
+    scegli("UPN", 1);
+    EXPECT_EQ(SezioneVerifica.NumIrrigInf, 0);
+    EXPECT_EQ(SezioneVerifica.PiattiIrrig, 0);
 
     // Deck 7, no stiffener: the developed length, and the area of the sheet's own outline: the
     // centreline offset by s/2 each way with mitred corners.
@@ -595,6 +599,48 @@ TEST_F(TabelleGuaste, CaptionsTheHandlersReadAreChecked) {
     EXPECT_FALSE(LatiDaDidascalia("L 20 x 3", true).has_value());
     EXPECT_FLOAT_EQ(*DiametroDaDidascalia("D 17,2"), 1.72f);
     for (const char* d : {"D", "D x", "17,2", "D 17,2,1", "D -3"}) EXPECT_FALSE(DiametroDaDidascalia(d)) << d;
+    // A wall of half the width or more leaves no hole.
+    RigaProfilo r;
+    r.Didascalia = "40 x 40";
+    r.Valori = {4, 0.29f};
+    EXPECT_TRUE(DidascaliaLeggibile(*FamigliaDaParola("Cave_Quad"), r));
+    r.Valori = {4, 2};
+    EXPECT_FALSE(DidascaliaLeggibile(*FamigliaDaParola("Cave_Quad"), r));
+    r.Didascalia = "60 x 42";
+    r.Valori = {6, 4.2f, 2.1f};
+    EXPECT_FALSE(DidascaliaLeggibile(*FamigliaDaParola("Cave_Rett"), r));
+    r.Didascalia = "D 17,2";
+    r.Valori = {0.86f};
+    EXPECT_FALSE(DidascaliaLeggibile(*FamigliaDaParola("Cave_Tubi"), r));
+}
+
+// At start-up a table the handler cannot read leaves its family out, the others stay.
+TEST_F(TabelleGuaste, AtStartUpOnlyTheDamagedFamiliesAreLeftOut) {
+    const auto copia = cartella / "programma";
+    std::filesystem::remove_all(copia);
+    std::filesystem::copy(kTabelle, copia, std::filesystem::copy_options::recursive);
+    for (auto& e : std::filesystem::directory_iterator(copia))
+        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    auto sostituisci = [&](const char* file, const std::string& da, const std::string& a) {
+        std::ifstream in(copia / file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string t = ss.str();
+        ASSERT_NE(t.find(da), std::string::npos) << file;
+        t.replace(t.find(da), da.size(), a);
+        in.close();
+        std::ofstream(copia / file, std::ios::binary | std::ios::trunc) << t;
+    };
+    sostituisci("l_uguali.csv", "1,L 20 x 3,", "1,L 20,");
+    sostituisci("cave_quad.csv", "1,40 x 40,4,0.29", "1,40 x 40,4,2");
+    sostituisci("lamiere.csv", "\n4,4H95,9.5", "\n4,4H95,-9.5");
+    std::filesystem::remove(copia / "rotaie.csv");
+    CaricaCatalogoProfili(copia.string());
+    for (const char* parola : {"L_uguali", "Cave_Quad", "Lamiere4", "Rotaie"})
+        EXPECT_EQ(CatalogoProfili.tabella(*FamigliaDaParola(parola)), nullptr) << parola;
+    for (const char* parola : {"L_uguali_non", "Cave_Rett", "Lamiere3", "Lamiere5", "HSD", "IPE"})
+        EXPECT_NE(CatalogoProfili.tabella(*FamigliaDaParola(parola)), nullptr) << parola;
+    CaricaCatalogoProfili(kTabelle);
 }
 
 TEST_F(TabelleGuaste, DeckTableIsCheckedDeckByDeck) {
