@@ -14,6 +14,13 @@ iy, iz from the outline with finely divided fillet arcs, It and Iw by the closed
 program uses. Exits non-zero when a row disagrees with the published catalogue values, with
 a tabulated example row, or with the mass its caption gives.
 
+The other families (asymmetric welded HSD, channels, angles, tees, rails, tubes) are measured on
+their outlines too: hsd.csv is expanded from its run table hsd_serie.csv, the others are read as
+transcribed; their rows join the expected file with the outline's centroid (yG above its lowest
+point, xG right of its leftmost). Exits non-zero when a tabulated centroid distance is more than
+0.02 cm from the outline's, an HSD caption's mass is more than 3 % from 0.785·A (two known
+quirks aside), the HSD items are out of order, or the deck table breaks its own rules.
+
     make_profile_tables.py            write the files
     make_profile_tables.py --check    write into a temporary folder and compare
 """
@@ -648,12 +655,49 @@ def centroid_faults(kind, caption, dims, v):
 COLONNE_ALTRE = COLONNE + ['yG', 'xG']
 
 
+# Horizontal run of a deck's web, c = (p − b_m − b_e)/2, as each deck states it.
+RUN_DECKS = [1.35, 0.5, 0.5, 0.9, 1.65, 1.65, 1.5, 1.2, 4.525]
+VOCI_DECKS = [5, 6, 6, 6, 7, 7, 5, 5, 5]
+
+
+def check_decks(path):
+    """The deck table: its runs, item counts, and captions "S " with ten times s (decimal comma;
+    the ninth deck writes its last two with a point)."""
+    faults = []
+    with open(path, encoding='utf-8', newline='') as f:
+        rows = list(csv.DictReader(f))
+    if len(rows) != 9:
+        return [f'{path}: {len(rows)} decks, not 9']
+    for k, r in enumerate(rows, 1):
+        c = (float(r['p']) - float(r['bm']) - float(r['be'])) / 2
+        if abs(c - RUN_DECKS[k - 1]) > 1e-9:
+            faults.append(f'deck {k}: web run {c} against {RUN_DECKS[k - 1]}')
+        s = r['spessori'].split(';')
+        d = r['didascalie'].split(';')
+        if len(s) != VOCI_DECKS[k - 1] or len(d) != len(s):
+            faults.append(f'deck {k}: {len(s)} thicknesses, {len(d)} captions, not {VOCI_DECKS[k - 1]}')
+            continue
+        for x, cap in zip(s, d):
+            t = '%.1f' % (float(x) * 10)
+            want = 'S ' + (t if k == 9 and float(x) >= 0.1 else t.replace('.', ','))
+            if cap != want:
+                faults.append(f'deck {k}: caption {cap} for s = {x}, not {want}')
+    return faults
+
+
 def build_others(out_data, table_dir, faults):
     """Writes hsd.csv from its run table; returns the expected rows of these families."""
     hsd = read_hsd_runs(os.path.join(table_dir, 'hsd_serie.csv'))
     if len(hsd) != 487:
         faults.append(f'hsd_serie.csv expands into {len(hsd)} items, not 487')
     write_rows(os.path.join(out_data, 'hsd.csv'), FAMIGLIE_ALTRE[0][3], hsd)
+    # Ordered by web depth, web, upper flange (width, thickness), lower flange width and thickness;
+    # item 450 alone keeps a lower flange of 40 between neighbours of 45.
+    chiavi = [(int(c[4:8]), d[5], d[1], d[2], d[3], d[4]) for c, d in hsd]
+    for i in range(1, len(chiavi)):
+        if chiavi[i] <= chiavi[i - 1] and i + 1 not in (450, 451):
+            faults.append(f'hsd_serie.csv: item {i + 1} {hsd[i][0]} out of order')
+    faults.extend(check_decks(os.path.join(table_dir, 'lamiere.csv')))
     righe = []
     for chiave, name, kind, columns in FAMIGLIE_ALTRE:
         path = os.path.join(out_data if name == 'hsd' else table_dir, name + '.csv')
