@@ -75,6 +75,29 @@ inline float SpessoreAnimaSin(const ProfiloAcciaio& p) { return p.DimensioneAgg1
 inline float& SpessoreAnimaDes(ProfiloAcciaio& p) { return p.DimensioneAgg2; }
 inline float SpessoreAnimaDes(const ProfiloAcciaio& p) { return p.DimensioneAgg2; }
 
+// The profiled sheets' members: the weight per metre of every profile in the slot PesoLamiera,
+// and the twelve rib slots as the section window names them (cm): the end-flange ("Sup") and
+// middle-flange ("Inf") stiffener's opening width, flat-bottom width and depth, then the two web
+// stiffeners' position along the web, inclined side and depth.
+inline double& PesoMetro(ProfiloAcciaio& p) { return p.PesoLamiera; }
+inline double PesoMetro(const ProfiloAcciaio& p) { return p.PesoLamiera; }
+#define DUNOR_NERVATURA(nome, i)                                     \
+    inline float& nome(ProfiloAcciaio& p) { return p.Nervatura[i]; } \
+    inline float nome(const ProfiloAcciaio& p) { return p.Nervatura[i]; }
+DUNOR_NERVATURA(LarghezzaIrrigSup, 0)
+DUNOR_NERVATURA(LarghezzaFondoIrrigSup, 1)
+DUNOR_NERVATURA(ProfonditaIrrigSup, 2)
+DUNOR_NERVATURA(LarghezzaIrrigInf, 3)
+DUNOR_NERVATURA(LarghezzaFondoIrrigInf, 4)
+DUNOR_NERVATURA(ProfonditaIrrigInf, 5)
+DUNOR_NERVATURA(PosIrrigAnima1, 6)
+DUNOR_NERVATURA(LunghezzaIrrigAnima1, 7)
+DUNOR_NERVATURA(ProfonditaIrrigAnima1, 8)
+DUNOR_NERVATURA(PosIrrigAnima2, 9)
+DUNOR_NERVATURA(LunghezzaIrrigAnima2, 10)
+DUNOR_NERVATURA(ProfonditaIrrigAnima2, 11)
+#undef DUNOR_NERVATURA
+
 // Nome as the section module tests it: without the blanks of its fixed width.
 std::string NomeProfilo(const ProfiloAcciaio& p);
 
