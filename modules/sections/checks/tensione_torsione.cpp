@@ -184,7 +184,11 @@ TensioneTorsione TensioneDaTorsione(const DatiTensioneTorsione& d) {
                  {D(q4, q4 + 1), D(q4 + 1, q4 + 2)},
                  {D(q3, q3 - 1), D(q3 - 1, q3 - 2)}};
         }
-        if (!q.empty()) tau = TauRettangoli(Tc, q);
+        // The rectangles must make up the outline: another numbering gives pieces that do not.
+        double somma = 0;
+        for (const auto& x : q) somma += x.l1 * x.l2;
+        const double area = AreaConSegno(c);
+        if (!q.empty() && std::abs(somma - area) <= 1e-6 * std::abs(area)) tau = TauRettangoli(Tc, q);
         if (tau) r.regola = "rettangoli";
         else generica = true;  // another numbering, or a side that comes out non-positive
     }

@@ -100,6 +100,8 @@ TEST(TensioneTorsione, SezioniDiRettangoli) {
         {"T rovescia", kTRovescia, {0, 50, 30, 15, 20}, {{15, 15}, {15, 15}, {30, 20}}},
         {"L", kL, {0, 40, 60, 10, 12}, {{28, 10}, {60, 12}}},
         {"C", kC, {0, 30, 60, 8, 10}, {{20, 8}, {20, 8}, {60, 10}}},
+        // flanges 30 × 3 and 40 × 4 on a 2 cm web, 60 high: four outstands and the web
+        {"doppio T", kI, {0, 30, 60, 3, 2, 40, 4}, {{14, 3}, {14, 3}, {19, 4}, {19, 4}, {60, 2}}},
     };
     for (const auto& k : casi) {
         DatiSezioneTipo t;
@@ -110,6 +112,11 @@ TEST(TensioneTorsione, SezioniDiRettangoli) {
         const auto r = TensioneDaTorsione(Dati(c, forma.TipoSezione, 10));
         EXPECT_EQ(r.regola, "rettangoli") << k.nome;
         EXPECT_NEAR(r.TauDaTorsione, tau_rett(1000, k.rett), 1e-9) << k.nome;
+        // as the window keeps it: clockwise from the vertex farthest from the centroid
+        Contorno ordinato = forma.poligono;
+        OrdinaSensoOrario(ordinato, 0, 0);
+        EXPECT_NEAR(TensioneDaTorsione(Dati(ordinato, forma.TipoSezione, 10)).TauDaTorsione, r.TauDaTorsione, 1e-9)
+            << k.nome;
     }
 }
 
