@@ -62,7 +62,8 @@ void Scrittore::riga(const std::string& etichetta, const std::string& simb, cons
     testo(etichetta);
     if (!simb.empty()) simbolo(simb);
     if (!ped.empty()) pedice(ped);
-    testo(")\t" + unita + valore);
+    // A label without its own "(" (a plain name) takes no ")".
+    testo((etichetta.find('(') != std::string::npos ? ")\t" : "\t") + unita + valore);
     fine_riga();
 }
 void Scrittore::riga_testo(const std::string& etichetta, const std::string& valore) {

@@ -1,5 +1,6 @@
 // "DATI GEOMETRICI ED ELASTICI": dimensions by shape, section properties, homogenisation data
 // and the coordinates of vertices and bars (limit-state report).
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -87,6 +88,19 @@ void dimensioni(Scrittore& w) {
     } else if (!p.Nome.empty() && (senza_blank(p.Nome)[0] == 'I' || senza_blank(p.Nome)[0] == 'H')) {
         profilo_t();
     }
+}
+
+// Where the coordinate columns end: TabBase + 50 (bars + 52) and 60 further, unless "[cm]" after
+// the tab stop at TabBase − 25 and the widest coordinate would not fit before that end in the
+// face the widths are measured in; then both columns move right together, so that they stay
+// aligned and never spill onto the next tab stop.
+struct Colonne {
+    double x, y;
+};
+Colonne colonne(double TabBase, double x, double y, const char* piu_largo) {
+    const double minimo = TabBase - 25 + LarghezzaTesto("[cm]") + LarghezzaTesto(piu_largo) + 4;
+    const double spinta = std::max(0.0, minimo - (TabBase + x));
+    return {TabBase + x + spinta, TabBase + y + spinta};
 }
 
 }  // namespace
@@ -185,8 +199,9 @@ void Capitolo_Geometria(Scrittore& w) {
         const std::size_t n = std::min(d.XPoligono.size(), d.YPoligono.size());
         for (std::size_t i = 0; i < n; ++i) {
             const std::string X = F(d.XPoligono[i], "  0.00;-0.00"), Y = F(d.YPoligono[i], "  0.00;-0.00");
-            w.tab_n(1, w.TabBase + 50 - LarghezzaTesto(X));
-            w.tab_n(2, w.TabBase + 110 - LarghezzaTesto(Y));
+            const Colonne c = colonne(w.TabBase, 50, 110, "  -000,00");
+            w.tab_n(1, c.x - LarghezzaTesto(X));
+            w.tab_n(2, c.y - LarghezzaTesto(Y));
             const std::string k = std::to_string(i + 1);
             w.testo("vertice " + k + " (X");
             w.pedice(k);
@@ -206,8 +221,9 @@ void Capitolo_Geometria(Scrittore& w) {
             for (const BarraRelazione& b : v) {
                 ++k;
                 const std::string X = F(b.X, "   0.00;-0.00"), Y = F(b.Y, "   0.00;-0.00");
-                w.tab_n(1, w.TabBase + 52 - LarghezzaTesto(X));
-                w.tab_n(2, w.TabBase + 112 - LarghezzaTesto(Y));
+                const Colonne c = colonne(w.TabBase, 52, 112, "   -000,00");
+                w.tab_n(1, c.x - LarghezzaTesto(X));
+                w.tab_n(2, c.y - LarghezzaTesto(Y));
                 const std::string i = std::to_string(k);
                 w.testo("barra " + i + ": \xC3\xB8" + std::to_string(b.Diametro) + " (X");
                 w.pedice(i);
