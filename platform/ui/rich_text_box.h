@@ -34,6 +34,9 @@ public:
     void SetSelText(const std::string& text);
     std::string SelRTF() const { return doc_.sel_rtf(); }
     void SetSelRTF(const std::string& rtf);
+    // The width the text wraps at, twips (the classic RightMargin); saved with the file.
+    int RightMargin() const { return doc_.wrap_width(); }
+    void SetRightMargin(int twips) { doc_.set_wrap_width(twips); }
     void insert_picture(const platform::Image& picture, int width_twips = 0, int height_twips = 0);
 
     // The selection's format; nothing when the selected characters differ.

@@ -168,6 +168,7 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
     Scrittore w(box, d);
     std::string causa;
     try {
+        box.SetRightMargin(670 * kTwipsPixel);
         Cornice_Inizio(w);
         Capitolo_Geometria(w);
         Paragrafo_Materiali(w);
