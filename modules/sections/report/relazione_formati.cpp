@@ -52,11 +52,6 @@ std::string CompattaClasseAcciaio(const std::string& classe, std::string* testa)
         t = classe.substr(0, blank == std::string::npos ? classe.size() : blank);
         c = t + (par >= 1 ? classe.substr(par - 1) : classe.substr(par));
     }
-    auto trim = [](std::string s) {
-        while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        return s;
-    };
     if (testa) *testa = trim(t);
     return trim(c);
 }

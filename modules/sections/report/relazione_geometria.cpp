@@ -11,18 +11,12 @@ namespace dunor::relazione_sezione {
 
 namespace {
 
-std::string senza_blank(std::string s) {
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-std::string F(double v, const char* p) { return rt::format_number(v, p); }
 std::string intero_o_2(double v) { return std::fabs(v - std::round(v)) < 1e-9 ? F(v, "0") : F(v, "0.00"); }
 
 void dimensioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
-    const std::string k = senza_blank(p.Nome);
+    const std::string k = trim(p.Nome);
     auto mm = [&](const char* etichetta, double v) {
         w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
         w.fine_riga();
@@ -85,7 +79,7 @@ void dimensioni(Scrittore& w) {
         cm("Lato interno", intero_o_2(interno));
         cm("Spessore", Intero(p.SpessoreAla));
     } else if (k == "generica") {
-    } else if (!p.Nome.empty() && (senza_blank(p.Nome)[0] == 'I' || senza_blank(p.Nome)[0] == 'H')) {
+    } else if (!p.Nome.empty() && (trim(p.Nome)[0] == 'I' || trim(p.Nome)[0] == 'H')) {
         profilo_t();
     }
 }
@@ -167,7 +161,7 @@ void Capitolo_Geometria(Scrittore& w) {
         potenza("Modulo di resistenza elastico z-z (W", "el,z", false, "3", F(d.WelZ, "0.00"));
         potenza("Modulo di resistenza plastico y-y (W", "pl,y", false, "3", F(p.ModuloPlasticoY, "0.00"));
         potenza("Modulo di resistenza plastico z-z (W", "pl,z", false, "3", F(p.ModuloPlasticoZ, "0.00"));
-        const bool lamiera = senza_blank(d.TipoSezione.substr(0, 11)) == "Lamiera Gre";
+        const bool lamiera = trim(d.TipoSezione.substr(0, 11)) == "Lamiera Gre";
         potenza("Momento d'inerzia torsionale (J", "t", false, "4", F(p.CostanteTorsione, lamiera ? "0.000" : "0.00"));
         if (p.CostanteIngobbamento > 0)
             potenza("Momento d'inerzia dell'area settoriale (J", "w", true, "6", F(p.CostanteIngobbamento, "0"));

@@ -4,8 +4,17 @@
 #include <vector>
 
 #include "modules/sections/report/relazione_sezione.h"
+#include "runtime/format.h"
 
 namespace dunor::relazione_sezione {
+
+inline std::string F(double v, const char* pattern) { return rt::format_number(v, pattern); }
+// The text without the blanks around it.
+inline std::string trim(std::string s) {
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
 
 class Scrittore {
 public:

@@ -7,15 +7,6 @@
 
 namespace dunor::relazione_sezione {
 
-namespace {
-std::string F(double v, const char* p) { return rt::format_number(v, p); }
-std::string trim(std::string s) {
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-}  // namespace
-
 void Paragrafo_Materiali(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const std::string S = w.Ucm2();

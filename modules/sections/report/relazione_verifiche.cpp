@@ -9,12 +9,6 @@
 namespace dunor::relazione_sezione {
 
 namespace {
-std::string F(double v, const char* p) { return rt::format_number(v, p); }
-std::string trim(std::string s) {
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 bool intero(double v) { return std::fabs(v - std::round(v)) < 1e-9 * std::max(1.0, std::fabs(v)); }
 
 std::string stato_sezione(const DatiRelazioneSezione& d) {

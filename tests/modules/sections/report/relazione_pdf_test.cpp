@@ -116,11 +116,17 @@ protected:
 };
 
 TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
-    d.StampaIntest = 1;
-    d.StampaCoordVer = 1;
-    d.InserisciDominio = 1;
-    d.Committente = "Comune di Prova";
-    d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+    // The section afresh, with the header, the vertex list and the domain asked for.
+    auto nuovo = [&] {
+        d = {};
+        SetUp();
+        d.StampaIntest = 1;
+        d.StampaCoordVer = 1;
+        d.InserisciDominio = 1;
+        d.Committente = "Comune di Prova";
+        d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+    };
+    nuovo();
     disegno();
     const std::vector<std::string> testa = {"Committente:",
                                             "Codice di calcolo:",
@@ -158,13 +164,7 @@ TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
         EXPECT_EQ(t.find("s c max"), std::string::npos);
     }
     {
-        d = {};
-        SetUp();
-        d.StampaIntest = 1;
-        d.StampaCoordVer = 1;
-        d.InserisciDominio = 1;
-        d.Committente = "Comune di Prova";
-        d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+        nuovo();
         d.TipoVerifica = "SLU_TagTor";
         d.Taglio = 18000;
         d.AreaStaffe = 1.01;
@@ -181,13 +181,7 @@ TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
         EXPECT_NE(t.find("Area staffe (\xC3\xB8" "8 a 2 bracci)"), std::string::npos);
     }
     {
-        d = {};
-        SetUp();
-        d.StampaIntest = 1;
-        d.StampaCoordVer = 1;
-        d.InserisciDominio = 1;
-        d.Committente = "Comune di Prova";
-        d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+        nuovo();
         d.TipoVerifica = "SLE_Fessur";
         d.MomentoX = 9000;
         d.MomentoYEd = 900000;
