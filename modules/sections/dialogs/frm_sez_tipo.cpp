@@ -91,8 +91,9 @@ FrmSezTipo::FrmSezTipo() : Form("frmSezTipo") {
     chkSezSaldata.SetCaption("Sezione composta saldata");
     chkSezSaldata.set_geometry_twips(2990, 2820, 2700, 255);
     Label2.SetCaption("Dimensione saldatura: [mm]");
-    Label2.set_geometry_twips(3140, 3130, 1850, 255);
+    Label2.set_geometry_twips(2990, 3130, 2000, 300);
     txtDimSaldatura.set_geometry_twips(5040, 3090, 700, 300);
+    Label2.SetAlignment(platform::vbLeftJustify);
     txtDimSaldatura.SetEnabled(false);
     txtDimSaldatura.SetBackColor(0xE0E0E0);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&chkSezSaldata, &Label2, &txtDimSaldatura})

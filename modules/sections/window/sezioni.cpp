@@ -39,7 +39,7 @@ void trappa(const std::string& tag, F f) {
 }
 
 // Width of the right-hand panel and of the toolbar strip [twips].
-constexpr double kLarghezzaStriscia = 480;
+constexpr double kAltezzaStriscia = 420;
 
 }  // namespace
 
@@ -63,8 +63,8 @@ void Sezioni::crea_controlli() {
     SetKeyPreview(true);
     Picture1.SetBackColor(platform::qb_color(15));
     Picture1.set_auto_redraw(true);
-    Picture2.set_geometry_twips(0, 0, kLarghezzaStriscia, 6000);
-    Toolbar1.set_geometry_twips(0, 0, kLarghezzaStriscia - 40, 5400);
+    Picture2.set_geometry_twips(0, 0, 6000, kAltezzaStriscia);
+    Toolbar1.set_geometry_twips(30, 30, 5200, kAltezzaStriscia - 60);
     struct Tasto {
         int immagine;
         const char* suggerimento;
@@ -343,14 +343,35 @@ void Sezioni::Attivazione() {
     attivato_ = true;
 }
 
+// The view keeps its centre, its width in cm and square units when the window changes size
+// (it is maximised after its first activation), and the section is drawn again.
 void Sezioni::Ridimensiona() {
     if (!Picture1.Visible()) return;
-    HScroll1.SetTop(ScaleHeight() - HScroll1.Height());
-    HScroll1.SetLeft(Picture2.Width());
-    HScroll1.SetWidth(Picture1.Width());
-    VScroll1.SetTop(0);
-    VScroll1.SetLeft(Picture2.Width() + Picture1.Width());
-    VScroll1.SetHeight(Picture1.Height());
+    const double cx = Picture1.scale_left() + Picture1.scale_width() / 2;
+    const double cy = Picture1.scale_top() + Picture1.scale_height() / 2;
+    const double sw = Picture1.scale_width();
+    disponi();
+    const double w = Picture1.Width(), h = Picture1.Height();
+    if (sw > 0 && w > 0) {
+        const double sh = sw * h / w;
+        Picture1.scale(cx - sw / 2, cy - sh / 2, cx + sw / 2, cy + sh / 2);
+    }
+    imposta_tolleranza();
+    if (attivato_ && PoligonoIniziato > 0) DisegnoSez();
+}
+
+// The toolbar strip over the view, the view with its scroll bars, the panel at the right. (The
+// toolbar lies across the top: the desktop's toolbars are horizontal.)
+void Sezioni::disponi() {
+    const double sw = ScaleWidth(), sh = ScaleHeight();
+    const double hs = Picture2.Height();
+    const double w1 = std::max(600.0, sw - Picture3.Width() - VScroll1.Width());
+    const double h1 = std::max(600.0, sh - HScroll1.Height() - hs);
+    Picture2.set_geometry_twips(0, 0, w1 + VScroll1.Width(), hs);
+    Picture1.set_geometry_twips(0, hs, w1, h1);
+    HScroll1.set_geometry_twips(0, hs + h1, w1, HScroll1.Height());
+    VScroll1.set_geometry_twips(w1, hs, VScroll1.Width(), h1);
+    Picture3.set_geometry_twips(w1 + VScroll1.Width(), 0, Picture3.Width(), std::max(sh, 9700.0));
 }
 
 void Sezioni::ImpostaVista() {
@@ -362,14 +383,7 @@ void Sezioni::ImpostaVista() {
             for (int i : {9, 10})
                 if (i <= barra->ButtonCount()) barra->Buttons(i).SetEnabled(true);
     }
-    const double sw = ScaleWidth(), sh = ScaleHeight();
-    Picture2.set_geometry_twips(0, 0, Picture2.Width(), sh);
-    const double w1 = std::max(600.0, sw - Picture2.Width() - Picture3.Width() - VScroll1.Width());
-    const double h1 = std::max(600.0, sh - HScroll1.Height());
-    Picture1.set_geometry_twips(Picture2.Width(), 0, w1, h1);
-    HScroll1.set_geometry_twips(Picture2.Width(), sh - HScroll1.Height(), w1, HScroll1.Height());
-    VScroll1.set_geometry_twips(Picture2.Width() + w1, 0, VScroll1.Width(), h1);
-    Picture3.set_geometry_twips(Picture2.Width() + w1 + VScroll1.Width(), 0, Picture3.Width(), sh);
+    disponi();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture3, &Picture1, &HScroll1, &VScroll1})
         c->SetVisible(true);
     XOrigineSalv = Picture1.scale_width() / 2;

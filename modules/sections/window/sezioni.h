@@ -250,6 +250,7 @@ private:
     void collega_pannello();
     void Attivazione();
     void Ridimensiona();
+    void disponi();
     // Materials and panel (sezioni_pannello.cpp).
     void AttivaCombo();
     void cmbMateriale_Click();

@@ -89,7 +89,8 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                     testing::pump(50);
                     add(*dunor::Modulo.FormModulo);
                 }
-                give("&Opzioni", "MNU_Opz_Modulo");
+                // A module without options of its own (the sections) has the item disabled.
+                if (Menu* o = item_named(main, "&Opzioni", "MNU_Opz_Modulo"); o && o->Enabled()) give("&Opzioni", "MNU_Opz_Modulo");
             }
         },
         120000, [&](Form& splash) { add(splash); });
