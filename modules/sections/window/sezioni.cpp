@@ -670,9 +670,9 @@ void Sezioni::GeneraProfilato() {
     dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
     MostraTabelle = false;
     ScriviBarraStato(dati_.TipoSezione);
+    // The outline of the profile comes with the profile outlines; until then the record is the
+    // window's (and its file's) and the outline stays as it was.
     ContornoProfilato();
-    // Shown as the catalogue gave it: the record is the window's from now on.
-    if (dati_.Materiale != "Acciaio") cmbMateriale.SetListIndex(1);
     GestioneControlli();
 }
 

@@ -390,5 +390,37 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     EXPECT_NEAR(w().disegno().YMax - SezioneVerifica.FerriSup.OrdinataFerro(1), 3, 1e-6);
 }
 
+TEST_F(FinestraSezioni, OkBeforeAnyShapeAndAProfileFromTheCatalogueKeepTheOutline) {
+    apri_modulo();
+    // A new freehand outline: no standard shape to reopen on, and none chosen yet.
+    w().SetTag("Nuovo");
+    w().CosaFare();
+    EXPECT_EQ(w().Tag(), "DisSez");
+    ui.on_modal("frmSezTipo", [](platform::Form& f) {
+        auto& d = dynamic_cast<sez::FrmSezTipo&>(f);
+        EXPECT_EQ(d.cmbSez.SelectedItem(), 0);
+        d.cmdOK.click();
+    });
+    dunor().MNU_SezTipo.click();
+    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 1);
+    EXPECT_EQ(SezioneVerifica.TipoSezione, "generica");
+    // The shipped rectangle again.
+    dunor().MNU_File_ChiudiMod.click();
+    apri_modulo();
+    // A catalogue profile: its record is the window's, its outline is still to come (said so).
+    platform::Menu* voce = nullptr;
+    for (platform::Menu* famiglia : dunor().MNU_Profili_HE.items())
+        for (platform::Menu* v : famiglia->items())
+            if (!voce && v->Enabled() && v->items().empty()) voce = v;
+    ASSERT_NE(voce, nullptr);
+    const std::size_t n = ui.messages().size();
+    voce->click();
+    EXPECT_EQ(w().dati().TipoSezione.rfind("Profilato ", 0), 0u) << w().dati().TipoSezione;
+    EXPECT_GT(w().dati().Profilato.Altezza, 0);
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_NE(messaggi().back().find("non ancora disponibile"), std::string::npos);
+    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4);
+}
+
 }  // namespace
 }  // namespace dunor
