@@ -77,6 +77,7 @@ void BM_RidisegnoRegistrato(benchmark::State& st) {
         benchmark::DoNotOptimize(DisegnoSez(v.s, v.d, v.sup, v.inf));
         FinePassoDisegno();
     }
+    st.counters["record"] = static_cast<double>(LeggiDisplayList().size());
 }
 BENCHMARK(BM_RidisegnoRegistrato)->Unit(benchmark::kMillisecond);
 
@@ -92,10 +93,13 @@ void BM_RidisegnoDaLista(benchmark::State& st) {
     IniziaPassoDisegno(v.s);
     DisegnoSez(v.s, v.d, v.sup, v.inf);
     FinePassoDisegno();
+    Disegno.PicDisegno = &v.s;
     for (auto _ : st) {
         v.s.cls();
         RidisegnaDaFile();
     }
+    st.counters["record"] = static_cast<double>(LeggiDisplayList().size());
+    st.counters["tratti"] = static_cast<double>(v.s.ops().size());
 }
 BENCHMARK(BM_RidisegnoDaLista)->Unit(benchmark::kMillisecond);
 
