@@ -18,26 +18,14 @@
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "platform/draw/surface.h"
 #include "runtime/paths.h"
+#include "bench/radice_bench.h"
 
 namespace {
 
 using namespace dunor;
 using namespace dunor::sez;
 
-struct Radice {
-    std::filesystem::path dir;
-    Radice() {
-        std::string t = (std::filesystem::temp_directory_path() / "dunor-bench-XXXXXX").string();
-        dir = ::mkdtemp(t.data());
-        ::setenv("DUNOR_ROOT", dir.c_str(), 1);
-        std::filesystem::create_directories(rt::settings_dir());
-        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
-    }
-    ~Radice() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-} radice;
+const bench::Radice radice;
 
 // 200 vertices, clockwise: a circle of radius 30 with 8 waves of ±3 cm.
 Contorno Ondulato() {
