@@ -346,6 +346,17 @@ void FrmSezTipo::Anteprima(int dimensione) {
         else
             quota(cx - m[5], cy, cx - m[5] + m[6], cy);
         break;
+    case 7: case 8: case 9: case 10:
+        if (f == kScatolareAsimmetrica) {
+            // The walls of the asymmetric box, at the middle of the cavity.
+            const double xm = x0 + m[9] + (x1 - x0 - m[9] - m[10]) / 2;
+            const double ym = y0 + m[8] + (y1 - y0 - m[7] - m[8]) / 2;
+            if (dimensione == 7) quota(xm, y1 - m[7], xm, y1);
+            if (dimensione == 8) quota(xm, y0, xm, y0 + m[8]);
+            if (dimensione == 9) quota(x0, ym, x0 + m[9], ym);
+            if (dimensione == 10) quota(x1 - m[10], ym, x1, ym);
+        }
+        break;
     case 11: quota(m[12] - m[11], 0, m[12], 0); break;
     case 12: quota(0, 0, m[12], 0); break;
     default: break;
