@@ -422,5 +422,46 @@ TEST_F(FinestraSezioni, OkBeforeAnyShapeAndAProfileFromTheCatalogueKeepTheOutlin
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4);
 }
 
+TEST_F(FinestraSezioni, SteelAndTimberSectionsReopenByteForByte) {
+    for (int m : {1, 2}) {
+        apri_modulo();
+        w().Option2.click();  // the limit states: the grades and classes of that method
+        w().cmbMateriale.choose(m);
+        if (m == 1) {
+            w().SSTab2.SetTab(2);
+            w().opzProfilo[1].click();  // hollow sections
+            w().cmbAccSL.choose(2);
+            w().txtLoy.SetText("420");
+        } else {
+            w().SSTab2.SetTab(3);
+            w().txtKmod.SetText("0,8");
+            w().cmbLegnoSL.choose(15);
+            w().TXT_Dati[32].SetText("450");
+        }
+        const std::string nome = m == 1 ? "acciaio.sez" : "legno.sez";
+        ui.answer_file_dialog((lavori() / nome).string());
+        ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+        const std::string prima = rt::read_file(lavori() / nome);
+        dunor().MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog((lavori() / nome).string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_NE(dynamic_cast<Sezioni*>(Modulo.FormModulo), nullptr);
+        EXPECT_EQ(w().dati().Materiale, m == 1 ? "Acciaio" : "Legno");
+        EXPECT_TRUE(w().Option2.Value());
+        if (m == 1) {
+            EXPECT_EQ(w().cmbAccSL.Text(), "S 355 H              (EN 10210-1)");
+            EXPECT_EQ(w().TXT_Dati[26].Text(), "3550");
+            EXPECT_EQ(w().txtLoy.Text(), "420");
+        } else {
+            EXPECT_EQ(w().cmbLegnoSL.Text(), "Legno massiccio C16");
+            EXPECT_EQ(w().TXT_Dati[28].Text(), "160");
+            EXPECT_EQ(w().txtKmod.Text(), "0,8");
+        }
+        ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+        EXPECT_EQ(rt::read_file(lavori() / nome), prima) << nome;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
 }  // namespace
 }  // namespace dunor
