@@ -54,6 +54,8 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
 }
 
 Sezioni::~Sezioni() {
+    // The shared drawing state must not keep pointing at this window's view.
+    if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
@@ -120,7 +122,10 @@ void Sezioni::crea_controlli() {
 void Sezioni::collega_eventi() {
     Activate = [this] { trappa("19-F.A ", [&] { Attivazione(); }); };
     Resize = [this] { trappa("19-F.R ", [&] { Ridimensiona(); }); };
-    Unload = [](int&) { SezioneVerifica.TipoVerifica.clear(); };
+    Unload = [this](int&) {
+        SezioneVerifica.TipoVerifica.clear();
+        if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
+    };
     HScroll1.Change = [this] {
         SetTag("Hscroll Cambiato");
         CosaFare();
