@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/stringhe_ferri.h"
@@ -14,7 +15,12 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "modules/continuous_beam/drawings/diagrammi.h"
+#include "modules/continuous_beam/drawings/distinta_staffe.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
+#include "modules/continuous_beam/drawings/sezione_rettangolare.h"
+#include "modules/continuous_beam/drawings/sezione_t.h"
+#include "modules/continuous_beam/drawings/sezione_trave.h"
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
 #include "modules/continuous_beam/trave_con_resistenti.h"
 #include "runtime/errors.h"
@@ -61,26 +67,6 @@ struct Esecutivo {
 
 }  // namespace
 
-int ScalaDiagramma(double massimo, int minimo) {
-    const double arrotondato = std::nearbyint(std::fabs(massimo));  // halves to even
-    long s = static_cast<long>(std::floor(arrotondato / 100));
-    const long r = s % 50;
-    s = r >= 5 ? s + 50 - r : s - r;
-    return s == 0 ? minimo : static_cast<int>(s);
-}
-
-int ContaFerri(std::string_view testo) {
-    int n = 0;
-    std::size_t inizio = 0;
-    while (inizio <= testo.size()) {
-        std::size_t piu = testo.find('+', inizio);
-        if (piu == std::string_view::npos) piu = testo.size();
-        n += static_cast<int>(rt::val(testo.substr(inizio, piu - inizio)));
-        inizio = piu + 1;
-    }
-    return n;
-}
-
 double PesoFerroTavola(const FerriLongTab& f, int i) {
     const std::string etichetta = f.TestoFerro(i).str();
     const std::size_t uguale = etichetta.find('=');
@@ -106,71 +92,13 @@ double PesoTotaleFerri(const StatoArmature& a) {
 
 std::vector<TestoTavola> TitoloTavola(double X0, double LS, double Y0, double h, int SM, int SF,
                                       std::string_view UMForza) {
-    const std::string um(UMForza.starts_with("[") ? UMForza.substr(1) : UMForza);
     const double x = X0 - LS - 1.1 * 16 * h;
     return {
         {"TRAVE CONTINUA  ", x, Y0, h},
         {"S.L. 1 u = 100 cm", x, Y0 - 1.5 * h, h},
-        {"S.M. 1 u = " + std::to_string(SM) + " " + um + "m", x, Y0 - 3 * h, h},
-        {"S.F. 1 u = " + std::to_string(SF) + " " + um, x, Y0 - 4.5 * h, h},
+        {TestoScalaMomenti(SM, UMForza), x, Y0 - 3 * h, h},
+        {TestoScalaTagli(SF, UMForza), x, Y0 - 4.5 * h, h},
     };
-}
-
-std::vector<SezioneTavola> SezioniTavola(const TraveArmature& t, const RisultatiTrave& r) {
-    const int n = t.n;
-    const auto testo = [](const std::vector<std::string>& v, int i) {
-        return u(i) < v.size() ? v[u(i)] : std::string();
-    };
-    std::vector<SezioneTavola> v;
-    const auto sbalzo = [&](int i, double luce, const std::string& armatura, bool sinistro) {
-        SezioneTavola s;
-        s.Campata = i;
-        s.Tipo = t.TipoSezione.at(u(i));
-        s.XCampataSezione = t.XA.at(u(sinistro ? 1 : n + 1));
-        s.LuceSezione = luce;
-        s.BaseSezione = t.BaseMaggiore.at(u(i));
-        s.AltezzaSezione = t.AltezzaTotale.at(u(i));
-        s.AltezzaStaffaSezione = s.AltezzaSezione - 2 * t.Copriferro;
-        const double mezzo = sinistro ? s.XCampataSezione - luce / 2 : s.XCampataSezione + luce / 2;
-        if (s.Tipo == 1) {
-            s.X1 = mezzo - s.BaseSezione - 10;
-        } else if (s.Tipo == 2) {
-            s.BaseAnimaSezione = t.BaseAnima.at(u(i));
-            s.AltezzaAlaSezione = t.AltezzaAla.at(u(i));
-            s.X1 = mezzo - s.BaseSezione;
-            s.FerriSup = s.FerriInf = ContaFerri(armatura);
-        } else {
-            return;
-        }
-        v.push_back(s);
-    };
-    if (t.LuceSbalzoSin() > 0) sbalzo(0, t.LuceSbalzoSin(), r.ArmSbalzoSin, true);
-    for (int i = 1; i <= n; ++i) {
-        SezioneTavola s;
-        s.Campata = i;
-        s.Tipo = t.TipoSezione.at(u(i));
-        s.XCampataSezione = t.XA.at(u(i));
-        s.BaseSezione = t.BaseMaggiore.at(u(i));
-        s.LuceSezione = t.L.at(u(i));
-        s.AltezzaSezione = t.AltezzaTotale.at(u(i));
-        s.AltezzaStaffaSezione = t.H.at(u(i));
-        const double mezzo = s.XCampataSezione + s.LuceSezione / 2;
-        if (s.Tipo == 1) {
-            s.SezioneCampata = true;
-            s.X1 = s.BaseSezione > s.AltezzaSezione ? mezzo - s.BaseSezione / 2 : mezzo - s.BaseSezione - 10;
-        } else if (s.Tipo == 2) {
-            s.BaseAnimaSezione = t.BaseAnima.at(u(i));
-            s.AltezzaAlaSezione = t.AltezzaAla.at(u(i));
-            s.X1 = mezzo - s.BaseSezione;
-            s.FerriSup = ContaFerri(testo(r.ArmSuperiore, i));
-            s.FerriInf = ContaFerri(testo(r.ArmInferiore, i));
-        } else {
-            continue;
-        }
-        v.push_back(s);
-    }
-    if (t.LuceSbalzoDes() > 0) sbalzo(n + 1, t.LuceSbalzoDes(), r.ArmSbalzoDes, false);
-    return v;
 }
 
 std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb) {
@@ -214,9 +142,9 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     e.Y0 = Y0;
 
     // 2, 3. Scales and the deepest span.
-    const double Mmax = std::max(std::fabs(r.MomentoMaxCampate), std::fabs(r.MomentoMaxAppoggi));
-    e.SM = ScalaDiagramma(Mmax, 1);
-    e.SF = ScalaDiagramma(r.TaglioMax, 5);
+    const double Mmax = MomentoMassimoDiagramma(r);
+    e.SM = ScalaMomentiTavola(Mmax);
+    e.SF = ScalaTagliTavola(r.TaglioMax);
     const double hM = std::fabs(Mmax / e.SM), hT = std::fabs(r.TaglioMax / e.SF);
     for (int i = 1; i <= n; ++i) e.HMax = std::max(e.HMax, t.AltezzaTotale.at(u(i)));
     e.YT = Y0 - hM - hT - 20;
@@ -244,11 +172,19 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
         }
     });
 
-    // 7. Shear axis and its triangles.
+    // 6. Moment envelope (the run's design values; nothing of the beam is switched).
+    parte(6, [&] {
+        colori(12, 2);
+        Diagramma_Momento(r, X0, Y0, e.SM);
+    });
+
+    // 7. Shear axis, its triangles and the shear diagrams.
     parte(7, [&] {
         colori(0, 8);
         linea(X0 - LS, e.YT, X0 + LT + LD, e.YT);
         for (int i = 1; i <= n + 1; ++i) triangolo(x(i), e.YT);
+        colori(5, 2);
+        Diagramma_Taglio(r, X0, e.YT, e.SF);
     });
 
     // 8. The resisting moment of the bars as placed, about the moment axis.
@@ -296,9 +232,40 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     // 12. Elevation.
     parte(12, [&] { DisegnaProspetto(Prospetto(t, a, e.YRifDis, e.HMax)); });
 
-    // 13. Cross-sections.
+    // 13. Cross-sections, each above its span, with the stirrup closure of the block at its middle.
     d.SpessorePolilinea = 1;
     d.UsaCoordAss = 0;
+    parte(13, [&] {
+        const SceltaStaffe scelta = BlocchiMezzeria(t, a, r.NumBracciStaffe);
+        const double Yb = e.YRifDis - t.MargineDis;
+        const auto testo = [](const std::vector<std::string>& v, int i) {
+            return u(i) < v.size() ? v[u(i)] : std::string();
+        };
+        for (int k = 0; k <= n + 1; ++k) {
+            TestiSezione testi;
+            if (k == 0 || k == n + 1) {
+                testi.ArmSuperiore = testi.ArmInferiore = k == 0 ? r.ArmSbalzoSin : r.ArmSbalzoDes;
+            } else {
+                testi.ArmSuperiore = testo(r.ArmSuperiore, k);
+                testi.ArmInferiore = testo(r.ArmInferiore, k);
+            }
+            testi.FerriParete = u(k) < tv.FerriParete.size() ? tv.FerriParete[u(k)] : testo(r.ArmPareteSx, k);
+            const std::optional<DatiSezione> s = SezioneSullaTrave(t, a, scelta, k, testi, Yb, e.HMax, tv.AltQuote);
+            if (!s) continue;
+            d.X1 = s->X1;
+            if (s->Tipo == 1) SezioneRettangolare(Picture1, *s);
+            else SezioneT(Picture1, *s, ContaFerri(testi.ArmSuperiore), ContaFerri(testi.ArmInferiore));
+            ++e.Sezioni;
+        }
+    });
+
+    // 14. Stirrup schedule: its view redrawn and its mid-span stirrups copied into the sheet.
+    parte(14, [&] {
+        if (tv.PicArm5 == nullptr) rt::raise(rt::kInvalidCall, "no stirrup schedule picture");
+        const Esecutivo esecutivo;
+        VistaArm_DistintaStaf(*tv.PicArm5, t, a, CopiaDistinta{true, e.YRifDis, t.MargineDis, e.HMax},
+                              r.NumBracciStaffe);
+    });
 
     d.UsaCoordAss = 0;
     Vista.DisegnoEsecutivo = false;

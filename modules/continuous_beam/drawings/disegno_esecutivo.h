@@ -32,14 +32,8 @@ namespace dunor {
 
 // ---- plain rules of the sheet ------------------------------------------------------------------
 
-// The scale of a diagram (value per drawing unit) for its largest value: the value rounded
-// (halves to even) and divided by 100, the fraction dropped, then brought to the nearest multiple
-// of 50 (up from a remainder of 5); 0 becomes `minimo` (1 for the moments, 5 for the shears).
-int ScalaDiagramma(double massimo, int minimo);
-
-// The number of bars of a bar text: the counts of every group added up ("2ø20+2ø16+1ø14" is 5);
-// 0 for an empty text.
-int ContaFerri(std::string_view testo);
+// The diagram scales are ScalaMomentiTavola and ScalaTagliTavola (diagrammi.h), the bar count of
+// a bar text ContaFerri, the sections' placement SezioneSullaTrave (sezione_trave.h).
 
 // Weights [kg] as the bar schedule adds them. A bar: its count (twice for a side-bar group,
 // "dir_par", which lies on both faces) of its diameter over the length its label gives after
@@ -60,20 +54,6 @@ struct TestoTavola {
 std::vector<TestoTavola> TitoloTavola(double X0, double LS, double Y0, double h, int SM, int SF,
                                       std::string_view UMForza);
 
-// The cross-section of a span or cantilever as the sheet places it (its measures in cm).
-struct SezioneTavola {
-    int Campata = 0;          // 0 left cantilever, 1 … n, n + 1 right cantilever
-    int Tipo = 1;             // 1 rectangle, 2 T
-    bool SezioneCampata = false;  // a span's rectangle: it gets its intermediate bars
-    double XCampataSezione = 0, LuceSezione = 0, BaseSezione = 0, AltezzaSezione = 0;
-    double AltezzaStaffaSezione = 0, BaseAnimaSezione = 0, AltezzaAlaSezione = 0;
-    double X1 = 0;            // left edge of the section (of the web for a T)
-    int FerriSup = 0, FerriInf = 0;  // bar counts of a T section's rows
-};
-// The sections in drawing order (left cantilever, spans, right cantilever); a span whose section
-// type is neither 1 nor 2 has none. The span starts are the editor's XA.
-std::vector<SezioneTavola> SezioniTavola(const TraveArmature& t, const RisultatiTrave& r);
-
 // The dashed axis of support k at x: a first dash from ya down 4, then one more dash every 12
 // for every value from ya down to yb (none when yb lies above ya).
 struct DashAsse {
@@ -88,6 +68,11 @@ struct TavolaTrave {
     const TraveArmature* Trave = nullptr;        // editor abscissas, sections, depths per cm
     const RisultatiTrave* Risultati = nullptr;   // maxima, bar texts, the diagrams' analysis
     platform::Control* PicArm6 = nullptr;        // the bar editor picture the bar painter draws on
+    platform::Surface* PicArm5 = nullptr;        // the schedule's picture, redrawn by its copy
+    // The side bars at the middle of each span and cantilever 0 … n + 1, both faces ("4ø12"), as
+    // the re-check found them; where missing, the span's designed side bars (ArmPareteSx).
+    std::vector<std::string> FerriParete;
+    double AltQuote = 10;                        // height of the dimension texts
     double AltTitolo = 20;                       // height of the title texts
     std::string UMForza = "[kg";
 };
@@ -98,6 +83,7 @@ struct EsitoTavola {
     double HMax = 0;                    // deepest span
     double Y0 = 0, YT = 0, YRifDis = 0; // moment axis, shear axis, head of the column stubs
     double PesoTotaleFerri = 0;         // kg
+    int Sezioni = 0;                    // cross-sections drawn
     int PartiFallite = 0;               // parts skipped by an error (logged)
 };
 

@@ -14,6 +14,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/drawings/dxf_trave.h"
 #include "platform/draw/printer.h"
@@ -30,23 +31,6 @@ namespace {
 using tavola_test::conta;
 using tavola_test::TavolaTest;
 
-TEST(RegoleTavola, DiagramScales) {
-    struct Caso {
-        double massimo;
-        int minimo, scala;
-    };
-    for (const Caso& c : {Caso{12345, 1, 150}, {10400, 1, 100}, {10500, 1, 150}, {5300, 1, 50}, {5500, 1, 100},
-                          {499, 1, 1}, {0, 1, 1}, {-12345, 1, 150}, {499, 5, 5}, {500, 5, 50}, {5499, 5, 50}})
-        EXPECT_EQ(ScalaDiagramma(c.massimo, c.minimo), c.scala) << c.massimo;
-}
-
-TEST(RegoleTavola, BarCountAddsUpEveryGroup) {
-    EXPECT_EQ(ContaFerri("2ø20+2ø16+1ø14"), 5);
-    EXPECT_EQ(ContaFerri("2ø16+1ø12"), 3);
-    EXPECT_EQ(ContaFerri("12ø16"), 12);
-    EXPECT_EQ(ContaFerri(""), 0);
-}
-
 TEST(RegoleTavola, TitleBlock) {
     // Without a cantilever the title starts 17.6 heights left of X0; with one, further by its length.
     const auto t = TitoloTavola(240, 0, -300, 20, 150, 50, "[kg");
@@ -59,32 +43,6 @@ TEST(RegoleTavola, TitleBlock) {
     EXPECT_DOUBLE_EQ(s[0].x, 240 - 155 - 17.6 * 20);
     EXPECT_EQ(s[2].testo, "S.M. 1 u = 150 daNm");
     EXPECT_EQ(s[3].testo, "S.F. 1 u = 50 daN");
-}
-
-TEST(RegoleTavola, SectionsStandOverTheirSpansAtTheEditorsAbscissas) {
-    TraveArmature t = prova::Trave({{155, 40}, {500, 40, 60}, {500, 50}, {500, 50}, {100, 50}});
-    t.TipoSezione = {1, 1, 1, 2, 0};
-    t.BaseMaggiore[3] = 80, t.BaseAnima[3] = 30, t.AltezzaAla[3] = 12;
-    RisultatiTrave r;
-    r.ArmSuperiore = {"", "", "", "2ø16+1ø14", ""};
-    r.ArmInferiore = {"", "", "", "12ø16", ""};
-    const auto v = SezioniTavola(t, r);
-    ASSERT_EQ(v.size(), 4u);  // the right cantilever's type 0 has none
-    const double X0 = t.XA[1];
-    // The cantilever ends 10 left of its middle.
-    EXPECT_EQ(v[0].Campata, 0);
-    EXPECT_DOUBLE_EQ(v[0].X1 + v[0].BaseSezione + 10, X0 - 155.0 / 2);
-    // 60 wide and 40 tall: centred on its span's middle.
-    EXPECT_DOUBLE_EQ(v[1].X1 + 30, X0 + 250);
-    EXPECT_TRUE(v[1].SezioneCampata);
-    // 30 wide and 50 tall: ends 10 left of it.
-    EXPECT_DOUBLE_EQ(v[2].X1 + 30 + 10, X0 + 500 + 250);
-    // The T's web starts one flange width left of the middle; every group counted.
-    EXPECT_EQ(v[3].Tipo, 2);
-    EXPECT_DOUBLE_EQ(v[3].X1, X0 + 1000 + 250 - 80);
-    EXPECT_EQ(v[3].FerriSup, 3);
-    EXPECT_EQ(v[3].FerriInf, 12);
-    EXPECT_FALSE(v[3].SezioneCampata);
 }
 
 // The weights against the test's own sum over the records.
@@ -160,7 +118,8 @@ TEST_F(TavolaTest, SheetPlacesEveryPartFromTheEditorsSupportOne) {
             EXPECT_DOUBLE_EQ(x.YInizio, Vista.YOrigineSalv);
         }
     EXPECT_EQ(esito.Y0, Vista.YOrigineSalv);
-    EXPECT_EQ(esito.SM, ScalaDiagramma(std::max(std::fabs(r.MomentoMaxCampate), std::fabs(r.MomentoMaxAppoggi)), 1));
+    EXPECT_EQ(esito.SM, ScalaMomentiTavola(MomentoMassimoDiagramma(r)));
+    EXPECT_EQ(esito.Sezioni, 4);  // the left cantilever and three spans
     // The support triangles of both axes and the dashed axis lines stand at the editor's
     // abscissas, where the bars are.
     for (int k = 1; k <= t.n + 1; ++k) {
@@ -200,14 +159,21 @@ TEST_F(TavolaTest, DxfReadBackHoldsTheScreenPassAndASecondExportChangesNothing) 
     EXPECT_TRUE(ui.messages()[0].text.starts_with("Creazione del file completata."));
     const auto lettura = drawing_test::leggi_dxf(file);
     ASSERT_TRUE(lettura.ok) << lettura.errors;
-    int linee = 0, testi = 0;
+    int linee = 0, testi = 0, archi = 0, punti = 0;
     for (const auto& e : lettura.entities) {
         linee += e.starts_with("LINE ") ? 1 : 0;
         testi += e.starts_with("TEXT ") ? 1 : 0;
+        archi += e.starts_with("ARC ") ? 1 : 0;
+        punti += e.starts_with("POLYLINE ") ? 1 : 0;
     }
     EXPECT_GT(linee, 200);
     EXPECT_EQ(linee, conta(lista, "Linea"));
     EXPECT_EQ(testi, conta(lista, "Testo"));
+    // The sections' and the schedule's arcs and bar dots: picture arcs and circles on screen,
+    // ARC entities and filled two-vertex polylines in the file.
+    EXPECT_GT(punti, 8);
+    EXPECT_EQ(archi, conta(lista, "Arco"));
+    EXPECT_EQ(punti, conta(lista, "Cerchio"));
     const auto righe = drawing_test::righe(rt::read_file(file));
     ASSERT_GE(righe.size(), 8u);
     EXPECT_EQ(righe.back(), "EOF");
@@ -262,6 +228,8 @@ TEST_F(TavolaTest, ScreenPassSavesItsBitmapAndAMissingImgFolderIsOnlyLogged) {
     Calcola(tavola_test::TraveConSbalzo155());
     PassoSchermo();
     EXPECT_TRUE(std::filesystem::exists(img() / "trave.bmp"));
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        Picture1.save_png((std::filesystem::path(dir) / "trave-tavola.png").string());
     EXPECT_TRUE(Disegno.NoRegDis);
     EXPECT_FALSE(Disegno.DisegnoSuSchermo);
     std::filesystem::remove_all(img());

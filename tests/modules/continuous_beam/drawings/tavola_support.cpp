@@ -65,6 +65,7 @@ void TavolaTest::Calcola(const DatiTrave& d) {
     tavola.Trave = &t;
     tavola.Risultati = &r;
     tavola.PicArm6 = &PicArm6;
+    tavola.PicArm5 = &PicArm5;
     tavola.AltTitolo = 20;
 }
 

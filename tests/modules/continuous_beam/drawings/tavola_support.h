@@ -41,6 +41,7 @@ protected:
     platform::Form finestra_arm{"TraveCon"};
     platform::PictureBox PicArm6{finestra_arm, "PicArm6"};
     platform::Surface Picture1{1200, 800};
+    platform::Surface PicArm5{820, 300};
 
     dunor::RisultatiTrave r;
     dunor::TraveArmature t;
