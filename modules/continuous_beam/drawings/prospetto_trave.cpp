@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "common/bars/quote.h"
 #include "common/drawing/primitive.h"
@@ -162,54 +163,30 @@ std::vector<TrattoProspetto> FerroProspetto(const TraveArmature& tr, const Ferri
         v.push_back({x1, y1, x2, y2, colore, 1, 1, false});
     };
 
-    // The path; the two end points of the pieces that follow.
-    double xs = 0, ys = 0, xd = 0, yd = 0;
+    // The path as a chain of points; its ends carry the end pieces. The right end of "sup_inf"
+    // and "pie_sup" reads its level one centimetre inside the last vertex.
+    std::vector<std::pair<double, double>> p;
     if (k == "dir_sup") {
-        linea(X(1) - LSb, t, X(2) + LDb, t);
-        xs = X(1) - LSb, ys = t, xd = X(2) + LDb, yd = t;
+        p = {{X(1) - LSb, t}, {X(2) + LDb, t}};
     } else if (k == "dir_inf") {
         const double y = b(X(1) + f.LunghezzaFerro(i) / 2);
-        linea(X(1) - LSb, y, X(2) + LDb, y);
-        xs = X(1) - LSb, ys = y, xd = X(2) + LDb, yd = y;
+        p = {{X(1) - LSb, y}, {X(2) + LDb, y}};
     } else if (k == "sup_inf") {
         const double y3 = b(X(3));
-        linea(X(1) - LSb, t, X(2), t);
-        linea(X(2), t, X(3), y3);
-        linea(X(3), y3, X(4) + LDb, y3);
-        xs = X(1) - LSb, ys = t, xd = X(4) + LDb, yd = b(X(4) - 1);
+        p = {{X(1) - LSb, t}, {X(2), t}, {X(3), y3}, {X(4) + LDb, y3}};
     } else if (k == "inf_sup") {
         const double y2 = b(X(2));
-        linea(X(1) - LSb, y2, X(2), y2);
-        linea(X(2), y2, X(3), t);
-        linea(X(3), t, X(4) + LDb, t);
-        xs = X(1) - LSb, ys = y2, xd = X(4) + LDb, yd = t;
+        p = {{X(1) - LSb, y2}, {X(2), y2}, {X(3), t}, {X(4) + LDb, t}};
     } else if (k == "pie_inf") {
         const double y3 = b(X(3));
-        linea(X(1) - LSb, t, X(2), t);
-        linea(X(2), t, X(3), y3);
-        linea(X(3), y3, X(4), y3);
-        linea(X(4), y3, X(5), t);
-        linea(X(5), t, X(6) + LDb, t);
-        xs = X(1) - LSb, ys = t, xd = X(6) + LDb, yd = t;
+        p = {{X(1) - LSb, t}, {X(2), t}, {X(3), y3}, {X(4), y3}, {X(5), t}, {X(6) + LDb, t}};
     } else if (k == "pie_sup") {
-        const double y2 = b(X(2));
-        linea(X(1) - LSb, y2, X(2), y2);
-        linea(X(2), y2, X(3), t);
-        linea(X(3), t, X(4), t);
-        const double y5 = b(X(5));
-        linea(X(4), t, X(5), y5);
-        linea(X(5), y5, X(6) + LDb, y5);
-        xs = X(1) - LSb, ys = y2, xd = X(6) + LDb, yd = b(X(6) - 1);
-    } else if (k == "mol_sin") {
-        linea(X(1) + LSb, t, X(2), t);
-        linea(X(2), t, X(2), t - hs0);
-        linea(X(2), t - hs0, X(4) + LDb, t - hs0);
-        xs = X(1) + LSb, ys = t, xd = X(4) + LDb, yd = t - hs0;
-    } else if (k == "mol_des") {
-        linea(X(1) - LSb, t, X(2), t);
-        linea(X(2), t, X(2), t - hsN);
-        linea(X(2), t - hsN, X(4) - LDb, t - hsN);
-        xs = X(1) - LSb, ys = t, xd = X(4) - LDb, yd = t - hsN;
+        const double y2 = b(X(2)), y5 = b(X(5));
+        p = {{X(1) - LSb, y2}, {X(2), y2}, {X(3), t}, {X(4), t}, {X(5), y5}, {X(6) + LDb, y5}};
+    } else if (k == "mol_sin" || k == "mol_des") {
+        const bool sinistra = k == "mol_sin";
+        const double y = t - (sinistra ? hs0 : hsN);
+        p = {{X(1) + (sinistra ? LSb : -LSb), t}, {X(2), t}, {X(2), y}, {X(4) + (sinistra ? LDb : -LDb), y}};
     } else if (k == "dir_par") {
         // The group evenly between the top and the bottom bar levels at its first vertex.
         const int m = f.NumFerriGruppo(i);
@@ -221,6 +198,9 @@ std::vector<TrattoProspetto> FerroProspetto(const TraveArmature& tr, const Ferri
     } else {
         return v;
     }
+    for (std::size_t q = 1; q < p.size(); ++q) linea(p[q - 1].first, p[q - 1].second, p[q].first, p[q].second);
+    const double xs = p.front().first, ys = p.front().second, xd = p.back().first;
+    const double yd = k == "sup_inf" ? b(X(4) - 1) : k == "pie_sup" ? b(X(6) - 1) : p.back().second;
 
     const CodiciEstremi c = codici(k);
     const auto pezzo = [&](double x, double y, double codice, double due_gambe, double dx, double dy) {

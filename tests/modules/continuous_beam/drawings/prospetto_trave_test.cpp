@@ -109,6 +109,31 @@ TEST_F(Prospetto155, EndPiecesByShapeCode) {
     EXPECT_TRUE(FerroProspetto(t, a.Ferri, Barra("xyz", {300, 600}), YRif, livello).empty());
 }
 
+TEST_F(Prospetto155, BentAndCantileverBarsFollowTheCoverLinesWhateverTheirOrdinates) {
+    const LivelliProspetto l = Livelli(t, YRif, HMax);
+    const double top = l.t, inf = l.yT - 47;  // span 1's cover line
+    double livello = 0;
+    // Moved up in the editor: still at the cover lines, its right end piece read 1 cm inside.
+    const int i = Barra("sup_inf", {300, 400, 450, 700});
+    a.Ferri.YVertice(i, 1) = 999;
+    a.Ferri.LancSin(i) = 5, a.Ferri.LancDes(i) = 7;
+    a.Ferri.DeltaYDes(i) = 12, a.Ferri.EstremoDes(i) = 90180;
+    const auto b = FerroProspetto(t, a.Ferri, i, YRif, livello);
+    ASSERT_EQ(b.size(), 6u);  // three runs, a one-line left piece, a leg and its return
+    EXPECT_EQ(b[0], (TrattoProspetto{295, top, 400, top, 12, 1, 1, false}));
+    EXPECT_EQ(b[1], (TrattoProspetto{400, top, 450, inf, 12, 1, 1, false}));
+    EXPECT_EQ(b[2], (TrattoProspetto{450, inf, 707, inf, 12, 1, 1, false}));
+    EXPECT_EQ(b[4], (TrattoProspetto{707, inf, 707, inf + 12, 12, 1, 1, false}));  // the leg (two-leg code)
+    // The left cantilever's bar: from X(1) + LSb, down the stirrup height at X(2).
+    const int m = Barra("mol_sin", {100, 250, 250, 400});
+    a.Ferri.LancSin(m) = 4, a.Ferri.LancDes(m) = 6;
+    const auto c = FerroProspetto(t, a.Ferri, m, YRif, livello);
+    const double hs0 = t.H[0];
+    EXPECT_EQ(c[0], (TrattoProspetto{104, top, 250, top, 12, 1, 1, false}));
+    EXPECT_EQ(c[1], (TrattoProspetto{250, top, 250, top - hs0, 12, 1, 1, false}));
+    EXPECT_EQ(c[2], (TrattoProspetto{250, top - hs0, 406, top - hs0, 12, 1, 1, false}));
+}
+
 TEST(ProspettoTrave, TopFloorHasNoUpperStubsAndOneRunOfTop) {
     TraveArmature t = prova::Trave({{0, 50}, {400, 50}, {400, 50}, {100, 50}});
     t.B = {0, 30, 0, 30};  // the middle support 0 wide
