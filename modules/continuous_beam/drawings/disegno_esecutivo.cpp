@@ -11,7 +11,6 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
-#include "common/log.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
@@ -300,7 +299,7 @@ bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, con
         const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
         std::string errore;
         if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
-            ScriviLogModulo("02-PD  cl: \r\nErrore 75: " + rt::shown_path(bmp) + ": " + errore);
+            rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
     });
     return ok;
 }

@@ -21,6 +21,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
 #include "tests/modules/continuous_beam/reinforcement/trave_armature_prova.h"
@@ -233,9 +234,25 @@ TEST_F(TavolaTest, ScreenPassSavesItsBitmapAndAMissingImgFolderIsOnlyLogged) {
     EXPECT_TRUE(Disegno.NoRegDis);
     EXPECT_FALSE(Disegno.DisegnoSuSchermo);
     std::filesystem::remove_all(img());
+    std::vector<std::string> log;
+    rt::set_log_sink([&](std::string_view s) { log.emplace_back(s); });
     const auto lista = PassoSchermo();
     EXPECT_GT(conta(lista, "Linea"), 200);
     EXPECT_FALSE(Picture1.ops().empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].starts_with("02-PD  cl: 10\r\nErrore 75: ")) << log[0];
+
+    // A part that fails is logged under the sheet's tag and step and skipped; the rest is drawn.
+    log.clear();
+    std::filesystem::create_directories(img());
+    tavola.PicArm5 = nullptr;
+    const auto senza = PassoSchermo();
+    rt::set_log_sink({});
+    EXPECT_EQ(esito.PartiFallite, 1);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].starts_with("02-E.D.D  cl: 14\r\nErrore ")) << log[0];
+    EXPECT_EQ(conta(senza, "Cerchio"), conta(lista, "Cerchio"));  // the sections' dots are there
+    EXPECT_LT(conta(senza, "Linea"), conta(lista, "Linea"));      // the schedule's copy is not
 }
 
 }  // namespace
