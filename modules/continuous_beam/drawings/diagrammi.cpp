@@ -39,6 +39,7 @@ struct Penna {
     }
     void verso(double nx, double ny) {
         if (!iniziata) return sposta(nx, ny);
+        if (nx == x && ny == y) return;
         out->push_back({x, y, nx, ny, numero});
         x = nx, y = ny;
     }

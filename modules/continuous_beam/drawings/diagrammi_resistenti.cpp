@@ -86,11 +86,15 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
                                            : "Diagramma inviluppo del taglio resistente.";
         const double tx = (s.ScaleWidth - p.text_width(titolo)) / 2;
         const double ty = s.ScaleHeight - 1.5 * p.text_height(titolo);
+        // The title only in the bitmap: drawn outside the persistent image and wiped after the
+        // save.
+        p.set_auto_redraw(false);
         Scrivi(p, tx, ty, titolo, platform::qb_color(0));
         cl = 12;
         SalvaImmagineVista(p, c, momento ? "_MomRes.bmp" : "_TagRes.bmp", tag);
         cl = 13;
-        Scrivi(p, tx, ty, titolo, platform::qb_color(15));
+        p.refresh();
+        p.set_auto_redraw(true);
         cl = 14;
         DisegnaBandaTitolo(p, S, rgb(120, 120, 120), rgb(147, 147, 147), 0, 18 * S, 18 * S);
         cl = 15;

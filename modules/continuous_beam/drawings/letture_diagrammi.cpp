@@ -112,11 +112,15 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
             Scrivi(s, xl - 40, y0 - h0, "0", colore);
             Scrivi(s, xl - 40, y1 - h0, valore, colore);
         };
+        // Drawn outside the persistent image: saved with the bitmap, then wiped off the screen
+        // (painting them over in white would leave their antialiased edges).
+        s.set_auto_redraw(false);
         scrivi(platform::qb_color(0));
         cl = 11;
         SalvaImmagineVista(s, c, v.momento ? "_DiagMom.bmp" : "_DiagTag.bmp", v.tag);
         cl = 12;
-        scrivi(platform::qb_color(15));
+        s.refresh();
+        s.set_auto_redraw(true);
         cl = 13;
         DisegnaBandaTitolo(s, k, rgb(240, 240, 240), rgb(127, 127, 127), 1, 19 * k, 18 * k);
         s.set_font_size(8.25);

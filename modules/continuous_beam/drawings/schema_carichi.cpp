@@ -98,17 +98,19 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
         const double S = sc.ScalaCarichiDistribuiti;
         const int larghezza = s.width_pixels();
         for (int passo = 1; passo <= 2; ++passo) {
-            cl = 3;
-            s.set_auto_redraw(true);
-            s.cls();
-            sc.QuoteCarichiPic1.assign(u(n + 2), std::vector<double>(51, 0.0));
             cl = 4;
+            // Sized first, so that the first pass' picture is still whole when the second one
+            // sizes the picture for the screen.
             const DimensioniSchema dim = DimensioniPrimoPasso(n, tutte);
             const int altezza = passo == 1 ? dim.AltezzaPx : 603;
             if (c.Ridimensiona)
                 c.Ridimensiona(s, larghezza, altezza);
             else
                 s.resize(larghezza, altezza);
+            cl = 3;
+            s.set_auto_redraw(true);
+            s.cls();
+            sc.QuoteCarichiPic1.assign(u(n + 2), std::vector<double>(51, 0.0));
             const Geometria g = Layout(r, t, s.width_pixels(), s.height_pixels());
             const double top = passo == 1 ? dim.ScaleTop : 0;
             s.scale(0, top, g.SW, top + g.SH);
