@@ -225,7 +225,7 @@ std::vector<RigaDistinta> RigheDistinta(const TraveArmature& t, const StatoArmat
                             e.testo = "L=" + intero(lungh[q]);
                             const double n = static_cast<double>(rt::len(e.testo));
                             e.copia = true;
-                            e.x = g.CX + (g.w - 0.88 * n * hFi) / 2 - (quattro ? (q == 0 ? g.w / 3 : g.w / 3) : 0);
+                            e.x = g.CX + (g.w - 0.88 * n * hFi) / 2 - (quattro ? g.w / 3 : 0);
                             e.y = Yc + Ht;
                             e.altezza = hFi;
                             e.x_pic = std::nan("");
@@ -300,15 +300,7 @@ void scrivi(platform::Surface& pic, const TestoDistinta& e) {
         pic.set_current_y(-e.y_pic);
         pic.print(e.testo);
     }
-    if (e.copia) {
-        auto& d = Disegno;
-        d.TestoDis = e.testo;
-        d.XTesto = e.x;
-        d.YTesto = e.y;
-        d.AltezzaTesto = e.altezza;
-        d.AngoloTesto = e.angolo;
-        Testo();
-    }
+    if (e.copia) TestoSulFoglio(e.testo, e.x, e.y, e.altezza, e.angolo);
 }
 
 }  // namespace
@@ -322,7 +314,6 @@ EsitoDistinta VistaArm_DistintaStaf(platform::Surface& pic, const TraveArmature&
         platform::Surface* p;
         ~Ripristino() { Disegno.PicDisegno = p; }
     } ripristino{prima};
-    if (c.DisegnoEsecutivo && d.PicDisegno == nullptr) d.PicDisegno = &pic;
     int passo = 0;
     rt::run_trapped(kTag, [&](int& cl) {
         cl = passo = 1;

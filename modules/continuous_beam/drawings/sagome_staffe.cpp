@@ -107,6 +107,16 @@ StaffaGruppo StaffaDelBlocco(const StaffeTab& st, int j, int bracci, double base
     return g;
 }
 
+void TestoSulFoglio(const std::string& testo, double x, double y, double altezza, double angolo) {
+    auto& d = Disegno;
+    d.TestoDis = testo;
+    d.XTesto = x;
+    d.YTesto = y;
+    d.AltezzaTesto = altezza;
+    d.AngoloTesto = angolo;
+    Testo();
+}
+
 namespace {
 
 // One stirrup with its corner at (ox, oy) on the picture and (cx, cy) in the copy.
@@ -153,15 +163,7 @@ void DisegnaStaffeGruppo(platform::Surface& pic, const GruppoDistinta& g, const 
         pic.set_current_x(t.x_pic);
         pic.set_current_y(-t.y_pic);
         pic.print(t.testo);
-        if (copia) {
-            auto& d = Disegno;
-            d.TestoDis = t.testo;
-            d.XTesto = t.x;
-            d.YTesto = t.y;
-            d.AltezzaTesto = sf.altezza_quote;
-            d.AngoloTesto = t.angolo;
-            Testo();
-        }
+        if (copia) TestoSulFoglio(t.testo, t.x, t.y, sf.altezza_quote, t.angolo);
     }
     if (sf.bracci == 4) {
         const Spostamento sp =

@@ -65,6 +65,10 @@ struct TestoGancio {
 TestoGancio TestoLunghezzaGancio(const SagomaStaffa& sg, int chiusura, double L, double ox, double oy, double cx,
                                  double cy, double k, double s, double F, double altezza);
 
+// A text of the construction drawing through Testo: TestoDis, XTesto, YTesto, AltezzaTesto and
+// AngoloTesto set first; the text colour is the one in force.
+void TestoSulFoglio(const std::string& testo, double x, double y, double altezza, double angolo);
+
 // One group of the schedule: kind, first stirrup's inside size, its lower-left inside corner on
 // the picture (OX, OY) and in the construction drawing (CX, CY), its label centre.
 struct GruppoDistinta {

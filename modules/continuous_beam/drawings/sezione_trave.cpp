@@ -173,12 +173,7 @@ struct Disegnatore {
         auto& d = Disegno;
         d.ColoreTesto = 0;
         d.ColoreDXF = "     1";
-        d.TestoDis = t.testo;
-        d.XTesto = t.x;
-        d.YTesto = t.y;
-        d.AltezzaTesto = t.altezza;
-        d.AngoloTesto = t.angolo;
-        Testo();
+        TestoSulFoglio(t.testo, t.x, t.y, t.altezza, t.angolo);
     }
     void operator()(const QuotaSezione& q) const {
         auto& d = Disegno;

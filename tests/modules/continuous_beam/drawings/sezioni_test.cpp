@@ -69,8 +69,9 @@ struct Sezioni : ::testing::Test {
         return s;
     }
     static void salva(const platform::Surface& s, const char* nome) {
-        if (const char* d = std::getenv("DUNOR_DOCS_DIR"))
+        if (const char* d = std::getenv("DUNOR_DOCS_DIR")) {
             ASSERT_TRUE(s.render().save_png((std::filesystem::path(d) / nome).string()));
+        }
     }
 };
 
