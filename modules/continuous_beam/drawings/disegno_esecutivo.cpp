@@ -17,6 +17,7 @@
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
+#include "modules/continuous_beam/drawings/sagome_staffe.h"
 #include "modules/continuous_beam/drawings/sezione_rettangolare.h"
 #include "modules/continuous_beam/drawings/sezione_t.h"
 #include "modules/continuous_beam/drawings/sezione_trave.h"
@@ -161,14 +162,8 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     // 5. Title block.
     parte(5, [&] {
         colori(12, 2);
-        for (const TestoTavola& s : TitoloTavola(X0, LS, Y0, tv.AltTitolo, e.SM, e.SF, tv.UMForza)) {
-            d.TestoDis = s.testo;
-            d.XTesto = s.x;
-            d.YTesto = s.y;
-            d.AltezzaTesto = s.altezza;
-            d.AngoloTesto = 0;
-            Testo();
-        }
+        for (const TestoTavola& s : TitoloTavola(X0, LS, Y0, tv.AltTitolo, e.SM, e.SF, tv.UMForza))
+            TestoSulFoglio(s.testo, s.x, s.y, s.altezza, 0);
     });
 
     // 6. Moment envelope (the run's design values; nothing of the beam is switched).
