@@ -23,6 +23,8 @@
 #include "modules/continuous_beam/drawings/sezione_trave.h"
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
 #include "modules/continuous_beam/trave_con_resistenti.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -279,6 +281,27 @@ VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, d
     v.XOrigineSalv = static_cast<float>(v.PicLarghezza / 2);
     v.YOrigineSalv = static_cast<float>(-v.PicAltezza / 2);
     return v;
+}
+
+void ApplicaSettaggioVista(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
+                           platform::Control& VScroll1, platform::Control* Picture2) {
+    rt::run_trapped("02-SV ", [&](int& cl) {
+        cl = 1;
+        if (Picture2) Picture2->SetVisible(false);
+        finestra.SetScaleTop(0);
+        finestra.SetScaleLeft(0);
+        cl = 2;
+        const VistaTavola v = SettaggioVista(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(),
+                                             VScroll1.Width());
+        Picture1.Move(0, 0, v.PicLarghezza, v.PicAltezza);
+        Picture1.scale(0, 0, v.PicLarghezza, v.PicAltezza);
+        cl = 3;
+        HScroll1.Move(0, v.HScrollTop, v.HScrollLarghezza, HScroll1.Height());
+        VScroll1.Move(v.VScrollLeft, 0, VScroll1.Width(), v.VScrollAltezza);
+        cl = 4;
+        Vista.XOrigineSalv = v.XOrigineSalv;
+        Vista.YOrigineSalv = v.YOrigineSalv;
+    });
 }
 
 bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio) {

@@ -26,7 +26,9 @@
 
 namespace platform {
 class Control;
-}
+class Form;
+class PictureBox;
+}  // namespace platform
 
 namespace dunor {
 
@@ -106,6 +108,14 @@ struct VistaTavola {
 };
 VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
                            double larghezza_vscroll);
+
+// SettaggioVista applied to the window's controls: the main window's option panel (Picture2, when
+// given) hidden, the window's scale top and left 0, Picture1 over the inner area less the two
+// scroll bars with its own scale as large as its size, HScroll1 along its bottom and VScroll1
+// along its right edge, and the origin kept in Vista.XOrigineSalv, YOrigineSalv. Trapped on its
+// own ("02-SV ").
+void ApplicaSettaggioVista(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
+                           platform::Control& VScroll1, platform::Control* Picture2);
 
 // The calculation window as the passes see it: its proportions, the view set-up it applies to
 // its controls (and whose origin it keeps in Vista.XOrigineSalv, YOrigineSalv), and the sheet

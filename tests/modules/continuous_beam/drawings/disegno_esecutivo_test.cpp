@@ -18,6 +18,10 @@
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/drawings/dxf_trave.h"
 #include "platform/draw/printer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -44,6 +48,33 @@ TEST(RegoleTavola, TitleBlock) {
     EXPECT_DOUBLE_EQ(s[0].x, 240 - 155 - 17.6 * 20);
     EXPECT_EQ(s[2].testo, "S.M. 1 u = 150 daNm");
     EXPECT_EQ(s[3].testo, "S.F. 1 u = 50 daN");
+}
+
+TEST(RegoleTavola, ViewSetUpLaysThePictureAndItsScrollBarsOverTheWindow) {
+    platform::HeadlessBackend ui;
+    platform::Form f("TraveCon");
+    platform::PictureBox Picture1(f, "Picture1");
+    platform::HScrollBar HScroll1(f, "HScroll1");
+    platform::VScrollBar VScroll1(f, "VScroll1");
+    platform::PictureBox Picture2(f, "Picture2");
+    f.set_client_size_twips(15000, 9000);
+    HScroll1.SetHeight(255);
+    VScroll1.SetWidth(255);
+    f.SetScaleTop(-40);
+    ApplicaSettaggioVista(f, Picture1, HScroll1, VScroll1, &Picture2);
+    EXPECT_FALSE(Picture2.Visible());
+    EXPECT_EQ(f.ScaleTop(), 0);
+    EXPECT_EQ(Picture1.Left(), 0);
+    EXPECT_EQ(Picture1.Width(), 15000 - 255);
+    EXPECT_EQ(Picture1.Height(), 9000 - 255);
+    EXPECT_EQ(Picture1.scale_width(), 15000 - 255);
+    EXPECT_EQ(Picture1.scale_top(), 0);
+    EXPECT_EQ(HScroll1.Top(), 9000 - 255);
+    EXPECT_EQ(HScroll1.Width(), 15000 - 255);
+    EXPECT_EQ(VScroll1.Left(), 15000 - 255);
+    EXPECT_EQ(VScroll1.Height(), 9000 - 255);
+    EXPECT_EQ(Vista.XOrigineSalv, static_cast<float>((15000 - 255) / 2.0));
+    EXPECT_EQ(Vista.YOrigineSalv, static_cast<float>(-(9000 - 255) / 2.0));
 }
 
 // The weights against the test's own sum over the records.
