@@ -7,6 +7,7 @@
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/reinforcement/snap.h"
 #include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/drawings/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/trap.h"
 
@@ -14,25 +15,6 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-constexpr platform::Color rgb(int r, int g, int b) {
-    return static_cast<platform::Color>(r) | (static_cast<platform::Color>(g) << 8) |
-           (static_cast<platform::Color>(b) << 16);
-}
-
-void Scrivi(platform::Surface& s, double x, double y, const std::string& t, platform::Color colore) {
-    s.set_fore_color(colore);
-    s.set_current_x(x);
-    s.set_current_y(y);
-    s.print(t);
-}
-
-// The resisting envelopes read the bars where the editor placed them: its supports.
-TraveResistente TraveBarre(const RisultatiTrave& r, const StatoPicArm5& s, const ContestoViste& c) {
-    TraveResistente t = TraveDaRisultati(r, c.TaglioSagomati);
-    t.XAppoggi = s.XAppoggiVista;
-    return t;
-}
 
 void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
            const ContestoViste& c, StatoPicArm5& s, bool momento) {
@@ -47,11 +29,6 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         const double S = s.ScalaPicArm5, ya = s.YAssePicArm5;
         cl = 2;
         DisegnaAsseEAppoggi(p, r, s.XAppoggiVista, ya, 20 * S, 10 * S, 10 * S);
-        cl = 4;
-        platform::Surface* prima = Disegno.PicDisegno;
-        Disegno.PicDisegno = &p;
-        Disegno.ColoreDis = 12;
-        p.set_draw_width(1);
         cl = 6;
         const double utile = s.ScaleHeight - 19 * S;
         const double Mref = std::max(MomentoMassimoDiagramma(r), s.MomentoResistenteMax);
@@ -60,16 +37,9 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         const double ref = momento ? Mref : Vref;
         scala = ref > 0 && utile > 0 ? 2 * 1.02 * ref / utile : 0;
         cl = 7;
-        // Design values on the diagrams' own copy: the moment and the shear alike.
-        if (scala > 0) {
-            if (momento)
-                Diagramma_Momento(r, s.XPrimoAppoggioVista, ya, scala);
-            else
-                Diagramma_Taglio(r, s.XPrimoAppoggioVista, ya, scala);
-        }
-        Disegno.PicDisegno = prima;
+        DisegnaDiagrammaProgetto(p, r, momento, s.XPrimoAppoggioVista, ya, scala);
         cl = 8;
-        const TraveResistente tr = TraveBarre(r, s, c);
+        const TraveResistente tr = TraveResistenteEditor(r, s.XAppoggiVista, c.TaglioSagomati);
         const InviluppoResistente inv = momento ? InviluppoMomentoResistente(tr, a) : InviluppoTaglioResistente(tr, a);
         (momento ? s.MomentoResistenteMax : s.TaglioResistenteMax) = inv.Massimo;
         if (scala > 0) DisegnaInviluppo(SegmentiInviluppo(inv, scala, ya), &p, false);
@@ -89,40 +59,47 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         // The title only in the bitmap: drawn outside the persistent image and wiped after the
         // save.
         p.set_auto_redraw(false);
-        Scrivi(p, tx, ty, titolo, platform::qb_color(0));
+        ScriviVista(p, tx, ty, titolo, platform::qb_color(0));
         cl = 12;
         SalvaImmagineVista(p, c, momento ? "_MomRes.bmp" : "_TagRes.bmp", tag);
         cl = 13;
         p.refresh();
         p.set_auto_redraw(true);
         cl = 14;
-        DisegnaBandaTitolo(p, S, rgb(120, 120, 120), rgb(147, 147, 147), 0, 18 * S, 18 * S);
+        DisegnaBandaTitolo(p, S, ColoreRGB(120, 120, 120), ColoreRGB(147, 147, 147), 0, 18 * S, 18 * S);
         cl = 15;
         f.name = "Arial";
         f.size = 8.25;
         f.bold = true;
         p.set_font(f);
-        const platform::Color bianco = rgb(255, 255, 255);
+        const platform::Color bianco = ColoreRGB(255, 255, 255);
         const bool slu = r.Parametri.MetodoCalcolo == 1;
         if (!slu) {
-            Scrivi(p, 15 * S, 3 * S,
+            ScriviVista(p, 15 * S, 3 * S,
                    momento ? "Momento Resistente " + c.UMForza + "\xC2\xB7m]" : "Taglio Resistente " + c.UMForza + "]",
                    bianco);
         } else if (momento) {
-            Scrivi(p, 15 * S, 3 * S, "Momento Resistente Ultimo (M", bianco);
-            Scrivi(p, 200 * S, 3 * S, ") " + c.UMForza + "\xC2\xB7m]", bianco);
+            ScriviVista(p, 15 * S, 3 * S, "Momento Resistente Ultimo (M", bianco);
+            ScriviVista(p, 200 * S, 3 * S, ") " + c.UMForza + "\xC2\xB7m]", bianco);
             p.set_font_size(6.75);
-            Scrivi(p, 185 * S, 7 * S, "Rd", bianco);
+            ScriviVista(p, 185 * S, 7 * S, "Rd", bianco);
         } else {
-            Scrivi(p, 15 * S, 3 * S, "Taglio Resistente SLU (V", bianco);
-            Scrivi(p, 169 * S, 3 * S, ") " + c.UMForza + "]", bianco);
+            ScriviVista(p, 15 * S, 3 * S, "Taglio Resistente SLU (V", bianco);
+            ScriviVista(p, 169 * S, 3 * S, ") " + c.UMForza + "]", bianco);
             p.set_font_size(7);
-            Scrivi(p, 150 * S, 7 * S, "Rcd", bianco);
+            ScriviVista(p, 150 * S, 7 * S, "Rcd", bianco);
         }
     });
 }
 
 }  // namespace
+
+TraveResistente TraveResistenteEditor(const RisultatiTrave& r, const std::vector<double>& XAppoggiEditor,
+                                      double TaglioSagomati) {
+    TraveResistente t = TraveDaRisultati(r, TaglioSagomati);
+    if (XAppoggiEditor.size() == t.XAppoggi.size()) t.XAppoggi = XAppoggiEditor;
+    return t;
+}
 
 void ImpostaPicArm5(StatoPicArm5& s, const TraveArmature& t, double w, double h) {
     s.ScaleWidth = t.LunghezzaTotale() + t.LuceSbalzoSin() + t.LuceSbalzoDes() + 170;

@@ -13,6 +13,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
+#include "modules/continuous_beam/trave_con_resistenti.h"
 #include "modules/continuous_beam/trave_con_risultati.h"
 #include "platform/draw/surface.h"
 
@@ -29,6 +30,12 @@ struct StatoPicArm5 {
     double LuceSbalzoDes = 0;           // cm: the beam ends at XAppoggiVista(n + 1) + LuceSbalzoDes
     double ScalaMomentoPicArm5 = 0, ScalaTaglioPicArm5 = 0;  // 0 when every maximum is 0
 };
+
+// The beam of the resisting envelopes with the supports where the editor placed the bars
+// (XAppoggiPicArm6, 0 … n + 1): the envelopes compare bar vertices with these abscissas. For the
+// construction drawing too.
+TraveResistente TraveResistenteEditor(const RisultatiTrave& r, const std::vector<double>& XAppoggiEditor,
+                                      double TaglioSagomati);
 
 // The layout of a picture of that size: scale, supports (the editor's), origin and axis.
 void ImpostaPicArm5(StatoPicArm5& s, const TraveArmature& t, double larghezza_px, double altezza_px);

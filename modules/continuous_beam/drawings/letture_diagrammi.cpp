@@ -9,6 +9,7 @@
 #include "common/stato_unita.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "runtime/errors.h"
+#include "modules/continuous_beam/drawings/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -17,11 +18,6 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-constexpr platform::Color rgb(int r, int g, int b) {
-    return static_cast<platform::Color>(r) | (static_cast<platform::Color>(g) << 8) |
-           (static_cast<platform::Color>(b) << 16);
-}
 
 double Luce(const RisultatiTrave& r, int i) {
     return r.Trave.campata(i).LuceCampata * (r.Trave.InMetri ? 100 : 1);
@@ -34,14 +30,6 @@ void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
         c.Ridimensiona(s, w, h);
     else
         s.resize(w, h);
-}
-
-// Text with its top left corner at (x, y), picture coordinates.
-void Scrivi(platform::Surface& s, double x, double y, const std::string& t, platform::Color colore) {
-    s.set_fore_color(colore);
-    s.set_current_x(x);
-    s.set_current_y(y);
-    s.print(t);
 }
 
 std::string UnitaMomento(const ContestoViste& c) { return c.SI() ? "daN\xC2\xB7m" : "kg\xC2\xB7m"; }
@@ -71,20 +59,8 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
         const double ya = d.YAsse, k = d.k;
         cl = 4;
         DisegnaAsseEAppoggi(s, r, d.XAppoggiVista, ya, 40, 20, 40);
-        cl = 6;
-        platform::Surface* prima = Disegno.PicDisegno;
-        Disegno.PicDisegno = &s;
-        Disegno.ColoreDis = 12;
-        s.set_draw_width(1);
         cl = 7;
-        // The diagrams work on design values of their own copy of the beam.
-        if (d.Scala > 0) {
-            if (v.momento)
-                Diagramma_Momento(r, d.XAppoggiVista[1], ya, d.Scala);
-            else
-                Diagramma_Taglio(r, d.XAppoggiVista[1], ya, d.Scala);
-        }
-        Disegno.PicDisegno = prima;
+        DisegnaDiagrammaProgetto(s, r, v.momento, d.XAppoggiVista[1], ya, d.Scala);
         cl = 8;
         const double fine = d.XAppoggiVista[u(r.n + 1)] + r.LuceSbalzoDes;
         if (v.momento) {
@@ -103,14 +79,14 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
         const int V = ValoreBarraScala(d.Scala, ya, v.momento && v.bitmap ? 1000 : 2000);
         const std::string valore = std::to_string(V) + " " + (v.momento ? UnitaMomento(c) : UnitaTaglio(c));
         const auto scrivi = [&](platform::Color colore) {
-            Scrivi(s, tx, ty, titolo, colore);
+            ScriviVista(s, tx, ty, titolo, colore);
             if (!(d.Scala > 0)) return;  // no diagram, no scale
             const double y1 = y0 + V / d.Scala, h0 = s.text_height("0") / 2;
             s.line(xl - 50, y0, xl - 50, y1, colore);
             s.line(xl - 55, y0, xl - 45, y0, colore);
             s.line(xl - 55, y1, xl - 45, y1, colore);
-            Scrivi(s, xl - 40, y0 - h0, "0", colore);
-            Scrivi(s, xl - 40, y1 - h0, valore, colore);
+            ScriviVista(s, xl - 40, y0 - h0, "0", colore);
+            ScriviVista(s, xl - 40, y1 - h0, valore, colore);
         };
         // Drawn outside the persistent image: saved with the bitmap, then wiped off the screen
         // (painting them over in white would leave their antialiased edges).
@@ -122,11 +98,11 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
         s.refresh();
         s.set_auto_redraw(true);
         cl = 13;
-        DisegnaBandaTitolo(s, k, rgb(240, 240, 240), rgb(127, 127, 127), 1, 19 * k, 18 * k);
+        DisegnaBandaTitolo(s, k, ColoreRGB(240, 240, 240), ColoreRGB(127, 127, 127), 1, 19 * k, 18 * k);
         s.set_font_size(8.25);
         const std::string intestazione =
             v.momento ? "Momento " + c.UMForza + "\xC2\xB7m]" : "Taglio " + c.UMForza + "]";
-        Scrivi(s, 15 * k, 3 * k, intestazione, platform::qb_color(v.bitmap ? 8 : 0));
+        ScriviVista(s, 15 * k, 3 * k, intestazione, platform::qb_color(v.bitmap ? 8 : 0));
     });
     return d;
 }
@@ -306,9 +282,30 @@ void DisegnaAsseEAppoggi(platform::Surface& s, const RisultatiTrave& r, const st
         f.name = "Arial";
         f.size = 7;
         s.set_font(f);
-        Scrivi(s, x - s.text_width(nome) / 2, yv + sotto_nome, nome, g);
+        ScriviVista(s, x - s.text_width(nome) / 2, yv + sotto_nome, nome, g);
     }
     s.set_font(prima);
+}
+
+void DisegnaDiagrammaProgetto(platform::Surface& s, const RisultatiTrave& r, bool momento, double xIni, double ya,
+                              double scala) {
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &s;
+    Disegno.ColoreDis = 12;
+    s.set_draw_width(1);
+    // The diagrams work on design values of their own copy of the beam, the shear as the moment.
+    try {
+        if (scala > 0) {
+            if (momento)
+                Diagramma_Momento(r, xIni, ya, scala);
+            else
+                Diagramma_Taglio(r, xIni, ya, scala);
+        }
+    } catch (...) {
+        Disegno.PicDisegno = prima;
+        throw;
+    }
+    Disegno.PicDisegno = prima;
 }
 
 void DisegnaBandaTitolo(platform::Surface& s, double k, platform::Color riempimento, platform::Color contorno,

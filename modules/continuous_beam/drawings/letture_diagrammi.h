@@ -104,6 +104,11 @@ LetturaDiagramma MouseMoveDiagramma(platform::Surface& hovered, platform::Surfac
 // support names in Arial 7 centred with their top `sotto_nome` below the axis.
 void DisegnaAsseEAppoggi(platform::Surface& s, const RisultatiTrave& r, const std::vector<double>& XA, double ya,
                          double base, double altezza, double sotto_nome, bool nomi = true);
+// The design moment envelope (momento) or the shear diagrams on the surface, through the
+// primitives in colour 12, line width 1; nothing when the scale is not above 0. PicDisegno is
+// given back as it was.
+void DisegnaDiagrammaProgetto(platform::Surface& s, const RisultatiTrave& r, bool momento, double xIni, double ya,
+                              double scala);
 // The header band: a filled box to (ScaleWidth, alto) in `riempimento`, an outline to
 // (ScaleWidth − k, bordo) in `contorno`, from (x0, x0).
 void DisegnaBandaTitolo(platform::Surface& s, double k, platform::Color riempimento, platform::Color contorno,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "modules/continuous_beam/drawings/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/trap.h"
 
@@ -11,11 +12,6 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-constexpr platform::Color rgb(int r, int g, int b) {
-    return static_cast<platform::Color>(r) | (static_cast<platform::Color>(g) << 8) |
-           (static_cast<platform::Color>(b) << 16);
-}
 
 // The beam of the scheme: lengths in cm, characteristic loads.
 TraveCalcolo TraveSchema(const RisultatiTrave& r) {
@@ -64,13 +60,6 @@ std::vector<double> Livelli(const CampataTrave& c, double livello1, double scala
         l[r] = l[r - 1] + std::max(p.Iniziale, p.Finale) * scala + 5 * ky;
     }
     return l;
-}
-
-void Scrivi(platform::Surface& s, double x, double y, const std::string& t, platform::Color colore) {
-    s.set_fore_color(colore);
-    s.set_current_x(x);
-    s.set_current_y(y);
-    s.print(t);
 }
 
 }  // namespace
@@ -123,7 +112,7 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
             for (int h = 1; h <= condizioni; ++h) {
                 const double yb = -(90.0 * h + 20) * ky;
                 s.set_font_size(8.25);
-                Scrivi(s, 3 * kx, (90.0 * h + 10) * ky, std::to_string(h) + "\xC2\xB0", platform::qb_color(0));
+                ScriviVista(s, 3 * kx, (90.0 * h + 10) * ky, std::to_string(h) + "\xC2\xB0", platform::qb_color(0));
                 DisegnaAsseEAppoggi(s, r, g.XA, yb, 40, 20, 40);
                 s.set_font_size(8.25);
                 // Permanent band.
@@ -182,7 +171,7 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
                 s.set_font_size(6.75);
                 s.set_font_bold(true);
                 const std::string titolo = "Schema condizioni di carico";
-                Scrivi(s, (g.SW - s.text_width(titolo)) / 2, dim.TitoloPx * ky, titolo, platform::qb_color(0));
+                ScriviVista(s, (g.SW - s.text_width(titolo)) / 2, dim.TitoloPx * ky, titolo, platform::qb_color(0));
                 SalvaImmagineVista(s, c, "_CdC.bmp", "02-V.C ");
             }
         }
@@ -192,10 +181,10 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
         s.set_fore_color(platform::qb_color(0));
         s.set_fill_style(platform::FillStyle::Transparent);
         s.set_fill_color(platform::qb_color(0));
-        s.box(1, 1, s.scale_width(), 19 * ky, rgb(240, 240, 240), true);
-        s.box(0, 0, s.scale_width() - kx, 18 * ky, rgb(127, 127, 127), false);
+        s.box(1, 1, s.scale_width(), 19 * ky, ColoreRGB(240, 240, 240), true);
+        s.box(0, 0, s.scale_width() - kx, 18 * ky, ColoreRGB(127, 127, 127), false);
         s.set_font_size(8.25);
-        Scrivi(s, 15 * kx, 3 * ky, "Condizioni di Carico", platform::qb_color(0));
+        ScriviVista(s, 15 * kx, 3 * ky, "Condizioni di Carico", platform::qb_color(0));
         cl = 10;
         sc.ScalaCarichiPermanenti = 0.1;
     });

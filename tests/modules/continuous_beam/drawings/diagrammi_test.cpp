@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/stato_disegno.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/trave_con_fasi.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
@@ -230,6 +231,29 @@ TEST(DiagrammaTaglio, SenzaSbalziESenzaScala) {
     EXPECT_TRUE(ultimo);
     EXPECT_TRUE(SegmentiTaglio(r, 100, 0, 0).empty());
     EXPECT_TRUE(SegmentiMomento(r, 100, 0, 0).empty());
+}
+
+// Through Linea on the drawing picture: pen 1 on the second coordinate set, UsaCoordAss back at
+// 0, the shear in DXF colour 4; every segment one line.
+TEST(DiagrammaMomento, AttraversoLinea) {
+    const RisultatiTrave r = Esegui(Trave(2, 400, 30, 50, 1000));
+    platform::Surface s(800, 300);
+    s.scale(0, 0, 1000, 375);
+    Disegno.PicDisegno = &s;
+    Disegno.ColoreDis = 12;
+    Disegno.UsaCoordAss = 1;
+    Diagramma_Momento(r, 100, -150, 10);
+    EXPECT_EQ(Disegno.UsaCoordAss, 0);
+    EXPECT_EQ(s.ops().size(), SegmentiMomento(r, 100, -150, 10).size());
+    EXPECT_EQ(DiagrammaCorrente().YAsseDiagramma, -150);
+    EXPECT_EQ(DiagrammaCorrente().ScalaMomenti, 10);
+    Diagramma_Taglio(r, 100, -250, 20);
+    EXPECT_EQ(Disegno.ColoreDXF, "     4");
+    EXPECT_EQ(s.ops().size(), SegmentiMomento(r, 100, -150, 10).size() + SegmentiTaglio(r, 100, -250, 20).size());
+    const auto* l = std::get_if<platform::LineOp>(&s.ops().back());
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->color, platform::qb_color(12));
+    Disegno.PicDisegno = nullptr;
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "modules/continuous_beam/drawings/schema_carichi.h"
 #include "modules/continuous_beam/reinforcement/da_risultati.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 #include "runtime/format.h"
+#include "runtime/paths.h"
 #include "runtime/trap.h"
 #include "tests/modules/continuous_beam/reinforcement/trave_armature_prova.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
@@ -546,6 +549,26 @@ TEST(SchemaCarichi, Immagine) {
     ASSERT_TRUE(bmp.load_file((cartella.dir / "Img" / "trave.a_CdC.bmp").string()));
     EXPECT_EQ(bmp.height(), 96 * 4);
     Documenta(bmp, "trave-schema-carichi-bitmap.png");
+}
+
+}  // namespace
+}  // namespace dunor::test
+
+namespace dunor::test {
+namespace {
+
+// The context of the program: units and the working folder's "\Img" under the root.
+TEST(ContestoViste, DalloStatoDelProgramma) {
+    PreparaMateriali();
+    Unita.UMForza = "[daN";
+    Unita.SistemaUniMis = "SI";
+    Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori";
+    Percorsi.NomeFileBase = "Trave.2";
+    const ContestoViste c = ContestoVisteCorrente();
+    EXPECT_EQ(c.UMForza, "[daN");
+    EXPECT_TRUE(c.SI());
+    EXPECT_EQ(fs::path(c.Immagine("_CdC.bmp")), rt::map_path("C:\\Dunor\\Lavori\\Img") / "Trave.2_CdC.bmp");
+    EXPECT_EQ(ContestoViste{}.Immagine("_CdC.bmp"), "");
 }
 
 }  // namespace
