@@ -20,6 +20,7 @@
 #include "modules/continuous_beam/reinforcement/leggi_ferro.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "platform/draw/surface.h"
+#include "runtime/trap.h"
 #include "tests/modules/continuous_beam/reinforcement/trave_armature_prova.h"
 
 namespace dunor {
@@ -366,6 +367,28 @@ TEST_F(Sezioni, DrawnOnThePictureAndSaved) {
     SezioneT(pt, t, 5, 4);
     EXPECT_EQ(Disegno.ColoreDXF, "     1");
     salva(pt, "trave-sezione-t.png");
+}
+
+// A statement that fails leaves out only what it would have drawn: the log names the routine
+// and its step, and the rest of the section is drawn.
+TEST_F(Sezioni, AFailingElementIsLoggedAndTheRestDrawn) {
+    std::vector<std::string> log;
+    rt::set_log_sink([&](std::string_view t) { log.emplace_back(t); });
+    platform::Surface pic(300, 300);
+    pic.scale(80, -60, 150, 10);
+    DatiSezione s = Rettangolo();
+    s.Lancio = std::nan("");  // the hooks cannot be drawn
+    SezioneRettangolare(pic, s);
+    rt::set_log_sink({});
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[0].starts_with("02-SR  cl: 4\r\nErrore ")) << log[0];
+    int linee_rosse = 0, cerchi = 0;
+    for (const auto& op : pic.ops()) {
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) linee_rosse += l->color == platform::qb_color(12);
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) cerchi += c->arc ? 0 : 1;
+    }
+    EXPECT_EQ(linee_rosse, 4);  // the stirrup's legs, not its hooks
+    EXPECT_EQ(cerchi, 4);       // the corner bars
 }
 
 // The sheet places each section from X0, the editor's support 1: with a left cantilever of 155
