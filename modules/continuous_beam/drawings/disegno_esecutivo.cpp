@@ -15,6 +15,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
+#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
 #include "modules/continuous_beam/drawings/sagome_staffe.h"
@@ -185,9 +186,7 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
 
     // 8. The resisting moment of the bars as placed, about the moment axis.
     parte(8, [&] {
-        TraveResistente tr = TraveDaRisultati(r, 0);
-        for (int i = 0; i <= n + 1 && u(i) < t.XA.size(); ++i) tr.XAppoggi.at(u(i)) = t.XA[u(i)];
-        const InviluppoResistente inv = InviluppoMomentoResistente(tr, a);
+        const InviluppoResistente inv = InviluppoMomentoResistente(TraveResistenteEditor(r, t.XA, 0), a);
         colori(3, 4);
         const Esecutivo esecutivo;
         DisegnaInviluppo(SegmentiInviluppo(inv, e.SM, Y0), nullptr, true);
