@@ -2,6 +2,8 @@
 // drag, rubber band and zoom window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,19 @@ TEST_F(MouseTavola, ZoomWindowEitherWayRoundGivesTheSameView) {
     EXPECT_DOUBLE_EQ(viste[0].h, 200);
     EXPECT_DOUBLE_EQ(Disegno.ScalaY1, -500);
     EXPECT_GT(linee(), 0u);
+}
+
+TEST_F(MouseTavola, ZoomOntoTheElevationOfTheFirstSupport) {
+    // The window dragged around support 1 of the elevation: the picture shows it at that scale.
+    AvviaZoomFinestra();
+    const double x = t.XA[1], y = -(esito.YRifDis - 40);
+    PremiMouseDisegno(amb, {kSinistro, 0, x - 180, y - 120});
+    MuoviMouseDisegno(amb, {kSinistro, 0, x + 180, y + 120});
+    RilasciaMouseDisegno(amb, {kSinistro, 0, x + 180, y + 120});
+    EXPECT_DOUBLE_EQ(Picture1.scale_width(), 360);
+    EXPECT_GT(linee(), 50u);
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        Picture1.save_png((std::filesystem::path(dir) / "trave-tavola-zoom.png").string());
 }
 
 TEST_F(MouseTavola, AClickWithoutADragEndsTheModeAndKeepsTheView) {

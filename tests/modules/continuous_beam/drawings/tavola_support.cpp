@@ -8,6 +8,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/reinforcement/da_risultati.h"
@@ -67,6 +68,7 @@ void TavolaTest::Calcola(const DatiTrave& d) {
     tavola.PicArm6 = &PicArm6;
     tavola.PicArm5 = &PicArm5;
     tavola.AltTitolo = 20;
+    OpzioniModulo.AltQuote = 8;  // the support widths' texts
 }
 
 void TavolaTest::SvuotaArmature() {
