@@ -33,7 +33,7 @@ struct Prova {
     explicit Prova(bool sl, bool ala = false) {
         test::PreparaMateriali();
         tr.campata(0, 155, 30, 50, 2500).campata(4, 50, 30, 50, 2500);
-        if (ala) tr.ala(2, 80, 12);
+        if (ala) tr.ala(2, 80, 4);
         if (sl) tr.sl();
         r = AnalizzaTrave(tr.d, test::Opzioni());
         t = TraveArmatureDa(tr.d, r, {});
@@ -149,6 +149,54 @@ TEST(RiEseguiCalcoli, SupportIsCheckedWithItsTopBarsInTension) {
     EXPECT_NEAR(c.AsseNeutroAppoggio, x, 0.01 * x);
     // The bottom bars in tension (the layers swapped) would resist about half of it.
     EXPECT_GT(std::fabs(c.MuAppoggio), 1.5 * As2 * m.Fyd * 0.9 * (H - cop) / 100);
+}
+
+// The span of the largest moment is a T (the support of the largest moment stands between
+// rectangles): it is checked as that T in its real widths, flange 80 × 4 over a 30 web, with
+// 6ø20 below and 2ø12 on top crossing its middle.
+TEST(RiEseguiCalcoli, TheSpanIsCheckedInItsOwnShape) {
+    Prova p(true, true);
+    ASSERT_TRUE(p.r.Riuscito) << p.r.Messaggio;
+    ASSERT_EQ(p.r.TipoSezione[2], 2);
+    p.svuota();
+    const double xa = p.t.XA[0], xb = p.t.XA[4] + p.t.L[4];
+    p.ferro("dir_sup", 2, 12, {{xa, 0}, {xb, 0}});
+    p.ferro("dir_inf", 6, 20, {{xa, -40}, {xb, -40}});
+    // Span 2 made the span of the largest moment; the support of the largest moment is 1 or 4's
+    // neighbour, rectangular.
+    RisultatiTrave progetto = p.r;
+    progetto.CampataMomentoMax = 2;
+    const RisultatiTrave c = RiEseguiCalcoli(progetto, p.t, p.a);
+    ASSERT_TRUE(c.Riuscito) << c.Messaggio;
+    EXPECT_EQ(c.FormaCampata, "T");
+
+    // Independent: fibres of the T (80 wide over the top 4 cm, 30 below), concrete at εcu on top
+    // or the bottom bars at εud, N = 0.05 kg bisected.
+    CalcolaMateriali();
+    const StatoMateriali& m = Materiali;
+    const double H = 50, cop = 3, d = H - cop, B = 80, hf = 4, bw = 30;
+    const testing::LeggiMateriali leggi{m.Fcd, m.Fyd, m.Fyd / m.EpsYd, m.EpsC2};
+    const std::vector<testing::Barra> barre{{2 * AreaFerro(12), cop}, {6 * AreaFerro(20), d}};
+    const auto mu = [&](double b_ala, double b_anima) {
+        const auto area = [&](double y1, double y2) { return testing::area_due_larghezze(b_ala, hf, b_anima, y1, y2); };
+        const auto stato = [&](double x) {
+            const double eps_sopra = std::min(m.EpsCu, m.EpsUd * x / (d - x));
+            return testing::somma_fibre(H, area, barre, eps_sopra, eps_sopra * (x - H) / x, leggi, 20000);
+        };
+        double lo = 0.01, hi = d - 0.01;
+        for (int i = 0; i < 80; ++i) {
+            const double x = (lo + hi) / 2;
+            (stato(x).N > 0.05 ? hi : lo) = x;
+        }
+        return stato((lo + hi) / 2).M / 100;
+    };
+    const double Mu = mu(B, bw);
+    EXPECT_NEAR(c.MuCampata, Mu, 1e-3 * Mu);
+    // The neutral axis falls below the flange: a rectangle of the flange width (the shape of
+    // another span) or of the web would give another resistance.
+    EXPECT_GT(c.AsseNeutroCampata, hf);
+    EXPECT_GT(std::fabs(mu(B, B) - Mu), 2e-3 * Mu);
+    EXPECT_GT(std::fabs(mu(bw, bw) - Mu), 2e-3 * Mu);
 }
 
 // Shear at the face of the support of the largest shear, with the block found there: ø8/10 with
