@@ -1,0 +1,98 @@
+#pragma once
+// Steel-profile outlines: the record the catalogue fills (ProfiloAcciaio) turned into the
+// section polygon, with root fillets, toes and rounded corners drawn as chords.
+//
+// Each family builds its outline in its own frame (x right, y up, clockwise) together with the
+// reference point that becomes the section's origin; ContornoProfilato picks the family by the
+// trimmed Nome, moves the outline onto the reference point and rounds it as the section stores
+// it. Every function here is plain: record in, outline out.
+#include <functional>
+#include <string>
+
+#include "common/records/profilo_acciaio.h"
+#include "modules/sections/outlines/poligono.h"
+
+namespace dunor::sez {
+
+// An outline in its family's frame and the point that becomes the origin of the section.
+struct ContornoFamiglia {
+    Contorno punti;
+    Punto riferimento;
+};
+
+// The one chord rule of every arc of an outline. The point before the arc (c.back()) is its
+// first tangent point; the running angle starts at theta0 and advances n times by ampiezza/n;
+// each new point is the previous one plus r times the change of forma(theta), the pair of sine
+// and cosine terms that place the point on the circle ((−sin θ, cos θ) for a point at
+// (xc − r sin θ, yc + r cos θ)). Adds exactly n points, the last on the second tangent point.
+using FormaArco = Punto (*)(double theta);
+void ArcoCorde(Contorno& c, double r, double theta0, double ampiezza, int n, FormaArco forma);
+
+// The circle positions the outlines use, named by their pair of terms.
+namespace forma {
+Punto MenoSenCos(double t);       // (−sin, cos)
+Punto MenoCosMenoSen(double t);   // (−cos, −sin)
+Punto SenMenoCos(double t);       // (sin, −cos)
+Punto CosSen(double t);           // (cos, sin)
+Punto CosMenoSen(double t);       // (cos, −sin)
+Punto SenCos(double t);           // (sin, cos)
+Punto MenoCosSen(double t);       // (−cos, sin)
+Punto MenoSenMenoCos(double t);   // (−sin, −cos)
+}  // namespace forma
+
+// Rolled I and H with parallel flanges ("IPE", "HEA" …): 4n + 12 vertices, reference (B/2, −H/2).
+ContornoFamiglia ContornoIlaminato(const ProfiloAcciaio& p);
+// Welded I with equal flanges ("HSA" … "ISE"): 16 vertices, 45° weld faces of leg r.
+ContornoFamiglia ContornoIsaldato(const ProfiloAcciaio& p);
+// Welded I with unequal flanges ("HSD"): 16 vertices, reference on the centroid. The centroid
+// divides by AreaProfilo; a record without an area takes the outline's own.
+ContornoFamiglia ContornoHSD(const ProfiloAcciaio& p);
+
+// Tapered I ("IPN"): 8n + 12 vertices.
+ContornoFamiglia ContornoIPN(const ProfiloAcciaio& p);
+// Channels with tapered flanges ("U", "UPN"): 4n + 8; reference (PosBaricentroZ, −H/2).
+ContornoFamiglia ContornoU(const ProfiloAcciaio& p);
+// Channel with parallel flanges ("UAP"): 2n + 8.
+ContornoFamiglia ContornoUAP(const ProfiloAcciaio& p);
+// Angle ("L"): 3n + 6; reference (PosBaricentroZ, PosBaricentroY − H).
+ContornoFamiglia ContornoL(const ProfiloAcciaio& p);
+// Tee with rounded edges and tapered flange and stem ("T tondi"): 6n + 8; reference (B/2, −H).
+ContornoFamiglia ContornoTtondi(const ProfiloAcciaio& p);
+// Tee with sharp edges ("T vivi"): 8 vertices, flange as thick as the stem; reference (B/2, 0).
+ContornoFamiglia ContornoTvivi(const ProfiloAcciaio& p);
+
+// Crane rails from their built-in table ("Rotaia P", "Rotaia M", "Rotaia G"): 10n + 14
+// vertices, reference the middle of the foot's underside. Empty points for another name.
+ContornoFamiglia ContornoRotaia(const std::string& nome);
+int ChordeRotaia(const std::string& nome);  // n of the rail's table row (0: no such rail)
+// Circular tube ("Tubi", D = Altezza, s = SpessoreAnima): 64 chords a turn, 130 vertices, the
+// ring slit along +x; reference the centre.
+ContornoFamiglia ContornoTubo(const ProfiloAcciaio& p);
+// Square and rectangular hollow sections ("Scat Quad", "Scat Rett"): corner radii s/3 outside
+// and s/6 inside, 8 chords each, 76 vertices; reference the centre.
+ContornoFamiglia ContornoScatolare(const ProfiloAcciaio& p);
+
+// What the section takes from a profile.
+struct EsitoProfilato {
+    bool valido = false;        // false: the section keeps its outline, Messaggio says why
+    std::string Messaggio;      // "Profilo non presente nel catalogo: …" when not valido
+    Contorno Poligono;          // the outline minus the reference point, six decimals
+    Punto Riferimento;          // XBaricentro, YBaricentro of the window
+    bool ProfiloChiuso = false; // "scatolare", "Scat Rett", "Scat Quad", "Tubi"
+    ProfiloAcciaio Profilato;   // the record after the family's own writes (chords, radii,
+                                // the thickness of sharp tees and hollow sections, a rail's area)
+    double PesoProfilo = 0;     // AreaProfilo × peso specifico / 10000 [kg/m]
+};
+
+// The one entry point of the section window's GeneraProfilato: the outline of the family that
+// the trimmed Nome names. A name that names no family, or a record without its dimensions (an
+// entry the catalogue lacks), gives valido false and the message, and nothing to take over.
+EsitoProfilato ContornoProfilato(const ProfiloAcciaio& p, double peso_specifico);
+
+// True when the trimmed name is one that ContornoProfilato builds.
+bool FamigliaContornoNota(const std::string& nome);
+
+// The chords per arc an outline takes from the record: NumeroLati, 10 when it holds none.
+int ChordePerArco(const ProfiloAcciaio& p);
+
+}  // namespace dunor::sez
