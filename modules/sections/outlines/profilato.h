@@ -8,6 +8,7 @@
 // it. Every function here is plain: record in, outline out.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/records/profilo_acciaio.h"
 #include "modules/sections/outlines/poligono.h"
@@ -94,5 +95,29 @@ bool FamigliaContornoNota(const std::string& nome);
 
 // The chords per arc an outline takes from the record: NumeroLati, 10 when it holds none.
 int ChordePerArco(const ProfiloAcciaio& p);
+
+}  // namespace dunor::sez
+
+namespace dunor::sez {
+
+// Angles and channels in pairs: two copies of the profile, the second the mirror (or, for
+// "Vertici contrapposti", the half-turn) of the first, at the distance dist, joined by a cut
+// into one clockwise polygon of twice the area; or the single profile when not `doppio`. The
+// modes are the list index: "Accosta anima", "Ali contrapposte" for "U", "UPN", "UAP";
+// "Accosta lato lungo", "Accosta lato corto", "Vertici contrapposti" for "L". No mode selected
+// (−1) or one the family does not list takes the first. A distance of 0 becomes 0.0001 cm, so
+// that the two never share an edge. Vertices rounded to four decimals.
+struct EsitoDoppio {
+    bool valido = false;     // false for a family that cannot be doubled (Messaggio says so)
+    std::string Messaggio;
+    Contorno Poligono;
+    Punto Riferimento;
+    double DistProfili = 0;  // the distance used
+    int ModoAccostamento = 0;  // the mode used
+};
+EsitoDoppio ProfilatoDoppio(const ProfiloAcciaio& p, bool doppio, int modo, double dist);
+
+// The joining modes of a family, in list order (empty for a family that cannot be doubled).
+std::vector<std::string> ModiAccostamento(const std::string& nome);
 
 }  // namespace dunor::sez
