@@ -13,7 +13,7 @@ namespace dunor::sez {
 
 namespace {
 
-enum class Famiglia { Nessuna, I, Saldato, HSD, IPN, U, UAP, L, Ttondi, Tvivi, Rotaia, Tubo, Scatolare };
+enum class Famiglia { Nessuna, Lamiera, I, Saldato, HSD, IPN, U, UAP, L, Ttondi, Tvivi, Rotaia, Tubo, Scatolare };
 
 Famiglia FamigliaDi(const std::string& nome) {
     static constexpr std::array<std::string_view, 15> kLaminati{
@@ -34,6 +34,8 @@ Famiglia FamigliaDi(const std::string& nome) {
     if (ChordeRotaia(nome) > 0) return Famiglia::Rotaia;
     if (nome == "Tubi") return Famiglia::Tubo;
     if (nome == "Scat Quad" || nome == "Scat Rett") return Famiglia::Scatolare;
+    DatiLamiera d;
+    if (LamieraCatalogo(nome, 0, d)) return Famiglia::Lamiera;
     return Famiglia::Nessuna;
 }
 
@@ -47,6 +49,7 @@ bool HaDimensioni(Famiglia f, const ProfiloAcciaio& p) {
             return p.Altezza > 0 && LarghezzaAlaSup(p) > 0 && LarghezzaAlaInf(p) > 0 &&
                    p.SpessoreAlaSup > 0 && p.SpessoreAlaInf > 0 && p.SpessoreAnima > 0;
         case Famiglia::Nessuna: return false;
+        case Famiglia::Lamiera: return p.SpessoreAnima > 0;
         default: return p.Altezza > 0 && p.Base > 0 && p.SpessoreAnima > 0;
     }
 }
@@ -60,7 +63,7 @@ double Sei(double v) {
 
 bool FamigliaContornoNota(const std::string& nome) { return FamigliaDi(rt::trim(nome)) != Famiglia::Nessuna; }
 
-EsitoProfilato ContornoProfilato(const ProfiloAcciaio& record, double peso_specifico) {
+EsitoProfilato ContornoProfilato(const ProfiloAcciaio& record, double peso_specifico, const DatiLamiera* lamiera) {
     EsitoProfilato e;
     const std::string nome = NomeProfilo(record);
     const Famiglia f = FamigliaDi(nome);
@@ -100,6 +103,25 @@ EsitoProfilato ContornoProfilato(const ProfiloAcciaio& record, double peso_speci
             RaggioRaccordoAla(p) = p.SpessoreAnima / 6;
             c = ContornoScatolare(p);
             break;
+        case Famiglia::Lamiera: {
+            DatiLamiera d;
+            if (lamiera)
+                d = *lamiera;
+            else
+                LamieraCatalogo(nome, p.SpessoreAnima, d);
+            e.Capovolta = LamieraCapovolta(nome);
+            const EsitoLamiera l = ContornoLamiera(d, e.Capovolta);
+            if (!l.valido) {
+                e.Messaggio = l.Messaggio;
+                return e;
+            }
+            if (l.pendenzaScritta) p.PendenzaAla = static_cast<float>(l.PendenzaAla);
+            e.Lamiera = true;
+            e.LamieraDettagli = {l.AngoloAnima, l.AngoloIrrigAla1, l.AngoloIrrigAla2, l.AngoloIrrigAnima1,
+                                 l.AngoloIrrigAnima2, l.LunghezzaAnimaResidua, d.nE, d.nM, d.nW};
+            c = {l.punti, {0, 0}};
+            break;
+        }
         case Famiglia::Nessuna: break;
     }
     e.valido = true;

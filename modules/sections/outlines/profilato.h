@@ -83,12 +83,22 @@ struct EsitoProfilato {
     ProfiloAcciaio Profilato;   // the record after the family's own writes (chords, radii,
                                 // the thickness of sharp tees and hollow sections, a rail's area)
     double PesoProfilo = 0;     // AreaProfilo × peso specifico / 10000 [kg/m]
+    bool Lamiera = false;       // a profiled sheet: LamieraDettagli holds its angles
+    bool Capovolta = false;     // a sheet laid upside down
+    struct Dettagli {
+        double AngoloAnima = 0, AngoloIrrigAla1 = 0, AngoloIrrigAla2 = 0, AngoloIrrigAnima1 = 0,
+               AngoloIrrigAnima2 = 0, LunghezzaAnimaResidua = 0;
+        int NumIrrigSup = 0, NumIrrigInf = 0, NumIrrigAnima = 0;  // 0 for every other family
+    } LamieraDettagli;
 };
 
 // The one entry point of the section window's GeneraProfilato: the outline of the family that
 // the trimmed Nome names. A name that names no family, or a record without its dimensions (an
 // entry the catalogue lacks), gives valido false and the message, and nothing to take over.
-EsitoProfilato ContornoProfilato(const ProfiloAcciaio& p, double peso_specifico);
+// A profiled sheet takes its stiffeners from `lamiera`, or without it the catalogue deck of its
+// name at the record's thickness (SpessoreAnima); its angles are in LamieraDettagli.
+struct DatiLamiera;
+EsitoProfilato ContornoProfilato(const ProfiloAcciaio& p, double peso_specifico, const DatiLamiera* lamiera = nullptr);
 
 // True when the trimmed name is one that ContornoProfilato builds.
 bool FamigliaContornoNota(const std::string& nome);
@@ -119,5 +129,42 @@ EsitoDoppio ProfilatoDoppio(const ProfiloAcciaio& p, bool doppio, int modo, doub
 
 // The joining modes of a family, in list order (empty for a family that cannot be doubled).
 std::vector<std::string> ModiAccostamento(const std::string& nome);
+
+}  // namespace dunor::sez
+
+namespace dunor::sez {
+
+// A profiled steel sheet: one pitch, a strip of constant thickness along half an end flange, a
+// web down, the middle flange, a web up and half the next end flange [cm]. Widths of the
+// flanges and of the stiffeners at the mid-line.
+struct DatiLamiera {
+    double H = 0, B = 0;     // rib depth between the flanges' mid-lines, pitch
+    double bE = 0, bM = 0;   // end-flange and middle-flange widths
+    double s = 0;            // thickness
+    int nE = 0, nM = 0, nW = 0;  // stiffeners of the end flange, of the middle flange, steps of a web
+    int k = 2;               // stiffener shape: 2 a V groove, 3 a trapezoid; 1 has no shape
+    double wE = 0, bfE = 0, dE = 0;  // end-flange stiffener: width, bottom width, depth
+    double wM = 0, bfM = 0, dM = 0;  // middle-flange stiffener
+    double a1 = 0, l1 = 0, h1 = 0;   // first web step: distance along the web, length, height
+    double a2 = 0, l2 = 0, h2 = 0;   // second web step
+};
+
+// The nine decks of the catalogue by name, with thickness s; false for another name.
+bool LamieraCatalogo(const std::string& nome, double s, DatiLamiera& d);
+// The five decks laid upside down (their middle flange on top).
+bool LamieraCapovolta(const std::string& nome);
+
+struct EsitoLamiera {
+    bool valido = false;
+    std::string Messaggio;          // why not valido
+    Contorno punti;                 // clockwise, y up, the end flanges' upper face on y = 0
+    Contorno lineaMedia;            // the mid-line nodes, in the same frame
+    double PendenzaAla = 0;         // the web's run per unit of height (when H > 0)
+    bool pendenzaScritta = false;   // false when H is 0: the record keeps its value
+    double AngoloAnima = 0, AngoloIrrigAla1 = 0, AngoloIrrigAla2 = 0, AngoloIrrigAnima1 = 0,
+           AngoloIrrigAnima2 = 0, LunghezzaAnimaResidua = 0;  // [rad], [cm]
+};
+// The outline; an upside-down deck is flipped (y negated) and put clockwise again.
+EsitoLamiera ContornoLamiera(const DatiLamiera& d, bool capovolta);
 
 }  // namespace dunor::sez
