@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "common/drawing/stato_disegno.h"
+#include "common/dxf_import/lettore_dxf.h"
 #include "common/stato.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/outlines/profilato.h"
@@ -112,6 +114,30 @@ TEST_F(Esportazione, IlDisegnoDellaSezioneSenzaVerifica) {
         EXPECT_NEAR(lati[i][1], a.y, 1e-4);
         EXPECT_NEAR(lati[i][2], b.x, 1e-4);
         EXPECT_NEAR(lati[i][3], b.y, 1e-4);
+    }
+
+    // Those lines alone in a file of their own import back as the same outline, up to its first
+    // vertex and its direction.
+    std::ostringstream solo;
+    solo << "0\nSECTION\n2\nENTITIES\n";
+    for (const auto& v : lati)
+        solo << "0\nLINE\n8\n0\n10\n" << v[0] << "\n20\n" << v[1] << "\n30\n0\n11\n" << v[2] << "\n21\n" << v[3]
+             << "\n31\n0\n";
+    solo << "0\nENDSEC\n0\nEOF\n";
+    const PuntiDXF punti = LeggiPuntiDXF(solo.str());
+    ASSERT_TRUE(punti.valido);
+    const ContornoDXF letto = ConcatenaSegmenti(punti.x, punti.y);
+    ASSERT_TRUE(letto.chiuso);
+    ASSERT_EQ(letto.x.size(), c.size());
+    std::size_t inizio = 0;
+    while (inizio < c.size() && !(std::abs(c[inizio].x - letto.x[0]) < 1e-4 && std::abs(c[inizio].y - letto.y[0]) < 1e-4)) ++inizio;
+    ASSERT_LT(inizio, c.size());
+    const std::size_t n = c.size();
+    const bool avanti = std::abs(c[(inizio + 1) % n].x - letto.x[1]) < 1e-4 && std::abs(c[(inizio + 1) % n].y - letto.y[1]) < 1e-4;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Punto q = c[avanti ? (inizio + k) % n : (inizio + n - k) % n];
+        EXPECT_NEAR(letto.x[k], q.x, 1e-4);
+        EXPECT_NEAR(letto.y[k], q.y, 1e-4);
     }
 }
 
