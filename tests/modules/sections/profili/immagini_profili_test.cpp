@@ -12,6 +12,7 @@
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/outlines/profilato.h"
 #include "platform/draw/surface.h"
+#include "tests/modules/sections/profili/profili_support.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::sez {
@@ -81,13 +82,7 @@ TEST(ImmaginiProfili, ProfiliDisegnati) {
         Disegna(ContornoProfilato(ipe, 7850).Poligono, "Profilato IPE 200", ipe.SpessoreAnima, 28, "sezioni-ipe200.png");
     }
     {
-        ProfiloAcciaio u;
-        ImpostaNomeProfilo(u, "UPN");
-        u.Altezza = 20, u.Base = 7.5f, u.SpessoreAla = 1.15f, u.SpessoreAnima = 0.85f, u.RaggioRaccordo = 1.15f;
-        RaggioRaccordoAla(u) = 0.6f;
-        u.PendenzaAla = 0.08f;
-        PosBaricentroZ(u) = 2.01;
-        NumeroLati(u) = 10;
+        const ProfiloAcciaio u = prova::Upn200();
         Disegna(ProfilatoDoppio(u, true, 0, 1).Poligono, "Profilato UPN 200", u.SpessoreAnima, 28,
                 "sezioni-2upn200-anime.png");
         Disegna(ProfilatoDoppio(u, true, 1, 1).Poligono, "Profilato UPN 200", u.SpessoreAnima, 28,

@@ -6,18 +6,12 @@
 #include <string>
 
 #include "modules/sections/outlines/profilato.h"
+#include "tests/modules/sections/profili/profili_support.h"
 
 namespace dunor::sez {
 namespace {
 
-double Shoelace(const Contorno& c) {  // clockwise positive
-    double a = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Punto p = c[i], q = c[(i + 1) % c.size()];
-        a += q.x * p.y - p.x * q.y;
-    }
-    return a / 2;
-}
+double Shoelace(const Contorno& c) { return -prova::Green(c).A; }  // clockwise positive
 double Lunghezza(const Contorno& c) {
     double l = 0;
     for (std::size_t i = 1; i < c.size(); ++i) l += std::hypot(c[i].x - c[i - 1].x, c[i].y - c[i - 1].y);

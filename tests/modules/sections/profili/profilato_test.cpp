@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "catalog/catalogo_profili.h"
+#include "tests/modules/sections/profili/profili_support.h"
 
 namespace dunor::sez {
 namespace {
 
-// Green's formulas for a polygon, independent of the code under test (counterclockwise
-// positive; the sign is dropped where a magnitude is wanted).
-struct Integrali {
-    double A = 0, Sx = 0, Sy = 0, Ixx = 0;  // ∫dA, ∫y dA, ∫x dA, ∫y² dA about y = 0
-};
-Integrali Green(const Contorno& c) {
-    Integrali g;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Punto p = c[i], q = c[(i + 1) % c.size()];
-        const double cr = p.x * q.y - q.x * p.y;
-        g.A += cr / 2;
-        g.Sx += cr * (p.y + q.y) / 6;
-        g.Sy += cr * (p.x + q.x) / 6;
-        g.Ixx += cr * (p.y * p.y + p.y * q.y + q.y * q.y) / 12;
-    }
-    return g;
-}
+using prova::Green;
+using prova::Integrali;
 
 // The part of the polygon with y ≥ 0 (Sutherland–Hodgman against one half-plane: its area and
 // moments are exact even for a concave outline).
@@ -325,7 +311,7 @@ TEST(ContornoProfilato, FamiglieADueMisure) {
         {"IPN 80", Ipn80(), 7.57},
         {"IPN 200", Profilo("IPN", 20, 9, 1.13f, 0.75f, 0.75f, 0.45f, 0.14f), 33.4},
         {"UPN 80", Upn80(), 11.0},
-        {"UPN 200", Profilo("UPN", 20, 7.5f, 1.15f, 0.85f, 1.15f, 0.6f, 0.08f), 32.2},
+        {"UPN 200", prova::Upn200(), 32.2},
         {"UAP 80", Uap80(), 10.67},
         {"UAP 200", Profilo("UAP", 20, 7.5f, 1.15f, 0.8f, 1.15f), 31.98},
         {"L 20x3", L(2, 0.3f, 0.35f, 0.2f), 1.12},

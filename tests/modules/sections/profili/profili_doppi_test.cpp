@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modules/sections/outlines/profilato.h"
+#include "tests/modules/sections/profili/profili_support.h"
 
 namespace dunor::sez {
 namespace {
@@ -12,16 +13,9 @@ namespace {
 struct Momenti {
     double A = 0, xg = 0, yg = 0;
 };
-Momenti Green(const Contorno& c) {  // shoelace, counterclockwise positive
-    double a = 0, sx = 0, sy = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Punto p = c[i], q = c[(i + 1) % c.size()];
-        const double cr = p.x * q.y - q.x * p.y;
-        a += cr;
-        sx += cr * (p.x + q.x);
-        sy += cr * (p.y + q.y);
-    }
-    return {a / 2, sx / (3 * a), sy / (3 * a)};
+Momenti Green(const Contorno& c) {
+    const prova::Integrali g = prova::Green(c);
+    return {g.A, g.xg(), g.yg()};
 }
 
 ProfiloAcciaio Angolare6040() {
@@ -32,16 +26,7 @@ ProfiloAcciaio Angolare6040() {
     NumeroLati(p) = 10;
     return p;
 }
-ProfiloAcciaio Upn200() {
-    ProfiloAcciaio p;
-    ImpostaNomeProfilo(p, "UPN");
-    p.Altezza = 20, p.Base = 7.5f, p.SpessoreAla = 1.15f, p.SpessoreAnima = 0.85f, p.RaggioRaccordo = 1.15f;
-    RaggioRaccordoAla(p) = 0.6f;
-    p.PendenzaAla = 0.08f;
-    PosBaricentroZ(p) = 2.01;
-    NumeroLati(p) = 10;
-    return p;
-}
+using prova::Upn200;
 
 TEST(ProfilatoDoppio, AngolariNeiTreModi) {
     ProfiloAcciaio p = Angolare6040();
