@@ -3,6 +3,7 @@
 // updated from there), else into the test's own folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "catalog/catalogo_profili.h"
 #include "common/stato.h"
 #include "modules/sections/drawing/disegno_sezione.h"
+#include "modules/sections/drawing/pieghe_lamiera.h"
 #include "modules/sections/outlines/profilato.h"
 #include "platform/draw/surface.h"
 #include "tests/modules/sections/profili/profili_support.h"
@@ -95,6 +97,31 @@ TEST(ImmaginiProfili, ProfiliDisegnati) {
         const EsitoProfilato e = ContornoProfilato(l, 7850);
         ASSERT_TRUE(e.valido);
         Disegna(e.Poligono, "Lamiera Grecata Tipo A70/P850 s=1.0 mm", 0.1f, 26, "sezioni-a70p850.png");
+        // Its folds rounded (bend radius 0.1), the view on the end flange, the first web and its
+        // step.
+        const LamieraPiegata pieghe = PiegheLamiera(e.Poligono, 0.1, 0.1);
+        platform::Surface vista{640, 640};
+        vista.scale(-11, -1, -5, 5);
+        for (const Tratto& t : pieghe.tratti) vista.line(t.a.x, -t.a.y, t.b.x, -t.b.y, platform::qb_color(0));
+        for (const ArcoPiega& a : pieghe.archi)
+            vista.arc(a.centro.x, -a.centro.y, a.raggio, a.inizio, a.fine, platform::qb_color(4));
+        const platform::Image img = vista.render();
+        // The middle of each arc in the view is drawn.
+        int su_arco = 0;
+        for (const ArcoPiega& a : pieghe.archi) {
+            const double m = (a.inizio + a.fine + (a.fine < a.inizio ? 2 * 3.14159265358979 : 0)) / 2;
+            auto scuro = [&](double x, double y) {
+                const int px = static_cast<int>((x + 11) / 6 * 640), py = static_cast<int>((-y + 1) / 6 * 640);
+                if (px < 1 || py < 1 || px >= 639 || py >= 639) return -1;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if ((img.pixel(px + dx, py + dy) & 0xFF00) >> 8 < 128) return 1;
+                return 0;
+            };
+            if (scuro(a.centro.x + a.raggio * std::cos(m), a.centro.y + a.raggio * std::sin(m)) == 1) ++su_arco;
+        }
+        EXPECT_GE(su_arco, 4);
+        EXPECT_TRUE(vista.save_png((Cartella() / "sezioni-a70p850-pieghe.png").string()));
     }
 }
 
