@@ -4,6 +4,7 @@
 
 #include "common/stato.h"
 #include "modules/sections/drawing/disegno_sezione.h"
+#include "modules/sections/drawing/pieghe_lamiera.h"
 #include "modules/sections/outlines/profilato.h"
 #include "platform/draw/surface.h"
 
@@ -43,9 +44,18 @@ void RidisegnoLamieraA70(benchmark::State& state) {
     dunor::StratoFerri sup, inf;
     for (auto _ : state) {
         benchmark::DoNotOptimize(dunor::sez::DisegnoSez(vista, d, sup, inf));
+        // The folds rounded over it (bend radius 0.1 cm).
+        const auto pieghe = dunor::sez::PiegheLamiera(d.poligono, 0.1, 0.1);
+        for (const auto& a : pieghe.archi) vista.arc(a.centro.x, -a.centro.y, a.raggio, a.inizio, a.fine);
         benchmark::DoNotOptimize(vista.render());
     }
 }
 BENCHMARK(RidisegnoLamieraA70);
+
+void PiegheA70(benchmark::State& state) {
+    const auto e = dunor::sez::ContornoProfilato(Nome("A70/P850", 0.1f), 7850);
+    for (auto _ : state) benchmark::DoNotOptimize(dunor::sez::PiegheLamiera(e.Poligono, 0.1, 0.1));
+}
+BENCHMARK(PiegheA70);
 
 }  // namespace
