@@ -42,6 +42,7 @@ TEST(ProfilatoDoppio, AngolariNeiTreModi) {
         EXPECT_EQ(e.Poligono.size(), 74u);
         const Momenti m = Green(e.Poligono);
         EXPECT_NEAR(-m.A, -2 * m1.A, 1e-3);
+        EXPECT_TRUE(prova::Semplice(e.Poligono));
         EXPECT_NEAR(m.xg, 0, 1e-4);
         if (modo == 2) EXPECT_NEAR(m.yg, 0, 1e-4);  // symmetric about the origin
     }
@@ -70,6 +71,7 @@ TEST(ProfilatoDoppio, CanaliEDistanzaNulla) {
         EXPECT_EQ(e.ModoAccostamento, modo == 1 ? 1 : 0);
         const Momenti m = Green(e.Poligono);
         EXPECT_NEAR(-m.A, 2 * a1, 1e-3);
+        EXPECT_TRUE(prova::Semplice(e.Poligono));
         EXPECT_NEAR(m.xg, 0, 1e-4);
         EXPECT_NEAR(m.yg, 0, 1e-4);
     }

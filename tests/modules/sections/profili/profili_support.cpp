@@ -15,6 +15,28 @@ Integrali Green(const Contorno& c) {
     return g;
 }
 
+// Two edges cross at a point inside both (shared vertices and the coincident twins of a cut
+// do not count).
+namespace {
+bool Attraversa(Punto a, Punto b, Punto c, Punto d) {
+    auto orient = [](Punto p, Punto q, Punto r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const double o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
+    constexpr double eps = 1e-12;
+    return ((o1 > eps && o2 < -eps) || (o1 < -eps && o2 > eps)) &&
+           ((o3 > eps && o4 < -eps) || (o3 < -eps && o4 > eps));
+}
+}  // namespace
+
+bool Semplice(const Contorno& c) {
+    const std::size_t n = c.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (Attraversa(c[i], c[(i + 1) % n], c[j], c[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
 ProfiloAcciaio Upn200() {
     ProfiloAcciaio p;
     ImpostaNomeProfilo(p, "UPN");

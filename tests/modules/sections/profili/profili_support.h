@@ -14,6 +14,10 @@ struct Integrali {
 };
 Integrali Green(const Contorno& c);
 
+// No two edges cross at a point inside both (shared vertices and the coincident twins of a
+// cut do not count).
+bool Semplice(const Contorno& c);
+
 // UPN 200 (H 20, B 7.5, tf 1.15, tw 0.85, r 1.15, r1 0.6, slope 8 %, centroid 2.01 from the
 // web's back).
 ProfiloAcciaio Upn200();
