@@ -122,4 +122,18 @@ EsitoDXFSezione EsportaDXFSezione(const std::filesystem::path& percorso, const s
     return e;
 }
 
+EsitoDXFSezione CreaFileDXFSezione(const std::string& TipoVerifica, const std::filesystem::path& percorso,
+                                   const std::function<void()>& verifica, const std::function<void()>& disegno,
+                                   const std::function<void(const std::string&)>& barra_stato) {
+    const auto stato = [&](const std::string& s) {
+        if (barra_stato) barra_stato(s);
+    };
+    const std::string in_corso = "Creazione del file " + percorso.string() + " in corso...";
+    stato(in_corso);
+    const EsitoDXFSezione e = EsportaDXFSezione(percorso, TipoVerifica.empty() ? disegno : verifica);
+    if (e.scritto) stato(in_corso + " Fatto.");
+    stato("");
+    return e;
+}
+
 }  // namespace dunor::sez

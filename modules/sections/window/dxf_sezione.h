@@ -32,6 +32,13 @@ struct EsitoDXFSezione {
 // a file that cannot be written says why. The drawing flags are as they were on every exit.
 EsitoDXFSezione EsportaDXFSezione(const std::filesystem::path& percorso, const std::function<void()>& disegna);
 
+// The export command: the check's redraw (`verifica`) when a check is chosen, else the section
+// drawing itself (`disegno`), into PercorsoDXFSezione; the status texts "Creazione del file …
+// in corso..." and "… in corso... Fatto." (then an empty text) through `barra_stato`.
+EsitoDXFSezione CreaFileDXFSezione(const std::string& TipoVerifica, const std::filesystem::path& percorso,
+                                   const std::function<void()>& verifica, const std::function<void()>& disegno,
+                                   const std::function<void(const std::string&)>& barra_stato = {});
+
 // "Creazione del file completata." followed by two line breaks, five blanks and the path.
 std::string MessaggioDXFCompletato(const std::string& percorso);
 

@@ -156,6 +156,27 @@ TEST_F(Esportazione, UnDisegnoVuotoNonDiventaUnFile) {
     EXPECT_TRUE(g.Messaggio.starts_with("Impossibile creare il file:")) << g.Messaggio;
 }
 
+TEST_F(Esportazione, SenzaVerificaSiEsportaIlDisegno) {
+    const fs::path f = cartella / "scelta.dxf";
+    int verifiche = 0;
+    std::vector<std::string> stati;
+    const auto barra = [&](const std::string& s) { stati.push_back(s); };
+    const EsitoDXFSezione e = CreaFileDXFSezione("", f, [&] { ++verifiche; }, Disegna(), barra);
+    EXPECT_TRUE(e.scritto);
+    EXPECT_EQ(verifiche, 0);
+    EXPECT_EQ(e.Entita, static_cast<int>(dati.poligono.size()) + 2);  // the sides and the two axes
+    ASSERT_EQ(stati.size(), 3u);
+    EXPECT_EQ(stati[1], "Creazione del file " + f.string() + " in corso... Fatto.");
+    EXPECT_EQ(stati[2], "");
+    // With a check chosen its redraw is what goes to the file.
+    const EsitoDXFSezione v = CreaFileDXFSezione("TA_PresFles", f, [&] {
+        ++verifiche;
+        DisegnoSez(vista, dati, sup, inf);
+    }, [] {}, barra);
+    EXPECT_TRUE(v.scritto);
+    EXPECT_EQ(verifiche, 1);
+}
+
 TEST(NomiDXF, PrimoPuntoESenzaNome) {
     EXPECT_EQ(NomeBaseDXFSezione("trave.v2.sez"), "trave");
     EXPECT_EQ(NomeBaseDXFSezione("pilastro"), "pilastro");
