@@ -167,3 +167,43 @@ TEST(VerificaTA, CicloNonAssestatoDiceCosiENonDaRisultati) {
 
 }  // namespace
 }  // namespace dunor::sez
+
+namespace dunor::sez {
+namespace {
+
+TEST(VerificaTA, AnelloFessuratoInEquilibrio) {
+    // A hollow circle drawn with its cut, 12 bars: the cycle settles and the stresses summed
+    // over a fine grid of the polygon's cells balance the load about the ring's centre.
+    const int m = 31;
+    const double R = 40, r = 25;
+    DatiVerificaTA d;
+    for (int k = 0; k <= m; ++k) d.contorno.push_back({R * std::cos(-2 * kPi * k / m), R * std::sin(-2 * kPi * k / m)});
+    for (int k = 0; k <= m; ++k) d.contorno.push_back({r * std::cos(2 * kPi * k / m), r * std::sin(2 * kPi * k / m)});
+    for (int k = 0; k < 12; ++k)
+        d.ferri.push_back({35 * std::cos(2 * kPi * (k + 0.5) / 12), 35 * std::sin(2 * kPi * (k + 0.5) / 12), 16});
+    d.Parziale = true;
+    d.N = 20000;
+    d.Mx = 15000;
+    const EsitoVerificaTA e = VerificaTA(d);
+    ASSERT_TRUE(e.valido) << (e.messaggi.empty() ? "" : e.messaggi[0]);
+    EXPECT_TRUE(e.convergente);
+    double N = 0, M = 0;
+    const int k = 800;
+    const double h = 2 * R / k;
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j) {
+            const double x = -R + (i + 0.5) * h, y = -R + (j + 0.5) * h;
+            const double sv = e.tensioni.tensione.valore({x, y});
+            if (sv >= 0 || !PuntoNelContorno(d.contorno, {x, y})) continue;
+            N += -sv * h * h, M += -sv * h * h * y;
+        }
+    for (const auto& f : d.ferri) {
+        const double sv = 15 * e.tensioni.tensione.valore({f.x, f.y}), a = AreaFi(16);
+        N += -sv * a, M += -sv * a * f.y;
+    }
+    EXPECT_NEAR(N, d.N, 0.005 * d.N);
+    EXPECT_NEAR(M / 100, d.Mx, 0.005 * d.Mx);
+}
+
+}  // namespace
+}  // namespace dunor::sez
