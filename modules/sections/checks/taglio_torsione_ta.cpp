@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
 #include "modules/sections/checks/geo_per_taglio.h"
 #include "runtime/format.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 const std::string kACapo = "\r\n";
 
-std::string Testo(double v) { return rt::format_number(v, "0.##############"); }
+std::string TestoSemplice(double v) { return rt::format_number(v, "0.##############"); }
 
 }  // namespace
 
@@ -127,7 +129,7 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
         }
         g.Etichetta = "Tau max = " + rt::format_number(tau, "0.0#") + um_etichetta;
         g.YEtichetta = std::max(yt, g.YFine) + 1;
-        g.XEtichetta = g.XAsse;  // the window shifts it by the text's length at its own height
+        g.XEtichetta = g.XAsse + (tau / g.Scala - 0.9 * static_cast<double>(g.Etichetta.size()) * d.AltezzaTesto) / 2;
     }
 
     // Torsion stress and the line at cover depth.
@@ -171,7 +173,7 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
             }
         } else {
             riga("Ridimensionare la sezione. (Tau torsione = " + rt::format_number(taut, "0.0") + " > " +
-                 Testo(d.TauC1) + um + ")");
+                 TestoSemplice(d.TauC1) + um + ")");
         }
         if (aggiunto) e.messaggi.push_back(M);
     }
@@ -211,13 +213,13 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
             regola_passo();
         } else {
             riga("Ridimensionare la sezione. (Tau taglio = " + rt::format_number(tau, "0.0") + " > " +
-                 Testo(d.TauC1) + um + ")");
+                 TestoSemplice(d.TauC1) + um + ")");
         }
         if (aggiunto) e.messaggi.push_back(M);
     }
     if (cls && V != 0 && T != 0 && tt.calcolabile && taut + tau > d.TauTorsione) {
         M = "Sollecitazione tangenziale complessiva da taglio e torsione: " + kACapo + "Tau totale = " +
-            rt::format_number(taut + tau, "0.0") + " > " + Testo(d.TauTorsione) + um + ")" + kACapo;
+            rt::format_number(taut + tau, "0.0") + " > " + TestoSemplice(d.TauTorsione) + um + ")" + kACapo;
         e.messaggi.push_back(M);
     }
 
@@ -232,6 +234,42 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
     e.caselle[13] = rt::format_number(d.DistanzaAsseNeutro, "#0.#0");
     e.valido = true;
     return e;
+}
+
+void DisegnaDiagrammaTaglio(const DiagrammaTaglio& g, double altezza_testo) {
+    auto& s = Disegno;
+    s.UsaCoordAss = 0;
+    s.ColoreDis = 5;
+    s.ColoreDXF = "     6";
+    s.TipoLineaDXF = "";
+    auto linea = [&](double x1, double y1, double x2, double y2) {
+        s.X1 = x1;
+        s.Y1 = y1;
+        s.X2 = x2;
+        s.Y2 = y2;
+        Linea();
+    };
+    linea(g.XAsse, g.YInizio, g.XAsse, g.YFine);
+    for (size_t i = 1; i < g.punti.size(); ++i) {
+        const auto& a = g.punti[i - 1];
+        const auto& b = g.punti[i];
+        linea(a.x, a.y, b.x, b.y);
+        if (b.tratteggio) linea(g.XAsse, b.y, b.x, b.y);
+    }
+    if (g.Etichetta.empty()) return;
+    s.AngoloTesto = 0;
+    s.ColoreTesto = 5;
+    s.AltezzaTesto = altezza_testo;
+    s.XTesto = g.XEtichetta;
+    s.YTesto = g.YEtichetta;
+    s.TestoDis = g.Etichetta;
+    dunor::Testo();
+    s.XTesto = g.XEtichetta + s.LunghezzaTesto;
+    s.YTesto = g.YEtichetta + altezza_testo / 2;
+    s.AltezzaTesto = altezza_testo / 2;
+    s.TestoDis = "2";
+    dunor::Testo();
+    s.AltezzaTesto = altezza_testo;
 }
 
 }  // namespace dunor::sez

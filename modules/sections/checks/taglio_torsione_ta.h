@@ -35,6 +35,7 @@ struct DatiTaglioTA {
     std::string SistemaUniMis = "ST";
     std::string TipoAcciaio;
     double TauC0 = 0, TauC1 = 0, TauTorsione = 0, SigmaFeAmm = 0;
+    double AltezzaTesto = 0;        // of the diagram's label [cm]
 };
 
 struct PuntoDiagramma {
@@ -64,5 +65,10 @@ struct EsitoTaglioTA {
 };
 
 EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d);
+
+// Draws the diagram with the shared primitives (view, display list, DXF): the axis, the chain,
+// the hatch lines in colour 5 and DXF colour "     6", then the label with its raised "2" at
+// half the text height.
+void DisegnaDiagrammaTaglio(const DiagrammaTaglio& g, double altezza_testo);
 
 }  // namespace dunor::sez

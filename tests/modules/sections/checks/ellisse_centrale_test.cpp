@@ -14,6 +14,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"
 #include "platform/draw/surface.h"
+#include "modules/sections/drawing/disegno_sezione.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::sez {
@@ -100,6 +101,49 @@ TEST(EllisseCentrale, EntitaDXF) {
     for (size_t i = testo.find("\r\nACAD_ISO12W100\r\n"); i != std::string::npos; i = testo.find("\r\nACAD_ISO12W100\r\n", i + 1))
         ++assi;
     EXPECT_EQ(assi, 2u);
+}
+
+// The view with the section, its central ellipse, the principal axes and the letters of the
+// axes at the view's edges (as the window prints them), saved for the docs when DUNOR_DOCS_DIR
+// is set.
+TEST(EllisseCentrale, VistaConEllisseAssiELettere) {
+    AzzeraStatoProgramma();
+    platform::Surface vista{640, 640};
+    vista.scale(-40, -40, 40, 40);
+    DatiDisegnoSez ds;
+    ds.poligono = {{-10, -20}, {-10, 20}, {-4, 20}, {-4, -14}, {14, -14}, {14, -20}};
+    ds.Materiale = "Acciaio";
+    StratoFerri sup, inf;
+    const auto e = DisegnoSez(vista, ds, sup, inf);
+    DatiGeoMasseCA d;
+    d.contorno = ds.poligono;
+    const auto p = GeoMasseCA(d);
+    ASSERT_TRUE(p.valida);
+    DisegnaEllisseCentrale(SegmentiEllisseCentrale(p, -40, -40, 80, 80));
+    const double xm = (e.XMin + e.XMax) / 2, ym = (e.YMin + e.YMax) / 2, W = 80, H = 80;
+    auto scrivi = [&](const char* t, double x, double y) {
+        vista.set_current_x(x);
+        vista.set_current_y(y);
+        vista.print(t);
+    };
+    const double xg = p.XBaricentro, yg = p.YBaricentro, ta = std::tan(p.AngoloAssePrinc);
+    scrivi("Y", xg - W / 2 + xm + vista.text_width("Y"), -yg - vista.text_height("Y"));
+    scrivi("Y", xg + W / 2 + xm - 2 * vista.text_width("Y"), -yg - vista.text_height("Y"));
+    scrivi("Z", xg, -yg - H / 2 - ym);
+    scrivi("Z", xg, -yg + H / 2 - ym - vista.text_height("Z"));
+    const double x1 = xg - W / 2 + xm + vista.text_width("Y"), x2 = xg + W / 2 + xm - 2 * vista.text_width("Y");
+    scrivi("\u03be", x1, -(yg + ta * (x1 - xg)) - vista.text_height("Y"));
+    scrivi("\u03be", x2, -(yg + ta * (x2 - xg)) - vista.text_height("Y"));
+    const double y1 = -yg - H / 2 - ym, y2 = -yg + H / 2 - ym - vista.text_height("Z");
+    scrivi("\u03b7", xg - ta * (-y1 - yg), y1);
+    scrivi("\u03b7", xg - ta * (-y2 - yg), y2);
+    const auto img = vista.render();
+    int grigio = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) grigio += (img.pixel(x, y) & 0xFFFFFF) == (platform::qb_color(8) & 0xFFFFFF);
+    EXPECT_GT(grigio, 100);
+    if (const char* dir = std::getenv("DUNOR_DOCS_DIR"))
+        ASSERT_TRUE(img.save_png((std::filesystem::path(dir) / "sezione-ellisse-centrale.png").string()));
 }
 
 }  // namespace

@@ -185,6 +185,25 @@ TEST(GeoMasseCA, ForoConTaglioComeEsternoMenoForo) {
     EXPECT_NEAR(p.YBaricentro, 30, 1e-9);
 }
 
+// A tube of 64 sides drawn with its cut (130 vertices): outer minus inner regular polygon,
+// I = m·R⁴·sin(2π/m)·(2 + cos(2π/m))/24 about a centroidal axis (a regular m-gon of circumradius R).
+TEST(GeoMasseCA, TuboConTaglio) {
+    const int m = 64;
+    const double R = 30, r = 25;
+    Contorno c;
+    for (int k = 0; k <= m; ++k) c.push_back({R * std::cos(-2 * kPi * k / m), R * std::sin(-2 * kPi * k / m)});
+    for (int k = 0; k <= m; ++k) c.push_back({r * std::cos(2 * kPi * k / m), r * std::sin(2 * kPi * k / m)});
+    ASSERT_EQ(c.size(), 130u);
+    const auto p = Solo(c);
+    ASSERT_TRUE(p.valida);
+    const double s = std::sin(2 * kPi / m), k2 = 2 + std::cos(2 * kPi / m);
+    EXPECT_NEAR(p.Area, m / 2.0 * s * (R * R - r * r), 1e-9);
+    EXPECT_NEAR(p.InerziaX, m * s * k2 * (std::pow(R, 4) - std::pow(r, 4)) / 24, 1e-6);
+    EXPECT_NEAR(p.InerziaY, p.InerziaX, 1e-6);
+    EXPECT_NEAR(std::abs(p.AngoloAssePrinc), kPi / 4, 1e-12);  // equal moments: ±π/4 by the product's sign
+    EXPECT_NEAR(p.InerziaXi, p.InerziaEta, 1e-6);
+}
+
 // A 30 × 50 rectangle with 2ø20 at y = 4 and 2ø16 at y = 46, n = 15, worked by hand.
 TEST(GeoMasseCA, FerriOmogeneizzatiAMano) {
     DatiGeoMasseCA d;

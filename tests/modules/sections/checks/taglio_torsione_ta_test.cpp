@@ -9,6 +9,10 @@
 
 #include "modules/sections/checks/messaggi_verifica.h"
 #include "platform/ui/constants.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato.h"
+#include "common/stato_percorsi.h"
+#include "platform/draw/surface.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 
@@ -180,6 +184,31 @@ TEST_F(TaglioTA, SenzaTaglioNeTorsione) {
     EXPECT_TRUE(e.messaggi.empty());
     EXPECT_EQ(e.caselle.at(4), "0.00");
     EXPECT_EQ(e.caselle.at(12), "80.00");
+}
+
+// The diagram on the view: the axis, one segment per point of the chain and the hatch lines, in
+// colour 5; the label's two texts.
+TEST_F(TaglioTA, DiagrammaSullaVista) {
+    AzzeraStatoProgramma();
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";  // the stroke font
+    platform::Surface vista{640, 640};
+    vista.scale(-64, -64, 64, 64);
+    Disegno.PicDisegno = &vista;
+    auto d = Rettangolo(30, 50, 5000);
+    d.AltezzaTesto = 1;
+    const auto e = VerificaTaglio(d);
+    DisegnaDiagrammaTaglio(e.diagramma, 1);
+    size_t tratti = 0;
+    for (const auto& q : e.diagramma.punti) tratti += q.tratteggio;
+    size_t linee = 0;
+    for (const auto& op : vista.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(5)) ++linee;
+    // 51 levels (0 … 50 cm), each a hatch at a whole centimetre; the vector font's strokes are
+    // lines of the same colour too
+    EXPECT_EQ(tratti, 51u);
+    EXPECT_GE(linee, 1 + (e.diagramma.punti.size() - 1) + tratti);
+    EXPECT_EQ(e.diagramma.Etichetta, "Tau max = 5.0 kg/cm");
+    EXPECT_EQ(Disegno.ColoreDXF, "     6");
 }
 
 }  // namespace
