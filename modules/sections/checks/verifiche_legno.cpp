@@ -28,6 +28,8 @@ double Lunghezza(int vincolo, double L) {
 
 }  // namespace
 
+double KcritFlessione(double l) { return l <= 0.75 ? 1 : l <= 1.4 ? 1.56 - 0.75 * l : 1 / (l * l); }
+
 double ModuloTorsioneRettangolo(double a, double t) {
     if (t > a) std::swap(a, t);
     return a > 0 ? a * t * t / (3 + 1.8 * t / a) : 0;
@@ -88,8 +90,7 @@ EsitoLegnoSL VerificaLegnoSL(const DatiLegnoSL& d) {
                            ? kPi * std::sqrt(3 * c.E005 * G005 * d.InerziaTorsionale * h * b) / (r.LunghEfficaceM * h * h)
                            : 0;
         r.LambdaRelM = r.SigmaMCrit > 0 ? std::sqrt(c.FmK / r.SigmaMCrit) : 0;
-        const double l = r.LambdaRelM;
-        r.KcritM = l <= 0.75 ? 1 : l <= 1.4 ? 1.56 - 0.75 * l : 1 / (l * l);
+        r.KcritM = KcritFlessione(r.LambdaRelM);
     };
     if (N <= 0 && d.MomentoX != 0) {
         laterale();

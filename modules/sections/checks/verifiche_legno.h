@@ -64,6 +64,10 @@ struct EsitoLegnoSL {
     double VerPressoFlessioneFi1 = 0, VerPressoFlessioneFi2 = 0, VerTaglioTorsioneFi = 0;
 };
 
+// kcrit of lateral-torsional buckling, EN 1995-1-1 (6.34): 1 up to λrel,m 0.75, 1.56 − 0.75 λ up
+// to 1.4, 1/λ² beyond.
+double KcritFlessione(double lambda_rel_m);
+
 // Torsion modulus of a solid rectangle a ≥ t: a·t²/(3 + 1.8·t/a) [cm³].
 double ModuloTorsioneRettangolo(double a, double t);
 

@@ -11,6 +11,8 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/sections/dominio_mn.h"
+#include "common/sections/stato_risultati_slu.h"
 #include "modules/sections/checks/dominio_mn.h"
 
 namespace dunor::sez {
@@ -197,12 +199,35 @@ TEST(DominioMN, PuntiInEquilibrioEVerificaDentroFuori) {
                 ++provati;
             }
         EXPECT_GT(provati, 4);
+        // Each point is the resultant of its own strain plane by the fibre sum: the compressed
+        // edge at EpsCls, the neutral axis at depth x (planes with x inside the section).
+        double ymin = 1e9, ymax = -1e9;
+        for (const Punto& q : d.contorno) ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
+        const double h = ymax - ymin;
+        const SezioneCondivisa sc = ImpostaSezioneCondivisa(d);
+        int sommati = 0;
+        for (int lato : {1, -1})
+            for (double x : {0.2 * h, 0.45 * h, 0.8 * h}) {
+                double M = 0, N = 0, Nmax = 0;
+                ASSERT_TRUE(PuntoDominioMN(lato, x, h, M, N, Nmax));
+                const double ec = RisultatiSLU.EpsCls;
+                // ε at the compressed edge ec, zero at depth x: edge values of the plane.
+                const double e_comp = ec, e_opp = ec * (1 - h / x);
+                const auto [Nf, Mf] = lato == 1 ? SommaFibre(d, e_comp, e_opp, ymin, h, sc.YBaricentroSez)
+                                                : SommaFibre(d, e_opp, e_comp, ymin, h, sc.YBaricentroSez);
+                const double scala = std::hypot(N, M * 100 / h);
+                EXPECT_NEAR(Nf, N, 0.005 * scala) << lato << " " << x;
+                EXPECT_NEAR(Mf * 100 / h, M * 100 / h, 0.005 * scala) << lato << " " << x;
+                ++sommati;
+            }
+        EXPECT_EQ(sommati, 6);
     }
 }
 
 TEST(DominioMN, UnitaEPasso) {
     struct Caso { double mmax; const char* sis; double div, fatt; const char *um, *uf; };
     const Caso casi[] = {{500, "ST", 1, 1, "[kgm]", " [kg]"}, {25000, "ST", 1000, 1, "[tm]", " [t]"},
+                         {999.9, "ST", 1, 1, "[kgm]", " [kg]"}, {1000, "ST", 1000, 1, "[tm]", " [t]"},
                          {500, "SI", 1, 1, "[daNm]", " [daN]"}, {25000, "SI", 1000, 0.1, "[kNm]", " [kN]"}};
     for (const Caso& c : casi) {
         const ScalaDominio s = ScalaPerDominio(c.mmax, c.sis);

@@ -126,6 +126,8 @@ TEST(Legno, ColonnaEdEccezioni) {
     EXPECT_EQ(r.VerFlessioneFi1, 0);
     // The fire torsion stress on the rectangle's modulus: 10 × 20 → 23 % above 3T/(b²h).
     EXPECT_NEAR(3.0 / (100 * 20) / (1 / ModuloTorsioneRettangolo(20, 10)), 1 / 1.3, 0.01);
+    for (auto [l, kk] : std::vector<std::pair<double, double>>{{0.75, 1}, {1.0, 0.81}, {2.0, 0.25}, {0.5, 1}})
+        EXPECT_NEAR(KcritFlessione(l), kk, 1e-12) << l;
     // Deflection of the worked case of the creep fault: wG = wQ gives 1.8 wG + 1.24 wQ.
     Trave q = Prepara(12, 40, "500", 0, 2000, 0);
     q.d.f.CaricoG1Perp = 150, q.d.f.CaricoG2Perp = 0, q.d.f.CaricoQkPerp = 150;
