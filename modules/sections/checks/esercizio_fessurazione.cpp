@@ -6,23 +6,13 @@
 #include <numbers>
 
 #include "common/materials/stato_materiali.h"
+#include "modules/sections/checks/verifiche_comuni.h"
+#include "modules/sections/checks/geo_per_taglio.h"
 #include "modules/sections/checks/verifica_ta.h"
 
 namespace dunor::sez {
 
 namespace {
-
-std::string F(double v, const char* f) {
-    char b[64];
-    std::snprintf(b, sizeof b, f, v + 0.0);
-    return b;
-}
-
-double AreaStrato(const StratoFerri& s) {
-    double a = 0;
-    for (int i = 1; i <= s.NumeroFerri(); ++i) a += std::numbers::pi * std::pow(s.DiametroFerro(i) / 20.0, 2);
-    return a;
-}
 
 struct Avvio {
     bool ok = false;
@@ -97,13 +87,13 @@ EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d) {
         if (fc || fs) {
             std::string t = rara ? "Sezione non verificata per lo stato limite di limitazione delle tensioni per combin. rara.\r\n"
                                  : "Sezione non verificata per lo stato limite di limitazione delle tensioni per combin. q. perm.\r\n";
-            if (fc) t += "(fc = " + F(e.SigmaC, "%.1f") + " > " + F(limc, "%.1f") + u + ")\r\n";
-            if (fs) t += "(fs = " + F(e.SigmaS, "%.1f") + " > " + F(lims, "%.1f") + u + ")\r\n";
+            if (fc) t += "(fc = " + Formato(e.SigmaC, "%.1f") + " > " + Formato(limc, "%.1f") + u + ")\r\n";
+            if (fs) t += "(fs = " + Formato(e.SigmaS, "%.1f") + " > " + Formato(lims, "%.1f") + u + ")\r\n";
             e.messaggi.push_back(t);
             e.SezioneVerificata = false;
         }
     }
-    e.caselle = {{20, F(e.SigmaC, "%.1f")}, {21, F(e.SigmaS, "%.0f")}};
+    e.caselle = {{20, Formato(e.SigmaC, "%.1f")}, {21, Formato(e.SigmaS, "%.0f")}};
     e.valido = true;
     return e;
 }
@@ -153,18 +143,7 @@ EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d) {
             if (feq == 0 && s.NumeroFerri() > 0) feq = s.DiametroFerro(1);
             const int n = s.NumeroFerri();
             // Width at the tensioned edge, just inside it.
-            double b = 0;
-            {
-                const double yb = M >= 0 ? a.ymin + 1e-6 : a.ymax - 1e-6;
-                std::vector<double> xs;
-                const Contorno& k = d.contorno;
-                for (size_t i = 0; i < k.size(); ++i) {
-                    const Punto p = k[i], q = k[(i + 1) % k.size()];
-                    if ((p.y <= yb) != (q.y <= yb)) xs.push_back(p.x + (yb - p.y) * (q.x - p.x) / (q.y - p.y));
-                }
-                std::sort(xs.begin(), xs.end());
-                for (size_t i = 0; i + 1 < xs.size(); i += 2) b += xs[i + 1] - xs[i];
-            }
+            const double b = LarghezzaAQuota(d.contorno, M >= 0 ? a.ymin + 1e-6 : a.ymax - 1e-6);
             const double cp = c - feq / 20;  // cover of the longitudinal bars [cm]
             const double passo = n > 1 ? (b - 2 * c) / (n - 1) : 0;
             e.srmax = passo <= 5 * (cp + feq / 20) ? k3 * cp + k1 * k2 * k4 * (feq / 10) / e.rho : 1.3 * (h - e.X);
@@ -179,12 +158,12 @@ EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d) {
         if (e.Wd > e.Limite) {
             e.messaggi.push_back(std::string(d.Combinazione == 0 ? "Verifica alla fessurazione per comb. q.perm. non soddisfatta."
                                                                  : "Verifica alla fessurazione per comb. frequente non soddisfatta.") +
-                                 "\r\n(Wd = " + F(e.Wd, "%.2f") + " > " + F(e.Limite, "%.2f") + " mm)\r\n");
+                                 "\r\n(Wd = " + Formato(e.Wd, "%.2f") + " > " + Formato(e.Limite, "%.2f") + " mm)\r\n");
             e.SezioneVerificata = false;
         }
     }
-    e.caselle = {{20, F(e.SigmaC, "%.1f")}, {21, F(e.SigmaS, "%.0f")}, {22, F(std::abs(e.MomentoFessurazione / 100), "%.0f")},
-                 {23, F(e.Wd, "%.2f")}};
+    e.caselle = {{20, Formato(e.SigmaC, "%.1f")}, {21, Formato(e.SigmaS, "%.0f")}, {22, Formato(std::abs(e.MomentoFessurazione / 100), "%.0f")},
+                 {23, Formato(e.Wd, "%.2f")}};
     e.valido = true;
     return e;
 }

@@ -6,28 +6,14 @@
 #include <numbers>
 
 #include "common/materials/stato_materiali.h"
+#include "modules/sections/checks/verifiche_comuni.h"
 #include "modules/sections/checks/geo_per_taglio.h"
 
 namespace dunor::sez {
 
 namespace {
 
-std::string F0(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.0f", v + 0.0);
-    return b;
-}
-std::string F(double v, const char* f) {
-    char b[64];
-    std::snprintf(b, sizeof b, f, v + 0.0);
-    return b;
-}
-
-double AreaStrato(const StratoFerri& s) {
-    double a = 0;
-    for (int i = 1; i <= s.NumeroFerri(); ++i) a += std::numbers::pi * std::pow(s.DiametroFerro(i) / 20.0, 2);
-    return a;
-}
+std::string Formato0(double v) { return Formato(v, "%.0f"); }
 
 }  // namespace
 
@@ -117,13 +103,13 @@ EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d) {
     e.VRdMin = 10 * bw * dd * (0.035 * std::pow(k, 1.5) * std::sqrt(m.Fck / 10) + 0.15 * scp / 10);
     e.VRd = std::max(e.VRdc, e.VRdMin);
     if (V > 0 && e.VRd < V && (s == 0 || Asw == 0))
-        fallisce("Resistenza a taglio del calcestruzzo insufficiente. (VRd = " + F0(e.VRd) + " < " + F0(V) + uf +
+        fallisce("Resistenza a taglio del calcestruzzo insufficiente. (VRd = " + Formato0(e.VRd) + " < " + Formato0(V) + uf +
                      ")\r\nRidimensionare la sezione.",
                  true);
     // Stirrups at 90°, struts at 45°.
     e.VRsd = s > 0 ? 0.9 * dd * (Asw / s) * m.Fyd : 0;
     if (V > 0 && e.VRsd < V)
-        fallisce("Resistenza a taglio-trazione insufficiente. (VRsd = " + F0(e.VRsd) + " < " + F0(V) + uf +
+        fallisce("Resistenza a taglio-trazione insufficiente. (VRsd = " + Formato0(e.VRsd) + " < " + Formato0(V) + uf +
                      ")\r\nIncrementare l'armatura trasversale.",
                  true);
     const double sig = N / A;
@@ -134,12 +120,12 @@ EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d) {
     else if (sig < m.Fcd) ac = 2.5 * (1 - sig / m.Fcd);
     e.VRcd = 0.9 * dd * bw * ac * (0.5 * m.Fcd) * 1 / 2;
     if (V > 0 && e.VRcd < V)
-        fallisce("Resistenza a taglio-compressione insufficiente. (VRcd = " + F0(e.VRcd) + " < " + F0(V) + uf +
+        fallisce("Resistenza a taglio-compressione insufficiente. (VRcd = " + Formato0(e.VRcd) + " < " + Formato0(V) + uf +
                      ")\r\nRidimensionare la sezione.",
                  true);
     std::string regole;
     if (!(s > 0) || 100 * Asw / s < 0.15 * bw) regole += "Area minima staffe insufficiente.\r\n";
-    if (s > 0.8 * dd || s > 100.0 / 3) regole += "Passo staffe eccessivo. (p <= " + F(std::min(0.8 * dd, 33.0), "%.1f") + " cm)\r\n";
+    if (s > 0.8 * dd || s > 100.0 / 3) regole += "Passo staffe eccessivo. (p <= " + Formato(std::min(0.8 * dd, 33.0), "%.1f") + " cm)\r\n";
     if (!regole.empty()) fallisce(regole, true);
     if (T != 0) {
         double t = d.SpessoreDialogo > 0 ? d.SpessoreDialogo : A / u;
@@ -156,35 +142,35 @@ EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d) {
         e.CotTheta = ct;
         e.TRcd = 2 * Ak * t * (0.5 * m.Fcd) * ct / (1 + ct * ct) / 100;
         if (e.TRcd < T)
-            fallisce("Resistenza a torsione del cls insufficiente. (TRcd = " + F0(e.TRcd) + " < " + F0(T) + um +
+            fallisce("Resistenza a torsione del cls insufficiente. (TRcd = " + Formato0(e.TRcd) + " < " + Formato0(T) + um +
                          ")\r\nRidimensionare la sezione.",
                      false);
         e.TRsd = s > 0 ? 2 * Ak * (As1 / s) * m.Fyd * ct / 100 : 0;
         if (e.TRsd < T)
-            fallisce("Resistenza a torsione nelle staffe insufficiente. (TRsd = " + F0(e.TRsd) + " < " + F0(T) + um +
+            fallisce("Resistenza a torsione nelle staffe insufficiente. (TRsd = " + Formato0(e.TRsd) + " < " + Formato0(T) + um +
                          ")\r\nIncrementare l'armatura trasversale.",
                      true);
         e.TRld = uk > 0 ? 2 * Ak * (e.AslTotale / uk) * m.Fyd / ct / 100 : 0;
         if (e.TRld < T)
-            fallisce("Resistenza a torsione armatura longitudinale insufficiente. (TRld = " + F0(e.TRld) + " < " + F0(T) +
+            fallisce("Resistenza a torsione armatura longitudinale insufficiente. (TRld = " + Formato0(e.TRld) + " < " + Formato0(T) +
                          um + ")\r\nIncrementare l'armatura longitudinale.",
                      false);
     }
     if (V != 0 && T != 0) {
         e.RapportoTV = (e.VRcd > 0 && e.TRcd > 0) ? V / e.VRcd + T / e.TRcd : INFINITY;
-        const std::string r = std::isfinite(e.RapportoTV) ? F(e.RapportoTV, "%.2f") : "∞";
+        const std::string r = std::isfinite(e.RapportoTV) ? Formato(e.RapportoTV, "%.2f") : "∞";
         if (!(e.RapportoTV <= 1))
             fallisce("Sollecitazione composta di taglio e torsione non verificata.\r\n(TEd/TRcd + VEd/VRcd) = " + r + " > 1",
                      false);
-        e.caselle = {{14, F0(e.TRcd)}, {15, F0(e.VRcd)}, {16, r}};
+        e.caselle = {{14, Formato0(e.TRcd)}, {15, Formato0(e.VRcd)}, {16, r}};
         e.CasellaEsito = 35;
         e.Esito = e.TaglioVerificato && e.SezioneVerificata ? "Sezione verificata" : "Sezione non verificata";
     } else if (T != 0) {
-        e.caselle = {{17, F0(e.TRcd)}, {18, F0(e.TRsd)}, {19, F0(e.TRld)}};
+        e.caselle = {{17, Formato0(e.TRcd)}, {18, Formato0(e.TRsd)}, {19, Formato0(e.TRld)}};
         e.CasellaEsito = 42;
         e.Esito = e.SezioneVerificata ? "Sezione verificata" : "Sezione non verificata";
     } else {
-        e.caselle = {{17, F0(e.VRd)}, {18, F0(e.VRsd)}, {19, F0(e.VRcd)}};
+        e.caselle = {{17, Formato0(e.VRd)}, {18, Formato0(e.VRsd)}, {19, Formato0(e.VRcd)}};
         e.CasellaEsito = 42;
         e.Esito = e.SezioneVerificata ? "Sezione verificata" : "Sezione non verificata";
     }
