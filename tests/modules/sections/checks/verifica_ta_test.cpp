@@ -129,6 +129,71 @@ TEST(VerificaTA, ConSforzoNormaleLeTensioniEquilibranoIlCaricoDato) {
     }
 }
 
+TEST(VerificaTA, FlessioneDeviataSuSezioneAsimmetrica) {
+    // An L (principal axes inclined) under N, Mx and My: the plane p = N/A + a·x + b·y about the
+    // centroid from ∫p·y = Mx, −∫p·x = My with the centroidal Ix, Iy, Ixy computed here by the
+    // rectangles (web 10 × 40 at the left, flange 20 × 10 beyond it at the bottom).
+    DatiVerificaTA d;
+    d.contorno = {{0, 0}, {0, 40}, {10, 40}, {10, 10}, {30, 10}, {30, 0}};
+    d.EscludiFerri = true;
+    struct R { double x0, y0, b, h; };
+    const R rr[] = {{0, 0, 10, 40}, {10, 0, 20, 10}};
+    double A = 0, Sx = 0, Sy = 0;
+    for (const R& r : rr) A += r.b * r.h, Sx += r.b * r.h * (r.y0 + r.h / 2), Sy += r.b * r.h * (r.x0 + r.b / 2);
+    const double xg = Sy / A, yg = Sx / A;
+    double Ix = 0, Iy = 0, Ixy = 0;
+    for (const R& r : rr) {
+        const double dx = r.x0 + r.b / 2 - xg, dy = r.y0 + r.h / 2 - yg, a = r.b * r.h;
+        Ix += r.b * r.h * r.h * r.h / 12 + a * dy * dy;
+        Iy += r.h * r.b * r.b * r.b / 12 + a * dx * dx;
+        Ixy += a * dx * dy;
+    }
+    struct Caso { double N, Mx, My; };
+    for (const Caso c : {Caso{0, 3000, 0}, Caso{0, 0, -2000}, Caso{15000, 1500, 800}}) {
+        d.N = c.N, d.Mx = c.Mx, d.My = c.My;
+        const EsitoVerificaTA e = VerificaTA(d);
+        ASSERT_TRUE(e.valido);
+        const double det = Ixy * Ixy - Ix * Iy;
+        const double a = (100 * c.Mx * Ixy + 100 * c.My * Ix) / det;   // a·Ixy + b·Ix = Mx, a·Iy + b·Ixy = −My
+        const double b = (-100 * c.My * Ixy - 100 * c.Mx * Iy) / det;
+        for (const Punto& v : d.contorno) {
+            const double p = c.N / A + a * (v.x - xg) + b * (v.y - yg);
+            EXPECT_NEAR(-e.tensioni.tensione.valore(v), p, 1e-6 * (std::abs(p) + 1)) << c.Mx << " " << c.My;
+        }
+    }
+}
+
+TEST(VerificaTA, TaglioDopoIlCicloETaglioTorsioneSenzaTensioni) {
+    DatiVerificaTA d;
+    d.contorno = Rett(30, 50);
+    d.ferri = Fila(4, 16, -22, 30, 3);
+    d.CoeffOmog = 15;
+    d.Parziale = true;
+    d.Mx = 8000;
+    d.TipoVerifica = "TA_FlesTag";
+    DatiTaglioTA t;
+    t.Taglio = 5000;
+    t.Altezza = 50;
+    t.AreaStaffe = 1, t.PassoStaffe = 15;
+    t.TauC0 = 6, t.TauC1 = 18, t.SigmaFeAmm = 2550;
+    d.taglio = t;
+    EsitoVerificaTA e = VerificaTA(d);
+    ASSERT_TRUE(e.valido);
+    ASSERT_TRUE(e.taglio.has_value());
+    EXPECT_GT(e.taglio->TauDaTaglio, 0);
+    // Jourawski at the cracked neutral axis: τ = V / (b·z) with z = d − x/3 within a few per cent.
+    const double x = e.tensioni.ProfAsseNeutro;
+    EXPECT_NEAR(e.taglio->TauDaTaglio, 5000 / (30 * (47 - x / 3)), 0.03 * 5000 / (30 * (47 - x / 3)));
+    d.TipoVerifica = "TA_TagTor";
+    e = VerificaTA(d);
+    ASSERT_TRUE(e.valido);
+    EXPECT_EQ(e.tensioni.SigmaMax, 0);
+    EXPECT_GT(e.tensioni.ProfAsseNeutro, 0);
+    for (double v : e.tensioni.TensioneFerro) EXPECT_EQ(v, 0);
+    d.TipoVerifica = "TA_PresFles";
+    EXPECT_FALSE(VerificaTA(d).taglio.has_value());  // concrete: no shear check with bending alone
+}
+
 TEST(VerificaTA, SezioneDegenereEContornoNonValido) {
     DatiVerificaTA d;
     d.contorno = {{0, 0}, {0, 10}};
