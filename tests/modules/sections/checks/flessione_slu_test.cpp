@@ -146,7 +146,9 @@ TEST(FlessioneSLU, DidascaliePerCaso) {
         EXPECT_EQ(e.Didascalia20, c.c20) << c.N << " " << c.M;
         EXPECT_EQ(e.MostraY, c.y);
         EXPECT_EQ(e.LatoCompresso, c.lato);
-        if (c.M == 0 && c.N < 0) EXPECT_DOUBLE_EQ(e.EpsAccSup, e.EpsClsInf);
+        if (c.M == 0 && c.N < 0) {
+            EXPECT_DOUBLE_EQ(e.EpsAccSup, e.EpsClsInf);
+        }
     }
     // Vertex stresses: the compressed concrete above the neutral axis of a positive moment.
     DatiFlessioneSLU d = Rettangolo();
@@ -193,8 +195,11 @@ TEST(DominioMN, PuntiInEquilibrioEVerificaDentroFuori) {
                     const EsitoFlessioneSLU e = FlessioneSLU(q);
                     ASSERT_TRUE(e.valido);
                     EXPECT_NEAR(e.GradoSicurezza, 1 / f, 0.005 / f) << p.x << " " << p.N << " " << p.M;
-                    if (f < 1) EXPECT_GT(e.GradoSicurezza, 1);
-                    else EXPECT_LT(e.GradoSicurezza, 1);
+                    if (f < 1) {
+                        EXPECT_GT(e.GradoSicurezza, 1);  // inside: passes
+                    } else {
+                        EXPECT_LT(e.GradoSicurezza, 1);  // outside: fails
+                    }
                 }
                 ++provati;
             }
