@@ -263,8 +263,10 @@ TEST(ContornoProfilato, Ipe200ControIlCatalogo) {
 TEST(ContornoProfilato, OgniRigaIeHDelCatalogo) {
     int righe = 0;
     for (const FamigliaProfili& f : FamiglieProfili()) {
+        if (f.Forma != FormaProfilo::Laminato && f.Forma != FormaProfilo::IPN && f.Forma != FormaProfilo::Saldato)
+            continue;  // the other families have tables of their own shape
         const TabellaProfili t =
-            LeggiTabellaProfili(std::string(DUNOR_DATA_DIR) + "/profili/" + std::string(f.File), f.Voci);
+            LeggiTabellaProfili(std::string(DUNOR_DATA_DIR) + "/profili/" + std::string(f.File), f.Voci, f.Colonne);
         ASSERT_TRUE(t.valida()) << f.File << ": " << t.Errore;
         for (const RigaProfilo& riga : t.Righe) {
             SCOPED_TRACE(riga.Didascalia);
