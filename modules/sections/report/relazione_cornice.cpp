@@ -169,6 +169,7 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
     std::string causa;
     try {
         box.SetRightMargin(670 * kTwipsPixel);
+        box.SetSavedWrapWidth(670 * kTwipsPixel);
         Cornice_Inizio(w);
         Capitolo_Geometria(w);
         Paragrafo_Materiali(w);
