@@ -64,6 +64,7 @@ void ToolbarView::sync() {
                 impl_.dispatch([&] { bar.click_button(i); });
                 if (!retired()) sync();
             });
+            impl_.mouse_targets[tb] = this;
             buttons_.push_back(tb);
             auto* gap = new QFrame(w);
             gap->setFrameShape(QFrame::VLine);
@@ -135,6 +136,34 @@ void ToolbarView::sync() {
 void ToolbarView::update(Prop prop) {
     if (prop == Prop::Items || prop == Prop::Geometry) sync();
     ControlView::update(prop);
+}
+
+bool ToolbarView::mouse(QWidget* receiver, QMouseEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick) return false;
+    Toolbar& t = bar();
+    if (e->type() == QEvent::MouseMove && !t.MouseMove) return false;
+    if (e->type() == QEvent::MouseButtonPress && !t.MouseDown) return false;
+    if (e->type() == QEvent::MouseButtonRelease && !t.MouseUp) return false;
+    float x = 0, y = 0;
+    event_point(receiver, e->position().toPoint(), x, y);
+    const int shift = 0;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            impl_.dispatch([&] { t.mouse_down(mouse_button(e->button()), shift, x, y); });
+            break;
+        case QEvent::MouseMove:
+            impl_.dispatch([&] {
+                if (t.usable()) t.mouse_move(mouse_buttons(e->buttons()), shift, x, y);
+            });
+            break;
+        case QEvent::MouseButtonRelease:
+            impl_.dispatch([&] {
+                if (t.usable()) t.mouse_up(mouse_button(e->button()), shift, x, y);
+            });
+            break;
+        default: break;
+    }
+    return false;
 }
 
 // ---- StatusView ----
