@@ -151,6 +151,7 @@ void TraveCon::crea_pagina_armatura() {
     txt_snap.SetText("1");
     txt_snap.SetEnabled(false);
     txt_snap.SetBackColor(platform::RGB(224, 224, 224));
+    VScroll2.set_geometry_twips(0, 0, 255, 3000);
     VScroll2.SetMin(0);
     VScroll2.SetMax(100);
     VScroll2.SetSmallChange(5);
