@@ -193,21 +193,33 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
     }
     const int barra = 5;
     const auto& f = Armature.Ferri;
-    const float x0 = static_cast<float>((f.XVertice(barra, 1) + f.XVertice(barra, 2)) / 2);
-    const float y0 = static_cast<float>(-f.YVertice(barra, 1));
-    w.PicArm6.mouse_move(0, 0, x0, y0);
-    w.PicArm6.mouse_down(platform::vbLeftButton, 0, x0, y0);
+    // The press along the bar where it picks the bar itself.
+    float x0 = 0, y0 = static_cast<float>(-f.YVertice(barra, 1));
+    for (double x = f.XVertice(barra, 1) + 1; x < f.XVertice(barra, 2); x += 3) {
+        x0 = static_cast<float>(x);
+        w.PicArm6.mouse_move(0, 0, x0, y0);
+        w.PicArm6.mouse_down(platform::vbLeftButton, 0, x0, y0);
+        if (Armature.TipoSelezione == "Long" && Armature.FerroSel == barra) break;
+        w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
+    }
+    if (Armature.TipoSelezione != "Long" || Armature.FerroSel != barra) {
+        st.SkipWithError("no press picks the bar");
+        return;
+    }
     double dx = 0;
     for (auto _ : st) {
         dx = std::fmod(dx + 0.7, 300);
         w.PicArm6.mouse_move(platform::vbLeftButton, 0, x0 + static_cast<float>(dx), y0 + static_cast<float>(dx / 3));
-        benchmark::DoNotOptimize(w.PicArm6.ops().size());
+        // What the screen shows: the picture with the transient bar over it (argument 1).
+        if (st.range(0) == 1) benchmark::DoNotOptimize(w.PicArm6.image().width());
+        else benchmark::DoNotOptimize(w.PicArm6.ops().size());
     }
+    if (w.editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the bar was not dragged");
     w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
     st.counters["ferri"] = Armature.NumFerri;
     st.counters["staffe"] = Armature.NumStaffe;
 }
-BENCHMARK(BM_FinestraTrascinaMossa)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;
@@ -218,7 +230,7 @@ void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     }
     for (auto _ : st) {
         w.RidisegnaFerri();
-        benchmark::DoNotOptimize(w.PicArm6.ops().size());
+        benchmark::DoNotOptimize(w.PicArm6.image().width());
     }
 }
 BENCHMARK(BM_FinestraRidisegnaFerri)->Unit(benchmark::kMillisecond);
