@@ -85,13 +85,10 @@ void CollegaMenuSezioni(Dunor& d) {
 
 std::unique_ptr<MenuProfili> AttaccaMenuProfili(Dunor& d) {
     CaricaCatalogoProfili(Percorsi.PercorsoProgramma + "profili");
-    auto m = CostruisciMenuProfili(d.MNU_Profili_I, d.MNU_Profili_HE, d.MNU_Profili_DoppioT_Sald);
-    for (platform::Menu* v : {&d.MNU_Profili_I, &d.MNU_Profili_HE, &d.MNU_Profili_DoppioT_Sald}) {
-        bool vuoto = true;
-        for (const platform::Menu* s : v->items()) vuoto = vuoto && !s->Enabled();
-        v->SetEnabled(!vuoto);
-    }
-    return m;
+    return CostruisciMenuProfili(RadiciMenuProfili{
+        &d.MNU_Profili_I, &d.MNU_Profili_HE, &d.MNU_Profili_DoppioT_Sald, &d.MNU_Profili_U_, &d.MNU_Profili_UPN_,
+        &d.MNU_Profili_UAP_, &d.MNU_Profili_L_uguali_, &d.MNU_Profili_L_disuguali_, &d.MNU_Profili_Ttondi_,
+        &d.MNU_Profili_Tvivi_, &d.MNU_Profili_Rotaie_, &d.MNU_Profili_Cave_, &d.MNU_Profili_Lamiere_});
 }
 
 }  // namespace dunor

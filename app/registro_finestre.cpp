@@ -4,6 +4,7 @@
 
 #include "common/stato.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/sections/window/sezioni.h"
 
 namespace dunor {
 
@@ -32,6 +33,7 @@ void RegistraFinestra(int modulo, FabbricaFinestra fabbrica) {
 // Each module's folder adds its line here when its window lands.
 void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
+    RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

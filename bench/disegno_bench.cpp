@@ -12,6 +12,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "runtime/paths.h"
+#include "bench/radice_bench.h"
 #include "common/stato_percorsi.h"
 
 namespace {
@@ -21,20 +22,7 @@ using namespace dunor;
 constexpr int kPrimitive = 100'000;
 
 // The bench's own DUNOR_ROOT, removed at the end.
-struct Radice {
-    std::filesystem::path dir;
-    Radice() {
-        std::string t = (std::filesystem::temp_directory_path() / "dunor-bench-XXXXXX").string();
-        dir = ::mkdtemp(t.data());
-        ::setenv("DUNOR_ROOT", dir.c_str(), 1);
-        std::filesystem::create_directories(rt::settings_dir());
-        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
-    }
-    ~Radice() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-} radice;
+const bench::Radice radice;
 
 // A drawing of kPrimitive primitives: of every 100, 1 text ("3ø16", 4 glyphs), 1 dashed line of
 // 5 dashes, 4 arcs, 4 circles and the rest plain lines (2 of width 2).

@@ -1,5 +1,5 @@
 #pragma once
-// Profile formulas kept for the families still to come.
+// Profile formulas shared by the handlers.
 #include <cstdint>
 #include <string>
 

@@ -365,6 +365,134 @@ def reinforcement_pictures():
     return pics
 
 
+# ---- The section window ------------------------------------------------------------------------
+# Sezioni_Toolbar1_01 … 09: the section toolbar (coordinates, DXF in and out, to the origin,
+# rotation, bars, standard shapes, delete bars, results); Sezioni_Toolbar2_01 … 07: the rotation
+# toolbar, an arrow turned by 45° … 315°; Sezioni_Kc_01 … 08: the moment diagrams of the Kc cases
+# (uniform, linear, and a uniform or a point load on a simple, a fixed-fixed and a propped span);
+# Sezioni_SezTipo_01 … 12: the twelve standard shapes.
+
+def _poly(c, pts, colour, closed=True):
+    n = len(pts)
+    for i in range(n if closed else n - 1):
+        (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % n]
+        c.line(int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1)), colour)
+
+
+def _fill_poly(c, pts, colour):
+    ys = [p[1] for p in pts]
+    for y in range(int(min(ys)), int(max(ys)) + 1):
+        xs = []
+        n = len(pts)
+        for i in range(n):
+            (x0, y0), (x1, y1) = pts[i], pts[(i + 1) % n]
+            if (y0 <= y < y1) or (y1 <= y < y0):
+                xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+        xs.sort()
+        for a, b in zip(xs[::2], xs[1::2]):
+            for x in range(int(round(a)), int(round(b)) + 1):
+                c.set(x, y, colour)
+
+
+def section_pictures():
+    import math
+    pics = {}
+    # The section toolbar.
+    def tb():
+        return Canvas(S, S)
+    c = tb(); c.rect(2, 2, 17, 17, INK, PAPER); c.line(2, 7, 17, 7, INK); c.line(9, 2, 9, 17, INK)
+    c.text(3, 9, 'XY', BLUE); pics['Sezioni_Toolbar1_01'] = c
+    for i, into in ((2, True), (3, False)):
+        c = tb(); c.rect(1, 1, 18, 18, INK, PAPER); c.text(2, 3, 'DXF', BLUE)
+        if into:
+            c.line(10, 11, 10, 17, GREEN); c.line(7, 14, 10, 17, GREEN); c.line(13, 14, 10, 17, GREEN)
+        else:
+            c.line(10, 11, 10, 17, RED); c.line(7, 14, 10, 11, RED); c.line(13, 14, 10, 11, RED)
+        pics['Sezioni_Toolbar1_%02d' % i] = c
+    c = tb(); c.line(2, 10, 17, 10, GREY); c.line(10, 2, 10, 17, GREY); c.rect(11, 3, 16, 8, BLUE)
+    c.line(13, 6, 10, 10, RED); pics['Sezioni_Toolbar1_04'] = c
+    c = tb()
+    for a in range(30, 330, 4):
+        t = math.radians(a)
+        c.set(int(round(10 + 6 * math.cos(t))), int(round(10 - 6 * math.sin(t))), BLUE)
+    c.line(15, 7, 17, 2, BLUE); c.line(15, 7, 11, 5, BLUE); pics['Sezioni_Toolbar1_05'] = c
+    c = tb(); c.rect(3, 2, 16, 17, INK, (228, 228, 228, 255))
+    for x in (6, 10, 14):
+        c.circle(x, 5, 1, RED, RED); c.circle(x, 14, 1, RED, RED)
+    pics['Sezioni_Toolbar1_06'] = c
+    c = tb(); _fill_poly(c, [(2, 3), (18, 3), (18, 7), (12, 7), (12, 17), (8, 17), (8, 7), (2, 7)], (228, 228, 228, 255))
+    _poly(c, [(2, 3), (17, 3), (17, 7), (12, 7), (12, 17), (8, 17), (8, 7), (2, 7)], INK)
+    pics['Sezioni_Toolbar1_07'] = c
+    c = tb(); c.rect(3, 2, 16, 17, INK, (228, 228, 228, 255))
+    for x in (6, 10, 14):
+        c.circle(x, 14, 1, RED, RED)
+    c.line(4, 4, 15, 12, RED); c.line(15, 4, 4, 12, RED); pics['Sezioni_Toolbar1_08'] = c
+    c = tb(); c.rect(4, 1, 15, 18, INK, PAPER)
+    for y in (5, 8, 11, 14):
+        c.line(6, y, 13, y, BLUE)
+    pics['Sezioni_Toolbar1_09'] = c
+    # The rotation toolbar: an arrow from the centre at k × 45°.
+    for k in range(1, 8):
+        c = tb(); t = math.radians(45 * k)
+        c.circle(10, 10, 8, GREY)
+        x, y = 10 + 7 * math.cos(t), 10 - 7 * math.sin(t)
+        c.line(10, 10, int(round(x)), int(round(y)), RED)
+        for d in (150, -150):
+            u = t + math.radians(d)
+            c.line(int(round(x)), int(round(y)), int(round(x + 3 * math.cos(u))), int(round(y - 3 * math.sin(u))), RED)
+        pics['Sezioni_Toolbar2_%02d' % k] = c
+    # The Kc diagrams: the beam at the top, the moment below it, 48 x 24.
+    W, H, x0, x1, yb = 48, 24, 3, 44, 6
+    def diagram(f):
+        c = Canvas(W, H, PAPER)
+        c.line(x0, yb, x1, yb, INK)
+        pts = [(x0, yb)] + [(x0 + (x1 - x0) * i / 40.0, yb + f(i / 40.0)) for i in range(41)] + [(x1, yb)]
+        _fill_poly(c, pts, (200, 220, 245, 255))
+        _poly(c, pts, BLUE, closed=False)
+        return c
+    load = lambda c, pos: [c.line(x, 1, x, yb - 1, RED) for x in pos]
+    c = diagram(lambda s: 12); pics['Sezioni_Kc_01'] = c
+    c = diagram(lambda s: 12 - 18 * s); pics['Sezioni_Kc_02'] = c
+    c = diagram(lambda s: 64 * s * (1 - s)); load(c, range(x0, x1 + 1, 4)); pics['Sezioni_Kc_03'] = c
+    c = diagram(lambda s: 64 * s * (1 - s) - 10.7); load(c, range(x0, x1 + 1, 4)); pics['Sezioni_Kc_04'] = c
+    c = diagram(lambda s: 64 * s * (1 - s) - 8 * s); load(c, range(x0, x1 + 1, 4)); pics['Sezioni_Kc_05'] = c
+    c = diagram(lambda s: 32 * min(s, 1 - s)); load(c, [23]); pics['Sezioni_Kc_06'] = c
+    c = diagram(lambda s: 32 * min(s, 1 - s) - 8); load(c, [23]); pics['Sezioni_Kc_07'] = c
+    c = diagram(lambda s: 32 * min(s, 1 - s) - 6 * s); load(c, [23]); pics['Sezioni_Kc_08'] = c
+    for i in range(1, 9):
+        pics['Sezioni_Kc_%02d' % i].line(x0, 18, x0, 22, INK)
+    # The standard shapes, 32 x 32.
+    fill = (228, 228, 228, 255)
+    def shape(pts, holes=()):
+        c = Canvas(32, 32, PAPER)
+        _fill_poly(c, pts, fill)
+        for h in holes:
+            _fill_poly(c, h, PAPER)
+        _poly(c, pts, INK)
+        for h in holes:
+            _poly(c, h, INK)
+        return c
+    def ring(r, n=48, cx=16, cy=16):
+        return [(cx + r * math.cos(2 * math.pi * i / n), cy - r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+    shapes = [
+        shape([(9, 3), (23, 3), (23, 29), (9, 29)]),
+        shape([(3, 4), (29, 4), (29, 10), (19, 10), (19, 28), (13, 28), (13, 10), (3, 10)]),
+        shape([(13, 4), (19, 4), (19, 22), (29, 22), (29, 28), (3, 28), (3, 22), (13, 22)]),
+        shape([(5, 3), (27, 3), (27, 8), (19, 8), (19, 24), (27, 24), (27, 29), (5, 29), (5, 24), (13, 24), (13, 8), (5, 8)]),
+        shape([(6, 3), (12, 3), (12, 23), (27, 23), (27, 29), (6, 29)]),
+        shape([(6, 3), (26, 3), (26, 9), (12, 9), (12, 23), (26, 23), (26, 29), (6, 29)]),
+        shape(ring(13)),
+        shape(ring(13), [ring(8)]),
+        shape(ring(13), [ring(6, 48, 19, 16)]),
+        shape([(4, 4), (28, 4), (28, 28), (4, 28)], [[(9, 9), (23, 9), (23, 23), (9, 23)]]),
+        shape([(4, 4), (28, 4), (28, 28), (4, 28)], [[(8, 11), (25, 11), (25, 25), (8, 25)]]),
+        shape(ring(13, 6), [ring(8, 6)]),
+    ]
+    for i, c in enumerate(shapes, start=1):
+        pics['Sezioni_SezTipo_%02d' % i] = c
+    return pics
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
@@ -381,6 +509,8 @@ def main():
         c.line(6, y, 6 + half, y, GREEN)
     c.png(os.path.join(out, 'cmdElabora.png'))
     for name, c in reinforcement_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
+    for name, c in section_pictures().items():
         c.png(os.path.join(out, name + '.png'))
 
 

@@ -56,6 +56,14 @@ struct ProfiloAcciaio {
 //   NumeroLati          = CodiceFamiglia     chords per quarter circle; sides of a polygon
 //   SpessoreAnimaSin    = DimensioneAgg1     left wall of the asymmetric box
 //   SpessoreAnimaDes    = DimensioneAgg2     right wall of the asymmetric box
+// and the names of the section checks (torsional constants, section properties):
+//   RaggioBordo         = RaggioEstremita    toe radius; inner radius of a tube or ring, inner apothem
+//   RaggioBordo2        = RaggioEstremita2   web-toe radius of rounded tees
+//   BaseSup/BaseInf     = BaseAlaSup/Inf     upper and lower flange widths
+//   SpessoreAlaEstremo  = SpessoreAlaBordo   flange thickness at the toe of a tapered flange
+//   DistBaricentroY     = BaricentroY        centroid from the lowest vertex
+//   DistBaricentroX     = BaricentroX        centroid from the leftmost vertex; ring eccentricity
+//   NumLati             = CodiceFamiglia     chords per quarter circle; sides of a polygon
 inline float& RaggioRaccordoAla(ProfiloAcciaio& p) { return p.RaggioEstremita; }
 inline float RaggioRaccordoAla(const ProfiloAcciaio& p) { return p.RaggioEstremita; }
 inline float& RaggioRaccordoAnima(ProfiloAcciaio& p) { return p.RaggioEstremita2; }
@@ -70,10 +78,49 @@ inline double& PosBaricentroZ(ProfiloAcciaio& p) { return p.BaricentroX; }
 inline double PosBaricentroZ(const ProfiloAcciaio& p) { return p.BaricentroX; }
 inline std::int16_t& NumeroLati(ProfiloAcciaio& p) { return p.CodiceFamiglia; }
 inline std::int16_t NumeroLati(const ProfiloAcciaio& p) { return p.CodiceFamiglia; }
+inline float& RaggioBordo(ProfiloAcciaio& p) { return p.RaggioEstremita; }
+inline float RaggioBordo(const ProfiloAcciaio& p) { return p.RaggioEstremita; }
+inline float& RaggioBordo2(ProfiloAcciaio& p) { return p.RaggioEstremita2; }
+inline float RaggioBordo2(const ProfiloAcciaio& p) { return p.RaggioEstremita2; }
+inline float& BaseSup(ProfiloAcciaio& p) { return p.BaseAlaSup; }
+inline float BaseSup(const ProfiloAcciaio& p) { return p.BaseAlaSup; }
+inline float& BaseInf(ProfiloAcciaio& p) { return p.BaseAlaInf; }
+inline float BaseInf(const ProfiloAcciaio& p) { return p.BaseAlaInf; }
+inline float& SpessoreAlaEstremo(ProfiloAcciaio& p) { return p.SpessoreAlaBordo; }
+inline float SpessoreAlaEstremo(const ProfiloAcciaio& p) { return p.SpessoreAlaBordo; }
+inline double& DistBaricentroY(ProfiloAcciaio& p) { return p.BaricentroY; }
+inline double DistBaricentroY(const ProfiloAcciaio& p) { return p.BaricentroY; }
+inline double& DistBaricentroX(ProfiloAcciaio& p) { return p.BaricentroX; }
+inline double DistBaricentroX(const ProfiloAcciaio& p) { return p.BaricentroX; }
+inline std::int16_t& NumLati(ProfiloAcciaio& p) { return p.CodiceFamiglia; }
+inline std::int16_t NumLati(const ProfiloAcciaio& p) { return p.CodiceFamiglia; }
 inline float& SpessoreAnimaSin(ProfiloAcciaio& p) { return p.DimensioneAgg1; }
 inline float SpessoreAnimaSin(const ProfiloAcciaio& p) { return p.DimensioneAgg1; }
 inline float& SpessoreAnimaDes(ProfiloAcciaio& p) { return p.DimensioneAgg2; }
 inline float SpessoreAnimaDes(const ProfiloAcciaio& p) { return p.DimensioneAgg2; }
+
+// The profiled sheets' members: the weight per metre of every profile in the slot PesoLamiera,
+// and the twelve rib slots as the section window names them (cm): the end-flange ("Sup") and
+// middle-flange ("Inf") stiffener's opening width, flat-bottom width and depth, then the two web
+// stiffeners' position along the web, inclined side and depth.
+inline double& PesoMetro(ProfiloAcciaio& p) { return p.PesoLamiera; }
+inline double PesoMetro(const ProfiloAcciaio& p) { return p.PesoLamiera; }
+#define DUNOR_NERVATURA(nome, i)                                     \
+    inline float& nome(ProfiloAcciaio& p) { return p.Nervatura[i]; } \
+    inline float nome(const ProfiloAcciaio& p) { return p.Nervatura[i]; }
+DUNOR_NERVATURA(LarghezzaIrrigSup, 0)
+DUNOR_NERVATURA(LarghezzaFondoIrrigSup, 1)
+DUNOR_NERVATURA(ProfonditaIrrigSup, 2)
+DUNOR_NERVATURA(LarghezzaIrrigInf, 3)
+DUNOR_NERVATURA(LarghezzaFondoIrrigInf, 4)
+DUNOR_NERVATURA(ProfonditaIrrigInf, 5)
+DUNOR_NERVATURA(PosIrrigAnima1, 6)
+DUNOR_NERVATURA(LunghezzaIrrigAnima1, 7)
+DUNOR_NERVATURA(ProfonditaIrrigAnima1, 8)
+DUNOR_NERVATURA(PosIrrigAnima2, 9)
+DUNOR_NERVATURA(LunghezzaIrrigAnima2, 10)
+DUNOR_NERVATURA(ProfonditaIrrigAnima2, 11)
+#undef DUNOR_NERVATURA
 
 // Nome as the section module tests it: without the blanks of its fixed width.
 std::string NomeProfilo(const ProfiloAcciaio& p);

@@ -43,6 +43,9 @@ struct StatoSezioneVerifica {
     double SforzoNormaleSez = 0;   // the input axial force, for the domain dialog and cracking
     bool SezioneVerificata = false;  // the last shear, service-stress or crack check passed
     int TipoForo = 0;              // shape 0 … 4 of the slab opening
+    // Stiffeners of a profiled sheet: end-flange, middle-flange and per-web counts, and plates per
+    // flange stiffener (3 flat-bottomed trapezoid, 2 V, 1 single plate).
+    int NumIrrigSup = 0, NumIrrigInf = 0, NumIrrigAnima = 0, PiattiIrrig = 0;
 };
 
 inline StatoSezioneVerifica SezioneVerifica;

@@ -272,6 +272,10 @@ private:
     bool trascinamento_palette_ = false;
     int VistaPicArm5 = 0;
     // ---- end of the reinforcement page (private) ----
+    // The report box's events (trave_con_eventi_relazione.cpp).
+    void collega_eventi_relazione();
+    void RTBox_Change();
+    void RTBox_MouseUp(int Button, int Shift, float X, float Y);
 
     DatiTrave dati_;
     RisultatiTrave risultati_;

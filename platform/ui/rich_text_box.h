@@ -70,6 +70,10 @@ public:
 
     bool Locked() const { return locked_; }
     void SetLocked(bool v) { locked_ = v; }
+    // The classic RightMargin: where the lines of the box wrap, in twips from its left edge
+    // (0: at the box's width). It is the box's, not the document's: a saved file keeps none.
+    double RightMargin() const { return right_margin_; }
+    void SetRightMargin(double twips);
 
     std::function<void()> Change;
     std::function<void()> SelChange;
@@ -83,6 +87,7 @@ private:
     void selection_moved(long start, long length);
     RichDocument doc_;
     bool locked_ = false;
+    double right_margin_ = 0;
 };
 
 }  // namespace platform

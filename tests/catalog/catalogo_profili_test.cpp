@@ -53,7 +53,12 @@ TEST_F(Catalogo, EveryTableHasTheItemsOfItsMenu) {
         {"IPE", 18}, {"IPN", 24}, {"IPEA", 18}, {"IPEO", 13}, {"IPEX", 4}, {"HEA", 19}, {"HEAnon", 5},
         {"HEB", 19}, {"HEBnon", 5}, {"HEM", 19}, {"HEMnon", 5}, {"HD", 37}, {"HEAA", 24}, {"HEX", 12},
         {"HL", 11}, {"HP", 29}, {"UB", 59}, {"UC", 31}, {"W", 75}, {"ISE", 8}, {"HSA", 79}, {"HSE", 15},
-        {"HSH", 60}, {"HSL", 16}, {"HSU", 71}};
+        {"HSH", 60}, {"HSL", 16}, {"HSU", 71}, {"HSD", 487}, {"U", 8}, {"Unon", 6}, {"UPN", 12},
+        {"UPNnon", 3}, {"UAP", 9}, {"L_uguali", 38}, {"L_uguali_non", 51}, {"L_disuguali", 33},
+        {"L_disuguali_non", 18}, {"Ttondi", 12}, {"Tvivi", 7}, {"Rotaie", 3}, {"Cave_Tubi", 34},
+        {"Cave_Quad", 13}, {"Cave_Rett", 20}, {"Lamiere1", 5}, {"Lamiere2", 6}, {"Lamiere3", 6},
+        {"Lamiere4", 6}, {"Lamiere5", 7}, {"Lamiere6", 7}, {"Lamiere7", 5}, {"Lamiere8", 5},
+        {"Lamiere9", 5}};
     ASSERT_EQ(FamiglieProfili().size(), voci.size());
     for (const FamigliaProfili& f : FamiglieProfili()) {
         const TabellaProfili* t = CatalogoProfili.tabella(f);
@@ -72,8 +77,9 @@ TEST_F(Catalogo, EveryRowAgainstItsOutline) {
     std::getline(in, riga);
     int righe = 0;
     while (std::getline(in, riga)) {
-        // famiglia, voce, didascalia, A, Iy, Iz, Wely, Welz, Wply, Wplz, iy, iz, It, Iw; the caption
-        // may be quoted (it may hold a comma).
+        // famiglia, voce, didascalia, A, Iy, Iz, Wely, Welz, Wply, Wplz, iy, iz, It, Iw and two
+        // centroid columns the I and H rows leave empty; the caption may be quoted (it may hold a
+        // comma). The other families have their own test.
         std::string parola, voce, testo, resto;
         std::istringstream s(riga);
         std::getline(s, parola, ',');
@@ -85,10 +91,13 @@ TEST_F(Catalogo, EveryRowAgainstItsOutline) {
         } else {
             std::getline(s, testo, ',');
         }
-        std::vector<double> v;
-        while (std::getline(s, resto, ',')) v.push_back(std::stod(resto));
-        ASSERT_EQ(v.size(), 11u) << riga;
         const FamigliaProfili& f = fam(parola);
+        if (f.Forma != FormaProfilo::Laminato && f.Forma != FormaProfilo::IPN && f.Forma != FormaProfilo::Saldato)
+            continue;
+        std::vector<double> v;
+        while (std::getline(s, resto, ','))
+            if (!resto.empty()) v.push_back(std::stod(resto));
+        ASSERT_EQ(v.size(), 11u) << riga;
         const TabellaProfili* t = CatalogoProfili.tabella(f);
         ASSERT_NE(t, nullptr);
         const int i = std::stoi(voce);

@@ -10,6 +10,7 @@
 #include "common/comandi.h"
 #include "common/records/stato_sezione.h"
 #include "modules/sections/servizi_sezioni.h"
+#include "runtime/numbers.h"
 #include "tests/app/programma_prova.h"
 
 namespace dunor::testing {
@@ -94,7 +95,52 @@ TEST_F(MenuProfiliProva, EverySubmenuHoldsItsSizes) {
     EXPECT_TRUE(d.MNU_Profili_I.Enabled());
     EXPECT_TRUE(d.MNU_Profili_HE.Enabled());
     EXPECT_TRUE(d.MNU_Profili_DoppioT_Sald.Enabled());
-    EXPECT_FALSE(d.MNU_Profili_U_.Enabled());  // its sizes come with the channels
+    platform::Menu* hsd = voce(d.MNU_Profili_DoppioT_Sald, "Asimmetrici HSD");
+    ASSERT_NE(hsd, nullptr);
+    EXPECT_EQ(static_cast<int>(hsd->items().size()), 487);
+    EXPECT_EQ(hsd->items().front()->Caption(), "HSD 1000/155");
+    EXPECT_EQ(hsd->items().back()->Caption(), "HSD 1550/587");
+    // The menus directly under "S&ezioni": their own leaves, then a nested submenu's.
+    const std::pair<platform::Menu*, std::vector<int>> dirette[] = {
+        {&d.MNU_Profili_U_, {8, 6}},         {&d.MNU_Profili_UPN_, {12, 3}},  {&d.MNU_Profili_UAP_, {9}},
+        {&d.MNU_Profili_L_uguali_, {38, 51}}, {&d.MNU_Profili_L_disuguali_, {33, 18}},
+        {&d.MNU_Profili_Ttondi_, {12}},       {&d.MNU_Profili_Tvivi_, {7}},    {&d.MNU_Profili_Rotaie_, {3}},
+    };
+    for (const auto& [m, n] : dirette) {
+        EXPECT_TRUE(m->Enabled()) << m->Caption();
+        int leaves = 0;
+        for (platform::Menu* v : m->items()) leaves += v->items().empty() ? 1 : 0;
+        EXPECT_EQ(leaves, n[0]) << m->Caption();
+        if (n.size() > 1) {
+            EXPECT_EQ(static_cast<int>(m->items().back()->items().size()), n[1]) << m->Caption();
+        }
+    }
+    const std::pair<const char*, int> cave[] = {{"Tubi circolari", 34}, {"Tubi quadrati", 13}, {"Tubi rettangolari", 20}};
+    for (const auto& [caption, n] : cave) {
+        platform::Menu* m = voce(d.MNU_Profili_Cave_, caption);
+        ASSERT_NE(m, nullptr) << caption;
+        EXPECT_EQ(static_cast<int>(m->items().size()), n) << caption;
+    }
+    const std::pair<const char*, int> lamiere[] = {
+        {"Tipo 1 H 53", 5},     {"Tipo 2 H 40", 6},     {"Tipo 2 H 40 R", 6}, {"Tipo 4 H 95", 6},
+        {"Metecno AS 65", 7},   {"Metecno AS 65 R", 7}, {"H55-P600", 5},      {"Tipo A 75/P 570 - V - HI-BOND", 5},
+        {"Tipo A 70/P 212,5", 5}};
+    ASSERT_EQ(d.MNU_Profili_Lamiere_.items().size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) {
+        platform::Menu* m = d.MNU_Profili_Lamiere_.items()[i];
+        EXPECT_EQ(m->Caption(), lamiere[i].first);
+        EXPECT_EQ(static_cast<int>(m->items().size()), lamiere[i].second) << lamiere[i].first;
+    }
+    EXPECT_EQ(voce(*voce(d.MNU_Profili_Lamiere_, "Tipo A 70/P 212,5"), "S 1.2")->Caption(), "S 1.2");
+    EXPECT_TRUE(d.MNU_Profili_Cave_.Enabled());
+    EXPECT_TRUE(d.MNU_Profili_Lamiere_.Enabled());
+    int tutte = 0;
+    for (platform::Menu* m : {&d.MNU_Profili_I, &d.MNU_Profili_HE, &d.MNU_Profili_DoppioT_Sald, &d.MNU_Profili_U_,
+                              &d.MNU_Profili_UPN_, &d.MNU_Profili_UAP_, &d.MNU_Profili_L_uguali_,
+                              &d.MNU_Profili_L_disuguali_, &d.MNU_Profili_Ttondi_, &d.MNU_Profili_Tvivi_,
+                              &d.MNU_Profili_Rotaie_, &d.MNU_Profili_Cave_, &d.MNU_Profili_Lamiere_})
+        tutte += foglie(*m);
+    EXPECT_EQ(tutte, 1482);  // every standard size of the catalogue
     EXPECT_EQ(voce(*voce(d.MNU_Profili_HE, "HEX"), "HE 600×340")->Caption(), "HE 600×340");
 }
 
@@ -115,6 +161,42 @@ TEST_F(MenuProfiliProva, ChoosingASizeFillsTheSectionAndAsksForItsOutline) {
     EXPECT_EQ(SezioneVerifica.TipoSezione, "Profilato HUC 152 x 152 x 23");
     EXPECT_EQ(d.StatusBar1.Panels(4).Text(), "Profilato UC 152 x 152 x 23");
     EXPECT_EQ(chiamate().size(), 1u);
+}
+
+// "Profilato UPN" › "UPN 200", "Sezioni cave" › "Tubi circolari" › "D 17,2", "Rotaie (Tipo
+// Burback)" › "Tipo Medio", "Lamiere grecate" › "Tipo 2 H 40" › "S 0,7": panel 4 and the outline.
+TEST_F(MenuProfiliProva, TheOtherFamiliesFromTheirMenus) {
+    apri();
+    Dunor& d = dunor();
+    rt::set_decimal_separator(',');
+    struct Caso {
+        platform::Menu* voce;
+        const char* testo;
+        const char* chiave;
+    };
+    const Caso casi[] = {
+        {voce(d.MNU_Profili_UPN_, "UPN 200"), "Profilato UPN 200 - UNI 5780", "07-MNU_Profili_UPN"},
+        {voce(*voce(d.MNU_Profili_L_disuguali_, "Profili ad L ali disuguali non unificati"), "L 90 x 200 x 10"),
+         "Angolare a lati disuguali L 90 x 200 x 10 - Non Unificato", "12-MNU_Profili_L_disuguali_non"},
+        {voce(*voce(d.MNU_Profili_Cave_, "Tubi circolari"), "D 17,2"), "Profilato Tubolare D 17,2 t=2",
+         "01-MNU_Profili_Cave_Tubi"},
+        {voce(d.MNU_Profili_Rotaie_, "Tipo Medio"), "Rotaia Tipo Medio", "02-MNU_Profili_Rotaie"},
+        {voce(*voce(d.MNU_Profili_Lamiere_, "Tipo 2 H 40"), "S 0,7"), "Lamiera Grecata Tipo 2H40 s=0,7 mm",
+         "03-MNU_Profili_Lamiere2"},
+        {voce(*voce(d.MNU_Profili_DoppioT_Sald, "Asimmetrici HSD"), "HSD 1000/155"),
+         "a doppio T saldata HSD 1000/155", "01-MNU_Profili_HSD"},
+    };
+    for (const Caso& c : casi) {
+        ASSERT_NE(c.voce, nullptr) << c.testo;
+        chiamate().clear();
+        c.voce->click();
+        EXPECT_EQ(SezioneVerifica.TipoSezione, c.testo);
+        EXPECT_EQ(SezioneVerifica.ChiaveProfilo, c.chiave);
+        EXPECT_EQ(d.StatusBar1.Panels(4).Text(), c.testo);
+        EXPECT_EQ(chiamate(), (std::vector<std::string>{std::string("GeneraProfilato:") + c.testo}));
+        EXPECT_GT(SezioneVerifica.Profilato.AreaProfilo, 0) << c.testo;
+    }
+    rt::set_decimal_separator('.');
 }
 
 // A damaged table leaves its family disabled and names the file in the log; the rest starts.

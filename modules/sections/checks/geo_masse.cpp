@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/sections/checks/integrali_poligono.h"
 #include "runtime/numbers.h"
 
 namespace dunor::sez {
@@ -11,11 +12,7 @@ ProprietaGeometriche GeoMasse(const Contorno& c) {
     ProprietaGeometriche r;
     // Consecutive coincident vertices (a zero weld, a cut typed twice) have no side direction:
     // dropping them changes neither area nor moments.
-    Contorno pulito;
-    for (const auto& p : c)
-        if (pulito.empty() || !(pulito.back() == p)) pulito.push_back(p);
-    while (pulito.size() > 1 && pulito.front() == pulito.back()) pulito.pop_back();
-    r.orario = CopiaOraria(pulito);
+    r.orario = CopiaOraria(SenzaVerticiRipetuti(c));
     auto triangoli = TagliaOrecchie(r.orario);
     if (!triangoli) {
         r.esito = EsitoGeometria::Errore;

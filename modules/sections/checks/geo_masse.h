@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "modules/sections/checks/integrali_poligono.h"
 #include "modules/sections/checks/triangolazione.h"
 #include "modules/sections/outlines/poligono.h"
 
 namespace dunor::sez {
 
-inline constexpr const char* kMsgEquilibrio = "Attenzione: Equilibrio non individuato per questa sezione.";
+inline constexpr const char* kMsgEquilibrio = kMsgEquilibrioNonIndividuato;
 
 enum class EsitoGeometria { Calcolata, AreaNulla, Errore };
 

@@ -33,6 +33,11 @@ double Distanza(Punto v, Punto a, Punto b) {
 }  // namespace
 
 std::optional<std::vector<Triangolo>> TagliaOrecchie(const Contorno& c, double tolleranza) {
+    return TagliaOrecchie(c, OpzioniTaglio{tolleranza, true});
+}
+
+std::optional<std::vector<Triangolo>> TagliaOrecchie(const Contorno& c, const OpzioniTaglio& opzioni) {
+    const double tolleranza = opzioni.tolleranza;
     const int n = static_cast<int>(c.size());
     std::vector<Triangolo> triangoli;
     if (n < 3) return triangoli;
@@ -55,8 +60,10 @@ std::optional<std::vector<Triangolo>> TagliaOrecchie(const Contorno& c, double t
             if (!tagliato[i]) lista.push_back(i);
         const int m = static_cast<int>(lista.size());
         std::vector<double> dir(m);
-        for (int k = 0; k < m; ++k)
-            dir[k] = rt::round_decimal(Azimut(c[lista[k]], c[lista[(k + 1) % m]]).value_or(0), 4);
+        for (int k = 0; k < m; ++k) {
+            const double a = Azimut(c[lista[k]], c[lista[(k + 1) % m]]).value_or(0);
+            dir[k] = opzioni.arrotonda_direzioni ? rt::round_decimal(a, 4) : a;
+        }
         std::vector<bool> in_passata(m, false);
         for (int k = 0; k < m && static_cast<int>(triangoli.size()) < n - 2; ++k) {
             if (k > 0 && in_passata[k - 1]) continue;

@@ -4,6 +4,7 @@
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "modules/sections/drawing/griglia.h"
 #include "platform/draw/surface.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -64,6 +65,7 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
         g.AltezzaTesto = e.basi.AltezzaTesto;
         e.ferri = FerriSez(c, e.basi, d.ferri, FerriSup, FerriInf);
     }
+    if (d.griglia) MostraGriglia(vista, d.PassoGriglia);
     // Outline: through the primitives (view, list, DXF), then in black over it, which bounds
     // the fill.
     const platform::Color nero = platform::qb_color(0);
@@ -112,6 +114,12 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
                 vista.set_fill_style(platform::FillStyle::Solid);
                 vista.set_fill_color(0xE4E4E4);
                 e.riempita = vista.flood_fill(seme.x, -seme.y, nero);
+                // The second profile of a doubled one: the image of the seed.
+                if (d.doppio_profilo) {
+                    const Punto immagine = d.ModoAccostamento == 2 ? Punto{-seme.x, -seme.y} : Punto{-seme.x, seme.y};
+                    if (PuntoInterno(c, immagine))
+                        e.riempita_doppio = vista.flood_fill(immagine.x, -immagine.y, nero);
+                }
             }
         }
     }

@@ -24,6 +24,12 @@ struct DatiDisegnoSez {
     bool coordinate = false;       // "Coordinate dei vertici"
     bool lati = false;             // "Lunghezza dei lati se " ≥ SogliaLati
     double SogliaLati = 0;
+    bool griglia = false;          // "Griglia": the snap grid under the section
+    double PassoGriglia = 0;       // [cm]
+    // "Raddoppia profilo": the outline holds two profiles, the second the image of the first
+    // (mirrored about the y axis, or turned half a turn for "Vertici contrapposti", mode 2).
+    bool doppio_profilo = false;
+    int ModoAccostamento = 0;
 };
 
 struct EsitoDisegnoSez {
@@ -32,6 +38,7 @@ struct EsitoDisegnoSez {
     float Base = 0;
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
     bool riempita = false;
+    bool riempita_doppio = false;  // the second profile's fill
     BasiSezione basi;
     EsitoFerriSez ferri;  // the bar layers' problems, for the bar dialog and the run
 };

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+
 namespace dunor::sez {
 
 double AngoloMomento(double MomentoX, double MomentoY) {
@@ -26,6 +29,20 @@ std::array<Punto, 12> FrecciaMomento(Punto g, double angolo, double altezza) {
         p[i] = {g.x + k * (a * ux - b * uy), g.y + k * (a * uy + b * ux)};
     }
     return p;
+}
+
+void DisegnaFrecciaMomento(Punto g, double angolo, double altezza) {
+    const std::array<Punto, 12> p = FrecciaMomento(g, angolo, altezza);
+    auto& d = Disegno;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Punto a = p[i], b = p[(i + 1) % p.size()];
+        d.UsaCoordAss = 0;
+        d.X1 = a.x;
+        d.Y1 = a.y;
+        d.X2 = b.x;
+        d.Y2 = b.y;
+        Linea();
+    }
 }
 
 }  // namespace dunor::sez

@@ -15,4 +15,8 @@ double AngoloMomento(double MomentoX, double MomentoY);
 // k = min(altezza / 200, 0.1), shaft 60k long and 5k wide, heads to 68k and 78k, 15k wide.
 std::array<Punto, 12> FrecciaMomento(Punto baricentro, double angolo, double altezza);
 
+// Draws the arrow through the shared segment primitive, in the current colours (view, display
+// list, DXF alike): the twelve sides P0–P1 … P11–P0.
+void DisegnaFrecciaMomento(Punto baricentro, double angolo, double altezza);
+
 }  // namespace dunor::sez

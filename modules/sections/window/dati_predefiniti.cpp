@@ -2,6 +2,7 @@
 
 #include "modules/sections/bars/strati_ferri.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
+#include "runtime/format.h"
 
 namespace dunor::sez {
 
@@ -39,6 +40,7 @@ DatiSezione DatiPredefiniti() {
     d.TipoAcciaio = "B450C";
     d.ClasseServizio = 1;
     d.IndiceKc = 1;
+    d.TestoFattoreKc = rt::format_number(1, "0.00");  // Kc of the uniform moment, as the box shows it
     auto& v = d.ValoriDati;
     v[0] = 300;   // C25/30
     v[1] = 97.5;  // the automatic allowable stresses of Rck 300
@@ -53,6 +55,13 @@ DatiSezione DatiPredefiniti() {
     v[15] = 122;
     v[16] = 133;
     v[17] = 15;
+    // The design values of C25/30 and B450C with the default limit-state coefficients, as the
+    // window shows them (one decimal).
+    v[21] = 249;
+    v[22] = 141.1;
+    v[23] = 26.9;
+    v[24] = 4500;
+    v[25] = 3913;
     v[26] = 2350;  // S 235
     v[27] = 3600;
     v[28] = 200;  // GL20 h

@@ -84,12 +84,15 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                 add(*dunor::Modulo.FormModulo);
                 add(main);  // the left panel as the module lays it out
                 // and the boxes of the other method, as the module lays them out for it
+                // (a module with the method on its own window, the sections, hides them)
                 for (const char* metodo : {"OpzTA", "OpzSL"}) {
+                    if (!main.control<OptionButton>(metodo).usable()) continue;
                     main.control<OptionButton>(metodo).click();
                     testing::pump(50);
                     add(*dunor::Modulo.FormModulo);
                 }
-                give("&Opzioni", "MNU_Opz_Modulo");
+                // A module without options of its own (the sections) has the item disabled.
+                if (Menu* o = item_named(main, "&Opzioni", "MNU_Opz_Modulo"); o && o->Enabled()) give("&Opzioni", "MNU_Opz_Modulo");
             }
         },
         120000, [&](Form& splash) { add(splash); });

@@ -1,0 +1,211 @@
+#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/drawing/stato_disegno.h"
+#include "modules/continuous_beam/drawings/diagrammi.h"
+#include "modules/continuous_beam/reinforcement/snap.h"
+#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/drawings/testi_viste.h"
+#include "runtime/format.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
+           const ContestoViste& c, StatoPicArm5& s, bool momento) {
+    const char* tag = momento ? "02-VA.M " : "02-VA.T ";
+    rt::run_trapped(tag, [&](int& cl) {
+        cl = 1;
+        p.set_auto_redraw(true);
+        p.cls();
+        if (!momento) p.set_draw_style(platform::DrawStyle::Solid);
+        ImpostaPicArm5(s, t, p.width_pixels(), p.height_pixels());
+        p.scale(0, 0, s.ScaleWidth, s.ScaleHeight);
+        const double S = s.ScalaPicArm5, ya = s.YAssePicArm5;
+        cl = 2;
+        DisegnaAsseEAppoggi(p, r, s.XAppoggiVista, ya, 20 * S, 10 * S, 10 * S);
+        cl = 6;
+        const double utile = s.ScaleHeight - 19 * S;
+        const double Mref = std::max(MomentoMassimoDiagramma(r), s.MomentoResistenteMax);
+        const double Vref = std::max(std::fabs(r.TaglioMax), s.TaglioResistenteMax);
+        double& scala = momento ? s.ScalaMomentoPicArm5 : s.ScalaTaglioPicArm5;
+        const double ref = momento ? Mref : Vref;
+        scala = ref > 0 && utile > 0 ? 2 * 1.02 * ref / utile : 0;
+        cl = 7;
+        DisegnaDiagrammaProgetto(p, r, momento, s.XPrimoAppoggioVista, ya, scala);
+        cl = 8;
+        const TraveResistente tr = TraveResistenteEditor(r, s.XAppoggiVista, c.TaglioSagomati);
+        const InviluppoResistente inv = momento ? InviluppoMomentoResistente(tr, a) : InviluppoTaglioResistente(tr, a);
+        (momento ? s.MomentoResistenteMax : s.TaglioResistenteMax) = inv.Massimo;
+        if (scala > 0) DisegnaInviluppo(SegmentiInviluppo(inv, scala, ya), &p, false);
+        cl = 10;
+        p.set_draw_width(2);
+        p.line(s.XAppoggiVista[0], -ya, s.XAppoggiVista[u(t.n + 1)] + t.LuceSbalzoDes(), -ya, platform::qb_color(0));
+        cl = 11;
+        p.set_draw_width(1);
+        platform::Font f = p.font();
+        f.size = 6.75;
+        f.bold = true;
+        p.set_font(f);
+        const std::string titolo = momento ? "Diagramma inviluppo del momento resistente."
+                                           : "Diagramma inviluppo del taglio resistente.";
+        const double tx = (s.ScaleWidth - p.text_width(titolo)) / 2;
+        const double ty = s.ScaleHeight - 1.5 * p.text_height(titolo);
+        // The title only in the bitmap: drawn outside the persistent image and wiped after the
+        // save.
+        p.set_auto_redraw(false);
+        ScriviVista(p, tx, ty, titolo, platform::qb_color(0));
+        cl = 12;
+        SalvaImmagineVista(p, c, momento ? "_MomRes.bmp" : "_TagRes.bmp", tag);
+        cl = 13;
+        p.refresh();
+        p.set_auto_redraw(true);
+        cl = 14;
+        DisegnaBandaTitolo(p, S, ColoreRGB(120, 120, 120), ColoreRGB(147, 147, 147), 0, 18 * S, 18 * S);
+        cl = 15;
+        f.name = "Arial";
+        f.size = 8.25;
+        f.bold = true;
+        p.set_font(f);
+        const platform::Color bianco = ColoreRGB(255, 255, 255);
+        const bool slu = r.Parametri.MetodoCalcolo == 1;
+        if (!slu) {
+            ScriviVista(p, 15 * S, 3 * S,
+                   momento ? "Momento Resistente " + c.UMForza + "\xC2\xB7m]" : "Taglio Resistente " + c.UMForza + "]",
+                   bianco);
+        } else if (momento) {
+            ScriviVista(p, 15 * S, 3 * S, "Momento Resistente Ultimo (M", bianco);
+            ScriviVista(p, 200 * S, 3 * S, ") " + c.UMForza + "\xC2\xB7m]", bianco);
+            p.set_font_size(6.75);
+            ScriviVista(p, 185 * S, 7 * S, "Rd", bianco);
+        } else {
+            ScriviVista(p, 15 * S, 3 * S, "Taglio Resistente SLU (V", bianco);
+            ScriviVista(p, 169 * S, 3 * S, ") " + c.UMForza + "]", bianco);
+            p.set_font_size(7);
+            ScriviVista(p, 150 * S, 7 * S, "Rcd", bianco);
+        }
+    });
+}
+
+}  // namespace
+
+TraveResistente TraveResistenteEditor(const RisultatiTrave& r, const std::vector<double>& XAppoggiEditor,
+                                      double TaglioSagomati) {
+    TraveResistente t = TraveDaRisultati(r, TaglioSagomati);
+    if (XAppoggiEditor.size() == t.XAppoggi.size()) t.XAppoggi = XAppoggiEditor;
+    return t;
+}
+
+void ImpostaPicArm5(StatoPicArm5& s, const TraveArmature& t, double w, double h) {
+    s.ScaleWidth = t.LunghezzaTotale() + t.LuceSbalzoSin() + t.LuceSbalzoDes() + 170;
+    s.ScaleHeight = w > 0 ? s.ScaleWidth * h / w : 0;
+    s.ScalaPicArm5 = w > 0 ? s.ScaleWidth / w : 1;
+    s.XOrigine = s.ScaleWidth / 2;
+    // The editor's supports, where its bars stand (same scale width as its picture).
+    s.XAppoggiVista = t.XA.size() == u(t.n + 2) ? t.XA : AscisseAppoggi(t, s.ScaleWidth);
+    s.LuceSbalzoDes = t.LuceSbalzoDes();
+    s.XPrimoAppoggioVista = s.XAppoggiVista.size() > 1 ? s.XAppoggiVista[1] : 0;
+    s.YOrigine = -s.ScaleHeight / 2;
+    s.YAssePicArm5 = s.YOrigine - 9 * s.ScalaPicArm5;
+}
+
+void VistaArm_Mom(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
+                  const ContestoViste& c, StatoPicArm5& s) {
+    Vista(p, r, t, a, c, s, true);
+}
+
+void VistaArm_Taglio(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
+                     const ContestoViste& c, StatoPicArm5& s) {
+    Vista(p, r, t, a, c, s, false);
+}
+
+void VistaArm_MomDopoCalcolo(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t,
+                             const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s) {
+    VistaArm_Mom(p, r, t, a, c, s);
+    if (s.MomentoResistenteMax > 0) VistaArm_Mom(p, r, t, a, c, s);
+}
+
+std::string PicArm5_Click(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t,
+                          const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s,
+                          const std::function<void()>& distinta) {
+    std::string tip;
+    rt::run_trapped("02-PA5.C: ", [&](int& cl) {
+        cl = 1;
+        p.set_auto_redraw(true);
+        ++s.VistaPicArm5;
+        switch (s.VistaPicArm5 % 3) {
+        case 0:
+            tip = "Aggiorna Momento Resistente";
+            VistaArm_MomDopoCalcolo(p, r, t, a, c, s);
+            break;
+        case 1:
+            tip = "Aggiorna Taglio Resistente";
+            VistaArm_Taglio(p, r, t, a, c, s);
+            if (s.TaglioResistenteMax > std::fabs(r.TaglioMax)) VistaArm_Taglio(p, r, t, a, c, s);
+            break;
+        default:
+            if (distinta) distinta();
+            tip = "Aggiorna Distinta Staffe";
+            break;
+        }
+    });
+    return tip;
+}
+
+LetturaPicArm5 PicArm5_MouseMove(platform::Surface& p, const StatoPicArm5& s, double x, double y,
+                                 std::string& testo_snap, bool chkSnap, const ContestoViste& c) {
+    LetturaPicArm5 l;
+    rt::run_trapped("02-PA5.MM: ", [&](int& cl) {
+        cl = 1;
+        l.BarraStato = rt::format_number(x, "0") + "; " + rt::format_number(y, "0");
+        cl = 2;
+        l.XCursore = x;
+        l.YCursore = -y;
+        cl = 3;
+        const double passo = PassoSnapDaTesto(testo_snap, chkSnap);
+        cl = 4;
+        if (chkSnap) {
+            l.XCursore = SnapValore(x, passo);
+            l.YCursore = SnapValore(-y, passo);
+        }
+        cl = 6;
+        const double S = s.ScalaPicArm5, xc = l.XCursore, yc = -l.YCursore;
+        p.set_fill_style(platform::FillStyle::Transparent);
+        p.set_fore_color(platform::qb_color(8));
+        p.set_auto_redraw(false);
+        p.refresh();
+        p.set_draw_width(1);
+        p.set_draw_style(platform::DrawStyle::Dot);
+        p.line(xc, 18 * S, xc, yc - 6 * S);
+        p.line(xc, yc + 6 * S, xc, s.ScaleHeight);
+        p.line(0, yc, xc - 7 * S, yc);
+        p.line(xc + 7 * S, yc, s.ScaleWidth, yc);
+        p.set_draw_style(platform::DrawStyle::Solid);
+        cl = 7;
+        if (s.XAppoggiVista.size() < 2) return;
+        const double fine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
+        if (!(s.XAppoggiVista[0] <= l.XCursore && l.XCursore <= fine)) return;
+        l.SullaTrave = true;
+        switch (s.VistaPicArm5 % 3) {
+        case 0: {
+            const double v = (s.YAssePicArm5 - l.YCursore) * s.ScalaMomentoPicArm5;
+            l.ToolTip = " [" + rt::format_number(v, "0.0") + (c.SI() ? " daN\xC2\xB7m" : " kg\xC2\xB7m") + "]";
+            break;
+        }
+        case 1: {
+            const double v = (l.YCursore - s.YAssePicArm5) * s.ScalaTaglioPicArm5;
+            l.ToolTip = " [" + rt::format_number(v, "0.0") + (c.SI() ? " daN" : " kg") + "]";
+            break;
+        }
+        default: break;
+        }
+    });
+    return l;
+}
+
+}  // namespace dunor

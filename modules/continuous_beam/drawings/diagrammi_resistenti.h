@@ -1,0 +1,72 @@
+#pragma once
+// The resisting diagrams over the bar editor (PicArm5): the design moment envelope with the
+// resisting moment of the bars as laid out, or the design shear with the resisting shear, and the
+// picture's click (next diagram) and read-out (crosshair, value at the cursor's height).
+//
+// PicArm5 has the editor's scale width (beam + 170) and places its supports at the editor's
+// abscissas XAppoggiPicArm6 (TraveArmature::XA): the bars are stored there, so the resisting
+// lines and the design envelope stand on the same supports.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/continuous_beam/drawings/letture_diagrammi.h"
+#include "modules/continuous_beam/reinforcement/trave_armature.h"
+#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/trave_con_risultati.h"
+#include "platform/draw/surface.h"
+
+namespace dunor {
+
+// The picture's state: its layout for the read-out and the maxima of the last resisting lines.
+struct StatoPicArm5 {
+    int VistaPicArm5 = 0;              // modulo 3: 0 moment, 1 shear, 2 stirrup schedule
+    double MomentoResistenteMax = 0;   // kg·m, of the last resisting moment drawn
+    double TaglioResistenteMax = 0;    // kg, of the last resisting shear drawn
+    double ScaleWidth = 0, ScaleHeight = 0, ScalaPicArm5 = 1;
+    double XOrigine = 0, YOrigine = 0, YAssePicArm5 = 0, XPrimoAppoggioVista = 0;
+    std::vector<double> XAppoggiVista;  // 0 … n + 1
+    double LuceSbalzoDes = 0;           // cm: the beam ends at XAppoggiVista(n + 1) + LuceSbalzoDes
+    double ScalaMomentoPicArm5 = 0, ScalaTaglioPicArm5 = 0;  // 0 when every maximum is 0
+};
+
+// The beam of the resisting envelopes with the supports where the editor placed the bars
+// (XAppoggiPicArm6, 0 … n + 1): the envelopes compare bar vertices with these abscissas. For the
+// construction drawing too.
+TraveResistente TraveResistenteEditor(const RisultatiTrave& r, const std::vector<double>& XAppoggiEditor,
+                                      double TaglioSagomati);
+
+// The layout of a picture of that size: scale, supports (the editor's), origin and axis.
+void ImpostaPicArm5(StatoPicArm5& s, const TraveArmature& t, double larghezza_px, double altezza_px);
+
+// The two diagrams; each saves "_MomRes.bmp" / "_TagRes.bmp". With every maximum 0 the axis,
+// the supports, the title and the header are drawn, no diagram.
+void VistaArm_Mom(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
+                  const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s);
+void VistaArm_Taglio(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
+                     const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s);
+
+// The click: the next diagram (drawn twice when the resisting maximum just found widens the
+// scale); the stirrup schedule is the caller's. Returns the tooltip of the reinforcement
+// toolbar's sixth button.
+std::string PicArm5_Click(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
+                          const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s,
+                          const std::function<void()>& VistaArm_DistintaStaf);
+// What the run draws after a calculation: the moment diagram, twice when it found a resisting
+// moment.
+void VistaArm_MomDopoCalcolo(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
+                             const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s);
+
+struct LetturaPicArm5 {
+    std::string BarraStato;        // "x; y"
+    double XCursore = 0, YCursore = 0;
+    bool SullaTrave = false;       // the crosshair pointer
+    std::string ToolTip;           // " [1234.5 kg·m]", "" off the beam or on the schedule
+};
+// Mouse move at (x, y) (picture coordinates): the snapped cursor (step from the snap box text,
+// which may be set back to "0"), the dotted crosshair, the value at the cursor's height.
+LetturaPicArm5 PicArm5_MouseMove(platform::Surface& PicArm5, const StatoPicArm5& s, double x, double y,
+                                 std::string& testo_snap, bool chkSnap, const ContestoViste& c);
+
+}  // namespace dunor

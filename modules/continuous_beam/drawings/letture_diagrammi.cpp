@@ -1,0 +1,317 @@
+#include "modules/continuous_beam/drawings/letture_diagrammi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "modules/continuous_beam/drawings/diagrammi.h"
+#include "runtime/errors.h"
+#include "modules/continuous_beam/drawings/testi_viste.h"
+#include "runtime/format.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+double Luce(const RisultatiTrave& r, int i) {
+    return r.Trave.campata(i).LuceCampata * (r.Trave.InMetri ? 100 : 1);
+}
+
+double Trave(const RisultatiTrave& r) { return r.LunghezzaTotale + r.LuceSbalzoSin + r.LuceSbalzoDes; }
+
+void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
+    if (c.Ridimensiona)
+        c.Ridimensiona(s, w, h);
+    else
+        s.resize(w, h);
+}
+
+std::string UnitaMomento(const ContestoViste& c) { return c.SI() ? "daN\xC2\xB7m" : "kg\xC2\xB7m"; }
+std::string UnitaTaglio(const ContestoViste& c) { return c.SI() ? "daN" : "kg"; }
+
+struct Voci {
+    bool momento;
+    bool bitmap;  // picMom / picTag
+    const char* tag;
+};
+
+// One moment or shear view (the two pictures of each differ only in the table of Voci).
+ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c, Voci v) {
+    ImpostazioneDiagramma d;
+    rt::run_trapped(v.tag, [&](int& cl) {
+        cl = 1;
+        if (v.bitmap) Ridimensiona(s, c, 670, 250);
+        const VistaDiagramma tipo = v.momento ? (v.bitmap ? VistaDiagramma::PicMomento : VistaDiagramma::Momento)
+                                              : (v.bitmap ? VistaDiagramma::PicTaglio : VistaDiagramma::Taglio);
+        d = ImpostaDiagramma(r, tipo, s.width_pixels(), s.height_pixels());
+        s.set_auto_redraw(true);
+        s.cls();
+        s.scale(0, 0, d.ScaleWidth, d.ScaleHeight);
+        s.set_draw_style(platform::DrawStyle::Solid);
+        cl = 3;
+        s.set_font_size(8.25);
+        const double ya = d.YAsse, k = d.k;
+        cl = 4;
+        DisegnaAsseEAppoggi(s, r, d.XAppoggiVista, ya, 40, 20, 40);
+        cl = 7;
+        DisegnaDiagrammaProgetto(s, r, v.momento, d.XAppoggiVista[1], ya, d.Scala);
+        cl = 8;
+        const double fine = d.XAppoggiVista[u(r.n + 1)] + r.LuceSbalzoDes;
+        if (v.momento) {
+            s.set_draw_width(2);
+            s.line(d.XAppoggiVista[0], -ya, fine, -ya, platform::qb_color(0));
+        }
+        // Title and scale bar for the bitmap, then the same in white for the screen.
+        cl = 9;
+        s.set_draw_width(1);
+        s.set_font_size(6.75);
+        s.set_font_bold(true);
+        const std::string titolo =
+            v.momento ? "Diagramma inviluppo del momento flettente" : "Diagramma inviluppo del taglio";
+        const double tx = (d.ScaleWidth - s.text_width(titolo)) / 2, ty = d.ScaleHeight - 2 * s.text_height(titolo);
+        const double xl = d.XAppoggiVista[0], y0 = 20 * k;
+        const int V = ValoreBarraScala(d.Scala, ya, v.momento && v.bitmap ? 1000 : 2000);
+        const std::string valore = std::to_string(V) + " " + (v.momento ? UnitaMomento(c) : UnitaTaglio(c));
+        const auto scrivi = [&](platform::Color colore) {
+            ScriviVista(s, tx, ty, titolo, colore);
+            if (!(d.Scala > 0)) return;  // no diagram, no scale
+            const double y1 = y0 + V / d.Scala, h0 = s.text_height("0") / 2;
+            s.line(xl - 50, y0, xl - 50, y1, colore);
+            s.line(xl - 55, y0, xl - 45, y0, colore);
+            s.line(xl - 55, y1, xl - 45, y1, colore);
+            ScriviVista(s, xl - 40, y0 - h0, "0", colore);
+            ScriviVista(s, xl - 40, y1 - h0, valore, colore);
+        };
+        // Drawn outside the persistent image: saved with the bitmap, then wiped off the screen
+        // (painting them over in white would leave their antialiased edges).
+        s.set_auto_redraw(false);
+        scrivi(platform::qb_color(0));
+        cl = 11;
+        SalvaImmagineVista(s, c, v.momento ? "_DiagMom.bmp" : "_DiagTag.bmp", v.tag);
+        cl = 12;
+        s.refresh();
+        s.set_auto_redraw(true);
+        cl = 13;
+        DisegnaBandaTitolo(s, k, ColoreRGB(240, 240, 240), ColoreRGB(127, 127, 127), 1, 19 * k, 18 * k);
+        s.set_font_size(8.25);
+        const std::string intestazione =
+            v.momento ? "Momento " + c.UMForza + "\xC2\xB7m]" : "Taglio " + c.UMForza + "]";
+        ScriviVista(s, 15 * k, 3 * k, intestazione, platform::qb_color(v.bitmap ? 8 : 0));
+    });
+    return d;
+}
+
+}  // namespace
+
+std::string ContestoViste::Immagine(const std::string& suffisso) const {
+    if (CartellaImmagini.empty()) return "";
+    return (std::filesystem::path(CartellaImmagini) / (NomeFileBase + suffisso)).string();
+}
+
+ContestoViste ContestoVisteCorrente() {
+    ContestoViste c;
+    c.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    c.SistemaUniMis = Unita.SistemaUniMis;
+    c.CartellaImmagini = rt::map_path(Percorsi.PercorsoLavori + "\\Img").string();
+    c.NomeFileBase = Percorsi.NomeFileBase;
+    return c;
+}
+
+bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
+                        const char* tag) {
+    const std::string file = c.Immagine(suffisso);
+    if (file.empty()) return false;
+    const std::filesystem::path p(file);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(p.parent_path(), ec)) {
+        rt::log_trapped_error(tag, 11, rt::kPathNotFound, rt::error_description(rt::kPathNotFound));
+        return false;
+    }
+    std::string errore;
+    if (!s.save_bmp(file, &errore)) {
+        rt::log_trapped_error(tag, 11, rt::kAccessError, rt::error_description(rt::kAccessError));
+        return false;
+    }
+    return true;
+}
+
+DisposizioneDiagrammi SettaggioVistaDiagrammi(double SW, double SH) {
+    DisposizioneDiagrammi d;
+    d.Pic1 = {0, 0, 300, SH};
+    d.Pic2 = {d.Pic1.Width + 4, 0, SW - d.Pic1.Width - 6, SH / 2 - 2};
+    d.Pic3 = {d.Pic1.Width + 4, d.Pic2.Height + 4, SW - d.Pic1.Width - 6, SH / 2 - 1};
+    d.Separatore1 = {d.Pic1.Width, 0, d.Pic1.Width + 2, SH - 1};
+    d.Separatore2 = {d.Pic1.Width + 3, d.Pic2.Height, SW, d.Pic2.Height + 2};
+    return d;
+}
+
+ImpostazioneDiagramma ImpostaDiagramma(const RisultatiTrave& r, VistaDiagramma v, double w, double h) {
+    ImpostazioneDiagramma d;
+    const bool bitmap = v == VistaDiagramma::PicMomento || v == VistaDiagramma::PicTaglio;
+    const bool momento = v == VistaDiagramma::Momento || v == VistaDiagramma::PicMomento;
+    const double LS = r.LuceSbalzoSin;
+    d.ScaleWidth = Trave(r) + (bitmap ? 300 : 150);
+    d.k = w > 0 ? d.ScaleWidth / w : 1;
+    d.ScaleHeight = w > 0 ? d.ScaleWidth * h / w : 0;
+    d.XOrigine = d.ScaleWidth / 2;
+    double x1 = d.XOrigine - Trave(r) / 2 + LS;
+    if (bitmap) {
+        x1 = LS + 140;
+        const double resto = std::fmod(std::nearbyint(x1), 10.0);
+        if (resto > 0) x1 = x1 - resto + 10;
+    }
+    d.XAppoggiVista.assign(u(r.n + 2), 0.0);
+    d.XAppoggiVista[0] = x1 - LS;
+    d.XAppoggiVista[1] = x1;
+    for (int i = 1; i <= r.n; ++i) d.XAppoggiVista[u(i + 1)] = d.XAppoggiVista[u(i)] + Luce(r, i);
+    d.YOrigine = -(h / 2) * d.k;
+    d.YAsse = d.YOrigine - 9 * d.k;
+    const double massimo = momento ? MomentoMassimoDiagramma(r) : std::fabs(r.TaglioMax);
+    const double utile = d.ScaleHeight - (momento ? 29 : 28) * d.k;
+    d.Scala = massimo > 0 && utile > 0 ? 2 * massimo / utile : 0;
+    return d;
+}
+
+int ValoreBarraScala(double scala, double ya, int primo) {
+    if (!(scala > 0)) return primo;
+    static const int valori[] = {2000, 1000, 500, 200, 100, 50};
+    int V = primo;
+    for (int w : valori) {
+        if (w > primo) continue;
+        V = w;
+        if (!(V / scala > std::fabs(ya) / 2)) break;
+    }
+    return V;
+}
+
+ImpostazioneDiagramma Vista_Momento(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c) {
+    return Vista(s, r, c, {true, false, "02-VM "});
+}
+ImpostazioneDiagramma Vista_PicMomento(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c) {
+    return Vista(s, r, c, {true, true, "02-V.PM "});
+}
+ImpostazioneDiagramma Vista_Taglio(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c) {
+    return Vista(s, r, c, {false, false, "02-V.T "});
+}
+ImpostazioneDiagramma Vista_PicTaglio(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c) {
+    return Vista(s, r, c, {false, true, "02-V.PT "});
+}
+
+int CampataSotto(const RisultatiTrave& r, const std::vector<double>& XA, double x) {
+    int c = 0;
+    for (int i = 0; i <= r.n + 1 && u(i) < XA.size(); ++i) {
+        const double L = Luce(r, i);
+        if (L > 0 && XA[u(i)] <= x && x <= XA[u(i)] + L) c = i;
+    }
+    return c;
+}
+
+LetturaDiagramma LeggiDiagramma(const RisultatiTrave& r, bool momento, const platform::Surface& pic, double x,
+                                double y, const ContestoViste& c) {
+    LetturaDiagramma l;
+    l.BarraStato = rt::format_number(x, "0") + "; " + rt::format_number(y, "0");
+    const ImpostazioneDiagramma d = ImpostaDiagramma(r, momento ? VistaDiagramma::Momento : VistaDiagramma::Taglio,
+                                                     pic.width_pixels(), pic.height_pixels());
+    l.CampataCorrente = CampataSotto(r, d.XAppoggiVista, x);
+    const double fine = d.XAppoggiVista[u(r.n + 1)] + Luce(r, r.n + 1);
+    if (!(d.XAppoggiVista[0] <= x && x <= fine)) return l;
+    l.SullaTrave = true;
+    l.Valore = momento ? d.Scala * (y + d.YAsse) : d.Scala * (-y - d.YAsse);
+    const double xs = l.CampataCorrente == 0 ? r.LuceSbalzoSin - (x - d.XAppoggiVista[0])
+                                             : x - d.XAppoggiVista[u(l.CampataCorrente)];
+    l.ToolTip = "X=" + rt::format_number(xs, "0") + " [cm]  " + (momento ? "M=" : "T=") +
+                rt::format_number(l.Valore, "0.0") + " [" + (momento ? UnitaMomento(c) : UnitaTaglio(c)) + "]";
+    return l;
+}
+
+LetturaDiagramma MouseMoveDiagramma(platform::Surface& s, platform::Surface* altra, const RisultatiTrave& r,
+                                    bool momento, double x, double y, const ContestoViste& c) {
+    LetturaDiagramma l;
+    rt::run_trapped(momento ? "02-P2.MM: " : "02-P3.MM: ", [&](int& cl) {
+        cl = 1;
+        l = LeggiDiagramma(r, momento, s, x, y, c);
+        cl = 4;
+        const double k = s.width_pixels() > 0 ? s.scale_width() / s.width_pixels() : 1;
+        s.set_fill_style(platform::FillStyle::Transparent);
+        s.set_fore_color(platform::qb_color(8));
+        s.set_auto_redraw(false);
+        s.refresh();
+        s.set_draw_width(1);
+        s.set_draw_style(platform::DrawStyle::Dot);
+        const double top = s.scale_top(), bottom = s.scale_top() + s.scale_height();
+        s.line(x, top + 18 * k, x, y - 6 * k);
+        s.line(x, y + 6 * k, x, bottom);
+        s.line(s.scale_left(), y, x - 7 * k, y);
+        s.line(x + 7 * k, y, s.scale_width(), y);
+        s.set_draw_style(platform::DrawStyle::Solid);
+        if (altra) {
+            altra->set_fill_style(platform::FillStyle::Transparent);
+            altra->set_auto_redraw(false);
+            altra->refresh();
+            altra->set_draw_style(platform::DrawStyle::Dot);
+            altra->line(x, altra->scale_top() + 18 * k, x, altra->scale_top() + altra->scale_height());
+            altra->set_draw_style(platform::DrawStyle::Solid);
+        }
+    });
+    return l;
+}
+
+void DisegnaAsseEAppoggi(platform::Surface& s, const RisultatiTrave& r, const std::vector<double>& XA, double ya,
+                         double base, double altezza, double sotto_nome, bool nomi) {
+    const int n = r.n;
+    s.set_draw_width(2);
+    s.line(XA[0], -ya, XA[u(n + 1)] + r.LuceSbalzoDes, -ya, platform::qb_color(0));
+    s.set_draw_width(1);
+    const platform::Font prima = s.font();
+    for (int k = 1; k <= n + 1; ++k) {
+        const double x = XA[u(k)], yv = -ya;
+        const platform::Color g = platform::qb_color(8);
+        s.line(x, yv, x - base / 2, yv + altezza, g);
+        s.line(x - base / 2, yv + altezza, x + base / 2, yv + altezza, g);
+        s.line(x + base / 2, yv + altezza, x, yv, g);
+        if (!nomi) continue;
+        const std::string nome = u(k) < r.Trave.NomeAppoggio.size() ? r.Trave.NomeAppoggio[u(k)] : "";
+        if (nome.empty()) continue;
+        platform::Font f = s.font();
+        f.name = "Arial";
+        f.size = 7;
+        s.set_font(f);
+        ScriviVista(s, x - s.text_width(nome) / 2, yv + sotto_nome, nome, g);
+    }
+    s.set_font(prima);
+}
+
+void DisegnaDiagrammaProgetto(platform::Surface& s, const RisultatiTrave& r, bool momento, double xIni, double ya,
+                              double scala) {
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &s;
+    Disegno.ColoreDis = 12;
+    s.set_draw_width(1);
+    // The diagrams work on design values of their own copy of the beam, the shear as the moment.
+    try {
+        if (scala > 0) {
+            if (momento)
+                Diagramma_Momento(r, xIni, ya, scala);
+            else
+                Diagramma_Taglio(r, xIni, ya, scala);
+        }
+    } catch (...) {
+        Disegno.PicDisegno = prima;
+        throw;
+    }
+    Disegno.PicDisegno = prima;
+}
+
+void DisegnaBandaTitolo(platform::Surface& s, double k, platform::Color riempimento, platform::Color contorno,
+                        double x0, double alto, double bordo) {
+    s.box(x0, x0, s.scale_width(), alto, riempimento, true);
+    s.box(0, 0, s.scale_width() - k, bordo, contorno, false);
+}
+
+}  // namespace dunor

@@ -1,0 +1,684 @@
+#include "modules/sections/window/sezioni.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/comandi.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/file_progetto.h"
+#include "common/materials/materiali.h"
+#include "common/materials/stato_materiali.h"
+#include "common/records/stato_sezione.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/checks/riconoscimento.h"
+#include "modules/sections/drawing/griglia.h"
+#include "modules/sections/drawing/freccia_momento.h"
+#include "modules/sections/drawing/tolleranza.h"
+#include "modules/sections/window/file_sezione.h"
+#include "modules/sections/window/dati_predefiniti.h"
+#include "modules/sections/window/strati_caricati.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+
+template <class F>
+void trappa(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+
+// Width of the right-hand panel and of the toolbar strip [twips].
+constexpr double kAltezzaStriscia = 420;
+
+}  // namespace
+
+Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sezioni", kModuloSezioniFinestra) {
+    frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
+    frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
+    crea_controlli();
+    crea_pannello();
+    collega_eventi();
+    collega_pannello();
+    DatiIniziali();
+}
+
+Sezioni::~Sezioni() {
+    // The shared drawing state must not keep pointing at this window's view.
+    if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
+    for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get()})
+        if (f && f->loaded()) platform::Unload(*f);
+}
+
+void Sezioni::crea_controlli() {
+    SetCaption("SEZIONI");
+    SetKeyPreview(true);
+    Picture1.SetBackColor(platform::qb_color(15));
+    Picture1.set_auto_redraw(true);
+    Picture2.set_geometry_twips(0, 0, 6000, kAltezzaStriscia);
+    Toolbar1.set_geometry_twips(30, 30, 5200, kAltezzaStriscia - 60);
+    struct Tasto {
+        int immagine;
+        const char* suggerimento;
+    };
+    // Image 0: a separator.
+    constexpr Tasto kTasti1[12] = {{1, "Coordinate Vertici/Armature"}, {2, "Importa Sezione DXF"},
+                                   {3, "Esporta Sezione DXF"}, {0, ""},
+                                   {4, "Sposta Sezione In Origine Assi"}, {5, "Ruota Sezione"},
+                                   {0, ""}, {6, "Dispone Armature"},
+                                   {7, "Sezioni Tipo"}, {8, "Elimina Ferri"},
+                                   {0, ""}, {9, "Risultati"}};
+    for (const Tasto& t : kTasti1) {
+        if (t.immagine == 0) {
+            Toolbar1.add_button("", "", platform::tbrSeparator);
+            continue;
+        }
+        auto& b = Toolbar1.add_button(rt::format_number(t.immagine, "\"Sezioni_Toolbar1_\"00"));
+        b.SetToolTipText(t.suggerimento);
+        b.SetTag(std::to_string(t.immagine));
+    }
+    picRotaz.SetVisible(false);
+    picRotaz.set_geometry_twips(25, 95, 3900, 1150);
+    lbRotaz.SetCaption("Angolo:");
+    lbRotaz.set_geometry_twips(60, 60, 700, 255);
+    txtRotaz.set_geometry_twips(800, 30, 800, 300);
+    Toolbar2.set_geometry_twips(60, 400, 3700, 360);
+    for (int k = 1; k <= 7; ++k) {
+        auto& b = Toolbar2.add_button(rt::format_number(k, "\"Sezioni_Toolbar2_\"00"));
+        b.SetTag(std::to_string(k));
+        b.SetToolTipText(std::to_string(45 * k) + "°");
+    }
+    chkFinestraRotaz.SetCaption("Mantieni visibile questa finestra");
+    chkFinestraRotaz.set_geometry_twips(60, 820, 3700, 255);
+    RTBox.SetVisible(false);
+    PicTop.SetVisible(false);
+    PicLef.SetVisible(false);
+    txtProva.SetVisible(false);
+    Picture1.SetVisible(false);
+    HScroll1.SetVisible(false);
+    VScroll1.SetVisible(false);
+    HScroll1.set_geometry_twips(0, 0, 1000, 255);
+    VScroll1.set_geometry_twips(0, 0, 255, 1000);
+    HScroll1.SetMin(-1000);
+    HScroll1.SetMax(1000);
+    VScroll1.SetMin(-1000);
+    VScroll1.SetMax(1000);
+    HScroll1.SetSmallChange(5);
+    VScroll1.SetSmallChange(5);
+    HScroll1.SetLargeChange(25);
+    VScroll1.SetLargeChange(25);
+}
+
+void Sezioni::collega_eventi() {
+    Activate = [this] { trappa("19-F.A ", [&] { Attivazione(); }); };
+    Resize = [this] { trappa("19-F.R ", [&] { Ridimensiona(); }); };
+    Unload = [this](int&) {
+        SezioneVerifica.TipoVerifica.clear();
+        if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
+    };
+    HScroll1.Change = [this] {
+        SetTag("Hscroll Cambiato");
+        CosaFare();
+    };
+    VScroll1.Change = [this] {
+        SetTag("Vscroll Cambiato");
+        CosaFare();
+    };
+    RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+    SSTab2.MouseMove = [](int, int, float, float) {
+        const std::string& t = SezioneVerifica.TipoSezione;
+        const std::string m = rt::mid(t, 11, 2);
+        if (m == "HU" || m == "HW")
+            ScriviBarraStato(rt::left(t, 10) + rt::mid(t, 12));
+        else if (rt::left(t, 10) == "Profilato ")
+            ScriviBarraStato(t);
+        else
+            ScriviBarraStato("Sezione " + t);
+    };
+    Toolbar1.ButtonClick = [this](platform::ToolbarButton& b) {
+        trappa("19-T1.BC ", [&] { Toolbar1_ButtonClick(std::atoi(b.Tag().c_str())); });
+    };
+    Toolbar2.ButtonClick = [this](platform::ToolbarButton& b) {
+        trappa("19-T2.BC ", [&] { Toolbar2_ButtonClick(std::atoi(b.Tag().c_str())); });
+    };
+    frm_area_staf_->ScriviArea = [this](const std::string& area) { TXT_Dati[19].SetText(area); };
+    auto& st = *frm_sez_tipo_;
+    st.TipoSezioneCorrente = [] { return SezioneVerifica.TipoSezione; };
+    st.ProfiloCorrente = [this] { return dati_.Profilato; };
+    st.DimensioniRiconosciute = [this] {
+        sez::DatiRiconoscimento r;
+        r.poligono = dati_.Poligono;
+        r.XBaricentroSez = XBaricentro;
+        r.TipoSezione = SezioneVerifica.TipoSezione;
+        r.Altezza = disegno_.Altezza;
+        r.Base = disegno_.Base;
+        r.Area = Area;
+        r.Profilato = dati_.Profilato;
+        return sez::RiconoscimentoSezione(r).txtSez;
+    };
+    st.Assumi = [this](const sez::SezioneTipoAssunta& a) { AssumiSezioneTipo(a); };
+}
+
+// ---- the load ----
+
+void Sezioni::Caricamento() {
+    SetWindowState(platform::vbMaximized);
+    Modulo.NumCampi = sez::kNumCampi;
+    DisattivaZoom();
+    for (int i = 0; i < sez::kNumCampi; ++i) TXT_Dati[i].SetText("");
+    DatiCaricati = -1;
+}
+
+void Sezioni::DatiIniziali() { dati_ = sez::DatiPredefiniti(); }
+
+void Sezioni::LetturaDati(rt::TextFileReader& f) {
+    sez::DatiSezione letti = sez::LeggiFileSezione(f);
+    dati_ = std::move(letti);
+}
+
+void Sezioni::SalvaConfigModulo(rt::TextFileWriter& f) { f.write_line(""); }
+
+void Sezioni::LeggiConfigModulo(rt::TextFileReader&) {}
+
+void Sezioni::ScritturaDati(rt::TextFileWriter& f) {
+    AcquisisciDati();
+    sez::ScriviFileSezione(dati_, f);
+}
+
+void Sezioni::MostraDati() {
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    DatiCaricati = 0;
+    // The bar layers of a concrete section are placed again as the file describes them.
+    if (dati_.Materiale == "Calcestruzzo") ricostruisci_strati();
+    pubblica_sezione();
+    auto& sv = SezioneVerifica;
+    // The "Verifiche" marks: the chosen item and the first of the other method.
+    const std::string& c = dati_.TipoVerifica;
+    const bool ta = c == "TA_PresFles" || c == "TA_FlesTag" || c == "TA_TagTor";
+    const bool sl = c == "SLU_Dominio" || c == "SLU_PresFles" || c == "SLU_FlesTag" || c == "SLU_TagTor" ||
+                    c == "SLE_Fessur" || c == "SLE_TensEserc";
+    struct Voce {
+        const char* nome;
+        const char* codice;
+    };
+    constexpr Voce kVoci[9] = {{"MNU_Verif_TA_PressoFlessione", "TA_PresFles"}, {"MNU_Verif_TA_FlesTag", "TA_FlesTag"},
+                               {"MNU_Verif_TA_TagTor", "TA_TagTor"}, {"MNU_Verif_SLU_Dominio", "SLU_Dominio"},
+                               {"MNU_Verif_SLU_PressoFlessione", "SLU_PresFles"},
+                               {"MNU_Verif_SLU_FlesTag", "SLU_FlesTag"},
+                               {"MNU_Verif_SLU_TaglioTorsione", "SLU_TagTor"}, {"MNU_Verif_SLE_Fessur", "SLE_Fessur"},
+                               {"MNU_Verif_SLE_Esercizio", "SLE_TensEserc"}};
+    for (const Voce& v : kVoci)
+        if (platform::Menu* m = voce_menu(v.nome)) m->SetChecked(v.codice == c);
+    if (ta) {
+        if (platform::Menu* m = voce_menu("MNU_Verif_SLU_PressoFlessione")) m->SetChecked(true);
+        sv.UltimaVerificaTA = c;
+        sv.UltimaVerificaSL = "SLU_PresFles";
+    } else if (sl) {
+        if (platform::Menu* m = voce_menu("MNU_Verif_TA_PressoFlessione")) m->SetChecked(true);
+        sv.UltimaVerificaSL = c;
+        sv.UltimaVerificaTA = "TA_PresFles";
+    }
+    sv.TipoVerifica = c;
+    if (dati_.MetodoVerifica == 1) {
+        Option2.SetValue(true);
+        SetOpzioneSL();
+    } else {
+        Option1.SetValue(true);
+        SetOpzioneTA();
+    }
+    // The boxes: a zero shows as an empty box.
+    for (int i = 0; i < sez::kNumCampi; ++i)
+        if (i != 26 && i != 27) TXT_Dati[i].SetText(sez::TestoCasella(i, dati_.ValoriDati[static_cast<std::size_t>(i)]));
+    auto spunta = [](platform::CheckBox& k, int v) { k.SetValue(v == 1 ? platform::vbChecked : platform::vbUnchecked); };
+    spunta(chkBloccaArm, dati_.BloccaArmature);
+    spunta(chkTensioni, dati_.ModoTensioniSez);
+    spunta(chkSnap, dati_.SnapAttivo);
+    spunta(chkGriglia, dati_.GrigliaAttiva);
+    spunta(chkCoord, dati_.CoordinateVertici);
+    spunta(chkEllisse, dati_.EllisseInerzia);
+    spunta(chkLato, dati_.LunghezzaLati);
+    spunta(chkOrtho, dati_.OrthoAttivo);
+    spunta(chkSigma, dati_.DiagrammaTensioni);
+    spunta(chkNocciolo, dati_.NoccioloCentrale);
+    spunta(chkAzioniFlet, dati_.AzioniFlettenti);
+    spunta(chkParziale, dati_.Parziale);
+    spunta(chkLsba, dati_.PresenzaSbalzo);
+    for (int i = 0; i < 4; ++i) spunta(chkLatoFuoco[i], dati_.LatoFuoco[static_cast<std::size_t>(i)]);
+    spunta(chkGiuntoBull, dati_.PresenzaFori);
+    spunta(chkMontantiAppog, dati_.MontantiAppoggio);
+    spunta(chkIrrigTrasv, dati_.IrrigiditoriTrasv);
+    spunta(chkIrrigiditoriLong, dati_.IrrigiditoriLong);
+    txtSnap.SetText(rt::format_number(dati_.PassoSnap, "0.##"));
+    txtLati.SetText(dati_.SogliaLati == 0 ? std::string() : rt::format_number(dati_.SogliaLati, "0.##"));
+    txtKmod.SetText(dati_.TestoKmod);
+    txtLoy.SetText(dati_.TestoLoy);
+    txtLoz.SetText(dati_.TestoLoz);
+    txtNumFori.SetText(dati_.TestoNumFori);
+    txtFiFori.SetText(dati_.TestoFiFori);
+    txtMsx.SetText(dati_.TestoMsx);
+    txtMdx.SetText(dati_.TestoMdx);
+    txtFattoreKc.SetText(dati_.TestoFattoreKc);
+    txtLuceTrave.SetText(dati_.TestoLuceTrave);
+    txtDistMontanti.SetText(dati_.TestoDistMontanti);
+    txtSpessIrrigTrasv.SetText(dati_.TestoSpessIrrigTrasv);
+    txtDistTraIrrig.SetText(dati_.TestoDistTraIrrig);
+    txtMInerziaIrrig.SetText(dati_.TestoMInerziaIrrig);
+    auto opzione = [](platform::ControlArray<platform::OptionButton>& a, int i, int n) {
+        a[i >= 0 && i < n ? i : 0].SetValue(true);
+    };
+    opzione(opzLaminati, dati_.TipoLaminazione, 2);
+    opzione(opzProfilo, dati_.ProfiloCavo, 2);
+    opzione(opzSpessore, dati_.ClasseSpessore, 2);
+    opzione(opzIrrigiditoriLong, dati_.NumIrrigiditoriLong, 2);
+    opzione(opzVincoli_xy, dati_.VincoliXY, 4);
+    opzione(opzVincoli_xz, dati_.VincoliXZ, 4);
+    ControllaDati();
+    Modulo.FormCaricato = caricato;
+    // Every load ends with the data applied, with or without a block of the user's: the
+    // allowable-stress checks need it.
+    DatiCaricati = 1;
+}
+
+void Sezioni::DopoCaricamento() {
+    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
+    for (const char* sotto : {"\\Doc", "\\Img"}) {
+        std::error_code ec;
+        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
+    }
+    SetCaption(Modulo.TitoloModulo[kModuloSezioniFinestra] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    if (Metodo.ModoTensioni == 1) OpzioneTensioni();
+    AggiornaUniMis();
+    AttivaCombo();
+    Modulo.FormCaricato = caricato;
+    // The stored Kc item and structural-steel grade, with their handlers live.
+    cmbCoeff_Kc.SetSelectedItem(dati_.IndiceKc >= 1 && dati_.IndiceKc <= 8 ? dati_.IndiceKc : 1);
+    cmbCoeff_Kc_Click();
+    Disegno.PicDisegno = &Picture1;
+    Disegno.UsaCoordAss = 0;
+    // A catalogue profile is built again from its key.
+    if (!dati_.ChiaveProfilo.empty()) ContornoProfilato();
+    CalcolaMateriali();
+}
+
+// ---- activation, resizing ----
+
+void Sezioni::Attivazione() {
+    Modulo.FormCaricato = false;
+    if (platform::MdiForm* p = Modulo.FinestraPrincipale)
+        if (auto* pic = dynamic_cast<platform::Control*>(p->find("Picture2"))) pic->SetVisible(false);
+    RTBox.SetVisible(false);
+    const std::string tag = Tag();
+    SetTag("Disegno");
+    CosaFare();
+    Picture1.cls();
+    const double w = Picture1.Width(), h = Picture1.Height();
+    Picture1.set_scale_width(128);
+    Picture1.set_scale_height(w > 0 ? 128 * h / w : 128);
+    Picture1.set_scale_top(-Picture1.scale_height() / 2);
+    Picture1.set_scale_left(-Picture1.scale_width() / 2);
+    imposta_tolleranza();
+    Picture1.set_font_name("Arial");
+    Picture1.set_font_size(7);
+    if (SezioneVerifica.NumVerticiPoligono > 2) {
+        PoligonoIniziato = 1;
+        SetTag(tag == "DisSez" ? "" : tag);
+    } else {
+        PreparaFile();
+    }
+    CombCarichi = 0;
+    DisegnoSez();
+    GestioneControlli();
+    txtProva.SetVisible(false);
+    Geometria();
+    Modulo.FormCaricato = true;
+    GeoTorsione();
+    attivato_ = true;
+}
+
+// The view keeps its centre, its width in cm and square units when the window changes size
+// (it is maximised after its first activation), and the section is drawn again.
+void Sezioni::Ridimensiona() {
+    if (!Picture1.Visible()) return;
+    const double cx = Picture1.scale_left() + Picture1.scale_width() / 2;
+    const double cy = Picture1.scale_top() + Picture1.scale_height() / 2;
+    const double sw = Picture1.scale_width();
+    disponi();
+    const double w = Picture1.Width(), h = Picture1.Height();
+    if (sw > 0 && w > 0) {
+        const double sh = sw * h / w;
+        Picture1.scale(cx - sw / 2, cy - sh / 2, cx + sw / 2, cy + sh / 2);
+    }
+    imposta_tolleranza();
+    if (attivato_ && PoligonoIniziato > 0) DisegnoSez();
+}
+
+// The toolbar strip over the view, the view with its scroll bars, the panel at the right. (The
+// toolbar lies across the top: the desktop's toolbars are horizontal.)
+void Sezioni::disponi() {
+    const double sw = ScaleWidth(), sh = ScaleHeight();
+    const double hs = Picture2.Height();
+    const double w1 = std::max(600.0, sw - Picture3.Width() - VScroll1.Width());
+    const double h1 = std::max(600.0, sh - HScroll1.Height() - hs);
+    Picture2.set_geometry_twips(0, 0, w1 + VScroll1.Width(), hs);
+    Picture1.set_geometry_twips(0, hs, w1, h1);
+    HScroll1.set_geometry_twips(0, hs + h1, w1, HScroll1.Height());
+    VScroll1.set_geometry_twips(w1, hs, VScroll1.Width(), h1);
+    Picture3.set_geometry_twips(w1 + VScroll1.Width(), 0, Picture3.Width(), std::max(sh, 9700.0));
+}
+
+void Sezioni::ImpostaVista() {
+    Picture1.cls();
+    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
+        for (const char* n : {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno"})
+            if (auto* m = dynamic_cast<platform::Menu*>(p->find(n))) m->SetEnabled(true);
+        if (auto* barra = dynamic_cast<platform::Toolbar*>(p->find("BarraStrum")))
+            for (int i : {9, 10})
+                if (i <= barra->ButtonCount()) barra->Buttons(i).SetEnabled(true);
+    }
+    disponi();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture3, &Picture1, &HScroll1, &VScroll1})
+        c->SetVisible(true);
+    XOrigineSalv = Picture1.scale_width() / 2;
+    YOrigineSalv = -Picture1.scale_height() / 2;
+}
+
+void Sezioni::PreparaFile() {
+    SetTag("DisSez");
+    PoligonoIniziato = 0;
+    Disegno.DisegnoSuSchermo = true;
+    LivelloZoom = 0;
+    // An empty display list: a zoom before the first side redraws nothing.
+    IniziaPassoDisegno(Picture1);
+    FinePassoDisegno();
+    SezioneVerifica.NumVerticiPoligono = 1;
+    Picture1.cls();
+    Picture1.set_draw_style(platform::DrawStyle::DashDot);
+    const double sl = Picture1.scale_left(), st = Picture1.scale_top();
+    const double sw = Picture1.scale_width(), sh = Picture1.scale_height();
+    Picture1.line(sl, st + sh / 2, sl + sw, st + sh / 2, platform::qb_color(7));
+    Picture1.line(sl + sw / 2, st, sl + sw / 2, st + sh, platform::qb_color(7));
+    Picture1.set_draw_style(platform::DrawStyle::Solid);
+    if (chkGriglia.Value() == platform::vbChecked) sez::MostraGriglia(Picture1, dati_.PassoSnap);
+}
+
+// ---- data in and out ----
+
+void Sezioni::ControllaDati() {
+    auto& v = dati_.ValoriDati;
+    for (int i = 0; i < sez::kNumCampi; ++i) {
+        const std::string& t = TXT_Dati[i].Text();
+        v[static_cast<std::size_t>(i)] = (t.empty() || t == "," || t == "-") ? 0 : rt::typed_number(t);
+    }
+    v[18] = std::abs(v[18]);
+    for (int i = 32; i <= 38; ++i) v[static_cast<std::size_t>(i)] = static_cast<float>(v[static_cast<std::size_t>(i)]);
+    auto& m = Materiali;
+    m.Rck = v[0];
+    m.SigmaCAmm = v[1];
+    m.SigmaFeAmm = v[2];
+    m.TauC0 = v[3];
+    m.TauC1 = v[4];
+    m.TauTorsione = v[5];
+    m.CoeffOmog = v[6];
+    m.Fck = v[21];
+    m.Fcd = v[22];
+    m.Fbd = v[23];
+    m.Fyk = v[24];
+    m.Fyd = v[25];
+}
+
+void Sezioni::AcquisisciDati() {
+    ControllaDati();
+    auto valore = [](const platform::CheckBox& c) { return c.Value() == platform::vbChecked ? 1 : 0; };
+    dati_.MetodoVerifica = Option2.Value() ? 1 : 0;
+    dati_.TipoVerifica = SezioneVerifica.TipoVerifica;
+    dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
+    dati_.BloccaArmature = valore(chkBloccaArm);
+    dati_.ModoTensioniSez = valore(chkTensioni);
+    dati_.SnapAttivo = valore(chkSnap);
+    dati_.GrigliaAttiva = valore(chkGriglia);
+    dati_.CoordinateVertici = valore(chkCoord);
+    dati_.EllisseInerzia = valore(chkEllisse);
+    dati_.LunghezzaLati = valore(chkLato);
+    dati_.OrthoAttivo = valore(chkOrtho);
+    dati_.DiagrammaTensioni = valore(chkSigma);
+    dati_.NoccioloCentrale = valore(chkNocciolo);
+    dati_.AzioniFlettenti = valore(chkAzioniFlet);
+    dati_.Parziale = valore(chkParziale);
+    dati_.PresenzaSbalzo = valore(chkLsba);
+    for (int i = 0; i < 4; ++i) dati_.LatoFuoco[static_cast<std::size_t>(i)] = valore(chkLatoFuoco[i]);
+    dati_.PresenzaFori = valore(chkGiuntoBull);
+    dati_.MontantiAppoggio = valore(chkMontantiAppog);
+    dati_.IrrigiditoriTrasv = valore(chkIrrigTrasv);
+    dati_.IrrigiditoriLong = valore(chkIrrigiditoriLong);
+    dati_.PassoSnap = sez::NumeroVirgola(txtSnap.Text());
+    dati_.TestoKmod = rt::trim(txtKmod.Text());
+    dati_.TestoLoy = rt::trim(txtLoy.Text());
+    dati_.TestoLoz = rt::trim(txtLoz.Text());
+    dati_.TestoNumFori = rt::trim(txtNumFori.Text());
+    dati_.TestoFiFori = rt::trim(txtFiFori.Text());
+    dati_.TestoMsx = rt::trim(txtMsx.Text());
+    dati_.TestoMdx = rt::trim(txtMdx.Text());
+    dati_.TestoFattoreKc = rt::trim(txtFattoreKc.Text());
+    dati_.TestoLuceTrave = rt::trim(txtLuceTrave.Text());
+    dati_.TestoDistMontanti = rt::trim(txtDistMontanti.Text());
+    dati_.TestoSpessIrrigTrasv = rt::trim(txtSpessIrrigTrasv.Text());
+    dati_.TestoDistTraIrrig = rt::trim(txtDistTraIrrig.Text());
+    dati_.TestoMInerziaIrrig = rt::trim(txtMInerziaIrrig.Text());
+    dati_.TipoAcciaio = Materiali.TipoAcciaio;
+    leggi_sezione_globale();
+}
+
+// The record's outline, bars and profile become the program's (menus, catalogue, checks).
+void Sezioni::pubblica_sezione() {
+    auto& sv = SezioneVerifica;
+    const int n = static_cast<int>(dati_.Poligono.size());
+    sv.XPoligono.redim(0, std::max(n, 1));
+    sv.YPoligono.redim(0, std::max(n, 1));
+    for (int i = 0; i < n; ++i) {
+        sv.XPoligono(i + 1) = dati_.Poligono[static_cast<std::size_t>(i)].x;
+        sv.YPoligono(i + 1) = dati_.Poligono[static_cast<std::size_t>(i)].y;
+    }
+    sv.NumVerticiPoligono = n;
+    sv.FerriSup = dati_.FerriSup;
+    sv.FerriInf = dati_.FerriInf;
+    sv.CopriferroSup = dati_.CopriferroSup;
+    sv.CopriferroInf = dati_.CopriferroInf;
+    sv.AreaFeSup = dati_.AreaFeSup;
+    sv.AreaFeInf = dati_.AreaFeInf;
+    sv.EscludiFerri = dati_.EscludiFerri;
+    sv.Parziale = dati_.Parziale;
+    sv.DiagrammaTensioni = dati_.DiagrammaTensioni;
+    sv.TipoSezione = dati_.TipoSezione;
+    sv.Profilato = dati_.Profilato;
+    sv.ChiaveProfilo = dati_.ChiaveProfilo;
+    for (const auto& m : sez::kMateriali)
+        if (m.nome == dati_.Materiale) sv.PesoSpecMateriale = m.peso_specifico;
+}
+
+void Sezioni::leggi_sezione_globale() {
+    const auto& sv = SezioneVerifica;
+    dati_.Poligono.clear();
+    const int n = sv.NumVerticiPoligono;
+    if (n >= 1 && sv.XPoligono.ubound() >= n && sv.YPoligono.ubound() >= n)
+        for (int i = 1; i <= n; ++i) dati_.Poligono.push_back({sv.XPoligono(i), sv.YPoligono(i)});
+    if (PoligonoIniziato == 0 && n <= 1) dati_.Poligono.clear();
+    dati_.FerriSup = sv.FerriSup;
+    dati_.FerriInf = sv.FerriInf;
+    dati_.TipoSezione = sv.TipoSezione;
+    dati_.Profilato = sv.Profilato;
+    dati_.ChiaveProfilo = sv.ChiaveProfilo;
+    dati_.EscludiFerri = sv.EscludiFerri;
+}
+
+void Sezioni::ricostruisci_strati() {
+    const sez::StratiCaricati s = sez::RicostruisciStrati(dati_, [this](const std::string& testo) {
+        return platform::MsgBox(testo, platform::vbYesNo + platform::vbExclamation, Caption()) == platform::vbYes;
+    });
+    FerroBloccatoSup_ = s.FerroBloccatoSup;
+    FerroBloccatoInf_ = s.FerroBloccatoInf;
+}
+
+void Sezioni::Geometria() {
+    const sez::ProprietaGeometriche g = sez::GeoMasse(dati_.Poligono);
+    if (g.esito == sez::EsitoGeometria::Calcolata) {
+        Area = g.Area;
+        XBaricentro = g.XBaricentro;
+        YBaricentro = g.YBaricentro;
+        SezioneVerifica.XBaricentroSez = g.XBaricentro;
+        SezioneVerifica.YBaricentroSez = g.YBaricentro;
+    }
+    if (dati_.Poligono.size() < 3) return;
+    sez::DatiRiconoscimento r;
+    r.poligono = sez::CopiaOraria(dati_.Poligono);
+    r.XBaricentroSez = XBaricentro;
+    r.TipoSezione = dati_.TipoSezione;
+    r.Altezza = disegno_.Altezza;
+    r.Base = disegno_.Base;
+    r.Area = Area;
+    r.Profilato = dati_.Profilato;
+    const sez::EsitoRiconoscimento e = sez::RiconoscimentoSezione(r);
+    dati_.TipoSezione = e.TipoSezione.empty() ? dati_.TipoSezione : e.TipoSezione;
+    dati_.Profilato = e.Profilato;
+    SezioneVerifica.TipoSezione = dati_.TipoSezione;
+    SezioneVerifica.Profilato = dati_.Profilato;
+}
+
+void Sezioni::Esegui_Dis_e_Dxf() {
+    // The section view is redrawn from its display list; there is nothing else to draw here.
+}
+
+void Sezioni::Cls() { Picture1.cls(); }
+
+platform::Menu* Sezioni::voce_menu(const char* nome) const {
+    platform::MdiForm* p = Modulo.FinestraPrincipale;
+    return p ? dynamic_cast<platform::Menu*>(p->find(nome)) : nullptr;
+}
+
+void Sezioni::colore_casella(platform::TextBox& t, bool abilitata) {
+    t.SetEnabled(abilitata);
+    t.SetBackColor(abilitata ? platform::qb_color(15) : 0xE0E0E0);
+}
+
+// ---- the drawing ----
+
+void Sezioni::DisegnoSez() {
+    leggi_sezione_globale();
+    sez::DatiDisegnoSez d;
+    d.poligono = dati_.Poligono;
+    d.Materiale = dati_.Materiale;
+    d.TipoSezione = dati_.TipoSezione;
+    d.SpessoreAnima = dati_.Profilato.SpessoreAnima;
+    d.ferri.CopriferroSup = dati_.CopriferroSup;
+    d.ferri.CopriferroInf = dati_.CopriferroInf;
+    d.ferri.ArmaturaPerimetrale = SezioneVerifica.ArmaturaPerimetrale;
+    d.ferri.EscludiFerri = dati_.EscludiFerri;
+    d.ferri.TipoSezione = dati_.TipoSezione;
+    d.ferri.FerroBloccatoSup = FerroBloccatoSup_;
+    d.ferri.FerroBloccatoInf = FerroBloccatoInf_;
+    d.coordinate = chkCoord.Value() == platform::vbChecked;
+    d.lati = chkLato.Value() == platform::vbChecked;
+    d.SogliaLati = dati_.SogliaLati;
+    d.griglia = chkGriglia.Value() == platform::vbChecked;
+    d.PassoGriglia = sez::NumeroVirgola(txtSnap.Text());
+    d.doppio_profilo = chkDoppioProfilo.Value() == platform::vbChecked && chkDoppioProfilo.Visible();
+    d.ModoAccostamento = cmbAccostaProf.ListIndex();
+    const bool registra = Disegno.NoRegDis;
+    IniziaPassoDisegno(Picture1);
+    disegno_ = sez::DisegnoSez(Picture1, d, SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+    FinePassoDisegno();
+    Disegno.DisegnoSuSchermo = true;
+    Disegno.NoRegDis = registra;
+    Altezza = disegno_.Altezza;
+    dati_.FerriSup = SezioneVerifica.FerriSup;
+    dati_.FerriInf = SezioneVerifica.FerriInf;
+    auto& sv = SezioneVerifica;
+    sv.VerticeYMax = disegno_.VerticeYMax + 1;
+    sv.VerticeYMin = disegno_.VerticeYMin + 1;
+    sv.VerticeXMax = disegno_.VerticeXMax + 1;
+    sv.VerticeXMin = disegno_.VerticeXMin + 1;
+    Picture1.refresh();
+    if (MostraTabelle) {
+        TabellaVertici();
+        if (dati_.Materiale == "Calcestruzzo") TabellaFerri();
+    }
+}
+
+void Sezioni::DisAzioniFlet() {
+    if (chkAzioniFlet.Value() != platform::vbChecked) return;
+    Disegno.ColoreDis = 11;
+    Disegno.ColoreDXF = "     6";
+    Disegno.TipoLineaDXF = "";
+    Picture1.set_draw_style(platform::DrawStyle::Solid);
+    sez::DisegnaFrecciaMomento({XBaricentro, YBaricentro}, AngoloMomento, Altezza);
+}
+
+// ---- the calls still to come: each says so ----
+
+void Sezioni::non_disponibile(const std::string& cosa) {
+    platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation, Caption());
+}
+
+void Sezioni::Verifica() { non_disponibile("Verifica della sezione"); }
+void Sezioni::MostraCoordinate() { non_disponibile("Coordinate vertici e armature"); }
+void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
+void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file DXF"); }
+void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in file DXF"); }
+void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
+void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }
+void Sezioni::ContornoProfilato() { non_disponibile("Contorno dei profilati del sagomario"); }
+void Sezioni::MostraKmod() { non_disponibile("Coefficiente Kmod"); }
+// The torsion constants and the fire-reduced section come with the checks; until then nothing
+// is computed and nothing is claimed (it runs at every activation, so it stays silent).
+void Sezioni::GeoTorsione() {}
+// The coordinate dialog's grids come with that dialog; MostraTabelle is set only by the checks.
+void Sezioni::TabellaVertici() {}
+void Sezioni::TabellaFerri() {}
+
+void Sezioni::MostraRisultati() {
+    const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + FileRelazione;
+    std::error_code ec;
+    if (FileRelazione.empty() || !std::filesystem::is_regular_file(rt::map_path(file), ec)) {
+        platform::MsgBox("File non trovato.", platform::vbExclamation, Caption());
+        return;
+    }
+    non_disponibile("Finestra dei risultati");
+}
+
+// ---- the main window's services ----
+
+void Sezioni::SchedaCoordinate(int) {}
+
+void Sezioni::MostraSezioniTipo() {
+    const std::string tag = Tag();
+    SetTag("SezioniTipo");
+    CosaFare();
+    SetTag(tag);
+}
+
+void Sezioni::GeneraProfilato() {
+    // The catalogue has filled the program-wide profile record and the section type.
+    dati_.Profilato = SezioneVerifica.Profilato;
+    dati_.TipoSezione = SezioneVerifica.TipoSezione;
+    dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
+    MostraTabelle = false;
+    ScriviBarraStato(dati_.TipoSezione);
+    // The outline of the profile comes with the profile outlines; until then the record is the
+    // window's (and its file's) and the outline stays as it was.
+    ContornoProfilato();
+    GestioneControlli();
+}
+
+}  // namespace dunor

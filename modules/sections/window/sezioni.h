@@ -1,0 +1,301 @@
+#pragma once
+// The section verification window "SEZIONI" (module 19, projects ".sez"): the section view with
+// its toolbar, the right-hand panel with the actions, materials, steel and timber pages, the
+// display switches, and the dialogs of the standard shapes and of the stirrup area. The data live
+// in a plain DatiSezione record; the controls are its working copy, read back before a save or a
+// run. The section outline and bars are also the program-wide ones (SezioneVerifica), which the
+// main window's menus and the catalogue use.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/finestra_calcolo.h"
+#include "modules/sections/dialogs/frm_area_staf.h"
+#include "modules/sections/dialogs/frm_sez_tipo.h"
+#include "modules/sections/drawing/disegno_sezione.h"
+#include "modules/sections/materials/materiali_sezione.h"
+#include "modules/sections/servizi_sezioni.h"
+#include "modules/sections/window/dati_sezione.h"
+#include "platform/ui/ui.h"
+
+namespace dunor {
+
+inline constexpr int kModuloSezioniFinestra = 19;
+inline constexpr double kLarghezzaPannelloPubblica = 4560;  // the right-hand panel [twips]
+
+class Sezioni final : public FinestraCalcolo, public ConServiziSezioni, public ConOpzioneTensioni {
+public:
+    explicit Sezioni(platform::MdiForm& principale);
+    ~Sezioni() override;
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override;
+    void Cls() override;
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    void OpzioneTensioni() override;
+
+    // The main window's section services.
+    void GestioneControlli() override;
+    void SchedaCoordinate(int scheda) override;
+    void MostraSezioniTipo() override;
+    void GeneraProfilato() override;
+
+    // The data as the controls last left them (AcquisisciDati reads them all).
+    const sez::DatiSezione& dati() const { return dati_; }
+    void AcquisisciDati();
+    // The box values into the data and the program-wide materials.
+    void ControllaDati();
+    bool ControllaKmod();
+    void ImpostaVista();
+    void PreparaFile();
+    // The one redraw of the section; what it measured.
+    void DisegnoSez();
+    const sez::EsitoDisegnoSez& disegno() const { return disegno_; }
+    void DisAzioniFlet();
+    void SetOpzioneTA();
+    void SetOpzioneSL();
+    // Turns the section and its bars by `angolo` [rad] about the origin.
+    void Rotazione(double angolo);
+
+    // Working fields of the window.
+    double TolleranzaSelezione = 1;  // [cm], from the view's scale
+    int DatiCaricati = -1;           // -1 unset, 0 while a file is applied, 1 after
+    int CombCarichi = 0;
+    int LivelloZoom = 0;
+    bool VerificaEseguita = false;
+    bool MostraTabelle = false;
+    int PoligonoIniziato = 0;
+    int TrascinaVertice = 0;
+    double XOrigineSalv = 0, YOrigineSalv = 0;
+    double Altezza = 0, XBaricentro = 0, YBaricentro = 0, Area = 0, AngoloMomento = 0;
+    double SforzoNormaleEd = 0, TaglioEd = 0, MomentoTorcenteEd = 0, MomentoYEd = 0, MomentoZEd = 0;
+    double TolleranzaAsseNeutro = 0.001;
+    double Msx = 0, Mdx = 0, RapportoMomenti = 0, FattoreKc = 1;
+    double Loy = 0, Loz = 0, LuceTrave = 0, DistMontanti = 0, SpessIrrigTrasv = 0, DistTraIrrig = 0, MInerziaIrrig = 0;
+    int EscludiFerriCls = 0;
+    std::string FileRelazione;
+    std::string ClasseAcciaio;       // the structural-steel grade applied last
+    sez::ProprietaLegno legno_;      // the timber class of the limit states
+    std::array<std::string, 2> NomiCombinazioni;
+    struct Vista {
+        double altezza, larghezza, alto, sinistra;
+        int hscroll, vscroll;
+    };
+    std::vector<Vista> StoriaZoom = std::vector<Vista>(101);
+
+    // The calls whose bodies come with the later work, one member each: each tells the user
+    // plainly that the function is not available yet.
+    void Verifica();
+    void MostraCoordinate();
+    void MostraFerriSez();
+    void ImportaDXF();
+    void CreaFileDXF();
+    void StampaDisegno();
+    void ProfilatoDoppio();
+    void GeoTorsione();
+    void ContornoProfilato();
+    void MostraKmod();
+    void MostraRisultati();
+    // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
+    void TabellaVertici();
+    void TabellaFerri();
+
+    // The dialogs, made with the window.
+    sez::FrmAreaStaf& frmAreaStaf() { return *frm_area_staf_; }
+    sez::FrmSezTipo& frmSezTipo() { return *frm_sez_tipo_; }
+
+    // ---- controls ----
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::PictureBox Picture2{*this, "Picture2"};
+    platform::Toolbar Toolbar1{Picture2, "Toolbar1"};
+    platform::PictureBox Picture3{*this, "Picture3"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::TextBox txtProva{*this, "txtProva"};
+    // The rotation box.
+    platform::PictureBox picRotaz{*this, "picRotaz"};
+    platform::Label lbRotaz{picRotaz, "lbRotaz"};
+    platform::TextBox txtRotaz{picRotaz, "txtRotaz"};
+    platform::Toolbar Toolbar2{picRotaz, "Toolbar2"};
+    platform::CheckBox chkFinestraRotaz{picRotaz, "chkFinestraRotaz"};
+
+    // The panel.
+    platform::OptionButton Option1{Picture3, "Option1"};
+    platform::OptionButton Option2{Picture3, "Option2"};
+    platform::TabControl SSTab2{Picture3, "SSTab2", 4};
+    // "Azioni"
+    platform::Label lbMateriale{SSTab2.page(0), "lbMateriale"};
+    platform::ComboBox cmbMateriale{SSTab2.page(0), "cmbMateriale"};
+    platform::Frame frmAzioni{SSTab2.page(0), "frmAzioni"};
+    platform::CommandButton cmdAreaStaf{frmAzioni, "cmdAreaStaf"};
+    platform::ControlArray<platform::OptionButton> Opz_comb_car{*this, "Opz_comb_car"};
+    platform::CheckBox chkBloccaArm{SSTab2.page(0), "chkBloccaArm"};
+    // "Cls / c.a."
+    platform::Label lbCls{SSTab2.page(1), "lbCls"};
+    platform::ComboBox cmbCls{SSTab2.page(1), "cmbCls"};
+    platform::Label lbFerro{SSTab2.page(1), "lbFerro"};
+    platform::ComboBox cmbFerro{SSTab2.page(1), "cmbFerro"};
+    platform::CheckBox chkTensioni{SSTab2.page(1), "chkTensioni"};
+    platform::Frame frm_TensioniTA{SSTab2.page(1), "frm_TensioniTA"};
+    platform::Frame frm_TensioniSLU{SSTab2.page(1), "frm_TensioniSLU"};
+    // "Acciaio"
+    platform::TabControl SSTab1{SSTab2.page(2), "SSTab1", 4};
+    platform::CheckBox chkDoppioProfilo{SSTab1.page(0), "chkDoppioProfilo"};
+    platform::ComboBox cmbAccostaProf{SSTab1.page(0), "cmbAccostaProf"};
+    platform::Frame frmAccTA{SSTab1.page(0), "frmAccTA"};
+    platform::ComboBox cmbAccTA{frmAccTA, "cmbAccTA"};
+    platform::Frame frmAccSL{SSTab1.page(0), "frmAccSL"};
+    platform::ControlArray<platform::OptionButton> opzLaminati{*this, "opzLaminati"};
+    platform::ControlArray<platform::OptionButton> opzProfilo{*this, "opzProfilo"};
+    platform::ControlArray<platform::OptionButton> opzSpessore{*this, "opzSpessore"};
+    platform::Frame fraLaminati{frmAccSL, "fraLaminati"};
+    platform::Frame fraProfilo{frmAccSL, "fraProfilo"};
+    platform::Frame fraSpessore{frmAccSL, "fraSpessore"};
+    platform::ComboBox cmbAccSL{frmAccSL, "cmbAccSL"};
+    platform::Label lbLoy{SSTab1.page(1), "lbLoy"};
+    platform::TextBox txtLoy{SSTab1.page(1), "txtLoy"};
+    platform::Label lbLoz{SSTab1.page(1), "lbLoz"};
+    platform::TextBox txtLoz{SSTab1.page(1), "txtLoz"};
+    platform::ImageCombo cmbCoeff_Kc{SSTab1.page(1), "cmbCoeff_Kc"};
+    platform::Label lbKc{SSTab1.page(1), "lbKc"};
+    platform::TextBox txtFattoreKc{SSTab1.page(1), "txtFattoreKc"};
+    platform::Label Lb_Msxdx{SSTab1.page(1), "Lb_Msxdx"};
+    platform::Label lbMsx{SSTab1.page(1), "lbMsx"};
+    platform::TextBox txtMsx{SSTab1.page(1), "txtMsx"};
+    platform::Label lbMdx{SSTab1.page(1), "lbMdx"};
+    platform::TextBox txtMdx{SSTab1.page(1), "txtMdx"};
+    platform::Label LB_psi{SSTab1.page(1), "LB_psi"};
+    platform::CommandButton cmdFattoriAlfam{SSTab1.page(1), "cmdFattoriAlfam"};
+    platform::CheckBox chkGiuntoBull{SSTab1.page(2), "chkGiuntoBull"};
+    platform::Label lbNumFori{SSTab1.page(2), "lbNumFori"};
+    platform::TextBox txtNumFori{SSTab1.page(2), "txtNumFori"};
+    platform::Label lbFiFori{SSTab1.page(2), "lbFiFori"};
+    platform::TextBox txtFiFori{SSTab1.page(2), "txtFiFori"};
+    platform::CheckBox chkMontantiAppog{SSTab1.page(3), "chkMontantiAppog"};
+    platform::Label lbLuceTrave{SSTab1.page(3), "lbLuceTrave"};
+    platform::TextBox txtLuceTrave{SSTab1.page(3), "txtLuceTrave"};
+    platform::Label lbDistMontanti{SSTab1.page(3), "lbDistMontanti"};
+    platform::TextBox txtDistMontanti{SSTab1.page(3), "txtDistMontanti"};
+    platform::Label lbSpessIrrigTrasv{SSTab1.page(3), "lbSpessIrrigTrasv"};
+    platform::TextBox txtSpessIrrigTrasv{SSTab1.page(3), "txtSpessIrrigTrasv"};
+    platform::CheckBox chkIrrigTrasv{SSTab1.page(3), "chkIrrigTrasv"};
+    platform::Label lbDistTraIrrig{SSTab1.page(3), "lbDistTraIrrig"};
+    platform::TextBox txtDistTraIrrig{SSTab1.page(3), "txtDistTraIrrig"};
+    platform::CheckBox chkIrrigiditoriLong{SSTab1.page(3), "chkIrrigiditoriLong"};
+    platform::ControlArray<platform::OptionButton> opzIrrigiditoriLong{*this, "opzIrrigiditoriLong"};
+    platform::Label lbMInerziaIrrig{SSTab1.page(3), "lbMInerziaIrrig"};
+    platform::TextBox txtMInerziaIrrig{SSTab1.page(3), "txtMInerziaIrrig"};
+    platform::CommandButton cmdMInerziaIrrig{SSTab1.page(3), "cmdMInerziaIrrig"};
+    // "Legno"
+    platform::Frame frm_TensioniLegnoTA{SSTab2.page(3), "frm_TensioniLegnoTA"};
+    platform::ComboBox cmbLegnoTA{frm_TensioniLegnoTA, "cmbLegnoTA"};
+    platform::ComboBox cmbCategoria{frm_TensioniLegnoTA, "cmbCategoria"};
+    platform::TabControl SSTab3{SSTab2.page(3), "SSTab3", 3};
+    platform::ComboBox cmbLegnoSL{SSTab3.page(0), "cmbLegnoSL"};
+    platform::ComboBox cmbQualita{SSTab3.page(0), "cmbQualita"};
+    platform::ComboBox cmbQacc{SSTab3.page(0), "cmbQacc"};
+    platform::CheckBox chkLsba{SSTab3.page(0), "chkLsba"};
+    platform::Label lbResFuoco{SSTab3.page(1), "lbResFuoco"};
+    platform::ComboBox cmbResFuoco{SSTab3.page(1), "cmbResFuoco"};
+    platform::ControlArray<platform::CheckBox> chkLatoFuoco{*this, "chkLatoFuoco"};
+    platform::Frame fraVincoliXY{SSTab3.page(2), "fraVincoliXY"};
+    platform::Frame fraVincoliXZ{SSTab3.page(2), "fraVincoliXZ"};
+    platform::ControlArray<platform::OptionButton> opzVincoli_xy{*this, "opzVincoli_xy"};
+    platform::ControlArray<platform::OptionButton> opzVincoli_xz{*this, "opzVincoli_xz"};
+    platform::Label lbKmod{SSTab2.page(3), "lbKmod"};
+    platform::TextBox txtKmod{SSTab2.page(3), "txtKmod"};
+    platform::CommandButton cmd_Kmod{SSTab2.page(3), "cmd_Kmod"};
+    // The numeric boxes, their captions and units.
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Casella{*this, "LB_Casella"};  // caption of box i
+    // Captions the window changes: 8 the actions' heading, 9 the structural-steel grade, 10 the
+    // distance of a doubled profile.
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+    // "Visualizza" and the view switches.
+    platform::Frame Frame2{Picture3, "Frame2"};
+    platform::CheckBox chkCoord{Frame2, "chkCoord"};
+    platform::CheckBox chkLato{Frame2, "chkLato"};
+    platform::TextBox txtLati{Frame2, "txtLati"};
+    platform::Label lbCm{Frame2, "lbCm"};
+    platform::CheckBox chkGriglia{Frame2, "chkGriglia"};
+    platform::CheckBox chkEllisse{Frame2, "chkEllisse"};
+    platform::CheckBox chkNocciolo{Frame2, "chkNocciolo"};
+    platform::CheckBox chkSigma{Frame2, "chkSigma"};
+    platform::CheckBox chkAzioniFlet{Frame2, "chkAzioniFlet"};
+    platform::CheckBox chkParziale{Picture3, "chkParziale"};
+    platform::CheckBox chkSnap{Picture3, "chkSnap"};
+    platform::TextBox txtSnap{Picture3, "txtSnap"};
+    platform::CheckBox chkOrtho{Picture3, "chkOrtho"};
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void crea_pannello();
+    void collega_eventi();
+    void collega_pannello();
+    void Attivazione();
+    void Ridimensiona();
+    void disponi();
+    // Materials and panel (sezioni_pannello.cpp).
+    void AttivaCombo();
+    void cmbMateriale_Click();
+    void cmbCls_Click();
+    void cmbFerro_Click();
+    void cmbAccTA_Click();
+    void RiempiComboAcciaio();
+    void cmbAccSL_Click();
+    void cmbLegnoSL_Click();
+    void TensioniLegno();
+    void TensioniCls();
+    void AggiornaValoriProgetto();
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& KeyAscii);
+    void cmbCoeff_Kc_Click();
+    void txtMsx_Change();
+    void MontantiAppoggio();
+    void chkIrrigiditoriLong_Click();
+    void Toolbar1_ButtonClick(int immagine);
+    void Toolbar2_ButtonClick(int immagine);
+    // Commands (sezioni_comandi.cpp).
+    void spingi_vista();
+    void assi();
+    void ridisegna();
+    void imposta_tolleranza();
+    void ZoomFattori(double a, double b, bool piu);
+    void Armatura();
+    void SpostaInOrigine();
+    void AssumiSezioneTipo(const sez::SezioneTipoAssunta& a);
+    // Program-wide section state from and into the record.
+    void pubblica_sezione();
+    void leggi_sezione_globale();
+    // Places the bar layers again as the project load does.
+    void ricostruisci_strati();
+    void non_disponibile(const std::string& cosa);
+    void Geometria();
+    platform::Menu* voce_menu(const char* nome) const;
+    void colore_casella(platform::TextBox& t, bool abilitata);
+
+    sez::DatiSezione dati_;
+    sez::EsitoDisegnoSez disegno_;
+    std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;
+    std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
+    std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;
+    bool attivato_ = false;
+};
+
+}  // namespace dunor
