@@ -5,7 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/avvio.h"
+#include "app/dunor.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "modules/continuous_beam/reinforcement/editor_mouse.h"
+#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_file.h"
+#include "platform/headless/headless_backend.h"
+#include "runtime/text_file.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "runtime/text.h"
 
@@ -107,6 +120,120 @@ void BM_TrascinaFerroMossa(benchmark::State& st) {
     m.mouse_up(true);
 }
 BENCHMARK(BM_TrascinaFerroMossa)->Unit(benchmark::kMicrosecond);
+
+// The window's part: the program started headless, a 10-span beam read into the beam window and
+// run (its full layout and page), then a bar dragged on the editor, each move through the whole
+// pointer handler of the picture (section at the pointer, the diagram's cursor, the transient
+// bar), and the release that redraws the editor with every bar and block and saves its bitmap.
+struct ProgrammaBench {
+    platform::HeadlessBackend ui;
+    TraveCon* trave = nullptr;
+    ProgrammaBench() {
+        namespace fs = std::filesystem;
+        const fs::path radice = fs::temp_directory_path() / "dunor_bench_armature";
+        fs::remove_all(radice);
+        fs::create_directories(radice);
+        ::setenv("DUNOR_ROOT", radice.c_str(), 1);
+        AzzeraStatoProgramma();
+        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
+        ui.accept_ok_only_messages(true);
+        Main();
+        programma().dunor->MNU_Struttura[kModuloTraveContinua].click();
+        trave = dynamic_cast<TraveCon*>(Modulo.FormModulo);
+        // The beam through the project body: 10 spans of 5 m, cantilevers of 150.
+        DatiTrave d;
+        DimensionaTrave(d, kCampate);
+        const char* caselle[kNumCampiTrave] = {"10", "3", "300", "97", "6", "18", "12", "130",
+                                               "2.5", "10", "4500", "3900", "2600", "15"};
+        for (int i = 0; i < kNumCampiTrave; ++i) d.TestoDati[static_cast<std::size_t>(i)] = caselle[i];
+        d.Copriferro = 3;
+        d.Rck = 300;
+        d.SigmaCAmm = 97;
+        d.TauC0 = 6;
+        d.TauC1 = 18;
+        d.TauTorsione = 12;
+        d.Fcd = 130;
+        d.TauRd = 2.5;
+        d.Fctd = 10;
+        d.Fyk = 4500;
+        d.Fyd = 3900;
+        d.SigmaFeAmm = 2600;
+        d.CoeffOmog = 15;
+        for (int i = 0; i <= kCampate + 1; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            d.LuceCampata[k] = i == 0 || i == kCampate + 1 ? 150 : 500;
+            d.CaricoG1[k] = 1500;
+            d.BaseAnima[k] = d.BaseMaggiore[k] = 30;
+            d.AltezzaTotale[k] = d.AltezzaAla[k] = 50;
+        }
+        for (int i = 1; i <= kCampate + 1; ++i) d.LarghezzaAppoggio[static_cast<std::size_t>(i)] = 30;
+        const fs::path file = radice / "trave.trc";
+        {
+            rt::TextFileWriter w(file);
+            ScriviCorpoTrave(w, d);
+            w.close();
+        }
+        rt::TextFileReader r(file);
+        trave->LetturaDati(r);
+        trave->MostraDati();
+        trave->Esegui();
+    }
+    ~ProgrammaBench() {
+        TerminaProgramma();
+        AzzeraStatoProgramma();
+    }
+};
+
+void BM_FinestraTrascinaMossa(benchmark::State& st) {
+    ProgrammaBench p;
+    TraveCon& w = *p.trave;
+    if (!w.ArmaturaPronta() || Armature.NumFerri < 5) {
+        st.SkipWithError("the run laid no bars out");
+        return;
+    }
+    const int barra = 5;
+    const auto& f = Armature.Ferri;
+    // The press along the bar where it picks the bar itself.
+    float x0 = 0, y0 = static_cast<float>(-f.YVertice(barra, 1));
+    for (double x = f.XVertice(barra, 1) + 1; x < f.XVertice(barra, 2); x += 3) {
+        x0 = static_cast<float>(x);
+        w.PicArm6.mouse_move(0, 0, x0, y0);
+        w.PicArm6.mouse_down(platform::vbLeftButton, 0, x0, y0);
+        if (Armature.TipoSelezione == "Long" && Armature.FerroSel == barra) break;
+        w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
+    }
+    if (Armature.TipoSelezione != "Long" || Armature.FerroSel != barra) {
+        st.SkipWithError("no press picks the bar");
+        return;
+    }
+    double dx = 0;
+    for (auto _ : st) {
+        dx = std::fmod(dx + 0.7, 300);
+        w.PicArm6.mouse_move(platform::vbLeftButton, 0, x0 + static_cast<float>(dx), y0 + static_cast<float>(dx / 3));
+        // What the screen shows: the picture with the transient bar over it (argument 1).
+        if (st.range(0) == 1) benchmark::DoNotOptimize(w.PicArm6.image().width());
+        else benchmark::DoNotOptimize(w.PicArm6.ops().size());
+    }
+    if (w.editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the bar was not dragged");
+    w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
+    st.counters["ferri"] = Armature.NumFerri;
+    st.counters["staffe"] = Armature.NumStaffe;
+}
+BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FinestraRidisegnaFerri(benchmark::State& st) {
+    ProgrammaBench p;
+    TraveCon& w = *p.trave;
+    if (!w.ArmaturaPronta()) {
+        st.SkipWithError("the run laid no bars out");
+        return;
+    }
+    for (auto _ : st) {
+        w.RidisegnaFerri();
+        benchmark::DoNotOptimize(w.PicArm6.image().width());
+    }
+}
+BENCHMARK(BM_FinestraRidisegnaFerri)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dunor

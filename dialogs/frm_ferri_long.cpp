@@ -259,6 +259,7 @@ FrmFerriLong::FrmFerriLong() : Form("frmFerriLong") {
 
 void FrmFerriLong::Attivazione() {
     CampiCaricati_ = false;
+    chiuso_con_ok_ = false;
     riempimento_ = true;
     struct Fine {
         bool& f;
@@ -887,10 +888,12 @@ void FrmFerriLong::cmdOK_Click() {
         }
     }
     CampiCaricati_ = false;
+    chiuso_con_ok_ = true;
     Hide();
 }
 
 void FrmFerriLong::cmdAnnulla_Click() {
+    chiuso_con_ok_ = false;
     CampiCaricati_ = false;
     Hide();
 }

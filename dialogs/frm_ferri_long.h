@@ -46,6 +46,9 @@ public:
     double LuceSbalzoSinDlg() const { return LuceSbalzoSinDlg_; }
     double LuceSbalzoDesDlg() const { return LuceSbalzoDesDlg_; }
     bool CampiCaricati() const { return CampiCaricati_; }
+    // Which button closed the dialog last: true for OK (the area was written), false for
+    // Annulla or the close box (the area holds what the caller put in).
+    bool ChiusoConOK() const { return chiuso_con_ok_; }
     std::optional<OrigineVista> origine_vista() const { return origine_; }
 
     // Outside the tab control.
@@ -148,6 +151,7 @@ private:
     double DeltXsinDlg_ = 0, DeltYsinDlg_ = 0, DeltXdesDlg_ = 0, DeltYdesDlg_ = 0;
     int EstremSinDlg_ = 1, EstremDesDlg_ = 1;
     bool CampiCaricati_ = false;
+    bool chiuso_con_ok_ = false;
     double LuceSbalzoSinDlg_ = 0, LuceSbalzoDesDlg_ = 0;
     std::optional<OrigineVista> origine_;
     // The last number each cell held, so that an emptied cell takes it back.

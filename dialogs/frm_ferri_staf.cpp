@@ -221,14 +221,19 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
     cmdAnnulla.Move(5400, 4680, 1215, 375);
 
     Activate = [this] {
+        chiuso_con_ok_ = false;
         RiempiCombo();
         AggiornaCampi();
         tabCoord.SetTab(0);
     };
     cmdOK.Click = [this] { cmdOK_Click(); };
-    cmdAnnulla.Click = [this] { Hide(); };
+    cmdAnnulla.Click = [this] {
+        chiuso_con_ok_ = false;
+        Hide();
+    };
     QueryUnload = [this](int& Cancel, int) {
         Cancel = 1;
+        chiuso_con_ok_ = false;
         Hide();
     };
     for (OptionButton* o : opt) o->Click = [this] { VistaStaffa(); };
@@ -377,6 +382,7 @@ void FrmFerriStaf::cmdOK_Click() {
         if (b.diametro->ListIndex() >= 0) *v.diametro = rt::to_number(b.diametro->Text(), '.');
         if (b.bracci->ListIndex() >= 0) *v.bracci = static_cast<int>(rt::to_number(b.bracci->Text(), '.'));
     }
+    chiuso_con_ok_ = true;
     Hide();
 }
 

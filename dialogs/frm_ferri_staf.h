@@ -97,8 +97,12 @@ public:
 
     // The working label styles (tests read them).
     const StileEtichetta& stile(Famiglia f) const;
+    // Which button closed the dialog last: true for OK (the area was written), false for
+    // Annulla or the close box.
+    bool ChiusoConOK() const { return chiuso_con_ok_; }
 
 private:
+    bool chiuso_con_ok_ = false;
     void cmdOK_Click();
     void MostraStili();
     void ScegliFontFamiglia(Famiglia f);

@@ -72,7 +72,9 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 TraveCon::TraveCon(platform::MdiForm& principale)
     : FinestraCalcolo(principale, "TraveCon", kModuloTraveContinua) {
     crea_controlli();
+    crea_pagina_armatura();
     collega_eventi();
+    collega_pagina_armatura();
     DatiIniziali();
 }
 
@@ -264,10 +266,6 @@ void TraveCon::DopoCaricamento() {
         ScriviLogModulo(std::string("02-F.L:  cl: 13\r\nErrore 5: ") + e.what());
     }
     Anteprima(-1);
-}
-
-void TraveCon::CosaFare() {
-    if (Tag() == "Nuovo") AzzeraValori();
 }
 
 void TraveCon::AzzeraValori() {

@@ -4,15 +4,21 @@
 // and the preview on the main window. The data live in a plain DatiTrave record; the boxes and
 // grids are its working copy, read back before every run.
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "modules/continuous_beam/drawings/storia_zoom.h"
+#include "modules/continuous_beam/reinforcement/editor_mouse.h"
+#include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/trave_con_anteprima.h"
 #include "modules/continuous_beam/trave_con_dati.h"
 #include "modules/continuous_beam/trave_con_risultati.h"
 #include "modules/continuous_beam/trave_con_validazione.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -30,7 +36,9 @@ class TraveCon final : public FinestraCalcolo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
-                       public ConAnteprima {
+                       public ConAnteprima,
+                       public ConAggiornaValori,
+                       public ConSalvaConfigFerri {
 public:
     explicit TraveCon(platform::MdiForm& principale);
 
@@ -114,6 +122,66 @@ public:
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
 
+    // ---- The reinforcement page: views, editor, palettes, toolbar, ".arm" file
+    // (trave_con_pagina_armatura.cpp, trave_con_editor_ferri.cpp; drawing in reinforcement/) ----
+    platform::PictureBox PicArm1{*this, "PicArm1"};  // cross-section at the pointer
+    platform::PictureBox PicArm2{*this, "PicArm2"};  // longitudinal bars palette
+    platform::PictureBox PicArm3{*this, "PicArm3"};  // side bars palette
+    platform::PictureBox PicArm4{*this, "PicArm4"};  // stirrup arrangements palette
+    platform::PictureBox PicArm5{*this, "PicArm5"};  // resisting diagrams
+    platform::PictureBox PicArm6{*this, "PicArm6"};  // the bar editor
+    platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
+    platform::Toolbar Toolbar2{PicArm3, "Toolbar2"};
+    platform::Toolbar Toolbar3{PicArm4, "Toolbar3"};
+    platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
+    // On the toolbar's placeholder (button 26).
+    platform::CheckBox chkSnap{PicArm6, "chkSnap"};
+    platform::TextBox txt_snap{PicArm6, "txt_snap"};
+    platform::VScrollBar VScroll2{*this, "VScroll2"};
+    // The diagram views' pictures, shown by "Mostra Diagrammi".
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    platform::PictureBox picMom{*this, "picMom"};
+    platform::PictureBox picTag{*this, "picTag"};
+
+    // The beam as the editor sees it after the last good run (n 0 before any).
+    const TraveArmature& trave_armatura() const { return trave_arm_; }
+    EditorTrave& editor_trave() { return editor_; }
+    EditorMouse* editor_mouse() { return mouse_.get(); }
+    // Whether the page holds the bars of the current run.
+    bool ArmaturaPronta() const { return armatura_pronta_; }
+    // The file the editor's picture is saved to for the report ("…\Img\<project>_Arm.bmp").
+    std::string FileImmagineArmatura() const;
+    std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
+
+    void SettaggioVistaArmature();
+    void VistaArm_Sagom();
+    void VistaArm_Par();
+    void VistaArm_Staf();
+    void VistaArm_Ferri();
+    void RidisegnaFerri();
+    void VistaArm_Sez(int campata, bool DoppiaPresenza);
+    void EliminaSel();
+    void AggiornaValori(const std::string& tipo, int indice) override;
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    // The bar dialog on bar i and its write-back; true when it closed with OK.
+    bool Invoca_frmFerriLong(int i);
+    // The stirrup dialog: on the arrangement `richiesta` just proposed for the current span
+    // (blocks primo … NumStaffe), or on block `primo` alone (richiesta empty).
+    bool Invoca_frmFerriStaf(const std::string& richiesta, int primo);
+
+    // Where the resisting views and the re-check plug in: toolbar buttons 5 (menu item 1 … 3),
+    // 6 and 27 stay disabled while these are empty.
+    std::function<void(int voce)> FinestraGrafici;
+    std::function<void()> AggiornaFinestraGrafici;
+    std::function<void()> RiEseguiCalcoli;
+    // Enables buttons 5, 6 and 27 for the hooks that are set.
+    void AbilitaPulsantiGrafici();
+    // The zoom history of Picture1 ("Zoom Piu", "Zoom Meno", "Zoom Precedente").
+    StoriaZoom ZoomPicture1;
+    // ---- end of the reinforcement page ----
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -170,6 +238,40 @@ private:
     // The run after the checks (trave_con_esegui.cpp).
     void EseguiModulo();
 
+    // ---- The reinforcement page (private) ----
+    void crea_pagina_armatura();
+    void avvia_armatura();
+    void mostra_pagina_armatura();
+    void collega_pagina_armatura();
+    void mostra_armatura();
+    void nascondi_controlli();
+    void svuota_armatura();
+    bool esegui_modifica(const std::string& parola);
+    void PicArm6_MouseDown(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
+    void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& KeyCode, int Shift);
+    void Palette_MouseDown(int palette, float X, float Y);
+    void Palette_ButtonClick();
+    void rilascia_palette(int tranne = 0);
+    void BarraArmature_ButtonClick(int indice);
+    void chkSnap_Click();
+    void CaricaArmatura();
+    void SalvaArmatura();
+    void EliminaTutte(int indice);
+    void popup_selezione();
+    void imposta_puntatore();
+    void evidenzia_selezione();
+    void abilita_pulsanti_selezione();
+    platform::Toolbar* palette(int i);
+    TraveArmature trave_arm_;
+    EditorTrave editor_;
+    std::unique_ptr<EditorMouse> mouse_;
+    bool armatura_pronta_ = false;
+    bool trascinamento_palette_ = false;
+    int VistaPicArm5 = 0;
+    // ---- end of the reinforcement page (private) ----
     // The report box's events (trave_con_eventi_relazione.cpp).
     void collega_eventi_relazione();
     void RTBox_Change();

@@ -16,8 +16,11 @@ namespace dunor {
 
 void TraveCon::EseguiModulo() {
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    // The results of an earlier run are no longer those of the input.
+    // The results of an earlier run, and the bars and views made from them, are no longer those
+    // of the input.
     risultati_ = RisultatiTrave{};
+    svuota_armatura();
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(false);
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
@@ -29,9 +32,11 @@ void TraveCon::EseguiModulo() {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    // The diagram and reinforcement views, and with them the result commands, come with the
-    // reinforcement editor; until then the results are kept here and the commands stay off.
     risultati_ = std::move(r);
+    // The bars laid out (when the run asks for it) and the reinforcement page. The diagram
+    // views and their commands come with the diagrams.
+    avvia_armatura();
+    mostra_pagina_armatura();
 }
 
 }  // namespace dunor

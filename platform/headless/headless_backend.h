@@ -112,6 +112,8 @@ public:
 
     int beeps() const { return beeps_; }
     int mouse_pointer() const { return mouse_pointer_; }
+    // The drag picture the pointer shows now ("" none).
+    const std::string& drag_picture() const { return drag_picture_; }
     std::size_t live_views() const { return live_views_; }
 
     // Throws a ScriptError listing what the script foresaw and nothing asked for, and any
@@ -133,6 +135,7 @@ public:
     void run_event_loop() override {}
     void beep() override { ++beeps_; }
     void set_mouse_pointer(int pointer) override { mouse_pointer_ = pointer; }
+    void set_drag_picture(const std::string& icon) override { drag_picture_ = icon; }
     std::int64_t monotonic_ms() override { return now_ms_; }
     DateTime local_now() override;
     void sleep_ms(int ms) override;
@@ -199,6 +202,7 @@ private:
 
     int beeps_ = 0;
     int mouse_pointer_ = 0;
+    std::string drag_picture_;
     std::size_t live_views_ = 0;
     std::vector<std::string> failures_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QPixmap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -384,6 +385,19 @@ void QtBackend::set_mouse_pointer(int pointer) {
     }
     if (QApplication::overrideCursor()) QApplication::changeOverrideCursor(QCursor(shape));
     else QApplication::setOverrideCursor(QCursor(shape));
+}
+
+void QtBackend::set_drag_picture(const std::string& icon) {
+    static bool mostrata = false;
+    if (mostrata) {
+        QApplication::restoreOverrideCursor();
+        mostrata = false;
+    }
+    if (icon.empty()) return;
+    QPixmap p(QStringLiteral(DUNOR_ICONS_DIR "/") + qstr(icon) + QStringLiteral(".png"));
+    if (p.isNull()) return;
+    QApplication::setOverrideCursor(QCursor(p, 0, 0));
+    mostrata = true;
 }
 
 // ---- message boxes ----

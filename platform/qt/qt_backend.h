@@ -49,6 +49,7 @@ public:
     void run_event_loop() override;
     void beep() override;
     void set_mouse_pointer(int pointer) override;
+    void set_drag_picture(const std::string& icon) override;
 
     // The desktop's clipboard, shared with the other programs.
     std::vector<ClipFormat> clipboard_formats() override;

@@ -50,7 +50,28 @@ void ToolbarView::sync() {
     Toolbar& t = bar();
     Updating u(updating_);
     int h = std::max(8, px(t.height_twips()));
-    int x = 2;
+    int x = 2, y = 0;
+    // Buttons wider together than the bar wrap into rows sharing its height (a palette of
+    // picture buttons two or one to a row).
+    int righe = 1;
+    {
+        int fila = 0;
+        for (int i = 1; i <= t.ButtonCount(); ++i) {
+            const ToolbarButton& b = t.Buttons(i);
+            if (!b.Visible()) continue;
+            const int bw = b.Style() == tbrSeparator ? kSeparatorPx : px(b.Width());
+            if (fila + bw > w->width() + 1 && fila > 0) {
+                ++righe;
+                fila = 0;
+            }
+            fila += bw;
+        }
+    }
+    // Only a bar tall enough for its rows wraps; a lower one keeps its one row (what passes the
+    // edge is cut, as before).
+    if (h / righe < 24) righe = 1;
+    const int rh = std::max(8, h / righe);
+    if (righe > 1) x = 0;
     for (int i = 1; i <= t.ButtonCount(); ++i) {
         ToolbarButton& b = t.Buttons(i);
         if (static_cast<int>(buttons_.size()) < i) {
@@ -64,6 +85,7 @@ void ToolbarView::sync() {
                 impl_.dispatch([&] { bar.click_button(i); });
                 if (!retired()) sync();
             });
+            impl_.mouse_targets[tb] = this;
             buttons_.push_back(tb);
             auto* gap = new QFrame(w);
             gap->setFrameShape(QFrame::VLine);
@@ -81,7 +103,7 @@ void ToolbarView::sync() {
         if (separator || placeholder) {
             tb->hide();
             int gw = separator ? kSeparatorPx : px(b.Width());
-            gap->setGeometry(x, 2, std::max(0, gw), h - 4);
+            gap->setGeometry(x, y + 2, std::max(0, gw), rh - 4);
             gap->setVisible(separator);
             x += gw;
             continue;
@@ -89,7 +111,8 @@ void ToolbarView::sync() {
         gap->hide();
         QIcon icon = button_icon(t, b);
         tb->setIcon(icon);
-        tb->setIconSize(QSize(std::min(20, h - 8), std::min(20, h - 8)));
+        tb->setIconSize(righe > 1 ? QSize(std::max(8, px(b.Width()) - 8), std::max(8, rh - 8))
+                                  : QSize(std::min(20, h - 8), std::min(20, h - 8)));
         QString caption = qstr(b.Caption());
         if (caption.isEmpty() && icon.isNull()) caption = qstr(b.ToolTipText()).left(2);
         tb->setText(caption);
@@ -126,7 +149,11 @@ void ToolbarView::sync() {
             tb->menu()->deleteLater();
             tb->setMenu(nullptr);
         }
-        tb->setGeometry(x, 2, bw, h - 4);
+        if (righe > 1 && x + bw > w->width() + 1 && x > 0) {
+            x = 0;
+            y += rh;
+        }
+        tb->setGeometry(x, y + 2, bw, rh - 4);
         tb->show();
         x += bw;
     }
@@ -135,6 +162,34 @@ void ToolbarView::sync() {
 void ToolbarView::update(Prop prop) {
     if (prop == Prop::Items || prop == Prop::Geometry) sync();
     ControlView::update(prop);
+}
+
+bool ToolbarView::mouse(QWidget* receiver, QMouseEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick) return false;
+    Toolbar& t = bar();
+    if (e->type() == QEvent::MouseMove && !t.MouseMove) return false;
+    if (e->type() == QEvent::MouseButtonPress && !t.MouseDown) return false;
+    if (e->type() == QEvent::MouseButtonRelease && !t.MouseUp) return false;
+    float x = 0, y = 0;
+    event_point(receiver, e->position().toPoint(), x, y);
+    const int shift = 0;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            impl_.dispatch([&] { t.mouse_down(mouse_button(e->button()), shift, x, y); });
+            break;
+        case QEvent::MouseMove:
+            impl_.dispatch([&] {
+                if (t.usable()) t.mouse_move(mouse_buttons(e->buttons()), shift, x, y);
+            });
+            break;
+        case QEvent::MouseButtonRelease:
+            impl_.dispatch([&] {
+                if (t.usable()) t.mouse_up(mouse_button(e->button()), shift, x, y);
+            });
+            break;
+        default: break;
+    }
+    return false;
 }
 
 // ---- StatusView ----

@@ -249,6 +249,9 @@ public:
     void update(Prop prop) override;
     QToolButton* button(int index) const;
     bool access_key() override { return false; }
+    // Presses, moves and releases on the buttons reach the model's mouse events too (a palette
+    // starts a drag at the press); the button still takes its click.
+    bool mouse(QWidget* receiver, QMouseEvent* event) override;
 
 private:
     void sync();

@@ -169,6 +169,8 @@ public:
     virtual void run_event_loop() = 0;
     virtual void beep() {}
     virtual void set_mouse_pointer(int /*pointer*/) {}
+    // The pointer shows the picture `icon` of the icon set ("": the pointer as before).
+    virtual void set_drag_picture(const std::string& /*icon*/) {}
     // Where a document printed on the printer the print dialog chose goes (its
     // PrintDialogAnswer::printer; empty for the default one). The default writes PDF files; the
     // desktop back end gives the real printer.

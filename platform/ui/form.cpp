@@ -633,6 +633,14 @@ void Screen::SetMousePointer(int pointer) {
     backend().set_mouse_pointer(pointer);
 }
 
+const std::string& Screen::DragPicture() { return detail::ui().drag_picture; }
+
+void Screen::SetDragPicture(const std::string& icon) {
+    if (detail::ui().drag_picture == icon) return;
+    detail::ui().drag_picture = icon;
+    backend().set_drag_picture(icon);
+}
+
 // ---- keys ----
 
 namespace detail {

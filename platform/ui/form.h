@@ -209,6 +209,11 @@ struct Screen {
     static Control* ActiveControl();  // the active control of ActiveForm()
     static int MousePointer();
     static void SetMousePointer(int pointer);
+    // The picture the pointer carries while the user drags something from a palette: the name
+    // of a picture of the program's icon set ("" gives the pointer back). It lasts until set
+    // again, whatever MousePointer says.
+    static const std::string& DragPicture();
+    static void SetDragPicture(const std::string& icon);
 };
 
 }  // namespace platform

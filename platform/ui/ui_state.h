@@ -28,6 +28,7 @@ struct UiState {
     std::vector<Form*> modal_stack;  // forms shown modally, innermost last
     std::vector<Timer*> timers;      // every timer, enabled or not
     int mouse_pointer = 0;
+    std::string drag_picture;        // the picture the pointer carries in a drag ("" none)
 };
 
 UiState& ui();

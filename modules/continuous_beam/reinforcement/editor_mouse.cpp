@@ -30,8 +30,8 @@ void EditorMouse::mouse_move(double x, double y, bool left) {
     for (int i = 0; i <= t_.n + 1; ++i)
         if (t_.L[u(i)] > 0 && t_.XA[u(i)] <= x && x <= t_.XA[u(i)] + t_.L[u(i)]) e_.CampataCorrente = i;
     CompletaPalette();
-    if (left && stato_ != StatoMouse::Fermo && !a_.TipoSelezione.empty()) {
-        stato_ = StatoMouse::Trascina;
+    if (left && stato_ != FaseMouse::Fermo && !a_.TipoSelezione.empty()) {
+        stato_ = FaseMouse::Trascina;
         Trascina();
     }
     Tag.clear();
@@ -119,7 +119,7 @@ void EditorMouse::mouse_down(bool left) {
         cosa_ = vertici ? CosaTrascinata::VerticiBlocco : CosaTrascinata::Blocco;
     else
         cosa_ = CosaTrascinata::Etichetta;
-    stato_ = StatoMouse::Premuto;
+    stato_ = FaseMouse::Premuto;
 }
 
 void EditorMouse::Trascina() {
@@ -202,7 +202,7 @@ void EditorMouse::mouse_up(bool left) {
     VerticeAfferrato = 0;
     if (!DopoDoppioClic && left) ++ridisegni;
     DopoDoppioClic = false;
-    stato_ = StatoMouse::Fermo;
+    stato_ = FaseMouse::Fermo;
     cosa_ = CosaTrascinata::Niente;
 }
 

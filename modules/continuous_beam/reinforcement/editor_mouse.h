@@ -16,7 +16,7 @@
 
 namespace dunor {
 
-enum class StatoMouse { Fermo, Premuto, Trascina };
+enum class FaseMouse { Fermo, Premuto, Trascina };
 enum class CosaTrascinata { Niente, Barra, Vertici, Blocco, VerticiBlocco, Etichetta };
 
 // Codes of the keys the editor answers.
@@ -58,7 +58,7 @@ public:
     // moved or was deleted.
     bool press_key(int codice, double x_min = -1e9, double x_max = 1e9, double y_min = -1e9, double y_max = 1e9);
 
-    StatoMouse stato() const { return stato_; }
+    FaseMouse stato() const { return stato_; }
     CosaTrascinata trascinata() const { return cosa_; }
     int VerticeFisso = 0;
     int VerticeAfferrato = 0;
@@ -81,7 +81,7 @@ private:
     const TraveArmature& t_;
     std::function<void()> seleziona_;
     std::function<void(const std::string&)> comando_;
-    StatoMouse stato_ = StatoMouse::Fermo;
+    FaseMouse stato_ = FaseMouse::Fermo;
     CosaTrascinata cosa_ = CosaTrascinata::Niente;
 };
 

@@ -145,7 +145,7 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
     f.RiservaFerro6(i) = 0;
 
     const std::string codice = e.CodiciPosizione[0];
-    const int sup = AppoggioCodice(codice);
+    const int sup = AppoggioDaCodice(codice);
     const Anc an = Ancoraggi(t, p);
     double LP = 0;
     int m = 2;                 // the last vertex of the run the label centres on

@@ -64,7 +64,7 @@ std::string CodicePosizione(const TraveArmature& t, int p, double x) {
     return "";
 }
 
-int AppoggioCodice(std::string_view codice) {
+int AppoggioDaCodice(std::string_view codice) {
     if (codice.size() < 3 || codice.front() != 'A') return 0;
     const auto numero = codice.substr(1, codice.size() - 2);
     int k = 0;

@@ -74,6 +74,6 @@ std::vector<double> AscisseAppoggi(const TraveArmature& t, double larghezza_scal
 // or "" where no rule holds.
 std::string CodicePosizione(const TraveArmature& t, int p, double x);
 // The support of an "A…" code (0 for any other).
-int AppoggioCodice(std::string_view codice);
+int AppoggioDaCodice(std::string_view codice);
 
 }  // namespace dunor

@@ -43,12 +43,17 @@ TEST_F(EseguiTrave, RunFromTheToolbarAndFromTheLeftPanel) {
     EXPECT_EQ(trave().dati().CaricoG1[1], 1500);
     const double appoggio = r.MomentoAppoggio[2];
 
+    // The run shows the reinforcement page; the user closes it to go back to the input.
+    EXPECT_TRUE(trave().PicArm6.Visible());
+    EXPECT_FALSE(dunor().cmdElabora.Enabled());
+    dunor().BarraStrum.click_button(29);
+    EXPECT_TRUE(trave().SSTab1.Visible());
     dunor().cmdElabora.click();
     ASSERT_TRUE(trave().risultati().Riuscito);
     EXPECT_DOUBLE_EQ(trave().risultati().MomentoAppoggio[2], appoggio);
-    // The result views come with the reinforcement editor: their commands stay off.
+    // The reinforcement view's command is on; the diagrams' stays off until they are built.
     EXPECT_FALSE(pulsante(28).Enabled());
-    EXPECT_FALSE(pulsante(29).Enabled());
+    EXPECT_TRUE(pulsante(29).Enabled());
 }
 
 // The method chosen on the main window is the run's, before any save.
@@ -57,6 +62,7 @@ TEST_F(EseguiTrave, TheRunTakesTheMethodShownOnTheMainWindow) {
     dunor().BarraStrum.click_button(27);
     ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
     EXPECT_EQ(trave().risultati().Parametri.MetodoCalcolo, 0);
+    dunor().BarraStrum.click_button(29);
     dunor().OpzSL.click();
     dunor().BarraStrum.click_button(27);
     ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
@@ -86,6 +92,7 @@ TEST_F(EseguiTrave, TheShallowSpanWarningIsAnsweredAndEachFailedRunShowsItsMessa
     cella(0, 3, 7, "50");
     dunor().BarraStrum.click_button(27);
     ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);
     casella(2, "0");
     const auto prima = messaggi().size();
     dunor().cmdElabora.click();

@@ -68,7 +68,7 @@ TEST_F(Mouse, TrascinaBarraConSnapEOrtho) {
     m.impostazioni.snap = true;
     m.impostazioni.passo = 5;
     Trascina(x1 + 100, -300, x1 + 151.2, -300 + 0.4);
-    EXPECT_EQ(m.stato(), StatoMouse::Fermo);
+    EXPECT_EQ(m.stato(), FaseMouse::Fermo);
     EXPECT_EQ(a.TipoSelezione, "Long");
     // The pointer snapped to 5: a move of 50 along x and none along y.
     EXPECT_EQ(a.Ferri.XVertice(barra, 1), x1 + 50);

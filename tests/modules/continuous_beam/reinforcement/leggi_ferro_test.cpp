@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(CodiciZona, AppoggioDelCodice) {
-    EXPECT_EQ(AppoggioCodice("A12D"), 12);
-    EXPECT_EQ(AppoggioCodice("A1S"), 1);
-    EXPECT_EQ(AppoggioCodice("C3"), 0);
-    EXPECT_EQ(AppoggioCodice(""), 0);
+    EXPECT_EQ(AppoggioDaCodice("A12D"), 12);
+    EXPECT_EQ(AppoggioDaCodice("A1S"), 1);
+    EXPECT_EQ(AppoggioDaCodice("C3"), 0);
+    EXPECT_EQ(AppoggioDaCodice(""), 0);
 }
 
 // The editor and the analysis place support 1 by their own rules; they differ by 10 cm when the
@@ -204,7 +204,7 @@ TEST_P(Lunghezze, IndipendentiDaiVertici) {
             if (codice[0] == 'C') {
                 poli = L(p) - 2 * H(p) + 2 * r2 * H(p);
             } else {
-                const int s = AppoggioCodice(codice);
+                const int s = AppoggioDaCodice(codice);
                 poli = L(s - 1) / 2 + L(s) / 2 - H(s - 1) - H(s) + r2 * (H(s - 1) + H(s));
             }
         } else if (k == "sup_inf" || k == "inf_sup") {

@@ -1,0 +1,65 @@
+#pragma once
+// The reinforcement page of the continuous beam: where its pictures sit, the palette headers,
+// the elevation under the bars, the redraw of every bar and block (with the picture saved for
+// the report), the cross-section of a span and the editor's vertical scroll. Each function draws
+// on the picture it is given; the window only passes its controls in.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/continuous_beam/reinforcement/trave_armature.h"
+
+namespace platform {
+class PictureBox;
+}
+
+namespace dunor {
+
+// One control's place on the window, in pixels.
+struct RiquadroPx {
+    double top = 0, left = 0, height = 0, width = 0;
+};
+
+// The page for a window of SW × SH pixels: PicArm1 … PicArm6 (index 1 … 6), VScroll2, and the
+// reinforcement toolbar's height and the scroll bar's width as measured by the window.
+struct PaginaArmature {
+    RiquadroPx PicArm[7];
+    RiquadroPx VScroll2;
+};
+PaginaArmature LayoutPaginaArmature(double SW, double SH, double altezza_barra, double larghezza_scroll);
+
+// The header of a palette (or of the section picture) on a picture 150 units wide (`larghezza`
+// for the section): returns the top of the toolbar below it, in the picture's units.
+double IntestazionePalette(platform::PictureBox& pic, std::string_view testo, double larghezza = 150);
+
+// The elevation: scale of the picture, support abscissas (t.XA), y0 (t.YOrigineArm) and the
+// beam's outline, column breaks, support names, dimensions and reference lines. `nomi` are the
+// supports' names, 1 … n + 1. The picture keeps its ScaleTop (the scroll).
+void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi);
+
+// The elevation and every bar and block through the shared painter; then the picture is saved
+// as a bitmap at `file_bmp` (none when empty). False when the bitmap could not be written.
+bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi,
+                    const std::string& file_bmp);
+
+// Which delete buttons of the reinforcement toolbar can be used: 21 (the selection), 22 (every
+// block), 23 (every bar), 24 (both).
+struct PulsantiElimina {
+    bool selezione = false, staffe = false, longitudinali = false, tutto = false;
+};
+PulsantiElimina StatoPulsantiElimina(const StatoArmature& a);
+
+// The cross-section of span `campata` (0 the left cantilever, n + 1 the right one) with the
+// bars whose section slots SezionePuntatore filled; with `doppia` the cantilever bars show in
+// the top layer as well. Returns the picture's scale (units per pixel).
+double VistaArm_Sez(platform::PictureBox& pic, const StatoArmature& a, const TraveArmature& t, int campata,
+                    bool doppia);
+
+// The header of the section picture: "Sezione Corrente " and the span's name.
+std::string TitoloSezione(int campata, int n);
+
+// The editor's ScaleTop for a scroll value 0 … 100: that percentage of the picture's height.
+double ScaleTopScorrimento(int valore, double scale_height);
+
+}  // namespace dunor
