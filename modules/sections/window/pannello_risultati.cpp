@@ -1,5 +1,7 @@
 #include "modules/sections/window/pannello_risultati.h"
 
+#include <algorithm>
+
 namespace dunor::sez {
 
 namespace {
@@ -104,6 +106,7 @@ PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinis
         auto& fr = quadri_[static_cast<std::size_t>(f)];
         fr = std::make_unique<platform::Frame>(pannello, kNomiQuadri[f]);
         fr->SetCaption(kTitoli[f]);
+        fr->SetBackColor(0xF0F0F0);  // opaque over the view
         const auto caselle = CaselleDelQuadro(static_cast<QuadroRis>(f));
         fr->set_geometry_twips(sinistra, alto, 4300, 420 + 360 * static_cast<double>(caselle.size()) + 300);
         fr->SetVisible(false);
@@ -122,6 +125,11 @@ PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinis
         e = std::make_unique<platform::Label>(*fr, "LB_Esito");
         e->set_geometry_twips(120, 300 + 360 * riga, 4000, 300);
     }
+}
+
+void PannelloRisultati::Posiziona(double sinistra, double basso) {
+    for (auto& f : quadri_)
+        f->set_geometry_twips(sinistra, std::max(0.0, basso - f->height_twips()), f->width_twips(), f->height_twips());
 }
 
 void PannelloRisultati::Pulisci() {

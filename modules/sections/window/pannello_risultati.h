@@ -58,6 +58,8 @@ public:
     void Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori);
     // Empties every box and hides every frame.
     void Pulisci();
+    // Puts the frames with their lower left corner at (sinistra, basso) [twips].
+    void Posiziona(double sinistra, double basso);
 
     platform::Frame& quadro(QuadroRis q) { return *quadri_[static_cast<std::size_t>(q)]; }
     platform::TextBox& txtRis(int i) { return *caselle_[static_cast<std::size_t>(i)]; }

@@ -48,6 +48,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     crea_controlli();
     crea_pannello();
+    Risultati();
     collega_eventi();
     collega_pannello();
     DatiIniziali();
@@ -56,7 +57,8 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
 Sezioni::~Sezioni() {
     // The shared drawing state must not keep pointing at this window's view.
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
-    for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get()})
+    for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
+                                                                    frm_kmod_.get(), dominio_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 

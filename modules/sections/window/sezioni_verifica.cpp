@@ -42,7 +42,9 @@ const char* NomePasso(sez::PassoVerifica p) {
 }  // namespace
 
 sez::PannelloRisultati& Sezioni::Risultati() {
-    if (!risultati_) risultati_ = std::make_unique<sez::PannelloRisultati>(Picture3, 60, 4500);
+    // Over the lower left corner of the view: the panel at the right has no room left for it.
+    if (!risultati_) risultati_ = std::make_unique<sez::PannelloRisultati>(*this, 60, 4500);
+    risultati_->Posiziona(Picture1.left_twips() + 60, Picture1.top_twips() + Picture1.height_twips() - 60);
     return *risultati_;
 }
 
@@ -223,17 +225,19 @@ void Sezioni::Verifica() {
                     break;
                 }
                 quadro = sez::GestioneRisultati(dq);
-                quadro.Didascalie[6] = "y";
-                quadro.Didascalie[7] = e.Didascalia18;
-                quadro.Didascalie[8] = e.Didascalia19;
+                quadro.Didascalie[6] = "y " + e.Didascalia16;
+                quadro.Didascalie[7] = "ε " + e.Didascalia18;
+                quadro.Didascalie[8] = "ε " + e.Didascalia19;
                 quadro.Didascalie[9] = e.Didascalia20;
-                quadro.Esito = e.Didascalia16;
                 if (e.SoloGradoSicurezza) {
                     valori[9] = F(e.GradoSicurezza, "#0.#0");
                     break;
                 }
                 if (e.MostraY) valori[6] = F(e.YAsseNeutro, "#0.00");
-                else quadro.Nascoste.insert(6);
+                else {
+                    quadro.Nascoste.insert(6);
+                    quadro.Esito = e.Didascalia16;  // "Sezione tutta compressa" / "tutta tesa"
+                }
                 valori[7] = F(e.Valore18, "#0.#000");
                 valori[8] = F(e.Valore19, "#0.#000");
                 valori[9] = F(e.GradoSicurezza, "#0.#0");
