@@ -4,9 +4,11 @@
 // boxes and VerificaEseguita false: no number of an earlier section is shown as current.
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/drawing/stato_disegno.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
@@ -124,6 +126,7 @@ void Sezioni::Verifica() {
     df.M = v[10];
 
     std::map<int, std::string> valori;
+    std::optional<sez::DiagrammaTaglio> diagramma;  // of the allowable-stress shear check
     std::vector<std::string> messaggi;
     bool valida = true, mostra = true;
     sez::QuadroRisultati quadro;
@@ -165,7 +168,7 @@ void Sezioni::Verifica() {
                     t.TauC1 = v[4];
                     t.TauTorsione = v[5];
                     t.SigmaFeAmm = v[2];
-                    t.AltezzaTesto = 1.5;
+                    t.AltezzaTesto = disegno_.basi.AltezzaTesto > 0 ? disegno_.basi.AltezzaTesto : 1.5;
                     d.taglio = t;
                 }
                 const sez::EsitoVerificaTA e = sez::VerificaTA(d);
@@ -180,8 +183,10 @@ void Sezioni::Verifica() {
                 valori[3] = F(e.tensioni.ProfAsseNeutro, "#0.#0");
                 if (e.taglio) {
                     if (!e.taglio->valido) valida = false;
-                    else
+                    else {
                         for (const auto& [i, t] : e.taglio->caselle) valori[i] = t;
+                        if (!e.taglio->diagramma.punti.empty()) diagramma = e.taglio->diagramma;
+                    }
                 }
                 break;
             }
@@ -326,6 +331,12 @@ void Sezioni::Verifica() {
         }
         Risultati().Mostra(quadro, valori);
         DisegnoSez();
+        // The shear stress diagram over the section, on the view.
+        if (valida && diagramma && Disegno.PicDisegno == &Picture1) {
+            const double h = disegno_.basi.AltezzaTesto > 0 ? disegno_.basi.AltezzaTesto : 1.5;
+            sez::DisegnaDiagrammaTaglio(*diagramma, h);
+            Picture1.refresh();
+        }
         sez::MostraMessaggiVerifica(messaggi);
         VerificaEseguita = valida;
     } else {

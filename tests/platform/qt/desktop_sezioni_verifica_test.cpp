@@ -116,6 +116,17 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         misura(w);
         EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-ta.png"));
 
+        // Bending and shear: the shear stress diagram over the section.
+        qt_action(d.MNU_Verif_TA_FlesTag)->trigger();
+        testing::pump(50);
+        scrivi(w.TXT_Dati[13], "10000");
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_FALSE(w.Risultati().txtRis(11).Text().empty());
+        misura(w);
+        EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-taglio.png"));
+
         // Ultimate bending, then the domain.
         for (QAbstractButton* b : qt_window(w)->findChildren<QAbstractButton*>())
             if (b->objectName() == "Option2") testing::click(b);

@@ -78,6 +78,21 @@ TEST_F(VerificheSezione, AllowableStressBendingFillsItsFrameWithTheCrackedRectan
     EXPECT_NEAR(numero(2), n * M * (d - x) / J, 0.02 * n * M * (d - x) / J);
 }
 
+TEST_F(VerificheSezione, AllowableStressShearFillsItsFrameWithJourawskisStress) {
+    dunor().MNU_Verif_TA_FlesTag.click();
+    scrivi(10, "8000");
+    scrivi(13, "10000");
+    w().chkParziale.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_EQ(w().Risultati().visibile(), sez::QuadroRis::FlesTag);
+    for (int i : {10, 11, 12, 13}) EXPECT_FALSE(casella(i).empty()) << i;
+    // τ = V / (b·z) with the lever arm of the cracked rectangle, z = d − x/3 (both layers
+    // change z by well under the tolerance here).
+    const double x = numero(13), z = 47 - x / 3;
+    EXPECT_NEAR(numero(11), 10000 / (30 * z), 0.05 * 10000 / (30 * z));
+}
+
 TEST_F(VerificheSezione, EachLimitStateItemShowsItsFrameAndCaptions) {
     w().Option2.click();
     dunor().MNU_Verif_SLU_PressoFlessione.click();
