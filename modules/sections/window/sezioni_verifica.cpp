@@ -106,8 +106,8 @@ void Sezioni::Verifica() {
 
     if (!piano.ammessa) {
         Risultati().Pulisci();
+        // The section stays as it is, drawn as it was: nothing of it is redone.
         if (!piano.messaggio.empty()) sez::MostraMessaggioVerifica(piano.messaggio);
-        DisegnoSez();
         return;
     }
     Geometria();

@@ -191,6 +191,15 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     ASSERT_FALSE(messaggi_da(p).empty());
     EXPECT_EQ(messaggi_da(p)[0], sez::kMsgFerriEsterni);
     for (int i : {0, 1, 2, 3}) EXPECT_TRUE(casella(i).empty());
+    // A vertex dragged across: a self-crossing outline (a bow tie).
+    const double bx[5] = {0, -15, 15, 15, -15}, by[5] = {0, -25, 25, -25, 25};
+    for (int i = 1; i <= 4; ++i) SezioneVerifica.XPoligono(i) = bx[i], SezioneVerifica.YPoligono(i) = by[i];
+    p = ui.messages().size();
+    w().Verifica();
+    EXPECT_FALSE(w().VerificaEseguita);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_EQ(messaggi_da(p)[0], sez::kMsgContornoIntrecciato);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(SezioneVerifica.XPoligono(i), bx[i]) << i;
     // An outline of two vertices.
     SezioneVerifica.NumVerticiPoligono = 2;
     p = ui.messages().size();
@@ -198,6 +207,19 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     EXPECT_FALSE(w().VerificaEseguita);
     EXPECT_EQ(messaggi_da(p).size(), 1u);
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 2);
+}
+
+TEST_F(VerificheSezione, ASteelLimitStateRunWithoutItsStabilityCheckClaimsNothing) {
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_FlesTag.click();  // switches the section to steel
+    ASSERT_EQ(w().cmbMateriale.Text(), "Acciaio");
+    scrivi(10, "3000");
+    const std::size_t p = ui.messages().size();
+    w().Esegui();
+    EXPECT_FALSE(w().VerificaEseguita);
+    ASSERT_FALSE(messaggi_da(p).empty());
+    EXPECT_NE(messaggi_da(p).back().find("non ancora disponibile"), std::string::npos);
+    for (int i : {10, 11, 12, 13}) EXPECT_TRUE(casella(i).empty()) << i;
 }
 
 TEST_F(VerificheSezione, TheKmodDialogGivesTheCellItsClasses) {
