@@ -48,6 +48,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     crea_controlli();
     crea_pannello();
+    Risultati();
     collega_eventi();
     collega_pannello();
     DatiIniziali();
@@ -56,7 +57,8 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
 Sezioni::~Sezioni() {
     // The shared drawing state must not keep pointing at this window's view.
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
-    for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get()})
+    for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
+                                                                    frm_kmod_.get(), dominio_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 
@@ -550,6 +552,7 @@ void Sezioni::Geometria() {
     r.Area = Area;
     r.Profilato = dati_.Profilato;
     const sez::EsitoRiconoscimento e = sez::RiconoscimentoSezione(r);
+    riconoscimento_ = e;
     dati_.TipoSezione = e.TipoSezione.empty() ? dati_.TipoSezione : e.TipoSezione;
     dati_.Profilato = e.Profilato;
     SezioneVerifica.TipoSezione = dati_.TipoSezione;
@@ -631,7 +634,6 @@ void Sezioni::non_disponibile(const std::string& cosa) {
     platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation, Caption());
 }
 
-void Sezioni::Verifica() { non_disponibile("Verifica della sezione"); }
 void Sezioni::MostraCoordinate() { non_disponibile("Coordinate vertici e armature"); }
 void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
 void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file DXF"); }
@@ -639,7 +641,6 @@ void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in fil
 void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
 void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }
 void Sezioni::ContornoProfilato() { non_disponibile("Contorno dei profilati del sagomario"); }
-void Sezioni::MostraKmod() { non_disponibile("Coefficiente Kmod"); }
 // The torsion constants and the fire-reduced section come with the checks; until then nothing
 // is computed and nothing is claimed (it runs at every activation, so it stays silent).
 void Sezioni::GeoTorsione() {}

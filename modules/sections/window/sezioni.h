@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
+#include "modules/sections/dialogs/frm_kmod.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/servizi_sezioni.h"
 #include "modules/sections/window/dati_sezione.h"
+#include "modules/sections/window/dominio.h"
+#include "modules/sections/window/pannello_risultati.h"
 #include "platform/ui/ui.h"
 
 namespace dunor {
@@ -93,9 +97,15 @@ public:
     };
     std::vector<Vista> StoriaZoom = std::vector<Vista>(101);
 
+    // The run of the checks and the kmod dialog (sezioni_verifica.cpp).
+    void Verifica();
+    void MostraKmod();
+    sez::PannelloRisultati& Risultati();
+    sez::FrmKmod& frmKmod();
+    sez::Dominio& dominio();
+
     // The calls whose bodies come with the later work, one member each: each tells the user
     // plainly that the function is not available yet.
-    void Verifica();
     void MostraCoordinate();
     void MostraFerriSez();
     void ImportaDXF();
@@ -104,7 +114,6 @@ public:
     void ProfilatoDoppio();
     void GeoTorsione();
     void ContornoProfilato();
-    void MostraKmod();
     void MostraRisultati();
     // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
     void TabellaVertici();
@@ -296,6 +305,11 @@ private:
     std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
     std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;
     bool attivato_ = false;
+    // The checks' panel, dialogs and what the last recognition found (sezioni_verifica.cpp).
+    sez::EsitoRiconoscimento riconoscimento_;
+    std::unique_ptr<sez::PannelloRisultati> risultati_;
+    std::unique_ptr<sez::FrmKmod> frm_kmod_;
+    std::unique_ptr<sez::Dominio> dominio_;
 };
 
 }  // namespace dunor

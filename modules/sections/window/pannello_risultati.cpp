@@ -1,0 +1,169 @@
+#include "modules/sections/window/pannello_risultati.h"
+
+#include <algorithm>
+
+namespace dunor::sez {
+
+namespace {
+
+constexpr const char* kNomiQuadri[kNumQuadri] = {"frm_TA_PresFles",   "frm_FlesTag", "frm_TagTor",
+                                                 "frm_SLU_CA_PresFles", "frm_CA_TagTor", "frm_CA_TagTorComposto",
+                                                 "frm_CA_SLE",        "frm_ClasseSez"};
+constexpr const char* kTitoli[kNumQuadri] = {"TA - verifica a presso-flessione",
+                                             "TA - verifica a flessione e taglio",
+                                             "TA - verifica a taglio e torsione",
+                                             "SLU - verifica a presso-flessione",
+                                             "SLU - verifica a taglio",
+                                             "SLU - verifica a taglio e torsione",
+                                             "SLE-Fessurazione (comb. q.perm.)",
+                                             "Classe sezione"};
+
+bool Inizia(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+}  // namespace
+
+std::vector<int> CaselleDelQuadro(QuadroRis q) {
+    switch (q) {
+        case QuadroRis::TA_PresFles: return {0, 1, 2, 3};
+        case QuadroRis::FlesTag: return {10, 11, 12, 13};
+        case QuadroRis::TagTor: return {4, 5};
+        case QuadroRis::SLU_CA_PresFles: return {6, 7, 8, 9};
+        case QuadroRis::CA_TagTor: return {17, 18, 19};
+        case QuadroRis::CA_TagTorComposto: return {14, 15, 16};
+        case QuadroRis::CA_SLE: return {20, 21, 22, 23};
+        case QuadroRis::ClasseSez: return {24, 25, 26, 27};
+        case QuadroRis::Nessuno: break;
+    }
+    return {};
+}
+
+QuadroRisultati GestioneRisultati(const DatiQuadroRis& d) {
+    QuadroRisultati q;
+    const std::string& t = d.TipoVerifica;
+    const bool cls = d.Materiale == "Calcestruzzo";
+    auto abilita = [&q](std::initializer_list<int> c) { q.Abilitate.insert(c); };
+    if (t == "TA_PresFles" || (t == "SLU_PresFles" && !cls)) {
+        q.quadro = QuadroRis::TA_PresFles;
+        q.Titolo = Inizia(t, "TA") ? "TA - verifica a presso-flessione" : "SLU - verifica a presso-flessione";
+        q.Didascalie = {{0, cls ? "σc max" : "σ max"}, {1, cls ? "σc min" : "σ min"}, {2, "σf max"},
+                        {3, "y (asse neutro)"}};
+        if (!cls) abilita({0, 1, 3});
+        else if (d.EscludiFerri != 0) abilita({0, 1, 3});
+        else if (d.Parziale == 1) abilita({0, 2, 3});
+        else abilita({0, 1, 2, 3});
+    } else if (t == "TA_FlesTag" || t == "SLU_FlesTag") {
+        q.quadro = QuadroRis::FlesTag;
+        q.Titolo = Inizia(t, "TA") ? "TA - verifica a flessione e taglio" : "SLU - verifica a flessione e taglio";
+        q.Didascalie = {{10, cls ? "σc max" : "σ max"}, {11, "τ max"}, {12, "σ id"}, {13, "y (asse neutro)"}};
+        abilita({10, 11, 12, 13});
+    } else if (t == "TA_TagTor") {
+        q.quadro = QuadroRis::TagTor;
+        q.Titolo = "TA - verifica a taglio e torsione";
+        q.Didascalie = {{4, "τ max"}, {5, "y (asse neutro)"}};
+        abilita({4, 5});
+    } else if (t == "SLU_Dominio" || t == "SLU_PresFles") {
+        q.quadro = QuadroRis::SLU_CA_PresFles;
+        q.Titolo = "SLU - verifica a presso-flessione";
+        q.Didascalie = {{6, "y"}};
+        if (t == "SLU_PresFles") abilita({6, 7, 8, 9});
+    } else if (t == "SLU_TagTor") {
+        const std::string u = d.SistemaUniMis == "SI" ? "daN" : "kg";
+        const bool v = d.Taglio != 0, m = d.MomentoTorcente != 0;
+        if (v && m) {
+            q.quadro = QuadroRis::CA_TagTorComposto;
+            q.Titolo = "SLU - verifica a taglio e torsione";
+            q.Didascalie = {{14, "TRcd"}, {15, "VRcd"}, {16, "T/TRcd + V/VRcd"}};
+            abilita({14, 15, 16});
+        } else if (v || m) {
+            q.quadro = QuadroRis::CA_TagTor;
+            q.Titolo = v ? "SLU - verifica a taglio" : "SLU - verifica a torsione";
+            const std::string s = v ? "V" : "T";
+            q.Didascalie = {{17, s + (v ? "Rd cls" : "Rcd")}, {18, s + "Rsd"}, {19, s + (v ? "Rcd" : "Rld")}};
+            q.Unita = v ? "[" + u + "]" : "[" + u + "·m]";
+            abilita({17, 18, 19});
+        }
+    } else if (t == "SLE_Fessur") {
+        q.quadro = QuadroRis::CA_SLE;
+        q.Titolo = d.CombinazioneCarichi == 1 ? "SLE-Fessurazione (comb. frequente)" : "SLE-Fessurazione (comb. q.perm.)";
+        q.Didascalie = {{20, "σc"}, {21, "σs"}, {22, "M fess. [kgm]"}, {23, "wd [mm]"}};
+        q.Esito = "m";
+        q.CasellaRossa = !d.SezioneVerificata;
+        abilita({20, 21, 22, 23});
+    } else if (t == "SLE_TensEserc") {
+        q.quadro = QuadroRis::CA_SLE;
+        q.Titolo = d.CombinazioneCarichi == 1 ? "SLE-Tensioni esercizio (c. q.perm)" : "SLE-Tensioni esercizio (c. rara)";
+        q.Didascalie = {{20, "σc"}, {21, "σs"}};
+        q.Nascoste = {22, 23};
+        q.Esito = d.SezioneVerificata ? "Sezine verificata" : "Sezine non verificata!";
+        q.EsitoRosso = !d.SezioneVerificata;
+        abilita({20, 21});
+    }
+    return q;
+}
+
+PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinistra, double alto) {
+    for (int f = 0; f < kNumQuadri; ++f) {
+        auto& fr = quadri_[static_cast<std::size_t>(f)];
+        fr = std::make_unique<platform::Frame>(pannello, kNomiQuadri[f]);
+        fr->SetCaption(kTitoli[f]);
+        fr->SetBackColor(0xF0F0F0);  // opaque over the view
+        const auto caselle = CaselleDelQuadro(static_cast<QuadroRis>(f));
+        fr->set_geometry_twips(sinistra, alto, 4300, 420 + 360 * static_cast<double>(caselle.size()) + 300);
+        fr->SetVisible(false);
+        int riga = 0;
+        for (int i : caselle) {
+            const double y = 300 + 360 * riga++;
+            auto& l = didascalie_[static_cast<std::size_t>(i)];
+            l = std::make_unique<platform::Label>(*fr, "LB_Ris", i);
+            l->set_geometry_twips(120, y + 30, 2400, 255);
+            auto& c = caselle_[static_cast<std::size_t>(i)];
+            c = std::make_unique<platform::TextBox>(*fr, "txtRis", i);
+            c->set_geometry_twips(2600, y, 1500, 300);
+            c->SetLocked(true);
+        }
+        auto& e = esiti_[static_cast<std::size_t>(f)];
+        e = std::make_unique<platform::Label>(*fr, "LB_Esito");
+        e->set_geometry_twips(120, 300 + 360 * riga, 4000, 300);
+    }
+}
+
+void PannelloRisultati::Posiziona(double sinistra, double basso) {
+    for (auto& f : quadri_)
+        f->set_geometry_twips(sinistra, std::max(0.0, basso - f->height_twips()), f->width_twips(), f->height_twips());
+}
+
+void PannelloRisultati::Pulisci() {
+    for (auto& c : caselle_) c->SetText("");
+    for (auto& e : esiti_) e->SetCaption("");
+    for (auto& f : quadri_) f->SetVisible(false);
+    visibile_ = QuadroRis::Nessuno;
+}
+
+void PannelloRisultati::Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori) {
+    Pulisci();
+    visibile_ = q.quadro;
+    if (q.quadro == QuadroRis::Nessuno) return;
+    platform::Frame& fr = quadro(q.quadro);
+    fr.SetCaption(q.Titolo);
+    for (int i : CaselleDelQuadro(q.quadro)) {
+        const bool nascosta = q.Nascoste.count(i) != 0;
+        const auto d = q.Didascalie.find(i);
+        LB_Ris(i).SetCaption((d != q.Didascalie.end() ? d->second : std::string()) +
+                             (q.Unita.empty() ? std::string() : " " + q.Unita));
+        LB_Ris(i).SetVisible(!nascosta);
+        platform::TextBox& c = txtRis(i);
+        c.SetVisible(!nascosta);
+        const bool abilitata = q.Abilitate.count(i) != 0;
+        c.SetEnabled(abilitata);
+        c.SetBackColor(abilitata ? 0xFFFFC0 : 0xE0E0E0);
+        c.SetForeColor(i == 23 && q.CasellaRossa ? platform::qb_color(12) : platform::qb_color(0));
+        const auto v = valori.find(i);
+        if (v != valori.end()) c.SetText(v->second);
+    }
+    platform::Label& e = Esito(q.quadro);
+    e.SetCaption(q.Esito);
+    e.SetForeColor(q.EsitoRosso ? platform::qb_color(12) : platform::qb_color(0));
+    fr.SetVisible(true);
+}
+
+}  // namespace dunor::sez

@@ -1,0 +1,78 @@
+#pragma once
+// The results panel of the section window: eight frames stacked at one place of the panel, one
+// per kind of check, each with its result boxes txtRis and their captions. `GestioneRisultati`
+// chooses the frame and its captions for the check and the material as plain data; the panel
+// shows that data and the values the checks give. A refused or failed check shows its frame
+// with empty boxes: no number of an earlier run stays.
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/ui.h"
+
+namespace dunor::sez {
+
+enum class QuadroRis {
+    Nessuno = -1,
+    TA_PresFles, FlesTag, TagTor, SLU_CA_PresFles, CA_TagTor, CA_TagTorComposto, CA_SLE, ClasseSez,
+};
+inline constexpr int kNumQuadri = 8;
+inline constexpr int kNumCaselleRis = 28;
+
+struct DatiQuadroRis {
+    std::string TipoVerifica, Materiale = "Calcestruzzo";
+    int EscludiFerri = 0, Parziale = 0;
+    double Taglio = 0, MomentoTorcente = 0;
+    std::string SistemaUniMis = "ST";
+    int CombinazioneCarichi = 0;     // Opz_comb_car: 0 or 1
+    bool SezioneVerificata = false;  // of the service checks
+};
+
+struct QuadroRisultati {
+    QuadroRis quadro = QuadroRis::Nessuno;
+    std::string Titolo;                       // the frame's caption
+    std::set<int> Abilitate;                  // boxes the check fills
+    std::set<int> Nascoste;                   // boxes (and their captions) not shown
+    std::map<int, std::string> Didascalie;    // caption of box i
+    std::string Unita;                        // unit of the shear and torsion boxes, "[kg]" …
+    std::string Esito;                        // the outcome label, when the frame has one
+    bool EsitoRosso = false;
+    bool CasellaRossa = false;                // the crack width in red
+};
+
+// The frame, its caption, the captions and the boxes for the check code and the material.
+QuadroRisultati GestioneRisultati(const DatiQuadroRis& d);
+
+// The boxes of a frame.
+std::vector<int> CaselleDelQuadro(QuadroRis q);
+
+class PannelloRisultati {
+public:
+    PannelloRisultati(platform::Container& pannello, double sinistra, double alto);
+
+    // Shows the frame of `q` (the others hidden), its captions and the values; every box of the
+    // frame not in `valori` is empty.
+    void Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori);
+    // Empties every box and hides every frame.
+    void Pulisci();
+    // Puts the frames with their lower left corner at (sinistra, basso) [twips].
+    void Posiziona(double sinistra, double basso);
+
+    platform::Frame& quadro(QuadroRis q) { return *quadri_[static_cast<std::size_t>(q)]; }
+    platform::TextBox& txtRis(int i) { return *caselle_[static_cast<std::size_t>(i)]; }
+    platform::Label& LB_Ris(int i) { return *didascalie_[static_cast<std::size_t>(i)]; }
+    platform::Label& Esito(QuadroRis q) { return *esiti_[static_cast<std::size_t>(q)]; }
+    QuadroRis visibile() const { return visibile_; }
+
+private:
+    std::array<std::unique_ptr<platform::Frame>, kNumQuadri> quadri_;
+    std::array<std::unique_ptr<platform::Label>, kNumQuadri> esiti_;
+    std::array<std::unique_ptr<platform::TextBox>, kNumCaselleRis> caselle_;
+    std::array<std::unique_ptr<platform::Label>, kNumCaselleRis> didascalie_;
+    QuadroRis visibile_ = QuadroRis::Nessuno;
+};
+
+}  // namespace dunor::sez

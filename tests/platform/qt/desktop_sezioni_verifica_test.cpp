@@ -1,0 +1,166 @@
+// The checks of the section window on the desktop: an item of "Verifiche", the moment typed in
+// its box, "Elabora" pressed; the results frame read back; the M-N domain window with its design
+// point, closed by "&Chiudi"; the kmod dialog's cell picked and OK. Every caption of the results
+// frames and of the two windows fits its control. The results and the domain window are
+// pictured for docs/ ($DUNOR_SCREENSHOTS_DIR).
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/dunor.h"
+#include "common/records/stato_sezione.h"
+#include "common/stato_modulo.h"
+#include "common/tabella_moduli.h"
+#include "modules/sections/window/sezioni.h"
+#include "platform/qt/qt_views.h"
+#include "runtime/numbers.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "tests/support/temp_root.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rt = dunor::rt;
+using testing::wait_until;
+
+fs::path cartella_immagini() {
+    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    fs::path p = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
+    fs::create_directories(p);
+    return p;
+}
+
+bool salva_immagine(QWidget* w, const std::string& nome) {
+    testing::pump(200);
+    const QRect r = w->frameGeometry();
+    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    const fs::path file = cartella_immagini() / nome;
+    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
+}
+
+Menu* voce(Form& main, const std::string& top, const std::string& caption) {
+    for (Menu* m : main.menus())
+        if (m->Caption() == top)
+            for (Menu* i : m->items())
+                if (i->Caption() == caption || i->Name() == caption) return i;
+    return nullptr;
+}
+
+void scrivi(TextBox& t, const char* testo) {
+    QWidget* box = qt_widget(t);
+    testing::click(box);
+    testing::key(box, Qt::Key_A, Qt::ControlModifier);
+    testing::type_text(box, testo);
+}
+
+TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
+    std::set<std::string> tagliate;
+    bool dominio_visto = false, kmod_visto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        auto misura = [&](const Form& f) {
+            for (std::string& c : testing::captions_that_do_not_fit(f)) tagliate.insert(std::move(c));
+        };
+        testing::ModalCloser closer([&](QWidget* w) {
+            for (Form* f : Forms()) {
+                if (qt_window(*f) != w) continue;
+                misura(*f);
+                if (f->Name() == "Dominio") {
+                    auto& dm = dynamic_cast<dunor::sez::Dominio&>(*f);
+                    testing::pump(300);
+                    EXPECT_TRUE(salva_immagine(w, "desktop-sezioni-dominio.png"));
+                    EXPECT_GT(dm.XPunto(), dm.griglia().MargineSx);
+                    testing::click(qt_widget(dm.cmdChiudi));
+                    dominio_visto = true;
+                } else if (f->Name() == "frmKmod") {
+                    auto& k = dynamic_cast<dunor::sez::FrmKmod&>(*f);
+                    k.Grid1.click_cell(5, 3);
+                    testing::pump(50);
+                    testing::click(qt_widget(k.cmdOK));
+                    kmod_visto = true;
+                }
+            }
+        });
+        Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
+        ASSERT_NE(item, nullptr);
+        qt_action(*item)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; }));
+        testing::pump(300);
+        auto& w = dynamic_cast<dunor::Sezioni&>(*testing::shown_form("Sezioni"));
+        QWidget* cornice = qt_window(main);
+        Control& elabora = main.control<CommandButton>("cmdElabora");
+
+        // Allowable stresses in bending.
+        qt_action(d.MNU_Verif_TA_PressoFlessione)->trigger();
+        w.SSTab2.SetTab(0);
+        testing::pump(50);
+        scrivi(w.TXT_Dati[10], "8000");
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_TRUE(qt_widget(w.Risultati().quadro(dunor::sez::QuadroRis::TA_PresFles))->isVisible());
+        EXPECT_FALSE(w.Risultati().txtRis(0).Text().empty());
+        misura(w);
+        EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-ta.png"));
+
+        // Bending and shear: the shear stress diagram over the section.
+        qt_action(d.MNU_Verif_TA_FlesTag)->trigger();
+        testing::pump(50);
+        scrivi(w.TXT_Dati[13], "10000");
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_FALSE(w.Risultati().txtRis(11).Text().empty());
+        misura(w);
+        EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-taglio.png"));
+
+        // Ultimate bending, then the domain.
+        for (QAbstractButton* b : qt_window(w)->findChildren<QAbstractButton*>())
+            if (b->objectName() == "Option2") testing::click(b);
+        testing::pump(100);
+        qt_action(d.MNU_Verif_SLU_PressoFlessione)->trigger();
+        testing::pump(50);
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_FALSE(w.Risultati().txtRis(9).Text().empty());
+        misura(w);
+        EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-slu.png"));
+        qt_action(d.MNU_Verif_SLU_Dominio)->trigger();
+        testing::pump(50);
+        testing::click(qt_widget(elabora));
+        ASSERT_TRUE(wait_until([&] { return dominio_visto; }, 10000)) << "the domain window did not open";
+        testing::pump(200);
+
+        // Timber: kmod from its dialog.
+        w.SSTab2.SetTab(0);
+        w.cmbMateriale.choose(2);
+        w.SSTab2.SetTab(3);
+        testing::pump(100);
+        testing::click(qt_widget(w.cmd_Kmod));
+        ASSERT_TRUE(wait_until([&] { return kmod_visto; }, 10000));
+        testing::pump(100);
+        // 0.8 in the user's decimal separator ("0,8" in an Italian locale).
+        EXPECT_EQ(w.txtKmod.Text(), rt::number_text(0.8));
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(finito);
+    for (const std::string& c : tagliate) ADD_FAILURE() << c;
+}
+
+}  // namespace
+}  // namespace platform
