@@ -636,7 +636,6 @@ void Sezioni::non_disponibile(const std::string& cosa) {
 
 void Sezioni::Verifica() { non_disponibile("Verifica della sezione"); }
 void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
-void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file DXF"); }
 void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in file DXF"); }
 void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
 void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }

@@ -4,9 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include <filesystem>
+
+#include "common/dxf_import/stato_dxf_import.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "modules/sections/senso_orario.h"
 #include "modules/sections/window/sezioni.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 
@@ -80,6 +86,45 @@ void Sezioni::applica_coordinate(const sez::EsitoGriglia& e) {
     DisegnoSez();
     Geometria();
     if (!SezioneVerifica.TipoVerifica.empty()) Verifica();
+}
+
+// The outline of a DXF file chosen in the open dialog; a file refused keeps the section as it was.
+void Sezioni::ImportaDXF() {
+    PoligonoIniziato = 1;
+    platform::MdiForm* principale = Modulo.FinestraPrincipale;
+    if (!principale) return;
+    auto& cd = principale->control<platform::CommonDialog>("CommonDialog1");
+    cd.SetCancelError(false);
+    cd.SetFileName("");
+    cd.SetDialogTitle("Dunor - Apri file .dxf");
+    cd.SetFilter("*.dxf|*.DXF");
+    cd.SetInitDir(ImportazioneDXF.PercorsoDXFImport.empty()
+                      ? rt::map_path(Percorsi.PercorsoLavori).string()
+                      : std::filesystem::path(ImportazioneDXF.PercorsoDXFImport).parent_path().string());
+    if (!cd.ShowOpen() || cd.FileName().empty()) {
+        Percorsi.DialogoAnnullato = true;
+        return;
+    }
+    ImportazioneDXF.PercorsoDXFImport = cd.FileName();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(rt::map_path(cd.FileName()), ec)) {
+        platform::MsgBox("File non trovato.", platform::vbExclamation, Caption());
+        return;
+    }
+    if (!ImportaSezioneDXF()) {  // the section as it was
+        platform::MsgBox(ImportazioneDXF.MessaggioDXF.empty() ? "File DXF non valido." : ImportazioneDXF.MessaggioDXF,
+                         platform::vbExclamation, Caption());
+        return;
+    }
+    leggi_sezione_globale();
+    dati_.TipoSezione = SezioneVerifica.TipoSezione = "generica";
+    dati_.ChiaveProfilo.clear();
+    SezioneVerifica.ChiaveProfilo.clear();
+    if (Tag() == "DisSez") SetTag("");
+    pubblica_sezione();
+    Modulo.DatiModificati = true;
+    DisegnoSez();
+    Geometria();
 }
 
 }  // namespace dunor

@@ -372,7 +372,7 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     // "Coordinate Vertici/Armature" opens its dialog; Annulla changes nothing.
     ui.on_modal("frmCoord", [](platform::Form& f) { dynamic_cast<sez::FrmCoord&>(f).cmdAnnulla.click(); });
     w().Toolbar1.click_button(1);
-    for (int b : {2, 3, 8}) {
+    for (int b : {3, 8}) {
         const std::size_t prima = ui.messages().size();
         w().Toolbar1.click_button(b);
         EXPECT_EQ(ui.messages().size(), prima + 1) << b;

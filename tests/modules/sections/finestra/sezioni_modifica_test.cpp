@@ -288,5 +288,36 @@ TEST_F(ModificaSezione, DragsMoveAVertexABarOrTheOutlineAndViewGesturesMoveNothi
     EXPECT_NEAR(sup[0].y, 10, 1e-9);
 }
 
+TEST_F(ModificaSezione, ADxfOutlineChosenInTheOpenDialogBecomesTheSectionARefusedOneChangesNothing) {
+    const std::string cartella = std::string(DUNOR_FIXTURES_DIR) + "/dxf/";
+    // Refused files: only circles, an open outline, a file cut in half.
+    const auto prima = poligono();
+    for (const char* nome : {"cerchi.dxf", "aperto.dxf", "troncato.dxf"}) {
+        ui.answer_file_dialog(cartella + nome);
+        w().Toolbar1.click_button(2);
+        EXPECT_EQ(messaggi().back(), "File DXF non valido.") << nome;
+        stessi(poligono(), prima);
+    }
+    // The T of the fixture: eight vertices, moved so that its centroid is at the origin.
+    ui.answer_file_dialog(cartella + "t.dxf");
+    w().Toolbar1.click_button(2);
+    const auto p = poligono();
+    ASSERT_EQ(p.size(), 8u);
+    double a = 0, sx = 0, sy = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& u = p[i];
+        const auto& v = p[(i + 1) % p.size()];
+        const double c = u.x * v.y - v.x * u.y;
+        a += c;
+        sx += (u.x + v.x) * c;
+        sy += (u.y + v.y) * c;
+    }
+    EXPECT_LT(a, 0);  // clockwise
+    EXPECT_NEAR(sx / (3 * a), 0, 1e-4);
+    EXPECT_NEAR(sy / (3 * a), 0, 1e-4);
+    EXPECT_EQ(SezioneVerifica.TipoSezione, "a T");  // recognised from the new outline
+    EXPECT_GT(w().disegno().Altezza, 0);
+}
+
 }  // namespace
 }  // namespace dunor
