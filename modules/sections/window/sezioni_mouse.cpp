@@ -104,17 +104,11 @@ void Sezioni::Picture1_MouseDown(int button, int, float x, float y) {
     }
     if (prima == sez::Gesto::DisegnoLibero) {
         // A vertex more, or the outline closed: the section is the outline drawn so far.
+        leggi_sezione_globale();
         dati_.Poligono = mouse_.poligono;
         PoligonoIniziato = 1;
-        auto& sv = SezioneVerifica;
+        pubblica_sezione();
         const int n = static_cast<int>(mouse_.poligono.size());
-        sv.XPoligono.redim(0, std::max(n, 1));
-        sv.YPoligono.redim(0, std::max(n, 1));
-        for (int i = 0; i < n; ++i) {
-            sv.XPoligono(i + 1) = mouse_.poligono[static_cast<std::size_t>(i)].x;
-            sv.YPoligono(i + 1) = mouse_.poligono[static_cast<std::size_t>(i)].y;
-        }
-        sv.NumVerticiPoligono = n;
         Modulo.DatiModificati = true;
         if (n >= 2) {
             const sez::Punto& a = mouse_.poligono[static_cast<std::size_t>(n - 2)];
