@@ -46,11 +46,14 @@ constexpr double kAltezzaStriscia = 420;
 Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sezioni", kModuloSezioniFinestra) {
     frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
+    frm_coord_ = std::make_unique<sez::FrmCoord>();
     crea_controlli();
     crea_pannello();
     Risultati();
     collega_eventi();
     collega_pannello();
+    collega_coordinate();
+    collega_mouse();
     DatiIniziali();
 }
 
@@ -58,7 +61,8 @@ Sezioni::~Sezioni() {
     // The shared drawing state must not keep pointing at this window's view.
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
-                                                                    frm_kmod_.get(), dominio_.get()})
+                                                                    frm_kmod_.get(), dominio_.get(),
+                                                                    frm_coord_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 
@@ -634,9 +638,7 @@ void Sezioni::non_disponibile(const std::string& cosa) {
     platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation, Caption());
 }
 
-void Sezioni::MostraCoordinate() { non_disponibile("Coordinate vertici e armature"); }
 void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
-void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file DXF"); }
 void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in file DXF"); }
 void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
 void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }
@@ -644,9 +646,6 @@ void Sezioni::ContornoProfilato() { non_disponibile("Contorno dei profilati del 
 // The torsion constants and the fire-reduced section come with the checks; until then nothing
 // is computed and nothing is claimed (it runs at every activation, so it stays silent).
 void Sezioni::GeoTorsione() {}
-// The coordinate dialog's grids come with that dialog; MostraTabelle is set only by the checks.
-void Sezioni::TabellaVertici() {}
-void Sezioni::TabellaFerri() {}
 
 void Sezioni::MostraRisultati() {
     const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + FileRelazione;
@@ -659,8 +658,6 @@ void Sezioni::MostraRisultati() {
 }
 
 // ---- the main window's services ----
-
-void Sezioni::SchedaCoordinate(int) {}
 
 void Sezioni::MostraSezioniTipo() {
     const std::string tag = Tag();

@@ -15,8 +15,10 @@
 #include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_kmod.h"
+#include "modules/sections/dialogs/frm_coord.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/disegno_sezione.h"
+#include "modules/sections/drawing/modifica_mouse.h"
 #include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/servizi_sezioni.h"
 #include "modules/sections/window/dati_sezione.h"
@@ -122,6 +124,13 @@ public:
     // The dialogs, made with the window.
     sez::FrmAreaStaf& frmAreaStaf() { return *frm_area_staf_; }
     sez::FrmSezTipo& frmSezTipo() { return *frm_sez_tipo_; }
+    // Coordinates dialog, mouse editing of the view, DXF import (sezioni_coordinate.cpp,
+    // sezioni_mouse.cpp).
+    sez::FrmCoord& frmCoord() { return *frm_coord_; }
+    const sez::StatoMouse& mouse() const { return mouse_; }
+    // "Zoom Finestra" and "Pan" of the toolbar: the next drag on the view is that gesture.
+    void ArmaZoomFinestra();
+    void ArmaPan();
 
     // ---- controls ----
     platform::PictureBox Picture1{*this, "Picture1"};
@@ -301,6 +310,17 @@ private:
 
     sez::DatiSezione dati_;
     sez::EsitoDisegnoSez disegno_;
+    // Coordinates dialog and mouse editing (sezioni_coordinate.cpp, sezioni_mouse.cpp).
+    void applica_coordinate(const sez::EsitoGriglia& e);
+    void collega_coordinate();
+    void collega_mouse();
+    void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    void stato_mouse();
+    void esito_mouse(const sez::EffettoMouse& e);
+    std::unique_ptr<sez::FrmCoord> frm_coord_;
+    sez::StatoMouse mouse_;
     std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;
     std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
     std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;

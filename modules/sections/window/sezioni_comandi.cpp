@@ -108,6 +108,7 @@ void Sezioni::CosaFare() {
         pulisci();
     } else if (parola == "Zoom Finestra") {
         spingi_vista();
+        ArmaZoomFinestra();
         pulisci();
     } else if (parola == "Zoom Estensione") {
         Disegno.PicDisegno = &Picture1;
@@ -142,6 +143,7 @@ void Sezioni::CosaFare() {
         pulisci();
     } else if (parola == "Pan") {
         spingi_vista();
+        ArmaPan();
     } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
         const bool orizzontale = parola == "Hscroll Cambiato";
         spingi_vista();

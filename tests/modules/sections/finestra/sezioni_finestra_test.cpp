@@ -369,7 +369,10 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     // Risultati before any report.
     w().Toolbar1.click_button(12);
     EXPECT_EQ(messaggi().back(), "File non trovato.");
-    for (int b : {1, 2, 3, 8}) {
+    // "Coordinate Vertici/Armature" opens its dialog; Annulla changes nothing.
+    ui.on_modal("frmCoord", [](platform::Form& f) { dynamic_cast<sez::FrmCoord&>(f).cmdAnnulla.click(); });
+    w().Toolbar1.click_button(1);
+    for (int b : {3, 8}) {
         const std::size_t prima = ui.messages().size();
         w().Toolbar1.click_button(b);
         EXPECT_EQ(ui.messages().size(), prima + 1) << b;
