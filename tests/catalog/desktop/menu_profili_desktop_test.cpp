@@ -110,13 +110,8 @@ TEST(CatalogoDesktop, TheHeaSubmenuShowsTheTableSizes) {
 // "Profilato L ali disuguali" open at its own sizes and the submenu of the non-standard ones;
 // choosing one on the widget fills the record. Screenshot "catalogo-menu-l-disuguali.png".
 TEST(CatalogoDesktop, TheUnequalAngleMenuShowsItsSizes) {
-    FinestraSezioni* sezioni = nullptr;
-    dunor::RegistraFinestra(19, [&](MdiForm& p) {
-        auto w = std::make_unique<FinestraSezioni>(p);
-        sezioni = w.get();
-        return w;
-    });
     const bool ended = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
         QWidget* win = qt_window(main);
         ASSERT_NE(win, nullptr);
         ASSERT_TRUE(wait_until([&] { return win->isVisible(); }, 3000));
@@ -159,7 +154,10 @@ TEST(CatalogoDesktop, TheUnequalAngleMenuShowsItsSizes) {
         QAction* scelta = action_of(qn, "L 90 x 200 x 10");
         ASSERT_NE(scelta, nullptr);
         testing::click(qn, qn->actionGeometry(scelta).center());
-        ASSERT_TRUE(wait_until([&] { return sezioni && sezioni->profili == 1; })) << "the handler did not run";
+        ASSERT_TRUE(wait_until([&] {
+            auto* w = dynamic_cast<dunor::Sezioni*>(dunor::Modulo.FormModulo);
+            return w && w->dati().ChiaveProfilo == "12-MNU_Profili_L_disuguali_non";
+        })) << "the handler did not run";
         EXPECT_EQ(dunor::SezioneVerifica.TipoSezione, "Angolare a lati disuguali L 90 x 200 x 10 - Non Unificato");
         EXPECT_EQ(dunor::SezioneVerifica.ChiaveProfilo, "12-MNU_Profili_L_disuguali_non");
         EXPECT_FLOAT_EQ(dunor::SezioneVerifica.Profilato.Altezza, 20.f);
