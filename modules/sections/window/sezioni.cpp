@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "catalog/catalogo_profili.h"
 #include "common/comandi.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
@@ -308,8 +309,10 @@ void Sezioni::DopoCaricamento() {
     cmbCoeff_Kc_Click();
     Disegno.PicDisegno = &Picture1;
     Disegno.UsaCoordAss = 0;
-    // A catalogue profile is built again from its key.
-    if (!dati_.ChiaveProfilo.empty()) ContornoProfilato();
+    // A catalogue profile is built again from its key, by the catalogue's own handler (which
+    // ends in GeneraProfilato). A family the load does not replay keeps the profile and outline
+    // read from the file; a key the catalogue does not know says so and keeps them too.
+    if (!dati_.ChiaveProfilo.empty()) EseguiVoceProfilo(dati_.ChiaveProfilo);
     CalcolaMateriali();
 }
 
@@ -638,11 +641,32 @@ void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file
 void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in file DXF"); }
 void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
 void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }
-void Sezioni::ContornoProfilato() { non_disponibile("Contorno dei profilati del sagomario"); }
+bool Sezioni::ContornoProfilato() {
+    non_disponibile("Contorno dei profilati del sagomario");
+    return false;
+}
 void Sezioni::MostraKmod() { non_disponibile("Coefficiente Kmod"); }
-// The torsion constants and the fire-reduced section come with the checks; until then nothing
-// is computed and nothing is claimed (it runs at every activation, so it stays silent).
-void Sezioni::GeoTorsione() {}
+void Sezioni::GeoTorsione() {
+    Geometria();
+    sez::DatiCostantiTorsione d;
+    d.TipoSezione = dati_.TipoSezione;
+    d.Profilato = dati_.Profilato;
+    d.ChiaveProfilo = dati_.ChiaveProfilo;
+    d.Base = disegno_.Base;
+    d.Altezza = disegno_.Altezza;
+    d.Area = std::abs(Area);
+    if (dati_.Poligono.size() >= 3) d.contorno = sez::CopiaOraria(dati_.Poligono);
+    d.SpessoreTorsione = SpessoreTorsione;
+    torsione_ = sez::GeoTorsione(d);
+    InerziaTorsionale = torsione_.valida ? torsione_.InerziaTorsionale : 0;
+    ModuloTorsionale = torsione_.valida ? torsione_.ModuloTorsionale : 0;
+    TipoTorsione = torsione_.TipoTorsione;
+    if (torsione_.valida && torsione_.AggiornaProfilo) {
+        dati_.Profilato.CostanteTorsione = torsione_.InerziaTorsionale;
+        dati_.Profilato.CostanteIngobbamento = torsione_.Ingobbamento;
+        SezioneVerifica.Profilato = dati_.Profilato;
+    }
+}
 // The coordinate dialog's grids come with that dialog; MostraTabelle is set only by the checks.
 void Sezioni::TabellaVertici() {}
 void Sezioni::TabellaFerri() {}
@@ -677,7 +701,9 @@ void Sezioni::GeneraProfilato() {
     ScriviBarraStato(dati_.TipoSezione);
     // The outline of the profile comes with the profile outlines; until then the record is the
     // window's (and its file's) and the outline stays as it was.
-    ContornoProfilato();
+    // The torsion constants follow the outline: on the outline left as it was they would be
+    // those of another section (and its recognition would take the profile for that shape).
+    if (ContornoProfilato()) GeoTorsione();
     GestioneControlli();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "modules/sections/checks/costanti_torsione.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/disegno_sezione.h"
@@ -93,6 +94,15 @@ public:
     };
     std::vector<Vista> StoriaZoom = std::vector<Vista>(101);
 
+    // The torsion constants of the section as it stands (recognised first); J and I_w also go
+    // into the profile record when the shape has a formula. A shape the constants cannot be
+    // computed for leaves them 0 and torsione().valida false: never the previous section's.
+    void GeoTorsione();
+    const sez::CostantiTorsione& torsione() const { return torsione_; }
+    double InerziaTorsionale = 0, ModuloTorsionale = 0;  // J [cm⁴], W_t [cm³]
+    std::string TipoTorsione;                            // "", "NonDefinite", "NO_SezioniSottili"
+    double SpessoreTorsione = 0;  // smallest wall of the ring with an eccentric hole [cm]
+
     // The calls whose bodies come with the later work, one member each: each tells the user
     // plainly that the function is not available yet.
     void Verifica();
@@ -102,8 +112,9 @@ public:
     void CreaFileDXF();
     void StampaDisegno();
     void ProfilatoDoppio();
-    void GeoTorsione();
-    void ContornoProfilato();
+    // The outline of the catalogue profile in the record; false when none was made (the
+    // outline stays as it was).
+    bool ContornoProfilato();
     void MostraKmod();
     void MostraRisultati();
     // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
@@ -292,6 +303,7 @@ private:
 
     sez::DatiSezione dati_;
     sez::EsitoDisegnoSez disegno_;
+    sez::CostantiTorsione torsione_;
     std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;
     std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
     std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;
