@@ -103,15 +103,22 @@ public:
     std::string TipoTorsione;                            // "", "NonDefinite", "NO_SezioniSottili"
     double SpessoreTorsione = 0;  // smallest wall of the ring with an eccentric hole [cm]
 
+    // The section drawing into "Doc\<project>.dxf" (its messages as the export gives them), and
+    // onto the drawing printer; UltimaStampa is where the last print went.
+    void CreaFileDXF();
+    void StampaDisegno();
+    std::string UltimaStampa;
+    // A channel or angle of the catalogue single or doubled, as "Raddoppia profilo", the
+    // joining mode and the distance box say.
+    void ProfilatoDoppio();
+    std::vector<sez::Punto> LineaMedia;  // the mid-line nodes of a thin-walled steel profile
+
     // The calls whose bodies come with the later work, one member each: each tells the user
     // plainly that the function is not available yet.
     void Verifica();
     void MostraCoordinate();
     void MostraFerriSez();
     void ImportaDXF();
-    void CreaFileDXF();
-    void StampaDisegno();
-    void ProfilatoDoppio();
     // The outline of the catalogue profile in the record; false when none was made (the
     // outline stays as it was).
     bool ContornoProfilato();
@@ -297,6 +304,9 @@ private:
     // Places the bar layers again as the project load does.
     void ricostruisci_strati();
     void non_disponibile(const std::string& cosa);
+    sez::DatiDisegnoSez dati_disegno() const;
+    void disegna_su(platform::Surface& vista);
+    void linea_media();
     void Geometria();
     platform::Menu* voce_menu(const char* nome) const;
     void colore_casella(platform::TextBox& t, bool abilitata);
