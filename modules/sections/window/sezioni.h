@@ -40,6 +40,10 @@ public:
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
     void Cls() override;
+    // The drawing fits the view, not the whole window (the panel stands beside it): "Zoom
+    // Estensione" keeps the units square.
+    double LarghezzaInterna() const override { return Picture1.Width(); }
+    double AltezzaInterna() const override { return Picture1.Height(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;

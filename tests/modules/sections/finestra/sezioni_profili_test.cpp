@@ -208,6 +208,11 @@ TEST_F(SezioniProfili, AnIpeFromTheMenuIsDrawnSavedAndRebuiltFromItsKey) {
     EXPECT_EQ(LatiContorno(), 52);
     EXPECT_NEAR(w().disegno().Altezza, 20, 1e-6);
     EXPECT_FALSE(w().chkDoppioProfilo.Visible());
+    // Fitted to the view, the units stay square (the panel beside the view does not count).
+    w().SetTag("Zoom Estensione");
+    w().CosaFare();
+    EXPECT_NEAR(w().Picture1.scale_height() / w().Picture1.scale_width(), w().Picture1.Height() / w().Picture1.Width(),
+                1e-9);
     // The catalogue's torsion and warping constants stay in the record.
     EXPECT_NEAR(w().InerziaTorsionale, 6.98, 0.01);
     EXPECT_NEAR(w().dati().Profilato.CostanteIngobbamento, 12.99e3, 10);
