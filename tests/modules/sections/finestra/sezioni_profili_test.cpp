@@ -233,20 +233,34 @@ TEST_F(SezioniProfili, AnIpeFromTheMenuIsDrawnSavedAndRebuiltFromItsKey) {
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 52);
 }
 
-// A key the catalogue does not know says so, and the section read from the file stays.
+// A key the catalogue does not know (an item beyond its menu, of a replayed family) says so, and
+// the section read from the file stays.
 TEST_F(SezioniProfili, ADamagedKeyShowsTheMessageAndKeepsTheSectionOfTheFile) {
+    struct Caso {
+        const char* voce;
+        platform::Menu* radice;
+        const char* chiave;
+        int vertici;
+    };
     apri_modulo();
-    voce(dunor().MNU_Profili_I, "IPE 200")->click();
-    salva_come("danneggiato.sez");
-    cambia_chiave("danneggiato.sez", "99-MNU_Profili_IPE");
-    const std::size_t n = ui.messages().size();
-    riapri("danneggiato.sez");
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_EQ(messaggi().back(), "Profilo non presente nel catalogo: 99-MNU_Profili_IPE");
-    EXPECT_EQ(w().dati().TipoSezione, "Profilato IPE 200 - UNI 5398");
-    EXPECT_FLOAT_EQ(w().dati().Profilato.Altezza, 20);
-    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 52);
-    EXPECT_NEAR(w().disegno().Altezza, 20, 1e-6);
+    const std::vector<Caso> casi{{"IPE 200", &dunor().MNU_Profili_I, "99-MNU_Profili_IPE", 52},
+                                 {"UPN 200", &dunor().MNU_Profili_UPN_, "88-MNU_Profili_UPN", 48}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        voce(*c.radice, c.voce)->click();
+        const std::string tipo = w().dati().TipoSezione;
+        const float altezza = w().dati().Profilato.Altezza;
+        salva_come("danneggiato.sez");
+        cambia_chiave("danneggiato.sez", c.chiave);
+        const std::size_t n = ui.messages().size();
+        riapri("danneggiato.sez");
+        ASSERT_EQ(ui.messages().size(), n + 1);
+        EXPECT_EQ(messaggi().back(), std::string("Profilo non presente nel catalogo: ") + c.chiave);
+        EXPECT_EQ(w().dati().TipoSezione, tipo);
+        EXPECT_FLOAT_EQ(w().dati().Profilato.Altezza, altezza);
+        EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, c.vertici);
+        EXPECT_NEAR(w().disegno().Altezza, altezza, 1e-6);
+    }
 }
 
 // A family the load replays (UPN) and one it does not (HSD): the first is rebuilt from its key,
