@@ -656,7 +656,6 @@ void Sezioni::Verifica() { non_disponibile("Verifica della sezione"); }
 void Sezioni::MostraCoordinate() { non_disponibile("Coordinate vertici e armature"); }
 void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
 void Sezioni::ImportaDXF() { non_disponibile("Importazione della sezione da file DXF"); }
-
 void Sezioni::MostraKmod() { non_disponibile("Coefficiente Kmod"); }
 void Sezioni::GeoTorsione() {
     Geometria();
@@ -802,16 +801,25 @@ void Sezioni::MostraSezioniTipo() {
 
 void Sezioni::GeneraProfilato() {
     // The catalogue has filled the program-wide profile record and the section type.
+    const sez::DatiSezione prima = dati_;
     dati_.Profilato = SezioneVerifica.Profilato;
     dati_.TipoSezione = SezioneVerifica.TipoSezione;
     dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
     MostraTabelle = false;
     ScriviBarraStato(dati_.TipoSezione);
-    // The outline of the profile comes with the profile outlines; until then the record is the
-    // window's (and its file's) and the outline stays as it was.
-    // The torsion constants follow the outline: on the outline left as it was they would be
-    // those of another section (and its recognition would take the profile for that shape).
-    if (ContornoProfilato()) GeoTorsione();
+    if (ContornoProfilato()) {
+        // The torsion constants follow the new outline.
+        GeoTorsione();
+    } else {
+        // No outline for this record: the section stays the one it was, record and type too.
+        dati_.Profilato = prima.Profilato;
+        dati_.TipoSezione = prima.TipoSezione;
+        dati_.ChiaveProfilo = prima.ChiaveProfilo;
+        SezioneVerifica.Profilato = dati_.Profilato;
+        SezioneVerifica.TipoSezione = dati_.TipoSezione;
+        SezioneVerifica.ChiaveProfilo = dati_.ChiaveProfilo;
+        ScriviBarraStato(dati_.TipoSezione);
+    }
     GestioneControlli();
 }
 

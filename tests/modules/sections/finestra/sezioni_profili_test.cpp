@@ -263,6 +263,32 @@ TEST_F(SezioniProfili, ADamagedKeyShowsTheMessageAndKeepsTheSectionOfTheFile) {
     }
 }
 
+// A record the outlines do not know (a name of no family, or no dimensions): the message, and the
+// section stays what it was, its record and type too.
+TEST_F(SezioniProfili, AProfileWithoutAnOutlineLeavesTheSectionAsItWas) {
+    apri_modulo();
+    voce(dunor().MNU_Profili_I, "IPE 200")->click();
+    for (const char* nome : {"IPE", "XYZ"}) {
+        SCOPED_TRACE(nome);
+        ProfiloAcciaio p;
+        ImpostaNomeProfilo(p, nome);
+        if (std::string(nome) == "XYZ") p.Altezza = p.Base = p.SpessoreAnima = 1;
+        SezioneVerifica.Profilato = p;
+        SezioneVerifica.TipoSezione = std::string("Profilato ") + nome;
+        SezioneVerifica.ChiaveProfilo = "01-MNU_Profili_IPE";
+        const std::size_t n = ui.messages().size();
+        dynamic_cast<ConServiziSezioni&>(w()).GeneraProfilato();
+        ASSERT_EQ(ui.messages().size(), n + 1);
+        EXPECT_EQ(messaggi().back(), std::string("Profilo non presente nel catalogo: ") + nome);
+        EXPECT_EQ(w().dati().TipoSezione, "Profilato IPE 200 - UNI 5398");
+        EXPECT_EQ(SezioneVerifica.TipoSezione, "Profilato IPE 200 - UNI 5398");
+        EXPECT_EQ(w().dati().ChiaveProfilo, "07-MNU_Profili_IPE");
+        EXPECT_FLOAT_EQ(SezioneVerifica.Profilato.Altezza, 20);
+        EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 52);
+        EXPECT_EQ(pannello4(), "Profilato IPE 200 - UNI 5398");
+    }
+}
+
 // A family the load replays (UPN) and one it does not (HSD): the first is rebuilt from its key,
 // the second keeps the outline and record of its file, without a message.
 TEST_F(SezioniProfili, AChannelIsRebuiltFromItsKeyAnHsdKeepsItsFile) {
