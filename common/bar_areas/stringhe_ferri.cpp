@@ -122,6 +122,13 @@ int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::st
     return m;
 }
 
+int NumeroFerri(std::string_view s) {
+    double n = 0;
+    for (std::string_view g : dividi(s))
+        if (const Gruppo gr = leggi_gruppo(g); gr.ha_segno) n += gr.n;
+    return rt::cint(n);
+}
+
 std::string SommaFerri(std::string_view a, std::string_view b) {
     if (a.empty() && b.empty()) return {};
     std::string unita(a);

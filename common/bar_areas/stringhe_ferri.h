@@ -36,4 +36,8 @@ int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::st
 // group's diameter is carried over. "2ø16+1ø12" and "3ø16" give "5ø16+1ø12".
 std::string SommaFerri(std::string_view a, std::string_view b);
 
+// The bar count of s, every group added: "2ø20+2ø16+1ø14" is 5 (a re-checked text may hold more
+// than two groups). A group without the sign counts nothing.
+int NumeroFerri(std::string_view s);
+
 }  // namespace dunor

@@ -139,6 +139,14 @@ struct StaffeTab {
 struct SezioniVerificaTab {
     rt::Array<double> AltezzaUtileX;
     rt::Array<std::string> TestoStaffeX;
+    // Filled by the re-check of the bars as placed, over the abscissas of the bar records:
+    // the areas of the top, bottom and side bars (both faces) crossing x [cm²], the stirrup
+    // area per cm of beam [cm²/cm], and the crossing bars as texts ("2ø16+1ø12", in record order).
+    rt::Array<double> AreaSupX, AreaInfX, AreaPareteX, AreaStaffeX;
+    rt::Array<std::string> FerriSupX, FerriInfX, FerriPareteX;
+    // The bar records' abscissa less the analysis' one at which the re-check's tables are
+    // indexed: a reader at an analysis abscissa x looks at x + DeltaAscisse.
+    double DeltaAscisse = 0;
 };
 
 struct StatoArmature {

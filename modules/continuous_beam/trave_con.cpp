@@ -162,6 +162,7 @@ void TraveCon::crea_controlli() {
 }
 
 void TraveCon::collega_eventi() {
+    collega_eventi_relazione();
     TXT_Dati.on(&platform::TextBox::Change, [this](int i) { trappa(caso("02-T.D.C, case ", i), [&] { TXT_Dati_Change(i); }); });
     TXT_Dati.on(&platform::TextBox::KeyPress,
                 [this](int i, int& k) { trappa(caso("02-T.D.KP, case ", k), [&] { TXT_Dati_KeyPress(i, k); }); });

@@ -170,6 +170,11 @@ private:
     // The run after the checks (trave_con_esegui.cpp).
     void EseguiModulo();
 
+    // The report box's events (trave_con_eventi_relazione.cpp).
+    void collega_eventi_relazione();
+    void RTBox_Change();
+    void RTBox_MouseUp(int Button, int Shift, float X, float Y);
+
     DatiTrave dati_;
     RisultatiTrave risultati_;
     std::string testo_campate_ = "1";  // box 0 as last accepted

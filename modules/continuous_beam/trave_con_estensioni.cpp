@@ -82,7 +82,10 @@ void EstensioniArmature(RisultatiTrave& r) {
             for (int h = 1; h <= n + 1; ++h) Mneg = std::min(Mneg, MomentoX(r, h, s, x, V));
             const double M = std::fabs(Mneg);
             inviluppo[u(k)] = M;
-            const double delta = M - Mprec;
+            // At the support itself the envelope is the support moment, computed once more: the
+            // difference from MomentoAppoggio is rounding, not a rise or a fall (read as a rise,
+            // the right-hand bars ran through the whole span).
+            const double delta = k > 0 ? M - Mprec : 0.0;
             if (delta < 0 && M < MRs && ks < 2) tappa_sinistra(x), ultimo_sx = k;
             if (delta > 0 && M > MRd && kd < 2) tappa_destra(x), ultimo_dx = k;
             Mprec = M;
@@ -96,8 +99,12 @@ void EstensioniArmature(RisultatiTrave& r) {
             ultimo_sx = std::min(k, K);
             tappa_sinistra(k <= K ? k / 100.0 : L);
         }
+        // The right-hand bars are needed towards the right support: their search starts where
+        // the hogging envelope is least, not at the left support, whose moment would take them
+        // through the whole span.
+        const int minimo = static_cast<int>(std::min_element(inviluppo.begin(), inviluppo.end()) - inviluppo.begin());
         while (kd < 2) {
-            int k = ultimo_dx;
+            int k = std::max(ultimo_dx, minimo);
             while (k <= K && !(inviluppo[u(k)] > MRd)) ++k;
             if (k > K) break;  // never needed
             ultimo_dx = k;

@@ -2,6 +2,7 @@
 // limit-state body. The allowable-stress body is in trave_con_relazione_ta.cpp.
 #include "modules/continuous_beam/trave_con_relazione.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bars/stringhe_ferri.h"
@@ -149,7 +150,8 @@ std::string Scrittore::staffe_sezione(int s, bool sinistra_, std::string* parete
         if (parete) *parete = voce(r.ArmPareteDx, s);
         if (asw) *asw = num(r.ArmNecStaffeDx, s);
     }
-    const long xi = std::lround(x);
+    // The re-check's tables stand at the bar records' abscissas.
+    const long xi = std::lround(x + c.Armature->SezioniVerifica.DeltaAscisse);
     const auto& tab = c.Armature->SezioniVerifica.TestoStaffeX;
     if (tab.ubound() < tab.lbound() || xi < tab.lbound() || xi > tab.ubound()) return "";
     return tab(xi);
@@ -180,11 +182,22 @@ double Scrittore::volume() const {
     return V;
 }
 
+void RigaRighello(platform::PictureBox& p) {
+    // One dark grey line down the ruler's edge next to the box.
+    p.cls();
+    const double x = p.scale_left() + p.scale_width() - p.scale_x(1, platform::ScaleMode::Pixels, platform::ScaleMode::User);
+    p.line(x, p.scale_top(), x, p.scale_top() + p.scale_height(), platform::Color(0x808080));
+}
+
 void Scrittore::inizio() {
     Percorsi.FileRelazione = NomeFileRelazione(Percorsi.NomeFile);
     box.SetText("");
     tab(164);
     box.SetSelIndent(0);
+    // The lines wrap MargineRelazione inside the box's right edge: the box's own margin, which
+    // the saved document does not carry (the page has its margins).
+    box.SetRightMargin(box.width_twips() - Relazione.MargineRelazione);
+    if (c.Righello) RigaRighello(*c.Righello);
     box.SetSelFontName("Verdana");
     box.SetSelFontSize(9.75);
     grassetto(true);
@@ -530,15 +543,24 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Armatura staffe a " + std::to_string(bracci) + " bracci (campata " + w.F(s, "0") +
                 ")\t[cm\xC2\xB2/m] " + w.F(asw, "0.00") + " (" + staffe + " cm)\r\n");
         if (!parete.empty()) {
-            // The whole count before the diameter sign, split over the two faces.
-            const auto fi = parete.find(rt::kDiameterSign);
-            const std::string conta = parete.substr(0, fi);
-            const int nb = static_cast<int>(rt::val(conta));
-            const std::string resto = fi == std::string::npos ? "" : parete.substr(fi);
-            const int a = nb / 2, b = nb - a;
+            // Each group's whole count before the diameter sign, split over the two faces; after
+            // an edit the text may hold more than two groups, and every one counts.
+            std::string facce;
+            double area = 0;
+            for (std::size_t inizio = 0; inizio <= parete.size();) {
+                const auto piu = std::min(parete.find('+', inizio), parete.size());
+                const std::string g = parete.substr(inizio, piu - inizio);
+                inizio = piu + 1;
+                const auto fi = g.find(rt::kDiameterSign);
+                if (fi == std::string::npos) continue;
+                const int nb = static_cast<int>(rt::val(g.substr(0, fi)));
+                const int a = nb / 2, b = nb - a;
+                if (!facce.empty()) facce += " + ";
+                facce += std::to_string(a) + "+" + std::to_string(b) + g.substr(fi);
+                area += AreaFerri(g);
+            }
             w.tab(468);
-            w.testo("Armatura ferri di parete\t[cm\xC2\xB2] " + w.F(AreaFerri(parete), "0.0") + " (" +
-                    std::to_string(a) + "+" + std::to_string(b) + resto + ")\r\n");
+            w.testo("Armatura ferri di parete\t[cm\xC2\xB2] " + w.F(area, "0.0") + " (" + facce + ")\r\n");
         }
         w.tab(500 + w.TV());
         const double V = r.TaglioMax;

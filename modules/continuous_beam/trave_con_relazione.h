@@ -6,12 +6,14 @@
 // metres and design values (RisultatiTrave::Trave as a run leaves it), the bar tables Ferri and
 // Staffe as the editor left them, the pictures of the views in "\Img" and PesoTotaleFerri of
 // the bar schedule. Materials, limits, headings and paths are read from the program's state.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/continuous_beam/trave_con_risultati.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -25,6 +27,9 @@ struct ContestoRelazione {
     // The second cut length of each stirrup block (1 … NumStaffe); a block without one takes
     // its LunghezzaStaffa.
     std::vector<double> LunghezzaStaffa2;
+    // The window's left ruler beside the report box (PicLef), on which the writer draws its line;
+    // none in the tests that only read the document.
+    platform::PictureBox* Righello = nullptr;
 };
 
 // What a writer did: the report is current only when Salvata is true.
@@ -73,10 +78,27 @@ public:
     int UltimeColonne = 0, UltimeRighe = 0;
 
 private:
+    // Each table runs under its own log tag: a failure is logged under it with the step reached
+    // (2 caption, 3 cells, 4 writing) and the table is written with the cells filled so far.
+    void Sotto(const std::string& tag, const std::function<void()>& corpo);
+    TableCells& Nuova(int C, int R, const std::string& larghezze);
+    void Geometria();
+    void Carichi(char tipo, char versione);
+    void Sollecitazioni(bool tutte_condizioni);
+    void ProspettoArmature();
+    void ListaFerri();
     void Didascalia(const std::string& testo);
     void Scrivi(const TableCells& T, int R, int C, const std::string& larghezze);
     platform::RichTextBox& box_;
     const ContestoRelazione& c_;
+    struct InCorso {
+        TableCells T{1, 1};
+        int R = 0, C = 0;
+        std::string larghezze;
+        bool aperta = false;
+    };
+    InCorso in_corso_;
+    int* passo_ = nullptr;
 };
 
 // Leading blanks that right-align a value of `lunghezza` characters in a centred cell:

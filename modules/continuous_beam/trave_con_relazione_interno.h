@@ -9,6 +9,9 @@
 
 namespace dunor::relazione {
 
+// The ruler line on the report's left ruler.
+void RigaRighello(platform::PictureBox& p);
+
 class Scrittore {
 public:
     Scrittore(platform::RichTextBox& box, const ContestoRelazione& c, const char* tag);

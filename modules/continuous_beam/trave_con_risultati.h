@@ -139,6 +139,10 @@ struct RisultatiTrave {
     double EstensioneSbalzoSin = 0, EstensioneSbalzoDes = 0;
     Vettore EstensioneInfSx, EstensioneInfDx, EstensioneParSx, EstensioneParDx;  // 1 … n
     std::vector<int> NumGruppiCavallotti;               // 1 … n + 1
+
+    // Written by the re-check of the bars as placed.
+    std::vector<int> BloccoStaffeCampata;               // 0 … n + 1: block at mid-span, 0 none
+    double TauMaxTaglio = 0;                            // T.A. shear stress at the largest shear
 };
 
 }  // namespace dunor

@@ -9,6 +9,7 @@
 #include "modules/continuous_beam/trave_con_fasi.h"
 #include "modules/continuous_beam/trave_con_relazione.h"
 #include "runtime/format.h"
+#include "runtime/trap.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -58,13 +59,38 @@ int SpaziAllineamento(int base, int modulo, int lunghezza) {
 
 TabelleTrave::TabelleTrave(platform::RichTextBox& box, const ContestoRelazione& c) : box_(box), c_(c) {}
 
+void TabelleTrave::Sotto(const std::string& tag, const std::function<void()>& corpo) {
+    in_corso_.aperta = false;
+    const bool ok = rt::run_trapped(tag, [&](int& cl) {
+        passo_ = &cl;
+        cl = 1;
+        corpo();
+    });
+    passo_ = nullptr;
+    // A table that failed half way is still written with what was filled.
+    if (!ok && in_corso_.aperta) Scrivi(in_corso_.T, in_corso_.R, in_corso_.C, in_corso_.larghezze);
+}
+
+TableCells& TabelleTrave::Nuova(int C, int R, const std::string& larghezze) {
+    if (passo_) *passo_ = 3;
+    in_corso_.T = TableCells(C, R);
+    in_corso_.R = R;
+    in_corso_.C = C;
+    in_corso_.larghezze = larghezze;
+    in_corso_.aperta = true;
+    return in_corso_.T;
+}
+
 void TabelleTrave::Didascalia(const std::string& testo) {
+    if (passo_) *passo_ = 2;
     box_.SetSelAlignment(platform::Alignment::Center);
     box_.SetSelItalic(true);
     box_.SetSelText("Tab. " + std::to_string(NumTabella) + testo + "\r\n");
 }
 
 void TabelleTrave::Scrivi(const TableCells& T, int R, int C, const std::string& larghezze) {
+    if (passo_) *passo_ = 4;
+    in_corso_.aperta = false;
     Ultima = T;
     UltimeRighe = R;
     UltimeColonne = C;
@@ -73,6 +99,10 @@ void TabelleTrave::Scrivi(const TableCells& T, int R, int C, const std::string& 
 }
 
 void TabelleTrave::TabellaGeometria() {
+    Sotto("02-CR.T.G ", [&] { Geometria(); });
+}
+
+void TabelleTrave::Geometria() {
     const RisultatiTrave& r = *c_.Risultati;
     const TraveCalcolo& t = r.Trave;
     const int n = t.n();
@@ -81,7 +111,7 @@ void TabelleTrave::TabellaGeometria() {
     Didascalia(" - Geometria della trave");
     const bool sx = t.campata(0).Esiste(), dx = t.campata(n + 1).Esiste();
     const int R = n + 3 + (sx ? 1 : 0) + (dx ? 1 : 0);
-    TableCells T(8, R);
+    TableCells& T = Nuova(8, R, "2220;1100;1100;1100;1100;1100;1100;1100");
     T(1, 1) = cella("Campata", 11);
     T(2, 1) = cella("Luce ", 6);
     T(3, 1) = cella_rtf("B" + pedice("min") + " ", 6);
@@ -187,6 +217,11 @@ Membro membro(char tipo, char versione) {
 }  // namespace
 
 void TabelleTrave::TabellaCarichi(char tipo, char versione) {
+    const std::string nome = std::string(1, tipo == 'Q' ? 'Q' : tipo == 'F' ? 'F' : 'M') + (versione == 'd' ? "d" : "k");
+    Sotto("02-CR.T.C" + nome + (versione == 't' ? ".T " : " "), [&] { Carichi(tipo, versione); });
+}
+
+void TabelleTrave::Carichi(char tipo, char versione) {
     const RisultatiTrave& r = *c_.Risultati;
     const TraveCalcolo& t = r.Trave;
     const int n = t.n();
@@ -209,7 +244,7 @@ void TabelleTrave::TabellaCarichi(char tipo, char versione) {
         else if (k > 0) R += 1 + k;
     }
     const int C = m.colonne;
-    TableCells T(C, R);
+    TableCells& T = Nuova(C, R, m.larghezze);
     for (int k = 0; k < C; ++k) T(k + 1, 1) = cella(m.intestazioni[u(k)].first, m.intestazioni[u(k)].second);
 
     const std::string f = forza();
@@ -316,7 +351,13 @@ void TabelleTrave::TabellaCarichi(char tipo, char versione) {
 }
 
 void TabelleTrave::TabellaSollecitazioni(bool tutte) {
-    const RisultatiTrave& r = *c_.Risultati;
+    Sotto(tutte ? "02-RDC " : "02-RUC ", [&] { Sollecitazioni(tutte); });
+}
+
+void TabelleTrave::Sollecitazioni(bool tutte) {
+    // The table's own copy of the results: the end-node moments are set from the cantilevers'
+    // before the sections are read (MomentoX reads them), and the run's record stays as it is.
+    RisultatiTrave r = *c_.Risultati;
     const TraveCalcolo& t = r.Trave;
     const int n = t.n();
     // Fewer than two sections cannot space them: the two ends of every span.
@@ -342,7 +383,7 @@ void TabelleTrave::TabellaSollecitazioni(bool tutte) {
         ++NumTabella;
         Didascalia(tutte ? " - Sollecitazioni condizione di carico n." + std::to_string(k)
                          : std::string(" - Condizione di carico n.1"));
-        TableCells T(C, R);
+        TableCells& T = Nuova(C, R, lato ? "2130;2130;1400;2130;2130" : "2420;2500;2500;2500");
         int col = 1;
         T(col++, 1) = cella("Tratto", lato ? 12 : 13);
         T(col++, 1) = cella("Sezione", tutte ? (lato ? 12 : 14) : (lato ? 11 : 14));
@@ -364,6 +405,9 @@ void TabelleTrave::TabellaSollecitazioni(bool tutte) {
         };
         int riga = 4;
         for (int i = 1; i <= n; ++i) {
+            auto& nodi = r.MomentoAppoggioCondizione.at(u(k));
+            if (i == 1) nodi.at(0) = -r.MomentoSbalzoSin.at(u(k));
+            if (i == n) nodi.at(u(n)) = -r.MomentoSbalzoDes.at(u(k));
             for (int j = 0; j < ns; ++j) {
                 const double x = ascissa(i, j);
                 double V = 0;
@@ -404,7 +448,8 @@ void TabelleTrave::TabellaSollecitazioni(bool tutte) {
 namespace {
 
 std::string testo_staffe(const StatoArmature& a, double x) {
-    const long xi = static_cast<long>(std::nearbyint(x));
+    // The re-check's tables stand at the bar records' abscissas.
+    const long xi = static_cast<long>(std::nearbyint(x + a.SezioniVerifica.DeltaAscisse));
     const auto& tab = a.SezioniVerifica.TestoStaffeX;
     if (tab.ubound() < tab.lbound() || xi < tab.lbound() || xi > tab.ubound()) return "";
     return tab(xi);
@@ -415,6 +460,10 @@ std::string o_trattino(const std::string& s, const char* vuoto = " - ") { return
 }  // namespace
 
 void TabelleTrave::TabellaArmature() {
+    Sotto("02-CR.TA ", [&] { ProspettoArmature(); });
+}
+
+void TabelleTrave::ProspettoArmature() {
     const RisultatiTrave& r = *c_.Risultati;
     const StatoArmature& a = *c_.Armature;
     const TraveCalcolo& t = r.Trave;
@@ -427,7 +476,7 @@ void TabelleTrave::TabellaArmature() {
     Didascalia(" - Armatura in campata");
     const bool sx = t.campata(0).Esiste(), dx = t.campata(n + 1).Esiste();
     const int R = 1 + n + (sx ? 1 : 0) + (dx ? 1 : 0);
-    TableCells T(7, R);
+    TableCells& T = Nuova(7, R, "1300;1550;1550;1550;1550;1160;1160");
     T(1, 1) = cella("Tratto", 4);
     T(2, 1) = cella("Arm. inferiore", 1);
     T(3, 1) = cella("Arm. superiore", 1);
@@ -476,7 +525,7 @@ void TabelleTrave::TabellaArmature() {
 
     ++NumTabella;
     Didascalia(" - Armatura sugli appoggi");
-    TableCells A(2, n + 2);
+    TableCells& A = Nuova(2, n + 2, "4920;5000");
     A(1, 1) = cella("Appoggio ", 32);
     A(2, 1) = cella("Cavallotti ", 33);
     for (int s = 1; s <= n + 1; ++s) {
@@ -489,6 +538,10 @@ void TabelleTrave::TabellaArmature() {
 }
 
 void TabelleTrave::TabellaListaFerri() {
+    Sotto("02-CR.TC ", [&] { ListaFerri(); });
+}
+
+void TabelleTrave::ListaFerri() {
     const StatoArmature& a = *c_.Armature;
     auto intestazioni = [&](TableCells& T) {
         T(1, 1) = cella("Riferimento", 15);
@@ -508,7 +561,7 @@ void TabelleTrave::TabellaListaFerri() {
         ++NumTabella;
         Didascalia(didascalia);
         box_.SetSelAlignment(platform::Alignment::Left);
-        TableCells T(3, static_cast<int>(g.size()) + 1);
+        TableCells& T = Nuova(3, static_cast<int>(g.size()) + 1, "3310;3305;3305");
         T(1, 1) = cella("Diametro ", 20);
         T(2, 1) = cella_rtf("L" + pedice("tot") + non_grassetto(" [m]"), 22);
         T(3, 1) = cella_rtf("Massa" + non_grassetto(" [kg]"), 19);
@@ -547,7 +600,7 @@ void TabelleTrave::TabellaListaFerri() {
         Didascalia(didascalia);
         box_.SetSelAlignment(platform::Alignment::Left);
         std::vector<std::pair<int, Totale>> gruppi;
-        TableCells T(6, righe + 1);
+        TableCells& T = Nuova(6, righe + 1, "3020;1380;1380;1380;1380;1380");
         intestazioni(T);
         for (int i = 1; i <= righe; ++i) {
             const Riga x = riga(i);

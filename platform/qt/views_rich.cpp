@@ -306,6 +306,16 @@ void RichTextView::update(Prop prop) {
             e->setPalette(pal);
             return;
         }
+        case Prop::Other: {
+            const double margine = box().RightMargin();
+            if (margine > 0) {
+                e->setLineWrapMode(QTextEdit::FixedPixelWidth);
+                e->setLineWrapColumnOrWidth(static_cast<int>(margine / 15));  // 15 twips a pixel
+            } else {
+                e->setLineWrapMode(QTextEdit::WidgetWidth);
+            }
+            return;
+        }
         default: break;
     }
     ControlView::update(prop);

@@ -52,6 +52,9 @@ struct RichDocument::Content {
     std::vector<std::shared_ptr<const Picture>> pictures;
     std::uint32_t final_para = 0;
     CharFormat default_char;
+    // The width the text wraps at (RightMargin), twips; 0 the page's own. Written as an A4
+    // page whose left and right margins leave that width.
+    int wrap_twips = 0;
 
     std::uint32_t intern(const CharFormat& f);
     std::uint32_t intern(const ParaFormat& f);

@@ -108,6 +108,7 @@ long RichDocument::text_length() const { return static_cast<long>(content_->item
 void RichDocument::clear() {
     Content fresh;
     fresh.default_char = content_->default_char;
+    fresh.wrap_twips = content_->wrap_twips;
     *content_ = std::move(fresh);
     start_ = length_ = 0;
     pending_.reset();
@@ -118,6 +119,9 @@ void RichDocument::set_text(const std::string& utf8) {
     set_sel_text(utf8);
     start_ = length_ = 0;
 }
+
+int RichDocument::wrap_width() const { return content_->wrap_twips; }
+void RichDocument::set_wrap_width(int twips) { content_->wrap_twips = twips > 0 ? twips : 0; }
 
 std::string RichDocument::text_rtf() const { return rich::write_rtf(*content_, 0, content_->items.size(), true); }
 

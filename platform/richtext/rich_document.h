@@ -195,6 +195,10 @@ public:
     void set_sel_tab_count(int count);                // 0 to 32; new stops at 0
     std::optional<int> sel_tab(int index) const;      // index 0 .. count-1, else std::out_of_range
     void set_sel_tab(int index, int twips);
+    // The width the text wraps at (the classic RightMargin), twips; 0 the page's own. A whole
+    // document saves it as its page size and margins, and a file read back restores it.
+    int wrap_width() const;
+    void set_wrap_width(int twips);
 
     // Pictures replace the selection, the caret ends after them. Size 0 means the image's own
     // size at 15 twips a pixel.

@@ -2,6 +2,7 @@
 // and the first fault throws RtfError naming it and its place. Reads what our writer writes and
 // what common word processors write: ignorable destinations {\*\...}, \uN with \ucN fallbacks,
 // \'xx, nested groups, \par \line \tab, \pard \plain, tables, pictures.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -100,6 +101,7 @@ private:
     Content out_;
 
     int deff_ = 0;
+    int paperw_ = 0, margl_ = 0, margr_ = 0;
     std::map<int, FontEntry> fonts_;
     int font_being_defined_ = -1;
     std::string font_name_;
@@ -374,6 +376,12 @@ private:
             st_.uc = static_cast<int>(p);
             return;
         }
+        if (w == "paperw" || w == "margl" || w == "margr") {
+            // The page of a whole document: its width less the margins is the wrap width.
+            check(w, p, 0, 1000000);
+            (w == "paperw" ? paperw_ : w == "margl" ? margl_ : margr_) = static_cast<int>(p);
+            return;
+        }
         if (w == "deff") {
             check(w, p, 0, 32767);
             deff_ = static_cast<int>(p);
@@ -581,6 +589,7 @@ private:
     }
 
     void finish() {
+        if (whole_ && paperw_ > 0) out_.wrap_twips = std::max(0, paperw_ - margl_ - margr_);
         ParaFormat f = st_.para.format;
         if (st_.para.in_table && open_paragraph_has_cells()) f.row = row_def_;
         const bool trailing_empty = paragraph_start_ == out_.items.size();

@@ -1,6 +1,7 @@
 // Standard RTF out of the stored content: Windows-1252 with \'xx escapes, \uN? for characters
 // outside the code page, a font and a colour table, one \pard group of properties per paragraph,
 // tables as \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace platform::rich {
 
 namespace {
+
+constexpr int kA4Larghezza = 11906;  // twips
 
 struct FontKey {
     std::string name;
@@ -25,6 +28,7 @@ public:
 
     std::string run(bool whole) {
         collect_tables();
+        whole_ = whole;
         header();
         body(whole);
         out_ += "}\r\n";
@@ -35,6 +39,7 @@ private:
     const Content& c_;
     std::size_t begin_, end_;
     std::string out_;
+    bool whole_ = false;
     std::vector<FontKey> fonts_;
     std::vector<std::uint32_t> colors_;  // colour table entries after the automatic one
     std::optional<CharFormat> state_;    // the character state written so far
@@ -126,7 +131,13 @@ private:
         for (auto col : colors_)
             out_ += "\\red" + std::to_string(col & 0xFF) + "\\green" + std::to_string((col >> 8) & 0xFF) + "\\blue" +
                     std::to_string((col >> 16) & 0xFF) + ";";
-        out_ += "}\r\n\\viewkind4\\uc1";
+        out_ += "}\r\n";
+        if (whole_ && c_.wrap_twips > 0) {
+            const int margine = std::max(0, (kA4Larghezza - c_.wrap_twips) / 2);
+            out_ += "\\paperw" + std::to_string(kA4Larghezza) + "\\paperh16838\\margl" + std::to_string(margine) +
+                    "\\margr" + std::to_string(margine) + "\r\n";
+        }
+        out_ += "\\viewkind4\\uc1";
         need_delim_ = true;
     }
 

@@ -18,6 +18,13 @@ void RichTextBox::selection_moved(long start, long length) {
     if ((start != doc_.sel_start() || length != doc_.sel_length()) && SelChange) SelChange();
 }
 
+void RichTextBox::SetRightMargin(double twips) {
+    const double v = twips > 0 ? twips : 0;
+    if (v == right_margin_) return;
+    right_margin_ = v;
+    changed(Prop::Other);
+}
+
 void RichTextBox::SetText(const std::string& text) {
     std::string before = doc_.text_rtf();
     doc_.set_text(text);

@@ -34,6 +34,10 @@ public:
     void SetSelText(const std::string& text);
     std::string SelRTF() const { return doc_.sel_rtf(); }
     void SetSelRTF(const std::string& rtf);
+    // The width the saved file's text wraps at, twips (written as an A4 page whose margins leave
+    // that width); 0 the page's own.
+    int SavedWrapWidth() const { return doc_.wrap_width(); }
+    void SetSavedWrapWidth(int twips) { doc_.set_wrap_width(twips); }
     void insert_picture(const platform::Image& picture, int width_twips = 0, int height_twips = 0);
 
     // The selection's format; nothing when the selected characters differ.
@@ -70,6 +74,10 @@ public:
 
     bool Locked() const { return locked_; }
     void SetLocked(bool v) { locked_ = v; }
+    // The classic RightMargin: where the lines of the box wrap, in twips from its left edge
+    // (0: at the box's width). It is the box's; the saved file's width is `SavedWrapWidth`.
+    double RightMargin() const { return right_margin_; }
+    void SetRightMargin(double twips);
 
     std::function<void()> Change;
     std::function<void()> SelChange;
@@ -83,6 +91,7 @@ private:
     void selection_moved(long start, long length);
     RichDocument doc_;
     bool locked_ = false;
+    double right_margin_ = 0;
 };
 
 }  // namespace platform

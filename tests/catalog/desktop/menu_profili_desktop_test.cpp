@@ -111,6 +111,7 @@ TEST(CatalogoDesktop, TheHeaSubmenuShowsTheTableSizes) {
 // choosing one on the widget fills the record. Screenshot "catalogo-menu-l-disuguali.png".
 TEST(CatalogoDesktop, TheUnequalAngleMenuShowsItsSizes) {
     const bool ended = testing::run_program_session([&](Form& main) {
+        // The section window's messages (the profile's outline is still to come) are closed.
         testing::ModalCloser closer;
         QWidget* win = qt_window(main);
         ASSERT_NE(win, nullptr);
@@ -156,7 +157,7 @@ TEST(CatalogoDesktop, TheUnequalAngleMenuShowsItsSizes) {
         testing::click(qn, qn->actionGeometry(scelta).center());
         ASSERT_TRUE(wait_until([&] {
             auto* w = dynamic_cast<dunor::Sezioni*>(dunor::Modulo.FormModulo);
-            return w && w->dati().ChiaveProfilo == "12-MNU_Profili_L_disuguali_non";
+            return w && w->dati().TipoSezione == "Angolare a lati disuguali L 90 x 200 x 10 - Non Unificato";
         })) << "the handler did not run";
         EXPECT_EQ(dunor::SezioneVerifica.TipoSezione, "Angolare a lati disuguali L 90 x 200 x 10 - Non Unificato");
         EXPECT_EQ(dunor::SezioneVerifica.ChiaveProfilo, "12-MNU_Profili_L_disuguali_non");

@@ -280,3 +280,39 @@ TEST_F(Relazioni, AllowableStressReport) {
 
 }  // namespace
 }  // namespace dunor::test
+
+namespace dunor::test {
+namespace {
+
+// The frame's layout: the box wraps its lines MargineRelazione inside its right edge (the box's
+// margin, not the saved document's) and the ruler beside it gets its line down its edge.
+TEST_F(Relazioni, TheBoxTakesItsMarginAndTheRulerItsLine) {
+    esegui(TraveTreCampate(true));
+    struct Finestra : platform::Form {
+        Finestra() : platform::Form("TraveCon") {
+            RTBox.Move(0, 0, 11400, 8000);
+            PicLef.Move(0, 0, 300, 8000);
+        }
+        platform::RichTextBox RTBox{*this, "RTBox"};
+        platform::PictureBox PicLef{*this, "PicLef"};
+    } f;
+    Relazione.MargineRelazione = 680;
+    c.Righello = &f.PicLef;
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_DOUBLE_EQ(f.RTBox.RightMargin(), f.RTBox.width_twips() - 680);
+    EXPECT_EQ(f.RTBox.TextRTF().find("\\ri"), std::string::npos);
+    const auto& ops = f.PicLef.ops();
+    ASSERT_EQ(ops.size(), 1u);
+    const auto* l = std::get_if<platform::LineOp>(&ops[0]);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->x1, l->x2);
+    EXPECT_NEAR(l->x1, f.PicLef.scale_width(), f.PicLef.scale_x(1, platform::ScaleMode::Pixels, platform::ScaleMode::User) + 1e-9);
+    EXPECT_DOUBLE_EQ(l->y2 - l->y1, f.PicLef.scale_height());
+    // A second report draws it anew, not once more.
+    (void)CreaFileRTF_SL(f.RTBox, c);
+    EXPECT_EQ(f.PicLef.ops().size(), 1u);
+}
+
+}  // namespace
+}  // namespace dunor::test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "modules/continuous_beam/trave_con_fasi.h"
+#include "runtime/trap.h"
 #include "tests/modules/continuous_beam/relazione_prova.h"
 
 namespace dunor::test {
@@ -187,6 +188,56 @@ TEST_F(Tabelle, ReinforcementSummary) {
     EXPECT_NE(t.find("Sbalzo sx"), std::string::npos);
     EXPECT_EQ(t.find("Sbalzo dx"), std::string::npos);
     EXPECT_NE(t.find("\xC3\xB8" "8/20\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dunor::test
+
+namespace dunor::test {
+namespace {
+
+// What the trap writes to the log while a test runs.
+struct Registro {
+    std::string testo;
+    Registro() {
+        rt::set_log_sink([this](std::string_view s) { testo += std::string(s) + "\n"; });
+    }
+    ~Registro() { rt::set_log_sink({}); }
+};
+
+// A failure inside a table is logged under that table's tag with its step, and the table is
+// still written with the cells filled so far; the report goes on.
+TEST_F(Tabelle, AFailureInsideATableIsLoggedUnderItsTag) {
+    Trave tr(2, 500, 30, 50, 375);
+    tr.campata(0, 150, 30, 50, 375);
+    esegui(tr);
+    r.MomentoSbalzoSin.clear();
+    for (bool tutte : {false, true}) {
+        Registro log;
+        const std::size_t prima = f.RTBox.Text().size();
+        tabelle().TabellaSollecitazioni(tutte);
+        EXPECT_NE(log.testo.find(std::string(tutte ? "02-RDC " : "02-RUC ") + " cl: 3"), std::string::npos) << log.testo;
+        EXPECT_NE(log.testo.find("Errore 9"), std::string::npos);
+        EXPECT_EQ(cella(tabelle().Ultima(1, 1)).testo, "Tratto");
+        EXPECT_GT(f.RTBox.Text().size(), prima);
+    }
+    Registro log;
+    tabelle().TabellaArmature();
+    EXPECT_EQ(log.testo, "");
+}
+
+// The internal forces read the end-node moments from the cantilevers', into the table's own copy
+// of the results: a record whose node moment disagrees prints the cantilever's and stays as it was.
+TEST_F(Tabelle, EndNodeMomentsComeFromTheCantilevers) {
+    Trave tr(2, 500, 30, 50, 375);
+    tr.campata(0, 150, 30, 50, 375);
+    esegui(tr);
+    const double atteso = -r.MomentoSbalzoSin[1];
+    ASSERT_LT(atteso, 0);
+    r.MomentoAppoggioCondizione[1][0] = 12345;
+    tabelle().TabellaSollecitazioni(false);
+    EXPECT_EQ(cella(tabelle().Ultima(3, 4)).testo, n(atteso, "0.0"));
+    EXPECT_EQ(r.MomentoAppoggioCondizione[1][0], 12345);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "runtime/text_file.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
 #include "platform/qt/qt_views.h"
+#include "platform/ui/services.h"
 #include "qt_support.h"
 #include "tests/support/temp_root.h"
 
@@ -211,6 +213,31 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
             dunor::DisegnaAnteprima(grande, beam.dati(), {beam.ScalaCarichiG, beam.ScalaCarichiQ},
                                     dunor::SegnoAnteprima{3, 4, 1, 1});
             EXPECT_TRUE(grande.save_png((shots_dir() / "trave-anteprima-grande.png").string()));
+        }
+        // The report box: the right button over a selection opens the main window's text menu,
+        // whose "Copia" copies it.
+        {
+            beam.RTBox.Move(0, 0, 6000, 3000);
+            beam.RTBox.SetVisible(true);
+            beam.RTBox.SetText("Momento massimo positivo");
+            beam.RTBox.SetSelStart(0);
+            beam.RTBox.SetSelLength(7);
+            testing::pump(200);
+            QMenu* pm = qt_menu(main.control<Menu>("PopUpText"));
+            bool vista = false;
+            QTimer::singleShot(400, [&] {
+                vista = pm && pm->isVisible();
+                if (!vista) return;
+                EXPECT_TRUE(save_shot(screen_shot(win), "trave-relazione-menu-testo.png"));
+                testing::click(pm, pm->actionGeometry(qt_action(main.control<Menu>("PopUpText_Copia"))).center());
+            });
+            QWidget* vp = qobject_cast<QTextEdit*>(qt_widget(beam.RTBox))->viewport();
+            testing::click(vp, QPoint(30, 12), Qt::RightButton);
+            testing::pump(300);
+            EXPECT_TRUE(vista) << "no text menu on the report box";
+            EXPECT_NE(Clipboard::GetRichText().value_or("").find("Momento"), std::string::npos);
+            beam.RTBox.SetText("");
+            beam.RTBox.SetVisible(false);
         }
         dunor::Modulo.DatiModificati = false;
 

@@ -395,3 +395,28 @@ TEST(RtfFiles, AReportIsSavedAsTheProjectsAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wrap width (RightMargin) is saved as an A4 page whose margins leave that width, read back
+// from any page size, and left out of documents that never set it.
+TEST(RtfWrapWidth, SavedAsThePageAndReadBack) {
+    RichDocument d;
+    d.set_text("Riga di prova");
+    EXPECT_EQ(d.text_rtf().find("\\paperw"), std::string::npos);
+    d.set_wrap_width(10050);
+    d.clear();  // a report is rewritten from scratch: the width stays
+    d.set_text("Riga di prova");
+    const std::string rtf = d.text_rtf();
+    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl928\\margr928"), std::string::npos) << rtf;
+    RichDocument e;
+    e.set_text_rtf(rtf);
+    EXPECT_EQ(e.wrap_width(), 10050);
+    EXPECT_EQ(e.text_rtf(), rtf);
+    RichDocument w;  // a word processor's Letter page with 1" margins
+    w.set_text_rtf("{\\rtf1\\ansi\\paperw12240\\margl1440\\margr1440 x\\par}");
+    EXPECT_EQ(w.wrap_width(), 9360);
+    EXPECT_EQ(w.text(), "x");
+}
+
+}  // namespace

@@ -263,8 +263,8 @@ TEST(ContornoProfilato, Ipe200ControIlCatalogo) {
 TEST(ContornoProfilato, OgniRigaIeHDelCatalogo) {
     int righe = 0;
     for (const FamigliaProfili& f : FamiglieProfili()) {
-        using F = FormaProfilo;
-        if (f.Forma != F::Laminato && f.Forma != F::IPN && f.Forma != F::Saldato && f.Forma != F::HSD) continue;
+        if (f.Forma != FormaProfilo::Laminato && f.Forma != FormaProfilo::IPN && f.Forma != FormaProfilo::Saldato)
+            continue;  // the other families have tables of their own shape
         const TabellaProfili t =
             LeggiTabellaProfili(std::string(DUNOR_DATA_DIR) + "/profili/" + std::string(f.File), f.Voci, f.Colonne);
         ASSERT_TRUE(t.valida()) << f.File << ": " << t.Errore;

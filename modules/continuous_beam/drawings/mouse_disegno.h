@@ -1,0 +1,72 @@
+#pragma once
+// The mouse on the beam's drawing picture (Picture1): the coordinate read-out, the pan drag, the
+// rubber band of the zoom window, and ZoomFinestra, which fits the view to the chosen window.
+//
+// The mode is a small state machine over the program-wide mouse flags (common/stato_mouse.h),
+// which the commands "Pan" and "Zoom Finestra" set and the main window's pan button clears:
+//
+//   Normale ──"Pan"──▶ Pan            press: anchor; left-button move: pan; release: stays Pan
+//   Normale ──"Zoom Finestra"──▶ ZoomFinestra ──press──▶ Trascinamento ──release──▶ Normale
+//                                   (left-button moves draw the band; the release zooms)
+//
+// Coordinates are the picture's scale units, ordinates growing downwards on the picture.
+#include <functional>
+#include <string>
+
+#include "common/drawing/finestra_disegno.h"
+#include "platform/draw/surface.h"
+
+namespace dunor {
+
+enum class ModoDisegno {
+    Normale,        // read-out only
+    Pan,            // PanAttivo: each press anchors, each left-button move pans
+    ZoomFinestra,   // ZoomFinestraAttivo: waiting for the first corner
+    Trascinamento,  // the zoom window is being dragged (TrascinamentoAttivo)
+};
+
+// The mode the flags say.
+ModoDisegno ModoMouseDisegno();
+// "Pan" and "Zoom Finestra" (the commands also save the view in the zoom history).
+void AvviaPan();
+void AvviaZoomFinestra();
+
+struct EventoMouse {
+    int pulsante = 0;  // vbLeftButton …
+    int shift = 0;
+    double x = 0, y = 0;
+};
+
+// What the events reach beyond the picture.
+struct AmbienteMouseDisegno {
+    platform::Surface* Picture1 = nullptr;
+    FinestraDisegno* finestra = nullptr;                 // its proportions for ZoomFinestra
+    std::function<void(const std::string&)> pannello7;   // status panel 7: the position
+    std::function<void(const std::string&)> barra_stato; // the status message
+    std::function<void()> rilascia_zoom_finestra;        // the main toolbar's button 11
+};
+
+// The read-out of panel 7: x and y formatted "0.0", joined by "; " ("12.3; -5.0").
+std::string TestoPosizione(double x, double y);
+
+// The three events of Picture1; each traps its errors ("02-Pe1.MD: ", "02-Pe1.MM: ",
+// "02-Pe1.MU: ") and answers the mode it leaves.
+ModoDisegno PremiMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
+ModoDisegno MuoviMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
+ModoDisegno RilasciaMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
+
+// The corners of the view that shows the window (XMouse1, YMouse1)-(XMouse2, YMouse2) in the
+// proportions `rapporto` (width over height): widened about its centre when it is narrower, else
+// heightened. The corners may come in either order.
+struct FinestraZoom {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const FinestraZoom&) const = default;
+};
+FinestraZoom FinestraDaTrascinamento(double xa, double ya, double xb, double yb, double rapporto);
+
+// Zooms Picture1 onto the dragged window (ScalaX1 … ScalaY2) and replays the display list; a
+// window of zero width or height (a click) leaves the view as it is. Ends the zoom-window mode
+// and leaves DisegnoSuSchermo False either way ("02-ZF ").
+void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra);
+
+}  // namespace dunor

@@ -1,0 +1,25 @@
+#pragma once
+// "Aggiorna Calcoli": the beam verified again with the bars and stirrups as the editor holds
+// them, then the calculation report written with those results.
+#include <functional>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/continuous_beam/reinforcement/riesegui_calcoli.h"
+#include "modules/continuous_beam/trave_con_relazione.h"
+
+namespace dunor {
+
+struct EsitoAggiornaCalcoli {
+    RisultatiTrave Risultati;  // the re-check's record; Riuscito false: nothing of it is current
+    EsitoRelazione Relazione;  // the report written with it; Messaggi also carries a failed re-check's
+};
+
+// Runs RiEseguiCalcoli on the last run `progetto`, then `prepara_disegni` (the construction
+// drawing's pass, whose bar schedule sums PesoTotaleFerri; may be empty) and the report of the
+// run's method into `box`, with `contesto`'s options and the re-check's results. A re-check that
+// fails writes no report and clears FileRelazione, so that no report shows as current.
+EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const RisultatiTrave& progetto,
+                                     const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
+                                     const std::function<void(const RisultatiTrave&)>& prepara_disegni = {});
+
+}  // namespace dunor

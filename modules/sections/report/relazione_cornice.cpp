@@ -1,0 +1,208 @@
+// The frame of the section report: set-up, header, title and picture, identification, the
+// signature block and the saving; the line-writing steps the chapters share.
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "common/report/stato_relazione.h"
+#include "common/report/testo_relazione.h"
+#include "dunor_version.h"
+#include "modules/sections/report/relazione_interno.h"
+#include "runtime/paths.h"
+
+namespace dunor::relazione_sezione {
+
+namespace {
+constexpr int kTwipsPixel = 15;
+}
+
+void Scrittore::testo(const std::string& s) { box.SetSelText(s); }
+void Scrittore::acapo(int k) {
+    for (int i = 0; i < k; ++i) fine_riga();
+}
+void Scrittore::fine_riga() {
+    box.SetSelText("\r\n");
+    // Each new line starts in the base format.
+    box.SetSelFontName("Verdana");
+    box.SetSelFontSize(10);
+    box.SetSelBold(false);
+    box.SetSelItalic(false);
+    box.SetSelUnderline(false);
+    box.SetSelColor(platform::Color(0));
+    box.SetSelCharOffset(0);
+}
+void Scrittore::tab(double pixel) { tab_n(0, pixel); }
+void Scrittore::tab_n(int i, double pixel) {
+    auto& doc = box.document();
+    doc.set_sel_tab_count(3);
+    doc.set_sel_tab(i, static_cast<int>(std::lround(pixel * kTwipsPixel)));
+}
+void Scrittore::grassetto(bool v) { box.SetSelBold(v); }
+void Scrittore::sottolineato(bool v) { box.SetSelUnderline(v); }
+void Scrittore::corsivo(bool v) { box.SetSelItalic(v); }
+void Scrittore::dimensione(double pt) { box.SetSelFontSize(pt); }
+void Scrittore::centrato() { box.SetSelAlignment(platform::Alignment::Center); }
+void Scrittore::sinistra() { box.SetSelAlignment(platform::Alignment::Left); }
+void Scrittore::pedice(const std::string& s) { ScriviPedice(box, s, "", 7.0); }
+void Scrittore::pedice_simbolo(const std::string& s) { ScriviPedice(box, s, Relazione.FontMatematico, 7.0); }
+void Scrittore::apice(const std::string& s) { ScriviApice(box, s, "", 7.0); }
+void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(box, s); }
+void Scrittore::fallita() {
+    ++NumNonVerificate;
+    box.SetSelBold(true);
+    box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
+}
+void Scrittore::unita_potenza(const char* e) {
+    testo("[cm");
+    apice(e);
+    testo("] ");
+}
+void Scrittore::riga(const std::string& etichetta, const std::string& simb, const std::string& ped,
+                     const std::string& unita, const std::string& valore) {
+    testo(etichetta);
+    if (!simb.empty()) simbolo(simb);
+    if (!ped.empty()) pedice(ped);
+    // A label without its own "(" (a plain name) takes no ")".
+    testo((etichetta.find('(') != std::string::npos ? ")\t" : "\t") + unita + valore);
+    fine_riga();
+}
+void Scrittore::riga_testo(const std::string& etichetta, const std::string& valore) {
+    tab(TabBase - LarghezzaTesto(valore));
+    testo(etichetta + "\t" + valore);
+    fine_riga();
+}
+
+void Scrittore::immagine(const std::string& nome) {
+    const std::string percorso = d.PercorsoLavori + "\\Img\\" + nome;
+    std::string errore;
+    // Inserted from the file at the caret: the user's clipboard is left alone.
+    if (box.document().insert_picture_file(rt::map_path(percorso).string(), &errore)) {
+        if (box.Change) box.Change();
+        return;
+    }
+    mancanti.push_back(nome);
+    testo("(immagine non disponibile)");
+}
+
+void Cornice_Inizio(Scrittore& w) {
+    const DatiRelazioneSezione& d = w.d;
+    // The Greek letters of these writers are written in the symbol font of the report tables.
+    Relazione.FontMatematico = "Symbol";
+    w.NumNonVerificate = 0;
+    w.TabBase = 480;
+    w.box.SetText("");
+    w.box.SetSelFontName("Verdana");
+    w.box.SetSelFontSize(10);
+    w.box.SetSelBold(false);
+    w.box.SetSelColor(platform::Color(0));
+    w.box.SetSelIndent(30 * kTwipsPixel);
+    w.box.SetSelRightIndent(20 * kTwipsPixel);
+    w.tab(212);
+    w.box.SetSelHangingIndent(0);
+    w.grassetto(true);
+    w.dimensione(8);
+    std::string h;
+    if (d.StampaIntest == 1) {
+        h += "Committente: \t" + d.Committente + "\r\n";
+        h += "Progettista: \t" + d.Intestazione + "\r\n";
+    }
+    h += "Codice di calcolo:\tSoftware Dunor v. " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "." + std::to_string(kVersionRevision) + " (" + kIndirizzoWeb + ")\r\n";
+    h += "Posizione file:\t" + d.PercorsoLavori + "\\" + d.NomeFile;
+    w.testo(h);
+    w.fine_riga();
+    w.dimensione(9);
+    std::string regola;
+    for (int i = 0; i < 81; ++i) regola += "\xC2\xAF";
+    w.testo(regola);
+    w.acapo(4);
+
+    w.centrato();
+    w.grassetto(true);
+    w.dimensione(12);
+    w.testo(d.EscludiFerri == 0 ? "VERIFICA SEZIONE IN C.A. " : "VERIFICA SEZIONE OMOGENEA ");
+    w.acapo(2);
+    w.immagine(d.NomeFileBase + ".bmp");
+    w.acapo(1);
+    w.sinistra();
+    w.acapo(1);
+
+    w.tab(192);
+    w.testo("Normativa di riferimento: \t");
+    w.testo(d.Fyk == 4500 ? "D.M. 17/01/2018" : "D.M. 14/9/2005");
+    w.fine_riga();
+    w.testo("Tipo di sezione: \t" + TipoSezioneSL(d.TipoSezione));
+    w.fine_riga();
+    w.testo("Materiale: \t" + d.Materiale + (d.EscludiFerri == 0 ? " armato" : ""));
+    w.fine_riga();
+    if (d.TipoVerifica.rfind("TA", 0) == 0 || d.TipoVerifica.rfind("SL", 0) == 0) {
+        w.testo(std::string("Metodo di verifica:\t") +
+                (d.TipoVerifica.rfind("TA", 0) == 0 ? "Tensioni Ammissibili" : "Stati Limite"));
+        w.fine_riga();
+    }
+    w.acapo(2);
+}
+
+void Cornice_Firma(Scrittore& w) {
+    const std::string& intest = w.d.Intestazione;
+    const auto trattino = intest.find('-');
+    if (!intest.empty() && trattino != std::string::npos) {
+        w.tab(0);
+        w.testo("   ______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, true));
+        w.fine_riga();
+        w.tab(500);
+        w.testo("\tIl Tecnico");
+        w.fine_riga();
+        w.tab(460);
+        w.testo("\t( " + intest.substr(0, trattino) + ")");
+        w.fine_riga();
+    }
+    w.acapo(1);
+}
+
+EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    EsitoRelazioneSezione e;
+    e.FileRelazione = NomeFileRelazione(d.NomeFile);
+    e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
+    const std::filesystem::path file = rt::map_path(e.File);
+    Scrittore w(box, d);
+    std::string causa;
+    try {
+        box.SetRightMargin(670 * kTwipsPixel);
+        box.SetSavedWrapWidth(670 * kTwipsPixel);
+        Cornice_Inizio(w);
+        Capitolo_Geometria(w);
+        Paragrafo_Materiali(w);
+        Capitolo_Sollecitazioni(w);
+        Capitolo_Verifiche(w);  // ends with the signature block
+        // Written beside the report and renamed over it: a failed write leaves no half file.
+        std::filesystem::path tmp = file;
+        tmp += ".tmp";
+        std::string errore;
+        if (!box.SaveFile(tmp.string(), &errore)) {
+            causa = "impossibile salvare il file " + e.File;
+        } else {
+            std::error_code ec;
+            std::filesystem::rename(tmp, file, ec);
+            if (ec) {
+                std::filesystem::remove(tmp, ec);
+                causa = "impossibile salvare il file " + e.File;
+            }
+        }
+    } catch (const std::exception& ex) {
+        causa = ex.what();
+    }
+    e.NumNonVerificate = w.NumNonVerificate;
+    e.ImmaginiMancanti = w.mancanti;
+    if (w.NumNonVerificate > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
+    if (!causa.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);  // no report of another state stays as current
+        e.Messaggi.push_back("Relazione non completata: " + causa);
+    } else {
+        e.Salvata = true;
+    }
+    return e;
+}
+
+}  // namespace dunor::relazione_sezione

@@ -1,0 +1,68 @@
+#pragma once
+// The working state of the section report writer, shared by its chapters.
+#include <string>
+#include <vector>
+
+#include "modules/sections/report/relazione_sezione.h"
+#include "runtime/format.h"
+
+namespace dunor::relazione_sezione {
+
+inline std::string F(double v, const char* pattern) { return rt::format_number(v, pattern); }
+// The text without the blanks around it.
+inline std::string trim(std::string s) {
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+class Scrittore {
+public:
+    Scrittore(platform::RichTextBox& box, const DatiRelazioneSezione& d) : box(box), d(d) {}
+
+    void testo(const std::string& s);
+    void acapo(int k = 1);
+    void tab(double pixel);  // tab stop 0 of the paragraph, in pixels of 15 twips
+    void tab_n(int i, double pixel);
+    void grassetto(bool v);
+    void sottolineato(bool v);
+    void corsivo(bool v);
+    void dimensione(double pt);
+    void centrato();
+    void sinistra();
+    void pedice(const std::string& s);
+    void apice(const std::string& s);
+    void pedice_simbolo(const std::string& s);  // a subscript in the mathematical font
+    void simbolo(const std::string& s);
+    // A failed value: counted, bold light red to the end of the line.
+    void fallita();
+    // The line break that ends a line: the next line starts in the base format.
+    void fine_riga();
+    // label, symbol, subscript, ")", TAB, unit, value, line break.
+    void riga(const std::string& etichetta, const std::string& simb, const std::string& ped,
+              const std::string& unita, const std::string& valore);
+    // A text value right-aligned at the value column.
+    void riga_testo(const std::string& etichetta, const std::string& valore);
+    // "[cm" superscript e "] "
+    void unita_potenza(const char* e);
+    void immagine(const std::string& nome);
+
+    std::string Ucm2() const { return d.UMForza + "/cm\xC2\xB2] "; }
+    std::string Um() const { return d.UMForza + "\xC2\xB7m] "; }
+    std::string U() const { return d.UMForza + "] "; }
+
+    platform::RichTextBox& box;
+    const DatiRelazioneSezione& d;
+    double TabBase = 480;
+    int NumNonVerificate = 0;
+    std::vector<std::string> mancanti;
+};
+
+void Cornice_Inizio(Scrittore& w);
+void Capitolo_Geometria(Scrittore& w);
+void Paragrafo_Materiali(Scrittore& w);
+void Capitolo_Sollecitazioni(Scrittore& w);
+void Capitolo_Verifiche(Scrittore& w);
+void Cornice_Firma(Scrittore& w);
+
+}  // namespace dunor::relazione_sezione

@@ -1,0 +1,90 @@
+// "SOLLECITAZIONI E ARMATURE" of the limit-state report: design actions, longitudinal bars and
+// stirrups.
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "modules/sections/report/relazione_interno.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+namespace dunor::relazione_sezione {
+
+namespace {
+double numero(const std::string& s) {
+    try {
+        return std::stod(trim(s));
+    } catch (...) {
+        return 0;
+    }
+}
+}  // namespace
+
+void Capitolo_Sollecitazioni(Scrittore& w) {
+    const DatiRelazioneSezione& d = w.d;
+    w.grassetto(true);
+    w.sottolineato(true);
+    w.testo(std::string("SOLLECITAZIONI") + (d.EscludiFerri == 0 ? " E ARMATURE" : ""));
+    w.acapo(2);
+    // A design moment is tested whole in force·cm, before the division by 100.
+    auto momento = [&](const std::string& etichetta, const char* ped, double Ecm) {
+        if (Ecm == 0) return;
+        w.tab(w.TabBase - 47);
+        const bool intero = std::fabs(Ecm - std::round(Ecm)) < 1e-9;
+        w.riga(etichetta, "", ped, w.Um(), F(Ecm / 100, intero ? "0" : "0.0"));
+    };
+    auto forza = [&](const std::string& etichetta, const char* ped, double v) {
+        if (v == 0) return;
+        w.tab(w.TabBase - 31);
+        w.riga(etichetta, "", ped, w.U(), Intero(v));
+    };
+    const std::string& tv = d.TipoVerifica;
+    if (d.Materiale == "Acciaio") {
+        momento("Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
+        momento("Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
+        forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
+        forza("Taglio (V", "Ed", d.Taglio);
+        w.tab(w.TabBase - 47);
+        if (d.MomentoTorcente != 0) w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
+    } else {
+        if (tv == "SLU_PresFles" || tv.rfind("SLE", 0) == 0) {
+            momento("Momento in direzione Y (M", "y,Ed", d.MomentoYEd);
+            momento("Momento in direzione Z (M", "z,Ed", d.MomentoZEd);
+            forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
+        }
+        if (tv == "SLU_TagTor" || tv == "SLE_Fessur") {
+            forza("Taglio (V", "Ed", d.Taglio);
+            if (d.MomentoTorcente != 0) {
+                w.tab(w.TabBase - 47);
+                w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
+            }
+        }
+    }
+    if (d.EscludiFerri == 0) {
+        w.tab(w.TabBase - 32);
+        auto armatura = [&](const char* etichetta, const std::string& s) {
+            const std::string t = trim(s);
+            w.testo(std::string(etichetta) + "\t[cm\xC2\xB2] " + F(AreaFerri(t), "0.00") + " (" + t + ")");
+            w.fine_riga();
+        };
+        if (d.ArmaturaPerimetrale == 0) armatura("Armatura Inferiore", d.StringaFerriInf);
+        armatura(d.ArmaturaPerimetrale != 0 ? "Armatura perimetrale" : "Armatura Superiore", d.StringaFerriSup);
+        if (tv == "SLU_TagTor" || tv == "SLE_Fessur") {
+            const double fi = std::round(numero(d.DiametroStaffe));
+            const double bracci = numero(d.BracciStaffe);
+            const double calcolata = AreaFerro(fi) * bracci;
+            if (F(d.AreaStaffe, "0.00") == F(calcolata, "0.00"))
+                w.testo("Area staffe (\xC3\xB8" + trim(d.DiametroStaffe) + " a " + trim(d.BracciStaffe) + " bracci)");
+            else
+                w.testo("Area staffe ");
+            w.testo("\t[cm\xC2\xB2] " + rt::number_text(d.AreaStaffe));
+            w.fine_riga();
+            if (!d.StaffeVerificate) w.fallita();
+            w.tab(w.TabBase - 25);
+            w.testo("Passo staffe \t[cm] " + rt::number_text(d.PassoStaffe));
+            w.fine_riga();
+        }
+    }
+    w.acapo(3);
+}
+
+}  // namespace dunor::relazione_sezione

@@ -1,0 +1,213 @@
+// The three limit-state reports of the 30 × 50 section as another program reads them:
+// LibreOffice turns each RTF into a PDF and poppler reads its text back; the pages are rendered
+// to PNG into $DUNOR_SCREENSHOTS_DIR when it is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/modules/sections/report/relazione_prova.h"
+
+namespace dunor::test {
+namespace {
+
+int comando(const std::string& c, const std::filesystem::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+class RelazionePdfSezione : public RelazioneSezione {
+protected:
+    // The section drawn as the window saves it: the outline and the bars, 150 and 40 pixels
+    // of margin, 0.2 cm a pixel.
+    void disegno() {
+        const DimensioniImmagine dim = DimensioniImmagineRelazione(0, 30, 0, 50, 0.2);
+        platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
+        auto px = [&](double x, double y, std::uint32_t c) {
+            const int i = static_cast<int>(std::lround(kMargineImgX + x / 0.2));
+            const int j = static_cast<int>(std::lround(kMargineImgY + (50 - y) / 0.2));
+            if (i >= 0 && j >= 0 && i < dim.Larghezza && j < dim.Altezza) img.set_pixel(i, j, c);
+        };
+        for (double t = 0; t <= 50; t += 0.05) {
+            px(0, t, 0xFF000000u);
+            px(30, t, 0xFF000000u);
+        }
+        for (double t = 0; t <= 30; t += 0.05) {
+            px(t, 0, 0xFF000000u);
+            px(t, 50, 0xFF000000u);
+        }
+        for (const auto* v : {&d.FerriSup, &d.FerriInf})
+            for (const BarraRelazione& b : *v)
+                for (double a = -0.8; a <= 0.8; a += 0.05)
+                    for (double c = -0.8; c <= 0.8; c += 0.05)
+                        if (a * a + c * c <= 0.64) px(b.X + a, b.Y + c, 0xFFFF0000u);
+        ASSERT_TRUE(img.save_bmp((lavori / "Img" / "prova.bmp").string()));
+        platform::Image dom(300, 300, 0xFFFFFFFFu);
+        for (int k = 0; k < 300; ++k) {
+            dom.set_pixel(k, 150, 0xFF000000u);
+            dom.set_pixel(150, k, 0xFF000000u);
+            const double a = k * 6.2832 / 300;
+            dom.set_pixel(static_cast<int>(150 + 120 * std::cos(a)), static_cast<int>(150 + 90 * std::sin(a)),
+                          0xFF0000FFu);
+        }
+        ASSERT_TRUE(dom.save_bmp((lavori / "Img" / "prova_Dominio.bmp").string()));
+    }
+
+    std::string pdf(const EsitoRelazioneSezione& e, const std::string& nome) {
+        EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+        const std::filesystem::path rtf = rt::map_path(e.File);
+        const std::filesystem::path uscita = lavori / nome;
+        std::filesystem::create_directories(uscita);
+        EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                              " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
+                          lavori / "soffice.txt"),
+                  0);
+        const std::filesystem::path pdf = uscita / "prova.pdf";
+        // LibreOffice exits 0 also when it fails: the file must be there.
+        if (!std::filesystem::exists(pdf)) {
+            ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
+            return "";
+        }
+        EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
+                                  "'",
+                              lavori / "ppm.txt"),
+                      0);
+        return simboli_greci(leggi_file(lavori / "testo.txt"));
+    }
+
+    // LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
+    // PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
+    // here to the Greek letters the Symbol font shows for them, and to nothing else, so that a
+    // plain Latin "s" stays "s".
+    static std::string simboli_greci(const std::string& t) {
+        static const std::pair<char, const char*> kGreche[] = {
+            {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
+            {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"}};
+        std::string out;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const auto c = static_cast<unsigned char>(t[i]);
+            if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+                static_cast<unsigned char>(t[i + 1]) <= 0x83) {
+                const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
+                const char latina = static_cast<char>(code - 0xF000);
+                const char* greca = nullptr;
+                for (const auto& [l, g] : kGreche)
+                    if (l == latina) greca = g;
+                if (greca) {
+                    out += greca;
+                    i += 2;
+                    continue;
+                }
+            }
+            out += t[i];
+        }
+        return out;
+    }
+
+    static void in_ordine(const std::string& t, const std::vector<std::string>& attesi) {
+        std::size_t at = 0;
+        for (const std::string& a : attesi) {
+            const std::size_t q = t.find(a, at);
+            ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
+            at = q + a.size();
+        }
+    }
+};
+
+TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
+    // The section afresh, with the header, the vertex list and the domain asked for.
+    auto nuovo = [&] {
+        d = {};
+        SetUp();
+        d.StampaIntest = 1;
+        d.StampaCoordVer = 1;
+        d.InserisciDominio = 1;
+        d.Committente = "Comune di Prova";
+        d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+    };
+    nuovo();
+    disegno();
+    const std::vector<std::string> testa = {"Committente:",
+                                            "Codice di calcolo:",
+                                            "Posizione file:",
+                                            "VERIFICA SEZIONE IN C.A.",
+                                            "Normativa di riferimento:",
+                                            "Tipo di sezione:",
+                                            "Materiale:",
+                                            "Metodo di verifica:",
+                                            "DATI GEOMETRICI ED ELASTICI",
+                                            " Coordinate della sezione",
+                                            " Coordinate delle armature",
+                                            "Classe del calcestruzzo",
+                                            "Tipo di acciaio",
+                                            "SOLLECITAZIONI E ARMATURE",
+                                            "VERIFICHE"};
+    auto con = [&](std::vector<std::string> v, std::initializer_list<const char*> coda) {
+        for (const char* c : coda) v.push_back(c);
+        v.push_back("Il Tecnico");
+        return v;
+    };
+    {
+        verifica(50000, 30000);  // outside the domain
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_SL(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.NumNonVerificate, 3);
+        const std::string t = pdf(e, "relazione-sezione-pressoflessione");
+        in_ordine(t, con(testa, {"Verifica a presso-flessione", "Momento resistente ultimo", "Grado di sicurezza",
+                                 "Dominio di resistenza M-N"}));
+        EXPECT_NE(t.find("\xCF\x83" "c max"), std::string::npos) << "σ";  // real σ, not "s c max"
+        EXPECT_NE(t.find("\xCE\xB5" "c sup"), std::string::npos) << "ε";
+        EXPECT_NE(t.find(rt::format_number(d.MomentoUltimo, "0")), std::string::npos);
+        EXPECT_NE(t.find(rt::format_number(d.EpsSInf, "0.00000")), std::string::npos);  // a real strain, five decimals
+        EXPECT_EQ(t.find("s c max"), std::string::npos);
+    }
+    {
+        nuovo();
+        d.TipoVerifica = "SLU_TagTor";
+        d.Taglio = 18000;
+        d.AreaStaffe = 1.01;
+        d.PassoStaffe = 25;
+        d.StaffeVerificate = false;
+        d.VRsd = 12500;
+        d.VRcd = 52000;
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_SL(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.NumNonVerificate, 2);  // stirrup line and VRsd
+        const std::string t = pdf(e, "relazione-sezione-taglio");
+        in_ordine(t, con(testa, {"Verifica a Taglio", "Resistenza dell'armatura a taglio"}));
+        EXPECT_NE(t.find("Area staffe (\xC3\xB8" "8 a 2 bracci)"), std::string::npos);
+    }
+    {
+        nuovo();
+        d.TipoVerifica = "SLE_Fessur";
+        d.MomentoX = 9000;
+        d.MomentoYEd = 900000;
+        d.RiduzioneSpessore = 1;
+        d.KSigCRara = 0.6;
+        d.KSigCQP = 0.45;
+        d.KSigS2 = 0.8;
+        d.Aggressivita = "Ordinarie";
+        d.NomeCombinazione = "quasi permanente";
+        d.CombinazioneScelta = 0;
+        d.SezioneFessurata = true;
+        d.MomentoFessurazione = 412345;
+        d.Wd = 0.21;
+        d.WLim2 = 0.3;
+        d.SigmaMax = 88.4;
+        d.SigmaFerroMax = 2140;
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_SL(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.NumNonVerificate, 0);
+        const std::string t = pdf(e, "relazione-sezione-fessurazione");
+        in_ordine(t, con(testa, {"Verifica a Fessurazione", "Momento di fessurazione", "Ampiezza delle fessure"}));
+        EXPECT_NE(t.find("0,21 < 0,3"), std::string::npos);
+        EXPECT_NE(t.find("88,4"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace dunor::test

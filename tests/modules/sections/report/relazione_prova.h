@@ -1,0 +1,215 @@
+#pragma once
+// The 30 × 50 section with 3ø16 at 4 cm from each face, checked at the ultimate limit state by
+// the polygonal check, and its report record; a working folder with "\Doc" and "\Img".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/materials/materiali.h"
+#include "common/materials/stato_materiali.h"
+#include "common/records/stato_sezione.h"
+#include "common/sections/sezione_poligonale.h"
+#include "common/sections/stato_risultati_slu.h"
+#include "common/stato.h"
+#include "modules/sections/report/relazione_sezione.h"
+#include "platform/image.h"
+#include "platform/ui/ui.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+
+namespace dunor::test {
+
+using namespace relazione_sezione;
+
+struct FinestraSezione : platform::Form {
+    FinestraSezione() : platform::Form("Sezioni") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+inline std::string leggi_file(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Fibre sum of the rectangle b × h with bars As at depth c and h − c, for the neutral axis at x
+// below the compressed (upper) edge, by the pivots of the parabola-rectangle concrete and the
+// elastic–perfectly plastic steel (EN 1992-1-1, 3.1.7 and 3.2.7): N [kg] and M [kg·m] about
+// mid-depth, compression positive.
+struct Coppia {
+    double N = 0, M = 0;
+};
+inline Coppia somma_fibre_rettangolo(double b, double h, double c, double As, double x) {
+    const auto& m = Materiali;
+    const double ec2 = m.EpsC2, ecu = m.EpsCu, eud = std::fabs(m.EpsUd), eyd = m.EpsYd;
+    const double d = h - c;
+    double ec;
+    if (x >= h) ec = ec2 * x / (x - h * (ecu - ec2) / ecu);
+    else if (x >= d * ecu / (ecu + eud)) ec = ecu;
+    else ec = eud * x / (d - x);
+    auto eps = [&](double z) { return ec * (x - z) / x; };
+    Coppia p;
+    const int n = 4000;
+    const double dz = h / n;
+    for (int i = 0; i < n; ++i) {
+        const double z = (i + 0.5) * dz, e = eps(z);
+        if (e <= 0) continue;
+        const double s = e >= ec2 ? m.Fcd : m.Fcd * (2 * e / ec2 - (e / ec2) * (e / ec2));
+        p.N += s * b * dz;
+        p.M += s * b * dz * (h / 2 - z);
+    }
+    for (double z : {c, d}) {
+        const double e = eps(z);
+        const double s = std::fabs(e) < eyd ? m.Fyd * e / eyd : (e > 0 ? m.Fyd : -m.Fyd);
+        p.N += As * s;
+        p.M += As * s * (h / 2 - z);
+    }
+    p.M /= 100;
+    return p;
+}
+
+class RelazioneSezione : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AzzeraStatoProgramma();
+        rt::set_decimal_separator(',');
+        Materiali = {};
+        Materiali.Rck = 300;
+        Materiali.Fyk = 4500;
+        Materiali.TipoAcciaio = "B450C";
+        Materiali.ClasseCls = "C25/30";
+        Materiali.OpzLegameAcciaio = 0;
+        CalcolaMateriali();
+        lavori = rt::map_path("C:\\Lavori");
+        std::filesystem::create_directories(lavori / "Doc");
+        std::filesystem::create_directories(lavori / "Img");
+        d.PercorsoLavori = "C:\\Lavori";
+        d.NomeFile = "prova.sez";
+        d.NomeFileBase = "prova";
+        d.Giorno = 5;
+        d.Mese = 3;
+        d.Anno = 2026;
+        sezione();
+    }
+    void TearDown() override { rt::set_decimal_separator('.'); }
+
+    void immagine(const std::string& nome, int w = 400, int h = 300) {
+        platform::Image img(w, h, 0xFFFFFFFFu);
+        for (int x = 0; x < w; ++x) img.set_pixel(x, h / 2, 0xFF0000FFu);
+        ASSERT_TRUE(img.save_bmp((lavori / "Img" / nome).string()));
+    }
+
+    // The section in the shared state of the polygonal check and in the record.
+    void sezione() {
+        auto& sv = SezioneVerifica;
+        const double X[4] = {0, 0, 30, 30}, Y[4] = {0, 50, 50, 0};
+        sv.XPoligono.redim(1, 4);
+        sv.YPoligono.redim(1, 4);
+        for (long i = 1; i <= 4; ++i) {
+            sv.XPoligono(i) = X[i - 1];
+            sv.YPoligono(i) = Y[i - 1];
+            d.XPoligono.push_back(X[i - 1]);
+            d.YPoligono.push_back(Y[i - 1]);
+        }
+        sv.NumVerticiPoligono = 4;
+        sv.ArmaturaPerimetrale = 0;
+        sv.EscludiFerri = 0;
+        sv.TipoSezione = "rettangolare";
+        for (bool sup : {true, false}) {
+            StratoFerri& s = sup ? sv.FerriSup : sv.FerriInf;
+            s = {};
+            s.Dimensiona(3);
+            s.NumFerri1 = 3;
+            for (long i = 1; i <= 3; ++i) {
+                s.DiametroFerro(i) = 16;
+                s.AscissaFerro(i) = 4 + 11 * (i - 1);
+                s.OrdinataFerro(i) = sup ? 46 : 4;
+                (sup ? d.FerriSup : d.FerriInf).push_back({4.0 + 11 * (i - 1), sup ? 46.0 : 4.0, 16});
+            }
+        }
+        sv.XBaricentroSez = 15;
+        sv.YBaricentroSez = 25;
+        d.TipoSezione = "rettangolare";
+        d.Profilato.Nome = "rettangolare";
+        d.BaseInferiore = 30;
+        d.Altezza = 50;
+        d.AreaSezione = 1500;
+        d.Profilato.DistBaricentroY = 25;
+        d.Profilato.DistBaricentroX = 15;
+        d.InerziaXOrig = 30 * 50 * 50 * 50 / 12.0;
+        d.InerziaYOrig = 50 * 30 * 30 * 30 / 12.0;
+        d.InerziaXi = d.InerziaXOrig;
+        d.InerziaEta = d.InerziaYOrig;
+        d.RaggioXi = std::sqrt(d.InerziaXi / 1500);
+        d.RaggioEta = std::sqrt(d.InerziaEta / 1500);
+        d.CopriferroSup = 4;
+        d.CopriferroInf = 4;
+        d.StringaFerriSup = "3\xC3\xB8" "16";
+        d.StringaFerriInf = "3\xC3\xB8" "16";
+        const auto& m = Materiali;
+        d.ClasseCls = m.ClasseCls;
+        d.TipoAcciaio = m.TipoAcciaio;
+        d.LegameAcciaio = m.LegameAcciaio;
+        d.Ecm = m.Ecm;
+        d.Rck = m.Rck;
+        d.Fck = m.Fck;
+        d.Fcd = m.Fcd;
+        d.Fcfm = m.Fcfm;
+        d.Fctd = m.Fctd;
+        d.Fbk = m.Fbk;
+        d.Fbd = m.Fbd;
+        d.EAcciaio = m.EAcciaio;
+        d.Fyk = m.Fyk;
+        d.Fyd = m.Fyd;
+        d.EpsYd = m.EpsYd;
+        d.EpsUd = m.EpsUd;
+        d.EpsC2 = m.EpsC2;
+        d.EpsCu = m.EpsCu;
+        d.KAcciaio = m.KAcciaio;
+        d.OpzLegameAcciaio = m.OpzLegameAcciaio;
+    }
+
+    // The ultimate check of (N, M) by the polygonal check, its results copied into the record.
+    std::optional<double> verifica(double N, double M) {
+        std::optional<double> x;
+        const EsitoSezioneGenerica e = CalcolaSLU_SezioneGenerica(N, M, 15, 25, 50, x);
+        EXPECT_TRUE(e.Equilibrio) << RisultatiSLU.Errore << RisultatiSLU.Messaggio;
+        const auto& r = RisultatiSLU;
+        d.TipoVerifica = "SLU_PresFles";
+        d.MomentoX = M;
+        d.MomentoYEd = std::fabs(M) * 100;
+        d.SforzoNormale = N;
+        d.MomentoUltimo = r.MomentoUltimo;
+        d.SforzoNormaleUltimo = r.SforzoNormaleUltimo;
+        d.GradoSicurezza = r.GradoSicurezza;
+        d.YAsseNeutro = x.value_or(0);
+        d.EpsCSup = r.EpsCls;
+        d.EpsSSup = r.EpsAcciaio;
+        d.EpsSInf = r.EpsAcciaioTeso;
+        d.EpsCInf = r.EpsClsOpposto;
+        d.SigCUltimo = r.SigmaCls;
+        d.SigSUltimo = r.SigmaAcciaioTeso;
+        return x;
+    }
+
+    std::string testo(const EsitoRelazioneSezione& e) {
+        FinestraSezione f;
+        std::string errore;
+        EXPECT_TRUE(f.RTBox.LoadFile(rt::map_path(e.File).string(), &errore)) << errore;
+        return f.RTBox.Text();
+    }
+
+    std::filesystem::path lavori;
+    DatiRelazioneSezione d;
+};
+
+}  // namespace dunor::test
