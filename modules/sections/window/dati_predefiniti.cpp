@@ -1,6 +1,7 @@
 #include "modules/sections/window/dati_predefiniti.h"
 
 #include "modules/sections/bars/strati_ferri.h"
+#include "modules/sections/checks/costanti_torsione.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 #include "runtime/format.h"
 
@@ -25,6 +26,18 @@ DatiSezione DatiPredefiniti() {
     d.Poligono = forma.poligono;
     d.TipoSezione = forma.TipoSezione;
     d.Profilato = forma.Profilato;
+    // The torsion constant the window writes into the record at its activation.
+    DatiCostantiTorsione t;
+    t.TipoSezione = d.TipoSezione;
+    t.Profilato = d.Profilato;
+    t.Base = r.dim[1];
+    t.Altezza = r.dim[2];
+    t.Area = r.dim[1] * r.dim[2];
+    const CostantiTorsione c = GeoTorsione(t);
+    if (c.valida && c.AggiornaProfilo) {
+        d.Profilato.CostanteTorsione = c.InerziaTorsionale;
+        d.Profilato.CostanteIngobbamento = c.Ingobbamento;
+    }
     const auto basi = BasiSez(d.Poligono, d.CopriferroSup, d.CopriferroInf);
     for (auto* s : {&d.FerriSup, &d.FerriInf}) {
         s->NumFerri1 = 2;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "catalog/catalogo_profili.h"
 #include "common/comandi.h"
+#include "common/servizi_principale.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/file_progetto.h"
@@ -19,7 +21,11 @@
 #include "modules/sections/drawing/griglia.h"
 #include "modules/sections/drawing/freccia_momento.h"
 #include "modules/sections/drawing/tolleranza.h"
+#include "modules/sections/outlines/linea_media.h"
+#include "modules/sections/outlines/profilato.h"
+#include "modules/sections/window/dxf_sezione.h"
 #include "modules/sections/window/file_sezione.h"
+#include "modules/sections/window/stampa_sezione.h"
 #include "modules/sections/window/dati_predefiniti.h"
 #include "modules/sections/window/strati_caricati.h"
 #include "runtime/errors.h"
@@ -314,8 +320,10 @@ void Sezioni::DopoCaricamento() {
     cmbCoeff_Kc_Click();
     Disegno.PicDisegno = &Picture1;
     Disegno.UsaCoordAss = 0;
-    // A catalogue profile is built again from its key.
-    if (!dati_.ChiaveProfilo.empty()) ContornoProfilato();
+    // A catalogue profile is built again from its key, by the catalogue's own handler (which
+    // ends in GeneraProfilato). A family the load does not replay keeps the profile and outline
+    // read from the file; a key the catalogue does not know says so and keeps them too.
+    if (!dati_.ChiaveProfilo.empty()) EseguiVoceProfilo(dati_.ChiaveProfilo);
     CalcolaMateriali();
 }
 
@@ -581,8 +589,8 @@ void Sezioni::colore_casella(platform::TextBox& t, bool abilitata) {
 
 // ---- the drawing ----
 
-void Sezioni::DisegnoSez() {
-    leggi_sezione_globale();
+// What the section drawing takes from the window and its controls.
+sez::DatiDisegnoSez Sezioni::dati_disegno() const {
     sez::DatiDisegnoSez d;
     d.poligono = dati_.Poligono;
     d.Materiale = dati_.Materiale;
@@ -602,6 +610,12 @@ void Sezioni::DisegnoSez() {
     d.PassoGriglia = sez::NumeroVirgola(txtSnap.Text());
     d.doppio_profilo = chkDoppioProfilo.Value() == platform::vbChecked && chkDoppioProfilo.Visible();
     d.ModoAccostamento = cmbAccostaProf.ListIndex();
+    return d;
+}
+
+void Sezioni::DisegnoSez() {
+    leggi_sezione_globale();
+    const sez::DatiDisegnoSez d = dati_disegno();
     const bool registra = Disegno.NoRegDis;
     IniziaPassoDisegno(Picture1);
     disegno_ = sez::DisegnoSez(Picture1, d, SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
@@ -623,6 +637,13 @@ void Sezioni::DisegnoSez() {
     }
 }
 
+// The section drawn as it stands on `vista` (the view while a file is written, or the printer),
+// without touching the view's own record.
+void Sezioni::disegna_su(platform::Surface& vista) {
+    leggi_sezione_globale();
+    sez::DisegnoSez(vista, dati_disegno(), SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+}
+
 void Sezioni::DisAzioniFlet() {
     if (chkAzioniFlet.Value() != platform::vbChecked) return;
     Disegno.ColoreDis = 11;
@@ -639,13 +660,27 @@ void Sezioni::non_disponibile(const std::string& cosa) {
 }
 
 void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
-void Sezioni::CreaFileDXF() { non_disponibile("Esportazione della sezione in file DXF"); }
-void Sezioni::StampaDisegno() { non_disponibile("Stampa del disegno della sezione"); }
-void Sezioni::ProfilatoDoppio() { non_disponibile("Raddoppio del profilato"); }
-void Sezioni::ContornoProfilato() { non_disponibile("Contorno dei profilati del sagomario"); }
-// The torsion constants and the fire-reduced section come with the checks; until then nothing
-// is computed and nothing is claimed (it runs at every activation, so it stays silent).
-void Sezioni::GeoTorsione() {}
+void Sezioni::GeoTorsione() {
+    Geometria();
+    sez::DatiCostantiTorsione d;
+    d.TipoSezione = dati_.TipoSezione;
+    d.Profilato = dati_.Profilato;
+    d.ChiaveProfilo = dati_.ChiaveProfilo;
+    d.Base = disegno_.Base;
+    d.Altezza = disegno_.Altezza;
+    d.Area = std::abs(Area);
+    if (dati_.Poligono.size() >= 3) d.contorno = sez::CopiaOraria(dati_.Poligono);
+    d.SpessoreTorsione = SpessoreTorsione;
+    torsione_ = sez::GeoTorsione(d);
+    InerziaTorsionale = torsione_.valida ? torsione_.InerziaTorsionale : 0;
+    ModuloTorsionale = torsione_.valida ? torsione_.ModuloTorsionale : 0;
+    TipoTorsione = torsione_.TipoTorsione;
+    if (torsione_.valida && torsione_.AggiornaProfilo) {
+        dati_.Profilato.CostanteTorsione = torsione_.InerziaTorsionale;
+        dati_.Profilato.CostanteIngobbamento = torsione_.Ingobbamento;
+        SezioneVerifica.Profilato = dati_.Profilato;
+    }
+}
 
 void Sezioni::MostraRisultati() {
     const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + FileRelazione;
@@ -655,6 +690,102 @@ void Sezioni::MostraRisultati() {
         return;
     }
     non_disponibile("Finestra dei risultati");
+}
+
+// ---- the catalogue's profiles, the export and the print ----
+
+bool Sezioni::ContornoProfilato() {
+    // The doubled-profile controls belong to the channels and angles only.
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&chkDoppioProfilo, &cmbAccostaProf, &TXT_Dati[7], &LB_Casella[7], &LB_UniMis[7], &LB_Voce[10]})
+        c->SetVisible(false);
+    Modulo.FormCaricato = caricato;
+    const sez::EsitoProfilato e = sez::ContornoProfilato(dati_.Profilato, SezioneVerifica.PesoSpecMateriale);
+    if (!e.valido) {
+        // A name or record the catalogue does not know: the section keeps its outline.
+        platform::MsgBox(e.Messaggio, platform::vbExclamation, Caption());
+        return false;
+    }
+    dati_.Profilato = e.Profilato;
+    PesoMetro(dati_.Profilato) = e.PesoProfilo;
+    dati_.ProfiloChiuso = e.ProfiloChiuso;
+    dati_.Poligono = e.Poligono;
+    XBaricentro = e.Riferimento.x;
+    YBaricentro = e.Riferimento.y;
+    PoligonoIniziato = 1;
+    if (Tag() == "DisSez") SetTag("");
+    const std::vector<std::string> modi = sez::ModiAccostamento(NomeProfilo(dati_.Profilato));
+    if (!modi.empty()) {
+        // A single profile, the first joining mode, the distance box: what "Raddoppia profilo"
+        // works with.
+        Modulo.FormCaricato = false;
+        chkDoppioProfilo.SetValue(platform::vbUnchecked);
+        cmbAccostaProf.Clear();
+        for (const std::string& m : modi) cmbAccostaProf.AddItem(m);
+        cmbAccostaProf.SetListIndex(0);
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&chkDoppioProfilo, &cmbAccostaProf, &TXT_Dati[7], &LB_Casella[7], &LB_UniMis[7], &LB_Voce[10]})
+            c->SetVisible(true);
+        cmbAccostaProf.SetEnabled(false);
+        TXT_Dati[7].SetEnabled(false);
+        Modulo.FormCaricato = caricato;
+    }
+    pubblica_sezione();
+    SezioneVerifica.XBaricentroSez = XBaricentro;
+    SezioneVerifica.YBaricentroSez = YBaricentro;
+    DisegnoSez();
+    if (dati_.Materiale == "Acciaio") linea_media();
+    MostraTabelle = false;
+    return true;
+}
+
+// The mid-line nodes of a thin-walled steel profile, on the extreme vertices the drawing found.
+void Sezioni::linea_media() {
+    sez::EstremiContorno estremi;
+    estremi.XMin = disegno_.VerticeXMin;
+    estremi.XMax = disegno_.VerticeXMax;
+    estremi.YMin = disegno_.VerticeYMin;
+    estremi.YMax = disegno_.VerticeYMax;
+    LineaMedia = sez::CoordLineaMedia(dati_.Poligono, estremi, dati_.TipoSezione, dati_.Profilato);
+    dati_.NumElementiProf = static_cast<int>(LineaMedia.size());
+    SezioneVerifica.Profilato = dati_.Profilato;
+}
+
+void Sezioni::ProfilatoDoppio() {
+    const bool doppio = chkDoppioProfilo.Value() == platform::vbChecked;
+    cmbAccostaProf.SetEnabled(doppio);
+    TXT_Dati[7].SetEnabled(doppio);
+    if (!chkDoppioProfilo.Visible()) return;
+    const sez::EsitoDoppio e =
+        sez::ProfilatoDoppio(dati_.Profilato, doppio, cmbAccostaProf.ListIndex(), dati_.ValoriDati[7]);
+    if (!e.valido) {
+        platform::MsgBox(e.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    dati_.Poligono = e.Poligono;
+    XBaricentro = e.Riferimento.x;
+    YBaricentro = e.Riferimento.y;
+    pubblica_sezione();
+    DisegnoSez();
+}
+
+void Sezioni::CreaFileDXF() {
+    const std::string percorso = sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile);
+    // The checks' redraw is not here yet: the file holds the section drawing itself.
+    const sez::EsitoDXFSezione e = sez::CreaFileDXFSezione(
+        "", rt::map_path(percorso), [] {}, [this] { disegna_su(Picture1); },
+        [](const std::string& testo) { ScriviBarraStato(testo); });
+    platform::MsgBox(e.Messaggio, e.scritto ? platform::vbInformation : platform::vbExclamation, Caption());
+}
+
+void Sezioni::StampaDisegno() {
+    std::unique_ptr<platform::Printer> stampante;
+    if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+    if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+    const sez::EsitoStampa e = sez::StampaDisegnoSezione(*stampante, Picture1, [this](platform::Surface& s) { disegna_su(s); });
+    if (!e.stampato)
+        platform::MsgBox("Il disegno non è stato stampato: " + e.Errore, platform::vbExclamation, Caption());
+    UltimaStampa = e.Documento;
 }
 
 // ---- the main window's services ----
@@ -668,14 +799,25 @@ void Sezioni::MostraSezioniTipo() {
 
 void Sezioni::GeneraProfilato() {
     // The catalogue has filled the program-wide profile record and the section type.
+    const sez::DatiSezione prima = dati_;
     dati_.Profilato = SezioneVerifica.Profilato;
     dati_.TipoSezione = SezioneVerifica.TipoSezione;
     dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
     MostraTabelle = false;
     ScriviBarraStato(dati_.TipoSezione);
-    // The outline of the profile comes with the profile outlines; until then the record is the
-    // window's (and its file's) and the outline stays as it was.
-    ContornoProfilato();
+    if (ContornoProfilato()) {
+        // The torsion constants follow the new outline.
+        GeoTorsione();
+    } else {
+        // No outline for this record: the section stays the one it was, record and type too.
+        dati_.Profilato = prima.Profilato;
+        dati_.TipoSezione = prima.TipoSezione;
+        dati_.ChiaveProfilo = prima.ChiaveProfilo;
+        SezioneVerifica.Profilato = dati_.Profilato;
+        SezioneVerifica.TipoSezione = dati_.TipoSezione;
+        SezioneVerifica.ChiaveProfilo = dati_.ChiaveProfilo;
+        ScriviBarraStato(dati_.TipoSezione);
+    }
     GestioneControlli();
 }
 

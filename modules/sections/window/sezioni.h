@@ -13,6 +13,7 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/sections/checks/riconoscimento.h"
+#include "modules/sections/checks/costanti_torsione.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_kmod.h"
 #include "modules/sections/dialogs/frm_coord.h"
@@ -45,6 +46,10 @@ public:
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
     void Cls() override;
+    // The drawing fits the view, not the whole window (the panel stands beside it): "Zoom
+    // Estensione" keeps the units square.
+    double LarghezzaInterna() const override { return Picture1.Width(); }
+    double AltezzaInterna() const override { return Picture1.Height(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
@@ -106,16 +111,34 @@ public:
     sez::FrmKmod& frmKmod();
     sez::Dominio& dominio();
 
-    // The calls whose bodies come with the later work, one member each: each tells the user
-    // plainly that the function is not available yet.
-    void MostraCoordinate();
-    void MostraFerriSez();
-    void ImportaDXF();
+    // The torsion constants of the section as it stands (recognised first); J and I_w also go
+    // into the profile record when the shape has a formula. A shape the constants cannot be
+    // computed for leaves them 0 and torsione().valida false: never the previous section's.
+    void GeoTorsione();
+    const sez::CostantiTorsione& torsione() const { return torsione_; }
+    double InerziaTorsionale = 0, ModuloTorsionale = 0;  // J [cm⁴], W_t [cm³]
+    std::string TipoTorsione;                            // "", "NonDefinite", "NO_SezioniSottili"
+    double SpessoreTorsione = 0;  // smallest wall of the ring with an eccentric hole [cm]
+
+    // The section drawing into "Doc\<project>.dxf" (its messages as the export gives them), and
+    // onto the drawing printer; UltimaStampa is where the last print went.
     void CreaFileDXF();
     void StampaDisegno();
+    std::string UltimaStampa;
+    // A channel or angle of the catalogue single or doubled, as "Raddoppia profilo", the
+    // joining mode and the distance box say.
     void ProfilatoDoppio();
-    void GeoTorsione();
-    void ContornoProfilato();
+    std::vector<sez::Punto> LineaMedia;  // the mid-line nodes of a thin-walled steel profile
+
+    // The coordinates dialog and the DXF outline import (sezioni_coordinate.cpp).
+    void MostraCoordinate();
+    void ImportaDXF();
+    // The bar layers dialog, whose body comes with later work: it tells the user plainly that
+    // the function is not available yet.
+    void MostraFerriSez();
+    // The outline of the catalogue profile in the record; false when none was made (the
+    // outline stays as it was).
+    bool ContornoProfilato();
     void MostraRisultati();
     // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
     void TabellaVertici();
@@ -304,6 +327,9 @@ private:
     // Places the bar layers again as the project load does.
     void ricostruisci_strati();
     void non_disponibile(const std::string& cosa);
+    sez::DatiDisegnoSez dati_disegno() const;
+    void disegna_su(platform::Surface& vista);
+    void linea_media();
     void Geometria();
     platform::Menu* voce_menu(const char* nome) const;
     void colore_casella(platform::TextBox& t, bool abilitata);
@@ -321,6 +347,7 @@ private:
     void esito_mouse(const sez::EffettoMouse& e);
     std::unique_ptr<sez::FrmCoord> frm_coord_;
     sez::StatoMouse mouse_;
+    sez::CostantiTorsione torsione_;
     std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;
     std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
     std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;

@@ -230,7 +230,8 @@ void Sezioni::Rotazione(double angolo) {
     dati_.FerriInf = SezioneVerifica.FerriInf;
     pubblica_sezione();
     DisegnoSez();
-    Geometria();
+    // Recognised again, with the torsion constants of the turned section.
+    GeoTorsione();
 }
 
 void Sezioni::Armatura() {
@@ -248,6 +249,7 @@ void Sezioni::AssumiSezioneTipo(const sez::SezioneTipoAssunta& a) {
     dati_.TipoSezione = a.TipoSezione;
     dati_.Profilato = a.Profilato;
     dati_.ChiaveProfilo.clear();
+    if (a.SpessoreTorsione) SpessoreTorsione = *a.SpessoreTorsione;
     PoligonoIniziato = 1;
     pubblica_sezione();
     ScriviBarraStato(dati_.TipoSezione);
@@ -257,7 +259,9 @@ void Sezioni::AssumiSezioneTipo(const sez::SezioneTipoAssunta& a) {
     pubblica_sezione();
     if (Tag() == "DisSez") SetTag("");
     DisegnoSez();
-    Geometria();
+    // Recognised, with the torsion constants of the new shape: none of the previous section's
+    // stays behind until the next activation.
+    GeoTorsione();
     // A standard shape is one profile: the doubled-profile controls go.
     chkDoppioProfilo.SetValue(platform::vbUnchecked);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&chkDoppioProfilo, &cmbAccostaProf, &TXT_Dati[7], &LB_Casella[7], &LB_UniMis[7], &LB_Voce[10]})

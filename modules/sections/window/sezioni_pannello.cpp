@@ -461,8 +461,12 @@ void Sezioni::collega_pannello() {
     cmdMInerziaIrrig.Click = [this] { non_disponibile("Momento d'inerzia degli irrigiditori"); };
     cmd_Kmod.Click = [this] { MostraKmod(); };
     cmdAreaStaf.Click = [this] { frmAreaStaf().Show(platform::vbModal); };
+    // Ticked: two profiles at the mode and distance chosen; cleared: the single profile again.
     chkDoppioProfilo.Click = [this] {
-        if (Modulo.FormCaricato && chkDoppioProfilo.Value() == platform::vbChecked) ProfilatoDoppio();
+        if (Modulo.FormCaricato) ProfilatoDoppio();
+    };
+    cmbAccostaProf.Click = [this] {
+        if (Modulo.FormCaricato && Tag().empty() && chkDoppioProfilo.Value() == platform::vbChecked) ProfilatoDoppio();
     };
     // Display switches.
     chkCoord.Click = [this, valore] {

@@ -1,7 +1,8 @@
 // The section window on the desktop: module 19 from the "Struttura" menu, a T section typed in
 // the standard-shapes dialog through its widgets, every button of the two toolbars and of the
 // panel, the window's menus, and every caption of the window and of its dialogs fitting its
-// control. The T section with its bars is pictured for docs/ ($DUNOR_SCREENSHOTS_DIR).
+// control. The T section with its bars is pictured for docs/ ($DUNOR_SCREENSHOTS_DIR), and so is
+// an HEB 300 chosen from the catalogue's menu.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -206,6 +207,47 @@ TEST(DesktopSezioni, TheSectionWindowThroughItsWidgets) {
     for (const std::string& m : messages) kmod = kmod || m.rfind("Inserire il valore di Kmod.", 0) == 0;
     EXPECT_TRUE(kmod);
     for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// "S&ezioni" › "Profilati H" › "HE B" › "HEB 300" on the widgets: the profile's outline drawn in
+// the view, fitted; pictured as "desktop-sezioni-heb300.png".
+TEST(DesktopSezioni, AnHeb300FromTheCatalogueIsDrawn) {
+    std::vector<std::string> messages;
+    const bool ended = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messages.push_back(box->text().toStdString());
+        });
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        Menu* item = item_named(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
+        ASSERT_NE(item, nullptr);
+        qt_action(*item)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; })) << "module 19 did not open";
+        testing::pump(300);
+        auto& w = dynamic_cast<dunor::Sezioni&>(*testing::shown_form("Sezioni"));
+        w.cmbMateriale.choose(1);  // steel
+        Menu* heb = nullptr;
+        for (Menu* f : d.MNU_Profili_HE.items())
+            if (f->Caption() == "HE B")
+                for (Menu* v : f->items())
+                    if (v->Caption() == "HEB 300") heb = v;
+        ASSERT_NE(heb, nullptr);
+        qt_action(*heb)->trigger();
+        ASSERT_TRUE(wait_until([&] { return w.dati().TipoSezione == "Profilato HEB 300 - UNI 5397"; }));
+        EXPECT_EQ(dunor::SezioneVerifica.NumVerticiPoligono, 52);
+        EXPECT_EQ(d.StatusBar1.Panels(4).Text(), "Profilato HEB 300 - UNI 5397");
+        w.SetTag("Zoom Estensione");
+        w.CosaFare();
+        testing::pump(300);
+        EXPECT_TRUE(w.disegno().riempita);
+        EXPECT_NEAR(w.disegno().Altezza, 30, 1e-6);
+        // Square units: an HEB 300 is as wide as it is high on the screen.
+        EXPECT_NEAR(w.Picture1.scale_height() / w.Picture1.scale_width(), w.Picture1.Height() / w.Picture1.Width(), 1e-9);
+        EXPECT_TRUE(save_shot(qt_window(main), "desktop-sezioni-heb300.png"));
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(ended);
+    for (const std::string& m : messages) ADD_FAILURE() << "message: " << m;
 }
 
 }  // namespace

@@ -372,7 +372,7 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     // "Coordinate Vertici/Armature" opens its dialog; Annulla changes nothing.
     ui.on_modal("frmCoord", [](platform::Form& f) { dynamic_cast<sez::FrmCoord&>(f).cmdAnnulla.click(); });
     w().Toolbar1.click_button(1);
-    for (int b : {3, 8}) {
+    for (int b : {8}) {
         const std::size_t prima = ui.messages().size();
         w().Toolbar1.click_button(b);
         EXPECT_EQ(ui.messages().size(), prima + 1) << b;
@@ -393,7 +393,7 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     EXPECT_NEAR(w().disegno().YMax - SezioneVerifica.FerriSup.OrdinataFerro(1), 3, 1e-6);
 }
 
-TEST_F(FinestraSezioni, OkBeforeAnyShapeAndAProfileFromTheCatalogueKeepTheOutline) {
+TEST_F(FinestraSezioni, OkBeforeAnyShapeKeepsTheOutlineAndACatalogueProfileIsDrawn) {
     apri_modulo();
     // A new freehand outline: no standard shape to reopen on, and none chosen yet.
     w().SetTag("Nuovo");
@@ -410,7 +410,7 @@ TEST_F(FinestraSezioni, OkBeforeAnyShapeAndAProfileFromTheCatalogueKeepTheOutlin
     // The shipped rectangle again.
     dunor().MNU_File_ChiudiMod.click();
     apri_modulo();
-    // A catalogue profile: its record is the window's, its outline is still to come (said so).
+    // A catalogue profile: its record and its outline are the window's, without a word.
     platform::Menu* voce = nullptr;
     for (platform::Menu* famiglia : dunor().MNU_Profili_HE.items())
         for (platform::Menu* v : famiglia->items())
@@ -420,9 +420,8 @@ TEST_F(FinestraSezioni, OkBeforeAnyShapeAndAProfileFromTheCatalogueKeepTheOutlin
     voce->click();
     EXPECT_EQ(w().dati().TipoSezione.rfind("Profilato ", 0), 0u) << w().dati().TipoSezione;
     EXPECT_GT(w().dati().Profilato.Altezza, 0);
-    ASSERT_EQ(ui.messages().size(), n + 1);
-    EXPECT_NE(messaggi().back().find("non ancora disponibile"), std::string::npos);
-    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4);
+    EXPECT_EQ(ui.messages().size(), n);
+    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4 * 10 + 12);  // an I with its four fillets
 }
 
 TEST_F(FinestraSezioni, SteelAndTimberSectionsReopenByteForByte) {
