@@ -103,10 +103,10 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_EQ(trave().risultati().XInizioCampata[1], 230);
     EXPECT_GT(Armature.NumFerri, 6);
     EXPECT_GT(Armature.NumStaffe, 3);
-    // The delete buttons follow the tables; the plugs of the other views stay off.
+    // The delete buttons follow the tables; the resisting views and the re-check are on.
     EXPECT_TRUE(pulsante(21).Enabled());
     EXPECT_TRUE(pulsante(24).Enabled());
-    for (int b : {5, 6, 27}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
+    for (int b : {5, 6, 27}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
     EXPECT_TRUE(dunor().BarraStrum.Buttons(29).Enabled());
     // The editor's picture for the report, readable by another reader (its size in the header).
     const fs::path bmp = rt::map_path(trave().FileImmagineArmatura());
@@ -131,6 +131,7 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_FALSE(trave().PicArm6.Visible());
     EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled());
+    for (int b : {5, 6, 27}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
 }
 
 TEST_F(EditorTraveTest, AUserSessionOnThePage) {
