@@ -29,15 +29,7 @@ protected:
     void scrivi_trave() {
         scrivi_caselle();
         const char* luci[4] = {"155", "500", "500", "500"};
-        for (int r = 1; r <= 4; ++r) {
-            cella(0, r, 1, luci[r - 1]);
-            cella(0, r, 2, "1500");
-            cella(0, r, 4, "30");
-            cella(0, r, 5, "30");
-            const std::string h = r == 1 ? "40" : "50";
-            cella(0, r, 6, h);
-            cella(0, r, 7, h);
-        }
+        for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1], r == 1 ? "40" : "50");
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
     }
     void esegui() {

@@ -37,14 +37,7 @@ protected:
         casella(11, "3913,04");
         dunor().OpzTA.click();
         const char* luci[4] = {"155", "500", "500", "500"};
-        for (int r = 1; r <= 4; ++r) {
-            cella(0, r, 1, luci[r - 1]);
-            cella(0, r, 2, "1500");
-            cella(0, r, 4, "30");
-            cella(0, r, 5, "30");
-            cella(0, r, 6, "50");
-            cella(0, r, 7, "50");
-        }
+        for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
         cella(2, 2, 3, "1");
         cella(5, 1, 1, "400");
