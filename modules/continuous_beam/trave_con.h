@@ -302,6 +302,7 @@ private:
     bool comando_disegno(const std::string& parola);
     RisultatiTrave risultati_verifica_;
     bool tavola_pronta_ = false;
+    std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
     bool diagrammi_pronti_ = false;
     // The report box's events (trave_con_eventi_relazione.cpp).
     void collega_eventi_relazione();

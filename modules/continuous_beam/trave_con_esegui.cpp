@@ -30,7 +30,8 @@ void TraveCon::EseguiModulo() {
     // of the input.
     risultati_ = RisultatiTrave{};
     svuota_armatura();
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(false);
+    for (int i : {28, 29, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
@@ -52,6 +53,8 @@ void TraveCon::EseguiModulo() {
         VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5);
     });
     AbilitaPulsantiGrafici();
+    // The result views of the main window: diagrams, page, report and drawing.
+    AttivaMenuRisultati();
 }
 
 }  // namespace dunor

@@ -176,6 +176,12 @@ void TraveCon::settaggio_tavola() {
     platform::Control* pannello2 =
         Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
     ApplicaSettaggioVista(*this, Picture1, HScroll1, VScroll1, pannello2);
+    // The origin in the picture's pixels, as the sheet's parts are placed: the window's own
+    // scale is in twips, which would put the moment axis thousands of units from the rest.
+    const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
+                                         HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
+    Vista.XOrigineSalv = v.XOrigineSalv;
+    Vista.YOrigineSalv = v.YOrigineSalv;
 }
 
 void TraveCon::invalida_tavola() {
@@ -200,6 +206,8 @@ void TraveCon::aggiorna_calcoli() {
         tavola_pronta_ = true;
         const bool visibile = Picture1.Visible();
         if (!PredisposizioneDisegni(*this, Picture1, [this] { settaggio_tavola(); })) tavola_pronta_ = false;
+        // The sheet's extents: the views drawn later through the same primitives widen them.
+        estensioni_tavola_ = {Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis};
         Picture1.SetVisible(visibile);
     });
     platform::Screen::SetMousePointer(platform::vbDefault);
@@ -233,6 +241,12 @@ bool TraveCon::comando_disegno(const std::string& parola) {
             platform::MsgBox(kTavolaNonPronta, platform::vbExclamation, Caption());
         return true;
     }
+    // The zooms and scrolls work on the sheet: its picture and its extents.
+    Disegno.PicDisegno = &Picture1;
+    Disegno.XMinDis = estensioni_tavola_[0];
+    Disegno.XMaxDis = estensioni_tavola_[1];
+    Disegno.YMinDis = estensioni_tavola_[2];
+    Disegno.YMaxDis = estensioni_tavola_[3];
     const auto vista_corrente = [this] {
         return VistaZoom{Picture1.scale_height(), Picture1.scale_width(), Picture1.scale_top(), Picture1.scale_left()};
     };
