@@ -75,6 +75,7 @@ TraveCon::TraveCon(platform::MdiForm& principale)
     crea_pagina_armatura();
     collega_eventi();
     collega_pagina_armatura();
+    collega_viste();
     DatiIniziali();
 }
 
@@ -416,10 +417,6 @@ void TraveCon::MostraDati() {
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     Anteprima(-1);
-}
-
-void TraveCon::Esegui_Dis_e_Dxf() {
-    // The module draws no construction drawing yet: there is nothing to draw again.
 }
 
 void TraveCon::Cls() { Picture1.cls(); }

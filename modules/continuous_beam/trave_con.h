@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
+#include "modules/continuous_beam/drawings/disegno_esecutivo.h"
+#include "modules/continuous_beam/drawings/letture_diagrammi.h"
+#include "modules/continuous_beam/drawings/schema_carichi.h"
 #include "modules/continuous_beam/drawings/storia_zoom.h"
 #include "modules/continuous_beam/reinforcement/editor_mouse.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
@@ -182,6 +186,21 @@ public:
     StoriaZoom ZoomPicture1;
     // ---- end of the reinforcement page ----
 
+    // ---- Result views, re-check and construction drawing (trave_con_viste.cpp) ----
+    // What the views of the last good run left for their read-outs.
+    SchemaCarichi SchemaPic1;
+    ImpostazioneDiagramma ImpPic2, ImpPic3;
+    StatoPicArm5 StatoArm5;
+    // The last "Aggiorna Calcoli": its results (what the sheet and the report show), whether the
+    // sheet stands for them, what its last pass found, and the page the last printout wrote.
+    const RisultatiTrave& risultati_verifica() const { return risultati_verifica_; }
+    bool TavolaPronta() const { return tavola_pronta_; }
+    bool DiagrammiPronti() const { return diagrammi_pronti_; }
+    EsitoTavola esito_tavola_;
+    std::string UltimaStampaTavola;
+    // The context of the views: units, "\Img", the pictures resized through their controls.
+    ContestoViste contesto_viste();
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -270,8 +289,21 @@ private:
     std::unique_ptr<EditorMouse> mouse_;
     bool armatura_pronta_ = false;
     bool trascinamento_palette_ = false;
-    int VistaPicArm5 = 0;
     // ---- end of the reinforcement page (private) ----
+    void collega_viste();
+    void disegna_diagrammi();
+    void disegna_arm5(int vista);
+    void distinta_staffe();
+    void finestra_grafici(int voce);
+    TavolaTrave tavola();
+    void settaggio_tavola();
+    void invalida_tavola();
+    void aggiorna_calcoli();
+    bool comando_disegno(const std::string& parola);
+    RisultatiTrave risultati_verifica_;
+    bool tavola_pronta_ = false;
+    std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
+    bool diagrammi_pronti_ = false;
     // The report box's events (trave_con_eventi_relazione.cpp).
     void collega_eventi_relazione();
     void RTBox_Change();

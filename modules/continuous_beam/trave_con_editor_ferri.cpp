@@ -119,18 +119,8 @@ void TraveCon::CosaFare() {
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (parola == "Apri Relazione") {
             platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (parola == "Zoom Piu" || parola == "Zoom Meno" || parola == "Zoom Precedente") {
-            VistaZoom v{Picture1.scale_height(), Picture1.scale_width(), Picture1.scale_top(), Picture1.scale_left()};
-            if (parola == "Zoom Precedente") {
-                if (!VistaPrecedente(ZoomPicture1, v)) v = {Picture1.scale_height(), Picture1.scale_width(), Picture1.scale_top(), Picture1.scale_left()};
-            } else {
-                SalvaVista(ZoomPicture1, v);
-                v = Ingrandisci(v, parola == "Zoom Piu" ? 1.5 : 1 / 1.5);
-            }
-            Picture1.set_auto_redraw(true);
-            Picture1.cls();
-            Picture1.scale(v.left, v.top, v.left + v.larghezza, v.top + v.altezza);
-            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (comando_disegno(parola)) {
+            // the construction drawing
         } else if (esegui_modifica(parola)) {
             // an edit word
         } else if (BlocchiRichiesta(parola) > 0) {
@@ -307,7 +297,7 @@ void TraveCon::BarraArmature_ButtonClick(int indice) {
                 if (barra) invia("Long_Modifica");
                 else if (blocco) invia("Staf_Modifica");
                 break;
-            case 5: break;
+            case 5: break;  // the button itself does nothing: its menu chooses the view
             case 6:
                 if (AggiornaFinestraGrafici) AggiornaFinestraGrafici();
                 break;

@@ -11,8 +11,18 @@
 #include "modules/continuous_beam/trave_con_analisi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
+#include "runtime/trap.h"
+#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
+#include "common/bars/tabelle_ferri.h"
 
 namespace dunor {
+
+namespace {
+template <class F>
+void trappa_vista(F f) {
+    rt::run_trapped("02-VA.M ", [&](int&) { f(); });
+}
+}  // namespace
 
 void TraveCon::EseguiModulo() {
     platform::Screen::SetMousePointer(platform::vbHourglass);
@@ -20,7 +30,8 @@ void TraveCon::EseguiModulo() {
     // of the input.
     risultati_ = RisultatiTrave{};
     svuota_armatura();
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(false);
+    for (int i : {28, 29, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
@@ -33,10 +44,17 @@ void TraveCon::EseguiModulo() {
         return;
     }
     risultati_ = std::move(r);
-    // The bars laid out (when the run asks for it) and the reinforcement page. The diagram
-    // views and their commands come with the diagrams.
+    // The diagrams, the bars laid out (when the run asks for it), the reinforcement page and
+    // the resisting moment over it.
+    disegna_diagrammi();
     avvia_armatura();
     mostra_pagina_armatura();
+    trappa_vista([&] {
+        VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5);
+    });
+    AbilitaPulsantiGrafici();
+    // The result views of the main window: diagrams, page, report and drawing.
+    AttivaMenuRisultati();
 }
 
 }  // namespace dunor

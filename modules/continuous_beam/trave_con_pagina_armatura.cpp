@@ -292,6 +292,11 @@ void TraveCon::avvia_armatura() {
 
 void TraveCon::svuota_armatura() {
     armatura_pronta_ = false;
+    diagrammi_pronti_ = false;
+    invalida_tavola();
+    StatoArm5 = StatoPicArm5{};
+    for (int b : {5, 6, 27}) BarraArmature.Buttons(b).SetEnabled(false);
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag}) p->cls();
     mouse_.reset();
     Armature.NumFerri = Armature.NumStaffe = 0;
     Armature.TipoSelezione.clear();

@@ -29,15 +29,7 @@ protected:
     void scrivi_trave() {
         scrivi_caselle();
         const char* luci[4] = {"155", "500", "500", "500"};
-        for (int r = 1; r <= 4; ++r) {
-            cella(0, r, 1, luci[r - 1]);
-            cella(0, r, 2, "1500");
-            cella(0, r, 4, "30");
-            cella(0, r, 5, "30");
-            const std::string h = r == 1 ? "40" : "50";
-            cella(0, r, 6, h);
-            cella(0, r, 7, h);
-        }
+        for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1], r == 1 ? "40" : "50");
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
     }
     void esegui() {
@@ -103,10 +95,10 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_EQ(trave().risultati().XInizioCampata[1], 230);
     EXPECT_GT(Armature.NumFerri, 6);
     EXPECT_GT(Armature.NumStaffe, 3);
-    // The delete buttons follow the tables; the plugs of the other views stay off.
+    // The delete buttons follow the tables; the resisting views and the re-check are on.
     EXPECT_TRUE(pulsante(21).Enabled());
     EXPECT_TRUE(pulsante(24).Enabled());
-    for (int b : {5, 6, 27}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
+    for (int b : {5, 6, 27}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
     EXPECT_TRUE(dunor().BarraStrum.Buttons(29).Enabled());
     // The editor's picture for the report, readable by another reader (its size in the header).
     const fs::path bmp = rt::map_path(trave().FileImmagineArmatura());
@@ -131,6 +123,7 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_FALSE(trave().PicArm6.Visible());
     EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled());
+    for (int b : {5, 6, 27}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
 }
 
 TEST_F(EditorTraveTest, AUserSessionOnThePage) {

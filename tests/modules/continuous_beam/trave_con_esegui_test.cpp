@@ -51,9 +51,8 @@ TEST_F(EseguiTrave, RunFromTheToolbarAndFromTheLeftPanel) {
     dunor().cmdElabora.click();
     ASSERT_TRUE(trave().risultati().Riuscito);
     EXPECT_DOUBLE_EQ(trave().risultati().MomentoAppoggio[2], appoggio);
-    // The reinforcement view's command is on; the diagrams' stays off until they are built.
-    EXPECT_FALSE(pulsante(28).Enabled());
-    EXPECT_TRUE(pulsante(29).Enabled());
+    // The result views' commands are on: diagrams, page, report, drawing.
+    for (int b : {28, 29, 30, 31}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
 }
 
 // The method chosen on the main window is the run's, before any save.

@@ -26,14 +26,7 @@ protected:
     // Three spans of 5 m, 30 × 50, G1 1500 kg/m, by the method chosen.
     void scrivi_ed_esegui() {
         scrivi_caselle();
-        for (int r = 2; r <= 4; ++r) {
-            cella(0, r, 1, "500");
-            cella(0, r, 2, "1500");
-            cella(0, r, 4, "30");
-            cella(0, r, 5, "30");
-            cella(0, r, 6, "50");
-            cella(0, r, 7, "50");
-        }
+        for (int r = 2; r <= 4; ++r) campata(r, "500");
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
         dunor().BarraStrum.click_button(27);
         ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;

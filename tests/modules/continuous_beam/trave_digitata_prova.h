@@ -38,6 +38,16 @@ protected:
         if (testo.size() > 1) trave().txtCella[p].type(testo.substr(1));
         trave().txtCella[p].press_key(13);
     }
+    // Row r of the spans' grid as the user types it: the length, G1 1500, a 30 wide section of
+    // depth h.
+    void campata(int r, const std::string& luce, const std::string& h = "50") {
+        cella(0, r, 1, luce);
+        cella(0, r, 2, "1500");
+        cella(0, r, 4, "30");
+        cella(0, r, 5, "30");
+        cella(0, r, 6, h);
+        cella(0, r, 7, h);
+    }
     // Three spans, cover 3, Rck 300 and the allowable stresses and design values that go with
     // it. The boxes of each method are shown under it: the user fills the limit-state ones, then
     // goes back to allowable stresses and fills the rest.

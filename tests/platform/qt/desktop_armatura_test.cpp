@@ -2,7 +2,8 @@
 // beam read and run from the main toolbar, the page shown, a palette button pressed and dragged
 // onto the editor (the pointer carries the drag picture until the release, the next move over
 // the editor builds the bar and opens its dialog, which the user closes), the toolbar's plain buttons clicked, the captions
-// measured, and the page pictured (docs/desktop-trave-armatura.png).
+// measured, and the page pictured (docs/desktop-trave-armatura.png); then the resisting views,
+// the diagrams, the construction drawing and a zoom into it, pictured too.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QMenu>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +161,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             QWidget* w = qt_toolbar_button(beam.BarraArmature, b);
             ASSERT_NE(w, nullptr) << b;
             EXPECT_EQ(w->isEnabled(), tb.Enabled()) << b;
-            if (b == 5 || b == 6 || b == 27) EXPECT_FALSE(tb.Enabled()) << b;
+            if (b == 5 || b == 6 || b == 27) EXPECT_TRUE(tb.Enabled()) << b;
             // The questions of 22 … 24 and the dialog of 3 are the headless session's.
             if (!tb.Enabled() || b == 3 || (b >= 22 && b <= 24)) continue;
             testing::click(w);
@@ -173,6 +176,47 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
 
         // Every caption fits its control.
         EXPECT_EQ(testing::captions_that_do_not_fit(beam), std::vector<std::string>{});
+
+        const auto foto = [&](const char* nome) {
+            testing::pump(300);
+            const QRect r = win->frameGeometry();
+            const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+            EXPECT_TRUE(pm.save(QString::fromStdString((shots_dir() / nome).string()), "PNG")) << nome;
+        };
+        // The three resisting views from the menu of button 5, as the user chooses them.
+        auto* grafici = qobject_cast<QToolButton*>(qt_toolbar_button(beam.BarraArmature, 5));
+        ASSERT_NE(grafici, nullptr);
+        ASSERT_NE(grafici->menu(), nullptr);
+        ASSERT_EQ(grafici->menu()->actions().size(), 3);
+        const char* viste[3] = {"desktop-trave-resistente-momento.png", "desktop-trave-resistente-taglio.png",
+                                "desktop-trave-distinta-staffe.png"};
+        const int attese[3] = {0, 1, 2};
+        for (int i = 0; i < 3; ++i) {
+            grafici->menu()->actions()[i]->trigger();
+            testing::pump(100);
+            EXPECT_EQ(beam.StatoArm5.VistaPicArm5 % 3, attese[i]) << i;
+            EXPECT_FALSE(beam.PicArm5.ops().empty()) << i;
+            foto(viste[i]);
+        }
+        // The diagrams from the main toolbar.
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Pic2)->isVisible(); }, 5000));
+        EXPECT_TRUE(qt_widget(beam.Pic1)->isVisible());
+        EXPECT_TRUE(qt_widget(beam.Pic3)->isVisible());
+        foto("desktop-trave-diagrammi.png");
+        // The construction drawing ("Aggiorna Calcoli" ran with the toolbar above) and a zoom.
+        ASSERT_TRUE(beam.TavolaPronta());
+        testing::click(qt_toolbar_button(barra, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Picture1)->isVisible(); }, 5000));
+        EXPECT_FALSE(beam.Picture1.ops().empty());
+        foto("desktop-trave-disegno.png");
+        for (int i = 0; i < 2; ++i) {
+            beam.SetTag("Zoom Piu");
+            beam.CosaFare();
+        }
+        EXPECT_FALSE(beam.Picture1.ops().empty());
+        foto("desktop-trave-disegno-zoom.png");
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
 
     };
     watchdog.setSingleShot(true);

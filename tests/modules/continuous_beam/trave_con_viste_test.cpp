@@ -1,0 +1,272 @@
+// The whole module as a user works it, headless: the beam typed into the grids and saved, the
+// run and its diagrams with their read-outs, the resisting views over the editor, a bar moved
+// and another edited, "Aggiorna Calcoli" (sheet and report), the drawing zoomed and panned,
+// the DXF twice, the printout, and the project and ".arm" saved, reopened and saved again
+// byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "dialogs/frm_ferri_long.h"
+#include "platform/ui/menu.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/continuous_beam/trave_digitata_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VisteTraveTest : public TraveDigitataProva {
+protected:
+    // Three spans of 5 m and a 155 cm left cantilever, 30 × 50, G1 1500, a couple of 400 at
+    // 52.6 cm in span 1.
+    void scrivi_trave() {
+        scrivi_caselle();
+        // The steel's design strength as the program derives it from 4500 (the box is filled
+        // again from the steel when a project is opened).
+        dunor().OpzSL.click();
+        casella(11, "3913,04");
+        dunor().OpzTA.click();
+        const char* luci[4] = {"155", "500", "500", "500"};
+        for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
+        for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
+        cella(2, 2, 3, "1");
+        cella(5, 1, 1, "400");
+        cella(5, 1, 2, "52,6");
+    }
+    void esegui() {
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+        ASSERT_TRUE(trave().ArmaturaPronta());
+    }
+    void invia(const std::string& parola) {
+        trave().SetTag(parola);
+        trave().CosaFare();
+    }
+    platform::StatusBar& barra() { return dunor().control<platform::StatusBar>("StatusBar1"); }
+    platform::ToolbarButton& pulsante(int i) { return trave().BarraArmature.Buttons(i); }
+    fs::path doc() { return lavori() / "Doc"; }
+    fs::path img() { return lavori() / "Img"; }
+    fs::path progetto() { return lavori() / "trave3.trc"; }
+    fs::path file_arm() { return rt::map_path(trave().FileArmatura()); }
+    // The editor's mouse in drawing coordinates (the picture's y is downwards).
+    void muovi(double x, double y, int tasti = 0) {
+        trave().PicArm6.mouse_move(tasti, 0, static_cast<float>(x), static_cast<float>(-y));
+    }
+    void premi(double x, double y) {
+        muovi(x, y);
+        trave().PicArm6.mouse_down(platform::vbLeftButton, 0, static_cast<float>(x), static_cast<float>(-y));
+    }
+    void rilascia(double x, double y) {
+        trave().PicArm6.mouse_up(platform::vbLeftButton, 0, static_cast<float>(x), static_cast<float>(-y));
+    }
+    // A point of bar i's first segment where a press picks the bar, found by pressing along it.
+    std::pair<double, double> su_barra(int i) {
+        const auto& f = Armature.Ferri;
+        const double y = f.YVertice(i, 1);
+        for (double x = f.XVertice(i, 1) + 1; x < f.XVertice(i, 2); x += 3) {
+            premi(x, y);
+            rilascia(x, y);
+            if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {x, y};
+        }
+        ADD_FAILURE() << "no press picks bar " << i;
+        return {f.XVertice(i, 1), y};
+    }
+    void scegli_barra(int i) {
+        const auto [x, y] = su_barra(i);
+        premi(x, y);
+        rilascia(x, y);
+    }
+};
+
+TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
+    scrivi_trave();
+    EXPECT_DOUBLE_EQ(trave().dati().CoppiaDistanza[1][1], 52.6);
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const std::string primo = rt::read_file(progetto());
+
+    // Before a run the resisting views and the re-check cannot be asked for.
+    esegui();
+    EXPECT_TRUE(trave().DiagrammiPronti());
+    EXPECT_TRUE(pulsante(5).Enabled());
+    EXPECT_TRUE(pulsante(6).Enabled());
+    EXPECT_TRUE(pulsante(27).Enabled());
+    EXPECT_FALSE(trave().TavolaPronta());
+    // The run drew the diagrams, their report bitmaps and the resisting moment.
+    EXPECT_FALSE(trave().Pic2.ops().empty());
+    EXPECT_FALSE(trave().Pic3.ops().empty());
+    EXPECT_FALSE(trave().Pic1.ops().empty());
+    EXPECT_FALSE(trave().PicArm5.ops().empty());
+    for (const char* s : {"_DiagMom.bmp", "_DiagTag.bmp", "_MomRes.bmp"})
+        EXPECT_TRUE(fs::exists(img() / ("trave3" + std::string(s)))) << s;
+    // The couple's distance is kept as typed.
+    EXPECT_DOUBLE_EQ(trave().dati().CoppiaDistanza[1][1], 52.6);
+
+    // "Mostra Diagrammi" and the read-outs.
+    invia("Nascondi Controlli");
+    invia("Mostra Diagrammi");
+    EXPECT_TRUE(trave().Pic2.Visible());
+    const ImpostazioneDiagramma& m = trave().ImpPic2;
+    ASSERT_GE(m.XAppoggiVista.size(), 3u);
+    const double x_mezzo = (m.XAppoggiVista[1] + m.XAppoggiVista[2]) / 2;
+    trave().Pic2.mouse_move(0, 0, static_cast<float>(x_mezzo), static_cast<float>(m.ScaleHeight / 2));
+    EXPECT_NE(trave().Pic2.ToolTipText().find("M="), std::string::npos) << trave().Pic2.ToolTipText();
+    EXPECT_FALSE(barra().Panels(7).Text().empty());
+    trave().Pic3.mouse_move(0, 0, static_cast<float>(x_mezzo), static_cast<float>(m.ScaleHeight / 2));
+    EXPECT_NE(trave().Pic3.ToolTipText().find("T="), std::string::npos) << trave().Pic3.ToolTipText();
+
+    // The reinforcement page and the three resisting views.
+    invia("Nascondi Controlli");
+    invia("Mostra Armatura");
+    auto& menu5 = pulsante(5);
+    trave().BarraArmature.click_button_menu(5, 2);
+    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 1);
+    EXPECT_EQ(pulsante(6).ToolTipText(), "Aggiorna Taglio Resistente");
+    EXPECT_TRUE(fs::exists(img() / "trave3_TagRes.bmp"));
+    trave().BarraArmature.click_button_menu(5, 3);
+    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 2);
+    EXPECT_EQ(pulsante(6).ToolTipText(), "Aggiorna Distinta Staffe");
+    trave().PicArm5.click();
+    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 0);
+    trave().BarraArmature.click_button(6);
+    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 0);
+    (void)menu5;
+
+    // A bar moved with the mouse, another edited in its dialog (one more bar).
+    ASSERT_GT(Armature.NumFerri, 1);
+    const auto& f = Armature.Ferri;
+    const int mossa = Armature.NumFerri;
+    const double x_prima = f.XVertice(mossa, 1);
+    const auto [xm, ym] = su_barra(mossa);
+    premi(xm, ym);
+    muovi(xm + 10, ym, platform::vbLeftButton);
+    rilascia(xm + 10, ym);
+    EXPECT_NE(f.XVertice(mossa, 1), x_prima);
+    scegli_barra(1);
+    ASSERT_EQ(Armature.FerroSel, 1);
+    const int n1 = f.NumFerriGruppo(1);
+    ui.on_modal("frmFerriLong", [n1](platform::Form& d) {
+        auto& dlg = dynamic_cast<FrmFerriLong&>(d);
+        dlg.cmbNumFer.choose(std::to_string(n1 + 1));
+        dlg.cmdOK.click();
+    });
+    trave().BarraArmature.click_button(3);
+    EXPECT_EQ(f.NumFerriGruppo(1), n1 + 1);
+
+    trave().BarraArmature.click_button(27);
+    ASSERT_TRUE(trave().TavolaPronta());
+    EXPECT_TRUE(trave().risultati_verifica().Riuscito);
+    EXPECT_GT(Armature.PesoTotaleFerri, 0);
+    EXPECT_FALSE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(fs::exists(doc() / Percorsi.FileRelazione));
+    EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
+    EXPECT_TRUE(fs::exists(img() / "trave3.bmp"));
+
+    // The drawing, a zoom window, a pan, the zoom history.
+    invia("Nascondi Controlli");
+    invia("Disegno");
+    EXPECT_TRUE(trave().Picture1.Visible());
+    EXPECT_FALSE(trave().Picture1.ops().empty());
+    const double w0 = trave().Picture1.scale_width(), l0 = trave().Picture1.scale_left();
+    invia("Zoom Finestra");
+    EXPECT_TRUE(Mouse.ZoomFinestraAttivo);
+    auto& p1 = trave().Picture1;
+    const float xa = static_cast<float>(l0 + w0 * 0.3), ya = static_cast<float>(p1.scale_top() + p1.scale_height() * 0.3);
+    const float xb = static_cast<float>(l0 + w0 * 0.5), yb = static_cast<float>(p1.scale_top() + p1.scale_height() * 0.5);
+    p1.mouse_down(platform::vbLeftButton, 0, xa, ya);
+    p1.mouse_move(platform::vbLeftButton, 0, xb, yb);
+    p1.mouse_up(platform::vbLeftButton, 0, xb, yb);
+    EXPECT_FALSE(Mouse.ZoomFinestraAttivo);
+    EXPECT_LT(p1.scale_width(), w0 * 0.5);
+    EXPECT_FALSE(p1.ops().empty());
+    const double wz = p1.scale_width(), lz = p1.scale_left();
+    invia("Pan");
+    EXPECT_TRUE(Mouse.PanAttivo);
+    p1.mouse_down(platform::vbLeftButton, 0, xa, ya);
+    p1.mouse_move(platform::vbLeftButton, 0, static_cast<float>(xa + 10), ya);
+    p1.mouse_up(platform::vbLeftButton, 0, static_cast<float>(xa + 10), ya);
+    EXPECT_NEAR(p1.scale_width(), wz, 1e-6);
+    EXPECT_NE(p1.scale_left(), lz);
+    Mouse.PanAttivo = false;
+    invia("Zoom Precedente");
+    EXPECT_NEAR(p1.scale_left(), lz, 1e-3);
+    invia("Zoom Precedente");
+    EXPECT_NEAR(p1.scale_width(), w0, 1e-3);
+
+    // DXF twice: the same file, read back by the recovering reader.
+    const std::string dati_prima = rt::read_file(progetto());
+    invia("DXF");
+    const fs::path dxf = doc() / "trave3.dxf";
+    ASSERT_TRUE(fs::exists(dxf));
+    const std::string dxf1 = rt::read_file(dxf);
+    invia("DXF");
+    EXPECT_EQ(rt::read_file(dxf), dxf1);
+    const auto lettura = drawing_test::leggi_dxf(dxf);
+    EXPECT_TRUE(lettura.ok) << lettura.errors;
+    EXPECT_GT(lettura.entities.size(), 200u);
+
+    // The printout: one page in "\Doc" while no printer was chosen.
+    invia("Stampa Disegno");
+    EXPECT_FALSE(trave().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(trave().UltimaStampaTavola)) << trave().UltimaStampaTavola;
+
+    // The project saved again is the first save, byte for byte: no pass changed the loads.
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(progetto()), primo);
+    (void)dati_prima;
+    invia("Nascondi Controlli");
+    invia("Mostra Armatura");
+    trave().BarraArmature.click_button(2);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    const std::string arm = rt::read_file(file_arm());
+
+    // Reopened, run, the ".arm" loaded: both save as they were.
+    ui.answer_message(platform::vbNo);
+    ui.answer_file_dialog(progetto().string());
+    dunor().MNU_File_Apri.click();
+    esegui();
+    EXPECT_FALSE(trave().TavolaPronta());
+    trave().BarraArmature.click_button(1);
+    EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), n1 + 1);
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(progetto()), primo);
+    trave().BarraArmature.click_button(2);
+    EXPECT_EQ(rt::read_file(file_arm()), arm);
+}
+
+// Before "Aggiorna Calcoli" there is no sheet: the drawing words say so and draw nothing; a run
+// that fails afterwards takes the sheet away.
+TEST_F(VisteTraveTest, NoSheetBeforeTheRecheckAndNoneAfterAFailedRun) {
+    scrivi_trave();
+    esegui();
+    const std::size_t prima = ui.messages().size();
+    invia("DXF");
+    ASSERT_EQ(ui.messages().size(), prima + 1);
+    EXPECT_NE(ui.messages().back().text.find("Aggiorna Calcoli"), std::string::npos);
+    EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
+    trave().BarraArmature.click_button(27);
+    ASSERT_TRUE(trave().TavolaPronta());
+    // A run that fails: nothing of the older one stands.
+    dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(trave().SSTab1.Visible());
+    cella(0, 2, 2, "900000");
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(trave().risultati().Riuscito);
+    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_FALSE(trave().DiagrammiPronti());
+    EXPECT_FALSE(pulsante(27).Enabled());
+    EXPECT_TRUE(trave().Picture1.ops().empty());
+}
+
+}  // namespace
+}  // namespace dunor::testing
