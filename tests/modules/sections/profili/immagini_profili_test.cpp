@@ -32,7 +32,7 @@ fs::path Cartella() {
 ProfiloAcciaio DaCatalogo(std::string_view parola, int voce) {
     const FamigliaProfili* f = FamigliaDaParola(parola);
     EXPECT_NE(f, nullptr);
-    const TabellaProfili t = LeggiTabellaProfili(std::string(DUNOR_DATA_DIR) + "/profili/" + std::string(f->File), f->Voci);
+    const TabellaProfili t = LeggiTabellaProfili(std::string(DUNOR_DATA_DIR) + "/profili/" + std::string(f->File), f->Voci, f->Colonne);
     EXPECT_TRUE(t.valida());
     return ProfiloDaRiga(*f, t.Righe.at(static_cast<std::size_t>(voce - 1)));
 }
@@ -89,6 +89,19 @@ TEST(ImmaginiProfili, ProfiliDisegnati) {
                 "sezioni-2upn200-anime.png");
         Disegna(ProfilatoDoppio(u, true, 1, 1).Poligono, "Profilato UPN 200", u.SpessoreAnima, 28,
                 "sezioni-2upn200-ali.png");
+    }
+    {
+        // The second part of the catalogue: a welded asymmetric I, an unequal angle, a rail.
+        const ProfiloAcciaio hsd = DaCatalogo("HSD", 1);  // HSD 1000/155
+        Disegna(ContornoProfilato(hsd, 7850).Poligono, "Profilato HSD 1000/155", hsd.SpessoreAnima, 120,
+                "sezioni-hsd1000.png");
+        const ProfiloAcciaio l = DaCatalogo("L_disuguali", 31);
+        Disegna(ContornoProfilato(l, 7850).Poligono, "Angolare a lati disuguali", l.SpessoreAnima, 30,
+                "sezioni-l-disuguale.png");
+        const ProfiloAcciaio rotaia = DaCatalogo("Rotaie", 1);  // Rotaia P
+        const EsitoProfilato e = ContornoProfilato(rotaia, 7850);
+        ASSERT_TRUE(e.valido) << e.Messaggio;
+        Disegna(e.Poligono, "Rotaia Tipo Piccolo", rotaia.SpessoreAnima, 20, "sezioni-rotaia-p.png");
     }
     {
         ProfiloAcciaio l;
