@@ -5,6 +5,7 @@
 
 #include "common/materials/materiali.h"
 #include "common/sections/dominio_mn.h"
+#include "modules/sections/checks/verifiche_comuni.h"
 
 namespace dunor::sez {
 
@@ -89,11 +90,7 @@ double PassoGriglia(double ampiezza) {
 }
 
 std::string LetturaDominio(double N, double M, const ScalaDominio& s) {
-    char b[128];
-    std::snprintf(b, sizeof b, "%.2f", N / s.FattoreUM + 0.0);
-    std::string t = b + s.UMForza + "; ";
-    std::snprintf(b, sizeof b, "%.2f", M / s.FattoreUM + 0.0);
-    return t + b + s.UMMomento;
+    return Formato(N / s.FattoreUM, "%.2f") + s.UMForza + "; " + Formato(M / s.FattoreUM, "%.2f") + s.UMMomento;
 }
 
 }  // namespace dunor::sez

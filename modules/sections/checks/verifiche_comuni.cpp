@@ -1,8 +1,11 @@
 #include "modules/sections/checks/verifiche_comuni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+
+#include "runtime/numbers.h"
 
 namespace dunor::sez {
 
@@ -17,6 +20,8 @@ std::string Formato(double v, const char* formato) {
     std::snprintf(b, sizeof b, formato, v + 0.0);
     std::string t = b;
     if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0.,") == std::string::npos) t.erase(0, 1);
+    // The boxes and messages show the user's decimal separator, as every other box does.
+    std::replace(t.begin(), t.end(), '.', rt::decimal_separator());
     return t;
 }
 

@@ -14,6 +14,7 @@
 #include "common/sections/dominio_mn.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "modules/sections/checks/dominio_mn.h"
+#include "runtime/numbers.h"
 
 namespace dunor::sez {
 namespace {
@@ -243,6 +244,12 @@ TEST(DominioMN, UnitaEPasso) {
     }
     EXPECT_EQ(LetturaDominio(0, 0, ScalaPerDominio(10, "ST")), "0.00 [kg]; 0.00[kgm]");
     EXPECT_EQ(LetturaDominio(120, 35, ScalaPerDominio(2000, "SI")), "1200.00 [kN]; 350.00[kNm]");
+    // With the Italian separator the read-out writes commas, as the other boxes do.
+    const char prima = rt::decimal_separator();
+    rt::set_decimal_separator(',');
+    const std::string italiana = LetturaDominio(120, 35, ScalaPerDominio(2000, "SI"));
+    rt::set_decimal_separator(prima);
+    EXPECT_EQ(italiana, "1200,00 [kN]; 350,00[kNm]");
     for (auto [r, p] : std::vector<std::pair<double, double>>{{12, 1}, {30, 2}, {60, 5}, {80, 10}, {2400, 200}, {7600, 1000}})
         EXPECT_EQ(PassoGriglia(r), p) << r;
 }

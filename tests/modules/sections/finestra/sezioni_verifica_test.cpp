@@ -160,7 +160,7 @@ TEST_F(VerificheSezione, TheDomainWindowShowsTheDesignPointAndClosesWithChiudi) 
         EXPECT_EQ(d.Lb1.Caption().rfind("Sezione rett. omogenea", 0), 0u) << d.Lb1.Caption();
         EXPECT_EQ(d.Lb2.Caption(), "Af sup = 4,02 cm²");
         d.Picture1.MouseMove(0, 0, static_cast<float>(g.X0), static_cast<float>(g.Y0));
-        EXPECT_EQ(d.Picture1.ToolTipText(), "0.00 [t]; 0.00[tm]");
+        EXPECT_EQ(d.Picture1.ToolTipText(), "0,00 [t]; 0,00[tm]");
         d.cmdChiudi.click();
     });
     w().Esegui();
