@@ -23,6 +23,7 @@
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
+#include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -31,36 +32,8 @@ namespace {
 using testing::RigheFile;
 using testing::ScriviRighe;
 
-class FinestraTrave : public ::testing::Test {
+class FinestraTrave : public testing::SessioneModulo<TraveCon, 2> {
 protected:
-    void SetUp() override {
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.set_decimal_separator(',');
-        ui.accept_ok_only_messages(true);
-        Main();
-        rt::set_decimal_separator(',');
-    }
-    void TearDown() override {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        rt::set_log_sink({});
-        rt::set_decimal_separator('.');
-    }
-
-    Dunor& dunor() { return *programma().dunor; }
-    TraveCon& w() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
-    static std::filesystem::path lavori() { return testing::temp_root() / "Dunor" / "Lavori"; }
-    std::vector<std::string> messaggi() const {
-        std::vector<std::string> m;
-        for (const auto& r : ui.messages()) m.push_back(r.text);
-        return m;
-    }
-
-    void apri_modulo() {
-        dunor().MNU_Struttura[2].click();
-        ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
-    }
     // Shows the tab as the user does (it must be available).
     void scheda(int t) { w().SSTab1.select_tab(t); }
     // Types into cell (r, c) of page p: the first key opens the editor, the others go to it; then
@@ -87,7 +60,6 @@ protected:
         }
     }
 
-    platform::HeadlessBackend ui;
 };
 
 TEST_F(FinestraTrave, OpensFromTheMenuAndTheToolbarWithTheShippedDefaults) {

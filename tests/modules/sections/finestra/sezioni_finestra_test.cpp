@@ -26,6 +26,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
+#include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -56,34 +57,8 @@ std::vector<std::string> blocco(const std::vector<std::string>& righe, const std
     return b;
 }
 
-class FinestraSezioni : public ::testing::Test {
+class FinestraSezioni : public testing::SessioneModulo<Sezioni, 19> {
 protected:
-    void SetUp() override {
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.set_decimal_separator(',');
-        ui.accept_ok_only_messages(true);
-        Main();
-        rt::set_decimal_separator(',');
-    }
-    void TearDown() override {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        rt::set_log_sink({});
-        rt::set_decimal_separator('.');
-    }
-    Dunor& dunor() { return *programma().dunor; }
-    Sezioni& w() { return dynamic_cast<Sezioni&>(*Modulo.FormModulo); }
-    static std::filesystem::path lavori() { return testing::temp_root() / "Dunor" / "Lavori"; }
-    std::vector<std::string> messaggi() const {
-        std::vector<std::string> m;
-        for (const auto& r : ui.messages()) m.push_back(r.text);
-        return m;
-    }
-    void apri_modulo() {
-        dunor().MNU_Struttura[19].click();
-        ASSERT_NE(dynamic_cast<Sezioni*>(Modulo.FormModulo), nullptr);
-    }
     // "Sezioni Tipo" from the main window's menu: the shape k, its boxes typed, OK.
     void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle, bool ok = true) {
         ui.on_modal("frmSezTipo", [k, caselle, ok](platform::Form& f) {
@@ -99,7 +74,6 @@ protected:
         });
         dunor().MNU_SezTipo.click();
     }
-    platform::HeadlessBackend ui;
 };
 
 struct Segmenti {

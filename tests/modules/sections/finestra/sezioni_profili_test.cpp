@@ -26,6 +26,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
+#include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -33,34 +34,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class SezioniProfili : public ::testing::Test {
+class SezioniProfili : public testing::SessioneModulo<Sezioni, 19> {
 protected:
-    void SetUp() override {
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.set_decimal_separator(',');
-        ui.accept_ok_only_messages(true);
-        Main();
-        rt::set_decimal_separator(',');
-    }
-    void TearDown() override {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        rt::set_log_sink({});
-        rt::set_decimal_separator('.');
-    }
-    Dunor& dunor() { return *programma().dunor; }
-    Sezioni& w() { return dynamic_cast<Sezioni&>(*Modulo.FormModulo); }
-    static std::filesystem::path lavori() { return testing::temp_root() / "Dunor" / "Lavori"; }
-    std::vector<std::string> messaggi() const {
-        std::vector<std::string> m;
-        for (const auto& r : ui.messages()) m.push_back(r.text);
-        return m;
-    }
-    void apri_modulo() {
-        dunor().MNU_Struttura[19].click();
-        ASSERT_NE(dynamic_cast<Sezioni*>(Modulo.FormModulo), nullptr);
-    }
     void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle) {
         ui.on_modal("frmSezTipo", [k, caselle](platform::Form& f) {
             auto& d = dynamic_cast<sez::FrmSezTipo&>(f);
@@ -103,7 +78,6 @@ protected:
         std::ofstream(lavori() / nome, std::ios::binary) << t;
     }
     std::string pannello4() { return dunor().StatusBar1.Panels(4).Text(); }
-    platform::HeadlessBackend ui;
 };
 
 // The area of the section's outline by the shoelace formula, and its signed double.
