@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "catalog/catalogo_profili.h"
 #include "common/comandi.h"
@@ -23,6 +24,7 @@
 #include "modules/sections/drawing/tolleranza.h"
 #include "modules/sections/outlines/linea_media.h"
 #include "modules/sections/outlines/profilato.h"
+#include "modules/sections/window/doppio_riletto.h"
 #include "modules/sections/window/dxf_sezione.h"
 #include "modules/sections/window/file_sezione.h"
 #include "modules/sections/window/stampa_sezione.h"
@@ -323,7 +325,10 @@ void Sezioni::DopoCaricamento() {
     // A catalogue profile is built again from its key, by the catalogue's own handler (which
     // ends in GeneraProfilato). A family the load does not replay keeps the profile and outline
     // read from the file; a key the catalogue does not know says so and keeps them too.
-    if (!dati_.ChiaveProfilo.empty()) EseguiVoceProfilo(dati_.ChiaveProfilo);
+    if (!dati_.ChiaveProfilo.empty()) {
+        const sez::Contorno salvato = dati_.Poligono;
+        if (EseguiVoceProfilo(dati_.ChiaveProfilo) == EsitoChiave::Ricostruito) RipristinaDoppio(salvato);
+    }
     CalcolaMateriali();
 }
 
@@ -751,6 +756,20 @@ void Sezioni::linea_media() {
     SezioneVerifica.Profilato = dati_.Profilato;
 }
 
+// A channel or angle rebuilt from its key comes back single; the file's outline tells whether it
+// was doubled and how, the distance box at what distance: doubled again as the user had it.
+void Sezioni::RipristinaDoppio(const sez::Contorno& salvato) {
+    if (!chkDoppioProfilo.Visible()) return;
+    const std::optional<int> modo = sez::ModoDoppioDaContorno(dati_.Profilato, salvato, dati_.ValoriDati[7]);
+    if (!modo) return;
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    chkDoppioProfilo.SetValue(platform::vbChecked);
+    cmbAccostaProf.SetListIndex(*modo);
+    Modulo.FormCaricato = caricato;
+    ProfilatoDoppio();
+}
+
 void Sezioni::ProfilatoDoppio() {
     const bool doppio = chkDoppioProfilo.Value() == platform::vbChecked;
     cmbAccostaProf.SetEnabled(doppio);
@@ -767,6 +786,8 @@ void Sezioni::ProfilatoDoppio() {
     YBaricentro = e.Riferimento.y;
     pubblica_sezione();
     DisegnoSez();
+    // The properties and torsion constants follow the new outline, as after a profile.
+    GeoTorsione();
 }
 
 void Sezioni::CreaFileDXF() {

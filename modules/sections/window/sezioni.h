@@ -128,6 +128,9 @@ public:
     // A channel or angle of the catalogue single or doubled, as "Raddoppia profilo", the
     // joining mode and the distance box say.
     void ProfilatoDoppio();
+    // At load, after the key rebuilt the profile single: doubled again when the outline read
+    // from the file (`salvato`) is a doubled one of it.
+    void RipristinaDoppio(const sez::Contorno& salvato);
     std::vector<sez::Punto> LineaMedia;  // the mid-line nodes of a thin-walled steel profile
 
     // The coordinates dialog and the DXF outline import (sezioni_coordinate.cpp).

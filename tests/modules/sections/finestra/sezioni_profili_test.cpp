@@ -26,6 +26,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
+#include "tests/support/area_sezione.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
@@ -78,19 +79,22 @@ protected:
         std::ofstream(lavori() / nome, std::ios::binary) << t;
     }
     std::string pannello4() { return dunor().StatusBar1.Panels(4).Text(); }
+    // A leaf of "S&ezioni" by the captions of its menus, as a user walks them.
+    platform::Menu* percorso(const std::vector<std::string>& didascalie) {
+        platform::Menu* m = &dunor().MNU_Sezioni;
+        for (const std::string& d : didascalie) {
+            platform::Menu* trovato = nullptr;
+            for (platform::Menu* v : m->items())
+                if (v->Caption() == d) trovato = v;
+            if (!trovato) return nullptr;
+            m = trovato;
+        }
+        return m->items().empty() ? m : nullptr;
+    }
 };
 
-// The area of the section's outline by the shoelace formula, and its signed double.
-double AreaPoligono() {
-    const auto& sv = SezioneVerifica;
-    const int n = sv.NumVerticiPoligono;
-    double a = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int j = i % n + 1;
-        a += sv.XPoligono(i) * sv.YPoligono(j) - sv.XPoligono(j) * sv.YPoligono(i);
-    }
-    return a / 2;
-}
+// The signed area of the section's outline by the shoelace formula (negative: clockwise).
+double AreaPoligono() { return testing::AreaContornoSezione(); }
 
 // The area the catalogue gives item `indice` of the family with key word `parola` (the window's
 // recognition then keeps the outline's own in the record).
@@ -311,6 +315,115 @@ TEST_F(SezioniProfili, AChannelIsRebuiltFromItsKeyAnHsdKeepsItsFile) {
     EXPECT_DOUBLE_EQ(SezioneVerifica.YPoligono(1), yG);
 }
 
+// Every other family group picked from its menus as a user walks them: panel 4 and the section
+// type, the key, the outline drawn side by side, its area (shoelace) against the catalogue's;
+// saved and reopened, the file comes back byte for byte. A family the load replays is rebuilt
+// from its key (a key edited to another item gives that item), the others keep the section of
+// their file, without a message.
+TEST_F(SezioniProfili, EachFamilyFromItsMenuIsDrawnSavedAndReopened) {
+    struct Caso {
+        std::vector<std::string> menu;
+        const char* tipo;
+        const char* chiave;
+        int vertici;
+        const char* parola;  // the family's key word, for the catalogue's record
+        int voce;
+        double area;        // the published area the catalogue gives, 0: none to compare
+        double tolleranza;  // of the outline's area against the catalogue's, relative
+        const char* altra_chiave;
+        const char* altro_tipo;  // what the edited key rebuilds; nullptr: a family kept as stored
+        const char* riconosciuta = nullptr;  // the section's type once recognised, when it has one
+    };
+    const std::vector<Caso> casi{
+        {{"Profilato L ali disuguali", "Profili ad L ali disuguali non unificati", "L 20 x 35 x 4"},
+         "Angolare a lati disuguali L 20 x 35 x 4 - Non Unificato", "01-MNU_Profili_L_disuguali_non", 36,
+         "L_disuguali_non", 1, 0, 5e-3, "02-MNU_Profili_L_disuguali_non",
+         "Angolare a lati disuguali L 20 x 35 x 5 - Non Unificato"},
+        {{"Sezioni cave", "Tubi circolari", "D 17,2"}, "Profilato Tubolare D 17,2 t=2", "01-MNU_Profili_Cave_Tubi",
+         130, "Cave_Tubi", 1, 0.9550, 5e-3, "02-MNU_Profili_Cave_Tubi", "Profilato Tubolare D 21,3 t=2,3"},
+        {{"Rotaie (Tipo Burback)", "Tipo Medio"}, "Rotaia Tipo Medio", "02-MNU_Profili_Rotaie", 214, "Rotaie", 2, 0,
+         1e-6, "03-MNU_Profili_Rotaie", "Rotaia Tipo Grosso"},
+        {{"Lamiere grecate", "Tipo 2 H 40", "S 0,7"}, "Lamiera Grecata Tipo 2H40 s=0,7 mm", "03-MNU_Profili_Lamiere2",
+         24, "Lamiere2", 3, 1.8050, 1e-3, "05-MNU_Profili_Lamiere2", "Lamiera Grecata Tipo 2H40 s=1,0 mm"},
+        {{"Lamiere grecate", "H55-P600", "S 0,6"}, "Lamiera Grecata Tipo A55/P600 s=0,6 mm",
+         "01-MNU_Profili_Lamiere7", 12, "Lamiere7", 1, 1.40411, 1e-4, "02-MNU_Profili_Lamiere7",
+         "Lamiera Grecata Tipo A55/P600 s=0,7 mm"},
+        {{"Profilati U", "U 30 x 15"}, "Profilato a U 30 x 15 - UNI 5786", "01-MNU_Profili_U", 48, "U", 1, 0, 5e-3,
+         "02-MNU_Profili_U", "Profilato a U 30 x 33 - UNI 5786"},
+        {{"Profili ad L ali uguali", "L 20 x 3"}, "Angolare a lati uguali L 20 x 3 - UNI 5783", "01-MNU_Profili_L_uguali",
+         36, "L_uguali", 1, 1.119, 5e-3, "02-MNU_Profili_L_uguali", "Angolare a lati uguali L 20 x 4 - UNI 5783"},
+        {{"Profilati a T spigoli tondi", "T 20 x 20"}, "Profilato a T 20 x 20 - Spigoli Tondi (UNI 5785)",
+         "01-MNU_Profili_Ttondi", 68, "Ttondi", 1, 1.119, 5e-3, "02-MNU_Profili_Ttondi",
+         "Profilato a T 25 x 25 - Spigoli Tondi (UNI 5785)"},
+        {{"Profilati a T spigoli vivi", "T 20"}, "Profilato a T 20 - Spigoli Vivi (UNI 5681)", "01-MNU_Profili_Tvivi", 8,
+         "Tvivi", 1, 1.44, 1e-6, "02-MNU_Profili_Tvivi", "Profilato a T 25 - Spigoli Vivi (UNI 5681)", "a T"},
+        {{"Sezioni cave", "Tubi quadrati", "40 x 40"}, "Profilato cavo quadro 40 x 40 t=2,9", "01-MNU_Profili_Cave_Quad",
+         76, "Cave_Quad", 1, 4.3036, 5e-3, "02-MNU_Profili_Cave_Quad", "Profilato cavo quadro 50 x 50 t=2,9"},
+        {{"Sezioni cave", "Tubi rettangolari", "60 x 42"}, "Profilato cavo rettangolare 60 x 42 t=2,9",
+         "01-MNU_Profili_Cave_Rett", 76, "Cave_Rett", 1, 0, 5e-3, "02-MNU_Profili_Cave_Rett",
+         "Profilato cavo rettangolare 70 x 49 t=3,6"},
+        // Kept as stored: the flat-flanged channels and deck 9.
+        {{"Profilato UAP", "UAP 80"}, "Profilato UAP 80", "01-MNU_Profili_UAP", 28, "UAP", 1, 10.67, 5e-3,
+         "02-MNU_Profili_UAP", nullptr},
+        {{"Lamiere grecate", "Tipo A 70/P 212,5", "S 0,6"}, "Lamiera Grecata Tipo A70/P850 s=0,6 mm",
+         "01-MNU_Profili_Lamiere9", 30, "Lamiere9", 1, 2.1148, 1e-3, "02-MNU_Profili_Lamiere9", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        apri_modulo();
+        w().cmbMateriale.choose(1);  // steel
+        platform::Menu* v = percorso(c.menu);
+        ASSERT_NE(v, nullptr);
+        const std::size_t n = ui.messages().size();
+        v->click();
+        EXPECT_EQ(ui.messages().size(), n);
+        // A sharp tee's eight vertices are recognised as the plain T they are.
+        const std::string tipo = c.riconosciuta ? c.riconosciuta : c.tipo;
+        EXPECT_EQ(pannello4(), c.tipo);
+        EXPECT_EQ(w().dati().TipoSezione, tipo);
+        EXPECT_EQ(w().dati().ChiaveProfilo, c.chiave);
+        ASSERT_EQ(SezioneVerifica.NumVerticiPoligono, c.vertici);
+        EXPECT_EQ(LatiContorno(), c.vertici);
+        EXPECT_LT(AreaPoligono(), 0);  // clockwise
+        const double A = AreaCatalogo(c.parola, c.voce);
+        if (c.area > 0) EXPECT_NEAR(A, c.area, 5e-4 * c.area);  // to the digits published
+        EXPECT_NEAR(-AreaPoligono(), A, c.tolleranza * A);
+        const sez::Contorno contorno = w().dati().Poligono;
+
+        const std::string file = std::string(c.chiave).substr(3) + ".sez";
+        salva_come(file);
+        const std::string prima = rt::read_file(lavori() / file);
+        riapri(file);
+        EXPECT_EQ(ui.messages().size(), n);
+        EXPECT_EQ(w().dati().ChiaveProfilo, c.chiave);
+        EXPECT_EQ(w().dati().TipoSezione, tipo);
+        ASSERT_EQ(w().dati().Poligono.size(), contorno.size());
+        for (std::size_t i = 0; i < contorno.size(); ++i) {
+            EXPECT_NEAR(w().dati().Poligono[i].x, contorno[i].x, 1e-6) << i;
+            EXPECT_NEAR(w().dati().Poligono[i].y, contorno[i].y, 1e-6) << i;
+        }
+        EXPECT_EQ(LatiContorno(), c.vertici);
+        ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+        EXPECT_EQ(rt::read_file(lavori() / file), prima);
+
+        // The key edited to the next item: rebuilt from it, or the file's section kept.
+        cambia_chiave(file, c.altra_chiave);
+        riapri(file);
+        EXPECT_EQ(ui.messages().size(), n);
+        EXPECT_EQ(w().dati().ChiaveProfilo, c.altra_chiave);
+        if (c.altro_tipo) {
+            EXPECT_EQ(w().dati().TipoSezione, c.riconosciuta ? c.riconosciuta : c.altro_tipo);
+            EXPECT_EQ(pannello4(), c.altro_tipo);
+            EXPECT_GT(std::abs(AreaPoligono()), 1.01 * std::abs(A));  // the next size up
+        } else {
+            EXPECT_EQ(w().dati().TipoSezione, tipo);
+            ASSERT_EQ(w().dati().Poligono.size(), contorno.size());
+            EXPECT_NEAR(-AreaPoligono(), A, c.tolleranza * A);
+        }
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
 // Two UPN 200 web to web at 0: twice the area, centred on the web line, then single again.
 TEST_F(SezioniProfili, AChannelDoubledAndSingleAgain) {
     apri_modulo();
@@ -327,6 +440,82 @@ TEST_F(SezioniProfili, AChannelDoubledAndSingleAgain) {
     w().chkDoppioProfilo.click();
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4 * 10 + 8);
     EXPECT_NEAR(-AreaPoligono(), A, 1e-3);  // the doubling builder keeps four decimals
+}
+
+// A doubled channel and a doubled angle, with a mode other than the first, saved and reopened:
+// doubled again as the user left them (box ticked, the mode and the distance), the outline and
+// the file byte for byte. The file holds only the outline and the distance box; the pair is
+// told from the outline. With the key edited to another size the pair stays, of that size.
+TEST_F(SezioniProfili, ADoubledChannelOrAngleReopensDoubled) {
+    struct Caso {
+        std::vector<std::string> menu;
+        int modo;
+        const char* distanza;  // typed into "dist [cm]"; empty: 0, built at 0.0001
+        int vertici;
+        const char* altra_chiave;
+        const char* parola;
+        int altra_voce;
+    };
+    const std::vector<Caso> casi{
+        {{"Profilato UPN", "UPN 200"}, 1, "2", 8 * 10 + 18, "01-MNU_Profili_UPN", "UPN", 1},
+        {{"Profilato L ali disuguali", "L 80 x 120 x 8"}, 2, "", 6 * 10 + 14, "30-MNU_Profili_L_disuguali",
+         "L_disuguali", 30},
+        {{"Profilato L ali disuguali", "L 80 x 120 x 8"}, 1, "1,5", 6 * 10 + 14, "30-MNU_Profili_L_disuguali",
+         "L_disuguali", 30},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.menu.back() + " mode " + std::to_string(c.modo));
+        apri_modulo();
+        w().cmbMateriale.choose(1);  // steel
+        percorso(c.menu)->click();
+        w().SSTab2.SetTab(2);
+        w().SSTab1.SetTab(0);
+        const double A = -AreaPoligono();
+        w().chkDoppioProfilo.click();
+        w().cmbAccostaProf.choose(c.modo);
+        if (*c.distanza) {
+            w().TXT_Dati[7].SetFocus();
+            w().TXT_Dati[7].type(c.distanza);
+        }
+        ASSERT_EQ(SezioneVerifica.NumVerticiPoligono, c.vertici);
+        EXPECT_NEAR(-AreaPoligono(), 2 * A, 2e-3);
+        const sez::Contorno doppio = w().dati().Poligono;
+        salva_come("doppio.sez");
+        const std::string prima = rt::read_file(lavori() / "doppio.sez");
+        const std::size_t n = ui.messages().size();
+        riapri("doppio.sez");
+        EXPECT_EQ(ui.messages().size(), n);
+        EXPECT_EQ(w().chkDoppioProfilo.Value(), platform::vbChecked);
+        EXPECT_TRUE(w().chkDoppioProfilo.Visible());
+        EXPECT_EQ(w().cmbAccostaProf.ListIndex(), c.modo);
+        EXPECT_TRUE(w().cmbAccostaProf.Enabled());
+        EXPECT_TRUE(w().TXT_Dati[7].Enabled());
+        EXPECT_EQ(w().TXT_Dati[7].Text(), c.distanza);
+        ASSERT_EQ(w().dati().Poligono.size(), doppio.size());
+        for (std::size_t i = 0; i < doppio.size(); ++i) {
+            EXPECT_DOUBLE_EQ(w().dati().Poligono[i].x, doppio[i].x) << i;
+            EXPECT_DOUBLE_EQ(w().dati().Poligono[i].y, doppio[i].y) << i;
+        }
+        EXPECT_TRUE(w().disegno().riempita_doppio);
+        ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+        EXPECT_EQ(rt::read_file(lavori() / "doppio.sez"), prima);
+        // The key now names another size: two of those, in the same mode.
+        cambia_chiave("doppio.sez", c.altra_chiave);
+        riapri("doppio.sez");
+        EXPECT_EQ(w().chkDoppioProfilo.Value(), platform::vbChecked);
+        EXPECT_EQ(w().cmbAccostaProf.ListIndex(), c.modo);
+        ASSERT_EQ(SezioneVerifica.NumVerticiPoligono, c.vertici);
+        EXPECT_NEAR(-AreaPoligono(), 2 * AreaCatalogo(c.parola, c.altra_voce), 0.01 * AreaCatalogo(c.parola, c.altra_voce));
+        dunor().MNU_File_ChiudiMod.click();
+    }
+    // A single profile reopens single.
+    apri_modulo();
+    percorso({"Profilato UPN", "UPN 200"})->click();
+    salva_come("singolo.sez");
+    riapri("singolo.sez");
+    EXPECT_EQ(w().chkDoppioProfilo.Value(), platform::vbUnchecked);
+    EXPECT_FALSE(w().cmbAccostaProf.Enabled());
+    EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4 * 10 + 8);
 }
 
 // The section drawing exported from the toolbar, read back by an independent DXF reader, and
