@@ -219,10 +219,13 @@ TEST_F(SezioniProfili, ADamagedKeyShowsTheMessageAndKeepsTheSectionOfTheFile) {
         platform::Menu* radice;
         const char* chiave;
         int vertici;
+        double altezza;  // of the drawn outline
     };
     apri_modulo();
-    const std::vector<Caso> casi{{"IPE 200", &dunor().MNU_Profili_I, "99-MNU_Profili_IPE", 52},
-                                 {"UPN 200", &dunor().MNU_Profili_UPN_, "88-MNU_Profili_UPN", 48}};
+    const std::vector<Caso> casi{{"IPE 200", &dunor().MNU_Profili_I, "99-MNU_Profili_IPE", 52, 20},
+                                 {"UPN 200", &dunor().MNU_Profili_UPN_, "88-MNU_Profili_UPN", 48, 20},
+                                 // deck 1 has five thicknesses; the sheet's faces lie s/2 off H
+                                 {"S 0,7", &dunor().MNU_Profili_Lamiere_, "06-MNU_Profili_Lamiere1", 18, 5.37}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.chiave);
         voce(*c.radice, c.voce)->click();
@@ -237,7 +240,7 @@ TEST_F(SezioniProfili, ADamagedKeyShowsTheMessageAndKeepsTheSectionOfTheFile) {
         EXPECT_EQ(w().dati().TipoSezione, tipo);
         EXPECT_FLOAT_EQ(w().dati().Profilato.Altezza, altezza);
         EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, c.vertici);
-        EXPECT_NEAR(w().disegno().Altezza, altezza, 1e-6);
+        EXPECT_NEAR(w().disegno().Altezza, c.altezza, 1e-6);
     }
 }
 
@@ -508,6 +511,23 @@ TEST_F(SezioniProfili, ADoubledChannelOrAngleReopensDoubled) {
         EXPECT_NEAR(-AreaPoligono(), 2 * AreaCatalogo(c.parola, c.altra_voce), 0.01 * AreaCatalogo(c.parola, c.altra_voce));
         dunor().MNU_File_ChiudiMod.click();
     }
+    // A flat-flanged channel is not rebuilt from its key: its pair stays as the file holds it.
+    apri_modulo();
+    w().cmbMateriale.choose(1);  // steel
+    percorso({"Profilato UAP", "UAP 80"})->click();
+    w().SSTab2.SetTab(2);
+    w().SSTab1.SetTab(0);
+    w().chkDoppioProfilo.click();
+    ASSERT_EQ(SezioneVerifica.NumVerticiPoligono, 8 * 10 + 18);
+    const sez::Contorno uap = w().dati().Poligono;
+    salva_come("uap.sez");
+    const std::string file_uap = rt::read_file(lavori() / "uap.sez");
+    riapri("uap.sez");
+    EXPECT_EQ(w().dati().Poligono.size(), uap.size());
+    EXPECT_EQ(w().dati().Poligono.back().x, uap.back().x);
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / "uap.sez"), file_uap);
+    dunor().MNU_File_ChiudiMod.click();
     // A single profile reopens single.
     apri_modulo();
     percorso({"Profilato UPN", "UPN 200"})->click();
