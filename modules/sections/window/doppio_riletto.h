@@ -13,8 +13,8 @@ namespace dunor::sez {
 
 // The joining mode (list index of "Raddoppia profilo") that rebuilds `salvato` from `p` at the
 // distance `dist` [cm], or none when `salvato` is not a doubled outline of a profile of that
-// family. The outlines are compared vertex by vertex, each scaled to its own extents, so that a stored
-// outline of another size of the family (a key edited by hand) still tells its mode.
+// family. The outlines are compared vertex by vertex, each scaled to its own extents, so that a
+// stored outline of another size of the family (a key edited by hand) still tells its mode.
 std::optional<int> ModoDoppioDaContorno(const ProfiloAcciaio& p, const Contorno& salvato, double dist);
 
 }  // namespace dunor::sez
