@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMainWindow>
+#include <QPointer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ using testing::pump;
 // The items the walk leaves out: the ones that end the program (they have their own tests).
 bool ends_the_program(const QString& caption) { return caption == "&Esci"; }
 
-void collect_actions(QMenu* menu, const std::string& path, std::vector<std::pair<std::string, QAction*>>& out) {
+void collect_actions(QMenu* menu, const std::string& path, std::vector<std::pair<std::string, QPointer<QAction>>>& out) {
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
         const QString caption = a->text().section('\t', 0, 0);
@@ -55,32 +56,38 @@ void walk_commands(Form& main, Walk& walk) {
         if (!testing::shown_form("Dunor")) walk.failed.push_back(what + ": the main window is gone");
         if (closer.failures() != before) walk.failed.push_back(what + ": " + closer.last());
     };
-    std::vector<std::pair<std::string, QAction*>> actions;
+    std::vector<std::pair<std::string, QPointer<QAction>>> actions;
     for (QAction* top : win->menuBar()->actions())
         if (top->menu() && top->isVisible()) collect_actions(top->menu(), top->text().toStdString(), actions);
-    for (auto& [path, action] : actions) {
-        QPointer<QAction> a = action;
+    for (auto& [path, a] : actions) {
         if (!a || !a->isVisible() || !a->isEnabled() || ends_the_program(a->text().section('\t', 0, 0))) continue;
         a->trigger();
         ++walk.triggered;
         still_there(path);
     }
-    for (QToolButton* b : win->findChildren<QToolButton*>()) {
-        QPointer<QToolButton> button = b;
+    // Held weakly from the start: a command may delete buttons further down the list.
+    std::vector<QPointer<QToolButton>> buttons;
+    for (QToolButton* b : win->findChildren<QToolButton*>()) buttons.emplace_back(b);
+    for (QPointer<QToolButton>& button : buttons) {
         if (!button || !button->isVisible() || !button->isEnabled()) continue;
         const std::string name = button->objectName().toStdString();
         if (name.empty() || (name.rfind("BarraStrum_", 0) != 0 && name.rfind("BarraModuli_", 0) != 0)) continue;
         button->click();
         ++walk.triggered;
         still_there(name);
-        if (button && button->menu())
-            for (QAction* item : button->menu()->actions()) {
-                if (!item->isVisible() || !item->isEnabled()) continue;
-                item->trigger();
-                ++walk.triggered;
-                still_there(name + " > " + item->text().toStdString());
-                if (!button) break;
-            }
+        if (!button || !button->menu()) continue;
+        // A command may rebuild the button's menu (opening a module does): the items are held
+        // weakly and each caption is read before its command runs.
+        std::vector<QPointer<QAction>> items;
+        for (QAction* item : button->menu()->actions()) items.emplace_back(item);
+        for (QPointer<QAction>& item : items) {
+            if (!item || !item->isVisible() || !item->isEnabled()) continue;
+            const std::string caption = item->text().toStdString();
+            item->trigger();
+            ++walk.triggered;
+            still_there(name + " > " + caption);
+            if (!button || !button->menu()) break;
+        }
     }
     walk.boxes = closer.closed();
 }
