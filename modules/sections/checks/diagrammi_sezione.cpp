@@ -80,18 +80,21 @@ DiagrammaSezione DiagrammaTensioniTA(const DatiDiagrammaTensioni& d, const Tensi
     if (d.LatoOpposto) L = -L;
     const double F = ScalaDiagrammaTensioni(std::max(std::abs(s_neg), std::abs(s_pos)), L);
     g.Scala = F;
-    // The neutral axis across the section and its diagram.
+    const Vettore B = G + (L + 0.5) * a;
+    // The neutral axis across the section and its diagram, a little past both.
     if (asse) {
-        double estensione = 0;
-        for (const Punto& p : d.contorno) estensione = std::max(estensione, std::hypot(p.x - G.x, p.y - G.y));
-        estensione = 2 * estensione + std::abs(L) + 10;
+        auto lungo = [&](Vettore p) { return (p.x - G.x) * a.x + (p.y - G.y) * a.y; };
+        double da = 0, fino = 0;
+        for (const Punto& p : d.contorno) da = std::min(da, lungo({p.x, p.y})), fino = std::max(fino, lungo({p.x, p.y}));
+        const double sb = std::max(std::abs(tensione(dmin)), std::abs(tensione(dmax))) / F;
+        da = std::min(da, lungo(B) - sb), fino = std::max(fino, lungo(B) + sb);
+        const double margine = 0.1 * (fino - da);
         const Vettore K = G + (-dG) * m;  // the foot of the centroid on the axis
-        TrattoDiagramma n = Tratto(K + (-estensione) * a, K + estensione * a, 12, "     3");
+        TrattoDiagramma n = Tratto(K + (da - margine) * a, K + (fino + margine) * a, 12, "     3");
         n.TipoLineaDXF = "ACAD_ISO12W100";
         n.stile = StileTratto::TrattoPuntoPunto;
         g.asse.push_back(n);
     }
-    const Vettore B = G + (L + 0.5) * a;
     auto base = [&](double dist) { return B + (dist - dG) * m; };
     const Vettore Bneg = base(dmin), Bpos = base(dmax);
     const Vettore Tneg = Bneg + (s_neg / F) * a, Tpos = Bpos + (s_pos / F) * a;

@@ -508,6 +508,10 @@ TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
     const double eta = (100 + 50 + 0.3 * 200) / 505.0;
     const double smfi = eta * 200000 / ((b - 5.6) * (h - 2.8) * (h - 2.8) / 6);
     EXPECT_NEAR(r.VerFlessioneFi1, smfi / (1.15 * 240), 1e-4);
+    // Its drawing is the section's own, read back without an error.
+    const drawing_test::LetturaDxf l = esporta_dxf();
+    EXPECT_TRUE(l.ok) << l.errors;
+    EXPECT_GE(conta(l, "LINE"), 4);
 
     // The same member as a column: "inc.- libero" in X-Y, "inc.- inc." in X-Z, N = 20000 kg.
     w().SSTab2.SetTab(3);
