@@ -27,6 +27,7 @@
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
 #include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/support/temp_root.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
@@ -63,18 +64,7 @@ protected:
     std::string casella(int i) { return w().Risultati().txtRis(i).Text(); }
     double numero(int i) { return rt::to_number(casella(i), ','); }
     void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle) {
-        ui.on_modal("frmSezTipo", [k, caselle](platform::Form& f) {
-            auto& d = dynamic_cast<sez::FrmSezTipo&>(f);
-            d.cmbSez.choose(k);
-            for (const auto& [i, t] : caselle) {
-                d.txtSez[i].SetFocus();
-                d.txtSez[i].SetSelStart(0);
-                d.txtSez[i].SetSelLength(static_cast<int>(d.txtSez[i].Text().size()));
-                d.txtSez[i].type(t);
-            }
-            d.cmdOK.click();
-        });
-        dunor().MNU_SezTipo.click();
+        testing::ScegliSezioneTipo(ui, dunor(), k, std::move(caselle));
     }
     // The section drawing exported and read back by ezdxf's recovering reader.
     drawing_test::LetturaDxf esporta_dxf() {
