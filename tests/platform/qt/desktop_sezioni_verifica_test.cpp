@@ -20,11 +20,14 @@
 
 #include "app/dunor.h"
 #include "common/records/stato_sezione.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
 #include "common/stato_modulo.h"
 #include "common/tabella_moduli.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "tests/support/temp_root.h"
@@ -160,6 +163,21 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         testing::click(qt_widget(elabora));
         ASSERT_TRUE(wait_until([&] { return dominio_visto; }, 10000)) << "the domain window did not open";
         testing::pump(200);
+
+        // The bending check with the domain for its report: the picture is written from the
+        // hidden domain window, which does not open.
+        dunor::Relazione.InserisciDominio = 1;
+        dominio_visto = false;
+        fs::create_directories(rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Img"));
+        qt_action(d.MNU_Verif_SLU_PressoFlessione)->trigger();
+        testing::pump(50);
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_FALSE(dominio_visto);
+        EXPECT_TRUE(w.dominio().ImmagineSalvata()) << w.dominio().ErroreImmagine();
+        EXPECT_TRUE(fs::exists(rt::map_path(w.FileImmagineDominio())));
+        dunor::Relazione.InserisciDominio = 0;
 
         // Timber: kmod from its dialog.
         w.SSTab2.SetTab(0);
