@@ -3,6 +3,7 @@
 // domain window and the kmod dialog. A refused or failed check leaves its frame with empty
 // boxes and VerificaEseguita false: no number of an earlier section is shown as current.
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -31,6 +32,7 @@
 #include "modules/sections/window/sezioni.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 
@@ -205,6 +207,9 @@ void Sezioni::Verifica() {
                 break;
             }
             case sez::PassoVerifica::DominioMN: {
+                // The picture of an earlier section never stands for this one.
+                std::error_code ec;
+                std::filesystem::remove(rt::map_path(FileImmagineDominio()), ec);
                 const sez::DominioMN dm = sez::CalcolaDominio(df);
                 if (!dm.valido) {
                     messaggi.push_back(dm.messaggio);

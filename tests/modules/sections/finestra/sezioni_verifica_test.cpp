@@ -411,11 +411,11 @@ TEST_F(VerificheSezione, TheDomainPictureIsWrittenForTheReport) {
     const platform::Image im = w().dominio().Picture1.image();
     EXPECT_GT(im.width(), 100);
     EXPECT_GT(std::filesystem::file_size(bmp), 54u + static_cast<std::uintmax_t>(im.width()) * 3);
-    // A domain that cannot be computed leaves no picture of the section before.
+    // A run refused before any check redoes nothing, the picture included.
     Relazione.InserisciDominio = 0;
     SezioneVerifica.NumVerticiPoligono = 2;
     w().Verifica();
-    EXPECT_TRUE(std::filesystem::exists(bmp));  // refused before any check: nothing is redone
+    EXPECT_TRUE(std::filesystem::exists(bmp));
 }
 
 // A glued laminated GL24h rectangle 12 × 40 by the limit states, as a user sets it up: material,
