@@ -529,6 +529,28 @@ TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
     EXPECT_NEAR(c.LambdaRelC, lr, 1e-6);
     EXPECT_NEAR(c.VerInstabCompressione, 20000 / (b * h) / (0.8 * 240 / 1.45 * kc), 1e-4);
 
+    // A service-stress code (set before the material became timber; the menu greys it now)
+    // runs the same timber checks: its frame claims no outcome of the concrete check.
+    SezioneVerifica.TipoVerifica = "SLE_TensEserc";
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    EXPECT_EQ(w().Risultati().visibile(), sez::QuadroRis::CA_SLE);
+    EXPECT_EQ(w().Risultati().Esito(sez::QuadroRis::CA_SLE).Caption(), "");
+    EXPECT_TRUE(w().esito_legno().valido);
+
+    // A round member: its fire check is not computed, and the run says so once.
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    sezione_tipo(sez::kCircolare, {{5, "15"}});
+    ASSERT_EQ(SezioneVerifica.TipoSezione, "circolare");
+    p = ui.messages().size();
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_NE(messaggi_da(p)[0].find("solo per le sezioni rettangolari"), std::string::npos) << messaggi_da(p)[0];
+    EXPECT_FALSE(w().esito_legno().FuocoCalcolato);
+    EXPECT_EQ(w().esito_legno().VerFlessioneFi1, 0);
+    EXPECT_NEAR(w().esito_legno().SigmaC0D, 20000 / (std::numbers::pi * 225), 0.01 * 20000 / (std::numbers::pi * 225));
+
     // Without a class chosen the check says so and keeps nothing.
     w().cmbLegnoSL.SetListIndex(-1);
     p = ui.messages().size();
