@@ -369,8 +369,20 @@ TEST_F(VerificheSezione, EachCheckDrawsItsDiagramIntoTheDisplayListAndTheDxf) {
         EXPECT_GT(conta(l, "LINE"), 0) << voce->Caption();
     }
 
-    // The stress diagram of a run, then the moment typed anew: the next redraw leaves it out.
+    // Shear with torsion by allowable stresses: the shear diagram alone (its stresses are 0).
     w().Option1.click();
+    dunor().MNU_Verif_TA_TagTor.click();
+    scrivi(13, "8000");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    EXPECT_TRUE(w().disegno_verifica().diagramma.vuoto());
+    ASSERT_TRUE(w().disegno_verifica().taglio);
+    l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta_testo(l, "Tau max = "), 1);
+    EXPECT_EQ(conta(l, "LINE 6 "), linee_diagramma());
+
+    // The stress diagram of a run, then the moment typed anew: the next redraw leaves it out.
     dunor().MNU_Verif_TA_PressoFlessione.click();
     w().TXT_Dati[13].SetText("");
     w().Esegui();
