@@ -121,6 +121,9 @@ public:
     // The stability of a steel member: false with its message while the member checks are not
     // part of the program (no number is claimed).
     bool VerStabilita(std::vector<std::string>& messaggi);
+    // A run refused before the checks: every result box empty, no record, no drawing of an
+    // earlier run (taken off the view too with `ridisegna`), VerificaEseguita false.
+    void AnnullaVerifica(bool ridisegna = true);
     // What the last check drew beside the section (stress or strain diagram, shear diagram),
     // drawn again with the section while the data are the ones it was computed on.
     struct DisegnoVerifica {

@@ -78,6 +78,7 @@ void Sezioni::Verifica() {
     VerificaEseguita = false;
     SezioneVerifica.SezioneVerificata = false;
     // Nothing an earlier run computed or drew stays: each step fills its own part again.
+    const DisegnoVerifica disegno_prima = std::move(disegno_verifica_);
     disegno_verifica_ = {};
     esito_legno_ = {};
     const auto& v = dati_.ValoriDati;
@@ -107,7 +108,11 @@ void Sezioni::Verifica() {
     dq.CombinazioneCarichi = Opz_comb_car[1].Value() ? 1 : 0;
 
     if (!piano.ammessa) {
-        Risultati().Pulisci();
+        // A refusal for the outline or the bars leaves the section as drawn (a redraw would place
+        // the bars again); the others take an earlier run's diagrams off the view.
+        const bool geometria = piano.messaggio != sez::kMsgSceltaVerifica && piano.messaggio != sez::kMsgKmodMancante;
+        disegno_verifica_ = disegno_prima;
+        AnnullaVerifica(!geometria);
         // The section stays as it is, drawn as it was: nothing of it is redone.
         if (!piano.messaggio.empty()) sez::MostraMessaggioVerifica(piano.messaggio);
         return;
@@ -482,6 +487,17 @@ bool Sezioni::VerStabilita(std::vector<std::string>& messaggi) {
         "Verifica di stabilità delle membrature in acciaio non disponibile in questa versione: "
         "nessun risultato della sezione in acciaio è stato calcolato.");
     return false;
+}
+
+void Sezioni::AnnullaVerifica(bool ridisegna) {
+    const bool diagrammi = !disegno_verifica_.impronta.empty();
+    VerificaEseguita = false;
+    SezioneVerifica.SezioneVerificata = false;
+    esito_legno_ = {};
+    disegno_verifica_ = {};
+    Risultati().Pulisci();
+    // The diagrams of the run before, with their values, go from the view too.
+    if (ridisegna && diagrammi) DisegnoSez();
 }
 
 // ---- the drawing of the last check ----

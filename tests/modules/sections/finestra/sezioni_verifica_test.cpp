@@ -216,7 +216,10 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     w().Esegui();
     ASSERT_TRUE(w().VerificaEseguita);
     ASSERT_FALSE(casella(0).empty());
-    // No check type.
+    w().chkSigma.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_GT(linee_diagramma(), 0);
+    // No check type: the boxes and the stress diagram of the run before both go.
     SezioneVerifica.TipoVerifica.clear();
     std::size_t p = ui.messages().size();
     w().Esegui();
@@ -224,6 +227,7 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     ASSERT_EQ(messaggi_da(p).size(), 1u);
     EXPECT_EQ(messaggi_da(p)[0], sez::kMsgSceltaVerifica);
     for (int i : {0, 1, 2, 3}) EXPECT_TRUE(casella(i).empty());
+    EXPECT_EQ(linee_diagramma(), 0);
     // A bar outside the concrete.
     dunor().MNU_Verif_TA_PressoFlessione.click();
     SezioneVerifica.FerriInf.OrdinataFerro(1) = -500;
@@ -562,6 +566,18 @@ TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
     EXPECT_FALSE(w().esito_legno().FuocoCalcolato);
     EXPECT_EQ(w().esito_legno().VerFlessioneFi1, 0);
     EXPECT_NEAR(w().esito_legno().SigmaC0D, 20000 / (std::numbers::pi * 225), 0.01 * 20000 / (std::numbers::pi * 225));
+
+    // kmod emptied: the run is refused with its message, and nothing of the run before stays.
+    w().SSTab2.SetTab(3);
+    w().txtKmod.SetText("");
+    p = ui.messages().size();
+    w().Esegui();
+    EXPECT_FALSE(w().VerificaEseguita);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_EQ(messaggi_da(p)[0].rfind(sez::kMsgKmodMancante, 0), 0u) << messaggi_da(p)[0];
+    EXPECT_FALSE(w().esito_legno().valido);
+    EXPECT_EQ(w().Risultati().visibile(), sez::QuadroRis::Nessuno);
+    w().txtKmod.SetText("0,8");
 
     // Without a class chosen the check says so and keeps nothing.
     w().cmbLegnoSL.SetListIndex(-1);
