@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "modules/sections/checks/verifiche_comuni.h"
+#include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
 
 namespace dunor::sez {
 
@@ -103,9 +107,34 @@ double Dominio::YPunto() const { return g_.Y0 - d_.Momento / g_.scala.Divisore; 
 
 void Dominio::SetDominio() {
     Picture1.cls();
-    if (!d_.dominio.valido) return;
-    Preparazione();
-    DisDominio();
+    if (d_.dominio.valido) {
+        Preparazione();
+        DisDominio();
+    }
+    SalvaImmagine();
+}
+
+void Dominio::SalvaImmagine() {
+    immagine_salvata_ = false;
+    errore_immagine_.clear();
+    if (d_.FileImmagine.empty()) return;
+    const std::filesystem::path file = rt::map_path(d_.FileImmagine);
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (!d_.dominio.valido) {
+        errore_immagine_ = "dominio non calcolato";
+        return;
+    }
+    if (!std::filesystem::is_directory(file.parent_path(), ec)) {
+        errore_immagine_ = rt::error_description(rt::kPathNotFound);
+        rt::log_trapped_error("19-DOM ", 5, rt::kPathNotFound, errore_immagine_);
+        return;
+    }
+    if (!Picture1.save_bmp(file.string(), &errore_immagine_)) {
+        rt::log_trapped_error("19-DOM ", 5, rt::kAccessError, errore_immagine_);
+        return;
+    }
+    immagine_salvata_ = true;
 }
 
 void Dominio::Preparazione() {

@@ -16,6 +16,9 @@ struct DatiFinestraDominio {
     double Momento = 0;
     std::string SistemaUniMis = "ST";
     std::string Didascalia1, Didascalia2, Didascalia3;  // Lb1 … Lb3
+    // The picture of the report, written after each drawing of the domain (the file of an
+    // earlier section is removed first, so a picture that cannot be written leaves none).
+    std::string FileImmagine;
 };
 
 // The captions of the section: "Sezione rett. omogenea" with b × h for a rectangle, else the
@@ -48,6 +51,9 @@ public:
     // Clears the picture and draws the grid, the captions, the boundary and the design point.
     void SetDominio();
     const GrigliaDominio& griglia() const { return g_; }
+    // Whether the last drawing wrote its picture, and why not.
+    bool ImmagineSalvata() const { return immagine_salvata_; }
+    const std::string& ErroreImmagine() const { return errore_immagine_; }
     // The plot point of the design values (user units).
     double XPunto() const;
     double YPunto() const;
@@ -63,6 +69,9 @@ private:
     void DisDominio();
     DatiFinestraDominio d_;
     GrigliaDominio g_;
+    bool immagine_salvata_ = false;
+    std::string errore_immagine_;
+    void SalvaImmagine();
 };
 
 }  // namespace dunor::sez

@@ -624,6 +624,7 @@ void Sezioni::DisegnoSez() {
     const bool registra = Disegno.NoRegDis;
     IniziaPassoDisegno(Picture1);
     disegno_ = sez::DisegnoSez(Picture1, d, SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+    DisegnaVerifica();
     FinePassoDisegno();
     Disegno.DisegnoSuSchermo = true;
     Disegno.NoRegDis = registra;
@@ -647,6 +648,7 @@ void Sezioni::DisegnoSez() {
 void Sezioni::disegna_su(platform::Surface& vista) {
     leggi_sezione_globale();
     sez::DisegnoSez(vista, dati_disegno(), SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+    DisegnaVerifica();
 }
 
 void Sezioni::DisAzioniFlet() {
@@ -792,7 +794,7 @@ void Sezioni::ProfilatoDoppio() {
 
 void Sezioni::CreaFileDXF() {
     const std::string percorso = sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile);
-    // The checks' redraw is not here yet: the file holds the section drawing itself.
+    // The section drawing holds the last check's diagrams while its data are current.
     const sez::EsitoDXFSezione e = sez::CreaFileDXFSezione(
         "", rt::map_path(percorso), [] {}, [this] { disegna_su(Picture1); },
         [](const std::string& testo) { ScriviBarraStato(testo); });

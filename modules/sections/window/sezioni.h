@@ -14,6 +14,9 @@
 #include "common/finestra_calcolo.h"
 #include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/checks/costanti_torsione.h"
+#include "modules/sections/checks/diagrammi_sezione.h"
+#include "modules/sections/checks/taglio_torsione_ta.h"
+#include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_kmod.h"
 #include "modules/sections/dialogs/frm_coord.h"
@@ -110,6 +113,28 @@ public:
     sez::PannelloRisultati& Risultati();
     sez::FrmKmod& frmKmod();
     sez::Dominio& dominio();
+    // The timber limit-state check on the window's data: its factors and record (kept for the
+    // report; cleared when the check does not run), its messages appended to `messaggi`.
+    bool VerificaLegno(std::vector<std::string>& messaggi);
+    const sez::FattoriLegno& fattori_legno() const { return fattori_legno_; }
+    const sez::EsitoLegnoSL& esito_legno() const { return esito_legno_; }
+    // The stability of a steel member: false with its message while the member checks are not
+    // part of the program (no number is claimed).
+    bool VerStabilita(std::vector<std::string>& messaggi);
+    // A run refused before the checks: every result box empty, no record, no drawing of an
+    // earlier run (taken off the view too with `ridisegna`), VerificaEseguita false.
+    void AnnullaVerifica(bool ridisegna = true);
+    // What the last check drew beside the section (stress or strain diagram, shear diagram),
+    // drawn again with the section while the data are the ones it was computed on.
+    struct DisegnoVerifica {
+        sez::DiagrammaSezione diagramma;
+        std::optional<sez::DiagrammaTaglio> taglio;
+        double AltezzaTesto = 1.5;
+        std::string impronta;  // the data the drawing belongs to
+    };
+    const DisegnoVerifica& disegno_verifica() const { return disegno_verifica_; }
+    // "<working folder>\Img\<project>_Dominio.bmp", the domain picture of the report.
+    std::string FileImmagineDominio() const;
 
     // The torsion constants of the section as it stands (recognised first); J and I_w also go
     // into the profile record when the shape has a formula. A shape the constants cannot be
@@ -360,6 +385,12 @@ private:
     std::unique_ptr<sez::PannelloRisultati> risultati_;
     std::unique_ptr<sez::FrmKmod> frm_kmod_;
     std::unique_ptr<sez::Dominio> dominio_;
+    sez::FattoriLegno fattori_legno_;
+    sez::EsitoLegnoSL esito_legno_;
+    DisegnoVerifica disegno_verifica_;
+    // The check's drawing on the picture the primitives draw on, inside the section's pass.
+    void DisegnaVerifica();
+    std::string ImprontaVerifica() const;
 };
 
 }  // namespace dunor

@@ -303,7 +303,10 @@ bool Sezioni::ControllaKmod() {
 
 void Sezioni::Esegui() {
     AcquisisciDati();
-    if (!ControllaKmod()) return;
+    if (!ControllaKmod()) {
+        AnnullaVerifica();
+        return;
+    }
     const auto& v = dati_.ValoriDati;
     SforzoNormaleEd = v[12];
     TaglioEd = std::abs(v[13]);

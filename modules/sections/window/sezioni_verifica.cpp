@@ -3,8 +3,10 @@
 // domain window and the kmod dialog. A refused or failed check leaves its frame with empty
 // boxes and VerificaEseguita false: no number of an earlier section is shown as current.
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "modules/sections/checks/diagrammi_sezione.h"
 #include "modules/sections/checks/dominio_mn.h"
 #include "modules/sections/checks/esercizio_fessurazione.h"
 #include "modules/sections/checks/flessione_slu.h"
@@ -23,23 +27,18 @@
 #include "modules/sections/checks/verifica_sezione.h"
 #include "modules/sections/checks/verifica_ta.h"
 #include "modules/sections/checks/verifiche_comuni.h"
+#include "modules/sections/checks/verifiche_legno.h"
+#include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/window/sezioni.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 
 namespace {
 
 std::string F(double v, const char* formato) { return rt::format_number(v + 0.0, formato); }
-
-const char* NomePasso(sez::PassoVerifica p) {
-    switch (p) {
-        case sez::PassoVerifica::LegnoSL: return "Verifica agli stati limite della sezione in legno";
-        case sez::PassoVerifica::StabilitaAcciaio: return "Verifica di stabilità della sezione in acciaio";
-        default: return "Verifica";
-    }
-}
 
 }  // namespace
 
@@ -78,6 +77,10 @@ void Sezioni::Verifica() {
     leggi_sezione_globale();
     VerificaEseguita = false;
     SezioneVerifica.SezioneVerificata = false;
+    // Nothing an earlier run computed or drew stays: each step fills its own part again.
+    const DisegnoVerifica disegno_prima = std::move(disegno_verifica_);
+    disegno_verifica_ = {};
+    esito_legno_ = {};
     const auto& v = dati_.ValoriDati;
     const std::string tipo = SezioneVerifica.TipoVerifica;
 
@@ -105,7 +108,11 @@ void Sezioni::Verifica() {
     dq.CombinazioneCarichi = Opz_comb_car[1].Value() ? 1 : 0;
 
     if (!piano.ammessa) {
-        Risultati().Pulisci();
+        // A refusal for the outline or the bars leaves the section as drawn (a redraw would place
+        // the bars again); the others take an earlier run's diagrams off the view.
+        const bool geometria = piano.messaggio != sez::kMsgSceltaVerifica && piano.messaggio != sez::kMsgKmodMancante;
+        disegno_verifica_ = disegno_prima;
+        AnnullaVerifica(!geometria);
         // The section stays as it is, drawn as it was: nothing of it is redone.
         if (!piano.messaggio.empty()) sez::MostraMessaggioVerifica(piano.messaggio);
         return;
@@ -127,6 +134,8 @@ void Sezioni::Verifica() {
 
     std::map<int, std::string> valori;
     std::optional<sez::DiagrammaTaglio> diagramma;  // of the allowable-stress shear check
+    sez::DiagrammaSezione diagramma_sezione;        // the stress or strain diagram
+    const double altezza_testo = disegno_.basi.AltezzaTesto > 0 ? disegno_.basi.AltezzaTesto : 1.5;
     std::vector<std::string> messaggi;
     bool valida = true, mostra = true;
     sez::QuadroRisultati quadro;
@@ -181,6 +190,18 @@ void Sezioni::Verifica() {
                 valori[1] = F(e.tensioni.SigmaMin, "#0.#0");
                 valori[2] = F(std::abs(e.tensioni.SigmaFerroMax), "#0.#0");
                 valori[3] = F(e.tensioni.ProfAsseNeutro, "#0.#0");
+                if (d.TipoVerifica != "TA_TagTor" && (tipo.rfind("TA", 0) == 0 || dati_.Materiale != "Calcestruzzo")) {
+                    sez::DatiDiagrammaTensioni dt;
+                    dt.contorno = dati_.Poligono;
+                    dt.ferri = ferri;
+                    dt.EscludiFerri = d.EscludiFerri;
+                    dt.XBaricentro = e.proprieta.XBaricentro;
+                    dt.YBaricentro = e.proprieta.YBaricentro;
+                    dt.LatoOpposto = tipo.rfind("SL", 0) == 0 && v[13] > 0;
+                    dt.AltezzaTesto = altezza_testo;
+                    dt.SistemaUniMis = Unita.SistemaUniMis;
+                    diagramma_sezione = sez::DiagrammaTensioniTA(dt, e.tensioni);
+                }
                 if (e.taglio) {
                     if (!e.taglio->valido) valida = false;
                     else {
@@ -191,13 +212,15 @@ void Sezioni::Verifica() {
                 break;
             }
             case sez::PassoVerifica::DominioMN: {
+                // The picture of an earlier section never stands for this one.
+                std::error_code ec;
+                std::filesystem::remove(rt::map_path(FileImmagineDominio()), ec);
                 const sez::DominioMN dm = sez::CalcolaDominio(df);
                 if (!dm.valido) {
                     messaggi.push_back(dm.messaggio);
                     valida = false;
                     break;
                 }
-                if (tipo != "SLU_Dominio") break;  // only its picture for the report
                 sez::DatiFinestraDominio w;
                 w.dominio = dm;
                 w.SforzoNormale = v[12];
@@ -210,6 +233,14 @@ void Sezioni::Verifica() {
                 w.Didascalia1 = l.Lb1;
                 w.Didascalia2 = l.Lb2;
                 w.Didascalia3 = l.Lb3;
+                w.FileImmagine = FileImmagineDominio();
+                if (tipo != "SLU_Dominio") {
+                    // Only its picture, for the report of the bending check that follows.
+                    sez::Dominio& nascosta = dominio();
+                    nascosta.Imposta(w);
+                    nascosta.SetDominio();
+                    break;
+                }
                 quadro = sez::GestioneRisultati(dq);
                 Risultati().Mostra(quadro, {});
                 mostra = false;
@@ -246,6 +277,13 @@ void Sezioni::Verifica() {
                 valori[7] = F(e.Valore18, "#0.#000");
                 valori[8] = F(e.Valore19, "#0.#000");
                 valori[9] = F(e.GradoSicurezza, "#0.#0");
+                sez::DatiDiagrammaDeformazioni dd2;
+                dd2.contorno = dati_.Poligono;
+                dd2.FerriInclusi = dati_.EscludiFerri == 0;
+                dd2.Parziale = dq.Parziale == 1;
+                dd2.TipoAcciaio = dati_.TipoAcciaio;
+                dd2.AltezzaTesto = altezza_testo;
+                diagramma_sezione = sez::DiagrammaDeformazioniSLU(dd2, e);
                 break;
             }
             case sez::PassoVerifica::PreparaTaglio:
@@ -310,10 +348,17 @@ void Sezioni::Verifica() {
                 break;
             }
             case sez::PassoVerifica::LegnoSL:
+                if (!VerificaLegno(messaggi)) {
+                    valida = false;
+                    break;
+                }
+                // The frame of the check code; the values are the report's (the check writes no box).
+                quadro = sez::GestioneRisultati(dq);
+                quadro.Esito.clear();
+                quadro.EsitoRosso = quadro.CasellaRossa = false;
+                break;
             case sez::PassoVerifica::StabilitaAcciaio:
-                // These checks are not wired to the window yet: say so, claim nothing.
-                messaggi.push_back(std::string(NomePasso(passo)) + ": funzione non ancora disponibile in questa versione.");
-                valida = false;
+                if (!VerStabilita(messaggi)) valida = false;
                 break;
             case sez::PassoVerifica::RelazioneSL:
             case sez::PassoVerifica::RelazioneTA:
@@ -328,21 +373,167 @@ void Sezioni::Verifica() {
         if (!valida) {
             valori.clear();
             quadro.Esito.clear();
+            esito_legno_ = {};
         }
         Risultati().Mostra(quadro, valori);
-        DisegnoSez();
-        // The shear stress diagram over the section, on the view.
-        if (valida && diagramma && Disegno.PicDisegno == &Picture1) {
-            const double h = disegno_.basi.AltezzaTesto > 0 ? disegno_.basi.AltezzaTesto : 1.5;
-            sez::DisegnaDiagrammaTaglio(*diagramma, h);
-            Picture1.refresh();
+        // The diagrams are drawn with the section, in its pass: view, display list and DXF.
+        if (valida) {
+            disegno_verifica_.diagramma = diagramma_sezione;
+            disegno_verifica_.taglio = diagramma;
+            disegno_verifica_.AltezzaTesto = altezza_testo;
+            disegno_verifica_.impronta = ImprontaVerifica();
         }
+        DisegnoSez();
         sez::MostraMessaggiVerifica(messaggi);
         VerificaEseguita = valida;
     } else {
         sez::MostraMessaggiVerifica(messaggi);
         if (!valida) VerificaEseguita = false;
     }
+}
+
+// ---- the timber limit states and the steel members ----
+
+bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi) {
+    esito_legno_ = {};
+    if (const auto m = sez::VerificaClasseLegno(cmbLegnoSL.ListIndex())) {
+        messaggi.push_back(*m);
+        return false;
+    }
+    GeoTorsione();
+    if (!torsione_.valida || !(InerziaTorsionale > 0)) {
+        // Without J the lateral buckling would come out as no reduction at all.
+        messaggi.push_back("Costanti torsionali della sezione non calcolabili: verifica del legno non eseguita.");
+        return false;
+    }
+    const auto& v = dati_.ValoriDati;
+    sez::DatiFattoriLegno df;
+    df.IndiceClasse = cmbLegnoSL.ListIndex();
+    df.Classe = legno_;
+    df.ControlloQualita = dati_.ControlloQualita;
+    df.Kmod = SezioneVerifica.Kmod;
+    df.ClasseServizio = dati_.ClasseServizio;
+    df.TipoSezione = dati_.TipoSezione;
+    df.Base = disegno_.Base;
+    df.Altezza = disegno_.Altezza;
+    df.ResFuoco = std::string(sez::kResFuoco[static_cast<std::size_t>(sez::IndiceValido(dati_.ResFuoco, sez::kResFuoco.size()))]);
+    for (std::size_t i = 0; i < 4; ++i) df.LatoFuoco[i] = dati_.LatoFuoco[i] != 0;
+    for (int i = 0; i < 7; ++i) df.TestiTrave[static_cast<std::size_t>(i)] = TXT_Dati[32 + i].Text();
+    df.PresenzaSbalzo = dati_.PresenzaSbalzo == 1;
+    df.IndiceQacc = cmbQacc.ListIndex();
+    const sez::EsitoFattoriLegno ef = sez::FattoriLegnoSezione(df, fattori_legno_);
+    if (!ef.valido) {
+        messaggi.push_back(ef.messaggio);
+        return false;
+    }
+    fattori_legno_ = ef.f;
+
+    sez::DatiGeoMasseCA g;
+    g.contorno = dati_.Poligono;
+    g.EscludiFerri = true;
+    const sez::ProprietaOmogenee p = sez::GeoMasseCA(g);
+    if (!p.valida) {
+        messaggi.push_back(p.messaggio.empty() ? std::string(sez::kMsgSezioneDegenere) : p.messaggio);
+        return false;
+    }
+    sez::DatiLegnoSL d;
+    d.classe = legno_;
+    d.f = fattori_legno_;
+    d.TipoSezione = dati_.TipoSezione;
+    d.Base = disegno_.Base;
+    d.Altezza = disegno_.Altezza;
+    d.Area = p.Area;
+    d.XBaricentro = p.XBaricentro;
+    d.YBaricentro = p.YBaricentro;
+    d.InerziaXi = p.InerziaXi;
+    d.InerziaEta = p.InerziaEta;
+    d.RaggioXi = p.RaggioXi;
+    d.RaggioEta = p.RaggioEta;
+    d.InerziaTorsionale = InerziaTorsionale;
+    d.ModuloTorsionale = ModuloTorsionale;
+    d.XMin = d.XMax = dati_.Poligono.front().x;
+    d.YMin = d.YMax = dati_.Poligono.front().y;
+    for (const sez::Punto& q : dati_.Poligono) {
+        d.XMin = std::min(d.XMin, q.x), d.XMax = std::max(d.XMax, q.x);
+        d.YMin = std::min(d.YMin, q.y), d.YMax = std::max(d.YMax, q.y);
+    }
+    d.SforzoNormale = v[12];
+    d.MomentoX = v[10];
+    d.MomentoY = v[11];
+    d.Taglio = v[13];
+    d.MomentoTorcente = v[18];
+    d.VincoliXY = dati_.VincoliXY;
+    d.VincoliXZ = dati_.VincoliXZ;
+    const sez::EsitoLegnoSL r = sez::VerificaLegnoSL(d);
+    if (!r.valido) {
+        messaggi.push_back(r.messaggio);
+        return false;
+    }
+    esito_legno_ = r;
+    // The fire check: a burnt-through section fails it; other shapes than the rectangle are not
+    // computed. Both said once; the other checks stand.
+    if (fattori_legno_.TempoFuocoRichiesto > 0) {
+        if (fattori_legno_.SezioneCarbonizzata) messaggi.push_back(sez::kMsgSezioneCarbonizzata);
+        else if (!r.FuocoCalcolato)
+            messaggi.push_back("Verifica di resistenza al fuoco non eseguita: è prevista solo per le sezioni rettangolari.");
+    }
+    return true;
+}
+
+bool Sezioni::VerStabilita(std::vector<std::string>& messaggi) {
+    // The classification and stability of steel members are not part of this program yet: the
+    // step claims nothing, and the run shows no steel result.
+    messaggi.push_back(
+        "Verifica di stabilità delle membrature in acciaio non disponibile in questa versione: "
+        "nessun risultato della sezione in acciaio è stato calcolato.");
+    return false;
+}
+
+void Sezioni::AnnullaVerifica(bool ridisegna) {
+    const bool diagrammi = !disegno_verifica_.impronta.empty();
+    VerificaEseguita = false;
+    SezioneVerifica.SezioneVerificata = false;
+    esito_legno_ = {};
+    disegno_verifica_ = {};
+    Risultati().Pulisci();
+    // The diagrams of the run before, with their values, go from the view too.
+    if (ridisegna && diagrammi) DisegnoSez();
+}
+
+// ---- the drawing of the last check ----
+
+std::string Sezioni::FileImmagineDominio() const {
+    return Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + "_Dominio.bmp";
+}
+
+std::string Sezioni::ImprontaVerifica() const {
+    std::ostringstream o;
+    o.precision(17);
+    const auto& sv = SezioneVerifica;
+    o << sv.TipoVerifica << '|' << dati_.Materiale << '|' << dati_.MetodoVerifica << '|' << dati_.EscludiFerri << '|'
+      << (chkParziale.Value() == platform::vbChecked && chkParziale.Enabled()) << '|' << dati_.TipoAcciaio << '|'
+      << Unita.SistemaUniMis << '|';
+    for (const sez::Punto& p : dati_.Poligono) o << p.x << ',' << p.y << ';';
+    for (const StratoFerri* s : {&sv.FerriSup, &sv.FerriInf}) {
+        o << '|';
+        for (long i = 1; i <= s->NumeroFerri() && i <= s->AscissaFerro.ubound(); ++i)
+            o << s->AscissaFerro(i) << ',' << s->OrdinataFerro(i) << ',' << s->DiametroFerro(i) << ';';
+    }
+    o << '|';
+    for (double x : dati_.ValoriDati) o << x << ';';
+    return o.str();
+}
+
+void Sezioni::DisegnaVerifica() {
+    if (disegno_verifica_.impronta.empty()) return;
+    if (disegno_verifica_.impronta != ImprontaVerifica()) {
+        // The section or its actions changed since the run: its diagrams are no longer its own.
+        disegno_verifica_ = {};
+        return;
+    }
+    if (!Disegno.PicDisegno) return;
+    sez::DisegnaDiagrammaSezione(disegno_verifica_.diagramma, SezioneVerifica.DiagrammaTensioni == 1);
+    if (disegno_verifica_.taglio) sez::DisegnaDiagrammaTaglio(*disegno_verifica_.taglio, disegno_verifica_.AltezzaTesto);
 }
 
 }  // namespace dunor

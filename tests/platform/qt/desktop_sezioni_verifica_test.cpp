@@ -1,8 +1,9 @@
 // The checks of the section window on the desktop: an item of "Verifiche", the moment typed in
 // its box, "Elabora" pressed; the results frame read back; the M-N domain window with its design
 // point, closed by "&Chiudi"; the kmod dialog's cell picked and OK. Every caption of the results
-// frames and of the two windows fits its control. The results and the domain window are
-// pictured for docs/ ($DUNOR_SCREENSHOTS_DIR).
+// frames and of the two windows fits its control. The results with the stress and strain
+// diagrams beside the section, and the domain window, are pictured for docs/
+// ($DUNOR_SCREENSHOTS_DIR).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,11 +20,14 @@
 
 #include "app/dunor.h"
 #include "common/records/stato_sezione.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
 #include "common/stato_modulo.h"
 #include "common/tabella_moduli.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/qt/qt_views.h"
 #include "runtime/numbers.h"
+#include "runtime/paths.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "tests/support/temp_root.h"
@@ -103,6 +107,11 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         QWidget* cornice = qt_window(main);
         Control& elabora = main.control<CommandButton>("cmdElabora");
 
+        // "Diagramma delle tensioni" on: the checks draw their diagrams beside the section.
+        if (w.chkSigma.Value() != vbChecked) testing::click(qt_widget(w.chkSigma));
+        testing::pump(50);
+        ASSERT_EQ(w.chkSigma.Value(), vbChecked);
+
         // Allowable stresses in bending.
         qt_action(d.MNU_Verif_TA_PressoFlessione)->trigger();
         w.SSTab2.SetTab(0);
@@ -113,7 +122,12 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         EXPECT_TRUE(w.VerificaEseguita);
         EXPECT_TRUE(qt_widget(w.Risultati().quadro(dunor::sez::QuadroRis::TA_PresFles))->isVisible());
         EXPECT_FALSE(w.Risultati().txtRis(0).Text().empty());
+        EXPECT_FALSE(w.disegno_verifica().diagramma.tratti.empty());  // the stress diagram
         misura(w);
+        // "Zoom Estensione" redraws the view from its display list, the diagram included.
+        w.SetTag("Zoom Estensione");
+        w.CosaFare();
+        testing::pump(100);
         EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-ta.png"));
 
         // Bending and shear: the shear stress diagram over the section.
@@ -137,13 +151,33 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         testing::pump(300);
         EXPECT_TRUE(w.VerificaEseguita);
         EXPECT_FALSE(w.Risultati().txtRis(9).Text().empty());
+        EXPECT_FALSE(w.disegno_verifica().diagramma.tratti.empty());  // the strain diagram
         misura(w);
+        // "Zoom Estensione" redraws the view from its display list, the diagram included.
+        w.SetTag("Zoom Estensione");
+        w.CosaFare();
+        testing::pump(100);
         EXPECT_TRUE(salva_immagine(cornice, "desktop-sezioni-verifica-slu.png"));
         qt_action(d.MNU_Verif_SLU_Dominio)->trigger();
         testing::pump(50);
         testing::click(qt_widget(elabora));
         ASSERT_TRUE(wait_until([&] { return dominio_visto; }, 10000)) << "the domain window did not open";
         testing::pump(200);
+
+        // The bending check with the domain for its report: the picture is written from the
+        // hidden domain window, which does not open.
+        dunor::Relazione.InserisciDominio = 1;
+        dominio_visto = false;
+        fs::create_directories(rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Img"));
+        qt_action(d.MNU_Verif_SLU_PressoFlessione)->trigger();
+        testing::pump(50);
+        testing::click(qt_widget(elabora));
+        testing::pump(300);
+        EXPECT_TRUE(w.VerificaEseguita);
+        EXPECT_FALSE(dominio_visto);
+        EXPECT_TRUE(w.dominio().ImmagineSalvata()) << w.dominio().ErroreImmagine();
+        EXPECT_TRUE(fs::exists(rt::map_path(w.FileImmagineDominio())));
+        dunor::Relazione.InserisciDominio = 0;
 
         // Timber: kmod from its dialog.
         w.SSTab2.SetTab(0);

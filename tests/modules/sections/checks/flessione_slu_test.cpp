@@ -125,6 +125,36 @@ TEST(FlessioneSLU, CoppiaUltimaInEquilibrioConLaSommaDelleFibre) {
     }
 }
 
+// Near the centred compression the solver caps the axial resistance at
+// Nmax = Fcd·A/1.25 + Σ As·fy (the centred-compression reduction of the concrete to 0.8 of its
+// strength): the pair found lies on the ray of the entered pair with N = Nmax, while the fibre
+// sum of its strain plane carries more axial force; the moment is the fibre sum's.
+TEST(FlessioneSLU, VicinoAllaCompressioneCentrataLoSforzoNormaleELimitato) {
+    Materiali450();
+    DatiFlessioneSLU d = Rettangolo();
+    d.N = 100000, d.M = -5000;
+    const EsitoFlessioneSLU e = FlessioneSLU(d);
+    ASSERT_TRUE(e.valido);
+    const StatoMateriali& m = Materiali;
+    ASSERT_DOUBLE_EQ(m.CoeffCompressioneCentrata, 1.25);
+    const auto [Nf, Mf] = SommaFibre(d, e.EpsClsSup, e.EpsClsInf, 0, 50, e.YBaricentroSez);
+    auto piano = [&](double y) { return e.EpsClsInf + (e.EpsClsSup - e.EpsClsInf) * y / 50; };
+    double cap = 0;
+    for (const StratoFerri* s : {&d.FerriInf, &d.FerriSup})
+        for (int i = 1; i <= s->NumeroFerri(); ++i) {
+            const double A = std::numbers::pi * std::pow(s->DiametroFerro(i) / 20.0, 2);
+            const double eps = std::abs(piano(s->OrdinataFerro(i)));
+            cap += A * (m.KAcciaio > 1 && eps >= m.EpsYd
+                            ? m.Fyd * (1 + (m.KAcciaio - 1) * (eps - m.EpsYd) / (std::abs(m.EpsUd) - m.EpsYd))
+                            : m.Fyd);
+        }
+    const double Nmax = m.Fcd * 1500 / 1.25 + cap;
+    EXPECT_NEAR(e.SforzoNormaleUltimo, Nmax, 0.002 * Nmax);
+    EXPECT_GT(Nf, 1.01 * e.SforzoNormaleUltimo);  // the uncapped resultant of the same plane
+    EXPECT_NEAR(e.MomentoUltimo, Mf, 0.005 * std::abs(Mf));
+    EXPECT_NEAR(e.MomentoUltimo / e.SforzoNormaleUltimo, d.M / d.N, 1e-4 * std::abs(d.M / d.N));
+}
+
 TEST(FlessioneSLU, DidascaliePerCaso) {
     Materiali450();
     struct Caso { double N, M; const char *c16, *c18, *c19, *c20; bool y; const char* lato; };

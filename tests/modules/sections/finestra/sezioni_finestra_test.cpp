@@ -26,6 +26,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
+#include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
@@ -61,18 +62,7 @@ class FinestraSezioni : public testing::SessioneModulo<Sezioni, 19> {
 protected:
     // "Sezioni Tipo" from the main window's menu: the shape k, its boxes typed, OK.
     void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle, bool ok = true) {
-        ui.on_modal("frmSezTipo", [k, caselle, ok](platform::Form& f) {
-            auto& d = dynamic_cast<sez::FrmSezTipo&>(f);
-            d.cmbSez.choose(k);
-            for (const auto& [i, t] : caselle) {
-                d.txtSez[i].SetFocus();
-                d.txtSez[i].SetSelStart(0);
-                d.txtSez[i].SetSelLength(static_cast<int>(d.txtSez[i].Text().size()));
-                d.txtSez[i].type(t);
-            }
-            (ok ? d.cmdOK : d.cmdAnnulla).click();
-        });
-        dunor().MNU_SezTipo.click();
+        testing::ScegliSezioneTipo(ui, dunor(), k, std::move(caselle), ok);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
+#include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/support/area_sezione.h"
 #include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
@@ -38,18 +39,7 @@ constexpr double kPi = std::numbers::pi;
 class SezioniProfili : public testing::SessioneModulo<Sezioni, 19> {
 protected:
     void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle) {
-        ui.on_modal("frmSezTipo", [k, caselle](platform::Form& f) {
-            auto& d = dynamic_cast<sez::FrmSezTipo&>(f);
-            d.cmbSez.choose(k);
-            for (const auto& [i, t] : caselle) {
-                d.txtSez[i].SetFocus();
-                d.txtSez[i].SetSelStart(0);
-                d.txtSez[i].SetSelLength(static_cast<int>(d.txtSez[i].Text().size()));
-                d.txtSez[i].type(t);
-            }
-            d.cmdOK.click();
-        });
-        dunor().MNU_SezTipo.click();
+        testing::ScegliSezioneTipo(ui, dunor(), k, std::move(caselle));
     }
     // A leaf of the catalogue under `m` by its caption, however deep its submenu.
     static platform::Menu* voce(platform::Menu& m, const std::string& didascalia) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,17 @@
 #include "common/stato_modulo.h"
 #include "modules/sections/checks/taglio_torsione_slu.h"
 #include "modules/sections/checks/verifica_sezione.h"
+#include "modules/sections/dialogs/frm_sez_tipo.h"
+#include "modules/sections/window/dxf_sezione.h"
+#include "runtime/format.h"
+#include "runtime/paths.h"
+#include "modules/sections/outlines/sezioni_tipo.h"
+#include "common/drawing/display_list.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/sections/finestra/sezione_tipo_support.h"
+#include "tests/support/temp_root.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
@@ -49,6 +63,34 @@ protected:
     }
     std::string casella(int i) { return w().Risultati().txtRis(i).Text(); }
     double numero(int i) { return rt::to_number(casella(i), ','); }
+    void sezione_tipo(int k, std::vector<std::pair<int, std::string>> caselle) {
+        testing::ScegliSezioneTipo(ui, dunor(), k, std::move(caselle));
+    }
+    // The section drawing exported and read back by ezdxf's recovering reader.
+    drawing_test::LetturaDxf esporta_dxf() {
+        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + "\\Doc"));
+        w().CreaFileDXF();
+        const std::filesystem::path f =
+            rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile));
+        EXPECT_TRUE(std::filesystem::exists(f)) << f;
+        return drawing_test::leggi_dxf(f);
+    }
+    static int conta(const drawing_test::LetturaDxf& l, const std::string& inizio) {
+        int n = 0;
+        for (const std::string& e : l.entities) n += e.rfind(inizio, 0) == 0;
+        return n;
+    }
+    static int conta_testo(const drawing_test::LetturaDxf& l, const std::string& parte) {
+        int n = 0;
+        for (const std::string& e : l.entities) n += e.rfind("TEXT", 0) == 0 && e.find(parte) != std::string::npos;
+        return n;
+    }
+    // Lines of the diagrams in the display list (palette colour 5).
+    static int linee_diagramma() {
+        int n = 0;
+        for (const RecordDis& r : LeggiDisplayList()) n += tipo_record(r) == "Linea" && r.Colore == 5;
+        return n;
+    }
     std::vector<std::string> messaggi_da(std::size_t da) const {
         std::vector<std::string> m;
         for (std::size_t i = da; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
@@ -174,7 +216,10 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     w().Esegui();
     ASSERT_TRUE(w().VerificaEseguita);
     ASSERT_FALSE(casella(0).empty());
-    // No check type.
+    w().chkSigma.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_GT(linee_diagramma(), 0);
+    // No check type: the boxes and the stress diagram of the run before both go.
     SezioneVerifica.TipoVerifica.clear();
     std::size_t p = ui.messages().size();
     w().Esegui();
@@ -182,6 +227,7 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     ASSERT_EQ(messaggi_da(p).size(), 1u);
     EXPECT_EQ(messaggi_da(p)[0], sez::kMsgSceltaVerifica);
     for (int i : {0, 1, 2, 3}) EXPECT_TRUE(casella(i).empty());
+    EXPECT_EQ(linee_diagramma(), 0);
     // A bar outside the concrete.
     dunor().MNU_Verif_TA_PressoFlessione.click();
     SezioneVerifica.FerriInf.OrdinataFerro(1) = -500;
@@ -218,8 +264,10 @@ TEST_F(VerificheSezione, ASteelLimitStateRunWithoutItsStabilityCheckClaimsNothin
     w().Esegui();
     EXPECT_FALSE(w().VerificaEseguita);
     ASSERT_FALSE(messaggi_da(p).empty());
-    EXPECT_NE(messaggi_da(p).back().find("non ancora disponibile"), std::string::npos);
+    EXPECT_NE(messaggi_da(p).back().find("non disponibile in questa versione"), std::string::npos);
     for (int i : {10, 11, 12, 13}) EXPECT_TRUE(casella(i).empty()) << i;
+    // Nor does its allowable-stress pass leave a diagram beside the section.
+    EXPECT_TRUE(w().disegno_verifica().diagramma.vuoto());
 }
 
 TEST_F(VerificheSezione, TheKmodDialogGivesTheCellItsClasses) {
@@ -244,6 +292,301 @@ TEST_F(VerificheSezione, TheKmodDialogGivesTheCellItsClasses) {
     });
     w().cmd_Kmod.click();
     EXPECT_EQ(w().txtKmod.Text(), "0,8");
+}
+
+// The diagrams of each check drawn with the section: into the display list and into the DXF,
+// which ezdxf's recovering reader takes without an error; once the actions change, a redraw
+// leaves them out (they belong to the run that made them).
+TEST_F(VerificheSezione, EachCheckDrawsItsDiagramIntoTheDisplayListAndTheDxf) {
+    w().chkSigma.SetValue(platform::vbChecked);
+    // Allowable stresses in bending: the stress diagram with its two labels.
+    dunor().MNU_Verif_TA_PressoFlessione.click();
+    scrivi(10, "8000");
+    w().chkParziale.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    const sez::DiagrammaSezione& g = w().disegno_verifica().diagramma;
+    ASSERT_FALSE(g.tratti.empty());
+    EXPECT_EQ(linee_diagramma(), static_cast<int>(g.tratti.size()));
+    drawing_test::LetturaDxf l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta(l, "LINE 6 "), static_cast<int>(g.tratti.size()));
+    EXPECT_EQ(conta(l, "LINE 3 ACAD_ISO12W100"), 1);  // the neutral axis
+    EXPECT_EQ(conta_testo(l, "kg/cm"), 2);
+    // The box shows the compression of the top fibre that the label of that end carries.
+    EXPECT_EQ(conta_testo(l, rt::format_number(numero(0), "0.0") + " kg/cm"), 1) << casella(0);
+
+    // Bending with shear: the shear diagram goes with the stress diagram.
+    dunor().MNU_Verif_TA_FlesTag.click();
+    scrivi(13, "10000");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_TRUE(w().disegno_verifica().taglio);
+    l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta_testo(l, "Tau max = "), 1);
+    EXPECT_GT(linee_diagramma(), static_cast<int>(w().disegno_verifica().diagramma.tratti.size()));
+
+    // Ultimate bending: the strain diagram with its per-mille labels, the axis in DXF colour 1.
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    w().TXT_Dati[13].SetText("");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    const sez::DiagrammaSezione& e = w().disegno_verifica().diagramma;
+    ASSERT_FALSE(e.tratti.empty());
+    EXPECT_FALSE(w().disegno_verifica().taglio);
+    EXPECT_EQ(linee_diagramma(), static_cast<int>(e.tratti.size()));
+    l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta(l, "LINE 1 ACAD_ISO12W100"), 1);
+    EXPECT_EQ(conta_testo(l, "%"), 2);
+    // The upper edge's label carries the strain of box 7 ("c sup", four decimals there).
+    double y_sup = -1e9, eps_sup = 0;
+    for (const std::string& t : l.entities) {
+        if (t.rfind("TEXT", 0) != 0 || t.find('%') == std::string::npos) continue;
+        std::istringstream r(t);
+        std::string tipo, colore, testo;
+        double x = 0, y = 0;
+        r >> tipo >> colore >> x >> y >> testo >> testo >> testo;
+        if (y > y_sup) y_sup = y, eps_sup = rt::to_number(testo.substr(0, testo.size() - 1), ',');
+    }
+    EXPECT_NEAR(eps_sup, 1000 * numero(7), 0.05);
+
+    // Without "Diagramma delle tensioni" only the neutral axis is drawn.
+    w().chkSigma.SetValue(platform::vbUnchecked);
+    w().Esegui();
+    EXPECT_EQ(linee_diagramma(), 0);
+    l = esporta_dxf();
+    EXPECT_EQ(conta(l, "LINE 1 ACAD_ISO12W100"), 1);
+    EXPECT_EQ(conta(l, "LINE 6 "), 0);
+    w().chkSigma.SetValue(platform::vbChecked);
+
+    // Shear and the service checks draw no diagram; their DXF is read without an error too.
+    for (platform::Menu* voce : {&dunor().MNU_Verif_SLU_TaglioTorsione, &dunor().MNU_Verif_SLE_Esercizio,
+                                 &dunor().MNU_Verif_SLE_Fessur}) {
+        voce->click();
+        if (w().TXT_Dati[13].Enabled()) scrivi(13, "2000");
+        w().Esegui();
+        l = esporta_dxf();
+        EXPECT_TRUE(l.ok) << voce->Caption() << l.errors;
+        EXPECT_GT(conta(l, "LINE"), 0) << voce->Caption();
+    }
+
+    // Shear with torsion by allowable stresses: the shear diagram alone (its stresses are 0).
+    w().Option1.click();
+    dunor().MNU_Verif_TA_TagTor.click();
+    scrivi(13, "8000");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    EXPECT_TRUE(w().disegno_verifica().diagramma.vuoto());
+    ASSERT_TRUE(w().disegno_verifica().taglio);
+    l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta_testo(l, "Tau max = "), 1);
+    EXPECT_EQ(conta(l, "LINE 6 "), linee_diagramma());
+
+    // The stress diagram of a run, then the moment typed anew: the next redraw leaves it out.
+    dunor().MNU_Verif_TA_PressoFlessione.click();
+    w().TXT_Dati[13].SetText("");
+    w().Esegui();
+    ASSERT_GT(linee_diagramma(), 0);
+    scrivi(10, "6000");
+    w().DisegnoSez();
+    EXPECT_EQ(linee_diagramma(), 0);
+    EXPECT_TRUE(w().disegno_verifica().diagramma.vuoto());
+}
+
+// The domain picture of the report: written by the domain window, and by the bending check when
+// the report takes the domain (the window stays hidden); the picture of an earlier section goes
+// when the run has none.
+TEST_F(VerificheSezione, TheDomainPictureIsWrittenForTheReport) {
+    const std::filesystem::path img = rt::map_path(Percorsi.PercorsoLavori + "\\Img");
+    std::filesystem::create_directories(img);
+    const std::filesystem::path bmp = img / (Percorsi.NomeFileBase + "_Dominio.bmp");
+    std::filesystem::remove(bmp);
+    EXPECT_EQ(rt::map_path(w().FileImmagineDominio()), bmp);
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_Dominio.click();
+    scrivi(10, "6000");
+    ui.on_modal("Dominio", [](platform::Form& f) { dynamic_cast<sez::Dominio&>(f).cmdChiudi.click(); });
+    w().Esegui();
+    ASSERT_TRUE(std::filesystem::exists(bmp));
+    EXPECT_TRUE(w().dominio().ImmagineSalvata());
+    std::filesystem::remove(bmp);
+
+    Relazione.InserisciDominio = 1;
+    bool aperta = false;
+    ui.on_modal("Dominio", [&](platform::Form&) { aperta = true; });
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    w().Esegui();
+    EXPECT_TRUE(w().VerificaEseguita);
+    EXPECT_FALSE(aperta);
+    ASSERT_TRUE(std::filesystem::exists(bmp));
+    // The picture is the plot the window draws: its size, and not a blank page.
+    const platform::Image im = w().dominio().Picture1.image();
+    EXPECT_GT(im.width(), 100);
+    EXPECT_GT(std::filesystem::file_size(bmp), 54u + static_cast<std::uintmax_t>(im.width()) * 3);
+    // A run refused before any check redoes nothing, the picture included.
+    Relazione.InserisciDominio = 0;
+    SezioneVerifica.NumVerticiPoligono = 2;
+    w().Verifica();
+    EXPECT_TRUE(std::filesystem::exists(bmp));
+}
+
+// A glued laminated GL24h rectangle 12 × 40 by the limit states, as a user sets it up: material,
+// method, class, kmod from its dialog, span, supports, loads, fire R30 on three faces. The values
+// the window keeps for the report against EN 1995-1-1 and EN 1995-1-2 written out here.
+TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
+    constexpr double kPi = std::numbers::pi;
+    sezione_tipo(sez::kRettangolare, {{1, "12"}, {2, "40"}});
+    ASSERT_EQ(SezioneVerifica.TipoSezione, "rettangolare");
+    w().SSTab2.SetTab(0);
+    w().cmbMateriale.choose(2);
+    ASSERT_EQ(w().dati().Materiale, "Legno");
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    w().SSTab2.SetTab(3);
+    w().SSTab3.SetTab(0);
+    w().cmbLegnoSL.choose(2);  // "Legno lamellare incollato GL24 h"
+    w().cmbQualita.choose(0);  // without quality control: γM 1.45
+    w().cmbQacc.choose(0);     // "Abitazione, Uffici": ψ2 0.3
+    ui.on_modal("frmKmod", [](platform::Form& f) {
+        auto& k = dynamic_cast<sez::FrmKmod&>(f);
+        k.Grid1.click_cell(5, 3);  // "Media durata", service class 2: 0.8
+        k.cmdOK.click();
+    });
+    w().cmd_Kmod.click();
+    ASSERT_EQ(w().txtKmod.Text(), "0,8");
+    const char* trave[7] = {"600", "0", "10", "0", "100", "50", "200"};  // L, cantilever, bearing, α, G1, G2, Qk
+    for (int i = 0; i < 7; ++i) scrivi(32 + i, trave[i]);
+    w().SSTab3.SetTab(1);
+    w().cmbResFuoco.choose(5);  // "R30"
+    for (int i : {1, 2, 3}) w().chkLatoFuoco[i].SetValue(platform::vbChecked);
+    w().SSTab2.SetTab(0);
+    scrivi(10, "2000");
+    scrivi(13, "1500");
+    std::size_t p = ui.messages().size();
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita) << (messaggi_da(p).empty() ? "" : messaggi_da(p).back());
+    EXPECT_TRUE(messaggi_da(p).empty()) << messaggi_da(p).front();
+    // The frame of the code for a timber section, and no number in it of another check.
+    ASSERT_EQ(w().Risultati().visibile(), sez::QuadroRis::TA_PresFles);
+    EXPECT_EQ(w().Risultati().quadro(sez::QuadroRis::TA_PresFles).Caption(), "SLU - verifica a presso-flessione");
+    EXPECT_EQ(w().Risultati().LB_Ris(0).Caption(), "σ max");
+    for (int i : {0, 1, 2, 3}) EXPECT_TRUE(casella(i).empty()) << i;
+
+    const sez::EsitoLegnoSL& r = w().esito_legno();
+    ASSERT_TRUE(r.valido);
+    const double b = 12, h = 40, L = 600, fmd = 0.8 * 240 / 1.45, fvd = 0.8 * 35 / 1.45;
+    const double kh = std::min(std::pow(600.0 / 400, 0.1), 1.1);
+    const double Wy = b * h * h / 6, sm = 200000 / Wy;
+    EXPECT_NEAR(r.SigmaMyD, sm, 1e-6 * sm);
+    EXPECT_NEAR(r.VerFlessione1, sm / (kh * fmd), 1e-4);  // (6.11)
+    // 6.3.3 with E0,05 and G0,05 = G·E0,05/E0,mean; J of the rectangle by its series.
+    const double G005 = 6500 * 96000.0 / 115000, Iz = h * b * b * b / 12;
+    const double J = h * b * b * b * (1.0 / 3 - 0.21 * b / h * (1 - std::pow(b / h, 4) / 12));
+    const double scrit = kPi * std::sqrt(96000 * Iz * G005 * J) / ((L + 2 * h) * Wy);
+    EXPECT_NEAR(r.SigmaMCrit, scrit, 0.005 * scrit);
+    const double lam = std::sqrt(240 / scrit);
+    const double kcrit = lam <= 0.75 ? 1 : lam <= 1.4 ? 1.56 - 0.75 * lam : 1 / (lam * lam);
+    ASSERT_LT(kcrit, 1);  // this beam is slender enough for the reduction to matter
+    EXPECT_NEAR(r.KcritM, kcrit, 0.005);
+    EXPECT_NEAR(r.VerStabLaterale, sm / (kh * fmd * kcrit), 0.005 * sm / (kh * fmd * kcrit));
+    // 6.1.7 on kcr·b; the deflection with its shear term, final by (2.2)–(2.5).
+    const double kcr = 2.5 / 3.5, tau = 1.5 * 1500 / (kcr * b * h);
+    EXPECT_NEAR(r.TauD, tau, 1e-6 * tau);
+    EXPECT_NEAR(r.VerTaglioTorsione, (tau / fvd) * (tau / fvd), 1e-4);
+    auto w_q = [&](double q) {
+        return 10 * (5 * q * std::pow(L, 4) / (384 * 115000 * b * h * h * h / 12) + 1.2 * q * L * L / (8 * 6500 * b * h));
+    };
+    EXPECT_NEAR(r.FrecciaIstTot, w_q(1.5) + w_q(2.0), 1e-6);
+    EXPECT_NEAR(r.FrecciaFinTot, w_q(1.5) * 1.8 + w_q(2.0) * (1 + 0.3 * 0.8), 1e-5);
+    EXPECT_NEAR(r.FrecciaFinMax, 10 * L / 250, 1e-9);
+    // Bearing: R = qSLU·L/2 on 10 cm of support.
+    const double q = 1.3 * 100 + 1.5 * 50 + 1.5 * 200;
+    EXPECT_NEAR(r.F90d, q * 6 / 2, 1e-6);
+    EXPECT_NEAR(r.VerCompressioneOrt, q * 3 / (b * 10) / (0.8 * 25 / 1.45), 1e-4);
+    // R30 on three faces: d_ef = 0.7·30 + 7 mm; η_fi by EN 1995-1-2 (2.8); k_fi 1.15.
+    EXPECT_NEAR(w().fattori_legno().LarghezzaFi, b - 5.6, 1e-5);
+    EXPECT_NEAR(w().fattori_legno().AltezzaFi, h - 2.8, 1e-5);
+    ASSERT_TRUE(r.FuocoCalcolato);
+    const double eta = (100 + 50 + 0.3 * 200) / 505.0;
+    const double smfi = eta * 200000 / ((b - 5.6) * (h - 2.8) * (h - 2.8) / 6);
+    EXPECT_NEAR(r.VerFlessioneFi1, smfi / (1.15 * 240), 1e-4);
+    // Its drawing is the section's own, read back without an error.
+    const drawing_test::LetturaDxf l = esporta_dxf();
+    EXPECT_TRUE(l.ok) << l.errors;
+    EXPECT_GE(conta(l, "LINE"), 4);
+
+    // The same member as a column: "inc.- libero" in X-Y, "inc.- inc." in X-Z, N = 20000 kg.
+    w().SSTab2.SetTab(3);
+    w().SSTab3.SetTab(2);
+    w().opzVincoli_xy[1].click();
+    w().opzVincoli_xz[2].click();
+    w().TXT_Dati[10].SetText("");
+    w().TXT_Dati[13].SetText("");
+    w().SSTab2.SetTab(0);
+    scrivi(12, "20000");
+    w().SSTab2.SetTab(3);
+    w().SSTab3.SetTab(0);
+    scrivi(32, "300");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    const sez::EsitoLegnoSL& c = w().esito_legno();
+    EXPECT_NEAR(c.LunghLiberaY, 600, 1e-6);
+    EXPECT_NEAR(c.LunghLiberaZ, 225, 1e-6);
+    EXPECT_EQ(c.SigmaMyD, 0);  // nothing of the beam's bending is left
+    EXPECT_FALSE(c.StabilitaLaterale);
+    // 6.3.2: λ = lef/i for both axes, λrel = λ/π·√(fc,0,k/E0,05), kc with βc 0.1.
+    const double l1 = 225 / (h / std::sqrt(12.0)), l2 = 600 / (b / std::sqrt(12.0));
+    const double lr = std::max(l1, l2) / kPi * std::sqrt(240 / 96000.0);
+    const double k = 0.5 * (1 + 0.1 * (lr - 0.3) + lr * lr), kc = 1 / (k + std::sqrt(k * k - lr * lr));
+    EXPECT_NEAR(c.LambdaRelC, lr, 1e-6);
+    EXPECT_NEAR(c.VerInstabCompressione, 20000 / (b * h) / (0.8 * 240 / 1.45 * kc), 1e-4);
+
+    // A service-stress code (set before the material became timber; the menu greys it now)
+    // runs the same timber checks: its frame claims no outcome of the concrete check.
+    SezioneVerifica.TipoVerifica = "SLE_TensEserc";
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    EXPECT_EQ(w().Risultati().visibile(), sez::QuadroRis::CA_SLE);
+    EXPECT_EQ(w().Risultati().Esito(sez::QuadroRis::CA_SLE).Caption(), "");
+    EXPECT_TRUE(w().esito_legno().valido);
+
+    // A round member: its fire check is not computed, and the run says so once.
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    sezione_tipo(sez::kCircolare, {{5, "15"}});
+    ASSERT_EQ(SezioneVerifica.TipoSezione, "circolare");
+    p = ui.messages().size();
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_NE(messaggi_da(p)[0].find("solo per le sezioni rettangolari"), std::string::npos) << messaggi_da(p)[0];
+    EXPECT_FALSE(w().esito_legno().FuocoCalcolato);
+    EXPECT_EQ(w().esito_legno().VerFlessioneFi1, 0);
+    EXPECT_NEAR(w().esito_legno().SigmaC0D, 20000 / (std::numbers::pi * 225), 0.01 * 20000 / (std::numbers::pi * 225));
+
+    // kmod emptied: the run is refused with its message, and nothing of the run before stays.
+    w().SSTab2.SetTab(3);
+    w().txtKmod.SetText("");
+    p = ui.messages().size();
+    w().Esegui();
+    EXPECT_FALSE(w().VerificaEseguita);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_EQ(messaggi_da(p)[0].rfind(sez::kMsgKmodMancante, 0), 0u) << messaggi_da(p)[0];
+    EXPECT_FALSE(w().esito_legno().valido);
+    EXPECT_EQ(w().Risultati().visibile(), sez::QuadroRis::Nessuno);
+    w().txtKmod.SetText("0,8");
+
+    // Without a class chosen the check says so and keeps nothing.
+    w().cmbLegnoSL.SetListIndex(-1);
+    p = ui.messages().size();
+    w().Esegui();
+    EXPECT_FALSE(w().VerificaEseguita);
+    ASSERT_FALSE(messaggi_da(p).empty());
+    EXPECT_EQ(messaggi_da(p).back(), sez::kMsgClasseLegnoMancante);
+    EXPECT_FALSE(w().esito_legno().valido);
 }
 
 }  // namespace
