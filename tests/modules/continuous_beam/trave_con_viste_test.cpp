@@ -31,10 +31,10 @@ protected:
     // 52.6 cm in span 1.
     void scrivi_trave() {
         scrivi_caselle();
-        // The steel's design strength as the program derives it from 4500 (the box is filled
-        // again from the steel when a project is opened).
+        // A design strength of the engineer's own, not the steel's 3913,04: opening the project
+        // again keeps it.
         dunor().OpzSL.click();
-        casella(11, "3913,04");
+        casella(11, "3900");
         dunor().OpzTA.click();
         const char* luci[4] = {"155", "500", "500", "500"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
