@@ -23,10 +23,15 @@ void aggiungi(std::string& s, const T& v) {
     }
 }
 
-// Rows 1 … righe of every member (row 0 is scratch).
+// Rows 1 … righe of every member (row 0 is scratch). The places of the bars in the section at the
+// pointer are the section view's, written whenever it is drawn: no edit of a bar.
 template <class Tabella>
 void aggiungi_righe(std::string& s, Tabella& t, int righe) {
     t.per_ogni_membro([&](auto& a) {
+        if constexpr (std::is_same_v<Tabella, FerriLongTab>) {
+            const void* m = &a;
+            if (m == &t.XSezioneFerro || m == &t.YSezioneFerro) return;
+        }
         if constexpr (requires { a(0L, 0L); }) {
             for (long i = 1; i <= righe && i <= a.ubound(1); ++i)
                 for (long j = a.lbound(2); j <= a.ubound(2); ++j) aggiungi(s, a(i, j));
