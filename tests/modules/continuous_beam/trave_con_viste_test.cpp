@@ -341,6 +341,13 @@ TEST_F(VisteTraveTest, NoSheetBeforeTheRecheckAndNoneAfterAFailedRun) {
 TEST_F(VisteTraveTest, TheDiagramsFitTheWindowAtEverySize) {
     scrivi_trave();
     esegui();
+    // While a result is shown the main window keeps the size it had at the run, a run from the
+    // toolbar too (a size never recorded would shrink it to nothing).
+    const double W0 = dunor().Width(), H0 = dunor().Height();
+    ASSERT_GT(W0, 0);
+    dunor().resize(W0 / 2, H0 / 2);
+    EXPECT_DOUBLE_EQ(dunor().Width(), W0);
+    EXPECT_DOUBLE_EQ(dunor().Height(), H0);
     invia("Nascondi Controlli");
     invia("Mostra Diagrammi");
     const std::string bitmap = rt::read_file(img() / "Senza Nome_DiagTag.bmp");

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>
+#include <QMdiArea>
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,51 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         EXPECT_FALSE(beam.Picture1.ops().empty());
         foto("desktop-trave-disegno-zoom.png");
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        // The diagrams follow the window: the main window made small and large on the input
+        // tabs (while a result is shown it keeps its size, and a new size asks for a new run),
+        // the run, then the diagrams: each picture's widget whole inside the beam window's inner
+        // area, ending at its bottom edge, and its view drawn for it.
+        {
+            testing::click(qt_toolbar_button(barra, 31));  // back to the input tabs
+            ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Picture1)->isVisible(); }, 5000));
+            QWidget* interno = qt_widget(beam.Pic3)->parentWidget();
+            ASSERT_NE(interno, nullptr);
+            const std::pair<QSize, const char*> misure[] = {{QSize(1024, 600), "desktop-trave-diagrammi-piccola.png"},
+                                                            {QSize(1440, 960), "desktop-trave-diagrammi-grande.png"}};
+            win->move(0, 0);
+            for (const auto& [misura, nome] : misure) {
+                win->resize(misura);
+                ASSERT_TRUE(wait_until([&] { return win->size() == misura; }, 3000)) << nome;
+                testing::pump(200);
+                testing::click(qt_toolbar_button(barra, 27));
+                ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000)) << nome;
+                testing::click(qt_toolbar_button(barra, 28));
+                ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
+                testing::pump(200);
+                EXPECT_EQ(win->size(), misura) << nome;
+                // What the user sees of the beam window: the windows' area of the main window.
+                QMdiArea* area = nullptr;
+                for (QWidget* a = interno; a && !area; a = a->parentWidget()) area = qobject_cast<QMdiArea*>(a);
+                ASSERT_NE(area, nullptr);
+                QWidget* vista = area->viewport();
+                for (PictureBox* p : {&beam.Pic1, &beam.Pic2, &beam.Pic3}) {
+                    QWidget* w = qt_widget(*p);
+                    const QRect g(w->mapTo(vista, QPoint(0, 0)), w->size());
+                    EXPECT_TRUE(vista->rect().contains(g)) << nome << " " << p->Name() << ": " << g.x() << "," << g.y()
+                                                           << " " << g.width() << "x" << g.height() << " in "
+                                                           << vista->width() << "x" << vista->height();
+                }
+                // Laid out for this size: the shear picture reaches down near the bottom edge.
+                QWidget* taglio = qt_widget(beam.Pic3);
+                const int sotto = vista->height() - (taglio->mapTo(vista, QPoint(0, 0)).y() + taglio->height());
+                EXPECT_LE(sotto, 40) << nome;
+                EXPECT_NEAR(beam.Pic3.scale_height(), beam.ImpPic3.ScaleHeight, 1e-6) << nome;
+                foto(nome);
+                testing::click(qt_toolbar_button(barra, 28));
+                ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
+            }
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+        }
 
     };
     watchdog.setSingleShot(true);
