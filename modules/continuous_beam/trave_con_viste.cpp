@@ -13,6 +13,7 @@
 #include "common/drawing/zoom.h"
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
+#include "common/report/pagina_relazione.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -62,8 +63,7 @@ constexpr const char* kTavolaNonPronta =
 constexpr const char* kTavolaSuperata =
     "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
     "per aggiornare il disegno esecutivo e la relazione.";
-constexpr const char* kArmatureModificate =
-    "Armature modificate: disegno esecutivo e relazione da aggiornare con \"Aggiorna Calcoli\"";
+constexpr const char* kArmatureModificate = "Armature modificate: eseguire \"Aggiorna Calcoli\"";
 
 }  // namespace
 
@@ -221,6 +221,15 @@ void TraveCon::aggiorna_calcoli() {
     if (!armatura_pronta_ || !risultati_.Riuscito) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     invalida_tavola();
+    // The report box and its rulers in their place on the window before the report is written
+    // into them (its lines wrap at the box's width).
+    trappa("02-DR ", [&] {
+        // The layout is in the window's pixels; the controls here are placed in twips.
+        const ReportLayout d = report_layout(Width(), client_height_twips() / kTwipsPx);
+        posiziona(RTBox, {d.RTBox.Left, d.RTBox.Top, d.RTBox.Width, d.RTBox.Height});
+        posiziona(PicTop, {d.PicTop.Left, d.PicTop.Top, d.PicTop.Width, d.PicTop.Height});
+        posiziona(PicLef, {d.PicLef.Left, d.PicLef.Top, d.PicLef.Width, d.PicLef.Height});
+    });
     ContestoRelazione c;
     c.NumSezCampata = OpzioniModulo.NumSezCampata > 0 ? OpzioniModulo.NumSezCampata : 2;
     c.Muratura = OpzioniModulo.Muratura ? 1 : 0;

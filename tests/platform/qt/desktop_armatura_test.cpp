@@ -178,6 +178,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         // Every caption fits its control.
         EXPECT_EQ(testing::captions_that_do_not_fit(beam), std::vector<std::string>{});
 
+        const auto barra_premuta = [&](int b) { return barra.Buttons(b).Value() == tbrPressed; };
         const auto foto = [&](const char* nome) {
             testing::pump(300);
             const QRect r = win->frameGeometry();
@@ -261,6 +262,55 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
                 testing::click(qt_toolbar_button(barra, 28));
                 ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
             }
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+        }
+
+        // "Aggiorna Calcoli" from the editor's toolbar, the report from the main toolbar (looked
+        // at), then a bar edited through the editor's widgets: the sheet is gone (the drawing
+        // button says why) and the report shows marked as not current.
+        {
+            testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
+            testing::click(qt_toolbar_button(beam.BarraArmature, 27));
+            ASSERT_TRUE(wait_until([&] { return beam.TavolaPronta(); }, 20000));
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.RTBox)->isVisible(); }, 5000));
+            EXPECT_EQ(QString::fromStdString(main.Caption()).indexOf("NON AGGIORNATA"), -1);
+            foto("desktop-trave-relazione.png");
+            testing::click(qt_toolbar_button(barra, 30));
+            testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
+            testing::pump(200);
+            const auto& f = dunor::Armature.Ferri;
+            const double sx = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
+            // Clicked along its first segment until a click picks it (a label may lie over it).
+            const auto scelta = [] { return dunor::Armature.TipoSelezione == "Long" && dunor::Armature.FerroSel == 1; };
+            const double yb = -f.YVertice(1, 1);
+            for (double xb = f.XVertice(1, 1) + 2; xb < f.XVertice(1, 2) && !scelta(); xb += 4 * sx) {
+                const QPoint su_barra(static_cast<int>((xb - beam.PicArm6.scale_left()) / sx),
+                                      static_cast<int>((yb - beam.PicArm6.scale_top()) / sx));
+                testing::move(qt_widget(beam.PicArm6), su_barra, Qt::NoButton);
+                testing::click(qt_widget(beam.PicArm6), su_barra);
+                testing::pump(30);
+            }
+            ASSERT_TRUE(scelta()) << dunor::Armature.TipoSelezione << " " << dunor::Armature.FerroSel;
+            const int n1 = f.NumFerriGruppo(1);
+            testing::click(qt_toolbar_button(beam.BarraArmature, 12));  // one more bar in the group
+            ASSERT_TRUE(wait_until([&] { return f.NumFerriGruppo(1) == n1 + 1; }, 3000));
+            EXPECT_FALSE(beam.TavolaPronta());
+            EXPECT_TRUE(beam.RelazioneSuperata());
+            const int chiusi = closer.closed();
+            testing::click(qt_toolbar_button(barra, 31));
+            ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; }, 5000)) << "no message about the sheet";
+            testing::pump(200);
+            if (barra_premuta(31)) testing::click(qt_toolbar_button(barra, 31));
+            const int prima = closer.closed();
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.RTBox)->isVisible(); }, 5000));
+            ASSERT_TRUE(wait_until([&] { return closer.closed() > prima; }, 5000)) << "no message about the report";
+            EXPECT_NE(QString::fromStdString(main.Caption()).indexOf("NON AGGIORNATA"), -1);
+            foto("desktop-trave-relazione-non-aggiornata.png");
+            testing::click(qt_toolbar_button(barra, 30));
             EXPECT_EQ(closer.failures(), 0) << closer.last();
         }
 
