@@ -404,7 +404,13 @@ void Dunor::BarraStrum_ButtonClick(platform::ToolbarButton& b) {
         case 4: SalvaFile(Percorsi.FileIni, "Dati"); break;
         case 24: MostraInformazioni(); break;
         case 27:
-            if (Modulo.ModuloAperto && Modulo.FormModulo) Modulo.FormModulo->Esegui();
+            if (Modulo.ModuloAperto && Modulo.FormModulo) {
+                // The size the window keeps while a result is shown, as for the calculate button
+                // (unset, the first resize would shrink the window to nothing).
+                LarghezzaFinestra = Width();
+                AltezzaFinestra = Height();
+                Modulo.FormModulo->Esegui();
+            }
             break;
         case 34: {
             const bool aperto = Modulo.ModuloAperto;

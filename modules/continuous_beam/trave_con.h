@@ -196,6 +196,14 @@ public:
     const RisultatiTrave& risultati_verifica() const { return risultati_verifica_; }
     bool TavolaPronta() const { return tavola_pronta_; }
     bool DiagrammiPronti() const { return diagrammi_pronti_; }
+    // Whether the report of the last "Aggiorna Calcoli" no longer stands for the bars or the run
+    // (a bar edited, a new run): it is shown marked as not current until the next one.
+    bool RelazioneSuperata() const { return relazione_superata_; }
+    // After an edit of the bars: when they are no longer those of the last "Aggiorna Calcoli",
+    // its sheet is taken away and its report marked as not current.
+    void ControllaArmatureCambiate();
+    // "Mostra Relazione": a report that is not current is shown marked so.
+    void SegnalaRelazioneSuperata();
     EsitoTavola esito_tavola_;
     std::string UltimaStampaTavola;
     // The context of the views: units, "\Img", the pictures resized through their controls.
@@ -216,6 +224,10 @@ private:
     void AttivaCombo();
     void Combo1_Click();
     void Combo2_Click();
+    bool tieni_casella(int i) const;
+    void scrivi_casella_materiale(int i, const std::string& testo);
+    void scrivi_valori_acciaio();
+    bool scelta_da_codice_ = false;  // AttivaCombo is selecting the project's own materials
     void AggiornaBox();
     void AggiornaTensioni();
     void aggiorna_materiali();
@@ -292,6 +304,9 @@ private:
     // ---- end of the reinforcement page (private) ----
     void collega_viste();
     void disegna_diagrammi();
+    void disegna_viste_diagrammi(bool con_immagini);
+    void ridimensiona_viste();
+    std::array<double, 2> dimensioni_diagrammi_{};  // the inner area the diagrams were laid out for [px]
     void disegna_arm5(int vista);
     void distinta_staffe();
     void finestra_grafici(int voce);
@@ -304,6 +319,11 @@ private:
     bool tavola_pronta_ = false;
     std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
     bool diagrammi_pronti_ = false;
+    std::string impronta_verifica_;    // the bars the sheet and report were made from ("" none)
+    bool armature_cambiate_ = false;   // the sheet went because the bars were edited
+    bool relazione_corrente_ = false;  // the report stands for the bars and the run
+    bool relazione_superata_ = false;
+    bool tieni_tag_ = false;           // the word stays in Tag ("Zoom Precedente" at level 0)
     // The report box's events (trave_con_eventi_relazione.cpp).
     void collega_eventi_relazione();
     void RTBox_Change();

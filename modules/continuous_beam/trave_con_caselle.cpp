@@ -145,24 +145,41 @@ void TraveCon::AttivaCombo() {
     for (const char* c : kClassi) Combo2.AddItem(c);
     cmb_Codice.Clear();
     for (int c = 1; c <= 12; ++c) cmb_Codice.AddItem(kCategorieCarico[c - 1]);
+    // Selecting the project's own materials only shows them: their Click rules take the grade and
+    // class, but the boxes keep the values read (a design strength or an allowable stress the
+    // engineer typed and saved is his), so a project reopened saves as it was.
+    struct Scelta {
+        bool& f;
+        explicit Scelta(bool& b) : f(b) { f = true; }
+        ~Scelta() { f = false; }
+    } scelta(scelta_da_codice_);
     const int acciaio = VoceAcciaio(dati_.Fyk);
     if (acciaio >= 0) Combo1.SetListIndex(acciaio);
     const int cls = VoceCalcestruzzo(dati_.Rck);
     if (cls >= 0) Combo2.SetListIndex(cls);
 }
 
+// Whether a material list's Click leaves box i as it is: only while the list shows the
+// project's own material, and only when the box holds a value (an empty or zero box still takes
+// the material's).
+bool TraveCon::tieni_casella(int i) const {
+    if (!scelta_da_codice_) return false;
+    return rt::typed_number(TXT_Dati[i].Text()) > 0;
+}
+
+void TraveCon::scrivi_casella_materiale(int i, const std::string& testo) {
+    if (!tieni_casella(i)) TXT_Dati[i].SetText(testo);
+}
+
 void TraveCon::Combo1_Click() {
     const int v = Combo1.ListIndex();
     if (v < 0 || v > 4) return;
     Materiali.TipoAcciaio = kTipiAcciaio[v];
-    TXT_Dati[12].SetText(TestoValore(kSigmaFe[v]));
+    scrivi_casella_materiale(12, TestoValore(kSigmaFe[v]));
     Materiali.Fyk = kFyk[v];
     dati_.Fyk = kFyk[v];
     CalcolaMateriali();
-    dati_.Fyk = Materiali.Fyk;
-    dati_.Fyd = Materiali.Fyd;
-    TXT_Dati[10].SetText(rt::format_number(Materiali.Fyk, "0"));
-    TXT_Dati[11].SetText(rt::format_number(Materiali.Fyd, "0.00"));
+    scrivi_valori_acciaio();
     try {
         CaricaDiametri(v <= 1 ? 11 : 13);
     } catch (const std::exception&) {
@@ -173,17 +190,27 @@ void TraveCon::Combo2_Click() {
     const int v = Combo2.ListIndex();
     if (v >= 0 && v <= 15) {
         Materiali.ClasseCls = kClassi[v];
-        TXT_Dati[2].SetText(TestoValore(kRck[v]));
+        scrivi_casella_materiale(2, TestoValore(kRck[v]));
     }
     if (Modulo.FinestraPrincipale)
         if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
             avviso->SetVisible(v > 9);
     aggiorna_materiali();
     CalcolaMateriali();
-    dati_.Fyk = Materiali.Fyk;
-    dati_.Fyd = Materiali.Fyd;
-    TXT_Dati[10].SetText(rt::format_number(Materiali.Fyk, "0"));
-    TXT_Dati[11].SetText(rt::format_number(Materiali.Fyd, "0.00"));
+    scrivi_valori_acciaio();
+}
+
+// Boxes 10 and 11 and the record from the materials just derived. Both texts are taken before
+// either box is written: a box's change rule reads every box back into the record and the
+// materials, which would put the old design strength into the second one. A box kept as read
+// keeps its value in the record too.
+void TraveCon::scrivi_valori_acciaio() {
+    const double Fyk = Materiali.Fyk, Fyd = Materiali.Fyd;
+    if (!tieni_casella(10)) dati_.Fyk = Fyk;
+    if (!tieni_casella(11)) dati_.Fyd = Fyd;
+    scrivi_casella_materiale(10, rt::format_number(Fyk, "0"));
+    scrivi_casella_materiale(11, rt::format_number(Fyd, "0.00"));
+    aggiorna_materiali();
 }
 
 void TraveCon::AggiornaTensioni() {
@@ -193,12 +220,14 @@ void TraveCon::AggiornaTensioni() {
         if (t[k] > 0) TXT_Dati[3 + k].SetText(TestoValore(t[k]));
     aggiorna_materiali();
     CalcolaMateriali();
-    dati_.Fcd = Materiali.Fcd;
-    dati_.TauRd = Materiali.TauRd;
-    dati_.Fctd = Materiali.Fctd;
-    TXT_Dati[7].SetText(rt::format_number(Materiali.Fcd, "0.00"));
-    TXT_Dati[8].SetText(rt::format_number(Materiali.TauRd, "0.00"));
-    TXT_Dati[9].SetText(rt::format_number(Materiali.Fctd, "0.00"));
+    // Taken before any box is written (each box's change rule reads the others back).
+    const double Fcd = Materiali.Fcd, TauRd = Materiali.TauRd, Fctd = Materiali.Fctd;
+    dati_.Fcd = Fcd;
+    dati_.TauRd = TauRd;
+    dati_.Fctd = Fctd;
+    TXT_Dati[7].SetText(rt::format_number(Fcd, "0.00"));
+    TXT_Dati[8].SetText(rt::format_number(TauRd, "0.00"));
+    TXT_Dati[9].SetText(rt::format_number(Fctd, "0.00"));
 }
 
 void TraveCon::OpzioneMetodo() {

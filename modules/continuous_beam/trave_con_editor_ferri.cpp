@@ -100,6 +100,7 @@ void TraveCon::CosaFare() {
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
+            SegnalaRelazioneSuperata();
         } else if (parola == "Chiudi Relazione") {
             SSTab1.SetVisible(true);
             RTBox.SetVisible(false);
@@ -118,6 +119,7 @@ void TraveCon::CosaFare() {
             VScroll1.SetVisible(false);
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (parola == "Apri Relazione") {
+            SegnalaRelazioneSuperata();
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (comando_disegno(parola)) {
             // the construction drawing
@@ -127,7 +129,10 @@ void TraveCon::CosaFare() {
             Invoca_frmFerriStaf(parola, Armature.NumStaffe - BlocchiRichiesta(parola) + 1);
         }
     });
-    SetTag("");
+    if (tieni_tag_)
+        tieni_tag_ = false;
+    else
+        SetTag("");
 }
 
 bool TraveCon::esegui_modifica(const std::string& parola) {

@@ -228,6 +228,7 @@ void TraveCon::RidisegnaFerri() {
     BarraArmature.Buttons(22).SetEnabled(p.staffe);
     BarraArmature.Buttons(23).SetEnabled(p.longitudinali);
     BarraArmature.Buttons(24).SetEnabled(p.tutto);
+    ControllaArmatureCambiate();
 }
 
 void TraveCon::VistaArm_Sez(int campata, bool DoppiaPresenza) {

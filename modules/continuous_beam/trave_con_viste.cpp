@@ -13,6 +13,7 @@
 #include "common/drawing/zoom.h"
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
+#include "common/report/pagina_relazione.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -59,6 +60,10 @@ void posiziona(platform::Control& c, const RettangoloVista& r) {
 
 constexpr const char* kTavolaNonPronta =
     "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+constexpr const char* kTavolaSuperata =
+    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
+    "per aggiornare il disegno esecutivo e la relazione.";
+constexpr const char* kArmatureModificate = "Armature modificate: eseguire \"Aggiorna Calcoli\"";
 
 }  // namespace
 
@@ -76,22 +81,37 @@ ContestoViste TraveCon::contesto_viste() {
 
 // ---- after a run: the diagrams and the resisting view --------------------------------------
 
-void TraveCon::disegna_diagrammi() {
-    const ContestoViste c = contesto_viste();
+void TraveCon::disegna_diagrammi() { disegna_viste_diagrammi(true); }
+
+// The three pictures laid out for the window's inner area as it is now, each view scaled to its
+// picture's size; with the report bitmaps (after a run) or only the screen (after a resize).
+void TraveCon::disegna_viste_diagrammi(bool con_immagini) {
+    ContestoViste c = contesto_viste();
+    if (!con_immagini) c.CartellaImmagini.clear();
+    const double SW = client_width_twips() / kTwipsPx, SH = client_height_twips() / kTwipsPx;
     trappa("02-SVD ", [&] {
-        const DisposizioneDiagrammi d =
-            SettaggioVistaDiagrammi(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
+        const DisposizioneDiagrammi d = SettaggioVistaDiagrammi(SW, SH);
         posiziona(Pic1, d.Pic1);
         posiziona(Pic2, d.Pic2);
         posiziona(Pic3, d.Pic3);
     });
+    dimensioni_diagrammi_ = {SW, SH};
     for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag}) p->set_auto_redraw(true);
     trappa("02-VCC ", [&] { Vista_CondizioniCarico(Pic1, risultati_, c, SchemaPic1); });
     trappa("02-VM ", [&] { ImpPic2 = Vista_Momento(Pic2, risultati_, c); });
-    trappa("02-V.PM ", [&] { Vista_PicMomento(picMom, risultati_, c); });
+    if (con_immagini) trappa("02-V.PM ", [&] { Vista_PicMomento(picMom, risultati_, c); });
     trappa("02-V.T ", [&] { ImpPic3 = Vista_Taglio(Pic3, risultati_, c); });
-    trappa("02-V.PT ", [&] { Vista_PicTaglio(picTag, risultati_, c); });
+    if (con_immagini) trappa("02-V.PT ", [&] { Vista_PicTaglio(picTag, risultati_, c); });
     diagrammi_pronti_ = true;
+}
+
+// A new size of the window: the diagrams laid out and drawn again for it (the report bitmaps,
+// of fixed size, stay as they are).
+void TraveCon::ridimensiona_viste() {
+    if (!diagrammi_pronti_) return;
+    const std::array<double, 2> ora = {client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx};
+    if (ora == dimensioni_diagrammi_) return;
+    disegna_viste_diagrammi(false);
 }
 
 void TraveCon::disegna_arm5(int vista) {
@@ -185,6 +205,11 @@ void TraveCon::settaggio_tavola() {
 }
 
 void TraveCon::invalida_tavola() {
+    // The report of the sheet that goes stays readable, marked as not current.
+    if (relazione_corrente_) relazione_superata_ = true;
+    relazione_corrente_ = false;
+    impronta_verifica_.clear();
+    armature_cambiate_ = false;
     tavola_pronta_ = false;
     risultati_verifica_ = RisultatiTrave{};
     Picture1.set_auto_redraw(true);
@@ -196,6 +221,15 @@ void TraveCon::aggiorna_calcoli() {
     if (!armatura_pronta_ || !risultati_.Riuscito) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     invalida_tavola();
+    // The report box and its rulers in their place on the window before the report is written
+    // into them (its lines wrap at the box's width).
+    trappa("02-DR ", [&] {
+        // The layout is in the window's pixels; the controls here are placed in twips.
+        const ReportLayout d = report_layout(Width(), client_height_twips() / kTwipsPx);
+        posiziona(RTBox, {d.RTBox.Left, d.RTBox.Top, d.RTBox.Width, d.RTBox.Height});
+        posiziona(PicTop, {d.PicTop.Left, d.PicTop.Top, d.PicTop.Width, d.PicTop.Height});
+        posiziona(PicLef, {d.PicLef.Left, d.PicLef.Top, d.PicLef.Width, d.PicLef.Height});
+    });
     ContestoRelazione c;
     c.NumSezCampata = OpzioniModulo.NumSezCampata > 0 ? OpzioniModulo.NumSezCampata : 2;
     c.Muratura = OpzioniModulo.Muratura ? 1 : 0;
@@ -214,12 +248,25 @@ void TraveCon::aggiorna_calcoli() {
     if (!e.Risultati.Riuscito) {
         // Nothing of the re-check stands: no sheet, no report.
         invalida_tavola();
+        relazione_superata_ = false;
         RTBox.SetText("");
         platform::MsgBox(e.Risultati.Messaggio, platform::vbExclamation, Caption());
         return;
     }
+    relazione_corrente_ = e.Relazione.Salvata;
+    relazione_superata_ = false;
+    RTBox.SetBackColor(platform::vbWhite);
     MostraEsitoRelazione(e.Relazione, Caption());
     RidisegnaFerri();
+    // What the sheet and the report were made from: the bars as the editor holds them now.
+    if (tavola_pronta_ || relazione_corrente_) impronta_verifica_ = ImprontaArmature(Armature);
+}
+
+void TraveCon::ControllaArmatureCambiate() {
+    if (impronta_verifica_.empty() || ImprontaArmature(Armature) == impronta_verifica_) return;
+    invalida_tavola();
+    armature_cambiate_ = true;
+    messaggio_stato(kArmatureModificate);
 }
 
 void TraveCon::Esegui_Dis_e_Dxf() {
@@ -235,10 +282,12 @@ bool TraveCon::comando_disegno(const std::string& parola) {
                          parola == "DXF" || parola == "Stampa Disegno" || parola == "Zoom Piu" ||
                          parola == "Zoom Meno" || parola == "Zoom Precedente";
     if (!disegno) return false;
+    ControllaArmatureCambiate();
     if (!tavola_pronta_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
         if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno")
-            platform::MsgBox(kTavolaNonPronta, platform::vbExclamation, Caption());
+            platform::MsgBox(armature_cambiate_ ? kTavolaSuperata : kTavolaNonPronta, platform::vbExclamation,
+                             Caption());
         return true;
     }
     // The zooms and scrolls work on the sheet: its picture and its extents.
@@ -278,7 +327,10 @@ bool TraveCon::comando_disegno(const std::string& parola) {
         Picture1.set_auto_redraw(true);
         Picture1.cls();
         VistaZoom v;
-        if (VistaPrecedente(ZoomPicture1, v)) Picture1.scale(v.left, v.top, v.left + v.larghezza, v.top + v.altezza);
+        if (VistaPrecedente(ZoomPicture1, v))
+            Picture1.scale(v.left, v.top, v.left + v.larghezza, v.top + v.altezza);
+        else
+            tieni_tag_ = true;  // nothing saved: replayed as it is, and the command ends keeping its word
         ridisegna();
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "Zoom Estensione") {
@@ -326,6 +378,10 @@ bool TraveCon::comando_disegno(const std::string& parola) {
 }
 
 void TraveCon::collega_viste() {
+    Resize = [this, prima = Resize] {
+        if (prima) prima();
+        trappa("02-F.R: ", [&] { ridimensiona_viste(); });
+    };
     FinestraGrafici = [this](int voce) { finestra_grafici(voce); };
     AggiornaFinestraGrafici = [this] {
         if (!armatura_pronta_) return;

@@ -143,9 +143,12 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
 
 DisposizioneDiagrammi SettaggioVistaDiagrammi(double SW, double SH) {
     DisposizioneDiagrammi d;
-    d.Pic1 = {0, 0, 300, SH};
-    d.Pic2 = {d.Pic1.Width + 4, 0, SW - d.Pic1.Width - 6, SH / 2 - 2};
-    d.Pic3 = {d.Pic1.Width + 4, d.Pic2.Height + 4, SW - d.Pic1.Width - 6, SH / 2 - 1};
+    // Pic3 ends at the inner area's bottom edge (half the height less 1 would pass it by a pixel);
+    // a window too small for a picture leaves it 1 pixel, never a negative size.
+    const auto almeno1 = [](double v) { return std::max(1.0, v); };
+    d.Pic1 = {0, 0, 300, almeno1(SH)};
+    d.Pic2 = {d.Pic1.Width + 4, 0, almeno1(SW - d.Pic1.Width - 6), almeno1(SH / 2 - 2)};
+    d.Pic3 = {d.Pic1.Width + 4, d.Pic2.Height + 4, d.Pic2.Width, almeno1(SH - d.Pic2.Height - 4)};
     d.Separatore1 = {d.Pic1.Width, 0, d.Pic1.Width + 2, SH - 1};
     d.Separatore2 = {d.Pic1.Width + 3, d.Pic2.Height, SW, d.Pic2.Height + 2};
     return d;

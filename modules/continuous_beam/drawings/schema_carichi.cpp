@@ -86,12 +86,18 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
         }
         const double S = sc.ScalaCarichiDistribuiti;
         const int larghezza = s.width_pixels();
+        // The screen pass keeps the height the window laid the picture out with; its conditions
+        // stand 90 pixels apart, closer when they would not fit in it.
+        const int altezza_schermo = std::max(1, s.height_pixels());
+        const int condizioni = tutte ? n + 1 : 1;
         for (int passo = 1; passo <= 2; ++passo) {
             cl = 4;
             // Sized first, so that the first pass' picture is still whole when the second one
             // sizes the picture for the screen.
             const DimensioniSchema dim = DimensioniPrimoPasso(n, tutte);
-            const int altezza = passo == 1 ? dim.AltezzaPx : 603;
+            const int altezza = passo == 1 ? dim.AltezzaPx : altezza_schermo;
+            const double passo_px =
+                passo == 1 ? 90.0 : std::clamp((altezza_schermo - 40.0) / condizioni, 30.0, 90.0);
             if (c.Ridimensiona)
                 c.Ridimensiona(s, larghezza, altezza);
             else
@@ -108,11 +114,10 @@ void Vista_CondizioniCarico(platform::Surface& s, const RisultatiTrave& r, const
             const double kx = g.kx, ky = g.ky;
             sc.BarraStato = rt::format_number(g.XA.size() > 1 ? g.XA[1] : 0.0, "0.0");
             cl = 7;
-            const int condizioni = tutte ? n + 1 : 1;
             for (int h = 1; h <= condizioni; ++h) {
-                const double yb = -(90.0 * h + 20) * ky;
+                const double yb = -(passo_px * h + 20) * ky;
                 s.set_font_size(8.25);
-                ScriviVista(s, 3 * kx, (90.0 * h + 10) * ky, std::to_string(h) + "\xC2\xB0", platform::qb_color(0));
+                ScriviVista(s, 3 * kx, (passo_px * h + 10) * ky, std::to_string(h) + "\xC2\xB0", platform::qb_color(0));
                 DisegnaAsseEAppoggi(s, r, g.XA, yb, 40, 20, 40);
                 s.set_font_size(8.25);
                 // Permanent band.

@@ -31,7 +31,8 @@ struct DimensioniSchema {
 };
 DimensioniSchema DimensioniPrimoPasso(int NumCampate, bool AnalisiTutteCdC);
 
-// The two passes; Pic1 keeps the screen's 603 pixels height.
+// The two passes; the screen pass keeps the picture's height as the window laid it out (its
+// conditions 90 pixels apart, closer when they would not fit).
 void Vista_CondizioniCarico(platform::Surface& Pic1, const RisultatiTrave& r, const ContestoViste& c,
                             SchemaCarichi& s);
 

@@ -16,6 +16,9 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "runtime/format.h"
+#include "common/materials/stato_materiali.h"
+#include "common/materials/materiali.h"
 #include "modules/continuous_beam/trave_con.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/services.h"
@@ -29,6 +32,7 @@
 namespace dunor {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::RigheFile;
 using testing::ScriviRighe;
 
@@ -184,6 +188,14 @@ TEST_F(FinestraTrave, AutomaticStressesFollowRck) {
     EXPECT_EQ(w().TXT_Dati[5].Text(), "16,85");
     EXPECT_EQ(w().TXT_Dati[6].Text(), "18,53");
     EXPECT_TRUE(w().TXT_Dati[3].Locked());
+    // The design values of the new class, each in its own box (writing one box must not put the
+    // older values back into the next ones).
+    const std::string fcd = w().TXT_Dati[7].Text(), taurd = w().TXT_Dati[8].Text(), fctd = w().TXT_Dati[9].Text();
+    ASSERT_DOUBLE_EQ(Materiali.Rck, 250);
+    CalcolaMateriali();
+    EXPECT_EQ(fcd, rt::format_number(Materiali.Fcd, "0.00"));
+    EXPECT_EQ(taurd, rt::format_number(Materiali.TauRd, "0.00"));
+    EXPECT_EQ(fctd, rt::format_number(Materiali.Fctd, "0.00"));
 }
 
 TEST_F(FinestraTrave, TheUnitSystemRelabelsBoxesAndHeaders) {
@@ -209,6 +221,54 @@ TEST_F(FinestraTrave, ASteelStrengthOutsideTheListSelectsNone) {
     dunor().MNU_File_Apri.click();
     EXPECT_EQ(w().Combo1.ListIndex(), -1);
     EXPECT_EQ(w().TXT_Dati[10].Text(), "4400");
+}
+
+// A steel design strength and an allowable stress typed and saved are the engineer's: opening
+// the project shows the steel of its Fyk without writing the steel's values over them, a run
+// changes nothing, and the project saves as it was. Choosing a steel still writes its values,
+// and a box left empty takes the steel's on opening.
+TEST_F(FinestraTrave, TypedSteelStrengthsSurviveReopenAndRun) {
+    apri_modulo();
+    dunor().OpzTA.click();
+    casella(12, "2400");
+    dunor().OpzSL.click();
+    casella(11, "3900");
+    const fs::path file = lavori() / "acciaio_digitato.trc";
+    ui.answer_file_dialog(file.string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const std::string prima = rt::read_file(file);
+    dunor().MNU_File_ChiudiMod.click();
+    ui.answer_file_dialog(file.string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(w().Combo1.Text(), "B450C");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
+    EXPECT_EQ(w().TXT_Dati[12].Text(), "2400");
+    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3900);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(file), prima);
+
+    // The user's choice of a steel (back on the input tabs) writes its own values.
+    dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(w().SSTab1.Visible());
+    w().Combo1.choose("Fe B44k");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3739,13");  // 4300 / 1.15
+    EXPECT_EQ(w().TXT_Dati[12].Text(), "2600");
+    w().Combo1.choose("B450C");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
+    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3913.04);
+
+    // Nothing typed, nothing kept: an empty box takes the steel's value on opening.
+    casella(11, "");
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    dunor().MNU_File_ChiudiMod.click();
+    ui.answer_file_dialog(file.string());
+    dunor().MNU_File_Apri.click();
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
 }
 
 // The editor's rules: the clamps of a distance and an extent, the minus only in a force or a

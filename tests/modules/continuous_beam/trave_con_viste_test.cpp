@@ -17,6 +17,7 @@
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
+#include "platform/ui/constants.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
 
@@ -31,10 +32,10 @@ protected:
     // 52.6 cm in span 1.
     void scrivi_trave() {
         scrivi_caselle();
-        // The steel's design strength as the program derives it from 4500 (the box is filled
-        // again from the steel when a project is opened).
+        // A design strength of the engineer's own, not the steel's 3913,04: opening the project
+        // again keeps it.
         dunor().OpzSL.click();
-        casella(11, "3913,04");
+        casella(11, "3900");
         dunor().OpzTA.click();
         const char* luci[4] = {"155", "500", "500", "500"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
@@ -172,6 +173,21 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
     EXPECT_TRUE(fs::exists(img() / "trave3.bmp"));
 
+    // The report shown from the main toolbar and printed from the File menu, as the user prints
+    // it (no printer chosen: a PDF in "\Doc" named after the report), then closed again.
+    dunor().BarraStrum.click_button(30);
+    ASSERT_TRUE(trave().RTBox.Visible());
+    EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
+    EXPECT_FALSE(trave().RelazioneSuperata());
+    ASSERT_TRUE(dunor().MNU_File_Stampa_Doc[1].Enabled());
+    ui.answer_print_dialog({});
+    dunor().MNU_File_Stampa_Doc[1].click();
+    const fs::path pdf_relazione = doc() / "trave3.pdf";
+    ASSERT_TRUE(fs::exists(pdf_relazione));
+    EXPECT_EQ(rt::read_file(pdf_relazione).rfind("%PDF", 0), 0u);
+    dunor().BarraStrum.click_button(30);
+    EXPECT_FALSE(trave().RTBox.Visible());
+
     // The drawing, a zoom window, a pan, the zoom history.
     invia("Nascondi Controlli");
     invia("Disegno");
@@ -200,8 +216,17 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     Mouse.PanAttivo = false;
     invia("Zoom Precedente");
     EXPECT_NEAR(p1.scale_left(), lz, 1e-3);
+    EXPECT_EQ(trave().Tag(), "");
     invia("Zoom Precedente");
     EXPECT_NEAR(p1.scale_width(), w0, 1e-3);
+    EXPECT_EQ(trave().ZoomPicture1.livello, 0);
+    // Nothing more saved: the drawing is replayed as it stands and the word stays in the tag.
+    const std::size_t ops0 = p1.ops().size();
+    invia("Zoom Precedente");
+    EXPECT_NEAR(p1.scale_width(), w0, 1e-3);
+    EXPECT_EQ(p1.ops().size(), ops0);
+    EXPECT_EQ(trave().ZoomPicture1.livello, 0);
+    EXPECT_EQ(trave().Tag(), "Zoom Precedente");
 
     // DXF twice: the same file, read back by the recovering reader.
     const std::string dati_prima = rt::read_file(progetto());
@@ -266,6 +291,167 @@ TEST_F(VisteTraveTest, NoSheetBeforeTheRecheckAndNoneAfterAFailedRun) {
     EXPECT_FALSE(trave().DiagrammiPronti());
     EXPECT_FALSE(pulsante(27).Enabled());
     EXPECT_TRUE(trave().Picture1.ops().empty());
+}
+
+// Every primitive of the picture within its scale (a pixel of slack for the line ends), texts
+// with their width and height.
+::testing::AssertionResult DentroLaFigura(platform::PictureBox& p) {
+    const double k = p.scale_width() / p.width_pixels();
+    const double x0 = p.scale_left() - k, x1 = p.scale_left() + p.scale_width() + k;
+    const double y0 = p.scale_top() - k, y1 = p.scale_top() + p.scale_height() + k;
+    const platform::Font prima = p.font();
+    const auto dentro = [&](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    int n = 0;
+    for (const platform::DrawOp& op : p.ops()) {
+        ++n;
+        bool ok = true;
+        std::string cosa;
+        if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+            ok = dentro(l->x1, l->y1) && dentro(l->x2, l->y2);
+            cosa = "line " + std::to_string(l->x1) + "," + std::to_string(l->y1) + " - " + std::to_string(l->x2) +
+                   "," + std::to_string(l->y2);
+        } else if (const auto* b = std::get_if<platform::BoxOp>(&op)) {
+            ok = dentro(b->x1, b->y1) && dentro(b->x2, b->y2);
+            cosa = "box";
+        } else if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+            p.set_font(t->state.font);
+            ok = dentro(t->x, t->y) && dentro(t->x + p.text_width(t->text), t->y + p.text_height(t->text));
+            cosa = "text \"" + t->text + "\" at " + std::to_string(t->x) + "," + std::to_string(t->y);
+        } else if (const auto* c = std::get_if<platform::CircleOp>(&op)) {
+            ok = dentro(c->x - c->radius, c->y) && dentro(c->x + c->radius, c->y);
+            cosa = "circle";
+        } else if (const auto* q = std::get_if<platform::PointOp>(&op)) {
+            ok = dentro(q->x, q->y);
+            cosa = "point";
+        }
+        if (!ok) {
+            p.set_font(prima);
+            return ::testing::AssertionFailure() << p.Name() << ": " << cosa << " outside (" << x0 << "," << y0
+                                                 << ")-(" << x1 << "," << y1 << ")";
+        }
+    }
+    p.set_font(prima);
+    if (n == 0) return ::testing::AssertionFailure() << p.Name() << " holds no drawing";
+    return ::testing::AssertionSuccess();
+}
+
+// The diagrams are laid out for the window as it is and again when it changes size: each
+// picture inside the window, each view scaled to its picture, nothing drawn outside it; the
+// report bitmaps (of fixed size) are not written again.
+TEST_F(VisteTraveTest, TheDiagramsFitTheWindowAtEverySize) {
+    scrivi_trave();
+    esegui();
+    // While a result is shown the main window keeps the size it had at the run, a run from the
+    // toolbar too (a size never recorded would shrink it to nothing).
+    const double W0 = dunor().Width(), H0 = dunor().Height();
+    ASSERT_GT(W0, 0);
+    dunor().resize(W0 / 2, H0 / 2);
+    EXPECT_DOUBLE_EQ(dunor().Width(), W0);
+    EXPECT_DOUBLE_EQ(dunor().Height(), H0);
+    invia("Nascondi Controlli");
+    invia("Mostra Diagrammi");
+    const std::string bitmap = rt::read_file(img() / "Senza Nome_DiagTag.bmp");
+    struct Caso {
+        double larghezza, altezza;  // of the window [twips]
+    };
+    for (const Caso c : {Caso{733 * 15.0, 520 * 15.0}, Caso{1900 * 15.0, 1150 * 15.0}, Caso{1024 * 15.0, 700 * 15.0}}) {
+        trave().resize(c.larghezza, c.altezza);
+        const double W = trave().client_width_twips(), H = trave().client_height_twips();
+        for (platform::PictureBox* p : {&trave().Pic1, &trave().Pic2, &trave().Pic3}) {
+            SCOPED_TRACE(p->Name() + " in a window of " + std::to_string(W / 15) + " x " + std::to_string(H / 15));
+            EXPECT_GE(p->left_twips(), 0);
+            EXPECT_GE(p->top_twips(), 0);
+            EXPECT_LE(p->left_twips() + p->width_twips(), W);
+            EXPECT_LE(p->top_twips() + p->height_twips(), H);
+            EXPECT_TRUE(DentroLaFigura(*p));
+        }
+        // Each view's scale is its picture's: the shear picture ends at the window's bottom.
+        EXPECT_NEAR(trave().Pic3.top_twips() + trave().Pic3.height_twips(), H, 15);
+        EXPECT_NEAR(trave().ImpPic3.ScaleHeight,
+                    trave().ImpPic3.ScaleWidth * trave().Pic3.height_pixels() / trave().Pic3.width_pixels(), 1e-6);
+        EXPECT_NEAR(trave().Pic3.scale_height(), trave().ImpPic3.ScaleHeight, 1e-6);
+        // The read-out reads the picture as it is now.
+        const ImpostazioneDiagramma& m = trave().ImpPic2;
+        const double x = (m.XAppoggiVista[1] + m.XAppoggiVista[2]) / 2;
+        trave().Pic2.mouse_move(0, 0, static_cast<float>(x), static_cast<float>(-m.YAsse));
+        EXPECT_NE(trave().Pic2.ToolTipText().find("M=0,0 ["), std::string::npos) << trave().Pic2.ToolTipText();
+    }
+    EXPECT_EQ(rt::read_file(img() / "Senza Nome_DiagTag.bmp"), bitmap);
+}
+
+// After "Aggiorna Calcoli" the sheet and the report stand for the bars as they were then. A
+// click that only selects a bar changes nothing; an edit takes the sheet away (the drawing words
+// say why) and the report, still readable, is shown marked as not current until the next
+// "Aggiorna Calcoli". A new run does the same to the report.
+TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
+    scrivi_trave();
+    esegui();
+    trave().BarraArmature.click_button(27);
+    ASSERT_TRUE(trave().TavolaPronta());
+    scegli_barra(1);
+    ASSERT_EQ(Armature.FerroSel, 1);
+    EXPECT_TRUE(trave().TavolaPronta()) << "a selection is no edit";
+    EXPECT_FALSE(trave().RelazioneSuperata());
+
+    // One more bar in the group, through the bar dialog.
+    const int n1 = Armature.Ferri.NumFerriGruppo(1);
+    ui.on_modal("frmFerriLong", [n1](platform::Form& d) {
+        auto& dlg = dynamic_cast<FrmFerriLong&>(d);
+        dlg.cmbNumFer.choose(std::to_string(n1 + 1));
+        dlg.cmdOK.click();
+    });
+    trave().BarraArmature.click_button(3);
+    ASSERT_EQ(Armature.Ferri.NumFerriGruppo(1), n1 + 1);
+    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_TRUE(trave().Picture1.ops().empty());
+    EXPECT_TRUE(trave().RelazioneSuperata());
+    EXPECT_NE(barra().Panels(4).Text().find("Armature modificate"), std::string::npos) << barra().Panels(4).Text();
+    for (const char* parola : {"Disegno", "DXF", "Stampa Disegno"}) {
+        const std::size_t prima = ui.messages().size();
+        invia(parola);
+        ASSERT_EQ(ui.messages().size(), prima + 1) << parola;
+        EXPECT_NE(ui.messages().back().text.find("Le armature sono state modificate"), std::string::npos)
+            << ui.messages().back().text;
+    }
+    EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
+    EXPECT_TRUE(trave().Picture1.ops().empty());
+
+    // The report, from the toolbar and from the menu: shown, tinted, its caption and a message.
+    for (int via = 0; via < 2; ++via) {
+        const std::size_t prima = ui.messages().size();
+        if (via == 0)
+            dunor().BarraStrum.click_button(30);
+        else
+            dunor().MNU_Vista_Relazione.click();
+        ASSERT_TRUE(trave().RTBox.Visible()) << via;
+        EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
+        EXPECT_NE(dunor().Caption().find("NON AGGIORNATA"), std::string::npos) << dunor().Caption();
+        EXPECT_NE(trave().RTBox.BackColor(), platform::vbWhite);
+        ASSERT_EQ(ui.messages().size(), prima + 1) << via;
+        EXPECT_NE(ui.messages().back().text.find("La relazione non è aggiornata"), std::string::npos);
+        if (via == 0)
+            dunor().BarraStrum.click_button(30);
+        else
+            dunor().MNU_Vista_Relazione.click();
+    }
+
+    // "Aggiorna Calcoli" again: the sheet and a current report.
+    dunor().BarraStrum.click_button(29);
+    if (!trave().PicArm6.Visible()) dunor().BarraStrum.click_button(29);
+    trave().BarraArmature.click_button(27);
+    EXPECT_TRUE(trave().TavolaPronta());
+    EXPECT_FALSE(trave().RelazioneSuperata());
+    const std::size_t prima = ui.messages().size();
+    dunor().BarraStrum.click_button(30);
+    EXPECT_EQ(ui.messages().size(), prima);
+    EXPECT_EQ(dunor().Caption().find("NON AGGIORNATA"), std::string::npos) << dunor().Caption();
+    EXPECT_EQ(trave().RTBox.BackColor(), platform::vbWhite);
+    dunor().BarraStrum.click_button(30);
+
+    // A new run: no sheet, and the report of the older one is not current.
+    esegui();
+    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_TRUE(trave().RelazioneSuperata());
 }
 
 }  // namespace

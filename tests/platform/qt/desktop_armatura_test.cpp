@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>
+#include <QMdiArea>
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         // Every caption fits its control.
         EXPECT_EQ(testing::captions_that_do_not_fit(beam), std::vector<std::string>{});
 
+        const auto barra_premuta = [&](int b) { return barra.Buttons(b).Value() == tbrPressed; };
         const auto foto = [&](const char* nome) {
             testing::pump(300);
             const QRect r = win->frameGeometry();
@@ -217,6 +219,100 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         EXPECT_FALSE(beam.Picture1.ops().empty());
         foto("desktop-trave-disegno-zoom.png");
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        // The diagrams follow the window: the main window made small and large on the input
+        // tabs (while a result is shown it keeps its size, and a new size asks for a new run),
+        // the run, then the diagrams: each picture's widget whole inside the beam window's inner
+        // area, ending at its bottom edge, and its view drawn for it.
+        {
+            testing::click(qt_toolbar_button(barra, 31));  // back to the input tabs
+            ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Picture1)->isVisible(); }, 5000));
+            QWidget* interno = qt_widget(beam.Pic3)->parentWidget();
+            ASSERT_NE(interno, nullptr);
+            const std::pair<QSize, const char*> misure[] = {{QSize(1024, 600), "desktop-trave-diagrammi-piccola.png"},
+                                                            {QSize(1440, 960), "desktop-trave-diagrammi-grande.png"}};
+            win->move(0, 0);
+            for (const auto& [misura, nome] : misure) {
+                win->resize(misura);
+                ASSERT_TRUE(wait_until([&] { return win->size() == misura; }, 3000)) << nome;
+                testing::pump(200);
+                testing::click(qt_toolbar_button(barra, 27));
+                ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000)) << nome;
+                testing::click(qt_toolbar_button(barra, 28));
+                ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
+                testing::pump(200);
+                EXPECT_EQ(win->size(), misura) << nome;
+                // What the user sees of the beam window: the windows' area of the main window.
+                QMdiArea* area = nullptr;
+                for (QWidget* a = interno; a && !area; a = a->parentWidget()) area = qobject_cast<QMdiArea*>(a);
+                ASSERT_NE(area, nullptr);
+                QWidget* vista = area->viewport();
+                for (PictureBox* p : {&beam.Pic1, &beam.Pic2, &beam.Pic3}) {
+                    QWidget* w = qt_widget(*p);
+                    const QRect g(w->mapTo(vista, QPoint(0, 0)), w->size());
+                    EXPECT_TRUE(vista->rect().contains(g)) << nome << " " << p->Name() << ": " << g.x() << "," << g.y()
+                                                           << " " << g.width() << "x" << g.height() << " in "
+                                                           << vista->width() << "x" << vista->height();
+                }
+                // Laid out for this size: the shear picture reaches down near the bottom edge.
+                QWidget* taglio = qt_widget(beam.Pic3);
+                const int sotto = vista->height() - (taglio->mapTo(vista, QPoint(0, 0)).y() + taglio->height());
+                EXPECT_LE(sotto, 40) << nome;
+                EXPECT_NEAR(beam.Pic3.scale_height(), beam.ImpPic3.ScaleHeight, 1e-6) << nome;
+                foto(nome);
+                testing::click(qt_toolbar_button(barra, 28));
+                ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
+            }
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+        }
+
+        // "Aggiorna Calcoli" from the editor's toolbar, the report from the main toolbar (looked
+        // at), then a bar edited through the editor's widgets: the sheet is gone (the drawing
+        // button says why) and the report shows marked as not current.
+        {
+            testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
+            testing::click(qt_toolbar_button(beam.BarraArmature, 27));
+            ASSERT_TRUE(wait_until([&] { return beam.TavolaPronta(); }, 20000));
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.RTBox)->isVisible(); }, 5000));
+            EXPECT_EQ(QString::fromStdString(main.Caption()).indexOf("NON AGGIORNATA"), -1);
+            foto("desktop-trave-relazione.png");
+            testing::click(qt_toolbar_button(barra, 30));
+            testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
+            testing::pump(200);
+            const auto& f = dunor::Armature.Ferri;
+            const double sx = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
+            // Clicked along its first segment until a click picks it (a label may lie over it).
+            const auto scelta = [] { return dunor::Armature.TipoSelezione == "Long" && dunor::Armature.FerroSel == 1; };
+            const double yb = -f.YVertice(1, 1);
+            for (double xb = f.XVertice(1, 1) + 2; xb < f.XVertice(1, 2) && !scelta(); xb += 4 * sx) {
+                const QPoint su_barra(static_cast<int>((xb - beam.PicArm6.scale_left()) / sx),
+                                      static_cast<int>((yb - beam.PicArm6.scale_top()) / sx));
+                testing::move(qt_widget(beam.PicArm6), su_barra, Qt::NoButton);
+                testing::click(qt_widget(beam.PicArm6), su_barra);
+                testing::pump(30);
+            }
+            ASSERT_TRUE(scelta()) << dunor::Armature.TipoSelezione << " " << dunor::Armature.FerroSel;
+            const int n1 = f.NumFerriGruppo(1);
+            testing::click(qt_toolbar_button(beam.BarraArmature, 12));  // one more bar in the group
+            ASSERT_TRUE(wait_until([&] { return f.NumFerriGruppo(1) == n1 + 1; }, 3000));
+            EXPECT_FALSE(beam.TavolaPronta());
+            EXPECT_TRUE(beam.RelazioneSuperata());
+            const int chiusi = closer.closed();
+            testing::click(qt_toolbar_button(barra, 31));
+            ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; }, 5000)) << "no message about the sheet";
+            testing::pump(200);
+            if (barra_premuta(31)) testing::click(qt_toolbar_button(barra, 31));
+            const int prima = closer.closed();
+            testing::click(qt_toolbar_button(barra, 30));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.RTBox)->isVisible(); }, 5000));
+            ASSERT_TRUE(wait_until([&] { return closer.closed() > prima; }, 5000)) << "no message about the report";
+            EXPECT_NE(QString::fromStdString(main.Caption()).indexOf("NON AGGIORNATA"), -1);
+            foto("desktop-trave-relazione-non-aggiornata.png");
+            testing::click(qt_toolbar_button(barra, 30));
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+        }
 
     };
     watchdog.setSingleShot(true);
