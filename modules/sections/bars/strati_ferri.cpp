@@ -307,6 +307,29 @@ double AreaTabella(int k) {
     return std::numbers::pi * d * d / 4;
 }
 
+std::vector<int> DiametriAcciaio(std::string_view TipoAcciaio) {
+    std::vector<int> d;
+    if (TipoAcciaio == "B450A") {
+        d = {5, 6, 7, 8, 10};
+    } else if (TipoAcciaio.substr(0, 3) == "FeB") {
+        d = {5, 6, 7, 8};
+        for (int v = 10; v <= 32; v += 2) d.push_back(v);
+    } else if (TipoAcciaio == "B450C") {
+        for (int v = 6; v <= 40; v += 2) d.push_back(v);
+    }
+    return d;
+}
+
+int IndiceDiametro(std::string_view TipoAcciaio, int indice) {
+    const int n = static_cast<int>(DiametriAcciaio(TipoAcciaio).size());
+    return std::clamp(indice, 0, std::max(0, n - 1));
+}
+
+int DiametroDaIndice(std::string_view TipoAcciaio, int indice) {
+    const std::vector<int> d = DiametriAcciaio(TipoAcciaio);
+    return d.empty() ? 0 : d[static_cast<std::size_t>(IndiceDiametro(TipoAcciaio, indice))];
+}
+
 bool DiSecondoDiametro(int i, int n1, int n2) { return i > n1 / 2 && i <= n1 / 2 + n2; }
 
 std::string TestoAvvisoFerri(std::string_view lato) {

@@ -61,6 +61,15 @@ inline constexpr int kNumDiametri = 13;
 int DiametroTabella(int k);  // error 9 outside 0 … kNumDiametri
 double AreaTabella(int k);   // one bar [cm²]
 
+// The diameter lists of the bar dialog, by reinforcing-steel grade [mm]: "B450A" 5, 6, 7, 8, 10;
+// a grade beginning "FeB" 5, 6, 7, 8, 10 … 32; "B450C" 6 … 40; any other grade none. The project
+// file keeps indexes into these lists (the area search keeps its own table above).
+std::vector<int> DiametriAcciaio(std::string_view TipoAcciaio);
+// A stored list index lowered to the last item of the grade's list (and raised to 0).
+int IndiceDiametro(std::string_view TipoAcciaio, int indice);
+// The diameter of a stored index, through IndiceDiametro; 0 when the grade has no list.
+int DiametroDaIndice(std::string_view TipoAcciaio, int indice);
+
 // The warning of the area search: text of the question, answer true for Yes.
 using Conferma = std::function<bool(const std::string& testo)>;
 std::string TestoAvvisoFerri(std::string_view lato);  // lato "Sup" or "Inf"

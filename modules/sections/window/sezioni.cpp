@@ -20,6 +20,7 @@
 #include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/drawing/griglia.h"
 #include "modules/sections/drawing/freccia_momento.h"
+#include "modules/sections/drawing/quote_lamiera.h"
 #include "modules/sections/drawing/tolleranza.h"
 #include "modules/sections/outlines/linea_media.h"
 #include "modules/sections/outlines/profilato.h"
@@ -53,6 +54,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     frm_coord_ = std::make_unique<sez::FrmCoord>();
+    frm_ferri_sez_ = std::make_unique<sez::FrmFerriSez>();
     crea_controlli();
     crea_pannello();
     Risultati();
@@ -60,6 +62,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     collega_pannello();
     collega_coordinate();
     collega_mouse();
+    collega_ferri();
     DatiIniziali();
 }
 
@@ -68,7 +71,7 @@ Sezioni::~Sezioni() {
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
                                                                     frm_kmod_.get(), dominio_.get(),
-                                                                    frm_coord_.get()})
+                                                                    frm_coord_.get(), frm_ferri_sez_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 
@@ -139,10 +142,12 @@ void Sezioni::collega_eventi() {
         if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     };
     HScroll1.Change = [this] {
+        if (scroll_silenzioso_) return;  // set with the view by a zoom
         SetTag("Hscroll Cambiato");
         CosaFare();
     };
     VScroll1.Change = [this] {
+        if (scroll_silenzioso_) return;
         SetTag("Vscroll Cambiato");
         CosaFare();
     };
@@ -596,9 +601,11 @@ sez::DatiDisegnoSez Sezioni::dati_disegno() const {
     d.Materiale = dati_.Materiale;
     d.TipoSezione = dati_.TipoSezione;
     d.SpessoreAnima = dati_.Profilato.SpessoreAnima;
+    d.RaggioPiega = RaggioRaccordoAnima(dati_.Profilato);
     d.ferri.CopriferroSup = dati_.CopriferroSup;
     d.ferri.CopriferroInf = dati_.CopriferroInf;
     d.ferri.ArmaturaPerimetrale = SezioneVerifica.ArmaturaPerimetrale;
+    d.ferri.OttimizzaRettangolare = OttimizzaRettangolare;
     d.ferri.EscludiFerri = dati_.EscludiFerri;
     d.ferri.TipoSezione = dati_.TipoSezione;
     d.ferri.FerroBloccatoSup = FerroBloccatoSup_;
@@ -619,6 +626,12 @@ void Sezioni::DisegnoSez() {
     const bool registra = Disegno.NoRegDis;
     IniziaPassoDisegno(Picture1);
     disegno_ = sez::DisegnoSez(Picture1, d, SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+    // A profiled sheet carries its pitch and depth on the view (and in the list, for a zoom).
+    if (dati_.TipoSezione.starts_with("Lamiera")) {
+        const auto& p = dati_.Profilato;
+        sez::DisegnaQuoteLamiera(Picture1, sez::QuoteDiLamiera(p.Base, p.Altezza, p.SpessoreAnima,
+                                                               sez::LamieraCapovolta(NomeProfilo(p))));
+    }
     FinePassoDisegno();
     Disegno.DisegnoSuSchermo = true;
     Disegno.NoRegDis = registra;
@@ -659,7 +672,6 @@ void Sezioni::non_disponibile(const std::string& cosa) {
     platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation, Caption());
 }
 
-void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
 void Sezioni::GeoTorsione() {
     Geometria();
     sez::DatiCostantiTorsione d;

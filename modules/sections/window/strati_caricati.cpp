@@ -45,7 +45,7 @@ StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma) {
             v.BaseSez = sup ? r.basi.BaseSup : r.basi.BaseInf;
             v.Copriferro = sup ? d.CopriferroSup : d.CopriferroInf;
             v.chkValore = sup ? d.FiUnicoSup : d.FiUnicoInf;
-            v.FiMinPrinc = DiametroTabella(sup ? d.IndFiSupMin : d.IndFiInfMin);
+            v.FiMinPrinc = DiametroDaIndice(d.TipoAcciaio, sup ? d.IndFiSupMin : d.IndFiInfMin);
             v.Lato = sup ? "Sup" : "Inf";
             v.NumFe1Prec = sup ? d.NumFeAreaSup1 : d.NumFeAreaInf1;
             v.NumFe2Prec = sup ? d.NumFeAreaSup2 : d.NumFeAreaInf2;
@@ -56,7 +56,8 @@ StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma) {
             }
         } else {
             PerNumero(s, sup ? d.NumFeSup1 : d.NumFeInf1, sup ? d.NumFeSup2 : d.NumFeInf2,
-                      DiametroTabella(sup ? d.IndFiSup1 : d.IndFiInf1), DiametroTabella(sup ? d.IndFiSup2 : d.IndFiInf2));
+                      DiametroDaIndice(d.TipoAcciaio, sup ? d.IndFiSup1 : d.IndFiInf1),
+                      DiametroDaIndice(d.TipoAcciaio, sup ? d.IndFiSup2 : d.IndFiInf2));
         }
         auto& blocchi = sup ? r.FerroBloccatoSup : r.FerroBloccatoInf;
         blocchi.assign(static_cast<std::size_t>(s.NumeroFerri()), d.BloccaArmature == 1);
