@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -19,6 +21,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "tests/support/sessione_modulo.h"
+#include "tests/support/temp_root.h"
 
 namespace dunor {
 namespace {
@@ -475,6 +478,66 @@ TEST_F(ArmaturaSezione, EachStressBoxHasItsSymbolBesideIt) {
     }
     // Two different symbols are two different pictures.
     EXPECT_FALSE(w().Image1[1].Picture() == w().Image1[3].Picture());
+}
+
+
+// A profiled sheet chosen from the catalogue: its folds are arcs on the view and in the display
+// list (a zoom shows them again), its pitch and depth are dimensioned on the side where the sheet
+// is not; an upside-down sheet has them below. The view is pictured for docs/.
+TEST_F(ArmaturaSezione, AProfiledSheetShowsItsFoldsAndItsDimensions) {
+    auto voce = [](platform::Menu& m, const std::string& c) -> platform::Menu* {
+        for (platform::Menu* v : m.items())
+            if (v->Caption() == c) return v;
+        return nullptr;
+    };
+    w().SSTab2.SetTab(0);
+    w().cmbMateriale.choose(1);  // "Acciaio"
+    platform::Menu* tipo = voce(dunor().MNU_Profili_Lamiere_, "Tipo A 70/P 212,5");
+    ASSERT_NE(tipo, nullptr);
+    voce(*tipo, "S 1.0")->click();
+    ASSERT_EQ(SezioneVerifica.TipoSezione, "Lamiera Grecata Tipo A70/P850 s=1.0 mm");
+    auto archi = [&] {
+        int n = 0;
+        for (const auto& op : w().Picture1.ops())
+            if (const auto* c = std::get_if<platform::CircleOp>(&op); c && c->arc && c->color == platform::qb_color(0)) ++n;
+        return n;
+    };
+    auto testi = [&] {
+        std::vector<platform::TextOp> t;
+        for (const auto& op : w().Picture1.ops())
+            if (const auto* x = std::get_if<platform::TextOp>(&op)) t.push_back(*x);
+        return t;
+    };
+    const int pieghe = archi();
+    EXPECT_GE(pieghe, 20);  // every fold of both faces
+    // The pitch 21.25 above the upright sheet (view y −2), the depth 10 at its left.
+    bool passo = false, altezza = false;
+    for (const auto& t : testi()) {
+        if (t.text == rt::format_number(21.25, "0.0#") && std::abs(t.y + 2) < 1e-9) passo = true;
+        if (t.text == "10" && std::abs(t.x - (-(21.25 / 2 + 2) + 0.1)) < 1e-9) altezza = true;
+    }
+    EXPECT_TRUE(passo);
+    EXPECT_TRUE(altezza);
+    // Zoom in: replayed from the display list, the arcs are there again.
+    w().SetTag("Zoom Estensione");
+    w().CosaFare();
+    EXPECT_EQ(archi(), pieghe);
+    std::string errore;
+    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    const std::filesystem::path cartella = d && *d ? std::filesystem::path(d) : dunor::testing::temp_root() / "screenshots";
+    std::filesystem::create_directories(cartella);
+    w().SetTag("Disegno");
+    w().CosaFare();
+    w().DisegnoSez();
+    EXPECT_TRUE(w().Picture1.save_png((cartella / "sezioni-finestra-lamiera.png").string(), &errore)) << errore;
+    // "1H53" is drawn upside down: its pitch below it.
+    platform::Menu* h53 = voce(dunor().MNU_Profili_Lamiere_, "Tipo 1 H 53");
+    ASSERT_NE(h53, nullptr);
+    voce(*h53, "S 0,7")->click();
+    bool sotto = false;
+    for (const auto& t : testi())
+        if (t.text == rt::format_number(13.5, "0.0#") && std::abs(t.y - 2) < 1e-9) sotto = true;
+    EXPECT_TRUE(sotto);
 }
 
 }  // namespace
