@@ -11,14 +11,6 @@
 
 namespace dunor::sez {
 
-std::string StringaPerNumero(int n1, int d1, int n2, int d2) {
-    const std::string fi(rt::kDiameterSign);
-    std::string s;
-    if (n1 > 0 && d1 > 0) s = std::to_string(n1) + fi + std::to_string(d1);
-    if (n2 > 0 && d2 > 0) s += (s.empty() ? "" : " + ") + std::to_string(n2) + fi + std::to_string(d2);
-    return s;
-}
-
 std::string TestoStrato(const StratoFerri& s) {
     auto area = [](int n, int d) { return n > 0 && d > 0 ? n * std::numbers::pi * (d / 10.0) * (d / 10.0) / 4 : 0.0; };
     const double a = area(s.NumFerri1, s.Diametro1) + area(s.NumFerri2, s.Diametro2);
@@ -70,16 +62,8 @@ std::string ModelloFerriSez::ValutaStrato(bool sup, const sez::Conferma& conferm
     }
     const int n1 = sup ? v.NumFeSup1 : v.NumFeInf1, n2 = sup ? v.NumFeSup2 : v.NumFeInf2;
     const int d1 = diametro(sup ? v.IndFiSup1 : v.IndFiInf1), d2 = diametro(sup ? v.IndFiSup2 : v.IndFiInf2);
-    const int tot = std::max(0, n1) + std::max(0, n2);
-    s.Dimensiona(tot);
-    s.Assegnato = 1;
-    s.NumFerri1 = static_cast<std::int16_t>(std::max(0, n1));
-    s.NumFerri2 = static_cast<std::int16_t>(std::max(0, n2));
-    s.Diametro1 = static_cast<std::int16_t>(d1);
-    s.Diametro2 = static_cast<std::int16_t>(d2);
-    s.TestoFerri = StringaPerNumero(n1, d1, n2, d2);
-    for (int i = 1; i <= tot; ++i) s.DiametroFerro(i) = static_cast<std::int16_t>(DiSecondoDiametro(i, s.NumFerri1, s.NumFerri2) ? d2 : d1);
-    (sup ? v.BloccatoSup : v.BloccatoInf).assign(static_cast<std::size_t>(tot), false);
+    StratoPerNumero(s, n1, d1, n2, d2, false);
+    (sup ? v.BloccatoSup : v.BloccatoInf).assign(static_cast<std::size_t>(s.NumeroFerri()), false);
     return testo = TestoStrato(s);
 }
 

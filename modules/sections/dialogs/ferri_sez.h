@@ -36,9 +36,6 @@ struct SezionePerFerri {
     std::string TipoAcciaio, TipoSezione;
 };
 
-// The layer's bar string built from the two groups of the by-number mode: "5ø16 + 2ø20", only
-// the second group when the first count or diameter is 0.
-std::string StringaPerNumero(int n1, int d1, int n2, int d2);
 // The text beside a layer, from the layer as it stands: its bar string, two blanks and the area
 // of its bars "(8.04 cm²)" (user's decimal separator).
 std::string TestoStrato(const StratoFerri& s);

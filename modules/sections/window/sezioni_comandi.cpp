@@ -20,20 +20,6 @@
 
 namespace dunor {
 
-namespace {
-
-void segmento(double x1, double y1, double x2, double y2) {
-    auto& g = Disegno;
-    g.UsaCoordAss = 0;
-    g.X1 = x1;
-    g.Y1 = y1;
-    g.X2 = x2;
-    g.Y2 = y2;
-    Linea();
-}
-
-}  // namespace
-
 void Sezioni::imposta_tolleranza() { TolleranzaSelezione = sez::TolleranzaSelezione(Picture1.scale_width()); }
 
 void Sezioni::spingi_vista() {

@@ -131,7 +131,9 @@ TEST_F(ArmaturaSezione, LayersTypedInTheDialogAreDrawnSavedAndReopened) {
     for (std::size_t i = 0; i < sup.size(); ++i) {
         EXPECT_NEAR(sup[i].y, 22, 1e-6);
         EXPECT_LT(std::abs(sup[i].x), 15);
-        if (i > 0) EXPECT_GT(sup[i].x, sup[i - 1].x);
+        if (i > 0) {
+            EXPECT_GT(sup[i].x, sup[i - 1].x);
+        }
     }
     EXPECT_EQ(SezioneVerifica.FerriInf.TestoFerri, Fi(7, 14));
     EXPECT_EQ(ferri(SezioneVerifica.FerriInf).size(), 7u);
