@@ -400,13 +400,9 @@ void Sezioni::disponi() {
 
 void Sezioni::ImpostaVista() {
     Picture1.cls();
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
-        for (const char* n : {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno"})
-            if (auto* m = dynamic_cast<platform::Menu*>(p->find(n))) m->SetEnabled(true);
-        if (auto* barra = dynamic_cast<platform::Toolbar*>(p->find("BarraStrum")))
-            for (int i : {9, 10})
-                if (i <= barra->ButtonCount()) barra->Buttons(i).SetEnabled(true);
-    }
+    // Every view command of the main window, not only zoom in and out: the view's zoom window,
+    // pan and history are worked from them.
+    AttivaZoom();
     disponi();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture3, &Picture1, &HScroll1, &VScroll1})
         c->SetVisible(true);

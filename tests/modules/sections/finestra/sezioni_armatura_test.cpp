@@ -278,8 +278,8 @@ TEST_F(ArmaturaSezione, ThePreviousZoomGivesBackTheScrollBars) {
     w().VScroll1.SetValue(-10);
     EXPECT_NEAR(p.scale_top(), storia[0].t - 10, 1e-9);
     storia.push_back(ora());
-    w().SetTag("Zoom Finestra");
-    w().CosaFare();
+    dunor().BarraStrum.click_button(11);  // "Zoom Finestra"
+    EXPECT_TRUE(Mouse.ZoomFinestraAttivo);
     // A window around (20, −5) of the section: the view's centre goes there.
     premi({15, -1});
     muovi({25, -9});
@@ -307,8 +307,9 @@ TEST_F(ArmaturaSezione, ThePreviousZoomGivesBackTheScrollBars) {
 // clears it and switches the zoom commands off.
 TEST_F(ArmaturaSezione, ChiudiVistaWithThePanDownOnlyHidesTheView) {
     auto& barra = dunor().BarraStrum;
-    // "Pan" left down (this window keeps it disabled: it stays down as another window left it).
-    barra.Buttons(8).SetValue(platform::tbrPressed);
+    barra.click_button(8);
+    ASSERT_EQ(barra.Buttons(8).Value(), platform::tbrPressed);
+    EXPECT_TRUE(Mouse.PanAttivo);
     const std::size_t disegno = w().Picture1.ops().size();
     ASSERT_GT(disegno, 0u);
     w().SetTag("Chiudi Vista");
@@ -318,7 +319,8 @@ TEST_F(ArmaturaSezione, ChiudiVistaWithThePanDownOnlyHidesTheView) {
     EXPECT_EQ(w().Picture1.ops().size(), disegno);
     EXPECT_TRUE(dunor().MNU_Vista_ZoomPiu.Enabled());
     EXPECT_TRUE(barra.Buttons(9).Enabled());
-    barra.Buttons(8).SetValue(platform::tbrUnpressed);
+    barra.click_button(8);
+    ASSERT_EQ(barra.Buttons(8).Value(), platform::tbrUnpressed);
     w().Picture1.SetVisible(true);
     w().SetTag("Chiudi Vista");
     w().CosaFare();
