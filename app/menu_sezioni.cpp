@@ -79,7 +79,8 @@ void CollegaMenuSezioni(Dunor& d) {
     d.MNU_File_Importa.Click = [] {
         if (Modulo.IndiceModulo != 19) return;
         invia("ImportaDXF");
-        invia("SpostaInOrigine");
+        // Only an outline just imported is moved to the origin.
+        if (ConServiziSezioni* s = servizi_sezioni(); s && s->ImportazioneRiuscita()) invia("SpostaInOrigine");
     };
 }
 

@@ -39,14 +39,12 @@ void RidisegnoLamieraA70(benchmark::State& state) {
     d.Materiale = "Acciaio";
     d.TipoSezione = "Lamiera Grecata Tipo A70/P850 s=1.0 mm";
     d.SpessoreAnima = 0.1f;
+    d.RaggioPiega = 0.1;  // the drawing rounds every fold (bend radius 0.1 cm)
     platform::Surface vista{640, 640};
     vista.scale(-13, -13, 13, 13);
     dunor::StratoFerri sup, inf;
     for (auto _ : state) {
         benchmark::DoNotOptimize(dunor::sez::DisegnoSez(vista, d, sup, inf));
-        // The folds rounded over it (bend radius 0.1 cm).
-        const auto pieghe = dunor::sez::PiegheLamiera(d.poligono, 0.1, 0.1);
-        for (const auto& a : pieghe.archi) vista.arc(a.centro.x, -a.centro.y, a.raggio, a.inizio, a.fine);
         benchmark::DoNotOptimize(vista.render());
     }
 }

@@ -493,6 +493,47 @@ def section_pictures():
     return pics
 
 
+# ---- The section window's symbol pictures ------------------------------------------------------
+# Sezioni_Image1_00 … 05, 09 … 14: the symbols drawn beside the panel's stress boxes (the box
+# captions hold only the rest of the name): Rck, σc, σf, τc0, τc1, τt of concrete; σ and τ of the
+# structural steel; σ (tension, compression, bending) and τ of timber. 32 x 18, dark ink.
+
+_SIMBOLI = {
+    'σ': ['......', '.#####', '#...#.', '#...#.', '#...#.', '#...#.', '.###..'],
+    'τ': ['......', '######', '..#...', '..#...', '..#...', '..#..#', '...##.'],
+    'R': ['####..', '#...#.', '#...#.', '####..', '#.#...', '#..#..', '#...#.'],
+}
+_PEDICI = {
+    'c': ['...', '.##', '#..', '#..', '.##'], 'k': ['#..', '#.#', '##.', '#.#', '#.#'],
+    'f': ['.##', '#..', '###', '#..', '#..'], 't': ['.#.', '###', '.#.', '.#.', '..#'],
+    '0': ['###', '#.#', '#.#', '#.#', '###'], '1': ['.#.', '##.', '.#.', '.#.', '###'],
+}
+
+
+def _simbolo(lettera, pedice):
+    c = Canvas(32, 18)
+    for j, row in enumerate(_SIMBOLI[lettera]):
+        for i, bit in enumerate(row):
+            if bit == '#':
+                for a in range(2):
+                    c.set(2 + 2 * i + a, 2 + 2 * j, INK)
+                    c.set(2 + 2 * i + a, 3 + 2 * j, INK)
+    x = 15
+    for ch in pedice:
+        for j, row in enumerate(_PEDICI[ch]):
+            for i, bit in enumerate(row):
+                if bit == '#':
+                    c.set(x + i, 11 + j, INK)
+        x += 4
+    return c
+
+
+def hint_pictures():
+    return {'Sezioni_Image1_%02d' % k: _simbolo(l, p) for k, l, p in [
+        (0, 'R', 'ck'), (1, 'σ', 'c'), (2, 'σ', 'f'), (3, 'τ', 'c0'), (4, 'τ', 'c1'), (5, 'τ', 't'),
+        (9, 'σ', ''), (10, 'τ', ''), (11, 'σ', ''), (12, 'σ', ''), (13, 'σ', ''), (14, 'τ', '')]}
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
@@ -511,6 +552,8 @@ def main():
     for name, c in reinforcement_pictures().items():
         c.png(os.path.join(out, name + '.png'))
     for name, c in section_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
+    for name, c in hint_pictures().items():
         c.png(os.path.join(out, name + '.png'))
 
 

@@ -21,6 +21,9 @@ public:
     virtual void MostraSezioniTipo() = 0;
     // Builds the section outline from Profilato (the catalogue has just filled it).
     virtual void GeneraProfilato() = 0;
+    // Whether the last DXF import ("ImportaDXF") took an outline: the move to the origin that
+    // the import menu sends after it is for an imported outline only.
+    virtual bool ImportazioneRiuscita() const { return true; }
 };
 
 }  // namespace dunor

@@ -307,6 +307,61 @@ double AreaTabella(int k) {
     return std::numbers::pi * d * d / 4;
 }
 
+std::string StringaPerNumero(int n1, int d1, int n2, int d2) {
+    const std::string fi(rt::kDiameterSign);
+    std::string s;
+    if (n1 > 0 && d1 > 0) s = std::to_string(n1) + fi + std::to_string(d1);
+    if (n2 > 0 && d2 > 0) s += (s.empty() ? "" : " + ") + std::to_string(n2) + fi + std::to_string(d2);
+    return s;
+}
+
+void StratoPerNumero(StratoFerri& s, int n1, int d1, int n2, int d2, bool conserva_coordinate) {
+    n1 = std::max(0, n1);
+    n2 = std::max(0, n2);
+    const int tot = n1 + n2;
+    if (!conserva_coordinate) {
+        s.Dimensiona(tot);
+    } else if (s.AscissaFerro.ubound() < tot) {
+        StratoFerri nuovo = s;
+        nuovo.Dimensiona(tot);
+        for (long i = 1; i <= s.AscissaFerro.ubound(); ++i) {
+            nuovo.AscissaFerro(i) = s.AscissaFerro(i);
+            nuovo.OrdinataFerro(i) = s.OrdinataFerro(i);
+        }
+        s = nuovo;
+    }
+    s.Assegnato = 1;
+    s.NumFerri1 = static_cast<std::int16_t>(n1);
+    s.NumFerri2 = static_cast<std::int16_t>(n2);
+    s.Diametro1 = static_cast<std::int16_t>(d1);
+    s.Diametro2 = static_cast<std::int16_t>(d2);
+    s.TestoFerri = StringaPerNumero(n1, d1, n2, d2);
+    for (int i = 1; i <= tot; ++i) s.DiametroFerro(i) = static_cast<std::int16_t>(DiSecondoDiametro(i, n1, n2) ? d2 : d1);
+}
+
+std::vector<int> DiametriAcciaio(std::string_view TipoAcciaio) {
+    std::vector<int> d;
+    if (TipoAcciaio == "B450A") {
+        d = {5, 6, 7, 8, 10};
+    } else if (TipoAcciaio.substr(0, 3) == "FeB") {
+        d = {5, 6, 7, 8};
+        for (int v = 10; v <= 32; v += 2) d.push_back(v);
+    } else if (TipoAcciaio == "B450C") {
+        for (int v = 6; v <= 40; v += 2) d.push_back(v);
+    }
+    return d;
+}
+
+int IndiceDiametro(std::string_view TipoAcciaio, int indice) {
+    const int n = static_cast<int>(DiametriAcciaio(TipoAcciaio).size());
+    return std::clamp(indice, 0, std::max(0, n - 1));
+}
+
+int DiametroDaIndice(std::string_view TipoAcciaio, int indice) {
+    const std::vector<int> d = DiametriAcciaio(TipoAcciaio);
+    return d.empty() ? 0 : d[static_cast<std::size_t>(IndiceDiametro(TipoAcciaio, indice))];
+}
+
 bool DiSecondoDiametro(int i, int n1, int n2) { return i > n1 / 2 && i <= n1 / 2 + n2; }
 
 std::string TestoAvvisoFerri(std::string_view lato) {

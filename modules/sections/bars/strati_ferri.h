@@ -61,6 +61,22 @@ inline constexpr int kNumDiametri = 13;
 int DiametroTabella(int k);  // error 9 outside 0 … kNumDiametri
 double AreaTabella(int k);   // one bar [cm²]
 
+// A layer given by number: n1 bars of d1 and n2 of d2 (the second group in the middle), its bar
+// string "5ø16 + 2ø20" (only the second group when the first count or diameter is 0). The
+// per-bar arrays are made anew for n1 + n2 bars, or, with `conserva_coordinate`, only grown
+// (the positions a project file gave stay, for its locked bars).
+std::string StringaPerNumero(int n1, int d1, int n2, int d2);
+void StratoPerNumero(StratoFerri& s, int n1, int d1, int n2, int d2, bool conserva_coordinate);
+
+// The diameter lists of the bar dialog, by reinforcing-steel grade [mm]: "B450A" 5, 6, 7, 8, 10;
+// a grade beginning "FeB" 5, 6, 7, 8, 10 … 32; "B450C" 6 … 40; any other grade none. The project
+// file keeps indexes into these lists (the area search keeps its own table above).
+std::vector<int> DiametriAcciaio(std::string_view TipoAcciaio);
+// A stored list index lowered to the last item of the grade's list (and raised to 0).
+int IndiceDiametro(std::string_view TipoAcciaio, int indice);
+// The diameter of a stored index, through IndiceDiametro; 0 when the grade has no list.
+int DiametroDaIndice(std::string_view TipoAcciaio, int indice);
+
 // The warning of the area search: text of the question, answer true for Yes.
 using Conferma = std::function<bool(const std::string& testo)>;
 std::string TestoAvvisoFerri(std::string_view lato);  // lato "Sup" or "Inf"

@@ -1,10 +1,12 @@
 #include "modules/sections/drawing/disegno_sezione.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/sections/drawing/griglia.h"
+#include "modules/sections/drawing/pieghe_lamiera.h"
 #include "platform/draw/surface.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -73,8 +75,20 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
         g.ColoreDis = 1;
         g.ColoreDXF = "     7";
         vista.set_draw_style(platform::DrawStyle::Solid);
-        for (int i = 0; i < n; ++i) {
-            const Punto a = c[i], b = c[(i + 1) % n];
+        // The edges as drawn: a profiled sheet with a bend radius has its folds rounded (the
+        // arcs on the view and in the display list, not in a DXF), its straight parts shortened.
+        std::vector<Tratto> lati;
+        const bool pieghe = d.TipoSezione.starts_with("Lamiera Gre") && d.RaggioPiega > 0 && n >= 4 && n % 2 == 0;
+        if (pieghe) {
+            const LamieraPiegata l = PiegheLamiera(c, d.RaggioPiega, d.SpessoreAnima);
+            lati = l.tratti;
+            for (const ArcoPiega& a : l.archi)
+                if (a.raggio > 0) Arco(a.centro.x, -a.centro.y, a.raggio, 0, a.inizio, a.fine);
+        } else {
+            for (int i = 0; i < n; ++i) lati.push_back({c[i], c[(i + 1) % n]});
+        }
+        for (const Tratto& lato : lati) {
+            const Punto a = lato.a, b = lato.b;
             Segmento(a.x, a.y, b.x, b.y);
             vista.line(a.x, -a.y, b.x, -b.y, nero);
             if (d.coordinate) {

@@ -20,6 +20,9 @@ struct DatiDisegnoSez {
     std::string Materiale = "Calcestruzzo";
     std::string TipoSezione;
     float SpessoreAnima = 0;       // of the profile: the fill's seed depth for profiles
+    // A profiled sheet ("Lamiera Gre…") with a bend radius of its mid-plane [cm]: every fold of
+    // both faces drawn as an arc, the straight parts shortened to the tangent points.
+    double RaggioPiega = 0;
     DatiFerriSez ferri;            // covers, perimeter option, locks
     bool coordinate = false;       // "Coordinate dei vertici"
     bool lati = false;             // "Lunghezza dei lati se " ≥ SogliaLati

@@ -207,4 +207,61 @@ EffettoMouse Rilascia(StatoMouse& s, Punto mouse, double rapporto_vista) {
     return e;
 }
 
+DisegnoMouse DisegnoTransitorio(const StatoMouse& s, Punto mouse) {
+    DisegnoMouse d;
+    auto tratto = [&d](Punto a, Punto b, bool punteggiato) { d.tratti.push_back({a, b, punteggiato, -1}); };
+    const std::size_t n = s.poligono.size();
+    switch (s.gesto) {
+        case Gesto::DisegnoLibero:
+            if (s.poligonoIniziato) tratto(s.ultimo, s.cursore, false);
+            break;
+        case Gesto::TrascinaVertice:
+            if (s.verticeSelezionato >= 1 && static_cast<std::size_t>(s.verticeSelezionato) <= n) {
+                const std::size_t i = static_cast<std::size_t>(s.verticeSelezionato - 1);
+                tratto(s.poligono[(i + n - 1) % n], s.cursore, true);
+                tratto(s.cursore, s.poligono[(i + 1) % n], true);
+            }
+            break;
+        case Gesto::TrascinaContorno:
+            for (std::size_t i = 0; i < n; ++i) tratto(s.poligono[i], s.poligono[(i + 1) % n], true);
+            break;
+        case Gesto::TrascinaFerroSup:
+        case Gesto::TrascinaFerroInf: {
+            const auto& f = s.gesto == Gesto::TrascinaFerroSup ? s.sup : s.inf;
+            if (s.ferroSelezionato >= 1 && static_cast<std::size_t>(s.ferroSelezionato) <= f.size()) {
+                const FerroMouse& b = f[static_cast<std::size_t>(s.ferroSelezionato - 1)];
+                tratto({b.x, b.y}, s.cursore, true);
+                d.cerchi.push_back({s.cursore, b.diametro / 20.0, 4, false});
+            }
+            break;
+        }
+        case Gesto::ZoomFinestra: {
+            const Punto a = Vista(s.m1), b = Vista(s.m2);  // back to section coordinates
+            tratto(a, {b.x, a.y}, true);
+            tratto({b.x, a.y}, b, true);
+            tratto(b, {a.x, b.y}, true);
+            tratto({a.x, b.y}, a, true);
+            break;
+        }
+        case Gesto::Nessuno:
+        case Gesto::Premuto:
+            for (const Punto& v : s.poligono)
+                if (std::abs(mouse.x - v.x) <= s.tolleranza && std::abs(mouse.y - v.y) <= s.tolleranza)
+                    d.quadrati.push_back({v, s.tolleranza, 12});
+            if (!s.escludiFerri) {
+                auto disco = [&](const std::vector<FerroMouse>& f) {
+                    if (const int i = FerroSotto(f, mouse); i > 0) {
+                        const FerroMouse& b = f[static_cast<std::size_t>(i - 1)];
+                        d.cerchi.push_back({{b.x, b.y}, b.diametro / 20.0, 12, true});
+                    }
+                };
+                disco(s.sup);
+                if (!s.armaturaPerimetrale) disco(s.inf);
+            }
+            break;
+        case Gesto::Pan: break;
+    }
+    return d;
+}
+
 }  // namespace dunor::sez

@@ -92,4 +92,34 @@ EffettoMouse Premi(StatoMouse& s, Punto mouse, Pulsante p);
 EffettoMouse Muovi(StatoMouse& s, Punto mouse, bool sinistro_premuto);
 EffettoMouse Rilascia(StatoMouse& s, Punto mouse, double rapporto_vista);
 
+// What the view shows over the section while the mouse moves, gone at the next move: the
+// rubber bands of the gesture under way and the vertex or bar under the cursor. Section
+// coordinates; colours of the 16-colour palette (-1 the view's foreground colour).
+struct TrattoMouse {
+    Punto a, b;
+    bool punteggiato = false;
+    int colore = -1;
+};
+struct CerchioMouse {
+    Punto centro;
+    double raggio = 0;  // [cm]
+    int colore = 4;
+    bool pieno = false;
+};
+struct QuadratoMouse {
+    Punto centro;
+    double lato = 0;  // [cm]
+    int colore = 12;
+};
+struct DisegnoMouse {
+    std::vector<TrattoMouse> tratti;
+    std::vector<CerchioMouse> cerchi;
+    std::vector<QuadratoMouse> quadrati;
+};
+// The freehand side from the last vertex to the cursor; a dragged vertex's two sides dotted; the
+// dragged outline dotted; a dragged bar's dotted line from where it was and its red circle at the
+// cursor; the zoom window's dotted rectangle; in the normal mode a light-red square on each
+// vertex within the pick tolerance of `mouse` and a light-red disc on the bar under it.
+DisegnoMouse DisegnoTransitorio(const StatoMouse& s, Punto mouse);
+
 }  // namespace dunor::sez

@@ -13,8 +13,8 @@ DatiSezione DatiPredefiniti() {
     d.TipoVerifica = "TA_PresFles";
     d.ModoTensioniSez = 1;
     d.PassoSnap = 1;
-    d.IndFiSup1 = d.IndFiInf1 = 6;  // ø16 in the diameter table
-    d.IndFiSupMin = d.IndFiInfMin = 4;  // ø12
+    d.IndFiSup1 = d.IndFiInf1 = 5;  // ø16 in the B450C list of the bar dialog
+    d.IndFiSupMin = d.IndFiInfMin = 3;  // ø12
     d.ModoFerriSup = d.ModoFerriInf = 1;
     d.NumFeSup1 = d.NumFeInf1 = 2;
     d.CopriferroSup = d.CopriferroInf = 3;

@@ -21,6 +21,7 @@
 #include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/drawing/griglia.h"
 #include "modules/sections/drawing/freccia_momento.h"
+#include "modules/sections/drawing/quote_lamiera.h"
 #include "modules/sections/drawing/tolleranza.h"
 #include "modules/sections/outlines/linea_media.h"
 #include "modules/sections/outlines/profilato.h"
@@ -55,6 +56,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     frm_coord_ = std::make_unique<sez::FrmCoord>();
+    frm_ferri_sez_ = std::make_unique<sez::FrmFerriSez>();
     crea_controlli();
     crea_pannello();
     Risultati();
@@ -62,6 +64,7 @@ Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "S
     collega_pannello();
     collega_coordinate();
     collega_mouse();
+    collega_ferri();
     DatiIniziali();
 }
 
@@ -70,7 +73,7 @@ Sezioni::~Sezioni() {
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
                                                                     frm_kmod_.get(), dominio_.get(),
-                                                                    frm_coord_.get()})
+                                                                    frm_coord_.get(), frm_ferri_sez_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 
@@ -141,10 +144,12 @@ void Sezioni::collega_eventi() {
         if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     };
     HScroll1.Change = [this] {
+        if (scroll_silenzioso_) return;  // set with the view by a zoom
         SetTag("Hscroll Cambiato");
         CosaFare();
     };
     VScroll1.Change = [this] {
+        if (scroll_silenzioso_) return;
         SetTag("Vscroll Cambiato");
         CosaFare();
     };
@@ -400,13 +405,9 @@ void Sezioni::disponi() {
 
 void Sezioni::ImpostaVista() {
     Picture1.cls();
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
-        for (const char* n : {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno"})
-            if (auto* m = dynamic_cast<platform::Menu*>(p->find(n))) m->SetEnabled(true);
-        if (auto* barra = dynamic_cast<platform::Toolbar*>(p->find("BarraStrum")))
-            for (int i : {9, 10})
-                if (i <= barra->ButtonCount()) barra->Buttons(i).SetEnabled(true);
-    }
+    // Every view command of the main window, not only zoom in and out: the view's zoom window,
+    // pan and history are worked from them.
+    AttivaZoom();
     disponi();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture3, &Picture1, &HScroll1, &VScroll1})
         c->SetVisible(true);
@@ -601,9 +602,11 @@ sez::DatiDisegnoSez Sezioni::dati_disegno() const {
     d.Materiale = dati_.Materiale;
     d.TipoSezione = dati_.TipoSezione;
     d.SpessoreAnima = dati_.Profilato.SpessoreAnima;
+    d.RaggioPiega = RaggioRaccordoAnima(dati_.Profilato);
     d.ferri.CopriferroSup = dati_.CopriferroSup;
     d.ferri.CopriferroInf = dati_.CopriferroInf;
     d.ferri.ArmaturaPerimetrale = SezioneVerifica.ArmaturaPerimetrale;
+    d.ferri.OttimizzaRettangolare = OttimizzaRettangolare;
     d.ferri.EscludiFerri = dati_.EscludiFerri;
     d.ferri.TipoSezione = dati_.TipoSezione;
     d.ferri.FerroBloccatoSup = FerroBloccatoSup_;
@@ -624,6 +627,12 @@ void Sezioni::DisegnoSez() {
     const bool registra = Disegno.NoRegDis;
     IniziaPassoDisegno(Picture1);
     disegno_ = sez::DisegnoSez(Picture1, d, SezioneVerifica.FerriSup, SezioneVerifica.FerriInf);
+    // A profiled sheet carries its pitch and depth on the view (and in the list, for a zoom).
+    if (dati_.TipoSezione.starts_with("Lamiera")) {
+        const auto& p = dati_.Profilato;
+        sez::DisegnaQuoteLamiera(Picture1, sez::QuoteDiLamiera(p.Base, p.Altezza, p.SpessoreAnima,
+                                                               sez::LamieraCapovolta(NomeProfilo(p))));
+    }
     DisegnaVerifica();
     FinePassoDisegno();
     Disegno.DisegnoSuSchermo = true;
@@ -666,7 +675,6 @@ void Sezioni::non_disponibile(const std::string& cosa) {
     platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation, Caption());
 }
 
-void Sezioni::MostraFerriSez() { non_disponibile("Disposizione delle armature"); }
 void Sezioni::GeoTorsione() {
     Geometria();
     sez::DatiCostantiTorsione d;

@@ -20,6 +20,7 @@
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_kmod.h"
 #include "modules/sections/dialogs/frm_coord.h"
+#include "modules/sections/dialogs/frm_ferri_sez.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/drawing/modifica_mouse.h"
@@ -161,9 +162,13 @@ public:
     // The coordinates dialog and the DXF outline import (sezioni_coordinate.cpp).
     void MostraCoordinate();
     void ImportaDXF();
-    // The bar layers dialog, whose body comes with later work: it tells the user plainly that
-    // the function is not available yet.
-    void MostraFerriSez();
+    // The bar layers dialog "Armatura" (sezioni_ferri.cpp): true when it was closed by OK, the
+    // layers and options then taken into the section.
+    bool MostraFerriSez();
+    sez::FrmFerriSez& frmFerriSez() { return *frm_ferri_sez_; }
+    int OttimizzaRettangolare = 0;  // the ring laid as rows and columns on a rectangle (not saved)
+    // Whether the last "ImportaDXF" took an outline (the move to the origin follows only then).
+    bool ImportazioneRiuscita() const override { return importazione_riuscita_; }
     // The outline of the catalogue profile in the record; false when none was made (the
     // outline stays as it was).
     bool ContornoProfilato();
@@ -294,6 +299,8 @@ public:
     // distance of a doubled profile.
     platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
     platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+    // The symbols before the captions of the stress boxes (Image1(k) beside box i).
+    platform::ControlArray<platform::ImageBox> Image1{*this, "Image1"};
     // "Visualizza" and the view switches.
     platform::Frame Frame2{Picture3, "Frame2"};
     platform::CheckBox chkCoord{Frame2, "chkCoord"};
@@ -373,7 +380,17 @@ private:
     void Picture1_MouseUp(int button, int shift, float x, float y);
     void stato_mouse();
     void esito_mouse(const sez::EffettoMouse& e);
+    void disegno_transitorio(sez::Punto mouse);
     std::unique_ptr<sez::FrmCoord> frm_coord_;
+    // The bar layers dialog (sezioni_ferri.cpp).
+    void collega_ferri();
+    sez::ValoriFerriSez valori_ferri();
+    void prendi_ferri(const sez::ValoriFerriSez& v);
+    std::unique_ptr<sez::FrmFerriSez> frm_ferri_sez_;
+    bool importazione_riuscita_ = false;
+    bool scroll_silenzioso_ = false;  // scroll bars set by a zoom: no "…scroll Cambiato"
+    int hscroll_vista_ = 0, vscroll_vista_ = 0;  // the bars' values the view stands at
+    void imposta_scroll(int h, int v);           // both bars and their view values, silently
     sez::StatoMouse mouse_;
     sez::CostantiTorsione torsione_;
     std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;

@@ -1,5 +1,6 @@
 // The section window's commands: the words of its tag, the two toolbars, the run and the states
 // of the controls by material and check.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,20 +20,6 @@
 
 namespace dunor {
 
-namespace {
-
-void segmento(double x1, double y1, double x2, double y2) {
-    auto& g = Disegno;
-    g.UsaCoordAss = 0;
-    g.X1 = x1;
-    g.Y1 = y1;
-    g.X2 = x2;
-    g.Y2 = y2;
-    Linea();
-}
-
-}  // namespace
-
 void Sezioni::imposta_tolleranza() { TolleranzaSelezione = sez::TolleranzaSelezione(Picture1.scale_width()); }
 
 void Sezioni::spingi_vista() {
@@ -42,6 +29,18 @@ void Sezioni::spingi_vista() {
     v.larghezza = Picture1.scale_width();
     v.alto = Picture1.scale_top();
     v.sinistra = Picture1.scale_left();
+    // The scroll bars' values that view stands at, for "Zoom Precedente".
+    v.hscroll = hscroll_vista_;
+    v.vscroll = vscroll_vista_;
+}
+
+void Sezioni::imposta_scroll(int h, int v) {
+    scroll_silenzioso_ = true;
+    HScroll1.SetValue(std::clamp(h, HScroll1.Min(), HScroll1.Max()));
+    VScroll1.SetValue(std::clamp(v, VScroll1.Min(), VScroll1.Max()));
+    scroll_silenzioso_ = false;
+    hscroll_vista_ = HScroll1.Value();
+    vscroll_vista_ = VScroll1.Value();
 }
 
 void Sezioni::assi() {
@@ -87,11 +86,17 @@ void Sezioni::CosaFare() {
         StampaDisegno();
         pulisci();
     } else if (parola == "Chiudi Vista") {
-        Picture1.cls();
+        // With the main toolbar's "Pan" down the view is only hidden: its drawing, the zoom
+        // commands and the pan stay for when it shows again.
+        const platform::ToolbarButton* pan = PulsanteBarraStrum(8);
+        const bool pan_premuto = pan && pan->Value() == platform::tbrPressed;
+        if (!pan_premuto) Picture1.cls();
         for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
             c->SetVisible(false);
-        DisattivaZoom();
-        AttivaMenuFile();
+        if (!pan_premuto) {
+            DisattivaZoom();
+            AttivaMenuFile();
+        }
         pulisci();
     } else if (parola == "Apri Relazione") {
         for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
@@ -139,6 +144,9 @@ void Sezioni::CosaFare() {
         Picture1.scale(v.sinistra, v.alto, v.sinistra + v.larghezza, v.alto + v.altezza);
         imposta_tolleranza();
         rilegge();
+        // The scroll bars go back with the view: silently, since the view is already where
+        // they say (their change would shift it a second time).
+        imposta_scroll(v.hscroll, v.vscroll);
         LivelloZoom = std::max(LivelloZoom - 1, 0);
         pulisci();
     } else if (parola == "Pan") {
@@ -149,17 +157,15 @@ void Sezioni::CosaFare() {
         spingi_vista();
         Disegno.DisegnoSuSchermo = true;
         Picture1.cls();
+        // The view moves by the bar's change; the level just pushed holds the bar's value
+        // before it, which "Zoom Precedente" gives back with the view.
         const int valore = orizzontale ? HScroll1.Value() : VScroll1.Value();
-        const int prima = LivelloZoom > 1
-                              ? (orizzontale ? StoriaZoom[static_cast<std::size_t>(LivelloZoom - 1)].hscroll
-                                             : StoriaZoom[static_cast<std::size_t>(LivelloZoom - 1)].vscroll)
-                              : 0;
         if (orizzontale) {
-            Picture1.set_scale_left(Picture1.scale_left() + valore - prima);
-            StoriaZoom[static_cast<std::size_t>(LivelloZoom)].hscroll = valore;
+            Picture1.set_scale_left(Picture1.scale_left() + valore - hscroll_vista_);
+            hscroll_vista_ = valore;
         } else {
-            Picture1.set_scale_top(Picture1.scale_top() + valore - prima);
-            StoriaZoom[static_cast<std::size_t>(LivelloZoom)].vscroll = valore;
+            Picture1.set_scale_top(Picture1.scale_top() + valore - vscroll_vista_);
+            vscroll_vista_ = valore;
         }
         assi();
         ridisegna();
@@ -168,6 +174,7 @@ void Sezioni::CosaFare() {
         Disegno.DisegnoSuSchermo = true;
         ImpostaVista();
         LivelloZoom = 0;
+        imposta_scroll(0, 0);  // the view starts centred
         Picture1.set_fill_color(platform::qb_color(12));
         Picture1.set_fill_style(platform::FillStyle::Solid);
         Disegno.NoRegDis = true;
@@ -175,7 +182,6 @@ void Sezioni::CosaFare() {
     } else if (parola == "ImmissioneCoord") {
         MostraCoordinate();
     } else if (parola == "ImportaDXF") {
-        PoligonoIniziato = 1;
         ImportaDXF();
     } else if (parola == "EsportaDXF") {
         CreaFileDXF();
@@ -234,16 +240,6 @@ void Sezioni::Rotazione(double angolo) {
     GeoTorsione();
 }
 
-void Sezioni::Armatura() {
-    auto& sv = SezioneVerifica;
-    FerroBloccatoSup_.assign(static_cast<std::size_t>(std::max(0, dati_.NumFeSup1 + dati_.NumFeSup2)), false);
-    FerroBloccatoInf_.assign(static_cast<std::size_t>(std::max(0, dati_.NumFeInf1 + dati_.NumFeInf2)), false);
-    (void)sv;
-    // The bar-layers dialog is the next step of this window: until it is there the command
-    // ends as a cancelled dialog does, with nothing changed.
-    MostraFerriSez();
-}
-
 void Sezioni::AssumiSezioneTipo(const sez::SezioneTipoAssunta& a) {
     dati_.Poligono = a.poligono;
     dati_.TipoSezione = a.TipoSezione;
@@ -276,7 +272,7 @@ void Sezioni::Toolbar1_ButtonClick(int immagine) {
     if (immagine >= 1 && immagine <= 9) {
         SetTag(kComandi[immagine]);
         CosaFare();
-        if (immagine == 2) {
+        if (immagine == 2 && importazione_riuscita_) {
             SetTag("SpostaInOrigine");
             CosaFare();
         }

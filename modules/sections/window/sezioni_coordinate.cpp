@@ -88,9 +88,10 @@ void Sezioni::applica_coordinate(const sez::EsitoGriglia& e) {
     if (!SezioneVerifica.TipoVerifica.empty()) Verifica();
 }
 
-// The outline of a DXF file chosen in the open dialog; a file refused keeps the section as it was.
+// The outline of a DXF file chosen in the open dialog. A cancelled dialog or a refused file keeps
+// the section as it was, a freehand outline under way included (it goes on from its vertices).
 void Sezioni::ImportaDXF() {
-    PoligonoIniziato = 1;
+    importazione_riuscita_ = false;
     platform::MdiForm* principale = Modulo.FinestraPrincipale;
     if (!principale) return;
     auto& cd = principale->control<platform::CommonDialog>("CommonDialog1");
@@ -116,6 +117,8 @@ void Sezioni::ImportaDXF() {
                          platform::vbExclamation, Caption());
         return;
     }
+    PoligonoIniziato = 1;
+    importazione_riuscita_ = true;
     leggi_sezione_globale();
     dati_.TipoSezione = SezioneVerifica.TipoSezione = "generica";
     dati_.ChiaveProfilo.clear();

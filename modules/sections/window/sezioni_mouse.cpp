@@ -159,7 +159,43 @@ void Sezioni::Picture1_MouseMove(int button, int, float x, float y) {
         Mouse.XMouse2 = mouse_.m2.x;
         Mouse.YMouse2 = mouse_.m2.y;
     }
+    disegno_transitorio(p);
     Picture1.SetToolTipText(e.tooltip);
+}
+
+// Over the section, until the next move: the crosshair through the cursor across the whole view,
+// the gesture's rubber bands and the vertex or bar under the mouse.
+void Sezioni::disegno_transitorio(sez::Punto mouse) {
+    const platform::DrawStyle stile = Picture1.draw_style();
+    const platform::FillStyle riempimento = Picture1.fill_style();
+    const platform::Color colore_riempimento = Picture1.fill_color();
+    Picture1.set_auto_redraw(false);
+    Picture1.refresh();
+    Picture1.set_fill_style(platform::FillStyle::Transparent);
+    const double sl = Picture1.scale_left(), st = Picture1.scale_top();
+    const double sw = Picture1.scale_width(), sh = Picture1.scale_height();
+    Picture1.set_draw_style(platform::DrawStyle::Dot);
+    Picture1.line(sl, -mouse_.cursore.y, sl + sw, -mouse_.cursore.y);
+    Picture1.line(mouse_.cursore.x, st, mouse_.cursore.x, st + sh);
+    const sez::DisegnoMouse d = sez::DisegnoTransitorio(mouse_, mouse);
+    for (const sez::TrattoMouse& t : d.tratti) {
+        Picture1.set_draw_style(t.punteggiato ? platform::DrawStyle::Dot : platform::DrawStyle::Solid);
+        Picture1.line(t.a.x, -t.a.y, t.b.x, -t.b.y,
+                      t.colore < 0 ? std::optional<platform::Color>{} : platform::qb_color(t.colore));
+    }
+    Picture1.set_draw_style(platform::DrawStyle::Solid);
+    for (const sez::QuadratoMouse& q : d.quadrati)
+        Picture1.box(q.centro.x - q.lato / 2, -q.centro.y - q.lato / 2, q.centro.x + q.lato / 2, -q.centro.y + q.lato / 2,
+                     platform::qb_color(q.colore));
+    for (const sez::CerchioMouse& c : d.cerchi) {
+        Picture1.set_fill_style(c.pieno ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
+        if (c.pieno) Picture1.set_fill_color(platform::qb_color(c.colore));
+        Picture1.circle(c.centro.x, -c.centro.y, c.raggio, platform::qb_color(c.colore));
+    }
+    Picture1.set_draw_style(stile);
+    Picture1.set_fill_style(riempimento);
+    Picture1.set_fill_color(colore_riempimento);
+    Picture1.set_auto_redraw(true);
 }
 
 void Sezioni::Picture1_MouseUp(int, int, float x, float y) {
@@ -177,6 +213,8 @@ void Sezioni::Picture1_MouseUp(int, int, float x, float y) {
                 if (auto* barra = dynamic_cast<platform::Toolbar*>(f->find("BarraStrum")))
                     if (barra->ButtonCount() >= 11) barra->Buttons(11).SetValue(platform::tbrUnpressed);
             if (e.zoom) {
+                const double cx = Picture1.scale_left() + Picture1.scale_width() / 2;
+                const double cy = Picture1.scale_top() + Picture1.scale_height() / 2;
                 Disegno.DisegnoSuSchermo = true;
                 Disegno.PicDisegno = &Picture1;
                 Picture1.cls();
@@ -186,6 +224,12 @@ void Sezioni::Picture1_MouseUp(int, int, float x, float y) {
                     RidisegnaDaFile();
                 } catch (const rt::Error&) {
                 }
+                // The scroll bars follow the view's centre, silently (the view is already there).
+                const double nx = (e.zoom->x1 + e.zoom->x2) / 2, ny = (e.zoom->y1 + e.zoom->y2) / 2;
+                imposta_scroll(hscroll_vista_ + static_cast<int>(std::lround(nx - cx)),
+                               vscroll_vista_ + static_cast<int>(std::lround(ny - cy)));
+            } else {
+                Picture1.refresh();  // a click without a drag: only its rectangle goes
             }
             return;
         case sez::Gesto::Pan:

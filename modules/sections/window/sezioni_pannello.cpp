@@ -27,12 +27,12 @@ struct Casella {
 // Caption and unit of TXT_Dati(0) … (38); the stress, force and moment units follow the unit
 // system (AggiornaUniMis).
 constexpr Casella kCaselle[sez::kNumCampi] = {
-    {"Rck", "[Kg/cm²]"},          {"σc amm", "[Kg/cm²]"},        {"σf amm", "[Kg/cm²]"},
-    {"τc0", "[Kg/cm²]"},          {"τc1", "[Kg/cm²]"},           {"τ torsione", "[Kg/cm²]"},
-    {"Coeff. di omogeneizzazione:", ""}, {"dist", "[cm]"},       {"σ amm", "[Kg/cm²]"},
-    {"τ amm", "[Kg/cm²]"},        {"Momento Y:", "[Kgm]"},       {"Momento Z:", "[Kgm]"},
-    {"Sforzo Normale:", "[Kg]"},  {"Taglio:", "[kg]"},           {"σt amm", "[Kg/cm²]"},
-    {"σc amm", "[Kg/cm²]"},       {"σf amm", "[Kg/cm²]"},        {"τ amm", "[Kg/cm²]"},
+    {"", "[Kg/cm²]"},             {"", "[Kg/cm²]"},              {"", "[Kg/cm²]"},
+    {"", "[Kg/cm²]"},             {"", "[Kg/cm²]"},              {"", "[Kg/cm²]"},
+    {"Coeff. di omogeneizzazione:", ""}, {"dist", "[cm]"},       {"amm", "[Kg/cm²]"},
+    {"amm", "[Kg/cm²]"},          {"Momento Y:", "[Kgm]"},       {"Momento Z:", "[Kgm]"},
+    {"Sforzo Normale:", "[Kg]"},  {"Taglio:", "[kg]"},           {"t amm", "[Kg/cm²]"},
+    {"c amm", "[Kg/cm²]"},        {"f amm", "[Kg/cm²]"},         {"amm", "[Kg/cm²]"},
     {"Mom. Torcente:", "[kgm]"},  {"Area Staffe:", "[cm²]"},     {"Passo Staffe:", "[cm]"},
     {"fck", "[Kg/cm²]"},          {"fcd", "[Kg/cm²]"},           {"fbd", "[Kg/cm²]"},
     {"fyk", "[Kg/cm²]"},          {"fyd", "[Kg/cm²]"},           {"fyk", "[Kg/cm²]"},
@@ -41,6 +41,15 @@ constexpr Casella kCaselle[sez::kNumCampi] = {
     {"Luce sbalzo:", "[cm]"},     {"Larghezza appoggio:", "[cm]"}, {"Inclinazione trave:", "[°]"},
     {"Carico perman. G1:", "[kg/m]"}, {"Carico perman. G2:", "[kg/m]"}, {"Carico variabile Qk:", "[kg/m]"},
 };
+
+// The symbol picture Image1(k) drawn before the caption of box i (Rck, σc, σf, τc0, τc1, τt; σ
+// and τ of structural steel; σ and τ of timber): the caption holds the rest of the name.
+struct ImmagineCasella {
+    int casella, immagine;
+};
+constexpr ImmagineCasella kImmaginiCaselle[] = {{0, 0}, {1, 1},  {2, 2},   {3, 3},   {4, 4},   {5, 5},
+                                                {8, 9}, {9, 10}, {14, 11}, {15, 12}, {16, 13}, {17, 14}};
+constexpr double kLarghezzaImmagine = 480;  // 32 pixels [twips]
 
 // The boxes of each page, in the order Enter visits them.
 const std::vector<int>& caselle_pagina(int pagina) {
@@ -108,9 +117,21 @@ void Sezioni::crea_pannello() {
     for (int t = 0; t < 4; ++t) SSTab2.SetTabCaption(t, schede[t]);
 
     auto riga = [this](platform::Container& p, int i, double top, double sx = 120, double lv = 2000) {
+        double lx = sx;
+        for (const ImmagineCasella& ic : kImmaginiCaselle)
+            if (ic.casella == i) {
+                auto& im = Image1.add(ic.immagine, p);
+                platform::Image figura;
+                const std::string nome =
+                    Percorsi.PercorsoProgramma + "icons/Sezioni_Image1_" + rt::format_number(ic.immagine, "00") + ".png";
+                if (!figura.load_file(rt::map_path(nome).string())) figura = platform::Image(32, 18);
+                im.SetPicture(std::move(figura));
+                im.set_geometry_twips(sx, top + 15, kLarghezzaImmagine, 270);
+                lx = sx + kLarghezzaImmagine + 60;
+            }
         auto& l = LB_Casella.add(i, p);
         l.SetCaption(kCaselle[i].voce);
-        l.set_geometry_twips(sx, top + 40, lv, 255);
+        l.set_geometry_twips(lx, top + 40, std::max(0.0, lv - (lx - sx)), 255);
         auto& t = TXT_Dati.add(i, p);
         t.SetAlignment(platform::vbRightJustify);
         t.set_geometry_twips(sx + lv + 60, top, 900, 300);
@@ -354,6 +375,11 @@ void Sezioni::collega_pannello() {
     });
     TXT_Dati.on(&platform::TextBox::MouseMove, [](int i, int, int, float, float) {
         if (i < 18 && kSuggerimenti[i]) ScriviBarraStato(kSuggerimenti[i]);
+    });
+    // The symbol beside a box gives the box's hint.
+    Image1.on(&platform::ImageBox::MouseMove, [](int k, int, int, float, float) {
+        for (const ImmagineCasella& ic : kImmaginiCaselle)
+            if (ic.immagine == k && kSuggerimenti[ic.casella]) ScriviBarraStato(kSuggerimenti[ic.casella]);
     });
     Option1.Click = [this] {
         if (Modulo.FormCaricato) SetOpzioneTA();

@@ -1,7 +1,8 @@
 #pragma once
 // The bar layers of a concrete section rebuilt from what the project file keeps, as its load
 // does: a layer by number from its counts and the chosen diameters, a layer by area chosen again
-// from its area, width and cover. The diameter lists are the window's diameter table.
+// from its area, width and cover. The stored list indexes are items of the bar dialog's diameter
+// lists of the file's reinforcing-steel grade (an index past the list takes its last item).
 #include <vector>
 
 #include "modules/sections/bars/strati_ferri.h"
@@ -15,8 +16,7 @@ struct StratiCaricati {
 };
 
 // Only for "Calcestruzzo"; the other materials keep the bar lines of the file untouched.
-// `conferma` answers the area search's warning. A layer index outside the diameter table
-// raises error 9 (a damaged file).
+// `conferma` answers the area search's warning.
 StratiCaricati RicostruisciStrati(DatiSezione& d, const Conferma& conferma);
 
 }  // namespace dunor::sez

@@ -327,7 +327,7 @@ TEST_F(FinestraSezioni, TheDefaultsBlockSavesAsShipped) {
     EXPECT_EQ(scritto, spedito);
 }
 
-TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
+TEST_F(FinestraSezioni, ToolbarCommandsOpenTheirDialogsAndAnnullaChangesNothing) {
     apri_modulo();
     const int n = SezioneVerifica.NumVerticiPoligono;
     // Risultati before any report.
@@ -336,12 +336,11 @@ TEST_F(FinestraSezioni, TheCommandsStillToComeSaySoAndChangeNothing) {
     // "Coordinate Vertici/Armature" opens its dialog; Annulla changes nothing.
     ui.on_modal("frmCoord", [](platform::Form& f) { dynamic_cast<sez::FrmCoord&>(f).cmdAnnulla.click(); });
     w().Toolbar1.click_button(1);
-    for (int b : {8}) {
-        const std::size_t prima = ui.messages().size();
-        w().Toolbar1.click_button(b);
-        EXPECT_EQ(ui.messages().size(), prima + 1) << b;
-        EXPECT_NE(messaggi().back().find("non ancora disponibile"), std::string::npos);
-    }
+    // "Dispone Armature" opens the bar layers dialog; Annulla changes nothing.
+    const double x1 = SezioneVerifica.FerriSup.AscissaFerro(1);
+    ui.on_modal("frmFerriSez", [](platform::Form& f) { dynamic_cast<sez::FrmFerriSez&>(f).cmdAnnulla.click(); });
+    w().Toolbar1.click_button(8);
+    EXPECT_EQ(SezioneVerifica.FerriSup.AscissaFerro(1), x1);
     // "Elimina Ferri" does nothing.
     const std::size_t prima = ui.messages().size();
     w().Toolbar1.click_button(10);

@@ -13,6 +13,7 @@ DatiSezione Rettangolo() {
     DatiSezione d;
     d.Poligono = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};
     d.CopriferroSup = d.CopriferroInf = 3;
+    d.TipoAcciaio = "B450C";
     return d;
 }
 
@@ -23,8 +24,8 @@ TEST(StratiCaricati, PerNumeroSecondoDiametroAlCentro) {
     d.ModoFerriSup = 1;
     d.NumFeSup1 = 4;
     d.NumFeSup2 = 2;
-    d.IndFiSup1 = 6;  // ø16
-    d.IndFiSup2 = 8;  // ø20
+    d.IndFiSup1 = 5;  // ø16
+    d.IndFiSup2 = 7;  // ø20
     d.ModoFerriInf = 1;
     d.BloccaArmature = 1;
     const auto r = RicostruisciStrati(d, [](const std::string&) { return false; });
@@ -41,7 +42,7 @@ TEST(StratiCaricati, PerAreaRiscelto) {
     d.ModoFerriInf = 0;
     d.AreaFeInf = 10;
     d.FiUnicoInf = 1;
-    d.IndFiInfMin = 4;  // ø12
+    d.IndFiInfMin = 3;  // ø12
     const auto r = RicostruisciStrati(d, [](const std::string&) { return false; });
     EXPECT_DOUBLE_EQ(r.basi.BaseInf, 30);
     EXPECT_EQ(d.FerriInf.TestoFerri, Fi(7, 14));
