@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Cold-formed channel, ε = 0.8136: flange 7.4/0.3 = 24.7 > 14ε; web 18.8/0.3 = 62.7 (class 2
         // alone in bending), 4 in compression.
         CasoClasse{"channel 200x80x3 S355", "a C", Laminato("C", 20, 8, 0.3, 0.3, 0.3, 10.6), 3550, 0, 4, 4, 4, 4},
+        // Tee with a slender stem: (24 − 1.1 − 1.1)/1.1 = 19.8 > 14 in compression; under bending
+        // (α = 0.5, ψ = −1) the stem's tip in tension passes 9ε/(α√α) = 25.5.
+        CasoClasse{"tee slender stem", "a T", Laminato("T", 24, 10, 1.1, 1.1, 1.1, 35.0), 2350, 0, 4, 1, 1, 4},
         // A polygon with no rule of its own is not classified.
         CasoClasse{"generic outline", "generica", Nominato("XYZ", 10, 10, 1, 1, 0, 100), 2350, 0, 0, 0, 0, 0},
         CasoClasse{"solid circle", "circolare", Nominato("circolare", 5, 5, 0, 0, 2.5, 19.6), 2350, 0, 1, 1, 1, 1}),
