@@ -29,6 +29,15 @@ ProfiloAcciaio Nominato(const char* nome, double h, double b, double tw, double 
     return Laminato(nome, h, b, tw, tf, r, A);
 }
 
+// Asymmetric box: walls 1.0 above and below, webs 0.5 and 0.6.
+ProfiloAcciaio ScatolareAsimm() {
+    ProfiloAcciaio p = Laminato("scatolare asimm", 30, 20, 0.5, 1.0, 0, 70.8);
+    p.SpessoreAlaSup = p.SpessoreAlaInf = 1.0f;
+    SpessoreAnimaSin(p) = 0.5f;
+    SpessoreAnimaDes(p) = 0.6f;
+    return p;
+}
+
 class Classificazione : public ::testing::TestWithParam<CasoClasse> {};
 
 TEST_P(Classificazione, ClassesUnderCompressionBendingAndBoth) {
@@ -66,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         // RHS 300 × 100 × 6: webs 28.2/0.6 = 47 > 34.2 in compression, ≤ 72ε = 58.6 in bending;
         // flange 8.2/0.6 = 13.7.
         CasoClasse{"RHS 300x100x6 S355", "Profilato c", Nominato("Scat Rett", 30, 10, 0.6, 0.6, 0.3, 46.0), 3550, 0, 4, 1, 1, 4},
+        // Asymmetric box: the thinner web (30 − 2)/0.5 = 56 > 42 in compression, ≤ 72 in bending;
+        // the walls (20 − 1.1)/1.0 = 18.9.
+        CasoClasse{"asymmetric box", "Profilato c", ScatolareAsimm(), 2350, 0, 4, 1, 1, 4},
         // CHS: D/t = 81 between 70ε² and 90ε²; D/t = 54.8 between 50 and 70.
         CasoClasse{"CHS 323.9x4", "Profilato c", Nominato("Tubi", 32.39, 32.39, 0.4, 0.4, 16.195, 40.2), 2350, 0, 3, 3, 3, 3},
         CasoClasse{"CHS 219.1x4", "Profilato c", Nominato("Tubi", 21.91, 21.91, 0.4, 0.4, 10.955, 27.0), 2350, 0, 2, 2, 2, 2},
