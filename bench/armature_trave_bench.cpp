@@ -210,16 +210,22 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
     for (auto _ : st) {
         dx = std::fmod(dx + 0.7, 300);
         w.PicArm6.mouse_move(platform::vbLeftButton, 0, x0 + static_cast<float>(dx), y0 + static_cast<float>(dx / 3));
-        // What the screen shows: the picture with the transient bar over it (argument 1).
-        if (st.range(0) == 1) benchmark::DoNotOptimize(w.PicArm6.image().width());
-        else benchmark::DoNotOptimize(w.PicArm6.ops().size());
+        // What the screen shows: the editor with the transient bar over it (argument 1), and
+        // also the two other pictures a move changes, the diagram with its cursor and the
+        // section at the pointer (argument 2).
+        if (st.range(0) >= 1) benchmark::DoNotOptimize(w.PicArm6.image().width());
+        if (st.range(0) >= 2) {
+            benchmark::DoNotOptimize(w.PicArm5.image().width());
+            benchmark::DoNotOptimize(w.PicArm1.image().width());
+        }
+        if (st.range(0) == 0) benchmark::DoNotOptimize(w.PicArm6.ops().size());
     }
     if (w.editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the bar was not dragged");
     w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
     st.counters["ferri"] = Armature.NumFerri;
     st.counters["staffe"] = Armature.NumStaffe;
 }
-BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;

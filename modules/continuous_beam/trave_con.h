@@ -16,8 +16,10 @@
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/drawings/schema_carichi.h"
 #include "modules/continuous_beam/drawings/storia_zoom.h"
+#include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
 #include "modules/continuous_beam/reinforcement/editor_mouse.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
+#include "modules/continuous_beam/reinforcement/viste_armatura.h"
 #include "modules/continuous_beam/trave_con_anteprima.h"
 #include "modules/continuous_beam/trave_con_dati.h"
 #include "modules/continuous_beam/trave_con_risultati.h"
@@ -134,6 +136,9 @@ public:
     platform::PictureBox PicArm4{*this, "PicArm4"};  // stirrup arrangements palette
     platform::PictureBox PicArm5{*this, "PicArm5"};  // resisting diagrams
     platform::PictureBox PicArm6{*this, "PicArm6"};  // the bar editor
+    // The separators between the panes (of the page, or of the diagrams): thin pictures in the
+    // gaps, each with its outline.
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 4};
     platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
     platform::Toolbar Toolbar2{PicArm3, "Toolbar2"};
     platform::Toolbar Toolbar3{PicArm4, "Toolbar3"};
@@ -295,6 +300,10 @@ private:
     void imposta_puntatore();
     void evidenzia_selezione();
     void abilita_pulsanti_selezione();
+    void mostra_separatori(const std::vector<SeparatorePx>& separatori);
+    // What the pointer's move shows on the resisting diagram: its abscissa and, under allowable
+    // stresses with the shear diagram, the concrete's shear in the span under it.
+    CursoreDiagramma cursore_diagramma() const;
     platform::Toolbar* palette(int i);
     TraveArmature trave_arm_;
     EditorTrave editor_;

@@ -21,7 +21,9 @@
 #include "dialogs/frm_ferri_long.h"
 #include "dialogs/frm_ferri_staf.h"
 #include "modules/continuous_beam/drawings/comandi_modifica.h"
+#include "common/report/stato_relazione.h"
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
+#include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
 #include "modules/continuous_beam/reinforcement/palette.h"
@@ -95,6 +97,8 @@ void TraveCon::CosaFare() {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
             for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
+            mostra_separatori(SeparatoriDiagrammi(Pic1.width_twips() / 15, Pic2.height_twips() / 15,
+                                                  client_width_twips() / 15, client_height_twips() / 15));
             if (platform::ToolbarButton* b = PulsanteBarraStrum(28)) b->SetToolTipText("Chiudi Diagrammi");
             platform::Screen::SetMousePointer(platform::vbDefault);
         } else if (parola == "Mostra Relazione") {
@@ -392,15 +396,12 @@ void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     mouse_->impostazioni.passo = Mouse.PassoSnap;
     mouse_->impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
     mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
-    // The cursor on the resisting diagram.
+    // The pointer and the span under it first: the diagram's cursor and the section show this
+    // move's position.
+    mouse_->segui_puntatore(X, Y);
     if (PicArm5.Visible()) {
-        PicArm5.set_auto_redraw(false);
-        PicArm5.refresh();
-        PicArm5.set_draw_style(platform::DrawStyle::Dot);
-        const double s5 = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
-        PicArm5.line(editor_.XCursore, PicArm5.scale_top() + 18 * s5, editor_.XCursore,
-                     PicArm5.scale_top() + PicArm5.scale_height(), platform::qb_color(8));
-        PicArm5.set_draw_style(platform::DrawStyle::Solid);
+        DisegnaCursoreDiagramma(PicArm5, cursore_diagramma());
+        PicArm5.SetToolTipText("");
     }
     // The palette's kind waiting for this move.
     mouse_->Tag = Tag();
@@ -408,11 +409,7 @@ void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     const bool sinistro = (Button & platform::vbLeftButton) != 0 && Button == platform::vbLeftButton;
     mouse_->mouse_move(X, Y, sinistro);
     // The cross-section at the pointer, of the span under the raw abscissa.
-    int cc = editor_.CampataCorrente;
-    for (int i = 0; i <= trave_arm_.n + 1; ++i)
-        if (trave_arm_.L[static_cast<std::size_t>(i)] > 0 && trave_arm_.XA[static_cast<std::size_t>(i)] <= X &&
-            X <= trave_arm_.XA[static_cast<std::size_t>(i)] + trave_arm_.L[static_cast<std::size_t>(i)])
-            cc = i;
+    const int cc = editor_.CampataCorrente;
     const SezioneFerri sez = SezionePuntatore(Armature, trave_arm_, cc, X);
     VistaArm_Sez(cc, sez.DoppiaPresenza);
     // The dragged item as a transient drawing; the picture keeps its image until the release.
@@ -428,6 +425,25 @@ void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     rilascia_palette();
     SetTag("");
     imposta_puntatore();
+}
+
+CursoreDiagramma TraveCon::cursore_diagramma() const {
+    CursoreDiagramma c;
+    c.XCursore = editor_.XCursore;
+    c.ScalaPicArm5 = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
+    c.FontMatematico = Relazione.FontMatematico;
+    const StatoPicArm5& s = StatoArm5;
+    // The concrete's share of the shear: allowable stresses, the shear diagram on the picture.
+    c.LineeTaglio = risultati_.Parametri.MetodoCalcolo == 0 && s.VistaPicArm5 % 3 == 1 && !s.XAppoggiVista.empty();
+    if (c.LineeTaglio) {
+        c.T0 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC0);
+        c.T1 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC1);
+        c.ScalaTaglio = s.ScalaTaglioPicArm5;
+        c.YAsse = -s.YAssePicArm5;  // the axis is drawn at −YAssePicArm5 on the picture
+        c.XInizio = s.XAppoggiVista.front();
+        c.XFine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
+    }
+    return c;
 }
 
 void TraveCon::PicArm6_MouseDown(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {

@@ -102,6 +102,10 @@ void TraveCon::crea_pagina_armatura() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6, &VScroll2, &Pic1, &Pic2, &Pic3, &picMom, &picTag})
         c->SetVisible(false);
+    for (int i = 0; i <= 4; ++i) {
+        Separatore[i].SetVisible(false);
+        Separatore[i].SetTabStop(false);
+    }
     // Palettes: ImageList1 for the bars and the side bar, ImageList3 for the stirrups.
     for (int i = 0; i < 8; ++i) {
         char chiave[32];
@@ -303,6 +307,7 @@ void TraveCon::svuota_armatura() {
     Armature.TipoSelezione.clear();
     Armature.FerroSel = Armature.StaffaSel = 0;
     for (platform::PictureBox* p : {&PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6}) p->cls();
+    mostra_separatori({});
 }
 
 void TraveCon::mostra_pagina_armatura() {
@@ -342,9 +347,9 @@ void TraveCon::mostra_armatura() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6, &VScroll2})
         c->SetVisible(true);
     const double SW = client_width_twips() / kTwipsPx, SH = client_height_twips() / kTwipsPx;
-    // The separators between the panes are the 5-pixel gaps of the layout: the window has no
-    // drawing surface of its own to outline them on.
-    (void)SW, (void)SH;
+    const auto px = [](double twips) { return twips / kTwipsPx; };
+    mostra_separatori(SeparatoriPagina(px(PicArm1.width_twips()), px(PicArm1.height_twips()), px(PicArm5.height_twips()),
+                                       px(PicArm3.top_twips()), px(PicArm4.top_twips()), SW, SH));
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
     pannello(5, Mouse.StatoSnap);
     pannello(6, Mouse.StatoOrtho);
@@ -367,6 +372,16 @@ void TraveCon::nascondi_controlli() {
              &VScroll2, &Pic1, &Pic2, &Pic3, &PicTop, &PicLef})
         c->SetVisible(false);
     Cls();
+    mostra_separatori({});
+}
+
+void TraveCon::mostra_separatori(const std::vector<SeparatorePx>& separatori) {
+    for (int i = 0; i <= 4; ++i) {
+        if (static_cast<std::size_t>(i) < separatori.size())
+            trappa_passo("02-SEP", i, [&] { MostraSeparatore(Separatore[i], separatori[static_cast<std::size_t>(i)], BackColor()); });
+        else
+            Separatore[i].SetVisible(false);
+    }
 }
 
 }  // namespace dunor

@@ -46,7 +46,7 @@ void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool sn
 // The flood fill on a raster image; false when the seed is outside or on the border colour.
 bool flood_fill(QImage& image, const FloodFillOp& op);
 bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);
-// Paints ops[from..] onto the image in order, flood fills included.
-void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, double dots_per_inch);
+// Paints ops[from..to) onto the image in order, flood fills included.
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch);
 
 }  // namespace platform::draw_detail

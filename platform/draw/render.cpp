@@ -306,9 +306,9 @@ bool flood_fill(QImage& image, const FloodFillOp& op) {
     return true;
 }
 
-void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, double dots_per_inch) {
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
     QPainter painter;
-    for (std::size_t i = from; i < ops.size(); ++i) {
+    for (std::size_t i = from; i < to && i < ops.size(); ++i) {
         if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
             if (painter.isActive()) painter.end();
             flood_fill(image, *fill);

@@ -81,10 +81,24 @@ Color qb_color(int index) {
     return palette[index];
 }
 
+// Two rasters: the persistent image and the picture as shown. The persistent image holds the
+// leading ops of the list while they are persistent (drawn with AutoRedraw on); removing the
+// non-persistent drawing (refresh, Cls with AutoRedraw off) leaves those ops where they are, so
+// the shown picture starts again from a copy of it and only what follows is painted. A drag that
+// repaints a transient item over a large drawing then costs that item, not the whole drawing.
 struct Surface::RasterCache {
+    QImage base;
+    std::size_t base_count = 0;  // ops [0, base_count) are on `base`, all persistent
     QImage image;
-    std::size_t painted = 0;  // ops already on the image
+    std::size_t painted = 0;     // ops [0, painted) are on `image`
+    bool shown_valid = false;
 };
+
+namespace {
+bool is_persistent(const DrawOp& op) {
+    return std::visit([](const auto& o) { return o.state.persistent; }, op);
+}
+}  // namespace
 
 Surface::Surface(int width_px, int height_px) : Surface(width_px, height_px, 15) {}
 
@@ -308,7 +322,10 @@ Color Surface::color_or_fore(std::optional<Color> color, const char* what) const
     return *color;
 }
 
-void Surface::record(DrawOp op) { ops_.push_back(std::move(op)); }
+void Surface::record(DrawOp op) {
+    ops_.push_back(std::move(op));
+    ++revision_;
+}
 
 void Surface::line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
     require_finite("Line x1", x1);
@@ -428,8 +445,9 @@ bool Surface::flood_fill(double x, double y, Color border) {
 
 void Surface::remove_non_persistent() {
     const std::size_t before = ops_.size();
-    std::erase_if(ops_, [](const DrawOp& op) { return !std::visit([](const auto& o) { return o.state.persistent; }, op); });
-    if (ops_.size() != before) invalidate_raster();
+    std::erase_if(ops_, [](const DrawOp& op) { return !is_persistent(op); });
+    // The persistent image stays: its ops are the leading ones and none of them went.
+    if (ops_.size() != before) invalidate_shown();
 }
 
 void Surface::cls() {
@@ -458,22 +476,61 @@ void Surface::put_back_ops(std::vector<DrawOp> ops) {
 
 // --- rendering
 
-void Surface::invalidate_raster() { raster_.reset(); }
+void Surface::invalidate_raster() {
+    raster_.reset();
+    ++revision_;
+}
+
+void Surface::invalidate_shown() {
+    ++revision_;
+    if (!raster_) return;
+    raster_->image = QImage();
+    raster_->painted = 0;
+    raster_->shown_valid = false;
+}
 
 const Surface::RasterCache& Surface::raster() const {
     ensure_gui_application();
     if (!raster_) {
         raster_ = std::make_unique<RasterCache>();
         if (width_px_ > 0 && height_px_ > 0) {
-            raster_->image = QImage(width_px_, height_px_, QImage::Format_RGB32);
-            raster_->image.fill(to_qcolor(back_color_));
+            raster_->base = QImage(width_px_, height_px_, QImage::Format_RGB32);
+            raster_->base.fill(to_qcolor(back_color_));
         }
     }
-    if (raster_->painted < ops_.size()) {
-        if (!raster_->image.isNull()) paint_ops(raster_->image, ops_, raster_->painted, 1440.0 / twips_per_pixel_);
-        raster_->painted = ops_.size();
+    RasterCache& c = *raster_;
+    const std::size_t n = ops_.size();
+    if (c.base.isNull()) {  // a surface of 0 pixels: nothing to paint on
+        c.painted = n;
+        return c;
     }
-    return *raster_;
+    const double dpi = 1440.0 / twips_per_pixel_;
+    std::size_t k = c.base_count;
+    while (k < n && is_persistent(ops_[k])) ++k;
+    if (k > c.base_count) {
+        if (c.shown_valid && c.painted == k) {
+            c.base = c.image;  // the picture shown is exactly the persistent drawing
+        } else {
+            // A shown picture that is the persistent image as it was adds nothing: let it go, so
+            // that painting the new ops does not copy the raster.
+            if (c.shown_valid && c.painted == c.base_count) {
+                c.image = QImage();
+                c.shown_valid = false;
+            }
+            paint_ops(c.base, ops_, c.base_count, k, dpi);
+        }
+        c.base_count = k;
+    }
+    if (!c.shown_valid || c.painted < c.base_count) {
+        c.image = c.base;  // shared until something is painted over it
+        c.painted = c.base_count;
+        c.shown_valid = true;
+    }
+    if (c.painted < n) {
+        paint_ops(c.image, ops_, c.painted, n, dpi);
+        c.painted = n;
+    }
+    return c;
 }
 
 Image Surface::render() const {

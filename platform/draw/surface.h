@@ -245,6 +245,10 @@ public:
 
     // --- what was drawn, and the picture of it
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // Grows at every change of the list or of the picture (an op drawn or removed, a clear, a new
+    // size or background): a view compares it to know whether to show the picture again, since
+    // a refresh followed by as many new ops leaves the list as long as it was.
+    std::uint64_t revision() const { return revision_; }
     // The list rendered onto a picture of the surface's size, over BackColor. Lines are not
     // antialiased (as on the classic platform); text is.
     Image render() const;
@@ -270,7 +274,8 @@ private:
     DrawState current_state() const;
     Color color_or_fore(std::optional<Color> color, const char* what) const;
     void remove_non_persistent();
-    void invalidate_raster();
+    void invalidate_raster();  // both rasters: the list changed other than by new ops or a refresh
+    void invalidate_shown();   // the shown picture only: non-persistent ops were removed
     const RasterCache& raster() const;
 
     int width_px_ = 0;
@@ -284,6 +289,7 @@ private:
     double current_x_ = 0, current_y_ = 0;
     bool auto_redraw_ = false;
     std::vector<DrawOp> ops_;
+    std::uint64_t revision_ = 0;
     mutable std::unique_ptr<RasterCache> raster_;
 };
 

@@ -201,7 +201,7 @@ public:
 private:
     QImage frame_;
     bool dirty_ = true;
-    std::size_t drawn_ops_ = 0;
+    std::uint64_t drawn_revision_ = 0;
     bool painted_once_ = false;
 };
 

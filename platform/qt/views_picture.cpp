@@ -42,11 +42,11 @@ PictureView::~PictureView() {
 
 const QImage& PictureView::frame() {
     PictureBox& pb = picture();
-    if (dirty_ || drawn_ops_ != pb.ops().size()) {
+    if (dirty_ || drawn_revision_ != pb.revision()) {
         // The surface keeps its own raster: only what was added since is painted onto it.
         Image img = pb.Picture().empty() ? pb.render() : pb.image();
         frame_ = to_qimage(img);
-        drawn_ops_ = pb.ops().size();
+        drawn_revision_ = pb.revision();  // after image(), which may take the ops and put them back
         dirty_ = false;
     }
     return frame_;
@@ -72,8 +72,8 @@ void PictureView::update(Prop prop) {
 }
 
 void PictureView::serve() {
-    // Drawing on the surface tells nobody: the list's length says whether something came.
-    if (widget() && (dirty_ || drawn_ops_ != picture().ops().size())) widget()->update();
+    // Drawing on the surface tells nobody: its revision says whether something changed.
+    if (widget() && (dirty_ || drawn_revision_ != picture().revision())) widget()->update();
 }
 
 }  // namespace platform::qt_detail

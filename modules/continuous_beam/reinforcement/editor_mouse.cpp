@@ -19,6 +19,16 @@ EditorMouse::EditorMouse(StatoArmature& a, EditorTrave& e, const TraveArmature& 
     : xv_(7, 0.0), yv_(7, 0.0), a_(a), e_(e), t_(t), seleziona_(std::move(seleziona)), comando_(std::move(comando)) {}
 
 void EditorMouse::mouse_move(double x, double y, bool left) {
+    segui_puntatore(x, y);
+    CompletaPalette();
+    if (left && stato_ != FaseMouse::Fermo && !a_.TipoSelezione.empty()) {
+        stato_ = FaseMouse::Trascina;
+        Trascina();
+    }
+    Tag.clear();
+}
+
+void EditorMouse::segui_puntatore(double x, double y) {
     xraw_ = x;
     e_.XCursore = x;
     e_.YCursore = -y;
@@ -29,12 +39,6 @@ void EditorMouse::mouse_move(double x, double y, bool left) {
     }
     for (int i = 0; i <= t_.n + 1; ++i)
         if (t_.L[u(i)] > 0 && t_.XA[u(i)] <= x && x <= t_.XA[u(i)] + t_.L[u(i)]) e_.CampataCorrente = i;
-    CompletaPalette();
-    if (left && stato_ != FaseMouse::Fermo && !a_.TipoSelezione.empty()) {
-        stato_ = FaseMouse::Trascina;
-        Trascina();
-    }
-    Tag.clear();
 }
 
 void EditorMouse::CompletaPalette() {

@@ -42,6 +42,9 @@ public:
     // The pointer over the picture at (x, y) in the picture's ordinates (−Y); left: the left
     // button is down.
     void mouse_move(double x, double y, bool left);
+    // The first part of a move, alone: the pointer (snapped when asked) and the span under it, for
+    // what the window draws before the move goes on. mouse_move does it too.
+    void segui_puntatore(double x, double y);
     void mouse_down(bool left);
     void mouse_up(bool left);
     void click();

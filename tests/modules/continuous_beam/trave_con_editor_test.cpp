@@ -3,7 +3,10 @@
 // the popup, the toolbar, the ".arm" file and the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -113,15 +116,48 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     EXPECT_EQ(le32(18), trave().PicArm6.width_pixels());
     EXPECT_EQ(std::abs(le32(22)), trave().PicArm6.height_pixels());
 
+    // The five separators between the panes: dark grey outlines, each in a gap between the
+    // pictures (overlapping none), the vertical one the window's full height.
+    struct Rett {
+        double x1, y1, x2, y2;  // pixels, inclusive
+    };
+    const auto rett = [](const platform::Control& c) {
+        return Rett{c.left_twips() / 15, c.top_twips() / 15, (c.left_twips() + c.width_twips()) / 15 - 1,
+                    (c.top_twips() + c.height_twips()) / 15 - 1};
+    };
+    const auto incrocia = [](const Rett& a, const Rett& b) {
+        return a.x1 < b.x2 + 0.5 && b.x1 < a.x2 + 0.5 && a.y1 < b.y2 + 0.5 && b.y1 < a.y2 + 0.5;
+    };
+    const double SH = trave().client_height_twips() / 15;
+    for (int k = 0; k <= 4; ++k) {
+        platform::PictureBox& sep = trave().Separatore[k];
+        ASSERT_TRUE(sep.Visible()) << k;
+        const Rett r = rett(sep);
+        for (platform::Control* pic : std::initializer_list<platform::Control*>{&trave().PicArm1, &trave().PicArm2, &trave().PicArm3,
+                                                                              &trave().PicArm4, &trave().PicArm5, &trave().PicArm6})
+            EXPECT_FALSE(incrocia(r, rett(*pic))) << k << " over " << pic->Name();
+        ASSERT_EQ(sep.ops().size(), 1u) << k;
+        const auto* box = std::get_if<platform::BoxOp>(&sep.ops()[0]);
+        ASSERT_NE(box, nullptr) << k;
+        EXPECT_EQ(box->color, platform::qb_color(8)) << k;
+        EXPECT_FALSE(box->filled) << k;
+        EXPECT_NEAR(std::min(r.x2 - r.x1, r.y2 - r.y1), 2, 1e-9) << k;  // two units across
+    }
+    EXPECT_DOUBLE_EQ(rett(trave().Separatore[0]).y2, SH - 1);
+    EXPECT_DOUBLE_EQ(trave().Separatore[0].left_twips(), trave().PicArm1.width_twips());
+    EXPECT_DOUBLE_EQ(trave().Separatore[1].top_twips(), trave().PicArm5.height_twips());
+
     // A run that fails (a load the shallow span cannot carry) leaves no bars or page as current.
     dunor().BarraStrum.click_button(29);
     ASSERT_TRUE(trave().SSTab1.Visible());
+    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(trave().Separatore[k].Visible()) << k;
     cella(0, 2, 2, "900000");
     dunor().BarraStrum.click_button(27);
     ASSERT_FALSE(trave().risultati().Riuscito);
     EXPECT_FALSE(trave().ArmaturaPronta());
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_FALSE(trave().PicArm6.Visible());
+    for (int k = 0; k <= 4; ++k) EXPECT_FALSE(trave().Separatore[k].Visible()) << k;
     EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled());
     for (int b : {5, 6, 27}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
 }
@@ -257,6 +293,104 @@ TEST_F(EditorTraveTest, AUserSessionOnThePage) {
     dunor().ChiudiModulo();
     ASSERT_FALSE(ui.messages().empty());
     EXPECT_NE(ui.messages().back().text.find("Salvare le modifiche"), std::string::npos);
+}
+
+// The pointer over the editor moves the cursor on the resisting diagram with it; over the shear
+// diagram, under allowable stresses, the concrete's shear of the span under the pointer stands
+// either side of the axis, where the diagram's own read-out gives that shear.
+TEST_F(EditorTraveTest, TheDiagramCursorFollowsThePointer) {
+    scrivi_trave();
+    esegui();
+    ASSERT_EQ(trave().risultati().Parametri.MetodoCalcolo, 0);
+    platform::PictureBox& p5 = trave().PicArm5;
+    const auto transitorie = [&] {
+        std::vector<platform::LineOp> l;
+        for (const auto& op : p5.ops())
+            if (const auto* o = std::get_if<platform::LineOp>(&op); o && !o->state.persistent) l.push_back(*o);
+        return l;
+    };
+    const double y = t().YOrigineArm - 20 - 50 - 30;  // under the beam, nothing to pick
+    const double xa2 = t().XA[2];
+
+    // The moment diagram: the cursor alone, at this move's abscissa (snapped to the step).
+    trave().chkSnap.click();
+    trave().txt_snap.SetText("");
+    trave().txt_snap.type("5");
+    muovi(xa2 + 101.7, y);
+    auto linee = transitorie();
+    ASSERT_EQ(linee.size(), 1u);
+    EXPECT_DOUBLE_EQ(linee[0].x1, xa2 + 100);
+    EXPECT_EQ(linee[0].color, platform::qb_color(8));
+    EXPECT_EQ(linee[0].state.draw_style, platform::DrawStyle::Dot);
+    muovi(xa2 + 201.7, y);
+    linee = transitorie();
+    ASSERT_EQ(linee.size(), 1u);
+    EXPECT_DOUBLE_EQ(linee[0].x1, xa2 + 200);
+
+    // The shear diagram from the toolbar's menu.
+    trave().BarraArmature.click_button_menu(5, 2);
+    ASSERT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 1);
+    const StatoPicArm5& s = trave().StatoArm5;
+    ASSERT_GT(s.ScalaTaglioPicArm5, 0);
+    const auto quote = [&](platform::Color colore) {
+        std::vector<double> q;
+        for (const auto& l : transitorie())
+            if (l.color == colore) q.push_back(l.y1);
+        return q;
+    };
+    // Span 2 (30 × 50, cover 3): T0 = 0.9 d b τc0, T1 with τc1, d = 47.
+    const double d2 = trave().risultati().AltezzaUtile[2];
+    EXPECT_NEAR(d2, 47, 1);
+    muovi(xa2 + 250, y);
+    const double T0 = 0.9 * d2 * 30 * 6, T1 = 0.9 * d2 * 30 * 18;
+    const double asse = -s.YAssePicArm5;
+    auto q0 = quote(platform::qb_color(2)), q1 = quote(platform::qb_color(4));
+    ASSERT_EQ(q0.size(), 2u);
+    ASSERT_EQ(q1.size(), 2u);
+    EXPECT_NEAR(q0[0] - asse, T0 / s.ScalaTaglioPicArm5, 1e-9);
+    EXPECT_NEAR(asse - q0[1], T0 / s.ScalaTaglioPicArm5, 1e-9);
+    EXPECT_NEAR(q1[0] - asse, T1 / s.ScalaTaglioPicArm5, 1e-9);
+    for (const auto& l : transitorie()) {
+        if (l.color == platform::qb_color(8)) continue;
+        EXPECT_NEAR(l.x1, t().XA[0] - 5 * s.ScalaPicArm5, 1e-9);
+        EXPECT_NEAR(l.x2, t().XA[4] + t().L[4] + 5 * s.ScalaPicArm5, 1e-9);
+    }
+    // The diagram's read-out at the height of the upper T1 line gives T1 (the pointer's
+    // ordinate goes through a float, hence the tolerance).
+    trave().chkSnap.click();
+    p5.mouse_move(0, 0, static_cast<float>(xa2 + 250), static_cast<float>(q1[1]));
+    std::string letto = p5.ToolTipText();
+    ASSERT_GE(letto.size(), 4u) << letto;
+    std::replace(letto.begin(), letto.end(), ',', '.');
+    EXPECT_NEAR(std::stod(letto.substr(letto.find('[') + 1)), T1, 0.05 * s.ScalaTaglioPicArm5 + 0.1) << letto;
+
+    // Over the 40 deep cantilever its own depth sets the lines: the span under this move.
+    const double d0 = trave().risultati().AltezzaUtile[0];
+    EXPECT_NEAR(d0, 37, 1);
+    muovi(t().XA[0] + 50, y);
+    q0 = quote(platform::qb_color(2));
+    ASSERT_EQ(q0.size(), 2u);
+    EXPECT_NEAR(q0[0] - asse, 0.9 * d0 * 30 * 6 / s.ScalaTaglioPicArm5, 1e-9);
+    // Labels "T(τco)" on each of the four lines, transient like the lines.
+    int etichette = 0;
+    for (const auto& op : p5.ops())
+        if (const auto* o = std::get_if<platform::TextOp>(&op); o && !o->state.persistent) etichette += o->text == "T(";
+    EXPECT_EQ(etichette, 4);
+
+    // The moment diagram again: the lines go with the next move.
+    trave().BarraArmature.click_button_menu(5, 1);
+    muovi(xa2 + 250, y);
+    EXPECT_EQ(transitorie().size(), 1u);
+
+    // The diagrams' page has its two separators, right of Pic1 and under Pic2.
+    dunor().BarraStrum.click_button(28);
+    ASSERT_TRUE(trave().Pic2.Visible());
+    EXPECT_TRUE(trave().Separatore[0].Visible());
+    EXPECT_TRUE(trave().Separatore[1].Visible());
+    for (int k = 2; k <= 4; ++k) EXPECT_FALSE(trave().Separatore[k].Visible()) << k;
+    EXPECT_DOUBLE_EQ(trave().Separatore[0].left_twips(), trave().Pic1.width_twips());
+    EXPECT_DOUBLE_EQ(trave().Separatore[1].top_twips(), trave().Pic2.height_twips());
+    EXPECT_GE(trave().Separatore[1].left_twips(), trave().Pic1.width_twips() + 45);
 }
 
 TEST_F(EditorTraveTest, BadInput) {

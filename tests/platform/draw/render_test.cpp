@@ -1,8 +1,11 @@
 // What the rendered list looks like: pixels of saved pictures at a few known places.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/surface.h"
 #include "tests/support/temp_root.h"
@@ -238,4 +241,120 @@ TEST(SurfaceRender, EmptySurfaceCannotBeSaved) {
     EXPECT_TRUE(s.render().empty());
     EXPECT_FALSE(s.save_png((dunor::testing::temp_root() / "x.png").string(), &error));
     EXPECT_NE(error.find("x.png"), std::string::npos);
+}
+
+namespace {
+
+// The same list painted from nothing on a surface of its own: what the surface's kept rasters
+// must always show.
+struct Replay : Surface {
+    using Surface::Surface;
+    using Surface::put_back_ops;
+};
+
+Image replayed(const Surface& s) {
+    Replay fresh(s.width_pixels(), s.height_pixels());
+    fresh.set_back_color(s.back_color());
+    fresh.put_back_ops(s.ops());
+    return fresh.render();
+}
+
+struct Passo {
+    const char* cosa;
+    std::function<void(Surface&)> fai;
+};
+
+}  // namespace
+
+// The surface keeps a raster of its persistent drawing and paints only what follows it after a
+// refresh. Whatever the sequence, the picture must equal the list painted from nothing: no
+// transient item left behind, no persistent one lost, fills done on what was there at their turn.
+TEST(SurfaceRender, KeptRastersAlwaysShowTheList) {
+    const auto persistente = [](Surface& s) { s.set_auto_redraw(true); };
+    const auto transitorio = [](Surface& s) { s.set_auto_redraw(false); };
+    const std::vector<std::pair<const char*, std::vector<Passo>>> casi = {
+        {"a drag over a persistent drawing",
+         {{"drawing", [&](Surface& s) {
+               persistente(s);
+               s.box(10, 10, 70, 50, 0x000000);
+               s.set_fill_style(FillStyle::Solid);
+               s.set_fill_color(kGreenValue);
+               s.flood_fill(20, 20, 0x000000);
+               s.set_fill_style(FillStyle::Transparent);
+               s.set_current_x(12);
+               s.set_current_y(52);
+               s.print("Trave");
+           }},
+          {"move 1", [&](Surface& s) { transitorio(s); s.refresh(); s.line(20, 0, 20, 59, kBlueValue); }},
+          {"move 2", [&](Surface& s) { s.refresh(); s.line(30, 0, 30, 59, kBlueValue); }},
+          {"move 3", [&](Surface& s) { s.refresh(); s.box(35, 5, 60, 30, kRedValue); }},
+          {"release", [&](Surface& s) { s.refresh(); }}}},
+        {"a fill bounded by a transient wall, then the wall removed",
+         {{"outline", [&](Surface& s) { persistente(s); s.box(10, 10, 50, 50, 0x000000); }},
+          {"wall", [&](Surface& s) { transitorio(s); s.line(30, 10, 30, 50, 0x000000); }},
+          {"fill", [&](Surface& s) {
+               persistente(s);
+               s.set_fill_style(FillStyle::Solid);
+               s.set_fill_color(kRedValue);
+               s.flood_fill(20, 20, 0x000000);
+           }},
+          {"refresh", [&](Surface& s) { s.refresh(); }}}},
+        {"persistent drawing after transient drawing",
+         {{"first", [&](Surface& s) { persistente(s); s.line(0, 5, 79, 5, kRedValue); }},
+          {"transient", [&](Surface& s) { transitorio(s); s.line(0, 15, 79, 15, kBlueValue); }},
+          {"second", [&](Surface& s) { persistente(s); s.line(0, 25, 79, 25, kGreenValue); }},
+          {"refresh", [&](Surface& s) { s.refresh(); }},
+          {"cls without AutoRedraw", [&](Surface& s) {
+               transitorio(s);
+               s.line(0, 35, 79, 35, kBlueValue);
+               s.cls();
+           }},
+          {"cls with AutoRedraw", [&](Surface& s) { persistente(s); s.cls(); }}}},
+        {"size, background and scale",
+         {{"drawing", [&](Surface& s) { persistente(s); s.box(5, 5, 40, 40, kRedValue, true); }},
+          {"transient", [&](Surface& s) { transitorio(s); s.line(0, 45, 79, 45, kBlueValue); }},
+          {"new scale", [&](Surface& s) {
+               s.scale(0, 0, 160, 120);
+               persistente(s);
+               s.line(0, 100, 160, 100, kGreenValue);
+               s.refresh();
+           }},
+          {"resize", [&](Surface& s) { s.resize(60, 50); }},
+          {"background", [&](Surface& s) { s.set_back_color(kBlueValue); }},
+          {"after the background", [&](Surface& s) { s.line(0, 10, 160, 10, kRedValue); }}}},
+    };
+    for (const auto& [caso, passi] : casi) {
+        Surface s(80, 60);
+        s.set_scale_mode(ScaleMode::Pixels);
+        for (const Passo& p : passi) {
+            p.fai(s);
+            EXPECT_EQ(s.render(), replayed(s)) << caso << ", after " << p.cosa;
+        }
+    }
+}
+
+// The pixels themselves along a drag: the item shows where it is and nowhere it was.
+TEST(SurfaceRender, DraggedTransientItemLeavesNoTrail) {
+    Surface s(100, 40);
+    s.set_scale_mode(ScaleMode::Pixels);
+    s.set_auto_redraw(true);
+    s.line(0, 20, 99, 20, kRedValue);
+    s.set_auto_redraw(false);
+    std::uint64_t revisione = s.revision();
+    for (int x = 10; x <= 90; x += 20) {
+        s.refresh();
+        s.line(x, 0, x, 39, kBlueValue);
+        // As many ops as before the move, yet a view must know the picture changed.
+        EXPECT_GT(s.revision(), revisione) << x;
+        revisione = s.revision();
+        const Image img = s.render();
+        EXPECT_EQ(s.revision(), revisione) << "rendering is no change";
+        EXPECT_EQ(img.pixel(x, 10), kBlue) << x;
+        if (x > 10) {
+            EXPECT_EQ(img.pixel(x - 20, 10), kWhite) << x;
+        }
+        EXPECT_EQ(img.pixel(x + 5, 20), kRed) << x;
+    }
+    s.refresh();
+    EXPECT_EQ(s.render().pixel(90, 10), kWhite);
 }

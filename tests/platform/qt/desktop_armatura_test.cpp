@@ -1,27 +1,37 @@
 // The continuous beam's reinforcement page on the desktop back end, through the real widgets: a
 // beam read and run from the main toolbar, the page shown, a palette button pressed and dragged
 // onto the editor (the pointer carries the drag picture until the release, the next move over
-// the editor builds the bar and opens its dialog, which the user closes), the toolbar's plain buttons clicked, the captions
-// measured, and the page pictured (docs/desktop-trave-armatura.png); then the resisting views,
-// the diagrams, the construction drawing and a zoom into it, pictured too.
+// the editor builds the bar and opens its dialog, answered through its lists and its OK button),
+// a stirrup block dragged with the mouse and the page pictured half-way
+// (docs/desktop-trave-armatura.png), the toolbar's buttons clicked with their dialog and
+// questions answered, the captions measured; then the resisting views, the diagrams, the
+// construction drawing and a zoom into it, pictured too.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QAction>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "app/avvio.h"
 #include "app/registro_finestre.h"
@@ -50,6 +60,25 @@ fs::path shots_dir() {
     fs::path p = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
     fs::create_directories(p);
     return p;
+}
+
+// An item of a combo box chosen as the user does it: a click opens the list, the arrow keys go
+// to the item, Enter takes it.
+void scegli(ComboBox& c, int index) {
+    auto* combo = qobject_cast<QComboBox*>(qt_widget(c));
+    ASSERT_NE(combo, nullptr) << c.Name();
+    testing::click(combo);
+    ASSERT_TRUE(wait_until([&] { return combo->view()->isVisible(); })) << "the list of " << c.Name() << " did not open";
+    QWidget* lista = combo->view();
+    const int passi = index - combo->view()->currentIndex().row();
+    for (int k = 0; k < std::abs(passi); ++k) {
+        QTest::keyClick(lista, passi > 0 ? Qt::Key_Down : Qt::Key_Up);
+        testing::pump(20);
+    }
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(wait_until([&] { return !combo->view()->isVisible(); })) << "the list of " << c.Name() << " stayed open";
+    testing::pump(30);
+    EXPECT_EQ(c.ListIndex(), index) << c.Name();
 }
 
 Form* shown_form(const std::string& name) {
@@ -92,7 +121,9 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         ASSERT_TRUE(wait_until([] { return shown_form("TraveCon") != nullptr; }));
         auto& beam = dynamic_cast<dunor::TraveCon&>(*shown_form("TraveCon"));
         {
+            // Allowable stresses: the shear diagram then shows the concrete's share at the cursor.
             dunor::DatiTrave d = dunor::testing::TraveCompleta();
+            d.MetodoCalcolo = 0;
             const fs::path file = dunor::testing::temp_root() / "armatura.trc";
             dunor::rt::TextFileWriter f(file);
             f.write_line("DUNOR 1.0.0");
@@ -104,9 +135,11 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         }
         auto& barra = main.control<Toolbar>("BarraStrum");
         // The run from the main toolbar's button, as the user clicks it; its messages answered.
-        // Every message and dialog from here on is closed as the user closes it (Escape: a bar
-        // dialog so closed keeps the bar just dropped).
+        // Every message and dialog from here on is answered as `risposta` says, or else closed
+        // as the user closes it (Escape, the close box).
         testing::ModalCloser closer;
+        std::function<QAbstractButton*(QWidget*)> risposta;
+        closer.set_answer([&](QWidget* m) { return risposta ? risposta(m) : nullptr; });
         testing::click(qt_toolbar_button(barra, 27));
         ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000))
             << beam.risultati().Messaggio;
@@ -122,7 +155,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
 
         // The palette: press on "dir_inf", the pointer carries the drag picture, the release over
         // the editor gives it back; the next move over the editor builds the bar and its dialog
-        // opens (closed here with OK).
+        // opens: 3 bars of ø16 picked from its lists, then its OK button.
         const int prima = dunor::Armature.NumFerri;
         QWidget* dir_inf = qt_toolbar_button(beam.Toolbar1, 1);
         ASSERT_NE(dir_inf, nullptr);
@@ -135,6 +168,24 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         testing::pump(50);
         EXPECT_EQ(Screen::DragPicture(), "");
         const int chiusi = closer.closed();
+        bool dialogo_ok = false;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            auto* f = dynamic_cast<dunor::FrmFerriLong*>(shown_form("frmFerriLong"));
+            if (!f) return nullptr;
+            const auto voce = [](ComboBox& c, const std::string& fine) {
+                for (int i = 0; i < c.ListCount(); ++i)
+                    if (c.List(i).ends_with(fine)) return i;
+                return -1;
+            };
+            testing::pump(200);  // the dialog fills its lists as it comes up
+            const int n3 = voce(f->cmbNumFer, "3"), fi16 = voce(f->cmbFi, "16");
+            EXPECT_GE(n3, 0);
+            EXPECT_GE(fi16, 0);
+            if (n3 >= 0) scegli(f->cmbNumFer, n3);
+            if (fi16 >= 0) scegli(f->cmbFi, fi16);
+            dialogo_ok = true;
+            return testing::modal_button(m, "OK");
+        };
         const auto& t = beam.trave_armatura();
         const double x = (t.XA[2] + t.XA[3]) / 2, y = -(t.YOrigineArm - 60);
         const double sx = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
@@ -143,31 +194,156 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         testing::move(editor, punto, Qt::NoButton);
         ASSERT_TRUE(wait_until([&] { return dunor::Armature.NumFerri == prima + 1; }, 5000));
         ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; }, 5000)) << "the bar dialog did not open";
-        EXPECT_EQ(dunor::rt::trim(dunor::Armature.Ferri.TipoFerro(prima + 1).str()), "dir_inf");
+        ASSERT_TRUE(wait_until([&] { return !shown_form("frmFerriLong"); }, 5000));
+        risposta = nullptr;
+        const int nuovo = prima + 1;
+        const auto& fe = dunor::Armature.Ferri;
+        EXPECT_TRUE(dialogo_ok);
+        EXPECT_EQ(dunor::rt::trim(fe.TipoFerro(nuovo).str()), "dir_inf");
+        EXPECT_EQ(fe.NumFerriGruppo(nuovo), 3);
+        EXPECT_EQ(fe.Diametro(nuovo), 16);
+        EXPECT_TRUE(dunor::rt::trim(fe.TestoFerro(nuovo).str()).starts_with("3ø16   L=")) << fe.TestoFerro(nuovo).str();
         EXPECT_EQ(beam.Tag(), "");
 
-        // The page, looked at.
+        // The shear diagram over the editor, then a stirrup block dragged with the real mouse:
+        // the page is pictured half-way, the block drawn where the pointer took it and the
+        // cursor with the concrete's shear on the diagram.
+        auto* grafici = qobject_cast<QToolButton*>(qt_toolbar_button(beam.BarraArmature, 5));
+        ASSERT_NE(grafici, nullptr);
+        ASSERT_NE(grafici->menu(), nullptr);
+        ASSERT_EQ(grafici->menu()->actions().size(), 3);
+        grafici->menu()->actions()[1]->trigger();
+        testing::pump(100);
+        ASSERT_EQ(beam.StatoArm5.VistaPicArm5 % 3, 1);
+        const auto pixel = [&](double xd, double yd) {
+            const PointD p = beam.PicArm6.to_pixels(xd, -yd);
+            return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+        };
+        // The stirrup block over the new bar, picked by a click at its middle, then dragged.
+        const double xm = (fe.XVertice(nuovo, 1) + fe.XVertice(nuovo, 2)) / 2;
+        const QPoint presa = pixel(xm, fe.YVertice(nuovo, 1));
+        testing::move(editor, presa, Qt::NoButton);
+        testing::click(editor, presa);
+        testing::pump(50);
+        ASSERT_EQ(dunor::Armature.TipoSelezione, "Staf") << "the click picks no block";
+        const int blocco = dunor::Armature.StaffaSel;
+        const auto& st = dunor::Armature.Staffe;
+        const double x_prima = st.XVerticeBlocco(blocco, 1);
+        testing::move(editor, presa, Qt::NoButton);
+        testing::press(editor, presa);
+        for (int k = 1; k <= 4; ++k) {
+            testing::move(editor, presa + QPoint(10 * k, 0), Qt::LeftButton);
+            testing::pump(30);
+        }
+        ASSERT_EQ(beam.editor_mouse()->stato(), dunor::FaseMouse::Trascina);
+        bool linee_taglio = false;
+        for (const DrawOp& op : beam.PicArm5.ops())
+            if (const auto* l = std::get_if<LineOp>(&op); l && !l->state.persistent && l->color == qb_color(2)) linee_taglio = true;
+        EXPECT_TRUE(linee_taglio) << "the concrete's shear lines are not on the diagram";
         testing::pump(300);
         {
             const QRect r = win->frameGeometry();
             const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
             EXPECT_TRUE(pm.save(QString::fromStdString((shots_dir() / "desktop-trave-armatura.png").string()), "PNG"));
         }
+        testing::release(editor, presa + QPoint(40, 0));
+        testing::pump(100);
+        const double sx6 = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
+        EXPECT_NEAR(st.XVerticeBlocco(blocco, 1) - x_prima, 40 * sx6, 1.5 * sx6);
+        // The page shown again after the release: the bar's picture where it landed.
+        EXPECT_EQ(beam.editor_mouse()->stato(), dunor::FaseMouse::Fermo);
 
-        // Every enabled button of the reinforcement toolbar, clicked as the user clicks it
-        // (the questions and dialogs they open are closed by the user).
+        // Every enabled button of the reinforcement toolbar, clicked as the user clicks it. The
+        // dialog of "Proprietà" (3) is closed by its "Annulla" and leaves the records as they were;
+        // other messages are closed by the user; the delete-all questions come after.
+        int dialoghi_staffe = 0;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            if (shown_form("frmFerriStaf")) ++dialoghi_staffe;
+            if (shown_form("frmFerriLong") || shown_form("frmFerriStaf")) return testing::modal_button(m, "Annulla");
+            return nullptr;
+        };
+        int salvati_ferri = -1, salvate_staffe = -1;
+        bool proprieta = false;
         for (int b = 1; b <= beam.BarraArmature.ButtonCount(); ++b) {
             const ToolbarButton& tb = beam.BarraArmature.Buttons(b);
             if (tb.Style() == tbrSeparator || tb.Style() == tbrPlaceholder) continue;
             QWidget* w = qt_toolbar_button(beam.BarraArmature, b);
             ASSERT_NE(w, nullptr) << b;
             EXPECT_EQ(w->isEnabled(), tb.Enabled()) << b;
-            if (b == 5 || b == 6 || b == 27) EXPECT_TRUE(tb.Enabled()) << b;
-            // The questions of 22 … 24 and the dialog of 3 are the headless session's.
-            if (!tb.Enabled() || b == 3 || (b >= 22 && b <= 24)) continue;
+            if (b == 3 || b == 5 || b == 6 || b == 27) EXPECT_TRUE(tb.Enabled()) << b;
+            if (!tb.Enabled() || (b >= 22 && b <= 24)) continue;
+            const std::string testo_prima = dunor::rt::trim(fe.TestoFerro(nuovo).str());
+            const std::string blocco_prima = dunor::rt::trim(st.TestoBlocco(blocco).str());
+            const double x1_prima = fe.XVertice(nuovo, 1), x2_prima = fe.XVertice(nuovo, 2);
+            const double xb_prima = st.XVerticeBlocco(blocco, 1);
+            const int chiusi_prima = closer.closed();
             testing::click(w);
             testing::pump(100);
+            if (b == 2) {
+                salvati_ferri = dunor::Armature.NumFerri;
+                salvate_staffe = dunor::Armature.NumStaffe;
+            }
+            if (b == 3) {
+                proprieta = true;
+                // The selection (the block dragged above) opens its dialog; "Annulla" changes
+                // nothing.
+                EXPECT_TRUE(wait_until([&] { return closer.closed() > chiusi_prima && !shown_form("frmFerriStaf"); }, 5000))
+                    << "the stirrup dialog did not open and close";
+                EXPECT_EQ(dunor::rt::trim(st.TestoBlocco(blocco).str()), blocco_prima);
+                EXPECT_EQ(st.XVerticeBlocco(blocco, 1), xb_prima);
+                EXPECT_EQ(dunor::rt::trim(fe.TestoFerro(nuovo).str()), testo_prima);
+                EXPECT_EQ(fe.XVertice(nuovo, 1), x1_prima);
+                EXPECT_EQ(fe.XVertice(nuovo, 2), x2_prima);
+            }
         }
+        EXPECT_TRUE(proprieta);
+        EXPECT_EQ(dialoghi_staffe, 1);
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+
+        // The delete-all buttons, each answered as the user answers its question; then the
+        // bars saved by button 2 loaded back with button 1.
+        ASSERT_GT(salvati_ferri, 0);
+        QString risposta_domanda;
+        std::vector<std::string> domande;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (!box) return nullptr;
+            domande.push_back(box->text().toStdString());
+            QAbstractButton* b = testing::modal_button(m, risposta_domanda);
+            EXPECT_NE(b, nullptr) << "no button " << risposta_domanda.toStdString();
+            return b;
+        };
+        const auto elimina = [&](int b, const char* risposta_utente) {
+            risposta_domanda = QString::fromUtf8(risposta_utente);
+            const std::size_t prima_domande = domande.size();
+            QWidget* w = qt_toolbar_button(beam.BarraArmature, b);
+            ASSERT_TRUE(w->isEnabled()) << b;
+            testing::click(w);
+            ASSERT_TRUE(wait_until([&] { return domande.size() > prima_domande && !QApplication::activeModalWidget(); }, 5000))
+                << "no question for button " << b;
+            testing::pump(100);
+        };
+        const int ferri = dunor::Armature.NumFerri, staffe = dunor::Armature.NumStaffe;
+        ASSERT_GT(staffe, 0);
+        elimina(24, "No");
+        EXPECT_EQ(domande.back(), "Eliminare tutte le armature?");
+        EXPECT_EQ(dunor::Armature.NumFerri, ferri);
+        EXPECT_EQ(dunor::Armature.NumStaffe, staffe);
+        elimina(22, "Sì");
+        EXPECT_EQ(domande.back(), "Eliminare tutte le staffe?");
+        EXPECT_EQ(dunor::Armature.NumStaffe, 0);
+        EXPECT_EQ(dunor::Armature.NumFerri, ferri);
+        elimina(23, "Sì");
+        EXPECT_EQ(domande.back(), "Eliminare tutte le armature longitudinali?");
+        EXPECT_EQ(dunor::Armature.NumFerri, 0);
+        testing::pump(100);
+        for (int b : {21, 22, 23, 24}) EXPECT_FALSE(qt_toolbar_button(beam.BarraArmature, b)->isEnabled()) << b;
+        risposta = nullptr;
+        testing::click(qt_toolbar_button(beam.BarraArmature, 1));
+        testing::pump(100);
+        EXPECT_EQ(dunor::Armature.NumFerri, salvati_ferri);
+        EXPECT_EQ(dunor::Armature.NumStaffe, salvate_staffe);
+        EXPECT_TRUE(qt_toolbar_button(beam.BarraArmature, 24)->isEnabled());
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         // The snap box through its widgets.
         testing::click(qt_widget(beam.chkSnap));
@@ -186,10 +362,6 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             EXPECT_TRUE(pm.save(QString::fromStdString((shots_dir() / nome).string()), "PNG")) << nome;
         };
         // The three resisting views from the menu of button 5, as the user chooses them.
-        auto* grafici = qobject_cast<QToolButton*>(qt_toolbar_button(beam.BarraArmature, 5));
-        ASSERT_NE(grafici, nullptr);
-        ASSERT_NE(grafici->menu(), nullptr);
-        ASSERT_EQ(grafici->menu()->actions().size(), 3);
         const char* viste[3] = {"desktop-trave-resistente-momento.png", "desktop-trave-resistente-taglio.png",
                                 "desktop-trave-distinta-staffe.png"};
         const int attese[3] = {0, 1, 2};

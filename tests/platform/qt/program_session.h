@@ -2,6 +2,7 @@
 // The whole program on the desktop back end for one scenario: it starts as the user starts it,
 // the scenario runs once the main window is up (the splash closed by a click), and the program
 // is put away afterwards. A scenario that hangs is stopped and reported.
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,10 @@ bool run_program_session(const std::function<void(Form& main)>& scenario, int ti
 
 // While it lives, every modal window that comes up (a message box, a file or print dialog, a
 // modal form of the program) is closed as the user closes it (Escape, the close box), and counted.
+// The enabled button of that caption in a modal window (a message box's or a form's), nullptr
+// when there is none.
+QAbstractButton* modal_button(QWidget* modal, const QString& caption);
+
 class ModalCloser {
 public:
     // `inspect`, when given, sees each modal window before it is closed.
@@ -29,6 +34,12 @@ public:
     ~ModalCloser();
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
+    // From now on `answer` sees each modal window first and may do what the user does in it
+    // (pick a list item, type), then returns the button the user clicks; the closer clicks it
+    // once its own turn is over, so that what the click opens (another question) is answered
+    // too. nullptr: the window is closed as above. A message box with only "Sì" and "No" has no
+    // Escape: it must be answered.
+    void set_answer(std::function<QAbstractButton*(QWidget*)> answer);
     int closed() const { return closed_; }
     // What the last closed window was ("QMessageBox: <its text>").
     const std::string& last() const { return last_; }

@@ -1,9 +1,11 @@
 #include "program_session.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -88,22 +90,54 @@ bool run_program_session(const std::function<void(Form& main)>& scenario, int ti
 struct ModalCloser::Impl {
     QTimer timer;
     std::function<void(QWidget*)> inspect;
+    std::function<QAbstractButton*(QWidget*)> answer;
+    bool click_pending = false;
 };
+
+QAbstractButton* modal_button(QWidget* modal, const QString& caption) {
+    if (!modal) return nullptr;
+    QList<QAbstractButton*> buttons;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        buttons = box->buttons();
+    else
+        buttons = modal->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
+        if (b->text() == caption && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+void ModalCloser::set_answer(std::function<QAbstractButton*(QWidget*)> answer) { d_->answer = std::move(answer); }
 
 ModalCloser::ModalCloser(std::function<void(QWidget*)> inspect) : d_(new Impl) {
     d_->inspect = std::move(inspect);
     d_->timer.setInterval(30);
     QObject::connect(&d_->timer, &QTimer::timeout, [this] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible()) return;
+        if (!m || !m->isVisible() || d_->click_pending) return;
         ++closed_;
         if (d_->inspect) d_->inspect(m);
         if (auto* box = qobject_cast<QMessageBox*>(m)) {
             last_ = "QMessageBox: " + box->text().toStdString();
             if (box->text().startsWith("Errore imprevisto")) ++failures_;
+        } else {
+            last_ = std::string(m->metaObject()->className()) + ": " + m->windowTitle().toStdString();
+        }
+        if (d_->answer) {
+            if (QAbstractButton* b = d_->answer(m)) {
+                // Clicked after this turn of the timer: a timer does not fire again while its own
+                // handler runs, so a question the click opens would wait for nobody.
+                d_->click_pending = true;
+                QPointer<QAbstractButton> target(b);
+                QTimer::singleShot(0, [this, target] {
+                    d_->click_pending = false;
+                    if (target) QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                });
+                return;
+            }
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else if (auto* dlg = qobject_cast<QDialog*>(m)) {
-            last_ = std::string(m->metaObject()->className()) + ": " + m->windowTitle().toStdString();
             dlg->reject();
         } else {
             // A modal form of the program: its close box.
