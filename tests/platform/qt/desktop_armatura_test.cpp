@@ -345,6 +345,11 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         EXPECT_EQ(dunor::Armature.NumStaffe, salvate_staffe);
         EXPECT_TRUE(qt_toolbar_button(beam.BarraArmature, 24)->isEnabled());
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        // The bars were edited since the last "Aggiorna Calcoli": its sheet is gone until the
+        // next one, which the editor's button gives.
+        EXPECT_FALSE(beam.TavolaPronta());
+        testing::click(qt_toolbar_button(beam.BarraArmature, 27));
+        ASSERT_TRUE(wait_until([&] { return beam.TavolaPronta(); }, 10000));
         // The snap box through its widgets.
         testing::click(qt_widget(beam.chkSnap));
         testing::pump(50);
