@@ -25,45 +25,14 @@ std::size_t conta(const std::string& t, const std::string& s) {
     return n;
 }
 
-// IPE 300: h 30, b 15, tf 1.07, tw 0.71 cm, Wpl,y 628.4 cm³, Av 25.68 cm²; S 235, γM0 1.05.
-constexpr double kFy = 2350, kG0 = 1.05, kWpl = 628.4, kAv = 25.68;
-const double kVcRd = kAv * kFy / (std::sqrt(3.0) * kG0);  // EN 1993-1-1 (6.18)
-const double kMcRd = kWpl * kFy / kG0;                    // (6.13), kg·cm
+using namespace ipe300;
 
 class RelazioneAcciaio : public RelazioneSezione {
 protected:
     void SetUp() override {
         RelazioneSezione::SetUp();
         immagine("prova.bmp");
-        d.Materiale = "Acciaio";
-        d.EscludiFerri = 1;
-        d.TipoVerifica = "SLU_FlesTag";
-        d.TipoSezione = "Profilato I IPE 300";
-        d.Profilato = {};
-        d.Profilato.Nome = "IPE 300";
-        d.Profilato.Altezza = 30;
-        d.Profilato.Base = 15;
-        d.Profilato.SpessoreAla = 1.07;
-        d.Profilato.SpessoreAnima = 0.71;
-        d.ClasseAcciaio = "S 235      (EN 10025-2)";
-        d.FykAcciaio = kFy;
-        d.FtkAcciaio = 3600;
-        d.Intestazione = "Mario Rossi - via Roma 1";
-        RisultatiAcciaioRelazione& a = d.Acciaio;
-        a.Calcolati = true;
-        a.ClasseSezN = a.ClasseSezM = a.ClasseSezMN = a.ClasseSezione = 1;
-        a.Epsilon = 1;
-        a.GammaM0 = kG0;
-        a.GammaM1 = 1.05;
-        a.GammaM2 = 1.25;
-        a.WResY = kWpl;
-        a.AreaTaglio = kAv;
-        a.VcRd = kVcRd;
-        a.McRd = kMcRd;
-        a.NcRd = 53.81 * kFy / kG0;
-        a.MbRd = 1e9;  // lateral-torsional buckling not governing unless a test says so
-        a.Eta = 1.2;
-        a.AltezzaAnima = 30 - 2 * 1.07;
+        acciaio_ipe300(d);
     }
     // Bending My with a shear V, no axial force.
     void flessione_taglio(double M_kgm, double V) {

@@ -103,6 +103,68 @@ inline Coppia somma_fibre_rettangolo(double b, double h, double c, double As, do
     return p;
 }
 
+// An IPE 300 in S 235 checked by limit states, its steel results as the checks leave them:
+// h 30, b 15, tf 1.07, tw 0.71 cm, Wpl,y 628.4 cm³, Av 25.68 cm², A 53.81 cm², γM0 1.05.
+namespace ipe300 {
+constexpr double kFy = 2350, kG0 = 1.05, kWpl = 628.4, kAv = 25.68;
+inline const double kVcRd = kAv * kFy / (std::sqrt(3.0) * kG0);  // EN 1993-1-1 (6.18)
+inline const double kMcRd = kWpl * kFy / kG0;                    // (6.13), kg·cm
+
+}  // namespace ipe300
+inline void acciaio_ipe300(DatiRelazioneSezione& d) {
+    using namespace ipe300;
+    d.Materiale = "Acciaio";
+    d.EscludiFerri = 1;
+    d.TipoVerifica = "SLU_FlesTag";
+    d.TipoSezione = "Profilato I IPE 300";
+    d.Profilato = {};
+    d.Profilato.Nome = "IPE 300";
+    d.Profilato.Altezza = 30;
+    d.Profilato.Base = 15;
+    d.Profilato.SpessoreAla = 1.07;
+    d.Profilato.SpessoreAnima = 0.71;
+    d.ClasseAcciaio = "S 235      (EN 10025-2)";
+    d.FykAcciaio = kFy;
+    d.FtkAcciaio = 3600;
+    d.Intestazione = "Mario Rossi - via Roma 1";
+    // the profile's own properties (catalogue values)
+    d.XPoligono.clear();
+    d.YPoligono.clear();
+    d.FerriSup.clear();
+    d.FerriInf.clear();
+    d.Altezza = 30;
+    d.AreaSezione = d.Area = 53.81;
+    d.Profilato.DistBaricentroY = 15;
+    d.Profilato.DistBaricentroX = 7.5;
+    d.InerziaXOrig = d.InerziaXi = 8356;
+    d.InerziaYOrig = d.InerziaEta = 603.8;
+    d.RaggioXi = 12.46;
+    d.RaggioEta = 3.35;
+    d.AngoloAsseEta = std::acos(0.0);  // η at 90°
+    d.MomentoStaticoY = d.MomentoStaticoZ = 0;
+    d.WelY = 557.1;
+    d.WelZ = 80.5;
+    d.Profilato.ModuloPlasticoY = 628.4;
+    d.Profilato.ModuloPlasticoZ = 125.2;
+    d.Profilato.CostanteTorsione = 20.12;
+    d.Profilato.CostanteIngobbamento = 125900;
+    RisultatiAcciaioRelazione& a = d.Acciaio;
+    a.Calcolati = true;
+    a.ClasseSezN = a.ClasseSezM = a.ClasseSezMN = a.ClasseSezione = 1;
+    a.Epsilon = 1;
+    a.GammaM0 = kG0;
+    a.GammaM1 = 1.05;
+    a.GammaM2 = 1.25;
+    a.WResY = kWpl;
+    a.AreaTaglio = kAv;
+    a.VcRd = kVcRd;
+    a.McRd = kMcRd;
+    a.NcRd = 53.81 * kFy / kG0;
+    a.MbRd = 1e9;  // lateral-torsional buckling not governing unless a test says so
+    a.Eta = 1.2;
+    a.AltezzaAnima = 30 - 2 * 1.07;
+}
+
 class RelazioneSezione : public ::testing::Test {
 protected:
     void SetUp() override {
