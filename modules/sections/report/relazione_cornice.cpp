@@ -195,7 +195,7 @@ void Cornice_Firma(Scrittore& w) {
     const std::string& intest = w.d.Intestazione;
     const auto trattino = intest.find('-');
     if (!intest.empty() && trattino != std::string::npos) {
-        if (w.variante == Variante::TA) {
+        if (w.variante != Variante::SL) {
             // 10 pixels into the text: a tab stop left of the paragraph's indent (30) would send
             // the date to the next stop, at the far right, and wrap it.
             w.tab(40);

@@ -97,6 +97,7 @@ TEST_F(RelazioneAcciaio, EveryRatioPrintedAsItIsAndCounted) {
         ASSERT_TRUE(e.Salvata) << c.quota;
         const std::string s = t();
         EXPECT_EQ(e.NumNonVerificate, c.falliti) << c.quota << " " << c.M;
+        esito_coerente(e, f.RTBox);
         EXPECT_EQ(e.Messaggi.empty(), c.falliti == 0);
         EXPECT_EQ(riga(s, "Si pu\xC3\xB2 trascurare").empty(), !c.trascurabile) << c.quota;
         EXPECT_EQ(riga(s, "Resistenza convenzionale a flessione retta (My,V,Rd)").empty(), c.trascurabile);
@@ -164,6 +165,7 @@ TEST_F(RelazioneAcciaio, ElasticStressesAgainstTheDesignStrength) {
         d.TauDaTaglio = c.tv;
         const EsitoRelazioneSezione e = relazione();
         EXPECT_EQ(e.NumNonVerificate, c.falliti) << c.smax << " " << c.tt << " " << c.tv;
+        esito_coerente(e, f.RTBox);
         EXPECT_EQ(riga(t(), "Tensione tangenziale massima ("),
                   "Tensione tangenziale massima (\xCF\x84max)\t[kg/cm\xC2\xB2] " +
                       rt::format_number(std::fabs(c.tt) + std::fabs(c.tv), "0.0"));

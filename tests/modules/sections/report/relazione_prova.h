@@ -67,6 +67,32 @@ inline double numero(const std::string& l) {
     return std::stod(s);
 }
 
+// The lines of the box that hold bold light-red text: the failed lines as the reader sees them.
+inline std::vector<std::string> righe_rosse(const platform::RichTextBox& box) {
+    std::vector<std::string> v;
+    for (const platform::RichParagraph& p : box.document().paragraphs()) {
+        bool rossa = false;
+        std::string t;
+        for (const platform::RichRun& r : p.runs) {
+            t += r.text;
+            const bool visibile = r.text.find_first_not_of(" \t") != std::string::npos;
+            if (r.kind == platform::RichRun::Kind::Text && visibile && r.format.bold && r.format.color == 0x0000FFu)
+                rossa = true;
+        }
+        if (rossa) v.push_back(t);
+    }
+    return v;
+}
+// The report says "Una o più verifiche non sono soddisfatte!" exactly when it shows a failed
+// line, and counts failures exactly when it shows one.
+inline void esito_coerente(const EsitoRelazioneSezione& e, const platform::RichTextBox& box) {
+    const std::vector<std::string> rosse = righe_rosse(box);
+    bool messaggio = false;
+    for (const std::string& m : e.Messaggi) messaggio |= m == "Una o più verifiche non sono soddisfatte!";
+    EXPECT_EQ(messaggio, !rosse.empty());
+    EXPECT_EQ(e.NumNonVerificate > 0, !rosse.empty());
+}
+
 // Fibre sum of the rectangle b × h with bars As at depth c and h − c, for the neutral axis at x
 // below the compressed (upper) edge, by the pivots of the parabola-rectangle concrete and the
 // elastic–perfectly plastic steel (EN 1992-1-1, 3.1.7 and 3.2.7): N [kg] and M [kg·m] about

@@ -205,6 +205,7 @@ TEST_F(RelazioneTA, TimberNormalStressesByCase) {
         EXPECT_EQ(righe, c.righe.size()) << c.nome;
         EXPECT_EQ(riga(s, "Tensione ideale ("), "Tensione ideale (" + kS + "id" + u + rt::format_number(std::fabs(c.smax), "0.0")) << c.nome;
         EXPECT_EQ(e.NumNonVerificate, c.falliti) << c.nome;
+        esito_coerente(e, f_box());
         EXPECT_EQ(riga(s, "Verifica a taglio"), "") << c.nome;
     }
     // Checked with the limit-state type (timber by allowable stresses): no geometry lines, the
@@ -336,6 +337,7 @@ TEST_F(RelazioneTA, ConcreteAndSteelBodies) {
         EXPECT_EQ(n, c.righe.size()) << c.nome << checks;
         EXPECT_EQ(e.NumNonVerificate, c.falliti) << c.nome;
         EXPECT_EQ(e.Messaggi.size(), c.falliti ? 1u : 0u) << c.nome;  // one message however many
+        esito_coerente(e, f.RTBox);
     }
 }
 
