@@ -172,6 +172,18 @@ TEST_F(RelazioneAcciaio, ElasticStressesAgainstTheDesignStrength) {
     }
     // Torque alone: the stress line and no shear paragraph.
     EXPECT_EQ(riga(t(), "- Taglio e/o torsione"), "");
+    // A negative shear without bending opens it, compared by its absolute value.
+    d.Taglio = -0.9 * kVcRd;
+    d.TauDaTorsione = d.TauDaTaglio = 0;
+    d.Acciaio.VcRdRid = 0.8 * kVcRd;
+    const EsitoRelazioneSezione e = relazione();
+    EXPECT_NE(riga(t(), "- Taglio e/o torsione"), "");
+    EXPECT_EQ(riga(t(), "Area resistente a taglio"), "Area resistente a taglio (Av)\t[cm\xC2\xB2] 25,68");
+    EXPECT_TRUE(marcata(f.RTBox, "Resistenza di calcolo a taglio e torsione (Vc,Rd,rid)"));
+    EXPECT_EQ(e.NumNonVerificate, 1);
+    d.MomentoTorcente = 0;
+    EXPECT_EQ(relazione().NumNonVerificate, 0);
+    EXPECT_NE(riga(t(), "Resistenza di calcolo a taglio (Vc,Rd)"), "");
 }
 
 // ---- classes, axial force, bending with axial force ------------------------------------------
