@@ -17,6 +17,7 @@ void dimensioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
     const std::string k = trim(p.Nome);
+    const bool ta = w.variante == Variante::TA;
     auto mm = [&](const char* etichetta, double v) {
         w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
         w.fine_riga();
@@ -48,7 +49,11 @@ void dimensioni(Scrittore& w) {
         mm("Dimensione proiezione saldatura", p.RaggioRaccordo);
     } else if (k == "circolare") {
         cm("Diametro sezione", Intero(p.Altezza));
-    } else if (k == "anulare" || k == "Tubi") {
+    } else if (ta && k == "anulare") {
+        // the allowable-stress report states the ring in centimetres
+        cm("Diametro sezione", Intero(p.Altezza));
+        cm("Spessore sezione", Intero(p.SpessoreAnima));
+    } else if (!ta && (k == "anulare" || k == "Tubi")) {
         w.tab(w.TabBase - 28);
         mm("Diametro sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAnima);
@@ -56,7 +61,11 @@ void dimensioni(Scrittore& w) {
         cm("Diametro esterno", Intero(2 * p.RaggioRaccordo));
         cm("Diametro interno", Intero(2 * p.RaggioBordo));
         cm("Eccentricit\xC3\xA0 sezione", Intero(p.DistBaricentroX));
-    } else if (k == "scatolare" || k == "Scat Quad" || k == "Scat Rett") {
+    } else if (ta && k == "scatolare") {
+        cm("Base sezione", Intero(p.Base));
+        cm("Altezza sezione", Intero(p.Altezza));
+        cm("Spessore sezione", Intero(p.SpessoreAla));
+    } else if (!ta && (k == "scatolare" || k == "Scat Quad" || k == "Scat Rett")) {
         w.tab(w.TabBase - 28);
         mm("Base sezione", p.Base);
         mm("Altezza sezione", p.Altezza);
@@ -102,6 +111,7 @@ Colonne colonne(double TabBase, double x, double y, const char* piu_largo) {
 void Capitolo_Geometria(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
+    const bool ta = w.variante == Variante::TA;
     const double gradi = 180 / std::numbers::pi;
     w.grassetto(true);
     w.sottolineato(true);
@@ -137,7 +147,7 @@ void Capitolo_Geometria(Scrittore& w) {
     w.riga("Momento statico (S", "", "z'", cm3, F(d.MomentoStaticoZ, "0.00"));
     potenza("Momento d'inerzia (J", "y", false, "4", F(d.InerziaXOrig, "0.00"));
     potenza("Momento d'inerzia (J", "z", false, "4", F(d.InerziaYOrig, "0.00"));
-    if (d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
+    if (ta || d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
     potenza("Momento principale d'inerzia (J", "x", true, "4", F(d.InerziaXi, "0.00"));
     potenza("Momento principale d'inerzia (J", "h", true, "4", F(d.InerziaEta, "0.00"));
     auto angolo = [&](const std::string& simb, const std::string& ped, bool matematico, double v) {
@@ -155,7 +165,7 @@ void Capitolo_Geometria(Scrittore& w) {
     w.tab(w.TabBase - 25);
     angolo("r", "x", true, d.RaggioXi);
     angolo("r", "h", true, d.RaggioEta);
-    if (d.Materiale == "Acciaio") {
+    if (!ta && d.Materiale == "Acciaio") {
         w.tab(w.TabBase - 32);
         potenza("Modulo di resistenza elastico y-y (W", "el,y", false, "3", F(d.WelY, "0.00"));
         potenza("Modulo di resistenza elastico z-z (W", "el,z", false, "3", F(d.WelZ, "0.00"));
@@ -175,8 +185,14 @@ void Capitolo_Geometria(Scrittore& w) {
     w.acapo(1);
 
     if (d.EscludiFerri == 0) {
-        w.tab(w.TabBase + 6);
-        w.testo("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, " 0"));
+        if (ta) {
+            const std::string n = F(d.CoeffOmog, " #");
+            w.tab(w.TabBase - LarghezzaTesto(n));
+            w.testo("Coeff. di omogeneizzazione\t" + n);
+        } else {
+            w.tab(w.TabBase + 6);
+            w.testo("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, " 0"));
+        }
         w.fine_riga();
         w.tab(w.TabBase - 25);
         w.testo("Copriferro superiore\t[cm] " + Intero(d.CopriferroSup));
@@ -207,15 +223,19 @@ void Capitolo_Geometria(Scrittore& w) {
         w.acapo(1);
     }
 
-    if (d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
+    // The allowable-stress report heads the list of every concrete section, bars or not.
+    if (d.Materiale == "Calcestruzzo" && (ta || d.EscludiFerri == 0)) {
         w.testo(" Coordinate delle armature");
         w.fine_riga();
+    }
+    const double bx = ta ? 50 : 52, by = ta ? 110 : 112;
+    if (d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
         w.tab(w.TabBase - 25);
         auto barre = [&](const std::vector<BarraRelazione>& v, int& k) {
             for (const BarraRelazione& b : v) {
                 ++k;
                 const std::string X = F(b.X, "   0.00;-0.00"), Y = F(b.Y, "   0.00;-0.00");
-                const Colonne c = colonne(w.TabBase, 52, 112, "   -000,00");
+                const Colonne c = colonne(w.TabBase, bx, by, "   -000,00");
                 w.tab_n(1, c.x - LarghezzaTesto(X));
                 w.tab_n(2, c.y - LarghezzaTesto(Y));
                 const std::string i = std::to_string(k);
@@ -242,8 +262,8 @@ void Capitolo_Geometria(Scrittore& w) {
             barre(d.FerriInf, k);
         }
         w.acapo(1);
-    } else if (d.Materiale == "Calcestruzzo") {
-        // without its bars: the heading only
+    } else if (ta && d.Materiale == "Calcestruzzo") {
+        w.acapo(1);
     }
 }
 

@@ -16,6 +16,9 @@ inline std::string trim(std::string s) {
     return s;
 }
 
+// Which writer runs: the frame and the chapters before the checks differ a little between them.
+enum class Variante { SL, TA, Legno };
+
 class Scrittore {
 public:
     Scrittore(platform::RichTextBox& box, const DatiRelazioneSezione& d) : box(box), d(d) {}
@@ -53,16 +56,49 @@ public:
 
     platform::RichTextBox& box;
     const DatiRelazioneSezione& d;
+    Variante variante = Variante::SL;
     double TabBase = 480;
     int NumNonVerificate = 0;
     std::vector<std::string> mancanti;
+    std::vector<std::string> messaggi;  // warnings for the window, in the order met
 };
+
+// A whole failed line (counted, bold light red): a check that could not be made is reported as
+// not satisfied, never left out.
+void ScriviRigaNonVerificata(Scrittore& w, const std::string& testo);
+// The value printed where a check would divide by a zero or missing resistance, limit or
+// strength: the line is failed and the report goes on.
+inline constexpr const char* kNonDisponibile = "n.d.";
+// True when v can divide: finite and not 0.
+bool Divisore(double v);
+
+// A formula written from a small markup: "[..]" a subscript, "{..}" a superscript, "~c" the
+// letter c in the mathematical font (γ from "g", χ from "c", Χ from "C", λ from "l", Δ from "D").
+void ScriviFormula(Scrittore& w, const std::string& formula);
+// Bold light red without counting: the second line of a failed condition counted once.
+void MarcaNonVerificata(Scrittore& w);
+
+// "Sezione parzializzata", "Sezione tutta compressa", "Sezione tutta tesa" or empty.
+std::string StatoSezione(const DatiRelazioneSezione& d);
+
+// The writer's frame around its chapters: set-up, chapters, saving through a temporary file,
+// and what happened. Shared by the writers of both methods.
+EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
+                                      void (*capitoli)(Scrittore&));
 
 void Cornice_Inizio(Scrittore& w);
 void Capitolo_Geometria(Scrittore& w);
 void Paragrafo_Materiali(Scrittore& w);
 void Capitolo_Sollecitazioni(Scrittore& w);
+// "VERIFICHE", bold and underlined, with the value column at 480.
+void Intestazione_Verifiche(Scrittore& w);
 void Capitolo_Verifiche(Scrittore& w);
+void Capitolo_VerificheTA(Scrittore& w);
+// The steel paragraphs of the limit-state checks chapter: classes and resistance, stability.
+void Paragrafi_ResistenzaAcciaio(Scrittore& w);
+void Paragrafi_StabilitaAcciaio(Scrittore& w);
+// Colour black, bold off, one blank: the first step of the closing, after the checks.
+void Cornice_FineVerifiche(Scrittore& w);
 void Cornice_Firma(Scrittore& w);
 
 }  // namespace dunor::relazione_sezione

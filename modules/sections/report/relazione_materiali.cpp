@@ -2,14 +2,71 @@
 // design laws or service limits, or the structural steel grade.
 #include <cmath>
 
+#include "common/report/testo_relazione.h"
 #include "modules/sections/report/relazione_interno.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 
 namespace dunor::relazione_sezione {
+
+namespace {
+
+// The grade compacted, its head ending at the value column.
+void classe_acciaio(Scrittore& w) {
+    std::string testa;
+    const std::string classe = CompattaClasseAcciaio(w.d.ClasseAcciaio, &testa);
+    w.tab(w.TabBase - LarghezzaTesto(testa));
+    w.testo("Classe dell'acciaio\t" + classe);
+    w.fine_riga();
+}
+
+// The allowable stresses of the materials, as the allowable-stress report states them.
+void materiali_ta(Scrittore& w) {
+    const DatiRelazioneSezione& d = w.d;
+    const std::string S = w.Ucm2();
+    if (d.Materiale == "Calcestruzzo") {
+        w.riga_testo("Classe del calcestruzzo ", trim(d.ClasseCls));
+        w.tab(w.TabBase - 63);
+        w.riga("Rresistenza caratteristica cubica", "", "", S, trim(rt::number_text(d.Rck)));
+        w.riga("Tensione principale ammissibile del cls (", "s", "c amm", S, Intero(d.SigmaCAmm));
+        w.riga("Tensione tang. minima ammissibile da taglio (", "t", "co amm", S, F(d.TauC0, "0.0"));
+        w.testo("Tensione tang. massima ammissibile da taglio (");
+        w.simbolo("t");
+        w.pedice("c");
+        ScriviPedice(w.box, "1", "", 6.0);
+        w.pedice(" amm");
+        w.testo(")\t" + S + F(d.TauC1, "0.0"));
+        w.fine_riga();
+        w.acapo(1);
+        w.riga_testo("Tipo di acciaio", trim(d.TipoAcciaio));
+        w.tab(w.TabBase - 63);
+        w.riga("Tensione principale ammissibile dell'acciaio (", "s", "f amm", S, Intero(d.SigmaFeAmm));
+    } else if (d.Materiale == "Acciaio") {
+        classe_acciaio(w);
+        w.tab(w.TabBase - 63);
+        w.riga("Tensione principale ammissibile del'acciaio (", "s", "f amm", S, Intero(d.SigmaAmmAcciaio));
+        w.riga("Tensione tangenziale ammissibile del'acciaio (", "t", "amm", S, Intero(d.TauAmmAcciaio));
+    } else if (d.Materiale == "Legno") {
+        w.riga_testo("Tipo di legname", trim(d.TipoLegnameTA));
+        w.riga_testo("Classe di qualit\xC3\xA0", trim(d.CategoriaLegno));
+        w.tab(w.TabBase - 63);
+        w.riga("Tensione ammissibile a trazione assiale (", "s", "t amm", S, Intero(d.SigmaTAmmLegno));
+        w.riga("Tensione ammissibile a compressione assiale (", "s", "c amm", S, Intero(d.SigmaCAmmLegno));
+        w.riga("Tensione ammissibile a flessione (", "s", "f amm", S, Intero(d.SigmaFAmmLegno));
+        w.riga("Tensione ammissibile a taglio (", "t", "amm", S, Intero(d.TauAmmLegno));
+    }
+    w.acapo(2);
+}
+
+}  // namespace
 
 void Paragrafo_Materiali(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const std::string S = w.Ucm2();
+    if (w.variante == Variante::TA) {
+        materiali_ta(w);
+        return;
+    }
     if (d.Materiale == "Calcestruzzo") {
         w.riga_testo("Classe del calcestruzzo", trim(d.ClasseCls));
         w.tab(w.TabBase - 63);
@@ -72,11 +129,7 @@ void Paragrafo_Materiali(Scrittore& w) {
             }
         }
     } else if (d.Materiale == "Acciaio") {
-        std::string testa;
-        const std::string classe = CompattaClasseAcciaio(d.ClasseAcciaio, &testa);
-        w.tab(w.TabBase - LarghezzaTesto(testa));
-        w.testo("Classe dell'acciaio\t" + classe);
-        w.fine_riga();
+        classe_acciaio(w);
         w.tab(w.TabBase - 63);
         w.riga("Tensione caratteristica di snervamento (f", "", "yk", S, Intero(d.FykAcciaio));
         w.riga("Tensione di rottura (f", "", "tk", S, Intero(d.FtkAcciaio));
