@@ -52,6 +52,54 @@ void Scrittore::fallita() {
     box.SetSelBold(true);
     box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
 }
+void Scrittore::riga_non_verificata(const std::string& s) {
+    fallita();
+    testo(s);
+    fine_riga();
+}
+void Scrittore::formula(const std::string& s) {
+    std::string parte;
+    auto scarica = [&] {
+        if (!parte.empty()) testo(parte);
+        parte.clear();
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '~' && i + 1 < s.size()) {
+            scarica();
+            simbolo(s.substr(++i, 1));
+        } else if ((c == '_' || c == '^') && i + 1 < s.size() && s[i + 1] == '{') {
+            const auto fine = s.find('}', i + 2);
+            const std::string dentro = s.substr(i + 2, (fine == std::string::npos ? s.size() : fine) - i - 2);
+            scarica();
+            if (c == '_') pedice(dentro);
+            else apice(dentro);
+            i = fine == std::string::npos ? s.size() : fine;
+        } else {
+            parte += c;
+        }
+    }
+    scarica();
+}
+void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
+    if (valore && !std::isfinite(*valore)) valore.reset();
+    const bool verificata = valore && !(*valore > 1);
+    if (!verificata) fallita();
+    formula(formula_testo);
+    if (valore) {
+        testo(F(*valore, "0.00"));
+        // "£" in the mathematical font shows as ≤; " > " stays in the running font.
+        simbolo(verificata ? " \xC2\xA3 N" : " > N");
+        testo(std::string("1\t") + (verificata ? "Verificato!" : "Non verificato!"));
+    } else {
+        testo("n.d.\tNon verificato!");
+    }
+    acapo(2);
+}
+std::optional<double> Rapporto(double a, double b) {
+    if (!(b > 0) || !std::isfinite(a)) return std::nullopt;
+    return a / b;
+}
 void Scrittore::unita_potenza(const char* e) {
     testo("[cm");
     apice(e);
@@ -89,7 +137,7 @@ void Cornice_Inizio(Scrittore& w) {
     // The Greek letters of these writers are written in the symbol font of the report tables.
     Relazione.FontMatematico = "Symbol";
     w.NumNonVerificate = 0;
-    w.TabBase = 480;
+    w.TabBase = w.Legno ? 550 : 480;
     w.box.SetText("");
     w.box.SetSelFontName("Verdana");
     w.box.SetSelFontSize(10);
@@ -127,6 +175,19 @@ void Cornice_Inizio(Scrittore& w) {
     w.sinistra();
     w.acapo(1);
 
+    if (w.Legno) {
+        w.tab(200);
+        w.testo("Normativa di riferimento: \tD.M. 17/01/2018, DT206:2018, UNI EN 1995-1-2");
+        w.fine_riga();
+        w.testo("Tipo di sezione: \t" + TipoSezioneLegno(d.TipoSezione));
+        w.fine_riga();
+        w.testo("Materiale: \t" + d.Materiale);
+        w.fine_riga();
+        w.testo("Condizione di verifica:\tSLU");
+        w.fine_riga();
+        w.acapo(2);
+        return;
+    }
     w.tab(192);
     w.testo("Normativa di riferimento: \t");
     w.testo(d.Fyk == 4500 ? "D.M. 17/01/2018" : "D.M. 14/9/2005");
@@ -147,8 +208,13 @@ void Cornice_Firma(Scrittore& w) {
     const std::string& intest = w.d.Intestazione;
     const auto trattino = intest.find('-');
     if (!intest.empty() && trattino != std::string::npos) {
-        w.tab(0);
-        w.testo("   ______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, true));
+        if (w.Legno) {
+            w.tab(10);
+            w.testo("\t______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, false));
+        } else {
+            w.tab(0);
+            w.testo("   ______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, true));
+        }
         w.fine_riga();
         w.tab(500);
         w.testo("\tIl Tecnico");
@@ -157,15 +223,24 @@ void Cornice_Firma(Scrittore& w) {
         w.testo("\t( " + intest.substr(0, trattino) + ")");
         w.fine_riga();
     }
-    w.acapo(1);
+    w.acapo(w.Legno ? 3 : 1);
 }
 
-EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+namespace {
+
+// Runs a writer's chapters into the box and saves the report; what happened goes into the result.
+template <class Corpo>
+EsitoRelazioneSezione Scrivi(platform::RichTextBox& box, const DatiRelazioneSezione& d, bool legno, Corpo corpo) {
     EsitoRelazioneSezione e;
     e.FileRelazione = NomeFileRelazione(d.NomeFile);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
     const std::filesystem::path file = rt::map_path(e.File);
     Scrittore w(box, d);
+    w.Legno = legno;
+    if (legno && d.TipoTorsione == "NonDefinite")
+        e.Messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valutate con approssimazione.");
+    if (legno && d.TipoTorsione == "NO_SezioniSottili")
+        e.Messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valide solo per Sezioni Sottili.");
     std::string causa;
     try {
         box.SetRightMargin(670 * kTwipsPixel);
@@ -174,7 +249,7 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
         Capitolo_Geometria(w);
         Paragrafo_Materiali(w);
         Capitolo_Sollecitazioni(w);
-        Capitolo_Verifiche(w);  // ends with the signature block
+        corpo(w);  // the checks, ending with the signature block
         // Written beside the report and renamed over it: a failed write leaves no half file.
         std::filesystem::path tmp = file;
         tmp += ".tmp";
@@ -203,6 +278,20 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
         e.Salvata = true;
     }
     return e;
+}
+
+}  // namespace
+
+EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return Scrivi(box, d, false, [](Scrittore& w) { Capitolo_Verifiche(w); });
+}
+
+EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return Scrivi(box, d, true, [](Scrittore& w) {
+        Capitolo_ResistenzaLegno(w);
+        Capitolo_StabilitaLegno(w);
+        CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block
+    });
 }
 
 }  // namespace dunor::relazione_sezione

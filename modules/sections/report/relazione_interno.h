@@ -1,5 +1,6 @@
 #pragma once
 // The working state of the section report writer, shared by its chapters.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
               const std::string& unita, const std::string& valore);
     // A text value right-aligned at the value column.
     void riga_testo(const std::string& etichetta, const std::string& valore);
+    // A failed text line: counted, bold light red, then the line break.
+    void riga_non_verificata(const std::string& s);
+    // A formula: "~x" a letter in the mathematical font, "_{..}" a subscript, "^{..}" a
+    // superscript (size 7), anything else as it stands.
+    void formula(const std::string& s);
+    // The timber check line: the formula, its value "0.00", "≤ 1" and "Verificato!", or, when the
+    // value exceeds 1, counted, bold light red with " > 1" and "Non verificato!"; then two line
+    // breaks. Without a value (a ratio over a zero resistance) "n.d." as a failed line.
+    void verifica_legno(const std::string& formula_testo, std::optional<double> valore);
     // "[cm" superscript e "] "
     void unita_potenza(const char* e);
     void immagine(const std::string& nome);
@@ -53,6 +63,8 @@ public:
 
     platform::RichTextBox& box;
     const DatiRelazioneSezione& d;
+    // The timber limit-state report: its own value column, identification and closing.
+    bool Legno = false;
     double TabBase = 480;
     int NumNonVerificate = 0;
     std::vector<std::string> mancanti;
@@ -64,5 +76,12 @@ void Paragrafo_Materiali(Scrittore& w);
 void Capitolo_Sollecitazioni(Scrittore& w);
 void Capitolo_Verifiche(Scrittore& w);
 void Cornice_Firma(Scrittore& w);
+// The timber chapters: strength, stability, then deflection, fire and the closing.
+void Capitolo_ResistenzaLegno(Scrittore& w);
+void Capitolo_StabilitaLegno(Scrittore& w);
+void CreaRTF_DeformabilitaIncendio(Scrittore& w);
+void Capitolo_IncendioLegno(Scrittore& w);
+// a / b, or nothing when b is not positive (a ratio over a zero resistance or limit).
+std::optional<double> Rapporto(double a, double b);
 
 }  // namespace dunor::relazione_sezione

@@ -1,0 +1,198 @@
+// "VERIFICHE IN CONDIZIONE DI INCENDIO" of the timber report: the reduced cross-section method,
+// its fire parameters, section, actions, moduli, strengths, stresses and checks.
+#include <cmath>
+
+#include "modules/sections/report/relazione_interno.h"
+#include "runtime/format.h"
+
+namespace dunor::relazione_sezione {
+
+namespace {
+
+std::optional<double> Valore(double v, double r1, double r2 = 1) {
+    if (!(r1 > 0) || !(r2 > 0)) return std::nullopt;
+    return v;
+}
+
+std::string LatiEsposti(const bool lati[4]) {
+    static constexpr const char* kLati[4] = {"/sup", "/des", "/inf", "/sin"};
+    std::string s;
+    for (int i = 0; i < 4; ++i)
+        if (lati[i]) s += kLati[i];
+    return s.empty() ? s : s.substr(1);
+}
+
+}  // namespace
+
+void Capitolo_IncendioLegno(Scrittore& w) {
+    const DatiRelazioneSezione& d = w.d;
+    if (d.ResFuoco == "R0" || LatiEsposti(d.LatoFuoco).empty()) return;
+    const double N = d.SforzoNormale, Mx = d.MomentoX, My = d.MomentoY, V = d.Taglio, T = d.MomentoTorcente;
+    const double TB = w.TabBase;
+    const std::string S = w.Ucm2();
+    w.acapo(2);
+    w.grassetto(true);
+    w.sottolineato(true);
+    w.testo("VERIFICHE IN CONDIZIONE DI INCENDIO");
+    w.acapo(2);
+    // The reduced section is computed for rectangles only: no other shape shows fire values.
+    if (trim(d.TipoSezione) != "rettangolare") {
+        w.riga_non_verificata("Verifica in condizione di incendio non eseguita: sezione non rettangolare.");
+        return;
+    }
+    w.grassetto(true);
+    w.testo(" Metodo della sezione efficace");
+    w.acapo(2);
+    w.tab(TB - 28);
+    w.riga("Tempo di resistenza al fuoco richiesto (t", "", "fi,req", "[min] ", F(d.TempoFuocoRichiesto, "0"));
+    w.tab(TB + 10);
+    w.riga("Coefficiente di propriet\xC3\xA0 del materiale (K", "", "fi", "", F(d.Kfi, "0.00"));
+    w.riga("Coefficiente parziale in condizioni di incendio (", "g", "M,fi", "", F(d.GammaMFi, "0.0"));
+    w.riga("Coefficiente di riduzione funzione della temperatura (K", "", "mod,fi", "", F(d.KmodFi, "0.0"));
+    w.riga("Coefficiente dipendente dal tempo (K", "", "o", "", F(d.K0, "0.0"));
+    w.tab(TB - 56);
+    w.riga("Velocit\xC3\xA0 di carbonizzazione (", "b", "o", "[mm/min] ", F(d.VelCarbonizzazione, "0.0"));
+    w.tab(TB - 28);
+    w.riga("Profondit\xC3\xA0 di carbonizzazione (d", "", "char", "[mm] ", F(d.ProfCarbonizzazione, "0"));
+    w.riga("Profondit\xC3\xA0 efficace di sezione demolita (d", "", "ef", "[mm] ", F(d.ProfEfficace, "0"));
+    w.tab(TB + 10);
+    w.testo("Lati della sezione esposti al fuoco\t" + LatiEsposti(d.LatoFuoco));
+    w.acapo(2);
+    if (d.SezioneCarbonizzata || !(d.LarghezzaFi > 0) || !(d.AltezzaFi > 0)) {
+        w.riga_non_verificata("Sezione completamente carbonizzata per la resistenza al fuoco richiesta.");
+        return;
+    }
+
+    w.tab(TB - 63);
+    w.corsivo(true);
+    w.testo("- Sezione efficace");
+    w.fine_riga();
+    w.tab(TB - 25);
+    w.riga("Larghezza effettiva della sezione demolita (b", "", "ef", "[cm] ", F(d.LarghezzaFi, "0.0"));
+    w.riga("Altezza effettiva della sezione demolita (h", "", "ef", "[cm] ", F(d.AltezzaFi, "0.0"));
+    w.tab(TB - 32);
+    w.riga("Area effettiva della sezione (A", "", "ef", "[cm\xC2\xB2] ", F(d.AreaFi, "0.0"));
+    w.formula("Modulo di resistenza asse y (W_{y,fi})\t[cm^{3}] " + F(d.WyFi, "0.0"));
+    w.fine_riga();
+    w.formula("Modulo di resistenza asse z (W_{z,fi})\t[cm^{3}] " + F(d.WzFi, "0.0"));
+    w.acapo(2);
+
+    w.corsivo(true);
+    w.testo("- Sollecitazioni in combinazione quasi permanente");
+    w.fine_riga();
+    if (d.NdFi != 0) {
+        w.tab(TB - 31);
+        w.riga("Sforzo Normale (N", "", "d,fi", w.U(), F(d.NdFi, "0.0"));
+    }
+    if (d.MydFi != 0) {
+        w.tab(TB - 47);
+        w.riga("Momento flettente asse y (M", "", "y,d,fi", w.Um(), F(d.MydFi / 100, "0.0"));
+    }
+    if (d.MzdFi != 0) {
+        w.tab(TB - 47);
+        w.riga("Momento flettente asse z (M", "", "z,d,fi", w.Um(), F(d.MzdFi / 100, "0.0"));
+    }
+    if (d.VdFi != 0) {
+        w.tab(TB - 31);
+        w.riga("Taglio (V", "", "d,fi", w.U(), F(d.VdFi, "0.0"));
+    }
+    if (d.MtordFi != 0) {
+        w.tab(TB - 47);
+        w.riga("Momento torcente (M", "", "tor,d,fi", w.Um(), F(d.MtordFi / 100, "0.0"));
+    }
+
+    w.tab(TB - 63);
+    w.acapo(1);
+    w.corsivo(true);
+    w.testo("- Moduli di elasticit\xC3\xA0");
+    w.fine_riga();
+    w.riga("Modulo elastico parallelo di calcolo (E", "", "0,fi,d", S, F(d.E0FiD, "0"));
+    w.riga("Modulo elastico ortogonale di calcolo (E", "", "90,fi,d", S, F(d.E90FiD, "0"));
+    w.riga("Modulo tangenziale di calcolo (G", "", "fi,d", S, F(d.GFiD, "0"));
+    w.acapo(1);
+
+    w.corsivo(true);
+    w.testo("- Valori di calcolo di resistenza");
+    w.fine_riga();
+    w.riga("Flessione (f", "", "m,fi,d", S, Intero(d.FmFiD));
+    w.riga("Trazione parallela alle fibre (f", "", "t,0,fi,d", S, Intero(d.Ft0FiD));
+    w.riga("Trazione ortogonale alle fibre (f", "", "t,90,fi,d", S, Intero(d.Ft90FiD));
+    w.riga("Compressione parallela alle fibre (f", "", "c,0,fi,d", S, Intero(d.Fc0FiD));
+    w.riga("Compressione ortogonale alle fibre (f", "", "c,90,fi,d", S, Intero(d.Fc90FiD));
+    w.riga("Taglio (f", "", "v,fi,d", S, Intero(d.FvFiD));
+    w.acapo(1);
+
+    w.tab(TB - 63);
+    w.corsivo(true);
+    w.testo("- Valori di calcolo delle tensioni");
+    w.fine_riga();
+    const double st = std::fabs(d.SigmaT0FiD), sc = d.SigmaC0FiD;
+    if (N < 0) {
+        if (d.Ft0FiD < st) w.fallita();
+        w.riga("Tensione a trazione parallela alle fibre (", "s", "t,0,fi,d", S, F(st, "0.0"));
+    }
+    if (N > 0) {
+        if (sc > d.Fc0FiD) w.fallita();
+        w.riga("Tensione a compressione parallela alle fibre (", "s", "c,0,fi,d", S, F(sc, "0.0"));
+    }
+    if (Mx != 0) w.riga("Tensione a flessione intorno all'asse y (", "s", "m,y,fi,d", S, F(d.SigmaMyFiD, "0.00"));
+    if (My != 0) w.riga("Tensione a flessione intorno all'asse z (", "s", "m,z,fi,d", S, F(d.SigmaMzFiD, "0.00"));
+    if (V != 0) w.riga("Tensione tangenziale da taglio (", "t", "fi,d", S, F(d.TauFiD, "0.00"));
+    if (T != 0) w.riga("Tensione tangenziale da torsione (", "t", "tor,fi,d", S, F(d.TauTorFiD, "0.00"));
+    w.acapo(2);
+    w.tab(TB + 10);
+
+    auto titolo = [&](const char* t) {
+        w.corsivo(true);
+        w.testo(t);
+        w.fine_riga();
+    };
+    const double fm = d.FmFiD;
+    if (N < 0) {
+        titolo("- Verifica di resistenza a trazione parallela alle fibre");
+        w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} = ", Rapporto(st, d.Ft0FiD));
+    }
+    if (N > 0) {
+        titolo("- Verifica di resistenza a compressione parallela alle fibre");
+        w.verifica_legno("     ~s_{c,0,fi,d} /f_{c,0,fi,d} = ", Rapporto(sc, d.Fc0FiD));
+    }
+    if (Mx != 0 || My != 0) {
+        titolo("- Verifica di resistenza a flessione");
+        w.verifica_legno("     ~s_{m,y,fi,d} /f_{m,y,fi,d} + K_{m}\xC2\xB7~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+                         Valore(d.VerFlessioneFi1, fm));
+        w.verifica_legno("     K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + ~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+                         Valore(d.VerFlessioneFi2, fm));
+        if (N < 0) {
+            titolo("- Verifica di resistenza a tenso-flessione");
+            w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} + ~s_{m,y,fi,d} /f_{m,y,fi,d} + K_{m}\xC2\xB7~s_{m,z,fi,d} "
+                             "/f_{m,z,fi,d} = ",
+                             Valore(d.VerTensoFlessioneFi1, fm, d.Ft0FiD));
+            w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} + K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + ~s_{m,z,fi,d} "
+                             "/f_{m,z,fi,d} = ",
+                             Valore(d.VerTensoFlessioneFi2, fm, d.Ft0FiD));
+        } else if (N > 0) {
+            titolo("- Verifica di resistenza a presso-flessione");
+            w.verifica_legno("     (~s_{c,0,fi,d} /f_{c,0,fi,d})^{2} + ~s_{m,y,fi,d} /f_{m,y,fi,d} + "
+                             "K_{m}\xC2\xB7~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+                             Valore(d.VerPressoFlessioneFi1, fm, d.Fc0FiD));
+            w.verifica_legno("     (~s_{c,0,fi,d} /f_{c,0,fi,d})^{2} + K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + "
+                             "~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+                             Valore(d.VerPressoFlessioneFi2, fm, d.Fc0FiD));
+        }
+    }
+    if (V != 0) {
+        titolo("- Verifica di resistenza a taglio");
+        w.verifica_legno("     ~t_{fi,d} /f_{v,fi,d} = ", Rapporto(std::fabs(d.TauFiD), d.FvFiD));
+    }
+    if (T != 0) {
+        titolo("- Verifica di resistenza a torsione");
+        w.verifica_legno("     ~t_{tor,fi,d} /(f_{v,fi,d}\xC2\xB7K_{sh}) = ", Rapporto(d.TauTorFiD, d.Ksh * d.FvFiD));
+        if (V != 0) {
+            titolo("- Verifica di resistenza a taglio e torsione");
+            w.verifica_legno("     ~t_{tor,fi,d} /(f_{v,fi,d}\xC2\xB7K_{sh}) + (~t_{fi,d} /f_{v,fi,d})^{2} = ",
+                             Valore(d.VerTaglioTorsioneFi, d.FvFiD, d.Ksh));
+        }
+    }
+}
+
+}  // namespace dunor::relazione_sezione
