@@ -1,5 +1,6 @@
 // The frame of the section report: set-up, header, title and picture, identification, the
 // signature block and the saving; the line-writing steps the chapters share.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -84,6 +85,10 @@ void Scrittore::formula(const std::string& s) {
 void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
     if (valore && !std::isfinite(*valore)) valore.reset();
     const bool verificata = valore && !(*valore > 1);
+    // The verdicts stand at TabBase + 10, or further left where the bold "Non verificato!"
+    // would not end before the right margin (670 − 20 pixels) and would break onto a new line.
+    const double colonna = TabBase + 10;
+    tab(std::min(colonna, 670.0 - 20 - 1.15 * LarghezzaTesto("Non verificato!") - 6));
     if (!verificata) fallita();
     formula(formula_testo);
     if (valore) {
@@ -95,6 +100,7 @@ void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<d
         testo("n.d.\tNon verificato!");
     }
     acapo(2);
+    tab(colonna);
 }
 std::optional<double> Rapporto(double a, double b) {
     if (!(b > 0) || !std::isfinite(a)) return std::nullopt;

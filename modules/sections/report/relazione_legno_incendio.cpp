@@ -14,6 +14,9 @@ std::optional<double> Valore(double v, double r1, double r2 = 1) {
     return v;
 }
 
+// The whole test on a strength computed from single-precision factors (1.15f · 240 is 276).
+std::string Resistenza(double v) { return Intero(std::round(v * 1e4) / 1e4); }
+
 std::string LatiEsposti(const bool lati[4]) {
     static constexpr const char* kLati[4] = {"/sup", "/des", "/inf", "/sin"};
     std::string s;
@@ -114,12 +117,12 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     w.corsivo(true);
     w.testo("- Valori di calcolo di resistenza");
     w.fine_riga();
-    w.riga("Flessione (f", "", "m,fi,d", S, Intero(d.FmFiD));
-    w.riga("Trazione parallela alle fibre (f", "", "t,0,fi,d", S, Intero(d.Ft0FiD));
-    w.riga("Trazione ortogonale alle fibre (f", "", "t,90,fi,d", S, Intero(d.Ft90FiD));
-    w.riga("Compressione parallela alle fibre (f", "", "c,0,fi,d", S, Intero(d.Fc0FiD));
-    w.riga("Compressione ortogonale alle fibre (f", "", "c,90,fi,d", S, Intero(d.Fc90FiD));
-    w.riga("Taglio (f", "", "v,fi,d", S, Intero(d.FvFiD));
+    w.riga("Flessione (f", "", "m,fi,d", S, Resistenza(d.FmFiD));
+    w.riga("Trazione parallela alle fibre (f", "", "t,0,fi,d", S, Resistenza(d.Ft0FiD));
+    w.riga("Trazione ortogonale alle fibre (f", "", "t,90,fi,d", S, Resistenza(d.Ft90FiD));
+    w.riga("Compressione parallela alle fibre (f", "", "c,0,fi,d", S, Resistenza(d.Fc0FiD));
+    w.riga("Compressione ortogonale alle fibre (f", "", "c,90,fi,d", S, Resistenza(d.Fc90FiD));
+    w.riga("Taglio (f", "", "v,fi,d", S, Resistenza(d.FvFiD));
     w.acapo(1);
 
     w.tab(TB - 63);

@@ -12,19 +12,6 @@
 namespace dunor::test {
 namespace {
 
-// The lines of a text, without their line breaks.
-std::vector<std::string> righe(const std::string& t) {
-    std::vector<std::string> v;
-    std::size_t p = 0;
-    while (p <= t.size()) {
-        std::size_t q = t.find_first_of("\r\n", p);
-        if (q == std::string::npos) q = t.size();
-        v.push_back(t.substr(p, q - p));
-        p = q + 1;
-        if (p < t.size() && t[p - 1] == '\r' && t[p] == '\n') ++p;
-    }
-    return v;
-}
 std::size_t conta(const std::string& t, const std::string& s) {
     std::size_t n = 0;
     for (std::size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + s.size())) ++n;
@@ -324,7 +311,7 @@ TEST_F(RelazioneLegno, FireChapter) {
     EXPECT_EQ(aspetto(f, "Tensione a trazione parallela alle fibre (", "- Valori di calcolo di resistenza").colore,
               std::optional<std::uint32_t>(0x0000FFu));
     // Whole strengths without decimals, others with one.
-    d.FmFiD = 276;
+    d.FmFiD = static_cast<double>(1.15f) * 240;  // kfi in single precision: 276.0000057
     d.Ft0FiD = 220.8;
     const std::string forme = relazione();
     EXPECT_NE(forme.find("Flessione (fm,fi,d)\t[kg/cm\xC2\xB2] 276\r\n"), std::string::npos);
