@@ -18,8 +18,7 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
 // LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
 // PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
 // here to the Greek letters the Symbol font shows for them ("£" is ≤, and its blank a blank),
-// and to nothing else, so that a
-// plain Latin "s" stays "s".
+// and to nothing else, so that a plain Latin "s" stays "s".
 std::string simboli_greci(const std::string& t) {
     static const std::pair<char, const char*> kGreche[] = {
         {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
