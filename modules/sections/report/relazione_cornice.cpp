@@ -53,35 +53,6 @@ void Scrittore::fallita() {
     box.SetSelBold(true);
     box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
 }
-void Scrittore::riga_non_verificata(const std::string& s) {
-    fallita();
-    testo(s);
-    fine_riga();
-}
-void Scrittore::formula(const std::string& s) {
-    std::string parte;
-    auto scarica = [&] {
-        if (!parte.empty()) testo(parte);
-        parte.clear();
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '~' && i + 1 < s.size()) {
-            scarica();
-            simbolo(s.substr(++i, 1));
-        } else if ((c == '_' || c == '^') && i + 1 < s.size() && s[i + 1] == '{') {
-            const auto fine = s.find('}', i + 2);
-            const std::string dentro = s.substr(i + 2, (fine == std::string::npos ? s.size() : fine) - i - 2);
-            scarica();
-            if (c == '_') pedice(dentro);
-            else apice(dentro);
-            i = fine == std::string::npos ? s.size() : fine;
-        } else {
-            parte += c;
-        }
-    }
-    scarica();
-}
 void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
     if (valore && !std::isfinite(*valore)) valore.reset();
     const bool verificata = valore && !(*valore > 1);
@@ -90,7 +61,7 @@ void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<d
     const double colonna = TabBase + 10;
     tab(std::min(colonna, 670.0 - 20 - 1.15 * LarghezzaTesto("Non verificato!") - 6));
     if (!verificata) fallita();
-    formula(formula_testo);
+    ScriviFormula(*this, formula_testo);
     if (valore) {
         testo(F(*valore, "0.00"));
         // "£" in the mathematical font shows as ≤; " > " stays in the running font.
@@ -126,6 +97,38 @@ void Scrittore::riga_testo(const std::string& etichetta, const std::string& valo
     fine_riga();
 }
 
+void ScriviRigaNonVerificata(Scrittore& w, const std::string& testo) {
+    w.fallita();
+    w.testo(testo);
+    w.fine_riga();
+}
+
+void ScriviFormula(Scrittore& w, const std::string& formula) {
+    std::string piano;
+    auto scarica = [&] {
+        if (!piano.empty()) w.testo(piano);
+        piano.clear();
+    };
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const char c = formula[i];
+        if (c == '[' || c == '{') {
+            const std::size_t fine = formula.find(c == '[' ? ']' : '}', i);
+            if (fine == std::string::npos) break;
+            scarica();
+            const std::string pezzo = formula.substr(i + 1, fine - i - 1);
+            if (c == '[') w.pedice(pezzo);
+            else w.apice(pezzo);
+            i = fine;
+        } else if (c == '~' && i + 1 < formula.size()) {
+            scarica();
+            w.simbolo(std::string(1, formula[++i]));
+        } else {
+            piano += c;
+        }
+    }
+    scarica();
+}
+
 void Scrittore::immagine(const std::string& nome) {
     const std::string percorso = d.PercorsoLavori + "\\Img\\" + nome;
     std::string errore;
@@ -143,7 +146,15 @@ void Cornice_Inizio(Scrittore& w) {
     // The Greek letters of these writers are written in the symbol font of the report tables.
     Relazione.FontMatematico = "Symbol";
     w.NumNonVerificate = 0;
-    w.TabBase = w.Legno ? 550 : 480;
+    w.TabBase = 480;
+    if (w.variante == Variante::Legno) {
+        w.TabBase = 550;
+        // Informative: the report is written all the same.
+        if (d.TipoTorsione == "NonDefinite")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valutate con approssimazione.");
+        if (d.TipoTorsione == "NO_SezioniSottili")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valide solo per Sezioni Sottili.");
+    }
     w.box.SetText("");
     w.box.SetSelFontName("Verdana");
     w.box.SetSelFontSize(10);
@@ -181,7 +192,7 @@ void Cornice_Inizio(Scrittore& w) {
     w.sinistra();
     w.acapo(1);
 
-    if (w.Legno) {
+    if (w.variante == Variante::Legno) {
         w.tab(200);
         w.testo("Normativa di riferimento: \tD.M. 17/01/2018, DT206:2018, UNI EN 1995-1-2");
         w.fine_riga();
@@ -210,11 +221,17 @@ void Cornice_Inizio(Scrittore& w) {
     w.acapo(2);
 }
 
+void Cornice_FineVerifiche(Scrittore& w) {
+    w.box.SetSelColor(platform::Color(0));
+    w.box.SetSelBold(false);
+    w.testo(" ");
+}
+
 void Cornice_Firma(Scrittore& w) {
     const std::string& intest = w.d.Intestazione;
     const auto trattino = intest.find('-');
     if (!intest.empty() && trattino != std::string::npos) {
-        if (w.Legno) {
+        if (w.variante != Variante::SL) {
             w.tab(10);
             w.testo("\t______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, false));
         } else {
@@ -229,24 +246,17 @@ void Cornice_Firma(Scrittore& w) {
         w.testo("\t( " + intest.substr(0, trattino) + ")");
         w.fine_riga();
     }
-    w.acapo(w.Legno ? 3 : 1);
+    w.acapo(w.variante == Variante::Legno ? 3 : 1);
 }
 
-namespace {
-
-// Runs a writer's chapters into the box and saves the report; what happened goes into the result.
-template <class Corpo>
-EsitoRelazioneSezione Scrivi(platform::RichTextBox& box, const DatiRelazioneSezione& d, bool legno, Corpo corpo) {
+EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
+                                      void (*capitoli)(Scrittore&)) {
     EsitoRelazioneSezione e;
     e.FileRelazione = NomeFileRelazione(d.NomeFile);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
     const std::filesystem::path file = rt::map_path(e.File);
     Scrittore w(box, d);
-    w.Legno = legno;
-    if (legno && d.TipoTorsione == "NonDefinite")
-        e.Messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valutate con approssimazione.");
-    if (legno && d.TipoTorsione == "NO_SezioniSottili")
-        e.Messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valide solo per Sezioni Sottili.");
+    w.variante = v;
     std::string causa;
     try {
         box.SetRightMargin(670 * kTwipsPixel);
@@ -255,7 +265,7 @@ EsitoRelazioneSezione Scrivi(platform::RichTextBox& box, const DatiRelazioneSezi
         Capitolo_Geometria(w);
         Paragrafo_Materiali(w);
         Capitolo_Sollecitazioni(w);
-        corpo(w);  // the checks, ending with the signature block
+        capitoli(w);  // the checks; they end with the signature block
         // Written beside the report and renamed over it: a failed write leaves no half file.
         std::filesystem::path tmp = file;
         tmp += ".tmp";
@@ -275,6 +285,7 @@ EsitoRelazioneSezione Scrivi(platform::RichTextBox& box, const DatiRelazioneSezi
     }
     e.NumNonVerificate = w.NumNonVerificate;
     e.ImmaginiMancanti = w.mancanti;
+    e.Messaggi = w.messaggi;
     if (w.NumNonVerificate > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
     if (!causa.empty()) {
         std::error_code ec;
@@ -286,18 +297,20 @@ EsitoRelazioneSezione Scrivi(platform::RichTextBox& box, const DatiRelazioneSezi
     return e;
 }
 
-}  // namespace
-
 EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
-    return Scrivi(box, d, false, [](Scrittore& w) { Capitolo_Verifiche(w); });
+    return ScriviRelazione(box, d, Variante::SL, Capitolo_Verifiche);
 }
 
+namespace {
+void Capitoli_Legno(Scrittore& w) {
+    Capitolo_ResistenzaLegno(w);
+    Capitolo_StabilitaLegno(w);
+    CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block
+}
+}  // namespace
+
 EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
-    return Scrivi(box, d, true, [](Scrittore& w) {
-        Capitolo_ResistenzaLegno(w);
-        Capitolo_StabilitaLegno(w);
-        CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block
-    });
+    return ScriviRelazione(box, d, Variante::Legno, Capitoli_Legno);
 }
 
 }  // namespace dunor::relazione_sezione

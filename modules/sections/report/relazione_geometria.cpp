@@ -17,7 +17,7 @@ void dimensioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
     // The timber report takes its shape key from the section type.
-    const bool legno = w.Legno;
+    const bool legno = w.variante == Variante::Legno;
     const std::string k = trim(legno ? d.TipoSezione : p.Nome);
     auto mm = [&](const char* etichetta, double v) {
         w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
@@ -128,8 +128,8 @@ void Capitolo_Geometria(Scrittore& w) {
         w.fine_riga();
     };
     w.tab(w.TabBase - 32);
-    w.riga("Area sezione", "", "", cm2, F(w.Legno ? d.Area : d.AreaSezione, "0.00"));
-    if (!w.Legno && d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
+    w.riga("Area sezione", "", "", cm2, F(w.variante == Variante::Legno ? d.Area : d.AreaSezione, "0.00"));
+    if (w.variante != Variante::Legno && d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
         w.riga("Area sezione reagente omogeneizzata", "", "", cm2, F(d.Area, "0.00"));
     w.tab(w.TabBase - 25);
     w.riga("Posizione baricentro dal lembo inferiore (E", "", "y", "[cm] ", F(p.DistBaricentroY, "0.00"));
@@ -139,10 +139,10 @@ void Capitolo_Geometria(Scrittore& w) {
     w.riga("Momento statico (S", "", "z'", cm3, F(d.MomentoStaticoZ, "0.00"));
     potenza("Momento d'inerzia (J", "y", false, "4", F(d.InerziaXOrig, "0.00"));
     potenza("Momento d'inerzia (J", "z", false, "4", F(d.InerziaYOrig, "0.00"));
-    if (!w.Legno && d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
+    if (w.variante != Variante::Legno && d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
     potenza("Momento principale d'inerzia (J", "x", true, "4", F(d.InerziaXi, "0.00"));
     potenza("Momento principale d'inerzia (J", "h", true, "4", F(d.InerziaEta, "0.00"));
-    if (w.Legno) {
+    if (w.variante == Variante::Legno) {
         potenza("Inerzia torsionale (J", "t", false, "4", F(d.InerziaTorsionale, "0.0"));
         potenza("Modulo di resistenza minimo asse debole (W", "y,min", false, "3", F(d.WyMin, "0.00"));
         potenza("Modulo di resistenza minimo asse forte (W", "z,min", false, "3", F(d.WzMin, "0.00"));
@@ -182,7 +182,7 @@ void Capitolo_Geometria(Scrittore& w) {
     w.fine_riga();
     w.acapo(1);
 
-    if (!w.Legno && d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
         w.tab(w.TabBase + 6);
         w.testo("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, " 0"));
         w.fine_riga();
@@ -215,7 +215,7 @@ void Capitolo_Geometria(Scrittore& w) {
         w.acapo(1);
     }
 
-    if (!w.Legno && d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
         w.testo(" Coordinate delle armature");
         w.fine_riga();
         w.tab(w.TabBase - 25);

@@ -17,6 +17,9 @@ inline std::string trim(std::string s) {
     return s;
 }
 
+// Which writer runs: the frame and the chapters before the checks differ a little between them.
+enum class Variante { SL, Legno };
+
 class Scrittore {
 public:
     Scrittore(platform::RichTextBox& box, const DatiRelazioneSezione& d) : box(box), d(d) {}
@@ -44,11 +47,6 @@ public:
               const std::string& unita, const std::string& valore);
     // A text value right-aligned at the value column.
     void riga_testo(const std::string& etichetta, const std::string& valore);
-    // A failed text line: counted, bold light red, then the line break.
-    void riga_non_verificata(const std::string& s);
-    // A formula: "~x" a letter in the mathematical font, "_{..}" a subscript, "^{..}" a
-    // superscript (size 7), anything else as it stands.
-    void formula(const std::string& s);
     // The timber check line: the formula, its value "0.00", "≤ 1" and "Verificato!", or, when the
     // value exceeds 1, counted, bold light red with " > 1" and "Non verificato!"; then two line
     // breaks. Without a value (a ratio over a zero resistance) "n.d." as a failed line.
@@ -63,18 +61,33 @@ public:
 
     platform::RichTextBox& box;
     const DatiRelazioneSezione& d;
-    // The timber limit-state report: its own value column, identification and closing.
-    bool Legno = false;
+    Variante variante = Variante::SL;
     double TabBase = 480;
     int NumNonVerificate = 0;
     std::vector<std::string> mancanti;
+    std::vector<std::string> messaggi;  // warnings for the window, in the order met
 };
+
+// A whole failed line (counted, bold light red): a check that could not be made is reported as
+// not satisfied, never left out.
+void ScriviRigaNonVerificata(Scrittore& w, const std::string& testo);
+
+// A formula written from a small markup: "[..]" a subscript, "{..}" a superscript, "~c" the
+// letter c in the mathematical font (γ from "g", χ from "c", Χ from "C", λ from "l", Δ from "D").
+void ScriviFormula(Scrittore& w, const std::string& formula);
+
+// The writer's frame around its chapters: set-up, chapters, saving through a temporary file,
+// and what happened. Shared by the writers of both methods.
+EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
+                                      void (*capitoli)(Scrittore&));
 
 void Cornice_Inizio(Scrittore& w);
 void Capitolo_Geometria(Scrittore& w);
 void Paragrafo_Materiali(Scrittore& w);
 void Capitolo_Sollecitazioni(Scrittore& w);
 void Capitolo_Verifiche(Scrittore& w);
+// Colour black, bold off, one blank: the first step of the closing, after the checks.
+void Cornice_FineVerifiche(Scrittore& w);
 void Cornice_Firma(Scrittore& w);
 // The timber chapters: strength, stability, then deflection, fire and the closing.
 void Capitolo_ResistenzaLegno(Scrittore& w);

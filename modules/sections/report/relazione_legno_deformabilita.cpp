@@ -22,7 +22,8 @@ void CreaRTF_DeformabilitaIncendio(Scrittore& w) {
         const std::string mm = "[mm] ";
         auto riga = [&](const char* etichetta, const char* ped, double v) { w.riga(etichetta, "", ped, mm, F(v, "0.00")); };
         auto formula = [&](const std::string& f, double v) {
-            w.formula(f + "\t" + mm + F(v, "0.00"));
+            ScriviFormula(w, f);
+            w.testo("\t" + mm + F(v, "0.00"));
             w.fine_riga();
         };
         auto titolo = [&](const char* etichetta, const char* ped) {
@@ -37,30 +38,28 @@ void CreaRTF_DeformabilitaIncendio(Scrittore& w) {
         riga("Freccia istantanea dovuta ai carichi variabili (W", "ist,Q", d.FrecciaIstQ);
         riga("Freccia istantanea totale (W", "ist,tot", d.FrecciaIstTot);
         titolo("Freccia finale dovuta ai carichi permanenti (W", "fin,G");
-        formula("     W_{fin,G} = (1 + K_{def}) \xC2\xB7 W_{ist,G}", d.FrecciaFinG);
+        formula("     W[fin,G] = (1 + K[def]) \xC2\xB7 W[ist,G]", d.FrecciaFinG);
         riga("Freccia iniziale per combinazione quasi permanente (W'", "in", d.FrecciaInizQP);
         titolo("Freccia finale dovuta agli effetti viscosi (W", "creep");
-        formula("     W_{creep} = K_{def} \xC2\xB7 W'_{in}", d.FrecciaCreep);
+        formula("     W[creep] = K[def] \xC2\xB7 W'[in]", d.FrecciaCreep);
         titolo("Freccia finale dovuta ai carichi variabili (W", "fin,Q");
-        formula("     W_{fin,Q} = W_{ist,Q} + W_{creep}", d.FrecciaFinQ);
+        formula("     W[fin,Q] = W[ist,Q] + W[creep]", d.FrecciaFinQ);
         riga("Freccia finale totale (W", "fin,tot", d.FrecciaFinTot);
         w.tab(w.TabBase + 10);
         w.acapo(1);
         w.corsivo(true);
         w.testo("- Verifica limiti freccia istantanea");
         w.fine_riga();
-        w.verifica_legno("     W_{ist,tot} /W_{ist,max} = ", Rapporto(d.FrecciaIstTot, d.FrecciaIstMax));
+        w.verifica_legno("     W[ist,tot] /W[ist,max] = ", Rapporto(d.FrecciaIstTot, d.FrecciaIstMax));
         w.corsivo(true);
         w.testo("- Verifica limiti freccia finale");
         w.fine_riga();
-        w.verifica_legno("     W_{fin,tot} /W_{fin,max} = ", Rapporto(d.FrecciaFinTot, d.FrecciaFinMax));
+        w.verifica_legno("     W[fin,tot] /W[fin,max] = ", Rapporto(d.FrecciaFinTot, d.FrecciaFinMax));
     }
     Capitolo_IncendioLegno(w);
     w.acapo(2);
     // Closing: black, not bold, one blank, the signature block.
-    w.box.SetSelColor(platform::Color(0));
-    w.box.SetSelBold(false);
-    w.testo(" ");
+    Cornice_FineVerifiche(w);
     w.acapo(3);
     Cornice_Firma(w);
 }

@@ -40,7 +40,7 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     w.acapo(2);
     // The reduced section is computed for rectangles only: no other shape shows fire values.
     if (trim(d.TipoSezione) != "rettangolare") {
-        w.riga_non_verificata("Verifica in condizione di incendio non eseguita: sezione non rettangolare.");
+        ScriviRigaNonVerificata(w, "Verifica in condizione di incendio non eseguita: sezione non rettangolare.");
         return;
     }
     w.grassetto(true);
@@ -62,7 +62,7 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     w.testo("Lati della sezione esposti al fuoco\t" + LatiEsposti(d.LatoFuoco));
     w.acapo(2);
     if (d.SezioneCarbonizzata || !(d.LarghezzaFi > 0) || !(d.AltezzaFi > 0)) {
-        w.riga_non_verificata("Sezione completamente carbonizzata per la resistenza al fuoco richiesta.");
+        ScriviRigaNonVerificata(w, "Sezione completamente carbonizzata per la resistenza al fuoco richiesta.");
         return;
     }
 
@@ -75,9 +75,12 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     w.riga("Altezza effettiva della sezione demolita (h", "", "ef", "[cm] ", F(d.AltezzaFi, "0.0"));
     w.tab(TB - 32);
     w.riga("Area effettiva della sezione (A", "", "ef", "[cm\xC2\xB2] ", F(d.AreaFi, "0.0"));
-    w.formula("Modulo di resistenza asse y (W_{y,fi})\t[cm^{3}] " + F(d.WyFi, "0.0"));
-    w.fine_riga();
-    w.formula("Modulo di resistenza asse z (W_{z,fi})\t[cm^{3}] " + F(d.WzFi, "0.0"));
+    for (const auto& [asse, W] : {std::pair<const char*, double>{"y", d.WyFi}, std::pair<const char*, double>{"z", d.WzFi}}) {
+        ScriviFormula(w, std::string("Modulo di resistenza asse ") + asse + " (W[" + asse + ",fi])\t");
+        w.unita_potenza("3");
+        w.testo(F(W, "0.0"));
+        if (*asse == 'y') w.fine_riga();
+    }
     w.acapo(2);
 
     w.corsivo(true);
@@ -153,46 +156,46 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     const double fm = d.FmFiD;
     if (N < 0) {
         titolo("- Verifica di resistenza a trazione parallela alle fibre");
-        w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} = ", Rapporto(st, d.Ft0FiD));
+        w.verifica_legno("     ~s[t,0,fi,d] /f[t,0,fi,d] = ", Rapporto(st, d.Ft0FiD));
     }
     if (N > 0) {
         titolo("- Verifica di resistenza a compressione parallela alle fibre");
-        w.verifica_legno("     ~s_{c,0,fi,d} /f_{c,0,fi,d} = ", Rapporto(sc, d.Fc0FiD));
+        w.verifica_legno("     ~s[c,0,fi,d] /f[c,0,fi,d] = ", Rapporto(sc, d.Fc0FiD));
     }
     if (Mx != 0 || My != 0) {
         titolo("- Verifica di resistenza a flessione");
-        w.verifica_legno("     ~s_{m,y,fi,d} /f_{m,y,fi,d} + K_{m}\xC2\xB7~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+        w.verifica_legno("     ~s[m,y,fi,d] /f[m,y,fi,d] + K[m]\xC2\xB7~s[m,z,fi,d] /f[m,z,fi,d] = ",
                          Valore(d.VerFlessioneFi1, fm));
-        w.verifica_legno("     K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + ~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+        w.verifica_legno("     K[m]\xC2\xB7~s[m,y,fi,d] /f[m,y,fi,d] + ~s[m,z,fi,d] /f[m,z,fi,d] = ",
                          Valore(d.VerFlessioneFi2, fm));
         if (N < 0) {
             titolo("- Verifica di resistenza a tenso-flessione");
-            w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} + ~s_{m,y,fi,d} /f_{m,y,fi,d} + K_{m}\xC2\xB7~s_{m,z,fi,d} "
-                             "/f_{m,z,fi,d} = ",
+            w.verifica_legno("     ~s[t,0,fi,d] /f[t,0,fi,d] + ~s[m,y,fi,d] /f[m,y,fi,d] + K[m]\xC2\xB7~s[m,z,fi,d] "
+                             "/f[m,z,fi,d] = ",
                              Valore(d.VerTensoFlessioneFi1, fm, d.Ft0FiD));
-            w.verifica_legno("     ~s_{t,0,fi,d} /f_{t,0,fi,d} + K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + ~s_{m,z,fi,d} "
-                             "/f_{m,z,fi,d} = ",
+            w.verifica_legno("     ~s[t,0,fi,d] /f[t,0,fi,d] + K[m]\xC2\xB7~s[m,y,fi,d] /f[m,y,fi,d] + ~s[m,z,fi,d] "
+                             "/f[m,z,fi,d] = ",
                              Valore(d.VerTensoFlessioneFi2, fm, d.Ft0FiD));
         } else if (N > 0) {
             titolo("- Verifica di resistenza a presso-flessione");
-            w.verifica_legno("     (~s_{c,0,fi,d} /f_{c,0,fi,d})^{2} + ~s_{m,y,fi,d} /f_{m,y,fi,d} + "
-                             "K_{m}\xC2\xB7~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+            w.verifica_legno("     (~s[c,0,fi,d] /f[c,0,fi,d]){2} + ~s[m,y,fi,d] /f[m,y,fi,d] + "
+                             "K[m]\xC2\xB7~s[m,z,fi,d] /f[m,z,fi,d] = ",
                              Valore(d.VerPressoFlessioneFi1, fm, d.Fc0FiD));
-            w.verifica_legno("     (~s_{c,0,fi,d} /f_{c,0,fi,d})^{2} + K_{m}\xC2\xB7~s_{m,y,fi,d} /f_{m,y,fi,d} + "
-                             "~s_{m,z,fi,d} /f_{m,z,fi,d} = ",
+            w.verifica_legno("     (~s[c,0,fi,d] /f[c,0,fi,d]){2} + K[m]\xC2\xB7~s[m,y,fi,d] /f[m,y,fi,d] + "
+                             "~s[m,z,fi,d] /f[m,z,fi,d] = ",
                              Valore(d.VerPressoFlessioneFi2, fm, d.Fc0FiD));
         }
     }
     if (V != 0) {
         titolo("- Verifica di resistenza a taglio");
-        w.verifica_legno("     ~t_{fi,d} /f_{v,fi,d} = ", Rapporto(std::fabs(d.TauFiD), d.FvFiD));
+        w.verifica_legno("     ~t[fi,d] /f[v,fi,d] = ", Rapporto(std::fabs(d.TauFiD), d.FvFiD));
     }
     if (T != 0) {
         titolo("- Verifica di resistenza a torsione");
-        w.verifica_legno("     ~t_{tor,fi,d} /(f_{v,fi,d}\xC2\xB7K_{sh}) = ", Rapporto(d.TauTorFiD, d.Ksh * d.FvFiD));
+        w.verifica_legno("     ~t[tor,fi,d] /(f[v,fi,d]\xC2\xB7K[sh]) = ", Rapporto(d.TauTorFiD, d.Ksh * d.FvFiD));
         if (V != 0) {
             titolo("- Verifica di resistenza a taglio e torsione");
-            w.verifica_legno("     ~t_{tor,fi,d} /(f_{v,fi,d}\xC2\xB7K_{sh}) + (~t_{fi,d} /f_{v,fi,d})^{2} = ",
+            w.verifica_legno("     ~t[tor,fi,d] /(f[v,fi,d]\xC2\xB7K[sh]) + (~t[fi,d] /f[v,fi,d]){2} = ",
                              Valore(d.VerTaglioTorsioneFi, d.FvFiD, d.Ksh));
         }
     }

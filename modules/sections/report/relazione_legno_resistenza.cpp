@@ -47,12 +47,12 @@ void Capitolo_ResistenzaLegno(Scrittore& w) {
     };
     if (N < 0) {
         titolo("- Verifica a trazione parallela alle fibre");
-        w.verifica_legno("     ~s_{t,0,d} /(f_{t,0,d}\xC2\xB7K_{h}) = ", Rapporto(std::fabs(d.SigmaT0D), d.Ft0D * d.Kh));
+        w.verifica_legno("     ~s[t,0,d] /(f[t,0,d]\xC2\xB7K[h]) = ", Rapporto(std::fabs(d.SigmaT0D), d.Ft0D * d.Kh));
     }
     if (N > 0) {
         // kh raises the bending and tension strengths only (EN 1995-1-1 3.2, 3.3).
         titolo("- Verifica a compressione parallela alle fibre");
-        w.verifica_legno("     ~s_{c,0,d} /f_{c,0,d} = ", Rapporto(d.SigmaC0D, d.Fc0D));
+        w.verifica_legno("     ~s[c,0,d] /f[c,0,d] = ", Rapporto(d.SigmaC0D, d.Fc0D));
     }
     if (d.F90d > 0) {
         titolo("- Verifica a compressione ortogonale alle fibre (appoggio)");
@@ -76,44 +76,44 @@ void Capitolo_ResistenzaLegno(Scrittore& w) {
         w.tab(w.TabBase + 10);
         w.riga("Coefficiente di compressione ortogonale (K", "", "c,90,d", "", F(d.Kc90, "0.0"));
         w.acapo(1);
-        w.verifica_legno("     ~s_{c,90,d} /(K_{c,90,d}\xC2\xB7" "f_{c,90,d}) = ",
+        w.verifica_legno("     ~s[c,90,d] /(K[c,90,d]\xC2\xB7" "f[c,90,d]) = ",
                          Valore(d.VerCompressioneOrtogonale, {d.Kc90 * d.Fc90D}));
     }
     if (Mx != 0 || My != 0) {
         titolo("- Verifica a flessione");
         w.verifica_legno(
-            "     ~s_{m,y,d} /(f_{m,y,d}\xC2\xB7K_{h}) + K_{m}\xC2\xB7~s_{m,z,d} /(f_{m,z,d}\xC2\xB7K_{h}) = ",
+            "     ~s[m,y,d] /(f[m,y,d]\xC2\xB7K[h]) + K[m]\xC2\xB7~s[m,z,d] /(f[m,z,d]\xC2\xB7K[h]) = ",
             Valore(d.VerFlessione1, {d.FmD, d.Kh}));
         w.verifica_legno(
-            "     K_{m}\xC2\xB7~s_{m,y,d} /(f_{m,y,d}\xC2\xB7K_{h}) + ~s_{m,z,d} /(f_{m,z,d}\xC2\xB7K_{h}) = ",
+            "     K[m]\xC2\xB7~s[m,y,d] /(f[m,y,d]\xC2\xB7K[h]) + ~s[m,z,d] /(f[m,z,d]\xC2\xB7K[h]) = ",
             Valore(d.VerFlessione2, {d.FmD, d.Kh}));
         if (N < 0) {
             titolo("- Verifica a tenso-flessione");
-            w.verifica_legno("     ~s_{t,0,d} /f_{t,0,d} + ~s_{m,y,d} /f_{m,y,d} + K_{m}\xC2\xB7~s_{m,z,d} /f_{m,z,d} = ",
+            w.verifica_legno("     ~s[t,0,d] /f[t,0,d] + ~s[m,y,d] /f[m,y,d] + K[m]\xC2\xB7~s[m,z,d] /f[m,z,d] = ",
                              Valore(d.VerTensoFlessione1, {d.Ft0D, d.FmD}));
-            w.verifica_legno("     ~s_{t,0,d} /f_{t,0,d} + K_{m}\xC2\xB7~s_{m,y,d} /f_{m,y,d} + ~s_{m,z,d} /f_{m,z,d} = ",
+            w.verifica_legno("     ~s[t,0,d] /f[t,0,d] + K[m]\xC2\xB7~s[m,y,d] /f[m,y,d] + ~s[m,z,d] /f[m,z,d] = ",
                              Valore(d.VerTensoFlessione2, {d.Ft0D, d.FmD}));
         } else if (N > 0) {
             titolo("- Verifica a presso-flessione");
             w.verifica_legno(
-                "     (~s_{c,0,d} /f_{c,0,d})^{2} + ~s_{m,y,d} /f_{m,y,d} + K_{m}\xC2\xB7~s_{m,z,d} /f_{m,z,d} = ",
+                "     (~s[c,0,d] /f[c,0,d]){2} + ~s[m,y,d] /f[m,y,d] + K[m]\xC2\xB7~s[m,z,d] /f[m,z,d] = ",
                 Valore(d.VerPressoFlessione1, {d.Fc0D, d.FmD}));
             w.verifica_legno(
-                "     (~s_{c,0,d} /f_{c,0,d})^{2} + K_{m}\xC2\xB7~s_{m,y,d} /f_{m,y,d} + ~s_{m,z,d} /f_{m,z,d} = ",
+                "     (~s[c,0,d] /f[c,0,d]){2} + K[m]\xC2\xB7~s[m,y,d] /f[m,y,d] + ~s[m,z,d] /f[m,z,d] = ",
                 Valore(d.VerPressoFlessione2, {d.Fc0D, d.FmD}));
         }
     }
     // A shear force of either sign is checked by its magnitude.
     if (V != 0) {
         titolo("- Verifica a taglio");
-        w.verifica_legno("     ~t_{d} /f_{v,d} = ", Rapporto(std::fabs(d.TauD), d.FvD));
+        w.verifica_legno("     ~t[d] /f[v,d] = ", Rapporto(std::fabs(d.TauD), d.FvD));
     }
     if (T != 0) {
         titolo("- Verifica a torsione");
-        w.verifica_legno("     ~t_{tor,d} /(f_{v,d}\xC2\xB7K_{sh}) = ", Rapporto(d.TauTorD, d.Ksh * d.FvD));
+        w.verifica_legno("     ~t[tor,d] /(f[v,d]\xC2\xB7K[sh]) = ", Rapporto(d.TauTorD, d.Ksh * d.FvD));
         if (V != 0) {
             titolo("- Verifica a taglio e torsione");
-            w.verifica_legno("     ~t_{tor,d} /(f_{v,d}\xC2\xB7K_{sh}) + (~t_{d} /f_{v,d})^{2} = ",
+            w.verifica_legno("     ~t[tor,d] /(f[v,d]\xC2\xB7K[sh]) + (~t[d] /f[v,d]){2} = ",
                              Valore(d.VerTaglioTorsione, {d.FvD, d.Ksh}));
         }
     }

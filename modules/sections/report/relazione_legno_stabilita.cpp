@@ -38,21 +38,22 @@ void LunghezzaEfficace(Scrittore& w) {
     w.pedice("ef");
     w.testo(")");
     w.fine_riga();
-    w.formula("     L_{ef} = ~b \xC2\xB7 L_{a} + 2 \xC2\xB7 h\t[cm] " + F(d.LunghEfficace, "0.0"));
+    ScriviFormula(w, "     L[ef] = ~b \xC2\xB7 L[a] + 2 \xC2\xB7 h");
+    w.testo("\t[cm] " + F(d.LunghEfficace, "0.0"));
     w.fine_riga();
     w.tab(w.TabBase - 63);
-    w.formula("Calcolo tensione critica per flessione (~s_{m,crit})");
+    ScriviFormula(w, "Calcolo tensione critica per flessione (~s[m,crit])");
     w.fine_riga();
-    w.formula("     ~s_{m,crit} = ~p / (h^{2} \xC2\xB7 L_{ef}) \xC2\xB7 (3 \xC2\xB7 b \xC2\xB7 h \xC2\xB7 J_{t} \xC2\xB7 E_{0.05} \xC2\xB7 "
-              "G_{0.05})^{0,5}\t" +
-              w.Ucm2() + F(d.SigmaMCrit, "0.0"));
+    ScriviFormula(w, "     ~s[m,crit] = ~p / (h{2} \xC2\xB7 L[ef]) \xC2\xB7 (3 \xC2\xB7 b \xC2\xB7 h \xC2\xB7 J[t] \xC2\xB7 E[0.05] \xC2\xB7 "
+              "G[0.05]){0,5}");
+    w.testo("\t" + w.Ucm2() + F(d.SigmaMCrit, "0.0"));
     w.fine_riga();
     w.tab(w.TabBase + 10);
-    w.formula("Calcolo snellezza a flessione (~l_{rel,m})");
+    ScriviFormula(w, "Calcolo snellezza a flessione (~l[rel,m])");
     w.fine_riga();
-    w.formula("     ~l_{rel,m} = ( f_{m,k} / ~s_{m,crit})^{0,5}\t" + F(d.LambdaRelM, "0.00"));
+    ScriviFormula(w, "     ~l[rel,m] = ( f[m,k] / ~s[m,crit]){0,5}\t" + F(d.LambdaRelM, "0.00"));
     w.fine_riga();
-    w.formula("Calcolo coefficiente di sbandamento laterale (K_{crit,m})\t" + F(d.KcritM, "0.0"));
+    ScriviFormula(w, "Calcolo coefficiente di sbandamento laterale (K[crit,m])\t" + F(d.KcritM, "0.0"));
     w.fine_riga();
 }
 
@@ -82,27 +83,27 @@ void Trave(Scrittore& w) {
     const double fm = d.FmD, ft = d.Ft0D;
     if (d.MomentoY == 0 && tesa) {
         Titolo(w, "- Verifica di stabilit\xC3\xA0 laterale", true, 1);
-        w.verifica_legno("     ~s_{m,y,d} / (K_{h} \xC2\xB7 f_{m,y,d} \xC2\xB7 K_{crit,m}) = ", Valore(d.VerStabLaterale, fm));
+        w.verifica_legno("     ~s[m,y,d] / (K[h] \xC2\xB7 f[m,y,d] \xC2\xB7 K[crit,m]) = ", Valore(d.VerStabLaterale, fm));
     } else if (d.MomentoY == 0) {
         Titolo(w, "Verifica instabilit\xC3\xA0 a tenso-flessione", true, 2);
         w.verifica_legno(
-            "     ~s_{t,0,d} /(K_{h} \xC2\xB7 f_{t,0,d}) + ~s_{m,y,d} /(K_{h} \xC2\xB7 f_{m,y,d} \xC2\xB7 K_{crit,m}) = ",
+            "     ~s[t,0,d] /(K[h] \xC2\xB7 f[t,0,d]) + ~s[m,y,d] /(K[h] \xC2\xB7 f[m,y,d] \xC2\xB7 K[crit,m]) = ",
             Valore(d.VerInstabTensoFlessione, fm, ft));
     } else if (tesa) {
         Titolo(w, "Verifica instabilit\xC3\xA0 a flessione deviata", false, 2);
-        w.verifica_legno("     ~s_{m,y,d} / (K_{h} \xC2\xB7 f_{m,y,d} \xC2\xB7 K_{crit,m}) + K_{m} \xC2\xB7 ~s_{m,z,d} / (K_{h} "
-                         "\xC2\xB7 f_{m,z,d}) = ",
+        w.verifica_legno("     ~s[m,y,d] / (K[h] \xC2\xB7 f[m,y,d] \xC2\xB7 K[crit,m]) + K[m] \xC2\xB7 ~s[m,z,d] / (K[h] "
+                         "\xC2\xB7 f[m,z,d]) = ",
                          Valore(d.VerInstabFlessDeviata, fm));
-        w.verifica_legno("     K_{m} \xC2\xB7 ~s_{m,y,d} / (K_{h} \xC2\xB7 f_{m,y,d} \xC2\xB7 K_{crit,m}) + ~s_{m,z,d} / (K_{h} "
-                         "\xC2\xB7 f_{m,z,d}) = ",
+        w.verifica_legno("     K[m] \xC2\xB7 ~s[m,y,d] / (K[h] \xC2\xB7 f[m,y,d] \xC2\xB7 K[crit,m]) + ~s[m,z,d] / (K[h] "
+                         "\xC2\xB7 f[m,z,d]) = ",
                          Valore(d.VerInstabFlessDeviata2, fm));
     } else {
         Titolo(w, "Verifica instabilit\xC3\xA0 a tenso-flessione deviata", false, 1);
-        w.verifica_legno(" ~s_{t,0,d} /(K_{h}\xC2\xB7" "f_{t,0,d})+~s_{m,y,d} /(K_{h}\xC2\xB7" "f_{m,y,d}\xC2\xB7K_{crit,m})+K_{m}"
-                         "\xC2\xB7~s_{m,z,d} /(K_{h}\xC2\xB7" "f_{m,z,d})= ",
+        w.verifica_legno(" ~s[t,0,d] /(K[h]\xC2\xB7" "f[t,0,d])+~s[m,y,d] /(K[h]\xC2\xB7" "f[m,y,d]\xC2\xB7K[crit,m])+K[m]"
+                         "\xC2\xB7~s[m,z,d] /(K[h]\xC2\xB7" "f[m,z,d])= ",
                          Valore(d.VerInstabTensoFlessDeviata, fm, ft));
-        w.verifica_legno(" ~s_{t,0,d} /(K_{h}\xC2\xB7" "f_{t,0,d})+K_{m}\xC2\xB7~s_{m,y,d} /(K_{h}\xC2\xB7" "f_{m,y,d}\xC2\xB7K_{crit,"
-                         "m})+~s_{m,z,d} /(K_{h}\xC2\xB7" "f_{m,z,d})= ",
+        w.verifica_legno(" ~s[t,0,d] /(K[h]\xC2\xB7" "f[t,0,d])+K[m]\xC2\xB7~s[m,y,d] /(K[h]\xC2\xB7" "f[m,y,d]\xC2\xB7K[crit,"
+                         "m])+~s[m,z,d] /(K[h]\xC2\xB7" "f[m,z,d])= ",
                          Valore(d.VerInstabTensoFlessDeviata2, fm, ft));
     }
 }
@@ -119,16 +120,16 @@ void Colonna(Scrittore& w) {
     w.tab(w.TabBase - 25);
     w.riga("Lunghezza libera di inflessione (L", "", "o", "[cm] ", F(d.LunghLiberaY, "0.0"));
     w.tab(w.TabBase + 10);
-    w.formula("Calcolo snellezza relativa dell'asta per compressione (~l_{rel,c})");
+    ScriviFormula(w, "Calcolo snellezza relativa dell'asta per compressione (~l[rel,c])");
     w.fine_riga();
-    w.formula("     ~l_{rel,c} = ~l / ~p \xC2\xB7 (f_{c,0,k} / E_{0.05})^{0,5}\t" + F(d.LambdaRelC, "0.00"));
+    ScriviFormula(w, "     ~l[rel,c] = ~l / ~p \xC2\xB7 (f[c,0,k] / E[0.05]){0,5}\t" + F(d.LambdaRelC, "0.00"));
     w.fine_riga();
-    w.formula("Calcolo coefficiente riduttivo per instabilit\xC3\xA0 di colonna (K_{crit,c})\t" + F(d.KcritC, "0.00"));
+    ScriviFormula(w, "Calcolo coefficiente riduttivo per instabilit\xC3\xA0 di colonna (K[crit,c])\t" + F(d.KcritC, "0.00"));
     w.fine_riga();
     w.corsivo(true);
     w.testo("- Verifica di stabilit\xC3\xA0 laterale");
     w.fine_riga();
-    w.verifica_legno("     ~s_{c,0,d} / (K_{crit,c} \xC2\xB7 f_{c,0,d}) = ", Valore(d.VerInstabColonna, d.Fc0D));
+    w.verifica_legno("     ~s[c,0,d] / (K[crit,c] \xC2\xB7 f[c,0,d]) = ", Valore(d.VerInstabColonna, d.Fc0D));
 }
 
 void TraveColonna(Scrittore& w) {
@@ -149,25 +150,25 @@ void TraveColonna(Scrittore& w) {
     w.tab(w.TabBase + 10);
     for (const char* p : {"y", "z"}) {
         const std::string s = p;
-        w.formula("Calcolo snellezza relativa dell'asta compressa nel piano X" + std::string(s == "y" ? "Y" : "Z") +
-                  " (~l_{rel,c," + s + "})");
+        ScriviFormula(w, "Calcolo snellezza relativa dell'asta compressa nel piano X" + std::string(s == "y" ? "Y" : "Z") +
+                  " (~l[rel,c," + s + "])");
         w.fine_riga();
-        w.formula("     ~l_{rel,c," + s + "} = ~l_{" + s + "} / ~p \xC2\xB7 (f_{c,0,k} / E_{0.05})^{0,5}\t" +
+        ScriviFormula(w, "     ~l[rel,c," + s + "] = ~l[" + s + "] / ~p \xC2\xB7 (f[c,0,k] / E[0.05]){0,5}\t" +
                   F(s == "y" ? d.LambdaRelCY : d.LambdaRelCZ, "0.00"));
         w.fine_riga();
     }
-    w.formula("Coefficiente riduttivo per instabilit\xC3\xA0 di colonna nel piano XY (K_{crit,c,y})\t" +
+    ScriviFormula(w, "Coefficiente riduttivo per instabilit\xC3\xA0 di colonna nel piano XY (K[crit,c,y])\t" +
               F(d.KcritCY, "0.00"));
     w.fine_riga();
-    w.formula("Coefficiente riduttivo per instabilit\xC3\xA0 di colonna nel piano XZ (K_{crit,c,z})\t" +
+    ScriviFormula(w, "Coefficiente riduttivo per instabilit\xC3\xA0 di colonna nel piano XZ (K[crit,c,z])\t" +
               F(d.KcritCZ, "0.00"));
     w.fine_riga();
     const double fm = d.FmD, fc = d.Fc0D;
     Titolo(w, "Verifica instabilit\xC3\xA0 a presso-flessione", true, 2);
     if (d.MomentoX != 0 && d.MomentoY == 0) {
         for (const char* p : {"y", "z"})
-            w.verifica_legno("     ~s_{c,0,d} /(K_{crit,c," + std::string(p) +
-                                 "} \xC2\xB7 f_{c,0,d}) + (~s_{m,y,d} /(K_{crit,m} \xC2\xB7 f_{m,y,d}))^{2} = ",
+            w.verifica_legno("     ~s[c,0,d] /(K[crit,c," + std::string(p) +
+                                 "] \xC2\xB7 f[c,0,d]) + (~s[m,y,d] /(K[crit,m] \xC2\xB7 f[m,y,d])){2} = ",
                              Valore(*p == 'y' ? d.VerInstabPressoFlessioneY : d.VerInstabPressoFlessioneZ, fm, fc));
     } else {
         // Biaxial bending, and bending about z alone (then σm,y,d = 0 in the same four lines).
@@ -176,12 +177,12 @@ void TraveColonna(Scrittore& w) {
         for (int i = 0; i < 4; ++i) {
             const std::string c = i < 2 ? "y" : "z";
             const std::string f =
-                i % 2 == 0 ? "  ~s_{c,0,d} /(K_{crit,c," + c +
-                                 "} \xC2\xB7 f_{c,0,d}) + ~s_{m,y,d} /(K_{crit,m} \xC2\xB7 f_{m,y,d}) + K_{m} \xC2\xB7 "
-                                 "~s_{m,z,d} /f_{m,z,d} = "
-                           : "  ~s_{c,0,d} /(K_{crit,c," + c +
-                                 "} \xC2\xB7 f_{c,0,d}) + K_{m} \xC2\xB7 ~s_{m,y,d} /(K_{crit,m} \xC2\xB7 f_{m,y,d}) + "
-                                 "~s_{m,z,d} /f_{m,z,d} = ";
+                i % 2 == 0 ? "  ~s[c,0,d] /(K[crit,c," + c +
+                                 "] \xC2\xB7 f[c,0,d]) + ~s[m,y,d] /(K[crit,m] \xC2\xB7 f[m,y,d]) + K[m] \xC2\xB7 "
+                                 "~s[m,z,d] /f[m,z,d] = "
+                           : "  ~s[c,0,d] /(K[crit,c," + c +
+                                 "] \xC2\xB7 f[c,0,d]) + K[m] \xC2\xB7 ~s[m,y,d] /(K[crit,m] \xC2\xB7 f[m,y,d]) + "
+                                 "~s[m,z,d] /f[m,z,d] = ";
             w.verifica_legno(f, Valore(v[i], fm, fc));
         }
     }
@@ -203,7 +204,7 @@ void Capitolo_StabilitaLegno(Scrittore& w) {
         if (N > 0 || Mx != 0) {
             w.acapo(1);
             intestazione();
-            w.riga_non_verificata("Verifiche di stabilit\xC3\xA0 non eseguite: luce dell'asta non assegnata.");
+            ScriviRigaNonVerificata(w, "Verifiche di stabilit\xC3\xA0 non eseguite: luce dell'asta non assegnata.");
         }
     } else {
         w.acapo(1);

@@ -145,7 +145,7 @@ void Paragrafo_Materiali(Scrittore& w) {
         w.tab(w.TabBase - 63);
         w.riga("Tensione caratteristica di snervamento (f", "", "yk", S, Intero(d.FykAcciaio));
         w.riga("Tensione di rottura (f", "", "tk", S, Intero(d.FtkAcciaio));
-    } else if (d.Materiale == "Legno" && w.Legno) {
+    } else if (d.Materiale == "Legno" && w.variante == Variante::Legno) {
         Materiali_LegnoSL(w);
     }
     w.acapo(3);

@@ -168,6 +168,8 @@ std::string DataRelazione(int giorno, int mese, int anno, bool abbreviata);
 double LarghezzaTesto(const std::string& s);
 // "S 235      (EN 10025-2)" → "S 235 (EN 10025-2)"; the head ("S 235") in *testa.
 std::string CompattaClasseAcciaio(const std::string& classe, std::string* testa = nullptr);
+// The text with its first letter in capitals.
+std::string Maiuscola(const std::string& testo);
 // Rule A of the section type: "HW"/"HU" at characters 11-12 drops the 11th; otherwise the first
 // letter in capitals.
 std::string TipoSezioneSL(const std::string& tipo);

@@ -23,7 +23,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     w.grassetto(true);
     w.sottolineato(true);
-    w.testo(std::string("SOLLECITAZIONI") + (!w.Legno && d.EscludiFerri == 0 ? " E ARMATURE" : ""));
+    w.testo(std::string("SOLLECITAZIONI") + (w.variante != Variante::Legno && d.EscludiFerri == 0 ? " E ARMATURE" : ""));
     w.acapo(2);
     // A design moment is tested whole in force·cm, before the division by 100.
     auto momento = [&](const std::string& etichetta, const char* ped, double Ecm) {
@@ -38,7 +38,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
         w.riga(etichetta, "", ped, w.U(), Intero(v));
     };
     const std::string& tv = d.TipoVerifica;
-    if (w.Legno) {
+    if (w.variante == Variante::Legno) {
         momento("Momento in direzione y (M", "y,Ed", d.MomentoYEd);
         momento("Momento in direzione z (M", "z,Ed", d.MomentoZEd);
         forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
@@ -66,7 +66,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             }
         }
     }
-    if (!w.Legno && d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
         w.tab(w.TabBase - 32);
         auto armatura = [&](const char* etichetta, const std::string& s) {
             const std::string t = trim(s);
