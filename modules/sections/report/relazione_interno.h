@@ -93,6 +93,9 @@ void Cornice_Firma(Scrittore& w);
 void Capitolo_ResistenzaLegno(Scrittore& w);
 void Capitolo_StabilitaLegno(Scrittore& w);
 void CreaRTF_DeformabilitaIncendio(Scrittore& w);
+// The six timber strengths (bending, tension and compression along and across the grain,
+// shear), each with its subscript and formatted value.
+void RigheResistenzeLegno(Scrittore& w, const char* const pedici[6], const std::string valori[6]);
 void Capitolo_IncendioLegno(Scrittore& w);
 // a / b, or nothing when b is not positive (a ratio over a zero resistance or limit).
 std::optional<double> Rapporto(double a, double b);

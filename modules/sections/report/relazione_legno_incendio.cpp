@@ -120,12 +120,10 @@ void Capitolo_IncendioLegno(Scrittore& w) {
     w.corsivo(true);
     w.testo("- Valori di calcolo di resistenza");
     w.fine_riga();
-    w.riga("Flessione (f", "", "m,fi,d", S, Resistenza(d.FmFiD));
-    w.riga("Trazione parallela alle fibre (f", "", "t,0,fi,d", S, Resistenza(d.Ft0FiD));
-    w.riga("Trazione ortogonale alle fibre (f", "", "t,90,fi,d", S, Resistenza(d.Ft90FiD));
-    w.riga("Compressione parallela alle fibre (f", "", "c,0,fi,d", S, Resistenza(d.Fc0FiD));
-    w.riga("Compressione ortogonale alle fibre (f", "", "c,90,fi,d", S, Resistenza(d.Fc90FiD));
-    w.riga("Taglio (f", "", "v,fi,d", S, Resistenza(d.FvFiD));
+    static constexpr const char* kPedici[6] = {"m,fi,d", "t,0,fi,d", "t,90,fi,d", "c,0,fi,d", "c,90,fi,d", "v,fi,d"};
+    const std::string valori[6] = {Resistenza(d.FmFiD),  Resistenza(d.Ft0FiD),  Resistenza(d.Ft90FiD),
+                                   Resistenza(d.Fc0FiD), Resistenza(d.Fc90FiD), Resistenza(d.FvFiD)};
+    RigheResistenzeLegno(w, kPedici, valori);
     w.acapo(1);
 
     w.tab(TB - 63);

@@ -8,6 +8,13 @@
 
 namespace dunor::relazione_sezione {
 
+void RigheResistenzeLegno(Scrittore& w, const char* const pedici[6], const std::string valori[6]) {
+    static constexpr const char* kEtichette[6] = {
+        "Flessione (f", "Trazione parallela alle fibre (f", "Trazione ortogonale alle fibre (f",
+        "Compressione parallela alle fibre (f", "Compressione ortogonale alle fibre (f", "Taglio (f"};
+    for (int i = 0; i < 6; ++i) w.riga(kEtichette[i], "", pedici[i], w.Ucm2(), valori[i]);
+}
+
 namespace {
 
 // The timber class, its factors, moduli and characteristic and design strengths.
@@ -56,10 +63,8 @@ void Materiali_LegnoSL(Scrittore& w) {
         w.testo(titolo);
         w.fine_riga();
         w.tab(w.TabBase - 63);
-        static constexpr const char* kEtichette[6] = {
-            "Flessione (f", "Trazione parallela alle fibre (f", "Trazione ortogonale alle fibre (f",
-            "Compressione parallela alle fibre (f", "Compressione ortogonale alle fibre (f", "Taglio (f"};
-        for (int i = 0; i < 6; ++i) w.riga(kEtichette[i], "", ped[i], S, Intero(v[i]));
+        const std::string valori[6] = {Intero(v[0]), Intero(v[1]), Intero(v[2]), Intero(v[3]), Intero(v[4]), Intero(v[5])};
+        RigheResistenzeLegno(w, ped, valori);
     };
     static constexpr const char* kCar[6] = {"m,k", "t,0,k", "t,90,k", "c,0,k", "c,90,k", "v,k"};
     static constexpr const char* kCalc[6] = {"m,d", "t,0,d", "t,90,d", "c,0,d", "c,90,d", "v,d"};
