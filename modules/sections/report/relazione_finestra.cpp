@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "modules/sections/report/relazione_da_verifiche.h"
+#include "modules/sections/report/relazione_legno_dati.h"
 #include "runtime/paths.h"
 
 namespace dunor::relazione_sezione {
@@ -164,6 +166,7 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
     d.FtkAcciaio = f.FtkAcciaio;
     // actions: the boxes' input values; the design moments in force·cm
     d.MomentoX = v[10];
+    d.MomentoY = v[11];
     d.MomentoYEd = std::fabs(v[10]) * 100;
     d.MomentoZEd = std::fabs(v[11]) * 100;
     d.SforzoNormale = v[12];
@@ -173,6 +176,21 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
     d.PassoStaffe = v[20];
     d.DiametroStaffe = f.DiametroStaffe;
     d.BracciStaffe = f.BracciStaffe;
+    // allowable stresses, as the boxes hold them
+    d.SigmaCAmm = v[1];
+    d.SigmaFeAmm = v[2];
+    d.TauC0 = v[3];
+    d.TauC1 = v[4];
+    d.TauTorsione = v[5];
+    d.SigmaAmmAcciaio = v[8];
+    d.TauAmmAcciaio = v[9];
+    d.TipoLegnameTA = f.TipoLegnameTA;
+    d.CategoriaLegno = f.CategoriaLegno;
+    d.SigmaTAmmLegno = v[14];
+    d.SigmaCAmmLegno = v[15];
+    d.SigmaFAmmLegno = v[16];
+    d.TauAmmLegno = v[17];
+    d.TipoTorsione = f.TipoTorsione;
     // checks
     d.ParzialeAbilitato = f.ParzialeAbilitato;
     d.Aggressivita = m.Aggressivita;
@@ -219,6 +237,8 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
         d.SigmaMax = e->SigmaC;
         d.SigmaFerroMax = e->SigmaS;
     }
+    if (const auto& t = f.esiti.ta) RiempiVerificaTA(d, t->dati, t->esito);
+    if (const auto& l = f.esiti.legno) RiempiRelazioneLegno(d, l->fattori, l->dati, l->esito, l->durata);
     return d;
 }
 
@@ -236,14 +256,7 @@ ScrittoreRelazione SceltaRelazione(const std::string& t, const std::string& m, i
     return S::Nessuno;  // "SLU_Dominio" and unknown types
 }
 
-EsitoRelazioneSezione ScriviRelazioneSezione(platform::RichTextBox& box, const DatiRelazioneSezione& d,
-                                             int MetodoVerifica) {
-    switch (SceltaRelazione(d.TipoVerifica, d.Materiale, MetodoVerifica)) {
-        case ScrittoreRelazione::SL: return CreaFileRTF_SL(box, d);
-        case ScrittoreRelazione::Nessuno: return {};
-        case ScrittoreRelazione::TA:
-        case ScrittoreRelazione::Legno: break;
-    }
+EsitoRelazioneSezione RelazioneNonDisponibile(const DatiRelazioneSezione& d) {
     EsitoRelazioneSezione e;
     e.FileRelazione = NomeFileRelazione(d.NomeFile);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
@@ -251,6 +264,17 @@ EsitoRelazioneSezione ScriviRelazioneSezione(platform::RichTextBox& box, const D
     std::filesystem::remove(rt::map_path(e.File), ec);
     e.Messaggi.push_back(kMsgRelazioneNonDisponibile);
     return e;
+}
+
+EsitoRelazioneSezione ScriviRelazioneSezione(platform::RichTextBox& box, const DatiRelazioneSezione& d,
+                                             int MetodoVerifica) {
+    switch (SceltaRelazione(d.TipoVerifica, d.Materiale, MetodoVerifica)) {
+        case ScrittoreRelazione::SL: return CreaFileRTF_SL(box, d);
+        case ScrittoreRelazione::TA: return CreaFileRTF_TA(box, d);
+        case ScrittoreRelazione::Legno: return CreaFileRTF_Legno(box, d);
+        case ScrittoreRelazione::Nessuno: break;
+    }
+    return {};
 }
 
 }  // namespace dunor::relazione_sezione

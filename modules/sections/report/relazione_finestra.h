@@ -12,9 +12,12 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/sections/checks/esercizio_fessurazione.h"
+#include "modules/sections/checks/fattori_legno.h"
 #include "modules/sections/checks/flessione_slu.h"
 #include "modules/sections/checks/proprieta_omogenee.h"
 #include "modules/sections/checks/taglio_torsione_slu.h"
+#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "modules/sections/window/dati_sezione.h"
 
@@ -26,6 +29,21 @@ struct EsitiVerificaSezione {
     double SigmaAcciaioTeso = 0;  // of the same ultimate check [kg/cm²], by its magnitude
     std::optional<sez::EsitoTaglioSLU> taglio;
     std::optional<sez::EsitoEsercizio> esercizio;
+    // The allowable-stress run: its data and result.
+    struct TA {
+        sez::DatiVerificaTA dati;
+        sez::EsitoVerificaTA esito;
+    };
+    std::optional<TA> ta;
+    // The timber limit-state check: the factors' input, its data and result, the load-duration
+    // class text.
+    struct Legno {
+        sez::DatiFattoriLegno fattori;
+        sez::DatiLegnoSL dati;
+        sez::EsitoLegnoSL esito;
+        std::string durata;
+    };
+    std::optional<Legno> legno;
 };
 
 struct FonteRelazioneSezione {
@@ -48,22 +66,26 @@ struct FonteRelazioneSezione {
     double WelY = 0, WelZ = 0;              // steel: elastic moduli [cm³]
     std::string DiametroStaffe = "8", BracciStaffe = "2";
     std::array<std::string, 2> NomiCombinazioni;
+    std::string TipoLegnameTA, CategoriaLegno;  // the timber kind and grade as listed
+    std::string TipoTorsione;                   // of the torsion constants: "", "NonDefinite" …
     int CombinazioneScelta = -1;            // the option button chosen, -1 none
 };
 
-// The writers' record from the window's state. Values a check did not compute stay 0.
+// The writers' record from the window's state. Values a check did not compute stay 0; the
+// allowable-stress run and the timber check fill their own blocks.
 DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f);
 
 // Which writer a check ends with.
 enum class ScrittoreRelazione { Nessuno, SL, TA, Legno };
 ScrittoreRelazione SceltaRelazione(const std::string& TipoVerifica, const std::string& Materiale, int MetodoVerifica);
 
+// A check whose results the report needs and does not have (its step gave no record): the
+// earlier report file goes and the report is not written.
 inline constexpr const char* kMsgRelazioneNonDisponibile =
     "La relazione di calcolo di questa verifica non \xC3\xA8 ancora disponibile.";
+EsitoRelazioneSezione RelazioneNonDisponibile(const DatiRelazioneSezione& d);
 
-// Runs the writer chosen by SceltaRelazione. A writer that is not available removes the earlier
-// report file and answers not saved with kMsgRelazioneNonDisponibile, so that no report of an
-// earlier check is shown as this one's; Nessuno writes nothing and changes nothing.
+// Runs the writer chosen by SceltaRelazione; Nessuno writes nothing and changes nothing.
 EsitoRelazioneSezione ScriviRelazioneSezione(platform::RichTextBox& box, const DatiRelazioneSezione& d,
                                              int MetodoVerifica);
 

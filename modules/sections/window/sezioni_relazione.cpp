@@ -110,6 +110,9 @@ relazione_sezione::FonteRelazioneSezione Sezioni::FonteRelazione(const relazione
     f.BracciStaffe = std::to_string(frmAreaStaf().scelta().Bracci());
     f.NomiCombinazioni = NomiCombinazioni;
     f.CombinazioneScelta = Opz_comb_car[0].Value() ? 0 : Opz_comb_car[1].Value() ? 1 : -1;
+    f.TipoLegnameTA = cmbLegnoTA.Text();
+    f.CategoriaLegno = cmbCategoria.Text();
+    f.TipoTorsione = TipoTorsione;
     return f;
 }
 
@@ -129,8 +132,13 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     }
     CreaImgPerRelaz();
     const relazione_sezione::DatiRelazioneSezione d = relazione_sezione::RiempiDatiRelazione(FonteRelazione(esiti));
+    // A writer whose check gave the window no record of its own would print zeros as results.
+    const bool senza_risultati = (chi == ScrittoreRelazione::TA && !esiti.ta) ||
+                                 (chi == ScrittoreRelazione::Legno && !esiti.legno) ||
+                                 (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio");
     const relazione_sezione::EsitoRelazioneSezione e =
-        relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);
+        senza_risultati ? relazione_sezione::RelazioneNonDisponibile(d)
+                        : relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);
     UltimaRelazione = e;
     for (const std::string& m : e.Messaggi) platform::MsgBox(m, platform::vbExclamation, Caption());
     if (!e.Salvata) {

@@ -179,6 +179,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.ta = relazione_sezione::EsitiVerificaSezione::TA{d, e};
                 valori[0] = F(e.tensioni.SigmaMax, "#0.#0");
                 valori[1] = F(e.tensioni.SigmaMin, "#0.#0");
                 valori[2] = F(std::abs(e.tensioni.SigmaFerroMax), "#0.#0");

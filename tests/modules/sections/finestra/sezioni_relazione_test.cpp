@@ -20,6 +20,7 @@
 #include "modules/sections/window/immagine_relazione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/ui/services.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "tests/support/sessione_modulo.h"
@@ -262,6 +263,33 @@ TEST_F(RelazioneFinestra, ShearWithTooFewStirrupsAndCrackingWriteTheirReports) {
     EXPECT_NE(t.find("Verifica a Fessurazione"), std::string::npos);
     EXPECT_EQ(t.find("Verifica a Taglio"), std::string::npos);
     EXPECT_NE(t.find("Momento di fessurazione"), std::string::npos);
+}
+
+// The allowable-stress run ends with its own writer; a check whose results the window does not
+// have for the report (the steel limit states here) says so and leaves no earlier report.
+TEST_F(RelazioneFinestra, TheAllowableStressReportAndAReportWithoutItsResults) {
+    dunor().MNU_Verif_TA_PressoFlessione.click();
+    scrivi(10, "8000");
+    w().chkParziale.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_TRUE(w().UltimaRelazione.Salvata) << ::testing::PrintToString(messaggi());
+    risultati();
+    const std::string t = r().RTBox.Text();
+    EXPECT_NE(t.find("Tensioni Ammissibili"), std::string::npos);
+    EXPECT_NE(t.find("Sezione parzializzata"), std::string::npos) << t;
+    // The stress printed is the panel's σc max.
+    const double sc = rt::to_number(w().Risultati().txtRis(0).Text(), ',');
+    EXPECT_NE(t.find(rt::format_number(sc, "0.0")), std::string::npos) << sc;
+
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_FlesTag.click();  // steel
+    scrivi(10, "3000");
+    w().Esegui();
+    EXPECT_FALSE(fs::exists(rtf()));
+    EXPECT_TRUE(r().RTBox.Text().empty());
+    risultati();
+    EXPECT_EQ(messaggi().back(), "File non trovato.");
 }
 
 TEST_F(RelazioneFinestra, NoReportAReadOnlyDocAndADamagedFile) {

@@ -11,6 +11,7 @@
 
 #include "modules/sections/checks/flessione_slu.h"
 #include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/checks/verifica_ta.h"
 #include "tests/modules/sections/report/relazione_prova.h"
 
 namespace dunor::test {
@@ -147,7 +148,7 @@ TEST_F(FonteRelazione, AChecksResultsMissingLeaveItsValuesAtZero) {
     EXPECT_EQ(r.Wd, 0);
 }
 
-TEST_F(FonteRelazione, AWriterNotAvailableRemovesTheEarlierReport) {
+TEST_F(FonteRelazione, NoWriterKeepsTheEarlierReportAMissingRecordRemovesIt) {
     const std::filesystem::path vecchia = lavori / "Doc" / "prova.rtf";
     std::ofstream(vecchia) << "{\\rtf1 vecchia}";
     DatiRelazioneSezione r = RiempiDatiRelazione(f);
@@ -158,14 +159,43 @@ TEST_F(FonteRelazione, AWriterNotAvailableRemovesTheEarlierReport) {
     EXPECT_FALSE(e.Salvata);
     EXPECT_TRUE(e.Messaggi.empty());
     EXPECT_TRUE(std::filesystem::exists(vecchia));
-    // Timber limit states: its writer is not here; the earlier report must not pass for this one.
-    r.TipoVerifica = "SLU_PresFles";
-    r.Materiale = "Legno";
-    e = ScriviRelazioneSezione(w.RTBox, r, 1);
+    // A check that left no record for its report: the earlier report must not pass for this one.
+    e = RelazioneNonDisponibile(r);
     EXPECT_FALSE(e.Salvata);
     ASSERT_EQ(e.Messaggi.size(), 1u);
     EXPECT_EQ(e.Messaggi[0], kMsgRelazioneNonDisponibile);
     EXPECT_FALSE(std::filesystem::exists(vecchia));
+}
+
+// The allowable-stress writer from the run's own records: the window's boxes give the allowable
+// stresses, the run the stresses, and the report prints them.
+TEST_F(FonteRelazione, TheAllowableStressRunGoesToItsWriter) {
+    auto& s = f.dati;
+    s.TipoVerifica = "TA_PresFles";
+    s.ValoriDati[1] = 97.5;
+    s.ValoriDati[2] = 2600;
+    s.ValoriDati[10] = 6000;
+    s.ValoriDati[12] = 0;
+    sez::DatiVerificaTA v;
+    v.TipoVerifica = "TA_PresFles";
+    v.contorno = s.Poligono;
+    v.ferri = sez::FerriDiStrati(s.FerriInf, s.FerriSup);
+    v.Parziale = true;
+    v.Mx = 6000;
+    const sez::EsitoVerificaTA r = sez::VerificaTA(v);
+    ASSERT_TRUE(r.valido);
+    f.esiti = {};
+    f.esiti.ta = EsitiVerificaSezione::TA{v, r};
+    const DatiRelazioneSezione d = RiempiDatiRelazione(f);
+    EXPECT_EQ(d.SigmaCAmm, 97.5);
+    EXPECT_EQ(d.SigmaMax, r.tensioni.SigmaMax);
+    EXPECT_EQ(d.MomentoRisultante, 600000);
+    FinestraSezione w;
+    const EsitoRelazioneSezione e = ScriviRelazioneSezione(w.RTBox, d, 0);
+    ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi.back());
+    const std::string t = testo(e);
+    EXPECT_NE(t.find("Tensioni Ammissibili"), std::string::npos);
+    EXPECT_NE(t.find(rt::format_number(r.tensioni.SigmaMax, "0.0")), std::string::npos) << t;
 }
 
 }  // namespace
