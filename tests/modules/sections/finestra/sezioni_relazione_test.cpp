@@ -330,6 +330,18 @@ TEST_F(RelazioneFinestra, NoReportAReadOnlyDocAndADamagedFile) {
     EXPECT_FALSE(w().UltimaRelazione.Salvata);
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, vertici);
     EXPECT_EQ(r().RTBox.Text(), "");  // the shown report was another state's
+    // "Salva" into a "Doc" that cannot take the file says so; the box stays as it was.
+    r().RTBox.SetText("appunti");
+    fs::permissions(doc(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read);
+    w().FileRelazione = "Senza Nome.rtf";
+    r().ImpostaFile(w().FileRelazioneCompleto());
+    p = ui.messages().size();
+    premi("Save");
+    fs::permissions(doc(), fs::perms::owner_all);
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_EQ(messaggi_da(p)[0], "Impossibile salvare il file " + w().FileRelazioneCompleto());
+    EXPECT_EQ(r().RTBox.Text(), "appunti");
+    w().FileRelazione.clear();
     risultati();
     EXPECT_EQ(messaggi().back(), "File non trovato.");
 
