@@ -219,6 +219,14 @@ TEST_F(RelazioneFinestra, AFailingBendingCheckWritesItsReportAndRisultatiShowsIt
     r().RTBox.mouse_up(platform::vbRightButton, 0, 300, 200);
     EXPECT_EQ(ui.popups().size(), 1u);
 
+    // "Taglia" and "Incolla" of the toolbar: the selection goes to the clipboard and comes back.
+    seleziona("Tipo di sezione");
+    const std::string intero = r().RTBox.Text();
+    premi("Cut");
+    EXPECT_EQ(r().RTBox.Text().find("Tipo di sezione"), std::string::npos);
+    premi("Paste");
+    EXPECT_EQ(r().RTBox.Text(), intero);
+
     // The module's menus stay and act on the section while the results window is in front.
     EXPECT_EQ(platform::Screen::ActiveForm(), &r());
     EXPECT_TRUE(dunor().MNU_Verifiche.Visible());
