@@ -39,6 +39,35 @@ std::string leggi(const fs::path& p) {
     return s.str();
 }
 
+// The report picture puts the section's box 150 pixels from the sides and 40 from top and
+// bottom wherever the view has panned it: two views of the same section 10 × 6 cm at 0.1 cm a
+// pixel, the second panned 10 cm to the left, give the same picture.
+TEST(ImmagineRelazioneSezione, TheSectionSitsInItsMarginsWhateverThePan) {
+    for (const double sinistra : {-20.0, -30.0}) {
+        platform::Image vista(500, 300, 0xFFFFFFFFu);
+        const double alto = 15, s = 0.1;
+        auto px = [&](double x, double y) {
+            return std::pair<int, int>{static_cast<int>(std::lround((x - sinistra) / s)),
+                                       static_cast<int>(std::lround((alto - y) / s))};
+        };
+        const auto [x0, y0] = px(-5, 3);
+        const auto [x1, y1] = px(5, -3);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) vista.set_pixel(x, y, 0xFF000000u);
+        const sez::ImmagineRelazione r = sez::ComponiImmagineRelazione(vista, sinistra, alto, s, -5, 5, -3, 3);
+        ASSERT_EQ(r.immagine.width(), 300 + 100) << sinistra;
+        ASSERT_EQ(r.immagine.height(), 80 + 60) << sinistra;
+        EXPECT_EQ(r.immagine.pixel(150, 40), 0xFF000000u) << sinistra;
+        EXPECT_EQ(r.immagine.pixel(250, 100), 0xFF000000u) << sinistra;
+        EXPECT_EQ(r.immagine.pixel(149, 40), 0xFFFFFFFFu) << sinistra;
+        EXPECT_EQ(r.immagine.pixel(150, 39), 0xFFFFFFFFu) << sinistra;
+        EXPECT_EQ(r.immagine.pixel(251, 101), 0xFFFFFFFFu) << sinistra;
+    }
+    // A view or a section without size gives no picture.
+    EXPECT_TRUE(sez::ComponiImmagineRelazione(platform::Image(), 0, 0, 0.1, -5, 5, -3, 3).immagine.empty());
+    EXPECT_TRUE(sez::ComponiImmagineRelazione(platform::Image(10, 10), 0, 0, 0, -5, 5, -3, 3).immagine.empty());
+}
+
 class RelazioneFinestra : public testing::SessioneModulo<Sezioni, 19> {
 protected:
     void SetUp() override {
