@@ -119,6 +119,11 @@ void FrmRisult::Svuota() { RTBox.SetText(""); }
 void FrmRisult::RiduciFont() { relazione_sezione::RiduciFont(RTBox); }
 
 void FrmRisult::Toolbar1_ButtonClick(const std::string& k) {
+    if ((k == "Open" || k == "Save") && File.empty()) {
+        // No report of the current state: nothing to open or to save over.
+        messaggio("File non trovato.");
+        return;
+    }
     if (k == "New") {
         RTBox.SetText("");
     } else if (k == "Open") {

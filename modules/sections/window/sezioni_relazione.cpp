@@ -127,7 +127,10 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
         std::error_code ec;
         std::filesystem::remove(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + nome), ec);
         FileRelazione.clear();
-        if (frm_risult_) frm_risult_->Svuota();
+        if (frm_risult_) {
+            frm_risult_->Svuota();
+            frm_risult_->ImpostaFile("");
+        }
         return;
     }
     CreaImgPerRelaz();
@@ -143,7 +146,10 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     for (const std::string& m : e.Messaggi) platform::MsgBox(m, platform::vbExclamation, Caption());
     if (!e.Salvata) {
         FileRelazione.clear();
-        if (frm_risult_) frm_risult_->Svuota();
+        if (frm_risult_) {
+            frm_risult_->Svuota();
+            frm_risult_->ImpostaFile("");
+        }
         return;
     }
     FileRelazione = e.FileRelazione;

@@ -367,6 +367,12 @@ TEST_F(RelazioneFinestra, NoReportAReadOnlyDocAndADamagedFile) {
     EXPECT_FALSE(w().UltimaRelazione.Salvata);
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, vertici);
     EXPECT_EQ(r().RTBox.Text(), "");  // the shown report was another state's
+    // Nor can "Apri" bring it back.
+    p = ui.messages().size();
+    premi("Open");
+    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    EXPECT_EQ(messaggi_da(p)[0], "File non trovato.");
+    EXPECT_EQ(r().RTBox.Text(), "");
     // "Salva" into a "Doc" that cannot take the file says so; the box stays as it was.
     r().RTBox.SetText("appunti");
     fs::permissions(doc(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read);
