@@ -396,10 +396,16 @@ TEST_F(RelazioneAcciaio, WebPanelsInShear) {
     relazione();
     EXPECT_EQ(riga(t(), non_necessaria), non_necessaria);
     EXPECT_EQ(riga(t(), "Parametro di snellezza"), "");
-    // No web thickness: nothing can be said, and it is said as failed.
+    // No web thickness: nothing can be said, and it is said as failed; a generic outline without
+    // posts has no panel to speak of.
     d.Profilato.SpessoreAnima = 0;
     e = relazione();
     EXPECT_TRUE(marcata(f.RTBox, "Snellezza del pannello d\xE2\x80\x99" "anima"));
+    a.MontantiAppoggio = 0;
+    d.TipoSezione = "generica";
+    e = relazione();
+    EXPECT_EQ(riga(t(), "Snellezza del pannello"), "");
+    EXPECT_NE(riga(t(), "- Pannelli d\xE2\x80\x99" "anima soggetti a taglio"), "");
 }
 
 // Without the steel checks the report says they were not run, and prints no result as zero.
