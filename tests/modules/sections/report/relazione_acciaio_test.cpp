@@ -11,14 +11,6 @@
 namespace dunor::test {
 namespace {
 
-bool marcata(platform::RichTextBox& box, const std::string& inizio) {
-    const std::string t = box.Text();
-    const std::size_t q = t.find(inizio);
-    if (q == std::string::npos) return false;
-    box.SetSelStart(posizione(t, q) + 1);
-    box.SetSelLength(3);
-    return box.SelBold() == std::optional<bool>(true) && box.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
-}
 std::size_t conta(const std::string& t, const std::string& s) {
     std::size_t n = 0;
     for (std::size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
