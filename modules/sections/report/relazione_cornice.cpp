@@ -1,5 +1,6 @@
 // The frame of the section report: set-up, header, title and picture, identification, the
 // signature block and the saving; the line-writing steps the chapters share.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -51,6 +52,30 @@ void Scrittore::fallita() {
     ++NumNonVerificate;
     box.SetSelBold(true);
     box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
+}
+void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
+    if (valore && !std::isfinite(*valore)) valore.reset();
+    const bool verificata = valore && !(*valore > 1);
+    // The verdicts stand at TabBase + 10, or further left where the bold "Non verificato!"
+    // would not end before the right margin (670 − 20 pixels) and would break onto a new line.
+    const double colonna = TabBase + 10;
+    tab(std::min(colonna, 670.0 - 20 - 1.15 * LarghezzaTesto("Non verificato!") - 6));
+    if (!verificata) fallita();
+    ScriviFormula(*this, formula_testo);
+    if (valore) {
+        testo(F(*valore, "0.00"));
+        // "£" in the mathematical font shows as ≤; " > " stays in the running font.
+        simbolo(verificata ? " \xC2\xA3 N" : " > N");
+        testo(std::string("1\t") + (verificata ? "Verificato!" : "Non verificato!"));
+    } else {
+        testo("n.d.\tNon verificato!");
+    }
+    acapo(2);
+    tab(colonna);
+}
+std::optional<double> Rapporto(double a, double b) {
+    if (!(b > 0) || !std::isfinite(a)) return std::nullopt;
+    return a / b;
 }
 void Scrittore::unita_potenza(const char* e) {
     testo("[cm");
@@ -130,6 +155,14 @@ void Cornice_Inizio(Scrittore& w) {
     w.NumNonVerificate = 0;
     w.TabBase = 480;
     const bool ta = w.variante == Variante::TA;
+    if (w.variante == Variante::Legno) {
+        w.TabBase = 550;
+        // Informative: the report is written all the same.
+        if (d.TipoTorsione == "NonDefinite")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valutate con approssimazione.");
+        if (d.TipoTorsione == "NO_SezioniSottili")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valide solo per Sezioni Sottili.");
+    }
     w.box.SetText("");
     w.box.SetSelFontName("Verdana");
     w.box.SetSelFontSize(10);
@@ -167,6 +200,19 @@ void Cornice_Inizio(Scrittore& w) {
     w.sinistra();
     w.acapo(1);
 
+    if (w.variante == Variante::Legno) {
+        w.tab(200);
+        w.testo("Normativa di riferimento: \tD.M. 17/01/2018, DT206:2018, UNI EN 1995-1-2");
+        w.fine_riga();
+        w.testo("Tipo di sezione: \t" + TipoSezioneLegno(d.TipoSezione));
+        w.fine_riga();
+        w.testo("Materiale: \t" + d.Materiale);
+        w.fine_riga();
+        w.testo("Condizione di verifica:\tSLU");
+        w.fine_riga();
+        w.acapo(2);
+        return;
+    }
     w.tab(192);
     if (!ta) {
         w.testo("Normativa di riferimento: \t");
@@ -212,7 +258,7 @@ void Cornice_Firma(Scrittore& w) {
         w.testo("\t( " + intest.substr(0, trattino) + ")");
         w.fine_riga();
     }
-    w.acapo(1);
+    w.acapo(w.variante == Variante::Legno ? 3 : 1);
 }
 
 EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
@@ -269,6 +315,18 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
 
 EsitoRelazioneSezione CreaFileRTF_TA(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
     return ScriviRelazione(box, d, Variante::TA, Capitolo_VerificheTA);
+}
+
+namespace {
+void Capitoli_Legno(Scrittore& w) {
+    Capitolo_ResistenzaLegno(w);
+    Capitolo_StabilitaLegno(w);
+    CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block
+}
+}  // namespace
+
+EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return ScriviRelazione(box, d, Variante::Legno, Capitoli_Legno);
 }
 
 }  // namespace dunor::relazione_sezione

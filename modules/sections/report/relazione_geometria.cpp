@@ -16,8 +16,10 @@ std::string intero_o_2(double v) { return std::fabs(v - std::round(v)) < 1e-9 ? 
 void dimensioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
-    const std::string k = trim(p.Nome);
     const bool ta = w.variante == Variante::TA;
+    // The timber report takes its shape key from the section type.
+    const bool legno = w.variante == Variante::Legno;
+    const std::string k = trim(legno ? d.TipoSezione : p.Nome);
     auto mm = [&](const char* etichetta, double v) {
         w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
         w.fine_riga();
@@ -34,8 +36,8 @@ void dimensioni(Scrittore& w) {
         mm("Spessore anima", p.SpessoreAnima);
     };
     if (k == "rettangolare") {
-        cm("Base", Intero(d.BaseInferiore));
-        cm("Altezza", Intero(d.Altezza));
+        cm(legno ? "Base (b)" : "Base", Intero(d.BaseInferiore));
+        cm(legno ? "Altezza (h)" : "Altezza", Intero(d.Altezza));
     } else if (k == "T" || k == "a L" || k == "L" || k == "a C" || k == "U" || k == "UPN" || k == "UAP") {
         profilo_t();
     } else if (k == "HSD" || k == "a doppio T") {
@@ -57,7 +59,7 @@ void dimensioni(Scrittore& w) {
         w.tab(w.TabBase - 28);
         mm("Diametro sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAnima);
-    } else if (k == "anulare asimm") {
+    } else if (k == (legno ? "anulare asimmetrica" : "anulare asimm")) {
         cm("Diametro esterno", Intero(2 * p.RaggioRaccordo));
         cm("Diametro interno", Intero(2 * p.RaggioBordo));
         cm("Eccentricit\xC3\xA0 sezione", Intero(p.DistBaricentroX));
@@ -70,7 +72,7 @@ void dimensioni(Scrittore& w) {
         mm("Base sezione", p.Base);
         mm("Altezza sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAla);
-    } else if (k == "scatolare asimm") {
+    } else if (k == (legno ? "scatolare asimmetrica" : "scatolare asimm")) {
         cm("Base sezione", Intero(p.Base));
         cm("Altezza sezione", Intero(p.Altezza));
         cm("Spessore superiore", Intero(p.SpessoreAlaSup));
@@ -136,8 +138,8 @@ void Capitolo_Geometria(Scrittore& w) {
         w.fine_riga();
     };
     w.tab(w.TabBase - 32);
-    w.riga("Area sezione", "", "", cm2, F(d.AreaSezione, "0.00"));
-    if (d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
+    w.riga("Area sezione", "", "", cm2, F(w.variante == Variante::Legno ? d.Area : d.AreaSezione, "0.00"));
+    if (w.variante != Variante::Legno && d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
         w.riga("Area sezione reagente omogeneizzata", "", "", cm2, F(d.Area, "0.00"));
     w.tab(w.TabBase - 25);
     w.riga("Posizione baricentro dal lembo inferiore (E", "", "y", "[cm] ", F(p.DistBaricentroY, "0.00"));
@@ -147,9 +149,16 @@ void Capitolo_Geometria(Scrittore& w) {
     w.riga("Momento statico (S", "", "z'", cm3, F(d.MomentoStaticoZ, "0.00"));
     potenza("Momento d'inerzia (J", "y", false, "4", F(d.InerziaXOrig, "0.00"));
     potenza("Momento d'inerzia (J", "z", false, "4", F(d.InerziaYOrig, "0.00"));
-    if (ta || d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
+    if (w.variante != Variante::Legno && (ta || d.MomentoCentrifugo > 0))
+        potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
     potenza("Momento principale d'inerzia (J", "x", true, "4", F(d.InerziaXi, "0.00"));
     potenza("Momento principale d'inerzia (J", "h", true, "4", F(d.InerziaEta, "0.00"));
+    if (w.variante == Variante::Legno) {
+        potenza("Inerzia torsionale (J", "t", false, "4", F(d.InerziaTorsionale, "0.0"));
+        potenza("Modulo di resistenza minimo asse debole (W", "y,min", false, "3", F(d.WyMin, "0.00"));
+        potenza("Modulo di resistenza minimo asse forte (W", "z,min", false, "3", F(d.WzMin, "0.00"));
+        potenza("Modulo di resistenza torsionale (W", "t", false, "3", F(d.ModuloTorsionale, "0.00"));
+    }
     auto angolo = [&](const std::string& simb, const std::string& ped, bool matematico, double v) {
         w.testo(simb == "a" ? "Inclinazione asse principale (" : "Raggio principale d'inerzia (");
         w.simbolo(simb);
@@ -184,7 +193,7 @@ void Capitolo_Geometria(Scrittore& w) {
     w.fine_riga();
     w.acapo(1);
 
-    if (d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
         if (ta) {
             const std::string n = F(d.CoeffOmog, " #");
             w.tab(w.TabBase - LarghezzaTesto(n));
@@ -224,7 +233,7 @@ void Capitolo_Geometria(Scrittore& w) {
     }
 
     // The allowable-stress report heads the list of every concrete section, bars or not.
-    if (d.Materiale == "Calcestruzzo" && (ta || d.EscludiFerri == 0)) {
+    if (w.variante != Variante::Legno && d.Materiale == "Calcestruzzo" && (ta || d.EscludiFerri == 0)) {
         w.testo(" Coordinate delle armature");
         w.fine_riga();
     }

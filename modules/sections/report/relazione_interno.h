@@ -1,5 +1,6 @@
 #pragma once
 // The working state of the section report writer, shared by its chapters.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
               const std::string& unita, const std::string& valore);
     // A text value right-aligned at the value column.
     void riga_testo(const std::string& etichetta, const std::string& valore);
+    // The timber check line: the formula, its value "0.00", "≤ 1" and "Verificato!", or, when the
+    // value exceeds 1, counted, bold light red with " > 1" and "Non verificato!"; then two line
+    // breaks. Without a value (a ratio over a zero resistance) "n.d." as a failed line.
+    void verifica_legno(const std::string& formula_testo, std::optional<double> valore);
     // "[cm" superscript e "] "
     void unita_potenza(const char* e);
     void immagine(const std::string& nome);
@@ -100,5 +105,15 @@ void Paragrafi_StabilitaAcciaio(Scrittore& w);
 // Colour black, bold off, one blank: the first step of the closing, after the checks.
 void Cornice_FineVerifiche(Scrittore& w);
 void Cornice_Firma(Scrittore& w);
+// The timber chapters: strength, stability, then deflection, fire and the closing.
+void Capitolo_ResistenzaLegno(Scrittore& w);
+void Capitolo_StabilitaLegno(Scrittore& w);
+void CreaRTF_DeformabilitaIncendio(Scrittore& w);
+// The six timber strengths (bending, tension and compression along and across the grain,
+// shear), each with its subscript and formatted value.
+void RigheResistenzeLegno(Scrittore& w, const char* const pedici[6], const std::string valori[6]);
+void Capitolo_IncendioLegno(Scrittore& w);
+// a / b, or nothing when b is not positive (a ratio over a zero resistance or limit).
+std::optional<double> Rapporto(double a, double b);
 
 }  // namespace dunor::relazione_sezione

@@ -150,6 +150,54 @@ struct DatiRelazioneSezione {
 
     // ---- steel section by limit states: classes, resistances, stability ----
     RisultatiAcciaioRelazione Acciaio;
+
+    // ---- timber by limit states: the values the timber report prints, as the timber check
+    // (VerificaLegnoSL) and the timber factors leave them. Filled by RiempiRelazioneLegno.
+    std::string TipoTorsione;          // "NonDefinite" and "NO_SezioniSottili" give a warning
+    double InerziaTorsionale = 0, ModuloTorsionale = 0, WyMin = 0, WzMin = 0;
+    struct ClasseLegnoRelazione {
+        std::string NomeClasse;  // "Legno lamellare GL24h" and the like
+        double E0Medio = 0, E005 = 0, E90Medio = 0, GMedio = 0, RhoK = 0, RhoMedia = 0;
+        double FmK = 0, Ft0K = 0, Ft90K = 0, Fc0K = 0, Fc90K = 0, FvK = 0;
+    } ClasseLegno;
+    double Kmod = 0, Kh = 1, Km = 1, Ksh = 1, GammaMLegno = 0;
+    int ClasseServizio = 0, ControlloQualita = 0;
+    std::string ClasseDurataCarico;
+    double FmD = 0, Ft0D = 0, Ft90D = 0, Fc0D = 0, Fc90D = 0, FvD = 0;
+    // strength
+    double SigmaT0D = 0, SigmaC0D = 0, SigmaC90D = 0, SigmaMyD = 0, SigmaMzD = 0, TauD = 0, TauTorD = 0;
+    double F90d = 0, LarghezzaAppoggio = 0, LuceSbalzo = 0, InclinazioneTrave = 0, QFondamentale = 0, Kc90 = 0;
+    double VerCompressioneOrtogonale = 0, VerFlessione1 = 0, VerFlessione2 = 0;
+    double VerTensoFlessione1 = 0, VerTensoFlessione2 = 0, VerPressoFlessione1 = 0, VerPressoFlessione2 = 0;
+    double VerTaglioTorsione = 0;
+    // stability
+    double LuceAsta = 0, CaricoG1 = 0, CaricoG2 = 0, CaricoQk = 0;  // [cm], [force/m]
+    int VincoliXY = 0, VincoliXZ = 0;
+    double LunghEfficace = 0, SigmaMCrit = 0, LambdaRelM = 0, KcritM = 1;
+    double LunghLiberaY = 0, LunghLiberaZ = 0, LambdaRelC = 0, LambdaRelCY = 0, LambdaRelCZ = 0;
+    double KcritC = 1, KcritCY = 1, KcritCZ = 1;
+    double VerStabLaterale = 0, VerInstabTensoFlessione = 0, VerInstabFlessDeviata = 0, VerInstabFlessDeviata2 = 0;
+    double VerInstabTensoFlessDeviata = 0, VerInstabTensoFlessDeviata2 = 0, VerInstabColonna = 0;
+    double VerInstabPressoFlessioneY = 0, VerInstabPressoFlessioneZ = 0;
+    double VerInstabPressoFlessione = 0, VerInstabPressoFlessione2 = 0, VerInstabPressoFlessione3 = 0,
+           VerInstabPressoFlessione4 = 0;
+    // deflection [mm]
+    double Kdef = 0, FrecciaIstMax = 0, FrecciaFinMax = 0, FrecciaIstG = 0, FrecciaIstQ = 0, FrecciaIstTot = 0;
+    double FrecciaFinG = 0, FrecciaInizQP = 0, FrecciaCreep = 0, FrecciaFinQ = 0, FrecciaFinTot = 0;
+    // fire
+    std::string ResFuoco = "R0";
+    bool LatoFuoco[4] = {false, false, false, false};  // top, right, bottom, left
+    bool SezioneCarbonizzata = false;                  // the required time burns the section through
+    double TempoFuocoRichiesto = 0, Kfi = 0, GammaMFi = 0, KmodFi = 0, K0 = 0;
+    double VelCarbonizzazione = 0, ProfCarbonizzazione = 0, ProfEfficace = 0;  // mm/min, mm
+    double LarghezzaFi = 0, AltezzaFi = 0, AreaFi = 0, WyFi = 0, WzFi = 0;
+    double NdFi = 0, VdFi = 0, MydFi = 0, MzdFi = 0, MtordFi = 0;  // force, force·cm
+    double E0FiD = 0, E90FiD = 0, GFiD = 0;
+    double FmFiD = 0, Ft0FiD = 0, Ft90FiD = 0, Fc0FiD = 0, Fc90FiD = 0, FvFiD = 0;
+    double SigmaT0FiD = 0, SigmaC0FiD = 0, SigmaMyFiD = 0, SigmaMzFiD = 0, TauFiD = 0, TauTorFiD = 0;
+    double VerFlessioneFi1 = 0, VerFlessioneFi2 = 0, VerTensoFlessioneFi1 = 0, VerTensoFlessioneFi2 = 0;
+    double VerPressoFlessioneFi1 = 0, VerPressoFlessioneFi2 = 0, VerTaglioTorsioneFi = 0;
+    // ---- end of the timber block
 };
 
 struct EsitoRelazioneSezione {
@@ -184,6 +232,10 @@ std::string Maiuscola(const std::string& testo);
 // letter in capitals.
 std::string TipoSezioneSL(const std::string& tipo);
 
+// Rule B (timber report): the "HW"/"HU" case of rule A; "a T…", "a L…", "a C…" as a "T"…;
+// "a doppio T" as a doppio "T"; otherwise the first letter in capitals.
+std::string TipoSezioneLegno(const std::string& tipo);
+
 // The bending coefficient r(h) of timber by allowable stresses, h in cm.
 void ValutaCoefNonLineare(double h, double& r);
 
@@ -203,5 +255,10 @@ DimensioniImmagine DimensioniImmagineRelazione(double XMin, double XMax, double 
 EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d);
 // The same for the allowable-stress report of a concrete, steel or timber section.
 EsitoRelazioneSezione CreaFileRTF_TA(platform::RichTextBox& box, const DatiRelazioneSezione& d);
+
+// The same for a timber section checked by limit states: frame, geometry, timber class and
+// design strengths, actions, then the strength, stability, deflection and fire checks. The two
+// torsion warnings ("Attenzione!") come first in Messaggi.
+EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d);
 
 }  // namespace dunor::relazione_sezione

@@ -23,7 +23,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     w.grassetto(true);
     w.sottolineato(true);
-    w.testo(std::string("SOLLECITAZIONI") + (d.EscludiFerri == 0 ? " E ARMATURE" : ""));
+    w.testo(std::string("SOLLECITAZIONI") + (w.variante != Variante::Legno && d.EscludiFerri == 0 ? " E ARMATURE" : ""));
     w.acapo(2);
     // A design moment is tested whole in force·cm, before the division by 100.
     auto momento = [&](const std::string& etichetta, const char* ped, double Ecm) {
@@ -55,6 +55,13 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             azione("Taglio", d.Taglio, false);
             azione("Momento torcente", d.MomentoTorcente, true);
         }
+    } else if (w.variante == Variante::Legno) {
+        momento("Momento in direzione y (M", "y,Ed", d.MomentoYEd);
+        momento("Momento in direzione z (M", "z,Ed", d.MomentoZEd);
+        forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
+        forza("Taglio (V", "Ed", d.Taglio);
+        w.tab(w.TabBase - 47);
+        if (d.MomentoTorcente != 0) w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
     } else if (d.Materiale == "Acciaio") {
         momento("Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
         momento("Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
@@ -76,7 +83,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             }
         }
     }
-    if (d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
         w.tab(w.TabBase - 32);
         auto armatura = [&](const char* etichetta, const std::string& s) {
             const std::string t = trim(s);

@@ -24,6 +24,8 @@
 #include "modules/sections/servizi_sezioni.h"
 #include "modules/sections/window/dati_sezione.h"
 #include "modules/sections/window/dominio.h"
+#include "modules/sections/window/frm_risult.h"
+#include "modules/sections/report/relazione_finestra.h"
 #include "modules/sections/window/pannello_risultati.h"
 #include "platform/ui/ui.h"
 
@@ -140,6 +142,16 @@ public:
     // outline stays as it was).
     bool ContornoProfilato();
     void MostraRisultati();
+    // The report (sezioni_relazione.cpp): the section picture "Img\<base>.bmp" (false when none
+    // could be made), the writer the check asks for after a run (valida false: the earlier
+    // report file goes, nothing stale stays), its messages, and the results window.
+    bool CreaImgPerRelaz();
+    relazione_sezione::FonteRelazioneSezione FonteRelazione(const relazione_sezione::EsitiVerificaSezione& esiti);
+    void ScriviRelazione(bool valida, const relazione_sezione::EsitiVerificaSezione& esiti);
+    sez::FrmRisult& frmRisult();
+    void ChiudiRisultati();
+    std::string FileRelazioneCompleto() const;
+    relazione_sezione::EsitoRelazioneSezione UltimaRelazione;
     // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
     void TabellaVertici();
     void TabellaFerri();
@@ -357,6 +369,7 @@ private:
     std::unique_ptr<sez::PannelloRisultati> risultati_;
     std::unique_ptr<sez::FrmKmod> frm_kmod_;
     std::unique_ptr<sez::Dominio> dominio_;
+    std::unique_ptr<sez::FrmRisult> frm_risult_;
 };
 
 }  // namespace dunor

@@ -12,6 +12,7 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
+#include "common/sections/stato_risultati_slu.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_unita.h"
 #include "modules/sections/checks/dominio_mn.h"
@@ -128,6 +129,7 @@ void Sezioni::Verifica() {
     std::map<int, std::string> valori;
     std::optional<sez::DiagrammaTaglio> diagramma;  // of the allowable-stress shear check
     std::vector<std::string> messaggi;
+    relazione_sezione::EsitiVerificaSezione esiti;  // what the report of the run reads
     bool valida = true, mostra = true;
     sez::QuadroRisultati quadro;
     auto prendi = [&messaggi](const std::vector<std::string>& m) { messaggi.insert(messaggi.end(), m.begin(), m.end()); };
@@ -177,6 +179,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.ta = relazione_sezione::EsitiVerificaSezione::TA{d, e};
                 valori[0] = F(e.tensioni.SigmaMax, "#0.#0");
                 valori[1] = F(e.tensioni.SigmaMin, "#0.#0");
                 valori[2] = F(std::abs(e.tensioni.SigmaFerroMax), "#0.#0");
@@ -229,6 +232,8 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.flessione = e;
+                esiti.SigmaAcciaioTeso = std::abs(RisultatiSLU.SigmaAcciaioTeso);
                 quadro = sez::GestioneRisultati(dq);
                 quadro.Didascalie[6] = "y " + e.Didascalia16;
                 quadro.Didascalie[7] = "ε " + e.Didascalia18;
@@ -273,6 +278,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.taglio = e;
                 valori.insert(e.caselle.begin(), e.caselle.end());
                 quadro = sez::GestioneRisultati(dq);
                 quadro.Esito = e.Esito;
@@ -304,6 +310,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.esercizio = e;
                 valori.insert(e.caselle.begin(), e.caselle.end());
                 SezioneVerifica.SezioneVerificata = e.SezioneVerificata;
                 dq.SezioneVerificata = e.SezioneVerificata;
@@ -339,6 +346,7 @@ void Sezioni::Verifica() {
         }
         sez::MostraMessaggiVerifica(messaggi);
         VerificaEseguita = valida;
+        ScriviRelazione(valida, esiti);
     } else {
         sez::MostraMessaggiVerifica(messaggi);
         if (!valida) VerificaEseguita = false;

@@ -9,12 +9,81 @@
 #include "modules/sections/checks/verifica_ta.h"
 #include "modules/sections/report/relazione_da_verifiche.h"
 #include "tests/modules/sections/report/relazione_prova.h"
+#include "tests/modules/sections/report/legno_prova.h"
 
 namespace dunor::test {
 namespace {
 
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+// LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
+// PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
+// here to the Greek letters the Symbol font shows for them ("£" is ≤, and its blank a blank),
+// and to nothing else, so that a plain Latin "s" stays "s".
+std::string simboli_greci(const std::string& t) {
+    static const std::pair<char, const char*> kGreche[] = {
+        {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
+        {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"},
+        {'b', "\xCE\xB2"}, {'g', "\xCE\xB3"}, {'l', "\xCE\xBB"}, {'p', "\xCF\x80"},
+        {'c', "\xCF\x87"}, {'C', "\xCE\xA7"}, {'D', "\xCE\x94"},
+        {'\xA3', "\xE2\x89\xA4"}, {' ', " "}};
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(t[i + 1]) <= 0x83) {
+            const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
+            const char latina = static_cast<char>(code - 0xF000);
+            const char* greca = nullptr;
+            for (const auto& [l, g] : kGreche)
+                if (l == latina) greca = g;
+            if (greca) {
+                out += greca;
+                i += 2;
+                continue;
+            }
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+
+std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneSezione& e, const std::string& nome) {
+    EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    const std::filesystem::path rtf = rt::map_path(e.File);
+    const std::filesystem::path uscita = lavori / nome;
+    std::filesystem::create_directories(uscita);
+    EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                          " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
+                      lavori / "soffice.txt"),
+              0);
+    const std::filesystem::path pdf = uscita / "prova.pdf";
+    // LibreOffice exits 0 also when it fails: the file must be there.
+    if (!std::filesystem::exists(pdf)) {
+        ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
+        return "";
+    }
+    EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
+        EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
+                              "'",
+                          lavori / "ppm.txt"),
+                  0);
+    }
+    return simboli_greci(leggi_file(lavori / "testo.txt"));
+}
+
+
+void in_ordine(const std::string& t, const std::vector<std::string>& attesi) {
+    std::size_t at = 0;
+    for (const std::string& a : attesi) {
+        const std::size_t q = t.find(a, at);
+        ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
+        at = q + a.size();
+    }
 }
 
 class RelazionePdfSezione : public RelazioneSezione {
@@ -54,68 +123,7 @@ protected:
         ASSERT_TRUE(dom.save_bmp((lavori / "Img" / "prova_Dominio.bmp").string()));
     }
 
-    std::string pdf(const EsitoRelazioneSezione& e, const std::string& nome) {
-        EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
-        const std::filesystem::path rtf = rt::map_path(e.File);
-        const std::filesystem::path uscita = lavori / nome;
-        std::filesystem::create_directories(uscita);
-        EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0);
-        const std::filesystem::path pdf = uscita / "prova.pdf";
-        // LibreOffice exits 0 also when it fails: the file must be there.
-        if (!std::filesystem::exists(pdf)) {
-            ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
-            return "";
-        }
-        EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
-        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
-            EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
-                                  "'",
-                              lavori / "ppm.txt"),
-                      0);
-        return simboli_greci(leggi_file(lavori / "testo.txt"));
-    }
-
-    // LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
-    // PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
-    // here to the Greek letters the Symbol font shows for them, and to nothing else, so that a
-    // plain Latin "s" stays "s".
-    static std::string simboli_greci(const std::string& t) {
-        static const std::pair<char, const char*> kGreche[] = {
-            {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
-            {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"},
-            {'g', "\xCE\xB3"}, {'l', "\xCE\xBB"}, {'c', "\xCF\x87"}, {'C', "\xCE\xA7"}, {'D', "\xCE\x94"}};
-        std::string out;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const auto c = static_cast<unsigned char>(t[i]);
-            if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
-                static_cast<unsigned char>(t[i + 1]) <= 0x83) {
-                const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
-                const char latina = static_cast<char>(code - 0xF000);
-                const char* greca = nullptr;
-                for (const auto& [l, g] : kGreche)
-                    if (l == latina) greca = g;
-                if (greca) {
-                    out += greca;
-                    i += 2;
-                    continue;
-                }
-            }
-            out += t[i];
-        }
-        return out;
-    }
-
-    static void in_ordine(const std::string& t, const std::vector<std::string>& attesi) {
-        std::size_t at = 0;
-        for (const std::string& a : attesi) {
-            const std::size_t q = t.find(a, at);
-            ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
-            at = q + a.size();
-        }
-    }
+    std::string pdf(const EsitoRelazioneSezione& e, const std::string& nome) { return testo_pdf(lavori, e, nome); }
 };
 
 TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
@@ -358,6 +366,45 @@ TEST_F(RelazionePdfSezione, AllowableStressAndSteelReportsReadBackInOrder) {
                       "- Pannelli d\xE2\x80\x99" "anima soggetti a taglio", "Il Tecnico"});
         EXPECT_NE(t.find("\xCF\x84max"), std::string::npos) << "τ";
     }
+}
+
+// The glulam 12 × 30 beam, checked by limit states at R30 on its two side faces, as another
+// program reads its report.
+class RelazionePdfLegno : public RelazioneLegno {};
+
+TEST_F(RelazionePdfLegno, GlulamReportReadBackInOrder) {
+    TraveLegno t;
+    legno(t, {0, 2800, 0, 1500, 0});
+    d.StampaIntest = 1;
+    d.Committente = "Comune di Prova";
+    // the section drawn as the window saves it: 150 and 40 pixels of margin, 0.1 cm a pixel
+    const DimensioniImmagine dim = DimensioniImmagineRelazione(0, 12, 0, 30, 0.1);
+    platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
+    for (int i = 0; i <= 120; ++i)
+        for (int j : {0, 300}) img.set_pixel(kMargineImgX + i, kMargineImgY + j, 0xFF000000u);
+    for (int j = 0; j <= 300; ++j)
+        for (int i : {0, 120}) img.set_pixel(kMargineImgX + i, kMargineImgY + j, 0xFF000000u);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "prova.bmp").string()));
+    FinestraSezione f;
+    const EsitoRelazioneSezione e = CreaFileRTF_Legno(f.RTBox, d);
+    ASSERT_TRUE(e.Salvata);
+    ASSERT_GT(e.NumNonVerificate, 0);
+    const std::string s = testo_pdf(lavori, e, "relazione-legno");
+    in_ordine(s, {"Committente:", "VERIFICA SEZIONE OMOGENEA", "Condizione di verifica:", "DATI GEOMETRICI ED ELASTICI",
+                  "Tipo di legno", "SOLLECITAZIONI", "VERIFICHE DI RESISTENZA", "- Valori di calcolo delle tensioni",
+                  "VERIFICHE DI STABILITA'", "- Instabilit\xC3\xA0 di trave", "VERIFICHE DI DEFORMABILITA'",
+                  "VERIFICHE IN CONDIZIONE DI INCENDIO",
+                  "Metodo della sezione efficace",  // the text layout drops the leading blank
+                  "- Sezione efficace",
+                  "Il Tecnico"});
+    for (const char* testo : {"Verificato!", "Non verificato!", "\xE2\x89\xA4 1", "> 1",
+                              "\xCF\x83" "m,y,d",  // σ
+                              "\xCF\x84" "d",      // τ
+                              "\xCE\xB3" "M",      // γ
+                              "\xCE\xBB" "rel,m",  // λ
+                              "\xCE\xB2" "o"})     // β
+        EXPECT_NE(s.find(testo), std::string::npos) << testo << "\n" << s;
+    EXPECT_EQ(s.find("s m,y,d"), std::string::npos);
 }
 
 }  // namespace
