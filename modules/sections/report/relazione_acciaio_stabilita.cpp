@@ -197,6 +197,8 @@ void pannelli_anima(Scrittore& w) {
     w.tab(w.TabBase - 25);
     const double tw = d.Profilato.SpessoreAnima;
     const std::string non_necessaria = std::string("Verifica all") + kApostrofo + "instabilit\xC3\xA0 non necessaria.";
+    const bool montanti = a.MontantiAppoggio == 1;
+    if (!montanti && d.TipoSezione == "generica") return;
     // The web's slenderness hw/tw and the limits divide by tw and η: without them nothing can
     // be said of the panel.
     if (!(tw > 0) || !(a.Eta > 0)) {
@@ -205,7 +207,7 @@ void pannelli_anima(Scrittore& w) {
         return;
     }
     const double r = a.AltezzaAnima / tw;
-    if (a.MontantiAppoggio == 1) {
+    if (montanti) {
         w.tab(w.TabBase - 32);
         if (a.IrrigiditoriLong == 1) {
             w.testo("Inerzia irrigidimenti longitudinali (I");
@@ -239,12 +241,10 @@ void pannelli_anima(Scrittore& w) {
             w.testo(non_necessaria);
             w.fine_riga();
         }
-    } else if (d.TipoSezione != "generica") {
+    } else if (!(r > 72 * a.Epsilon / a.Eta)) {
         // Beyond 72·ε/η the check has already asked for transverse stiffeners.
-        if (!(r > 72 * a.Epsilon / a.Eta)) {
-            w.testo(non_necessaria);
-            w.fine_riga();
-        }
+        w.testo(non_necessaria);
+        w.fine_riga();
     }
 }
 

@@ -11,14 +11,6 @@
 namespace dunor::test {
 namespace {
 
-bool marcata(platform::RichTextBox& box, const std::string& inizio) {
-    const std::string t = box.Text();
-    const std::size_t q = t.find(inizio);
-    if (q == std::string::npos) return false;
-    box.SetSelStart(posizione(t, q) + 1);
-    box.SetSelLength(3);
-    return box.SelBold() == std::optional<bool>(true) && box.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
-}
 std::size_t conta(const std::string& t, const std::string& s) {
     std::size_t n = 0;
     for (std::size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
@@ -396,10 +388,16 @@ TEST_F(RelazioneAcciaio, WebPanelsInShear) {
     relazione();
     EXPECT_EQ(riga(t(), non_necessaria), non_necessaria);
     EXPECT_EQ(riga(t(), "Parametro di snellezza"), "");
-    // No web thickness: nothing can be said, and it is said as failed.
+    // No web thickness: nothing can be said, and it is said as failed; a generic outline without
+    // posts has no panel to speak of.
     d.Profilato.SpessoreAnima = 0;
     e = relazione();
     EXPECT_TRUE(marcata(f.RTBox, "Snellezza del pannello d\xE2\x80\x99" "anima"));
+    a.MontantiAppoggio = 0;
+    d.TipoSezione = "generica";
+    e = relazione();
+    EXPECT_EQ(riga(t(), "Snellezza del pannello"), "");
+    EXPECT_NE(riga(t(), "- Pannelli d\xE2\x80\x99" "anima soggetti a taglio"), "");
 }
 
 // Without the steel checks the report says they were not run, and prints no result as zero.

@@ -230,15 +230,7 @@ TEST_F(RelazionePdfSezione, AllowableStressAndSteelReportsReadBackInOrder) {
     d.Intestazione = "Mario Rossi - via Roma 1, Milano";
     disegno();
     {
-        sez::DatiVerificaTA v;
-        v.TipoVerifica = "TA_FlesTag";
-        v.contorno = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};
-        for (int i = 0; i < 3; ++i) {
-            v.ferri.push_back({4.0 + 11 * i, 4, 16});
-            v.ferri.push_back({4.0 + 11 * i, 46, 16});
-        }
-        v.Parziale = true;
-        v.Mx = 6000;
+        sez::DatiVerificaTA v = rettangolo_fessurato("TA_FlesTag", 6000);
         sez::DatiTaglioTA tg;
         tg.Taglio = 9000;
         tg.ParzialeAttivo = true;
@@ -262,11 +254,7 @@ TEST_F(RelazionePdfSezione, AllowableStressAndSteelReportsReadBackInOrder) {
         d.PassoStaffe = 20;
         d.Parziale = 1;
         d.ParzialeAbilitato = true;
-        d.SigmaCAmm = 97.5;
-        d.SigmaFeAmm = 2600;
-        d.TauC0 = 6;
-        d.TauC1 = 18.28;
-        d.TauTorsione = 22.85;
+        ammissibili_ca(d);
         d.ClasseCls = "Rck 300";
         d.TipoAcciaio = "FeB44k";
         FinestraSezione f;

@@ -18,6 +18,7 @@
 #include "common/sections/sezione_poligonale.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/stato.h"
+#include "modules/sections/checks/verifica_ta.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"
@@ -65,6 +66,39 @@ inline double numero(const std::string& l) {
     for (char& c : s)
         if (c == ',') c = '.';
     return std::stod(s);
+}
+
+// Whether the line beginning with `inizio` is written bold light red.
+inline bool marcata(platform::RichTextBox& box, const std::string& inizio) {
+    const std::string t = box.Text();
+    const std::size_t q = t.find(inizio);
+    if (q == std::string::npos) return false;
+    box.SetSelStart(posizione(t, q) + 1);
+    box.SetSelLength(3);
+    return box.SelBold() == std::optional<bool>(true) && box.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
+}
+
+// The allowable stresses of the fixture's concrete (Rck 300) and bars [kg/cm²].
+inline void ammissibili_ca(DatiRelazioneSezione& d) {
+    d.SigmaCAmm = 97.5;
+    d.SigmaFeAmm = 2600;
+    d.TauC0 = 6;
+    d.TauC1 = 18.28;
+    d.TauTorsione = 22.85;
+}
+// The fixture's 30 × 50 with 3ø16 at 4 cm from each face, by allowable stresses, cracked, under
+// Mx [kg·m].
+inline sez::DatiVerificaTA rettangolo_fessurato(const char* tipo, double Mx) {
+    sez::DatiVerificaTA v;
+    v.TipoVerifica = tipo;
+    v.contorno = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};
+    for (int i = 0; i < 3; ++i) {
+        v.ferri.push_back({4.0 + 11 * i, 4, 16});
+        v.ferri.push_back({4.0 + 11 * i, 46, 16});
+    }
+    v.Parziale = true;
+    v.Mx = Mx;
+    return v;
 }
 
 // The lines of the box that hold bold light-red text: the failed lines as the reader sees them.

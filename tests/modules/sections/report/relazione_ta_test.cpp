@@ -13,16 +13,6 @@
 namespace dunor::test {
 namespace {
 
-// Whether the line beginning with `inizio` is written bold light red.
-bool marcata(platform::RichTextBox& box, const std::string& inizio) {
-    const std::string t = box.Text();
-    const std::size_t q = t.find(inizio);
-    if (q == std::string::npos) return false;
-    box.SetSelStart(posizione(t, q) + 1);
-    box.SetSelLength(3);
-    return box.SelBold() == std::optional<bool>(true) && box.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
-}
-
 const std::string kS = "\xCF\x83", kT = "\xCF\x84";  // σ, τ as the box shows the symbol runs
 
 class RelazioneTA : public RelazioneSezione {
@@ -31,11 +21,7 @@ protected:
         RelazioneSezione::SetUp();
         immagine("prova.bmp");
         d.TipoVerifica = "TA_PresFles";
-        d.SigmaCAmm = 97.5;
-        d.SigmaFeAmm = 2600;
-        d.TauC0 = 6;
-        d.TauC1 = 18.28;
-        d.TauTorsione = 22.85;
+        ammissibili_ca(d);
     }
     EsitoRelazioneSezione relazione() { return CreaFileRTF_TA(f.RTBox, d); }
     platform::RichTextBox& f_box() { return f.RTBox; }
@@ -49,15 +35,7 @@ protected:
 // as cracked (n = 15). Neutral axis from b·x²/2 + n·As'·(x − c) = n·As·(d − x), cracked inertia
 // I = b·x³/3 + n·As'·(x − c)² + n·As·(d − x)², σc = M·x/I, σs = n·M·(d − x)/I.
 TEST_F(RelazioneTA, CrackedRectangleAgainstTheClosedForm) {
-    sez::DatiVerificaTA v;
-    v.TipoVerifica = "TA_PresFles";
-    v.contorno = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};
-    for (int i = 0; i < 3; ++i) {
-        v.ferri.push_back({4.0 + 11 * i, 4, 16});
-        v.ferri.push_back({4.0 + 11 * i, 46, 16});
-    }
-    v.Parziale = true;
-    v.Mx = 6000;  // kg·m
+    sez::DatiVerificaTA v = rettangolo_fessurato("TA_PresFles", 6000);
     const sez::EsitoVerificaTA e = sez::VerificaTA(v);
     ASSERT_TRUE(e.valido);
     RiempiVerificaTA(d, v, e);
