@@ -8,6 +8,7 @@ void RiempiRelazioneLegno(DatiRelazioneSezione& d, const sez::DatiFattoriLegno& 
                           const sez::EsitoLegnoSL& esito, const std::string& durata) {
     const sez::FattoriLegno& f = dati.f;
     sez::EsitoLegnoSL r = esito.valido ? esito : sez::EsitoLegnoSL{};
+    d.LegnoCalcolato = esito.valido;
     d.Materiale = "Legno";
     d.EscludiFerri = 1;
     d.TipoSezione = dati.TipoSezione;

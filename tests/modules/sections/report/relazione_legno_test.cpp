@@ -347,6 +347,23 @@ TEST_F(RelazioneLegno, FireOfAnotherShapeOrOfABurntSection) {
     EXPECT_EQ(e.NumNonVerificate, 1);
 }
 
+TEST_F(RelazioneLegno, ACheckThatDidNotRunPrintsNoVerdict) {
+    immagine("prova.bmp");
+    TraveLegno t;
+    legno(t, {0, 1500, 0, 1500, 0});
+    sez::EsitoLegnoSL fallito;  // valido false
+    RiempiRelazioneLegno(d, sez::DatiFattoriLegno{}, t.dati, fallito, "");
+    EXPECT_EQ(d.VerFlessione1, 0);
+    EXPECT_EQ(d.FrecciaIstTot, 0);
+    EsitoRelazioneSezione e;
+    const std::string s = relazione(&e);
+    in_ordine(s, {"VERIFICHE DI RESISTENZA\r\n\r\nVerifiche non eseguite: la verifica della sezione in legno non \xC3\xA8 stata "
+                  "completata.\r\n",
+                  "Il Tecnico"});
+    EXPECT_EQ(conta(s, "Verificato!"), 0u);
+    EXPECT_EQ(e.NumNonVerificate, 1);
+}
+
 TEST_F(RelazioneLegno, GlulamReportAgreesWithTheCheckAndEN1995) {
     immagine("prova.bmp");
     TraveLegno t;
