@@ -164,6 +164,10 @@ TEST_F(RelazioneLegno, StrengthParagraphsFollowTheActions) {
         for (const char* p : c.assenti) EXPECT_EQ(r.find(p), std::string::npos) << p << "\n" << r;
         EXPECT_EQ(verdetti(tratto(r, "- Verifica a flessione", {"- Verifica a tenso", "- Verifica a presso", "- Verifica a taglio"})),
                   static_cast<std::size_t>(c.flessioni));
+        if (c.flessioni > 0 && c.a.N != 0) {
+            const char* combinata = c.a.N < 0 ? "- Verifica a tenso-flessione" : "- Verifica a presso-flessione";
+            EXPECT_EQ(verdetti(tratto(r, combinata, {"- Verifica a taglio", "VERIFICHE DI STABILITA'"})), 2u) << combinata;
+        }
         const double fv = d.FvD;
         if (c.a.N > 0) {
             // σc,0,d / fc,0,d without kh (EN 1995-1-1 6.1.4): 166,67 / 132,41 = 1,26 fails
