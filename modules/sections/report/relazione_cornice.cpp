@@ -232,7 +232,9 @@ void Cornice_Firma(Scrittore& w) {
     const auto trattino = intest.find('-');
     if (!intest.empty() && trattino != std::string::npos) {
         if (w.variante != Variante::SL) {
-            w.tab(10);
+            // 10 pixels into the text: a tab stop left of the paragraph's indent (30) would send
+            // the date to the next stop, at the far right, and wrap it.
+            w.tab(40);
             w.testo("\t______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, false));
         } else {
             w.tab(0);
