@@ -18,7 +18,7 @@ inline std::string trim(std::string s) {
 }
 
 // Which writer runs: the frame and the chapters before the checks differ a little between them.
-enum class Variante { SL, Legno };
+enum class Variante { SL, TA, Legno };
 
 class Scrittore {
 public:
