@@ -394,6 +394,29 @@ TEST_F(RelazioneLegno, GlulamReportAgreesWithTheCheckAndEN1995) {
         attesi += v > 1;
     EXPECT_EQ(e.NumNonVerificate, attesi);
     EXPECT_EQ(std::count(e.Messaggi.begin(), e.Messaggi.end(), "Una o pi\xC3\xB9 verifiche non sono soddisfatte!"), 1);
+    // The lines the box shows red are exactly the failed ones, one count each.
+    const std::string tb = f.RTBox.Text();
+    int rosse = 0;
+    long k = 0;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= tb.size(); ++i) {
+        if (i == tb.size() || tb[i] == '\n') {
+            const std::string riga = tb.substr(inizio, i - inizio);
+            const std::size_t primo = riga.find_first_not_of(" \t\r");
+            if (primo != std::string::npos) {
+                long c = k;
+                for (std::size_t j = inizio; j < inizio + primo; ++j) c += (static_cast<unsigned char>(tb[j]) & 0xC0) != 0x80;
+                f.RTBox.SetSelStart(c);
+                f.RTBox.SetSelLength(1);
+                const bool rossa = f.RTBox.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
+                rosse += rossa;
+                EXPECT_EQ(rossa, riga.find("Non verificato!") != std::string::npos) << riga;
+            }
+            for (std::size_t j = inizio; j <= i && j < tb.size(); ++j) k += (static_cast<unsigned char>(tb[j]) & 0xC0) != 0x80;
+            inizio = i + 1;
+        }
+    }
+    EXPECT_EQ(rosse, e.NumNonVerificate);
 }
 
 }  // namespace
