@@ -319,6 +319,19 @@ EsitoRelazioneSezione CreaFileRTF_TA(platform::RichTextBox& box, const DatiRelaz
 
 namespace {
 void Capitoli_Legno(Scrittore& w) {
+    if (!w.d.LegnoCalcolato) {
+        // A check that did not run leaves nothing to print: no verdict may look current.
+        w.grassetto(true);
+        w.sottolineato(true);
+        w.testo("VERIFICHE DI RESISTENZA");
+        w.acapo(2);
+        ScriviRigaNonVerificata(w, "Verifiche non eseguite: la verifica della sezione in legno non \xC3\xA8 stata completata.");
+        w.acapo(2);
+        Cornice_FineVerifiche(w);
+        w.acapo(3);
+        Cornice_Firma(w);
+        return;
+    }
     Capitolo_ResistenzaLegno(w);
     Capitolo_StabilitaLegno(w);
     CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block

@@ -8,6 +8,7 @@ void RiempiRelazioneLegno(DatiRelazioneSezione& d, const sez::DatiFattoriLegno& 
                           const sez::EsitoLegnoSL& esito, const std::string& durata) {
     const sez::FattoriLegno& f = dati.f;
     sez::EsitoLegnoSL r = esito.valido ? esito : sez::EsitoLegnoSL{};
+    d.LegnoCalcolato = esito.valido;
     d.Materiale = "Legno";
     d.EscludiFerri = 1;
     d.TipoSezione = dati.TipoSezione;
@@ -31,9 +32,9 @@ void RiempiRelazioneLegno(DatiRelazioneSezione& d, const sez::DatiFattoriLegno& 
     d.Taglio = dati.Taglio;
     d.MomentoTorcente = std::fabs(dati.MomentoTorcente);
     // class and factors
-    d.ClasseLegno = {dati.classe.NomeClasse,          dati.classe.E0Medio, dati.classe.E005, dati.classe.E90Medio, dati.classe.GMedio,
-                     dati.classe.RhoK, dati.classe.RhoMedia, dati.classe.FmK, dati.classe.Ft0K,  dati.classe.Ft90K,
-                     dati.classe.Fc0K, dati.classe.Fc90K,   dati.classe.FvK};
+    const sez::ProprietaLegno& c = dati.classe;
+    d.ClasseLegno = {c.NomeClasse, c.E0Medio, c.E005, c.E90Medio, c.GMedio, c.RhoK, c.RhoMedia,
+                     c.FmK,        c.Ft0K,    c.Ft90K, c.Fc0K,    c.Fc90K,  c.FvK};
     d.Kmod = fattori.Kmod;
     d.ClasseServizio = fattori.ClasseServizio;
     d.ControlloQualita = fattori.ControlloQualita;

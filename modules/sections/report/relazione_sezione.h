@@ -153,6 +153,8 @@ struct DatiRelazioneSezione {
 
     // ---- timber by limit states: the values the timber report prints, as the timber check
     // (VerificaLegnoSL) and the timber factors leave them. Filled by RiempiRelazioneLegno.
+    // False until a timber check that ran fills the block: the report then prints no verdict.
+    bool LegnoCalcolato = false;
     std::string TipoTorsione;          // "NonDefinite" and "NO_SezioniSottili" give a warning
     double InerziaTorsionale = 0, ModuloTorsionale = 0, WyMin = 0, WzMin = 0;
     struct ClasseLegnoRelazione {

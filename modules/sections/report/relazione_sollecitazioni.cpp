@@ -55,16 +55,11 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             azione("Taglio", d.Taglio, false);
             azione("Momento torcente", d.MomentoTorcente, true);
         }
-    } else if (w.variante == Variante::Legno) {
-        momento("Momento in direzione y (M", "y,Ed", d.MomentoYEd);
-        momento("Momento in direzione z (M", "z,Ed", d.MomentoZEd);
-        forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
-        forza("Taglio (V", "Ed", d.Taglio);
-        w.tab(w.TabBase - 47);
-        if (d.MomentoTorcente != 0) w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
-    } else if (d.Materiale == "Acciaio") {
-        momento("Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
-        momento("Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
+    } else if (w.variante == Variante::Legno || d.Materiale == "Acciaio") {
+        // timber: the same lines as steel, under its own moment labels
+        const bool legno = w.variante == Variante::Legno;
+        momento(legno ? "Momento in direzione y (M" : "Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
+        momento(legno ? "Momento in direzione z (M" : "Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
         forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
         forza("Taglio (V", "Ed", d.Taglio);
         w.tab(w.TabBase - 47);

@@ -164,6 +164,10 @@ TEST_F(RelazioneLegno, StrengthParagraphsFollowTheActions) {
         for (const char* p : c.assenti) EXPECT_EQ(r.find(p), std::string::npos) << p << "\n" << r;
         EXPECT_EQ(verdetti(tratto(r, "- Verifica a flessione", {"- Verifica a tenso", "- Verifica a presso", "- Verifica a taglio"})),
                   static_cast<std::size_t>(c.flessioni));
+        if (c.flessioni > 0 && c.a.N != 0) {
+            const char* combinata = c.a.N < 0 ? "- Verifica a tenso-flessione" : "- Verifica a presso-flessione";
+            EXPECT_EQ(verdetti(tratto(r, combinata, {"- Verifica a taglio", "VERIFICHE DI STABILITA'"})), 2u) << combinata;
+        }
         const double fv = d.FvD;
         if (c.a.N > 0) {
             // σc,0,d / fc,0,d without kh (EN 1995-1-1 6.1.4): 166,67 / 132,41 = 1,26 fails
@@ -347,6 +351,23 @@ TEST_F(RelazioneLegno, FireOfAnotherShapeOrOfABurntSection) {
     EXPECT_EQ(e.NumNonVerificate, 1);
 }
 
+TEST_F(RelazioneLegno, ACheckThatDidNotRunPrintsNoVerdict) {
+    immagine("prova.bmp");
+    TraveLegno t;
+    legno(t, {0, 1500, 0, 1500, 0});
+    sez::EsitoLegnoSL fallito;  // valido false
+    RiempiRelazioneLegno(d, sez::DatiFattoriLegno{}, t.dati, fallito, "");
+    EXPECT_EQ(d.VerFlessione1, 0);
+    EXPECT_EQ(d.FrecciaIstTot, 0);
+    EsitoRelazioneSezione e;
+    const std::string s = relazione(&e);
+    in_ordine(s, {"VERIFICHE DI RESISTENZA\r\n\r\nVerifiche non eseguite: la verifica della sezione in legno non \xC3\xA8 stata "
+                  "completata.\r\n",
+                  "Il Tecnico"});
+    EXPECT_EQ(conta(s, "Verificato!"), 0u);
+    EXPECT_EQ(e.NumNonVerificate, 1);
+}
+
 TEST_F(RelazioneLegno, GlulamReportAgreesWithTheCheckAndEN1995) {
     immagine("prova.bmp");
     TraveLegno t;
@@ -373,6 +394,29 @@ TEST_F(RelazioneLegno, GlulamReportAgreesWithTheCheckAndEN1995) {
         attesi += v > 1;
     EXPECT_EQ(e.NumNonVerificate, attesi);
     EXPECT_EQ(std::count(e.Messaggi.begin(), e.Messaggi.end(), "Una o pi\xC3\xB9 verifiche non sono soddisfatte!"), 1);
+    // The lines the box shows red are exactly the failed ones, one count each.
+    const std::string tb = f.RTBox.Text();
+    int rosse = 0;
+    long k = 0;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= tb.size(); ++i) {
+        if (i == tb.size() || tb[i] == '\n') {
+            const std::string riga = tb.substr(inizio, i - inizio);
+            const std::size_t primo = riga.find_first_not_of(" \t\r");
+            if (primo != std::string::npos) {
+                long c = k;
+                for (std::size_t j = inizio; j < inizio + primo; ++j) c += (static_cast<unsigned char>(tb[j]) & 0xC0) != 0x80;
+                f.RTBox.SetSelStart(c);
+                f.RTBox.SetSelLength(1);
+                const bool rossa = f.RTBox.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
+                rosse += rossa;
+                EXPECT_EQ(rossa, riga.find("Non verificato!") != std::string::npos) << riga;
+            }
+            for (std::size_t j = inizio; j <= i && j < tb.size(); ++j) k += (static_cast<unsigned char>(tb[j]) & 0xC0) != 0x80;
+            inizio = i + 1;
+        }
+    }
+    EXPECT_EQ(rosse, e.NumNonVerificate);
 }
 
 }  // namespace
