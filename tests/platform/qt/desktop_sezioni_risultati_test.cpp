@@ -5,10 +5,7 @@
 // The window is pictured for docs/ ($DUNOR_SCREENSHOTS_DIR).
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -16,7 +13,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -28,37 +24,12 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
-#include "tests/support/temp_root.h"
 #include "text_fits_support.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::wait_until;
-
-fs::path cartella_immagini() {
-    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
-    fs::path p = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
-    fs::create_directories(p);
-    return p;
-}
-
-bool salva_immagine(QWidget* w, const std::string& nome) {
-    testing::pump(200);
-    const QRect r = w->frameGeometry();
-    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-    const fs::path file = cartella_immagini() / nome;
-    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
-}
-
-Menu* voce(Form& main, const std::string& top, const std::string& caption) {
-    for (Menu* m : main.menus())
-        if (m->Caption() == top)
-            for (Menu* i : m->items())
-                if (i->Caption() == caption || i->Name() == caption) return i;
-    return nullptr;
-}
 
 QToolButton* tasto(Form& f, const std::string& barra, int i) {
     return qt_window(f)->findChild<QToolButton*>(QString::fromStdString(barra + "_" + std::to_string(i)));
@@ -75,7 +46,7 @@ TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
                     for (std::string& c : testing::captions_that_do_not_fit(*f)) tagliate.insert(std::move(c));
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
+        Menu* item = testing::menu_item(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
         ASSERT_NE(item, nullptr);
         qt_action(*item)->trigger();
         ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; }));
@@ -146,7 +117,7 @@ TEST(DesktopSezioniRisultati, TheResultsWindowThroughItsWidgets) {
         testing::pump(100);
         EXPECT_EQ(r.RTBox.SelBold(), std::optional<bool>(true));
         EXPECT_EQ(r.Toolbar1.Buttons("Bold").Value(), tbrPressed);
-        EXPECT_TRUE(salva_immagine(qt_window(main), "desktop-sezioni-risultati.png"));
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-risultati.png"));
 
         // Every other button as the user presses it; "Nuovo" last but one, then "Apri" gives the
         // saved report back. The dialogs (print, font, colour) are cancelled by the closer.
