@@ -10,6 +10,7 @@
 #include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "runtime/paths.h"
 #include "common/stato_metodo.h"
@@ -48,6 +49,15 @@ template <class T>
 T* della_finestra(const char* nome) {
     FinestraCalcolo* w = finestra();
     return w ? &w->control<T>(nome) : nullptr;
+}
+
+// The report box the text menu acts on: the active child window's (the section results window
+// while it is in front), else the open module window's.
+platform::RichTextBox* casella_testo() {
+    if (Dunor* d = principale())
+        if (platform::Form* f = d->ActiveForm())
+            if (auto* b = dynamic_cast<platform::RichTextBox*>(f->find("RTBox"))) return b;
+    return della_finestra<platform::RichTextBox>("RTBox");
 }
 
 void pulisci() {
@@ -353,18 +363,7 @@ void StampaRelazione() {
     try {
         const std::unique_ptr<platform::Printer> stampante = StampanteScelta(cartella);
         stampante->set_document_name(documento);
-        // Inside the printer's printable area, and never nearer the edge than the report's own
-        // margin (a PDF page can be printed to its very edge).
-        auto margine = [](double stampabile) {
-            return static_cast<int>(std::max<double>(stampabile, Relazione.MargineRelazione));
-        };
-        const int sinistro = margine(stampante->offset_x_twips());
-        const int alto = margine(stampante->offset_y_twips());
-        const int destro = margine(stampante->sheet_width_twips() - stampante->offset_x_twips() -
-                                   stampante->printable_width_twips());
-        const int basso = margine(stampante->sheet_height_twips() - stampante->offset_y_twips() -
-                                  stampante->printable_height_twips());
-        rt->print(*stampante, selezione, sinistro, alto, destro, basso);
+        StampaCasellaRelazione(*rt, *stampante, selezione);
     } catch (const std::exception&) {
         const std::string dove = scelta.empty() ? "la stampante o la cartella " + cartella : "la stampante " + scelta;
         platform::MsgBox("La relazione non è stata stampata: " + dove + " non è disponibile.", platform::vbExclamation,
@@ -410,14 +409,14 @@ void Calcolatrice() {
 }
 
 void PopUpText_Copia_Click() {
-    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    auto* rt = casella_testo();
     if (rt && !platform::Clipboard::SetRichText(rt->SelRTF()))
         platform::MsgBox("Gli appunti sono occupati da un altro programma: riprovare.", platform::vbExclamation,
                          "DUNOR");
 }
 
 void PopUpText_Taglia_Click() {
-    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    auto* rt = casella_testo();
     if (!rt) return;
     // The selection goes only once it is safe on the clipboard.
     if (!platform::Clipboard::SetRichText(rt->SelRTF())) {
@@ -429,7 +428,7 @@ void PopUpText_Taglia_Click() {
 }
 
 void PopUpText_Incolla_Click() {
-    auto* rt = della_finestra<platform::RichTextBox>("RTBox");
+    auto* rt = casella_testo();
     if (!rt) return;
     if (const auto rtf = platform::Clipboard::GetRichText()) rt->SetSelRTF(*rtf);
 }

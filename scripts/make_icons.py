@@ -85,7 +85,7 @@ class Canvas:
 # A 3 x 5 pixel font for the short labels.
 FONT = {
     ' ': ['...'] * 5,
-    'A': ['.#.', '#.#', '###', '#.#', '#.#'], 'C': ['.##', '#..', '#..', '#..', '.##'],
+    'A': ['.#.', '#.#', '###', '#.#', '#.#'], 'B': ['##.', '#.#', '##.', '#.#', '##.'], 'C': ['.##', '#..', '#..', '#..', '.##'],
     'D': ['##.', '#.#', '#.#', '#.#', '##.'], 'E': ['###', '#..', '##.', '#..', '###'],
     'F': ['###', '#..', '##.', '#..', '#..'], 'G': ['.##', '#..', '#.#', '#.#', '.##'],
     'I': ['###', '.#.', '.#.', '.#.', '###'], 'L': ['#..', '#..', '#..', '#..', '###'],
@@ -534,6 +534,48 @@ def hint_pictures():
         (9, 'σ', ''), (10, 'τ', ''), (11, 'σ', ''), (12, 'σ', ''), (13, 'σ', ''), (14, 'τ', '')]}
 
 
+# The results window of the sections: its 22 toolbar pictures by button key
+# (frmRisult_New.png ...) and the picture of its close button (cmdChiudi.png).
+def results_pictures():
+    pics = {}
+    def tb():
+        return Canvas(S, S)
+    c = tb(); page(c); pics['frmRisult_New'] = c
+    c = tb(); folder(c); c.line(10, 9, 16, 9, INK); pics['frmRisult_Open'] = c
+    c = tb(); floppy(c); pics['frmRisult_Save'] = c
+    c = tb(); c.rect(5, 2, 14, 8, INK, PAPER); c.rect(2, 8, 17, 14, INK, GREY); c.rect(5, 12, 14, 17, INK, PAPER)
+    c.line(7, 15, 12, 15, GREY); pics['frmRisult_Print'] = c
+    # scissors: two blades crossing, two rings
+    c = tb(); c.line(6, 2, 12, 11, INK); c.line(13, 2, 7, 11, INK)
+    c.circle(6, 14, 3, INK); c.circle(13, 14, 3, INK); pics['frmRisult_Cut'] = c
+    c = tb(); c.rect(2, 2, 11, 13, INK, PAPER); c.rect(7, 6, 16, 17, INK, PAPER)
+    for y in (9, 12, 15):
+        c.line(9, y, 14, y, GREY)
+    pics['frmRisult_Copy'] = c
+    c = tb(); c.rect(3, 4, 14, 17, INK, (190, 140, 80, 255)); c.rect(6, 2, 11, 5, INK, GREY)
+    c.rect(9, 8, 17, 18, INK, PAPER); pics['frmRisult_Paste'] = c
+    c = tb(); c.text(5, 4, 'B', INK, 2); c.text(6, 4, 'B', INK, 2); pics['frmRisult_Bold'] = c
+    c = tb()
+    for j in range(10):
+        c.set(12 - j // 3, 4 + j, INK); c.set(13 - j // 3, 4 + j, INK)
+    c.line(9, 4, 15, 4, INK); c.line(6, 13, 12, 13, INK); pics['frmRisult_Italic'] = c
+    c = tb(); c.text(6, 2, 'U', INK, 2); c.line(4, 16, 15, 16, INK); pics['frmRisult_Underline'] = c
+    def righe(c, starts, ends):
+        for k, y in enumerate(range(4, 17, 3)):
+            c.line(starts[k % 2], y, ends[k % 2], y, INK)
+    c = tb(); righe(c, (3, 3), (16, 11)); pics['frmRisult_Left'] = c
+    c = tb(); righe(c, (3, 6), (16, 13)); pics['frmRisult_Center'] = c
+    c = tb(); righe(c, (3, 8), (16, 16)); pics['frmRisult_Right'] = c
+    c = tb(); c.text(3, 5, 'A', BLUE, 2); c.text(11, 9, 'A', INK); pics['frmRisult_Font'] = c
+    c = tb(); c.text(6, 2, 'A', INK, 2); c.rect(3, 15, 16, 17, RED, RED); pics['frmRisult_Colore'] = c
+    c = tb(); c.text(3, 7, 'X', INK, 2); c.text(12, 2, '2', RED); pics['frmRisult_Apice'] = c
+    c = tb(); c.text(3, 3, 'X', INK, 2); c.text(12, 13, '2', BLUE); pics['frmRisult_Pedice'] = c
+    # the close button: a door with an arrow going out
+    c = tb(); c.rect(3, 2, 11, 17, INK, (228, 228, 228, 255)); c.line(9, 10, 17, 10, RED)
+    c.line(14, 7, 17, 10, RED); c.line(14, 13, 17, 10, RED); pics['cmdChiudi'] = c
+    return pics
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
@@ -554,6 +596,8 @@ def main():
     for name, c in section_pictures().items():
         c.png(os.path.join(out, name + '.png'))
     for name, c in hint_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
+    for name, c in results_pictures().items():
         c.png(os.path.join(out, name + '.png'))
 
 

@@ -38,4 +38,15 @@ void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std
     box.print(printer, false, left, top, right, bottom);
 }
 
+void StampaCasellaRelazione(const platform::RichTextBox& box, platform::Printer& stampante, bool solo_selezione) {
+    auto margine = [](double stampabile) { return static_cast<int>(std::max<double>(stampabile, Relazione.MargineRelazione)); };
+    const int sinistro = margine(stampante.offset_x_twips());
+    const int alto = margine(stampante.offset_y_twips());
+    const int destro =
+        margine(stampante.sheet_width_twips() - stampante.offset_x_twips() - stampante.printable_width_twips());
+    const int basso =
+        margine(stampante.sheet_height_twips() - stampante.offset_y_twips() - stampante.printable_height_twips());
+    box.print(stampante, solo_selezione, sinistro, alto, destro, basso);
+}
+
 }  // namespace dunor

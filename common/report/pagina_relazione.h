@@ -47,4 +47,9 @@ void ImpostaStampanteRTF(platform::Printer& printer, std::int32_t left, std::int
 void StampaRTF(const platform::RichTextBox& box, platform::Printer& printer, std::int32_t left, std::int32_t top,
                std::int32_t right, std::int32_t bottom);
 
+// Prints the report box, or only its selection, on the printer inside its printable area and
+// never nearer the paper's edge than the report's own margin (a PDF page can be printed to its
+// very edge); the printer's failures pass through as they are.
+void StampaCasellaRelazione(const platform::RichTextBox& box, platform::Printer& printer, bool solo_selezione);
+
 }  // namespace dunor

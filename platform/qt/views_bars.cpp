@@ -12,10 +12,12 @@ namespace platform::qt_detail {
 
 namespace {
 
-// A button's picture: "<key>.png" of the program's icon set, else "<toolbar>_<nn>.png".
+// A button's picture: "<form>_<key>.png" of the program's icon set (keys such as "New" that
+// several windows may use), else "<key>.png", else "<toolbar>_<nn>.png".
 QIcon button_icon(const Toolbar& bar, const ToolbarButton& b) {
     const QString dir = QStringLiteral(DUNOR_ICONS_DIR "/");
     QStringList names;
+    if (!b.Key().empty()) names << dir + qstr(bar.form().Name()) + "_" + qstr(b.Key()) + ".png";
     if (!b.Key().empty()) names << dir + qstr(b.Key()) + ".png";
     names << dir + QStringLiteral("%1_%2.png").arg(qstr(bar.Name())).arg(b.Index(), 2, 10, QChar('0'));
     // Read once: the bar is laid out again at every change of a button.

@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/rich_text_box.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/ui_state.h"
 
@@ -700,6 +701,16 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
             if (m->Click) m->Click();
             return;
         }
+    }
+    if (auto* rt = dynamic_cast<RichTextBox*>(target);
+        rt && key_code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask)) && ascii == 0) {
+        // A rich-text box's KeyDown may take the Tab (KeyCode = 0, as a report box that writes
+        // a tab); otherwise it moves the focus as everywhere else.
+        int code = key_code;
+        if (form.KeyPreview() && form.KeyDown) form.KeyDown(code, shift);
+        if (code != 0 && rt->KeyDown) rt->KeyDown(code, shift);
+        if (code != 0) form.tab(shift);
+        return;
     }
     if (key_code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask))) {
         // Tab moves the focus; no control sees it.

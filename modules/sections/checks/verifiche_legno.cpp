@@ -133,7 +133,8 @@ EsitoLegnoSL VerificaLegnoSL(const DatiLegnoSL& d) {
         if (d.MomentoX != 0 && d.MomentoY == 0) {
             r.VerInstabPressoFlessY = std::pow(smy / (fmy * k), 2) + sc / (fc * r.KcritCY);
             r.VerInstabPressoFlessZ = std::pow(smy / (fmy * k), 2) + sc / (fc * r.KcritCZ);
-        } else if (d.MomentoX != 0) {
+        } else {
+            // biaxial, or about z alone (σm,y,d = 0): the four beam-column lines
             r.VerInstabPressoFlessione = sc / (fc * r.KcritCY) + smy / (fmy * k) + km * smz / fmz;
             r.VerInstabPressoFlessione2 = sc / (fc * r.KcritCY) + km * smy / (fmy * k) + smz / fmz;
             r.VerInstabPressoFlessione3 = sc / (fc * r.KcritCZ) + smy / (fmy * k) + km * smz / fmz;

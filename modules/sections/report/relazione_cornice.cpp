@@ -1,5 +1,6 @@
 // The frame of the section report: set-up, header, title and picture, identification, the
 // signature block and the saving; the line-writing steps the chapters share.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -52,6 +53,30 @@ void Scrittore::fallita() {
     box.SetSelBold(true);
     box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
 }
+void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
+    if (valore && !std::isfinite(*valore)) valore.reset();
+    const bool verificata = valore && !(*valore > 1);
+    // The verdicts stand at TabBase + 10, or further left where the bold "Non verificato!"
+    // would not end before the right margin (670 − 20 pixels) and would break onto a new line.
+    const double colonna = TabBase + 10;
+    tab(std::min(colonna, 670.0 - 20 - 1.15 * LarghezzaTesto("Non verificato!") - 6));
+    if (!verificata) fallita();
+    ScriviFormula(*this, formula_testo);
+    if (valore) {
+        testo(F(*valore, "0.00"));
+        // "£" in the mathematical font shows as ≤; " > " stays in the running font.
+        simbolo(verificata ? " \xC2\xA3 N" : " > N");
+        testo(std::string("1\t") + (verificata ? "Verificato!" : "Non verificato!"));
+    } else {
+        testo("n.d.\tNon verificato!");
+    }
+    acapo(2);
+    tab(colonna);
+}
+std::optional<double> Rapporto(double a, double b) {
+    if (!(b > 0) || !std::isfinite(a)) return std::nullopt;
+    return a / b;
+}
 void Scrittore::unita_potenza(const char* e) {
     testo("[cm");
     apice(e);
@@ -72,6 +97,45 @@ void Scrittore::riga_testo(const std::string& etichetta, const std::string& valo
     fine_riga();
 }
 
+void ScriviRigaNonVerificata(Scrittore& w, const std::string& testo) {
+    w.fallita();
+    w.testo(testo);
+    w.fine_riga();
+}
+
+bool Divisore(double v) { return std::isfinite(v) && v != 0; }
+
+void MarcaNonVerificata(Scrittore& w) {
+    w.box.SetSelBold(true);
+    w.box.SetSelColor(platform::Color(0x0000FF));
+}
+
+void ScriviFormula(Scrittore& w, const std::string& formula) {
+    std::string piano;
+    auto scarica = [&] {
+        if (!piano.empty()) w.testo(piano);
+        piano.clear();
+    };
+    for (std::size_t i = 0; i < formula.size(); ++i) {
+        const char c = formula[i];
+        if (c == '[' || c == '{') {
+            const std::size_t fine = formula.find(c == '[' ? ']' : '}', i);
+            if (fine == std::string::npos) break;
+            scarica();
+            const std::string pezzo = formula.substr(i + 1, fine - i - 1);
+            if (c == '[') w.pedice(pezzo);
+            else w.apice(pezzo);
+            i = fine;
+        } else if (c == '~' && i + 1 < formula.size()) {
+            scarica();
+            w.simbolo(std::string(1, formula[++i]));
+        } else {
+            piano += c;
+        }
+    }
+    scarica();
+}
+
 void Scrittore::immagine(const std::string& nome) {
     const std::string percorso = d.PercorsoLavori + "\\Img\\" + nome;
     std::string errore;
@@ -90,6 +154,15 @@ void Cornice_Inizio(Scrittore& w) {
     Relazione.FontMatematico = "Symbol";
     w.NumNonVerificate = 0;
     w.TabBase = 480;
+    const bool ta = w.variante == Variante::TA;
+    if (w.variante == Variante::Legno) {
+        w.TabBase = 550;
+        // Informative: the report is written all the same.
+        if (d.TipoTorsione == "NonDefinite")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valutate con approssimazione.");
+        if (d.TipoTorsione == "NO_SezioniSottili")
+            w.messaggi.push_back("Attenzione!\r\nCaratteristiche torsionali valide solo per Sezioni Sottili.");
+    }
     w.box.SetText("");
     w.box.SetSelFontName("Verdana");
     w.box.SetSelFontSize(10);
@@ -113,7 +186,7 @@ void Cornice_Inizio(Scrittore& w) {
     w.fine_riga();
     w.dimensione(9);
     std::string regola;
-    for (int i = 0; i < 81; ++i) regola += "\xC2\xAF";
+    for (int i = 0; i < (ta ? 84 : 81); ++i) regola += "\xC2\xAF";
     w.testo(regola);
     w.acapo(4);
 
@@ -127,11 +200,26 @@ void Cornice_Inizio(Scrittore& w) {
     w.sinistra();
     w.acapo(1);
 
+    if (w.variante == Variante::Legno) {
+        w.tab(200);
+        w.testo("Normativa di riferimento: \tD.M. 17/01/2018, DT206:2018, UNI EN 1995-1-2");
+        w.fine_riga();
+        w.testo("Tipo di sezione: \t" + TipoSezioneLegno(d.TipoSezione));
+        w.fine_riga();
+        w.testo("Materiale: \t" + d.Materiale);
+        w.fine_riga();
+        w.testo("Condizione di verifica:\tSLU");
+        w.fine_riga();
+        w.acapo(2);
+        return;
+    }
     w.tab(192);
-    w.testo("Normativa di riferimento: \t");
-    w.testo(d.Fyk == 4500 ? "D.M. 17/01/2018" : "D.M. 14/9/2005");
-    w.fine_riga();
-    w.testo("Tipo di sezione: \t" + TipoSezioneSL(d.TipoSezione));
+    if (!ta) {
+        w.testo("Normativa di riferimento: \t");
+        w.testo(d.Fyk == 4500 ? "D.M. 17/01/2018" : "D.M. 14/9/2005");
+        w.fine_riga();
+    }
+    w.testo("Tipo di sezione: \t" + (ta ? Maiuscola(d.TipoSezione) : TipoSezioneSL(d.TipoSezione)));
     w.fine_riga();
     w.testo("Materiale: \t" + d.Materiale + (d.EscludiFerri == 0 ? " armato" : ""));
     w.fine_riga();
@@ -143,12 +231,25 @@ void Cornice_Inizio(Scrittore& w) {
     w.acapo(2);
 }
 
+void Cornice_FineVerifiche(Scrittore& w) {
+    w.box.SetSelColor(platform::Color(0));
+    w.box.SetSelBold(false);
+    w.testo(" ");
+}
+
 void Cornice_Firma(Scrittore& w) {
     const std::string& intest = w.d.Intestazione;
     const auto trattino = intest.find('-');
     if (!intest.empty() && trattino != std::string::npos) {
-        w.tab(0);
-        w.testo("   ______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, true));
+        if (w.variante != Variante::SL) {
+            // 10 pixels into the text: a tab stop left of the paragraph's indent (30) would send
+            // the date to the next stop, at the far right, and wrap it.
+            w.tab(40);
+            w.testo("\t______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, false));
+        } else {
+            w.tab(0);
+            w.testo("   ______________, " + DataRelazione(w.d.Giorno, w.d.Mese, w.d.Anno, true));
+        }
         w.fine_riga();
         w.tab(500);
         w.testo("\tIl Tecnico");
@@ -157,15 +258,17 @@ void Cornice_Firma(Scrittore& w) {
         w.testo("\t( " + intest.substr(0, trattino) + ")");
         w.fine_riga();
     }
-    w.acapo(1);
+    w.acapo(w.variante == Variante::Legno ? 3 : 1);
 }
 
-EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
+                                      void (*capitoli)(Scrittore&)) {
     EsitoRelazioneSezione e;
     e.FileRelazione = NomeFileRelazione(d.NomeFile);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
     const std::filesystem::path file = rt::map_path(e.File);
     Scrittore w(box, d);
+    w.variante = v;
     std::string causa;
     try {
         box.SetRightMargin(670 * kTwipsPixel);
@@ -174,7 +277,7 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
         Capitolo_Geometria(w);
         Paragrafo_Materiali(w);
         Capitolo_Sollecitazioni(w);
-        Capitolo_Verifiche(w);  // ends with the signature block
+        capitoli(w);  // the checks; they end with the signature block
         // Written beside the report and renamed over it: a failed write leaves no half file.
         std::filesystem::path tmp = file;
         tmp += ".tmp";
@@ -194,6 +297,7 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
     }
     e.NumNonVerificate = w.NumNonVerificate;
     e.ImmaginiMancanti = w.mancanti;
+    e.Messaggi = w.messaggi;
     if (w.NumNonVerificate > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
     if (!causa.empty()) {
         std::error_code ec;
@@ -203,6 +307,39 @@ EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelaz
         e.Salvata = true;
     }
     return e;
+}
+
+EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return ScriviRelazione(box, d, Variante::SL, Capitolo_Verifiche);
+}
+
+EsitoRelazioneSezione CreaFileRTF_TA(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return ScriviRelazione(box, d, Variante::TA, Capitolo_VerificheTA);
+}
+
+namespace {
+void Capitoli_Legno(Scrittore& w) {
+    if (!w.d.LegnoCalcolato) {
+        // A check that did not run leaves nothing to print: no verdict may look current.
+        w.grassetto(true);
+        w.sottolineato(true);
+        w.testo("VERIFICHE DI RESISTENZA");
+        w.acapo(2);
+        ScriviRigaNonVerificata(w, "Verifiche non eseguite: la verifica della sezione in legno non \xC3\xA8 stata completata.");
+        w.acapo(2);
+        Cornice_FineVerifiche(w);
+        w.acapo(3);
+        Cornice_Firma(w);
+        return;
+    }
+    Capitolo_ResistenzaLegno(w);
+    Capitolo_StabilitaLegno(w);
+    CreaRTF_DeformabilitaIncendio(w);  // ends with the signature block
+}
+}  // namespace
+
+EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d) {
+    return ScriviRelazione(box, d, Variante::Legno, Capitoli_Legno);
 }
 
 }  // namespace dunor::relazione_sezione

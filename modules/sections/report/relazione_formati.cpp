@@ -56,12 +56,29 @@ std::string CompattaClasseAcciaio(const std::string& classe, std::string* testa)
     return trim(c);
 }
 
+std::string Maiuscola(const std::string& testo) {
+    std::string t = testo;
+    if (!t.empty()) t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
+    return t;
+}
+
 std::string TipoSezioneSL(const std::string& tipo) {
     if (tipo.size() >= 12 && (tipo.compare(10, 2, "HW") == 0 || tipo.compare(10, 2, "HU") == 0))
         return tipo.substr(0, 10) + tipo.substr(11);
-    std::string t = tipo;
-    if (!t.empty()) t[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(t[0])));
-    return t;
+    return Maiuscola(tipo);
+}
+
+std::string TipoSezioneLegno(const std::string& tipo) {
+    if (tipo.size() >= 12 && (tipo.compare(10, 2, "HW") == 0 || tipo.compare(10, 2, "HU") == 0))
+        return tipo.substr(0, 10) + tipo.substr(11);
+    if (tipo.size() >= 3 && (tipo[0] == 'a' || tipo[0] == 'A') && tipo[1] == ' ' &&
+        (tipo[2] == 'T' || tipo[2] == 'L' || tipo[2] == 'C')) {
+        std::string t = tipo.substr(0, 2);
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t + "\"" + tipo[2] + "\"" + tipo.substr(3);
+    }
+    if (tipo == "a doppio T") return "a doppio \"T\"";
+    return Maiuscola(tipo);
 }
 
 void ValutaCoefNonLineare(double h, double& r) {

@@ -16,7 +16,10 @@ std::string intero_o_2(double v) { return std::fabs(v - std::round(v)) < 1e-9 ? 
 void dimensioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
-    const std::string k = trim(p.Nome);
+    const bool ta = w.variante == Variante::TA;
+    // The timber report takes its shape key from the section type.
+    const bool legno = w.variante == Variante::Legno;
+    const std::string k = trim(legno ? d.TipoSezione : p.Nome);
     auto mm = [&](const char* etichetta, double v) {
         w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
         w.fine_riga();
@@ -33,8 +36,8 @@ void dimensioni(Scrittore& w) {
         mm("Spessore anima", p.SpessoreAnima);
     };
     if (k == "rettangolare") {
-        cm("Base", Intero(d.BaseInferiore));
-        cm("Altezza", Intero(d.Altezza));
+        cm(legno ? "Base (b)" : "Base", Intero(d.BaseInferiore));
+        cm(legno ? "Altezza (h)" : "Altezza", Intero(d.Altezza));
     } else if (k == "T" || k == "a L" || k == "L" || k == "a C" || k == "U" || k == "UPN" || k == "UAP") {
         profilo_t();
     } else if (k == "HSD" || k == "a doppio T") {
@@ -48,20 +51,28 @@ void dimensioni(Scrittore& w) {
         mm("Dimensione proiezione saldatura", p.RaggioRaccordo);
     } else if (k == "circolare") {
         cm("Diametro sezione", Intero(p.Altezza));
-    } else if (k == "anulare" || k == "Tubi") {
+    } else if (ta && k == "anulare") {
+        // the allowable-stress report states the ring in centimetres
+        cm("Diametro sezione", Intero(p.Altezza));
+        cm("Spessore sezione", Intero(p.SpessoreAnima));
+    } else if (!ta && (k == "anulare" || k == "Tubi")) {
         w.tab(w.TabBase - 28);
         mm("Diametro sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAnima);
-    } else if (k == "anulare asimm") {
+    } else if (k == (legno ? "anulare asimmetrica" : "anulare asimm")) {
         cm("Diametro esterno", Intero(2 * p.RaggioRaccordo));
         cm("Diametro interno", Intero(2 * p.RaggioBordo));
         cm("Eccentricit\xC3\xA0 sezione", Intero(p.DistBaricentroX));
-    } else if (k == "scatolare" || k == "Scat Quad" || k == "Scat Rett") {
+    } else if (ta && k == "scatolare") {
+        cm("Base sezione", Intero(p.Base));
+        cm("Altezza sezione", Intero(p.Altezza));
+        cm("Spessore sezione", Intero(p.SpessoreAla));
+    } else if (!ta && (k == "scatolare" || k == "Scat Quad" || k == "Scat Rett")) {
         w.tab(w.TabBase - 28);
         mm("Base sezione", p.Base);
         mm("Altezza sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAla);
-    } else if (k == "scatolare asimm") {
+    } else if (k == (legno ? "scatolare asimmetrica" : "scatolare asimm")) {
         cm("Base sezione", Intero(p.Base));
         cm("Altezza sezione", Intero(p.Altezza));
         cm("Spessore superiore", Intero(p.SpessoreAlaSup));
@@ -102,6 +113,7 @@ Colonne colonne(double TabBase, double x, double y, const char* piu_largo) {
 void Capitolo_Geometria(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     const ProfiloRelazione& p = d.Profilato;
+    const bool ta = w.variante == Variante::TA;
     const double gradi = 180 / std::numbers::pi;
     w.grassetto(true);
     w.sottolineato(true);
@@ -126,8 +138,8 @@ void Capitolo_Geometria(Scrittore& w) {
         w.fine_riga();
     };
     w.tab(w.TabBase - 32);
-    w.riga("Area sezione", "", "", cm2, F(d.AreaSezione, "0.00"));
-    if (d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
+    w.riga("Area sezione", "", "", cm2, F(w.variante == Variante::Legno ? d.Area : d.AreaSezione, "0.00"));
+    if (w.variante != Variante::Legno && d.Parziale == 1 && d.SezReagente == 1 && d.EscludiFerri == 0)
         w.riga("Area sezione reagente omogeneizzata", "", "", cm2, F(d.Area, "0.00"));
     w.tab(w.TabBase - 25);
     w.riga("Posizione baricentro dal lembo inferiore (E", "", "y", "[cm] ", F(p.DistBaricentroY, "0.00"));
@@ -137,9 +149,16 @@ void Capitolo_Geometria(Scrittore& w) {
     w.riga("Momento statico (S", "", "z'", cm3, F(d.MomentoStaticoZ, "0.00"));
     potenza("Momento d'inerzia (J", "y", false, "4", F(d.InerziaXOrig, "0.00"));
     potenza("Momento d'inerzia (J", "z", false, "4", F(d.InerziaYOrig, "0.00"));
-    if (d.MomentoCentrifugo > 0) potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
+    if (w.variante != Variante::Legno && (ta || d.MomentoCentrifugo > 0))
+        potenza("Momento centrifugo (J", "yz", false, "4", F(d.MomentoCentrifugo, "0.00"));
     potenza("Momento principale d'inerzia (J", "x", true, "4", F(d.InerziaXi, "0.00"));
     potenza("Momento principale d'inerzia (J", "h", true, "4", F(d.InerziaEta, "0.00"));
+    if (w.variante == Variante::Legno) {
+        potenza("Inerzia torsionale (J", "t", false, "4", F(d.InerziaTorsionale, "0.0"));
+        potenza("Modulo di resistenza minimo asse debole (W", "y,min", false, "3", F(d.WyMin, "0.00"));
+        potenza("Modulo di resistenza minimo asse forte (W", "z,min", false, "3", F(d.WzMin, "0.00"));
+        potenza("Modulo di resistenza torsionale (W", "t", false, "3", F(d.ModuloTorsionale, "0.00"));
+    }
     auto angolo = [&](const std::string& simb, const std::string& ped, bool matematico, double v) {
         w.testo(simb == "a" ? "Inclinazione asse principale (" : "Raggio principale d'inerzia (");
         w.simbolo(simb);
@@ -155,7 +174,7 @@ void Capitolo_Geometria(Scrittore& w) {
     w.tab(w.TabBase - 25);
     angolo("r", "x", true, d.RaggioXi);
     angolo("r", "h", true, d.RaggioEta);
-    if (d.Materiale == "Acciaio") {
+    if (!ta && d.Materiale == "Acciaio") {
         w.tab(w.TabBase - 32);
         potenza("Modulo di resistenza elastico y-y (W", "el,y", false, "3", F(d.WelY, "0.00"));
         potenza("Modulo di resistenza elastico z-z (W", "el,z", false, "3", F(d.WelZ, "0.00"));
@@ -174,9 +193,15 @@ void Capitolo_Geometria(Scrittore& w) {
     w.fine_riga();
     w.acapo(1);
 
-    if (d.EscludiFerri == 0) {
-        w.tab(w.TabBase + 6);
-        w.testo("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, " 0"));
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
+        if (ta) {
+            const std::string n = F(d.CoeffOmog, " #");
+            w.tab(w.TabBase - LarghezzaTesto(n));
+            w.testo("Coeff. di omogeneizzazione\t" + n);
+        } else {
+            w.tab(w.TabBase + 6);
+            w.testo("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, " 0"));
+        }
         w.fine_riga();
         w.tab(w.TabBase - 25);
         w.testo("Copriferro superiore\t[cm] " + Intero(d.CopriferroSup));
@@ -207,15 +232,19 @@ void Capitolo_Geometria(Scrittore& w) {
         w.acapo(1);
     }
 
-    if (d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
+    // The allowable-stress report heads the list of every concrete section, bars or not.
+    if (w.variante != Variante::Legno && d.Materiale == "Calcestruzzo" && (ta || d.EscludiFerri == 0)) {
         w.testo(" Coordinate delle armature");
         w.fine_riga();
+    }
+    const double bx = ta ? 50 : 52, by = ta ? 110 : 112;
+    if (d.Materiale == "Calcestruzzo" && d.EscludiFerri == 0) {
         w.tab(w.TabBase - 25);
         auto barre = [&](const std::vector<BarraRelazione>& v, int& k) {
             for (const BarraRelazione& b : v) {
                 ++k;
                 const std::string X = F(b.X, "   0.00;-0.00"), Y = F(b.Y, "   0.00;-0.00");
-                const Colonne c = colonne(w.TabBase, 52, 112, "   -000,00");
+                const Colonne c = colonne(w.TabBase, bx, by, "   -000,00");
                 w.tab_n(1, c.x - LarghezzaTesto(X));
                 w.tab_n(2, c.y - LarghezzaTesto(Y));
                 const std::string i = std::to_string(k);
@@ -242,8 +271,8 @@ void Capitolo_Geometria(Scrittore& w) {
             barre(d.FerriInf, k);
         }
         w.acapo(1);
-    } else if (d.Materiale == "Calcestruzzo") {
-        // without its bars: the heading only
+    } else if (ta && d.Materiale == "Calcestruzzo") {
+        w.acapo(1);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The limit-state calculation report of a section: the frame (header, title, picture,
-// identification, closing and saving) and the chapters of geometry and elastic data, materials,
-// actions and reinforcement, and the checks of reinforced-concrete sections.
+// The calculation reports of a section, by limit states and by allowable stresses: the frame
+// (header, title, picture, identification, closing and saving) and the chapters of geometry and
+// elastic data, materials, actions and reinforcement, and the checks.
 //
 // The writers read only the record DatiRelazioneSezione, which the section window fills after
 // the check; units as the window stores them (cm, cm², kg or daN, kg/cm², moments in force·m,
@@ -26,6 +26,48 @@ struct ProfiloRelazione {
     int NumLati = 0;
     double DistBaricentroY = 0, DistBaricentroX = 0;
     double ModuloPlasticoY = 0, ModuloPlasticoZ = 0, CostanteTorsione = 0, CostanteIngobbamento = 0;
+};
+
+// The results of the steel classification, resistance and stability checks that the report of a
+// steel section prints (forces [force], moments [force·cm] unless said, moduli [cm³]).
+struct RisultatiAcciaioRelazione {
+    bool Calcolati = false;  // false: the checks were not run; the report says so, no numbers
+
+    // classes and partial factors
+    int ClasseSezN = 0, ClasseSezM = 0, ClasseSezMN = 0, ClasseSezione = 0;
+    double Epsilon = 0;
+    double GammaM0 = 0, GammaM1 = 0, GammaM2 = 0;
+    double SforzoNormaleEd = 0;  // design axial force [force]
+    // effective section of class 4
+    double AreaEffN = 0, WeffY = 0, WeffZ = 0;
+    // resistances
+    double NcRd = 0, NtRd = 0, NplRd = 0, NuRd = 0;
+    double McRd = 0, MNyRd = 0, MNzRd = 0;
+    double AreaTaglio = 0, VcRd = 0, VcRdRid = 0;  // [cm²], [force]
+    double WResY = 0, WResZ = 0;
+    bool ForiNonTrascurabili = false, RiduzioneTaglio = false;
+    int PresenzaFori = 0;
+    std::string NumFori, FiFori;  // the texts of the holes' boxes
+    // terms of the resistance conditions
+    double TermineMyBiax = 0, TermineMzBiax = 0, SommaBiax = 0;
+    double TermineNElastica = 0, TermineMyElastica = 0, TermineMzElastica = 0, SommaElastica = 0;
+    double TermineNEfficace = 0, TermineMyEfficace = 0, TermineMzEfficace = 0, SommaEfficace = 0;
+    // flexural buckling
+    double Loy = 0, Loz = 0;  // buckling lengths about y and z [cm]
+    double LambdaY = 0, LambdaZ = 0, NcrY = 0, NcrZ = 0, ChiY = 0, ChiZ = 0, NbRd = 0;
+    // lateral-torsional buckling
+    double LambdaLT = 0, ChiLT = 0, Mcr = 0, MbRd = 0;
+    // bending and compression
+    bool StabilitaVerificabile = false;
+    std::string MetodoStabilita;  // "Metodo A", "Metodo B"
+    double MyeqEd = 0, MzeqEd = 0;  // [force·m]
+    double TermineNStab = 0, TermineMyStab = 0, TermineMyLTStab = 0, TermineMzStab = 0;
+    double TermineNStabB1 = 0, TermineMyStabB1 = 0, TermineMzStabB1 = 0;
+    double TermineNStabB2 = 0, TermineMyStabB2 = 0, TermineMzStabB2 = 0;
+    // web panels in shear
+    int MontantiAppoggio = 0, IrrigiditoriLong = 0;
+    double MInerziaIrrig = 0, DistMontanti = 0;  // [cm⁴], [cm]
+    double AltezzaAnima = 0, Eta = 0, KTau = 0, LambdaW = 0, ChiW = 0, VbRd = 0, InerziaIrrigTrasv = 0;
 };
 
 struct DatiRelazioneSezione {
@@ -92,6 +134,72 @@ struct DatiRelazioneSezione {
     double MomentoFessurazione = 0;  // force·cm
     bool SezioneFessurata = false;
     double Wd = 0, WLim1 = 0, WLim2 = 0, SigmaFerroMax = 0;
+
+    // ---- allowable-stress report (concrete, plain concrete, steel and timber) ----
+    double MomentoY = 0;                // input moment about Y [force·m], signed
+    double MomentoRisultante = 0;       // resultant bending moment [force·cm]; 0: no bending
+    double YBaricentro = 0;             // centroid of the reacting section [cm]
+    double DistanzaAsseNeutro = 0;      // neutral axis from the most compressed fibre [cm]
+    double AltezzaFlessione = 0;        // depth normal to the neutral axis [cm]
+    double TauDaTaglio = 0, TauDaTorsione = 0, TensioneIdeale = 0;  // [force/cm²]
+    // allowable stresses [force/cm²]
+    double SigmaCAmm = 0, SigmaFeAmm = 0, TauC0 = 0, TauC1 = 0, TauTorsione = 0;
+    double SigmaAmmAcciaio = 0, TauAmmAcciaio = 0;
+    std::string TipoLegnameTA, CategoriaLegno;
+    double SigmaTAmmLegno = 0, SigmaCAmmLegno = 0, SigmaFAmmLegno = 0, TauAmmLegno = 0;
+
+    // ---- steel section by limit states: classes, resistances, stability ----
+    RisultatiAcciaioRelazione Acciaio;
+
+    // ---- timber by limit states: the values the timber report prints, as the timber check
+    // (VerificaLegnoSL) and the timber factors leave them. Filled by RiempiRelazioneLegno.
+    // False until a timber check that ran fills the block: the report then prints no verdict.
+    bool LegnoCalcolato = false;
+    std::string TipoTorsione;          // "NonDefinite" and "NO_SezioniSottili" give a warning
+    double InerziaTorsionale = 0, ModuloTorsionale = 0, WyMin = 0, WzMin = 0;
+    struct ClasseLegnoRelazione {
+        std::string NomeClasse;  // "Legno lamellare GL24h" and the like
+        double E0Medio = 0, E005 = 0, E90Medio = 0, GMedio = 0, RhoK = 0, RhoMedia = 0;
+        double FmK = 0, Ft0K = 0, Ft90K = 0, Fc0K = 0, Fc90K = 0, FvK = 0;
+    } ClasseLegno;
+    double Kmod = 0, Kh = 1, Km = 1, Ksh = 1, GammaMLegno = 0;
+    int ClasseServizio = 0, ControlloQualita = 0;
+    std::string ClasseDurataCarico;
+    double FmD = 0, Ft0D = 0, Ft90D = 0, Fc0D = 0, Fc90D = 0, FvD = 0;
+    // strength
+    double SigmaT0D = 0, SigmaC0D = 0, SigmaC90D = 0, SigmaMyD = 0, SigmaMzD = 0, TauD = 0, TauTorD = 0;
+    double F90d = 0, LarghezzaAppoggio = 0, LuceSbalzo = 0, InclinazioneTrave = 0, QFondamentale = 0, Kc90 = 0;
+    double VerCompressioneOrtogonale = 0, VerFlessione1 = 0, VerFlessione2 = 0;
+    double VerTensoFlessione1 = 0, VerTensoFlessione2 = 0, VerPressoFlessione1 = 0, VerPressoFlessione2 = 0;
+    double VerTaglioTorsione = 0;
+    // stability
+    double LuceAsta = 0, CaricoG1 = 0, CaricoG2 = 0, CaricoQk = 0;  // [cm], [force/m]
+    int VincoliXY = 0, VincoliXZ = 0;
+    double LunghEfficace = 0, SigmaMCrit = 0, LambdaRelM = 0, KcritM = 1;
+    double LunghLiberaY = 0, LunghLiberaZ = 0, LambdaRelC = 0, LambdaRelCY = 0, LambdaRelCZ = 0;
+    double KcritC = 1, KcritCY = 1, KcritCZ = 1;
+    double VerStabLaterale = 0, VerInstabTensoFlessione = 0, VerInstabFlessDeviata = 0, VerInstabFlessDeviata2 = 0;
+    double VerInstabTensoFlessDeviata = 0, VerInstabTensoFlessDeviata2 = 0, VerInstabColonna = 0;
+    double VerInstabPressoFlessioneY = 0, VerInstabPressoFlessioneZ = 0;
+    double VerInstabPressoFlessione = 0, VerInstabPressoFlessione2 = 0, VerInstabPressoFlessione3 = 0,
+           VerInstabPressoFlessione4 = 0;
+    // deflection [mm]
+    double Kdef = 0, FrecciaIstMax = 0, FrecciaFinMax = 0, FrecciaIstG = 0, FrecciaIstQ = 0, FrecciaIstTot = 0;
+    double FrecciaFinG = 0, FrecciaInizQP = 0, FrecciaCreep = 0, FrecciaFinQ = 0, FrecciaFinTot = 0;
+    // fire
+    std::string ResFuoco = "R0";
+    bool LatoFuoco[4] = {false, false, false, false};  // top, right, bottom, left
+    bool SezioneCarbonizzata = false;                  // the required time burns the section through
+    double TempoFuocoRichiesto = 0, Kfi = 0, GammaMFi = 0, KmodFi = 0, K0 = 0;
+    double VelCarbonizzazione = 0, ProfCarbonizzazione = 0, ProfEfficace = 0;  // mm/min, mm
+    double LarghezzaFi = 0, AltezzaFi = 0, AreaFi = 0, WyFi = 0, WzFi = 0;
+    double NdFi = 0, VdFi = 0, MydFi = 0, MzdFi = 0, MtordFi = 0;  // force, force·cm
+    double E0FiD = 0, E90FiD = 0, GFiD = 0;
+    double FmFiD = 0, Ft0FiD = 0, Ft90FiD = 0, Fc0FiD = 0, Fc90FiD = 0, FvFiD = 0;
+    double SigmaT0FiD = 0, SigmaC0FiD = 0, SigmaMyFiD = 0, SigmaMzFiD = 0, TauFiD = 0, TauTorFiD = 0;
+    double VerFlessioneFi1 = 0, VerFlessioneFi2 = 0, VerTensoFlessioneFi1 = 0, VerTensoFlessioneFi2 = 0;
+    double VerPressoFlessioneFi1 = 0, VerPressoFlessioneFi2 = 0, VerTaglioTorsioneFi = 0;
+    // ---- end of the timber block
 };
 
 struct EsitoRelazioneSezione {
@@ -100,8 +208,9 @@ struct EsitoRelazioneSezione {
     std::string File;           // PercorsoLavori & "\Doc\" & FileRelazione
     int NumNonVerificate = 0;
     std::vector<std::string> ImmaginiMancanti;  // pictures left out of the report
-    // Messages for the window, in order: "Una o più verifiche non sono soddisfatte!" once when a
-    // check failed; "Relazione non completata: " and the cause when the report was not saved.
+    // Messages for the window, in order: the warnings written while the checks were reported (the
+    // steel stability methods); "Una o più verifiche non sono soddisfatte!" once when a check
+    // failed; "Relazione non completata: " and the cause when the report was not saved.
     std::vector<std::string> Messaggi;
 };
 
@@ -119,9 +228,15 @@ std::string DataRelazione(int giorno, int mese, int anno, bool abbreviata);
 double LarghezzaTesto(const std::string& s);
 // "S 235      (EN 10025-2)" → "S 235 (EN 10025-2)"; the head ("S 235") in *testa.
 std::string CompattaClasseAcciaio(const std::string& classe, std::string* testa = nullptr);
+// The text with its first letter in capitals.
+std::string Maiuscola(const std::string& testo);
 // Rule A of the section type: "HW"/"HU" at characters 11-12 drops the 11th; otherwise the first
 // letter in capitals.
 std::string TipoSezioneSL(const std::string& tipo);
+
+// Rule B (timber report): the "HW"/"HU" case of rule A; "a T…", "a L…", "a C…" as a "T"…;
+// "a doppio T" as a doppio "T"; otherwise the first letter in capitals.
+std::string TipoSezioneLegno(const std::string& tipo);
 
 // The bending coefficient r(h) of timber by allowable stresses, h in cm.
 void ValutaCoefNonLineare(double h, double& r);
@@ -140,5 +255,12 @@ DimensioniImmagine DimensioniImmagineRelazione(double XMin, double XMax, double 
 // A missing or unreadable picture is left out with "(immagine non disponibile)". Any other
 // failure removes the earlier report file, so that no report of another state is shown.
 EsitoRelazioneSezione CreaFileRTF_SL(platform::RichTextBox& box, const DatiRelazioneSezione& d);
+// The same for the allowable-stress report of a concrete, steel or timber section.
+EsitoRelazioneSezione CreaFileRTF_TA(platform::RichTextBox& box, const DatiRelazioneSezione& d);
+
+// The same for a timber section checked by limit states: frame, geometry, timber class and
+// design strengths, actions, then the strength, stability, deflection and fire checks. The two
+// torsion warnings ("Attenzione!") come first in Messaggi.
+EsitoRelazioneSezione CreaFileRTF_Legno(platform::RichTextBox& box, const DatiRelazioneSezione& d);
 
 }  // namespace dunor::relazione_sezione

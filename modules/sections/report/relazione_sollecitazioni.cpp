@@ -23,7 +23,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
     w.grassetto(true);
     w.sottolineato(true);
-    w.testo(std::string("SOLLECITAZIONI") + (d.EscludiFerri == 0 ? " E ARMATURE" : ""));
+    w.testo(std::string("SOLLECITAZIONI") + (w.variante != Variante::Legno && d.EscludiFerri == 0 ? " E ARMATURE" : ""));
     w.acapo(2);
     // A design moment is tested whole in force·cm, before the division by 100.
     auto momento = [&](const std::string& etichetta, const char* ped, double Ecm) {
@@ -38,9 +38,28 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
         w.riga(etichetta, "", ped, w.U(), Intero(v));
     };
     const std::string& tv = d.TipoVerifica;
-    if (d.Materiale == "Acciaio") {
-        momento("Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
-        momento("Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
+    const bool ta = w.variante == Variante::TA;
+    const bool tipo_ta = tv == "TA_PresFles" || tv == "TA_FlesTag" || tv == "TA_TagTor";
+    if (ta) {
+        // As entered, signs included; none for a check type of the other method.
+        if (tipo_ta) {
+            auto azione = [&](const char* etichetta, double v, bool momento) {
+                if (v == 0) return;
+                w.tab(w.TabBase - (momento ? 47 : 31));
+                w.testo(std::string(etichetta) + "\t" + (momento ? w.Um() : w.U()) + Intero(v));
+                w.fine_riga();
+            };
+            azione("Momento in direzione X", d.MomentoX, true);
+            azione("Momento in direzione Y", d.MomentoY, true);
+            azione("Sforzo Normale", d.SforzoNormale, false);
+            azione("Taglio", d.Taglio, false);
+            azione("Momento torcente", d.MomentoTorcente, true);
+        }
+    } else if (w.variante == Variante::Legno || d.Materiale == "Acciaio") {
+        // timber: the same lines as steel, under its own moment labels
+        const bool legno = w.variante == Variante::Legno;
+        momento(legno ? "Momento in direzione y (M" : "Momento intorno all'asse forte (M", "y,Ed", d.MomentoYEd);
+        momento(legno ? "Momento in direzione z (M" : "Momento intorno all'asse debole (M", "z,Ed", d.MomentoZEd);
         forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
         forza("Taglio (V", "Ed", d.Taglio);
         w.tab(w.TabBase - 47);
@@ -59,7 +78,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             }
         }
     }
-    if (d.EscludiFerri == 0) {
+    if (w.variante != Variante::Legno && d.EscludiFerri == 0) {
         w.tab(w.TabBase - 32);
         auto armatura = [&](const char* etichetta, const std::string& s) {
             const std::string t = trim(s);
@@ -68,7 +87,8 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
         };
         if (d.ArmaturaPerimetrale == 0) armatura("Armatura Inferiore", d.StringaFerriInf);
         armatura(d.ArmaturaPerimetrale != 0 ? "Armatura perimetrale" : "Armatura Superiore", d.StringaFerriSup);
-        if (tv == "SLU_TagTor" || tv == "SLE_Fessur") {
+        const bool staffe = ta ? (tv == "TA_FlesTag" || tv == "TA_TagTor") : (tv == "SLU_TagTor" || tv == "SLE_Fessur");
+        if (staffe) {
             const double fi = std::round(numero(d.DiametroStaffe));
             const double bracci = numero(d.BracciStaffe);
             const double calcolata = AreaFerro(fi) * bracci;
@@ -84,7 +104,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             w.fine_riga();
         }
     }
-    w.acapo(3);
+    w.acapo(ta ? 2 : 3);
 }
 
 }  // namespace dunor::relazione_sezione

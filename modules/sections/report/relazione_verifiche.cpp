@@ -11,19 +11,12 @@ namespace dunor::relazione_sezione {
 namespace {
 bool intero(double v) { return std::fabs(v - std::round(v)) < 1e-9 * std::max(1.0, std::fabs(v)); }
 
-std::string stato_sezione(const DatiRelazioneSezione& d) {
-    if (d.ParzialeAbilitato && d.Parziale == 1) return "Sezione parzializzata";
-    if (d.SigmaMin > 0) return "Sezione tutta compressa";
-    if (d.SigmaMax < 0) return "Sezione tutta tesa";
-    return "";
-}
-
 void titolo(Scrittore& w, const std::string& t, bool con_stato) {
     w.grassetto(true);
     w.testo(t);
     w.acapo(2);
     if (!con_stato) return;
-    const std::string S = stato_sezione(w.d);
+    const std::string S = StatoSezione(w.d);
     if (!S.empty()) {
         w.testo(S);
         w.fine_riga();
@@ -163,13 +156,24 @@ void fessurazione(Scrittore& w, bool ferri) {
 
 }  // namespace
 
-void Capitolo_Verifiche(Scrittore& w) {
-    const DatiRelazioneSezione& d = w.d;
+std::string StatoSezione(const DatiRelazioneSezione& d) {
+    if (d.ParzialeAbilitato && d.Parziale == 1) return "Sezione parzializzata";
+    if (d.SigmaMin > 0) return "Sezione tutta compressa";
+    if (d.SigmaMax < 0) return "Sezione tutta tesa";
+    return "";
+}
+
+void Intestazione_Verifiche(Scrittore& w) {
     w.TabBase = 480;
     w.grassetto(true);
     w.sottolineato(true);
     w.testo("VERIFICHE");
     w.acapo(2);
+}
+
+void Capitolo_Verifiche(Scrittore& w) {
+    const DatiRelazioneSezione& d = w.d;
+    Intestazione_Verifiche(w);
     const std::string& tv = d.TipoVerifica;
     // A concrete section checked without its bars gets the same paragraphs, less the lines
     // about the bars.
@@ -192,11 +196,12 @@ void Capitolo_Verifiche(Scrittore& w) {
             titolo(w, "Verifica a Fessurazione", false);
             fessurazione(w, ferri);
         }
+    } else if (d.Materiale == "Acciaio") {
+        Paragrafi_ResistenzaAcciaio(w);
+        Paragrafi_StabilitaAcciaio(w);
     }
     // Closing: black, not bold, one blank; the domain picture; the signature block.
-    w.box.SetSelColor(platform::Color(0));
-    w.box.SetSelBold(false);
-    w.testo(" ");
+    Cornice_FineVerifiche(w);
     if (d.InserisciDominio == 1 && d.Materiale == "Calcestruzzo" && tv == "SLU_PresFles") {
         w.fine_riga();
         w.testo("Dominio di resistenza M-N");

@@ -73,7 +73,8 @@ Sezioni::~Sezioni() {
     if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
                                                                     frm_kmod_.get(), dominio_.get(),
-                                                                    frm_coord_.get(), frm_ferri_sez_.get()})
+                                                                    frm_coord_.get(), frm_ferri_sez_.get(),
+                                                                    frm_risult_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 
@@ -140,6 +141,7 @@ void Sezioni::collega_eventi() {
     Activate = [this] { trappa("19-F.A ", [&] { Attivazione(); }); };
     Resize = [this] { trappa("19-F.R ", [&] { Ridimensiona(); }); };
     Unload = [this](int&) {
+        ChiudiRisultati();
         SezioneVerifica.TipoVerifica.clear();
         if (Disegno.PicDisegno == &Picture1) Disegno.PicDisegno = nullptr;
     };
@@ -695,16 +697,6 @@ void Sezioni::GeoTorsione() {
         dati_.Profilato.CostanteIngobbamento = torsione_.Ingobbamento;
         SezioneVerifica.Profilato = dati_.Profilato;
     }
-}
-
-void Sezioni::MostraRisultati() {
-    const std::string file = Percorsi.PercorsoLavori + "\\Doc\\" + FileRelazione;
-    std::error_code ec;
-    if (FileRelazione.empty() || !std::filesystem::is_regular_file(rt::map_path(file), ec)) {
-        platform::MsgBox("File non trovato.", platform::vbExclamation, Caption());
-        return;
-    }
-    non_disponibile("Finestra dei risultati");
 }
 
 // ---- the catalogue's profiles, the export and the print ----

@@ -28,6 +28,8 @@
 #include "modules/sections/servizi_sezioni.h"
 #include "modules/sections/window/dati_sezione.h"
 #include "modules/sections/window/dominio.h"
+#include "modules/sections/window/frm_risult.h"
+#include "modules/sections/report/relazione_finestra.h"
 #include "modules/sections/window/pannello_risultati.h"
 #include "platform/ui/ui.h"
 
@@ -116,7 +118,7 @@ public:
     sez::Dominio& dominio();
     // The timber limit-state check on the window's data: its factors and record (kept for the
     // report; cleared when the check does not run), its messages appended to `messaggi`.
-    bool VerificaLegno(std::vector<std::string>& messaggi);
+    bool VerificaLegno(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti);
     const sez::FattoriLegno& fattori_legno() const { return fattori_legno_; }
     const sez::EsitoLegnoSL& esito_legno() const { return esito_legno_; }
     // The stability of a steel member: false with its message while the member checks are not
@@ -173,6 +175,16 @@ public:
     // outline stays as it was).
     bool ContornoProfilato();
     void MostraRisultati();
+    // The report (sezioni_relazione.cpp): the section picture "Img\<base>.bmp" (false when none
+    // could be made), the writer the check asks for after a run (valida false: the earlier
+    // report file goes, nothing stale stays), its messages, and the results window.
+    bool CreaImgPerRelaz();
+    relazione_sezione::FonteRelazioneSezione FonteRelazione(const relazione_sezione::EsitiVerificaSezione& esiti);
+    void ScriviRelazione(bool valida, const relazione_sezione::EsitiVerificaSezione& esiti);
+    sez::FrmRisult& frmRisult();
+    void ChiudiRisultati();
+    std::string FileRelazioneCompleto() const;
+    relazione_sezione::EsitoRelazioneSezione UltimaRelazione;
     // The coordinate dialog's grids, refilled by the drawing when MostraTabelle.
     void TabellaVertici();
     void TabellaFerri();
@@ -408,6 +420,7 @@ private:
     // The check's drawing on the picture the primitives draw on, inside the section's pass.
     void DisegnaVerifica();
     std::string ImprontaVerifica() const;
+    std::unique_ptr<sez::FrmRisult> frm_risult_;
 };
 
 }  // namespace dunor

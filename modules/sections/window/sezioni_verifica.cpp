@@ -14,6 +14,7 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
+#include "common/sections/stato_risultati_slu.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -137,6 +138,7 @@ void Sezioni::Verifica() {
     sez::DiagrammaSezione diagramma_sezione;        // the stress or strain diagram
     const double altezza_testo = disegno_.basi.AltezzaTesto > 0 ? disegno_.basi.AltezzaTesto : 1.5;
     std::vector<std::string> messaggi;
+    relazione_sezione::EsitiVerificaSezione esiti;  // what the report of the run reads
     bool valida = true, mostra = true;
     sez::QuadroRisultati quadro;
     auto prendi = [&messaggi](const std::vector<std::string>& m) { messaggi.insert(messaggi.end(), m.begin(), m.end()); };
@@ -186,6 +188,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.ta = relazione_sezione::EsitiVerificaSezione::TA{d, e};
                 valori[0] = F(e.tensioni.SigmaMax, "#0.#0");
                 valori[1] = F(e.tensioni.SigmaMin, "#0.#0");
                 valori[2] = F(std::abs(e.tensioni.SigmaFerroMax), "#0.#0");
@@ -260,6 +263,8 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.flessione = e;
+                esiti.SigmaAcciaioTeso = std::abs(RisultatiSLU.SigmaAcciaioTeso);
                 quadro = sez::GestioneRisultati(dq);
                 quadro.Didascalie[6] = "y " + e.Didascalia16;
                 quadro.Didascalie[7] = "ε " + e.Didascalia18;
@@ -311,6 +316,7 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.taglio = e;
                 valori.insert(e.caselle.begin(), e.caselle.end());
                 quadro = sez::GestioneRisultati(dq);
                 quadro.Esito = e.Esito;
@@ -342,13 +348,14 @@ void Sezioni::Verifica() {
                     valida = false;
                     break;
                 }
+                esiti.esercizio = e;
                 valori.insert(e.caselle.begin(), e.caselle.end());
                 SezioneVerifica.SezioneVerificata = e.SezioneVerificata;
                 dq.SezioneVerificata = e.SezioneVerificata;
                 break;
             }
             case sez::PassoVerifica::LegnoSL:
-                if (!VerificaLegno(messaggi)) {
+                if (!VerificaLegno(messaggi, esiti)) {
                     valida = false;
                     break;
                 }
@@ -386,6 +393,7 @@ void Sezioni::Verifica() {
         DisegnoSez();
         sez::MostraMessaggiVerifica(messaggi);
         VerificaEseguita = valida;
+        ScriviRelazione(valida, esiti);
     } else {
         sez::MostraMessaggiVerifica(messaggi);
         if (!valida) VerificaEseguita = false;
@@ -394,7 +402,7 @@ void Sezioni::Verifica() {
 
 // ---- the timber limit states and the steel members ----
 
-bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi) {
+bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti) {
     esito_legno_ = {};
     if (const auto m = sez::VerificaClasseLegno(cmbLegnoSL.ListIndex())) {
         messaggi.push_back(*m);
@@ -470,6 +478,8 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi) {
         return false;
     }
     esito_legno_ = r;
+    // What the timber report reads of this run: the factors' input, the check's data and result.
+    esiti.legno = relazione_sezione::EsitiVerificaSezione::Legno{df, d, r, dati_.ClasseDurataCarico};
     // The fire check: a burnt-through section fails it; other shapes than the rectangle are not
     // computed. Both said once; the other checks stand.
     if (fattori_legno_.TempoFuocoRichiesto > 0) {

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
@@ -18,8 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/qt/qt_views.h"
+#include "tests/support/temp_root.h"
 
 namespace platform::testing {
 
@@ -351,6 +358,29 @@ private:
 std::unique_ptr<Desk> make_desk(const std::string& name) {
     if (name == "qt") return std::make_unique<QtDesk>();
     return std::make_unique<HeadlessDesk>();
+}
+
+std::string screenshots_dir() {
+    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    const std::filesystem::path p = d && *d ? std::filesystem::path(d) : dunor::testing::temp_root() / "screenshots";
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+bool save_screenshot(QWidget* w, const std::string& name) {
+    pump(200);
+    const QRect r = w->frameGeometry();
+    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    const std::filesystem::path file = std::filesystem::path(screenshots_dir()) / name;
+    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && std::filesystem::file_size(file) > 0;
+}
+
+Menu* menu_item(Form& main, const std::string& top, const std::string& caption) {
+    for (Menu* m : main.menus())
+        if (m->Caption() == top)
+            for (Menu* i : m->items())
+                if (i->Caption() == caption || i->Name() == caption) return i;
+    return nullptr;
 }
 
 }  // namespace platform::testing

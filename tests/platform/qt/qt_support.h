@@ -31,6 +31,15 @@ void type_text(QWidget* w, const QString& text);
 // When a modal widget (a message box, a file dialog) comes up, act on it.
 void when_modal(std::function<void(QWidget*)> act);
 
+// The folder pictures for docs/ go to: $DUNOR_SCREENSHOTS_DIR when set, else one in the test's
+// temporary root (made if missing).
+std::string screenshots_dir();
+// The widget's frame as the screen shows it, saved as PNG under that folder; false when no
+// picture came out.
+bool save_screenshot(QWidget* w, const std::string& name);
+// The item of a menu of the bar, by its caption or name; nullptr when there is none.
+Menu* menu_item(Form& main, const std::string& top, const std::string& caption);
+
 // A user at the desk.
 class Desk {
 public:

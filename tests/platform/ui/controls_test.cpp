@@ -303,6 +303,28 @@ TEST(TextBoxes, CtrlASelectsTheWholeTextBeforeAnyMenuShortcut) {
     EXPECT_EQ(aperture, 1);
 }
 
+TEST(RichTextBoxes, TabMovesTheFocusUnlessTheBoxsKeyDownTakesIt) {
+    HeadlessBackend ui;
+    Form f("frmProva");
+    RichTextBox rt{f, "RTBox"};
+    CommandButton b{f, "b"};
+    f.Show();
+    rt.SetText("ab");
+    rt.SetSelStart(1);
+    rt.press_key(vbKeyTab);
+    EXPECT_EQ(Screen::ActiveControl(), &b);
+    EXPECT_EQ(rt.Text(), "ab");
+    // A report box that writes the tab itself and consumes the key keeps the focus.
+    rt.KeyDown = [&](int& KeyCode, int) {
+        if (KeyCode != vbKeyTab) return;
+        rt.SetSelText("\t");
+        KeyCode = 0;
+    };
+    rt.press_key(vbKeyTab);
+    EXPECT_EQ(Screen::ActiveControl(), &rt);
+    EXPECT_EQ(rt.Text(), "a\tb");
+}
+
 TEST(ListControls, ComboAndListFireClickOnANewChoice) {
     HeadlessBackend ui;
     Form f("frm");

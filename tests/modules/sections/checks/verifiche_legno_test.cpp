@@ -109,6 +109,29 @@ TEST(Legno, ColonnaEdEccezioni) {
     EXPECT_NEAR(r.VerInstabCompressione, 20000 / 480.0 / (0.8 * 240 / 1.45 * kc), 1e-6);
     EXPECT_FALSE(r.StabilitaLaterale);
     EXPECT_EQ(r.VerStabLaterale, 0);
+    // Compression with bending about z alone: the four lines of 6.3.2 (6.23), (6.24) with
+    // σm,y,d = 0, the pinned column's kc,y and kc,z from the slendernesses in the two planes.
+    {
+        Trave z = Prepara(12, 40, "300", 20000, 0, 0);
+        z.d.MomentoY = 500;
+        const EsitoLegnoSL q = VerificaLegnoSL(z.d);
+        ASSERT_TRUE(q.valido);
+        const double fc = 0.8 * 240 / 1.45, fmz = z.d.f.FmZD > 0 ? z.d.f.FmZD : z.d.f.FmYD, km = z.d.f.Km;
+        // γM is held in single precision: agreement to 1e-6.
+        const double sc = 20000 / 480.0, smz = 50000 / (40 * 12 * 12 / 6.0);
+        auto kc = [](double l) {
+            const double lr = l / kPi * std::sqrt(240 / 96000.0);
+            const double k = 0.5 * (1 + 0.1 * (lr - 0.3) + lr * lr);
+            return lr <= 0.3 ? 1.0 : 1 / (k + std::sqrt(k * k - lr * lr));
+        };
+        const double kcy = kc(300 / (40 / std::sqrt(12.0))), kcz = kc(300 / (12 / std::sqrt(12.0)));
+        EXPECT_NEAR(q.SigmaMzD, smz, 1e-9);
+        EXPECT_NEAR(q.VerInstabPressoFlessione, sc / (kcy * fc) + km * smz / fmz, 1e-6);
+        EXPECT_NEAR(q.VerInstabPressoFlessione2, sc / (kcy * fc) + smz / fmz, 1e-6);
+        EXPECT_NEAR(q.VerInstabPressoFlessione3, sc / (kcz * fc) + km * smz / fmz, 1e-6);
+        EXPECT_NEAR(q.VerInstabPressoFlessione4, sc / (kcz * fc) + smz / fmz, 1e-6);
+        EXPECT_EQ(q.VerInstabPressoFlessY, 0);
+    }
     // Buckling lengths: fixed–free 2L, fixed–fixed 0.75L.
     t.d.VincoliXY = 1, t.d.VincoliXZ = 2;
     r = VerificaLegnoSL(t.d);

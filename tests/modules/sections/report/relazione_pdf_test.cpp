@@ -6,13 +6,84 @@
 #include <cstdlib>
 #include <string>
 
+#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/report/relazione_da_verifiche.h"
 #include "tests/modules/sections/report/relazione_prova.h"
+#include "tests/modules/sections/report/legno_prova.h"
 
 namespace dunor::test {
 namespace {
 
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+// LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
+// PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
+// here to the Greek letters the Symbol font shows for them ("£" is ≤, and its blank a blank),
+// and to nothing else, so that a plain Latin "s" stays "s".
+std::string simboli_greci(const std::string& t) {
+    static const std::pair<char, const char*> kGreche[] = {
+        {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
+        {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"},
+        {'b', "\xCE\xB2"}, {'g', "\xCE\xB3"}, {'l', "\xCE\xBB"}, {'p', "\xCF\x80"},
+        {'c', "\xCF\x87"}, {'C', "\xCE\xA7"}, {'D', "\xCE\x94"},
+        {'\xA3', "\xE2\x89\xA4"}, {' ', " "}};
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(t[i + 1]) <= 0x83) {
+            const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
+            const char latina = static_cast<char>(code - 0xF000);
+            const char* greca = nullptr;
+            for (const auto& [l, g] : kGreche)
+                if (l == latina) greca = g;
+            if (greca) {
+                out += greca;
+                i += 2;
+                continue;
+            }
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+
+std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneSezione& e, const std::string& nome) {
+    EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    const std::filesystem::path rtf = rt::map_path(e.File);
+    const std::filesystem::path uscita = lavori / nome;
+    std::filesystem::create_directories(uscita);
+    EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                          " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
+                      lavori / "soffice.txt"),
+              0);
+    const std::filesystem::path pdf = uscita / "prova.pdf";
+    // LibreOffice exits 0 also when it fails: the file must be there.
+    if (!std::filesystem::exists(pdf)) {
+        ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
+        return "";
+    }
+    EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
+        EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
+                              "'",
+                          lavori / "ppm.txt"),
+                  0);
+    }
+    return simboli_greci(leggi_file(lavori / "testo.txt"));
+}
+
+
+void in_ordine(const std::string& t, const std::vector<std::string>& attesi) {
+    std::size_t at = 0;
+    for (const std::string& a : attesi) {
+        const std::size_t q = t.find(a, at);
+        ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
+        at = q + a.size();
+    }
 }
 
 class RelazionePdfSezione : public RelazioneSezione {
@@ -52,67 +123,7 @@ protected:
         ASSERT_TRUE(dom.save_bmp((lavori / "Img" / "prova_Dominio.bmp").string()));
     }
 
-    std::string pdf(const EsitoRelazioneSezione& e, const std::string& nome) {
-        EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
-        const std::filesystem::path rtf = rt::map_path(e.File);
-        const std::filesystem::path uscita = lavori / nome;
-        std::filesystem::create_directories(uscita);
-        EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0);
-        const std::filesystem::path pdf = uscita / "prova.pdf";
-        // LibreOffice exits 0 also when it fails: the file must be there.
-        if (!std::filesystem::exists(pdf)) {
-            ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
-            return "";
-        }
-        EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
-        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
-            EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
-                                  "'",
-                              lavori / "ppm.txt"),
-                      0);
-        return simboli_greci(leggi_file(lavori / "testo.txt"));
-    }
-
-    // LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
-    // PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
-    // here to the Greek letters the Symbol font shows for them, and to nothing else, so that a
-    // plain Latin "s" stays "s".
-    static std::string simboli_greci(const std::string& t) {
-        static const std::pair<char, const char*> kGreche[] = {
-            {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
-            {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"}};
-        std::string out;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const auto c = static_cast<unsigned char>(t[i]);
-            if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
-                static_cast<unsigned char>(t[i + 1]) <= 0x83) {
-                const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
-                const char latina = static_cast<char>(code - 0xF000);
-                const char* greca = nullptr;
-                for (const auto& [l, g] : kGreche)
-                    if (l == latina) greca = g;
-                if (greca) {
-                    out += greca;
-                    i += 2;
-                    continue;
-                }
-            }
-            out += t[i];
-        }
-        return out;
-    }
-
-    static void in_ordine(const std::string& t, const std::vector<std::string>& attesi) {
-        std::size_t at = 0;
-        for (const std::string& a : attesi) {
-            const std::size_t q = t.find(a, at);
-            ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
-            at = q + a.size();
-        }
-    }
+    std::string pdf(const EsitoRelazioneSezione& e, const std::string& nome) { return testo_pdf(lavori, e, nome); }
 };
 
 TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
@@ -207,6 +218,193 @@ TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
         EXPECT_NE(t.find("0,21 < 0,3"), std::string::npos);
         EXPECT_NE(t.find("88,4"), std::string::npos);
     }
+}
+
+
+// The allowable-stress report of the cracked rectangle in bending and shear, and two limit-state
+// reports of a steel IPE 300 (compression with biaxial bending; bending with shear) from filled
+// records, as LibreOffice reads them.
+TEST_F(RelazionePdfSezione, AllowableStressAndSteelReportsReadBackInOrder) {
+    d.StampaIntest = 1;
+    d.Committente = "Comune di Prova";
+    d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+    disegno();
+    {
+        sez::DatiVerificaTA v = rettangolo_fessurato("TA_FlesTag", 6000);
+        sez::DatiTaglioTA tg;
+        tg.Taglio = 9000;
+        tg.ParzialeAttivo = true;
+        tg.AreaStaffe = 1.01;
+        tg.PassoStaffe = 20;
+        tg.CopriferroSup = 4;
+        tg.AreaFeInf = 3 * AreaFerro(16);
+        tg.TauC0 = 6;
+        tg.TauC1 = 18.28;
+        tg.TauTorsione = 22.85;
+        tg.SigmaFeAmm = 2600;
+        tg.TipoAcciaio = "FeB44k";
+        v.taglio = tg;
+        const sez::EsitoVerificaTA r = sez::VerificaTA(v);
+        ASSERT_TRUE(r.valido);
+        RiempiVerificaTA(d, v, r);
+        d.TipoVerifica = "TA_FlesTag";
+        d.MomentoX = 6000;
+        d.Taglio = 9000;
+        d.AreaStaffe = 1.01;
+        d.PassoStaffe = 20;
+        d.Parziale = 1;
+        d.ParzialeAbilitato = true;
+        ammissibili_ca(d);
+        d.ClasseCls = "Rck 300";
+        d.TipoAcciaio = "FeB44k";
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_TA(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        // Every stress within its limit; the stirrups as the shear check found them.
+        EXPECT_EQ(e.NumNonVerificate, d.StaffeVerificate ? 0 : 1);
+        EXPECT_EQ(e.Messaggi.size(), d.StaffeVerificate ? 0u : 1u);
+        const std::string t = pdf(e, "relazione-sezione-ta");
+        in_ordine(t, {"Committente:", "VERIFICA SEZIONE IN C.A.", "Metodo di verifica:", "Tensioni Ammissibili",
+                      "DATI GEOMETRICI ED ELASTICI", "Tensione principale ammissibile del cls", "SOLLECITAZIONI E ARMATURE",
+                      "VERIFICHE", "Sezione parzializzata", "Tensione principale massima nel cls",
+                      "Tensione tangenziale massima da taglio nel cls", "Tensione ideale", "Il Tecnico"});
+        EXPECT_NE(t.find("\xCF\x83" "c max"), std::string::npos) << "σ";
+        EXPECT_NE(t.find("\xCF\x84" "v max"), std::string::npos) << "τ";
+        EXPECT_NE(t.find(rt::format_number(d.SigmaMax, "0.0")), std::string::npos);
+        EXPECT_EQ(t.find("Normativa di riferimento"), std::string::npos);
+    }
+    auto acciaio = [&] {
+        d = {};
+        SetUp();
+        acciaio_ipe300(d);
+        d.StampaIntest = 1;
+        d.Committente = "Comune di Prova";
+        d.Intestazione = "Mario Rossi - via Roma 1, Milano";
+        // The profile's picture: its outline at 0.1 cm a pixel.
+        const DimensioniImmagine dim = DimensioniImmagineRelazione(0, 15, 0, 30, 0.1);
+        platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
+        auto dentro = [](double x, double y) {
+            return (y <= 1.07 || y >= 30 - 1.07) || (std::fabs(x - 7.5) <= 0.355);
+        };
+        for (int i = 0; i < dim.Larghezza; ++i)
+            for (int j = 0; j < dim.Altezza; ++j) {
+                const double x = (i - kMargineImgX) * 0.1, y = 30 - (j - kMargineImgY) * 0.1;
+                if (x >= 0 && x <= 15 && y >= 0 && y <= 30 && dentro(x, y)) img.set_pixel(i, j, 0xFF808080u);
+            }
+        ASSERT_TRUE(img.save_bmp((lavori / "Img" / "prova.bmp").string()));
+    };
+    {
+        acciaio();
+        RisultatiAcciaioRelazione& a = d.Acciaio;
+        d.TipoVerifica = "SLU_PresFles";
+        d.SforzoNormale = 30000;
+        a.SforzoNormaleEd = 30000;
+        d.MomentoYEd = 600000;
+        d.MomentoZEd = 80000;
+        d.MomentoRisultante = std::hypot(600000.0, 80000.0);
+        a.MNyRd = 1.2e6;
+        a.MNzRd = 2.4e5;
+        a.TermineMyBiax = 0.25;
+        a.TermineMzBiax = 0.33 * 0.33;
+        a.SommaBiax = a.TermineMyBiax + a.TermineMzBiax;
+        a.LambdaY = 0.35;
+        a.LambdaZ = 1.32;
+        a.NcrY = 3.6e6;
+        a.NcrZ = 2.6e5;
+        a.ChiY = 0.95;
+        a.ChiZ = 0.41;
+        a.Loy = 400;
+        a.Loz = 400;
+        a.NbRd = 49400;
+        a.LambdaLT = 0.81;
+        a.ChiLT = 0.72;
+        a.Mcr = 2.1e6;
+        a.MbRd = 1.02e6;
+        a.StabilitaVerificabile = true;
+        a.MetodoStabilita = "Metodo A";
+        a.MyeqEd = 5400;
+        a.MzeqEd = 720;
+        a.WResZ = 125.2;
+        a.TermineNStab = 0.61;
+        a.TermineMyStab = 0.45;
+        a.TermineMyLTStab = 0.62;
+        a.TermineMzStab = 0.2;
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_SL(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.NumNonVerificate, 2);  // both conditions of method A above 1
+        const std::string t = pdf(e, "relazione-sezione-acciaio-pressoflessione");
+        in_ordine(t, {"VERIFICA SEZIONE OMOGENEA", "Classe dell'acciaio", "Classe sezione a compressione",
+                      "Verifiche di resistenza", "- Compressione", "- Presso o tenso flessione biassiale",
+                      "Verifiche di stabilit\xC3\xA0", "- Aste compresse", "- Travi inflesse",
+                      "- Membrature inflesse e compresse", "- Stabilit\xC3\xA0 flesso-torsionale", "Il Tecnico"});
+        EXPECT_NE(t.find("\xCE\xB3M0"), std::string::npos) << "γ";
+        EXPECT_NE(t.find("\xCE\xBBLT"), std::string::npos) << "λ";
+        EXPECT_NE(t.find("\xCE\xA7" "z"), std::string::npos) << "Χ";
+    }
+    {
+        acciaio();
+        d.TipoVerifica = "SLU_FlesTag";
+        d.MomentoX = 10000;
+        d.MomentoYEd = 1e6;
+        d.MomentoRisultante = 1e6;
+        d.Taglio = 0.7 * ipe300::kVcRd;
+        d.SigmaMax = 1790;
+        d.SigmaMin = -1790;
+        d.TauDaTaglio = 1150;
+        d.Acciaio.LambdaLT = 0.81;
+        d.Acciaio.ChiLT = 0.72;
+        d.Acciaio.Mcr = 2.1e6;
+        d.Acciaio.MbRd = 0.95e6;  // below MEd: failed
+        FinestraSezione f;
+        const EsitoRelazioneSezione e = CreaFileRTF_SL(f.RTBox, d);
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.NumNonVerificate, 1);
+        const std::string t = pdf(e, "relazione-sezione-acciaio-flessione-taglio");
+        in_ordine(t, {"Classe sezione a compressione", "Verifiche di resistenza", "- Flessione e Taglio",
+                      "Resistenza convenzionale a flessione retta", "Verifiche di stabilit\xC3\xA0", "- Travi inflesse",
+                      "- Pannelli d\xE2\x80\x99" "anima soggetti a taglio", "Il Tecnico"});
+        EXPECT_NE(t.find("\xCF\x84max"), std::string::npos) << "τ";
+    }
+}
+
+// The glulam 12 × 30 beam, checked by limit states at R30 on its two side faces, as another
+// program reads its report.
+class RelazionePdfLegno : public RelazioneLegno {};
+
+TEST_F(RelazionePdfLegno, GlulamReportReadBackInOrder) {
+    TraveLegno t;
+    legno(t, {0, 2800, 0, 1500, 0});
+    d.StampaIntest = 1;
+    d.Committente = "Comune di Prova";
+    // the section drawn as the window saves it: 150 and 40 pixels of margin, 0.1 cm a pixel
+    const DimensioniImmagine dim = DimensioniImmagineRelazione(0, 12, 0, 30, 0.1);
+    platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
+    for (int i = 0; i <= 120; ++i)
+        for (int j : {0, 300}) img.set_pixel(kMargineImgX + i, kMargineImgY + j, 0xFF000000u);
+    for (int j = 0; j <= 300; ++j)
+        for (int i : {0, 120}) img.set_pixel(kMargineImgX + i, kMargineImgY + j, 0xFF000000u);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "prova.bmp").string()));
+    FinestraSezione f;
+    const EsitoRelazioneSezione e = CreaFileRTF_Legno(f.RTBox, d);
+    ASSERT_TRUE(e.Salvata);
+    ASSERT_GT(e.NumNonVerificate, 0);
+    const std::string s = testo_pdf(lavori, e, "relazione-legno");
+    in_ordine(s, {"Committente:", "VERIFICA SEZIONE OMOGENEA", "Condizione di verifica:", "DATI GEOMETRICI ED ELASTICI",
+                  "Tipo di legno", "SOLLECITAZIONI", "VERIFICHE DI RESISTENZA", "- Valori di calcolo delle tensioni",
+                  "VERIFICHE DI STABILITA'", "- Instabilit\xC3\xA0 di trave", "VERIFICHE DI DEFORMABILITA'",
+                  "VERIFICHE IN CONDIZIONE DI INCENDIO",
+                  "Metodo della sezione efficace",  // the text layout drops the leading blank
+                  "- Sezione efficace",
+                  "Il Tecnico"});
+    for (const char* testo : {"Verificato!", "Non verificato!", "\xE2\x89\xA4 1", "> 1",
+                              "\xCF\x83" "m,y,d",  // σ
+                              "\xCF\x84" "d",      // τ
+                              "\xCE\xB3" "M",      // γ
+                              "\xCE\xBB" "rel,m",  // λ
+                              "\xCE\xB2" "o"})     // β
+        EXPECT_NE(s.find(testo), std::string::npos) << testo << "\n" << s;
+    EXPECT_EQ(s.find("s m,y,d"), std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/sections/sezione_poligonale.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/stato.h"
+#include "modules/sections/checks/verifica_ta.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"
@@ -39,6 +40,91 @@ inline std::string leggi_file(const std::filesystem::path& p) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The line of the text that begins with `inizio` (without its line break), empty when none.
+inline std::string riga(const std::string& t, const std::string& inizio) {
+    std::size_t p = 0;
+    while (p < t.size()) {
+        std::size_t q = t.find_first_of("\r\n", p);
+        if (q == std::string::npos) q = t.size();
+        const std::string l = t.substr(p, q - p);
+        if (l.rfind(inizio, 0) == 0) return l;
+        p = q + 1;
+    }
+    return "";
+}
+// The box's character position of a byte offset of its UTF-8 text.
+inline long posizione(const std::string& t, std::size_t byte) {
+    long k = 0;
+    for (std::size_t i = 0; i < byte && i < t.size(); ++i) k += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+    return k;
+}
+// The number after the last blank of a line, read with the decimal comma.
+inline double numero(const std::string& l) {
+    std::string s = l.substr(l.find_last_of(" \t") + 1);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return std::stod(s);
+}
+
+// Whether the line beginning with `inizio` is written bold light red.
+inline bool marcata(platform::RichTextBox& box, const std::string& inizio) {
+    const std::string t = box.Text();
+    const std::size_t q = t.find(inizio);
+    if (q == std::string::npos) return false;
+    box.SetSelStart(posizione(t, q) + 1);
+    box.SetSelLength(3);
+    return box.SelBold() == std::optional<bool>(true) && box.SelColor() == std::optional<std::uint32_t>(0x0000FFu);
+}
+
+// The allowable stresses of the fixture's concrete (Rck 300) and bars [kg/cm²].
+inline void ammissibili_ca(DatiRelazioneSezione& d) {
+    d.SigmaCAmm = 97.5;
+    d.SigmaFeAmm = 2600;
+    d.TauC0 = 6;
+    d.TauC1 = 18.28;
+    d.TauTorsione = 22.85;
+}
+// The fixture's 30 × 50 with 3ø16 at 4 cm from each face, by allowable stresses, cracked, under
+// Mx [kg·m].
+inline sez::DatiVerificaTA rettangolo_fessurato(const char* tipo, double Mx) {
+    sez::DatiVerificaTA v;
+    v.TipoVerifica = tipo;
+    v.contorno = {{0, 0}, {0, 50}, {30, 50}, {30, 0}};
+    for (int i = 0; i < 3; ++i) {
+        v.ferri.push_back({4.0 + 11 * i, 4, 16});
+        v.ferri.push_back({4.0 + 11 * i, 46, 16});
+    }
+    v.Parziale = true;
+    v.Mx = Mx;
+    return v;
+}
+
+// The lines of the box that hold bold light-red text: the failed lines as the reader sees them.
+inline std::vector<std::string> righe_rosse(const platform::RichTextBox& box) {
+    std::vector<std::string> v;
+    for (const platform::RichParagraph& p : box.document().paragraphs()) {
+        bool rossa = false;
+        std::string t;
+        for (const platform::RichRun& r : p.runs) {
+            t += r.text;
+            const bool visibile = r.text.find_first_not_of(" \t") != std::string::npos;
+            if (r.kind == platform::RichRun::Kind::Text && visibile && r.format.bold && r.format.color == 0x0000FFu)
+                rossa = true;
+        }
+        if (rossa) v.push_back(t);
+    }
+    return v;
+}
+// The report says "Una o più verifiche non sono soddisfatte!" exactly when it shows a failed
+// line, and counts failures exactly when it shows one.
+inline void esito_coerente(const EsitoRelazioneSezione& e, const platform::RichTextBox& box) {
+    const std::vector<std::string> rosse = righe_rosse(box);
+    bool messaggio = false;
+    for (const std::string& m : e.Messaggi) messaggio |= m == "Una o più verifiche non sono soddisfatte!";
+    EXPECT_EQ(messaggio, !rosse.empty());
+    EXPECT_EQ(e.NumNonVerificate > 0, !rosse.empty());
 }
 
 // Fibre sum of the rectangle b × h with bars As at depth c and h − c, for the neutral axis at x
@@ -75,6 +161,68 @@ inline Coppia somma_fibre_rettangolo(double b, double h, double c, double As, do
     }
     p.M /= 100;
     return p;
+}
+
+// An IPE 300 in S 235 checked by limit states, its steel results as the checks leave them:
+// h 30, b 15, tf 1.07, tw 0.71 cm, Wpl,y 628.4 cm³, Av 25.68 cm², A 53.81 cm², γM0 1.05.
+namespace ipe300 {
+constexpr double kFy = 2350, kG0 = 1.05, kWpl = 628.4, kAv = 25.68;
+inline const double kVcRd = kAv * kFy / (std::sqrt(3.0) * kG0);  // EN 1993-1-1 (6.18)
+inline const double kMcRd = kWpl * kFy / kG0;                    // (6.13), kg·cm
+
+}  // namespace ipe300
+inline void acciaio_ipe300(DatiRelazioneSezione& d) {
+    using namespace ipe300;
+    d.Materiale = "Acciaio";
+    d.EscludiFerri = 1;
+    d.TipoVerifica = "SLU_FlesTag";
+    d.TipoSezione = "Profilato I IPE 300";
+    d.Profilato = {};
+    d.Profilato.Nome = "IPE 300";
+    d.Profilato.Altezza = 30;
+    d.Profilato.Base = 15;
+    d.Profilato.SpessoreAla = 1.07;
+    d.Profilato.SpessoreAnima = 0.71;
+    d.ClasseAcciaio = "S 235      (EN 10025-2)";
+    d.FykAcciaio = kFy;
+    d.FtkAcciaio = 3600;
+    d.Intestazione = "Mario Rossi - via Roma 1";
+    // the profile's own properties (catalogue values)
+    d.XPoligono.clear();
+    d.YPoligono.clear();
+    d.FerriSup.clear();
+    d.FerriInf.clear();
+    d.Altezza = 30;
+    d.AreaSezione = d.Area = 53.81;
+    d.Profilato.DistBaricentroY = 15;
+    d.Profilato.DistBaricentroX = 7.5;
+    d.InerziaXOrig = d.InerziaXi = 8356;
+    d.InerziaYOrig = d.InerziaEta = 603.8;
+    d.RaggioXi = 12.46;
+    d.RaggioEta = 3.35;
+    d.AngoloAsseEta = std::acos(0.0);  // η at 90°
+    d.MomentoStaticoY = d.MomentoStaticoZ = 0;
+    d.WelY = 557.1;
+    d.WelZ = 80.5;
+    d.Profilato.ModuloPlasticoY = 628.4;
+    d.Profilato.ModuloPlasticoZ = 125.2;
+    d.Profilato.CostanteTorsione = 20.12;
+    d.Profilato.CostanteIngobbamento = 125900;
+    RisultatiAcciaioRelazione& a = d.Acciaio;
+    a.Calcolati = true;
+    a.ClasseSezN = a.ClasseSezM = a.ClasseSezMN = a.ClasseSezione = 1;
+    a.Epsilon = 1;
+    a.GammaM0 = kG0;
+    a.GammaM1 = 1.05;
+    a.GammaM2 = 1.25;
+    a.WResY = kWpl;
+    a.AreaTaglio = kAv;
+    a.VcRd = kVcRd;
+    a.McRd = kMcRd;
+    a.NcRd = 53.81 * kFy / kG0;
+    a.MbRd = 1e9;  // lateral-torsional buckling not governing unless a test says so
+    a.Eta = 1.2;
+    a.AltezzaAnima = 30 - 2 * 1.07;
 }
 
 class RelazioneSezione : public ::testing::Test {

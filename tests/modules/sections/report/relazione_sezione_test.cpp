@@ -13,32 +13,6 @@
 namespace dunor::test {
 namespace {
 
-// The line of the text that begins with `inizio` (without its line break), empty when none.
-std::string riga(const std::string& t, const std::string& inizio) {
-    std::size_t p = 0;
-    while (p < t.size()) {
-        std::size_t q = t.find_first_of("\r\n", p);
-        if (q == std::string::npos) q = t.size();
-        const std::string l = t.substr(p, q - p);
-        if (l.rfind(inizio, 0) == 0) return l;
-        p = q + 1;
-    }
-    return "";
-}
-// The box's character position of a byte offset of its UTF-8 text.
-long posizione(const std::string& t, std::size_t byte) {
-    long k = 0;
-    for (std::size_t i = 0; i < byte && i < t.size(); ++i) k += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
-    return k;
-}
-// The number after the last blank of a line, read with the decimal comma.
-double numero(const std::string& l) {
-    std::string s = l.substr(l.find_last_of(" \t") + 1);
-    for (char& c : s)
-        if (c == ',') c = '.';
-    return std::stod(s);
-}
-
 // ---- small rules, worked values --------------------------------------------------------------
 
 TEST(RegoleRelazione, NamesNumbersDatesAndTexts) {

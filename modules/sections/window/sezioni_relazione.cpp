@@ -1,0 +1,177 @@
+// The report of the section window: the section picture the report shows under its title, the
+// record of the writers filled from the window after a check, the writer the check asks for,
+// its messages, and the results window that shows the saved report.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "common/materials/stato_materiali.h"
+#include "common/records/stato_sezione.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/window/immagine_relazione.h"
+#include "modules/sections/window/sezioni.h"
+#include "platform/ui/services.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+
+namespace dunor {
+
+sez::FrmRisult& Sezioni::frmRisult() {
+    if (!frm_risult_) frm_risult_ = std::make_unique<sez::FrmRisult>(*Modulo.FinestraPrincipale);
+    return *frm_risult_;
+}
+
+std::string Sezioni::FileRelazioneCompleto() const { return Percorsi.PercorsoLavori + "\\Doc\\" + FileRelazione; }
+
+sez::ImmagineRelazione sez::ComponiImmagineRelazione(const platform::Image& vista, double ScalaSinistra,
+                                                      double ScalaAlto, double s, double XMin, double XMax,
+                                                      double YMin, double YMax) {
+    ImmagineRelazione r;
+    if (!(s > 0) || vista.empty()) return r;
+    const relazione_sezione::DimensioniImmagine dim =
+        relazione_sezione::DimensioniImmagineRelazione(XMin, XMax, YMin, YMax, s);
+    if (dim.Larghezza <= 0 || dim.Altezza <= 0) return r;
+    // The drawing shifted so that the section's box lies 150 pixels from the sides and 40 from
+    // top and bottom; where it does not cover the picture, the drawing as it stands shows.
+    const int dx = static_cast<int>(std::lround(relazione_sezione::kMargineImgX - (XMin - ScalaSinistra) / s));
+    const int dy = static_cast<int>(std::lround(relazione_sezione::kMargineImgY - (ScalaAlto - YMax) / s));
+    platform::Image img(dim.Larghezza, dim.Altezza, 0xFFFFFFFFu);
+    for (int y = 0; y < dim.Altezza; ++y)
+        for (int x = 0; x < dim.Larghezza; ++x) {
+            const int sx = x - dx, sy = y - dy;
+            if (sx >= 0 && sy >= 0 && sx < vista.width() && sy < vista.height()) img.set_pixel(x, y, vista.pixel(sx, sy));
+            else if (x < vista.width() && y < vista.height()) img.set_pixel(x, y, vista.pixel(x, y));
+        }
+    r.immagine = std::move(img);
+    r.DeltaX = dx;
+    r.DeltaY = dy;
+    return r;
+}
+
+bool Sezioni::CreaImgPerRelaz() {
+    const std::string file = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
+    std::error_code ec;
+    std::filesystem::remove(rt::map_path(file), ec);  // never an earlier section's picture
+    const double w = Picture1.width_pixels();
+    if (w <= 0 || disegno_.XMax <= disegno_.XMin || disegno_.YMax <= disegno_.YMin) return false;
+    // Drawing units a pixel; the view's y axis points up, so its top is the largest y.
+    const double s = std::fabs(Picture1.scale_width()) / w;
+    const double alto = std::max(Picture1.scale_top(), Picture1.scale_top() + Picture1.scale_height());
+    const sez::ImmagineRelazione r = sez::ComponiImmagineRelazione(Picture1.image(), Picture1.scale_left(), alto, s,
+                                                                   disegno_.XMin, disegno_.XMax, disegno_.YMin,
+                                                                   disegno_.YMax);
+    if (r.immagine.empty()) return false;
+    return r.immagine.save_bmp(rt::map_path(file).string());
+}
+
+relazione_sezione::FonteRelazioneSezione Sezioni::FonteRelazione(const relazione_sezione::EsitiVerificaSezione& esiti) {
+    relazione_sezione::FonteRelazioneSezione f;
+    f.dati = dati_;
+    f.dati.TipoVerifica = SezioneVerifica.TipoVerifica;
+    f.dati.TipoSezione = dati_.TipoSezione;
+    f.materiali = Materiali;
+    sez::DatiGeoMasseCA g;
+    g.contorno = dati_.Poligono;
+    g.ferri = sez::FerriDiStrati(dati_.FerriInf, dati_.FerriSup);
+    g.CoeffOmog = dati_.ValoriDati[6] > 0 ? dati_.ValoriDati[6] : 15;
+    g.EscludiFerri = dati_.EscludiFerri != 0 || dati_.Materiale != "Calcestruzzo";
+    f.proprieta = sez::GeoMasseCA(g);
+    f.esiti = esiti;
+    f.PercorsoLavori = Percorsi.PercorsoLavori;
+    f.NomeFile = Percorsi.NomeFile;
+    f.NomeFileBase = Percorsi.NomeFileBase;
+    f.StampaIntest = Relazione.StampaIntest;
+    f.StampaCoordVer = Relazione.StampaCoordVer;
+    f.InserisciDominio = Relazione.InserisciDominio;
+    f.Committente = Relazione.Committente;
+    f.Intestazione = Relazione.Intestazione;
+    f.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm t{};
+    localtime_r(&ora, &t);
+    f.Giorno = t.tm_mday;
+    f.Mese = t.tm_mon + 1;
+    f.Anno = t.tm_year + 1900;
+    f.BaseInferiore = riconoscimento_.BaseInf > 0 ? riconoscimento_.BaseInf : disegno_.Base;
+    f.Altezza = disegno_.Altezza;
+    f.ParzialeAbilitato = chkParziale.Enabled();
+    f.ArmaturaPerimetrale = SezioneVerifica.ArmaturaPerimetrale;
+    f.ClasseAcciaio = ClasseAcciaio;
+    f.FykAcciaio = dati_.ValoriDati[26];
+    f.FtkAcciaio = dati_.ValoriDati[27];
+    f.DiametroStaffe = std::to_string(frmAreaStaf().scelta().Diametro());
+    f.BracciStaffe = std::to_string(frmAreaStaf().scelta().Bracci());
+    f.NomiCombinazioni = NomiCombinazioni;
+    f.CombinazioneScelta = Opz_comb_car[0].Value() ? 0 : Opz_comb_car[1].Value() ? 1 : -1;
+    f.TipoLegnameTA = cmbLegnoTA.Text();
+    f.CategoriaLegno = cmbCategoria.Text();
+    f.TipoTorsione = TipoTorsione;
+    return f;
+}
+
+void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerificaSezione& esiti) {
+    using relazione_sezione::ScrittoreRelazione;
+    const ScrittoreRelazione chi =
+        relazione_sezione::SceltaRelazione(SezioneVerifica.TipoVerifica, dati_.Materiale, dati_.MetodoVerifica);
+    if (chi == ScrittoreRelazione::Nessuno) return;
+    const std::string nome = relazione_sezione::NomeFileRelazione(Percorsi.NomeFile);
+    if (!valida) {
+        // A check that did not end leaves no report of an earlier state as this one's.
+        std::error_code ec;
+        std::filesystem::remove(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + nome), ec);
+        FileRelazione.clear();
+        if (frm_risult_) {
+            frm_risult_->Svuota();
+            frm_risult_->ImpostaFile("");
+        }
+        return;
+    }
+    CreaImgPerRelaz();
+    const relazione_sezione::DatiRelazioneSezione d = relazione_sezione::RiempiDatiRelazione(FonteRelazione(esiti));
+    // A writer whose check gave the window no record of its own would print zeros as results.
+    const bool senza_risultati = (chi == ScrittoreRelazione::TA && !esiti.ta) ||
+                                 (chi == ScrittoreRelazione::Legno && !esiti.legno) ||
+                                 (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio");
+    const relazione_sezione::EsitoRelazioneSezione e =
+        senza_risultati ? relazione_sezione::RelazioneNonDisponibile(d)
+                        : relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);
+    UltimaRelazione = e;
+    for (const std::string& m : e.Messaggi) platform::MsgBox(m, platform::vbExclamation, Caption());
+    if (!e.Salvata) {
+        FileRelazione.clear();
+        if (frm_risult_) {
+            frm_risult_->Svuota();
+            frm_risult_->ImpostaFile("");
+        }
+        return;
+    }
+    FileRelazione = e.FileRelazione;
+    sez::FrmRisult& r = frmRisult();
+    r.ImpostaFile(FileRelazioneCompleto());
+    r.Carica();
+}
+
+void Sezioni::MostraRisultati() {
+    const std::string file = FileRelazioneCompleto();
+    std::error_code ec;
+    if (FileRelazione.empty() || !std::filesystem::is_regular_file(rt::map_path(file), ec)) {
+        platform::MsgBox("File non trovato.", platform::vbExclamation, Caption());
+        return;
+    }
+    sez::FrmRisult& r = frmRisult();
+    r.ImpostaFile(file);
+    r.Mostra();
+}
+
+void Sezioni::ChiudiRisultati() {
+    if (frm_risult_ && frm_risult_->loaded()) platform::Unload(*frm_risult_);
+}
+
+}  // namespace dunor
