@@ -192,7 +192,8 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     // lateral bending stiffness is the section's weaker one, whichever way the profile lies.
     const std::string tipo7 = d.TipoSezione.substr(0, 7);
     const bool lt_applicabile = tipo7 != "generic" && tipo7 != "Lamiera";
-    if (My > 0 && lt_applicabile) {
+    // A section without a torsion constant has no critical moment: no values.
+    if (My > 0 && lt_applicabile && k.InerziaTorsionale > 0) {
         const double W = cl.ClasseSezM == 4 ? d.WeffY : cl.ClasseSezM == 3 ? k.WelY : p.ModuloPlasticoY;
         r.ModuloResistenteY = W;
         const double It = k.InerziaTorsionale, Iw = k.Ingobbamento;
@@ -237,11 +238,23 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     auto termine_amplificato = [&](double M, double W, double Ncr) {
         if (M == 0) return 0.0;
         const double amp = 1 - N / Ncr;
-        if (!(amp > 0) || !(W > 0)) {
+        if (!(W > 0)) {
+            r.ResistenzaNulla = true;
+            return kInf;
+        }
+        if (!(amp > 0)) {
             r.SuperaCaricoCritico = true;
             return kInf;
         }
         return g1 * M / (W * fy * amp);
+    };
+
+    // A moment over a resistance that came out zero: unbounded, the check fails.
+    auto termine = [&](double M, double resistenza) {
+        if (M == 0) return 0.0;
+        if (resistenza > 0) return M / resistenza;
+        r.ResistenzaNulla = true;
+        return kInf;
     };
 
     if (classe < 4 && r.MetodoStabilita == "Metodo A") {
@@ -271,7 +284,7 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
         const double amlt = Ixi > Ieta ? amy : amz;
         r.AlfaMLT = amlt;
         const double A2 = classe == 4 ? d.AreaEffN : As;
-        const double ly = r.LambdaRelY, lz = r.LambdaRelZ;
+        const double ly = r.LambdaRelYInt, lz = r.LambdaRelZInt;
         const double ny = g1 * N / (r.ChiY * A2 * fy), nz = g1 * N / (r.ChiZ * A2 * fy);
         double kyy, kzz, kyz, kzy;
         const bool elastica = classe >= 3;
@@ -295,18 +308,20 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
             kzy = std::min(0.6 + lz, 1 - 0.1 * lz * nz / (amlt - 0.25));
         }
         r.Kyy = kyy, r.Kzz = kzz, r.Kyz = kyz, r.Kzy = kzy;
+        // The moment of the shift of the effective centroid adds to the typed one whichever side
+        // the centroid moves to.
         double My1 = My, Mz1 = Mz;
         if (classe == 4) {
-            My1 = My + N * d.SpostamentoAsseY;
-            Mz1 = Mz + N * d.SpostamentoAsseZ;
+            My1 = My + N * std::abs(d.SpostamentoAsseY);
+            Mz1 = Mz + N * std::abs(d.SpostamentoAsseZ);
         }
         const double chi_lt = r.ChiLT > 0 ? r.ChiLT : 1.0;
         r.TermineNB1 = ny;
-        r.TermineMyB1 = kyy * My1 * g1 / (chi_lt * Wy * fy);
-        r.TermineMzB1 = kyz * Mz1 * g1 / (Wz * fy);
+        r.TermineMyB1 = termine(kyy * My1 * g1, chi_lt * Wy * fy);
+        r.TermineMzB1 = termine(kyz * Mz1 * g1, Wz * fy);
         r.TermineNB2 = nz;
-        r.TermineMyB2 = kzy * My1 * g1 / (chi_lt * Wy * fy);
-        r.TermineMzB2 = kzz * Mz1 * g1 / (Wz * fy);
+        r.TermineMyB2 = termine(kzy * My1 * g1, chi_lt * Wy * fy);
+        r.TermineMzB2 = termine(kzz * Mz1 * g1, Wz * fy);
         r.SommaB1 = r.TermineNB1 + r.TermineMyB1 + r.TermineMzB1;
         r.SommaB2 = r.TermineNB2 + r.TermineMyB2 + r.TermineMzB2;
     }
@@ -316,6 +331,65 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
 
     r.Esito = EsitoVerStabilita::Eseguita;
     return r;
+}
+
+std::vector<std::string> ListaDiagnostica(const RisultatiVerStabilita& r) {
+    std::vector<std::string> l;
+    auto titolo = [&l](const char* t) {
+        l.emplace_back(t);
+        l.emplace_back();
+    };
+    auto valore = [&l](const char* nome, double v, const char* formato) {
+        l.push_back(std::string(nome) + rt::format_number(v, formato));
+    };
+    const RisultatiResistenze& s = r.Resistenze;
+    valore("ClasseSez_M = ", r.Classe.ClasseSezM, "0");
+    valore("ClasseSez_N = ", r.Classe.ClasseSezN, "0");
+    valore("ClasseSez_MN = ", r.Classe.ClasseSezMN, "0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Trazione (aste con fori)");
+    valore("N_t_Rd = ", s.NtRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Compressione ");
+    valore("N_c_Rd = ", s.NcRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - flessione retta");
+    valore("M_cr (kgm)= ", r.Mcr / 100, "0");
+    valore("M_c_Rd (kgm)= ", s.McRd / 100, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Taglio/Torsione");
+    valore("V_c_Rd = ", s.VcRd, "0.0");
+    valore("V_c_Rd_rid = ", s.VcRdRid, "0.0");
+    valore("Tau_t_Ed = ", s.TauTEd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Flessione e Taglio");
+    valore("M_V_Rd = ", s.MVRd, "0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Aste compresse");
+    valore("Lo_y = ", r.Loy, "0.00");
+    valore("Lo_z = ", r.Loz, "0.00");
+    valore("N_cr = ", r.NcrYFless, "0.0");
+    valore("Lam_segn = ", r.LambdaRelY, "0.0");
+    valore("Lam_y = ", r.LambdaY, "0.0");
+    valore("Lam_z = ", r.LambdaZ, "0.0");
+    valore("N_b_Rd = ", r.NbRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Travi inflesse");
+    valore("Lambda_LT_y = ", r.LambdaRelLT, "0.000");
+    valore("Chi_LT = ", r.ChiLT, "0.00");
+    valore("M_b_Rd (kgm)= ", r.MbRd / 100, "0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Membrature inflesse e compresse");
+    valore("Chi_min = ", r.ChiMin, "0.00");
+    valore("M_yeq_Ed (kgm)= ", r.MyeqEd, "0");
+    valore("M_zeq_Ed (kgm)= ", r.MzeqEd, "0");
+    valore("Stabilità a presso-flessione = ", r.SommaPressoFlessione, "0.000");
+    l.emplace_back();
+    titolo("Verifica Stabilità flesso-torsionale");
+    valore("Stabilità flesso-torsionale 'A'= ", r.SommaFlessoTorsionaleA, "0.000");
+    valore("Stabilità flesso-torsionale 'B'= ", r.SommaB1, "0.000");
+    valore("Stabilità flesso-torsionale 'B'= ", r.SommaB2, "0.000");
+    return l;
 }
 
 }  // namespace dunor::acciaio

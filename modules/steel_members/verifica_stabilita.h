@@ -85,6 +85,8 @@ struct RisultatiVerStabilita {
     bool VerificaStabilitaEseguita = false;
     // N reached an Euler load of the interaction: the amplified term is unbounded, the check fails.
     bool SuperaCaricoCritico = false;
+    // A modulus of the interaction came out zero: that term is unbounded, the check fails.
+    bool ResistenzaNulla = false;
     // Method A.
     double MomentoEqY = 0, MomentoEqZ = 0;  // [kg·cm]
     double MyeqEd = 0, MzeqEd = 0;          // [kg·m]
@@ -108,5 +110,8 @@ double FattoreRiduzione(double lambda_rel, double alfa);
 double MomentoEquivalente(bool lineare, double Msx, double Mdx, double M, double MR);
 
 RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d);
+
+// The diagnostic listing of a run, one line per value (the window's hidden listing box).
+std::vector<std::string> ListaDiagnostica(const RisultatiVerStabilita& r);
 
 }  // namespace dunor::acciaio

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/format.h"
 #include "tests/modules/steel_members/profili_prova.h"
 
 namespace dunor::acciaio {
@@ -297,6 +298,43 @@ TEST(VerStabilita, HebBeamColumnByMethodB) {
     }
 }
 
+TEST(VerStabilita, MethodBShortOpenIAndClosedBox) {
+    // HEB 200 at 1.5 m: λz = 0.315 < 0.4, so kzy = 0.6 + λz ≤ 1 − 0.1 λz nz / (CmLT − 0.25).
+    {
+        DatiVerStabilita d = Heb200(150);
+        d.SforzoNormale = 120000;
+        d.MomentoX = 3000;
+        const RisultatiVerStabilita r = VerStabilita(d);
+        const double lz = lambda_rel(150, 2003, 78.08);
+        ASSERT_LT(lz, 0.4);
+        const double nz = d.SforzoNormale / (chi_curva(lz, 0.49) * 78.08 * fy / gM1);
+        EXPECT_NEAR(r.Kzy, std::min(0.6 + lz, 1 - 0.1 * lz * nz / 0.75), 1e-9);
+    }
+    // SHS 200×10 S235, class 1, closed: kzz = Cmz(1 + (λz − 0.2) nz) ≤ Cmz(1 + 0.8 nz),
+    // kyz = 0.6 kzz, kzy = 0.6 kyy.
+    {
+        const double A = 74.9, I = 4470, W = 531, L = 600;
+        DatiVerStabilita d = Dati("Profilato c", Laminato("Scat Quad", 20, 20, 1.0, 1.0, 1.5, A, W, W), I, I, L);
+        d.SforzoNormale = 60000;
+        d.MomentoX = 2500;
+        d.MomentoY = 1000;
+        const RisultatiVerStabilita r = VerStabilita(d);
+        ASSERT_EQ(r.Classe.ClasseSezione, 1);
+        ASSERT_TRUE(r.ProfiloChiuso);
+        ASSERT_TRUE(r.VerificaStabilitaEseguita);
+        const double lam = lambda_rel(L, I, A), chi = chi_curva(lam, 0.49);
+        const double n = d.SforzoNormale / (chi * A * fy / gM1);
+        const double kyy = std::min(1 + (lam - 0.2) * n, 1 + 0.8 * n), kzz = kyy;
+        EXPECT_NEAR(r.Kyy, kyy, 1e-9);
+        EXPECT_NEAR(r.Kzz, kzz, 1e-9);
+        EXPECT_NEAR(r.Kyz, 0.6 * kzz, 1e-9);
+        EXPECT_NEAR(r.Kzy, 0.6 * kyy, 1e-9);
+        const double MRk = W * fy / gM1;
+        EXPECT_NEAR(r.SommaB1, n + kyy * 250000 / (r.ChiLT * MRk) + 0.6 * kzz * 100000 / MRk, 1e-9);
+        EXPECT_NEAR(r.SommaB2, n + 0.6 * kyy * 250000 / (r.ChiLT * MRk) + kzz * 100000 / MRk, 1e-9);
+    }
+}
+
 TEST(VerStabilita, MethodBFactorBelowPointFourIsRaisedToIt) {
     // An unset factor (0) would take the bending terms out of the check.
     DatiVerStabilita d = Heb200(400);
@@ -355,6 +393,64 @@ TEST(VerStabilita, SectionWithNoRuleStopsWithItsMessage) {
     EXPECT_EQ(r.Messaggio, "Valori sull'instabilità non attendibili.\nSezione non processata.");
     EXPECT_EQ(r.NbRd, 0);
     EXPECT_EQ(r.Resistenze.NcRd, 0);
+}
+
+TEST(VerStabilita, Class4IByMethodBUsesTheEffectiveSectionAndTheCentroidShift) {
+    // A slender-web I (web c/t ≈ 110): class 4. The effective section comes from the caller.
+    DatiVerStabilita d = Dati("Profilato I", Laminato("IPE", 60, 20, 0.5, 1.2, 1.0, 76), 46000, 1600, 500);
+    d.SforzoNormale = 50000;
+    d.MomentoX = 8000;
+    d.AreaEffN = 60, d.WeffY = 1400, d.WeffZ = 150, d.InerziaEffY = 42000, d.InerziaEffZ = 1550;
+    d.SpostamentoAsseY = -0.8;
+    RisultatiVerStabilita r = VerStabilita(d);
+    ASSERT_EQ(r.Classe.ClasseSezione, 4);
+    ASSERT_TRUE(r.VerificaStabilitaEseguita);
+    EXPECT_FALSE(r.ResistenzaNulla);
+    const double ly = lambda_rel(500, 42000, 60);
+    EXPECT_NEAR(r.LambdaRelY, ly, 1e-9);
+    const double ny = d.SforzoNormale / (r.ChiY * 60 * fy / gM1);
+    EXPECT_NEAR(r.TermineNB1, ny, 1e-9);
+    EXPECT_NEAR(r.Kyy, std::min(1 + 0.6 * ly * ny, 1 + 0.6 * ny), 1e-9);
+    // My′ = My + N·|eN|: the shift adds whichever side it lies.
+    const double My1 = 800000 + 50000 * 0.8;
+    EXPECT_NEAR(r.TermineMyB1, r.Kyy * My1 * gM1 / (r.ChiLT * 1400 * fy), 1e-9);
+    EXPECT_EQ(r.TermineMzB1, 0);  // no moment about z: no term, whatever the modulus
+    d.SpostamentoAsseY = 0.8;
+    EXPECT_EQ(VerStabilita(d).SommaB1, r.SommaB1);
+    // A class 4 channel gets no interaction check.
+    DatiVerStabilita u = Dati("Profilato U", Laminato("UPN", 40, 8, 0.3, 0.6, 0.6, 40), 9000, 150, 300);
+    u.Fyk = 3550;
+    u.SforzoNormale = 5000;
+    u.MomentoX = 500;
+    u.AreaEffN = 30, u.WeffY = 400, u.WeffZ = 30, u.InerziaEffY = 8000, u.InerziaEffZ = 140;
+    const RisultatiVerStabilita c = VerStabilita(u);
+    ASSERT_EQ(c.Classe.ClasseSezione, 4);
+    EXPECT_EQ(c.MetodoStabilita, "Metodo A");
+    EXPECT_FALSE(c.VerificaStabilitaEseguita);
+    EXPECT_EQ(c.SommaPressoFlessione, 0);
+    EXPECT_EQ(c.SommaB1, 0);
+}
+
+TEST(VerStabilita, DiagnosticListingOneLinePerValue) {
+    DatiVerStabilita d = Heb200(400);
+    d.SforzoNormale = 50000;
+    d.MomentoX = 4000;
+    const RisultatiVerStabilita r = VerStabilita(d);
+    const std::vector<std::string> l = ListaDiagnostica(r);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0], "ClasseSez_M = 1");
+    auto riga = [&l](const std::string& inizio) {
+        for (const std::string& s : l)
+            if (s.rfind(inizio, 0) == 0) return s;
+        return std::string();
+    };
+    EXPECT_EQ(riga("Lo_y = "), "Lo_y = " + rt::format_number(400.0, "0.00"));
+    EXPECT_EQ(riga("M_cr (kgm)= "), "M_cr (kgm)= " + rt::format_number(r.Mcr / 100, "0"));
+    EXPECT_EQ(riga("Stabilità flesso-torsionale 'A'= "), "Stabilità flesso-torsionale 'A'= " + rt::format_number(0.0, "0.000"));
+    int b = 0;
+    for (const std::string& s : l) b += s.rfind("Stabilità flesso-torsionale 'B'= ", 0) == 0;
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(l.back(), "Stabilità flesso-torsionale 'B'= " + rt::format_number(r.SommaB2, "0.000"));
 }
 
 }  // namespace
