@@ -561,8 +561,10 @@ TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
     p = ui.messages().size();
     w().Esegui();
     ASSERT_TRUE(w().VerificaEseguita);
-    ASSERT_EQ(messaggi_da(p).size(), 1u);
+    // Then the timber report, whose fire chapter marks the check as not run: its one warning.
+    ASSERT_EQ(messaggi_da(p).size(), 2u);
     EXPECT_NE(messaggi_da(p)[0].find("solo per le sezioni rettangolari"), std::string::npos) << messaggi_da(p)[0];
+    EXPECT_EQ(messaggi_da(p)[1], "Una o più verifiche non sono soddisfatte!");
     EXPECT_FALSE(w().esito_legno().FuocoCalcolato);
     EXPECT_EQ(w().esito_legno().VerFlessioneFi1, 0);
     EXPECT_NEAR(w().esito_legno().SigmaC0D, 20000 / (std::numbers::pi * 225), 0.01 * 20000 / (std::numbers::pi * 225));
