@@ -281,6 +281,43 @@ double area_persa_angolare(double tf, double r2, double l) {
     return tf * (l - r2) + r2 * (tf - r2) + std::numbers::pi * r2 * r2 / 4;
 }
 
+// The losses of a sheet's reduced upper-flange stiffeners: each stiffener side loses (t − t_red)·c
+// at its middle; each upper flange flat loses (t − t_red)·beff_p/2 in the middle of the part
+// between its start and its zone (the first such flat) or between its zone and its end (the
+// others). Area and parallel-axis term only.
+void perdite_irrigidimenti(const Modello& m, double t, double tred, double beff_p, const std::vector<ZonaInefficace>& zone,
+                           std::vector<Tolto>& tolti) {
+    if (tred >= t) return;
+    bool prima = true;
+    for (std::size_t k = 0; k < m.el.size(); ++k) {
+        const auto& e = m.el[k];
+        const double xa = m.x[e.a], ya = m.y[e.a], xb = m.x[e.b], yb = m.y[e.b];
+        Tolto p;
+        if (e.nome == "irrig_sup") {
+            p.area = p.area_j = (t - tred) * e.c;
+            p.x = (xa + xb) / 2;
+            p.y = (ya + yb) / 2;
+        } else if (e.nome == "flangia_sup") {
+            p.area = p.area_j = (t - tred) * beff_p / 2;
+            const auto& z = zone[k];
+            if (!z.Presente()) {
+                p.x = (xa + xb) / 2;
+                p.y = (ya + yb) / 2;
+            } else if (prima) {
+                p.x = (xa + z.X1) / 2;
+                p.y = (ya + z.Y1) / 2;
+            } else {
+                p.x = (z.X2 + xb) / 2;
+                p.y = (z.Y2 + yb) / 2;
+            }
+            prima = false;
+        } else {
+            continue;
+        }
+        tolti.push_back(p);
+    }
+}
+
 struct Piatto {
     LarghezzaEfficace le;
     ZonaInefficace zona;
@@ -404,6 +441,8 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
         r.LunghezzaElemento.push_back(e.c);
         r.NomiPiatti.push_back(e.nome);
     }
+    const bool lamiera = m.famiglia == Famiglia::Lamiera;
+    if (lamiera) r.Avvisi = LimitiLamiera(d.Lamiera, r.NomiPiatti);
 
     // Compression pass: a compressive (or zero) axial force compresses every plate uniformly,
     // a tensile one leaves the section whole.
@@ -426,21 +465,49 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
     r.InerziaEffZ = sn.iz;
     for (const auto& p : pc) r.ZoneCompressione.push_back(p.zona);
 
+    // A sheet's upper-flange stiffeners, from the first upper flange flat and the first web.
+    double beff_p = 0;
+    if (lamiera) {
+        double bp = 0, sw = 0;
+        bool flangia = false, anima = false;
+        for (std::size_t k = 0; k < ne; ++k) {
+            const auto& e = m.el[k];
+            if (!flangia && e.nome == "flangia_sup") {
+                bp = e.c;
+                beff_p = e.c - (pc[k].le.Fine - pc[k].le.Inizio);
+                flangia = true;
+            }
+            if (!anima && e.nome == "anima") {
+                sw = e.c;
+                anima = true;
+            }
+        }
+        DatiLamiera dl = d.Lamiera;
+        if (dl.t <= 0) dl.t = m.tw;
+        r.Irrigidimenti = RiduzioneIrrigAlaSup(dl, bp, beff_p, sw);
+    }
+    const double tred = lamiera ? r.Irrigidimenti.TRid : 0;
+
     // The section that fixes the bending stresses: the gross section less the zones the
     // compressed flange loses under uniform compression. A zero moment is taken as positive.
     const double M = d.MomentoX != 0 ? d.MomentoX : 1.0;
     const char* flangia = M > 0 ? "flangia_sup" : "flangia_inf";
     const char* irrig = M > 0 ? "irrig_sup" : "irrig_inf";
     std::vector<Tolto> tolti_s;
+    std::vector<ZonaInefficace> zone_s(ne);
     for (std::size_t k = 0; k < ne; ++k) {
         const auto& e = m.el[k];
         if (e.nome != flangia && e.nome != irrig) continue;
         const Piatto p = piatto(m, e, 1.0, MassimaCompressione::Estremo, false, eps);
         if (!p.le.Ridotto()) continue;
+        zone_s[k] = p.zona;
         Tolto t = togli(m, e, p.zona, 0);
         t.area = t.area_j;
         tolti_s.push_back(t);
     }
+    // The stiffener reduction acts on the upper flange, when it is the compressed one.
+    const bool riduci = lamiera && M > 0;
+    if (riduci) perdite_irrigidimenti(m, m.tw, tred, beff_p, zone_s, tolti_s);
     const Somme ss = somma(d, A, xmin, ymin, tolti_s);
     const double yna = ymin + ss.y;
     std::vector<double> sig(m.x.size());
@@ -481,6 +548,7 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
             tolti_m.push_back(t);
         }
     }
+    if (riduci) perdite_irrigidimenti(m, m.tw, tred, beff_p, r.ZoneFlessione, tolti_m);
     const Somme sm = somma(d, A, xmin, ymin, tolti_m);
     r.AreaEffM = sm.area;
     r.InerziaEffYM = sm.iy;

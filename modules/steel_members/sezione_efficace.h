@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/records/profilo_acciaio.h"
+#include "modules/steel_members/lamiere_limiti.h"
 
 namespace dunor::acciaio {
 
@@ -56,6 +57,7 @@ struct DatiSezioneEfficace {
     double DistFibraY = 0;  // gross centroid above the lowest outline vertex
     double DistFibraZ = 0;  // gross centroid right of the leftmost outline vertex
     double Epsilon = 0;     // √(2350 / fy)
+    DatiLamiera Lamiera;    // profiled sheets: the sheet and its stiffeners, E and fy
 };
 
 struct ZonaInefficace {
@@ -83,6 +85,10 @@ struct RisultatiSezioneEfficace {
     std::vector<double> LarghezzeEfficaci;  // of the bending pass
     std::vector<ZonaInefficace> ZoneCompressione, ZoneFlessione;
     std::vector<std::string> NomiPiatti;
+    // Profiled sheets: the warnings of the geometric limits (they do not stop the run) and the
+    // reduction of the upper-flange stiffeners.
+    std::vector<std::string> Avvisi;
+    RiduzioneIrrigidimenti Irrigidimenti;
     ProfiloAcciaio Profilato;  // ts and ti set for the family, the element names written back
 };
 

@@ -289,3 +289,97 @@ TEST(SezioneEfficace, TensionLeavesTheCompressionSectionWholeAndShapesWithoutMod
 
 }  // namespace
 }  // namespace dunor::acciaio
+
+namespace dunor::acciaio {
+namespace {
+
+// One rib of a trapezoidal sheet, t = 1 mm, stocky flats, a groove in the upper flange.
+struct Nodo {
+    double x, y;
+};
+const Nodo kNodi[] = {{0, 0}, {2, 0}, {2.5, 3}, {4.5, 3}, {4.7, 2.8}, {5.3, 2.8}, {5.5, 3}, {7.5, 3}, {8, 0}, {10, 0}};
+const char* const kNomi[] = {"flangia_inf", "anima", "flangia_sup", "irrig_sup", "irrig_sup", "irrig_sup", "flangia_sup", "anima", "flangia_inf"};
+
+// Thin-line sums of the mid-line, each element with its thickness, less point areas.
+struct Linea {
+    double A = 0, S = 0, Sx = 0, J = 0, Jz = 0;
+    void Elemento(Nodo a, Nodo b, double t) {
+        const double L = std::hypot(b.x - a.x, b.y - a.y), dy = b.y - a.y, dx = b.x - a.x, ar = t * L;
+        const double yc = (a.y + b.y) / 2, xc = (a.x + b.x) / 2;
+        A += ar;
+        S += ar * yc;
+        Sx += ar * xc;
+        J += ar * yc * yc + (dy == 0 ? L * t * t * t / 12 : t * L * dy * dy / 12);
+        Jz += ar * xc * xc + (dx == 0 ? L * t * t * t / 12 : t * L * dx * dx / 12);
+    }
+    void Punto(double ar, double x, double y) {
+        A -= ar;
+        S -= ar * y;
+        Sx -= ar * x;
+        J -= ar * y * y;
+        Jz -= ar * x * x;
+    }
+    double yG() const { return S / A; }
+    double Iy() const { return J - A * yG() * yG(); }
+};
+
+TEST(SezioneEfficace, ProfiledSheetLosesTheReducedStiffenerOfItsCompressedUpperFlange) {
+    const double t = 0.1;
+    Linea g;
+    for (int k = 0; k + 1 < 10; ++k) g.Elemento(kNodi[k], kNodi[k + 1], t);
+    DatiSezioneEfficace d;
+    d.TipoSezione = "Lamiera Grecata 30";
+    ImpostaNomeProfilo(d.Profilato, "LG30");
+    d.Profilato.SpessoreAnima = d.Profilato.SpessoreAla = static_cast<float>(t);
+    d.Profilato.AreaProfilo = g.A;
+    d.Profilato.NomiPiatti.redim(1, 9);
+    for (int k = 0; k < 9; ++k) d.Profilato.NomiPiatti(k + 1) = kNomi[k];
+    for (const auto& n : kNodi) {
+        d.XLineaMedia.push_back(n.x);
+        d.YLineaMedia.push_back(n.y);
+    }
+    const double ymin = -t / 2;
+    d.XPoligono = {0, 10, 10, 0};
+    d.YPoligono = {ymin, ymin, 3 + t / 2, 3 + t / 2};
+    d.DistFibraY = g.yG() - ymin;
+    d.DistFibraZ = g.Sx / g.A;
+    d.InerziaXi = g.Iy();
+    d.InerziaEta = g.Jz - g.A * d.DistFibraZ * d.DistFibraZ;
+    d.Epsilon = std::sqrt(2350.0 / 3500);
+    d.Lamiera = {.t = t, .h = 3, .p = 10, .bf1 = 4, .bf2 = 5, .nf = 1, .bs = 1, .bs0 = 0.6, .hs = 0.2, .hsi = 0, .E = 2.1e6, .fy = 3500};
+    d.SforzoNormale = 0;
+
+    // A positive moment: the upper flange is compressed; its flats and the webs stay whole, the
+    // stiffener sides take t_red and each upper flat loses (t − t_red)·beff_p/2 at its middle.
+    d.MomentoX = 1000;
+    const auto r = SezioneEfficace(d);
+    ASSERT_EQ(r.Esito, EsitoSezioneEfficace::Calcolata);
+    EXPECT_TRUE(r.Avvisi.empty());
+    const double tr = r.Irrigidimenti.TRid;
+    ASSERT_LT(tr, t);
+    ASSERT_GT(tr, 0);
+    for (double l : r.LarghezzeEfficaci) EXPECT_GT(l, 0);
+    EXPECT_DOUBLE_EQ(r.AreaEffN, g.A);  // the compression pass finds every flat whole
+    Linea e;
+    for (int k = 0; k + 1 < 10; ++k) e.Elemento(kNodi[k], kNodi[k + 1], k >= 3 && k <= 5 ? tr : t);
+    e.Punto((t - tr) * 2 / 2, 3.5, 3);
+    e.Punto((t - tr) * 2 / 2, 6.5, 3);
+    // Own terms of the removed strips of the stiffener sides are not taken off.
+    const double own = (t - tr) * (2 * std::hypot(0.2, 0.2) * 0.04 / 12) + 0.6 * (t * t * t - tr * tr * tr) / 12;
+    EXPECT_NEAR(r.AreaEffM, e.A, 1e-7);
+    EXPECT_NEAR(r.InerziaEffYM, e.Iy() + own, 1e-6 * e.Iy());
+    const double yM = e.yG() - ymin;
+    EXPECT_NEAR(r.WeffY, std::min((e.Iy() + own) / (3 + t - yM), (e.Iy() + own) / yM), 1e-5 * r.WeffY);
+
+    // A negative moment puts the upper flange in tension: no stiffener reduction.
+    d.MomentoX = -1000;
+    const auto n = SezioneEfficace(d);
+    EXPECT_DOUBLE_EQ(n.AreaEffM, g.A);
+
+    // A groove deeper than 60t raises its warning once per side.
+    d.Lamiera.hs = 6.5;  // (the warning only: the mid-line stays)
+    EXPECT_EQ(SezioneEfficace(d).Avvisi.size(), 3u);
+}
+
+}  // namespace
+}  // namespace dunor::acciaio
