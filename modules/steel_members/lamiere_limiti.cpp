@@ -7,18 +7,24 @@
 
 namespace dunor::acciaio {
 
+namespace {
+
+// The ratio reported by a limit check: the first of the two beyond the limit, 0 when neither.
+double oltre(double primo, double secondo, double limite) {
+    if (primo > limite) return primo;
+    if (secondo > limite) return secondo;
+    return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> LimitiLamiera(const DatiLamiera& d, const std::vector<std::string>& nomi) {
     std::vector<std::string> avvisi;
     if (d.t <= 0) return avvisi;
     const double t = d.t;
     for (const auto& n : nomi) {
         if (n.rfind("irrig", 0) != 0) continue;
-        double ct = 0;
-        if (d.hsi / t > 60) {
-            ct = d.hsi / t;
-        } else if (d.hs / t > 60) {
-            ct = d.hs / t;
-        }
+        const double ct = oltre(d.hsi / t, d.hs / t, 60);
         if (ct > 0)
             avvisi.push_back("Limite rapporto irrigidimento-spessore superato.\n c/t = " + rt::format_number(ct, "0") +
                              " > 60");
@@ -27,12 +33,7 @@ std::vector<std::string> LimitiLamiera(const DatiLamiera& d, const std::vector<s
     if (d.h / t > 500 * std::sin(phi))
         avvisi.push_back("Limite rapporto altezza-spessore superato.\n h/t = " + rt::format_number(d.h / t, "0") +
                          " > 500·sin(" + rt::format_number(phi * 180 / std::numbers::pi, "0.00") + "°)");
-    double bt = 0;
-    if (d.bf2 / t > 500) {
-        bt = d.bf2 / t;
-    } else if (d.bf1 / t > 500) {
-        bt = d.bf1 / t;
-    }
+    const double bt = oltre(d.bf2 / t, d.bf1 / t, 500);
     if (bt > 0)
         avvisi.push_back("Limite rapporto lunghezza-spessore superato.\n b/t = " + rt::format_number(bt, "0") + " > 500");
     return avvisi;

@@ -222,7 +222,11 @@ TEST(SezioneEfficace, WeldedIWithSlenderFlangesTakesTheWebStressFromTheEffective
         EXPECT_NEAR(r.InerziaEffYM, e.Iy, 2e-4 * e.Iy);
         EXPECT_NEAR(r.WeffY, std::min(e.Iy / (100 - e.yG), e.Iy / e.yG), 2e-4 * r.WeffY);
         EXPECT_NEAR(r.InerziaEffZM, e.Iz, 2e-4 * e.Iz);
+        // A tensile axial force does not make the compressed flange whole for the bending stress.
+        EXPECT_NEAR(SezioneEfficace(s.Dati(-1000, M)).WeffY, r.WeffY, 1e-9 * r.WeffY);
     }
+    // A zero moment gives the moduli of a positive one (never 0/0).
+    EXPECT_DOUBLE_EQ(SezioneEfficace(s.Dati(0, 0)).WeffY, SezioneEfficace(s.Dati(0, 1)).WeffY);
     // Under compression both flanges lose their tips: the two outer zones start at the tips.
     const auto r = SezioneEfficace(s.Dati(1000, 0));
     EXPECT_NEAR(std::min(r.ZoneCompressione[0].X1, r.ZoneCompressione[0].X2), 0, 1e-9);
