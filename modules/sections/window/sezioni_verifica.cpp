@@ -152,7 +152,11 @@ void Sezioni::Verifica() {
             case sez::PassoVerifica::PassoTA_SLU: {
                 if (passo == sez::PassoVerifica::EseguiTA && tipo.rfind("TA", 0) != 0) break;
                 sez::DatiVerificaTA d;
-                d.TipoVerifica = tipo.rfind("TA", 0) == 0 ? tipo : "TA_PresFles";
+                // The pass before a steel member check in bending and shear computes the shear
+                // stresses too: its frame and the report show them.
+                d.TipoVerifica = tipo.rfind("TA", 0) == 0                                  ? tipo
+                                 : tipo == "SLU_FlesTag" && dati_.Materiale == "Acciaio" ? "TA_FlesTag"
+                                                                                         : "TA_PresFles";
                 d.Materiale = dati_.Materiale;
                 d.contorno = dati_.Poligono;
                 d.ferri = ferri;

@@ -108,8 +108,8 @@ protected:
     fs::path rtf() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc") / "Senza Nome.rtf"; }
     std::string classe(int i) { return w().Risultati().txtRis(i).Text(); }
     // The saved report through LibreOffice headless to PDF and pdftotext; the pages to
-    // $DUNOR_SCREENSHOTS_DIR as `nome`-N.png when it is set.
-    std::string testo_pdf(const std::string& nome) {
+    // $DUNOR_SCREENSHOTS_DIR as `nome`-N.png when it is set and `pagine`.
+    std::string testo_pdf(const std::string& nome, bool pagine = true) {
         if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
             ADD_FAILURE() << "LibreOffice (soffice) is not installed";
             return {};
@@ -128,7 +128,7 @@ protected:
         }
         const fs::path txt = uscita / "testo.txt";
         EXPECT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"); dir && pagine)
             EXPECT_EQ(std::system(("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (fs::path(dir) / nome).string() + "'")
                                       .c_str()),
                       0);
@@ -251,12 +251,19 @@ TEST_F(RelazioneMembrature, ASteelIInBendingAndShear) {
         EXPECT_EQ(std::count(m.begin(), m.end(), kNonSoddisfatte), c.verificata ? 0 : 1) << ::testing::PrintToString(m);
         if (c.verificata) EXPECT_EQ(w().UltimaRelazione.NumNonVerificate, 0);
         else EXPECT_GE(w().UltimaRelazione.NumNonVerificate, 1);
+        // The frame of the run holds the pass's stresses: τ max of the web, about V/(tw·h) here.
+        ASSERT_EQ(w().Risultati().visibile(), sez::QuadroRis::FlesTag);
+        const double tau = rt::to_number(w().Risultati().txtRis(11).Text(), ',');
+        const double Vd = std::round(c.quota * VcRd);
+        EXPECT_GT(tau, Vd / (kTw * kH));
+        EXPECT_LT(tau, 1.3 * Vd / (kTw * kH));
         risultati();
         const std::string t = w().frmRisult().RTBox.Text();
         const double shown = numero_riga(t, "Resistenza di calcolo a taglio", "- Flessione e Taglio");
         EXPECT_NEAR(shown, VcRd, 0.01 * VcRd) << t;
+        EXPECT_NEAR(numero_riga(t, "Tensione tangenziale massima"), tau, 0.051) << t;
         if (c.verificata) EXPECT_NE(t.find("0,4 < 0,5"), std::string::npos) << t;
-        const std::string pdf = testo_pdf(c.nome);
+        const std::string pdf = testo_pdf(c.nome, !c.verificata);
         in_ordine(pdf, {"Classe sezione a compressione", "Verifiche di resistenza", "- Flessione e Taglio",
                         "Verifiche di stabilità", "- Travi inflesse", "- Pannelli d’anima soggetti a taglio",
                         "Il Tecnico"});
