@@ -33,6 +33,7 @@
 #include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_members/classe_sezione.h"
+#include "modules/steel_members/sezione_efficace.h"
 #include "modules/steel_members/verifica_stabilita.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -500,8 +501,8 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
 
 namespace {
 
-inline constexpr const char* kMsgClasse4 =
-    "Sezione in classe 4: la sezione efficace non è disponibile in questa versione, "
+inline constexpr const char* kMsgClasse4Lamiera =
+    "Lamiera grecata in classe 4: la sezione efficace non è calcolata per le lamiere in questa versione, "
     "verifiche delle membrature in acciaio non eseguite.";
 
 std::string TestoClasse(int c) { return c >= 1 && c <= 4 ? std::to_string(c) : std::string(); }
@@ -588,9 +589,44 @@ bool Sezioni::VerStabilita(std::vector<std::string>& messaggi, relazione_sezione
     }
     const acciaio::RisultatiClasseSez& c = r.Classe;
     if (c.ClasseSezN == 4 || c.ClasseSezM == 4 || c.ClasseSezMN == 4) {
-        // Without its effective section a class 4 member would be checked on the gross one.
-        messaggi.push_back(kMsgClasse4);
-        return false;
+        // A class 4 member is checked on its effective section, never on the gross one.
+        if (dati_.TipoSezione.rfind("Lamiera", 0) == 0) {
+            messaggi.push_back(kMsgClasse4Lamiera);
+            return false;
+        }
+        acciaio::DatiSezioneEfficace e;
+        e.TipoSezione = d.TipoSezione;
+        e.Profilato = c.Profilato;
+        e.XPoligono = d.XPoligono;
+        e.YPoligono = d.YPoligono;
+        e.XLineaMedia = d.XLineaMedia;
+        e.YLineaMedia = d.YLineaMedia;
+        e.SforzoNormale = d.SforzoNormale;
+        e.MomentoX = d.MomentoX;
+        e.InerziaXi = d.InerziaXi;
+        e.InerziaEta = d.InerziaEta;
+        e.DistFibraY = d.YBaricentro - *std::min_element(d.YPoligono.begin(), d.YPoligono.end());
+        e.DistFibraZ = d.XBaricentro - *std::min_element(d.XPoligono.begin(), d.XPoligono.end());
+        e.Epsilon = c.Epsilon;
+        const acciaio::RisultatiSezioneEfficace se = acciaio::SezioneEfficace(e);
+        if (se.Esito != acciaio::EsitoSezioneEfficace::Calcolata) {
+            messaggi.push_back(se.Messaggio.empty() ? std::string(acciaio::kNessunaSezioneEfficace) : se.Messaggio);
+            return false;
+        }
+        for (const std::string& a : se.Avvisi) messaggi.push_back(a);
+        d.AreaEffN = se.AreaEffN;
+        d.WeffY = se.WeffY;
+        d.WeffZ = se.WeffZ;
+        d.InerziaEffY = se.InerziaEffY;
+        d.InerziaEffZ = se.InerziaEffZ;
+        d.SpostamentoAsseY = se.SpostamentoAsseY;
+        d.SpostamentoAsseZ = se.SpostamentoAsseZ;
+        r = acciaio::VerStabilita(d);
+        if (r.Esito != acciaio::EsitoVerStabilita::Eseguita) {
+            messaggi.push_back(r.Messaggio.empty() ? std::string("Sezione non verificabile come membratura in acciaio.")
+                                                   : r.Messaggio);
+            return false;
+        }
     }
     if (r.AvvisoSnellezza && !r.MessaggioSnellezza.empty()) messaggi.push_back(r.MessaggioSnellezza);
     for (const std::string& a : r.Avvisi) messaggi.push_back(a);

@@ -270,6 +270,43 @@ TEST_F(RelazioneMembrature, ASteelIInBendingAndShear) {
     }
 }
 
+// An IPE 600 in S 235 under compression: its web, c/t = (60 − 2·1.9 − 2·2.4)/1.2 = 42.8 above
+// 42·ε, is class 4; the report prints its effective area, here by EN 1993-1-5 4.4 (internal
+// element, ψ = 1, kσ = 4): λp = (c/t)/(28.4·ε·2), ρ = (λp − 0.22)/λp², A_eff = A − (1 − ρ)·c·tw.
+TEST_F(RelazioneMembrature, AClassFourIIsCheckedOnItsEffectiveSection) {
+    w().SSTab2.SetTab(0);
+    w().cmbMateriale.choose(1);
+    w().Option2.click();
+    platform::Menu* m = voce(dunor().MNU_Profili_I, "IPE 600");
+    ASSERT_NE(m, nullptr);
+    m->click();
+    EXPECT_EQ(classe(24), "4");
+    w().SSTab2.SetTab(2);
+    w().SSTab1.SetTab(1);
+    digita(w().txtLoy, "300");
+    digita(w().txtLoz, "300");
+    w().SSTab2.SetTab(0);
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    scrivi(12, "100000");
+    scrivi(10, "0");
+    scrivi(11, "0");
+    const std::size_t p = ui.messages().size();
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita) << ::testing::PrintToString(messaggi_da(p));
+    ASSERT_TRUE(w().UltimaRelazione.Salvata) << ::testing::PrintToString(messaggi_da(p));
+    EXPECT_EQ(classe(24), "4");
+    risultati();
+    const std::string t = w().frmRisult().RTBox.Text();
+    const double h = 60, b = 22, tw = 1.2, tf = 1.9, r = 2.4;
+    const double A = 2 * b * tf + (h - 2 * tf) * tw + (4 - std::numbers::pi) * r * r;
+    const double c = h - 2 * tf - 2 * r, lp = c / tw / (28.4 * 2), rho = std::min(1.0, (lp - 0.22) / (lp * lp));
+    const double Aeff = A - (1 - rho) * c * tw;
+    ASSERT_LT(rho, 1);
+    EXPECT_NEAR(numero_riga(t, "Area sezione efficace"), Aeff, 0.01 * A) << t;
+    // The compression resistance is the effective one: A_eff·fy/γM0.
+    EXPECT_NEAR(numero_riga(t, "Resistenza di calcolo a compressione"), Aeff * 2350 / 1.05, 0.01 * A * 2350 / 1.05) << t;
+}
+
 // A steel section with no rule of its own (a plain rectangle) and a run that does not reach its
 // end: no steel report of an earlier run is left, and "Risultati" says so.
 TEST_F(RelazioneMembrature, ASteelSectionTheMemberChecksDoNotCoverLeavesNoReport) {
