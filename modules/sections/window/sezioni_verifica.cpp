@@ -45,6 +45,14 @@ namespace {
 
 std::string F(double v, const char* formato) { return rt::format_number(v + 0.0, formato); }
 
+// The properties of the outline alone (timber and steel: no bars).
+sez::ProprietaOmogenee ProprietaSenzaFerri(const sez::Contorno& contorno) {
+    sez::DatiGeoMasseCA g;
+    g.contorno = contorno;
+    g.EscludiFerri = true;
+    return sez::GeoMasseCA(g);
+}
+
 }  // namespace
 
 sez::PannelloRisultati& Sezioni::Risultati() {
@@ -445,10 +453,7 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
     }
     fattori_legno_ = ef.f;
 
-    sez::DatiGeoMasseCA g;
-    g.contorno = dati_.Poligono;
-    g.EscludiFerri = true;
-    const sez::ProprietaOmogenee p = sez::GeoMasseCA(g);
+    const sez::ProprietaOmogenee p = ProprietaSenzaFerri(dati_.Poligono);
     if (!p.valida) {
         messaggi.push_back(p.messaggio.empty() ? std::string(sez::kMsgSezioneDegenere) : p.messaggio);
         return false;
@@ -517,10 +522,7 @@ bool Sezioni::VerStabilita(std::vector<std::string>& messaggi, relazione_sezione
     const auto& v = dati_.ValoriDati;
     // The torsion constants of the section as it stands go into the profile record first.
     GeoTorsione();
-    sez::DatiGeoMasseCA g;
-    g.contorno = dati_.Poligono;
-    g.EscludiFerri = true;
-    const sez::ProprietaOmogenee p = sez::GeoMasseCA(g);
+    const sez::ProprietaOmogenee p = ProprietaSenzaFerri(dati_.Poligono);
     if (!p.valida) {
         messaggi.push_back(p.messaggio.empty() ? std::string(sez::kMsgSezioneDegenere) : p.messaggio);
         return false;
