@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "modules/sections/report/relazione_da_verifiche.h"
+#include "modules/sections/report/relazione_da_acciaio.h"
 #include "modules/sections/report/relazione_legno_dati.h"
 #include "runtime/paths.h"
 
@@ -239,6 +240,7 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
     }
     if (const auto& t = f.esiti.ta) RiempiVerificaTA(d, t->dati, t->esito);
     if (const auto& l = f.esiti.legno) RiempiRelazioneLegno(d, l->fattori, l->dati, l->esito, l->durata);
+    if (const auto& a = f.esiti.acciaio) RiempiRelazioneAcciaio(d, a->dati, a->esito, a->NumFori, a->FiFori);
     return d;
 }
 

@@ -20,6 +20,7 @@
 #include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "modules/sections/window/dati_sezione.h"
+#include "modules/steel_members/verifica_stabilita.h"
 
 namespace dunor::relazione_sezione {
 
@@ -44,6 +45,13 @@ struct EsitiVerificaSezione {
         std::string durata;
     };
     std::optional<Legno> legno;
+    // The steel member check: its data and result, the texts of the holes' boxes.
+    struct Acciaio {
+        dunor::acciaio::DatiVerStabilita dati;
+        dunor::acciaio::RisultatiVerStabilita esito;
+        std::string NumFori, FiFori;
+    };
+    std::optional<Acciaio> acciaio;
 };
 
 struct FonteRelazioneSezione {

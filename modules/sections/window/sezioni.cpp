@@ -831,6 +831,7 @@ void Sezioni::GeneraProfilato() {
     if (ContornoProfilato()) {
         // The torsion constants follow the new outline.
         GeoTorsione();
+        VisualizzaClasseSez();
     } else {
         // No outline for this record: the section stays the one it was, record and type too.
         dati_.Profilato = prima.Profilato;

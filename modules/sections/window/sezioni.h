@@ -31,6 +31,7 @@
 #include "modules/sections/window/frm_risult.h"
 #include "modules/sections/report/relazione_finestra.h"
 #include "modules/sections/window/pannello_risultati.h"
+#include "modules/steel_members/classe_sezione.h"
 #include "platform/ui/ui.h"
 
 namespace dunor {
@@ -121,9 +122,15 @@ public:
     bool VerificaLegno(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti);
     const sez::FattoriLegno& fattori_legno() const { return fattori_legno_; }
     const sez::EsitoLegnoSL& esito_legno() const { return esito_legno_; }
-    // The stability of a steel member: false with its message while the member checks are not
-    // part of the program (no number is claimed).
-    bool VerStabilita(std::vector<std::string>& messaggi);
+    // The steel member check on the window's data (class, resistances, buckling): false with its
+    // message when the section cannot be checked; its data and result kept for the report in
+    // `esiti.acciaio`, its warnings appended to `messaggi`.
+    bool VerStabilita(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti);
+    // The classes of a steel section in the frame "Classe sezione" (txtRis 24 … 27); any other
+    // material leaves the panel as it is.
+    void VisualizzaClasseSez();
+    // The frame "Classe sezione" with the classes `c`, shown beside the frame of the run.
+    void MostraClasseEsito(const acciaio::RisultatiClasseSez& c);
     // A run refused before the checks: every result box empty, no record, no drawing of an
     // earlier run (taken off the view too with `ridisegna`), VerificaEseguita false.
     void AnnullaVerifica(bool ridisegna = true);

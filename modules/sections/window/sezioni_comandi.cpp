@@ -262,6 +262,7 @@ void Sezioni::AssumiSezioneTipo(const sez::SezioneTipoAssunta& a) {
     chkDoppioProfilo.SetValue(platform::vbUnchecked);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&chkDoppioProfilo, &cmbAccostaProf, &TXT_Dati[7], &LB_Casella[7], &LB_UniMis[7], &LB_Voce[10]})
         c->SetVisible(false);
+    VisualizzaClasseSez();
 }
 
 void Sezioni::Toolbar1_ButtonClick(int immagine) {

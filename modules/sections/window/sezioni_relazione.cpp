@@ -138,7 +138,7 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     // A writer whose check gave the window no record of its own would print zeros as results.
     const bool senza_risultati = (chi == ScrittoreRelazione::TA && !esiti.ta) ||
                                  (chi == ScrittoreRelazione::Legno && !esiti.legno) ||
-                                 (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio");
+                                 (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio" && !d.Acciaio.Calcolati);
     const relazione_sezione::EsitoRelazioneSezione e =
         senza_risultati ? relazione_sezione::RelazioneNonDisponibile(d)
                         : relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);

@@ -2,6 +2,7 @@
 // planned check on the data of the window, the results panel filled from the records, the M-N
 // domain window and the kmod dialog. A refused or failed check leaves its frame with empty
 // boxes and VerificaEseguita false: no number of an earlier section is shown as current.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -31,6 +32,9 @@
 #include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/steel_members/classe_sezione.h"
+#include "modules/steel_members/sezione_efficace.h"
+#include "modules/steel_members/verifica_stabilita.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -40,6 +44,14 @@ namespace dunor {
 namespace {
 
 std::string F(double v, const char* formato) { return rt::format_number(v + 0.0, formato); }
+
+// The properties of the outline alone (timber and steel: no bars).
+sez::ProprietaOmogenee ProprietaSenzaFerri(const sez::Contorno& contorno) {
+    sez::DatiGeoMasseCA g;
+    g.contorno = contorno;
+    g.EscludiFerri = true;
+    return sez::GeoMasseCA(g);
+}
 
 }  // namespace
 
@@ -149,7 +161,11 @@ void Sezioni::Verifica() {
             case sez::PassoVerifica::PassoTA_SLU: {
                 if (passo == sez::PassoVerifica::EseguiTA && tipo.rfind("TA", 0) != 0) break;
                 sez::DatiVerificaTA d;
-                d.TipoVerifica = tipo.rfind("TA", 0) == 0 ? tipo : "TA_PresFles";
+                // The pass before a steel member check in bending and shear computes the shear
+                // stresses too: its frame and the report show them.
+                d.TipoVerifica = tipo.rfind("TA", 0) == 0                                  ? tipo
+                                 : tipo == "SLU_FlesTag" && dati_.Materiale == "Acciaio" ? "TA_FlesTag"
+                                                                                         : "TA_PresFles";
                 d.Materiale = dati_.Materiale;
                 d.contorno = dati_.Poligono;
                 d.ferri = ferri;
@@ -365,7 +381,7 @@ void Sezioni::Verifica() {
                 quadro.EsitoRosso = quadro.CasellaRossa = false;
                 break;
             case sez::PassoVerifica::StabilitaAcciaio:
-                if (!VerStabilita(messaggi)) valida = false;
+                if (!VerStabilita(messaggi, esiti)) valida = false;
                 break;
             case sez::PassoVerifica::RelazioneSL:
             case sez::PassoVerifica::RelazioneTA:
@@ -383,6 +399,7 @@ void Sezioni::Verifica() {
             esito_legno_ = {};
         }
         Risultati().Mostra(quadro, valori);
+        if (valida && esiti.acciaio) MostraClasseEsito(esiti.acciaio->esito.Classe);
         // The diagrams are drawn with the section, in its pass: view, display list and DXF.
         if (valida) {
             disegno_verifica_.diagramma = diagramma_sezione;
@@ -436,10 +453,7 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
     }
     fattori_legno_ = ef.f;
 
-    sez::DatiGeoMasseCA g;
-    g.contorno = dati_.Poligono;
-    g.EscludiFerri = true;
-    const sez::ProprietaOmogenee p = sez::GeoMasseCA(g);
+    const sez::ProprietaOmogenee p = ProprietaSenzaFerri(dati_.Poligono);
     if (!p.valida) {
         messaggi.push_back(p.messaggio.empty() ? std::string(sez::kMsgSezioneDegenere) : p.messaggio);
         return false;
@@ -490,13 +504,174 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
     return true;
 }
 
-bool Sezioni::VerStabilita(std::vector<std::string>& messaggi) {
-    // The classification and stability of steel members are not part of this program yet: the
-    // step claims nothing, and the run shows no steel result.
-    messaggi.push_back(
-        "Verifica di stabilità delle membrature in acciaio non disponibile in questa versione: "
-        "nessun risultato della sezione in acciaio è stato calcolato.");
-    return false;
+namespace {
+
+inline constexpr const char* kMsgClasse4Lamiera =
+    "Lamiera grecata in classe 4: la sezione efficace non è calcolata per le lamiere in questa versione, "
+    "verifiche delle membrature in acciaio non eseguite.";
+
+std::string TestoClasse(int c) { return c >= 1 && c <= 4 ? std::to_string(c) : std::string(); }
+
+constexpr const char* kDidascalieClasse[4] = {"Classe a compressione", "Classe a flessione", "Classe presso-flessione",
+                                              "Classe della sezione"};
+
+}  // namespace
+
+bool Sezioni::VerStabilita(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti) {
+    esiti.acciaio.reset();
+    const auto& v = dati_.ValoriDati;
+    // The torsion constants of the section as it stands go into the profile record first.
+    GeoTorsione();
+    const sez::ProprietaOmogenee p = ProprietaSenzaFerri(dati_.Poligono);
+    if (!p.valida) {
+        messaggi.push_back(p.messaggio.empty() ? std::string(sez::kMsgSezioneDegenere) : p.messaggio);
+        return false;
+    }
+    acciaio::DatiVerStabilita d;
+    d.SforzoNormale = v[12];
+    d.Taglio = v[13];
+    d.MomentoX = v[10];
+    d.MomentoY = v[11];
+    d.MomentoTorcente = v[18];
+    d.TipoSezione = dati_.TipoSezione;
+    d.Profilato = dati_.Profilato;
+    d.Fyk = v[26];
+    d.Ftk = v[27];
+    d.Area = p.Area;
+    d.InerziaXi = p.InerziaXi;
+    d.InerziaEta = p.InerziaEta;
+    d.InerziaXOrig = p.InerziaXOrig;
+    d.InerziaYOrig = p.InerziaYOrig;
+    d.SezioneSimmetrica = riconoscimento_.SezioneSimmetrica;
+    d.XBaricentro = p.XBaricentro;
+    d.YBaricentro = p.YBaricentro;
+    for (const sez::Punto& q : dati_.Poligono) d.XPoligono.push_back(q.x), d.YPoligono.push_back(q.y);
+    for (const sez::Punto& q : LineaMedia) d.XLineaMedia.push_back(q.x), d.YLineaMedia.push_back(q.y);
+    if (Materiali.EAcciaio > 0) d.EAcciaio = Materiali.EAcciaio;
+    if (Materiali.GAcciaio > 0) d.GAcciaio = Materiali.GAcciaio;
+    if (Materiali.NuAcciaio > 0) d.NuAcciaio = Materiali.NuAcciaio;
+    if (Materiali.GammaM0 > 0) d.GammaM0 = Materiali.GammaM0;
+    if (Materiali.GammaM1 > 0) d.GammaM1 = Materiali.GammaM1;
+    if (Materiali.GammaM2 > 0) d.GammaM2 = Materiali.GammaM2;
+    d.Loy = Loy;
+    d.Loz = Loz;
+    d.Msx = Msx;
+    d.Mdx = Mdx;
+    d.FattoreKc = FattoreKc;
+    d.IndiceCoeffKc = dati_.IndiceKc;
+    d.PresenzaFori = dati_.PresenzaFori == 1;
+    d.NumFori = d.PresenzaFori ? static_cast<int>(sez::NumeroVirgola(txtNumFori.Text())) : 0;
+    d.DiametroFori = d.PresenzaFori ? sez::NumeroVirgola(txtFiFori.Text()) : 0;
+    d.DoppioProfilo = chkDoppioProfilo.Visible() && chkDoppioProfilo.Value() == platform::vbChecked;
+    d.MontantiAppoggio = dati_.MontantiAppoggio == 1;
+    d.IrrigiditoriLong = dati_.IrrigiditoriLong == 1;
+    d.PiuDiDueIrrigLong = d.IrrigiditoriLong && dati_.NumIrrigiditoriLong == 1;
+    // Without intermediate stiffeners the web panel runs the whole span.
+    d.DistTraIrrig = dati_.IrrigiditoriTrasv == 1 ? DistTraIrrig : LuceTrave;
+    d.SpessIrrigTrasv = SpessIrrigTrasv;
+    d.MInerziaIrrig = MInerziaIrrig;
+    d.LuceTrave = LuceTrave;
+    d.DistMontanti = DistMontanti;
+    if (!(d.Fyk > 0)) {
+        messaggi.push_back("Inserire la tensione di snervamento dell'acciaio (fyk).");
+        return false;
+    }
+
+    acciaio::RisultatiVerStabilita r = acciaio::VerStabilita(d);
+    if (r.Esito == acciaio::EsitoVerStabilita::SezioneNonProcessata) {
+        messaggi.push_back(r.Messaggio.empty() ? std::string("Sezione non verificabile come membratura in acciaio.")
+                                               : r.Messaggio);
+        return false;
+    }
+    if (r.Esito == acciaio::EsitoVerStabilita::SezioneGenerica) {
+        messaggi.push_back(
+            "Sezione generica: le verifiche di classe, resistenza e stabilità delle membrature in acciaio sono "
+            "previste solo per i profilati e le sezioni tipo.");
+        return false;
+    }
+    const acciaio::RisultatiClasseSez& c = r.Classe;
+    if (c.ClasseSezN == 4 || c.ClasseSezM == 4 || c.ClasseSezMN == 4) {
+        // A class 4 member is checked on its effective section, never on the gross one.
+        if (dati_.TipoSezione.rfind("Lamiera", 0) == 0) {
+            messaggi.push_back(kMsgClasse4Lamiera);
+            return false;
+        }
+        acciaio::DatiSezioneEfficace e;
+        e.TipoSezione = d.TipoSezione;
+        e.Profilato = c.Profilato;
+        e.XPoligono = d.XPoligono;
+        e.YPoligono = d.YPoligono;
+        e.XLineaMedia = d.XLineaMedia;
+        e.YLineaMedia = d.YLineaMedia;
+        e.SforzoNormale = d.SforzoNormale;
+        e.MomentoX = d.MomentoX;
+        e.InerziaXi = d.InerziaXi;
+        e.InerziaEta = d.InerziaEta;
+        e.DistFibraY = d.YBaricentro - *std::min_element(d.YPoligono.begin(), d.YPoligono.end());
+        e.DistFibraZ = d.XBaricentro - *std::min_element(d.XPoligono.begin(), d.XPoligono.end());
+        e.Epsilon = c.Epsilon;
+        const acciaio::RisultatiSezioneEfficace se = acciaio::SezioneEfficace(e);
+        if (se.Esito != acciaio::EsitoSezioneEfficace::Calcolata) {
+            messaggi.push_back(se.Messaggio.empty() ? std::string(acciaio::kNessunaSezioneEfficace) : se.Messaggio);
+            return false;
+        }
+        for (const std::string& a : se.Avvisi) messaggi.push_back(a);
+        d.AreaEffN = se.AreaEffN;
+        d.WeffY = se.WeffY;
+        d.WeffZ = se.WeffZ;
+        d.InerziaEffY = se.InerziaEffY;
+        d.InerziaEffZ = se.InerziaEffZ;
+        d.SpostamentoAsseY = se.SpostamentoAsseY;
+        d.SpostamentoAsseZ = se.SpostamentoAsseZ;
+        r = acciaio::VerStabilita(d);
+        if (r.Esito != acciaio::EsitoVerStabilita::Eseguita) {
+            messaggi.push_back(r.Messaggio.empty() ? std::string("Sezione non verificabile come membratura in acciaio.")
+                                                   : r.Messaggio);
+            return false;
+        }
+    }
+    if (r.AvvisoSnellezza && !r.MessaggioSnellezza.empty()) messaggi.push_back(r.MessaggioSnellezza);
+    for (const std::string& a : r.Avvisi) messaggi.push_back(a);
+    esiti.acciaio = relazione_sezione::EsitiVerificaSezione::Acciaio{d, std::move(r), txtNumFori.Text(), txtFiFori.Text()};
+    return true;
+}
+
+void Sezioni::MostraClasseEsito(const acciaio::RisultatiClasseSez& c) {
+    sez::PannelloRisultati& pr = Risultati();
+    platform::Frame& fc = pr.quadro(sez::QuadroRis::ClasseSez);
+    fc.SetCaption("Classe sezione");
+    const int classi[4] = {c.ClasseSezN, c.ClasseSezM, c.ClasseSezMN, c.ClasseSezione};
+    for (int i = 0; i < 4; ++i) {
+        pr.LB_Ris(24 + i).SetCaption(kDidascalieClasse[i]);
+        pr.LB_Ris(24 + i).SetVisible(true);
+        platform::TextBox& t = pr.txtRis(24 + i);
+        t.SetVisible(true);
+        t.SetEnabled(true);
+        t.SetBackColor(0xFFFFC0);
+        t.SetText(TestoClasse(classi[i]));
+    }
+    pr.Esito(sez::QuadroRis::ClasseSez).SetCaption("");
+    if (pr.visibile() != sez::QuadroRis::Nessuno && pr.visibile() != sez::QuadroRis::ClasseSez) {
+        // Beside the frame of the run, just above it, so that neither covers the other.
+        platform::Frame& fv = pr.quadro(pr.visibile());
+        fc.set_geometry_twips(fv.left_twips(), std::max(0.0, fv.top_twips() - fc.height_twips()), fc.width_twips(),
+                              fc.height_twips());
+    }
+    fc.SetVisible(true);
+}
+
+void Sezioni::VisualizzaClasseSez() {
+    if (dati_.Materiale != "Acciaio") return;
+    acciaio::DatiClasseSez d;
+    d.TipoSezione = dati_.TipoSezione;
+    d.Profilato = dati_.Profilato;
+    d.Fyk = dati_.ValoriDati[26];
+    d.SforzoNormale = dati_.ValoriDati[12];
+    const acciaio::RisultatiClasseSez c = acciaio::ClasseSez(d);
+    // The other frames go: their values belong to a run on another section. A section of no
+    // known family has no class: the boxes stay empty.
+    Risultati().Pulisci();
+    MostraClasseEsito(c);
 }
 
 void Sezioni::AnnullaVerifica(bool ridisegna) {

@@ -23,6 +23,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -303,7 +304,7 @@ TEST_F(RelazioneFinestra, ShearWithTooFewStirrupsAndCrackingWriteTheirReports) {
 }
 
 // The allowable-stress run ends with its own writer; a check whose results the window does not
-// have for the report (the steel limit states here) says so and leaves no earlier report.
+// have for the report (a steel polygon, which the member checks cannot cover) leaves no earlier report.
 TEST_F(RelazioneFinestra, TheAllowableStressReportAndAReportWithoutItsResults) {
     dunor().MNU_Verif_TA_PressoFlessione.click();
     scrivi(10, "8000");
@@ -321,6 +322,7 @@ TEST_F(RelazioneFinestra, TheAllowableStressReportAndAReportWithoutItsResults) {
 
     w().Option2.click();
     dunor().MNU_Verif_SLU_FlesTag.click();  // steel
+    testing::ScegliSezioneTipo(ui, dunor(), sez::kPoligonale, {{5, "10"}, {13, "5"}});  // no member rule
     scrivi(10, "3000");
     w().Esegui();
     EXPECT_FALSE(fs::exists(rtf()));

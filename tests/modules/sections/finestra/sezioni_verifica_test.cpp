@@ -255,18 +255,19 @@ TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 2);
 }
 
-TEST_F(VerificheSezione, ASteelLimitStateRunWithoutItsStabilityCheckClaimsNothing) {
+// A steel section the member checks have no rule for (a polygon) is refused with its message:
+// no result box, no diagram of its allowable-stress pass beside the section.
+TEST_F(VerificheSezione, ASteelLimitStateRunTheMemberChecksCannotCoverClaimsNothing) {
     w().Option2.click();
     dunor().MNU_Verif_SLU_FlesTag.click();  // switches the section to steel
     ASSERT_EQ(w().cmbMateriale.Text(), "Acciaio");
+    sezione_tipo(sez::kPoligonale, {{5, "10"}, {13, "5"}});
     scrivi(10, "3000");
     const std::size_t p = ui.messages().size();
     w().Esegui();
     EXPECT_FALSE(w().VerificaEseguita);
     ASSERT_FALSE(messaggi_da(p).empty());
-    EXPECT_NE(messaggi_da(p).back().find("non disponibile in questa versione"), std::string::npos);
     for (int i : {10, 11, 12, 13}) EXPECT_TRUE(casella(i).empty()) << i;
-    // Nor does its allowable-stress pass leave a diagram beside the section.
     EXPECT_TRUE(w().disegno_verifica().diagramma.vuoto());
 }
 
