@@ -408,3 +408,25 @@ TEST(RelazioneDaAcciaio, OnlyACheckThatRanFillsTheBlock) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// "TA - Flessione e Taglio..." on the shipped rectangle taken as cracked: the saved report read
+// back through LibreOffice holds its checks in order.
+TEST_F(RelazioneMembrature, TheAllowableStressReportOfACrackedRectangleReadsBackFromItsPdf) {
+    dunor().MNU_Verif_TA_FlesTag.click();
+    scrivi(10, "8000");
+    scrivi(13, "10000");
+    w().chkParziale.SetValue(platform::vbChecked);
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    ASSERT_TRUE(w().UltimaRelazione.Salvata);
+    risultati();
+    ASSERT_TRUE(w().frmRisult().shown());
+    const std::string pdf = testo_pdf("relazione-ta-finestra", false);
+    in_ordine(pdf, {"VERIFICA SEZIONE IN C.A.", "VERIFICHE", "Sezione parzializzata", "Tensione ideale"});
+}
+
+}  // namespace
+}  // namespace dunor
