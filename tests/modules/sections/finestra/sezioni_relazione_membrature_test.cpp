@@ -26,6 +26,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "tests/modules/sections/finestra/sezione_tipo_support.h"
+#include "tests/modules/sections/finestra/sessione_sezioni.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -69,19 +70,9 @@ void in_ordine(const std::string& t, const std::vector<std::string>& testi) {
     }
 }
 
-class RelazioneMembrature : public testing::SessioneModulo<Sezioni, 19> {
+class RelazioneMembrature : public testing::SessioneSezioni {
 protected:
-    void SetUp() override {
-        SessioneModulo::SetUp();
-        Relazione.Intestazione = "Mario Rossi - via Roma 1";
-        apri_modulo();
-    }
-    void scrivi(int i, const std::string& t) {
-        w().TXT_Dati[i].SetFocus();
-        w().TXT_Dati[i].SetSelStart(0);
-        w().TXT_Dati[i].SetSelLength(static_cast<int>(w().TXT_Dati[i].Text().size()));
-        w().TXT_Dati[i].type(t);
-    }
+    void prima_di_aprire() override { Relazione.Intestazione = "Mario Rossi - via Roma 1"; }
     static void digita(platform::TextBox& b, const std::string& t) {
         b.SetFocus();
         b.SetSelStart(0);
@@ -94,16 +85,6 @@ protected:
             if (platform::Menu* f = voce(*v, didascalia)) return f;
         }
         return nullptr;
-    }
-    void risultati() {
-        for (int i = 1; i <= w().Toolbar1.ButtonCount(); ++i)
-            if (w().Toolbar1.Buttons(i).ToolTipText() == "Risultati") return w().Toolbar1.click_button(i);
-        FAIL() << "no Risultati button";
-    }
-    std::vector<std::string> messaggi_da(std::size_t da) const {
-        std::vector<std::string> m;
-        for (std::size_t i = da; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
-        return m;
     }
     fs::path rtf() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc") / "Senza Nome.rtf"; }
     std::string classe(int i) { return w().Risultati().txtRis(i).Text(); }

@@ -14,6 +14,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "tests/modules/sections/finestra/sessione_sezioni.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -23,28 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNonSoddisfatte = "Una o più verifiche non sono soddisfatte!";
 
-class RelazioneTAFinestra : public testing::SessioneModulo<Sezioni, 19> {
+class RelazioneTAFinestra : public testing::SessioneSezioni {
 protected:
-    void SetUp() override {
-        SessioneModulo::SetUp();
-        apri_modulo();
-    }
-    void scrivi(int i, const std::string& t) {
-        w().TXT_Dati[i].SetFocus();
-        w().TXT_Dati[i].SetSelStart(0);
-        w().TXT_Dati[i].SetSelLength(static_cast<int>(w().TXT_Dati[i].Text().size()));
-        w().TXT_Dati[i].type(t);
-    }
-    void risultati() {
-        for (int i = 1; i <= w().Toolbar1.ButtonCount(); ++i)
-            if (w().Toolbar1.Buttons(i).ToolTipText() == "Risultati") return w().Toolbar1.click_button(i);
-        FAIL() << "no Risultati button";
-    }
-    std::vector<std::string> messaggi_da(std::size_t da) const {
-        std::vector<std::string> m;
-        for (std::size_t i = da; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
-        return m;
-    }
     // The failed lines the results window shows (bold light red).
     std::size_t righe_rosse() {
         std::size_t n = 0;

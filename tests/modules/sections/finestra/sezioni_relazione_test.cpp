@@ -24,6 +24,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "tests/modules/sections/finestra/sezione_tipo_support.h"
+#include "tests/modules/sections/finestra/sessione_sezioni.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -69,29 +70,8 @@ TEST(ImmagineRelazioneSezione, TheSectionSitsInItsMarginsWhateverThePan) {
     EXPECT_TRUE(sez::ComponiImmagineRelazione(platform::Image(10, 10), 0, 0, 0, -5, 5, -3, 3).immagine.empty());
 }
 
-class RelazioneFinestra : public testing::SessioneModulo<Sezioni, 19> {
+class RelazioneFinestra : public testing::SessioneSezioni {
 protected:
-    void SetUp() override {
-        SessioneModulo::SetUp();
-        apri_modulo();
-    }
-    void scrivi(int i, const std::string& t) {
-        w().TXT_Dati[i].SetFocus();
-        w().TXT_Dati[i].SetSelStart(0);
-        w().TXT_Dati[i].SetSelLength(static_cast<int>(w().TXT_Dati[i].Text().size()));
-        w().TXT_Dati[i].type(t);
-    }
-    // "Risultati" of the section toolbar.
-    void risultati() {
-        for (int i = 1; i <= w().Toolbar1.ButtonCount(); ++i)
-            if (w().Toolbar1.Buttons(i).ToolTipText() == "Risultati") return w().Toolbar1.click_button(i);
-        FAIL() << "no Risultati button";
-    }
-    std::vector<std::string> messaggi_da(std::size_t da) const {
-        std::vector<std::string> m;
-        for (std::size_t i = da; i < ui.messages().size(); ++i) m.push_back(ui.messages()[i].text);
-        return m;
-    }
     sez::FrmRisult& r() { return w().frmRisult(); }
     fs::path doc() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc"); }
     fs::path rtf() const { return doc() / "Senza Nome.rtf"; }
