@@ -36,17 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::wait_until;
 
-bool save_shot(QWidget* w, const std::string& name) {
-    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
-    const fs::path dir = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
-    fs::create_directories(dir);
-    testing::pump(200);
-    const QRect r = w->frameGeometry();
-    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-    const fs::path file = dir / name;
-    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
-}
-
 // A widget inside a window, as it is drawn.
 bool save_widget(QWidget* w, const std::string& name) {
     const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
@@ -100,13 +89,13 @@ TEST(DesktopSezioniArmatura, TheBarLayersDialogThroughItsWidgets) {
                 type_into(a.txtCopriFeInf, "4");
                 testing::pump(100);
                 sup_shown = a.lbFeSup.Caption();
-                EXPECT_TRUE(save_shot(w, "desktop-sezioni-armatura.png"));
+                EXPECT_TRUE(testing::save_screenshot(w, "desktop-sezioni-armatura.png"));
                 // The ring layout, measured; its arrangement option; back to two layers.
                 testing::click(qt_widget(a.chkArmRad));
                 testing::pump(100);
                 EXPECT_FALSE(a.Picture2.Visible());
                 fits(*f);
-                EXPECT_TRUE(save_shot(w, "desktop-sezioni-armatura-perimetrale.png"));
+                EXPECT_TRUE(testing::save_screenshot(w, "desktop-sezioni-armatura-perimetrale.png"));
                 testing::click(qt_widget(a.chkOttimizArm));
                 testing::click(qt_widget(a.chkOttimizArm));
                 testing::click(qt_widget(a.chkArmRad));

@@ -32,17 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::wait_until;
 
-bool save_shot(QWidget* w, const std::string& name) {
-    const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR");
-    const fs::path dir = d && *d ? fs::path(d) : dunor::testing::temp_root() / "screenshots";
-    fs::create_directories(dir);
-    testing::pump(200);
-    const QRect r = w->frameGeometry();
-    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-    const fs::path file = dir / name;
-    return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
-}
-
 TEST(DesktopSezioniCoordinate, TheCoordinatesDialogThroughItsWidgets) {
     std::set<std::string> cut;
     std::vector<std::string> messages;
@@ -68,7 +57,7 @@ TEST(DesktopSezioniCoordinate, TheCoordinatesDialogThroughItsWidgets) {
                 c.txtCella1.type("20");
                 c.txtCella1.press_key(13);
                 testing::pump(100);
-                EXPECT_TRUE(save_shot(w, "desktop-sezioni-coordinate.png"));
+                EXPECT_TRUE(testing::save_screenshot(w, "desktop-sezioni-coordinate.png"));
                 testing::click(qt_widget(c.cmdOK));
                 driven = true;
             }

@@ -45,16 +45,6 @@ Menu* leaf(dunor::Dunor& d, const std::vector<std::string>& captions) {
     return m;
 }
 
-bool save_shot(QWidget* w, const std::string& name) {
-    const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR");
-    const fs::path p = dir && *dir ? fs::path(dir) : dunor::testing::temp_root() / "screenshots";
-    fs::create_directories(p);
-    testing::pump(200);
-    const QRect r = w->frameGeometry();
-    const QPixmap pm = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
-    return !pm.isNull() && pm.save(QString::fromStdString((p / name).string()), "PNG") && fs::file_size(p / name) > 0;
-}
-
 TEST(DesktopSezioniProfili, FourProfilesFromTheMenusAreDrawnInTheWindow) {
     struct Case {
         std::vector<std::string> menu;
@@ -114,7 +104,7 @@ TEST(DesktopSezioniProfili, FourProfilesFromTheMenusAreDrawnInTheWindow) {
             EXPECT_EQ(w.disegno().riempita, c.filled);
             EXPECT_NEAR(w.Picture1.scale_height() / w.Picture1.scale_width(), w.Picture1.Height() / w.Picture1.Width(),
                         1e-9);
-            EXPECT_TRUE(save_shot(qt_window(main), c.shot));
+            EXPECT_TRUE(testing::save_screenshot(qt_window(main), c.shot));
         }
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
