@@ -12,6 +12,9 @@ namespace dunor::acciaio {
 const char* const kNessunaSezioneEfficace =
     "Nessuna regola di sezione efficace per questa forma: la verifica di classe 4 non è eseguibile.";
 
+const char* const kAnimaLamieraIncompleta =
+    "Dati degli irrigidimenti d'anima della lamiera incompleti: la sezione efficace non è calcolabile.";
+
 namespace {
 
 double arrotonda(double x, double scala) { return std::round(x * scala) / scala; }
@@ -346,6 +349,59 @@ Piatto pieno(const Elemento& e) {
     return p;
 }
 
+// The part a web element of a stiffened sheet plays: the web next to the upper flange, between
+// the two folds, below the last fold, or a fold.
+enum class ParteAnima { Nessuna, Alta, Mezzo, Bassa, Piega };
+
+// Roles of the elements named "anima" or "irrig_anima", in mid-line order over both webs (one
+// fold: 6 of them; two folds: 10). Elements beyond these keep the plate rules.
+std::vector<ParteAnima> ruoli_anime(const Modello& m, int nw) {
+    using enum ParteAnima;
+    static const std::vector<ParteAnima> una = {Alta, Piega, Bassa, Bassa, Piega, Alta};
+    static const std::vector<ParteAnima> due = {Alta, Piega, Mezzo, Piega, Bassa, Bassa, Piega, Mezzo, Piega, Alta};
+    const auto& tabella = nw == 2 ? due : una;
+    std::vector<ParteAnima> r(m.el.size(), Nessuna);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < m.el.size() && k < tabella.size(); ++i) {
+        if (m.el[i].nome != "anima" && m.el[i].nome != "irrig_anima") continue;
+        r[i] = tabella[k++];
+    }
+    return r;
+}
+
+// The effective parts of a web element of a stiffened sheet: the ineffective zone lies between
+// the part next to the end nearer the upper flange (seff,1, seff,3 or seff,5) and the one
+// towards the other end (seff,2, seff,4, or seff,n above the neutral axis; below it the web is
+// in tension). A fold stays whole.
+Piatto parte_anima(const Modello& m, const Elemento& e, ParteAnima ruolo, const AnimaIrrigidita& a, int nw) {
+    Piatto p = pieno(e);
+    double da = 0, a_fine = 0;
+    switch (ruolo) {
+        case ParteAnima::Alta:
+            da = a.seff1;
+            a_fine = e.c - a.seff2;
+            break;
+        case ParteAnima::Mezzo:
+            da = a.seff3;
+            a_fine = e.c - a.seff4;
+            break;
+        case ParteAnima::Bassa:
+            da = nw == 2 ? a.seff5 : a.seff3;
+            a_fine = std::clamp(a.sn, 0.0, e.c) - a.seffn;
+            break;
+        default:
+            return p;
+    }
+    p.le.Bt = ruolo == ParteAnima::Bassa ? e.c - std::clamp(a.sn, 0.0, e.c) : 0;
+    p.le.Beff = e.c - p.le.Bt;
+    if (a_fine - da <= 1e-12) return p;
+    p.le.Inizio = da;
+    p.le.Fine = a_fine;
+    p.le.Beff = e.c - p.le.Bt - (a_fine - da);
+    p.zona = colloca(m, e, da, a_fine, m.y[e.b] > m.y[e.a]);
+    return p;
+}
+
 }  // namespace
 
 double KSigmaInterno(double psi) {
@@ -484,7 +540,16 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
         }
         DatiLamiera dl = d.Lamiera;
         if (dl.t <= 0) dl.t = m.tw;
-        r.Irrigidimenti = RiduzioneIrrigAlaSup(dl, bp, beff_p, sw);
+        if (dl.nw > 0) {
+            r.Anima = AnimaIrrigiditaLamiera(dl);
+            if (!r.Anima.Calcolate) {
+                RisultatiSezioneEfficace rifiuto;
+                rifiuto.Profilato = d.Profilato;
+                rifiuto.Messaggio = kAnimaLamieraIncompleta;
+                return rifiuto;
+            }
+        }
+        r.Irrigidimenti = RiduzioneIrrigAlaSup(dl, bp, beff_p, sw, dl.nw > 0 ? &r.Anima : nullptr);
     }
     const double tred = lamiera ? r.Irrigidimenti.TRid : 0;
 
@@ -513,11 +578,25 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
     std::vector<double> sig(m.x.size());
     for (std::size_t i = 0; i < m.x.size(); ++i) sig[i] = ss.iy > 0 ? M * (m.y[i] - yna) / ss.iy : 0;
 
-    // Bending pass.
+    // Bending pass. A sheet's stiffened webs, with the upper flange compressed, take the parts of
+    // the web rule: their web elements, counted along the mid-line over both webs, by role.
+    const std::vector<ParteAnima> ruoli = riduci && r.Anima.Calcolate ? ruoli_anime(m, d.Lamiera.nw)
+                                                                       : std::vector<ParteAnima>(ne, ParteAnima::Nessuna);
     std::vector<Tolto> tolti_m;
     r.LarghezzeEfficaci.assign(ne, 0);
     for (std::size_t k = 0; k < ne; ++k) {
         const auto& e = m.el[k];
+        if (ruoli[k] != ParteAnima::Nessuna) {
+            const Piatto p = parte_anima(m, e, ruoli[k], r.Anima, d.Lamiera.nw);
+            r.ZoneFlessione.push_back(p.zona);
+            r.LarghezzeEfficaci[k] = e.c - (p.le.Fine - p.le.Inizio);
+            if (p.le.Ridotto()) {
+                Tolto t = togli(m, e, p.zona, 0);
+                t.area = t.area_j;
+                tolti_m.push_back(t);
+            }
+            continue;
+        }
         auto fine_piatto = [&](int n) {
             const double dn = std::abs(m.y[n] - yna);
             return dn > 0 ? sig[n] * (dn - e.oi) / dn : 0.0;

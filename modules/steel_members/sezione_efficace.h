@@ -85,15 +85,19 @@ struct RisultatiSezioneEfficace {
     std::vector<double> LarghezzeEfficaci;  // of the bending pass
     std::vector<ZonaInefficace> ZoneCompressione, ZoneFlessione;
     std::vector<std::string> NomiPiatti;
-    // Profiled sheets: the warnings of the geometric limits (they do not stop the run) and the
-    // reduction of the upper-flange stiffeners.
+    // Profiled sheets: the warnings of the geometric limits (they do not stop the run), the
+    // reduction of the upper-flange stiffeners and the effective parts of stiffened webs (these
+    // replace the plate rules of the webs in the bending pass when the upper flange is
+    // compressed).
     std::vector<std::string> Avvisi;
     RiduzioneIrrigidimenti Irrigidimenti;
+    AnimaIrrigidita Anima;
     ProfiloAcciaio Profilato;  // ts and ti set for the family, the element names written back
 };
 
 RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d);
 
 extern const char* const kNessunaSezioneEfficace;
+extern const char* const kAnimaLamieraIncompleta;
 
 }  // namespace dunor::acciaio

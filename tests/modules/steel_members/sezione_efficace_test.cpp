@@ -385,5 +385,100 @@ TEST(SezioneEfficace, ProfiledSheetLosesTheReducedStiffenerOfItsCompressedUpperF
     EXPECT_EQ(SezioneEfficace(d).Avvisi.size(), 3u);
 }
 
+
+// A rib whose webs each carry one fold (t = 0.0625, exact in single precision): upper flanges at the two ends (y = h), the lower flange in
+// the middle (y = 0), the names as the catalogue gives them. Under a positive moment each web
+// loses, by the web rule, the part between seff,1 and seff,2 of its upper length sa and the part
+// between seff,3 and seff,n of the compressed length sn below the fold; the lower flange is in
+// tension and the stocky upper flanges stay whole. The properties are summed here from the
+// elements less those parts (thin strips with their own second moments).
+TEST(SezioneEfficace, ProfiledSheetWithFoldedWebsTakesTheWebPartsUnderBending) {
+    const double t = 0.0625, h = 20, phiw = 0.38, sa = 4, ssa = 0.5, hsa = 0.1, bf = 2, bi = 4;
+    const double rf = std::sqrt(ssa * ssa - hsa * hsa), phia = std::atan(rf / hsa);
+    const double sc = (h - sa * std::cos(phiw) - hsa) / std::cos(phiw);
+    std::vector<Nodo> n = {{0, h}, {bf, h}};
+    auto segue = [&](double dx, double dy) { n.push_back({n.back().x + dx, n.back().y + dy}); };
+    segue(sa * std::sin(phiw), -sa * std::cos(phiw));
+    segue(rf, -hsa);
+    segue(sc * std::sin(phiw), -sc * std::cos(phiw));
+    segue(bi, 0);
+    const double X = 2 * n.back().x - bi;  // the rib's width: mirror the left half about X/2
+    for (int i = 3; i >= 0; --i) n.push_back({X - n[std::size_t(i)].x, n[std::size_t(i)].y});
+    const std::vector<std::string> nomi = {"flangia_sup", "anima", "irrig_anima", "anima", "flangia_inf",
+                                           "anima",       "irrig_anima", "anima", "flangia_sup"};
+    ASSERT_EQ(n.size(), nomi.size() + 1);
+    Linea g;
+    for (std::size_t k = 0; k + 1 < n.size(); ++k) g.Elemento(n[k], n[k + 1], t);
+    DatiSezioneEfficace d;
+    d.TipoSezione = "Lamiera Grecata prova";
+    ImpostaNomeProfilo(d.Profilato, "LGP");
+    d.Profilato.SpessoreAnima = d.Profilato.SpessoreAla = static_cast<float>(t);
+    d.Profilato.AreaProfilo = g.A;
+    d.Profilato.NomiPiatti.redim(1, int(nomi.size()));
+    for (std::size_t k = 0; k < nomi.size(); ++k) d.Profilato.NomiPiatti(int(k) + 1) = nomi[k];
+    for (const auto& q : n) {
+        d.XLineaMedia.push_back(q.x);
+        d.YLineaMedia.push_back(q.y);
+    }
+    const double ymin = -t / 2;
+    d.XPoligono = {0, X, X, 0};
+    d.YPoligono = {ymin, ymin, h + t / 2, h + t / 2};
+    d.DistFibraY = g.yG() - ymin;
+    d.DistFibraZ = g.Sx / g.A;
+    d.InerziaXi = g.Iy();
+    d.InerziaEta = g.Jz - g.A * d.DistFibraZ * d.DistFibraZ;
+    d.Epsilon = std::sqrt(2350.0 / 3200);
+    d.Lamiera = {.t = t, .h = h, .p = X, .bf1 = bi, .bf2 = 2 * bf, .nf = 0, .E = 2.1e6, .fy = 3200, .nw = 1, .sa = sa,
+                 .ssa = ssa, .hsa = hsa, .sc = sc, .phiw = phiw, .phia = phia, .gammaM0 = 1.05};
+    d.SforzoNormale = 0;
+    d.MomentoX = 1e5;
+    const auto r = SezioneEfficace(d);
+    ASSERT_EQ(r.Esito, EsitoSezioneEfficace::Calcolata);
+    const auto& a = r.Anima;
+    ASSERT_TRUE(a.Calcolate);
+    EXPECT_EQ(a.ec2, AnimaIrrigiditaLamiera(d.Lamiera).ec2);
+    const double alto = sa - a.seff1 - a.seff2, basso = a.sn - a.seff3 - a.seffn;
+    ASSERT_GT(alto, 0);
+    ASSERT_GT(basso, 0);
+    ASSERT_LT(a.sn, sc);
+    EXPECT_NEAR(r.AreaEffM, g.A - 2 * t * (alto + basso), 1e-9);
+    EXPECT_NEAR(r.LarghezzeEfficaci[1], a.seff1 + a.seff2, 1e-9);
+    EXPECT_NEAR(r.LarghezzeEfficaci[3], sc - basso, 1e-9);
+    EXPECT_NEAR(r.LarghezzeEfficaci[2], std::hypot(rf, hsa), 1e-9);  // the fold stays whole
+    for (std::size_t k : {0u, 4u, 8u}) EXPECT_NEAR(r.LarghezzeEfficaci[k], std::abs(n[k + 1].x - n[k].x), 1e-9);
+    // The lost parts: on the upper length from seff,1 below the flange, below the fold from
+    // seff,3 past it; the right web mirrors the left.
+    auto lungo = [](Nodo a0, Nodo b0, double s) {
+        const double L = std::hypot(b0.x - a0.x, b0.y - a0.y);
+        return Nodo{a0.x + (b0.x - a0.x) * s / L, a0.y + (b0.y - a0.y) * s / L};
+    };
+    Linea e = g;
+    for (const bool destra : {false, true}) {
+        auto m = [&](Nodo q) { return destra ? Nodo{X - q.x, q.y} : q; };
+        e.Elemento(m(lungo(n[1], n[2], a.seff1)), m(lungo(n[1], n[2], sa - a.seff2)), -t);
+        e.Elemento(m(lungo(n[3], n[4], a.seff3)), m(lungo(n[3], n[4], a.sn - a.seffn)), -t);
+    }
+    EXPECT_NEAR(r.AreaEffM, e.A, 1e-9);
+    EXPECT_NEAR(r.InerziaEffYM, e.Iy(), 1e-6 * e.Iy());
+    const double yM = e.yG() - ymin;
+    EXPECT_NEAR(r.WeffY, std::min(e.Iy() / (h + t - yM), e.Iy() / yM), 1e-6 * r.WeffY);
+
+    // The same sheet taken as plain plates (no web rule) loses other parts; under a negative
+    // moment the upper flange is in tension and the web rule does not apply.
+    auto piane = d;
+    piane.Lamiera.nw = 0;
+    EXPECT_GT(std::abs(SezioneEfficace(piane).AreaEffM - r.AreaEffM), 10 * t * t);
+    d.MomentoX = piane.MomentoX = -1e5;
+    EXPECT_DOUBLE_EQ(SezioneEfficace(d).AreaEffM, SezioneEfficace(piane).AreaEffM);
+
+    // Web data the rule cannot use: refused, nothing computed.
+    d.Lamiera.sa = 0;
+    const auto x = SezioneEfficace(d);
+    EXPECT_EQ(x.Esito, EsitoSezioneEfficace::NessunModello);
+    EXPECT_EQ(x.Messaggio, kAnimaLamieraIncompleta);
+    EXPECT_EQ(x.AreaEffM, 0);
+    EXPECT_EQ(x.WeffY, 0);
+}
+
 }  // namespace
 }  // namespace dunor::acciaio
