@@ -542,7 +542,10 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
         if (dl.t <= 0) dl.t = m.tw;
         if (dl.nw > 0) {
             r.Anima = AnimaIrrigiditaLamiera(dl);
-            if (!r.Anima.Calcolate) {
+            // The mid-line must hold both webs the data describe (one fold: 3 elements a web).
+            const auto anime = std::count_if(m.el.begin(), m.el.end(),
+                                             [](const Elemento& e) { return e.nome == "anima" || e.nome == "irrig_anima"; });
+            if (!r.Anima.Calcolate || anime < 2 * (2 * dl.nw + 1)) {
                 RisultatiSezioneEfficace rifiuto;
                 rifiuto.Profilato = d.Profilato;
                 rifiuto.Messaggio = kAnimaLamieraIncompleta;
@@ -586,8 +589,7 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
     r.LarghezzeEfficaci.assign(ne, 0);
     for (std::size_t k = 0; k < ne; ++k) {
         const auto& e = m.el[k];
-        if (ruoli[k] != ParteAnima::Nessuna) {
-            const Piatto p = parte_anima(m, e, ruoli[k], r.Anima, d.Lamiera.nw);
+        auto registra = [&](const Piatto& p) {
             r.ZoneFlessione.push_back(p.zona);
             r.LarghezzeEfficaci[k] = e.c - (p.le.Fine - p.le.Inizio);
             if (p.le.Ridotto()) {
@@ -595,6 +597,9 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
                 t.area = t.area_j;
                 tolti_m.push_back(t);
             }
+        };
+        if (ruoli[k] != ParteAnima::Nessuna) {
+            registra(parte_anima(m, e, ruoli[k], r.Anima, d.Lamiera.nw));
             continue;
         }
         auto fine_piatto = [&](int n) {
@@ -619,13 +624,7 @@ RisultatiSezioneEfficace SezioneEfficace(const DatiSezioneEfficace& d) {
                 }
             }
         }
-        r.ZoneFlessione.push_back(p.zona);
-        r.LarghezzeEfficaci[k] = e.c - (p.le.Fine - p.le.Inizio);
-        if (p.le.Ridotto()) {
-            Tolto t = togli(m, e, p.zona, 0);
-            t.area = t.area_j;
-            tolti_m.push_back(t);
-        }
+        registra(p);
     }
     if (riduci) perdite_irrigidimenti(m, m.tw, tred, beff_p, r.ZoneFlessione, tolti_m);
     const Somme sm = somma(d, A, xmin, ymin, tolti_m);

@@ -31,6 +31,7 @@
 #include "modules/sections/checks/verifiche_comuni.h"
 #include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/materials/materiali_sezione.h"
+#include "modules/sections/window/lamiera_acciaio.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_members/classe_sezione.h"
 #include "modules/steel_members/sezione_efficace.h"
@@ -506,10 +507,6 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
 
 namespace {
 
-inline constexpr const char* kMsgClasse4Lamiera =
-    "Lamiera grecata in classe 4: la sezione efficace non è calcolata per le lamiere in questa versione, "
-    "verifiche delle membrature in acciaio non eseguite.";
-
 std::string TestoClasse(int c) { return c >= 1 && c <= 4 ? std::to_string(c) : std::string(); }
 
 constexpr const char* kDidascalieClasse[4] = {"Classe a compressione", "Classe a flessione", "Classe presso-flessione",
@@ -591,12 +588,18 @@ bool Sezioni::VerStabilita(std::vector<std::string>& messaggi, relazione_sezione
     }
     const acciaio::RisultatiClasseSez& c = r.Classe;
     if (c.ClasseSezN == 4 || c.ClasseSezM == 4 || c.ClasseSezMN == 4) {
-        // A class 4 member is checked on its effective section, never on the gross one.
-        if (dati_.TipoSezione.rfind("Lamiera", 0) == 0) {
-            messaggi.push_back(kMsgClasse4Lamiera);
-            return false;
-        }
+        // A class 4 member is checked on its effective section, never on the gross one; a
+        // profiled sheet brings its flats, stiffeners and folds.
         acciaio::DatiSezioneEfficace e;
+        if (dati_.TipoSezione.rfind("Lamiera Gre", 0) == 0) {
+            if (!sez::DatiLamieraAcciaio(dati_.Profilato, e.Lamiera)) {
+                messaggi.push_back(sez::kMsgLamieraIncompleta);
+                return false;
+            }
+            e.Lamiera.E = d.EAcciaio;
+            e.Lamiera.fy = d.Fyk;
+            e.Lamiera.gammaM0 = d.GammaM0;
+        }
         e.TipoSezione = d.TipoSezione;
         e.Profilato = c.Profilato;
         e.XPoligono = d.XPoligono;
