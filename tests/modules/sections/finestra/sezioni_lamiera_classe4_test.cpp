@@ -157,7 +157,8 @@ TEST_F(LamieraClasse4, AFoldedWebDeckIsCheckedOnItsEffectiveSection) {
     EXPECT_NE(testo.find(rt::format_number(r.AreaEffN, "0.00")), std::string::npos) << testo;
 }
 
-// A record the mapping cannot use: no sheet, or a sheet without thickness, depth or its folds.
+// The mapping of plain records: an upright deck with its folds, one laid upside down, and
+// records it cannot use (no sheet, or a sheet without thickness, depth or its folds).
 TEST(LamieraAcciaio, ARecordWithoutTheSheetsDataIsRefused) {
     ProfiloAcciaio p;
     ImpostaNomeProfilo(p, "A70/P850");
@@ -174,6 +175,28 @@ TEST(LamieraAcciaio, ARecordWithoutTheSheetsDataIsRefused) {
     acciaio::DatiLamiera l;
     ASSERT_TRUE(sez::DatiLamieraAcciaio(p, l));
     EXPECT_NEAR(l.sc, Deck9(0.08).sc, 1e-6);
+    // A deck laid upside down has its middle flange on top: its stiffeners are the reduced ones.
+    ProfiloAcciaio r;
+    ImpostaNomeProfilo(r, "2H40R");
+    r.SpessoreAnima = 0.07f;
+    r.Altezza = 4;
+    r.Base = 17.6f;
+    r.RaggioRaccordo = 15.1f;
+    RaggioRaccordoAla(r) = 1.5f;
+    LarghezzaIrrigInf(r) = 1;
+    ProfonditaIrrigInf(r) = 0.6f;
+    LarghezzaIrrigSup(r) = 3;
+    ProfonditaIrrigSup(r) = 0.2f;
+    acciaio::DatiLamiera c;
+    ASSERT_TRUE(sez::DatiLamieraAcciaio(r, c));
+    EXPECT_EQ(c.nf, 2);
+    EXPECT_FLOAT_EQ(float(c.bf2), 15.1f);
+    EXPECT_FLOAT_EQ(float(c.bf1), 1.5f);
+    EXPECT_FLOAT_EQ(float(c.bs), 1);
+    EXPECT_FLOAT_EQ(float(c.hs), 0.6f);
+    EXPECT_FLOAT_EQ(float(c.hsi), 0.2f);
+    EXPECT_EQ(c.nw, 0);
+
     struct Caso {
         const char* cosa;
         void (*guasta)(ProfiloAcciaio&);
