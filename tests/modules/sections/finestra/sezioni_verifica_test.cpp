@@ -538,6 +538,10 @@ TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
     const double px2 = Disegno.XMaxDis, py2 = Disegno.YMaxDis;
     drawing_test::LetturaDxf l = esporta_dxf();
     ASSERT_TRUE(l.ok) << l.errors;
+    // Kept for a person to look at (tests/common/drawing/dxf_svg.py draws it).
+    std::filesystem::copy_file(rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile)),
+                               drawing_test::cartella_immagini() / "sezioni-dominio.dxf",
+                               std::filesystem::copy_options::overwrite_existing);
     std::vector<std::vector<double>> linee;
     std::vector<std::string> testi;
     double tx = 1e300;
