@@ -599,10 +599,13 @@ TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
     EXPECT_EQ(conta(l, "LINE"), static_cast<int>(n_sez));
 }
 
-// A domain list that cannot be written: the domain is still drawn and its picture written, and
-// the section's own list stays as it was.
-TEST_F(VerificheSezione, ADomainListThatCannotBeWrittenLeavesTheSectionsList) {
-    std::filesystem::create_directories(sez::PercorsoListaDominio());  // a folder in its place
+// A domain list that cannot be made, or whose writes fail (a full disk): the domain is still
+// drawn and its picture written, and the section's own list stays as it was.
+class ListaDominioNonScritta : public VerificheSezione, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ListaDominioNonScritta, LeavesTheSectionsList) {
+    if (GetParam()) std::filesystem::create_symlink("/dev/full", sez::PercorsoListaDominio());
+    else std::filesystem::create_directories(sez::PercorsoListaDominio());  // a folder in its place
     const std::filesystem::path img = rt::map_path(Percorsi.PercorsoLavori + "\\Img");
     std::filesystem::create_directories(img);
     w().Option2.click();
@@ -619,6 +622,9 @@ TEST_F(VerificheSezione, ADomainListThatCannotBeWrittenLeavesTheSectionsList) {
     EXPECT_EQ(LeggiDisplayList(), sezione);
     EXPECT_EQ(Disegno.ErroreDis, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Casi, ListaDominioNonScritta, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DiscoPieno" : "NonCreata"; });
 
 // A glued laminated GL24h rectangle 12 × 40 by the limit states, as a user sets it up: material,
 // method, class, kmod from its dialog, span, supports, loads, fire R30 on three faces. The values
