@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
+#include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/percorsi_disegno.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
 #include "modules/sections/checks/verifiche_comuni.h"
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -29,7 +37,60 @@ bool StessaQuota(const StratoFerri& s) {
     return true;
 }
 
+// The printed labels as DXF texts: the capitals' height and the baseline, as parts of the
+// picture's text height (the line of the font).
+constexpr double kAltezzaMaiuscole = 0.7;
+constexpr double kLineaBase = 0.8;
+
+// The drawing state of the section while the domain draws: its target, flags, extents, segment,
+// text, colours and open list, all back however the domain's drawing ends.
+class StatoSezione {
+public:
+    StatoSezione()
+        : pic_(Disegno.PicDisegno), stampante_(Disegno.Stampante), su_schermo_(Disegno.DisegnoSuSchermo),
+          esportazione_(Disegno.EsportazioneDXF), stampa_(Disegno.StampaInCorso), no_reg_(Disegno.NoRegDis),
+          serie_(Disegno.UsaCoordAss), x1_(Disegno.X1), y1_(Disegno.Y1), x2_(Disegno.X2), y2_(Disegno.Y2),
+          xt_(Disegno.XTesto), yt_(Disegno.YTesto), testo_(Disegno.TestoDis), altezza_(Disegno.AltezzaTesto),
+          angolo_(Disegno.AngoloTesto), colore_testo_(Disegno.ColoreTesto), colore_(Disegno.ColoreDis),
+          colore_dxf_(Disegno.ColoreDXF), tipo_linea_(Disegno.TipoLineaDXF), xmin_(Disegno.XMinDis),
+          xmax_(Disegno.XMaxDis), ymin_(Disegno.YMinDis), ymax_(Disegno.YMaxDis), num_rec_(Disegno.NumRecDis),
+          buffer_(Disegno.BufferDis), errore_(Disegno.ErroreDis), lista_(std::move(Disegno.FileDis)) {}
+    ~StatoSezione() {
+        auto& d = Disegno;
+        d.PicDisegno = pic_, d.Stampante = stampante_;
+        d.DisegnoSuSchermo = su_schermo_, d.EsportazioneDXF = esportazione_, d.StampaInCorso = stampa_;
+        d.NoRegDis = no_reg_, d.UsaCoordAss = serie_;
+        d.X1 = x1_, d.Y1 = y1_, d.X2 = x2_, d.Y2 = y2_;
+        d.XTesto = xt_, d.YTesto = yt_, d.TestoDis = testo_, d.AltezzaTesto = altezza_;
+        d.AngoloTesto = angolo_, d.ColoreTesto = colore_testo_;
+        d.ColoreDis = colore_, d.ColoreDXF = colore_dxf_, d.TipoLineaDXF = tipo_linea_;
+        d.XMinDis = xmin_, d.XMaxDis = xmax_, d.YMinDis = ymin_, d.YMaxDis = ymax_;
+        d.NumRecDis = num_rec_, d.BufferDis = buffer_, d.ErroreDis = errore_;
+        d.FileDis = std::move(lista_);
+    }
+    StatoSezione(const StatoSezione&) = delete;
+    StatoSezione& operator=(const StatoSezione&) = delete;
+
+private:
+    platform::Surface* pic_;
+    platform::Printer* stampante_;
+    bool su_schermo_, esportazione_, stampa_, no_reg_;
+    int serie_;
+    double x1_, y1_, x2_, y2_, xt_, yt_;
+    std::string testo_;
+    double altezza_, angolo_;
+    int colore_testo_, colore_;
+    std::string colore_dxf_, tipo_linea_;
+    double xmin_, xmax_, ymin_, ymax_;
+    long num_rec_;
+    RecordDis buffer_;
+    std::string errore_;
+    std::unique_ptr<rt::RandomFile> lista_;
+};
+
 }  // namespace
+
+std::filesystem::path PercorsoListaDominio() { return file_in(percorso_config(), "Dominio.dis"); }
 
 DidascalieDominio DidascalieSezioneDominio(const std::string& TipoSezione, double Base, double Altezza,
                                            const std::string& Materiale, int EscludiFerri, int ArmaturaPerimetrale,
@@ -107,11 +168,115 @@ double Dominio::YPunto() const { return g_.Y0 - d_.Momento / g_.scala.Divisore; 
 
 void Dominio::SetDominio() {
     Picture1.cls();
-    if (d_.dominio.valido) {
+    errore_lista_.clear();
+    if (d_.dominio.valido) Disegna(true);
+    SalvaImmagine();
+}
+
+void Dominio::Disegna(bool registra) {
+    // A list that cannot be written makes the shared writer remove the section's list: it is
+    // written back as it was.
+    const std::filesystem::path lista_sezione = percorso_data_dis();
+    std::error_code ec;
+    std::optional<std::string> copia_sezione;
+    if (registra && std::filesystem::exists(lista_sezione, ec)) {
+        try {
+            copia_sezione = rt::read_file(lista_sezione);
+        } catch (const rt::Error&) {
+        }
+    }
+    const std::filesystem::path lista = PercorsoListaDominio();
+    bool completa = false;
+    {
+        const StatoSezione sezione;
+        auto& d = Disegno;
+        d.PicDisegno = &Picture1;
+        d.DisegnoSuSchermo = true;
+        d.EsportazioneDXF = false;
+        d.StampaInCorso = false;
+        d.UsaCoordAss = 0;
+        d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+        d.ErroreDis.clear();
+        d.NumRecDis = 1;
+        d.NoRegDis = !registra;
+        if (registra) {
+            try {
+                d.FileDis = std::make_unique<rt::RandomFile>(lista, kLunghezzaRecordDis, rt::RandomFile::Mode::create);
+            } catch (const rt::Error& e) {
+                d.ErroreDis = std::string(e.description());
+            }
+        }
+        try {
+            Preparazione();
+            DisDominio();
+        } catch (...) {
+            d.FileDis.reset();
+            std::filesystem::remove(lista, ec);  // half a domain is not its drawing
+            throw;
+        }
+        d.FileDis.reset();
+        if (registra) {
+            errore_lista_ = d.ErroreDis;
+            completa = d.ErroreDis.empty();
+        }
+    }
+    if (registra && !completa) {
+        std::filesystem::remove(lista, ec);
+        if (copia_sezione && !std::filesystem::exists(lista_sezione, ec)) {
+            try {
+                rt::replace_file(lista_sezione, *copia_sezione);
+            } catch (const rt::Error&) {
+                Disegno.ErroreDis = errore_lista_;  // no list: the section's replays draw nothing
+            }
+        }
+    }
+    DisegnaPunto();
+}
+
+void Dominio::EsportaDXF(double X, double Y) {
+    if (!d_.dominio.valido || !Disegno.EsportazioneDXF || Disegno.DisegnoSuSchermo) return;
+    {
+        const StatoSezione sezione;
+        Disegno.PicDisegno = &Picture1;
+        Disegno.NoRegDis = true;
+        Disegno.UsaCoordAss = 0;
+        struct Origine {
+            Dominio& w;
+            ~Origine() { w.ox_ = w.oy_ = 0; }
+        } origine{*this};
+        ox_ = X;
+        oy_ = Y;
+        Picture1.cls();
         Preparazione();
         DisDominio();
     }
-    SalvaImmagine();
+    // The picture as the window shows it (the export drew it where the file has it).
+    Picture1.cls();
+    Disegna(false);
+}
+
+void Dominio::linea(double xa, double ya, double xb, double yb) {
+    auto& d = Disegno;
+    d.X1 = xa + ox_;
+    d.Y1 = oy_ - ya;
+    d.X2 = xb + ox_;
+    d.Y2 = oy_ - yb;
+    Linea();
+}
+
+void Dominio::scrivi(const std::string& t, double x, double y, const std::string& dxf) {
+    Picture1.set_current_x(x + ox_);
+    Picture1.set_current_y(y - oy_);
+    Picture1.print(t);
+    auto& d = Disegno;
+    if (!d.EsportazioneDXF || d.DisegnoSuSchermo) return;
+    const double h = Picture1.text_height(t);
+    d.XTesto = x + ox_;
+    d.YTesto = oy_ - (y + kLineaBase * h);
+    d.TestoDis = dxf;
+    d.AltezzaTesto = kAltezzaMaiuscole * h;
+    d.AngoloTesto = 0;
+    TestoDXF();
 }
 
 void Dominio::SalvaImmagine() {
@@ -138,21 +303,27 @@ void Dominio::SalvaImmagine() {
 }
 
 void Dominio::Preparazione() {
-    Picture1.scale(0, 0, g_.Larghezza, g_.Altezza);
+    auto& d = Disegno;
+    Picture1.scale(ox_, -oy_, ox_ + g_.Larghezza, -oy_ + g_.Altezza);
     Picture1.set_draw_style(platform::DrawStyle::Solid);
+    Picture1.set_draw_width(1);
     const double xd = g_.MargineSx + g_.EstensioneN;   // right side of the grid
     const double yb = g_.MargineSup + g_.EstensioneM;  // bottom of the grid
-    const platform::Color grigio = platform::qb_color(7), blu = platform::qb_color(4);
+    d.TipoLineaDXF = "";
+    d.ColoreDis = 7;
+    d.ColoreDXF = "     9";
     for (int i = 0; i <= g_.PassiMPos + g_.PassiMNeg; ++i) {
         const double y = g_.MargineSup + i * g_.PassoM;
-        Picture1.line(g_.MargineSx, y, xd + g_.PassoN / 5, y, grigio);
+        linea(g_.MargineSx, y, xd + g_.PassoN / 5, y);
     }
     for (int i = 0; i <= g_.PassiNNeg + g_.PassiNPos; ++i) {
         const double x = g_.MargineSx + i * g_.PassoN;
-        Picture1.line(x, g_.MargineSup, x, yb + g_.PassoM / 5, grigio);
+        linea(x, g_.MargineSup, x, yb + g_.PassoM / 5);
     }
-    Picture1.line(g_.MargineSx, g_.Y0, xd + g_.PassoN / 5, g_.Y0, blu);
-    Picture1.line(g_.X0, g_.MargineSup, g_.X0, yb + g_.PassoM / 5, blu);
+    d.ColoreDis = 4;
+    d.ColoreDXF = "     6";
+    linea(g_.MargineSx, g_.Y0, xd + g_.PassoN / 5, g_.Y0);
+    linea(g_.X0, g_.MargineSup, g_.X0, yb + g_.PassoM / 5);
     // Tick labels.
     Picture1.set_font_name("Arial");
     Picture1.set_font_size(8);
@@ -162,45 +333,40 @@ void Dominio::Preparazione() {
     for (int i = 0; i <= g_.PassiNNeg + g_.PassiNPos; ++i) {
         const double x = g_.MargineSx + i * g_.PassoN;
         const std::string t = rt::format_number((x - g_.X0) / f, "0");
-        Picture1.set_current_x(x - Picture1.text_width(t) / 2);
-        Picture1.set_current_y(yb + Picture1.text_height(t) / 2);
-        Picture1.print(t);
+        scrivi(t, x - Picture1.text_width(t) / 2, yb + Picture1.text_height(t) / 2, t);
     }
     for (int i = 0; i <= g_.PassiMPos + g_.PassiMNeg; ++i) {
         const double y = g_.MargineSup + i * g_.PassoM;
         const std::string t = rt::format_number((g_.Y0 - y) / f, "0");
-        Picture1.set_current_x(xd + 2 * Picture1.text_width("0"));
-        Picture1.set_current_y(y - Picture1.text_height(t) / 2);
-        Picture1.print(t);
+        scrivi(t, xd + 2 * Picture1.text_width("0"), y - Picture1.text_height(t) / 2, t);
     }
-    // Titles.
+    // Titles; the moment's two lines are one text in the file.
     Picture1.set_font_size(10);
     Picture1.set_font_bold(true);
     const std::string tn = "N" + g_.scala.UMForza;
-    Picture1.set_current_x(g_.MargineSx + g_.EstensioneN / 2 - Picture1.text_width(tn) / 2);
-    Picture1.set_current_y(yb + 1.5 * Picture1.text_height(tn));
-    Picture1.print(tn);
+    scrivi(tn, g_.MargineSx + g_.EstensioneN / 2 - Picture1.text_width(tn) / 2, yb + 1.5 * Picture1.text_height(tn),
+           tn);
     const double ym = g_.MargineSup + g_.PassoM * g_.PassiMPos;
-    Picture1.set_current_x(xd + 5 * Picture1.text_width("0"));
-    Picture1.set_current_y(ym - 2 * Picture1.text_height("M"));
-    Picture1.print("M");
-    Picture1.set_current_x(xd + 4 * Picture1.text_width("0"));
-    Picture1.set_current_y(ym - Picture1.text_height("M"));
+    scrivi("M", xd + 5 * Picture1.text_width("0"), ym - 2 * Picture1.text_height("M"), "M " + g_.scala.UMMomento);
+    Picture1.set_current_x(xd + 4 * Picture1.text_width("0") + ox_);
+    Picture1.set_current_y(ym - Picture1.text_height("M") - oy_);
     Picture1.print(g_.scala.UMMomento);
     Picture1.set_font_bold(false);
     Lb1.SetCaption(d_.Didascalia1);
     Lb2.SetCaption(d_.Didascalia2);
     Lb3.SetCaption(d_.Didascalia3);
+    d.ColoreDXF = "     2";
 }
 
 void Dominio::DisDominio() {
     const double k = g_.scala.Divisore;
     auto px = [&](double N) { return g_.X0 + N / k; };
     auto py = [&](double M) { return g_.Y0 - M / k; };
+    auto& d = Disegno;
     // One edge: black up to the pure-compression capacity, closed there by a vertical segment
     // towards `fino` (the N axis, or the other edge's cut), grey beyond it. The cut moment.
     auto lato = [&](const std::vector<PuntoMN>& punti, bool positivo, double fino) {
-        platform::Color colore = platform::qb_color(0);
+        d.ColoreDis = 0;
         bool oltre = false;
         double taglio = 0;
         for (std::size_t i = 0; i < punti.size(); ++i) {
@@ -209,22 +375,27 @@ void Dominio::DisDominio() {
             if (!oltre && q.N > q.Nmax && i > 0) {
                 const double t = q.N == p.N ? 0 : (q.Nmax - p.N) / (q.N - p.N);
                 const double Mc = p.M + t * (q.M - p.M);
-                Picture1.line(px(p.N), py(p.M), px(q.Nmax), py(Mc), colore);
+                linea(px(p.N), py(p.M), px(q.Nmax), py(Mc));
                 if (positivo ? Mc > 0 : true)
-                    Picture1.line(px(q.Nmax), py(Mc), px(q.Nmax), py(positivo ? 0 : std::min(0.0, fino)), colore);
-                colore = platform::qb_color(7);
+                    linea(px(q.Nmax), py(Mc), px(q.Nmax), py(positivo ? 0 : std::min(0.0, fino)));
+                d.ColoreDis = 7;
                 oltre = true;
                 taglio = Mc;
-                Picture1.line(px(q.Nmax), py(Mc), px(q.N), py(q.M), colore);
+                linea(px(q.Nmax), py(Mc), px(q.N), py(q.M));
                 continue;
             }
-            Picture1.line(px(p.N), py(p.M), px(q.N), py(q.M), colore);
+            linea(px(p.N), py(p.M), px(q.N), py(q.M));
         }
         return taglio;
     };
     const double taglio_pos = lato(d_.dominio.positivo, true, 0);
     lato(d_.dominio.negativo, false, taglio_pos);
-    // The design point: a circle and four arms, in twips turned to the picture's units.
+    d.ColoreDis = 0;
+}
+
+// The design point: a circle and four arms, in twips turned to the picture's units, on the
+// picture alone.
+void Dominio::DisegnaPunto() {
     const double sx = g_.Larghezza / Picture1.Width(), sy = g_.Altezza / Picture1.Height();
     const platform::Color rosso = platform::qb_color(12);
     const double x = XPunto(), y = YPunto();

@@ -3,6 +3,14 @@
 // reinforced-concrete section in the plane N (across) – M (up), with its grid, axes, tick labels
 // and units, the design point, the section's captions and a read-out of the point under the
 // mouse. It draws what CalcolaDominio gave; every activation redraws from the last data.
+//
+// The grid, the axes and the boundary go through the shared primitives with the domain's picture
+// as their target, so a drawing pass records them and a DXF export gets them; the design point is
+// drawn on the picture alone. The domain is drawn in N–M units: its drawing pass records into a
+// list of its own (PercorsoListaDominio), and the drawing state of the section (its list
+// "Data.dis", its extents, its target, flags, segment and colours) is the same before and after,
+// so the section's zoom, pan, "Zoom Estensione" and print never show the domain.
+#include <filesystem>
 #include <string>
 
 #include "modules/sections/checks/dominio_mn.h"
@@ -43,13 +51,23 @@ struct GrigliaDominio {
 };
 GrigliaDominio PreparaGrigliaDominio(const DominioMN& d, const std::string& SistemaUniMis);
 
+// The display list of the domain's last drawing, "Dominio.dis" beside the section's "Data.dis".
+std::filesystem::path PercorsoListaDominio();
+
 class Dominio final : public platform::Form {
 public:
     Dominio();
 
     void Imposta(const DatiFinestraDominio& d);
-    // Clears the picture and draws the grid, the captions, the boundary and the design point.
+    // Clears the picture and draws the grid, the captions, the boundary and the design point;
+    // the grid, axes and boundary recorded in the domain's own list; then the picture file.
     void SetDominio();
+    // While a DXF export runs: the grid, axes, tick labels, titles and boundary into the file,
+    // the top left corner of the plot at (X, Y) of the drawing; the picture is drawn again as
+    // the window shows it. Nothing when the domain is not computed.
+    void EsportaDXF(double X, double Y);
+    // Whether the last drawing's list was written in full ("" when it was).
+    const std::string& ErroreLista() const { return errore_lista_; }
     const GrigliaDominio& griglia() const { return g_; }
     // Whether the last drawing wrote its picture, and why not.
     bool ImmagineSalvata() const { return immagine_salvata_; }
@@ -67,6 +85,15 @@ public:
 private:
     void Preparazione();
     void DisDominio();
+    void DisegnaPunto();
+    // The drawing of the picture, the list recorded or not.
+    void Disegna(bool registra);
+    // A segment of the plot (picture units) through Linea; a text on the picture, and as a DXF
+    // text `dxf` while an export runs.
+    void linea(double xa, double ya, double xb, double yb);
+    void scrivi(const std::string& t, double x, double y, const std::string& dxf);
+    double ox_ = 0, oy_ = 0;  // where the plot's corner lies in the drawing
+    std::string errore_lista_;
     DatiFinestraDominio d_;
     GrigliaDominio g_;
     bool immagine_salvata_ = false;

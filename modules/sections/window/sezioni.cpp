@@ -1,5 +1,6 @@
 #include "modules/sections/window/sezioni.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -794,10 +795,30 @@ void Sezioni::ProfilatoDoppio() {
 
 void Sezioni::CreaFileDXF() {
     const std::string percorso = sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile);
-    // The section drawing holds the last check's diagrams while its data are current.
-    const sez::EsitoDXFSezione e = sez::CreaFileDXFSezione(
-        "", rt::map_path(percorso), [] {}, [this] { disegna_su(Picture1); },
-        [](const std::string& testo) { ScriviBarraStato(testo); });
+    // The section drawing holds the last check's diagrams while its data are current; after
+    // an "SLU_Dominio" run the domain stands to the right of the section's drawing, its top
+    // level with the drawing's top. The export is no drawing pass: the view's extents stay.
+    const auto dominio_corrente = [this] {
+        return SezioneVerifica.TipoVerifica == "SLU_Dominio" && disegno_verifica_.dominio &&
+               disegno_verifica_.impronta == ImprontaVerifica();
+    };
+    const auto esporta = [this, &dominio_corrente] {
+        auto& d = Disegno;
+        const double xmin = d.XMinDis, xmax = d.XMaxDis, ymin = d.YMinDis, ymax = d.YMaxDis;
+        struct Estensioni {
+            double xmin, xmax, ymin, ymax;
+            ~Estensioni() { Disegno.XMinDis = xmin, Disegno.XMaxDis = xmax, Disegno.YMinDis = ymin, Disegno.YMaxDis = ymax; }
+        } estensioni{xmin, xmax, ymin, ymax};
+        d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+        disegna_su(Picture1);
+        if (!dominio_corrente()) return;
+        sez::Dominio& w = dominio();
+        w.Imposta(*disegno_verifica_.dominio);
+        w.EsportaDXF(d.XMaxDis + (d.XMaxDis - d.XMinDis) / 4, -d.YMinDis);
+    };
+    const sez::EsitoDXFSezione e =
+        sez::CreaFileDXFSezione(SezioneVerifica.TipoVerifica, rt::map_path(percorso), esporta, esporta,
+                                [](const std::string& testo) { ScriviBarraStato(testo); });
     platform::MsgBox(e.Messaggio, e.scritto ? platform::vbInformation : platform::vbExclamation, Caption());
 }
 

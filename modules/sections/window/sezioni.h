@@ -140,6 +140,8 @@ public:
         sez::DiagrammaSezione diagramma;
         std::optional<sez::DiagrammaTaglio> taglio;
         double AltezzaTesto = 1.5;
+        // The M-N domain of an "SLU_Dominio" run: not on the section's view, but in its DXF.
+        std::optional<sez::DatiFinestraDominio> dominio;
         std::string impronta;  // the data the drawing belongs to
     };
     const DisegnoVerifica& disegno_verifica() const { return disegno_verifica_; }

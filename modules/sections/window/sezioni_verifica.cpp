@@ -264,6 +264,10 @@ void Sezioni::Verifica() {
                 quadro = sez::GestioneRisultati(dq);
                 Risultati().Mostra(quadro, {});
                 mostra = false;
+                // The domain goes with the section into the DXF while the run's data stand.
+                disegno_verifica_.dominio = w;
+                disegno_verifica_.AltezzaTesto = altezza_testo;
+                disegno_verifica_.impronta = ImprontaVerifica();
                 DisegnoSez();
                 sez::MostraMessaggiVerifica(messaggi);
                 messaggi.clear();

@@ -87,6 +87,7 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
                     testing::pump(300);
                     EXPECT_TRUE(salva_immagine(w, "desktop-sezioni-dominio.png"));
                     EXPECT_GT(dm.XPunto(), dm.griglia().MargineSx);
+                    EXPECT_EQ(dm.ErroreLista(), "");  // grid, axes and boundary in the domain's list
                     testing::click(qt_widget(dm.cmdChiudi));
                     dominio_visto = true;
                 } else if (f->Name() == "frmKmod") {

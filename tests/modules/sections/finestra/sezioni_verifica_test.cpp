@@ -32,8 +32,17 @@
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
+#include "runtime/records.h"
+#include "common/drawing/stato_disegno.h"
+#include "modules/sections/window/dominio.h"
 
 namespace dunor {
+
+static void PrintTo(const RecordDis& r, std::ostream* os) {
+    *os << tipo_record(r) << " (" << r.XInizio << ", " << r.YInizio << ")-(" << r.XFine << ", " << r.YFine
+        << ") colour " << r.Colore;
+}
+
 namespace {
 
 class VerificheSezione : public ::testing::Test {
@@ -434,6 +443,188 @@ TEST_F(VerificheSezione, TheDomainPictureIsWrittenForTheReport) {
     w().Verifica();
     EXPECT_TRUE(std::filesystem::exists(bmp));
 }
+
+// The domain's display list, "Dominio.dis", record by record.
+std::vector<RecordDis> lista_dominio() {
+    rt::RandomFile f(sez::PercorsoListaDominio(), kLunghezzaRecordDis, rt::RandomFile::Mode::read);
+    std::vector<RecordDis> v;
+    for (std::size_t i = 1; i <= f.records(); ++i) v.push_back(decodifica_record_dis(f.get(i)));
+    return v;
+}
+
+// The domain is drawn in N–M units. Its grid, axes and boundary go through the primitives into
+// a list of its own and, while the run's data stand, into the section's DXF to the right of the
+// section; the section's list, extents and zooms stay the section's.
+TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_Dominio.click();
+    scrivi(10, "6000");
+    scrivi(12, "20000");
+    ui.on_modal("Dominio", [](platform::Form& f) { dynamic_cast<sez::Dominio&>(f).cmdChiudi.click(); });
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    sez::Dominio& d = w().dominio();
+    const sez::GrigliaDominio g = d.griglia();
+    EXPECT_EQ(d.ErroreLista(), "");
+
+    // The section's list and extents after the run are those of the section drawn again.
+    const std::vector<RecordDis> sezione = LeggiDisplayList();
+    const double ex1 = Disegno.XMinDis, ex2 = Disegno.XMaxDis, ey1 = Disegno.YMinDis, ey2 = Disegno.YMaxDis;
+    w().DisegnoSez();
+    EXPECT_EQ(LeggiDisplayList(), sezione);
+    EXPECT_DOUBLE_EQ(Disegno.XMinDis, ex1);
+    EXPECT_DOUBLE_EQ(Disegno.XMaxDis, ex2);
+    EXPECT_DOUBLE_EQ(Disegno.YMinDis, ey1);
+    EXPECT_DOUBLE_EQ(Disegno.YMaxDis, ey2);
+    ASSERT_LT(ex2 - ex1, g.EstensioneN);  // a domain there could not go unseen
+    // "Zoom Estensione" frames the section, and it and a zoom after it show the section only.
+    for (const char* comando : {"Zoom Estensione", "Zoom Piu"}) {
+        w().SetTag(comando);
+        w().CosaFare();
+        if (std::string(comando) == "Zoom Estensione") {
+            EXPECT_LE(Disegno.ScalaX1, ex1);
+            EXPECT_GE(Disegno.ScalaX2, ex2);
+            EXPECT_TRUE(Disegno.ScalaX1 == ex1 || Disegno.ScalaY1 == ey1);
+        }
+        const std::vector<drawing_test::Segmento> vista = drawing_test::linee(w().Picture1.ops());
+        ASSERT_FALSE(vista.empty()) << comando;
+        for (const drawing_test::Segmento& l : vista)
+            for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}})
+                EXPECT_TRUE(x >= ex1 && x <= ex2 && y >= ey1 && y <= ey2) << comando << " " << l;
+    }
+
+    // The domain's list: the grid in grey, the two axes in red, then the boundary, which runs
+    // through every point of the sweep up to the pure-compression capacity.
+    const std::vector<RecordDis> dom = lista_dominio();
+    const int orizzontali = g.PassiMPos + g.PassiMNeg + 1, verticali = g.PassiNNeg + g.PassiNPos + 1;
+    const std::size_t griglia = static_cast<std::size_t>(orizzontali + verticali);
+    ASSERT_GT(dom.size(), griglia + 2);
+    for (std::size_t i = 0; i < griglia; ++i) {
+        const RecordDis& r = dom[i];
+        EXPECT_EQ(r.Colore, 7) << i;
+        if (i < static_cast<std::size_t>(orizzontali)) {
+            EXPECT_DOUBLE_EQ(r.YInizio, -(g.MargineSup + static_cast<double>(i) * g.PassoM));
+            EXPECT_DOUBLE_EQ(r.YFine, r.YInizio);
+        } else {
+            EXPECT_DOUBLE_EQ(r.XInizio, g.MargineSx + static_cast<double>(i - orizzontali) * g.PassoN);
+            EXPECT_DOUBLE_EQ(r.XFine, r.XInizio);
+        }
+    }
+    EXPECT_EQ(dom[griglia].Colore, 4);
+    EXPECT_DOUBLE_EQ(dom[griglia].YInizio, -g.Y0);
+    EXPECT_EQ(dom[griglia + 1].Colore, 4);
+    EXPECT_DOUBLE_EQ(dom[griglia + 1].XInizio, g.X0);
+    const double k = g.scala.Divisore;
+    const auto estremo = [&](double N, double M) {
+        for (std::size_t i = griglia + 2; i < dom.size(); ++i)
+            if (std::abs(dom[i].XFine - (g.X0 + N / k)) < 1e-9 && std::abs(dom[i].YFine - (M / k - g.Y0)) < 1e-9)
+                return dom[i].Colore == 0;
+        return false;
+    };
+    const sez::DominioMN& dm = w().disegno_verifica().dominio->dominio;
+    int punti = 0;
+    for (const auto* lato : {&dm.positivo, &dm.negativo})
+        for (const sez::PuntoMN& q : *lato)
+            if (q.N <= q.Nmax) {
+                EXPECT_TRUE(estremo(q.N, q.M)) << q.N << " " << q.M;
+                ++punti;
+            }
+    EXPECT_GT(punti, 20);
+    for (const RecordDis& r : dom) EXPECT_EQ(tipo_record(r), "Linea");  // the design point is not there
+
+    // The DXF: the section, then the domain line for line as its list, moved beside the
+    // section: the grid in colour 9, the axes 6, the boundary 2, and the labels the window prints.
+    const std::vector<RecordDis> prima = LeggiDisplayList();
+    const double px2 = Disegno.XMaxDis, py2 = Disegno.YMaxDis;
+    drawing_test::LetturaDxf l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    // Kept for a person to look at (tests/common/drawing/dxf_svg.py draws it).
+    std::filesystem::copy_file(rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile)),
+                               drawing_test::cartella_immagini() / "sezioni-dominio.dxf",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::vector<double>> linee;
+    std::vector<std::string> testi;
+    double tx = 1e300;
+    for (const std::string& e : l.entities) {
+        std::istringstream r(e);
+        std::string tipo, lt;
+        double colore = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        r >> tipo >> colore;
+        if (tipo == "LINE") {
+            r >> lt >> x1 >> y1 >> x2 >> y2;
+            linee.push_back({colore, x1, y1, x2, y2});
+        } else if (tipo == "TEXT") {
+            double h = 0, a = 0;
+            std::string t;
+            r >> x1 >> y1 >> h >> a;
+            std::getline(r >> std::ws, t);
+            EXPECT_EQ(colore, 6) << e;
+            tx = std::min(tx, x1);
+            testi.push_back(t);
+        }
+    }
+    ASSERT_GT(linee.size(), dom.size() + 3);
+    const std::size_t n_sez = linee.size() - dom.size();
+    const double ox = linee[n_sez][1] - dom[0].XInizio, oy = linee[n_sez][2] - dom[0].YInizio;
+    double sx_max = -1e300, sy_max = -1e300;
+    for (std::size_t i = 0; i < n_sez; ++i)
+        sx_max = std::max({sx_max, linee[i][1], linee[i][3]}), sy_max = std::max({sy_max, linee[i][2], linee[i][4]});
+    EXPECT_GT(ox + g.MargineSx, sx_max);  // no overlap
+    EXPECT_GT(tx, sx_max);
+    EXPECT_NEAR(oy, sy_max, 1e-9);         // the tops level
+    for (std::size_t i = 0; i < dom.size(); ++i) {
+        const std::vector<double>& e = linee[n_sez + i];
+        EXPECT_EQ(e[0], i < griglia ? 9 : i < griglia + 2 ? 6 : 2) << i;
+        EXPECT_NEAR(e[1], dom[i].XInizio + ox, 1e-6) << i;
+        EXPECT_NEAR(e[2], dom[i].YInizio + oy, 1e-6) << i;
+        EXPECT_NEAR(e[3], dom[i].XFine + ox, 1e-6) << i;
+        EXPECT_NEAR(e[4], dom[i].YFine + oy, 1e-6) << i;
+    }
+    std::vector<std::string> attesi;
+    for (int i = 0; i < verticali; ++i) attesi.push_back(rt::format_number((i - g.PassiNNeg) * g.PassoN, "0"));
+    for (int i = 0; i < orizzontali; ++i) attesi.push_back(rt::format_number((g.PassiMPos - i) * g.PassoM, "0"));
+    attesi.push_back("N [t]");
+    attesi.push_back("M [tm]");
+    EXPECT_EQ(testi, attesi);
+    // The export left the section's list and extents alone.
+    EXPECT_EQ(LeggiDisplayList(), prima);
+    EXPECT_DOUBLE_EQ(Disegno.XMaxDis, px2);
+    EXPECT_DOUBLE_EQ(Disegno.YMaxDis, py2);
+
+    // The action typed anew: the domain no longer belongs to the section, the DXF holds none.
+    scrivi(10, "7000");
+    l = esporta_dxf();
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta(l, "TEXT"), 0);
+    EXPECT_EQ(conta(l, "LINE"), static_cast<int>(n_sez));
+}
+
+// A domain list that cannot be made, or whose writes fail (a full disk): the domain is still
+// drawn and its picture written, and the section's own list stays as it was.
+class ListaDominioNonScritta : public VerificheSezione, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ListaDominioNonScritta, LeavesTheSectionsList) {
+    if (GetParam()) std::filesystem::create_symlink("/dev/full", sez::PercorsoListaDominio());
+    else std::filesystem::create_directories(sez::PercorsoListaDominio());  // a folder in its place
+    const std::filesystem::path img = rt::map_path(Percorsi.PercorsoLavori + "\\Img");
+    std::filesystem::create_directories(img);
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_Dominio.click();
+    scrivi(10, "6000");
+    w().DisegnoSez();
+    const std::vector<RecordDis> sezione = LeggiDisplayList();
+    ui.on_modal("Dominio", [](platform::Form& f) { dynamic_cast<sez::Dominio&>(f).cmdChiudi.click(); });
+    w().Esegui();
+    EXPECT_TRUE(w().VerificaEseguita);
+    EXPECT_NE(w().dominio().ErroreLista(), "");
+    EXPECT_TRUE(w().dominio().ImmagineSalvata());
+    EXPECT_GT(drawing_test::linee(w().dominio().Picture1.ops()).size(), 20u);
+    EXPECT_EQ(LeggiDisplayList(), sezione);
+    EXPECT_EQ(Disegno.ErroreDis, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ListaDominioNonScritta, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "DiscoPieno" : "NonCreata"; });
 
 // A glued laminated GL24h rectangle 12 × 40 by the limit states, as a user sets it up: material,
 // method, class, kmod from its dialog, span, supports, loads, fire R30 on three faces. The values
