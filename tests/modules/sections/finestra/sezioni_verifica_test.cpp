@@ -665,6 +665,12 @@ TEST_F(VerificheSezione, TheFirePageShowsItsValuesAtEachChange) {
     ASSERT_TRUE(w().esito_legno().FuocoCalcolato);
     EXPECT_NEAR(w().esito_legno().WyFi, bf * hf * hf / 6, 1e-3);
     EXPECT_NEAR(w().esito_legno().WzFi, hf * bf * bf / 6, 1e-3);
+    // and the report prints that section: A_ef = 237,6 cm² (360 whole).
+    const std::string relazione = w().RTBox.Text();
+    const std::size_t area = relazione.find("Area effettiva della sezione (A");
+    ASSERT_NE(area, std::string::npos);
+    const std::string riga = relazione.substr(area, relazione.find('\n', area) - area);
+    EXPECT_NE(riga.find("237,6"), std::string::npos) << riga;
 
     // An inclination of 95°: activating the window says nothing and keeps the values shown;
     // the check refuses with its message and no result.
