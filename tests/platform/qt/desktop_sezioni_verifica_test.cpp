@@ -64,6 +64,16 @@ Menu* voce(Form& main, const std::string& top, const std::string& caption) {
     return nullptr;
 }
 
+// Module 19 from its item of "&Struttura"; nullptr when the window did not come up.
+dunor::Sezioni* apri_sezioni(Form& main) {
+    Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
+    if (!item) return nullptr;
+    qt_action(*item)->trigger();
+    if (!wait_until([] { return testing::shown_form("Sezioni") != nullptr; })) return nullptr;
+    testing::pump(300);
+    return dynamic_cast<dunor::Sezioni*>(testing::shown_form("Sezioni"));
+}
+
 void scrivi(TextBox& t, const char* testo) {
     QWidget* box = qt_widget(t);
     testing::click(box);
@@ -99,12 +109,9 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
                 }
             }
         });
-        Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
-        ASSERT_NE(item, nullptr);
-        qt_action(*item)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; }));
-        testing::pump(300);
-        auto& w = dynamic_cast<dunor::Sezioni&>(*testing::shown_form("Sezioni"));
+        dunor::Sezioni* sezioni = apri_sezioni(main);
+        ASSERT_NE(sezioni, nullptr) << "module 19 did not open";
+        auto& w = *sezioni;
         QWidget* cornice = qt_window(main);
         Control& elabora = main.control<CommandButton>("cmdElabora");
 
@@ -207,12 +214,9 @@ TEST(DesktopSezioniVerifica, TheFirePageShowsItsFourValues) {
         testing::ModalCloser closer([&](QWidget* m) {
             if (auto* box = qobject_cast<QMessageBox*>(m)) messaggi.push_back(box->text().toStdString());
         });
-        Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
-        ASSERT_NE(item, nullptr);
-        qt_action(*item)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; }));
-        testing::pump(300);
-        auto& w = dynamic_cast<dunor::Sezioni&>(*testing::shown_form("Sezioni"));
+        dunor::Sezioni* sezioni = apri_sezioni(main);
+        ASSERT_NE(sezioni, nullptr) << "module 19 did not open";
+        auto& w = *sezioni;
         testing::click_tab(w.SSTab2, 0);
         testing::pump(50);
         testing::pick_item(w.cmbMateriale, 2);
