@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/format.h"
 #include "runtime/numbers.h"
 
 namespace dunor::sez {
@@ -90,10 +89,11 @@ EsitoFattoriLegno FattoriLegnoSezione(const DatiFattoriLegno& d, const FattoriLe
     f.ProfEfficace = f.ProfCarbonizzazione + 7 * f.K0;
     f.GammaMFi = 1;
     f.KmodFi = 1;
+    // The plain text of each value in the user's locale, single precision (d_ef is a single
+    // depth plus whole tenths: 15,75, not 15,7500001907349).
     if (tf > 0)
-        f.Label1 = {rt::format_number(static_cast<double>(f.VelCarbonizzazione), "0.0##"),
-                    rt::format_number(static_cast<double>(f.ProfCarbonizzazione), "0.0#"),
-                    rt::format_number(f.ProfEfficace, "0.0#"), rt::format_number(static_cast<double>(f.Kfi), "0.0#")};
+        f.Label1 = {rt::number_text(f.VelCarbonizzazione), rt::number_text(f.ProfCarbonizzazione),
+                    rt::number_text(static_cast<float>(f.ProfEfficace)), rt::number_text(f.Kfi)};
     else
         f.Label1 = {};
     f.AltezzaFi = d.Altezza;
@@ -116,7 +116,9 @@ EsitoFattoriLegno FattoriLegnoSezione(const DatiFattoriLegno& d, const FattoriLe
     f.E90FiD = c.E90Medio * kf;
     f.GFiD = c.GMedio * kf;
 
-    // 9. Member data from the boxes.
+    // 9. Member data from the boxes. An invalid inclination gives no member data of this run
+    // (never divided by cos α): they stay as they were, the rest of the run is given.
+    const FattoriLegno senza_trave = f;
     auto leggi = [&](int i, float& v) {
         if (const auto x = Numero(d.TestiTrave[i])) v = static_cast<float>(*x);
     };
@@ -128,7 +130,8 @@ EsitoFattoriLegno FattoriLegnoSezione(const DatiFattoriLegno& d, const FattoriLe
     leggi(3, incl);
     if (!(std::abs(incl) < 90)) {
         e.messaggio = kMsgInclinazioneNonValida;
-        return e;  // nothing of this run is given: never divided by cos α
+        e.f = senza_trave;
+        return e;
     }
     f.InclinazioneTrave = incl;
     leggi(4, f.CaricoG1);

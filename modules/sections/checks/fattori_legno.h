@@ -58,6 +58,8 @@ struct DatiFattoriLegno {
 struct EsitoFattoriLegno {
     bool valido = false;
     std::string messaggio;           // why not: kMsgInclinazioneNonValida
+    // Not valid: the factors, strengths and fire section of this run, the member data (spans,
+    // inclination, loads) as they were; the check refuses with the message.
     FattoriLegno f;
 };
 

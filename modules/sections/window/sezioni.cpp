@@ -698,6 +698,31 @@ void Sezioni::GeoTorsione() {
         dati_.Profilato.CostanteIngobbamento = torsione_.Ingobbamento;
         SezioneVerifica.Profilato = dati_.Profilato;
     }
+    // The timber factors and the fire-reduced section, for every material: what a step leaves
+    // as it was comes from the previous run. An invalid inclination is the timber check's to say.
+    dati_fattori_legno_ = DatiFattoriLegnoFinestra();
+    const sez::EsitoFattoriLegno ef = sez::FattoriLegnoSezione(dati_fattori_legno_, fattori_legno_);
+    fattori_legno_ = ef.f;
+    messaggio_fattori_legno_ = ef.valido ? std::string() : ef.messaggio;
+    for (int i = 0; i < 4; ++i) Label1[i].SetCaption(fattori_legno_.Label1[static_cast<std::size_t>(i)]);
+}
+
+sez::DatiFattoriLegno Sezioni::DatiFattoriLegnoFinestra() const {
+    sez::DatiFattoriLegno df;
+    df.IndiceClasse = cmbLegnoSL.ListIndex();
+    df.Classe = legno_;
+    df.ControlloQualita = dati_.ControlloQualita;
+    df.Kmod = SezioneVerifica.Kmod;
+    df.ClasseServizio = dati_.ClasseServizio;
+    df.TipoSezione = dati_.TipoSezione;
+    df.Base = disegno_.Base;
+    df.Altezza = disegno_.Altezza;
+    df.ResFuoco = std::string(sez::kResFuoco[static_cast<std::size_t>(sez::IndiceValido(dati_.ResFuoco, sez::kResFuoco.size()))]);
+    for (std::size_t i = 0; i < 4; ++i) df.LatoFuoco[i] = dati_.LatoFuoco[i] != 0;
+    for (int i = 0; i < 7; ++i) df.TestiTrave[static_cast<std::size_t>(i)] = TXT_Dati[32 + i].Text();
+    df.PresenzaSbalzo = dati_.PresenzaSbalzo == 1;
+    df.IndiceQacc = cmbQacc.ListIndex();
+    return df;
 }
 
 // ---- the catalogue's profiles, the export and the print ----

@@ -151,6 +151,8 @@ public:
     // The torsion constants of the section as it stands (recognised first); J and I_w also go
     // into the profile record when the shape has a formula. A shape the constants cannot be
     // computed for leaves them 0 and torsione().valida false: never the previous section's.
+    // Then, whatever the material, the timber factors and the fire-reduced section
+    // (fattori_legno()) and the four fire values on the page "Fuoco"; no message box.
     void GeoTorsione();
     const sez::CostantiTorsione& torsione() const { return torsione_; }
     double InerziaTorsionale = 0, ModuloTorsionale = 0;  // J [cm⁴], W_t [cm³]
@@ -306,6 +308,10 @@ public:
     platform::Label lbResFuoco{SSTab3.page(1), "lbResFuoco"};
     platform::ComboBox cmbResFuoco{SSTab3.page(1), "cmbResFuoco"};
     platform::ControlArray<platform::CheckBox> chkLatoFuoco{*this, "chkLatoFuoco"};
+    // The fire values of the section as it stands: β, d_char, d_ef and k_fi (empty at "R0"),
+    // each after its symbol and unit in lbUniFuoco.
+    platform::ControlArray<platform::Label> Label1{*this, "Label1"};
+    platform::ControlArray<platform::Label> lbUniFuoco{*this, "lbUniFuoco"};
     platform::Frame fraVincoliXY{SSTab3.page(2), "fraVincoliXY"};
     platform::Frame fraVincoliXZ{SSTab3.page(2), "fraVincoliXZ"};
     platform::ControlArray<platform::OptionButton> opzVincoli_xy{*this, "opzVincoli_xy"};
@@ -423,7 +429,12 @@ private:
     std::unique_ptr<sez::PannelloRisultati> risultati_;
     std::unique_ptr<sez::FrmKmod> frm_kmod_;
     std::unique_ptr<sez::Dominio> dominio_;
+    // The timber factors and fire section of the last GeoTorsione, from these data; the message
+    // of an invalid inclination, said by the timber check only.
     sez::FattoriLegno fattori_legno_;
+    sez::DatiFattoriLegno dati_fattori_legno_;
+    std::string messaggio_fattori_legno_;
+    sez::DatiFattoriLegno DatiFattoriLegnoFinestra() const;
     sez::EsitoLegnoSL esito_legno_;
     DisegnoVerifica disegno_verifica_;
     // The check's drawing on the picture the primitives draw on, inside the section's pass.

@@ -317,11 +317,22 @@ void Sezioni::crea_pannello() {
     lbResFuoco.set_geometry_twips(120, 520, 1800, 255);
     cmbResFuoco.set_geometry_twips(2000, 480, 1000, 315);
     cmbResFuoco.SetStyle(platform::vbComboDropdownList);
-    const char* lati[4] = {"Lato superiore", "Lato inferiore", "Lato sinistro", "Lato destro"};
+    // Faces 0 and 2 burn into the height, 1 and 3 into the width (the report's "sup/des/inf/sin").
+    const char* lati[4] = {"Lato superiore", "Lato destro", "Lato inferiore", "Lato sinistro"};
     for (int i = 0; i < 4; ++i) {
         auto& c = chkLatoFuoco.add(i, SSTab3.page(1));
         c.SetCaption(lati[i]);
         c.set_geometry_twips(120, 960 + 360 * i, 2500, 300);
+    }
+    // Below the faces: β, d_char, d_ef and k_fi, each value beside its symbol and unit.
+    const char* unita_fuoco[4] = {"β [mm/min]:", "d char [mm]:", "d ef [mm]:", "k fi:"};
+    for (int i = 0; i < 4; ++i) {
+        auto& u = lbUniFuoco.add(i, SSTab3.page(1));
+        u.SetCaption(unita_fuoco[i]);
+        u.set_geometry_twips(120, 2580 + 360 * i, 1800, 255);
+        auto& l = Label1.add(i, SSTab3.page(1));
+        l.SetCaption("");
+        l.set_geometry_twips(2000, 2580 + 360 * i, 1000, 255);
     }
     fraVincoliXY.SetCaption("Piano X-Y");
     fraVincoliXY.set_geometry_twips(120, 460, 4000, 1600);
@@ -806,6 +817,8 @@ void Sezioni::cmbLegnoSL_Click() {
     TXT_Dati[31].SetText(numero(legno_.E0Medio));
     Modulo.FormCaricato = caricato;
     ControllaDati();
+    // β and k_fi go with the class: the fire values on the page follow it.
+    if (Modulo.FormCaricato) GeoTorsione();
 }
 
 // ---- steel stability ----

@@ -133,6 +133,8 @@ void Sezioni::Verifica() {
     }
     Geometria();
     CalcolaMateriali();
+    // A timber section's torsion constants, factors and fire section, before its properties.
+    if (dati_.Materiale == "Legno") GeoTorsione();
 
     const std::vector<sez::FerroSezione> ferri = sez::FerriDiStrati(dati_.FerriInf, dati_.FerriSup);
     sez::DatiFlessioneSLU df;
@@ -430,33 +432,19 @@ bool Sezioni::VerificaLegno(std::vector<std::string>& messaggi, relazione_sezion
         messaggi.push_back(*m);
         return false;
     }
-    GeoTorsione();
+    // The torsion constants, the factors and the fire section of the section as it stands
+    // (the driver has run GeoTorsione for this timber section).
     if (!torsione_.valida || !(InerziaTorsionale > 0)) {
         // Without J the lateral buckling would come out as no reduction at all.
         messaggi.push_back("Costanti torsionali della sezione non calcolabili: verifica del legno non eseguita.");
         return false;
     }
-    const auto& v = dati_.ValoriDati;
-    sez::DatiFattoriLegno df;
-    df.IndiceClasse = cmbLegnoSL.ListIndex();
-    df.Classe = legno_;
-    df.ControlloQualita = dati_.ControlloQualita;
-    df.Kmod = SezioneVerifica.Kmod;
-    df.ClasseServizio = dati_.ClasseServizio;
-    df.TipoSezione = dati_.TipoSezione;
-    df.Base = disegno_.Base;
-    df.Altezza = disegno_.Altezza;
-    df.ResFuoco = std::string(sez::kResFuoco[static_cast<std::size_t>(sez::IndiceValido(dati_.ResFuoco, sez::kResFuoco.size()))]);
-    for (std::size_t i = 0; i < 4; ++i) df.LatoFuoco[i] = dati_.LatoFuoco[i] != 0;
-    for (int i = 0; i < 7; ++i) df.TestiTrave[static_cast<std::size_t>(i)] = TXT_Dati[32 + i].Text();
-    df.PresenzaSbalzo = dati_.PresenzaSbalzo == 1;
-    df.IndiceQacc = cmbQacc.ListIndex();
-    const sez::EsitoFattoriLegno ef = sez::FattoriLegnoSezione(df, fattori_legno_);
-    if (!ef.valido) {
-        messaggi.push_back(ef.messaggio);
+    if (!messaggio_fattori_legno_.empty()) {
+        messaggi.push_back(messaggio_fattori_legno_);
         return false;
     }
-    fattori_legno_ = ef.f;
+    const sez::DatiFattoriLegno& df = dati_fattori_legno_;
+    const auto& v = dati_.ValoriDati;
 
     const sez::ProprietaOmogenee p = ProprietaSenzaFerri(dati_.Poligono);
     if (!p.valida) {

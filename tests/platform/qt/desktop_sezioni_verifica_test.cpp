@@ -6,6 +6,7 @@
 // ($DUNOR_SCREENSHOTS_DIR).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
@@ -63,6 +64,16 @@ Menu* voce(Form& main, const std::string& top, const std::string& caption) {
     return nullptr;
 }
 
+// Module 19 from its item of "&Struttura"; nullptr when the window did not come up.
+dunor::Sezioni* apri_sezioni(Form& main) {
+    Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
+    if (!item) return nullptr;
+    qt_action(*item)->trigger();
+    if (!wait_until([] { return testing::shown_form("Sezioni") != nullptr; })) return nullptr;
+    testing::pump(300);
+    return dynamic_cast<dunor::Sezioni*>(testing::shown_form("Sezioni"));
+}
+
 void scrivi(TextBox& t, const char* testo) {
     QWidget* box = qt_widget(t);
     testing::click(box);
@@ -99,12 +110,9 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
                 }
             }
         });
-        Menu* item = voce(main, "&Struttura", dunor::RigaTabellaModuli(19).voce_menu);
-        ASSERT_NE(item, nullptr);
-        qt_action(*item)->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("Sezioni") != nullptr; }));
-        testing::pump(300);
-        auto& w = dynamic_cast<dunor::Sezioni&>(*testing::shown_form("Sezioni"));
+        dunor::Sezioni* sezioni = apri_sezioni(main);
+        ASSERT_NE(sezioni, nullptr) << "module 19 did not open";
+        auto& w = *sezioni;
         QWidget* cornice = qt_window(main);
         Control& elabora = main.control<CommandButton>("cmdElabora");
 
@@ -191,6 +199,75 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
         // 0.8 in the user's decimal separator ("0,8" in an Italian locale).
         EXPECT_EQ(w.txtKmod.Text(), rt::number_text(0.8));
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(finito);
+    for (const std::string& c : tagliate) ADD_FAILURE() << c;
+}
+
+// The page "Fuoco" of a timber section by the limit states, through its widgets: the fire class
+// picked from its list and the four faces clicked show β, d_char, d_ef and k_fi at once, each
+// beside its unit, overlapping no other control of the page, the text fitting; "R0" empties them.
+TEST(DesktopSezioniVerifica, TheFirePageShowsItsFourValues) {
+    std::set<std::string> tagliate;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        testing::ModalCloser closer([&](QWidget* m) {
+            if (auto* box = qobject_cast<QMessageBox*>(m)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Sezioni* sezioni = apri_sezioni(main);
+        ASSERT_NE(sezioni, nullptr) << "module 19 did not open";
+        auto& w = *sezioni;
+        testing::click_tab(w.SSTab2, 0);
+        testing::pump(50);
+        testing::pick_item(w.cmbMateriale, 2);
+        testing::pump(50);
+        for (QAbstractButton* b : qt_window(w)->findChildren<QAbstractButton*>())
+            if (b->objectName() == "Option2") testing::click(b);
+        testing::pump(100);
+        testing::click_tab(w.SSTab2, 3);
+        testing::pump(50);
+        testing::click_tab(w.SSTab3, 0);
+        testing::pump(50);
+        testing::pick_item(w.cmbLegnoSL, 2);  // GL24h
+        testing::pump(50);
+        testing::click_tab(w.SSTab3, 1);
+        testing::pump(50);
+        testing::pick_item(w.cmbResFuoco, 3);  // "R15"
+        testing::pump(50);
+        // Each face ticked by a click on its box (the shipped section is 30 × 50).
+        for (int i = 0; i < 4; ++i) {
+            QWidget* c = qt_widget(w.chkLatoFuoco[i]);
+            testing::click(c, QPoint(8, c->height() / 2));
+            testing::pump(30);
+            EXPECT_EQ(w.chkLatoFuoco[i].Value(), vbChecked) << i;
+        }
+        testing::pump(100);
+        const std::string attesi[4] = {rt::number_text(0.7), rt::number_text(10.5), rt::number_text(15.75),
+                                       rt::number_text(1.15)};
+        for (int i = 0; i < 4; ++i) {
+            auto* l = qobject_cast<QLabel*>(qt_widget(w.Label1[i]));
+            ASSERT_NE(l, nullptr) << i;
+            EXPECT_TRUE(l->isVisible()) << i;
+            EXPECT_EQ(l->text().toStdString(), attesi[i]) << i;
+            // Value and unit overlap nothing else on the page.
+            for (QWidget* v : {qt_widget(w.Label1[i]), qt_widget(w.lbUniFuoco[i])})
+                for (QWidget* c : v->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (c != v && c->isVisible())
+                        EXPECT_FALSE(c->geometry().intersects(v->geometry()))
+                            << v->objectName().toStdString() << " over " << c->objectName().toStdString();
+        }
+        EXPECT_NEAR(w.fattori_legno().LarghezzaFi, 30 - 3.15, 1e-5);
+        EXPECT_NEAR(w.fattori_legno().AltezzaFi, 50 - 3.15, 1e-5);
+        for (std::string& c : testing::captions_that_do_not_fit(w)) tagliate.insert(std::move(c));
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-sezioni-fuoco.png"));
+        testing::pick_item(w.cmbResFuoco, 0);  // "R0"
+        testing::pump(50);
+        testing::pump(50);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(qobject_cast<QLabel*>(qt_widget(w.Label1[i]))->text().isEmpty()) << i;
+        // Nothing of this asked or warned the user.
+        EXPECT_EQ(messaggi, std::vector<std::string>{});
         dunor::Modulo.DatiModificati = false;
     });
     EXPECT_TRUE(finito);

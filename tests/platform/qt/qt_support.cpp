@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -144,6 +145,27 @@ void when_modal(std::function<void(QWidget*)> act) {
     timer->start();
 }
 
+void pick_item(ComboBox& c, int index) {
+    auto* combo = qobject_cast<QComboBox*>(qt_widget(c));
+    ASSERT_NE(combo, nullptr) << "no widget for " << c.display_name();
+    combo->showPopup();
+    ASSERT_TRUE(wait_until([&] { return combo->view()->isVisible(); })) << "the list did not open";
+    QWidget* vp = combo->view()->viewport();
+    // On the item's row inside the list as shown (an item may be wider than a narrow list).
+    const QRect r = combo->view()->visualRect(combo->model()->index(index, 0));
+    const QPoint at(std::min(r.center().x(), vp->width() / 2), r.center().y());
+    testing::press(vp, at);
+    testing::release(vp, at);
+}
+
+void click_tab(TabControl& tabs, int index) {
+    QWidget* w = qt_widget(tabs);
+    ASSERT_NE(w, nullptr) << "no widget for " << tabs.display_name();
+    auto* bar = w->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    testing::click(bar, bar->tabRect(index).center());
+}
+
 // ---- the two desks ----
 
 namespace {
@@ -241,14 +263,7 @@ public:
         settle();
     }
     void pick(ComboBox& c, int index) override {
-        auto* combo = qobject_cast<QComboBox*>(widget(c));
-        ASSERT_NE(combo, nullptr);
-        combo->showPopup();
-        ASSERT_TRUE(wait_until([&] { return combo->view()->isVisible(); })) << "the list did not open";
-        QWidget* vp = combo->view()->viewport();
-        QPoint at = combo->view()->visualRect(combo->model()->index(index, 0)).center();
-        testing::press(vp, at);
-        testing::release(vp, at);
+        pick_item(c, index);
         settle();
     }
     QPoint item_point(ListBox& list, int index) {
@@ -314,9 +329,7 @@ public:
         settle();
     }
     void select_tab(TabControl& tabs, int index) override {
-        auto* bar = widget(tabs)->findChild<QTabBar*>();
-        ASSERT_NE(bar, nullptr);
-        testing::click(bar, bar->tabRect(index).center());
+        click_tab(tabs, index);
         settle();
     }
     void click_cell(Grid& g, int row, int col) override {

@@ -28,6 +28,10 @@ void click(QWidget* w);  // at its centre
 // Keys to the window that has the focus widget w.
 void key(QWidget* w, int qt_key, Qt::KeyboardModifiers m = {}, const QString& text = {});
 void type_text(QWidget* w, const QString& text);
+// A combo's item picked from its opened list, a tab's page by a click on its tab, on the
+// widgets of the back end running now.
+void pick_item(ComboBox& c, int index);
+void click_tab(TabControl& tabs, int index);
 // When a modal widget (a message box, a file dialog) comes up, act on it.
 void when_modal(std::function<void(QWidget*)> act);
 

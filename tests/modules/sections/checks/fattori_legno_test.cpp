@@ -145,11 +145,22 @@ TEST(FattoriLegno, TraveInclinata) {
     FattoriLegno prima;
     prima.LuceAsta = 321;
     EXPECT_NEAR(FattoriLegnoSezione(d, prima).f.LuceAsta, 321, 1e-6);
+    // The member data stay as they were; the fire section of this run is given all the same.
+    d.TestiTrave[0] = "500";
+    d.ResFuoco = "R30";
+    d.LatoFuoco = {true, false, false, false};
+    prima.LuceInclinata = 654;
+    prima.InclinazioneTrave = 10;
     for (const char* incl : {"90", "95", "-90"}) {
         d.TestiTrave[3] = incl;
-        const auto e = FattoriLegnoSezione(d, {});
+        const auto e = FattoriLegnoSezione(d, prima);
         EXPECT_FALSE(e.valido) << incl;
         EXPECT_EQ(e.messaggio, "Inclinazione della trave non valida.") << incl;
+        EXPECT_EQ(e.f.LuceAsta, 321) << incl;
+        EXPECT_EQ(e.f.LuceInclinata, 654) << incl;
+        EXPECT_EQ(e.f.InclinazioneTrave, 10) << incl;
+        EXPECT_NEAR(e.f.AltezzaFi, 20 - 2.8, 1e-5) << incl;
+        EXPECT_EQ(e.f.Label1[2], "28") << incl;
     }
 }
 

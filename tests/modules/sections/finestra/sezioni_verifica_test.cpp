@@ -783,5 +783,109 @@ TEST_F(VerificheSezione, TimberLimitStatesOfAGlulamBeamAndColumn) {
     EXPECT_FALSE(w().esito_legno().valido);
 }
 
+// The page "Fuoco" shows β, d_char, d_ef and k_fi as soon as the fire class, the faces or the
+// timber class change, without a run; the check then uses the reduced section shown. EN 1995-1-2
+// 4.2.2: d_ef = β_n·t + k0·d0, d0 = 7 mm, k0 = t/20 below 20 min; β_n 0.7 (glulam), 0.8 (solid).
+TEST_F(VerificheSezione, TheFirePageShowsItsValuesAtEachChange) {
+    sezione_tipo(sez::kRettangolare, {{1, "12"}, {2, "30"}});
+    w().SSTab2.SetTab(0);
+    w().cmbMateriale.choose(2);
+    w().Option2.click();
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    w().SSTab2.SetTab(3);
+    w().SSTab3.SetTab(0);
+    w().cmbLegnoSL.choose(2);  // GL24h
+    w().SSTab3.SetTab(1);
+    auto valori = [&] {
+        std::vector<std::string> t;
+        for (int i = 0; i < 4; ++i) t.push_back(w().Label1[i].Caption());
+        return t;
+    };
+    const std::size_t p = ui.messages().size();
+    w().cmbResFuoco.choose(3);  // "R15": k0 0.75, d_char 0.7·15, d_ef + 0.75·7
+    EXPECT_EQ(valori(), (std::vector<std::string>{"0,7", "10,5", "15,75", "1,15"}));
+    for (int i = 0; i < 4; ++i) w().chkLatoFuoco[i].click();
+    EXPECT_NEAR(w().fattori_legno().LarghezzaFi, 12 - 2 * 1.575, 1e-5);
+    EXPECT_NEAR(w().fattori_legno().AltezzaFi, 30 - 2 * 1.575, 1e-5);
+    // Each face burns into the size it faces.
+    for (int i = 0; i < 4; ++i) w().chkLatoFuoco[i].click();
+    struct Faccia {
+        const char* testo;
+        double b, h;
+    };
+    const Faccia facce[4] = {{"Lato superiore", 12, 28.425}, {"Lato destro", 10.425, 30},
+                             {"Lato inferiore", 12, 28.425}, {"Lato sinistro", 10.425, 30}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w().chkLatoFuoco[i].Caption(), facce[i].testo);
+        w().chkLatoFuoco[i].click();
+        EXPECT_NEAR(w().fattori_legno().LarghezzaFi, facce[i].b, 1e-5) << facce[i].testo;
+        EXPECT_NEAR(w().fattori_legno().AltezzaFi, facce[i].h, 1e-5) << facce[i].testo;
+        w().chkLatoFuoco[i].click();
+    }
+    // "R0": nothing shown, the section whole whatever is ticked.
+    w().chkLatoFuoco[0].click();
+    w().cmbResFuoco.choose(0);
+    EXPECT_EQ(valori(), std::vector<std::string>(4));
+    EXPECT_NEAR(w().fattori_legno().AltezzaFi, 30, 1e-9);
+    // A solid class at "R60", the class chosen last: 0.8·60 and + 7 mm.
+    w().cmbResFuoco.choose(7);
+    w().SSTab3.SetTab(0);
+    w().cmbLegnoSL.choose(19);  // C24
+    EXPECT_EQ(valori(), (std::vector<std::string>{"0,8", "48", "55", "1,25"}));
+    EXPECT_EQ(messaggi_da(p), std::vector<std::string>{});
+
+    // All four faces at R15 on glulam, then a run: the check takes the 8.85 × 26.85 shown.
+    w().cmbLegnoSL.choose(2);
+    ui.on_modal("frmKmod", [](platform::Form& f) {
+        auto& k = dynamic_cast<sez::FrmKmod&>(f);
+        k.Grid1.click_cell(5, 3);
+        k.cmdOK.click();
+    });
+    w().cmd_Kmod.click();
+    const char* trave[7] = {"500", "0", "10", "0", "100", "50", "200"};
+    for (int i = 0; i < 7; ++i) scrivi(32 + i, trave[i]);
+    w().SSTab3.SetTab(1);
+    w().cmbResFuoco.choose(3);
+    for (int i = 1; i < 4; ++i) w().chkLatoFuoco[i].click();
+    w().SSTab2.SetTab(0);
+    scrivi(10, "1500");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    const double bf = 8.85, hf = 26.85;
+    EXPECT_NEAR(w().fattori_legno().AreaFi, bf * hf, 1e-4);
+    ASSERT_TRUE(w().esito_legno().FuocoCalcolato);
+    EXPECT_NEAR(w().esito_legno().WyFi, bf * hf * hf / 6, 1e-3);
+    EXPECT_NEAR(w().esito_legno().WzFi, hf * bf * bf / 6, 1e-3);
+    // and the report prints that section: A_ef = 237,6 cm² (360 whole).
+    const std::string relazione = w().RTBox.Text();
+    const std::size_t area = relazione.find("Area effettiva della sezione (A");
+    ASSERT_NE(area, std::string::npos);
+    const std::string riga = relazione.substr(area, relazione.find('\n', area) - area);
+    EXPECT_NE(riga.find("237,6"), std::string::npos) << riga;
+
+    // An inclination of 95°: activating the window says nothing and keeps the values shown;
+    // the check refuses with its message and no result.
+    w().SSTab2.SetTab(3);
+    w().SSTab3.SetTab(0);
+    scrivi(35, "95");
+    std::size_t q = ui.messages().size();
+    w().Activate();
+    EXPECT_EQ(messaggi_da(q), std::vector<std::string>{});
+    EXPECT_EQ(valori(), (std::vector<std::string>{"0,7", "10,5", "15,75", "1,15"}));
+    w().Esegui();
+    EXPECT_FALSE(w().VerificaEseguita);
+    EXPECT_FALSE(w().esito_legno().valido);
+    ASSERT_FALSE(messaggi_da(q).empty());
+    EXPECT_EQ(messaggi_da(q).front(), sez::kMsgInclinazioneNonValida);
+    // Nor does a concrete section without a timber class hear of either at activation.
+    scrivi(35, "0");
+    w().cmbLegnoSL.SetListIndex(-1);
+    w().SSTab2.SetTab(0);
+    w().cmbMateriale.choose(0);
+    q = ui.messages().size();
+    w().Activate();
+    EXPECT_EQ(messaggi_da(q), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace dunor
