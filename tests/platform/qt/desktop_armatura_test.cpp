@@ -509,8 +509,10 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
                 finestre.push_back(box ? box->text().toStdString() : m->metaObject()->className());
                 if (!box) return nullptr;
                 if (box->text().startsWith("Salvare le modifiche in:")) return testing::modal_button(m, "No");
-                if (box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?"))
+                if (box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?")) {
+                    foto("desktop-trave-domanda-armatura.png");
                     return testing::modal_button(m, QString::fromUtf8("Sì"));
+                }
                 return nullptr;
             };
             Menu* stampa = nullptr;
