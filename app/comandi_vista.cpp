@@ -345,6 +345,13 @@ void StampaRelazione() {
     Dunor* d = principale();
     auto* rt = della_finestra<platform::RichTextBox>("RTBox");
     if (!d || !rt) return;
+    // A report that no longer stands for the window's data is never printed: a signed printout
+    // must be the current one.
+    if (Modulo.FormModulo && Modulo.FormModulo->RelazioneNonAggiornata()) {
+        platform::MsgBox("La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.",
+                         platform::vbExclamation, d->Caption());
+        return;
+    }
     platform::CommonDialog& cd = d->CommonDialog1;
     cd.SetCancelError(true);
     try {

@@ -396,8 +396,7 @@ void Dunor::BarraStrum_ButtonClick(platform::ToolbarButton& b) {
     platform::Screen::SetMousePointer(platform::vbDefault);
     switch (b.Index()) {
         case 1:
-            MNU_File_Nuovo_Click();
-            SezioneVerifica.ChiaveProfilo.clear();
+            if (MNU_File_Nuovo_Click()) SezioneVerifica.ChiaveProfilo.clear();
             break;
         case 2: MNU_File_Apri_Click(); break;
         case 3: MNU_File_Salva_Click(); break;

@@ -53,8 +53,12 @@ public:
     bool ApriFile();
     // The Save As dialog; true when a name was chosen (the names are taken only once written).
     bool Dialogo_SalvaFile();
+    // Before the open module closes or drops its data: the project's question, then the open
+    // window's own (ChiediSalvataggioFinestra). Annullato when either was cancelled or its save
+    // failed; otherwise what the project's question gave.
     EsitoSalvataggio ChiediSalvataggio();
-    void MNU_File_Nuovo_Click();
+    // False when nothing was renewed (no module, or its own question cancelled).
+    bool MNU_File_Nuovo_Click();
     void MNU_File_Apri_Click();
     // True when the project was written.
     bool MNU_File_Salva_Click();

@@ -47,14 +47,22 @@ std::string cartella_di(const std::string& file) {
 }  // namespace
 
 EsitoSalvataggio Dunor::ChiediSalvataggio() {
-    if (!Modulo.DatiModificati) return EsitoSalvataggio::NienteDaSalvare;
-    const int risposta = platform::MsgBox("Salvare le modifiche in: " + Percorsi.NomeFile,
-                                          platform::vbYesNoCancel + platform::vbQuestion, "Dunor");
-    if (risposta == platform::vbYes)
-        // A save that was cancelled or failed keeps the project open: nothing is lost.
-        return MNU_File_Salva_Click() ? EsitoSalvataggio::Salvato : EsitoSalvataggio::Annullato;
-    if (risposta == platform::vbNo) return EsitoSalvataggio::NonSalvato;
-    return EsitoSalvataggio::Annullato;
+    EsitoSalvataggio esito = EsitoSalvataggio::NienteDaSalvare;
+    if (Modulo.DatiModificati) {
+        const int risposta = platform::MsgBox("Salvare le modifiche in: " + Percorsi.NomeFile,
+                                              platform::vbYesNoCancel + platform::vbQuestion, "Dunor");
+        if (risposta == platform::vbYes)
+            // A save that was cancelled or failed keeps the project open: nothing is lost.
+            esito = MNU_File_Salva_Click() ? EsitoSalvataggio::Salvato : EsitoSalvataggio::Annullato;
+        else
+            esito = risposta == platform::vbNo ? EsitoSalvataggio::NonSalvato : EsitoSalvataggio::Annullato;
+    }
+    if (esito == EsitoSalvataggio::Annullato) return esito;
+    // Then what the open window keeps outside the project (the beam's bars in their ".arm"),
+    // under the project's name as it stands now.
+    if (Modulo.ModuloAperto && Modulo.FormModulo && !Modulo.FormModulo->ChiediSalvataggioFinestra())
+        return EsitoSalvataggio::Annullato;
+    return esito;
 }
 
 bool Dunor::ApriFile() {
@@ -186,8 +194,10 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
     return true;
 }
 
-void Dunor::MNU_File_Nuovo_Click() {
-    if (!Modulo.ModuloAperto || !Modulo.FormModulo) return;
+bool Dunor::MNU_File_Nuovo_Click() {
+    if (!Modulo.ModuloAperto || !Modulo.FormModulo) return false;
+    // The window's default data replace what it holds: its own unsaved work is asked about first.
+    if (!Modulo.FormModulo->ChiediSalvataggioFinestra()) return false;
     platform::ToolbarButton& armatura = BarraStrum.Buttons(29);
     if (armatura.Value() == platform::tbrPressed) {
         // The reinforcement view closes first, as its button does when released.
@@ -200,6 +210,7 @@ void Dunor::MNU_File_Nuovo_Click() {
     }
     Modulo.FormModulo->SetTag("Nuovo");
     Modulo.FormModulo->CosaFare();
+    return true;
 }
 
 }  // namespace dunor

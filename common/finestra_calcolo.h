@@ -114,6 +114,16 @@ public:
     // Clears the window's own drawing surface.
     virtual void Cls() = 0;
 
+    // Before the window closes or drops what it holds (Esci, the main window's close box,
+    // "Nuovo", another project or module), after the project's own question: asks about work
+    // the project file does not keep (a file of the window's own) and saves it when the user
+    // says so. False when the user cancelled or the save failed: nothing may close or change.
+    // A window with nothing of the kind asks nothing.
+    virtual bool ChiediSalvataggioFinestra() { return true; }
+    // Whether the report in the window's box no longer stands for the window's data: it is
+    // then not printed.
+    virtual bool RelazioneNonAggiornata() { return false; }
+
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.
     virtual void LetturaDati(rt::TextFileReader& f) = 0;

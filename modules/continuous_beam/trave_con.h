@@ -57,6 +57,10 @@ public:
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
     void Cls() override;
+    // Bars edited since they were laid out by the run, loaded from or saved to the ".arm":
+    // "Salvare le modifiche all'armatura?" (Sì saves as the editor's own button does).
+    bool ChiediSalvataggioFinestra() override;
+    bool RelazioneNonAggiornata() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
@@ -160,6 +164,8 @@ public:
     EditorMouse* editor_mouse() { return mouse_.get(); }
     // Whether the page holds the bars of the current run.
     bool ArmaturaPronta() const { return armatura_pronta_; }
+    // Whether the bars differ from those the run laid out or the ".arm" last gave or took.
+    bool ArmatureDaSalvare();
     // The file the editor's picture is saved to for the report ("…\Img\<project>_Arm.bmp").
     std::string FileImmagineArmatura() const;
     std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
@@ -294,7 +300,7 @@ private:
     void BarraArmature_ButtonClick(int indice);
     void chkSnap_Click();
     void CaricaArmatura();
-    void SalvaArmatura();
+    bool SalvaArmatura();  // true when the ".arm" was written
     void EliminaTutte(int indice);
     void popup_selezione();
     void imposta_puntatore();
@@ -309,6 +315,8 @@ private:
     EditorTrave editor_;
     std::unique_ptr<EditorMouse> mouse_;
     bool armatura_pronta_ = false;
+    // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
+    std::string impronta_file_;
     bool trascinamento_palette_ = false;
     // ---- end of the reinforcement page (private) ----
     void collega_viste();

@@ -33,6 +33,7 @@
 #include "modules/continuous_beam/reinforcement/snap.h"
 #include "modules/continuous_beam/reinforcement/viste_armatura.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
@@ -255,9 +256,22 @@ void TraveCon::SalvaConfigFerri(rt::TextFileWriter& f) {
     trappa("02-SCF ", [&] { dunor::SalvaConfigFerri(f); });
 }
 
-void TraveCon::SalvaArmatura() {
+bool TraveCon::SalvaArmatura() {
     // Only the reinforcement is written: the beam's data keep their own unsaved state.
-    if (SalvaFile(Percorsi.NomeFile, "Armatura")) BarraArmature.Buttons(1).SetEnabled(true);
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    BarraArmature.Buttons(1).SetEnabled(true);
+    impronta_file_ = ImprontaArmature(Armature);
+    return true;
+}
+
+bool TraveCon::ArmatureDaSalvare() { return armatura_pronta_ && ImprontaArmature(Armature) != impronta_file_; }
+
+bool TraveCon::ChiediSalvataggioFinestra() {
+    if (!ArmatureDaSalvare()) return true;
+    const int risposta = platform::MsgBox("Salvare le modifiche all'armatura?",
+                                          platform::vbYesNoCancel + platform::vbQuestion, Caption());
+    if (risposta == platform::vbYes) return SalvaArmatura();
+    return risposta == platform::vbNo;
 }
 
 void TraveCon::CaricaArmatura() {
@@ -276,6 +290,7 @@ void TraveCon::CaricaArmatura() {
             editor_.CodiciPosizione[static_cast<std::size_t>(i)] = CodicePosizione(trave_arm_, p, x);
         }
         RidisegnaFerri();
+        impronta_file_ = ImprontaArmature(Armature);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
 #include "modules/continuous_beam/trave_con_analisi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
@@ -53,6 +54,8 @@ void TraveCon::EseguiModulo() {
         VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5);
     });
     AbilitaPulsantiGrafici();
+    // The bars as the design laid them out: the run gives them again, nothing to save yet.
+    impronta_file_ = ImprontaArmature(Armature);
     // The result views of the main window: diagrams, page, report and drawing.
     AttivaMenuRisultati();
 }

@@ -32,6 +32,11 @@ void TraveCon::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/
     PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
 }
 
+bool TraveCon::RelazioneNonAggiornata() {
+    ControllaArmatureCambiate();
+    return relazione_superata_;
+}
+
 void TraveCon::SegnalaRelazioneSuperata() {
     ControllaArmatureCambiate();
     if (!relazione_superata_ || RTBox.Text().empty()) return;

@@ -297,6 +297,7 @@ void TraveCon::avvia_armatura() {
 
 void TraveCon::svuota_armatura() {
     armatura_pronta_ = false;
+    impronta_file_.clear();
     diagrammi_pronti_ = false;
     invalida_tavola();
     StatoArm5 = StatoPicArm5{};

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
 #include "dialogs/frm_ferri_long.h"
+#include "modules/continuous_beam/reinforcement/file_armatura.h"
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -86,6 +90,17 @@ protected:
         const auto [x, y] = su_barra(i);
         premi(x, y);
         rilascia(x, y);
+    }
+    // The last bar dragged 10 units to the right with the mouse; its first vertex afterwards.
+    double trascina_barra() {
+        const int i = Armature.NumFerri;
+        const double x_prima = Armature.Ferri.XVertice(i, 1);
+        const auto [x, y] = su_barra(i);
+        premi(x, y);
+        muovi(x + 10, y, platform::vbLeftButton);
+        rilascia(x + 10, y);
+        EXPECT_NE(Armature.Ferri.XVertice(i, 1), x_prima) << "the drag moved nothing";
+        return Armature.Ferri.XVertice(i, 1);
     }
 };
 
@@ -435,7 +450,28 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
             dunor().MNU_Vista_Relazione.click();
     }
 
-    // "Aggiorna Calcoli" again: the sheet and a current report.
+    // Printed from neither the File menu nor the toolbar's print menu: the message, no print
+    // dialog, no page.
+    const fs::path pdf = doc() / "Senza Nome.pdf";
+    const auto stampa_rifiutata = [&](const char* quando) {
+        for (int via = 0; via < 2; ++via) {
+            SCOPED_TRACE(std::string(quando) + (via == 0 ? ", File menu" : ", toolbar"));
+            const std::size_t prima = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+            if (via == 0)
+                dunor().MNU_File_Stampa_Doc[1].click();
+            else
+                dunor().BarraStrum.click_button_menu(7, 1);
+            ASSERT_EQ(ui.messages().size(), prima + 1);
+            EXPECT_EQ(ui.messages().back().text,
+                      "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.");
+            EXPECT_EQ(ui.messages().back().icon(), platform::vbExclamation);
+            EXPECT_EQ(ui.print_dialogs().size(), dialoghi);
+            EXPECT_FALSE(fs::exists(pdf));
+        }
+    };
+    stampa_rifiutata("bars edited");
+
+    // "Aggiorna Calcoli" again: the sheet and a current report, which prints.
     dunor().BarraStrum.click_button(29);
     if (!trave().PicArm6.Visible()) dunor().BarraStrum.click_button(29);
     trave().BarraArmature.click_button(27);
@@ -446,12 +482,175 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     EXPECT_EQ(ui.messages().size(), prima);
     EXPECT_EQ(dunor().Caption().find("NON AGGIORNATA"), std::string::npos) << dunor().Caption();
     EXPECT_EQ(trave().RTBox.BackColor(), platform::vbWhite);
+    ui.answer_print_dialog({});
+    dunor().MNU_File_Stampa_Doc[1].click();
+    EXPECT_EQ(ui.messages().size(), prima);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(rt::read_file(pdf).rfind("%PDF", 0), 0u);
+    fs::remove(pdf);
     dunor().BarraStrum.click_button(30);
 
-    // A new run: no sheet, and the report of the older one is not current.
+    // A new run: no sheet, and the report of the older one is not current, nor printed.
     esegui();
     EXPECT_FALSE(trave().TavolaPronta());
     EXPECT_TRUE(trave().RelazioneSuperata());
+    stampa_rifiutata("a new run");
+}
+
+// Bars edited in the editor live in the ".arm" alone. Every way of closing the window or of
+// dropping its bars asks once, after the project's own question, whether to save them, and
+// does what the answer says; bars as the run laid them out, or as the ".arm" gave or took
+// them, are not asked about.
+TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
+    scrivi_trave();
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const fs::path arm = lavori() / "trave3.arm";
+    const std::string domanda = "Salvare le modifiche all'armatura?";
+    const std::string domanda_progetto = "Salvare le modifiche in: trave3.trc";
+    // The answers the user gives, in order: No to the project's question when it comes, then
+    // `risposta` to the bars' one. The questions asked since `da`.
+    const auto rispondi = [&](bool progetto, int risposta) {
+        if (progetto) ui.answer_message(platform::vbNo);
+        ui.answer_message(risposta);
+    };
+    const auto domande = [&](std::size_t da) {
+        std::vector<std::string> d;
+        for (std::size_t i = da; i < ui.messages().size(); ++i)
+            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
+        return d;
+    };
+    struct Via {
+        const char* nome;
+        std::function<void()> chiudi;
+        bool domanda_progetto;  // "Nuovo" asks nothing about the project
+    };
+    const std::vector<Via> vie = {
+        {"File > Esci", [&] { dunor().MNU_File_Uscita.click(); }, true},
+        {"close box", [&] { dunor().close(); }, true},
+        {"Nuovo", [&] { dunor().BarraStrum.click_button(1); }, false},
+        {"Apri", [&] { ui.answer_file_dialog(progetto().string()); dunor().MNU_File_Apri.click(); }, true},
+        {"another module", [&] { dunor().BarraModuli.click_button(kModuloSezioni); }, true},
+        {"Chiudi Modulo", [&] { dunor().MNU_File_ChiudiMod.click(); }, true},
+    };
+
+    // Annulla, by every way: the program, the window, its bars and the project as they were.
+    casella(1, "4");  // the project changed too (the cover): its question comes first
+    esegui();
+    const double x_mossa = trascina_barra();
+    const int mossa = Armature.NumFerri;
+    ASSERT_TRUE(Modulo.DatiModificati);
+    TraveCon* finestra = &trave();
+    const std::string titolo = trave().Caption();
+    const std::string dati = rt::read_file(progetto());
+    for (const Via& v : vie) {
+        SCOPED_TRACE(v.nome);
+        const std::size_t da = ui.messages().size();
+        rispondi(v.domanda_progetto, platform::vbCancel);
+        v.chiudi();
+        const std::vector<std::string> attese =
+            v.domanda_progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
+        EXPECT_EQ(domande(da), attese);
+        const platform::MessageBoxRequest& m = ui.messages().back();
+        EXPECT_EQ(m.title, titolo);
+        EXPECT_EQ(m.button_set(), platform::vbYesNoCancel);
+        EXPECT_EQ(m.icon(), platform::vbQuestion);
+        ASSERT_TRUE(dunor().loaded());
+        ASSERT_TRUE(Modulo.ModuloAperto);
+        ASSERT_EQ(Modulo.FormModulo, finestra);
+        EXPECT_EQ(Modulo.IndiceModulo, kModuloTraveContinua);
+        EXPECT_TRUE(dunor().MNU_Struttura[kModuloTraveContinua].Checked());
+        EXPECT_NE(dunor().BarraModuli.Buttons(kModuloSezioni).Value(), platform::tbrPressed);
+        ASSERT_TRUE(trave().ArmaturaPronta());
+        EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_mossa);
+        EXPECT_TRUE(Modulo.DatiModificati);
+        EXPECT_EQ(trave().TXT_Dati[1].Text(), "4");
+        EXPECT_FALSE(fs::exists(arm));
+        EXPECT_EQ(rt::read_file(progetto()), dati);
+    }
+
+    // The project opened again and run (no bars to ask about).
+    const auto riapri = [&] {
+        if (Modulo.ModuloAperto && Modulo.DatiModificati) ui.answer_message(platform::vbNo);
+        ui.answer_file_dialog(progetto().string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_EQ(Modulo.IndiceModulo, kModuloTraveContinua);
+        esegui();
+    };
+    // No: the window goes (for "Nuovo" its bars), nothing is written.
+    for (std::size_t k = 2; k < vie.size(); ++k) {
+        const Via& v = vie[k];
+        SCOPED_TRACE(v.nome);
+        if (k > 2) riapri();
+        finestra = &trave();
+        trascina_barra();
+        const std::size_t da = ui.messages().size();
+        const bool progetto = v.domanda_progetto && Modulo.DatiModificati;
+        rispondi(progetto, platform::vbNo);
+        v.chiudi();
+        const std::vector<std::string> attese =
+            progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
+        EXPECT_EQ(domande(da), attese);
+        if (k == 2) {
+            EXPECT_EQ(Modulo.FormModulo, finestra);
+            EXPECT_FALSE(trave().ArmaturaPronta());
+        } else {
+            EXPECT_NE(Modulo.FormModulo, finestra);
+        }
+        EXPECT_FALSE(fs::exists(arm));
+    }
+
+    // Bars as the run laid them out, only selected and pointed at with the mouse, the window
+    // resized, are not asked about.
+    riapri();
+    scegli_barra(1);
+    muovi(Armature.Ferri.XVertice(1, 1) + 30, Armature.Ferri.YVertice(1, 1) + 40);
+    trave().resize(trave().Width() * 0.8, trave().Height() * 0.8);
+    std::size_t da = ui.messages().size();
+    dunor().BarraStrum.click_button(1);
+    EXPECT_EQ(domande(da), std::vector<std::string>{});
+    EXPECT_FALSE(trave().ArmaturaPronta());
+
+    // Sì: the ".arm" is what the editor's own save writes, and loading it gives the edited bars.
+    riapri();
+    const double x_salvata = trascina_barra();
+    da = ui.messages().size();
+    rispondi(false, platform::vbYes);
+    dunor().BarraStrum.click_button(1);
+    EXPECT_EQ(domande(da), std::vector<std::string>{domanda});
+    ASSERT_TRUE(fs::exists(arm));
+    const std::string salvata = rt::read_file(arm);
+    EXPECT_FALSE(trave().ArmaturaPronta());
+    riapri();
+    trave().BarraArmature.click_button(1);
+    EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_salvata);
+    trave().BarraArmature.click_button(2);
+    EXPECT_EQ(rt::read_file(arm), salvata);
+    // Loaded and saved again: nothing to ask.
+    da = ui.messages().size();
+    dunor().BarraStrum.click_button(1);
+    EXPECT_EQ(domande(da), std::vector<std::string>{});
+
+    // A save that fails keeps the program and the bars; once it can write, Esci saves and ends.
+    riapri();
+    const double x_esci = trascina_barra();
+    fs::remove(arm);
+    fs::create_directory(arm);
+    rispondi(Modulo.DatiModificati, platform::vbYes);
+    dunor().MNU_File_Uscita.click();
+    ASSERT_TRUE(dunor().loaded());
+    ASSERT_TRUE(Modulo.ModuloAperto);
+    EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_esci);
+    EXPECT_NE(ui.messages().back().text.find("trave3.arm"), std::string::npos) << ui.messages().back().text;
+    fs::remove(arm);
+    rispondi(Modulo.DatiModificati, platform::vbYes);
+    dunor().MNU_File_Uscita.click();
+    EXPECT_FALSE(dunor().loaded());
+    ASSERT_TRUE(fs::exists(arm));
+    Armature.NumFerri = 0;
+    ASSERT_TRUE(CaricaArmaturaTrave(arm).caricato);
+    EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_esci);
+    ui.verify_script_used();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // a stirrup block dragged with the mouse and the page pictured half-way
 // (docs/desktop-trave-armatura.png), the toolbar's buttons clicked with their dialog and
 // questions answered, the captions measured; then the resisting views, the diagrams, the
-// construction drawing and a zoom into it, pictured too.
+// construction drawing and a zoom into it, pictured too; last, the stale report refused by the
+// printout, a bar dragged and File > Esci answered "Sì" to the bars' question (the ".arm" written).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -17,7 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QAction>
 
@@ -30,6 +33,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -39,10 +43,12 @@
 #include "common/stato_modulo.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/reinforcement/file_armatura.h"
 #include "modules/continuous_beam/trave_con_file.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
@@ -104,7 +110,9 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             bool& f;
             ~Done() {
                 f = true;
+                // Put away without the program's questions (the project's, the bars').
                 dunor::Modulo.DatiModificati = false;
+                dunor::Modulo.ModuloAperto = false;
                 for (Form* x : Forms())
                     if (auto* m = dynamic_cast<MdiForm*>(x)) Unload(*m);
                 for (Form* x : Forms()) Unload(*x);
@@ -491,6 +499,93 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             EXPECT_EQ(closer.failures(), 0) << closer.last();
         }
 
+        // The report marked as not current is not printed: "Stampa Relazione" of the File menu
+        // says so and no print dialog comes. Then a bar dragged with the mouse and File > Esci
+        // clicked: the program asks about the bars, "Sì" writes the ".arm" and the program ends.
+        {
+            std::vector<std::string> finestre;
+            risposta = [&](QWidget* m) -> QAbstractButton* {
+                auto* box = qobject_cast<QMessageBox*>(m);
+                finestre.push_back(box ? box->text().toStdString() : m->metaObject()->className());
+                if (!box) return nullptr;
+                if (box->text().startsWith("Salvare le modifiche in:")) return testing::modal_button(m, "No");
+                if (box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?")) {
+                    foto("desktop-trave-domanda-armatura.png");
+                    return testing::modal_button(m, QString::fromUtf8("Sì"));
+                }
+                return nullptr;
+            };
+            Menu* stampa = nullptr;
+            for (Menu* i : testing::menu_item(main, "&File", "Stampa")->items())
+                if (i->Caption() == "Stampa &Relazione") stampa = i;
+            ASSERT_NE(stampa, nullptr);
+            qt_action(*stampa)->trigger();
+            ASSERT_TRUE(wait_until([&] { return !finestre.empty() && !QApplication::activeModalWidget(); }, 5000));
+            EXPECT_EQ(finestre, std::vector<std::string>{
+                                    "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla."});
+            finestre.clear();
+
+            if (!qt_widget(beam.PicArm6)->isVisible()) testing::click(qt_toolbar_button(barra, 29));
+            ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
+            testing::pump(200);
+            QWidget* pagina = qt_widget(beam.PicArm6);
+            const auto& f = dunor::Armature.Ferri;
+            const double sx = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
+            const auto in_pixel = [&](double xd, double yd) {
+                return QPoint(static_cast<int>((xd - beam.PicArm6.scale_left()) / sx),
+                              static_cast<int>((-yd - beam.PicArm6.scale_top()) / sx));
+            };
+            // Bar 1 picked by a click along its first segment, then dragged 40 pixels right.
+            const auto scelta = [] { return dunor::Armature.TipoSelezione == "Long" && dunor::Armature.FerroSel == 1; };
+            QPoint presa;
+            for (double xb = f.XVertice(1, 1) + 2; xb < f.XVertice(1, 2) && !scelta(); xb += 4 * sx) {
+                presa = in_pixel(xb, f.YVertice(1, 1));
+                testing::move(pagina, presa, Qt::NoButton);
+                testing::click(pagina, presa);
+                testing::pump(30);
+            }
+            ASSERT_TRUE(scelta());
+            const double x_prima = f.XVertice(1, 1);
+            testing::press(pagina, presa);
+            for (int k = 1; k <= 4; ++k) {
+                testing::move(pagina, presa + QPoint(10 * k, 0), Qt::LeftButton);
+                testing::pump(30);
+            }
+            testing::release(pagina, presa + QPoint(40, 0));
+            testing::pump(100);
+            // The snap, switched on above, puts the bar on its step: moved, by no exact amount.
+            const double x_mossa = f.XVertice(1, 1);
+            EXPECT_NE(x_mossa, x_prima);
+            ASSERT_TRUE(beam.ArmatureDaSalvare());
+            const fs::path arm = dunor::rt::map_path(beam.FileArmatura());
+            std::error_code ec;
+            fs::remove(arm, ec);
+
+            // File > Esci clicked in the menu bar, as the mouse does.
+            auto* finestra = qobject_cast<QMainWindow*>(win);
+            ASSERT_NE(finestra, nullptr);
+            QMenuBar* menu = finestra->menuBar();
+            QAction* file = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == "&File") file = a;
+            ASSERT_TRUE(file && file->menu());
+            testing::click(menu, menu->actionGeometry(file).center());
+            ASSERT_TRUE(wait_until([&] { return file->menu()->isVisible(); }, 3000));
+            testing::pump(100);
+            QAction* esci = nullptr;
+            for (QAction* a : file->menu()->actions())
+                if (a->text().section('\t', 0, 0) == "&Esci") esci = a;
+            ASSERT_NE(esci, nullptr);
+            testing::click(file->menu(), file->menu()->actionGeometry(esci).center());
+            ASSERT_TRUE(wait_until([] { return !shown_form("Dunor"); }, 10000)) << "the program did not end";
+            ASSERT_FALSE(finestre.empty());
+            EXPECT_EQ(finestre.back(), "Salvare le modifiche all'armatura?");
+            EXPECT_EQ(closer.failures(), 0) << closer.last();
+            ASSERT_TRUE(fs::exists(arm));
+            dunor::Armature.NumFerri = 0;
+            ASSERT_TRUE(dunor::CaricaArmaturaTrave(arm).caricato);
+            EXPECT_EQ(f.XVertice(1, 1), x_mossa);
+        }
     };
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
