@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/sections/drawing/griglia.h"
@@ -168,6 +169,12 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
                 if (std::abs(x) >= 1000000 || std::abs(y) >= 1000000) continue;  // not placed yet
                 const double dm = i <= s.DiametroFerro.ubound() ? s.DiametroFerro(i) : 0;
                 Cerchio(x, -y, dm / 20, g.ColoreDis);
+                // In the DXF a wide closed polyline of two half circles: a dot as wide as the bar.
+                g.XPolilinea1 = g.XPolilinea2 = x;
+                g.YPolilinea1 = y + dm / 40;
+                g.YPolilinea2 = g.YPolilinea1 - dm / 20;
+                g.SpessorePolilinea = dm / 20;
+                if (g.EsportazioneDXF) CerchioPienoDXF();
             }
         };
         disegna(FerriSup);

@@ -4,6 +4,7 @@
 // and the bad input refused with a message and no result.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -322,6 +323,43 @@ TEST_F(VerificheSezione, EachCheckDrawsItsDiagramIntoTheDisplayListAndTheDxf) {
     ASSERT_TRUE(l.ok) << l.errors;
     EXPECT_EQ(conta(l, "LINE 6 "), static_cast<int>(g.tratti.size()));
     EXPECT_EQ(conta(l, "LINE 3 ACAD_ISO12W100"), 1);  // the neutral axis
+    // Every bar is a filled dot as wide as the bar, at its place, in DXF colour 1.
+    {
+        std::vector<std::array<double, 3>> ferri;  // x, y, diameter [mm]
+        for (const StratoFerri* s : {&w().dati().FerriSup, &w().dati().FerriInf})
+            for (long i = 1; i <= s->NumeroFerri(); ++i)
+                ferri.push_back({s->AscissaFerro(i), s->OrdinataFerro(i), s->DiametroFerro(i)});
+        ASSERT_FALSE(ferri.empty());
+        std::vector<std::array<double, 3>> punti;
+        for (std::size_t k = 0; k < l.entities.size(); ++k) {
+            if (l.entities[k].rfind("POLYLINE 1 1 ", 0) != 0) continue;
+            std::istringstream r(l.entities[k]);
+            std::string tipo;
+            int colore = 0, chiusa = 0, vertici = 0;
+            double w0 = 0, w1 = 0;
+            r >> tipo >> colore >> chiusa >> w0 >> w1 >> vertici;
+            ASSERT_EQ(vertici, 2);
+            ASSERT_LT(k + 2, l.entities.size());
+            double xa = 0, ya = 0, ba = 0, xb = 0, yb = 0, bb = 0;
+            std::istringstream va(l.entities[k + 1]), vb(l.entities[k + 2]);
+            va >> tipo >> xa >> ya >> ba;
+            vb >> tipo >> xb >> yb >> bb;
+            EXPECT_DOUBLE_EQ(w0, w1);
+            EXPECT_DOUBLE_EQ(ba, 1);
+            EXPECT_DOUBLE_EQ(bb, 1);
+            EXPECT_DOUBLE_EQ(xa, xb);
+            // The two vertices half a width apart: the dot's outer diameter is twice the width.
+            EXPECT_NEAR(ya - yb, w0, 1e-9);
+            punti.push_back({xa, (ya + yb) / 2, 20 * w0});
+        }
+        ASSERT_EQ(punti.size(), ferri.size());
+        for (const auto& f : ferri) {
+            bool trovato = false;
+            for (const auto& p : punti)
+                trovato |= std::abs(p[0] - f[0]) < 1e-6 && std::abs(p[1] - f[1]) < 1e-6 && std::abs(p[2] - f[2]) < 1e-6;
+            EXPECT_TRUE(trovato) << f[0] << ", " << f[1] << " ø" << f[2];
+        }
+    }
     EXPECT_EQ(conta_testo(l, "kg/cm"), 2);
     // The box shows the compression of the top fibre that the label of that end carries.
     EXPECT_EQ(conta_testo(l, rt::format_number(numero(0), "0.0") + " kg/cm"), 1) << casella(0);
