@@ -95,6 +95,13 @@ protected:
         premi(x, y);
         rilascia(x, y);
     }
+    // The questions "Salvare …" asked since message `da`.
+    std::vector<std::string> domande_da(std::size_t da) {
+        std::vector<std::string> d;
+        for (std::size_t i = da; i < ui.messages().size(); ++i)
+            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
+        return d;
+    }
     // The last bar dragged 10 units to the right with the mouse; its first vertex afterwards.
     double trascina_barra() {
         const int i = Armature.NumFerri;
@@ -520,12 +527,6 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         if (progetto) ui.answer_message(platform::vbNo);
         ui.answer_message(risposta);
     };
-    const auto domande = [&](std::size_t da) {
-        std::vector<std::string> d;
-        for (std::size_t i = da; i < ui.messages().size(); ++i)
-            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
-        return d;
-    };
     struct Via {
         const char* nome;
         std::function<void()> chiudi;
@@ -556,7 +557,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         v.chiudi();
         const std::vector<std::string> attese =
             v.domanda_progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
-        EXPECT_EQ(domande(da), attese);
+        EXPECT_EQ(domande_da(da), attese);
         const platform::MessageBoxRequest& m = ui.messages().back();
         EXPECT_EQ(m.title, titolo);
         EXPECT_EQ(m.button_set(), platform::vbYesNoCancel);
@@ -596,7 +597,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         v.chiudi();
         const std::vector<std::string> attese =
             progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
-        EXPECT_EQ(domande(da), attese);
+        EXPECT_EQ(domande_da(da), attese);
         if (k == 2) {
             EXPECT_EQ(Modulo.FormModulo, finestra);
             EXPECT_FALSE(trave().ArmaturaPronta());
@@ -614,7 +615,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     trave().resize(trave().Width() * 0.8, trave().Height() * 0.8);
     std::size_t da = ui.messages().size();
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{});
     EXPECT_FALSE(trave().ArmaturaPronta());
 
     // Sì: the ".arm" is what the editor's own save writes, and loading it gives the edited bars.
@@ -623,7 +624,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     da = ui.messages().size();
     rispondi(false, platform::vbYes);
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{domanda});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{domanda});
     ASSERT_TRUE(fs::exists(arm));
     const std::string salvata = rt::read_file(arm);
     EXPECT_FALSE(trave().ArmaturaPronta());
@@ -635,7 +636,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     // Loaded and saved again: nothing to ask.
     da = ui.messages().size();
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{});
 
     // A save that fails keeps the program and the bars; once it can write, Esci saves and ends.
     riapri();
@@ -672,12 +673,6 @@ TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
     const fs::path arm = lavori() / "trave3.arm";
     const fs::path diagramma = img() / "trave3_DiagMom.bmp";  // written again by every run
     const std::vector<std::string> domanda = {"Salvare le modifiche all'armatura?"};
-    const auto domande = [&](std::size_t da) {
-        std::vector<std::string> d;
-        for (std::size_t i = da; i < ui.messages().size(); ++i)
-            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
-        return d;
-    };
     struct Via {
         const char* nome;
         std::function<void()> esegui;
@@ -700,7 +695,7 @@ TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
         const std::size_t da = ui.messages().size();
         if (risposta) ui.answer_message(*risposta);
         v.esegui();
-        return std::make_pair(domande(da), fs::exists(diagramma));
+        return std::make_pair(domande_da(da), fs::exists(diagramma));
     };
 
     // Nothing edited: no question, the run as ever.
