@@ -328,6 +328,10 @@ bool TraveCon::VerificaDati() {
 }
 
 void TraveCon::Esegui() {
+    // A run lays the bars out again from the design: bars edited and not saved to the ".arm" are
+    // asked about first, before anything of the window is taken or changed. Annulla, or a save
+    // that fails, leaves no run and everything as it was.
+    if (!ChiediSalvataggioFinestra()) return;
     AcquisisciTutto();
     if (!VerificaBaseValori()) return;
     if (!VerificaDati()) return;

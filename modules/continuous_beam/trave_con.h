@@ -58,7 +58,8 @@ public:
     void Esegui_Dis_e_Dxf() override;
     void Cls() override;
     // Bars edited since they were laid out by the run, loaded from or saved to the ".arm":
-    // "Salvare le modifiche all'armatura?" (Sì saves as the editor's own button does).
+    // "Salvare le modifiche all'armatura?" (Sì saves as the editor's own button does), before
+    // every close and before a new run (Esegui), which lays the bars out again.
     bool ChiediSalvataggioFinestra() override;
     bool RelazioneNonAggiornata() override;
     void LetturaDati(rt::TextFileReader& f) override;

@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -18,6 +21,7 @@
 #include "common/tabella_moduli.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
+#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -90,6 +94,13 @@ protected:
         const auto [x, y] = su_barra(i);
         premi(x, y);
         rilascia(x, y);
+    }
+    // The questions "Salvare …" asked since message `da`.
+    std::vector<std::string> domande_da(std::size_t da) {
+        std::vector<std::string> d;
+        for (std::size_t i = da; i < ui.messages().size(); ++i)
+            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
+        return d;
     }
     // The last bar dragged 10 units to the right with the mouse; its first vertex afterwards.
     double trascina_barra() {
@@ -490,7 +501,9 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     fs::remove(pdf);
     dunor().BarraStrum.click_button(30);
 
-    // A new run: no sheet, and the report of the older one is not current, nor printed.
+    // A new run: no sheet, and the report of the older one is not current, nor printed. The
+    // bars edited above are dropped when the run asks about them.
+    ui.answer_message(platform::vbNo);
     esegui();
     EXPECT_FALSE(trave().TavolaPronta());
     EXPECT_TRUE(trave().RelazioneSuperata());
@@ -513,12 +526,6 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     const auto rispondi = [&](bool progetto, int risposta) {
         if (progetto) ui.answer_message(platform::vbNo);
         ui.answer_message(risposta);
-    };
-    const auto domande = [&](std::size_t da) {
-        std::vector<std::string> d;
-        for (std::size_t i = da; i < ui.messages().size(); ++i)
-            if (ui.messages()[i].text.rfind("Salvare", 0) == 0) d.push_back(ui.messages()[i].text);
-        return d;
     };
     struct Via {
         const char* nome;
@@ -550,7 +557,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         v.chiudi();
         const std::vector<std::string> attese =
             v.domanda_progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
-        EXPECT_EQ(domande(da), attese);
+        EXPECT_EQ(domande_da(da), attese);
         const platform::MessageBoxRequest& m = ui.messages().back();
         EXPECT_EQ(m.title, titolo);
         EXPECT_EQ(m.button_set(), platform::vbYesNoCancel);
@@ -590,7 +597,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         v.chiudi();
         const std::vector<std::string> attese =
             progetto ? std::vector<std::string>{domanda_progetto, domanda} : std::vector<std::string>{domanda};
-        EXPECT_EQ(domande(da), attese);
+        EXPECT_EQ(domande_da(da), attese);
         if (k == 2) {
             EXPECT_EQ(Modulo.FormModulo, finestra);
             EXPECT_FALSE(trave().ArmaturaPronta());
@@ -608,7 +615,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     trave().resize(trave().Width() * 0.8, trave().Height() * 0.8);
     std::size_t da = ui.messages().size();
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{});
     EXPECT_FALSE(trave().ArmaturaPronta());
 
     // Sì: the ".arm" is what the editor's own save writes, and loading it gives the edited bars.
@@ -617,7 +624,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     da = ui.messages().size();
     rispondi(false, platform::vbYes);
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{domanda});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{domanda});
     ASSERT_TRUE(fs::exists(arm));
     const std::string salvata = rt::read_file(arm);
     EXPECT_FALSE(trave().ArmaturaPronta());
@@ -629,7 +636,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     // Loaded and saved again: nothing to ask.
     da = ui.messages().size();
     dunor().BarraStrum.click_button(1);
-    EXPECT_EQ(domande(da), std::vector<std::string>{});
+    EXPECT_EQ(domande_da(da), std::vector<std::string>{});
 
     // A save that fails keeps the program and the bars; once it can write, Esci saves and ends.
     riapri();
@@ -650,6 +657,145 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     Armature.NumFerri = 0;
     ASSERT_TRUE(CaricaArmaturaTrave(arm).caricato);
     EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_esci);
+    ui.verify_script_used();
+}
+
+// A new run lays the bars out again from the design. Bars edited and not saved to the ".arm"
+// are asked about first, once, by each way of starting a run: Annulla runs nothing and leaves
+// the bars, the report and its marks as they were; a save that fails runs nothing either; Sì
+// writes the ".arm" as the editor's own button does, then runs; No runs and the design's bars
+// take the place of the edited ones. Bars as the run laid them out or as the ".arm" gave them
+// are not asked about.
+TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
+    scrivi_trave();
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const fs::path arm = lavori() / "trave3.arm";
+    const fs::path diagramma = img() / "trave3_DiagMom.bmp";  // written again by every run
+    const std::vector<std::string> domanda = {"Salvare le modifiche all'armatura?"};
+    struct Via {
+        const char* nome;
+        std::function<void()> esegui;
+    };
+    const std::vector<Via> vie = {
+        // The run button, with the input shown as the user shows it (the button is disabled
+        // over the bars).
+        {"run button",
+         [&] {
+             if (!dunor().cmdElabora.Enabled()) dunor().BarraStrum.click_button(29);
+             dunor().cmdElabora.click();
+         }},
+        {"toolbar button 27", [&] { dunor().BarraStrum.click_button(27); }},
+    };
+    // One run by way v, `risposta` given to a question if one comes; the questions asked and
+    // whether the run took place.
+    const auto avvia = [&](const Via& v, std::optional<int> risposta) {
+        std::error_code ec;
+        fs::remove(diagramma, ec);
+        const std::size_t da = ui.messages().size();
+        if (risposta) ui.answer_message(*risposta);
+        v.esegui();
+        return std::make_pair(domande_da(da), fs::exists(diagramma));
+    };
+
+    // Nothing edited: no question, the run as ever.
+    esegui();
+    // The design's layout, by what a drag changes: the count and the last bar's place.
+    const int progettati = Armature.NumFerri;
+    const double x_progettata = Armature.Ferri.XVertice(progettati, 1);
+    const auto progettate = [&] {
+        return Armature.NumFerri == progettati && Armature.Ferri.XVertice(progettati, 1) == x_progettata;
+    };
+    for (const Via& v : vie) {
+        SCOPED_TRACE(v.nome);
+        const auto [chieste, eseguito] = avvia(v, std::nullopt);
+        EXPECT_EQ(chieste, std::vector<std::string>{});
+        EXPECT_TRUE(eseguito);
+        EXPECT_TRUE(progettate()) << "not the design's bars";
+    }
+
+    // The sheet and report of "Aggiorna Calcoli", then a bar dragged: the report is marked as not
+    // current, the sheet gone.
+    trave().BarraArmature.click_button(27);
+    ASSERT_TRUE(trave().TavolaPronta());
+    const int mossa = Armature.NumFerri;
+    const double x_mossa = trascina_barra();
+    ASSERT_TRUE(trave().RelazioneSuperata());
+    const std::string modificate = ImprontaArmature(Armature);
+    const std::string relazione = trave().RTBox.Text();
+    const std::string stato = barra().Panels(4).Text();
+    ASSERT_NE(stato.find("Armature modificate"), std::string::npos) << stato;
+    const bool dati_modificati = Modulo.DatiModificati;
+    const auto nulla_cambiato = [&] {
+        ASSERT_TRUE(trave().ArmaturaPronta());
+        EXPECT_TRUE(ImprontaArmature(Armature) == modificate) << "not the edited bars";
+        EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_mossa);
+        EXPECT_TRUE(trave().risultati().Riuscito);
+        EXPECT_FALSE(trave().TavolaPronta());
+        EXPECT_TRUE(trave().RelazioneSuperata());
+        EXPECT_EQ(trave().RTBox.Text(), relazione);
+        EXPECT_EQ(barra().Panels(4).Text(), stato);
+        EXPECT_EQ(Modulo.DatiModificati, dati_modificati);
+    };
+
+    // Annulla, by each way: the box of the closes, then no run and nothing changed.
+    for (const Via& v : vie) {
+        SCOPED_TRACE(v.nome);
+        const auto [chieste, eseguito] = avvia(v, platform::vbCancel);
+        EXPECT_EQ(chieste, domanda);
+        const platform::MessageBoxRequest& m = ui.messages().back();
+        EXPECT_EQ(m.title, trave().Caption());
+        EXPECT_EQ(m.button_set(), platform::vbYesNoCancel);
+        EXPECT_EQ(m.icon(), platform::vbQuestion);
+        EXPECT_FALSE(eseguito);
+        nulla_cambiato();
+        EXPECT_FALSE(fs::exists(arm));
+    }
+
+    // Sì with a ".arm" that cannot be written (a folder in its place): its message, no run.
+    fs::create_directory(arm);
+    {
+        const auto [chieste, eseguito] = avvia(vie[1], platform::vbYes);
+        EXPECT_EQ(chieste, domanda);
+        EXPECT_NE(ui.messages().back().text.find("trave3.arm"), std::string::npos) << ui.messages().back().text;
+        EXPECT_FALSE(eseguito);
+        nulla_cambiato();
+    }
+    fs::remove(arm);
+
+    // Sì: the ".arm" written, then the run with the design's bars (the report not current).
+    {
+        const auto [chieste, eseguito] = avvia(vie[0], platform::vbYes);
+        EXPECT_EQ(chieste, domanda);
+        EXPECT_TRUE(eseguito);
+        EXPECT_TRUE(progettate()) << "not the design's bars";
+        EXPECT_TRUE(trave().RelazioneSuperata());
+    }
+    ASSERT_TRUE(fs::exists(arm));
+    const std::string salvata = rt::read_file(arm);
+    // The ".arm" gives the dragged bar back, and the editor's own save writes it byte for byte.
+    trave().BarraArmature.click_button(1);
+    EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_mossa);
+    trave().BarraArmature.click_button(2);
+    EXPECT_EQ(rt::read_file(arm), salvata);
+    // Bars as the ".arm" gave them: no question, the run lays them out again.
+    {
+        const auto [chieste, eseguito] = avvia(vie[1], std::nullopt);
+        EXPECT_EQ(chieste, std::vector<std::string>{});
+        EXPECT_TRUE(eseguito);
+        EXPECT_TRUE(progettate()) << "not the design's bars";
+    }
+
+    // No: the run, the design's bars in place of the edited ones, the ".arm" as it was.
+    for (const Via& v : vie) {
+        SCOPED_TRACE(v.nome);
+        trascina_barra();
+        const auto [chieste, eseguito] = avvia(v, platform::vbNo);
+        EXPECT_EQ(chieste, domanda);
+        EXPECT_TRUE(eseguito);
+        EXPECT_TRUE(progettate()) << "not the design's bars";
+        EXPECT_EQ(rt::read_file(arm), salvata);
+    }
     ui.verify_script_used();
 }
 

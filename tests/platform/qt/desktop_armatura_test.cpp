@@ -6,7 +6,8 @@
 // (docs/desktop-trave-armatura.png), the toolbar's buttons clicked with their dialog and
 // questions answered, the captions measured; then the resisting views, the diagrams, the
 // construction drawing and a zoom into it, pictured too; last, the stale report refused by the
-// printout, a bar dragged and File > Esci answered "Sì" to the bars' question (the ".arm" written).
+// printout, a bar dragged, a new run answered "Annulla" to the bars' question (nothing runs) and
+// File > Esci answered "Sì" to it (the ".arm" written).
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -504,14 +505,18 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         // clicked: the program asks about the bars, "Sì" writes the ".arm" and the program ends.
         {
             std::vector<std::string> finestre;
+            QString risposta_armatura = QString::fromUtf8("Sì");
+            bool box_armatura = false;  // the bars' question with its window's caption and icon
             risposta = [&](QWidget* m) -> QAbstractButton* {
                 auto* box = qobject_cast<QMessageBox*>(m);
                 finestre.push_back(box ? box->text().toStdString() : m->metaObject()->className());
                 if (!box) return nullptr;
                 if (box->text().startsWith("Salvare le modifiche in:")) return testing::modal_button(m, "No");
                 if (box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?")) {
-                    foto("desktop-trave-domanda-armatura.png");
-                    return testing::modal_button(m, QString::fromUtf8("Sì"));
+                    box_armatura = box->windowTitle() == QString::fromStdString(beam.Caption()) &&
+                                   box->icon() == QMessageBox::Question;
+                    if (risposta_armatura == QString::fromUtf8("Sì")) foto("desktop-trave-domanda-armatura.png");
+                    return testing::modal_button(m, risposta_armatura);
                 }
                 return nullptr;
             };
@@ -561,6 +566,23 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             std::error_code ec;
             fs::remove(arm, ec);
 
+            // A new run from the main toolbar asks the same first: "Annulla" runs nothing and the
+            // dragged bar stays where it is, the report still marked as not current.
+            risposta_armatura = "Annulla";
+            testing::click(qt_toolbar_button(barra, 27));
+            ASSERT_TRUE(wait_until([&] { return !finestre.empty() && !QApplication::activeModalWidget(); }, 5000))
+                << "the run asked nothing";
+            testing::pump(200);
+            EXPECT_EQ(finestre, std::vector<std::string>{"Salvare le modifiche all'armatura?"});
+            EXPECT_TRUE(box_armatura);
+            EXPECT_EQ(f.XVertice(1, 1), x_mossa);
+            EXPECT_TRUE(beam.ArmatureDaSalvare());
+            EXPECT_TRUE(beam.RelazioneSuperata());
+            EXPECT_FALSE(fs::exists(arm));
+            finestre.clear();
+            box_armatura = false;
+            risposta_armatura = QString::fromUtf8("Sì");
+
             // File > Esci clicked in the menu bar, as the mouse does.
             auto* finestra = qobject_cast<QMainWindow*>(win);
             ASSERT_NE(finestra, nullptr);
@@ -580,6 +602,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             ASSERT_TRUE(wait_until([] { return !shown_form("Dunor"); }, 10000)) << "the program did not end";
             ASSERT_FALSE(finestre.empty());
             EXPECT_EQ(finestre.back(), "Salvare le modifiche all'armatura?");
+            EXPECT_TRUE(box_armatura);
             EXPECT_EQ(closer.failures(), 0) << closer.last();
             ASSERT_TRUE(fs::exists(arm));
             dunor::Armature.NumFerri = 0;
