@@ -1,6 +1,7 @@
 // The reinforcement page of the window: its controls, its layout after a run, the views (drawn by
 // reinforcement/viste_armatura), and the view words of CosaFare.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -261,7 +262,11 @@ void TraveCon::avvia_armatura() {
     o.UltimoImpalcato = Metodo.UltimoImpalcato;
     TraveArmature t = TraveArmatureDa(dati_, risultati_, o);
     t.AltezzaTestoPx = 0;
-    t.LarghezzaTestoPx = [this](std::string_view s) { return PicArm6.text_width(s) / std::max(1e-9, trave_arm_.ScalaPicArm6); };
+    // A label's width in pixels of the editor's font, whatever scale the picture has when it is
+    // measured: the default one before the first run, the one an earlier run drew with, a zoom.
+    t.LarghezzaTestoPx = [this](std::string_view s) {
+        return std::fabs(PicArm6.scale_x(PicArm6.text_width(s), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    };
     const bool nuova = Metodo.InserisciArmature || trave_arm_.n != t.n || !armatura_pronta_;
     trave_arm_ = std::move(t);
     PicArm6.set_font_size(8.25);
@@ -271,13 +276,9 @@ void TraveCon::avvia_armatura() {
         const double sw = trave_arm_.LunghezzaTotale() + trave_arm_.LuceSbalzoSin() + trave_arm_.LuceSbalzoDes() + 170;
         trave_arm_.ScalaPicArm6 = sw / kLarghezzaPicArm6;
     }
-    {
-        // "Pos.0" in the editor's font, in pixels.
-        const double s = PicArm6.scale_width() / std::max(1, PicArm6.width_pixels());
-        trave_arm_.AltezzaTestoPx = PicArm6.text_height("Pos.0") / std::max(1e-9, s);
-        const double s_testo = s;
-        trave_arm_.LarghezzaTestoPx = [this, s_testo](std::string_view x) { return PicArm6.text_width(x) / std::max(1e-9, s_testo); };
-    }
+    // "Pos.0" in the editor's font, in pixels.
+    trave_arm_.AltezzaTestoPx =
+        std::fabs(PicArm6.scale_y(PicArm6.text_height("Pos.0"), platform::ScaleMode::User, platform::ScaleMode::Pixels));
     if (nuova) PredisposizioneFerri(Armature, editor_, trave_arm_, risultati_);
     Mouse.TollSelezione = 6;
     mouse_ = std::make_unique<EditorMouse>(
