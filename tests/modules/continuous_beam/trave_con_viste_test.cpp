@@ -2,7 +2,7 @@
 // run and its diagrams with their read-outs, the resisting views over the editor, a bar moved
 // and another edited, "Aggiorna Calcoli" (sheet and report), the drawing zoomed and panned,
 // the DXF twice, the printout, and the project and ".arm" saved, reopened and saved again
-// byte for byte.
+// byte for byte. A second run of the same input gives the numbers of the first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "dialogs/frm_ferri_long.h"
+#include "platform/ui/form.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
 #include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
@@ -27,6 +28,7 @@
 #include "runtime/paths.h"
 #include "platform/ui/constants.h"
 #include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/continuous_beam/confronto_prova.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
 
 namespace dunor::testing {
@@ -62,6 +64,18 @@ protected:
         trave().CosaFare();
     }
     platform::StatusBar& barra() { return dunor().control<platform::StatusBar>("StatusBar1"); }
+    // A uniform stirrup block dragged from the palette into span 2, as the user places one; its
+    // dialog closed with Annulla (the proposed block stays). The block's row.
+    int aggiungi_blocco() {
+        ui.on_modal("frmFerriStaf", [](platform::Form& f) { f.control<platform::CommandButton>("cmdAnnulla").click(); });
+        auto& p = trave().Toolbar3;
+        p.mouse_down(platform::vbLeftButton, 0, static_cast<float>(300 / p.event_unit_twips_x()),
+                     static_cast<float>(1700 / p.event_unit_twips_y()));
+        p.mouse_up(platform::vbLeftButton, 0, 0, 0);
+        const TraveArmature& t = trave().trave_armatura();
+        muovi(t.XA[2] + 100, t.YOrigineArm - 60);
+        return Armature.NumStaffe;
+    }
     platform::ToolbarButton& pulsante(int i) { return trave().BarraArmature.Buttons(i); }
     fs::path doc() { return lavori() / "Doc"; }
     fs::path img() { return lavori() / "Img"; }
@@ -797,6 +811,49 @@ TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
         EXPECT_EQ(rt::read_file(arm), salvata);
     }
     ui.verify_script_used();
+}
+
+// The first run of the session and a second one of the same input; then a block the user
+// places after each. The labels the editor places after a run are measured in the editor's
+// font whatever scale the picture had before it: before the first run it has none of its own.
+TEST_F(VisteTraveTest, ASecondRunGivesTheNumbersOfTheFirst) {
+    scrivi_trave();
+    esegui();
+    const RisultatiTrave r1 = trave().risultati();
+    StatoArmature a1 = Armature;
+    const std::string impronta1 = ImprontaArmature(Armature);
+    const int j1 = aggiungi_blocco();
+    ASSERT_EQ(j1, a1.NumStaffe + 1);
+    // Its label centred over it, as wide as the picture shows the text at the drawing's scale.
+    const StaffeTab& s = Armature.Staffe;
+    const double larghezza = trave().PicArm6.text_width("00 f8/00\"");
+    EXPECT_NEAR(s.XEtichettaBlocco(j1) + larghezza / 2, s.XVerticeBlocco(j1, 1) + s.Lbloc(j1) / 2, 1e-9);
+    StatoArmature b1 = Armature;
+
+    // The bars edited: the run asks to save them first; No lays them out again from the design.
+    ui.answer_message(platform::vbNo);
+    esegui();
+    EXPECT_EQ(DifferenzaRisultati(r1, trave().risultati()), "");
+    EXPECT_EQ(DifferenzaArmature(a1, Armature), "");
+    EXPECT_TRUE(ImprontaArmature(Armature) == impronta1);
+    const int j2 = aggiungi_blocco();
+    ASSERT_EQ(j2, j1);
+    EXPECT_EQ(DifferenzaArmature(b1, Armature), "");
+}
+
+// The ".arm" holds each double in 15 significant digits (single values in 7): the bars loaded
+// are those saved to that precision, and every whole number and text as it was.
+TEST_F(VisteTraveTest, TheBarsLoadedAreTheBarsSavedToTheFilesDigits) {
+    scrivi_trave();
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    esegui();
+    StatoArmature salvate = Armature;
+    trave().BarraArmature.click_button(2);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    trave().BarraArmature.click_button(1);
+    EXPECT_EQ(DifferenzaArmature(salvate, Armature, 5e-14), "");
+    EXPECT_FALSE(trave().ArmatureDaSalvare());
 }
 
 }  // namespace

@@ -1,26 +1,18 @@
-// The same beam run again gives the same numbers: the analysis, the design and the bars laid
-// out by a run depend on the input alone, not on what an earlier run left in the window (the
-// picture's scale, the tables, the options). Compared field by field, every double exactly: the
-// same arithmetic on the same input leaves the same bits, and a difference, however small,
-// comes from state carried over.
-#include <gtest/gtest.h>
-
+#pragma once
+// Two runs of the beam compared field by field: the results record and the bar tables, the
+// first difference named by its path and shown with both values.
 #include <cmath>
-#include <filesystem>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
-#include "platform/ui/constants.h"
-#include "platform/ui/form.h"
-#include "runtime/paths.h"
-#include "tests/modules/continuous_beam/trave_digitata_prova.h"
+#include "modules/continuous_beam/trave_con_risultati.h"
 
 namespace dunor::testing {
-namespace {
 
 // The first difference found, as "path: a ≠ b"; `tolleranza` is relative, for doubles only.
 class Confronto {
@@ -61,7 +53,7 @@ private:
     std::string diff_;
 };
 
-std::string DifferenzaRisultati(const RisultatiTrave& a, const RisultatiTrave& b) {
+inline std::string DifferenzaRisultati(const RisultatiTrave& a, const RisultatiTrave& b) {
     Confronto c;
 #define C(x) c(#x, a.x, b.x)
     C(Parametri.MetodoCalcolo); C(Parametri.AnalisiTutteCdC); C(Parametri.Copriferro); C(Parametri.SigmaCAmm);
@@ -164,7 +156,7 @@ std::string DifferenzaTabella(Tabella& a, Tabella& b, int righe, const char* nom
     return c.differenza();
 }
 
-std::string DifferenzaArmature(StatoArmature& a, StatoArmature& b, double tolleranza = 0) {
+inline std::string DifferenzaArmature(StatoArmature& a, StatoArmature& b, double tolleranza = 0) {
     if (a.NumFerri != b.NumFerri || a.NumStaffe != b.NumStaffe)
         return "bars " + std::to_string(a.NumFerri) + "/" + std::to_string(a.NumStaffe) + " ≠ " +
                std::to_string(b.NumFerri) + "/" + std::to_string(b.NumStaffe);
@@ -173,79 +165,4 @@ std::string DifferenzaArmature(StatoArmature& a, StatoArmature& b, double toller
     return d;
 }
 
-class RipetizioneTrave : public TraveDigitataProva {
-protected:
-    // Three spans of 5 m and a 155 cm left cantilever, 30 × 50, G1 1500, a couple in span 1.
-    void scrivi_trave() {
-        scrivi_caselle();
-        const char* luci[4] = {"155", "500", "500", "500"};
-        for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
-        for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
-        cella(2, 2, 3, "1");
-        cella(5, 1, 1, "400");
-        cella(5, 1, 2, "52,6");
-    }
-    void esegui() {
-        dunor().BarraStrum.click_button(27);
-        ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
-        ASSERT_TRUE(trave().ArmaturaPronta());
-    }
-    // A uniform stirrup block dragged from the palette into span 2, as the user places one; its
-    // dialog closed with Annulla (the proposed block stays). The block's row.
-    int aggiungi_blocco() {
-        ui.on_modal("frmFerriStaf", [](platform::Form& f) { f.control<platform::CommandButton>("cmdAnnulla").click(); });
-        auto& p = trave().Toolbar3;
-        p.mouse_down(platform::vbLeftButton, 0, static_cast<float>(300 / p.event_unit_twips_x()),
-                     static_cast<float>(1700 / p.event_unit_twips_y()));
-        p.mouse_up(platform::vbLeftButton, 0, 0, 0);
-        const TraveArmature& t = trave().trave_armatura();
-        trave().PicArm6.mouse_move(0, 0, static_cast<float>(t.XA[2] + 100), static_cast<float>(-(t.YOrigineArm - 60)));
-        return Armature.NumStaffe;
-    }
-};
-
-// The first run of the session and a second one of the same input; then a block the user
-// places after each. The labels the editor places after a run are measured in the editor's
-// font whatever scale the picture had before it: before the first run it has none of its own.
-TEST_F(RipetizioneTrave, ASecondRunGivesTheNumbersOfTheFirst) {
-    scrivi_trave();
-    esegui();
-    const RisultatiTrave r1 = trave().risultati();
-    StatoArmature a1 = Armature;
-    const std::string impronta1 = ImprontaArmature(Armature);
-    const int j1 = aggiungi_blocco();
-    ASSERT_EQ(j1, a1.NumStaffe + 1);
-    // Its label centred over it, as wide as the picture shows the text at the drawing's scale.
-    const StaffeTab& s = Armature.Staffe;
-    const double larghezza = trave().PicArm6.text_width("00 f8/00\"");
-    EXPECT_NEAR(s.XEtichettaBlocco(j1) + larghezza / 2, s.XVerticeBlocco(j1, 1) + s.Lbloc(j1) / 2, 1e-9);
-    StatoArmature b1 = Armature;
-
-    // The bars edited: the run asks to save them first; No lays them out again from the design.
-    ui.answer_message(platform::vbNo);
-    esegui();
-    EXPECT_EQ(DifferenzaRisultati(r1, trave().risultati()), "");
-    EXPECT_EQ(DifferenzaArmature(a1, Armature), "");
-    EXPECT_TRUE(ImprontaArmature(Armature) == impronta1);
-    const int j2 = aggiungi_blocco();
-    ASSERT_EQ(j2, j1);
-    EXPECT_EQ(DifferenzaArmature(b1, Armature), "");
-}
-
-// The ".arm" holds each double in 15 significant digits (single values in 7): the bars loaded
-// are those saved to that precision, and every whole number and text as it was.
-TEST_F(RipetizioneTrave, TheBarsLoadedAreTheBarsSavedToTheFilesDigits) {
-    scrivi_trave();
-    ui.answer_file_dialog((lavori() / "ripetuta.trc").string());
-    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
-    esegui();
-    StatoArmature salvate = Armature;
-    trave().BarraArmature.click_button(2);
-    ASSERT_TRUE(std::filesystem::exists(rt::map_path(trave().FileArmatura())));
-    trave().BarraArmature.click_button(1);
-    EXPECT_EQ(DifferenzaArmature(salvate, Armature, 5e-14), "");
-    EXPECT_FALSE(trave().ArmatureDaSalvare());
-}
-
-}  // namespace
 }  // namespace dunor::testing
