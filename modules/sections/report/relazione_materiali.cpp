@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/materials/stato_materiali.h"
 #include "common/report/testo_relazione.h"
 #include "modules/sections/report/relazione_interno.h"
 #include "runtime/format.h"
@@ -204,6 +205,32 @@ void Paragrafo_Materiali(Scrittore& w) {
         Materiali_LegnoSL(w);
     }
     w.acapo(3);
+}
+
+void CopiaMateriali(DatiRelazioneSezione& d, const StatoMateriali& m) {
+    d.ClasseCls = m.ClasseCls;
+    d.TipoAcciaio = m.TipoAcciaio;
+    d.LegameAcciaio = m.LegameAcciaio;
+    d.Ecm = m.Ecm;
+    d.Rck = m.Rck;
+    d.Fck = m.Fck;
+    d.Fcd = m.Fcd;
+    d.Fcfm = m.Fcfm;
+    d.Fctd = m.Fctd;
+    d.Fbk = m.Fbk;
+    d.Fbd = m.Fbd;
+    d.EAcciaio = m.EAcciaio;
+    d.Fyk = m.Fyk;
+    d.Fyd = m.Fyd;
+    d.EpsYd = m.EpsYd;
+    d.EpsUd = m.EpsUd;
+    d.KAcciaio = m.KAcciaio;
+    d.OpzLegameAcciaio = m.OpzLegameAcciaio;
+    d.EpsC2 = m.EpsC2;
+    d.EpsCu = m.EpsCu;
+    d.KSigCRara = m.KSigCRara;
+    d.KSigCQP = m.KSigCQP;
+    d.KSigS2 = m.KSigS2;
 }
 
 }  // namespace dunor::relazione_sezione

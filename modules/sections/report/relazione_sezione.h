@@ -11,6 +11,10 @@
 
 #include "platform/ui/rich_text_box.h"
 
+namespace dunor {
+struct StatoMateriali;
+}
+
 namespace dunor::relazione_sezione {
 
 struct BarraRelazione {
@@ -217,6 +221,9 @@ struct EsitoRelazioneSezione {
 // ---- formats and small rules shared by the writers
 inline constexpr const char* kIndirizzoWeb = "www.dunor.it";
 // prova.sez → prova.rtf, a.b.sez → a.rtf, "Senza Nome" → "Senza Nome.rtf".
+// The material constants of the open project into the record, as the writers print them.
+void CopiaMateriali(DatiRelazioneSezione& d, const StatoMateriali& m);
+
 std::string NomeFileRelazione(const std::string& NomeFile);
 // "0" when v is whole, otherwise "0.0".
 std::string Intero(double v);

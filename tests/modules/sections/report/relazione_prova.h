@@ -303,27 +303,7 @@ protected:
         d.CopriferroInf = 4;
         d.StringaFerriSup = "3\xC3\xB8" "16";
         d.StringaFerriInf = "3\xC3\xB8" "16";
-        const auto& m = Materiali;
-        d.ClasseCls = m.ClasseCls;
-        d.TipoAcciaio = m.TipoAcciaio;
-        d.LegameAcciaio = m.LegameAcciaio;
-        d.Ecm = m.Ecm;
-        d.Rck = m.Rck;
-        d.Fck = m.Fck;
-        d.Fcd = m.Fcd;
-        d.Fcfm = m.Fcfm;
-        d.Fctd = m.Fctd;
-        d.Fbk = m.Fbk;
-        d.Fbd = m.Fbd;
-        d.EAcciaio = m.EAcciaio;
-        d.Fyk = m.Fyk;
-        d.Fyd = m.Fyd;
-        d.EpsYd = m.EpsYd;
-        d.EpsUd = m.EpsUd;
-        d.EpsC2 = m.EpsC2;
-        d.EpsCu = m.EpsCu;
-        d.KAcciaio = m.KAcciaio;
-        d.OpzLegameAcciaio = m.OpzLegameAcciaio;
+        CopiaMateriali(d, Materiali);
     }
 
     // The ultimate check of (N, M) by the polygonal check, its results copied into the record.
