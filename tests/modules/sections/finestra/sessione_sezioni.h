@@ -1,6 +1,9 @@
 #pragma once
 // The section window opened headless as a user has it, with what the report tests type and read:
 // a box of the actions typed over, "Risultati" of the section toolbar, the messages since a point.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,17 @@
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor::testing {
+
+// The outcome line of a report whose checks are not all met.
+inline constexpr const char* kNonSoddisfatte = "Una o più verifiche non sono soddisfatte!";
+
+// A whole file, as bytes.
+inline std::string leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 class SessioneSezioni : public SessioneModulo<Sezioni, 19> {
 protected:

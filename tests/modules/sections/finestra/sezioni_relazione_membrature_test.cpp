@@ -34,14 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNonSoddisfatte = "Una o più verifiche non sono soddisfatte!";
-
-std::string leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::kNonSoddisfatte;
+using testing::leggi;
 
 // The last number on the first line holding `etichetta` after `da` (Italian decimals).
 double numero_riga(const std::string& t, const std::string& etichetta, const std::string& da = "") {

@@ -32,14 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kNonSoddisfatte = "Una o più verifiche non sono soddisfatte!";
-
-std::string leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testing::kNonSoddisfatte;
+using testing::leggi;
 
 // The report picture puts the section's box 150 pixels from the sides and 40 from top and
 // bottom wherever the view has panned it: two views of the same section 10 × 6 cm at 0.1 cm a
