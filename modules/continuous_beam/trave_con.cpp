@@ -213,7 +213,11 @@ void TraveCon::collega_eventi() {
                       suggerimento("Cancella il contenuto delle celle selezionate."));
     Tasto_Griglia_Annulla.on(&platform::CommandButton::MouseMove, suggerimento("Ripristina i valori precedenti."));
     cmb_Codice.DropDown = [this] { cmb_Codice.SetWidth(4200); };
-    cmb_Codice.Click = [this] { cmb_Codice.SetWidth(720); };
+    cmb_Codice.Click = [this] {
+        cmb_Codice.SetWidth(720);
+        trappa("02-CC.C ", [&] { scelta_codice_favorevole(); });
+    };
+    chkFavorev.Click = [this] { trappa("02-CF.C ", [&] { scelta_codice_favorevole(); }); };
     cmb_Codice.KeyDown = [this](int& k, int s) { cmb_Codice_KeyDown(k, s); };
     cmb_Codice.LostFocus = [this] {
         cmb_Codice.SetWidth(660);

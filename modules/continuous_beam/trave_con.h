@@ -274,6 +274,15 @@ private:
     void abilita_schede_carichi();
     std::string frase_aiuto(int p, int r, int c);
     std::string descrizione_codice(int voce) const;
+    void scrivi_codice_favorevole(int p);
+    void scelta_codice_favorevole();
+    bool mostra_cella_ = false;  // the list and the check box are being set from their cell
+    // The support name, the one text column; what it takes, and what a value cell refuses.
+    bool colonna_testo(int p, int c) const;
+    static bool carattere_di_testo(int k);
+    std::optional<std::string> valore_non_ammesso(int p, int c, const std::string& testo) const;
+    // Whether a minus passes in that cell; the refusal is told.
+    bool meno_ammesso(int p, int c);
     bool colonna_codice(int p, int c) const;
     bool colonna_favorevole(int p, int c) const;
     std::string testo_unita(int p, int k) const;

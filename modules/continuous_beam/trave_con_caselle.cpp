@@ -54,23 +54,22 @@ void TraveCon::AggiornaBox() {
 
 void TraveCon::TXT_Dati_Change(int i) {
     if (!Modulo.FormCaricato || in_cambio_campate_) return;
-    Modulo.DatiModificati = true;
     const std::string testo = TXT_Dati[i].Text();
     if (i == 0) {
         const std::optional<int> n = CampateDaTesto(testo);
         if (!n) {
-            // A count beyond the bound would size every array and grid by it: refused.
+            // A count beyond the bound would size every array and grid by it, and none would turn
+            // the spans into cantilevers: refused, the box and the beam as they were.
             in_cambio_campate_ = true;
             TXT_Dati[0].SetText(testo_campate_);
+            // Selected, as after a refusal on the desktop: the next count typed replaces it.
+            TXT_Dati[0].SetSelLength(static_cast<int>(testo_campate_.size()));
             in_cambio_campate_ = false;
             platform::MsgBox("Il numero di campate deve essere compreso fra 1 e " + std::to_string(kMaxCampate) + ".",
                              platform::vbExclamation, Caption());
             return;
         }
-        if (*n <= 0) {
-            TXT_Dati[0].SetText("1");
-            return;
-        }
+        Modulo.DatiModificati = true;
         const std::string intero = std::to_string(*n);
         if (testo != intero) {
             TXT_Dati[0].SetText(intero);
@@ -80,6 +79,7 @@ void TraveCon::TXT_Dati_Change(int i) {
         dati_.TestoDati[0] = intero;
         cambia_campate(*n);
     } else {
+        Modulo.DatiModificati = true;
         dati_.TestoDati[i] = testo;
         AcquisisciParametri(dati_);
         aggiorna_materiali();

@@ -46,6 +46,15 @@ struct GrigliaFerma {
     GrigliaFerma& operator=(const GrigliaFerma&) = delete;
 };
 
+// While the list and the check box are set from the cell they describe, their Click is no choice.
+struct MostraCella {
+    bool& f;
+    explicit MostraCella(bool& b) : f(b) { f = true; }
+    ~MostraCella() { f = false; }
+    MostraCella(const MostraCella&) = delete;
+    MostraCella& operator=(const MostraCella&) = delete;
+};
+
 std::vector<std::vector<std::string>> dividi_appunti(const std::string& testo) {
     std::vector<std::vector<std::string>> righe;
     std::string t;
@@ -479,8 +488,16 @@ void TraveCon::txtCella_Change(int p) {
         Anteprima(p);
         return;
     }
-    Modulo.DatiModificati = true;
     const std::string testo = e.Text();
+    // A value outside the field's range is refused as it is typed: the cell and the data keep the
+    // last one taken.
+    if (const auto rifiuto = valore_non_ammesso(p, g.Col(), testo)) {
+        e.SetText(g.Text());
+        e.SetSelStart(static_cast<int>(g.Text().size()));
+        platform::MsgBox(*rifiuto, platform::vbExclamation, Caption());
+        return;
+    }
+    Modulo.DatiModificati = true;
     const std::string tenuto = scrivi_cella(p, g.Row(), g.Col(), testo);
     if (tenuto != testo) {
         e.SetText(tenuto);
@@ -496,20 +513,21 @@ void TraveCon::txtCella_KeyPress(int p, int& k) {
     const std::string& t = e.Text();
     const int pos = e.SelStart();
     if (k == 8) return;
+    // The support name is text: it keeps every character typed that the project file can hold.
+    if (colonna_testo(p, g.Col())) {
+        if (!carattere_di_testo(k)) k = 0;
+        return;
+    }
     if (k == '.' || k == ',') {
         k = (t.find(',') != std::string::npos && e.SelText().find(',') == std::string::npos) ? 0 : ',';
         return;
     }
     if (k == '-') {
-        if (!((p == 4 || p == 5) && g.Col() == 1)) k = 0;
+        if (!meno_ammesso(p, g.Col())) k = 0;
         return;
     }
     if (k >= '0' && k <= '9') {
         if (k == '0' && ((pos <= 1 && t.rfind("0", 0) == 0) || (pos <= 2 && t.rfind("-0", 0) == 0))) k = 0;
-        return;
-    }
-    if (p == 1 && g.Col() == 1 && ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z'))) {
-        if (k >= 'a') k -= 32;
         return;
     }
     k = 0;
@@ -563,6 +581,7 @@ void TraveCon::Incolla(int p) {
     const int r0 = std::min(g.Row(), g.RowSel()), c0 = std::min(g.Col(), g.ColSel());
     const auto righe = dividi_appunti(Appunti.TestoAppunti);
     bool cambiato = false;
+    std::optional<std::string> rifiuto;  // the first pasted value out of its field's range
     for (std::size_t a = 0; a < righe.size(); ++a) {
         const int r = r0 + static_cast<int>(a);
         if (r >= g.Rows()) break;
@@ -573,11 +592,16 @@ void TraveCon::Incolla(int p) {
             const std::string& testo = righe[a][b];
             const bool testo_libero = (p == 1 && c == 1) || colonna_favorevole(p, c);
             if (!testo_libero && !rt::trim(testo).empty() && !NumeroCella(testo)) continue;
+            if (const auto no = valore_non_ammesso(p, c, testo)) {
+                if (!rifiuto) rifiuto = no;
+                continue;
+            }
             scrivi_cella(p, r, c, testo);
             cambiato = true;
         }
     }
     if (cambiato) Modulo.DatiModificati = true;
+    if (rifiuto) platform::MsgBox(*rifiuto, platform::vbExclamation, Caption());
     {
         GrigliaFerma ferma;
         txtCella[p].SetText(g.Text());
@@ -735,6 +759,7 @@ std::string TraveCon::frase_aiuto(int p, int r, int c) {
     if (colonna_codice(p, c)) {
         const int codice = rt::cint(std::clamp(ValoreCella(testo), -1.0, 13.0));
         const int voce = codice >= 1 && codice <= 12 ? codice - 1 : 0;
+        MostraCella mostra(mostra_cella_);
         cmb_Codice.SetListIndex(voce);
         const std::string K = descrizione_codice(voce);
         if (p == 3) return "Codice carico distribuito n. " + R + ": " + K;
@@ -743,6 +768,7 @@ std::string TraveCon::frase_aiuto(int p, int r, int c) {
     }
     if (colonna_favorevole(p, c)) {
         const bool favorevole = !testo.empty();
+        MostraCella mostra(mostra_cella_);
         chkFavorev.SetValue(favorevole ? platform::vbChecked : platform::vbUnchecked);
         return favorevole ? "CARICO FAVOREVOLE AI FINI DELLE VERIFICHE" : "CARICO SFAVOREVOLE AI FINI DELLE VERIFICHE";
     }
@@ -790,13 +816,9 @@ void TraveCon::Grid_Click(int p) {
     }
 }
 
-void TraveCon::Grid_LeaveCell(int p) {
-    if (!Modulo.GrigliaPronta) return;
+// The code list's or the check box's value into the current cell of page p and its load.
+void TraveCon::scrivi_codice_favorevole(int p) {
     auto& g = GridTraCon[p];
-    g.SetCellBackColor(platform::vbWindowBackground);
-    txtCella[p].SetVisible(false);
-    cmb_Codice.SetVisible(false);
-    chkFavorev.SetVisible(false);
     const int r = g.Row(), c = g.Col();
     if (colonna_codice(p, c)) {
         const int codice = rt::cint(std::clamp(rt::val(cmb_Codice.Text()), 0.0, 12.0));
@@ -809,12 +831,67 @@ void TraveCon::Grid_LeaveCell(int p) {
     }
 }
 
+// A choice in the code list or a click on the check box reaches the cell and the data at once:
+// the user may leave them by any way (a click elsewhere, Tab, another tab, the run), not only by
+// moving to another cell.
+void TraveCon::scelta_codice_favorevole() {
+    if (!Modulo.GrigliaPronta || mostra_cella_) return;
+    const int p = SSTab1.Tab() - 1;
+    if (p < 3 || p > 5) return;
+    scrivi_codice_favorevole(p);
+    Anteprima(p);
+}
+
+void TraveCon::Grid_LeaveCell(int p) {
+    if (!Modulo.GrigliaPronta) return;
+    auto& g = GridTraCon[p];
+    g.SetCellBackColor(platform::vbWindowBackground);
+    txtCella[p].SetVisible(false);
+    cmb_Codice.SetVisible(false);
+    chkFavorev.SetVisible(false);
+    scrivi_codice_favorevole(p);
+}
+
+bool TraveCon::colonna_testo(int p, int c) const { return p == 1 && c == 1; }
+
+bool TraveCon::carattere_di_testo(int k) {
+    return k >= 32 && k != 127 && rt::cp1252_byte(static_cast<char32_t>(k)) >= 32;
+}
+
+std::optional<std::string> TraveCon::valore_non_ammesso(int p, int c, const std::string& testo) const {
+    const std::optional<LimiteCella> l =
+        colonna_codice(p, c) ? std::optional<LimiteCella>(LimiteCella{"Codice", false, 12, ""}) : LimiteDiCella(p, c);
+    if (!l) return std::nullopt;
+    return CellaNonAmmessa(*l, ValoreCella(testo));
+}
+
+bool TraveCon::meno_ammesso(int p, int c) {
+    const std::optional<LimiteCella> l = LimiteDiCella(p, c);
+    if (l && l->negativi) return true;
+    // A minus in a cell that takes no negative value is told, not dropped unseen.
+    if (l) platform::MsgBox(CellaNonAmmessa(*l, -1).value_or(""), platform::vbExclamation, Caption());
+    return false;
+}
+
 void TraveCon::Grid_KeyPress(int p, int& k) {
     auto& g = GridTraCon[p];
     g.SetCellBackColor(platform::vbWindowBackground);
-    if (colonna_codice(p, g.Col()) || colonna_favorevole(p, g.Col())) return;
+    const int c = g.Col();
+    if (colonna_codice(p, c) || colonna_favorevole(p, c)) return;
     int tasto = k;
     k = 0;
+    if (colonna_testo(p, c)) {
+        FiltraTastoGriglia(g, txtCella[p], tasto, p);
+        // A name begins with the character typed, as typed.
+        if (tasto > 32 && carattere_di_testo(tasto) && txtCella[p].Enabled()) {
+            std::string t;
+            rt::append_utf8(t, static_cast<char32_t>(tasto));
+            txtCella[p].SetText(t);
+            txtCella[p].SetSelStart(static_cast<int>(rt::len(t)));
+        }
+        return;
+    }
+    if (tasto == '-' && !meno_ammesso(p, c)) return;
     FiltraTastoGriglia(g, txtCella[p], tasto, p);
 }
 
@@ -824,6 +901,10 @@ void TraveCon::Grid_DblClick(int p) {
     g.SetCellBackColor(platform::vbWindowBackground);
     int tasto = 32;
     FiltraTastoGriglia(g, txtCella[p], tasto, p);
+    // As a desktop editor does, the double click selects the value: what is typed replaces it.
+    auto& e = txtCella[p];
+    e.SetSelStart(0);
+    e.SetSelLength(static_cast<int>(rt::len(e.Text())));
 }
 
 void TraveCon::Grid_KeyDown(int p, int& k, int) {

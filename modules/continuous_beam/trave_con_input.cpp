@@ -49,9 +49,48 @@ double PesoProprioSezione(double b, double B, double a, double h, double peso_sp
 
 std::optional<int> CampateDaTesto(std::string_view testo) {
     const double v = ValoreCasella(testo);
-    if (!(v < kMaxCampate + 0.5)) return std::nullopt;
-    if (v <= 0) return 0;
-    return rt::cint(v);
+    if (!(v >= 0.5 && v < kMaxCampate + 0.5)) return std::nullopt;
+    const int n = rt::cint(v);
+    if (n < 1) return std::nullopt;  // 0.5 rounds to 0
+    return n;
+}
+
+std::optional<LimiteCella> LimiteDiCella(int p, int c) {
+    const auto lunghezza = [](const char* campo) { return LimiteCella{campo, false, kMaxLunghezzaCella}; };
+    const auto carico = [](const char* campo, bool negativi) { return LimiteCella{campo, negativi, std::nullopt}; };
+    switch (p) {
+        case 0: {
+            constexpr const char* campi[8] = {"",           "Luce",          "Peso perm. G1", "Peso perm. G2",
+                                              "Base Anima", "Base Maggiore", "Altezza Ala",   "Altezza Totale"};
+            if (c == 2 || c == 3) return carico(campi[c], false);
+            if (c >= 1 && c <= 7) return lunghezza(campi[c]);
+            return std::nullopt;
+        }
+        case 1:
+            if (c == 2) return lunghezza("Larghezza Appoggio");
+            return std::nullopt;
+        case 3:
+            if (c == 1) return carico("Carico Iniziale", false);
+            if (c == 2) return carico("Carico Finale", false);
+            // Distances and extents are held inside their span by the editor's own rule.
+            if (c == 3) return carico("Distanza da Sinistra", false);
+            if (c == 4) return carico("Ampiezza", false);
+            return std::nullopt;
+        case 4:
+        case 5:
+            if (c == 1) return carico(p == 4 ? "Forza" : "Coppia", true);
+            if (c == 2) return carico("Distanza da Sinistra", false);
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> CellaNonAmmessa(const LimiteCella& l, double v) {
+    if (l.massimo && !(v >= (l.negativi ? -*l.massimo : 0) && v <= *l.massimo))
+        return l.campo + ": valore non ammesso (da " + (l.negativi ? "-" + rt::number_text(*l.massimo) : "0") +
+               " a " + rt::number_text(*l.massimo) + (l.unita.empty() ? "" : " " + l.unita) + ").";
+    if (!l.negativi && v < 0) return l.campo + ": valore negativo non ammesso.";
+    return std::nullopt;
 }
 
 std::optional<double> LimitaDistanza(double v, double luce) {

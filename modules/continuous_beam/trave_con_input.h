@@ -33,8 +33,25 @@ std::array<double, 4> TensioniAmmissibili(double Rck);
 double PesoProprioSezione(double b, double B, double a, double h, double peso_specifico);
 
 // The number of spans a box 0 text gives: its value rounded (halves to even); none when that is
-// above kMaxCampate; 0 or less when the box must become "1".
+// outside 1 … kMaxCampate (an empty box, 0), which the box refuses.
 std::optional<int> CampateDaTesto(std::string_view testo);
+
+// What a value cell of the grids takes: the field's name in the refusal, whether a negative value
+// is one, and the largest value where the program has a bound (the lengths pass through integer
+// fields of the checks and the drawings).
+struct LimiteCella {
+    std::string campo;
+    bool negativi = false;
+    std::optional<double> massimo;
+    std::string unita = "cm";  // of the bounds in the message
+};
+inline constexpr double kMaxLunghezzaCella = 32767;  // cm
+// The limits of column c of grid page p; none for the support names, the counts (which have
+// their own rule), the codes and the flags.
+std::optional<LimiteCella> LimiteDiCella(int p, int c);
+// The message that refuses v in such a cell ("Luce: valore non ammesso (da 0 a 32767 cm)."),
+// none when v is taken.
+std::optional<std::string> CellaNonAmmessa(const LimiteCella& l, double v);
 
 // The distance of a load typed on a span of length `luce`: none (the cell is emptied) when it is
 // negative, else at most the length.

@@ -370,7 +370,9 @@ bool TraveCon::comando_disegno(const std::string& parola) {
         try {
             UltimaStampaTavola = StampaTavola(*this, *stampante);
         } catch (const std::exception& e) {
-            platform::MsgBox(std::string("Il disegno non è stato stampato: ") + e.what(), platform::vbExclamation, Caption());
+            // The cause is for the log, in our own layer's words; the user gets the outcome.
+            ScriviLogModulo(std::string("02-SD cl: 0\r\nErrore 5: ") + e.what());
+            platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
         }
         platform::Screen::SetMousePointer(platform::vbDefault);
     }

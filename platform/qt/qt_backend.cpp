@@ -25,6 +25,8 @@
 #include "platform/qt/views_common.h"
 #include "platform/qt_bridge.h"
 #include "platform/ui/timer.h"
+#include "runtime/errors.h"
+#include "runtime/trap.h"
 
 namespace platform {
 
@@ -160,10 +162,14 @@ void QtBackend::Impl::dispatch(const std::function<void()>& input) {
         std::cerr << "dunor: user input refused: " << e.what() << "\n";
     } catch (const std::exception& e) {
         std::cerr << "dunor: an event handler failed: " << e.what() << "\n";
+        // What failed inside is for the log; the user is told only that the operation did not end.
+        const auto* errore = dynamic_cast<const dunor::rt::Error*>(&e);
+        const int numero = errore ? errore->number() : dunor::rt::kInvalidCall;
+        dunor::rt::log_trapped_error("00-EV", 0, numero,
+                                     std::string(dunor::rt::error_description(numero)) + " (" + e.what() + ")");
         --dispatch_depth;
         QMessageBox box(QMessageBox::Critical, qstr(app_name),
-                        QStringLiteral("Errore imprevisto: l'operazione non è stata completata.\n\n") +
-                            QString::fromUtf8(e.what()));
+                        QStringLiteral("Errore imprevisto: l'operazione non è stata completata."));
         box.exec();
         ++dispatch_depth;
     }

@@ -20,6 +20,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/materials/materiali.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_input.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/services.h"
 #include "runtime/files.h"
@@ -52,6 +53,16 @@ protected:
     // Sets box i as a paste of the whole text would.
     void casella(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
     std::string cella(int p, int r, int c) { return w().GridTraCon[p].TextMatrix(r, c); }
+    // Saved under `nome` through the file dialog, closed and opened again; false when the window
+    // did not come back.
+    bool salva_e_riapri(const std::string& nome) {
+        ui.answer_file_dialog((lavori() / nome).string());
+        if (!dunor().MNU_File_SalvaCome_Click()) return false;
+        dunor().MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog((lavori() / nome).string());
+        dunor().MNU_File_Apri.click();
+        return dynamic_cast<TraveCon*>(Modulo.FormModulo) != nullptr;
+    }
 
     // A beam of `n` spans of 400 cm with a left cantilever of 150, its cells typed.
     void trave_con_sbalzo(int n = 2) {
@@ -115,7 +126,7 @@ TEST_P(Box0, TheNumberOfSpans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Box0,
-                         ::testing::Values(CasoCampate{"zero", "0", "1", 4}, CasoCampate{"vuoto", "", "1", 4},
+                         ::testing::Values(CasoCampate{"zero", "0", "2", 5}, CasoCampate{"vuoto", "", "2", 5},
                                            CasoCampate{"due_e_mezzo", "2,5", "2", 5},
                                            CasoCampate{"tre_e_mezzo", "3,5", "4", 7},
                                            CasoCampate{"cinquanta", "50", "50", 53}),
@@ -411,8 +422,8 @@ TEST_F(FinestraTrave, UndoPutsThePageBackAndTheSaveQuestionStillComes) {
     w().GridTraCon[1].double_click_cell(1, 1);
     w().txtCella[1].SetText("");
     w().type("b");
-    EXPECT_EQ(cella(1, 1, 1), "B");
-    EXPECT_EQ(w().dati().NomeAppoggio[1], "B");
+    EXPECT_EQ(cella(1, 1, 1), "b");
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "b");
     w().Tasto_Griglia_Annulla[1].click();
     EXPECT_EQ(cella(1, 1, 1), "A");
     EXPECT_EQ(w().dati().NomeAppoggio[1], "A");
@@ -673,7 +684,7 @@ TEST_F(FinestraTrave, SavedClosedAndReopenedFindsEveryValue) {
     ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
     EXPECT_EQ(w().dati().LuceCampata, dati.LuceCampata);
     EXPECT_EQ(w().dati().CoppiaConc, dati.CoppiaConc);
-    EXPECT_EQ(w().dati().NomeAppoggio[1], "P");
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "p");
     EXPECT_EQ(cella(0, 1, 1), "150");
     EXPECT_EQ(cella(5, 1, 1), "-350");
     EXPECT_TRUE(w().SSTab1.TabEnabled(6));
@@ -715,6 +726,203 @@ INSTANTIATE_TEST_SUITE_P(Casi, FileGuasto,
                          ::testing::Values(CasoFileGuasto{"troncato", -1, ""},
                                            CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// The ways a user leaves the code list or the check box of a load row after a choice.
+struct CasoUscita {
+    const char* nome;
+    int modo;  // 0 another cell, 1 Tab, 2 another tab, 3 a click on the note box, 4 the run
+};
+
+class SceltaCodice : public FinestraTrave, public ::testing::WithParamInterface<CasoUscita> {
+protected:
+    void esci() {
+        switch (GetParam().modo) {
+            case 0: w().GridTraCon[3].click_cell(1, 1); break;
+            case 1: w().type("\t"); break;
+            case 2: scheda(0); break;
+            case 3: w().txtNote[3].click(); break;
+            default:
+                ui.answer_message(platform::vbOK);
+                dunor().cmdElabora.click();
+                EXPECT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+                // Back to the input tabs.
+                dunor().BarraStrum.click_button(29);
+                ASSERT_TRUE(w().SSTab1.Visible());
+        }
+    }
+};
+
+// A category chosen in the list and a tick in the favourable box are what the row holds, for the
+// run, the report and the saved file, however the user leaves them.
+TEST_P(SceltaCodice, TheChoiceIsWhatTheRowHolds) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "1000");
+    digita(3, 1, 4, "500");
+    auto& g = w().GridTraCon[3];
+    g.click_cell(1, 5);
+    ASSERT_TRUE(w().cmb_Codice.Visible());
+    w().cmb_Codice.choose(1);
+    esci();
+    EXPECT_EQ(w().dati().CarDistrCodice[1][1], 2);
+    EXPECT_EQ(cella(3, 1, 5), "2");
+    if (w().SSTab1.Tab() != 4) scheda(4);
+    g.click_cell(1, 6);
+    ASSERT_TRUE(w().chkFavorev.Visible());
+    w().chkFavorev.click();
+    esci();
+    EXPECT_EQ(w().dati().CarDistrFavorevole[1][1], kSegnoFavorevole);
+    EXPECT_EQ(cella(3, 1, 6), "×");
+    // Entering the cells again shows the choices and changes nothing.
+    if (w().SSTab1.Tab() != 4) scheda(4);
+    g.click_cell(1, 5);
+    EXPECT_EQ(w().cmb_Codice.ListIndex(), 1);
+    g.click_cell(1, 6);
+    EXPECT_EQ(w().chkFavorev.Value(), platform::vbChecked);
+    g.click_cell(1, 1);
+    EXPECT_EQ(w().dati().CarDistrCodice[1][1], 2);
+    EXPECT_EQ(w().dati().CarDistrFavorevole[1][1], kSegnoFavorevole);
+    ASSERT_TRUE(salva_e_riapri("codici.trc"));
+    EXPECT_EQ(w().dati().CarDistrCodice[1][1], 2);
+    EXPECT_EQ(w().dati().CarDistrFavorevole[1][1], kSegnoFavorevole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, SceltaCodice,
+                         ::testing::Values(CasoUscita{"altra_cella", 0}, CasoUscita{"tab", 1},
+                                           CasoUscita{"altra_scheda", 2}, CasoUscita{"nota", 3},
+                                           CasoUscita{"esegui", 4}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A support name keeps every character as typed, its first and its case included, through the
+// file.
+TEST_F(FinestraTrave, ASupportNameKeepsWhatIsTyped) {
+    apri_modulo();
+    scheda(2);
+    digita(1, 1, 1, "Pila4");
+    digita(1, 2, 1, "D");
+    // A double click selects the old name: what is typed replaces it.
+    w().GridTraCon[1].double_click_cell(3, 1);
+    w().type("p.to 3-è\t");
+    EXPECT_EQ(cella(1, 1, 1), "Pila4");
+    EXPECT_EQ(cella(1, 2, 1), "D");
+    EXPECT_EQ(cella(1, 3, 1), "p.to 3-è");
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "Pila4");
+    EXPECT_EQ(w().dati().NomeAppoggio[2], "D");
+    EXPECT_EQ(w().dati().NomeAppoggio[3], "p.to 3-è");
+    ASSERT_TRUE(salva_e_riapri("nomi.trc"));
+    EXPECT_EQ(w().dati().NomeAppoggio[1], "Pila4");
+    EXPECT_EQ(w().dati().NomeAppoggio[3], "p.to 3-è");
+    EXPECT_EQ(cella(1, 3, 1), "p.to 3-è");
+}
+
+// A count of spans outside 1 … 50 typed into the box: the message, the box and the beam as they
+// were (the project saves the same file), the old second span still a span with its loads.
+TEST_F(FinestraTrave, ANumberOfSpansOutsideItsRangeChangesNothing) {
+    apri_modulo();
+    casella(0, "3");
+    scheda(1);
+    digita(0, 3, 1, "450");
+    digita(0, 4, 1, "350");
+    scheda(3);
+    digita(2, 2, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "800");
+    digita(3, 1, 4, "450");
+    ui.answer_file_dialog((lavori() / "tre.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const std::string prima = rt::read_file(lavori() / "tre.trc");
+    scheda(0);
+    // Typed over the selected count: 0, and the count rubbed out.
+    for (const char* testo : {"0", "\b"}) {
+        const std::size_t visti = ui.messages().size();
+        w().TXT_Dati[0].focus();
+        w().TXT_Dati[0].SetSelStart(0);
+        w().TXT_Dati[0].SetSelLength(1);
+        w().TXT_Dati[0].type(testo);
+        ASSERT_EQ(ui.messages().size(), visti + 1) << testo;
+        EXPECT_EQ(messaggi().back(), "Il numero di campate deve essere compreso fra 1 e 50.");
+        EXPECT_EQ(w().TXT_Dati[0].Text(), "3") << testo;
+    }
+    EXPECT_EQ(w().dati().NumCampate, 3);
+    EXPECT_EQ(w().GridTraCon[0].Rows(), 6);
+    EXPECT_EQ(cella(0, 3, 1), "450");
+    EXPECT_EQ(cella(0, 5, 0), "sb. dx");
+    EXPECT_DOUBLE_EQ(w().dati().CarDistrIniziale[2][1], 800);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / "tre.trc"), prima);
+}
+
+struct CasoRifiuto {
+    const char* nome;
+    int pagina, riga, colonna;
+    const char* testo;      // typed into the cell
+    const char* messaggio;  // the refusal
+    const char* cella;      // what the cell (and the data) keep; nullptr: what it held
+};
+
+class Rifiuto : public FinestraTrave, public ::testing::WithParamInterface<CasoRifiuto> {};
+
+// A value outside its field's range is refused as it is typed, with a message naming the field;
+// the cell keeps the last value taken and the data hold what the cell shows.
+TEST_P(Rifiuto, AValueOutsideItsFieldIsRefusedWithItsName) {
+    const CasoRifiuto& c = GetParam();
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    digita(2, 1, 2, "1");
+    scheda(c.pagina + 1);
+    const std::string prima = cella(c.pagina, c.riga, c.colonna);
+    digita(c.pagina, c.riga, c.colonna, c.testo);
+    ASSERT_FALSE(messaggi().empty());
+    EXPECT_EQ(messaggi().back(), c.messaggio);
+    const std::string tenuto = c.cella ? c.cella : prima;
+    EXPECT_EQ(cella(c.pagina, c.riga, c.colonna), tenuto);
+    // The page read back gives the cell's value: nothing else reached the data.
+    w().AcquisisciTutto();
+    const DatiTrave& d = w().dati();
+    const double atteso = ValoreCella(tenuto);
+    switch (c.pagina) {
+        case 0: EXPECT_DOUBLE_EQ((c.colonna == 1 ? d.LuceCampata : d.CaricoG1)[c.riga - 1], atteso); break;
+        case 1: EXPECT_DOUBLE_EQ(d.LarghezzaAppoggio[c.riga], atteso); break;
+        case 3: EXPECT_DOUBLE_EQ(d.CarDistrIniziale[1][1], atteso); break;
+        default: EXPECT_DOUBLE_EQ(d.ForzaDistanza[1][1], atteso);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Rifiuto,
+    ::testing::Values(CasoRifiuto{"luce_negativa", 0, 2, 1, "-300", "Luce: valore non ammesso (da 0 a 32767 cm).", "300"},
+                      CasoRifiuto{"luce_oltre_il_campo", 0, 2, 1, "500500", "Luce: valore non ammesso (da 0 a 32767 cm).", "5005"},
+                      CasoRifiuto{"peso_negativo", 0, 2, 2, "-", "Peso perm. G1: valore negativo non ammesso.", nullptr},
+                      CasoRifiuto{"appoggio_oltre", 1, 1, 2, "40000", "Larghezza Appoggio: valore non ammesso (da 0 a 32767 cm).", "4000"},
+                      CasoRifiuto{"carico_negativo", 3, 1, 1, "5-", "Carico Iniziale: valore negativo non ammesso.", "5"},
+                      CasoRifiuto{"distanza_negativa", 4, 1, 2, "-", "Distanza da Sinistra: valore negativo non ammesso.", nullptr}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// A double click on a value selects it, as a desktop editor does: typing replaces it instead of
+// running on after it; a pasted value outside its field is refused like a typed one.
+TEST_F(FinestraTrave, ADoubleClickSelectsTheValueAndAPasteIsChecked) {
+    apri_modulo();
+    scheda(1);
+    digita(0, 2, 1, "500");
+    w().GridTraCon[0].double_click_cell(2, 1);
+    EXPECT_EQ(w().txtCella[0].SelLength(), 3);
+    w().type("600");
+    w().press_key(13);
+    EXPECT_EQ(cella(0, 2, 1), "600");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 600);
+    Appunti.TestoAppunti = "500500\t450\t\r";
+    w().GridTraCon[0].click_cell(2, 1);
+    w().Tasto_Incolla[0].click();
+    EXPECT_EQ(messaggi().back(), "Luce: valore non ammesso (da 0 a 32767 cm).");
+    EXPECT_EQ(cella(0, 2, 1), "600");
+    EXPECT_EQ(cella(0, 2, 2), "450");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 600);
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1[1], 450);
+}
 
 TEST_F(FinestraTrave, NewStartsFromTheDefaults) {
     apri_modulo();

@@ -37,8 +37,10 @@ class NumeroDiCampate : public RegoleInput, public ::testing::WithParamInterface
 TEST_P(NumeroDiCampate, FromTheBoxText) { EXPECT_EQ(CampateDaTesto(GetParam().testo), GetParam().campate); }
 
 INSTANTIATE_TEST_SUITE_P(Casi, NumeroDiCampate,
-                         ::testing::Values(CasoCampate{"zero", "0", 0}, CasoCampate{"vuoto", "", 0},
-                                           CasoCampate{"non_numero", "abc", 0}, CasoCampate{"due_e_mezzo", "2,5", 2},
+                         ::testing::Values(CasoCampate{"zero", "0", std::nullopt}, CasoCampate{"vuoto", "", std::nullopt},
+                                           CasoCampate{"non_numero", "abc", std::nullopt},
+                                           CasoCampate{"mezzo", "0,5", std::nullopt}, CasoCampate{"uno", "1", 1},
+                                           CasoCampate{"due_e_mezzo", "2,5", 2},
                                            CasoCampate{"tre_e_mezzo", "3,5", 4}, CasoCampate{"cinquanta", "50", 50},
                                            CasoCampate{"cinquantuno", "51", std::nullopt},
                                            CasoCampate{"un_miliardo", "1000000000", std::nullopt}),

@@ -28,6 +28,7 @@
 #include "platform/draw/printer.h"
 #include "platform/qt/qt_views.h"
 #include "qt_support.h"
+#include "runtime/trap.h"
 #include "tests/support/temp_root.h"
 
 namespace platform {
@@ -174,6 +175,8 @@ TEST_F(DesktopViews, AMissingControlInAHandlerIsReportedNotPassedOver) {
         dopo = true;
     };
     QString testo;
+    std::string log;
+    dunor::rt::set_log_sink([&](std::string_view righe) { log += righe; });
     when_modal([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
@@ -182,9 +185,12 @@ TEST_F(DesktopViews, AMissingControlInAHandlerIsReportedNotPassedOver) {
     });
     testing::click(qt_widget(form.cmdOK));
     ASSERT_TRUE(wait_until([&] { return !testo.isEmpty(); }));
+    dunor::rt::set_log_sink({});
     EXPECT_FALSE(dopo);
-    EXPECT_TRUE(testo.startsWith("Errore imprevisto")) << testo.toStdString();
-    EXPECT_TRUE(testo.contains("form frmScheda has no control txtManca")) << testo.toStdString();
+    // The user reads the outcome in Italian; the internals go to the log only.
+    EXPECT_EQ(testo.toStdString(), "Errore imprevisto: l'operazione non è stata completata.");
+    EXPECT_NE(log.find("form frmScheda has no control txtManca"), std::string::npos) << log;
+    EXPECT_EQ(log.rfind("00-EV cl: 0\r\nErrore 5: ", 0), 0u) << log;
 }
 
 TEST_F(DesktopViews, MenusShowCaptionsChecksShortcutsAndSeparators) {
