@@ -417,7 +417,8 @@ TEST_F(DesktopViews, AFailingHandlerIsToldAndTheProgramGoesOn) {
         box->buttons().front()->click();
     });
     testing::click(qt_widget(form.cmdOK), QPoint(40, 13));
-    EXPECT_TRUE(told.contains("subscript out of range")) << told.toStdString();
+    EXPECT_TRUE(told.startsWith("Errore imprevisto")) << told.toStdString();
+    EXPECT_FALSE(told.contains("subscript out of range")) << told.toStdString();
     testing::click(qt_widget(form.cmdOK), QPoint(40, 13));
     EXPECT_EQ(clicks, 2);
 }
