@@ -1,5 +1,6 @@
 // The continuous beam's input grids on the desktop, through the real widgets: a load category
-// picked from the opened code list and the cell left by a click on another tab; a support name
+// picked from the opened code list and the favourable box ticked, each cell left by a click on
+// another tab; a support name
 // typed; a span length double-clicked and typed over, then a click into the open editor that
 // places the caret; a minus and a length beyond its field refused with the field's name; a
 // number of spans of 0 refused. The code list is pictured open (docs/desktop-trave-codice.png).
@@ -99,6 +100,17 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         pump(100);
         EXPECT_EQ(distribuiti.TextMatrix(1, 5), "2");
         EXPECT_EQ(trave.dati().CarDistrCodice[1][1], 2);
+        // The favourable box ticked by a click, left by the tab "Campate".
+        testing::click_tab(trave.SSTab1, 4);
+        pump(100);
+        clic_cella(distribuiti, 1, 6);
+        ASSERT_TRUE(trave.chkFavorev.Visible());
+        testing::click(qt_widget(trave.chkFavorev));
+        pump(50);
+        testing::click_tab(trave.SSTab1, 1);
+        pump(100);
+        EXPECT_EQ(distribuiti.TextMatrix(1, 6), "×");
+        EXPECT_EQ(trave.dati().CarDistrFavorevole[1][1], "×");
 
         // A support name as typed, its first letter and its case kept.
         testing::click_tab(trave.SSTab1, 2);
