@@ -54,24 +54,41 @@ void Inerzie(RisultatiTrave& r) {
     }
 }
 
+bool RigaPermanente(int codice) { return codice == 0 || codice == 1; }
+
+bool RigaAgisce(const RisultatiTrave& r, int h, int i, int codice) {
+    return RigaPermanente(codice) || r.CampataCaricata.at(u(h)).at(u(i));
+}
+
+namespace {
+
+// Moment (hogging positive) about the cantilever's support of its rows that `conta` selects.
+template <class Filtro>
+double momento_righe_sbalzo(const CampataTrave& c, bool sinistro, Filtro conta) {
+    const double L = c.LuceCampata;
+    double M = 0;
+    for (const auto& q : c.CarDistr) {
+        if (!conta(q.Codice)) continue;
+        const double D = q.Distanza, A = q.Ampiezza;
+        // The rectangle of height q2 and the triangle of height q1 − q2 peaking at D.
+        if (sinistro)
+            M += (L - D - A / 2) * A * q.Finale + (L - D - A / 3) * A * (q.Iniziale - q.Finale) / 2;
+        else
+            M += (D + A / 2) * A * q.Finale + (D + A / 3) * A * (q.Iniziale - q.Finale) / 2;
+    }
+    for (const auto& f : c.Forze)
+        if (conta(f.Codice)) M += f.Valore * (sinistro ? L - f.Distanza : f.Distanza);
+    for (const auto& m : c.Coppie)
+        if (conta(m.Codice)) M += sinistro ? -m.Valore : m.Valore;
+    return M;
+}
+
+}  // namespace
+
 void QSbalziEquivalente(RisultatiTrave& r) {
     const TraveCalcolo& t = r.Trave;
     const int n = t.n();
-    const auto momento = [](const CampataTrave& c, bool sinistro) {
-        const double L = c.LuceCampata;
-        double M = 0;
-        for (const auto& q : c.CarDistr) {
-            const double D = q.Distanza, A = q.Ampiezza;
-            // The rectangle of height q2 and the triangle of height q1 − q2 peaking at D.
-            if (sinistro)
-                M += (L - D - A / 2) * A * q.Finale + (L - D - A / 3) * A * (q.Iniziale - q.Finale) / 2;
-            else
-                M += (D + A / 2) * A * q.Finale + (D + A / 3) * A * (q.Iniziale - q.Finale) / 2;
-        }
-        for (const auto& f : c.Forze) M += f.Valore * (sinistro ? L - f.Distanza : f.Distanza);
-        for (const auto& m : c.Coppie) M += sinistro ? -m.Valore : m.Valore;
-        return M;
-    };
+    const auto tutte = [](int) { return true; };
     const auto risultante = [](const CampataTrave& c) {
         double R = 0;
         for (const auto& q : c.CarDistr) R += q.Ampiezza * (q.Iniziale + q.Finale) / 2;
@@ -80,10 +97,10 @@ void QSbalziEquivalente(RisultatiTrave& r) {
     };
     const auto& sin = t.campata(0);
     const auto& des = t.campata(n + 1);
-    r.MomentoCarichiSbalzoSin = sin.Esiste() ? momento(sin, true) : 0;
+    r.MomentoCarichiSbalzoSin = sin.Esiste() ? momento_righe_sbalzo(sin, true, tutte) : 0;
     r.QEquivSbalzoSin =
         sin.Esiste() ? 2 * r.MomentoCarichiSbalzoSin / (sin.LuceCampata * sin.LuceCampata) : 0;
-    r.MomentoCarichiSbalzoDes = des.Esiste() ? momento(des, false) : 0;
+    r.MomentoCarichiSbalzoDes = des.Esiste() ? momento_righe_sbalzo(des, false, tutte) : 0;
     r.QEquivSbalzoDes =
         des.Esiste() ? 2 * r.MomentoCarichiSbalzoDes / (des.LuceCampata * des.LuceCampata) : 0;
     r.TaglioSbalzoSin = sin.Esiste() ? -risultante(sin) : 0;
@@ -107,6 +124,12 @@ void CondizioniDiCarico(RisultatiTrave& r) {
     const double g0 = sin.CaricoG1 + sin.CaricoG2, gn = des.CaricoG1 + des.CaricoG2;
     const double L0 = sin.LuceCampata, Ln = des.LuceCampata;
     const auto g = [&](int i) { return t.campata(i).CaricoG1 + t.campata(i).CaricoG2; };
+    // A cantilever's permanent rows act in every condition; only its variable rows follow the
+    // pattern. Their equivalent uniform loads split the same way.
+    const double MpSin = sin.Esiste() ? momento_righe_sbalzo(sin, true, RigaPermanente) : 0;
+    const double MpDes = des.Esiste() ? momento_righe_sbalzo(des, false, RigaPermanente) : 0;
+    const double MvSin = r.MomentoCarichiSbalzoSin - MpSin, MvDes = r.MomentoCarichiSbalzoDes - MpDes;
+    const auto equivalente = [](double M, double L) { return L > 0 ? 2 * M / (L * L) : 0.0; };
 
     for (int h = 1; h <= n + 1; ++h) {
         auto& caricata = r.CampataCaricata[u(h)];
@@ -138,12 +161,12 @@ void CondizioniDiCarico(RisultatiTrave& r) {
             const bool des_caricato = des.Esiste() && !caricata[u(n)];
             caricata[0] = sin_caricato;
             caricata[u(n + 1)] = des_caricato;
-            r.CaricoVarSbalzoSin[u(h)] = caricata[1] ? 0 : r.QEquivSbalzoSin;
-            r.CaricoVarSbalzoDes[u(h)] = caricata[u(n)] ? 0 : r.QEquivSbalzoDes;
-            r.MomentoSbalzoSin[u(h)] =
-                g0 * L0 * L0 / 2 + (caricata[1] ? 0 : r.MomentoCarichiSbalzoSin);
-            r.MomentoSbalzoDes[u(h)] =
-                gn * Ln * Ln / 2 + (caricata[u(n)] ? 0 : r.MomentoCarichiSbalzoDes);
+            r.CaricoPermSbalzoSin[u(h)] = g0 + equivalente(MpSin, L0);
+            r.CaricoPermSbalzoDes[u(h)] = gn + equivalente(MpDes, Ln);
+            r.CaricoVarSbalzoSin[u(h)] = caricata[1] ? 0 : equivalente(MvSin, L0);
+            r.CaricoVarSbalzoDes[u(h)] = caricata[u(n)] ? 0 : equivalente(MvDes, Ln);
+            r.MomentoSbalzoSin[u(h)] = g0 * L0 * L0 / 2 + MpSin + (caricata[1] ? 0 : MvSin);
+            r.MomentoSbalzoDes[u(h)] = gn * Ln * Ln / 2 + MpDes + (caricata[u(n)] ? 0 : MvDes);
         }
         r.CaricoSbalzoSin[u(h)] = r.CaricoPermSbalzoSin[u(h)] + r.CaricoVarSbalzoSin[u(h)];
         r.CaricoSbalzoDes[u(h)] = r.CaricoPermSbalzoDes[u(h)] + r.CaricoVarSbalzoDes[u(h)];

@@ -34,46 +34,47 @@ MomentiIncastro MomentiIncastroPerfetto(const RisultatiTrave& r, int h, int i) {
     } else {
         m.FL = m.FR = g * L * L / 12;
     }
-    if (r.CampataCaricata.at(u(h)).at(u(i))) {
-        for (const auto& q : c.CarDistr) {
-            const double A = q.Ampiezza;
-            if (A <= 0) continue;
-            const double D = q.Distanza, d = A / 100;
-            const auto intensita = [&](double x) { return q.Iniziale + (x - D) * (q.Finale - q.Iniziale) / A; };
-            for (int s = 1; s <= 100; ++s) {
-                const double a = D - d / 2 + s * d, b = L - a;
-                const double P = d * (intensita(a - d / 2) + intensita(a + d / 2)) / 2;
-                if (prima) {
-                    m.FR += (P * a / 2) * (1 - a * a / (L * L) - d * d / (4 * L * L));
-                } else if (ultima) {
-                    m.FL += (P * b / 2) * (1 - b * b / (L * L) - d * d / (4 * L * L));
-                } else {
-                    m.FL += (P * a / (L * L)) * (b * b - (0.25 + L / (6 * a)) * d * d);
-                    m.FR += (P * b / (L * L)) * (a * a - (0.25 + L / (6 * b)) * d * d);
-                }
+    const auto agisce = [&](int codice) { return RigaAgisce(r, h, i, codice); };
+    for (const auto& q : c.CarDistr) {
+        const double A = q.Ampiezza;
+        if (A <= 0 || !agisce(q.Codice)) continue;
+        const double D = q.Distanza, d = A / 100;
+        const auto intensita = [&](double x) { return q.Iniziale + (x - D) * (q.Finale - q.Iniziale) / A; };
+        for (int s = 1; s <= 100; ++s) {
+            const double a = D - d / 2 + s * d, b = L - a;
+            const double P = d * (intensita(a - d / 2) + intensita(a + d / 2)) / 2;
+            if (prima) {
+                m.FR += (P * a / 2) * (1 - a * a / (L * L) - d * d / (4 * L * L));
+            } else if (ultima) {
+                m.FL += (P * b / 2) * (1 - b * b / (L * L) - d * d / (4 * L * L));
+            } else {
+                m.FL += (P * a / (L * L)) * (b * b - (0.25 + L / (6 * a)) * d * d);
+                m.FR += (P * b / (L * L)) * (a * a - (0.25 + L / (6 * b)) * d * d);
             }
         }
-        for (const auto& f : c.Forze) {
-            const double F = f.Valore, a = f.Distanza, b = L - a;
-            if (prima) {
-                m.FR += F * a * (L * L - a * a) / (2 * L * L);
-            } else if (ultima) {
-                m.FL += F * b * (L * L - b * b) / (2 * L * L);
-            } else {
-                m.FL += F * a * b * b / (L * L);
-                m.FR += F * a * a * b / (L * L);
-            }
+    }
+    for (const auto& f : c.Forze) {
+        if (!agisce(f.Codice)) continue;
+        const double F = f.Valore, a = f.Distanza, b = L - a;
+        if (prima) {
+            m.FR += F * a * (L * L - a * a) / (2 * L * L);
+        } else if (ultima) {
+            m.FL += F * b * (L * L - b * b) / (2 * L * L);
+        } else {
+            m.FL += F * a * b * b / (L * L);
+            m.FR += F * a * a * b / (L * L);
         }
-        for (const auto& cp : c.Coppie) {
-            const double C = cp.Valore, a = cp.Distanza, b = L - a;
-            if (prima) {
-                m.FR += (C / 2) * (1 - 3 * a * a / (L * L));
-            } else if (ultima) {
-                m.FL -= (C / 2) * (1 - 3 * b * b / (L * L));
-            } else {
-                m.FL -= C * b * (2 * a - b) / (L * L);
-                m.FR += C * a * (2 * b - a) / (L * L);
-            }
+    }
+    for (const auto& cp : c.Coppie) {
+        if (!agisce(cp.Codice)) continue;
+        const double C = cp.Valore, a = cp.Distanza, b = L - a;
+        if (prima) {
+            m.FR += (C / 2) * (1 - 3 * a * a / (L * L));
+        } else if (ultima) {
+            m.FL -= (C / 2) * (1 - 3 * b * b / (L * L));
+        } else {
+            m.FL -= C * b * (2 * a - b) / (L * L);
+            m.FR += C * a * (2 * b - a) / (L * L);
         }
     }
     // The cantilever's hogging moment at the hinged end carries half of itself over to the

@@ -60,13 +60,13 @@ void CalcoloFreccia(RisultatiTrave& r) {
         // Each condition on its own: its loads on the simply supported span, plus its end moments.
         for (int h = 1; h <= n + 1; ++h) {
             double f = 5 * r.CaricoCondizione[u(h)][u(s)] * L * L * L * L / 384;
-            if (r.CampataCaricata[u(h)][u(s)]) {
-                for (const auto& q : c.CarDistr)
-                    if (q.Ampiezza > 0)
-                        f += FrecciaRiga(q.Iniziale, q.Finale, q.Distanza, q.Distanza + q.Ampiezza, L);
-                for (const auto& p : c.Forze) f += FrecciaForza(p.Valore, p.Distanza, L);
-                for (const auto& m : c.Coppie) f += FrecciaCoppia(m.Valore, m.Distanza, L);
-            }
+            for (const auto& q : c.CarDistr)
+                if (q.Ampiezza > 0 && RigaAgisce(r, h, s, q.Codice))
+                    f += FrecciaRiga(q.Iniziale, q.Finale, q.Distanza, q.Distanza + q.Ampiezza, L);
+            for (const auto& p : c.Forze)
+                if (RigaAgisce(r, h, s, p.Codice)) f += FrecciaForza(p.Valore, p.Distanza, L);
+            for (const auto& m : c.Coppie)
+                if (RigaAgisce(r, h, s, m.Codice)) f += FrecciaCoppia(m.Valore, m.Distanza, L);
             const double M1 = r.MomentoAppoggioCondizione[u(h)][u(s - 1)];
             const double M2 = r.MomentoAppoggioCondizione[u(h)][u(s)];
             f += (M1 + M2) * L * L / 16;

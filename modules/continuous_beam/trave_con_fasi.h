@@ -19,6 +19,10 @@ void Inerzie(RisultatiTrave& r);  // lengths in m
 void QSbalziEquivalente(RisultatiTrave& r);
 // Loaded spans and cantilever loads of every condition, by Parametri.AnalisiTutteCdC.
 void CondizioniDiCarico(RisultatiTrave& r);
+// A permanent row (code 1, or 0 read as 1) acts in every condition; a variable row acts where
+// the condition loads its span or cantilever i.
+bool RigaPermanente(int codice);
+bool RigaAgisce(const RisultatiTrave& r, int h, int i, int codice);
 
 // ---- moment distribution ----
 struct MomentiIncastro {
@@ -44,6 +48,10 @@ double MomentoMassimo(const RisultatiTrave& r, int h, int i, double& VSin, doubl
 // The largest moment of the 1 cm scan of the span, both sides of every couple and the points of
 // the forces included.
 double MomentoMassimoScansione(const RisultatiTrave& r, int h, int i);
+// The most negative trough of the same scan inside the span (a sample below both its
+// neighbours, the ends excluded: the supports' own moments are the supports' concern); 0 when
+// none is negative.
+double MomentoMinimoInterno(const RisultatiTrave& r, int h, int i);
 void Inviluppi(RisultatiTrave& r);
 
 // ---- design ----

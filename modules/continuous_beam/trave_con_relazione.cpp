@@ -250,8 +250,14 @@ void Scrittore::schema_statico() {
         testo("Schema statico:");
         acapo(2);
         testo("Lo schema di calcolo adottato è quello di trave continua su " + std::to_string(r.n + 1));
-        testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
-        testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
+        // Without the load patterns every condition is the all-loaded one: the report claims
+        // no arrangement of the variable loads.
+        if (r.Parametri.AnalisiTutteCdC) {
+            testo(" appoggi con carichi accidentali disposti, nelle diverse condizioni di carico, in modo ");
+            testo("da generare le sollecitazioni massime in campata e sugli appoggi.");
+        } else {
+            testo(" appoggi.");
+        }
         acapo(2);
     });
 }

@@ -200,13 +200,13 @@ std::vector<SegmentoDiagramma> SegmentiTaglio(const RisultatiTrave& r0, double x
             const double prima = i == 1 ? radice_sin : y0 - at(r.TaglioDesCondizione, h, i - 1) / s;
             p.sposta(x0, prima);
             p.verso(x0, y0 + at(r.TaglioSinCondizione, h, i) / s);
-            const bool caricata = u(h) < r.CampataCaricata.size() && u(i) < r.CampataCaricata[u(h)].size() &&
-                                  r.CampataCaricata[u(h)][u(i)];
-            if (caricata) {
-                // The forces by distance; those at one abscissa make one step.
+            if (u(h) < r.CampataCaricata.size() && u(i) < r.CampataCaricata[u(h)].size()) {
+                // The forces acting in the condition by distance; those at one abscissa make
+                // one step.
                 std::map<double, double> forze;
                 for (const ForzaTrave& f : c.Forze)
-                    if (f.Distanza >= 0 && f.Distanza <= c.LuceCampata) forze[f.Distanza] += f.Valore;
+                    if (f.Distanza >= 0 && f.Distanza <= c.LuceCampata && RigaAgisce(r, h, i, f.Codice))
+                        forze[f.Distanza] += f.Valore;
                 for (const auto& [d, F] : forze) {
                     double V = 0;
                     MomentoX(r, h, i, d, V);

@@ -127,29 +127,40 @@ inline OpzioniTrave Opzioni() {
     return o;
 }
 
-// The members of condition h as the analysis loads them (metres, design values): g always, the
-// rows of a span or cantilever only where the condition loads it.
+// The members of condition h as the loads act on them (metres, design values): g and the
+// permanent rows (code 1, or 0) always, the variable rows of a span or cantilever only where the
+// condition loads it.
 inline std::vector<Membro> MembriCondizione(const RisultatiTrave& r, int h) {
     std::vector<Membro> m;
     for (int i = 0; i <= r.n + 1; ++i) {
         const auto& c = r.Trave.campata(i);
+        const bool caricata = r.CampataCaricata[z(h)][z(i)];
+        const auto agisce = [&](int codice) { return caricata || codice == 0 || codice == 1; };
         Membro e;
         e.L = c.LuceCampata;
         e.EI = r.RigidezzaFlessionale[z(i)];
         if (e.L > 0) {
             const double g = c.CaricoG1 + c.CaricoG2;
             if (g != 0) e.righe.push_back({0, e.L, g, g});
-            if (r.CampataCaricata[z(h)][z(i)]) {
-                for (const auto& q : c.CarDistr)
-                    if (q.Ampiezza > 0)
-                        e.righe.push_back({q.Distanza, q.Distanza + q.Ampiezza, q.Iniziale, q.Finale});
-                for (const auto& f : c.Forze) e.forze.push_back({f.Distanza, f.Valore});
-                for (const auto& cp : c.Coppie) e.coppie.push_back({cp.Distanza, cp.Valore});
-            }
+            for (const auto& q : c.CarDistr)
+                if (q.Ampiezza > 0 && agisce(q.Codice))
+                    e.righe.push_back({q.Distanza, q.Distanza + q.Ampiezza, q.Iniziale, q.Finale});
+            for (const auto& f : c.Forze)
+                if (agisce(f.Codice)) e.forze.push_back({f.Distanza, f.Valore});
+            for (const auto& cp : c.Coppie)
+                if (agisce(cp.Codice)) e.coppie.push_back({cp.Distanza, cp.Valore});
         }
         m.push_back(e);
     }
     return m;
+}
+
+// The downward total of a member's rows and forces.
+inline double CaricoMembro(const Membro& m) {
+    double totale = 0;
+    for (const auto& q : m.righe) totale += (q.b - q.a) * (q.qa + q.qb) / 2;
+    for (const auto& f : m.forze) totale += f.valore;
+    return totale;
 }
 
 }  // namespace dunor::test

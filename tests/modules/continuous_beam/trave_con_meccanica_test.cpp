@@ -2,9 +2,11 @@
 // independent direct-stiffness solver (trave_rigidezza.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
@@ -26,24 +28,21 @@ protected:
 // about 0.03 %).
 void ConfrontaConRigidezza(const RisultatiTrave& r, const std::string& nome) {
     for (int h = 1; h <= r.n + 1; ++h) {
-        const SoluzioneTelaio s = RisolviTelaio(MembriCondizione(r, h));
+        const std::vector<Membro> membri = MembriCondizione(r, h);
+        const SoluzioneTelaio s = RisolviTelaio(membri);
         ASSERT_EQ(s.MomentoAppoggio.size(), z(r.n + 1)) << nome;
         double scala = 1e-9;
         for (double m : s.MomentoAppoggio) scala = std::max(scala, std::fabs(m));
         for (int k = 0; k <= r.n; ++k)
             EXPECT_NEAR(r.MomentoAppoggioCondizione[z(h)][z(k)], s.MomentoAppoggio[z(k)], 1e-3 * scala)
                 << nome << ": condition " << h << ", support " << k + 1;
-        // The reactions of the spans balance the loads of the condition.
-        double reazioni = 0;
+        // The reactions of the spans, with the loads the cantilevers hand to the end supports,
+        // balance the loads of the condition.
+        double reazioni = CaricoMembro(membri.front()) + CaricoMembro(membri.back());
         for (int i = 1; i <= r.n; ++i) {
             const TaglioEstremi t = ReazioniCampata(r, h, i);
             reazioni += t.RA + t.RB;
         }
-        const auto& s0 = r.Trave.campata(0);
-        const auto& sn = r.Trave.campata(r.n + 1);
-        reazioni += (s0.CaricoG1 + s0.CaricoG2) * s0.LuceCampata + (sn.CaricoG1 + sn.CaricoG2) * sn.LuceCampata;
-        if (r.CampataCaricata[z(h)][0]) reazioni -= r.TaglioSbalzoSin;
-        if (r.CampataCaricata[z(h)][z(r.n + 1)]) reazioni += r.TaglioSbalzoDes;
         EXPECT_NEAR(reazioni, s.CaricoTotale, 1e-6 * std::max(1.0, s.CaricoTotale)) << nome << ": condition " << h;
         // The moment at the end of a span is the right support's moment.
         for (int i = 1; i <= r.n; ++i) {
@@ -350,6 +349,110 @@ TEST_F(Meccanica, DeflectionOfTheSimplySupportedAndOfTwoEqualSpans) {
     EXPECT_NEAR(FrecciaCoppia(100, 0, L), 100 * L * L / 16, 1e-12);
     EXPECT_NEAR(FrecciaCoppia(100, L / 2, L), 0, 1e-12);
     EXPECT_NEAR(FrecciaCoppia(100, L, L), -100 * L * L / 16, 1e-12);
+}
+
+// Two 5 m spans 30 × 50, G1 1000, a permanent row of 1000 kg/m on span 1 and a variable one on
+// span 2: the condition that loads span 2 alone still carries span 1's row (three-moment
+// equation: M_B = −(2000 + 2000)·5²/16, span 1's left reaction 2000·5/2 − 6250/5).
+TEST_F(Meccanica, PermanentRowsActInEveryCondition) {
+    Trave t(2, 500, 30, 50, 1000);
+    t.pattern().distribuito(1, 1000, 1000, 0, 500, 1).distribuito(2, 1000, 1000, 0, 500, 2);
+    const RisultatiTrave r = calcola(t);
+    ASSERT_FALSE(r.CampataCaricata[3][1]);
+    ASSERT_TRUE(r.CampataCaricata[3][2]);
+    EXPECT_NEAR(r.MomentoAppoggioCondizione[3][1], -6250, 1e-3 * 6250);
+    EXPECT_NEAR(ReazioniCampata(r, 3, 1).RA, 3750, 1e-3 * 3750);
+    const double EI = r.RigidezzaFlessionale[1];
+    const Membro campata{5, EI, {{0, 5, 2000, 2000}}, {}, {}};
+    EXPECT_NEAR(r.MomentoAppoggioCondizione[3][1], RisolviTelaio({{}, campata, campata, {}}).MomentoAppoggio[1],
+                1e-3 * 6250);
+    // Span 2 sags most with both spans at 2000 kg/m: 5qL⁴/384 plus the end moments' (M_B L²/16).
+    const double f = 1000 * (5 * 2000 * std::pow(5, 4) / 384 - 6250 * 25.0 / 16) / EI;
+    EXPECT_NEAR(r.FrecciaCampata[2], f, 1e-3 * f);
+    ConfrontaConRigidezza(r, "a permanent row on span 1 only");
+}
+
+// A parapet on a 1.5 m cantilever: G1 1000 and a permanent 1000 kg at the tip act in every
+// condition (T.A.: 1000·1.5²/2 + 1000·1.5), with their permanent factors in limit states (1.3
+// on G1, 1.5 on the force, 0.8 when it is favourable); a variable 400 kg at the tip follows the
+// pattern, where the adjacent end span is not loaded.
+struct CasoParapetto {
+    const char* nome;
+    bool destro, sl, favorevole;
+    double permanente, variabile;  // cantilever moment of the permanent loads, of the variable force
+};
+std::ostream& operator<<(std::ostream& o, const CasoParapetto& c) { return o << c.nome; }
+
+class Parapetto : public Meccanica, public ::testing::WithParamInterface<CasoParapetto> {};
+
+TEST_P(Parapetto, PermanentCantileverRowsActInEveryCondition) {
+    const CasoParapetto& c = GetParam();
+    Trave t(2, 500, 30, 50, 1000);
+    const int i = c.destro ? 3 : 0;
+    const double punta = c.destro ? 150 : 0;
+    t.pattern().campata(i, 150, 30, 50, 1000).forza(i, 1000, punta, 1, c.favorevole).forza(i, 400, punta, 2);
+    if (c.sl) t.sl();
+    const RisultatiTrave r = calcola(t);
+    for (int h = 1; h <= 3; ++h) {
+        const bool caricato = !r.CampataCaricata[z(h)][c.destro ? 2 : 1];
+        const double atteso = c.permanente + (caricato ? c.variabile : 0);
+        const double M = c.destro ? r.MomentoSbalzoDes[z(h)] : r.MomentoSbalzoSin[z(h)];
+        EXPECT_NEAR(M, atteso, 1e-9 * atteso) << c.nome << ", condition " << h;
+        EXPECT_NEAR(r.MomentoAppoggioCondizione[z(h)][c.destro ? 2 : 0], -atteso, 1e-9 * atteso);
+    }
+    ConfrontaConRigidezza(r, c.nome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Parapetto,
+    ::testing::Values(CasoParapetto{"left_ta", false, false, false, 2625, 600},
+                      CasoParapetto{"right_ta", true, false, false, 2625, 600},
+                      CasoParapetto{"left_sl", false, true, false, 1.3 * 1125 + 1.5 * 1500, 1.5 * 600},
+                      CasoParapetto{"left_sl_favourable", false, true, true, 1.3 * 1125 + 0.8 * 1500, 1.5 * 600}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Three 5 m spans, G1 1000 and a variable 2000 kg/m on each, a permanent upward 3000 kg at the
+// middle of span 2. The deepest hogging under the force comes with spans 1 and 3 loaded and
+// span 2 not (three-moment equation: M_B = M_C = −3875, under the force −3875 + 1000·5²/8 −
+// 3000·5/4 = −4500), a trough the first zero of the shear (at 1 m) does not reach.
+TEST_F(Meccanica, AnUpwardPermanentForceMakesItsTroughInEveryCondition) {
+    Trave t(3, 500, 30, 50, 1000);
+    t.pattern().forza(2, -3000, 250, 1, true);
+    for (int i = 1; i <= 3; ++i) t.distribuito(i, 2000, 2000, 0, 500, 2);
+    const RisultatiTrave r = calcola(t);
+    ConfrontaConRigidezza(r, "upward permanent force");
+    double piu_basso = 0;
+    for (int h = 1; h <= 4; ++h) {
+        const SoluzioneTelaio s = RisolviTelaio(MembriCondizione(r, h));
+        const double q = 1000 + (r.CampataCaricata[z(h)][2] ? 2000 : 0);
+        const double atteso = (s.MomentoAppoggio[1] + s.MomentoAppoggio[2]) / 2 + q * 25 / 8 - 3000 * 5.0 / 4;
+        // Within 0.1 % of the condition's largest moment, as the support moments.
+        const double scala = std::max({std::fabs(atteso), std::fabs(s.MomentoAppoggio[1]), std::fabs(s.MomentoAppoggio[2])});
+        double V;
+        EXPECT_NEAR(MomentoX(r, h, 2, 2.5, V), atteso, 1e-3 * scala) << "condition " << h;
+        piu_basso = std::min(piu_basso, atteso);
+    }
+    EXPECT_NEAR(piu_basso, -4500, 1e-3 * 4500);
+    EXPECT_NEAR(r.MomentoNegCampata[2], piu_basso, 1e-3 * 4500);
+    EXPECT_NEAR(r.ArmNecSuperiore[2], 100 * 4500 / (0.9 * 47 * 2600), 1e-3 * r.ArmNecSuperiore[2]);
+}
+
+// One 6 m span 30 × 50, G1 1000, a permanent couple of 24000 kg·m: its shear never changes sign, so the
+// span value of the first zero is the end's 0, while statics give −14625 kg·m on one side of
+// the couple (left of +24000 at 4.5 m, right of −24000 at 1.5 m). The top steel of the span
+// follows (T.A., d 47 cm, 2600 kg/cm²).
+TEST_F(Meccanica, TheHoggingOfTheSpanIsTheDeepestOfTheSpanNotTheFirstZeroShear) {
+    for (const auto& [C, a] : {std::pair{24000.0, 450.0}, std::pair{-24000.0, 150.0}}) {
+        Trave t(1, 600, 30, 50, 1000);
+        t.coppia(1, C, a, 1);
+        const RisultatiTrave r = calcola(t);
+        const double RA = 1000 * 6 / 2.0 - C / 6, x = a / 100;
+        const double statica = std::min(RA * x - 1000 * x * x / 2, RA * x - 1000 * x * x / 2 + C);
+        EXPECT_NEAR(statica, -14625, 1e-9);
+        EXPECT_NEAR(r.MomentoMaxCondizione[1][1], 0, 1e-9) << C;
+        EXPECT_NEAR(r.MomentoNegCampata[1], statica, 1e-3 * 14625) << C;
+        EXPECT_NEAR(r.ArmNecSuperiore[1], 100 * 14625 / (0.9 * 47 * 2600), 1e-3 * 13.3) << C;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ class TraveDigitataProva : public ProgrammaProva {
 protected:
     void SetUp() override {
         ProgrammaProva::SetUp();
+        if (cartella_fornita) ImpostaCartellaProgramma(DUNOR_DATA_DIR);
         avvia();
         // The module options as the options page sets them.
         OpzioniModulo.OpzFiMinPrinc = 12;
@@ -22,6 +23,9 @@ protected:
         scegli_modulo(kModuloTraveContinua);
     }
     TraveCon& trave() { return dynamic_cast<TraveCon&>(*Modulo.FormModulo); }
+    // True: the program starts from the shipped program folder, and a new beam takes the
+    // shipped defaults of "Dunor.ini".
+    bool cartella_fornita = false;
 
     void casella(int i, const std::string& testo) {
         trave().SSTab1.select_tab(0);
