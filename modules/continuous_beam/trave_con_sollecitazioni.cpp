@@ -155,15 +155,9 @@ std::vector<double> CampioniScansione(const RisultatiTrave& r, int h, int i) {
     return M;
 }
 
-}  // namespace
+double massimo_di(const std::vector<double>& M) { return *std::max_element(M.begin(), M.end()); }
 
-double MomentoMassimoScansione(const RisultatiTrave& r, int h, int i) {
-    const std::vector<double> M = CampioniScansione(r, h, i);
-    return *std::max_element(M.begin(), M.end());
-}
-
-double MomentoMinimoInterno(const RisultatiTrave& r, int h, int i) {
-    const std::vector<double> M = CampioniScansione(r, h, i);
+double minimo_interno_di(const std::vector<double>& M) {
     double scala = 1;
     for (double m : M) scala = std::max(scala, std::fabs(m));
     // Samples equal to the one before (a force on a whole centimetre, a flat stretch) are one
@@ -175,6 +169,16 @@ double MomentoMinimoInterno(const RisultatiTrave& r, int h, int i) {
     for (std::size_t k = 1; k + 1 < c.size(); ++k)
         if (c[k] < c[k - 1] && c[k] < c[k + 1]) minimo = std::min(minimo, c[k]);
     return minimo;
+}
+
+}  // namespace
+
+double MomentoMassimoScansione(const RisultatiTrave& r, int h, int i) {
+    return massimo_di(CampioniScansione(r, h, i));
+}
+
+double MomentoMinimoInterno(const RisultatiTrave& r, int h, int i) {
+    return minimo_interno_di(CampioniScansione(r, h, i));
 }
 
 void Inviluppi(RisultatiTrave& r) {
@@ -211,10 +215,11 @@ void Inviluppi(RisultatiTrave& r) {
             r.TaglioDesCondizione[u(h)][u(s)] = std::fabs(VDes);
             // The first zero of the shear may miss the largest moment (a couple, a second
             // crossing): the span moment is the largest of the scan when that is larger.
-            positivo = std::max({positivo, Ac, MomentoMassimoScansione(r, h, s)});
-            // Likewise a hogging trough inside the span (left of a couple, under an upward
-            // force) that the first zero of the shear never reaches.
-            negativo = std::min({negativo, Ac, MomentoMinimoInterno(r, h, s)});
+            // Likewise the hogging of the span is its deepest trough (one side of a couple,
+            // under an upward force) when that is deeper.
+            const std::vector<double> scansione = CampioniScansione(r, h, s);
+            positivo = std::max({positivo, Ac, massimo_di(scansione)});
+            negativo = std::min({negativo, Ac, minimo_interno_di(scansione)});
             vs = std::max(vs, VSin);
             vd = std::max(vd, std::fabs(VDes));
         }

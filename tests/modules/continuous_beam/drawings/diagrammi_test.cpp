@@ -215,6 +215,26 @@ TEST(DiagrammaTaglio, ValoriDiCalcoloAncheFuoriDallaParentesi) {
     }
 }
 
+// With load patterns a permanent force steps the shear of every condition, a variable one only
+// the conditions that load its span (two spans: both, span 1, span 2).
+TEST(DiagrammaTaglio, LaForzaPermanenteInOgniCondizione) {
+    Trave t(2, 500, 30, 50, 1000);
+    t.pattern().forza(1, 2000, 250, 1).forza(2, 2000, 250, 2);
+    const RisultatiTrave r = Esegui(t);
+    const auto v = SegmentiTaglio(r, 0, 0, 10);
+    const auto passi = [&](double x) {
+        int k = 0;
+        for (const auto& g : v)
+            if (Verticale(g, x)) {
+                EXPECT_NEAR(g.y1 - g.y2, 200, 1e-6);
+                ++k;
+            }
+        return k;
+    };
+    EXPECT_EQ(passi(250), 3);
+    EXPECT_EQ(passi(750), 2);
+}
+
 // Without cantilevers the shear's left cantilever has no length and the last support still
 // shows its vertical up to the axis; no scale, no segment.
 TEST(DiagrammaTaglio, SenzaSbalziESenzaScala) {
