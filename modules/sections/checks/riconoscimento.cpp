@@ -10,7 +10,12 @@
 namespace dunor::sez {
 namespace {
 
-std::string Testo4(double v) { return rt::format_number(v, "0.0000"); }
+// A vertex a hair off the axis is on it: its two distances must read alike, sign and all.
+std::string Testo4(double v) {
+    std::string t = rt::format_number(v, "0.0000");
+    if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.,") == std::string::npos) t.erase(0, 1);
+    return t;
+}
 
 }  // namespace
 
@@ -28,13 +33,19 @@ EsitoRiconoscimento RiconoscimentoSezione(const DatiRiconoscimento& d) {
     auto X = [&](int i) { return v[((i % n) + n) % n].x; };
     auto Y = [&](int i) { return v[((i % n) + n) % n].y; };
 
-    // 1. symmetry: pairs mirrored about x = c, compared as four-decimal texts
+    // 1. symmetry: every vertex has its mirror about x = c, compared as four-decimal texts; a
+    // vertex on the axis is its own mirror (a circle's top and bottom vertices)
     const double c = d.XBaricentroSez;
-    int coppie = 0;
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (Testo4(X(j) - c) == Testo4(c - X(i)) && Testo4(Y(j)) == Testo4(Y(i))) ++coppie;
-    r.SezioneSimmetrica = n > 0 && coppie == n / 2;
+    std::vector<std::string> destra(n), quota(n);
+    for (int j = 0; j < n; ++j) destra[j] = Testo4(X(j) - c), quota[j] = Testo4(Y(j));
+    bool simmetrica = n > 0;
+    for (int i = 0; i < n && simmetrica; ++i) {
+        const std::string specchio = Testo4(c - X(i));
+        bool trovato = false;
+        for (int j = 0; j < n && !trovato; ++j) trovato = destra[j] == specchio && quota[j] == quota[i];
+        simmetrica = trovato;
+    }
+    r.SezioneSimmetrica = simmetrica;
     if (r.TipoSezione == "scatolare") r.SezioneSimmetrica = true;
 
     // 2. top and bottom vertices, in index order

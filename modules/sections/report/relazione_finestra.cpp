@@ -113,8 +113,17 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
     d.SezReagente = pr.ParteTolta ? 1 : 0;
     d.AreaSezione = pr.AreaSezione;
     d.Area = pr.Area;
-    d.MomentoStaticoY = pr.MomentoStaticoXOrig;  // Σ A·y: about the horizontal axis
-    d.MomentoStaticoZ = pr.MomentoStaticoYOrig;
+    // About the lines through the outline's lowest and leftmost vertex, wherever the origin lies:
+    // an outline centred on the origin has no zero static moment there.
+    if (!s.Poligono.empty()) {
+        double xmin = s.Poligono[0].x, ymin = s.Poligono[0].y;
+        for (const sez::Punto& q : s.Poligono) {
+            xmin = std::min(xmin, q.x);
+            ymin = std::min(ymin, q.y);
+        }
+        d.MomentoStaticoY = pr.AreaSezione * (pr.YBaricentroSez - ymin);
+        d.MomentoStaticoZ = pr.AreaSezione * (pr.XBaricentroSez - xmin);
+    }
     d.InerziaXOrig = pr.InerziaXOrig;
     d.InerziaYOrig = pr.InerziaYOrig;
     d.MomentoCentrifugo = pr.MomentoCentrifugo;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "modules/sections/checks/geo_masse.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 
@@ -123,6 +126,42 @@ TEST(Riconoscimento, BaricentroFuoriAsseNonSimmetrica) {
     const auto r = RiconoscimentoSezione(d);
     EXPECT_FALSE(r.SezioneSimmetrica);
     EXPECT_EQ(r.TipoSezione, "circolare");
+}
+
+// Symmetry is every vertex having its mirror about the centroidal axis: a vertex on the axis is
+// its own, so the standard circle (vertices at 90° and 270°) and a hexagon standing on a corner
+// are symmetric; a circle with one vertex nudged, or a hexagon whose apex is off the axis, is not.
+TEST(Riconoscimento, SimmetriaConVerticiSullAsse) {
+    DatiSezioneTipo s;
+    s.indice = kCircolare;
+    s.dim[5] = 20;
+    const Contorno cerchio = AssumiSezioneTipo(s, {}).poligono;
+    ASSERT_EQ(cerchio.size(), 64u);
+    Contorno sfalsato, spostato = cerchio;
+    for (int k = 0; k < 64; ++k) {
+        const double a = 2 * std::numbers::pi * (k + 0.5) / 64;
+        sfalsato.push_back({20 * std::cos(a), 20 * std::sin(a)});
+    }
+    spostato[5].y += 0.01;
+    const double r3 = std::sqrt(3.0);
+    const Contorno esagono = {{0, 10}, {5 * r3, 5}, {5 * r3, -5}, {0, -10}, {-5 * r3, -5}, {-5 * r3, 5}};
+    Contorno esagono_storto = esagono;
+    esagono_storto[0].x = 1;
+    const struct {
+        const char* nome;
+        Contorno c;
+        bool simmetrica;
+    } casi[] = {
+        {"cerchio", cerchio, true},
+        {"cerchio_senza_vertici_sull_asse", sfalsato, true},
+        {"cerchio_con_un_vertice_spostato", spostato, false},
+        {"esagono_su_un_vertice", esagono, true},
+        {"esagono_con_l_apice_fuori_asse", esagono_storto, false},
+    };
+    for (const auto& k : casi) {
+        const auto d = Prepara(k.c);
+        EXPECT_EQ(RiconoscimentoSezione(d).SezioneSimmetrica, k.simmetrica) << k.nome;
+    }
 }
 
 }  // namespace

@@ -139,6 +139,47 @@ TEST_F(FonteRelazione, TheRecordCarriesTheSectionTheActionsAndTheCheck) {
     EXPECT_NE(t.find("Momento in direzione Y (My,Ed)\t[kg\xC2\xB7m] 9000"), std::string::npos) << t;
 }
 
+// The static moments printed after "Momento statico" are about the lines through the lowest and
+// the leftmost vertex, wherever the origin lies. By hand: the rectangle 30 × 50 centred on the
+// origin, A·h/2 and A·b/2; the pentagon, a 30 × 40 rectangle (A 1200, centroid 15 and 20 from
+// x = 2 and y = −10) with a triangle on top (A 225, apex at 12: centroid 13.333 and 45), so
+// Sy' = 1200·20 + 225·45 = 34125 and Sz' = 1200·15 + 225·13.333 = 21000.
+TEST_F(FonteRelazione, StaticMomentsAboutTheLowestAndLeftmostVertex) {
+    const struct {
+        const char* nome;
+        sez::Contorno contorno;
+        double Sy, Sz;
+    } casi[] = {
+        {"rettangolo_centrato", {{-15, -25}, {-15, 25}, {15, 25}, {15, -25}}, 37500, 22500},
+        {"pentagono", {{2, -10}, {2, 30}, {12, 45}, {32, 30}, {32, -10}}, 34125, 21000},
+    };
+    for (const auto& c : casi) {
+        f.dati.Poligono = c.contorno;
+        f.dati.FerriSup = f.dati.FerriInf = StratoFerri{};
+        f.dati.TipoSezione = "generica";
+        sez::DatiGeoMasseCA g;
+        g.contorno = c.contorno;
+        f.proprieta = sez::GeoMasseCA(g);
+        ASSERT_TRUE(f.proprieta.valida) << c.nome;
+        const DatiRelazioneSezione r = RiempiDatiRelazione(f);
+        // The centroid is kept to five decimals: A · 0.5e-5 at most.
+        EXPECT_NEAR(r.MomentoStaticoY, c.Sy, 0.01) << c.nome;
+        EXPECT_NEAR(r.MomentoStaticoZ, c.Sz, 0.01) << c.nome;
+        // As printed: the value at the end of each line.
+        FinestraSezione w;
+        const EsitoRelazioneSezione out = ScriviRelazioneSezione(w.RTBox, r, 1);
+        ASSERT_TRUE(out.Salvata) << c.nome;
+        const std::string t = testo(out);
+        for (const auto& [pedice, valore] : {std::pair{"y')", c.Sy}, std::pair{"z')", c.Sz}}) {
+            const std::size_t a = t.find(std::string("Momento statico (S") + pedice);
+            ASSERT_NE(a, std::string::npos) << c.nome << "\n" << t;
+            const std::string riga = t.substr(a, t.find_first_of("\r\n", a) - a);
+            const std::string atteso = rt::format_number(valore, "0.00");
+            EXPECT_EQ(riga.substr(riga.size() - atteso.size()), atteso) << c.nome << ": " << riga;
+        }
+    }
+}
+
 TEST_F(FonteRelazione, AChecksResultsMissingLeaveItsValuesAtZero) {
     f.esiti = {};
     const DatiRelazioneSezione r = RiempiDatiRelazione(f);
