@@ -66,9 +66,9 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     const bool doppio_t = inizia_con(nome, "I") || inizia_con(nome, "H");
     r.MetodoStabilita = doppio_t || r.ProfiloChiuso ? "Metodo B" : "Metodo A";
 
-    // 3. A buckling length of 0 is read as 1 cm.
-    r.Loy = d.Loy == 0 ? 1 : d.Loy;
-    r.Loz = d.Loz == 0 ? 1 : d.Loz;
+    // 3. The buckling lengths as given; a length not given (0) is never made up.
+    r.Loy = d.Loy > 0 && std::isfinite(d.Loy) ? d.Loy : 0;
+    r.Loz = d.Loz > 0 && std::isfinite(d.Loz) ? d.Loz : 0;
     const double Loy = r.Loy, Loz = r.Loz;
 
     // 4. An I or H turned on its side bends about the other axis.
@@ -164,6 +164,28 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     r.Resistenze = ResistenzeSezione(dr);
     if (r.Resistenze.AvvisoAnimaSnella) r.Avvisi.emplace_back(kAvvisoAnimaSnella);
 
+    // The member checks need both lengths under compression (buckling about both axes and the
+    // interaction) and the unbraced length Loy under a moment about y (lateral-torsional).
+    const std::string tipo7 = d.TipoSezione.substr(0, 7);
+    const bool lt_applicabile = tipo7 != "generic" && tipo7 != "Lamiera";
+    const bool lt_richiesta = My > 0 && lt_applicabile && k.InerziaTorsionale > 0;
+    r.LunghezzeMancanti = (N > 0 && (Loy == 0 || Loz == 0)) || (lt_richiesta && Loy == 0);
+    // The resisting moduli by the class of the section (the effective ones for class 4): the
+    // bending-with-shear resistance reads them, lengths or not.
+    const int classe = cl.ClasseSezione;
+    double Wy, Wz, Iy, Iz, A1;
+    auto moduli = [&](bool efficace) {
+        Wy = efficace ? d.WeffY : classe == 3 ? k.WelY : p.ModuloPlasticoY;
+        Wz = efficace ? d.WeffZ : classe == 3 ? k.WelZ : p.ModuloPlasticoZ;
+        r.ModuloResistenteY = Wy;
+        r.ModuloResistenteZ = Wz;
+    };
+    if (r.LunghezzeMancanti) {
+        moduli(classe == 4);
+        r.Esito = EsitoVerStabilita::Eseguita;
+        return r;
+    }
+
     // 6. Flexural buckling about both axes.
     if (N > 0) {
         const bool eff = cl.ClasseSezN == 4;
@@ -190,10 +212,8 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
 
     // 7. Lateral-torsional buckling under uniform moment, the unbraced length being Loy. The
     // lateral bending stiffness is the section's weaker one, whichever way the profile lies.
-    const std::string tipo7 = d.TipoSezione.substr(0, 7);
-    const bool lt_applicabile = tipo7 != "generic" && tipo7 != "Lamiera";
     // A section without a torsion constant has no critical moment: no values.
-    if (My > 0 && lt_applicabile && k.InerziaTorsionale > 0) {
+    if (lt_richiesta) {
         const double W = cl.ClasseSezM == 4 ? d.WeffY : cl.ClasseSezM == 3 ? k.WelY : p.ModuloPlasticoY;
         r.ModuloResistenteY = W;
         const double It = k.InerziaTorsionale, Iw = k.Ingobbamento;
@@ -212,22 +232,15 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     }
 
     // 8. Interaction data by the class of the section.
-    const int classe = cl.ClasseSezione;
-    double Wy, Wz, Iy, Iz, A1;
     auto dati_interazione = [&](bool efficace) {
-        if (efficace) {
-            Wy = d.WeffY, Wz = d.WeffZ, Iy = d.InerziaEffY, Iz = d.InerziaEffZ, A1 = d.AreaEffN;
-        } else {
-            Wy = classe == 3 ? k.WelY : p.ModuloPlasticoY;
-            Wz = classe == 3 ? k.WelZ : p.ModuloPlasticoZ;
-            Iy = Ixi, Iz = Ieta, A1 = As;
-        }
-        r.ModuloResistenteY = Wy;
-        r.ModuloResistenteZ = Wz;
-        r.NcrY = carico_euleriano(E, Iy, Loy);
-        r.NcrZ = carico_euleriano(E, Iz, Loz);
-        r.LambdaRelYInt = std::sqrt(fy * A1 / r.NcrY);
-        r.LambdaRelZInt = std::sqrt(fy * A1 / r.NcrZ);
+        moduli(efficace);
+        if (efficace) Iy = d.InerziaEffY, Iz = d.InerziaEffZ, A1 = d.AreaEffN;
+        else Iy = Ixi, Iz = Ieta, A1 = As;
+        // A length not given (one the actions do not need) has no Euler load.
+        r.NcrY = Loy > 0 ? carico_euleriano(E, Iy, Loy) : 0;
+        r.NcrZ = Loz > 0 ? carico_euleriano(E, Iz, Loz) : 0;
+        r.LambdaRelYInt = r.NcrY > 0 ? std::sqrt(fy * A1 / r.NcrY) : 0;
+        r.LambdaRelZInt = r.NcrZ > 0 ? std::sqrt(fy * A1 / r.NcrZ) : 0;
     };
     dati_interazione(classe == 4);
     r.VerificaStabilitaEseguita = false;

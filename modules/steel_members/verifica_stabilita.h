@@ -32,7 +32,7 @@ struct DatiVerStabilita {
     // Material and partial factors.
     double EAcciaio = 2100000, GAcciaio = 807692, NuAcciaio = 0.3;
     double GammaM0 = 1.05, GammaM1 = 1.05, GammaM2 = 1.25;
-    // Member: buckling lengths [cm] (0 is taken as 1), end moments [kg·m], kc, the item of the
+    // Member: buckling lengths [cm] (0: not given), end moments [kg·m], kc, the item of the
     // moment-shape combo (2: moment varying linearly between the end moments), the equivalent
     // uniform moment factors of the two axes.
     double Loy = 0, Loz = 0, Msx = 0, Mdx = 0, FattoreKc = 1;
@@ -68,6 +68,10 @@ struct RisultatiVerStabilita {
     // Design actions [kg, kg·cm] and the buckling lengths used.
     double SforzoNormaleEd = 0, TaglioEd = 0, MomentoTorcenteEd = 0, MomentoYEd = 0, MomentoZEd = 0;
     double Loy = 0, Loz = 0;
+    // The actions call for the member checks (buckling, lateral-torsional buckling, interaction)
+    // and a length they need was not given: those checks are not run and give no value; the
+    // section's own checks are.
+    bool LunghezzeMancanti = false;
     bool ProfiloChiuso = false;
     std::string MetodoStabilita;  // "Metodo A" or "Metodo B"
 

@@ -25,15 +25,14 @@ std::string verdetto(bool fallisce) { return fallisce ? " > " : " < "; }
 // resistance it divides by is zero or not positive.
 void rapporto(Scrittore& w, const std::string& formula, double azione, double resistenza) {
     if (!(resistenza > 0) || !std::isfinite(resistenza)) {
-        w.fallita();
+        w.senza_limite();
         ScriviFormula(w, formula);
         w.testo(std::string("\t") + kNonDisponibile);
         w.fine_riga();
         return;
     }
     const double r = azione / resistenza;
-    const bool f = r > 1;
-    if (f) w.fallita();
+    const bool f = w.confronto(r, 1);
     ScriviFormula(w, formula);
     w.testo("\t" + F(r, "0.00") + verdetto(f) + "1");
     w.fine_riga();
@@ -77,7 +76,8 @@ void tensioni_elastiche(Scrittore& w) {
     const std::string nd = limite ? "" : std::string(" (limite ") + kNonDisponibile + ")";
     w.tab(w.TabBase - 63);
     auto riga = [&](const char* etichetta, const char* lettera, const char* ped, double v, double lim) {
-        if (!limite || std::fabs(v) > lim) w.fallita();
+        if (!limite) w.senza_limite();
+        else w.confronto(std::fabs(v), lim);
         w.riga(etichetta, lettera, ped, w.Ucm2(), F(v, "0.0") + nd);
     };
     riga("Tensione elastica principale massima (", "s", "max", d.SigmaMax, fyd);
@@ -108,19 +108,18 @@ void sforzo_normale(Scrittore& w) {
     if (N > 0) {
         corsivo(w, "- Compressione ");
         w.tab(w.TabBase - 31);
-        if (std::fabs(N) > a.NcRd) w.fallita();
+        w.confronto(std::fabs(N), a.NcRd);
         w.riga("Resistenza di calcolo a compressione (N", "", "c,Rd", w.U(), F(a.NcRd, "0"));
         w.acapo(1);
     } else if (N < 0) {
         corsivo(w, "- Trazione (aste con fori)");
         w.tab(w.TabBase - 31);
-        if (std::fabs(N) > a.NtRd) w.fallita();
+        w.confronto(std::fabs(N), a.NtRd);
         w.riga("Resistenza di calcolo a trazione (N", "", "t,Rd", w.U(), F(a.NtRd, "0"));
         w.acapo(1);
         w.testo("Rispetto gerarchia delle resistenze (in presenza di azioni sismiche):");
         w.fine_riga();
-        const bool f = a.NplRd > a.NuRd;
-        if (f) w.fallita();
+        const bool f = w.confronto(a.NplRd, a.NuRd);
         ScriviFormula(w, "Resistenza plastica (N[pl,Rd]) < Resistenza ultima (N[u,Rd])");
         w.testo("\t" + w.U() + F(a.NplRd, "0") + verdetto(f) + F(a.NuRd, "0"));
         w.acapo(2);
@@ -134,7 +133,7 @@ void flessione_retta(Scrittore& w) {
     if (d.MomentoYEd != 0 && d.MomentoZEd != 0) return;
     w.tab(w.TabBase - 47);
     corsivo(w, "- Flessione retta");
-    if (d.MomentoYEd > a.McRd || d.MomentoZEd > a.McRd) w.fallita();
+    w.confronto(std::max(d.MomentoYEd, d.MomentoZEd), a.McRd);
     w.riga("Resistenza di calcolo a flessione retta (M", "", "c,Rd", w.Um(), F(a.McRd / 100, "0"));
     w.acapo(1);
 }
@@ -162,7 +161,7 @@ void presso_flessione(Scrittore& w) {
         if (d.MomentoZEd == 0 || d.MomentoYEd == 0) {
             const bool y = d.MomentoZEd == 0;
             corsivo(w, "- Presso o tenso flessione retta");
-            if (y ? d.MomentoYEd > a.MNyRd : d.MomentoZEd > a.MNzRd) w.fallita();
+            w.confronto(y ? d.MomentoYEd : d.MomentoZEd, y ? a.MNyRd : a.MNzRd);
             w.riga("Resistenza convenzionale a flessione retta (M", "", y ? Ry : Rz, w.Um(),
                    F((y ? a.MNyRd : a.MNzRd) / 100, "0"));
             w.acapo(1);
@@ -175,7 +174,7 @@ void presso_flessione(Scrittore& w) {
         const double n = a.NcRd > 0 ? a.SforzoNormaleEd / a.NcRd : 0;
         const std::string nome = trim(d.Profilato.Nome);
         const bool doppio_t = !nome.empty() && (nome[0] == 'I' || nome[0] == 'H');
-        if (a.SommaBiax > 1) w.fallita();
+        w.confronto(a.SommaBiax, 1);
         if (doppio_t && n >= 0.2)
             ScriviFormula(w, " (M[y,Ed]/M[" + Ry + "]){2}+(M[z,Ed]/M[" + Rz + "]){5n}");
         else
@@ -187,8 +186,7 @@ void presso_flessione(Scrittore& w) {
                                                                           : "- Presso o tenso flessione retta");
         w.testo("Condizione di resistenza:");
         w.fine_riga();
-        const bool f = a.SommaElastica > 1;
-        if (f) w.fallita();
+        const bool f = w.confronto(a.SommaElastica, 1);
         ScriviFormula(w, "(N[Ed]\xC2\xB7~g[M0]/(A\xC2\xB7" "f[yk]))+(M[y,Ed]\xC2\xB7~g[M0]/(W[el,y]\xC2\xB7" "f[yk])+(M[z,Ed]"
                          "\xC2\xB7~g[M0]/(W[el,z]\xC2\xB7" "f[yk])) = ");
         w.fine_riga();
@@ -201,7 +199,7 @@ void presso_flessione(Scrittore& w) {
         w.fine_riga();
         w.testo("Condizione di resistenza:");
         w.fine_riga();
-        if (a.SommaEfficace > 1) w.fallita();
+        w.confronto(a.SommaEfficace, 1);
         ScriviFormula(w, "(N[Ed]\xC2\xB7~g[M0]/(A[eff,N]\xC2\xB7" "f[yk]))+(M[y,Ed]+N[Ed]\xC2\xB7" "e[y,N])\xC2\xB7~g[M0]/"
                          "(W[eff,M,y]\xC2\xB7" "f[yk])+(M[z,Ed]+N[Ed]\xC2\xB7" "e[z,N])\xC2\xB7~g[M0]/(W[eff,M,z]\xC2\xB7"
                          "f[yk])) = ");
@@ -225,10 +223,10 @@ void taglio_torsione(Scrittore& w) {
     w.tab(w.TabBase - 31);
     const double V = std::fabs(d.Taglio);
     if (d.MomentoTorcente == 0) {
-        if (V > a.VcRd) w.fallita();
+        w.confronto(V, a.VcRd);
         w.riga("Resistenza di calcolo a taglio (V", "", "c,Rd", w.U(), F(a.VcRd, "0"));
     } else {
-        if (V > a.VcRdRid) w.fallita();
+        w.confronto(V, a.VcRdRid);
         w.riga("Resistenza di calcolo a taglio e torsione (V", "", "c,Rd,rid", w.U(), F(a.VcRdRid, "0"));
     }
     w.acapo(1);
@@ -271,13 +269,13 @@ void flessione_taglio(Scrittore& w) {
     if (calcolabile) {
         const double rho = std::min(1.0, std::pow(2 * VEd / a.VcRd - 1, 2));
         const double MVRd = (a.WResY - rho * Aw * Aw / (4 * tw)) * d.FykAcciaio / a.GammaM0;
-        if (MVRd < MEd) w.fallita();
+        w.confronto(MEd, MVRd);
         ScriviFormula(w, "Resistenza convenzionale a flessione retta (M[y,V,Rd])");
         w.testo("\t" + w.Um() + F(MVRd / 100, "0"));
         w.fine_riga();
         rapporto(w, "M[Ed] / M[V,Rd]", MEd, MVRd);
     } else {
-        w.fallita();
+        w.senza_limite();
         ScriviFormula(w, "Resistenza convenzionale a flessione retta (M[y,V,Rd])");
         w.testo("\t" + w.Um() + kNonDisponibile);
         w.fine_riga();

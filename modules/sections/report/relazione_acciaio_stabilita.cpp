@@ -76,7 +76,7 @@ void aste_compresse(Scrittore& w) {
                F(y ? a.ChiY : a.ChiZ, "0.00"));
     }
     w.tab(w.TabBase - 31);
-    if (std::fabs(d.SforzoNormale) > a.NbRd) w.fallita();
+    w.confronto(std::fabs(d.SforzoNormale), a.NbRd);
     w.riga(std::string("Resistenza all") + kApostrofo + "instabilit\xC3\xA0 nell" + kApostrofo + "asta compressa (N", "",
            "b,Rd", w.U(), F(a.NbRd, "0"));
     w.acapo(1);
@@ -93,7 +93,7 @@ void travi_inflesse(Scrittore& w) {
     w.riga("Fattore di riduzione per l'instabilit\xC3\xA0 flesso-torsionale (", "C", "LT", "", F(a.ChiLT, "0.00"));
     w.tab(w.TabBase - 47);
     w.riga("Momento critico elastico di instabilit\xC3\xA0 torsionale (M", "", "cr", w.Um(), F(a.Mcr / 100, "0"));
-    if (d.MomentoYEd > a.MbRd) w.fallita();
+    w.confronto(d.MomentoYEd, a.MbRd);
     w.riga("Momento resistente di progetto per l'instabilit\xC3\xA0 (M", "", "b,Rd", w.Um(), F(a.MbRd / 100, "0"));
     w.acapo(1);
 }
@@ -105,8 +105,7 @@ void condizione(Scrittore& w, const std::string& titolo, const std::string& form
                 std::initializer_list<double> termini) {
     double S = 0;
     for (double t : termini) S += t;
-    const bool f = S > 1;
-    if (f) w.fallita();
+    const bool f = w.confronto(S, 1);
     if (!titolo.empty()) {
         w.testo(titolo);
         w.fine_riga();
@@ -233,7 +232,7 @@ void pannelli_anima(Scrittore& w) {
             w.riga(std::string("Coefficiente per l") + kApostrofo + "instabilit\xC3\xA0 elastica (", "c", "w", "",
                    F(a.ChiW, "0.00"));
             w.tab(w.TabBase - 31);
-            if (std::fabs(d.Taglio) > a.VbRd) w.fallita();
+            w.confronto(std::fabs(d.Taglio), a.VbRd);
             w.riga(std::string("Resistenza all") + kApostrofo + "instabilit\xC3\xA0 del pannello d'anima (V", "", "b,Rd",
                    w.U(), F(a.VbRd, "0"));
             w.acapo(1);
@@ -256,9 +255,15 @@ void Paragrafi_StabilitaAcciaio(Scrittore& w) {
     w.corsivo(true);
     w.testo("Verifiche di stabilit\xC3\xA0");
     w.acapo(2);
-    aste_compresse(w);
-    travi_inflesse(w);
-    presso_flessione(w);
+    if (w.d.Acciaio.LunghezzeMancanti) {
+        // Not verified, and no number of a check that was not made.
+        ScriviRigaNonVerificata(w, kMsgLunghezzeMancanti);
+        w.acapo(1);
+    } else {
+        aste_compresse(w);
+        travi_inflesse(w);
+        presso_flessione(w);
+    }
     pannelli_anima(w);
 }
 

@@ -53,6 +53,18 @@ void Scrittore::fallita() {
     box.SetSelBold(true);
     box.SetSelColor(platform::Color(0x0000FF));  // QBColor(12), stored as BGR
 }
+bool Scrittore::confronto(double azione, double limite) {
+    const double a = std::fabs(azione);
+    const double r = limite > 0 && std::isfinite(limite) ? a / limite : a > 0 ? HUGE_VAL : 0;
+    if (r > RapportoMassimo || std::isnan(r)) RapportoMassimo = std::isnan(r) ? HUGE_VAL : r;
+    const bool f = azione > limite;
+    if (f) fallita();
+    return f;
+}
+void Scrittore::senza_limite() {
+    RapportoMassimo = HUGE_VAL;
+    fallita();
+}
 void Scrittore::verifica_legno(const std::string& formula_testo, std::optional<double> valore) {
     if (valore && !std::isfinite(*valore)) valore.reset();
     const bool verificata = valore && !(*valore > 1);
@@ -153,6 +165,7 @@ void Cornice_Inizio(Scrittore& w) {
     // The Greek letters of these writers are written in the symbol font of the report tables.
     Relazione.FontMatematico = "Symbol";
     w.NumNonVerificate = 0;
+    w.RapportoMassimo = 0;
     w.TabBase = 480;
     const bool ta = w.variante == Variante::TA;
     if (w.variante == Variante::Legno) {
@@ -296,6 +309,7 @@ EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRela
         causa = ex.what();
     }
     e.NumNonVerificate = w.NumNonVerificate;
+    e.RapportoMassimo = w.RapportoMassimo;
     e.ImmaginiMancanti = w.mancanti;
     e.Messaggi = w.messaggi;
     if (w.NumNonVerificate > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");

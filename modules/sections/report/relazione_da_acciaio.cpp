@@ -8,6 +8,7 @@ RisultatiAcciaioRelazione RelazioneDaAcciaio(const acciaio::DatiVerStabilita& da
     RisultatiAcciaioRelazione a;
     if (r.Esito != acciaio::EsitoVerStabilita::Eseguita) return a;
     a.Calcolati = true;
+    a.LunghezzeMancanti = r.LunghezzeMancanti;
     const acciaio::RisultatiClasseSez& c = r.Classe;
     const acciaio::RisultatiResistenze& s = r.Resistenze;
     a.ClasseSezN = c.ClasseSezN;

@@ -40,6 +40,12 @@ public:
     void simbolo(const std::string& s);
     // A failed value: counted, bold light red to the end of the line.
     void fallita();
+    // An action against its limit: the ratio kept (the largest of the report is the governing
+    // one), failed as above when the action exceeds the limit. A limit that is not a positive
+    // number gives an unbounded ratio. True when failed.
+    bool confronto(double azione, double limite);
+    // A check without a limit to divide by: failed, its ratio unbounded.
+    void senza_limite();
     // The line break that ends a line: the next line starts in the base format.
     void fine_riga();
     // label, symbol, subscript, ")", TAB, unit, value, line break.
@@ -64,6 +70,7 @@ public:
     Variante variante = Variante::SL;
     double TabBase = 480;
     int NumNonVerificate = 0;
+    double RapportoMassimo = 0;  // of the checks written through confronto
     std::vector<std::string> mancanti;
     std::vector<std::string> messaggi;  // warnings for the window, in the order met
 };
@@ -71,6 +78,9 @@ public:
 // A whole failed line (counted, bold light red): a check that could not be made is reported as
 // not satisfied, never left out.
 void ScriviRigaNonVerificata(Scrittore& w, const std::string& testo);
+// The stability line of a member whose buckling lengths were not given (under its heading).
+inline constexpr const char* kMsgLunghezzeMancanti =
+    "Non eseguite: lunghezze libere d'inflessione non assegnate.";
 // The value printed where a check would divide by a zero or missing resistance, limit or
 // strength: the line is failed and the report goes on.
 inline constexpr const char* kNonDisponibile = "n.d.";

@@ -36,6 +36,9 @@ struct ProfiloRelazione {
 // steel section prints (forces [force], moments [force·cm] unless said, moduli [cm³]).
 struct RisultatiAcciaioRelazione {
     bool Calcolati = false;  // false: the checks were not run; the report says so, no numbers
+    // The member checks (buckling, lateral-torsional, interaction) were not run for want of the
+    // buckling lengths: one line says so, no number of theirs is printed.
+    bool LunghezzeMancanti = false;
 
     // classes and partial factors
     int ClasseSezN = 0, ClasseSezM = 0, ClasseSezMN = 0, ClasseSezione = 0;
@@ -211,6 +214,9 @@ struct EsitoRelazioneSezione {
     std::string FileRelazione;  // name only ("prova.rtf")
     std::string File;           // PercorsoLavori & "\Doc\" & FileRelazione
     int NumNonVerificate = 0;
+    // The largest ratio of action to resistance among the steel checks written (unbounded when
+    // one had no resistance); 0 for the other writers.
+    double RapportoMassimo = 0;
     std::vector<std::string> ImmaginiMancanti;  // pictures left out of the report
     // Messages for the window, in order: the warnings written while the checks were reported (the
     // steel stability methods); "Una o più verifiche non sono soddisfatte!" once when a check

@@ -1,6 +1,9 @@
 #include "modules/sections/window/pannello_risultati.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "runtime/format.h"
 
 namespace dunor::sez {
 
@@ -98,7 +101,25 @@ QuadroRisultati GestioneRisultati(const DatiQuadroRis& d) {
         q.EsitoRosso = !d.SezioneVerificata;
         abilita({20, 21});
     }
+    // A steel section's check is read off the panel: its stresses and neutral axis with units.
+    const bool acciaio_ta = q.quadro == QuadroRis::TA_PresFles || q.quadro == QuadroRis::FlesTag ||
+                            q.quadro == QuadroRis::TagTor;
+    if (d.Materiale == "Acciaio" && acciaio_ta) {
+        const std::string tensione = d.SistemaUniMis == "SI" ? " [daN/cm²]" : " [kg/cm²]";
+        for (auto& [i, t] : q.Didascalie) t += t.rfind("y ", 0) == 0 ? " [cm]" : tensione;
+    }
     return q;
+}
+
+EsitoAcciaioPannello EsitoVerificaAcciaio(int NumNonVerificate, double RapportoMassimo, bool LunghezzeMancanti) {
+    EsitoAcciaioPannello e;
+    const std::string rapporto = std::isfinite(RapportoMassimo)
+                                     ? "rapporto max " + rt::format_number(RapportoMassimo, "0.00")
+                                     : std::string("rapporto n.d.");
+    e.Rosso = NumNonVerificate > 0;
+    e.Esito = (e.Rosso ? "Sezione non verificata! (" : "Sezione verificata (") + rapporto + ")";
+    if (LunghezzeMancanti) e.Nota = "Stabilità non eseguita: Lo non assegnate";
+    return e;
 }
 
 PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinistra, double alto) {

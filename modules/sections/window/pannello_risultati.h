@@ -46,6 +46,15 @@ struct QuadroRisultati {
 // The frame, its caption, the captions and the boxes for the check code and the material.
 QuadroRisultati GestioneRisultati(const DatiQuadroRis& d);
 
+// What the panel says of a steel member check: the outcome of its checks with the governing
+// ratio (in the frame of the run, red when not met) and, when the buckling lengths were not
+// given, that the stability checks were not run (in the class frame).
+struct EsitoAcciaioPannello {
+    std::string Esito, Nota;
+    bool Rosso = false;
+};
+EsitoAcciaioPannello EsitoVerificaAcciaio(int NumNonVerificate, double RapportoMassimo, bool LunghezzeMancanti);
+
 // The boxes of a frame.
 std::vector<int> CaselleDelQuadro(QuadroRis q);
 

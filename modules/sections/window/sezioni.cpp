@@ -24,6 +24,7 @@
 #include "modules/sections/drawing/freccia_momento.h"
 #include "modules/sections/drawing/quote_lamiera.h"
 #include "modules/sections/drawing/tolleranza.h"
+#include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/outlines/linea_media.h"
 #include "modules/sections/outlines/profilato.h"
 #include "modules/sections/window/doppio_riletto.h"
@@ -50,6 +51,14 @@ void trappa(const std::string& tag, F f) {
 
 // Width of the right-hand panel and of the toolbar strip [twips].
 constexpr double kAltezzaStriscia = 420;
+
+// The item of the material combo that is structural steel.
+constexpr int kIndiceAcciaio = [] {
+    for (std::size_t i = 0; i < sez::kMateriali.size(); ++i)
+        if (sez::kMateriali[i].nome == std::string_view("Acciaio")) return static_cast<int>(i);
+    return -1;
+}();
+static_assert(kIndiceAcciaio >= 0);
 
 }  // namespace
 
@@ -335,7 +344,11 @@ void Sezioni::DopoCaricamento() {
     // read from the file; a key the catalogue does not know says so and keeps them too.
     if (!dati_.ChiaveProfilo.empty()) {
         const sez::Contorno salvato = dati_.Poligono;
-        if (EseguiVoceProfilo(dati_.ChiaveProfilo) == EsitoChiave::Ricostruito) RipristinaDoppio(salvato);
+        // The file's material and bars stand: only a profile the user picks takes steel.
+        ricostruzione_profilo_ = true;
+        const EsitoChiave esito = EseguiVoceProfilo(dati_.ChiaveProfilo);
+        ricostruzione_profilo_ = false;
+        if (esito == EsitoChiave::Ricostruito) RipristinaDoppio(salvato);
     }
     CalcolaMateriali();
 }
@@ -546,6 +559,19 @@ void Sezioni::leggi_sezione_globale() {
     dati_.EscludiFerri = sv.EscludiFerri;
 }
 
+void Sezioni::togli_ferri() {
+    for (StratoFerri* s : {&dati_.FerriSup, &dati_.FerriInf, &SezioneVerifica.FerriSup, &SezioneVerifica.FerriInf}) {
+        s->NumFerri1 = s->NumFerri2 = 0;
+        s->Dimensiona(0);
+    }
+    auto& d = dati_;
+    d.NumFeSup1 = d.NumFeSup2 = d.NumFeInf1 = d.NumFeInf2 = 0;
+    d.NumFeAreaSup1 = d.NumFeAreaSup2 = d.NumFeAreaInf1 = d.NumFeAreaInf2 = 0;
+    d.AreaFeSup = d.AreaFeInf = 0;
+    FerroBloccatoSup_.clear();
+    FerroBloccatoInf_.clear();
+}
+
 void Sezioni::ricostruisci_strati() {
     const sez::StratiCaricati s = sez::RicostruisciStrati(dati_, [this](const std::string& testo) {
         return platform::MsgBox(testo, platform::vbYesNo + platform::vbExclamation, Caption()) == platform::vbYes;
@@ -562,6 +588,14 @@ void Sezioni::Geometria() {
         YBaricentro = g.YBaricentro;
         SezioneVerifica.XBaricentroSez = g.XBaricentro;
         SezioneVerifica.YBaricentroSez = g.YBaricentro;
+        // The centroid from the lowest and the leftmost vertex, kept with the profile (and saved
+        // with it). A catalogue profile keeps the catalogue's distances, on which its outline and
+        // its doubled pair are built; the eccentric ring keeps its eccentricity there.
+        if (dati_.ChiaveProfilo.empty() && NomeProfilo(dati_.Profilato) != "anulare asimm") {
+            PosBaricentroY(dati_.Profilato) = g.PosBaricentroY;
+            PosBaricentroZ(dati_.Profilato) = g.PosBaricentroZ;
+            SezioneVerifica.Profilato = dati_.Profilato;
+        }
     }
     if (dati_.Poligono.size() < 3) return;
     sez::DatiRiconoscimento r;
@@ -874,11 +908,18 @@ void Sezioni::GeneraProfilato() {
     dati_.ChiaveProfilo = SezioneVerifica.ChiaveProfilo;
     MostraTabelle = false;
     ScriviBarraStato(dati_.TipoSezione);
+    // A catalogue profile is steel: the material combo takes it (its handler sets the unit
+    // weight the profile's weight is computed with), and the concrete section's bars go.
+    const int materiale_prima = cmbMateriale.ListIndex();
+    const bool in_acciaio = !ricostruzione_profilo_ && dati_.Materiale != "Acciaio";
+    if (in_acciaio) cmbMateriale.SetListIndex(kIndiceAcciaio);
     if (ContornoProfilato()) {
+        if (!ricostruzione_profilo_) togli_ferri();  // drawn without them already: steel
         // The torsion constants follow the new outline.
         GeoTorsione();
         VisualizzaClasseSez();
     } else {
+        if (in_acciaio) cmbMateriale.SetListIndex(materiale_prima);
         // No outline for this record: the section stays the one it was, record and type too.
         dati_.Profilato = prima.Profilato;
         dati_.TipoSezione = prima.TipoSezione;

@@ -131,6 +131,8 @@ public:
     void VisualizzaClasseSez();
     // The frame "Classe sezione" with the classes `c`, shown beside the frame of the run.
     void MostraClasseEsito(const acciaio::RisultatiClasseSez& c);
+    // The steel member check's outcome, as its report found it, on the panel.
+    void MostraEsitoAcciaio(const relazione_sezione::EsitoRelazioneSezione& e, bool lunghezze_mancanti);
     // A run refused before the checks: every result box empty, no record, no drawing of an
     // earlier run (taken off the view too with `ridisegna`), VerificaEseguita false.
     void AnnullaVerifica(bool ridisegna = true);
@@ -388,6 +390,9 @@ private:
     void leggi_sezione_globale();
     // Places the bar layers again as the project load does.
     void ricostruisci_strati();
+    // A steel section carries no reinforcing bars: both layers and their counts emptied.
+    void togli_ferri();
+    bool ricostruzione_profilo_ = false;  // the load is rebuilding the profile from its key
     void non_disponibile(const std::string& cosa);
     sez::DatiDisegnoSez dati_disegno() const;
     void disegna_su(platform::Surface& vista);

@@ -143,6 +143,8 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
         senza_risultati ? relazione_sezione::RelazioneNonDisponibile(d)
                         : relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);
     UltimaRelazione = e;
+    if (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio" && d.Acciaio.Calcolati)
+        MostraEsitoAcciaio(e, d.Acciaio.LunghezzeMancanti);
     for (const std::string& m : e.Messaggi) platform::MsgBox(m, platform::vbExclamation, Caption());
     if (!e.Salvata) {
         FileRelazione.clear();
@@ -156,6 +158,17 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     sez::FrmRisult& r = frmRisult();
     r.ImpostaFile(FileRelazioneCompleto());
     r.Carica();
+}
+
+void Sezioni::MostraEsitoAcciaio(const relazione_sezione::EsitoRelazioneSezione& e, bool lunghezze_mancanti) {
+    sez::PannelloRisultati& pr = Risultati();
+    const sez::EsitoAcciaioPannello a = sez::EsitoVerificaAcciaio(e.NumNonVerificate, e.RapportoMassimo, lunghezze_mancanti);
+    const auto scrivi = [](platform::Label& l, const std::string& t, bool rosso) {
+        l.SetCaption(t);
+        l.SetForeColor(rosso ? platform::qb_color(12) : platform::qb_color(0));
+    };
+    if (pr.visibile() != sez::QuadroRis::Nessuno) scrivi(pr.Esito(pr.visibile()), a.Esito, a.Rosso);
+    scrivi(pr.Esito(sez::QuadroRis::ClasseSez), a.Nota, true);
 }
 
 void Sezioni::MostraRisultati() {

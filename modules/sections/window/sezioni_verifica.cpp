@@ -136,7 +136,10 @@ void Sezioni::Verifica() {
     // A timber section's torsion constants, factors and fire section, before its properties.
     if (dati_.Materiale == "Legno") GeoTorsione();
 
-    const std::vector<sez::FerroSezione> ferri = sez::FerriDiStrati(dati_.FerriInf, dati_.FerriSup);
+    // Reinforcing bars belong to concrete: a steel or timber section is checked without them.
+    const std::vector<sez::FerroSezione> ferri = dati_.Materiale == "Calcestruzzo"
+                                                     ? sez::FerriDiStrati(dati_.FerriInf, dati_.FerriSup)
+                                                     : std::vector<sez::FerroSezione>{};
     sez::DatiFlessioneSLU df;
     df.contorno = dati_.Poligono;
     df.FerriInf = dati_.FerriInf;

@@ -349,18 +349,51 @@ TEST(VerStabilita, MethodBFactorBelowPointFourIsRaisedToIt) {
     EXPECT_EQ(r.SommaB2, q.SommaB2);
 }
 
-TEST(VerStabilita, ZeroBucklingLengthAndSlendernessWarning) {
-    DatiVerStabilita d = Heb200(0);
-    d.SforzoNormale = 1000;
-    RisultatiVerStabilita r = VerStabilita(d);
-    EXPECT_EQ(r.Loy, 1);
-    EXPECT_EQ(r.Loz, 1);
-    EXPECT_EQ(r.ChiMin, 1);
+// A length the actions need and the user did not give is never made up: the member checks are
+// not run and leave no value, the section's own checks are (the bending-with-shear resistance
+// reads the resisting moduli, so those stay). Compression needs both lengths, a moment about y
+// the unbraced one; a length not needed does not stop anything.
+TEST(VerStabilita, WithoutTheBucklingLengthsTheMemberChecksAreNotRun) {
+    const struct {
+        const char* nome;
+        double N, My, Loy, Loz;
+        bool mancanti;
+    } casi[] = {
+        {"compressione_senza_lunghezze", 30000, 0, 0, 0, true},
+        {"compressione_senza_Loz", 30000, 0, 400, 0, true},
+        {"flessione_senza_Loy", 0, 3000, 0, 400, true},
+        {"pressoflessione_senza_Loy", 30000, 3000, 0, 400, true},
+        {"flessione_con_Loy_solo", 0, 3000, 400, 0, false},
+        {"solo_taglio", 0, 0, 0, 0, false},
+    };
+    for (const auto& c : casi) {
+        DatiVerStabilita d = Ipe300(0);
+        d.SforzoNormale = c.N;
+        d.MomentoX = c.My;
+        d.Taglio = 5000;
+        d.Loy = c.Loy;
+        d.Loz = c.Loz;
+        const RisultatiVerStabilita r = VerStabilita(d);
+        ASSERT_EQ(r.Esito, EsitoVerStabilita::Eseguita) << c.nome;
+        EXPECT_EQ(r.LunghezzeMancanti, c.mancanti) << c.nome;
+        EXPECT_GT(r.Resistenze.VcRd, 0) << c.nome;
+        EXPECT_NEAR(r.ModuloResistenteY, 628.4, 0.5) << c.nome;  // W_pl,y of the IPE 300, class 1 or 2
+        if (!c.mancanti) continue;
+        for (double v : {r.NbRd, r.ChiMin, r.NcrY, r.NcrZ, r.LambdaY, r.Mcr, r.LambdaRelLT, r.ChiLT, r.MbRd,
+                         r.SommaPressoFlessione, r.SommaB1, r.SommaB2})
+            EXPECT_EQ(v, 0) << c.nome;
+        EXPECT_FALSE(r.VerificaStabilitaEseguita) << c.nome;
+        EXPECT_EQ(r.Loy, c.Loy) << c.nome;
+        EXPECT_EQ(r.Loz, c.Loz) << c.nome;
+    }
+}
+
+TEST(VerStabilita, SlendernessWarning) {
     // About z: iz = 5.065 cm, so Lz = 1165 cm gives a slenderness of 230.
-    d = Heb200(0);
+    DatiVerStabilita d = Heb200(100);
     d.Loz = 230 * std::sqrt(2003 / 78.08);
     d.SforzoNormale = 1000;
-    r = VerStabilita(d);
+    const RisultatiVerStabilita r = VerStabilita(d);
     EXPECT_TRUE(r.AvvisoSnellezza);
     EXPECT_NEAR(r.Snellezza, 230, 1e-9);
     EXPECT_EQ(r.MessaggioSnellezza,

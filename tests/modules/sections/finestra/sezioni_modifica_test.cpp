@@ -4,7 +4,10 @@
 // alone).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,12 @@
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
+#include "modules/sections/window/file_sezione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
+#include "tests/support/temp_root.h"
 
 namespace dunor {
 namespace {
@@ -148,6 +153,49 @@ TEST_F(ModificaSezione, AVertexTableTypedInTheGridBecomesTheSectionAndItsBars) {
     EXPECT_EQ(sup[0].d, 20);
     // The other bars are placed afresh inside the new outline.
     for (const auto& f : ferri(SezioneVerifica.FerriInf)) EXPECT_GT(f.y, -10);
+}
+
+// A pentagon typed in the vertex grid: its centroid's distances from the lowest and the leftmost
+// vertex go into the profile record at the geometry pass, into the file's profile-constants
+// block, and come back when the project is opened again. By hand (a 30 × 40 rectangle and a
+// triangle 30 wide and 15 high on it, apex at x = 12): A = 1425, y_G = (1200·10 + 225·35)/1425
+// = 13.9474, x_G = (1200·17 + 225·15.333)/1425 = 16.7368; so 23.9474 above y = −10 and 14.7368
+// right of x = 2.
+TEST_F(ModificaSezione, ATypedPentagonKeepsItsCentroidDistancesThroughSaveAndOpen) {
+    coordinate(
+        [&](sez::FrmCoord& d) {
+            const char* tabella[5][2] = {{"2", "-10"}, {"2", "30"}, {"12", "45"}, {"32", "30"}, {"32", "-10"}};
+            for (int r = 0; r < 5; ++r)
+                for (int c = 0; c < 2; ++c) scrivi(d.GridCoordSez, d.txtCella1, r + 1, c + 1, tabella[r][c]);
+            d.cmdOK.click();
+        },
+        dunor().MNU_Modifica_coordVert);
+    ASSERT_EQ(poligono().size(), 5u);
+    const double pos_y = 23.9474, pos_z = 14.7368;
+    EXPECT_NEAR(PosBaricentroY(w().dati().Profilato), pos_y, 1e-9);
+    EXPECT_NEAR(PosBaricentroZ(w().dati().Profilato), pos_z, 1e-9);
+    const std::filesystem::path file = testing::temp_root() / "Dunor" / "Lavori" / "pentagono.sez";
+    ui.answer_file_dialog(file.string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    // The block after its mark: the name, five single-precision members, then area, the two
+    // plastic moduli, torsion and warping constants, and the two distances.
+    std::vector<std::string> righe;
+    {
+        std::ifstream f(file, std::ios::binary);
+        for (std::string r; std::getline(f, r);) righe.push_back(r.substr(0, r.find('\r')));
+    }
+    const auto marca = std::find(righe.begin(), righe.end(), sez::kMarcaCostanti);
+    ASSERT_NE(marca, righe.end());
+    ASSERT_GT(righe.end() - marca, 13);
+    EXPECT_NEAR(rt::to_number(*(marca + 12), ','), pos_y, 1e-9) << *(marca + 12);
+    EXPECT_NEAR(rt::to_number(*(marca + 13), ','), pos_z, 1e-9) << *(marca + 13);
+    dunor().MNU_File_ChiudiMod.click();
+    ui.answer_file_dialog(file.string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<Sezioni*>(Modulo.FormModulo), nullptr);
+    ASSERT_EQ(poligono().size(), 5u);
+    EXPECT_NEAR(PosBaricentroY(w().dati().Profilato), pos_y, 1e-9);
+    EXPECT_NEAR(PosBaricentroZ(w().dati().Profilato), pos_z, 1e-9);
 }
 
 TEST_F(ModificaSezione, CopiedRowsPasteBelowAndAnnullaLeavesTheSection) {

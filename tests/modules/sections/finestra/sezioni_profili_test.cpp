@@ -201,6 +201,55 @@ TEST_F(SezioniProfili, AnIpeFromTheMenuIsDrawnSavedAndRebuiltFromItsKey) {
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 52);
 }
 
+// "IPE 200" picked after the shipped 30 × 50 concrete section with its four bars: the profile is
+// steel (the combo, the unit weight and so the weight per metre) and carries no bars: none drawn,
+// none in the check (σ = N/A of the outline alone, by the shoelace area), none saved or reopened.
+TEST_F(SezioniProfili, AProfilePickedAfterAConcreteSectionIsSteelWithoutBars) {
+    apri_modulo();
+    ASSERT_EQ(w().dati().Materiale, "Calcestruzzo");
+    ASSERT_EQ(SezioneVerifica.FerriSup.NumeroFerri() + SezioneVerifica.FerriInf.NumeroFerri(), 4);
+    auto barre_disegnate = [] {
+        int n = 0;
+        for (const RecordDis& r : LeggiDisplayList())
+            if (r.TipoEntita.rfind("Cerchio", 0) == 0 && r.Colore == 4) ++n;
+        return n;
+    };
+    ASSERT_EQ(barre_disegnate(), 4);
+    voce(dunor().MNU_Profili_I, "IPE 200")->click();
+    EXPECT_EQ(w().cmbMateriale.Text(), "Acciaio");
+    EXPECT_EQ(w().dati().Materiale, "Acciaio");
+    EXPECT_DOUBLE_EQ(SezioneVerifica.PesoSpecMateriale, 7850);
+    EXPECT_NEAR(PesoMetro(w().dati().Profilato), AreaCatalogo("IPE", 7) * 7850 / 10000, 1e-9);
+    auto senza_barre = [&] {
+        for (const StratoFerri* l : std::initializer_list<const StratoFerri*>{
+                 &SezioneVerifica.FerriSup, &SezioneVerifica.FerriInf, &w().dati().FerriSup, &w().dati().FerriInf})
+            EXPECT_EQ(l->NumeroFerri(), 0);
+        EXPECT_EQ(barre_disegnate(), 0);
+    };
+    senza_barre();
+    // Compression alone by the allowable stresses: the stress of the steel outline.
+    auto scrivi = [&](int i, const std::string& t) {
+        platform::TextBox& b = w().TXT_Dati[i];
+        b.SetFocus();
+        b.SetSelStart(0);
+        b.SetSelLength(static_cast<int>(b.Text().size()));
+        b.type(t);
+    };
+    dunor().MNU_Verif_TA_PressoFlessione.click();
+    scrivi(10, "0");
+    scrivi(11, "0");
+    scrivi(12, "10000");
+    w().Esegui();
+    ASSERT_TRUE(w().VerificaEseguita);
+    const double sigma = rt::to_number(w().Risultati().txtRis(0).Text(), ',');
+    EXPECT_NEAR(sigma, 10000 / -AreaPoligono(), 0.001 * sigma) << w().Risultati().txtRis(0).Text();
+    salva_come("ipe200_acciaio.sez");
+    riapri("ipe200_acciaio.sez");
+    EXPECT_EQ(w().dati().Materiale, "Acciaio");
+    EXPECT_EQ(w().cmbMateriale.Text(), "Acciaio");
+    senza_barre();
+}
+
 // A key the catalogue does not know (an item beyond its menu, of a replayed family) says so, and
 // the section read from the file stays.
 TEST_F(SezioniProfili, ADamagedKeyShowsTheMessageAndKeepsTheSectionOfTheFile) {

@@ -193,6 +193,87 @@ TEST_F(RelazioneMembrature, ASteelIUnderCompressionAndBiaxialBending) {
                     "- Aste compresse", "- Travi inflesse", "Il Tecnico"});
 }
 
+// The same IPE 300 in compression alone, as a user runs it: with its buckling lengths the panel
+// states the outcome with the governing ratio, N/N_b,Rd by EN 1993-1-1 6.3.1 (curves a and b),
+// verified below 1 and not (in red) above; with no length typed the member checks are not run:
+// the report says so in one failed line and prints none of their numbers, the panel says why,
+// and the ratio is the section's own, N/N_c,Rd = N·γM0/(A·fy). Every box of the frame has its
+// unit.
+TEST_F(RelazioneMembrature, AMemberCheckStatesItsOutcomeAndNeedsItsBucklingLengths) {
+    ipe300();
+    const double fy = 2350, A = AreaIpe(), l1 = 93.9;
+    const double ly = 400 / std::sqrt(IyIpe() / A) / l1, lz = 200 / std::sqrt(IzIpe() / A) / l1;
+    const double NbRd = std::min(Chi(ly, 0.21), Chi(lz, 0.34)) * A * fy / 1.05, NcRd = A * fy / 1.05;
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    scrivi(10, "0");
+    scrivi(11, "0");
+    auto lunghezze = [&](const std::string& y, const std::string& z) {
+        w().SSTab2.SetTab(2);
+        w().SSTab1.SetTab(1);
+        // An empty length: the box's text selected and rubbed out.
+        digita(w().txtLoy, y.empty() ? "\b" : y);
+        digita(w().txtLoz, z.empty() ? "\b" : z);
+        ASSERT_EQ(w().txtLoy.Text(), y);
+        w().SSTab2.SetTab(0);
+    };
+    // The ratio the frame's outcome line ends with.
+    auto rapporto = [&] {
+        const std::string e = w().Risultati().Esito(sez::QuadroRis::TA_PresFles).Caption();
+        const std::size_t a = e.find("rapporto max ");
+        return a == std::string::npos ? NAN : rt::to_number(e.substr(a + 13, e.find(')', a) - a - 13), ',');
+    };
+    const struct {
+        const char* nome;
+        std::string Loy, Loz;
+        double N, atteso;
+        bool verificata;
+    } casi[] = {
+        {"verificata", "400", "200", std::round(0.6 * NbRd), 0.6, true},
+        {"non_verificata", "400", "200", std::round(1.2 * NbRd), 1.2, false},
+        {"senza_lunghezze", "", "", std::round(0.6 * NbRd), 0.6 * NbRd / NcRd, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        lunghezze(c.Loy, c.Loz);
+        scrivi(12, rt::format_number(c.N, "0"));
+        const std::size_t p = ui.messages().size();
+        w().Esegui();
+        ASSERT_TRUE(w().VerificaEseguita) << ::testing::PrintToString(messaggi_da(p));
+        ASSERT_TRUE(w().UltimaRelazione.Salvata) << ::testing::PrintToString(messaggi_da(p));
+        const auto m = messaggi_da(p);
+        EXPECT_EQ(std::count(m.begin(), m.end(), kNonSoddisfatte), c.verificata ? 0 : 1) << ::testing::PrintToString(m);
+        // On the panel: the outcome, its ratio, its colour; the note of the missing lengths.
+        ASSERT_EQ(w().Risultati().visibile(), sez::QuadroRis::TA_PresFles);
+        platform::Label& esito = w().Risultati().Esito(sez::QuadroRis::TA_PresFles);
+        EXPECT_EQ(esito.Caption().rfind(c.verificata ? "Sezione verificata (" : "Sezione non verificata! (", 0), 0u)
+            << esito.Caption();
+        EXPECT_EQ(esito.ForeColor(), platform::qb_color(c.verificata ? 0 : 12));
+        EXPECT_NEAR(rapporto(), c.atteso, 0.01 + 0.01 * c.atteso) << esito.Caption();
+        EXPECT_EQ(w().Risultati().Esito(sez::QuadroRis::ClasseSez).Caption(),
+                  c.Loy.empty() ? "Stabilità non eseguita: Lo non assegnate" : "");
+        EXPECT_EQ(w().Risultati().LB_Ris(0).Caption(), "σ max [kg/cm²]");
+        EXPECT_EQ(w().Risultati().LB_Ris(1).Caption(), "σ min [kg/cm²]");
+        EXPECT_EQ(w().Risultati().LB_Ris(3).Caption(), "y (asse neutro) [cm]");
+        // In the report.
+        risultati();
+        const std::string t = w().frmRisult().RTBox.Text();
+        EXPECT_NE(t.find("Resistenza di calcolo a compressione"), std::string::npos) << t;
+        const bool senza = c.Loy.empty();
+        const std::size_t stabilita = t.find("Verifiche di stabilità");
+        ASSERT_NE(stabilita, std::string::npos) << t;
+        EXPECT_EQ(t.find("Non eseguite: lunghezze libere d'inflessione non assegnate.", stabilita) != std::string::npos,
+                  senza)
+            << t;
+        for (const char* numero : {"Lunghezza libera d'inflessione", "Carico critico lungo", "b,Rd", "Snellezza adimensionale",
+                                   "Momento critico elastico"})
+            if (senza) EXPECT_EQ(t.find(numero), std::string::npos) << numero << "\n" << t;
+        if (!senza) EXPECT_NEAR(numero_riga(t, "b,Rd", "- Aste compresse"), NbRd, 0.01 * NbRd) << t;
+    }
+    const std::string pdf = testo_pdf("relazione-acciaio-senza-lunghezze");
+    in_ordine(pdf, {"Verifiche di resistenza", "- Compressione", "Verifiche di stabilità",
+                    "Non eseguite: lunghezze libere d'inflessione non assegnate.", "Il Tecnico"});
+}
+
 // The same I in bending with shear, no axial force: 40 % of V_c,Rd is negligible shear, 110 %
 // fails and is marked; the shear resistance by EN 1993-1-1 6.2.6 with the rolled-I shear area
 // A − 2·b·tf + (tw + 2r)·tf.
