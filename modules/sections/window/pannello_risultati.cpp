@@ -151,6 +151,15 @@ PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinis
 void PannelloRisultati::Posiziona(double sinistra, double basso) {
     for (auto& f : quadri_)
         f->set_geometry_twips(sinistra, std::max(0.0, basso - f->height_twips()), f->width_twips(), f->height_twips());
+    AccostaClasse();
+}
+
+void PannelloRisultati::AccostaClasse() {
+    if (visibile_ == QuadroRis::Nessuno || visibile_ == QuadroRis::ClasseSez) return;
+    platform::Frame& fc = quadro(QuadroRis::ClasseSez);
+    const platform::Frame& fv = quadro(visibile_);
+    fc.set_geometry_twips(fv.left_twips(), std::max(0.0, fv.top_twips() - fc.height_twips()), fc.width_twips(),
+                          fc.height_twips());
 }
 
 void PannelloRisultati::Pulisci() {

@@ -67,8 +67,11 @@ public:
     void Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori);
     // Empties every box and hides every frame.
     void Pulisci();
-    // Puts the frames with their lower left corner at (sinistra, basso) [twips].
+    // Puts the frames with their lower left corner at (sinistra, basso) [twips]; the class frame
+    // shown with the frame of a run stands just above it.
     void Posiziona(double sinistra, double basso);
+    // The class frame just above the frame of the run, when one is shown: neither covers the other.
+    void AccostaClasse();
 
     platform::Frame& quadro(QuadroRis q) { return *quadri_[static_cast<std::size_t>(q)]; }
     platform::TextBox& txtRis(int i) { return *caselle_[static_cast<std::size_t>(i)]; }

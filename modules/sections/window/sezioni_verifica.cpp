@@ -649,12 +649,7 @@ void Sezioni::MostraClasseEsito(const acciaio::RisultatiClasseSez& c) {
         t.SetText(TestoClasse(classi[i]));
     }
     pr.Esito(sez::QuadroRis::ClasseSez).SetCaption("");
-    if (pr.visibile() != sez::QuadroRis::Nessuno && pr.visibile() != sez::QuadroRis::ClasseSez) {
-        // Beside the frame of the run, just above it, so that neither covers the other.
-        platform::Frame& fv = pr.quadro(pr.visibile());
-        fc.set_geometry_twips(fv.left_twips(), std::max(0.0, fv.top_twips() - fc.height_twips()), fc.width_twips(),
-                              fc.height_twips());
-    }
+    pr.AccostaClasse();
     fc.SetVisible(true);
 }
 

@@ -23,6 +23,7 @@
 #include "modules/sections/window/sezioni.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
+#include "runtime/format.h"
 #include "qt_support.h"
 #include "text_fits_support.h"
 
@@ -105,6 +106,8 @@ TEST(DesktopSezioniAcciaio, AProfileFromTheMenusIsCheckedAsASteelMember) {
             testing::pump(300);
         };
         auto& pr = w.Risultati();
+        // A ratio below 1, in the desktop's decimal separator.
+        const std::string zero = dunor::rt::format_number(0.0, "0.00").substr(0, 2);
         using dunor::sez::QuadroRis;
 
         // No buckling length: not verified, and the class frame says why.
@@ -112,9 +115,17 @@ TEST(DesktopSezioniAcciaio, AProfileFromTheMenusIsCheckedAsASteelMember) {
         ASSERT_TRUE(w.VerificaEseguita);
         EXPECT_EQ(w.txtLoy.Text(), "");
         ASSERT_EQ(pr.visibile(), QuadroRis::TA_PresFles);
-        EXPECT_EQ(testo(pr.Esito(QuadroRis::TA_PresFles)).rfind("Sezione non verificata! (rapporto max 0,", 0), 0u)
+        EXPECT_EQ(testo(pr.Esito(QuadroRis::TA_PresFles)).rfind("Sezione non verificata! (rapporto max " + zero, 0), 0u)
             << testo(pr.Esito(QuadroRis::TA_PresFles));
         EXPECT_EQ(testo(pr.Esito(QuadroRis::ClasseSez)), "Stabilità non eseguita: Lo non assegnate");
+        // The outcome is read where it stands: the class frame above the run's, not over it.
+        {
+            QWidget* run = qt_widget(pr.quadro(QuadroRis::TA_PresFles));
+            QWidget* classi = qt_widget(pr.quadro(QuadroRis::ClasseSez));
+            EXPECT_TRUE(run->isVisible());
+            EXPECT_LE(classi->geometry().bottom(), run->geometry().top());
+            EXPECT_TRUE(qt_widget(pr.Esito(QuadroRis::TA_PresFles))->isVisible());
+        }
         EXPECT_TRUE(qt_widget(pr.Esito(QuadroRis::ClasseSez))->isVisible());
         EXPECT_NE(std::find(messaggi.begin(), messaggi.end(), "Una o più verifiche non sono soddisfatte!"),
                   messaggi.end());
@@ -126,7 +137,7 @@ TEST(DesktopSezioniAcciaio, AProfileFromTheMenusIsCheckedAsASteelMember) {
         // Both lengths: verified, with its ratio, the note gone.
         esegui("400", "200");
         ASSERT_TRUE(w.VerificaEseguita);
-        EXPECT_EQ(testo(pr.Esito(QuadroRis::TA_PresFles)).rfind("Sezione verificata (rapporto max 0,", 0), 0u)
+        EXPECT_EQ(testo(pr.Esito(QuadroRis::TA_PresFles)).rfind("Sezione verificata (rapporto max " + zero, 0), 0u)
             << testo(pr.Esito(QuadroRis::TA_PresFles));
         EXPECT_EQ(testo(pr.Esito(QuadroRis::ClasseSez)), "");
         EXPECT_EQ(std::find(messaggi.begin(), messaggi.end(), "Una o più verifiche non sono soddisfatte!"),

@@ -264,10 +264,13 @@ TEST_F(RelazioneMembrature, AMemberCheckStatesItsOutcomeAndNeedsItsBucklingLengt
         EXPECT_EQ(t.find("Non eseguite: lunghezze libere d'inflessione non assegnate.", stabilita) != std::string::npos,
                   senza)
             << t;
-        for (const char* numero : {"Lunghezza libera d'inflessione", "Carico critico lungo", "b,Rd", "Snellezza adimensionale",
-                                   "Momento critico elastico"})
-            if (senza) EXPECT_EQ(t.find(numero), std::string::npos) << numero << "\n" << t;
-        if (!senza) EXPECT_NEAR(numero_riga(t, "b,Rd", "- Aste compresse"), NbRd, 0.01 * NbRd) << t;
+        if (senza) {
+            for (const char* numero : {"Lunghezza libera d'inflessione", "Carico critico lungo", "b,Rd",
+                                       "Snellezza adimensionale", "Momento critico elastico"})
+                EXPECT_EQ(t.find(numero), std::string::npos) << numero << "\n" << t;
+        } else {
+            EXPECT_NEAR(numero_riga(t, "b,Rd", "- Aste compresse"), NbRd, 0.01 * NbRd) << t;
+        }
     }
     const std::string pdf = testo_pdf("relazione-acciaio-senza-lunghezze");
     in_ordine(pdf, {"Verifiche di resistenza", "- Compressione", "Verifiche di stabilità",
