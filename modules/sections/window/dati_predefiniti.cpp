@@ -2,6 +2,7 @@
 
 #include "modules/sections/bars/strati_ferri.h"
 #include "modules/sections/checks/costanti_torsione.h"
+#include "modules/sections/checks/geo_masse.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 #include "runtime/format.h"
 
@@ -37,6 +38,13 @@ DatiSezione DatiPredefiniti() {
     if (c.valida && c.AggiornaProfilo) {
         d.Profilato.CostanteTorsione = c.InerziaTorsionale;
         d.Profilato.CostanteIngobbamento = c.Ingobbamento;
+    }
+    // And the centroid's distances from the lowest and the leftmost vertex, as its geometry pass
+    // writes them.
+    const ProprietaGeometriche g = GeoMasse(d.Poligono);
+    if (g.esito == EsitoGeometria::Calcolata) {
+        PosBaricentroY(d.Profilato) = g.PosBaricentroY;
+        PosBaricentroZ(d.Profilato) = g.PosBaricentroZ;
     }
     const auto basi = BasiSez(d.Poligono, d.CopriferroSup, d.CopriferroInf);
     for (auto* s : {&d.FerriSup, &d.FerriInf}) {
