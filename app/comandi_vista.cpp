@@ -348,8 +348,7 @@ void StampaRelazione() {
     // A report that no longer stands for the window's data is never printed: a signed printout
     // must be the current one.
     if (Modulo.FormModulo && Modulo.FormModulo->RelazioneNonAggiornata()) {
-        platform::MsgBox("La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.",
-                         platform::vbExclamation, d->Caption());
+        platform::MsgBox(Modulo.FormModulo->AvvisoRelazioneNonAggiornata(), platform::vbExclamation, d->Caption());
         return;
     }
     platform::CommonDialog& cd = d->CommonDialog1;

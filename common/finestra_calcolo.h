@@ -123,6 +123,10 @@ public:
     // Whether the report in the window's box no longer stands for the window's data: it is
     // then not printed.
     virtual bool RelazioneNonAggiornata() { return false; }
+    // What the refused printout of such a report tells the user.
+    virtual std::string AvvisoRelazioneNonAggiornata() {
+        return "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.";
+    }
 
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.

@@ -99,6 +99,8 @@ struct StatoOpzioniModulo {
     bool VincoliMt = false;
     double TaglioParete = 0;
     double TaglioSagomati = 0;
+
+    bool operator==(const StatoOpzioniModulo&) const = default;
 };
 
 inline StatoOpzioniModulo OpzioniModulo;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "common/stato_opzioni.h"
 #include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
@@ -216,6 +217,13 @@ public:
     void ControllaArmatureCambiate();
     // "Mostra Relazione": a report that is not current is shown marked so.
     void SegnalaRelazioneSuperata();
+    // Whether the last good run stands for the input as a run would take it now: every box,
+    // grid, switch, material list and module option, and the units. The first time it does
+    // not, its views, sheet and report are taken away or marked (once for all the ways the
+    // input can change), and until the next run each of them says the calculation must be run
+    // again.
+    bool RisultatiCorrenti();
+    std::string AvvisoRelazioneNonAggiornata() override;
     EsitoTavola esito_tavola_;
     std::string UltimaStampaTavola;
     // The context of the views: units, "\Img", the pictures resized through their controls.
@@ -340,6 +348,24 @@ private:
     TavolaTrave tavola();
     void settaggio_tavola();
     void invalida_tavola();
+    // What a run takes in besides the boxes and grids it reads.
+    struct IngressoCalcolo {
+        DatiTrave dati;
+        StatoOpzioniModulo opzioni;
+        std::string acciaio, calcestruzzo, unita;
+        std::array<double, 14> psi0{}, psi1{}, psi2{};
+        bool operator==(const IngressoCalcolo&) const = default;
+    };
+    // Reads the boxes, grids and switches back as a run does, then what else the run takes.
+    IngressoCalcolo ingresso_corrente();
+    void segna_risultati_superati();
+    // With a run whose results no longer stand for the input: shows that the calculation must
+    // be run again and gives true.
+    bool rifiuta_risultati_superati();
+    std::optional<IngressoCalcolo> ingresso_calcolo_;  // of the last good run
+    bool risultati_superati_ = false;
+    // The bars the resisting view on PicArm5 was drawn for.
+    std::string impronta_arm5_;
     void aggiorna_calcoli();
     bool comando_disegno(const std::string& parola);
     RisultatiTrave risultati_verifica_;

@@ -93,10 +93,13 @@ void TraveCon::CosaFare() {
         } else if (parola == "Nascondi Controlli") {
             nascondi_controlli();
         } else if (parola == "Mostra Armatura") {
+            // The bars stay the user's to see and save; nothing computed from the old input.
+            rifiuta_risultati_superati();
             mostra_armatura();
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
+            if (rifiuta_risultati_superati()) return;
             for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
             mostra_separatori(SeparatoriDiagrammi(Pic1.width_twips() / 15, Pic2.height_twips() / 15,
                                                   client_width_twips() / 15, client_height_twips() / 15));

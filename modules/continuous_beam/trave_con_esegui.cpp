@@ -30,6 +30,8 @@ void TraveCon::EseguiModulo() {
     // The results of an earlier run, and the bars and views made from them, are no longer those
     // of the input.
     risultati_ = RisultatiTrave{};
+    ingresso_calcolo_.reset();
+    risultati_superati_ = false;
     svuota_armatura();
     for (int i : {28, 29, 30, 31})
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
@@ -45,6 +47,8 @@ void TraveCon::EseguiModulo() {
         return;
     }
     risultati_ = std::move(r);
+    // What these results stand for: the input as this run took it.
+    ingresso_calcolo_ = ingresso_corrente();
     // The diagrams, the bars laid out (when the run asks for it), the reinforcement page and
     // the resisting moment over it.
     disegna_diagrammi();
@@ -53,6 +57,7 @@ void TraveCon::EseguiModulo() {
     trappa_vista([&] {
         VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5);
     });
+    impronta_arm5_ = ImprontaArmature(Armature);
     AbilitaPulsantiGrafici();
     // The bars as the design laid them out: the run gives them again, nothing to save yet.
     impronta_file_ = ImprontaArmature(Armature);

@@ -33,20 +33,25 @@ void TraveCon::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/
 }
 
 bool TraveCon::RelazioneNonAggiornata() {
+    RisultatiCorrenti();
     ControllaArmatureCambiate();
     return relazione_superata_;
 }
 
 void TraveCon::SegnalaRelazioneSuperata() {
+    RisultatiCorrenti();
     ControllaArmatureCambiate();
     if (!relazione_superata_ || RTBox.Text().empty()) return;
     // Readable, never taken for current: a tinted page, the caption and a message.
     RTBox.SetBackColor(platform::RGB(255, 236, 200));
     if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().find(kRelazioneNonAggiornata) == std::string::npos)
         p->SetCaption(p->Caption() + kRelazioneNonAggiornata);
-    platform::MsgBox("La relazione non è aggiornata: è stata scritta prima delle ultime modifiche alle armature o "
-                     "prima dell'ultimo calcolo. Eseguire \"Aggiorna Calcoli\" per aggiornarla.",
-                     platform::vbExclamation, Caption());
+    if (risultati_superati_)
+        platform::MsgBox(AvvisoRelazioneNonAggiornata(), platform::vbExclamation, Caption());
+    else
+        platform::MsgBox("La relazione non è aggiornata: è stata scritta prima delle ultime modifiche alle armature o "
+                         "prima dell'ultimo calcolo. Eseguire \"Aggiorna Calcoli\" per aggiornarla.",
+                         platform::vbExclamation, Caption());
 }
 
 }  // namespace dunor

@@ -24,6 +24,7 @@
 #include "modules/continuous_beam/reinforcement/sezione_puntatore.h"
 #include "modules/continuous_beam/reinforcement/viste_armatura.h"
 #include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -234,6 +235,8 @@ void TraveCon::RidisegnaFerri() {
     BarraArmature.Buttons(23).SetEnabled(p.longitudinali);
     BarraArmature.Buttons(24).SetEnabled(p.tutto);
     ControllaArmatureCambiate();
+    // The resisting view follows the bars as they now stand.
+    if (!impronta_arm5_.empty() && ImprontaArmature(Armature) != impronta_arm5_) disegna_arm5(StatoArm5.VistaPicArm5);
 }
 
 void TraveCon::VistaArm_Sez(int campata, bool DoppiaPresenza) {
@@ -299,6 +302,7 @@ void TraveCon::avvia_armatura() {
 void TraveCon::svuota_armatura() {
     armatura_pronta_ = false;
     impronta_file_.clear();
+    impronta_arm5_.clear();
     diagrammi_pronti_ = false;
     invalida_tavola();
     StatoArm5 = StatoPicArm5{};

@@ -19,6 +19,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
@@ -64,6 +65,9 @@ constexpr const char* kTavolaSuperata =
     "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
     "per aggiornare il disegno esecutivo e la relazione.";
 constexpr const char* kArmatureModificate = "Armature modificate: eseguire \"Aggiorna Calcoli\"";
+// After the input changed: the results of the last run are no longer those of the input.
+constexpr const char* kRisultatiSuperati =
+    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
 
 }  // namespace
 
@@ -108,14 +112,15 @@ void TraveCon::disegna_viste_diagrammi(bool con_immagini) {
 // A new size of the window: the diagrams laid out and drawn again for it (the report bitmaps,
 // of fixed size, stay as they are).
 void TraveCon::ridimensiona_viste() {
-    if (!diagrammi_pronti_) return;
+    if (!diagrammi_pronti_ || !RisultatiCorrenti()) return;
     const std::array<double, 2> ora = {client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx};
     if (ora == dimensioni_diagrammi_) return;
     disegna_viste_diagrammi(false);
 }
 
 void TraveCon::disegna_arm5(int vista) {
-    if (!armatura_pronta_) return;
+    if (!armatura_pronta_ || risultati_superati_) return;
+    impronta_arm5_ = ImprontaArmature(Armature);
     const ContestoViste c = contesto_viste();
     PicArm5.set_auto_redraw(true);
     StatoArm5.VistaPicArm5 = vista;
@@ -151,7 +156,7 @@ void TraveCon::distinta_staffe() {
 }
 
 void TraveCon::finestra_grafici(int voce) {
-    if (!armatura_pronta_) return;
+    if (!armatura_pronta_ || rifiuta_risultati_superati()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     platform::ToolbarButton& b6 = BarraArmature.Buttons(6);
     if (voce == 1) {
@@ -217,8 +222,61 @@ void TraveCon::invalida_tavola() {
     ZoomPicture1.livello = 0;
 }
 
+// ---- results that stand for the input -------------------------------------------------------
+
+TraveCon::IngressoCalcolo TraveCon::ingresso_corrente() {
+    AcquisisciTutto();
+    IngressoCalcolo i;
+    i.dati = dati_;
+    i.opzioni = OpzioniModulo;
+    i.acciaio = Materiali.TipoAcciaio;
+    i.calcestruzzo = Materiali.ClasseCls;
+    i.unita = Unita.SistemaUniMis;
+    i.psi0 = Unita.Psi0;
+    i.psi1 = Unita.Psi1;
+    i.psi2 = Unita.Psi2;
+    return i;
+}
+
+bool TraveCon::RisultatiCorrenti() {
+    if (!risultati_.Riuscito || !ingresso_calcolo_ || risultati_superati_) return false;
+    // Compared with what the run took, whichever control, list, switch or option changed it.
+    if (ingresso_corrente() == *ingresso_calcolo_) return true;
+    segna_risultati_superati();
+    return false;
+}
+
+// The run's views are emptied and the sheet goes (its report stays readable, marked as not
+// current); the results record stays for the bars' editor and its ".arm", but nothing shows it.
+void TraveCon::segna_risultati_superati() {
+    risultati_superati_ = true;
+    invalida_tavola();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag, &PicArm5}) {
+        p->set_auto_redraw(true);
+        p->cls();
+    }
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) p->SetToolTipText("");
+    impronta_arm5_.clear();
+    messaggio_stato(kRisultatiSuperati);
+}
+
+bool TraveCon::rifiuta_risultati_superati() {
+    if (!risultati_.Riuscito || RisultatiCorrenti()) return false;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, Caption());
+    return true;
+}
+
+std::string TraveCon::AvvisoRelazioneNonAggiornata() {
+    if (risultati_superati_) return kRisultatiSuperati;
+    return FinestraCalcolo::AvvisoRelazioneNonAggiornata();
+}
+
 void TraveCon::aggiorna_calcoli() {
     if (!armatura_pronta_ || !risultati_.Riuscito) return;
+    // A design of other data is never checked again with the input of now.
+    if (rifiuta_risultati_superati()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     invalida_tavola();
     // The report box and its rulers in their place on the window before the report is written
@@ -282,6 +340,8 @@ bool TraveCon::comando_disegno(const std::string& parola) {
                          parola == "DXF" || parola == "Stampa Disegno" || parola == "Zoom Piu" ||
                          parola == "Zoom Meno" || parola == "Zoom Precedente";
     if (!disegno) return false;
+    if ((parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") && rifiuta_risultati_superati())
+        return true;
     ControllaArmatureCambiate();
     if (!tavola_pronta_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
@@ -386,13 +446,13 @@ void TraveCon::collega_viste() {
     };
     FinestraGrafici = [this](int voce) { finestra_grafici(voce); };
     AggiornaFinestraGrafici = [this] {
-        if (!armatura_pronta_) return;
+        if (!armatura_pronta_ || rifiuta_risultati_superati()) return;
         disegna_arm5(StatoArm5.VistaPicArm5);
     };
     RiEseguiCalcoli = [this] { aggiorna_calcoli(); };
 
     Pic1.MouseMove = [this](int, int, float X, float Y) {
-        if (!diagrammi_pronti_) return;
+        if (!diagrammi_pronti_ || !RisultatiCorrenti()) return;
         trappa("02-P1.MM: ", [&] {
             const LetturaSchema l = MouseMoveSchema(Pic1, risultati_, SchemaPic1, X, Y, contesto_viste());
             pannello(7, l.BarraStato);
@@ -400,7 +460,7 @@ void TraveCon::collega_viste() {
         });
     };
     const auto lettura = [this](bool momento, float X, float Y) {
-        if (!diagrammi_pronti_) return;
+        if (!diagrammi_pronti_ || !RisultatiCorrenti()) return;
         trappa(momento ? "02-P2.MM: " : "02-P3.MM: ", [&] {
             platform::PictureBox& su = momento ? Pic2 : Pic3;
             platform::PictureBox& altra = momento ? Pic3 : Pic2;

@@ -230,6 +230,107 @@ std::vector<SegmentoDiagramma> SegmentiTaglio(const RisultatiTrave& r0, double x
 
 namespace {
 
+// The largest and the smallest of f(h) over the load conditions 1 … n + 1.
+template <class F>
+std::pair<double, double> Estremi(int n, F f) {
+    double mx = -HUGE_VAL, mn = HUGE_VAL;
+    for (int h = 1; h <= n + 1; ++h) {
+        const double v = f(h);
+        mx = std::max(mx, v), mn = std::min(mn, v);
+    }
+    return {mx, mn};
+}
+
+bool Caricata(const RisultatiTrave& r, int h, int i) {
+    return u(h) < r.CampataCaricata.size() && u(i) < r.CampataCaricata[u(h)].size() && r.CampataCaricata[u(h)][u(i)];
+}
+
+double Elemento(const Matrice& m, int h, int i) {
+    return u(h) < m.size() && u(i) < m[u(h)].size() ? m[u(h)][u(i)] : 0.0;
+}
+
+}  // namespace
+
+std::vector<double> ValoriDiagrammaX(const RisultatiTrave& r0, bool momento, int campata, double xcm) {
+    std::vector<double> v;
+    const int n = r0.n;
+    if (n < 1 || campata < 0 || campata > n + 1) return v;
+    RisultatiTrave r = CopiaDiCalcolo(r0);
+    const double L0 = r.LuceSbalzoSin, Ln = r.LuceSbalzoDes;
+    const CampataTrave& s0 = r.Trave.campata(0);
+    const CampataTrave& sn = r.Trave.campata(n + 1);
+    const double q0 = s0.CaricoG1 + s0.CaricoG2, qn = sn.CaricoG1 + sn.CaricoG2;
+    const bool tutte = r.Parametri.AnalisiTutteCdC;
+    if (campata == 0 || campata == n + 1) {
+        const bool sin = campata == 0;
+        const double L = sin ? L0 : Ln;
+        if (!(L > 0)) return v;
+        const double x = std::clamp(xcm, 0.0, L);
+        if (momento) {
+            // The parabola of the permanent load and the rows' equivalent load, hogging.
+            const double q = (sin ? q0 + r.QEquivSbalzoSin : qn + r.QEquivSbalzoDes), d = (L - x) / 100;
+            v.push_back(-q * d * d / 2);
+            return v;
+        }
+        // Straight from the root to the free end, with the permanent load alone beside it.
+        const double f = (L - x) / L;
+        const double radice = sin ? r.TaglioSbalzoSin - L0 * q0 / 100 : r.TaglioSbalzoDes + Ln * qn / 100;
+        v.push_back(f * radice);
+        if (tutte) v.push_back(f * (sin ? -L0 * q0 / 100 : Ln * qn / 100));
+        if (!sin && x == 0) v.push_back(u(n) < r.TaglioDesMax.size() ? -r.TaglioDesMax[u(n)] : 0);
+        return v;
+    }
+    CampataTrave& c = r.Trave.campata(campata);
+    const double L = c.LuceCampata, xm = std::clamp(xcm / 100, 0.0, L);
+    const auto valore = [&](int h, double x, bool taglio) {
+        double V = 0;
+        const double M = MomentoX(r, h, campata, x, V);
+        return taglio ? V : M;
+    };
+    if (momento) {
+        // Couples on the centimetre the diagram samples, the curves clipped at the axis.
+        bool coppia = false;
+        for (CoppiaTrave& cp : c.Coppie) {
+            const int k = static_cast<int>(std::floor(100 * cp.Distanza + 1e-7));
+            if (k >= 1 && k <= static_cast<int>(std::floor(100 * L + 0.01))) {
+                cp.Distanza = k / 100.0;
+                if (std::fabs(cp.Distanza - xm) < 1e-9) coppia = true;
+            }
+        }
+        const auto curve = [&](double x) {
+            const auto [mx, mn] = Estremi(n, [&](int h) { return valore(h, x, false); });
+            v.push_back(std::max(0.0, mx));
+            v.push_back(std::min(0.0, mn));
+        };
+        curve(xm);
+        if (coppia) curve(xm + 1e-9);
+        return v;
+    }
+    const auto envelope = [&](auto f) {
+        const auto [mx, mn] = Estremi(n, f);
+        v.push_back(mx);
+        v.push_back(mn);
+    };
+    envelope([&](int h) { return valore(h, xm, true); });
+    // Just before a force at x (in the conditions that load the span).
+    double F = 0;
+    for (const ForzaTrave& f : c.Forze)
+        if (std::fabs(f.Distanza - xm) < 1e-9) F += f.Valore;
+    if (F != 0)
+        envelope([&](int h) { return valore(h, xm, true) + (Caricata(r, h, campata) ? F : 0.0); });
+    // The jumps at the supports.
+    if (xm == 0) {
+        if (campata == 1)
+            v.push_back(r.TaglioSbalzoSin - L0 * q0 / 100);
+        else
+            envelope([&](int h) { return -Elemento(r.TaglioDesCondizione, h, campata - 1); });
+    }
+    if (xm == L && campata == n) v.push_back(r.TaglioSbalzoDes + Ln * qn / 100);
+    return v;
+}
+
+namespace {
+
 void Traccia(const std::vector<SegmentoDiagramma>& segmenti) {
     auto& d = Disegno;
     for (const SegmentoDiagramma& g : segmenti) {

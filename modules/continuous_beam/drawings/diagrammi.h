@@ -49,6 +49,13 @@ std::vector<SegmentoDiagramma> SegmentiTaglio(const RisultatiTrave& r, double xI
 void Diagramma_Momento(const RisultatiTrave& r, double xIni, double yAsse, double scala);
 void Diagramma_Taglio(const RisultatiTrave& r, double xIni, double yAsse, double scala);
 
+// Every value the diagram passes through at abscissa x (cm; in a span from its left support, on
+// a cantilever from its support) of span or cantilever `campata` (0 … n + 1), from the same
+// design values as the drawing: the moment envelope's two curves as drawn (each 0 where no
+// condition gives its sign), or the largest and smallest shear of the conditions; where the
+// diagram jumps at x (a support, a force, a couple) the values on both sides.
+std::vector<double> ValoriDiagrammaX(const RisultatiTrave& r, bool momento, int campata, double x);
+
 // What the last diagrams were drawn with (XInizioDiagramma, YAsseDiagramma, ScalaMomenti).
 struct UltimoDiagramma {
     double XInizioDiagramma = 0, YAsseDiagramma = 0, ScalaMomenti = 0;

@@ -225,10 +225,18 @@ LetturaDiagramma LeggiDiagramma(const RisultatiTrave& r, bool momento, const pla
     const double fine = d.XAppoggiVista[u(r.n + 1)] + Luce(r, r.n + 1);
     if (!(d.XAppoggiVista[0] <= x && x <= fine)) return l;
     l.SullaTrave = true;
-    l.Valore = momento ? d.Scala * (y + d.YAsse) : d.Scala * (-y - d.YAsse);
-    const double xs = l.CampataCorrente == 0 ? r.LuceSbalzoSin - (x - d.XAppoggiVista[0])
-                                             : x - d.XAppoggiVista[u(l.CampataCorrente)];
-    l.ToolTip = "X=" + rt::format_number(xs, "0") + " [cm]  " + (momento ? "M=" : "T=") +
+    // The abscissa as printed, whole centimetres within the span under the pointer.
+    const int cc = l.CampataCorrente;
+    const double xs = cc == 0 ? r.LuceSbalzoSin - (x - d.XAppoggiVista[0]) : x - d.XAppoggiVista[u(cc)];
+    l.Ascissa = std::clamp(std::round(xs), 0.0, std::floor(Luce(r, cc) + 0.01)) + 0.0;  // never "-0"
+    // The value is the diagram's at that abscissa: of its curves there (both sides of a jump),
+    // the one drawn nearest the pointer. The pointer's own height only chooses the curve.
+    const double puntatore = momento ? d.Scala * (y + d.YAsse) : d.Scala * (-y - d.YAsse);
+    const std::vector<double> valori = ValoriDiagrammaX(r, momento, cc, l.Ascissa);
+    l.Valore = valori.empty() ? 0 : valori.front();
+    for (double v : valori)
+        if (std::fabs(v - puntatore) < std::fabs(l.Valore - puntatore)) l.Valore = v;
+    l.ToolTip = "X=" + rt::format_number(l.Ascissa, "0") + " [cm]  " + (momento ? "M=" : "T=") +
                 rt::format_number(l.Valore, "0.0") + " [" + (momento ? UnitaMomento(c) : UnitaTaglio(c)) + "]";
     return l;
 }

@@ -80,7 +80,8 @@ struct LetturaDiagramma {
     std::string BarraStato;   // panel 7: "x; y"
     int CampataCorrente = 0;
     bool SullaTrave = false;  // the crosshair pointer
-    double Valore = 0;        // M or T under the cursor (0 off the beam)
+    double Ascissa = 0;       // the abscissa printed: whole cm in the span (from support 1 on the left cantilever)
+    double Valore = 0;        // the diagram's M or T there, of the curve nearest the pointer (0 off the beam)
     std::string ToolTip;      // "X=120 [cm]  M=-1234.5 [kg·m]", "" off the beam
 };
 
@@ -89,7 +90,7 @@ struct LetturaDiagramma {
 int CampataSotto(const RisultatiTrave& r, const std::vector<double>& XAppoggiVista, double x);
 
 // The value and texts at (x, y) (picture coordinates) over the moment (Pic2) or shear (Pic3)
-// picture.
+// picture: the value is the diagram's own at the abscissa printed (ValoriDiagrammaX).
 LetturaDiagramma LeggiDiagramma(const RisultatiTrave& r, bool momento, const platform::Surface& pic, double x,
                                 double y, const ContestoViste& c);
 

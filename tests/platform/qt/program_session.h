@@ -15,11 +15,12 @@ namespace platform::testing {
 // The shown form of that name, or nullptr.
 Form* shown_form(const std::string& name);
 
-// Runs the program with the continuous beam's stand-in window registered; `scenario` gets the
-// main window's form once it is shown. Returns false when the scenario did not end in time.
-// `on_splash`, when given, sees the splash before the click that closes it.
+// Runs the program with the continuous beam's stand-in window registered (its real window
+// with `beam_stand_in` false); `scenario` gets the main window's form once it is shown. Returns
+// false when the scenario did not end in time. `on_splash`, when given, sees the splash before
+// the click that closes it.
 bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms = 120000,
-                         const std::function<void(Form& splash)>& on_splash = {});
+                         const std::function<void(Form& splash)>& on_splash = {}, bool beam_stand_in = true);
 
 // While it lives, every modal window that comes up (a message box, a file or print dialog, a
 // modal form of the program) is closed as the user closes it (Escape, the close box), and counted.

@@ -24,9 +24,10 @@ Form* shown_form(const std::string& name) {
 }
 
 bool run_program_session(const std::function<void(Form& main)>& scenario, int timeout_ms,
-                         const std::function<void(Form& splash)>& on_splash) {
+                         const std::function<void(Form& splash)>& on_splash, bool beam_stand_in) {
     QtBackend ui;
-    dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
+    if (beam_stand_in)
+        dunor::RegistraFinestra(2, [](MdiForm& principale) { return std::make_unique<FinestraProva>(principale); });
     bool finished = false, timed_out = false;
     QTimer splash, poll, watchdog;
     splash.setInterval(50);
