@@ -225,7 +225,11 @@ void TraveCon::invalida_tavola() {
 // ---- results that stand for the input -------------------------------------------------------
 
 TraveCon::IngressoCalcolo TraveCon::ingresso_corrente() {
+    // Reading the boxes back sets the program's materials from them: the derived values the
+    // run left there stay for the re-check.
+    const StatoMateriali materiali = Materiali;
     AcquisisciTutto();
+    Materiali = materiali;
     IngressoCalcolo i;
     i.dati = dati_;
     i.opzioni = OpzioniModulo;
