@@ -223,11 +223,15 @@ TEST(VisteDiagrammi, Letture) {
     l = LeggiDiagramma(r, true, pic2, m.XAppoggiVista[0] + 30, -m.YAsse + 10, c);
     EXPECT_EQ(l.CampataCorrente, 0);
     EXPECT_EQ(l.ToolTip.substr(0, 10), "X=120 [cm]");
-    EXPECT_NEAR(l.Valore, 10 * m.Scala, 1e-9);  // below the axis: sagging, positive
+    // The diagram's value there, whatever the pointer's height: 30 cm from the free end under
+    // 1000 kg/m, −1000·0.3²/2.
+    EXPECT_NEAR(l.Valore, -1000 * 0.3 * 0.3 / 2, 1e-9);
     // Shear: above the axis is positive, in kg.
     const auto t = Vista_Taglio(pic3, r, c);
     l = LeggiDiagramma(r, false, pic3, t.XAppoggiVista[1] + 100, -t.YAsse - 20, c);
-    EXPECT_NEAR(l.Valore, 20 * t.Scala, 1e-9);
+    // 1 m into span 1: the three-moment equation with −1125 over support 1 gives −2200 over
+    // support 2, so R = 2500 − 1075/5 and V = R − 1000.
+    EXPECT_NEAR(l.Valore, 1285, 1e-3);
     EXPECT_EQ(l.ToolTip.substr(l.ToolTip.size() - 5), " [kg]");
     // Off the beam: no tooltip.
     EXPECT_EQ(LeggiDiagramma(r, true, pic2, 5, 50, c).ToolTip, "");
