@@ -241,10 +241,6 @@ std::pair<double, double> Estremi(int n, F f) {
     return {mx, mn};
 }
 
-bool Caricata(const RisultatiTrave& r, int h, int i) {
-    return u(h) < r.CampataCaricata.size() && u(i) < r.CampataCaricata[u(h)].size() && r.CampataCaricata[u(h)][u(i)];
-}
-
 double Elemento(const Matrice& m, int h, int i) {
     return u(h) < m.size() && u(i) < m[u(h)].size() ? m[u(h)][u(i)] : 0.0;
 }
@@ -312,12 +308,15 @@ std::vector<double> ValoriDiagrammaX(const RisultatiTrave& r0, bool momento, int
         v.push_back(mn);
     };
     envelope([&](int h) { return valore(h, xm, true); });
-    // Just before a force at x (in the conditions that load the span).
-    double F = 0;
-    for (const ForzaTrave& f : c.Forze)
-        if (std::fabs(f.Distanza - xm) < 1e-9) F += f.Valore;
-    if (F != 0)
-        envelope([&](int h) { return valore(h, xm, true) + (Caricata(r, h, campata) ? F : 0.0); });
+    // Just before the forces at x (those acting in each condition).
+    const auto forza = [&](int h) {
+        double F = 0;
+        for (const ForzaTrave& f : c.Forze)
+            if (std::fabs(f.Distanza - xm) < 1e-9 && RigaAgisce(r, h, campata, f.Codice)) F += f.Valore;
+        return F;
+    };
+    if (std::any_of(c.Forze.begin(), c.Forze.end(), [&](const ForzaTrave& f) { return std::fabs(f.Distanza - xm) < 1e-9; }))
+        envelope([&](int h) { return valore(h, xm, true) + forza(h); });
     // The jumps at the supports.
     if (xm == 0) {
         if (campata == 1)
