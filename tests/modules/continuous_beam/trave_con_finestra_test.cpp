@@ -942,10 +942,11 @@ TEST_F(FinestraTrave, ARefusedReadChangesNothingOfTheWindow) {
     ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
     std::vector<std::string> righe = RigheFile(lavori() / "altro.trc");
     // The first span's length (after the version, the 6 switches, the 14 boxes and the left
-    // cantilever's 7 values), and the minimum main diameter, first of the 21 options.
+    // cantilever's 7 values) changed, and the options cut short: the body reads, the options not.
     ASSERT_EQ(rt::trim(righe[28]), "500");
     righe[28] = " 650 ";
-    righe[righe.size() - 21] = " 40000 ";
+    righe[righe.size() - 21] = " 16 ";
+    righe.resize(righe.size() - 3);
     ScriviRighe(lavori() / "guasto.trc", righe);
     casella(1, "4");
     ui.answer_file_dialog((lavori() / "buono.trc").string());
