@@ -9,6 +9,7 @@
 #include "app/registro_finestre.h"
 #include "app/splash.h"
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/math.h"
 #include "runtime/paths.h"
 #include "common/stato.h"
@@ -42,7 +43,8 @@ constexpr double kPsi[13][3] = {
 };
 
 // On the first start neither the settings folder nor its files exist: the folder is made and
-// the shipped "Dunor.cfg" and "Dunor.ini" are copied into it, never over the user's own.
+// the shipped "Dunor.cfg" and "Dunor.ini" are copied into it, never over the user's own. At
+// every start the temporaries that a save of them killed half-way left are removed.
 void prepara_cartella_impostazioni() {
     std::error_code ec;
     std::filesystem::path cartella;
@@ -54,6 +56,7 @@ void prepara_cartella_impostazioni() {
     std::filesystem::create_directories(cartella, ec);
     for (const char* nome : {"Dunor.cfg", "Dunor.ini"}) {
         const std::filesystem::path dest = cartella / nome;
+        rt::remove_stale_temporaries(dest);
         if (std::filesystem::exists(dest, ec)) continue;
         std::filesystem::copy_file(std::filesystem::path(cartella_programma()) / nome, dest, ec);
     }

@@ -21,8 +21,27 @@ namespace dunor {
 
 namespace {
 
-constexpr const char* kFiltroTutti =
-    "File di Dunor (*.sol;*.trc;*.slt;*.sba;*.for;*.trv;*.pls;*.plp;*.scr;*.pil;*.mur;*.tlp;*.tls;*.vlt;*.stl;*.sez)";
+// The first entry of the open dialog: every project file of the program, one pattern for each
+// module's extension, so that the dialog lists what the program can open and nothing else.
+std::string filtro_tutti() {
+    std::string estensioni;
+    for (int i = 1; i <= kNumeroModuli; ++i) {
+        const std::string e = RigaTabellaModuli(i).estensione;
+        if (e.empty()) continue;
+        if (!estensioni.empty()) estensioni += ";";
+        estensioni += "*" + e;
+    }
+    return "File di Dunor (" + estensioni + ")|" + estensioni;
+}
+
+// The name typed in the save dialog with the module's extension: a project saved under any
+// other name would be neither listed nor opened by "Apri".
+std::string con_estensione(const std::string& nome, int modulo) {
+    if (modulo < 1 || modulo > kNumeroModuli) return nome;
+    const std::string e = RigaTabellaModuli(modulo).estensione;
+    if (e.empty() || rt::lcase(rt::right(nome, e.size())) == e) return nome;
+    return nome + e;
+}
 
 std::filesystem::path normale(const std::filesystem::path& p) {
     std::error_code ec;
@@ -66,7 +85,7 @@ EsitoSalvataggio Dunor::ChiediSalvataggio() {
 }
 
 bool Dunor::ApriFile() {
-    std::string filtro = std::string(kFiltroTutti) + "|*.*";
+    std::string filtro = filtro_tutti();
     for (int i = 1; i <= kNumeroModuli; ++i) filtro += "|" + Modulo.FiltroModulo[static_cast<std::size_t>(i)];
     CommonDialog1.SetFileName("");
     CommonDialog1.SetDialogTitle("Dunor - Apri file di dati...");
@@ -147,13 +166,14 @@ bool Dunor::Dialogo_SalvaFile() {
     CommonDialog1.SetDialogTitle("Dunor - Salva file come...");
     CommonDialog1.SetFilter(i >= 1 && i <= kNumeroModuli ? Modulo.FiltroModulo[static_cast<std::size_t>(i)] : "");
     CommonDialog1.SetFilterIndex(1);
+    CommonDialog1.SetDefaultExt(i >= 1 && i <= kNumeroModuli ? RigaTabellaModuli(i).estensione : "");
     CommonDialog1.SetInitDir(rt::map_path(Percorsi.PercorsoLavori).string());
     if (!CommonDialog1.ShowSave() || CommonDialog1.FileName().empty()) {
         Percorsi.DialogoAnnullato = true;
         return false;
     }
     salva_cartella_ = cartella_di(CommonDialog1.FileName());
-    salva_nome_ = std::filesystem::path(CommonDialog1.FileName()).filename().string();
+    salva_nome_ = con_estensione(std::filesystem::path(CommonDialog1.FileName()).filename().string(), i);
     return true;
 }
 

@@ -153,6 +153,15 @@ bool numero(const std::string& s, double& v) {
     return ec == std::errc() && p == fine && std::isfinite(v);
 }
 
+// A value of the tables, which the profile record keeps in single precision: read, narrowed and
+// then judged as the record will hold it (1e39 would become an infinity, 1e-50 a zero).
+bool singolo(const std::string& s, float& f) {
+    double v = 0;
+    if (!numero(s, v)) return false;
+    f = static_cast<float>(v);
+    return std::isfinite(f);
+}
+
 }  // namespace
 
 const std::vector<FamigliaProfili>& FamiglieProfili() { return kFamiglie; }
@@ -202,8 +211,9 @@ TabellaProfili LeggiTabellaProfili(const std::string& percorso, int voci, std::s
                 r.Nome = campi[k + 2];
                 continue;
             }
-            if (!numero(campi[k + 2], v) || v <= 0) return fallisce(dove + "valore non valido");
-            r.Valori.push_back(static_cast<float>(v));
+            float x = 0;
+            if (!singolo(campi[k + 2], x) || x <= 0) return fallisce(dove + "valore non valido");
+            r.Valori.push_back(x);
         }
         if (r.Valori.size() >= 5) {
             r.Altezza = r.Valori[0];
@@ -284,10 +294,11 @@ std::vector<TabellaProfili> LeggiTabelleLamiere(const std::string& percorso, con
             // H, p, bm and be are dimensions; counters and stiffeners may be 0. The counters are
             // whole numbers, and at most two stiffeners per web.
             const bool dimensione = k < 4, contatore = k >= 4 && k < 8;
-            if (!numero(campi[k + 2], v) || v < 0 || (dimensione && v <= 0) ||
-                (contatore && (v != std::floor(v) || v > 20)) || (k == 6 && v > 2) || (k == 7 && (v < 1 || v > 3)))
+            float x = 0;
+            if (!singolo(campi[k + 2], x) || x < 0 || (dimensione && x <= 0) ||
+                (contatore && (x != std::floor(x) || x > 20)) || (k == 6 && x > 2) || (k == 7 && (x < 1 || x > 3)))
                 t.Errore = dove + "valore non valido";
-            costanti.push_back(static_cast<float>(v));
+            costanti.push_back(x);
         }
         if (t.Errore.empty()) {
             const std::vector<std::string> s = parti(campi[kCostantiLamiera + 2]), d = parti(campi[kCostantiLamiera + 3]);
@@ -295,7 +306,8 @@ std::vector<TabellaProfili> LeggiTabelleLamiere(const std::string& percorso, con
                 t.Errore = dove + "spessori e didascalie non corrispondono alle voci";
             } else {
                 for (std::size_t i = 0; i < s.size() && t.Errore.empty(); ++i) {
-                    if (!numero(s[i], v) || v <= 0 || d[i].size() < 3) {
+                    float x = 0;
+                    if (!singolo(s[i], x) || x <= 0 || d[i].size() < 3) {
                         t.Errore = dove + "spessore non valido";
                         break;
                     }
@@ -303,7 +315,7 @@ std::vector<TabellaProfili> LeggiTabelleLamiere(const std::string& percorso, con
                     r.Didascalia = d[i];
                     r.Nome = campi[1];
                     r.Valori = costanti;
-                    r.Valori.push_back(static_cast<float>(v));
+                    r.Valori.push_back(x);
                     t.Righe.push_back(std::move(r));
                 }
             }

@@ -32,6 +32,9 @@ std::optional<LatiAngolare> LatiDaDidascalia(std::string_view d, bool disuguale)
     l.Base = static_cast<float>(n[0]);
     l.Altezza = static_cast<float>(disuguale ? n[1] : n[0]);
     l.Spessore = static_cast<float>(n.back());
+    // Judged as the record holds them: a leg beyond a single's range or too small for one is no leg.
+    for (float x : {l.Base, l.Altezza, l.Spessore})
+        if (!(x > 0) || !std::isfinite(x)) return std::nullopt;
     if (!(2 * l.Spessore < std::min(l.Base, l.Altezza))) return std::nullopt;
     return l;
 }

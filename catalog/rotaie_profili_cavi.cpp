@@ -19,8 +19,11 @@ std::optional<float> DiametroDaDidascalia(std::string_view d) {
         if (c == ',') c = '.';
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !(v > 0)) return std::nullopt;
-    return static_cast<float>(v / 10);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    // Judged in single precision, as the record holds it.
+    const float diametro = static_cast<float>(v / 10);
+    if (!(diametro > 0) || !std::isfinite(diametro)) return std::nullopt;
+    return diametro;
 }
 
 DimensioniRotaia DimensioniDaRiga(const RigaProfilo& r) {

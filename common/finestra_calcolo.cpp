@@ -1,9 +1,13 @@
 #include "common/finestra_calcolo.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "common/stato_metodo.h"
@@ -56,17 +60,31 @@ void FinestraCalcolo::Chiudi() {
 }
 
 void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
+    rt::remove_stale_temporaries(file);
     RipristinoStatoProgetto ripristino;
-    rt::TextFileReader f(file);
+    const std::function<void()> ripristina_dati = CopiaDati();
     std::string tipo;
-    if (modulo_ == kModuloMuro) tipo = f.read_line();
-    const std::string versione = f.read_line();
-    if (versione.rfind("DUNOR", 0) != 0)
-        rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
-                                         "\", not \"DUNOR\" and a version");
-    Percorsi.VersioneFile = versione;
-    LetturaDati(f);
-    LeggiConfigModulo(f);
+    try {
+        rt::TextFileReader f(file);
+        if (modulo_ == kModuloMuro) tipo = f.read_line();
+        const std::string versione = f.read_line();
+        if (versione.rfind("DUNOR", 0) != 0)
+            rt::raise(rt::kTypeMismatch, "\"" + file.string() + "\": the version line reads \"" + versione +
+                                             "\", not \"DUNOR\" and a version");
+        Percorsi.VersioneFile = versione;
+        LetturaDati(f);
+        LeggiConfigModulo(f);
+    } catch (const rt::Error&) {
+        ripristina_dati();
+        throw;
+    } catch (const std::bad_alloc&) {
+        // A file that asks for more than memory holds is a file that cannot be read.
+        ripristina_dati();
+        rt::raise(rt::kOutOfMemory, "\"" + file.string() + "\" asks for more memory than there is");
+    } catch (const std::length_error&) {
+        ripristina_dati();
+        rt::raise(rt::kOutOfMemory, "\"" + file.string() + "\" asks for more memory than there is");
+    }
     ripristino.conferma();
     tipo_muro_letto_ = tipo;
     progetto_letto_ = true;

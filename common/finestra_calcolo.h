@@ -137,11 +137,17 @@ public:
     // Puts the window's own starting values into its data (before any file is read, and after
     // a reading that failed half-way).
     virtual void DatiIniziali() = 0;
+    // A copy of what LetturaDati and LeggiConfigModulo fill of the window's own data, as it
+    // stands, and the way back to it: a project read that fails half-way puts it back.
+    // CopiaDi(dati_) is the whole of it for a window whose data are one record.
+    virtual std::function<void()> CopiaDati() = 0;
 
     // Reads a project file whole: the wall kind (module 12), the version line, the data and the
-    // options. On any failure it raises the rt::Error (53 for a missing file) and leaves the
-    // window's data and every group of GruppiStatoProgetto (common/stato_progetto.h) as they
-    // were. The window's load then shows what was read instead of reading again.
+    // options. On any failure it raises the rt::Error (53 for a missing file; 7 for a file that
+    // asks for more memory than there is) and leaves the window's data (CopiaDati) and every
+    // group of GruppiStatoProgetto (common/stato_progetto.h) as they were. The window's load
+    // then shows what was read instead of reading again. What a save of the project killed
+    // half-way left beside it is removed first.
     void LeggiProgetto(const std::filesystem::path& file);
     // The wall kind of the first line of the project read (module 12).
     const std::string& TipoMuroLetto() const { return tipo_muro_letto_; }
@@ -168,6 +174,12 @@ private:
     bool progetto_letto_ = false;
     std::string tipo_muro_letto_;
 };
+
+// The copy of a window's data record that CopiaDati gives, and the way back to it.
+template <class T>
+std::function<void()> CopiaDi(T& dati) {
+    return [&dati, copia = dati] { dati = copia; };
+}
 
 // Run after a window's data were read at load: the options dialog's Agg_Parametri, which makes
 // the stored options of the open module its working values. Set by the options dialog.

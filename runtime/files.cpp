@@ -1,9 +1,11 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -49,7 +51,70 @@ std::filesystem::path link_target(const std::filesystem::path& path) {
     }
 }
 
+// The temporary files of a save of `target`: "." + its name + "." + the six letters or digits
+// that mkstemp chose.
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+std::string temporary_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+bool is_temporary_of(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + kTemporarySuffixLength || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// A temporary file of our own, created and locked: the lock tells a later save or start that
+// this one is still running (the system drops it when the process dies, however it dies).
+int create_locked_temporary(const std::filesystem::path& folder, const std::filesystem::path& target,
+                            const std::filesystem::path& path, std::filesystem::path& tmp) {
+    for (int attempt = 0;; ++attempt) {
+        std::string tmpl = (folder / (temporary_prefix(target) + std::string(kTemporarySuffixLength, 'X'))).string();
+        Fd fd(::mkstemp(tmpl.data()));
+        if (fd.get() < 0) raise_io_error(errno, "create a temporary file for", path);
+        tmp = tmpl;
+        while (::flock(fd.get(), LOCK_EX) != 0)
+            if (errno != EINTR) {
+                const int err = errno;
+                ::unlink(tmp.c_str());
+                raise_io_error(err, "lock the temporary file of", path);
+            }
+        // Another start may have taken the file for a leftover between its creation and the
+        // lock and removed it: then a new one is made.
+        struct stat held {}, named {};
+        if (::fstat(fd.get(), &held) == 0 && ::lstat(tmp.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev)
+            return fd.release();
+        if (attempt == 10) raise_io_error(EBUSY, "create a temporary file for", path);
+    }
+}
+
 }  // namespace
+
+void remove_stale_temporaries(const std::filesystem::path& path) {
+    std::filesystem::path target;
+    try {
+        target = link_target(path);
+    } catch (const Error&) {
+        return;
+    }
+    if (target.filename().empty()) return;
+    const std::string prefix = temporary_prefix(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder_of(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path candidate = it->path();
+        if (!is_temporary_of(candidate.filename().string(), prefix)) continue;
+        Fd fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) continue;
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A save that is still writing holds its lock.
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        struct stat named {};
+        if (::lstat(candidate.c_str(), &named) == 0 && named.st_ino == st.st_ino && named.st_dev == st.st_dev)
+            ::unlink(candidate.c_str());
+    }
+}
 
 void raise_io_error(int errno_value, std::string_view operation, const std::filesystem::path& path) {
     std::string detail = std::string(operation) + " \"" + path.string() + "\": " + std::strerror(errno_value);
@@ -116,10 +181,10 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes) {
         if (::access(target.c_str(), W_OK) != 0) raise_io_error(errno, "replace", path);
     }
     const std::filesystem::path folder = folder_of(target);
-    std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    Fd fd(::mkstemp(tmpl.data()));
-    if (fd.get() < 0) raise_io_error(errno, "create a temporary file for", path);
-    const std::filesystem::path tmp = tmpl;
+    // What a save killed half-way left of this file goes first.
+    remove_stale_temporaries(target);
+    std::filesystem::path tmp;
+    Fd fd(create_locked_temporary(folder, target, path, tmp));
     auto fail = [&](int err, std::string_view what) {
         ::close(fd.release());
         ::unlink(tmp.c_str());
@@ -145,16 +210,10 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(fd.get()) != 0) fail(errno, "sync");
-    if (::close(fd.release()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        raise_io_error(err, "close", path);
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        raise_io_error(err, "rename over", path);
-    }
+    // Renamed while it is still held, so that no other start takes it for a leftover; once the
+    // data are synced, closing it can lose nothing.
+    if (::rename(tmp.c_str(), target.c_str()) != 0) fail(errno, "rename over");
+    ::close(fd.release());
     // The rename itself is durable once the folder is synced; a failure here loses nothing.
     if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
         ::fsync(dfd);

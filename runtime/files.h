@@ -14,6 +14,12 @@ std::string read_file(const std::filesystem::path& path);
 // was; a symbolic link is saved through to its target, and stays a link.
 void replace_file(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the temporary files that saves of `path` left behind when they were killed half-way
+// (".<name>.XXXXXX" beside it): only files of that pattern that no running save holds; nothing
+// else in the folder is touched, and a file that cannot be removed is left in silence.
+// replace_file calls it before every save; a project's reader calls it when it opens one.
+void remove_stale_temporaries(const std::filesystem::path& path);
+
 // Error 52 for a name that cannot name a file: empty, a folder's form ("x/"), or holding a
 // control character.
 void check_file_name(const std::filesystem::path& path);

@@ -183,6 +183,12 @@ char decimal_separator_from_locale() {
 
 std::int16_t cint(double v) { return to_integer<std::int16_t>(v, "cint"); }
 std::int32_t clng(double v) { return to_integer<std::int32_t>(v, "clng"); }
+
+float csng(double v) {
+    const float f = static_cast<float>(v);
+    if (std::isnan(v) || std::isinf(f)) raise(kOverflow, "csng: " + show(v) + " outside the range of a single");
+    return f;
+}
 double int_floor(double v) { return std::floor(v); }
 double fix(double v) { return std::trunc(v); }
 int sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }

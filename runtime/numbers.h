@@ -21,6 +21,9 @@ char decimal_separator_from_locale();
 // ---- Integer conversions (error 6 when the result does not fit, or for NaN and infinities) -----
 std::int16_t cint(double v);  // nearest, halves to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2
 std::int32_t clng(double v);
+// CSng: the value as a single; error 6 when it lies beyond the single's range (it would become
+// an infinity) or is not a number. Values too small for a single become 0, as classic.
+float csng(double v);
 double int_floor(double v);   // Int: the largest whole number not above v (Int(-2.5) = -3)
 double fix(double v);         // Fix: v without its fraction (Fix(-2.5) = -2)
 int sgn(double v);            // -1, 0 or 1

@@ -53,6 +53,8 @@ public:
 
     bool at_end() const { return next_ >= lines_.size(); }
     std::size_t lines_read() const { return next_; }
+    // The lines not yet read: what a count read from the file can stand for at most.
+    std::size_t lines_left() const { return lines_.size() - next_; }
 
     // Line Input: the next line whole, without its line end.
     std::string read_line();

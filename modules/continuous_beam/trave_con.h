@@ -66,6 +66,7 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;

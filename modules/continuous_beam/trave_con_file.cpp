@@ -212,16 +212,20 @@ void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     // Read whole before anything changes: a short block leaves the options as they were.
     StatoOpzioniModulo n = o;
     const auto decimale = [&f] { return NumeroTrave(f.read_line()); };
-    const auto intero = [&](const char* nome) {
+    // The options the calculations hold as 16-bit whole numbers are refused here when they
+    // cannot be one, not later where the window takes them; the diameters and the spacing keep
+    // their decimals, which the options' own rounding takes.
+    const auto in_intero = [&](const char* nome) {
         const double v = decimale();
         if (!(std::fabs(v) <= 32767))
             rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
-        return static_cast<int>(rt::cint(v));
+        return v;
     };
-    n.OpzFiMinPrinc = decimale();
-    n.OpzFiMinPar = decimale();
-    n.OpzFiMinStaf = decimale();
-    n.OpzPassoMinStaf = decimale();
+    const auto intero = [&](const char* nome) { return static_cast<int>(rt::cint(in_intero(nome))); };
+    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
+    n.OpzFiMinPar = in_intero("FiMinPar");
+    n.OpzFiMinStaf = in_intero("FiMinStaf");
+    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
     n.OpzAncorDiritto = decimale();
     n.OpzAncorL = decimale();
     n.OpzTipoEstremi = intero("TipoEstremi");

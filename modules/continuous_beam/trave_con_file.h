@@ -24,7 +24,9 @@ void ScriviCorpoTrave(rt::TextFileWriter& f, DatiTrave& d);
 // are taken as 0 and its rows are not in the file.
 DatiTrave LeggiCorpoTrave(rt::TextFileReader& f);
 
-// The 21 module options: written from the working values, read into the stored ones.
+// The 21 module options: written from the working values, read into the stored ones. An option
+// that the calculations hold as a 16-bit whole number (the diameters, the spacing, the bar-end
+// shape, the divisions) raises error 6 beyond that range, and the options are left as they were.
 void ScriviOpzioniTrave(rt::TextFileWriter& f, const StatoOpzioniModulo& o);
 void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o);
 

@@ -105,6 +105,7 @@ private:
     std::map<int, FontEntry> fonts_;
     int font_being_defined_ = -1;
     std::string font_name_;
+    std::size_t font_trailing_blanks_ = 0;  // literal blanks at the end of font_name_
     int font_charset_ = 0;
     bool font_open_ = false;
     std::vector<std::uint32_t> colors_;
@@ -198,13 +199,13 @@ private:
                     if (h < 0 || l < 0) fail("bad hex escape \\'" + in_.substr(pos_, 2));
                     pos_ += 2;
                     group_start_ = false;
-                    text_byte(static_cast<unsigned char>(h * 16 + l));
+                    text_byte(static_cast<unsigned char>(h * 16 + l), true);
                     return;
                 }
                 case '*': ignorable_ = true; return;
                 case '\\': case '{': case '}':
                     group_start_ = false;
-                    text_byte(static_cast<unsigned char>(c));
+                    text_byte(static_cast<unsigned char>(c), true);
                     return;
                 case '\r': case '\n': group_start_ = false; word("par", false, 0); return;
                 case '~': group_start_ = false; unicode_char(0x00A0); return;
@@ -251,7 +252,8 @@ private:
 
     // --- text -----------------------------------------------------------------------------
 
-    void text_byte(unsigned char b) {
+    // escaped: the byte came as a hex escape or a control symbol, so it is text whatever it is.
+    void text_byte(unsigned char b, bool escaped = false) {
         if (skip_ > 0) {
             --skip_;
             return;
@@ -267,10 +269,18 @@ private:
                 }
                 return;
             case Dest::FontTable:
-                if (b == ';') {
+                if (b == ';' && !escaped) {
                     if (font_open_) store_font();
+                } else if (b == ' ' && !escaped) {
+                    // Blanks written as they are around a name are not part of it.
+                    if (!font_name_.empty()) {
+                        font_name_ += ' ';
+                        ++font_trailing_blanks_;
+                    }
+                    font_open_ = true;
                 } else {
                     append_utf8(font_name_, cp1252_char(b));
+                    font_trailing_blanks_ = 0;
                     font_open_ = true;
                 }
                 return;
@@ -281,6 +291,7 @@ private:
     void unicode_char(char32_t c) {
         if (st_.dest == Dest::FontTable) {
             append_utf8(font_name_, c);
+            font_trailing_blanks_ = 0;
             font_open_ = true;
             return;
         }
@@ -606,12 +617,11 @@ private:
 
     void store_font() {
         if (font_being_defined_ >= 0) {
-            std::string name = font_name_;
-            while (!name.empty() && name.back() == ' ') name.pop_back();
-            while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+            std::string name = font_name_.substr(0, font_name_.size() - std::min(font_trailing_blanks_, font_name_.size()));
             fonts_[font_being_defined_] = FontEntry{name.empty() ? "Arial" : name, font_charset_};
         }
         font_name_.clear();
+        font_trailing_blanks_ = 0;
         font_open_ = false;
         cached_cf_ = -1;
     }
@@ -623,6 +633,7 @@ private:
             font_being_defined_ = static_cast<int>(p);
             font_charset_ = 0;
             font_name_.clear();
+            font_trailing_blanks_ = 0;
             font_open_ = true;
         } else if (w == "fcharset") {
             check(w, p, 0, 255);

@@ -112,10 +112,29 @@ private:
         }
     }
 
+    // A byte of the text as a hex escape, which a reader takes as a character of the text whatever it is.
+    void hex_byte(unsigned b) {
+        static const char* digits = "0123456789abcdef";
+        out_ += "\\'";
+        out_ += digits[(b >> 4) & 15];
+        out_ += digits[b & 15];
+        need_delim_ = false;
+    }
+
     void font_name(const std::string& name) {
-        // ';' ends a name in the table and braces would end the group: such characters are left out.
-        for (char32_t ch : utf8_to_u32(name))
-            if (ch != ';' && ch != '{' && ch != '}' && ch != '\\') text_char(ch);
+        // The name reads back as it is: ';' (which ends a name in the table), the control bytes
+        // and the blanks at its ends (which a reader trims) go as hex escapes, braces and
+        // backslashes as their control symbols, the rest as in the text.
+        const std::u32string u = utf8_to_u32(name);
+        const std::size_t first = u.find_first_not_of(U' ');
+        const std::size_t last = u.find_last_not_of(U' ');
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            const char32_t ch = u[i];
+            if (ch < 0x20 || ch == ';' || (ch == ' ' && (first == std::u32string::npos || i < first || i > last)))
+                hex_byte(static_cast<unsigned>(ch));
+            else
+                text_char(ch);
+        }
     }
 
     void header() {

@@ -56,6 +56,20 @@ TEST_F(Avvio, TheUsersOwnSettingsAreNotReplacedByTheShippedOnes) {
     EXPECT_EQ(Unita.SistemaUniMis, "SI");  // blanks around it removed
 }
 
+// A save of the settings killed half-way left its temporary file: the next start removes it,
+// and only it.
+TEST_F(Avvio, TheStartRemovesWhatAKilledSaveOfTheSettingsLeft) {
+    std::filesystem::create_directories(cartella_config());
+    for (const char* f : {".Dunor.cfg.q8Zr2T", ".Dunor.ini.0aB9xY", ".Dunor.cfg.nota", "Dunor.cfg.q8Zr2T"})
+        scrivi(cartella_config() / f, {"DUNOR"});
+    avvia();
+    EXPECT_FALSE(std::filesystem::exists(cartella_config() / ".Dunor.cfg.q8Zr2T"));
+    EXPECT_FALSE(std::filesystem::exists(cartella_config() / ".Dunor.ini.0aB9xY"));
+    EXPECT_TRUE(std::filesystem::exists(cartella_config() / ".Dunor.cfg.nota"));
+    EXPECT_TRUE(std::filesystem::exists(cartella_config() / "Dunor.cfg.q8Zr2T"));
+    EXPECT_TRUE(std::filesystem::exists(cartella_config() / "Dunor.cfg"));
+}
+
 // A truncated "Dunor.cfg" gives its message and the shipped defaults; the file stays as it was.
 TEST_F(Avvio, TruncatedSettingsFileGivesItsMessageAndTheShippedDefaults) {
     std::vector<std::string> cfg = righe(std::filesystem::path(DUNOR_DATA_DIR) / "Dunor.cfg");

@@ -52,6 +52,20 @@ TEST_F(Progetti, SaveAsWritesTheHeaderTheDataAndTheOptions) {
     EXPECT_EQ(d.filters[0].pattern, "*.trc");
 }
 
+// What a save of the project killed half-way left beside it goes when the project is opened
+// again; the user's other files beside it stay.
+TEST_F(Progetti, OpeningAProjectRemovesTheTemporaryOfAKilledSave) {
+    trave_salvata();
+    dunor().MNU_File_ChiudiMod.click();
+    const std::vector<std::string> altri = {".trave1.trc.bak", "trave1.trc.Zq81aB", ".trave2.trc.Zq81aB", "trave1.arm"};
+    for (const std::string& f : altri) scrivi(lavori() / f, {"mio"});
+    scrivi(lavori() / ".trave1.trc.Zq81aB", {kVersione, " 7,5 "});
+    apri(lavori() / "trave1.trc");
+    ASSERT_TRUE(Modulo.ModuloAperto);
+    EXPECT_FALSE(std::filesystem::exists(lavori() / ".trave1.trc.Zq81aB"));
+    for (const std::string& f : altri) EXPECT_TRUE(std::filesystem::exists(lavori() / f)) << f;
+}
+
 TEST_F(Progetti, ReopenedProjectReadsBackAndSavesIdentically) {
     trave_salvata();
     const std::string prima = rt::read_file(lavori() / "trave1.trc");
@@ -87,13 +101,44 @@ TEST_F(Progetti, SaveOnAnUntitledProjectAsksForANameAndCancellingWritesNothing) 
     EXPECT_EQ(file, 0);
 }
 
-TEST_F(Progetti, NameWithoutExtensionIsTheBaseName) {
-    scegli_modulo(2);
-    ui.answer_file_dialog((lavori() / "progetto").string());
-    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
-    EXPECT_EQ(Percorsi.NomeFile, "progetto");
-    EXPECT_EQ(Percorsi.NomeFileBase, "progetto");
-    EXPECT_TRUE(std::filesystem::exists(lavori() / "progetto"));
+// A name typed without the module's extension gets it: the project is saved where "Apri"
+// lists it (its first entry, every project file of the program) and opens it again.
+TEST_F(Progetti, ANameTypedWithoutTheExtensionGetsItAndOpensAgain) {
+    const struct {
+        const char* digitato;
+        const char* salvato;
+        const char* base;
+    } casi[] = {{"trave3campate", "trave3campate.trc", "trave3campate"},
+                {"TRAVE1.TRC", "TRAVE1.TRC", "TRAVE1"},
+                {"trave.txt", "trave.txt.trc", "trave.txt"}};
+    for (const auto& c : casi) {
+        scegli_modulo(2);
+        modifica("6.5");
+        ui.answer_file_dialog((lavori() / c.digitato).string());
+        ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click()) << c.digitato;
+        EXPECT_EQ(ui.file_dialogs().back().default_ext, ".trc");
+        EXPECT_EQ(Percorsi.NomeFile, c.salvato);
+        EXPECT_EQ(Percorsi.NomeFileBase, c.base);
+        EXPECT_TRUE(std::filesystem::exists(lavori() / c.salvato)) << c.salvato;
+        EXPECT_EQ(c.salvato == std::string(c.digitato), std::filesystem::exists(lavori() / c.digitato)) << c.digitato;
+        dunor().MNU_File_ChiudiMod.click();
+
+        apri(lavori() / c.salvato);
+        const platform::FileDialogRequest& d = ui.file_dialogs().back();
+        ASSERT_FALSE(d.filters.empty());
+        bool elencato = false;
+        for (std::string resto = d.filters[0].pattern; !resto.empty();) {
+            const std::string e = resto.substr(0, resto.find(';'));
+            resto = resto.find(';') == std::string::npos ? "" : resto.substr(resto.find(';') + 1);
+            elencato = elencato || rt::lcase(c.salvato).ends_with(e.substr(1));
+        }
+        EXPECT_TRUE(elencato) << c.salvato << " is not among " << d.filters[0].pattern;
+        ASSERT_TRUE(Modulo.ModuloAperto) << c.salvato;
+        EXPECT_EQ(Percorsi.NomeFile, c.salvato);
+        EXPECT_DOUBLE_EQ(finestra().dati.luce, 6.5);
+        dunor().MNU_File_ChiudiMod.click();
+    }
+    EXPECT_TRUE(messaggi().empty()) << messaggi().front();
 }
 
 // Yes saves and goes on, No goes on without saving, Cancel stops and keeps the open project.
@@ -286,7 +331,11 @@ TEST_F(Progetti, OpenDialogOffersEveryModulesFilter) {
     const platform::FileDialogRequest& d = ui.file_dialogs().back();
     EXPECT_EQ(d.title, "Dunor - Apri file di dati...");
     ASSERT_EQ(d.filters.size(), 21u);
-    EXPECT_EQ(d.filters[0].pattern, "*.*");
+    // The first entry: every project file of the program, by the extensions of all the modules.
+    EXPECT_EQ(d.filters[0].pattern,
+              "*.sol;*.trc;*.sba;*.slt;*.for;*.trv;*.pls;*.plp;*.scr;*.scg;*.pil;*.mur;*.pst;*.acc;*.stl;*.tlp;*.tls;"
+              "*.vlt;*.sez");
+    EXPECT_EQ(d.filters[0].description, "File di Dunor (" + d.filters[0].pattern + ")");
     EXPECT_EQ(d.filters[15].pattern, "*.stl");  // module 15 saves what it reads
     EXPECT_EQ(d.initial_dir, lavori().string());
     EXPECT_FALSE(Modulo.ModuloAperto);

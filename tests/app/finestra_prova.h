@@ -79,6 +79,7 @@ public:
         dati = d;
     }
     void DatiIniziali() override { dati = {}; }
+    std::function<void()> CopiaDati() override { return CopiaDi(dati); }
     void MostraDati() override {
         caricato_in_mostra = Modulo.FormCaricato;
         TXT_Dati[0].SetText(rt_testo(dati.luce));

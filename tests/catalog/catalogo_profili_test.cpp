@@ -297,6 +297,9 @@ TEST(TabellaProfili, DamagedFilesAreRefused) {
         {"virgola", intestazione + "1,X 1,8,4.6,\"0,38\",0.52,0.5\n2,X 2,10,5.5,0.41,0.57,0.7\n"},
         {"corta", intestazione + "1,X 1,8,4.6,0.38,0.52\n2,X 2,10,5.5,0.41,0.57,0.7\n"},
         {"zero", intestazione + "1,X 1,8,0,0.38,0.52,0.5\n2,X 2,10,5.5,0.41,0.57,0.7\n"},
+        // Above zero as a double, but an infinity and a zero in the record's single precision.
+        {"oltre_singolo", intestazione + "1,X 1,1e39,4.6,0.38,0.52,0.5\n2,X 2,10,5.5,0.41,0.57,0.7\n"},
+        {"sotto_singolo", intestazione + "1,X 1,8,4.6,1e-50,0.52,0.5\n2,X 2,10,5.5,0.41,0.57,0.7\n"},
         {"ordine", intestazione + "2,X 1,8,4.6,0.38,0.52,0.5\n1,X 2,10,5.5,0.41,0.57,0.7\n"},
         {"manca_voce", intestazione + "1,X 1,8,4.6,0.38,0.52,0.5\n"},
         {"vuota", ""},

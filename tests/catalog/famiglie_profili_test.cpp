@@ -594,11 +594,13 @@ TEST_F(TabelleGuaste, ColumnsAndValuesAreChecked) {
 TEST_F(TabelleGuaste, CaptionsTheHandlersReadAreChecked) {
     EXPECT_TRUE(LatiDaDidascalia("L 35 x 3.5", false).has_value());
     EXPECT_FLOAT_EQ(LatiDaDidascalia("L 20 x 30 x 4", true)->Altezza, 3.f);
-    for (const char* d : {"L 20", "L 20 x 3 x 4", "L 20 x 0", "20 x 3", "L 20 x 12", "L 20 x 3mm", "L x 3"})
+    for (const char* d : {"L 20", "L 20 x 3 x 4", "L 20 x 0", "20 x 3", "L 20 x 12", "L 20 x 3mm", "L x 3",
+                          "L 20 x 1e-49", "L 1e40 x 3"})
         EXPECT_FALSE(LatiDaDidascalia(d, false).has_value()) << d;
     EXPECT_FALSE(LatiDaDidascalia("L 20 x 3", true).has_value());
     EXPECT_FLOAT_EQ(*DiametroDaDidascalia("D 17,2"), 1.72f);
-    for (const char* d : {"D", "D x", "17,2", "D 17,2,1", "D -3"}) EXPECT_FALSE(DiametroDaDidascalia(d)) << d;
+    for (const char* d : {"D", "D x", "17,2", "D 17,2,1", "D -3", "D 1e-49", "D 1e40"})
+        EXPECT_FALSE(DiametroDaDidascalia(d)) << d;
     // A wall of half the width or more leaves no hole.
     RigaProfilo r;
     r.Didascalia = "40 x 40";
@@ -659,8 +661,13 @@ TEST_F(TabelleGuaste, DeckTableIsCheckedDeckByDeck) {
     const std::size_t d2 = guasto.find("\n2,2H40,");
     guasto.replace(guasto.find("0.10;0.12,", d2), 10, "0.10,");
     guasto.replace(guasto.find("\n4,4H95,9.5"), 11, "\n4,4H95,x");
+    // Above zero as doubles, but what the record's single precision would hold as an infinity
+    // (deck 6's height) and as a zero (deck 7's first thickness).
+    guasto.replace(guasto.find("\n6,AS65R,6.5,"), 13, "\n6,AS65R,1e39,");
+    guasto.replace(guasto.find("0.06;", guasto.find("\n7,A55/P600,")), 5, "1e-50;");
     const auto t = LeggiTabelleLamiere(scrivi("lamiere_guasto.csv", guasto), voci);
-    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].valida(), i != 1 && i != 3) << i << " " << t[i].Errore;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        EXPECT_EQ(t[i].valida(), i != 1 && i != 3 && i != 5 && i != 6) << i << " " << t[i].Errore;
     const auto manca = LeggiTabelleLamiere((cartella / "assente.csv").string(), voci);
     for (const auto& m : manca) EXPECT_FALSE(m.valida());
     const auto intestazione = LeggiTabelleLamiere(scrivi("lamiere_col.csv", "voce,nome\n" + testo.substr(testo.find('\n') + 1)), voci);

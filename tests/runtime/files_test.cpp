@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "runtime/files.h"
@@ -40,6 +46,76 @@ TEST(ReplaceFile, WritesNewAndReplacesOldWithoutLeftovers) {
 }
 
 // A disk that fills up during the save: the old file stays whole and the error is reported.
+// The names in a folder, sorted.
+std::vector<std::string> names(const fs::path& folder) {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(folder)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// A save killed half-way (here by the system, as the file grows past the limit the child set
+// itself) leaves its temporary file; the next save of that file, or the next start, removes it.
+// Only the program's own temporaries of that file go: a save still running holds its lock and
+// keeps its file, and nothing else in the folder is touched.
+TEST(ReplaceFile, TheTemporaryOfAKilledSaveGoesAtTheNextSaveOrStart) {
+    const fs::path root = dunor::testing::temp_root();
+    const fs::path f = root / "trave1.trc";
+    replace_file(f, "old contents\r\n");
+    auto killed_save = [&] {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit small{4096, 4096}, no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            std::signal(SIGXFSZ, SIG_DFL);
+            try {
+                replace_file(f, std::string(100000, 'x'));
+            } catch (...) {
+            }
+            ::_exit(0);  // not reached: the write past the limit kills the child
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+    };
+    killed_save();
+    ASSERT_EQ(names(root).size(), 2u) << "the killed save left no temporary file";
+    const std::string leftover = names(root)[0];
+    EXPECT_TRUE(leftover.starts_with(".trave1.trc.")) << leftover;
+    EXPECT_EQ(contents(f), "old contents\r\n");
+
+    // Beside it: names that only look alike, another file's temporary, and the temporary of a
+    // save that is still running (its lock held here).
+    const std::vector<std::string> others = {".trave1.trc.abc12", ".trave1.trc.abc1234", ".trave1.trc.ab-123",
+                                             "trave1.trc.abc123", ".trave2.trc.abc123", ".trave1.trc.Attivo"};
+    for (const std::string& n : others) replace_file(root / n, "keep\r\n");
+    const int held = ::open((root / ".trave1.trc.Attivo").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    replace_file(f, "new contents\r\n");
+    EXPECT_EQ(contents(f), "new contents\r\n");
+    std::vector<std::string> expected = others;
+    expected.push_back("trave1.trc");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(root), expected);
+
+    // The start: the lock gone with its save, that file is a leftover too; and so is what the
+    // next killed save leaves.
+    ::close(held);
+    remove_stale_temporaries(f);
+    expected.erase(std::find(expected.begin(), expected.end(), ".trave1.trc.Attivo"));
+    EXPECT_EQ(names(root), expected);
+    killed_save();
+    EXPECT_EQ(names(root).size(), expected.size() + 1);
+    remove_stale_temporaries(f);
+    EXPECT_EQ(names(root), expected);
+    EXPECT_EQ(contents(f), "new contents\r\n");
+    // A file with no folder, or a folder that is not there, is no failure.
+    remove_stale_temporaries(root / "assente" / "x.trc");
+}
+
 TEST(ReplaceFile, DiskFullKeepsTheOldFile) {
     const fs::path f = dunor::testing::temp_root() / "progetto.trc";
     replace_file(f, "old contents\r\n");

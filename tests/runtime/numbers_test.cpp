@@ -46,6 +46,17 @@ TEST(IntegerConversions, OutOfRangeIsOverflow) {
     }
 }
 
+// A single keeps what it can hold; what would become an infinity is an overflow, what is too
+// small for it becomes 0.
+TEST(SingleConversion, RefusesWhatWouldBecomeAnInfinity) {
+    EXPECT_EQ(csng(12.5), 12.5f);
+    EXPECT_EQ(csng(-3.4e38), -3.4e38f);
+    EXPECT_EQ(csng(static_cast<double>(std::numeric_limits<float>::max())), std::numeric_limits<float>::max());
+    EXPECT_EQ(csng(1e-50), 0.0f);
+    for (double v : {1e39, -1e39, 3.41e38, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(error_number([=] { csng(v); }), kOverflow) << "csng(" << v << ")";
+}
+
 TEST(IntegerConversions, FloorTruncationSignDivisionAndMod) {
     EXPECT_EQ(int_floor(-2.5), -3);
     EXPECT_EQ(int_floor(2.5), 2);

@@ -21,6 +21,7 @@ public:
     void LetturaDati(rt::TextFileReader&) override {}
     void MostraDati() override {}
     void DatiIniziali() override {}
+    std::function<void()> CopiaDati() override { return [] {}; }
 };
 
 }  // namespace dunor::testing

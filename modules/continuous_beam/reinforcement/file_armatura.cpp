@@ -21,10 +21,13 @@ struct Scrittore {
     void operator()(const TestoFisso<N>& v) { f.write_line(v.str()); }
 };
 
+// A number that fills its line, written with either decimal separator: the file is written in
+// the user's notation, and a project moves between desktops that use the other one.
 double numero(rt::TextFileReader& f) {
     const std::string riga = f.read_line();
     const std::string t = rt::trim(riga);
-    const auto v = rt::try_number(t, rt::decimal_separator());
+    auto v = rt::try_number(t, '.');
+    if (!v) v = rt::try_number(t, ',');
     if (!v) rt::raise(rt::kTypeMismatch, "not a number: \"" + t + "\"");
     return *v;
 }
@@ -32,7 +35,7 @@ double numero(rt::TextFileReader& f) {
 struct Lettore {
     rt::TextFileReader& f;
     void operator()(double& v) { v = numero(f); }
-    void operator()(float& v) { v = static_cast<float>(numero(f)); }
+    void operator()(float& v) { v = rt::csng(numero(f)); }
     void operator()(int& v) {
         const double d = numero(f);
         if (d != std::floor(d)) rt::raise(rt::kTypeMismatch, "not a whole number: " + rt::number_text(d));

@@ -10,13 +10,25 @@
 namespace dunor::sez {
 namespace {
 
-// A field read: a whole number, flag or list index; an empty line is 0.
-int Campo(rt::TextFileReader& f) { return static_cast<int>(rt::clng(f.read_number())); }
+// A field read: a whole number, flag or list index (a 16-bit whole number: error 6 beyond it);
+// an empty line is 0.
+int Campo(rt::TextFileReader& f) { return rt::cint(f.read_number()); }
 std::string Riga(rt::TextFileReader& f) { return f.read_line(); }
 std::string RigaPulita(rt::TextFileReader& f) { return rt::trim(f.read_line()); }
 // A line read of a value that may carry decimals, with either separator.
 double Decimale(rt::TextFileReader& f) { return f.read_decimal(); }
-float Singolo(rt::TextFileReader& f) { return static_cast<float>(f.read_decimal()); }
+// A single-precision value: error 6 where it would become an infinity.
+float Singolo(rt::TextFileReader& f) { return rt::csng(f.read_decimal()); }
+
+// A count of things that follow in the file, `righe` lines each: a file cannot hold more of
+// them than it has lines left, and the count is refused before anything is sized by it.
+int Conteggio(const rt::TextFileReader& f, int n, int righe, const char* cosa) {
+    if (n < 0) rt::raise(rt::kSubscript, std::string(cosa) + " " + std::to_string(n) + " below 0");
+    if (static_cast<std::size_t>(n) * static_cast<std::size_t>(righe) > f.lines_left())
+        rt::raise(rt::kPastEndOfFile, std::string(cosa) + " " + std::to_string(n) + " in \"" + f.path().string() +
+                                          "\", which has " + std::to_string(f.lines_left()) + " lines left");
+    return n;
+}
 
 void ScriviFerri(rt::TextFileWriter& f, const StratoFerri& s, int n) {
     for (int i = 1; i <= n; ++i) {
@@ -26,7 +38,10 @@ void ScriviFerri(rt::TextFileWriter& f, const StratoFerri& s, int n) {
     }
 }
 
+// The layer's arrays hold the four counts of both modes (each a 16-bit count, so their sum is
+// bounded); the bars of the file's mode follow, two lines each.
 void LeggiFerri(rt::TextFileReader& f, StratoFerri& s, int dimensione, int n) {
+    Conteggio(f, n, 2, "bar count");
     s.Dimensiona(std::max(dimensione, n));
     for (int i = 1; i <= n; ++i) {
         s.AscissaFerro(i) = Decimale(f);
@@ -117,7 +132,7 @@ void ScriviFileSezione(const DatiSezione& d, rt::TextFileWriter& f) {
 
 DatiSezione LeggiFileSezione(rt::TextFileReader& f) {
     DatiSezione d;
-    d.MetodoVerifica = static_cast<int>(rt::val(RigaPulita(f)));
+    d.MetodoVerifica = rt::cint(rt::fix(rt::val(RigaPulita(f))));
     d.ChiaveProfilo = Riga(f);
     d.TipoVerifica = RigaPulita(f);
     for (int* v : {&d.BloccaArmature, &d.ModoTensioniSez, &d.SnapAttivo, &d.GrigliaAttiva, &d.CoordinateVertici,
@@ -136,16 +151,14 @@ DatiSezione LeggiFileSezione(rt::TextFileReader& f) {
     for (int* v : {&d.NumFeInf1, &d.NumFeInf2, &d.NumFeSup1, &d.NumFeSup2, &d.NumFeAreaInf1, &d.NumFeAreaInf2,
                    &d.NumFeAreaSup1, &d.NumFeAreaSup2})
         *v = Campo(f);
-    auto conta = [](int n) {
-        // counts come from the file: a negative one would make no array
+    for (int n : {d.NumFeInf1, d.NumFeInf2, d.NumFeSup1, d.NumFeSup2, d.NumFeAreaInf1, d.NumFeAreaInf2,
+                  d.NumFeAreaSup1, d.NumFeAreaSup2})
         if (n < 0) rt::raise(rt::kSubscript, "bar count " + std::to_string(n) + " below 0");
-        return n;
-    };
-    LeggiFerri(f, d.FerriInf, conta(d.NumFeInf1 + d.NumFeInf2 + d.NumFeAreaInf1 + d.NumFeAreaInf2),
-               conta(FerriNelFile(d.ModoFerriInf, d.NumFeInf1, d.NumFeInf2, d.NumFeAreaInf1, d.NumFeAreaInf2)));
-    LeggiFerri(f, d.FerriSup, conta(d.NumFeSup1 + d.NumFeSup2 + d.NumFeAreaSup1 + d.NumFeAreaSup2),
-               conta(FerriNelFile(d.ModoFerriSup, d.NumFeSup1, d.NumFeSup2, d.NumFeAreaSup1, d.NumFeAreaSup2)));
-    const int nv = conta(Campo(f));
+    LeggiFerri(f, d.FerriInf, d.NumFeInf1 + d.NumFeInf2 + d.NumFeAreaInf1 + d.NumFeAreaInf2,
+               FerriNelFile(d.ModoFerriInf, d.NumFeInf1, d.NumFeInf2, d.NumFeAreaInf1, d.NumFeAreaInf2));
+    LeggiFerri(f, d.FerriSup, d.NumFeSup1 + d.NumFeSup2 + d.NumFeAreaSup1 + d.NumFeAreaSup2,
+               FerriNelFile(d.ModoFerriSup, d.NumFeSup1, d.NumFeSup2, d.NumFeAreaSup1, d.NumFeAreaSup2));
+    const int nv = Conteggio(f, Campo(f), 2, "vertex count");
     for (int i = 0; i < nv; ++i) {
         const double x = Decimale(f);
         const double y = Decimale(f);
@@ -189,13 +202,14 @@ DatiSezione LeggiFileSezione(rt::TextFileReader& f) {
     l.FormaIrrig = Campo(f);
     d.NumElementiProf = Campo(f);
     if (d.NumElementiProf > 1) {
+        Conteggio(f, d.NumElementiProf - 1, 1, "plate names");
         p.NomiPiatti.redim(1, d.NumElementiProf - 1);
         for (int i = 1; i <= d.NumElementiProf - 1; ++i) p.NomiPiatti(i) = RigaPulita(f);
     }
     for (int i = 0; i < kNumCampi; ++i) {
         double v = Decimale(f);
         if (i == 18) v = std::abs(v);
-        if (i >= 32) v = static_cast<float>(v);
+        if (i >= 32) v = rt::csng(v);
         d.ValoriDati[i] = v;
     }
     // The profile constants, when the file has them; an older file ends with the empty

@@ -13,9 +13,11 @@ inline constexpr const char* kMarcaCostanti = "Costanti profilo";
 
 void ScriviFileSezione(const DatiSezione& d, rt::TextFileWriter& f);
 
-// Reads the body positioned after its header line. A file that ends early raises error 62 and a
-// whole-number line that is not a number error 13 (the open is then refused and the window
-// keeps what it had).
+// Reads the body positioned after its header line. A file that ends early, or a count of bars,
+// vertices or plates beyond the lines the file has left, raises error 62 (before anything is
+// sized by it); a whole-number line that is not a number error 13; a value beyond its field (a
+// 16-bit whole number, a single) error 6. The open is then refused and the window keeps what
+// it had.
 DatiSezione LeggiFileSezione(rt::TextFileReader& f);
 
 }  // namespace dunor::sez

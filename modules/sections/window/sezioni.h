@@ -60,6 +60,7 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneTensioni() override;
 
     // The main window's section services.

@@ -25,6 +25,7 @@
 #include "platform/ui/services.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "runtime/trap.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
 #include "tests/support/sessione_modulo.h"
@@ -696,11 +697,13 @@ struct CasoFileGuasto {
     const char* nome;
     int riga;
     const char* testo;
+    bool dalla_fine = false;  // riga counts back from the file's last line (1: the last)
 };
 
 class FileGuasto : public FinestraTrave, public ::testing::WithParamInterface<CasoFileGuasto> {};
 
-// A truncated ".trc" or one with 10⁹ spans: the message, and the open project as it was.
+// A truncated ".trc", one with 10⁹ spans, or options that the calculations cannot hold: the
+// message, and the open project as it was.
 TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
     apri_modulo();
     casella(1, "4");
@@ -709,6 +712,8 @@ TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
     std::vector<std::string> righe = RigheFile(lavori() / "buono.trc");
     if (GetParam().riga < 0)
         righe.resize(40);
+    else if (GetParam().dalla_fine)
+        righe[righe.size() - static_cast<std::size_t>(GetParam().riga)] = GetParam().testo;
     else
         righe[GetParam().riga] = GetParam().testo;
     ScriviRighe(lavori() / "guasto.trc", righe);
@@ -724,7 +729,11 @@ TEST_P(FileGuasto, LeavesTheOpenProjectAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, FileGuasto,
                          ::testing::Values(CasoFileGuasto{"troncato", -1, ""},
-                                           CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"}),
+                                           CasoFileGuasto{"un_miliardo_di_campate", 7, "1000000000"},
+                                           // The 21 options end the file: the minimum main diameter
+                                           // first, the stirrup spacing fourth.
+                                           CasoFileGuasto{"diametro_minimo_40000", 21, " 40000 ", true},
+                                           CasoFileGuasto{"passo_staffe_40000", 18, " 40000 ", true}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // The ways a user leaves the code list or the check box of a load row after a choice.
@@ -922,6 +931,33 @@ TEST_F(FinestraTrave, ADoubleClickSelectsTheValueAndAPasteIsChecked) {
     EXPECT_EQ(cella(0, 2, 2), "450");
     EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 600);
     EXPECT_DOUBLE_EQ(w().dati().CaricoG1[1], 450);
+}
+
+// A project read that is refused half-way (its body read, its options not) leaves the window's
+// data as they were, not the body it had read: the window can go on with what it showed.
+TEST_F(FinestraTrave, ARefusedReadChangesNothingOfTheWindow) {
+    apri_modulo();
+    casella(1, "6");
+    ui.answer_file_dialog((lavori() / "altro.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    std::vector<std::string> righe = RigheFile(lavori() / "altro.trc");
+    // The first span's length (after the version, the 6 switches, the 14 boxes and the left
+    // cantilever's 7 values) changed, and the options cut short: the body reads, the options not.
+    ASSERT_EQ(rt::trim(righe[28]), "500");
+    righe[28] = " 650 ";
+    righe[righe.size() - 21] = " 16 ";
+    righe.resize(righe.size() - 3);
+    ScriviRighe(lavori() / "guasto.trc", righe);
+    casella(1, "4");
+    ui.answer_file_dialog((lavori() / "buono.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    const std::string buono = rt::read_file(lavori() / "buono.trc");
+    const double opzione = OpzioniModulo.OpzFiMinPrinc;
+    EXPECT_THROW(w().LeggiProgetto(lavori() / "guasto.trc"), rt::Error);
+    EXPECT_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_EQ(OpzioniModulo.OpzFiMinPrinc, opzione);
+    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    EXPECT_EQ(rt::read_file(lavori() / "buono.trc"), buono);
 }
 
 TEST_F(FinestraTrave, NewStartsFromTheDefaults) {

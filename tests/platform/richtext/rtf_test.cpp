@@ -76,6 +76,27 @@ TEST(RtfRoundTrip, AReportLikeDocumentReadsBackIdentically) {
     EXPECT_EQ(pics[0]->height_twips, 450);
 }
 
+// A font name reads back as it was written, whatever it holds (control bytes, the table's own
+// separator, braces, backslashes, blanks at its ends, characters beyond the code page), so that a
+// report read and saved again keeps its fonts and its bytes.
+TEST(RtfRoundTrip, AFontNameReadsBackAsItWasWritten) {
+    for (const std::string name : {"Ar\x01ial", "Tab\tName\x1f", "A;B", "{Nome}", "Back\\slash", " Lead", "Trail  ",
+                                   "Caf\xC3\xA9 \xE2\x82\xAC", "\xE4\xB8\xAD\xE6\x96\x87", "  "}) {
+        RichDocument a;
+        a.set_sel_text("prima ");
+        a.set_sel_font_name(name);
+        a.set_sel_text("dopo");
+        const std::string rtf = a.text_rtf();
+        RichDocument b;
+        b.set_text_rtf(rtf);
+        const RichRun* run = find_run(b.paragraphs(), "dopo");
+        ASSERT_TRUE(run) << rtf;
+        EXPECT_EQ(run->format.font_name, name) << rtf;
+        EXPECT_EQ(b.paragraphs(), a.paragraphs()) << rtf;
+        EXPECT_EQ(b.text_rtf(), rtf) << "saved again, the same bytes";
+    }
+}
+
 TEST(RtfRoundTrip, ASavedFileLoadsBackAndASelectionCarriesItsFormatting) {
     const RichDocument a = platform::testing::report_like_document();
     const auto path = (dunor::testing::temp_root() / "relazione.rtf").string();

@@ -104,6 +104,30 @@ TEST_F(FileArmatura, SalvaCaricaSalvaIdentico) {
     }
 }
 
+// A project moved between a desktop that writes the comma and one that writes the point: its
+// bars load whole either way, and saved there they load back the same.
+TEST_F(FileArmatura, SiCaricaConEntrambiISeparatori) {
+    const double y = Armature.Ferri.YVertice(1, 1);
+    const int ferri = Armature.NumFerri;
+    for (const auto [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+        rt::set_decimal_separator(scritto);
+        const auto p = Salva("scambio.arm");
+        EXPECT_NE(Leggi(p).find(scritto == ',' ? "12,5" : "12.5"), std::string::npos);
+        rt::set_decimal_separator(letto);
+        Armature.NumFerri = 0;
+        Armature.NumStaffe = 0;
+        const auto esito = CaricaArmaturaTrave(p);
+        ASSERT_TRUE(esito.caricato) << "scritto con '" << scritto << "': " << esito.messaggio;
+        EXPECT_EQ(Armature.NumFerri, ferri);
+        EXPECT_EQ(Armature.NumStaffe, 1);
+        EXPECT_NEAR(Armature.Ferri.YVertice(1, 1), y, 1e-9);
+        EXPECT_EQ(Armature.Staffe.DistPrimaStaffa(1), 12.5);
+        const std::string qui = Leggi(Salva("qui.arm"));
+        ASSERT_TRUE(CaricaArmaturaTrave(dir / "qui.arm").caricato);
+        EXPECT_EQ(Leggi(Salva("ancora.arm")), qui);
+    }
+}
+
 TEST_F(FileArmatura, FileMancanteOAltraFinestra) {
     const int ferri = Armature.NumFerri;
     auto esito = CaricaArmaturaTrave(dir / "manca.arm");
