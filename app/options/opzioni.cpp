@@ -72,7 +72,7 @@ std::string testo_fattore(int i, double v) {
 }
 
 // The restore of the defaults needs a steel grade: the usual one when none is chosen.
-void acciaio_predefinito(StatoMateriali& m) {
+void acciaio_predefinito(DatiMateriali& m) {
     if (!m.TipoAcciaio.empty()) return;
     m.TipoAcciaio = "B450C";
     m.Fyk = 4500;
@@ -81,12 +81,9 @@ void acciaio_predefinito(StatoMateriali& m) {
 // The coefficients as the limit-state page shows them: those still at their default hold 0 until
 // CalcolaMateriali has run for a project, so they are computed here, on a copy of the state.
 std::array<double, 12> coefficienti_mostrati() {
-    const StatoMateriali salvato = Materiali;
-    acciaio_predefinito(Materiali);
-    CalcolaMateriali();
-    const std::array<double, 12> mostrati = coefficienti(Materiali);
-    Materiali = salvato;
-    return mostrati;
+    DatiMateriali copia = Materiali;
+    acciaio_predefinito(copia);
+    return coefficienti(CalcolaMateriali(copia));
 }
 
 std::unique_ptr<Opzioni>& dialogo() {

@@ -30,7 +30,7 @@ void applica_predefinito(double& valore, bool& impostato, double& ultimo_predefi
 }
 
 // Strengths and everything derived from them, set to 0 when the inputs cannot be used.
-void azzera_resistenze(StatoMateriali& m) {
+void azzera_resistenze(MaterialiCalcolo& m) {
     m.Fck = m.Fcm = m.Ecm = m.GCls = m.Fcd = 0;
     m.Fctm = m.Fctk = m.Fctd = m.Fcfm = 0;
     m.Fbk = m.Fbd = m.Fyd = m.TauRd = m.EpsYd = 0;
@@ -41,10 +41,11 @@ void azzera_resistenze(StatoMateriali& m) {
 bool non_negativo(double v) { return std::isfinite(v) && v >= 0; }
 bool positivo(double v) { return std::isfinite(v) && v > 0; }
 
-void rifiuta(StatoMateriali& m, std::string errore) {
+MaterialiCalcolo rifiuta(MaterialiCalcolo& m, std::string errore) {
     m.Valido = false;
     m.Errore = std::move(errore);
     azzera_resistenze(m);
+    return std::move(m);
 }
 
 }  // namespace
@@ -56,12 +57,13 @@ void AzzeraCoefficientiSL() {
     m.Impostati = {};
 }
 
-void CalcolaMateriali() {
-    StatoMateriali& m = Materiali;
+void CalcolaMateriali() { Materiali = CalcolaMateriali(Materiali); }
+
+MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati) {
+    MaterialiCalcolo m;
+    static_cast<DatiMateriali&>(m) = dati;
     CoefficientiImpostati& imp = m.Impostati;
     CoefficientiPredefiniti& pre = m.Predefiniti;
-    m.Valido = true;
-    m.Errore.clear();
 
     // 1. Fixed steel constants.
     m.PesoSpecAcciaio = 0.007845;  // kg/cm³
@@ -182,6 +184,7 @@ void CalcolaMateriali() {
     m.SigCLimRara = rt::round_decimal(m.KSigCRara * m.Fck, 1);
     m.SigSLim = rt::round_decimal(0.8 * m.Fyk, 0);
     m.SigSLim2 = rt::round_decimal(m.KSigS2 * m.Fyk, 0);
+    return m;
 }
 
 }  // namespace dunor

@@ -1,19 +1,24 @@
 #pragma once
-// Material constants of the open project, computed from its few inputs and the limit-state
-// coefficients into the materials group (common/materials/stato_materiali.h).
+// Material constants computed from their few inputs and the limit-state coefficients
+// (common/materials/stato_materiali.h), as a value or into the open project's working record.
 #include "common/materials/stato_materiali.h"
 
 namespace dunor {
 
-// Recomputes every derived constant of Materiali from Rck, Fyk, TipoAcciaio, FiAderenza,
-// OpzLegameAcciaio and the limit-state coefficients. A coefficient whose flag in
-// Materiali.Impostati is false (or that holds 0) gets the default of the current class, grade
-// and law; one set by the user or "Dunor.cfg" is kept. Callable any number of times.
-// Writing a coefficient from outside marks it as the user's own even without setting its flag
-// (any value other than the default last computed), so a reader that writes back a default it
-// only displayed, rounded, should leave the coefficient alone instead.
-// On an input it cannot work with (negative strength, non-positive partial factor) it sets
-// Materiali.Valido to false, names the value in Materiali.Errore and leaves the strengths 0.
+// The design constants from Rck, Fyk, TipoAcciaio, FiAderenza, OpzLegameAcciaio and the
+// limit-state coefficients of `dati`, which the result carries as used. A coefficient whose flag
+// in Impostati is false (or that holds 0) gets the default of the class, grade and law; one set
+// by the user or "Dunor.cfg" is kept. A coefficient that differs from its last default
+// (Predefiniti) while its flag is false was written from outside and counts as the user's own,
+// so a reader that writes back a default it only displayed, rounded, should leave the
+// coefficient alone instead. Feeding a result back in after a class or grade change gives the
+// defaults of the new inputs.
+// On an input it cannot work with (negative strength, non-positive partial factor) Valido is
+// false, Errore names the value and the strengths are 0. Touches no program-wide record.
+MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati);
+
+// The same on the user's working materials: Materiali = CalcolaMateriali(Materiali). For the
+// options, the main window and the windows' boxes, which show and edit that record.
 void CalcolaMateriali();
 
 // Gives the editable limit-state coefficients back to their defaults: sets them (and EpsYd)

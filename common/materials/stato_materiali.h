@@ -17,6 +17,7 @@ struct CoefficientiImpostati {
     bool GammaC = false, GammaS = false;
     bool EpsC2 = false, EpsCu = false, EpsUd = false, KAcciaio = false;
     bool KSigCRara = false, KSigCQP = false, KSigS2 = false;
+    bool operator==(const CoefficientiImpostati&) const = default;
 };
 
 // The defaults CalcolaMateriali last wrote into those coefficients. A value that differs from
@@ -26,10 +27,12 @@ struct CoefficientiPredefiniti {
     double GammaC = 0, GammaS = 0;
     double EpsC2 = 0, EpsCu = 0, EpsUd = 0, KAcciaio = 0;
     double KSigCRara = 0, KSigCQP = 0, KSigS2 = 0;
+    bool operator==(const CoefficientiPredefiniti&) const = default;
 };
 
-struct StatoMateriali {
-    // Inputs of the open project.
+// The inputs of the material constants: class, grade, the limit-state coefficients with their
+// flags and last defaults, and the allowable values and cover that each module sets.
+struct DatiMateriali {
     double Rck = 0;               // characteristic cube strength of the concrete
     double Fyk = 0;               // characteristic yield strength of the bars
     std::string TipoAcciaio;      // "B450C", "B450A", "FeB44k", "FeB38k", "FeB32k", "FeB22k"
@@ -43,13 +46,24 @@ struct StatoMateriali {
     int OpzZonaSismica = 0;
     std::string Aggressivita;
     double GammaC = 0, GammaS = 0;
-    double EpsC2 = 0, EpsCu = 0, EpsUd = 0, EpsYd = 0, EpsUk = 0;
+    double EpsC2 = 0, EpsCu = 0, EpsUd = 0;
     double KAcciaio = 0, KSigCRara = 0, KSigCQP = 0, KSigS2 = 0;
     double WLim1 = 0, WLim2 = 0;  // crack-width limits [mm]
     CoefficientiImpostati Impostati;
     CoefficientiPredefiniti Predefiniti;
 
-    // Derived constants.
+    // Allowable stresses and cover, from each module's input.
+    double Copriferro = 0;        // concrete cover of the bars [cm]
+    double SigmaCAmm = 0, SigmaFeAmm = 0;
+    double TauC0 = 0, TauC1 = 0, TauTorsione = 0;
+    double CoeffOmog = 0;         // homogenisation coefficient n
+    bool operator==(const DatiMateriali&) const = default;
+};
+
+// The design constants CalcolaMateriali derives, beside the inputs they were derived from (with
+// the coefficients as used: a default filled in, its flag and last default updated).
+struct MaterialiCalcolo : DatiMateriali {
+    double EpsYd = 0, EpsUk = 0;
     std::string LegameAcciaio;    // text of the steel law for the reports
     double Fck = 0, Fcm = 0, Fcd = 0, Fctm = 0, Fctk = 0, Fctd = 0, Fcfm = 0;
     double TauRd = 0, Fyd = 0;
@@ -62,17 +76,16 @@ struct StatoMateriali {
     double RapportoAsseNeutroLim = 0;
     double CoeffCompressioneCentrata = 0;
 
-    // False when the last CalcolaMateriali met an input it cannot work with; the strengths
-    // are then 0 and Errore names the value.
+    // False when CalcolaMateriali met an input it cannot work with; the strengths are then 0
+    // and Errore names the value.
     bool Valido = true;
     std::string Errore;
-
-    // Allowable stresses and cover, from each module's input.
-    double Copriferro = 0;        // concrete cover of the bars [cm]
-    double SigmaCAmm = 0, SigmaFeAmm = 0;
-    double TauC0 = 0, TauC1 = 0, TauTorsione = 0;
-    double CoeffOmog = 0;         // homogenisation coefficient n
+    bool operator==(const MaterialiCalcolo&) const = default;
 };
+
+// The user's working materials of the open project: the inputs the windows and the options
+// set, and the constants last computed from them.
+using StatoMateriali = MaterialiCalcolo;
 
 inline StatoMateriali Materiali;
 inline const bool registrato_Materiali = registra_azzeramento([] { Materiali = {}; });

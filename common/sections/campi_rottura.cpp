@@ -161,7 +161,11 @@ double forza_snervata(Legge legge, double area, double fyd, double segno_legge) 
 
 Sezione vista_sezione(double N, double M, double B, double Bw, double ala, double H, double A1,
                       double A2, double c, bool rettangolo, bool faccia_superiore) {
-    const StatoMateriali& m = Materiali;
+    return vista_sezione(Materiali, N, M, B, Bw, ala, H, A1, A2, c, rettangolo, faccia_superiore);
+}
+
+Sezione vista_sezione(const MaterialiCalcolo& m, double N, double M, double B, double Bw, double ala,
+                      double H, double A1, double A2, double c, bool rettangolo, bool faccia_superiore) {
     Sezione s;
     s.H = H;
     s.c = c;

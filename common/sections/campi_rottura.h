@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "common/materials/stato_materiali.h"
 #include "common/sections/polinomio.h"
 
 namespace dunor::slu {
@@ -33,9 +34,12 @@ struct Sezione {
 };
 
 // The section of a call seen with one face of the upright T (the top face, or the bottom one)
-// as the most compressed, with the current material constants. `ala` is the flange depth, 0 for
-// a rectangle; `e` takes the sign of N, so a search from the face that the moment stretches
+// as the most compressed, with the material constants m. `ala` is the flange depth, 0 for a
+// rectangle; `e` takes the sign of N, so a search from the face that the moment stretches
 // negates it.
+Sezione vista_sezione(const MaterialiCalcolo& m, double N, double M, double B, double Bw, double ala,
+                      double H, double A1, double A2, double c, bool rettangolo, bool faccia_superiore);
+// The same with the working materials (Materiali), as last computed.
 Sezione vista_sezione(double N, double M, double B, double Bw, double ala, double H, double A1,
                       double A2, double c, bool rettangolo, bool faccia_superiore);
 

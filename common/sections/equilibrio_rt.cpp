@@ -73,14 +73,25 @@ struct Prova {
     double ec = 0, es = 0, et = 0;  // top concrete, compressed layer, tensioned layer (tension +)
 };
 
-void rifiuta(std::string errore) {
-    StatoRisultatiSLU& r = RisultatiSLU;
+EsitoSLU rifiuta(EsitoSLU& r, std::string errore) {
     r.MomentoUltimo = r.SforzoNormaleUltimo = r.RapportoAsseNeutro = r.GradoSicurezza = 0;
     r.EpsCls = r.EpsAcciaio = r.EpsAcciaioTeso = r.EpsClsOpposto = r.EpsClsAla = 0;
     r.SigmaCls = r.SigmaClsOpposto = r.SigmaClsAla = r.SigmaAcciaio = r.SigmaAcciaioTeso = 0;
     r.CampoRottura.clear();
     r.Valido = false;
     r.Errore = std::move(errore);
+    return std::move(r);
+}
+
+std::string senza_contorno(long n) {
+    return "equilibrium search: the section polygon holds no outline of " + std::to_string(n) + " vertices";
+}
+
+// The forma of a negative moment: the T turned over.
+std::string forma_rovesciata(const std::string& forma) {
+    if (forma == "T") return "Trov";
+    if (forma == "Trov") return "T";
+    return forma;
 }
 
 }  // namespace
@@ -91,56 +102,64 @@ void CalcolaSLU_SezioneRT(double N, double M, double B, double Bw, double& Hf, d
     CalcolaSLU_SezioneRT(N, M, B, Bw, Hf, H, A1, A2, C, forma);
 }
 
-void CalcolaSLU_SezioneRT(double N, double M, double /*B*/, double /*Bw*/, double& Hf, double& H,
-                          double A1, double A2, double& C, std::string& forma) {
-    StatoRisultatiSLU& r = RisultatiSLU;
-    r.Messaggio.clear();
-    r.CampoRottura.clear();
+void CalcolaSLU_SezioneRT(double N, double M, double B, double Bw, double& Hf, double& H, double A1,
+                          double A2, double& C, std::string& forma) {
     if (forma == "R") Hf = 0;
-    const bool negativo = M < 0;
-    double At = A1, Ac = A2;  // tensioned and compressed layers
-    if (negativo) {
-        M = -M;
-        std::swap(At, Ac);
-        if (forma == "T") {
-            forma = "Trov";
-        } else if (forma == "Trov") {
-            forma = "T";
+    const StatoSezioneVerifica& sv = SezioneVerifica;
+    const int n = sv.NumVerticiPoligono;
+    std::vector<double> X, Y;  // none when the arrays do not hold the count
+    if (n >= 3 && sv.XPoligono.lbound() <= 1 && sv.XPoligono.ubound() >= n && sv.YPoligono.lbound() <= 1 &&
+        sv.YPoligono.ubound() >= n) {
+        for (int i = 1; i <= n; ++i) {
+            X.push_back(sv.XPoligono(i));
+            Y.push_back(sv.YPoligono(i));
         }
     }
     CalcolaMateriali();
-    if (!Materiali.Valido) return rifiuta("equilibrium search: materials: " + Materiali.Errore);
+    RisultatiSLU = CalcolaSLU_SezioneRT({B, Bw, Hf, H, A1, A2, C, forma}, X, Y, Materiali, N, M, RisultatiSLU);
+    // Arrays that do not hold the count: the count is the value to name.
+    if (X.empty() && RisultatiSLU.Errore == senza_contorno(0)) RisultatiSLU.Errore = senza_contorno(n);
+    if (M < 0) forma = forma_rovesciata(forma);
+}
+
+EsitoSLU CalcolaSLU_SezioneRT(const SezioneRettT& sez, const std::vector<double>& X,
+                              const std::vector<double>& Y, const MaterialiCalcolo& m, double N, double M,
+                              const EsitoSLU& precedente) {
+    EsitoSLU r = precedente;
+    r.Messaggio.clear();
+    r.CampoRottura.clear();
+    const double Hf = sez.forma == "R" ? 0.0 : sez.hf, H = sez.H, C = sez.c, A1 = sez.A1, A2 = sez.A2;
+    const bool negativo = M < 0;
+    double At = A1, Ac = A2;  // tensioned and compressed layers
+    std::string forma = sez.forma;
+    if (negativo) {
+        M = -M;
+        std::swap(At, Ac);
+        forma = forma_rovesciata(forma);
+    }
+    if (!m.Valido) return rifiuta(r, "equilibrium search: materials: " + m.Errore);
     const double d = H - C;
     if (std::fabs(N) < 0.001) N = 0;
     if (!std::isfinite(N) || !std::isfinite(M) || !(H > 0) || !(C >= 0) || !(d > C)) {
-        return rifiuta("equilibrium search: depth H = " + value_text(H) + " cm and cover C = " + value_text(C) +
-                       " cm leave no two layers (N = " + value_text(N) + ", M = " + value_text(M) + ")");
+        return rifiuta(r, "equilibrium search: depth H = " + value_text(H) + " cm and cover C = " + value_text(C) +
+                              " cm leave no two layers (N = " + value_text(N) + ", M = " + value_text(M) + ")");
     }
     if (!(A1 >= 0) || !(A2 >= 0)) {
-        return rifiuta("equilibrium search: bar areas A1 = " + value_text(A1) + ", A2 = " + value_text(A2) + " cm²");
+        return rifiuta(r, "equilibrium search: bar areas A1 = " + value_text(A1) + ", A2 = " + value_text(A2) +
+                              " cm²");
     }
 
-    const StatoSezioneVerifica& sv = SezioneVerifica;
-    const int n = sv.NumVerticiPoligono;
-    if (n < 3 || sv.XPoligono.lbound() > 1 || sv.XPoligono.ubound() < n || sv.YPoligono.lbound() > 1 ||
-        sv.YPoligono.ubound() < n) {
-        return rifiuta("equilibrium search: the section polygon holds no outline of " + std::to_string(n) +
-                       " vertices");
-    }
-    std::vector<double> X, Y;
-    for (int i = 1; i <= n; ++i) {
-        X.push_back(sv.XPoligono(i));
-        Y.push_back(sv.YPoligono(i));
-    }
+    const std::size_t n = X.size();
+    if (n < 3 || Y.size() != n) return rifiuta(r, senza_contorno(static_cast<long>(n)));
     std::vector<Fascia> fasce;
     double area = 0, statico = 0;
     if (!fasce_poligono(X, Y, fasce, area, statico)) {
-        return rifiuta("equilibrium search: the section polygon of " + std::to_string(n) + " vertices encloses no area");
+        return rifiuta(r, "equilibrium search: the section polygon of " + std::to_string(n) +
+                              " vertices encloses no area");
     }
     // Moments about the centroid of the outline, at yG below its top.
     const double yG = statico / area;
 
-    const StatoMateriali& m = Materiali;
     const double fcd = m.Fcd, fyd = m.Fyd, eyd = m.EpsYd, ec2 = m.EpsC2, ecu = m.EpsCu, eud = m.EpsUd;
     const double x_cu = ecu * d / (ecu + eud);
     const double n_max = fcd * area / m.CoeffCompressioneCentrata + (A1 + A2) * fyd;
@@ -258,6 +277,7 @@ void CalcolaSLU_SezioneRT(double N, double M, double /*B*/, double /*Bw*/, doubl
         r.EpsClsAla = deformazione(Hf);
         r.SigmaClsAla = tensione_cls(r.EpsClsAla, fcd, ec2);
     }
+    return r;
 }
 
 bool VerificaDominioSemplificato(double N, double& M, double b, double H, double A1, double A2,

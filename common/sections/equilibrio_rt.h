@@ -3,22 +3,33 @@
 // section outline, a check of a rectangle against a simplified M-N domain, and the resultant of
 // a parabolic stress block. No window calls them; they are kept as part of the shared routines.
 #include <string>
+#include <vector>
 
+#include "common/materials/stato_materiali.h"
+#include "common/sections/sezione_slu.h"
 #include "common/sections/stato_risultati_slu.h"
 
 namespace dunor {
 
 // The limit equilibrium under the pair N [kg], M [kg·m], found by moving the neutral axis from
 // 20 cm above the top down to 50 cm below the bottom and integrating the parabola-rectangle
-// stresses over the outline, which must stand in the section polygon (SezioneVerifica.XPoligono,
-// YPoligono, 1 … NumVerticiPoligono) with the compressed face at the top. B and Bw: upper and
-// lower widths; Hf: flange depth (set to 0 for "R"); A1: bars stretched by a positive moment,
-// A2 the other layer; C: their distance from the faces. A negative M is worked as |M| with the
-// layers exchanged, and the shape "T" becomes "Trov" and back, written into `forma`.
-// Results in RisultatiSLU, MomentoUltimo with the sign of M; here EpsAcciaioTeso and
-// SigmaAcciaioTeso are positive in tension. When no pair is found: MomentoUltimo,
-// SforzoNormaleUltimo and GradoSicurezza keep their values, Valido is false and Messaggio holds
-// "Equilibrio limite non individuato per la coppia assegnata." for the window to show.
+// stresses, with the design constants m, over the outline X, Y (the vertices in order, the
+// compressed face at the top). Of the section s: hf the flange depth (taken as 0 for "R"); A1 the
+// bars stretched by a positive moment, A2 the other layer; c their distance from the faces; B
+// and Bw are not read. A negative M is worked as |M| with the layers exchanged and the T turned
+// over. MomentoUltimo has the sign of M; here EpsAcciaioTeso and SigmaAcciaioTeso are positive
+// in tension. When no pair is found: MomentoUltimo, SforzoNormaleUltimo and GradoSicurezza keep
+// the values of `precedente`, Valido is false and Messaggio holds "Equilibrio limite non
+// individuato per la coppia assegnata." for the window to show; EpsClsAla and SigmaClsAla keep
+// theirs unless the shape worked is "T". Touches no program-wide record.
+[[nodiscard]] EsitoSLU CalcolaSLU_SezioneRT(const SezioneRettT& s, const std::vector<double>& X,
+                                            const std::vector<double>& Y, const MaterialiCalcolo& m,
+                                            double N, double M, const EsitoSLU& precedente = {});
+
+// The same on the working records: the outline from the section polygon (SezioneVerifica.XPoligono,
+// YPoligono, 1 … NumVerticiPoligono), Materiali computed, RisultatiSLU as the previous record and
+// the result left there. Hf is set to 0 for "R"; for a negative M, "T" becomes "Trov" and back,
+// written into `forma`.
 void CalcolaSLU_SezioneRT(double N, double M, double B, double Bw, double& Hf, double& H, double A1,
                           double A2, double& C, std::string& forma);
 void CalcolaSLU_SezioneRT(double N, double M, double B, double Bw, double& Hf, double& H, double A1,

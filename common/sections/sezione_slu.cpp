@@ -24,18 +24,18 @@ void azzera_numeri(StatoRisultatiSLU& r, bool anche_ala) {
     if (anche_ala) r.EpsClsAla = r.SigmaClsAla = 0;
 }
 
-void rifiuta(std::string errore) {
-    StatoRisultatiSLU& r = RisultatiSLU;
+EsitoSLU rifiuta(EsitoSLU& r, std::string errore) {
     azzera_numeri(r, true);
     r.GradoSicurezza = 0;
     r.CampoRottura.clear();
     r.Valido = false;
     r.Errore = std::move(errore);
+    return std::move(r);
 }
 
 // The checks the equations need of their inputs; empty when they can be used.
-std::string controlla(double N, double M, double B, double Bw, double hf, double H, double A1,
-                      double A2, double c, bool rettangolo) {
+std::string controlla(const MaterialiCalcolo& m, double N, double M, double B, double Bw, double hf,
+                      double H, double A1, double A2, double c, bool rettangolo) {
     const std::pair<const char*, double> valori[] = {{"N", N}, {"M", M}, {"B", B}, {"Bw", Bw},
                                                      {"hf", hf}, {"H", H}, {"A1", A1}, {"A2", A2},
                                                      {"c", c}};
@@ -53,7 +53,6 @@ std::string controlla(double N, double M, double B, double Bw, double hf, double
     }
     if (!(A1 >= 0)) return "section check: bar area A1 = " + value_text(A1) + " cm² is negative";
     if (!(A2 >= 0)) return "section check: bar area A2 = " + value_text(A2) + " cm² is negative";
-    const StatoMateriali& m = Materiali;
     const std::pair<const char*, double> materiali[] = {
         {"Fcd", m.Fcd}, {"Fyd", m.Fyd}, {"EpsYd", m.EpsYd}, {"EpsC2", m.EpsC2}, {"EpsUd", m.EpsUd}};
     for (const auto& [nome, v] : materiali) {
@@ -67,8 +66,7 @@ std::string controlla(double N, double M, double B, double Bw, double hf, double
 
 // No tensioned bars for this sign of the moment: no resistance. The other results stay as they
 // were, as the callers expect.
-bool senza_barre_tese(double M, double A1, double A2) {
-    StatoRisultatiSLU& r = RisultatiSLU;
+bool senza_barre_tese(EsitoSLU& r, double M, double A1, double A2) {
     r.Messaggio.clear();
     if (!((M > 0 && A1 == 0) || (M < 0 && A2 == 0))) return false;
     r.MomentoUltimo = 0;
@@ -80,10 +78,13 @@ bool senza_barre_tese(double M, double A1, double A2) {
 
 }  // namespace
 
-void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
-                        double A2, double c, const std::string& forma) {
-    StatoRisultatiSLU& r = RisultatiSLU;
-    if (senza_barre_tese(M, A1, A2)) return;
+EsitoSLU CalcolaSLU_Sezione(const SezioneRettT& sez, const MaterialiCalcolo& m, double N, double M,
+                            const EsitoSLU& precedente) {
+    EsitoSLU r = precedente;
+    double B = sez.B, Bw = sez.Bw, A1 = sez.A1, A2 = sez.A2;
+    const double hf = sez.hf, H = sez.H, c = sez.c;
+    const std::string& forma = sez.forma;
+    if (senza_barre_tese(r, M, A1, A2)) return r;
 
     const bool rettangolo = forma == "R";
     const bool rovescia = forma == "Trov";
@@ -94,15 +95,14 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
         std::swap(B, Bw);
         std::swap(A1, A2);
     }
-    CalcolaMateriali();
     if (std::fabs(N) < 0.001) N = 0;
-    if (!Materiali.Valido) return rifiuta("section check: materials: " + Materiali.Errore);
-    if (std::string e = controlla(N, M, B, Bw, ala, H, A1, A2, c, rettangolo); !e.empty()) {
-        return rifiuta(std::move(e));
+    if (!m.Valido) return rifiuta(r, "section check: materials: " + m.Errore);
+    if (std::string e = controlla(m, N, M, B, Bw, ala, H, A1, A2, c, rettangolo); !e.empty()) {
+        return rifiuta(r, std::move(e));
     }
 
     auto vista = [&](bool faccia_superiore) {
-        return slu::vista_sezione(N, M, B, Bw, ala, H, A1, A2, c, rettangolo, faccia_superiore);
+        return slu::vista_sezione(m, N, M, B, Bw, ala, H, A1, A2, c, rettangolo, faccia_superiore);
     };
 
     // The sign of the moment chooses the compressed face.
@@ -128,7 +128,7 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
         r.Valido = false;
         r.Errore = "section check: no limit strain configuration found for N = " + value_text(N) +
                    ", M = " + value_text(M);
-        return;
+        return r;
     }
 
     const slu::Configurazione& k = rec->conf;
@@ -159,23 +159,42 @@ void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, do
                             r.SigmaClsAla, r.SigmaAcciaio, r.SigmaAcciaioTeso};
     for (double v : tutti) {
         if (!finito(v)) {
-            return rifiuta("section check: the limit state in region " + r.CampoRottura +
+            return rifiuta(r, "section check: the limit state in region " + r.CampoRottura +
                            " gave a value that is not a number (N = " + value_text(N) + ", M = " + value_text(M) + ")");
         }
     }
     r.Valido = true;
     r.Errore.clear();
+    return r;
+}
+
+namespace {
+
+// What the global entries write back into the caller's actions, past the case without tensioned
+// bars: |N| < 0.001 as 0, and for "Trov" the moment of the upright T.
+void riscrivi_azioni(double& N, double& M, double A1, double A2, const std::string& forma) {
+    if ((M > 0 && A1 == 0) || (M < 0 && A2 == 0)) return;
+    if (std::fabs(N) < 0.001) N = 0;
+    if (forma == "Trov") M = -M;
+}
+
+}  // namespace
+
+void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
+                        double A2, double c, const std::string& forma) {
+    CalcolaMateriali();
+    RisultatiSLU = CalcolaSLU_Sezione({B, Bw, hf, H, A1, A2, c, forma}, Materiali, N, M, RisultatiSLU);
+    riscrivi_azioni(N, M, A1, A2, forma);
 }
 
 void MomentoUltimoSezione(double& N, double& M, double /*B*/, double /*Bw*/, double /*hf*/,
                           double /*H*/, double A1, double A2, double /*c*/, const std::string& forma) {
     StatoRisultatiSLU& r = RisultatiSLU;
-    if (senza_barre_tese(M, A1, A2)) return;
+    if (senza_barre_tese(r, M, A1, A2)) return;
     CalcolaMateriali();
     r.CampoRottura.clear();
     r.EpsAcciaioTeso = -Materiali.EpsUd;
-    if (std::fabs(N) < 0.001) N = 0;
-    if (forma == "Trov") M = -M;
+    riscrivi_azioni(N, M, A1, A2, forma);
     r.Valido = false;
     r.Errore = "MomentoUltimoSezione computes no resistance";
 }

@@ -18,15 +18,22 @@
 // The compressed concrete is taken over the section's real widths.
 #include <string>
 
+#include "common/materials/stato_materiali.h"
 #include "common/sections/stato_risultati_slu.h"
 
 namespace dunor {
 
+// A rectangular or T section with one bar layer near each face, as described above: A1 the bars
+// a positive moment stretches (the bottom ones), A2 the others, c their distance from the faces.
+struct SezioneRettT {
+    double B = 0, Bw = 0, hf = 0, H = 0, A1 = 0, A2 = 0, c = 0;
+    std::string forma = "R";
+};
+
 // Searches the limit strain configuration whose resultant has the eccentricity of the load
-// (M/N), or a zero axial force when N = 0, region by region "A" … "F", and leaves the results in
-// RisultatiSLU; the last region whose configuration is in equilibrium with the load, on its side,
-// is the one recorded. Moments about mid-height. |N| < 0.001 is written back as 0; for "Trov"
-// the caller's M is negated. Calls CalcolaMateriali.
+// (M/N), or a zero axial force when N = 0, region by region "A" … "F", with the design constants
+// m, and returns the results; the last region whose configuration is in equilibrium with the
+// load, on its side, is the one recorded. Moments about mid-height; |N| < 0.001 counts as 0.
 // A force at mid-height (M = 0) on a section symmetric about it takes the tip of the domain:
 // in compression the nearly uniform strain of region "F" at x = 10000 cm, in tension the plastic
 // resistance of both layers, −(A1 + A2)·fyd, in region "A" at x = −10000 cm. With unequal layers
@@ -35,13 +42,21 @@ namespace dunor {
 // mid-height is searched from the face its moment stretches: the strains and the neutral-axis
 // ratio are then those of that face, MomentoUltimo keeps the sign of M.
 //
-// Cases that keep earlier values, as the callers expect:
+// Cases that keep the values of `precedente` (a caller that wants them passes its previous
+// record; by default they are 0):
 //   M > 0 with A1 = 0, or M < 0 with A2 = 0: MomentoUltimo and RapportoAsseNeutro become 0 and
 //     every other result keeps its value (no tensioned bars, no resistance);
 //   N = M = 0: GradoSicurezza keeps its value;
 //   no region found: the numbers are 0 (EpsClsAla and SigmaClsAla keep theirs) and Valido is false.
 // Inputs it cannot work with (a depth not above twice the cover, a width that is not positive,
 // unusable materials) give zeros, Valido false and the offending value in Errore.
+// Touches no program-wide record.
+[[nodiscard]] EsitoSLU CalcolaSLU_Sezione(const SezioneRettT& s, const MaterialiCalcolo& m, double N,
+                                          double M, const EsitoSLU& precedente = {});
+
+// The same on the working records, for the windows that show them: computes Materiali, passes
+// RisultatiSLU as the previous record and leaves the result there. |N| < 0.001 is written back as
+// 0 and, for "Trov", −M into M (not in the case without tensioned bars).
 void CalcolaSLU_Sezione(double& N, double& M, double B, double Bw, double hf, double H, double A1,
                         double A2, double c, const std::string& forma = "R");
 

@@ -1,7 +1,7 @@
 #pragma once
 // Results of the ultimate-limit-state section checks (CalcolaSLU_Sezione, CalcolaSLU_SezioneRT
-// and the polygonal check), read by the module right after the call, before the next check
-// overwrites them.
+// and the polygonal check): the record each value form returns, and the working copy RisultatiSLU
+// that their global entries leave for the section window to read right after the call.
 // Units: moments in force·m (kg·m, or daN·m with the "SI" unit system), forces in kg, stresses in
 // kg/cm², strains as pure numbers; forces, strains and stresses compression positive, except
 // where a routine's header says otherwise.
@@ -11,7 +11,7 @@
 
 namespace dunor {
 
-struct StatoRisultatiSLU {
+struct EsitoSLU {
     double MomentoUltimo = 0;        // resisting moment, with the sign of the caller's moment
     double SforzoNormaleUltimo = 0;  // resisting axial force
     double RapportoAsseNeutro = 0;   // x / d, x from the most compressed fibre; negative in region "A"
@@ -31,7 +31,10 @@ struct StatoRisultatiSLU {
     bool Valido = true;
     std::string Errore;     // English, names the offending value; empty while Valido
     std::string Messaggio;  // the system's own message for the window to show; usually empty
+    bool operator==(const EsitoSLU&) const = default;
 };
+
+using StatoRisultatiSLU = EsitoSLU;
 
 inline StatoRisultatiSLU RisultatiSLU;
 inline const bool registrato_RisultatiSLU = registra_azzeramento([] { RisultatiSLU = {}; });

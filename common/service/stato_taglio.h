@@ -1,13 +1,14 @@
 #pragma once
-// Results of the ultimate shear and torsion check (VerificaTaglioSLU), read by the module right
-// after the call. Forces in kg, torsional moments in kg·m, lengths in cm.
+// Results of the ultimate shear and torsion check (VerificaTaglioSLU): the record its value form
+// returns, and the working copy RisultatiTaglio its global entry leaves. Forces in kg, torsional
+// moments in kg·m, lengths in cm.
 #include <string>
 
 #include "common/stato.h"
 
 namespace dunor {
 
-struct StatoRisultatiTaglio {
+struct EsitoTaglio {
     double VRd = 0;               // shear resistance without shear reinforcement
     double VRsd = 0;              // resistance of the stirrups, 0 without stirrups
     double VRcd = 0;              // resistance of the compressed concrete strut
@@ -21,7 +22,10 @@ struct StatoRisultatiTaglio {
     // the torsion values too unless that check had no torsion (TEd = 0, they keep their values).
     bool Valido = true;
     std::string Errore;
+    bool operator==(const EsitoTaglio&) const = default;
 };
+
+using StatoRisultatiTaglio = EsitoTaglio;
 
 inline StatoRisultatiTaglio RisultatiTaglio;
 inline const bool registrato_RisultatiTaglio = registra_azzeramento([] { RisultatiTaglio = {}; });

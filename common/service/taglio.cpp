@@ -18,13 +18,24 @@ using servizio::finito;
 
 EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, double Asw,
                                 double s, double B, double bw, double Hf, double H, double AsInf,
-                                double FiInf, double AsSup, double /*FiSup*/, double c,
+                                double FiInf, double AsSup, double FiSup, double c,
                                 double AlAdd, double t) {
-    StatoRisultatiTaglio& r = RisultatiTaglio;
+    CalcolaMateriali();
+    RisultatiTaglio = VerificaTaglioSLU(Materiali, NEd, MEd, VEd, TEd, Asw, s, B, bw, Hf, H, AsInf, FiInf, AsSup,
+                                        FiSup, c, AlAdd, t, RisultatiTaglio);
+    if (RisultatiTaglio.Valido) return {};
+    return {Esito::NonValido, RisultatiTaglio.Errore};
+}
+
+EsitoTaglio VerificaTaglioSLU(const MaterialiCalcolo& m, double NEd, double MEd, double VEd, double TEd,
+                              double Asw, double s, double B, double bw, double Hf, double H, double AsInf,
+                              double FiInf, double AsSup, double /*FiSup*/, double c, double AlAdd, double t,
+                              const EsitoTaglio& precedente) {
+    EsitoTaglio r = precedente;
     // Refused inputs leave no resistance that looks current. Without torsion (TEd = 0) the
     // torsion results are not this check's: they keep their values, as they do when it passes.
     const auto rifiuta = [&r, TEd](std::string errore) {
-        StatoRisultatiTaglio vuoto;
+        EsitoTaglio vuoto;
         if (TEd == 0) {
             vuoto.TRcd = r.TRcd;
             vuoto.TRsd = r.TRsd;
@@ -32,14 +43,11 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
             vuoto.SpessoreTorsione = r.SpessoreTorsione;
             vuoto.RapportoTV = r.RapportoTV;
         }
-        r = vuoto;
-        r.Valido = false;
-        r.Errore = errore;
-        return EsitoVerifica{Esito::NonValido, std::move(errore)};
+        vuoto.Valido = false;
+        vuoto.Errore = std::move(errore);
+        return vuoto;
     };
 
-    CalcolaMateriali();
-    const StatoMateriali& m = Materiali;
     if (!m.Valido) return rifiuta("material constants: " + m.Errore);
 
     for (double v : {NEd, MEd, VEd, TEd, Asw, s, B, bw, Hf, H, AsInf, FiInf, AsSup, c, AlAdd, t}) {
@@ -141,7 +149,7 @@ EsitoVerifica VerificaTaglioSLU(double NEd, double MEd, double VEd, double TEd, 
     r.RapportoTV = RapportoTV;
     r.Valido = true;
     r.Errore.clear();
-    return {};
+    return r;
 }
 
 }  // namespace dunor

@@ -112,47 +112,51 @@ EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, doub
     return {};
 }
 
+EsitoTensioni CalcolaTensioni(const MaterialiCalcolo& m, double M, double V, double B, double Bw, double d,
+                              double Hf, double AsInf, double AsSup, std::string_view Forma) {
+    const SezioneFessurata s{.B = B, .Bw = Bw, .d = d, .Hf = Hf, .AsInf = AsInf, .AsSup = AsSup,
+                             .c1 = m.Copriferro, .n = m.CoeffOmog, .FormaT = Forma != "R"};
+    EsitoTensioni r;
+    const EsitoVerifica e = TensioniSezioneFessurata(s, M, V, r);
+    r.Stato = e.Stato;
+    r.Errore = e.Errore;
+    return r;
+}
+
 EsitoVerifica CalcolaTensioni(double M, double V, double B, double Bw, double d, double Hf,
                               double AsInf, double AsSup, double& x, double& SigmaC, double& SigmaS,
                               double& Tau, std::string_view Forma) {
-    const SezioneFessurata s{.B = B, .Bw = Bw, .d = d, .Hf = Hf, .AsInf = AsInf, .AsSup = AsSup,
-                             .c1 = Materiali.Copriferro, .n = Materiali.CoeffOmog,
-                             .FormaT = Forma != "R"};
-    TensioniSezione t{x, SigmaC, SigmaS, Tau};
-    EsitoVerifica e = TensioniSezioneFessurata(s, M, V, t);
-    if (e.Stato != Esito::Invariato) {
+    const EsitoTensioni t = CalcolaTensioni(Materiali, M, V, B, Bw, d, Hf, AsInf, AsSup, Forma);
+    if (t.Stato != Esito::Invariato) {
         x = t.x;
         SigmaC = t.SigmaC;
         SigmaS = t.SigmaS;
         Tau = t.Tau;
     }
-    return e;
+    return {t.Stato, t.Errore};
 }
 
-EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, double H, double Fi,
-                                   double AsInf, double AsSup, double c, double FattoreRara,
-                                   double FattoreFrequente, double FattoreQP, double& McrQP,
-                                   double& WkQP, double& McrFr, double& WkFr,
-                                   double SforzoNormale) {
-    StatoRisultatiEsercizio& r = RisultatiEsercizio;
-    const StatoMateriali& m = Materiali;
-
+EsitoFessurazione VerificaFessurazione(const MaterialiCalcolo& m, double M, double B, double Bw, double Hf,
+                                       double H, double Fi, double AsInf, double AsSup, double c,
+                                       double FattoreRara, double FattoreFrequente, double FattoreQP,
+                                       double SforzoNormale, const EsitoFessurazione& precedente) {
+    EsitoFessurazione r = precedente;
     if (std::fabs(M) < 0.0001) M = 0;
     const double AsTesa = M >= 0 ? AsInf : AsSup;
     if (M == 0 || AsTesa == 0) {
         r.SigCRara = r.SigSRara = r.SigCQP = r.SigSQP = 0;
+        r.Stato = Esito::Invariato;
         r.Valido = true;
         r.Errore.clear();
-        return {Esito::Invariato, {}};
+        return r;
     }
 
     const auto rifiuta = [&](std::string errore) {
-        r.SigCRara = r.SigSRara = r.SigCQP = r.SigSQP = 0;
-        r.AreaFerriTesi = 0;
-        McrQP = WkQP = McrFr = WkFr = 0;
-        r.Valido = false;
-        r.Errore = errore;
-        return non_valido(std::move(errore));
+        EsitoFessurazione vuoto;
+        vuoto.Stato = Esito::NonValido;
+        vuoto.Valido = false;
+        vuoto.Errore = std::move(errore);
+        return vuoto;
     };
     if (!finito(M)) return rifiuta("design moment M = " + value_text(M) + " is not a number");
     if (!(B > 0) || !(Bw > 0) || !finito(B) || !finito(Bw)) {
@@ -239,13 +243,43 @@ EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, do
     r.SigCRara = std::fabs(rara.SigmaC);
     r.SigSQP = std::fabs(qp.SigmaS);
     r.SigCQP = std::fabs(qp.SigmaC);
-    McrQP = Mcr;
-    McrFr = Mcr;
-    WkQP = apertura(FattoreQP * M, r.SigSQP);
-    WkFr = apertura(FattoreFrequente * M, std::fabs(fr.SigmaS));
+    r.McrQP = Mcr;
+    r.McrFr = Mcr;
+    r.WkQP = apertura(FattoreQP * M, r.SigSQP);
+    r.WkFr = apertura(FattoreFrequente * M, std::fabs(fr.SigmaS));
+    r.Stato = Esito::Calcolato;
     r.Valido = true;
     r.Errore.clear();
-    return {};
+    return r;
+}
+
+EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, double H, double Fi,
+                                   double AsInf, double AsSup, double c, double FattoreRara,
+                                   double FattoreFrequente, double FattoreQP, double& McrQP,
+                                   double& WkQP, double& McrFr, double& WkFr,
+                                   double SforzoNormale) {
+    StatoRisultatiEsercizio& g = RisultatiEsercizio;
+    EsitoFessurazione precedente;
+    precedente.AreaFerriTesi = g.AreaFerriTesi;
+    precedente.McrQP = McrQP;
+    precedente.WkQP = WkQP;
+    precedente.McrFr = McrFr;
+    precedente.WkFr = WkFr;
+    const EsitoFessurazione r = VerificaFessurazione(Materiali, M, B, Bw, Hf, H, Fi, AsInf, AsSup, c, FattoreRara,
+                                                     FattoreFrequente, FattoreQP, SforzoNormale, precedente);
+    if (std::fabs(M) < 0.0001) M = 0;
+    g.SigCRara = r.SigCRara;
+    g.SigSRara = r.SigSRara;
+    g.SigCQP = r.SigCQP;
+    g.SigSQP = r.SigSQP;
+    g.AreaFerriTesi = r.AreaFerriTesi;
+    g.Valido = r.Valido;
+    g.Errore = r.Errore;
+    McrQP = r.McrQP;
+    WkQP = r.WkQP;
+    McrFr = r.McrFr;
+    WkFr = r.WkFr;
+    return {r.Stato, r.Errore};
 }
 
 }  // namespace dunor

@@ -3,8 +3,10 @@
 // homogenised section) and the serviceability checks of the limit-state method.
 // Lengths in cm, bar areas in cm², bar diameters in mm, moments in kg·m, forces in kg, stresses
 // in kg/cm². A positive moment compresses the top face and stretches the bottom bars.
+#include <string>
 #include <string_view>
 
+#include "common/materials/stato_materiali.h"
 #include "common/service/esito.h"
 #include "common/service/stato_esercizio.h"
 
@@ -36,24 +38,58 @@ struct TensioniSezione {
 EsitoVerifica TensioniSezioneFessurata(const SezioneFessurata& s, double M, double V,
                                        TensioniSezione& t);
 
+// What CalcolaTensioni computes: the stresses, and Stato as TensioniSezioneFessurata gives it
+// (Invariato: both bar areas or both widths are 0, the stresses are not this call's and are 0).
+struct EsitoTensioni : TensioniSezione {
+    Esito Stato = Esito::Calcolato;
+    std::string Errore;  // English, names the offending value; empty unless not valid
+    bool Valido() const { return Stato != Esito::NonValido; }
+};
+
 // Cracked-section stresses under M [kg·m] and V [kg]. Forma "R" is a rectangle of width B, any
-// other text a T with its flange at the top. n is Materiali.CoeffOmog, the compressed bars lie
-// Materiali.Copriferro below the compressed face, and a T is d + Copriferro deep. x, SigmaC,
-// SigmaS and Tau are left as they were when both bar areas or both widths are 0.
+// other text a T with its flange at the top. n is m.CoeffOmog, the compressed bars lie
+// m.Copriferro below the compressed face, and a T is d + Copriferro deep. Touches no
+// program-wide record.
+[[nodiscard]] EsitoTensioni CalcolaTensioni(const MaterialiCalcolo& m, double M, double V, double B,
+                                            double Bw, double d, double Hf, double AsInf, double AsSup,
+                                            std::string_view Forma = "R");
+
+// The same with the working materials (Materiali) into the caller's variables; x, SigmaC, SigmaS
+// and Tau are left as they were when both bar areas or both widths are 0.
 [[nodiscard]] EsitoVerifica CalcolaTensioni(double M, double V, double B, double Bw, double d,
                                             double Hf, double AsInf, double AsSup, double& x,
                                             double& SigmaC, double& SigmaS, double& Tau,
                                             std::string_view Forma = "R");
 
-// Serviceability check for the design moment M (set to 0 in the caller's variable when its
-// magnitude is below 0.0001): stresses of the rare and quasi-permanent combinations into
-// RisultatiEsercizio, cracking moment and crack widths [mm] of the quasi-permanent and frequent
-// combinations into the last four arguments (McrQP and McrFr receive the same value).
+// What VerificaFessurazione computes: the stresses of the rare and quasi-permanent combinations
+// (absolute values), the bars on the tensioned side, the cracking moment and the crack widths
+// [mm] of the quasi-permanent and frequent combinations (McrQP and McrFr hold the same value).
+struct EsitoFessurazione {
+    double SigCRara = 0, SigSRara = 0, SigCQP = 0, SigSQP = 0;
+    double AreaFerriTesi = 0;
+    double McrQP = 0, WkQP = 0, McrFr = 0, WkFr = 0;
+    Esito Stato = Esito::Calcolato;
+    bool Valido = true;
+    std::string Errore;  // English, names the offending value; empty while Valido
+};
+
+// Serviceability check for the design moment M (taken as 0 when its magnitude is below 0.0001),
+// with the constants m (EAcciaio, Ecm, Fcfm, CoeffOmog, TipoAcciaio).
 // B, Bw, Hf, H: flange width, web width, flange depth, overall depth; Fi the bar diameter of the
 // crack spacing; c the distance of the bars from the faces (the cover). SforzoNormale is the
 // section's axial force: the crack spacing takes k2 = 0.5 in pure bending, 1 otherwise.
-// Without moment or without bars on the tensioned side the four stresses are 0 and the crack
-// outputs are left as they were (Invariato).
+// Without moment or without bars on the tensioned side the four stresses are 0 and AreaFerriTesi
+// and the crack outputs are those of `precedente` (Stato Invariato): a caller that wants its
+// earlier values kept passes them. Touches no program-wide record.
+[[nodiscard]] EsitoFessurazione VerificaFessurazione(const MaterialiCalcolo& m, double M, double B, double Bw,
+                                                     double Hf, double H, double Fi, double AsInf, double AsSup,
+                                                     double c, double FattoreRara, double FattoreFrequente,
+                                                     double FattoreQP, double SforzoNormale = 0,
+                                                     const EsitoFessurazione& precedente = {});
+
+// The same with the working materials (Materiali): M is set to 0 in the caller's variable when
+// its magnitude is below 0.0001; the stresses go into RisultatiEsercizio, the cracking moment and
+// widths into the last four arguments (left as they were in the Invariato case).
 EsitoVerifica VerificaFessurazione(double& M, double B, double Bw, double Hf, double H, double Fi,
                                    double AsInf, double AsSup, double c, double FattoreRara,
                                    double FattoreFrequente, double FattoreQP, double& McrQP,

@@ -12,7 +12,8 @@
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
-struct StatoMateriali;
+struct MaterialiCalcolo;
+using StatoMateriali = MaterialiCalcolo;
 }
 
 namespace dunor::relazione_sezione {

@@ -237,5 +237,71 @@ TEST_F(MaterialiTest, UnusableInputsAreReportedAndLeaveNoStrengths) {
     EXPECT_NEAR(Materiali.Fcd, 141.10, 0.005);
 }
 
+// The value form reads only its argument and writes nothing else: over a table of classes,
+// grades, laws and coefficients (user's own, assigned without a flag, refused) it gives what the
+// working record gets, and leaves that record as it was.
+TEST_F(MaterialiTest, ValueFormMatchesTheWorkingRecordAndTouchesNoGlobal) {
+    struct Caso {
+        double Rck;
+        const char* grado;
+        double Fyk;
+        int legge;
+        double GammaC, EpsCu;
+        bool GammaC_utente;
+    } casi[] = {
+        {250, "B450C", 4500, 0, 0, 0, false},   {670, "B450A", 4500, 1, 0, 0, false},
+        {300, "FeB44k", 4400, 1, 1.4, 0, true}, {601, "FeB22k", 2200, 0, 0, 0.003, false},
+        {700, "B450C", 4500, 1, 0, 0, false},   {-250, "B450C", 4500, 0, 0, 0, false},
+        {300, "B450C", 4500, 0, -1.5, 0, false},
+    };
+    MaterialiCalcolo catena;  // each result fed to the next case, as the window does
+    for (const auto& c : casi) {
+        SCOPED_TRACE("Rck " + std::to_string(c.Rck) + " " + c.grado);
+        auto imposta = [&c](DatiMateriali& d) {
+            d.Rck = c.Rck;
+            d.TipoAcciaio = c.grado;
+            d.Fyk = c.Fyk;
+            d.OpzLegameAcciaio = c.legge;
+            if (c.GammaC != 0) d.GammaC = c.GammaC;
+            d.Impostati.GammaC = c.GammaC_utente;
+            if (c.EpsCu != 0) d.EpsCu = c.EpsCu;
+        };
+        imposta(catena);
+        imposta(Materiali);
+        const StatoMateriali prima = Materiali;
+        catena = CalcolaMateriali(catena);
+        EXPECT_TRUE(Materiali == prima);
+        CalcolaMateriali();
+        EXPECT_TRUE(catena == Materiali);
+        EXPECT_EQ(catena.Valido, c.Rck >= 0 && c.GammaC >= 0);
+    }
+}
+
+// Two projects computed in turn, each from its own previous result, get what each gets alone:
+// no default of one class or grade leaks into the other.
+TEST_F(MaterialiTest, TwoRecordsInTurnGetWhatEachGetsAlone) {
+    DatiMateriali a, b;
+    a.Rck = 670;
+    a.TipoAcciaio = "B450C";
+    a.Fyk = 4500;
+    b.Rck = 250;
+    b.TipoAcciaio = "FeB44k";
+    b.Fyk = 4400;
+    b.OpzLegameAcciaio = 1;
+    const MaterialiCalcolo sola_a = CalcolaMateriali(CalcolaMateriali(a));
+    const MaterialiCalcolo sola_b = CalcolaMateriali(CalcolaMateriali(b));
+    MaterialiCalcolo ra = CalcolaMateriali(a);
+    MaterialiCalcolo rb = CalcolaMateriali(b);
+    ra = CalcolaMateriali(ra);
+    rb = CalcolaMateriali(rb);
+    EXPECT_TRUE(ra == sola_a);
+    EXPECT_TRUE(rb == sola_b);
+    EXPECT_NEAR(ra.EpsCu, 0.003090, 5e-7);
+    EXPECT_DOUBLE_EQ(rb.EpsCu, 0.0035);
+    EXPECT_DOUBLE_EQ(ra.GammaC, 1.5);
+    EXPECT_DOUBLE_EQ(rb.GammaC, 1.6);
+    EXPECT_DOUBLE_EQ(rb.EpsUd, 0.01);
+}
+
 }  // namespace
 }  // namespace dunor
