@@ -67,7 +67,7 @@ void SpazzataDominioAnello(benchmark::State& st) {
     }
     size_t punti = 0;
     for (auto _ : st) {
-        const DominioMN m = CalcolaDominio(d);
+        const DominioMN m = CalcolaDominio(d, dunor::Materiali);
         punti = m.positivo.size() + m.negativo.size();
         benchmark::DoNotOptimize(m.MMax);
     }

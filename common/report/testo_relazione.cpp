@@ -23,18 +23,17 @@ Formato formato_corrente(const platform::RichTextBox& box) {
 
 // The program's symbol fonts show their letters as Greek ones only where the box knows them for
 // symbol fonts; elsewhere "σ" would print as a plain "s", so they are written in "Symbol".
-void imposta_font(platform::RichTextBox& box, const std::string& font) {
+void imposta_font(const FontRelazione& f, platform::RichTextBox& box, const std::string& font) {
     box.SetSelFontName(font);
-    const bool del_programma =
-        font == Relazione.FontMatematico || font == Relazione.FontSimboli || font == Relazione.FontSimboli2;
+    const bool del_programma = font == f.Matematico || font == f.Simboli || font == f.Simboli2;
     if (del_programma && box.document().caret_format().charset != 2) box.SetSelFontName("Symbol");
 }
 
-void scrivi_spostato(platform::RichTextBox& box, std::string_view text, std::string_view font,
-                     std::optional<double> size, int offset) {
+void scrivi_spostato(const FontRelazione& f, platform::RichTextBox& box, std::string_view text,
+                     std::string_view font, std::optional<double> size, int offset) {
     const Formato prima = formato_corrente(box);
     box.SetSelCharOffset(offset);
-    imposta_font(box, font.empty() ? prima.font : std::string(font));
+    imposta_font(f, box, font.empty() ? prima.font : std::string(font));
     box.SetSelFontSize(size ? *size : prima.size / 2);
     box.SetSelText(std::string(text));
     box.SetSelCharOffset(prima.offset);
@@ -44,25 +43,42 @@ void scrivi_spostato(platform::RichTextBox& box, std::string_view text, std::str
 
 }  // namespace
 
+FontRelazione FontImpostazioni() { return {Relazione.FontMatematico, Relazione.FontSimboli, Relazione.FontSimboli2}; }
+
+void ScriviPedice(const FontRelazione& f, platform::RichTextBox& box, std::string_view text, std::string_view font,
+                  std::optional<double> size) {
+    scrivi_spostato(f, box, text, font, size, -50);
+}
+
+void ScriviApice(const FontRelazione& f, platform::RichTextBox& box, std::string_view text, std::string_view font,
+                 std::optional<double> size) {
+    scrivi_spostato(f, box, text, font, size, 60);
+}
+
 void ScriviPedice(platform::RichTextBox& box, std::string_view text, std::string_view font,
                   std::optional<double> size) {
-    scrivi_spostato(box, text, font, size, -50);
+    ScriviPedice(FontImpostazioni(), box, text, font, size);
 }
 
 void ScriviApice(platform::RichTextBox& box, std::string_view text, std::string_view font,
                  std::optional<double> size) {
-    scrivi_spostato(box, text, font, size, 60);
+    ScriviApice(FontImpostazioni(), box, text, font, size);
 }
 
 void ScriviSimbolo(platform::RichTextBox& box, std::string_view text, std::optional<double> size) {
+    ScriviSimbolo(FontImpostazioni(), box, text, size);
+}
+
+void ScriviSimbolo(const FontRelazione& f, platform::RichTextBox& box, std::string_view text,
+                   std::optional<double> size) {
     const Formato prima = formato_corrente(box);
-    std::string font = Relazione.FontMatematico;
+    std::string font = f.Matematico;
     std::string testo(text);
     if (!testo.empty() && testo.back() == 'N') {
         if (testo.find('>') != std::string::npos) font = prima.font;
         testo = testo.substr(0, testo.find('N'));
     }
-    imposta_font(box, font);
+    imposta_font(f, box, font);
     box.SetSelFontSize(size ? *size : prima.size);
     box.SetSelText(testo);
     box.SetSelFontSize(prima.size);

@@ -3,11 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/materials/materiali.h"
-#include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
-#include "common/sections/stato_risultati_slu.h"
 #include "common/sections/valutazione_poligonale.h"
 #include "runtime/value_text.h"
 
@@ -58,7 +55,7 @@ bool affina(const Sezione& s, double N, double M, double xa, double fa, double x
 // two trials straddle the ray the depth between them is refined: the step alone, or a ratio
 // matched to a few decimals, would leave the moment a few per mille off when M/N is small.
 bool marcia(const Sezione& s, double N, double M, Stato& st) {
-    const bool circolare = SezioneVerifica.TipoSezione == "circolare";
+    const bool circolare = s.circolare;
     double passo = 0.01, tolleranza = 1;
     if (M == 0) {
         passo = 0.5;
@@ -165,12 +162,11 @@ bool ricerca_estesa(const Sezione& s, double N, double M, Stato& st) {
 }
 
 void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::string& forma,
-              std::optional<double>& x) {
-    auto& r = RisultatiSLU;
+              EsitoSLU_SezioneGenerica& r) {
     double Mr = M_resistente(s, st), Nr = N_resistente(st);
     if (std::fabs(Mr) < 1) Mr = 0;
     if (std::fabs(Nr) < 1) Nr = 0;
-    x = st.x;
+    r.x = st.x;
     r.MomentoUltimo = Mr;
     r.SforzoNormaleUltimo = Nr;
     r.GradoSicurezza = std::sqrt((Mr * Mr + Nr * Nr) / (M * M + N * N));
@@ -190,16 +186,19 @@ void pubblica(const Sezione& s, const Stato& st, double N, double M, const std::
     r.Valido = true;
     r.Errore.clear();
     r.Messaggio.clear();
-    scrivi_barre(s, st);
+    scrivi_barre(s, st, r.Barre);
 }
 
 }  // namespace
 
-EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
-                                                std::optional<double>& x, std::string& forma) {
-    (void)xG;  // the check bends about the horizontal axis only
-    auto& r = RisultatiSLU;
-    EsitoSezioneGenerica esito;
+EsitoSLU_SezioneGenerica CalcolaSLU_SezioneGenerica(const SezionePoligonale& sezione, const StatoMateriali& m,
+                                                    double N, double M, double H, const std::string& forma_data,
+                                                    const EsitoSLU_SezioneGenerica& precedente) {
+    EsitoSLU_SezioneGenerica r = precedente;
+    r.Equilibrio = false;
+    r.LatoCompresso = 1;
+    r.Forma = forma_data;
+    std::string& forma = r.Forma;
     try {
         if (std::fabs(N) < 0.001) N = 0;
         if (!std::isfinite(N) || !std::isfinite(M))
@@ -212,18 +211,17 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
                 forma = "T";
             }
         }
-        CalcolaMateriali();
-        if (!Materiali.Valido) rt::raise(rt::kInvalidCall, "section check: materials: " + Materiali.Errore);
-        const Sezione principale = prepara(lato, yG, H);
+        if (!m.Valido) rt::raise(rt::kInvalidCall, "section check: materials: " + m.Errore);
+        const Sezione principale = prepara(sezione, m, lato, H);
         const double Mp = std::fabs(M);
         Stato st;
 
         if (N == 0 && M == 0) {
-            x.reset();
+            r.x.reset();
             r.Valido = false;
             r.Errore = "section check: no actions (N = M = 0)";
             r.Messaggio = kEquilibrioNonIndividuato;
-            return esito;
+            return r;
         }
         // A centred force on a section whose centred state bends it by less than the
         // tolerance: its resistance is the uniform strain state itself (the cap in compression,
@@ -231,49 +229,49 @@ EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, d
         if (M == 0) {
             valuta_uniforme(principale, N > 0 ? principale.ec2 : principale.eud, LeggeAcciaio::Opzioni, st);
             if (std::fabs(st.M) <= 1) {
-                pubblica(principale, st, N, M, forma, x);
-                esito.Equilibrio = true;
-                return esito;
+                pubblica(principale, st, N, M, forma, r);
+                r.Equilibrio = true;
+                return r;
             }
         }
         if (marcia(principale, N, Mp, st)) {
-            pubblica(principale, st, N, M, forma, x);
-            esito.Equilibrio = true;
-            esito.LatoCompresso = lato;
-            return esito;
+            pubblica(principale, st, N, M, forma, r);
+            r.Equilibrio = true;
+            r.LatoCompresso = lato;
+            return r;
         }
         const Stato ultima_prova = st;
-        const Sezione altra = prepara(-lato, yG, H);
+        const Sezione altra = prepara(sezione, m, -lato, H);
         for (const Sezione* s : {&altra, &principale}) {
             if (ricerca_estesa(*s, N, M, st)) {
-                pubblica(*s, st, N, M, forma, x);
-                esito.Equilibrio = true;
-                esito.LatoCompresso = s->rovesciata ? -1 : 1;
-                return esito;
+                pubblica(*s, st, N, M, forma, r);
+                r.Equilibrio = true;
+                r.LatoCompresso = s->rovesciata ? -1 : 1;
+                return r;
             }
         }
         // No equilibrium: the strains of the march's last trial, the results as they were.
-        x.reset();
+        r.x.reset();
         r.EpsCls = ultima_prova.ec;
         r.EpsAcciaio = ultima_prova.eps_acciaio;
         r.EpsAcciaioTeso = ultima_prova.eps_teso;
-        scrivi_barre(principale, ultima_prova);
+        scrivi_barre(principale, ultima_prova, r.Barre);
         r.Valido = false;
         r.Errore = "section check: no limit equilibrium for N = " + value_text(N) + ", M = " + value_text(M);
         r.Messaggio = kEquilibrioNonIndividuato;
     } catch (const rt::Error& e) {
-        x.reset();
+        // Nothing of this call stands: the caller's record, refused.
+        const std::string forma_uscita = r.Forma;
+        r = precedente;
+        r.Equilibrio = false;
+        r.LatoCompresso = 1;
+        r.Forma = forma_uscita;
+        r.x.reset();
         r.Valido = false;
         r.Errore = e.detail();
         r.Messaggio.clear();
     }
-    return esito;
-}
-
-EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
-                                                std::optional<double>& x) {
-    std::string forma = "R";
-    return CalcolaSLU_SezioneGenerica(N, M, xG, yG, H, x, forma);
+    return r;
 }
 
 }  // namespace dunor

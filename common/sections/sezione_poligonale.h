@@ -3,22 +3,44 @@
 // polygonal outline (circular and annular sections come as polygons), with the bar layers of
 // section verification.
 //
-// Shared inputs (SezioneVerifica): the clockwise outline XPoligono, YPoligono; the bar layers
-// FerriSup and FerriInf (all bars in FerriSup with ArmaturaPerimetrale = 1; none counted with
-// EscludiFerri = 1); TipoSezione ("circolare" changes only the search step). Materials: the
-// parabola-rectangle concrete and the steel law of the options (KAcciaio), with the
-// constants of CalcolaMateriali.
+// Inputs, as values (SezionePoligonale): the clockwise outline XPoligono, YPoligono; the bar
+// layers FerriSup and FerriInf (all bars in FerriSup with ArmaturaPerimetrale = 1; none counted
+// with EscludiFerri = 1); TipoSezione ("circolare" changes only the search step); the centroid
+// ordinate YBaricentroSez the caller computed. Materials: the parabola-rectangle concrete and the
+// steel law of the options (KAcciaio), with the design constants passed in. Nothing program-wide
+// is read or written: two sections can be checked side by side.
 // Units: cm, cm², kg, kg/cm²; N compression positive; M in kg·m, positive when it compresses the
 // upper edge (largest Y).
 //
 // The user's outline is never changed: a negative moment turns over a copy of the section.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "common/materials/stato_materiali.h"
+#include "common/records/strato_ferri.h"
+#include "common/sections/stato_risultati_slu.h"
 
 namespace dunor {
 
 inline constexpr const char* kEquilibrioNonIndividuato =
     "Equilibrio limite non individuato per la coppia assegnata.";
+
+struct SezionePoligonale {
+    std::vector<double> XPoligono, YPoligono;  // clockwise, vertex 1 at index 0
+    StratoFerri FerriSup, FerriInf;            // counts, diameters and ordinates are read
+    int EscludiFerri = 0, ArmaturaPerimetrale = 0;
+    std::string TipoSezione;
+    double XBaricentroSez = 0, YBaricentroSez = 0;
+};
+
+// One counted bar in the configuration found: its layer (FerriSup or FerriInf) and position in
+// the layer's arrays, OrdinataFerro − YBaricentroSez, strain and stress.
+struct BarraSLU {
+    bool Superiore = true;
+    long Indice = 0;
+    double DistanzaBordo = 0, Deformazione = 0, TensioneFerro = 0;
+};
 
 struct EsitoSezioneGenerica {
     bool Equilibrio = false;
@@ -28,27 +50,37 @@ struct EsitoSezioneGenerica {
     int LatoCompresso = 1;
 };
 
+// The results of CalcolaSLU_SezioneGenerica: the limit-state values (MomentoUltimo with the sign
+// of M, SforzoNormaleUltimo, GradoSicurezza, RapportoAsseNeutro, the edge, bar and
+// opposite-edge strains and stresses, Valido, Errore, Messaggio), the depth of the neutral axis
+// below the compressed edge (x, or nothing), the shape code after the exchange, and per bar the
+// values of the configuration.
+struct EsitoSLU_SezioneGenerica : StatoRisultatiSLU {
+    bool Equilibrio = false;
+    int LatoCompresso = 1;  // as in EsitoSezioneGenerica
+    std::optional<double> x;
+    std::string Forma;
+    std::vector<BarraSLU> Barre;
+};
+
 // Searches the neutral-axis depth at which the resisting pair (Nr, Mr) lies on the ray of
-// (N, M) and leaves the results in RisultatiSLU: MomentoUltimo (with the sign of M),
-// SforzoNormaleUltimo, GradoSicurezza, RapportoAsseNeutro, the edge, bar and opposite-edge
-// strains and stresses; per bar DistanzaBordo, Deformazione and TensioneFerro of the layers.
-// x receives the depth of the neutral axis below the compressed edge, or nothing. With N and M
-// both non-zero the depth found gives Mr/Nr = M/N to a relative 1e-9.
+// (N, M). With N and M both non-zero the depth found gives Mr/Nr = M/N to a relative 1e-9.
 //
-// yG is the centroid ordinate the caller computed (YBaricentroSez), H the section's height
-// (highest minus lowest vertex). |N| < 0.001 counts as 0. "T" and "Trov" in forma are exchanged
-// when M is negative; with "T" the flange strain and stress equal those of the compressed edge.
+// H is the section's height (highest minus lowest vertex). |N| < 0.001 counts as 0. "T" and
+// "Trov" in forma are exchanged when M is negative; with "T" the flange strain and stress equal
+// those of the compressed edge.
 //
-// N = M = 0, or no equilibrium: x empty, RisultatiSLU.Messaggio holds "Equilibrio limite non
+// What the check does not compute comes from `precedente`, the caller's earlier record when it
+// wants those values kept (empty otherwise): CampoRottura always, the flange values unless the
+// shape is "T". N = M = 0, or no equilibrium: x empty, Messaggio "Equilibrio limite non
 // individuato per la coppia assegnata." and MomentoUltimo, SforzoNormaleUltimo, GradoSicurezza
-// and RapportoAsseNeutro keep their values (the strains hold the last trial). Inputs the check
-// cannot use (an outline of fewer than three vertices, H that is not its height, bar counts
-// beyond their arrays, unusable materials, a compressed part of more than 100 strip boundaries)
-// leave every result as it was, with Valido false and the offending value in Errore.
-// Calls CalcolaMateriali.
-EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
-                                                std::optional<double>& x, std::string& forma);
-EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
-                                                std::optional<double>& x);
+// and RapportoAsseNeutro as in `precedente` (no equilibrium: the strains and bars of the last
+// trial). Inputs the check cannot use (an outline of fewer than three vertices, H that is not its
+// height, bar counts beyond their arrays, unusable materials, a compressed part of more than 100
+// strip boundaries) give `precedente` with Valido false and the offending value in Errore.
+EsitoSLU_SezioneGenerica CalcolaSLU_SezioneGenerica(const SezionePoligonale& sezione, const StatoMateriali& m,
+                                                    double N, double M, double H,
+                                                    const std::string& forma = "R",
+                                                    const EsitoSLU_SezioneGenerica& precedente = {});
 
 }  // namespace dunor

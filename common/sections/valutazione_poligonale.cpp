@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
-#include "common/materials/stato_materiali.h"
-#include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
 #include "runtime/value_text.h"
 
@@ -56,11 +54,10 @@ double gauss3(double u, double v, F&& f) {
 
 }  // namespace
 
-Sezione prepara(int lato, double yG, double H) {
-    const auto& sv = SezioneVerifica;
-    const auto& m = Materiali;
+Sezione prepara(const SezionePoligonale& sv, const StatoMateriali& m, int lato, double H) {
+    const double yG = sv.YBaricentroSez;
     Sezione s;
-    PoligonoSezione entrato = PoligonoCondiviso();
+    PoligonoSezione entrato(sv.XPoligono, sv.YPoligono);
     if (!std::isfinite(yG)) rt::raise(rt::kInvalidCall, "section check: centroid ordinate is not a number");
     const double altezza = entrato.y_max() - entrato.y_min();
     if (!(H > 0) || std::fabs(H - altezza) > 1e-3)
@@ -69,6 +66,7 @@ Sezione prepara(int lato, double yG, double H) {
     // The outline's own height: a cut at it must meet the lowest vertex exactly.
     s.H = altezza;
     s.perimetrale = sv.ArmaturaPerimetrale == 1;
+    s.circolare = sv.TipoSezione == "circolare";
     if (sv.EscludiFerri != 1) {
         leggi_strato(sv.FerriSup, true, "FerriSup", yG, s.barre);
         if (!s.perimetrale) leggi_strato(sv.FerriInf, false, "FerriInf", yG, s.barre);
@@ -287,14 +285,11 @@ void valuta_uniforme(const Sezione& s, double eps, LeggeAcciaio legge, Stato& st
     chiudi(s, legge, st);
 }
 
-void scrivi_barre(const Sezione& s, const Stato& st) {
-    auto& sv = SezioneVerifica;
+void scrivi_barre(const Sezione& s, const Stato& st, std::vector<BarraSLU>& barre) {
+    barre.clear();
     for (std::size_t i = 0; i < s.barre.size() && i < st.eps.size(); ++i) {
         const Barra& b = s.barre[i];
-        StratoFerri& strato = b.superiore ? sv.FerriSup : sv.FerriInf;
-        strato.DistanzaBordo(b.indice) = b.distanza;
-        strato.Deformazione(b.indice) = st.eps[i];
-        strato.TensioneFerro(b.indice) = st.sigma[i];
+        barre.push_back({b.superiore, b.indice, b.distanza, st.eps[i], st.sigma[i]});
     }
 }
 

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "common/sections/proprieta_poligono.h"
+#include "common/sections/sezione_poligonale.h"
 
 namespace dunor::poligonale {
 
@@ -39,6 +41,7 @@ struct Sezione {
     PoligonoSezione poligono;  // the working outline: turned over when the lower edge is compressed
     bool rovesciata = false;
     bool perimetrale = false;
+    bool circolare = false;    // TipoSezione "circolare": the search takes a coarser step
     double H = 0, A = 0;
     double t = 0;        // from the compressed edge down to the centroid
     double c1 = 0, d = 0;  // depths of the nearest and of the farthest bar
@@ -48,10 +51,10 @@ struct Sezione {
     double fcd = 0, fyd = 0, eyd = 0, ec2 = 0, ecu = 0, eud = 0, k = 1, coeff = 1.25;
 };
 
-// The section of section verification with the upper (lato 1) or the lower (lato −1) edge
-// compressed, on copies of the shared outline and bars, with the current material constants.
+// The section with the upper (lato 1) or the lower (lato −1) edge compressed, on copies of its
+// outline and bars, with the material constants given; yG is the section's YBaricentroSez.
 // Error 5 or 9, naming the value, for inputs it cannot use.
-Sezione prepara(int lato, double yG, double H);
+Sezione prepara(const SezionePoligonale& sezione, const StatoMateriali& m, int lato, double H);
 
 struct Stato {
     double x = 0;
@@ -82,7 +85,8 @@ double tensione_calcestruzzo(const Sezione& s, double eps);
 // The strain at depth z below the compressed edge.
 double deformazione(const Sezione& s, const Stato& st, double z);
 
-// Writes DistanzaBordo, Deformazione and TensioneFerro of the shared layers from a state.
-void scrivi_barre(const Sezione& s, const Stato& st);
+// DistanzaBordo, Deformazione and TensioneFerro of the counted bars in a state, into `barre`
+// (replaced).
+void scrivi_barre(const Sezione& s, const Stato& st, std::vector<BarraSLU>& barre);
 
 }  // namespace dunor::poligonale

@@ -3,22 +3,26 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/materials/materiali.h"
 #include "common/sections/dominio_mn.h"
 #include "modules/sections/checks/verifiche_comuni.h"
 
 namespace dunor::sez {
 
-std::vector<PuntoMN> SpazzataDominio(int lato, double x_inizio, double h, bool prima_passata) {
+std::vector<PuntoMN> SpazzataDominio(const SezionePoligonale& sezione, const StatoMateriali& m, int lato,
+                                     double x_inizio, double h, bool prima_passata) {
     std::vector<PuntoMN> punti;
     const double fine = h + 1e5;
     const int ripetizioni_max = prima_passata ? 10 : 20;
     int ripetizioni = 0;
     double x = x_inizio;
     while (x <= fine) {
+        const EsitoPuntoDominioMN e = PuntoDominioMN(sezione, m, lato, x, h);
+        if (!e.Valido) break;
         PuntoMN p;
         p.x = x;
-        if (!PuntoDominioMN(lato, x, h, p.M, p.N, p.Nmax)) break;
+        p.M = e.M;
+        p.N = e.N;
+        p.Nmax = e.Nmax;
         if (!punti.empty()) {
             const PuntoMN& q = punti.back();
             const bool m_uguale = std::lround(p.M) == std::lround(q.M);
@@ -43,22 +47,22 @@ std::vector<PuntoMN> SpazzataDominio(int lato, double x_inizio, double h, bool p
     return punti;
 }
 
-DominioMN CalcolaDominio(const DatiFlessioneSLU& d) {
+DominioMN CalcolaDominio(const DatiFlessioneSLU& d, const StatoMateriali& m) {
     DominioMN r;
-    const SezioneCondivisa s = ImpostaSezioneCondivisa(d);
+    const SezioneSLU s = SezionePerSLU(d);
     if (!s.valida) {
         r.messaggio = s.messaggio;
         return r;
     }
-    CalcolaMateriali();
-    for (const PuntoMN& p : SpazzataDominio(1, -5, s.Altezza, true)) {
+    const SezionePoligonale& sp = s.sezione;
+    for (const PuntoMN& p : SpazzataDominio(sp, m, 1, -5, s.Altezza, true)) {
         r.NMin = std::min(r.NMin, p.N);
         r.NMax = std::max(r.NMax, p.N);
         r.MMax = std::max(r.MMax, p.M);
     }
-    for (const PuntoMN& p : SpazzataDominio(-1, -5, s.Altezza, true)) r.MMin = std::min(r.MMin, p.M);
-    r.positivo = SpazzataDominio(1, -10, s.Altezza, false);
-    r.negativo = SpazzataDominio(-1, -10, s.Altezza, false);
+    for (const PuntoMN& p : SpazzataDominio(sp, m, -1, -5, s.Altezza, true)) r.MMin = std::min(r.MMin, p.M);
+    r.positivo = SpazzataDominio(sp, m, 1, -10, s.Altezza, false);
+    r.negativo = SpazzataDominio(sp, m, -1, -10, s.Altezza, false);
     r.valido = !r.positivo.empty() && !r.negativo.empty();
     if (!r.valido) r.messaggio = "Dominio M-N non calcolabile per questa sezione.";
     return r;

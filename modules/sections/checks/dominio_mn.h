@@ -19,9 +19,9 @@ struct PuntoMN {
 // The step grows 1, 10, 100 (and 1000 cm in the first pass) as x passes h + 5, h + 50, h + 500.
 // The pass ends when N ≥ Nmax with the rounded moment repeating, when the rounded point has
 // repeated more than 10 (first pass) or 20 (second pass) times, and in any case at
-// x = h + 10⁵ cm. The shared section must be set (ImpostaSezioneCondivisa) and the materials
-// computed. A point the shared routine refuses ends the pass.
-std::vector<PuntoMN> SpazzataDominio(int lato, double x_inizio, double h, bool prima_passata);
+// x = h + 10⁵ cm. A point the shared routine refuses ends the pass.
+std::vector<PuntoMN> SpazzataDominio(const SezionePoligonale& sezione, const StatoMateriali& m, int lato,
+                                     double x_inizio, double h, bool prima_passata);
 
 // The whole boundary: the second pass of each edge from x = −10.
 struct DominioMN {
@@ -30,7 +30,7 @@ struct DominioMN {
     std::vector<PuntoMN> positivo, negativo;  // the upper edge compressed, then the lower
     double NMin = 0, NMax = 0, MMin = 0, MMax = 0;  // of the first passes from x = −5 [kg, kg·m]
 };
-DominioMN CalcolaDominio(const DatiFlessioneSLU& d);
+DominioMN CalcolaDominio(const DatiFlessioneSLU& d, const StatoMateriali& m);
 
 // Divisor and units of the plot. ST: "[kgm]", " [kg]" or "[tm]", " [t]", factor 1. SI: "[daNm]",
 // " [daN]" with factor 1 (the numbers are daN already), "[kNm]", " [kN]" with factor 0.1.

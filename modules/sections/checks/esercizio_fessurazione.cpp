@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <numbers>
 
-#include "common/materials/stato_materiali.h"
 #include "modules/sections/checks/verifiche_comuni.h"
 #include "modules/sections/checks/geo_per_taglio.h"
 #include "modules/sections/checks/verifica_ta.h"
@@ -65,10 +64,9 @@ double Riduzione(const DatiEsercizio& d, double h) {
 
 }  // namespace
 
-EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d) {
+EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d, const StatoMateriali& m) {
     Avvio a = Inizio(d);
     if (!a.ok) return a.vuoto;
-    const StatoMateriali& m = Materiali;
     EsitoEsercizio e;
     e.AltezzaUtile = a.h - a.c;
     e.SezioneFessurata = a.intera.tensioni.SigmaMin < 0 && std::abs(a.intera.tensioni.SigmaMin) > m.Fctm;
@@ -98,10 +96,9 @@ EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d) {
     return e;
 }
 
-EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d) {
+EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d, const StatoMateriali& m) {
     Avvio a = Inizio(d);
     if (!a.ok) return a.vuoto;
-    const StatoMateriali& m = Materiali;
     EsitoEsercizio e;
     const double h = a.h, c = a.c, M = a.M;
     e.AltezzaUtile = h - c;

@@ -5,13 +5,14 @@
 // limit of the quasi-permanent or frequent combination. Both take the stresses of the
 // allowable-stress analysis, once on the whole section and once on the cracked one.
 //
-// Units: kg, kg·m, cm, kg/cm², bar diameters in mm, crack width in mm. Materials from the shared
-// constants (CalcolaMateriali has run): Fctm, Ecm, EAcciaio, SigCLimRara, SigCLimQP, SigSLim,
+// Units: kg, kg·m, cm, kg/cm², bar diameters in mm, crack width in mm. Materials: the design
+// constants passed in: Fctm, Ecm, EAcciaio, SigCLimRara, SigCLimQP, SigSLim,
 // SigSLim2, WLim1, WLim2.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "common/records/strato_ferri.h"
 #include "modules/sections/outlines/poligono.h"
 
@@ -52,7 +53,7 @@ struct EsitoEsercizio {
     std::map<int, std::string> caselle; // txtRis 20 … 23
 };
 
-EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d);
-EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d);
+EsitoEsercizio VerificaSLE_Eserc(const DatiEsercizio& d, const StatoMateriali& m);
+EsitoEsercizio VerificaSLE_Fessur(const DatiEsercizio& d, const StatoMateriali& m);
 
 }  // namespace dunor::sez

@@ -3,38 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/records/stato_sezione.h"
 #include "common/sections/sezione_poligonale.h"
-#include "common/sections/stato_risultati_slu.h"
 #include "modules/sections/checks/geo_masse.h"
 
 namespace dunor::sez {
 
-namespace {
-
-void ImpostaSezione(const DatiFlessioneSLU& d, const Contorno& c, double yG, double xG) {
-    auto& sv = SezioneVerifica;
-    const long n = static_cast<long>(c.size());
-    sv.XPoligono.redim(1, n);
-    sv.YPoligono.redim(1, n);
-    for (long i = 1; i <= n; ++i) {
-        sv.XPoligono(i) = c[i - 1].x;
-        sv.YPoligono(i) = c[i - 1].y;
-    }
-    sv.NumVerticiPoligono = static_cast<int>(n);
-    sv.FerriInf = d.FerriInf;
-    sv.FerriSup = d.FerriSup;
-    sv.EscludiFerri = d.EscludiFerri;
-    sv.ArmaturaPerimetrale = d.ArmaturaPerimetrale;
-    sv.TipoSezione = d.TipoSezione;
-    sv.XBaricentroSez = xG;
-    sv.YBaricentroSez = yG;
-}
-
-}  // namespace
-
-SezioneCondivisa ImpostaSezioneCondivisa(const DatiFlessioneSLU& d) {
-    SezioneCondivisa s;
+SezioneSLU SezionePerSLU(const DatiFlessioneSLU& d) {
+    SezioneSLU s;
     if (d.contorno.size() < 3) {
         s.messaggio = "Il contorno della sezione deve avere almeno tre vertici.";
         return s;
@@ -50,7 +25,18 @@ SezioneCondivisa ImpostaSezioneCondivisa(const DatiFlessioneSLU& d) {
     s.Altezza = s.YMax - s.YMin;
     s.XBaricentroSez = g.XBaricentro;
     s.YBaricentroSez = g.YBaricentro;
-    ImpostaSezione(d, c, g.YBaricentro, g.XBaricentro);
+    SezionePoligonale& sp = s.sezione;
+    for (const Punto& p : c) {
+        sp.XPoligono.push_back(p.x);
+        sp.YPoligono.push_back(p.y);
+    }
+    sp.FerriInf = d.FerriInf;
+    sp.FerriSup = d.FerriSup;
+    sp.EscludiFerri = d.EscludiFerri;
+    sp.ArmaturaPerimetrale = d.ArmaturaPerimetrale;
+    sp.TipoSezione = d.TipoSezione;
+    sp.XBaricentroSez = g.XBaricentro;
+    sp.YBaricentroSez = g.YBaricentro;
     s.valida = true;
     return s;
 }
@@ -65,18 +51,16 @@ EsitoFlessioneSLU Vuoto(std::vector<std::string> m) {
 
 }  // namespace
 
-EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d) {
+EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d, const StatoMateriali& m) {
     std::vector<std::string> msg;
-    const SezioneCondivisa sc = ImpostaSezioneCondivisa(d);
+    const SezioneSLU sc = SezionePerSLU(d);
     if (!sc.valida) return Vuoto({sc.messaggio});
     if (!d.SezioneSimmetrica) msg.push_back(kMsgNonSimmetrica);
     const double h = sc.Altezza, ymax = sc.YMax, ymin = sc.YMin;
     struct { double XBaricentro, YBaricentro; } g{sc.XBaricentroSez, sc.YBaricentroSez};
     const double N = d.N, M = d.M;
-    std::optional<double> x;
-    RisultatiSLU.Messaggio.clear();
-    CalcolaSLU_SezioneGenerica(N, M, g.XBaricentro, g.YBaricentro, h, x);
-    const StatoRisultatiSLU& r = RisultatiSLU;
+    const EsitoSLU_SezioneGenerica r = CalcolaSLU_SezioneGenerica(sc.sezione, m, N, M, h);
+    const std::optional<double>& x = r.x;
     if (!r.Valido || !x || (N == 0 && M == 0)) {
         // No equilibrium, or nothing to check: the frame is cleared, the solver's word kept.
         msg.push_back(!r.Messaggio.empty() ? r.Messaggio : std::string(kEquilibrioNonIndividuato));
@@ -92,6 +76,7 @@ EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d) {
     e.MomentoUltimo = r.MomentoUltimo;
     e.SforzoNormaleUltimo = r.SforzoNormaleUltimo;
     e.SigmaCls = r.SigmaCls;
+    e.SigmaAcciaioTeso = r.SigmaAcciaioTeso;
     const double xa = *x;
     if (M > 0 || (M == 0 && N > 0)) {
         e.LatoCompresso = M == 0 ? "+" : "sup";

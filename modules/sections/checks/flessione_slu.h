@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "common/records/strato_ferri.h"
+#include "common/sections/sezione_poligonale.h"
 #include "modules/sections/outlines/poligono.h"
 
 namespace dunor::sez {
@@ -41,21 +43,22 @@ struct EsitoFlessioneSLU {
     bool SoloGradoSicurezza = false;     // the "errore" case: only the safety factor is shown
     double GradoSicurezza = 0, MomentoUltimo = 0, SforzoNormaleUltimo = 0;
     double SigmaCls = 0;                 // stress of the compressed concrete edge [kg/cm²]
+    double SigmaAcciaioTeso = 0;         // of the layer far from the compressed edge [kg/cm²]
     std::vector<double> TensioneVertice; // per vertex of `contorno`
 };
 
-// The outline (clockwise copy) and the layers into the shared section state the polygonal
-// solver and the domain read; the centroid of the outline as the reference point. False with
-// nothing written for an outline that cannot be measured.
-struct SezioneCondivisa {
+// The section as the polygonal checks take it: the outline's clockwise copy, the layers, the
+// centroid of the outline as the reference point, and its extremes. Not valid, with its message,
+// for an outline that cannot be measured.
+struct SezioneSLU {
     bool valida = false;
     std::string messaggio;
     double Altezza = 0, XBaricentroSez = 0, YBaricentroSez = 0, YMax = 0, YMin = 0;
+    SezionePoligonale sezione;
 };
-SezioneCondivisa ImpostaSezioneCondivisa(const DatiFlessioneSLU& d);
+SezioneSLU SezionePerSLU(const DatiFlessioneSLU& d);
 
-// Materials must have been set (the solver calls CalcolaMateriali). It writes the outline and
-// the layers into the shared section state, as the solver reads them.
-EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d);
+// With the design constants of the run.
+EsitoFlessioneSLU FlessioneSLU(const DatiFlessioneSLU& d, const StatoMateriali& m);
 
 }  // namespace dunor::sez

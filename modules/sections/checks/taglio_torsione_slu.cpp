@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <numbers>
 
-#include "common/materials/stato_materiali.h"
 #include "modules/sections/checks/verifiche_comuni.h"
 #include "modules/sections/checks/geo_per_taglio.h"
 
@@ -40,7 +39,7 @@ ContornoInterno ContornoRientrato(const Contorno& c0, double r) {
     return ci;
 }
 
-EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d) {
+EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d, const StatoMateriali& m) {
     EsitoTaglioSLU e;
     const double V = std::abs(d.Taglio), T = std::abs(d.MomentoTorcente), N = d.SforzoNormale;
     if (V == 0 && T == 0) {
@@ -53,7 +52,6 @@ EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d) {
         e.messaggi.push_back("Il contorno della sezione deve avere almeno tre vertici.");
         return e;
     }
-    const StatoMateriali& m = Materiali;
     const bool si = d.SistemaUniMis == "SI";
     const std::string uf = si ? " daN" : " kg", um = si ? " daN·m" : " kg·m";
     const double c = d.MomentoX >= 0 ? d.CopriferroInf : d.CopriferroSup;

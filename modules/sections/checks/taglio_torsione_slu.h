@@ -5,13 +5,14 @@
 // thin-walled section, the interaction of shear with torsion, and the stirrup rules.
 //
 // Units: kg, kg·m, cm, cm², kg/cm² (daN with "SI", the same numbers); N compression positive.
-// Materials from the shared constants (CalcolaMateriali has run): Fck, Fcd, Fyd, GammaC.
+// Materials: the design constants passed in (Fck, Fcd, Fyd, GammaC).
 // Every failure is one message (one box each, the stirrup rules share one) and the check goes
 // on, so all resistances are computed.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "common/records/strato_ferri.h"
 #include "modules/sections/outlines/poligono.h"
 
@@ -64,6 +65,6 @@ struct ContornoInterno {
 };
 ContornoInterno ContornoRientrato(const Contorno& c, double rientro);
 
-EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d);
+EsitoTaglioSLU VerificaTaglioCA_SLU(const DatiTaglioSLU& d, const StatoMateriali& m);
 
 }  // namespace dunor::sez

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/report/stato_relazione.h"
 #include "common/report/testo_relazione.h"
 #include "dunor_version.h"
 #include "modules/sections/report/relazione_interno.h"
@@ -44,10 +43,10 @@ void Scrittore::corsivo(bool v) { box.SetSelItalic(v); }
 void Scrittore::dimensione(double pt) { box.SetSelFontSize(pt); }
 void Scrittore::centrato() { box.SetSelAlignment(platform::Alignment::Center); }
 void Scrittore::sinistra() { box.SetSelAlignment(platform::Alignment::Left); }
-void Scrittore::pedice(const std::string& s) { ScriviPedice(box, s, "", 7.0); }
-void Scrittore::pedice_simbolo(const std::string& s) { ScriviPedice(box, s, Relazione.FontMatematico, 7.0); }
-void Scrittore::apice(const std::string& s) { ScriviApice(box, s, "", 7.0); }
-void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(box, s); }
+void Scrittore::pedice(const std::string& s) { ScriviPedice(font, box, s, "", 7.0); }
+void Scrittore::pedice_simbolo(const std::string& s) { ScriviPedice(font, box, s, font.Matematico, 7.0); }
+void Scrittore::apice(const std::string& s) { ScriviApice(font, box, s, "", 7.0); }
+void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(font, box, s); }
 void Scrittore::fallita() {
     ++NumNonVerificate;
     box.SetSelBold(true);
@@ -162,8 +161,6 @@ void Scrittore::immagine(const std::string& nome) {
 
 void Cornice_Inizio(Scrittore& w) {
     const DatiRelazioneSezione& d = w.d;
-    // The Greek letters of these writers are written in the symbol font of the report tables.
-    Relazione.FontMatematico = "Symbol";
     w.NumNonVerificate = 0;
     w.RapportoMassimo = 0;
     w.TabBase = 480;

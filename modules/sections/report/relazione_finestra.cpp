@@ -92,6 +92,7 @@ DatiRelazioneSezione RiempiDatiRelazione(const FonteRelazioneSezione& f) {
     d.PercorsoLavori = f.PercorsoLavori;
     d.NomeFile = f.NomeFile;
     d.NomeFileBase = f.NomeFileBase;
+    d.Font = f.Font;
     d.StampaIntest = f.StampaIntest;
     d.Committente = f.Committente;
     d.Intestazione = f.Intestazione;

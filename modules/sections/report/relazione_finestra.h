@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
+#include "modules/sections/checks/esegui_verifica.h"
 #include "modules/sections/checks/esercizio_fessurazione.h"
 #include "modules/sections/checks/fattori_legno.h"
 #include "modules/sections/checks/flessione_slu.h"
@@ -24,35 +25,8 @@
 
 namespace dunor::relazione_sezione {
 
-// The records of the checks of one run; a check that did not run is empty.
-struct EsitiVerificaSezione {
-    std::optional<sez::EsitoFlessioneSLU> flessione;
-    double SigmaAcciaioTeso = 0;  // of the same ultimate check [kg/cm²], by its magnitude
-    std::optional<sez::EsitoTaglioSLU> taglio;
-    std::optional<sez::EsitoEsercizio> esercizio;
-    // The allowable-stress run: its data and result.
-    struct TA {
-        sez::DatiVerificaTA dati;
-        sez::EsitoVerificaTA esito;
-    };
-    std::optional<TA> ta;
-    // The timber limit-state check: the factors' input, its data and result, the load-duration
-    // class text.
-    struct Legno {
-        sez::DatiFattoriLegno fattori;
-        sez::DatiLegnoSL dati;
-        sez::EsitoLegnoSL esito;
-        std::string durata;
-    };
-    std::optional<Legno> legno;
-    // The steel member check: its data and result, the texts of the holes' boxes.
-    struct Acciaio {
-        dunor::acciaio::DatiVerStabilita dati;
-        dunor::acciaio::RisultatiVerStabilita esito;
-        std::string NumFori, FiFori;
-    };
-    std::optional<Acciaio> acciaio;
-};
+// The records of the checks of one run (a check that did not run is empty), as the run gives them.
+using EsitiVerificaSezione = sez::EsitiVerificaSezione;
 
 struct FonteRelazioneSezione {
     sez::DatiSezione dati;               // the window's record, read back from its controls
@@ -64,6 +38,7 @@ struct FonteRelazioneSezione {
     int StampaIntest = 0, StampaCoordVer = 0, InserisciDominio = 0;
     std::string Committente, Intestazione;
     std::string UMForza = "[kg";
+    FontRelazione Font;
     int Giorno = 1, Mese = 1, Anno = 2026;
     // the window's own fields
     double BaseInferiore = 0, Altezza = 0;  // of the recognised shape [cm]

@@ -67,6 +67,8 @@ public:
 
     platform::RichTextBox& box;
     const DatiRelazioneSezione& d;
+    // The Greek letters of these writers are written in the symbol font of the report tables.
+    FontRelazione font{"Symbol", d.Font.Simboli, d.Font.Simboli2};
     Variante variante = Variante::SL;
     double TabBase = 480;
     int NumNonVerificate = 0;

@@ -60,7 +60,7 @@ void Capitolo_ResistenzaLegno(Scrittore& w) {
         w.riga("Larghezza dell'appoggio (L", "", "app", "[cm] ", F(d.LarghezzaAppoggio, "0.0"));
         w.tab(w.TabBase - 54);
         w.testo("Carico unitario per combinazione fondamentale (q");
-        ScriviPedice(w.box, "SLU", "", 6.0);
+        ScriviPedice(w.font, w.box, "SLU", "", 6.0);
         w.testo(")\t" + d.UMForza + "/m\xC2\xB2] " + F(d.QFondamentale, "0"));
         w.fine_riga();
         if (d.LuceSbalzo > 0) {

@@ -101,7 +101,7 @@ void materiali_ta(Scrittore& w) {
         w.testo("Tensione tang. massima ammissibile da taglio (");
         w.simbolo("t");
         w.pedice("c");
-        ScriviPedice(w.box, "1", "", 6.0);
+        ScriviPedice(w.font, w.box, "1", "", 6.0);
         w.pedice(" amm");
         w.testo(")\t" + S + F(d.TauC1, "0.0"));
         w.fine_riga();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/report/testo_relazione.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -88,6 +89,7 @@ struct DatiRelazioneSezione {
     int StampaCoordVer = 0;
     int InserisciDominio = 0;
     std::string UMForza = "[kg";
+    FontRelazione Font;                     // the report settings' symbol fonts
     std::string TipoVerifica = "SLU_PresFles";
     std::string Materiale = "Calcestruzzo";  // "Calcestruzzo", "Acciaio"
     std::string TipoSezione;

@@ -15,6 +15,7 @@
 #include "modules/sections/checks/riconoscimento.h"
 #include "modules/sections/checks/costanti_torsione.h"
 #include "modules/sections/checks/diagrammi_sezione.h"
+#include "modules/sections/checks/esegui_verifica.h"
 #include "modules/sections/checks/taglio_torsione_ta.h"
 #include "modules/sections/checks/verifiche_legno.h"
 #include "modules/sections/dialogs/frm_area_staf.h"
@@ -118,15 +119,14 @@ public:
     sez::PannelloRisultati& Risultati();
     sez::FrmKmod& frmKmod();
     sez::Dominio& dominio();
-    // The timber limit-state check on the window's data: its factors and record (kept for the
-    // report; cleared when the check does not run), its messages appended to `messaggi`.
-    bool VerificaLegno(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti);
+    // The data of a run as the controls and the section stand: what EseguiVerifica takes.
+    sez::DatiVerifica DatiPerVerifica() const;
     const sez::FattoriLegno& fattori_legno() const { return fattori_legno_; }
     const sez::EsitoLegnoSL& esito_legno() const { return esito_legno_; }
     // The steel member check on the window's data (class, resistances, buckling): false with its
-    // message when the section cannot be checked; its data and result kept for the report in
-    // `esiti.acciaio`, its warnings appended to `messaggi`.
-    bool VerStabilita(std::vector<std::string>& messaggi, relazione_sezione::EsitiVerificaSezione& esiti);
+    // message when the section cannot be checked; its data and result in `esiti.acciaio`, its
+    // warnings appended to `messaggi`.
+    bool VerStabilita(std::vector<std::string>& messaggi, sez::EsitiVerificaSezione& esiti);
     // The classes of a steel section in the frame "Classe sezione" (txtRis 24 … 27); any other
     // material leaves the panel as it is.
     void VisualizzaClasseSez();

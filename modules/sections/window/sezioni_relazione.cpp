@@ -76,7 +76,7 @@ relazione_sezione::FonteRelazioneSezione Sezioni::FonteRelazione(const relazione
     f.dati = dati_;
     f.dati.TipoVerifica = SezioneVerifica.TipoVerifica;
     f.dati.TipoSezione = dati_.TipoSezione;
-    f.materiali = Materiali;
+    f.materiali = esiti.materiali;
     sez::DatiGeoMasseCA g;
     g.contorno = dati_.Poligono;
     g.ferri = sez::FerriDiStrati(dati_.FerriInf, dati_.FerriSup);
@@ -93,6 +93,7 @@ relazione_sezione::FonteRelazioneSezione Sezioni::FonteRelazione(const relazione
     f.Committente = Relazione.Committente;
     f.Intestazione = Relazione.Intestazione;
     f.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    f.Font = FontImpostazioni();
     const std::time_t ora = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm t{};
     localtime_r(&ora, &t);
@@ -139,6 +140,9 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     const bool senza_risultati = (chi == ScrittoreRelazione::TA && !esiti.ta) ||
                                  (chi == ScrittoreRelazione::Legno && !esiti.legno) ||
                                  (chi == ScrittoreRelazione::SL && dati_.Materiale == "Acciaio" && !d.Acciaio.Calcolati);
+    // The section report turns the program's mathematical font to "Symbol", as every report table
+    // does, and it stays so.
+    if (!senza_risultati) Relazione.FontMatematico = "Symbol";
     const relazione_sezione::EsitoRelazioneSezione e =
         senza_risultati ? relazione_sezione::RelazioneNonDisponibile(d)
                         : relazione_sezione::ScriviRelazioneSezione(RTBox, d, dati_.MetodoVerifica);

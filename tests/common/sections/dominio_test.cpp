@@ -14,6 +14,10 @@
 namespace dunor {
 namespace {
 
+// Driven through SezioneVerifica and RisultatiSLU, as these tests set up and read them.
+using prova::CalcolaSLU_SezioneGenerica;
+using prova::PuntoDominioMN;
+
 struct Punto {
     double M = 0, N = 0, Nmax = 0;
 };

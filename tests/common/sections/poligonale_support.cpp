@@ -7,8 +7,78 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
+#include "common/sections/stato_risultati_slu.h"
+#include "runtime/errors.h"
 
 namespace dunor::prova {
+
+SezionePoligonale sezione_di(const StatoSezioneVerifica& sv) {
+    SezionePoligonale s;
+    const long n = sv.NumVerticiPoligono;
+    if (n < 0 || n > sv.XPoligono.ubound() || n > sv.YPoligono.ubound())
+        rt::raise(rt::kSubscript, "section polygon: " + std::to_string(n) + " vertices for its arrays");
+    for (long i = 1; i <= n; ++i) {
+        s.XPoligono.push_back(sv.XPoligono(i));
+        s.YPoligono.push_back(sv.YPoligono(i));
+    }
+    s.FerriSup = sv.FerriSup;
+    s.FerriInf = sv.FerriInf;
+    s.EscludiFerri = sv.EscludiFerri;
+    s.ArmaturaPerimetrale = sv.ArmaturaPerimetrale;
+    s.TipoSezione = sv.TipoSezione;
+    s.XBaricentroSez = sv.XBaricentroSez;
+    s.YBaricentroSez = sv.YBaricentroSez;
+    return s;
+}
+
+namespace {
+
+void riporta_barre(const std::vector<BarraSLU>& barre) {
+    for (const BarraSLU& b : barre) {
+        StratoFerri& s = b.Superiore ? SezioneVerifica.FerriSup : SezioneVerifica.FerriInf;
+        s.DistanzaBordo(b.Indice) = b.DistanzaBordo;
+        s.Deformazione(b.Indice) = b.Deformazione;
+        s.TensioneFerro(b.Indice) = b.TensioneFerro;
+    }
+}
+
+}  // namespace
+
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x, std::string& forma) {
+    SezionePoligonale s = sezione_di(SezioneVerifica);
+    s.XBaricentroSez = xG;
+    s.YBaricentroSez = yG;
+    CalcolaMateriali();
+    EsitoSLU_SezioneGenerica precedente;
+    static_cast<StatoRisultatiSLU&>(precedente) = RisultatiSLU;
+    const EsitoSLU_SezioneGenerica r = dunor::CalcolaSLU_SezioneGenerica(s, Materiali, N, M, H, forma, precedente);
+    RisultatiSLU = r;
+    riporta_barre(r.Barre);
+    x = r.x;
+    forma = r.Forma;
+    return {r.Equilibrio, r.LatoCompresso};
+}
+
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x) {
+    std::string forma = "R";
+    return CalcolaSLU_SezioneGenerica(N, M, xG, yG, H, x, forma);
+}
+
+bool PuntoDominioMN(int lato, double x, double H, double& M, double& N, double& Nmax, std::string* errore) {
+    const EsitoPuntoDominioMN p = dunor::PuntoDominioMN(sezione_di(SezioneVerifica), Materiali, lato, x, H);
+    if (!p.Valido) {
+        if (errore) *errore = p.Errore;
+        return false;
+    }
+    M = p.M, N = p.N, Nmax = p.Nmax;
+    RisultatiSLU.EpsCls = p.EpsCls;
+    RisultatiSLU.EpsAcciaio = p.EpsAcciaio;
+    RisultatiSLU.EpsAcciaioTeso = p.EpsAcciaioTeso;
+    riporta_barre(p.Barre);
+    return true;
+}
 
 void materiali(int legge) {
     Materiali = {};

@@ -1,7 +1,13 @@
 #pragma once
 // Sections for the tests of the polygonal checks, and an independent fibre sum of a strain
 // state over them.
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "common/records/stato_sezione.h"
+#include "common/sections/dominio_mn.h"
+#include "common/sections/sezione_poligonale.h"
 
 namespace dunor::prova {
 
@@ -35,6 +41,21 @@ double baricentro_y(const Sezione& s);  // of the concrete area
 // Puts the section into SezioneVerifica (polygon, layers, YBaricentroSez = the area centroid)
 // and returns its height.
 double imposta(const Sezione& s);
+
+// The section of a SezioneVerifica record as the polygonal checks take it (vertices
+// 1 … NumVerticiPoligono; error 9 when the count exceeds the arrays).
+SezionePoligonale sezione_di(const StatoSezioneVerifica& sv);
+
+// The checks driven as the tests set them up: the section of SezioneVerifica, the materials of
+// Materiali (recomputed first for the bending check, as given for a domain point), the results
+// into RisultatiSLU and the layers of SezioneVerifica, the earlier RisultatiSLU passed as the
+// record whose values a case keeps.
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x, std::string& forma);
+EsitoSezioneGenerica CalcolaSLU_SezioneGenerica(double N, double M, double xG, double yG, double H,
+                                                std::optional<double>& x);
+bool PuntoDominioMN(int lato, double x, double H, double& M, double& N, double& Nmax,
+                    std::string* errore = nullptr);
 
 struct Punto {
     double N = 0, M = 0;  // [kg], [kg·m] about the area centroid, the section's own axes

@@ -18,6 +18,10 @@
 namespace dunor {
 namespace {
 
+// Driven through SezioneVerifica and RisultatiSLU, as these tests set up and read them.
+using prova::CalcolaSLU_SezioneGenerica;
+using prova::PuntoDominioMN;
+
 struct Esito {
     EsitoSezioneGenerica e;
     std::optional<double> x;

@@ -151,7 +151,7 @@ TEST(DiagrammaDeformazioni, PianoDelleDeformazioniEAsseNeutro) {
     struct Caso { double N, M; const char* acciaio; double s; };
     for (const Caso& c : {Caso{0, 15000, "B450C", 0.001}, Caso{0, -15000, "B450C", 0.001}, Caso{40000, 9000, "FeB44k", 0.0006}}) {
         const DatiFlessioneSLU dd = SezioneSLU(c.N, c.M);
-        const EsitoFlessioneSLU e = FlessioneSLU(dd);
+        const EsitoFlessioneSLU e = FlessioneSLU(dd, dunor::Materiali);
         ASSERT_TRUE(e.valido);
         DatiDiagrammaDeformazioni d;
         d.contorno = kRett;
@@ -180,14 +180,14 @@ TEST(DiagrammaDeformazioni, PianoDelleDeformazioniEAsseNeutro) {
         EXPECT_EQ(g.scritte[1].Apice, "o");
     }
     // With the cracked option the hatching stops at the neutral axis on the compressed side.
-    const EsitoFlessioneSLU e = FlessioneSLU(SezioneSLU(0, 15000));
+    const EsitoFlessioneSLU e = FlessioneSLU(SezioneSLU(0, 15000), dunor::Materiali);
     DatiDiagrammaDeformazioni d;
     d.contorno = kRett;
     d.TipoAcciaio = "B450C";
     d.Parziale = true;
     for (const TrattoDiagramma& l : Tratteggio(DiagrammaDeformazioniSLU(d, e))) EXPECT_GE(l.y1, 50 - e.YAsseNeutro - 1e-9);
     // A pure compression has no neutral axis across the section; an invalid result nothing.
-    const EsitoFlessioneSLU c = FlessioneSLU(SezioneSLU(100000, 0));
+    const EsitoFlessioneSLU c = FlessioneSLU(SezioneSLU(100000, 0), dunor::Materiali);
     ASSERT_TRUE(c.valido);
     d.Parziale = false;
     EXPECT_TRUE(DiagrammaDeformazioniSLU(d, c).asse.empty());

@@ -51,7 +51,7 @@ TEST(Fessurazione, AperturaSecondoEN1992_7_3_4) {
     Mat();
     const StatoMateriali& m = Materiali;
     for (double Mk : {8000.0, 12000.0}) {
-        const EsitoEsercizio e = VerificaSLE_Fessur(Trave(Mk));
+        const EsitoEsercizio e = VerificaSLE_Fessur(Trave(Mk), dunor::Materiali);
         ASSERT_TRUE(e.valido);
         const double b = 30, h = 50, dd = 47, n = 15, As = 4 * kPi * 0.64, M = Mk * 100;
         const double x = (-n * As + std::sqrt(n * n * As * As + 2 * b * n * As * dd)) / b;
@@ -86,28 +86,28 @@ TEST(Fessurazione, MomentoDiFessurazioneAllaFibraTesaENessunaFessuraSotto) {
                      n * As * std::pow(4 - yG, 2);
     const double Mcr = Materiali.Fctm / 1.2 * J / yG;  // the tensioned fibre is yG below the axis
     d.M = 0.8 * Mcr / 100;  // below cracking: no crack
-    EsitoEsercizio e = VerificaSLE_Fessur(d);
+    EsitoEsercizio e = VerificaSLE_Fessur(d, dunor::Materiali);
     ASSERT_TRUE(e.valido);
     EXPECT_NEAR(e.MomentoFessurazione, Mcr, 2e-3 * Mcr);
     EXPECT_FALSE(e.SezioneFessurata);
     EXPECT_EQ(e.Wd, 0);
     d.M = 1.2 * Mcr / 100;  // between the true cracking moment and the 60 % higher one
-    e = VerificaSLE_Fessur(d);
+    e = VerificaSLE_Fessur(d, dunor::Materiali);
     EXPECT_TRUE(e.SezioneFessurata);
     EXPECT_GT(e.Wd, 0);
 }
 
 TEST(Fessurazione, NonEseguitaDiceCosiEPulisce) {
     Mat();
-    EsitoEsercizio e = VerificaSLE_Fessur(Trave(0));
+    EsitoEsercizio e = VerificaSLE_Fessur(Trave(0), dunor::Materiali);
     EXPECT_FALSE(e.valido);
     ASSERT_EQ(e.messaggi.size(), 1u);
     EXPECT_EQ(e.messaggi[0], kMsgNessunMomento);
     EXPECT_TRUE(e.caselle.empty());
-    e = VerificaSLE_Fessur(Trave(-5000));  // negative moment, no upper bars
+    e = VerificaSLE_Fessur(Trave(-5000), dunor::Materiali);  // negative moment, no upper bars
     EXPECT_FALSE(e.valido);
     EXPECT_EQ(e.messaggi.at(0), kMsgNessunFerroTeso);
-    e = VerificaSLE_Eserc(Trave(0));
+    e = VerificaSLE_Eserc(Trave(0), dunor::Materiali);
     EXPECT_FALSE(e.valido);
     EXPECT_EQ(e.SigCRara, 0);
 }
@@ -116,7 +116,7 @@ TEST(TensioniEsercizio, LimitiEMessaggio) {
     Mat();
     const StatoMateriali& m = Materiali;
     DatiEsercizio d = Trave(8000);
-    EsitoEsercizio e = VerificaSLE_Eserc(d);
+    EsitoEsercizio e = VerificaSLE_Eserc(d, dunor::Materiali);
     ASSERT_TRUE(e.valido);
     const double b = 30, dd = 47, n = 15, As = 4 * kPi * 0.64, M = 8000 * 100.0;
     const double x = (-n * As + std::sqrt(n * n * As * As + 2 * b * n * As * dd)) / b;
@@ -125,7 +125,7 @@ TEST(TensioniEsercizio, LimitiEMessaggio) {
     EXPECT_NEAR(e.SigSRara, n * M * (dd - x) / I, 0.003 * n * M * (dd - x) / I);
     EXPECT_EQ(e.SezioneVerificata, e.SigCRara <= m.SigCLimRara && e.SigSRara <= m.SigSLim2);
     d.M = 30000;
-    e = VerificaSLE_Eserc(d);
+    e = VerificaSLE_Eserc(d, dunor::Materiali);
     EXPECT_FALSE(e.SezioneVerificata);
     ASSERT_EQ(e.messaggi.size(), 1u);
     EXPECT_EQ(e.messaggi[0].rfind("Sezione non verificata per lo stato limite di limitazione delle tensioni per combin. rara.", 0), 0u);
@@ -135,7 +135,7 @@ TEST(TensioniEsercizio, LimitiEMessaggio) {
     Strato(sottile.FerriInf, 5, 8, 1.5, 10, 90);
     sottile.CopriferroInf = 1.5;
     sottile.M = 50;
-    EXPECT_EQ(VerificaSLE_Eserc(sottile).RiduzioneSpessore, 0.8);
+    EXPECT_EQ(VerificaSLE_Eserc(sottile, dunor::Materiali).RiduzioneSpessore, 0.8);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/sections/dominio_mn.h"
-#include "common/sections/stato_risultati_slu.h"
 #include "modules/sections/checks/dominio_mn.h"
 #include "runtime/numbers.h"
 
@@ -109,7 +108,7 @@ TEST(FlessioneSLU, CoppiaUltimaInEquilibrioConLaSommaDelleFibre) {
     for (const Caso& c : casi) {
         DatiFlessioneSLU d = c.sez();
         d.N = c.N, d.M = c.M;
-        const EsitoFlessioneSLU e = FlessioneSLU(d);
+        const EsitoFlessioneSLU e = FlessioneSLU(d, dunor::Materiali);
         ASSERT_TRUE(e.valido) << c.nome << " " << c.N << " " << c.M;
         double ymin = 1e9;
         for (const Punto& p : d.contorno) ymin = std::min(ymin, p.y);
@@ -133,7 +132,7 @@ TEST(FlessioneSLU, VicinoAllaCompressioneCentrataLoSforzoNormaleELimitato) {
     Materiali450();
     DatiFlessioneSLU d = Rettangolo();
     d.N = 100000, d.M = -5000;
-    const EsitoFlessioneSLU e = FlessioneSLU(d);
+    const EsitoFlessioneSLU e = FlessioneSLU(d, dunor::Materiali);
     ASSERT_TRUE(e.valido);
     const StatoMateriali& m = Materiali;
     ASSERT_DOUBLE_EQ(m.CoeffCompressioneCentrata, 1.25);
@@ -169,7 +168,7 @@ TEST(FlessioneSLU, DidascaliePerCaso) {
     for (const Caso& c : casi) {
         DatiFlessioneSLU d = Rettangolo();
         d.N = c.N, d.M = c.M;
-        const EsitoFlessioneSLU e = FlessioneSLU(d);
+        const EsitoFlessioneSLU e = FlessioneSLU(d, dunor::Materiali);
         ASSERT_TRUE(e.valido) << c.N << " " << c.M;
         EXPECT_EQ(e.Didascalia16, c.c16) << c.N << " " << c.M;
         EXPECT_EQ(e.Didascalia18, c.c18) << c.N << " " << c.M;
@@ -184,7 +183,7 @@ TEST(FlessioneSLU, DidascaliePerCaso) {
     // Vertex stresses: the compressed concrete above the neutral axis of a positive moment.
     DatiFlessioneSLU d = Rettangolo();
     d.M = 10000;
-    const EsitoFlessioneSLU e = FlessioneSLU(d);
+    const EsitoFlessioneSLU e = FlessioneSLU(d, dunor::Materiali);
     EXPECT_GT(e.TensioneVertice[1], 0);  // (0, 50)
     EXPECT_EQ(e.TensioneVertice[0], 0);  // (0, 0)
 }
@@ -193,14 +192,14 @@ TEST(FlessioneSLU, SenzaEquilibrioOCoppiaNullaIlQuadroEVuoto) {
     Materiali450();
     DatiFlessioneSLU d = Rettangolo();
     d.N = 0, d.M = 0;
-    EsitoFlessioneSLU e = FlessioneSLU(d);
+    EsitoFlessioneSLU e = FlessioneSLU(d, dunor::Materiali);
     EXPECT_FALSE(e.valido);
     EXPECT_EQ(e.GradoSicurezza, 0);
     EXPECT_EQ(e.Didascalia20, "");
     ASSERT_FALSE(e.messaggi.empty());
     d.N = 0, d.M = 1000;
     d.SezioneSimmetrica = false;
-    e = FlessioneSLU(d);
+    e = FlessioneSLU(d, dunor::Materiali);
     ASSERT_TRUE(e.valido);
     EXPECT_EQ(e.messaggi.front(), kMsgNonSimmetrica);
 }
@@ -209,7 +208,7 @@ TEST(DominioMN, PuntiInEquilibrioEVerificaDentroFuori) {
     Materiali450();
     for (DatiFlessioneSLU (*sez)() : {Rettangolo, SezioneT}) {
         const DatiFlessioneSLU d = sez();
-        const DominioMN dom = CalcolaDominio(d);
+        const DominioMN dom = CalcolaDominio(d, dunor::Materiali);
         ASSERT_TRUE(dom.valido);
         EXPECT_GT(dom.positivo.size(), 20u);
         EXPECT_LT(dom.positivo.back().x, 1e5 + 200);
@@ -223,7 +222,7 @@ TEST(DominioMN, PuntiInEquilibrioEVerificaDentroFuori) {
                 for (double f : {0.9, 1.1}) {
                     DatiFlessioneSLU q = d;
                     q.N = f * p.N, q.M = f * p.M;
-                    const EsitoFlessioneSLU e = FlessioneSLU(q);
+                    const EsitoFlessioneSLU e = FlessioneSLU(q, dunor::Materiali);
                     ASSERT_TRUE(e.valido);
                     EXPECT_NEAR(e.GradoSicurezza, 1 / f, 0.005 / f) << p.x << " " << p.N << " " << p.M;
                     if (f < 1) {
@@ -240,13 +239,14 @@ TEST(DominioMN, PuntiInEquilibrioEVerificaDentroFuori) {
         double ymin = 1e9, ymax = -1e9;
         for (const Punto& q : d.contorno) ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
         const double h = ymax - ymin;
-        const SezioneCondivisa sc = ImpostaSezioneCondivisa(d);
+        const SezioneSLU sc = SezionePerSLU(d);
         int sommati = 0;
         for (int lato : {1, -1})
             for (double x : {0.2 * h, 0.45 * h, 0.8 * h}) {
-                double M = 0, N = 0, Nmax = 0;
-                ASSERT_TRUE(PuntoDominioMN(lato, x, h, M, N, Nmax));
-                const double ec = RisultatiSLU.EpsCls;
+                const EsitoPuntoDominioMN pt = PuntoDominioMN(sc.sezione, Materiali, lato, x, h);
+                ASSERT_TRUE(pt.Valido);
+                const double M = pt.M, N = pt.N;
+                const double ec = pt.EpsCls;
                 // ε at the compressed edge ec, zero at depth x: edge values of the plane.
                 const double e_comp = ec, e_opp = ec * (1 - h / x);
                 const auto [Nf, Mf] = lato == 1 ? SommaFibre(d, e_comp, e_opp, ymin, h, sc.YBaricentroSez)

@@ -61,7 +61,7 @@ TEST(TaglioSLU, ContornoInternoEPassoStaffe) {
         d.Taglio = 1000;
         d.AreaStaffe = 1.0;
         d.PassoStaffe = c.s;
-        const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d);
+        const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d, dunor::Materiali);
         bool trovato = false;
         for (const auto& m : e.messaggi)
             trovato |= m.find(std::string("Passo staffe eccessivo. (p <= ") + c.limite + " cm)") != std::string::npos;
@@ -78,7 +78,7 @@ TEST(TaglioSLU, ResistenzeATaglioSecondoNTC) {
     for (const Caso c : {Caso{0, 8000, 1.0, 20}, Caso{30000, 15000, 1.0, 15}, Caso{-20000, 3000, 0, 0}}) {
         DatiTaglioSLU d = Trave(30, 50, 3);
         d.SforzoNormale = c.N, d.Taglio = c.V, d.AreaStaffe = c.Asw, d.PassoStaffe = c.s, d.MomentoX = 5000;
-        const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d);
+        const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d, dunor::Materiali);
         ASSERT_TRUE(e.valido);
         const double bw = 300, dd = 470, Asl = 4 * kPi * 64;  // mm, mm², the four ø16 below
         const double k = std::min(2.0, 1 + std::sqrt(200 / dd));
@@ -107,12 +107,12 @@ TEST(TaglioSLU, VRdMinGovernaQuandoEMaggiore) {
     d.CopriferroInf = d.CopriferroSup = 3;
     Strato(d.FerriInf, 2, 12, 3, 30, 3);
     d.Taglio = 1000;
-    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d);
+    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d, dunor::Materiali);
     EXPECT_LT(e.VRdc, e.VRdMin);
     EXPECT_NEAR(e.VRdc, 4436, 10);
     for (const auto& m : e.messaggi) EXPECT_EQ(m.find("Resistenza a taglio del calcestruzzo"), std::string::npos) << m;
     d.Taglio = 6000;
-    const EsitoTaglioSLU f = VerificaTaglioCA_SLU(d);
+    const EsitoTaglioSLU f = VerificaTaglioCA_SLU(d, dunor::Materiali);
     ASSERT_FALSE(f.messaggi.empty());
     EXPECT_EQ(f.messaggi[0].rfind("Resistenza a taglio del calcestruzzo insufficiente. (VRd = " +
                                       std::to_string(static_cast<int>(std::lround(e.VRdMin))) + " < 6000 kg)",
@@ -128,7 +128,7 @@ TEST(TaglioSLU, TorsioneSulNucleoDellaParete) {
     d.MomentoTorcente = 1500;
     d.AreaStaffe = 2 * kPi * 0.16;  // ø8, two legs
     d.PassoStaffe = 15;
-    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d);
+    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d, dunor::Materiali);
     ASSERT_TRUE(e.valido);
     // t = A/u = 1500/160 cm; the mid-line rectangle (b − t) × (h − t).
     const double t = 93.75, Ak = (300 - t) * (500 - t), uk = 2 * (300 - t + 500 - t);  // mm
@@ -147,29 +147,29 @@ TEST(TaglioSLU, TorsioneSulNucleoDellaParete) {
     Strato(poco.FerriInf, 2, 6, 3, 30, 3);
     Strato(poco.FerriSup, 0, 6, 47, 30, 3);
     poco.AreaStaffe = 2 * kPi * 1.0, poco.PassoStaffe = 5;
-    EXPECT_DOUBLE_EQ(VerificaTaglioCA_SLU(poco).CotTheta, 0.4);
+    EXPECT_DOUBLE_EQ(VerificaTaglioCA_SLU(poco, dunor::Materiali).CotTheta, 0.4);
     DatiTaglioSLU molto = d;
     Strato(molto.FerriInf, 8, 26, 3, 30, 3);
     molto.AreaStaffe = 2 * kPi * 0.0625, molto.PassoStaffe = 30;
-    EXPECT_DOUBLE_EQ(VerificaTaglioCA_SLU(molto).CotTheta, 2.5);
+    EXPECT_DOUBLE_EQ(VerificaTaglioCA_SLU(molto, dunor::Materiali).CotTheta, 2.5);
     // The wall thickness follows the section at every run: 60 × 100 after 30 × 50.
     DatiTaglioSLU grande = Trave(60, 100, 3);
     grande.MomentoTorcente = 1500;
-    EXPECT_NEAR(VerificaTaglioCA_SLU(grande).SpessoreTorsione, 6000.0 / 320, 1e-12);
+    EXPECT_NEAR(VerificaTaglioCA_SLU(grande, dunor::Materiali).SpessoreTorsione, 6000.0 / 320, 1e-12);
     grande.SpessoreDialogo = 12;
-    EXPECT_EQ(VerificaTaglioCA_SLU(grande).SpessoreTorsione, 12);
+    EXPECT_EQ(VerificaTaglioCA_SLU(grande, dunor::Materiali).SpessoreTorsione, 12);
 }
 
 TEST(TaglioSLU, NienteDaVerificareEInterazione) {
     Materiali(300);
     DatiTaglioSLU d = Trave(30, 50, 3);
-    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d);
+    const EsitoTaglioSLU e = VerificaTaglioCA_SLU(d, dunor::Materiali);
     EXPECT_FALSE(e.valido);
     ASSERT_EQ(e.messaggi.size(), 1u);
     EXPECT_EQ(e.messaggi[0], kMsgNessunTaglio);
     EXPECT_TRUE(e.caselle.empty());
     d.Taglio = 20000, d.MomentoTorcente = 2000, d.AreaStaffe = 1, d.PassoStaffe = 15;
-    const EsitoTaglioSLU f = VerificaTaglioCA_SLU(d);
+    const EsitoTaglioSLU f = VerificaTaglioCA_SLU(d, dunor::Materiali);
     EXPECT_NEAR(f.RapportoTV, 20000 / f.VRcd + 2000 / f.TRcd, 1e-12);
     EXPECT_EQ(f.CasellaEsito, 35);
     EXPECT_EQ(f.Esito, f.RapportoTV > 1 || !f.TaglioVerificato ? "Sezione non verificata" : "Sezione verificata");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/records/stato_sezione.h"
-#include "modules/sections/window/lamiera_acciaio.h"
+#include "modules/sections/checks/lamiera_acciaio.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_members/classe_sezione.h"
 #include "modules/steel_members/sezione_efficace.h"

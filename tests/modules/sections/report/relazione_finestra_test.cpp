@@ -86,7 +86,7 @@ protected:
         df.TipoSezione = "rettangolare";
         df.N = s.ValoriDati[12];
         df.M = s.ValoriDati[10];
-        const sez::EsitoFlessioneSLU e = sez::FlessioneSLU(df);
+        const sez::EsitoFlessioneSLU e = sez::FlessioneSLU(df, dunor::Materiali);
         ASSERT_TRUE(e.valido);
         f.esiti.flessione = e;
         f.esiti.SigmaAcciaioTeso = 3913;

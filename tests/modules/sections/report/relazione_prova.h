@@ -308,10 +308,21 @@ protected:
 
     // The ultimate check of (N, M) by the polygonal check, its results copied into the record.
     std::optional<double> verifica(double N, double M) {
-        std::optional<double> x;
-        const EsitoSezioneGenerica e = CalcolaSLU_SezioneGenerica(N, M, 15, 25, 50, x);
-        EXPECT_TRUE(e.Equilibrio) << RisultatiSLU.Errore << RisultatiSLU.Messaggio;
-        const auto& r = RisultatiSLU;
+        SezionePoligonale s;
+        const auto& sv = SezioneVerifica;
+        for (long i = 1; i <= sv.NumVerticiPoligono; ++i) {
+            s.XPoligono.push_back(sv.XPoligono(i));
+            s.YPoligono.push_back(sv.YPoligono(i));
+        }
+        s.FerriSup = sv.FerriSup;
+        s.FerriInf = sv.FerriInf;
+        s.TipoSezione = sv.TipoSezione;
+        s.XBaricentroSez = 15;
+        s.YBaricentroSez = 25;
+        CalcolaMateriali();
+        const EsitoSLU_SezioneGenerica r = CalcolaSLU_SezioneGenerica(s, Materiali, N, M, 50);
+        const std::optional<double> x = r.x;
+        EXPECT_TRUE(r.Equilibrio) << r.Errore << r.Messaggio;
         d.TipoVerifica = "SLU_PresFles";
         d.MomentoX = M;
         d.MomentoYEd = std::fabs(M) * 100;

@@ -1,4 +1,4 @@
-#include "modules/sections/window/lamiera_acciaio.h"
+#include "modules/sections/checks/lamiera_acciaio.h"
 
 #include <cmath>
 #include <utility>
