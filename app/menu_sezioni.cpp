@@ -9,7 +9,7 @@
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "modules/sections/servizi_sezioni.h"
+#include "common/servizi_sezioni.h"
 
 namespace dunor {
 

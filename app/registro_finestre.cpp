@@ -3,7 +3,7 @@
 #include <map>
 
 #include "common/stato.h"
-#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/window/trave_con.h"
 #include "modules/sections/window/sezioni.h"
 
 namespace dunor {

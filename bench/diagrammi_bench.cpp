@@ -10,7 +10,7 @@
 #include "common/materials/stato_materiali.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
-#include "modules/continuous_beam/trave_con_analisi.h"
+#include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "platform/draw/surface.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
-#include "modules/sections/checks/flessione_slu.h"
-#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/analysis/flessione_slu.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
-#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
 
 namespace {
 

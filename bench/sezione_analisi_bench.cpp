@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "modules/sections/checks/parte_non_reagente.h"
-#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/analysis/parte_non_reagente.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "common/stato_percorsi.h"
-#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/analysis/geo_masse.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "platform/draw/surface.h"
 #include "runtime/paths.h"

@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "modules/sections/bars/strati_ferri.h"
-#include "modules/sections/checks/geo_masse.h"
-#include "modules/sections/outlines/poligono.h"
+#include "modules/sections/analysis/geo_masse.h"
+#include "common/outlines/poligono.h"
 
 namespace {
 

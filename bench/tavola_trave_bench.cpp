@@ -18,7 +18,7 @@
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/reinforcement/da_risultati.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
-#include "modules/continuous_beam/trave_con_analisi.h"
+#include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 #include "runtime/paths.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 
 #include "common/materials/stato_materiali.h"
-#include "modules/continuous_beam/trave_con_analisi.h"
+#include "modules/continuous_beam/analysis/trave_con_analisi.h"
 
 namespace {
 

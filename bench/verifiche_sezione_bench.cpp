@@ -8,8 +8,8 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
-#include "modules/sections/checks/dominio_mn.h"
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/dominio_mn.h"
+#include "modules/sections/analysis/verifica_ta.h"
 
 namespace {
 

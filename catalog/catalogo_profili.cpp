@@ -13,7 +13,7 @@
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
 #include "common/finestra_calcolo.h"
-#include "modules/sections/servizi_sezioni.h"
+#include "common/servizi_sezioni.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
 #include "catalog/lamiere_grecate.h"

@@ -5,7 +5,7 @@
 // outline's. Every outline runs counter-clockwise, y upwards, in cm.
 #include <vector>
 
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/records/stato_sezione.h"
-#include "modules/sections/servizi_sezioni.h"
+#include "common/servizi_sezioni.h"
 #include "tests/app/programma_prova.h"
 
 namespace dunor::testing {

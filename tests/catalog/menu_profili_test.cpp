@@ -9,7 +9,7 @@
 #include "catalog/catalogo_profili.h"
 #include "common/comandi.h"
 #include "common/records/stato_sezione.h"
-#include "modules/sections/servizi_sezioni.h"
+#include "common/servizi_sezioni.h"
 #include "runtime/numbers.h"
 #include "tests/app/programma_prova.h"
 

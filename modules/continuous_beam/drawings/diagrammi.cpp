@@ -6,7 +6,7 @@
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "modules/continuous_beam/trave_con_fasi.h"
+#include "modules/continuous_beam/analysis/trave_con_fasi.h"
 
 namespace dunor {
 namespace {

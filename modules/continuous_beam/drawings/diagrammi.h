@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
 

@@ -6,7 +6,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/reinforcement/snap.h"
-#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
 #include "modules/continuous_beam/drawings/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/trap.h"

@@ -13,8 +13,8 @@
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
-#include "modules/continuous_beam/trave_con_resistenti.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

@@ -23,7 +23,7 @@
 #include "modules/continuous_beam/drawings/sezione_t.h"
 #include "modules/continuous_beam/drawings/sezione_trave.h"
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
-#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 #include "runtime/errors.h"

@@ -20,7 +20,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_disegno.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/printer.h"
 #include "platform/draw/surface.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

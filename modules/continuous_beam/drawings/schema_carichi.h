@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {

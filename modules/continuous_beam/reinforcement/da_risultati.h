@@ -1,8 +1,8 @@
 #pragma once
 // The editor's beam record from the beam's data and a successful run's results.
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
-#include "modules/continuous_beam/trave_con_dati.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_dati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
 

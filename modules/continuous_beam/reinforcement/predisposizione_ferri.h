@@ -7,7 +7,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
 

@@ -6,7 +6,7 @@
 
 #include "common/bars/stringhe_ferri.h"
 #include "common/util/vettori.h"
-#include "modules/continuous_beam/reinforcement/verifiche_sezioni.h"
+#include "modules/continuous_beam/analysis/verifiche_sezioni.h"
 #include "runtime/errors.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/records/strato_ferri.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

@@ -10,7 +10,7 @@
 
 #include "common/records/strato_ferri.h"
 #include "modules/sections/bars/strati_ferri.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

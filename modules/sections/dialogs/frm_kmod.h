@@ -5,7 +5,7 @@
 // grid and its current cell. OK hands the pick (SceltaKmod) to `Conferma`.
 #include <functional>
 
-#include "modules/sections/checks/tabella_kmod.h"
+#include "modules/sections/analysis/tabella_kmod.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/ui.h"
 

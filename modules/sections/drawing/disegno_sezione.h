@@ -7,7 +7,7 @@
 
 #include "common/records/strato_ferri.h"
 #include "modules/sections/bars/strati_ferri.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace platform {
 class Surface;

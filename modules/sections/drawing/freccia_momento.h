@@ -3,7 +3,7 @@
 // its tail on the centroid, sized by the section's height.
 #include <array>
 
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

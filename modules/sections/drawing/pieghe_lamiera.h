@@ -6,7 +6,7 @@
 // not positive keeps its sharp corner.
 #include <vector>
 
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace platform {
 class Surface;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/records/profilo_acciaio.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

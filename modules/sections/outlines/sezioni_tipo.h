@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/records/profilo_acciaio.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

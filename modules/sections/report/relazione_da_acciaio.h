@@ -4,7 +4,7 @@
 #include <string>
 
 #include "modules/sections/report/relazione_sezione.h"
-#include "modules/steel_members/verifica_stabilita.h"
+#include "common/steel/verifica_stabilita.h"
 
 namespace dunor::relazione_sezione {
 

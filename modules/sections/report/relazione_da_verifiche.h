@@ -1,7 +1,7 @@
 #pragma once
 // What the allowable-stress report reads of a check run, taken from the check's own records so
 // that the window only calls this after the run.
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/verifica_ta.h"
 #include "modules/sections/report/relazione_sezione.h"
 
 namespace dunor::relazione_sezione {

@@ -11,17 +11,17 @@
 #include <string>
 
 #include "common/materials/stato_materiali.h"
-#include "modules/sections/checks/esegui_verifica.h"
-#include "modules/sections/checks/esercizio_fessurazione.h"
-#include "modules/sections/checks/fattori_legno.h"
-#include "modules/sections/checks/flessione_slu.h"
-#include "modules/sections/checks/proprieta_omogenee.h"
-#include "modules/sections/checks/taglio_torsione_slu.h"
-#include "modules/sections/checks/verifica_ta.h"
-#include "modules/sections/checks/verifiche_legno.h"
+#include "modules/sections/analysis/esegui_verifica.h"
+#include "modules/sections/analysis/esercizio_fessurazione.h"
+#include "modules/sections/analysis/fattori_legno.h"
+#include "modules/sections/analysis/flessione_slu.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
+#include "modules/sections/analysis/taglio_torsione_slu.h"
+#include "modules/sections/analysis/verifica_ta.h"
+#include "modules/sections/analysis/verifiche_legno.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "modules/sections/window/dati_sezione.h"
-#include "modules/steel_members/verifica_stabilita.h"
+#include "common/steel/verifica_stabilita.h"
 
 namespace dunor::relazione_sezione {
 

@@ -3,8 +3,8 @@
 // calls this after VerificaLegnoSL and hands the record to CreaFileRTF_Legno.
 #include <string>
 
-#include "modules/sections/checks/fattori_legno.h"
-#include "modules/sections/checks/verifiche_legno.h"
+#include "modules/sections/analysis/fattori_legno.h"
+#include "modules/sections/analysis/verifiche_legno.h"
 #include "modules/sections/report/relazione_sezione.h"
 
 namespace dunor::relazione_sezione {

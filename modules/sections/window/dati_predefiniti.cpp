@@ -1,8 +1,8 @@
 #include "modules/sections/window/dati_predefiniti.h"
 
 #include "modules/sections/bars/strati_ferri.h"
-#include "modules/sections/checks/costanti_torsione.h"
-#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/analysis/costanti_torsione.h"
+#include "modules/sections/analysis/geo_masse.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 #include "runtime/format.h"
 

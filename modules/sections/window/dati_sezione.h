@@ -7,7 +7,7 @@
 
 #include "common/records/profilo_acciaio.h"
 #include "common/records/strato_ferri.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

@@ -11,7 +11,7 @@
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
-#include "modules/sections/checks/verifiche_comuni.h"
+#include "modules/sections/analysis/verifiche_comuni.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/format.h"

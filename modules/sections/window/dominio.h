@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "modules/sections/checks/dominio_mn.h"
+#include "modules/sections/analysis/dominio_mn.h"
 #include "platform/ui/ui.h"
 
 namespace dunor::sez {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/records/profilo_acciaio.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 

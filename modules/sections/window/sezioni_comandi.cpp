@@ -10,7 +10,7 @@
 #include "common/drawing/zoom.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
-#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/analysis/geo_masse.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/tolleranza.h"
 #include "modules/sections/outlines/linea_media.h"

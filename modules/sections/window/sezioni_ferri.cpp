@@ -3,7 +3,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato_modulo.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 #include "modules/sections/window/sezioni.h"
 
 namespace dunor {

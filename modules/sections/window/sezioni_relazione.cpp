@@ -14,7 +14,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
-#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 #include "modules/sections/window/immagine_relazione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/ui/services.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/continuous_beam/trave_con_risultati.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor::testing {
 

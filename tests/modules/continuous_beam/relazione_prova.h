@@ -13,7 +13,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
-#include "modules/continuous_beam/trave_con_relazione.h"
+#include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"

@@ -10,8 +10,8 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_unita.h"
-#include "modules/continuous_beam/trave_con_analisi.h"
-#include "modules/continuous_beam/trave_con_fasi.h"
+#include "modules/continuous_beam/analysis/trave_con_analisi.h"
+#include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "tests/modules/continuous_beam/trave_rigidezza.h"
 
 namespace dunor::test {

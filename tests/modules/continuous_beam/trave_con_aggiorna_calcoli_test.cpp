@@ -8,7 +8,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/continuous_beam/reinforcement/da_risultati.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
-#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
+#include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "tests/modules/continuous_beam/relazione_prova.h"
 
 namespace dunor::test {

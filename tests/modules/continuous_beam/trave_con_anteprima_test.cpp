@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/stato_vista.h"
-#include "modules/continuous_beam/trave_con_anteprima.h"
+#include "modules/continuous_beam/drawings/trave_con_anteprima.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
 
 namespace dunor {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/report/stato_relazione.h"
-#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/window/trave_con.h"
 #include "platform/ui/services.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
 

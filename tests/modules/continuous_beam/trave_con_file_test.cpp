@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "modules/continuous_beam/trave_con_file.h"
+#include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"

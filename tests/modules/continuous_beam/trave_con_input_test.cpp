@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "modules/continuous_beam/trave_con_input.h"
+#include "modules/continuous_beam/analysis/trave_con_input.h"
 #include "runtime/numbers.h"
 
 namespace dunor {

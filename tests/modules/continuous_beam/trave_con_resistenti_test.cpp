@@ -9,7 +9,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/sections/sezione_slu.h"
 #include "common/sections/stato_risultati_slu.h"
-#include "modules/continuous_beam/trave_con_resistenti.h"
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {

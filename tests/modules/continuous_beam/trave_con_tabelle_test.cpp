@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "modules/continuous_beam/trave_con_fasi.h"
+#include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "runtime/trap.h"
 #include "tests/modules/continuous_beam/relazione_prova.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/continuous_beam/trave_con_validazione.h"
+#include "modules/continuous_beam/analysis/trave_con_validazione.h"
 #include "runtime/numbers.h"
 #include "tests/modules/continuous_beam/trave_prova.h"
 

@@ -22,7 +22,7 @@
 #include "dialogs/frm_ferri_long.h"
 #include "platform/ui/form.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
-#include "modules/continuous_beam/trave_con_aggiorna_calcoli.h"
+#include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"

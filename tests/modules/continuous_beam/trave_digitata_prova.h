@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/stato_opzioni.h"
-#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/window/trave_con.h"
 #include "tests/app/programma_prova.h"
 
 namespace dunor::testing {

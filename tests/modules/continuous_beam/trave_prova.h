@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/continuous_beam/trave_con_dati.h"
+#include "modules/continuous_beam/analysis/trave_con_dati.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"

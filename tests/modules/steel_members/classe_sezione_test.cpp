@@ -1,7 +1,7 @@
 // Classification against the width-to-thickness limits of EN 1993-1-1 Table 5.2, worked by hand
 // for each row (c/t and the limits in the comments; ε = √(235 / fy[N/mm²]) with 1 N/mm² taken
 // as 10 kg/cm²).
-#include "modules/steel_members/classe_sezione.h"
+#include "common/steel/classe_sezione.h"
 
 #include <gtest/gtest.h>
 

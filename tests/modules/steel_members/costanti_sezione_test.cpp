@@ -2,7 +2,7 @@
 // thin-walled torsion of boxes and tubes (Bredt), Saint-Venant's rectangle (Timoshenko and
 // Goodier, β = 0.141 and τ = T/(0.208 a³) for a square), the warping constant of a channel's
 // mid-line (Timoshenko and Gere) and the plastic modulus of a welded I found by hand.
-#include "modules/steel_members/costanti_sezione.h"
+#include "common/steel/costanti_sezione.h"
 
 #include <gtest/gtest.h>
 

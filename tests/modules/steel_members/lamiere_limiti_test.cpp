@@ -1,6 +1,6 @@
 // Profiled sheets: the geometric limits, χd of distortional buckling and the upper-flange
 // stiffener of EN 1993-1-3 5.5.3.4.2, its second moment summed here from thin fibres.
-#include "modules/steel_members/lamiere_limiti.h"
+#include "common/steel/lamiere_limiti.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Cross-section resistances worked by hand by EN 1993-1-1 6.2.3 – 6.2.10 for an IPE 300 in
 // S235 and an HEB 200 in S355 (γM0 = γM1 = 1.05, γM2 = 1.25; fy 2350 / 3550, fu 3600 / 5100
 // kg/cm²), and the shear buckling of a plate girder's web by EN 1993-1-5 5.2 – 5.4.
-#include "modules/steel_members/resistenze_sezione.h"
+#include "common/steel/resistenze_sezione.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Effective section checked against EN 1993-1-5 4.4 worked by hand: ρ of internal and outstand
 // plates (Tables 4.1 and 4.2), and welded I sections and a square hollow section whose effective
 // properties are summed here independently from rectangles (flanges and web pieces).
-#include "modules/steel_members/sezione_efficace.h"
+#include "common/steel/sezione_efficace.h"
 
 #include <gtest/gtest.h>
 

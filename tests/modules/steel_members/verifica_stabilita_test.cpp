@@ -5,7 +5,7 @@
 // torsion and warping constants of the rolled-section tables), the interaction of bending and
 // compression by the amplified-moment formula and by the interaction factors of the
 // "members susceptible to torsional deformations" tables.
-#include "modules/steel_members/verifica_stabilita.h"
+#include "common/steel/verifica_stabilita.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/stato_modulo.h"
-#include "modules/continuous_beam/trave_con.h"
+#include "modules/continuous_beam/window/trave_con.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"

@@ -10,7 +10,7 @@
 
 #include "common/drawing/stato_disegno.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
-#include "modules/continuous_beam/trave_con_fasi.h"
+#include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
 
 namespace dunor::test {

@@ -1,7 +1,7 @@
 // The torsional constants by shape against their sources: Saint-Venant's series for the
 // rectangle (Timoshenko & Goodier, Theory of Elasticity, §109), the exact circle and tube,
 // Bredt's thin-walled closed sections, the published constants of IPE 200.
-#include "modules/sections/checks/costanti_torsione.h"
+#include "modules/sections/analysis/costanti_torsione.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // part of a cracked section against the depth of the cracked rectangle, the scale table; the
 // ultimate strain diagram against the strain plane of its two edge strains (each hatch line) and
 // its neutral axis; labels and what is drawn without the diagram switch.
-#include "modules/sections/checks/diagrammi_sezione.h"
+#include "modules/sections/analysis/diagrammi_sezione.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/verifica_ta.h"
 #include "runtime/format.h"
 
 namespace dunor::sez {

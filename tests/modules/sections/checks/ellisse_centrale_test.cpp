@@ -1,7 +1,7 @@
 // The central ellipse of inertia and the principal axes: every point of the chain on the ellipse
 // u²/ρη² + v²/ρξ² = 1 of the principal frame, the axes through the centroid along ξ and η, and
 // their DXF entities as ezdxf's recovering reader sees them.
-#include "modules/sections/checks/ellisse_centrale.h"
+#include "modules/sections/analysis/ellisse_centrale.h"
 
 #include <gtest/gtest.h>
 

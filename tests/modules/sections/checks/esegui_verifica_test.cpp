@@ -1,7 +1,7 @@
 // The run of the section checks as a plain function: two sections with different materials
 // checked side by side from two threads get exactly what each gets alone, and a run that stops
 // at a step shows nothing of it.
-#include "modules/sections/checks/esegui_verifica.h"
+#include "modules/sections/analysis/esegui_verifica.h"
 
 #include <gtest/gtest.h>
 

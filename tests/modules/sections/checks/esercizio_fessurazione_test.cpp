@@ -1,7 +1,7 @@
 // Service stresses and crack width: the cracked rectangle by b·x²/2 = n·As·(d − x) and the
 // crack width of EN 1992-1-1 7.3.4 (7.8, 7.9, 7.11) written out in the test; the cracking
 // moment of a T at its tensioned fibre; no crack below it; the refusals.
-#include "modules/sections/checks/esercizio_fessurazione.h"
+#include "modules/sections/analysis/esercizio_fessurazione.h"
 
 #include <gtest/gtest.h>
 

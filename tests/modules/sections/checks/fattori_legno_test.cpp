@@ -1,7 +1,7 @@
 // The timber factors and the fire-reduced section against EN 1995-1-1 (k_h 3.2 and 3.3, k_sh 6.15,
 // k_m 6.1.6, k_def Table 3.2) and EN 1995-1-2 (reduced cross-section method 4.2.2: d_ef =
 // β_n·t + k0·d0, d0 = 7 mm, k0 of Table 4.1, β_n of Table 3.1), and the member data.
-#include "modules/sections/checks/fattori_legno.h"
+#include "modules/sections/analysis/fattori_legno.h"
 
 #include <gtest/gtest.h>
 

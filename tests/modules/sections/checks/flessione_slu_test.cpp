@@ -2,7 +2,7 @@
 // the outline (parabola-rectangle concrete, elastic–perfectly plastic steel, EN 1992-1-1 3.1.7
 // and 3.2.7): the ultimate pair shown and its strain plane must be in equilibrium within 0.5 %;
 // the captions by case; the domain's points likewise, pairs inside it pass, outside fail.
-#include "modules/sections/checks/flessione_slu.h"
+#include "modules/sections/analysis/flessione_slu.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/sections/dominio_mn.h"
-#include "modules/sections/checks/dominio_mn.h"
+#include "modules/sections/analysis/dominio_mn.h"
 #include "runtime/numbers.h"
 
 namespace dunor::sez {

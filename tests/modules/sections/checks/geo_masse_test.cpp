@@ -1,4 +1,4 @@
-#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/analysis/geo_masse.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a symmetric trapezoid, by their closed forms.
 #include <gtest/gtest.h>
 
-#include "modules/sections/checks/geo_per_taglio.h"
+#include "modules/sections/analysis/geo_per_taglio.h"
 
 namespace dunor::sez {
 namespace {

@@ -1,13 +1,13 @@
 // The central kern: the rhombus of the middle thirds of a rectangle, and for an L and a rotated
 // trapezoid the independent property of a kern vertex — an axial force there puts the neutral
 // axis on its hull side (the stresses of the elastic field vanish at both ends of the side).
-#include "modules/sections/checks/nocciolo.h"
+#include "modules/sections/analysis/nocciolo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "modules/sections/checks/flessione_ta.h"
+#include "modules/sections/analysis/flessione_ta.h"
 
 namespace dunor::sez {
 namespace {

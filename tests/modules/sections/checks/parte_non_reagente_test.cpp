@@ -1,12 +1,12 @@
 // The part of a section beyond a line and beyond a chord: its area and moments against closed
 // forms, the slit square worked by hand, and what an empty or stalled part leaves.
-#include "modules/sections/checks/parte_non_reagente.h"
+#include "modules/sections/analysis/parte_non_reagente.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "modules/sections/checks/geo_per_taglio.h"
+#include "modules/sections/analysis/geo_per_taglio.h"
 
 namespace dunor::sez {
 namespace {

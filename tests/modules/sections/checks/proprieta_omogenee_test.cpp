@@ -1,7 +1,7 @@
 // The homogenised reacting section against independent methods: closed forms of rectangles,
 // composite rectangles by the parallel-axis theorem, Green's-theorem integrals of the outline,
 // bars by hand, and a cracked section against its compressed polygon measured directly.
-#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <random>
 
-#include "modules/sections/checks/parte_non_reagente.h"
+#include "modules/sections/analysis/parte_non_reagente.h"
 
 namespace dunor::sez {
 namespace {

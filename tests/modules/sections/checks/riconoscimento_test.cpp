@@ -1,11 +1,11 @@
-#include "modules/sections/checks/riconoscimento.h"
+#include "modules/sections/analysis/riconoscimento.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "modules/sections/checks/geo_masse.h"
+#include "modules/sections/analysis/geo_masse.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 
 namespace dunor::sez {

@@ -1,5 +1,5 @@
 // The kmod table and the reading of the kmod box and of the dialog's pick.
-#include "modules/sections/checks/tabella_kmod.h"
+#include "modules/sections/analysis/tabella_kmod.h"
 
 #include <gtest/gtest.h>
 

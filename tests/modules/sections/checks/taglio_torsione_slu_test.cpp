@@ -3,7 +3,7 @@
 // VRsd, VRcd (4.1.27, 4.1.28), and TRcd, TRsd, TRld (4.1.40 – 4.1.42) on the mid-line of the
 // equivalent wall t = A/u with one leg of the closed stirrup; the worked values of the inner
 // outline and of the stirrup rules.
-#include "modules/sections/checks/taglio_torsione_slu.h"
+#include "modules/sections/analysis/taglio_torsione_slu.h"
 
 #include <gtest/gtest.h>
 

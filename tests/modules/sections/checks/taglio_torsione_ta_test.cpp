@@ -1,13 +1,13 @@
 // The allowable-stress shear and torsion check: Jourawski's stress against 1.5·V/A of a
 // rectangle, the sign of V, the stirrup and spacing rules with their messages (shown through the
 // platform's message boxes), and a run without actions.
-#include "modules/sections/checks/taglio_torsione_ta.h"
+#include "modules/sections/analysis/taglio_torsione_ta.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "modules/sections/checks/messaggi_verifica.h"
+#include "modules/sections/analysis/messaggi_verifica.h"
 #include "platform/ui/constants.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"

@@ -1,7 +1,7 @@
 // The torsion stress by shape against Saint-Venant (Timoshenko & Goodier §109: τ_max = T·t/J ·
 // [1 − 8/π² Σ_{n odd} 1/(n²·cosh(nπa/2t))]), the exact circle 2T/(πr³), the line at cover depth
 // by closed forms, and the equivalent hollow section of a triangle by its inscribed circle.
-#include "modules/sections/checks/tensione_torsione.h"
+#include "modules/sections/analysis/tensione_torsione.h"
 
 #include <gtest/gtest.h>
 

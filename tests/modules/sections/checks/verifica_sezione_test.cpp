@@ -1,9 +1,9 @@
 // The check driver's refusals before any check, and its dispatch by check type and material.
-#include "modules/sections/checks/verifica_sezione.h"
+#include "modules/sections/analysis/verifica_sezione.h"
 
 #include <gtest/gtest.h>
 
-#include "modules/sections/checks/proprieta_omogenee.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
 
 namespace dunor::sez {
 namespace {

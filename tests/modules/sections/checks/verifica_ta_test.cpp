@@ -1,7 +1,7 @@
 // Allowable-stress bending with axial force and the cracked-section cycle, against closed forms
 // (pure bending, centred compression, the cracked rectangle of b·x²/2 = n·As·(d − x)) and
 // against the equilibrium of the converged stresses summed over thin fibres of the outline.
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/verifica_ta.h"
 
 #include <gtest/gtest.h>
 

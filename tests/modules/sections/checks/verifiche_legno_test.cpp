@@ -2,7 +2,7 @@
 // bending 6.1.6, lateral-torsional buckling 6.3.3 (6.30 – 6.34, E0,05 and G0,05), column
 // buckling 6.3.2 (6.25 – 6.29), shear on kcr·b 6.1.7, the deflection with its shear term and
 // the final value by (2.2) – (2.5); the R30 reduced section of EN 1995-1-2 4.2.2 and η_fi of (2.8).
-#include "modules/sections/checks/verifiche_legno.h"
+#include "modules/sections/analysis/verifiche_legno.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/records/stato_sezione.h"
-#include "modules/sections/checks/lamiera_acciaio.h"
+#include "modules/sections/analysis/lamiera_acciaio.h"
 #include "modules/sections/window/sezioni.h"
-#include "modules/steel_members/classe_sezione.h"
-#include "modules/steel_members/sezione_efficace.h"
+#include "common/steel/classe_sezione.h"
+#include "common/steel/sezione_efficace.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "tests/modules/sections/finestra/sessione_sezioni.h"

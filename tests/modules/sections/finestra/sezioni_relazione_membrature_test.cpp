@@ -20,7 +20,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/sections/report/relazione_da_acciaio.h"
 #include "modules/sections/window/sezioni.h"
-#include "modules/steel_members/verifica_stabilita.h"
+#include "common/steel/verifica_stabilita.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"

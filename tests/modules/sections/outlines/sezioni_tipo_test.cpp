@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/sections/checks/geo_masse.h"
-#include "modules/sections/outlines/poligono.h"
+#include "modules/sections/analysis/geo_masse.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez {
 namespace {

@@ -2,7 +2,7 @@
 // What the profile tests share: Green's formulas over a polygon (written here, independent of
 // the code under test) and a channel record.
 #include "common/records/profilo_acciaio.h"
-#include "modules/sections/outlines/poligono.h"
+#include "common/outlines/poligono.h"
 
 namespace dunor::sez::prova {
 

@@ -3,8 +3,8 @@
 // report record by RiempiRelazioneLegno as the window does.
 #include <cmath>
 
-#include "modules/sections/checks/fattori_legno.h"
-#include "modules/sections/checks/verifiche_legno.h"
+#include "modules/sections/analysis/fattori_legno.h"
+#include "modules/sections/analysis/verifiche_legno.h"
 #include "modules/sections/materials/materiali_sezione.h"
 #include "modules/sections/report/relazione_legno_dati.h"
 #include "tests/modules/sections/report/relazione_prova.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "modules/sections/checks/flessione_slu.h"
-#include "modules/sections/checks/proprieta_omogenee.h"
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/flessione_slu.h"
+#include "modules/sections/analysis/proprieta_omogenee.h"
+#include "modules/sections/analysis/verifica_ta.h"
 #include "tests/modules/sections/report/relazione_prova.h"
 
 namespace dunor::test {

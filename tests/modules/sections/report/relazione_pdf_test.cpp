@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/verifica_ta.h"
 #include "modules/sections/report/relazione_da_verifiche.h"
 #include "tests/modules/sections/report/relazione_prova.h"
 #include "tests/modules/sections/report/legno_prova.h"

@@ -18,7 +18,7 @@
 #include "common/sections/sezione_poligonale.h"
 #include "common/sections/stato_risultati_slu.h"
 #include "common/stato.h"
-#include "modules/sections/checks/verifica_ta.h"
+#include "modules/sections/analysis/verifica_ta.h"
 #include "modules/sections/report/relazione_sezione.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"

@@ -1,0 +1,408 @@
+#include "common/steel/verifica_stabilita.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "runtime/format.h"
+
+namespace dunor::acciaio {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool inizia_con(const std::string& s, const char* prefisso) { return s.rfind(prefisso, 0) == 0; }
+
+// Euler load of a length L over the second moment I.
+double carico_euleriano(double E, double I, double L) { return kPi * kPi * E * I / (L * L); }
+
+}  // namespace
+
+std::string MessaggioSnellezza(double snellezza) {
+    return "Snellezza = " + rt::format_number(snellezza, "0") +
+           " > 200\nPer membrature principali il limite è 200\nPer membrature secondarie il limite è 250";
+}
+
+double FattoreRiduzione(double lambda_rel, double alfa) {
+    const double phi = 0.5 * (1 + alfa * (lambda_rel - 0.2) + lambda_rel * lambda_rel);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda_rel * lambda_rel));
+    return std::min(chi, 1.0);
+}
+
+double MomentoEquivalente(bool lineare, double Msx, double Mdx, double M, double MR) {
+    if (lineare) {
+        // Ma is the end moment of larger magnitude; a diagram turned upside down has the same
+        // equivalent moment.
+        double Ma = Msx, Mb = Mdx;
+        if (std::abs(Mb) > std::abs(Ma)) std::swap(Ma, Mb);
+        if (Ma < 0) Ma = -Ma, Mb = -Mb;
+        const double Meq = std::max(0.6 * Ma - 0.4 * Mb, 0.4 * Ma);
+        return MR > 0 ? M * Meq / MR : 0;
+    }
+    double Meq = 1.3 * (0.25 * Msx + 0.25 * Mdx + 0.5 * M);
+    Meq = std::min(Meq, M);
+    return std::max(Meq, 0.75 * M);
+}
+
+RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
+    RisultatiVerStabilita r;
+    const ProfiloAcciaio& p0 = d.Profilato;
+    const std::string nome = NomeProfilo(p0);
+    const double fy = d.Fyk, E = d.EAcciaio, G = d.GAcciaio, g1 = d.GammaM1;
+    const double Ixi = d.InerziaXi, Ieta = d.InerziaEta, As = d.Area;
+
+    // 1. Design actions.
+    const double N = d.SforzoNormale;
+    double My = 100 * std::abs(d.MomentoX), Mz = 100 * std::abs(d.MomentoY);
+    r.SforzoNormaleEd = N;
+    r.TaglioEd = std::abs(d.Taglio);
+    r.MomentoTorcenteEd = 100 * d.MomentoTorcente;
+
+    // 2. Closed profiles; the interaction method.
+    r.ProfiloChiuso = nome == "scatolare" || nome == "Scat Rett" || nome == "Scat Quad" || nome == "Tubi";
+    const bool doppio_t = inizia_con(nome, "I") || inizia_con(nome, "H");
+    r.MetodoStabilita = doppio_t || r.ProfiloChiuso ? "Metodo B" : "Metodo A";
+
+    // 3. The buckling lengths as given; a length not given (0) is never made up.
+    r.Loy = d.Loy > 0 && std::isfinite(d.Loy) ? d.Loy : 0;
+    r.Loz = d.Loz > 0 && std::isfinite(d.Loz) ? d.Loz : 0;
+    const double Loy = r.Loy, Loz = r.Loz;
+
+    // 4. An I or H turned on its side bends about the other axis.
+    if (Ixi <= Ieta && doppio_t) {
+        My = 100 * std::abs(d.MomentoY);
+        Mz = 100 * std::abs(d.MomentoX);
+    }
+    r.MomentoYEd = My;
+    r.MomentoZEd = Mz;
+
+    // 5. Classification, constants, resistances.
+    DatiClasseSez dc;
+    dc.TipoSezione = d.TipoSezione;
+    dc.Profilato = p0;
+    dc.Fyk = fy;
+    dc.SforzoNormale = N;
+    r.Classe = ClasseSez(dc);
+    const RisultatiClasseSez& cl = r.Classe;
+
+    DatiCostantiSez dk;
+    dk.TipoSezione = d.TipoSezione;
+    dk.Profilato = cl.Profilato;
+    dk.Fyk = fy;
+    dk.InerziaXi = Ixi;
+    dk.InerziaEta = Ieta;
+    dk.InerziaXOrig = d.InerziaXOrig;
+    dk.InerziaYOrig = d.InerziaYOrig;
+    dk.SezioneSimmetrica = d.SezioneSimmetrica;
+    dk.XBaricentro = d.XBaricentro;
+    dk.YBaricentro = d.YBaricentro;
+    dk.XPoligono = d.XPoligono;
+    dk.YPoligono = d.YPoligono;
+    dk.XLineaMedia = d.XLineaMedia;
+    dk.YLineaMedia = d.YLineaMedia;
+    dk.MomentoTorcente = d.MomentoTorcente;
+    dk.ClasseSezM = cl.ClasseSezM;
+    dk.WeffY = d.WeffY;
+    r.Costanti = CostantiSezione(dk);
+    const RisultatiCostantiSez& k = r.Costanti;
+    if (k.Esito == EsitoCostanti::SezioneNonProcessata) {
+        r.Esito = EsitoVerStabilita::SezioneNonProcessata;
+        r.Messaggio = k.Messaggio;
+        return r;
+    }
+    if (k.Esito == EsitoCostanti::SezioneGenerica) {
+        r.Esito = EsitoVerStabilita::SezioneGenerica;
+        return r;
+    }
+    const ProfiloAcciaio& p = k.Profilato;
+
+    DatiResistenze dr;
+    dr.SforzoNormaleEd = N;
+    dr.MomentoYEd = My;
+    dr.MomentoZEd = Mz;
+    dr.Taglio = d.Taglio;
+    dr.MomentoTorcente = d.MomentoTorcente;
+    dr.Fyk = fy;
+    dr.Ftk = d.Ftk;
+    dr.Epsilon = cl.Epsilon;
+    dr.Area = As;
+    dr.Profilato = p;
+    dr.InerziaXi = Ixi;
+    dr.GammaM0 = d.GammaM0;
+    dr.GammaM1 = g1;
+    dr.GammaM2 = d.GammaM2;
+    dr.EAcciaio = E;
+    dr.NuAcciaio = d.NuAcciaio;
+    dr.ClasseSezN = cl.ClasseSezN;
+    dr.ClasseSezM = cl.ClasseSezM;
+    dr.ClasseSezMN = cl.ClasseSezMN;
+    dr.AreaEffN = d.AreaEffN;
+    dr.WeffY = d.WeffY;
+    dr.WeffZ = d.WeffZ;
+    dr.SpostamentoAsseY = d.SpostamentoAsseY;
+    dr.SpostamentoAsseZ = d.SpostamentoAsseZ;
+    dr.WelY = k.WelY;
+    dr.WelZ = k.WelZ;
+    dr.ModuloResistenteY = k.ModuloResistenteY;
+    dr.AreaTaglio = k.AreaTaglio;
+    dr.TauTorsioneMax = k.TauTorsioneMax;
+    dr.PresenzaFori = d.PresenzaFori;
+    dr.NumFori = d.NumFori;
+    dr.DiametroFori = d.DiametroFori;
+    dr.DoppioProfilo = d.DoppioProfilo;
+    dr.MontantiAppoggio = d.MontantiAppoggio;
+    dr.IrrigiditoriLong = d.IrrigiditoriLong;
+    dr.PiuDiDueIrrigLong = d.PiuDiDueIrrigLong;
+    dr.DistTraIrrig = d.DistTraIrrig;
+    dr.SpessIrrigTrasv = d.SpessIrrigTrasv;
+    dr.MInerziaIrrig = d.MInerziaIrrig;
+    dr.LuceTrave = d.LuceTrave;
+    dr.DistMontanti = d.DistMontanti;
+    r.Resistenze = ResistenzeSezione(dr);
+    if (r.Resistenze.AvvisoAnimaSnella) r.Avvisi.emplace_back(kAvvisoAnimaSnella);
+
+    // The member checks need both lengths under compression (buckling about both axes and the
+    // interaction) and the unbraced length Loy under a moment about y (lateral-torsional).
+    const std::string tipo7 = d.TipoSezione.substr(0, 7);
+    const bool lt_applicabile = tipo7 != "generic" && tipo7 != "Lamiera";
+    const bool lt_richiesta = My > 0 && lt_applicabile && k.InerziaTorsionale > 0;
+    r.LunghezzeMancanti = (N > 0 && (Loy == 0 || Loz == 0)) || (lt_richiesta && Loy == 0);
+    // The resisting moduli by the class of the section (the effective ones for class 4): the
+    // bending-with-shear resistance reads them, lengths or not.
+    const int classe = cl.ClasseSezione;
+    double Wy, Wz, Iy, Iz, A1;
+    auto moduli = [&](bool efficace) {
+        Wy = efficace ? d.WeffY : classe == 3 ? k.WelY : p.ModuloPlasticoY;
+        Wz = efficace ? d.WeffZ : classe == 3 ? k.WelZ : p.ModuloPlasticoZ;
+        r.ModuloResistenteY = Wy;
+        r.ModuloResistenteZ = Wz;
+    };
+    if (r.LunghezzeMancanti) {
+        moduli(classe == 4);
+        r.Esito = EsitoVerStabilita::Eseguita;
+        return r;
+    }
+
+    // 6. Flexural buckling about both axes.
+    if (N > 0) {
+        const bool eff = cl.ClasseSezN == 4;
+        const double A1 = eff ? d.AreaEffN : As;
+        const double Iy = eff ? d.InerziaEffY : Ixi;
+        const double Iz = eff ? d.InerziaEffZ : Ieta;
+        r.NcrYFless = r.NcrY = carico_euleriano(E, Iy, Loy);
+        r.NcrZFless = r.NcrZ = carico_euleriano(E, Iz, Loz);
+        r.LambdaRelY = std::sqrt(fy * A1 / r.NcrYFless);
+        r.LambdaRelZ = std::sqrt(fy * A1 / r.NcrZFless);
+        r.ChiY = FattoreRiduzione(r.LambdaRelY, k.AlfaY);
+        r.ChiZ = FattoreRiduzione(r.LambdaRelZ, k.AlfaZ);
+        r.ChiMin = std::min(r.ChiY, r.ChiZ);
+        r.NbRd = r.ChiMin * fy * A1 / g1;
+        r.LambdaY = Loy / std::sqrt(Iy / A1);
+        r.LambdaZ = Loz / std::sqrt(Iz / A1);
+        if (r.LambdaY > 200 || r.LambdaZ > 200) {
+            r.Snellezza = std::max(r.LambdaY, r.LambdaZ);
+            r.AvvisoSnellezza = true;
+            r.MessaggioSnellezza = MessaggioSnellezza(r.Snellezza);
+            r.Avvisi.push_back(r.MessaggioSnellezza);
+        }
+    }
+
+    // 7. Lateral-torsional buckling under uniform moment, the unbraced length being Loy. The
+    // lateral bending stiffness is the section's weaker one, whichever way the profile lies.
+    // A section without a torsion constant has no critical moment: no values.
+    if (lt_richiesta) {
+        const double W = cl.ClasseSezM == 4 ? d.WeffY : cl.ClasseSezM == 3 ? k.WelY : p.ModuloPlasticoY;
+        r.ModuloResistenteY = W;
+        const double It = k.InerziaTorsionale, Iw = k.Ingobbamento;
+        const double Ideb = std::min(Ixi, Ieta);
+        r.Mcr = (kPi / Loy) * std::sqrt(E * Ideb * G * It) * std::sqrt(1 + kPi * kPi * E * Iw / (Loy * Loy * G * It));
+        const double l = std::sqrt(fy * W / r.Mcr);
+        r.LambdaRelLT = l;
+        const double phi = 0.5 * (1 + k.AlfaLT * (l - k.LambdaLT0) + k.BetaLT * l * l);
+        const double f = std::min(1.0, 1 - 0.5 * (1 - d.FattoreKc) * (1 - 2 * (l - 0.8) * (l - 0.8)));
+        r.FattoreF = f;
+        double chi = (1 / f) / (phi + std::sqrt(phi * phi - k.BetaLT * l * l));
+        chi = std::min(chi, 1.0);
+        chi = std::min(chi, 1 / (f * l * l));
+        r.ChiLT = chi;
+        r.MbRd = chi * W * fy / g1;
+    }
+
+    // 8. Interaction data by the class of the section.
+    auto dati_interazione = [&](bool efficace) {
+        moduli(efficace);
+        if (efficace) Iy = d.InerziaEffY, Iz = d.InerziaEffZ, A1 = d.AreaEffN;
+        else Iy = Ixi, Iz = Ieta, A1 = As;
+        // A length not given (one the actions do not need) has no Euler load.
+        r.NcrY = Loy > 0 ? carico_euleriano(E, Iy, Loy) : 0;
+        r.NcrZ = Loz > 0 ? carico_euleriano(E, Iz, Loz) : 0;
+        r.LambdaRelYInt = r.NcrY > 0 ? std::sqrt(fy * A1 / r.NcrY) : 0;
+        r.LambdaRelZInt = r.NcrZ > 0 ? std::sqrt(fy * A1 / r.NcrZ) : 0;
+    };
+    dati_interazione(classe == 4);
+    r.VerificaStabilitaEseguita = false;
+    const bool presso_inflessa = N > 0 && (My != 0 || Mz != 0);
+
+    // Moment term amplified by 1 / (1 − N/Ncr): past the Euler load the member has no stiffness
+    // left and the term is unbounded.
+    auto termine_amplificato = [&](double M, double W, double Ncr) {
+        if (M == 0) return 0.0;
+        const double amp = 1 - N / Ncr;
+        if (!(W > 0)) {
+            r.ResistenzaNulla = true;
+            return kInf;
+        }
+        if (!(amp > 0)) {
+            r.SuperaCaricoCritico = true;
+            return kInf;
+        }
+        return g1 * M / (W * fy * amp);
+    };
+
+    // A moment over a resistance that came out zero: unbounded, the check fails.
+    auto termine = [&](double M, double resistenza) {
+        if (M == 0) return 0.0;
+        if (resistenza > 0) return M / resistenza;
+        r.ResistenzaNulla = true;
+        return kInf;
+    };
+
+    if (classe < 4 && r.MetodoStabilita == "Metodo A") {
+        // 9. Method A.
+        if (presso_inflessa) {
+            r.VerificaStabilitaEseguita = true;
+            const double chi_lt = inizia_con(d.TipoSezione, "Lamiera") || r.ChiLT == 0 ? 1.0 : r.ChiLT;
+            const double MR = d.MomentoRisultante > 0 ? d.MomentoRisultante : std::hypot(My, Mz);
+            const bool lineare = d.IndiceCoeffKc == 2;
+            r.MomentoEqY = MomentoEquivalente(lineare, 100 * d.Msx, 100 * d.Mdx, My, MR);
+            r.MomentoEqZ = MomentoEquivalente(lineare, 100 * d.Msx, 100 * d.Mdx, Mz, MR);
+            r.MyeqEd = r.MomentoEqY / 100;
+            r.MzeqEd = r.MomentoEqZ / 100;
+            r.TermineNStab = g1 * N / (As * fy * r.ChiMin);
+            r.TermineMyStab = termine_amplificato(r.MomentoEqY, Wy, r.NcrY);
+            r.TermineMzStab = termine_amplificato(r.MomentoEqZ, Wz, r.NcrZ);
+            r.TermineMyLTStab = termine_amplificato(r.MomentoEqY, chi_lt * Wy, r.NcrY);
+            r.SommaPressoFlessione = r.TermineNStab + r.TermineMyStab + r.TermineMzStab;
+            r.SommaFlessoTorsionaleA = r.TermineNStab + r.TermineMyLTStab + r.TermineMzStab;
+        }
+    } else if (presso_inflessa && (doppio_t || r.ProfiloChiuso)) {
+        // 10. Method B.
+        r.VerificaStabilitaEseguita = true;
+        // The equivalent uniform moment factors: not below 0.4. The lateral-torsional one is
+        // the factor of the moment about the strong axis.
+        const double amy = std::max(d.AlfaMy, 0.4), amz = std::max(d.AlfaMz, 0.4);
+        const double amlt = Ixi > Ieta ? amy : amz;
+        r.AlfaMLT = amlt;
+        const double A2 = classe == 4 ? d.AreaEffN : As;
+        const double ly = r.LambdaRelYInt, lz = r.LambdaRelZInt;
+        const double ny = g1 * N / (r.ChiY * A2 * fy), nz = g1 * N / (r.ChiZ * A2 * fy);
+        double kyy, kzz, kyz, kzy;
+        const bool elastica = classe >= 3;
+        if (elastica) {
+            kyy = std::min(amy * (1 + 0.6 * ly * ny), amy * (1 + 0.6 * ny));
+            kzz = std::min(amz * (1 + 0.6 * lz * nz), amz * (1 + 0.6 * nz));
+            kyz = kzz;
+        } else {
+            kyy = std::min(amy * (1 + (ly - 0.2) * ny), amy * (1 + 0.8 * ny));
+            kzz = r.ProfiloChiuso ? std::min(amz * (1 + (lz - 0.2) * nz), amz * (1 + 0.8 * nz))
+                                  : std::min(amz * (1 + (2 * lz - 0.6) * nz), amz * (1 + 1.4 * nz));
+            kyz = 0.6 * kzz;
+        }
+        if (r.ProfiloChiuso) {
+            kzy = (elastica ? 0.8 : 0.6) * kyy;
+        } else if (elastica) {
+            kzy = std::max(1 - 0.05 * lz * nz / (amlt - 0.25), 1 - 0.05 * nz / (amlt - 0.25));
+        } else if (lz >= 0.4) {
+            kzy = std::max(1 - 0.1 * lz * nz / (amlt - 0.25), 1 - 0.1 * nz / (amlt - 0.25));
+        } else {
+            kzy = std::min(0.6 + lz, 1 - 0.1 * lz * nz / (amlt - 0.25));
+        }
+        r.Kyy = kyy, r.Kzz = kzz, r.Kyz = kyz, r.Kzy = kzy;
+        // The moment of the shift of the effective centroid adds to the typed one whichever side
+        // the centroid moves to.
+        double My1 = My, Mz1 = Mz;
+        if (classe == 4) {
+            My1 = My + N * std::abs(d.SpostamentoAsseY);
+            Mz1 = Mz + N * std::abs(d.SpostamentoAsseZ);
+        }
+        const double chi_lt = r.ChiLT > 0 ? r.ChiLT : 1.0;
+        r.TermineNB1 = ny;
+        r.TermineMyB1 = termine(kyy * My1 * g1, chi_lt * Wy * fy);
+        r.TermineMzB1 = termine(kyz * Mz1 * g1, Wz * fy);
+        r.TermineNB2 = nz;
+        r.TermineMyB2 = termine(kzy * My1 * g1, chi_lt * Wy * fy);
+        r.TermineMzB2 = termine(kzz * Mz1 * g1, Wz * fy);
+        r.SommaB1 = r.TermineNB1 + r.TermineMyB1 + r.TermineMzB1;
+        r.SommaB2 = r.TermineNB2 + r.TermineMyB2 + r.TermineMzB2;
+    }
+
+    // 11. A section of class 4 under both actions: the report reads the effective data.
+    if (cl.ClasseSezMN == 4 && presso_inflessa) dati_interazione(true);
+
+    r.Esito = EsitoVerStabilita::Eseguita;
+    return r;
+}
+
+std::vector<std::string> ListaDiagnostica(const RisultatiVerStabilita& r) {
+    std::vector<std::string> l;
+    auto titolo = [&l](const char* t) {
+        l.emplace_back(t);
+        l.emplace_back();
+    };
+    auto valore = [&l](const char* nome, double v, const char* formato) {
+        l.push_back(std::string(nome) + rt::format_number(v, formato));
+    };
+    const RisultatiResistenze& s = r.Resistenze;
+    valore("ClasseSez_M = ", r.Classe.ClasseSezM, "0");
+    valore("ClasseSez_N = ", r.Classe.ClasseSezN, "0");
+    valore("ClasseSez_MN = ", r.Classe.ClasseSezMN, "0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Trazione (aste con fori)");
+    valore("N_t_Rd = ", s.NtRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Compressione ");
+    valore("N_c_Rd = ", s.NcRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - flessione retta");
+    valore("M_cr (kgm)= ", r.Mcr / 100, "0");
+    valore("M_c_Rd (kgm)= ", s.McRd / 100, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Taglio/Torsione");
+    valore("V_c_Rd = ", s.VcRd, "0.0");
+    valore("V_c_Rd_rid = ", s.VcRdRid, "0.0");
+    valore("Tau_t_Ed = ", s.TauTEd, "0.0");
+    l.emplace_back();
+    titolo("Verifica resistenza - Flessione e Taglio");
+    valore("M_V_Rd = ", s.MVRd, "0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Aste compresse");
+    valore("Lo_y = ", r.Loy, "0.00");
+    valore("Lo_z = ", r.Loz, "0.00");
+    valore("N_cr = ", r.NcrYFless, "0.0");
+    valore("Lam_segn = ", r.LambdaRelY, "0.0");
+    valore("Lam_y = ", r.LambdaY, "0.0");
+    valore("Lam_z = ", r.LambdaZ, "0.0");
+    valore("N_b_Rd = ", r.NbRd, "0.0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Travi inflesse");
+    valore("Lambda_LT_y = ", r.LambdaRelLT, "0.000");
+    valore("Chi_LT = ", r.ChiLT, "0.00");
+    valore("M_b_Rd (kgm)= ", r.MbRd / 100, "0");
+    l.emplace_back();
+    titolo("Verifica stabilità - Membrature inflesse e compresse");
+    valore("Chi_min = ", r.ChiMin, "0.00");
+    valore("M_yeq_Ed (kgm)= ", r.MyeqEd, "0");
+    valore("M_zeq_Ed (kgm)= ", r.MzeqEd, "0");
+    valore("Stabilità a presso-flessione = ", r.SommaPressoFlessione, "0.000");
+    l.emplace_back();
+    titolo("Verifica Stabilità flesso-torsionale");
+    valore("Stabilità flesso-torsionale 'A'= ", r.SommaFlessoTorsionaleA, "0.000");
+    valore("Stabilità flesso-torsionale 'B'= ", r.SommaB1, "0.000");
+    valore("Stabilità flesso-torsionale 'B'= ", r.SommaB2, "0.000");
+    return l;
+}
+
+}  // namespace dunor::acciaio

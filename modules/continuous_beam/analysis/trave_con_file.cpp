@@ -1,0 +1,249 @@
+#include "modules/continuous_beam/analysis/trave_con_file.h"
+
+#include <cmath>
+#include <string>
+
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+double& valore_box(DatiTrave& d, int i, double& campate) {
+    switch (i) {
+        case 0: return campate;
+        case 1: return d.Copriferro;
+        case 2: return d.Rck;
+        case 3: return d.SigmaCAmm;
+        case 4: return d.TauC0;
+        case 5: return d.TauC1;
+        case 6: return d.TauTorsione;
+        case 7: return d.Fcd;
+        case 8: return d.TauRd;
+        case 9: return d.Fctd;
+        case 10: return d.Fyk;
+        case 11: return d.Fyd;
+        case 12: return d.SigmaFeAmm;
+        default: return d.CoeffOmog;
+    }
+}
+
+double numero(rt::TextFileReader& f) { return NumeroTrave(f.read_line()); }
+
+// A count of the file: its line's leading number, a whole number within the bounds.
+int conteggio(rt::TextFileReader& f, const char* nome, int indice) {
+    const std::string riga = f.read_line();
+    const double v = rt::val(rt::trim(riga));
+    if (!(v >= 0) || v > kMaxCarichiCampata)
+        rt::raise(rt::kInvalidCall, "\"" + f.path().string() + "\" line " + std::to_string(f.lines_read()) + ": " +
+                                        nome + "(" + std::to_string(indice) + ") reads \"" + riga + "\", not 0 … " +
+                                        std::to_string(kMaxCarichiCampata));
+    return rt::cint(v);
+}
+
+int codice(rt::TextFileReader& f) {
+    const double v = rt::val(rt::trim(f.read_line()));
+    // A code outside the list is kept as read only when it is a whole number the list can hold.
+    if (!(v >= -32768 && v <= 32767)) return 0;
+    return rt::cint(v);
+}
+
+int interruttore(rt::TextFileReader& f) { return NumeroTrave(f.read_line()) == 1 ? 1 : 0; }
+
+void scrivi_codice(rt::TextFileWriter& f, int& c) {
+    if (c == 0) c = 1;
+    f.write_number(c);
+}
+
+}  // namespace
+
+double NumeroTrave(std::string_view riga) {
+    const std::string t = rt::trim(riga);
+    if (const auto v = rt::try_number(rt::correct_separator(t))) return *v;
+    return rt::val(t);
+}
+
+std::string TestoValore(double v) { return rt::number_text(v); }
+
+void ScriviCorpoTrave(rt::TextFileWriter& f, DatiTrave& d) {
+    for (int s : {d.AnalisiTutteCdC, d.ModoCarichi, d.ModoTensioni, d.UltimoImpalcato, d.InsArmatureAuto,
+                  d.MetodoCalcolo})
+        f.write_number(s);
+    for (const std::string& t : d.TestoDati) f.write_line(t);
+    const int n = d.NumCampate;
+    for (int i = 0; i <= n + 1; ++i)
+        for (double v : {d.LuceCampata[i], d.CaricoG1[i], d.CaricoG2[i], d.BaseAnima[i], d.BaseMaggiore[i],
+                         d.AltezzaAla[i], d.AltezzaTotale[i]})
+            f.write_number(v);
+    for (int i = 1; i <= n + 1; ++i) {
+        f.write_line(d.NomeAppoggio[i]);
+        f.write_number(d.LarghezzaAppoggio[i]);
+    }
+    for (int i = 0; i <= n + 1; ++i) {
+        f.write_number(d.NumCarDistr[i]);
+        f.write_number(d.NumForzeConc[i]);
+        f.write_number(d.NumCoppie[i]);
+    }
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumCarDistr[i]; ++j) {
+            f.write_number(d.CarDistrIniziale[i][j]);
+            f.write_number(d.CarDistrFinale[i][j]);
+            f.write_number(d.CarDistrDistanza[i][j]);
+            f.write_number(d.CarDistrAmpiezza[i][j]);
+            scrivi_codice(f, d.CarDistrCodice[i][j]);
+            f.write_line(d.CarDistrFavorevole[i][j]);
+        }
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumForzeConc[i]; ++j) {
+            f.write_number(d.ForzaConc[i][j]);
+            f.write_number(d.ForzaDistanza[i][j]);
+            scrivi_codice(f, d.ForzaCodice[i][j]);
+            f.write_line(d.ForzaFavorevole[i][j]);
+        }
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumCoppie[i]; ++j) {
+            f.write_number(d.CoppiaConc[i][j]);
+            f.write_number(d.CoppiaDistanza[i][j]);
+            scrivi_codice(f, d.CoppiaCodice[i][j]);
+            f.write_line(d.CoppiaFavorevole[i][j]);
+        }
+}
+
+DatiTrave LeggiCorpoTrave(rt::TextFileReader& f) {
+    DatiTrave d;
+    d.AnalisiTutteCdC = interruttore(f);
+    d.ModoCarichi = interruttore(f);
+    d.ModoTensioni = interruttore(f);
+    d.UltimoImpalcato = interruttore(f);
+    d.InsArmatureAuto = interruttore(f);
+    d.MetodoCalcolo = interruttore(f);
+
+    double campate = 0;
+    for (int i = 0; i < kNumCampiTrave; ++i) {
+        const std::string riga = f.read_line();
+        valore_box(d, i, campate) = NumeroTrave(riga);
+    }
+    // The count sizes every array: it is checked before anything is allocated.
+    if (!(campate >= 0.5 && campate <= kMaxCampate + 0.5) || rt::cint(campate) < 1 ||
+        rt::cint(campate) > kMaxCampate)
+        rt::raise(rt::kInvalidCall, "\"" + f.path().string() + "\": NumCampate reads " + rt::number_text(campate) +
+                                        ", not 1 … " + std::to_string(kMaxCampate));
+    const int n = rt::cint(campate);
+    DimensionaTrave(d, n);
+    for (int i = 0; i < kNumCampiTrave; ++i) {
+        double v = 0;
+        d.TestoDati[i] = TestoValore(i == 0 ? n : valore_box(d, i, v));
+    }
+
+    for (int i = 0; i <= n + 1; ++i) {
+        d.LuceCampata[i] = numero(f);
+        d.CaricoG1[i] = numero(f);
+        d.CaricoG2[i] = numero(f);
+        d.BaseAnima[i] = numero(f);
+        d.BaseMaggiore[i] = numero(f);
+        d.AltezzaAla[i] = numero(f);
+        d.AltezzaTotale[i] = numero(f);
+    }
+    for (int i = 1; i <= n + 1; ++i) {
+        d.NomeAppoggio[i] = rt::trim(f.read_line());
+        d.LarghezzaAppoggio[i] = numero(f);
+    }
+    for (int i = 0; i <= n + 1; ++i) {
+        d.NumCarDistr[i] = conteggio(f, "NumCarDistr", i);
+        d.NumForzeConc[i] = conteggio(f, "NumForzeConc", i);
+        d.NumCoppie[i] = conteggio(f, "NumCoppie", i);
+    }
+    for (int i = 0; i <= n + 1; ++i)
+        if (d.LuceCampata[i] == 0) d.NumCarDistr[i] = d.NumForzeConc[i] = d.NumCoppie[i] = 0;
+    DimensionaCarichi(d);
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumCarDistr[i]; ++j) {
+            d.CarDistrIniziale[i][j] = numero(f);
+            d.CarDistrFinale[i][j] = numero(f);
+            d.CarDistrDistanza[i][j] = numero(f);
+            d.CarDistrAmpiezza[i][j] = numero(f);
+            d.CarDistrCodice[i][j] = codice(f);
+            d.CarDistrFavorevole[i][j] = rt::trim(f.read_line());
+        }
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumForzeConc[i]; ++j) {
+            d.ForzaConc[i][j] = numero(f);
+            d.ForzaDistanza[i][j] = numero(f);
+            d.ForzaCodice[i][j] = codice(f);
+            d.ForzaFavorevole[i][j] = rt::trim(f.read_line());
+        }
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= d.NumCoppie[i]; ++j) {
+            d.CoppiaConc[i][j] = numero(f);
+            d.CoppiaDistanza[i][j] = numero(f);
+            d.CoppiaCodice[i][j] = codice(f);
+            d.CoppiaFavorevole[i][j] = rt::trim(f.read_line());
+        }
+    return d;
+}
+
+void ScriviOpzioniTrave(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
+    f.write_number(o.FiMinPrinc);
+    f.write_number(o.FiMinPar);
+    f.write_number(o.FiMinStaf);
+    f.write_number(o.PassoMinStaf);
+    f.write_number(o.AncorDiritto);
+    f.write_number(o.AncorL);
+    f.write_number(o.TipoEstremi);
+    f.write_number(o.AncStaf);
+    f.write_number(o.TaglioParete);
+    f.write_number(o.TaglioSagomati);
+    f.write_number(o.NumSezCampata);
+    f.write_flag(o.Muratura);
+    f.write_flag(o.MuraturaGeom);
+    f.write_flag(o.MuraturaPeso);
+    f.write_number(o.AltMuratura);
+    f.write_number(o.SpessMuratura);
+    f.write_number(o.PSMuratura);
+    f.write_number(o.IncMuratura);
+    f.write_number(o.AltTitolo);
+    f.write_number(o.AltTesto);
+    f.write_number(o.AltQuote);
+}
+
+void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o) {
+    // Read whole before anything changes: a short block leaves the options as they were.
+    StatoOpzioniModulo n = o;
+    const auto decimale = [&f] { return NumeroTrave(f.read_line()); };
+    // The options the calculations hold as 16-bit whole numbers are refused here when they
+    // cannot be one, not later where the window takes them; the diameters and the spacing keep
+    // their decimals, which the options' own rounding takes.
+    const auto in_intero = [&](const char* nome) {
+        const double v = decimale();
+        if (!(std::fabs(v) <= 32767))
+            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
+        return v;
+    };
+    const auto intero = [&](const char* nome) { return static_cast<int>(rt::cint(in_intero(nome))); };
+    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
+    n.OpzFiMinPar = in_intero("FiMinPar");
+    n.OpzFiMinStaf = in_intero("FiMinStaf");
+    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
+    n.OpzAncorDiritto = decimale();
+    n.OpzAncorL = decimale();
+    n.OpzTipoEstremi = intero("TipoEstremi");
+    n.OpzAncStaf = decimale();
+    n.OpzTaglioParete = decimale();
+    n.OpzTaglioSagomati = decimale();
+    n.OpzNumSez = intero("NumSezCampata");
+    n.OpzMuratura = decimale() != 0;
+    n.OpzMuraturaGeom = decimale() != 0;
+    n.OpzMuraturaPeso = decimale() != 0;
+    n.OpzAltMuratura = decimale();
+    n.OpzSpessMuratura = decimale();
+    n.OpzPSMuratura = decimale();
+    n.OpzIncMuratura = decimale();
+    n.OpzAltTitolo = decimale();
+    n.OpzAltTesto = decimale();
+    n.OpzAltQuote = decimale();
+    o = n;
+}
+
+}  // namespace dunor

@@ -1,0 +1,352 @@
+#include "modules/continuous_beam/analysis/trave_con_resistenti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+#include "common/bars/quote.h"
+#include "common/bars/stringhe_ferri.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/sections/sezione_slu.h"
+#include "common/sections/stato_risultati_slu.h"
+#include "common/service/momento_ta.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+bool copre(double a, double b, double x) { return a < x && x <= b; }
+
+std::string tipo(const StatoArmature& a, int f) { return std::string(rt::trim(a.Ferri.TipoFerro(f).str())); }
+
+// The bars of a group: NumFerriGruppo bars of Diametro, however long its label is.
+double AreaGruppo(const StatoArmature& a, int f) {
+    return a.Ferri.NumFerriGruppo(f) * static_cast<double>(AreaFerro(a.Ferri.Diametro(f)));
+}
+
+double X(const StatoArmature& a, int f, int k) { return a.Ferri.XVertice(f, k); }
+
+enum class Tipo { Altro, DirSup, DirInf, PieInf, PieSup, SupInf, InfSup, MolSin, MolDes };
+
+Tipo tipo_ferro(const StatoArmature& a, int f) {
+    const std::string t = tipo(a, f);
+    if (t == "dir_sup") return Tipo::DirSup;
+    if (t == "dir_inf") return Tipo::DirInf;
+    if (t == "pie_inf") return Tipo::PieInf;
+    if (t == "pie_sup") return Tipo::PieSup;
+    if (t == "sup_inf") return Tipo::SupInf;
+    if (t == "inf_sup") return Tipo::InfSup;
+    if (t == "mol_sin") return Tipo::MolSin;
+    if (t == "mol_des") return Tipo::MolDes;
+    return Tipo::Altro;
+}
+
+// The top and bottom parts of a bar that count at x (the moment table of the bar kinds).
+void PartiMomento(const StatoArmature& a, int f, Tipo t, double x, bool& sopra, bool& sotto) {
+    sopra = sotto = false;
+    switch (t) {
+    case Tipo::DirSup: sopra = copre(X(a, f, 1), X(a, f, 2), x); break;
+    case Tipo::DirInf: sotto = copre(X(a, f, 1), X(a, f, 2), x); break;
+    case Tipo::PieInf:
+        sopra = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
+        sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
+        break;
+    case Tipo::PieSup:
+        sotto = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
+        sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
+        break;
+    case Tipo::SupInf:
+        sopra = copre(X(a, f, 1), X(a, f, 2), x);
+        sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
+        break;
+    case Tipo::InfSup:
+        sotto = copre(X(a, f, 1), X(a, f, 2), x);
+        sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
+        break;
+    case Tipo::MolSin:
+        sopra = copre(X(a, f, 2), X(a, f, 1), x);
+        sotto = copre(X(a, f, 3), X(a, f, 4), x);
+        break;
+    case Tipo::MolDes:
+        sopra = copre(X(a, f, 1), X(a, f, 2), x);
+        sotto = copre(X(a, f, 4), X(a, f, 3), x);
+        break;
+    case Tipo::Altro: break;
+    }
+}
+
+double Massimo(const InviluppoResistente& inv) {
+    double m = 0;
+    for (double v : inv.Superiore) m = std::max(m, v);
+    for (double v : inv.Inferiore) m = std::max(m, v);
+    return m;
+}
+
+}  // namespace
+
+double TraveResistente::Fine() const {
+    return XAppoggi.at(u(n + 1)) + Sezioni.at(u(n + 1)).Luce;
+}
+
+TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati) {
+    TraveResistente t;
+    t.n = r.n;
+    const double k = r.Trave.InMetri ? 100 : 1;
+    t.MetodoCalcolo = r.Parametri.MetodoCalcolo;
+    t.Copriferro = r.Parametri.Copriferro;
+    t.SigmaFeAmm = r.SigmaAcciaio;
+    t.TaglioParete = r.Parametri.TaglioParete;
+    t.TaglioSagomati = TaglioSagomati;
+    for (int i = 0; i <= r.n + 1; ++i) {
+        const CampataTrave& c = r.Trave.campata(i);
+        SezioneResistente s;
+        s.Luce = c.LuceCampata * k;
+        s.Tipo = u(i) < r.TipoSezione.size() ? r.TipoSezione[u(i)] : 1;
+        s.BaseAnima = c.BaseAnima * k;
+        s.BaseMaggiore = c.BaseMaggiore * k;
+        s.AltezzaAla = c.AltezzaAla * k;
+        s.AltezzaTotale = c.AltezzaTotale * k;
+        s.AltezzaUtile = u(i) < r.AltezzaUtile.size() ? r.AltezzaUtile[u(i)] : s.AltezzaTotale - t.Copriferro;
+        s.AltezzaStaffa = s.AltezzaTotale - 2 * t.Copriferro;
+        t.Sezioni.push_back(s);
+        t.XAppoggi.push_back(u(i) < r.XInizioCampata.size() ? r.XInizioCampata[u(i)] : 0);
+    }
+    return t;
+}
+
+int CampataMomento(const TraveResistente& t, double x, int prima) {
+    int s = prima;
+    for (int i = 0; i <= t.n + 1; ++i) {
+        const double a = t.XAppoggi[u(i)], l = t.Sezioni[u(i)].Luce;
+        if (l > 0 && a <= x && x <= a + l) s = i;
+    }
+    return s;
+}
+
+int CampataTaglio(const TraveResistente& t, double x, int prima) {
+    for (int i = 0; i <= t.n + 1; ++i) {
+        const double a = t.XAppoggi[u(i)], l = t.Sezioni[u(i)].Luce;
+        if (l > 0 && a < x && x <= a + l) return i;
+    }
+    return prima;
+}
+
+InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const StatoArmature& a) {
+    InviluppoResistente inv;
+    inv.X0 = t.Inizio();
+    const double fine = t.Fine();
+    const int nf = a.NumFerri;
+    // Each bar's kind read once: the loop runs once per centimetre.
+    std::vector<Tipo> tipi(u(nf + 1), Tipo::Altro);
+    for (int f = 1; f <= nf; ++f) tipi[u(f)] = tipo_ferro(a, f);
+    // An ultimate analysis per span, face and steel area: the resistance is constant between
+    // bar ends, so each combination is analysed once.
+    std::map<std::tuple<int, int, double>, double> ultimi;
+    auto ultimo = [&](int s, int faccia, double As) {
+        const auto chiave = std::make_tuple(s, faccia, As);
+        if (auto it = ultimi.find(chiave); it != ultimi.end()) return it->second;
+        const SezioneResistente& z = t.Sezioni[u(s)];
+        const bool T = z.Tipo != 1;
+        double N = 0, M = faccia;
+        const double B = T ? z.BaseMaggiore : z.BaseAnima;
+        const double A1 = faccia > 0 ? As : 0, A2 = faccia > 0 ? 0 : As;
+        CalcolaSLU_Sezione(N, M, B, z.BaseAnima, T ? z.AltezzaAla : 0, z.AltezzaTotale, A1, A2, t.Copriferro,
+                           T ? "T" : "R");
+        ++inv.Analisi;
+        const double mu = std::fabs(RisultatiSLU.MomentoUltimo);
+        ultimi.emplace(chiave, mu);
+        return mu;
+    };
+
+    int s = 0;
+    const long campioni = fine >= inv.X0 ? static_cast<long>(std::floor(fine - inv.X0)) + 1 : 0;
+    inv.Superiore.reserve(u(static_cast<int>(campioni)));
+    inv.Inferiore.reserve(u(static_cast<int>(campioni)));
+    for (long k = 0; k < campioni; ++k) {
+        const double x = inv.X0 + static_cast<double>(k);
+        s = CampataMomento(t, x, s);
+        double Asup = 0, Ainf = 0;
+        for (int f = 1; f <= nf; ++f) {
+            if (tipi[u(f)] == Tipo::Altro) continue;
+            bool sopra = false, sotto = false;
+            PartiMomento(a, f, tipi[u(f)], x, sopra, sotto);
+            if (sopra) Asup += AreaGruppo(a, f);
+            if (sotto) Ainf += AreaGruppo(a, f);
+        }
+        double T = 0, B = 0;
+        if (x != fine) {
+            const SezioneResistente& z = t.Sezioni[u(s)];
+            if (t.MetodoCalcolo == 0) {
+                T = MomentoResistenteTAArea(Asup, z.AltezzaTotale / 100, t.Copriferro, t.SigmaFeAmm);
+                B = MomentoResistenteTAArea(Ainf, z.AltezzaTotale / 100, t.Copriferro, t.SigmaFeAmm);
+            } else {
+                if (Asup > 0) T = ultimo(s, -1, Asup);
+                if (Ainf > 0) B = ultimo(s, 1, Ainf);
+            }
+        }
+        inv.Superiore.push_back(T);
+        inv.Inferiore.push_back(B);
+    }
+    inv.CampataUltima = s;
+    inv.Massimo = Massimo(inv);
+    return inv;
+}
+
+InviluppoResistente InviluppoTaglioResistente(const TraveResistente& t, const StatoArmature& a) {
+    InviluppoResistente inv;
+    inv.X0 = t.Inizio();
+    const double fine = t.Fine();
+    const double f = t.SigmaFeAmm;
+    const bool ta = t.MetodoCalcolo == 0;
+    constexpr double kParete = 0.204;
+    const double radice2 = std::numbers::sqrt2;
+    const int nf = a.NumFerri, ns = a.NumStaffe;
+
+    int s = 0;
+    const long campioni = fine >= inv.X0 ? static_cast<long>(std::floor(fine - inv.X0)) + 1 : 0;
+    for (long k = 0; k < campioni; ++k) {
+        const double x = inv.X0 + static_cast<double>(k);
+        s = CampataTaglio(t, x, s);
+        const SezioneResistente& z = t.Sezioni[u(s)];
+        const double d = z.AltezzaUtile;
+        double U = 0, L = 0;
+
+        // Stirrups: the lever arm 0.9 d of the stirrup design.
+        double Asw = 0;  // cm² per cm
+        for (int j = 1; j <= ns; ++j) {
+            if (!copre(a.Staffe.XVerticeBlocco(j, 1), a.Staffe.XVerticeBlocco(j, 2), x)) continue;
+            const double p = a.Staffe.PasBloc(j);
+            if (p <= 0) continue;
+            const double A = AreaFerro(a.Staffe.FiBloc(j)) * a.Staffe.BracBloc(j);
+            Asw += A / p;
+            const double v = f * d * A * 0.9 / p;
+            U += v;
+            L += v;
+        }
+
+        // Side bars, both faces.
+        double Vp = 0, Ap_tot = 0;
+        bool pareti = false;
+        for (int b = 1; b <= nf; ++b) {
+            if (tipo(a, b) != "dir_par" || !copre(X(a, b, 1), X(a, b, 2), x)) continue;
+            const double Ap = AreaFerro(a.Ferri.Diametro(b)) * 2.0 * a.Ferri.NumFerriGruppo(b);
+            pareti = true;
+            Vp += ta ? f * Ap : f * Ap * kParete;
+            Ap_tot += Ap;
+        }
+        if (!ta && pareti) {
+            const double ra = t.TaglioParete / (f * kParete);
+            const double rb = 100 * (1 - t.TaglioParete) / (f * d * 0.9);
+            const double rho = ra + rb > 0 ? ra / (rb + ra) : 0;
+            if (Ap_tot > (100 * Asw + Ap_tot) * rho) {
+                Ap_tot = (100 * Asw + Ap_tot) * rho;
+                Vp = f * Ap_tot * kParete;
+            }
+        }
+        U += Vp;
+        L += Vp;
+
+        // Bent parts: from X(2) to X(3) and from X(4) to X(5).
+        double Vu = 0, Vl = 0, Au = 0, Al = 0;
+        bool su = false, giu = false;
+        for (int b = 1; b <= nf; ++b) {
+            const std::string tf = tipo(a, b);
+            int linea23 = 0, linea45 = 0;  // +1 upper line, -1 lower line
+            if (tf == "pie_inf") linea23 = 1, linea45 = -1;
+            else if (tf == "pie_sup") linea23 = -1, linea45 = 1;
+            else if (tf == "sup_inf") linea23 = 1;
+            else if (tf == "inf_sup") linea23 = -1;
+            else continue;
+            const double A = AreaFerro(a.Ferri.Diametro(b)) * static_cast<double>(a.Ferri.NumFerriGruppo(b));
+            for (int parte = 0; parte < 2; ++parte) {
+                const int linea = parte == 0 ? linea23 : linea45;
+                const int va = parte == 0 ? 2 : 4, vb = va + 1;
+                if (linea == 0 || !copre(X(a, b, va), X(a, b, vb), x)) continue;
+                double v = 0, densita = 0;
+                if (ta) {
+                    v = z.AltezzaStaffa > 0 ? f * radice2 * d * (A * 0.9) / z.AltezzaStaffa : 0;
+                } else {
+                    const double dx = std::fabs(X(a, b, va) - X(a, b, vb));
+                    const auto ang = AngoloSegmento(X(a, b, va), a.Ferri.YVertice(b, va), X(a, b, vb),
+                                                    a.Ferri.YVertice(b, vb));
+                    const double alfa = ang.value_or(45.0) * std::numbers::pi / 180;
+                    if (dx > 0) {
+                        v = f * (std::fabs(std::sin(alfa)) + std::fabs(std::cos(alfa))) * d * (A * 0.9) / dx;
+                        densita = A / dx;
+                    }
+                }
+                if (linea > 0) Vu += v, Au += densita, su = true;
+                else Vl += v, Al += densita, giu = true;
+            }
+        }
+        if (!ta) {
+            const double rc = radice2 * t.TaglioSagomati / (f * d * 0.9);
+            const double re = (1 - t.TaglioSagomati) / (f * d * 0.9);
+            const double rho = rc + re > 0 ? rc / (re + rc) : 0;
+            if (su && Au > (Asw + Au) * rho) Vu = Au > 0 ? Vu * rho * (Asw + Au) / Au : 0;
+            if (giu && Al > (Asw + Al) * rho) Vl = Al > 0 ? Vl * rho * (Asw + Al) / Al : 0;
+        }
+        U += Vu;
+        L += Vl;
+        inv.Superiore.push_back(U);
+        inv.Inferiore.push_back(L);
+    }
+    inv.CampataUltima = s;
+    inv.Massimo = Massimo(inv);
+    return inv;
+}
+
+std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse) {
+    std::vector<SegmentoInviluppo> out;
+    if (!(scala > 0) || inv.Superiore.empty()) return out;
+    out.reserve(inv.Superiore.size() * 2 + 16);
+    double xs = inv.X0, ys = asse, xi = inv.X0, yi = asse;
+    double prec_s = 0, prec_i = 0;
+    for (std::size_t k = 0; k < inv.Superiore.size(); ++k) {
+        const double x = inv.X0 + static_cast<double>(k);
+        const double S = inv.Superiore[k] / scala, I = inv.Inferiore[k] / scala;
+        if (S != prec_s) {
+            out.push_back({xs, ys, xs, asse + S, true});
+            ys = asse + S;
+        }
+        out.push_back({xs, ys, x, asse + S, true});
+        xs = x;
+        if (I != prec_i) {
+            out.push_back({xi, yi, xi, asse - I, false});
+            yi = asse - I;
+        }
+        out.push_back({xi, yi, x, asse - I, false});
+        xi = x;
+        prec_s = S;
+        prec_i = I;
+    }
+    return out;
+}
+
+void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
+                      bool esecutivo) {
+    Disegno.ColoreDis = 3;
+    for (const SegmentoInviluppo& g : segmenti) {
+        if (esecutivo) {
+            if (g.Superiore) {
+                Disegno.UsaCoordAss = 0;
+                Disegno.X1 = g.x1, Disegno.Y1 = g.y1, Disegno.X2 = g.x2, Disegno.Y2 = g.y2;
+            } else {
+                Disegno.UsaCoordAss = 1;
+                Disegno.X1Ass = g.x1, Disegno.Y1Ass = g.y1, Disegno.X2Ass = g.x2, Disegno.Y2Ass = g.y2;
+            }
+            Linea();
+        } else if (superficie) {
+            superficie->line(g.x1, -g.y1, g.x2, -g.y2, platform::qb_color(3));
+        }
+    }
+    Disegno.UsaCoordAss = 0;
+}
+
+}  // namespace dunor

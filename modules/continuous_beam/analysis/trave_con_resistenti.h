@@ -1,0 +1,92 @@
+#pragma once
+// The resisting moment and shear of the bars as placed (the bar tables Ferri and Staffe),
+// sampled every centimetre from the free end of the left cantilever to the free end of the
+// right one, and their stepped lines over the design diagrams.
+//
+// A bar part, a side bar or a stirrup block covers the abscissa x when X(a) < x <= X(b): it
+// counts from just after its start to its end. Bar and block abscissas share the horizontal
+// coordinates of XAppoggi (1 drawing unit = 1 cm of beam).
+//
+// Moments in kg·m (daN·m), shears in kg (daN); every length in cm.
+#include <string>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/continuous_beam/analysis/trave_con_risultati.h"
+#include "platform/draw/surface.h"
+
+namespace dunor {
+
+// The sections of the beam as the envelopes read them, index 0 … n + 1 (cm).
+struct SezioneResistente {
+    double Luce = 0;                    // 0: the cantilever does not exist
+    int Tipo = 1;                       // 1 rectangle, else T
+    double BaseAnima = 0, BaseMaggiore = 0, AltezzaAla = 0, AltezzaTotale = 0;
+    double AltezzaUtile = 0;            // d
+    double AltezzaStaffa = 0;           // depth less twice the cover
+};
+
+struct TraveResistente {
+    int n = 0;                              // NumCampate
+    std::vector<SezioneResistente> Sezioni; // 0 … n + 1
+    std::vector<double> XAppoggi;           // 0 … n + 1: start of each span in drawing units
+    int MetodoCalcolo = 0;                  // 0 allowable stresses, otherwise limit states
+    double Copriferro = 0;                  // cm
+    double SigmaFeAmm = 0;                  // allowable stress (T.A.) or Fyd (S.L.)
+    double TaglioParete = 0, TaglioSagomati = 0;  // S.L. shares of side and bent bars, 0 … 1
+
+    double Inizio() const { return XAppoggi.at(0); }
+    double Fine() const;  // the free end of the right cantilever (the last support without one)
+};
+
+// The sections, the method and the stresses of a run; XAppoggi are its XInizioCampata, the
+// abscissas the bar editor places the bars in.
+TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati);
+
+// The sums per abscissa: x of sample k is Inizio() + k.
+struct InviluppoResistente {
+    double X0 = 0;
+    std::vector<double> Superiore;  // resisting moment of the top bars (hogging), or upper shear line
+    std::vector<double> Inferiore;  // of the bottom bars (sagging), or lower shear line
+    double Massimo = 0;             // the largest of both lines, 0 without samples
+    int CampataUltima = 0;          // the span found at the last abscissa
+    // How many ultimate-section analyses the limit-state moment made.
+    long Analisi = 0;
+};
+
+// The span containing x for the moments (an interior support takes the span on its right) and
+// for the shears (the span on its left; the first abscissa finds none and keeps `prima`).
+int CampataMomento(const TraveResistente& t, double x, int prima);
+int CampataTaglio(const TraveResistente& t, double x, int prima);
+
+// Resisting moment: T.A. As·σ·0.9·(H − c)/100 of the covering groups; S.L. one ultimate
+// analysis per face of the summed area of the covering groups, in the span's own shape. Both
+// lines close at 0 at the free end of the right cantilever.
+InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const StatoArmature& a);
+
+// Resisting shear of stirrups, side bars and bent parts (concrete not counted).
+// T.A.: stirrups σ·0.9·d·Asw·legs/s, side bars σ·2n·A, bent parts σ·√2·0.9·d·nA/AltezzaStaffa.
+// S.L.: as T.A. with f = Fyd, side bars f·Ap·0.204 and bent parts by their inclination, each
+// capped by the shares TaglioParete and TaglioSagomati.
+InviluppoResistente InviluppoTaglioResistente(const TraveResistente& t, const StatoArmature& a);
+
+// One straight piece of a stepped line, in drawing units with y upward.
+struct SegmentoInviluppo {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool Superiore = true;  // the top (upper) line, else the bottom (lower) one
+};
+
+// The stepped lines about the axis at height `asse`, the sums divided by `scala` (value per
+// drawing unit): the upper line at asse + S/scala, the lower at asse − I/scala, a vertical step
+// at the previous abscissa where a sum changes, then a 1-unit piece. A scale that is not above
+// 0 gives no segment.
+std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse);
+
+// Draws the segments on the surface at (x, −y) in palette colour 3. With `esecutivo` each goes
+// through Linea instead (display list and DXF of the construction drawing, whose sheet is
+// Disegno.PicDisegno), the top ones with UsaCoordAss 0 and the bottom ones with 1; ColoreDis
+// is 3 and UsaCoordAss 0 afterwards.
+void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
+                      bool esecutivo);
+
+}  // namespace dunor

@@ -1,0 +1,31 @@
+#pragma once
+// "Aggiorna Calcoli": the beam verified again with the bars and stirrups as the editor holds
+// them, then the calculation report written with those results.
+#include <functional>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/continuous_beam/reinforcement/riesegui_calcoli.h"
+#include "modules/continuous_beam/report/trave_con_relazione.h"
+
+namespace dunor {
+
+struct EsitoAggiornaCalcoli {
+    RisultatiTrave Risultati;  // the re-check's record; Riuscito false: nothing of it is current
+    EsitoRelazione Relazione;  // the report written with it; Messaggi also carries a failed re-check's
+};
+
+// Runs RiEseguiCalcoli on the last run `progetto`, then `prepara_disegni` (the construction
+// drawing's pass, whose bar schedule sums PesoTotaleFerri; may be empty) and the report of the
+// run's method into `box`, with `contesto`'s options and the re-check's results. A re-check that
+// fails writes no report and clears FileRelazione, so that no report shows as current.
+EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const RisultatiTrave& progetto,
+                                     const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
+                                     const std::function<void(const RisultatiTrave&)>& prepara_disegni = {});
+
+// The bars and stirrup blocks in use as one text: two tables give the same text exactly when
+// every member of every row in use is the same. What the sheet and the report were made from is
+// kept so, and an edit is seen by comparing.
+std::string ImprontaArmature(StatoArmature& armature);
+
+}  // namespace dunor

@@ -1,0 +1,630 @@
+// The bar editor of the window: CosaFare's words, the mouse and keys of PicArm6 (through the
+// editor's state machine), the palettes, the reinforcement toolbar, the bar and stirrup dialogs
+// and the ".arm" file. The rules are plain functions of reinforcement/ and drawings/.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "common/bars/disegna_ferro.h"
+#include "common/bars/menu_ferri.h"
+#include "common/bars/seleziona_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/file_progetto.h"
+#include "common/log.h"
+#include "common/stato_dialogo_ferri.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "dialogs/frm_ferri_long.h"
+#include "dialogs/frm_ferri_staf.h"
+#include "modules/continuous_beam/drawings/comandi_modifica.h"
+#include "common/report/stato_relazione.h"
+#include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
+#include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
+#include "modules/continuous_beam/reinforcement/eliminazione.h"
+#include "modules/continuous_beam/reinforcement/file_armatura.h"
+#include "modules/continuous_beam/reinforcement/palette.h"
+#include "modules/continuous_beam/reinforcement/scambio_ferro.h"
+#include "modules/continuous_beam/reinforcement/scambio_staffe.h"
+#include "modules/continuous_beam/reinforcement/sezione_puntatore.h"
+#include "modules/continuous_beam/reinforcement/snap.h"
+#include "modules/continuous_beam/reinforcement/viste_armatura.h"
+#include "modules/continuous_beam/window/trave_con.h"
+#include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/services.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+
+// The drag picture the pointer carries from a palette to the editor.
+constexpr const char* kImmagineTrascina = "TraveCon_Trascina";
+
+platform::StatusBar* barra_stato() {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    return dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+}
+std::string testo_pannello(int i) {
+    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) return b->Panels(i).Text();
+    return "";
+}
+void scrivi_pannello(int i, const std::string& testo) {
+    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
+}
+platform::Menu* voce_principale(const char* nome) {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
+}
+
+template <class F>
+void trappa(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+
+// How many blocks an arrangement proposes.
+int BlocchiRichiesta(const std::string& r) {
+    if (r == "uniforme") return 1;
+    if (r == "sin_centro" || r == "centro_des") return 2;
+    if (r == "sin_des") return 3;
+    return 0;
+}
+
+}  // namespace
+
+// ---- CosaFare ------------------------------------------------------------------------------
+
+void TraveCon::CosaFare() {
+    const std::string parola = Tag();
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    trappa("02-CF, case " + parola, [&] {
+        if (parola == "Nuovo") {
+            svuota_armatura();
+            AzzeraValori();
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (parola == "Nascondi Controlli") {
+            nascondi_controlli();
+        } else if (parola == "Mostra Armatura") {
+            // The bars stay the user's to see and save; nothing computed from the old input.
+            rifiuta_risultati_superati();
+            mostra_armatura();
+        } else if (parola == "Chiudi Armatura") {
+            PicArm6.set_auto_redraw(false);
+        } else if (parola == "Mostra Diagrammi") {
+            if (rifiuta_risultati_superati()) return;
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
+            mostra_separatori(SeparatoriDiagrammi(Pic1.width_twips() / 15, Pic2.height_twips() / 15,
+                                                  client_width_twips() / 15, client_height_twips() / 15));
+            if (platform::ToolbarButton* b = PulsanteBarraStrum(28)) b->SetToolTipText("Chiudi Diagrammi");
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (parola == "Mostra Relazione") {
+            PicTop.SetVisible(true);
+            PicLef.SetVisible(true);
+            SegnalaRelazioneSuperata();
+        } else if (parola == "Chiudi Relazione") {
+            SSTab1.SetVisible(true);
+            RTBox.SetVisible(false);
+            DisattivaZoom();
+            AttivaMenuFile();
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (parola == "Chiudi Vista") {
+            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
+            Picture1.SetVisible(false);
+            if (!relazione || relazione->Value() != platform::tbrPressed) {
+                SSTab1.SetVisible(true);
+                DisattivaZoom();
+                AttivaMenuFile();
+            }
+            HScroll1.SetVisible(false);
+            VScroll1.SetVisible(false);
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (parola == "Apri Relazione") {
+            SegnalaRelazioneSuperata();
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (comando_disegno(parola)) {
+            // the construction drawing
+        } else if (esegui_modifica(parola)) {
+            // an edit word
+        } else if (BlocchiRichiesta(parola) > 0) {
+            Invoca_frmFerriStaf(parola, Armature.NumStaffe - BlocchiRichiesta(parola) + 1);
+        }
+    });
+    if (tieni_tag_)
+        tieni_tag_ = false;
+    else
+        SetTag("");
+}
+
+bool TraveCon::esegui_modifica(const std::string& parola) {
+    if (!parola.starts_with("Long_") && !parola.starts_with("Staf_") && !parola.starts_with("Rip_")) return false;
+    if (!armatura_pronta_) return true;
+    LimitiModifica lim;
+    lim.passo_min = OpzioniModulo.PassoMinStaf > 0 ? OpzioniModulo.PassoMinStaf : OpzioniModulo.OpzPassoMinStaf;
+    if (Armature.NumDiametri >= 1) {
+        lim.fi_min = Armature.Diametri(1);
+        lim.fi_max = Armature.Diametri(Armature.NumDiametri);
+    }
+    const double x = mouse_ ? mouse_->XCursoreRilascio : editor_.XCursore;
+    switch (EseguiModifica(Armature, editor_, trave_arm_, parola, x, lim)) {
+        case EsitoModifica::Modificata:
+        case EsitoModifica::Eliminata: RidisegnaFerri(); break;
+        case EsitoModifica::Dialogo:
+            if (parola == "Long_Modifica") Invoca_frmFerriLong(Armature.FerroSel);
+            else Invoca_frmFerriStaf("", Armature.StaffaSel);
+            break;
+        default: break;
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    return true;
+}
+
+// ---- dialogs -------------------------------------------------------------------------------
+
+bool TraveCon::Invoca_frmFerriLong(int i) {
+    if (i < 1 || i > Armature.NumFerri) return false;
+    auto& f = Armature.Ferri;
+    const int c = editor_.CampataCorrente;
+    FrmFerriLong& dlg = frmFerriLong();
+    dlg.LabelPos.SetCaption(DidascaliaPosizione(Armature, i));
+    const std::string tipo = rt::trim(f.TipoFerro(i).str());
+    dlg.SetTag(tipo);
+    const RitornoFerro in = IngressoFerro(Armature, trave_arm_, i, c);
+    StatoDialogoFerri& x = DialogoFerri;
+    x.FeDlg_MostraPos = f.MostraPos(i);
+    x.FeDlg_MostraNumFe = f.MostraNumFe(i);
+    x.FeDlg_MostraLtot = f.MostraLtot(i);
+    x.FeDlg_MostraQuote = f.MostraQuote(i);
+    x.FeDlg_NumFer = f.NumFerriGruppo(i);
+    x.FeDlg_Fi = in.Fi;
+    const int nv = f.NumVertici(i);
+    x.FeDlg_NumVertici = nv;
+    x.FeDlg_XVertici.redim(1, nv);
+    x.FeDlg_YVertici.redim(1, nv);
+    for (int k = 1; k <= nv; ++k) x.FeDlg_XVertici(k) = in.XVertici[static_cast<std::size_t>(k)], x.FeDlg_YVertici(k) = in.YVertici[static_cast<std::size_t>(k)];
+    x.FeDlg_Lprinc = in.Lprinc.first;
+    x.FeDlg_RifLprinc = in.Lprinc.second;
+    x.FeDlg_EstremSin = in.EstremSin;
+    x.FeDlg_EstremDes = in.EstremDes;
+    x.FeDlg_LancSin = in.LancSin, x.FeDlg_LancDes = in.LancDes;
+    x.FeDlg_DeltXsin = in.DeltXsin, x.FeDlg_DeltXdes = in.DeltXdes, x.FeDlg_DeltYsin = in.DeltYsin, x.FeDlg_DeltYdes = in.DeltYdes;
+    x.FeDlg_CampataCorrente = c;
+    x.FeDlg_XInizioCampata.redim(1, trave_arm_.n + 1);
+    for (int k = 1; k <= trave_arm_.n + 1; ++k) x.FeDlg_XInizioCampata(k) = trave_arm_.XA[static_cast<std::size_t>(k)];
+    dlg.Show(platform::vbModal);
+    dlg.SetTag("");
+    const bool ok = dlg.ChiusoConOK();
+    RitornoFerro r;
+    r.NumFer = std::to_string(x.FeDlg_NumFer);
+    r.Fi = static_cast<int>(x.FeDlg_Fi);
+    r.XVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
+    r.YVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
+    for (int k = 1; k <= nv && k <= x.FeDlg_NumVertici; ++k)
+        r.XVertici[static_cast<std::size_t>(k)] = x.FeDlg_XVertici(k), r.YVertici[static_cast<std::size_t>(k)] = x.FeDlg_YVertici(k);
+    r.Lprinc = {x.FeDlg_Lprinc, x.FeDlg_RifLprinc};
+    r.EstremSin = x.FeDlg_EstremSin, r.EstremDes = x.FeDlg_EstremDes;
+    r.LancSin = x.FeDlg_LancSin, r.LancDes = x.FeDlg_LancDes;
+    r.DeltXsin = x.FeDlg_DeltXsin, r.DeltXdes = x.FeDlg_DeltXdes, r.DeltYsin = x.FeDlg_DeltYsin, r.DeltYdes = x.FeDlg_DeltYdes;
+    // After Annulla the bar stays as it was (a bar just dropped stays too).
+    if (RitornoDialogoFerro(Armature, trave_arm_, i, c, r, ok)) {
+        f.MostraPos(i) = x.FeDlg_MostraPos;
+        f.MostraNumFe(i) = x.FeDlg_MostraNumFe;
+        f.MostraLtot(i) = x.FeDlg_MostraLtot;
+        f.MostraQuote(i) = x.FeDlg_MostraQuote;
+    }
+    RidisegnaFerri();
+    return ok;
+}
+
+bool TraveCon::Invoca_frmFerriStaf(const std::string& richiesta, int primo) {
+    if (primo < 1 || primo > Armature.NumStaffe) return false;
+    const int c = editor_.CampataCorrente;
+    FrmFerriStaf& dlg = frmFerriStaf();
+    dlg.SetCaption("Armatura Staffe - Campata " + std::to_string(c));
+    dlg.Frm1Bloc.SetVisible(false);
+    dlg.Frm3Bloc.SetVisible(false);
+    IngressoStaffe(Armature, trave_arm_, richiesta, primo, c, DialogoFerri);
+    (richiesta.empty() ? dlg.Frm1Bloc : dlg.Frm3Bloc).SetVisible(true);
+    dlg.Show(platform::vbModal);
+    const bool ok = dlg.ChiusoConOK();
+    // After Annulla a modified block keeps its values and new blocks their proposal; the cut
+    // lengths are worked out either way.
+    if (ok) RitornoStaffe(Armature, trave_arm_, richiesta, primo, c, DialogoFerri);
+    else TagliStaffe(Armature, trave_arm_, primo, richiesta.empty() ? primo : Armature.NumStaffe, c);
+    PicArm6.set_auto_redraw(true);
+    RidisegnaFerri();
+    return ok;
+}
+
+// ---- label values, deletion, file body -------------------------------------------------------
+
+void TraveCon::AggiornaValori(const std::string& tipo, int indice) {
+    trappa("02-AgV, case " + tipo, [&] { dunor::AggiornaValori(Armature, trave_arm_, tipo, indice, &editor_.LunghezzaFerro); });
+}
+
+void TraveCon::EliminaSel() {
+    trappa("02-ES ", [&] {
+        if (dunor::EliminaSel(Armature, editor_)) RidisegnaFerri();
+    });
+}
+
+void TraveCon::SalvaConfigFerri(rt::TextFileWriter& f) {
+    trappa("02-SCF ", [&] { dunor::SalvaConfigFerri(f); });
+}
+
+bool TraveCon::SalvaArmatura() {
+    // Only the reinforcement is written: the beam's data keep their own unsaved state.
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    BarraArmature.Buttons(1).SetEnabled(true);
+    impronta_file_ = ImprontaArmature(Armature);
+    return true;
+}
+
+bool TraveCon::ArmatureDaSalvare() { return armatura_pronta_ && ImprontaArmature(Armature) != impronta_file_; }
+
+bool TraveCon::ChiediSalvataggioFinestra() {
+    if (!ArmatureDaSalvare()) return true;
+    const int risposta = platform::MsgBox("Salvare le modifiche all'armatura?",
+                                          platform::vbYesNoCancel + platform::vbQuestion, Caption());
+    if (risposta == platform::vbYes) return SalvaArmatura();
+    return risposta == platform::vbNo;
+}
+
+void TraveCon::CaricaArmatura() {
+    const EsitoCaricaArmatura e = CaricaArmaturaTrave(rt::map_path(FileArmatura()));
+    if (!e.messaggio.empty())
+        platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
+                         Caption());
+    if (e.caricato) {
+        // The zone codes follow the loaded bars.
+        for (int i = 1; i <= Armature.NumFerri && i < static_cast<int>(editor_.CodiciPosizione.size()); ++i) {
+            const auto& f = Armature.Ferri;
+            const double x = f.XVertice(i, 1);
+            int p = 0;
+            for (int k = 0; k <= trave_arm_.n + 1; ++k)
+                if (trave_arm_.L[static_cast<std::size_t>(k)] > 0 && trave_arm_.XA[static_cast<std::size_t>(k)] <= x) p = k;
+            editor_.CodiciPosizione[static_cast<std::size_t>(i)] = CodicePosizione(trave_arm_, p, x);
+        }
+        RidisegnaFerri();
+        impronta_file_ = ImprontaArmature(Armature);
+    }
+}
+
+void TraveCon::EliminaTutte(int indice) {
+    const CosaEliminare cosa = indice == 22 ? CosaEliminare::Staffe : indice == 23 ? CosaEliminare::Longitudinali : CosaEliminare::Tutto;
+    if (platform::MsgBox(DomandaEliminaTutto(cosa), platform::vbYesNo + platform::vbExclamation, Caption()) != platform::vbYes) return;
+    EliminaTutto(Armature, cosa);
+    RidisegnaFerri();
+}
+
+// ---- the reinforcement toolbar -----------------------------------------------------------------
+
+void TraveCon::BarraArmature_ButtonClick(int indice) {
+    if (!armatura_pronta_) return;
+    if (mouse_) editor_.CampataCorrente = mouse_->CampataPicArm6;
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const std::string& s = Armature.TipoSelezione;
+    const bool barra = s == "Long", blocco = s == "Staf";
+    const auto invia = [this](const char* parola) {
+        SetTag(parola);
+        CosaFare();
+    };
+    trappa("02-BA.BC:  cl: " + std::to_string(indice), [&] {
+        switch (indice) {
+            case 1: CaricaArmatura(); break;
+            case 2: SalvaArmatura(); break;
+            case 3:
+                if (barra) invia("Long_Modifica");
+                else if (blocco) invia("Staf_Modifica");
+                break;
+            case 5: break;  // the button itself does nothing: its menu chooses the view
+            case 6:
+                if (AggiornaFinestraGrafici) AggiornaFinestraGrafici();
+                break;
+            case 8:
+                if (blocco) invia("Staf_AllineaCopriFe");
+                break;
+            case 9:
+                if (barra) invia("Long_AllineaAssiPil");
+                else if (blocco) invia("Staf_AllineaFiloPil");
+                break;
+            case 10:
+                if (barra) invia("Long_CentraAppog");
+                break;
+            case 12:
+                if (barra) invia("Long_AumentaNum");
+                break;
+            case 13:
+                if (barra) invia("Long_DiminuisceNum");
+                break;
+            case 15:
+                if (barra) invia("Long_AumentaFi");
+                else if (blocco) invia("Staf_AumentaFi");
+                break;
+            case 16:
+                if (barra) invia("Long_DiminuisceFi");
+                else if (blocco) invia("Staf_DiminuisceFi");
+                break;
+            case 18:
+                if (blocco) invia("Staf_AumentaPasso");
+                break;
+            case 19:
+                if (blocco) invia("Staf_DiminuiscePasso");
+                break;
+            case 21: EliminaSel(); break;
+            case 22:
+            case 23:
+            case 24: EliminaTutte(indice); break;
+            case 27:
+                if (RiEseguiCalcoli) RiEseguiCalcoli();
+                break;
+            default: break;
+        }
+    });
+    PicArm6.set_auto_redraw(false);
+    PicArm6.set_draw_width(1);
+    evidenzia_selezione();
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void TraveCon::evidenzia_selezione() {
+    const std::string& s = Armature.TipoSelezione;
+    if ((s == "Long" && Armature.FerroSel >= 1 && Armature.FerroSel <= Armature.NumFerri) ||
+        (s == "Staf" && Armature.StaffaSel >= 1 && Armature.StaffaSel <= Armature.NumStaffe))
+        EvidenziaVertici(PicArm6, s, trave_arm_.ScalaPicArm6);
+}
+
+void TraveCon::abilita_pulsanti_selezione() {
+    for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(false);
+    const std::string& s = Armature.TipoSelezione;
+    if (s == "Long")
+        for (int b : {3, 9, 10, 12, 13, 15, 16}) BarraArmature.Buttons(b).SetEnabled(true);
+    else if (s == "Staf")
+        for (int b : {3, 8, 9, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(true);
+}
+
+// ---- the snap box ------------------------------------------------------------------------------
+
+void TraveCon::chkSnap_Click() {
+    const bool on = chkSnap.Value() == platform::vbChecked;
+    txt_snap.SetEnabled(on);
+    txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
+    Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
+    scrivi_pannello(5, Mouse.StatoSnap);
+}
+
+// ---- the mouse and keys of the editor ------------------------------------------------------------
+
+void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
+    if (!armatura_pronta_ || !mouse_) return;
+    scrivi_pannello(7, rt::format_number(editor_.XCursore, "0.0") + "; " + rt::format_number(-editor_.YCursore, "0.0"));
+    Mouse.SnapAttivo = testo_pannello(5) == "SNAP ON";
+    Vista.PicArmatura = &PicArm6;
+    std::string testo = txt_snap.Text();
+    Mouse.PassoSnap = PassoSnapDaTesto(testo, chkSnap.Value() == platform::vbChecked);
+    if (testo != txt_snap.Text()) txt_snap.SetText(testo);
+    mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
+    mouse_->impostazioni.passo = Mouse.PassoSnap;
+    mouse_->impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
+    mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+    // The pointer and the span under it first: the diagram's cursor and the section show this
+    // move's position.
+    mouse_->segui_puntatore(X, Y);
+    if (PicArm5.Visible()) {
+        DisegnaCursoreDiagramma(PicArm5, cursore_diagramma());
+        PicArm5.SetToolTipText("");
+    }
+    // The palette's kind waiting for this move.
+    mouse_->Tag = Tag();
+    trascinamento_palette_ = false;
+    const bool sinistro = (Button & platform::vbLeftButton) != 0 && Button == platform::vbLeftButton;
+    mouse_->mouse_move(X, Y, sinistro);
+    // The cross-section at the pointer, of the span under the raw abscissa.
+    const int cc = editor_.CampataCorrente;
+    const SezioneFerri sez = SezionePuntatore(Armature, trave_arm_, cc, X);
+    VistaArm_Sez(cc, sez.DoppiaPresenza);
+    // The dragged item as a transient drawing; the picture keeps its image until the release.
+    if (mouse_->stato() == FaseMouse::Trascina) {
+        PicArm6.set_auto_redraw(false);
+        PicArm6.refresh();
+        const std::string& s = Armature.TipoSelezione;
+        if ((s == "Long" || s == "LabFer" || s == "LabPos") && Armature.FerroSel >= 1 && Armature.FerroSel <= Armature.NumFerri)
+            DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()), Armature.FerroSel, "Long", trave_arm_.ScalaPicArm6);
+        else if (Armature.StaffaSel >= 1 && Armature.StaffaSel <= Armature.NumStaffe)
+            DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(Armature.StaffaSel).str()), Armature.StaffaSel, "Staf", trave_arm_.ScalaPicArm6);
+    }
+    rilascia_palette();
+    SetTag("");
+    imposta_puntatore();
+}
+
+CursoreDiagramma TraveCon::cursore_diagramma() const {
+    CursoreDiagramma c;
+    c.XCursore = editor_.XCursore;
+    c.ScalaPicArm5 = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
+    c.FontMatematico = Relazione.FontMatematico;
+    const StatoPicArm5& s = StatoArm5;
+    // The concrete's share of the shear: allowable stresses, the shear diagram on the picture.
+    c.LineeTaglio = risultati_.Parametri.MetodoCalcolo == 0 && s.VistaPicArm5 % 3 == 1 && !s.XAppoggiVista.empty();
+    if (c.LineeTaglio) {
+        c.T0 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC0);
+        c.T1 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC1);
+        c.ScalaTaglio = s.ScalaTaglioPicArm5;
+        c.YAsse = -s.YAssePicArm5;  // the axis is drawn at −YAssePicArm5 on the picture
+        c.XInizio = s.XAppoggiVista.front();
+        c.XFine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
+    }
+    return c;
+}
+
+void TraveCon::PicArm6_MouseDown(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+    if (!armatura_pronta_ || !mouse_) return;
+    mouse_->mouse_down(Button == platform::vbLeftButton);
+    if (Button == platform::vbLeftButton && !Armature.TipoSelezione.empty()) platform::Screen::SetMousePointer(15);
+    abilita_pulsanti_selezione();
+}
+
+void TraveCon::PicArm6_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+    if (!armatura_pronta_ || !mouse_) return;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    const int prima = mouse_->ridisegni;
+    mouse_->mouse_up(Button == platform::vbLeftButton);
+    if (mouse_->ridisegni != prima) RidisegnaFerri();
+    if (Button == platform::vbRightButton) popup_selezione();
+}
+
+void TraveCon::popup_selezione() {
+    if (!Modulo.FinestraPrincipale) return;
+    platform::Menu* menu = nullptr;
+    if (Armature.TipoSelezione == "Long" && Armature.FerroSel > 0) {
+        NascondiPopupLong();
+        const bool molla = rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str()).starts_with("mol_");
+        for (const char* v : {"PU_Long_AumentaFi", "PU_Long_DiminuisceFi", "PU_Long_AumentaNum", "PU_Long_DiminuisceNum",
+                              "PU_Long_Elimina", "PU_Long_Modifica", "PU_Long_AllineaAssiPil", "PU_Long_separa1",
+                              "PU_Long_separa2", "PU_Long_separa3", "PU_Long_separa4", "PU_Long_separa5"})
+            if (platform::Menu* m = voce_principale(v)) m->SetVisible(true);
+        // Words no branch of this window runs are not offered.
+        for (const char* v : {"PU_Long_AllineaRampa", "PU_Long_Copia", "PU_Long_Ridistribuisci", "PU_Long_AumentaPasso",
+                              "PU_Long_RiduciPasso", "PU_Long_separa6"})
+            if (platform::Menu* m = voce_principale(v)) m->SetVisible(false);
+        if (platform::Menu* m = voce_principale("PU_Long_CentraAppog")) m->SetVisible(!molla);
+        if (platform::Menu* m = voce_principale("PU_Long_AllineaAssiPil"))
+            m->SetCaption(molla ? "Allinea allo sbalzo..." : "Allinea agli assi dei pilastri...");
+        menu = voce_principale("PopUp_Long");
+        PicArm6.set_auto_redraw(false);
+    } else if (Armature.TipoSelezione == "Staf" && Armature.StaffaSel > 0) {
+        if (platform::Menu* m = voce_principale("PU_Staf_Duplica")) m->SetVisible(false);
+        menu = voce_principale("PopUp_Staffe");
+    }
+    if (menu) Modulo.FinestraPrincipale->PopupMenu(*menu);
+}
+
+void TraveCon::PicArm6_DblClick() {
+    if (!armatura_pronta_ || !mouse_) return;
+    mouse_->double_click_at();
+    if (mouse_->VerticeFisso > 0) evidenzia_selezione();
+}
+
+void TraveCon::PicArm6_KeyDown(int& KeyCode, int /*Shift*/) {
+    if (!armatura_pronta_ || !mouse_) return;
+    const double s6 = trave_arm_.ScalaPicArm6;
+    const double fs = PicArm6.font().size;
+    const double h = BarraArmature.height_twips() / 15.0 * s6;
+    const double x_min = PicArm6.scale_left(), x_max = PicArm6.scale_left() + PicArm6.scale_width() - 6 * fs * s6;
+    const double y_max = -PicArm6.scale_top() - h, y_min = -2 * PicArm6.scale_height() + 2 * fs * s6;
+    std::string testo = txt_snap.Text();
+    mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
+    mouse_->impostazioni.passo = PassoSnapDaTesto(testo, mouse_->impostazioni.snap);
+    mouse_->press_key(KeyCode, x_min, x_max, y_min, y_max);
+    if (!Armature.TipoSelezione.empty()) PicArm6.set_auto_redraw(false);
+    RidisegnaFerri();
+    PicArm6.set_draw_width(1);
+    evidenzia_selezione();
+}
+
+void TraveCon::imposta_puntatore() {
+    if (!trascinamento_palette_) platform::Screen::SetDragPicture("");
+}
+
+// ---- palettes --------------------------------------------------------------------------------
+
+platform::Toolbar* TraveCon::palette(int i) {
+    return i == 1 ? &Toolbar1 : i == 2 ? &Toolbar2 : i == 3 ? &Toolbar3 : nullptr;
+}
+
+void TraveCon::rilascia_palette(int tranne) {
+    for (int p = 1; p <= 3; ++p) {
+        if (p == tranne) continue;
+        platform::Toolbar* t = palette(p);
+        for (int b = 1; b <= t->ButtonCount(); ++b) t->Buttons(b).SetValue(platform::tbrUnpressed);
+        t->SetTag("");
+    }
+}
+
+void TraveCon::Palette_MouseDown(int p, float X, float Y) {
+    platform::Toolbar* t = palette(p);
+    // The press in twips from the toolbar's corner.
+    const double xt = X * t->event_unit_twips_x(), yt = Y * t->event_unit_twips_y();
+    const std::string tipo = PulsantePalette(p, xt, yt);
+    if (tipo.empty()) return;
+    t->SetTag(tipo);
+    for (int b = 1; b <= t->ButtonCount(); ++b)
+        t->Buttons(b).SetValue(t->Buttons(b).Tag() == tipo ? platform::tbrPressed : platform::tbrUnpressed);
+    trascinamento_palette_ = true;
+    platform::Screen::SetDragPicture(kImmagineTrascina);
+    rilascia_palette(p);
+    SetTag(tipo);
+}
+
+void TraveCon::Palette_ButtonClick() {
+    rilascia_palette();
+    SetTag("");
+    trascinamento_palette_ = false;
+    platform::Screen::SetDragPicture("");
+}
+
+// ---- wiring ------------------------------------------------------------------------------------
+
+void TraveCon::collega_pagina_armatura() {
+    PicArm6.MouseMove = [this](int b, int s, float x, float y) { PicArm6_MouseMove(b, s, x, y); };
+    PicArm6.MouseDown = [this](int b, int s, float x, float y) { PicArm6_MouseDown(b, s, x, y); };
+    PicArm6.MouseUp = [this](int b, int s, float x, float y) { PicArm6_MouseUp(b, s, x, y); };
+    PicArm6.Click = [this] {
+        if (mouse_) mouse_->click();
+    };
+    PicArm6.DblClick = [this] { PicArm6_DblClick(); };
+    PicArm6.KeyDown = [this](int& k, int s) { PicArm6_KeyDown(k, s); };
+    PicArm1.MouseMove = [](int, int, float x, float y) {
+        scrivi_pannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
+    };
+    for (int p = 1; p <= 3; ++p) {
+        platform::Toolbar* t = palette(p);
+        const std::string n = std::to_string(p);
+        t->MouseDown = [this, p, n](int, int, float x, float y) {
+            trappa("02-T" + n + ".MD, case " + rt::format_number(y, "0"), [&] { Palette_MouseDown(p, x, y); });
+        };
+        t->MouseUp = [this](int, int, float, float) {
+            // The pointer gives the drag picture back at the release; the kind waits for the
+            // next move over the editor.
+            trascinamento_palette_ = false;
+            platform::Screen::SetDragPicture("");
+        };
+        t->MouseMove = [t, n](int, int, float x, float y) {
+            trappa("02-T" + n + ".MM", [&] {
+                int premuti = 0;
+                for (int b = 1; b <= t->ButtonCount(); ++b) premuti += t->Buttons(b).Value() == platform::tbrPressed;
+                if (premuti > 1)
+                    for (int b = 1; b <= t->ButtonCount(); ++b) t->Buttons(b).SetValue(platform::tbrUnpressed);
+                scrivi_pannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
+            });
+        };
+        t->ButtonClick = [this, n](platform::ToolbarButton&) { trappa("02-T" + n + ".BC", [&] { Palette_ButtonClick(); }); };
+    }
+    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
+    BarraArmature.ButtonMenuClick = [this](platform::ButtonMenu& m) {
+        if (FinestraGrafici) FinestraGrafici(m.Index());
+    };
+    chkSnap.Click = [this] { chkSnap_Click(); };
+    txt_snap.KeyPress = [this](int& k) {
+        const int tasto = k;
+        trappa("02-T.S.KP, case " + std::to_string(tasto), [&] {
+            k = FiltroTastoSnap(txt_snap.Text(), txt_snap.SelStart(), tasto, rt::decimal_separator());
+        });
+    };
+    VScroll2.Change = [this] {
+        PicArm6.set_scale_top(ScaleTopScorrimento(VScroll2.Value(), PicArm6.scale_height()));
+        RidisegnaFerri();
+    };
+    VScroll2.GotFocus = [this] {
+        if (PicArm6.Visible()) PicArm6.SetFocus();
+    };
+}
+
+}  // namespace dunor
