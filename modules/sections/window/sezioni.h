@@ -30,7 +30,7 @@
 #include "modules/sections/window/dati_sezione.h"
 #include "modules/sections/window/dominio.h"
 #include "modules/sections/window/frm_risult.h"
-#include "modules/sections/report/relazione_finestra.h"
+#include "modules/sections/window/relazione_finestra.h"
 #include "modules/sections/window/pannello_risultati.h"
 #include "common/steel/classe_sezione.h"
 #include "platform/ui/ui.h"

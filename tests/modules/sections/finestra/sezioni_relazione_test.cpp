@@ -16,7 +16,7 @@
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "modules/sections/report/relazione_finestra.h"
+#include "modules/sections/window/relazione_finestra.h"
 #include "modules/sections/window/immagine_relazione.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/ui/services.h"

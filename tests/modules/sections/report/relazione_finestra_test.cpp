@@ -1,6 +1,6 @@
 // The writers' record filled from the window's state after a check, and the writer each check
 // type and material ends with.
-#include "modules/sections/report/relazione_finestra.h"
+#include "modules/sections/window/relazione_finestra.h"
 
 #include <gtest/gtest.h>
 

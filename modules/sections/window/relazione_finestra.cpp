@@ -1,6 +1,6 @@
 // The writers' record filled from the section window's state, and the writer each check ends
 // with.
-#include "modules/sections/report/relazione_finestra.h"
+#include "modules/sections/window/relazione_finestra.h"
 
 #include <algorithm>
 #include <cmath>
