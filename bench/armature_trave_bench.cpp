@@ -187,7 +187,7 @@ struct ProgrammaBench {
 void BM_FinestraTrascinaMossa(benchmark::State& st) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
-    if (!w.ArmaturaPronta() || Armature.NumFerri < 5) {
+    if (!w.Armatura().ArmaturaPronta() || Armature.NumFerri < 5) {
         st.SkipWithError("the run laid no bars out");
         return;
     }
@@ -220,7 +220,7 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
         }
         if (st.range(0) == 0) benchmark::DoNotOptimize(w.PicArm6.ops().size());
     }
-    if (w.editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the bar was not dragged");
+    if (w.Armatura().editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the bar was not dragged");
     w.PicArm6.mouse_up(platform::vbLeftButton, 0, x0, y0);
     st.counters["ferri"] = Armature.NumFerri;
     st.counters["staffe"] = Armature.NumStaffe;
@@ -230,12 +230,12 @@ BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMi
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
-    if (!w.ArmaturaPronta()) {
+    if (!w.Armatura().ArmaturaPronta()) {
         st.SkipWithError("the run laid no bars out");
         return;
     }
     for (auto _ : st) {
-        w.RidisegnaFerri();
+        w.Armatura().RidisegnaFerri();
         benchmark::DoNotOptimize(w.PicArm6.image().width());
     }
 }

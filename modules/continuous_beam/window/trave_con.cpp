@@ -72,10 +72,9 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 TraveCon::TraveCon(platform::MdiForm& principale)
     : FinestraCalcolo(principale, "TraveCon", kModuloTraveContinua) {
     crea_controlli();
-    crea_pagina_armatura();
+    armatura_.Crea();
     collega_eventi();
-    collega_pagina_armatura();
-    collega_viste();
+    collega_pagine();
     DatiIniziali();
 }
 

@@ -5,26 +5,18 @@
 // grids are its working copy, read back before every run.
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/finestra_calcolo.h"
 #include "common/stato_opzioni.h"
-#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
-#include "modules/continuous_beam/drawings/disegno_esecutivo.h"
-#include "modules/continuous_beam/drawings/letture_diagrammi.h"
-#include "modules/continuous_beam/drawings/schema_carichi.h"
-#include "modules/continuous_beam/drawings/storia_zoom.h"
-#include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
-#include "modules/continuous_beam/reinforcement/editor_mouse.h"
-#include "modules/continuous_beam/reinforcement/trave_armature.h"
-#include "modules/continuous_beam/reinforcement/viste_armatura.h"
-#include "modules/continuous_beam/drawings/trave_con_anteprima.h"
 #include "modules/continuous_beam/analysis/trave_con_dati.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "modules/continuous_beam/analysis/trave_con_validazione.h"
+#include "modules/continuous_beam/drawings/trave_con_anteprima.h"
+#include "modules/continuous_beam/window/pagina_armatura.h"
+#include "modules/continuous_beam/window/viste_risultati.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -56,12 +48,12 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override;
+    void Esegui_Dis_e_Dxf() override { viste_.Esegui_Dis_e_Dxf(); }
     void Cls() override;
     // Bars edited since they were laid out by the run, loaded from or saved to the ".arm":
     // "Salvare le modifiche all'armatura?" (Sì saves as the editor's own button does), before
     // every close and before a new run (Esegui), which lays the bars out again.
-    bool ChiediSalvataggioFinestra() override;
+    bool ChiediSalvataggioFinestra() override { return armatura_.ChiediSalvataggio(); }
     bool RelazioneNonAggiornata() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -135,8 +127,7 @@ public:
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
 
-    // ---- The reinforcement page: views, editor, palettes, toolbar, ".arm" file
-    // (trave_con_pagina_armatura.cpp, trave_con_editor_ferri.cpp; drawing in reinforcement/) ----
+    // ---- The reinforcement page's controls (worked by PaginaArmatura) ----
     platform::PictureBox PicArm1{*this, "PicArm1"};  // cross-section at the pointer
     platform::PictureBox PicArm2{*this, "PicArm2"};  // longitudinal bars palette
     platform::PictureBox PicArm3{*this, "PicArm3"};  // side bars palette
@@ -154,68 +145,18 @@ public:
     platform::CheckBox chkSnap{PicArm6, "chkSnap"};
     platform::TextBox txt_snap{PicArm6, "txt_snap"};
     platform::VScrollBar VScroll2{*this, "VScroll2"};
-    // The diagram views' pictures, shown by "Mostra Diagrammi".
+    // The diagram views' pictures, shown by "Mostra Diagrammi" (worked by VisteRisultati).
     platform::PictureBox Pic1{*this, "Pic1"};
     platform::PictureBox Pic2{*this, "Pic2"};
     platform::PictureBox Pic3{*this, "Pic3"};
     platform::PictureBox picMom{*this, "picMom"};
     platform::PictureBox picTag{*this, "picTag"};
 
-    // The beam as the editor sees it after the last good run (n 0 before any).
-    const TraveArmature& trave_armatura() const { return trave_arm_; }
-    EditorTrave& editor_trave() { return editor_; }
-    EditorMouse* editor_mouse() { return mouse_.get(); }
-    // Whether the page holds the bars of the current run.
-    bool ArmaturaPronta() const { return armatura_pronta_; }
-    // Whether the bars differ from those the run laid out or the ".arm" last gave or took.
-    bool ArmatureDaSalvare();
-    // The file the editor's picture is saved to for the report ("…\Img\<project>_Arm.bmp").
-    std::string FileImmagineArmatura() const;
-    std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
-
-    void SettaggioVistaArmature();
-    void VistaArm_Sagom();
-    void VistaArm_Par();
-    void VistaArm_Staf();
-    void VistaArm_Ferri();
-    void RidisegnaFerri();
-    void VistaArm_Sez(int campata, bool DoppiaPresenza);
-    void EliminaSel();
-    void AggiornaValori(const std::string& tipo, int indice) override;
-    void SalvaConfigFerri(rt::TextFileWriter& f) override;
-    // The bar dialog on bar i and its write-back; true when it closed with OK.
-    bool Invoca_frmFerriLong(int i);
-    // The stirrup dialog: on the arrangement `richiesta` just proposed for the current span
-    // (blocks primo … NumStaffe), or on block `primo` alone (richiesta empty).
-    bool Invoca_frmFerriStaf(const std::string& richiesta, int primo);
-
-    // Where the resisting views and the re-check plug in: toolbar buttons 5 (menu item 1 … 3),
-    // 6 and 27 stay disabled while these are empty.
-    std::function<void(int voce)> FinestraGrafici;
-    std::function<void()> AggiornaFinestraGrafici;
-    std::function<void()> RiEseguiCalcoli;
-    // Enables buttons 5, 6 and 27 for the hooks that are set.
-    void AbilitaPulsantiGrafici();
-    // The zoom history of Picture1 ("Zoom Piu", "Zoom Meno", "Zoom Precedente").
-    StoriaZoom ZoomPicture1;
-    // ---- end of the reinforcement page ----
-
-    // ---- Result views, re-check and construction drawing (trave_con_viste.cpp) ----
-    // What the views of the last good run left for their read-outs.
-    SchemaCarichi SchemaPic1;
-    ImpostazioneDiagramma ImpPic2, ImpPic3;
-    StatoPicArm5 StatoArm5;
-    // The last "Aggiorna Calcoli": its results (what the sheet and the report show), whether the
-    // sheet stands for them, what its last pass found, and the page the last printout wrote.
-    const RisultatiTrave& risultati_verifica() const { return risultati_verifica_; }
-    bool TavolaPronta() const { return tavola_pronta_; }
-    bool DiagrammiPronti() const { return diagrammi_pronti_; }
-    // Whether the report of the last "Aggiorna Calcoli" no longer stands for the bars or the run
-    // (a bar edited, a new run): it is shown marked as not current until the next one.
-    bool RelazioneSuperata() const { return relazione_superata_; }
-    // After an edit of the bars: when they are no longer those of the last "Aggiorna Calcoli",
-    // its sheet is taken away and its report marked as not current.
-    void ControllaArmatureCambiate();
+    // The two pages the window owns; their controls above stay the window's.
+    PaginaArmatura& Armatura() { return armatura_; }
+    VisteRisultati& Viste() { return viste_; }
+    void AggiornaValori(const std::string& tipo, int indice) override { armatura_.AggiornaValori(tipo, indice); }
+    void SalvaConfigFerri(rt::TextFileWriter& f) override { armatura_.SalvaConfigFerri(f); }
     // "Mostra Relazione": a report that is not current is shown marked so.
     void SegnalaRelazioneSuperata();
     // Whether the last good run stands for the input as a run would take it now: every box,
@@ -225,10 +166,6 @@ public:
     // again.
     bool RisultatiCorrenti();
     std::string AvvisoRelazioneNonAggiornata() override;
-    EsitoTavola esito_tavola_;
-    std::string UltimaStampaTavola;
-    // The context of the views: units, "\Img", the pictures resized through their controls.
-    ContestoViste contesto_viste();
 
 private:
     void Caricamento() override;
@@ -299,56 +236,19 @@ private:
     // The run after the checks (trave_con_esegui.cpp).
     void EseguiModulo();
 
-    // ---- The reinforcement page (private) ----
-    void crea_pagina_armatura();
-    void avvia_armatura();
-    void mostra_pagina_armatura();
-    void collega_pagina_armatura();
-    void mostra_armatura();
+    // The wiring of the two pages (trave_con_pagine.cpp).
+    ControlliArmatura controlli_armatura();
+    ControlliViste controlli_viste();
+    CalcoloCorrente calcolo_corrente();
+    void collega_pagine();
     void nascondi_controlli();
     void svuota_armatura();
-    bool esegui_modifica(const std::string& parola);
-    void PicArm6_MouseDown(int Button, int Shift, float X, float Y);
-    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
-    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
-    void PicArm6_DblClick();
-    void PicArm6_KeyDown(int& KeyCode, int Shift);
-    void Palette_MouseDown(int palette, float X, float Y);
-    void Palette_ButtonClick();
-    void rilascia_palette(int tranne = 0);
-    void BarraArmature_ButtonClick(int indice);
-    void chkSnap_Click();
-    void CaricaArmatura();
-    bool SalvaArmatura();  // true when the ".arm" was written
-    void EliminaTutte(int indice);
-    void popup_selezione();
-    void imposta_puntatore();
-    void evidenzia_selezione();
-    void abilita_pulsanti_selezione();
-    void mostra_separatori(const std::vector<SeparatorePx>& separatori);
-    // What the pointer's move shows on the resisting diagram: its abscissa and, under allowable
-    // stresses with the shear diagram, the concrete's shear in the span under it.
-    CursoreDiagramma cursore_diagramma() const;
-    platform::Toolbar* palette(int i);
-    TraveArmature trave_arm_;
-    EditorTrave editor_;
-    std::unique_ptr<EditorMouse> mouse_;
-    bool armatura_pronta_ = false;
-    // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
-    std::string impronta_file_;
-    bool trascinamento_palette_ = false;
-    // ---- end of the reinforcement page (private) ----
-    void collega_viste();
-    void disegna_diagrammi();
-    void disegna_viste_diagrammi(bool con_immagini);
-    void ridimensiona_viste();
-    std::array<double, 2> dimensioni_diagrammi_{};  // the inner area the diagrams were laid out for [px]
-    void disegna_arm5(int vista);
-    void distinta_staffe();
-    void finestra_grafici(int voce);
-    TavolaTrave tavola();
-    void settaggio_tavola();
-    void invalida_tavola();
+    // What the run (trave_con_esegui.cpp) calls and sets on the two pages after a good run.
+    void avvia_armatura() { armatura_.Avvia(); }
+    void mostra_pagina_armatura() { armatura_.MostraPagina(); }
+    void AbilitaPulsantiGrafici() { armatura_.AbilitaPulsantiGrafici(); }
+    void disegna_diagrammi() { viste_.disegna_diagrammi(); }
+    ContestoViste contesto_viste() { return viste_.contesto_viste(); }
     // What a run takes in besides the boxes and grids it reads.
     struct IngressoCalcolo {
         DatiTrave dati;
@@ -365,19 +265,6 @@ private:
     bool rifiuta_risultati_superati();
     std::optional<IngressoCalcolo> ingresso_calcolo_;  // of the last good run
     bool risultati_superati_ = false;
-    // The bars the resisting view on PicArm5 was drawn for.
-    std::string impronta_arm5_;
-    void aggiorna_calcoli();
-    bool comando_disegno(const std::string& parola);
-    RisultatiTrave risultati_verifica_;
-    bool tavola_pronta_ = false;
-    std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
-    bool diagrammi_pronti_ = false;
-    std::string impronta_verifica_;    // the bars the sheet and report were made from ("" none)
-    bool armature_cambiate_ = false;   // the sheet went because the bars were edited
-    bool relazione_corrente_ = false;  // the report stands for the bars and the run
-    bool relazione_superata_ = false;
-    bool tieni_tag_ = false;           // the word stays in Tag ("Zoom Precedente" at level 0)
     // The report box's events (trave_con_eventi_relazione.cpp).
     void collega_eventi_relazione();
     void RTBox_Change();
@@ -395,6 +282,15 @@ private:
         std::vector<std::vector<std::string>> celle;  // [row][column]
     };
     Istantanea ValoriVecchi;
+
+    // The pages, after the controls and records they work on.
+    PaginaArmatura armatura_{*this, dati_, risultati_, controlli_armatura()};
+    VisteRisultati viste_{*this, dati_, risultati_, armatura_, controlli_viste(), calcolo_corrente()};
+    // The names the run (trave_con_esegui.cpp) reads and sets after a good run.
+    const TraveArmature& trave_arm_ = armatura_.trave_armatura();
+    StatoPicArm5& StatoArm5 = viste_.StatoArm5;
+    std::string& impronta_arm5_ = viste_.impronta_arm5();
+    std::string& impronta_file_ = armatura_.impronta_file();
 };
 
 }  // namespace dunor

@@ -34,14 +34,14 @@ void TraveCon::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/
 
 bool TraveCon::RelazioneNonAggiornata() {
     RisultatiCorrenti();
-    ControllaArmatureCambiate();
-    return relazione_superata_;
+    viste_.ControllaArmatureCambiate();
+    return viste_.RelazioneSuperata();
 }
 
 void TraveCon::SegnalaRelazioneSuperata() {
     RisultatiCorrenti();
-    ControllaArmatureCambiate();
-    if (!relazione_superata_ || RTBox.Text().empty()) return;
+    viste_.ControllaArmatureCambiate();
+    if (!viste_.RelazioneSuperata() || RTBox.Text().empty()) return;
     // Readable, never taken for current: a tinted page, the caption and a message.
     RTBox.SetBackColor(platform::RGB(255, 236, 200));
     if (platform::MdiForm* p = Modulo.FinestraPrincipale; p && p->Caption().find(kRelazioneNonAggiornata) == std::string::npos)

@@ -39,7 +39,7 @@ protected:
         dunor().BarraStrum.click_button(27);
         EXPECT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
         trave().BarraArmature.click_button(27);
-        EXPECT_TRUE(trave().risultati_verifica().Riuscito);
+        EXPECT_TRUE(trave().Viste().risultati_verifica().Riuscito);
         const fs::path file = lavori() / "Doc" / Percorsi.FileRelazione;
         EXPECT_TRUE(fs::exists(file)) << file;
         LettoreRelazione l;

@@ -38,9 +38,9 @@ protected:
     void esegui() {
         dunor().BarraStrum.click_button(27);
         ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
-        ASSERT_TRUE(trave().ArmaturaPronta());
+        ASSERT_TRUE(trave().Armatura().ArmaturaPronta());
     }
-    const TraveArmature& t() { return trave().trave_armatura(); }
+    const TraveArmature& t() { return trave().Armatura().trave_armatura(); }
     // A point of the editor in the picture's units (y downwards) from drawing coordinates.
     void muovi(double x, double y, int tasti = 0) { trave().PicArm6.mouse_move(tasti, 0, static_cast<float>(x), static_cast<float>(-y)); }
     void premi(double x, double y, int tasto = platform::vbLeftButton) {
@@ -84,7 +84,7 @@ protected:
     platform::ToolbarButton& pulsante(int i) { return trave().BarraArmature.Buttons(i); }
     std::string testo(int i) { return rt::trim(Armature.Ferri.TestoFerro(i).str()); }
     platform::StatusBar& barra() { return dunor().control<platform::StatusBar>("StatusBar1"); }
-    fs::path file_arm() { return rt::map_path(trave().FileArmatura()); }
+    fs::path file_arm() { return rt::map_path(trave().Armatura().FileArmatura()); }
 };
 
 TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
@@ -104,7 +104,7 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     for (int b : {5, 6, 27}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
     EXPECT_TRUE(dunor().BarraStrum.Buttons(29).Enabled());
     // The editor's picture for the report, readable by another reader (its size in the header).
-    const fs::path bmp = rt::map_path(trave().FileImmagineArmatura());
+    const fs::path bmp = rt::map_path(trave().Armatura().FileImmagineArmatura());
     ASSERT_TRUE(fs::exists(bmp)) << bmp;
     const std::string b = rt::read_file(bmp);
     ASSERT_GT(b.size(), 54u);
@@ -154,7 +154,7 @@ TEST_F(EditorTraveTest, TheRunShowsThePageAndAFailedRunLeavesNoBars) {
     cella(0, 2, 2, "900000");
     dunor().BarraStrum.click_button(27);
     ASSERT_FALSE(trave().risultati().Riuscito);
-    EXPECT_FALSE(trave().ArmaturaPronta());
+    EXPECT_FALSE(trave().Armatura().ArmaturaPronta());
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_FALSE(trave().PicArm6.Visible());
     for (int k = 0; k <= 4; ++k) EXPECT_FALSE(trave().Separatore[k].Visible()) << k;
@@ -329,8 +329,8 @@ TEST_F(EditorTraveTest, TheDiagramCursorFollowsThePointer) {
 
     // The shear diagram from the toolbar's menu.
     trave().BarraArmature.click_button_menu(5, 2);
-    ASSERT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 1);
-    const StatoPicArm5& s = trave().StatoArm5;
+    ASSERT_EQ(trave().Viste().StatoArm5.VistaPicArm5 % 3, 1);
+    const StatoPicArm5& s = trave().Viste().StatoArm5;
     ASSERT_GT(s.ScalaTaglioPicArm5, 0);
     const auto quote = [&](platform::Color colore) {
         std::vector<double> q;

@@ -59,7 +59,7 @@ protected:
     void esegui() {
         dunor().BarraStrum.click_button(27);
         ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
-        ASSERT_TRUE(trave().ArmaturaPronta());
+        ASSERT_TRUE(trave().Armatura().ArmaturaPronta());
     }
     void invia(const std::string& parola) {
         trave().SetTag(parola);
@@ -100,10 +100,10 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         {"luce della campata 2, 500 -> 700",
          [&] { cella(0, 3, 1, "700"); },
          [&] {
-             const ImpostazioneDiagramma& m = trave().ImpPic2;
+             const ImpostazioneDiagramma& m = trave().Viste().ImpPic2;
              EXPECT_DOUBLE_EQ(m.XAppoggiVista[3] - m.XAppoggiVista[2], 700);
-             EXPECT_NEAR(trave().risultati_verifica().Trave.campata(2).LuceCampata *
-                             (trave().risultati_verifica().Trave.InMetri ? 100 : 1),
+             EXPECT_NEAR(trave().Viste().risultati_verifica().Trave.campata(2).LuceCampata *
+                             (trave().Viste().risultati_verifica().Trave.InMetri ? 100 : 1),
                          700, 1e-9);
          }},
         {"acciaio nella sua lista",
@@ -113,7 +113,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
          },
          [&] {
              EXPECT_EQ(trave().risultati().TipoAcciaio, "FeB38k");
-             EXPECT_EQ(trave().risultati_verifica().TipoAcciaio, "FeB38k");
+             EXPECT_EQ(trave().Viste().risultati_verifica().TipoAcciaio, "FeB38k");
              EXPECT_NE(trave().RTBox.Text().find("Tipo di acciaio\tFeB38k"), std::string::npos);
          }},
         {"classe del calcestruzzo nella sua lista", [&] {
@@ -144,7 +144,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         SCOPED_TRACE(m.nome);
         esegui();
         trave().BarraArmature.click_button(27);
-        ASSERT_TRUE(trave().TavolaPronta());
+        ASSERT_TRUE(trave().Viste().TavolaPronta());
         const fs::path relazione = doc() / Percorsi.FileRelazione;
         const std::string scritta = rt::read_file(relazione);
         alle_schede();
@@ -167,8 +167,8 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         EXPECT_EQ(messaggi([&] { trave().BarraArmature.click_button_menu(5, 2); }),
                   std::vector<std::string>{kRieseguire});
         EXPECT_TRUE(trave().PicArm5.ops().empty());
-        EXPECT_FALSE(trave().TavolaPronta());
-        EXPECT_FALSE(trave().risultati_verifica().Riuscito);
+        EXPECT_FALSE(trave().Viste().TavolaPronta());
+        EXPECT_FALSE(trave().Viste().risultati_verifica().Riuscito);
         EXPECT_EQ(rt::read_file(relazione), scritta);
 
         for (const char* parola : {"Disegno", "DXF", "Stampa Disegno"})
@@ -178,7 +178,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
 
         // The report: readable, marked as not current, and not printed.
         EXPECT_EQ(messaggi([&] { dunor().BarraStrum.click_button(30); }), std::vector<std::string>{kRieseguire});
-        EXPECT_TRUE(trave().RelazioneSuperata());
+        EXPECT_TRUE(trave().Viste().RelazioneSuperata());
         EXPECT_NE(dunor().Caption().find("NON AGGIORNATA"), std::string::npos) << dunor().Caption();
         const std::size_t dialoghi = ui.print_dialogs().size();
         EXPECT_EQ(messaggi([&] { dunor().MNU_File_Stampa_Doc[1].click(); }), std::vector<std::string>{kRieseguire});
@@ -196,8 +196,8 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         invia("Mostra Armatura");
         EXPECT_FALSE(trave().PicArm5.ops().empty());
         EXPECT_EQ(messaggi([&] { trave().BarraArmature.click_button(27); }), std::vector<std::string>{});
-        EXPECT_TRUE(trave().TavolaPronta());
-        EXPECT_FALSE(trave().RelazioneSuperata());
+        EXPECT_TRUE(trave().Viste().TavolaPronta());
+        EXPECT_FALSE(trave().Viste().RelazioneSuperata());
         m.verifica();
         alle_schede();
     }
@@ -352,7 +352,7 @@ TEST_F(RisultatiCorrentiTest, TheReadOutIsTheEnvelopeAtTheAbscissaItPrints) {
     for (const Lettura& l : letture) {
         SCOPED_TRACE(l.dove);
         platform::PictureBox& pic = l.momento ? trave().Pic2 : trave().Pic3;
-        const ImpostazioneDiagramma& d = l.momento ? trave().ImpPic2 : trave().ImpPic3;
+        const ImpostazioneDiagramma& d = l.momento ? trave().Viste().ImpPic2 : trave().Viste().ImpPic3;
         const double atteso = inviluppo(l.momento, l.campata, l.X, l.segno, l.dopo_coppia);
         if (l.momento && l.campata >= 1 && (l.X == 0 || l.X == r.Trave.campata(l.campata).LuceCampata * 100)) {
             const int k = l.X == 0 ? l.campata : l.campata + 1;

@@ -57,7 +57,7 @@ protected:
     void esegui() {
         dunor().BarraStrum.click_button(27);
         ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
-        ASSERT_TRUE(trave().ArmaturaPronta());
+        ASSERT_TRUE(trave().Armatura().ArmaturaPronta());
     }
     void invia(const std::string& parola) {
         trave().SetTag(parola);
@@ -72,7 +72,7 @@ protected:
         p.mouse_down(platform::vbLeftButton, 0, static_cast<float>(300 / p.event_unit_twips_x()),
                      static_cast<float>(1700 / p.event_unit_twips_y()));
         p.mouse_up(platform::vbLeftButton, 0, 0, 0);
-        const TraveArmature& t = trave().trave_armatura();
+        const TraveArmature& t = trave().Armatura().trave_armatura();
         muovi(t.XA[2] + 100, t.YOrigineArm - 60);
         return Armature.NumStaffe;
     }
@@ -80,7 +80,7 @@ protected:
     fs::path doc() { return lavori() / "Doc"; }
     fs::path img() { return lavori() / "Img"; }
     fs::path progetto() { return lavori() / "trave3.trc"; }
-    fs::path file_arm() { return rt::map_path(trave().FileArmatura()); }
+    fs::path file_arm() { return rt::map_path(trave().Armatura().FileArmatura()); }
     // The editor's mouse in drawing coordinates (the picture's y is downwards).
     void muovi(double x, double y, int tasti = 0) {
         trave().PicArm6.mouse_move(tasti, 0, static_cast<float>(x), static_cast<float>(-y));
@@ -138,11 +138,11 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
 
     // Before a run the resisting views and the re-check cannot be asked for.
     esegui();
-    EXPECT_TRUE(trave().DiagrammiPronti());
+    EXPECT_TRUE(trave().Viste().DiagrammiPronti());
     EXPECT_TRUE(pulsante(5).Enabled());
     EXPECT_TRUE(pulsante(6).Enabled());
     EXPECT_TRUE(pulsante(27).Enabled());
-    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_FALSE(trave().Viste().TavolaPronta());
     // The run drew the diagrams, their report bitmaps and the resisting moment.
     EXPECT_FALSE(trave().Pic2.ops().empty());
     EXPECT_FALSE(trave().Pic3.ops().empty());
@@ -157,7 +157,7 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     invia("Nascondi Controlli");
     invia("Mostra Diagrammi");
     EXPECT_TRUE(trave().Pic2.Visible());
-    const ImpostazioneDiagramma& m = trave().ImpPic2;
+    const ImpostazioneDiagramma& m = trave().Viste().ImpPic2;
     ASSERT_GE(m.XAppoggiVista.size(), 3u);
     const double x_mezzo = (m.XAppoggiVista[1] + m.XAppoggiVista[2]) / 2;
     trave().Pic2.mouse_move(0, 0, static_cast<float>(x_mezzo), static_cast<float>(m.ScaleHeight / 2));
@@ -171,16 +171,16 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     invia("Mostra Armatura");
     auto& menu5 = pulsante(5);
     trave().BarraArmature.click_button_menu(5, 2);
-    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 1);
+    EXPECT_EQ(trave().Viste().StatoArm5.VistaPicArm5 % 3, 1);
     EXPECT_EQ(pulsante(6).ToolTipText(), "Aggiorna Taglio Resistente");
     EXPECT_TRUE(fs::exists(img() / "trave3_TagRes.bmp"));
     trave().BarraArmature.click_button_menu(5, 3);
-    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 2);
+    EXPECT_EQ(trave().Viste().StatoArm5.VistaPicArm5 % 3, 2);
     EXPECT_EQ(pulsante(6).ToolTipText(), "Aggiorna Distinta Staffe");
     trave().PicArm5.click();
-    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 0);
+    EXPECT_EQ(trave().Viste().StatoArm5.VistaPicArm5 % 3, 0);
     trave().BarraArmature.click_button(6);
-    EXPECT_EQ(trave().StatoArm5.VistaPicArm5 % 3, 0);
+    EXPECT_EQ(trave().Viste().StatoArm5.VistaPicArm5 % 3, 0);
     (void)menu5;
 
     // A bar moved with the mouse, another edited in its dialog (one more bar).
@@ -205,8 +205,8 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     EXPECT_EQ(f.NumFerriGruppo(1), n1 + 1);
 
     trave().BarraArmature.click_button(27);
-    ASSERT_TRUE(trave().TavolaPronta());
-    EXPECT_TRUE(trave().risultati_verifica().Riuscito);
+    ASSERT_TRUE(trave().Viste().TavolaPronta());
+    EXPECT_TRUE(trave().Viste().risultati_verifica().Riuscito);
     EXPECT_GT(Armature.PesoTotaleFerri, 0);
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
     EXPECT_TRUE(fs::exists(doc() / Percorsi.FileRelazione));
@@ -218,7 +218,7 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     dunor().BarraStrum.click_button(30);
     ASSERT_TRUE(trave().RTBox.Visible());
     EXPECT_NE(trave().RTBox.Text().find("Armatura ("), std::string::npos);
-    EXPECT_FALSE(trave().RelazioneSuperata());
+    EXPECT_FALSE(trave().Viste().RelazioneSuperata());
     ASSERT_TRUE(dunor().MNU_File_Stampa_Doc[1].Enabled());
     ui.answer_print_dialog({});
     dunor().MNU_File_Stampa_Doc[1].click();
@@ -259,13 +259,13 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     EXPECT_EQ(trave().Tag(), "");
     invia("Zoom Precedente");
     EXPECT_NEAR(p1.scale_width(), w0, 1e-3);
-    EXPECT_EQ(trave().ZoomPicture1.livello, 0);
+    EXPECT_EQ(trave().Viste().ZoomPicture1.livello, 0);
     // Nothing more saved: the drawing is replayed as it stands and the word stays in the tag.
     const std::size_t ops0 = p1.ops().size();
     invia("Zoom Precedente");
     EXPECT_NEAR(p1.scale_width(), w0, 1e-3);
     EXPECT_EQ(p1.ops().size(), ops0);
-    EXPECT_EQ(trave().ZoomPicture1.livello, 0);
+    EXPECT_EQ(trave().Viste().ZoomPicture1.livello, 0);
     EXPECT_EQ(trave().Tag(), "Zoom Precedente");
 
     // DXF twice: the same file, read back by the recovering reader.
@@ -282,8 +282,8 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
 
     // The printout: one page in "\Doc" while no printer was chosen.
     invia("Stampa Disegno");
-    EXPECT_FALSE(trave().UltimaStampaTavola.empty());
-    EXPECT_TRUE(fs::exists(trave().UltimaStampaTavola)) << trave().UltimaStampaTavola;
+    EXPECT_FALSE(trave().Viste().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(trave().Viste().UltimaStampaTavola)) << trave().Viste().UltimaStampaTavola;
 
     // The project saved again is the first save, byte for byte: no pass changed the loads.
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
@@ -300,7 +300,7 @@ TEST_F(VisteTraveTest, TheWholeModuleAsAUserWorksIt) {
     ui.answer_file_dialog(progetto().string());
     dunor().MNU_File_Apri.click();
     esegui();
-    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_FALSE(trave().Viste().TavolaPronta());
     trave().BarraArmature.click_button(1);
     EXPECT_EQ(Armature.Ferri.NumFerriGruppo(1), n1 + 1);
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
@@ -320,15 +320,15 @@ TEST_F(VisteTraveTest, NoSheetBeforeTheRecheckAndNoneAfterAFailedRun) {
     EXPECT_NE(ui.messages().back().text.find("Aggiorna Calcoli"), std::string::npos);
     EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
     trave().BarraArmature.click_button(27);
-    ASSERT_TRUE(trave().TavolaPronta());
+    ASSERT_TRUE(trave().Viste().TavolaPronta());
     // A run that fails: nothing of the older one stands.
     dunor().BarraStrum.click_button(29);
     ASSERT_TRUE(trave().SSTab1.Visible());
     cella(0, 2, 2, "900000");
     dunor().BarraStrum.click_button(27);
     EXPECT_FALSE(trave().risultati().Riuscito);
-    EXPECT_FALSE(trave().TavolaPronta());
-    EXPECT_FALSE(trave().DiagrammiPronti());
+    EXPECT_FALSE(trave().Viste().TavolaPronta());
+    EXPECT_FALSE(trave().Viste().DiagrammiPronti());
     EXPECT_FALSE(pulsante(27).Enabled());
     EXPECT_TRUE(trave().Picture1.ops().empty());
 }
@@ -407,11 +407,11 @@ TEST_F(VisteTraveTest, TheDiagramsFitTheWindowAtEverySize) {
         }
         // Each view's scale is its picture's: the shear picture ends at the window's bottom.
         EXPECT_NEAR(trave().Pic3.top_twips() + trave().Pic3.height_twips(), H, 15);
-        EXPECT_NEAR(trave().ImpPic3.ScaleHeight,
-                    trave().ImpPic3.ScaleWidth * trave().Pic3.height_pixels() / trave().Pic3.width_pixels(), 1e-6);
-        EXPECT_NEAR(trave().Pic3.scale_height(), trave().ImpPic3.ScaleHeight, 1e-6);
+        EXPECT_NEAR(trave().Viste().ImpPic3.ScaleHeight,
+                    trave().Viste().ImpPic3.ScaleWidth * trave().Pic3.height_pixels() / trave().Pic3.width_pixels(), 1e-6);
+        EXPECT_NEAR(trave().Pic3.scale_height(), trave().Viste().ImpPic3.ScaleHeight, 1e-6);
         // The read-out reads the picture as it is now.
-        const ImpostazioneDiagramma& m = trave().ImpPic2;
+        const ImpostazioneDiagramma& m = trave().Viste().ImpPic2;
         const double x = (m.XAppoggiVista[1] + m.XAppoggiVista[2]) / 2;
         trave().Pic2.mouse_move(0, 0, static_cast<float>(x), static_cast<float>(-m.YAsse));
         EXPECT_NE(trave().Pic2.ToolTipText().find("M=0,0 ["), std::string::npos) << trave().Pic2.ToolTipText();
@@ -427,11 +427,11 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     scrivi_trave();
     esegui();
     trave().BarraArmature.click_button(27);
-    ASSERT_TRUE(trave().TavolaPronta());
+    ASSERT_TRUE(trave().Viste().TavolaPronta());
     scegli_barra(1);
     ASSERT_EQ(Armature.FerroSel, 1);
-    EXPECT_TRUE(trave().TavolaPronta()) << "a selection is no edit";
-    EXPECT_FALSE(trave().RelazioneSuperata());
+    EXPECT_TRUE(trave().Viste().TavolaPronta()) << "a selection is no edit";
+    EXPECT_FALSE(trave().Viste().RelazioneSuperata());
 
     // One more bar in the group, through the bar dialog.
     const int n1 = Armature.Ferri.NumFerriGruppo(1);
@@ -442,9 +442,9 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     });
     trave().BarraArmature.click_button(3);
     ASSERT_EQ(Armature.Ferri.NumFerriGruppo(1), n1 + 1);
-    EXPECT_FALSE(trave().TavolaPronta());
+    EXPECT_FALSE(trave().Viste().TavolaPronta());
     EXPECT_TRUE(trave().Picture1.ops().empty());
-    EXPECT_TRUE(trave().RelazioneSuperata());
+    EXPECT_TRUE(trave().Viste().RelazioneSuperata());
     EXPECT_NE(barra().Panels(4).Text().find("Armature modificate"), std::string::npos) << barra().Panels(4).Text();
     for (const char* parola : {"Disegno", "DXF", "Stampa Disegno"}) {
         const std::size_t prima = ui.messages().size();
@@ -500,8 +500,8 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     dunor().BarraStrum.click_button(29);
     if (!trave().PicArm6.Visible()) dunor().BarraStrum.click_button(29);
     trave().BarraArmature.click_button(27);
-    EXPECT_TRUE(trave().TavolaPronta());
-    EXPECT_FALSE(trave().RelazioneSuperata());
+    EXPECT_TRUE(trave().Viste().TavolaPronta());
+    EXPECT_FALSE(trave().Viste().RelazioneSuperata());
     const std::size_t prima = ui.messages().size();
     dunor().BarraStrum.click_button(30);
     EXPECT_EQ(ui.messages().size(), prima);
@@ -519,8 +519,8 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     // bars edited above are dropped when the run asks about them.
     ui.answer_message(platform::vbNo);
     esegui();
-    EXPECT_FALSE(trave().TavolaPronta());
-    EXPECT_TRUE(trave().RelazioneSuperata());
+    EXPECT_FALSE(trave().Viste().TavolaPronta());
+    EXPECT_TRUE(trave().Viste().RelazioneSuperata());
     stampa_rifiutata("a new run");
 }
 
@@ -582,7 +582,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         EXPECT_EQ(Modulo.IndiceModulo, kModuloTraveContinua);
         EXPECT_TRUE(dunor().MNU_Struttura[kModuloTraveContinua].Checked());
         EXPECT_NE(dunor().BarraModuli.Buttons(kModuloSezioni).Value(), platform::tbrPressed);
-        ASSERT_TRUE(trave().ArmaturaPronta());
+        ASSERT_TRUE(trave().Armatura().ArmaturaPronta());
         EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_mossa);
         EXPECT_TRUE(Modulo.DatiModificati);
         EXPECT_EQ(trave().TXT_Dati[1].Text(), "4");
@@ -614,7 +614,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
         EXPECT_EQ(domande_da(da), attese);
         if (k == 2) {
             EXPECT_EQ(Modulo.FormModulo, finestra);
-            EXPECT_FALSE(trave().ArmaturaPronta());
+            EXPECT_FALSE(trave().Armatura().ArmaturaPronta());
         } else {
             EXPECT_NE(Modulo.FormModulo, finestra);
         }
@@ -630,7 +630,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     std::size_t da = ui.messages().size();
     dunor().BarraStrum.click_button(1);
     EXPECT_EQ(domande_da(da), std::vector<std::string>{});
-    EXPECT_FALSE(trave().ArmaturaPronta());
+    EXPECT_FALSE(trave().Armatura().ArmaturaPronta());
 
     // Sì: the ".arm" is what the editor's own save writes, and loading it gives the edited bars.
     riapri();
@@ -641,7 +641,7 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     EXPECT_EQ(domande_da(da), std::vector<std::string>{domanda});
     ASSERT_TRUE(fs::exists(arm));
     const std::string salvata = rt::read_file(arm);
-    EXPECT_FALSE(trave().ArmaturaPronta());
+    EXPECT_FALSE(trave().Armatura().ArmaturaPronta());
     riapri();
     trave().BarraArmature.click_button(1);
     EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_salvata);
@@ -731,22 +731,22 @@ TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
     // The sheet and report of "Aggiorna Calcoli", then a bar dragged: the report is marked as not
     // current, the sheet gone.
     trave().BarraArmature.click_button(27);
-    ASSERT_TRUE(trave().TavolaPronta());
+    ASSERT_TRUE(trave().Viste().TavolaPronta());
     const int mossa = Armature.NumFerri;
     const double x_mossa = trascina_barra();
-    ASSERT_TRUE(trave().RelazioneSuperata());
+    ASSERT_TRUE(trave().Viste().RelazioneSuperata());
     const std::string modificate = ImprontaArmature(Armature);
     const std::string relazione = trave().RTBox.Text();
     const std::string stato = barra().Panels(4).Text();
     ASSERT_NE(stato.find("Armature modificate"), std::string::npos) << stato;
     const bool dati_modificati = Modulo.DatiModificati;
     const auto nulla_cambiato = [&] {
-        ASSERT_TRUE(trave().ArmaturaPronta());
+        ASSERT_TRUE(trave().Armatura().ArmaturaPronta());
         EXPECT_TRUE(ImprontaArmature(Armature) == modificate) << "not the edited bars";
         EXPECT_EQ(Armature.Ferri.XVertice(mossa, 1), x_mossa);
         EXPECT_TRUE(trave().risultati().Riuscito);
-        EXPECT_FALSE(trave().TavolaPronta());
-        EXPECT_TRUE(trave().RelazioneSuperata());
+        EXPECT_FALSE(trave().Viste().TavolaPronta());
+        EXPECT_TRUE(trave().Viste().RelazioneSuperata());
         EXPECT_EQ(trave().RTBox.Text(), relazione);
         EXPECT_EQ(barra().Panels(4).Text(), stato);
         EXPECT_EQ(Modulo.DatiModificati, dati_modificati);
@@ -783,7 +783,7 @@ TEST_F(VisteTraveTest, ANewRunNeverReplacesEditedBarsUnasked) {
         EXPECT_EQ(chieste, domanda);
         EXPECT_TRUE(eseguito);
         EXPECT_TRUE(progettate()) << "not the design's bars";
-        EXPECT_TRUE(trave().RelazioneSuperata());
+        EXPECT_TRUE(trave().Viste().RelazioneSuperata());
     }
     ASSERT_TRUE(fs::exists(arm));
     const std::string salvata = rt::read_file(arm);
@@ -853,7 +853,7 @@ TEST_F(VisteTraveTest, TheBarsLoadedAreTheBarsSavedToTheFilesDigits) {
     ASSERT_TRUE(fs::exists(file_arm()));
     trave().BarraArmature.click_button(1);
     EXPECT_EQ(DifferenzaArmature(salvate, Armature, 5e-14), "");
-    EXPECT_FALSE(trave().ArmatureDaSalvare());
+    EXPECT_FALSE(trave().Armatura().ArmatureDaSalvare());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         std::function<QAbstractButton*(QWidget*)> risposta;
         closer.set_answer([&](QWidget* m) { return risposta ? risposta(m) : nullptr; });
         testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000))
+        ASSERT_TRUE(wait_until([&] { return beam.Armatura().ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000))
             << beam.risultati().Messaggio;
         testing::pump(300);
         QWidget* editor = qt_widget(beam.PicArm6);
@@ -195,7 +195,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             dialogo_ok = true;
             return testing::modal_button(m, "OK");
         };
-        const auto& t = beam.trave_armatura();
+        const auto& t = beam.Armatura().trave_armatura();
         const double x = (t.XA[2] + t.XA[3]) / 2, y = -(t.YOrigineArm - 60);
         const double sx = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
         const QPoint punto(static_cast<int>((x - beam.PicArm6.scale_left()) / sx),
@@ -223,7 +223,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         ASSERT_EQ(grafici->menu()->actions().size(), 3);
         grafici->menu()->actions()[1]->trigger();
         testing::pump(100);
-        ASSERT_EQ(beam.StatoArm5.VistaPicArm5 % 3, 1);
+        ASSERT_EQ(beam.Viste().StatoArm5.VistaPicArm5 % 3, 1);
         const auto pixel = [&](double xd, double yd) {
             const PointD p = beam.PicArm6.to_pixels(xd, -yd);
             return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
@@ -244,7 +244,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             testing::move(editor, presa + QPoint(10 * k, 0), Qt::LeftButton);
             testing::pump(30);
         }
-        ASSERT_EQ(beam.editor_mouse()->stato(), dunor::FaseMouse::Trascina);
+        ASSERT_EQ(beam.Armatura().editor_mouse()->stato(), dunor::FaseMouse::Trascina);
         bool linee_taglio = false;
         for (const DrawOp& op : beam.PicArm5.ops())
             if (const auto* l = std::get_if<LineOp>(&op); l && !l->state.persistent && l->color == qb_color(2)) linee_taglio = true;
@@ -260,7 +260,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         const double sx6 = beam.PicArm6.scale_width() / beam.PicArm6.width_pixels();
         EXPECT_NEAR(st.XVerticeBlocco(blocco, 1) - x_prima, 40 * sx6, 1.5 * sx6);
         // The page shown again after the release: the bar's picture where it landed.
-        EXPECT_EQ(beam.editor_mouse()->stato(), dunor::FaseMouse::Fermo);
+        EXPECT_EQ(beam.Armatura().editor_mouse()->stato(), dunor::FaseMouse::Fermo);
 
         // Every enabled button of the reinforcement toolbar, clicked as the user clicks it. The
         // dialog of "Proprietà" (3) is closed by its "Annulla" and leaves the records as they were;
@@ -356,9 +356,9 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         // The bars were edited since the last "Aggiorna Calcoli": its sheet is gone until the
         // next one, which the editor's button gives.
-        EXPECT_FALSE(beam.TavolaPronta());
+        EXPECT_FALSE(beam.Viste().TavolaPronta());
         testing::click(qt_toolbar_button(beam.BarraArmature, 27));
-        ASSERT_TRUE(wait_until([&] { return beam.TavolaPronta(); }, 10000));
+        ASSERT_TRUE(wait_until([&] { return beam.Viste().TavolaPronta(); }, 10000));
         // The snap box through its widgets.
         testing::click(qt_widget(beam.chkSnap));
         testing::pump(50);
@@ -382,7 +382,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         for (int i = 0; i < 3; ++i) {
             grafici->menu()->actions()[i]->trigger();
             testing::pump(100);
-            EXPECT_EQ(beam.StatoArm5.VistaPicArm5 % 3, attese[i]) << i;
+            EXPECT_EQ(beam.Viste().StatoArm5.VistaPicArm5 % 3, attese[i]) << i;
             EXPECT_FALSE(beam.PicArm5.ops().empty()) << i;
             foto(viste[i]);
         }
@@ -393,7 +393,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
         EXPECT_TRUE(qt_widget(beam.Pic3)->isVisible());
         foto("desktop-trave-diagrammi.png");
         // The construction drawing ("Aggiorna Calcoli" ran with the toolbar above) and a zoom.
-        ASSERT_TRUE(beam.TavolaPronta());
+        ASSERT_TRUE(beam.Viste().TavolaPronta());
         testing::click(qt_toolbar_button(barra, 31));
         ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Picture1)->isVisible(); }, 5000));
         EXPECT_FALSE(beam.Picture1.ops().empty());
@@ -422,7 +422,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
                 ASSERT_TRUE(wait_until([&] { return win->size() == misura; }, 3000)) << nome;
                 testing::pump(200);
                 testing::click(qt_toolbar_button(barra, 27));
-                ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000)) << nome;
+                ASSERT_TRUE(wait_until([&] { return beam.Armatura().ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000)) << nome;
                 testing::click(qt_toolbar_button(barra, 28));
                 ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
                 testing::pump(200);
@@ -443,7 +443,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
                 QWidget* taglio = qt_widget(beam.Pic3);
                 const int sotto = vista->height() - (taglio->mapTo(vista, QPoint(0, 0)).y() + taglio->height());
                 EXPECT_LE(sotto, 40) << nome;
-                EXPECT_NEAR(beam.Pic3.scale_height(), beam.ImpPic3.ScaleHeight, 1e-6) << nome;
+                EXPECT_NEAR(beam.Pic3.scale_height(), beam.Viste().ImpPic3.ScaleHeight, 1e-6) << nome;
                 foto(nome);
                 testing::click(qt_toolbar_button(barra, 28));
                 ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Pic2)->isVisible(); }, 5000)) << nome;
@@ -458,7 +458,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             testing::click(qt_toolbar_button(barra, 29));
             ASSERT_TRUE(wait_until([&] { return qt_widget(beam.PicArm6)->isVisible(); }, 5000));
             testing::click(qt_toolbar_button(beam.BarraArmature, 27));
-            ASSERT_TRUE(wait_until([&] { return beam.TavolaPronta(); }, 20000));
+            ASSERT_TRUE(wait_until([&] { return beam.Viste().TavolaPronta(); }, 20000));
             testing::click(qt_toolbar_button(barra, 30));
             ASSERT_TRUE(wait_until([&] { return qt_widget(beam.RTBox)->isVisible(); }, 5000));
             EXPECT_EQ(QString::fromStdString(main.Caption()).indexOf("NON AGGIORNATA"), -1);
@@ -483,8 +483,8 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             const int n1 = f.NumFerriGruppo(1);
             testing::click(qt_toolbar_button(beam.BarraArmature, 12));  // one more bar in the group
             ASSERT_TRUE(wait_until([&] { return f.NumFerriGruppo(1) == n1 + 1; }, 3000));
-            EXPECT_FALSE(beam.TavolaPronta());
-            EXPECT_TRUE(beam.RelazioneSuperata());
+            EXPECT_FALSE(beam.Viste().TavolaPronta());
+            EXPECT_TRUE(beam.Viste().RelazioneSuperata());
             const int chiusi = closer.closed();
             testing::click(qt_toolbar_button(barra, 31));
             ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; }, 5000)) << "no message about the sheet";
@@ -561,8 +561,8 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             // The snap, switched on above, puts the bar on its step: moved, by no exact amount.
             const double x_mossa = f.XVertice(1, 1);
             EXPECT_NE(x_mossa, x_prima);
-            ASSERT_TRUE(beam.ArmatureDaSalvare());
-            const fs::path arm = dunor::rt::map_path(beam.FileArmatura());
+            ASSERT_TRUE(beam.Armatura().ArmatureDaSalvare());
+            const fs::path arm = dunor::rt::map_path(beam.Armatura().FileArmatura());
             std::error_code ec;
             fs::remove(arm, ec);
 
@@ -576,8 +576,8 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             EXPECT_EQ(finestre, std::vector<std::string>{"Salvare le modifiche all'armatura?"});
             EXPECT_TRUE(box_armatura);
             EXPECT_EQ(f.XVertice(1, 1), x_mossa);
-            EXPECT_TRUE(beam.ArmatureDaSalvare());
-            EXPECT_TRUE(beam.RelazioneSuperata());
+            EXPECT_TRUE(beam.Armatura().ArmatureDaSalvare());
+            EXPECT_TRUE(beam.Viste().RelazioneSuperata());
             EXPECT_FALSE(fs::exists(arm));
             finestre.clear();
             box_armatura = false;

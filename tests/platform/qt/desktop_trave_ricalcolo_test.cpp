@@ -84,7 +84,7 @@ TEST(DesktopTraveRicalcolo, AnEditedCellAfterARunAsksForTheCalculationAgain) {
                 }
             });
             testing::click(qt_toolbar_button(barra, 27));
-            ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000))
+            ASSERT_TRUE(wait_until([&] { return beam.Armatura().ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000))
                 << beam.risultati().Messaggio;
             testing::pump(200);
 
@@ -132,19 +132,19 @@ TEST(DesktopTraveRicalcolo, AnEditedCellAfterARunAsksForTheCalculationAgain) {
             testing::click(qt_toolbar_button(beam.BarraArmature, 27));
             ASSERT_TRUE(wait_until([&] { return closer.closed() > prima; }, 5000)) << "no message";
             EXPECT_EQ(messaggio, kRieseguire);
-            EXPECT_FALSE(beam.TavolaPronta());
-            EXPECT_FALSE(beam.risultati_verifica().Riuscito);
+            EXPECT_FALSE(beam.Viste().TavolaPronta());
+            EXPECT_FALSE(beam.Viste().risultati_verifica().Riuscito);
 
             // The run again: the diagrams of the 700 cm span, without a message.
             testing::click(qt_toolbar_button(barra, 29));
             testing::pump(100);
             testing::click(qt_toolbar_button(barra, 27));
-            ASSERT_TRUE(wait_until([&] { return beam.ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000));
+            ASSERT_TRUE(wait_until([&] { return beam.Armatura().ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000));
             prima = closer.closed();
             testing::click(qt_toolbar_button(barra, 28));
             ASSERT_TRUE(wait_until([&] { return qt_widget(beam.Pic2)->isVisible(); }, 5000));
             EXPECT_EQ(closer.closed(), prima);
-            EXPECT_DOUBLE_EQ(beam.ImpPic2.XAppoggiVista[3] - beam.ImpPic2.XAppoggiVista[2], 700);
+            EXPECT_DOUBLE_EQ(beam.Viste().ImpPic2.XAppoggiVista[3] - beam.Viste().ImpPic2.XAppoggiVista[2], 700);
             EXPECT_EQ(closer.failures(), 0) << closer.last();
         },
         90000, {}, false);

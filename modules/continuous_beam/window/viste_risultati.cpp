@@ -1,7 +1,10 @@
-// The window's result views: the diagrams after a run with their read-outs, the resisting views
-// over the bar editor, "Aggiorna Calcoli" (re-check, construction drawing, report), and the
-// construction drawing in Picture1 (its mouse, scroll bars, DXF and printout). The drawing is
-// done by drawings/; here the window hands its controls and records over and shows the outcome.
+// The result views (viste_risultati.h): the diagrams after a run with their read-outs, the
+// resisting views over the bar editor, "Aggiorna Calcoli" (re-check, construction drawing,
+// report), and the construction drawing in Picture1 (its mouse, scroll bars, DXF and printout).
+// The drawing is done by drawings/; here the controls and records are handed over and the
+// outcome shown.
+#include "modules/continuous_beam/window/viste_risultati.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
 #include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -28,7 +32,6 @@
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/drawings/mouse_disegno.h"
 #include "modules/continuous_beam/drawings/schema_carichi.h"
-#include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
@@ -65,13 +68,20 @@ constexpr const char* kTavolaSuperata =
     "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
     "per aggiornare il disegno esecutivo e la relazione.";
 constexpr const char* kArmatureModificate = "Armature modificate: eseguire \"Aggiorna Calcoli\"";
-// After the input changed: the results of the last run are no longer those of the input.
-constexpr const char* kRisultatiSuperati =
-    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
-
 }  // namespace
 
-ContestoViste TraveCon::contesto_viste() {
+VisteRisultati::VisteRisultati(FinestraCalcolo& finestra, const DatiTrave& dati, const RisultatiTrave& risultati,
+                               PaginaArmatura& armatura, const ControlliViste& c, CalcoloCorrente calcolo)
+    : w_(finestra), dati_(dati), risultati_(risultati), armatura_(armatura), trave_arm_(armatura.trave_armatura()),
+      calcolo_(std::move(calcolo)), Picture1(c.Picture1), HScroll1(c.HScroll1), VScroll1(c.VScroll1), RTBox(c.RTBox),
+      PicTop(c.PicTop), PicLef(c.PicLef), Pic1(c.Pic1), Pic2(c.Pic2), Pic3(c.Pic3), picMom(c.picMom), picTag(c.picTag),
+      Combo1(c.Combo1), PicArm5(c.PicArm5), PicArm6(c.PicArm6), BarraArmature(c.BarraArmature), chkSnap(c.chkSnap),
+      txt_snap(c.txt_snap) {
+    for (platform::Control* p : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3, &picMom, &picTag})
+        p->SetVisible(false);
+}
+
+ContestoViste VisteRisultati::contesto_viste() {
     ContestoViste c = ContestoVisteCorrente();
     c.TaglioSagomati = OpzioniModulo.TaglioSagomati;
     c.Ridimensiona = [](platform::Surface& s, int larghezza, int altezza) {
@@ -85,14 +95,14 @@ ContestoViste TraveCon::contesto_viste() {
 
 // ---- after a run: the diagrams and the resisting view --------------------------------------
 
-void TraveCon::disegna_diagrammi() { disegna_viste_diagrammi(true); }
+void VisteRisultati::disegna_diagrammi() { disegna_viste_diagrammi(true); }
 
 // The three pictures laid out for the window's inner area as it is now, each view scaled to its
 // picture's size; with the report bitmaps (after a run) or only the screen (after a resize).
-void TraveCon::disegna_viste_diagrammi(bool con_immagini) {
+void VisteRisultati::disegna_viste_diagrammi(bool con_immagini) {
     ContestoViste c = contesto_viste();
     if (!con_immagini) c.CartellaImmagini.clear();
-    const double SW = client_width_twips() / kTwipsPx, SH = client_height_twips() / kTwipsPx;
+    const double SW = w_.client_width_twips() / kTwipsPx, SH = w_.client_height_twips() / kTwipsPx;
     trappa("02-SVD ", [&] {
         const DisposizioneDiagrammi d = SettaggioVistaDiagrammi(SW, SH);
         posiziona(Pic1, d.Pic1);
@@ -111,15 +121,15 @@ void TraveCon::disegna_viste_diagrammi(bool con_immagini) {
 
 // A new size of the window: the diagrams laid out and drawn again for it (the report bitmaps,
 // of fixed size, stay as they are).
-void TraveCon::ridimensiona_viste() {
+void VisteRisultati::ridimensiona_viste() {
     if (!diagrammi_pronti_ || !RisultatiCorrenti()) return;
-    const std::array<double, 2> ora = {client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx};
+    const std::array<double, 2> ora = {w_.client_width_twips() / kTwipsPx, w_.client_height_twips() / kTwipsPx};
     if (ora == dimensioni_diagrammi_) return;
     disegna_viste_diagrammi(false);
 }
 
-void TraveCon::disegna_arm5(int vista) {
-    if (!armatura_pronta_ || risultati_superati_) return;
+void VisteRisultati::disegna_arm5(int vista) {
+    if (!armatura_.ArmaturaPronta() || calcolo_.superati()) return;
     impronta_arm5_ = ImprontaArmature(Armature);
     const ContestoViste c = contesto_viste();
     PicArm5.set_auto_redraw(true);
@@ -142,7 +152,37 @@ void TraveCon::disegna_arm5(int vista) {
     }
 }
 
-void TraveCon::distinta_staffe() {
+void VisteRisultati::SeguiArmature() {
+    // The resisting view follows the bars as they now stand.
+    if (!impronta_arm5_.empty() && ImprontaArmature(Armature) != impronta_arm5_) disegna_arm5(StatoArm5.VistaPicArm5);
+}
+
+void VisteRisultati::SeguiCursore() {
+    if (!PicArm5.Visible()) return;
+    DisegnaCursoreDiagramma(PicArm5, cursore_diagramma());
+    PicArm5.SetToolTipText("");
+}
+
+CursoreDiagramma VisteRisultati::cursore_diagramma() const {
+    CursoreDiagramma c;
+    c.XCursore = armatura_.editor_trave().XCursore;
+    c.ScalaPicArm5 = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
+    c.FontMatematico = Relazione.FontMatematico;
+    const StatoPicArm5& s = StatoArm5;
+    // The concrete's share of the shear: allowable stresses, the shear diagram on the picture.
+    c.LineeTaglio = risultati_.Parametri.MetodoCalcolo == 0 && s.VistaPicArm5 % 3 == 1 && !s.XAppoggiVista.empty();
+    if (c.LineeTaglio) {
+        c.T0 = TaglioCalcestruzzo(trave_arm_, armatura_.editor_trave().CampataCorrente, dati_.TauC0);
+        c.T1 = TaglioCalcestruzzo(trave_arm_, armatura_.editor_trave().CampataCorrente, dati_.TauC1);
+        c.ScalaTaglio = s.ScalaTaglioPicArm5;
+        c.YAsse = -s.YAssePicArm5;  // the axis is drawn at −YAssePicArm5 on the picture
+        c.XInizio = s.XAppoggiVista.front();
+        c.XFine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
+    }
+    return c;
+}
+
+void VisteRisultati::distinta_staffe() {
     trappa("02-VA.DS ", [&] {
         const EsitoDistinta e = VistaArm_DistintaStaf(PicArm5, trave_arm_, Armature, CopiaDistinta{}, risultati_.NumBracciStaffe);
         StatoArm5.ScaleWidth = e.layout.ScaleWidth;
@@ -155,8 +195,8 @@ void TraveCon::distinta_staffe() {
     });
 }
 
-void TraveCon::finestra_grafici(int voce) {
-    if (!armatura_pronta_ || rifiuta_risultati_superati()) return;
+void VisteRisultati::finestra_grafici(int voce) {
+    if (!armatura_.ArmaturaPronta() || rifiuta_risultati_superati()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     platform::ToolbarButton& b6 = BarraArmature.Buttons(6);
     if (voce == 1) {
@@ -172,9 +212,36 @@ void TraveCon::finestra_grafici(int voce) {
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 
+void VisteRisultati::MostraDiagrammi() {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
+    armatura_.MostraSeparatori(SeparatoriDiagrammi(Pic1.width_twips() / 15, Pic2.height_twips() / 15,
+                                                   w_.client_width_twips() / 15, w_.client_height_twips() / 15));
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(28)) b->SetToolTipText("Chiudi Diagrammi");
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void VisteRisultati::Svuota() {
+    impronta_arm5_.clear();
+    diagrammi_pronti_ = false;
+    invalida_tavola();
+    StatoArm5 = StatoPicArm5{};
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag}) p->cls();
+}
+
+void VisteRisultati::RisultatiSuperati() {
+    invalida_tavola();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag, &PicArm5}) {
+        p->set_auto_redraw(true);
+        p->cls();
+    }
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) p->SetToolTipText("");
+    impronta_arm5_.clear();
+}
+
 // ---- "Aggiorna Calcoli" ----------------------------------------------------------------------
 
-TavolaTrave TraveCon::tavola() {
+TavolaTrave VisteRisultati::tavola() {
     TavolaTrave t;
     t.Trave = &trave_arm_;
     t.Risultati = &risultati_verifica_;
@@ -197,19 +264,19 @@ TavolaTrave TraveCon::tavola() {
     return t;
 }
 
-void TraveCon::settaggio_tavola() {
+void VisteRisultati::settaggio_tavola() {
     platform::Control* pannello2 =
         Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
-    ApplicaSettaggioVista(*this, Picture1, HScroll1, VScroll1, pannello2);
+    ApplicaSettaggioVista(w_, Picture1, HScroll1, VScroll1, pannello2);
     // The origin in the picture's pixels, as the sheet's parts are placed: the window's own
     // scale is in twips, which would put the moment axis thousands of units from the rest.
-    const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
+    const VistaTavola v = SettaggioVista(w_.client_width_twips() / kTwipsPx, w_.client_height_twips() / kTwipsPx,
                                          HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
 }
 
-void TraveCon::invalida_tavola() {
+void VisteRisultati::invalida_tavola() {
     // The report of the sheet that goes stays readable, marked as not current.
     if (relazione_corrente_) relazione_superata_ = true;
     relazione_corrente_ = false;
@@ -222,63 +289,8 @@ void TraveCon::invalida_tavola() {
     ZoomPicture1.livello = 0;
 }
 
-// ---- results that stand for the input -------------------------------------------------------
-
-TraveCon::IngressoCalcolo TraveCon::ingresso_corrente() {
-    // Reading the boxes back sets the program's materials from them: the derived values the
-    // run left there stay for the re-check.
-    const StatoMateriali materiali = Materiali;
-    AcquisisciTutto();
-    Materiali = materiali;
-    IngressoCalcolo i;
-    i.dati = dati_;
-    i.opzioni = OpzioniModulo;
-    i.acciaio = Materiali.TipoAcciaio;
-    i.calcestruzzo = Materiali.ClasseCls;
-    i.unita = Unita.SistemaUniMis;
-    i.psi0 = Unita.Psi0;
-    i.psi1 = Unita.Psi1;
-    i.psi2 = Unita.Psi2;
-    return i;
-}
-
-bool TraveCon::RisultatiCorrenti() {
-    if (!risultati_.Riuscito || !ingresso_calcolo_ || risultati_superati_) return false;
-    // Compared with what the run took, whichever control, list, switch or option changed it.
-    if (ingresso_corrente() == *ingresso_calcolo_) return true;
-    segna_risultati_superati();
-    return false;
-}
-
-// The run's views are emptied and the sheet goes (its report stays readable, marked as not
-// current); the results record stays for the bars' editor and its ".arm", but nothing shows it.
-void TraveCon::segna_risultati_superati() {
-    risultati_superati_ = true;
-    invalida_tavola();
-    diagrammi_pronti_ = false;
-    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag, &PicArm5}) {
-        p->set_auto_redraw(true);
-        p->cls();
-    }
-    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) p->SetToolTipText("");
-    impronta_arm5_.clear();
-    messaggio_stato(kRisultatiSuperati);
-}
-
-bool TraveCon::rifiuta_risultati_superati() {
-    if (!risultati_.Riuscito || RisultatiCorrenti()) return false;
-    platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, Caption());
-    return true;
-}
-
-std::string TraveCon::AvvisoRelazioneNonAggiornata() {
-    if (risultati_superati_) return kRisultatiSuperati;
-    return FinestraCalcolo::AvvisoRelazioneNonAggiornata();
-}
-
-void TraveCon::aggiorna_calcoli() {
-    if (!armatura_pronta_ || !risultati_.Riuscito) return;
+void VisteRisultati::aggiorna_calcoli() {
+    if (!armatura_.ArmaturaPronta() || !risultati_.Riuscito) return;
     // A design of other data is never checked again with the input of now.
     if (rifiuta_risultati_superati()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
@@ -287,7 +299,7 @@ void TraveCon::aggiorna_calcoli() {
     // into them (its lines wrap at the box's width).
     trappa("02-DR ", [&] {
         // The layout is in the window's pixels; the controls here are placed in twips.
-        const ReportLayout d = report_layout(Width(), client_height_twips() / kTwipsPx);
+        const ReportLayout d = report_layout(w_.Width(), w_.client_height_twips() / kTwipsPx);
         posiziona(RTBox, {d.RTBox.Left, d.RTBox.Top, d.RTBox.Width, d.RTBox.Height});
         posiziona(PicTop, {d.PicTop.Left, d.PicTop.Top, d.PicTop.Width, d.PicTop.Height});
         posiziona(PicLef, {d.PicLef.Left, d.PicLef.Top, d.PicLef.Width, d.PicLef.Height});
@@ -301,7 +313,7 @@ void TraveCon::aggiorna_calcoli() {
         risultati_verifica_ = r;
         tavola_pronta_ = true;
         const bool visibile = Picture1.Visible();
-        if (!PredisposizioneDisegni(*this, Picture1, [this] { settaggio_tavola(); })) tavola_pronta_ = false;
+        if (!PredisposizioneDisegni(w_, Picture1, [this] { settaggio_tavola(); })) tavola_pronta_ = false;
         // The sheet's extents: the views drawn later through the same primitives widen them.
         estensioni_tavola_ = {Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis};
         Picture1.SetVisible(visibile);
@@ -312,33 +324,39 @@ void TraveCon::aggiorna_calcoli() {
         invalida_tavola();
         relazione_superata_ = false;
         RTBox.SetText("");
-        platform::MsgBox(e.Risultati.Messaggio, platform::vbExclamation, Caption());
+        platform::MsgBox(e.Risultati.Messaggio, platform::vbExclamation, w_.Caption());
         return;
     }
     relazione_corrente_ = e.Relazione.Salvata;
     relazione_superata_ = false;
     RTBox.SetBackColor(platform::vbWhite);
-    MostraEsitoRelazione(e.Relazione, Caption());
-    RidisegnaFerri();
+    MostraEsitoRelazione(e.Relazione, w_.Caption());
+    armatura_.RidisegnaFerri();
     // What the sheet and the report were made from: the bars as the editor holds them now.
     if (tavola_pronta_ || relazione_corrente_) impronta_verifica_ = ImprontaArmature(Armature);
 }
 
-void TraveCon::ControllaArmatureCambiate() {
+void VisteRisultati::ControllaArmatureCambiate() {
     if (impronta_verifica_.empty() || ImprontaArmature(Armature) == impronta_verifica_) return;
     invalida_tavola();
     armature_cambiate_ = true;
     messaggio_stato(kArmatureModificate);
 }
 
-void TraveCon::Esegui_Dis_e_Dxf() {
+void VisteRisultati::Esegui_Dis_e_Dxf() {
     if (!tavola_pronta_) return;
     esito_tavola_ = EseguiTavola(tavola(), Picture1);
 }
 
+bool VisteRisultati::TieniParola() {
+    const bool tieni = tieni_tag_;
+    tieni_tag_ = false;
+    return tieni;
+}
+
 // ---- the drawing picture -------------------------------------------------------------------
 
-bool TraveCon::comando_disegno(const std::string& parola) {
+bool VisteRisultati::comando_disegno(const std::string& parola) {
     const bool disegno = parola == "Disegno" || parola == "Zoom Estensione" || parola == "Pan" ||
                          parola == "Zoom Finestra" || parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato" ||
                          parola == "DXF" || parola == "Stampa Disegno" || parola == "Zoom Piu" ||
@@ -351,7 +369,7 @@ bool TraveCon::comando_disegno(const std::string& parola) {
         platform::Screen::SetMousePointer(platform::vbDefault);
         if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno")
             platform::MsgBox(armature_cambiate_ ? kTavolaSuperata : kTavolaNonPronta, platform::vbExclamation,
-                             Caption());
+                             w_.Caption());
         return true;
     }
     // The zooms and scrolls work on the sheet: its picture and its extents.
@@ -401,7 +419,7 @@ bool TraveCon::comando_disegno(const std::string& parola) {
         Picture1.set_auto_redraw(true);
         SalvaVista(ZoomPicture1, vista_corrente());
         Disegno.DisegnoSuSchermo = true;
-        ZoomEstensioni(*this);
+        ZoomEstensioni(w_);
         Disegno.DisegnoSuSchermo = false;
     } else if (parola == "Pan") {
         AvviaPan();
@@ -425,36 +443,30 @@ bool TraveCon::comando_disegno(const std::string& parola) {
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "DXF") {
         Disegno.DisegnoSuSchermo = false;
-        CreaFileDXFTrave(*this, [this] { settaggio_tavola(); }, messaggio_stato);
+        CreaFileDXFTrave(w_, [this] { settaggio_tavola(); }, messaggio_stato);
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "Stampa Disegno") {
         std::unique_ptr<platform::Printer> stampante;
         if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
         if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
         try {
-            UltimaStampaTavola = StampaTavola(*this, *stampante);
+            UltimaStampaTavola = StampaTavola(w_, *stampante);
         } catch (const std::exception& e) {
             // The cause is for the log, in our own layer's words; the user gets the outcome.
             ScriviLogModulo(std::string("02-SD cl: 0\r\nErrore 5: ") + e.what());
-            platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
+            platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, w_.Caption());
         }
         platform::Screen::SetMousePointer(platform::vbDefault);
     }
     return true;
 }
 
-void TraveCon::collega_viste() {
-    Resize = [this, prima = Resize] {
-        if (prima) prima();
-        trappa("02-F.R: ", [&] { ridimensiona_viste(); });
-    };
-    FinestraGrafici = [this](int voce) { finestra_grafici(voce); };
-    AggiornaFinestraGrafici = [this] {
-        if (!armatura_pronta_ || rifiuta_risultati_superati()) return;
-        disegna_arm5(StatoArm5.VistaPicArm5);
-    };
-    RiEseguiCalcoli = [this] { aggiorna_calcoli(); };
+void VisteRisultati::aggiorna_finestra_grafici() {
+    if (!armatura_.ArmaturaPronta() || rifiuta_risultati_superati()) return;
+    disegna_arm5(StatoArm5.VistaPicArm5);
+}
 
+void VisteRisultati::Collega() {
     Pic1.MouseMove = [this](int, int, float X, float Y) {
         if (!diagrammi_pronti_ || !RisultatiCorrenti()) return;
         trappa("02-P1.MM: ", [&] {
@@ -478,7 +490,7 @@ void TraveCon::collega_viste() {
     Pic3.MouseMove = [lettura](int, int, float X, float Y) { lettura(false, X, Y); };
 
     PicArm5.Click = [this] {
-        if (!armatura_pronta_) return;
+        if (!armatura_.ArmaturaPronta()) return;
         trappa("02-PA5.C ", [&] {
             const std::string t = PicArm5_Click(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5,
                                                 [this] { distinta_staffe(); });
@@ -486,7 +498,7 @@ void TraveCon::collega_viste() {
         });
     };
     PicArm5.MouseMove = [this](int, int, float X, float Y) {
-        if (!armatura_pronta_) return;
+        if (!armatura_.ArmaturaPronta()) return;
         trappa("02-PA5.MM: ", [&] {
             std::string snap = txt_snap.Text();
             const LetturaPicArm5 l =
@@ -501,7 +513,7 @@ void TraveCon::collega_viste() {
     const auto ambiente = [this] {
         AmbienteMouseDisegno a;
         a.Picture1 = &Picture1;
-        a.finestra = this;
+        a.finestra = &w_;
         a.pannello7 = [](const std::string& s) { pannello(7, s); };
         a.barra_stato = messaggio_stato;
         a.rilascia_zoom_finestra = [] {
@@ -533,12 +545,12 @@ void TraveCon::collega_viste() {
     VScroll1.SetSmallChange(5);
     VScroll1.SetLargeChange(25);
     HScroll1.Change = [this] {
-        SetTag("Hscroll Cambiato");
-        CosaFare();
+        w_.SetTag("Hscroll Cambiato");
+        w_.CosaFare();
     };
     VScroll1.Change = [this] {
-        SetTag("Vscroll Cambiato");
-        CosaFare();
+        w_.SetTag("Vscroll Cambiato");
+        w_.CosaFare();
     };
     HScroll1.GotFocus = [this] {
         if (Picture1.Visible()) Picture1.SetFocus();

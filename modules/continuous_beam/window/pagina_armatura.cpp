@@ -1,6 +1,10 @@
-// The bar editor of the window: CosaFare's words, the mouse and keys of PicArm6 (through the
-// editor's state machine), the palettes, the reinforcement toolbar, the bar and stirrup dialogs
-// and the ".arm" file. The rules are plain functions of reinforcement/ and drawings/.
+// The reinforcement page (pagina_armatura.h): its controls, its layout after a run, the views
+// (drawn by reinforcement/viste_armatura), the bar editor's mouse and keys (through the editor's
+// state machine), the palettes, the reinforcement toolbar, the bar and stirrup dialogs and the
+// ".arm" file. The rules are plain functions of reinforcement/ and drawings/.
+#include "modules/continuous_beam/window/pagina_armatura.h"
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,7 +16,9 @@
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/log.h"
+#include "common/report/stato_relazione.h"
 #include "common/stato_dialogo_ferri.h"
+#include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
@@ -21,18 +27,18 @@
 #include "dialogs/frm_ferri_long.h"
 #include "dialogs/frm_ferri_staf.h"
 #include "modules/continuous_beam/drawings/comandi_modifica.h"
-#include "common/report/stato_relazione.h"
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
 #include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
+#include "modules/continuous_beam/reinforcement/da_risultati.h"
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
 #include "modules/continuous_beam/reinforcement/palette.h"
+#include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "modules/continuous_beam/reinforcement/scambio_ferro.h"
 #include "modules/continuous_beam/reinforcement/scambio_staffe.h"
 #include "modules/continuous_beam/reinforcement/sezione_puntatore.h"
 #include "modules/continuous_beam/reinforcement/snap.h"
 #include "modules/continuous_beam/reinforcement/viste_armatura.h"
-#include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
@@ -45,6 +51,71 @@
 namespace dunor {
 
 namespace {
+
+constexpr double kTwipsPx = 15;
+
+void posiziona(platform::Control& c, const RiquadroPx& r) {
+    c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
+}
+
+template <class F>
+void trappa_passo(const std::string& tag, int passo, F f) {
+    rt::run_trapped(tag + " cl: " + std::to_string(passo), [&](int&) { f(); });
+}
+
+struct PulsanteBarra {
+    const char* chiave;
+    int stile;
+    const char* suggerimento;
+};
+
+// The reinforcement toolbar: 28 buttons, the pictures 1 … 19 of ImageList2 on its real ones.
+constexpr PulsanteBarra kBarraArmature[28] = {
+    {"", platform::tbrDefault, "Carica armatura ultimo salvataggio"},
+    {"", platform::tbrDefault, "Salva armatura corrente"},
+    {"", platform::tbrDefault, "Proprietà"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDropdown, "Finestra grafici"},
+    {"", platform::tbrDefault, "Aggiorna finestra grafici"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDefault, "Allinea al copriferro"},
+    {"", platform::tbrDefault, "Allinea ai pilastri"},
+    {"", platform::tbrDefault, "Centra sull'appoggio"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDefault, "Aumenta numero ferri"},
+    {"", platform::tbrDefault, "Riduci numero ferri"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDefault, "Aumenta diametro"},
+    {"", platform::tbrDefault, "Riduci diametro"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDefault, "Aumenta passo staffe"},
+    {"", platform::tbrDefault, "Riduci passo staffe"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrDefault, "Elimina selezione"},
+    {"", platform::tbrDefault, "Elimina Staffe"},
+    {"", platform::tbrDefault, "Elimina Longitudinali"},
+    {"", platform::tbrDefault, "Elimina Tutto"},
+    {"", platform::tbrSeparator, ""},
+    {"", platform::tbrPlaceholder, ""},
+    {"", platform::tbrDefault, "Aggiorna Calcoli"},
+    {"", platform::tbrSeparator, ""},
+};
+
+struct PulsantePalettaDef {
+    const char* tipo;
+    const char* suggerimento;
+};
+constexpr PulsantePalettaDef kPaletta1[8] = {
+    {"dir_inf", "Dritto inferiore"}, {"dir_sup", "Dritto superiore"}, {"pie_inf", "Piegato"},
+    {"pie_sup", "Piegato"},          {"sup_inf", "Piegato"},          {"inf_sup", "Piegato"},
+    {"mol_sin", "Molla sbalzo sinistro"}, {"mol_des", "Molla sbalzo destro"}};
+constexpr PulsantePalettaDef kPaletta3[4] = {{"sin_des", "Disposizione differenziata agli estremi"},
+                                             {"sin_centro", "Disposizione differenziata a sinistra"},
+                                             {"centro_des", "Disposizione differenziata a destra"},
+                                             {"uniforme", "Disposizione uniforme"}};
+
+// The placeholder of the snap controls [twips].
+constexpr double kLarghezzaSnap = 1500;
 
 // The drag picture the pointer carries from a palette to the editor.
 constexpr const char* kImmagineTrascina = "TraveCon_Trascina";
@@ -80,70 +151,279 @@ int BlocchiRichiesta(const std::string& r) {
 
 }  // namespace
 
-// ---- CosaFare ------------------------------------------------------------------------------
+PaginaArmatura::PaginaArmatura(FinestraCalcolo& finestra, const DatiTrave& dati, const RisultatiTrave& risultati,
+                               const ControlliArmatura& c)
+    : w_(finestra), dati_(dati), risultati_(risultati), PicArm1(c.PicArm1), PicArm2(c.PicArm2), PicArm3(c.PicArm3),
+      PicArm4(c.PicArm4), PicArm5(c.PicArm5), PicArm6(c.PicArm6), Separatore(c.Separatore), Toolbar1(c.Toolbar1),
+      Toolbar2(c.Toolbar2), Toolbar3(c.Toolbar3), BarraArmature(c.BarraArmature), chkSnap(c.chkSnap),
+      txt_snap(c.txt_snap), VScroll2(c.VScroll2), SSTab1(c.SSTab1) {}
 
-void TraveCon::CosaFare() {
-    const std::string parola = Tag();
-    platform::Screen::SetMousePointer(platform::vbHourglass);
-    trappa("02-CF, case " + parola, [&] {
-        if (parola == "Nuovo") {
-            svuota_armatura();
-            AzzeraValori();
-            platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (parola == "Nascondi Controlli") {
-            nascondi_controlli();
-        } else if (parola == "Mostra Armatura") {
-            // The bars stay the user's to see and save; nothing computed from the old input.
-            rifiuta_risultati_superati();
-            mostra_armatura();
-        } else if (parola == "Chiudi Armatura") {
-            PicArm6.set_auto_redraw(false);
-        } else if (parola == "Mostra Diagrammi") {
-            if (rifiuta_risultati_superati()) return;
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
-            mostra_separatori(SeparatoriDiagrammi(Pic1.width_twips() / 15, Pic2.height_twips() / 15,
-                                                  client_width_twips() / 15, client_height_twips() / 15));
-            if (platform::ToolbarButton* b = PulsanteBarraStrum(28)) b->SetToolTipText("Chiudi Diagrammi");
-            platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (parola == "Mostra Relazione") {
-            PicTop.SetVisible(true);
-            PicLef.SetVisible(true);
-            SegnalaRelazioneSuperata();
-        } else if (parola == "Chiudi Relazione") {
-            SSTab1.SetVisible(true);
-            RTBox.SetVisible(false);
-            DisattivaZoom();
-            AttivaMenuFile();
-            platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (parola == "Chiudi Vista") {
-            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
-            Picture1.SetVisible(false);
-            if (!relazione || relazione->Value() != platform::tbrPressed) {
-                SSTab1.SetVisible(true);
-                DisattivaZoom();
-                AttivaMenuFile();
-            }
-            HScroll1.SetVisible(false);
-            VScroll1.SetVisible(false);
-            platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (parola == "Apri Relazione") {
-            SegnalaRelazioneSuperata();
-            platform::Screen::SetMousePointer(platform::vbDefault);
-        } else if (comando_disegno(parola)) {
-            // the construction drawing
-        } else if (esegui_modifica(parola)) {
-            // an edit word
-        } else if (BlocchiRichiesta(parola) > 0) {
-            Invoca_frmFerriStaf(parola, Armature.NumStaffe - BlocchiRichiesta(parola) + 1);
+void PaginaArmatura::Crea() {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6, &VScroll2})
+        c->SetVisible(false);
+    for (int i = 0; i <= 4; ++i) {
+        Separatore[i].SetVisible(false);
+        Separatore[i].SetTabStop(false);
+    }
+    // Palettes: ImageList1 for the bars and the side bar, ImageList3 for the stirrups.
+    for (int i = 0; i < 8; ++i) {
+        char chiave[32];
+        std::snprintf(chiave, sizeof chiave, "TraveCon_ImageList1_%02d", i + 1);
+        auto& b = Toolbar1.add_button(chiave, "", platform::tbrCheck);
+        b.SetToolTipText(kPaletta1[i].suggerimento);
+        b.SetTag(kPaletta1[i].tipo);
+        b.SetWidth(1470);
+    }
+    {
+        auto& b = Toolbar2.add_button("TraveCon_ImageList1_09", "", platform::tbrCheck);
+        b.SetToolTipText("Dritto di parete");
+        b.SetTag("dir_par");
+        b.SetWidth(1470);
+    }
+    for (int i = 0; i < 4; ++i) {
+        char chiave[32];
+        std::snprintf(chiave, sizeof chiave, "TraveCon_ImageList3_%02d", i + 1);
+        auto& b = Toolbar3.add_button(chiave, "", platform::tbrCheck);
+        b.SetTag(kPaletta3[i].tipo);
+        b.SetWidth(2955);
+    }
+    // Two columns of 525-twip rows for the bars, one column for the stirrups.
+    Toolbar1.set_geometry_twips(0, 0, 2940, 2115);
+    Toolbar2.set_geometry_twips(0, 0, 2940, 525);
+    Toolbar3.set_geometry_twips(0, 0, 2955, 2115);
+
+    int immagine = 0;
+    for (int i = 0; i < 28; ++i) {
+        const auto& d = kBarraArmature[i];
+        std::string chiave;
+        if (d.stile != platform::tbrSeparator && d.stile != platform::tbrPlaceholder) {
+            char k[32];
+            std::snprintf(k, sizeof k, "TraveCon_ImageList2_%02d", ++immagine);
+            chiave = k;
         }
-    });
-    if (tieni_tag_)
-        tieni_tag_ = false;
-    else
-        SetTag("");
+        auto& b = BarraArmature.add_button(chiave, "", d.stile);
+        b.SetToolTipText(d.suggerimento);
+        if (d.stile == platform::tbrPlaceholder) b.SetWidth(kLarghezzaSnap);
+    }
+    auto& grafici = BarraArmature.Buttons(5);
+    grafici.add_button_menu("", "Momento Resistente");
+    grafici.add_button_menu("", "Taglio Resistente");
+    grafici.add_button_menu("", "Distinta Staffe");
+    BarraArmature.set_geometry_twips(0, 0, 820 * kTwipsPx, 420);
+    chkSnap.SetCaption("Snap");
+    txt_snap.SetText("1");
+    txt_snap.SetEnabled(false);
+    txt_snap.SetBackColor(platform::RGB(224, 224, 224));
+    VScroll2.set_geometry_twips(0, 0, 255, 3000);
+    VScroll2.SetMin(0);
+    VScroll2.SetMax(100);
+    VScroll2.SetSmallChange(5);
+    VScroll2.SetLargeChange(25);
+    for (int b : {3, 5, 6, 8, 9, 10, 12, 13, 15, 16, 18, 19, 21, 22, 23, 24, 27}) BarraArmature.Buttons(b).SetEnabled(false);
 }
 
-bool TraveCon::esegui_modifica(const std::string& parola) {
+std::string PaginaArmatura::FileImmagineArmatura() const {
+    return NelPercorso(Percorsi.PercorsoLavori, std::string("Img")) + (Percorsi.PercorsoLavori.find('\\') != std::string::npos ? "\\" : "/") +
+           Percorsi.NomeFileBase + "_Arm.bmp";
+}
+
+std::string PaginaArmatura::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
+
+void PaginaArmatura::SettaggioVistaArmature() {
+    const char* tag = "02-SVA";
+    platform::Control* pannello = Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
+    const bool pannello_visibile = pannello && pannello->Visible();
+    if (pannello) pannello->SetVisible(false);
+    trappa_passo(tag, 1, [&] { w_.Cls(); });
+    SSTab1.SetVisible(false);
+    const double SW = w_.client_width_twips() / kTwipsPx, SH = w_.client_height_twips() / kTwipsPx;
+    const PaginaArmature p = LayoutPaginaArmature(SW, SH, BarraArmature.height_twips() / kTwipsPx, VScroll2.width_twips() / kTwipsPx);
+    platform::PictureBox* pic[7] = {nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6};
+    for (int i = 1; i <= 6; ++i)
+        trappa_passo(tag, 2, [&] {
+            pic[i]->cls();
+            posiziona(*pic[i], p.PicArm[i]);
+        });
+    PicArm5.set_auto_redraw(true);
+    PicArm6.set_auto_redraw(true);
+    BarraArmature.set_geometry_twips(0, 0, BarraArmature.width_twips(), BarraArmature.height_twips());
+    for (int i = 0; i < 4; ++i) Toolbar3.Buttons(i + 1).SetToolTipText(kPaletta3[i].suggerimento);
+    posiziona(VScroll2, p.VScroll2);
+    VScroll2.SetVisible(true);
+    if (pannello && pannello_visibile) pannello->SetVisible(true);
+}
+
+void PaginaArmatura::VistaArm_Sagom() {
+    trappa_passo("02-VA.Sa", 1, [&] {
+        const double top = IntestazionePalette(PicArm2, "Armature Longitudinali");
+        Toolbar1.Move(0, top);
+    });
+}
+void PaginaArmatura::VistaArm_Par() {
+    trappa_passo("02-VA.P", 1, [&] {
+        const double top = IntestazionePalette(PicArm3, "Ferri di Parete");
+        Toolbar2.Move(0, top);
+    });
+}
+void PaginaArmatura::VistaArm_Staf() {
+    trappa_passo("02-VA.St", 1, [&] {
+        const double top = IntestazionePalette(PicArm4, "Staffe");
+        Toolbar3.Move(0, top);
+    });
+}
+
+void PaginaArmatura::VistaArm_Ferri() {
+    if (!armatura_pronta_) return;
+    dunor::VistaArm_Ferri(PicArm6, trave_arm_, dati_.NomeAppoggio);
+    // The toolbar as wide as the picture, the scroll bar beside it again.
+    BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
+    chkSnap.set_geometry_twips(BarraArmature.width_twips() - 2 * kLarghezzaSnap, 60, 750, 300);
+    txt_snap.set_geometry_twips(BarraArmature.width_twips() - 2 * kLarghezzaSnap + 780, 45, 600, 315);
+}
+
+void PaginaArmatura::RidisegnaFerri() {
+    if (!armatura_pronta_) return;
+    PicArm6.set_auto_redraw(true);
+    dunor::RidisegnaFerri(PicArm6, trave_arm_, dati_.NomeAppoggio, rt::map_path(FileImmagineArmatura()).string());
+    BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
+    const PulsantiElimina p = StatoPulsantiElimina(Armature);
+    BarraArmature.Buttons(21).SetEnabled(p.selezione);
+    BarraArmature.Buttons(22).SetEnabled(p.staffe);
+    BarraArmature.Buttons(23).SetEnabled(p.longitudinali);
+    BarraArmature.Buttons(24).SetEnabled(p.tutto);
+    if (DopoRidisegno) DopoRidisegno();
+}
+
+void PaginaArmatura::VistaArm_Sez(int campata, bool DoppiaPresenza) {
+    if (!armatura_pronta_) return;
+    dunor::VistaArm_Sez(PicArm1, Armature, trave_arm_, campata, DoppiaPresenza);
+}
+
+void PaginaArmatura::AbilitaPulsantiGrafici() {
+    BarraArmature.Buttons(5).SetEnabled(static_cast<bool>(FinestraGrafici));
+    BarraArmature.Buttons(6).SetEnabled(static_cast<bool>(AggiornaFinestraGrafici));
+    BarraArmature.Buttons(27).SetEnabled(static_cast<bool>(RiEseguiCalcoli));
+}
+
+// After a good run: the beam as the editor sees it, the layout when the run asks for it, and
+// the page.
+void PaginaArmatura::Avvia() {
+    OpzioniArmature o;
+    o.AncorDiritto = OpzioniModulo.AncorDiritto;
+    o.AncorL = OpzioniModulo.AncorL;
+    o.AncStaf = OpzioniModulo.AncStaf;
+    if (OpzioniModulo.TipoEstremi >= 1 && OpzioniModulo.TipoEstremi <= 3) o.TipoEstremi = OpzioniModulo.TipoEstremi;
+    o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc > 0 ? OpzioniModulo.FiMinPrinc : OpzioniModulo.OpzFiMinPrinc);
+    o.FiMinPar = static_cast<int>(OpzioniModulo.FiMinPar > 0 ? OpzioniModulo.FiMinPar : OpzioniModulo.OpzFiMinPar);
+    o.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf > 0 ? OpzioniModulo.FiMinStaf : OpzioniModulo.OpzFiMinStaf);
+    o.MargineDis = 20;
+    o.UltimoImpalcato = Metodo.UltimoImpalcato;
+    TraveArmature t = TraveArmatureDa(dati_, risultati_, o);
+    t.AltezzaTestoPx = 0;
+    // A label's width in pixels of the editor's font, whatever scale the picture has when it is
+    // measured: the default one before the first run, the one an earlier run drew with, a zoom.
+    t.LarghezzaTestoPx = [this](std::string_view s) {
+        return std::fabs(PicArm6.scale_x(PicArm6.text_width(s), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    };
+    const bool nuova = Metodo.InserisciArmature || trave_arm_.n != t.n || !armatura_pronta_;
+    trave_arm_ = std::move(t);
+    PicArm6.set_font_size(8.25);
+    if (nuova) {
+        PreparaTabelle(Armature, editor_, trave_arm_.n);
+        // The layout measures its labels in the editor's font at its own scale.
+        const double sw = trave_arm_.LunghezzaTotale() + trave_arm_.LuceSbalzoSin() + trave_arm_.LuceSbalzoDes() + 170;
+        trave_arm_.ScalaPicArm6 = sw / kLarghezzaPicArm6;
+    }
+    // "Pos.0" in the editor's font, in pixels.
+    trave_arm_.AltezzaTestoPx =
+        std::fabs(PicArm6.scale_y(PicArm6.text_height("Pos.0"), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    if (nuova) PredisposizioneFerri(Armature, editor_, trave_arm_, risultati_);
+    Mouse.TollSelezione = 6;
+    mouse_ = std::make_unique<EditorMouse>(
+        Armature, editor_, trave_arm_,
+        [this] {
+            Mouse.XCursore = editor_.XCursore;
+            Mouse.YCursore = editor_.YCursore;
+            SelezionaFerro(PicArm6, Mouse.TollSelezione * trave_arm_.ScalaPicArm6, 1, Armature.NumFerri, 1, Armature.NumStaffe);
+        },
+        [this](const std::string& parola) {
+            invia(parola);
+        });
+    mouse_->messaggio = [this](const std::string& m) { platform::MsgBox(m, platform::vbOKOnly, w_.Caption()); };
+    armatura_pronta_ = true;
+}
+
+void PaginaArmatura::Svuota() {
+    armatura_pronta_ = false;
+    impronta_file_.clear();
+    for (int b : {5, 6, 27}) BarraArmature.Buttons(b).SetEnabled(false);
+    mouse_.reset();
+    Armature.NumFerri = Armature.NumStaffe = 0;
+    Armature.TipoSelezione.clear();
+    Armature.FerroSel = Armature.StaffaSel = 0;
+    for (platform::PictureBox* p : {&PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6}) p->cls();
+    MostraSeparatori({});
+}
+
+void PaginaArmatura::MostraPagina() {
+    SettaggioVistaArmature();
+    VistaArm_Sez(1, false);
+    VistaArm_Sagom();
+    VistaArm_Par();
+    VistaArm_Staf();
+    VistaArm_Ferri();
+    w_.Cls();
+    invia("Nascondi Controlli");
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+    }
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Arm"))) m->SetEnabled(true);
+    invia("Mostra Armatura");
+}
+
+void PaginaArmatura::MostraArmatura() {
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!armatura_pronta_) return;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6, &VScroll2})
+        c->SetVisible(true);
+    const double SW = w_.client_width_twips() / kTwipsPx, SH = w_.client_height_twips() / kTwipsPx;
+    const auto px = [](double twips) { return twips / kTwipsPx; };
+    MostraSeparatori(SeparatoriPagina(px(PicArm1.width_twips()), px(PicArm1.height_twips()), px(PicArm5.height_twips()),
+                                       px(PicArm3.top_twips()), px(PicArm4.top_twips()), SW, SH));
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
+    scrivi_pannello(5, Mouse.StatoSnap);
+    scrivi_pannello(6, Mouse.StatoOrtho);
+    PicArm6.set_auto_redraw(true);
+    RidisegnaFerri();
+}
+
+void PaginaArmatura::MostraSeparatori(const std::vector<SeparatorePx>& separatori) {
+    for (int i = 0; i <= 4; ++i) {
+        if (static_cast<std::size_t>(i) < separatori.size())
+            trappa_passo("02-SEP", i, [&] { MostraSeparatore(Separatore[i], separatori[static_cast<std::size_t>(i)], w_.BackColor()); });
+        else
+            Separatore[i].SetVisible(false);
+    }
+}
+
+
+
+void PaginaArmatura::invia(const std::string& parola) {
+    w_.SetTag(parola);
+    w_.CosaFare();
+}
+
+bool PaginaArmatura::Comando(const std::string& parola) {
+    if (esegui_modifica(parola)) return true;
+    if (BlocchiRichiesta(parola) == 0) return false;
+    Invoca_frmFerriStaf(parola, Armature.NumStaffe - BlocchiRichiesta(parola) + 1);
+    return true;
+}
+
+bool PaginaArmatura::esegui_modifica(const std::string& parola) {
     if (!parola.starts_with("Long_") && !parola.starts_with("Staf_") && !parola.starts_with("Rip_")) return false;
     if (!armatura_pronta_) return true;
     LimitiModifica lim;
@@ -168,7 +448,7 @@ bool TraveCon::esegui_modifica(const std::string& parola) {
 
 // ---- dialogs -------------------------------------------------------------------------------
 
-bool TraveCon::Invoca_frmFerriLong(int i) {
+bool PaginaArmatura::Invoca_frmFerriLong(int i) {
     if (i < 1 || i > Armature.NumFerri) return false;
     auto& f = Armature.Ferri;
     const int c = editor_.CampataCorrente;
@@ -223,7 +503,7 @@ bool TraveCon::Invoca_frmFerriLong(int i) {
     return ok;
 }
 
-bool TraveCon::Invoca_frmFerriStaf(const std::string& richiesta, int primo) {
+bool PaginaArmatura::Invoca_frmFerriStaf(const std::string& richiesta, int primo) {
     if (primo < 1 || primo > Armature.NumStaffe) return false;
     const int c = editor_.CampataCorrente;
     FrmFerriStaf& dlg = frmFerriStaf();
@@ -245,21 +525,21 @@ bool TraveCon::Invoca_frmFerriStaf(const std::string& richiesta, int primo) {
 
 // ---- label values, deletion, file body -------------------------------------------------------
 
-void TraveCon::AggiornaValori(const std::string& tipo, int indice) {
+void PaginaArmatura::AggiornaValori(const std::string& tipo, int indice) {
     trappa("02-AgV, case " + tipo, [&] { dunor::AggiornaValori(Armature, trave_arm_, tipo, indice, &editor_.LunghezzaFerro); });
 }
 
-void TraveCon::EliminaSel() {
+void PaginaArmatura::EliminaSel() {
     trappa("02-ES ", [&] {
         if (dunor::EliminaSel(Armature, editor_)) RidisegnaFerri();
     });
 }
 
-void TraveCon::SalvaConfigFerri(rt::TextFileWriter& f) {
+void PaginaArmatura::SalvaConfigFerri(rt::TextFileWriter& f) {
     trappa("02-SCF ", [&] { dunor::SalvaConfigFerri(f); });
 }
 
-bool TraveCon::SalvaArmatura() {
+bool PaginaArmatura::SalvaArmatura() {
     // Only the reinforcement is written: the beam's data keep their own unsaved state.
     if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
     BarraArmature.Buttons(1).SetEnabled(true);
@@ -267,21 +547,21 @@ bool TraveCon::SalvaArmatura() {
     return true;
 }
 
-bool TraveCon::ArmatureDaSalvare() { return armatura_pronta_ && ImprontaArmature(Armature) != impronta_file_; }
+bool PaginaArmatura::ArmatureDaSalvare() { return armatura_pronta_ && ImprontaArmature(Armature) != impronta_file_; }
 
-bool TraveCon::ChiediSalvataggioFinestra() {
+bool PaginaArmatura::ChiediSalvataggio() {
     if (!ArmatureDaSalvare()) return true;
     const int risposta = platform::MsgBox("Salvare le modifiche all'armatura?",
-                                          platform::vbYesNoCancel + platform::vbQuestion, Caption());
+                                          platform::vbYesNoCancel + platform::vbQuestion, w_.Caption());
     if (risposta == platform::vbYes) return SalvaArmatura();
     return risposta == platform::vbNo;
 }
 
-void TraveCon::CaricaArmatura() {
+void PaginaArmatura::CaricaArmatura() {
     const EsitoCaricaArmatura e = CaricaArmaturaTrave(rt::map_path(FileArmatura()));
     if (!e.messaggio.empty())
         platform::MsgBox(e.messaggio, e.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
-                         Caption());
+                         w_.Caption());
     if (e.caricato) {
         // The zone codes follow the loaded bars.
         for (int i = 1; i <= Armature.NumFerri && i < static_cast<int>(editor_.CodiciPosizione.size()); ++i) {
@@ -297,25 +577,21 @@ void TraveCon::CaricaArmatura() {
     }
 }
 
-void TraveCon::EliminaTutte(int indice) {
+void PaginaArmatura::EliminaTutte(int indice) {
     const CosaEliminare cosa = indice == 22 ? CosaEliminare::Staffe : indice == 23 ? CosaEliminare::Longitudinali : CosaEliminare::Tutto;
-    if (platform::MsgBox(DomandaEliminaTutto(cosa), platform::vbYesNo + platform::vbExclamation, Caption()) != platform::vbYes) return;
+    if (platform::MsgBox(DomandaEliminaTutto(cosa), platform::vbYesNo + platform::vbExclamation, w_.Caption()) != platform::vbYes) return;
     EliminaTutto(Armature, cosa);
     RidisegnaFerri();
 }
 
 // ---- the reinforcement toolbar -----------------------------------------------------------------
 
-void TraveCon::BarraArmature_ButtonClick(int indice) {
+void PaginaArmatura::BarraArmature_ButtonClick(int indice) {
     if (!armatura_pronta_) return;
     if (mouse_) editor_.CampataCorrente = mouse_->CampataPicArm6;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const std::string& s = Armature.TipoSelezione;
     const bool barra = s == "Long", blocco = s == "Staf";
-    const auto invia = [this](const char* parola) {
-        SetTag(parola);
-        CosaFare();
-    };
     trappa("02-BA.BC:  cl: " + std::to_string(indice), [&] {
         switch (indice) {
             case 1: CaricaArmatura(); break;
@@ -374,14 +650,14 @@ void TraveCon::BarraArmature_ButtonClick(int indice) {
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 
-void TraveCon::evidenzia_selezione() {
+void PaginaArmatura::evidenzia_selezione() {
     const std::string& s = Armature.TipoSelezione;
     if ((s == "Long" && Armature.FerroSel >= 1 && Armature.FerroSel <= Armature.NumFerri) ||
         (s == "Staf" && Armature.StaffaSel >= 1 && Armature.StaffaSel <= Armature.NumStaffe))
         EvidenziaVertici(PicArm6, s, trave_arm_.ScalaPicArm6);
 }
 
-void TraveCon::abilita_pulsanti_selezione() {
+void PaginaArmatura::abilita_pulsanti_selezione() {
     for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(false);
     const std::string& s = Armature.TipoSelezione;
     if (s == "Long")
@@ -392,17 +668,17 @@ void TraveCon::abilita_pulsanti_selezione() {
 
 // ---- the snap box ------------------------------------------------------------------------------
 
-void TraveCon::chkSnap_Click() {
+void PaginaArmatura::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);
-    txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
+    txt_snap.SetBackColor(on ? w_.BackColor() : platform::RGB(224, 224, 224));
     Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
     scrivi_pannello(5, Mouse.StatoSnap);
 }
 
 // ---- the mouse and keys of the editor ------------------------------------------------------------
 
-void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
+void PaginaArmatura::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (!armatura_pronta_ || !mouse_) return;
     scrivi_pannello(7, rt::format_number(editor_.XCursore, "0.0") + "; " + rt::format_number(-editor_.YCursore, "0.0"));
     Mouse.SnapAttivo = testo_pannello(5) == "SNAP ON";
@@ -417,12 +693,9 @@ void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     // The pointer and the span under it first: the diagram's cursor and the section show this
     // move's position.
     mouse_->segui_puntatore(X, Y);
-    if (PicArm5.Visible()) {
-        DisegnaCursoreDiagramma(PicArm5, cursore_diagramma());
-        PicArm5.SetToolTipText("");
-    }
+    if (CursoreMosso) CursoreMosso();
     // The palette's kind waiting for this move.
-    mouse_->Tag = Tag();
+    mouse_->Tag = w_.Tag();
     trascinamento_palette_ = false;
     const bool sinistro = (Button & platform::vbLeftButton) != 0 && Button == platform::vbLeftButton;
     mouse_->mouse_move(X, Y, sinistro);
@@ -441,37 +714,18 @@ void TraveCon::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
             DisegnaFerro(rt::trim(Armature.Staffe.TipoBlocco(Armature.StaffaSel).str()), Armature.StaffaSel, "Staf", trave_arm_.ScalaPicArm6);
     }
     rilascia_palette();
-    SetTag("");
+    w_.SetTag("");
     imposta_puntatore();
 }
 
-CursoreDiagramma TraveCon::cursore_diagramma() const {
-    CursoreDiagramma c;
-    c.XCursore = editor_.XCursore;
-    c.ScalaPicArm5 = PicArm5.scale_width() / std::max(1, PicArm5.width_pixels());
-    c.FontMatematico = Relazione.FontMatematico;
-    const StatoPicArm5& s = StatoArm5;
-    // The concrete's share of the shear: allowable stresses, the shear diagram on the picture.
-    c.LineeTaglio = risultati_.Parametri.MetodoCalcolo == 0 && s.VistaPicArm5 % 3 == 1 && !s.XAppoggiVista.empty();
-    if (c.LineeTaglio) {
-        c.T0 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC0);
-        c.T1 = TaglioCalcestruzzo(trave_arm_, editor_.CampataCorrente, dati_.TauC1);
-        c.ScalaTaglio = s.ScalaTaglioPicArm5;
-        c.YAsse = -s.YAssePicArm5;  // the axis is drawn at −YAssePicArm5 on the picture
-        c.XInizio = s.XAppoggiVista.front();
-        c.XFine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
-    }
-    return c;
-}
-
-void TraveCon::PicArm6_MouseDown(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+void PaginaArmatura::PicArm6_MouseDown(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (!armatura_pronta_ || !mouse_) return;
     mouse_->mouse_down(Button == platform::vbLeftButton);
     if (Button == platform::vbLeftButton && !Armature.TipoSelezione.empty()) platform::Screen::SetMousePointer(15);
     abilita_pulsanti_selezione();
 }
 
-void TraveCon::PicArm6_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+void PaginaArmatura::PicArm6_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
     if (!armatura_pronta_ || !mouse_) return;
     platform::Screen::SetMousePointer(platform::vbDefault);
     const int prima = mouse_->ridisegni;
@@ -480,7 +734,7 @@ void TraveCon::PicArm6_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y
     if (Button == platform::vbRightButton) popup_selezione();
 }
 
-void TraveCon::popup_selezione() {
+void PaginaArmatura::popup_selezione() {
     if (!Modulo.FinestraPrincipale) return;
     platform::Menu* menu = nullptr;
     if (Armature.TipoSelezione == "Long" && Armature.FerroSel > 0) {
@@ -506,13 +760,13 @@ void TraveCon::popup_selezione() {
     if (menu) Modulo.FinestraPrincipale->PopupMenu(*menu);
 }
 
-void TraveCon::PicArm6_DblClick() {
+void PaginaArmatura::PicArm6_DblClick() {
     if (!armatura_pronta_ || !mouse_) return;
     mouse_->double_click_at();
     if (mouse_->VerticeFisso > 0) evidenzia_selezione();
 }
 
-void TraveCon::PicArm6_KeyDown(int& KeyCode, int /*Shift*/) {
+void PaginaArmatura::PicArm6_KeyDown(int& KeyCode, int /*Shift*/) {
     if (!armatura_pronta_ || !mouse_) return;
     const double s6 = trave_arm_.ScalaPicArm6;
     const double fs = PicArm6.font().size;
@@ -529,17 +783,17 @@ void TraveCon::PicArm6_KeyDown(int& KeyCode, int /*Shift*/) {
     evidenzia_selezione();
 }
 
-void TraveCon::imposta_puntatore() {
+void PaginaArmatura::imposta_puntatore() {
     if (!trascinamento_palette_) platform::Screen::SetDragPicture("");
 }
 
 // ---- palettes --------------------------------------------------------------------------------
 
-platform::Toolbar* TraveCon::palette(int i) {
+platform::Toolbar* PaginaArmatura::palette(int i) {
     return i == 1 ? &Toolbar1 : i == 2 ? &Toolbar2 : i == 3 ? &Toolbar3 : nullptr;
 }
 
-void TraveCon::rilascia_palette(int tranne) {
+void PaginaArmatura::rilascia_palette(int tranne) {
     for (int p = 1; p <= 3; ++p) {
         if (p == tranne) continue;
         platform::Toolbar* t = palette(p);
@@ -548,7 +802,7 @@ void TraveCon::rilascia_palette(int tranne) {
     }
 }
 
-void TraveCon::Palette_MouseDown(int p, float X, float Y) {
+void PaginaArmatura::Palette_MouseDown(int p, float X, float Y) {
     platform::Toolbar* t = palette(p);
     // The press in twips from the toolbar's corner.
     const double xt = X * t->event_unit_twips_x(), yt = Y * t->event_unit_twips_y();
@@ -560,19 +814,19 @@ void TraveCon::Palette_MouseDown(int p, float X, float Y) {
     trascinamento_palette_ = true;
     platform::Screen::SetDragPicture(kImmagineTrascina);
     rilascia_palette(p);
-    SetTag(tipo);
+    w_.SetTag(tipo);
 }
 
-void TraveCon::Palette_ButtonClick() {
+void PaginaArmatura::Palette_ButtonClick() {
     rilascia_palette();
-    SetTag("");
+    w_.SetTag("");
     trascinamento_palette_ = false;
     platform::Screen::SetDragPicture("");
 }
 
 // ---- wiring ------------------------------------------------------------------------------------
 
-void TraveCon::collega_pagina_armatura() {
+void PaginaArmatura::Collega() {
     PicArm6.MouseMove = [this](int b, int s, float x, float y) { PicArm6_MouseMove(b, s, x, y); };
     PicArm6.MouseDown = [this](int b, int s, float x, float y) { PicArm6_MouseDown(b, s, x, y); };
     PicArm6.MouseUp = [this](int b, int s, float x, float y) { PicArm6_MouseUp(b, s, x, y); };
