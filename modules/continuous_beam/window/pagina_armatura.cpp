@@ -153,10 +153,7 @@ int BlocchiRichiesta(const std::string& r) {
 
 PaginaArmatura::PaginaArmatura(FinestraCalcolo& finestra, const DatiTrave& dati, const RisultatiTrave& risultati,
                                const ControlliArmatura& c)
-    : w_(finestra), dati_(dati), risultati_(risultati), PicArm1(c.PicArm1), PicArm2(c.PicArm2), PicArm3(c.PicArm3),
-      PicArm4(c.PicArm4), PicArm5(c.PicArm5), PicArm6(c.PicArm6), Separatore(c.Separatore), Toolbar1(c.Toolbar1),
-      Toolbar2(c.Toolbar2), Toolbar3(c.Toolbar3), BarraArmature(c.BarraArmature), chkSnap(c.chkSnap),
-      txt_snap(c.txt_snap), VScroll2(c.VScroll2), SSTab1(c.SSTab1) {}
+    : ControlliArmatura(c), w_(finestra), dati_(dati), risultati_(risultati) {}
 
 void PaginaArmatura::Crea() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{

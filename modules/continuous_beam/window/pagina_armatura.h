@@ -40,7 +40,8 @@ struct ControlliArmatura {
     platform::Control& SSTab1;  // the input tabs, hidden under the page
 };
 
-class PaginaArmatura {
+// The controls are the window's; the page reaches them by the names they have there.
+class PaginaArmatura : private ControlliArmatura {
 public:
     // finestra: its caption, colour, inner size and command words; dati and risultati: the
     // window's records, read after each run.
@@ -137,21 +138,6 @@ private:
     FinestraCalcolo& w_;
     const DatiTrave& dati_;
     const RisultatiTrave& risultati_;
-    platform::PictureBox& PicArm1;
-    platform::PictureBox& PicArm2;
-    platform::PictureBox& PicArm3;
-    platform::PictureBox& PicArm4;
-    platform::PictureBox& PicArm5;
-    platform::PictureBox& PicArm6;
-    platform::ControlArray<platform::PictureBox>& Separatore;
-    platform::Toolbar& Toolbar1;
-    platform::Toolbar& Toolbar2;
-    platform::Toolbar& Toolbar3;
-    platform::Toolbar& BarraArmature;
-    platform::CheckBox& chkSnap;
-    platform::TextBox& txt_snap;
-    platform::VScrollBar& VScroll2;
-    platform::Control& SSTab1;
 
     TraveArmature trave_arm_;
     EditorTrave editor_;

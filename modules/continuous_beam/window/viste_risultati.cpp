@@ -72,11 +72,8 @@ constexpr const char* kArmatureModificate = "Armature modificate: eseguire \"Agg
 
 VisteRisultati::VisteRisultati(FinestraCalcolo& finestra, const DatiTrave& dati, const RisultatiTrave& risultati,
                                PaginaArmatura& armatura, const ControlliViste& c, CalcoloCorrente calcolo)
-    : w_(finestra), dati_(dati), risultati_(risultati), armatura_(armatura), trave_arm_(armatura.trave_armatura()),
-      calcolo_(std::move(calcolo)), Picture1(c.Picture1), HScroll1(c.HScroll1), VScroll1(c.VScroll1), RTBox(c.RTBox),
-      PicTop(c.PicTop), PicLef(c.PicLef), Pic1(c.Pic1), Pic2(c.Pic2), Pic3(c.Pic3), picMom(c.picMom), picTag(c.picTag),
-      Combo1(c.Combo1), PicArm5(c.PicArm5), PicArm6(c.PicArm6), BarraArmature(c.BarraArmature), chkSnap(c.chkSnap),
-      txt_snap(c.txt_snap) {
+    : ControlliViste(c), w_(finestra), dati_(dati), risultati_(risultati), armatura_(armatura),
+      trave_arm_(armatura.trave_armatura()), calcolo_(std::move(calcolo)) {
     for (platform::Control* p : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3, &picMom, &picTag})
         p->SetVisible(false);
 }

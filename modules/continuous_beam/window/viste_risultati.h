@@ -54,7 +54,8 @@ struct CalcoloCorrente {
     std::function<bool()> superati;  // they were found not to
 };
 
-class VisteRisultati {
+// The controls are the window's; the views reach them by the names they have there.
+class VisteRisultati : private ControlliViste {
 public:
     VisteRisultati(FinestraCalcolo& finestra, const DatiTrave& dati, const RisultatiTrave& risultati,
                    PaginaArmatura& armatura, const ControlliViste& controlli, CalcoloCorrente calcolo);
@@ -131,23 +132,6 @@ private:
     PaginaArmatura& armatura_;
     const TraveArmature& trave_arm_;
     CalcoloCorrente calcolo_;
-    platform::PictureBox& Picture1;
-    platform::HScrollBar& HScroll1;
-    platform::VScrollBar& VScroll1;
-    platform::RichTextBox& RTBox;
-    platform::PictureBox& PicTop;
-    platform::PictureBox& PicLef;
-    platform::PictureBox& Pic1;
-    platform::PictureBox& Pic2;
-    platform::PictureBox& Pic3;
-    platform::PictureBox& picMom;
-    platform::PictureBox& picTag;
-    platform::ComboBox& Combo1;
-    platform::PictureBox& PicArm5;
-    platform::PictureBox& PicArm6;
-    platform::Toolbar& BarraArmature;
-    platform::CheckBox& chkSnap;
-    platform::TextBox& txt_snap;
 
     std::array<double, 2> dimensioni_diagrammi_{};  // the inner area the diagrams were laid out for [px]
     std::string impronta_arm5_;
