@@ -33,8 +33,9 @@ foreach(f ${sorgenti})
   set(n 0)
   foreach(r IN LISTS righe)
     math(EXPR n "${n} + 1")
-    # A record read or written by its name (Materiali.Fck), or passed whole (f(Unita)).
-    if(r MATCHES "(^|[^A-Za-z0-9_.>:])(${alternative})[ ]*[.,)]")
+    # A record read or written by its name (Materiali.Fck), passed whole (f(Unita)), or bound
+    # to a reference (auto& s = Disegno;  <pv> and <qa> are the line's ";" and "[").
+    if(r MATCHES "(^|[^A-Za-z0-9_.>:])(${alternative})[ ]*[.,)<]")
       file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
       string(REPLACE "<pv>" "\\;" r "${r}")
       string(REPLACE "<qa>" "[" r "${r}")

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/drawing/primitive.h"
-#include "common/drawing/stato_disegno.h"
 #include "runtime/format.h"
 
 namespace dunor::sez {
@@ -196,47 +194,6 @@ DiagrammaSezione DiagrammaDeformazioniSLU(const DatiDiagrammaDeformazioni& d, co
     etichetta(ei, ymin);
     etichetta(es, ymax);
     return g;
-}
-
-void DisegnaDiagrammaSezione(const DiagrammaSezione& g, bool con_diagramma) {
-    auto& s = Disegno;
-    s.UsaCoordAss = 0;
-    auto traccia = [&](const TrattoDiagramma& t) {
-        s.ColoreDis = t.Colore;
-        s.ColoreDXF = t.ColoreDXF;
-        s.TipoLineaDXF = t.TipoLineaDXF;
-        if (s.PicDisegno)
-            s.PicDisegno->set_draw_style(t.stile == StileTratto::TrattoPuntoPunto ? platform::DrawStyle::DashDotDot
-                                                                                   : platform::DrawStyle::Solid);
-        s.X1 = t.x1, s.Y1 = t.y1, s.X2 = t.x2, s.Y2 = t.y2;
-        Linea();
-    };
-    for (const TrattoDiagramma& t : g.asse) traccia(t);
-    if (con_diagramma) {
-        for (const TrattoDiagramma& t : g.tratti) traccia(t);
-        const double h = g.AltezzaTesto;
-        for (const ScrittaDiagramma& w : g.scritte) {
-            s.AngoloTesto = w.Angolo;
-            s.ColoreTesto = w.Colore;
-            s.AltezzaTesto = h;
-            s.XTesto = w.x, s.YTesto = w.y;
-            s.TestoDis = w.Testo;
-            Testo();
-            if (w.Apice.empty()) continue;
-            const double r = w.Angolo * kPi / 180;
-            const double l = s.LunghezzaTesto;
-            s.XTesto = w.x + l * std::cos(r) - w.SalitaApice * h * std::sin(r);
-            s.YTesto = w.y + l * std::sin(r) + w.SalitaApice * h * std::cos(r);
-            s.AltezzaTesto = w.AltezzaApice * h;
-            s.TestoDis = w.Apice;
-            Testo();
-            s.AltezzaTesto = h;
-        }
-    }
-    s.TipoLineaDXF = "";
-    s.ColoreDis = 12;
-    s.ColoreDXF = "     3";
-    if (s.PicDisegno) s.PicDisegno->set_draw_style(platform::DrawStyle::Solid);
 }
 
 }  // namespace dunor::sez

@@ -2,8 +2,9 @@
 // The drawings a check leaves beside the section, as plain records: the allowable-stress bending
 // stress diagram (neutral axis, base line, end ordinates, the line of their tips, hatching of the
 // compressed part, the two end labels) and the ultimate-limit-state strain diagram (neutral
-// axis, base line, edge strains, hatching, per-mille labels). The window draws them with the
-// shared primitives, so they reach the view, the display list and the DXF export alike.
+// axis, base line, edge strains, hatching, per-mille labels). drawing/disegni_verifica draws
+// them with the shared primitives, so they reach the view, the display list and the DXF export
+// alike.
 //
 // Coordinates are section centimetres, y upwards.
 #include <string>
@@ -80,9 +81,5 @@ struct DatiDiagrammaDeformazioni {
 // The strain diagram of the ultimate strain plane `e`; the neutral axis alone when the strains
 // are all of one sign is left out (no axis crosses the section). Empty for a result not valid.
 DiagrammaSezione DiagrammaDeformazioniSLU(const DatiDiagrammaDeformazioni& d, const EsitoFlessioneSLU& e);
-
-// Draws the record with the shared primitives: the neutral-axis strokes always, the rest only
-// with `con_diagramma`. The caller has set the target picture.
-void DisegnaDiagrammaSezione(const DiagrammaSezione& g, bool con_diagramma);
 
 }  // namespace dunor::sez

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "common/drawing/primitive.h"
-#include "common/drawing/stato_disegno.h"
-
 namespace dunor::sez {
 
 std::vector<SegmentoEllisse> SegmentiEllisseCentrale(const ProprietaOmogenee& p, double sinistra, double alto,
@@ -44,22 +41,6 @@ std::vector<SegmentoEllisse> SegmentiEllisseCentrale(const ProprietaOmogenee& p,
     s.push_back(xi);
     s.push_back(eta);
     return s;
-}
-
-void DisegnaEllisseCentrale(const std::vector<SegmentoEllisse>& s) {
-    auto& g = Disegno;
-    g.UsaCoordAss = 0;
-    g.ColoreDXF = "     9";
-    for (const auto& q : s) {
-        g.ColoreDis = q.asse ? 7 : 8;
-        g.TipoLineaDXF = q.asse ? "ACAD_ISO12W100" : "";
-        g.X1 = q.x1;
-        g.Y1 = q.y1;
-        g.X2 = q.x2;
-        g.Y2 = q.y2;
-        Linea();
-    }
-    g.TipoLineaDXF = "";
 }
 
 }  // namespace dunor::sez

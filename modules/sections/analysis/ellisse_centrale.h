@@ -1,7 +1,6 @@
 #pragma once
 // The central ellipse of inertia and the principal axes of the homogenised reacting section, as
-// segments in section coordinates, and their drawing through the shared primitives (view,
-// display list and DXF alike).
+// segments in section coordinates (drawn by drawing/disegni_verifica).
 #include <string>
 #include <vector>
 
@@ -19,10 +18,5 @@ struct SegmentoEllisse {
 // view centred on the origin). Empty when the properties are not valid.
 std::vector<SegmentoEllisse> SegmentiEllisseCentrale(const ProprietaOmogenee& p, double sinistra, double alto,
                                                      double larghezza, double altezza);
-
-// Draws the segments with Linea: the ellipse in colour 8, the axes in colour 7, both with DXF
-// colour "     9", the axes with the DXF line type "ACAD_ISO12W100"; the line type is emptied
-// at the end. The view's own draw styles are the window's.
-void DisegnaEllisseCentrale(const std::vector<SegmentoEllisse>& s);
 
 }  // namespace dunor::sez

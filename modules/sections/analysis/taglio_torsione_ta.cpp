@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/drawing/primitive.h"
-#include "common/drawing/stato_disegno.h"
 #include "modules/sections/analysis/geo_per_taglio.h"
 #include "runtime/format.h"
 
@@ -234,42 +232,6 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
     e.caselle[13] = rt::format_number(d.DistanzaAsseNeutro, "#0.#0");
     e.valido = true;
     return e;
-}
-
-void DisegnaDiagrammaTaglio(const DiagrammaTaglio& g, double altezza_testo) {
-    auto& s = Disegno;
-    s.UsaCoordAss = 0;
-    s.ColoreDis = 5;
-    s.ColoreDXF = "     6";
-    s.TipoLineaDXF = "";
-    auto linea = [&](double x1, double y1, double x2, double y2) {
-        s.X1 = x1;
-        s.Y1 = y1;
-        s.X2 = x2;
-        s.Y2 = y2;
-        Linea();
-    };
-    linea(g.XAsse, g.YInizio, g.XAsse, g.YFine);
-    for (size_t i = 1; i < g.punti.size(); ++i) {
-        const auto& a = g.punti[i - 1];
-        const auto& b = g.punti[i];
-        linea(a.x, a.y, b.x, b.y);
-        if (b.tratteggio) linea(g.XAsse, b.y, b.x, b.y);
-    }
-    if (g.Etichetta.empty()) return;
-    s.AngoloTesto = 0;
-    s.ColoreTesto = 5;
-    s.AltezzaTesto = altezza_testo;
-    s.XTesto = g.XEtichetta;
-    s.YTesto = g.YEtichetta;
-    s.TestoDis = g.Etichetta;
-    dunor::Testo();
-    s.XTesto = g.XEtichetta + s.LunghezzaTesto;
-    s.YTesto = g.YEtichetta + altezza_testo / 2;
-    s.AltezzaTesto = altezza_testo / 2;
-    s.TestoDis = "2";
-    dunor::Testo();
-    s.AltezzaTesto = altezza_testo;
 }
 
 }  // namespace dunor::sez

@@ -66,9 +66,4 @@ struct EsitoTaglioTA {
 
 EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d);
 
-// Draws the diagram with the shared primitives (view, display list, DXF): the axis, the chain,
-// the hatch lines in colour 5 and DXF colour "     6", then the label with its raised "2" at
-// half the text height.
-void DisegnaDiagrammaTaglio(const DiagrammaTaglio& g, double altezza_testo);
-
 }  // namespace dunor::sez

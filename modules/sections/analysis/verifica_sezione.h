@@ -4,7 +4,7 @@
 // no report and leaves every result record cleared.
 //
 // Messages are returned, not shown: the window shows them through MostraMessaggioVerifica
-// (one box each, OK and exclamation icon).
+// (window/messaggi_verifica: one box each, OK and exclamation icon).
 #include <string>
 #include <vector>
 

@@ -23,11 +23,12 @@
 #include "modules/sections/analysis/dominio_mn.h"
 #include "modules/sections/analysis/esercizio_fessurazione.h"
 #include "modules/sections/analysis/flessione_slu.h"
-#include "modules/sections/analysis/messaggi_verifica.h"
 #include "modules/sections/analysis/proprieta_omogenee.h"
 #include "modules/sections/analysis/taglio_torsione_slu.h"
 #include "modules/sections/analysis/verifica_sezione.h"
 #include "modules/sections/analysis/verifica_ta.h"
+#include "modules/sections/drawing/disegni_verifica.h"
+#include "modules/sections/window/messaggi_verifica.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
 #include "modules/sections/analysis/verifiche_legno.h"
 #include "modules/sections/materials/materiali_sezione.h"
@@ -419,8 +420,10 @@ void Sezioni::DisegnaVerifica() {
         return;
     }
     if (!Disegno.PicDisegno) return;
-    sez::DisegnaDiagrammaSezione(disegno_verifica_.diagramma, SezioneVerifica.DiagrammaTensioni == 1);
-    if (disegno_verifica_.taglio) sez::DisegnaDiagrammaTaglio(*disegno_verifica_.taglio, disegno_verifica_.AltezzaTesto);
+    platform::Surface& vista = *Disegno.PicDisegno;
+    sez::DisegnaDiagrammaSezione(vista, disegno_verifica_.diagramma, SezioneVerifica.DiagrammaTensioni == 1);
+    if (disegno_verifica_.taglio)
+        sez::DisegnaDiagrammaTaglio(vista, *disegno_verifica_.taglio, disegno_verifica_.AltezzaTesto);
 }
 
 }  // namespace dunor

@@ -1,4 +1,4 @@
-#include "modules/sections/analysis/messaggi_verifica.h"
+#include "modules/sections/window/messaggi_verifica.h"
 
 #include "platform/ui/services.h"
 

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "tests/modules/steel_members/profili_prova.h"
+#include "tests/common/steel/profili_prova.h"
 
 namespace dunor::acciaio {
 namespace {

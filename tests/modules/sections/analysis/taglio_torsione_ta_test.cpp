@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-#include "modules/sections/analysis/messaggi_verifica.h"
+#include "modules/sections/drawing/disegni_verifica.h"
+#include "modules/sections/window/messaggi_verifica.h"
 #include "platform/ui/constants.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"
@@ -197,7 +198,7 @@ TEST_F(TaglioTA, DiagrammaSullaVista) {
     auto d = Rettangolo(30, 50, 5000);
     d.AltezzaTesto = 1;
     const auto e = VerificaTaglio(d);
-    DisegnaDiagrammaTaglio(e.diagramma, 1);
+    DisegnaDiagrammaTaglio(vista, e.diagramma, 1);
     size_t tratti = 0;
     for (const auto& q : e.diagramma.punti) tratti += q.tratteggio;
     size_t linee = 0;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tests/modules/steel_members/profili_prova.h"
+#include "tests/common/steel/profili_prova.h"
 
 namespace dunor::acciaio {
 namespace {

@@ -13,7 +13,7 @@
 #include <numbers>
 
 #include "runtime/format.h"
-#include "tests/modules/steel_members/profili_prova.h"
+#include "tests/common/steel/profili_prova.h"
 
 namespace dunor::acciaio {
 namespace {

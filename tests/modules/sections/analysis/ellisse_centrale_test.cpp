@@ -14,6 +14,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"
 #include "platform/draw/surface.h"
+#include "modules/sections/drawing/disegni_verifica.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "tests/support/temp_root.h"
 
@@ -71,7 +72,7 @@ TEST(EllisseCentrale, EntitaDXF) {
     ApriFileDXF();
     g.EsportazioneDXF = true;
     const auto p = L();
-    DisegnaEllisseCentrale(SegmentiEllisseCentrale(p, -40, -40, 80, 80));
+    DisegnaEllisseCentrale(vista, SegmentiEllisseCentrale(p, -40, -40, 80, 80));
     g.EsportazioneDXF = false;
     ChiudiFileDXF();
     EXPECT_EQ(g.TipoLineaDXF, "");
@@ -119,7 +120,7 @@ TEST(EllisseCentrale, VistaConEllisseAssiELettere) {
     d.contorno = ds.poligono;
     const auto p = GeoMasseCA(d);
     ASSERT_TRUE(p.valida);
-    DisegnaEllisseCentrale(SegmentiEllisseCentrale(p, -40, -40, 80, 80));
+    DisegnaEllisseCentrale(vista, SegmentiEllisseCentrale(p, -40, -40, 80, 80));
     const double xm = (e.XMin + e.XMax) / 2, ym = (e.YMin + e.YMax) / 2, W = 80, H = 80;
     auto scrivi = [&](const char* t, double x, double y) {
         vista.set_current_x(x);
