@@ -1,4 +1,5 @@
 // Units of the working copy, design values of the loads and the service combinations.
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -81,10 +82,13 @@ void CaricoPrincipale(TraveCalcolo& t) {
                 return r.Codice > 1 ? r.Ampiezza * k * (r.Iniziale + r.Finale) / 2 : 0.0;
             },
             QMax);
+        // Forces and couples weigh by their size: an upward force or a negative couple is as much
+        // an action as its opposite (compared signed, the only variable load of a span would
+        // never lead and would take ψ0).
         const int iF = riga_piu_pesante(
-            c.Forze, [](const ForzaTrave& f) { return f.Codice > 1 ? f.Valore : 0.0; }, FMax);
+            c.Forze, [](const ForzaTrave& f) { return f.Codice > 1 ? std::fabs(f.Valore) : 0.0; }, FMax);
         const int iC = riga_piu_pesante(
-            c.Coppie, [](const CoppiaTrave& m) { return m.Codice > 1 ? m.Valore : 0.0; }, CMax);
+            c.Coppie, [](const CoppiaTrave& m) { return m.Codice > 1 ? std::fabs(m.Valore) : 0.0; }, CMax);
         std::string testo = QMax > FMax ? "Q" + std::to_string(iQ) : "F" + std::to_string(iF);
         if (CMax > 0 && (QMax > FMax ? iQ : iF) == 0) testo = "M" + std::to_string(iC);
         t.CaricoVarPrincipale[i] = testo;

@@ -274,6 +274,11 @@ private:
     RisultatiTrave risultati_;
     std::string testo_campate_ = "1";  // box 0 as last accepted
     bool in_cambio_campate_ = false;
+    // The beam before a run of span counts typed in box 0, and as the last count of the run left it.
+    struct RiservaCampate {
+        DatiTrave prima, dopo;
+    };
+    std::optional<RiservaCampate> riserva_campate_;
     // UniMisGriglia: the unit texts of the headers by page and column.
     std::array<std::array<std::string, 8>, kPagineTrave> UniMisGriglia{};
     // The snapshot of a page for its "Annulla": by grid row, the cells of its value columns.

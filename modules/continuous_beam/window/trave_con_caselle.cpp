@@ -76,8 +76,25 @@ void TraveCon::TXT_Dati_Change(int i) {
             return;
         }
         testo_campate_ = intero;
+        // A count typed digit by digit passes through the counts of its prefixes ("12" over "2" is
+        // 1, then 12). While nothing else is edited between them, every count of such a run starts
+        // again from the beam as it stood before the run, so a count met in passing drops no span.
+        if (riserva_campate_ && dati_ == riserva_campate_->dopo) {
+            dati_ = riserva_campate_->prima;
+            const bool pronta = Modulo.GrigliaPronta;
+            Modulo.GrigliaPronta = false;
+            for (int p = 0; p < kPagineTrave; ++p) {
+                GridTraCon[p].Clear();
+                SettaggioGriglia(p);
+                AggiornaGriglia(p);
+            }
+            Modulo.GrigliaPronta = pronta;
+        } else {
+            riserva_campate_ = RiservaCampate{dati_, {}};
+        }
         dati_.TestoDati[0] = intero;
         cambia_campate(*n);
+        riserva_campate_->dopo = dati_;
     } else {
         Modulo.DatiModificati = true;
         dati_.TestoDati[i] = testo;
@@ -133,6 +150,8 @@ void TraveCon::TXT_Dati_KeyPress(int i, int& k) {
 }
 
 void TraveCon::TXT_Dati_GotFocus(int i) {
+    // A new visit to the count box starts a new run of counts (see TXT_Dati_Change).
+    if (i == 0) riserva_campate_.reset();
     TXT_Dati[i].SetSelStart(0);
     TXT_Dati[i].SetSelLength(static_cast<int>(TXT_Dati[i].Text().size()));
     Anteprima(-1);

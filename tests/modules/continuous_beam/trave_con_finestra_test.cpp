@@ -864,6 +864,77 @@ TEST_F(FinestraTrave, ANumberOfSpansOutsideItsRangeChangesNothing) {
     EXPECT_EQ(rt::read_file(lavori() / "tre.trc"), prima);
 }
 
+// The count typed digit by digit ("12" over "2" passes through 1): the beam that comes out is the
+// one the whole count gives at once; the second span, its right cantilever and its loads are not
+// dropped on the way. A new visit to the box is a new count: "1" typed, the box left, "2" typed
+// there again leaves one span's rows behind as a deliberate reduction does.
+TEST_F(FinestraTrave, ACountTypedDigitByDigitDropsNoSpanOnTheWay) {
+    apri_modulo();
+    trave_con_sbalzo(2);
+    digita(0, 3, 1, "450");
+    digita(0, 4, 1, "120");  // the right cantilever
+    scheda(3);
+    digita(2, 3, 1, "1");
+    scheda(4);
+    digita(3, 1, 1, "800");
+    digita(3, 1, 4, "450");
+    ui.answer_file_dialog((lavori() / "due.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    scheda(0);
+    // A visit: the focus comes to the box from the next one, selecting the count, and typing
+    // replaces it.
+    const auto scrivi = [&](const std::string& testo) {
+        w().TXT_Dati[1].focus();
+        w().TXT_Dati[0].focus();
+        w().TXT_Dati[0].type(testo);
+    };
+    scrivi("12");
+    EXPECT_EQ(w().TXT_Dati[0].Text(), "12");
+    const DatiTrave digitato = w().dati();
+    EXPECT_EQ(digitato.NumCampate, 12);
+    EXPECT_DOUBLE_EQ(digitato.LuceCampata[2], 450);
+    ASSERT_EQ(digitato.NumCarDistr[2], 1);
+    EXPECT_DOUBLE_EQ(digitato.CarDistrIniziale[2][1], 800);
+    EXPECT_DOUBLE_EQ(digitato.CarDistrAmpiezza[2][1], 450);
+    EXPECT_EQ(w().GridTraCon[0].Rows(), 15);
+    const auto celle = [&] {
+        std::vector<std::string> v;
+        for (int p = 0; p < kPagineTrave; ++p)
+            for (int r = 0; r < w().GridTraCon[p].Rows(); ++r)
+                for (int c = 0; c < w().GridTraCon[p].Cols(); ++c) v.push_back(cella(p, r, c));
+        return v;
+    };
+    const std::vector<std::string> griglie = celle();
+
+    // The same file, the whole count pasted at once.
+    ui.answer_message(platform::vbNo);
+    ui.answer_file_dialog((lavori() / "due.trc").string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    ASSERT_EQ(w().dati().NumCampate, 2);
+    casella(0, "12");
+    EXPECT_TRUE(w().dati() == digitato);
+    EXPECT_EQ(celle(), griglie);
+
+    // One visit, 2 → 1 → 2: the beam of the file again. Two visits: the reduction to one span
+    // stands (by row position the second span's row becomes the right cantilever, the old right
+    // cantilever's row goes), and 2 typed later adds a new right cantilever, empty.
+    casella(0, "2");
+    const DatiTrave file = w().dati();
+    ASSERT_DOUBLE_EQ(file.LuceCampata[3], 120);
+    scrivi("1");
+    w().TXT_Dati[0].SetSelStart(0);
+    w().TXT_Dati[0].SetSelLength(1);
+    w().TXT_Dati[0].type("2");
+    EXPECT_TRUE(w().dati() == file);
+    scrivi("1");
+    scrivi("2");
+
+    EXPECT_EQ(w().dati().NumCampate, 2);
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[2], 450);
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[3], 0);
+}
+
 struct CasoRifiuto {
     const char* nome;
     int pagina, riga, colonna;

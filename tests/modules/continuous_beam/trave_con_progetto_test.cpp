@@ -99,6 +99,21 @@ TEST_F(Progetto, LeadingLoad) {
         t.forza(1, 3000, 100, 1).coppia(1, 500, 100, 2).coppia(1, 800, 200, 2);
         casi.push_back({"permanent force, variable couples", t, "M2"});
     }
+    {
+        Trave t(1, 500);
+        t.forza(1, -900, 250, 2);
+        casi.push_back({"the only variable load, upward", t, "F1"});
+    }
+    {
+        Trave t(1, 500);
+        t.coppia(1, -600, 100, 2);
+        casi.push_back({"the only variable load, a negative couple", t, "M1"});
+    }
+    {
+        Trave t(1, 500);
+        t.distribuito(1, 100, 100, 0, 500, 2).forza(1, -900, 250, 3).forza(1, 600, 100, 2);
+        casi.push_back({"an upward force heavier than the rest", t, "F1"});
+    }
     for (auto& c : casi) {
         c.t.sl();
         const RisultatiTrave r = calcola(c.t);
@@ -109,6 +124,9 @@ TEST_F(Progetto, LeadingLoad) {
     EXPECT_NEAR(r.Trave.campata(1).Coppie[1].Valore, 1.5 * 800, 1e-9);
     EXPECT_NEAR(r.Trave.campata(1).Coppie[0].Valore, 0.7 * 1.5 * 500, 1e-9);
     EXPECT_NEAR(r.Trave.campata(1).Forze[0].Valore, 1.5 * 3000, 1e-9);
+    // The only variable load of its span, upward: the full factor, not ψ0 of it.
+    const RisultatiTrave su = calcola(casi[4].t);
+    EXPECT_NEAR(su.Trave.campata(1).Forze[0].Valore, -1.5 * 900, 1e-9);
 }
 
 TEST_F(Progetto, ServiceRatioWeighsEveryLoadOfTheSpan) {
