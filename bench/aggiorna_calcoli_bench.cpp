@@ -95,6 +95,7 @@ Beam Prepara() {
     PreparaTabelle(Armature, e, n);
     PredisposizioneFerri(Armature, e, b.t, b.r);
     Armature.PesoTotaleFerri = 1000;
+    b.c = ContestoRelazioneTrave();
     b.c.NumSezCampata = 11;
     b.c.TestoAcciaio = "B450C";
     return b;

@@ -78,8 +78,10 @@ double AreaFerri(std::string_view s) {
     return area;
 }
 
-double PesoFerri(std::string_view s, double L, double k) {
-    return AreaFerri(s) * L * Materiali.PesoSpecAcciaio * k;
+double PesoFerri(std::string_view s, double L, double k) { return PesoFerri(s, L, k, Materiali.PesoSpecAcciaio); }
+
+double PesoFerri(std::string_view s, double L, double k, double PesoSpecAcciaio) {
+    return AreaFerri(s) * L * PesoSpecAcciaio * k;
 }
 
 int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::string>>& g) {

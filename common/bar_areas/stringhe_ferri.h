@@ -21,6 +21,9 @@ double AreaFerri(std::string_view s);
 
 // Weight [kg] of the bars of s over the length L [cm], times k: AreaFerri(s) L PesoSpecAcciaio k.
 double PesoFerri(std::string_view s, double L, double k = 1);
+// The same with the steel's specific weight [kg/cm³] given, for a caller that takes its materials
+// as values.
+double PesoFerri(std::string_view s, double L, double k, double PesoSpecAcciaio);
 
 // Splits s into the groups in which the bars are laid out, into g[k][i] for k = 1, 2, …:
 //   "2ø12+1ø10"  the two texts unchanged (DiametroCorrente not touched);

@@ -6,12 +6,7 @@
 #include <cmath>
 
 #include "common/bars/stringhe_ferri.h"
-#include "common/materials/stato_materiali.h"
-#include "common/report/stato_relazione.h"
 #include "common/report/testo_relazione.h"
-#include "common/stato_modulo.h"
-#include "common/stato_percorsi.h"
-#include "common/stato_unita.h"
 #include "common/util/vettori.h"
 #include "dunor_version.h"
 #include "modules/continuous_beam/analysis/trave_con_dati.h"
@@ -84,12 +79,12 @@ void Scrittore::sinistra() { box.SetSelAlignment(platform::Alignment::Left); }
 void Scrittore::pedice(const std::string& s) { ScriviPedice(box, s, "", 7.0); }
 void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(box, s); }
 
-int Scrittore::TS() const { return Unita.SistemaUniMis == "SI" ? -63 : -53; }
-int Scrittore::TM() const { return Unita.SistemaUniMis == "SI" ? -47 : -37; }
-int Scrittore::TV() const { return Unita.SistemaUniMis == "SI" ? -31 : -21; }
-std::string Scrittore::Ucm2() const { return Unita.UMForza + "/cm\xC2\xB2] "; }
-std::string Scrittore::Um() const { return Unita.UMForza + "\xC2\xB7m] "; }
-std::string Scrittore::U() const { return Unita.UMForza + "] "; }
+int Scrittore::TS() const { return c.SistemaUniMis == "SI" ? -63 : -53; }
+int Scrittore::TM() const { return c.SistemaUniMis == "SI" ? -47 : -37; }
+int Scrittore::TV() const { return c.SistemaUniMis == "SI" ? -31 : -21; }
+std::string Scrittore::Ucm2() const { return c.UMForza + "/cm\xC2\xB2] "; }
+std::string Scrittore::Um() const { return c.UMForza + "\xC2\xB7m] "; }
+std::string Scrittore::U() const { return c.UMForza + "] "; }
 
 std::string Scrittore::W(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0"); }
 std::string Scrittore::W2(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0#"); }
@@ -124,8 +119,8 @@ void Scrittore::passo(int n, const std::function<void()>& f) {
 }
 
 void Scrittore::immagine(const std::string& suffisso) {
-    const std::string nome = Percorsi.NomeFileBase + suffisso;
-    const std::string percorso = Percorsi.PercorsoLavori + "\\Img\\" + nome;
+    const std::string nome = c.NomeFileBase + suffisso;
+    const std::string percorso = c.PercorsoLavori + "\\Img\\" + nome;
     std::string errore;
     // Inserted from the file itself: the user's clipboard is left alone.
     if (!box.document().insert_picture_file(rt::map_path(percorso).string(), &errore)) mancanti.push_back(nome);
@@ -160,7 +155,7 @@ std::string Scrittore::staffe_sezione(int s, bool sinistra_, std::string* parete
 void Scrittore::quantita(const std::string& acciaio, const std::string& cls) {
     const double V = volume();
     const double P = c.Armature->PesoTotaleFerri;
-    const double gamma = Materiali.PesoSpecCls;
+    const double gamma = c.Materiali.PesoSpecCls;
     tab(479);
     testo("Armatura (" + acciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
     tab(476);
@@ -190,13 +185,12 @@ void RigaRighello(platform::PictureBox& p) {
 }
 
 void Scrittore::inizio() {
-    Percorsi.FileRelazione = NomeFileRelazione(Percorsi.NomeFile);
     box.SetText("");
     tab(164);
     box.SetSelIndent(0);
     // The lines wrap MargineRelazione inside the box's right edge: the box's own margin, which
     // the saved document does not carry (the page has its margins).
-    box.SetRightMargin(box.width_twips() - Relazione.MargineRelazione);
+    box.SetRightMargin(box.width_twips() - c.MargineRelazione);
     if (c.Righello) RigaRighello(*c.Righello);
     box.SetSelFontName("Verdana");
     box.SetSelFontSize(9.75);
@@ -204,13 +198,13 @@ void Scrittore::inizio() {
     dimensione(8);
     passo(4, [&] {
         std::string h;
-        if (Relazione.StampaIntest == 1) {
-            h += "Committente: \t" + Relazione.Committente + "\r\n";
-            h += "Progettista: \t" + Relazione.Intestazione + "\r\n";
+        if (c.StampaIntest == 1) {
+            h += "Committente: \t" + c.Committente + "\r\n";
+            h += "Progettista: \t" + c.Intestazione + "\r\n";
         }
         h += "Codice di calcolo:\tSoftware Dunor v. " + std::to_string(kVersionMajor) + "." +
              std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) + "\r\n";
-        h += "Posizione file:\t" + Percorsi.PercorsoLavori + "\\" + Percorsi.NomeFile + "\r\n";
+        h += "Posizione file:\t" + c.PercorsoLavori + "\\" + c.NomeFile + "\r\n";
         testo(h);
     });
     passo(5, [&] {
@@ -235,8 +229,7 @@ void Scrittore::titolo_modulo(bool ta) {
         if (!ta) sinistra();
         dimensione(11);
         grassetto(true);
-        const int m = Modulo.IndiceModulo > 0 ? Modulo.IndiceModulo : 2;
-        std::string titolo = Modulo.TitoloModulo[static_cast<std::size_t>(m)];
+        std::string titolo = c.TitoloModulo;
         if (titolo.empty()) titolo = "TRAVE CONTINUA";
         testo(titolo + " IN C.A. ");
         acapo(ta ? 3 : 2);
@@ -285,7 +278,7 @@ void Scrittore::tabelle_carichi(char versione, bool distribuiti) {
 
 EsitoRelazione Scrittore::chiusura() {
     passo(90, [&] {
-        const std::string& intest = Relazione.Intestazione;
+        const std::string& intest = c.Intestazione;
         const auto trattino = intest.find('-');
         if (!intest.empty() && trattino != std::string::npos) {
             const platform::DateTime oggi = platform::now();
@@ -301,18 +294,21 @@ EsitoRelazione Scrittore::chiusura() {
     EsitoRelazione e;
     e.Fallimenti = fallimenti;
     e.ImmaginiMancanti = mancanti;
-    e.File = Percorsi.PercorsoLavori + "\\Doc\\" + Percorsi.FileRelazione;
+    const std::string nome = NomeFileRelazione(c.NomeFile);
+    e.File = c.PercorsoLavori + "\\Doc\\" + nome;
     std::string errore;
     e.Salvata = box.SaveFile(rt::map_path(e.File).string(), &errore);
-    if (!e.Salvata) {
-        // The report view must not show an older file as this run's report.
-        Percorsi.FileRelazione.clear();
+    // Only a saved report becomes the current one: the report view must not show an older file
+    // as this run's report.
+    if (e.Salvata) {
+        e.FileRelazione = nome;
+    } else {
         e.Messaggi.push_back("Impossibile salvare la relazione di calcolo nel file:" + std::string("\r\n") + e.File +
                              "\r\n\r\nVerificare che la cartella Doc esista e sia scrivibile.");
     }
     if (!mancanti.empty()) {
         std::string m = "Immagini non trovate, non inserite nella relazione:";
-        for (const auto& n : mancanti) m += "\r\n" + Percorsi.PercorsoLavori + "\\Img\\" + n;
+        for (const auto& n : mancanti) m += "\r\n" + c.PercorsoLavori + "\\Img\\" + n;
         e.Messaggi.push_back(m);
     }
     if (fallimenti > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
@@ -327,7 +323,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     Scrittore w(box, c, "02-CFR.S ");
     const RisultatiTrave& r = *c.Risultati;
     const TraveCalcolo& t = r.Trave;
-    const StatoMateriali& m = Materiali;
+    const MaterialiCalcolo& m = c.Materiali;
     const int n = r.n;
     w.inizio();
     w.titolo_modulo(false);
@@ -405,7 +401,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tab(500 + w.TS());
         w.testo("Rresistenza caratteristica cubica (R");
         w.pedice("ck");
-        w.testo(")\t" + Unita.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
+        w.testo(")\t" + c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
         w.testo("Resistenza caratteristica cilindrica (f");
         w.pedice("ck");
         w.testo(")\t" + w.Ucm2() + w.W(m.Fck) + "\r\n");

@@ -5,12 +5,14 @@
 // The writers run after the re-check of the bars as placed, with the run's working copy in
 // metres and design values (RisultatiTrave::Trave as a run leaves it), the bar tables Ferri and
 // Staffe as the editor left them, the pictures of the views in "\Img" and PesoTotaleFerri of
-// the bar schedule. Materials, limits, headings and paths are read from the program's state.
+// the bar schedule. Materials, units, headings and paths come in the context: the writers read
+// no program-wide record.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/stato_materiali.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/ui/picture_box.h"
@@ -30,12 +32,34 @@ struct ContestoRelazione {
     // The window's left ruler beside the report box (PicLef), on which the writer draws its line;
     // none in the tests that only read the document.
     platform::PictureBox* Righello = nullptr;
+
+    // The design's materials: classes, grades, design values and limits as the report prints them.
+    MaterialiCalcolo Materiali;
+    // The user's units: "ST" (kg, t) or "SI" (daN, kN), and the force unit with its bracket ("[kg").
+    std::string SistemaUniMis = "ST";
+    std::string UMForza;
+    // The project: the working folder as the program writes it (pictures in "\Img", the report in
+    // "\Doc"), the project file name and its base (the pictures' prefix).
+    std::string PercorsoLavori;
+    std::string NomeFile = "Senza Nome";
+    std::string NomeFileBase = "Senza Nome";
+    // The heading: client and designer printed when StampaIntest is 1; the designer's name up to
+    // its "-" signs the report. MargineRelazione [twips]: the box's lines wrap that far inside its
+    // right edge.
+    int StampaIntest = 0;
+    std::string Committente, Intestazione;
+    int MargineRelazione = 680;
+    // The module's title in the report ("TRAVE CONTINUA" when empty).
+    std::string TitoloModulo;
 };
 
 // What a writer did: the report is current only when Salvata is true.
 struct EsitoRelazione {
     bool Salvata = false;
     std::string File;                        // the report file as the program writes it
+    // The report's name in "\Doc" ("trave.rtf") when it was saved, empty otherwise: what the
+    // program keeps as its current report.
+    std::string FileRelazione;
     int Fallimenti = 0;                      // failed checks
     std::vector<std::string> ImmaginiMancanti;  // pictures that could not be inserted
     std::vector<std::string> Messaggi;       // what the window tells the user, in order
@@ -48,8 +72,8 @@ std::string NomeFileRelazione(const std::string& NomeFile);
 // The date of the signature, "17 dicembre 2026".
 std::string DataItaliana(int giorno, int mese, int anno);
 
-// Writes the whole report into the box, saves it as "\Doc\<FileRelazione>" of the working
-// folder and sets Percorsi.FileRelazione. MetodoCalcolo 1: limit states, else allowable stresses.
+// Writes the whole report into the box and saves it as "\Doc\<FileRelazione>" of the working
+// folder. MetodoCalcolo 1: limit states, else allowable stresses.
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazione& c);
 EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazione& c);
 EsitoRelazione CreaFileRTF(platform::RichTextBox& box, const ContestoRelazione& c);

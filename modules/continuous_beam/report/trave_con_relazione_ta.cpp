@@ -1,8 +1,6 @@
 // The allowable-stress body of the continuous beam's calculation report.
 #include <cmath>
 
-#include "common/materials/stato_materiali.h"
-#include "common/stato_unita.h"
 #include "common/util/vettori.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "modules/continuous_beam/report/trave_con_relazione_interno.h"
@@ -17,7 +15,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
     Scrittore w(box, c, "02-CFR.T ");
     const RisultatiTrave& r = *c.Risultati;
     const TraveCalcolo& t = r.Trave;
-    const StatoMateriali& m = Materiali;
+    const MaterialiCalcolo& m = c.Materiali;
     const int n = r.n;
     w.inizio();
     w.titolo_modulo(true);

@@ -5,7 +5,6 @@
 
 #include "common/bars/stringhe_ferri.h"
 #include "common/report/testo_relazione.h"
-#include "common/stato_unita.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "runtime/format.h"
@@ -42,8 +41,6 @@ std::string non_grassetto(std::string_view s) { return "{\\b0 " + rtf_escape(s) 
 const std::string kVuota = "\r";
 const std::string kDitto = "{\\dn2\\fs12 \"}";
 
-std::string forza() { return rt::trim(Unita.UMForza); }
-bool si() { return Unita.SistemaUniMis == "SI"; }
 
 // A number cell right-aligned by the load rule.
 std::string numero(double v, int base, const char* dim = "\\fs17") {
@@ -169,49 +166,49 @@ struct Membro {
     char pedice_lettera;  // 'k' or 'd'
 };
 
-Membro membro(char tipo, char versione) {
+Membro membro(char tipo, char versione, bool si) {
     if (tipo == 'Q') {
         if (versione == 'k')
             return {" - Valori caratteristici delle azioni - Carichi distribuiti", 8,
                     "1100;1260;1260;1260;1260;1260;1260;1260",
                     {{"Carico", 3}, {"Tipo", 6}, {"Valore iniz.", 2}, {"Valore fin.", 3}, {"Distanza", 3},
                      {"Ampiezza", 2}, {"Cod. car.", 2}, {"Favorevole", 1}},
-                    7, si() ? 5 : 6, 7, 9, 13, 10, 10, 9, 8, 5, 'k'};
+                    7, si ? 5 : 6, 7, 9, 13, 10, 10, 9, 8, 5, 'k'};
         if (versione == 'd')
             return {" - Valori di calcolo delle azioni (SLU) - Carichi distribuiti", 6, "1670;1650;1650;1650;1650;1650",
                     {{"Carico", 8}, {"Tipo ", 10}, {"Valore iniz.", 4}, {"Valore fin.", 5}, {"Distanza", 6},
                      {"Ampiezza", 5}},
-                    11, si() ? 8 : 9, 11, 13, 17, 13, 13, 0, 0, 9, 'd'};
+                    11, si ? 8 : 9, 11, 13, 17, 13, 13, 0, 0, 9, 'd'};
         return {" - Valori delle azioni - Carichi distribuiti", 6, "2420;1500;1500;1500;1500;1500",
                 {{"Carico", 14}, {"Tipo", 8}, {"Valore iniz.", 3}, {"Valore fin.", 4}, {"Distanza", 5}, {"Ampiezza", 4}},
-                18, si() ? 6 : 7, 9, 20, 15, 12, 12, 0, 0, 7, 'k'};
+                18, si ? 6 : 7, 9, 20, 15, 12, 12, 0, 0, 7, 'k'};
     }
     const bool F = tipo == 'F';
     if (versione == 'k') {
         if (F)
             return {" - Valori caratteristici delle azioni - Forze concentrate", 6, "1670;1650;1650;1650;1650;1650",
                     {{"Forza", 8}, {"Tipo ", 9}, {"Valore ", 8}, {"Distanza", 6}, {"Cod. carico", 4}, {"Favorevole", 4}},
-                    11, si() ? 9 : 10, 10, 13, 16, 13, 13, 13, 11, 0, 'k'};
+                    11, si ? 9 : 10, 10, 13, 16, 13, 13, 13, 11, 0, 'k'};
         return {" - Valori caratteristici delle azioni - Momenti", 6, "1670;1650;1650;1650;1650;1650",
                 {{"Momento", 6}, {"Tipo", 9}, {"Valore", 8}, {"Distanza", 6}, {"Cod. carico", 4}, {"Favorevole", 4}},
-                11, si() ? 8 : 9, 10, 13, 16, 13, 13, 13, 11, 0, 'k'};
+                11, si ? 8 : 9, 10, 13, 16, 13, 13, 13, 11, 0, 'k'};
     }
     if (versione == 'd') {
         if (F)
             return {" - Valori di calcolo delle azioni - Forze concentrate", 4, "2420;2500;2500;2500",
                     {{"Forza", 14}, {"Tipo ", 17}, {"Valore ", 15}, {"Distanza", 14}},
-                    17, si() ? 16 : 17, 17, 19, 23, 19, 20, 0, 0, 0, 'd'};
+                    17, si ? 16 : 17, 17, 19, 23, 19, 20, 0, 0, 0, 'd'};
         return {" - Valori di calcolo delle azioni - Momenti", 4, "2420;2500;2500;2500",
                 {{"Momento", 12}, {"Tipo", 17}, {"Valore", 15}, {"Distanza", 14}},
-                17, si() ? 14 : 15, 17, 19, 23, 19, 20, 0, 0, 0, 'd'};
+                17, si ? 14 : 15, 17, 19, 23, 19, 20, 0, 0, 0, 'd'};
     }
     if (F)
         return {" - Valori delle azioni - Forze concentrate", 4, "3320;2200;2200;2200",
                 {{"Forza", 22}, {"Tipo ", 14}, {"Valore ", 13}, {"Distanza", 11}},
-                25, si() ? 14 : 15, 15, 27, 21, 18, 18, 0, 0, 0, 'k'};
+                25, si ? 14 : 15, 15, 27, 21, 18, 18, 0, 0, 0, 'k'};
     return {" - Valori delle azioni - Momenti", 4, "3320;2200;2200;2200",
             {{"Momento", 20}, {"Tipo", 14}, {"Valore", 13}, {"Distanza", 11}},
-            25, si() ? 13 : 14, 15, 27, 21, 18, 18, 0, 0, 0, 'k'};
+            25, si ? 13 : 14, 15, 27, 21, 18, 18, 0, 0, 0, 'k'};
 }
 
 }  // namespace
@@ -225,7 +222,7 @@ void TabelleTrave::Carichi(char tipo, char versione) {
     const RisultatiTrave& r = *c_.Risultati;
     const TraveCalcolo& t = r.Trave;
     const int n = t.n();
-    const Membro m = membro(tipo, versione);
+    const Membro m = membro(tipo, versione, c_.SistemaUniMis == "SI");
     ++NumTabella;
     box_.SetSelText("\r\n\r\n");
     Didascalia(m.didascalia);
@@ -247,7 +244,7 @@ void TabelleTrave::Carichi(char tipo, char versione) {
     TableCells& T = Nuova(C, R, m.larghezze);
     for (int k = 0; k < C; ++k) T(k + 1, 1) = cella(m.intestazioni[u(k)].first, m.intestazioni[u(k)].second);
 
-    const std::string f = forza();
+    const std::string f = rt::trim(c_.UMForza);
     const std::string unita = tipo == 'Q' ? f + "/m]" : tipo == 'F' ? f + "]" : f + "\xC2\xB7m]";
     T(1, 2) = cella("[n.]", m.sp_unita_num);
     T(2, 2) = kVuota;
@@ -375,8 +372,8 @@ void TabelleTrave::Sollecitazioni(bool tutte) {
     const bool lato = E > 0;
     const int C = lato ? 5 : 4;
     const int R = 3 + n * ns + E;
-    const std::string f = forza();
-    const int s = si() ? 1 : 0;
+    const std::string f = rt::trim(c_.UMForza);
+    const int s = c_.SistemaUniMis == "SI" ? 1 : 0;
     box_.SetSelText("\r\n\r\n\r\n");
     const int ultima = tutte ? n + 1 : 1;
     for (int k = 1; k <= ultima; ++k) {
@@ -626,7 +623,7 @@ void TabelleTrave::ListaFerri() {
         if (rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par") nb *= 2;
         const int d = a.Ferri.Diametro(i);
         return Riga{"Pos. " + std::to_string(a.Ferri.NumPosizione(i)), d, nb, L, L * nb / 100,
-                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L)};
+                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L, 1, c_.Materiali.PesoSpecAcciaio)};
     });
     box_.SetSelText("\r\n\r\n\r\n");
     lista(" - Lista Staffe", " - Totali Staffe", a.NumStaffe, "\\fs17", [&](int j) {
@@ -638,7 +635,7 @@ void TabelleTrave::ListaFerri() {
         const int nb = static_cast<int>(rt::val(et.substr(0, fine)));
         const int d = a.Staffe.FiBloc(j);
         return Riga{"Pos. " + std::to_string(a.NumFerri + a.Staffe.NumPosizioneBlocco(j)), d, nb, Ls, Ls * nb / 100,
-                    PesoFerri("1" + fi + std::to_string(d), Ls, nb)};
+                    PesoFerri("1" + fi + std::to_string(d), Ls, nb, c_.Materiali.PesoSpecAcciaio)};
     });
 }
 

@@ -2,7 +2,11 @@
 
 #include <type_traits>
 
+#include "common/materials/stato_materiali.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 
 namespace dunor {
 
@@ -51,6 +55,24 @@ std::string ImprontaArmature(StatoArmature& a) {
     return s;
 }
 
+ContestoRelazione ContestoRelazioneTrave() {
+    ContestoRelazione c;
+    c.Materiali = Materiali;
+    c.SistemaUniMis = Unita.SistemaUniMis;
+    c.UMForza = Unita.UMForza;
+    c.PercorsoLavori = Percorsi.PercorsoLavori;
+    c.NomeFile = Percorsi.NomeFile;
+    c.NomeFileBase = Percorsi.NomeFileBase;
+    c.StampaIntest = Relazione.StampaIntest;
+    c.Committente = Relazione.Committente;
+    c.Intestazione = Relazione.Intestazione;
+    c.MargineRelazione = Relazione.MargineRelazione;
+    // The beam's own title while no module is chosen.
+    const int m = Modulo.IndiceModulo > 0 ? Modulo.IndiceModulo : 2;
+    c.TitoloModulo = Modulo.TitoloModulo[static_cast<std::size_t>(m)];
+    return c;
+}
+
 EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const RisultatiTrave& progetto,
                                      const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
                                      const std::function<void(const RisultatiTrave&)>& prepara_disegni) {
@@ -65,6 +87,7 @@ EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const Risultati
     contesto.Risultati = &e.Risultati;
     contesto.Armature = &armature;
     e.Relazione = CreaFileRTF(box, contesto);
+    Percorsi.FileRelazione = e.Relazione.FileRelazione;
     return e;
 }
 

@@ -15,10 +15,16 @@ struct EsitoAggiornaCalcoli {
     EsitoRelazione Relazione;  // the report written with it; Messaggi also carries a failed re-check's
 };
 
+// The report's context from the program's working settings: the materials, the units, the
+// project's folder and names, the heading and the module's title. The caller adds the options,
+// the steel's text and the ruler.
+ContestoRelazione ContestoRelazioneTrave();
+
 // Runs RiEseguiCalcoli on the last run `progetto`, then `prepara_disegni` (the construction
 // drawing's pass, whose bar schedule sums PesoTotaleFerri; may be empty) and the report of the
-// run's method into `box`, with `contesto`'s options and the re-check's results. A re-check that
-// fails writes no report and clears FileRelazione, so that no report shows as current.
+// run's method into `box`, with `contesto`'s options and the re-check's results. The report's
+// file becomes the program's FileRelazione; a re-check that fails writes no report and a report
+// that is not saved leaves none, so that no older report shows as current.
 EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const RisultatiTrave& progetto,
                                      const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
                                      const std::function<void(const RisultatiTrave&)>& prepara_disegni = {});

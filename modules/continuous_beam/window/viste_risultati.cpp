@@ -301,7 +301,7 @@ void VisteRisultati::aggiorna_calcoli() {
         posiziona(PicTop, {d.PicTop.Left, d.PicTop.Top, d.PicTop.Width, d.PicTop.Height});
         posiziona(PicLef, {d.PicLef.Left, d.PicLef.Top, d.PicLef.Width, d.PicLef.Height});
     });
-    ContestoRelazione c;
+    ContestoRelazione c = ContestoRelazioneTrave();
     c.NumSezCampata = OpzioniModulo.NumSezCampata > 0 ? OpzioniModulo.NumSezCampata : 2;
     c.Muratura = OpzioniModulo.Muratura ? 1 : 0;
     c.TestoAcciaio = Combo1.Text();

@@ -47,17 +47,16 @@ protected:
     void SetUp() override {
         PreparaMateriali();
         rt::set_decimal_separator(',');
-        Unita.UMForza = "[kg";
-        Unita.SistemaUniMis = "ST";
-        Modulo.IndiceModulo = 2;
-        Modulo.TitoloModulo[2] = "TRAVE CONTINUA";
-        Percorsi.PercorsoLavori = "C:\\Dunor\\Lavori";
-        Percorsi.NomeFile = "trave.a.trc";
-        Percorsi.NomeFileBase = "trave.a";
-        Relazione.Intestazione = "Studio Alfa - Milano";
-        Relazione.Committente = "Comune di Prova";
-        Relazione.StampaIntest = 1;
-        lavori = rt::map_path(Percorsi.PercorsoLavori);
+        c.UMForza = "[kg";
+        c.SistemaUniMis = "ST";
+        c.TitoloModulo = "TRAVE CONTINUA";
+        c.PercorsoLavori = "C:\\Dunor\\Lavori";
+        c.NomeFile = "trave.a.trc";
+        c.NomeFileBase = "trave.a";
+        c.Intestazione = "Studio Alfa - Milano";
+        c.Committente = "Comune di Prova";
+        c.StampaIntest = 1;
+        lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::create_directories(lavori / "Doc");
         std::filesystem::create_directories(lavori / "Img");
         for (const char* s : {"_CdC.bmp", "_DiagMom.bmp", "_DiagTag.bmp"}) {
@@ -110,6 +109,7 @@ protected:
         c.Armature = &Armature;
         c.NumSezCampata = 5;
         c.TestoAcciaio = "B450C";
+        c.Materiali = Materiali;
     }
     // The saved report read back as text.
     std::string letta(const EsitoRelazione& e) {

@@ -2,6 +2,7 @@
 // bars as the editor holds them, and a re-check that cannot run leaves no report as current.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/bars/stringhe_ferri.h"
@@ -86,6 +87,17 @@ TEST_F(AggiornaCalcoliRelazione, AFailedRecheckWritesNoReport) {
     EXPECT_EQ(Percorsi.FileRelazione, "");
     ASSERT_EQ(e.Relazione.Messaggi.size(), 1u);
     EXPECT_EQ(e.Relazione.Messaggi[0], e.Risultati.Messaggio);
+}
+
+// The report the re-check saves becomes the program's current one; one it cannot save leaves none.
+TEST_F(AggiornaCalcoliRelazione, TheSavedReportBecomesTheCurrentOne) {
+    prepara(true);
+    Percorsi.FileRelazione = "vecchia.rtf";
+    ASSERT_TRUE(AggiornaCalcoli(f.RTBox, r, t, Armature, c).Relazione.Salvata);
+    EXPECT_EQ(Percorsi.FileRelazione, "trave.a.rtf");
+    std::filesystem::remove_all(lavori / "Doc");
+    EXPECT_FALSE(AggiornaCalcoli(f.RTBox, r, t, Armature, c).Relazione.Salvata);
+    EXPECT_EQ(Percorsi.FileRelazione, "");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -47,7 +49,7 @@ TEST_F(Relazioni, LimitStateReportPrintsTheResultsItNames) {
     FinestraRelazione f;
     const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
     ASSERT_TRUE(e.Salvata);
-    EXPECT_EQ(Percorsi.FileRelazione, "trave.a.rtf");
+    EXPECT_EQ(e.FileRelazione, "trave.a.rtf");
     EXPECT_TRUE(std::filesystem::exists(lavori / "Doc" / "trave.a.rtf"));
     EXPECT_EQ(platform::Clipboard::GetText().value_or(""), "testo dell'utente");
     EXPECT_TRUE(e.ImmaginiMancanti.empty());
@@ -213,7 +215,7 @@ TEST_F(Relazioni, AFailedSaveIsToldAndNoReportIsCurrent) {
     r.MomentoMaxCampate += 1000;
     EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
     EXPECT_FALSE(e.Salvata);
-    EXPECT_EQ(Percorsi.FileRelazione, "");
+    EXPECT_EQ(e.FileRelazione, "");
     ASSERT_FALSE(e.Messaggi.empty());
     EXPECT_NE(e.Messaggi[0].find("Impossibile salvare la relazione"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(file), prima);
@@ -223,10 +225,74 @@ TEST_F(Relazioni, AFailedSaveIsToldAndNoReportIsCurrent) {
     std::filesystem::remove_all(lavori / "Doc");
     e = CreaFileRTF_SL(f.RTBox, c);
     EXPECT_FALSE(e.Salvata);
-    EXPECT_EQ(Percorsi.FileRelazione, "");
+    EXPECT_EQ(e.FileRelazione, "");
     ASSERT_FALSE(e.Messaggi.empty());
     EXPECT_NE(e.Messaggi[0].find("C:\\Dunor\\Lavori\\Doc\\trave.a.rtf"), std::string::npos);
     EXPECT_NE(f.RTBox.Text().find("4.  COMPUTO MATERIALI"), std::string::npos);
+}
+
+// The writers print the context they are given: the program's own settings, however wrong, change
+// nothing in the file, and the writers leave them as they were (the current report included).
+TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
+    for (bool sl : {true, false}) {
+        SCOPED_TRACE(sl ? "S.L." : "T.A.");
+        Armature.NumFerri = Armature.NumStaffe = 0;
+        esegui(TraveTreCampate(sl));
+        c.SistemaUniMis = "SI";
+        c.UMForza = "[daN";
+        c.TitoloModulo = "TRAVE DI PROVA";
+        c.Materiali.Rck = 350;
+        const auto file = lavori / "Doc" / "trave.a.rtf";
+        auto scritta = [&] {
+            FinestraRelazione f;
+            const EsitoRelazione e = CreaFileRTF(f.RTBox, c);
+            EXPECT_TRUE(e.Salvata);
+            EXPECT_EQ(e.FileRelazione, "trave.a.rtf");
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const std::string prima = scritta();
+
+        Unita.SistemaUniMis = "ST";
+        Unita.UMForza = "[lb";
+        Percorsi.PercorsoLavori = "C:\\Altrove";
+        Percorsi.NomeFile = "progetto_errato.trc";
+        Percorsi.NomeFileBase = "progetto_errato";
+        Percorsi.FileRelazione = "vecchia.rtf";
+        Relazione.StampaIntest = 0;
+        Relazione.Committente = "Committente Errato";
+        Relazione.Intestazione = "Ing. Errato - Ovunque";
+        Relazione.MargineRelazione = 100;
+        Modulo.IndiceModulo = 2;
+        Modulo.TitoloModulo[2] = "ALTRO MODULO";
+        Materiali = MaterialiCalcolo{};
+        Materiali.Rck = 111;
+        Materiali.ClasseCls = "C12/15";
+        EXPECT_EQ(scritta(), prima);
+
+        FinestraRelazione g;
+        std::string errore;
+        ASSERT_TRUE(g.RTBox.LoadFile(file.string(), &errore)) << errore;
+        const std::string t = g.RTBox.Text();
+        for (const std::string& atteso :
+             {std::string("Committente: \tComune di Prova"), std::string("Progettista: \tStudio Alfa - Milano"),
+              std::string("Posizione file:\tC:\\Dunor\\Lavori\\trave.a.trc"), std::string("TRAVE DI PROVA IN C.A. "),
+              std::string("( Studio Alfa )"), std::string("[daN/cm\xC2\xB2]"),
+              std::string(sl ? "[daN/cm\xC2\xB2]350" : "[daN/cm\xC2\xB2] 350"), "Classe del calcestruzzo\t" + c.Materiali.ClasseCls})
+            EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
+        for (const char* estraneo : {"[lb", "Errato", "Altrove", "ALTRO MODULO", "C12/15", "progetto_errato"})
+            EXPECT_EQ(t.find(estraneo), std::string::npos) << estraneo;
+
+        EXPECT_EQ(Unita.UMForza, "[lb");
+        EXPECT_EQ(Percorsi.FileRelazione, "vecchia.rtf");
+        EXPECT_EQ(Percorsi.NomeFile, "progetto_errato.trc");
+        EXPECT_EQ(Relazione.Committente, "Committente Errato");
+        EXPECT_EQ(Relazione.MargineRelazione, 100);
+        EXPECT_EQ(Modulo.TitoloModulo[2], "ALTRO MODULO");
+        EXPECT_EQ(Materiali.Rck, 111);
+        EXPECT_EQ(Materiali.ClasseCls, "C12/15");
+        PreparaMateriali();
+    }
 }
 
 TEST(NomeRelazione, OnlyTheExtensionIsReplaced) {
@@ -252,7 +318,7 @@ TEST_F(Relazioni, AllowableStressReport) {
     tr.d.Copriferro = 2.5;
     esegui(tr);
     r.AreaParetiMax = 0;
-    Materiali.Copriferro = 2.5;
+    c.Materiali.Copriferro = 2.5;
     r.SigmaFeCampata = 1e4;  // above the allowable 2600
     FinestraRelazione f;
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c);
@@ -273,7 +339,7 @@ TEST_F(Relazioni, AllowableStressReport) {
               std::string::npos);
     EXPECT_TRUE(rosso(*paragrafo(f.RTBox.document().paragraphs(), "Tensione massima nel ferro (campata")));
 
-    Materiali.Copriferro = 3;
+    c.Materiali.Copriferro = 3;
     const std::string t3 = letta(CreaFileRTF_TA(f.RTBox, c));
     EXPECT_NE(t3.find("Copriferro\t[cm] 3\r\n"), std::string::npos);
 }
@@ -296,7 +362,7 @@ TEST_F(Relazioni, TheBoxTakesItsMarginAndTheRulerItsLine) {
         platform::RichTextBox RTBox{*this, "RTBox"};
         platform::PictureBox PicLef{*this, "PicLef"};
     } f;
-    Relazione.MargineRelazione = 680;
+    c.MargineRelazione = 680;
     c.Righello = &f.PicLef;
     const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
     ASSERT_TRUE(e.Salvata);

@@ -12,6 +12,7 @@
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "modules/continuous_beam/window/trave_con.h"
+#include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "platform/ui/services.h"
@@ -53,7 +54,7 @@ protected:
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + "\\Doc"));
         for (const char* suff : {"_CdC.bmp", "_DiagMom.bmp", "_DiagTag.bmp"})
             platform::Image(40, 20).save_bmp((img / (Percorsi.NomeFileBase + suff)).string());
-        ContestoRelazione c;
+        ContestoRelazione c = ContestoRelazioneTrave();
         c.Risultati = &r;
         c.Armature = &Armature;
         c.NumSezCampata = 5;
@@ -61,6 +62,7 @@ protected:
         // As the re-check does: the result commands on, then the report.
         AttivaMenuRisultati();
         const EsitoRelazione e = CreaFileRTF(trave().RTBox, c);
+        Percorsi.FileRelazione = e.FileRelazione;
         MostraEsitoRelazione(e, trave().Caption());
         return e;
     }

@@ -82,8 +82,8 @@ TEST_F(Tabelle, LoadRowsTypesFavourableAndUnits) {
     tr.forza(2, 1000, 200, 2, true);
     tr.sl();
     esegui(tr);
-    Unita.SistemaUniMis = "SI";
-    Unita.UMForza = "[daN";
+    c.SistemaUniMis = "SI";
+    c.UMForza = "[daN";
     ASSERT_EQ(r.Trave.CaricoVarPrincipale[1], "Q2");
     tabelle().TabellaCarichi('Q', 'k');
     const TableCells& T = tabelle().Ultima;
