@@ -92,7 +92,6 @@ std::string ControllaGeometria(const DatiTrave& d) {
     return "";
 }
 
-
 std::string ControllaValoriMateriali(const DatiTrave& d) {
     if (!(d.Rck > 0)) return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
     if (!(d.Fyk > 0)) return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";
