@@ -86,7 +86,8 @@ Beam Prepara() {
     for (int k = 1; k <= 13; ++k) o.Psi0[static_cast<std::size_t>(k)] = 0.7, o.Psi1[static_cast<std::size_t>(k)] = 0.5,
                                   o.Psi2[static_cast<std::size_t>(k)] = 0.3;
     Beam b;
-    b.r = AnalizzaTrave(d, o);
+    Materiali = MaterialiTrave(d, Materiali);
+    b.r = AnalizzaTrave(d, Materiali, o);
     if (!b.r.Riuscito) std::abort();
     b.t = TraveArmatureDa(d, b.r, {});
     b.t.AltezzaTestoPx = 13;

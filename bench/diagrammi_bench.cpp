@@ -58,7 +58,7 @@ const RisultatiTrave& Risultati() {
             o.Psi1[static_cast<std::size_t>(c)] = 0.5;
             o.Psi2[static_cast<std::size_t>(c)] = 0.3;
         }
-        return AnalizzaTrave(Trave(), o);
+        return AnalizzaTrave(Trave(), MaterialiTrave(Trave(), Materiali), o);
     }();
     return r;
 }

@@ -34,6 +34,7 @@ TraveResistente TraveDieciCampate() {
     t.MetodoCalcolo = 1;
     t.Copriferro = 3;
     t.SigmaFeAmm = Materiali.Fyd;
+    t.MaterialiProgetto = Materiali;
     t.Sezioni.assign(12, {});
     t.XAppoggi.assign(12, 0);
     double x = 80;

@@ -87,7 +87,8 @@ struct Tavola {
         OpzioniTrave o;
         o.FiMinPar = 10;
         for (std::size_t c = 1; c <= 13; ++c) o.Psi0[c] = 0.7, o.Psi1[c] = 0.5, o.Psi2[c] = 0.3;
-        r = AnalizzaTrave(Trave(), o);
+        Materiali = MaterialiTrave(Trave(), Materiali);
+        r = AnalizzaTrave(Trave(), Materiali, o);
         if (!r.Riuscito) return;
         t = TraveArmatureDa(Trave(), r, {});
         t.AltezzaTestoPx = 13;

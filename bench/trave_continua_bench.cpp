@@ -63,7 +63,7 @@ void BM_AnalisiTraveDieciCampate(benchmark::State& state) {
     o.FiMinPar = 10;
     for (std::size_t c = 1; c <= 13; ++c) o.Psi0[c] = 0.7, o.Psi1[c] = 0.5, o.Psi2[c] = 0.3;
     for (auto _ : state) {
-        RisultatiTrave r = AnalizzaTrave(d, o);
+        RisultatiTrave r = AnalizzaTrave(d, MaterialiTrave(d, Materiali), o);
         if (!r.Riuscito) state.SkipWithError(r.Messaggio.c_str());
         benchmark::DoNotOptimize(r.MomentoMaxAppoggi);
     }

@@ -5,6 +5,7 @@
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/util/azimut.h"
 #include "runtime/checked.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -131,18 +132,8 @@ void DisegnaQuota(double x1, double y1, double x2, double y2, double offset, dou
 
 std::optional<double> AngoloSegmento(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;
-    if (dy == 0) {
-        if (dx > 0) return 90.0;
-        if (dx < 0) return 270.0;
-        return std::nullopt;
-    }
-    const double t = std::atan(dx / dy);
-    Disegno.AngoloTesto = t;
-    double a;
-    if (dx == 0) a = dy > 0 ? 0 : kPi;
-    else if (dx > 0) a = dy > 0 ? t : t + kPi;
-    else a = dy < 0 ? t + kPi : t + 2 * kPi;
-    return a * 180 / kPi;
+    if (dy != 0) Disegno.AngoloTesto = std::atan(dx / dy);
+    return AzimutSegmento(x1, y1, x2, y2);
 }
 
 void DisegnaUncino(double x1, double y1, double x2, double y2, double raggio, std::string_view lato, double coda) {

@@ -7,9 +7,6 @@
 #include <string>
 
 #include "common/materials/materiali.h"
-#include "common/materials/stato_materiali.h"
-#include "common/stato_opzioni.h"
-#include "common/stato_unita.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "runtime/trap.h"
 
@@ -35,8 +32,44 @@ RisultatiTrave fallita(std::string messaggio) {
     return r;
 }
 
-// The geometry the run divides by: every span, and every cantilever that exists, with a length,
-// a width and a depth above the cover.
+}  // namespace
+
+OpzioniTrave OpzioniTraveDa(const StatoOpzioniModulo& m, const std::string& tipo_acciaio,
+                            const std::array<double, 14>& psi0, const std::array<double, 14>& psi1,
+                            const std::array<double, 14>& psi2) {
+    OpzioniTrave o;
+    o.FiMinPrinc = m.FiMinPrinc;
+    o.FiMinPar = m.FiMinPar;
+    o.FiMinStaf = m.FiMinStaf;
+    o.PassoMinStaf = m.PassoMinStaf;
+    o.TaglioParete = m.TaglioParete;
+    // The smooth and the lower grades stop at 26 mm.
+    o.NumDiametri = (tipo_acciaio == "FeB22k" || tipo_acciaio == "FeB32k") ? 11 : 13;
+    o.Psi0 = psi0;
+    o.Psi1 = psi1;
+    o.Psi2 = psi2;
+    return o;
+}
+
+DatiMateriali ValoriMaterialiTrave(const DatiTrave& d, DatiMateriali base) {
+    base.Rck = d.Rck;
+    base.Fyk = d.Fyk;
+    base.Copriferro = d.Copriferro;
+    base.CoeffOmog = d.CoeffOmog;
+    base.SigmaCAmm = d.SigmaCAmm;
+    base.SigmaFeAmm = d.SigmaFeAmm;
+    base.TauC0 = d.TauC0;
+    base.TauC1 = d.TauC1;
+    base.TauTorsione = d.TauTorsione;
+    return base;
+}
+
+MaterialiCalcolo MaterialiTrave(const DatiTrave& d, const DatiMateriali& base) {
+    return CalcolaMateriali(ValoriMaterialiTrave(d, base));
+}
+
+// Every span, and every cantilever that exists, with a length, a width and a depth above the
+// cover.
 std::string ControllaGeometria(const DatiTrave& d) {
     const int n = d.NumCampate;
     if (n < 1 || u(n + 2) > d.LuceCampata.size())
@@ -59,34 +92,7 @@ std::string ControllaGeometria(const DatiTrave& d) {
     return "";
 }
 
-}  // namespace
-
-OpzioniTrave OpzioniCorrenti() {
-    OpzioniTrave o;
-    o.FiMinPrinc = OpzioniModulo.FiMinPrinc;
-    o.FiMinPar = OpzioniModulo.FiMinPar;
-    o.FiMinStaf = OpzioniModulo.FiMinStaf;
-    o.PassoMinStaf = OpzioniModulo.PassoMinStaf;
-    o.TaglioParete = OpzioniModulo.TaglioParete;
-    // The smooth and the lower grades stop at 26 mm.
-    const std::string& a = Materiali.TipoAcciaio;
-    o.NumDiametri = (a == "FeB22k" || a == "FeB32k") ? 11 : 13;
-    o.Psi0 = Unita.Psi0;
-    o.Psi1 = Unita.Psi1;
-    o.Psi2 = Unita.Psi2;
-    return o;
-}
-
-std::string ControllaMateriali(const DatiTrave& d) {
-    Materiali.Rck = d.Rck;
-    Materiali.Fyk = d.Fyk;
-    Materiali.Copriferro = d.Copriferro;
-    Materiali.CoeffOmog = d.CoeffOmog;
-    Materiali.SigmaCAmm = d.SigmaCAmm;
-    Materiali.SigmaFeAmm = d.SigmaFeAmm;
-    Materiali.TauC0 = d.TauC0;
-    Materiali.TauC1 = d.TauC1;
-    Materiali.TauTorsione = d.TauTorsione;
+std::string ControllaValoriMateriali(const DatiTrave& d) {
     if (!(d.Rck > 0)) return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
     if (!(d.Fyk > 0)) return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";
     if (d.MetodoCalcolo != 1) {
@@ -94,11 +100,15 @@ std::string ControllaMateriali(const DatiTrave& d) {
         if (!(d.SigmaFeAmm > 0)) return "Tensione ammissibile del ferro non valida: deve essere maggiore di zero.";
         if (!(d.CoeffOmog > 0)) return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
     }
-    CalcolaMateriali();
-    if (!Materiali.Valido || !(Materiali.Ecm > 0) || !std::isfinite(Materiali.Ecm))
+    return "";
+}
+
+std::string ControllaMateriali(const DatiTrave& d, const MaterialiCalcolo& m) {
+    if (std::string e = ControllaValoriMateriali(d); !e.empty()) return e;
+    if (!m.Valido || !(m.Ecm > 0) || !std::isfinite(m.Ecm))
         return "Caratteristiche dei materiali non utilizzabili per il calcolo: controllare Rck, "
                "l'acciaio e i coefficienti dei materiali.";
-    if (d.MetodoCalcolo == 1 && (!(Materiali.Fyd > 0) || !(Materiali.Fcd > 0)))
+    if (d.MetodoCalcolo == 1 && (!(m.Fyd > 0) || !(m.Fcd > 0)))
         return "Resistenze di calcolo dei materiali non valide: controllare Rck e l'acciaio.";
     return "";
 }
@@ -141,13 +151,9 @@ TraveCalcolo CopiaTrave(const DatiTrave& d) {
     return t;
 }
 
-RisultatiTrave AnalizzaTrave(const DatiTrave& d, const OpzioniTrave& o) {
-    if (std::string m = ControllaGeometria(d); !m.empty()) return fallita(m);
-    if (std::string m = ControllaMateriali(d); !m.empty()) return fallita(m);
-
+RisultatiTrave IniziaTrave(const DatiTrave& d, const MaterialiCalcolo& m, const OpzioniTrave& o) {
     RisultatiTrave r;
     r.n = d.NumCampate;
-    const int n = r.n;
     auto& p = r.Parametri;
     p.MetodoCalcolo = d.MetodoCalcolo;
     p.AnalisiTutteCdC = d.AnalisiTutteCdC == 1;
@@ -164,59 +170,73 @@ RisultatiTrave AnalizzaTrave(const DatiTrave& d, const OpzioniTrave& o) {
     p.Psi0 = o.Psi0;
     p.Psi1 = o.Psi1;
     p.Psi2 = o.Psi2;
-    r.Ecm = Materiali.Ecm;
-    r.Fcd = Materiali.Fcd;
-    r.Fyd = Materiali.Fyd;
-    r.Fyk = Materiali.Fyk;
-    r.Fctm = Materiali.Fctm;
-    r.TipoAcciaio = Materiali.TipoAcciaio;
+    r.MaterialiProgetto = m;
+    r.Ecm = m.Ecm;
+    r.Fcd = m.Fcd;
+    r.Fyd = m.Fyd;
+    r.Fyk = m.Fyk;
+    r.Fctm = m.Fctm;
+    r.TipoAcciaio = m.TipoAcciaio;
     // One steel stress for both methods: the design strength in limit states.
     r.SigmaAcciaio = p.MetodoCalcolo == 1 ? r.Fyd : p.SigmaFeAmm;
+    return r;
+}
+
+void GeometriaTrave(RisultatiTrave& r, const DatiTrave& d, int& cl) {
+    const int n = r.n;
+    const ParametriTrave& p = r.Parametri;
+    cl = 3;
+    r.Trave = CopiaTrave(d);
+    r.Trave.Psi0 = p.Psi0;
+    r.Trave.Psi1 = p.Psi1;
+    r.Trave.Psi2 = p.Psi2;
+    r.TipoSezione.assign(u(n + 2), 1);
+    r.AreaSezione.assign(u(n + 2), 0.0);
+    r.InerziaSezione.assign(u(n + 2), 0.0);
+    r.RigidezzaFlessionale.assign(u(n + 2), 0.0);
+    r.AltezzaStaffa.assign(u(n + 2), 0.0);
+    r.MaxFerri = 30 * n;
+    r.MaxStaffe = 10 * n;
+    cl = 5;
+    AscisseDisegno(r);
+    for (int i = 0; i <= n + 1; ++i)
+        r.AltezzaStaffa[u(i)] = r.Trave.campata(i).AltezzaTotale - 2 * p.Copriferro;
+    cl = 7;
+    r.Trave.Coefficienti = CoefficientiMetodo(p.MetodoCalcolo);
+    cl = 8;
+    CaricoPrincipale(r.Trave);
+    cl = 9;
+    AttivaValoriDiCalcolo(r.Trave);
+    cl = 12;
+    TrasformaInMetri(r.Trave);
+    cl = 13;
+    for (int i = 0; i <= n + 1; ++i) {
+        auto& c = r.Trave.campata(i);
+        if (c.AltezzaAla == 0 || c.AltezzaAla == c.AltezzaTotale) {
+            r.TipoSezione[u(i)] = 1;
+            c.BaseAnima = c.BaseMaggiore;
+        } else {
+            r.TipoSezione[u(i)] = 2;
+        }
+    }
+    cl = 14;
+    Inerzie(r);
+    cl = 16;
+    RigidezzeFlessionali(r);
+}
+
+RisultatiTrave AnalizzaTrave(const DatiTrave& d, const MaterialiCalcolo& m, const OpzioniTrave& o) {
+    if (std::string e = ControllaGeometria(d); !e.empty()) return fallita(e);
+    if (std::string e = ControllaMateriali(d, m); !e.empty()) return fallita(e);
+
+    RisultatiTrave r = IniziaTrave(d, m, o);
+    const int n = r.n;
 
     const auto passo = [&](const char* tag, auto&& corpo) {
         return rt::run_trapped(tag, [&](int& cl) { corpo(cl); });
     };
     const std::string kErrore = "Calcolo della trave interrotto da un errore (dettagli in Dunor.log).";
-    bool ok = passo("02-EM ", [&](int& cl) {
-        cl = 3;
-        r.Trave = CopiaTrave(d);
-        r.Trave.Psi0 = p.Psi0;
-        r.Trave.Psi1 = p.Psi1;
-        r.Trave.Psi2 = p.Psi2;
-        r.TipoSezione.assign(u(n + 2), 1);
-        r.AreaSezione.assign(u(n + 2), 0.0);
-        r.InerziaSezione.assign(u(n + 2), 0.0);
-        r.RigidezzaFlessionale.assign(u(n + 2), 0.0);
-        r.AltezzaStaffa.assign(u(n + 2), 0.0);
-        r.MaxFerri = 30 * n;
-        r.MaxStaffe = 10 * n;
-        cl = 5;
-        AscisseDisegno(r);
-        for (int i = 0; i <= n + 1; ++i)
-            r.AltezzaStaffa[u(i)] = r.Trave.campata(i).AltezzaTotale - 2 * p.Copriferro;
-        cl = 7;
-        r.Trave.Coefficienti = CoefficientiMetodo(p.MetodoCalcolo);
-        cl = 8;
-        CaricoPrincipale(r.Trave);
-        cl = 9;
-        AttivaValoriDiCalcolo(r.Trave);
-        cl = 12;
-        TrasformaInMetri(r.Trave);
-        cl = 13;
-        for (int i = 0; i <= n + 1; ++i) {
-            auto& c = r.Trave.campata(i);
-            if (c.AltezzaAla == 0 || c.AltezzaAla == c.AltezzaTotale) {
-                r.TipoSezione[u(i)] = 1;
-                c.BaseAnima = c.BaseMaggiore;
-            } else {
-                r.TipoSezione[u(i)] = 2;
-            }
-        }
-        cl = 14;
-        Inerzie(r);
-        cl = 16;
-        RigidezzeFlessionali(r);
-    });
+    bool ok = passo("02-EM ", [&](int& cl) { GeometriaTrave(r, d, cl); });
     if (!ok) return fallita(kErrore);
     if (!passo("02-QSE ", [&](int&) { QSbalziEquivalente(r); })) return fallita(kErrore);
     if (!passo("02-CDC ", [&](int&) { CondizioniDiCarico(r); })) return fallita(kErrore);

@@ -50,7 +50,7 @@ inline constexpr const char* kCategorieCarico[12] = {
 inline constexpr const char* kSegnoFavorevole = "\xC3\x97";
 
 struct DatiTrave {
-    // Method switches, 0 or 1 (copied to and from the program-wide Metodo).
+    // Method switches, 0 or 1 (copied to and from the main window's program-wide switches).
     int AnalisiTutteCdC = 0;  // every load condition analysed
     int ModoCarichi = 0;      // 1: self weight G1 computed from the section
     int ModoTensioni = 0;     // 1: allowable stresses computed from Rck

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/service/momento_ta.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "runtime/numbers.h"

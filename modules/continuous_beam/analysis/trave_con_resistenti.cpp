@@ -6,12 +6,9 @@
 #include <numbers>
 #include <tuple>
 
-#include "common/bars/quote.h"
-#include "common/bars/stringhe_ferri.h"
-#include "common/drawing/primitive.h"
-#include "common/drawing/stato_disegno.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
-#include "common/sections/stato_risultati_slu.h"
+#include "common/util/azimut.h"
 #include "common/service/momento_ta.h"
 #include "runtime/text.h"
 
@@ -103,6 +100,7 @@ TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati)
     t.SigmaFeAmm = r.SigmaAcciaio;
     t.TaglioParete = r.Parametri.TaglioParete;
     t.TaglioSagomati = TaglioSagomati;
+    t.MaterialiProgetto = r.MaterialiProgetto;
     for (int i = 0; i <= r.n + 1; ++i) {
         const CampataTrave& c = r.Trave.campata(i);
         SezioneResistente s;
@@ -153,13 +151,14 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
         if (auto it = ultimi.find(chiave); it != ultimi.end()) return it->second;
         const SezioneResistente& z = t.Sezioni[u(s)];
         const bool T = z.Tipo != 1;
-        double N = 0, M = faccia;
         const double B = T ? z.BaseMaggiore : z.BaseAnima;
         const double A1 = faccia > 0 ? As : 0, A2 = faccia > 0 ? 0 : As;
-        CalcolaSLU_Sezione(N, M, B, z.BaseAnima, T ? z.AltezzaAla : 0, z.AltezzaTotale, A1, A2, t.Copriferro,
-                           T ? "T" : "R");
+        // Only the resisting moment is read: no earlier result enters it.
+        const EsitoSLU e = CalcolaSLU_Sezione(
+            {B, z.BaseAnima, T ? z.AltezzaAla : 0, z.AltezzaTotale, A1, A2, t.Copriferro, T ? "T" : "R"},
+            t.MaterialiProgetto, 0, faccia);
         ++inv.Analisi;
-        const double mu = std::fabs(RisultatiSLU.MomentoUltimo);
+        const double mu = std::fabs(e.MomentoUltimo);
         ultimi.emplace(chiave, mu);
         return mu;
     };
@@ -273,7 +272,7 @@ InviluppoResistente InviluppoTaglioResistente(const TraveResistente& t, const St
                     v = z.AltezzaStaffa > 0 ? f * radice2 * d * (A * 0.9) / z.AltezzaStaffa : 0;
                 } else {
                     const double dx = std::fabs(X(a, b, va) - X(a, b, vb));
-                    const auto ang = AngoloSegmento(X(a, b, va), a.Ferri.YVertice(b, va), X(a, b, vb),
+                    const auto ang = AzimutSegmento(X(a, b, va), a.Ferri.YVertice(b, va), X(a, b, vb),
                                                     a.Ferri.YVertice(b, vb));
                     const double alfa = ang.value_or(45.0) * std::numbers::pi / 180;
                     if (dx > 0) {
@@ -327,26 +326,6 @@ std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv,
         prec_i = I;
     }
     return out;
-}
-
-void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
-                      bool esecutivo) {
-    Disegno.ColoreDis = 3;
-    for (const SegmentoInviluppo& g : segmenti) {
-        if (esecutivo) {
-            if (g.Superiore) {
-                Disegno.UsaCoordAss = 0;
-                Disegno.X1 = g.x1, Disegno.Y1 = g.y1, Disegno.X2 = g.x2, Disegno.Y2 = g.y2;
-            } else {
-                Disegno.UsaCoordAss = 1;
-                Disegno.X1Ass = g.x1, Disegno.Y1Ass = g.y1, Disegno.X2Ass = g.x2, Disegno.Y2Ass = g.y2;
-            }
-            Linea();
-        } else if (superficie) {
-            superficie->line(g.x1, -g.y1, g.x2, -g.y2, platform::qb_color(3));
-        }
-    }
-    Disegno.UsaCoordAss = 0;
 }
 
 }  // namespace dunor

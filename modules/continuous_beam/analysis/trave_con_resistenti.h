@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/stato_materiali.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
-#include "platform/draw/surface.h"
 
 namespace dunor {
 
@@ -34,13 +34,14 @@ struct TraveResistente {
     double Copriferro = 0;                  // cm
     double SigmaFeAmm = 0;                  // allowable stress (T.A.) or Fyd (S.L.)
     double TaglioParete = 0, TaglioSagomati = 0;  // S.L. shares of side and bent bars, 0 … 1
+    MaterialiCalcolo MaterialiProgetto;     // the design constants of the run (S.L. moment)
 
     double Inizio() const { return XAppoggi.at(0); }
     double Fine() const;  // the free end of the right cantilever (the last support without one)
 };
 
-// The sections, the method and the stresses of a run; XAppoggi are its XInizioCampata, the
-// abscissas the bar editor places the bars in.
+// The sections, the method, the stresses and the design constants of a run; XAppoggi are its
+// XInizioCampata, the abscissas the bar editor places the bars in.
 TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati);
 
 // The sums per abscissa: x of sample k is Inizio() + k.
@@ -81,12 +82,5 @@ struct SegmentoInviluppo {
 // at the previous abscissa where a sum changes, then a 1-unit piece. A scale that is not above
 // 0 gives no segment.
 std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse);
-
-// Draws the segments on the surface at (x, −y) in palette colour 3. With `esecutivo` each goes
-// through Linea instead (display list and DXF of the construction drawing, whose sheet is
-// Disegno.PicDisegno), the top ones with UsaCoordAss 0 and the bottom ones with 1; ColoreDis
-// is 3 and UsaCoordAss 0 afterwards.
-void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
-                      bool esecutivo);
 
 }  // namespace dunor

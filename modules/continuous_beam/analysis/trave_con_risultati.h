@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/materials/stato_materiali.h"
 #include "modules/continuous_beam/analysis/trave_con_calcolo.h"
 
 namespace dunor {
@@ -39,7 +40,9 @@ struct RisultatiTrave {
     TraveCalcolo Trave;                // the working copy, in metres and design values
     int n = 0;                         // NumCampate
 
-    // Materials of the run.
+    // Materials of the run: the design constants the design used, which every later check of
+    // it (the re-check, the resisting lines) uses too, and the few the stages read by these names.
+    MaterialiCalcolo MaterialiProgetto;
     double Ecm = 0, Fcd = 0, Fyd = 0, Fyk = 0, Fctm = 0;
     std::string TipoAcciaio;
     double SigmaAcciaio = 0;           // steel stress of the design formulas (Fyd in S.L.)

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/bars/stringhe_ferri.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "runtime/numbers.h"
 

@@ -1,6 +1,5 @@
 #include "modules/continuous_beam/analysis/trave_con_validazione.h"
 
-#include "common/stato_unita.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "runtime/numbers.h"
 
@@ -18,11 +17,6 @@ EsitoVerifica fallita(std::string messaggio, int scheda, bool valore_nullo = tru
 }
 
 std::string testo(double v) { return TestoValore(v); }
-
-const std::string& acapo() {
-    static const std::string crlf = "\r\n";
-    return Unita.ACapo.empty() ? crlf : Unita.ACapo;
-}
 
 }  // namespace
 
@@ -81,9 +75,9 @@ EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi) {
     return {};
 }
 
-EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda) {
+EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, const std::string& acapo) {
     const int n = d.NumCampate;
-    const std::string& a = acapo();
+    const std::string a = acapo.empty() ? "\r\n" : acapo;
     EsitoVerifica e;
     if (d.Copriferro < 2) {
         domanda("Copriferro=" + testo(d.Copriferro) + ": Valore non ammesso." + a + "Valore minimo: 2", false);

@@ -27,8 +27,9 @@ EsitoVerifica VerificaBaseValori(const DatiTrave& d, bool distribuiti_attivi);
 using DomandaVerifica = std::function<bool(const std::string& testo, bool ok_annulla)>;
 
 // Values out of range and inconsistent data. A failed cover or homogenisation check stands
-// whatever the answers to the later questions.
-EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda);
+// whatever the answers to the later questions. `acapo` breaks the lines of the questions (the
+// program's line break; empty takes "\r\n").
+EsitoVerifica VerificaDati(const DatiTrave& d, const DomandaVerifica& domanda, const std::string& acapo = "\r\n");
 
 // "sulla campata 3", "sullo sbalzo sinistro", "sullo sbalzo destro".
 std::string LuogoCampata(const DatiTrave& d, int i);

@@ -69,4 +69,11 @@ struct LetturaPicArm5 {
 LetturaPicArm5 PicArm5_MouseMove(platform::Surface& PicArm5, const StatoPicArm5& s, double x, double y,
                                  std::string& testo_snap, bool chkSnap, const ContestoViste& c);
 
+// Draws the segments on the surface at (x, −y) in palette colour 3. With `esecutivo` each goes
+// through Linea instead (display list and DXF of the construction drawing, whose sheet is
+// Disegno.PicDisegno), the top ones with UsaCoordAss 0 and the bottom ones with 1; ColoreDis
+// is 3 and UsaCoordAss 0 afterwards.
+void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
+                      bool esecutivo);
+
 }  // namespace dunor

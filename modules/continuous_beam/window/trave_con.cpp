@@ -321,7 +321,7 @@ bool TraveCon::VerificaDati() {
     const EsitoVerifica e = dunor::VerificaDati(dati_, [this](const std::string& testo, bool ok_annulla) {
         const int stile = (ok_annulla ? platform::vbOKCancel : platform::vbOKOnly) + platform::vbExclamation;
         return platform::MsgBox(testo, stile, Caption()) == platform::vbOK;
-    });
+    }, Unita.ACapo);
     if (e.casella >= 0) {
         SSTab1.SetTab(0);
         if (TXT_Dati[e.casella].usable()) TXT_Dati[e.casella].SetFocus();

@@ -9,6 +9,7 @@
 #include "common/stato_modulo.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
+#include "modules/continuous_beam/window/trave_con_impostazioni.h"
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
@@ -39,7 +40,12 @@ void TraveCon::EseguiModulo() {
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
-    RisultatiTrave r = AnalizzaTrave(dati_);
+    // The run's records from the working settings; the working materials then take the beam's
+    // values, as the boxes and the other windows read them.
+    const MaterialiCalcolo materiali = MaterialiCorrenti(dati_);
+    const OpzioniTrave opzioni = OpzioniCorrenti();
+    AggiornaMaterialiDiLavoro(dati_);
+    RisultatiTrave r = AnalizzaTrave(dati_, materiali, opzioni);
     platform::Screen::SetMousePointer(platform::vbDefault);
     for (const std::string& avviso : r.Avvisi) platform::MsgBox(avviso, platform::vbExclamation, Caption());
     if (!r.Riuscito) {

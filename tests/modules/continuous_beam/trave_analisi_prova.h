@@ -12,6 +12,7 @@
 #include "common/stato_unita.h"
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
+#include "modules/continuous_beam/window/trave_con_impostazioni.h"
 #include "tests/modules/continuous_beam/trave_rigidezza.h"
 
 namespace dunor::test {
@@ -109,6 +110,14 @@ inline void PreparaMateriali() {
         Unita.Psi2[z(c)] = 0.3;
     }
     Unita.PiGreco = 3.14159265358979;
+}
+
+// The run of d as the window makes it: the design constants of the beam's values over the
+// working materials that PreparaMateriali set, which then take those values as after a run.
+inline RisultatiTrave AnalizzaTrave(const DatiTrave& d, const OpzioniTrave& o) {
+    const MaterialiCalcolo m = MaterialiCorrenti(d);
+    AggiornaMaterialiDiLavoro(d);
+    return dunor::AnalizzaTrave(d, m, o);
 }
 
 inline OpzioniTrave Opzioni() {

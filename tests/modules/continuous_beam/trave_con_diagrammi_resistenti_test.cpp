@@ -11,6 +11,7 @@
 
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "modules/continuous_beam/analysis/trave_con_resistenti.h"
+#include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "platform/draw/surface.h"
 #include "tests/modules/continuous_beam/relazione_prova.h"
 

@@ -14,6 +14,7 @@
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
+#include "modules/continuous_beam/window/trave_con_impostazioni.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
@@ -74,7 +75,9 @@ TEST_F(RelazioneVista, EachMethodsReportOpensFromTheToolbar) {
     // The limit-state run of the same input (the window's own run takes the method of its data).
     DatiTrave d = trave().dati();
     d.MetodoCalcolo = 1;
-    const RisultatiTrave sl = AnalizzaTrave(d);
+    const MaterialiCalcolo m = MaterialiCorrenti(d);
+    AggiornaMaterialiDiLavoro(d);
+    const RisultatiTrave sl = AnalizzaTrave(d, m, OpzioniCorrenti());
     ASSERT_TRUE(sl.Riuscito) << sl.Messaggio;
     for (const RisultatiTrave* r : {&trave().risultati(), &sl}) {
         const bool limite = r->Parametri.MetodoCalcolo == 1;

@@ -24,7 +24,8 @@ protected:
         PreparaMateriali();
         Trave tr(2, 400);
         tr.sl();
-        ASSERT_EQ(ControllaMateriali(tr.d), "");
+        AggiornaMaterialiDiLavoro(tr.d);
+        ASSERT_EQ(ControllaMateriali(tr.d, Materiali), "");
         Armature.Ferri.Dimensiona(20, 8);
         Armature.Staffe.Dimensiona(10);
         // Two spans of 400 cm, 30 × 50, cover 3; the first support at x = 100.
@@ -34,6 +35,7 @@ protected:
         t.Sezioni.assign(4, {});
         for (int i = 1; i <= 2; ++i) t.Sezioni[z(i)] = {400, 1, 30, 30, 0, 50, 47, 44};
         t.XAppoggi = {100, 100, 500, 900};
+        t.MaterialiProgetto = Materiali;
     }
     int ferro(const char* tipo, int n, int d, std::initializer_list<double> x, std::initializer_list<double> y = {}) {
         const int f = AggiungiFerro();

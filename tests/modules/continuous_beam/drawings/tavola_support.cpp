@@ -53,7 +53,7 @@ std::filesystem::path TavolaTest::doc() const { return rt::map_path("C:\\Dunor\\
 std::filesystem::path TavolaTest::img() const { return rt::map_path("C:\\Dunor\\Lavori\\Img"); }
 
 void TavolaTest::Calcola(const DatiTrave& d) {
-    r = AnalizzaTrave(d, test::Opzioni());
+    r = test::AnalizzaTrave(d, test::Opzioni());
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     OpzioniArmature o;
     o.UltimoImpalcato = d.UltimoImpalcato == 1;

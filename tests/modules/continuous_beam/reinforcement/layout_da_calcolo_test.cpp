@@ -16,7 +16,7 @@ TEST(LayoutDaCalcolo, TraveConSbalzoDa155) {
     test::PreparaMateriali();
     test::Trave tr(3, 500, 30, 50, 2500);
     tr.campata(0, 155, 30, 40, 2500).campata(4, 120, 30, 50, 2500);
-    const RisultatiTrave r = AnalizzaTrave(tr.d, test::Opzioni());
+    const RisultatiTrave r = test::AnalizzaTrave(tr.d, test::Opzioni());
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     TraveArmature t = TraveArmatureDa(tr.d, r, {});
     t.AltezzaTestoPx = 13;

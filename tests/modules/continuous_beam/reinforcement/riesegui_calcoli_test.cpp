@@ -35,7 +35,7 @@ struct Prova {
         tr.campata(0, 155, 30, 50, 2500).campata(4, 50, 30, 50, 2500);
         if (ala) tr.ala(2, 80, 4);
         if (sl) tr.sl();
-        r = AnalizzaTrave(tr.d, test::Opzioni());
+        r = test::AnalizzaTrave(tr.d, test::Opzioni());
         t = TraveArmatureDa(tr.d, r, {});
         t.AltezzaTestoPx = 13;
         t.LarghezzaTestoPx = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
