@@ -155,7 +155,7 @@ std::string Scrittore::staffe_sezione(int s, bool sinistra_, std::string* parete
 void Scrittore::quantita(const std::string& acciaio, const std::string& cls) {
     const double V = volume();
     const double P = c.Armature->PesoTotaleFerri;
-    const double gamma = c.Materiali.PesoSpecCls;
+    const double gamma = c.MaterialiProgetto.PesoSpecCls;
     tab(479);
     testo("Armatura (" + acciaio + ")\t[kg] " + rt::number_text(ArrotondaEccesso(P)) + "\r\n");
     tab(476);
@@ -323,7 +323,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     Scrittore w(box, c, "02-CFR.S ");
     const RisultatiTrave& r = *c.Risultati;
     const TraveCalcolo& t = r.Trave;
-    const MaterialiCalcolo& m = c.Materiali;
+    const MaterialiCalcolo& m = c.MaterialiProgetto;
     const int n = r.n;
     w.inizio();
     w.titolo_modulo(false);

@@ -34,7 +34,7 @@ struct ContestoRelazione {
     platform::PictureBox* Righello = nullptr;
 
     // The design's materials: classes, grades, design values and limits as the report prints them.
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiProgetto;
     // The user's units: "ST" (kg, t) or "SI" (daN, kN), and the force unit with its bracket ("[kg").
     std::string SistemaUniMis = "ST";
     std::string UMForza;

@@ -15,7 +15,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
     Scrittore w(box, c, "02-CFR.T ");
     const RisultatiTrave& r = *c.Risultati;
     const TraveCalcolo& t = r.Trave;
-    const MaterialiCalcolo& m = c.Materiali;
+    const MaterialiCalcolo& m = c.MaterialiProgetto;
     const int n = r.n;
     w.inizio();
     w.titolo_modulo(true);

@@ -623,7 +623,7 @@ void TabelleTrave::ListaFerri() {
         if (rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par") nb *= 2;
         const int d = a.Ferri.Diametro(i);
         return Riga{"Pos. " + std::to_string(a.Ferri.NumPosizione(i)), d, nb, L, L * nb / 100,
-                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L, 1, c_.Materiali.PesoSpecAcciaio)};
+                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L, 1, c_.MaterialiProgetto.PesoSpecAcciaio)};
     });
     box_.SetSelText("\r\n\r\n\r\n");
     lista(" - Lista Staffe", " - Totali Staffe", a.NumStaffe, "\\fs17", [&](int j) {
@@ -635,7 +635,7 @@ void TabelleTrave::ListaFerri() {
         const int nb = static_cast<int>(rt::val(et.substr(0, fine)));
         const int d = a.Staffe.FiBloc(j);
         return Riga{"Pos. " + std::to_string(a.NumFerri + a.Staffe.NumPosizioneBlocco(j)), d, nb, Ls, Ls * nb / 100,
-                    PesoFerri("1" + fi + std::to_string(d), Ls, nb, c_.Materiali.PesoSpecAcciaio)};
+                    PesoFerri("1" + fi + std::to_string(d), Ls, nb, c_.MaterialiProgetto.PesoSpecAcciaio)};
     });
 }
 

@@ -243,12 +243,6 @@ private:
     void collega_pagine();
     void nascondi_controlli();
     void svuota_armatura();
-    // What the run (trave_con_esegui.cpp) calls and sets on the two pages after a good run.
-    void avvia_armatura() { armatura_.Avvia(); }
-    void mostra_pagina_armatura() { armatura_.MostraPagina(); }
-    void AbilitaPulsantiGrafici() { armatura_.AbilitaPulsantiGrafici(); }
-    void disegna_diagrammi() { viste_.disegna_diagrammi(); }
-    ContestoViste contesto_viste() { return viste_.contesto_viste(); }
     // What a run takes in besides the boxes and grids it reads.
     struct IngressoCalcolo {
         DatiTrave dati;
@@ -291,11 +285,6 @@ private:
     // The pages, after the controls and records they work on.
     PaginaArmatura armatura_{*this, dati_, risultati_, controlli_armatura()};
     VisteRisultati viste_{*this, dati_, risultati_, armatura_, controlli_viste(), calcolo_corrente()};
-    // The names the run (trave_con_esegui.cpp) reads and sets after a good run.
-    const TraveArmature& trave_arm_ = armatura_.trave_armatura();
-    StatoPicArm5& StatoArm5 = viste_.StatoArm5;
-    std::string& impronta_arm5_ = viste_.impronta_arm5();
-    std::string& impronta_file_ = armatura_.impronta_file();
 };
 
 }  // namespace dunor

@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -56,8 +55,8 @@ std::string ImprontaArmature(StatoArmature& a) {
 }
 
 ContestoRelazione ContestoRelazioneTrave() {
+    // The materials are the design's own (AggiornaCalcoli puts them in from the results).
     ContestoRelazione c;
-    c.Materiali = Materiali;
     c.SistemaUniMis = Unita.SistemaUniMis;
     c.UMForza = Unita.UMForza;
     c.PercorsoLavori = Percorsi.PercorsoLavori;
@@ -77,6 +76,9 @@ EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const Risultati
                                      const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
                                      const std::function<void(const RisultatiTrave&)>& prepara_disegni) {
     EsitoAggiornaCalcoli e;
+    // The report prints the materials the design was computed with, whatever the working
+    // settings hold now.
+    contesto.MaterialiProgetto = progetto.MaterialiProgetto;
     e.Risultati = RiEseguiCalcoli(progetto, trave, armature);
     if (!e.Risultati.Riuscito) {
         Percorsi.FileRelazione.clear();

@@ -57,16 +57,17 @@ void TraveCon::EseguiModulo() {
     ingresso_calcolo_ = ingresso_corrente();
     // The diagrams, the bars laid out (when the run asks for it), the reinforcement page and
     // the resisting moment over it.
-    disegna_diagrammi();
-    avvia_armatura();
-    mostra_pagina_armatura();
+    viste_.disegna_diagrammi();
+    armatura_.Avvia();
+    armatura_.MostraPagina();
     trappa_vista([&] {
-        VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, contesto_viste(), StatoArm5);
+        VistaArm_MomDopoCalcolo(PicArm5, risultati_, armatura_.trave_armatura(), Armature, viste_.contesto_viste(),
+                                viste_.StatoArm5);
     });
-    impronta_arm5_ = ImprontaArmature(Armature);
-    AbilitaPulsantiGrafici();
+    viste_.impronta_arm5() = ImprontaArmature(Armature);
+    armatura_.AbilitaPulsantiGrafici();
     // The bars as the design laid them out: the run gives them again, nothing to save yet.
-    impronta_file_ = ImprontaArmature(Armature);
+    armatura_.impronta_file() = ImprontaArmature(Armature);
     // The result views of the main window: diagrams, page, report and drawing.
     AttivaMenuRisultati();
 }

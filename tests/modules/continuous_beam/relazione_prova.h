@@ -109,7 +109,7 @@ protected:
         c.Armature = &Armature;
         c.NumSezCampata = 5;
         c.TestoAcciaio = "B450C";
-        c.Materiali = Materiali;
+        c.MaterialiProgetto = Materiali;
     }
     // The saved report read back as text.
     std::string letta(const EsitoRelazione& e) {

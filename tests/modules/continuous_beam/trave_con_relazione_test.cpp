@@ -241,7 +241,7 @@ TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
         c.SistemaUniMis = "SI";
         c.UMForza = "[daN";
         c.TitoloModulo = "TRAVE DI PROVA";
-        c.Materiali.Rck = 350;
+        c.MaterialiProgetto.Rck = 350;
         const auto file = lavori / "Doc" / "trave.a.rtf";
         auto scritta = [&] {
             FinestraRelazione f;
@@ -278,7 +278,7 @@ TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
              {std::string("Committente: \tComune di Prova"), std::string("Progettista: \tStudio Alfa - Milano"),
               std::string("Posizione file:\tC:\\Dunor\\Lavori\\trave.a.trc"), std::string("TRAVE DI PROVA IN C.A. "),
               std::string("( Studio Alfa )"), std::string("[daN/cm\xC2\xB2]"),
-              std::string(sl ? "[daN/cm\xC2\xB2]350" : "[daN/cm\xC2\xB2] 350"), "Classe del calcestruzzo\t" + c.Materiali.ClasseCls})
+              std::string(sl ? "[daN/cm\xC2\xB2]350" : "[daN/cm\xC2\xB2] 350"), "Classe del calcestruzzo\t" + c.MaterialiProgetto.ClasseCls})
             EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
         for (const char* estraneo : {"[lb", "Errato", "Altrove", "ALTRO MODULO", "C12/15", "progetto_errato"})
             EXPECT_EQ(t.find(estraneo), std::string::npos) << estraneo;
@@ -318,7 +318,7 @@ TEST_F(Relazioni, AllowableStressReport) {
     tr.d.Copriferro = 2.5;
     esegui(tr);
     r.AreaParetiMax = 0;
-    c.Materiali.Copriferro = 2.5;
+    c.MaterialiProgetto.Copriferro = 2.5;
     r.SigmaFeCampata = 1e4;  // above the allowable 2600
     FinestraRelazione f;
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c);
@@ -339,7 +339,7 @@ TEST_F(Relazioni, AllowableStressReport) {
               std::string::npos);
     EXPECT_TRUE(rosso(*paragrafo(f.RTBox.document().paragraphs(), "Tensione massima nel ferro (campata")));
 
-    c.Materiali.Copriferro = 3;
+    c.MaterialiProgetto.Copriferro = 3;
     const std::string t3 = letta(CreaFileRTF_TA(f.RTBox, c));
     EXPECT_NE(t3.find("Copriferro\t[cm] 3\r\n"), std::string::npos);
 }

@@ -56,6 +56,7 @@ protected:
         for (const char* suff : {"_CdC.bmp", "_DiagMom.bmp", "_DiagTag.bmp"})
             platform::Image(40, 20).save_bmp((img / (Percorsi.NomeFileBase + suff)).string());
         ContestoRelazione c = ContestoRelazioneTrave();
+        c.MaterialiProgetto = r.MaterialiProgetto;
         c.Risultati = &r;
         c.Armature = &Armature;
         c.NumSezCampata = 5;
