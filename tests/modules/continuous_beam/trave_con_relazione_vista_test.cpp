@@ -101,10 +101,11 @@ TEST_F(RelazioneVista, EachMethodsReportOpensFromTheToolbar) {
 TEST_F(RelazioneVista, AFailingBeamWarnsOnce) {
     scrivi_ed_esegui();
     // The allowable concrete stress far below the beam's: every stress check fails.
-    Materiali.SigmaCAmm = 1;
-    Materiali.SigmaFeAmm = 1;
+    RisultatiTrave r = trave().risultati();
+    r.MaterialiProgetto.SigmaCAmm = 1;
+    r.MaterialiProgetto.SigmaFeAmm = 1;
     const std::size_t prima = ui.messages().size();
-    const EsitoRelazione e = scrivi_relazione(trave().risultati());
+    const EsitoRelazione e = scrivi_relazione(r);
     EXPECT_EQ(e.Fallimenti, 4);
     int avvisi = 0;
     for (std::size_t k = prima; k < ui.messages().size(); ++k)
