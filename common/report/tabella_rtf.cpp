@@ -310,6 +310,11 @@ std::string rtf_escape(std::string_view text) {
 
 std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignment,
                       std::string_view widths, double font_size) {
+    return table_rtf(FontImpostazioni(), R, C, T, alignment, widths, font_size);
+}
+
+std::string table_rtf(const FontRelazione& f, int R, int C, const TableCells& T, std::string_view alignment,
+                      std::string_view widths, double font_size) {
     const char* keyword = row_keyword(alignment);
     if (R > T.rows() || C > T.columns())
         rt::raise(rt::kSubscript, "ScriviTabellaRTF: " + std::to_string(R) + " rows and " + std::to_string(C) +
@@ -321,9 +326,9 @@ std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignm
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"
         "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset0 Verdana;}"
         "{\\f2\\fcharset2\\ftech ";
-    out += Relazione.FontMatematico;
+    out += f.Matematico;
     out += ";}{\\f3\\fcharset2\\ftech ";
-    out += Relazione.FontSimboli;
+    out += f.Simboli;
     out +=
         ";}{\\colortbl;\\red128\\green128\\blue128;\\red0\\green0\\blue255;\\red0\\green255\\blue255;"
         "\\red0\\green255\\blue0;\\red255\\green0\\blue255;\\red255\\green0\\blue0;}}"
@@ -358,12 +363,19 @@ std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignm
 }
 
 void ScriviTabellaRTF(platform::RichTextBox& box, int R, int C, const TableCells& T,
-                      std::string_view alignment, std::string_view /*sixth: no effect*/,
-                      std::string_view widths) {
+                      std::string_view alignment, std::string_view sixth, std::string_view widths) {
+    // Set first, so that it holds even when the table fails.
     Relazione.FontMatematico = "Symbol";
+    FontRelazione f = FontImpostazioni();
+    ScriviTabellaRTF(f, box, R, C, T, alignment, sixth, widths);
+}
+
+void ScriviTabellaRTF(FontRelazione& f, platform::RichTextBox& box, int R, int C, const TableCells& T,
+                      std::string_view alignment, std::string_view /*sixth: no effect*/, std::string_view widths) {
+    f.Matematico = "Symbol";
     const std::optional<double> size = box.SelFontSize();
     const std::string rtf =
-        table_rtf(R, C, T, alignment, widths, size ? *size : box.document().caret_format().size_twips / 20.0);
+        table_rtf(f, R, C, T, alignment, widths, size ? *size : box.document().caret_format().size_twips / 20.0);
     box.SetSelRTF(rtf);
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/report/testo_relazione.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -50,6 +51,9 @@ std::string rtf_escape(std::string_view text);
 // that is not a number, error 9 when R × C exceeds the grid.
 std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignment,
                       std::string_view widths, double font_size);
+// The same with the fonts given: f2 the mathematical font, f3 the first symbol font.
+std::string table_rtf(const FontRelazione& f, int R, int C, const TableCells& T, std::string_view alignment,
+                      std::string_view widths, double font_size);
 
 // Inserts the table at the box's selection (normally the caret at the end of the report); the box
 // fires Change as for any insertion.
@@ -58,6 +62,11 @@ std::string table_rtf(int R, int C, const TableCells& T, std::string_view alignm
 // for widths estimated from the cells. A widths text with fewer values than columns estimates
 // the columns left over. Sets FontMatematico to "Symbol", first, for good.
 void ScriviTabellaRTF(platform::RichTextBox& box, int R, int C, const TableCells& T,
+                      std::string_view alignment = "C", std::string_view sixth = "L",
+                      std::string_view widths = "");
+// The same on a report's own fonts: `f.Matematico` becomes "Symbol", first, for the rest of that
+// report.
+void ScriviTabellaRTF(FontRelazione& f, platform::RichTextBox& box, int R, int C, const TableCells& T,
                       std::string_view alignment = "C", std::string_view sixth = "L",
                       std::string_view widths = "");
 

@@ -76,8 +76,8 @@ void Scrittore::corsivo(bool v) { box.SetSelItalic(v); }
 void Scrittore::dimensione(double pt) { box.SetSelFontSize(pt); }
 void Scrittore::centrato() { box.SetSelAlignment(platform::Alignment::Center); }
 void Scrittore::sinistra() { box.SetSelAlignment(platform::Alignment::Left); }
-void Scrittore::pedice(const std::string& s) { ScriviPedice(box, s, "", 7.0); }
-void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(box, s); }
+void Scrittore::pedice(const std::string& s) { ScriviPedice(tabelle.Font, box, s, "", 7.0); }
+void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(tabelle.Font, box, s); }
 
 int Scrittore::TS() const { return c.SistemaUniMis == "SI" ? -63 : -53; }
 int Scrittore::TM() const { return c.SistemaUniMis == "SI" ? -47 : -37; }
@@ -292,6 +292,7 @@ EsitoRelazione Scrittore::chiusura() {
         acapo(3);
     });
     EsitoRelazione e;
+    e.Font = tabelle.Font;
     e.Fallimenti = fallimenti;
     e.ImmaginiMancanti = mancanti;
     const std::string nome = NomeFileRelazione(c.NomeFile);

@@ -35,6 +35,8 @@ struct ContestoRelazione {
 
     // The design's materials: classes, grades, design values and limits as the report prints them.
     MaterialiCalcolo MaterialiProgetto;
+    // The fonts of the signs and Greek letters as the report starts (the user's report settings).
+    FontRelazione Font;
     // The user's units: "ST" (kg, t) or "SI" (daN, kN), and the force unit with its bracket ("[kg").
     std::string SistemaUniMis = "ST";
     std::string UMForza;
@@ -63,6 +65,8 @@ struct EsitoRelazione {
     int Fallimenti = 0;                      // failed checks
     std::vector<std::string> ImmaginiMancanti;  // pictures that could not be inserted
     std::vector<std::string> Messaggi;       // what the window tells the user, in order
+    // The fonts as the report left them: its first table turns the mathematical one to "Symbol".
+    FontRelazione Font;
 };
 
 // "trave.a.trc" gives "trave.a.rtf": only the extension is replaced, so that projects differing
@@ -88,6 +92,9 @@ class TabelleTrave {
 public:
     TabelleTrave(platform::RichTextBox& box, const ContestoRelazione& c);
     int NumTabella = 0;
+    // The report's fonts from the context on; the first table writes its signs in "Symbol" for
+    // the rest of the report.
+    FontRelazione Font;
 
     void TabellaGeometria();
     // tipo: 'Q' distributed loads, 'F' forces, 'M' couples; versione: 'k' characteristic,

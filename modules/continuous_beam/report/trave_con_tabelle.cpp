@@ -54,7 +54,7 @@ int SpaziAllineamento(int base, int modulo, int lunghezza) {
     return base - ((lunghezza + modulo - 1) % modulo);
 }
 
-TabelleTrave::TabelleTrave(platform::RichTextBox& box, const ContestoRelazione& c) : box_(box), c_(c) {}
+TabelleTrave::TabelleTrave(platform::RichTextBox& box, const ContestoRelazione& c) : Font(c.Font), box_(box), c_(c) {}
 
 void TabelleTrave::Sotto(const std::string& tag, const std::function<void()>& corpo) {
     in_corso_.aperta = false;
@@ -91,7 +91,7 @@ void TabelleTrave::Scrivi(const TableCells& T, int R, int C, const std::string& 
     Ultima = T;
     UltimeRighe = R;
     UltimeColonne = C;
-    ScriviTabellaRTF(box_, R, C, T, "L", "L", larghezze);
+    ScriviTabellaRTF(Font, box_, R, C, T, "L", "L", larghezze);
     box_.SetSelAlignment(platform::Alignment::Left);
 }
 
@@ -146,7 +146,7 @@ void TabelleTrave::Geometria() {
     box_.document().set_sel_tab_count(1);
     box_.document().set_sel_tab(0, static_cast<int>(std::lround(10 * 567.0 / 40)));
     box_.SetSelText("\t");
-    ScriviApice(box_, "(*) R = sezione rettangolare; T = sezione a T", "", 7.0);
+    ScriviApice(Font, box_, "(*) R = sezione rettangolare; T = sezione a T", "", 7.0);
     box_.SetSelText("\r\n");
 }
 

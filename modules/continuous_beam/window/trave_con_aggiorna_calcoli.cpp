@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "common/report/stato_relazione.h"
+#include "common/report/testo_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -57,6 +58,7 @@ std::string ImprontaArmature(StatoArmature& a) {
 ContestoRelazione ContestoRelazioneTrave() {
     // The materials are the design's own (AggiornaCalcoli puts them in from the results).
     ContestoRelazione c;
+    c.Font = FontImpostazioni();
     c.SistemaUniMis = Unita.SistemaUniMis;
     c.UMForza = Unita.UMForza;
     c.PercorsoLavori = Percorsi.PercorsoLavori;
@@ -90,6 +92,8 @@ EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const Risultati
     contesto.Armature = &armature;
     e.Relazione = CreaFileRTF(box, contesto);
     Percorsi.FileRelazione = e.Relazione.FileRelazione;
+    // The report settings keep what the report's tables made of the mathematical font.
+    Relazione.FontMatematico = e.Relazione.Font.Matematico;
     return e;
 }
 

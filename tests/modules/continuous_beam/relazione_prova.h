@@ -13,6 +13,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "common/report/testo_relazione.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
@@ -110,6 +111,7 @@ protected:
         c.NumSezCampata = 5;
         c.TestoAcciaio = "B450C";
         c.MaterialiProgetto = Materiali;
+        c.Font = FontImpostazioni();
     }
     // The saved report read back as text.
     std::string letta(const EsitoRelazione& e) {

@@ -263,6 +263,7 @@ TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
         Relazione.Committente = "Committente Errato";
         Relazione.Intestazione = "Ing. Errato - Ovunque";
         Relazione.MargineRelazione = 100;
+        Relazione.FontMatematico = Relazione.FontSimboli = Relazione.FontSimboli2 = "Wingdings";
         Modulo.IndiceModulo = 2;
         Modulo.TitoloModulo[2] = "ALTRO MODULO";
         Materiali = MaterialiCalcolo{};
@@ -288,6 +289,7 @@ TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
         EXPECT_EQ(Percorsi.NomeFile, "progetto_errato.trc");
         EXPECT_EQ(Relazione.Committente, "Committente Errato");
         EXPECT_EQ(Relazione.MargineRelazione, 100);
+        EXPECT_EQ(Relazione.FontMatematico, "Wingdings");
         EXPECT_EQ(Modulo.TitoloModulo[2], "ALTRO MODULO");
         EXPECT_EQ(Materiali.Rck, 111);
         EXPECT_EQ(Materiali.ClasseCls, "C12/15");
