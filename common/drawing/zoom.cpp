@@ -133,26 +133,36 @@ void ridisegna_in_blocco(platform::Surface& pic, const ListaDisegno& lista) {
     d.NumRecDis = lista.record() + 1;
 }
 
+// What a replay switches for its own life. It sets the segment series of each record (the
+// caller's comes back) and never records: the list it reads is the one it would write. Circles
+// come back filled; the fill is transparent again when it ends, however it ends.
+class Ripresa {
+public:
+    explicit Ripresa(platform::Surface& pic) : pic_(pic) {
+        Disegno.NoRegDis = true;
+        pic_.set_fill_style(platform::FillStyle::Solid);
+    }
+    ~Ripresa() { pic_.set_fill_style(platform::FillStyle::Transparent); }
+    Ripresa(const Ripresa&) = delete;
+    Ripresa& operator=(const Ripresa&) = delete;
+
+private:
+    const CambioBersaglio cambio_;
+    platform::Surface& pic_;
+};
+
 }  // namespace
 
 void RidisegnaDaFile() {
     auto& d = Disegno;
     platform::Surface& pic = picture();
     if (!d.ErroreDis.empty()) return;
-    // The replay sets the segment series of each record; the caller's comes back. It never
-    // records: the list it reads is the one it would write.
-    const CambioBersaglio cambio;
-    d.NoRegDis = true;
+    const Ripresa ripresa(pic);
     const std::shared_ptr<const ListaDisegno> lista = ListaInMemoria();
     if (!lista->fedele()) {
         RidisegnaDaDisco();
         return;
     }
-    pic.set_fill_style(platform::FillStyle::Solid);
-    struct Trasparente {
-        platform::Surface& pic;
-        ~Trasparente() { pic.set_fill_style(platform::FillStyle::Transparent); }
-    } trasparente{pic};
     if (!d.StampaInCorso && !(d.EsportazioneDXF && !d.DisegnoSuSchermo)) {
         ridisegna_in_blocco(pic, *lista);
         return;
@@ -172,13 +182,7 @@ void RidisegnaDaDisco() {
     auto& d = Disegno;
     platform::Surface& pic = picture();
     if (!d.ErroreDis.empty()) return;
-    const CambioBersaglio cambio;
-    d.NoRegDis = true;
-    pic.set_fill_style(platform::FillStyle::Solid);
-    struct Trasparente {
-        platform::Surface& pic;
-        ~Trasparente() { pic.set_fill_style(platform::FillStyle::Transparent); }
-    } trasparente{pic};
+    const Ripresa ripresa(pic);
 
     // Read whole, once: one read is far cheaper than one per record. A partial record at the end
     // (a truncated file) is not a record.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/primitive.h"
@@ -103,21 +105,17 @@ TEST_F(ListaInMemoria, RedrawsWhatTheFilesReplayDrew) {
         EXPECT_EQ(nuovo.stile, platform::FillStyle::Transparent) << v.nome;
         EXPECT_EQ(nuovo.cx, vecchio.cx) << v.nome;
         EXPECT_EQ(nuovo.cy, vecchio.cy) << v.nome;
-        const StatoDisegno& a = nuovo.fine;
-        const StatoDisegno& b = vecchio.fine;
-        EXPECT_EQ(a.ColoreDis, b.ColoreDis) << v.nome;
-        EXPECT_EQ(a.NumRecDis, b.NumRecDis) << v.nome;
-        EXPECT_EQ(a.UsaCoordAss, b.UsaCoordAss) << v.nome;
-        EXPECT_EQ(a.X1, b.X1) << v.nome;
-        EXPECT_EQ(a.Y1, b.Y1) << v.nome;
-        EXPECT_EQ(a.X2, b.X2) << v.nome;
-        EXPECT_EQ(a.Y2, b.Y2) << v.nome;
-        EXPECT_EQ(a.X1Ass, b.X1Ass) << v.nome;
-        EXPECT_EQ(a.Y2Ass, b.Y2Ass) << v.nome;
-        EXPECT_EQ(a.XMinDis, b.XMinDis) << v.nome;
-        EXPECT_EQ(a.XMaxDis, b.XMaxDis) << v.nome;
-        EXPECT_EQ(a.YMinDis, b.YMinDis) << v.nome;
-        EXPECT_EQ(a.YMaxDis, b.YMaxDis) << v.nome;
+        // What the replay leaves in the drawing state.
+        using Campo = double StatoDisegno::*;
+        for (const auto& [nome, campo] : std::initializer_list<std::pair<const char*, Campo>>{
+                 {"X1", &StatoDisegno::X1}, {"Y1", &StatoDisegno::Y1}, {"X2", &StatoDisegno::X2},
+                 {"Y2", &StatoDisegno::Y2}, {"X1Ass", &StatoDisegno::X1Ass}, {"Y2Ass", &StatoDisegno::Y2Ass},
+                 {"XMinDis", &StatoDisegno::XMinDis}, {"XMaxDis", &StatoDisegno::XMaxDis},
+                 {"YMinDis", &StatoDisegno::YMinDis}, {"YMaxDis", &StatoDisegno::YMaxDis}})
+            EXPECT_EQ(nuovo.fine.*campo, vecchio.fine.*campo) << v.nome << " " << nome;
+        EXPECT_EQ(nuovo.fine.ColoreDis, vecchio.fine.ColoreDis) << v.nome;
+        EXPECT_EQ(nuovo.fine.NumRecDis, vecchio.fine.NumRecDis) << v.nome;
+        EXPECT_EQ(nuovo.fine.UsaCoordAss, vecchio.fine.UsaCoordAss) << v.nome;
     }
 }
 
