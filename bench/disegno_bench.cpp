@@ -3,6 +3,8 @@
 // from the file record by record (the old way) beside the same redrawn from the list in memory.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "runtime/paths.h"
+#include "platform/qt_bridge.h"
 #include "bench/radice_bench.h"
 #include "common/stato_percorsi.h"
 
@@ -106,7 +109,7 @@ void ridisegna(benchmark::State& state) {
         Disegno.PicDisegno = &pic;
         if (kDaDisco) RidisegnaDaDisco();
         else RidisegnaDaFile();
-        if (dipinge) benchmark::DoNotOptimize(pic.render());
+        if (dipinge) benchmark::DoNotOptimize(platform::surface_frame(pic).constBits());  // as the view takes it
         benchmark::DoNotOptimize(pic.revision());
     }
     state.SetItemsProcessed(state.iterations() * kPrimitive);

@@ -370,6 +370,40 @@ bool flood_fill(QImage& image, const FloodFillOp& op) {
     return true;
 }
 
+QRect op_bounds(const DrawOp& op, const QRect& all) {
+    const auto around = [&all](double x0, double y0, double x1, double y1, int width) {
+        // Far outside is as good as just outside (a deep zoom gives coordinates no int holds).
+        const double m = std::min(width, 1000) + 3;  // the pen, the half-pixel shift and the rounding
+        const auto cut = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, lo - 2000.0, hi + 2000.0)); };
+        return QRect(QPoint(cut(std::floor(std::min(x0, x1) - m), all.left(), all.right()),
+                            cut(std::floor(std::min(y0, y1) - m), all.top(), all.bottom())),
+                     QPoint(cut(std::ceil(std::max(x0, x1) + m), all.left(), all.right()),
+                            cut(std::ceil(std::max(y0, y1) + m), all.top(), all.bottom())));
+    };
+    const auto point = [](const PixelMap& m, double x, double y) {
+        return QPointF((x - m.left) * m.x_factor, (y - m.top) * m.y_factor);
+    };
+    if (const auto* l = std::get_if<LineOp>(&op)) {
+        const QPointF a = point(l->state.map, l->x1, l->y1), b = point(l->state.map, l->x2, l->y2);
+        return around(a.x(), a.y(), b.x(), b.y(), l->state.draw_width);
+    }
+    if (const auto* b = std::get_if<BoxOp>(&op)) {
+        const QPointF p = point(b->state.map, b->x1, b->y1), q = point(b->state.map, b->x2, b->y2);
+        return around(p.x(), p.y(), q.x(), q.y(), b->state.draw_width);
+    }
+    if (const auto* c = std::get_if<CircleOp>(&op)) {
+        const QPointF p = point(c->state.map, c->x, c->y);
+        double r = std::fabs(c->radius * c->state.map.x_factor);
+        if (c->aspect > 1) r *= c->aspect;
+        return around(p.x() - r, p.y() - r, p.x() + r, p.y() + r, c->state.draw_width);
+    }
+    if (const auto* p = std::get_if<PointOp>(&op)) {
+        const QPointF q = point(p->state.map, p->x, p->y);
+        return around(q.x(), q.y(), q.x(), q.y(), p->state.draw_width);
+    }
+    return all;
+}
+
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
     QPainter painter;
     for (std::size_t i = from; i < to && i < ops.size(); ++i) {

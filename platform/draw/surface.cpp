@@ -93,6 +93,7 @@ struct Surface::RasterCache {
     QImage image;
     std::size_t painted = 0;     // ops [0, painted) are on `image`
     bool shown_valid = false;
+    mutable QRect changed;       // painted on `image` since the desktop last took it
 };
 
 namespace {
@@ -594,12 +595,33 @@ const Surface::RasterCache& Surface::raster() const {
         c.image = c.base;  // shared until something is painted over it
         c.painted = c.base_count;
         c.shown_valid = true;
+        c.changed = c.image.rect();
     }
     if (c.painted < n) {
+        const QRect all = c.image.rect();
+        for (std::size_t i = c.painted; i < n && c.changed != all; ++i) {
+            const QRect b = op_bounds(ops_[i], all);
+            c.changed = c.changed.isNull() ? b : c.changed.united(b);
+        }
+        c.changed &= all;
         paint_ops(c.image, ops_, c.painted, n, dpi);
         c.painted = n;
     }
     return c;
+}
+
+const QImage& surface_frame(const Surface& surface, QRect* changed) {
+    static const QImage none;
+    if (surface.width_px_ == 0 || surface.height_px_ == 0) {
+        if (changed) *changed = QRect();
+        return none;
+    }
+    const Surface::RasterCache& c = surface.raster();
+    if (changed) {
+        *changed = c.changed;
+        c.changed = QRect();
+    }
+    return c.image;
 }
 
 Image Surface::render() const {

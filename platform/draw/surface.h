@@ -13,6 +13,9 @@
 
 #include "platform/image.h"
 
+class QImage;
+class QRect;
+
 namespace platform {
 
 // A colour value as the classic ones: 0x00BBGGRR (red is 0x0000FF). A value with any bit of the
@@ -298,6 +301,7 @@ public:
     bool save_bmp(const std::string& path, std::string* error = nullptr) const;
 
 protected:
+    friend const QImage& surface_frame(const Surface& surface, QRect* changed);
     Surface(int width_px, int height_px, double twips_per_pixel);
     std::vector<DrawOp> take_ops();
     void put_back_ops(std::vector<DrawOp> ops);
