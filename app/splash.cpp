@@ -36,6 +36,10 @@ double SecondiTrascorsi(double inizio, double adesso) {
 
 frmSplash::frmSplash() : platform::Form("frmSplash") {
     Timer1.SetInterval(1000);
+    // Started when the splash shows: its two seconds count from then.
+    TimerChiusura.SetEnabled(false);
+    TimerChiusura.SetInterval(static_cast<int>(kSecondiSplash * 1000));
+    TimerChiusura.Tick = [this] { ChiudiSplash(); };
     LabelTime.SetCaption("0");
     Label5.SetCaption("Calcolo e verifica di elementi strutturali");
     Label3.SetCaption("in cemento armato e acciaio");
@@ -76,18 +80,14 @@ frmSplash::frmSplash() : platform::Form("frmSplash") {
 }
 
 void frmSplash::Form_Activate() {
-    const double inizio = platform::seconds_since_midnight();
-    while (!chiusa_ && SecondiTrascorsi(inizio, platform::seconds_since_midnight()) < kSecondiSplash)
-        platform::DoEvents();
-    if (chiusa_) return;
-    Timer1.SetEnabled(false);
-    ChiudiSplash();
+    if (!chiusa_) TimerChiusura.SetEnabled(true);
 }
 
 void frmSplash::ChiudiSplash() {
     if (chiusa_) return;
     chiusa_ = true;
     Timer1.SetEnabled(false);
+    TimerChiusura.SetEnabled(false);
     platform::Unload(*this);
     programma().dunor->Show();
     DisattivaZoom();

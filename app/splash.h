@@ -1,6 +1,7 @@
 #pragma once
 // The splash window: the version, a blinking sign, and two seconds of waiting (or a click or a
-// key) before the main window comes.
+// key) before the main window comes. The wait is a timer: the splash's modal show idles until it
+// fires.
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/timer.h"
@@ -14,6 +15,7 @@ public:
     void ChiudiSplash();
 
     platform::Timer Timer1{*this, "Timer1"};
+    platform::Timer TimerChiusura{*this, "TimerChiusura"};
     platform::Label LabelTime{*this, "LabelTime"};
     platform::Label Label8{*this, "Label8"};
     platform::Label Label5{*this, "Label5"};

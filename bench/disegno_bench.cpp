@@ -1,6 +1,9 @@
 // Recording and replaying a drawing of 100,000 primitives (lines, dashes, circles, arcs, texts):
-// the cost of the display list "Data.dis" against drawing alone.
+// the cost of the display list "Data.dis" against drawing alone, and a zoom or a pan redrawn
+// from the file record by record (the old way) beside the same redrawn from the list in memory.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "runtime/paths.h"
+#include "platform/qt_bridge.h"
 #include "bench/radice_bench.h"
 #include "common/stato_percorsi.h"
 
@@ -74,22 +78,49 @@ void BM_RegistraDisegno(benchmark::State& state) {
 }
 BENCHMARK(BM_RegistraDisegno)->Unit(benchmark::kMillisecond);
 
-void BM_RidisegnaDaFile(benchmark::State& state) {
-    {
+// The drawing recorded once by a pass: "Data.dis" on disk and its list in memory.
+void registra_una_volta() {
+    static const bool fatto = [] {
         platform::Surface pic(800, 600);
         IniziaPassoDisegno(pic);
         disegno();
-        FinePassoDisegno();
-    }
+        return FinePassoDisegno();
+    }();
+    (void)fatto;
+}
+
+// A zoom: the whole drawing in the window. A pan: the window moved by half its width, so that
+// half the drawing lies outside it.
+void vista(platform::Surface& pic, bool pan) {
+    if (pan) pic.scale(1500, -3000, 4510, 10);
+    else pic.scale(-10, -3000, 3000, 10);
+}
+
+// Old: every record read back from "Data.dis" and drawn one by one (the replay before the list
+// lived in memory). New: the list in memory drawn as one op. `range(0)`: 0 a zoom, 1 a pan;
+// `range(1)`: 1 when the frame is also painted, as the view shows it.
+template <bool kDaDisco>
+void ridisegna(benchmark::State& state) {
+    registra_una_volta();
+    const bool pan = state.range(0) == 1, dipinge = state.range(1) == 1;
     for (auto _ : state) {
         platform::Surface pic(800, 600);
-        pic.scale(-10, -3000, 3000, 10);
+        vista(pic, pan);
         Disegno.PicDisegno = &pic;
-        RidisegnaDaFile();
-        benchmark::DoNotOptimize(pic.ops().size());
+        if (kDaDisco) RidisegnaDaDisco();
+        else RidisegnaDaFile();
+        if (dipinge) benchmark::DoNotOptimize(platform::surface_frame(pic).constBits());  // as the view takes it
+        benchmark::DoNotOptimize(pic.revision());
     }
     state.SetItemsProcessed(state.iterations() * kPrimitive);
+    if (!kDaDisco && Disegno.ListaDis) {
+        state.counters["MB_lista"] = static_cast<double>(Disegno.ListaDis->memoria()) / (1024.0 * 1024.0);
+        state.counters["records"] = static_cast<double>(Disegno.ListaDis->record());
+    }
 }
-BENCHMARK(BM_RidisegnaDaFile)->Unit(benchmark::kMillisecond);
+void BM_RidisegnaDaDisco(benchmark::State& state) { ridisegna<true>(state); }
+void BM_RidisegnaDaMemoria(benchmark::State& state) { ridisegna<false>(state); }
+BENCHMARK(BM_RidisegnaDaDisco)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pan", "dipinto"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnaDaMemoria)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pan", "dipinto"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,4 +10,11 @@ namespace platform {
 QImage to_qimage(const Image& image);
 bool from_qimage_into(const QImage& src, Image& out);
 
+class Surface;
+// The surface's picture as the desktop shows it: the surface's own raster, neither copied nor
+// converted (valid until the surface next changes). `changed`, when given, receives the part
+// painted since the last call (the whole picture when it was painted anew), and the count
+// starts again. A surface of 0 pixels gives a null image.
+const QImage& surface_frame(const Surface& surface, QRect* changed = nullptr);
+
 }  // namespace platform

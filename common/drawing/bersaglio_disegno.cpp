@@ -22,7 +22,10 @@ CambioBersaglio::~CambioBersaglio() {
     d.StampaInCorso = stampa_in_corso_;
     d.NoRegDis = no_reg_dis_;
     d.UsaCoordAss = usa_coord_ass_;
-    if (!file_dis_aperto_) d.FileDis.reset();
+    if (!file_dis_aperto_) {
+        d.FileDis.reset();
+        d.ListaInCorso.reset();  // a pass left unended publishes nothing
+    }
     if (!file_dxf_aperto_) d.FileDXF.reset();
 }
 

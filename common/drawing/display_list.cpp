@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "runtime/files.h"
+
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
@@ -16,6 +18,7 @@ namespace {
 void segna_errore(const rt::Error& e) {
     Disegno.ErroreDis = std::string(e.description());
     Disegno.FileDis.reset();
+    Disegno.ListaInCorso.reset();
     // What was written is a part of the drawing: a replay must not show it as the whole.
     std::error_code ec;
     std::filesystem::remove(percorso_data_dis(), ec);
@@ -36,8 +39,11 @@ void IniziaPassoDisegno(platform::Surface& picture) {
     d.NoRegDis = false;
     d.ErroreDis.clear();
     d.FileDis.reset();
+    d.ListaDis.reset();  // the file is made anew: the last pass's list is gone with it
+    d.ListaInCorso.reset();
     try {
         d.FileDis = std::make_unique<rt::RandomFile>(percorso_data_dis(), kLunghezzaRecordDis, rt::RandomFile::Mode::create);
+        d.ListaInCorso = std::make_unique<ListaDisegno>();
     } catch (const rt::Error& e) {
         segna_errore(e);
     }
@@ -48,6 +54,11 @@ bool FinePassoDisegno() {
     auto& d = Disegno;
     d.NoRegDis = true;
     d.FileDis.reset();
+    if (d.ListaInCorso && d.ErroreDis.empty()) {
+        d.ListaInCorso->chiudi();
+        d.ListaDis = std::move(d.ListaInCorso);
+    }
+    d.ListaInCorso.reset();
     d.DisegnoSuSchermo = false;
     return d.ErroreDis.empty();
 }
@@ -72,6 +83,8 @@ bool EseguiPassoDisegno(FinestraDisegno& finestra, platform::Surface& picture) {
             Disegno.ErroreDis = "the drawing pass did not end";
             std::error_code ec;
             Disegno.FileDis.reset();
+            Disegno.ListaInCorso.reset();
+            Disegno.ListaDis.reset();
             std::filesystem::remove(percorso_data_dis(), ec);
             throw;
         }
@@ -98,10 +111,29 @@ void ScriviRecordDis() {
         rt::raise(rt::kBadRecordNumber, "display-list record " + std::to_string(d.NumRecDis) + " (records count from 1)");
     try {
         d.FileDis->put(static_cast<std::size_t>(d.NumRecDis), codifica_record_dis(d.BufferDis));
+        // Only the pass's own list: one written by hand beside it (another view's) is not the pass's.
+        if (d.ListaInCorso && d.ListaInCorso->record() == d.NumRecDis - 1) d.ListaInCorso->aggiungi(d.BufferDis);
+        else d.ListaInCorso.reset();
     } catch (const rt::Error& e) {
         segna_errore(e);
     }
     ++d.NumRecDis;
+}
+
+std::shared_ptr<const ListaDisegno> ListaInMemoria() {
+    auto& d = Disegno;
+    if (!d.ListaDis) {
+        // A list left by an earlier session: read once, then kept as a pass's. A partial record
+        // at the end (a truncated file) is not a record.
+        const std::string lista = rt::read_file(percorso_data_dis());
+        auto l = std::make_unique<ListaDisegno>();
+        const std::size_t n = lista.size() / kLunghezzaRecordDis;
+        for (std::size_t i = 0; i < n; ++i)
+            l->aggiungi(decodifica_record_dis(std::string_view(lista).substr(i * kLunghezzaRecordDis, kLunghezzaRecordDis), false));
+        l->chiudi();
+        d.ListaDis = std::move(l);
+    }
+    return d.ListaDis;
 }
 
 std::vector<RecordDis> LeggiDisplayList() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/drawing/finestra_disegno.h"
+#include "common/drawing/lista_disegno.h"
 #include "common/drawing/record_dis.h"
 #include "platform/draw/surface.h"
 
@@ -33,6 +34,10 @@ bool EseguiPassoDisegno(FinestraDisegno& finestra, platform::Surface& picture);
 // Writes Disegno.BufferDis as record NumRecDis and moves NumRecDis on. Error 52 when no list
 // is open; a failed write (disk full) is kept in ErroreDis and ends the recording of the pass.
 void ScriviRecordDis();
+
+// The list of the last pass in memory; when this session has recorded none, "Data.dis" read
+// once (error 53 when there is none).
+std::shared_ptr<const ListaDisegno> ListaInMemoria();
 
 // Every record of "Data.dis", in order (error 53 when there is none).
 std::vector<RecordDis> LeggiDisplayList();

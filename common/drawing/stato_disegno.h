@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/drawing/dxf_writer.h"
+#include "common/drawing/lista_disegno.h"
 #include "common/drawing/record_dis.h"
 #include "runtime/records.h"
 #include "common/stato.h"
@@ -66,6 +67,10 @@ struct StatoDisegno {
     // Why the last pass could not write the list ("" when it could): the list then holds no
     // drawing that a replay may trust.
     std::string ErroreDis;
+    // The same list in memory: the one the open pass records, and the one of the last pass that
+    // wrote its list whole (null until a pass or a redraw has one), which zoom and pan redraw.
+    std::unique_ptr<ListaDisegno> ListaInCorso;
+    std::shared_ptr<const ListaDisegno> ListaDis;
 
     // The DXF file being exported.
     std::string PercorsoDXF;

@@ -1,5 +1,6 @@
 #include "common/drawing/zoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/drawing/bersaglio_disegno.h"
@@ -29,59 +30,167 @@ struct Clessidra {
 
 }  // namespace
 
+namespace {
+
+// One record drawn again as the file's replay draws it: through Linea, Cerchio and Arco (so a
+// print or an export in progress gets them too), text strokes straight on the picture.
+void ridisegna_record(platform::Surface& pic, const RecordDis& r) {
+    auto& d = Disegno;
+    const std::string tipo = tipo_record(r);
+    if (tipo == "Linea") {
+        pic.set_draw_width(r.Parametro1 == 2 ? 2 : 1);
+        d.UsaCoordAss = r.SerieCoord;
+        if (r.SerieCoord == 1) {
+            d.X1Ass = r.XInizio, d.Y1Ass = r.YInizio, d.X2Ass = r.XFine, d.Y2Ass = r.YFine;
+        } else {
+            d.X1 = r.XInizio, d.Y1 = r.YInizio, d.X2 = r.XFine, d.Y2 = r.YFine;
+        }
+        d.ColoreDis = r.Colore;
+        Linea();
+    } else if (tipo == "Cerchio") {
+        pic.set_draw_width(1);
+        d.X1 = r.XInizio;
+        d.Y1 = r.YInizio;
+        d.ColoreDis = r.Colore;
+        pic.set_fill_color(platform::qb_color(r.Colore));
+        Cerchio(d.X1, -d.Y1, r.Raggio, d.ColoreDis);
+    } else if (tipo == "Arco") {
+        pic.set_draw_width(1);
+        d.X1 = r.XInizio;
+        d.Y1 = r.YInizio;
+        d.ColoreDis = r.Colore;
+        Arco(d.X1, -d.Y1, r.Raggio, d.ColoreDis, r.Parametro2, r.Parametro1);
+    } else if (tipo == "LineaT") {
+        pic.set_draw_width(1);
+        d.X1 = r.XInizio, d.Y1 = r.YInizio, d.X2 = r.XFine, d.Y2 = r.YFine;
+        d.ColoreDis = r.Colore;
+        pic.line(d.X1, -d.Y1, d.X2, -d.Y2, platform::qb_color(d.ColoreDis));
+    }
+    // "Testo" and anything else: skipped, the text comes back from its strokes.
+}
+
+// The record an item of the list was written as (its text aside).
+RecordDis record_di(const platform::BatchItem& it, const std::pair<double, double>* angoli) {
+    RecordDis r;
+    r.Colore = static_cast<std::int16_t>(ListaDisegno::colore(it));
+    r.XInizio = it.x1;
+    r.YInizio = -it.y1;
+    switch (ListaDisegno::tipo(it)) {
+    case ListaDisegno::LineaPrima:
+    case ListaDisegno::LineaSeconda:
+    case ListaDisegno::LineaTesto:
+        r.TipoEntita = ListaDisegno::tipo(it) == ListaDisegno::LineaTesto ? "LineaT" : "Linea";
+        r.SerieCoord = ListaDisegno::tipo(it) == ListaDisegno::LineaSeconda ? 1 : 0;
+        r.XFine = it.x2;
+        r.YFine = -it.y2;
+        r.Parametro1 = it.state >= ListaDisegno::penna(2, 0) ? 2 : 1;
+        break;
+    case ListaDisegno::CerchioDis:
+        r.TipoEntita = "Cerchio";
+        r.Raggio = it.x2;
+        break;
+    case ListaDisegno::ArcoDis:
+        r.TipoEntita = "Arco";
+        r.Raggio = it.x2;
+        r.Parametro2 = angoli->first;
+        r.Parametro1 = angoli->second;
+        break;
+    }
+    return r;
+}
+
+// The list as one op on the view: its pens made from the picture's own state, then what the
+// record-by-record replay would leave behind.
+void ridisegna_in_blocco(platform::Surface& pic, const ListaDisegno& lista) {
+    auto& d = Disegno;
+    const platform::Color riempimento_vista = pic.fill_color();
+    std::vector<platform::DrawState> penne(ListaDisegno::kPenne);
+    for (int larghezza = 1; larghezza <= 2; ++larghezza)
+        for (int f = 0; f <= ListaDisegno::kRiempimentoVista; ++f) {
+            platform::DrawState& s = penne[static_cast<std::size_t>(ListaDisegno::penna(larghezza, f))];
+            s.draw_width = larghezza;
+            s.draw_style = pic.draw_style();
+            s.fill_style = platform::FillStyle::Solid;
+            s.fill_color = f == ListaDisegno::kRiempimentoVista ? riempimento_vista : platform::qb_color(f);
+            s.font = pic.font();
+        }
+    if (!lista.primitive()->items.empty()) pic.draw_batch(lista.primitive(), std::move(penne));
+
+    const ListaDisegno::Fine& f = lista.fine();
+    if (f.larghezza) pic.set_draw_width(f.draw_width);
+    if (f.cerchio) pic.set_fill_color(platform::qb_color(f.fill));
+    if (f.colore) d.ColoreDis = f.ColoreDis;
+    if (f.prima) d.X2 = f.X2, d.Y2 = f.Y2;
+    if (f.prima || f.centro) d.X1 = f.X1, d.Y1 = f.Y1;  // the last segment's start or circle's centre
+    if (f.seconda) d.X1Ass = f.X1Ass, d.Y1Ass = f.Y1Ass, d.X2Ass = f.X2Ass, d.Y2Ass = f.Y2Ass;
+    if (f.estensioni) {
+        d.XMinDis = std::min(d.XMinDis, f.xmin);
+        d.XMaxDis = std::max(d.XMaxDis, f.xmax);
+        d.YMinDis = std::min(d.YMinDis, f.vmin);
+        for (const double alto : lista.alti())
+            if (alto > d.YMaxDis) d.YMaxDis = alto + 20;
+    }
+    d.NumRecDis = lista.record() + 1;
+}
+
+// What a replay switches for its own life. It sets the segment series of each record (the
+// caller's comes back) and never records: the list it reads is the one it would write. Circles
+// come back filled; the fill is transparent again when it ends, however it ends.
+class Ripresa {
+public:
+    explicit Ripresa(platform::Surface& pic) : pic_(pic) {
+        Disegno.NoRegDis = true;
+        pic_.set_fill_style(platform::FillStyle::Solid);
+    }
+    ~Ripresa() { pic_.set_fill_style(platform::FillStyle::Transparent); }
+    Ripresa(const Ripresa&) = delete;
+    Ripresa& operator=(const Ripresa&) = delete;
+
+private:
+    const CambioBersaglio cambio_;
+    platform::Surface& pic_;
+};
+
+}  // namespace
+
 void RidisegnaDaFile() {
     auto& d = Disegno;
     platform::Surface& pic = picture();
     if (!d.ErroreDis.empty()) return;
-    // The replay sets the segment series of each record; the caller's comes back. It never
-    // records: the list it reads is the one it would write.
-    const CambioBersaglio cambio;
-    d.NoRegDis = true;
-    pic.set_fill_style(platform::FillStyle::Solid);
-    struct Trasparente {
-        platform::Surface& pic;
-        ~Trasparente() { pic.set_fill_style(platform::FillStyle::Transparent); }
-    } trasparente{pic};
+    const Ripresa ripresa(pic);
+    const std::shared_ptr<const ListaDisegno> lista = ListaInMemoria();
+    if (!lista->fedele()) {
+        RidisegnaDaDisco();
+        return;
+    }
+    if (!d.StampaInCorso && !(d.EsportazioneDXF && !d.DisegnoSuSchermo)) {
+        ridisegna_in_blocco(pic, *lista);
+        return;
+    }
+    // A print or an export in progress gets each primitive as the drawing gave it.
+    const auto& angoli = lista->primitive()->arc_angles;
+    std::size_t arco = 0;
+    d.NumRecDis = 1;
+    for (const platform::BatchItem& it : lista->primitive()->items) {
+        const bool e_arco = it.kind == platform::BatchKind::Arc;
+        ridisegna_record(pic, record_di(it, e_arco ? &angoli[arco++] : nullptr));
+    }
+    d.NumRecDis = lista->record() + 1;
+}
 
-    // Read whole, once: a list is at most some megabytes, and one read is far cheaper than one
-    // per record. A partial record at the end (a truncated file) is not a record.
+void RidisegnaDaDisco() {
+    auto& d = Disegno;
+    platform::Surface& pic = picture();
+    if (!d.ErroreDis.empty()) return;
+    const Ripresa ripresa(pic);
+
+    // Read whole, once: one read is far cheaper than one per record. A partial record at the end
+    // (a truncated file) is not a record.
     const std::string lista = rt::read_file(percorso_data_dis());
     const long fine = static_cast<long>(lista.size() / kLunghezzaRecordDis);
     for (d.NumRecDis = 1; d.NumRecDis <= fine; ++d.NumRecDis) {
         const auto inizio = static_cast<std::size_t>(d.NumRecDis - 1) * kLunghezzaRecordDis;
-        const RecordDis r =
-            decodifica_record_dis(std::string_view(lista).substr(inizio, kLunghezzaRecordDis), false);
-        const std::string tipo = tipo_record(r);
-        if (tipo == "Linea") {
-            pic.set_draw_width(r.Parametro1 == 2 ? 2 : 1);
-            d.UsaCoordAss = r.SerieCoord;
-            if (r.SerieCoord == 1) {
-                d.X1Ass = r.XInizio, d.Y1Ass = r.YInizio, d.X2Ass = r.XFine, d.Y2Ass = r.YFine;
-            } else {
-                d.X1 = r.XInizio, d.Y1 = r.YInizio, d.X2 = r.XFine, d.Y2 = r.YFine;
-            }
-            d.ColoreDis = r.Colore;
-            Linea();
-        } else if (tipo == "Cerchio") {
-            pic.set_draw_width(1);
-            d.X1 = r.XInizio;
-            d.Y1 = r.YInizio;
-            d.ColoreDis = r.Colore;
-            pic.set_fill_color(platform::qb_color(r.Colore));
-            Cerchio(d.X1, -d.Y1, r.Raggio, d.ColoreDis);
-        } else if (tipo == "Arco") {
-            pic.set_draw_width(1);
-            d.X1 = r.XInizio;
-            d.Y1 = r.YInizio;
-            d.ColoreDis = r.Colore;
-            Arco(d.X1, -d.Y1, r.Raggio, d.ColoreDis, r.Parametro2, r.Parametro1);
-        } else if (tipo == "LineaT") {
-            pic.set_draw_width(1);
-            d.X1 = r.XInizio, d.Y1 = r.YInizio, d.X2 = r.XFine, d.Y2 = r.YFine;
-            d.ColoreDis = r.Colore;
-            pic.line(d.X1, -d.Y1, d.X2, -d.Y2, platform::qb_color(d.ColoreDis));
-        }
-        // "Testo" and anything else: skipped, the text comes back from its strokes.
+        ridisegna_record(pic, decodifica_record_dis(std::string_view(lista).substr(inizio, kLunghezzaRecordDis), false));
     }
 }
 

@@ -14,7 +14,14 @@ namespace dunor {
 // strokes, directly on the picture; "Testo" records are skipped (their strokes follow them).
 // Circles come back as discs in their own colour. Nothing is drawn when the last pass could not
 // write the list (ErroreDis). Error 53 when there is no list.
+// The list is the one in memory (ListaInMemoria): drawn on the view as one op, culled to the
+// window and painted by pen, with the state and the extents left as the record-by-record replay
+// leaves them; a print or an export in progress replays it primitive by primitive.
 void RidisegnaDaFile();
+
+// The same replay read from "Data.dis" record by record: what a list that memory cannot draw
+// faithfully gets (a colour outside the palette, a value that is not finite).
+void RidisegnaDaDisco();
 
 // Fits the drawing extents into the view with the proportions of the window, keeps the window in
 // ScalaX1..ScalaY2 and redraws. Extents flat in X or in Y leave the view as it is.

@@ -46,6 +46,9 @@ void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool sn
 // The flood fill on a raster image; false when the seed is outside or on the border colour.
 bool flood_fill(QImage& image, const FloodFillOp& op);
 bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);
+// The pixels an op can touch on a raster whose rectangle is `all` (all of it for a text, a
+// picture, a flood fill or a batch).
+QRect op_bounds(const DrawOp& op, const QRect& all);
 // Paints ops[from..to) onto the image in order, flood fills included.
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch);
 

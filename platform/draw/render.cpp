@@ -2,6 +2,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -228,6 +229,69 @@ void paint(QPainter& p, const PictureOp& op, double, bool snap) {
     p.drawImage(QRectF(a, b).normalized(), img);
 }
 
+// Only what can touch the device is painted, and runs of thin solid lines of one pen go to the
+// painter at once: a zoom of a large drawing costs what it shows.
+void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
+    const PixelMap& m = op.state.map;
+    const QPaintDevice* device = p.device();
+    const double w = device ? device->width() : 0, h = device ? device->height() : 0;
+    const auto outside = [&](double x0, double y0, double x1, double y1, double margin) {
+        return std::max(x0, x1) < -margin || std::min(x0, x1) > w + margin || std::max(y0, y1) < -margin ||
+               std::min(y0, y1) > h + margin;
+    };
+    // The states as drawn: the op's map and persistence.
+    std::vector<DrawState> states = op.states;
+    for (DrawState& s : states) {
+        s.map = m;
+        s.persistent = op.state.persistent;
+    }
+    std::vector<QLineF> run;
+    int pen_state = -1;
+    Color pen_color = 0;
+    // The pens made once each: a drawing in many colours changes pen at nearly every item.
+    std::vector<std::pair<std::uint64_t, QPen>> pens;
+    const auto pen_of = [&](int state, Color color) -> const QPen& {
+        const std::uint64_t key = (static_cast<std::uint64_t>(state) << 32) | color;
+        for (const auto& [k, pen] : pens)
+            if (k == key) return pen;
+        pens.emplace_back(key, pen_for(color, states[static_cast<std::size_t>(state)], dpi));
+        return pens.back().second;
+    };
+    const auto flush = [&] {
+        if (!run.empty()) p.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    std::size_t arc = 0;
+    for (const BatchItem& it : op.batch->items) {
+        const DrawState& s = states[it.state];
+        const double margin = (s.draw_width < 1 ? 1 : s.draw_width) + 2;
+        if (it.kind == BatchKind::Line) {
+            const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
+            if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
+            if (pen_state != it.state || pen_color != it.color) {
+                flush();
+                p.setBrush(Qt::NoBrush);
+                p.setPen(pen_of(it.state, it.color));
+                pen_state = it.state;
+                pen_color = it.color;
+            }
+            if (s.draw_width <= 1 && s.draw_style == DrawStyle::Solid) run.emplace_back(a, b);
+            else p.drawLine(a, b);
+            continue;
+        }
+        const bool is_arc = it.kind == BatchKind::Arc;
+        const std::pair<double, double> angles = is_arc ? op.batch->arc_angles[arc++] : std::pair<double, double>{0, 0};
+        const QPointF c = device_point(m, it.x1, it.y1, snap);
+        const double r = std::fabs(it.x2 * m.x_factor);
+        if (outside(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) continue;
+        flush();
+        pen_state = -1;
+        p.setBrush(Qt::NoBrush);
+        paint(p, CircleOp{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s}, dpi, snap);
+    }
+    flush();
+}
+
 void paint(QPainter&, const FloodFillOp&, double, bool) {}  // raster only: see paint_ops
 
 struct Seed {
@@ -304,6 +368,40 @@ bool flood_fill(QImage& image, const FloodFillOp& op) {
             if (area[static_cast<std::size_t>(y) * w + x] && qAlpha(lrow[x]) > 0) row[x] = lrow[x] | 0xFF000000u;
     }
     return true;
+}
+
+QRect op_bounds(const DrawOp& op, const QRect& all) {
+    const auto around = [&all](double x0, double y0, double x1, double y1, int width) {
+        // Far outside is as good as just outside (a deep zoom gives coordinates no int holds).
+        const double m = std::min(width, 1000) + 3;  // the pen, the half-pixel shift and the rounding
+        const auto cut = [](double v, int lo, int hi) { return static_cast<int>(std::clamp(v, lo - 2000.0, hi + 2000.0)); };
+        return QRect(QPoint(cut(std::floor(std::min(x0, x1) - m), all.left(), all.right()),
+                            cut(std::floor(std::min(y0, y1) - m), all.top(), all.bottom())),
+                     QPoint(cut(std::ceil(std::max(x0, x1) + m), all.left(), all.right()),
+                            cut(std::ceil(std::max(y0, y1) + m), all.top(), all.bottom())));
+    };
+    const auto point = [](const PixelMap& m, double x, double y) {
+        return QPointF((x - m.left) * m.x_factor, (y - m.top) * m.y_factor);
+    };
+    if (const auto* l = std::get_if<LineOp>(&op)) {
+        const QPointF a = point(l->state.map, l->x1, l->y1), b = point(l->state.map, l->x2, l->y2);
+        return around(a.x(), a.y(), b.x(), b.y(), l->state.draw_width);
+    }
+    if (const auto* b = std::get_if<BoxOp>(&op)) {
+        const QPointF p = point(b->state.map, b->x1, b->y1), q = point(b->state.map, b->x2, b->y2);
+        return around(p.x(), p.y(), q.x(), q.y(), b->state.draw_width);
+    }
+    if (const auto* c = std::get_if<CircleOp>(&op)) {
+        const QPointF p = point(c->state.map, c->x, c->y);
+        double r = std::fabs(c->radius * c->state.map.x_factor);
+        if (c->aspect > 1) r *= c->aspect;
+        return around(p.x() - r, p.y() - r, p.x() + r, p.y() + r, c->state.draw_width);
+    }
+    if (const auto* p = std::get_if<PointOp>(&op)) {
+        const QPointF q = point(p->state.map, p->x, p->y);
+        return around(q.x(), q.y(), q.x(), q.y(), p->state.draw_width);
+    }
+    return all;
 }
 
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {

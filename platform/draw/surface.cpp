@@ -1,5 +1,6 @@
 #include "platform/draw/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -92,6 +93,7 @@ struct Surface::RasterCache {
     QImage image;
     std::size_t painted = 0;     // ops [0, painted) are on `image`
     bool shown_valid = false;
+    mutable QRect changed;       // painted on `image` since the desktop last took it
 };
 
 namespace {
@@ -425,6 +427,74 @@ double Surface::text_ascent() const {
     return std::fabs(twips_to_user_y(ascent_em(state_.font) * state_.font.size * kTwipsPerPoint));
 }
 
+void Surface::draw_batch(std::shared_ptr<const OpBatch> batch, std::vector<DrawState> states) {
+    if (!batch) throw std::invalid_argument("draw_batch: no batch");
+    std::size_t arcs = 0;
+    const BatchItem* last = nullptr;
+    for (const BatchItem& it : batch->items) {
+        if (it.state >= states.size())
+            throw std::invalid_argument("draw_batch: state " + std::to_string(it.state) + " of " +
+                                        std::to_string(states.size()));
+        require_finite("batch x1", it.x1);
+        require_finite("batch y1", it.y1);
+        require_finite("batch x2", it.x2);
+        require_finite("batch y2", it.y2);
+        require_color("batch colour", it.color);
+        if (it.kind == BatchKind::Arc) {
+            if (arcs >= batch->arc_angles.size()) throw std::invalid_argument("draw_batch: an arc without its angles");
+            require_angle("arc start angle", batch->arc_angles[arcs].first);
+            require_angle("arc end angle", batch->arc_angles[arcs].second);
+            ++arcs;
+        }
+        last = &it;
+    }
+    DrawState s = current_state();
+    record(BatchOp{std::move(batch), std::move(states), std::move(s)});
+    if (last) {
+        if (last->kind == BatchKind::Line) reset_current_point(last->x2, last->y2);
+        else reset_current_point(last->x1, last->y1);
+    }
+}
+
+void expand_batch(const BatchOp& op, std::vector<DrawOp>& out) {
+    std::size_t arc = 0;
+    out.reserve(out.size() + op.batch->items.size());
+    for (const BatchItem& it : op.batch->items) {
+        DrawState s = op.states[it.state];
+        s.persistent = op.state.persistent;
+        s.map = op.state.map;
+        switch (it.kind) {
+        case BatchKind::Line: out.emplace_back(LineOp{it.x1, it.y1, it.x2, it.y2, it.color, std::move(s)}); break;
+        case BatchKind::Circle:
+            out.emplace_back(CircleOp{it.x1, it.y1, it.x2, it.color, false, 0, 0, 1, std::move(s)});
+            break;
+        case BatchKind::Arc: {
+            const auto [start, end] = op.batch->arc_angles[arc++];
+            out.emplace_back(CircleOp{it.x1, it.y1, it.x2, it.color, true, start, end, 1, std::move(s)});
+            break;
+        }
+        }
+    }
+}
+
+const std::vector<DrawOp>& Surface::ops() const {
+    if (expanded_revision_ != revision_) {
+        expanded_revision_ = revision_;
+        expanded_.clear();
+        expanded_in_use_ = false;
+        if (std::any_of(ops_.begin(), ops_.end(), [](const DrawOp& op) { return std::holds_alternative<BatchOp>(op); })) {
+            expanded_in_use_ = true;
+            for (const DrawOp& op : ops_) {
+                if (const auto* b = std::get_if<BatchOp>(&op)) expand_batch(*b, expanded_);
+                else expanded_.push_back(op);
+            }
+        } else {
+            expanded_.shrink_to_fit();
+        }
+    }
+    return expanded_in_use_ ? expanded_ : ops_;
+}
+
 void Surface::paint_picture(const Image& picture, double x, double y, double width, double height) {
     require_finite("PaintPicture x", x);
     require_finite("PaintPicture y", y);
@@ -525,12 +595,33 @@ const Surface::RasterCache& Surface::raster() const {
         c.image = c.base;  // shared until something is painted over it
         c.painted = c.base_count;
         c.shown_valid = true;
+        c.changed = c.image.rect();
     }
     if (c.painted < n) {
+        const QRect all = c.image.rect();
+        for (std::size_t i = c.painted; i < n && c.changed != all; ++i) {
+            const QRect b = op_bounds(ops_[i], all);
+            c.changed = c.changed.isNull() ? b : c.changed.united(b);
+        }
+        c.changed &= all;
         paint_ops(c.image, ops_, c.painted, n, dpi);
         c.painted = n;
     }
     return c;
+}
+
+const QImage& surface_frame(const Surface& surface, QRect* changed) {
+    static const QImage none;
+    if (surface.width_px_ == 0 || surface.height_px_ == 0) {
+        if (changed) *changed = QRect();
+        return none;
+    }
+    const Surface::RasterCache& c = surface.raster();
+    if (changed) {
+        *changed = c.changed;
+        c.changed = QRect();
+    }
+    return c.image;
 }
 
 Image Surface::render() const {

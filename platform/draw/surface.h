@@ -13,6 +13,9 @@
 
 #include "platform/image.h"
 
+class QImage;
+class QRect;
+
 namespace platform {
 
 // A colour value as the classic ones: 0x00BBGGRR (red is 0x0000FF). A value with any bit of the
@@ -112,7 +115,43 @@ struct PictureOp {  // a picture stretched onto the rectangle (x, y)-(x + width,
     DrawState state;
     bool operator==(const PictureOp&) const = default;
 };
-using DrawOp = std::variant<LineOp, BoxOp, CircleOp, PointOp, TextOp, FloodFillOp, PictureOp>;
+// A large drawing kept compact, to be drawn again at any scale as one op (a zoom or a pan of a
+// recorded drawing): its items in scale coordinates, each with the index of its state in the
+// op's table of states instead of a state of its own. Lines, circles and arcs only; an arc's
+// start and end angles are the next pair of `arc_angles` (items are read in order).
+enum class BatchKind : std::uint8_t { Line, Circle, Arc };
+struct BatchItem {
+    double x1 = 0, y1 = 0;  // a line's start; a circle's or an arc's centre
+    double x2 = 0, y2 = 0;  // a line's end; x2 the radius of a circle or an arc
+    Color color = 0;
+    std::uint8_t state = 0;  // index into BatchOp::states
+    BatchKind kind = BatchKind::Line;
+    std::uint8_t tag = 0;    // the owner's own mark, not drawn
+    bool operator==(const BatchItem&) const = default;
+};
+struct OpBatch {
+    std::vector<BatchItem> items;
+    std::vector<std::pair<double, double>> arc_angles;  // radians, as CircleOp::start and end
+    // Bytes held (capacity included).
+    std::size_t memory_bytes() const {
+        return sizeof(*this) + items.capacity() * sizeof(BatchItem) + arc_angles.capacity() * sizeof(arc_angles[0]);
+    }
+};
+// The batch drawn with `states` (each with the width, style and fill of its items; their map and
+// persistence are those of `state`, the op's own). ops() shows it as the line and circle ops it
+// stands for; the raster paints only what falls on the surface, runs of one pen at once.
+struct BatchOp {
+    std::shared_ptr<const OpBatch> batch;
+    std::vector<DrawState> states;
+    DrawState state;
+    bool operator==(const BatchOp& o) const {
+        return batch == o.batch && states == o.states && state == o.state;
+    }
+};
+using DrawOp = std::variant<LineOp, BoxOp, CircleOp, PointOp, TextOp, FloodFillOp, PictureOp, BatchOp>;
+
+// The ops a batch op stands for, in order, appended to `out`.
+void expand_batch(const BatchOp& op, std::vector<DrawOp>& out);
 
 struct PointD {
     double x = 0;
@@ -232,6 +271,11 @@ public:
     // PaintPicture: the picture stretched onto the rectangle from (x, y), width and height in
     // scale units (negative ones mirror it).
     void paint_picture(const Image& picture, double x, double y, double width, double height);
+    // The batch in the current scale and AutoRedraw, one op whatever its size; `states` holds
+    // a state for each state index its items use (std::invalid_argument when one is missing,
+    // a value is not finite or an arc angle is beyond ±2π). The current point goes where the
+    // last item leaves it, as line and circle leave it.
+    void draw_batch(std::shared_ptr<const OpBatch> batch, std::vector<DrawState> states);
     // FloodFill: from (x, y) (scale coordinates) fills every pixel reached
     // without crossing the colour `border`, with FillColor in FillStyle. It is recorded as an op
     // and done on the rendered raster. False when (x, y) lies outside the surface or on a pixel
@@ -244,7 +288,8 @@ public:
     void refresh();
 
     // --- what was drawn, and the picture of it
-    const std::vector<DrawOp>& ops() const { return ops_; }
+    // (A batch op appears as the ops it stands for.)
+    const std::vector<DrawOp>& ops() const;
     // Grows at every change of the list or of the picture (an op drawn or removed, a clear, a new
     // size or background): a view compares it to know whether to show the picture again, since
     // a refresh followed by as many new ops leaves the list as long as it was.
@@ -256,6 +301,7 @@ public:
     bool save_bmp(const std::string& path, std::string* error = nullptr) const;
 
 protected:
+    friend const QImage& surface_frame(const Surface& surface, QRect* changed);
     Surface(int width_px, int height_px, double twips_per_pixel);
     std::vector<DrawOp> take_ops();
     void put_back_ops(std::vector<DrawOp> ops);
@@ -290,6 +336,9 @@ private:
     bool auto_redraw_ = false;
     std::vector<DrawOp> ops_;
     std::uint64_t revision_ = 0;
+    mutable std::vector<DrawOp> expanded_;
+    mutable std::uint64_t expanded_revision_ = ~std::uint64_t{0};
+    mutable bool expanded_in_use_ = false;
     mutable std::unique_ptr<RasterCache> raster_;
 };
 

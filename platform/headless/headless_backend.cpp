@@ -135,6 +135,7 @@ void HeadlessBackend::on_modal(std::string form_name, std::function<void(Form&)>
 void HeadlessBackend::run_modal(Form& form) {
     modal_shows_.push_back(form.Name());
     auto it = modal_scripts_.find(form.Name());
+    if ((it == modal_scripts_.end() || it->second.empty()) && wait_for_timers(form)) return;
     if (it == modal_scripts_.end() || it->second.empty())
         fail("the form " + form.Name() + " was shown modally with no scripted actions (script it with on_modal(\"" +
              form.Name() + "\", ...))");
@@ -143,6 +144,27 @@ void HeadlessBackend::run_modal(Form& form) {
     actions(form);
     if (form.shown())
         fail("the scripted actions for the modal form " + form.Name() + " left it shown: they must hide or unload it");
+}
+
+bool HeadlessBackend::wait_for_timers(Form& form) {
+    // A box that closes itself on a timer (a splash) needs no script: the user waits, and what
+    // falls due meanwhile (a scripted click too) runs, one event at a time.
+    constexpr std::int64_t kLongestWait = 600'000;
+    const auto own_timer = [&] {
+        for (Component* c : form.Controls())
+            if (const auto* t = dynamic_cast<const Timer*>(c); t && t->running()) return true;
+        return false;
+    };
+    if (!own_timer()) return false;
+    const std::int64_t start = now_ms_;
+    while (form.shown()) {
+        std::int64_t next = next_timer_due_ms();
+        if (next < 0) return false;
+        for (const auto& s : scheduled_) next = std::min(next, s.due);
+        if (next - start > kLongestWait) return false;
+        advance(std::max<std::int64_t>(0, next - now_ms_));
+    }
+    return true;
 }
 
 void HeadlessBackend::answer_message(int answer) {

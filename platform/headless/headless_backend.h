@@ -154,6 +154,9 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what);
+    // A modal form without a script that has a timer of its own running: the clock moves on to
+    // each thing due until the form closes (true), or for at most ten minutes (false).
+    bool wait_for_timers(Form& form);
     bool clipboard_held() const { return now_ms_ < clipboard_held_until_; }
 
     Backend* previous_ = nullptr;

@@ -42,10 +42,16 @@ PictureView::~PictureView() {
 
 const QImage& PictureView::frame() {
     PictureBox& pb = picture();
-    if (dirty_ || drawn_revision_ != pb.revision()) {
-        // The surface keeps its own raster: only what was added since is painted onto it.
-        Image img = pb.Picture().empty() ? pb.render() : pb.image();
-        frame_ = to_qimage(img);
+    if (pb.Picture().empty()) {
+        // The surface's own raster, shared: only what was added since is painted onto it.
+        frame_ = QImage();
+        const QImage& img = surface_frame(pb);
+        drawn_revision_ = pb.revision();
+        dirty_ = false;
+        return img;
+    }
+    if (dirty_ || drawn_revision_ != pb.revision() || frame_.isNull()) {
+        frame_ = to_qimage(pb.image());  // the background picture under the drawing
         drawn_revision_ = pb.revision();  // after image(), which may take the ops and put them back
         dirty_ = false;
     }
@@ -72,8 +78,15 @@ void PictureView::update(Prop prop) {
 }
 
 void PictureView::serve() {
-    // Drawing on the surface tells nobody: its revision says whether something changed.
-    if (widget() && (dirty_ || drawn_revision_ != picture().revision())) widget()->update();
+    // Drawing on the surface tells nobody: its revision says whether something changed. What
+    // was only added is repainted where it lies.
+    QWidget* w = widget();
+    if (!w || (!dirty_ && drawn_revision_ == picture().revision())) return;
+    QRect changed;
+    if (!dirty_ && picture().Picture().empty()) surface_frame(picture(), &changed);
+    if (!dirty_ && picture().Picture().empty() && changed.isNull()) return;  // nothing new on the raster
+    if (dirty_ || !picture().Picture().empty()) w->update();
+    else w->update(changed);
 }
 
 }  // namespace platform::qt_detail

@@ -111,6 +111,7 @@ TEST_F(ListaDisegno, ADrawingThatFailsLeavesTheFlagsAtRest) {
 TEST_F(ListaDisegno, ATruncatedListReplaysItsWholeRecords) {
     ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
     std::filesystem::resize_file(percorso_data_dis(), 187 + 100);
+    Disegno.ListaDis.reset();  // as a later session finds it: the file only
     pic.cls();
     RidisegnaDaFile();
     EXPECT_EQ(drawing_test::linee(pic.ops()).size(), 1u);

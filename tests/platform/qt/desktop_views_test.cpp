@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTextTable>
@@ -234,6 +235,32 @@ TEST_F(DesktopViews, APictureShowsWhatItsSurfaceDrew) {
     form.Picture1.cls();
     pump(50);
     EXPECT_EQ(qt_widget(form.Picture1)->grab().toImage().pixelColor(10, 10), QColor(255, 255, 255));
+}
+
+// A line added to a drawing is repainted where it lies (a rubber band, a dragged bar), not the
+// whole picture, and shows.
+TEST_F(DesktopViews, ALineAddedRepaintsOnlyWhereItLies) {
+    form.Picture1.set_back_color(vbWhite);
+    for (int i = 0; i < 300; ++i) form.Picture1.line((i * 37) % 2900, (i * 53) % 1400, (i * 37) % 2900 + 60, (i * 53) % 1400 + 40);
+    pump(50);
+    struct Spia : QObject {
+        std::vector<QRect> aree;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) aree.push_back(static_cast<QPaintEvent*>(e)->rect());
+            return false;
+        }
+    } spia;
+    QWidget* w = qt_widget(form.Picture1);
+    w->installEventFilter(&spia);
+    form.Picture1.line(300, 300, 600, 300, vbRed);  // twips: pixels 20 to 40 on row 20
+    pump(50);
+    w->removeEventFilter(&spia);
+    ASSERT_FALSE(spia.aree.empty());
+    for (const QRect& r : spia.aree) {
+        EXPECT_LT(r.width() * r.height(), w->width() * w->height() / 4);
+        EXPECT_TRUE(r.contains(30, 20));
+    }
+    EXPECT_EQ(w->grab().toImage().pixelColor(30, 20), QColor(255, 0, 0));
 }
 
 TEST_F(DesktopViews, TheReportBoxShowsTheDocumentFormatted) {
