@@ -8,6 +8,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/sections/calcestruzzo.h"
+#include "common/sections/radice_stretta.h"
 #include "runtime/numbers.h"
 
 namespace dunor::slu {
@@ -392,6 +393,14 @@ private:
     double x_ = 0;
     double eo_ = 0, ef_ = 0;
     std::optional<Registrazione> registro_;
+    // The limits of each region, formed the first time a test asks for them.
+    mutable std::array<std::optional<Estremi>, 7> estremi_;
+
+    const Estremi& estremi_di(Campo campo) const {
+        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
+        if (!e) e = estremi(s_, campo);
+        return *e;
+    }
 
     // A candidate in the closed range replaces the working depth.
     void prova(double candidato, double lo, double hi) {
@@ -445,23 +454,8 @@ private:
             const double r1 = i == kPassi ? rb : R(t1);
             if (r0 == 0) trovate.push_back(profondita(t0));
             if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
-                double lo_t = t0, hi_t = t1, rlo = r0;
-                for (;;) {
-                    const double mid = lo_t + (hi_t - lo_t) / 2;
-                    if (mid <= lo_t || mid >= hi_t) break;
-                    const double rm = R(mid);
-                    if (rm == 0) {
-                        lo_t = hi_t = mid;
-                        break;
-                    }
-                    if ((rm < 0) == (rlo < 0)) {
-                        lo_t = mid;
-                        rlo = rm;
-                    } else {
-                        hi_t = mid;
-                    }
-                }
-                trovate.push_back(profondita(lo_t + (hi_t - lo_t) / 2));
+                const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
+                trovate.push_back(profondita(k.lo + (k.hi - k.lo) / 2));
             }
             if (i == kPassi && r1 == 0) trovate.push_back(profondita(t1));
             t0 = t1;
@@ -486,7 +480,7 @@ private:
     bool accettabile(Campo campo, double lo, double hi, const Configurazione& c) const {
         if (!(c.x >= lo && c.x <= hi)) return false;
         if (!dal_lato_del_carico(c)) return false;
-        const Estremi e = estremi(s_, campo);
+        const Estremi& e = estremi_di(campo);
         const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
         if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
         return sulla_retta(c);
@@ -517,7 +511,7 @@ private:
 
     void campo_a() {
         const Sezione& s = s_;
-        const Estremi e = estremi(s, Campo::A);
+        const Estremi& e = estremi_di(Campo::A);
         if (s.e == s.z) return;
         // Near-layer strain that puts the two-layer resultant at the eccentricity, near elastic.
         eo_ = ((s.e + s.z) / (s.e - s.z)) * s.eyd / s.u;

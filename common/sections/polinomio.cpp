@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/sections/radice_stretta.h"
+
 namespace dunor {
 
 namespace {
@@ -18,21 +20,12 @@ double pulito(double somma, double grandezza) {
 
 bool stesso_segno(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 
-// Bisection to the last bit, for a stretch where p changes sign between lo and hi.
+// The root to the last bit, for a stretch where p changes sign between lo and hi: of the two
+// neighbouring doubles that bracket it, the one where |p| is smaller.
 double radice_fine(const Polynomial& p, double lo, double hi) {
-    double plo = p(lo);
-    for (;;) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) return std::fabs(plo) <= std::fabs(p(hi)) ? lo : hi;
-        const double pm = p(mid);
-        if (pm == 0) return mid;
-        if (stesso_segno(plo, pm)) {
-            lo = mid;
-            plo = pm;
-        } else {
-            hi = mid;
-        }
-    }
+    const RadiceStretta k = stringi_radice(p, lo, hi, p(lo), p(hi));
+    if (k.esatta) return k.lo;
+    return std::fabs(k.flo) <= std::fabs(k.fhi) ? k.lo : k.hi;
 }
 
 }  // namespace
