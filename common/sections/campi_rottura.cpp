@@ -290,16 +290,28 @@ Estremi estremi(const Sezione& s, Campo campo) {
     return e;
 }
 
-Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
-                     double segno_vicino, double segno_lontano) {
+namespace {
+
+// The base of a region's denominator: d − x in A, B1 and B2, x − y0 in F, x otherwise.
+Polynomial base_equazione(const Sezione& s, Campo campo) {
+    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
+    return campo_b              ? Polynomial::linear(s.d, -1)
+           : campo == Campo::F ? Polynomial::linear(-s.H * (1 - s.r), 1)
+                               : Polynomial::linear(0, 1);
+}
+
+// The resultant of a region's equation, Nu and Mu: the load enters only the residual formed
+// from them.
+struct Risultante {
+    Quota Nu, Mu;
+};
+
+Risultante risultante_equazione(const Sezione& s, Campo campo, const Algebra& alg, Legge vicino, Legge lontano,
+                                double segno_vicino, double segno_lontano) {
     const Polynomial X = Polynomial::linear(0, 1);
     const double bf = s.b1 * s.fcd;
     const double y0_f = s.H * (1 - s.r);  // region F: εc2 stays at this depth
-    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
-    const Polynomial base = campo_b              ? Polynomial::linear(s.d, -1)     // d − x
-                            : campo == Campo::F ? Polynomial::linear(-y0_f, 1)  // x − y0
-                                                : X;
-    const Algebra alg(base);
+    const Polynomial base = base_equazione(s, campo);
     Quota Fc, Mt, eo, ef;  // concrete force, its moment about the top fibre, layer strains
     switch (campo) {
         case Campo::A:
@@ -359,8 +371,73 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
     const Quota Nu = alg.somma(alg.somma(Fc, Fo), Ff);
     const Quota Mu = alg.somma(alg.differenza(Algebra::scala(Fc, s.H / 2), Mt),
                                Algebra::scala(alg.differenza(Fo, Ff), s.z));
-    const Quota R = s.N != 0 ? alg.differenza(Mu, Algebra::scala(Nu, s.e)) : Nu;
-    return alg.per_potenza(R, potenza);
+    return {Nu, Mu};
+}
+
+// The section's part of the equations, which a sweep of loads over one section asks for again
+// and again: kept for the last few sections seen on this thread. Two sections are the same when
+// every number but the load's is.
+bool stessa_sezione(const Sezione& a, const Sezione& b) {
+    return a.H == b.H && a.c == b.c && a.d == b.d && a.delta == b.delta && a.z == b.z && a.As == b.As &&
+           a.Asn == b.Asn && a.u == b.u && a.omega == b.omega && a.fcd == b.fcd && a.fyd == b.fyd &&
+           a.eyd == b.eyd && a.ec2 == b.ec2 && a.ecu == b.ecu && a.eud == b.eud && a.k == b.k && a.r == b.r &&
+           a.x1 == b.x1 && a.x2 == b.x2 && a.x3 == b.x3 && a.b1 == b.b1 && a.h1 == b.h1 && a.b2 == b.b2;
+}
+
+class EquazioniSezione {
+public:
+    void prepara(const Sezione& s) {
+        s_ = s;
+        for (auto& a : algebre_) a.reset();
+        for (auto& v : voci_) v.piena = false;
+    }
+    const Sezione& sezione() const { return s_; }
+
+    Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                         double segno_vicino, double segno_lontano) {
+        const int ic = static_cast<int>(campo);
+        std::optional<Algebra>& alg = algebre_[ic];
+        if (!alg) alg.emplace(base_equazione(s_, campo));
+        Voce& v = voci_[(ic * 4 + static_cast<int>(vicino)) * 4 + static_cast<int>(lontano)];
+        if (!v.piena || v.segno_vicino != segno_vicino || v.segno_lontano != segno_lontano) {
+            v.r = risultante_equazione(s_, campo, *alg, vicino, lontano, segno_vicino, segno_lontano);
+            v.segno_vicino = segno_vicino;
+            v.segno_lontano = segno_lontano;
+            v.piena = true;
+        }
+        const Quota R = s.N != 0 ? alg->differenza(v.r.Mu, Algebra::scala(v.r.Nu, s.e)) : v.r.Nu;
+        return alg->per_potenza(R, potenza);
+    }
+
+private:
+    struct Voce {
+        bool piena = false;
+        double segno_vicino = 0, segno_lontano = 0;
+        Risultante r;
+    };
+    Sezione s_;
+    std::array<std::optional<Algebra>, 7> algebre_;
+    std::array<Voce, 7 * 4 * 4> voci_;
+};
+
+EquazioniSezione& equazioni_di(const Sezione& s) {
+    constexpr int kSezioni = 4;  // a sweep alternates the two faces of a section
+    thread_local std::array<std::optional<EquazioniSezione>, kSezioni> note;
+    thread_local int prossima = 0;
+    for (auto& e : note)
+        if (e && stessa_sezione(e->sezione(), s)) return *e;
+    std::optional<EquazioniSezione>& e = note[prossima];
+    prossima = (prossima + 1) % kSezioni;
+    if (!e) e.emplace();
+    e->prepara(s);
+    return *e;
+}
+
+}  // namespace
+
+Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                     double segno_vicino, double segno_lontano) {
+    return equazioni_di(s).equazione(s, campo, vicino, lontano, potenza, segno_vicino, segno_lontano);
 }
 
 namespace {
