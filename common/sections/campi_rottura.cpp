@@ -390,6 +390,7 @@ public:
         s_ = s;
         for (auto& a : algebre_) a.reset();
         for (auto& v : voci_) v.piena = false;
+        for (auto& g : griglie_) g.pronta = false;
     }
     const Sezione& sezione() const { return s_; }
 
@@ -409,7 +410,34 @@ public:
         return alg->per_potenza(R, potenza);
     }
 
+    // The resultants at the points of the grid on which a region's residual is scanned, t from a
+    // to b in kPassiGriglia steps (depth(t) as the search gives it): they depend on the section
+    // alone.
+    static constexpr int kPassiGriglia = 48;
+    struct Griglia {
+        bool pronta = false;
+        double a = 0, b = 0;
+        std::array<double, kPassiGriglia + 1> Nu{}, Mu{};
+    };
+    template <class Conf>
+    const Griglia& griglia(Campo campo, double a, double b, Conf&& conf) {
+        Griglia& g = griglie_[static_cast<int>(campo)];
+        if (!g.pronta || g.a != a || g.b != b) {
+            for (int i = 0; i <= kPassiGriglia; ++i) {
+                const double t = i == 0 ? a : (i == kPassiGriglia ? b : a + (b - a) * i / kPassiGriglia);
+                const Configurazione c = conf(t);
+                g.Nu[i] = c.Nu;
+                g.Mu[i] = c.Mu;
+            }
+            g.a = a;
+            g.b = b;
+            g.pronta = true;
+        }
+        return g;
+    }
+
 private:
+    std::array<Griglia, 7> griglie_;
     struct Voce {
         bool piena = false;
         double segno_vicino = 0, segno_lontano = 0;
@@ -446,7 +474,7 @@ namespace {
 // are the layer strains that their tests read.
 class Ricerca {
 public:
-    explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0) {}
+    explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0), eq_(equazioni_di(s)) {}
 
     std::optional<Registrazione> esegui() {
         if (s_.momento_nullo && s_.N < 0) {
@@ -467,6 +495,7 @@ public:
 private:
     const Sezione& s_;
     const bool conN_;
+    EquazioniSezione& eq_;
     double x_ = 0;
     double eo_ = 0, ef_ = 0;
     std::optional<Registrazione> registro_;
@@ -491,7 +520,8 @@ private:
     // compressed depth stays within that width; otherwise the region is solved on the real widths.
     bool formule_esatte(double hi) const { return s_.rettangolare() || hi <= s_.h1; }
 
-    double residuo(const Configurazione& c) const { return conN_ ? c.Mu - s_.e * c.Nu : c.Nu; }
+    double residuo(const Configurazione& c) const { return residuo(c.Nu, c.Mu); }
+    double residuo(double Nu, double Mu) const { return conN_ ? Mu - s_.e * Nu : Nu; }
 
     // In equilibrium with the load: the residual is rounding noise beside the forces that form it.
     bool sulla_retta(const Configurazione& c) const {
@@ -515,20 +545,20 @@ private:
         const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
         if (!(b > a)) return false;
         auto R = [&](double t) { return residuo(configurazione(s_, campo, profondita(t))); };
-        const Configurazione ca = configurazione(s_, campo, profondita(a));
-        const Configurazione cb = configurazione(s_, campo, profondita(b));
-        const double ra = residuo(ca), rb = residuo(cb);
+        constexpr int kPassi = EquazioniSezione::kPassiGriglia;
+        const EquazioniSezione::Griglia& g =
+            eq_.griglia(campo, a, b, [&](double t) { return configurazione(s_, campo, profondita(t)); });
+        const double ra = residuo(g.Nu[0], g.Mu[0]), rb = residuo(g.Nu[kPassi], g.Mu[kPassi]);
         // The load's line crosses the convex domain twice, on the two sides of the origin: a
         // region whose axial forces keep one sign holds at most one crossing, and then only when
         // the residual changes sign over it.
-        const bool un_segno = (ca.Nu > 0 && cb.Nu > 0) || (ca.Nu < 0 && cb.Nu < 0);
+        const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
         if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        constexpr int kPassi = 48;
         std::vector<double> trovate;
         double t0 = a, r0 = ra;
         for (int i = 1; i <= kPassi; ++i) {
             const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
-            const double r1 = i == kPassi ? rb : R(t1);
+            const double r1 = i == kPassi ? rb : residuo(g.Nu[i], g.Mu[i]);
             if (r0 == 0) trovate.push_back(profondita(t0));
             if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
                 const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
