@@ -51,29 +51,14 @@ PoligonoSezione::PoligonoSezione(std::vector<double> x, std::vector<double> y)
     py_.reserve(kMaxPuntiTaglio);
 }
 
-TaglioPoligono PoligonoSezione::taglia(double profondita, std::vector<double>* ordinate,
-                                       std::vector<int>* sopra) const {
-    return taglia_quota(y_[i_max_] - std::fabs(profondita), ordinate, sopra);
-}
-
-TaglioPoligono PoligonoSezione::taglia_quota(double ycut, std::vector<double>* ordinate,
-                                             std::vector<int>* sopra) const {
+template <class Punto>
+TaglioPoligono PoligonoSezione::scorri_taglio(double ycut, Punto&& punto) const {
     const int n = vertici();
     const double D = y_[i_max_] - ycut;
-    px_.clear();
-    py_.clear();
-    if (sopra) sopra->clear();
-    auto aggiungi = [&](double px, double py) {
-        if (static_cast<int>(px_.size()) >= kMaxPuntiTaglio) troppi_punti(D);
-        px_.push_back(px);
-        py_.push_back(py);
-    };
-
     double W = 0, L = 0;
     bool sottrarre = false;
     for (int k = 0; k < n; ++k) {
         if (!(y_[k] >= ycut)) continue;
-        if (sopra) sopra->push_back(k);
         const int prev = k == 0 ? n - 1 : k - 1;
         const int next = k == n - 1 ? 0 : k + 1;
         // Height above the cut, and the neighbours compared with the cut itself: a vertex on the
@@ -87,22 +72,41 @@ TaglioPoligono PoligonoSezione::taglia_quota(double ycut, std::vector<double>* o
         }
         if (y_[prev] < ycut) {  // the edge from prev comes up across the cut
             const double t = (x_[prev] - x_[k]) / (y_[prev] - y_[k]);
-            aggiungi(x_[k] - h * t, ycut);
+            punto(k, x_[k] - h * t, ycut, false);
             W += h * t;
         }
-        aggiungi(x_[k], y_[k]);
+        punto(k, x_[k], y_[k], true);
         if (y_[next] < ycut) {  // the edge to next goes down across the cut
             const double t = (x_[next] - x_[k]) / (y_[next] - y_[k]);
-            aggiungi(x_[k] - h * t, ycut);
+            punto(k, x_[k] - h * t, ycut, false);
             W -= h * t;
         } else {
             W += x_[next] - x_[k];
         }
     }
-
     TaglioPoligono r;
     r.LarghezzaSotto = W;
     r.LarghezzaSopra = D <= 0 ? 0 : (sottrarre ? W - L : W + L);
+    return r;
+}
+
+TaglioPoligono PoligonoSezione::taglia(double profondita, std::vector<double>* ordinate,
+                                       std::vector<int>* sopra) const {
+    return taglia_quota(y_[i_max_] - std::fabs(profondita), ordinate, sopra);
+}
+
+TaglioPoligono PoligonoSezione::taglia_quota(double ycut, std::vector<double>* ordinate,
+                                             std::vector<int>* sopra) const {
+    const double D = y_[i_max_] - ycut;
+    px_.clear();
+    py_.clear();
+    if (sopra) sopra->clear();
+    TaglioPoligono r = scorri_taglio(ycut, [&](int k, double px, double py, bool vertice) {
+        if (static_cast<int>(px_.size()) >= kMaxPuntiTaglio) troppi_punti(D);
+        px_.push_back(px);
+        py_.push_back(py);
+        if (vertice && sopra) sopra->push_back(k);
+    });
     r.Area = AreaOrientata(px_, py_);
 
     // Strip ordinates: the distinct ordinates of the clipped outline, ascending (exact
@@ -128,39 +132,10 @@ bool PoligonoSezione::stessa_quota_testo(int i, int j) const {
 }
 
 TaglioPoligono PoligonoSezione::larghezze_quota(double ycut) const {
-    // The arithmetic of taglia_quota, less the clipped outline.
-    const int n = vertici();
-    const double D = y_[i_max_] - ycut;
-    double W = 0, L = 0;
-    bool sottrarre = false;
     int punti = 0;
-    for (int k = 0; k < n; ++k) {
-        if (!(y_[k] >= ycut)) continue;
-        const int prev = k == 0 ? n - 1 : k - 1;
-        const int next = k == n - 1 ? 0 : k + 1;
-        const double h = y_[k] - ycut;
-        if (h == 0 && stessa_quota_testo(next, k) && !(cucitura_[k] && cucitura_[next])) {
-            L += std::fabs(x_[next] - x_[k]);
-            if (x_[k] > x_[next]) sottrarre = false;
-            if (x_[k] < x_[next]) sottrarre = true;
-        }
-        ++punti;
-        if (y_[prev] < ycut) {
-            W += h * ((x_[prev] - x_[k]) / (y_[prev] - y_[k]));
-            ++punti;
-        }
-        if (y_[next] < ycut) {
-            W -= h * ((x_[next] - x_[k]) / (y_[next] - y_[k]));
-            ++punti;
-        } else {
-            W += x_[next] - x_[k];
-        }
-    }
-    if (punti > kMaxPuntiTaglio) troppi_punti(D);
-    TaglioPoligono r;
-    r.LarghezzaSotto = W;
-    r.LarghezzaSopra = D <= 0 ? 0 : (sottrarre ? W - L : W + L);
-    return r;
+    return scorri_taglio(ycut, [&](int, double, double, bool) {
+        if (++punti > kMaxPuntiTaglio) troppi_punti(y_[i_max_] - ycut);
+    });
 }
 
 TaglioPoligono PoligonoSezione::larghezze_quota_ricordate(double ycut) const {

@@ -69,6 +69,10 @@ private:
     // Whether two vertices' ordinates agree to four decimals, as their texts would show them.
     bool stessa_quota_testo(int i, int j) const;
     [[noreturn]] static void troppi_punti(double D);  // error 9 for a cut at depth D
+    // The widths of the cut at ycut; punto(k, x, y, vertice) receives each point of the clipped
+    // outline in order (vertice: vertex k itself, else where an edge of k crosses the cut).
+    template <class Punto>
+    TaglioPoligono scorri_taglio(double ycut, Punto&& punto) const;
 
     std::vector<double> x_, y_;
     std::vector<char> cucitura_;
