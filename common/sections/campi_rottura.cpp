@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
@@ -450,13 +451,14 @@ private:
 
 EquazioniSezione& equazioni_di(const Sezione& s) {
     constexpr int kSezioni = 4;  // a sweep alternates the two faces of a section
-    thread_local std::array<std::optional<EquazioniSezione>, kSezioni> note;
+    // On the heap, so that a thread that never checks a section carries none of it.
+    thread_local std::array<std::unique_ptr<EquazioniSezione>, kSezioni> note;
     thread_local int prossima = 0;
     for (auto& e : note)
         if (e && stessa_sezione(e->sezione(), s)) return *e;
-    std::optional<EquazioniSezione>& e = note[prossima];
+    std::unique_ptr<EquazioniSezione>& e = note[prossima];
     prossima = (prossima + 1) % kSezioni;
-    if (!e) e.emplace();
+    if (!e) e = std::make_unique<EquazioniSezione>();
     e->prepara(s);
     return *e;
 }
