@@ -1,5 +1,6 @@
 // The M-N domain of a circular section: 72 points, 36 from each edge, as the domain window
-// traces it. Radius 25 cm as a 72-sided polygon, 12ø16 on radius 20, Rck 300, B450C.
+// traces it. Radius 25 cm as a 72-sided polygon, 12ø16 on radius 20, Rck 300, B450C. The frozen
+// reference (the section prepared again at every point) beside the edge prepared once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/sections/dominio_mn.h"
+#include "tests/common/sections/riferimento/dominio_mn.h"
 
 namespace {
 
@@ -43,24 +45,48 @@ const StatoMateriali& materiali() {
     return Materiali;
 }
 
+double altezza(const SezionePoligonale& s) {
+    return *std::max_element(s.YPoligono.begin(), s.YPoligono.end()) -
+           *std::min_element(s.YPoligono.begin(), s.YPoligono.end());
+}
+
+// From 10 cm above the edge to three heights below it.
+double profondita(int i, double H) { return -10 + (3 * H + 10) * i / 35; }
+
 void BM_Dominio72Punti(benchmark::State& state) {
     const SezionePoligonale s = sezione_circolare();
     const StatoMateriali& m = materiali();
-    const double H = *std::max_element(s.YPoligono.begin(), s.YPoligono.end()) -
-                     *std::min_element(s.YPoligono.begin(), s.YPoligono.end());
+    const double H = altezza(s);
+    double somma = 0;
+    for (auto _ : state) {
+        for (int lato : {1, -1}) {
+            const LatoDominioMN bordo(s, m, lato, H);
+            for (int i = 0; i < 36; ++i) {
+                const EsitoPuntoDominioMN p = bordo.Punto(profondita(i, H));
+                somma += p.M + p.N;
+            }
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+    state.SetItemsProcessed(state.iterations() * 72);
+}
+BENCHMARK(BM_Dominio72Punti)->Unit(benchmark::kMillisecond);
+
+void BM_Dominio72PuntiRiferimento(benchmark::State& state) {
+    const SezionePoligonale s = sezione_circolare();
+    const StatoMateriali& m = materiali();
+    const double H = altezza(s);
     double somma = 0;
     for (auto _ : state) {
         for (int lato : {1, -1})
             for (int i = 0; i < 36; ++i) {
-                // From 10 cm above the edge to three heights below it.
-                const double x = -10 + (3 * H + 10) * i / 35;
-                const EsitoPuntoDominioMN p = PuntoDominioMN(s, m, lato, x, H);
+                const riferimento::EsitoPuntoDominioMN p = riferimento::PuntoDominioMN(s, m, lato, profondita(i, H), H);
                 somma += p.M + p.N;
             }
         benchmark::DoNotOptimize(somma);
     }
     state.SetItemsProcessed(state.iterations() * 72);
 }
-BENCHMARK(BM_Dominio72Punti)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dominio72PuntiRiferimento)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
 #include "common/sections/calcestruzzo.h"
+#include "common/sections/radice_stretta.h"
 #include "runtime/numbers.h"
 
 namespace dunor::slu {
@@ -289,16 +291,28 @@ Estremi estremi(const Sezione& s, Campo campo) {
     return e;
 }
 
-Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
-                     double segno_vicino, double segno_lontano) {
+namespace {
+
+// The base of a region's denominator: d − x in A, B1 and B2, x − y0 in F, x otherwise.
+Polynomial base_equazione(const Sezione& s, Campo campo) {
+    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
+    return campo_b              ? Polynomial::linear(s.d, -1)
+           : campo == Campo::F ? Polynomial::linear(-s.H * (1 - s.r), 1)
+                               : Polynomial::linear(0, 1);
+}
+
+// The resultant of a region's equation, Nu and Mu: the load enters only the residual formed
+// from them.
+struct Risultante {
+    Quota Nu, Mu;
+};
+
+Risultante risultante_equazione(const Sezione& s, Campo campo, const Algebra& alg, Legge vicino, Legge lontano,
+                                double segno_vicino, double segno_lontano) {
     const Polynomial X = Polynomial::linear(0, 1);
     const double bf = s.b1 * s.fcd;
     const double y0_f = s.H * (1 - s.r);  // region F: εc2 stays at this depth
-    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
-    const Polynomial base = campo_b              ? Polynomial::linear(s.d, -1)     // d − x
-                            : campo == Campo::F ? Polynomial::linear(-y0_f, 1)  // x − y0
-                                                : X;
-    const Algebra alg(base);
+    const Polynomial base = base_equazione(s, campo);
     Quota Fc, Mt, eo, ef;  // concrete force, its moment about the top fibre, layer strains
     switch (campo) {
         case Campo::A:
@@ -358,8 +372,102 @@ Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano,
     const Quota Nu = alg.somma(alg.somma(Fc, Fo), Ff);
     const Quota Mu = alg.somma(alg.differenza(Algebra::scala(Fc, s.H / 2), Mt),
                                Algebra::scala(alg.differenza(Fo, Ff), s.z));
-    const Quota R = s.N != 0 ? alg.differenza(Mu, Algebra::scala(Nu, s.e)) : Nu;
-    return alg.per_potenza(R, potenza);
+    return {Nu, Mu};
+}
+
+// The section's part of the equations, which a sweep of loads over one section asks for again
+// and again: kept for the last few sections seen on this thread. Two sections are the same when
+// every number but the load's is.
+bool stessa_sezione(const Sezione& a, const Sezione& b) {
+    return a.H == b.H && a.c == b.c && a.d == b.d && a.delta == b.delta && a.z == b.z && a.As == b.As &&
+           a.Asn == b.Asn && a.u == b.u && a.omega == b.omega && a.fcd == b.fcd && a.fyd == b.fyd &&
+           a.eyd == b.eyd && a.ec2 == b.ec2 && a.ecu == b.ecu && a.eud == b.eud && a.k == b.k && a.r == b.r &&
+           a.x1 == b.x1 && a.x2 == b.x2 && a.x3 == b.x3 && a.b1 == b.b1 && a.h1 == b.h1 && a.b2 == b.b2;
+}
+
+class EquazioniSezione {
+public:
+    void prepara(const Sezione& s) {
+        s_ = s;
+        for (auto& a : algebre_) a.reset();
+        for (auto& v : voci_) v.piena = false;
+        for (auto& g : griglie_) g.pronta = false;
+    }
+    const Sezione& sezione() const { return s_; }
+
+    Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                         double segno_vicino, double segno_lontano) {
+        const int ic = static_cast<int>(campo);
+        std::optional<Algebra>& alg = algebre_[ic];
+        if (!alg) alg.emplace(base_equazione(s_, campo));
+        Voce& v = voci_[(ic * 4 + static_cast<int>(vicino)) * 4 + static_cast<int>(lontano)];
+        if (!v.piena || v.segno_vicino != segno_vicino || v.segno_lontano != segno_lontano) {
+            v.r = risultante_equazione(s_, campo, *alg, vicino, lontano, segno_vicino, segno_lontano);
+            v.segno_vicino = segno_vicino;
+            v.segno_lontano = segno_lontano;
+            v.piena = true;
+        }
+        const Quota R = s.N != 0 ? alg->differenza(v.r.Mu, Algebra::scala(v.r.Nu, s.e)) : v.r.Nu;
+        return alg->per_potenza(R, potenza);
+    }
+
+    // The resultants at the points of the grid on which a region's residual is scanned, t from a
+    // to b in kPassiGriglia steps (depth(t) as the search gives it): they depend on the section
+    // alone.
+    static constexpr int kPassiGriglia = 48;
+    struct Griglia {
+        bool pronta = false;
+        double a = 0, b = 0;
+        std::array<double, kPassiGriglia + 1> Nu{}, Mu{};
+    };
+    template <class Conf>
+    const Griglia& griglia(Campo campo, double a, double b, Conf&& conf) {
+        Griglia& g = griglie_[static_cast<int>(campo)];
+        if (!g.pronta || g.a != a || g.b != b) {
+            for (int i = 0; i <= kPassiGriglia; ++i) {
+                const double t = i == 0 ? a : (i == kPassiGriglia ? b : a + (b - a) * i / kPassiGriglia);
+                const Configurazione c = conf(t);
+                g.Nu[i] = c.Nu;
+                g.Mu[i] = c.Mu;
+            }
+            g.a = a;
+            g.b = b;
+            g.pronta = true;
+        }
+        return g;
+    }
+
+private:
+    std::array<Griglia, 7> griglie_;
+    struct Voce {
+        bool piena = false;
+        double segno_vicino = 0, segno_lontano = 0;
+        Risultante r;
+    };
+    Sezione s_;
+    std::array<std::optional<Algebra>, 7> algebre_;
+    std::array<Voce, 7 * 4 * 4> voci_;
+};
+
+EquazioniSezione& equazioni_di(const Sezione& s) {
+    constexpr int kSezioni = 4;  // a sweep alternates the two faces of a section
+    // On the heap, so that a thread that never checks a section carries none of it.
+    thread_local std::array<std::unique_ptr<EquazioniSezione>, kSezioni> note;
+    thread_local int prossima = 0;
+    for (auto& e : note)
+        if (e && stessa_sezione(e->sezione(), s)) return *e;
+    std::unique_ptr<EquazioniSezione>& e = note[prossima];
+    prossima = (prossima + 1) % kSezioni;
+    if (!e) e = std::make_unique<EquazioniSezione>();
+    e->prepara(s);
+    return *e;
+}
+
+}  // namespace
+
+Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                     double segno_vicino, double segno_lontano) {
+    return equazioni_di(s).equazione(s, campo, vicino, lontano, potenza, segno_vicino, segno_lontano);
 }
 
 namespace {
@@ -368,7 +476,7 @@ namespace {
 // are the layer strains that their tests read.
 class Ricerca {
 public:
-    explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0) {}
+    explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0), eq_(equazioni_di(s)) {}
 
     std::optional<Registrazione> esegui() {
         if (s_.momento_nullo && s_.N < 0) {
@@ -389,9 +497,18 @@ public:
 private:
     const Sezione& s_;
     const bool conN_;
+    EquazioniSezione& eq_;
     double x_ = 0;
     double eo_ = 0, ef_ = 0;
     std::optional<Registrazione> registro_;
+    // The limits of each region, formed the first time a test asks for them.
+    mutable std::array<std::optional<Estremi>, 7> estremi_;
+
+    const Estremi& estremi_di(Campo campo) const {
+        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
+        if (!e) e = estremi(s_, campo);
+        return *e;
+    }
 
     // A candidate in the closed range replaces the working depth.
     void prova(double candidato, double lo, double hi) {
@@ -405,7 +522,8 @@ private:
     // compressed depth stays within that width; otherwise the region is solved on the real widths.
     bool formule_esatte(double hi) const { return s_.rettangolare() || hi <= s_.h1; }
 
-    double residuo(const Configurazione& c) const { return conN_ ? c.Mu - s_.e * c.Nu : c.Nu; }
+    double residuo(const Configurazione& c) const { return residuo(c.Nu, c.Mu); }
+    double residuo(double Nu, double Mu) const { return conN_ ? Mu - s_.e * Nu : Nu; }
 
     // In equilibrium with the load: the residual is rounding noise beside the forces that form it.
     bool sulla_retta(const Configurazione& c) const {
@@ -429,39 +547,24 @@ private:
         const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
         if (!(b > a)) return false;
         auto R = [&](double t) { return residuo(configurazione(s_, campo, profondita(t))); };
-        const Configurazione ca = configurazione(s_, campo, profondita(a));
-        const Configurazione cb = configurazione(s_, campo, profondita(b));
-        const double ra = residuo(ca), rb = residuo(cb);
+        constexpr int kPassi = EquazioniSezione::kPassiGriglia;
+        const EquazioniSezione::Griglia& g =
+            eq_.griglia(campo, a, b, [&](double t) { return configurazione(s_, campo, profondita(t)); });
+        const double ra = residuo(g.Nu[0], g.Mu[0]), rb = residuo(g.Nu[kPassi], g.Mu[kPassi]);
         // The load's line crosses the convex domain twice, on the two sides of the origin: a
         // region whose axial forces keep one sign holds at most one crossing, and then only when
         // the residual changes sign over it.
-        const bool un_segno = (ca.Nu > 0 && cb.Nu > 0) || (ca.Nu < 0 && cb.Nu < 0);
+        const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
         if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        constexpr int kPassi = 48;
         std::vector<double> trovate;
         double t0 = a, r0 = ra;
         for (int i = 1; i <= kPassi; ++i) {
             const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
-            const double r1 = i == kPassi ? rb : R(t1);
+            const double r1 = i == kPassi ? rb : residuo(g.Nu[i], g.Mu[i]);
             if (r0 == 0) trovate.push_back(profondita(t0));
             if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
-                double lo_t = t0, hi_t = t1, rlo = r0;
-                for (;;) {
-                    const double mid = lo_t + (hi_t - lo_t) / 2;
-                    if (mid <= lo_t || mid >= hi_t) break;
-                    const double rm = R(mid);
-                    if (rm == 0) {
-                        lo_t = hi_t = mid;
-                        break;
-                    }
-                    if ((rm < 0) == (rlo < 0)) {
-                        lo_t = mid;
-                        rlo = rm;
-                    } else {
-                        hi_t = mid;
-                    }
-                }
-                trovate.push_back(profondita(lo_t + (hi_t - lo_t) / 2));
+                const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
+                trovate.push_back(profondita(k.lo + (k.hi - k.lo) / 2));
             }
             if (i == kPassi && r1 == 0) trovate.push_back(profondita(t1));
             t0 = t1;
@@ -486,7 +589,7 @@ private:
     bool accettabile(Campo campo, double lo, double hi, const Configurazione& c) const {
         if (!(c.x >= lo && c.x <= hi)) return false;
         if (!dal_lato_del_carico(c)) return false;
-        const Estremi e = estremi(s_, campo);
+        const Estremi& e = estremi_di(campo);
         const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
         if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
         return sulla_retta(c);
@@ -517,7 +620,7 @@ private:
 
     void campo_a() {
         const Sezione& s = s_;
-        const Estremi e = estremi(s, Campo::A);
+        const Estremi& e = estremi_di(Campo::A);
         if (s.e == s.z) return;
         // Near-layer strain that puts the two-layer resultant at the eccentricity, near elastic.
         eo_ = ((s.e + s.z) / (s.e - s.z)) * s.eyd / s.u;

@@ -9,11 +9,13 @@
 // YBaricentroSez the reference), with elastic–perfectly plastic steel whatever the options say,
 // and N not capped. Units: cm, kg, kg·m; N compression positive. The design constants are passed
 // in; nothing program-wide is read or written. The user's outline is never changed.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
 #include "common/sections/sezione_poligonale.h"
+#include "common/sections/valutazione_poligonale.h"
 
 namespace dunor {
 
@@ -35,5 +37,21 @@ struct EsitoPuntoDominioMN {
 // H: the section's height.
 EsitoPuntoDominioMN PuntoDominioMN(const SezionePoligonale& sezione, const StatoMateriali& m, int lato, double x,
                                    double H);
+
+// One compressed edge of a section prepared once (outline turned over, bars, materials, the
+// outline's seams and ordinates), for the many points of a domain: Punto(x) is
+// PuntoDominioMN(sezione, m, lato, x, H) of the arguments given here. An input the preparation
+// refuses makes every point not valid, with its message. One object serves one thread.
+class LatoDominioMN {
+public:
+    LatoDominioMN(const SezionePoligonale& sezione, const StatoMateriali& m, int lato, double H);
+    EsitoPuntoDominioMN Punto(double x) const;
+
+private:
+    std::optional<poligonale::Sezione> s_;
+    std::string errore_;
+    double cap_ = 0;
+    mutable poligonale::Stato st_;  // reused from point to point
+};
 
 }  // namespace dunor

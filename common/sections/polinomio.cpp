@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/sections/radice_stretta.h"
+
 namespace dunor {
 
 namespace {
@@ -18,21 +20,12 @@ double pulito(double somma, double grandezza) {
 
 bool stesso_segno(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 
-// Bisection to the last bit, for a stretch where p changes sign between lo and hi.
+// The root to the last bit, for a stretch where p changes sign between lo and hi: of the two
+// neighbouring doubles that bracket it, the one where |p| is smaller.
 double radice_fine(const Polynomial& p, double lo, double hi) {
-    double plo = p(lo);
-    for (;;) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) return std::fabs(plo) <= std::fabs(p(hi)) ? lo : hi;
-        const double pm = p(mid);
-        if (pm == 0) return mid;
-        if (stesso_segno(plo, pm)) {
-            lo = mid;
-            plo = pm;
-        } else {
-            hi = mid;
-        }
-    }
+    const RadiceStretta k = stringi_radice(p, lo, hi, p(lo), p(hi));
+    if (k.esatta) return k.lo;
+    return std::fabs(k.flo) <= std::fabs(k.fhi) ? k.lo : k.hi;
 }
 
 }  // namespace
@@ -113,7 +106,11 @@ Polynomial operator*(const Polynomial& a, const Polynomial& b) {
     return r;
 }
 
-double bisection_root(const Polynomial& p, double lo, double hi) {
+namespace {
+
+// Halving as bisection_root describes it, over any evaluation of the polynomial.
+template <class P>
+double dimezza(const P& p, double lo, double hi) {
     double plo = p(lo);
     if (plo == 0) return lo;
     if (p(hi) == 0) return hi;
@@ -132,12 +129,17 @@ double bisection_root(const Polynomial& p, double lo, double hi) {
     }
 }
 
+}  // namespace
+
+double bisection_root(const Polynomial& p, double lo, double hi) { return dimezza(p, lo, hi); }
+
 std::vector<double> cubic_candidates(const Polynomial& p) {
     const double l = p.leading();
     const double a2 = p.coefficient(2) / l, a1 = p.coefficient(1) / l, a0 = p.coefficient(0) / l;
-    const Polynomial monica{a0, a1, a2, 1.0};
+    // x³ + a2·x² + a1·x + a0 by the same Horner steps as Polynomial's, unrolled.
+    const auto monica = [a0, a1, a2](double x) { return ((x + a2) * x + a1) * x + a0; };
     const double m = std::max({std::fabs(a2), std::fabs(a1), std::fabs(a0)});
-    const double r = a0 > 0 ? bisection_root(monica, -(m + 1), 0.0) : bisection_root(monica, 0.0, m + 1);
+    const double r = a0 > 0 ? dimezza(monica, -(m + 1), 0.0) : dimezza(monica, 0.0, m + 1);
     std::vector<double> candidati{r};
     const double b = a2 + r;
     const double q = a1 + b * r;

@@ -22,18 +22,72 @@ PoligonoSezione::PoligonoSezione(std::vector<double> x, std::vector<double> y)
         if (!std::isfinite(x_[i]) || !std::isfinite(y_[i]))
             rt::raise(rt::kInvalidCall,
                       "section polygon: vertex " + std::to_string(i + 1) + " is not a finite point");
+    // Seam vertices: those that coincide with another; found on the vertices sorted by point.
     cucitura_.assign(n, 0);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            if (i != j && x_[i] == x_[j] && y_[i] == y_[j]) cucitura_[i] = 1;
+    std::vector<int> per_punto(n);
+    for (int i = 0; i < n; ++i) per_punto[i] = i;
+    auto prima = [&](int a, int b) { return x_[a] < x_[b] || (x_[a] == x_[b] && y_[a] < y_[b]); };
+    std::sort(per_punto.begin(), per_punto.end(), prima);
+    for (int k = 0; k + 1 < n; ++k) {
+        const int a = per_punto[k], b = per_punto[k + 1];
+        if (x_[a] == x_[b] && y_[a] == y_[b]) cucitura_[a] = cucitura_[b] = 1;
+    }
     for (int i = 0; i < n; ++i) {
         if (y_[i] >= y_[i_max_]) i_max_ = i;
         if (y_[i] <= y_[i_min_]) i_min_ = i;
     }
-    y_testo_.reserve(n);
-    for (double v : y_) y_testo_.push_back(rt::format_number(v, "0.0000"));
+    y_chiave_.resize(n);
+    y_dubbio_.assign(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const double u = y_[i] * 1e4;
+        const double resto = std::fabs(u - std::floor(u) - 0.5);
+        y_dubbio_[i] = !(std::fabs(u) >= 1 && std::fabs(u) < 1e12 && resto > 1e-6);
+        y_chiave_[i] = y_dubbio_[i] ? 0 : std::llround(u);
+    }
+    y_ordinati_ = y_;
+    std::sort(y_ordinati_.begin(), y_ordinati_.end());
+    y_ordinati_.erase(std::unique(y_ordinati_.begin(), y_ordinati_.end()), y_ordinati_.end());
     px_.reserve(kMaxPuntiTaglio);
     py_.reserve(kMaxPuntiTaglio);
+}
+
+template <class Punto>
+TaglioPoligono PoligonoSezione::scorri_taglio(double ycut, Punto&& punto) const {
+    const int n = vertici();
+    const double D = y_[i_max_] - ycut;
+    double W = 0, L = 0;
+    bool sottrarre = false;
+    for (int k = 0; k < n; ++k) {
+        if (!(y_[k] >= ycut)) continue;
+        const int prev = k == 0 ? n - 1 : k - 1;
+        const int next = k == n - 1 ? 0 : k + 1;
+        // Height above the cut, and the neighbours compared with the cut itself: a vertex on the
+        // cut must not look below it by a rounding of the subtraction.
+        const double h = y_[k] - ycut;
+        // An edge lying on the cut (compared with four decimals), unless it is a seam.
+        if (h == 0 && stessa_quota_testo(next, k) && !(cucitura_[k] && cucitura_[next])) {
+            L += std::fabs(x_[next] - x_[k]);
+            if (x_[k] > x_[next]) sottrarre = false;
+            if (x_[k] < x_[next]) sottrarre = true;
+        }
+        if (y_[prev] < ycut) {  // the edge from prev comes up across the cut
+            const double t = (x_[prev] - x_[k]) / (y_[prev] - y_[k]);
+            punto(k, x_[k] - h * t, ycut, false);
+            W += h * t;
+        }
+        punto(k, x_[k], y_[k], true);
+        if (y_[next] < ycut) {  // the edge to next goes down across the cut
+            const double t = (x_[next] - x_[k]) / (y_[next] - y_[k]);
+            punto(k, x_[k] - h * t, ycut, false);
+            W -= h * t;
+        } else {
+            W += x_[next] - x_[k];
+        }
+    }
+    TaglioPoligono r;
+    r.LarghezzaSotto = W;
+    r.LarghezzaSopra = D <= 0 ? 0 : (sottrarre ? W - L : W + L);
+    return r;
 }
 
 TaglioPoligono PoligonoSezione::taglia(double profondita, std::vector<double>* ordinate,
@@ -43,54 +97,16 @@ TaglioPoligono PoligonoSezione::taglia(double profondita, std::vector<double>* o
 
 TaglioPoligono PoligonoSezione::taglia_quota(double ycut, std::vector<double>* ordinate,
                                              std::vector<int>* sopra) const {
-    const int n = vertici();
     const double D = y_[i_max_] - ycut;
     px_.clear();
     py_.clear();
     if (sopra) sopra->clear();
-    auto aggiungi = [&](double px, double py) {
-        if (static_cast<int>(px_.size()) >= kMaxPuntiTaglio)
-            rt::raise(rt::kSubscript, "CaratteristichePoligono: the part above the cut at depth " +
-                                          rt::format_number(D, "0.####") + " has more than " +
-                                          std::to_string(kMaxPuntiTaglio) + " points");
+    TaglioPoligono r = scorri_taglio(ycut, [&](int k, double px, double py, bool vertice) {
+        if (static_cast<int>(px_.size()) >= kMaxPuntiTaglio) troppi_punti(D);
         px_.push_back(px);
         py_.push_back(py);
-    };
-
-    double W = 0, L = 0;
-    bool sottrarre = false;
-    for (int k = 0; k < n; ++k) {
-        if (!(y_[k] >= ycut)) continue;
-        if (sopra) sopra->push_back(k);
-        const int prev = k == 0 ? n - 1 : k - 1;
-        const int next = k == n - 1 ? 0 : k + 1;
-        // Height above the cut, and the neighbours compared with the cut itself: a vertex on the
-        // cut must not look below it by a rounding of the subtraction.
-        const double h = y_[k] - ycut;
-        // An edge lying on the cut (compared with four decimals), unless it is a seam.
-        if (h == 0 && y_testo_[next] == y_testo_[k] && !(cucitura_[k] && cucitura_[next])) {
-            L += std::fabs(x_[next] - x_[k]);
-            if (x_[k] > x_[next]) sottrarre = false;
-            if (x_[k] < x_[next]) sottrarre = true;
-        }
-        if (y_[prev] < ycut) {  // the edge from prev comes up across the cut
-            const double t = (x_[prev] - x_[k]) / (y_[prev] - y_[k]);
-            aggiungi(x_[k] - h * t, ycut);
-            W += h * t;
-        }
-        aggiungi(x_[k], y_[k]);
-        if (y_[next] < ycut) {  // the edge to next goes down across the cut
-            const double t = (x_[next] - x_[k]) / (y_[next] - y_[k]);
-            aggiungi(x_[k] - h * t, ycut);
-            W -= h * t;
-        } else {
-            W += x_[next] - x_[k];
-        }
-    }
-
-    TaglioPoligono r;
-    r.LarghezzaSotto = W;
-    r.LarghezzaSopra = D <= 0 ? 0 : (sottrarre ? W - L : W + L);
+        if (vertice && sopra) sopra->push_back(k);
+    });
     r.Area = AreaOrientata(px_, py_);
 
     // Strip ordinates: the distinct ordinates of the clipped outline, ascending (exact
@@ -102,6 +118,60 @@ TaglioPoligono PoligonoSezione::taglia_quota(double ycut, std::vector<double>* o
     r.NumStrisce = static_cast<int>(livelli.size()) - 1;
     if (r.NumStrisce < 0) r.NumStrisce = 0;
     return r;
+}
+
+void PoligonoSezione::troppi_punti(double D) {
+    rt::raise(rt::kSubscript, "CaratteristichePoligono: the part above the cut at depth " +
+                                  rt::format_number(D, "0.####") + " has more than " +
+                                  std::to_string(kMaxPuntiTaglio) + " points");
+}
+
+bool PoligonoSezione::stessa_quota_testo(int i, int j) const {
+    if (!y_dubbio_[i] && !y_dubbio_[j]) return y_chiave_[i] == y_chiave_[j];
+    return rt::format_number(y_[i], "0.0000") == rt::format_number(y_[j], "0.0000");
+}
+
+TaglioPoligono PoligonoSezione::larghezze_quota(double ycut) const {
+    int punti = 0;
+    return scorri_taglio(ycut, [&](int, double, double, bool) {
+        if (++punti > kMaxPuntiTaglio) troppi_punti(y_[i_max_] - ycut);
+    });
+}
+
+TaglioPoligono PoligonoSezione::larghezze_quota_ricordate(double ycut) const {
+    const auto it = std::lower_bound(y_ordinati_.begin(), y_ordinati_.end(), ycut);
+    if (it == y_ordinati_.end() || *it != ycut) return larghezze_quota(ycut);
+    const std::size_t i = static_cast<std::size_t>(it - y_ordinati_.begin());
+    if (larghezze_note_.empty()) {
+        larghezze_vertici_.resize(y_ordinati_.size());
+        larghezze_note_.assign(y_ordinati_.size(), 0);
+    }
+    if (!larghezze_note_[i]) {
+        larghezze_vertici_[i] = larghezze_quota(ycut);
+        larghezze_note_[i] = 1;
+    }
+    return larghezze_vertici_[i];
+}
+
+void PoligonoSezione::ordinate_quota(double ycut, std::vector<double>& ordinate) const {
+    // The clipped outline holds the vertices on or above the cut and a point on the cut for
+    // each edge that crosses it.
+    const int n = vertici();
+    int punti = 0;
+    bool attraversa = false;
+    for (int k = 0; k < n; ++k) {
+        if (!(y_[k] >= ycut)) continue;
+        const int prev = k == 0 ? n - 1 : k - 1;
+        const int next = k == n - 1 ? 0 : k + 1;
+        const bool da_sotto = y_[prev] < ycut, verso_sotto = y_[next] < ycut;
+        punti += 1 + da_sotto + verso_sotto;
+        attraversa = attraversa || da_sotto || verso_sotto;
+    }
+    if (punti > kMaxPuntiTaglio) troppi_punti(y_[i_max_] - ycut);
+    const auto da = std::lower_bound(y_ordinati_.begin(), y_ordinati_.end(), ycut);
+    ordinate.clear();
+    if (attraversa && (da == y_ordinati_.end() || *da != ycut)) ordinate.push_back(ycut);
+    ordinate.insert(ordinate.end(), da, y_ordinati_.end());
 }
 
 double AreaOrientata(const std::vector<double>& x, const std::vector<double>& y) {

@@ -55,11 +55,34 @@ public:
     // exactly (the strips of the checks are cut at their levels).
     TaglioPoligono taglia_quota(double ycut, std::vector<double>* ordinate = nullptr,
                                 std::vector<int>* sopra = nullptr) const;
+    // What the strips of a check need of a cut at ordinate ycut, without clipping the outline:
+    // the two widths as taglia_quota gives them (Area and NumStrisce left 0) ...
+    TaglioPoligono larghezze_quota(double ycut) const;
+    // ... and its strip ordinates, ascending, taken from the vertex ordinates sorted once; the
+    // same list, and error 9 in the same case, as taglia_quota.
+    void ordinate_quota(double ycut, std::vector<double>& ordinate) const;
+    // larghezze_quota(ycut), kept from the first request at each vertex ordinate (the strip
+    // boundaries below the first are always vertex ordinates).
+    TaglioPoligono larghezze_quota_ricordate(double ycut) const;
 
 private:
+    // Whether two vertices' ordinates agree to four decimals, as their texts would show them.
+    bool stessa_quota_testo(int i, int j) const;
+    [[noreturn]] static void troppi_punti(double D);  // error 9 for a cut at depth D
+    // The widths of the cut at ycut; punto(k, x, y, vertice) receives each point of the clipped
+    // outline in order (vertice: vertex k itself, else where an edge of k crosses the cut).
+    template <class Punto>
+    TaglioPoligono scorri_taglio(double ycut, Punto&& punto) const;
+
     std::vector<double> x_, y_;
     std::vector<char> cucitura_;
-    std::vector<std::string> y_testo_;  // the ordinates with four decimals
+    // The ordinates in units of 1e-4 rounded, where that surely equals the four-decimal text;
+    // the others (near a half unit, near zero, very large) are compared by their texts.
+    std::vector<long long> y_chiave_;
+    std::vector<char> y_dubbio_;
+    std::vector<double> y_ordinati_;  // the distinct vertex ordinates, ascending
+    mutable std::vector<TaglioPoligono> larghezze_vertici_;  // at each of them, once asked
+    mutable std::vector<char> larghezze_note_;
     int i_max_ = 0, i_min_ = 0;
     mutable std::vector<double> px_, py_;  // the clipped outline, reused from cut to cut
 };

@@ -232,8 +232,10 @@ void valuta(const Sezione& s, double x, LeggeAcciaio legge, Stato& st) {
         static thread_local std::vector<double> livelli;
         const double xc = std::min(x, H);
         const PoligonoSezione& pol = s.poligono;
-        const TaglioPoligono primo = pol.taglia(xc, &livelli);
         const double ytop = pol.y_max();
+        const double ycut = ytop - std::fabs(xc);
+        pol.ordinate_quota(ycut, livelli);
+        const TaglioPoligono primo = pol.larghezze_quota(ycut);
         const double L1 = livelli.front();
         const double yb = ytop - st.p;  // the plastic boundary splits the strip it falls in
         int confini = static_cast<int>(livelli.size());
@@ -250,7 +252,7 @@ void valuta(const Sezione& s, double x, LeggeAcciaio legge, Stato& st) {
         double b_sotto = primo.LarghezzaSopra;
         const double fcd = s.fcd;
         for (std::size_t k = 0; k + 1 < livelli.size(); ++k) {
-            const TaglioPoligono al_confine = pol.taglia_quota(livelli[k + 1]);
+            const TaglioPoligono al_confine = pol.larghezze_quota_ricordate(livelli[k + 1]);
             const double b_sopra = al_confine.LarghezzaSotto;
             const double ya = livelli[k] - L1 + spost, yb2 = livelli[k + 1] - L1 + spost;
             const double h = yb2 - ya;

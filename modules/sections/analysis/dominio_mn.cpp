@@ -3,20 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/sections/dominio_mn.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
 
 namespace dunor::sez {
 
-std::vector<PuntoMN> SpazzataDominio(const SezionePoligonale& sezione, const StatoMateriali& m, int lato,
-                                     double x_inizio, double h, bool prima_passata) {
+std::vector<PuntoMN> SpazzataDominio(const LatoDominioMN& lato, double x_inizio, double h, bool prima_passata) {
     std::vector<PuntoMN> punti;
     const double fine = h + 1e5;
     const int ripetizioni_max = prima_passata ? 10 : 20;
     int ripetizioni = 0;
     double x = x_inizio;
     while (x <= fine) {
-        const EsitoPuntoDominioMN e = PuntoDominioMN(sezione, m, lato, x, h);
+        const EsitoPuntoDominioMN e = lato.Punto(x);
         if (!e.Valido) break;
         PuntoMN p;
         p.x = x;
@@ -54,15 +52,15 @@ DominioMN CalcolaDominio(const DatiFlessioneSLU& d, const StatoMateriali& m) {
         r.messaggio = s.messaggio;
         return r;
     }
-    const SezionePoligonale& sp = s.sezione;
-    for (const PuntoMN& p : SpazzataDominio(sp, m, 1, -5, s.Altezza, true)) {
+    const LatoDominioMN sopra(s.sezione, m, 1, s.Altezza), sotto(s.sezione, m, -1, s.Altezza);
+    for (const PuntoMN& p : SpazzataDominio(sopra, -5, s.Altezza, true)) {
         r.NMin = std::min(r.NMin, p.N);
         r.NMax = std::max(r.NMax, p.N);
         r.MMax = std::max(r.MMax, p.M);
     }
-    for (const PuntoMN& p : SpazzataDominio(sp, m, -1, -5, s.Altezza, true)) r.MMin = std::min(r.MMin, p.M);
-    r.positivo = SpazzataDominio(sp, m, 1, -10, s.Altezza, false);
-    r.negativo = SpazzataDominio(sp, m, -1, -10, s.Altezza, false);
+    for (const PuntoMN& p : SpazzataDominio(sotto, -5, s.Altezza, true)) r.MMin = std::min(r.MMin, p.M);
+    r.positivo = SpazzataDominio(sopra, -10, s.Altezza, false);
+    r.negativo = SpazzataDominio(sotto, -10, s.Altezza, false);
     r.valido = !r.positivo.empty() && !r.negativo.empty();
     if (!r.valido) r.messaggio = "Dominio M-N non calcolabile per questa sezione.";
     return r;

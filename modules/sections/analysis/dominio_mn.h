@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sections/dominio_mn.h"
 #include "modules/sections/analysis/flessione_slu.h"
 
 namespace dunor::sez {
@@ -20,8 +21,8 @@ struct PuntoMN {
 // The pass ends when N ≥ Nmax with the rounded moment repeating, when the rounded point has
 // repeated more than 10 (first pass) or 20 (second pass) times, and in any case at
 // x = h + 10⁵ cm. A point the shared routine refuses ends the pass.
-std::vector<PuntoMN> SpazzataDominio(const SezionePoligonale& sezione, const StatoMateriali& m, int lato,
-                                     double x_inizio, double h, bool prima_passata);
+// The edge comes prepared once for all the points of its passes.
+std::vector<PuntoMN> SpazzataDominio(const LatoDominioMN& lato, double x_inizio, double h, bool prima_passata);
 
 // The whole boundary: the second pass of each edge from x = −10.
 struct DominioMN {

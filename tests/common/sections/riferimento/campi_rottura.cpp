@@ -1,0 +1,652 @@
+#include "tests/common/sections/riferimento/campi_rottura.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/materials/stato_materiali.h"
+#include "common/sections/calcestruzzo.h"
+#include "runtime/numbers.h"
+
+namespace dunor::riferimento::slu {
+
+namespace {
+
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+
+double elastico_o_snervato(const Sezione& s, double area, double eps) {
+    return std::fabs(eps) < s.eyd ? area * s.fyd * eps / s.eyd : area * s.fyd * rt::sgn(eps);
+}
+
+// ---- Concrete of the configurations ------------------------------------------------------------
+
+struct Cls {
+    double forza = 0, momento = 0;  // momento about mid-height
+};
+
+// What the real widths add to the rectangle of width b1: (b2 − b1) over the depths h1 … fondo.
+Cls correzione_larghezze(const Sezione& s, double ec, double x, double fondo) {
+    if (s.rettangolare() || fondo <= s.h1) return {};
+    const RisultanteCls r = risultante_fascia(ec, x, s.h1, fondo, 1, 1, s.fcd, s.ec2);
+    const double dw = s.b2 - s.b1;
+    return {dw * r.forza, dw * (r.forza * s.H / 2 - r.momento)};
+}
+
+// Regions B1 to E: the rectangle at fcd down to y0 and the parabola from y0 to the neutral axis;
+// the parabolic force acts 0.375·(x − y0) below y0, as when its top strain is εc2.
+Configurazione configurazione_bc(const Sezione& s, double x, double ec, double eo, double ef,
+                                 double Fo, double Ff, double y0) {
+    const double Cr = s.b1 * s.fcd * y0;
+    const double hp = x - y0;
+    const double Cp = s.b1 * s.fcd * (ec / (s.ec2 * x)) * (hp * hp - ec * hp * hp * hp / (3 * s.ec2 * x));
+    const Cls extra = correzione_larghezze(s, ec, x, std::min(x, s.H));
+    Configurazione c;
+    c.x = x;
+    c.ec = ec;
+    c.eo = eo;
+    c.ef = ef;
+    c.eH = ef + s.delta * (ef - ec);
+    c.Nu = Cr + Cp + extra.forza + Fo + Ff;
+    c.Mu = Cr * (s.H - y0) / 2 + Cp * (s.H / 2 - y0 - 0.375 * hp) + extra.momento + (Fo - Ff) * s.z;
+    if (ec < s.ec2) c.incertezza_Mu = std::fabs(Cp) * hp / 24;
+    return c;
+}
+
+// Region F: εc2 stays at depth y0 = H·(1 − r); the parabola from y0 is cut at H.
+Configurazione configurazione_f(const Sezione& s, double x) {
+    const double y0 = s.H * (1 - s.r);
+    const double a = x - y0, b = x - s.H, h = s.H - y0;  // h = a − b
+    Configurazione c;
+    c.x = x;
+    c.ec = s.ec2 * x / a;
+    c.ef = c.ec * (x - s.d) / x;
+    c.eo = s.ec2 * (x - s.c) / a;
+    c.eH = c.ec * (x - s.H) / x;
+    const double Fo = s.Asn * s.fyd * rt::sgn(c.eo);
+    const double Ff = elastico_o_snervato(s, s.As, c.ef);
+    const double Cr = s.b1 * s.fcd * y0;
+    // a² − b² and a³ − b³ with the factor a − b taken out, which a very deep neutral axis
+    // would otherwise lose to cancellation; likewise the depth t of the parabolic resultant.
+    const double kk = c.ec / (s.ec2 * x);
+    const double Cp = s.b1 * s.fcd * kk * (h * (a + b) - kk * h * (a * a + a * b + b * b) / 3);
+    const double t = a - 0.25 * (5 * a * a * a + 5 * a * a * b + 5 * a * b * b - 3 * b * b * b) /
+                             (2 * a * a + 2 * a * b - b * b);
+    const Cls extra = correzione_larghezze(s, c.ec, x, s.H);
+    c.Nu = Cr + Cp + extra.forza + Fo + Ff;
+    c.Mu = Cr * (s.H - y0) / 2 - Cp * (y0 + t - s.H / 2) + extra.momento + (Fo - Ff) * s.z;
+    return c;
+}
+
+// The whole section at the uniform strain εc2, the end of region F.
+Configurazione compressione_uniforme(const Sezione& s) {
+    const double Fo = s.Asn * s.fyd * rt::sgn(s.ec2);
+    const double Ff = elastico_o_snervato(s, s.As, s.ec2);
+    double Fc = s.b1 * s.H * s.fcd, Mc = 0;
+    if (!s.rettangolare()) {
+        const double dw = s.b2 - s.b1, fascia = s.H - s.h1;
+        Fc += dw * fascia * s.fcd;
+        Mc += dw * fascia * s.fcd * (s.H / 2 - (s.h1 + s.H) / 2);
+    }
+    Configurazione c;
+    c.x = kInfinito;
+    c.ec = c.eo = c.ef = c.eH = s.ec2;
+    c.Nu = Fc + Fo + Ff;
+    c.Mu = Mc + (Fo - Ff) * s.z;
+    return c;
+}
+
+// The bars alone at the uniform strain −εud, the start of region A.
+Configurazione trazione_uniforme(const Sezione& s) {
+    const double Fo = elastico_o_snervato(s, s.Asn, -s.eud);
+    const double Ff = elastico_o_snervato(s, s.As, -s.eud);
+    Configurazione c;
+    c.x = -10000;
+    c.ec = c.eo = c.ef = c.eH = -s.eud;
+    c.Nu = Fo + Ff;
+    c.Mu = (Fo - Ff) * s.z;
+    return c;
+}
+
+// A force at mid-height (M = 0) meets the tip of the domain, a uniform strain state, only when
+// that state leaves no moment about mid-height (equal layers, no flange); within 1 force·m it is
+// taken as on the axis, as the polygonal check takes it. Otherwise the equilibrium is searched.
+constexpr double kMomentoCentrato = 100;  // force·cm
+bool punta_sull_asse(const Configurazione& punta) { return std::fabs(punta.Mu) <= kMomentoCentrato; }
+
+// ---- Equations ---------------------------------------------------------------------------------
+
+// A quantity num(x) / D(x)^p over the denominator D of the region's strain profile.
+struct Quota {
+    Polynomial num;
+    int p = 0;
+};
+
+class Algebra {
+public:
+    explicit Algebra(const Polynomial& base) {
+        potenze_[0] = Polynomial{1.0};
+        for (int i = 1; i < kPotenze; ++i) potenze_[i] = potenze_[i - 1] * base;
+    }
+    Quota somma(const Quota& a, const Quota& b) const {
+        const int p = std::max(a.p, b.p);
+        return {per(a.num, p - a.p) + per(b.num, p - b.p), p};
+    }
+    Quota differenza(const Quota& a, const Quota& b) const { return somma(a, scala(b, -1)); }
+    static Quota prodotto(const Quota& a, const Quota& b) { return {a.num * b.num, a.p + b.p}; }
+    static Quota scala(const Quota& a, double f) { return {a.num * f, a.p}; }
+    Polynomial per_potenza(const Quota& q, int potenza) const { return per(q.num, std::max(potenza - q.p, 0)); }
+
+private:
+    static constexpr int kPotenze = 6;
+    Polynomial per(const Polynomial& p, int k) const { return k == 0 ? p : p * potenze_[k]; }
+    std::array<Polynomial, kPotenze> potenze_;
+};
+
+Quota costante(double v) { return {Polynomial::constant(v), 0}; }
+Quota poli(Polynomial p) { return {std::move(p), 0}; }
+
+double forza_snervata(Legge legge, double area, double fyd, double segno_legge) {
+    switch (legge) {
+        case Legge::SnervatoCompresso: return area * fyd;
+        case Legge::SnervatoTeso: return -area * fyd;
+        case Legge::SnervatoConSegno: return area * fyd * segno_legge;
+        case Legge::Elastico: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Sezione vista_sezione(const MaterialiCalcolo& m, double N, double M, double B, double Bw, double ala,
+                      double H, double A1, double A2, double c, bool rettangolo, bool faccia_superiore) {
+    Sezione s;
+    s.H = H;
+    s.c = c;
+    s.d = H - c;
+    s.delta = c / s.d;
+    s.z = (s.d - c) / 2;
+    s.As = faccia_superiore ? A1 : A2;
+    s.Asn = faccia_superiore ? A2 : A1;
+    s.N = N;
+    s.momento_nullo = M == 0;
+    s.e = N != 0 ? std::fabs(100 * M) / N : 0.0;
+    s.fcd = m.Fcd;
+    s.fyd = m.Fyd;
+    s.eyd = m.EpsYd;
+    s.ec2 = m.EpsC2;
+    s.ecu = m.EpsCu;
+    s.eud = m.EpsUd;
+    s.k = s.eud / s.ec2;
+    s.r = s.ec2 / s.ecu;
+    s.x1 = s.d * s.ec2 / (s.ec2 + s.eud);
+    s.x2 = s.d * s.ecu / (s.ecu + s.eud);
+    s.x3 = s.d * s.ecu / (s.ecu + s.eyd);
+    if (rettangolo || ala >= H) {
+        s.b1 = s.b2 = B;
+        s.h1 = H;
+    } else if (ala <= 0) {
+        s.b1 = s.b2 = Bw;
+        s.h1 = H;
+    } else if (faccia_superiore) {
+        s.b1 = B;
+        s.h1 = ala;
+        s.b2 = Bw;
+    } else {
+        s.b1 = Bw;
+        s.h1 = H - ala;
+        s.b2 = B;
+    }
+    s.u = s.As != 0 ? s.Asn / s.As : 0.0;
+    if (s.u == 0) s.u = 1e-7;
+    s.omega = s.As * s.fyd / (s.b1 * s.d * s.fcd);
+    return s;
+}
+
+std::string nome_campo(Campo campo) {
+    switch (campo) {
+        case Campo::A: return "A";
+        case Campo::B1: return "B1";
+        case Campo::B2: return "B2";
+        case Campo::C: return "C";
+        case Campo::D: return "D";
+        case Campo::E: return "E";
+        case Campo::F: return "F";
+    }
+    return "";
+}
+
+Configurazione configurazione(const Sezione& s, Campo campo, double x) {
+    switch (campo) {
+        case Campo::A:
+        case Campo::B1:
+        case Campo::B2: {
+            const double ec = s.eud * x / (s.d - x);
+            const double eo = s.eud * (x - s.c) / (s.d - x);
+            const double y0 = std::max(0.0, x - (s.d - x) * s.ec2 / s.eud);
+            return configurazione_bc(s, x, ec, eo, -s.eud, elastico_o_snervato(s, s.Asn, eo),
+                                     -s.As * s.fyd, y0);
+        }
+        case Campo::C:
+        case Campo::D:
+        case Campo::E: {
+            const double eo = s.ecu * (x - s.c) / x;
+            const double ef = -s.ecu * (s.d - x) / x;
+            const double y0 = x * (1 - s.r);
+            double Fo = elastico_o_snervato(s, s.Asn, eo);
+            double Ff = -s.As * s.fyd;
+            if (campo == Campo::D) Ff = s.As * s.fyd * ef / s.eyd;
+            if (campo == Campo::E) {
+                Fo = s.Asn * s.fyd * rt::sgn(eo);
+                Ff = elastico_o_snervato(s, s.As, ef);
+            }
+            return configurazione_bc(s, x, s.ecu, eo, ef, Fo, Ff, y0);
+        }
+        case Campo::F: return configurazione_f(s, x);
+    }
+    return {};
+}
+
+Estremi estremi(const Sezione& s, Campo campo) {
+    auto fine = [&](Campo c) -> Configurazione {
+        switch (c) {
+            case Campo::A: {
+                const double eo = -s.eud * s.c / s.d;
+                const double Fo = elastico_o_snervato(s, s.Asn, eo);
+                const double Ff = -s.As * s.fyd;
+                Configurazione k;
+                k.Nu = Fo + Ff;
+                k.Mu = (Fo - Ff) * s.z;
+                return k;
+            }
+            case Campo::B1: return configurazione(s, c, s.x1);
+            case Campo::B2: return configurazione(s, c, s.x2);
+            case Campo::C: return configurazione(s, c, s.x3);
+            case Campo::D: return configurazione(s, c, s.d);
+            case Campo::E: return configurazione(s, c, s.H);
+            case Campo::F: return compressione_uniforme(s);
+        }
+        return {};
+    };
+    Estremi e;
+    if (campo == Campo::A) {
+        e.Ns = -(s.As + s.Asn) * s.fyd;
+        e.Ms = (s.As - s.Asn) * s.fyd * s.z;
+    } else {
+        const Configurazione inizio = fine(static_cast<Campo>(static_cast<int>(campo) - 1));
+        e.Ns = inizio.Nu;
+        e.Ms = inizio.Mu;
+    }
+    const Configurazione f = fine(campo);
+    e.Ne = f.Nu;
+    e.Me = f.Mu;
+    return e;
+}
+
+Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                     double segno_vicino, double segno_lontano) {
+    const Polynomial X = Polynomial::linear(0, 1);
+    const double bf = s.b1 * s.fcd;
+    const double y0_f = s.H * (1 - s.r);  // region F: εc2 stays at this depth
+    const bool campo_b = campo == Campo::A || campo == Campo::B1 || campo == Campo::B2;
+    const Polynomial base = campo_b              ? Polynomial::linear(s.d, -1)     // d − x
+                            : campo == Campo::F ? Polynomial::linear(-y0_f, 1)  // x − y0
+                                                : X;
+    const Algebra alg(base);
+    Quota Fc, Mt, eo, ef;  // concrete force, its moment about the top fibre, layer strains
+    switch (campo) {
+        case Campo::A:
+        case Campo::B1:
+        case Campo::B2: {
+            eo = {s.eud * Polynomial::linear(-s.c, 1), 1};
+            ef = costante(-s.eud);
+            if (campo == Campo::B2) {
+                // Rectangle down to y0 = x − (d − x)/k, parabola over the remaining (d − x)/k.
+                const Polynomial hp = base * (1 / s.k);
+                const Polynomial y0 = X - hp;
+                Fc = poli(bf * (y0 + hp * (2.0 / 3.0)));
+                Mt = poli(bf * (y0 * y0 * 0.5 + hp * (2.0 / 3.0) * (y0 + hp * 0.375)));
+            } else {
+                // Top strain up to εc2: η = k·x/(d − x) at the top fibre.
+                const Quota eta{s.k * X, 1};
+                const Quota eta2 = Algebra::prodotto(eta, eta);
+                const Quota x1{X, 0}, xq{X * X, 0};
+                Fc = Algebra::scala(
+                    Algebra::prodotto(x1, alg.differenza(eta, Algebra::scala(eta2, 1.0 / 3.0))), bf);
+                Mt = Algebra::scala(Algebra::prodotto(xq, alg.differenza(Algebra::scala(eta, 1.0 / 3.0),
+                                                                          Algebra::scala(eta2, 1.0 / 12.0))),
+                                    bf);
+            }
+            break;
+        }
+        case Campo::C:
+        case Campo::D:
+        case Campo::E: {
+            const double r = s.r;
+            Fc = poli(X * (bf * (1 - r / 3)));
+            Mt = poli(X * X * (bf * ((1 - r) * (1 - r) / 2 + (2.0 / 3.0) * r * (1 - r) + r * r / 4)));
+            eo = {s.ecu * Polynomial::linear(-s.c, 1), 1};
+            ef = {s.ecu * Polynomial::linear(-s.d, 1), 1};
+            break;
+        }
+        case Campo::F: {
+            // εc2 at y0 = H·(1 − r): below it σ/fcd = 1 − w²/a², w the depth below y0 and
+            // a = x − y0 the depth of the neutral axis below y0; the parabola is cut at H.
+            const double y0 = y0_f, h = s.H - y0;
+            const Polynomial a2 = base * base;
+            Fc = {bf * (a2 * (y0 + h) - Polynomial::constant(h * h * h / 3)), 2};
+            Mt = {bf * (a2 * (y0 * y0 / 2 + y0 * h + h * h / 2) -
+                        Polynomial::constant(y0 * h * h * h / 3 + h * h * h * h / 4)),
+                  2};
+            eo = {s.ec2 * Polynomial::linear(-s.c, 1), 1};
+            ef = {s.ec2 * Polynomial::linear(-s.d, 1), 1};
+            break;
+        }
+    }
+    const Quota Fo = vicino == Legge::Elastico
+                         ? Algebra::scala(eo, s.Asn * s.fyd / s.eyd)
+                         : costante(forza_snervata(vicino, s.Asn, s.fyd, segno_vicino));
+    const Quota Ff = lontano == Legge::Elastico
+                         ? Algebra::scala(ef, s.As * s.fyd / s.eyd)
+                         : costante(forza_snervata(lontano, s.As, s.fyd, segno_lontano));
+    const Quota Nu = alg.somma(alg.somma(Fc, Fo), Ff);
+    const Quota Mu = alg.somma(alg.differenza(Algebra::scala(Fc, s.H / 2), Mt),
+                               Algebra::scala(alg.differenza(Fo, Ff), s.z));
+    const Quota R = s.N != 0 ? alg.differenza(Mu, Algebra::scala(Nu, s.e)) : Nu;
+    return alg.per_potenza(R, potenza);
+}
+
+namespace {
+
+// The search over the regions: the working depth x is carried from one region to the next, as
+// are the layer strains that their tests read.
+class Ricerca {
+public:
+    explicit Ricerca(const Sezione& s) : s_(s), conN_(s.N != 0) {}
+
+    std::optional<Registrazione> esegui() {
+        if (s_.momento_nullo && s_.N < 0) {
+            // Pure tension on a symmetric section: both layers yielded.
+            const Configurazione punta = trazione_uniforme(s_);
+            if (punta_sull_asse(punta)) return Registrazione{Campo::A, punta};
+        }
+        campo_a();
+        campo_b1();
+        campo_b2();
+        campo_c();
+        campo_d();
+        campo_e();
+        if (conN_) campo_f();
+        return registro_;
+    }
+
+private:
+    const Sezione& s_;
+    const bool conN_;
+    double x_ = 0;
+    double eo_ = 0, ef_ = 0;
+    std::optional<Registrazione> registro_;
+
+    // A candidate in the closed range replaces the working depth.
+    void prova(double candidato, double lo, double hi) {
+        if (candidato >= lo && candidato <= hi) x_ = candidato;
+    }
+    void prova_tutti(const std::vector<double>& candidati, double lo, double hi) {
+        for (double c : candidati) prova(c, lo, hi);
+    }
+
+    // The equations of the rectangle of width b1 hold for the whole region only when the
+    // compressed depth stays within that width; otherwise the region is solved on the real widths.
+    bool formule_esatte(double hi) const { return s_.rettangolare() || hi <= s_.h1; }
+
+    double residuo(const Configurazione& c) const { return conN_ ? c.Mu - s_.e * c.Nu : c.Nu; }
+
+    // In equilibrium with the load: the residual is rounding noise beside the forces that form it.
+    bool sulla_retta(const Configurazione& c) const {
+        const double forze = std::fabs(c.Nu) + (s_.As + s_.Asn) * s_.fyd;
+        const double scala = conN_ ? std::fabs(c.Mu) + std::fabs(s_.e * c.Nu) + forze * s_.H * 1e-3 : forze;
+        return std::fabs(residuo(c)) <= 1e-6 * scala + (conN_ ? c.incertezza_Mu : 0.0);
+    }
+
+    // A resistance on the far side of the load (a compression for an axial tension) is the other
+    // crossing of the load's line with the domain, never the answer.
+    bool dal_lato_del_carico(const Configurazione& c) const {
+        return conN_ ? c.Nu * s_.N > 0 : c.Mu > 0;
+    }
+
+    // The region's configurations over its range: every change of sign of the residual,
+    // bracketed on a grid and bisected to the last bit; the last root on the side of the load
+    // becomes the working depth. Region F runs over t = H/x from 1 down to nearly 0.
+    bool radici_numeriche(Campo campo, double lo, double hi) {
+        const bool f = campo == Campo::F;
+        auto profondita = [&](double t) { return f ? s_.H / t : t; };
+        const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
+        if (!(b > a)) return false;
+        auto R = [&](double t) { return residuo(configurazione(s_, campo, profondita(t))); };
+        const Configurazione ca = configurazione(s_, campo, profondita(a));
+        const Configurazione cb = configurazione(s_, campo, profondita(b));
+        const double ra = residuo(ca), rb = residuo(cb);
+        // The load's line crosses the convex domain twice, on the two sides of the origin: a
+        // region whose axial forces keep one sign holds at most one crossing, and then only when
+        // the residual changes sign over it.
+        const bool un_segno = (ca.Nu > 0 && cb.Nu > 0) || (ca.Nu < 0 && cb.Nu < 0);
+        if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
+        constexpr int kPassi = 48;
+        std::vector<double> trovate;
+        double t0 = a, r0 = ra;
+        for (int i = 1; i <= kPassi; ++i) {
+            const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
+            const double r1 = i == kPassi ? rb : R(t1);
+            if (r0 == 0) trovate.push_back(profondita(t0));
+            if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
+                double lo_t = t0, hi_t = t1, rlo = r0;
+                for (;;) {
+                    const double mid = lo_t + (hi_t - lo_t) / 2;
+                    if (mid <= lo_t || mid >= hi_t) break;
+                    const double rm = R(mid);
+                    if (rm == 0) {
+                        lo_t = hi_t = mid;
+                        break;
+                    }
+                    if ((rm < 0) == (rlo < 0)) {
+                        lo_t = mid;
+                        rlo = rm;
+                    } else {
+                        hi_t = mid;
+                    }
+                }
+                trovate.push_back(profondita(lo_t + (hi_t - lo_t) / 2));
+            }
+            if (i == kPassi && r1 == 0) trovate.push_back(profondita(t1));
+            t0 = t1;
+            r0 = r1;
+        }
+        std::sort(trovate.begin(), trovate.end());
+        bool trovata = false;
+        for (double xr : trovate) {
+            if (xr >= lo && xr <= hi && dal_lato_del_carico(configurazione(s_, campo, xr))) {
+                x_ = xr;
+                trovata = true;
+            }
+        }
+        return trovata;
+    }
+
+    // A configuration passes when it lies in the region's closed range, on the side of the load,
+    // within the axial forces of the region's two limits, and in equilibrium with the load. (The
+    // bounds on the moment that would stand for the last test take the moment as monotone over a
+    // region, which it is not near the largest moment of unequal layers, and they let through a
+    // candidate whose layer is past the stress its equation assumed.)
+    bool accettabile(Campo campo, double lo, double hi, const Configurazione& c) const {
+        if (!(c.x >= lo && c.x <= hi)) return false;
+        if (!dal_lato_del_carico(c)) return false;
+        const Estremi e = estremi(s_, campo);
+        const double n_min = std::min(e.Ns, e.Ne), n_max = std::max(e.Ns, e.Ne);
+        if (!(c.Nu >= n_min && c.Nu <= n_max)) return false;
+        return sulla_retta(c);
+    }
+
+    // The acceptance test at the working depth; when the equations' candidate is no equilibrium
+    // the region is solved on its own configurations. x = 0 is never recorded.
+    void verifica(Campo campo, double lo, double hi) {
+        if (x_ >= lo && x_ <= hi && x_ != 0) {
+            const Configurazione c = configurazione(s_, campo, x_);
+            if (accettabile(campo, lo, hi, c)) {
+                registro_ = Registrazione{campo, c};
+                return;
+            }
+        }
+        if (!radici_numeriche(campo, lo, hi) || x_ == 0) return;
+        const Configurazione c = configurazione(s_, campo, x_);
+        if (accettabile(campo, lo, hi, c)) registro_ = Registrazione{campo, c};
+    }
+
+    // The strain of a layer at the working depth for a region's second equation; a depth at which
+    // it cannot be formed counts as passing the test, and the strain keeps its last value.
+    bool oltre_snervamento(double& eps, double numeratore, double denominatore) {
+        if (denominatore == 0) return true;
+        eps = numeratore / denominatore;
+        return std::fabs(eps) > s_.eyd;
+    }
+
+    void campo_a() {
+        const Sezione& s = s_;
+        const Estremi e = estremi(s, Campo::A);
+        if (s.e == s.z) return;
+        // Near-layer strain that puts the two-layer resultant at the eccentricity, near elastic.
+        eo_ = ((s.e + s.z) / (s.e - s.z)) * s.eyd / s.u;
+        const double Fo = elastico_o_snervato(s, s.Asn, eo_);
+        const double Ff = -s.As * s.fyd;
+        const double ec = (eo_ * s.d + s.eud * s.c) / (s.d - s.c);
+        if (ec + s.eud == 0) return;
+        x_ = ec * s.d / (ec + s.eud);
+        Configurazione c;
+        c.x = x_;
+        c.ec = ec;
+        c.eo = eo_;
+        c.ef = -s.eud;
+        c.eH = c.ef + s.delta * (c.ef - ec);
+        c.Nu = Fo + Ff;
+        c.Mu = (Fo - Ff) * s.z;
+        if (dal_lato_del_carico(c) && e.Ns < c.Nu && c.Nu < e.Ne && sulla_retta(c)) registro_ = Registrazione{Campo::A, c};
+    }
+
+    void campo_b1() {
+        const Sezione& s = s_;
+        const double lo = 0, hi = s.x1;
+        if (formule_esatte(hi)) {
+            const Polynomial p = equazione(s, Campo::B1, Legge::Elastico, Legge::SnervatoTeso, 2);
+            if (conN_) {
+                // The equilibrium itself, (d − x)²·R_M: the roots of the quartic in the range.
+                prova_tutti(real_roots_between(p, lo, hi), lo, hi);
+            } else {
+                prova_tutti(candidates_by_degree(p), lo, hi);
+            }
+        }
+        verifica(Campo::B1, lo, hi);
+    }
+
+    void campo_b2() {
+        const Sezione& s = s_;
+        const double lo = s.x1, hi = s.x2;
+        if (formule_esatte(hi)) {
+            prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::Elastico, Legge::SnervatoTeso, 1)),
+                        lo, hi);
+            if (oltre_snervamento(eo_, s.eud * (x_ - s.c), s.d - x_)) {
+                if (conN_) {
+                    prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::SnervatoCompresso,
+                                                               Legge::SnervatoTeso, 0)),
+                                lo, hi);
+                } else {
+                    // Near layer yielded with its sign: s = +1 when it yields in tension.
+                    const double sv = eo_ < 0 ? 1.0 : -1.0;
+                    const double q = s.ec2 / (3 * s.eud);
+                    x_ = (s.d * q + s.omega * s.d * (1 + sv * s.u)) / (1 + q);
+                }
+            }
+        }
+        verifica(Campo::B2, lo, hi);
+    }
+
+    void campo_c() {
+        const Sezione& s = s_;
+        const double lo = s.x2, hi = s.x3;
+        if (formule_esatte(hi)) {
+            prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::Elastico, Legge::SnervatoTeso, 1)),
+                        lo, hi);
+            if (oltre_snervamento(eo_, s.ecu * (x_ - s.c), x_)) {
+                if (conN_) {
+                    prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::SnervatoCompresso,
+                                                               Legge::SnervatoTeso, 0)),
+                                lo, hi);
+                } else {
+                    x_ = s.d * s.omega * (eo_ <= 0 ? 1 + s.u : 1 - s.u) / (1 - s.r / 3);
+                }
+            }
+        }
+        verifica(Campo::C, lo, hi);
+    }
+
+    void campo_d() {
+        const Sezione& s = s_;
+        const double lo = s.x3, hi = s.d;
+        x_ = 0;
+        if (formule_esatte(hi)) {
+            prova_tutti(
+                candidates_by_degree(equazione(s, Campo::D, Legge::SnervatoCompresso, Legge::Elastico, 1)),
+                lo, hi);
+        }
+        verifica(Campo::D, lo, hi);
+    }
+
+    void campo_e() {
+        const Sezione& s = s_;
+        const double lo = s.d, hi = s.H;
+        x_ = 0;
+        if (formule_esatte(hi)) {
+            prova_tutti(
+                candidates_by_degree(equazione(s, Campo::E, Legge::SnervatoCompresso, Legge::Elastico, 1)),
+                lo, hi);
+            // Far layer yielded in compression.
+            if (oltre_snervamento(ef_, s.ecu * (x_ - s.d), x_)) {
+                prova_tutti(candidates_by_degree(equazione(s, Campo::E, Legge::SnervatoCompresso,
+                                                           Legge::SnervatoConSegno, 0, 1, rt::sgn(ef_))),
+                            lo, hi);
+            }
+        }
+        verifica(Campo::E, lo, hi);
+    }
+
+    void campo_f() {
+        const Sezione& s = s_;
+        const double lo = s.H, hi = kInfinito;
+        if (formule_esatte(hi)) {
+            prova_tutti(
+                candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso, Legge::Elastico, 3)),
+                lo, hi);
+            const double y0 = s.H * (1 - s.r);
+            if (oltre_snervamento(ef_, s.ec2 * (x_ - s.d), x_ - y0)) {
+                for (double c : candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso,
+                                                               Legge::SnervatoConSegno, 2, 1, rt::sgn(ef_)))) {
+                    if (c > lo) x_ = c;
+                }
+            }
+        }
+        if (s.momento_nullo && s.N > 0 && punta_sull_asse(compressione_uniforme(s))) {
+            // Pure compression on a symmetric section: the nearly uniform strain of the whole
+            // section.
+            x_ = 10000;
+            const Configurazione c = configurazione(s, Campo::F, x_);
+            if (dal_lato_del_carico(c)) registro_ = Registrazione{Campo::F, c};
+            return;
+        }
+        verifica(Campo::F, lo, hi);
+    }
+};
+
+}  // namespace
+
+std::optional<Registrazione> cerca_campi(const Sezione& s) { return Ricerca(s).esegui(); }
+
+}  // namespace dunor::riferimento::slu
