@@ -142,20 +142,68 @@ RandomFile::RandomFile(std::filesystem::path path, std::size_t record_length, Mo
 }
 
 RandomFile::~RandomFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    try {
+        flush();
+    } catch (...) {  // a destructor cannot report it: close() is the call that does
+    }
+    ::close(fd_);
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept
-    : path_(std::move(other.path_)), length_(other.length_), fd_(std::exchange(other.fd_, -1)) {}
+    : path_(std::move(other.path_)),
+      length_(other.length_),
+      fd_(std::exchange(other.fd_, -1)),
+      behind_(other.behind_),
+      pending_(std::move(other.pending_)),
+      pending_first_(other.pending_first_) {
+    other.pending_.clear();
+}
 
 RandomFile& RandomFile::operator=(RandomFile&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) {
+            try {
+                flush();
+            } catch (...) {
+            }
+            ::close(fd_);
+        }
         path_ = std::move(other.path_);
         length_ = other.length_;
         fd_ = std::exchange(other.fd_, -1);
+        behind_ = other.behind_;
+        pending_ = std::move(other.pending_);
+        pending_first_ = other.pending_first_;
+        other.pending_.clear();
     }
     return *this;
+}
+
+void RandomFile::write_behind(std::size_t bytes) {
+    check_open();
+    if (bytes == 0) flush();
+    behind_ = bytes;
+}
+
+void RandomFile::flush() const {
+    if (pending_.empty()) return;
+    const std::string bytes = std::move(pending_);
+    pending_.clear();
+    write_at(pending_first_, bytes);
+}
+
+void RandomFile::write_at(std::size_t n, std::string_view bytes) const {
+    std::size_t done = 0;
+    const auto base = static_cast<off_t>((n - 1) * length_);
+    while (done < bytes.size()) {
+        const ssize_t w = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, base + static_cast<off_t>(done));
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            raise_io_error(errno, "write record " + std::to_string(n + done / length_) + " of", path_);
+        }
+        done += static_cast<std::size_t>(w);
+    }
 }
 
 void RandomFile::check_open() const {
@@ -164,6 +212,7 @@ void RandomFile::check_open() const {
 
 std::size_t RandomFile::records() const {
     check_open();
+    flush();
     struct stat st {};
     if (::fstat(fd_, &st) != 0) raise_io_error(errno, "stat", path_);
     return static_cast<std::size_t>(st.st_size) / length_;
@@ -175,16 +224,17 @@ void RandomFile::put(std::size_t n, std::string_view record) {
     if (record.size() != length_)
         raise(kBadRecordLength, "record of " + std::to_string(record.size()) + " bytes for \"" + path_.string() +
                                     "\", whose records are " + std::to_string(length_) + " bytes");
-    std::size_t done = 0;
-    const auto base = static_cast<off_t>((n - 1) * length_);
-    while (done < record.size()) {
-        const ssize_t w = ::pwrite(fd_, record.data() + done, record.size() - done, base + static_cast<off_t>(done));
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            raise_io_error(errno, "write record " + std::to_string(n) + " of", path_);
+    if (behind_ > 0) {
+        if (!pending_.empty() && n != pending_first_ + pending_.size() / length_) flush();
+        if (pending_.empty()) {
+            pending_first_ = n;
+            pending_.reserve(behind_ + length_);
         }
-        done += static_cast<std::size_t>(w);
+        pending_.append(record);
+        if (pending_.size() >= behind_) flush();
+        return;
     }
+    write_at(n, record);
 }
 
 std::string RandomFile::get(std::size_t n) const {
@@ -211,6 +261,12 @@ std::string RandomFile::get(std::size_t n) const {
 
 void RandomFile::close() {
     if (fd_ < 0) return;
+    try {
+        flush();
+    } catch (...) {
+        ::close(std::exchange(fd_, -1));
+        throw;
+    }
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) raise_io_error(errno, "close", path_);
 }

@@ -73,14 +73,25 @@ public:
     void put(std::size_t n, std::string_view record);
     std::string get(std::size_t n) const;
 
+    // Records put one after the other are kept until about `bytes` of them are pending, then
+    // written in one call: a list of many small records is not one system call each. Any other
+    // use (get, records, a put elsewhere, close) writes them first; a failed write is raised by
+    // the call that makes it. Closing without close() writes them and drops a failure.
+    void write_behind(std::size_t bytes);
+
     void close();  // a second close does nothing; any other use after it is error 52
     const std::filesystem::path& path() const { return path_; }
 
 private:
     void check_open() const;
+    void write_at(std::size_t n, std::string_view bytes) const;
+    void flush() const;
     std::filesystem::path path_;
     std::size_t length_ = 0;
     int fd_ = -1;
+    std::size_t behind_ = 0;          // 0: every put is written at once
+    mutable std::string pending_;     // records pending_first_, pending_first_ + 1, …
+    mutable std::size_t pending_first_ = 0;
 };
 
 }  // namespace dunor::rt

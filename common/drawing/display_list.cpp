@@ -43,6 +43,8 @@ void IniziaPassoDisegno(platform::Surface& picture) {
     d.ListaInCorso.reset();
     try {
         d.FileDis = std::make_unique<rt::RandomFile>(percorso_data_dis(), kLunghezzaRecordDis, rt::RandomFile::Mode::create);
+        // A sheet is tens of thousands of records written in order: in blocks, not one call each.
+        d.FileDis->write_behind(256 * 1024);
         d.ListaInCorso = std::make_unique<ListaDisegno>();
     } catch (const rt::Error& e) {
         segna_errore(e);
@@ -53,6 +55,13 @@ void IniziaPassoDisegno(platform::Surface& picture) {
 bool FinePassoDisegno() {
     auto& d = Disegno;
     d.NoRegDis = true;
+    if (d.FileDis) {
+        try {
+            d.FileDis->close();  // the records still pending are written here, and a failure is the pass's
+        } catch (const rt::Error& e) {
+            segna_errore(e);
+        }
+    }
     d.FileDis.reset();
     if (d.ListaInCorso && d.ErroreDis.empty()) {
         d.ListaInCorso->chiudi();

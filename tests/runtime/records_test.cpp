@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/records.h"
 #include "runtime/text.h"
 #include "tests/runtime/support.h"
@@ -162,6 +163,36 @@ TEST(RandomFile, RecordNumbersLengthsAndModes) {
     const RandomFile h(path, 4, RandomFile::Mode::read);
     EXPECT_EQ(h.records(), 1u);
     EXPECT_EQ(error_number([&] { h.get(2); }), kPastEndOfFile);
+}
+
+// Written behind: the same file as record by record, whatever breaks the run of records (a read,
+// a record elsewhere, a move, the close) writes what is pending first.
+TEST(RandomFile, WriteBehindLeavesTheSameFile) {
+    const fs::path a = dunor::testing::temp_root() / "a.dis", b = dunor::testing::temp_root() / "b.dis";
+    const auto scrivi = [](const fs::path& p, std::size_t behind) {
+        RandomFile f(p, 4, RandomFile::Mode::create);
+        f.write_behind(behind);
+        for (char c = 'a'; c <= 'j'; ++c) f.put(static_cast<std::size_t>(c - 'a' + 1), std::string(4, c));
+        EXPECT_EQ(f.records(), 10u);
+        EXPECT_EQ(f.get(4), "dddd");
+        f.put(11, "kkkk");
+        f.put(2, "BBBB");  // back inside the file
+        f.put(12, "llll");
+        RandomFile g = std::move(f);
+        g.put(13, "mmmm");
+        g.close();
+    };
+    scrivi(a, 0);
+    scrivi(b, 10);
+    EXPECT_EQ(read_file(b), read_file(a));
+    EXPECT_EQ(read_file(a).substr(0, 12), "aaaaBBBBcccc");
+    EXPECT_EQ(read_file(a).size(), 13u * 4);
+    {
+        RandomFile f(b, 4, RandomFile::Mode::create);
+        f.write_behind(1 << 20);
+        f.put(1, "zzzz");
+    }  // no close: the destructor writes it
+    EXPECT_EQ(read_file(b), "zzzz");
 }
 
 }  // namespace
