@@ -96,18 +96,22 @@ namespace {
 
 // The picture is encoded in memory and saved as every file of the system is: a disk that fills
 // up half way leaves the earlier picture whole and says so.
-bool write_whole_file(const std::vector<std::uint8_t>& bytes, const std::string& path, std::string* error) {
+bool write_whole_file(std::string_view bytes, const std::string& path, std::string* error) {
     if (bytes.empty()) {
         set_error(error, "cannot write picture: " + path);
         return false;
     }
     try {
-        dunor::rt::replace_file(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        dunor::rt::replace_file(path, bytes);
     } catch (const dunor::rt::Error& e) {
         set_error(error, "cannot write picture: " + path + ": " + e.what());
         return false;
     }
     return true;
+}
+
+bool write_whole_file(const std::vector<std::uint8_t>& bytes, const std::string& path, std::string* error) {
+    return write_whole_file(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, error);
 }
 
 }  // namespace
@@ -116,17 +120,23 @@ bool Image::save_png(const std::string& path, std::string* error) const {
     return write_whole_file(empty() ? std::vector<std::uint8_t>{} : encode_png(), path, error);
 }
 
-bool Image::save_bmp(const std::string& path, std::string* error) const {
-    // 24 bits a pixel, as the report pictures have always been.
-    std::vector<std::uint8_t> bytes;
-    if (!empty()) {
-        QByteArray data;
+bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
+    // 24 bits a pixel, as the report pictures have always been. An opaque picture is already
+    // what the conversion would give; the buffer is the file's size from the start.
+    QByteArray data;
+    if (!image.isNull()) {
+        const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+        const qsizetype riga = (static_cast<qsizetype>(rgb.width()) * 3 + 3) / 4 * 4;
+        data.reserve(64 + riga * rgb.height());
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        if (to_qimage(*this).convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
-            bytes.assign(data.begin(), data.end());
+        if (!rgb.save(&buffer, "BMP")) data.clear();
     }
-    return write_whole_file(bytes, path, error);
+    return write_whole_file(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), path, error);
+}
+
+bool Image::save_bmp(const std::string& path, std::string* error) const {
+    return save_bmp_qimage(empty() ? QImage() : to_qimage(*this).convertToFormat(QImage::Format_RGB32), path, error);
 }
 
 std::vector<std::uint8_t> Image::encode_png() const { return encode(*this, "PNG"); }

@@ -9,6 +9,8 @@ namespace platform {
 
 QImage to_qimage(const Image& image);
 bool from_qimage_into(const QImage& src, Image& out);
+// A picture saved as a 24-bit BMP, byte for byte as Image::save_bmp saves the same pixels.
+bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error);
 
 class Surface;
 // The surface's picture as the desktop shows it: the surface's own raster, neither copied nor

@@ -644,7 +644,8 @@ bool Surface::save_bmp(const std::string& path, std::string* error) const {
         if (error) *error = "cannot save a surface of 0 pixels: " + path;
         return false;
     }
-    return render().save_bmp(path, error);
+    // The raster itself: opaque, so the same bytes as its copy into an Image would give.
+    return save_bmp_qimage(raster().image, path, error);
 }
 
 }  // namespace platform

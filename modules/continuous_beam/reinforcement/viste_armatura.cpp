@@ -267,7 +267,10 @@ bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vect
         passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", t.ScalaPicArm6); });
     if (file_bmp.empty()) return true;
     std::string errore;
-    if (pic.image().save_bmp(file_bmp, &errore)) return true;
+    // Without a background picture the drawing is the image: saved from the raster, not a copy of it.
+    const bool diretta = pic.Picture().empty() && pic.width_pixels() > 0 && pic.height_pixels() > 0;
+    const bool salvata = diretta ? pic.save_bmp(file_bmp, &errore) : pic.image().save_bmp(file_bmp, &errore);
+    if (salvata) return true;
     ScriviLogModulo(std::string(tag) + " cl: 3\r\nErrore 75: " + errore);
     return false;
 }
