@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw/surface.h"
+#include "runtime/files.h"
 #include "tests/support/temp_root.h"
 
 using namespace platform;
@@ -70,6 +71,15 @@ TEST(SurfaceRender, FilledBoxesAndSolidFill) {
     s.set_fill_color(kGreenValue);
     s.box(30, 30, 50, 50, kRedValue);  // B: red outline, FillColor inside
     const Image img = saved_and_loaded(s, "boxes.bmp");
+    {
+        // The surface saved from its raster and its rendered copy saved as an Image: the same file.
+        s.print("Ag");
+        const std::string a = (dunor::testing::temp_root() / "raster.bmp").string();
+        const std::string b = (dunor::testing::temp_root() / "copia.bmp").string();
+        ASSERT_TRUE(s.save_bmp(a) && s.render().save_bmp(b));
+        EXPECT_EQ(dunor::rt::read_file(a), dunor::rt::read_file(b));
+        EXPECT_GT(dunor::rt::read_file(a).size(), 54u + 60u * 60u * 3u - 1u);
+    }
     EXPECT_EQ(img.pixel(12, 12), kBlue);
     EXPECT_EQ(img.pixel(5, 5), kBlue);
     EXPECT_EQ(img.pixel(20, 20), kBlue);
