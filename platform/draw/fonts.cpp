@@ -166,9 +166,35 @@ const QRawFont& design_font(const Font& font) {
 }
 
 QRawFont sized_font(const Font& font, double pixel_size) {
+    // Kept by face and size: a font made anew for each text would lay out and rasterise its
+    // glyphs anew each time, for the same pixels.
+    static auto& cache = *new std::map<std::tuple<int, bool, bool, double>, QRawFont>;
+    const double px = pixel_size > 0.01 ? pixel_size : 0.01;
+    const auto key = std::make_tuple(face_of(font), font.bold, font.italic, px);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
     QRawFont raw = design_font(font);
-    raw.setPixelSize(pixel_size > 0.01 ? pixel_size : 0.01);
-    return raw;
+    raw.setPixelSize(px);
+    return cache.emplace(key, raw).first->second;
+}
+
+QList<QPointF> design_advances(const Font& font, const QList<quint32>& glyphs) {
+    // Design metrics do not change: each glyph's advance is asked of the font once.
+    static auto& cache = *new std::map<std::tuple<int, bool, bool, quint32>, QPointF>;
+    const QRawFont& raw = design_font(font);
+    const int face = face_of(font);
+    QList<QPointF> out;
+    out.reserve(glyphs.size());
+    for (const quint32 g : glyphs) {
+        const auto key = std::make_tuple(face, font.bold, font.italic, g);
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            const QList<QPointF> a = raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics);
+            it = cache.emplace(key, a.isEmpty() ? QPointF() : a.front()).first;
+        }
+        out.append(it->second);
+    }
+    return out;
 }
 
 QString face_text(const Font& font, std::string_view utf8) {
@@ -184,7 +210,7 @@ double advance_em(const Font& font, std::string_view utf8_line) {
     const QRawFont& raw = design_font(font);
     const QList<quint32> glyphs = raw.glyphIndexesForString(face_text(font, utf8_line));
     double sum = 0;
-    for (const QPointF& a : raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics)) sum += a.x();
+    for (const QPointF& a : design_advances(font, glyphs)) sum += a.x();
     return raw.unitsPerEm() > 0 ? sum / raw.unitsPerEm() : 0;
 }
 

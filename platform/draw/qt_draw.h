@@ -26,6 +26,8 @@ QColor to_qcolor(Color c);
 const QRawFont& design_font(const Font& font);
 // The same face at a pixel size, for drawing.
 QRawFont sized_font(const Font& font, double pixel_size);
+// The design-metric advances of the glyphs (as QRawFont::advancesForGlyphIndexes), kept once asked.
+QList<QPointF> design_advances(const Font& font, const QList<quint32>& glyphs);
 // The text as the face must show it: the symbol-encoded fonts ("Symbol" and the like) show
 // Latin letters as Greek ones.
 QString face_text(const Font& font, std::string_view utf8);

@@ -199,7 +199,7 @@ void paint(QPainter& p, const TextOp& op, double dpi, bool snap) {
     const QRawFont& design = design_font(font);
     const QString text = face_text(font, op.text);
     const QList<quint32> glyphs = design.glyphIndexesForString(text);
-    const QList<QPointF> advances = design.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    const QList<QPointF> advances = design_advances(font, glyphs);
     // Positions from the design advances, so that the drawn width is exactly text_width.
     const double k = design.unitsPerEm() > 0 ? px_size / design.unitsPerEm() : 0;
     QList<QPointF> positions;
