@@ -125,8 +125,24 @@ void chiedi_salvataggio_relazione(Dunor& d, const std::string& domanda) {
                          platform::vbExclamation, d.Caption());
 }
 
+// Before any report has been written there is nothing to show: the user is told what to do
+// first, and no view changes (an empty report window would look like a report).
+bool rifiuta_relazione_assente(Dunor& d, const Vista& v) {
+    if (v.tasto != kRelazione) return false;
+    // A window without its report box is a fault whether or not a report exists.
+    della_finestra<platform::RichTextBox>("RTBox");
+    FinestraCalcolo* w = finestra();
+    if (!w || !Percorsi.FileRelazione.empty()) return false;
+    platform::MsgBox(w->AvvisoRelazioneAssente(), platform::vbExclamation, d.Caption());
+    return true;
+}
+
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
     platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
+    if (premuto && rifiuta_relazione_assente(d, v)) {
+        b.SetValue(platform::tbrUnpressed);
+        return;
+    }
     if (v.tasto == kRelazione) {
         for (const char* z : {"MNU_Vista_ZoomPiu", "MNU_Vista_ZoomMeno", "MNU_Vista_ZoomWin", "MNU_Vista_ZoomPrec",
                               "MNU_Vista_ZoomE"})
@@ -169,6 +185,7 @@ void vista_da_menu(const Vista& v) {
     Dunor* d = principale();
     if (!d) return;
     platform::Menu& m = voce(*d, v);
+    if (!m.Checked() && rifiuta_relazione_assente(*d, v)) return;
     m.SetChecked(!m.Checked());
     invia("Nascondi Controlli");
     pulisci();

@@ -220,6 +220,9 @@ private:
     void rilascia_modulo(int modulo);
     // The module's window, made for a module that has one built; nullptr otherwise.
     std::unique_ptr<FinestraCalcolo> crea_finestra(int modulo);
+    // While a module is open, a module with no window built answers "Modulo non attivo" before
+    // anything is asked or closed; true when it did (the open work stays as it was).
+    bool rifiuta_modulo_inattivo(int modulo);
     void chiudi_finestra_aperta();
     // Project reading and writing of the file commands.
     std::unique_ptr<FinestraCalcolo> leggi_file_scelto(int modulo);

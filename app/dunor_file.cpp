@@ -118,6 +118,7 @@ void Dunor::MNU_File_Apri_Click() {
                          platform::vbExclamation, Caption());
         return;
     }
+    if (rifiuta_modulo_inattivo(modulo)) return;
     if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) return;
     // The new project is read whole before the open one is closed.
     std::unique_ptr<FinestraCalcolo> letta = crea_finestra(modulo);

@@ -74,6 +74,14 @@ std::unique_ptr<FinestraCalcolo> Dunor::crea_finestra(int modulo) {
     return fabbrica ? (*fabbrica)(*this) : nullptr;
 }
 
+bool Dunor::rifiuta_modulo_inattivo(int modulo) {
+    // Module 20 opens no window by design; it is not one that is missing.
+    if (!Modulo.ModuloAperto || modulo == Modulo.IndiceModulo || modulo == 20) return false;
+    if (*RigaTabellaModuli(modulo).finestra && FabbricaDelModulo(modulo)) return false;
+    platform::MsgBox("Modulo non attivo", platform::vbOKOnly, "Dunor");
+    return true;
+}
+
 void Dunor::chiudi_finestra_aperta() {
     if (Modulo.FormModulo) Modulo.FormModulo->Chiudi();
     if (finestra_) chiuse_.push_back(std::move(finestra_));
@@ -243,6 +251,7 @@ bool Dunor::AvviaModulo() {
 
 void Dunor::MNU_Struttura_Click(int k) {
     if (k == kModuloMuro) return;
+    if (rifiuta_modulo_inattivo(k)) return;
     if (Modulo.ModuloAperto && Modulo.IndiceModulo != k) {
         if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) return;
         salvataggio_chiesto_ = true;
@@ -262,6 +271,7 @@ void Dunor::MNU_Struttura_Click(int k) {
 }
 
 void Dunor::MNU_Struttura_muro_Click(int k) {
+    if (rifiuta_modulo_inattivo(kModuloMuro)) return;
     if (Modulo.ModuloAperto) {
         if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) return;
         salvataggio_chiesto_ = true;
@@ -287,6 +297,10 @@ void Dunor::BarraModuli_ButtonClick(platform::ToolbarButton& b) {
     if (b.Style() == platform::tbrDropdown)
         b.SetValue(b.Value() == platform::tbrPressed ? platform::tbrUnpressed : platform::tbrPressed);
     const bool premuto = b.Value() == platform::tbrPressed;
+    if (premuto && rifiuta_modulo_inattivo(n)) {
+        b.SetValue(platform::tbrUnpressed);
+        return;
+    }
     if (premuto && Modulo.ModuloAperto && Modulo.IndiceModulo != n) {
         if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) {
             b.SetValue(platform::tbrUnpressed);
@@ -317,6 +331,10 @@ void Dunor::BarraModuli_ButtonMenuClick(platform::ButtonMenu& m) {
     const int prima = b.Value();
     b.SetValue(platform::tbrPressed);
     if (!b.Visible()) return;
+    if (rifiuta_modulo_inattivo(kModuloMuro)) {
+        b.SetValue(prima);
+        return;
+    }
     if (Modulo.ModuloAperto) {
         if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) {
             b.SetValue(prima);

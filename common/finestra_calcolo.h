@@ -127,6 +127,11 @@ public:
     virtual std::string AvvisoRelazioneNonAggiornata() {
         return "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.";
     }
+    // What "Mostra Relazione" tells the user while no report has been written yet: what to do
+    // first (the view stays as it was).
+    virtual std::string AvvisoRelazioneAssente() {
+        return "La relazione non è ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+    }
 
     // The data lines that ScritturaDati writes, read into the window's own data (not its
     // controls); raises an rt::Error on a short or malformed file.

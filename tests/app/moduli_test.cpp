@@ -2,6 +2,7 @@
 // left panel laid out for each module; the inactive modules; the calculation-window contract.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "common/servizi_principale.h"
@@ -157,6 +158,56 @@ TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
     EXPECT_EQ(dunor().BarraModuli.Buttons(3).Value(), platform::tbrUnpressed);
     EXPECT_FALSE(dunor().MNU_Struttura[3].Checked());
     EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
+}
+
+// Every way of choosing a module that has no window, while a changed beam is open: the answer
+// comes first and the beam stays as it was (no save question, no closing, same panel and bar).
+TEST_F(Moduli, ChoosingAModuleWithoutItsWindowKeepsTheOpenWork) {
+    RegistraFinestra(kModuloMuro, {});  // the wall, too, without its window
+    const std::vector<std::pair<std::string, std::function<void()>>> vie = {
+        {"Struttura menu", [this] { scegli_modulo(3); }},
+        {"module toolbar", [this] { dunor().BarraModuli.click_button(4); }},
+        {"wall submenu", [this] { dunor().MNU_Struttura_muro[2].click(); }},
+        {"wall drop-down", [this] { dunor().BarraModuli.click_button_menu(kModuloMuro, 1); }},
+        {"project of the pile cap",
+         [this] {
+             scrivi(lavori() / "PLINTO.PLP", {"x"});
+             ui.answer_file_dialog((lavori() / "PLINTO.PLP").string());
+             dunor().MNU_File_Apri.click();
+         }},
+    };
+    scegli_modulo(2);
+    modifica("7");
+    FinestraCalcolo* trave = Modulo.FormModulo;
+    const std::string tag = dunor().Tag();
+    chiamate().clear();
+    for (const auto& [via, scegli] : vie) {
+        const std::size_t prima = ui.messages().size();
+        scegli();
+        const std::vector<std::string> tutti = messaggi();
+        EXPECT_EQ(std::vector<std::string>(tutti.begin() + static_cast<std::ptrdiff_t>(prima), tutti.end()),
+                  std::vector<std::string>{"Modulo non attivo"})
+            << via;
+        EXPECT_TRUE(Modulo.ModuloAperto) << via;
+        EXPECT_EQ(Modulo.FormModulo, trave) << via;
+        EXPECT_EQ(Modulo.IndiceModulo, 2) << via;
+        EXPECT_TRUE(Modulo.DatiModificati) << via;
+        EXPECT_EQ(Percorsi.EstensioneModulo, ".trc") << via;
+        EXPECT_EQ(Percorsi.NomeFile, "Senza Nome") << via;
+        EXPECT_EQ(dunor().Tag(), tag) << via;
+        EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "TRAVE CONTINUA") << via;
+        EXPECT_TRUE(dunor().Check_UltimoImp.Visible()) << via;
+        EXPECT_TRUE(dunor().Frame_Op_Metodo.Visible()) << via;
+        EXPECT_TRUE(dunor().MNU_File_Salva.Enabled()) << via;
+        EXPECT_TRUE(dunor().MNU_Struttura[2].Checked()) << via;
+        EXPECT_EQ(dunor().BarraModuli.Buttons(2).Value(), platform::tbrPressed) << via;
+        for (int i : {3, 4})
+            EXPECT_FALSE(dunor().MNU_Struttura[i].Checked()) << via << " " << i;
+        for (int i : {3, 4, kModuloMuro})
+            EXPECT_EQ(dunor().BarraModuli.Buttons(i).Value(), platform::tbrUnpressed) << via << " " << i;
+        for (int m = 1; m <= 3; ++m) EXPECT_FALSE(dunor().MNU_Struttura_muro[m].Checked()) << via << " " << m;
+    }
+    EXPECT_TRUE(chiamate().empty()) << chiamate().front();  // the beam was neither closed nor asked anything
 }
 
 TEST_F(Moduli, InactiveModulesAreHiddenFromTheMenuAndTheToolbar) {

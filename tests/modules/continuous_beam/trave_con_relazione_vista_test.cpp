@@ -98,6 +98,44 @@ TEST_F(RelazioneVista, EachMethodsReportOpensFromTheToolbar) {
     }
 }
 
+// Right after a run no report has been written yet: "Mostra Relazione" says what to do first
+// and opens no empty report window, from the toolbar and from the menu; after "Aggiorna
+// Calcoli" the report opens.
+TEST_F(RelazioneVista, BeforeAnyReportTheViewSaysWhatToDoFirst) {
+    scrivi_ed_esegui();
+    ASSERT_TRUE(Percorsi.FileRelazione.empty());
+    const std::string titolo = dunor().Caption();
+    const bool schede = trave().SSTab1.Visible();
+    platform::ToolbarButton& tasto = dunor().BarraStrum.Buttons(30);
+    for (int via = 0; via < 2; ++via) {
+        SCOPED_TRACE(via == 0 ? "toolbar" : "menu");
+        const std::size_t prima = ui.messages().size();
+        if (via == 0)
+            dunor().BarraStrum.click_button(30);
+        else
+            dunor().MNU_Vista_Relazione.click();
+        ASSERT_EQ(ui.messages().size(), prima + 1);
+        EXPECT_EQ(ui.messages().back().text,
+                  "La relazione non è ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.");
+        EXPECT_FALSE(trave().RTBox.Visible());
+        EXPECT_EQ(dunor().Caption(), titolo);
+        EXPECT_EQ(trave().SSTab1.Visible(), schede);
+        EXPECT_EQ(tasto.Value(), platform::tbrUnpressed);
+        EXPECT_EQ(tasto.ToolTipText(), "Mostra Relazione");
+        EXPECT_FALSE(dunor().MNU_Vista_Relazione.Checked());
+    }
+
+    trave().BarraArmature.click_button(27);
+    ASSERT_FALSE(Percorsi.FileRelazione.empty());
+    const std::size_t prima = ui.messages().size();
+    dunor().BarraStrum.click_button(30);
+    EXPECT_EQ(ui.messages().size(), prima);
+    EXPECT_TRUE(trave().RTBox.Visible());
+    EXPECT_EQ(tasto.Value(), platform::tbrPressed);
+    EXPECT_NE(trave().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
+    EXPECT_EQ(dunor().Caption().rfind("Relazione (" + Percorsi.FileRelazione + ")", 0), 0u) << dunor().Caption();
+}
+
 TEST_F(RelazioneVista, AFailingBeamWarnsOnce) {
     scrivi_ed_esegui();
     // The allowable concrete stress far below the beam's: every stress check fails.
