@@ -510,11 +510,17 @@ private:
         return *e;
     }
 
+    // The region's equation from the equations kept for this section, found once for the search.
+    Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
+                         double segno_vicino = 1, double segno_lontano = 1) {
+        return eq_.equazione(s, campo, vicino, lontano, potenza, segno_vicino, segno_lontano);
+    }
+
     // A candidate in the closed range replaces the working depth.
     void prova(double candidato, double lo, double hi) {
         if (candidato >= lo && candidato <= hi) x_ = candidato;
     }
-    void prova_tutti(const std::vector<double>& candidati, double lo, double hi) {
+    void prova_tutti(const Radici& candidati, double lo, double hi) {
         for (double c : candidati) prova(c, lo, hi);
     }
 
@@ -556,23 +562,26 @@ private:
         // the residual changes sign over it.
         const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
         if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        std::vector<double> trovate;
+        // At most one root at each grid point and one inside each step.
+        std::array<double, 2 * kPassi + 2> trovate{};
+        int n_trovate = 0;
         double t0 = a, r0 = ra;
         for (int i = 1; i <= kPassi; ++i) {
             const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
             const double r1 = i == kPassi ? rb : residuo(g.Nu[i], g.Mu[i]);
-            if (r0 == 0) trovate.push_back(profondita(t0));
+            if (r0 == 0) trovate[n_trovate++] = profondita(t0);
             if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
                 const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
-                trovate.push_back(profondita(k.lo + (k.hi - k.lo) / 2));
+                trovate[n_trovate++] = profondita(k.lo + (k.hi - k.lo) / 2);
             }
-            if (i == kPassi && r1 == 0) trovate.push_back(profondita(t1));
+            if (i == kPassi && r1 == 0) trovate[n_trovate++] = profondita(t1);
             t0 = t1;
             r0 = r1;
         }
-        std::sort(trovate.begin(), trovate.end());
+        std::sort(trovate.begin(), trovate.begin() + n_trovate);
         bool trovata = false;
-        for (double xr : trovate) {
+        for (int j = 0; j < n_trovate; ++j) {
+            const double xr = trovate[j];
             if (xr >= lo && xr <= hi && dal_lato_del_carico(configurazione(s_, campo, xr))) {
                 x_ = xr;
                 trovata = true;

@@ -45,19 +45,38 @@ private:
     int n_ = 0;  // coefficients in use
 };
 
+// Roots, up to one a degree, held inline: the section checks ask for them on every call.
+class Radici {
+public:
+    static constexpr int kCapienza = Polynomial::kMaxDegree;
+
+    void push_back(double r);  // std::length_error beyond kCapienza
+    int size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    double operator[](int i) const { return v_[i]; }
+    double back() const { return v_[n_ - 1]; }
+    const double* begin() const { return v_.data(); }
+    const double* end() const { return v_.data() + n_; }
+    operator std::vector<double>() const { return {begin(), end()}; }
+
+private:
+    std::array<double, kCapienza> v_{};
+    int n_ = 0;
+};
+
 // The roots, in the order in which the section checks try them as candidates.
 
 // x³ + a2·x² + a1·x + a0 (p divided by its leading coefficient): the bisection root r on
 // [-(m+1), 0] when a0 > 0, else [0, m+1], m the largest |coefficient|; then the two roots of the
 // deflated quadratic, r1 with +√ and r2 with −√, when they are real. Candidates r, r1, r2.
-std::vector<double> cubic_candidates(const Polynomial& p);
+Radici cubic_candidates(const Polynomial& p);
 
 // a·x² + b·x + q: (−b + √Δ)/(2a), then (−b − √Δ)/(2a); none when Δ < 0.
-std::vector<double> quadratic_candidates(const Polynomial& p);
+Radici quadratic_candidates(const Polynomial& p);
 
 // The candidates of a polynomial by its true degree: the cubic or quadratic procedure above,
 // the root of a line, nothing for a constant.
-std::vector<double> candidates_by_degree(const Polynomial& p);
+Radici candidates_by_degree(const Polynomial& p);
 
 // Bisection on [lo, hi]: an end where p is 0 is the root; otherwise halve until p(mid) = 0 or
 // the width before the halving is below 1e-6, or until the interval no longer shrinks in
@@ -67,6 +86,6 @@ double bisection_root(const Polynomial& p, double lo, double hi);
 
 // Every real root of p in [lo, hi], ascending: the roots of the derivative split the interval
 // into stretches where p is monotone, and each stretch with a change of sign holds one root.
-std::vector<double> real_roots_between(const Polynomial& p, double lo, double hi);
+Radici real_roots_between(const Polynomial& p, double lo, double hi);
 
 }  // namespace dunor

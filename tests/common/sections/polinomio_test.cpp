@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace dunor {
 namespace {
@@ -61,6 +63,37 @@ TEST(RootProcedures, BisectionStopsOnAHugeBracket) {
     EXPECT_TRUE(std::isfinite(c[0]));
     EXPECT_NEAR(p(c[0]) / 1e6, 0, 1e-6);
     EXPECT_DOUBLE_EQ(bisection_root(Polynomial{-2, 1}, 0, 2), 2);  // an end that is a root
+}
+
+// The cubic's halving takes its first steps from the sign bound and the rest two at a time: the
+// root must be the very double that halving one step at a time gives on the same monic cubic and
+// bracket (bisection_root over the polynomial's own Horner steps), whatever the roots' spread.
+TEST(RootProcedures, CubicRootIsTheHalvingsOwnDouble) {
+    std::mt19937_64 gen(20261217);
+    std::uniform_real_distribution<double> esponente(-3, 7), unita(-1, 1);
+    auto coefficiente = [&] { return unita(gen) * std::pow(10.0, esponente(gen)); };
+    for (int i = 0; i < 20000; ++i) {
+        const double l = i % 7 == 0 ? 1.0 : coefficiente();
+        double c0 = coefficiente(), c1 = coefficiente(), c2 = coefficiente();
+        if (i % 11 == 0) c1 = 0;
+        if (i % 13 == 0) c0 = 0;  // a root at 0, an end of the bracket
+        const Polynomial p{c0, c1, c2, l};
+        const double a2 = c2 / l, a1 = c1 / l, a0 = c0 / l;
+        const double m = std::max({std::fabs(a2), std::fabs(a1), std::fabs(a0)});
+        const Polynomial monica{a0, a1, a2, 1};
+        const double atteso = a0 > 0 ? bisection_root(monica, -(m + 1), 0.0) : bisection_root(monica, 0.0, m + 1);
+        const Radici c = cubic_candidates(p);
+        ASSERT_FALSE(c.empty());
+        ASSERT_EQ(c[0], atteso) << "cubic " << c0 << " " << c1 << " " << c2 << " " << l;
+    }
+    // Three roots close together, and a triple one, inside a wide bracket.
+    for (const Polynomial& p : {Polynomial::linear(-10, 1) * Polynomial::linear(-10.000001, 1) * Polynomial::linear(-9.999999, 1),
+                                Polynomial::linear(-7, 1).power(3), Polynomial::linear(1e5, 1) * Polynomial{1, 0, 1}}) {
+        const double a2 = p.coefficient(2), a1 = p.coefficient(1), a0 = p.coefficient(0);
+        const double m = std::max({std::fabs(a2), std::fabs(a1), std::fabs(a0)});
+        const double atteso = a0 > 0 ? bisection_root(p, -(m + 1), 0.0) : bisection_root(p, 0.0, m + 1);
+        EXPECT_EQ(cubic_candidates(p)[0], atteso);
+    }
 }
 
 TEST(RootProcedures, EveryRealRootBetweenTwoDepths) {
