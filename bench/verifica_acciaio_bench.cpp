@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace dunor;
 using namespace dunor::acciaio;
 
 constexpr double h = 100, b = 30, tf = 2, tw = 0.6, fy = 3550;
