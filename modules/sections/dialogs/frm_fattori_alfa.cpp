@@ -66,8 +66,9 @@ FrmFattoriAlfa::FrmFattoriAlfa() : Form("frmFattoriAlfa") {
     set_client_size_twips(7080, 3800);
     lbTitolo.SetCaption("Coefficienti correttivi del momento flettente per l'instabilità (                        )");
     lbTitolo.set_geometry_twips(120, 120, 6840, 255);
-    picTitolo.set_geometry_twips(5700, 60, 700, 360);
-    picTitolo.SetBackColor(0xFFFFFF);
+    // In the gap of the title, between its brackets.
+    picTitolo.set_geometry_twips(3950, 90, 900, 300);
+    picTitolo.SetBackColor(platform::vbButtonFace);
     lbDiagramma.SetCaption("Diagramma mom. flettente");
     lbDiagramma.set_geometry_twips(120, 560, 2600, 255);
     lbAsseY.SetCaption("Asse forte (y)");
@@ -145,9 +146,9 @@ void FrmFattoriAlfa::AttivaCombo() {
     caricato_ = true;
     picTitolo.set_auto_redraw(true);
     picTitolo.cls();
-    picTitolo.scale(0, 0, 7, 3.6);
-    picTitolo.set_current_x(0.9);
-    picTitolo.set_current_y(0.5);
+    picTitolo.scale(0, 0, 9, 3);
+    picTitolo.set_current_x(3);
+    picTitolo.set_current_y(0.2);
     picTitolo.print("αm");
     for (platform::ImageCombo* c : {&cmbFattoriAlfa_y, &cmbFattoriAlfa_z}) {
         for (int i = 1; i <= 5; ++i) c->add_item("", "", i);
