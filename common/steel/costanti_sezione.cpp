@@ -346,8 +346,12 @@ RisultatiCostantiSez CostantiSezione(const DatiCostantiSez& d) {
     p.CostanteIngobbamento = Iw;
 
     // 3. Elastic moduli: the inertia over each fibre distance, the smaller.
-    const double I = d.SezioneSimmetrica ? d.InerziaXi : d.InerziaXOrig;
-    const double J = d.SezioneSimmetrica ? d.InerziaEta : d.InerziaYOrig;
+    double I = d.SezioneSimmetrica ? d.InerziaXi : d.InerziaXOrig;
+    double J = d.SezioneSimmetrica ? d.InerziaEta : d.InerziaYOrig;
+    // An I or H on its side: its fibre distances are already those of its own axes (step 1),
+    // and so must be the second moments they divide (y the strong axis).
+    const char iniziale = nome.empty() ? ' ' : nome[0];
+    if (!anima_verticale && (iniziale == 'I' || iniziale == 'H')) std::swap(I, J);
     auto minimo = [](double I, double d1, double d2) {
         double w = 0;
         bool primo = true;

@@ -66,16 +66,30 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     const bool doppio_t = inizia_con(nome, "I") || inizia_con(nome, "H");
     r.MetodoStabilita = doppio_t || r.ProfiloChiuso ? "Metodo B" : "Metodo A";
 
-    // 3. The buckling lengths as given; a length not given (0) is never made up.
-    r.Loy = d.Loy > 0 && std::isfinite(d.Loy) ? d.Loy : 0;
-    r.Loz = d.Loz > 0 && std::isfinite(d.Loz) ? d.Loz : 0;
-    const double Loy = r.Loy, Loz = r.Loz;
-
-    // 4. An I or H turned on its side bends about the other axis.
-    if (Ixi <= Ieta && doppio_t) {
+    // 4. An I or H is checked in its own axes: y its strong axis, z its weak one. Turned on its
+    // side (the horizontal axis the weak one), the moment, the buckling length, the second
+    // moments and the effective section about the horizontal axis are those of z, and those
+    // about the vertical axis those of y; so each axis keeps its own buckling curve, and a
+    // profile turned with its actions and lengths gives the results of the upright one.
+    const bool ruotato = doppio_t && Ixi <= Ieta;
+    if (ruotato) {
         My = 100 * std::abs(d.MomentoY);
         Mz = 100 * std::abs(d.MomentoX);
     }
+    const double Iy0 = ruotato ? Ieta : Ixi, Iz0 = ruotato ? Ixi : Ieta;
+    const double AreaEffN = d.AreaEffN;
+    const double WeffY = ruotato ? d.WeffZ : d.WeffY, WeffZ = ruotato ? d.WeffY : d.WeffZ;
+    const double InerziaEffY = ruotato ? d.InerziaEffZ : d.InerziaEffY;
+    const double InerziaEffZ = ruotato ? d.InerziaEffY : d.InerziaEffZ;
+    const double SpostamentoY = ruotato ? d.SpostamentoAsseZ : d.SpostamentoAsseY;
+    const double SpostamentoZ = ruotato ? d.SpostamentoAsseY : d.SpostamentoAsseZ;
+
+    // 3. The buckling lengths as given (in the member's axes); a length not given (0) is never
+    // made up.
+    const double Ly = ruotato ? d.Loz : d.Loy, Lz = ruotato ? d.Loy : d.Loz;
+    r.Loy = Ly > 0 && std::isfinite(Ly) ? Ly : 0;
+    r.Loz = Lz > 0 && std::isfinite(Lz) ? Lz : 0;
+    const double Loy = r.Loy, Loz = r.Loz;
     r.MomentoYEd = My;
     r.MomentoZEd = Mz;
 
@@ -105,7 +119,7 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     dk.YLineaMedia = d.YLineaMedia;
     dk.MomentoTorcente = d.MomentoTorcente;
     dk.ClasseSezM = cl.ClasseSezM;
-    dk.WeffY = d.WeffY;
+    dk.WeffY = WeffY;
     r.Costanti = CostantiSezione(dk);
     const RisultatiCostantiSez& k = r.Costanti;
     if (k.Esito == EsitoCostanti::SezioneNonProcessata) {
@@ -139,11 +153,11 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     dr.ClasseSezN = cl.ClasseSezN;
     dr.ClasseSezM = cl.ClasseSezM;
     dr.ClasseSezMN = cl.ClasseSezMN;
-    dr.AreaEffN = d.AreaEffN;
-    dr.WeffY = d.WeffY;
-    dr.WeffZ = d.WeffZ;
-    dr.SpostamentoAsseY = d.SpostamentoAsseY;
-    dr.SpostamentoAsseZ = d.SpostamentoAsseZ;
+    dr.AreaEffN = AreaEffN;
+    dr.WeffY = WeffY;
+    dr.WeffZ = WeffZ;
+    dr.SpostamentoAsseY = SpostamentoY;
+    dr.SpostamentoAsseZ = SpostamentoZ;
     dr.WelY = k.WelY;
     dr.WelZ = k.WelZ;
     dr.ModuloResistenteY = k.ModuloResistenteY;
@@ -175,8 +189,8 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     const int classe = cl.ClasseSezione;
     double Wy, Wz, Iy, Iz, A1;
     auto moduli = [&](bool efficace) {
-        Wy = efficace ? d.WeffY : classe == 3 ? k.WelY : p.ModuloPlasticoY;
-        Wz = efficace ? d.WeffZ : classe == 3 ? k.WelZ : p.ModuloPlasticoZ;
+        Wy = efficace ? WeffY : classe == 3 ? k.WelY : p.ModuloPlasticoY;
+        Wz = efficace ? WeffZ : classe == 3 ? k.WelZ : p.ModuloPlasticoZ;
         r.ModuloResistenteY = Wy;
         r.ModuloResistenteZ = Wz;
     };
@@ -189,9 +203,9 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     // 6. Flexural buckling about both axes.
     if (N > 0) {
         const bool eff = cl.ClasseSezN == 4;
-        const double A1 = eff ? d.AreaEffN : As;
-        const double Iy = eff ? d.InerziaEffY : Ixi;
-        const double Iz = eff ? d.InerziaEffZ : Ieta;
+        const double A1 = eff ? AreaEffN : As;
+        const double Iy = eff ? InerziaEffY : Iy0;
+        const double Iz = eff ? InerziaEffZ : Iz0;
         r.NcrYFless = r.NcrY = carico_euleriano(E, Iy, Loy);
         r.NcrZFless = r.NcrZ = carico_euleriano(E, Iz, Loz);
         r.LambdaRelY = std::sqrt(fy * A1 / r.NcrYFless);
@@ -214,7 +228,7 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     // lateral bending stiffness is the section's weaker one, whichever way the profile lies.
     // A section without a torsion constant has no critical moment: no values.
     if (lt_richiesta) {
-        const double W = cl.ClasseSezM == 4 ? d.WeffY : cl.ClasseSezM == 3 ? k.WelY : p.ModuloPlasticoY;
+        const double W = cl.ClasseSezM == 4 ? WeffY : cl.ClasseSezM == 3 ? k.WelY : p.ModuloPlasticoY;
         r.ModuloResistenteY = W;
         const double It = k.InerziaTorsionale, Iw = k.Ingobbamento;
         const double Ideb = std::min(Ixi, Ieta);
@@ -234,8 +248,8 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
     // 8. Interaction data by the class of the section.
     auto dati_interazione = [&](bool efficace) {
         moduli(efficace);
-        if (efficace) Iy = d.InerziaEffY, Iz = d.InerziaEffZ, A1 = d.AreaEffN;
-        else Iy = Ixi, Iz = Ieta, A1 = As;
+        if (efficace) Iy = InerziaEffY, Iz = InerziaEffZ, A1 = AreaEffN;
+        else Iy = Iy0, Iz = Iz0, A1 = As;
         // A length not given (one the actions do not need) has no Euler load.
         r.NcrY = Loy > 0 ? carico_euleriano(E, Iy, Loy) : 0;
         r.NcrZ = Loz > 0 ? carico_euleriano(E, Iz, Loz) : 0;
@@ -292,11 +306,11 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
         // 10. Method B.
         r.VerificaStabilitaEseguita = true;
         // The equivalent uniform moment factors: not below 0.4. The lateral-torsional one is
-        // the factor of the moment about the strong axis.
+        // the factor of the moment about the strong axis, y, however the profile lies.
         const double amy = std::max(d.AlfaMy, 0.4), amz = std::max(d.AlfaMz, 0.4);
-        const double amlt = Ixi > Ieta ? amy : amz;
+        const double amlt = amy;
         r.AlfaMLT = amlt;
-        const double A2 = classe == 4 ? d.AreaEffN : As;
+        const double A2 = classe == 4 ? AreaEffN : As;
         const double ly = r.LambdaRelYInt, lz = r.LambdaRelZInt;
         const double ny = g1 * N / (r.ChiY * A2 * fy), nz = g1 * N / (r.ChiZ * A2 * fy);
         double kyy, kzz, kyz, kzy;
@@ -325,8 +339,8 @@ RisultatiVerStabilita VerStabilita(const DatiVerStabilita& d) {
         // the centroid moves to.
         double My1 = My, Mz1 = Mz;
         if (classe == 4) {
-            My1 = My + N * std::abs(d.SpostamentoAsseY);
-            Mz1 = Mz + N * std::abs(d.SpostamentoAsseZ);
+            My1 = My + N * std::abs(SpostamentoY);
+            Mz1 = Mz + N * std::abs(SpostamentoZ);
         }
         const double chi_lt = r.ChiLT > 0 ? r.ChiLT : 1.0;
         r.TermineNB1 = ny;

@@ -269,6 +269,7 @@ bool VerificaMembraturaAcciaio(const DatiVerifica& v, const StatoMateriali& m, E
     }
 
     ac::RisultatiVerStabilita e = ac::VerStabilita(d);
+    std::optional<ac::RisultatiSezioneEfficace> efficace;
     if (e.Esito == ac::EsitoVerStabilita::SezioneNonProcessata) {
         r.messaggi.push_back(e.Messaggio.empty() ? std::string("Sezione non verificabile come membratura in acciaio.")
                                                  : e.Messaggio);
@@ -307,7 +308,7 @@ bool VerificaMembraturaAcciaio(const DatiVerifica& v, const StatoMateriali& m, E
         s.DistFibraY = d.YBaricentro - *std::min_element(d.YPoligono.begin(), d.YPoligono.end());
         s.DistFibraZ = d.XBaricentro - *std::min_element(d.XPoligono.begin(), d.XPoligono.end());
         s.Epsilon = c.Epsilon;
-        const ac::RisultatiSezioneEfficace se = ac::SezioneEfficace(s);
+        const ac::RisultatiSezioneEfficace& se = efficace.emplace(ac::SezioneEfficace(s));
         if (se.Esito != ac::EsitoSezioneEfficace::Calcolata) {
             r.messaggi.push_back(se.Messaggio.empty() ? std::string(ac::kNessunaSezioneEfficace) : se.Messaggio);
             return false;
@@ -329,7 +330,7 @@ bool VerificaMembraturaAcciaio(const DatiVerifica& v, const StatoMateriali& m, E
     }
     if (e.AvvisoSnellezza && !e.MessaggioSnellezza.empty()) r.messaggi.push_back(e.MessaggioSnellezza);
     prendi(r.messaggi, e.Avvisi);
-    r.acciaio = EsitiVerificaSezione::Acciaio{d, std::move(e), v.NumFori, v.FiFori};
+    r.acciaio = EsitiVerificaSezione::Acciaio{d, std::move(e), v.NumFori, v.FiFori, std::move(efficace)};
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "modules/sections/analysis/verifica_ta.h"
 #include "modules/sections/analysis/verifiche_legno.h"
 #include "modules/sections/materials/materiali_sezione.h"
+#include "common/steel/sezione_efficace.h"
 #include "common/steel/verifica_stabilita.h"
 #include "common/outlines/poligono.h"
 
@@ -111,11 +112,13 @@ struct EsitiVerificaSezione {
         std::string durata;
     };
     std::optional<Legno> legno;
-    // The steel member check: its data and result, the texts of the holes' boxes.
+    // The steel member check: its data and result, the texts of the holes' boxes, and the
+    // effective section of a class 4 member (its ineffective zones go on the picture).
     struct Acciaio {
         dunor::acciaio::DatiVerStabilita dati;
         dunor::acciaio::RisultatiVerStabilita esito;
         std::string NumFori, FiFori;
+        std::optional<dunor::acciaio::RisultatiSezioneEfficace> efficace;
     };
     std::optional<Acciaio> acciaio;
 

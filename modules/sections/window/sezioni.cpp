@@ -84,7 +84,8 @@ Sezioni::~Sezioni() {
     for (platform::Form* f : std::initializer_list<platform::Form*>{frm_area_staf_.get(), frm_sez_tipo_.get(),
                                                                     frm_kmod_.get(), dominio_.get(),
                                                                     frm_coord_.get(), frm_ferri_sez_.get(),
-                                                                    frm_risult_.get()})
+                                                                    frm_risult_.get(), frm_irrigidenti_.get(),
+                                                                    frm_fattori_alfa_.get()})
         if (f && f->loaded()) platform::Unload(*f);
 }
 

@@ -21,10 +21,13 @@
 #include "modules/sections/dialogs/frm_area_staf.h"
 #include "modules/sections/dialogs/frm_kmod.h"
 #include "modules/sections/dialogs/frm_coord.h"
+#include "modules/sections/dialogs/frm_fattori_alfa.h"
 #include "modules/sections/dialogs/frm_ferri_sez.h"
+#include "modules/sections/dialogs/frm_irrigidenti.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/drawing/modifica_mouse.h"
+#include "modules/sections/drawing/zone_inefficaci.h"
 #include "modules/sections/materials/materiali_sezione.h"
 #include "common/servizi_sezioni.h"
 #include "modules/sections/window/dati_sezione.h"
@@ -102,6 +105,9 @@ public:
     double TolleranzaAsseNeutro = 0.001;
     double Msx = 0, Mdx = 0, RapportoMomenti = 0, FattoreKc = 1;
     double Loy = 0, Loz = 0, LuceTrave = 0, DistMontanti = 0, SpessIrrigTrasv = 0, DistTraIrrig = 0, MInerziaIrrig = 0;
+    // The equivalent uniform moment factors of the member check, read from the three labels
+    // when the dialog "Instabilità flesso-torsionale" closes; 1 (uniform moment) until then.
+    double AlfaMy = 1, AlfaMz = 1, AlfaMLT = 1;
     int EscludiFerriCls = 0;
     std::string FileRelazione;
     std::string ClasseAcciaio;       // the structural-steel grade applied last
@@ -143,6 +149,8 @@ public:
         sez::DiagrammaSezione diagramma;
         std::optional<sez::DiagrammaTaglio> taglio;
         double AltezzaTesto = 1.5;
+        // The ineffective zones of a class 4 steel member, shaded on the section.
+        std::vector<sez::ZonaDisegno> zone;
         // The M-N domain of an "SLU_Dominio" run: not on the section's view, but in its DXF.
         std::optional<sez::DatiFinestraDominio> dominio;
         std::string impronta;  // the data the drawing belongs to
@@ -206,6 +214,12 @@ public:
     // The dialogs, made with the window.
     sez::FrmAreaStaf& frmAreaStaf() { return *frm_area_staf_; }
     sez::FrmSezTipo& frmSezTipo() { return *frm_sez_tipo_; }
+    // The stiffener and moment-factor dialogs, made at their first opening and kept (hidden)
+    // while the window lives.
+    sez::FrmIrrigidenti& frmIrrigidenti();
+    sez::FrmFattoriAlfa& frmFattoriAlfa();
+    void cmdMInerziaIrrig_Click();
+    void cmdFattoriAlfam_Click();
     // Coordinates dialog, mouse editing of the view, DXF import (sezioni_coordinate.cpp,
     // sezioni_mouse.cpp).
     sez::FrmCoord& frmCoord() { return *frm_coord_; }
@@ -279,6 +293,11 @@ public:
     platform::TextBox txtMdx{SSTab1.page(1), "txtMdx"};
     platform::Label LB_psi{SSTab1.page(1), "LB_psi"};
     platform::CommandButton cmdFattoriAlfam{SSTab1.page(1), "cmdFattoriAlfam"};
+    platform::Label lbFattoriAlfam{SSTab1.page(1), "lbFattoriAlfam"};
+    platform::ControlArray<platform::Label> lbAlfam{SSTab1.page(1), "lbAlfam", 0, 2};
+    platform::Label Lb_alfa_my{SSTab1.page(1), "Lb_alfa_my"};
+    platform::Label Lb_alfa_mz{SSTab1.page(1), "Lb_alfa_mz"};
+    platform::Label Lb_alfa_mLT{SSTab1.page(1), "Lb_alfa_mLT"};
     platform::CheckBox chkGiuntoBull{SSTab1.page(2), "chkGiuntoBull"};
     platform::Label lbNumFori{SSTab1.page(2), "lbNumFori"};
     platform::TextBox txtNumFori{SSTab1.page(2), "txtNumFori"};
@@ -429,6 +448,8 @@ private:
     std::vector<bool> FerroBloccatoSup_, FerroBloccatoInf_;
     std::unique_ptr<sez::FrmAreaStaf> frm_area_staf_;
     std::unique_ptr<sez::FrmSezTipo> frm_sez_tipo_;
+    std::unique_ptr<sez::FrmIrrigidenti> frm_irrigidenti_;
+    std::unique_ptr<sez::FrmFattoriAlfa> frm_fattori_alfa_;
     bool attivato_ = false;
     // The checks' panel, dialogs and what the last recognition found (sezioni_verifica.cpp).
     sez::EsitoRiconoscimento riconoscimento_;

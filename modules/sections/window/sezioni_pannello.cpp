@@ -249,9 +249,23 @@ void Sezioni::crea_pannello() {
     lbMdx.set_geometry_twips(1900, 2540, 700, 255);
     txtMdx.set_geometry_twips(2650, 2500, 900, 300);
     LB_psi.set_geometry_twips(2700, 1700, 1300, 255);
+    lbFattoriAlfam.SetCaption("Fattori correttivi del mom. flettente");
+    lbFattoriAlfam.set_geometry_twips(120, 3000, 4000, 255);
     cmdFattoriAlfam.SetCaption("...");
-    cmdFattoriAlfam.set_geometry_twips(120, 3000, 500, 300);
+    cmdFattoriAlfam.set_geometry_twips(120, 3330, 500, 300);
     cmdFattoriAlfam.SetToolTipText("Fattori alfa");
+    {
+        // αm,y, αm,z and αm,LT: uniform moment (the safe side) until the dialog gives them.
+        const char* nomi[3] = {"αm,y", "αm,z", "αm,LT"};
+        platform::Label* valori[3] = {&Lb_alfa_my, &Lb_alfa_mz, &Lb_alfa_mLT};
+        for (int i = 0; i < 3; ++i) {
+            const double x = 720 + 1200 * i;
+            lbAlfam[i].SetCaption(nomi[i]);
+            lbAlfam[i].set_geometry_twips(x, 3370, 560, 255);
+            valori[i]->SetCaption(rt::format_number(1.0, "0.000"));
+            valori[i]->set_geometry_twips(x + 570, 3370, 600, 255);
+        }
+    }
     (void)ins;
     // "Fori"
     chkGiuntoBull.SetCaption("presenza di fori nella sezione");
@@ -494,8 +508,8 @@ void Sezioni::collega_pannello() {
     });
     opzVincoli_xy.on(&platform::OptionButton::Click, [this](int i) { dati_.VincoliXY = i; });
     opzVincoli_xz.on(&platform::OptionButton::Click, [this](int i) { dati_.VincoliXZ = i; });
-    cmdFattoriAlfam.Click = [this] { non_disponibile("Fattori alfa"); };
-    cmdMInerziaIrrig.Click = [this] { non_disponibile("Momento d'inerzia degli irrigiditori"); };
+    cmdFattoriAlfam.Click = [this] { cmdFattoriAlfam_Click(); };
+    cmdMInerziaIrrig.Click = [this] { cmdMInerziaIrrig_Click(); };
     cmd_Kmod.Click = [this] { MostraKmod(); };
     cmdAreaStaf.Click = [this] { frmAreaStaf().Show(platform::vbModal); };
     // Ticked: two profiles at the mode and distance chosen; cleared: the single profile again.
@@ -884,6 +898,43 @@ void Sezioni::MontantiAppoggio() {
     chkIrrigiditoriLong.SetEnabled(si);
     colore_casella(txtDistTraIrrig, si && dati_.IrrigiditoriTrasv == 1);
     chkIrrigiditoriLong_Click();
+}
+
+}  // namespace dunor
+
+namespace dunor {
+
+sez::FrmIrrigidenti& Sezioni::frmIrrigidenti() {
+    if (!frm_irrigidenti_) {
+        frm_irrigidenti_ = std::make_unique<sez::FrmIrrigidenti>();
+        sez::FrmIrrigidenti& f = *frm_irrigidenti_;
+        f.SpessoreAnima = [this] { return static_cast<double>(dati_.Profilato.SpessoreAnima); };
+        f.Fyk = [this] { return dati_.ValoriDati[26]; };
+        f.ImpostaOpzione = [this](int i) { opzIrrigiditoriLong[i].SetValue(true); };
+        f.ScriviIsl = [this](const std::string& isl) { txtMInerziaIrrig.SetText(isl); };
+    }
+    return *frm_irrigidenti_;
+}
+
+sez::FrmFattoriAlfa& Sezioni::frmFattoriAlfa() {
+    if (!frm_fattori_alfa_) {
+        frm_fattori_alfa_ = std::make_unique<sez::FrmFattoriAlfa>();
+        frm_fattori_alfa_->Collega(Lb_alfa_my, Lb_alfa_mz, Lb_alfa_mLT);
+    }
+    return *frm_fattori_alfa_;
+}
+
+void Sezioni::cmdMInerziaIrrig_Click() {
+    frmIrrigidenti().Show(platform::vbModal);
+    txtMInerziaIrrig.SetText(rt::format_number(MInerziaIrrig, "0.0"));
+    if (txtMInerziaIrrig.usable()) txtMInerziaIrrig.SetFocus();
+}
+
+void Sezioni::cmdFattoriAlfam_Click() {
+    frmFattoriAlfa().Apri();
+    AlfaMy = sez::NumeroVirgola(Lb_alfa_my.Caption());
+    AlfaMz = sez::NumeroVirgola(Lb_alfa_mz.Caption());
+    AlfaMLT = sez::NumeroVirgola(Lb_alfa_mLT.Caption());
 }
 
 }  // namespace dunor

@@ -28,6 +28,7 @@
 #include "modules/sections/analysis/verifica_sezione.h"
 #include "modules/sections/analysis/verifica_ta.h"
 #include "modules/sections/drawing/disegni_verifica.h"
+#include "modules/sections/drawing/zone_inefficaci.h"
 #include "modules/sections/window/messaggi_verifica.h"
 #include "modules/sections/analysis/verifiche_comuni.h"
 #include "modules/sections/analysis/verifiche_legno.h"
@@ -150,6 +151,8 @@ sez::DatiVerifica Sezioni::DatiPerVerifica() const {
     m.Mdx = Mdx;
     m.FattoreKc = FattoreKc;
     m.IndiceCoeffKc = dati_.IndiceKc;
+    m.AlfaMy = AlfaMy;
+    m.AlfaMz = AlfaMz;
     m.PresenzaFori = dati_.PresenzaFori == 1;
     m.NumFori = m.PresenzaFori ? static_cast<int>(sez::NumeroVirgola(txtNumFori.Text())) : 0;
     m.DiametroFori = m.PresenzaFori ? sez::NumeroVirgola(txtFiFori.Text()) : 0;
@@ -305,10 +308,19 @@ void Sezioni::Verifica() {
         }
         Risultati().Mostra(quadro, esiti.valori);
         if (valida && esiti.acciaio) MostraClasseEsito(esiti.acciaio->esito.Classe);
+        // The hidden listing of the member check, one line per value; nothing of a run before.
+        {
+            std::string lista;
+            if (valida && esiti.acciaio)
+                for (const std::string& riga : acciaio::ListaDiagnostica(esiti.acciaio->esito)) lista += riga + "\r\n";
+            txtProva.SetText(lista);
+        }
         // The diagrams are drawn with the section, in its pass: view, display list and DXF.
         if (valida) {
             disegno_verifica_.diagramma = esiti.diagramma;
             disegno_verifica_.taglio = esiti.diagramma_taglio;
+            if (esiti.acciaio && esiti.acciaio->efficace)
+                disegno_verifica_.zone = sez::ZoneDaDisegnare(*esiti.acciaio->efficace);
             disegno_verifica_.AltezzaTesto = altezza_testo;
             disegno_verifica_.impronta = ImprontaVerifica();
         }
@@ -421,6 +433,7 @@ void Sezioni::DisegnaVerifica() {
     }
     if (!Disegno.PicDisegno) return;
     platform::Surface& vista = *Disegno.PicDisegno;
+    if (!disegno_verifica_.zone.empty()) sez::DisegnaZoneInefficaci(vista, disegno_verifica_.zone);
     sez::DisegnaDiagrammaSezione(vista, disegno_verifica_.diagramma, SezioneVerifica.DiagrammaTensioni == 1);
     if (disegno_verifica_.taglio)
         sez::DisegnaDiagrammaTaglio(vista, *disegno_verifica_.taglio, disegno_verifica_.AltezzaTesto);

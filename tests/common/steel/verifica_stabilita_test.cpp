@@ -488,3 +488,90 @@ TEST(VerStabilita, DiagnosticListingOneLinePerValue) {
 
 }  // namespace
 }  // namespace dunor::acciaio
+
+namespace dunor::acciaio {
+namespace {
+
+// The section turned by 90° with its actions and its buckling lengths: the outline's x and y
+// exchanged, the principal second moments exchanged, the moment about X typed about Y and the
+// length about y-y typed about z-z.
+DatiVerStabilita Ruotato(DatiVerStabilita d) {
+    std::swap(d.XPoligono, d.YPoligono);
+    std::swap(d.XBaricentro, d.YBaricentro);
+    std::swap(d.InerziaXi, d.InerziaEta);
+    std::swap(d.InerziaXOrig, d.InerziaYOrig);
+    std::swap(d.MomentoX, d.MomentoY);
+    std::swap(d.Loy, d.Loz);
+    return d;
+}
+
+// An IPE 300 on its side under 40 t, 4 m both ways: its horizontal axis is its weak one, with
+// the weak axis' curve b: λ̄ = (L/iz)/λ1 = 1.2715, χ = 0.4409, Nb,Rd = χ·A·fy/γM1 = 53 090 kg,
+// as the upright profile (never curve a's 0.4866).
+TEST(VerStabilita, AnIOnItsSideBucklesAboutItsWeakAxisByTheWeakAxisCurve) {
+    DatiVerStabilita d = Ruotato(Ipe300(400));
+    d.SforzoNormale = 40000;
+    const RisultatiVerStabilita r = VerStabilita(d);
+    ASSERT_EQ(r.Esito, EsitoVerStabilita::Eseguita);
+    const double lz = lambda_rel(400, 603.8, 53.81);
+    EXPECT_NEAR(lz, 1.2715, 1e-4);
+    EXPECT_NEAR(r.LambdaRelZ, lz, 1e-9);
+    EXPECT_NEAR(r.ChiZ, chi_curva(lz, 0.34), 1e-9);
+    EXPECT_NEAR(r.ChiMin, 0.4409, 0.001 * 0.4409);
+    EXPECT_NEAR(r.NbRd, 53090, 0.001 * 53090);
+    EXPECT_NEAR(r.ChiY, chi_curva(lambda_rel(400, 8356, 53.81), 0.21), 1e-9);
+}
+
+// Turned with its actions and lengths, a profile gives the upright results: N alone, N with both
+// moments (method B, the only one of I and H), lengths that differ about the two axes.
+TEST(VerStabilita, ATurnedProfileGivesTheUprightResults) {
+    struct Caso {
+        const char* nome;
+        double N, Mx, My, Loy, Loz, amy, amz;
+    } casi[] = {
+        {"IPE", 40000, 0, 0, 400, 400, 1, 1},     {"IPE", 30000, 3000, 400, 600, 300, 0.9, 0.6},
+        {"IPE", 20000, 1500, 800, 300, 500, 0.4, 1}, {"HEB", 60000, 0, 0, 500, 250, 1, 1},
+        {"HEB", 50000, 4000, 500, 400, 400, 1, 1},  {"HEB", 30000, 2000, 1500, 350, 600, 0.6, 0.95},
+    };
+    for (const Caso& c : casi) {
+        const bool ipe = std::string(c.nome) == "IPE";
+        DatiVerStabilita su = ipe ? Ipe300(0) : Heb200(0);
+        su.SforzoNormale = c.N;
+        su.MomentoX = c.Mx;
+        su.MomentoY = c.My;
+        su.Loy = c.Loy;
+        su.Loz = c.Loz;
+        su.AlfaMy = c.amy;
+        su.AlfaMz = c.amz;
+        const RisultatiVerStabilita a = VerStabilita(su), b = VerStabilita(Ruotato(su));
+        ASSERT_EQ(b.Esito, EsitoVerStabilita::Eseguita);
+        const std::string q = std::string(c.nome) + " N " + std::to_string(c.N);
+        auto uguale = [&](double x, double y, const char* cosa) { EXPECT_NEAR(y, x, 1e-9 * std::max(1.0, std::abs(x))) << q << " " << cosa; };
+        uguale(a.MomentoYEd, b.MomentoYEd, "My");
+        uguale(a.MomentoZEd, b.MomentoZEd, "Mz");
+        uguale(a.ChiY, b.ChiY, "chi y");
+        uguale(a.ChiZ, b.ChiZ, "chi z");
+        uguale(a.NbRd, b.NbRd, "NbRd");
+        uguale(a.NcrY, b.NcrY, "Ncr y");
+        uguale(a.NcrZ, b.NcrZ, "Ncr z");
+        uguale(a.Mcr, b.Mcr, "Mcr");
+        uguale(a.ChiLT, b.ChiLT, "chi LT");
+        uguale(a.ModuloResistenteY, b.ModuloResistenteY, "Wy");
+        uguale(a.ModuloResistenteZ, b.ModuloResistenteZ, "Wz");
+        uguale(a.Resistenze.McRd, b.Resistenze.McRd, "McRd");
+        uguale(a.Costanti.WelY, b.Costanti.WelY, "Wel y");
+        uguale(a.Costanti.WelZ, b.Costanti.WelZ, "Wel z");
+        EXPECT_EQ(a.VerificaStabilitaEseguita, b.VerificaStabilitaEseguita) << q;
+        uguale(a.AlfaMLT, b.AlfaMLT, "alfa LT");
+        uguale(a.SommaB1, b.SommaB1, "B1");
+        uguale(a.SommaB2, b.SommaB2, "B2");
+        if (c.Mx != 0) {
+            EXPECT_TRUE(b.VerificaStabilitaEseguita) << q;
+            // The lateral-torsional factor is the strong axis' one.
+            EXPECT_EQ(b.AlfaMLT, std::max(c.amy, 0.4)) << q;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor::acciaio
