@@ -6,6 +6,7 @@
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
+#include "common/drawing/posa_testo.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "runtime/errors.h"
@@ -209,8 +210,14 @@ void Arco(double x, double yv, double raggio, int colore, double inizio, double 
     if (d.StampaInCorso) printer().arc(x, yv, raggio, inizio, fine, c);
 }
 
+std::function<bool()>& PosaTesto() {
+    static std::function<bool()> posa;
+    return posa;
+}
+
 void Testo() {
     auto& d = Disegno;
+    if (const auto& posa = PosaTesto(); posa && !posa()) return;
     d.XMinDis = std::min(d.XMinDis, d.XTesto);
     d.XMaxDis = std::max(d.XMaxDis, d.XTesto);
     const double v = -d.YTesto;

@@ -1,5 +1,6 @@
 #include "common/drawing/testo_vettoriale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +43,41 @@ void tratto(double xp, double yp, double xq, double yq, int colore) {
 }
 
 }  // namespace
+
+MisuraTesto MisuraTestoVettoriale(std::string_view testo_in, double altezza) {
+    const std::string testo = rt::ltrim(std::string(testo_in));
+    const double s = altezza / 10;
+    MisuraTesto m;
+    m.alto = altezza;
+    rt::RandomFile font(file_in(percorso_programma(), "Font.VET"), kLunghezzaRecordFont, rt::RandomFile::Mode::read);
+    const std::size_t glifi = font.records();
+    double gap = 0;
+    for (const unsigned char codice : rt::utf8_to_cp1252(testo)) {
+        double largo = 0;
+        if (codice != 0 && codice <= glifi) {
+            const std::string record = font.get(codice);
+            rt::RecordReader in(record);
+            in.text(16);
+            in.i16();
+            float xs[kPuntiGlifo], ys[kPuntiGlifo];
+            for (float& v : xs) v = in.f32();
+            for (float& v : ys) v = in.f32();
+            for (int j = 0; j < kPuntiGlifo; ++j) {
+                if (xs[j] == kFineGlifo) break;
+                if (xs[j] == kPennaSu) continue;
+                largo = std::max(largo, s * xs[j]);
+                m.basso = std::min(m.basso, s * ys[j]);
+                m.alto = std::max(m.alto, s * ys[j]);
+            }
+        }
+        if (largo == 0) largo = kSpazio * s;
+        gap = kSpazio * s;
+        m.avanzamento += largo + gap;
+    }
+    m.lunghezza = m.avanzamento - gap;
+    font.close();
+    return m;
+}
 
 void TestoVettoriale(double x, double y, std::string& testo, double altezza, int colore, double angolo) {
     testo = rt::ltrim(testo);

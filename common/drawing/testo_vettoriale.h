@@ -8,6 +8,7 @@
 // lifts the pen, X = 999 ends the glyph; the glyph's width is its largest X (3.3 when 0), and the
 // pen advances by the width plus 3.3.
 #include <string>
+#include <string_view>
 
 namespace dunor {
 
@@ -19,5 +20,15 @@ inline constexpr std::size_t kLunghezzaRecordFont = 185;
 // The font file is opened once for the text; error 53 when it is missing. A character whose
 // record lies beyond the file's end draws nothing and advances as a blank.
 void TestoVettoriale(double x, double y, std::string& testo, double altezza, int colore, double angolo);
+
+// What the strokes of `testo` (its leading blanks removed) cover at `altezza`, along its own
+// baseline from its insertion point, drawing nothing: the pen's advance (LunghezzaTesto), the
+// inked length (the advance less the gap after the last glyph), and the lowest and highest
+// point of the strokes (0 and `altezza` at least: the body of the line). Error 53 when the
+// font file is missing.
+struct MisuraTesto {
+    double avanzamento = 0, lunghezza = 0, basso = 0, alto = 0;
+};
+MisuraTesto MisuraTestoVettoriale(std::string_view testo, double altezza);
 
 }  // namespace dunor

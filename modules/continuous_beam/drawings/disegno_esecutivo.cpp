@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <variant>
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/stringhe_ferri.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/posa_testo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
@@ -17,6 +19,7 @@
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
+#include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
 #include "modules/continuous_beam/drawings/sagome_staffe.h"
 #include "modules/continuous_beam/drawings/sezione_rettangolare.h"
@@ -110,8 +113,11 @@ std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb) {
     return v;
 }
 
-EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
-    if (tv.Trave == nullptr || tv.Risultati == nullptr) rt::raise(rt::kInvalidCall, "EseguiTavola: no beam to draw");
+namespace {
+
+// The sheet through the primitives. While `rilievo` (the survey before the drawing pass) a part
+// that fails is skipped without a log line: the drawing pass that follows logs it.
+EsitoTavola disegna_foglio(const TavolaTrave& tv, platform::Surface& Picture1, bool rilievo) {
     const TraveArmature& t = *tv.Trave;
     const RisultatiTrave& r = *tv.Risultati;
     auto& d = Disegno;
@@ -122,6 +128,14 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     const double LS = t.LuceSbalzoSin(), LD = t.LuceSbalzoDes(), LT = t.LunghezzaTotale();
     const auto x = [&](int i) { return t.XA.at(u(i)); };
     const auto parte = [&](int numero, auto&& corpo) {
+        if (rilievo) {
+            try {
+                corpo();
+            } catch (...) {
+                ++e.PartiFallite;
+            }
+            return;
+        }
         if (!rt::run_trapped(kTag, [&](int& cl) {
                 cl = numero;
                 corpo();
@@ -266,6 +280,76 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     Vista.DisegnoEsecutivo = false;
     d.ColoreTesto = 0;
     return e;
+}
+
+// The pass flags of a survey: nothing reaches the display list, the printer or the DXF file,
+// and the texts are only measured; everything back as it was on every exit.
+struct Rilievo {
+    StatoDisegno& d = Disegno;
+    const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
+    platform::Surface* const pic = d.PicDisegno;
+    Rilievo() {
+        d.NoRegDis = true;
+        d.DisegnoSuSchermo = d.EsportazioneDXF = d.StampaInCorso = false;
+    }
+    ~Rilievo() {
+        d.NoRegDis = reg, d.DisegnoSuSchermo = schermo, d.EsportazioneDXF = dxf, d.StampaInCorso = stampa;
+        d.PicDisegno = pic;
+        PosaTesto() = nullptr;
+    }
+};
+
+struct PosaAttiva {
+    ~PosaAttiva() { PosaTesto() = nullptr; }
+};
+
+}  // namespace
+
+std::vector<TestoFoglio> RilievoTavola(const TavolaTrave& tv, std::vector<Riquadro>* punti,
+                                       std::vector<SegmentoFoglio>* linee) {
+    if (tv.Trave == nullptr || tv.Risultati == nullptr) rt::raise(rt::kInvalidCall, "EseguiTavola: no beam to draw");
+    std::vector<TestoFoglio> testi;
+    platform::Surface foglio(1, 1);
+    {
+        const Rilievo rilievo;
+        PosaTesto() = [&testi] {
+            const auto& d = Disegno;
+            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}};
+            t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
+            testi.push_back(std::move(t));
+            return false;
+        };
+        disegna_foglio(tv, foglio, true);
+    }
+    // The dots and the lines as the survey drew them on its picture (view Y is -Y).
+    for (const platform::DrawOp& op : foglio.ops()) {
+        if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc && punti)
+            punti->push_back({c->x - c->radius, -c->y - c->radius, c->x + c->radius, -c->y + c->radius});
+        else if (const auto* l = std::get_if<platform::LineOp>(&op); l && linee)
+            linee->push_back({l->x1, -l->y1, l->x2, -l->y2});
+    }
+    return testi;
+}
+
+EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
+    std::vector<Riquadro> punti;
+    std::vector<SegmentoFoglio> linee;
+    const std::vector<TestoFoglio> testi = RilievoTavola(tv, &punti, &linee);
+    const std::vector<SpostamentoTesto> spostamenti = PosaTestiFoglio(testi, punti, linee);
+    // The drawing pass writes the same texts in the same order: the n-th text takes the n-th
+    // shift (a text that is not the one surveyed, which no pass draws, keeps its place).
+    std::size_t n = 0;
+    const PosaAttiva posa;
+    PosaTesto() = [&] {
+        auto& d = Disegno;
+        const std::size_t i = n++;
+        if (i < testi.size() && testi[i].testo == d.TestoDis && testi[i].x == d.XTesto && testi[i].y == d.YTesto) {
+            d.XTesto += spostamenti[i].dx;
+            d.YTesto += spostamenti[i].dy;
+        }
+        return true;
+    };
+    return disegna_foglio(tv, Picture1, false);
 }
 
 VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,

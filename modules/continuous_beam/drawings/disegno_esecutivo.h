@@ -19,6 +19,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_disegno.h"
+#include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/printer.h"
@@ -94,7 +95,17 @@ struct EsitoTavola {
 // YOrigine (and XOrigineSalv into XOrigine) first, so the printer pass draws the sheet where the
 // screen and DXF passes do, whatever another view left in YOrigine. Every part is trapped on its own ("02-E.D.D "): a
 // failing part is logged and skipped and the sheet goes on. Sets Armature.PesoTotaleFerri.
+// The texts are placed first: the sheet is surveyed (RilievoTavola) and every text that would
+// overlap another, or a bar dot, moves to its next free row (etichette_tavola.h); the drawing
+// pass then writes each text at its place.
 EsitoTavola EseguiTavola(const TavolaTrave& t, platform::Surface& Picture1);
+
+// The survey of the sheet: every text in drawing order where its part puts it, with its box
+// from the stroke font, and (when asked) the bar dots' boxes and the lines, drawing nothing on
+// the outputs and logging nothing (the drawing pass logs). The sheet's state after it is that
+// of a pass.
+std::vector<TestoFoglio> RilievoTavola(const TavolaTrave& t, std::vector<Riquadro>* punti = nullptr,
+                                       std::vector<SegmentoFoglio>* linee = nullptr);
 
 // ---- the three passes ---------------------------------------------------------------------------
 

@@ -163,6 +163,9 @@ std::vector<RigaDistinta> RigheDistinta(const TraveArmature& t, const StatoArmat
         }
         r.yl = yb + k * Hs + 2 * k * st.FontFiDimBlocco(j);
         if (tipo == 1 && largo && quattro) r.yl += k * Hs / 3;
+        // The labels' row on the picture; a row that would reach into the title band (a tall
+        // section fills the picture) goes to the first row under the band instead.
+        const double riga_etichette = std::min(r.yl + k * r.e, -20 * s);
 
         // Diameter and length labels.
         const platform::Font fFi = font_di(st.FontFiNomeBlocco(j), st.FontFiDimBlocco(j), st.FontFiGrassettoBlocco(j));
@@ -183,7 +186,7 @@ std::vector<RigaDistinta> RigheDistinta(const TraveArmature& t, const StatoArmat
                 e.testo = etichetta(st.LunghezzaStaffa(j));
                 const double n = static_cast<double>(rt::len(e.testo));
                 e.x_pic = m - 0.5 * n * hFi;
-                e.y_pic = r.yl + k * r.e;
+                e.y_pic = riga_etichette;
                 e.font = fFi;
                 e.colore = cFi;
                 e.copia = copia;
@@ -199,7 +202,7 @@ std::vector<RigaDistinta> RigheDistinta(const TraveArmature& t, const StatoArmat
                     e.testo = etichetta(lungh[q]);
                     const double n = static_cast<double>(rt::len(e.testo));
                     e.x_pic = r.gruppi[u(q)].xc - k * 0.4 * n * hFi;
-                    e.y_pic = r.yl + k * r.e;
+                    e.y_pic = riga_etichette;
                     e.font = fFi;
                     e.colore = cFi;
                     r.etichette.push_back(e);

@@ -1,0 +1,221 @@
+// The texts of the construction drawing kept apart: the placement rule on small sets of boxes,
+// then real beams whose labels fall on dimensions, on section bars and on one another, checked
+// on the display list (boxes from the stroke font's metrics) and on the DXF as ezdxf reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
+#include "common/drawing/zoom.h"
+#include "common/stato_percorsi.h"
+#include "modules/continuous_beam/drawings/disegno_esecutivo.h"
+#include "modules/continuous_beam/drawings/dxf_trave.h"
+#include "modules/continuous_beam/drawings/etichette_tavola.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/continuous_beam/drawings/tavola_support.h"
+#include "tests/modules/continuous_beam/trave_analisi_prova.h"
+
+namespace dunor {
+namespace {
+
+using tavola_test::TavolaTest;
+
+// A text 10 high of length `l` at (x, y), angle 0: its box from the baseline to the height.
+TestoFoglio testo(std::string s, double x, double y, double l = 40, double angolo = 0) {
+    TestoFoglio t{std::move(s), x, y, 10, angolo, {}};
+    MisuraTesto m;
+    m.lunghezza = l, m.alto = 10;
+    t.r = RiquadroTesto(x, y, m, angolo);
+    return t;
+}
+
+TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
+    const SpostamentoTesto fermo{}, su{0, 13}, giu{0, -13};
+    struct Caso {
+        const char* nome;
+        std::vector<TestoFoglio> testi;
+        std::vector<Riquadro> punti;
+        std::vector<SegmentoFoglio> linee;
+        std::vector<SpostamentoTesto> attesi;
+    };
+    const std::vector<Caso> casi = {
+        {"apart, or only touching: nothing moves",
+         {testo("2ø10   L=491", 0, 0), testo("247", 40, 0), testo("Pos.3", 0, 10)}, {}, {}, {fermo, fermo, fermo}},
+        {"a later label on a label moves one row up",
+         {testo("2ø10   L=491", 0, 0), testo("1ø14   L=664", 20, 5)}, {}, {}, {fermo, su}},
+        {"a label drawn before the dimension it covers moves, the dimension stays",
+         {testo("2ø10   L=491", 0, 0), testo("624", 10, 2, 20)}, {}, {}, {su, fermo}},
+        {"the row above still on the dimension: one row down",
+         {testo("802", 0, 0), testo("St. ø8  L=156", 5, -5)}, {}, {}, {fermo, giu}},
+        {"the rows above and below taken: two rows up",
+         {testo("802", 0, 0), testo("20", 0, 13), testo("30", 0, -13), testo("St. ø8  L=156", 5, 3)}, {}, {},
+         {fermo, fermo, fermo, {0, 26}}},
+        {"rows above and below taken, the hook's dimension at its start: one step forward",
+         {testo("222", 0, 13), testo("207", 0, -13), testo("34", 0, 0, 10), testo("2ø12   L=477", 5, 0)}, {}, {},
+         {fermo, fermo, fermo, {13, 0}}},
+        {"a bar dot under the label",
+         {testo("40", 0, 0, 12)}, {{5, 4, 7, 6}}, {}, {su}},
+        {"a new line across the row above: the row below",
+         {testo("x", 0, 0), testo("Pos.1", 0, 0)}, {}, {{-10, 18, 60, 18}}, {fermo, giu}},
+        {"a turned dimension moves along its normal",
+         {testo("44", 0, 0, 20, 90), testo("28", 0, 2, 20, 90)}, {}, {}, {fermo, {-13, 0}}},
+    };
+    for (const Caso& c : casi) {
+        const auto s = PosaTestiFoglio(c.testi, c.punti, c.linee);
+        ASSERT_EQ(s.size(), c.attesi.size()) << c.nome;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            EXPECT_NEAR(s[i].dx, c.attesi[i].dx, 1e-9) << c.nome << " #" << i;
+            EXPECT_NEAR(s[i].dy, c.attesi[i].dy, 1e-9) << c.nome << " #" << i;
+        }
+    }
+    for (const auto& [t, mobile] : std::vector<std::pair<std::string, bool>>{
+             {"802", false}, {"247/28", false}, {"30x40", false}, {"2ø10   L=491", true}, {"Pos.3", true},
+             {"St. ø8  L=156", true}, {"8 ø8/14\"", true}, {"L=156", true}})
+        EXPECT_EQ(EtichettaMobile(t), mobile) << t;
+}
+
+// A text of the sheet as a pass wrote it, with its box from the stroke font's metrics.
+struct Scritto {
+    std::string testo;
+    double x = 0, y = 0;
+    Riquadro r;
+};
+
+Riquadro riquadro(const std::string& s, double x, double y, double h, double angolo) {
+    return RiquadroTesto(x, y, MisuraTestoVettoriale(s, h), angolo);
+}
+
+std::vector<Scritto> testi_lista(const std::vector<RecordDis>& lista) {
+    std::vector<Scritto> v;
+    for (const RecordDis& x : lista)
+        if (tipo_record(x) == "Testo") {
+            const std::string s = rt::trim(x.Stringa);
+            v.push_back({s, x.XInizio, x.YInizio, riquadro(s, x.XInizio, x.YInizio, x.Parametro1, x.Parametro2)});
+        }
+    return v;
+}
+
+// The pairs of texts whose boxes share an area, as "a | b".
+std::vector<std::string> sovrapposti(const std::vector<Riquadro>& r, const std::vector<std::string>& s) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        for (std::size_t j = i + 1; j < r.size(); ++j)
+            if (r[i].x1 < r[j].x2 && r[j].x1 < r[i].x2 && r[i].y1 < r[j].y2 && r[j].y1 < r[i].y2)
+                v.push_back(s[i] + " | " + s[j]);
+    return v;
+}
+
+std::string elenco(const std::vector<std::string>& v) {
+    std::ostringstream o;
+    for (const auto& s : v) o << "\n  " << s;
+    return o.str();
+}
+
+struct Trave {
+    const char* nome;
+    const char* file;
+    DatiTrave d;
+};
+
+std::vector<Trave> travi() {
+    test::Trave t(2, 600, 30, 60, 3000);
+    t.ala(1, 80, 15).ala(2, 80, 15);
+    test::Trave w(2, 700, 60, 40, 6000);
+    test::Trave p(3, 450, 100, 24, 4000);
+    p.campata(0, 120, 100, 24, 4000);
+    test::Trave q(2, 500, 40, 24, 3000);
+    q.campata(3, 150, 40, 24, 3000);
+    return {{"cantilever 155", "sbalzo", tavola_test::TraveConSbalzo155()},
+            {"T section", "t", t.d},
+            {"wide, heavy", "larga", w.d},
+            {"flat 100x24 with a cantilever", "piatta", p.d},
+            {"flat 40x24 with a right cantilever", "piatta40", q.d}};
+}
+
+TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
+    int prima_totale = 0;
+    for (const Trave& b : travi()) {
+        SCOPED_TRACE(b.nome);
+        Calcola(b.d);
+        const auto lista = PassoSchermo();
+        EXPECT_EQ(esito.PartiFallite, 0);
+        // Where the parts put the texts (surveyed from the origin the pass saved): the faults
+        // this beam shows without the placement.
+        std::vector<Riquadro> punti;
+        const std::vector<TestoFoglio> rilievo = RilievoTavola(tavola, &punti);
+        std::vector<Riquadro> r0;
+        std::vector<std::string> s0;
+        for (const auto& t : rilievo) r0.push_back(t.r), s0.push_back(t.testo);
+        const auto prima = sovrapposti(r0, s0);
+        prima_totale += static_cast<int>(prima.size());
+
+        const auto scritti = testi_lista(lista);
+        ASSERT_EQ(scritti.size(), rilievo.size());
+        std::vector<Riquadro> r;
+        std::vector<std::string> s;
+        for (const auto& t : scritti) r.push_back(t.r), s.push_back(t.testo);
+        EXPECT_TRUE(sovrapposti(r, s).empty()) << "before:" << elenco(prima) << "\nafter:" << elenco(sovrapposti(r, s));
+        // Only texts that overlapped a text or a bar dot moved; every other one is where its
+        // part put it (the list keeps single precision).
+        const auto copre = [](const Riquadro& a, const Riquadro& b) {
+            return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+        };
+        std::vector<bool> fermo(rilievo.size());
+        int spostati = 0;
+        for (std::size_t i = 0; i < rilievo.size(); ++i) {
+            EXPECT_EQ(scritti[i].testo, rt::trim(rilievo[i].testo)) << i;
+            bool libero = std::none_of(punti.begin(), punti.end(), [&](const Riquadro& p) { return copre(r0[i], p); });
+            for (std::size_t j = 0; j < rilievo.size(); ++j) libero = libero && (j == i || !copre(r0[i], r0[j]));
+            fermo[i] = std::abs(scritti[i].x - rilievo[i].x) < 1e-3 && std::abs(scritti[i].y - rilievo[i].y) < 1e-3;
+            spostati += fermo[i] ? 0 : 1;
+            if (libero) EXPECT_TRUE(fermo[i]) << rilievo[i].testo;
+        }
+        EXPECT_LE(spostati, static_cast<int>(prima.size()));
+        EXPECT_EQ(spostati > 0, !prima.empty());
+        // For a person to look at: the sheet replayed around the first label that moved.
+        const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR");
+        for (std::size_t i = 0; dir != nullptr && i < rilievo.size(); ++i) {
+            if (fermo[i]) continue;
+            platform::Surface vista(1600, 1000);
+            Disegno.PicDisegno = &vista;
+            vista.cls();
+            vista.scale(scritti[i].x - 240, -(scritti[i].y + 150), scritti[i].x + 240, -(scritti[i].y - 150));
+            RidisegnaDaFile();
+            vista.save_png((std::filesystem::path(dir) / ("trave-tavola-etichette-" + std::string(b.file) + ".png")).string());
+            break;
+        }
+
+        // The DXF, read back by ezdxf: every text where the screen pass put it.
+        ASSERT_TRUE(CreaFileDXFTrave(w, settaggio));
+        const auto lettura = drawing_test::leggi_dxf(doc() / "trave.dxf");
+        ASSERT_TRUE(lettura.ok) << lettura.errors;
+        std::vector<std::pair<double, double>> dxf;
+        for (const auto& e : lettura.entities)
+            if (e.starts_with("TEXT ")) {
+                std::istringstream in(e.substr(5));
+                int colore = 0;
+                double x = 0, y = 0;
+                in >> colore >> x >> y;
+                dxf.emplace_back(x, y);
+            }
+        ASSERT_EQ(dxf.size(), scritti.size());
+        for (std::size_t i = 0; i < dxf.size(); ++i) {
+            EXPECT_NEAR(dxf[i].first, scritti[i].x, 1e-6) << scritti[i].testo;
+            EXPECT_NEAR(dxf[i].second, scritti[i].y, 1e-6) << scritti[i].testo;
+        }
+    }
+    // The beams show the faults: bar labels on the dimensions of their hooks and legs.
+    EXPECT_GE(prima_totale, 3);
+}
+
+}  // namespace
+}  // namespace dunor
