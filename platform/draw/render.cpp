@@ -3,6 +3,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -229,7 +231,95 @@ void paint(QPainter& p, const PictureOp& op, double, bool snap) {
     p.drawImage(QRectF(a, b).normalized(), img);
 }
 
-// Only what can touch the device is painted, and runs of thin solid lines of one pen go to the
+// The raster a painter draws on, when thin solid lines may be set on its pixels directly: an
+// opaque 32-bit image, the half-pixel shift of paint_ops and nothing else, no clip, no blending.
+QImage* direct_raster(QPainter& p, bool snap) {
+    QPaintDevice* device = p.device();
+    if (!snap || !device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    if (p.transform() != QTransform::fromTranslate(0.5, 0.5) || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    return image;
+}
+
+// A thin solid line between two pixel centres, set pixel by pixel as the raster painter sets an
+// aliased line with square caps: both end pixels and, along the major axis from the upper
+// (vertical) or left (horizontal) end, the minor coordinate stepped in 16.16 fixed point by the
+// truncated slope, from the centre of the first pixel (a half step further for a falling
+// slope). The raster's own pixels are the reference: tests/platform/draw/batch_test.cpp checks
+// every slope and mixed drawings against the painter. Only lines the painter would not
+// clip (ends within one pixel around the raster) and not of zero length come here; pixels
+// outside the raster are skipped as the painter skips them.
+bool direct_line(QImage& image, QPointF a, QPointF b, QRgb pixel) {
+    const int w = image.width(), h = image.height();
+    const auto within = [](double v, int hi) { return v >= -1 && v <= hi; };
+    if (!within(a.x(), w) || !within(b.x(), w) || !within(a.y(), h) || !within(b.y(), h)) return false;
+    int x1 = static_cast<int>(a.x()), y1 = static_cast<int>(a.y()), x2 = static_cast<int>(b.x()), y2 = static_cast<int>(b.y());
+    if (x1 == x2 && y1 == y2) return false;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto put = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
+    };
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) < std::abs(dy)) {
+        if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+        const std::int64_t inc = (static_cast<std::int64_t>(x2 - x1) * 65536) / (y2 - y1);
+        std::int64_t x = static_cast<std::int64_t>(x1) * 65536 + 32768 - (inc < 0 ? inc >> 1 : 0);
+        for (int y = y1; y <= y2; ++y, x += inc) put(static_cast<int>(x >> 16), y);
+    } else {
+        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+        const std::int64_t inc = (static_cast<std::int64_t>(y2 - y1) * 65536) / (x2 - x1);
+        std::int64_t y = static_cast<std::int64_t>(y1) * 65536 + 32768 - (inc < 0 ? inc >> 1 : 0);
+        for (int x = x1; x <= x2; ++x, y += inc) put(x, static_cast<int>(y >> 16));
+    }
+    return true;
+}
+
+// What a small circle or arc of the batch sets on the raster, relative to its centre pixel:
+// for each pixel of its box, nothing (0), the fill (1) or the outline (2). Painted once by the
+// painter at a whole-pixel centre and then set wherever the same figure recurs: the painter's
+// pixels do not change with a shift by whole pixels.
+struct Stamp {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> mask;
+};
+
+Stamp make_stamp(CircleOp op, double dpi) {
+    const double r = std::fabs(op.radius * op.state.map.x_factor);
+    const int half = static_cast<int>(std::ceil(r)) + 4;
+    const int size = 2 * half + 1;
+    constexpr Color kPen = 0x010101, kFill = 0x020202, kBack = 0x030303;
+    QImage scratch(size, size, QImage::Format_RGB32);
+    scratch.fill(to_qcolor(kBack));
+    op.x = half, op.y = half, op.radius = r, op.color = kPen;
+    op.state.fill_color = kFill;
+    op.state.map = PixelMap{};
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(0.5, 0.5);
+        p.setBrush(Qt::NoBrush);
+        paint(p, op, dpi, true);
+    }
+    Stamp st;
+    st.left = st.top = -half;
+    st.width = st.height = size;
+    st.mask.resize(static_cast<std::size_t>(size) * size);
+    const QRgb pen = to_qcolor(kPen).rgba(), fill = to_qcolor(kFill).rgba();
+    for (int y = 0; y < size; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < size; ++x)
+            st.mask[static_cast<std::size_t>(y) * size + x] = row[x] == pen ? 2 : row[x] == fill ? 1 : 0;
+    }
+    return st;
+}
+
+// Only what can touch the device is painted. On the raster the thin solid lines are set on the
+// pixels directly, the same pixels the painter sets; elsewhere runs of them of one pen go to the
 // painter at once: a zoom of a large drawing costs what it shows.
 void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
     const PixelMap& m = op.state.map;
@@ -239,11 +329,14 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         return std::max(x0, x1) < -margin || std::min(x0, x1) > w + margin || std::max(y0, y1) < -margin ||
                std::min(y0, y1) > h + margin;
     };
+    QImage* const raster = direct_raster(p, snap);
     // The states as drawn: the op's map and persistence.
     std::vector<DrawState> states = op.states;
-    for (DrawState& s : states) {
-        s.map = m;
-        s.persistent = op.state.persistent;
+    std::vector<char> thin(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        states[i].map = m;
+        states[i].persistent = op.state.persistent;
+        thin[i] = states[i].draw_width <= 1 && states[i].draw_style == DrawStyle::Solid;
     }
     std::vector<QLineF> run;
     int pen_state = -1;
@@ -261,6 +354,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (!run.empty()) p.drawLines(run.data(), static_cast<int>(run.size()));
         run.clear();
     };
+    std::vector<std::pair<std::array<std::uint64_t, 4>, Stamp>> stamps;
     std::size_t arc = 0;
     for (const BatchItem& it : op.batch->items) {
         const DrawState& s = states[it.state];
@@ -268,6 +362,9 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (it.kind == BatchKind::Line) {
             const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
             if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
+            if (raster && thin[it.state] &&
+                direct_line(*raster, a, b, to_qcolor(it.color).rgba()))
+                continue;
             if (pen_state != it.state || pen_color != it.color) {
                 flush();
                 p.setBrush(Qt::NoBrush);
@@ -275,7 +372,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
                 pen_state = it.state;
                 pen_color = it.color;
             }
-            if (s.draw_width <= 1 && s.draw_style == DrawStyle::Solid) run.emplace_back(a, b);
+            if (thin[it.state] && !raster) run.emplace_back(a, b);
             else p.drawLine(a, b);
             continue;
         }
@@ -284,10 +381,37 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         const QPointF c = device_point(m, it.x1, it.y1, snap);
         const double r = std::fabs(it.x2 * m.x_factor);
         if (outside(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) continue;
+        const CircleOp circle{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s};
+        // A small figure wholly inside the raster, of a solid outline and a plain fill: its stamp.
+        if (raster && r <= 64 && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
+            (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) && c.x() - r - 6 >= 0 &&
+            c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h) {
+            const std::uint64_t bits[] = {std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
+                                          std::bit_cast<std::uint64_t>(angles.second),
+                                          static_cast<std::uint64_t>(is_arc) | static_cast<std::uint64_t>(s.fill_style) << 8};
+            Stamp* st = nullptr;
+            for (auto& [key, stamp] : stamps)
+                if (std::equal(std::begin(bits), std::end(bits), key.begin())) st = &stamp;
+            if (!st) {
+                stamps.emplace_back(std::array<std::uint64_t, 4>{bits[0], bits[1], bits[2], bits[3]}, make_stamp(circle, dpi));
+                st = &stamps.back().second;
+            }
+            const QRgb pen = to_qcolor(it.color).rgba(), fill = to_qcolor(s.fill_color).rgba();
+            const int cx = static_cast<int>(c.x()), cy = static_cast<int>(c.y());
+            uchar* bits_out = raster->bits();
+            const qsizetype stride = raster->bytesPerLine();
+            for (int y = 0; y < st->height; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits_out + stride * (cy + st->top + y)) + cx + st->left;
+                const std::uint8_t* m = st->mask.data() + static_cast<std::size_t>(y) * st->width;
+                for (int x = 0; x < st->width; ++x)
+                    if (m[x]) row[x] = m[x] == 2 ? pen : fill;
+            }
+            continue;
+        }
         flush();
         pen_state = -1;
         p.setBrush(Qt::NoBrush);
-        paint(p, CircleOp{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s}, dpi, snap);
+        paint(p, circle, dpi, snap);
     }
     flush();
 }
