@@ -279,44 +279,78 @@ bool direct_line(QImage& image, QPointF a, QPointF b, QRgb pixel) {
     return true;
 }
 
-// What a small circle or arc of the batch sets on the raster, relative to its centre pixel:
-// for each pixel of its box, nothing (0), the fill (1) or the outline (2). Painted once by the
-// painter at a whole-pixel centre and then set wherever the same figure recurs: the painter's
-// pixels do not change with a shift by whole pixels.
+// What a small figure of the batch (a circle, an arc) sets on the raster, relative
+// to its first pixel: for each pixel of its box, nothing (0), the fill (1) or the outline (2).
+// Painted once by the painter at a whole-pixel place and then set wherever the same figure
+// recurs: the painter's pixels of these do not change with a shift by whole pixels (those of
+// its wide strokes do, so wide lines stay with the painter).
 struct Stamp {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> mask;
 };
+constexpr Color kStampPen = 0x010101, kStampFill = 0x020202, kStampBack = 0x030303;
 
-Stamp make_stamp(CircleOp op, double dpi) {
-    const double r = std::fabs(op.radius * op.state.map.x_factor);
-    const int half = static_cast<int>(std::ceil(r)) + 4;
+// `op` drawn in pixels (PixelMap{}) with its reference point at (half, half) of a square of
+// 2 * half + 1 pixels, in the stamp's colours.
+Stamp make_stamp(const DrawOp& op, int half, double dpi) {
     const int size = 2 * half + 1;
-    constexpr Color kPen = 0x010101, kFill = 0x020202, kBack = 0x030303;
     QImage scratch(size, size, QImage::Format_RGB32);
-    scratch.fill(to_qcolor(kBack));
-    op.x = half, op.y = half, op.radius = r, op.color = kPen;
-    op.state.fill_color = kFill;
-    op.state.map = PixelMap{};
+    scratch.fill(to_qcolor(kStampBack));
     {
         QPainter p(&scratch);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(0.5, 0.5);
-        p.setBrush(Qt::NoBrush);
-        paint(p, op, dpi, true);
+        paint_op(p, op, dpi, true);
     }
-    Stamp st;
-    st.left = st.top = -half;
-    st.width = st.height = size;
-    st.mask.resize(static_cast<std::size_t>(size) * size);
-    const QRgb pen = to_qcolor(kPen).rgba(), fill = to_qcolor(kFill).rgba();
-    for (int y = 0; y < size; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    // The mask over the box of the pixels set.
+    const QRgb pen = to_qcolor(kStampPen).rgba(), fill = to_qcolor(kStampFill).rgba();
+    const auto at = [&](int x, int y) {
+        const QRgb v = reinterpret_cast<const QRgb*>(scratch.constScanLine(y))[x];
+        return std::uint8_t(v == pen ? 2 : v == fill ? 1 : 0);
+    };
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            st.mask[static_cast<std::size_t>(y) * size + x] = row[x] == pen ? 2 : row[x] == fill ? 1 : 0;
-    }
+            if (at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    Stamp st;
+    if (x1 < 0) return st;  // nothing set
+    st.left = x0 - half, st.top = y0 - half;
+    st.width = x1 - x0 + 1, st.height = y1 - y0 + 1;
+    st.mask.resize(static_cast<std::size_t>(st.width) * st.height);
+    for (int y = 0; y < st.height; ++y)
+        for (int x = 0; x < st.width; ++x) st.mask[static_cast<std::size_t>(y) * st.width + x] = at(x0 + x, y0 + y);
     return st;
 }
+
+void put_stamp(QImage& raster, const Stamp& st, int x0, int y0, QRgb pen, QRgb fill) {
+    uchar* bits = raster.bits();
+    const qsizetype stride = raster.bytesPerLine();
+    for (int y = 0; y < st.height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + stride * (y0 + st.top + y)) + x0 + st.left;
+        const std::uint8_t* m = st.mask.data() + static_cast<std::size_t>(y) * st.width;
+        for (int x = 0; x < st.width; ++x)
+            if (m[x]) row[x] = m[x] == 2 ? pen : fill;
+    }
+}
+
+// The stamps of one batch's painting, by what fixes the figure's pixels.
+class Stamps {
+public:
+    using Key = std::array<std::uint64_t, 4>;
+    template <class Make>
+    const Stamp& get(const Key& key, Make make) {
+        for (const auto& [k, st] : stamps_)
+            if (k == key) return st;
+        stamps_.emplace_back(key, make());
+        return stamps_.back().second;
+    }
+
+private:
+    std::vector<std::pair<Key, Stamp>> stamps_;
+};
+
+// 0x00BBGGRR as an opaque raster pixel.
+QRgb raster_pixel(Color c) { return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
 
 // Only what can touch the device is painted. On the raster the thin solid lines are set on the
 // pixels directly, the same pixels the painter sets; elsewhere runs of them of one pen go to the
@@ -354,7 +388,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (!run.empty()) p.drawLines(run.data(), static_cast<int>(run.size()));
         run.clear();
     };
-    std::vector<std::pair<std::array<std::uint64_t, 4>, Stamp>> stamps;
+    Stamps stamps;
     std::size_t arc = 0;
     for (const BatchItem& it : op.batch->items) {
         const DrawState& s = states[it.state];
@@ -363,7 +397,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
             const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
             if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
             if (raster && thin[it.state] &&
-                direct_line(*raster, a, b, to_qcolor(it.color).rgba()))
+                direct_line(*raster, a, b, raster_pixel(it.color)))
                 continue;
             if (pen_state != it.state || pen_color != it.color) {
                 flush();
@@ -386,26 +420,21 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (raster && r <= 64 && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
             (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) && c.x() - r - 6 >= 0 &&
             c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h) {
-            const std::uint64_t bits[] = {std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
-                                          std::bit_cast<std::uint64_t>(angles.second),
-                                          static_cast<std::uint64_t>(is_arc) | static_cast<std::uint64_t>(s.fill_style) << 8};
-            Stamp* st = nullptr;
-            for (auto& [key, stamp] : stamps)
-                if (std::equal(std::begin(bits), std::end(bits), key.begin())) st = &stamp;
-            if (!st) {
-                stamps.emplace_back(std::array<std::uint64_t, 4>{bits[0], bits[1], bits[2], bits[3]}, make_stamp(circle, dpi));
-                st = &stamps.back().second;
-            }
-            const QRgb pen = to_qcolor(it.color).rgba(), fill = to_qcolor(s.fill_color).rgba();
-            const int cx = static_cast<int>(c.x()), cy = static_cast<int>(c.y());
-            uchar* bits_out = raster->bits();
-            const qsizetype stride = raster->bytesPerLine();
-            for (int y = 0; y < st->height; ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(bits_out + stride * (cy + st->top + y)) + cx + st->left;
-                const std::uint8_t* m = st->mask.data() + static_cast<std::size_t>(y) * st->width;
-                for (int x = 0; x < st->width; ++x)
-                    if (m[x]) row[x] = m[x] == 2 ? pen : fill;
-            }
+            const Stamps::Key key{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
+                                  std::bit_cast<std::uint64_t>(angles.second),
+                                  static_cast<std::uint64_t>(it.kind) | static_cast<std::uint64_t>(s.fill_style) << 8};
+            const Stamp& st = stamps.get(key, [&] {
+                CircleOp model = circle;
+                const int half = static_cast<int>(std::ceil(r)) + 4;
+                model.x = model.y = half;
+                model.radius = r;
+                model.color = kStampPen;
+                model.state.fill_color = kStampFill;
+                model.state.map = PixelMap{};
+                return make_stamp(model, half, dpi);
+            });
+            put_stamp(*raster, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(it.color),
+                      raster_pixel(s.fill_color));
             continue;
         }
         flush();

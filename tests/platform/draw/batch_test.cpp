@@ -74,7 +74,7 @@ TEST(BatchPaint, ThinLinesOfEverySlopeSetThePainterSPixels) {
 
 // Overlapping lines in many colours (the order decides the pixel), ends anywhere (off the
 // raster by a fraction of a pixel, by one, far away), in a scale of fractional pixels pointing
-// up, with wide lines, discs and arcs among them.
+// up, with wide lines long and short, discs and arcs among them.
 TEST(BatchPaint, AMixedDrawingMatchesItsItemsDrawnOneByOne) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> near(-3, 43), far(-400, 400), angle(0, 6);
@@ -95,7 +95,10 @@ TEST(BatchPaint, AMixedDrawingMatchesItsItemsDrawnOneByOne) {
                 b.arc_angles.emplace_back(angle(rng), angle(rng));
             } else if (k == 2) {
                 b.items.push_back(line(near(rng), -near(rng), near(rng), -near(rng), c, 1));
-            } else if (k == 3) {
+            } else if (k == 3 || k == 4) {
+                const double x = near(rng), y = near(rng);  // short wide lines: some the same across and down
+                b.items.push_back(line(x, -y, x + (k == 3 ? 2.5 : near(rng) / 8), -(y + (k == 3 ? 1 : near(rng) / 8)), c, 1));
+            } else if (k == 5) {
                 b.items.push_back(line(far(rng), -near(rng), far(rng), -far(rng), c));
             } else {
                 const double x = near(rng), y = near(rng);
