@@ -559,9 +559,11 @@ QRect op_bounds(const DrawOp& op, const QRect& all) {
 
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
     QPainter painter;
+    QImage* raster = nullptr;
     for (std::size_t i = from; i < to && i < ops.size(); ++i) {
         if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
             if (painter.isActive()) painter.end();
+            raster = nullptr;
             flood_fill(image, *fill);
             continue;
         }
@@ -572,7 +574,14 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
             // Aliased painting covers the pixel a coordinate falls in; half a pixel on makes it
             // the nearest pixel, as the classic raster rounds, for computed points (arcs) too.
             painter.translate(0.5, 0.5);
+            raster = direct_raster(painter, true);
         }
+        // A thin solid line on the raster: its pixels set directly, as a batch sets them.
+        if (const auto* l = std::get_if<LineOp>(&ops[i]);
+            raster && l && l->state.draw_width <= 1 && l->state.draw_style == DrawStyle::Solid &&
+            direct_line(*raster, device_point(l->state.map, l->x1, l->y1, true),
+                        device_point(l->state.map, l->x2, l->y2, true), raster_pixel(l->color)))
+            continue;
         paint_op(painter, ops[i], dots_per_inch, true);
     }
 }

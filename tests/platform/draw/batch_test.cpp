@@ -1,14 +1,17 @@
-// A batch op paints exactly the pixels its items paint as single ops: the raster sets the thin
-// solid lines itself, so every slope, both directions, the ends on and just off the raster's
-// edges, and lines crossing it, wide lines, circles and arcs in between, are checked against
-// the same items drawn one by one.
+// The raster sets thin solid lines on its pixels itself and stamps small circles and arcs: the
+// lines are checked against the painter's own pixels (every slope, ends on and off the edges,
+// lines the painter clips), and a batch of every kind against its items drawn one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <QImage>
+#include <QPainter>
 
 #include "platform/draw/surface.h"
 
@@ -58,18 +61,77 @@ BatchItem line(double x1, double y1, double x2, double y2, Color c, std::uint8_t
     return it;
 }
 
+// The painter's own picture of thin solid lines between pixel centres, in order, over white.
+struct Segment {
+    int x1, y1, x2, y2;
+    Color color;
+};
+QImage painter_picture(int w, int h, const std::vector<Segment>& lines) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(0.5, 0.5);
+    for (const Segment& l : lines) {
+        p.setPen(QPen(QColor(l.color & 0xFF, (l.color >> 8) & 0xFF, (l.color >> 16) & 0xFF)));
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    return image;
+}
+
+// The same lines through the surface in pixels, as single ops and as a batch.
+Pair surface_pictures(int w, int h, const std::vector<Segment>& lines) {
+    OpBatch b;
+    for (const Segment& l : lines) b.items.push_back(line(l.x1, l.y1, l.x2, l.y2, l.color));
+    Surface single(w, h);
+    single.scale(0, 0, w, h);
+    for (const Segment& l : lines) single.line(l.x1, l.y1, l.x2, l.y2, l.color);
+    Pair p = paint_both(w, h, {0, 0}, {static_cast<double>(w), static_cast<double>(h)}, b, pens());
+    p.single = single.render();
+    return p;
+}
+
+bool same(const Image& a, const QImage& b) {
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+    return true;
+}
+
 }  // namespace
 
-// Every direction and length up to 20 pixels from a pixel centre, one line a picture, in pixels:
-// the end pixels, the rounding of the slope and the choice of the major axis at 45°.
-TEST(BatchPaint, ThinLinesOfEverySlopeSetThePainterSPixels) {
+// Every direction and length up to 20 pixels from a pixel centre, one line a picture: the end
+// pixels, the rounding of rising and falling slopes and the choice of the major axis at 45°, as
+// the painter sets them.
+TEST(DirectLines, EverySlopeSetsThePainterSPixels) {
     for (int dx = -20; dx <= 20; ++dx)
         for (int dy = -20; dy <= 20; ++dy) {
-            OpBatch b;
-            b.items.push_back(line(22, 21, 22 + dx, 21 + dy, 0x0000FF));
-            const Pair p = paint_both(45, 43, {0, 0}, {45, 43}, b, pens());
-            ASSERT_TRUE(p.batch == p.single) << "dx " << dx << " dy " << dy;
+            const std::vector<Segment> l{{22, 21, 22 + dx, 21 + dy, 0xFF0000}};
+            const Pair p = surface_pictures(45, 43, l);  // first: it makes the application painting needs
+            const QImage ref = painter_picture(45, 43, l);
+            ASSERT_TRUE(same(p.single, ref)) << "dx " << dx << " dy " << dy;
+            ASSERT_TRUE(same(p.batch, ref)) << "dx " << dx << " dy " << dy;
         }
+}
+
+// Long and short lines overlapping in many colours, with ends on the raster's edge pixels, just
+// off it and far outside it (those the painter clips stay with it).
+TEST(DirectLines, OverlappingLinesToAndBeyondTheEdges) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> x(-1, 200), y(-1, 150), far(-900, 900), shortd(-25, 25), colour(0, 15), kind(0, 9);
+    std::vector<Segment> lines;
+    for (int i = 0; i < 3000; ++i) {
+        Segment s{x(rng), y(rng), 0, 0, qb_color(colour(rng))};
+        const int k = kind(rng);
+        if (k == 0) s.x2 = far(rng), s.y2 = far(rng);
+        else if (k < 4) s.x2 = x(rng), s.y2 = y(rng);
+        else s.x2 = std::clamp(s.x1 + shortd(rng), -1, 200), s.y2 = std::clamp(s.y1 + shortd(rng), -1, 150);
+        lines.push_back(s);
+    }
+    const Pair p = surface_pictures(200, 150, lines);
+    const QImage ref = painter_picture(200, 150, lines);
+    EXPECT_TRUE(same(p.single, ref));
+    EXPECT_TRUE(same(p.batch, ref));
 }
 
 // Overlapping lines in many colours (the order decides the pixel), ends anywhere (off the
