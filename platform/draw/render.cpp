@@ -233,9 +233,11 @@ void paint(QPainter& p, const PictureOp& op, double, bool snap) {
 
 // The raster a painter draws on, when thin solid lines may be set on its pixels directly: an
 // opaque 32-bit image, the half-pixel shift of paint_ops and nothing else, no clip, no blending.
+bool direct_painting = true;
+
 QImage* direct_raster(QPainter& p, bool snap) {
     QPaintDevice* device = p.device();
-    if (!snap || !device || device->devType() != QInternal::Image) return nullptr;
+    if (!direct_painting || !snap || !device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
     if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
     if (p.transform() != QTransform::fromTranslate(0.5, 0.5) || p.hasClipping() || p.opacity() != 1.0 ||
@@ -282,8 +284,9 @@ bool direct_line(QImage& image, QPointF a, QPointF b, QRgb pixel) {
 // What a small figure of the batch (a circle, an arc) sets on the raster, relative
 // to its first pixel: for each pixel of its box, nothing (0), the fill (1) or the outline (2).
 // Painted once by the painter at a whole-pixel place and then set wherever the same figure
-// recurs: the painter's pixels of these do not change with a shift by whole pixels (those of
-// its wide strokes do, so wide lines stay with the painter).
+// recurs: the painter's pixels of these do not change with a shift by whole pixels. (Those of
+// its wide strokes do: their straight edges fall exactly on pixel edges and their caps' points a
+// rounding away, on either side; wide lines stay with the painter.)
 struct Stamp {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint8_t> mask;
@@ -417,7 +420,10 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (outside(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) continue;
         const CircleOp circle{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s};
         // A small figure wholly inside the raster, of a solid outline and a plain fill: its stamp.
-        if (raster && r <= 64 && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
+        // A radius a hair off a 64th of a pixel is left to the painter: its edges would fall on
+        // the painter's fixed-point grid by a rounding that depends on where the figure is.
+        const double r64 = r * 64, off = std::fabs(r64 - std::nearbyint(r64));
+        if (raster && r <= 64 && (off == 0 || off > 1e-6) && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
             (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) && c.x() - r - 6 >= 0 &&
             c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h) {
             const Stamps::Key key{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
@@ -587,3 +593,7 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
 }
 
 }  // namespace platform::draw_detail
+
+namespace platform {
+void set_direct_raster_painting(bool on) { draw_detail::direct_painting = on; }
+}  // namespace platform
