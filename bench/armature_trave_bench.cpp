@@ -18,6 +18,7 @@
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/qt_bridge.h"
 #include "runtime/text_file.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "runtime/text.h"
@@ -227,6 +228,9 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
 }
 BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The editor redrawn with every bar and block (as after a release), its bitmap saved. Argument:
+// 1 when the raster sets thin lines and small figures itself (as in use), 0 when the painter
+// paints every item (as before): the same pixels.
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
@@ -234,12 +238,15 @@ void BM_FinestraRidisegnaFerri(benchmark::State& st) {
         st.SkipWithError("the run laid no bars out");
         return;
     }
+    platform::set_direct_raster_painting(st.range(0) == 1);
     for (auto _ : st) {
         w.Armatura().RidisegnaFerri();
         benchmark::DoNotOptimize(w.PicArm6.image().width());
     }
+    platform::set_direct_raster_painting(true);
+    st.counters["ops"] = static_cast<double>(w.PicArm6.ops().size());
 }
-BENCHMARK(BM_FinestraRidisegnaFerri)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinestraRidisegnaFerri)->ArgName("diretto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dunor

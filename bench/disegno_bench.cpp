@@ -98,11 +98,14 @@ void vista(platform::Surface& pic, bool pan) {
 
 // Old: every record read back from "Data.dis" and drawn one by one (the replay before the list
 // lived in memory). New: the list in memory drawn as one op. `range(0)`: 0 a zoom, 1 a pan;
-// `range(1)`: 1 when the frame is also painted, as the view shows it.
+// `range(1)`: 1 when the frame is also painted, as the view shows it; `range(2)`: 1 when the
+// raster sets thin lines and small figures itself (as in use), 0 when the painter paints every
+// item (as before): the same pixels.
 template <bool kDaDisco>
 void ridisegna(benchmark::State& state) {
     registra_una_volta();
     const bool pan = state.range(0) == 1, dipinge = state.range(1) == 1;
+    platform::set_direct_raster_painting(state.range(2) == 1);
     for (auto _ : state) {
         platform::Surface pic(800, 600);
         vista(pic, pan);
@@ -112,6 +115,7 @@ void ridisegna(benchmark::State& state) {
         if (dipinge) benchmark::DoNotOptimize(platform::surface_frame(pic).constBits());  // as the view takes it
         benchmark::DoNotOptimize(pic.revision());
     }
+    platform::set_direct_raster_painting(true);
     state.SetItemsProcessed(state.iterations() * kPrimitive);
     if (!kDaDisco && Disegno.ListaDis) {
         state.counters["MB_lista"] = static_cast<double>(Disegno.ListaDis->memoria()) / (1024.0 * 1024.0);
@@ -120,7 +124,15 @@ void ridisegna(benchmark::State& state) {
 }
 void BM_RidisegnaDaDisco(benchmark::State& state) { ridisegna<true>(state); }
 void BM_RidisegnaDaMemoria(benchmark::State& state) { ridisegna<false>(state); }
-BENCHMARK(BM_RidisegnaDaDisco)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pan", "dipinto"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RidisegnaDaMemoria)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"pan", "dipinto"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnaDaDisco)
+    ->ArgsProduct({{0, 1}, {0, 1}, {1}})
+    ->ArgNames({"pan", "dipinto", "diretto"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RidisegnaDaMemoria)
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->ArgsProduct({{0, 1}, {1}, {0, 1}})
+    ->ArgNames({"pan", "dipinto", "diretto"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

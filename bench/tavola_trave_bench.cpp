@@ -21,6 +21,7 @@
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
+#include "platform/qt_bridge.h"
 #include "runtime/paths.h"
 
 namespace {
@@ -110,27 +111,34 @@ struct Tavola {
     }
 };
 
+// Argument: 1 when the raster sets thin lines and small figures itself (as in use), 0 when the
+// painter paints every item (as before): the same pixels.
 void BM_TavolaDieciCampate(benchmark::State& state) {
     static Tavola tav;
     if (!tav.ok) state.SkipWithError(tav.r.Messaggio.c_str());
+    platform::set_direct_raster_painting(state.range(0) == 1);
     for (auto _ : state) {
         if (!PredisposizioneDisegni(tav.w, tav.Picture1, tav.settaggio)) state.SkipWithError("display list");
         benchmark::DoNotOptimize(Armature.PesoTotaleFerri);
     }
+    platform::set_direct_raster_painting(true);
     state.counters["primitive"] = static_cast<double>(tav.Picture1.ops().size());
 }
-BENCHMARK(BM_TavolaDieciCampate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavolaDieciCampate)->ArgName("diretto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// "Zoom Estensione" on the recorded sheet: the picture cleared, fitted and the list replayed.
+// "Zoom Estensione" on the recorded sheet: the picture cleared, fitted and the list replayed, and
+// the frame painted as the view takes it. Argument as above.
 void BM_TavolaRidisegnoZoom(benchmark::State& state) {
     static Tavola tav;
     if (!tav.ok) state.SkipWithError(tav.r.Messaggio.c_str());
     if (!PredisposizioneDisegni(tav.w, tav.Picture1, tav.settaggio)) state.SkipWithError("display list");
+    platform::set_direct_raster_painting(state.range(0) == 1);
     for (auto _ : state) {
         ZoomEstensioni(tav.w);
-        benchmark::DoNotOptimize(tav.Picture1.ops().size());
+        benchmark::DoNotOptimize(platform::surface_frame(tav.Picture1).constBits());
     }
+    platform::set_direct_raster_painting(true);
 }
-BENCHMARK(BM_TavolaRidisegnoZoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavolaRidisegnoZoom)->ArgName("diretto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,4 +19,9 @@ class Surface;
 // starts again. A surface of 0 pixels gives a null image.
 const QImage& surface_frame(const Surface& surface, QRect* changed = nullptr);
 
+// Whether rasters set thin solid lines and small circles and arcs on their pixels themselves (the
+// default) or leave every item to the painter: the same pixels either way, so that a benchmark
+// times both paths in one run.
+void set_direct_raster_painting(bool on);
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -229,7 +231,132 @@ void paint(QPainter& p, const PictureOp& op, double, bool snap) {
     p.drawImage(QRectF(a, b).normalized(), img);
 }
 
-// Only what can touch the device is painted, and runs of thin solid lines of one pen go to the
+// The raster a painter draws on, when thin solid lines may be set on its pixels directly: an
+// opaque 32-bit image, the half-pixel shift of paint_ops and nothing else, no clip, no blending.
+bool direct_painting = true;
+
+QImage* direct_raster(QPainter& p, bool snap) {
+    QPaintDevice* device = p.device();
+    if (!direct_painting || !snap || !device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+    if (p.transform() != QTransform::fromTranslate(0.5, 0.5) || p.hasClipping() || p.opacity() != 1.0 ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    return image;
+}
+
+// A thin solid line between two pixel centres, set pixel by pixel as the raster painter sets an
+// aliased line with square caps: both end pixels and, along the major axis from the upper
+// (vertical) or left (horizontal) end, the minor coordinate stepped in 16.16 fixed point by the
+// truncated slope, from the centre of the first pixel (a half step further for a falling
+// slope). The raster's own pixels are the reference: tests/platform/draw/batch_test.cpp checks
+// every slope and mixed drawings against the painter. Only lines the painter would not
+// clip (ends within one pixel around the raster) and not of zero length come here; pixels
+// outside the raster are skipped as the painter skips them.
+bool direct_line(QImage& image, QPointF a, QPointF b, QRgb pixel) {
+    const int w = image.width(), h = image.height();
+    const auto within = [](double v, int hi) { return v >= -1 && v <= hi; };
+    if (!within(a.x(), w) || !within(b.x(), w) || !within(a.y(), h) || !within(b.y(), h)) return false;
+    int x1 = static_cast<int>(a.x()), y1 = static_cast<int>(a.y()), x2 = static_cast<int>(b.x()), y2 = static_cast<int>(b.y());
+    if (x1 == x2 && y1 == y2) return false;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto put = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
+    };
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) < std::abs(dy)) {
+        if (y1 > y2) std::swap(x1, x2), std::swap(y1, y2);
+        const std::int64_t inc = (static_cast<std::int64_t>(x2 - x1) * 65536) / (y2 - y1);
+        std::int64_t x = static_cast<std::int64_t>(x1) * 65536 + 32768 - (inc < 0 ? inc >> 1 : 0);
+        for (int y = y1; y <= y2; ++y, x += inc) put(static_cast<int>(x >> 16), y);
+    } else {
+        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+        const std::int64_t inc = (static_cast<std::int64_t>(y2 - y1) * 65536) / (x2 - x1);
+        std::int64_t y = static_cast<std::int64_t>(y1) * 65536 + 32768 - (inc < 0 ? inc >> 1 : 0);
+        for (int x = x1; x <= x2; ++x, y += inc) put(x, static_cast<int>(y >> 16));
+    }
+    return true;
+}
+
+// What a small figure of the batch (a circle, an arc) sets on the raster, relative
+// to its first pixel: for each pixel of its box, nothing (0), the fill (1) or the outline (2).
+// Painted once by the painter at a whole-pixel place and then set wherever the same figure
+// recurs: the painter's pixels of these do not change with a shift by whole pixels. (Those of
+// its wide strokes do: their straight edges fall exactly on pixel edges and their caps' points a
+// rounding away, on either side; wide lines stay with the painter.)
+struct Stamp {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> mask;
+};
+constexpr Color kStampPen = 0x010101, kStampFill = 0x020202, kStampBack = 0x030303;
+
+// `op` drawn in pixels (PixelMap{}) with its reference point at (half, half) of a square of
+// 2 * half + 1 pixels, in the stamp's colours.
+Stamp make_stamp(const DrawOp& op, int half, double dpi) {
+    const int size = 2 * half + 1;
+    QImage scratch(size, size, QImage::Format_RGB32);
+    scratch.fill(to_qcolor(kStampBack));
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(0.5, 0.5);
+        paint_op(p, op, dpi, true);
+    }
+    // The mask over the box of the pixels set.
+    const QRgb pen = to_qcolor(kStampPen).rgba(), fill = to_qcolor(kStampFill).rgba();
+    const auto at = [&](int x, int y) {
+        const QRgb v = reinterpret_cast<const QRgb*>(scratch.constScanLine(y))[x];
+        return std::uint8_t(v == pen ? 2 : v == fill ? 1 : 0);
+    };
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (at(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    Stamp st;
+    if (x1 < 0) return st;  // nothing set
+    st.left = x0 - half, st.top = y0 - half;
+    st.width = x1 - x0 + 1, st.height = y1 - y0 + 1;
+    st.mask.resize(static_cast<std::size_t>(st.width) * st.height);
+    for (int y = 0; y < st.height; ++y)
+        for (int x = 0; x < st.width; ++x) st.mask[static_cast<std::size_t>(y) * st.width + x] = at(x0 + x, y0 + y);
+    return st;
+}
+
+void put_stamp(QImage& raster, const Stamp& st, int x0, int y0, QRgb pen, QRgb fill) {
+    uchar* bits = raster.bits();
+    const qsizetype stride = raster.bytesPerLine();
+    for (int y = 0; y < st.height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + stride * (y0 + st.top + y)) + x0 + st.left;
+        const std::uint8_t* m = st.mask.data() + static_cast<std::size_t>(y) * st.width;
+        for (int x = 0; x < st.width; ++x)
+            if (m[x]) row[x] = m[x] == 2 ? pen : fill;
+    }
+}
+
+// The stamps of one batch's painting, by what fixes the figure's pixels.
+class Stamps {
+public:
+    using Key = std::array<std::uint64_t, 4>;
+    template <class Make>
+    const Stamp& get(const Key& key, Make make) {
+        for (const auto& [k, st] : stamps_)
+            if (k == key) return st;
+        stamps_.emplace_back(key, make());
+        return stamps_.back().second;
+    }
+
+private:
+    std::vector<std::pair<Key, Stamp>> stamps_;
+};
+
+// 0x00BBGGRR as an opaque raster pixel.
+QRgb raster_pixel(Color c) { return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+
+// Only what can touch the device is painted. On the raster the thin solid lines are set on the
+// pixels directly, the same pixels the painter sets; elsewhere runs of them of one pen go to the
 // painter at once: a zoom of a large drawing costs what it shows.
 void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
     const PixelMap& m = op.state.map;
@@ -239,11 +366,14 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         return std::max(x0, x1) < -margin || std::min(x0, x1) > w + margin || std::max(y0, y1) < -margin ||
                std::min(y0, y1) > h + margin;
     };
+    QImage* const raster = direct_raster(p, snap);
     // The states as drawn: the op's map and persistence.
     std::vector<DrawState> states = op.states;
-    for (DrawState& s : states) {
-        s.map = m;
-        s.persistent = op.state.persistent;
+    std::vector<char> thin(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        states[i].map = m;
+        states[i].persistent = op.state.persistent;
+        thin[i] = states[i].draw_width <= 1 && states[i].draw_style == DrawStyle::Solid;
     }
     std::vector<QLineF> run;
     int pen_state = -1;
@@ -261,6 +391,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (!run.empty()) p.drawLines(run.data(), static_cast<int>(run.size()));
         run.clear();
     };
+    Stamps stamps;
     std::size_t arc = 0;
     for (const BatchItem& it : op.batch->items) {
         const DrawState& s = states[it.state];
@@ -268,6 +399,9 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         if (it.kind == BatchKind::Line) {
             const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
             if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
+            if (raster && thin[it.state] &&
+                direct_line(*raster, a, b, raster_pixel(it.color)))
+                continue;
             if (pen_state != it.state || pen_color != it.color) {
                 flush();
                 p.setBrush(Qt::NoBrush);
@@ -275,7 +409,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
                 pen_state = it.state;
                 pen_color = it.color;
             }
-            if (s.draw_width <= 1 && s.draw_style == DrawStyle::Solid) run.emplace_back(a, b);
+            if (thin[it.state] && !raster) run.emplace_back(a, b);
             else p.drawLine(a, b);
             continue;
         }
@@ -284,10 +418,35 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         const QPointF c = device_point(m, it.x1, it.y1, snap);
         const double r = std::fabs(it.x2 * m.x_factor);
         if (outside(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) continue;
+        const CircleOp circle{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s};
+        // A small figure wholly inside the raster, of a solid outline and a plain fill: its stamp.
+        // A radius a hair off a 64th of a pixel is left to the painter: its edges would fall on
+        // the painter's fixed-point grid by a rounding that depends on where the figure is.
+        const double r64 = r * 64, off = std::fabs(r64 - std::nearbyint(r64));
+        if (raster && r <= 64 && (off == 0 || off > 1e-6) && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
+            (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) && c.x() - r - 6 >= 0 &&
+            c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h) {
+            const Stamps::Key key{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
+                                  std::bit_cast<std::uint64_t>(angles.second),
+                                  static_cast<std::uint64_t>(it.kind) | static_cast<std::uint64_t>(s.fill_style) << 8};
+            const Stamp& st = stamps.get(key, [&] {
+                CircleOp model = circle;
+                const int half = static_cast<int>(std::ceil(r)) + 4;
+                model.x = model.y = half;
+                model.radius = r;
+                model.color = kStampPen;
+                model.state.fill_color = kStampFill;
+                model.state.map = PixelMap{};
+                return make_stamp(model, half, dpi);
+            });
+            put_stamp(*raster, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(it.color),
+                      raster_pixel(s.fill_color));
+            continue;
+        }
         flush();
         pen_state = -1;
         p.setBrush(Qt::NoBrush);
-        paint(p, CircleOp{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s}, dpi, snap);
+        paint(p, circle, dpi, snap);
     }
     flush();
 }
@@ -406,9 +565,11 @@ QRect op_bounds(const DrawOp& op, const QRect& all) {
 
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
     QPainter painter;
+    QImage* raster = nullptr;
     for (std::size_t i = from; i < to && i < ops.size(); ++i) {
         if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
             if (painter.isActive()) painter.end();
+            raster = nullptr;
             flood_fill(image, *fill);
             continue;
         }
@@ -419,9 +580,20 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
             // Aliased painting covers the pixel a coordinate falls in; half a pixel on makes it
             // the nearest pixel, as the classic raster rounds, for computed points (arcs) too.
             painter.translate(0.5, 0.5);
+            raster = direct_raster(painter, true);
         }
+        // A thin solid line on the raster: its pixels set directly, as a batch sets them.
+        if (const auto* l = std::get_if<LineOp>(&ops[i]);
+            raster && l && l->state.draw_width <= 1 && l->state.draw_style == DrawStyle::Solid &&
+            direct_line(*raster, device_point(l->state.map, l->x1, l->y1, true),
+                        device_point(l->state.map, l->x2, l->y2, true), raster_pixel(l->color)))
+            continue;
         paint_op(painter, ops[i], dots_per_inch, true);
     }
 }
 
 }  // namespace platform::draw_detail
+
+namespace platform {
+void set_direct_raster_painting(bool on) { draw_detail::direct_painting = on; }
+}  // namespace platform

@@ -188,5 +188,34 @@ TEST_F(ListaInMemoria, TheSessionNeverReadsTheFileBack) {
     EXPECT_EQ(linee(pic.ops()).size(), n);
 }
 
+// The list of a large drawing stays small: 100,000 primitives (segments, dashed lines, circles,
+// arcs and texts, whose strokes are items too) in at most 8 MB.
+TEST_F(ListaInMemoria, ALargeDrawingsListStaysWithinItsMemory) {
+    constexpr int kPrimitive = 100'000;
+    registra([] {
+        auto& d = Disegno;
+        for (int i = 0; i < kPrimitive; ++i) {
+            const double x = (i % 300) * 10.0, y = (i / 300) * 10.0;
+            d.ColoreDis = i % 16;
+            switch (i % 100) {
+                case 0:
+                    d.XTesto = x, d.YTesto = y, d.AltezzaTesto = 5, d.AngoloTesto = 0, d.TestoDis = "3\u00F816", d.ColoreTesto = 1;
+                    Testo();
+                    break;
+                case 1: LineaTratteggiata(x, y, x + 9, y, 1, 1); break;
+                case 2: case 3: case 4: case 5: Arco(x, -y, 3, 4, 0, 3); break;
+                case 6: case 7: case 8: case 9: Cerchio(x, -y, 2, 2); break;
+                default:
+                    d.X1 = x, d.Y1 = y, d.X2 = x + 7, d.Y2 = y + 3;
+                    Linea(i % 50 == 10 ? 2 : 1);
+            }
+        }
+    });
+    ASSERT_TRUE(Disegno.ListaDis);
+    ASSERT_TRUE(Disegno.ListaDis->fedele());
+    EXPECT_GT(Disegno.ListaDis->record(), kPrimitive);  // the texts' strokes and the dashes besides
+    EXPECT_LE(Disegno.ListaDis->memoria(), std::size_t{8} << 20);
+}
+
 }  // namespace
 }  // namespace dunor

@@ -1,0 +1,173 @@
+// The raster sets thin solid lines on its pixels itself and stamps small circles and arcs: the
+// lines are checked against the painter's own pixels (every slope, ends on and off the edges,
+// lines the painter clips), and a batch of every kind against its items drawn one by one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/draw/surface.h"
+
+using namespace platform;
+
+namespace {
+
+// The items drawn as one batch, and one by one with the same states, on two surfaces of the same
+// size and scale; the two pictures.
+struct Pair {
+    Image batch, single;
+};
+
+Pair paint_both(int w, int h, const PointD& top_left, const PointD& bottom_right, const OpBatch& items,
+                const std::vector<DrawState>& states) {
+    Surface a(w, h), b(w, h);
+    for (Surface* s : {&a, &b}) s->scale(top_left.x, top_left.y, bottom_right.x, bottom_right.y);
+    a.draw_batch(std::make_shared<OpBatch>(items), states);
+    std::size_t arc = 0;
+    for (const BatchItem& it : items.items) {
+        const DrawState& st = states[it.state];
+        b.set_draw_width(st.draw_width);
+        b.set_draw_style(st.draw_style);
+        b.set_fill_style(st.fill_style);
+        b.set_fill_color(st.fill_color);
+        if (it.kind == BatchKind::Line) b.line(it.x1, it.y1, it.x2, it.y2, it.color);
+        else if (it.kind == BatchKind::Circle) b.circle(it.x1, it.y1, it.x2, it.color);
+        else {
+            const auto& [start, end] = items.arc_angles[arc++];
+            b.arc(it.x1, it.y1, it.x2, start, end, it.color);
+        }
+    }
+    return {a.render(), b.render()};
+}
+
+std::vector<DrawState> pens() {
+    std::vector<DrawState> s(3);
+    s[1].draw_width = 2;
+    s[2].fill_style = FillStyle::Solid;
+    s[2].fill_color = 0x00FF00;
+    return s;
+}
+
+BatchItem line(double x1, double y1, double x2, double y2, Color c, std::uint8_t state = 0) {
+    BatchItem it;
+    it.x1 = x1, it.y1 = y1, it.x2 = x2, it.y2 = y2, it.color = c, it.state = state;
+    return it;
+}
+
+// The painter's own picture of thin solid lines between pixel centres, in order, over white.
+struct Segment {
+    int x1, y1, x2, y2;
+    Color color;
+};
+QImage painter_picture(int w, int h, const std::vector<Segment>& lines) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(0.5, 0.5);
+    for (const Segment& l : lines) {
+        p.setPen(QPen(QColor(l.color & 0xFF, (l.color >> 8) & 0xFF, (l.color >> 16) & 0xFF)));
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    return image;
+}
+
+// The same lines through the surface in pixels, as single ops and as a batch.
+Pair surface_pictures(int w, int h, const std::vector<Segment>& lines) {
+    OpBatch b;
+    for (const Segment& l : lines) b.items.push_back(line(l.x1, l.y1, l.x2, l.y2, l.color));
+    Surface single(w, h);
+    single.scale(0, 0, w, h);
+    for (const Segment& l : lines) single.line(l.x1, l.y1, l.x2, l.y2, l.color);
+    Pair p = paint_both(w, h, {0, 0}, {static_cast<double>(w), static_cast<double>(h)}, b, pens());
+    p.single = single.render();
+    return p;
+}
+
+bool same(const Image& a, const QImage& b) {
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) return false;
+    return true;
+}
+
+}  // namespace
+
+// Every direction and length up to 20 pixels from a pixel centre, one line a picture: the end
+// pixels, the rounding of rising and falling slopes and the choice of the major axis at 45°, as
+// the painter sets them.
+TEST(DirectLines, EverySlopeSetsThePainterSPixels) {
+    for (int dx = -20; dx <= 20; ++dx)
+        for (int dy = -20; dy <= 20; ++dy) {
+            const std::vector<Segment> l{{22, 21, 22 + dx, 21 + dy, 0xFF0000}};
+            const Pair p = surface_pictures(45, 43, l);  // first: it makes the application painting needs
+            const QImage ref = painter_picture(45, 43, l);
+            ASSERT_TRUE(same(p.single, ref)) << "dx " << dx << " dy " << dy;
+            ASSERT_TRUE(same(p.batch, ref)) << "dx " << dx << " dy " << dy;
+        }
+}
+
+// Long and short lines overlapping in many colours, with ends on the raster's edge pixels, just
+// off it and far outside it (those the painter clips stay with it).
+TEST(DirectLines, OverlappingLinesToAndBeyondTheEdges) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> x(-1, 200), y(-1, 150), far(-900, 900), shortd(-25, 25), colour(0, 15), kind(0, 9);
+    std::vector<Segment> lines;
+    for (int i = 0; i < 3000; ++i) {
+        Segment s{x(rng), y(rng), 0, 0, qb_color(colour(rng))};
+        const int k = kind(rng);
+        if (k == 0) s.x2 = far(rng), s.y2 = far(rng);
+        else if (k < 4) s.x2 = x(rng), s.y2 = y(rng);
+        else s.x2 = std::clamp(s.x1 + shortd(rng), -1, 200), s.y2 = std::clamp(s.y1 + shortd(rng), -1, 150);
+        lines.push_back(s);
+    }
+    const Pair p = surface_pictures(200, 150, lines);
+    const QImage ref = painter_picture(200, 150, lines);
+    EXPECT_TRUE(same(p.single, ref));
+    EXPECT_TRUE(same(p.batch, ref));
+}
+
+// Overlapping lines in many colours (the order decides the pixel), ends anywhere (off the
+// raster by a fraction of a pixel, by one, far away), in a scale of fractional pixels pointing
+// up, with wide lines long and short, discs and arcs among them.
+TEST(BatchPaint, AMixedDrawingMatchesItsItemsDrawnOneByOne) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> near(-3, 43), far(-400, 400), angle(0, 6);
+    std::uniform_int_distribution<int> colour(0, 15), kind(0, 19);
+    for (int round = 0; round < 20; ++round) {
+        OpBatch b;
+        for (int i = 0; i < 300; ++i) {
+            const Color c = qb_color(colour(rng));
+            const int k = kind(rng);
+            if (k == 0) {
+                BatchItem it = line(near(rng), -near(rng), 0.8, 0, c, 2);
+                it.kind = BatchKind::Circle;
+                b.items.push_back(it);
+            } else if (k == 1) {
+                BatchItem it = line(near(rng), -near(rng), 2.5, 0, c, 2);
+                it.kind = BatchKind::Arc;
+                b.items.push_back(it);
+                b.arc_angles.emplace_back(angle(rng), angle(rng));
+            } else if (k == 2) {
+                b.items.push_back(line(near(rng), -near(rng), near(rng), -near(rng), c, 1));
+            } else if (k == 3 || k == 4) {
+                const double x = near(rng), y = near(rng);  // short wide lines: some the same across and down
+                b.items.push_back(line(x, -y, x + (k == 3 ? 2.5 : near(rng) / 8), -(y + (k == 3 ? 1 : near(rng) / 8)), c, 1));
+            } else if (k == 5) {
+                b.items.push_back(line(far(rng), -near(rng), far(rng), -far(rng), c));
+            } else {
+                const double x = near(rng), y = near(rng);
+                b.items.push_back(line(x, -y, x + near(rng) / 4, -(y + near(rng) / 4), c));
+            }
+        }
+        const Pair p = paint_both(113, 97, {0, 0}, {40, -34.3}, b, pens());
+        ASSERT_TRUE(p.batch == p.single) << "round " << round;
+    }
+}
