@@ -299,6 +299,7 @@ public:
     void update(Prop prop) override;
 
 private:
+    void fit_icons();
     bool updating_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/qt/views_kinds.h"
 #include "platform/qt_bridge.h"
@@ -194,6 +196,25 @@ void ImageComboView::update(Prop prop) {
         w->setCurrentIndex(c.SelectedItem() - 1);
     }
     ControlView::update(prop);
+    if (prop == Prop::Items || prop == Prop::Picture || prop == Prop::Geometry) fit_icons();
+}
+
+// The pictures at the size they were drawn, in the closed combo and in its list; a picture
+// larger than the closed combo's field is scaled down to fit it, its proportions kept.
+void ImageComboView::fit_icons() {
+    auto* w = static_cast<QComboBox*>(widget());
+    QSize size;
+    for (const Image& im : static_cast<ImageCombo&>(control()).images())
+        size = size.expandedTo(QSize(im.width(), im.height()));
+    if (size.isEmpty()) return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(w);
+    opt.editable = w->isEditable();
+    opt.frame = w->hasFrame();
+    const QRect field = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
+    if (field.height() > 0 && field.width() > 0 && (size.width() > field.width() || size.height() > field.height()))
+        size = size.scaled(field.size(), Qt::KeepAspectRatio);
+    if (size != w->iconSize()) w->setIconSize(size);
 }
 
 }  // namespace platform::qt_detail

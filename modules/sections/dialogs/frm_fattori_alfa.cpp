@@ -1,6 +1,8 @@
 #include "modules/sections/dialogs/frm_fattori_alfa.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/steel/fattori_alfa.h"
 #include "modules/sections/dialogs/frm_sez_tipo.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr platform::Color kNero = 0x000000;
 constexpr platform::Color kGrigio = 14737632;  // the greyed mid-span box
+constexpr const char* kSimboloTitolo = "αm";
 
 }  // namespace
 
@@ -66,9 +69,10 @@ FrmFattoriAlfa::FrmFattoriAlfa() : Form("frmFattoriAlfa") {
     set_client_size_twips(7080, 3800);
     lbTitolo.SetCaption("Coefficienti correttivi del momento flettente per l'instabilità (                        )");
     lbTitolo.set_geometry_twips(120, 120, 6840, 255);
-    // In the gap of the title, between its brackets.
-    picTitolo.set_geometry_twips(3950, 90, 900, 300);
-    picTitolo.SetBackColor(platform::vbButtonFace);
+    // A face the drawing surfaces and the desktop measure alike (the system face is drawn in
+    // another face on the desktop), so the gap between the brackets lies where it is measured.
+    lbTitolo.set_font({"Arial", 8.25});
+    PosizionaTitolo();
     lbDiagramma.SetCaption("Diagramma mom. flettente");
     lbDiagramma.set_geometry_twips(120, 560, 2600, 255);
     lbAsseY.SetCaption("Asse forte (y)");
@@ -126,6 +130,23 @@ FrmFattoriAlfa::FrmFattoriAlfa() : Form("frmFattoriAlfa") {
     };
 }
 
+// The symbol's picture in the middle of the gap between the title's brackets, on the title's
+// line and in its font, as wide as the symbol and a margin: it covers only spaces, whatever
+// slack the face the title is drawn with leaves on either side of the gap.
+void FrmFattoriAlfa::PosizionaTitolo() {
+    const std::string& t = lbTitolo.Caption();
+    const std::size_t aperta = t.rfind('('), chiusa = t.rfind(')');
+    picTitolo.set_font(lbTitolo.font());
+    picTitolo.SetBackColor(platform::vbButtonFace);
+    platform::Surface misura(1, 1);
+    misura.set_font(lbTitolo.font());
+    misura.set_scale_mode(platform::ScaleMode::Twips);
+    const double da = lbTitolo.left_twips() + misura.text_width(t.substr(0, aperta + 1));
+    const double a = lbTitolo.left_twips() + misura.text_width(t.substr(0, chiusa));
+    const double larghezza = std::min(misura.text_width(kSimboloTitolo) + 120, a - da);
+    picTitolo.set_geometry_twips((da + a - larghezza) / 2, lbTitolo.top_twips(), larghezza, lbTitolo.height_twips());
+}
+
 void FrmFattoriAlfa::Collega(platform::Label& my, platform::Label& mz, platform::Label& mlt) {
     my_ = &my;
     mz_ = &mz;
@@ -146,10 +167,10 @@ void FrmFattoriAlfa::AttivaCombo() {
     caricato_ = true;
     picTitolo.set_auto_redraw(true);
     picTitolo.cls();
-    picTitolo.scale(0, 0, 9, 3);
-    picTitolo.set_current_x(3);
-    picTitolo.set_current_y(0.2);
-    picTitolo.print("αm");
+    picTitolo.set_scale_mode(platform::ScaleMode::Twips);
+    picTitolo.set_current_x((picTitolo.scale_width() - picTitolo.text_width(kSimboloTitolo)) / 2);
+    picTitolo.set_current_y(0);
+    picTitolo.print(kSimboloTitolo);
     for (platform::ImageCombo* c : {&cmbFattoriAlfa_y, &cmbFattoriAlfa_z}) {
         for (int i = 1; i <= 5; ++i) c->add_item("", "", i);
     }

@@ -55,6 +55,7 @@ public:
 
 private:
     void AttivaCombo();
+    void PosizionaTitolo();
     void Combo_Click(bool asse_y);
     platform::Label* my_ = nullptr;
     platform::Label* mz_ = nullptr;

@@ -2,13 +2,22 @@
 // "..." of the moment factors and of the stiffeners clicked, each dialog filled and confirmed
 // (pictured for docs/ with $DUNOR_SCREENSHOTS_DIR), the labels then the dialog's; a slender
 // welded I checked in compression with its ineffective zones shaded (pictured). Every caption
-// of the window and of both dialogs fits its control.
+// of the window and of both dialogs fits its control; the image combos show their pictures at
+// the size drawn, closed and in the list; the symbol of the moment-factor title lies between the
+// title's brackets, covering neither.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -42,6 +51,63 @@ void scrivi(TextBox& t, const char* testo) {
     testing::type_text(box, testo);
 }
 
+// The combo's pictures at their drawn size: the icon size, the list's rows and the closed
+// field all hold the largest picture whole.
+void immagini_intere(ImageCombo& c) {
+    auto* w = qobject_cast<QComboBox*>(qt_widget(c));
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(c.images().empty());
+    QSize grande;
+    for (const Image& im : c.images()) grande = grande.expandedTo(QSize(im.width(), im.height()));
+    EXPECT_EQ(w->iconSize(), grande) << c.Name();
+    EXPECT_EQ(w->view()->iconSize(), grande) << c.Name();
+    EXPECT_GE(w->view()->sizeHintForRow(0), grande.height()) << c.Name();
+    QStyleOptionComboBox opt;
+    opt.initFrom(w);
+    opt.frame = w->hasFrame();
+    const QRect campo = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
+    EXPECT_GE(campo.height(), grande.height()) << c.Name();
+    EXPECT_GE(campo.width(), grande.width()) << c.Name();
+}
+
+// The title's brackets as the label draws them, and the symbol's picture between them: the
+// picture covers neither bracket, and what it draws lies inside it.
+void titolo_leggibile(dunor::sez::FrmFattoriAlfa& d) {
+    auto* l = qobject_cast<QLabel*>(qt_widget(d.lbTitolo));
+    QWidget* p = qt_widget(d.picTitolo);
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(p, nullptr);
+    const QString t = l->text();
+    const QFontMetricsF fm(l->font());
+    const qsizetype aperta = t.lastIndexOf('('), chiusa = t.lastIndexOf(')');
+    ASSERT_GT(aperta, 0);
+    ASSERT_GT(chiusa, aperta);
+    const double x0 = l->x() + l->contentsRect().left();
+    ASSERT_LE(fm.horizontalAdvance(t), l->contentsRect().width()) << "the title wraps";
+    const double fine_aperta = x0 + fm.horizontalAdvance(t.left(aperta + 1));
+    const double inizio_chiusa = x0 + fm.horizontalAdvance(t.left(chiusa));
+    const QRect r = p->geometry();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_LE(fine_aperta, r.left()) << "the picture covers the '('";
+    EXPECT_GE(inizio_chiusa, r.left() + r.width()) << "the picture covers the ')'";
+    EXPECT_LT(r.top(), l->y() + fm.height());
+    EXPECT_GT(r.bottom(), l->y());
+    // The symbol drawn: dark pixels, none on the picture's edges.
+    const QImage im = p->grab().toImage();
+    const QRgb fondo = im.pixel(0, 0);
+    int sx = im.width(), dx = -1, su = im.height(), giu = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < qGray(fondo) - 80) {
+                sx = std::min(sx, x), dx = std::max(dx, x);
+                su = std::min(su, y), giu = std::max(giu, y);
+            }
+    ASSERT_GE(dx, 0) << "no symbol drawn";
+    EXPECT_GT(sx, 0);
+    EXPECT_LT(dx, im.width() - 1);
+    EXPECT_LT(giu, im.height() - 1);
+}
+
 TEST(DesktopSezioniMembrature, TheTwoDialogsAndTheShadedSection) {
     std::set<std::string> tagliate;
     std::vector<std::string> messaggi;
@@ -52,6 +118,9 @@ TEST(DesktopSezioniMembrature, TheTwoDialogsAndTheShadedSection) {
                 if (qt_window(*f) != q) continue;
                 for (std::string& c : testing::captions_that_do_not_fit(*f)) tagliate.insert(std::move(c));
                 if (auto* d = dynamic_cast<dunor::sez::FrmFattoriAlfa*>(f)) {
+                    immagini_intere(d->cmbFattoriAlfa_y);
+                    immagini_intere(d->cmbFattoriAlfa_z);
+                    titolo_leggibile(*d);
                     d->cmbFattoriAlfa_y.choose(4);
                     testing::pump(50);
                     scrivi(d->txtMmez_Alfa_y, "100");
@@ -63,6 +132,7 @@ TEST(DesktopSezioniMembrature, TheTwoDialogsAndTheShadedSection) {
                     alfa = true;
                 }
                 if (auto* d = dynamic_cast<dunor::sez::FrmIrrigidenti*>(f)) {
+                    immagini_intere(d->cmbIrrigid);
                     d->cmbIrrigid.choose(4);
                     testing::pump(50);
                     scrivi(d->txtIrrig[0], "80");
