@@ -10,8 +10,10 @@
 #include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/report/testo_relazione.h"
 #include "runtime/paths.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -356,6 +358,28 @@ void PreparaRelazione() {
     }
     Relazione.RelazioneDaRigenerare = false;
     AttivaStampa(1);
+}
+
+void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
+    if (!Modulo.FormModulo) return;
+    const std::string prima = Percorsi.FileRelazione;
+    Modulo.FormModulo->RelazioneDopoSalvaCome(lavori_prima, nome_prima);
+    Dunor* d = principale();
+    if (!d || d->BarraStrum.Buttons(kRelazione).Value() != platform::tbrPressed) return;
+    if (Percorsi.FileRelazione.empty()) return;
+    // The view shows the report under its new name; edits not yet saved stay edits, and the
+    // new position line is no edit of the user's.
+    if (auto* box = della_finestra<platform::RichTextBox>("RTBox")) {
+        const bool modificata = Relazione.RelazioneDaRigenerare;
+        CambiaPosizioneFile(*box, PosizioneFileRelazione(lavori_prima, nome_prima),
+                            PosizioneFileRelazione(Percorsi.PercorsoLavori, Percorsi.NomeFile));
+        Relazione.RelazioneDaRigenerare = modificata;
+    }
+    // What the caption says after the name (" - NON AGGIORNATA") stays.
+    const std::string caption = d->Caption();
+    const std::string vecchio = "Relazione (" + prima + ")";
+    const std::string resto = caption.starts_with(vecchio) ? caption.substr(vecchio.size()) : std::string();
+    d->SetCaption("Relazione (" + Percorsi.FileRelazione + ")" + resto);
 }
 
 void StampaRelazione() {

@@ -39,6 +39,10 @@ void OpzioniGenerali(const std::string& pagina);
 
 // The report view: the window's report file loaded into its RTBox.
 void PreparaRelazione();
+// After "Salva come" (the project was `nome_prima` in `lavori_prima`): the window's report
+// follows the project (FinestraCalcolo::RelazioneDopoSalvaCome) and, while the report view is
+// open, the box's position line and the main window's caption follow it too.
+void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima);
 // The report printed (the selection when there is one) on the printer chosen in the print dialog.
 void StampaRelazione();
 // The drawing printed by the open window ("Stampa Disegno"), on StampanteScelta.

@@ -503,9 +503,10 @@ void Dunor::scrivi_intestazione_log(const std::string& piattaforma) {
         f.write_line("PC: \t\t\t\t" + platform::Environ("COMPUTERNAME"));
         f.write_line("Software: \t\t\tDunor");
         f.write_line("Versione: \t\t\t" + Percorsi.VersioneProgramma);
-        f.write_line("Percorso Dati: \t\t\t" + Percorsi.PercorsoProgramma);
-        f.write_line("Percorso Configurazione: \t" + Percorsi.PercorsoConfig);
-        f.write_line("Percorso Lavori: \t\t" + Percorsi.PercorsoLavori);
+        // The folders as they are on this system, as the user finds them.
+        f.write_line("Percorso Dati: \t\t\t" + rt::shown_path(Percorsi.PercorsoProgramma));
+        f.write_line("Percorso Configurazione: \t" + rt::shown_path(Percorsi.PercorsoConfig));
+        f.write_line("Percorso Lavori: \t\t" + rt::shown_path(Percorsi.PercorsoLavori));
         f.close();
     } catch (const rt::Error&) {
         // The log never stops the program.

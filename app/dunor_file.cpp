@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/comandi_vista.h"
 #include "app/dunor.h"
 #include "common/file_progetto.h"
 #include "common/records/stato_sezione.h"
@@ -201,6 +202,8 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
                          "Dunor");
         return false;
     }
+    const std::string lavori_prima = Percorsi.PercorsoLavori;
+    const std::string nome_prima = Percorsi.NomeFile;
     Percorsi.PercorsoLavori = percorso_lavori;
     Percorsi.PercorsoScelto = percorso_lavori;
     Percorsi.NomeFile = nome;
@@ -210,6 +213,7 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
         Percorsi.NomeFileBase = nome;
     Modulo.DatiModificati = false;
     AggiornaCaptionFinestra();
+    RelazioneDopoSalvaCome(lavori_prima, nome_prima);
     std::error_code ec;
     std::filesystem::remove(rt::map_path(Percorsi.PercorsoConfig + "Temp.ini"), ec);
     return true;

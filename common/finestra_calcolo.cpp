@@ -6,6 +6,7 @@
 #include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
+#include "common/report/file_relazione.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -48,6 +49,24 @@ bool FinestraCalcolo::ha(Membro m) const {
         case Membro::SalvaConfigFerri: return dynamic_cast<const ConSalvaConfigFerri*>(this);
     }
     return false;
+}
+
+std::string MessaggioRelazioneNonSeguita(const std::string& file) {
+    return "La relazione di calcolo non è stata scritta nel file:\r\n" + rt::shown_path(file) +
+           "\r\n\r\nEseguire \"Aggiorna Calcoli\" per scriverla di nuovo.";
+}
+
+void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
+    if (Percorsi.FileRelazione.empty()) return;
+    const std::string nuova = Percorsi.NomeFileBase + ".rtf";
+    const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, Percorsi.FileRelazione, Percorsi.PercorsoLavori,
+                                             Percorsi.NomeFile, nuova);
+    if (r.Riuscita) {
+        Percorsi.FileRelazione = nuova;
+        return;
+    }
+    Percorsi.FileRelazione.clear();
+    platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
 }
 
 void FinestraCalcolo::Chiudi() {
@@ -144,7 +163,10 @@ void FinestraCalcolo::carica() {
             }
         }
         if (!progetto_letto_) {
+            // An unsaved project: its files carry the module's name, never those of the project
+            // open before (another module's, whose report and pictures they would replace).
             Percorsi.NomeFile = kSenzaNome;
+            Percorsi.NomeFileBase = NomeBaseSenzaNome(Percorsi.EstensioneModulo);
             try {
                 LeggiDefault();
             } catch (const rt::Error& e) {

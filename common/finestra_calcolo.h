@@ -127,6 +127,13 @@ public:
     virtual std::string AvvisoRelazioneNonAggiornata() {
         return "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.";
     }
+    // After "Salva come" has written the project under its new name (and maybe folder), which
+    // were `nome_prima` in `lavori_prima`: the window's report follows the project, under the
+    // new name and with the new position in its header (common/report/file_relazione.h). This
+    // one carries the program's FileRelazione; a window that keeps its report's name itself
+    // carries its own. A report that cannot follow is told, and the window has none until it
+    // writes one again.
+    virtual void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima);
     // What "Mostra Relazione" tells the user while no report has been written yet: what to do
     // first (the view stays as it was).
     virtual std::string AvvisoRelazioneAssente() {
@@ -192,5 +199,8 @@ inline std::function<void()> AggiornaParametriOpzioni;
 
 // The message of a defaults block that cannot be read.
 std::string MessaggioDefaultNonValidi(std::string_view chiave);
+// The message of a report that could not follow its project saved under a new name: `file` as
+// the program keeps it.
+std::string MessaggioRelazioneNonSeguita(const std::string& file);
 
 }  // namespace dunor

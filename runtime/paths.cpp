@@ -20,7 +20,13 @@ std::filesystem::path dunor_root() {
 
 std::filesystem::path map_path(std::string_view program_path) {
     std::string s(program_path);
-    if (s.starts_with('/')) return s;
+    if (s.starts_with('/')) {
+        // A folder of this system joined the program's way ("/mnt/progetti" & "\Doc\a.rtf"):
+        // its backslashes are separators too.
+        for (char& c : s)
+            if (c == '\\') c = '/';
+        return s;
+    }
     bool rooted = false;
     if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
         s.erase(0, 2);

@@ -14,6 +14,7 @@ std::filesystem::path dunor_root();
 //   "\Dunor\Dunor.log"           -> $DUNOR_ROOT/Dunor/Dunor.log
 //   "Lavori\Doc"                 -> Lavori/Doc (relative stays relative)
 //   "/home/x/progetto.trc"       -> unchanged (already a path of this system)
+//   "/mnt/progetti\Doc\a.rtf"    -> /mnt/progetti/Doc/a.rtf (such a folder joined the program's way)
 std::filesystem::path map_path(std::string_view program_path);
 
 // The settings folder "C:\Dunor\".

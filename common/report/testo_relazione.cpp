@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/report/stato_relazione.h"
+#include "runtime/paths.h"
 
 namespace dunor {
 namespace {
@@ -83,6 +84,13 @@ void ScriviSimbolo(const FontRelazione& f, platform::RichTextBox& box, std::stri
     box.SetSelText(testo);
     box.SetSelFontSize(prima.size);
     box.SetSelFontName(prima.font);
+}
+
+std::string PosizioneFileRelazione(std::string_view cartella, std::string_view nome_file) {
+    std::string c(cartella);
+    const bool di_sistema = c.starts_with('/');
+    while (!c.empty() && (c.back() == '\\' || c.back() == '/')) c.pop_back();
+    return rt::shown_path(c + (di_sistema ? "/" : "\\") + std::string(nome_file));
 }
 
 }  // namespace dunor

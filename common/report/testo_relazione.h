@@ -42,4 +42,9 @@ void ScriviSimbolo(platform::RichTextBox& box, std::string_view text, std::optio
 void ScriviSimbolo(const FontRelazione& f, platform::RichTextBox& box, std::string_view text,
                    std::optional<double> size = std::nullopt);
 
+// The project's file as a report's "Posizione file:" line shows it: the working folder (as the
+// program keeps it, "C:\Dunor\Lavori", or a folder of this system) and the project's name, as
+// the folder is on this system ("$DUNOR_ROOT/Dunor/Lavori/trave1.trc").
+std::string PosizioneFileRelazione(std::string_view cartella, std::string_view nome_file);
+
 }  // namespace dunor

@@ -76,6 +76,16 @@ char32_t symbol_to_unicode(char32_t c) {
 
 namespace rich {
 
+char32_t unicode_to_symbol(char32_t u) {
+    if (u < 0x80) {
+        // ASCII stands for itself only where the font shows it as itself.
+        return u >= 0x20 && kSymbol[u - 0x20] == u ? u : 0;
+    }
+    for (int code = 0x20; code <= 0xFF; ++code)
+        if (kSymbol[code - 0x20] == u) return cp1252_char(static_cast<unsigned char>(code));
+    return 0;
+}
+
 // The code page's own conversions; the five bytes it leaves undefined keep their C1 code.
 int cp1252_byte(char32_t c) { return dunor::rt::cp1252_byte(c); }
 

@@ -42,6 +42,9 @@ std::u32string utf8_to_u32(const std::string& s);
 void append_utf8(std::string& out, char32_t c);
 
 bool is_symbol_font(const CharFormat& f);
+// The Symbol-font code (as the Windows-1252 character a Symbol run holds) that shows the
+// character u; 0 where the font has none.
+char32_t unicode_to_symbol(char32_t u);
 
 }  // namespace rich
 

@@ -296,6 +296,9 @@ private:
             return;
         }
         if (st_.dest != Dest::Body) return;
+        // A Symbol run keeps the font's codes, as the box holds them: \u947 there is the "g" of γ.
+        if (is_symbol_font(out_.char_formats[current_cf()]))
+            if (const char32_t code = unicode_to_symbol(c)) c = code;
         put(c);
     }
 

@@ -1,6 +1,7 @@
-// Standard RTF out of the stored content: Windows-1252 with \'xx escapes, \uN? for characters
-// outside the code page, a font and a colour table, one \pard group of properties per paragraph,
-// tables as \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
+// Standard RTF out of the stored content: the text in ASCII with \uN escapes for every other
+// character (its Windows-1252 byte \'xx the fallback; font names in Windows-1252), a font and a
+// colour table, one \pard group of properties per paragraph, tables as
+// \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -109,6 +110,40 @@ private:
             } else {
                 unicode(ch);
             }
+        }
+    }
+
+    // A character of the text. ASCII goes as it is; every other character as \uN (\uc1), with
+    // the character a reader without Unicode shows in its place as the fallback: its
+    // Windows-1252 byte, or "?" where the code page has none. A Symbol-font run holds the
+    // font's codes, and every one of them is written as the character it shows ("g" as γ, "1"
+    // as 1), the code being its fallback: word processors take a run's plain bytes as the
+    // font's private codes (which other programs, and a copy of the text, show as nothing),
+    // and its \uN as the characters themselves; a reader without Unicode still finds the code.
+    void body_char(char32_t ch, bool symbol) {
+        char32_t shown = ch;
+        char32_t legacy = ch;
+        if (symbol) {
+            shown = symbol_to_unicode(ch);
+            if (cp1252_byte(ch) < 0) legacy = unicode_to_symbol(shown);
+        }
+        if (ch < 0x20 || (!symbol && shown < 0x80)) return text_char(shown);
+        auto unicode = [&](unsigned u, char32_t fallback) {
+            word("\\u", u >= 0x8000 ? static_cast<long>(u) - 0x10000 : static_cast<long>(u));
+            // A letter follows the control word as it is; any other byte as its escape (a digit
+            // would lengthen the number, a blank would be taken as the word's delimiter).
+            const int b = fallback ? cp1252_byte(fallback) : -1;
+            if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z')) out_ += static_cast<char>(b);
+            else if (b >= 0x20 && b != 0x7F) hex_byte(static_cast<unsigned>(b));
+            else out_ += '?';
+            need_delim_ = false;
+        };
+        if (shown > 0xFFFF) {
+            const char32_t v = shown - 0x10000;
+            unicode(0xD800 + (v >> 10), 0);
+            unicode(0xDC00 + (v & 0x3FF), 0);
+        } else {
+            unicode(shown, legacy);
         }
     }
 
@@ -268,7 +303,7 @@ private:
                     case kLine: word("\\line"); break;
                     case kCell: word("\\cell"); break;
                     case kPicture: picture(*c_.pictures[it.extra]); break;
-                    default: text_char(it.ch);
+                    default: body_char(it.ch, is_symbol_font(f));
                 }
             }
             if (complete) {

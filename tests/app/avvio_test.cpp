@@ -103,8 +103,9 @@ TEST_F(Avvio, LogHeaderHasItsEightLines) {
     EXPECT_EQ(log[3], "Software: \t\t\tDunor");
     EXPECT_EQ(log[4], std::string("Versione: \t\t\t") + kVersionText);
     EXPECT_EQ(log[5], "Percorso Dati: \t\t\t" + Percorsi.PercorsoProgramma);
-    EXPECT_EQ(log[6], "Percorso Configurazione: \tC:\\Dunor\\");
-    EXPECT_EQ(log[7], "Percorso Lavori: \t\tC:\\Dunor\\Lavori");
+    // The folders where they are on this system, not as the program keeps them ("C:\Dunor\").
+    EXPECT_EQ(log[6], "Percorso Configurazione: \t" + cartella_config().string() + "/");
+    EXPECT_EQ(log[7], "Percorso Lavori: \t\t" + lavori().string());
     // Without "debug.flag" the diagnostic log is not touched.
     EXPECT_FALSE(std::filesystem::exists(cartella_config() / "app.log"));
 }

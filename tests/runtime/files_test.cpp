@@ -222,6 +222,8 @@ TEST(Paths, WindowsFoldersMapOntoTheRoot) {
         {"\\Dunor\\Dunor.log", root / "Dunor" / "Dunor.log"},
         {"Lavori\\Doc", fs::path("Lavori") / "Doc"},
         {"/home/ing/progetto.trc", "/home/ing/progetto.trc"},
+        // A folder of this system with the program's "\Doc\" and name after it.
+        {"/home/ing/progetti\\Doc\\trave1.rtf", "/home/ing/progetti/Doc/trave1.rtf"},
     };
     for (const auto& c : cases) EXPECT_EQ(map_path(c.program), c.expected) << c.program;
     EXPECT_EQ((settings_dir() / "Dunor.log").string(), (root / "Dunor" / "Dunor.log").string());

@@ -7,6 +7,7 @@
 
 #include "common/bars/stringhe_ferri.h"
 #include "common/report/testo_relazione.h"
+#include "common/stato_percorsi.h"
 #include "common/util/vettori.h"
 #include "dunor_version.h"
 #include "modules/continuous_beam/analysis/trave_con_dati.h"
@@ -24,6 +25,10 @@ std::string NomeFileRelazione(const std::string& NomeFile) {
     const auto punto = NomeFile.rfind('.');
     if (punto == std::string::npos) return NomeFile + ".rtf";
     return NomeFile.substr(0, punto + 1) + "rtf";
+}
+
+std::string NomeFileRelazione(const std::string& NomeFile, const std::string& NomeFileBase) {
+    return NomeFile == kSenzaNome ? NomeFileBase + ".rtf" : NomeFileRelazione(NomeFile);
 }
 
 std::string DataItaliana(int giorno, int mese, int anno) {
@@ -204,7 +209,7 @@ void Scrittore::inizio() {
         }
         h += "Codice di calcolo:\tSoftware Dunor v. " + std::to_string(kVersionMajor) + "." +
              std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) + "\r\n";
-        h += "Posizione file:\t" + c.PercorsoLavori + "\\" + c.NomeFile + "\r\n";
+        h += "Posizione file:\t" + PosizioneFileRelazione(c.PercorsoLavori, c.NomeFile) + "\r\n";
         testo(h);
     });
     passo(5, [&] {
@@ -295,7 +300,7 @@ EsitoRelazione Scrittore::chiusura() {
     e.Font = tabelle.Font;
     e.Fallimenti = fallimenti;
     e.ImmaginiMancanti = mancanti;
-    const std::string nome = NomeFileRelazione(c.NomeFile);
+    const std::string nome = NomeFileRelazione(c.NomeFile, c.NomeFileBase);
     e.File = c.PercorsoLavori + "\\Doc\\" + nome;
     std::string errore;
     e.Salvata = box.SaveFile(rt::map_path(e.File).string(), &errore);
@@ -304,12 +309,12 @@ EsitoRelazione Scrittore::chiusura() {
     if (e.Salvata) {
         e.FileRelazione = nome;
     } else {
-        e.Messaggi.push_back("Impossibile salvare la relazione di calcolo nel file:" + std::string("\r\n") + e.File +
+        e.Messaggi.push_back("Impossibile salvare la relazione di calcolo nel file:" + std::string("\r\n") + rt::shown_path(e.File) +
                              "\r\n\r\nVerificare che la cartella Doc esista e sia scrivibile.");
     }
     if (!mancanti.empty()) {
         std::string m = "Immagini non trovate, non inserite nella relazione:";
-        for (const auto& n : mancanti) m += "\r\n" + c.PercorsoLavori + "\\Img\\" + n;
+        for (const auto& n : mancanti) m += "\r\n" + rt::shown_path(c.PercorsoLavori + "\\Img\\" + n);
         e.Messaggi.push_back(m);
     }
     if (fallimenti > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");

@@ -72,6 +72,9 @@ struct EsitoRelazione {
 // "trave.a.trc" gives "trave.a.rtf": only the extension is replaced, so that projects differing
 // after their first dot keep their own reports; a name without a dot gets ".rtf".
 std::string NomeFileRelazione(const std::string& NomeFile);
+// The report of the project: an unsaved one ("Senza Nome") is written under its base name, which
+// carries the module's extension ("Senza Nome_trc.rtf"); a saved one's as above.
+std::string NomeFileRelazione(const std::string& NomeFile, const std::string& NomeFileBase);
 
 // The date of the signature, "17 dicembre 2026".
 std::string DataItaliana(int giorno, int mese, int anno);

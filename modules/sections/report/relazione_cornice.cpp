@@ -191,7 +191,7 @@ void Cornice_Inizio(Scrittore& w) {
     }
     h += "Codice di calcolo:\tSoftware Dunor v. " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
          "." + std::to_string(kVersionRevision) + " (" + kIndirizzoWeb + ")\r\n";
-    h += "Posizione file:\t" + d.PercorsoLavori + "\\" + d.NomeFile;
+    h += "Posizione file:\t" + PosizioneFileRelazione(d.PercorsoLavori, d.NomeFile);
     w.testo(h);
     w.fine_riga();
     w.dimensione(9);
@@ -274,7 +274,7 @@ void Cornice_Firma(Scrittore& w) {
 EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRelazioneSezione& d, Variante v,
                                       void (*capitoli)(Scrittore&)) {
     EsitoRelazioneSezione e;
-    e.FileRelazione = NomeFileRelazione(d.NomeFile);
+    e.FileRelazione = NomeFileRelazione(d.NomeFile, d.NomeFileBase);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
     const std::filesystem::path file = rt::map_path(e.File);
     Scrittore w(box, d);
@@ -293,13 +293,13 @@ EsitoRelazioneSezione ScriviRelazione(platform::RichTextBox& box, const DatiRela
         tmp += ".tmp";
         std::string errore;
         if (!box.SaveFile(tmp.string(), &errore)) {
-            causa = "impossibile salvare il file " + e.File;
+            causa = "impossibile salvare il file " + rt::shown_path(e.File);
         } else {
             std::error_code ec;
             std::filesystem::rename(tmp, file, ec);
             if (ec) {
                 std::filesystem::remove(tmp, ec);
-                causa = "impossibile salvare il file " + e.File;
+                causa = "impossibile salvare il file " + rt::shown_path(e.File);
             }
         }
     } catch (const std::exception& ex) {

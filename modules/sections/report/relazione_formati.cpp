@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/stato_percorsi.h"
 #include "modules/sections/report/relazione_interno.h"
 #include "platform/draw/surface.h"
 #include "runtime/format.h"
@@ -12,6 +13,10 @@ std::string NomeFileRelazione(const std::string& NomeFile) {
     const auto punto = NomeFile.find('.');
     if (punto == std::string::npos) return NomeFile + ".rtf";
     return NomeFile.substr(0, punto + 1) + "rtf";
+}
+
+std::string NomeFileRelazione(const std::string& NomeFile, const std::string& NomeFileBase) {
+    return NomeFile == kSenzaNome ? NomeFileBase + ".rtf" : NomeFileRelazione(NomeFile);
 }
 
 namespace {

@@ -234,6 +234,9 @@ inline constexpr const char* kIndirizzoWeb = "www.dunor.it";
 void CopiaMateriali(DatiRelazioneSezione& d, const StatoMateriali& m);
 
 std::string NomeFileRelazione(const std::string& NomeFile);
+// An unsaved project's ("Senza Nome") is its base name, which carries the module's extension,
+// and ".rtf" ("Senza Nome_sez.rtf"); a saved one's as above.
+std::string NomeFileRelazione(const std::string& NomeFile, const std::string& NomeFileBase);
 // "0" when v is whole, otherwise "0.0".
 std::string Intero(double v);
 // A dimension stored in cm printed in mm with the whole test.

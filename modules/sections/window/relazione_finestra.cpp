@@ -248,7 +248,7 @@ ScrittoreRelazione SceltaRelazione(const std::string& t, const std::string& m, i
 
 EsitoRelazioneSezione RelazioneNonDisponibile(const DatiRelazioneSezione& d) {
     EsitoRelazioneSezione e;
-    e.FileRelazione = NomeFileRelazione(d.NomeFile);
+    e.FileRelazione = NomeFileRelazione(d.NomeFile, d.NomeFileBase);
     e.File = d.PercorsoLavori + "\\Doc\\" + e.FileRelazione;
     std::error_code ec;
     std::filesystem::remove(rt::map_path(e.File), ec);

@@ -10,7 +10,9 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/records/stato_sezione.h"
+#include "common/report/file_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/report/testo_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -122,7 +124,7 @@ void Sezioni::ScriviRelazione(bool valida, const relazione_sezione::EsitiVerific
     const ScrittoreRelazione chi =
         relazione_sezione::SceltaRelazione(SezioneVerifica.TipoVerifica, dati_.Materiale, dati_.MetodoVerifica);
     if (chi == ScrittoreRelazione::Nessuno) return;
-    const std::string nome = relazione_sezione::NomeFileRelazione(Percorsi.NomeFile);
+    const std::string nome = relazione_sezione::NomeFileRelazione(Percorsi.NomeFile, Percorsi.NomeFileBase);
     if (!valida) {
         // A check that did not end leaves no report of an earlier state as this one's.
         std::error_code ec;
@@ -173,6 +175,28 @@ void Sezioni::MostraEsitoAcciaio(const relazione_sezione::EsitoRelazioneSezione&
     };
     if (pr.visibile() != sez::QuadroRis::Nessuno) scrivi(pr.Esito(pr.visibile()), a.Esito, a.Rosso);
     scrivi(pr.Esito(sez::QuadroRis::ClasseSez), a.Nota, true);
+}
+
+void Sezioni::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
+    if (FileRelazione.empty()) return;
+    const std::string nuova = relazione_sezione::NomeFileRelazione(Percorsi.NomeFile, Percorsi.NomeFileBase);
+    const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, FileRelazione, Percorsi.PercorsoLavori,
+                                             Percorsi.NomeFile, nuova);
+    if (!r.Riuscita) {
+        FileRelazione.clear();
+        if (frm_risult_) {
+            frm_risult_->Svuota();
+            frm_risult_->ImpostaFile("");
+        }
+        platform::MsgBox(MessaggioRelazioneNonSeguita(r.File), platform::vbExclamation, Caption());
+        return;
+    }
+    FileRelazione = nuova;
+    if (!frm_risult_) return;
+    frm_risult_->ImpostaFile(FileRelazioneCompleto());
+    // The results window shows the report under its new name, its own edits kept.
+    CambiaPosizioneFile(frm_risult_->RTBox, PosizioneFileRelazione(lavori_prima, nome_prima),
+                        PosizioneFileRelazione(Percorsi.PercorsoLavori, Percorsi.NomeFile));
 }
 
 void Sezioni::MostraRisultati() {

@@ -86,6 +86,18 @@ TEST_F(RelazionePdf, LimitStateReportReadsBackFromItsPdf) {
     EXPECT_NE(testo.find(n(r.TaglioMax, "0.0")), std::string::npos);
     EXPECT_NE(testo.find(n(1e5, "0.0") + " >"), std::string::npos);
     EXPECT_EQ(righe_immagini(immagini), 3) << immagini;
+    // The Greek letters of the Symbol-font runs are letters of the PDF's text, not the font's
+    // private codes (U+F0xx, which another program shows as nothing).
+    for (const char* greca : {"diagramma \xCF\x83-\xCE\xB5 parabola-rettangolo",  // σ-ε
+                              "fattore per carichi di lunga durata \xCE\xB1 = 0,85",  // α
+                              "fattore di sicurezza del materiale \xCE\xB3",          // γ
+                              "allungamenti specifici: \xCE\xB5",                     // ε
+                              "Resistenza tangenziale di calcolo (\xCF\x84"})         // τ
+        EXPECT_NE(testo.find(greca), std::string::npos) << greca << " in:\n" << testo;
+    EXPECT_EQ(testo.find("\xEF\x80"), std::string::npos) << "a Symbol code in the PDF's text";
+    EXPECT_EQ(testo.find("\xEF\x81"), std::string::npos) << "a Symbol code in the PDF's text";
+    EXPECT_EQ(testo.find("\xEF\x82"), std::string::npos) << "a Symbol code in the PDF's text";
+    EXPECT_EQ(testo.find("\xEF\x83"), std::string::npos) << "a Symbol code in the PDF's text";
 }
 
 TEST_F(RelazionePdf, AllowableStressReportReadsBackFromItsPdf) {

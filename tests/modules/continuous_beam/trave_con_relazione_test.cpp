@@ -61,8 +61,10 @@ TEST_F(Relazioni, LimitStateReportPrintsTheResultsItNames) {
           "TRAVE CONTINUA IN C.A. ", "(D.M. 17/01/2018)", "trave continua su 4 appoggi",
           "1.  DATI GEOMETRICI ED ELASTICI", "2.  CARATTERISTICHE DELLE SOLLECITAZIONI",
           "3.  VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE", "4.  COMPUTO MATERIALI", "Il Tecnico",
-          "( Studio Alfa )", "______________, 15 marzo 2024", "Posizione file:\tC:\\Dunor\\Lavori\\trave.a.trc"})
+          "( Studio Alfa )", "______________, 15 marzo 2024"})
         EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
+    // The project where it is on this system, not as the program keeps its folder ("C:\Dunor\").
+    EXPECT_NE(t.find("Posizione file:\t" + (lavori / "trave.a.trc").string() + "\r\n"), std::string::npos) << t;
 
     const int sm = r.CampataMomentoMax;
     EXPECT_NE(t.find("Momento massimo positivo (campata " + std::to_string(sm) + ")\t[kg\xC2\xB7m] " +
@@ -198,7 +200,7 @@ TEST_F(Relazioni, AMissingPictureIsNamedAndTheRestIsWritten) {
     ASSERT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"trave.a_DiagMom.bmp"});
     EXPECT_EQ(immagini(f.RTBox), 2);
     ASSERT_EQ(e.Messaggi.size(), 1u);
-    EXPECT_NE(e.Messaggi[0].find("C:\\Dunor\\Lavori\\Img\\trave.a_DiagMom.bmp"), std::string::npos);
+    EXPECT_NE(e.Messaggi[0].find((lavori / "Img" / "trave.a_DiagMom.bmp").string()), std::string::npos) << e.Messaggi[0];
     const std::string t = letta(e);
     EXPECT_NE(t.find("4.  COMPUTO MATERIALI"), std::string::npos);
     EXPECT_NE(t.find("( Studio Alfa )"), std::string::npos);
@@ -227,7 +229,7 @@ TEST_F(Relazioni, AFailedSaveIsToldAndNoReportIsCurrent) {
     EXPECT_FALSE(e.Salvata);
     EXPECT_EQ(e.FileRelazione, "");
     ASSERT_FALSE(e.Messaggi.empty());
-    EXPECT_NE(e.Messaggi[0].find("C:\\Dunor\\Lavori\\Doc\\trave.a.rtf"), std::string::npos);
+    EXPECT_NE(e.Messaggi[0].find((lavori / "Doc" / "trave.a.rtf").string()), std::string::npos) << e.Messaggi[0];
     EXPECT_NE(f.RTBox.Text().find("4.  COMPUTO MATERIALI"), std::string::npos);
 }
 
@@ -277,7 +279,7 @@ TEST_F(Relazioni, TheReportTakesItsContextNotTheProgramsSettings) {
         const std::string t = g.RTBox.Text();
         for (const std::string& atteso :
              {std::string("Committente: \tComune di Prova"), std::string("Progettista: \tStudio Alfa - Milano"),
-              std::string("Posizione file:\tC:\\Dunor\\Lavori\\trave.a.trc"), std::string("TRAVE DI PROVA IN C.A. "),
+              "Posizione file:\t" + (lavori / "trave.a.trc").string(), std::string("TRAVE DI PROVA IN C.A. "),
               std::string("( Studio Alfa )"), std::string("[daN/cm\xC2\xB2]"),
               std::string(sl ? "[daN/cm\xC2\xB2]350" : "[daN/cm\xC2\xB2] 350"), "Classe del calcestruzzo\t" + c.MaterialiProgetto.ClasseCls})
             EXPECT_NE(t.find(atteso), std::string::npos) << atteso;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
@@ -16,6 +17,7 @@
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "modules/continuous_beam/window/trave_con_impostazioni.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
+#include "modules/sections/window/sezioni.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
@@ -134,6 +136,82 @@ TEST_F(RelazioneVista, BeforeAnyReportTheViewSaysWhatToDoFirst) {
     EXPECT_EQ(tasto.Value(), platform::tbrPressed);
     EXPECT_NE(trave().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
     EXPECT_EQ(dunor().Caption().rfind("Relazione (" + Percorsi.FileRelazione + ")", 0), 0u) << dunor().Caption();
+}
+
+// The files of the working folder's "Doc" and "Img" whose names begin with `inizio`, with
+// their bytes.
+std::map<std::string, std::string> file_di(const std::filesystem::path& lavori, const std::string& inizio) {
+    std::map<std::string, std::string> m;
+    for (const char* sotto : {"Doc", "Img"}) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(lavori / sotto, ec))
+            if (e.path().filename().string().starts_with(inizio))
+                m[std::string(sotto) + "/" + e.path().filename().string()] = rt::read_file(e.path());
+    }
+    return m;
+}
+
+// An unsaved beam's report and pictures carry the module's name, so that the unsaved section's
+// report, written next, replaces none of them.
+TEST_F(RelazioneVista, TheUnsavedSectionsReportLeavesTheUnsavedBeamsFilesAlone) {
+    scrivi_ed_esegui();
+    trave().BarraArmature.click_button(27);
+    ASSERT_EQ(Percorsi.FileRelazione, "Senza Nome_trc.rtf");
+    // The construction drawing shown and closed: its picture is "Img\<name>.bmp".
+    dunor().BarraStrum.click_button(31);
+    dunor().BarraStrum.click_button(31);
+    const std::map<std::string, std::string> trave_prima = file_di(lavori(), "Senza Nome");
+    ASSERT_TRUE(trave_prima.contains("Doc/Senza Nome_trc.rtf"));
+    ASSERT_TRUE(trave_prima.contains("Img/Senza Nome_trc.bmp")) << ::testing::PrintToString(trave_prima);
+    for (const auto& voce : trave_prima) EXPECT_TRUE(voce.first.substr(4).starts_with("Senza Nome_trc")) << voce.first;
+
+    // The section opened unsaved (its project question answered No), checked, its report written.
+    ui.answer_message(platform::vbNo);
+    scegli_modulo(kModuloSezioniFinestra);
+    auto& sez = dynamic_cast<Sezioni&>(*Modulo.FormModulo);
+    sez.Option2.click();
+    dunor().MNU_Verif_SLU_PressoFlessione.click();
+    sez.TXT_Dati[10].SetText("");
+    sez.TXT_Dati[10].type("30000");
+    sez.Esegui();
+    ASSERT_TRUE(sez.UltimaRelazione.Salvata);
+    EXPECT_EQ(sez.UltimaRelazione.FileRelazione, "Senza Nome_sez.rtf");
+    EXPECT_TRUE(std::filesystem::is_regular_file(lavori() / "Doc" / "Senza Nome_sez.rtf"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(lavori() / "Img" / "Senza Nome_sez.bmp"));
+    // Every file of the beam as it was.
+    for (const auto& [nome, bytes] : trave_prima) EXPECT_EQ(file_di(lavori(), "Senza Nome_trc")[nome], bytes) << nome;
+}
+
+// After "Salva come" the report follows the project: its file under the new name in the new
+// folder, the position line of the file and of the open view, the view's caption.
+TEST_F(RelazioneVista, AfterSaveAsTheReportAndItsViewFollowTheProject) {
+    scrivi_ed_esegui();
+    trave().BarraArmature.click_button(27);
+    dunor().BarraStrum.click_button(30);
+    ASSERT_EQ(dunor().Caption().rfind("Relazione (Senza Nome_trc.rtf)", 0), 0u) << dunor().Caption();
+    const std::string prima = "Posizione file:\t" + (lavori() / "Senza Nome").string() + "\r\n";
+    ASSERT_NE(trave().RTBox.Text().find(prima), std::string::npos) << trave().RTBox.Text();
+
+    const std::filesystem::path altrove = temp_root() / "progetti";
+    std::filesystem::create_directories(altrove);
+    ui.answer_file_dialog((altrove / "trave1.trc").string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    EXPECT_EQ(Percorsi.FileRelazione, "trave1.rtf");
+    EXPECT_EQ(dunor().Caption().rfind("Relazione (trave1.rtf)", 0), 0u) << dunor().Caption();
+    const std::string dopo = "Posizione file:\t" + (altrove / "trave1.trc").string() + "\r\n";
+    EXPECT_NE(trave().RTBox.Text().find(dopo), std::string::npos) << trave().RTBox.Text();
+    EXPECT_EQ(trave().RTBox.Text().find(prima), std::string::npos);
+    platform::RichDocument d;
+    ASSERT_TRUE(d.load_file((altrove / "Doc" / "trave1.rtf").string()));
+    EXPECT_EQ(d.text(), trave().RTBox.Text());
+    // The new line is no edit of the user's: closing the view asks nothing.
+    const std::size_t m = ui.messages().size();
+    dunor().BarraStrum.click_button(30);
+    EXPECT_EQ(ui.messages().size(), m);
+    EXPECT_EQ(dunor().BarraStrum.Buttons(30).Value(), platform::tbrUnpressed);
+    // Shown again from the project's folder.
+    dunor().BarraStrum.click_button(30);
+    EXPECT_NE(trave().RTBox.Text().find(dopo), std::string::npos);
 }
 
 TEST_F(RelazioneVista, AFailingBeamWarnsOnce) {

@@ -174,7 +174,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         for (const char* parola : {"Disegno", "DXF", "Stampa Disegno"})
             EXPECT_EQ(messaggi([&] { invia(parola); }), std::vector<std::string>{kRieseguire}) << parola;
         EXPECT_TRUE(trave().Picture1.ops().empty());
-        EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
+        EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc.dxf"));
 
         // The report: readable, marked as not current, and not printed.
         EXPECT_EQ(messaggi([&] { dunor().BarraStrum.click_button(30); }), std::vector<std::string>{kRieseguire});
@@ -183,7 +183,7 @@ TEST_F(RisultatiCorrentiTest, AnyEditOfTheInputLeavesNoResultLookingCurrent) {
         const std::size_t dialoghi = ui.print_dialogs().size();
         EXPECT_EQ(messaggi([&] { dunor().MNU_File_Stampa_Doc[1].click(); }), std::vector<std::string>{kRieseguire});
         EXPECT_EQ(ui.print_dialogs().size(), dialoghi);
-        EXPECT_FALSE(fs::exists(doc() / "Senza Nome.pdf"));
+        EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc.pdf"));
         dunor().BarraStrum.click_button(30);
 
         // A new run: the views and the re-check stand again, for the new input.

@@ -318,7 +318,7 @@ TEST_F(VisteTraveTest, NoSheetBeforeTheRecheckAndNoneAfterAFailedRun) {
     invia("DXF");
     ASSERT_EQ(ui.messages().size(), prima + 1);
     EXPECT_NE(ui.messages().back().text.find("Aggiorna Calcoli"), std::string::npos);
-    EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
+    EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc.dxf"));
     trave().BarraArmature.click_button(27);
     ASSERT_TRUE(trave().Viste().TavolaPronta());
     // A run that fails: nothing of the older one stands.
@@ -390,7 +390,7 @@ TEST_F(VisteTraveTest, TheDiagramsFitTheWindowAtEverySize) {
     EXPECT_DOUBLE_EQ(dunor().Height(), H0);
     invia("Nascondi Controlli");
     invia("Mostra Diagrammi");
-    const std::string bitmap = rt::read_file(img() / "Senza Nome_DiagTag.bmp");
+    const std::string bitmap = rt::read_file(img() / "Senza Nome_trc_DiagTag.bmp");
     struct Caso {
         double larghezza, altezza;  // of the window [twips]
     };
@@ -416,7 +416,7 @@ TEST_F(VisteTraveTest, TheDiagramsFitTheWindowAtEverySize) {
         trave().Pic2.mouse_move(0, 0, static_cast<float>(x), static_cast<float>(-m.YAsse));
         EXPECT_NE(trave().Pic2.ToolTipText().find("M=0,0 ["), std::string::npos) << trave().Pic2.ToolTipText();
     }
-    EXPECT_EQ(rt::read_file(img() / "Senza Nome_DiagTag.bmp"), bitmap);
+    EXPECT_EQ(rt::read_file(img() / "Senza Nome_trc_DiagTag.bmp"), bitmap);
 }
 
 // After "Aggiorna Calcoli" the sheet and the report stand for the bars as they were then. A
@@ -453,7 +453,7 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
         EXPECT_NE(ui.messages().back().text.find("Le armature sono state modificate"), std::string::npos)
             << ui.messages().back().text;
     }
-    EXPECT_FALSE(fs::exists(doc() / "Senza Nome.dxf"));
+    EXPECT_FALSE(fs::exists(doc() / "Senza Nome_trc.dxf"));
     EXPECT_TRUE(trave().Picture1.ops().empty());
 
     // The report, from the toolbar and from the menu: shown, tinted, its caption and a message.
@@ -477,7 +477,7 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
 
     // Printed from neither the File menu nor the toolbar's print menu: the message, no print
     // dialog, no page.
-    const fs::path pdf = doc() / "Senza Nome.pdf";
+    const fs::path pdf = doc() / "Senza Nome_trc.pdf";
     const auto stampa_rifiutata = [&](const char* quando) {
         for (int via = 0; via < 2; ++via) {
             SCOPED_TRACE(std::string(quando) + (via == 0 ? ", File menu" : ", toolbar"));

@@ -128,7 +128,8 @@ TEST(RtfWriter, WritesStandardRtfOfTheCodePageWithTablesAndPictures) {
     for (const char* expected : {
              "{\\rtf1\\ansi\\ansicpg1252", "{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}",
              "\\ftech\\fcharset2 Symbol;}", "{\\colortbl ;\\red255\\green0\\blue0;}",
-             "verifica \\'e8 soddisfatta", "kg/cm\\'b2", "\\u916?T", "\\u8804?", "1 \\'80",
+             "verifica \\u232\\'e8 soddisfatta", "kg/cm\\u178\\'b2", "\\u916?T", "\\u8804?", "1 \\u8364\\'80",
+             "\\u963s", "\\u964t", "\\u183\\'b7 ",
              "non soddisfatta \\{M\\} \\\\ 2", "\\dn5", "\\up6", "\\trowd\\trqc\\trgaph54\\trleft-8",
              "\\clbrdrt\\brdrs\\brdrw15 ", "\\cellx1670", "\\cellx3320", "\\cellx4970", "\\intbl", "\\cell", "\\row",
              "{\\pict\\pngblip\\picw4\\pich3\\picwgoal600\\pichgoal450", "\\li500\\ri100\\fi-200", "\\tx2460",
@@ -139,6 +140,50 @@ TEST(RtfWriter, WritesStandardRtfOfTheCodePageWithTablesAndPictures) {
 }
 
 // An independent reader: unrtf, installed by scripts/packages.txt. Its absence is a failure.
+// Every character beyond ASCII goes as \uN, its legacy byte the fallback: word processors that
+// do not map the Symbol font show the Greek letters, and the box reads its own runs back.
+TEST(RtfWriter, WritesEveryCharacterBeyondAsciiAsUnicodeWithItsLegacyFallback) {
+    struct Case {
+        const char* font;
+        const char* text;   // as the box holds it (a Symbol run: the font's codes)
+        const char* rtf;    // as it is written
+        const char* shown;  // text() of the document read back
+    };
+    const Case cases[] = {
+        {"Arial", "citt\xC3\xA0", "citt\\u224\\'e0", "citt\xC3\xA0"},
+        {"Arial", "\xE2\x86\x92", "\\u8594?", "\xE2\x86\x92"},          // not in the code page
+        {"Arial", "\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?", "\xF0\x9F\x98\x80"},  // beyond U+FFFF
+        {"Symbol", "g", "\\u947g", "\xCE\xB3"},                           // γ
+        {"Symbol", "D", "\\u916D", "\xCE\x94"},                           // Δ
+        {"Symbol", "\xC2\xB4", "\\u215\\'b4", "\xC3\x97"},                // × is code 0xB4
+        {"Symbol", "\xC2\xA3", "\\u8804\\'a3", "\xE2\x89\xA4"},            // ≤
+        {"Symbol", "\\", "\\u8756\\'5c", "\xE2\x88\xB4"},                 // ∴: the fallback is no control
+        // Digits and blanks show as themselves, yet go as \uN: a run's plain bytes are the
+        // font's private codes to a word processor.
+        {"Symbol", " 1,5", "\\u32\\'20\\u49\\'31\\u44\\'2c\\u53\\'35", " 1,5"},
+        {"Symbol", "\xCF\x83", "\\u963s", "\xCF\x83"},                    // a real σ typed into the run
+    };
+    for (const Case& c : cases) {
+        RichDocument d;
+        d.set_sel_font_name(c.font);
+        d.set_sel_text(c.text);
+        const std::string rtf = d.text_rtf();
+        const std::string sep = c.rtf[0] == '\\' ? "" : " ";  // a control word needs no blank before it
+        EXPECT_NE(rtf.find("\\up0" + sep + c.rtf + "\\par"), std::string::npos)
+            << c.text << " in " << rtf;
+        RichDocument back;
+        back.set_text_rtf(rtf);
+        EXPECT_EQ(back.text(), c.shown) << c.text;
+        // A Symbol run read back holds the font's codes, as the box wrote it (σ typed becomes "s").
+        if (std::string(c.font) == "Symbol") {
+            ASSERT_EQ(back.paragraphs().size(), 1u) << c.text;
+            ASSERT_EQ(back.paragraphs()[0].runs.size(), 1u) << c.text;
+            EXPECT_EQ(back.paragraphs()[0].runs[0].format.charset, 2) << c.text;
+            EXPECT_EQ(back.text_rtf(), rtf) << c.text;
+        }
+    }
+}
+
 TEST(RtfWriter, UnrtfReadsTheSavedReportItsTableAndItsPicture) {
     const auto dir = dunor::testing::temp_root();
     const auto path = dir / "relazione.rtf";

@@ -80,7 +80,7 @@ protected:
         }
         return nullptr;
     }
-    fs::path rtf() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc") / "Senza Nome.rtf"; }
+    fs::path rtf() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc") / "Senza Nome_sez.rtf"; }
     std::string classe(int i) { return w().Risultati().txtRis(i).Text(); }
     // The saved report through LibreOffice headless to PDF and pdftotext; the pages to
     // $DUNOR_SCREENSHOTS_DIR as `nome`-N.png when it is set and `pagine`.
@@ -96,7 +96,7 @@ protected:
                               " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf().string() +
                               "' > '" + log.string() + "' 2>&1";
         EXPECT_EQ(std::system(c.c_str()), 0);
-        const fs::path pdf = uscita / "Senza Nome.pdf";
+        const fs::path pdf = uscita / "Senza Nome_sez.pdf";
         if (!fs::exists(pdf)) {
             ADD_FAILURE() << leggi(log);
             return {};

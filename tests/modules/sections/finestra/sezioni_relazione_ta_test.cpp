@@ -93,7 +93,7 @@ TEST_F(RelazioneTAFinestra, BendingAndShearOnTheCrackedRectangle) {
     EXPECT_EQ(std::count(m.begin(), m.end(), kNonSoddisfatte), righe_rosse() > 0 ? 1 : 0)
         << ::testing::PrintToString(m);
     EXPECT_EQ(w().UltimaRelazione.NumNonVerificate > 0, righe_rosse() > 0);
-    EXPECT_TRUE(fs::is_regular_file(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\Senza Nome.rtf")));
+    EXPECT_TRUE(fs::is_regular_file(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\Senza Nome_sez.rtf")));
 }
 
 // The same outline in timber by allowable stresses, with a negative shear: the shear paragraph

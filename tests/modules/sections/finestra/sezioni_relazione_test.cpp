@@ -68,7 +68,7 @@ class RelazioneFinestra : public testing::SessioneSezioni {
 protected:
     sez::FrmRisult& r() { return w().frmRisult(); }
     fs::path doc() const { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc"); }
-    fs::path rtf() const { return doc() / "Senza Nome.rtf"; }
+    fs::path rtf() const { return doc() / "Senza Nome_sez.rtf"; }
     platform::ToolbarButton& tasto(const char* k) { return r().Toolbar1.Buttons(k); }
     void premi(const char* k) {
         platform::ToolbarButton& b = tasto(k);
@@ -100,10 +100,10 @@ TEST_F(RelazioneFinestra, AFailingBendingCheckWritesItsReportAndRisultatiShowsIt
     EXPECT_GE(w().UltimaRelazione.NumNonVerificate, 2);  // the moment and the safety factor
     ASSERT_TRUE(fs::is_regular_file(rtf()));
     // The section picture is in it (the domain's picture is not made by this window).
-    for (const std::string& m : w().UltimaRelazione.ImmaginiMancanti) EXPECT_NE(m, "Senza Nome.bmp");
+    for (const std::string& m : w().UltimaRelazione.ImmaginiMancanti) EXPECT_NE(m, "Senza Nome_sez.bmp");
 
     // The picture: the view's scale and the section's extremes give its size.
-    const fs::path bmp = rt::map_path(Percorsi.PercorsoLavori + "\\Img\\Senza Nome.bmp");
+    const fs::path bmp = rt::map_path(Percorsi.PercorsoLavori + "\\Img\\Senza Nome_sez.bmp");
     platform::Image img;
     ASSERT_TRUE(img.load_file(bmp.string()));
     const double s = std::fabs(w().Picture1.scale_width()) / w().Picture1.width_pixels();
@@ -331,7 +331,7 @@ TEST_F(RelazioneFinestra, NoReportAReadOnlyDocAndADamagedFile) {
     // "Doc" cannot be written: the report is not completed, the earlier one does not pass for
     // this one, and the section is as it was.
     const int vertici = SezioneVerifica.NumVerticiPoligono;
-    fs::create_directories(doc() / "Senza Nome.rtf.tmp" / "x");  // even for a user who may write anywhere
+    fs::create_directories(doc() / "Senza Nome_sez.rtf.tmp" / "x");  // even for a user who may write anywhere
     fs::permissions(doc(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read);
     scrivi(10, "6000");
     p = ui.messages().size();
@@ -352,7 +352,7 @@ TEST_F(RelazioneFinestra, NoReportAReadOnlyDocAndADamagedFile) {
     // "Salva" into a "Doc" that cannot take the file says so; the box stays as it was.
     r().RTBox.SetText("appunti");
     fs::permissions(doc(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read);
-    w().FileRelazione = "Senza Nome.rtf";
+    w().FileRelazione = "Senza Nome_sez.rtf";
     r().ImpostaFile(w().FileRelazioneCompleto());
     p = ui.messages().size();
     premi("Save");
@@ -392,7 +392,7 @@ TEST_F(RelazioneFinestra, TheWindowsReportReadByAnotherProgram) {
                           " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf().string() + "' > '" +
                           log.string() + "' 2>&1";
     EXPECT_EQ(std::system(c.c_str()), 0);
-    const fs::path pdf = uscita / "Senza Nome.pdf";
+    const fs::path pdf = uscita / "Senza Nome_sez.pdf";
     // LibreOffice exits 0 also when it fails: the file must be there.
     ASSERT_TRUE(fs::exists(pdf)) << leggi(log);
     const fs::path txt = lavori() / "testo.txt";
@@ -408,7 +408,7 @@ TEST_F(RelazioneFinestra, TheWindowsReportReadByAnotherProgram) {
         ASSERT_NE(q, std::string::npos) << "\"" << a << "\" not found in order in:\n" << t;
         at = q;
     }
-    for (const std::string& m : w().UltimaRelazione.ImmaginiMancanti) EXPECT_NE(m, "Senza Nome.bmp");
+    for (const std::string& m : w().UltimaRelazione.ImmaginiMancanti) EXPECT_NE(m, "Senza Nome_sez.bmp");
     if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
         EXPECT_EQ(std::system(("pdftoppm -r 80 -png '" + pdf.string() + "' '" +
                                (fs::path(dir) / "relazione-sezione-finestra").string() + "'")

@@ -18,38 +18,17 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
 }
 
-// LibreOffice draws the runs of the Symbol font (charset 2) with OpenSymbol, whose glyphs the
-// PDF names by the symbol code U+F000 + letter; poppler gives those back. They are mapped
-// here to the Greek letters the Symbol font shows for them ("£" is ≤, and its blank a blank),
-// and to nothing else, so that a plain Latin "s" stays "s".
-std::string simboli_greci(const std::string& t) {
-    static const std::pair<char, const char*> kGreche[] = {
-        {'a', "\xCE\xB1"}, {'e', "\xCE\xB5"}, {'h', "\xCE\xB7"}, {'r', "\xCF\x81"},
-        {'s', "\xCF\x83"}, {'t', "\xCF\x84"}, {'x', "\xCE\xBE"}, {'w', "\xCF\x89"},
-        {'b', "\xCE\xB2"}, {'g', "\xCE\xB3"}, {'l', "\xCE\xBB"}, {'p', "\xCF\x80"},
-        {'c', "\xCF\x87"}, {'C', "\xCE\xA7"}, {'D', "\xCE\x94"},
-        {'\xA3', "\xE2\x89\xA4"}, {' ', " "}};
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        if (c == 0xEF && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(t[i + 1]) <= 0x83) {
-            const int code = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
-            const char latina = static_cast<char>(code - 0xF000);
-            const char* greca = nullptr;
-            for (const auto& [l, g] : kGreche)
-                if (l == latina) greca = g;
-            if (greca) {
-                out += greca;
-                i += 2;
-                continue;
-            }
-        }
-        out += t[i];
-    }
-    return out;
+// A Symbol-font code (U+F020..U+F0FF) in the PDF's text: the letter was drawn with the font's
+// own codes, which LibreOffice names in the private-use block, and which another program's text
+// (and a copy from the PDF) shows as nothing. The report writes those runs as the Greek letters
+// themselves.
+bool codice_simbolo(const std::string& t) {
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        if (static_cast<unsigned char>(t[i]) == 0xEF && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(t[i + 1]) <= 0x83)
+            return true;
+    return false;
 }
-
 
 std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneSezione& e, const std::string& nome) {
     EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
@@ -73,7 +52,9 @@ std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneS
                           lavori / "ppm.txt"),
                   0);
     }
-    return simboli_greci(leggi_file(lavori / "testo.txt"));
+    const std::string testo = leggi_file(lavori / "testo.txt");
+    EXPECT_FALSE(codice_simbolo(testo)) << nome << ":\n" << testo;
+    return testo;
 }
 
 
@@ -170,6 +151,8 @@ TEST_F(RelazionePdfSezione, ThreeReportsReadBackInOrder) {
                                  "Dominio di resistenza M-N"}));
         EXPECT_NE(t.find("\xCF\x83" "c max"), std::string::npos) << "σ";  // real σ, not "s c max"
         EXPECT_NE(t.find("\xCE\xB5" "c sup"), std::string::npos) << "ε";
+        EXPECT_NE(t.find("Inclinazione asse principale (\xCE\xB1"), std::string::npos) << "α";
+        EXPECT_NE(t.find("Raggio principale d'inerzia (\xCF\x81"), std::string::npos) << "ρ";
         EXPECT_NE(t.find(rt::format_number(d.MomentoUltimo, "0")), std::string::npos);
         EXPECT_NE(t.find(rt::format_number(d.EpsSInf, "0.00000")), std::string::npos);  // a real strain, five decimals
         EXPECT_EQ(t.find("s c max"), std::string::npos);

@@ -204,7 +204,7 @@ TEST_F(RelazioneSezione, HeaderSignatureAndNames) {
         EXPECT_EQ(riga(t, "Committente: ").empty(), c.intest == 0);
         EXPECT_EQ(riga(t, "Progettista: ").empty(), c.intest == 0);
         EXPECT_EQ(riga(t, "Codice di calcolo:").find(std::string("(") + kIndirizzoWeb + ")") != std::string::npos, true);
-        EXPECT_EQ(riga(t, "Posizione file:"), "Posizione file:\tC:\\Lavori\\Senza Nome");
+        EXPECT_EQ(riga(t, "Posizione file:"), "Posizione file:\t" + (rt::map_path("C:\\Lavori") / "Senza Nome").string());
         EXPECT_NE(t.find(c.intest ? "D.M. 14/9/2005" : "D.M. 17/01/2018"), std::string::npos);
         EXPECT_EQ(t.find("Il Tecnico") != std::string::npos, c.firma) << c.intestazione;
         if (c.firma) {
