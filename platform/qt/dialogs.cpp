@@ -4,6 +4,10 @@
 #include <QFontDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -36,11 +40,50 @@ QString name_filter(const FileFilter& f) {
     return desc + " (" + pats.join(' ') + ")";
 }
 
+// The file list's dates in Italian, month names included ("17 dic 2026 19:24"): the toolkit's
+// model writes them in the locale of the environment, which under a desktop set to another
+// language (or to none) is not the program's.
+class DateItaliane final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == kColonnaData)
+            if (auto* fs = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QDateTime t = fs->lastModified(mapToSource(index));
+                if (t.isValid()) return italiano().toString(t, QStringLiteral("d MMM yyyy HH:mm"));
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+    static QLocale italiano() { return QLocale(QLocale::Italian, QLocale::Italy); }
+
+private:
+    static constexpr int kColonnaData = 3;  // name, size, type, date modified
+};
+
+// The window the user worked in is active again once a dialog closes, as a window manager
+// would make it: without one (a bare X server) nothing would be, and the window would take no
+// keys and show no tool tips.
+class RiattivaDopo {
+public:
+    RiattivaDopo() : finestra_(QApplication::activeWindow()) {}
+    ~RiattivaDopo() {
+        if (finestra_ && finestra_->isVisible() && !QApplication::activeModalWidget()) finestra_->activateWindow();
+    }
+    RiattivaDopo(const RiattivaDopo&) = delete;
+    RiattivaDopo& operator=(const RiattivaDopo&) = delete;
+
+private:
+    QPointer<QWidget> finestra_;
+};
+
 }  // namespace
 
 FileDialogAnswer QtBackend::file_dialog(const FileDialogRequest& r) {
+    const RiattivaDopo riattiva;
     QFileDialog dlg(QApplication::activeWindow());
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setLocale(DateItaliane::italiano());
+    dlg.setProxyModel(new DateItaliane(&dlg));
     bool open = r.kind == FileDialogRequest::Open;
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(open && (r.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -93,6 +136,7 @@ PrintDialogAnswer QtBackend::print_dialog(const PrintDialogRequest& r) {
         printer.setPrinterName(qstr(r.printer));
     }
     printer.setCopyCount(std::max(1, r.copies));
+    const RiattivaDopo riattiva;
     QPrintDialog dlg(&printer, QApplication::activeWindow());
     dlg.setWindowTitle(QStringLiteral("Stampa"));
     QAbstractPrintDialog::PrintDialogOptions opts = QAbstractPrintDialog::PrintToFile |
@@ -122,6 +166,7 @@ FontDialogAnswer QtBackend::font_dialog(const FontDialogRequest& r) {
     f.setItalic(r.font.italic);
     f.setUnderline(r.font.underline);
     bool ok = false;
+    const RiattivaDopo riattiva;
     QFont chosen = QFontDialog::getFont(&ok, f, QApplication::activeWindow(), QStringLiteral("Carattere"),
                                         QFontDialog::DontUseNativeDialog);
     FontDialogAnswer a;
@@ -140,6 +185,7 @@ FontDialogAnswer QtBackend::font_dialog(const FontDialogRequest& r) {
 ColorDialogAnswer QtBackend::color_dialog(const ColorDialogRequest& r) {
     QColor start(static_cast<int>(r.color & 0xFF), static_cast<int>((r.color >> 8) & 0xFF),
                  static_cast<int>((r.color >> 16) & 0xFF));
+    const RiattivaDopo riattiva;
     QColor c = QColorDialog::getColor(start, QApplication::activeWindow(), QStringLiteral("Colore"),
                                       QColorDialog::DontUseNativeDialog);
     ColorDialogAnswer a;

@@ -179,6 +179,8 @@ private:
     void TXT_Dati_KeyPress(int Index, int& KeyAscii);
     void TXT_Dati_GotFocus(int Index);
     void cambia_campate(int n);
+    // The supports a new span brings named as the ones before them, when those are lettered by place.
+    void NomiNuoviAppoggi(int campate_prima);
     void AttivaCombo();
     void Combo1_Click();
     void Combo2_Click();

@@ -110,18 +110,33 @@ void TraveCon::cambia_campate(int n) {
     Modulo.GrigliaPronta = false;
     for (int t = 1; t <= 3; ++t) SSTab1.SetTabEnabled(t, true);
     for (int t = 4; t <= 6; ++t) SSTab1.SetTabEnabled(t, false);
+    const int prima = dati_.NumCampate;
     // The grids keep their cells by row position: the arrays are refilled from them.
     DimensionaTrave(dati_, n);
     for (int p = 0; p <= 2; ++p) {
         SettaggioGriglia(p);
         AcquisisciGriglia(p);
     }
+    NomiNuoviAppoggi(prima);
     DimensionaCarichi(dati_);
     for (int p = 3; p <= 5; ++p) {
         SettaggioGriglia(p);
         AcquisisciGriglia(p);
     }
     Modulo.GrigliaPronta = pronta;
+}
+
+// A beam whose supports are lettered by their place (A, B, C … as the shipped project) names the
+// supports a new span brings in the same way: the preview, the grid and the file show them at
+// once. Supports named otherwise, or a name typed already, are left as they are.
+void TraveCon::NomiNuoviAppoggi(int campate_prima) {
+    const auto lettera = [](int i) { return i >= 1 && i <= 26 ? std::string(1, static_cast<char>('A' + i - 1)) : ""; };
+    auto& g = GridTraCon[1];
+    for (int i = campate_prima + 2; i <= dati_.NumCampate + 1; ++i) {
+        if (!dati_.NomeAppoggio[i].empty() || lettera(i).empty() || dati_.NomeAppoggio[i - 1] != lettera(i - 1)) break;
+        dati_.NomeAppoggio[i] = lettera(i);
+        if (i < g.Rows()) g.SetTextMatrix(i, 1, dati_.NomeAppoggio[i]);
+    }
 }
 
 void TraveCon::TXT_Dati_KeyPress(int i, int& k) {

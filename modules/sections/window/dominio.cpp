@@ -302,8 +302,27 @@ void Dominio::SalvaImmagine() {
     immagine_salvata_ = true;
 }
 
+void Dominio::AllargaMargine() {
+    Picture1.scale(ox_, -oy_, ox_ + g_.Larghezza, -oy_ + g_.Altezza);
+    Picture1.set_font_name("Arial");
+    Picture1.set_font_size(10);
+    Picture1.set_font_bold(true);
+    const double w0 = Picture1.text_width("0");
+    const double serve = std::max(5 * w0 + Picture1.text_width("M"), 4 * w0 + Picture1.text_width(g_.scala.UMMomento)) +
+                         w0 / 2;
+    if (serve <= g_.MargineDx) return;
+    // The picture keeps its width: the caption keeps its share of it, and the margin grows to
+    // that share of the wider plot.
+    const double quota = serve / g_.Larghezza;
+    if (!(quota < 0.5)) return;
+    const double resto = g_.Larghezza - g_.MargineDx;
+    g_.Larghezza = resto / (1 - quota);
+    g_.MargineDx = g_.Larghezza - resto;
+}
+
 void Dominio::Preparazione() {
     auto& d = Disegno;
+    AllargaMargine();
     Picture1.scale(ox_, -oy_, ox_ + g_.Larghezza, -oy_ + g_.Altezza);
     Picture1.set_draw_style(platform::DrawStyle::Solid);
     Picture1.set_draw_width(1);

@@ -84,6 +84,8 @@ public:
 
 private:
     void Preparazione();
+    // The right margin wide enough for the moment's caption and its unit.
+    void AllargaMargine();
     void DisDominio();
     void DisegnaPunto();
     // The drawing of the picture, the list recorded or not.

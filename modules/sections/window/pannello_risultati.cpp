@@ -148,9 +148,11 @@ PannelloRisultati::PannelloRisultati(platform::Container& pannello, double sinis
     }
 }
 
-void PannelloRisultati::Posiziona(double sinistra, double basso) {
+void PannelloRisultati::Posiziona(double sinistra, double alto, double basso) {
+    alto_ = std::max(0.0, alto);
+    basso_ = basso;
     for (auto& f : quadri_)
-        f->set_geometry_twips(sinistra, std::max(0.0, basso - f->height_twips()), f->width_twips(), f->height_twips());
+        f->set_geometry_twips(sinistra, std::max(alto_, basso - f->height_twips()), f->width_twips(), f->height_twips());
     AccostaClasse();
 }
 
@@ -158,8 +160,12 @@ void PannelloRisultati::AccostaClasse() {
     if (visibile_ == QuadroRis::Nessuno || visibile_ == QuadroRis::ClasseSez) return;
     platform::Frame& fc = quadro(QuadroRis::ClasseSez);
     const platform::Frame& fv = quadro(visibile_);
-    fc.set_geometry_twips(fv.left_twips(), std::max(0.0, fv.top_twips() - fc.height_twips()), fc.width_twips(),
-                          fc.height_twips());
+    const double sopra = fv.top_twips() - fc.height_twips();
+    if (sopra >= alto_)
+        fc.set_geometry_twips(fv.left_twips(), sopra, fc.width_twips(), fc.height_twips());
+    else
+        fc.set_geometry_twips(fv.left_twips() + fv.width_twips() + 60, std::max(alto_, basso_ - fc.height_twips()),
+                              fc.width_twips(), fc.height_twips());
 }
 
 void PannelloRisultati::Pulisci() {
@@ -167,6 +173,14 @@ void PannelloRisultati::Pulisci() {
     for (auto& e : esiti_) e->SetCaption("");
     for (auto& f : quadri_) f->SetVisible(false);
     visibile_ = QuadroRis::Nessuno;
+}
+
+void PannelloRisultati::InPrimoPiano() {
+    for (auto& f : quadri_)
+        if (f->Visible()) {
+            f->SetVisible(false);
+            f->SetVisible(true);
+        }
 }
 
 void PannelloRisultati::Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori) {

@@ -67,10 +67,15 @@ public:
     void Mostra(const QuadroRisultati& q, const std::map<int, std::string>& valori);
     // Empties every box and hides every frame.
     void Pulisci();
-    // Puts the frames with their lower left corner at (sinistra, basso) [twips]; the class frame
-    // shown with the frame of a run stands just above it.
-    void Posiziona(double sinistra, double basso);
-    // The class frame just above the frame of the run, when one is shown: neither covers the other.
+    // The shown frames over the view again, after the view was shown over them (a control made
+    // visible comes up over its siblings).
+    void InPrimoPiano();
+    // Puts the frames with their lower left corner at (sinistra, basso) [twips], none above `alto`
+    // (what lies above it, the toolbars, stays in view): a frame taller than the band hangs below
+    // `basso`. The class frame shown with the frame of a run stands just above it.
+    void Posiziona(double sinistra, double alto, double basso);
+    // The class frame beside the frame of the run, when one is shown, so that neither covers the
+    // other nor anything above the band: above it where the band has room, else at its right.
     void AccostaClasse();
 
     platform::Frame& quadro(QuadroRis q) { return *quadri_[static_cast<std::size_t>(q)]; }
@@ -85,6 +90,7 @@ private:
     std::array<std::unique_ptr<platform::TextBox>, kNumCaselleRis> caselle_;
     std::array<std::unique_ptr<platform::Label>, kNumCaselleRis> didascalie_;
     QuadroRis visibile_ = QuadroRis::Nessuno;
+    double alto_ = 0, basso_ = 0;
 };
 
 }  // namespace dunor::sez

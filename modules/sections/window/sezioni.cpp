@@ -125,7 +125,7 @@ void Sezioni::crea_controlli() {
     for (int k = 1; k <= 7; ++k) {
         auto& b = Toolbar2.add_button(rt::format_number(k, "\"Sezioni_Toolbar2_\"00"));
         b.SetTag(std::to_string(k));
-        b.SetToolTipText(std::to_string(45 * k) + "°");
+        b.SetToolTipText("Ruota di " + std::to_string(45 * k) + "°");
     }
     chkFinestraRotaz.SetCaption("Mantieni visibile questa finestra");
     chkFinestraRotaz.set_geometry_twips(60, 820, 3700, 255);
@@ -418,6 +418,8 @@ void Sezioni::disponi() {
     HScroll1.set_geometry_twips(0, hs + h1, w1, HScroll1.Height());
     VScroll1.set_geometry_twips(w1, hs, VScroll1.Width(), h1);
     Picture3.set_geometry_twips(w1 + VScroll1.Width(), 0, Picture3.Width(), std::max(sh, 9700.0));
+    // The frames follow the view: laid out for an earlier size they would cover the toolbar.
+    posiziona_risultati();
 }
 
 void Sezioni::ImpostaVista() {
@@ -428,6 +430,8 @@ void Sezioni::ImpostaVista() {
     disponi();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture3, &Picture1, &HScroll1, &VScroll1})
         c->SetVisible(true);
+    // A class shown while the project loaded stays in sight over the view.
+    if (risultati_) risultati_->InPrimoPiano();
     XOrigineSalv = Picture1.scale_width() / 2;
     YOrigineSalv = -Picture1.scale_height() / 2;
 }

@@ -378,6 +378,9 @@ private:
     void Attivazione();
     void Ridimensiona();
     void disponi();
+    // The results frames over the lower left corner of the view, below the toolbar strip and the
+    // rotation box when it is shown.
+    void posiziona_risultati();
     // Materials and panel (sezioni_pannello.cpp).
     void AttivaCombo();
     void cmbMateriale_Click();

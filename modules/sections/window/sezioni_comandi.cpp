@@ -188,8 +188,11 @@ void Sezioni::CosaFare() {
     } else if (parola == "SpostaInOrigine") {
         SpostaInOrigine();
     } else if (parola == "RuotaSez") {
-        picRotaz.set_geometry_twips(25, 95, picRotaz.Width(), picRotaz.Height());
+        // Under the toolbar strip, not over it; the results frames make room below it.
+        picRotaz.set_geometry_twips(Picture1.left_twips() + 25, Picture1.top_twips() + 95, picRotaz.width_twips(),
+                                    picRotaz.height_twips());
         picRotaz.SetVisible(true);
+        posiziona_risultati();
     } else if (parola == "Armatura") {
         Armatura();
     } else if (parola == "SezioniTipo") {
@@ -285,7 +288,10 @@ void Sezioni::Toolbar1_ButtonClick(int immagine) {
 
 void Sezioni::Toolbar2_ButtonClick(int immagine) {
     const double angolo = immagine >= 1 && immagine <= 7 ? immagine * std::numbers::pi / 4 : 0;
-    if (chkFinestraRotaz.Value() != platform::vbChecked) picRotaz.SetVisible(false);
+    if (chkFinestraRotaz.Value() != platform::vbChecked) {
+        picRotaz.SetVisible(false);
+        posiziona_risultati();
+    }
     Rotazione(angolo);
 }
 

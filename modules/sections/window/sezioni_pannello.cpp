@@ -70,8 +70,9 @@ const char* kSuggerimenti[18] = {"Resistenza caratteristica cubica del calcestru
                                  nullptr,
                                  "Tensione normale ammissibile per acciaio laminato a caldo.",
                                  "Tensione tangenziale ammissibile per acciaio laminato a caldo.",
-                                 "Momento Mx positivo tende le fibre inferiori.",
-                                 "Momento My positivo tende le fibre di destra.",
+                                 // the boxes say "Momento Y:" and "Momento Z:": their hints name the same axes
+                                 "Momento My positivo tende le fibre inferiori.",
+                                 "Momento Mz positivo tende le fibre di destra.",
                                  "Sforzo Normale positivo di compressione, negativo di trazione.",
                                  nullptr,
                                  "Tensione ammissibile a trazione assiale (lungo le fibre).",

@@ -48,8 +48,15 @@ namespace dunor {
 sez::PannelloRisultati& Sezioni::Risultati() {
     // Over the lower left corner of the view: the panel at the right has no room left for it.
     if (!risultati_) risultati_ = std::make_unique<sez::PannelloRisultati>(*this, 60, 4500);
-    risultati_->Posiziona(Picture1.left_twips() + 60, Picture1.top_twips() + Picture1.height_twips() - 60);
+    posiziona_risultati();
     return *risultati_;
+}
+
+void Sezioni::posiziona_risultati() {
+    if (!risultati_) return;
+    double alto = Picture1.top_twips();
+    if (picRotaz.Visible()) alto = std::max(alto, picRotaz.top_twips() + picRotaz.height_twips());
+    risultati_->Posiziona(Picture1.left_twips() + 60, alto + 60, Picture1.top_twips() + Picture1.height_twips() - 60);
 }
 
 sez::FrmKmod& Sezioni::frmKmod() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/avvio.h"
@@ -824,6 +825,38 @@ TEST_F(FinestraTrave, ASupportNameKeepsWhatIsTyped) {
     EXPECT_EQ(w().dati().NomeAppoggio[1], "Pila4");
     EXPECT_EQ(w().dati().NomeAppoggio[3], "p.to 3-è");
     EXPECT_EQ(cella(1, 3, 1), "p.to 3-è");
+}
+
+// The preview follows every edit: the support a new span brings is drawn at once, named as the
+// lettered ones before it (and so in the grid and the file); supports named otherwise keep their
+// names and a new one stays unnamed until the user names it.
+TEST_F(FinestraTrave, ThePreviewShowsTheSupportANewSpanBrings) {
+    apri_modulo();
+    const auto nomi = [&] {
+        std::vector<std::string> v;
+        for (const auto& op : dunor().Picture3.ops())
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) v.push_back(t->text);
+        return v;
+    };
+    using Nomi = std::vector<std::string>;
+    ASSERT_EQ(dunor().CheckAnte.Value(), platform::vbChecked);
+    EXPECT_EQ(nomi(), (Nomi{"A", "B", "C"}));
+    casella(0, "4");
+    EXPECT_EQ(nomi(), (Nomi{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(cella(1, 4, 1), "D");
+    EXPECT_EQ(cella(1, 5, 1), "E");
+    casella(0, "3");  // fewer spans: the last support goes
+    EXPECT_EQ(nomi(), (Nomi{"A", "B", "C", "D"}));
+    ASSERT_TRUE(salva_e_riapri("quattro.trc"));
+    EXPECT_EQ(nomi(), (Nomi{"A", "B", "C", "D"}));
+
+    // Names of the user's own: the new support waits for its name, typed on the supports page.
+    scheda(2);
+    digita(1, 4, 1, "P4");
+    casella(0, "4");
+    EXPECT_EQ(cella(1, 5, 1), "");
+    digita(1, 5, 1, "P5");
+    EXPECT_EQ(nomi(), (Nomi{"A", "B", "C", "P4", "P5"}));
 }
 
 // A count of spans outside 1 … 50 typed into the box: the message, the box and the beam as they

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "app/dunor.h"
 #include "common/records/stato_sezione.h"
@@ -27,6 +28,7 @@
 #include "common/tabella_moduli.h"
 #include "modules/sections/window/sezioni.h"
 #include "platform/qt/qt_views.h"
+#include "platform/qt/views_common.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "program_session.h"
@@ -98,6 +100,23 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
                     testing::pump(300);
                     EXPECT_TRUE(salva_immagine(w, "desktop-sezioni-dominio.png"));
                     EXPECT_GT(dm.XPunto(), dm.griglia().MargineSx);
+                    // The moment's caption "M [tm]" inside the picture the window shows, measured
+                    // in the font it was drawn with.
+                    {
+                        const double destra = dm.Picture1.scale_left() + dm.Picture1.scale_width();
+                        const Font prima = dm.Picture1.font();
+                        int viste = 0;
+                        for (const auto& op : dm.Picture1.ops())
+                            if (const auto* t = std::get_if<TextOp>(&op);
+                                t && (t->text == "M" || t->text == dm.griglia().scala.UMMomento)) {
+                                ++viste;
+                                dm.Picture1.set_font(t->state.font);
+                                EXPECT_LE(t->x + dm.Picture1.text_width(t->text), destra) << t->text;
+                            }
+                        dm.Picture1.set_font(prima);
+                        EXPECT_EQ(viste, 2);
+                        EXPECT_EQ(qt_widget(dm.Picture1)->width(), qt_detail::px(dm.Picture1.width_twips()));
+                    }
                     EXPECT_EQ(dm.ErroreLista(), "");  // grid, axes and boundary in the domain's list
                     testing::click(qt_widget(dm.cmdChiudi));
                     dominio_visto = true;

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/avvio.h"
@@ -218,6 +219,52 @@ TEST_F(VerificheSezione, TheDomainWindowShowsTheDesignPointAndClosesWithChiudi) 
     w().Esegui();
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(w().VerificaEseguita);
+}
+
+// The moment's caption and its unit stay inside the picture in every unit: where the right
+// margin of the plot is too narrow for them it is widened, never the caption cut at the edge.
+TEST_F(VerificheSezione, TheMomentCaptionFitsThePictureInEveryUnit) {
+    struct Caso {
+        const char* sistema;
+        double NMin, NMax, MMax;  // [kg], [kg·m]
+        const char* unita;
+    };
+    // A diamond domain; the last N range makes 14 steps of 1, the narrowest margin.
+    const Caso casi[] = {{"ST", -4000, 24000, 500, "[kgm]"},
+                         {"ST", -40000, 240000, 20000, "[tm]"},
+                         {"SI", -4000, 24000, 500, "[daNm]"},
+                         {"SI", -40000, 240000, 20000, "[kNm]"},
+                         {"SI", -2000, 12000, 500, "[daNm]"}};
+    sez::Dominio& d = w().dominio();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.sistema) + " " + c.unita + " N to " + std::to_string(c.NMax));
+        sez::DatiFinestraDominio dati;
+        dati.SistemaUniMis = c.sistema;
+        auto& dm = dati.dominio;
+        dm.valido = true;
+        dm.NMin = c.NMin, dm.NMax = c.NMax, dm.MMin = -c.MMax, dm.MMax = c.MMax;
+        const double fuori = 10 * c.NMax;  // no part beyond the pure-compression capacity
+        dm.positivo = {{0, c.NMin, 0, fuori}, {0, c.NMax / 2, c.MMax, fuori}, {0, c.NMax, 0, fuori}};
+        dm.negativo = {{0, c.NMin, 0, fuori}, {0, c.NMax / 2, -c.MMax, fuori}, {0, c.NMax, 0, fuori}};
+        d.Imposta(dati);
+        d.SetDominio();
+        ASSERT_EQ(d.griglia().scala.UMMomento, c.unita);
+        const double destra = d.Picture1.scale_left() + d.Picture1.scale_width();
+        const platform::Font prima = d.Picture1.font();
+        int viste = 0;
+        for (const auto& op : d.Picture1.ops()) {
+            const auto* t = std::get_if<platform::TextOp>(&op);
+            if (!t || (t->text != c.unita && t->text != "M")) continue;
+            ++viste;
+            d.Picture1.set_font(t->state.font);  // measured in the font it was drawn with
+            EXPECT_LE(t->x + d.Picture1.text_width(t->text), destra) << t->text;
+            EXPECT_GT(t->x, d.griglia().MargineSx + d.griglia().EstensioneN) << t->text;  // right of the grid
+        }
+        d.Picture1.set_font(prima);
+        EXPECT_EQ(viste, 2);
+        // The design point and the grid still where the axes cross.
+        EXPECT_NEAR(d.XPunto(), d.griglia().X0, 1e-9);
+    }
 }
 
 TEST_F(VerificheSezione, BadInputIsRefusedWithAMessageAndNoResult) {
