@@ -4,6 +4,8 @@
 // typed; a span length double-clicked and typed over, then a click into the open editor that
 // places the caret; a minus and a length beyond its field refused with the field's name; a
 // number of spans of 0 refused. The code list is pictured open (docs/desktop-trave-codice.png).
+// Then the load grid worked from the keyboard as a spreadsheet, and the editing keys in a box and
+// in a cell's editor.
 #include <QApplication>
 #include <QClipboard>
 #include <QAbstractItemView>
