@@ -23,6 +23,9 @@ void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int&
         editor.SetText(testo);
         editor.SetSelStart(static_cast<int>(rt::len(testo)));
     };
+    // A blank (F2, a double click) opens the cell's own text for editing, where the arrows move
+    // the caret; any other key types over the cell, and the arrows go on to the next cells.
+    griglia.set_editing_text(key >= 0 && key <= 32);
     if (key >= 0 && key <= 32) {
         inizia(griglia.Text());
     } else if (key == ',' || key == '.') {

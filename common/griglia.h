@@ -1,8 +1,11 @@
 #pragma once
 // Editing of the input grids: a grid is not edited in place, a small text box (the cell editor)
 // is laid over the current cell. FiltraTastoGriglia opens the editor from a key pressed on the
-// grid (a double click comes as a blank); NavigaGriglia serves Enter, the arrows and Esc inside
-// it; the window's own handler of the editor's focus loss writes the value back into the cell.
+// grid (a double click or F2 comes as a blank); NavigaGriglia serves Enter, the arrows up and
+// down and Esc inside it; the window's own handler of the editor's focus loss writes the value
+// back into the cell. The window names its editors to the grid (Grid::add_cell_editor), which
+// then moves between cells on Tab, Shift+Tab and, outside the editing of a cell's own text, the
+// arrows left and right.
 #include <string>
 
 namespace platform {

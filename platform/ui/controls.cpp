@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "platform/ui/form.h"
+#include "platform/ui/services.h"
 #include "platform/ui/ui_state.h"
 
 namespace platform {
@@ -22,6 +25,27 @@ void EditState::set(std::string t) {
     text = std::move(t);
     sel_start = 0;
     sel_length = 0;
+    can_undo = false;
+    typing_run = false;
+}
+
+void EditState::before_user_edit(bool typing) {
+    if (!(typing && typing_run)) {
+        undo_text = text;
+        undo_start = sel_start;
+        undo_length = sel_length;
+        can_undo = true;
+    }
+    typing_run = typing;
+}
+
+bool EditState::undo() {
+    typing_run = false;
+    if (!can_undo) return false;
+    std::swap(text, undo_text);
+    std::swap(sel_start, undo_start);
+    std::swap(sel_length, undo_length);
+    return text != undo_text;
 }
 
 bool EditState::replace_selection(std::string_view s) {
@@ -74,6 +98,32 @@ int ItemList::add(std::string text, int index) {
 }  // namespace detail
 
 namespace {
+
+// The letters of the editing keys.
+constexpr int kKeyC = vbKeyA + 'C' - 'A';
+constexpr int kKeyV = vbKeyA + 'V' - 'A';
+constexpr int kKeyX = vbKeyA + 'X' - 'A';
+constexpr int kKeyZ = vbKeyA + 'Z' - 'A';
+
+// The characters of a pasted text as typed ones: a line break is one Enter, a single-line field
+// takes the first line only.
+std::vector<int> pasted_keys(const std::string& text, bool multi_line) {
+    std::vector<int> keys;
+    std::size_t pos = 0;
+    bool after_cr = false;
+    while (pos < text.size()) {
+        char32_t c = detail::next_code_point(text, pos);
+        if (c == U'\r' || c == U'\n') {
+            if (!multi_line) break;
+            if (!(c == U'\n' && after_cr)) keys.push_back(vbKeyReturn);
+            after_cr = c == U'\r';
+            continue;
+        }
+        after_cr = false;
+        keys.push_back(static_cast<int>(c));
+    }
+    return keys;
+}
 
 void check_alignment(const Control& c, int a) {
     if (a < vbLeftJustify || a > vbCenter)
@@ -130,16 +180,62 @@ void TextBox::SetSelStart(int start) {
     if (start < 0) throw UiError(display_name() + ": SelStart " + std::to_string(start) + " is negative");
     edit_.sel_start = std::min<std::size_t>(static_cast<std::size_t>(start), edit_.length());
     edit_.sel_length = 0;
+    edit_.end_typing_run();
     changed(Prop::Text);
 }
 
 void TextBox::SetSelLength(int length) {
     if (length < 0) throw UiError(display_name() + ": SelLength " + std::to_string(length) + " is negative");
     edit_.sel_length = std::min<std::size_t>(static_cast<std::size_t>(length), edit_.length() - edit_.sel_start);
+    edit_.end_typing_run();
     changed(Prop::Text);
 }
 
-void TextBox::SetSelText(std::string_view text) { after_edit(edit_.replace_selection(text)); }
+void TextBox::SetSelText(std::string_view text) {
+    edit_.can_undo = false;
+    edit_.end_typing_run();
+    after_edit(edit_.replace_selection(text));
+}
+
+bool TextBox::editing_key(int key_code) {
+    switch (key_code) {
+        case vbKeyA:
+            edit_.end_typing_run();
+            edit_.sel_start = 0;
+            edit_.sel_length = edit_.length();
+            changed(Prop::Text);
+            return true;
+        case kKeyC:
+            if (edit_.sel_length > 0) Clipboard::SetText(edit_.selected());
+            return true;
+        case kKeyX:
+            if (edit_.sel_length == 0) return true;
+            Clipboard::SetText(edit_.selected());
+            if (locked_) return true;
+            edit_.before_user_edit(false);
+            after_edit(edit_.replace_selection(""));
+            return true;
+        case kKeyV: {
+            if (locked_) return true;
+            const std::optional<std::string> text = Clipboard::GetText();
+            if (!text) return true;
+            // The whole paste is one step of undo.
+            edit_.before_user_edit(false);
+            edit_.typing_run = true;
+            for (int k : pasted_keys(*text, multi_line_)) {
+                fire_key_press(k);
+                if (k != 0) key_char(k);
+            }
+            edit_.end_typing_run();
+            return true;
+        }
+        case kKeyZ:
+            if (!locked_) after_edit(edit_.undo());
+            return true;
+        default:
+            return false;
+    }
+}
 
 void TextBox::SetMaxLength(int n) {
     if (n < 0) throw UiError(display_name() + ": MaxLength " + std::to_string(n) + " is negative");
@@ -160,6 +256,7 @@ void TextBox::SetAlignment(int a) {
 void TextBox::key_char(int ascii) {
     if (locked_) return;
     if (ascii == vbKeyBack) {
+        edit_.before_user_edit(true);
         after_edit(edit_.backspace());
         return;
     }
@@ -175,13 +272,17 @@ void TextBox::key_char(int ascii) {
     if (max_length_ > 0 && edit_.length() - edit_.sel_length + detail::char_count(insert) >
                                static_cast<std::size_t>(max_length_))
         return;
+    edit_.before_user_edit(true);
     after_edit(edit_.replace_selection(insert));
 }
 
 void TextBox::key_default(int key_code, int /*shift*/) {
+    if (key_code != vbKeyDelete) edit_.end_typing_run();
     switch (key_code) {
         case vbKeyDelete:
-            if (!locked_) after_edit(edit_.delete_forward());
+            if (locked_) break;
+            edit_.before_user_edit(true);
+            after_edit(edit_.delete_forward());
             break;
         case vbKeyLeft:
             if (edit_.sel_length == 0 && edit_.sel_start > 0) --edit_.sel_start;
@@ -488,13 +589,60 @@ void ComboBox::SetSelStart(int start) {
     if (start < 0) throw UiError(display_name() + ": SelStart " + std::to_string(start) + " is negative");
     edit_.sel_start = std::min<std::size_t>(static_cast<std::size_t>(start), edit_.length());
     edit_.sel_length = 0;
+    edit_.end_typing_run();
     changed(Prop::Text);
 }
 
 void ComboBox::SetSelLength(int length) {
     if (length < 0) throw UiError(display_name() + ": SelLength " + std::to_string(length) + " is negative");
     edit_.sel_length = std::min<std::size_t>(static_cast<std::size_t>(length), edit_.length() - edit_.sel_start);
+    edit_.end_typing_run();
     changed(Prop::Text);
+}
+
+bool ComboBox::editing_key(int key_code) {
+    if (style_ == vbComboDropdownList) return false;
+    auto edited = [this](bool text_changed) {
+        changed(Prop::Text);
+        if (!text_changed) return;
+        auto it = std::find(items_.texts.begin(), items_.texts.end(), edit_.text);
+        list_index_ = it == items_.texts.end() ? -1 : static_cast<int>(it - items_.texts.begin());
+        if (Change) Change();
+    };
+    switch (key_code) {
+        case vbKeyA:
+            edit_.end_typing_run();
+            edit_.sel_start = 0;
+            edit_.sel_length = edit_.length();
+            changed(Prop::Text);
+            return true;
+        case kKeyC:
+            if (edit_.sel_length > 0) Clipboard::SetText(edit_.selected());
+            return true;
+        case kKeyX:
+            if (edit_.sel_length == 0) return true;
+            Clipboard::SetText(edit_.selected());
+            edit_.before_user_edit(false);
+            edited(edit_.replace_selection(""));
+            return true;
+        case kKeyV: {
+            const std::optional<std::string> text = Clipboard::GetText();
+            if (!text) return true;
+            edit_.before_user_edit(false);
+            edit_.typing_run = true;
+            for (int k : pasted_keys(*text, false)) {
+                fire_key_press(k);
+                if (k != 0) key_char(k);
+            }
+            edit_.end_typing_run();
+            return true;
+        }
+        case kKeyZ:
+            edited(edit_.undo());
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ComboBox::choose(int index) {
@@ -534,8 +682,10 @@ void ComboBox::key_char(int ascii) {
     }
     bool text_changed = false;
     if (ascii == vbKeyBack) {
+        edit_.before_user_edit(true);
         text_changed = edit_.backspace();
     } else if (ascii >= 32 && ascii != 127) {
+        edit_.before_user_edit(true);
         text_changed = edit_.replace_selection(detail::utf8(static_cast<char32_t>(ascii)));
     } else {
         return;

@@ -33,6 +33,17 @@ struct EditState {
     bool replace_selection(std::string_view s);
     bool backspace();
     bool delete_forward();
+
+    // Undo, one step as the desktop's edit fields keep it: the text and selection before the
+    // user's last edit (a run of typing is one edit; a cut or a paste is one of its own). Ctrl+Z
+    // goes back to it and a second Ctrl+Z forward again; text set by code leaves nothing to undo.
+    void before_user_edit(bool typing);
+    void end_typing_run() { typing_run = false; }
+    bool undo();  // true when the text changed
+    std::string undo_text;
+    std::size_t undo_start = 0, undo_length = 0;
+    bool can_undo = false;
+    bool typing_run = false;
 };
 
 // The items of a list or combo box, each with its number (ItemData).
@@ -85,6 +96,13 @@ public:
     std::function<void()> Change;
 
     bool takes_focus() const override { return true; }
+
+    // The desktop's editing keys with Ctrl (the key codes of X cut, C copy, V paste, A select
+    // all, Z undo) on the text, through the system's clipboard: true when the key is one of
+    // them. A pasted text comes as typed, each character through KeyPress (so the box's own
+    // filter holds for it); a single-line box takes its first line. A locked box only copies
+    // and selects.
+    bool editing_key(int key_code);
 
 private:
     void key_char(int ascii) override;
@@ -246,6 +264,9 @@ public:
     void choose(int index);
     void choose(std::string_view text);
     void drop_down();
+    // The editing keys on the edit field, as TextBox::editing_key; a drop-down list has no edit
+    // field and takes none (false).
+    bool editing_key(int key_code);
 
 private:
     void key_char(int ascii) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/timer.h"
@@ -686,13 +687,25 @@ int char_for_key(int code, int shift) {
 
 }  // namespace
 
+namespace {
+
+// The grid whose cells `target` edits (the grid itself when it has editors), shown and usable.
+Grid* cell_grid(Form& form, Control* target) {
+    if (!target) return nullptr;
+    if (auto* g = dynamic_cast<Grid*>(target)) return g->has_cell_editors() ? g : nullptr;
+    for (Component* c : form.Controls())
+        if (auto* g = dynamic_cast<Grid*>(c); g && g->has_cell_editor(*target) && g->usable()) return g;
+    return nullptr;
+}
+
+}  // namespace
+
 void route_key(Form& form, Control* target, int key_code, int shift, int ascii) {
-    // Ctrl+A in a text box selects its whole text, before any menu's shortcut.
-    if (auto* box = dynamic_cast<TextBox*>(target);
-        box && key_code == vbKeyA && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask)) && ascii == 0) {
-        box->SetSelStart(0);
-        box->SetSelLength(static_cast<int>(box->Text().size()));
-        return;
+    // The editing keys (Ctrl+X, C, V, A, Z) in a text box or a combo's edit field act on its
+    // text, before any menu's shortcut, as on every desktop.
+    if (key_code != 0 && ascii == 0 && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask))) {
+        if (auto* box = dynamic_cast<TextBox*>(target); box && box->editing_key(key_code)) return;
+        if (auto* combo = dynamic_cast<ComboBox*>(target); combo && combo->editing_key(key_code)) return;
     }
     if (key_code != 0 && ascii == 0) {
         std::vector<Menu*> menus = form.menus();
@@ -711,6 +724,13 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
         if (code != 0 && rt->KeyDown) rt->KeyDown(code, shift);
         if (code != 0) form.tab(shift);
         return;
+    }
+    if (key_code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask)) && ascii == 0) {
+        // In a grid with editors Tab moves between the cells, and leaves past the last one.
+        if (Grid* g = cell_grid(form, target)) {
+            if (!g->tab_cell(shift)) form.tab(shift);
+            return;
+        }
     }
     if (key_code == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask))) {
         // Tab moves the focus; no control sees it.
@@ -739,7 +759,14 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
         }
         if (ch != 0 && target) target->key_char(ch);
     } else if (!cancelled && target) {
-        target->key_default(key_code, shift);
+        // Left and Right on a cell's editor go to the cell beside, unless the text is being edited.
+        Grid* g = (key_code == vbKeyLeft || key_code == vbKeyRight) && !(shift & (vbShiftMask | vbCtrlMask | vbAltMask))
+                      ? cell_grid(form, target)
+                      : nullptr;
+        if (g && g != target && !(dynamic_cast<TextBox*>(target) && g->editing_text()))
+            g->step_cell(key_code);
+        else
+            target->key_default(key_code, shift);
     }
     if (key_code != 0) {
         int up = key_code;

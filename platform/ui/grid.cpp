@@ -89,6 +89,7 @@ void Grid::move_to(int r, int c) {
         return;
     }
     if (LeaveCell) LeaveCell();
+    editing_text_ = false;
     row_ = r;
     col_ = c;
     row_sel_ = r;
@@ -421,14 +422,59 @@ void Grid::select_cells(int r1, int c1, int r2, int c2) {
     set_selection(r2, c2);
 }
 
+void Grid::add_cell_editor(Control& editor) {
+    if (!has_cell_editor(editor)) editors_.push_back(&editor);
+}
+
+bool Grid::has_cell_editor(const Control& c) const {
+    return std::find(editors_.begin(), editors_.end(), &c) != editors_.end();
+}
+
+bool Grid::tab_cell(int shift) {
+    if (!focused()) focus();
+    if (rows_ <= fixed_rows_ || cols_ <= fixed_cols_) return false;
+    const int step = (shift & vbShiftMask) ? -1 : 1;
+    int r = row_, c = col_;
+    for (;;) {
+        c += step;
+        if (c >= cols_) {
+            c = fixed_cols_;
+            ++r;
+        } else if (c < fixed_cols_) {
+            c = cols_ - 1;
+            --r;
+        }
+        if (r < fixed_rows_ || r >= rows_) return false;
+        if (col_width_[c] > 0 && row_height_[r] > 0) break;
+    }
+    move_to(r, c);
+    ensure_visible();
+    return true;
+}
+
+void Grid::step_cell(int key_code) {
+    if (!focused()) focus();
+    key_default(key_code, 0);
+}
+
 void Grid::key_default(int key_code, int /*shift*/) {
     if (rows_ <= fixed_rows_ || cols_ <= fixed_cols_) return;
+    if (key_code == vbKeyF1 + 1) {  // F2
+        if (!editors_.empty() && DblClick) DblClick();
+        return;
+    }
     int r = row_, c = col_;
+    // The arrows pass over the rows and columns of no size, which the user does not see.
+    auto next = [](int from, int step, int first, int last, const std::vector<double>& size) {
+        for (int i = from + step; i >= first && i <= last; i += step)
+            if (size[i] > 0) return i;
+        return from;
+    };
     switch (key_code) {
-        case vbKeyDown: r = std::min(r + 1, rows_ - 1); break;
-        case vbKeyUp: r = std::max(r - 1, fixed_rows_); break;
-        case vbKeyRight: c = std::min(c + 1, cols_ - 1); break;
-        case vbKeyLeft: c = std::max(c - 1, fixed_cols_); break;
+        case vbKeyDown: r = next(r, 1, fixed_rows_, rows_ - 1, row_height_); break;
+        case vbKeyUp: r = next(r, -1, fixed_rows_, rows_ - 1, row_height_); break;
+        case vbKeyRight: c = next(c, 1, fixed_cols_, cols_ - 1, col_width_); break;
+        case vbKeyLeft: c = next(c, -1, fixed_cols_, cols_ - 1, col_width_); break;
         case vbKeyHome: c = fixed_cols_; break;
         case vbKeyEnd: c = cols_ - 1; break;
         default: return;

@@ -109,6 +109,29 @@ public:
 
     bool takes_focus() const override { return true; }
 
+    // Editing as in a spreadsheet. The program names the controls it lays over the current cell
+    // to edit it (a text box, a list of codes, a check box); a grid with editors keeps the keys
+    // that move between cells:
+    // - Tab and Shift+Tab, on the grid or on one of its editors, move to the next and the previous
+    //   cell, row after row (columns and rows of no width are passed over); past the last or the
+    //   first cell the focus leaves the grid as Tab does elsewhere;
+    // - Left and Right on an editor move to the cell beside, unless the cell's text is being
+    //   edited (editing_text: the program opened the editor on the cell's own text, by F2 or a
+    //   double click), where they move the caret;
+    // - F2 on the grid asks for the editing of the current cell as a double click does (DblClick).
+    // A move from an editor gives the focus back to the grid first (the editor's LostFocus),
+    // then moves as a click does (LeaveCell, EnterCell, RowColChange, SelChange).
+    void add_cell_editor(Control& editor);
+    bool has_cell_editors() const { return !editors_.empty(); }
+    bool has_cell_editor(const Control& c) const;
+    bool editing_text() const { return editing_text_; }
+    void set_editing_text(bool v) { editing_text_ = v; }
+    // Tab (vbShiftMask in shift: Shift+Tab) as above; false when there is no next cell (the focus
+    // is on the grid, for the caller to move it on).
+    bool tab_cell(int shift);
+    // Left or Right (vbKeyLeft, vbKeyRight) from an editor.
+    void step_cell(int key_code);
+
     // User input: a click or double click on a cell (a fixed cell does not become current), a
     // selection dragged from (r1, c1) to (r2, c2).
     void click_cell(int r, int c);
@@ -146,6 +169,8 @@ private:
     std::vector<double> col_width_;
     std::vector<double> row_height_;
     std::vector<int> col_alignment_;
+    std::vector<const Control*> editors_;
+    bool editing_text_ = false;
 };
 
 }  // namespace platform

@@ -125,6 +125,11 @@ void TraveCon::crea_controlli() {
         auto& editor = txtCella.add(p, pagina);
         editor.SetVisible(false);
         editor.SetAlignment(platform::vbCenter);
+        g.add_cell_editor(editor);
+        if (p >= 3) {
+            g.add_cell_editor(cmb_Codice);
+            g.add_cell_editor(chkFavorev);
+        }
         const char* didascalie[5] = {"Applica", "Copia", "Incolla", "Cancella", "Annulla"};
         platform::ControlArray<platform::CommandButton>* tasti[5] = {&Tasto_Griglia_OK, &Tasto_Copia, &Tasto_Incolla,
                                                                      &Tasto_Cancella, &Tasto_Griglia_Annulla};
@@ -151,6 +156,8 @@ void TraveCon::crea_controlli() {
     cmdCaricoPerman.set_geometry_twips(2850, 420, 900, 330);
     cmdCaricoPerman.SetToolTipText("Opzioni del peso proprio");
     cmb_Codice.SetVisible(false);
+    // A list without an edit field: a code is one of its items, chosen by its number (KeyPress).
+    cmb_Codice.SetStyle(platform::vbComboDropdownList);
     cmb_Codice.set_geometry_twips(0, 0, 660, 315);
     chkFavorev.SetVisible(false);
     chkFavorev.set_geometry_twips(0, 0, 200, 200);
@@ -218,6 +225,7 @@ void TraveCon::collega_eventi() {
     };
     chkFavorev.Click = [this] { trappa("02-CF.C ", [&] { scelta_codice_favorevole(); }); };
     cmb_Codice.KeyDown = [this](int& k, int s) { cmb_Codice_KeyDown(k, s); };
+    cmb_Codice.KeyPress = [this](int& k) { trappa("02-CC.KP ", [&] { cmb_Codice_KeyPress(k); }); };
     cmb_Codice.LostFocus = [this] {
         cmb_Codice.SetWidth(660);
         cmb_Codice.SetVisible(false);

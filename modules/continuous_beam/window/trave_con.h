@@ -219,12 +219,14 @@ private:
     void Grid_KeyDown(int p, int& KeyCode, int Shift);
     void Grid_SelChange(int p);
     void cmb_Codice_KeyDown(int& KeyCode, int Shift);
+    void cmb_Codice_KeyPress(int& KeyAscii);
     void abilita_schede_carichi();
     std::string frase_aiuto(int p, int r, int c);
     std::string descrizione_codice(int voce) const;
     void scrivi_codice_favorevole(int p);
     void scelta_codice_favorevole();
     bool mostra_cella_ = false;  // the list and the check box are being set from their cell
+    std::string codice_digitato_;  // the digits of a code typed in the current cell
     // The support name, the one text column; what it takes, and what a value cell refuses.
     bool colonna_testo(int p, int c) const;
     static bool carattere_di_testo(int k);

@@ -793,6 +793,7 @@ std::string TraveCon::frase_aiuto(int p, int r, int c) {
 
 void TraveCon::Grid_RowColChange(int p) {
     auto& g = GridTraCon[p];
+    codice_digitato_.clear();
     if (Modulo.GrigliaPronta) g.SetCellBackColor(kColoreCellaCorrente);
     if (p == 2) SettaggioGriglia(2);
     txtCella[p].SetText(g.Text());
@@ -805,6 +806,7 @@ void TraveCon::Grid_Click(int p) {
     const int c = g.Col();
     const double x0 = SSTab1.left_twips() + g.left_twips(), y0 = SSTab1.top_twips() + g.top_twips();
     if (colonna_codice(p, c)) {
+        codice_digitato_.clear();
         cmb_Codice.set_geometry_twips(x0 + g.CellLeft(), y0 + g.CellTop(), g.CellWidth() - 15, cmb_Codice.height_twips());
         cmb_Codice.SetVisible(true);
         if (cmb_Codice.Enabled() && cmb_Codice.usable()) cmb_Codice.SetFocus();
@@ -877,7 +879,18 @@ void TraveCon::Grid_KeyPress(int p, int& k) {
     auto& g = GridTraCon[p];
     g.SetCellBackColor(platform::vbWindowBackground);
     const int c = g.Col();
-    if (colonna_codice(p, c) || colonna_favorevole(p, c)) return;
+    if (colonna_codice(p, c)) {
+        // A code's number typed on the cell opens its list with that code chosen.
+        const int tasto = k;
+        k = 0;
+        if (tasto < '0' || tasto > '9') return;
+        Grid_Click(p);
+        if (!cmb_Codice.Visible() || !cmb_Codice.focused()) return;
+        int cifra = tasto;
+        cmb_Codice_KeyPress(cifra);
+        return;
+    }
+    if (colonna_favorevole(p, c)) return;
     int tasto = k;
     k = 0;
     if (colonna_testo(p, c)) {
@@ -925,6 +938,25 @@ void TraveCon::Grid_SelChange(int p) {
     const auto lettera = [](int c) { return std::string(1, static_cast<char>(64 + c)); };
     Label1[p].SetCaption(" " + lettera(g.Col()) + std::to_string(g.Row()) + ":" + lettera(g.ColSel()) +
                          std::to_string(g.RowSel()));
+}
+
+// A digit typed in the code list chooses the code of that number: the digits typed in the cell
+// make one number while it is a code of the list ("1", "2": 12), else the new digit starts one
+// ("1", "3": 3). Other characters do not change the choice.
+void TraveCon::cmb_Codice_KeyPress(int& k) {
+    const int tasto = k;
+    k = 0;
+    if (tasto < '0' || tasto > '9') return;
+    const int n = cmb_Codice.ListCount();
+    const auto valido = [n](const std::string& cifre) {
+        const int codice = std::stoi(cifre);
+        return codice >= 1 && codice <= n;
+    };
+    std::string cifre = codice_digitato_ + static_cast<char>(tasto);
+    if (cifre.size() > 2 || !valido(cifre)) cifre = std::string(1, static_cast<char>(tasto));
+    if (!valido(cifre)) return;
+    codice_digitato_ = cifre;
+    cmb_Codice.SetListIndex(std::stoi(cifre) - 1);
 }
 
 void TraveCon::cmb_Codice_KeyDown(int&, int) {

@@ -161,6 +161,7 @@ void FrmCoord::collega(platform::Grid& g, platform::TextBox* editor) {
         PopupMenu(CoordMenu);
     };
     if (!editor) return;
+    g.add_cell_editor(*editor);
     const int indice = 0;
     g.KeyPress = [&g, editor](int& k) {
         g.SetCellBackColor(platform::vbWindowBackground);

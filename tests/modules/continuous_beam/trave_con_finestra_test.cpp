@@ -566,6 +566,33 @@ TEST_F(FinestraTrave, CodeListFavourableBoxAndSelectionLabel) {
     EXPECT_EQ(w().Label1[0].Caption(), " A3:C5");
 }
 
+// A code typed by its number on a code cell reached by Tab: the digits make one number while
+// it is a code of the list, else the last digit starts again; other keys choose nothing; Tab
+// takes the code on to the row.
+TEST_F(FinestraTrave, ACodeTypedByItsNumberIsChosen) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 1, "1");
+    scheda(4);
+    auto& g = w().GridTraCon[3];
+    struct Caso {
+        const char* tasti;
+        int codice;
+    };
+    for (const Caso& caso : {Caso{"2", 2}, Caso{"12", 12}, Caso{"13", 3}, Caso{"21", 1}, Caso{"1x0", 10},
+                             Caso{"110", 11}}) {
+        g.click_cell(1, 4);
+        w().type("\t");
+        ASSERT_EQ(g.Col(), 5);
+        w().type(caso.tasti);
+        EXPECT_EQ(w().ActiveControl(), &w().cmb_Codice) << caso.tasti;
+        w().type("\t");
+        EXPECT_EQ(g.Col(), 6) << caso.tasti;
+        EXPECT_EQ(cella(3, 1, 5), std::to_string(caso.codice)) << caso.tasti;
+        EXPECT_EQ(w().dati().CarDistrCodice[1][1], caso.codice) << caso.tasti;
+    }
+}
+
 TEST_F(FinestraTrave, LayoutOfTheButtonAndTheCountsPage) {
     apri_modulo();
     casella(0, "7");

@@ -1,5 +1,5 @@
 // The coordinates dialog of the section window on the desktop: opened from the "Modifica" menu,
-// a vertex typed into its grid, then OK through the button's widget; every caption of its three pages fits its control. The dialog is pictured for docs/
+// a vertex typed into its grid and taken on by Tab, then OK through the button's widget; every caption of its three pages fits its control. The dialog is pictured for docs/
 // ($DUNOR_SCREENSHOTS_DIR).
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,7 +55,15 @@ TEST(DesktopSezioniCoordinate, TheCoordinatesDialogThroughItsWidgets) {
                 c.GridCoordSez.click_cell(1, 1);
                 c.GridCoordSez.type("-");
                 c.txtCella1.type("20");
-                c.txtCella1.press_key(13);
+                // Tab takes the value on to the next cell, Shift+Tab comes back.
+                testing::key(qt_widget(c.txtCella1), Qt::Key_Tab, {}, "\t");
+                testing::pump(50);
+                EXPECT_EQ(c.GridCoordSez.Col(), 2);
+                EXPECT_EQ(c.ActiveControl(), &c.GridCoordSez);
+                EXPECT_EQ(c.GridCoordSez.TextMatrix(1, 1), "-20");
+                testing::key(qt_widget(c.GridCoordSez), Qt::Key_Backtab, Qt::ShiftModifier);
+                testing::pump(50);
+                EXPECT_EQ(c.GridCoordSez.Col(), 1);
                 testing::pump(100);
                 EXPECT_TRUE(testing::save_screenshot(w, "desktop-sezioni-coordinate.png"));
                 testing::click(qt_widget(c.cmdOK));

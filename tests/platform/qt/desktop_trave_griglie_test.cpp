@@ -4,7 +4,10 @@
 // typed; a span length double-clicked and typed over, then a click into the open editor that
 // places the caret; a minus and a length beyond its field refused with the field's name; a
 // number of spans of 0 refused. The code list is pictured open (docs/desktop-trave-codice.png).
+// Then the load grid worked from the keyboard as a spreadsheet, and the editing keys in a box and
+// in a cell's editor.
 #include <QApplication>
+#include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/stato_modulo.h"
+#include "modules/continuous_beam/analysis/trave_con_dati.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -174,6 +179,157 @@ TEST(DesktopTraveGriglie, WhatTheCellsShowIsWhatTheBeamHolds) {
         EXPECT_EQ(qobject_cast<QLineEdit*>(box)->text().toStdString(), "2");
         EXPECT_EQ(trave.dati().NumCampate, 2);
         EXPECT_EQ(campate.Rows(), 5);
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// Keys as the user presses them, to the widget of the control that has the focus.
+void tasto(Form& f, int qt_key, Qt::KeyboardModifiers m = {}, const QString& testo = {}) {
+    ASSERT_NE(f.ActiveControl(), nullptr);
+    testing::key(qt_widget(*f.ActiveControl()), qt_key, m, testo);
+    pump(30);
+}
+
+void digita(Form& f, const QString& testo) {
+    ASSERT_NE(f.ActiveControl(), nullptr);
+    for (QChar c : testo) {
+        testing::type_text(qt_widget(*f.ActiveControl()), QString(c));
+        pump(20);
+    }
+}
+
+// The load grid as a spreadsheet: Tab, Shift+Tab and the arrows move between cells and take the
+// typed value with them, typing replaces a cell, F2 edits its text with the arrows on the caret,
+// a code's number chooses the code; the editing keys in a box and in a cell's editor act on the
+// text, neither quitting nor opening a project, while on the grid itself Ctrl+A is "Apri".
+TEST(DesktopTraveGriglie, TheLoadGridMovesAsASpreadsheetAndTheEditingKeysStayInTheText) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        Menu* voce = nullptr;
+        for (Menu* m : main.menus())
+            if (m->Caption() == "&Struttura")
+                for (Menu* i : m->items())
+                    if (i->Caption().starts_with("&Trave Continua")) voce = i;
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
+        pump(300);
+        auto& trave = dynamic_cast<dunor::TraveCon&>(*testing::shown_form("TraveCon"));
+        ASSERT_EQ(trave.dati().MetodoCalcolo, 1) << "the code columns are the limit states'";
+        const auto& d = trave.dati();
+
+        // One distributed load on span 1.
+        testing::click_tab(trave.SSTab1, 3);
+        pump(100);
+        clic_cella(trave.GridTraCon[2], 1, 1);
+        digita(trave, "1");
+        tasto(trave, Qt::Key_Return, {}, "\r");
+        ASSERT_TRUE(trave.SSTab1.TabEnabled(4));
+        testing::click_tab(trave.SSTab1, 4);
+        pump(100);
+        auto& g = trave.GridTraCon[3];
+        const auto cella = [&g] { return std::pair(g.Row(), g.Col()); };
+
+        // "1500", Right, "500": two cells, each value taken when the next cell is reached.
+        clic_cella(g, 1, 1);
+        digita(trave, "1500");
+        tasto(trave, Qt::Key_Right);
+        EXPECT_EQ(cella(), std::pair(1, 2));
+        digita(trave, "500");
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        EXPECT_EQ(cella(), std::pair(1, 3));
+        EXPECT_EQ(g.TextMatrix(1, 1), "1500");
+        EXPECT_EQ(g.TextMatrix(1, 2), "500");
+        EXPECT_DOUBLE_EQ(d.CarDistrIniziale[1][1], 1500);
+        EXPECT_DOUBLE_EQ(d.CarDistrFinale[1][1], 500);
+        digita(trave, "100");
+        tasto(trave, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(cella(), std::pair(1, 2));
+        EXPECT_DOUBLE_EQ(d.CarDistrDistanza[1][1], 100);
+        EXPECT_EQ(trave.ActiveControl(), &g);
+
+        // Typed over, the cell's value is replaced; F2 edits it, the arrows on the caret.
+        digita(trave, "7");
+        tasto(trave, Qt::Key_Return, {}, "\r");
+        EXPECT_EQ(g.TextMatrix(1, 2), "7");
+        EXPECT_EQ(cella(), std::pair(1, 2));
+        tasto(trave, Qt::Key_F2);
+        ASSERT_EQ(trave.ActiveControl(), &trave.txtCella[3]);
+        tasto(trave, Qt::Key_End);
+        tasto(trave, Qt::Key_Left);
+        digita(trave, "1");
+        EXPECT_EQ(cella(), std::pair(1, 2));
+        EXPECT_EQ(g.TextMatrix(1, 2), "17");
+        EXPECT_DOUBLE_EQ(d.CarDistrFinale[1][1], 17);
+        EXPECT_EQ(g.TextMatrix(1, 1), "1500");
+
+        // A code typed by its number: "2", then "1" "2" for 12; Tab takes it to the data.
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        ASSERT_EQ(cella(), std::pair(1, 5));
+        digita(trave, "2");
+        EXPECT_EQ(trave.cmb_Codice.ListIndex(), 1);
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        EXPECT_EQ(cella(), std::pair(1, 6));
+        EXPECT_EQ(g.TextMatrix(1, 5), "2");
+        EXPECT_EQ(d.CarDistrCodice[1][1], 2);
+        tasto(trave, Qt::Key_Backtab, Qt::ShiftModifier);
+        digita(trave, "12");
+        tasto(trave, Qt::Key_Tab, {}, "\t");
+        EXPECT_EQ(g.TextMatrix(1, 5), "12");
+        EXPECT_EQ(d.CarDistrCodice[1][1], 12);
+
+        // The editing keys in the cell's editor: select all, cut, paste back.
+        clic_cella(g, 1, 1);
+        digita(trave, "2500");
+        ASSERT_EQ(trave.ActiveControl(), &trave.txtCella[3]);
+        tasto(trave, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(trave.txtCella[3].SelLength(), 4);
+        tasto(trave, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(trave.txtCella[3].Text(), "");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "2500");
+        tasto(trave, Qt::Key_V, Qt::ControlModifier);
+        tasto(trave, Qt::Key_Right);
+        EXPECT_EQ(g.TextMatrix(1, 1), "2500");
+        EXPECT_DOUBLE_EQ(d.CarDistrIniziale[1][1], 2500);
+        EXPECT_EQ(closer.closed(), 0) << closer.last();
+
+        // The same in a box of the beam's data.
+        testing::click_tab(trave.SSTab1, 0);
+        pump(100);
+        platform::TextBox* box = nullptr;
+        for (int i = 1; i < dunor::kNumCampiTrave && !box; ++i)
+            if (trave.TXT_Dati[i].usable() && !trave.TXT_Dati[i].Text().empty()) box = &trave.TXT_Dati[i];
+        ASSERT_NE(box, nullptr);
+        const std::string valore = box->Text();
+        testing::click(qt_widget(*box));
+        pump(50);
+        ASSERT_EQ(trave.ActiveControl(), box);
+        tasto(trave, Qt::Key_A, Qt::ControlModifier);
+        tasto(trave, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->Text(), "");
+        tasto(trave, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box->Text(), valore);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(qt_widget(*box))->text().toStdString(), valore);
+        EXPECT_EQ(closer.closed(), 0) << closer.last();
+        EXPECT_NE(testing::shown_form("TraveCon"), nullptr);
+        EXPECT_TRUE(main.shown());
+
+        // On the grid, no editor open: Ctrl+A is the menu's "Apri".
+        testing::click_tab(trave.SSTab1, 4);
+        pump(100);
+        clic_cella(g, 1, 2);
+        ASSERT_EQ(trave.ActiveControl(), &g);
+        dunor::Modulo.DatiModificati = false;
+        tasto(trave, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(wait_until([&] { return closer.closed() > 0; }));
+        EXPECT_EQ(closer.last().find("QMessageBox"), std::string::npos) << closer.last();
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

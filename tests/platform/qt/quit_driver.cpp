@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -182,6 +183,21 @@ void scenario() {
                 QTest::keyClicks(box, "5");
                 pump(50);
                 if (!dunor::Modulo.DatiModificati) fail("typing did not mark the project as changed");
+                // In the box Ctrl+X cuts its text: the user quitting by the shortcut leaves the
+                // box first, with a click on the next page's tab.
+                if (s.way == "shortcut") {
+                    auto* schede = dynamic_cast<platform::TabControl*>(modulo->find("SSTab1"));
+                    QWidget* tabs = schede ? platform::qt_widget(*schede) : nullptr;
+                    auto* bar = tabs ? tabs->findChild<QTabBar*>() : nullptr;
+                    if (!bar) {
+                        fail("the module's tabs have no tab bar");
+                    } else {
+                        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(bar->currentIndex() + 1).center());
+                        pump(50);
+                        if (dynamic_cast<platform::TextBox*>(modulo->ActiveControl()))
+                            fail("the click on the tab left the focus in a text box");
+                    }
+                }
             } else {
                 fail("the module has no box to type into");
             }

@@ -2,6 +2,7 @@
 // option groups, control arrays, focus and tab order, menus.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -280,27 +281,92 @@ TEST(Menus, ClickingAnItemOpensTheMenusOnTheWayAndShortcutsFireTheItemAlone) {
     EXPECT_THROW(mnuStampaRel.SetShortcut("Hyper+X"), UiError);
 }
 
-// Ctrl+A selects the whole text of a text box, even where a menu has Ctrl+A ("&Apri...").
-TEST(TextBoxes, CtrlASelectsTheWholeTextBeforeAnyMenuShortcut) {
+// The editing keys act on the text of the box or combo with the focus even where the menu has
+// the same shortcuts ("&Esci" Ctrl+X, "&Apri..." Ctrl+A); elsewhere the menu's shortcuts hold.
+TEST(TextBoxes, EditingKeysActOnTheTextBeforeAnyMenuShortcut) {
     HeadlessBackend ui;
     Form f("Dunor");
     Menu mnuFile{f, "mnuFile"};
-    Menu mnuApri{mnuFile, "mnuApri"};
-    mnuApri.SetShortcut("Ctrl+A");
-    int aperture = 0;
-    mnuApri.Click = [&] { ++aperture; };
+    std::vector<std::unique_ptr<Menu>> voci;
+    std::string scelte;
+    for (char k : std::string("XCVAZ")) {
+        voci.push_back(std::make_unique<Menu>(mnuFile, std::string("mnu") + k));
+        voci.back()->SetShortcut(std::string("Ctrl+") + k);
+        voci.back()->Click = [&scelte, k] { scelte += k; };
+    }
     TextBox t{f, "t"};
+    TextBox cifre{f, "cifre"};  // takes digits only, as the numeric boxes
+    cifre.KeyPress = [](int& k) {
+        if (k < '0' || k > '9') k = 0;
+    };
+    int cambi = 0;
+    t.Change = [&] { ++cambi; };
+    ComboBox modificabile{f, "modificabile"};
+    ComboBox lista{f, "lista"};
+    lista.SetStyle(vbComboDropdownList);
+    lista.AddItem("1  carico permanente");
     CommandButton b{f, "b"};
     f.Show();
+    const auto ctrl = [](Control& c, char k) { c.press_key(vbKeyA + k - 'A', vbCtrlMask); };
+
     t.SetText("luce è 450");
     t.SetSelStart(3);
-    t.press_key(vbKeyA, vbCtrlMask);
-    EXPECT_EQ(t.SelStart(), 0);
+    ctrl(t, 'A');
     EXPECT_EQ(t.SelText(), "luce è 450");
+    t.SetSelStart(7);
+    t.SetSelLength(3);
+    cambi = 0;
+    ctrl(t, 'X');
+    EXPECT_EQ(t.Text(), "luce è ");
+    EXPECT_EQ(Clipboard::GetText(), "450");
+    EXPECT_EQ(cambi, 1);
+    ctrl(t, 'Z');  // undo, then the undo undone
     EXPECT_EQ(t.Text(), "luce è 450");
-    EXPECT_EQ(aperture, 0);
-    b.press_key(vbKeyA, vbCtrlMask);  // elsewhere the menu's shortcut holds
-    EXPECT_EQ(aperture, 1);
+    ctrl(t, 'Z');
+    EXPECT_EQ(t.Text(), "luce è ");
+    ctrl(t, 'V');
+    ctrl(t, 'V');
+    EXPECT_EQ(t.Text(), "luce è 450450");
+    ctrl(t, 'Z');  // one paste is one step
+    EXPECT_EQ(t.Text(), "luce è 450");
+    t.type("0");  // typing is a step of its own
+    ctrl(t, 'Z');
+    EXPECT_EQ(t.Text(), "luce è 450");
+    t.SetSelStart(0);
+    t.SetSelLength(4);
+    ctrl(t, 'C');
+    EXPECT_EQ(Clipboard::GetText(), "luce");
+    EXPECT_EQ(t.Text(), "luce è 450");
+
+    // A pasted text comes as typed: the box's filter holds, a single-line box takes one line.
+    Clipboard::SetText("1a2\r\n3");
+    ctrl(cifre, 'V');
+    EXPECT_EQ(cifre.Text(), "12");
+    // A locked box copies and selects, but neither cuts nor pastes.
+    t.SetLocked(true);
+    t.SetSelStart(0);
+    t.SetSelLength(4);
+    ctrl(t, 'X');
+    EXPECT_EQ(Clipboard::GetText(), "luce");
+    t.SetSelStart(10);
+    ctrl(t, 'V');
+    EXPECT_EQ(t.Text(), "luce è 450");
+
+    // A combo's edit field takes them too; a drop-down list has none, and the menu holds there.
+    modificabile.SetText("25,5");
+    modificabile.SetSelStart(2);
+    modificabile.SetSelLength(2);
+    ctrl(modificabile, 'X');
+    EXPECT_EQ(modificabile.Text(), "25");
+    ctrl(modificabile, 'Z');
+    EXPECT_EQ(modificabile.Text(), "25,5");
+    EXPECT_EQ(scelte, "");
+    lista.SetListIndex(0);
+    ctrl(lista, 'X');
+    ctrl(b, 'A');
+    ctrl(b, 'C');
+    EXPECT_EQ(scelte, "XAC");
+    EXPECT_EQ(lista.Text(), "1  carico permanente");
 }
 
 TEST(RichTextBoxes, TabMovesTheFocusUnlessTheBoxsKeyDownTakesIt) {

@@ -125,6 +125,77 @@ TEST(Grids, TheOverlayEditorSitsOverTheCurrentCellAndTakesTheTyping) {
     EXPECT_GE(top, 820);
 }
 
+// A grid that names its editor moves between cells as a spreadsheet: Tab and Shift+Tab row
+// after row (past a column of no width), out of the grid past the last cell; Left and Right from
+// the editor of a typed-over cell go to the cell beside, and move the caret once F2 opened the
+// cell's own text.
+TEST(Grids, WithAnEditorTabAndArrowsMoveBetweenCells) {
+    HeadlessBackend ui;
+    GridPage f;
+    CommandButton dopo{f, "cmdOK"};
+    f.Grid1.add_cell_editor(f.txtCella);
+    f.txtCella.LostFocus = [&f] { f.txtCella.SetVisible(false); };
+    f.Grid1.SetColWidth(2, 0);
+    f.Grid1.DblClick = [&f] {
+        f.txtCella.SetText(f.Grid1.Text());
+        f.txtCella.SetVisible(true);
+        f.txtCella.SetFocus();
+        f.Grid1.set_editing_text(true);
+    };
+    f.Show();
+    f.Grid1.SetFocus();
+    const auto cella = [&f] { return std::pair(f.Grid1.Row(), f.Grid1.Col()); };
+
+    f.Grid1.type("15");
+    ASSERT_EQ(f.ActiveControl(), &f.txtCella);
+    f.log.clear();
+    f.txtCella.press_key(vbKeyTab);
+    EXPECT_EQ(cella(), std::pair(1, 3));
+    EXPECT_EQ(f.ActiveControl(), &f.Grid1);
+    EXPECT_EQ(f.log.front(), "LeaveCell 1,1");  // where the window takes the typed value
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 1), "15");
+    f.Grid1.press_key(vbKeyTab);
+    EXPECT_EQ(cella(), std::pair(2, 1));
+    f.Grid1.press_key(vbKeyTab, vbShiftMask);
+    EXPECT_EQ(cella(), std::pair(1, 3));
+    f.Grid1.type("7");
+    f.txtCella.press_key(vbKeyLeft);
+    EXPECT_EQ(cella(), std::pair(1, 1));
+    EXPECT_EQ(f.ActiveControl(), &f.Grid1);
+    f.Grid1.press_key(vbKeyRight);
+    EXPECT_EQ(cella(), std::pair(1, 3));
+
+    f.Grid1.press_key(vbKeyF1 + 1);  // F2
+    ASSERT_EQ(f.ActiveControl(), &f.txtCella);
+    EXPECT_EQ(f.txtCella.Text(), "7");
+    f.txtCella.press_key(vbKeyHome);
+    f.txtCella.press_key(vbKeyRight);
+    EXPECT_EQ(f.txtCella.SelStart(), 1);
+    EXPECT_EQ(cella(), std::pair(1, 3));
+    f.txtCella.press_key(vbKeyTab);  // a move ends the editing of the text
+    EXPECT_FALSE(f.Grid1.editing_text());
+
+    f.Grid1.SetRow(9);
+    f.Grid1.SetCol(3);
+    f.Grid1.press_key(vbKeyTab);
+    EXPECT_EQ(f.ActiveControl(), &dopo);
+    EXPECT_EQ(cella(), std::pair(9, 3));
+    f.Grid1.SetFocus();
+    f.Grid1.SetRow(1);
+    f.Grid1.SetCol(1);
+    f.Grid1.press_key(vbKeyTab, vbShiftMask);
+    EXPECT_NE(f.ActiveControl(), &f.Grid1);
+
+    // Without an editor a grid is one stop of the tab order, as before.
+    GridPage semplice;
+    CommandButton altro{semplice, "cmdOK"};
+    semplice.Show();
+    semplice.Grid1.SetFocus();
+    semplice.Grid1.press_key(vbKeyTab);
+    EXPECT_EQ(semplice.ActiveControl(), &altro);
+    EXPECT_EQ(semplice.Grid1.Col(), 1);
+}
+
 TEST(Grids, CellFormatsOfTheCurrentCellOrOfTheSelection) {
     HeadlessBackend ui;
     GridPage f;
