@@ -77,6 +77,8 @@ Form::Form(MdiForm& mdi_parent, std::string name) : Form(std::move(name)) {
 
 Form::~Form() {
     auto& s = detail::ui();
+    for (Form* f : s.loaded)
+        if (f->owner_ == this) f->owner_ = nullptr;
     detail::remove_from(s.loaded, this);
     detail::remove_from(s.history, this);
     detail::remove_from(s.modal_stack, this);
@@ -322,6 +324,8 @@ void Form::Show(int mode) {
     if (!loaded_) return;  // its Load unloaded it
     if (mdi_parent_ && !mdi_parent_->shown()) mdi_parent_->Show();
     if (!visible_) {
+        Form* active = detail::ui().active_top;
+        owner_ = active && active != &detail::top_level(*this) && active->shown() ? active : nullptr;
         visible_ = true;
         changed(Prop::Visible);
     }
@@ -348,6 +352,11 @@ void Form::Show(int mode) {
     if (shown()) backend().run_modal(*this);
     if (shown())
         throw UiError("the back end ended the modal show of " + display_name() + " while it is still shown");
+}
+
+Form* Form::owner() const {
+    const auto& loaded = detail::ui().loaded;
+    return std::find(loaded.begin(), loaded.end(), owner_) != loaded.end() ? owner_ : nullptr;
 }
 
 void Form::Hide() {
@@ -438,6 +447,13 @@ bool unload_form(Form& f, int mode) {
 }
 
 bool Unload(Form& form) { return unload_form(form, vbFormCode); }
+
+void End() {
+    // The child windows before their frame, the rest in the order they were loaded.
+    for (int pass = 0; pass < 2; ++pass)
+        for (Form* f : Forms())
+            if (f->loaded_ && (pass == 1 || f->MDIChild())) f->finish_unload();
+}
 
 std::vector<Form*> Forms() { return detail::ui().loaded; }
 
@@ -687,6 +703,13 @@ int char_for_key(int code, int shift) {
 }  // namespace
 
 void route_key(Form& form, Control* target, int key_code, int shift, int ascii) {
+    // Escape is the form's cancel button, whichever control has the focus.
+    if (key_code == vbKeyEscape && (shift & (vbShiftMask | vbCtrlMask | vbAltMask)) == 0 && (ascii == 0 || ascii == 27))
+        for (Component* c : form.Controls())
+            if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Cancel() && b->usable()) {
+                if (b->Click) b->Click();
+                return;
+            }
     // Ctrl+A in a text box selects its whole text, before any menu's shortcut.
     if (auto* box = dynamic_cast<TextBox*>(target);
         box && key_code == vbKeyA && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask)) && ascii == 0) {

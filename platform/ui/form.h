@@ -71,6 +71,9 @@ public:
     void SetVisible(bool visible) override;  // true shows modeless, false hides
     bool shown() const { return loaded_ && visible_; }
     bool shown_modally() const { return modal_; }
+    // The top-level form that was active when this one was last shown (a dialog's owner),
+    // nullptr when there was none or it is no longer loaded.
+    Form* owner() const;
 
     bool MDIChild() const { return mdi_parent_ != nullptr; }
     MdiForm* mdi_parent() const { return mdi_parent_; }
@@ -141,6 +144,7 @@ private:
     friend void Load(Form&);
     friend bool Unload(Form&);
     friend bool unload_form(Form&, int);
+    friend void End();
     friend void detail_move_focus(Form&, Control*);
     friend void detail_activate(Form&);
 
@@ -168,6 +172,7 @@ private:
     bool modal_ = false;
     bool resized_once_ = false;
     MdiForm* mdi_parent_ = nullptr;
+    Form* owner_ = nullptr;
     Control* active_control_ = nullptr;
     std::vector<Component*> components_;
     std::vector<Menu*> menus_;
@@ -197,6 +202,10 @@ private:
 // cancelled it (the form then stays loaded). Unloading an MDI frame unloads its children first.
 void Load(Form& form);
 bool Unload(Form& form);
+// The classic End statement: every form still loaded goes at once, without its QueryUnload and
+// Unload events, so that no form can keep the program alive (the back end's loop ends with the
+// last form, as it does when every form is unloaded).
+void End();
 
 // Every loaded form, in the order they were loaded.
 std::vector<Form*> Forms();
