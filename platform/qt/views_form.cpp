@@ -150,7 +150,8 @@ void FormView::moved() {
     if (!f.loaded() || f.WindowState() != vbNormal) return;
     const QPoint at = window_->pos();
     if (at.x() == px(f.Left()) && at.y() == px(f.Top())) return;
-    Updating u(applying_);
+    // Only the place: the window keeps the size it has (a resize may be on its way).
+    Updating u(taking_move_);
     impl_.dispatch([&] { f.Move(twips(at.x()), twips(at.y())); });
 }
 
@@ -241,7 +242,9 @@ void FormView::update(Prop prop) {
     Form& f = form();
     switch (prop) {
         case Prop::Caption: window_->setWindowTitle(qstr(f.Caption())); break;
-        case Prop::Geometry: apply_geometry(); break;
+        case Prop::Geometry:
+            if (!taking_move_) apply_geometry();
+            break;
         case Prop::Visible: show_window(f.Visible() && f.loaded()); break;
         case Prop::Enabled: window_->setEnabled(f.Enabled()); break;
         case Prop::Color: {

@@ -59,6 +59,7 @@ private:
     QPointer<ClientWidget> client_;
     QPointer<QMdiArea> area_;        // the windows' area of an MDI frame
     bool applying_ = false;
+    bool taking_move_ = false;  // the model learns where the user put the window
     bool after_double_ = false;
     bool shown_once_ = false;
 };
