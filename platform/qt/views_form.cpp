@@ -169,10 +169,20 @@ void FormView::client_resized() {
         impl_.dispatch([&] { f.set_client_size_twips(twips(w), twips(h)); });
         return;
     }
-    // The user dragged the frame: the model's outer size grows by what the inside grew.
-    double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
+    // The user sized the window (or restored it from maximised).
+    const bool top_level = !qobject_cast<QMdiSubWindow*>(window_.data());
     impl_.dispatch([&] {
-        if (f.shown()) f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+        if (f.shown() && top_level) {
+            // A top-level window is placed by its inner area (apply_geometry): the model's outer
+            // size is the one whose inner area is the window's, so that placing it again keeps
+            // it. Growing the outer size by what the inside grew would not do when the inside
+            // the model knew was the desktop's (a maximised window's) rather than its own.
+            f.resize(f.outer_width_for_client(twips(w)), f.outer_height_for_client(twips(h)));
+        } else if (f.shown()) {
+            // A child window is placed by its outer size: that grows by what the inside grew.
+            const double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
+            f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+        }
         if (px(f.client_width_twips()) != w || px(f.client_height_twips()) != h)
             f.set_client_size_twips(twips(w), twips(h));
     });

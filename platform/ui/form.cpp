@@ -142,8 +142,9 @@ void Form::SetWindowState(int state) {
     }
     int before = window_state_;
     window_state_ = state;
-    changed(Prop::Geometry);
-    double w = width_, h = height_;
+    // The new place goes to the back end once, the size first: the inner area it then reports
+    // (the desktop's, for a maximised window) is not cleared by a size set after it.
+    const double l = left_, t = top_, w = width_, h = height_;
     if (state == vbMaximized) {
         double sw = mdi_parent_ ? mdi_parent_->client_width_twips() : Screen::Width();
         double sh = mdi_parent_ ? mdi_parent_->client_height_twips() : Screen::Height();
@@ -151,6 +152,7 @@ void Form::SetWindowState(int state) {
     } else if (state == vbNormal) {
         set_outer(normal_left_, normal_top_, normal_width_, normal_height_);
     }
+    if (left_ == l && top_ == t && width_ == w && height_ == h) changed(Prop::Geometry);
     // Minimising changes no size but the window's inner area all the same.
     if (width_ == w && height_ == h && before != state) size_changed();
 }
@@ -166,6 +168,15 @@ double Form::client_height_twips() const {
     if (!mdi_parent_ && std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->Visible(); }))
         h -= kMenuBarTwips;
     return std::max(0.0, h);
+}
+
+double Form::outer_width_for_client(double width) const { return std::max(0.0, width) + 2 * kBorderTwips; }
+
+double Form::outer_height_for_client(double height) const {
+    double h = std::max(0.0, height) + kCaptionTwips + kBorderTwips;
+    if (!mdi_parent_ && std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->Visible(); }))
+        h += kMenuBarTwips;
+    return h;
 }
 
 void Form::set_client_size_twips(double width, double height) {

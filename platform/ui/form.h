@@ -43,6 +43,10 @@ public:
     double client_width_twips() const;
     double client_height_twips() const;
     void set_client_size_twips(double width, double height);
+    // The outer size whose inner area (by the frame, caption and menu bar drawn around it) is
+    // width x height: the back end sizes a window by its inner area, and reads it back so.
+    double outer_width_for_client(double width) const;
+    double outer_height_for_client(double height) const;
 
     Color BackColor() const { return back_color_; }
     void SetBackColor(Color c);

@@ -274,6 +274,30 @@ TEST(Forms, ResizeAndWindowState) {
     EXPECT_EQ(resizes, 5);
 }
 
+// The outer size the back end gives a window the user sized: its inner area is the one asked,
+// with and without a menu bar (a hidden one takes no room), and it holds when the inner area
+// the model knew was the desktop's (a maximised window's).
+TEST(Forms, TheOuterSizeForAnInnerArea) {
+    HeadlessBackend ui;
+    Form bare("frmScheda");
+    Form main("Dunor");
+    Menu file{main, "MNU_File"};
+    Form hidden_menu("frmOpzioni");
+    Menu tools{hidden_menu, "MNU_Strumenti"};
+    tools.SetVisible(false);
+    for (Form* f : {&bare, &main, &hidden_menu}) {
+        f->Show();
+        f->set_client_size_twips(24000, 17715);  // the desktop's, while maximised
+        for (auto [w, h] : {std::pair{15360.0, 8715.0}, std::pair{0.0, 0.0}, std::pair{21600.0, 14400.0}}) {
+            f->resize(f->outer_width_for_client(w), f->outer_height_for_client(h));
+            EXPECT_EQ(f->client_width_twips(), w) << f->Name() << " " << w;
+            EXPECT_EQ(f->client_height_twips(), h) << f->Name() << " " << h;
+        }
+    }
+    EXPECT_EQ(main.outer_height_for_client(0) - bare.outer_height_for_client(0), 300) << "the menu bar's height";
+    EXPECT_EQ(hidden_menu.outer_height_for_client(0), bare.outer_height_for_client(0));
+}
+
 // ---- the clock and the timers ----
 
 namespace {
