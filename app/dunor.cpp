@@ -244,24 +244,10 @@ void Dunor::componi_barre() {
     StatusBar1.Panels(7).SetWidth(600);
 }
 
-// The window opens in the middle of the screen at its size, widened to show the whole status
-// bar; on a screen too small for that it opens maximised.
-void Dunor::colloca_finestra() {
-    constexpr double kLarghezza = 15700, kAltezza = 11400;
-    constexpr double kBordi = 2 * 60 + 60;  // the frame's two borders and a margin
-    constexpr double kTraPannelli = 30;     // the gap the back end leaves after each panel
-    // The status bar runs beside the left panel.
-    double barra = Picture2.Width();
-    for (int i = 1; i <= StatusBar1.PanelCount(); ++i)
-        if (StatusBar1.Panels(i).Visible()) barra += StatusBar1.Panels(i).Width() + kTraPannelli;
-    const double larghezza = std::max(kLarghezza, std::ceil(barra + kBordi));
-    const double schermo_l = platform::Screen::Width(), schermo_a = platform::Screen::Height();
-    if (larghezza > schermo_l || kAltezza > schermo_a) {
-        SetWindowState(platform::vbMaximized);
-        return;
-    }
-    Move(std::floor((schermo_l - larghezza) / 2), std::floor((schermo_a - kAltezza) / 2), larghezza, kAltezza);
-}
+// The window opens filling the screen (what the desktop's own bars leave of it): a fixed size
+// is cut on a small screen and wastes a large one. The back end keeps it no smaller than its
+// menus and toolbars need.
+void Dunor::colloca_finestra() { SetWindowState(platform::vbMaximized); }
 
 void Dunor::componi_pannello() {
     Picture2.SetAlign(platform::vbAlignLeft);
@@ -528,9 +514,11 @@ void Dunor::Form_Resize() {
         }
         DisattivaMenuRisultati();
     } else {
-        // A result is on screen: the window keeps its size.
-        SetWindowState(platform::vbNormal);
-        Move(Left(), Top(), LarghezzaFinestra, AltezzaFinestra);
+        // A result is on screen: the window keeps its size (a maximised one stays so).
+        if (WindowState() != platform::vbMaximized) {
+            SetWindowState(platform::vbNormal);
+            Move(Left(), Top(), LarghezzaFinestra, AltezzaFinestra);
+        }
     }
     in_ridimensiona_ = false;
 }
@@ -554,6 +542,9 @@ void Dunor::TerminaEsecuzione() {
     for (platform::Form* f : platform::Forms())
         if (f != this) platform::Unload(*f);
     platform::Unload(*this);
+    // A window that refused its unload (a dialog that only hides) must not keep the program
+    // running with nothing on the screen.
+    platform::End();
     ChiudiFileUscita();
     in_uscita_ = false;
 }

@@ -99,6 +99,7 @@ void frmSplash::ChiudiSplash() {
 FormInfo::FormInfo() : platform::Form("FormInfo") {
     SetCaption("DUNOR");
     Command1.SetCaption("OK");
+    Command1.SetCancel(true);
     Label3.set_geometry_twips(300, 300, 4200, 300);
     // The program's picture, at half its size.
     Image1.set_geometry_twips(300, 700, 2700, 1350);

@@ -115,6 +115,7 @@ FrmFerriLong::FrmFerriLong() : Form("frmFerriLong") {
     cmdOK.SetCaption("OK");
     cmdOK.Move(6240, 7200, 1215, 375);
     cmdAnnulla.SetCaption("Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.Move(7620, 7200, 1215, 375);
 
     tabCoord.Move(120, 1800, 8820, 5280);
@@ -176,7 +177,10 @@ FrmFerriLong::FrmFerriLong() : Form("frmFerriLong") {
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdAnnulla.Click = [this] { cmdAnnulla_Click(); };
     // Closing the window is Annulla.
-    QueryUnload = [this](int& Cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& Cancel, int UnloadMode) {
+        if (UnloadMode != vbFormControlMenu) return;
         Cancel = 1;
         cmdAnnulla_Click();
     };

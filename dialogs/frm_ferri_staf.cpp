@@ -218,6 +218,7 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
     cmdOK.SetCaption("OK");
     cmdOK.Move(4020, 4680, 1215, 375);
     cmdAnnulla.SetCaption("Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.Move(5400, 4680, 1215, 375);
 
     Activate = [this] {
@@ -231,7 +232,10 @@ FrmFerriStaf::FrmFerriStaf() : Form("frmFerriStaf") {
         chiuso_con_ok_ = false;
         Hide();
     };
-    QueryUnload = [this](int& Cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& Cancel, int UnloadMode) {
+        if (UnloadMode != vbFormControlMenu) return;
         Cancel = 1;
         chiuso_con_ok_ = false;
         Hide();

@@ -134,6 +134,7 @@ Opzioni::Opzioni() : Form("Opzioni") {
     Lab_Avviso.SetVisible(false);
     cmd_OK.SetCaption("OK");
     cmd_Annulla.SetCaption("Annulla");
+    cmd_Annulla.SetCancel(true);
     chkModificaValori.SetCaption("Consenti modifica dei valori");
     // Their size from the start: a module page keeps them hidden where they were made.
     chkModificaValori.set_geometry_twips(90, 0, 3300, 300);

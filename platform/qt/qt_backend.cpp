@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDialog>
+#include <QPointer>
 #include <QPixmap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,11 +20,13 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
 #include "platform/qt/qt_views.h"
 #include "platform/qt/views_common.h"
+#include "platform/qt/views_kinds.h"
 #include "platform/qt_bridge.h"
 #include "platform/ui/timer.h"
 #include "runtime/errors.h"
@@ -79,6 +83,31 @@ QApplication* application(int& argc, char** argv) {
             std::cerr << "dunor: the Italian translations of Qt are missing (qt6-translations-l10n)\n";
     }
     return app;
+}
+
+// Where a window of that size opens centred on `owner` (on the screen's free area when there
+// is none), held wholly on the owner's screen.
+QPoint centred_on(QSize size, const QWidget* owner) {
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    const QRect around = owner ? owner->frameGeometry() : area;
+    int x = around.x() + (around.width() - size.width()) / 2;
+    int y = around.y() + (around.height() - size.height()) / 2;
+    x = std::max(area.left(), std::min(x, area.x() + area.width() - size.width()));
+    y = std::max(area.top(), std::min(y, area.y() + area.height() - size.height()));
+    return {x, y};
+}
+
+// A form shown modally opens in the middle of the window it was opened from: the model learns
+// where it is.
+void centre_on_owner(Form& form, QWidget* w) {
+    Form* owner = form.owner();
+    QWidget* ow = owner && owner->shown() ? qt_window(*owner) : nullptr;
+    if (ow && !ow->isVisible()) ow = nullptr;
+    const QPoint at = centred_on(w->frameGeometry().size(), ow);
+    form.Move(twips(at.x()), twips(at.y()));
+    w->move(at);
 }
 
 char* default_argv[] = {const_cast<char*>("dunor"), nullptr};
@@ -252,6 +281,30 @@ bool QtBackend::Impl::eventFilter(QObject* watched, QEvent* event) {
             auto* cv = it == mouse_targets.end() ? nullptr : dynamic_cast<ControlView*>(it->second);
             return cv && cv->access_key();
         }
+        case QEvent::Move: {
+            // The user moved a window: the model learns where it is, so that placing it again
+            // (a resize) does not take it back.
+            auto it = windows.find(watched);
+            if (it == windows.end()) return false;
+            if (auto* fv = view_as<FormView>(*it->second)) fv->moved();
+            return false;
+        }
+        case QEvent::Show: {
+            // Qt places its own dialogs (messages, open and save, print, fonts, colours) by a
+            // guess at the window frame, off the centre where the desktop draws none, and a
+            // message box takes its size only as it shows: each is centred on the window it
+            // came from once it has its size.
+            auto* dlg = qobject_cast<QDialog*>(watched);
+            if (!dlg || !dlg->isWindow() || windows.count(dlg)) return false;
+            QWidget* from = dlg->parentWidget() ? dlg->parentWidget()->window() : QApplication::activeWindow();
+            QPointer<QWidget> owner(from == dlg ? nullptr : from);
+            QPointer<QDialog> d(dlg);
+            QTimer::singleShot(0, this, [d, owner] {
+                if (!d || !d->isVisible()) return;
+                d->move(centred_on(d->frameGeometry().size(), owner && owner->isVisible() ? owner.data() : nullptr));
+            });
+            return false;
+        }
         case QEvent::Close: {
             auto it = windows.find(watched);
             if (it == windows.end()) return false;
@@ -335,6 +388,7 @@ void QtBackend::run_modal(Form& form) {
         if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
             w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         w->setWindowModality(Qt::ApplicationModal);
+        if (w->isWindow()) centre_on_owner(form, w);
         w->show();
         w->raise();
         w->activateWindow();

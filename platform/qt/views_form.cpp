@@ -86,9 +86,73 @@ void FormView::apply_geometry() {
     QMenuBar* bar = win->menuBar();
     int bar_h = bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
     if (f.WindowState() == vbNormal) {
+        if (win->isVisible() && (win->windowState() & Qt::WindowMaximized)) win->showNormal();
         win->resize(px(f.client_width_twips()), px(f.client_height_twips()) + bar_h);
         win->move(px(f.Left()), px(f.Top()));
+    } else if (f.WindowState() == vbMaximized && win->isVisible()) {
+        fill_screen();
+        if (!(win->windowState() & Qt::WindowMaximized)) win->showMaximized();
     }
+}
+
+void FormView::fill_screen() {
+    // A desktop without a window manager (a virtual screen) maximises nothing: the window
+    // takes the screen's free area itself, and a window manager's maximising then agrees.
+    QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry(), inner = window_->geometry();
+    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+    window_->setGeometry(area - edges);
+}
+
+namespace {
+
+// How far right the visible widgets inside w reach, a toolbar's buttons rather than its
+// strip, one level down.
+int reach(const QWidget* w, int depth) {
+    int r = 0;
+    for (const QObject* o : w->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isHidden() || c->isWindow()) continue;
+        const int inside = depth > 0 ? reach(c, depth - 1) : 0;
+        r = std::max(r, c->x() + (inside > 0 ? inside : c->width()));
+    }
+    return r;
+}
+
+}  // namespace
+
+void FormView::apply_minimum_size() {
+    auto* win = qobject_cast<QMainWindow*>(window_.data());
+    if (!win || !client_ || form().MDIChild()) return;
+    // A window with a menu bar is never made smaller than its menus and the bars docked along
+    // its top need; the status bar and the side panels may be cut.
+    QMenuBar* bar = win->menuBar();
+    if (!bar || bar->isHidden()) return;
+    int w = bar->sizeHint().width(), h = bar->sizeHint().height();
+    for (Control* c : form().children()) {
+        if (!c->Visible() || c->docking() != vbAlignTop) continue;
+        View* v = impl_.view(*c);
+        QWidget* cw = v ? v->widget() : nullptr;
+        if (!cw) continue;
+        w = std::max(w, reach(cw, 1));
+        h += cw->height();
+    }
+    const QMargins m = win->contentsMargins();
+    win->setMinimumSize(w + m.left() + m.right(), h + m.top() + m.bottom() + 100);
+}
+
+void FormView::moved() {
+    if (!window_ || applying_ || !window_->isVisible()) return;
+    Form& f = form();
+    if (!f.loaded() || f.WindowState() != vbNormal) return;
+    const QPoint at = window_->pos();
+    if (at.x() == px(f.Left()) && at.y() == px(f.Top())) return;
+    // Only the place: the window keeps the size it has (a resize may be on its way).
+    Updating u(taking_move_);
+    impl_.dispatch([&] { f.Move(twips(at.x()), twips(at.y())); });
 }
 
 void FormView::client_resized() {
@@ -98,15 +162,27 @@ void FormView::client_resized() {
     int w = client_->width(), h = client_->height();
     if (w == px(f.client_width_twips()) && h == px(f.client_height_twips())) return;
     if (!f.loaded()) return;
-    if (applying_ || !window_->isVisible()) {
-        // What the window really offers inside (its frame is the desktop's).
+    const bool maximised = f.WindowState() == vbMaximized && (window_->windowState() & Qt::WindowMaximized);
+    if (applying_ || !window_->isVisible() || maximised) {
+        // What the window really offers inside (its frame is the desktop's; a maximised one's
+        // size is the desktop's too).
         impl_.dispatch([&] { f.set_client_size_twips(twips(w), twips(h)); });
         return;
     }
-    // The user dragged the frame: the model's outer size grows by what the inside grew.
-    double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
+    // The user sized the window (or restored it from maximised).
+    const bool top_level = !qobject_cast<QMdiSubWindow*>(window_.data());
     impl_.dispatch([&] {
-        if (f.shown()) f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+        if (f.shown() && top_level) {
+            // A top-level window is placed by its inner area (apply_geometry): the model's outer
+            // size is the one whose inner area is the window's, so that placing it again keeps
+            // it. Growing the outer size by what the inside grew would not do when the inside
+            // the model knew was the desktop's (a maximised window's) rather than its own.
+            f.resize(f.outer_width_for_client(twips(w)), f.outer_height_for_client(twips(h)));
+        } else if (f.shown()) {
+            // A child window is placed by its outer size: that grows by what the inside grew.
+            const double dw = twips(w) - f.client_width_twips(), dh = twips(h) - f.client_height_twips();
+            f.resize(std::max(0.0, f.Width() + dw), std::max(0.0, f.Height() + dh));
+        }
         if (px(f.client_width_twips()) != w || px(f.client_height_twips()) != h)
             f.set_client_size_twips(twips(w), twips(h));
     });
@@ -129,6 +205,7 @@ void FormView::lay_out_mdi_area() {
     }
     area_->setGeometry(r);
     area_->lower();
+    apply_minimum_size();
 }
 
 void FormView::show_window(bool visible) {
@@ -149,11 +226,17 @@ void FormView::show_window(bool visible) {
         bool bare = f.Caption().empty() && (!win->menuBar() || win->menuBar()->isHidden());
         if (bare != bool(win->windowFlags() & Qt::FramelessWindowHint))
             win->setWindowFlag(Qt::FramelessWindowHint, bare);
+        apply_minimum_size();
         {
             Updating u(applying_);
-            if (f.WindowState() == vbMaximized) win->showMaximized();
-            else if (f.WindowState() == vbMinimized) win->showMinimized();
-            else win->show();
+            if (f.WindowState() == vbMaximized) {
+                fill_screen();
+                win->showMaximized();
+            } else if (f.WindowState() == vbMinimized) {
+                win->showMinimized();
+            } else {
+                win->show();
+            }
         }
         win->raise();
         win->activateWindow();
@@ -169,7 +252,9 @@ void FormView::update(Prop prop) {
     Form& f = form();
     switch (prop) {
         case Prop::Caption: window_->setWindowTitle(qstr(f.Caption())); break;
-        case Prop::Geometry: apply_geometry(); break;
+        case Prop::Geometry:
+            if (!taking_move_) apply_geometry();
+            break;
         case Prop::Visible: show_window(f.Visible() && f.loaded()); break;
         case Prop::Enabled: window_->setEnabled(f.Enabled()); break;
         case Prop::Color: {

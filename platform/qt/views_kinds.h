@@ -44,9 +44,13 @@ public:
     void update(Prop prop) override;
     bool mouse(QWidget* receiver, QMouseEvent* event) override;
     void serve() override;
+    // The window was moved (by the user, or the desktop): its new place goes to the model.
+    void moved();
 
 private:
     void apply_geometry();
+    void apply_minimum_size();
+    void fill_screen();
     void client_resized();
     void lay_out_mdi_area();
     void show_window(bool visible);
@@ -55,6 +59,7 @@ private:
     QPointer<ClientWidget> client_;
     QPointer<QMdiArea> area_;        // the windows' area of an MDI frame
     bool applying_ = false;
+    bool taking_move_ = false;  // the model learns where the user put the window
     bool after_double_ = false;
     bool shown_once_ = false;
 };

@@ -334,6 +334,13 @@ void CommandButton::SetValue(bool v) {
     if (v && Click) Click();
 }
 
+void CommandButton::SetCancel(bool v) {
+    if (v)
+        for (Component* c : form().Controls())
+            if (auto* b = dynamic_cast<CommandButton*>(c); b && b != this) b->cancel_ = false;
+    cancel_ = v;
+}
+
 void CommandButton::key_char(int ascii) {
     // Space and Enter press the button that has the focus.
     if ((ascii == vbKeySpace || ascii == vbKeyReturn) && Click) Click();

@@ -124,12 +124,17 @@ public:
     void SetCaption(std::string caption);
     // Value = true presses the button from code: Click fires.
     void SetValue(bool v);
+    // The form's cancel button: Escape clicks it, wherever the focus is. One a form: setting it
+    // clears it on the form's other buttons.
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v);
     bool takes_focus() const override { return true; }
 
 private:
     void key_char(int ascii) override;
     void copy_design(const Control& from) override;
     std::string caption_;
+    bool cancel_ = false;
 };
 
 class CheckBox : public Control {

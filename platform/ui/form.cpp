@@ -78,6 +78,8 @@ Form::Form(MdiForm& mdi_parent, std::string name) : Form(std::move(name)) {
 
 Form::~Form() {
     auto& s = detail::ui();
+    for (Form* f : s.loaded)
+        if (f->owner_ == this) f->owner_ = nullptr;
     detail::remove_from(s.loaded, this);
     detail::remove_from(s.history, this);
     detail::remove_from(s.modal_stack, this);
@@ -141,8 +143,9 @@ void Form::SetWindowState(int state) {
     }
     int before = window_state_;
     window_state_ = state;
-    changed(Prop::Geometry);
-    double w = width_, h = height_;
+    // The new place goes to the back end once, the size first: the inner area it then reports
+    // (the desktop's, for a maximised window) is not cleared by a size set after it.
+    const double l = left_, t = top_, w = width_, h = height_;
     if (state == vbMaximized) {
         double sw = mdi_parent_ ? mdi_parent_->client_width_twips() : Screen::Width();
         double sh = mdi_parent_ ? mdi_parent_->client_height_twips() : Screen::Height();
@@ -150,6 +153,7 @@ void Form::SetWindowState(int state) {
     } else if (state == vbNormal) {
         set_outer(normal_left_, normal_top_, normal_width_, normal_height_);
     }
+    if (left_ == l && top_ == t && width_ == w && height_ == h) changed(Prop::Geometry);
     // Minimising changes no size but the window's inner area all the same.
     if (width_ == w && height_ == h && before != state) size_changed();
 }
@@ -165,6 +169,15 @@ double Form::client_height_twips() const {
     if (!mdi_parent_ && std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->Visible(); }))
         h -= kMenuBarTwips;
     return std::max(0.0, h);
+}
+
+double Form::outer_width_for_client(double width) const { return std::max(0.0, width) + 2 * kBorderTwips; }
+
+double Form::outer_height_for_client(double height) const {
+    double h = std::max(0.0, height) + kCaptionTwips + kBorderTwips;
+    if (!mdi_parent_ && std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->Visible(); }))
+        h += kMenuBarTwips;
+    return h;
 }
 
 void Form::set_client_size_twips(double width, double height) {
@@ -323,6 +336,8 @@ void Form::Show(int mode) {
     if (!loaded_) return;  // its Load unloaded it
     if (mdi_parent_ && !mdi_parent_->shown()) mdi_parent_->Show();
     if (!visible_) {
+        Form* active = detail::ui().active_top;
+        owner_ = active && active != &detail::top_level(*this) && active->shown() ? active : nullptr;
         visible_ = true;
         changed(Prop::Visible);
     }
@@ -349,6 +364,11 @@ void Form::Show(int mode) {
     if (shown()) backend().run_modal(*this);
     if (shown())
         throw UiError("the back end ended the modal show of " + display_name() + " while it is still shown");
+}
+
+Form* Form::owner() const {
+    const auto& loaded = detail::ui().loaded;
+    return std::find(loaded.begin(), loaded.end(), owner_) != loaded.end() ? owner_ : nullptr;
 }
 
 void Form::Hide() {
@@ -439,6 +459,13 @@ bool unload_form(Form& f, int mode) {
 }
 
 bool Unload(Form& form) { return unload_form(form, vbFormCode); }
+
+void End() {
+    // The child windows before their frame, the rest in the order they were loaded.
+    for (int pass = 0; pass < 2; ++pass)
+        for (Form* f : Forms())
+            if (f->loaded_ && (pass == 1 || f->MDIChild())) f->finish_unload();
+}
 
 std::vector<Form*> Forms() { return detail::ui().loaded; }
 
@@ -701,6 +728,13 @@ Grid* cell_grid(Form& form, Control* target) {
 }  // namespace
 
 void route_key(Form& form, Control* target, int key_code, int shift, int ascii) {
+    // Escape is the form's cancel button, whichever control has the focus.
+    if (key_code == vbKeyEscape && (shift & (vbShiftMask | vbCtrlMask | vbAltMask)) == 0 && (ascii == 0 || ascii == 27))
+        for (Component* c : form.Controls())
+            if (auto* b = dynamic_cast<CommandButton*>(c); b && b->Cancel() && b->usable()) {
+                if (b->Click) b->Click();
+                return;
+            }
     // The editing keys (Ctrl+X, C, V, A, Z) in a text box or a combo's edit field act on its
     // text, before any menu's shortcut, as on every desktop.
     if (key_code != 0 && ascii == 0 && (shift & vbCtrlMask) && !(shift & (vbAltMask | vbShiftMask))) {

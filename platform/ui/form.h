@@ -43,6 +43,10 @@ public:
     double client_width_twips() const;
     double client_height_twips() const;
     void set_client_size_twips(double width, double height);
+    // The outer size whose inner area (by the frame, caption and menu bar drawn around it) is
+    // width x height: the back end sizes a window by its inner area, and reads it back so.
+    double outer_width_for_client(double width) const;
+    double outer_height_for_client(double height) const;
 
     Color BackColor() const { return back_color_; }
     void SetBackColor(Color c);
@@ -71,6 +75,9 @@ public:
     void SetVisible(bool visible) override;  // true shows modeless, false hides
     bool shown() const { return loaded_ && visible_; }
     bool shown_modally() const { return modal_; }
+    // The top-level form that was active when this one was last shown (a dialog's owner),
+    // nullptr when there was none or it is no longer loaded.
+    Form* owner() const;
 
     bool MDIChild() const { return mdi_parent_ != nullptr; }
     MdiForm* mdi_parent() const { return mdi_parent_; }
@@ -141,6 +148,7 @@ private:
     friend void Load(Form&);
     friend bool Unload(Form&);
     friend bool unload_form(Form&, int);
+    friend void End();
     friend void detail_move_focus(Form&, Control*);
     friend void detail_activate(Form&);
 
@@ -168,6 +176,7 @@ private:
     bool modal_ = false;
     bool resized_once_ = false;
     MdiForm* mdi_parent_ = nullptr;
+    Form* owner_ = nullptr;
     Control* active_control_ = nullptr;
     std::vector<Component*> components_;
     std::vector<Menu*> menus_;
@@ -197,6 +206,10 @@ private:
 // cancelled it (the form then stays loaded). Unloading an MDI frame unloads its children first.
 void Load(Form& form);
 bool Unload(Form& form);
+// The classic End statement: every form still loaded goes at once, without its QueryUnload and
+// Unload events, so that no form can keep the program alive (the back end's loop ends with the
+// last form, as it does when every form is unloaded).
+void End();
 
 // Every loaded form, in the order they were loaded.
 std::vector<Form*> Forms();

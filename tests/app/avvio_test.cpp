@@ -257,14 +257,12 @@ TEST_F(Avvio, SplashShowsTheVersionAndBlinksItsSign) {
 TEST_F(Avvio, MainWindowCompositionAndStatusBar) {
     avvia();
     EXPECT_EQ(dunor().Caption(), "Dunor");
-    // Centred on the screen, wide enough for every panel of the status bar.
-    double barra = dunor().Picture2.Width();  // the status bar runs beside the left panel
-    for (int i = 1; i <= dunor().StatusBar1.PanelCount(); ++i) barra += dunor().StatusBar1.Panels(i).Width();
-    EXPECT_GE(dunor().Width(), 15700);
-    EXPECT_GE(dunor().client_width_twips(), barra + 9 * 30);
-    EXPECT_EQ(dunor().Height(), 11400);
-    EXPECT_NEAR(dunor().Left() + dunor().Width() / 2, platform::Screen::Width() / 2, 1);
-    EXPECT_NEAR(dunor().Top() + dunor().Height() / 2, platform::Screen::Height() / 2, 1);
+    // Filling the screen.
+    EXPECT_EQ(dunor().WindowState(), platform::vbMaximized);
+    EXPECT_EQ(dunor().Left(), 0);
+    EXPECT_EQ(dunor().Top(), 0);
+    EXPECT_EQ(dunor().Width(), platform::Screen::Width());
+    EXPECT_EQ(dunor().Height(), platform::Screen::Height());
     EXPECT_EQ(dunor().StatusBar1.PanelCount(), 9);
     EXPECT_EQ(dunor().StatusBar1.Panels(2).Text(), std::string("DUNOR ") + kVersionText);
     EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");

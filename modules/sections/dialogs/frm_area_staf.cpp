@@ -20,6 +20,7 @@ FrmAreaStaf::FrmAreaStaf() : Form("frmAreaStaf") {
     cmdOK.SetCaption("&OK");
     cmdOK.set_geometry_twips(600, 1600, 1200, 400);
     cmdAnnulla.SetCaption("&Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(2200, 1600, 1200, 400);
     for (auto d : kDiametriStaffe) cmbFiStaf.AddItem(std::string(d));
     for (auto b : kBracciStaffe) cmbNbracci.AddItem(std::string(b));
@@ -47,7 +48,10 @@ FrmAreaStaf::FrmAreaStaf() : Form("frmAreaStaf") {
         mostra_scelta();
         Hide();
     };
-    QueryUnload = [this](int& cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& cancel, int mode) {
+        if (mode != platform::vbFormControlMenu) return;
         cancel = 1;
         scelta_.Annulla();
         mostra_scelta();

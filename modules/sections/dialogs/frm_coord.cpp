@@ -45,6 +45,7 @@ FrmCoord::FrmCoord() : Form("frmCoord") {
     cmdApplica.SetCaption("Applica");
     cmdApplica.set_geometry_twips(1940, 4780, 1400, 400);
     cmdAnnulla.SetCaption("Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(3640, 4780, 1400, 400);
     CoordMenu.SetCaption("CoordMenu");
     CoordMenu.SetVisible(false);
@@ -67,7 +68,10 @@ FrmCoord::FrmCoord() : Form("frmCoord") {
     };
     cmdApplica.Click = [this] { ImpostaVertici(); };
     cmdAnnulla.Click = [this] { Hide(); };
-    QueryUnload = [this](int& cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& cancel, int mode) {
+        if (mode != platform::vbFormControlMenu) return;
         cancel = 1;
         Hide();
     };

@@ -116,6 +116,7 @@ void FrmFerriSez::crea() {
     cmdOK.SetCaption("&OK");
     cmdOK.set_geometry_twips(3660, 5205, 1050, 400);
     cmdAnnulla.SetCaption("&Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(4770, 5205, 1050, 400);
 }
 
@@ -203,7 +204,10 @@ void FrmFerriSez::collega() {
         SetTag("OK");
     };
     cmdAnnulla.Click = [this] { annulla(); };
-    QueryUnload = [this](int& cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& cancel, int mode) {
+        if (mode != platform::vbFormControlMenu) return;
         cancel = 1;
         annulla();
     };

@@ -26,6 +26,7 @@ FrmKmod::FrmKmod() : Form("frmKmod") {
     cmdOK.SetCaption("OK");
     cmdOK.set_geometry_twips(4200, 3280, 1200, 400);
     cmdAnnulla.SetCaption("Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(5600, 3280, 1200, 400);
     SettaggioGriglia();
 
@@ -47,7 +48,10 @@ FrmKmod::FrmKmod() : Form("frmKmod") {
         if (Conferma) Conferma(s);
     };
     cmdAnnulla.Click = [this] { Hide(); };
-    QueryUnload = [this](int& cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& cancel, int mode) {
+        if (mode != platform::vbFormControlMenu) return;
         cancel = 1;
         Hide();
     };

@@ -101,6 +101,7 @@ FrmSezTipo::FrmSezTipo() : Form("frmSezTipo") {
     cmdOK.SetCaption("&OK");
     cmdOK.set_geometry_twips(600, 3950, 1300, 420);
     cmdAnnulla.SetCaption("&Annulla");
+    cmdAnnulla.SetCancel(true);
     cmdAnnulla.set_geometry_twips(2300, 3950, 1300, 420);
     cmdApplica.SetCaption("A&pplica");
     cmdApplica.set_geometry_twips(4000, 3950, 1300, 420);
@@ -138,7 +139,10 @@ FrmSezTipo::FrmSezTipo() : Form("frmSezTipo") {
     };
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdAnnulla.Click = [this] { Hide(); };
-    QueryUnload = [this](int& cancel, int) {
+    // The close box cancels and keeps the dialog loaded; an unload by code (the program or
+    // the window ending) goes through.
+    QueryUnload = [this](int& cancel, int mode) {
+        if (mode != platform::vbFormControlMenu) return;
         cancel = 1;
         Hide();
     };

@@ -149,6 +149,7 @@ Dominio::Dominio() : Form("Dominio") {
     Lb2.set_geometry_twips(7440, 1080, 1980, 255);
     Lb3.set_geometry_twips(7440, 1440, 1980, 255);
     cmdChiudi.SetCaption("&Chiudi");
+    cmdChiudi.SetCancel(true);
     cmdChiudi.set_geometry_twips(7800, 6600, 1300, 400);
     Activate = [this] { SetDominio(); };
     cmdChiudi.Click = [this] { platform::Unload(*this); };

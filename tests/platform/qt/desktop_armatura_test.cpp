@@ -416,10 +416,14 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             ASSERT_NE(interno, nullptr);
             const std::pair<QSize, const char*> misure[] = {{QSize(1024, 600), "desktop-trave-diagrammi-piccola.png"},
                                                             {QSize(1440, 960), "desktop-trave-diagrammi-grande.png"}};
+            win->showNormal();  // the window opens maximised: the user restores it, then sizes it
             win->move(0, 0);
             for (const auto& [misura, nome] : misure) {
                 win->resize(misura);
-                ASSERT_TRUE(wait_until([&] { return win->size() == misura; }, 3000)) << nome;
+                ASSERT_TRUE(wait_until([&] { return win->size() == misura; }, 3000))
+                    << nome << ": " << win->width() << "x" << win->height() << ", at least " << win->minimumWidth() << "x"
+                    << win->minimumHeight() << " model " << main.Width() / 15 << "x" << main.Height() / 15 << " state "
+                    << main.WindowState();
                 testing::pump(200);
                 testing::click(qt_toolbar_button(barra, 27));
                 ASSERT_TRUE(wait_until([&] { return beam.Armatura().ArmaturaPronta() && beam.PicArm6.Visible(); }, 20000)) << nome;

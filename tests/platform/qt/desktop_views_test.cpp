@@ -464,6 +464,30 @@ TEST_F(DesktopViews, DraggingTheFrameResizesTheForm) {
     EXPECT_EQ(inside->width(), inside_before + 60) << "the inside grew with the frame";
 }
 
+// Restored from maximised and then sized, the window keeps the size the user gave it: the
+// model's inner area is the window's, and placing the window again at the model's size (as a
+// program does to hold a size) does not change it.
+TEST_F(DesktopViews, ARestoredMaximisedWindowKeepsTheSizeTheUserGivesIt) {
+    QWidget* win = qt_window(form);
+    QWidget* inside = qobject_cast<QMainWindow*>(win)->centralWidget();
+    form.SetWindowState(vbMaximized);
+    ASSERT_TRUE(wait_until([&] { return win->width() > 700 && inside->width() == qt_detail::px(form.client_width_twips()); }))
+        << win->width() << "x" << win->height() << " inside " << inside->width() << " model "
+        << qt_detail::px(form.client_width_twips());
+    win->showNormal();
+    const QSize wanted(700, 500);
+    win->resize(wanted);
+    ASSERT_TRUE(wait_until([&] { return form.WindowState() == vbNormal; }));
+    pump(100);
+    EXPECT_EQ(win->size(), wanted) << win->width() << "x" << win->height();
+    EXPECT_EQ(qt_detail::px(form.client_width_twips()), inside->width());
+    EXPECT_EQ(qt_detail::px(form.client_height_twips()), inside->height());
+    form.Move(form.Left(), form.Top(), form.Width(), form.Height() + 15);
+    form.Move(form.Left(), form.Top(), form.Width(), form.Height() - 15);
+    pump(100);
+    EXPECT_EQ(win->size(), wanted) << win->width() << "x" << win->height();
+}
+
 TEST(DesktopPrinting, APrinterTargetWritesEveryPage) {
     QtBackend ui;
     fs::path pdf = dunor::testing::temp_root() / "relazione.pdf";

@@ -84,6 +84,68 @@ TEST(Forms, ModalShowRunsTheScriptAndReturnsWhenTheDialogHides) {
     main.cmdOK.SetFocus();  // and usable again
 }
 
+TEST(Forms, EscapeClicksTheCancelButtonWhereverTheFocusIs) {
+    HeadlessBackend ui;
+    Dialog d;
+    int annullato = 0;
+    std::vector<int> tasti;
+    d.cmdAnnulla.Click = [&] { ++annullato; };
+    d.txtValore.KeyPress = [&](int& k) {
+        tasti.push_back(k);
+        k = 0;  // a filter that refuses every key: Escape still cancels
+    };
+    d.Show();
+    d.txtValore.SetFocus();
+    d.txtValore.press_key(vbKeyEscape);
+    EXPECT_EQ(annullato, 0) << "no cancel button yet: Escape is the box's key";
+    EXPECT_EQ(tasti, std::vector<int>{27});
+    d.cmdAnnulla.SetCancel(true);
+    d.txtValore.press_key(vbKeyEscape);
+    EXPECT_EQ(annullato, 1);
+    EXPECT_EQ(tasti.size(), 1u) << "the box did not see the Escape that cancelled";
+    // One cancel button a form; a disabled one is not clicked.
+    d.cmdOK.SetCancel(true);
+    EXPECT_FALSE(d.cmdAnnulla.Cancel());
+    d.cmdOK.SetEnabled(false);
+    d.txtValore.press_key(vbKeyEscape);
+    EXPECT_EQ(annullato, 1);
+    EXPECT_TRUE(d.shown());
+    EXPECT_EQ(tasti.size(), 2u);
+}
+
+TEST(Forms, EndUnloadsEveryFormEvenOneThatRefusesAndRecordsNoEvent) {
+    HeadlessBackend ui;
+    Dialog main("Dunor"), d;
+    main.Show();
+    d.refuse_close = 1;
+    d.Show();
+    d.Hide();
+    EXPECT_FALSE(Unload(d));
+    d.log.clear();
+    End();
+    EXPECT_TRUE(Forms().empty());
+    EXPECT_FALSE(d.loaded());
+    EXPECT_FALSE(main.loaded());
+    EXPECT_TRUE(d.log.empty()) << "End asks nothing";
+    EXPECT_EQ(ui.live_views(), 0u);
+}
+
+TEST(Forms, ADialogKnowsTheWindowItWasShownFrom) {
+    HeadlessBackend ui;
+    Dialog main("Dunor"), d, altro("frmAltro");
+    EXPECT_EQ(d.owner(), nullptr);
+    main.Show();
+    ui.on_modal("frmDialogo", [&](Form&) { d.cmdOK.click(); });
+    d.Show(vbModal);
+    EXPECT_EQ(d.owner(), &main);
+    altro.Show();  // from the main window, then the dialog from it
+    ui.on_modal("frmDialogo", [&](Form&) { d.cmdOK.click(); });
+    d.Show(vbModal);
+    EXPECT_EQ(d.owner(), &altro);
+    Unload(altro);
+    EXPECT_EQ(d.owner(), nullptr) << "an owner unloaded since is none";
+}
+
 TEST(Forms, UnscriptedOrUnfinishedModalShowsFailLoudly) {
     HeadlessBackend ui;
     Dialog d;
@@ -210,6 +272,30 @@ TEST(Forms, ResizeAndWindowState) {
     EXPECT_EQ(resizes, 4);
     f.resize(9000, 8000);
     EXPECT_EQ(resizes, 5);
+}
+
+// The outer size the back end gives a window the user sized: its inner area is the one asked,
+// with and without a menu bar (a hidden one takes no room), and it holds when the inner area
+// the model knew was the desktop's (a maximised window's).
+TEST(Forms, TheOuterSizeForAnInnerArea) {
+    HeadlessBackend ui;
+    Form bare("frmScheda");
+    Form main("Dunor");
+    Menu file{main, "MNU_File"};
+    Form hidden_menu("frmOpzioni");
+    Menu tools{hidden_menu, "MNU_Strumenti"};
+    tools.SetVisible(false);
+    for (Form* f : {&bare, &main, &hidden_menu}) {
+        f->Show();
+        f->set_client_size_twips(24000, 17715);  // the desktop's, while maximised
+        for (auto [w, h] : {std::pair{15360.0, 8715.0}, std::pair{0.0, 0.0}, std::pair{21600.0, 14400.0}}) {
+            f->resize(f->outer_width_for_client(w), f->outer_height_for_client(h));
+            EXPECT_EQ(f->client_width_twips(), w) << f->Name() << " " << w;
+            EXPECT_EQ(f->client_height_twips(), h) << f->Name() << " " << h;
+        }
+    }
+    EXPECT_EQ(main.outer_height_for_client(0) - bare.outer_height_for_client(0), 300) << "the menu bar's height";
+    EXPECT_EQ(hidden_menu.outer_height_for_client(0), bare.outer_height_for_client(0));
 }
 
 // ---- the clock and the timers ----

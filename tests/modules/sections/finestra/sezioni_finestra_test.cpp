@@ -356,6 +356,40 @@ TEST_F(FinestraSezioni, ToolbarCommandsOpenTheirDialogsAndAnnullaChangesNothing)
     EXPECT_NEAR(w().disegno().YMax - SezioneVerifica.FerriSup.OrdinataFerro(1), 3, 1e-6);
 }
 
+// The section window's dialogs only hide when cancelled (Escape is their "Annulla", the close
+// box cancels too), so the next use finds them as left; quitting must unload them all the same,
+// or a hidden dialog would keep the program running with no window.
+TEST_F(FinestraSezioni, DialogsCancelledWithEscapeOrTheCloseBoxHideAndQuittingUnloadsThemAll) {
+    apri_modulo();
+    struct Caso {
+        const char* nome;
+        int tasto;  // of the section toolbar
+        bool chiusura;  // the close box rather than Escape
+    };
+    for (const Caso& c : {Caso{"frmSezTipo", 9, false}, Caso{"frmCoord", 1, false}, Caso{"frmFerriSez", 8, false},
+                          Caso{"frmSezTipo", 9, true}, Caso{"frmCoord", 1, true}}) {
+        SCOPED_TRACE(c.nome);
+        platform::Form* dialogo = nullptr;
+        ui.on_modal(c.nome, [&](platform::Form& f) {
+            dialogo = &f;
+            if (c.chiusura) f.close();
+            else f.press_key(platform::vbKeyEscape);
+        });
+        w().Toolbar1.click_button(c.tasto);
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_TRUE(dialogo->loaded());
+        EXPECT_FALSE(dialogo->shown());
+    }
+    // kmod, from the window's own code.
+    ui.on_modal("frmKmod", [](platform::Form& f) { f.press_key(platform::vbKeyEscape); });
+    w().MostraKmod();
+    EXPECT_TRUE(w().frmKmod().loaded());
+    dunor().TerminaEsecuzione();
+    std::string rimaste;
+    for (platform::Form* f : platform::Forms()) rimaste += " " + f->Name();
+    EXPECT_EQ(rimaste, "") << "forms still loaded after quitting";
+}
+
 TEST_F(FinestraSezioni, OkBeforeAnyShapeKeepsTheOutlineAndACatalogueProfileIsDrawn) {
     apri_modulo();
     // A new freehand outline: no standard shape to reopen on, and none chosen yet.
