@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/service/freccia.h"
 #include "modules/continuous_beam/analysis/verifiche_sezioni.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 
@@ -59,7 +60,7 @@ void CalcoloFreccia(RisultatiTrave& r) {
         double massimo = 0;
         // Each condition on its own: its loads on the simply supported span, plus its end moments.
         for (int h = 1; h <= n + 1; ++h) {
-            double f = 5 * r.CaricoCondizione[u(h)][u(s)] * L * L * L * L / 384;
+            double f = FrecciaCaricoUniforme(r.CaricoCondizione[u(h)][u(s)], L);
             for (const auto& q : c.CarDistr)
                 if (q.Ampiezza > 0 && RigaAgisce(r, h, s, q.Codice))
                     f += FrecciaRiga(q.Iniziale, q.Finale, q.Distanza, q.Distanza + q.Ampiezza, L);
@@ -69,7 +70,7 @@ void CalcoloFreccia(RisultatiTrave& r) {
                 if (RigaAgisce(r, h, s, m.Codice)) f += FrecciaCoppia(m.Valore, m.Distanza, L);
             const double M1 = r.MomentoAppoggioCondizione[u(h)][u(s - 1)];
             const double M2 = r.MomentoAppoggioCondizione[u(h)][u(s)];
-            f += (M1 + M2) * L * L / 16;
+            f += FrecciaMomentiEstremi(M1, M2, L);
             massimo = std::max(massimo, f / EI);
         }
         r.FrecciaCampata[u(s)] = 1000 * massimo;

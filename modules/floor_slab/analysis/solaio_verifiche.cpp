@@ -1,0 +1,123 @@
+// Deflection of the spans and the checks of the most stressed support and span of one joist.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/sections/sezione_slu.h"
+#include "common/service/freccia.h"
+#include "common/service/taglio.h"
+#include "common/service/tensioni.h"
+#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
+
+namespace dunor {
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+void FrecciaSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
+    const int n = s.n();
+    const double E = r.ModuloElastico;
+    // The largest of f·R over every condition and span; the span of the last new maximum.
+    const auto massimo = [&](const std::vector<double>* rapporto, double& fmax) {
+        fmax = 0;
+        for (int k = 1; k <= n + 1; ++k) {
+            for (int i = 1; i <= n; ++i) {
+                const double L = s.LuceCampata[u(i)];
+                const double EI = E * r.InerziaSezione[u(i)];
+                if (!(EI > 0)) continue;
+                const double f = 1000 * FrecciaMezzeria(r.CaricoCondizione[u(k)][u(i)], L,
+                                                        r.MomentoAppoggioCondizione[u(k)][u(i - 1)],
+                                                        r.MomentoAppoggioCondizione[u(k)][u(i)], EI);
+                const double R = rapporto ? (*rapporto)[u(i)] : 1.0;
+                if (f * R > fmax) {
+                    fmax = f * R;
+                    p.CampataFreccia = i;
+                }
+            }
+        }
+    };
+    p.CampataFreccia = 0;
+    if (s.MetodoCalcolo == 1) {
+        massimo(&r.RapportoRara, p.FrecciaRara);
+        massimo(&r.RapportoQuasiPermanente, p.FrecciaQuasiPermanente);
+    } else {
+        massimo(nullptr, p.FrecciaTA);
+    }
+}
+
+void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
+    const int n = s.n();
+    const int j = p.AppoggioMomentoMax, q = p.CampataMomentoMax;
+    const double c = s.Copriferro, d = p.AltezzaUtile, H = 100 * s.AltezzaSolaio;
+    const double t = 100 * s.InterasseTravetti, b = 100 * s.LarghezzaNervatura;
+    const double hf = 100 * s.SpessoreSoletta;
+    const auto area = [&p](const std::vector<std::string>& v, int i) { return AreaFerri(v[u(i)]); };
+
+    // Steel over the most stressed support and in the most stressed span.
+    if (j == 1) {
+        p.AreaSupAppoggio = area(p.ArmPiegata, 1) + area(p.ArmSuperiore, 1) + AreaFerri(p.ArmSbalzoSin) +
+                            area(p.Cavallotti, 1);
+    } else if (j == n + 1) {
+        p.AreaSupAppoggio = area(p.ArmPiegata, n) + area(p.ArmSuperiore, n) + AreaFerri(p.ArmSbalzoDes) +
+                            area(p.Cavallotti, n + 1);
+    } else {
+        p.AreaSupAppoggio = area(p.ArmPiegata, j - 1) + area(p.ArmPiegata, j) + area(p.ArmSuperiore, j - 1) +
+                            area(p.ArmSuperiore, j) + area(p.Cavallotti, j);
+    }
+    p.AreaInfCampata = area(p.ArmInferiore, q) + area(p.ArmPiegata, q);
+    const double AsInfAppoggio = area(p.ArmInferiore, q);
+
+    // Under a hogging moment the compressed concrete and the shear web at a support are the
+    // rib's, unless a solid band is cast there.
+    p.LarghezzaVerificaAppoggio = s.FasciaPiena > 0 ? t : b;
+    const double w = p.LarghezzaVerificaAppoggio;
+
+    MaterialiCalcolo m = r.MaterialiProgetto;
+    m.Copriferro = c;
+    if (s.CoeffOmog > 0) m.CoeffOmog = s.CoeffOmog;
+
+    if (s.MetodoCalcolo == 1) {
+        if (p.MomentoMaxAppoggi != 0) {
+            const SezioneRettT sez{.B = w, .Bw = w, .hf = 0, .H = H, .A1 = AsInfAppoggio,
+                                   .A2 = p.AreaSupAppoggio, .c = c, .forma = "R"};
+            const EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, -p.MomentoMaxAppoggi);
+            p.XAsseNeutroAppoggio = e.RapportoAsseNeutro * d;
+            p.MomentoUltimoAppoggio = e.MomentoUltimo;
+            const double k1 = m.Fck <= 500 ? 0.44 : 0.54;
+            const double epscu = m.EpsCu > 0 ? m.EpsCu : 0.0035;
+            p.DeltaRidistribuzione =
+                std::clamp(k1 + 1.25 * (0.6 + 0.0014 / epscu) * e.RapportoAsseNeutro, 0.7, 1.0);
+            const double fi = p.Diametri[u(p.IndiceDiametroRidotto)];
+            const int jt = std::clamp(p.CampataTaglioMax, 1, n + 1);
+            const EsitoTaglio v = VerificaTaglioSLU(m, 0, -std::fabs(r.MomentoAppoggio[u(jt)]),
+                                                    p.TaglioMax * s.InterasseTravetti, 0, 0, 0, w, w, 0,
+                                                    H, AsInfAppoggio, fi, p.AreaSupAppoggio, fi, c);
+            p.VRdAppoggio = v.Valido ? v.VRd : 0;
+        }
+        SezioneRettT sez{.B = t, .Bw = b, .hf = hf, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c,
+                         .forma = "T"};
+        EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, p.MomentoMaxCampate);
+        if (e.RapportoAsseNeutro * d > hf) {
+            sez = {.B = b, .Bw = b, .hf = 0, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c, .forma = "R"};
+            e = CalcolaSLU_Sezione(sez, m, 0, p.MomentoMaxCampate);
+        }
+        p.XAsseNeutroCampata = e.RapportoAsseNeutro * d;
+        p.MomentoUltimoCampata = e.MomentoUltimo;
+    } else {
+        const double V = j <= n ? r.TaglioMaxCampata[u(j)] * s.InterasseTravetti : 0;
+        const EsitoTensioni a = CalcolaTensioni(m, -p.MomentoMaxAppoggi, V, w, w, d, 0, 0,
+                                                p.AreaSupAppoggio, "R");
+        p.SigmaCAppoggio = a.Valido() ? a.SigmaC : 0;
+        p.SigmaFAppoggio = a.Valido() ? a.SigmaS : 0;
+        const EsitoTensioni g = CalcolaTensioni(m, p.MomentoMaxCampate, 0, t, b, d, hf,
+                                                p.AreaInfCampata, 0, "T");
+        p.SigmaCCampata = g.Valido() ? g.SigmaC : 0;
+        p.SigmaFCampata = g.Valido() ? g.SigmaS : 0;
+    }
+}
+
+}  // namespace dunor
