@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/trave_continua/trave_continua.h"
+
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 
 namespace dunor {
@@ -21,9 +23,7 @@ void AscisseDisegno(RisultatiTrave& r) {
     for (int i = 1; i <= n; ++i) r.LunghezzaTotale += t.campata(i).LuceCampata * k;
 
     // The first support at the multiple of 10 at or above 75 cm plus the left cantilever.
-    double s = 75 + r.LuceSbalzoSin;
-    const double resto = std::fmod(std::floor(s), 10.0);
-    if (resto != 0 || s != std::floor(s)) s = std::floor(s) - resto + 10;
+    const double s = PrimoAppoggioDisegno(r.LuceSbalzoSin);
     r.XInizioCampata.assign(u(n + 3), 0.0);
     r.XInizioCampata[0] = s - r.LuceSbalzoSin;
     for (int i = 1; i <= n + 2; ++i)
@@ -146,19 +146,14 @@ void CondizioniDiCarico(RisultatiTrave& r) {
             r.MomentoSbalzoSin[u(h)] = r.MomentoCarichiSbalzoSin + g0 * L0 * L0 / 2;
             r.MomentoSbalzoDes[u(h)] = r.MomentoCarichiSbalzoDes + gn * Ln * Ln / 2;
         } else {
-            if (h <= n - 1) {
-                caricata[u(h)] = caricata[u(h + 1)] = true;
-                for (int j = h - 2; j >= 1; j -= 2) caricata[u(j)] = true;
-                for (int j = h + 3; j <= n; j += 2) caricata[u(j)] = true;
-            } else {
-                for (int j = (h == n ? 1 : 2); j <= n; j += 2) caricata[u(j)] = true;
-            }
+            const SchemaCarico schema = CampateCaricate(n, h);
+            for (int j = 1; j <= n; ++j) caricata[u(j)] = schema.Campata[u(j)];
             for (int j = 1; j <= n; ++j) {
                 r.CaricoVariabileCampata[u(j)] = 0.001;
                 r.CaricoCondizione[u(h)][u(j)] = g(j) + (caricata[u(j)] ? 0.001 : 0.0);
             }
-            const bool sin_caricato = sin.Esiste() && !caricata[1];
-            const bool des_caricato = des.Esiste() && !caricata[u(n)];
+            const bool sin_caricato = sin.Esiste() && schema.SbalzoSin;
+            const bool des_caricato = des.Esiste() && schema.SbalzoDes;
             caricata[0] = sin_caricato;
             caricata[u(n + 1)] = des_caricato;
             r.CaricoPermSbalzoSin[u(h)] = g0 + equivalente(MpSin, L0);

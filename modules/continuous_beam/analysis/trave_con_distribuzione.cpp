@@ -1,6 +1,10 @@
 // Support moments of every load condition by moment distribution.
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "common/trave_continua/trave_continua.h"
 
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 
@@ -8,11 +12,6 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-// Ten spans with stiffness ratios of 10⁴ settle in a few dozen sweeps; a distribution still
-// out of balance after this many never will (zero or non-finite stiffness).
-constexpr int kMaxCicli = 1000;
-constexpr double kTolleranza = 0.0001;
 
 }  // namespace
 
@@ -88,20 +87,14 @@ MomentiIncastro MomentiIncastroPerfetto(const RisultatiTrave& r, int h, int i) {
 
 bool Cross(RisultatiTrave& r) {
     const int n = r.n;
-    const auto k = [&](int i) {
-        return r.RigidezzaFlessionale[u(i)] / r.Trave.campata(i).LuceCampata;
-    };
-    r.FattoreRipartizioneSin.assign(u(n + 1), 0.0);
-    r.FattoreRipartizioneDes.assign(u(n + 1), 0.0);
-    for (int j = 1; j <= n - 1; ++j) {
-        double fs;
-        if (n == 2) fs = k(1) / (k(1) + k(2));
-        else if (j == 1) fs = 3 * k(1) / (3 * k(1) + 4 * k(2));
-        else if (j == n - 1) fs = 4 * k(n - 1) / (4 * k(n - 1) + 3 * k(n));
-        else fs = k(j) / (k(j) + k(j + 1));
-        r.FattoreRipartizioneSin[u(j)] = fs;
-        r.FattoreRipartizioneDes[u(j)] = 1 - fs;
-    }
+    std::vector<double> k(u(n + 1), 0.0);
+    for (int i = 1; i <= n; ++i)
+        k[u(i)] = r.RigidezzaFlessionale[u(i)] / r.Trave.campata(i).LuceCampata;
+    const FattoriDistribuzione f = FattoriRipartizione(k);
+    r.FattoreRipartizioneSin = f.Sin;
+    r.FattoreRipartizioneDes = f.Des;
+    r.FattoreRipartizioneSin.resize(u(n + 1), 0.0);
+    r.FattoreRipartizioneDes.resize(u(n + 1), 0.0);
     r.MomentoSinNodo.assign(u(n + 2), Vettore(u(n + 1), 0.0));
     r.MomentoAppoggioCondizione.assign(u(n + 2), Vettore(u(n + 1), 0.0));
     r.CicliDistribuzione.assign(u(n + 2), 0);
@@ -109,42 +102,21 @@ bool Cross(RisultatiTrave& r) {
     for (int h = 1; h <= n + 1; ++h) {
         auto& sx = r.MomentoSinNodo[u(h)];
         auto& ap = r.MomentoAppoggioCondizione[u(h)];
+        std::vector<double> ML(u(n), 0.0), MR(u(n), 0.0);
         for (int j = 1; j <= n - 1; ++j) {
-            sx[u(j)] = MomentiIncastroPerfetto(r, h, j).FR;
-            ap[u(j)] = -MomentiIncastroPerfetto(r, h, j + 1).FL;
+            ML[u(j)] = MomentiIncastroPerfetto(r, h, j).FR;
+            MR[u(j)] = -MomentiIncastroPerfetto(r, h, j + 1).FL;
         }
-        const auto nodo = [&](int j) {
-            const double U = sx[u(j)] + ap[u(j)];
-            const double p = -r.FattoreRipartizioneSin[u(j)] * U;
-            const double pd = -r.FattoreRipartizioneDes[u(j)] * U;
-            sx[u(j)] += p;
-            ap[u(j)] += pd;
-            if (j > 1) ap[u(j - 1)] += p / 2;
-            if (j < n - 1) sx[u(j + 1)] += pd / 2;
-        };
-        int cicli = 0;
-        for (; n > 1;) {
-            for (int j = 1; j <= n - 1; ++j) nodo(j);
-            for (int j = n - 1; j >= 1; --j) nodo(j);
-            ++cicli;
-            bool in_equilibrio = true;
-            for (int j = 1; j <= n - 1; ++j) {
-                const double U = sx[u(j)] + ap[u(j)];
-                if (!std::isfinite(U)) {
-                    r.Messaggio = "Distribuzione dei momenti non risolubile: rigidezza delle "
-                                  "campate nulla o non valida.";
-                    return false;
-                }
-                if (std::fabs(U) > kTolleranza) in_equilibrio = false;
-            }
-            if (in_equilibrio) break;
-            if (cicli >= kMaxCicli) {
-                r.Messaggio = "La distribuzione dei momenti non converge: controllare le "
-                              "sezioni e i materiali delle campate.";
-                return false;
-            }
+        const EsitoDistribuzione e = DistribuisciMomenti(std::move(ML), std::move(MR), f);
+        if (!e.Riuscito) {
+            r.Messaggio = e.Messaggio;
+            return false;
         }
-        r.CicliDistribuzione[u(h)] = cicli;
+        for (int j = 1; j <= n - 1; ++j) {
+            sx[u(j)] = e.ML[u(j)];
+            ap[u(j)] = e.MR[u(j)];
+        }
+        r.CicliDistribuzione[u(h)] = e.Cicli;
         ap[0] = -r.MomentoSbalzoSin[u(h)];
         ap[u(n)] = -r.MomentoSbalzoDes[u(h)];
     }

@@ -13,7 +13,7 @@
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
 #include "modules/continuous_beam/window/trave_con_impostazioni.h"
-#include "tests/modules/continuous_beam/trave_rigidezza.h"
+#include "tests/common/trave_continua/trave_rigidezza.h"
 
 namespace dunor::test {
 

@@ -25,7 +25,7 @@
 #include "runtime/paths.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
-#include "tests/modules/continuous_beam/trave_rigidezza.h"
+#include "tests/common/trave_continua/trave_rigidezza.h"
 
 namespace dunor::testing {
 namespace {
