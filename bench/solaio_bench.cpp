@@ -1,12 +1,14 @@
 // Analysis of a floor slab of 20 spans with both cantilevers, limit states, load patterns on:
-// 21 conditions distributed, the envelopes formed at every centimetre of every span. Time per
-// iteration is one whole run (the design joins it once it is called from the run).
+// 21 conditions distributed, the envelopes formed at every centimetre of every span, the joists
+// designed and their top-bar lengths scanned. Time per iteration is one whole run; the second
+// bench times the design alone on the analysed slab.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 
 #include "common/materials/stato_materiali.h"
 #include "modules/floor_slab/analysis/solaio_analisi.h"
+#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 
 namespace {
 
@@ -47,12 +49,20 @@ DatiSolaio SolaioVentiCampate() {
     return d;
 }
 
+OpzioniSolaio Opzioni() {
+    OpzioniSolaio o;
+    o.FiMinPrinc = 8;
+    o.FiMinRipart = 6;
+    o.AncorDiritto = 40;
+    return o;
+}
+
 void BM_AnalisiSolaioVentiCampate(benchmark::State& state) {
     const DatiSolaio d = SolaioVentiCampate();
     DatiMateriali base;
     base.TipoAcciaio = "B450C";
     const MaterialiCalcolo m = MaterialiSolaio(d, base);
-    const OpzioniSolaio o;
+    const OpzioniSolaio o = Opzioni();
     for (auto _ : state) {
         RisultatiSolaio r = AnalizzaSolaio(d, m, o);
         if (!r.Riuscito) state.SkipWithError(r.Messaggio.c_str());
@@ -60,5 +70,20 @@ void BM_AnalisiSolaioVentiCampate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalisiSolaioVentiCampate)->Unit(benchmark::kMillisecond);
+
+void BM_ProgettoSolaioVentiCampate(benchmark::State& state) {
+    const DatiSolaio d = SolaioVentiCampate();
+    DatiMateriali base;
+    base.TipoAcciaio = "B450C";
+    const OpzioniSolaio o = Opzioni();
+    RisultatiSolaio r = AnalizzaSolaio(d, MaterialiSolaio(d, base), o);
+    if (!r.Riuscito) state.SkipWithError(r.Messaggio.c_str());
+    for (auto _ : state) {
+        const bool ok = ProgettaSolaio(r.Solaio, r, o);
+        if (!ok) state.SkipWithError(r.Messaggio.c_str());
+        benchmark::DoNotOptimize(r.Progetto);
+    }
+}
+BENCHMARK(BM_ProgettoSolaioVentiCampate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
