@@ -161,11 +161,7 @@ TEST(SolaioArmature, LightSpanBentUpBarInTheMiddleThird) {
 // Two equal spans under full load: the support steel, less what the top and bent-up bars of the
 // two spans bring, gives the cavallotto.
 TEST(SolaioArmature, InternalSupportCavallotto) {
-    CasoSolaio c;
-    c.luci = {5.0, 5.0};
-    c.G = 700;
-    c.Q = 0;
-    auto p = PreparaSolaio(c);
+    auto p = PreparaSolaio(prova::DueCampateUguali(700));
     ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
     const ProgettoSolaio& g = p.r.Progetto;
     const double Mapp = 700 * 25.0 / 8 * 0.5;  // qL²/8 per joist

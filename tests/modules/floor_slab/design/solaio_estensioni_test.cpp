@@ -71,11 +71,7 @@ TEST(SolaioEstensioni, Anchorages) {
 // An internal support whose cavallotto is empty: the first bar to end in the next span is the
 // previous span's top bar; with that empty too, its bent-up bar.
 TEST(SolaioEstensioni, EmptyCavallottoEndsTheNextBar) {
-    CasoSolaio c;
-    c.luci = {5.0, 5.0};
-    c.G = 700;
-    c.Q = 0;
-    auto p = PreparaSolaio(c);
+    auto p = PreparaSolaio(prova::DueCampateUguali(700));
     ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
     for (bool con_superiore : {true, false}) {
         ProgettoSolaio g = p.r.Progetto;

@@ -2,10 +2,13 @@
 // goes through the analysis and the design; a design that fails fails the run.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "modules/floor_slab/analysis/solaio_analisi.h"
+#include "tests/modules/floor_slab/analysis/solaio_prova.h"
 #include "tests/modules/floor_slab/design/lunghezze_prova.h"
 
 namespace dunor {
@@ -13,35 +16,14 @@ namespace {
 
 using prova::z;
 
+// A slab of the analysis tests (H 24, topping 4, rib 10, spacing 50, cover 2, Rck 300, B450C,
+// allowable stresses) with load patterns and σs 2600.
 DatiSolaio Solaio(int n, double luce, double H, double G1) {
-    DatiSolaio d;
-    DimensionaSolaio(d, n);
-    d.MetodoCalcolo = 0;
-    d.AnalisiTutteCdC = 1;
-    d.Rck = 300;
-    d.Fyk = 4500;
-    d.CoeffOmog = 15;
-    d.SigmaCAmm = 97.5;
-    d.SigmaFeAmm = 2600;
+    DatiSolaio d =
+        test::SolaioProva(std::vector<double>(static_cast<std::size_t>(n), luce), G1, 0, 0, 0, 0, true);
     d.AltezzaSolaio = H;
-    d.SpessoreSoletta = 4;
-    d.LarghezzaNervatura = 10;
-    d.InterasseTravetti = 50;
-    d.Copriferro = 2;
-    for (int i = 1; i <= n; ++i) {
-        d.LuceCampata[z(i)] = luce;
-        d.CaricoG1[z(i)] = G1;
-        d.CaricoG2[z(i)] = 0;
-        d.CaricoQ[z(i)] = 0;
-    }
-    for (int j = 1; j <= n + 1; ++j) d.BaseAppoggio[z(j)] = 30;
+    d.SigmaFeAmm = 2600;
     return d;
-}
-
-DatiMateriali Base() {
-    DatiMateriali b;
-    b.TipoAcciaio = "B450C";
-    return b;
 }
 
 OpzioniSolaio Opzioni() {
@@ -70,7 +52,7 @@ TEST(SolaioRunProgetto, ThreeSpansWithCantileversBothMethods) {
         d.CaricoG1SbalzoDes = 350;
         d.CaricoQSbalzoDes = 400;
         const OpzioniSolaio o = Opzioni();
-        const RisultatiSolaio r = AnalizzaSolaio(d, MaterialiSolaio(d, Base()), o);
+        const RisultatiSolaio r = AnalizzaSolaio(d, test::MaterialiProva(d), o);
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
         const ProgettoSolaio& g = r.Progetto;
         SCOPED_TRACE(metodo == 1 ? "S.L." : "T.A.");
@@ -112,7 +94,7 @@ TEST(SolaioRunProgetto, ThreeSpansWithCantileversBothMethods) {
 // joist needs 14.54 cm², above two ø30. The run fails with the message and keeps nothing.
 TEST(SolaioRunProgetto, DesignThatFailsFailsTheRun) {
     const DatiSolaio d = Solaio(1, 700, 20, 2000);
-    const RisultatiSolaio r = AnalizzaSolaio(d, MaterialiSolaio(d, Base()), Opzioni());
+    const RisultatiSolaio r = AnalizzaSolaio(d, test::MaterialiProva(d), Opzioni());
     EXPECT_FALSE(r.Riuscito);
     EXPECT_EQ(r.Messaggio, "Diametri del ferro insufficienti.\rIncrementare l'altezza del solaio.");
     EXPECT_EQ(r.Progetto, ProgettoSolaio{});

@@ -165,11 +165,7 @@ Fessurata Chiusa(double B, double d, double As, double M, double bw = 0, double 
 }
 
 TEST(SolaioVerifiche, AllowableStressesByClosedForm) {
-    CasoSolaio c;
-    c.luci = {5.0, 5.0};
-    c.G = 700;
-    c.Q = 0;
-    auto p = PreparaSolaio(c);
+    auto p = PreparaSolaio(prova::DueCampateUguali(700));
     ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
     const ProgettoSolaio& g = p.r.Progetto;
     // Span: the T, its neutral axis below the 4 cm flange here.
