@@ -56,12 +56,20 @@ void SommaStriscia(CarichiParte& p, const DatiSolaio& d, double h, const StatoOp
     p.TramezziTravetto = tramezzi && o.Tramezzi ? i * o.IncTramezzi / 100 : 0;
 }
 
-void Valori(CarichiParte& p, double g1, double g2) {
+// The loads of a part per m² as shown and kept; false (nothing set) when the options give no
+// number (a unit weight or a thickness that is not one).
+bool Valori(CarichiParte& p, double g1, double g2) {
+    if (!std::isfinite(g1) || !std::isfinite(g2) || std::fabs(g1) > 1e12 || std::fabs(g2) > 1e12) return false;
     p.G1 = rt::round_decimal(g1, 1);
     p.G2 = rt::round_decimal(g2, 1);
     p.TestoG1 = rt::format_number(g1, "0.0");
     p.TestoG2 = rt::format_number(g2, "0.0");
     p.calcolato = true;
+    return true;
+}
+
+Difetto OpzioniNonValide() {
+    return Difetto{std::string("Finiture o tramezzi non validi nelle opzioni") + kNonCalcolati, -1};
 }
 
 void Primo(CarichiSolaio& c, const std::optional<Difetto>& f) {
@@ -74,7 +82,7 @@ void Primo(CarichiSolaio& c, const std::optional<Difetto>& f) {
 }  // namespace
 
 CarichiSolaio CalcolaCarichiSolaio(const DatiSolaio& d, const StatoOpzioniModulo& o, int tipo_carico_finiture,
-                                   double peso_spec_cls, double peso_spec_laterizio) {
+                                   double peso_cls, double peso_laterizio) {
     CarichiSolaio c;
     const bool strutturali = tipo_carico_finiture == kFinitureStrutturali;
     const double per_m2 = 100 / (d.InterasseTravetti > 0 ? d.InterasseTravetti : 1);
@@ -99,12 +107,9 @@ CarichiSolaio CalcolaCarichiSolaio(const DatiSolaio& d, const StatoOpzioniModulo
     Primo(c, campate);
     if (!campate) {
         CarichiParte& p = c.campate;
-        SommaStriscia(p, d, d.AltezzaSolaio, o, true, peso_spec_cls, peso_spec_laterizio);
+        SommaStriscia(p, d, d.AltezzaSolaio, o, true, peso_cls, peso_laterizio);
         const double g1 = p.G1Travetto * per_m2, g2 = p.FinitureTravetto * per_m2, t = p.TramezziTravetto * per_m2;
-        if (strutturali)
-            Valori(p, g1 + g2, t);
-        else
-            Valori(p, g1, g2 + t);
+        if (!(strutturali ? Valori(p, g1 + g2, t) : Valori(p, g1, g2 + t))) Primo(c, OpzioniNonValide());
     }
 
     for (int k = 0; k < 2; ++k) {
@@ -122,12 +127,12 @@ CarichiSolaio CalcolaCarichiSolaio(const DatiSolaio& d, const StatoOpzioniModulo
         Primo(c, f);
         if (f) continue;  // both boxes empty: the run asks for the missing load
         CarichiParte& p = s.parte;
-        SommaStriscia(p, d, s.altezza, o, false, peso_spec_cls, peso_spec_laterizio);
+        SommaStriscia(p, d, s.altezza, o, false, peso_cls, peso_laterizio);
         const double a = p.G1Travetto * per_m2, b = p.FinitureTravetto * per_m2;
-        if (strutturali)
-            Valori(p, a + b, 0);
-        else
-            Valori(p, a, b);
+        if (!(strutturali ? Valori(p, a + b, 0) : Valori(p, a, b))) {
+            Primo(c, OpzioniNonValide());
+            continue;
+        }
         g1.testo = p.TestoG1;
         g1.valore = p.G1;
         g2.testo = p.TestoG2;

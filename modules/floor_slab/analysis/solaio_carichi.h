@@ -75,8 +75,8 @@ struct CarichiSolaio {
 // a rib wider than the spacing, a negative or non-finite size, a topping thicker than the depth
 // of the slab or of an existing cantilever.
 CarichiSolaio CalcolaCarichiSolaio(const DatiSolaio& d, const StatoOpzioniModulo& o, int tipo_carico_finiture,
-                                   double peso_spec_cls = kPesoSpecClsSolaio,
-                                   double peso_spec_laterizio = kPesoSpecLaterizio);
+                                   double peso_cls = kPesoSpecClsSolaio,
+                                   double peso_laterizio = kPesoSpecLaterizio);
 
 // Writes the result into the record as the window's boxes and grid show it: the four cantilever
 // boxes (TestoDati and values), and CaricoG1, CaricoG2 of every span 1 … NumCampate (the arrays

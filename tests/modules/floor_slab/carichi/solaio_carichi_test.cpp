@@ -197,6 +197,22 @@ TEST(CarichiSolaio, ApplyingOverwritesEverySpanAndTheBoxes) {
     EXPECT_TRUE(vuoto.CaricoG1.empty());
 }
 
+// Options that give no number (a unit weight read as not a number) calculate nothing either.
+TEST(CarichiSolaio, OptionsThatAreNoNumberCalculateNothing) {
+    StatoOpzioniModulo o = Opzioni({.massetto = true, .tramezzi = true});
+    o.PSMassetto = std::numeric_limits<double>::quiet_NaN();
+    const CarichiSolaio r = CalcolaCarichiSolaio(Solaio(), o, kFinitureNonStrutturali);
+    EXPECT_EQ(r.messaggio, "Finiture o tramezzi non validi nelle opzioni: carichi permanenti non calcolati.");
+    EXPECT_FALSE(r.campate.calcolato || r.sbalzo_sin.calcolato || r.sbalzo_des.calcolato);
+    EXPECT_EQ(r.caselle[0].testo, "");
+    // Partitions alone reach only the spans.
+    o = Opzioni({.tramezzi = true});
+    o.IncTramezzi = std::numeric_limits<double>::infinity();
+    const CarichiSolaio t = CalcolaCarichiSolaio(Solaio(), o, kFinitureNonStrutturali);
+    EXPECT_FALSE(t.campate.calcolato);
+    EXPECT_TRUE(t.sbalzo_sin.calcolato && t.sbalzo_des.calcolato);
+}
+
 struct CasoDifetto {
     const char* nome;
     void (*guasta)(DatiSolaio&);

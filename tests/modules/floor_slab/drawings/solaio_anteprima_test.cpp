@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, Tratteggio,
                          ::testing::Values(CasoTratteggio{"sbalzo_100", 100, 400, true, 4},
                                            CasoTratteggio{"campata_101", 0, 101, false, 5},
                                            CasoTratteggio{"campata_100", 0, 100, false, 4},
+                                           CasoTratteggio{"campata_100_5", 0, 100.5, false, 4},
                                            CasoTratteggio{"campata_21", 0, 21, false, 1},
                                            CasoTratteggio{"sbalzo_19", 19, 400, true, 0}),
                          [](const auto& i) { return std::string(i.param.nome); });
