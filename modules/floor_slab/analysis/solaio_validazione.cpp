@@ -19,8 +19,10 @@ EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
             if (x == b) return true;
         return false;
     };
+    const bool sl = d.MetodoCalcolo == 1;
     for (int b = 0; b < kNumCampiSolaio; ++b) {
         if (!d.TestoDati[b].empty()) continue;
+        if (sl ? (b >= 2 && b <= 6) : (b >= 22 && b <= 26)) continue;
         if (b == kCampoLuceSbalzoSin) sinistro = false;
         if (b == kCampoLuceSbalzoDes) destro = false;
         if (in(b, {7, 8, 9, 10, 27}) && !sinistro) {

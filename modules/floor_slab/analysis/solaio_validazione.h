@@ -26,7 +26,9 @@ struct EsitoBaseSolaio {
 };
 
 // Empty boxes (the first found in box order) and spans without a length or a structural load.
-// The box texts are the record's TestoDati.
+// The box texts are the record's TestoDati. The material boxes of the other method (2 … 6 under
+// the limit states, 22 … 26 under the allowable stresses, MetodoCalcolo of the record) are hidden
+// and not read by the run: an empty one does not stop it.
 EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d);
 
 struct AvvisoSolaio {

@@ -44,8 +44,8 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
         int casella, scheda;
         std::vector<int> azzerate;
     } casi[] = {
-        {"material box", {3}, 3, 0, {}},
-        {"limit-state box", {24}, 24, 0, {}},
+        {"allowable-stress box", {3}, 3, 0, {}},
+        {"limit-state box, hidden", {24}, -1, -1, {}},
         {"slab box", {19}, 19, 1, {}},
         {"absent left cantilever", {7, 8, 9, 10, 27}, -1, -1, {7, 8, 9, 10, 27}},
         {"absent right cantilever and a slab box", {11, 14, 28, 21}, 21, 1, {11, 14}},
@@ -56,6 +56,7 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
     for (const auto& c : casi) {
         DatiSolaio d = SolaioValido();
         for (int b : c.vuote) d.TestoDati[b].clear();
+        d.MetodoCalcolo = 0;
         const EsitoBaseSolaio e = VerificaBaseValoriSolaio(d);
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(e.ok, c.casella < 0);
@@ -64,6 +65,13 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
         EXPECT_EQ(e.azzerate, c.azzerate);
         EXPECT_EQ(e.messaggio, "");
     }
+    // Under the limit states the allowable stresses are hidden and the design values count.
+    DatiSolaio d = SolaioValido();
+    d.MetodoCalcolo = 1;
+    d.TestoDati[3].clear();
+    EXPECT_TRUE(VerificaBaseValoriSolaio(d).ok);
+    d.TestoDati[24].clear();
+    EXPECT_EQ(VerificaBaseValoriSolaio(d).casella, 24);
 }
 
 TEST_F(Verifiche, ASpanWithoutLengthOrSelfWeightNamesItselfOnTheSpansTab) {
