@@ -306,21 +306,8 @@ void Solaio::DopoCaricamento() {
     Relazione.AltRighello = 567;
     Relazione.MargineRelazione = 680;
 
-    // The report page: measured on the printer chosen for printing, else on the printer layer's
-    // default page, so that the window opens whatever the printers.
-    try {
-        std::unique_ptr<platform::Printer> stampante;
-        if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-        if (!stampante) stampante = std::make_unique<platform::Printer>(std::string());
-        stampante->set_orientation(platform::Orientation::Portrait);
-        std::int32_t larghezza = 0, altezza = 0;
-        ImpostaStampanteRTF(*stampante, 170, 170, 142, 213, larghezza, altezza);
-        stampante->kill_doc();
-        LarghezzaStampa = larghezza;
-        AltezzaStampa = altezza;
-    } catch (const std::exception& e) {
-        ScriviLogModulo(std::string("01-F.L:  cl: 14\r\nErrore 5: ") + e.what());
-    }
+    // The report page, measured on the printer (or the printer layer's default page).
+    MisuraPaginaRelazione("01-F.L:  cl: 14", LarghezzaStampa, AltezzaStampa);
     Anteprima(-1);
 }
 
@@ -403,25 +390,8 @@ void Solaio::MostraDati() {
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     Modulo.GrigliaPronta = false;
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
-        const auto spunta = [p](const char* nome, bool v) {
-            if (auto* c = dynamic_cast<platform::CheckBox*>(p->find(nome)))
-                c->SetValue(v ? platform::vbChecked : platform::vbUnchecked);
-        };
-        const auto opzione = [p](const char* nome) {
-            if (auto* o = dynamic_cast<platform::OptionButton*>(p->find(nome))) o->SetValue(true);
-        };
-        spunta("Check_CdC", dati_.AnalisiTutteCdC == 1);
-        spunta("Check_InsArmature", dati_.InsArmatureAuto == 1);
-        opzione(dati_.ModoCarichi == 1 ? "Op_Carichi2" : "Op_Carichi1");
-        opzione(dati_.ModoTensioni == 1 ? "Op_Tensioni2" : "Op_Tensioni1");
-        opzione(dati_.MetodoCalcolo == 1 ? "OpzSL" : "OpzTA");
-    }
-    Metodo.AnalisiTutteCdC = dati_.AnalisiTutteCdC == 1;
-    Metodo.ModoCarichi = dati_.ModoCarichi;
-    Metodo.ModoTensioni = dati_.ModoTensioni;
-    Metodo.InsArmatureAuto = dati_.InsArmatureAuto == 1;
-    Metodo.MetodoCalcolo = dati_.MetodoCalcolo;
+    MostraInterruttori({dati_.AnalisiTutteCdC, dati_.InsArmatureAuto, dati_.ModoCarichi, dati_.ModoTensioni,
+                        dati_.MetodoCalcolo, std::nullopt});
     Check_CdC.SetValue(dati_.AnalisiTutteCdC == 1 ? platform::vbChecked : platform::vbUnchecked);
     AggiornaUniMis();
     AggiornaBox();

@@ -168,7 +168,9 @@ TEST_F(FinestraSolaio, TheNumberOfSpansKeepsWhatRemainsAndRefusesWhatIsOutOfBoun
         w().TXT_Dati[kCampoNumCampate].SetText(c.testo);
         EXPECT_EQ(box(kCampoNumCampate), c.mostrato) << c.testo;
         EXPECT_EQ(messaggi().size() > prima, c.messaggio) << c.testo;
-        if (c.messaggio) EXPECT_EQ(messaggi().back(), "Il numero di campate deve essere compreso fra 1 e 50.");
+        if (c.messaggio) {
+            EXPECT_EQ(messaggi().back(), "Il numero di campate deve essere compreso fra 1 e 50.");
+        }
         EXPECT_EQ(w().dati().NumCampate, std::stoi(c.mostrato));
     }
     w().TXT_Dati[kCampoNumCampate].SetText("20000");
@@ -561,6 +563,67 @@ TEST_F(FinestraSolaio, NewProjectComesBackToTheDefaults) {
     dunor().MNU_File_Nuovo.click();
     EXPECT_EQ(box(kCampoAltezzaSolaio), "24");
     EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+}
+
+
+// Automatic loads: every geometric box recomputes G1 and G2 of the cantilevers' boxes and of
+// every span; computed here for H 20, s 4, b 12, i 60 without finishes:
+// (16·12·2500 + 4·60·2500 + 16·48·600) / 10000 = 154.08 kg/m per joist, ×100/60 = 256.8 kg/m².
+TEST_F(FinestraSolaio, AutomaticLoadsFillTheCantileverBoxesAndEverySpan) {
+    apri_modulo();
+    OpzioniModulo.Intonaco = OpzioniModulo.Massetto = OpzioniModulo.Pavimento = OpzioniModulo.Tramezzi = false;
+    Metodo.TipoCaricoFiniture = 2;
+    scrivi(kCampoNumCampate, "2");
+    scrivi(kCampoLuceSbalzoSin, "120");
+    scrivi(kCampoAltezzaSbalzoSin, "20");
+    for (auto [b, t] : std::vector<std::pair<int, std::string>>{{16, "20"}, {17, "4"}, {18, "12"}, {19, "60"}})
+        scrivi(b, t);
+    const double g1 = (16.0 * 12 * 2500 + 4.0 * 60 * 2500 + 16.0 * 48 * 600) / 10000 * 100 / 60;
+    ASSERT_NEAR(g1, 256.8, 1e-9);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(cella(0, r, 2), "256,8") << "span " << r;
+        EXPECT_NEAR(w().dati().CaricoG1[r], g1, 1e-9);
+    }
+    EXPECT_EQ(box(kCampoCaricoG1SbalzoSin), "256,8");
+    EXPECT_EQ(box(kCampoCaricoG1SbalzoDes), "0") << "no right cantilever: its boxes read 0";
+    EXPECT_EQ(box(kCampoCaricoG2SbalzoDes), "0");
+    // A 4 cm screed of 2000 kg/m³ counted as structural: +80 on G1, G2 0 everywhere.
+    OpzioniModulo.Massetto = true;
+    OpzioniModulo.SpessMassetto = 4;
+    OpzioniModulo.PSMassetto = 2000;
+    Metodo.TipoCaricoFiniture = 1;
+    scrivi(kCampoAltezzaSolaio, "20");
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(cella(0, r, 2), "336,8");
+        EXPECT_EQ(cella(0, r, 3), "0,0");
+        EXPECT_EQ(w().dati().CaricoG2[r], 0);
+    }
+    EXPECT_EQ(box(kCampoCaricoG2SbalzoSin), "0,0");
+    // Typed G1 and G2 are overwritten, the variable load is left alone.
+    dunor().Op_Carichi1.SetValue(true);
+    scheda(2);
+    digita(0, 1, 2, "500");
+    digita(0, 1, 4, "200");
+    dunor().Op_Carichi2.SetValue(true);
+    EXPECT_EQ(cella(0, 1, 2), "336,8");
+    EXPECT_EQ(w().dati().CaricoQ[1], 200);
+}
+
+// The preview on the main window: two spans of 400 and 500 without cantilevers take a scale of
+// 960 by 720; the switch off leaves it blank.
+TEST_F(FinestraSolaio, ThePreviewFollowsTheSlabAndItsSwitch) {
+    apri_modulo();
+    dunor().CheckAnte.SetValue(platform::vbChecked);
+    scrivi(kCampoNumCampate, "2");
+    scheda(2);
+    digita(0, 1, 1, "400");
+    digita(0, 2, 1, "500");
+    EXPECT_DOUBLE_EQ(dunor().Picture3.scale_width(), 960);
+    EXPECT_DOUBLE_EQ(dunor().Picture3.scale_height(), 720);
+    EXPECT_FALSE(dunor().Picture3.ops().empty());
+    dunor().CheckAnte.SetValue(platform::vbUnchecked);
+    w().Anteprima();
+    EXPECT_TRUE(dunor().Picture3.ops().empty());
 }
 
 }  // namespace
