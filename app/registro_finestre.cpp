@@ -4,6 +4,7 @@
 
 #include "common/stato.h"
 #include "modules/continuous_beam/window/trave_con.h"
+#include "modules/floor_slab/window/solaio.h"
 #include "modules/sections/window/sezioni.h"
 
 namespace dunor {
@@ -32,6 +33,7 @@ void RegistraFinestra(int modulo, FabbricaFinestra fabbrica) {
 
 // Each module's folder adds its line here when its window lands.
 void RegistraFinestreDeiModuli() {
+    RegistraFinestra(kModuloSolaio, [](platform::MdiForm& p) { return std::make_unique<Solaio>(p); });
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
 }

@@ -6,7 +6,12 @@
 #include "common/blocchi.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
+#include "common/log.h"
 #include "common/report/file_relazione.h"
+#include "common/report/pagina_relazione.h"
+#include "common/servizi_principale.h"
+#include "platform/draw/printer.h"
+#include "platform/ui/controls.h"
 #include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -132,6 +137,48 @@ bool FinestraCalcolo::LeggiDefault() {
         throw;
     }
     return true;
+}
+
+void MostraInterruttori(const InterruttoriProgetto& i) {
+    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
+        const auto spunta = [p](const char* nome, bool v) {
+            if (auto* c = dynamic_cast<platform::CheckBox*>(p->find(nome)))
+                c->SetValue(v ? platform::vbChecked : platform::vbUnchecked);
+        };
+        const auto opzione = [p](const char* nome) {
+            if (auto* o = dynamic_cast<platform::OptionButton*>(p->find(nome))) o->SetValue(true);
+        };
+        spunta("Check_CdC", i.AnalisiTutteCdC == 1);
+        if (i.UltimoImpalcato) spunta("Check_UltimoImp", *i.UltimoImpalcato == 1);
+        spunta("Check_InsArmature", i.InsArmatureAuto == 1);
+        opzione(i.ModoCarichi == 1 ? "Op_Carichi2" : "Op_Carichi1");
+        opzione(i.ModoTensioni == 1 ? "Op_Tensioni2" : "Op_Tensioni1");
+        opzione(i.MetodoCalcolo == 1 ? "OpzSL" : "OpzTA");
+    }
+    Metodo.AnalisiTutteCdC = i.AnalisiTutteCdC == 1;
+    Metodo.ModoCarichi = i.ModoCarichi;
+    Metodo.ModoTensioni = i.ModoTensioni;
+    if (i.UltimoImpalcato) Metodo.UltimoImpalcato = *i.UltimoImpalcato == 1;
+    Metodo.InsArmatureAuto = i.InsArmatureAuto == 1;
+    Metodo.MetodoCalcolo = i.MetodoCalcolo;
+}
+
+bool MisuraPaginaRelazione(const std::string& tag, int& larghezza, int& altezza) {
+    try {
+        std::unique_ptr<platform::Printer> stampante;
+        if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+        if (!stampante) stampante = std::make_unique<platform::Printer>(std::string());
+        stampante->set_orientation(platform::Orientation::Portrait);
+        std::int32_t l = 0, a = 0;
+        ImpostaStampanteRTF(*stampante, 170, 170, 142, 213, l, a);
+        stampante->kill_doc();
+        larghezza = l;
+        altezza = a;
+        return true;
+    } catch (const std::exception& e) {
+        ScriviLogModulo(tag + "\r\nErrore 5: " + e.what());
+        return false;
+    }
 }
 
 std::string MessaggioDefaultNonValidi(std::string_view chiave) {

@@ -18,6 +18,7 @@
 // them into its controls.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -196,6 +197,20 @@ std::function<void()> CopiaDi(T& dati) {
 // Run after a window's data were read at load: the options dialog's Agg_Parametri, which makes
 // the stored options of the open module its working values. Set by the options dialog.
 inline std::function<void()> AggiornaParametriOpzioni;
+
+// The switches a project holds, shown in the main window's check boxes and option buttons and
+// made the program's (Metodo): 1 ticks a box or chooses "Automatico" / "S.L.". A window without
+// the last-storey switch passes none for it.
+struct InterruttoriProgetto {
+    int AnalisiTutteCdC = 0, InsArmatureAuto = 0, ModoCarichi = 0, ModoTensioni = 0, MetodoCalcolo = 0;
+    std::optional<int> UltimoImpalcato;
+};
+void MostraInterruttori(const InterruttoriProgetto& i);
+
+// The printable width and height [twips] of the report page with the windows' margins, measured
+// on the printer chosen for printing, else on the printer layer's default page, so that a window
+// opens whatever the printers; false (logged under `tag`) when no page could be measured.
+bool MisuraPaginaRelazione(const std::string& tag, int& larghezza, int& altezza);
 
 // The message of a defaults block that cannot be read.
 std::string MessaggioDefaultNonValidi(std::string_view chiave);

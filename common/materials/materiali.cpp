@@ -187,4 +187,26 @@ MaterialiCalcolo CalcolaMateriali(const DatiMateriali& dati) {
     return m;
 }
 
+std::string ControllaValoriMateriali(const DatiMateriali& d, int MetodoCalcolo) {
+    if (!(d.Rck > 0)) return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
+    if (!(d.Fyk > 0)) return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";
+    if (MetodoCalcolo != 1) {
+        if (!(d.SigmaCAmm > 0)) return "Tensione ammissibile del cls non valida: deve essere maggiore di zero.";
+        if (!(d.SigmaFeAmm > 0)) return "Tensione ammissibile del ferro non valida: deve essere maggiore di zero.";
+        if (!(d.CoeffOmog > 0)) return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
+    }
+    return "";
+}
+
+std::string ControllaMaterialiCalcolo(const DatiMateriali& valori, const MaterialiCalcolo& m,
+                                      int MetodoCalcolo) {
+    if (std::string e = ControllaValoriMateriali(valori, MetodoCalcolo); !e.empty()) return e;
+    if (!m.Valido || !(m.Ecm > 0) || !std::isfinite(m.Ecm))
+        return "Caratteristiche dei materiali non utilizzabili per il calcolo: controllare Rck, "
+               "l'acciaio e i coefficienti dei materiali.";
+    if (MetodoCalcolo == 1 && (!(m.Fyd > 0) || !(m.Fcd > 0)))
+        return "Resistenze di calcolo dei materiali non valide: controllare Rck e l'acciaio.";
+    return "";
+}
+
 }  // namespace dunor

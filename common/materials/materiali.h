@@ -1,6 +1,8 @@
 #pragma once
 // Material constants computed from their few inputs and the limit-state coefficients
 // (common/materials/stato_materiali.h), as a value or into the open project's working record.
+#include <string>
+
 #include "common/materials/stato_materiali.h"
 
 namespace dunor {
@@ -24,5 +26,15 @@ void CalcolaMateriali();
 // Gives the editable limit-state coefficients back to their defaults: sets them (and EpsYd)
 // to 0 and their flags to "default"; the next CalcolaMateriali fills them.
 void AzzeraCoefficientiSL();
+
+// The values a module's run takes from its own boxes that it cannot use (Rck, Fyk, and with
+// allowable stresses, MetodoCalcolo other than 1, the two allowable stresses and n): the
+// message, empty when they are usable.
+std::string ControllaValoriMateriali(const DatiMateriali& valori, int MetodoCalcolo);
+
+// The same, then the constants m computed from them: usable for an analysis (a positive Ecm; in
+// limit states positive Fyd and Fcd).
+std::string ControllaMaterialiCalcolo(const DatiMateriali& valori, const MaterialiCalcolo& m,
+                                      int MetodoCalcolo);
 
 }  // namespace dunor

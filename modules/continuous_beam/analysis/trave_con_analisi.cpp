@@ -93,24 +93,11 @@ std::string ControllaGeometria(const DatiTrave& d) {
 }
 
 std::string ControllaValoriMateriali(const DatiTrave& d) {
-    if (!(d.Rck > 0)) return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
-    if (!(d.Fyk > 0)) return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";
-    if (d.MetodoCalcolo != 1) {
-        if (!(d.SigmaCAmm > 0)) return "Tensione ammissibile del cls non valida: deve essere maggiore di zero.";
-        if (!(d.SigmaFeAmm > 0)) return "Tensione ammissibile del ferro non valida: deve essere maggiore di zero.";
-        if (!(d.CoeffOmog > 0)) return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
-    }
-    return "";
+    return ControllaValoriMateriali(ValoriMaterialiTrave(d, {}), d.MetodoCalcolo);
 }
 
 std::string ControllaMateriali(const DatiTrave& d, const MaterialiCalcolo& m) {
-    if (std::string e = ControllaValoriMateriali(d); !e.empty()) return e;
-    if (!m.Valido || !(m.Ecm > 0) || !std::isfinite(m.Ecm))
-        return "Caratteristiche dei materiali non utilizzabili per il calcolo: controllare Rck, "
-               "l'acciaio e i coefficienti dei materiali.";
-    if (d.MetodoCalcolo == 1 && (!(m.Fyd > 0) || !(m.Fcd > 0)))
-        return "Resistenze di calcolo dei materiali non valide: controllare Rck e l'acciaio.";
-    return "";
+    return ControllaMaterialiCalcolo(ValoriMaterialiTrave(d, {}), m, d.MetodoCalcolo);
 }
 
 TraveCalcolo CopiaTrave(const DatiTrave& d) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -59,11 +60,7 @@ void scrivi_codice(rt::TextFileWriter& f, int& c) {
 
 }  // namespace
 
-double NumeroTrave(std::string_view riga) {
-    const std::string t = rt::trim(riga);
-    if (const auto v = rt::try_number(rt::correct_separator(t))) return *v;
-    return rt::val(t);
-}
+double NumeroTrave(std::string_view riga) { return NumeroEntrambiSeparatori(riga); }
 
 std::string TestoValore(double v) { return rt::number_text(v); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/util/numeri_input.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -35,11 +36,7 @@ double ValoreCella(std::string_view testo) {
     return rt::val(t);
 }
 
-std::array<double, 4> TensioniAmmissibili(double Rck) {
-    const auto t = [](double x) { return rt::fix(std::round(x * 100 * 1e6) / 1e6) / 100; };
-    const double tau1 = t(14 + (Rck - 150) / 35);
-    return {t(60 + (Rck - 150) / 4), t(4 + (Rck - 150) / 75), tau1, t(1.1 * tau1)};
-}
+std::array<double, 4> TensioniAmmissibili(double Rck) { return TensioniAmmissibiliDaRck(Rck); }
 
 double PesoProprioSezione(double b, double B, double a, double h, double peso_specifico) {
     const double area = b * h + a * (B - b);

@@ -264,19 +264,7 @@ void TraveCon::DopoCaricamento() {
     // default page, so that the window opens whatever the printers.
     RTBox.SetFontName("Verdana");
     RTBox.SetFontSize(9.75f);
-    try {
-        std::unique_ptr<platform::Printer> stampante;
-        if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-        if (!stampante) stampante = std::make_unique<platform::Printer>(std::string());
-        stampante->set_orientation(platform::Orientation::Portrait);
-        std::int32_t larghezza = 0, altezza = 0;
-        ImpostaStampanteRTF(*stampante, 170, 170, 142, 213, larghezza, altezza);
-        stampante->kill_doc();
-        LarghezzaStampa = larghezza;
-        AltezzaStampa = altezza;
-    } catch (const std::exception& e) {
-        ScriviLogModulo(std::string("02-F.L:  cl: 13\r\nErrore 5: ") + e.what());
-    }
+    MisuraPaginaRelazione("02-F.L:  cl: 13", LarghezzaStampa, AltezzaStampa);
     Anteprima(-1);
 }
 
@@ -395,27 +383,8 @@ void TraveCon::MostraDati() {
     Modulo.FormCaricato = false;
     Modulo.GrigliaPronta = false;
     // The main window's switches show the project's.
-    if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
-        const auto spunta = [p](const char* nome, bool v) {
-            if (auto* c = dynamic_cast<platform::CheckBox*>(p->find(nome)))
-                c->SetValue(v ? platform::vbChecked : platform::vbUnchecked);
-        };
-        const auto opzione = [p](const char* nome) {
-            if (auto* o = dynamic_cast<platform::OptionButton*>(p->find(nome))) o->SetValue(true);
-        };
-        spunta("Check_CdC", dati_.AnalisiTutteCdC == 1);
-        spunta("Check_UltimoImp", dati_.UltimoImpalcato == 1);
-        spunta("Check_InsArmature", dati_.InsArmatureAuto == 1);
-        opzione(dati_.ModoCarichi == 1 ? "Op_Carichi2" : "Op_Carichi1");
-        opzione(dati_.ModoTensioni == 1 ? "Op_Tensioni2" : "Op_Tensioni1");
-        opzione(dati_.MetodoCalcolo == 1 ? "OpzSL" : "OpzTA");
-    }
-    Metodo.AnalisiTutteCdC = dati_.AnalisiTutteCdC == 1;
-    Metodo.ModoCarichi = dati_.ModoCarichi;
-    Metodo.ModoTensioni = dati_.ModoTensioni;
-    Metodo.UltimoImpalcato = dati_.UltimoImpalcato == 1;
-    Metodo.InsArmatureAuto = dati_.InsArmatureAuto == 1;
-    Metodo.MetodoCalcolo = dati_.MetodoCalcolo;
+    MostraInterruttori({dati_.AnalisiTutteCdC, dati_.InsArmatureAuto, dati_.ModoCarichi, dati_.ModoTensioni,
+                        dati_.MetodoCalcolo, dati_.UltimoImpalcato});
     AggiornaUniMis();
     AggiornaBox();
     testo_campate_ = TXT_Dati[0].Text();

@@ -40,6 +40,20 @@ std::string nome_campata(int i, int n) {
 
 }  // namespace
 
+OpzioniSolaio OpzioniSolaioDa(const StatoOpzioniModulo& o, int num_diametri,
+                              const std::array<double, 14>& psi1,
+                              const std::array<double, 14>& psi2, bool inserisci_armature) {
+    OpzioniSolaio r;
+    r.Psi1 = psi1[2];
+    r.Psi2 = psi2[2];
+    r.FiMinPrinc = o.FiMinPrinc;
+    r.FiMinRipart = o.FiMinRipart;
+    r.AncorDiritto = o.AncorDiritto;
+    r.NumDiametri = num_diametri;
+    r.InserisciArmature = inserisci_armature;
+    return r;
+}
+
 DatiMateriali ValoriMaterialiSolaio(const DatiSolaio& d, DatiMateriali base) {
     base.Rck = d.Rck;
     base.Fyk = d.Fyk;
@@ -97,21 +111,7 @@ std::string ControllaGeometriaSolaio(const DatiSolaio& d) {
 }
 
 std::string ControllaMaterialiSolaio(const DatiSolaio& d, const MaterialiCalcolo& m) {
-    if (!(d.Rck > 0) || !finito(d.Rck))
-        return "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.";
-    if (!(d.Fyk > 0) || !finito(d.Fyk))
-        return "Resistenza caratteristica di snervamento dell'acciaio non valida: deve essere maggiore di zero.";
-    if (d.MetodoCalcolo != 1) {
-        if (!(d.SigmaCAmm > 0)) return "Tensione ammissibile del cls non valida: deve essere maggiore di zero.";
-        if (!(d.SigmaFeAmm > 0)) return "Tensione ammissibile del ferro non valida: deve essere maggiore di zero.";
-        if (!(d.CoeffOmog > 0)) return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
-    }
-    if (!m.Valido || !(m.Ecm > 0) || !finito(m.Ecm))
-        return "Caratteristiche dei materiali non utilizzabili per il calcolo: controllare Rck, "
-               "l'acciaio e i coefficienti dei materiali.";
-    if (d.MetodoCalcolo == 1 && (!(m.Fyd > 0) || !(m.Fcd > 0) || !finito(m.Fyd + m.Fcd)))
-        return "Resistenze di calcolo dei materiali non valide: controllare Rck e l'acciaio.";
-    return "";
+    return ControllaMaterialiCalcolo(ValoriMaterialiSolaio(d, {}), m, d.MetodoCalcolo);
 }
 
 SolaioCalcolo CopiaSolaio(const DatiSolaio& d) {

@@ -2,13 +2,22 @@
 // The run of the floor slab: from the data as the window holds them (cm, characteristic values)
 // to the results record. The analysis works on its own copy (SolaioCalcolo), so the data record
 // and the program-wide stresses never hold metres or design values, whatever happens in the run.
+#include <array>
 #include <string>
 
 #include "common/materials/stato_materiali.h"
+#include "common/stato_opzioni.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
 
 namespace dunor {
+
+// The run's options from the module options `o`, the number of bar diameters in use, the
+// combination factors by load category (category 2, residential,
+// is the slab's) and whether the bars are laid out after the design.
+OpzioniSolaio OpzioniSolaioDa(const StatoOpzioniModulo& o, int num_diametri,
+                              const std::array<double, 14>& psi1,
+                              const std::array<double, 14>& psi2, bool inserisci_armature);
 
 // The slab's own material values (Rck, Fyk, cover, n, allowable stresses) over `base`, which
 // gives the steel grade, the laws and the limit-state coefficients.

@@ -28,7 +28,7 @@ struct OpzioniSolaio {
     double Psi1 = 0.5, Psi2 = 0.3;       // combination factors of category 2 (residential)
     double FiMinPrinc = 12;              // smallest main bar [mm]
     double FiMinRipart = 6;              // smallest distribution bar [mm]
-    double AncorDiritto = 0;             // straight anchorage (in diameters)
+    double AncorDiritto = 0;             // straight anchorage length [cm]
     int NumDiametri = 13;                // 11 (… 26 mm) or 13 (… 30 mm)
     bool InserisciArmature = false;      // lay the bars out after the design
 };

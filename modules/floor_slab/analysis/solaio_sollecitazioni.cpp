@@ -118,7 +118,11 @@ void Inviluppi(RisultatiSolaio& r) {
         ip.assign(u(ultima + 1), 0.0);
         in.assign(u(ultima + 1), 0.0);
         iv.assign(u(ultima + 1), 0.0);
+        // |V| is linear along the span: its largest value is at an end, the right one included
+        // where the length is not a whole number of cm.
         double Vmax = 0;
+        for (int k = 1; k <= n + 1; ++k)
+            Vmax = std::max({Vmax, std::fabs(VL[u(k)]), std::fabs(VR[u(k)])});
         for (int sez = 0; sez <= ultima; ++sez) {
             const double x = sez / 100.0;
             double Mmax = 0, Mmin = 0, V = 0;
@@ -132,7 +136,6 @@ void Inviluppi(RisultatiSolaio& r) {
             ip[u(sez)] = t * Mmax;
             in[u(sez)] = t * Mmin;
             iv[u(sez)] = V;
-            Vmax = std::max(Vmax, V);
         }
         r.TaglioMaxCampata[u(i)] = Vmax;
     }

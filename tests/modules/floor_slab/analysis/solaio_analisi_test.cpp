@@ -3,6 +3,7 @@
 // extreme moment taken off the span).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -82,6 +83,23 @@ TEST(SolaioAnalisi, DesignValuesStayInTheRunsOwnCopy) {
     EXPECT_DOUBLE_EQ(ta.RapportoRara[1], 1);
     EXPECT_DOUBLE_EQ(ta.CaricoG1Calc[1], 300);
     EXPECT_DOUBLE_EQ(ta.SigmaFeAmm, 2550);
+}
+
+// The service ratios take the factors of category 2 (residential) from the program's tables.
+TEST(SolaioAnalisi, ServiceRatiosTakeCategoryTwo) {
+    std::array<double, 14> psi1{}, psi2{};
+    psi1.fill(0.9);
+    psi2.fill(0.8);
+    psi1[2] = 0.5;
+    psi2[2] = 0.3;
+    StatoOpzioniModulo opz;
+    opz.FiMinPrinc = 10;
+    const auto o = OpzioniSolaioDa(opz, 13, psi1, psi2, true);
+    EXPECT_DOUBLE_EQ(o.FiMinPrinc, 10);
+    EXPECT_TRUE(o.InserisciArmature);
+    const auto r = Analizza(SolaioProva({400}, 300, 200, 200), o);
+    EXPECT_DOUBLE_EQ(r.RapportoFrequente[1], 600.0 / 700);
+    EXPECT_DOUBLE_EQ(r.RapportoQuasiPermanente[1], 560.0 / 700);
 }
 
 // H 24, s 4, b 10, i 50 by hand: A = 0.040 m², centroid 0.08 m below the top,

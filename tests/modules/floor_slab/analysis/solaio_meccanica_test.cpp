@@ -170,10 +170,10 @@ TEST(SolaioMeccanica, PatternsGiveTheEnvelopeOfEveryPattern) {
 
 // The section envelopes run at every whole cm of each span and agree with the conditions.
 TEST(SolaioMeccanica, SectionEnvelopesAtEveryCentimetre) {
-    const auto r = Analizza(SolaioProva({412.5, 300}, 300, 100, 400, 100, 0, true));
+    const auto r = Analizza(SolaioProva({300, 412.5}, 300, 100, 400, 100, 80, true));
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
-    ASSERT_EQ(r.InviluppoMomentoPos[1].size(), 413u);  // 0 … 412 cm
-    ASSERT_EQ(r.InviluppoMomentoPos[2].size(), 301u);  // 0 … 300 cm
+    ASSERT_EQ(r.InviluppoMomentoPos[1].size(), 301u);  // 0 … 300 cm
+    ASSERT_EQ(r.InviluppoMomentoPos[2].size(), 413u);  // 0 … 412 cm
     const double t = 0.5;
     for (int i = 1; i <= 2; ++i)
         for (std::size_t c = 0; c < r.InviluppoMomentoPos[i].size(); c += 7) {
@@ -188,15 +188,25 @@ TEST(SolaioMeccanica, SectionEnvelopesAtEveryCentimetre) {
             EXPECT_NEAR(r.InviluppoTaglio[i][c], V, 1e-9);
             EXPECT_LE(V, r.TaglioMaxCampata[i]);
         }
-    // The last support carries its own moment though span 2's end is not on a whole cm… here
-    // the left span's is not: support 2 is read at its exact abscissa.
-    double M2 = 0;
-    for (int k = 1; k <= 3; ++k) M2 = std::min(M2, r.MomentoAppoggioCondizione[k][1]);
-    EXPECT_DOUBLE_EQ(r.MomentoAppoggio[2], -t * M2);
-    double Ms = 0;
-    for (int k = 1; k <= 3; ++k) Ms = std::max(Ms, r.MomentoSbalzoSin[k]);
+    // The largest shear of a span is at its ends, the right end of the 412.5 cm span included.
+    for (int i = 1; i <= 2; ++i) {
+        double V = 0;
+        for (int k = 1; k <= 3; ++k)
+            V = std::max({V, std::fabs(r.TaglioSinCondizione[k][i]), std::fabs(r.TaglioDesCondizione[k][i])});
+        EXPECT_DOUBLE_EQ(r.TaglioMaxCampata[i], V) << i;
+    }
+    // The outer supports carry the largest cantilever moments, the last one read at the end of
+    // its span, not at the last whole cm before it.
+    double Ms = 0, Md = 0, M2 = 0;
+    for (int k = 1; k <= 3; ++k) {
+        Ms = std::max(Ms, r.MomentoSbalzoSin[k]);
+        Md = std::max(Md, r.MomentoSbalzoDes[k]);
+        M2 = std::min(M2, r.MomentoAppoggioCondizione[k][1]);
+    }
+    EXPECT_GT(Md, 0);
     EXPECT_DOUBLE_EQ(r.MomentoAppoggio[1], t * Ms);
-    EXPECT_DOUBLE_EQ(r.MomentoAppoggio[3], 0);
+    EXPECT_DOUBLE_EQ(r.MomentoAppoggio[2], -t * M2);
+    EXPECT_DOUBLE_EQ(r.MomentoAppoggio[3], t * Md);
 }
 
 }  // namespace

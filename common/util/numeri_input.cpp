@@ -1,0 +1,25 @@
+#include "common/util/numeri_input.h"
+
+#include <cmath>
+#include <string>
+
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+double NumeroEntrambiSeparatori(std::string_view riga) {
+    const std::string t = rt::trim(riga);
+    if (const auto v = rt::try_number(rt::correct_separator(t))) return *v;
+    return rt::val(t);
+}
+
+std::array<double, 4> TensioniAmmissibiliDaRck(double Rck) {
+    // The rounding to 1e-6 first keeps a value such as 18.28 (1827.9999… in binary) from losing
+    // its last cent to the truncation.
+    const auto t = [](double x) { return rt::fix(std::round(x * 100 * 1e6) / 1e6) / 100; };
+    const double tau1 = t(14 + (Rck - 150) / 35);
+    return {t(60 + (Rck - 150) / 4), t(4 + (Rck - 150) / 75), tau1, t(1.1 * tau1)};
+}
+
+}  // namespace dunor

@@ -1,0 +1,201 @@
+#pragma once
+// The floor-slab window "Solaio": the material boxes on "Dati Elastici", the cantilevers and the
+// slab's section on "Dati Geometrici", the span grid on "Luci e Carichi" and the support grid on
+// "Appoggi", and the preview on the main window. The data live in a plain DatiSolaio record; the
+// boxes and grids are its working copy, read back before every run.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/finestra_calcolo.h"
+#include "modules/floor_slab/analysis/solaio_dati.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloSolaio = 1;
+
+// The two grids: 0 the spans ("Luci e Carichi"), 1 the supports ("Appoggi").
+inline constexpr int kGrigliaCampate = 0;
+inline constexpr int kGrigliaAppoggi = 1;
+
+class Solaio final : public FinestraCalcolo,
+                     public ConOpzioneMetodo,
+                     public ConOpzioneTensioni,
+                     public ConOpzioneCarichi,
+                     public ConAnalisiCarichi,
+                     public ConAnteprima {
+public:
+    explicit Solaio(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    // The input read back and checked; when the checks pass, AvviaAnalisi.
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override {}
+    void Cls() override;
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    void AnalisiCarichi(const std::string& argomento) override;
+    void Anteprima() override { Anteprima(-1); }
+    // The preview, marking the quantity of box `codice`, of the current span cell (99) or of the
+    // current support cell (88); -1 marks nothing.
+    void Anteprima(int codice);
+
+    // The input as the last reading of the boxes and grids left it.
+    const DatiSolaio& dati() const { return dati_; }
+    // Reads the switches, every box and both grids into the data.
+    void AcquisisciTutto();
+    // The two checks before a run, with their messages, tabs and focus; true lets the run go on.
+    bool VerificaBaseValori();
+    bool VerificaDati();
+    // The analysis of the checked input; the run's last step.
+    void AvviaAnalisi();
+    // How many runs passed the checks (what AvviaAnalisi was given).
+    int AnalisiAvviate = 0;
+
+    // Unit texts of the span grid's value columns 1 … 4.
+    std::array<std::string, 5> UMGrigliaSolaio{};
+    // Unit weight of the hollow clay blocks [kg/m³].
+    double PesoSpecLaterizio = 600;
+    // The printable area of the report page measured at load [twips].
+    int LarghezzaStampa = 0, AltezzaStampa = 0;
+
+    // Controls.
+    platform::TabControl SSTab1{*this, "SSTab1", 4};
+    platform::Frame frm_Cls{SSTab1.page(0), "frm_Cls"};
+    platform::Frame frm_Acciaio{SSTab1.page(0), "frm_Acciaio"};
+    platform::ComboBox Combo1{frm_Acciaio, "Combo1"};
+    platform::ComboBox Combo2{frm_Cls, "Combo2"};
+    platform::Label LB_Acciaio{frm_Acciaio, "LB_Acciaio"};
+    platform::Label LB_Cls{frm_Cls, "LB_Cls"};
+    platform::Frame Frame3{SSTab1.page(1), "Frame3"};
+    platform::Frame Frame4{SSTab1.page(1), "Frame4"};
+    platform::Frame Frame1{SSTab1.page(1), "Frame1"};
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+    platform::ControlArray<platform::CommandButton> cmdCaricoPerm{*this, "cmdCaricoPerm"};
+
+    platform::Grid GridSolaio{SSTab1.page(2), "GridSolaio"};
+    platform::TextBox TxtCella{SSTab1.page(2), "TxtCella"};
+    platform::TextBox TxtNote{SSTab1.page(2), "TxtNote"};
+    platform::Label Label2{SSTab1.page(2), "Label2"};
+    platform::Label Label1{SSTab1.page(2), "Label1"};
+    platform::Label LB_TitoloCampate{SSTab1.page(2), "LB_TitoloCampate"};
+    platform::CommandButton cmdApplica{SSTab1.page(2), "cmdApplica"};
+    platform::CommandButton Tasto_Copia{SSTab1.page(2), "Tasto_Copia"};
+    platform::CommandButton Tasto_Incolla{SSTab1.page(2), "Tasto_Incolla"};
+    platform::CommandButton Tasto_Cancella{SSTab1.page(2), "Tasto_Cancella"};
+    platform::CommandButton Tasto_Annulla{SSTab1.page(2), "Tasto_Annulla"};
+
+    platform::Grid GridSolaioAp{SSTab1.page(3), "GridSolaioAp"};
+    platform::TextBox TxtCellaAp{SSTab1.page(3), "TxtCellaAp"};
+    platform::TextBox TxtNoteAp{SSTab1.page(3), "TxtNoteAp"};
+    platform::Label Label2Ap{SSTab1.page(3), "Label2Ap"};
+    platform::Label Label1Ap{SSTab1.page(3), "Label1Ap"};
+    platform::Label LB_TitoloAppoggi{SSTab1.page(3), "LB_TitoloAppoggi"};
+    platform::CommandButton cmdApplicaAp{SSTab1.page(3), "cmdApplicaAp"};
+    platform::CommandButton Tasto_CopiaAp{SSTab1.page(3), "Tasto_CopiaAp"};
+    platform::CommandButton Tasto_IncollaAp{SSTab1.page(3), "Tasto_IncollaAp"};
+    platform::CommandButton Tasto_CancellaAp{SSTab1.page(3), "Tasto_CancellaAp"};
+    platform::CommandButton Tasto_AnnullaAp{SSTab1.page(3), "Tasto_AnnullaAp"};
+
+    platform::CheckBox Check_CdC{*this, "Check_CdC"};
+    platform::CheckBox Check_Falde{*this, "Check_Falde"};
+
+    // The result canvas and the report box, hidden while the input is shown.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox Txt_Snap{*this, "Txt_Snap"};
+
+    // The grid, editor, note, read-out of grid k (kGrigliaCampate, kGrigliaAppoggi).
+    platform::Grid& Griglia(int k) { return k == kGrigliaCampate ? GridSolaio : GridSolaioAp; }
+    platform::TextBox& Editor(int k) { return k == kGrigliaCampate ? TxtCella : TxtCellaAp; }
+    platform::TextBox& Note(int k) { return k == kGrigliaCampate ? TxtNote : TxtNoteAp; }
+    platform::Label& Selezione(int k) { return k == kGrigliaCampate ? Label1 : Label1Ap; }
+
+    // Esc, Enter, Up and Down in a cell editor; every other key passes.
+    void EditKeyCode(platform::Grid& griglia, platform::TextBox& editor, int& KeyCode, int Shift);
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void collega_eventi();
+    void AcquisisciInterruttori();
+    void AzzeraValori();
+
+    // Boxes and lists (solaio_caselle.cpp).
+    void TXT_Dati_Change(int Index);
+    void TXT_Dati_KeyPress(int Index, int& KeyAscii);
+    void TXT_Dati_GotFocus(int Index);
+    void cambia_campate(int n);
+    void AggiornaBox();
+    void AttivaCombo();
+    void Combo1_Click();
+    void Combo2_Click();
+    void scrivi_valori_acciaio();
+    void AggiornaTensioni();
+    void aggiorna_materiali();
+    void cmdCaricoPerm_Click();
+
+    // Grids (solaio_griglie.cpp).
+    void SettaggioGriglia();
+    void AggiornaGriglia();
+    void AcquisisciGriglia();
+    void Applica(int k);
+    void Istantanea(int k);
+    void Annulla(int k);
+    // Puts the text into cell (r, c) of grid k and the value into the data.
+    void scrivi_cella(int k, int r, int c, const std::string& testo);
+    void Grid_RowColChange(int k);
+    void Grid_LeaveCell(int k);
+    void Grid_KeyPress(int k, int& KeyAscii);
+    void Grid_DblClick(int k);
+    void Grid_KeyDown(int k, int& KeyCode, int Shift);
+    void Grid_SelChange(int k);
+    void TxtCella_Change(int k);
+    void TxtCella_KeyPress(int k, int& KeyAscii);
+    void Copia(int k);
+    void Incolla(int k);
+    void Cancella(int k);
+    void SSTab1_Click(int PreviousTab);
+    bool colonna_bloccata(int k, int c) const;
+
+    DatiSolaio dati_;
+    std::string testo_campate_ = "1";  // box 15 as last accepted
+    bool in_cambio_campate_ = false;
+    // The slab before a run of counts typed in box 15, and as the last count of the run left it:
+    // "12" typed over "2" passes through 1 span, which must not drop the others.
+    struct RiservaCampate {
+        DatiSolaio prima, dopo;
+    };
+    std::optional<RiservaCampate> riserva_campate_;
+    // The cells of a grid as they stood when its tab was shown or applied, for its "Annulla".
+    std::array<std::vector<std::vector<std::string>>, 2> valori_vecchi_{};
+};
+
+}  // namespace dunor
