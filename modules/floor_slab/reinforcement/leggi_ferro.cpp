@@ -117,7 +117,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
         ok = TipoFerroSolaio(k);
         cl = 2;
         std::string codice = CodicePosizioneSolaio(s, j, e.XCursore);
-        if (codice.empty()) codice = "C" + std::to_string(j);
+        if (codice.empty()) codice = CodiceSolaio('C', j);
         if (e.CodicePosFerro.empty()) e.CodicePosFerro.resize(1);
         e.CodicePosFerro[0] = codice;
         if (!ok) return;
@@ -125,7 +125,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
         e.CodicePosFerro[u(i)] = codice;
     });
     if (!ok) return false;
-    const std::string codice = e.CodicePosFerro.empty() || e.CodicePosFerro[0].empty() ? "C" + std::to_string(j)
+    const std::string codice = e.CodicePosFerro.empty() || e.CodicePosFerro[0].empty() ? CodiceSolaio('C', j)
                                                                                         : e.CodicePosFerro[0];
     const int sup = AppoggioDelCodice(codice);
     const char lato = codice.empty() ? ' ' : codice.back();
@@ -144,7 +144,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
             // A top end over an end support without a cantilever (or over support 1 from its
             // right) bends straight down.
             if (codice == "A1D" || (sup == 1 && !sbalzo_sin)) f.EstremoSin(i) = 270, f.DeltaXSin(i) = 0;
-            if (codice == "A" + std::to_string(N + 1) + "S" || (sup == N + 1 && L(N + 1) == 0))
+            if (codice == CodiceSolaio('A', N + 1, "S") || (sup == N + 1 && L(N + 1) == 0))
                 f.EstremoDes(i) = 270, f.DeltaXDes(i) = 0;
         }
         f.TipoFerro(i) = k;
