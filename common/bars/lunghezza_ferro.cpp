@@ -26,17 +26,29 @@ double gamba_estensioni(double dx, double dy, bool doppia) {
     return doppia ? std::fabs(dy) + std::fabs(dx) : std::hypot(dx, dy);
 }
 
-// An end leg of the kinds whose code gives the direction: the extents that code draws.
-double gamba_codice(double codice, double dx, double dy, bool sinistra) {
-    const int c = static_cast<int>(codice);
-    if (c == (sinistra ? 180 : 0)) return std::fabs(dx);
-    if (c == 90 || c == 270) return std::fabs(dy);
-    if (sinistra ? (c == 135 || c == 225) : (c == 45 || c == 315)) return std::hypot(dx, dy);
-    if (sinistra ? (c == 900 || c == 2700) : (c == 90180 || c == 270180)) return std::fabs(dy) + std::fabs(dx);
+}  // namespace
+
+double EstensioneSin(double codice, double dx, double dy) {
+    if (codice == 180) return std::fabs(dx);
+    if (codice == 90 || codice == 270) return std::fabs(dy);
+    if (codice == 135 || codice == 225) return std::hypot(dx, dy);
+    if (codice == 900 || codice == 2700) return std::fabs(dx) + std::fabs(dy);
     return 0;
 }
 
-}  // namespace
+double EstensioneDes(double codice, double dx, double dy) {
+    if (codice == 0) return std::fabs(dx);
+    if (codice == 90 || codice == 270) return std::fabs(dy);
+    if (codice == 45 || codice == 315) return std::hypot(dx, dy);
+    if (codice == 90180 || codice == 270180) return std::fabs(dx) + std::fabs(dy);
+    return 0;
+}
+
+std::string TestoFerroLunghezza(int numero, int diametro, double lunghezza, bool coppia) {
+    const std::string n = std::to_string(numero);
+    return (coppia ? n + "+" + n : n) + std::string(rt::kDiameterSign) + std::to_string(diametro) +
+           std::string(kMarcatoreLunghezza) + rt::format_number(lunghezza, "0");
+}
 
 double LunghezzaSviluppata(int i) {
     const auto& f = Armature.Ferri;
@@ -45,8 +57,8 @@ double LunghezzaSviluppata(int i) {
     const double es = f.EstremoSin(i), ed = f.EstremoDes(i);
     if (ferri::gruppo_codici(tipo)) {
         l += f.LancSin(i) + f.LancDes(i);
-        l += gamba_codice(es, f.DeltaXSin(i), f.DeltaYSin(i), true);
-        l += gamba_codice(ed, f.DeltaXDes(i), f.DeltaYDes(i), false);
+        l += EstensioneSin(es, f.DeltaXSin(i), f.DeltaYSin(i));
+        l += EstensioneDes(ed, f.DeltaXDes(i), f.DeltaYDes(i));
     } else if (ferri::gruppo_estensioni(tipo) || tipo == "mol_sin" || tipo == "mol_des" || tipo == "dir_par") {
         // "dir_par" draws each leg as one stroke of its two extents, whatever its codes.
         const bool par = tipo == "dir_par";
@@ -61,10 +73,7 @@ void AggiornaLunghezzaFerro(int i) {
     auto& f = Armature.Ferri;
     const std::string tipo = rt::trim(f.TipoFerro(i));
     f.LunghezzaFerro(i) = poligonale(i, tipo);
-    const std::string n = std::to_string(f.NumFerriGruppo(i));
-    f.TestoFerro(i) = (tipo == "dir_par" ? n + "+" + n : n) + std::string(rt::kDiameterSign) +
-                      std::to_string(f.Diametro(i)) + std::string(kMarcatoreLunghezza) +
-                      rt::format_number(LunghezzaSviluppata(i), "0");
+    f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), LunghezzaSviluppata(i), tipo == "dir_par");
 }
 
 }  // namespace dunor

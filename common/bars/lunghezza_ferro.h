@@ -1,7 +1,20 @@
 #pragma once
 // The length of a longitudinal bar of Ferri and its label TestoFerro, what a module's
 // AggiornaValori brings up to date before the painter draws the bar.
+#include <string>
+
 namespace dunor {
+
+// The length an end leg adds, from its end code and extents: first end 180 → |dx|; 90, 270 →
+// |dy|; 135, 225 → √(dx² + dy²); the hooks 900, 2700 → |dx| + |dy|. Last end 0 → |dx|; 90,
+// 270 → |dy|; 45, 315 → √(dx² + dy²); 90180, 270180 → |dx| + |dy|. Any other code draws no
+// leg: 0.
+double EstensioneSin(double codice, double dx, double dy);
+double EstensioneDes(double codice, double dx, double dy);
+
+// The label of a group: the count, the diameter sign, the diameter, "   L=" and the length in
+// whole centimetres ("2ø10   L=98"); a pair ("dir_par") shows its count twice, "2+2ø10   L=…".
+std::string TestoFerroLunghezza(int numero, int diametro, double lunghezza, bool coppia = false);
 
 // The developed length of bar i [cm], as the painter draws it: its legs (of "dir_par" one bar of
 // the pair, vertices 1 to 2), the straight anchorages LancSin and LancDes and the end legs, each

@@ -54,22 +54,6 @@ void Blocco(StatoArmature& a, const TraveArmature& t, const std::string& k, int 
 
 }  // namespace
 
-double EstensioneSin(double codice, double dx, double dy) {
-    if (codice == 180) return std::fabs(dx);
-    if (codice == 90 || codice == 270) return std::fabs(dy);
-    if (codice == 135 || codice == 225) return std::hypot(dx, dy);
-    if (codice == 900 || codice == 2700) return std::fabs(dx) + std::fabs(dy);
-    return 0;
-}
-
-double EstensioneDes(double codice, double dx, double dy) {
-    if (codice == 0) return std::fabs(dx);
-    if (codice == 90 || codice == 270) return std::fabs(dy);
-    if (codice == 45 || codice == 315) return std::hypot(dx, dy);
-    if (codice == 90180 || codice == 270180) return std::fabs(dx) + std::fabs(dy);
-    return 0;
-}
-
 void AggiornaValori(StatoArmature& a, const TraveArmature& t, std::string_view tipo, int i, double* lunghezza) {
     const std::string k = trim(tipo);
     try {

@@ -4,14 +4,11 @@
 // calls it before drawing an item, the editor after every move.
 #include <string_view>
 
+#include "common/bars/lunghezza_ferro.h"  // EstensioneSin, EstensioneDes
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 
 namespace dunor {
-
-// The length an end hook adds, from its code and extents (0 for a code that draws none).
-double EstensioneSin(double codice, double dx, double dy);
-double EstensioneDes(double codice, double dx, double dy);
 
 // Row i of Ferri (a bar kind) or of Staffe (a block kind). `lunghezza`, when given, receives the
 // bar's total length. Any other kind changes nothing.

@@ -30,7 +30,7 @@
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
 #include "modules/continuous_beam/drawings/dxf_trave.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
-#include "modules/continuous_beam/drawings/mouse_disegno.h"
+#include "common/drawing/mouse_disegno.h"
 #include "modules/continuous_beam/drawings/schema_carichi.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"

@@ -15,7 +15,7 @@
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/drawings/schema_carichi.h"
-#include "modules/continuous_beam/drawings/storia_zoom.h"
+#include "common/drawing/storia_zoom.h"
 #include "modules/continuous_beam/reinforcement/cursore_diagramma.h"
 #include "modules/continuous_beam/window/pagina_armatura.h"
 #include "platform/ui/bars.h"

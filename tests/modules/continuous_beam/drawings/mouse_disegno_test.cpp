@@ -9,7 +9,7 @@
 
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
-#include "modules/continuous_beam/drawings/mouse_disegno.h"
+#include "common/drawing/mouse_disegno.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
 

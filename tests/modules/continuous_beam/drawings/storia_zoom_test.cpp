@@ -1,7 +1,7 @@
 // The zoom history of the beam's drawing picture.
 #include <gtest/gtest.h>
 
-#include "modules/continuous_beam/drawings/storia_zoom.h"
+#include "common/drawing/storia_zoom.h"
 
 namespace dunor {
 namespace {

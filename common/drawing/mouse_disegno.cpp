@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/drawings/mouse_disegno.h"
+#include "common/drawing/mouse_disegno.h"
 
 #include <utility>
 
@@ -44,12 +44,12 @@ void AvviaZoomFinestra() {
     Mouse.ZoomFinestraAttivo = true;
 }
 
-std::string TestoPosizione(double x, double y) {
-    return rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0");
+std::string TestoPosizione(double x, double y, const std::string& separatore) {
+    return rt::format_number(x, "0.0") + separatore + rt::format_number(y, "0.0");
 }
 
 ModoDisegno PremiMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev) {
-    rt::run_trapped("02-Pe1.MD: ", [&](int& cl) {
+    rt::run_trapped(amb.sigla_premi, [&](int& cl) {
         auto& m = Mouse;
         platform::Surface& pic = picture(amb);
         cl = 1;
@@ -70,10 +70,10 @@ ModoDisegno PremiMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev) 
 }
 
 ModoDisegno MuoviMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev) {
-    rt::run_trapped("02-Pe1.MM: ", [&](int& cl) {
+    rt::run_trapped(amb.sigla_muovi, [&](int& cl) {
         auto& m = Mouse;
         cl = 1;
-        if (amb.pannello7) amb.pannello7(TestoPosizione(ev.x, ev.y));
+        if (amb.pannello7) amb.pannello7(TestoPosizione(ev.x, ev.y, amb.separatore));
         cl = 2;
         if (amb.barra_stato) amb.barra_stato("");
         const bool sinistro = (ev.pulsante & platform::vbLeftButton) != 0;
@@ -106,7 +106,7 @@ ModoDisegno MuoviMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev) 
 }
 
 ModoDisegno RilasciaMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse&) {
-    rt::run_trapped("02-Pe1.MU: ", [&](int& cl) {
+    rt::run_trapped(amb.sigla_rilascia, [&](int& cl) {
         auto& m = Mouse;
         platform::Surface& pic = picture(amb);
         cl = 1;
@@ -120,7 +120,7 @@ ModoDisegno RilasciaMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse&) 
                 m.ZoomFinestraAttivo = false;
                 rt::raise(rt::kInvalidCall, "no window to zoom in");
             }
-            ZoomFinestra(pic, *amb.finestra);
+            ZoomFinestra(pic, *amb.finestra, amb.sigla_zoom);
             pic.set_auto_redraw(false);
         }
         cl = 3;
@@ -138,7 +138,7 @@ FinestraZoom FinestraDaTrascinamento(double xa, double ya, double xb, double yb,
     return {xa, (ya + yb - w / rapporto) / 2, xb, (ya + yb + w / rapporto) / 2};
 }
 
-void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra) {
+void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra, const std::string& sigla) {
     auto& m = Mouse;
     auto& d = Disegno;
     // The drawing flags come back to rest however the zoom ends, a click without a drag included.
@@ -149,7 +149,7 @@ void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra) 
             if (attivo) puntatore(platform::vbDefault);
         }
     } clessidra;
-    rt::run_trapped("02-ZF ", [&](int& cl) {
+    rt::run_trapped(sigla, [&](int& cl) {
         cl = 1;
         if (m.XMouse2 < m.XMouse1) std::swap(m.XMouse1, m.XMouse2);
         if (m.YMouse2 < m.YMouse1) std::swap(m.YMouse1, m.YMouse2);

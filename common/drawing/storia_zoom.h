@@ -1,5 +1,5 @@
 #pragma once
-// The zoom of the beam's drawing picture and its history: each zoom, pan and scroll first saves
+// The zoom of a module's drawing picture and its history: each zoom, pan and scroll first saves
 // the view it leaves (up to 100 levels, the last one overwritten beyond), "Zoom Precedente"
 // steps back through them.
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-// The mouse on the beam's drawing picture (Picture1): the coordinate read-out, the pan drag, the
+// The mouse on a module's drawing picture (Picture1): the coordinate read-out, the pan drag, the
 // rubber band of the zoom window, and ZoomFinestra, which fits the view to the chosen window.
 //
 // The mode is a small state machine over the program-wide mouse flags (common/stato_mouse.h),
@@ -44,13 +44,18 @@ struct AmbienteMouseDisegno {
     std::function<void(const std::string&)> pannello7;   // status panel 7: the position
     std::function<void(const std::string&)> barra_stato; // the status message
     std::function<void()> rilascia_zoom_finestra;        // the main toolbar's button 11
+    // The module's own log tags of the three events and of the zoom window, and the text
+    // between x and y in the read-out (the beam's by default).
+    std::string sigla_premi = "02-Pe1.MD: ", sigla_muovi = "02-Pe1.MM: ", sigla_rilascia = "02-Pe1.MU: ";
+    std::string sigla_zoom = "02-ZF ";
+    std::string separatore = "; ";
 };
 
-// The read-out of panel 7: x and y formatted "0.0", joined by "; " ("12.3; -5.0").
-std::string TestoPosizione(double x, double y);
+// The read-out of panel 7: x and y formatted "0.0", joined by `separatore` ("12.3; -5.0").
+std::string TestoPosizione(double x, double y, const std::string& separatore = "; ");
 
-// The three events of Picture1; each traps its errors ("02-Pe1.MD: ", "02-Pe1.MM: ",
-// "02-Pe1.MU: ") and answers the mode it leaves.
+// The three events of Picture1; each traps its errors under the tags of `amb` and answers the
+// mode it leaves.
 ModoDisegno PremiMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
 ModoDisegno MuoviMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
 ModoDisegno RilasciaMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
@@ -66,7 +71,7 @@ FinestraZoom FinestraDaTrascinamento(double xa, double ya, double xb, double yb,
 
 // Zooms Picture1 onto the dragged window (ScalaX1 … ScalaY2) and replays the display list; a
 // window of zero width or height (a click) leaves the view as it is. Ends the zoom-window mode
-// and leaves DisegnoSuSchermo False either way ("02-ZF ").
-void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra);
+// and leaves DisegnoSuSchermo False either way (errors logged under `sigla`).
+void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra, const std::string& sigla = "02-ZF ");
 
 }  // namespace dunor

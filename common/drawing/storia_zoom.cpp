@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/drawings/storia_zoom.h"
+#include "common/drawing/storia_zoom.h"
 
 #include <cstddef>
 
