@@ -27,6 +27,22 @@ void CalcolaMateriali();
 // to 0 and their flags to "default"; the next CalcolaMateriali fills them.
 void AzzeraCoefficientiSL();
 
+// `base` with a module's own material values from its data record `d` (Rck, Fyk, cover, n and
+// the allowable stresses, members of the same names): the inputs of CalcolaMateriali for a run.
+template <class Dati>
+DatiMateriali ValoriMaterialiModulo(const Dati& d, DatiMateriali base) {
+    base.Rck = d.Rck;
+    base.Fyk = d.Fyk;
+    base.Copriferro = d.Copriferro;
+    base.CoeffOmog = d.CoeffOmog;
+    base.SigmaCAmm = d.SigmaCAmm;
+    base.SigmaFeAmm = d.SigmaFeAmm;
+    base.TauC0 = d.TauC0;
+    base.TauC1 = d.TauC1;
+    base.TauTorsione = d.TauTorsione;
+    return base;
+}
+
 // The values a module's run takes from its own boxes that it cannot use (Rck, Fyk, and with
 // allowable stresses, MetodoCalcolo other than 1, the two allowable stresses and n): the
 // message, empty when they are usable.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "common/materials/materiali.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
@@ -52,16 +53,7 @@ OpzioniTrave OpzioniTraveDa(const StatoOpzioniModulo& m, const std::string& tipo
 }
 
 DatiMateriali ValoriMaterialiTrave(const DatiTrave& d, DatiMateriali base) {
-    base.Rck = d.Rck;
-    base.Fyk = d.Fyk;
-    base.Copriferro = d.Copriferro;
-    base.CoeffOmog = d.CoeffOmog;
-    base.SigmaCAmm = d.SigmaCAmm;
-    base.SigmaFeAmm = d.SigmaFeAmm;
-    base.TauC0 = d.TauC0;
-    base.TauC1 = d.TauC1;
-    base.TauTorsione = d.TauTorsione;
-    return base;
+    return ValoriMaterialiModulo(d, std::move(base));
 }
 
 MaterialiCalcolo MaterialiTrave(const DatiTrave& d, const DatiMateriali& base) {

@@ -55,16 +55,7 @@ OpzioniSolaio OpzioniSolaioDa(const StatoOpzioniModulo& o, int num_diametri,
 }
 
 DatiMateriali ValoriMaterialiSolaio(const DatiSolaio& d, DatiMateriali base) {
-    base.Rck = d.Rck;
-    base.Fyk = d.Fyk;
-    base.Copriferro = d.Copriferro;
-    base.CoeffOmog = d.CoeffOmog;
-    base.SigmaCAmm = d.SigmaCAmm;
-    base.SigmaFeAmm = d.SigmaFeAmm;
-    base.TauC0 = d.TauC0;
-    base.TauC1 = d.TauC1;
-    base.TauTorsione = d.TauTorsione;
-    return base;
+    return ValoriMaterialiModulo(d, std::move(base));
 }
 
 MaterialiCalcolo MaterialiSolaio(const DatiSolaio& d, const DatiMateriali& base) {

@@ -337,6 +337,8 @@ void Solaio::CosaFare() {
     const std::string parola = Tag();
     trappa("01-CF, case " + parola, [&] {
         if (parola == "Nuovo") AzzeraValori();
+        else if (parola == "DXF") EsportaDXF();
+        else if (parola == "Disegno") non_disponibile("Disegno");
     });
 }
 
@@ -460,12 +462,6 @@ void Solaio::Esegui() {
         AvviaAnalisi();
         platform::Screen::SetMousePointer(platform::vbDefault);
     });
-}
-
-void Solaio::AvviaAnalisi() {
-    // The analysis of the slab and its views come here; until then the checked input is all a
-    // run has.
-    ++AnalisiAvviate;
 }
 
 void Solaio::Anteprima(int codice) {

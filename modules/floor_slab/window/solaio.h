@@ -11,6 +11,7 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
+#include "modules/floor_slab/analysis/solaio_risultati.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -66,10 +67,14 @@ public:
     // The two checks before a run, with their messages, tabs and focus; true lets the run go on.
     bool VerificaBaseValori();
     bool VerificaDati();
-    // The analysis of the checked input; the run's last step.
+    // The analysis of the checked input; the run's last step. A failed analysis shows its
+    // message and leaves no results.
     void AvviaAnalisi();
     // How many runs passed the checks (what AvviaAnalisi was given).
     int AnalisiAvviate = 0;
+    // The results of the last run, while they are those of the input as it stands: null after a
+    // failed run and after any change of the data since the run.
+    const RisultatiSolaio* Risultati() const;
 
     // Unit texts of the span grid's value columns 1 … 4.
     std::array<std::string, 5> UMGrigliaSolaio{};
@@ -185,7 +190,15 @@ private:
     void SSTab1_Click(int PreviousTab);
     bool colonna_bloccata(int k, int c) const;
 
+    // The drawings and the report still to come: each says so.
+    void non_disponibile(const std::string& cosa);
+    // The construction drawing to DXF (a file with no entities until the drawing exists).
+    void EsportaDXF();
+
     DatiSolaio dati_;
+    // The last successful run and the input it took.
+    std::optional<RisultatiSolaio> risultati_;
+    DatiSolaio dati_analisi_;
     std::string testo_campate_ = "1";  // box 15 as last accepted
     bool in_cambio_campate_ = false;
     // The slab before a run of counts typed in box 15, and as the last count of the run left it:

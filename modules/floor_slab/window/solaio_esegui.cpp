@@ -1,0 +1,60 @@
+// The run's analysis and the drawing commands of the slab window: the analysis on its own copy
+// of the checked input; a failed run shows its message and leaves no results.
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "common/comandi.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/impostazioni.h"
+#include "common/materials/stato_materiali.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
+#include "modules/floor_slab/analysis/solaio_analisi.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+void Solaio::AvviaAnalisi() {
+    ++AnalisiAvviate;
+    risultati_.reset();
+    // The module's options as the settings file holds them now.
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The run's own records: the working materials and stresses are never changed by it. The
+    // slab's bar table always has the 13 diameters up to 30 mm.
+    const MaterialiCalcolo materiali = MaterialiSolaio(dati_, Materiali);
+    const OpzioniSolaio opzioni = OpzioniSolaioDa(OpzioniModulo, 13, Unita.Psi1, Unita.Psi2, Metodo.InserisciArmature);
+    RisultatiSolaio r = AnalizzaSolaio(dati_, materiali, opzioni);
+    if (!r.Riuscito) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    dati_analisi_ = dati_;
+    risultati_ = std::move(r);
+    // The result views, the bar layout and their menus come with their own pages; until then
+    // the result commands stay off and the run keeps its results for them.
+}
+
+const RisultatiSolaio* Solaio::Risultati() const {
+    if (!risultati_ || !(dati_ == dati_analisi_)) return nullptr;
+    return &*risultati_;
+}
+
+void Solaio::non_disponibile(const std::string& cosa) {
+    platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation,
+                     Caption());
+}
+
+void Solaio::EsportaDXF() {
+    Disegno.DisegnoSuSchermo = false;
+    CreaFileDXF(*this, [](const std::string& testo) { ScriviBarraStato(testo); });
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+}  // namespace dunor

@@ -1,0 +1,147 @@
+// The slab run as a user gives it, headless: a three-span slab with both cantilevers typed in,
+// run from toolbar button 27 by either method, with and without load patterns; the project saved
+// after the run is the one saved before it; a failed run shows its message and keeps nothing;
+// the drawing commands that still wait for their pages say so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/dunor.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/floor_slab/analysis/solaio_input.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "platform/ui/services.h"
+#include "runtime/files.h"
+#include "tests/support/sessione_modulo.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EseguiSolaio : public testing::SessioneModulo<Solaio, 1> {
+protected:
+    void SetUp() override {
+        SessioneModulo::SetUp();
+        apri_modulo();
+        dunor().Op_Carichi1.SetValue(true);  // loads typed by hand
+        scrivi(kCampoNumCampate, "3");
+        for (auto [b, t] : std::vector<std::pair<int, std::string>>{
+                 {7, "120"}, {8, "20"}, {9, "350"}, {10, "400"}, {27, "100"},
+                 {11, "100"}, {12, "20"}, {13, "350"}, {14, "400"}, {28, "100"}, {21, "15"}})
+            scrivi(b, t);
+        w().SSTab1.select_tab(2);
+        const char* luci[] = {"450", "520", "380"};
+        for (int r = 1; r <= 3; ++r) {
+            digita(0, r, 1, luci[r - 1]);
+            digita(0, r, 2, "296");
+            digita(0, r, 3, "150");
+            digita(0, r, 4, "200");
+        }
+        w().SSTab1.select_tab(3);
+        for (int r = 1; r <= 4; ++r) digita(1, r, 2, "30");
+        w().SSTab1.select_tab(0);
+    }
+    void digita(int k, int r, int c, const std::string& testo) {
+        auto& g = w().Griglia(k);
+        g.click_cell(r, c);
+        g.type(testo.substr(0, 1));
+        if (testo.size() > 1) w().type(testo.substr(1));
+        w().press_key(13);
+    }
+    void scrivi(int i, const std::string& testo) {
+        if (w().SSTab1.Tab() != SchedaCasellaSolaio(i)) w().SSTab1.select_tab(SchedaCasellaSolaio(i));
+        w().TXT_Dati[i].SetFocus();
+        w().TXT_Dati[i].SetSelStart(0);
+        w().TXT_Dati[i].SetSelLength(static_cast<int>(w().TXT_Dati[i].Text().size()));
+        w().type(testo);
+    }
+    void pulsante_27() { dunor().BarraStrum.click_button(27); }
+    void invia(const std::string& parola) {
+        w().SetTag(parola);
+        w().CosaFare();
+    }
+    fs::path progetto() { return lavori() / "solaio3.sol"; }
+    std::vector<std::string> messaggi_da(std::size_t prima) const {
+        const auto m = messaggi();
+        return {m.begin() + static_cast<long>(prima), m.end()};
+    }
+};
+
+TEST_F(EseguiSolaio, ThreeSpansWithBothCantileversByEitherMethodWithAndWithoutPatterns) {
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    for (bool sl : {false, true})
+        for (bool schemi : {false, true}) {
+            (sl ? dunor().OpzSL : dunor().OpzTA).SetValue(true);
+            if ((dunor().Check_CdC.Value() == platform::vbChecked) != schemi) dunor().Check_CdC.click();
+            ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+            const std::string prima = rt::read_file(progetto());
+            const DatiSolaio dati_prima = w().dati();
+            const std::size_t n_messaggi = messaggi().size();
+            pulsante_27();
+            const std::string caso = std::string(sl ? "S.L." : "T.A.") + (schemi ? ", patterns" : ", full load");
+            EXPECT_TRUE(messaggi_da(n_messaggi).empty()) << caso << ": " << messaggi().back();
+            const RisultatiSolaio* r = w().Risultati();
+            ASSERT_NE(r, nullptr) << caso;
+            EXPECT_EQ(r->n, 3);
+            EXPECT_DOUBLE_EQ(r->CoeffG1, sl ? 1.3 : 1.0) << caso;
+            EXPECT_EQ(r->CampataCaricata[1][3], !schemi) << caso;  // condition 1: spans 1 and 2
+            EXPECT_GT(r->MomentoAppoggio[1], 0) << caso;           // both cantilevers
+            EXPECT_GT(r->MomentoAppoggio[4], 0) << caso;
+            EXPECT_GT(r->MomentoCampata[2], 0) << caso;
+            // The input is as the user typed it: characteristic values in cm, saved unchanged.
+            EXPECT_EQ(w().dati(), dati_prima) << caso;
+            EXPECT_EQ(w().dati().CaricoG1[1], 296) << caso;
+            EXPECT_EQ(w().dati().LuceCampata[2], 520) << caso;
+            ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+            EXPECT_EQ(rt::read_file(progetto()), prima) << caso;
+        }
+}
+
+TEST_F(EseguiSolaio, AFailedRunShowsItsMessageAndKeepsNoResult) {
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    // Rck 0 passes the window's checks; the analysis refuses it before it starts.
+    w().TXT_Dati[kCampoRck].SetText("0");
+    EXPECT_EQ(w().Risultati(), nullptr) << "an edit after the run: the results are no longer current";
+    const std::size_t prima = messaggi().size();
+    pulsante_27();
+    const auto m = messaggi_da(prima);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m.back(),
+              "Resistenza caratteristica del calcestruzzo (Rck) non valida: deve essere maggiore di zero.");
+    EXPECT_EQ(ui.messages().back().title, w().Caption());
+    EXPECT_EQ(w().Risultati(), nullptr);
+    // Put right, the run gives results again.
+    w().TXT_Dati[kCampoRck].SetText("300");
+    pulsante_27();
+    EXPECT_NE(w().Risultati(), nullptr);
+}
+
+TEST_F(EseguiSolaio, DrawingCommandsBeforeTheirPages) {
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    pulsante_27();
+    const std::size_t prima = messaggi().size();
+    invia("Disegno");
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), "Disegno: funzione non ancora disponibile in questa versione.");
+    // The DXF file is written, valid and without entities until the drawing exists.
+    invia("DXF");
+    const fs::path dxf = lavori() / "Doc" / "solaio3.dxf";
+    ASSERT_TRUE(fs::exists(dxf));
+    const std::string testo = rt::read_file(dxf);
+    EXPECT_NE(testo.find("ENTITIES"), std::string::npos);
+    EXPECT_NE(testo.find("ENDSEC"), std::string::npos);
+    EXPECT_NE(testo.find("EOF"), std::string::npos);
+    EXPECT_EQ(testo.find("LINE"), std::string::npos);
+    EXPECT_EQ(messaggi().back().substr(0, 30), std::string("Creazione del file completata.").substr(0, 30));
+}
+
+}  // namespace
+}  // namespace dunor
