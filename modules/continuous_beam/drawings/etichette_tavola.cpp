@@ -4,9 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 #include "runtime/math.h"
 
@@ -67,119 +64,30 @@ bool EtichettaMobile(std::string_view testo) {
     });
 }
 
-namespace {
-
-// The boxes (or the segments' boxes) of the sheet filed by square cells, so that a question about
-// one place reads only what lies near it. Whatever falls outside the grid's reach (a box over too
-// many cells, a coordinate that is no number) is kept apart and read by every question.
-class Celle {
-public:
-    explicit Celle(double lato) : lato_(lato > 0 && std::isfinite(lato) ? lato : 1.0) {}
-
-    void aggiungi(const Riquadro& r, std::size_t indice) {
-        int i1, j1, i2, j2;
-        if (!intervallo(r, i1, j1, i2, j2) ||
-            static_cast<long>(i2 - i1 + 1) * static_cast<long>(j2 - j1 + 1) > kCelleMassime) {
-            sparsi_.push_back(indice);
-            return;
-        }
-        for (int i = i1; i <= i2; ++i)
-            for (int j = j1; j <= j2; ++j) celle_[chiave(i, j)].push_back(indice);
-    }
-
-    // True when `prova` holds for one of the items filed in the cells that `r` reaches (each item
-    // may be asked more than once).
-    template <class Prova>
-    bool alcuno(const Riquadro& r, Prova&& prova) const {
-        for (const std::size_t k : sparsi_)
-            if (prova(k)) return true;
-        int i1, j1, i2, j2;
-        if (!intervallo(r, i1, j1, i2, j2) ||
-            static_cast<long>(i2 - i1 + 1) * static_cast<long>(j2 - j1 + 1) > kCelleMassime) {
-            for (const auto& [c, v] : celle_)
-                for (const std::size_t k : v)
-                    if (prova(k)) return true;
-            return false;
-        }
-        for (int i = i1; i <= i2; ++i)
-            for (int j = j1; j <= j2; ++j) {
-                const auto it = celle_.find(chiave(i, j));
-                if (it == celle_.end()) continue;
-                for (const std::size_t k : it->second)
-                    if (prova(k)) return true;
-            }
-        return false;
-    }
-
-private:
-    static constexpr long kCelleMassime = 4096;
-    static constexpr double kLimite = 1e9;  // cell indices beyond it are not kept in an int
-
-    static std::uint64_t chiave(int i, int j) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) << 32 | static_cast<std::uint32_t>(j);
-    }
-    // The cells of the closed box, widened by one cell each way so that boxes meeting on a cell's
-    // edge are always filed in a cell they share.
-    bool intervallo(const Riquadro& r, int& i1, int& j1, int& i2, int& j2) const {
-        const double a = std::floor(r.x1 / lato_) - 1, b = std::floor(r.y1 / lato_) - 1;
-        const double c = std::floor(r.x2 / lato_) + 1, d = std::floor(r.y2 / lato_) + 1;
-        for (const double v : {a, b, c, d})
-            if (!(std::fabs(v) < kLimite)) return false;
-        if (c < a || d < b) return false;
-        i1 = static_cast<int>(a), j1 = static_cast<int>(b), i2 = static_cast<int>(c), j2 = static_cast<int>(d);
-        return true;
-    }
-
-    double lato_;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> celle_;
-    std::vector<std::size_t> sparsi_;
-};
-
-Riquadro riquadro_segmento(const SegmentoFoglio& s) {
-    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
-}
-
-}  // namespace
-
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee) {
     std::vector<SpostamentoTesto> esito(testi.size());
-    // The cells a few text heights wide: a text and the rows it tries read a handful of them.
-    std::vector<double> altezze;
-    altezze.reserve(testi.size());
-    for (const TestoFoglio& t : testi)
-        if (t.altezza > 0 && std::isfinite(t.altezza)) altezze.push_back(t.altezza);
-    double lato = 1;
-    if (!altezze.empty()) {
-        std::nth_element(altezze.begin(), altezze.begin() + static_cast<std::ptrdiff_t>(altezze.size() / 2), altezze.end());
-        lato = 4 * altezze[altezze.size() / 2];
-    }
     std::vector<Riquadro> posati;  // the boxes of the texts placed so far
     posati.reserve(testi.size());
-    Celle celle_posati(lato), celle_punti(lato), celle_linee(lato);
-    for (std::size_t k = 0; k < punti.size(); ++k) celle_punti.aggiungi(punti[k], k);
-    for (std::size_t k = 0; k < linee.size(); ++k) celle_linee.aggiungi(riquadro_segmento(linee[k]), k);
     const auto libero = [&](const Riquadro& r) {
-        return !celle_posati.alcuno(r, [&](std::size_t k) { return Sovrapposti(r, posati[k]); }) &&
-               !celle_punti.alcuno(r, [&](std::size_t k) { return Sovrapposti(r, punti[k]); });
-    };
-    const auto posa_in = [&](const Riquadro& r) {
-        celle_posati.aggiungi(r, posati.size());
-        posati.push_back(r);
+        for (const Riquadro& p : posati)
+            if (Sovrapposti(r, p)) return false;
+        for (const Riquadro& p : punti)
+            if (Sovrapposti(r, p)) return false;
+        return true;
     };
     const auto posa = [&](std::size_t i) {
         const TestoFoglio& t = testi[i];
         if (libero(t.r)) {
-            posa_in(t.r);
+            posati.push_back(t.r);
             return;
         }
-        // The rows along the text's normal; a line may not cross a row unless it already crosses
-        // the text where it is.
+        // The rows along the text's normal, and the lines that already cross the text where it is.
         const double th = t.angolo * rt::kPi / 180, passo = kPassoRiga * t.altezza;
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
-        const auto nuova_linea_su = [&](const Riquadro& r) {
-            return celle_linee.alcuno(r, [&](std::size_t k) { return attraversa(linee[k], r) && !attraversa(linee[k], t.r); });
-        };
+        std::vector<const SegmentoFoglio*> nuove;
+        for (const SegmentoFoglio& s : linee)
+            if (!attraversa(s, t.r)) nuove.push_back(&s);
         const double m = kMargine * t.altezza;
         std::vector<SpostamentoTesto> prove;
         // k rows up, k rows down, then k steps along the baseline forward and back.
@@ -191,12 +99,15 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             for (const SpostamentoTesto& s : prove) {
                 const Riquadro r = sposta(t.r, s);
                 if (!libero(allarga(r, m))) continue;
-                if (con_linee && nuova_linea_su(r)) continue;
+                if (con_linee && std::any_of(nuove.begin(), nuove.end(), [&](const SegmentoFoglio* l) {
+                        return attraversa(*l, r);
+                    }))
+                    continue;
                 esito[i] = s;
-                posa_in(r);
+                posati.push_back(r);
                 return;
             }
-        posa_in(t.r);  // no free row near: it stays
+        posati.push_back(t.r);  // no free row near: it stays
     };
     for (std::size_t i = 0; i < testi.size(); ++i)
         if (!EtichettaMobile(testi[i].testo)) posa(i);

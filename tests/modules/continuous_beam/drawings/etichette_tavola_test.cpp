@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,104 +81,6 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
              {"802", false}, {"247/28", false}, {"30x40", false}, {"2ø10   L=491", true}, {"Pos.3", true},
              {"St. ø8  L=156", true}, {"8 ø8/14\"", true}, {"L=156", true}})
         EXPECT_EQ(EtichettaMobile(t), mobile) << t;
-}
-
-// The rule as stated in etichette_tavola.h, every box and line read for every place tried: the
-// placement, which files the sheet by cells, must give the same shifts on a crowded sheet of
-// texts at any angle and size, bar dots and long lines, on both sides of the origin.
-std::vector<SpostamentoTesto> posa_per_elenco(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
-                                              const std::vector<SegmentoFoglio>& linee) {
-    const auto attraversa = [](const SegmentoFoglio& s, const Riquadro& r) {  // Liang–Barsky
-        double t0 = 0, t1 = 1;
-        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-        const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s.x1 - r.x1, r.x2 - s.x1, s.y1 - r.y1, r.y2 - s.y1};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] <= 0) return false;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0) t0 = std::max(t0, t);
-            else t1 = std::min(t1, t);
-            if (t0 >= t1) return false;
-        }
-        return true;
-    };
-    std::vector<SpostamentoTesto> esito(testi.size());
-    std::vector<Riquadro> posati;
-    const auto libero = [&](const Riquadro& r) {
-        for (const Riquadro& p : posati)
-            if (Sovrapposti(r, p)) return false;
-        for (const Riquadro& p : punti)
-            if (Sovrapposti(r, p)) return false;
-        return true;
-    };
-    const auto posa = [&](std::size_t i) {
-        const TestoFoglio& t = testi[i];
-        if (libero(t.r)) return posati.push_back(t.r);
-        const double th = t.angolo * 3.14159265358979323846 / 180, passo = 1.3 * t.altezza;
-        const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo, m = 0.1 * t.altezza;
-        std::vector<SpostamentoTesto> prove;
-        for (int k = 1; k <= 6; ++k) {
-            for (const int v : {1, -1}) prove.push_back({v * k * nx, v * k * ny});
-            for (const int v : {1, -1}) prove.push_back({v * k * ny, -v * k * nx});
-        }
-        for (const bool con_linee : {true, false})
-            for (const SpostamentoTesto& s : prove) {
-                const Riquadro r{t.r.x1 + s.dx, t.r.y1 + s.dy, t.r.x2 + s.dx, t.r.y2 + s.dy};
-                if (!libero({r.x1 - m, r.y1 - m, r.x2 + m, r.y2 + m})) continue;
-                bool taglia = false;
-                for (const SegmentoFoglio& l : linee) taglia = taglia || (attraversa(l, r) && !attraversa(l, t.r));
-                if (con_linee && taglia) continue;
-                esito[i] = s;
-                return posati.push_back(r);
-            }
-        posati.push_back(t.r);
-    };
-    for (std::size_t i = 0; i < testi.size(); ++i)
-        if (!EtichettaMobile(testi[i].testo)) posa(i);
-    for (std::size_t i = 0; i < testi.size(); ++i)
-        if (EtichettaMobile(testi[i].testo)) posa(i);
-    return esito;
-}
-
-TEST(PosaTestiFoglio, ACrowdedSheetGetsTheShiftsOfThePlainRule) {
-    std::mt19937 g(35);
-    std::uniform_real_distribution<double> pos(-600, 600), u(0, 1);
-    const char* nomi[] = {"802", "2ø10   L=491", "Pos.3", "30x40", "St. ø8  L=156", "247/28"};
-    std::vector<TestoFoglio> testi;
-    for (int i = 0; i < 600; ++i) {
-        const double angolo = u(g) < 0.7 ? 0 : (u(g) < 0.5 ? 90 : 360 * u(g));
-        // Mostly heights of 10, a few far larger or smaller, one long label across the sheet.
-        const double h = u(g) < 0.9 ? 10 : 2 + 60 * u(g), l = i == 7 ? 3000 : 20 + 80 * u(g);
-        TestoFoglio t{nomi[i % 6], pos(g), pos(g), h, angolo, {}};
-        MisuraTesto m;
-        m.lunghezza = l, m.alto = h;
-        t.r = RiquadroTesto(t.x, t.y, m, angolo);
-        testi.push_back(t);
-    }
-    std::vector<Riquadro> punti;
-    for (int i = 0; i < 150; ++i) {
-        const double x = pos(g), y = pos(g);
-        punti.push_back({x - 1.5, y - 1.5, x + 1.5, y + 1.5});
-    }
-    std::vector<SegmentoFoglio> linee;
-    for (int i = 0; i < 300; ++i) {
-        const double x = pos(g), y = pos(g);
-        if (i % 3 == 0) linee.push_back({x, y, x + 400 * u(g), y});              // dimension lines
-        else if (i % 3 == 1) linee.push_back({x, y, x, y + 100 * u(g)});         // hooks, ticks
-        else linee.push_back({-2000, y, 2000, pos(g)});                          // long diagonals
-    }
-    const auto atteso = posa_per_elenco(testi, punti, linee);
-    const auto s = PosaTestiFoglio(testi, punti, linee);
-    ASSERT_EQ(s.size(), atteso.size());
-    int spostati = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        EXPECT_EQ(s[i], atteso[i]) << i << " " << testi[i].testo;
-        spostati += atteso[i] == SpostamentoTesto{} ? 0 : 1;
-    }
-    // A sheet crowded enough to move a good part of its texts, some of them past the first row.
-    EXPECT_GT(spostati, 100);
 }
 
 // A text of the sheet as a pass wrote it, with its box from the stroke font's metrics.
