@@ -20,6 +20,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/qt_bridge.h"
 #include "runtime/text_file.h"
+#include "runtime/paths.h"
+#include "bench/sincronizza_bench.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "runtime/text.h"
 
@@ -228,9 +230,10 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
 }
 BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The editor redrawn with every bar and block (as after a release), its bitmap saved. Argument:
-// 1 when the raster sets thin lines and small figures itself (as in use), 0 when the painter
-// paints every item (as before): the same pixels.
+// The editor redrawn with every bar and block (as after a release), its bitmap saved. First
+// argument: 1 when the raster sets thin lines and small figures itself (as in use), 0 when the
+// painter paints every item (as before): the same pixels. Second: 1 when the bitmap is also
+// synced to the disk, file and folder, as every save did before.
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
@@ -238,15 +241,20 @@ void BM_FinestraRidisegnaFerri(benchmark::State& st) {
         st.SkipWithError("the run laid no bars out");
         return;
     }
+    const std::filesystem::path bmp = rt::map_path(w.Armatura().FileImmagineArmatura());
     platform::set_direct_raster_painting(st.range(0) == 1);
     for (auto _ : st) {
         w.Armatura().RidisegnaFerri();
+        if (st.range(1) == 1) bench::sincronizza_come_prima(bmp);
         benchmark::DoNotOptimize(w.PicArm6.image().width());
     }
     platform::set_direct_raster_painting(true);
     st.counters["ops"] = static_cast<double>(w.PicArm6.ops().size());
 }
-BENCHMARK(BM_FinestraRidisegnaFerri)->ArgName("diretto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinestraRidisegnaFerri)
+    ->ArgNames({"diretto", "sincronizzato"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dunor

@@ -23,6 +23,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/qt_bridge.h"
 #include "runtime/paths.h"
+#include "bench/sincronizza_bench.h"
 
 namespace {
 
@@ -111,20 +112,26 @@ struct Tavola {
     }
 };
 
-// Argument: 1 when the raster sets thin lines and small figures itself (as in use), 0 when the
-// painter paints every item (as before): the same pixels.
+// First argument: 1 when the raster sets thin lines and small figures itself (as in use), 0 when
+// the painter paints every item (as before): the same pixels. Second: 1 when the sheet's bitmap
+// is also synced to the disk, file and folder, as every save did before.
 void BM_TavolaDieciCampate(benchmark::State& state) {
     static Tavola tav;
     if (!tav.ok) state.SkipWithError(tav.r.Messaggio.c_str());
+    const std::filesystem::path bmp = rt::map_path(Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp");
     platform::set_direct_raster_painting(state.range(0) == 1);
     for (auto _ : state) {
         if (!PredisposizioneDisegni(tav.w, tav.Picture1, tav.settaggio)) state.SkipWithError("display list");
+        if (state.range(1) == 1) bench::sincronizza_come_prima(bmp);
         benchmark::DoNotOptimize(Armature.PesoTotaleFerri);
     }
     platform::set_direct_raster_painting(true);
     state.counters["primitive"] = static_cast<double>(tav.Picture1.ops().size());
 }
-BENCHMARK(BM_TavolaDieciCampate)->ArgName("diretto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TavolaDieciCampate)
+    ->ArgNames({"diretto", "sincronizzato"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // "Zoom Estensione" on the recorded sheet: the picture cleared, fitted and the list replayed, and
 // the frame painted as the view takes it. Argument as above.

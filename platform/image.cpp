@@ -96,13 +96,14 @@ namespace {
 
 // The picture is encoded in memory and saved as every file of the system is: a disk that fills
 // up half way leaves the earlier picture whole and says so.
-bool write_whole_file(std::string_view bytes, const std::string& path, std::string* error) {
+bool write_whole_file(std::string_view bytes, const std::string& path, std::string* error,
+                      dunor::rt::Sync sync = dunor::rt::Sync::Durable) {
     if (bytes.empty()) {
         set_error(error, "cannot write picture: " + path);
         return false;
     }
     try {
-        dunor::rt::replace_file(path, bytes);
+        dunor::rt::replace_file(path, bytes, sync);
     } catch (const dunor::rt::Error& e) {
         set_error(error, "cannot write picture: " + path + ": " + e.what());
         return false;
@@ -132,7 +133,10 @@ bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* 
         buffer.open(QIODevice::WriteOnly);
         if (!rgb.save(&buffer, "BMP")) data.clear();
     }
-    return write_whole_file(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), path, error);
+    // The bitmaps are the result views' pictures, saved again at every redraw of their view (the
+    // bar editor's at every key and every release of a drag): not synced to the disk each time.
+    return write_whole_file(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), path, error,
+                            dunor::rt::Sync::Cached);
 }
 
 bool Image::save_bmp(const std::string& path, std::string* error) const {

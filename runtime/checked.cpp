@@ -45,11 +45,9 @@ double checked_value(double v) {
     return v;
 }
 
-std::size_t checked_offset(long i, long lower, long upper, const char* what) {
-    if (i < lower || i > upper)
-        raise(kSubscript, std::string(what) + " index " + std::to_string(i) + " outside " + std::to_string(lower) +
-                              ".." + std::to_string(upper));
-    return static_cast<std::size_t>(i - lower);
+void bad_offset(long i, long lower, long upper, const char* what) {
+    raise(kSubscript, std::string(what) + " index " + std::to_string(i) + " outside " + std::to_string(lower) +
+                          ".." + std::to_string(upper));
 }
 
 void bad_dimension(long lower, long upper) {

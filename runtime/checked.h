@@ -15,8 +15,14 @@ double checked_log(double v);                  // v <= 0: error 5
 double checked_pow(double base, double e);     // negative base, fractional e, or 0 ^ negative: 5
 double checked_value(double v);                // inf or NaN (an overflowed result): error 6
 
-// The offset of index i in bounds lower..upper; error 9 outside them.
-std::size_t checked_offset(long i, long lower, long upper, const char* what = "array");
+// The offset of index i in bounds lower..upper; error 9 outside them. Inline: every array access
+// of the calculations and drawings goes through it.
+[[noreturn]] void bad_offset(long i, long lower, long upper, const char* what);
+inline std::size_t checked_offset(long i, long lower, long upper, const char* what = "array") {
+    if (i < lower || i > upper) [[unlikely]]
+        bad_offset(i, lower, upper, what);
+    return static_cast<std::size_t>(i - lower);
+}
 // The number of elements from lower to upper; error 9 for bounds that make no array (upper
 // below lower - 1).
 [[noreturn]] void bad_dimension(long lower, long upper);

@@ -169,7 +169,7 @@ std::string read_file(const std::filesystem::path& path) {
     return bytes;
 }
 
-void replace_file(const std::filesystem::path& path, std::string_view bytes) {
+void replace_file(const std::filesystem::path& path, std::string_view bytes, Sync sync) {
     check_file_name(path);
     const std::filesystem::path target = link_target(path);
     // A file the user made read-only is not replaced: the rename below would not ask. The write
@@ -209,12 +209,14 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd.get()) != 0) fail(errno, "sync");
+    const bool durable = sync == Sync::Durable;
+    if (durable && ::fsync(fd.get()) != 0) fail(errno, "sync");
     // Renamed while it is still held, so that no other start takes it for a leftover; once the
     // data are synced, closing it can lose nothing.
     if (::rename(tmp.c_str(), target.c_str()) != 0) fail(errno, "rename over");
     ::close(fd.release());
     // The rename itself is durable once the folder is synced; a failure here loses nothing.
+    if (!durable) return;
     if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

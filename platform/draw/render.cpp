@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/draw/qt_draw.h"
@@ -251,17 +252,32 @@ QImage* direct_raster(QPainter& p, bool snap) {
 // (vertical) or left (horizontal) end, the minor coordinate stepped in 16.16 fixed point by the
 // truncated slope, from the centre of the first pixel (a half step further for a falling
 // slope). The raster's own pixels are the reference: tests/platform/draw/batch_test.cpp checks
-// every slope and mixed drawings against the painter. Only lines the painter would not
-// clip (ends within one pixel around the raster) and not of zero length come here; pixels
+// every slope, lines of no length everywhere and mixed drawings against the painter. Only lines
+// the painter would not clip (ends within one pixel around the raster) come here; pixels
 // outside the raster are skipped as the painter skips them.
-bool direct_line(QImage& image, QPointF a, QPointF b, QRgb pixel) {
-    const int w = image.width(), h = image.height();
+// The raster's pixels as a run of lines sets them, taken once: QImage::bits() asks each time
+// whether the image must be detached.
+struct RasterBits {
+    explicit RasterBits(QImage& image)
+        : bits(image.bits()), stride(image.bytesPerLine()), w(image.width()), h(image.height()) {}
+    uchar* bits;
+    qsizetype stride;
+    int w, h;
+};
+
+bool direct_line(const RasterBits& r, QPointF a, QPointF b, QRgb pixel) {
+    const int w = r.w, h = r.h;
     const auto within = [](double v, int hi) { return v >= -1 && v <= hi; };
     if (!within(a.x(), w) || !within(b.x(), w) || !within(a.y(), h) || !within(b.y(), h)) return false;
     int x1 = static_cast<int>(a.x()), y1 = static_cast<int>(a.y()), x2 = static_cast<int>(b.x()), y2 = static_cast<int>(b.y());
-    if (x1 == x2 && y1 == y2) return false;
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = r.bits;
+    const qsizetype stride = r.stride;
+    if (x1 == x2 && y1 == y2) {
+        // A line of no length: the painter sets the one pixel below and right of its centre, and
+        // nothing when that pixel is on the raster's first row or column or past its last.
+        if (x1 >= 0 && y1 >= 0 && x1 + 1 < w && y1 + 1 < h) reinterpret_cast<QRgb*>(bits + stride * (y1 + 1))[x1 + 1] = pixel;
+        return true;
+    }
     const auto put = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= w || y >= h) return;
         reinterpret_cast<QRgb*>(bits + stride * y)[x] = pixel;
@@ -325,9 +341,9 @@ Stamp make_stamp(const DrawOp& op, int half, double dpi) {
     return st;
 }
 
-void put_stamp(QImage& raster, const Stamp& st, int x0, int y0, QRgb pen, QRgb fill) {
-    uchar* bits = raster.bits();
-    const qsizetype stride = raster.bytesPerLine();
+void put_stamp(const RasterBits& raster, const Stamp& st, int x0, int y0, QRgb pen, QRgb fill) {
+    uchar* const bits = raster.bits;
+    const qsizetype stride = raster.stride;
     for (int y = 0; y < st.height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + stride * (y0 + st.top + y)) + x0 + st.left;
         const std::uint8_t* m = st.mask.data() + static_cast<std::size_t>(y) * st.width;
@@ -367,6 +383,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
                std::min(y0, y1) > h + margin;
     };
     QImage* const raster = direct_raster(p, snap);
+    const std::optional<RasterBits> pixels = raster ? std::optional<RasterBits>(std::in_place, *raster) : std::nullopt;
     // The states as drawn: the op's map and persistence.
     std::vector<DrawState> states = op.states;
     std::vector<char> thin(states.size());
@@ -400,7 +417,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
             const QPointF a = device_point(m, it.x1, it.y1, snap), b = device_point(m, it.x2, it.y2, snap);
             if (outside(a.x(), a.y(), b.x(), b.y(), margin)) continue;
             if (raster && thin[it.state] &&
-                direct_line(*raster, a, b, raster_pixel(it.color)))
+                direct_line(*pixels, a, b, raster_pixel(it.color)))
                 continue;
             if (pen_state != it.state || pen_color != it.color) {
                 flush();
@@ -439,7 +456,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
                 model.state.map = PixelMap{};
                 return make_stamp(model, half, dpi);
             });
-            put_stamp(*raster, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(it.color),
+            put_stamp(*pixels, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(it.color),
                       raster_pixel(s.fill_color));
             continue;
         }
@@ -566,10 +583,12 @@ QRect op_bounds(const DrawOp& op, const QRect& all) {
 void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
     QPainter painter;
     QImage* raster = nullptr;
+    std::optional<RasterBits> pixels;
     for (std::size_t i = from; i < to && i < ops.size(); ++i) {
         if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
             if (painter.isActive()) painter.end();
             raster = nullptr;
+            pixels.reset();
             flood_fill(image, *fill);
             continue;
         }
@@ -581,11 +600,12 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
             // the nearest pixel, as the classic raster rounds, for computed points (arcs) too.
             painter.translate(0.5, 0.5);
             raster = direct_raster(painter, true);
+            if (raster) pixels.emplace(*raster);
         }
         // A thin solid line on the raster: its pixels set directly, as a batch sets them.
         if (const auto* l = std::get_if<LineOp>(&ops[i]);
             raster && l && l->state.draw_width <= 1 && l->state.draw_style == DrawStyle::Solid &&
-            direct_line(*raster, device_point(l->state.map, l->x1, l->y1, true),
+            direct_line(*pixels, device_point(l->state.map, l->x1, l->y1, true),
                         device_point(l->state.map, l->x2, l->y2, true), raster_pixel(l->color)))
             continue;
         paint_op(painter, ops[i], dots_per_inch, true);

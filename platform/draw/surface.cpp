@@ -26,16 +26,26 @@ std::string number(double v) {
     return s.str();
 }
 
-void require_finite(const char* what, double v) {
-    if (!std::isfinite(v)) throw std::invalid_argument(std::string(what) + " is not a finite number: " + number(v));
+// The checks below run on every item of a batch at every redraw: the test inline, the message
+// out of the way.
+[[noreturn, gnu::noinline]] void not_finite(const char* what, double v) {
+    throw std::invalid_argument(std::string(what) + " is not a finite number: " + number(v));
 }
 
-void require_color(const char* what, Color c) {
-    if (c & 0xFF000000u) {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(c));
-        throw std::invalid_argument(std::string(what) + " " + hex + " is not a colour value 0x00BBGGRR");
-    }
+inline void require_finite(const char* what, double v) {
+    if (!std::isfinite(v)) [[unlikely]]
+        not_finite(what, v);
+}
+
+[[noreturn, gnu::noinline]] void not_a_color(const char* what, Color c) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(c));
+    throw std::invalid_argument(std::string(what) + " " + hex + " is not a colour value 0x00BBGGRR");
+}
+
+inline void require_color(const char* what, Color c) {
+    if (c & 0xFF000000u) [[unlikely]]
+        not_a_color(what, c);
 }
 
 void require_angle(const char* what, double a) {

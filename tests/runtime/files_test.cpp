@@ -32,17 +32,22 @@ std::size_t entries(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
+// Synced or left to the system's cache, a save gives the same file, mode and folder.
 TEST(ReplaceFile, WritesNewAndReplacesOldWithoutLeftovers) {
-    const fs::path f = dunor::testing::temp_root() / "Dunor.cfg";
-    replace_file(f, "first\r\n");
-    EXPECT_EQ(contents(f), "first\r\n");
-    fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    replace_file(f, "second\r\n");
-    EXPECT_EQ(contents(f), "second\r\n");
-    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(entries(dunor::testing::temp_root()), 1u);
-    EXPECT_EQ(read_file(f), "second\r\n");
+    for (const Sync sync : {Sync::Durable, Sync::Cached}) {
+        const fs::path root = dunor::testing::temp_root() / (sync == Sync::Durable ? "durevole" : "cache");
+        fs::create_directories(root);
+        const fs::path f = root / "Dunor.cfg";
+        replace_file(f, "first\r\n", sync);
+        EXPECT_EQ(contents(f), "first\r\n");
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        replace_file(f, "second\r\n", sync);
+        EXPECT_EQ(contents(f), "second\r\n");
+        EXPECT_EQ(fs::status(f).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(entries(root), 1u);
+        EXPECT_EQ(read_file(f), "second\r\n");
+    }
 }
 
 // A disk that fills up during the save: the old file stays whole and the error is reported.

@@ -114,6 +114,24 @@ TEST(DirectLines, EverySlopeSetsThePainterSPixels) {
         }
 }
 
+// Lines of no length (the dashes of a dashed line zoomed far out) on every pixel of a raster
+// and one pixel around it: the painter's one pixel each, or none on the edges.
+TEST(DirectLines, LinesOfNoLengthEverywhere) {
+    std::vector<Segment> lines;
+    for (int y = -1; y <= 31; ++y)
+        for (int x = -1; x <= 41; ++x) lines.push_back({x, y, x, y, qb_color((x * 7 + y * 3) % 16)});
+    // Sparse, so that each pixel the painter sets is its line's own, then every one overlapping.
+    for (const int passo : {3, 1}) {
+        std::vector<Segment> scelte;
+        for (const Segment& s : lines)
+            if ((s.x1 + 1) % passo == 0 && (s.y1 + 1) % passo == 0) scelte.push_back(s);
+        const Pair p = surface_pictures(41, 31, scelte);
+        const QImage ref = painter_picture(41, 31, scelte);
+        EXPECT_TRUE(same(p.single, ref)) << passo;
+        EXPECT_TRUE(same(p.batch, ref)) << passo;
+    }
+}
+
 // Long and short lines overlapping in many colours, with ends on the raster's edge pixels, just
 // off it and far outside it (those the painter clips stay with it).
 TEST(DirectLines, OverlappingLinesToAndBeyondTheEdges) {
