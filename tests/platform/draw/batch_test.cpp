@@ -119,7 +119,7 @@ TEST(DirectLines, EverySlopeSetsThePainterSPixels) {
 TEST(DirectLines, LinesOfNoLengthEverywhere) {
     std::vector<Segment> lines;
     for (int y = -1; y <= 31; ++y)
-        for (int x = -1; x <= 41; ++x) lines.push_back({x, y, x, y, qb_color((x * 7 + y * 3) % 16)});
+        for (int x = -1; x <= 41; ++x) lines.push_back({x, y, x, y, qb_color(((x + 1) * 7 + (y + 1) * 3) % 16)});
     // Sparse, so that each pixel the painter sets is its line's own, then every one overlapping.
     for (const int passo : {3, 1}) {
         std::vector<Segment> scelte;
