@@ -22,6 +22,9 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 double at(const std::vector<double>& v, int i) { return i >= 0 && u(i) < v.size() ? v[u(i)] : 0.0; }
 
 long NumeroCampioni(const SolaioResistente& s) {
+    // A slab without spans, or with tables shorter than its parts, has nothing to sample.
+    const std::size_t parti = s.n >= 1 ? u(s.n + 2) : 0;
+    if (parti == 0 || s.XAppoggi.size() < parti || s.Luce.size() < parti) return 0;
     const double fine = s.Fine(), x0 = s.Inizio();
     return fine >= x0 && std::isfinite(fine - x0) ? static_cast<long>(std::floor(fine - x0)) + 1 : 0;
 }

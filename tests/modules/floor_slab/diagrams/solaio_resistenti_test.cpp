@@ -224,7 +224,8 @@ TEST(ResistentiSolaio, BadInputGivesNoValues) {
     RisultatiSolaio r;
     const SolaioResistente s = SolaioResistenteDa(r, {0, 100, 200});
     EXPECT_EQ(s.n, 0);
-    EXPECT_TRUE(MomentoResistenteSolaio(s, Barre({{"dir_sup", F(2, 12), {0, 50}}})).Superiore.size() <= 1);
+    EXPECT_TRUE(MomentoResistenteSolaio(s, Barre({{"dir_sup", F(2, 12), {0, 50}}})).Superiore.empty());
+    EXPECT_TRUE(TaglioResistenteSolaio(s).Superiore.empty());
     EXPECT_EQ(TaglioResistenteSolaio(s).Massimo, 0);
     // Abscissae too short for the run.
     const prova::Corsa c = prova::Esegui(prova::TreCampate(0));
