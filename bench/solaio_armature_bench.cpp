@@ -30,7 +30,7 @@ SolaioArmature Solaio() {
     s.B.assign(N + 2, 30);
     s.HAppoggio.assign(N + 2, 50);
     s.NomeAppoggio.assign(N + 2, "");
-    for (std::size_t j = 1; j <= N + 1; ++j) s.NomeAppoggio[j] = "T" + std::to_string(j);
+    for (std::size_t j = 1; j <= N + 1; ++j) s.NomeAppoggio[j] = CodiceSolaio('T', static_cast<int>(j));
     s.AltezzaSolaio = 24, s.AltezzaSbalzoSin = 20, s.AltezzaSbalzoDes = 24;
     s.SpessoreSoletta = 4, s.LarghezzaNervatura = 10, s.InterasseTravetti = 50, s.Copriferro = 2;
     s.AltezzaTestoPx = 13;

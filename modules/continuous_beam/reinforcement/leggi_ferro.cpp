@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "common/bars/righe_ferri.h"
 #include "common/log.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -98,30 +99,6 @@ bool EstremiTipo(std::string_view k, int stile, double A, Estremi& r) {
     return true;
 }
 
-void StiliFerro(FerriLongTab& f, int i) {
-    f.FontPosNome(i) = "Arial";
-    f.FontPosDim(i) = 7;
-    f.FontFiNome(i) = "Arial";
-    f.FontFiDim(i) = 9;
-    f.FontQuoNome(i) = "Arial";
-    f.FontQuoDim(i) = 7;
-    f.FontPosColore(i) = f.FontFiColore(i) = f.FontQuoColore(i) = 0;
-    f.FontPosGrassetto(i) = f.FontFiGrassetto(i) = f.FontQuoGrassetto(i) = false;
-    f.FontPosCorsivo(i) = f.FontFiCorsivo(i) = f.FontQuoCorsivo(i) = false;
-    f.FontPosSottolineato(i) = f.FontFiSottolineato(i) = f.FontQuoSottolineato(i) = false;
-    f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = 1;
-}
-
-void Vertici(FerriLongTab& f, int i, std::initializer_list<std::pair<double, double>> v) {
-    int k = 0;
-    for (const auto& [x, y] : v) {
-        ++k;
-        f.XVertice(i, k) = x;
-        f.YVertice(i, k) = y;
-    }
-    f.NumVertici(i) = k;
-}
-
 void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::string& k) {
     auto& f = a.Ferri;
     const int i = a.NumFerri;
@@ -132,9 +109,9 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
     const auto H = [&](int j) { return t.H[u(j)]; };
     const double r2 = std::numbers::sqrt2;
 
-    f.per_ogni_membro([&](auto& m) { azzera(m, i); });
+    AzzeraRigaFerro(f, i);
     f.NumPosizione(i) = i;
-    StiliFerro(f, i);
+    EtichetteInizialiFerro(f, i);
     a.TipoSelezione = "Long";
     a.FerroSel = i;
     if (u(i) >= e.CodiciPosizione.size()) e.CodiciPosizione.resize(u(i) + 1);
@@ -160,7 +137,7 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
             if (sup == 1) x1 = XA(1) - L(0) / 2;
             if (sup == n + 1) x2 = XA(n + 1) + L(n + 1) / 2;
         }
-        Vertici(f, i, {{x1, y}, {x2, y}});
+        VerticiFerro(f, i, {{x1, y}, {x2, y}});
         f.NumFerriGruppo(i) = 2;
         f.Diametro(i) = t.FiMinPrinc;
         f.LancSin(i) = k == "dir_inf" ? an.IS : an.SS;
@@ -172,13 +149,13 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
         if (sup > 0) {
             const int sa = sup - 1, sb = sup;
             const double x0 = XA(sup), ha = H(sa), hb = H(sb);
-            Vertici(f, i, {{x0 - L(sa) / 2, y}, {x0 - L(sa) / 4 - ha / 2, y},
+            VerticiFerro(f, i, {{x0 - L(sa) / 2, y}, {x0 - L(sa) / 4 - ha / 2, y},
                            {x0 - L(sa) / 4 + ha / 2, y - s * ha}, {x0 + L(sb) / 4 - hb / 2, y - s * ha},
                            {x0 + L(sb) / 4 + hb / 2, y - s * ha + s * hb}, {x0 + L(sb) / 2, y - s * ha + s * hb}});
             LP = L(sa) / 2 + L(sb) / 2 + (r2 - 1) * (ha + hb);
         } else {
             const double x0 = XA(p), l = L(p), h = H(p);
-            Vertici(f, i, {{x0, y}, {x0 + l / 4 - h / 2, y}, {x0 + l / 4 + h / 2, y - s * h},
+            VerticiFerro(f, i, {{x0, y}, {x0 + l / 4 - h / 2, y}, {x0 + l / 4 + h / 2, y - s * h},
                            {x0 + 3 * l / 4 - h / 2, y - s * h}, {x0 + 3 * l / 4 + h / 2, y}, {x0 + l, y}});
             LP = l + 2 * (r2 - 1) * h;
         }
@@ -198,7 +175,7 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
             x0 -= h / 2 - l / 4 + t.B[u(n + 1)] / 2;
             centro = x0 + 3 * l / 4;
         }
-        Vertici(f, i, {{x0, y}, {centro - h / 2, y}, {centro + h / 2, y - s * h}, {XA(p) + l, y - s * h}});
+        VerticiFerro(f, i, {{x0, y}, {centro - h / 2, y}, {centro + h / 2, y - s * h}, {XA(p) + l, y - s * h}});
         f.NumFerriGruppo(i) = 2;
         f.Diametro(i) = t.FiMinPrinc;
         f.LancSin(i) = k == "sup_inf" ? an.SS : an.IS;
@@ -210,11 +187,11 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
         f.DescrizioneFerro(i) = sin ? "Molla sbalzo sinistro" : "Molla sbalzo destro";
         if (sin) {
             const double xe = XA(1) - L(0) + c;
-            Vertici(f, i, {{XA(1) + L(1) / 4, y}, {xe, y}, {xe, y - H(0)}, {XA(1), y - H(0)}});
+            VerticiFerro(f, i, {{XA(1) + L(1) / 4, y}, {xe, y}, {xe, y - H(0)}, {XA(1), y - H(0)}});
             LP = (XA(1) + L(1) / 4 - xe) + H(0) + (XA(1) - xe);
         } else {
             const double xe = XA(n + 1) + L(n + 1) - c;
-            Vertici(f, i, {{XA(n + 1) - L(n) / 4, y}, {xe, y}, {xe, y - H(n + 1)}, {XA(n + 1), y - H(n + 1)}});
+            VerticiFerro(f, i, {{XA(n + 1) - L(n) / 4, y}, {xe, y}, {xe, y - H(n + 1)}, {XA(n + 1), y - H(n + 1)}});
             LP = (xe - XA(n + 1) + L(n) / 4) + H(n + 1) + (xe - XA(n + 1));
         }
         f.NumFerriGruppo(i) = 2;
@@ -225,7 +202,7 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
         f.DescrizioneFerro(i) = "Ferro di parete";
         const double x1 = p == 0 ? XA(0) + c : XA(p);
         const double x2 = XA(p) + L(p) - (p == n + 1 ? c : 0);
-        Vertici(f, i, {{x1, y}, {x2, y}, {x1, y + 40}, {x2, y + 40}});
+        VerticiFerro(f, i, {{x1, y}, {x2, y}, {x1, y + 40}, {x2, y + 40}});
         f.NumFerriGruppo(i) = 1;
         f.Diametro(i) = t.FiMinPar;
         f.LancSin(i) = an.IS;

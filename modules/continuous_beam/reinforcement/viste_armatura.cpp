@@ -6,6 +6,7 @@
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/quote.h"
+#include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/log.h"
@@ -83,17 +84,8 @@ void MostraSeparatore(platform::PictureBox& pic, const SeparatorePx& s, platform
 double IntestazionePalette(platform::PictureBox& pic, std::string_view testo, double larghezza) {
     pic.cls();
     scala_uguale(pic, larghezza);
-    const double s = pic.scale_width() / std::max(1, pic.width_pixels());
-    pic.box(0, 0, larghezza, 18 * s, platform::RGB(120, 120, 120), true);
-    pic.box(0, 0, larghezza - s, 18 * s, platform::RGB(147, 147, 147));
-    pic.set_font_size(8.25);
-    pic.set_current_x(15 * s);
-    pic.set_current_y(3 * s);
-    const platform::Color prima = pic.fore_color();
-    pic.set_fore_color(platform::RGB(255, 255, 255));
-    pic.print(testo, false);
-    pic.set_fore_color(prima);
-    return 19 * s;
+    BandaTitolo(pic, larghezza, testo);
+    return 19 * pic.scale_width() / std::max(1, pic.width_pixels());
 }
 
 void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi) {

@@ -9,6 +9,7 @@
 
 #include "common/materials/materiali.h"
 #include "modules/floor_slab/analysis/solaio_fasi.h"
+#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
 #include "runtime/trap.h"
 
@@ -220,7 +221,14 @@ RisultatiSolaio AnalizzaSolaio(const DatiSolaio& d, const MaterialiCalcolo& m,
     // ProgettaSolaio(...) is called here, in its own trapped step, with the working copy still
     // in metres and design values and the envelopes in place; it fills r.Progetto, and a design
     // that fails ends the run with its message. The bar layout follows it when
-    // r.Opzioni.InserisciArmature is set. Until then the run ends after the envelopes.
+    // r.Opzioni.InserisciArmature is set.
+    bool progettato = false;
+    const bool ok_progetto = rt::run_trapped("01-Ar ", [&](int& cl) {
+        cl = 1;
+        progettato = ProgettaSolaio(r.Solaio, r, r.Opzioni);
+    });
+    if (!ok_progetto) return fallita(kErrore);
+    if (!progettato) return fallita(r.Messaggio);
 
     // A number that is not finite is never shown as a result.
     bool valido = true;

@@ -307,6 +307,7 @@ bool ArmatureAppoggi(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
         for (const std::string* t : {&p.ArmSuperiore[u(j - 1)], &p.ArmSuperiore[u(j)],
                                      &p.ArmPiegata[u(j - 1)], &p.ArmPiegata[u(j)]})
             As -= area_primo_ferro(*t);
+        p.Cavallotti[u(j)].clear();
         if (As <= 0) continue;
         const std::string scelte[] = {
             TestoFerriSolaio(p, 1, 0), TestoFerriSolaio(p, 0, 1), TestoFerriSolaio(p, 2, 0),

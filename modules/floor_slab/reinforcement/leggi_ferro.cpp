@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
-#include <utility>
 
+#include "common/bars/righe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
 #include "runtime/format.h"
@@ -15,37 +14,6 @@ namespace dunor {
 namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
-template <class T>
-void azzera(rt::Array<T>& m, int riga) { m(riga) = T{}; }
-template <class T>
-void azzera(rt::Array2<T>& m, int riga) {
-    for (long k = m.lbound(2); k <= m.ubound(2); ++k) m(riga, k) = T{};
-}
-
-void Vertici(FerriLongTab& f, int i, std::initializer_list<std::pair<double, double>> v) {
-    int k = 0;
-    for (const auto& [x, y] : v) {
-        ++k;
-        f.XVertice(i, k) = x;
-        f.YVertice(i, k) = y;
-    }
-    f.NumVertici(i) = k;
-}
-
-void StiliEtichette(FerriLongTab& f, int i) {
-    f.FontPosNome(i) = "Arial";
-    f.FontPosDim(i) = 7;
-    f.FontFiNome(i) = "Arial";
-    f.FontFiDim(i) = 9;
-    f.FontQuoNome(i) = "Arial";
-    f.FontQuoDim(i) = 7;
-    f.FontPosColore(i) = f.FontFiColore(i) = f.FontQuoColore(i) = 0;
-    f.FontPosGrassetto(i) = f.FontFiGrassetto(i) = f.FontQuoGrassetto(i) = false;
-    f.FontPosCorsivo(i) = f.FontFiCorsivo(i) = f.FontQuoCorsivo(i) = false;
-    f.FontPosSottolineato(i) = f.FontFiSottolineato(i) = f.FontQuoSottolineato(i) = false;
-    f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = 1;
-}
 
 // The four working anchorages of part j: bottom run first and last end, top run first and last.
 struct Ancoraggi {
@@ -142,14 +110,14 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
 
     rt::run_trapped("01-LFe", [&](int& cl) {
         cl = 1;
-        f.per_ogni_membro([&](auto& m) { azzera(m, i); });
+        AzzeraRigaFerro(f, i);
         f.NumPosizione(i) = i;
         a.TipoSelezione = "Long";
         a.FerroSel = i;
         ok = TipoFerroSolaio(k);
         cl = 2;
         std::string codice = CodicePosizioneSolaio(s, j, e.XCursore);
-        if (codice.empty()) codice = "C" + std::to_string(j);
+        if (codice.empty()) codice = CodiceSolaio('C', j);
         if (e.CodicePosFerro.empty()) e.CodicePosFerro.resize(1);
         e.CodicePosFerro[0] = codice;
         if (!ok) return;
@@ -157,7 +125,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
         e.CodicePosFerro[u(i)] = codice;
     });
     if (!ok) return false;
-    const std::string codice = e.CodicePosFerro.empty() || e.CodicePosFerro[0].empty() ? "C" + std::to_string(j)
+    const std::string codice = e.CodicePosFerro.empty() || e.CodicePosFerro[0].empty() ? CodiceSolaio('C', j)
                                                                                         : e.CodicePosFerro[0];
     const int sup = AppoggioDelCodice(codice);
     const char lato = codice.empty() ? ' ' : codice.back();
@@ -166,7 +134,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
 
     rt::run_trapped("01-LFe", [&](int& cl) {
         cl = 4;
-        StiliEtichette(f, i);
+        EtichetteInizialiFerro(f, i);
         const EstremiFerro es = EstremiStile(k, s.TipoEstremi, s.AncorL);
         f.EstremoSin(i) = es.EstremoSin, f.EstremoDes(i) = es.EstremoDes;
         f.DeltaXSin(i) = es.DeltaXSin, f.DeltaYSin(i) = es.DeltaYSin;
@@ -176,7 +144,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
             // A top end over an end support without a cantilever (or over support 1 from its
             // right) bends straight down.
             if (codice == "A1D" || (sup == 1 && !sbalzo_sin)) f.EstremoSin(i) = 270, f.DeltaXSin(i) = 0;
-            if (codice == "A" + std::to_string(N + 1) + "S" || (sup == N + 1 && L(N + 1) == 0))
+            if (codice == CodiceSolaio('A', N + 1, "S") || (sup == N + 1 && L(N + 1) == 0))
                 f.EstremoDes(i) = 270, f.DeltaXDes(i) = 0;
         }
         f.TipoFerro(i) = k;
@@ -199,7 +167,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
                 if (codice == "A1S" && sbalzo_sin) x1 = Xa(1) - L(0) / 2;
                 if (codice == "A1D" || (codice == "A1S" && !sbalzo_sin)) x1 = Xa(1);
             }
-            Vertici(f, i, {{x1, Y}, {x2, Y}});
+            VerticiFerro(f, i, {{x1, Y}, {x2, Y}});
             f.LancSin(i) = k == "dir_inf" ? an.AS : an.TS;
             f.LancDes(i) = k == "dir_inf" ? an.AD : an.TD;
             if (sbalzo_sin && x1 - f.LancSin(i) < Xa(0) + c) f.LancSin(i) = x1 - (Xa(0) + c);
@@ -214,18 +182,18 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
                 x1 = Xa(j + 1) - L(j) / 2, b1 = Xa(j + 1) - L(j) / 4, x4 = Xa(j + 1) + L(j + 1) / 4 - h / 2,
                 x6 = Xa(j + 1) + L(j + 1) / 2;
             }
-            Vertici(f, i, {{x1, Y}, {b1 - h / 2, Y}, {b1 + h / 2, Y - sg * h}, {x4, Y - sg * h}, {x4 + h, Y}, {x6, Y}});
+            VerticiFerro(f, i, {{x1, Y}, {b1 - h / 2, Y}, {b1 + h / 2, Y - sg * h}, {x4, Y - sg * h}, {x4 + h, Y}, {x6, Y}});
             f.LancSin(i) = k == "pie_sup" ? an.AS : an.TS;
             f.LancDes(i) = k == "pie_sup" ? an.AD : an.TD;
         } else if (k == "sup_inf" || k == "inf_sup") {
             const double sg = k == "sup_inf" ? 1 : -1;
             const double b = Xa(j) + (d > L(j) / 2 ? 3 * L(j) / 4 : L(j) / 4);
-            Vertici(f, i, {{Xa(j), Y}, {b - h / 2, Y}, {b + h / 2, Y - sg * h}, {Xa(j) + L(j), Y - sg * h}});
+            VerticiFerro(f, i, {{Xa(j), Y}, {b - h / 2, Y}, {b + h / 2, Y - sg * h}, {Xa(j) + L(j), Y - sg * h}});
             f.LancSin(i) = k == "sup_inf" ? an.TS : an.AS;
             f.LancDes(i) = k == "sup_inf" ? an.AD : an.TD;
         } else if (k == "mol_sin") {
             const double hs = s.AltezzaNettaSbalzoSin();
-            Vertici(f, i, {{Xa(1) + L(1) / 4, Y}, {Xa(0) + c, Y}, {Xa(0) + c, Y - hs}, {Xa(1), Y - hs}});
+            VerticiFerro(f, i, {{Xa(1) + L(1) / 4, Y}, {Xa(0) + c, Y}, {Xa(0) + c, Y - hs}, {Xa(1), Y - hs}});
             f.LancSin(i) = f.LancDes(i) = s.AncorDiritto;
             if (f.XVertice(i, 4) + f.LancDes(i) > Xa(1) + s.Base(1) / 2 - c && s.AltezzaUtile() < s.AltezzaUtileSbalzoSin()) {
                 f.XVertice(i, 4) = Xa(1);
@@ -235,7 +203,7 @@ bool LeggiFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std:
         } else if (k == "mol_des") {
             const double hs = s.AltezzaNettaSbalzoDes();
             const double xe = Xa(N + 1) + L(N + 1) - c;
-            Vertici(f, i, {{Xa(N + 1) - L(N) / 4, Y}, {xe, Y}, {xe, Y - hs}, {Xa(N + 1), Y - hs}});
+            VerticiFerro(f, i, {{Xa(N + 1) - L(N) / 4, Y}, {xe, Y}, {xe, Y - hs}, {Xa(N + 1), Y - hs}});
             f.LancSin(i) = f.LancDes(i) = s.AncorDiritto;
             if (f.XVertice(i, 4) - f.LancDes(i) < Xa(N + 1) - s.Base(N + 1) / 2 + c &&
                 s.AltezzaUtile() < s.AltezzaUtileSbalzoDes()) {

@@ -42,11 +42,17 @@ std::vector<double> AscisseAppoggiSolaio(const std::vector<double>& L) {
     return xa;
 }
 
+std::string CodiceSolaio(char lettera, int numero, const char* lato) {
+    std::string codice(1, lettera);
+    codice.append(std::to_string(numero)).append(lato);
+    return codice;
+}
+
 std::string CodicePosizioneSolaio(const SolaioArmature& s, int j, double x) {
     const double L = s.Luce(j), d = x - s.X(j);
-    if (L / 4 <= d && d <= 3 * L / 4) return "C" + std::to_string(j);
-    if (d >= 3 * L / 4 && j != s.N + 1) return "A" + std::to_string(j + 1) + "S";
-    if (d <= L / 4 && j != 0) return "A" + std::to_string(j) + "D";
+    if (L / 4 <= d && d <= 3 * L / 4) return CodiceSolaio('C', j);
+    if (d >= 3 * L / 4 && j != s.N + 1) return CodiceSolaio('A', j + 1, "S");
+    if (d <= L / 4 && j != 0) return CodiceSolaio('A', j, "D");
     return "";
 }
 

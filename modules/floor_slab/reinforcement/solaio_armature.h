@@ -109,6 +109,9 @@ double XPrimoAppoggioSolaio(double luce_sbalzo_sin);
 // XA[0 … N + 1] from support 1 and the parts' lengths L[0 … N + 1].
 std::vector<double> AscisseAppoggiSolaio(const std::vector<double>& L);
 
+// A position code: the letter, the number and the side ("C3", "A2S", "A1D").
+std::string CodiceSolaio(char lettera, int numero, const char* lato = "");
+
 // The position code of abscissa x over part j: "C" and j (the middle half, the quarter points
 // included), "A", the next support and "S" (the last quarter), "A", j and "D" (the first
 // quarter), or "" (the outer quarter of a cantilever).

@@ -7,6 +7,7 @@
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/quote.h"
+#include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/log.h"
@@ -32,21 +33,6 @@ void passo(const char* tag, int n, F f) {
 
 double unita_per_pixel(const platform::Surface& pic) {
     return pic.scale_width() / std::max(1, pic.width_pixels());
-}
-
-// The title band of the slab's views: a filled grey box 18 pixels high with its outline, the
-// title in white at (15, 3) pixels, 8.25 points.
-void BandaTitolo(platform::Surface& pic, double larghezza, const std::string& testo) {
-    const double p = unita_per_pixel(pic);
-    pic.box(0, 0, larghezza, 18 * p, platform::RGB(120, 120, 120), true);
-    pic.box(0, 0, larghezza - p, 18 * p, platform::RGB(147, 147, 147));
-    pic.set_font_size(8.25);
-    const platform::Color prima = pic.fore_color();
-    pic.set_fore_color(platform::RGB(255, 255, 255));
-    pic.set_current_x(15 * p);
-    pic.set_current_y(3 * p);
-    pic.print(testo, false);
-    pic.set_fore_color(prima);
 }
 
 // Scale: `larghezza` units across from the left edge, the same unit down from `top`.

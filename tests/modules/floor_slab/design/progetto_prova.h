@@ -54,6 +54,15 @@ struct Prova {
     }
 };
 
+// Two equal spans of 5 m under the same permanent load G in every condition.
+inline CasoSolaio DueCampateUguali(double G) {
+    CasoSolaio c;
+    c.luci = {5.0, 5.0};
+    c.G = G;
+    c.Q = 0;
+    return c;
+}
+
 inline MaterialiCalcolo MaterialiProva(double Rck, double c) {
     DatiMateriali d;
     d.Rck = Rck;

@@ -161,11 +161,7 @@ TEST(SolaioArmature, LightSpanBentUpBarInTheMiddleThird) {
 // Two equal spans under full load: the support steel, less what the top and bent-up bars of the
 // two spans bring, gives the cavallotto.
 TEST(SolaioArmature, InternalSupportCavallotto) {
-    CasoSolaio c;
-    c.luci = {5.0, 5.0};
-    c.G = 700;
-    c.Q = 0;
-    auto p = PreparaSolaio(c);
+    auto p = PreparaSolaio(prova::DueCampateUguali(700));
     ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
     const ProgettoSolaio& g = p.r.Progetto;
     const double Mapp = 700 * 25.0 / 8 * 0.5;  // qL²/8 per joist
@@ -238,6 +234,95 @@ TEST(SolaioArmature, CantileverTable) {
         }
     EXPECT_TRUE(trovata);
     EXPECT_EQ(g.Cavallotti[2], "1" + kFi + d);  // the right end has no cantilever
+}
+
+// The top bar of a span: for a hogging span moment the first of 1d, 1D, 2d, d+D, 2D whose area
+// is above the requirement; with hogging zones from both supports closer than L/3, one bar of d.
+TEST(SolaioArmature, SpanTopBar) {
+    CasoSolaio c;
+    c.luci = {5.0};
+    auto base = PreparaSolaio(c);
+    ASSERT_TRUE(ProgettaSolaio(base.s, base.r, base.o)) << base.r.Messaggio;
+    const ProgettoSolaio& g0 = base.r.Progetto;
+    const int d = g0.IndiceDiametroRidotto, D = g0.IndiceDiametro;
+    const std::string td = std::to_string(g0.Diametri[z(d)]), tD = std::to_string(g0.Diametri[z(D)]);
+    const double Ad = AreaFerro(g0.Diametri[z(d)]), AD = AreaFerro(g0.Diametri[z(D)]);
+    struct Caso {
+        double richiesta;
+        std::string atteso;
+    } casi[] = {{0.5 * Ad, "1" + kFi + td},
+                {Ad + 0.001, "1" + kFi + tD},
+                {AD + 0.001, "2" + kFi + td},
+                {2 * Ad + 0.001, "1" + kFi + td + "+1" + kFi + tD},
+                {Ad + AD + 0.001, "2" + kFi + tD}};
+    for (const Caso& k : casi) {
+        ProgettoSolaio g = g0;
+        auto r = base.r;
+        r.MomentoNegCampata[1] = -1;
+        g.AreaSupRichiesta[1] = k.richiesta;
+        std::string msg;
+        ASSERT_TRUE(ArmatureCampate(base.s, r, g, msg));
+        EXPECT_EQ(g.ArmSuperiore[1], k.atteso) << k.richiesta;
+    }
+    {
+        // Beyond two bars of D: the diameters' message.
+        ProgettoSolaio g = g0;
+        auto r = base.r;
+        r.MomentoNegCampata[1] = -1;
+        g.AreaSupRichiesta[1] = 2 * AD;
+        std::string msg;
+        EXPECT_FALSE(ArmatureCampate(base.s, r, g, msg));
+        EXPECT_EQ(msg, "Diametri del ferro insufficienti.\rIncrementare l'altezza del solaio.");
+    }
+    // Hogging from both supports leaving 2.0 … 2.5 m free: limits 2.1 and 2.41, closer than L/3.
+    for (double fine : {2.5, 4.0}) {
+        ProgettoSolaio g = g0;
+        auto r = base.r;
+        auto& neg = r.InviluppoMomentoNeg[1];
+        for (std::size_t k = 0; k < neg.size(); ++k) neg[k] = (k < 200 || k > fine * 100) ? -50.0 : 0.0;
+        std::string msg;
+        ASSERT_TRUE(ArmatureCampate(base.s, r, g, msg));
+        EXPECT_NEAR(g.XFineMomNegSin[1], 2.1, 1e-9);
+        EXPECT_NEAR(g.XInizioMomNegDes[1], fine + 0.01 - 0.1, 1e-9);
+        EXPECT_EQ(g.ArmSuperiore[1], fine == 2.5 ? "1" + kFi + td : "") << fine;
+    }
+}
+
+// The cavallotto of an internal support: the first of the list whose area covers what the top and
+// bent-up bars of the two spans (one bar of each text's first diameter) leave uncovered.
+TEST(SolaioArmature, InternalSupportList) {
+    CasoSolaio c;
+    c.luci = {5.0, 5.0};
+    auto base = PreparaSolaio(c);
+    ASSERT_TRUE(ProgettaSolaio(base.s, base.r, base.o)) << base.r.Messaggio;
+    ProgettoSolaio g0 = base.r.Progetto;
+    const int d = g0.IndiceDiametroRidotto, D = g0.IndiceDiametro;
+    const std::string td = std::to_string(g0.Diametri[z(d)]), tD = std::to_string(g0.Diametri[z(D)]);
+    const double Ad = AreaFerro(g0.Diametri[z(d)]), AD = AreaFerro(g0.Diametri[z(D)]);
+    // Two ø16 on top of span 1 count as one ø16.
+    g0.ArmSuperiore[1] = "2" + kFi + "16";
+    g0.ArmSuperiore[2] = "";
+    const double dedotta = AreaFerro(16) + AreaFerri(g0.ArmPiegata[1]) + AreaFerri(g0.ArmPiegata[2]);
+    const std::string lista[] = {"1" + kFi + td, "1" + kFi + tD, "2" + kFi + td,
+                                 "1" + kFi + td + "+1" + kFi + tD, "2" + kFi + tD,
+                                 "1" + kFi + td + "+2" + kFi + tD, "3" + kFi + tD, "4" + kFi + tD};
+    const double aree[] = {Ad, AD, 2 * Ad, Ad + AD, 2 * AD, Ad + 2 * AD, 3 * AD, 4 * AD};
+    const double sigma = g0.SigmaAcciaio;
+    for (int k = 0; k < 8; ++k) {
+        if (k > 0 && aree[k] <= aree[k - 1]) continue;  // a row the one before already covers
+        ProgettoSolaio g = g0;
+        auto r = base.r;
+        r.MomentoAppoggio[2] = (aree[k] - 0.005 + dedotta) * 0.9 * 22 * sigma / 100;
+        std::string msg;
+        ASSERT_TRUE(ArmatureAppoggi(base.s, r, g, msg)) << k;
+        EXPECT_EQ(g.Cavallotti[2], lista[k]) << k;
+    }
+    ProgettoSolaio g = g0;
+    auto r = base.r;
+    r.MomentoAppoggio[2] = (dedotta - 0.01) * 0.9 * 22 * sigma / 100;  // covered by the bars there
+    std::string msg;
+    ASSERT_TRUE(ArmatureAppoggi(base.s, r, g, msg));
+    EXPECT_EQ(g.Cavallotti[2], "");
 }
 
 // A single 7 m span, H 20, cover 2, joists every 50 cm, 2000 kg/m², σs 2600: M = 6125 kg·m per

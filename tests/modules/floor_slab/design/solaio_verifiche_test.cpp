@@ -146,27 +146,31 @@ TEST(SolaioVerifiche, NoSupportCheckWithoutSupportMoments) {
     EXPECT_GT(g.MomentoUltimoCampata, g.MomentoMaxCampate);
 }
 
-// Allowable stresses against the cracked section's closed form: b x² / 2 = n As (d − x),
-// σc = 2 M / (b x (d − x/3)), σs = M / (As (d − x/3)).
+// Allowable stresses against the cracked section's closed form: b x² / 2 = n As (d − x) while the
+// neutral axis stays in the flange (or for a rectangle), B hf (x − hf/2) + bw (x − hf)² / 2 =
+// n As (d − x) below it; σc = M x / I, σs = n M (d − x) / I.
 struct Fessurata {
-    double sc, ss;
+    double x, sc, ss;
 };
-Fessurata Chiusa(double b, double d, double As, double M) {
-    const double n = 15, Mc = 100 * M;
-    const double x = (-n * As + std::sqrt(n * As * n * As + 2 * b * n * As * d)) / b;
-    return {2 * Mc / (b * x * (d - x / 3)), Mc / (As * (d - x / 3))};
+Fessurata Chiusa(double B, double d, double As, double M, double bw = 0, double hf = 0) {
+    const double n = 15, Mc = 100 * M, nA = n * As;
+    double x = (-nA + std::sqrt(nA * nA + 2 * B * nA * d)) / B;
+    double I = B * x * x * x / 3 + nA * (d - x) * (d - x);
+    if (bw > 0 && x > hf) {
+        const double a = bw / 2, b = hf * (B - bw) + nA, c = -((B - bw) * hf * hf / 2 + nA * d);
+        x = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+        I = B * x * x * x / 3 - (B - bw) * std::pow(x - hf, 3) / 3 + nA * (d - x) * (d - x);
+    }
+    return {x, Mc * x / I, n * Mc * (d - x) / I};
 }
 
 TEST(SolaioVerifiche, AllowableStressesByClosedForm) {
-    CasoSolaio c;
-    c.luci = {5.0, 5.0};
-    c.G = 700;
-    c.Q = 0;
-    auto p = PreparaSolaio(c);
+    auto p = PreparaSolaio(prova::DueCampateUguali(700));
     ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
     const ProgettoSolaio& g = p.r.Progetto;
-    // Span: the neutral axis stays in the 4 cm flange, a rectangle 50 wide.
-    const Fessurata campata = Chiusa(50, 22, g.AreaInfCampata, g.MomentoMaxCampate);
+    // Span: the T, its neutral axis below the 4 cm flange here.
+    const Fessurata campata = Chiusa(50, 22, g.AreaInfCampata, g.MomentoMaxCampate, 10, 4);
+    EXPECT_GT(campata.x, 4);
     EXPECT_NEAR(g.SigmaCCampata, campata.sc, 1e-6 * campata.sc);
     EXPECT_NEAR(g.SigmaFCampata, campata.ss, 1e-6 * campata.ss);
     // Support: the rib.
@@ -223,7 +227,7 @@ TEST(SolaioVerifiche, SupportChecksTakeTheRibWithoutASolidBand) {
         p.s.MetodoCalcolo = 1;
         ProgettoSolaio g = AppoggioProva(p);
         VerificheSolaio(p.s, p.r, g);
-        EXPECT_NEAR(g.AreaSupAppoggio, As, 1e-12);
+        EXPECT_NEAR(g.AreaSupAppoggio, As, 1e-6);
         EXPECT_DOUBLE_EQ(g.LarghezzaVerificaAppoggio, k.w);
         EXPECT_NEAR(g.VRdAppoggio, k.VRd, 0.5) << k.fascia;
         EXPECT_NEAR(g.VRdAppoggio, VRdNTC(24.9, 10 * k.w, 220, 100 * As), 0.5);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "modules/floor_slab/analysis/solaio_analisi.h"
-#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "modules/floor_slab/reinforcement/da_risultati.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "tests/modules/floor_slab/reinforcement/solaio_prova.h"
@@ -44,9 +43,8 @@ TEST(DaRisultati, ARunLaidOutKeepsTheDesignsSteelAtEverySupport) {
     op.InserisciArmature = true;
     RisultatiSolaio r = AnalizzaSolaio(d, MaterialiSolaio(d, base), op);
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
-    // The design on the run's working copy (metres and design values), as the run will call it.
-    const SolaioCalcolo copia = r.Solaio;
-    ASSERT_TRUE(ProgettaSolaio(copia, r, op)) << r.Messaggio;
+    // The run designs the slab itself: r.Progetto is filled.
+    ASSERT_FALSE(r.Progetto.Diametri.empty());
     SolaioArmature s = SolaioArmatureDa(d, r, {40, 10, 2, 8});
     EXPECT_EQ(s.N, 3);
     EXPECT_DOUBLE_EQ(s.Luce(0), 133);
