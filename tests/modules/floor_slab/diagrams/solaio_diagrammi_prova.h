@@ -7,7 +7,6 @@
 
 #include "common/materials/materiali.h"
 #include "modules/floor_slab/analysis/solaio_analisi.h"
-#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "modules/floor_slab/reinforcement/da_risultati.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 
@@ -53,7 +52,7 @@ struct Corsa {
     SolaioArmature s;
 };
 
-// The run, the design on its working copy and the editor's record.
+// The run (analysis and design) and the editor's record.
 inline Corsa Esegui(const DatiSolaio& d) {
     Corsa c;
     c.d = d;
@@ -64,8 +63,6 @@ inline Corsa Esegui(const DatiSolaio& d) {
     op.AncorDiritto = 40;
     c.r = AnalizzaSolaio(d, MaterialiSolaio(d, base), op);
     if (!c.r.Riuscito) return c;
-    const SolaioCalcolo copia = c.r.Solaio;
-    if (!ProgettaSolaio(copia, c.r, op)) c.r.Riuscito = false;
     c.s = SolaioArmatureDa(d, c.r, {40, 10, 2, 8});
     return c;
 }
