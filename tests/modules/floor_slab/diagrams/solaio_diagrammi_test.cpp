@@ -57,6 +57,21 @@ TEST(DiagrammaMomentoSolaio, SamplesAreTheEnvelopeOfEveryCondition) {
             X += 100 * L;
         }
         EXPECT_EQ(confrontati, 450 + 520 + 380);
+        // The cantilevers' parabolas, of the run's design loads, meet the support moments: the
+        // left one ends on support 1, the right one starts from the last support.
+        bool sinistro = false, destro = false;
+        for (const auto& g : seg) {
+            if (g.Penna != 0 || g.x1 == g.x2) continue;
+            if (g.x2 == x0 && g.x1 == x0 - 1) {
+                EXPECT_NEAR(g.y2, r.MomentoAppoggio[1], 1e-6 * r.MomentoAppoggio[1]);
+                sinistro = true;
+            }
+            if (g.x1 == X && g.x2 == X + 1 && g.y1 > g.y2) {
+                EXPECT_NEAR(g.y1, r.MomentoAppoggio[4], 1e-6 * r.MomentoAppoggio[4]);
+                destro = true;
+            }
+        }
+        EXPECT_TRUE(sinistro && destro);
         // The caller's record stays in metres and unchanged.
         EXPECT_TRUE(c.r.Solaio.InMetri);
     }
