@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the result views share: a colour by its components, a text placed by its top
+// Small helpers the result views share: a colour by its components, a text placed by its top
 // left corner in the picture's own coordinates and the header band.
 #include <string>
 

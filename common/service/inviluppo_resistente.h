@@ -19,7 +19,7 @@ struct InviluppoResistente {
 // The largest value of both lines, 0 without samples.
 double MassimoInviluppo(const InviluppoResistente& inv);
 
-// One straight piece of a stepped line, in drawing units with y upward.
+// One straight segment of a stepped line, in drawing units with y upward.
 struct SegmentoInviluppo {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool Superiore = true;  // the top (upper) line, else the bottom (lower) one
@@ -27,7 +27,7 @@ struct SegmentoInviluppo {
 
 // The stepped lines about the axis at height `asse`, the sums divided by `scala` (value per
 // drawing unit): the upper line at asse + S/scala, the lower at asse − I/scala, a vertical step
-// at the previous abscissa where a sum changes, then a 1-unit piece. A scale that is not above
+// at the previous abscissa where a sum changes, then a 1-unit segment. A scale that is not above
 // 0 gives no segment.
 std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse);
 

@@ -27,7 +27,7 @@ SolaioCalcolo InMetri(const RisultatiSolaio& r) {
     return s;
 }
 
-// A polyline of one pen, one piece per point.
+// A polyline of one pen, one segment per point.
 struct Penna {
     std::vector<TrattoDiagramma>& out;
     int numero;

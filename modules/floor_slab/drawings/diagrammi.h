@@ -15,7 +15,7 @@
 
 namespace dunor {
 
-// One straight piece of a diagram, in drawing units.
+// One straight segment of a diagram, in drawing units.
 struct TrattoDiagramma {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // Moment: 0 the hogging pen, the support verticals and the cantilevers (first coordinate set

@@ -36,7 +36,7 @@ TEST(DiagrammaMomentoSolaio, SamplesAreTheEnvelopeOfEveryCondition) {
         const double x0 = 1000;
         const auto seg = SegmentiMomentoSolaio(r, x0, 0, 1);
         ASSERT_FALSE(seg.empty());
-        // The end point of each pen's piece at every whole centimetre of the spans.
+        // The end point of each pen's segment at every whole centimetre of the spans.
         std::map<long, double> pos, neg;
         for (const auto& g : seg) {
             if (g.x2 == std::floor(g.x2) && g.x1 != g.x2) (g.Penna == 1 ? pos : neg)[std::lround(g.x2)] = g.y2;
