@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/parti_momento.h"
 #include "common/sections/sezione_slu.h"
 #include "common/util/azimut.h"
 #include "common/service/momento_ta.h"
@@ -28,62 +29,6 @@ double AreaGruppo(const StatoArmature& a, int f) {
 }
 
 double X(const StatoArmature& a, int f, int k) { return a.Ferri.XVertice(f, k); }
-
-enum class Tipo { Altro, DirSup, DirInf, PieInf, PieSup, SupInf, InfSup, MolSin, MolDes };
-
-Tipo tipo_ferro(const StatoArmature& a, int f) {
-    const std::string t = tipo(a, f);
-    if (t == "dir_sup") return Tipo::DirSup;
-    if (t == "dir_inf") return Tipo::DirInf;
-    if (t == "pie_inf") return Tipo::PieInf;
-    if (t == "pie_sup") return Tipo::PieSup;
-    if (t == "sup_inf") return Tipo::SupInf;
-    if (t == "inf_sup") return Tipo::InfSup;
-    if (t == "mol_sin") return Tipo::MolSin;
-    if (t == "mol_des") return Tipo::MolDes;
-    return Tipo::Altro;
-}
-
-// The top and bottom parts of a bar that count at x (the moment table of the bar kinds).
-void PartiMomento(const StatoArmature& a, int f, Tipo t, double x, bool& sopra, bool& sotto) {
-    sopra = sotto = false;
-    switch (t) {
-    case Tipo::DirSup: sopra = copre(X(a, f, 1), X(a, f, 2), x); break;
-    case Tipo::DirInf: sotto = copre(X(a, f, 1), X(a, f, 2), x); break;
-    case Tipo::PieInf:
-        sopra = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
-        sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
-        break;
-    case Tipo::PieSup:
-        sotto = copre(X(a, f, 1), X(a, f, 2), x) || copre(X(a, f, 5), X(a, f, 6), x);
-        sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
-        break;
-    case Tipo::SupInf:
-        sopra = copre(X(a, f, 1), X(a, f, 2), x);
-        sotto = !sopra && copre(X(a, f, 3), X(a, f, 4), x);
-        break;
-    case Tipo::InfSup:
-        sotto = copre(X(a, f, 1), X(a, f, 2), x);
-        sopra = !sotto && copre(X(a, f, 3), X(a, f, 4), x);
-        break;
-    case Tipo::MolSin:
-        sopra = copre(X(a, f, 2), X(a, f, 1), x);
-        sotto = copre(X(a, f, 3), X(a, f, 4), x);
-        break;
-    case Tipo::MolDes:
-        sopra = copre(X(a, f, 1), X(a, f, 2), x);
-        sotto = copre(X(a, f, 4), X(a, f, 3), x);
-        break;
-    case Tipo::Altro: break;
-    }
-}
-
-double Massimo(const InviluppoResistente& inv) {
-    double m = 0;
-    for (double v : inv.Superiore) m = std::max(m, v);
-    for (double v : inv.Inferiore) m = std::max(m, v);
-    return m;
-}
 
 }  // namespace
 
@@ -141,8 +86,8 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
     const double fine = t.Fine();
     const int nf = a.NumFerri;
     // Each bar's kind read once: the loop runs once per centimetre.
-    std::vector<Tipo> tipi(u(nf + 1), Tipo::Altro);
-    for (int f = 1; f <= nf; ++f) tipi[u(f)] = tipo_ferro(a, f);
+    std::vector<TipoFerroMomento> tipi(u(nf + 1), TipoFerroMomento::Altro);
+    for (int f = 1; f <= nf; ++f) tipi[u(f)] = TipoPerMomento(a, f);
     // An ultimate analysis per span, face and steel area: the resistance is constant between
     // bar ends, so each combination is analysed once.
     std::map<std::tuple<int, int, double>, double> ultimi;
@@ -172,7 +117,7 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
         s = CampataMomento(t, x, s);
         double Asup = 0, Ainf = 0;
         for (int f = 1; f <= nf; ++f) {
-            if (tipi[u(f)] == Tipo::Altro) continue;
+            if (tipi[u(f)] == TipoFerroMomento::Altro) continue;
             bool sopra = false, sotto = false;
             PartiMomento(a, f, tipi[u(f)], x, sopra, sotto);
             if (sopra) Asup += AreaGruppo(a, f);
@@ -193,7 +138,7 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
         inv.Inferiore.push_back(B);
     }
     inv.CampataUltima = s;
-    inv.Massimo = Massimo(inv);
+    inv.Massimo = MassimoInviluppo(inv);
     return inv;
 }
 
@@ -297,35 +242,8 @@ InviluppoResistente InviluppoTaglioResistente(const TraveResistente& t, const St
         inv.Inferiore.push_back(L);
     }
     inv.CampataUltima = s;
-    inv.Massimo = Massimo(inv);
+    inv.Massimo = MassimoInviluppo(inv);
     return inv;
-}
-
-std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse) {
-    std::vector<SegmentoInviluppo> out;
-    if (!(scala > 0) || inv.Superiore.empty()) return out;
-    out.reserve(inv.Superiore.size() * 2 + 16);
-    double xs = inv.X0, ys = asse, xi = inv.X0, yi = asse;
-    double prec_s = 0, prec_i = 0;
-    for (std::size_t k = 0; k < inv.Superiore.size(); ++k) {
-        const double x = inv.X0 + static_cast<double>(k);
-        const double S = inv.Superiore[k] / scala, I = inv.Inferiore[k] / scala;
-        if (S != prec_s) {
-            out.push_back({xs, ys, xs, asse + S, true});
-            ys = asse + S;
-        }
-        out.push_back({xs, ys, x, asse + S, true});
-        xs = x;
-        if (I != prec_i) {
-            out.push_back({xi, yi, xi, asse - I, false});
-            yi = asse - I;
-        }
-        out.push_back({xi, yi, x, asse - I, false});
-        xi = x;
-        prec_s = S;
-        prec_i = I;
-    }
-    return out;
 }
 
 }  // namespace dunor

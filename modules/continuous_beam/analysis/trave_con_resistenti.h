@@ -13,6 +13,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
+#include "common/service/inviluppo_resistente.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
@@ -44,17 +45,6 @@ struct TraveResistente {
 // XInizioCampata, the abscissas the bar editor places the bars in.
 TraveResistente TraveDaRisultati(const RisultatiTrave& r, double TaglioSagomati);
 
-// The sums per abscissa: x of sample k is Inizio() + k.
-struct InviluppoResistente {
-    double X0 = 0;
-    std::vector<double> Superiore;  // resisting moment of the top bars (hogging), or upper shear line
-    std::vector<double> Inferiore;  // of the bottom bars (sagging), or lower shear line
-    double Massimo = 0;             // the largest of both lines, 0 without samples
-    int CampataUltima = 0;          // the span found at the last abscissa
-    // How many ultimate-section analyses the limit-state moment made.
-    long Analisi = 0;
-};
-
 // The span containing x for the moments (an interior support takes the span on its right) and
 // for the shears (the span on its left; the first abscissa finds none and keeps `prima`).
 int CampataMomento(const TraveResistente& t, double x, int prima);
@@ -70,17 +60,5 @@ InviluppoResistente InviluppoMomentoResistente(const TraveResistente& t, const S
 // S.L.: as T.A. with f = Fyd, side bars f·Ap·0.204 and bent parts by their inclination, each
 // capped by the shares TaglioParete and TaglioSagomati.
 InviluppoResistente InviluppoTaglioResistente(const TraveResistente& t, const StatoArmature& a);
-
-// One straight piece of a stepped line, in drawing units with y upward.
-struct SegmentoInviluppo {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool Superiore = true;  // the top (upper) line, else the bottom (lower) one
-};
-
-// The stepped lines about the axis at height `asse`, the sums divided by `scala` (value per
-// drawing unit): the upper line at asse + S/scala, the lower at asse − I/scala, a vertical step
-// at the previous abscissa where a sum changes, then a 1-unit piece. A scale that is not above
-// 0 gives no segment.
-std::vector<SegmentoInviluppo> SegmentiInviluppo(const InviluppoResistente& inv, double scala, double asse);
 
 }  // namespace dunor

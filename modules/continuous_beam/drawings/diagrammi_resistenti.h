@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/disegna_inviluppo.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/analysis/trave_con_resistenti.h"
@@ -68,12 +69,5 @@ struct LetturaPicArm5 {
 // which may be set back to "0"), the dotted crosshair, the value at the cursor's height.
 LetturaPicArm5 PicArm5_MouseMove(platform::Surface& PicArm5, const StatoPicArm5& s, double x, double y,
                                  std::string& testo_snap, bool chkSnap, const ContestoViste& c);
-
-// Draws the segments on the surface at (x, −y) in palette colour 3. With `esecutivo` each goes
-// through Linea instead (display list and DXF of the construction drawing, whose sheet is
-// Disegno.PicDisegno), the top ones with UsaCoordAss 0 and the bottom ones with 1; ColoreDis
-// is 3 and UsaCoordAss 0 afterwards.
-void DisegnaInviluppo(const std::vector<SegmentoInviluppo>& segmenti, platform::Surface* superficie,
-                      bool esecutivo);
 
 }  // namespace dunor

@@ -9,7 +9,7 @@
 #include "common/stato_unita.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "runtime/errors.h"
-#include "modules/continuous_beam/drawings/testi_viste.h"
+#include "common/drawing/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -109,37 +109,6 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
 
 }  // namespace
 
-std::string ContestoViste::Immagine(const std::string& suffisso) const {
-    if (CartellaImmagini.empty()) return "";
-    return (std::filesystem::path(CartellaImmagini) / (NomeFileBase + suffisso)).string();
-}
-
-ContestoViste ContestoVisteCorrente() {
-    ContestoViste c;
-    c.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
-    c.SistemaUniMis = Unita.SistemaUniMis;
-    c.CartellaImmagini = rt::map_path(Percorsi.PercorsoLavori + "\\Img").string();
-    c.NomeFileBase = Percorsi.NomeFileBase;
-    return c;
-}
-
-bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
-                        const char* tag) {
-    const std::string file = c.Immagine(suffisso);
-    if (file.empty()) return false;
-    const std::filesystem::path p(file);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(p.parent_path(), ec)) {
-        rt::log_trapped_error(tag, 11, rt::kPathNotFound, rt::error_description(rt::kPathNotFound));
-        return false;
-    }
-    std::string errore;
-    if (!s.save_bmp(file, &errore)) {
-        rt::log_trapped_error(tag, 11, rt::kAccessError, rt::error_description(rt::kAccessError));
-        return false;
-    }
-    return true;
-}
 
 DisposizioneDiagrammi SettaggioVistaDiagrammi(double SW, double SH) {
     DisposizioneDiagrammi d;
@@ -319,10 +288,5 @@ void DisegnaDiagrammaProgetto(platform::Surface& s, const RisultatiTrave& r, boo
     Disegno.PicDisegno = prima;
 }
 
-void DisegnaBandaTitolo(platform::Surface& s, double k, platform::Color riempimento, platform::Color contorno,
-                        double x0, double alto, double bordo) {
-    s.box(x0, x0, s.scale_width(), alto, riempimento, true);
-    s.box(0, 0, s.scale_width() - k, bordo, contorno, false);
-}
 
 }  // namespace dunor

@@ -11,34 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/contesto_viste.h"
+#include "common/drawing/testi_viste.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {
-
-// What the views take from the program besides the run.
-struct ContestoViste {
-    std::string UMForza = "[kg";       // "[kg" or "[daN"
-    std::string SistemaUniMis;         // "SI": daN
-    std::string CartellaImmagini;      // the real folder of the report bitmaps ("\Img"); "" saves none
-    std::string NomeFileBase = "Senza Nome";
-    double TaglioSagomati = 0;         // share of the bent bars in the resisting shear (S.L.)
-    // Sets a picture's size in pixels (the window moves its control); unset: the surface is resized.
-    std::function<void(platform::Surface&, int larghezza_px, int altezza_px)> Ridimensiona;
-
-    bool SI() const { return SistemaUniMis == "SI"; }
-    // CartellaImmagini / (NomeFileBase + suffisso), "" without a folder.
-    std::string Immagine(const std::string& suffisso) const;
-};
-
-// The context of the program as it stands: units (Unita), the working folder's "\Img" and the
-// project's base name (Percorsi).
-ContestoViste ContestoVisteCorrente();
-
-// Saves the surface as a BMP; a failure (a missing folder, a locked file) is logged with the
-// view's tag and the view goes on. False when nothing was saved.
-bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
-                        const char* tag);
 
 // ---- layout of the result page (window units)
 struct RettangoloVista {
@@ -110,9 +88,4 @@ void DisegnaAsseEAppoggi(platform::Surface& s, const RisultatiTrave& r, const st
 // given back as it was.
 void DisegnaDiagrammaProgetto(platform::Surface& s, const RisultatiTrave& r, bool momento, double xIni, double ya,
                               double scala);
-// The header band: a filled box to (ScaleWidth, alto) in `riempimento`, an outline to
-// (ScaleWidth − k, bordo) in `contorno`, from (x0, x0).
-void DisegnaBandaTitolo(platform::Surface& s, double k, platform::Color riempimento, platform::Color contorno,
-                        double x0, double alto, double bordo);
-
 }  // namespace dunor

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "modules/continuous_beam/drawings/testi_viste.h"
+#include "common/drawing/testi_viste.h"
 #include "runtime/format.h"
 #include "runtime/trap.h"
 

@@ -7,7 +7,7 @@
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
 #include "modules/continuous_beam/reinforcement/leggi_ferro.h"
 #include "modules/continuous_beam/reinforcement/proposte_staffe.h"
-#include "modules/continuous_beam/reinforcement/snap.h"
+#include "common/drawing/snap.h"
 
 namespace dunor {
 namespace {

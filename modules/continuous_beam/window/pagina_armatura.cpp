@@ -37,7 +37,7 @@
 #include "modules/continuous_beam/reinforcement/scambio_ferro.h"
 #include "modules/continuous_beam/reinforcement/scambio_staffe.h"
 #include "modules/continuous_beam/reinforcement/sezione_puntatore.h"
-#include "modules/continuous_beam/reinforcement/snap.h"
+#include "common/drawing/snap.h"
 #include "modules/continuous_beam/reinforcement/viste_armatura.h"
 #include "modules/continuous_beam/window/trave_con_aggiorna_calcoli.h"
 #include "platform/ui/menu.h"

@@ -8,7 +8,7 @@
 
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
 #include "modules/continuous_beam/reinforcement/leggi_ferro.h"
-#include "modules/continuous_beam/reinforcement/snap.h"
+#include "common/drawing/snap.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "tests/modules/continuous_beam/reinforcement/trave_armature_prova.h"

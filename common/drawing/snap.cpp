@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/reinforcement/snap.h"
+#include "common/drawing/snap.h"
 
 #include <cmath>
 

@@ -1,0 +1,45 @@
+#include "common/drawing/contesto_viste.h"
+
+#include <filesystem>
+
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "runtime/errors.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+std::string ContestoViste::Immagine(const std::string& suffisso) const {
+    if (CartellaImmagini.empty()) return "";
+    return (std::filesystem::path(CartellaImmagini) / (NomeFileBase + suffisso)).string();
+}
+
+ContestoViste ContestoVisteCorrente() {
+    ContestoViste c;
+    c.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    c.SistemaUniMis = Unita.SistemaUniMis;
+    c.CartellaImmagini = rt::map_path(Percorsi.PercorsoLavori + "\\Img").string();
+    c.NomeFileBase = Percorsi.NomeFileBase;
+    return c;
+}
+
+bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
+                        const char* tag) {
+    const std::string file = c.Immagine(suffisso);
+    if (file.empty()) return false;
+    const std::filesystem::path p(file);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(p.parent_path(), ec)) {
+        rt::log_trapped_error(tag, 11, rt::kPathNotFound, rt::error_description(rt::kPathNotFound));
+        return false;
+    }
+    std::string errore;
+    if (!s.save_bmp(file, &errore)) {
+        rt::log_trapped_error(tag, 11, rt::kAccessError, rt::error_description(rt::kAccessError));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dunor

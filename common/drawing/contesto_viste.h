@@ -1,0 +1,34 @@
+#pragma once
+// What the result views of the modules take from the program besides the run: the force unit,
+// the unit system, the folder and base name of the report bitmaps, and how a picture is sized.
+#include <functional>
+#include <string>
+
+#include "platform/draw/surface.h"
+
+namespace dunor {
+
+struct ContestoViste {
+    std::string UMForza = "[kg";       // "[kg" or "[daN"
+    std::string SistemaUniMis;         // "SI": daN
+    std::string CartellaImmagini;      // the real folder of the report bitmaps ("\Img"); "" saves none
+    std::string NomeFileBase = "Senza Nome";
+    double TaglioSagomati = 0;         // share of the bent bars in the resisting shear (S.L.)
+    // Sets a picture's size in pixels (the window moves its control); unset: the surface is resized.
+    std::function<void(platform::Surface&, int larghezza_px, int altezza_px)> Ridimensiona;
+
+    bool SI() const { return SistemaUniMis == "SI"; }
+    // CartellaImmagini / (NomeFileBase + suffisso), "" without a folder.
+    std::string Immagine(const std::string& suffisso) const;
+};
+
+// The context of the program as it stands: units (Unita), the working folder's "\Img" and the
+// project's base name (Percorsi).
+ContestoViste ContestoVisteCorrente();
+
+// Saves the surface as a BMP; a failure (a missing folder, a locked file) is logged with the
+// view's tag and the view goes on. False when nothing was saved.
+bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, const std::string& suffisso,
+                        const char* tag);
+
+}  // namespace dunor
