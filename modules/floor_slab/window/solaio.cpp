@@ -126,9 +126,9 @@ void Solaio::crea_controlli() {
     Frame1.SetCaption("Solaio");
     Frame1.set_geometry_twips(150, 420, kLarghezzaFrameGeo, 300 + kPassoGeo * 7 + 150);
     Frame3.SetCaption("Sbalzo Sinistro");
-    Frame3.set_geometry_twips(5200, 420, kLarghezzaFrameGeo, 300 + kPassoGeo * 6 + 100);
+    Frame3.set_geometry_twips(5200, 420, kLarghezzaFrameGeo, 2950);
     Frame4.SetCaption("Sbalzo Destro");
-    Frame4.set_geometry_twips(5200, 3420, kLarghezzaFrameGeo, 300 + kPassoGeo * 6 + 100);
+    Frame4.set_geometry_twips(5200, 3420, kLarghezzaFrameGeo, 2950);
 
     for (int i = 0; i < kNumCampiSolaio; ++i) {
         platform::Frame& f = frame_della_casella(*this, i);
@@ -157,7 +157,7 @@ void Solaio::crea_controlli() {
         if (k < 2)
             b.set_geometry_twips(kBoxGeo, 300 + kPassoGeo * 5, kLarghezzaBox, 330);
         else
-            b.set_geometry_twips(7300, 4200, 900, 360);
+            b.set_geometry_twips(9150, 400, 900, 330);
     }
 
     // The two grid tabs.
@@ -184,8 +184,8 @@ void Solaio::crea_controlli() {
         }
         auto& l2 = k == 0 ? Label2 : Label2Ap;
         l2.SetCaption("Selezione celle:");
-        l2.set_geometry_twips(8300, 4260, 1300, 255);
-        Selezione(k).set_geometry_twips(9000, 4560, 1100, 255);
+        l2.set_geometry_twips(6100, 4260, 1500, 255);
+        Selezione(k).set_geometry_twips(7650, 4260, 1200, 255);
         auto& nota = Note(k);
         nota.SetMultiLine(true);
         nota.SetLocked(true);

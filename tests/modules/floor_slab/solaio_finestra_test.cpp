@@ -184,6 +184,11 @@ TEST_F(FinestraSolaio, BoxesTakeOnlyNumbersAndEnterFollowsTheMethod) {
     w().type("2a-.5.");
     EXPECT_EQ(box(kCampoCopriferro), "2,5");
     EXPECT_DOUBLE_EQ(w().dati().Copriferro, 2.5);
+    // Pasted texts that are no number are 0, or their leading number.
+    for (auto [testo, valore] : std::vector<std::pair<const char*, double>>{{"-", 0}, {",", 0}, {"abc", 0}, {"12 cm", 12}}) {
+        w().TXT_Dati[kCampoAltezzaSolaio].SetText(testo);
+        EXPECT_EQ(w().dati().AltezzaSolaio, valore) << testo;
+    }
     // S.L.: from Rck to the design strength; T.A.: to the allowable stress.
     scheda(0);
     w().TXT_Dati[kCampoRck].SetFocus();
