@@ -18,7 +18,7 @@ namespace dunor {
 inline constexpr double kPesoSpecClsSolaio = 2500;
 inline constexpr double kPesoSpecLaterizio = 600;
 
-// Kinds of finishes (Metodo.TipoCaricoFiniture): with 1 the finishes are structural load.
+// Kinds of finishes (the option TipoCaricoFiniture): with 1 the finishes are structural load.
 inline constexpr int kFinitureStrutturali = 1;     // "G1-strutturale"
 inline constexpr int kFinitureNonStrutturali = 2;  // "G2-non strutturale"
 
