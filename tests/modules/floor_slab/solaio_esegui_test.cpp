@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/comandi.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "modules/floor_slab/analysis/solaio_input.h"
@@ -141,6 +143,63 @@ TEST_F(EseguiSolaio, DrawingCommandsBeforeTheirPages) {
     EXPECT_NE(testo.find("EOF"), std::string::npos);
     EXPECT_EQ(testo.find("LINE"), std::string::npos);
     EXPECT_EQ(messaggi().back().substr(0, 30), std::string("Creazione del file completata.").substr(0, 30));
+}
+
+// The run goes on into the design of the joists: every span gets its bottom and bent-up bars,
+// every internal support's top bar (where the bent-up bars do not suffice) a length past the
+// support's face, every bottom bar an
+// anchorage of the options' straight length or half the support less the cover.
+TEST_F(EseguiSolaio, TheRunDesignsTheBarsOfTheJoistByEitherMethod) {
+    const std::regex testo_ferri("[1-9][0-9]*\xC3\xB8[0-9]+(\\+[1-9][0-9]*\xC3\xB8[0-9]+)?");
+    for (bool sl : {false, true}) {
+        (sl ? dunor().OpzSL : dunor().OpzTA).SetValue(true);
+        pulsante_27();
+        const RisultatiSolaio* r = w().Risultati();
+        ASSERT_NE(r, nullptr) << (sl ? "S.L." : "T.A.");
+        const ProgettoSolaio& p = r->Progetto;
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_TRUE(std::regex_match(p.ArmInferiore[i], testo_ferri)) << i << ": " << p.ArmInferiore[i];
+            EXPECT_TRUE(std::regex_match(p.ArmPiegata[i], testo_ferri)) << i << ": " << p.ArmPiegata[i];
+            for (double a : {p.AncorInfSin[i], p.AncorInfDes[i]})
+                EXPECT_TRUE(a == 40 || a == 30.0 / 2 - 2) << "span " << i << ": " << a;
+        }
+        for (int j = 2; j <= 3; ++j) {
+            if (p.Cavallotti[j].empty()) continue;  // the bent-up bars suffice there
+            EXPECT_TRUE(std::regex_match(p.Cavallotti[j], testo_ferri)) << j << ": " << p.Cavallotti[j];
+            EXPECT_GE(p.LCavallottoSin[j], 0.15 + 0.1 - 1e-9) << j;
+            EXPECT_GE(p.LCavallottoDes[j], 0.15 + 0.1 - 1e-9) << j;
+        }
+        // Both cantilevers carry their top bars into the end spans.
+        EXPECT_GT(p.LArmSbalzoSin, 0);
+        EXPECT_GT(p.LArmSbalzoDes, 0);
+        EXPECT_FALSE(p.ArmRipartizione.empty());
+    }
+}
+
+// A span no two bars of the largest diameter can carry: the design's message, then the run has
+// failed: no results and no result command.
+TEST_F(EseguiSolaio, ADesignThatFailsFailsTheRun) {
+    dunor().OpzTA.SetValue(true);
+    scrivi(kCampoNumCampate, "1");
+    for (int b : {7, 8, 9, 10, 27, 11, 12, 13, 14, 28, 21}) scrivi(b, "");
+    scrivi(kCampoAltezzaSolaio, "20");
+    scrivi(kCampoCopriferro, "2");
+    scrivi(kCampoInterasseTravetti, "50");
+    w().SSTab1.select_tab(2);
+    digita(0, 1, 1, "700");
+    digita(0, 1, 2, "2000");
+    digita(0, 1, 3, "0");
+    digita(0, 1, 4, "0");
+    w().SSTab1.select_tab(0);
+    ASSERT_EQ(w().dati().SigmaFeAmm, 2600);
+    const std::size_t prima = messaggi().size();
+    ui.answer_message(platform::vbOK);  // depth under 1/30 of the span: go on
+    pulsante_27();
+    const auto m = messaggi_da(prima);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m.back(), "Diametri del ferro insufficienti.\rIncrementare l'altezza del solaio.");
+    EXPECT_EQ(w().Risultati(), nullptr);
+    EXPECT_FALSE(PulsanteBarraStrum(5)->Enabled());
 }
 
 }  // namespace
