@@ -86,6 +86,8 @@ TEST(DesktopSolaio, TheFourTabsTheGridsAndThePreview) {
         pump(100);
         EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        // The session ends without the question on the typed project.
+        dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
     EXPECT_TRUE(finito);
