@@ -2,6 +2,11 @@
 
 namespace dunor {
 
+void PosizionaPx(platform::Control& c, const RiquadroPx& r) {
+    constexpr double kTwipsPx = 15;
+    c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
+}
+
 void MostraSeparatore(platform::PictureBox& pic, const SeparatorePx& s, platform::Color colore_finestra) {
     constexpr double kTwipsPx = 15;
     const double w = s.x2 - s.x1 + 1, h = s.y2 - s.y1 + 1;

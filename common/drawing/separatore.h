@@ -10,6 +10,9 @@ struct RiquadroPx {
     double top = 0, left = 0, height = 0, width = 0;
 };
 
+// Moves control c to its place r.
+void PosizionaPx(platform::Control& c, const RiquadroPx& r);
+
 // A separator: a box outline from (x1, y1) to (x2, y2), window pixels.
 struct SeparatorePx {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

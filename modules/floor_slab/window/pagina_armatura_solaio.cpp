@@ -28,10 +28,6 @@ namespace {
 
 constexpr double kTwipsPx = 15;
 
-void posiziona(platform::Control& c, const RiquadroPx& r) {
-    c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
-}
-
 template <class F>
 void trappa_passo(const std::string& tag, int passo, F f) {
     rt::run_trapped(tag + " cl: " + std::to_string(passo), [&](int&) { f(); });
@@ -132,6 +128,11 @@ void PaginaArmaturaSolaio::Svuota() {
     MostraSeparatori(false);
 }
 
+VisteArmatureSolaio PaginaArmaturaSolaio::layout() const {
+    return LayoutArmatureSolaio(w_.client_width_twips() / kTwipsPx, w_.client_height_twips() / kTwipsPx,
+                                BarraArmature.height_twips() / kTwipsPx, VScroll6.width_twips() / kTwipsPx);
+}
+
 void PaginaArmaturaSolaio::SettaggioVistaArmature() {
     const char* tag = "01-SVA";
     platform::Control* pannello =
@@ -140,20 +141,18 @@ void PaginaArmaturaSolaio::SettaggioVistaArmature() {
     if (pannello) pannello->SetVisible(false);
     trappa_passo(tag, 1, [&] { w_.Cls(); });
     SSTab1.SetVisible(false);
-    const double W = w_.client_width_twips() / kTwipsPx, H = w_.client_height_twips() / kTwipsPx;
-    const VisteArmatureSolaio v =
-        LayoutArmatureSolaio(W, H, BarraArmature.height_twips() / kTwipsPx, VScroll6.width_twips() / kTwipsPx);
+    const VisteArmatureSolaio v = layout();
     const std::pair<platform::PictureBox*, RiquadroPx> pic[4] = {
         {&PicArm1, v.PicArm1}, {&PicArm2, v.PicArm2}, {&PicArm5, v.PicArm5}, {&PicArm6, v.PicArm6}};
     for (const auto& [p, r] : pic)
         trappa_passo(tag, 2, [&] {
             p->cls();
-            posiziona(*p, r);
+            PosizionaPx(*p, r);
         });
     PicArm5.set_auto_redraw(true);
     PicArm6.set_auto_redraw(true);
     trappa_passo(tag, 3, [&] {
-        posiziona(VScroll6, v.VScroll6);
+        PosizionaPx(VScroll6, v.VScroll6);
         VScroll6.SetVisible(true);
         BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
     });
@@ -165,9 +164,7 @@ void PaginaArmaturaSolaio::MostraSeparatori(bool mostra) {
         for (int i = 0; i <= 2; ++i) Separatore[i].SetVisible(false);
         return;
     }
-    const double W = w_.client_width_twips() / kTwipsPx, H = w_.client_height_twips() / kTwipsPx;
-    const VisteArmatureSolaio v =
-        LayoutArmatureSolaio(W, H, BarraArmature.height_twips() / kTwipsPx, VScroll6.width_twips() / kTwipsPx);
+    const VisteArmatureSolaio v = layout();
     for (int i = 0; i <= 2; ++i)
         trappa_passo("01-SEP", i, [&] { MostraSeparatore(Separatore[i], v.separatori[static_cast<std::size_t>(i)], w_.BackColor()); });
 }

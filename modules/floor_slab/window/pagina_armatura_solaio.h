@@ -11,6 +11,7 @@
 #include "modules/floor_slab/analysis/solaio_risultati.h"
 #include "modules/floor_slab/reinforcement/comandi_solaio.h"
 #include "modules/floor_slab/reinforcement/solaio_armature.h"
+#include "modules/floor_slab/window/viste_solaio.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -66,6 +67,8 @@ public:
     std::string FileImmagineArmatura() const;
 
 private:
+    // The face's pictures for the window as it is now.
+    VisteArmatureSolaio layout() const;
     void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
     void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
     // The pointer at (X, Y) of the editor: its drawing coordinates and the part under it.

@@ -31,15 +31,6 @@ void trappa(const std::string& tag, F f) {
 constexpr const char* kRisultatiSuperati =
     "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
 
-void pannello(int i, const std::string& testo) {
-    if (!Modulo.FinestraPrincipale) return;
-    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-    if (b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
-}
-
-void posiziona(platform::Control& c, const RiquadroPx& r) {
-    c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
-}
 
 // The result commands whose faces are not there yet stay off: the diagrams, the report and the
 // construction drawing.
@@ -63,7 +54,7 @@ void Solaio::collega_viste() {
         AmbienteMouseDisegno a;
         a.Picture1 = &Picture1;
         a.finestra = this;
-        a.pannello7 = [](const std::string& s) { pannello(7, s); };
+        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
         a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
         a.rilascia_zoom_finestra = [] {
             if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
@@ -154,21 +145,13 @@ void Solaio::SettaggioVistaDiagrammi() {
     for (const auto& [p, r] : pic)
         rt::run_trapped(std::string(tag) + " cl: 2", [&](int&) {
             p->cls();
-            posiziona(*p, r);
+            PosizionaPx(*p, r);
         });
     if (pannello_sin && visibile) pannello_sin->SetVisible(true);
 }
 
 void Solaio::nascondi_controlli() {
-    const char* testi[4] = {"Mostra Diagrammi", "Mostra Armatura", "Mostra Relazione", "Mostra Esecutivi"};
-    for (int i = 0; i < 4; ++i)
-        if (platform::ToolbarButton* b = PulsanteBarraStrum(28 + i)) b->SetToolTipText(testi[i]);
-    pannello(5, "");
-    pannello(6, "");
-    if (Modulo.FinestraPrincipale) {
-        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("cmdElabora"))) c->SetEnabled(false);
-        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2"))) c->SetVisible(false);
-    }
+    NascondiControlliPrincipale();
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6, &Pic1,
              &Pic2, &Pic3, &PicTop, &PicLef})
@@ -197,8 +180,8 @@ void Solaio::CosaFare() {
             }
             armatura_.MostraArmatura();
             if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
-            pannello(5, Mouse.StatoSnap);
-            pannello(6, Mouse.StatoOrtho);
+            ScriviPannello(5, Mouse.StatoSnap);
+            ScriviPannello(6, Mouse.StatoOrtho);
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Chiudi Vista") {
