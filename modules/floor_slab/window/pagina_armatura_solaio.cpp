@@ -57,6 +57,16 @@ OpzioniArmatureSolaio opzioni_armature() {
 
 }  // namespace
 
+PannelloSinistroNascosto::PannelloSinistroNascosto() {
+    if (Modulo.FinestraPrincipale) pannello_ = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2"));
+    visibile_ = pannello_ && pannello_->Visible();
+    if (pannello_) pannello_->SetVisible(false);
+}
+
+PannelloSinistroNascosto::~PannelloSinistroNascosto() {
+    if (pannello_ && visibile_) pannello_->SetVisible(true);
+}
+
 PaginaArmaturaSolaio::PaginaArmaturaSolaio(FinestraCalcolo& finestra, const ControlliArmaturaSolaio& c)
     : ControlliArmaturaSolaio(c), w_(finestra) {}
 
@@ -135,10 +145,7 @@ VisteArmatureSolaio PaginaArmaturaSolaio::layout() const {
 
 void PaginaArmaturaSolaio::SettaggioVistaArmature() {
     const char* tag = "01-SVA";
-    platform::Control* pannello =
-        Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
-    const bool pannello_visibile = pannello && pannello->Visible();
-    if (pannello) pannello->SetVisible(false);
+    const PannelloSinistroNascosto pannello;
     trappa_passo(tag, 1, [&] { w_.Cls(); });
     SSTab1.SetVisible(false);
     const VisteArmatureSolaio v = layout();
@@ -156,7 +163,6 @@ void PaginaArmaturaSolaio::SettaggioVistaArmature() {
         VScroll6.SetVisible(true);
         BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
     });
-    if (pannello && pannello_visibile) pannello->SetVisible(true);
 }
 
 void PaginaArmaturaSolaio::MostraSeparatori(bool mostra) {

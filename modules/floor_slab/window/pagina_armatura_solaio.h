@@ -19,6 +19,20 @@
 
 namespace dunor {
 
+// The main window's left panel hidden while a face is laid out, and shown again afterwards when
+// it was shown.
+class PannelloSinistroNascosto {
+public:
+    PannelloSinistroNascosto();
+    ~PannelloSinistroNascosto();
+    PannelloSinistroNascosto(const PannelloSinistroNascosto&) = delete;
+    PannelloSinistroNascosto& operator=(const PannelloSinistroNascosto&) = delete;
+
+private:
+    platform::Control* pannello_ = nullptr;
+    bool visibile_ = false;
+};
+
 // The window's controls the face works on.
 struct ControlliArmaturaSolaio {
     platform::PictureBox& PicArm1;  // cross-section

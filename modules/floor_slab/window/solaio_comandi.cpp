@@ -134,10 +134,7 @@ void Solaio::mostra_risultati() {
 
 void Solaio::SettaggioVistaDiagrammi() {
     const char* tag = "01-SVD";
-    platform::Control* pannello_sin =
-        Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
-    const bool visibile = pannello_sin && pannello_sin->Visible();
-    if (pannello_sin) pannello_sin->SetVisible(false);
+    const PannelloSinistroNascosto pannello;
     rt::run_trapped(std::string(tag) + " cl: 1", [&](int&) { Cls(); });
     SSTab1.SetVisible(false);
     const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
@@ -147,7 +144,6 @@ void Solaio::SettaggioVistaDiagrammi() {
             p->cls();
             PosizionaPx(*p, r);
         });
-    if (pannello_sin && visibile) pannello_sin->SetVisible(true);
 }
 
 void Solaio::nascondi_controlli() {

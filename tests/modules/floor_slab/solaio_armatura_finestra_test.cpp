@@ -300,6 +300,24 @@ TEST_F(ArmaturaSolaio, ResultCommandsOffOnceTheInputChanges) {
     EXPECT_TRUE(w().PicArm6.Visible());
 }
 
+TEST_F(ArmaturaSolaio, TheDiagramsPicturesPlacedForTheWindow) {
+    for (bool pannello : {false, true}) {
+        dunor().Picture2.SetVisible(pannello);
+        w().SettaggioVistaDiagrammi();
+        EXPECT_EQ(dunor().Picture2.Visible(), pannello) << "the left panel as it was";
+    }
+    const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(w().client_width_twips() / 15, w().client_height_twips() / 15);
+    const std::pair<const platform::Control*, RiquadroPx> posti[] = {{&w().Pic1, v.Pic1}, {&w().Pic2, v.Pic2}, {&w().Pic3, v.Pic3}};
+    for (const auto& [c, r] : posti) {
+        const RiquadroPx p = Posto(*c);
+        EXPECT_NEAR(p.left, r.left, 1) << c->Name();
+        EXPECT_NEAR(p.top, r.top, 1) << c->Name();
+        EXPECT_NEAR(p.width, r.width, 1) << c->Name();
+        EXPECT_NEAR(p.height, r.height, 1) << c->Name();
+    }
+    EXPECT_FALSE(w().SSTab1.Visible());
+}
+
 TEST(LayoutVisteSolaio, PicturesAndSeparatorsForTheWindow) {
     // A window of 1100 × 660 pixels, a toolbar 28 high and a scroll bar 17 wide.
     const VisteArmatureSolaio a = LayoutArmatureSolaio(1100, 660, 28, 17);
