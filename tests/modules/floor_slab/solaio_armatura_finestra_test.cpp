@@ -39,6 +39,17 @@ RiquadroPx Posto(const platform::Control& c) {
     return {c.top_twips() / 15, c.left_twips() / 15, c.height_twips() / 15, c.width_twips() / 15};
 }
 
+// Whether the control stands where the layout says, to a pixel.
+::testing::AssertionResult AlPosto(const platform::Control& c, const RiquadroPx& r) {
+    const RiquadroPx p = Posto(c);
+    if (std::fabs(p.left - r.left) <= 1 && std::fabs(p.top - r.top) <= 1 && std::fabs(p.width - r.width) <= 1 &&
+        std::fabs(p.height - r.height) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << c.Name() << " at " << p.left << ", " << p.top << " size " << p.width << " x "
+                                         << p.height << "; expected " << r.left << ", " << r.top << " size " << r.width
+                                         << " x " << r.height;
+}
+
 class ArmaturaSolaio : public testing::SolaioTreCampate {
 protected:
     void SetUp() override {
@@ -80,13 +91,7 @@ TEST_F(ArmaturaSolaio, TheRunEndsOnTheReinforcementFaceWithTheDesignedBars) {
                                                        w().BarraArmature.height_twips() / 15, w().VScroll6.width_twips() / 15);
     const std::pair<const platform::Control*, RiquadroPx> posti[] = {
         {&w().PicArm1, v.PicArm1}, {&w().PicArm2, v.PicArm2}, {&w().PicArm5, v.PicArm5}, {&w().PicArm6, v.PicArm6}, {&w().VScroll6, v.VScroll6}};
-    for (const auto& [c, r] : posti) {
-        const RiquadroPx p = Posto(*c);
-        EXPECT_NEAR(p.left, r.left, 1) << c->Name();
-        EXPECT_NEAR(p.top, r.top, 1) << c->Name();
-        EXPECT_NEAR(p.width, r.width, 1) << c->Name();
-        EXPECT_NEAR(p.height, r.height, 1) << c->Name();
-    }
+    for (const auto& [c, r] : posti) EXPECT_TRUE(AlPosto(*c, r));
     for (int i = 0; i <= 2; ++i) EXPECT_TRUE(w().Separatore[i].Visible()) << i;
 
     // Every design text of a group at least: bars laid out, each labelled as its values say.
@@ -308,13 +313,7 @@ TEST_F(ArmaturaSolaio, TheDiagramsPicturesPlacedForTheWindow) {
     }
     const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(w().client_width_twips() / 15, w().client_height_twips() / 15);
     const std::pair<const platform::Control*, RiquadroPx> posti[] = {{&w().Pic1, v.Pic1}, {&w().Pic2, v.Pic2}, {&w().Pic3, v.Pic3}};
-    for (const auto& [c, r] : posti) {
-        const RiquadroPx p = Posto(*c);
-        EXPECT_NEAR(p.left, r.left, 1) << c->Name();
-        EXPECT_NEAR(p.top, r.top, 1) << c->Name();
-        EXPECT_NEAR(p.width, r.width, 1) << c->Name();
-        EXPECT_NEAR(p.height, r.height, 1) << c->Name();
-    }
+    for (const auto& [c, r] : posti) EXPECT_TRUE(AlPosto(*c, r));
     EXPECT_FALSE(w().SSTab1.Visible());
 }
 
