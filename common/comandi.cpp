@@ -75,6 +75,24 @@ void DisattivaMenuRisultati() {
     for (int b : {5, 28, 29, 30, 31, 7}) abilita_pulsante(b, false);
 }
 
+void NascondiControlliPrincipale() {
+    const char* testi[4] = {"Mostra Diagrammi", "Mostra Armatura", "Mostra Relazione", "Mostra Esecutivi"};
+    for (int i = 0; i < 4; ++i)
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(28 + i)) b->SetToolTipText(testi[i]);
+    ScriviPannello(5, "");
+    ScriviPannello(6, "");
+    if (Modulo.FinestraPrincipale) {
+        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("cmdElabora"))) c->SetEnabled(false);
+        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2"))) c->SetVisible(false);
+    }
+}
+
+void ScriviPannello(int i, std::string_view testo) {
+    if (!Modulo.FinestraPrincipale) return;
+    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+    if (b && i <= b->PanelCount()) b->Panels(i).SetText(std::string(testo));
+}
+
 void AttivaZoom() {
     for (const char* v : kVociZoom) abilita_menu(v, true);
     for (int b = 8; b <= 13; ++b) abilita_pulsante(b, true);

@@ -24,6 +24,12 @@ void DisattivaZoom();
 // kind 0: the report and the drawing; 1 the report; 2 the drawing; any other: the button only.
 void AttivaStampa(int tipo);
 void DisattivaStampa(int tipo);
+// The main window's part of hiding a module window's faces before another is shown: the tool
+// tips of buttons 28 … 31 back to "Mostra …", status panels 5 and 6 cleared, the run button
+// cmdElabora disabled and the left panel Picture2 hidden.
+void NascondiControlliPrincipale();
+// Panel i of the main window's status bar (nothing without the bar or the panel).
+void ScriviPannello(int i, std::string_view testo);
 // Panel 4 of the status bar; an empty text clears it.
 void ScriviBarraStato(std::string_view testo);
 // The text ScriviBarraStato shows: a text whose 11th and 12th characters are "HW" or "HU" loses

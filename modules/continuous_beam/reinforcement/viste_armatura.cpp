@@ -66,21 +66,6 @@ std::vector<SeparatorePx> SeparatoriDiagrammi(double p1, double h2, double SW, d
     return {{p1, 0, p1 + 2, SH - 1}, {p1 + 3, h2, SW, h2 + 2}};
 }
 
-void MostraSeparatore(platform::PictureBox& pic, const SeparatorePx& s, platform::Color colore_finestra) {
-    constexpr double kTwipsPx = 15;
-    const double w = s.x2 - s.x1 + 1, h = s.y2 - s.y1 + 1;
-    pic.set_geometry_twips(s.x1 * kTwipsPx, s.y1 * kTwipsPx, w * kTwipsPx, h * kTwipsPx);
-    pic.SetBackColor(colore_finestra);
-    pic.set_auto_redraw(true);
-    pic.cls();
-    pic.set_scale_mode(platform::ScaleMode::Pixels);
-    pic.set_draw_width(1);
-    pic.set_draw_style(platform::DrawStyle::Solid);
-    pic.set_fill_style(platform::FillStyle::Transparent);
-    pic.box(0, 0, s.x2 - s.x1, s.y2 - s.y1, platform::qb_color(8));
-    pic.SetVisible(true);
-}
-
 double IntestazionePalette(platform::PictureBox& pic, std::string_view testo, double larghezza) {
     pic.cls();
     scala_uguale(pic, larghezza);

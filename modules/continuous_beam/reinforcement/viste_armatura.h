@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/separatore.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "platform/draw/surface.h"
 
@@ -17,11 +18,6 @@ class PictureBox;
 
 namespace dunor {
 
-// One control's place on the window, in pixels.
-struct RiquadroPx {
-    double top = 0, left = 0, height = 0, width = 0;
-};
-
 // The page for a window of SW × SH pixels: PicArm1 … PicArm6 (index 1 … 6), VScroll2, and the
 // reinforcement toolbar's height and the scroll bar's width as measured by the window.
 struct PaginaArmature {
@@ -30,11 +26,6 @@ struct PaginaArmature {
 };
 PaginaArmature LayoutPaginaArmature(double SW, double SH, double altezza_barra, double larghezza_scroll);
 
-// A separator between the panes: a box outline from (x1, y1) to (x2, y2), window pixels.
-struct SeparatorePx {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const SeparatorePx&) const = default;
-};
 // The page's five separators for a window of SW × SH pixels, from its pictures as placed: w1 and
 // h1 the width and height of PicArm1, h5 the height of PicArm5, t3 and t4 the tops of PicArm3 and
 // PicArm4. A vertical one right of the left column, one under PicArm5, one under PicArm1 and
@@ -42,9 +33,6 @@ struct SeparatorePx {
 std::vector<SeparatorePx> SeparatoriPagina(double w1, double h1, double h5, double t3, double t4, double SW, double SH);
 // The diagrams' two: p1 the width of Pic1, h2 the height of Pic2.
 std::vector<SeparatorePx> SeparatoriDiagrammi(double p1, double h2, double SW, double SH);
-// Shows a separator as a thin picture over its place, its outline in dark grey on the window's
-// colour.
-void MostraSeparatore(platform::PictureBox& pic, const SeparatorePx& s, platform::Color colore_finestra);
 
 // The header of a palette (or of the section picture) on a picture 150 units wide (`larghezza`
 // for the section): returns the top of the toolbar below it, in the picture's units.

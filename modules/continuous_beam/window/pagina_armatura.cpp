@@ -54,10 +54,6 @@ namespace {
 
 constexpr double kTwipsPx = 15;
 
-void posiziona(platform::Control& c, const RiquadroPx& r) {
-    c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
-}
-
 template <class F>
 void trappa_passo(const std::string& tag, int passo, F f) {
     rt::run_trapped(tag + " cl: " + std::to_string(passo), [&](int&) { f(); });
@@ -240,13 +236,13 @@ void PaginaArmatura::SettaggioVistaArmature() {
     for (int i = 1; i <= 6; ++i)
         trappa_passo(tag, 2, [&] {
             pic[i]->cls();
-            posiziona(*pic[i], p.PicArm[i]);
+            PosizionaPx(*pic[i], p.PicArm[i]);
         });
     PicArm5.set_auto_redraw(true);
     PicArm6.set_auto_redraw(true);
     BarraArmature.set_geometry_twips(0, 0, BarraArmature.width_twips(), BarraArmature.height_twips());
     for (int i = 0; i < 4; ++i) Toolbar3.Buttons(i + 1).SetToolTipText(kPaletta3[i].suggerimento);
-    posiziona(VScroll2, p.VScroll2);
+    PosizionaPx(VScroll2, p.VScroll2);
     VScroll2.SetVisible(true);
     if (pannello && pannello_visibile) pannello->SetVisible(true);
 }

@@ -21,12 +21,6 @@ void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
 }
 
-void pannello(int i, const std::string& testo) {
-    if (!Modulo.FinestraPrincipale) return;
-    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-    if (b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
-}
-
 // After the input changed: the results of the last run are no longer those of the input.
 constexpr const char* kRisultatiSuperati =
     "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
@@ -125,15 +119,7 @@ void TraveCon::CosaFare() {
 }
 
 void TraveCon::nascondi_controlli() {
-    const char* testi[4] = {"Mostra Diagrammi", "Mostra Armatura", "Mostra Relazione", "Mostra Esecutivi"};
-    for (int i = 0; i < 4; ++i)
-        if (platform::ToolbarButton* b = PulsanteBarraStrum(28 + i)) b->SetToolTipText(testi[i]);
-    pannello(5, "");
-    pannello(6, "");
-    if (Modulo.FinestraPrincipale) {
-        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("cmdElabora"))) c->SetEnabled(false);
-        if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2"))) c->SetVisible(false);
-    }
+    NascondiControlliPrincipale();
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6,
              &VScroll2, &Pic1, &Pic2, &Pic3, &PicTop, &PicLef})

@@ -101,7 +101,10 @@ int riga_geometrica(int i) {
 
 Solaio::Solaio(platform::MdiForm& principale) : FinestraCalcolo(principale, "Solaio", kModuloSolaio) {
     crea_controlli();
+    armatura_.Crea();
     collega_eventi();
+    armatura_.Collega();
+    collega_viste();
     DatiIniziali();
 }
 
@@ -210,6 +213,7 @@ void Solaio::crea_controlli() {
     RTBox.SetVisible(false);
     PicTop.SetVisible(false);
     PicLef.SetVisible(false);
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) p->SetVisible(false);
 }
 
 void Solaio::collega_eventi() {
@@ -331,15 +335,6 @@ void Solaio::AzzeraValori() {
     OpzioneMetodo();
     SSTab1.SetTab(0);
     Anteprima(-1);
-}
-
-void Solaio::CosaFare() {
-    const std::string parola = Tag();
-    trappa("01-CF, case " + parola, [&] {
-        if (parola == "Nuovo") AzzeraValori();
-        else if (parola == "DXF") EsportaDXF();
-        else if (parola == "Disegno") non_disponibile("Disegno");
-    });
 }
 
 void Solaio::Cls() { Picture1.cls(); }
@@ -465,6 +460,8 @@ void Solaio::Esegui() {
 }
 
 void Solaio::Anteprima(int codice) {
+    // The preview follows every edit of the input; so do the result commands.
+    segui_risultati();
     platform::MdiForm* principale = Modulo.FinestraPrincipale;
     if (!principale) return;
     auto* pic = dynamic_cast<platform::PictureBox*>(principale->find("Picture3"));

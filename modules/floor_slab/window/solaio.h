@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
+#include "modules/floor_slab/window/pagina_armatura_solaio.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -33,7 +35,8 @@ class Solaio final : public FinestraCalcolo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConAggiornaValori {
 public:
     explicit Solaio(platform::MdiForm& principale);
 
@@ -56,6 +59,8 @@ public:
     void OpzioneCarichi() override;
     void AnalisiCarichi(const std::string& argomento) override;
     void Anteprima() override { Anteprima(-1); }
+    // The shared bar painter brings each bar up to date through this before drawing it.
+    void AggiornaValori(const std::string& tipo, int indice) override;
     // The preview, marking the quantity of box `codice`, of the current span cell (99) or of the
     // current support cell (88); -1 marks nothing.
     void Anteprima(int codice);
@@ -75,6 +80,16 @@ public:
     // The results of the last run, while they are those of the input as it stands: null after a
     // failed run and after any change of the data since the run.
     const RisultatiSolaio* Risultati() const;
+
+    // The pictures of the diagrams' face placed for the window as it is now.
+    void SettaggioVistaDiagrammi();
+    // The reinforcement face (its slab, bars and pictures).
+    PaginaArmaturaSolaio& armatura() { return armatura_; }
+    // Whether Picture1 holds the slab's construction drawing with its display list: the zooms,
+    // the pan and the scroll bars act on it only then.
+    bool DisegnoPronto = false;
+    // The zoom history of the construction drawing.
+    StoriaZoom& storia_zoom() { return storia_zoom_; }
 
     // Unit texts of the span grid's value columns 1 … 4.
     std::array<std::string, 5> UMGrigliaSolaio{};
@@ -133,6 +148,19 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
+    // The diagrams' face.
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    // The reinforcement face: section, palette, resisting diagrams, bar editor.
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::VScrollBar VScroll6{*this, "VScroll6"};
+    platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
+    platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 2};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox Txt_Snap{*this, "Txt_Snap"};
 
@@ -190,6 +218,18 @@ private:
     void SSTab1_Click(int PreviousTab);
     bool colonna_bloccata(int k, int c) const;
 
+    // Command words (solaio_comandi.cpp).
+    void collega_viste();
+    void nascondi_controlli();
+    // The result commands as the run's results stand: on after a good run, off once the input
+    // changed; true while the results are current.
+    bool segui_risultati();
+    // The face after a good run: the bars' editor and the reinforcement face shown.
+    void mostra_risultati();
+    // "Mostra Armatura" while the input differs from the run's: the message, the input shown.
+    bool rifiuta_risultati_superati();
+    void invia(const std::string& parola);
+
     // The drawings and the report still to come: each says so.
     void non_disponibile(const std::string& cosa);
     // The construction drawing to DXF (a file with no entities until the drawing exists).
@@ -199,6 +239,9 @@ private:
     // The last successful run and the input it took.
     std::optional<RisultatiSolaio> risultati_;
     DatiSolaio dati_analisi_;
+    bool risultati_attivi_ = false;  // the result commands are on
+    PaginaArmaturaSolaio armatura_{*this, {PicArm1, PicArm2, PicArm5, PicArm6, VScroll6, Toolbar1, BarraArmature, Separatore, SSTab1}};
+    StoriaZoom storia_zoom_;
     std::string testo_campate_ = "1";  // box 15 as last accepted
     bool in_cambio_campate_ = false;
     // The slab before a run of counts typed in box 15, and as the last count of the run left it:

@@ -1,6 +1,7 @@
 // The run's analysis and the drawing commands of the slab window: the analysis on its own copy
 // of the checked input; a failed run shows its message and leaves no results.
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@ namespace dunor {
 void Solaio::AvviaAnalisi() {
     ++AnalisiAvviate;
     risultati_.reset();
+    segui_risultati();
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
@@ -31,14 +33,21 @@ void Solaio::AvviaAnalisi() {
     const OpzioniSolaio opzioni = OpzioniSolaioDa(OpzioniModulo, 13, Unita.Psi1, Unita.Psi2, Metodo.InserisciArmature);
     RisultatiSolaio r = AnalizzaSolaio(dati_, materiali, opzioni);
     if (!r.Riuscito) {
+        // Nothing of an earlier run stays on show: back on the input.
+        if (armatura_.Pronta()) {
+            armatura_.Svuota();
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6})
+                c->SetVisible(false);
+            SSTab1.SetVisible(true);
+        }
         platform::Screen::SetMousePointer(platform::vbDefault);
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
     dati_analisi_ = dati_;
     risultati_ = std::move(r);
-    // The result views, the bar layout and their menus come with their own pages; until then
-    // the result commands stay off and the run keeps its results for them.
+    // The run ends on the reinforcement face.
+    mostra_risultati();
 }
 
 const RisultatiSolaio* Solaio::Risultati() const {

@@ -83,6 +83,9 @@ protected:
     int esegui() {
         const int prima = w().AnalisiAvviate;
         dunor().cmdElabora.click();
+        // A good run ends on the reinforcement face; the user goes back to the input as its
+        // button is released.
+        if (dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
         return w().AnalisiAvviate - prima;
     }
 };

@@ -1,0 +1,97 @@
+#pragma once
+// The reinforcement face of the floor-slab window: the slab as the bar editor sees it after a run,
+// the automatic layout when the run asks for it, the layout of the face's pictures, the editor's
+// background and bars, the cross-section, the palette's title and the quick bar words. The
+// window owns it, keeps its controls and routes their events and command words here; the rules
+// are the plain functions of ../reinforcement/.
+#include <string>
+
+#include "common/finestra_calcolo.h"
+#include "modules/floor_slab/analysis/solaio_dati.h"
+#include "modules/floor_slab/analysis/solaio_risultati.h"
+#include "modules/floor_slab/reinforcement/comandi_solaio.h"
+#include "modules/floor_slab/reinforcement/solaio_armature.h"
+#include "modules/floor_slab/window/viste_solaio.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+namespace dunor {
+
+// The main window's left panel hidden while a face is laid out, and shown again afterwards when
+// it was shown.
+class PannelloSinistroNascosto {
+public:
+    PannelloSinistroNascosto();
+    ~PannelloSinistroNascosto();
+    PannelloSinistroNascosto(const PannelloSinistroNascosto&) = delete;
+    PannelloSinistroNascosto& operator=(const PannelloSinistroNascosto&) = delete;
+
+private:
+    platform::Control* pannello_ = nullptr;
+    bool visibile_ = false;
+};
+
+// The window's controls the face works on.
+struct ControlliArmaturaSolaio {
+    platform::PictureBox& PicArm1;  // cross-section
+    platform::PictureBox& PicArm2;  // the palette of the eight bar kinds
+    platform::PictureBox& PicArm5;  // resisting diagrams
+    platform::PictureBox& PicArm6;  // the bar editor
+    platform::VScrollBar& VScroll6;
+    platform::Toolbar& Toolbar1;       // the palette's buttons, in PicArm2
+    platform::Toolbar& BarraArmature;  // the reinforcement toolbar, in PicArm6
+    platform::ControlArray<platform::PictureBox>& Separatore;  // 0 … 2
+    platform::Control& SSTab1;
+};
+
+class PaginaArmaturaSolaio : private ControlliArmaturaSolaio {
+public:
+    PaginaArmaturaSolaio(FinestraCalcolo& finestra, const ControlliArmaturaSolaio& controlli);
+
+    // The palette, the toolbar and the scroll bar built once; the editor's mouse.
+    void Crea();
+    void Collega();
+
+    // After a good run: the slab as the editor sees it, and the bars laid out when the run
+    // inserts them (otherwise the bars of a slab with as many spans stay).
+    void Avvia(const DatiSolaio& d, const RisultatiSolaio& r);
+    // Whether the face holds the slab of a run.
+    bool Pronta() const { return pronta_; }
+    // The bars and the face emptied ("Nuovo", a failed run).
+    void Svuota();
+
+    // The layout of the face's pictures, then the section of span 1, the palette and the editor.
+    void SettaggioVistaArmature();
+    // "Mostra Armatura": the face shown, its separators, the bars redrawn.
+    void MostraArmatura();
+    // The separators of the face (or none).
+    void MostraSeparatori(bool mostra);
+    void RidisegnaFerri();
+    void VistaArm_Sez(int parte, bool doppia);
+    void VistaArm_Sagom();
+    void AggiornaValori(const std::string& tipo, int indice);
+    // A quick bar word ("Long_…"); false when the word is none of them.
+    bool Comando(const std::string& parola);
+
+    const SolaioArmature& solaio_armatura() const { return s_; }
+    EditorSolaio& editor() { return e_; }
+    // The file the editor's picture is saved to ("…\Img\<project>_Arm.bmp").
+    std::string FileImmagineArmatura() const;
+
+private:
+    // The face's pictures for the window as it is now.
+    VisteArmatureSolaio layout() const;
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
+    // The pointer at (X, Y) of the editor: its drawing coordinates and the part under it.
+    bool segui_puntatore(float X, float Y);
+
+    FinestraCalcolo& w_;
+    SolaioArmature s_;
+    EditorSolaio e_;
+    bool pronta_ = false;
+};
+
+}  // namespace dunor

@@ -1,0 +1,231 @@
+// The slab window's command words (CosaFare), the faces they show and hide, the result commands
+// as the run's results stand, the diagrams' layout, and the mouse and scroll bars of the
+// construction drawing (Picture1) with its zoom history.
+#include <initializer_list>
+#include <string>
+
+#include "common/comandi.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "modules/floor_slab/reinforcement/comandi_solaio.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "modules/floor_slab/window/viste_solaio.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/services.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr double kTwipsPx = 15;
+
+template <class F>
+void trappa(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+
+// After the input changed: the results of the last run are no longer those of the input.
+constexpr const char* kRisultatiSuperati =
+    "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
+
+
+// The result commands whose faces are not there yet stay off: the diagrams, the report and the
+// construction drawing.
+void spegni_facce_assenti() {
+    for (int b : {28, 30, 31})
+        if (platform::ToolbarButton* p = PulsanteBarraStrum(b)) p->SetEnabled(false);
+    if (!Modulo.FinestraPrincipale) return;
+    for (const char* v : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(v))) m->SetEnabled(false);
+}
+
+bool parola_zoom(const std::string& p) {
+    return p == "Zoom Piu" || p == "Zoom Meno" || p == "Zoom Precedente" || p == "Zoom Estensione" ||
+           p == "Zoom Finestra" || p == "Pan" || p == "Hscroll Cambiato" || p == "Vscroll Cambiato";
+}
+
+}  // namespace
+
+void Solaio::collega_viste() {
+    const auto ambiente = [this] {
+        AmbienteMouseDisegno a;
+        a.Picture1 = &Picture1;
+        a.finestra = this;
+        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
+        a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
+        a.rilascia_zoom_finestra = [] {
+            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
+        };
+        a.sigla_premi = "01-P1.MD";
+        a.sigla_muovi = "01-P1.MM";
+        a.sigla_rilascia = "01-P1.MU";
+        a.sigla_zoom = "01-ZF";
+        a.separatore = ";  ";
+        return a;
+    };
+    Picture1.MouseDown = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        PremiMouseDisegno(a, {b, s, x, y});
+    };
+    Picture1.MouseMove = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        MuoviMouseDisegno(a, {b, s, x, y});
+    };
+    Picture1.MouseUp = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        RilasciaMouseDisegno(a, {b, s, x, y});
+    };
+    for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
+        b->SetMin(0);
+        b->SetMax(100);
+        b->SetSmallChange(10);
+        b->SetLargeChange(20);
+        b->GotFocus = [this] {
+            if (Picture1.Visible()) Picture1.SetFocus();
+        };
+    }
+    HScroll1.Change = [this] { invia("Hscroll Cambiato"); };
+    VScroll1.Change = [this] { invia("Vscroll Cambiato"); };
+}
+
+void Solaio::invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
+}
+
+void Solaio::AggiornaValori(const std::string& tipo, int indice) { armatura_.AggiornaValori(tipo, indice); }
+
+bool Solaio::segui_risultati() {
+    const bool correnti = Risultati() != nullptr;
+    if (risultati_attivi_ && !correnti) {
+        risultati_attivi_ = false;
+        DisattivaMenuRisultati();
+    }
+    return correnti;
+}
+
+bool Solaio::rifiuta_risultati_superati() {
+    if (segui_risultati()) return false;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (risultati_) platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, Caption());
+    // Back on the input: nothing computed from the old input is shown.
+    SSTab1.SetVisible(true);
+    return true;
+}
+
+void Solaio::mostra_risultati() {
+    armatura_.Avvia(dati_analisi_, *risultati_);
+    risultati_attivi_ = true;
+    AttivaMenuRisultati();
+    spegni_facce_assenti();
+    invia("Nascondi Controlli");
+    armatura_.SettaggioVistaArmature();
+    armatura_.VistaArm_Sez(1, false);
+    armatura_.VistaArm_Sagom();
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+    }
+    invia("Mostra Armatura");
+}
+
+void Solaio::SettaggioVistaDiagrammi() {
+    const char* tag = "01-SVD";
+    const PannelloSinistroNascosto pannello;
+    rt::run_trapped(std::string(tag) + " cl: 1", [&](int&) { Cls(); });
+    SSTab1.SetVisible(false);
+    const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
+    const std::pair<platform::PictureBox*, RiquadroPx> pic[3] = {{&Pic1, v.Pic1}, {&Pic2, v.Pic2}, {&Pic3, v.Pic3}};
+    for (const auto& [p, r] : pic)
+        rt::run_trapped(std::string(tag) + " cl: 2", [&](int&) {
+            p->cls();
+            PosizionaPx(*p, r);
+        });
+}
+
+void Solaio::nascondi_controlli() {
+    NascondiControlliPrincipale();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6, &Pic1,
+             &Pic2, &Pic3, &PicTop, &PicLef})
+        c->SetVisible(false);
+    Cls();
+    armatura_.MostraSeparatori(false);
+}
+
+void Solaio::CosaFare() {
+    const std::string parola = Tag();
+    bool tieni = false;
+    trappa("01-CF, case: " + parola, [&] {
+        if (parola == "Nuovo") {
+            armatura_.Svuota();
+            AzzeraValori();
+        } else if (parola == "DXF") {
+            EsportaDXF();
+        } else if (parola == "Disegno" || parola == "Stampa Disegno") {
+            non_disponibile(parola);
+        } else if (parola == "Nascondi Controlli") {
+            nascondi_controlli();
+        } else if (parola == "Mostra Armatura") {
+            if (rifiuta_risultati_superati() || !armatura_.Pronta()) {
+                SSTab1.SetVisible(true);
+                return;
+            }
+            armatura_.MostraArmatura();
+            if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
+            ScriviPannello(5, Mouse.StatoSnap);
+            ScriviPannello(6, Mouse.StatoOrtho);
+        } else if (parola == "Chiudi Armatura") {
+            PicArm6.set_auto_redraw(false);
+        } else if (parola == "Chiudi Vista") {
+            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
+            Picture1.SetVisible(false);
+            HScroll1.SetVisible(false);
+            VScroll1.SetVisible(false);
+            if (!relazione || relazione->Value() != platform::tbrPressed) {
+                SSTab1.SetVisible(true);
+                Check_Falde.SetVisible(false);
+                DisattivaZoom();
+                AttivaMenuFile();
+            }
+        } else if (parola == "Apri Relazione") {
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Check_Falde, &Picture1, &HScroll1, &VScroll1})
+                c->SetVisible(false);
+        } else if (parola == "Chiudi Relazione") {
+            SSTab1.SetVisible(true);
+            Check_Falde.SetVisible(false);
+            RTBox.SetVisible(false);
+            DisattivaZoom();
+            AttivaMenuFile();
+        } else if (parola == "Mostra Relazione") {
+            PicTop.SetVisible(true);
+            PicLef.SetVisible(true);
+        } else if (parola_zoom(parola)) {
+            StoriaZoom& z = storia_zoom_;
+            // The zooms work on the slab's construction drawing and its display list: with no
+            // drawing made there is nothing to replay, and no view to step back to.
+            if (!DisegnoPronto) {
+                tieni = parola == "Zoom Precedente";
+                platform::Screen::SetMousePointer(platform::vbDefault);
+                return;
+            }
+            if (parola == "Zoom Piu" || parola == "Zoom Meno") ZoomPiuMeno(Picture1, z, parola == "Zoom Piu");
+            else if (parola == "Zoom Precedente") tieni = !ZoomPrecedente(Picture1, z);
+            else if (parola == "Zoom Estensione") ZoomEstensione(Picture1, z, *this);
+            else if (parola == "Zoom Finestra") IniziaZoomFinestra(Picture1, z);
+            else if (parola == "Pan") IniziaPan(Picture1, z);
+            else if (parola == "Hscroll Cambiato") ScorriDisegno(Picture1, z, true, HScroll1.Value());
+            else ScorriDisegno(Picture1, z, false, VScroll1.Value());
+            Mouse.LivelloZoom = z.livello;
+        } else if (armatura_.Comando(parola)) {
+            // a quick bar word
+        }
+        // "Mostra Diagrammi" waits for the diagrams' face; every other word only clears the Tag.
+    });
+    if (!tieni) SetTag("");
+}
+
+}  // namespace dunor
