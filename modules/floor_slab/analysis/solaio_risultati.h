@@ -20,6 +20,7 @@
 #include "common/materials/stato_materiali.h"
 #include "modules/floor_slab/analysis/solaio_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_progetto.h"
+#include "modules/floor_slab/analysis/solaio_totali.h"
 
 namespace dunor {
 
@@ -102,6 +103,7 @@ struct RisultatiSolaio {
     std::vector<std::vector<double>> InviluppoTaglio;        // [i][c]
 
     ProgettoSolaio Progetto;  // the design of the joists
+    TotaliDisegnoSolaio Totali;  // what the construction drawing counted (invalid until it ran)
 };
 
 }  // namespace dunor

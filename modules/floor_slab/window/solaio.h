@@ -81,6 +81,10 @@ public:
     // failed run and after any change of the data since the run.
     const RisultatiSolaio* Risultati() const;
 
+    // Button 27 of the reinforcement toolbar: the slab checked again with the bars as they lie,
+    // the construction drawing prepared and the report written.
+    void AggiornaCalcoli();
+
     // The pictures of the diagrams' face placed for the window as it is now.
     void SettaggioVistaDiagrammi();
     // The reinforcement face (its slab, bars and pictures).
