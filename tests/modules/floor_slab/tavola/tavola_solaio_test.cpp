@@ -13,6 +13,7 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_opzioni.h"
@@ -299,6 +300,50 @@ TEST_F(TavolaSolaioTest, UntitledProjectAndTwoPoints) {
     Percorsi.NomeFileBase = "Solaio.a";
     ASSERT_TRUE(CreaFileDxfSolaio(w, settaggio));
     EXPECT_TRUE(std::filesystem::exists(doc() / "Solaio.a.dxf"));
+}
+
+// The sheet and its zooms as a person looks at them: with DUNOR_DOCS_DIR set, saved there as
+// PNG (the whole sheet after the zoom to extents, then A-A, the plan, B-B and C-C, each the
+// display list replayed in its window).
+TEST_F(TavolaSolaioTest, SheetAndZoomsForTheDocs) {
+    Calcola(prova::TreCampate(1));
+    Picture1.resize(1600, 1000);
+    settaggio = [this] {
+        const VistaTavolaSolaio v = SettaggioVistaSolaio(1617, 1017, 17, 17);
+        Vista.XOrigineSalv = v.XOrigineSalv;
+        Vista.YOrigineSalv = v.YOrigineSalv;
+    };
+    ASSERT_TRUE(PredisposizioneDisegniSolaio(w, Picture1, settaggio, storia));
+    const char* docs = std::getenv("DUNOR_DOCS_DIR");
+    const auto salva = [&](const std::string& nome) {
+        if (docs) {
+            ASSERT_TRUE(Picture1.render().save_png((std::filesystem::path(docs) / nome).string()));
+        }
+    };
+    salva("tavola_solaio.png");
+    const double x0 = esito.XOrigineTavola, yA = esito.YBaseSezioni, y0 = esito.YOrigineTavola;
+    const double LT = 450 + 520 + 380, X0 = x0 + LT + 133 + 110 + 150;
+    // Windows in view coordinates (y down): left, top, width; the height keeps the picture's shape.
+    struct Finestra {
+        const char* nome;
+        double x, y, larghezza;
+    } finestre[] = {
+        {"tavola_solaio_aa.png", x0 - 180, -(yA + 150), LT + 330},
+        {"tavola_solaio_pianta.png", X0 - 180, -(y0 + 180), LT + 400},
+        {"tavola_solaio_bb.png", X0 - 180, -(yA + 150), LT + 400},
+        {"tavola_solaio_cc.png", x0 + LT + 243 + 200 + LT / 2 - 250, -(yA - 7.5 * 24 + 160), 500},
+    };
+    for (const Finestra& f : finestre) {
+        Picture1.set_auto_redraw(true);
+        Picture1.cls();
+        Picture1.scale(f.x, f.y, f.x + f.larghezza, f.y + f.larghezza * 1000 / 1600);
+        Disegno.PicDisegno = &Picture1;
+        Disegno.DisegnoSuSchermo = true;
+        RidisegnaDaFile();
+        Disegno.DisegnoSuSchermo = false;
+        salva(f.nome);
+    }
+    if (!docs) GTEST_SKIP() << "DUNOR_DOCS_DIR not set: no pictures written";
 }
 
 }  // namespace
