@@ -187,7 +187,8 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
 
 // The bar dialog over the reinforcement face: a bar of span 2 selected, "Proprietà" of its popup
 // opens the dialog over the editor (pictured as docs/floor_slab/solaio-dialogo-ferro.png, every
-// caption of the dialog fitting); 4 bars picked from its list and OK come back into the bar.
+// caption of the dialog fitting); 4 bars and "1/2 campata" "da destra" picked from its lists
+// and OK come back into the bar.
 TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -211,7 +212,21 @@ TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
         ASSERT_GT(sel, 0);
         a.FerroSel = sel;
         a.TipoSelezione = "Long";
+        // Over the whole of span 2, as a user may have stretched it: the dialog offers
+        // "intera campata".
+        a.Ferri.XVertice(sel, 1) = s.X(2);
+        a.Ferri.XVertice(sel, 2) = s.X(3);
+        solaio.AggiornaValori("dir_inf", sel);
+        solaio.armatura().RidisegnaFerri();
+        // The pointer over span 2 of the editor: the part the dialog works over.
+        QWidget* editor_w = qt_widget(solaio.PicArm6);
+        const double sx = solaio.PicArm6.scale_width() / solaio.PicArm6.width_pixels();
+        const QPoint punto(static_cast<int>((s.X(2) + 0.3 * s.Luce(2) - solaio.PicArm6.scale_left()) / sx),
+                           editor_w->height() / 2);
+        testing::move(editor_w, punto, Qt::NoButton);
+        ASSERT_TRUE(wait_until([&] { return solaio.armatura().editor().CampataCorrente == 2; }, 3000));
         bool visto = false;
+        int lprinc = -2;
         std::vector<std::string> tagliate;
         QRect dialogo, editor;
         closer.set_answer([&](QWidget* m) -> QAbstractButton* {
@@ -223,8 +238,11 @@ TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
             editor = QRect(e->mapToGlobal(QPoint(0, 0)), e->size());
             EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-dialogo-ferro.png"));
             tagliate = testing::captions_that_do_not_fit(*f);
+            lprinc = f->cmbLprinc.ListIndex();
             for (int i = 0; i < f->cmbNumFer.ListCount(); ++i)
                 if (f->cmbNumFer.List(i) == "4") testing::pick_item(f->cmbNumFer, i);
+            testing::pick_item(f->cmbLprinc, 1);     // "1/2 campata"
+            testing::pick_item(f->cmbRifLprinc, 1);  // "da destra"
             visto = true;
             return testing::modal_button(m, "OK");
         });
@@ -237,7 +255,10 @@ TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
         closer.set_answer({});
         EXPECT_TRUE(dialogo.intersects(editor));
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
+        EXPECT_EQ(lprinc, 0);
         EXPECT_EQ(a.Ferri.NumFerriGruppo(sel), 4);
+        EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 1), s.X(2) + s.Luce(2) / 2);
+        EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 2), s.X(3));
         EXPECT_TRUE(dunor::rt::trim(a.Ferri.TestoFerro(sel).str()).starts_with("4ø")) << a.Ferri.TestoFerro(sel).str();
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
