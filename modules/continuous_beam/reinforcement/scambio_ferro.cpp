@@ -3,161 +3,22 @@
 #include <cstddef>
 
 #include "modules/continuous_beam/reinforcement/aggiorna_valori.h"
-#include "runtime/numbers.h"
 
 namespace dunor {
-namespace {
-
-struct Riga {
-    double x1, xn;
-    bool x1_qualsiasi, xn_qualsiasi;
-    int lp, rif;
-};
-
-std::vector<Riga> Ordinarie(const CampataScambio& c) {
-    const double XA = c.XA, L = c.L, Lp = c.Lp, Ln = c.Ln, F = XA + L;
-    return {
-        {XA, F, false, false, 0, -1},
-        {XA, F + Ln / 2, false, false, 4, 0},
-        {XA - Lp / 2, F, false, false, 4, 1},
-        {XA - Lp / 2, F + Ln / 2, false, false, 5, -1},
-        {XA, XA + L / 2, false, false, 1, 0},
-        {XA + L / 2, F, false, false, 1, 1},
-        {XA, XA + 2 * L / 3, false, false, 2, 0},
-        {XA + L / 3, F, false, false, 2, 1},
-        {XA, XA + 3 * L / 4, false, false, 3, 0},
-        {XA + L / 4, F, false, false, 3, 1},
-        {XA, F + Ln / 3, false, false, 6, 0},
-        {XA - Lp / 3, F, false, false, 6, 1},
-        {XA - Lp / 3, F + Ln / 3, false, false, 7, -1},
-        {XA, F + Ln / 4, false, false, 8, 0},
-        {XA - Lp / 4, F, false, false, 8, 1},
-        {XA - Lp / 4, F + Ln / 4, false, false, 9, -1},
-        {XA, 0, false, true, -1, 0},
-        {0, F, true, false, -1, 1},
-    };
-}
-
-std::vector<Riga> Molle(const CampataScambio& c) {
-    const double XA = c.XA, L = c.L, Lp = c.Lp, Ln = c.Ln, F = XA + L;
-    return {
-        {F, F, false, false, 0, 0},           {XA, XA, false, false, 0, 1},
-        {F + Ln / 2, F, false, false, 1, 0},  {XA - Lp / 2, XA, false, false, 1, 1},
-        {F + Ln / 3, F, false, false, 2, 0},  {XA - Lp / 3, XA, false, false, 2, 1},
-        {F + Ln / 4, F, false, false, 3, 0},  {XA - Lp / 4, XA, false, false, 3, 1},
-    };
-}
-
-bool Trova(const std::vector<Riga>& righe, double x1, double xn, std::pair<int, int>& p) {
-    for (const auto& r : righe)
-        if ((r.x1_qualsiasi || r.x1 == x1) && (r.xn_qualsiasi || r.xn == xn)) {
-            p = {r.lp, r.rif};
-            return true;
-        }
-    return false;
-}
-
-bool Applica(const std::vector<Riga>& righe, std::pair<int, int> p, double& x1, double& xn) {
-    for (const auto& r : righe)
-        if (r.lp == p.first && r.rif == p.second) {
-            if (!r.x1_qualsiasi) x1 = r.x1;
-            if (!r.xn_qualsiasi) xn = r.xn;
-            return true;
-        }
-    return false;
-}
-
-bool Molla(std::string_view tipo) { return tipo.substr(0, 4) == "mol_"; }
-
-constexpr double kSin[] = {0, 180, 225, 135, 270, 90, 2700, 900};
-constexpr double kDes[] = {0, 0, 315, 45, 270, 90, 270180, 90180};
-
-}  // namespace
 
 CampataScambio DatiCampata(const TraveArmature& t, int c) {
     const auto L = [&](int k) { return k >= 0 && k <= t.n + 1 ? t.L[static_cast<std::size_t>(k)] : 0.0; };
     return {t.XA[static_cast<std::size_t>(c)], L(c), c == 0 ? 0 : L(c - 1), c == t.n + 1 ? 0 : L(c + 1)};
 }
 
-std::pair<int, int> LunghezzaPrincipale(std::string_view tipo, double x1, double xn, const CampataScambio& c) {
-    std::pair<int, int> p{-1, -1};
-    Trova(Ordinarie(c), x1, xn, p);
-    if (Molla(tipo)) Trova(Molle(c), x1, xn, p);
-    return p;
-}
-
-bool RiposizionaEstremi(std::string_view tipo, std::pair<int, int> scelta, const CampataScambio& c, double& x1,
-                        double& xn) {
-    bool fatto = Applica(Ordinarie(c), scelta, x1, xn);
-    if (Molla(tipo)) fatto = Applica(Molle(c), scelta, x1, xn) || fatto;
-    return fatto;
-}
-
-int IndiceEstremoSin(double codice) {
-    for (int k = 1; k <= 7; ++k)
-        if (kSin[k] == codice) return k;
-    return 0;
-}
-int IndiceEstremoDes(double codice) {
-    for (int k = 1; k <= 7; ++k)
-        if (kDes[k] == codice) return k;
-    return 0;
-}
-double CodiceEstremoSin(int indice, double attuale) { return indice >= 1 && indice <= 7 ? kSin[indice] : attuale; }
-double CodiceEstremoDes(int indice, double attuale) { return indice >= 1 && indice <= 7 ? kDes[indice] : attuale; }
-
-int NumeroFerriDaTesto(std::string_view testo) {
-    const auto p = testo.find('+');
-    return static_cast<int>(rt::val(testo.substr(0, p)));
-}
-
 RitornoFerro IngressoFerro(const StatoArmature& a, const TraveArmature& t, int i, int c) {
-    const auto& f = a.Ferri;
-    RitornoFerro r;
-    r.NumFer = std::to_string(f.NumFerriGruppo(i));
-    r.Fi = f.Diametro(i);
-    const int nv = f.NumVertici(i);
-    r.XVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
-    r.YVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
-    for (int k = 1; k <= nv; ++k) {
-        r.XVertici[static_cast<std::size_t>(k)] = f.XVertice(i, k);
-        r.YVertici[static_cast<std::size_t>(k)] = f.YVertice(i, k);
-    }
-    r.Lprinc = LunghezzaPrincipale(f.TipoFerro(i).str(), f.XVertice(i, 1), f.XVertice(i, nv), DatiCampata(t, c));
-    r.EstremSin = IndiceEstremoSin(f.EstremoSin(i));
-    r.EstremDes = IndiceEstremoDes(f.EstremoDes(i));
-    r.LancSin = f.LancSin(i), r.LancDes = f.LancDes(i);
-    r.DeltXsin = f.DeltaXSin(i), r.DeltXdes = f.DeltaXDes(i), r.DeltYsin = f.DeltaYSin(i), r.DeltYdes = f.DeltaYDes(i);
-    return r;
+    return IngressoFerro(a.Ferri, i, DatiCampata(t, c));
 }
 
 bool RitornoDialogoFerro(StatoArmature& a, const TraveArmature& t, int i, int c, const RitornoFerro& r, bool ok) {
     if (!ok || i < 1 || i > a.NumFerri) return false;
-    auto& f = a.Ferri;
-    const int nv = f.NumVertici(i);
-    if (static_cast<int>(r.XVertici.size()) < nv + 1 || static_cast<int>(r.YVertici.size()) < nv + 1) return false;
-    f.NumFerriGruppo(i) = NumeroFerriDaTesto(r.NumFer);
-    f.Diametro(i) = r.Fi;
-    const double x1 = f.XVertice(i, 1), y1 = f.YVertice(i, 1);
-    for (int k = 1; k <= nv; ++k) {
-        f.XVertice(i, k) = r.XVertici[static_cast<std::size_t>(k)];
-        f.YVertice(i, k) = r.YVertici[static_cast<std::size_t>(k)];
-    }
-    double a1 = f.XVertice(i, 1), an = f.XVertice(i, nv);
-    if (RiposizionaEstremi(f.TipoFerro(i).str(), r.Lprinc, DatiCampata(t, c), a1, an)) {
-        f.XVertice(i, 1) = a1;
-        f.XVertice(i, nv) = an;
-    }
-    const double dx = r.XVertici[1] - x1, dy = r.YVertici[1] - y1;
-    f.XEtichettaPos(i) = f.XEtichettaPos(i) + dx;
-    f.YEtichettaPos(i) = f.YEtichettaPos(i) + dy;
-    f.XEtichettaFi(i) = f.XEtichettaFi(i) + dx;
-    f.YEtichettaFi(i) = f.YEtichettaFi(i) + dy;
-    f.EstremoSin(i) = CodiceEstremoSin(r.EstremSin, f.EstremoSin(i));
-    f.EstremoDes(i) = CodiceEstremoDes(r.EstremDes, f.EstremoDes(i));
-    f.LancSin(i) = r.LancSin, f.LancDes(i) = r.LancDes;
-    f.DeltaXSin(i) = r.DeltXsin, f.DeltaXDes(i) = r.DeltXdes, f.DeltaYSin(i) = r.DeltYsin, f.DeltaYDes(i) = r.DeltYdes;
-    AggiornaValori(a, t, f.TipoFerro(i).str(), i);
+    if (!RitornoDialogoFerro(a.Ferri, i, DatiCampata(t, c), r)) return false;
+    AggiornaValori(a, t, a.Ferri.TipoFerro(i).str(), i);
     return true;
 }
 

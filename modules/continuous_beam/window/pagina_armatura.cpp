@@ -451,47 +451,14 @@ bool PaginaArmatura::Invoca_frmFerriLong(int i) {
     dlg.SetTag(tipo);
     const RitornoFerro in = IngressoFerro(Armature, trave_arm_, i, c);
     StatoDialogoFerri& x = DialogoFerri;
-    x.FeDlg_MostraPos = f.MostraPos(i);
-    x.FeDlg_MostraNumFe = f.MostraNumFe(i);
-    x.FeDlg_MostraLtot = f.MostraLtot(i);
-    x.FeDlg_MostraQuote = f.MostraQuote(i);
-    x.FeDlg_NumFer = f.NumFerriGruppo(i);
-    x.FeDlg_Fi = in.Fi;
-    const int nv = f.NumVertici(i);
-    x.FeDlg_NumVertici = nv;
-    x.FeDlg_XVertici.redim(1, nv);
-    x.FeDlg_YVertici.redim(1, nv);
-    for (int k = 1; k <= nv; ++k) x.FeDlg_XVertici(k) = in.XVertici[static_cast<std::size_t>(k)], x.FeDlg_YVertici(k) = in.YVertici[static_cast<std::size_t>(k)];
-    x.FeDlg_Lprinc = in.Lprinc.first;
-    x.FeDlg_RifLprinc = in.Lprinc.second;
-    x.FeDlg_EstremSin = in.EstremSin;
-    x.FeDlg_EstremDes = in.EstremDes;
-    x.FeDlg_LancSin = in.LancSin, x.FeDlg_LancDes = in.LancDes;
-    x.FeDlg_DeltXsin = in.DeltXsin, x.FeDlg_DeltXdes = in.DeltXdes, x.FeDlg_DeltYsin = in.DeltYsin, x.FeDlg_DeltYdes = in.DeltYdes;
-    x.FeDlg_CampataCorrente = c;
-    x.FeDlg_XInizioCampata.redim(1, trave_arm_.n + 1);
-    for (int k = 1; k <= trave_arm_.n + 1; ++k) x.FeDlg_XInizioCampata(k) = trave_arm_.XA[static_cast<std::size_t>(k)];
+    FerroVersoDialogo(f, i, in, x);
+    CampateVersoDialogo(x, Armature, c, trave_arm_.XA, trave_arm_.n, editor_.CodiciPosizione);
     dlg.Show(platform::vbModal);
     dlg.SetTag("");
     const bool ok = dlg.ChiusoConOK();
-    RitornoFerro r;
-    r.NumFer = std::to_string(x.FeDlg_NumFer);
-    r.Fi = static_cast<int>(x.FeDlg_Fi);
-    r.XVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
-    r.YVertici.assign(static_cast<std::size_t>(nv + 1), 0.0);
-    for (int k = 1; k <= nv && k <= x.FeDlg_NumVertici; ++k)
-        r.XVertici[static_cast<std::size_t>(k)] = x.FeDlg_XVertici(k), r.YVertici[static_cast<std::size_t>(k)] = x.FeDlg_YVertici(k);
-    r.Lprinc = {x.FeDlg_Lprinc, x.FeDlg_RifLprinc};
-    r.EstremSin = x.FeDlg_EstremSin, r.EstremDes = x.FeDlg_EstremDes;
-    r.LancSin = x.FeDlg_LancSin, r.LancDes = x.FeDlg_LancDes;
-    r.DeltXsin = x.FeDlg_DeltXsin, r.DeltXdes = x.FeDlg_DeltXdes, r.DeltYsin = x.FeDlg_DeltYsin, r.DeltYdes = x.FeDlg_DeltYdes;
     // After Annulla the bar stays as it was (a bar just dropped stays too).
-    if (RitornoDialogoFerro(Armature, trave_arm_, i, c, r, ok)) {
-        f.MostraPos(i) = x.FeDlg_MostraPos;
-        f.MostraNumFe(i) = x.FeDlg_MostraNumFe;
-        f.MostraLtot(i) = x.FeDlg_MostraLtot;
-        f.MostraQuote(i) = x.FeDlg_MostraQuote;
-    }
+    if (RitornoDialogoFerro(Armature, trave_arm_, i, c, RitornoDaDialogo(x, f.NumVertici(i)), ok))
+        StiliDaDialogo(x, f, i);
     RidisegnaFerri();
     return ok;
 }

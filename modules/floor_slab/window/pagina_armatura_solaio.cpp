@@ -17,6 +17,7 @@
 #include "modules/floor_slab/reinforcement/da_risultati.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "modules/floor_slab/reinforcement/viste_armatura.h"
+#include "modules/floor_slab/window/solaio_dialogo_ferri.h"
 #include "modules/floor_slab/window/viste_solaio.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
@@ -218,7 +219,9 @@ bool PaginaArmaturaSolaio::Comando(const std::string& parola) {
             return false;
         case EsitoComandoFerro::Nessuna:
         case EsitoComandoFerro::Elimina:  // the deletion comes with the reinforcement toolbar
-        case EsitoComandoFerro::Dialogo:  // the bar dialog comes with its exchange
+            break;
+        case EsitoComandoFerro::Dialogo:
+            ApriDialogoFerroSolaio(*this, Armature.FerroSel);
             break;
     }
     platform::Screen::SetMousePointer(platform::vbDefault);

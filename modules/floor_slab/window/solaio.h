@@ -103,6 +103,8 @@ public:
     void SettaggioVistaDiagrammi();
     // The reinforcement face (its slab, bars and pictures).
     PaginaArmaturaSolaio& armatura() { return armatura_; }
+    // The bar dialog on bar b of the reinforcement face (solaio_dialogo_ferri.h).
+    void Invoca_frmFerriLong(int b);
     // Whether Picture1 holds the slab's construction drawing with its display list: the zooms,
     // the pan and the scroll bars act on it only then.
     bool DisegnoPronto = false;

@@ -2,7 +2,8 @@
 // four tabs shown one by one (each pictured with the main window's preview, the pictures of
 // docs/floor_slab/), a span length and a support width typed into the grids with a decimal
 // comma, a letter refused in a number cell, and every caption of the window fitting its control;
-// then a run with automatic bars and its reinforcement face.
+// then a run with automatic bars, its reinforcement face and the bar dialog over it.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -16,10 +17,12 @@
 #include "common/stato_metodo.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/text.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -51,6 +54,38 @@ dunor::Solaio* apri_solaio(Form& main) {
     if (!wait_until([] { return testing::shown_form("Solaio") != nullptr; })) return nullptr;
     pump(300);
     return dynamic_cast<dunor::Solaio*>(testing::shown_form("Solaio"));
+}
+
+// A three-span slab with both cantilevers typed as the user types it, run from the main
+// toolbar with automatic bars; true once its reinforcement face shows.
+bool tre_campate_eseguite(Form& main, dunor::Solaio& solaio) {
+    main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+    dunor::Metodo.InsArmatureAuto = true;
+    main.control<OptionButton>("Op_Carichi1").SetValue(true);  // loads typed by hand
+    testing::click_tab(solaio.SSTab1, 1);
+    pump(100);
+    solaio.TXT_Dati[dunor::kCampoNumCampate].SetText("3");
+    for (auto [b, t] : std::vector<std::pair<int, std::string>>{
+             {7, "120"}, {8, "20"}, {9, "350"}, {10, "400"}, {27, "100"},
+             {11, "100"}, {12, "20"}, {13, "350"}, {14, "400"}, {28, "100"}, {21, "15"}})
+        solaio.TXT_Dati[b].SetText(t);
+    testing::click_tab(solaio.SSTab1, 2);
+    pump(100);
+    const char* luci[] = {"450", "520", "380"};
+    for (int r = 1; r <= 3; ++r) {
+        digita_cella(solaio.GridSolaio, r, 1, luci[r - 1]);
+        digita_cella(solaio.GridSolaio, r, 2, "296");
+        digita_cella(solaio.GridSolaio, r, 3, "150");
+        digita_cella(solaio.GridSolaio, r, 4, "200");
+    }
+    testing::click_tab(solaio.SSTab1, 3);
+    pump(100);
+    for (int r = 1; r <= 4; ++r) digita_cella(solaio.GridSolaioAp, r, 2, "30");
+    testing::click_tab(solaio.SSTab1, 0);
+    pump(100);
+    auto& barra = main.control<Toolbar>("BarraStrum");
+    testing::click(qt_toolbar_button(barra, 27));
+    return wait_until([&] { return solaio.armatura().Pronta() && solaio.PicArm6.Visible(); }, 20000);
 }
 
 TEST(DesktopSolaio, TheFourTabsTheGridsAndThePreview) {
@@ -120,34 +155,7 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
         ASSERT_NE(aperta, nullptr);
         auto& solaio = *aperta;
         QWidget* finestra = qt_window(main);
-        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
-        dunor::Metodo.InsArmatureAuto = true;
-        main.control<OptionButton>("Op_Carichi1").SetValue(true);  // loads typed by hand
-        testing::click_tab(solaio.SSTab1, 1);
-        pump(100);
-        solaio.TXT_Dati[dunor::kCampoNumCampate].SetText("3");
-        for (auto [b, t] : std::vector<std::pair<int, std::string>>{
-                 {7, "120"}, {8, "20"}, {9, "350"}, {10, "400"}, {27, "100"},
-                 {11, "100"}, {12, "20"}, {13, "350"}, {14, "400"}, {28, "100"}, {21, "15"}})
-            solaio.TXT_Dati[b].SetText(t);
-        testing::click_tab(solaio.SSTab1, 2);
-        pump(100);
-        const char* luci[] = {"450", "520", "380"};
-        for (int r = 1; r <= 3; ++r) {
-            digita_cella(solaio.GridSolaio, r, 1, luci[r - 1]);
-            digita_cella(solaio.GridSolaio, r, 2, "296");
-            digita_cella(solaio.GridSolaio, r, 3, "150");
-            digita_cella(solaio.GridSolaio, r, 4, "200");
-        }
-        testing::click_tab(solaio.SSTab1, 3);
-        pump(100);
-        for (int r = 1; r <= 4; ++r) digita_cella(solaio.GridSolaioAp, r, 2, "30");
-        testing::click_tab(solaio.SSTab1, 0);
-        pump(100);
-        auto& barra = main.control<Toolbar>("BarraStrum");
-        testing::click(qt_toolbar_button(barra, 27));
-        ASSERT_TRUE(wait_until([&] { return solaio.armatura().Pronta() && solaio.PicArm6.Visible(); }, 20000))
-            << (messaggi.empty() ? "" : messaggi.back());
+        ASSERT_TRUE(tre_campate_eseguite(main, solaio)) << (messaggi.empty() ? "" : messaggi.back());
         pump(300);
         for (Control* c : std::initializer_list<Control*>{&solaio.PicArm1, &solaio.PicArm2, &solaio.PicArm6, &solaio.VScroll6}) {
             QWidget* q = qt_widget(*c);
@@ -166,9 +174,92 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
         const auto tagliate = testing::captions_that_do_not_fit(solaio);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
         // The face's button released: the input again.
-        testing::click(qt_toolbar_button(barra, 29));
+        testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.SSTab1)->isVisible(); }, 5000));
         EXPECT_FALSE(qt_widget(solaio.PicArm6)->isVisible());
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The bar dialog over the reinforcement face: a bar of span 2 selected, "Proprietà" of its popup
+// opens the dialog over the editor (pictured as docs/floor_slab/solaio-dialogo-ferro.png, every
+// caption of the dialog fitting); 4 bars and "1/2 campata" "da destra" picked from its lists
+// and OK come back into the bar.
+TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Solaio* aperta = apri_solaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        QWidget* finestra = qt_window(main);
+        ASSERT_TRUE(tre_campate_eseguite(main, solaio)) << (messaggi.empty() ? "" : messaggi.back());
+        pump(300);
+        auto& a = dunor::Armature;
+        const auto& s = solaio.armatura().solaio_armatura();
+        int sel = 0;
+        for (int i = 1; i <= a.NumFerri && !sel; ++i)
+            if (dunor::rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_inf" && a.Ferri.XVertice(i, 1) > s.X(2) - 50 &&
+                a.Ferri.XVertice(i, 2) < s.X(3) + 50)
+                sel = i;
+        ASSERT_GT(sel, 0);
+        a.FerroSel = sel;
+        a.TipoSelezione = "Long";
+        // Over the whole of span 2, as a user may have stretched it: the dialog offers
+        // "intera campata".
+        a.Ferri.XVertice(sel, 1) = s.X(2);
+        a.Ferri.XVertice(sel, 2) = s.X(3);
+        solaio.AggiornaValori("dir_inf", sel);
+        solaio.armatura().RidisegnaFerri();
+        // The pointer over span 2 of the editor: the part the dialog works over.
+        QWidget* editor_w = qt_widget(solaio.PicArm6);
+        const double sx = solaio.PicArm6.scale_width() / solaio.PicArm6.width_pixels();
+        const QPoint punto(static_cast<int>((s.X(2) + 0.3 * s.Luce(2) - solaio.PicArm6.scale_left()) / sx),
+                           editor_w->height() / 2);
+        testing::move(editor_w, punto, Qt::NoButton);
+        ASSERT_TRUE(wait_until([&] { return solaio.armatura().editor().CampataCorrente == 2; }, 3000));
+        bool visto = false;
+        int lprinc = -2;
+        std::vector<std::string> tagliate;
+        QRect dialogo, editor;
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            auto* f = dynamic_cast<dunor::FrmFerriLong*>(testing::shown_form("frmFerriLong"));
+            if (!f) return nullptr;
+            pump(200);  // the dialog fills its lists as it comes up
+            dialogo = m->frameGeometry();
+            QWidget* e = qt_widget(solaio.PicArm6);
+            editor = QRect(e->mapToGlobal(QPoint(0, 0)), e->size());
+            EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-dialogo-ferro.png"));
+            tagliate = testing::captions_that_do_not_fit(*f);
+            lprinc = f->cmbLprinc.ListIndex();
+            for (int i = 0; i < f->cmbNumFer.ListCount(); ++i)
+                if (f->cmbNumFer.List(i) == "4") testing::pick_item(f->cmbNumFer, i);
+            testing::pick_item(f->cmbLprinc, 1);     // "1/2 campata"
+            testing::pick_item(f->cmbRifLprinc, 1);  // "da destra"
+            visto = true;
+            return testing::modal_button(m, "OK");
+        });
+        // "Proprietà" of the bar's popup, as its item sends it.
+        Menu& proprieta = main.control<Menu>("PU_Long_Modifica");
+        EXPECT_EQ(proprieta.Caption(), "Proprietà");
+        ASSERT_TRUE(proprieta.Click);
+        proprieta.Click();
+        ASSERT_TRUE(wait_until([&] { return visto && !testing::shown_form("frmFerriLong"); }, 5000));
+        closer.set_answer({});
+        EXPECT_TRUE(dialogo.intersects(editor));
+        EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
+        EXPECT_EQ(lprinc, 0);
+        EXPECT_EQ(a.Ferri.NumFerriGruppo(sel), 4);
+        EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 1), s.X(2) + s.Luce(2) / 2);
+        EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 2), s.X(3));
+        EXPECT_TRUE(dunor::rt::trim(a.Ferri.TestoFerro(sel).str()).starts_with("4ø")) << a.Ferri.TestoFerro(sel).str();
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
