@@ -273,13 +273,15 @@ TEST_F(ArmaturaSolaio, BarWordsOnTheSelectedBarAndWithNone) {
     EXPECT_EQ(f.NumFerriGruppo(sel), kMaxFerriGruppoSolaio);
     for (int k = 0; k < 25; ++k) invia("Long_DiminuisceNum");
     EXPECT_EQ(f.NumFerriGruppo(sel), 1);
-    // Delete and properties wait for the toolbar and the dialog: the bar stays as it is.
+    // Properties wait for the dialog: the bar stays as it is. "Long_Elimina" deletes it.
     const Ferro ora = ferro(sel);
     const int numero = a.NumFerri;
-    invia("Long_Elimina");
     invia("Long_Modifica");
     EXPECT_EQ(a.NumFerri, numero);
     EXPECT_EQ(ferro(sel), ora);
+    invia("Long_Elimina");
+    EXPECT_EQ(a.NumFerri, numero - 1);
+    EXPECT_EQ(a.FerroSel, 0);
     EXPECT_EQ(w().Tag(), "");
 }
 
