@@ -1,10 +1,10 @@
 #include "modules/floor_slab/reinforcement/barra_armature.h"
 
-#include <cstdio>
 #include <exception>
 #include <new>
 #include <stdexcept>
 
+#include "common/bars/barra_armature.h"
 #include "common/bars/eliminazione_ferri.h"
 #include "common/log.h"
 #include "platform/draw/surface.h"
@@ -13,40 +13,6 @@
 
 namespace dunor {
 namespace {
-
-constexpr PulsanteBarraArmature kBarra[kPulsantiBarraArmature] = {
-    {platform::tbrDefault, "Carica armatura ultimo salvataggio"},
-    {platform::tbrDefault, "Salva armatura corrente"},
-    {platform::tbrDefault, "Proprietà"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDropdown, "Finestra grafici"},
-    {platform::tbrDefault, "Aggiorna finestra grafici"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDefault, "Allinea al copriferro"},
-    {platform::tbrDefault, "Allinea ai pilastri"},
-    {platform::tbrDefault, "Centra sull'appoggio"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDefault, "Aumenta numero ferri"},
-    {platform::tbrDefault, "Riduci numero ferri"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDefault, "Aumenta diametro"},
-    {platform::tbrDefault, "Riduci diametro"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDefault, "Aumenta passo staffe"},
-    {platform::tbrDefault, "Riduci passo staffe"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrDefault, "Elimina selezione"},
-    {platform::tbrDefault, "Elimina Staffe"},
-    {platform::tbrDefault, "Elimina Longitudinali"},
-    {platform::tbrDefault, "Elimina Tutto"},
-    {platform::tbrSeparator, ""},
-    {platform::tbrPlaceholder, ""},
-    {platform::tbrDefault, "Aggiorna Calcoli"},
-    {platform::tbrSeparator, ""},
-};
-
-// The place of the snap box [twips].
-constexpr double kLarghezzaSnap = 1500;
 
 constexpr int kRossoChiaro = 12;
 
@@ -57,28 +23,8 @@ void scrivi_errore(std::string_view tag, std::string_view caso, int numero, std:
 
 }  // namespace
 
-const PulsanteBarraArmature& PulsanteBarraSolaio(int indice) {
-    if (indice < 1 || indice > kPulsantiBarraArmature)
-        rt::raise(rt::kSubscript, "toolbar button " + std::to_string(indice) + " outside 1..28");
-    return kBarra[indice - 1];
-}
-
 void CreaBarraArmatureSolaio(platform::Toolbar& barra) {
-    int immagine = 0;
-    for (const PulsanteBarraArmature& d : kBarra) {
-        std::string chiave;
-        if (d.stile != platform::tbrSeparator && d.stile != platform::tbrPlaceholder) {
-            char k[32];
-            std::snprintf(k, sizeof k, "TraveCon_ImageList2_%02d", ++immagine);
-            chiave = k;
-        }
-        auto& b = barra.add_button(chiave, "", d.stile);
-        b.SetToolTipText(d.suggerimento);
-        if (d.stile == platform::tbrPlaceholder) b.SetWidth(kLarghezzaSnap);
-    }
-    auto& grafici = barra.Buttons(5);
-    grafici.add_button_menu("", "Momento Resistente");
-    grafici.add_button_menu("", "Taglio Resistente");
+    CreaBarraArmature(barra, {"Momento Resistente", "Taglio Resistente"});
     for (int b : {22, 24}) barra.Buttons(b).SetEnabled(false);
 }
 

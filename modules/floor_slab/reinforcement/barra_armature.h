@@ -17,18 +17,8 @@ class Toolbar;
 
 namespace dunor {
 
-inline constexpr int kPulsantiBarraArmature = 28;
-
-// Button i (1 … 28) as the toolbar is built: its style and its tooltip (none for the separators
-// and for button 26, the place of the snap box).
-struct PulsanteBarraArmature {
-    int stile;
-    const char* suggerimento;
-};
-const PulsanteBarraArmature& PulsanteBarraSolaio(int indice);
-
-// The 28 buttons, with the pictures of the beam's toolbar on the real ones and the two items of
-// button 5's menu ("Momento Resistente", "Taglio Resistente").
+// The shared 28 buttons (common/bars/barra_armature.h) with the two items of button 5's menu
+// ("Momento Resistente", "Taglio Resistente"); 22 and 24, for stirrups a joist has not, off.
 void CreaBarraArmatureSolaio(platform::Toolbar& barra);
 
 enum class AzioneBarra {

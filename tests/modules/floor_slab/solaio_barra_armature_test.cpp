@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/bars/file_armature.h"
@@ -13,6 +14,7 @@
 #include "common/file_progetto.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -132,16 +134,23 @@ TEST_F(BarraArmatureSolaio, DeletingTheSelectedBarByTheToolbarAndByThePopupsWord
     Armature.FerroSel = 0;
     const std::vector<std::string> ora = ferri();
     const std::size_t m0 = messaggi().size();
-    for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19, 21, 22, 24}) barra().click_button(b);
+    for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19, 21}) barra().click_button(b);
     invia("Long_Elimina");
     EXPECT_EQ(ferri(), ora);
     EXPECT_EQ(messaggi().size(), m0);
     // The selected bar's vertices marked after a click, on a picture that no longer keeps them.
     seleziona(1);
-    const std::size_t ops = w().PicArm6.ops().size();
     barra().click_button(12);
     EXPECT_FALSE(w().PicArm6.auto_redraw());
-    EXPECT_GE(w().PicArm6.ops().size(), ops + static_cast<std::size_t>(Armature.Ferri.NumVertici(1)));
+    const auto& ops = w().PicArm6.ops();
+    const auto nv = static_cast<std::size_t>(Armature.Ferri.NumVertici(1));
+    ASSERT_GE(ops.size(), nv);
+    for (std::size_t k = 0; k < nv; ++k) {
+        const auto* b = std::get_if<platform::BoxOp>(&ops[ops.size() - nv + k]);
+        ASSERT_NE(b, nullptr) << k;
+        EXPECT_TRUE(b->filled);
+        EXPECT_NEAR((b->x1 + b->x2) / 2, Armature.Ferri.XVertice(1, static_cast<int>(k) + 1), 1e-9);
+    }
 }
 
 TEST_F(BarraArmatureSolaio, AnotherWindowsFileOrNoneIsRefusedAndChangesNothing) {

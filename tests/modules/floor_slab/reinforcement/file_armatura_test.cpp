@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "modules/floor_slab/reinforcement/file_armatura.h"
 #include "modules/floor_slab/reinforcement/leggi_ferro.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
+#include "runtime/files.h"
 #include "runtime/text.h"
 #include "tests/modules/floor_slab/reinforcement/solaio_prova.h"
 
@@ -27,12 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Leggi(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Leggi(const fs::path& p) { return rt::read_file(p); }
 
 std::vector<std::string> Righe(const fs::path& p) {
     std::vector<std::string> r;
