@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "runtime/errors.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr const char* kNonValido = "Il file delle armature non è valido.";
 
 // A failure the user is told about, in Italian.
-struct LetturaFallita {
-    std::string dettaglio;
-};
+using LetturaFallita = RigaArmatureNonValida;
 
 int conteggio(rt::TextFileReader& f, int massimo, const char* cosa) {
     const std::size_t riga = f.lines_read() + 1;
@@ -33,11 +32,11 @@ int conteggio(rt::TextFileReader& f, int massimo, const char* cosa) {
 
 }  // namespace
 
-void ScriviCorpoArmature(rt::TextFileWriter& f, const FormatoArmature& formato) {
-    const auto& t = Armature;
+void ScriviCorpoArmature(rt::TextFileWriter& f, const FormatoArmature& formato, const StatoArmature& t) {
     f.write_line(kInizioFerri);
     f.write_number(t.NumFerri);
     for (int i = 1; i <= t.NumFerri; ++i) formato.scrivi_ferro(f, t.Ferri, i);
+    if (formato.senza_staffe) return;
     f.write_number(t.NumStaffe);
     for (int j = 1; j <= t.NumStaffe; ++j) formato.scrivi_staffa(f, t.Staffe, j);
 }
@@ -58,7 +57,7 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
                                      " vertici: ne può avere da 2 a " + std::to_string(ferri.VerticiMax()) + "."};
             ferri.NumPosizione(i) = i;
         }
-        const int num_staffe = conteggio(f, staffe.Capacita(), "gruppi di staffe");
+        const int num_staffe = formato.senza_staffe ? 0 : conteggio(f, staffe.Capacita(), "gruppi di staffe");
         for (int j = 1; j <= num_staffe; ++j) {
             formato.leggi_staffa(f, staffe, j);
             staffe.NumPosizioneBlocco(j) = j;
@@ -79,6 +78,88 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
         return {false, std::string(kNonValido) + "\r\nAlla riga " + std::to_string(f.lines_read()) +
                            " si trova un valore non valido (errore " + std::to_string(e.number()) + ": " +
                            std::string(e.description()) + ")."};
+    }
+}
+
+EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::string_view nome_finestra,
+                                       const FormatoArmature& formato) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {false, std::string(kArmaturaNonTrovata)};
+    try {
+        // Where the body starts: after the header, at the first "*Fe*" line.
+        std::size_t salta = 0;
+        {
+            rt::TextFileReader f(file);
+            if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
+            f.read_line();
+            if (f.at_end() || rt::trim(f.read_line()) != nome_finestra) return {false, std::string(kArmaturaNonTrovata)};
+            for (;;) {
+                if (f.at_end()) return {false, ""};
+                const std::size_t n = f.lines_read();
+                if (rt::trim(f.read_line()) == kInizioFerri) {
+                    salta = n;
+                    break;
+                }
+            }
+        }
+        rt::TextFileReader f(file);
+        for (std::size_t k = 0; k < salta; ++k) f.read_line();
+        const auto esito = LeggiCorpoArmature(f, formato);
+        return {esito.ok, esito.messaggio};
+    } catch (const rt::Error& e) {
+        return {false, "Impossibile leggere il file delle armature (errore " + std::to_string(e.number()) + ": " +
+                           std::string(e.description()) + ")."};
+    }
+}
+
+void ScrittoreRiga::operator()(double v) { f.write_number(v); }
+void ScrittoreRiga::operator()(float v) { f.write_number(v); }
+void ScrittoreRiga::operator()(int v) { f.write_number(v); }
+void ScrittoreRiga::operator()(Booleano v) { f.write_bool_word(v); }
+
+double NumeroRiga(rt::TextFileReader& f) {
+    const std::string riga = f.read_line();
+    const std::string t = rt::trim(riga);
+    auto v = rt::try_number(t, '.');
+    if (!v) v = rt::try_number(t, ',');
+    if (!v) rt::raise(rt::kTypeMismatch, "not a number: \"" + t + "\"");
+    return *v;
+}
+
+void LettoreRiga::operator()(float& v) { v = rt::csng(NumeroRiga(f)); }
+
+void LettoreRiga::operator()(int& v) {
+    const double d = NumeroRiga(f);
+    if (d != std::floor(d)) rt::raise(rt::kTypeMismatch, "not a whole number: " + rt::number_text(d));
+    v = rt::clng(d);
+}
+
+void LettoreRiga::operator()(Booleano& v) {
+    const std::string t = rt::trim(f.read_line());
+    if (t == "True")
+        v = true;
+    else if (t == "False")
+        v = false;
+    else
+        rt::raise(rt::kTypeMismatch, "not True or False: \"" + t + "\"");
+}
+
+void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i) {
+    auto& m = const_cast<FerriLongTab&>(t);  // the visitor only reads
+    RigaFerro(ScrittoreRiga{f}, m, i);
+    for (int k = 1; k <= t.NumVertici(i); ++k) {
+        f.write_number(t.XVertice(i, k));
+        f.write_number(t.YVertice(i, k));
+    }
+}
+
+void LeggiVerticiFerro(rt::TextFileReader& f, FerriLongTab& t, int i) {
+    const int nv = t.NumVertici(i);
+    if (nv < 2 || nv > t.VerticiMax())
+        rt::raise(rt::kInvalidCall, "bar " + std::to_string(i) + " with " + std::to_string(nv) + " vertices");
+    for (int k = 1; k <= nv; ++k) {
+        t.XVertice(i, k) = NumeroRiga(f);
+        t.YVertice(i, k) = NumeroRiga(f);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
 
-#include <cstddef>
+#include "common/bars/eliminazione_ferri.h"
 
 namespace dunor {
 namespace {
@@ -12,17 +12,7 @@ void Deseleziona(StatoArmature& a) {
 }  // namespace
 
 bool EliminaSel(StatoArmature& a, EditorTrave& e) {
-    if (a.TipoSelezione == "Long" && a.FerroSel >= 1 && a.FerroSel <= a.NumFerri) {
-        for (int k = a.FerroSel; k < a.NumFerri; ++k) {
-            a.Ferri.CopiaRiga(k + 1, k);
-            a.Ferri.NumPosizione(k) = k;
-            const auto uk = static_cast<std::size_t>(k);
-            if (uk + 1 < e.CodiciPosizione.size()) e.CodiciPosizione[uk] = e.CodiciPosizione[uk + 1];
-        }
-        a.NumFerri = a.NumFerri > 0 ? a.NumFerri - 1 : 0;
-        Deseleziona(a);
-        return true;
-    }
+    if (EliminaFerroSel(a, e.CodiciPosizione)) return true;
     if (a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) {
         for (int k = a.StaffaSel; k < a.NumStaffe; ++k) {
             a.Staffe.CopiaRiga(k + 1, k);

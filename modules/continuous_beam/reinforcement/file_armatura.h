@@ -11,7 +11,6 @@
 namespace dunor {
 
 inline constexpr std::string_view kNomeFinestraTrave = "TraveCon";
-inline constexpr std::string_view kArmaturaNonTrovata = "   Armatura precedente non trovata.          ";
 
 // The beam's rows: 46 bar lines and the vertices, 50 block lines and the four corners.
 FormatoArmature FormatoArmaturaTrave();
@@ -22,10 +21,6 @@ void SalvaConfigFerri(rt::TextFileWriter& f);
 // Loads the file into Armature. A missing file, or one of another window, gives
 // kArmaturaNonTrovata; a file without the "*Fe*" line changes nothing and no message; a body
 // that cannot be read whole gives the shared reader's message. On failure nothing changes.
-struct EsitoCaricaArmatura {
-    bool caricato = false;
-    std::string messaggio;  // for the user; empty when nothing is to be said
-};
 EsitoCaricaArmatura CaricaArmaturaTrave(const std::filesystem::path& file);
 
 }  // namespace dunor

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/barra_armature.h"
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/menu_ferri.h"
 #include "common/bars/seleziona_ferro.h"
@@ -58,44 +59,6 @@ template <class F>
 void trappa_passo(const std::string& tag, int passo, F f) {
     rt::run_trapped(tag + " cl: " + std::to_string(passo), [&](int&) { f(); });
 }
-
-struct PulsanteBarra {
-    const char* chiave;
-    int stile;
-    const char* suggerimento;
-};
-
-// The reinforcement toolbar: 28 buttons, the pictures 1 … 19 of ImageList2 on its real ones.
-constexpr PulsanteBarra kBarraArmature[28] = {
-    {"", platform::tbrDefault, "Carica armatura ultimo salvataggio"},
-    {"", platform::tbrDefault, "Salva armatura corrente"},
-    {"", platform::tbrDefault, "Proprietà"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDropdown, "Finestra grafici"},
-    {"", platform::tbrDefault, "Aggiorna finestra grafici"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDefault, "Allinea al copriferro"},
-    {"", platform::tbrDefault, "Allinea ai pilastri"},
-    {"", platform::tbrDefault, "Centra sull'appoggio"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDefault, "Aumenta numero ferri"},
-    {"", platform::tbrDefault, "Riduci numero ferri"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDefault, "Aumenta diametro"},
-    {"", platform::tbrDefault, "Riduci diametro"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDefault, "Aumenta passo staffe"},
-    {"", platform::tbrDefault, "Riduci passo staffe"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrDefault, "Elimina selezione"},
-    {"", platform::tbrDefault, "Elimina Staffe"},
-    {"", platform::tbrDefault, "Elimina Longitudinali"},
-    {"", platform::tbrDefault, "Elimina Tutto"},
-    {"", platform::tbrSeparator, ""},
-    {"", platform::tbrPlaceholder, ""},
-    {"", platform::tbrDefault, "Aggiorna Calcoli"},
-    {"", platform::tbrSeparator, ""},
-};
 
 struct PulsantePalettaDef {
     const char* tipo;
@@ -186,23 +149,7 @@ void PaginaArmatura::Crea() {
     Toolbar2.set_geometry_twips(0, 0, 2940, 525);
     Toolbar3.set_geometry_twips(0, 0, 2955, 2115);
 
-    int immagine = 0;
-    for (int i = 0; i < 28; ++i) {
-        const auto& d = kBarraArmature[i];
-        std::string chiave;
-        if (d.stile != platform::tbrSeparator && d.stile != platform::tbrPlaceholder) {
-            char k[32];
-            std::snprintf(k, sizeof k, "TraveCon_ImageList2_%02d", ++immagine);
-            chiave = k;
-        }
-        auto& b = BarraArmature.add_button(chiave, "", d.stile);
-        b.SetToolTipText(d.suggerimento);
-        if (d.stile == platform::tbrPlaceholder) b.SetWidth(kLarghezzaSnap);
-    }
-    auto& grafici = BarraArmature.Buttons(5);
-    grafici.add_button_menu("", "Momento Resistente");
-    grafici.add_button_menu("", "Taglio Resistente");
-    grafici.add_button_menu("", "Distinta Staffe");
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
     BarraArmature.set_geometry_twips(0, 0, 820 * kTwipsPx, 420);
     chkSnap.SetCaption("Snap");
     txt_snap.SetText("1");

@@ -88,6 +88,7 @@ void PaginaArmaturaSolaio::Crea() {
     }
     // Two columns of 525-twip rows.
     Toolbar1.set_geometry_twips(0, 0, 2940, 2115);
+    CreaBarraArmature();
     BarraArmature.set_geometry_twips(0, 0, 820 * kTwipsPx, 420);
     VScroll6.set_geometry_twips(0, 0, 255, 3000);
     VScroll6.SetMin(0);
@@ -103,6 +104,7 @@ void PaginaArmaturaSolaio::Collega() {
     PicArm6.MouseUp = [this](int b, int s, float x, float y) {
         rt::run_trapped("01-PA6.MU ", [&](int&) { PicArm6_MouseUp(b, s, x, y); });
     };
+    CollegaBarraArmature();
 }
 
 std::string PaginaArmaturaSolaio::FileImmagineArmatura() const {
@@ -191,6 +193,7 @@ void PaginaArmaturaSolaio::RidisegnaFerri() {
     PicArm6.set_auto_redraw(true);
     dunor::RidisegnaFerri(PicArm6, s_, e_, rt::map_path(FileImmagineArmatura()).string());
     BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
+    AbilitaBarraArmature();
 }
 
 void PaginaArmaturaSolaio::VistaArm_Sez(int parte, bool doppia) {
@@ -217,9 +220,10 @@ bool PaginaArmaturaSolaio::Comando(const std::string& parola) {
             break;
         case EsitoComandoFerro::Ignota:
             return false;
-        case EsitoComandoFerro::Nessuna:
-        case EsitoComandoFerro::Elimina:  // the deletion comes with the reinforcement toolbar
+        case EsitoComandoFerro::Elimina:
+            EliminaSel();
             break;
+        case EsitoComandoFerro::Nessuna:
         case EsitoComandoFerro::Dialogo:
             ApriDialogoFerroSolaio(*this, Armature.FerroSel);
             break;

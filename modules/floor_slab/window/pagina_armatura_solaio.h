@@ -4,6 +4,7 @@
 // background and bars, the cross-section, the palette's title and the quick bar words. The
 // window owns it, keeps its controls and routes their events and command words here; the rules
 // are the plain functions of ../reinforcement/.
+#include <functional>
 #include <string>
 
 #include "common/finestra_calcolo.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "runtime/text_file.h"
 
 namespace dunor {
 
@@ -80,7 +82,24 @@ public:
     // The file the editor's picture is saved to ("…\Img\<project>_Arm.bmp").
     std::string FileImmagineArmatura() const;
 
+    // The reinforcement toolbar (solaio_barra_armature.cpp): its events, the deletion of the
+    // selected bar, the ".arm" file of the project, its body and its loading.
+    void BarraArmature_ButtonClick(int indice);
+    void BarraArmature_ButtonMenuClick(const std::string& voce);
+    void EliminaSel();
+    void SalvaConfigFerri(rt::TextFileWriter& f);
+    void CaricaArmatura();
+    std::string FileArmatura() const;
+    // The resisting diagrams over the editor (PicArm5), as their view wires them: button 5's menu
+    // chooses one (true: the shear) and draws it, button 6 draws the chosen one again.
+    std::function<void(bool taglio)> SceltaGrafici;
+    std::function<void()> AggiornaGrafici;
+
 private:
+    void CreaBarraArmature();
+    void CollegaBarraArmature();
+    // The deletion buttons and the diagrams' buttons as the bars and the wiring stand.
+    void AbilitaBarraArmature();
     // The face's pictures for the window as it is now.
     VisteArmatureSolaio layout() const;
     void PicArm6_MouseMove(int Button, int Shift, float X, float Y);

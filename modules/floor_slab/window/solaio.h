@@ -37,7 +37,8 @@ class Solaio final : public FinestraCalcolo,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
                      public ConAnteprima,
-                     public ConAggiornaValori {
+                     public ConAggiornaValori,
+                     public ConSalvaConfigFerri {
 public:
     explicit Solaio(platform::MdiForm& principale);
 
@@ -64,6 +65,8 @@ public:
     void Anteprima() override { Anteprima(-1); }
     // The shared bar painter brings each bar up to date through this before drawing it.
     void AggiornaValori(const std::string& tipo, int indice) override;
+    // The bars of the ".arm" file (File › Salva "Armatura", the toolbar's button 2).
+    void SalvaConfigFerri(rt::TextFileWriter& f) override { armatura_.SalvaConfigFerri(f); }
     // The preview, marking the quantity of box `codice`, of the current span cell (99) or of the
     // current support cell (88); -1 marks nothing.
     void Anteprima(int codice);

@@ -274,14 +274,16 @@ TEST_F(ArmaturaSolaio, BarWordsOnTheSelectedBarAndWithNone) {
     EXPECT_EQ(f.NumFerriGruppo(sel), kMaxFerriGruppoSolaio);
     for (int k = 0; k < 25; ++k) invia("Long_DiminuisceNum");
     EXPECT_EQ(f.NumFerriGruppo(sel), 1);
-    // Delete waits for the toolbar; the properties dialog closed with "Annulla": the bar stays.
+    // The properties dialog closed with "Annulla": the bar stays. "Long_Elimina" deletes it.
     const Ferro ora = ferro(sel);
     const int numero = a.NumFerri;
-    invia("Long_Elimina");
     ui.on_modal("frmFerriLong", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
     invia("Long_Modifica");
     EXPECT_EQ(a.NumFerri, numero);
     EXPECT_EQ(ferro(sel), ora);
+    invia("Long_Elimina");
+    EXPECT_EQ(a.NumFerri, numero - 1);
+    EXPECT_EQ(a.FerroSel, 0);
     EXPECT_EQ(w().Tag(), "");
 }
 

@@ -1,0 +1,22 @@
+#include "common/bars/eliminazione_ferri.h"
+
+#include <cstddef>
+
+namespace dunor {
+
+bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici) {
+    if (a.TipoSelezione != "Long" || a.FerroSel < 1 || a.FerroSel > a.NumFerri) return false;
+    for (int k = a.FerroSel; k < a.NumFerri; ++k) {
+        a.Ferri.CopiaRiga(k + 1, k);
+        a.Ferri.NumPosizione(k) = k;
+        const auto uk = static_cast<std::size_t>(k);
+        if (uk + 1 < codici.size()) codici[uk] = codici[uk + 1];
+    }
+    a.NumFerri = a.NumFerri > 0 ? a.NumFerri - 1 : 0;
+    a.TipoSelezione.clear();
+    a.FerroSel = 0;
+    a.StaffaSel = 0;
+    return true;
+}
+
+}  // namespace dunor

@@ -1,0 +1,16 @@
+#pragma once
+// Deleting the selected longitudinal bar, the half every bar editor shares.
+#include <string>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+
+namespace dunor {
+
+// When bar FerroSel (1 … NumFerri) is selected ("Long"), deletes it: the rows after it move up
+// one place, each keeping its own position number (1 … NumFerri stay in order), and the caller's
+// codes of the bars (`codici`, by row) move with them; nothing stays selected. Any other
+// selection deletes nothing and changes nothing. True when a bar was deleted.
+bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici);
+
+}  // namespace dunor

@@ -1,0 +1,229 @@
+// The reinforcement toolbar of the slab window as a user meets it, headless: the bars saved to
+// the project's ".arm", every bar deleted, the file loaded back; the selected bar deleted by the
+// toolbar and by the popup's word; another window's file, a file with more bars than the slab
+// now has room for; the resisting diagrams' menu and button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/bars/file_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/file_progetto.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "platform/ui/constants.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "tests/modules/floor_slab/solaio_tre_campate.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BarraArmatureSolaio : public testing::SolaioTreCampate {
+protected:
+    void SetUp() override {
+        SolaioTreCampate::SetUp();
+        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+        pulsante_27();
+        ASSERT_NE(w().Risultati(), nullptr);
+        ASSERT_GE(Armature.NumFerri, 7);
+    }
+    platform::Toolbar& barra() { return w().BarraArmature; }
+    fs::path file_arm() { return rt::map_path(w().armatura().FileArmatura()); }
+    // Every bar as the table holds it: kind, label, vertices, count and diameter.
+    static std::vector<std::string> ferri() {
+        std::vector<std::string> v;
+        const auto& f = Armature.Ferri;
+        for (int i = 1; i <= Armature.NumFerri; ++i) {
+            std::string r = f.TipoFerro(i).str() + f.TestoFerro(i).str() + std::to_string(f.NumFerriGruppo(i)) + " " +
+                            std::to_string(f.Diametro(i)) + " " + std::to_string(f.NumPosizione(i));
+            for (int k = 1; k <= f.NumVertici(i); ++k)
+                r += " " + rt::number_text(f.XVertice(i, k)) + "," + rt::number_text(f.YVertice(i, k));
+            v.push_back(r);
+        }
+        return v;
+    }
+    void seleziona(int i) {
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = i;
+    }
+};
+
+TEST_F(BarraArmatureSolaio, SaveDeleteEveryBarAndLoadThemBack) {
+    ASSERT_FALSE(fs::exists(file_arm()));
+    const std::vector<std::string> posati = ferri();
+    Modulo.DatiModificati = true;
+    barra().click_button(2);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    EXPECT_TRUE(Modulo.DatiModificati) << "only the bars were saved: the project's data keep their state";
+    EXPECT_TRUE(barra().Buttons(1).Enabled());
+    const std::string salvato = rt::read_file(file_arm());
+    // "DUNOR " and the version, the window's name, "*Fe*", the count, the bars and nothing after.
+    std::vector<std::string> righe;
+    for (std::size_t a = 0, b; a < salvato.size(); a = b + 2) {
+        b = salvato.find("\r\n", a);
+        ASSERT_NE(b, std::string::npos);
+        righe.push_back(salvato.substr(a, b - a));
+    }
+    std::size_t attese = 4;
+    for (int i = 1; i <= Armature.NumFerri; ++i) attese += 46 + 2 * static_cast<std::size_t>(Armature.Ferri.NumVertici(i));
+    EXPECT_EQ(righe.size(), attese);
+    EXPECT_TRUE(righe[0].starts_with("DUNOR "));
+    EXPECT_EQ(righe[1], "Solaio");
+    EXPECT_EQ(righe[2], "*Fe*");
+    EXPECT_EQ(rt::trim(righe[3]), std::to_string(Armature.NumFerri));
+
+    // "Elimina Longitudinali": No keeps them, Yes deletes every bar; the deletions go off.
+    const std::size_t m0 = messaggi().size();
+    ui.answer_message(platform::vbNo);
+    barra().click_button(23);
+    ASSERT_EQ(messaggi().size(), m0 + 1);
+    EXPECT_EQ(messaggi().back(), "Eliminare tutte le armature longitudinali?");
+    EXPECT_EQ(ferri(), posati);
+    ui.answer_message(platform::vbYes);
+    barra().click_button(23);
+    EXPECT_EQ(Armature.NumFerri, 0);
+    EXPECT_FALSE(barra().Buttons(21).Enabled());
+    EXPECT_FALSE(barra().Buttons(23).Enabled());
+    EXPECT_FALSE(barra().Buttons(22).Enabled());
+    EXPECT_FALSE(barra().Buttons(24).Enabled());
+
+    // Loaded back, the bars are those saved, drawn again; saved once more, the same bytes.
+    barra().click_button(1);
+    EXPECT_EQ(messaggi().size(), m0 + 2) << "a good load says nothing";
+    EXPECT_EQ(ferri(), posati);
+    EXPECT_TRUE(barra().Buttons(21).Enabled());
+    EXPECT_TRUE(barra().Buttons(23).Enabled());
+    barra().click_button(2);
+    EXPECT_EQ(rt::read_file(file_arm()), salvato);
+    // The main window's save of the reinforcement goes through the same body.
+    fs::remove(file_arm());
+    ASSERT_TRUE(SalvaFile(Percorsi.NomeFile, "Armatura"));
+    EXPECT_EQ(rt::read_file(file_arm()), salvato);
+}
+
+TEST_F(BarraArmatureSolaio, DeletingTheSelectedBarByTheToolbarAndByThePopupsWord) {
+    const int n = Armature.NumFerri;
+    std::vector<std::string> attesi = ferri();
+    // The toolbar's button on bar 2: the others move up, the position numbers stay in order.
+    seleziona(2);
+    barra().click_button(21);
+    attesi.erase(attesi.begin() + 1);
+    ASSERT_EQ(Armature.NumFerri, n - 1);
+    for (int i = 1; i <= Armature.NumFerri; ++i) EXPECT_EQ(Armature.Ferri.NumPosizione(i), i);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    // A second press, the bar gone: nothing deleted.
+    barra().click_button(21);
+    EXPECT_EQ(Armature.NumFerri, n - 1);
+    // The popup's "Elimina ferro" on the last bar: only the count goes down.
+    const std::vector<std::string> prima = ferri();
+    seleziona(Armature.NumFerri);
+    invia("Long_Elimina");
+    EXPECT_EQ(w().Tag(), "");
+    EXPECT_EQ(Armature.NumFerri, n - 2);
+    EXPECT_EQ(ferri(), std::vector<std::string>(prima.begin(), prima.end() - 1));
+    // With nothing selected, the word and the buttons of a selected bar do nothing.
+    Armature.TipoSelezione.clear();
+    Armature.FerroSel = 0;
+    const std::vector<std::string> ora = ferri();
+    const std::size_t m0 = messaggi().size();
+    for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19, 21}) barra().click_button(b);
+    invia("Long_Elimina");
+    EXPECT_EQ(ferri(), ora);
+    EXPECT_EQ(messaggi().size(), m0);
+    // The selected bar's vertices marked after a click, on a picture that no longer keeps them.
+    seleziona(1);
+    barra().click_button(12);
+    EXPECT_FALSE(w().PicArm6.auto_redraw());
+    const auto& ops = w().PicArm6.ops();
+    const auto nv = static_cast<std::size_t>(Armature.Ferri.NumVertici(1));
+    ASSERT_GE(ops.size(), nv);
+    for (std::size_t k = 0; k < nv; ++k) {
+        const auto* b = std::get_if<platform::BoxOp>(&ops[ops.size() - nv + k]);
+        ASSERT_NE(b, nullptr) << k;
+        EXPECT_TRUE(b->filled);
+        EXPECT_NEAR((b->x1 + b->x2) / 2, Armature.Ferri.XVertice(1, static_cast<int>(k) + 1), 1e-9);
+    }
+}
+
+TEST_F(BarraArmatureSolaio, AnotherWindowsFileOrNoneIsRefusedAndChangesNothing) {
+    const std::vector<std::string> posati = ferri();
+    const std::size_t m0 = messaggi().size();
+    barra().click_button(1);
+    ASSERT_EQ(messaggi().size(), m0 + 1);
+    EXPECT_EQ(messaggi().back(), kArmaturaNonTrovata);
+    EXPECT_EQ(ui.messages().back().style & 0x70, platform::vbInformation);
+    // A continuous beam's file.
+    fs::create_directories(file_arm().parent_path());
+    rt::replace_file(file_arm(), "DUNOR 1.0\r\nTraveCon\r\n*Fe*\r\n0\r\n0\r\n");
+    barra().click_button(1);
+    EXPECT_EQ(messaggi().back(), kArmaturaNonTrovata);
+    // A slab's file whose count is no number.
+    rt::replace_file(file_arm(), "DUNOR 1.0\r\nSolaio\r\n*Fe*\r\nabc\r\n");
+    barra().click_button(1);
+    EXPECT_EQ(messaggi().back(),
+              "Il file delle armature non è valido.\r\nAlla riga 4 il numero di ferri (\"abc\") non è un numero intero valido.");
+    EXPECT_EQ(ferri(), posati);
+}
+
+TEST_F(BarraArmatureSolaio, AFileOfMoreBarsThanTheSlabNowHoldsIsRefused) {
+    // Two spans, forty bars, saved.
+    torna_ai_dati();
+    scrivi(kCampoNumCampate, "2");
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    ASSERT_EQ(Armature.Ferri.Capacita(), 60);
+    while (Armature.NumFerri < 40) DuplicaFerro(1 + Armature.NumFerri % 5);
+    barra().click_button(2);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    // One span, run again: room for 30 bars.
+    torna_ai_dati();
+    scrivi(kCampoNumCampate, "1");
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    ASSERT_EQ(Armature.Ferri.Capacita(), 30);
+    seleziona(2);
+    const std::vector<std::string> posati = ferri();
+    const std::size_t m0 = messaggi().size();
+    barra().click_button(1);
+    ASSERT_EQ(messaggi().size(), m0 + 1);
+    EXPECT_EQ(messaggi().back(),
+              "Il file delle armature non è valido.\r\nIl file contiene 40 ferri: la tabella ne può contenere al massimo 30.");
+    EXPECT_EQ(ferri(), posati);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    EXPECT_EQ(Armature.FerroSel, 2);
+    // The editor redraws and deletes over the bars it has.
+    barra().click_button(21);
+    EXPECT_EQ(Armature.NumFerri, static_cast<int>(posati.size()) - 1);
+}
+
+TEST_F(BarraArmatureSolaio, TheResistingDiagramsMenuAndItsButton) {
+    auto& p = w().armatura();
+    std::vector<bool> scelte;
+    int ridisegni = 0;
+    p.SceltaGrafici = [&](bool taglio) { scelte.push_back(taglio); };
+    p.AggiornaGrafici = [&] { ++ridisegni; };
+    invia("Mostra Armatura");
+    EXPECT_TRUE(barra().Buttons(5).Enabled());
+    EXPECT_TRUE(barra().Buttons(6).Enabled());
+    barra().click_button(5);
+    EXPECT_TRUE(scelte.empty()) << "the button itself does nothing: its menu chooses";
+    barra().click_button_menu(5, 2);
+    EXPECT_EQ(scelte, std::vector<bool>{true});
+    EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Taglio Resistente");
+    barra().click_button(6);
+    EXPECT_EQ(ridisegni, 1);
+    barra().click_button_menu(5, 1);
+    EXPECT_EQ(scelte, (std::vector<bool>{true, false}));
+    EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Momento Resistente");
+}
+
+}  // namespace
+}  // namespace dunor
