@@ -123,8 +123,10 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
     const bool nuova = Metodo.InserisciArmature || !pronta_ || s.N != s_.N;
     s_ = std::move(s);
     MisureTestoPicArm6(s_, PicArm6);
-    if (Metodo.InserisciArmature)
-        PredisposizioneFerri(Armature, e_, s_);
+    if (Metodo.InserisciArmature) {
+        const RiquadroPx editor = layout().PicArm6;
+        PredisposizioneFerri(Armature, e_, s_, editor.width, editor.height);
+    }
     else if (nuova)
         PreparaTabelleSolaio(Armature, e_, s_.N);
     // The editor's abscissas as the layout (or a redraw) sets them: a slab whose bars were kept

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -123,18 +124,19 @@ TEST_F(SezioneSolaio, TheEditorsScrollBarMovesThePictureAndRedrawsTheBars) {
     EXPECT_EQ(w().ActiveControl(), &pic);
 }
 
-// The boxes of the bar labels on the editor, as drawn.
+// A text's box on a picture, as drawn (its ink: blanks at its end left out).
 struct Scatola {
     std::string testo;
     double x1, y1, x2, y2;
+    bool su(const Scatola& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
-std::vector<Scatola> ScatoleEtichette(platform::Surface& pic) {
+std::vector<Scatola> Scatole(platform::Surface& pic) {
     std::vector<Scatola> r;
     const platform::Font prima = pic.font();
     for (const auto& t : Testi(pic)) {
-        if (t.text.find(kMarcatoreLunghezza) == std::string::npos) continue;
+        const std::string testo = rt::trim(t.text);
         pic.set_font(t.state.font);
-        r.push_back({t.text, t.x, t.y, t.x + pic.text_width(t.text), t.y + pic.text_height(t.text)});
+        r.push_back({testo, t.x, t.y, t.x + pic.text_width(testo), t.y + pic.text_height(testo)});
     }
     pic.set_font(prima);
     return r;
@@ -149,17 +151,43 @@ protected:
     }
 };
 
+// One span of 450 without cantilevers, run in two small windows and in a large one: the editor's
+// labels ("1ø8   L=496" under the bent bar's "…L=533") clear one another, the position numbers
+// and the supports' names, and lie in the picture; the dimension texts above the slab lie in sight, under the reinforcement toolbar.
 TEST_F(UnaCampata, LabelsOfTheBarsStandApartAndTheDimensionsShow) {
-    esegui();
-    ASSERT_EQ(s().N, 1);
-    auto& pic = w().PicArm6;
-    const std::vector<Scatola> e = ScatoleEtichette(pic);
-    ASSERT_EQ(static_cast<int>(e.size()), Armature.NumFerri);
-    for (std::size_t a = 0; a < e.size(); ++a)
-        for (std::size_t b = a + 1; b < e.size(); ++b) {
-            const bool sovrapposte = e[a].x1 < e[b].x2 && e[b].x1 < e[a].x2 && e[a].y1 < e[b].y2 && e[b].y1 < e[a].y2;
-            EXPECT_FALSE(sovrapposte) << "\"" << e[a].testo << "\" over \"" << e[b].testo << "\"";
+    const double grande_l = w().client_width_twips(), grande_a = w().client_height_twips();
+    for (const auto& [l, a] : std::vector<std::pair<double, double>>{{800 * 15.0, 600 * 15.0}, {640 * 15.0, 480 * 15.0}, {grande_l, grande_a}}) {
+        dunor().resize(l + 400 * 15, a + 100 * 15);
+        w().resize(l, a);
+        SCOPED_TRACE(std::to_string(w().client_width_twips() / 15) + " pixels wide");
+        esegui();
+        ASSERT_EQ(s().N, 1);
+        auto& pic = w().PicArm6;
+        const double p = pic.scale_width() / pic.width_pixels(), top = pic.scale_top();
+        const std::vector<Scatola> testi = Scatole(pic);
+        int etichette = 0;
+        for (const Scatola& e : testi) {
+            if (e.testo.find(rt::trim(kMarcatoreLunghezza)) == std::string::npos) continue;
+            ++etichette;
+            EXPECT_TRUE(e.x1 >= 0 && e.x2 <= pic.scale_width() && e.y1 >= top && e.y2 <= top + pic.scale_height()) << e.testo;
+            // Clear of the other labels, the "Pos." numbers and the supports' names.
+            for (const Scatola& o : testi)
+                if (&o != &e && (o.testo.find('=') != std::string::npos || o.testo.starts_with("Pos.") ||
+                                 o.testo == "A" || o.testo == "B")) {
+                    EXPECT_FALSE(e.su(o)) << "\"" << o.testo << "\" over \"" << e.testo << "\"";
+                }
         }
+        EXPECT_EQ(etichette, Armature.NumFerri);
+        // The dimension texts: black strokes above the slab's top, below the toolbar.
+        const double cima = -s().YSolaioPicArm6;
+        int tratti = 0;
+        for (const auto& op : pic.ops())
+            if (const auto* t = std::get_if<platform::LineOp>(&op); t && t->color == platform::qb_color(0) && t->y1 < cima) {
+                ++tratti;
+                EXPECT_GE(std::min(t->y1, t->y2), top + 28 * p);  // under the toolbar
+            }
+        EXPECT_GT(tratti, 20);  // "30", "420", "30"
+    }
 }
 
 }  // namespace
