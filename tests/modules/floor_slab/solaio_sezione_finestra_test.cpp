@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <variant>
@@ -32,6 +34,13 @@ std::vector<platform::TextOp> Testi(const platform::Surface& pic) {
     for (const auto& op : pic.ops())
         if (const auto* x = std::get_if<platform::TextOp>(&op)) t.push_back(*x);
     return t;
+}
+
+// With DUNOR_DOCS_DIR set, the picture saved there as PNG for the documentation.
+void Salva(const platform::Surface& pic, const std::string& nome) {
+    if (const char* d = std::getenv("DUNOR_DOCS_DIR")) {
+        ASSERT_TRUE(pic.render().save_png((std::filesystem::path(d) / nome).string()));
+    }
 }
 
 bool HaTesto(const platform::Surface& pic, const std::string& s) {
@@ -72,6 +81,7 @@ TEST_F(SezioneSolaio, AfterARunTheSectionOfSpan1ShowsTheBarsThatCrossItAndFollow
     ASSERT_GE(n, 2);  // the bottom bars and the bent bar of span 1 at least
     EXPECT_TRUE(HaTesto(w().PicArm1, "Sezione Campata 1"));
     EXPECT_EQ(static_cast<int>(Cerchi(w().PicArm1).size()), n);
+    Salva(w().PicArm1, "solaio_sezione_campata1.png");
     // Each bar's position number by its circle.
     for (int i = 1; i <= Armature.NumFerri; ++i)
         if (Armature.Ferri.YSezioneFerro(i, 1) != 999) {
@@ -102,6 +112,7 @@ TEST_F(SezioneSolaio, AfterARunTheSectionOfSpan1ShowsTheBarsThatCrossItAndFollow
         if (Armature.Ferri.YSezioneFerro(i, 1) != 999 && Armature.Ferri.TipoFerro(i).str().starts_with("mol_"))
             doppi += Armature.Ferri.NumFerriGruppo(i);
     EXPECT_EQ(static_cast<int>(Cerchi(w().PicArm1).size()), MembriAttraverso(s().X(2)) + doppi);
+    Salva(w().PicArm1, "solaio_sezione_appoggio2.png");
     // A bar change redraws the pointer's section, not the run's.
     invia("Long_DiminuisceNum");
     EXPECT_TRUE(HaTesto(w().PicArm1, "Sezione Campata 2"));
