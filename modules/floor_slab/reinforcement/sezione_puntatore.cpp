@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <string_view>
 #include <vector>
+
+#include "common/bars/parti_momento.h"
 
 namespace dunor {
 namespace {
 
-enum class Tipo { Altro, DirSup, DirInf, PieInf, PieSup, SupInf, InfSup, Molla };
-
-Tipo TipoDi(std::string_view t) {
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    if (t == "dir_sup") return Tipo::DirSup;
-    if (t == "dir_inf") return Tipo::DirInf;
-    if (t == "pie_inf") return Tipo::PieInf;
-    if (t == "pie_sup") return Tipo::PieSup;
-    if (t == "sup_inf") return Tipo::SupInf;
-    if (t == "inf_sup") return Tipo::InfSup;
-    if (t == "mol_sin" || t == "mol_des") return Tipo::Molla;
-    return Tipo::Altro;
-}
+using Tipo = TipoFerroMomento;
 
 constexpr double kFuori = 999;
 
@@ -43,7 +32,7 @@ SezioneFerriSolaio SezionePuntatoreSolaio(StatoArmature& a, const SolaioArmature
                                                     : H;
     int nTop = 0, nBot = 0, diritti = 0;
     for (int i = 1; i <= a.NumFerri; ++i) {
-        const Tipo t = TipoDi(f.TipoFerro(i).str());
+        const Tipo t = TipoPerMomento(a, i);
         if (t == Tipo::Altro) continue;
         const int n = gruppo(i);
         const auto X = [&](int k) { return f.XVertice(i, k); };
@@ -97,7 +86,8 @@ SezioneFerriSolaio SezionePuntatoreSolaio(StatoArmature& a, const SolaioArmature
                     else if (k == 2) inclinata(false);
                     else if (k == 3) altezza(0);
                     break;
-                case Tipo::Molla:
+                case Tipo::MolSin:
+                case Tipo::MolDes:
                     if (k == 1) {
                         altezza(0);
                         r.Molla = true;
@@ -110,7 +100,7 @@ SezioneFerriSolaio SezionePuntatoreSolaio(StatoArmature& a, const SolaioArmature
         }
     }
     for (int i = 1; i <= a.NumFerri; ++i) {
-        const Tipo t = TipoDi(f.TipoFerro(i).str());
+        const Tipo t = TipoPerMomento(a, i);
         if (t == Tipo::DirSup || t == Tipo::DirInf)
             for (int j = 1; j <= gruppo(i); ++j) diritti += f.YSezioneFerro(i, j) != kFuori;
     }
@@ -135,7 +125,7 @@ SezioneFerriSolaio SezionePuntatoreSolaio(StatoArmature& a, const SolaioArmature
     };
     int tTop = 0, tBot = 0, eTop = 0, eBot = 0, nb = 0;
     for (int i = 1; i <= a.NumFerri; ++i) {
-        const Tipo t = TipoDi(f.TipoFerro(i).str());
+        const Tipo t = TipoPerMomento(a, i);
         for (int j = 1; j <= gruppo(i); ++j) {
             if (f.YSezioneFerro(i, j) == kFuori) continue;
             double xs;
