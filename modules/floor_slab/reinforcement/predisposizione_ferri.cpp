@@ -184,7 +184,7 @@ void RigheFerriSolaio(double y_origine, double h_max, double h, double scala, do
     for (int k = 2; k <= 8; ++k) R[k] = R[k - 1] + T5(q[k] * D);
 }
 
-int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s) {
+int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s, double larghezza_px, double altezza_px) {
     const int N = s.N;
     const double c = s.Copriferro, Ad = s.AncorDiritto, Al = s.AncorL;
     const double H = s.AltezzaSolaio, h = s.AltezzaNettaFerri();
@@ -195,8 +195,9 @@ int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s) {
 
     // 1. The picture and the supports.
     const double sw = LarghezzaScalaPicArm6(s);
-    const double sh = sw * kAltezzaPicArm6Solaio / kLarghezzaPicArm6Solaio;
-    s.ScalaPicArm6 = sw / kLarghezzaPicArm6Solaio;
+    if (!(larghezza_px >= 1 && altezza_px >= 1)) larghezza_px = kLarghezzaPicArm6Solaio, altezza_px = kAltezzaPicArm6Solaio;
+    const double sh = sw * altezza_px / larghezza_px;
+    s.ScalaPicArm6 = sw / larghezza_px;
     s.XPrimoAppoggioPicArm6 = XPrimoAppoggioSolaio(s.LuceSbalzoSin());
     s.XA = AscisseAppoggiSolaio(s.L);
     s.YSolaioPicArm6 = -60 * s.ScalaPicArm6;

@@ -44,6 +44,12 @@ void RigheFerriSolaio(double y_origine, double h_max, double h, double scala, do
 // then empties the bar table (PreparaTabelleSolaio) and fills it from s.Progetto. A group that
 // is not "n ø d" makes no record (logged "01-PF"); an empty text, none. The last record made is
 // the selected bar. Returns the number of records.
-int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s);
+//
+// The rows and the labels are laid out for the editor's picture as the face shows it,
+// larghezza_px × altezza_px pixels (820 × 438.5333 on a 1024 × 768 screen): the bars' depth is
+// in cm while the rows follow the picture's height and the texts its pixels, so a layout made
+// for another size would put a short slab's labels on its bars in a smaller picture.
+int PredisposizioneFerri(StatoArmature& a, EditorSolaio& e, SolaioArmature& s,
+                         double larghezza_px = kLarghezzaPicArm6Solaio, double altezza_px = kAltezzaPicArm6Solaio);
 
 }  // namespace dunor

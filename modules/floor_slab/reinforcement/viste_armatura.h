@@ -21,6 +21,11 @@ namespace dunor {
 // outlive s's use of them.
 void MisureTestoPicArm6(SolaioArmature& s, platform::Surface& pic);
 
+// The widths of the supports and the lengths of the parts are dimensioned at the slab's depth
+// above its top, or lower when their texts would begin less than this many pixels below the
+// picture's top (the reinforcement toolbar lies there, 28 pixels high).
+inline constexpr double kCimaQuotePx = 30;
+
 // The editor's background: its scale (the spans, the cantilevers and 150 units across, ScaleTop
 // kept for the scroll), s.ScalaPicArm6, s.XPrimoAppoggioPicArm6, s.XA, s.YSolaioPicArm6 (70
 // pixels below the top), then the outline, the names, the dimensions and the guide lines.

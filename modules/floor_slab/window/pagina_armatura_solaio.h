@@ -70,8 +70,14 @@ public:
     void MostraArmatura();
     // The separators of the face (or none).
     void MostraSeparatori(bool mostra);
+    // The background and the bars of the editor, then the section shown brought up to date.
     void RidisegnaFerri();
     void VistaArm_Sez(int parte, bool doppia);
+    // The section at the editor's pointer: the bars' places at x_cursore (after the snap) over
+    // the part under the pointer (CampataCorrente), then the section of every part whose stretch
+    // holds the picture abscissa x, the later one last, the hairpins met doubled. It stays the
+    // section shown until the pointer moves again; after a run it is the middle of span 1.
+    void SezionePuntatore(double x_cursore, double x);
     void VistaArm_Sagom();
     void AggiornaValori(const std::string& tipo, int indice);
     // A quick bar word ("Long_…"); false when the word is none of them.
@@ -106,11 +112,20 @@ private:
     void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
     // The pointer at (X, Y) of the editor: its drawing coordinates and the part under it.
     bool segui_puntatore(float X, float Y);
+    // The places of the section shown, computed again, and its parts drawn.
+    void aggiorna_sezione();
 
     FinestraCalcolo& w_;
     SolaioArmature s_;
     EditorSolaio e_;
     bool pronta_ = false;
+    // The section shown: where, over which part, and whether it follows the pointer (its
+    // hairpins doubled) or is the run's.
+    struct Sezione {
+        double x_cursore = 0, x = 0;
+        int campata = 1;
+        bool puntatore = false;
+    } sezione_;
 };
 
 }  // namespace dunor
