@@ -190,6 +190,7 @@ void PaginaArmaturaSolaio::RidisegnaFerri() {
     PicArm6.set_auto_redraw(true);
     dunor::RidisegnaFerri(PicArm6, s_, e_, rt::map_path(FileImmagineArmatura()).string());
     BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
+    SeguiArmaturePicArm5();
 }
 
 void PaginaArmaturaSolaio::VistaArm_Sez(int parte, bool doppia) {
