@@ -252,6 +252,7 @@ private:
     // The diagrams and the window's own events (solaio_diagrammi.cpp, solaio_eventi.cpp).
     void collega_diagrammi();
     void diagrammi_superati();
+    std::array<double, 2> dimensioni_finestra() const;  // the inner area [px]
     void collega_finestra();
     void Form_Resize();
 

@@ -27,14 +27,13 @@ void trappa(const std::string& tag, F f) {
 
 }  // namespace
 
+std::array<double, 2> Solaio::dimensioni_finestra() const {
+    return {client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx};
+}
+
 ContestoViste Solaio::ContestoVisteSolaio() {
     ContestoViste c = ContestoVisteCorrente();
-    c.Ridimensiona = [](platform::Surface& s, int larghezza, int altezza) {
-        if (auto* p = dynamic_cast<platform::PictureBox*>(&s))
-            p->set_geometry_twips(p->left_twips(), p->top_twips(), larghezza * kTwipsPx, altezza * kTwipsPx);
-        else
-            s.resize(larghezza, altezza);
-    };
+    c.Ridimensiona = RidimensionaPx;
     return c;
 }
 
@@ -42,8 +41,10 @@ void Solaio::DisegnaDiagrammi() {
     const RisultatiSolaio* r = Risultati();
     if (!r) return;
     const ContestoViste c = ContestoVisteSolaio();
+    // Laid out, like the face is shown, without the main window's left panel.
+    const PannelloSinistroNascosto pannello;
     SettaggioVistaDiagrammi();
-    dimensioni_diagrammi_ = {client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx};
+    dimensioni_diagrammi_ = dimensioni_finestra();
     for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &picMom, &picTag}) p->set_auto_redraw(true);
     const bool tutte = r->Solaio.AnalisiTutteCdC;
     trappa("01-V.C ", [&] { ScriviPannello(7, Vista_CondizioniCarico(Pic1, *r, tutte, SchemaCarichi, c).BarraStato); });
@@ -59,8 +60,9 @@ void Solaio::MostraDiagrammi() {
         SSTab1.SetVisible(true);
         return;
     }
+    // A window of another size since the run: the pictures laid out and drawn again for it.
+    if (dimensioni_finestra() != dimensioni_diagrammi_) DisegnaDiagrammi();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic1, &Pic2, &Pic3}) c->SetVisible(true);
-    // The separators of the layout the pictures were placed by.
     const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(dimensioni_diagrammi_[0], dimensioni_diagrammi_[1]);
     for (int i = 0; i <= 2; ++i)
         trappa("01-SEP cl: " + std::to_string(i), [&] {

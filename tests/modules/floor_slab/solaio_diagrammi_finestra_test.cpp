@@ -112,6 +112,10 @@ TEST_F(DiagrammiSolaio, TheDiagramsFaceAfterARunByEitherMethodReadWithTheMouse) 
         EXPECT_TRUE(w().Separatore[0].Visible());
         EXPECT_TRUE(w().Separatore[1].Visible());
         EXPECT_FALSE(w().Separatore[2].Visible());
+        // The separator under Pic2 reaches the window's right edge, as Pic2 does.
+        const auto destra = [](const platform::Control& c) { return (c.left_twips() + c.width_twips()) / 15; };
+        EXPECT_NEAR(destra(w().Separatore[1]), w().client_width_twips() / 15 + 1, 1.01);
+        EXPECT_NEAR(destra(w().Pic2), w().client_width_twips() / 15 - 2, 1.01);
         EXPECT_TRUE(HaTesto(w().Pic1, "Condizioni di Carico"));
         EXPECT_TRUE(HaTesto(w().Pic2, "Momento [kg"));
         EXPECT_TRUE(HaTesto(w().Pic3, "Taglio [kg]"));

@@ -211,6 +211,13 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
             EXPECT_TRUE(fuori.empty()) << fuori.front();
         }
         EXPECT_FALSE(qt_widget(solaio.PicArm6)->isVisible());
+        // The separator under the moment diagram as long as the diagram.
+        {
+            const QWidget* sep = qt_widget(solaio.Separatore[1]);
+            const QWidget* mom = qt_widget(solaio.Pic2);
+            ASSERT_TRUE(sep && sep->isVisible());
+            EXPECT_GE(sep->geometry().right(), mom->geometry().right());
+        }
         EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-faccia-diagrammi.png"));
         EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
         testing::click(qt_toolbar_button(barra, 28));
