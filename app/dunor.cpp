@@ -341,7 +341,13 @@ void Dunor::collega_eventi() {
     Op_Tensioni2.Click = [chiama] { Metodo.ModoTensioni = 1; chiama(Membro::OpzioneTensioni); };
     Op_Carichi1.Click = [chiama] { Metodo.ModoCarichi = 0; chiama(Membro::OpzioneCarichi); };
     Op_Carichi2.Click = [chiama] { Metodo.ModoCarichi = 1; chiama(Membro::OpzioneCarichi); };
-    Check_CdC.Click = [this] { Metodo.AnalisiTutteCdC = Check_CdC.Value() == platform::vbChecked; };
+    Check_CdC.Click = [this] {
+        Metodo.AnalisiTutteCdC = Check_CdC.Value() == platform::vbChecked;
+        // A window with its own box of the switch shows it alike.
+        if (Modulo.ModuloAperto && Modulo.FormModulo)
+            if (auto* c = dynamic_cast<platform::CheckBox*>(Modulo.FormModulo->find("Check_CdC")))
+                c->SetValue(Check_CdC.Value());
+    };
     Check_InsArmature.Click = [this] { Metodo.InsArmatureAuto = Check_InsArmature.Value() == platform::vbChecked; };
     Check_UltimoImp.Click = [this] {
         Metodo.UltimoImpalcato = Check_UltimoImp.Value() == platform::vbChecked;

@@ -7,6 +7,14 @@ void PosizionaPx(platform::Control& c, const RiquadroPx& r) {
     c.set_geometry_twips(r.left * kTwipsPx, r.top * kTwipsPx, r.width * kTwipsPx, r.height * kTwipsPx);
 }
 
+void RidimensionaPx(platform::Surface& s, int larghezza, int altezza) {
+    constexpr double kTwipsPx = 15;
+    if (auto* p = dynamic_cast<platform::PictureBox*>(&s))
+        p->set_geometry_twips(p->left_twips(), p->top_twips(), larghezza * kTwipsPx, altezza * kTwipsPx);
+    else
+        s.resize(larghezza, altezza);
+}
+
 void MostraSeparatore(platform::PictureBox& pic, const SeparatorePx& s, platform::Color colore_finestra) {
     constexpr double kTwipsPx = 15;
     const double w = s.x2 - s.x1 + 1, h = s.y2 - s.y1 + 1;

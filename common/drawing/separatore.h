@@ -13,6 +13,10 @@ struct RiquadroPx {
 // Moves control c to its place r.
 void PosizionaPx(platform::Control& c, const RiquadroPx& r);
 
+// A view's picture sized in pixels: a picture box through its control (it keeps its place), any
+// other surface resized (ContestoViste::Ridimensiona).
+void RidimensionaPx(platform::Surface& s, int larghezza, int altezza);
+
 // A separator: a box outline from (x1, y1) to (x2, y2), window pixels.
 struct SeparatorePx {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -12,6 +12,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/separatore.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "common/log.h"
@@ -81,12 +82,7 @@ VisteRisultati::VisteRisultati(FinestraCalcolo& finestra, const DatiTrave& dati,
 ContestoViste VisteRisultati::contesto_viste() {
     ContestoViste c = ContestoVisteCorrente();
     c.TaglioSagomati = OpzioniModulo.TaglioSagomati;
-    c.Ridimensiona = [](platform::Surface& s, int larghezza, int altezza) {
-        if (auto* p = dynamic_cast<platform::PictureBox*>(&s))
-            p->set_geometry_twips(p->left_twips(), p->top_twips(), larghezza * kTwipsPx, altezza * kTwipsPx);
-        else
-            s.resize(larghezza, altezza);
-    };
+    c.Ridimensiona = RidimensionaPx;
     return c;
 }
 

@@ -11,6 +11,17 @@ std::string testo(double v) { return rt::number_text(v); }
 
 }  // namespace
 
+bool VuotaAmmessaSolaio(int casella) {
+    switch (casella) {
+        case kCampoFasciaPiena:
+        case kCampoCaricoQSbalzoSin:
+        case kCampoCaricoG2SbalzoSin:
+        case kCampoCaricoQSbalzoDes:
+        case kCampoCaricoG2SbalzoDes: return true;
+        default: return false;
+    }
+}
+
 EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
     EsitoBaseSolaio e;
     bool sinistro = true, destro = true;
@@ -33,6 +44,9 @@ EsitoBaseSolaio VerificaBaseValoriSolaio(const DatiSolaio& d) {
             e.azzerate.push_back(b);
             continue;
         }
+        // A box holding 0 is shown empty: where 0 is a value the slab may have, an empty box is
+        // that value.
+        if (VuotaAmmessaSolaio(b)) continue;
         e.ok = false;
         e.casella = b;
         e.scheda = SchedaCasellaSolaio(b);

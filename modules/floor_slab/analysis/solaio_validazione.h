@@ -25,6 +25,11 @@ struct EsitoBaseSolaio {
     int scheda = -1;   // the tab of SSTab1 to show, -1 for none
 };
 
+// The boxes whose 0 is a value of the slab, which an empty box stands for (zeros are shown as
+// empty boxes): the solid band (21: none) and, of a cantilever, its variable and non-structural
+// loads (10, 27, 14, 28), as the span grid takes an empty G2 or Qk1.
+bool VuotaAmmessaSolaio(int casella);
+
 // Empty boxes (the first found in box order) and spans without a length or a structural load.
 // The box texts are the record's TestoDati. The material boxes of the other method (2 … 6 under
 // the limit states, 22 … 26 under the allowable stresses, MetodoCalcolo of the record) are hidden

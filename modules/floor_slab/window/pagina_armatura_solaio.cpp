@@ -107,6 +107,9 @@ void PaginaArmaturaSolaio::Collega() {
         rt::run_trapped("01-PA6.MU ", [&](int&) { PicArm6_MouseUp(b, s, x, y); });
     };
     CollegaBarraArmature();
+    // The toolbar's button 5 (its menu) and button 6 act on the resisting diagrams over the editor.
+    SceltaGrafici = [this](bool taglio) { MenuPicArm5(taglio); };
+    AggiornaGrafici = [this] { RidisegnaPicArm5(); };
     VScroll6.Change = [this] {
         PicArm6.set_scale_top(ScaleTopScorrimento(VScroll6.Value(), PicArm6.scale_height()));
         RidisegnaFerri();
@@ -206,6 +209,7 @@ void PaginaArmaturaSolaio::RidisegnaFerri() {
     BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
     AbilitaBarraArmature();
     aggiorna_sezione();
+    SeguiArmaturePicArm5();
 }
 
 void PaginaArmaturaSolaio::SezionePuntatore(double x_cursore, double x) {

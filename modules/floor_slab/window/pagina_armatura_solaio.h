@@ -10,6 +10,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
+#include "modules/floor_slab/drawings/viste_resistenti.h"
 #include "modules/floor_slab/reinforcement/comandi_solaio.h"
 #include "modules/floor_slab/reinforcement/solaio_armature.h"
 #include "modules/floor_slab/window/viste_solaio.h"
@@ -100,6 +101,24 @@ public:
     // chooses one (true: the shear) and draws it, button 6 draws the chosen one again.
     std::function<void(bool taglio)> SceltaGrafici;
     std::function<void()> AggiornaGrafici;
+    // The resisting diagrams on PicArm5 (pagina_armatura_resistenti.cpp). The run's results while
+    // they stand for the input (null otherwise: nothing is drawn or read out), and the views'
+    // context; both set by the window.
+    std::function<const RisultatiSolaio*()> RisultatiCorrenti;
+    std::function<ContestoViste()> Contesto;
+    // The picture's click and read-out (with the window's snap box and switch).
+    void CollegaPicArm5(platform::TextBox& Txt_Snap, platform::CheckBox& chkSnap);
+    // After a run: the moment view (the counter made even).
+    void DisegnaPicArm5();
+    // The toolbar's drop-down: the moment view, or the shear view.
+    void MenuPicArm5(bool taglio);
+    // After the bars were drawn again: the view redrawn when the bars changed.
+    void SeguiArmaturePicArm5();
+    // The run no longer stands: the picture emptied.
+    void SvuotaPicArm5();
+    const StatoPicArm5Solaio& stato_picarm5() const { return arm5_; }
+    // Button 6: the resisting diagram chosen last drawn again.
+    void RidisegnaPicArm5();
 
 private:
     void CreaBarraArmature();
@@ -115,7 +134,11 @@ private:
     // The places of the section shown, computed again, and its parts drawn.
     void aggiorna_sezione();
 
+    void tooltip_pulsante6(const std::string& testo);
+
     FinestraCalcolo& w_;
+    StatoPicArm5Solaio arm5_;
+    bool picarm5_disegnata_ = false;
     SolaioArmature s_;
     EditorSolaio e_;
     bool pronta_ = false;

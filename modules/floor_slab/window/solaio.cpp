@@ -105,6 +105,8 @@ Solaio::Solaio(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sol
     collega_eventi();
     armatura_.Collega();
     collega_viste();
+    collega_diagrammi();
+    collega_finestra();
     DatiIniziali();
 }
 
@@ -230,7 +232,6 @@ void Solaio::collega_eventi() {
         AttivaMenuFile();
         ScriviBarraStato("");
     };
-    Check_CdC.Click = [this] { Metodo.AnalisiTutteCdC = Check_CdC.Value() == platform::vbChecked; };
 
     for (int k = 0; k < 2; ++k) {
         auto& g = Griglia(k);
@@ -280,6 +281,13 @@ void Solaio::collega_eventi() {
 }
 
 void Solaio::Caricamento() {
+    // The report page, measured on the printer (or the printer layer's default page), gives the
+    // window its size when it is not maximised.
+    if (MisuraPaginaRelazione("01-F.L:  cl: 14", LarghezzaStampa, AltezzaStampa) && LarghezzaStampa > 0 &&
+        AltezzaStampa > 0) {
+        if (WindowState() != platform::vbNormal) SetWindowState(platform::vbNormal);
+        Move(Left(), Top(), LarghezzaStampa + 200, AltezzaStampa + 800);
+    }
     SetWindowState(platform::vbMaximized);
     Modulo.NumCampi = kNumCampiSolaio;
     Modulo.GrigliaPronta = false;
@@ -310,8 +318,6 @@ void Solaio::DopoCaricamento() {
     Relazione.AltRighello = 567;
     Relazione.MargineRelazione = 680;
 
-    // The report page, measured on the printer (or the printer layer's default page).
-    MisuraPaginaRelazione("01-F.L:  cl: 14", LarghezzaStampa, AltezzaStampa);
     Anteprima(-1);
 }
 

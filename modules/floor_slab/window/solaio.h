@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
 #include "modules/floor_slab/drawings/disegno_solaio.h"
+#include "modules/floor_slab/drawings/viste_diagrammi.h"
 #include "modules/floor_slab/window/pagina_armatura_solaio.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -104,6 +106,16 @@ public:
 
     // The pictures of the diagrams' face placed for the window as it is now.
     void SettaggioVistaDiagrammi();
+    // The diagrams' face (solaio_diagrammi.cpp): the load scheme, the envelopes and their report
+    // bitmaps drawn after a good run; "Mostra Diagrammi"; emptied once the run no longer stands
+    // for the input. What the views left for their read-outs.
+    void DisegnaDiagrammi();
+    void MostraDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_; }
+    StatoSchemaCarichiSolaio SchemaCarichi;
+    ImpostazioneDiagrammaSolaio ImpPic2, ImpPic3;
+    // The views' context: units, "\Img", the pictures sized through their controls.
+    ContestoViste ContestoVisteSolaio();
     // The reinforcement face (its slab, bars and pictures).
     PaginaArmaturaSolaio& armatura() { return armatura_; }
     // The bar dialog on bar b of the reinforcement face (solaio_dialogo_ferri.h).
@@ -175,6 +187,9 @@ public:
     platform::PictureBox Pic1{*this, "Pic1"};
     platform::PictureBox Pic2{*this, "Pic2"};
     platform::PictureBox Pic3{*this, "Pic3"};
+    // The report's bitmaps of the two envelopes, never shown.
+    platform::PictureBox picMom{*this, "picMom"};
+    platform::PictureBox picTag{*this, "picTag"};
     // The reinforcement face: section, palette, resisting diagrams, bar editor.
     platform::PictureBox PicArm1{*this, "PicArm1"};
     platform::PictureBox PicArm2{*this, "PicArm2"};
@@ -253,6 +268,13 @@ private:
     bool rifiuta_risultati_superati();
     void invia(const std::string& parola);
 
+    // The diagrams and the window's own events (solaio_diagrammi.cpp, solaio_eventi.cpp).
+    void collega_diagrammi();
+    void diagrammi_superati();
+    std::array<double, 2> dimensioni_finestra() const;  // the inner area [px]
+    void collega_finestra();
+    void Form_Resize();
+
     // The drawings and the report still to come: each says so.
     void non_disponibile(const std::string& cosa);
     // The construction drawing to DXF (a file with no entities until the drawing exists).
@@ -272,6 +294,8 @@ private:
     std::optional<RisultatiSolaio> risultati_;
     DatiSolaio dati_analisi_;
     bool risultati_attivi_ = false;  // the result commands are on
+    bool diagrammi_pronti_ = false;  // the diagrams' face holds the last run
+    std::array<double, 2> dimensioni_diagrammi_{};  // the inner area they were laid out for [px]
     PaginaArmaturaSolaio armatura_{*this, {PicArm1, PicArm2, PicArm5, PicArm6, VScroll6, Toolbar1, BarraArmature, Separatore, SSTab1}};
     StoriaZoom storia_zoom_;
     std::string testo_campate_ = "1";  // box 15 as last accepted

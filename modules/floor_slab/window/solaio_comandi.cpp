@@ -32,13 +32,13 @@ constexpr const char* kRisultatiSuperati =
     "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
 
 
-// The result commands whose faces are not there yet stay off: the diagrams, the report and the
-// construction drawing.
+// The result commands whose faces are not there yet stay off: the report and the construction
+// drawing.
 void spegni_facce_assenti() {
-    for (int b : {28, 30, 31})
+    for (int b : {30, 31})
         if (platform::ToolbarButton* p = PulsanteBarraStrum(b)) p->SetEnabled(false);
     if (!Modulo.FinestraPrincipale) return;
-    for (const char* v : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+    for (const char* v : {"MNU_Vista_Relazione", "MNU_Vista_Disegni"})
         if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(v))) m->SetEnabled(false);
 }
 
@@ -103,6 +103,7 @@ bool Solaio::segui_risultati() {
     if (risultati_attivi_ && !correnti) {
         risultati_attivi_ = false;
         DisattivaMenuRisultati();
+        diagrammi_superati();
     }
     return correnti;
 }
@@ -117,6 +118,7 @@ bool Solaio::rifiuta_risultati_superati() {
 }
 
 void Solaio::mostra_risultati() {
+    DisegnaDiagrammi();
     armatura_.Avvia(dati_analisi_, *risultati_);
     risultati_attivi_ = true;
     AttivaMenuRisultati();
@@ -125,6 +127,7 @@ void Solaio::mostra_risultati() {
     armatura_.SettaggioVistaArmature();
     armatura_.VistaArm_Sez(1, false);
     armatura_.VistaArm_Sagom();
+    armatura_.DisegnaPicArm5();
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
         b->SetEnabled(true);
         b->SetValue(platform::tbrPressed);
@@ -181,6 +184,8 @@ void Solaio::CosaFare() {
             if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
             ScriviPannello(5, Mouse.StatoSnap);
             ScriviPannello(6, Mouse.StatoOrtho);
+        } else if (parola == "Mostra Diagrammi") {
+            MostraDiagrammi();
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Chiudi Vista") {
@@ -226,7 +231,7 @@ void Solaio::CosaFare() {
         } else if (armatura_.Comando(parola)) {
             // a quick bar word
         }
-        // "Mostra Diagrammi" waits for the diagrams' face; every other word only clears the Tag.
+        // Every other word only clears the Tag.
     });
     if (!tieni) SetTag("");
 }

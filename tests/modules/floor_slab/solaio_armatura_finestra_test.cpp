@@ -84,8 +84,9 @@ TEST_F(ArmaturaSolaio, TheRunEndsOnTheReinforcementFaceWithTheDesignedBars) {
     EXPECT_EQ(w().Tag(), "");
     EXPECT_EQ(pulsante(29).ToolTipText(), "Chiudi Armatura");
     EXPECT_TRUE(pulsante(29).Enabled());
-    // Faces still to come stay off.
-    for (int b : {28, 30, 31}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
+    // The diagrams' face is there; the faces still to come stay off.
+    EXPECT_TRUE(pulsante(28).Enabled());
+    for (int b : {30, 31}) EXPECT_FALSE(pulsante(b).Enabled()) << b;
     // The pictures where the layout puts them, in the window's pixels.
     const VisteArmatureSolaio v = LayoutArmatureSolaio(w().client_width_twips() / 15, w().client_height_twips() / 15,
                                                        w().BarraArmature.height_twips() / 15, w().VScroll6.width_twips() / 15);
@@ -144,7 +145,7 @@ TEST_F(ArmaturaSolaio, EveryCommandWordThroughTheTag) {
         for (int i = 1; i <= Armature.NumFerri; ++i) v.push_back(ferro(i));
         return v;
     }();
-    for (const char* p : {"Mostra Diagrammi", "Chiudi Diagrammi", "Staf_AumentaPasso", "Long_Duplica", "Parola Ignota", ""}) {
+    for (const char* p : {"Chiudi Diagrammi", "Staf_AumentaPasso", "Long_Duplica", "Parola Ignota", ""}) {
         invia(p);
         EXPECT_EQ(w().Tag(), "") << p;
     }

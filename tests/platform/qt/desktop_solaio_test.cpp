@@ -2,15 +2,18 @@
 // four tabs shown one by one (each pictured with the main window's preview, the pictures of
 // docs/floor_slab/), a span length and a support width typed into the grids with a decimal
 // comma, a letter refused in a number cell, and every caption of the window fitting its control;
-// then a run with automatic bars, its reinforcement face and the bar dialog over it.
+// then a run with automatic bars, its reinforcement face with the resisting diagrams and the bar
+// dialog over it, and its diagrams' face, every text drawn on their pictures inside them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <variant>
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,27 @@ void digita_cella(Grid& g, int r, int c, const QString& testo) {
     testing::type_text(qt_widget(g), testo);
     testing::key(qt_widget(g), Qt::Key_Return, {}, "\r");
     pump(80);
+}
+
+// The texts drawn on a picture that leave it, or that stand in its 18-pixel header band and
+// leave the band, each measured in the font it was drawn with.
+std::vector<std::string> testi_fuori(PictureBox& p) {
+    std::vector<std::string> fuori;
+    const Font prima = p.font();
+    const double k = p.scale_width() / std::max(1, p.width_pixels());
+    const double sx = p.scale_left(), sy = p.scale_top(), dx = sx + p.scale_width(), dy = sy + p.scale_height();
+    for (const auto& op : p.ops()) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (!t || t->text.empty()) continue;
+        p.set_font(t->state.font);
+        const double w = p.text_width(t->text), h = p.text_height(t->text);
+        const bool testata = t->y - sy < 18 * k;
+        if (t->x < sx - k || t->x + w > dx + k || t->y < sy - k || t->y + h > dy + k ||
+            (testata && t->y + h > sy + 19 * k))
+            fuori.push_back(p.Name() + ": \"" + t->text + "\"");
+    }
+    p.set_font(prima);
+    return fuori;
 }
 
 // The slab window opened from "&Struttura", as the user opens it; null when it does not show.
@@ -170,9 +194,45 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
         EXPECT_TRUE(paletta->isVisible());
         EXPECT_GE(paletta->y(), 18);
         EXPECT_LE(paletta->x() + paletta->width(), qt_widget(solaio.PicArm2)->width() + 1);
+        // The resisting moment over the editor, its title band inside the picture.
+        EXPECT_TRUE(qt_widget(solaio.PicArm5)->isVisible());
+        EXPECT_FALSE(solaio.PicArm5.ops().empty());
+        EXPECT_TRUE(testi_fuori(solaio.PicArm5).empty()) << testi_fuori(solaio.PicArm5).front();
         EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-faccia-armatura.png"));
         const auto tagliate = testing::captions_that_do_not_fit(solaio);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
+        // The shear of the concrete after a click on it.
+        testing::click(qt_widget(solaio.PicArm5), QPoint(50, 50));
+        ASSERT_TRUE(wait_until([&] { return solaio.armatura().stato_picarm5().SceltaDiagrammaPicArm5 % 2 == 1; }, 5000));
+        pump(200);
+        EXPECT_TRUE(testi_fuori(solaio.PicArm5).empty()) << testi_fuori(solaio.PicArm5).front();
+        EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-faccia-armatura-taglio.png"));
+
+        // The diagrams' face from the main toolbar: load conditions, moment and shear.
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.Pic2)->isVisible(); }, 5000));
+        pump(300);
+        for (PictureBox* p : {&solaio.Pic1, &solaio.Pic2, &solaio.Pic3}) {
+            EXPECT_TRUE(qt_widget(*p)->isVisible()) << p->Name();
+            EXPECT_FALSE(p->ops().empty()) << p->Name();
+            const auto fuori = testi_fuori(*p);
+            EXPECT_TRUE(fuori.empty()) << fuori.front();
+        }
+        EXPECT_FALSE(qt_widget(solaio.PicArm6)->isVisible());
+        // The separator under the moment diagram as long as the diagram.
+        {
+            const QWidget* sep = qt_widget(solaio.Separatore[1]);
+            const QWidget* mom = qt_widget(solaio.Pic2);
+            ASSERT_TRUE(sep && sep->isVisible());
+            EXPECT_GE(sep->geometry().right(), mom->geometry().right());
+        }
+        EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-faccia-diagrammi.png"));
+        EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.SSTab1)->isVisible(); }, 5000));
+        EXPECT_FALSE(qt_widget(solaio.Pic2)->isVisible());
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.PicArm6)->isVisible(); }, 5000));
         // The face's button released: the input again.
         testing::click(qt_toolbar_button(main.control<Toolbar>("BarraStrum"), 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.SSTab1)->isVisible(); }, 5000));

@@ -48,10 +48,14 @@ TEST_F(Verifiche, EmptyBoxesStopTheRunOnTheirTabUnlessTheirCantileverIsAbsent) {
         {"limit-state box, hidden", {24}, -1, -1, {}},
         {"slab box", {19}, 19, 1, {}},
         {"absent left cantilever", {7, 8, 9, 10, 27}, -1, -1, {7, 8, 9, 10, 27}},
-        {"absent right cantilever and a slab box", {11, 14, 28, 21}, 21, 1, {11, 14}},
+        {"absent right cantilever and a slab box", {11, 14, 28, 18}, 18, 1, {11, 14}},
         {"left cantilever without height", {8}, 8, 1, {}},
-        {"right cantilever without G2", {28}, 28, 1, {}},
         {"right cantilever without G1", {13}, 13, 1, {}},
+        // Zeros show as empty boxes: no solid band, a cantilever without variable or
+        // non-structural load.
+        {"no solid band", {21}, -1, -1, {}},
+        {"cantilevers without Q and G2", {10, 27, 14, 28}, -1, -1, {}},
+        {"absent right cantilever, no solid band", {11, 21, 28}, -1, -1, {11, 28}},
     };
     for (const auto& c : casi) {
         DatiSolaio d = SolaioValido();
