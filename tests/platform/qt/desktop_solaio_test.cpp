@@ -180,6 +180,7 @@ TEST(DesktopSolaio, TheReinforcementFaceAfterARun) {
         auto& solaio = *aperta;
         QWidget* finestra = qt_window(main);
         ASSERT_TRUE(tre_campate_eseguite(main, solaio)) << (messaggi.empty() ? "" : messaggi.back());
+        auto& barra = main.control<Toolbar>("BarraStrum");
         pump(300);
         for (Control* c : std::initializer_list<Control*>{&solaio.PicArm1, &solaio.PicArm2, &solaio.PicArm6, &solaio.VScroll6}) {
             QWidget* q = qt_widget(*c);
