@@ -24,6 +24,8 @@
 
 namespace dunor {
 
+struct RiverificaSolaio;
+
 inline constexpr int kModuloSolaio = 1;
 
 // The two grids: 0 the spans ("Luci e Carichi"), 1 the supports ("Appoggi").
@@ -84,6 +86,9 @@ public:
     // Button 27 of the reinforcement toolbar: the slab checked again with the bars as they lie,
     // the construction drawing prepared and the report written.
     void AggiornaCalcoli();
+    // The construction drawing's recording pass that AggiornaCalcoli runs before the report: it
+    // fills the run's drawing totals.
+    std::function<void(RisultatiSolaio&, const RiverificaSolaio&)> PreparaDisegni;
 
     // The pictures of the diagrams' face placed for the window as it is now.
     void SettaggioVistaDiagrammi();
