@@ -13,6 +13,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
+#include "modules/floor_slab/drawings/disegno_solaio.h"
 #include "modules/floor_slab/window/pagina_armatura_solaio.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -50,7 +51,9 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    // The construction drawing through the shared primitives, in the mode the caller's flags set
+    // (recording pass, printer, DXF); nothing until a drawing has been prepared.
+    void Esegui_Dis_e_Dxf() override;
     void Cls() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -89,6 +92,17 @@ public:
     // The construction drawing's recording pass that AggiornaCalcoli runs before the report: it
     // fills the run's drawing totals.
     std::function<void(RisultatiSolaio&, const RiverificaSolaio&)> PreparaDisegni;
+
+    // The construction drawing prepared from the results r (the run's, or the re-check's): the
+    // recording pass into "Data.dis", the zoom to extents, the bitmap. r is kept for the later
+    // passes (print, DXF) and r.Totali receives the pass's totals, Validi only when it ran to its
+    // end; true then. The overload without argument prepares it from the last run.
+    bool PredisposizioneDisegni(RisultatiSolaio& r);
+    bool PredisposizioneDisegni();
+    // What the last pass of the drawing found.
+    const EsitoTavolaSolaio& EsitoTavola() const { return esito_tavola_; }
+    // Where the last "Stampa Disegno" put its page.
+    std::string UltimaStampaTavola;
 
     // The pictures of the diagrams' face placed for the window as it is now.
     void SettaggioVistaDiagrammi();
@@ -243,6 +257,15 @@ private:
     void non_disponibile(const std::string& cosa);
     // The construction drawing to DXF (a file with no entities until the drawing exists).
     void EsportaDXF();
+
+    // The construction drawing (solaio_disegno.cpp): the view set-up, "Disegno", "Stampa
+    // Disegno" and "DXF".
+    void settaggio_tavola();
+    void MostraDisegno();
+    void StampaTavola();
+    void invalida_tavola();
+    std::optional<RisultatiSolaio> risultati_tavola_;  // what the drawing draws
+    EsitoTavolaSolaio esito_tavola_;
 
     DatiSolaio dati_;
     // The last successful run and the input it took.

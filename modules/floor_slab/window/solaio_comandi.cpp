@@ -162,11 +162,14 @@ void Solaio::CosaFare() {
     trappa("01-CF, case: " + parola, [&] {
         if (parola == "Nuovo") {
             armatura_.Svuota();
+            invalida_tavola();
             AzzeraValori();
         } else if (parola == "DXF") {
             EsportaDXF();
-        } else if (parola == "Disegno" || parola == "Stampa Disegno") {
-            non_disponibile(parola);
+        } else if (parola == "Disegno") {
+            MostraDisegno();
+        } else if (parola == "Stampa Disegno") {
+            StampaTavola();
         } else if (parola == "Nascondi Controlli") {
             nascondi_controlli();
         } else if (parola == "Mostra Armatura") {

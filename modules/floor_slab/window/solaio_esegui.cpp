@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "common/comandi.h"
-#include "common/drawing/dxf.h"
-#include "common/drawing/stato_disegno.h"
 #include "common/impostazioni.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -23,6 +21,7 @@ namespace dunor {
 void Solaio::AvviaAnalisi() {
     ++AnalisiAvviate;
     risultati_.reset();
+    invalida_tavola();
     segui_risultati();
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
@@ -58,12 +57,6 @@ const RisultatiSolaio* Solaio::Risultati() const {
 void Solaio::non_disponibile(const std::string& cosa) {
     platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation,
                      Caption());
-}
-
-void Solaio::EsportaDXF() {
-    Disegno.DisegnoSuSchermo = false;
-    CreaFileDXF(*this, [](const std::string& testo) { ScriviBarraStato(testo); });
-    platform::Screen::SetMousePointer(platform::vbDefault);
 }
 
 }  // namespace dunor

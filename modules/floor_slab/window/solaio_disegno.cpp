@@ -1,0 +1,153 @@
+// The slab window's construction drawing: its preparation (the recording pass, the zoom, the
+// bitmap), the sheet for every pass, the view command "Disegno", "Stampa Disegno" and "DXF".
+#include <memory>
+#include <string>
+
+#include "common/comandi.h"
+#include "common/log.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/servizi_principale.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "common/stato_vista.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr double kTwipsPx = 15;
+
+constexpr const char* kDisegnoNonPronto =
+    "Il disegno esecutivo non è ancora pronto: aggiornare i calcoli con le armature (pulsante \"Aggiorna Calcoli\").";
+
+OpzioniTavolaSolaio opzioni_tavola() {
+    const auto& o = OpzioniModulo;
+    OpzioniTavolaSolaio t;
+    t.AltTitolo = o.AltTitolo;
+    t.AltTesto = o.AltTesto;
+    t.AltQuote = o.AltQuote;
+    t.Lateriz = o.Lateriz;
+    t.Cordolo = o.Cordolo;
+    t.LuceRipart = o.LuceRipart;
+    return t;
+}
+
+}  // namespace
+
+void Solaio::settaggio_tavola() {
+    platform::Control* pannello2 =
+        Modulo.FinestraPrincipale ? dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2")) : nullptr;
+    ApplicaSettaggioVistaSolaio(*this, Picture1, HScroll1, VScroll1, pannello2, &Check_Falde);
+    // The origin in the picture's pixels, as the sheet's parts are placed: the window's own scale
+    // is in twips.
+    const VistaTavolaSolaio v = SettaggioVistaSolaio(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
+                                                     HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
+    Vista.XOrigineSalv = v.XOrigineSalv;
+    Vista.YOrigineSalv = v.YOrigineSalv;
+}
+
+void Solaio::invalida_tavola() {
+    DisegnoPronto = false;
+    risultati_tavola_.reset();
+    esito_tavola_ = {};
+}
+
+void Solaio::Esegui_Dis_e_Dxf() {
+    if (!risultati_tavola_ || !armatura_.Pronta()) return;
+    TavolaSolaio t;
+    t.Solaio = &armatura_.solaio_armatura();
+    t.Risultati = &*risultati_tavola_;
+    t.Editor = &armatura_.editor();
+    t.PicArm6 = &PicArm6;
+    t.FasciaPiena = dati_analisi_.FasciaPiena;
+    t.ArmRipartizione = risultati_tavola_->Progetto.ArmRipartizione;
+    t.Opzioni = opzioni_tavola();
+    t.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    // A pass that fails leaves no totals that look like its own.
+    esito_tavola_ = {};
+    esito_tavola_ = EseguiTavolaSolaio(t, Picture1);
+}
+
+bool Solaio::PredisposizioneDisegni(RisultatiSolaio& r) {
+    r.Totali = {};
+    invalida_tavola();
+    if (!armatura_.Pronta()) return false;
+    risultati_tavola_ = r;
+    const bool visibile = Picture1.Visible();
+    const bool ok = PredisposizioneDisegniSolaio(*this, Picture1, [this] { settaggio_tavola(); }, storia_zoom_);
+    Mouse.LivelloZoom = storia_zoom_.livello;
+    Picture1.SetVisible(visibile);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!ok || !esito_tavola_.Riuscito) {
+        invalida_tavola();
+        return false;
+    }
+    r.Totali = esito_tavola_.Totali;
+    risultati_tavola_->Totali = r.Totali;
+    DisegnoPronto = true;
+    // The drawing's face exists now: its button and its view item.
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(31)) b->SetEnabled(true);
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Disegni"))) m->SetEnabled(true);
+    return true;
+}
+
+bool Solaio::PredisposizioneDisegni() {
+    if (!risultati_ || Risultati() == nullptr) return false;
+    return PredisposizioneDisegni(*risultati_);
+}
+
+void Solaio::MostraDisegno() {
+    if (rifiuta_risultati_superati()) return;
+    if (!DisegnoPronto) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        return;
+    }
+    Disegno.PicDisegno = &Picture1;
+    for (platform::Control* c : {static_cast<platform::Control*>(&Picture1), static_cast<platform::Control*>(&HScroll1),
+                                 static_cast<platform::Control*>(&VScroll1)})
+        c->SetVisible(true);
+    AttivaZoom();
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void Solaio::StampaTavola() {
+    if (rifiuta_risultati_superati()) return;
+    if (!DisegnoPronto) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        return;
+    }
+    std::unique_ptr<platform::Printer> stampante;
+    if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+    if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+    try {
+        UltimaStampaTavola = StampaTavolaSolaio(*this, *stampante);
+    } catch (const std::exception& e) {
+        ScriviLogModulo(std::string("01-SD cl: 0\r\nErrore 5: ") + e.what());
+        platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void Solaio::EsportaDXF() {
+    Disegno.DisegnoSuSchermo = false;
+    if (rifiuta_risultati_superati()) return;
+    if (!DisegnoPronto) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        return;
+    }
+    CreaFileDxfSolaio(*this, [this] { settaggio_tavola(); }, [](const std::string& testo) { ScriviBarraStato(testo); });
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+}  // namespace dunor
