@@ -342,6 +342,7 @@ void TabelleSolaio::CreaRTF_TabComputo() {
         const RisultatiSolaio& r = *c_.Risultati;
         const StatoArmature& a = *c_.Armature;
         const TotaliDisegnoSolaio& tot = c_.Totali;
+        const double gamma = c_.MaterialiProgetto.PesoSpecAcciaio;  // kg/cm³
         const auto lista = [](const std::string& v) { return cella(v, spazi(11, 7, 6, caratteri(v))); };
         const auto totale = [](const std::string& v) { return cella(v, spazi(28, 7, 6, caratteri(v))); };
         const auto intestazione = [&](TableCells& T) {
@@ -373,7 +374,7 @@ void TabelleSolaio::CreaRTF_TabComputo() {
             if (trovata) L = Lb;
             const int d = a.Ferri.Diametro(b), q = a.Ferri.NumFerriGruppo(b);
             const std::string gruppo = std::to_string(q) + kDiam + std::to_string(d);
-            const std::string Lt = F(L * q / 100, "0.00"), M = F(PesoFerri("1" + kDiam + std::to_string(d), L, q), "0.00");
+            const std::string Lt = F(L * q / 100, "0.00"), M = F(PesoFerri("1" + kDiam + std::to_string(d), L, q, gamma), "0.00");
             A(1, b + 1) = cella("Pos. " + std::to_string(a.Ferri.NumPosizione(b)), 2);
             A(2, b + 1) = lista(std::to_string(d));
             A(3, b + 1) = lista(F(L, "0"));
@@ -418,7 +419,7 @@ void TabelleSolaio::CreaRTF_TabComputo() {
         int riga = 2;
         const auto voce = [&](const std::string& nome, int d, double Lv, int q) {
             const std::string Lt = F(Lv * q / 100, "0.00");
-            const std::string M = F(PesoFerri("1" + kDiam + std::to_string(d), Lv, q), "0.00");
+            const std::string M = F(PesoFerri("1" + kDiam + std::to_string(d), Lv, q, gamma), "0.00");
             C(1, riga) = nome;
             C(2, riga) = lista(std::to_string(d));
             C(3, riga) = lista(F(Lv, "0"));

@@ -25,8 +25,6 @@
 
 namespace dunor {
 
-struct RiverificaSolaio;
-
 inline constexpr int kModuloSolaio = 1;
 
 // The two grids: 0 the spans ("Luci e Carichi"), 1 the supports ("Appoggi").
@@ -89,9 +87,6 @@ public:
     // Button 27 of the reinforcement toolbar: the slab checked again with the bars as they lie,
     // the construction drawing prepared and the report written.
     void AggiornaCalcoli();
-    // The construction drawing's recording pass that AggiornaCalcoli runs before the report: it
-    // fills the run's drawing totals.
-    std::function<void(RisultatiSolaio&, const RiverificaSolaio&)> PreparaDisegni;
 
     // The construction drawing prepared from the results r (the run's, or the re-check's): the
     // recording pass into "Data.dis", the zoom to extents, the bitmap. r is kept for the later

@@ -78,7 +78,8 @@ void Solaio::AggiornaCalcoli() {
     c.TestoAcciaio = Combo1.Text();
     c.Righello = &PicLef;
     const EsitoAggiornaCalcoliSolaio e =
-        AggiornaCalcoliSolaio(RTBox, *r, armatura_.solaio_armatura(), Armature, c, PreparaDisegni);
+        AggiornaCalcoliSolaio(RTBox, *r, armatura_.solaio_armatura(), Armature, c,
+                              [this](RisultatiSolaio& d, const RiverificaSolaio&) { PredisposizioneDisegni(d); });
     if (e.Riverifica.Riuscito && e.DisegnoPronto) {
         risultati_attivi_ = true;
         AttivaMenuRisultati();

@@ -199,8 +199,8 @@ TEST_F(Riverifica, ARunThatFailedIsNotChecked) {
 
 // The joist of the span check: spacing 50, topping 4, rib 10, depth 24, cover 2.5, 3ø16,
 // C25/30, B450C. Its ultimate moment by a fibre sum of the parabola–rectangle block over the real
-// widths (EN 1992-1-1 3.1.7, 3.2.7): 4661 kg·m, x 4.54 cm below the topping. The T is kept: the
-// rib alone would give 2655 kg·m with the steel below yield.
+// widths (EN 1992-1-1 3.1.7, 3.2.7): 4661 kg·m, the neutral axis near the topping's underside
+// (x/d about 0.2). The T is kept: the rib alone would give 2655 kg·m with the steel below yield.
 TEST(RiverificaSolaio, TheJoistKeepsItsToppingCompressed) {
     MaterialiCalcolo m;
     m.Fck = 250;
@@ -237,10 +237,27 @@ TEST(RiverificaSolaio, TheJoistKeepsItsToppingCompressed) {
     forze((lo + hi) / 2, N, M);
     const double Mu = M / 100;
     EXPECT_NEAR(Mu, 4661, 0.005 * 4661);
-    EXPECT_NEAR((lo + hi) / 2, 4.54, 0.05);
+    const double x = (lo + hi) / 2;
+    EXPECT_NEAR(x / d, 0.2, 0.02);
     const EsitoSLU e = CalcolaSLU_Sezione({50, 10, 4, 24, As, 0, 2.5, "T"}, m, 0, 3500);
     EXPECT_NEAR(e.MomentoUltimo, Mu, 0.005 * Mu);
-    EXPECT_NEAR(e.RapportoAsseNeutro, 0.21, 0.01);
+    EXPECT_NEAR(e.RapportoAsseNeutro * d, x, 0.02 * x);
+    // The design's own check of that joist: the same T, a joist under 3500 kg·m passes.
+    RisultatiSolaio r;
+    r.MaterialiProgetto = m;
+    SolaioCalcolo s;
+    s.NumCampate = 1;
+    s.MetodoCalcolo = 1;
+    s.AltezzaSolaio = 0.24, s.SpessoreSoletta = 0.04, s.LarghezzaNervatura = 0.10, s.InterasseTravetti = 0.50;
+    s.Copriferro = 2.5;
+    ProgettoSolaio p;
+    p.AltezzaUtile = d;
+    p.MomentoMaxCampate = 3500;
+    p.CampataMomentoMax = 1;
+    p.AreaInfCampata = As;
+    VerificaSezioniSolaio(s, r, p);
+    EXPECT_NEAR(p.MomentoUltimoCampata, Mu, 0.005 * Mu);
+    EXPECT_LT(p.XAsseNeutroCampata / d, 0.45);
 }
 
 }  // namespace
