@@ -1,7 +1,7 @@
 // The slab run as a user gives it, headless: a three-span slab with both cantilevers typed in,
 // run from toolbar button 27 by either method, with and without load patterns; the project saved
 // after the run is the one saved before it; a failed run shows its message and keeps nothing;
-// the drawing commands that still wait for their pages say so.
+// the construction drawing prepared, shown, zoomed, printed and exported.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "common/comandi.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "modules/floor_slab/analysis/solaio_input.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "platform/ui/services.h"
@@ -79,24 +80,58 @@ TEST_F(EseguiSolaio, AFailedRunShowsItsMessageAndKeepsNoResult) {
     EXPECT_NE(w().Risultati(), nullptr);
 }
 
-TEST_F(EseguiSolaio, DrawingCommandsBeforeTheirPages) {
+TEST_F(EseguiSolaio, ConstructionDrawingShownZoomedPrintedAndExported) {
     ui.answer_file_dialog(progetto().string());
     ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
     pulsante_27();
-    const std::size_t prima = messaggi().size();
+    ASSERT_NE(w().Risultati(), nullptr);
+    // Before the drawing is prepared the commands say so and write nothing.
+    std::size_t prima = messaggi().size();
     invia("Disegno");
-    ASSERT_EQ(messaggi().size(), prima + 1);
-    EXPECT_EQ(messaggi().back(), "Disegno: funzione non ancora disponibile in questa versione.");
-    // The DXF file is written, valid and without entities until the drawing exists.
     invia("DXF");
+    ASSERT_EQ(messaggi().size(), prima + 2);
+    EXPECT_NE(messaggi().back().find("non è ancora pronto"), std::string::npos) << messaggi().back();
     const fs::path dxf = lavori() / "Doc" / "solaio3.dxf";
+    EXPECT_FALSE(fs::exists(dxf));
+    // Prepared (as the re-check does), with a rib in span 2 (520 ≥ 500).
+    OpzioniModulo.LuceRipart = 500;
+    OpzioniModulo.Lateriz = 25;
+    OpzioniModulo.AltTitolo = 20;
+    OpzioniModulo.AltTesto = 8;
+    OpzioniModulo.AltQuote = 8;
+    RisultatiSolaio r = *w().Risultati();
+    ASSERT_TRUE(w().PredisposizioneDisegni(r));
+    EXPECT_TRUE(r.Totali.Validi);
+    EXPECT_EQ(r.Totali.NumNervRip15 + r.Totali.NumNervRip10, 1);
+    EXPECT_GT(r.Totali.PesoTotaleFerri, 0);
+    EXPECT_EQ(w().storia_zoom().livello, 1);
+    EXPECT_TRUE(fs::exists(lavori() / "Img" / "solaio3.bmp"));
+    // "&Esecutivi" shows it; a zoom and back.
+    ASSERT_TRUE(dunor().MNU_Vista_Disegni.Enabled());
+    dunor().MNU_Vista_Disegni.click();
+    EXPECT_TRUE(w().Picture1.Visible());
+    const double larghezza = w().Picture1.scale_width();
+    invia("Zoom Piu");
+    EXPECT_LT(w().Picture1.scale_width(), larghezza);
+    invia("Zoom Precedente");
+    EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), larghezza);
+    // Printed on one page, exported twice to the same bytes.
+    prima = messaggi().size();
+    invia("Stampa Disegno");
+    EXPECT_EQ(messaggi().size(), prima);
+    EXPECT_TRUE(fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+    dunor().MNU_File_Esporta.click();
     ASSERT_TRUE(fs::exists(dxf));
     const std::string testo = rt::read_file(dxf);
-    EXPECT_NE(testo.find("ENTITIES"), std::string::npos);
-    EXPECT_NE(testo.find("ENDSEC"), std::string::npos);
-    EXPECT_NE(testo.find("EOF"), std::string::npos);
-    EXPECT_EQ(testo.find("LINE"), std::string::npos);
-    EXPECT_EQ(messaggi().back().substr(0, 30), std::string("Creazione del file completata.").substr(0, 30));
+    EXPECT_EQ(messaggi().back().substr(0, 30), std::string("Creazione del file completata."));
+    EXPECT_NE(testo.find("LINE"), std::string::npos);
+    dunor().MNU_File_Esporta.click();
+    EXPECT_EQ(rt::read_file(dxf), testo);
+    // A change of the input: the drawing is no longer shown nor exported.
+    w().TXT_Dati[kCampoRck].SetText("350");
+    prima = messaggi().size();
+    invia("DXF");
+    EXPECT_EQ(messaggi().size(), prima + 1);
 }
 
 // The run goes on into the design of the joists: every span gets its bottom and bent-up bars,
