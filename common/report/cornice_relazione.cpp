@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/report/stato_relazione.h"
+#include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 #include "dunor_version.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
@@ -29,6 +32,23 @@ std::string DataItaliana(int giorno, int mese, int anno) {
                                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
     const std::string g = giorno < 10 ? "0" + std::to_string(giorno) : std::to_string(giorno);
     return g + " " + kMesi[(mese - 1) % 12] + " " + std::to_string(anno);
+}
+
+CorniceRelazione CorniceImpostazioni(int modulo) {
+    CorniceRelazione c;
+    c.Font = FontImpostazioni();
+    c.SistemaUniMis = Unita.SistemaUniMis;
+    c.UMForza = Unita.UMForza;
+    c.PercorsoLavori = Percorsi.PercorsoLavori;
+    c.NomeFile = Percorsi.NomeFile;
+    c.NomeFileBase = Percorsi.NomeFileBase;
+    c.StampaIntest = Relazione.StampaIntest;
+    c.Committente = Relazione.Committente;
+    c.Intestazione = Relazione.Intestazione;
+    c.MargineRelazione = Relazione.MargineRelazione;
+    if (modulo >= 0 && static_cast<std::size_t>(modulo) < Modulo.TitoloModulo.size())
+        c.TitoloModulo = Modulo.TitoloModulo[static_cast<std::size_t>(modulo)];
+    return c;
 }
 
 void MostraEsitoRelazione(const EsitoRelazione& e, const std::string& titolo) {

@@ -38,6 +38,10 @@ struct CorniceRelazione {
     platform::PictureBox* Righello = nullptr;
 };
 
+// The frame from the program's working settings (units, project, heading, margin) with the title
+// of module `modulo`; the caller adds the ruler.
+CorniceRelazione CorniceImpostazioni(int modulo);
+
 // What a writer did: the report is current only when Salvata is true.
 struct EsitoRelazione {
     bool Salvata = false;

@@ -15,17 +15,7 @@ namespace dunor {
 
 ContestoRelazioneSolaio ContestoRelazioneSolaioCorrente() {
     ContestoRelazioneSolaio c;
-    c.Font = FontImpostazioni();
-    c.SistemaUniMis = Unita.SistemaUniMis;
-    c.UMForza = Unita.UMForza;
-    c.PercorsoLavori = Percorsi.PercorsoLavori;
-    c.NomeFile = Percorsi.NomeFile;
-    c.NomeFileBase = Percorsi.NomeFileBase;
-    c.StampaIntest = Relazione.StampaIntest;
-    c.Committente = Relazione.Committente;
-    c.Intestazione = Relazione.Intestazione;
-    c.MargineRelazione = Relazione.MargineRelazione;
-    c.TitoloModulo = Modulo.TitoloModulo[static_cast<std::size_t>(kModuloSolaio)];
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloSolaio);
     c.NumSezCampata = OpzioniModulo.NumSezCampata;
     c.Tramezzi = OpzioniModulo.Tramezzi ? 1 : 0;
     c.Lateriz = OpzioniModulo.Lateriz;
