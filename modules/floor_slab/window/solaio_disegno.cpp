@@ -121,7 +121,8 @@ void Solaio::MostraDisegno() {
 
 void Solaio::StampaTavola() {
     if (rifiuta_risultati_superati()) return;
-    if (!DisegnoPronto) {
+    // Only a sheet this window prepared is printed (a list recorded by another view is not one).
+    if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
         platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
@@ -141,7 +142,7 @@ void Solaio::StampaTavola() {
 void Solaio::EsportaDXF() {
     Disegno.DisegnoSuSchermo = false;
     if (rifiuta_risultati_superati()) return;
-    if (!DisegnoPronto) {
+    if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
         platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;

@@ -210,9 +210,10 @@ TEST_F(ArmaturaSolaio, EveryCommandWordThroughTheTag) {
     w().HScroll1.SetValue(100);
     EXPECT_NEAR(w().Picture1.scale_left(), Disegno.XMinDis + Disegno.XMaxDis, 1e-6);
     EXPECT_NEAR(w().Picture1.scale_width(), w0, 1e-9);
+    // A list recorded by hand is not a prepared construction drawing: nothing to print.
     invia("Stampa Disegno");
     EXPECT_EQ(messaggi().size(), m0 + 1);
-    EXPECT_EQ(messaggi().back(), "Stampa Disegno: funzione non ancora disponibile in questa versione.");
+    EXPECT_NE(messaggi().back().find("non è ancora pronto"), std::string::npos) << messaggi().back();
 }
 
 TEST_F(ArmaturaSolaio, BarWordsOnTheSelectedBarAndWithNone) {
