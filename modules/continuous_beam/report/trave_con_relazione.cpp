@@ -21,23 +21,6 @@
 
 namespace dunor {
 
-std::string NomeFileRelazione(const std::string& NomeFile) {
-    const auto punto = NomeFile.rfind('.');
-    if (punto == std::string::npos) return NomeFile + ".rtf";
-    return NomeFile.substr(0, punto + 1) + "rtf";
-}
-
-std::string NomeFileRelazione(const std::string& NomeFile, const std::string& NomeFileBase) {
-    return NomeFile == kSenzaNome ? NomeFileBase + ".rtf" : NomeFileRelazione(NomeFile);
-}
-
-std::string DataItaliana(int giorno, int mese, int anno) {
-    static constexpr const char* kMesi[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-                                              "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
-    const std::string g = giorno < 10 ? "0" + std::to_string(giorno) : std::to_string(giorno);
-    return g + " " + kMesi[(mese - 1) % 12] + " " + std::to_string(anno);
-}
-
 namespace relazione {
 
 namespace {
@@ -63,74 +46,7 @@ Scrittore::Carichi carichi_presenti(const TraveCalcolo& t, int n) {
 }  // namespace
 
 Scrittore::Scrittore(platform::RichTextBox& box, const ContestoRelazione& c, const char* tag)
-    : box(box), c(c), r(*c.Risultati), tabelle(box, c), presenti(carichi_presenti(r.Trave, r.n)), tag(tag) {}
-
-void Scrittore::testo(const std::string& s) { box.SetSelText(s); }
-void Scrittore::acapo(int k) {
-    for (int i = 0; i < k; ++i) box.SetSelText("\r\n");
-}
-void Scrittore::tab(int pixel) {
-    box.document().set_sel_tab_count(1);
-    box.document().set_sel_tab(0, static_cast<int>(std::lround(pixel * 567.0 / 40)));
-}
-void Scrittore::grassetto(bool v) {
-    box.SetSelBold(v);
-    grassetto_ = v;
-}
-void Scrittore::corsivo(bool v) { box.SetSelItalic(v); }
-void Scrittore::dimensione(double pt) { box.SetSelFontSize(pt); }
-void Scrittore::centrato() { box.SetSelAlignment(platform::Alignment::Center); }
-void Scrittore::sinistra() { box.SetSelAlignment(platform::Alignment::Left); }
-void Scrittore::pedice(const std::string& s) { ScriviPedice(tabelle.Font, box, s, "", 7.0); }
-void Scrittore::simbolo(const std::string& s) { ScriviSimbolo(tabelle.Font, box, s); }
-
-int Scrittore::TS() const { return c.SistemaUniMis == "SI" ? -63 : -53; }
-int Scrittore::TM() const { return c.SistemaUniMis == "SI" ? -47 : -37; }
-int Scrittore::TV() const { return c.SistemaUniMis == "SI" ? -31 : -21; }
-std::string Scrittore::Ucm2() const { return c.UMForza + "/cm\xC2\xB2] "; }
-std::string Scrittore::Um() const { return c.UMForza + "\xC2\xB7m] "; }
-std::string Scrittore::U() const { return c.UMForza + "] "; }
-
-std::string Scrittore::W(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0"); }
-std::string Scrittore::W2(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0#"); }
-std::string Scrittore::F(double v, const char* p) { return rt::format_number(v, p); }
-
-void Scrittore::verifica(bool fallisce, bool conta) {
-    segno = " < ";
-    if (!fallisce) return;
-    if (conta) ++fallimenti;
-    segno = " > ";
-    marcato_ = true;
-    grassetto_prima_ = grassetto_;
-    box.SetSelBold(true);
-    box.SetSelColor(platform::Color(0x0000FF));
-}
-
-void Scrittore::fine_riga() {
-    if (marcato_) {
-        // Only the failing line is marked: the text after it goes on in black, in its own weight.
-        box.SetSelColor(platform::Color(0));
-        box.SetSelBold(grassetto_prima_);
-        marcato_ = false;
-    }
-}
-
-void Scrittore::passo(int n, const std::function<void()>& f) {
-    rt::run_trapped(tag, [&](int& cl) {
-        cl = n;
-        f();
-    });
-    fine_riga();
-}
-
-void Scrittore::immagine(const std::string& suffisso) {
-    const std::string nome = c.NomeFileBase + suffisso;
-    const std::string percorso = c.PercorsoLavori + "\\Img\\" + nome;
-    std::string errore;
-    // Inserted from the file itself: the user's clipboard is left alone.
-    if (!box.document().insert_picture_file(rt::map_path(percorso).string(), &errore)) mancanti.push_back(nome);
-    else if (box.Change) box.Change();
-}
+    : ScrittoreRelazione(box, c, tag), c(c), r(*c.Risultati), tabelle(box, c), presenti(carichi_presenti(r.Trave, r.n)) {}
 
 std::string Scrittore::appoggio3(int s) const {
     const std::string nome = voce(r.Trave.NomeAppoggio, s);
@@ -182,52 +98,6 @@ double Scrittore::volume() const {
     return V;
 }
 
-void RigaRighello(platform::PictureBox& p) {
-    // One dark grey line down the ruler's edge next to the box.
-    p.cls();
-    const double x = p.scale_left() + p.scale_width() - p.scale_x(1, platform::ScaleMode::Pixels, platform::ScaleMode::User);
-    p.line(x, p.scale_top(), x, p.scale_top() + p.scale_height(), platform::Color(0x808080));
-}
-
-void Scrittore::inizio() {
-    box.SetText("");
-    tab(164);
-    box.SetSelIndent(0);
-    // The lines wrap MargineRelazione inside the box's right edge: the box's own margin, which
-    // the saved document does not carry (the page has its margins).
-    box.SetRightMargin(box.width_twips() - c.MargineRelazione);
-    if (c.Righello) RigaRighello(*c.Righello);
-    box.SetSelFontName("Verdana");
-    box.SetSelFontSize(9.75);
-    grassetto(true);
-    dimensione(8);
-    passo(4, [&] {
-        std::string h;
-        if (c.StampaIntest == 1) {
-            h += "Committente: \t" + c.Committente + "\r\n";
-            h += "Progettista: \t" + c.Intestazione + "\r\n";
-        }
-        h += "Codice di calcolo:\tSoftware Dunor v. " + std::to_string(kVersionMajor) + "." +
-             std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision) + "\r\n";
-        h += "Posizione file:\t" + PosizioneFileRelazione(c.PercorsoLavori, c.NomeFile) + "\r\n";
-        testo(h);
-    });
-    passo(5, [&] {
-        dimensione(9);
-        std::string riga;
-        for (int i = 0; i < 84; ++i) riga += "\xC2\xAF";
-        testo(riga);
-        acapo(4);
-    });
-    passo(6, [&] {
-        centrato();
-        grassetto(true);
-        dimensione(14);
-        testo("RELAZIONE DI CALCOLO");
-        acapo(3);
-    });
-}
-
 void Scrittore::titolo_modulo(bool ta) {
     passo(7, [&] {
         tab(40);
@@ -260,14 +130,6 @@ void Scrittore::schema_statico() {
     });
 }
 
-void Scrittore::figura(const std::string& suffisso) {
-    centrato();
-    acapo(1);
-    immagine(suffisso);
-    acapo(1);
-    sinistra();
-}
-
 void Scrittore::diagrammi() {
     figura("_DiagMom.bmp");
     centrato();
@@ -279,46 +141,6 @@ void Scrittore::tabelle_carichi(char versione, bool distribuiti) {
     if (distribuiti) tabelle.TabellaCarichi('Q', versione);
     if (presenti.forze) tabelle.TabellaCarichi('F', versione);
     if (presenti.coppie) tabelle.TabellaCarichi('M', versione);
-}
-
-EsitoRelazione Scrittore::chiusura() {
-    passo(90, [&] {
-        const std::string& intest = c.Intestazione;
-        const auto trattino = intest.find('-');
-        if (!intest.empty() && trattino != std::string::npos) {
-            const platform::DateTime oggi = platform::now();
-            tab(10);
-            testo("\t______________, " + DataItaliana(oggi.day, oggi.month, oggi.year) + "\r\n");
-            tab(500);
-            testo("\tIl Tecnico\r\n");
-            tab(460);
-            testo("\t( " + intest.substr(0, trattino) + ")\r\n");
-        }
-        acapo(3);
-    });
-    EsitoRelazione e;
-    e.Font = tabelle.Font;
-    e.Fallimenti = fallimenti;
-    e.ImmaginiMancanti = mancanti;
-    const std::string nome = NomeFileRelazione(c.NomeFile, c.NomeFileBase);
-    e.File = c.PercorsoLavori + "\\Doc\\" + nome;
-    std::string errore;
-    e.Salvata = box.SaveFile(rt::map_path(e.File).string(), &errore);
-    // Only a saved report becomes the current one: the report view must not show an older file
-    // as this run's report.
-    if (e.Salvata) {
-        e.FileRelazione = nome;
-    } else {
-        e.Messaggi.push_back("Impossibile salvare la relazione di calcolo nel file:" + std::string("\r\n") + rt::shown_path(e.File) +
-                             "\r\n\r\nVerificare che la cartella Doc esista e sia scrivibile.");
-    }
-    if (!mancanti.empty()) {
-        std::string m = "Immagini non trovate, non inserite nella relazione:";
-        for (const auto& n : mancanti) m += "\r\n" + rt::shown_path(c.PercorsoLavori + "\\Img\\" + n);
-        e.Messaggi.push_back(m);
-    }
-    if (fallimenti > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
-    return e;
 }
 
 }  // namespace relazione
@@ -701,10 +523,6 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
 
 EsitoRelazione CreaFileRTF(platform::RichTextBox& box, const ContestoRelazione& c) {
     return c.Risultati->Parametri.MetodoCalcolo == 1 ? CreaFileRTF_SL(box, c) : CreaFileRTF_TA(box, c);
-}
-
-void MostraEsitoRelazione(const EsitoRelazione& e, const std::string& titolo) {
-    for (const std::string& m : e.Messaggi) platform::MsgBox(m, platform::vbOKOnly + platform::vbExclamation, titolo);
 }
 
 }  // namespace dunor

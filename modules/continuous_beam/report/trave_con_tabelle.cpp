@@ -50,10 +50,6 @@ std::string numero(double v, int base, const char* dim = "\\fs17") {
 
 }  // namespace
 
-int SpaziAllineamento(int base, int modulo, int lunghezza) {
-    return base - ((lunghezza + modulo - 1) % modulo);
-}
-
 TabelleTrave::TabelleTrave(platform::RichTextBox& box, const ContestoRelazione& c) : Font(c.Font), box_(box), c_(c) {}
 
 void TabelleTrave::Sotto(const std::string& tag, const std::function<void()>& corpo) {

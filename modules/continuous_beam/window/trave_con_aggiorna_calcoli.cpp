@@ -58,19 +58,8 @@ std::string ImprontaArmature(StatoArmature& a) {
 ContestoRelazione ContestoRelazioneTrave() {
     // The materials are the design's own (AggiornaCalcoli puts them in from the results).
     ContestoRelazione c;
-    c.Font = FontImpostazioni();
-    c.SistemaUniMis = Unita.SistemaUniMis;
-    c.UMForza = Unita.UMForza;
-    c.PercorsoLavori = Percorsi.PercorsoLavori;
-    c.NomeFile = Percorsi.NomeFile;
-    c.NomeFileBase = Percorsi.NomeFileBase;
-    c.StampaIntest = Relazione.StampaIntest;
-    c.Committente = Relazione.Committente;
-    c.Intestazione = Relazione.Intestazione;
-    c.MargineRelazione = Relazione.MargineRelazione;
     // The beam's own title while no module is chosen.
-    const int m = Modulo.IndiceModulo > 0 ? Modulo.IndiceModulo : 2;
-    c.TitoloModulo = Modulo.TitoloModulo[static_cast<std::size_t>(m)];
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(Modulo.IndiceModulo > 0 ? Modulo.IndiceModulo : 2);
     return c;
 }
 

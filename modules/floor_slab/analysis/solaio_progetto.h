@@ -70,9 +70,9 @@ struct ProgettoSolaio {
     int CampataFreccia = 0;
 
     // ---- checks of the most stressed support and span ----
-    // The steel the checks take: top bars over support AppoggioMomentoMax, bottom bars of span
-    // CampataMomentoMax (cm²).
-    double AreaSupAppoggio = 0, AreaInfCampata = 0;
+    // The steel the checks take: top and bottom bars crossing support AppoggioMomentoMax, bottom
+    // bars of span CampataMomentoMax (cm²).
+    double AreaSupAppoggio = 0, AreaInfAppoggio = 0, AreaInfCampata = 0;
     // Width of the compressed zone and of the web at the support check: the rib without a solid
     // band at the supports, the joist spacing with one (cm).
     double LarghezzaVerificaAppoggio = 0;

@@ -62,6 +62,14 @@ void FrecciaSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSol
 // solid band at the supports the support section is the rib.
 void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p);
 
+// The checks alone, on the steel p holds (AreaSupAppoggio, AreaInfAppoggio, AreaInfCampata): the
+// design's and the re-check's of the bars as placed, one rule for both. The span is the T of
+// its real widths wherever its neutral axis falls.
+void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p);
+// The design constants of the section checks: the run's, with the slab's cover and its
+// homogenisation coefficient.
+MaterialiCalcolo MaterialiVerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r);
+
 // Lengths of every top bar past its support and the anchorages of the bottom bars.
 void EstensioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, const OpzioniSolaio& o,
                       ProgettoSolaio& p);

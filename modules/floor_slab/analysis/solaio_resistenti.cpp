@@ -121,15 +121,11 @@ InviluppoResistente MomentoResistenteSolaio(const SolaioResistente& s, const Sta
         const auto chiave = std::make_tuple(h, faccia, As);
         if (auto it = ultimi.find(chiave); it != ultimi.end()) return it->second;
         const double A1 = faccia > 0 ? As : 0, A2 = faccia > 0 ? 0 : As;
-        EsitoSLU e = CalcolaSLU_Sezione({T ? s.InterasseTravetti : s.LarghezzaNervatura, s.LarghezzaNervatura,
+        const EsitoSLU e = CalcolaSLU_Sezione({T ? s.InterasseTravetti : s.LarghezzaNervatura, s.LarghezzaNervatura,
                                          T ? s.SpessoreSoletta : 0, h, A1, A2, s.Copriferro, T ? "T" : "R"},
                                         s.MaterialiProgetto, 0, faccia);
+        // The T's real widths hold wherever the neutral axis falls: the topping stays compressed.
         ++inv.Analisi;
-        if (T && e.RapportoAsseNeutro * (h - s.Copriferro) > s.SpessoreSoletta) {
-            e = CalcolaSLU_Sezione({s.LarghezzaNervatura, s.LarghezzaNervatura, 0, h, A1, A2, s.Copriferro, "R"},
-                                   s.MaterialiProgetto, 0, faccia);
-            ++inv.Analisi;
-        }
         const double mu = e.Valido && std::isfinite(e.MomentoUltimo) ? std::fabs(e.MomentoUltimo) : 0;
         ultimi.emplace(chiave, mu);
         return mu;

@@ -52,9 +52,6 @@ void FrecciaSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSol
 void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
     const int n = s.n();
     const int j = p.AppoggioMomentoMax, q = p.CampataMomentoMax;
-    const double c = s.Copriferro, d = p.AltezzaUtile, H = 100 * s.AltezzaSolaio;
-    const double t = 100 * s.InterasseTravetti, b = 100 * s.LarghezzaNervatura;
-    const double hf = 100 * s.SpessoreSoletta;
     const auto area = [&p](const std::vector<std::string>& v, int i) { return AreaFerri(v[u(i)]); };
 
     // Steel over the most stressed support and in the most stressed span.
@@ -69,16 +66,39 @@ void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
                             area(p.ArmSuperiore, j) + area(p.Cavallotti, j);
     }
     p.AreaInfCampata = area(p.ArmInferiore, q) + area(p.ArmPiegata, q);
-    const double AsInfAppoggio = area(p.ArmInferiore, q);
+    // The bottom bars that cross the support: those of the spans meeting there, and at an end
+    // support the lower leg of the cantilever's hooked bar, which returns past the axis.
+    if (j == 1) {
+        p.AreaInfAppoggio = area(p.ArmInferiore, 1) + (s.LuceSbalzoSin > 0 ? AreaFerri(p.ArmSbalzoSin) : 0);
+    } else if (j == n + 1) {
+        p.AreaInfAppoggio = area(p.ArmInferiore, n) + (s.LuceSbalzoDes > 0 ? AreaFerri(p.ArmSbalzoDes) : 0);
+    } else {
+        p.AreaInfAppoggio = j >= 1 && j <= n ? area(p.ArmInferiore, j - 1) + area(p.ArmInferiore, j) : 0;
+    }
+    VerificaSezioniSolaio(s, r, p);
+}
+
+MaterialiCalcolo MaterialiVerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r) {
+    MaterialiCalcolo m = r.MaterialiProgetto;
+    m.Copriferro = s.Copriferro;
+    if (s.CoeffOmog > 0) m.CoeffOmog = s.CoeffOmog;
+    return m;
+}
+
+void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
+    const int n = s.n();
+    const int j = p.AppoggioMomentoMax;
+    const double c = s.Copriferro, d = p.AltezzaUtile, H = 100 * s.AltezzaSolaio;
+    const double t = 100 * s.InterasseTravetti, b = 100 * s.LarghezzaNervatura;
+    const double hf = 100 * s.SpessoreSoletta;
+    const double AsInfAppoggio = p.AreaInfAppoggio;
 
     // Under a hogging moment the compressed concrete and the shear web at a support are the
     // rib's, unless a solid band is cast there.
     p.LarghezzaVerificaAppoggio = s.FasciaPiena > 0 ? t : b;
     const double w = p.LarghezzaVerificaAppoggio;
 
-    MaterialiCalcolo m = r.MaterialiProgetto;
-    m.Copriferro = c;
-    if (s.CoeffOmog > 0) m.CoeffOmog = s.CoeffOmog;
+    const MaterialiCalcolo m = MaterialiVerificheSolaio(s, r);
 
     if (s.MetodoCalcolo == 1) {
         if (p.MomentoMaxAppoggi != 0) {
@@ -98,13 +118,10 @@ void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
                                                     H, AsInfAppoggio, fi, p.AreaSupAppoggio, fi, c);
             p.VRdAppoggio = v.Valido ? v.VRd : 0;
         }
-        SezioneRettT sez{.B = t, .Bw = b, .hf = hf, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c,
-                         .forma = "T"};
-        EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, p.MomentoMaxCampate);
-        if (e.RapportoAsseNeutro * d > hf) {
-            sez = {.B = b, .Bw = b, .hf = 0, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c, .forma = "R"};
-            e = CalcolaSLU_Sezione(sez, m, 0, p.MomentoMaxCampate);
-        }
+        // The T with its real widths: a neutral axis in the rib keeps the compressed topping.
+        const SezioneRettT sez{.B = t, .Bw = b, .hf = hf, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c,
+                               .forma = "T"};
+        const EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, p.MomentoMaxCampate);
         p.XAsseNeutroCampata = e.RapportoAsseNeutro * d;
         p.MomentoUltimoCampata = e.MomentoUltimo;
     } else {

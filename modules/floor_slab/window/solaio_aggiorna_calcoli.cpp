@@ -1,9 +1,82 @@
 // Button 27 of the reinforcement toolbar: the re-check with the bars as they lie, the drawing and
 // the report.
+#include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
+
+#include "common/comandi.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
 #include "modules/floor_slab/window/solaio.h"
+#include "platform/ui/services.h"
 
 namespace dunor {
 
-void Solaio::AggiornaCalcoli() { non_disponibile("Aggiorna Calcoli"); }
+ContestoRelazioneSolaio ContestoRelazioneSolaioCorrente() {
+    ContestoRelazioneSolaio c;
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloSolaio);
+    c.NumSezCampata = OpzioniModulo.NumSezCampata;
+    c.Tramezzi = OpzioniModulo.Tramezzi ? 1 : 0;
+    c.Lateriz = OpzioniModulo.Lateriz;
+    return c;
+}
+
+EsitoAggiornaCalcoliSolaio AggiornaCalcoliSolaio(platform::RichTextBox& box, const RisultatiSolaio& r,
+                                                 const SolaioArmature& s, StatoArmature& a,
+                                                 ContestoRelazioneSolaio contesto, const PreparaDisegniSolaio& prepara) {
+    EsitoAggiornaCalcoliSolaio e;
+    e.Riverifica = RiEseguiCalcoli(r, s, a);
+    if (!e.Riverifica.Riuscito) {
+        Percorsi.FileRelazione.clear();
+        e.Relazione.Messaggi.push_back(e.Riverifica.Messaggio);
+        return e;
+    }
+    // The drawing's pass counts on a copy of the run: the report reads its totals.
+    RisultatiSolaio disegno = r;
+    disegno.Totali = {};
+    if (prepara) prepara(disegno, e.Riverifica);
+    e.Totali = disegno.Totali;
+    e.DisegnoPronto = e.Totali.Validi;
+    if (!e.DisegnoPronto) {
+        Percorsi.FileRelazione.clear();
+        e.Relazione.Messaggi.push_back(kMsgDisegnoNonPreparato);
+        return e;
+    }
+    // The report prints the materials the design was computed with.
+    contesto.MaterialiProgetto = r.MaterialiProgetto;
+    contesto.Risultati = &r;
+    contesto.Riverifica = &e.Riverifica;
+    contesto.Armature = &a;
+    contesto.Totali = e.Totali;
+    e.Relazione = CreaFileRTF(box, contesto);
+    Percorsi.FileRelazione = e.Relazione.FileRelazione;
+    Relazione.FontMatematico = e.Relazione.Font.Matematico;
+    return e;
+}
+
+void Solaio::AggiornaCalcoli() {
+    const RisultatiSolaio* r = Risultati();
+    if (!r || !armatura_.Pronta()) {
+        platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, Caption());
+        return;
+    }
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    // Every bar's label brought up to date: the bar list reads its length there.
+    for (int b = 1; b <= Armature.NumFerri; ++b) armatura_.AggiornaValori("Long", b);
+    ContestoRelazioneSolaio c = ContestoRelazioneSolaioCorrente();
+    c.TestoAcciaio = Combo1.Text();
+    c.Righello = &PicLef;
+    const EsitoAggiornaCalcoliSolaio e =
+        AggiornaCalcoliSolaio(RTBox, *r, armatura_.solaio_armatura(), Armature, c,
+                              [this](RisultatiSolaio& d, const RiverificaSolaio&) { PredisposizioneDisegni(d); });
+    if (e.Riverifica.Riuscito && e.DisegnoPronto) {
+        risultati_attivi_ = true;
+        AttivaMenuRisultati();
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    MostraEsitoRelazione(e.Relazione, Caption());
+    armatura_.RidisegnaFerri();
+}
 
 }  // namespace dunor

@@ -123,11 +123,14 @@ TEST(SolaioVerifiche, UltimateMomentsByLimitEquilibrium) {
         EXPECT_NEAR(g.MomentoUltimoCampata, campata.Mu, 0.01 * campata.Mu);
         EXPECT_NEAR(g.XAsseNeutroCampata, campata.x, 0.02 * campata.x + 0.05);
 
-        // Support: the rib without a solid band, the joist spacing with one; the bottom bars of
-        // the most stressed span compressed.
+        // Support: the rib without a solid band, the joist spacing with one; the bottom bars that
+        // cross the support (those of the two spans meeting there) compressed.
         const double w = fascia > 0 ? 50 : 10;
         EXPECT_DOUBLE_EQ(g.LarghezzaVerificaAppoggio, w);
-        const double AsInf = AreaFerri(g.ArmInferiore[z(g.CampataMomentoMax)]);
+        const int j = g.AppoggioMomentoMax;
+        ASSERT_TRUE(j == 2 || j == 3) << j;
+        const double AsInf = AreaFerri(g.ArmInferiore[z(j - 1)]) + AreaFerri(g.ArmInferiore[z(j)]);
+        EXPECT_DOUBLE_EQ(g.AreaInfAppoggio, AsInf);
         const Limite appoggio = EquilibrioLimite(m, w, w, 0, 24, g.AreaSupAppoggio, AsInf, 2);
         EXPECT_NEAR(-g.MomentoUltimoAppoggio, appoggio.Mu, 0.01 * appoggio.Mu) << fascia;
         EXPECT_NEAR(g.XAsseNeutroAppoggio, appoggio.x, 0.02 * appoggio.x + 0.05) << fascia;

@@ -162,13 +162,13 @@ TEST(MomentoResistenteSolaio, LimitStatesAgainstLimitEquilibrium) {
     // One analysis per face and steel area, not per centimetre.
     EXPECT_LE(inv.Analisi, 8);
 
-    // A neutral axis below the flange: the moment of the rib's rectangle.
+    // A neutral axis below the flange: still the T of its real widths, the topping compressed
+    // (the rib's rectangle alone would give far less).
     const StatoArmature b = Barre({{"dir_inf", F(4, 20), {100, 600}}});
     const InviluppoResistente w = MomentoResistenteSolaio(s, b);
-    const EsitoSLU rib = CalcolaSLU_Sezione({10, 10, 0, 24, A(4, 20), 0, 2, "R"}, m, 0, 1);
-    EXPECT_NEAR(Campione(w, false, 300), std::fabs(rib.MomentoUltimo), 1e-9);
-    EXPECT_NEAR(Campione(w, false, 300), EquilibrioLimite(10, 10, 0, 22, A(4, 20), m),
-                0.01 * std::fabs(rib.MomentoUltimo));
+    const double T = EquilibrioLimite(50, 10, 4, 22, A(4, 20), m);
+    EXPECT_NEAR(Campione(w, false, 300), T, 0.01 * T);
+    EXPECT_GT(Campione(w, false, 300), 1.5 * EquilibrioLimite(10, 10, 0, 22, A(4, 20), m));
 }
 
 TEST(TaglioResistenteSolaio, RibsAndSolidBandsByHand) {
