@@ -2,6 +2,7 @@
 
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
+#include "platform/draw/printer.h"
 
 namespace dunor {
 
@@ -11,6 +12,8 @@ void DisegnoAcciaio(platform::Surface& pic) {
     Disegno.PicDisegno = &pic;
     pic.cls();
     Disegno.ColoreTesto = 2;
+    // A printout is the drawing's sheet, blank: one page, so that the user gets the page asked for.
+    if (Disegno.StampaInCorso && Disegno.Stampante && !Disegno.Stampante->document_started()) Disegno.Stampante->new_page();
 }
 
 bool CreaFileDxfAcciaio(FinestraDisegno& finestra, const std::string& nome_file,

@@ -13,7 +13,8 @@ namespace dunor {
 // "a.b.stl" → "a").
 std::string BaseDxfAcciaio(const std::string& nome_file);
 
-// The drawing: PicDisegno := the picture, cleared, ColoreTesto := 2; nothing drawn.
+// The drawing: PicDisegno := the picture, cleared, ColoreTesto := 2; nothing drawn. A printout
+// gets one blank page.
 void DisegnoAcciaio(platform::Surface& pic);
 
 // The export into the working folder's "\Doc\" under BaseDxfAcciaio(nome_file) & ".dxf", with its

@@ -332,8 +332,9 @@ void Acciaio::SSTab1_Click(int) {
 
 void Acciaio::ImmissioneCompleta() {
     const auto v = ValoriInUso(dati_);
+    // Box 0 at 0 is a section in contact, not a box left empty.
     for (int i = 0; i < kNumCampiAcciaio; ++i)
-        if (CasellaInUso(dati_.Composizione, dati_.TipoTraliccio, i) && v[i] == 0) return;
+        if (i != kCampoImbottitura && CasellaInUso(dati_.Composizione, dati_.TipoTraliccio, i) && v[i] == 0) return;
     ListProfilati.Clear();
     const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(percorso_programma())) / kFileProfiliAcciaio);
     if (!t.Errore.empty()) {

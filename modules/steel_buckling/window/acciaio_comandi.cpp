@@ -115,6 +115,13 @@ void Acciaio::ApriDisegno() {
     ImpostaOrigine();
     Picture1.set_fill_color(12);
     EseguiPassoDisegno(*this, Picture1);
+    // The drawing has no extents to fit: the printout takes the view as it is.
+    if (Disegno.ScalaX1 == Disegno.ScalaX2 || Disegno.ScalaY1 == Disegno.ScalaY2) {
+        Disegno.ScalaX1 = Picture1.scale_left();
+        Disegno.ScalaY1 = Picture1.scale_top();
+        Disegno.ScalaX2 = Picture1.scale_left() + Picture1.scale_width();
+        Disegno.ScalaY2 = Picture1.scale_top() + Picture1.scale_height();
+    }
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 
