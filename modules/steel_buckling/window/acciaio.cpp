@@ -27,9 +27,8 @@ constexpr const char* kSchede[3] = {"Dati", "Composizione", "Verifica"};
 constexpr const char* kVociRisultati[5] = {"Interasse calastrelli:", "Lambda minimo:", "Lambda massimo:",
                                            "Coefficiente Omega:", "Sigma acciaio:"};
 // Pictures and their highlights (twips).
-constexpr double kLatoSez = 960, kPassoSezX = 1900, kPassoSezY = 1250;
-constexpr double kLatoTral = 960, kPassoTral = 1600;
-constexpr double kBordo = 60;
+constexpr double kLato = 960, kPassoSez = 1900, kPassoSezY = 1250, kPassoTral = 1600;
+constexpr double kBordo = 75;
 
 template <class F>
 void trappa(const std::string& tag, F f) {
@@ -38,10 +37,19 @@ void trappa(const std::string& tag, F f) {
 
 std::string caso(const char* tag, int i) { return std::string(tag) + std::to_string(i) + " "; }
 
-platform::Image immagine(const std::string& cartella, const std::string& nome, int lato) {
+// A picture button i with its highlight, a red band under it: the picture "<file>NN.png" (blank when missing).
+void pulsante_immagine(platform::ControlArray<platform::Label>& forme, platform::ControlArray<platform::PictureBox>& figure,
+                       platform::Frame& dove, int i, double x, double y, const std::string& file, const std::string& suggerimento) {
+    auto& s = forme.add(i, dove);
+    s.set_geometry_twips(x, y + kLato + kBordo, kLato, kBordo);
+    s.SetBackColor(kRossoEvidenza);
+    s.SetVisible(false);
+    auto& p = figure.add(i, dove);
+    p.set_geometry_twips(x, y, kLato, kLato);
     platform::Image im;
-    if (!im.load_file(rt::map_path(cartella + "icons/" + nome).string())) im = platform::Image(lato, lato);
-    return im;
+    if (!im.load_file(rt::map_path(file + rt::format_number(i + 1, "00") + ".png").string())) im = platform::Image(64, 64);
+    p.SetPicture(std::move(im));
+    p.SetToolTipText(suggerimento);
 }
 
 }  // namespace
@@ -86,17 +94,9 @@ void Acciaio::crea_controlli() {
     frmComposizione.SetCaption("Composizione Sezione");
     frmComposizione.set_geometry_twips(150, 450, 9950, 5300);
     const std::string cartella = percorso_programma();
-    for (int i = 0; i < kNumComposizioni; ++i) {
-        const double x = 450 + kPassoSezX * (i % 5), y = 350 + kPassoSezY * (i / 5);
-        auto& s = ShapeSez.add(i, frmComposizione);
-        s.set_geometry_twips(x - kBordo, y - kBordo, kLatoSez + 2 * kBordo, kLatoSez + 2 * kBordo);
-        s.SetBackColor(kRossoEvidenza);
-        s.SetVisible(false);
-        auto& p = PictureSez.add(i, frmComposizione);
-        p.set_geometry_twips(x, y, kLatoSez, kLatoSez);
-        p.SetPicture(immagine(cartella, "Acciaio_PictureSez_" + rt::format_number(i + 1, "00") + ".png", 64));
-        p.SetToolTipText("Composizione " + std::to_string(i + 1));
-    }
+    for (int i = 0; i < kNumComposizioni; ++i)
+        pulsante_immagine(ShapeSez, PictureSez, frmComposizione, i, 450 + kPassoSez * (i % 5), 350 + kPassoSezY * (i / 5),
+                          cartella + "icons/Acciaio_PictureSez_", "Composizione " + std::to_string(i + 1));
     chkProfVari.SetCaption("Sezione composta da profilati diversi");
     chkProfVari.set_geometry_twips(150, 5900, 5000, 300);
     chkProfVari.SetEnabled(false);
@@ -104,17 +104,10 @@ void Acciaio::crea_controlli() {
     // "Verifica": connection types, profile list, results.
     frmTraliccio.SetCaption("Tipo di Traliccio");
     frmTraliccio.set_geometry_twips(150, 450, 9950, 1450);
-    for (int i = 0; i < kNumTipiTraliccio; ++i) {
-        const double x = 400 + kPassoTral * i, y = 330;
-        auto& s = ShapeTral.add(i, frmTraliccio);
-        s.set_geometry_twips(x - kBordo, y - kBordo, kLatoTral + 2 * kBordo, kLatoTral + 2 * kBordo);
-        s.SetBackColor(kRossoEvidenza);
-        s.SetVisible(false);
-        auto& p = PictureTral.add(i, frmTraliccio);
-        p.set_geometry_twips(x, y, kLatoTral, kLatoTral);
-        p.SetPicture(immagine(cartella, "Acciaio_PictureTral_" + rt::format_number(i + 1, "00") + ".png", 64));
-        p.SetToolTipText(i == 0 ? "Calastrelli" : "Traliccio tipo " + std::to_string(i + 1));
-    }
+    for (int i = 0; i < kNumTipiTraliccio; ++i)
+        pulsante_immagine(ShapeTral, PictureTral, frmTraliccio, i, 400 + kPassoTral * i, 330,
+                          cartella + "icons/Acciaio_PictureTral_",
+                          i == 0 ? "Calastrelli" : "Traliccio tipo " + std::to_string(i + 1));
     LB_Profilati.SetCaption("Profilati:");
     LB_Profilati.set_geometry_twips(150, 2050, 2400, 255);
     ListProfilati.set_geometry_twips(150, 2350, 2400, 4150);
@@ -128,14 +121,14 @@ void Acciaio::crea_controlli() {
         const double top = 350 + 420 * i;
         auto& l = LB_Ris.add(i, frmRisultati);
         l.SetCaption(kVociRisultati[i]);
-        l.set_geometry_twips(120, top + 45, 1900, 255);
+        l.set_geometry_twips(120, top + 45, 2150, 255);
         auto& t = txtRis.add(i, frmRisultati);
         t.SetLocked(true);
         t.SetAlignment(platform::vbRightJustify);
-        t.set_geometry_twips(2050, top, 1450, 315);
+        t.set_geometry_twips(2300, top, 1250, 315);
         auto& u = LB_UniRis.add(i, frmRisultati);
         u.SetCaption(i == 0 ? "[cm]" : (i == 4 ? "[kg/cm²]" : ""));
-        u.set_geometry_twips(3550, top + 45, 780, 255);
+        u.set_geometry_twips(3600, top + 45, 720, 255);
     }
     LB_Msg.set_geometry_twips(70, 6900, 10300, 300);
 
@@ -351,9 +344,9 @@ void Acciaio::ListProfilati_Click() {
     if (scelto < 0) return;
     const std::string nome = ListProfilati.List(scelto);
     const Composizione c = DatiComposizione(dati_.Composizione);
+    SvuotaRisultati();
     txtProfil.SetText(std::to_string(c.NumElementi) + " " + (dati_.Composizione <= 4 ? "Profilato" : "Profilati") + " " +
                       rt::trim(nome));
-    SvuotaRisultati();
     elementi_ = {};
     const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(percorso_programma())) / kFileProfiliAcciaio);
     const RecordProfiloAcciaio* r = t.Errore.empty() ? CercaProfilo(t, nome) : nullptr;
@@ -384,6 +377,7 @@ void Acciaio::mostra_risultati() {
 
 void Acciaio::SvuotaRisultati() {
     risultati_.reset();
+    txtProfil.SetText("");
     for (int i = 0; i < 5; ++i)
         if (txtRis.exists(i)) txtRis[i].SetText("");
 }

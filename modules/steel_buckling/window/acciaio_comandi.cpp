@@ -95,7 +95,7 @@ void Acciaio::ImpostaVistaDisegno() {
     const double h = client_height_twips() - HScroll1.height_twips();
     const double w = client_width_twips() - VScroll1.width_twips();
     Picture1.set_geometry_twips(0, 0, w, h);
-    Picture1.scale(0, 0, Picture1.scale_width(), Picture1.scale_height());
+    Picture1.scale(0, 0, w, h);
     HScroll1.set_geometry_twips(0, h, w, HScroll1.height_twips());
     VScroll1.set_geometry_twips(w, 0, VScroll1.width_twips(), h);
 }
@@ -113,15 +113,12 @@ void Acciaio::ApriDisegno() {
     platform::Screen::SetMousePointer(platform::vbHourglass);
     ImpostaVistaDisegno();
     ImpostaOrigine();
-    Picture1.set_fill_color(12);
     EseguiPassoDisegno(*this, Picture1);
     // The drawing has no extents to fit: the printout takes the view as it is.
-    if (Disegno.ScalaX1 == Disegno.ScalaX2 || Disegno.ScalaY1 == Disegno.ScalaY2) {
-        Disegno.ScalaX1 = Picture1.scale_left();
-        Disegno.ScalaY1 = Picture1.scale_top();
-        Disegno.ScalaX2 = Picture1.scale_left() + Picture1.scale_width();
-        Disegno.ScalaY2 = Picture1.scale_top() + Picture1.scale_height();
-    }
+    Disegno.ScalaX1 = Picture1.scale_left();
+    Disegno.ScalaY1 = Picture1.scale_top();
+    Disegno.ScalaX2 = Picture1.scale_left() + Picture1.scale_width();
+    Disegno.ScalaY2 = Picture1.scale_top() + Picture1.scale_height();
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 

@@ -14,6 +14,7 @@
 #include "common/stato_modulo.h"
 #include "modules/steel_buckling/window/acciaio.h"
 #include "platform/qt/qt_views.h"
+#include "runtime/numbers.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "text_fits_support.h"
@@ -77,8 +78,9 @@ TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
         ASSERT_GE(riga, 0);
         w.ListProfilati.choose(riga);
         pump(150);
-        EXPECT_EQ(w.txtRis[2].Text(), "165,17");
-        EXPECT_EQ(w.txtRis[3].Text(), "4,14");
+        const char sep = dunor::rt::decimal_separator();
+        EXPECT_EQ(w.txtRis[2].Text(), std::string("165") + sep + "17");
+        EXPECT_EQ(w.txtRis[3].Text(), std::string("4") + sep + "14");
         EXPECT_TRUE(testing::save_screenshot(finestra, "acciaio-verifica.png"));
 
         // A battened member: composition 9 brings the types' tab, a type is clicked.
