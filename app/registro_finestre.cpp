@@ -6,6 +6,7 @@
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/steel_buckling/window/acciaio.h"
 
 namespace dunor {
 
@@ -36,6 +37,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSolaio, [](platform::MdiForm& p) { return std::make_unique<Solaio>(p); });
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
+    RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

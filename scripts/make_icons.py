@@ -576,6 +576,225 @@ def results_pictures():
     return pics
 
 
+def steel_buckling_pictures():
+    """The buckling window's picture buttons, 64 x 64: the twenty compositions of the section
+    (profiles in blue, packing plates in grey, battens or lacing dashed) and the six connection
+    types of the chords (battens, five lacing patterns)."""
+    N = 64
+
+    def box(c, x0, y0, x1, y1, col=BLUE):
+        c.rect(min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1), col, col)
+
+    def ang(c, x, y, w, h, t, sx=1, sy=1):
+        # heel at (x, y); legs w along x and h along y in the directions sx, sy
+        box(c, x, y, x + sx * (w - 1), y + sy * (t - 1))
+        box(c, x, y, x + sx * (t - 1), y + sy * (h - 1))
+
+    def tee(c, cx, y, b, h, t, sy=1):
+        box(c, cx - b // 2, y, cx + b // 2, y + sy * (t - 1))
+        box(c, cx - t // 2, y, cx + t // 2 - (1 - t % 2), y + sy * (h - 1))
+
+    def chan(c, x, cy, b, h, t, sx=1):
+        box(c, x, cy - h // 2, x + sx * (t - 1), cy + h // 2)
+        box(c, x, cy - h // 2, x + sx * (b - 1), cy - h // 2 + t - 1)
+        box(c, x, cy + h // 2 - t + 1, x + sx * (b - 1), cy + h // 2)
+
+    def beam(c, cx, cy, b, h, t):
+        box(c, cx - b // 2, cy - h // 2, cx + b // 2, cy - h // 2 + t - 1)
+        box(c, cx - b // 2, cy + h // 2 - t + 1, cx + b // 2, cy + h // 2)
+        box(c, cx - t // 2, cy - h // 2, cx + t // 2, cy + h // 2)
+
+    def plate(c, x0, y0, x1, y1):
+        box(c, x0, y0, x1, y1, GREY)
+
+    def dashed(c, x0, y0, x1, y1):
+        n = max(abs(x1 - x0), abs(y1 - y0))
+        for k in range(n + 1):
+            if (k // 3) % 2 == 0:
+                c.set(x0 + (x1 - x0) * k // max(n, 1), y0 + (y1 - y0) * k // max(n, 1), RED)
+
+    def link(c, x0, y0, x1, y1):
+        dashed(c, x0, y0, x1, y0)
+        dashed(c, x0, y1, x1, y1)
+
+    pics = {}
+
+    def make(i, draw):
+        c = Canvas(N, N, PAPER)
+        c.rect(0, 0, N - 1, N - 1, GREY)
+        draw(c)
+        pics['Acciaio_PictureSez_%02d' % i] = c
+
+    make(1, lambda c: ang(c, 20, 44, 26, 26, 5, 1, -1))
+    make(2, lambda c: tee(c, 32, 18, 30, 28, 5))
+    make(3, lambda c: chan(c, 22, 32, 20, 32, 5))
+    make(4, lambda c: beam(c, 32, 32, 24, 34, 5))
+
+    def c5(c):
+        ang(c, 30, 46, 22, 26, 4, -1, -1)
+        plate(c, 31, 20, 32, 46)
+        ang(c, 33, 46, 22, 26, 4, 1, -1)
+    make(5, c5)
+
+    def c6(c):
+        chan(c, 30, 32, 14, 34, 4, -1)
+        plate(c, 31, 15, 32, 49)
+        chan(c, 33, 32, 14, 34, 4, 1)
+    make(6, c6)
+
+    def c7(c):
+        tee(c, 32, 30, 32, 16, 4, -1)
+        plate(c, 16, 31, 48, 32)
+        tee(c, 32, 33, 32, 16, 4, 1)
+    make(7, c7)
+
+    def c8(c):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                ang(c, 32 + sx, 32 + sy, 18, 18, 4, sx, sy)
+        plate(c, 31, 12, 32, 52)
+        plate(c, 12, 31, 52, 32)
+    make(8, c8)
+
+    def c9(c):
+        ang(c, 20, 46, 20, 26, 4, -1, -1)
+        ang(c, 44, 46, 20, 26, 4, 1, -1)
+        link(c, 21, 22, 43, 45)
+    make(9, c9)
+
+    def four_angles(c, inward, joined):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                x, y = 32 + sx * (4 if inward else 22), 32 + sy * (4 if inward else 22)
+                d = 1 if inward else -1
+                ang(c, x, y, 14, 14, 4, sx * d, sy * d)
+        if joined:
+            for k in (10, 53):
+                dashed(c, 10, k, 53, k)
+                dashed(c, k, 10, k, 53)
+
+    def c10(c):
+        for sy in (-1, 1):
+            ang(c, 29, 32 + sy * 2, 16, 16, 4, -1, sy)
+            ang(c, 34, 32 + sy * 2, 16, 16, 4, 1, sy)
+        plate(c, 31, 14, 32, 50)
+        link(c, 12, 12, 51, 51)
+    make(10, c10)
+
+    def c11(c):
+        for sx in (-1, 1):
+            ang(c, 32 + sx * 2, 29, 16, 16, 4, sx, -1)
+            ang(c, 32 + sx * 2, 34, 16, 16, 4, sx, 1)
+        plate(c, 14, 31, 50, 32)
+        for k in (12, 51):
+            dashed(c, k, 12, k, 51)
+    make(11, c11)
+    make(12, lambda c: four_angles(c, False, True))
+
+    def c13(c):
+        chan(c, 14, 32, 14, 36, 4, -1)
+        chan(c, 49, 32, 14, 36, 4, 1)
+        link(c, 14, 13, 49, 50)
+    make(13, c13)
+
+    def c14(c):
+        chan(c, 12, 32, 14, 36, 4, 1)
+        chan(c, 51, 32, 14, 36, 4, -1)
+        link(c, 12, 13, 51, 50)
+    make(14, c14)
+
+    def c15(c):
+        ang(c, 14, 46, 18, 26, 4, 1, -1)
+        ang(c, 49, 46, 18, 26, 4, -1, -1)
+        link(c, 14, 20, 49, 45)
+    make(15, c15)
+
+    def c16(c):
+        beam(c, 16, 32, 18, 34, 4)
+        beam(c, 47, 32, 18, 34, 4)
+        link(c, 7, 14, 56, 49)
+    make(16, c16)
+
+    def c17(c):
+        for x in (11, 32, 53):
+            beam(c, x, 32, 14, 28, 3)
+        link(c, 4, 17, 60, 46)
+    make(17, c17)
+
+    def c18(c):
+        beam(c, 32, 32, 16, 30, 4)
+        plate(c, 22, 29, 23, 35)
+        plate(c, 41, 29, 42, 35)
+        for sx in (-1, 1):
+            x = 32 + sx * 21
+            box(c, x - 9, 30, x + 9, 34)
+            box(c, x - 2 if sx < 0 else x - 2, 23, x + 2, 41)
+    make(18, c18)
+
+    def c19(c):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                chan(c, 32 + sx * 26, 32 + sy * 14, 10, 22, 3, -sx)
+        link(c, 6, 4, 57, 59)
+    make(19, c19)
+
+    def c20(c):
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                for k in (0, 1):
+                    x = 32 + sx * (26 if k == 0 else 12)
+                    y = 32 + sy * 26 if k == 0 else 32 + sy * 26
+                    ang(c, x, y, 10, 10, 3, -sx if k == 0 else sx, -sy)
+        link(c, 5, 5, 58, 58)
+    make(20, c20)
+
+    # Connection types: two chords, left and right, and what joins them.
+    def tral(i, draw):
+        c = Canvas(N, N, PAPER)
+        c.rect(0, 0, N - 1, N - 1, GREY)
+        box(c, 12, 4, 15, 59)
+        box(c, 48, 4, 51, 59)
+        draw(c)
+        pics['Acciaio_PictureTral_%02d' % i] = c
+
+    def diag(c, x0, y0, x1, y1):
+        c.line(x0, y0, x1, y1, INK)
+
+    tral(1, lambda c: [box(c, 16, y, 47, y + 4, GREY) for y in (6, 29, 53)])
+
+    def t2(c):
+        for y in (6, 30, 54):
+            diag(c, 16, y, 47, y)
+        diag(c, 16, 6, 47, 30)
+        diag(c, 16, 30, 47, 54)
+    tral(2, t2)
+
+    def t3(c):
+        for y0 in (6, 30):
+            diag(c, 16, y0, 47, y0 + 24)
+    tral(3, t3)
+
+    def t4(c):
+        for y0 in (6, 30):
+            diag(c, 16, y0, 47, y0 + 24)
+            diag(c, 47, y0, 16, y0 + 24)
+    tral(4, t4)
+
+    def t5(c):
+        diag(c, 16, 6, 47, 18)
+        diag(c, 47, 18, 16, 30)
+        diag(c, 16, 30, 47, 42)
+        diag(c, 47, 42, 16, 54)
+    tral(5, t5)
+
+    def t6(c):
+        for y0 in (6, 30):
+            diag(c, 16, y0 + 12, 47, y0)
+            diag(c, 16, y0 + 12, 47, y0 + 24)
+    tral(6, t6)
+    return pics
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'data', 'icons')
@@ -598,6 +817,8 @@ def main():
     for name, c in hint_pictures().items():
         c.png(os.path.join(out, name + '.png'))
     for name, c in results_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
+    for name, c in steel_buckling_pictures().items():
         c.png(os.path.join(out, name + '.png'))
 
 

@@ -137,10 +137,11 @@ void CerchioPienoDXF() {
     f.text(8, "0");
 }
 
-bool NomeFileDXF() {
+bool NomeFileDXF() { return NomeFileDXF(nome_file_base()); }
+
+bool NomeFileDXF(const std::string& base) {
     auto& d = Disegno;
     d.NumRecDis = 1;
-    const std::string base = nome_file_base();
     bool valido = !base.empty() && base.find_first_of("/\\") == std::string::npos && base != "." && base != "..";
     for (const unsigned char c : base) valido = valido && c >= 32 && c != 127;
     const std::string doc = join_program_path(percorso_lavori(), "Doc");
@@ -171,12 +172,13 @@ void ChiudiFileDXF() {
     f.close();
 }
 
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato) {
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato,
+                 const std::optional<std::string>& base) {
     auto& d = Disegno;
     const auto stato = [&](const std::string& s) {
         if (barra_stato) barra_stato(s);
     };
-    if (!NomeFileDXF()) return false;
+    if (!(base ? NomeFileDXF(*base) : NomeFileDXF())) return false;
 
     const std::string in_corso = "Creazione del file " + rt::shown_path(d.PercorsoDXF) + " in corso...";
     std::string errore;

@@ -13,6 +13,7 @@
 //   dot       0 POLYLINE, 8 0, 62, 66 1, 10 0, 20 0, 30 0, 70 1 (closed), 40 w, 41 w, then two
 //             VERTEX (8 0, 10, 20, 30 0, 42 1: a half circle each), then SEQEND (8 0)
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/drawing/finestra_disegno.h"
@@ -37,6 +38,8 @@ std::string colore_dxf(const std::string& colore);
 // or a "\Doc" folder that does not exist shows "Percorso del file non valido." and "Digitare
 // un percorso valido." and answers false.
 bool NomeFileDXF();
+// The same for a window whose file takes another base name.
+bool NomeFileDXF(const std::string& base);
 
 // Opens PercorsoDXF as FileDXF and writes 0 SECTION, 2 ENTITIES; writes 0 ENDSEC, 0 EOF and
 // closes it, replacing the file on disk. Both raise the classic file errors.
@@ -49,6 +52,8 @@ void ChiudiFileDXF();
 // closing message "Creazione del file completata." — only when the file was written. A file
 // that cannot be written gives the message "Impossibile creare il file: …" with the reason, and
 // the answer false. The flags are back at their resting values on every exit.
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {});
+// `base`, when given, names the file in place of the project's base name (NomeFileDXF(base)).
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {},
+                 const std::optional<std::string>& base = std::nullopt);
 
 }  // namespace dunor

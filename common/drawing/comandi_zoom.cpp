@@ -1,0 +1,97 @@
+#include "common/drawing/comandi_zoom.h"
+
+#include "common/drawing/bersaglio_disegno.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "platform/ui/constants.h"
+#include "platform/ui/form.h"
+
+namespace dunor::zoom {
+
+namespace {
+
+constexpr int kPuntatoreQuattroFrecce = 15;
+
+void puntatore(int p) { platform::Screen::SetMousePointer(p); }
+
+}  // namespace
+
+VistaZoom Vista(const platform::Surface& pic) {
+    return {pic.scale_height(), pic.scale_width(), pic.scale_top(), pic.scale_left()};
+}
+
+void Imposta(platform::Surface& pic, const VistaZoom& v) {
+    pic.set_scale_height(v.altezza);
+    pic.set_scale_width(v.larghezza);
+    pic.set_scale_top(v.top);
+    pic.set_scale_left(v.left);
+}
+
+void Ridisegna(platform::Surface& pic) {
+    {
+        const CambioBersaglio cambio;
+        Disegno.PicDisegno = &pic;
+        Disegno.DisegnoSuSchermo = true;
+        RidisegnaDaFile();
+    }
+    Disegno.DisegnoSuSchermo = false;
+}
+
+void PiuMeno(platform::Surface& pic, StoriaZoom& z, bool piu) {
+    SalvaVista(z, Vista(pic));
+    puntatore(platform::vbHourglass);
+    pic.cls();
+    const VistaZoom v = Ingrandisci(Vista(pic), piu ? 1.5 : 1 / 1.5);
+    pic.scale(v.left, v.top, v.left + v.larghezza, v.top + v.altezza);
+    Ridisegna(pic);
+    puntatore(platform::vbDefault);
+}
+
+bool Precedente(platform::Surface& pic, StoriaZoom& z) {
+    puntatore(platform::vbHourglass);
+    pic.cls();
+    VistaZoom v;
+    const bool indietro = VistaPrecedente(z, v);
+    if (indietro) Imposta(pic, v);
+    Ridisegna(pic);
+    puntatore(platform::vbDefault);
+    return indietro;
+}
+
+void Scorri(platform::Surface& pic, StoriaZoom& z, bool orizzontale, int valore) {
+    puntatore(platform::vbHourglass);
+    SalvaVista(z, Vista(pic));
+    pic.cls();
+    const double w = pic.scale_width(), h = pic.scale_height();
+    double l = pic.scale_left(), t = pic.scale_top();
+    if (orizzontale)
+        l = Disegno.XMinDis + Disegno.XMaxDis * valore / 100.0;
+    else
+        t = Disegno.YMinDis + Disegno.YMaxDis * valore / 100.0;
+    pic.scale(l, t, l + w, t + h);
+    Ridisegna(pic);
+    puntatore(platform::vbDefault);
+}
+
+void Estensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra) {
+    Disegno.DisegnoSuSchermo = true;
+    SalvaVista(z, Vista(pic));
+    Disegno.PicDisegno = &pic;
+    ZoomEstensioni(finestra);
+    Disegno.DisegnoSuSchermo = true;
+}
+
+void IniziaFinestra(const platform::Surface& pic, StoriaZoom& z) {
+    AvviaZoomFinestra();
+    SalvaVista(z, Vista(pic));
+    puntatore(platform::vbCrosshair);
+}
+
+void IniziaPan(const platform::Surface& pic, StoriaZoom& z) {
+    AvviaPan();
+    SalvaVista(z, Vista(pic));
+    puntatore(kPuntatoreQuattroFrecce);
+}
+
+}  // namespace dunor::zoom

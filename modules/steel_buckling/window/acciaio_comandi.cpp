@@ -1,0 +1,205 @@
+// The buckling window's command words (CosaFare), its drawing view (Picture1 with the scroll
+// bars) and the view's mouse, zoom window and DXF.
+#include <initializer_list>
+#include <string>
+
+#include <memory>
+
+#include "common/comandi.h"
+#include "common/log.h"
+#include "common/servizi_principale.h"
+#include "common/drawing/comandi_zoom.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "modules/steel_buckling/drawings/dxf_acciaio.h"
+#include "modules/steel_buckling/window/acciaio.h"
+#include "platform/draw/printer.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+
+template <class F>
+void trappa(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+
+}  // namespace
+
+void Acciaio::collega_vista() {
+    const auto ambiente = [this] {
+        AmbienteMouseDisegno a;
+        a.Picture1 = &Picture1;
+        a.finestra = this;
+        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
+        a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
+        a.rilascia_zoom_finestra = [] {
+            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
+        };
+        a.sigla_premi = "15-P1.MD ";
+        a.sigla_muovi = "15-P1.MM ";
+        a.sigla_rilascia = "15-P1.MU ";
+        a.sigla_zoom = "15-ZF ";
+        return a;
+    };
+    Picture1.MouseDown = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        PremiMouseDisegno(a, {b, s, x, y});
+    };
+    Picture1.MouseMove = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        MuoviMouseDisegno(a, {b, s, x, y});
+    };
+    Picture1.MouseUp = [ambiente](int b, int s, float x, float y) {
+        AmbienteMouseDisegno a = ambiente();
+        RilasciaMouseDisegno(a, {b, s, x, y});
+    };
+    for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
+        b->SetMin(0);
+        b->SetMax(100);
+        b->SetSmallChange(10);
+        b->SetLargeChange(20);
+        b->GotFocus = [this] {
+            if (Picture1.Visible()) Picture1.SetFocus();
+        };
+    }
+    HScroll1.Change = [this] { invia("Hscroll Cambiato"); };
+    VScroll1.Change = [this] { invia("Vscroll Cambiato"); };
+}
+
+void Acciaio::invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
+}
+
+void Acciaio::Esegui_Dis_e_Dxf() { DisegnoAcciaio(Picture1); }
+
+void Acciaio::ImpostaVistaDisegno() {
+    Picture1.cls();
+    SSTab1.SetVisible(false);
+    Picture1.SetVisible(true);
+    HScroll1.SetVisible(true);
+    VScroll1.SetVisible(true);
+    AttivaZoom();
+    DisattivaMenuFile();
+    const double h = client_height_twips() - HScroll1.height_twips();
+    const double w = client_width_twips() - VScroll1.width_twips();
+    Picture1.set_geometry_twips(0, 0, w, h);
+    Picture1.scale(0, 0, w, h);
+    HScroll1.set_geometry_twips(0, h, w, HScroll1.height_twips());
+    VScroll1.set_geometry_twips(w, 0, VScroll1.width_twips(), h);
+}
+
+void Acciaio::ImpostaOrigine() {
+    Vista.XOrigineSalv = static_cast<float>(Picture1.scale_width() / 2 - 60);
+    Vista.YOrigineSalv = static_cast<float>(-0.5 * Picture1.scale_height());
+    Vista.XOrigine = Vista.XOrigineSalv;
+    Vista.YOrigine = Vista.YOrigineSalv;
+    storia_zoom_.livello = 0;
+    Mouse.LivelloZoom = 0;
+}
+
+void Acciaio::ApriDisegno() {
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    ImpostaVistaDisegno();
+    ImpostaOrigine();
+    EseguiPassoDisegno(*this, Picture1);
+    // The drawing has no extents to fit: the printout takes the view as it is.
+    Disegno.ScalaX1 = Picture1.scale_left();
+    Disegno.ScalaY1 = Picture1.scale_top();
+    Disegno.ScalaX2 = Picture1.scale_left() + Picture1.scale_width();
+    Disegno.ScalaY2 = Picture1.scale_top() + Picture1.scale_height();
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+void Acciaio::CreaFileDxf() {
+    ImpostaVistaDisegno();
+    ImpostaOrigine();
+    Vista.XOrigine = Vista.XOrigineSalv;
+    Vista.YOrigine = Vista.YOrigineSalv;
+    CreaFileDxfAcciaio(*this, Percorsi.NomeFile, [](const std::string& s) { ScriviBarraStato(s); });
+}
+
+void Acciaio::Form_Resize() {
+    if (!Picture1.Visible()) return;
+    const double h = Picture1.height_twips(), w = Picture1.width_twips();
+    HScroll1.set_geometry_twips(0, h - HScroll1.height_twips(), w - VScroll1.width_twips(), HScroll1.height_twips());
+    VScroll1.set_geometry_twips(w - VScroll1.width_twips(), 0, VScroll1.width_twips(), h - HScroll1.height_twips());
+}
+
+void Acciaio::CosaFare() {
+    const std::string parola = Tag();
+    bool tieni = false;
+    trappa("15-CF, case: " + parola, [&] {
+        if (parola == "Nuovo") {
+            for (int i = 0; i < Modulo.NumCampi && i < kNumCampiAcciaio; ++i) TXT_Dati[i].SetText("");
+        } else if (parola == "Stampa Disegno") {
+            std::unique_ptr<platform::Printer> stampante;
+            if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+            if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+            try {
+                UltimaStampa = StampaDisegno(*this, *stampante);
+            } catch (const std::exception& e) {
+                ScriviLogModulo(std::string("15-SD cl: 0\r\nErrore 5: ") + e.what());
+                platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
+            }
+            platform::Screen::SetMousePointer(platform::vbDefault);
+        } else if (parola == "DXF") {
+            Disegno.DisegnoSuSchermo = false;
+            CreaFileDxf();
+            if (Picture1.usable()) Picture1.SetFocus();
+        } else if (parola == "Chiudi Vista") {
+            const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
+            if (!relazione || relazione->Value() != platform::tbrPressed) SSTab1.SetVisible(true);
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
+                c->SetVisible(false);
+            if (!relazione || relazione->Value() != platform::tbrPressed) {
+                DisattivaZoom();
+                AttivaMenuFile();
+            }
+        } else if (parola == "Apri Relazione") {
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Picture1, &HScroll1, &VScroll1})
+                c->SetVisible(false);
+        } else if (parola == "Chiudi Relazione") {
+            SSTab1.SetVisible(true);
+            RTBox.SetVisible(false);
+            DisattivaZoom();
+            AttivaMenuFile();
+        } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
+            zoom::PiuMeno(Picture1, storia_zoom_, parola == "Zoom Piu");
+        } else if (parola == "Zoom Finestra") {
+            zoom::IniziaFinestra(Picture1, storia_zoom_);
+        } else if (parola == "Zoom Estensione") {
+            zoom::Estensione(Picture1, storia_zoom_, *this);
+        } else if (parola == "Zoom Precedente") {
+            tieni = !zoom::Precedente(Picture1, storia_zoom_);
+        } else if (parola == "Pan") {
+            zoom::IniziaPan(Picture1, storia_zoom_);
+        } else if (parola == "Hscroll Cambiato") {
+            zoom::Scorri(Picture1, storia_zoom_, true, HScroll1.Value());
+        } else if (parola == "Vscroll Cambiato") {
+            zoom::Scorri(Picture1, storia_zoom_, false, VScroll1.Value());
+        } else if (parola == "Disegno") {
+            ApriDisegno();
+        } else if (parola == "Nascondi Controlli") {
+            NascondiControlliPrincipale();
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox})
+                c->SetVisible(false);
+            Cls();
+        }
+        Mouse.LivelloZoom = storia_zoom_.livello;
+    });
+    if (!tieni) SetTag("");
+}
+
+}  // namespace dunor

@@ -1,0 +1,109 @@
+// The buckling window on the desktop, through the real widgets: opened from "&Struttura", its
+// three tabs shown one by one (pictured as docs/steel_buckling/), composition 5 and a
+// connection type chosen by clicking their pictures (the chosen one highlighted), a letter
+// refused by a box, a profile picked from the list with its results, and every caption of the
+// window fitting its control.
+#include <QApplication>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/stato_modulo.h"
+#include "modules/steel_buckling/window/acciaio.h"
+#include "platform/qt/qt_views.h"
+#include "runtime/numbers.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        Menu* voce = testing::menu_item(main, "&Struttura", "Instabilità &Acciaio");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Acciaio*>(testing::shown_form("Acciaio"));
+        ASSERT_NE(aperta, nullptr);
+        auto& w = *aperta;
+        QWidget* finestra = qt_window(main);
+
+        // "Dati": the boxes typed, a letter refused.
+        testing::click_tab(w.SSTab1, 0);
+        pump(100);
+        for (auto [i, t] : std::vector<std::pair<int, QString>>{{4, "30a0"}, {5, "5000"}}) {
+            testing::click(qt_widget(w.TXT_Dati[i]));
+            pump(50);
+            testing::type_text(qt_widget(w.TXT_Dati[i]), t);
+            pump(50);
+        }
+        EXPECT_EQ(w.TXT_Dati[4].Text(), "300");
+        EXPECT_TRUE(testing::save_screenshot(finestra, "acciaio-dati.png"));
+
+        // "Composizione": two angles with packing, clicked; its highlight only.
+        testing::click_tab(w.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(w.PictureSez[4]));
+        pump(100);
+        EXPECT_EQ(w.dati().Composizione, 5);
+        EXPECT_TRUE(qt_widget(w.ShapeSez[4])->isVisible());
+        EXPECT_FALSE(qt_widget(w.ShapeSez[0])->isVisible());
+        EXPECT_TRUE(testing::save_screenshot(finestra, "acciaio-composizione.png"));
+        testing::click_tab(w.SSTab1, 0);
+        pump(50);
+        testing::click(qt_widget(w.TXT_Dati[0]));
+        testing::type_text(qt_widget(w.TXT_Dati[0]), "1,0");
+        pump(50);
+
+        // "Verifica": the profile list of the angles, a pick and its results.
+        testing::click_tab(w.SSTab1, 2);
+        pump(150);
+        int riga = -1;
+        for (int i = 0; i < w.ListProfilati.ListCount(); ++i)
+            if (w.ListProfilati.List(i).starts_with("L 60x6 ")) riga = i;
+        ASSERT_GE(riga, 0);
+        w.ListProfilati.choose(riga);
+        pump(150);
+        const char sep = dunor::rt::decimal_separator();
+        EXPECT_EQ(w.txtRis[2].Text(), std::string("165") + sep + "17");
+        EXPECT_EQ(w.txtRis[3].Text(), std::string("4") + sep + "14");
+        EXPECT_TRUE(testing::save_screenshot(finestra, "acciaio-verifica.png"));
+
+        // A battened member: composition 9 brings the types' tab, a type is clicked.
+        testing::click_tab(w.SSTab1, 1);
+        pump(50);
+        testing::click(qt_widget(w.PictureSez[8]));
+        pump(150);
+        EXPECT_EQ(w.SSTab1.Tab(), 2);
+        testing::click(qt_widget(w.PictureTral[0]));
+        pump(100);
+        EXPECT_TRUE(qt_widget(w.ShapeTral[0])->isVisible());
+        EXPECT_EQ(w.CodiceCollegamento(), 66);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "acciaio-calastrelli.png"));
+
+        const auto tagliate = testing::captions_that_do_not_fit(w);
+        EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
