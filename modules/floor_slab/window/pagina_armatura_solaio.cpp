@@ -95,14 +95,7 @@ void PaginaArmaturaSolaio::Crea() {
     VScroll6.SetLargeChange(25);
 }
 
-void PaginaArmaturaSolaio::Collega() {
-    PicArm6.MouseMove = [this](int b, int s, float x, float y) {
-        rt::run_trapped("01-PA6.MM ", [&](int&) { PicArm6_MouseMove(b, s, x, y); });
-    };
-    PicArm6.MouseUp = [this](int b, int s, float x, float y) {
-        rt::run_trapped("01-PA6.MU ", [&](int&) { PicArm6_MouseUp(b, s, x, y); });
-    };
-}
+void PaginaArmaturaSolaio::Collega() { CollegaEditor(); }
 
 std::string PaginaArmaturaSolaio::FileImmagineArmatura() const {
     return NelPercorso(Percorsi.PercorsoLavori, std::string("Img")) +
@@ -126,11 +119,13 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
     // has them from the background.
     if (s_.XA.empty()) s_.XA = AscisseAppoggiSolaio(s_.L);
     Mouse.TollSelezione = 6;
+    AvviaEditor();
     pronta_ = true;
 }
 
 void PaginaArmaturaSolaio::Svuota() {
     pronta_ = false;
+    mouse_.reset();
     Armature.NumFerri = 0;
     Armature.TipoSelezione.clear();
     Armature.FerroSel = 0;
@@ -223,24 +218,6 @@ bool PaginaArmaturaSolaio::Comando(const std::string& parola) {
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
     return true;
-}
-
-bool PaginaArmaturaSolaio::segui_puntatore(float X, float Y) {
-    if (!pronta_) return false;
-    e_.XCursore = X;
-    e_.YCursore = -Y;
-    Mouse.XCursore = e_.XCursore;
-    Mouse.YCursore = e_.YCursore;
-    const int parte = ParteSottoAscissa(s_, X);
-    if (parte < 0) return false;
-    e_.CampataCorrente = parte;
-    return true;
-}
-
-void PaginaArmaturaSolaio::PicArm6_MouseMove(int, int, float X, float Y) { segui_puntatore(X, Y); }
-
-void PaginaArmaturaSolaio::PicArm6_MouseUp(int, int, float X, float Y) {
-    if (segui_puntatore(X, Y)) e_.XRilascioPicArm6 = X;
 }
 
 }  // namespace dunor
