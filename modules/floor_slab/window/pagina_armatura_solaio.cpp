@@ -158,6 +158,7 @@ void PaginaArmaturaSolaio::SettaggioVistaArmature() {
         VScroll6.SetVisible(true);
         BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
     });
+    PosizionaSnap();
 }
 
 void PaginaArmaturaSolaio::MostraSeparatori(bool mostra) {

@@ -106,6 +106,8 @@ private:
     void rilascia_palette();
     void Toolbar1_MouseDown(float X, float Y);
     void chkSnap_Click();
+    // The snap switch and step at the right end of the toolbar's row.
+    void PosizionaSnap();
 
     FinestraCalcolo& w_;
     SolaioArmature s_;

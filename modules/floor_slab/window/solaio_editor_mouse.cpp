@@ -19,7 +19,9 @@
 #include "modules/floor_slab/reinforcement/editor_solaio.h"
 #include "modules/floor_slab/window/pagina_armatura_solaio.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
@@ -289,6 +291,13 @@ void PaginaArmaturaSolaio::Toolbar1_MouseDown(float X, float Y) {
     trascinamento_palette_ = true;
     platform::Screen::SetDragPicture(kImmagineTrascina);
     w_.SetTag(tipo);
+}
+
+void PaginaArmaturaSolaio::PosizionaSnap() {
+    constexpr double kLarghezzaSnap = 1500;  // twips
+    const double x = PicArm6.width_twips() - 2 * kLarghezzaSnap;
+    if (chk_snap_) chk_snap_->set_geometry_twips(x, 60, 750, 300);
+    if (txt_snap_) txt_snap_->set_geometry_twips(x + 780, 45, 600, 315);
 }
 
 void PaginaArmaturaSolaio::chkSnap_Click() {
