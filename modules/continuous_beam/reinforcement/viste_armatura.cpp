@@ -361,8 +361,4 @@ double VistaArm_Sez(platform::PictureBox& pic, const StatoArmature& a, const Tra
     return s1;
 }
 
-double ScaleTopScorrimento(int valore, double scale_height) {
-    return std::clamp(valore, 0, 100) / 100.0 * scale_height;
-}
-
 }  // namespace dunor

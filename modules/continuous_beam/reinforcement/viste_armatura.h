@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/scorrimento.h"
 #include "common/drawing/separatore.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "platform/draw/surface.h"
@@ -63,8 +64,5 @@ double VistaArm_Sez(platform::PictureBox& pic, const StatoArmature& a, const Tra
 
 // The header of the section picture: "Sezione Corrente " and the span's name.
 std::string TitoloSezione(int campata, int n);
-
-// The editor's ScaleTop for a scroll value 0 … 100: that percentage of the picture's height.
-double ScaleTopScorrimento(int valore, double scale_height);
 
 }  // namespace dunor

@@ -15,7 +15,9 @@
 #include "common/stato_percorsi.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
 #include "modules/floor_slab/reinforcement/da_risultati.h"
+#include "common/drawing/scorrimento.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
+#include "modules/floor_slab/reinforcement/sezione_puntatore.h"
 #include "modules/floor_slab/reinforcement/viste_armatura.h"
 #include "modules/floor_slab/window/viste_solaio.h"
 #include "platform/ui/services.h"
@@ -111,16 +113,16 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
         PredisposizioneFerri(Armature, e_, s_);
     else if (nuova)
         PreparaTabelleSolaio(Armature, e_, s_.N);
-    // No bar has a place in the section until the pointer moves over the editor: the section of
-    // the run shows none rather than every bar at the origin.
-    for (int i = 1; i <= Armature.NumFerri; ++i)
-        for (int k = 0; k <= kMaxFerriGruppoSolaio; ++k) Armature.Ferri.YSezioneFerro(i, k) = 999;
     // The editor's abscissas as the layout (or a redraw) sets them: a slab whose bars were kept
     // has them from the background.
     if (s_.XA.empty()) s_.XA = AscisseAppoggiSolaio(s_.L);
     Mouse.TollSelezione = 6;
     AvviaEditor();
     pronta_ = true;
+    // The run shows the section of span 1 at its middle, with the bars that cross it there.
+    const double xm = s_.X(1) + s_.Luce(1) / 2;
+    sezione_ = {xm, xm, 1, false};
+    SezionePuntatoreSolaio(Armature, s_, 1, xm);
 }
 
 void PaginaArmaturaSolaio::Svuota() {
@@ -186,6 +188,23 @@ void PaginaArmaturaSolaio::RidisegnaFerri() {
     PicArm6.set_auto_redraw(true);
     dunor::RidisegnaFerri(PicArm6, s_, e_, rt::map_path(FileImmagineArmatura()).string());
     BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
+    aggiorna_sezione();
+}
+
+void PaginaArmaturaSolaio::SezionePuntatore(double x_cursore, double x) {
+    if (!pronta_) return;
+    sezione_ = {x_cursore, x, e_.CampataCorrente, true};
+    aggiorna_sezione();
+}
+
+void PaginaArmaturaSolaio::aggiorna_sezione() {
+    const SezioneFerriSolaio r = SezionePuntatoreSolaio(Armature, s_, sezione_.campata, sezione_.x_cursore);
+    if (!sezione_.puntatore) {
+        dunor::VistaArm_Sez(PicArm1, Armature, s_, sezione_.campata, false);
+        return;
+    }
+    const PartiSezione p = PartiSezioneSolaio(s_, sezione_.x);
+    for (int k = 0; k < p.n; ++k) dunor::VistaArm_Sez(PicArm1, Armature, s_, p.parte[k], r.Molla);
 }
 
 void PaginaArmaturaSolaio::VistaArm_Sez(int parte, bool doppia) {

@@ -70,8 +70,14 @@ public:
     void MostraArmatura();
     // The separators of the face (or none).
     void MostraSeparatori(bool mostra);
+    // The background and the bars of the editor, then the section shown brought up to date.
     void RidisegnaFerri();
     void VistaArm_Sez(int parte, bool doppia);
+    // The section at the editor's pointer: the bars' places at x_cursore (after the snap) over
+    // the part under the pointer (CampataCorrente), then the section of every part whose stretch
+    // holds the picture abscissa x, the later one last, the hairpins met doubled. It stays the
+    // section shown until the pointer moves again; after a run it is the middle of span 1.
+    void SezionePuntatore(double x_cursore, double x);
     void VistaArm_Sagom();
     void AggiornaValori(const std::string& tipo, int indice);
     // A quick bar word ("Long_…"); false when the word is none of them.
@@ -99,7 +105,6 @@ private:
     void PicArm6_MouseUp(int Button, int Shift, float X, float Y, int& cl);
     void PicArm6_DblClick();
     void PicArm6_KeyDown(int& KeyCode, int Shift, int& cl);
-    void SezioneSottoPuntatore(double x);
     void popup_ferro();
     // The fixed vertex of the selected bar framed in light red (filled after a double click).
     void evidenzia_perno(bool pieno);
@@ -108,6 +113,8 @@ private:
     void chkSnap_Click();
     // The snap switch and step at the right end of the toolbar's row.
     void PosizionaSnap();
+    // The places of the section shown, computed again, and its parts drawn.
+    void aggiorna_sezione();
 
     FinestraCalcolo& w_;
     SolaioArmature s_;
@@ -117,6 +124,13 @@ private:
     bool trascinamento_palette_ = false;
     platform::CheckBox* chk_snap_ = nullptr;
     platform::TextBox* txt_snap_ = nullptr;
+    // The section shown: where, over which part, and whether it follows the pointer (its
+    // hairpins doubled) or is the run's.
+    struct Sezione {
+        double x_cursore = 0, x = 0;
+        int campata = 1;
+        bool puntatore = false;
+    } sezione_;
 };
 
 }  // namespace dunor

@@ -12,6 +12,7 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/scorrimento.h"
 #include "common/drawing/snap.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -115,7 +116,7 @@ void PaginaArmaturaSolaio::CollegaEditor() {
         };
     VScroll6.Change = [this] {
         trappa("01-VS6.C ", [&](int&) {
-            PicArm6.set_scale_top(VScroll6.Value() / 100.0 * PicArm6.scale_height());
+            PicArm6.set_scale_top(ScaleTopScorrimento(VScroll6.Value(), PicArm6.scale_height()));
             RidisegnaFerri();
         });
     };
@@ -166,7 +167,7 @@ void PaginaArmaturaSolaio::PicArm6_MouseMove(int Button, int, float X, float Y, 
     CursorePicArm5Solaio(PicArm5, e_.XCursore);
     PicArm5.SetToolTipText("");
     cl = 5;
-    SezioneSottoPuntatore(X);
+    SezionePuntatore(e_.XCursore, X);
     cl = 6;
     // The palette's kind waiting for this move, then the drag.
     mouse_->Tag = w_.Tag();
@@ -184,13 +185,6 @@ void PaginaArmaturaSolaio::PicArm6_MouseMove(int Button, int, float X, float Y, 
     rilascia_palette();
     w_.SetTag("");
     platform::Screen::SetDragPicture("");
-}
-
-void PaginaArmaturaSolaio::SezioneSottoPuntatore(double x) {
-    // The part under the raw abscissa; the bars crossing the pointer keep the places the section
-    // rule gives them (YSezioneFerro), none until it has placed them.
-    (void)x;
-    VistaArm_Sez(e_.CampataCorrente, false);
 }
 
 void PaginaArmaturaSolaio::PicArm6_MouseDown(int Button, int, float, float, int& cl) {
