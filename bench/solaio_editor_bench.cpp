@@ -1,6 +1,7 @@
 // One pointer move over the floor slab's bar editor holding 150 bars, without the drawing: the
-// read-out of the previous position, the snapped pointer and the part under it, and, during a
-// drag, the moved bar with its label values brought up to date. Goal: under 0.2 ms a move.
+// read-out of the previous position, the snapped pointer and the part under it, the bars' places
+// in the cross-section under the pointer, and, during a drag, the moved bar with its label values
+// brought up to date. Goal: under 0.2 ms a move.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "modules/floor_slab/reinforcement/editor_solaio.h"
 #include "modules/floor_slab/reinforcement/leggi_ferro.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
+#include "modules/floor_slab/reinforcement/sezione_puntatore.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -66,7 +68,9 @@ void BM_MossaPuntatore(benchmark::State& st) {
     double k = 0;
     for (auto _ : st) {
         std::string lettura = rt::format_number(ed.e.XCursore, "0.0") + "; " + rt::format_number(-ed.e.YCursore, "0.0");
-        m.mouse_move(Mossa(++k), 180, false);
+        m.segui_puntatore(Mossa(++k), 180);
+        benchmark::DoNotOptimize(SezionePuntatoreSolaio(ed.a, ed.s, ed.e.CampataCorrente, ed.e.XCursore));
+        m.mouse_move(Mossa(k), 180, false);
         benchmark::DoNotOptimize(lettura);
         benchmark::DoNotOptimize(ed.e.CampataCorrente);
     }
@@ -90,6 +94,8 @@ void BM_MossaTrascinamento(benchmark::State& st) {
     for (auto _ : st) {
         std::string lettura = rt::format_number(ed.e.XCursore, "0.0") + "; " + rt::format_number(-ed.e.YCursore, "0.0");
         k = std::fmod(k + 0.7, 300);
+        m.segui_puntatore(x0 + k, y0 + k / 3);
+        benchmark::DoNotOptimize(SezionePuntatoreSolaio(ed.a, ed.s, ed.e.CampataCorrente, ed.e.XCursore));
         m.mouse_move(x0 + k, y0 + k / 3, true);
         benchmark::DoNotOptimize(lettura);
         benchmark::DoNotOptimize(ed.a.Ferri.XVertice(barra, 1));
