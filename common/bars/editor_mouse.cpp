@@ -76,16 +76,21 @@ void EditorMouse::CompletaPalette() {
     }
 }
 
+namespace {
+bool SceltaFerro(std::string_view s) { return s == "Long" || s == "LabFer" || s == "LabPos"; }
+bool SceltaBlocco(std::string_view s) { return s == "Staf" || s == "LabStaf" || s == "LabStPos"; }
+}  // namespace
+
 int EditorMouse::VerticeVicino() const {
     const double tol = impostazioni.toll;
     const double xc = *c_.XCursore, yc = *c_.YCursore;
     const auto vicino = [&](double x, double y) { return std::fabs(x - xc) <= tol && std::fabs(y - yc) <= tol; };
     int k_vicino = 0;
     const int i = a_.FerroSel, j = a_.StaffaSel;
-    if (a_.TipoSelezione == "Long" && i >= 1 && i <= a_.NumFerri) {
+    if (SceltaFerro(a_.TipoSelezione) && i >= 1 && i <= a_.NumFerri) {
         for (int k = 1; k <= a_.Ferri.NumVertici(i) && k <= a_.Ferri.VerticiMax(); ++k)
             if (vicino(a_.Ferri.XVertice(i, k), a_.Ferri.YVertice(i, k))) k_vicino = k;
-    } else if (a_.TipoSelezione == "Staf" && j >= 1 && j <= a_.NumStaffe) {
+    } else if (SceltaBlocco(a_.TipoSelezione) && j >= 1 && j <= a_.NumStaffe) {
         for (int k = 1; k <= 4; ++k)
             if (vicino(a_.Staffe.XVerticeBlocco(j, k), a_.Staffe.YVerticeBlocco(j, k))) k_vicino = k;
     }
@@ -128,8 +133,8 @@ void EditorMouse::mouse_down(bool left) {
     Premi();
     const auto& s = a_.TipoSelezione;
     // A vertex fixed on another item says nothing about this one.
-    const int riga = s == "Staf" ? a_.StaffaSel : a_.FerroSel;
-    const bool vertici = VerticeFisso > 0 && VerticeAfferrato > 0 && s == sel_fisso_ && riga == riga_fissa_;
+    const bool stesso = s == "Staf" ? blocco_fisso_ && a_.StaffaSel == riga_fissa_ : !blocco_fisso_ && a_.FerroSel == riga_fissa_;
+    const bool vertici = VerticeFisso > 0 && VerticeAfferrato > 0 && stesso;
     if (!left || s.empty())
         cosa_ = CosaTrascinata::Niente;
     else if (s == "Long")
@@ -239,8 +244,8 @@ void EditorMouse::click() {
 void EditorMouse::double_click_at() {
     DopoDoppioClic = true;
     VerticeFisso = VerticeVicino();
-    sel_fisso_ = a_.TipoSelezione;
-    riga_fissa_ = sel_fisso_ == "Staf" ? a_.StaffaSel : a_.FerroSel;
+    blocco_fisso_ = SceltaBlocco(a_.TipoSelezione);
+    riga_fissa_ = blocco_fisso_ ? a_.StaffaSel : a_.FerroSel;
     if (VerticeFisso > 0 || !comando_) return;
     if (a_.TipoSelezione == "Long") comando_("Long_Modifica");
     else if (a_.TipoSelezione == "Staf") comando_("Staf_Modifica");

@@ -7,8 +7,8 @@
 // What a drag moves is fixed at the press: the whole bar, the part beyond a fixed vertex (vertex
 // mode, entered by a double click near a vertex of the selected bar and left by the next click), a
 // whole block, a block's ends (vertex mode), or one label. The fixed vertex and the grabbed one
-// are vertices of the selected item only, and vertex mode holds only while the item pressed is the
-// one whose vertex was fixed.
+// are vertices of the selected item only (a label picked stands for its bar or block), and vertex
+// mode holds only while the item pressed is the one whose vertex was fixed.
 //
 // What belongs to one window comes in a ContestoEditorMouse: where the pointer is kept, the
 // stretches, the builder of a dropped bar, the label values, the deletion, and the stirrup blocks
@@ -122,8 +122,8 @@ public:
     int ridisegni = 0;
 
 private:
-    // Vertex k of the selected bar ("Long") or corner k of the selected block ("Staf") within the
-    // tolerance of the pointer, the last one in order; 0 when none.
+    // Vertex k of the selected bar (picked itself or by one of its labels) or corner k of the
+    // selected block within the tolerance of the pointer, the last one in order; 0 when none.
     int VerticeVicino() const;
     void Premi();
     void CompletaPalette();
@@ -131,8 +131,8 @@ private:
     std::vector<double> xv_, yv_;
     double xe_ = 0, ye_ = 0, xp_ = 0, yp_ = 0, x0_ = 0, y0_ = 0;
     double xraw_ = 0;
-    // The item whose vertex is fixed: its kind of selection and row.
-    std::string sel_fisso_;
+    // The item whose vertex is fixed: a block or a bar, and its row.
+    bool blocco_fisso_ = false;
     int riga_fissa_ = 0;
     StatoArmature& a_;
     ContestoEditorMouse c_;

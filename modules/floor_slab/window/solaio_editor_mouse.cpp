@@ -242,7 +242,7 @@ void PaginaArmaturaSolaio::PicArm6_DblClick() {
 
 void PaginaArmaturaSolaio::evidenzia_perno(bool pieno) {
     const int i = Armature.FerroSel, k = mouse_ ? mouse_->VerticeFisso : 0;
-    if (Armature.TipoSelezione != "Long" || i < 1 || i > Armature.NumFerri || k < 1 || k > Armature.Ferri.NumVertici(i))
+    if (Armature.TipoSelezione.empty() || i < 1 || i > Armature.NumFerri || k < 1 || k > Armature.Ferri.NumVertici(i))
         return;
     const double m = Mouse.TollSelezione * s_.ScalaPicArm6 / 2;
     const double x = Armature.Ferri.XVertice(i, k), y = -Armature.Ferri.YVertice(i, k);

@@ -200,11 +200,19 @@ TEST_F(EditorSolaioFinestra, DragsVertexModeKeysAndPopup) {
     trascina(x[4], y5, x[4] + 30, y5);
     EXPECT_EQ(X(p), (std::vector<double>{x[0], x[1], x[2], x[3] + 30, x[4] + 30, x[5] + 30}));
     EXPECT_EQ(w().armatura().editor_mouse()->VerticeFisso, 0);  // the click after the drag
+    // At vertex 1 the press takes the bar's position label, which stands for its bar: vertex 1 is
+    // fixed, and vertex 2 stretches the rest of the bar.
+    doppio_clic(x[0], f.YVertice(p, 1));
+    ASSERT_EQ(Armature.FerroSel, p);
+    EXPECT_EQ(Armature.TipoSelezione, "LabPos");
+    EXPECT_EQ(w().armatura().editor_mouse()->VerticeFisso, 1);
+    trascina(x[1], f.YVertice(p, 2), x[1] + 10, f.YVertice(p, 2));
+    EXPECT_EQ(X(p), (std::vector<double>{x[0], x[1] + 10, x[2] + 10, x[3] + 40, x[4] + 40, x[5] + 40}));
 
     // Keys: Right moves the selection by the step, Delete removes it and the numbers follow.
     snap(true, "5");
-    premi(x[5] + 30, f.YVertice(p, 6));
-    rilascia(x[5] + 30, f.YVertice(p, 6));
+    premi(x[5] + 40, f.YVertice(p, 6));
+    rilascia(x[5] + 40, f.YVertice(p, 6));
     ASSERT_EQ(Armature.FerroSel, p);
     w().PicArm6.press_key(39);
     EXPECT_EQ(f.XVertice(p, 1), x[0] + 5);
