@@ -33,7 +33,7 @@
 #include "modules/continuous_beam/reinforcement/da_risultati.h"
 #include "modules/continuous_beam/reinforcement/eliminazione.h"
 #include "modules/continuous_beam/reinforcement/file_armatura.h"
-#include "modules/continuous_beam/reinforcement/palette.h"
+#include "common/bars/palette.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "modules/continuous_beam/reinforcement/scambio_ferro.h"
 #include "modules/continuous_beam/reinforcement/scambio_staffe.h"

@@ -100,23 +100,11 @@ void PaginaArmaturaSolaio::Crea() {
 }
 
 void PaginaArmaturaSolaio::Collega() {
-    PicArm6.MouseMove = [this](int b, int s, float x, float y) {
-        rt::run_trapped("01-PA6.MM ", [&](int&) { PicArm6_MouseMove(b, s, x, y); });
-    };
-    PicArm6.MouseUp = [this](int b, int s, float x, float y) {
-        rt::run_trapped("01-PA6.MU ", [&](int&) { PicArm6_MouseUp(b, s, x, y); });
-    };
+    CollegaEditor();
     CollegaBarraArmature();
     // The toolbar's button 5 (its menu) and button 6 act on the resisting diagrams over the editor.
     SceltaGrafici = [this](bool taglio) { MenuPicArm5(taglio); };
     AggiornaGrafici = [this] { RidisegnaPicArm5(); };
-    VScroll6.Change = [this] {
-        PicArm6.set_scale_top(ScaleTopScorrimento(VScroll6.Value(), PicArm6.scale_height()));
-        RidisegnaFerri();
-    };
-    VScroll6.GotFocus = [this] {
-        if (PicArm6.Visible()) PicArm6.SetFocus();
-    };
 }
 
 std::string PaginaArmaturaSolaio::FileImmagineArmatura() const {
@@ -139,6 +127,7 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
     // has them from the background.
     if (s_.XA.empty()) s_.XA = AscisseAppoggiSolaio(s_.L);
     Mouse.TollSelezione = 6;
+    AvviaEditor();
     pronta_ = true;
     // The run shows the section of span 1 at its middle, with the bars that cross it there.
     const double xm = s_.X(1) + s_.Luce(1) / 2;
@@ -148,6 +137,7 @@ void PaginaArmaturaSolaio::Avvia(const DatiSolaio& d, const RisultatiSolaio& r) 
 
 void PaginaArmaturaSolaio::Svuota() {
     pronta_ = false;
+    mouse_.reset();
     Armature.NumFerri = 0;
     Armature.TipoSelezione.clear();
     Armature.FerroSel = 0;
@@ -180,6 +170,7 @@ void PaginaArmaturaSolaio::SettaggioVistaArmature() {
         VScroll6.SetVisible(true);
         BarraArmature.set_geometry_twips(0, 0, PicArm6.width_twips(), BarraArmature.height_twips());
     });
+    PosizionaSnap();
 }
 
 void PaginaArmaturaSolaio::MostraSeparatori(bool mostra) {
@@ -263,24 +254,6 @@ bool PaginaArmaturaSolaio::Comando(const std::string& parola) {
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
     return true;
-}
-
-bool PaginaArmaturaSolaio::segui_puntatore(float X, float Y) {
-    if (!pronta_) return false;
-    e_.XCursore = X;
-    e_.YCursore = -Y;
-    Mouse.XCursore = e_.XCursore;
-    Mouse.YCursore = e_.YCursore;
-    const int parte = ParteSottoAscissa(s_, X);
-    if (parte < 0) return false;
-    e_.CampataCorrente = parte;
-    return true;
-}
-
-void PaginaArmaturaSolaio::PicArm6_MouseMove(int, int, float X, float Y) { segui_puntatore(X, Y); }
-
-void PaginaArmaturaSolaio::PicArm6_MouseUp(int, int, float X, float Y) {
-    if (segui_puntatore(X, Y)) e_.XRilascioPicArm6 = X;
 }
 
 }  // namespace dunor

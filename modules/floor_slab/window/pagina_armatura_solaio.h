@@ -5,8 +5,10 @@
 // window owns it, keeps its controls and routes their events and command words here; the rules
 // are the plain functions of ../reinforcement/.
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "common/bars/editor_mouse.h"
 #include "common/finestra_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_dati.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
@@ -119,6 +121,10 @@ public:
     const StatoPicArm5Solaio& stato_picarm5() const { return arm5_; }
     // Button 6: the resisting diagram chosen last drawn again.
     void RidisegnaPicArm5();
+    // The editor's mouse and keys (solaio_editor_mouse.cpp); null without a run.
+    EditorMouse* editor_mouse() { return mouse_.get(); }
+    // The part under the pointer at the last release over the editor.
+    int CampataRilascio = 0;
 
 private:
     void CreaBarraArmature();
@@ -127,10 +133,23 @@ private:
     void AbilitaBarraArmature();
     // The face's pictures for the window as it is now.
     VisteArmatureSolaio layout() const;
-    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
-    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
-    // The pointer at (X, Y) of the editor: its drawing coordinates and the part under it.
-    bool segui_puntatore(float X, float Y);
+    // The editor's events (solaio_editor_mouse.cpp); cl is the trap's step.
+    void CollegaEditor();
+    void AvviaEditor();
+    void imposta_puntatore_editor();
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y, int& cl);
+    void PicArm6_MouseDown(int Button, int Shift, float X, float Y, int& cl);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y, int& cl);
+    void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& KeyCode, int Shift, int& cl);
+    void popup_ferro();
+    // The fixed vertex of the selected bar framed in light red (filled after a double click).
+    void evidenzia_perno(bool pieno);
+    void rilascia_palette();
+    void Toolbar1_MouseDown(float X, float Y);
+    void chkSnap_Click();
+    // The snap switch and step at the right end of the toolbar's row.
+    void PosizionaSnap();
     // The places of the section shown, computed again, and its parts drawn.
     void aggiorna_sezione();
 
@@ -142,6 +161,10 @@ private:
     SolaioArmature s_;
     EditorSolaio e_;
     bool pronta_ = false;
+    std::unique_ptr<EditorMouse> mouse_;
+    bool trascinamento_palette_ = false;
+    platform::CheckBox* chk_snap_ = nullptr;
+    platform::TextBox* txt_snap_ = nullptr;
     // The section shown: where, over which part, and whether it follows the pointer (its
     // hairpins doubled) or is the run's.
     struct Sezione {

@@ -204,10 +204,6 @@ void Solaio::crea_controlli() {
     Check_Falde.set_geometry_twips(4500, 6800, 3500, 300);
     Check_Falde.SetVisible(false);
     chkSnap.SetCaption("Snap");
-    chkSnap.set_geometry_twips(8200, 6800, 900, 300);
-    chkSnap.SetVisible(false);
-    Txt_Snap.set_geometry_twips(9200, 6800, 600, 300);
-    Txt_Snap.SetVisible(false);
 
     Picture1.SetVisible(false);
     HScroll1.SetVisible(false);

@@ -199,8 +199,9 @@ public:
     platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
     platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
     platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 2};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox Txt_Snap{*this, "Txt_Snap"};
+    // The snap switch and step, at the right end of the reinforcement toolbar's row.
+    platform::CheckBox chkSnap{PicArm6, "chkSnap"};
+    platform::TextBox Txt_Snap{PicArm6, "Txt_Snap"};
 
     // The grid, editor, note, read-out of grid k (kGrigliaCampate, kGrigliaAppoggi).
     platform::Grid& Griglia(int k) { return k == kGrigliaCampate ? GridSolaio : GridSolaioAp; }

@@ -247,7 +247,8 @@ TEST_F(ArmaturaSolaio, BarWordsOnTheSelectedBarAndWithNone) {
     w().PicArm6.MouseMove(0, 0, xr, 100);
     w().PicArm6.MouseUp(platform::vbLeftButton, 0, xr, 100);
     EXPECT_EQ(w().armatura().editor().CampataCorrente, 2);
-    EXPECT_DOUBLE_EQ(w().armatura().editor().XRilascioPicArm6, xr);
+    // The release keeps the pointer as the snap left it (step 5 at load).
+    EXPECT_DOUBLE_EQ(w().armatura().editor().XRilascioPicArm6, 5 * std::round(xr / 5));
 
     // Aligned to span 2: its ends on the support axes.
     invia("Long_AllineaAssiPil");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -321,6 +322,60 @@ TEST(DesktopSolaio, TheBarDialogOverTheEditor) {
         EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 1), s.X(2) + s.Luce(2) / 2);
         EXPECT_DOUBLE_EQ(a.Ferri.XVertice(sel, 2), s.X(3));
         EXPECT_TRUE(dunor::rt::trim(a.Ferri.TestoFerro(sel).str()).starts_with("4ø")) << a.Ferri.TestoFerro(sel).str();
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+
+// A bent bar dragged from the palette onto the bar editor with the real mouse: the press on its
+// button carries the drag picture, the release over the editor gives it back, and the first move
+// over the editor drops the bar under the pointer, selected; pictured as
+// docs/floor_slab/solaio-editor-rilascio.png.
+TEST(DesktopSolaio, ABarDraggedFromThePaletteOntoTheEditor) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Solaio* aperta = apri_solaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        ASSERT_TRUE(tre_campate_eseguite(main, solaio)) << (messaggi.empty() ? "" : messaggi.back());
+        pump(300);
+        QWidget* editor = qt_widget(solaio.PicArm6);
+        ASSERT_NE(editor, nullptr);
+        const int prima = dunor::Armature.NumFerri;
+        QWidget* piegato = qt_toolbar_button(solaio.Toolbar1, 3);
+        ASSERT_NE(piegato, nullptr);
+        testing::press(piegato, piegato->rect().center());
+        pump(50);
+        EXPECT_EQ(Screen::DragPicture(), "TraveCon_Trascina");
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(solaio.Tag(), "pie_inf");
+        const auto& s = solaio.armatura().solaio_armatura();
+        const double x = s.XA[2] + s.L[2] / 2, y = 300;
+        const PointD p = solaio.PicArm6.to_pixels(x, y);
+        const QPoint punto(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+        testing::release(piegato, piegato->mapFromGlobal(editor->mapToGlobal(punto)));
+        pump(50);
+        EXPECT_EQ(Screen::DragPicture(), "");
+        EXPECT_EQ(dunor::Armature.NumFerri, prima);  // not before the pointer moves over the editor
+        testing::move(editor, punto, Qt::NoButton);
+        ASSERT_TRUE(wait_until([&] { return dunor::Armature.NumFerri == prima + 1; }, 5000));
+        const int nuovo = prima + 1;
+        EXPECT_EQ(dunor::rt::trim(dunor::Armature.Ferri.TipoFerro(nuovo).str()), "pie_inf");
+        EXPECT_EQ(dunor::Armature.FerroSel, nuovo);
+        EXPECT_DOUBLE_EQ(dunor::Armature.Ferri.XVertice(nuovo, 1), s.XA[2]);
+        EXPECT_EQ(solaio.Tag(), "");
+        EXPECT_EQ(solaio.Toolbar1.Buttons(3).Value(), tbrUnpressed);
+        solaio.armatura().RidisegnaFerri();
+        pump(100);
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-editor-rilascio.png"));
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

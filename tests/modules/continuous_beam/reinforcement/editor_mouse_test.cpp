@@ -118,6 +118,31 @@ TEST_F(Mouse, ModoVerticeDopoDoppioClic) {
     EXPECT_EQ(comandi[0], "Long_Modifica");
 }
 
+// The fixed vertex is one of the selected bar's: another bar ending 5 cm from vertex 1 lends it
+// none of its own vertex numbers.
+TEST_F(Mouse, VerticeFissoDelFerroSelezionato) {
+    const double x1 = a.Ferri.XVertice(barra, 1), x2 = a.Ferri.XVertice(barra, 2);
+    ++a.NumFerri;
+    e.CampataCorrente = 1;
+    e.XCursore = t.XA[1] + 200;
+    e.YCursore = -305;
+    LeggiFerro(a, e, t, "dir_inf");
+    const int altra = a.NumFerri;
+    a.Ferri.XVertice(altra, 2) = x1 - 5;
+    m.mouse_move(x1, 300, false);
+    m.mouse_down(true);
+    m.mouse_up(true);
+    m.click();
+    m.double_click_at();
+    m.mouse_up(true);
+    ASSERT_EQ(a.FerroSel, barra);
+    EXPECT_EQ(m.VerticeFisso, 1);
+    Trascina(x2, -300, x2 + 60, -300);
+    EXPECT_EQ(a.Ferri.XVertice(barra, 1), x1);
+    EXPECT_EQ(a.Ferri.XVertice(barra, 2), x2 + 60);
+    EXPECT_EQ(a.Ferri.XVertice(altra, 2), x1 - 5);
+}
+
 TEST_F(Mouse, TastiFrecceECanc) {
     const double x1 = a.Ferri.XVertice(barra, 1);
     // Nothing selected: a key still redraws and moves nothing.

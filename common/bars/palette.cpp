@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/reinforcement/palette.h"
+#include "common/bars/palette.h"
 
 namespace dunor {
 namespace {
