@@ -108,7 +108,7 @@ struct Tavola {
         tv.Opzioni.LuceRipart = 400;  // a rib in every span
         w.t = this;
         settaggio = [] {
-            const VistaTavolaSolaio v = SettaggioVistaSolaio(1200, 800, 17, 17);
+            const VistaTavola v = SettaggioVista(1200, 800, 17, 17);
             Vista.XOrigineSalv = v.XOrigineSalv;
             Vista.YOrigineSalv = v.YOrigineSalv;
         };

@@ -1,5 +1,6 @@
 #include "common/comandi.h"
 
+#include "common/drawing/mouse_disegno.h"
 #include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/bars.h"
@@ -53,6 +54,18 @@ const char* const kVociRisultati[] = {"MNU_File_Esporta", "MNU_Vista_Diagram", "
 platform::ToolbarButton* PulsanteBarraStrum(int indice) {
     if (!Modulo.FinestraPrincipale) return nullptr;
     return &Modulo.FinestraPrincipale->control<platform::Toolbar>("BarraStrum").Buttons(indice);
+}
+
+AmbienteMouseDisegno AmbienteMousePrincipale(platform::Surface& Picture1, FinestraDisegno& finestra) {
+    AmbienteMouseDisegno a;
+    a.Picture1 = &Picture1;
+    a.finestra = &finestra;
+    a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
+    a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
+    a.rilascia_zoom_finestra = [] {
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
+    };
+    return a;
 }
 
 void AttivaMenuFile() { menu_file(true); }

@@ -10,10 +10,14 @@
 #include <string_view>
 
 namespace platform {
+class Surface;
 class ToolbarButton;
 }
 
 namespace dunor {
+
+struct AmbienteMouseDisegno;
+struct FinestraDisegno;
 
 void AttivaMenuFile();
 void DisattivaMenuFile();
@@ -39,6 +43,10 @@ std::string TestoBarraStato(std::string_view testo);
 // Button `indice` of the main toolbar BarraStrum; nullptr without a main window, an error when the
 // window has no such toolbar or button.
 platform::ToolbarButton* PulsanteBarraStrum(int indice);
+// What the mouse of a module's drawing picture (common/drawing/mouse_disegno.h) reaches of the
+// main window: status panel 7 for the position, the status bar for the messages, and toolbar
+// button 11 raised again when a zoom window ends. The module sets its own log tags.
+AmbienteMouseDisegno AmbienteMousePrincipale(platform::Surface& Picture1, FinestraDisegno& finestra);
 // Empties the main window's preview picture.
 void SvuotaAnteprima();
 

@@ -7,7 +7,9 @@
 #include "common/drawing/zoom.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/constants.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
 #include "runtime/checked.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -173,6 +175,35 @@ void ZoomFinestra(platform::Surface& Picture1, const FinestraDisegno& finestra, 
         d.PicDisegno = &Picture1;
         RidisegnaDaFile();
     });
+}
+
+void CollegaMouseDisegno(platform::PictureBox& Picture1, AmbienteMouseDisegno ambiente, std::function<bool()> attiva) {
+    const auto evento = [ambiente = std::move(ambiente), attiva = std::move(attiva)](
+                            ModoDisegno (*gestore)(AmbienteMouseDisegno&, const EventoMouse&)) {
+        return [ambiente, attiva, gestore](int b, int s, float x, float y) {
+            if (attiva && !attiva()) return;
+            AmbienteMouseDisegno a = ambiente;
+            gestore(a, {b, s, x, y});
+        };
+    };
+    Picture1.MouseDown = evento(&PremiMouseDisegno);
+    Picture1.MouseMove = evento(&MuoviMouseDisegno);
+    Picture1.MouseUp = evento(&RilasciaMouseDisegno);
+}
+
+void CollegaScrollDisegno(platform::PictureBox& Picture1, platform::ScrollBar& HScroll1, platform::ScrollBar& VScroll1,
+                          int piccolo, int grande, std::function<void(const std::string&)> invia) {
+    for (platform::ScrollBar* b : {&HScroll1, &VScroll1}) {
+        b->SetMin(0);
+        b->SetMax(100);
+        b->SetSmallChange(piccolo);
+        b->SetLargeChange(grande);
+        b->GotFocus = [&Picture1] {
+            if (Picture1.Visible()) Picture1.SetFocus();
+        };
+    }
+    HScroll1.Change = [invia] { invia("Hscroll Cambiato"); };
+    VScroll1.Change = [invia] { invia("Vscroll Cambiato"); };
 }
 
 }  // namespace dunor

@@ -16,6 +16,11 @@
 #include "common/drawing/finestra_disegno.h"
 #include "platform/draw/surface.h"
 
+namespace platform {
+class PictureBox;
+class ScrollBar;
+}  // namespace platform
+
 namespace dunor {
 
 enum class ModoDisegno {
@@ -59,6 +64,17 @@ std::string TestoPosizione(double x, double y, const std::string& separatore = "
 ModoDisegno PremiMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
 ModoDisegno MuoviMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
 ModoDisegno RilasciaMouseDisegno(AmbienteMouseDisegno& amb, const EventoMouse& ev);
+
+// Picture1's MouseDown, MouseMove and MouseUp sent to the three events above, each with a copy
+// of `ambiente`; while `attiva` (when given) answers false the events do nothing.
+void CollegaMouseDisegno(platform::PictureBox& Picture1, AmbienteMouseDisegno ambiente,
+                         std::function<bool()> attiva = {});
+
+// The two scroll bars beside Picture1: values 0 … 100 in steps of `piccolo` (arrows) and `grande`
+// (track), the focus handed on to Picture1 while it shows, and each change sending "Hscroll
+// Cambiato" or "Vscroll Cambiato" through `invia` (the window's Tag and CosaFare).
+void CollegaScrollDisegno(platform::PictureBox& Picture1, platform::ScrollBar& HScroll1, platform::ScrollBar& VScroll1,
+                          int piccolo, int grande, std::function<void(const std::string&)> invia);
 
 // The corners of the view that shows the window (XMouse1, YMouse1)-(XMouse2, YMouse2) in the
 // proportions `rapporto` (width over height): widened about its centre when it is narrower, else

@@ -328,35 +328,17 @@ std::vector<double> ValoriDiagrammaX(const RisultatiTrave& r0, bool momento, int
     return v;
 }
 
-namespace {
-
-void Traccia(const std::vector<SegmentoDiagramma>& segmenti) {
-    auto& d = Disegno;
-    for (const SegmentoDiagramma& g : segmenti) {
-        if (g.Penna == 1) {
-            d.UsaCoordAss = 1;
-            d.X1Ass = g.x1, d.Y1Ass = g.y1, d.X2Ass = g.x2, d.Y2Ass = g.y2;
-        } else {
-            d.UsaCoordAss = 0;
-            d.X1 = g.x1, d.Y1 = g.y1, d.X2 = g.x2, d.Y2 = g.y2;
-        }
-        Linea();
-    }
-    d.UsaCoordAss = 0;
-}
-
-}  // namespace
 
 void Diagramma_Momento(const RisultatiTrave& r, double xIni, double yAsse, double scala) {
     ultimo = {xIni, yAsse, scala};
-    Traccia(SegmentiMomento(r, xIni, yAsse, scala));
+    TracciaSegmentiDiagramma(SegmentiMomento(r, xIni, yAsse, scala));
 }
 
 void Diagramma_Taglio(const RisultatiTrave& r, double xIni, double yAsse, double scala) {
     ultimo.XInizioDiagramma = xIni;
     Disegno.UsaCoordAss = 0;
     Disegno.ColoreDXF = "     4";
-    Traccia(SegmentiTaglio(r, xIni, yAsse, scala));
+    TracciaSegmentiDiagramma(SegmentiTaglio(r, xIni, yAsse, scala));
 }
 
 const UltimoDiagramma& DiagrammaCorrente() { return ultimo; }

@@ -15,17 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/drawing/segmenti_diagramma.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
-
-// One straight piece of a diagram, in drawing units.
-struct SegmentoDiagramma {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // Moment: 0 the negative pen, the support verticals and the cantilevers (first coordinate
-    // set of Linea), 1 the positive pen (second set). Shear: always 0.
-    int Penna = 0;
-};
 
 // The larger of |MomentoMaxCampate| and |MomentoMaxAppoggi| (kg·m or daN·m).
 double MomentoMassimoDiagramma(const RisultatiTrave& r);

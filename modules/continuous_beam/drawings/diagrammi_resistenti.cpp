@@ -6,6 +6,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
+#include "common/drawing/mirino.h"
 #include "common/drawing/snap.h"
 #include "modules/continuous_beam/analysis/trave_con_resistenti.h"
 #include "common/drawing/testi_viste.h"
@@ -176,17 +177,7 @@ LetturaPicArm5 PicArm5_MouseMove(platform::Surface& p, const StatoPicArm5& s, do
         }
         cl = 6;
         const double S = s.ScalaPicArm5, xc = l.XCursore, yc = -l.YCursore;
-        p.set_fill_style(platform::FillStyle::Transparent);
-        p.set_fore_color(platform::qb_color(8));
-        p.set_auto_redraw(false);
-        p.refresh();
-        p.set_draw_width(1);
-        p.set_draw_style(platform::DrawStyle::Dot);
-        p.line(xc, 18 * S, xc, yc - 6 * S);
-        p.line(xc, yc + 6 * S, xc, s.ScaleHeight);
-        p.line(0, yc, xc - 7 * S, yc);
-        p.line(xc + 7 * S, yc, s.ScaleWidth, yc);
-        p.set_draw_style(platform::DrawStyle::Solid);
+        MirinoCursore(p, xc, yc, S, s.ScaleWidth, s.ScaleHeight);
         cl = 7;
         if (s.XAppoggiVista.size() < 2) return;
         const double fine = s.XAppoggiVista.back() + s.LuceSbalzoDes;

@@ -352,38 +352,12 @@ EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     return disegna_foglio(tv, Picture1, false);
 }
 
-VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                           double larghezza_vscroll) {
-    VistaTavola v;
-    v.PicAltezza = altezza_finestra - altezza_hscroll;
-    v.PicLarghezza = larghezza_finestra - larghezza_vscroll;
-    v.HScrollTop = v.PicAltezza;
-    v.HScrollLarghezza = v.PicLarghezza;
-    v.VScrollLeft = v.PicLarghezza;
-    v.VScrollAltezza = v.PicAltezza;
-    v.XOrigineSalv = static_cast<float>(v.PicLarghezza / 2);
-    v.YOrigineSalv = static_cast<float>(-v.PicAltezza / 2);
-    return v;
-}
-
 void ApplicaSettaggioVista(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
                            platform::Control& VScroll1, platform::Control* Picture2) {
     rt::run_trapped("02-SV ", [&](int& cl) {
         cl = 1;
         if (Picture2) Picture2->SetVisible(false);
-        finestra.SetScaleTop(0);
-        finestra.SetScaleLeft(0);
-        cl = 2;
-        const VistaTavola v = SettaggioVista(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(),
-                                             VScroll1.Width());
-        Picture1.Move(0, 0, v.PicLarghezza, v.PicAltezza);
-        Picture1.scale(0, 0, v.PicLarghezza, v.PicAltezza);
-        cl = 3;
-        HScroll1.Move(0, v.HScrollTop, v.HScrollLarghezza, HScroll1.Height());
-        VScroll1.Move(v.VScrollLeft, 0, VScroll1.Width(), v.VScrollAltezza);
-        cl = 4;
-        Vista.XOrigineSalv = v.XOrigineSalv;
-        Vista.YOrigineSalv = v.YOrigineSalv;
+        PosaVistaTavola(finestra, Picture1, HScroll1, VScroll1, &cl);
     });
 }
 

@@ -19,6 +19,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_disegno.h"
+#include "common/drawing/vista_tavola.h"
 #include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
@@ -109,19 +110,8 @@ std::vector<TestoFoglio> RilievoTavola(const TavolaTrave& t, std::vector<Riquadr
 
 // ---- the three passes ---------------------------------------------------------------------------
 
-// The view set-up of the drawing picture: where the picture and its scroll bars go over the
-// window's inner area, and the origin of the drawing (the middle of the picture).
-struct VistaTavola {
-    double PicLarghezza = 0, PicAltezza = 0;   // Picture1 at (0, 0)
-    double HScrollTop = 0, HScrollLarghezza = 0;
-    double VScrollLeft = 0, VScrollAltezza = 0;
-    float XOrigineSalv = 0, YOrigineSalv = 0;
-};
-VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                           double larghezza_vscroll);
-
-// SettaggioVista applied to the window's controls: the main window's option panel (Picture2, when
-// given) hidden, the window's scale top and left 0, Picture1 over the inner area less the two
+// SettaggioVista (common/drawing/vista_tavola.h) applied to the window's controls: the main
+// window's option panel (Picture2, when given) hidden, the window's scale top and left 0, Picture1 over the inner area less the two
 // scroll bars with its own scale as large as its size, HScroll1 along its bottom and VScroll1
 // along its right edge, and the origin kept in Vista.XOrigineSalv, YOrigineSalv. Trapped on its
 // own ("02-SV ").

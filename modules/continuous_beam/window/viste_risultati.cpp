@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -503,54 +504,19 @@ void VisteRisultati::Collega() {
         });
     };
 
-    const auto ambiente = [this] {
-        AmbienteMouseDisegno a;
-        a.Picture1 = &Picture1;
-        a.finestra = &w_;
-        a.pannello7 = [](const std::string& s) { pannello(7, s); };
-        a.barra_stato = messaggio_stato;
-        a.rilascia_zoom_finestra = [] {
-            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
-        };
-        return a;
+    AmbienteMouseDisegno a;
+    a.Picture1 = &Picture1;
+    a.finestra = &w_;
+    a.pannello7 = [](const std::string& s) { pannello(7, s); };
+    a.barra_stato = messaggio_stato;
+    a.rilascia_zoom_finestra = [] {
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
     };
-    Picture1.MouseDown = [this, ambiente](int Button, int Shift, float X, float Y) {
-        if (!tavola_pronta_) return;
-        AmbienteMouseDisegno a = ambiente();
-        PremiMouseDisegno(a, {Button, Shift, X, Y});
-    };
-    Picture1.MouseMove = [this, ambiente](int Button, int Shift, float X, float Y) {
-        if (!tavola_pronta_) return;
-        AmbienteMouseDisegno a = ambiente();
-        MuoviMouseDisegno(a, {Button, Shift, X, Y});
-    };
-    Picture1.MouseUp = [this, ambiente](int Button, int Shift, float X, float Y) {
-        if (!tavola_pronta_) return;
-        AmbienteMouseDisegno a = ambiente();
-        RilasciaMouseDisegno(a, {Button, Shift, X, Y});
-    };
-    HScroll1.SetMin(0);
-    HScroll1.SetMax(100);
-    VScroll1.SetMin(0);
-    VScroll1.SetMax(100);
-    HScroll1.SetSmallChange(5);
-    HScroll1.SetLargeChange(25);
-    VScroll1.SetSmallChange(5);
-    VScroll1.SetLargeChange(25);
-    HScroll1.Change = [this] {
-        w_.SetTag("Hscroll Cambiato");
+    CollegaMouseDisegno(Picture1, std::move(a), [this] { return tavola_pronta_; });
+    CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 5, 25, [this](const std::string& parola) {
+        w_.SetTag(parola);
         w_.CosaFare();
-    };
-    VScroll1.Change = [this] {
-        w_.SetTag("Vscroll Cambiato");
-        w_.CosaFare();
-    };
-    HScroll1.GotFocus = [this] {
-        if (Picture1.Visible()) Picture1.SetFocus();
-    };
-    VScroll1.GotFocus = [this] {
-        if (Picture1.Visible()) Picture1.SetFocus();
-    };
+    });
 }
 
 }  // namespace dunor

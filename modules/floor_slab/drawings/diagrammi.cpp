@@ -221,33 +221,15 @@ std::vector<TrattoDiagramma> SegmentiTaglioSolaio(const RisultatiSolaio& r, doub
     return out;
 }
 
-namespace {
-
-void Traccia(const std::vector<TrattoDiagramma>& segmenti) {
-    auto& d = Disegno;
-    for (const TrattoDiagramma& g : segmenti) {
-        if (g.Penna == 1) {
-            d.UsaCoordAss = 1;
-            d.X1Ass = g.x1, d.Y1Ass = g.y1, d.X2Ass = g.x2, d.Y2Ass = g.y2;
-        } else {
-            d.UsaCoordAss = 0;
-            d.X1 = g.x1, d.Y1 = g.y1, d.X2 = g.x2, d.Y2 = g.y2;
-        }
-        Linea();
-    }
-    d.UsaCoordAss = 0;
-}
-
-}  // namespace
 
 void Diagramma_Momento(const RisultatiSolaio& r, double xIni, double yAsse, double scala) {
-    Traccia(SegmentiMomentoSolaio(r, xIni, yAsse, scala));
+    TracciaSegmentiDiagramma(SegmentiMomentoSolaio(r, xIni, yAsse, scala));
 }
 
 void Diagramma_Taglio(const RisultatiSolaio& r, double xIni, double yAsse, double scala) {
     Disegno.UsaCoordAss = 0;
     Disegno.ColoreDXF = "     4";
-    Traccia(SegmentiTaglioSolaio(r, xIni, yAsse, scala));
+    TracciaSegmentiDiagramma(SegmentiTaglioSolaio(r, xIni, yAsse, scala));
 }
 
 }  // namespace dunor

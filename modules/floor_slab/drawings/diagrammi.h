@@ -11,17 +11,13 @@
 // records are never converted.
 #include <vector>
 
+#include "common/drawing/segmenti_diagramma.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
 
 namespace dunor {
 
-// One straight segment of a diagram, in drawing units.
-struct TrattoDiagramma {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // Moment: 0 the hogging pen, the support verticals and the cantilevers (first coordinate set
-    // of Linea), 1 the sagging pen (second set). Shear: always 0.
-    int Penna = 0;
-};
+// One straight segment of a diagram, in drawing units (the shared SegmentoDiagramma).
+using TrattoDiagramma = SegmentoDiagramma;
 
 // The larger of |MomentoMaxCampate| and |MomentoMaxAppoggi| of the design (the envelopes' own
 // maxima where the design left none); the largest shear likewise.

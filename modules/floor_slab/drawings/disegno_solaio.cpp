@@ -243,35 +243,12 @@ EsitoTavolaSolaio EseguiTavolaSolaio(const TavolaSolaio& t, platform::Surface& P
     return e;
 }
 
-VistaTavolaSolaio SettaggioVistaSolaio(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                                       double larghezza_vscroll) {
-    VistaTavolaSolaio v;
-    v.PicAltezza = altezza_finestra - altezza_hscroll;
-    v.PicLarghezza = larghezza_finestra - larghezza_vscroll;
-    v.HScrollTop = v.PicAltezza;
-    v.HScrollLarghezza = v.PicLarghezza;
-    v.VScrollLeft = v.PicLarghezza;
-    v.VScrollAltezza = v.PicAltezza;
-    v.XOrigineSalv = static_cast<float>(v.PicLarghezza / 2);
-    v.YOrigineSalv = static_cast<float>(v.PicAltezza * -0.5);
-    return v;
-}
-
 void ApplicaSettaggioVistaSolaio(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
                                  platform::Control& VScroll1, platform::Control* Picture2, platform::Control* Check_Falde) {
     rt::run_trapped("01-SV ", [&](int&) {
         if (Picture2) Picture2->SetVisible(false);
         if (Check_Falde) Check_Falde->SetVisible(false);
-        finestra.SetScaleTop(0);
-        finestra.SetScaleLeft(0);
-        const VistaTavolaSolaio v = SettaggioVistaSolaio(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(),
-                                                         VScroll1.Width());
-        Picture1.Move(0, 0, v.PicLarghezza, v.PicAltezza);
-        Picture1.scale(0, 0, v.PicLarghezza, v.PicAltezza);
-        HScroll1.Move(0, v.HScrollTop, v.HScrollLarghezza, HScroll1.Height());
-        VScroll1.Move(v.VScrollLeft, 0, VScroll1.Width(), v.VScrollAltezza);
-        Vista.XOrigineSalv = v.XOrigineSalv;
-        Vista.YOrigineSalv = v.YOrigineSalv;
+        PosaVistaTavola(finestra, Picture1, HScroll1, VScroll1);
     });
 }
 

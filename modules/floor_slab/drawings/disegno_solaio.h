@@ -18,6 +18,7 @@
 
 #include "common/drawing/finestra_disegno.h"
 #include "common/drawing/storia_zoom.h"
+#include "common/drawing/vista_tavola.h"
 #include "modules/floor_slab/analysis/solaio_risultati.h"
 #include "modules/floor_slab/analysis/solaio_totali.h"
 #include "modules/floor_slab/drawings/geometria_tavola_solaio.h"
@@ -62,20 +63,10 @@ EsitoTavolaSolaio EseguiTavolaSolaio(const TavolaSolaio& t, platform::Surface& P
 
 // ---- the view set-up and the three passes ---------------------------------------------------
 
-// The view set-up of the drawing picture over the window's inner area (the origin the middle of
-// the picture: XOrigineSalv = width / 2, YOrigineSalv = −height / 2).
-struct VistaTavolaSolaio {
-    double PicLarghezza = 0, PicAltezza = 0;   // Picture1 at (0, 0)
-    double HScrollTop = 0, HScrollLarghezza = 0;
-    double VScrollLeft = 0, VScrollAltezza = 0;
-    float XOrigineSalv = 0, YOrigineSalv = 0;
-};
-VistaTavolaSolaio SettaggioVistaSolaio(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                                       double larghezza_vscroll);
-
-// SettaggioVistaSolaio applied to the controls: the main window's Picture2 and the window's
-// Check_Falde hidden (when given), the window's scale top and left 0, Picture1, HScroll1 and
-// VScroll1 placed, the origin kept in Vista.XOrigineSalv, YOrigineSalv. Trapped ("01-SV ").
+// The view set-up (SettaggioVista, common/drawing/vista_tavola.h) applied to the controls: the
+// main window's Picture2 and the window's Check_Falde hidden (when given), the window's scale
+// top and left 0, Picture1, HScroll1 and VScroll1 placed, the origin kept in Vista.XOrigineSalv,
+// YOrigineSalv. Trapped ("01-SV ").
 void ApplicaSettaggioVistaSolaio(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
                                  platform::Control& VScroll1, platform::Control* Picture2, platform::Control* Check_Falde);
 

@@ -5,6 +5,7 @@
 
 #include "common/bars/parti_momento.h"
 #include "common/drawing/disegna_inviluppo.h"
+#include "common/drawing/mirino.h"
 #include "common/drawing/snap.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testi_viste.h"
@@ -274,17 +275,7 @@ LetturaPicArm5Solaio PicArm5_MouseMove(platform::Surface& p, const StatoPicArm5S
         }
         cl = 3;
         const double S = s.ScalaPicArm5, xc = l.XCursore, yc = -l.YCursore;
-        p.set_fill_style(platform::FillStyle::Transparent);
-        p.set_fore_color(platform::qb_color(8));
-        p.set_auto_redraw(false);
-        p.refresh();
-        p.set_draw_width(1);
-        p.set_draw_style(platform::DrawStyle::Dot);
-        p.line(xc, 18 * S, xc, yc - 6 * S);
-        p.line(xc, yc + 6 * S, xc, s.ScaleHeight);
-        p.line(0, yc, xc - 7 * S, yc);
-        p.line(xc + 7 * S, yc, s.ScaleWidth, yc);
-        p.set_draw_style(platform::DrawStyle::Solid);
+        MirinoCursore(p, xc, yc, S, s.ScaleWidth, s.ScaleHeight);
         cl = 4;
         if (s.XAppoggiVista.size() < 2) return;
         const double fine = s.XAppoggiVista.back() + s.LuceSbalzoDes;

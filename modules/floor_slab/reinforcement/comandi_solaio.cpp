@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "common/drawing/bersaglio_disegno.h"
-#include "common/drawing/mouse_disegno.h"
-#include "common/drawing/stato_disegno.h"
-#include "common/drawing/zoom.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
@@ -13,8 +9,6 @@
 
 namespace dunor {
 namespace {
-
-constexpr int kPuntatoreQuattroFrecce = 15;
 
 void puntatore(int p) { platform::Screen::SetMousePointer(p); }
 
@@ -85,18 +79,6 @@ void CentraAppoggio(FerriLongTab& f, const EditorSolaio& e, const SolaioArmature
     f.XEtichettaPos(i) = f.XEtichettaPos(i) + d;
 }
 
-// Replays the display list on the picture at its current scale; DisegnoSuSchermo is False after
-// it, however the replay ends.
-void Ridisegna(platform::Surface& pic) {
-    {
-        const CambioBersaglio cambio;
-        Disegno.PicDisegno = &pic;
-        Disegno.DisegnoSuSchermo = true;
-        RidisegnaDaFile();
-    }
-    Disegno.DisegnoSuSchermo = false;
-}
-
 }  // namespace
 
 EsitoComandoFerro EseguiComandoFerro(StatoArmature& a, EditorSolaio& e, const SolaioArmature& s, std::string_view w) {
@@ -140,74 +122,6 @@ EsitoComandoFerro EseguiComandoFerro(StatoArmature& a, EditorSolaio& e, const So
 
 std::string DidascaliaPosizioneSolaio(const StatoArmature& a, int i) {
     return "Posizione " + std::to_string(a.Ferri.NumPosizione(i)) + "  -  " + a.Ferri.DescrizioneFerro(i).str();
-}
-
-VistaZoom VistaPicture(const platform::Surface& pic) {
-    return {pic.scale_height(), pic.scale_width(), pic.scale_top(), pic.scale_left()};
-}
-
-void ImpostaVistaPicture(platform::Surface& pic, const VistaZoom& v) {
-    // In the classic order: height, width, top, left.
-    pic.set_scale_height(v.altezza);
-    pic.set_scale_width(v.larghezza);
-    pic.set_scale_top(v.top);
-    pic.set_scale_left(v.left);
-}
-
-void ZoomPiuMeno(platform::Surface& pic, StoriaZoom& z, bool piu) {
-    SalvaVista(z, VistaPicture(pic));
-    puntatore(platform::vbHourglass);
-    pic.cls();
-    const VistaZoom v = Ingrandisci(VistaPicture(pic), piu ? 1.5 : 1 / 1.5);
-    pic.scale(v.left, v.top, v.left + v.larghezza, v.top + v.altezza);
-    Ridisegna(pic);
-    puntatore(platform::vbDefault);
-}
-
-bool ZoomPrecedente(platform::Surface& pic, StoriaZoom& z) {
-    puntatore(platform::vbHourglass);
-    pic.cls();
-    VistaZoom v;
-    const bool indietro = VistaPrecedente(z, v);
-    if (indietro) ImpostaVistaPicture(pic, v);
-    Ridisegna(pic);
-    puntatore(platform::vbDefault);
-    return indietro;
-}
-
-void ScorriDisegno(platform::Surface& pic, StoriaZoom& z, bool orizzontale, int valore) {
-    puntatore(platform::vbHourglass);
-    SalvaVista(z, VistaPicture(pic));
-    pic.cls();
-    const double w = pic.scale_width(), h = pic.scale_height();
-    double l = pic.scale_left(), t = pic.scale_top();
-    if (orizzontale)
-        l = Disegno.XMinDis + Disegno.XMaxDis * valore / 100.0;
-    else
-        t = Disegno.YMinDis + Disegno.YMaxDis * valore / 100.0;
-    pic.scale(l, t, l + w, t + h);
-    Ridisegna(pic);
-    puntatore(platform::vbDefault);
-}
-
-void ZoomEstensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra) {
-    Disegno.DisegnoSuSchermo = true;
-    SalvaVista(z, VistaPicture(pic));
-    Disegno.PicDisegno = &pic;
-    ZoomEstensioni(finestra);
-    Disegno.DisegnoSuSchermo = true;
-}
-
-void IniziaZoomFinestra(const platform::Surface& pic, StoriaZoom& z) {
-    AvviaZoomFinestra();
-    SalvaVista(z, VistaPicture(pic));
-    puntatore(platform::vbCrosshair);
-}
-
-void IniziaPan(const platform::Surface& pic, StoriaZoom& z) {
-    AvviaPan();
-    SalvaVista(z, VistaPicture(pic));
-    puntatore(kPuntatoreQuattroFrecce);
 }
 
 }  // namespace dunor

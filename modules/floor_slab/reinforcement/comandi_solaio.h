@@ -1,16 +1,13 @@
 #pragma once
 // What the slab window's command words do, as plain functions the dispatcher calls: the quick
 // bar commands on the selected bar ("Long_…": align it to its part, centre it on a support,
-// change its diameter or its count, delete it, open its dialog) and the zoom, pan and scroll of
-// the construction drawing (Picture1) with its history.
+// change its diameter or its count, delete it, open its dialog). The zoom words of the
+// construction drawing are the shared ones (common/drawing/comandi_zoom.h).
 #include <string>
 #include <string_view>
 
 #include "common/bars/tabelle_ferri.h"
-#include "common/drawing/finestra_disegno.h"
-#include "common/drawing/storia_zoom.h"
 #include "modules/floor_slab/reinforcement/solaio_armature.h"
-#include "platform/draw/surface.h"
 
 namespace dunor {
 
@@ -35,30 +32,5 @@ EsitoComandoFerro EseguiComandoFerro(StatoArmature& a, EditorSolaio& e, const So
 // The caption of the bar dialog's LabelPos for bar i: "Posizione ", the number, "  -  " and the
 // description as stored (30 characters, trailing blanks included).
 std::string DidascaliaPosizioneSolaio(const StatoArmature& a, int i);
-
-// ---- the construction drawing -----------------------------------------------------------
-
-// Picture1's view as the history keeps it, and back.
-VistaZoom VistaPicture(const platform::Surface& pic);
-void ImpostaVistaPicture(platform::Surface& pic, const VistaZoom& v);
-
-// "Zoom Piu" (piu true: the middle two thirds fill the picture) and "Zoom Meno" (one and a half
-// times the view about its centre): the view is saved, the display list replayed.
-void ZoomPiuMeno(platform::Surface& pic, StoriaZoom& z, bool piu);
-// "Zoom Precedente": the view saved last comes back, and is removed from the history. With
-// nothing saved the view is replayed as it is and the answer is false: the dispatcher then leaves
-// the word in the Tag.
-bool ZoomPrecedente(platform::Surface& pic, StoriaZoom& z);
-// "Hscroll Cambiato" / "Vscroll Cambiato" with the scroll bar's value 0 … 100: the view's left
-// edge becomes XMinDis + XMaxDis × valore / 100 (top edge: YMinDis + YMaxDis × valore / 100);
-// its size stays.
-void ScorriDisegno(platform::Surface& pic, StoriaZoom& z, bool orizzontale, int valore);
-// "Zoom Estensione": the view saved, the drawing fitted to the window; DisegnoSuSchermo stays
-// True.
-void ZoomEstensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra);
-// "Zoom Finestra" and "Pan": the view saved, the mode raised and its pointer shown; the mouse
-// of Picture1 (common/drawing/mouse_disegno.h) does the rest.
-void IniziaZoomFinestra(const platform::Surface& pic, StoriaZoom& z);
-void IniziaPan(const platform::Surface& pic, StoriaZoom& z);
 
 }  // namespace dunor

@@ -3,8 +3,10 @@
 // construction drawing (Picture1) with its zoom history.
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/comandi.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
@@ -50,45 +52,14 @@ bool parola_zoom(const std::string& p) {
 }  // namespace
 
 void Solaio::collega_viste() {
-    const auto ambiente = [this] {
-        AmbienteMouseDisegno a;
-        a.Picture1 = &Picture1;
-        a.finestra = this;
-        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
-        a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
-        a.rilascia_zoom_finestra = [] {
-            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
-        };
-        a.sigla_premi = "01-P1.MD";
-        a.sigla_muovi = "01-P1.MM";
-        a.sigla_rilascia = "01-P1.MU";
-        a.sigla_zoom = "01-ZF";
-        a.separatore = ";  ";
-        return a;
-    };
-    Picture1.MouseDown = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        PremiMouseDisegno(a, {b, s, x, y});
-    };
-    Picture1.MouseMove = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        MuoviMouseDisegno(a, {b, s, x, y});
-    };
-    Picture1.MouseUp = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        RilasciaMouseDisegno(a, {b, s, x, y});
-    };
-    for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
-        b->SetMin(0);
-        b->SetMax(100);
-        b->SetSmallChange(10);
-        b->SetLargeChange(20);
-        b->GotFocus = [this] {
-            if (Picture1.Visible()) Picture1.SetFocus();
-        };
-    }
-    HScroll1.Change = [this] { invia("Hscroll Cambiato"); };
-    VScroll1.Change = [this] { invia("Vscroll Cambiato"); };
+    AmbienteMouseDisegno a = AmbienteMousePrincipale(Picture1, *this);
+    a.sigla_premi = "01-P1.MD";
+    a.sigla_muovi = "01-P1.MM";
+    a.sigla_rilascia = "01-P1.MU";
+    a.sigla_zoom = "01-ZF";
+    a.separatore = ";  ";
+    CollegaMouseDisegno(Picture1, std::move(a));
+    CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { invia(p); });
 }
 
 void Solaio::invia(const std::string& parola) {
@@ -220,13 +191,13 @@ void Solaio::CosaFare() {
                 platform::Screen::SetMousePointer(platform::vbDefault);
                 return;
             }
-            if (parola == "Zoom Piu" || parola == "Zoom Meno") ZoomPiuMeno(Picture1, z, parola == "Zoom Piu");
-            else if (parola == "Zoom Precedente") tieni = !ZoomPrecedente(Picture1, z);
-            else if (parola == "Zoom Estensione") ZoomEstensione(Picture1, z, *this);
-            else if (parola == "Zoom Finestra") IniziaZoomFinestra(Picture1, z);
-            else if (parola == "Pan") IniziaPan(Picture1, z);
-            else if (parola == "Hscroll Cambiato") ScorriDisegno(Picture1, z, true, HScroll1.Value());
-            else ScorriDisegno(Picture1, z, false, VScroll1.Value());
+            if (parola == "Zoom Piu" || parola == "Zoom Meno") zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
+            else if (parola == "Zoom Precedente") tieni = !zoom::Precedente(Picture1, z);
+            else if (parola == "Zoom Estensione") zoom::Estensione(Picture1, z, *this);
+            else if (parola == "Zoom Finestra") zoom::IniziaFinestra(Picture1, z);
+            else if (parola == "Pan") zoom::IniziaPan(Picture1, z);
+            else if (parola == "Hscroll Cambiato") zoom::Scorri(Picture1, z, true, HScroll1.Value());
+            else zoom::Scorri(Picture1, z, false, VScroll1.Value());
             Mouse.LivelloZoom = z.livello;
         } else if (armatura_.Comando(parola)) {
             // a quick bar word

@@ -47,8 +47,8 @@ void Solaio::settaggio_tavola() {
     ApplicaSettaggioVistaSolaio(*this, Picture1, HScroll1, VScroll1, pannello2, &Check_Falde);
     // The origin in the picture's pixels, as the sheet's parts are placed: the window's own scale
     // is in twips.
-    const VistaTavolaSolaio v = SettaggioVistaSolaio(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
-                                                     HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
+    const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
+                                         HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
 }

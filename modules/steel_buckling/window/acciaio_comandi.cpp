@@ -4,6 +4,7 @@
 #include <string>
 
 #include <memory>
+#include <utility>
 
 #include "common/comandi.h"
 #include "common/log.h"
@@ -37,44 +38,13 @@ void trappa(const std::string& tag, F f) {
 }  // namespace
 
 void Acciaio::collega_vista() {
-    const auto ambiente = [this] {
-        AmbienteMouseDisegno a;
-        a.Picture1 = &Picture1;
-        a.finestra = this;
-        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
-        a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
-        a.rilascia_zoom_finestra = [] {
-            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
-        };
-        a.sigla_premi = "15-P1.MD ";
-        a.sigla_muovi = "15-P1.MM ";
-        a.sigla_rilascia = "15-P1.MU ";
-        a.sigla_zoom = "15-ZF ";
-        return a;
-    };
-    Picture1.MouseDown = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        PremiMouseDisegno(a, {b, s, x, y});
-    };
-    Picture1.MouseMove = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        MuoviMouseDisegno(a, {b, s, x, y});
-    };
-    Picture1.MouseUp = [ambiente](int b, int s, float x, float y) {
-        AmbienteMouseDisegno a = ambiente();
-        RilasciaMouseDisegno(a, {b, s, x, y});
-    };
-    for (platform::ScrollBar* b : {static_cast<platform::ScrollBar*>(&HScroll1), static_cast<platform::ScrollBar*>(&VScroll1)}) {
-        b->SetMin(0);
-        b->SetMax(100);
-        b->SetSmallChange(10);
-        b->SetLargeChange(20);
-        b->GotFocus = [this] {
-            if (Picture1.Visible()) Picture1.SetFocus();
-        };
-    }
-    HScroll1.Change = [this] { invia("Hscroll Cambiato"); };
-    VScroll1.Change = [this] { invia("Vscroll Cambiato"); };
+    AmbienteMouseDisegno a = AmbienteMousePrincipale(Picture1, *this);
+    a.sigla_premi = "15-P1.MD ";
+    a.sigla_muovi = "15-P1.MM ";
+    a.sigla_rilascia = "15-P1.MU ";
+    a.sigla_zoom = "15-ZF ";
+    CollegaMouseDisegno(Picture1, std::move(a));
+    CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { invia(p); });
 }
 
 void Acciaio::invia(const std::string& parola) {

@@ -48,7 +48,7 @@ protected:
         w.larghezza = 1200;
         w.altezza = 800;
         settaggio = [this] {
-            const VistaTavolaSolaio v = SettaggioVistaSolaio(1200, 800, 17, 17);
+            const VistaTavola v = SettaggioVista(1200, 800, 17, 17);
             Picture1.resize(static_cast<int>(v.PicLarghezza), static_cast<int>(v.PicAltezza));
             Vista.XOrigineSalv = v.XOrigineSalv;
             Vista.YOrigineSalv = v.YOrigineSalv;
@@ -309,7 +309,7 @@ TEST_F(TavolaSolaioTest, SheetAndZoomsForTheDocs) {
     Calcola(prova::TreCampate(1));
     Picture1.resize(1600, 1000);
     settaggio = [this] {
-        const VistaTavolaSolaio v = SettaggioVistaSolaio(1617, 1017, 17, 17);
+        const VistaTavola v = SettaggioVista(1617, 1017, 17, 17);
         Vista.XOrigineSalv = v.XOrigineSalv;
         Vista.YOrigineSalv = v.YOrigineSalv;
     };
