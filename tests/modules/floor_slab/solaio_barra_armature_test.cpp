@@ -19,20 +19,17 @@
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
-#include "tests/modules/floor_slab/solaio_tre_campate.h"
+#include "tests/modules/floor_slab/solaio_editor_utente.h"
 
 namespace dunor {
 namespace {
 
 namespace fs = std::filesystem;
 
-class BarraArmatureSolaio : public testing::SolaioTreCampate {
+class BarraArmatureSolaio : public testing::EditorSolaioUtente {
 protected:
     void SetUp() override {
-        SolaioTreCampate::SetUp();
-        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
-        pulsante_27();
-        ASSERT_NE(w().Risultati(), nullptr);
+        EditorSolaioUtente::SetUp();
         ASSERT_GE(Armature.NumFerri, 7);
     }
     platform::Toolbar& barra() { return w().BarraArmature; }

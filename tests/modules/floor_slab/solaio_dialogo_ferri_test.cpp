@@ -13,7 +13,7 @@
 #include "modules/floor_slab/reinforcement/comandi_solaio.h"
 #include "platform/ui/menu.h"
 #include "runtime/text.h"
-#include "tests/modules/floor_slab/solaio_tre_campate.h"
+#include "tests/modules/floor_slab/solaio_editor_utente.h"
 
 namespace dunor {
 namespace {
@@ -24,16 +24,8 @@ bool HaTesto(const platform::Surface& pic, const std::string& s) {
     return false;
 }
 
-class DialogoFerroSolaio : public testing::SolaioTreCampate {
+class DialogoFerroSolaio : public testing::EditorSolaioUtente {
 protected:
-    void SetUp() override {
-        SolaioTreCampate::SetUp();
-        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
-        pulsante_27();
-        ASSERT_NE(w().Risultati(), nullptr);
-        ASSERT_TRUE(w().armatura().Pronta());
-    }
-    const SolaioArmature& s() { return w().armatura().solaio_armatura(); }
     // A straight bottom bar of span 2 selected, the pointer last released over span 2.
     int SelezionaInCampata2() {
         auto& a = Armature;

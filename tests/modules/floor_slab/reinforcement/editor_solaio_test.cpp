@@ -1,20 +1,32 @@
 // The slab's bar editor driven by synthetic pointer and key events through the shared machine:
 // snap, drops of the eight kinds, ortho drags, the fixed vertex of the selected bar, keys, and
-// invariants over seeded random sequences of edits.
+// invariants over seeded random sequences of edits, the bar dialog's returns and the reinforcement
+// file among them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "common/stato_dialogo_ferri.h"
 #include "modules/floor_slab/reinforcement/aggiorna_valori.h"
+#include "modules/floor_slab/reinforcement/barra_armature.h"
+#include "modules/floor_slab/reinforcement/comandi_solaio.h"
 #include "modules/floor_slab/reinforcement/editor_solaio.h"
+#include "modules/floor_slab/reinforcement/file_armatura.h"
 #include "modules/floor_slab/reinforcement/leggi_ferro.h"
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
+#include "modules/floor_slab/reinforcement/scambio_ferro.h"
+#include "runtime/files.h"
 #include "runtime/text.h"
+#include "runtime/text_file.h"
+#include "tests/modules/floor_slab/reinforcement/campi_ferro.h"
 #include "tests/modules/floor_slab/reinforcement/solaio_prova.h"
 
 namespace dunor {
@@ -284,9 +296,25 @@ TEST_F(EditorMouseSolaio, FixedVertexOfTheSelectedBarOnly) {
     EXPECT_EQ(X(p), (std::vector<double>{490, 605, 625, 875, 895, 1010}));
 }
 
-// Seeded random sequences of presses, drags, keys, drops and deletions over random slabs: the
-// invariants of the table after every step, and every drag undone by its reverse.
+// The reinforcement file as the main window writes it: its two lines, then the slab's body.
+void SalvaArmatura(const std::filesystem::path& p, const StatoArmature& a) {
+    rt::TextFileWriter f(p);
+    f.write_line("DUNOR 1.0.0");
+    f.write_line("Solaio");
+    SalvaConfigFerri(f, a);
+    f.close();
+}
+
+// Seeded random sequences of presses, drags, keys, drops and deletions over random slabs, every
+// dialog the machine asks for (a drop, a double click on a bar) returned with another count,
+// diameter and standard length, or cancelled: the invariants of the table after every step, every
+// drag undone by its reverse, and at the end the bars saved, loaded and saved again to the same
+// bytes.
 TEST(EditorMouseSolaioCasuale, InvariantsOverRandomEdits) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("editor_sol_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    int dialoghi = 0, accettati = 0;
     for (unsigned seme = 1; seme <= 40; ++seme) {
         SCOPED_TRACE(seme);
         std::mt19937 g(seme);
@@ -300,15 +328,38 @@ TEST(EditorMouseSolaioCasuale, InvariantsOverRandomEdits) {
         StatoArmature a;
         EditorSolaio e;
         PreparaTabelleSolaio(a, e, s.N);
-        EditorMouse m(a, e, s, [&] {
-            for (int i = 1; i <= a.NumFerri; ++i)
-                for (int k = 2; k <= a.Ferri.NumVertici(i); ++k)
-                    if (DistanzaSegmento(a.Ferri.XVertice(i, k - 1), a.Ferri.YVertice(i, k - 1), a.Ferri.XVertice(i, k),
-                                         a.Ferri.YVertice(i, k), e.XCursore, e.YCursore) <= 6) {
-                        a.TipoSelezione = "Long";
-                        a.FerroSel = i;
-                    }
-        });
+        // The dialog as the user closes it: what it shows changed at random, OK or "Annulla".
+        StatoDialogoFerri x;
+        const auto dialogo = [&](const std::string& parola) {
+            ASSERT_EQ(parola, "Long_Modifica");
+            const int i = a.FerroSel;
+            ASSERT_GE(i, 1);
+            ASSERT_LE(i, a.NumFerri);
+            ++dialoghi;
+            if (IngressoDialogoFerroSolaio(a, e, s, i, x).empty()) return;
+            x.FeDlg_NumFer = intero(1, kMaxFerriGruppoSolaio);
+            x.FeDlg_Fi = 6 + 2 * intero(0, 10);
+            if (intero(0, 1)) {
+                x.FeDlg_Lprinc = intero(0, 7);
+                x.FeDlg_RifLprinc = intero(0, 1);
+            }
+            const bool ok = intero(0, 3) > 0;
+            accettati += ok;
+            RitornoDialogoFerroSolaio(a, e, s, i, x, ok);
+        };
+        EditorMouse m(
+            a, e, s,
+            [&] {
+                for (int i = 1; i <= a.NumFerri; ++i)
+                    for (int k = 2; k <= a.Ferri.NumVertici(i); ++k)
+                        if (DistanzaSegmento(a.Ferri.XVertice(i, k - 1), a.Ferri.YVertice(i, k - 1),
+                                             a.Ferri.XVertice(i, k), a.Ferri.YVertice(i, k), e.XCursore,
+                                             e.YCursore) <= 6) {
+                            a.TipoSelezione = "Long";
+                            a.FerroSel = i;
+                        }
+            },
+            dialogo);
         m.impostazioni.snap = intero(0, 1) == 1;
         m.impostazioni.passo = intero(1, 5);
         const double x0 = s.XA.front(), x1 = s.XA.back() + s.L.back();
@@ -323,7 +374,7 @@ TEST(EditorMouseSolaioCasuale, InvariantsOverRandomEdits) {
             }
         };
         for (int passo = 0; passo < 120; ++passo) {
-            const int azione = a.NumFerri == 0 ? 0 : intero(0, 5);
+            const int azione = a.NumFerri == 0 ? 0 : intero(0, 6);
             if (azione == 0) {  // a drop
                 m.Tag = kTipiFerroSolaio[intero(0, 7)];
                 m.mouse_move(tra(x0 - 20, x1 + 20), -tra(-400, -50), false);
@@ -371,18 +422,56 @@ TEST(EditorMouseSolaioCasuale, InvariantsOverRandomEdits) {
                 m.mouse_down(true);
                 m.mouse_up(true);
                 m.press_key(intero(0, 4) == 0 ? kTastoCanc : intero(kTastoSinistra, kTastoGiu), x0 - 50, x1 + 50, -600, 100);
-            } else {  // a press on nothing and a key
+            } else if (azione == 5) {  // a press on nothing and a key
                 m.mouse_move(x1 + 40, 900, false);
                 m.mouse_down(true);
                 m.mouse_up(true);
                 const int n = a.NumFerri;
                 EXPECT_FALSE(m.press_key(intero(kTastoSinistra, kTastoCanc)));
                 ASSERT_EQ(a.NumFerri, n);
+            } else {  // a bar picked at a segment's middle, then a double click there or the toolbar's deletion
+                const int i = intero(1, a.NumFerri);
+                const int k = intero(1, a.Ferri.NumVertici(i) - 1);
+                m.mouse_move((a.Ferri.XVertice(i, k) + a.Ferri.XVertice(i, k + 1)) / 2,
+                             -(a.Ferri.YVertice(i, k) + a.Ferri.YVertice(i, k + 1)) / 2, false);
+                m.mouse_down(true);
+                m.mouse_up(true);
+                m.click();
+                if (intero(0, 1)) {
+                    m.double_click_at();
+                    m.mouse_up(true);
+                    m.click();
+                } else {
+                    const int n = a.NumFerri;
+                    const bool scelto = a.TipoSelezione == "Long" && a.FerroSel >= 1;
+                    const bool tolto = EliminaSel(a, e);
+                    ASSERT_EQ(tolto, scelto);
+                    ASSERT_EQ(a.NumFerri, n - tolto);
+                    ASSERT_EQ(a.FerroSel, tolto ? 0 : a.FerroSel);
+                }
             }
             controlla(passo);
             if (::testing::Test::HasFatalFailure()) return;
         }
+        // Saved, loaded into the editor's table, saved again: the same bytes, the same bars.
+        const fs::path p1 = dir / ("seme" + std::to_string(seme) + "_1.arm"), p2 = dir / ("seme" + std::to_string(seme) + "_2.arm");
+        SalvaArmatura(p1, a);
+        EditorSolaio e2;
+        PreparaTabelleSolaio(Armature, e2, s.N);
+        const EsitoCaricaArmatura esito = CaricaArmaturaSolaio(p1, e2);
+        ASSERT_TRUE(esito.caricato) << esito.messaggio;
+        ASSERT_EQ(Armature.NumFerri, a.NumFerri);
+        for (int i = 1; i <= a.NumFerri; ++i)
+            ASSERT_TRUE(prova::StessiCampi(prova::CampiFerro(Armature.Ferri, i), prova::CampiFerro(a.Ferri, i))) << "bar " << i;
+        SalvaArmatura(p2, Armature);
+        ASSERT_EQ(rt::read_file(p2), rt::read_file(p1));
+        Armature = {};
     }
+    // The sequences reached the dialog and its two ways out.
+    EXPECT_GT(accettati, 20);
+    EXPECT_GT(dialoghi - accettati, 5);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace

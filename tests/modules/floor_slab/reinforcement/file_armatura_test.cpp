@@ -20,6 +20,7 @@
 #include "modules/floor_slab/reinforcement/predisposizione_ferri.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "tests/modules/floor_slab/reinforcement/campi_ferro.h"
 #include "tests/modules/floor_slab/reinforcement/solaio_prova.h"
 
 namespace dunor {
@@ -44,39 +45,9 @@ void ScriviRighe(const fs::path& p, const std::vector<std::string>& righe) {
     for (const auto& l : righe) out << l << "\r\n";
 }
 
-// Every member a bar keeps in the file, and its vertices, as values to compare.
-using Valore = std::variant<double, float, int, bool, std::string>;
-struct Raccogli {
-    std::vector<Valore>& v;
-    void operator()(double x) { v.emplace_back(x); }
-    void operator()(float x) { v.emplace_back(x); }
-    void operator()(int x) { v.emplace_back(x); }
-    void operator()(Booleano x) { v.emplace_back(static_cast<bool>(x)); }
-    template <std::size_t N>
-    void operator()(const TestoFisso<N>& x) { v.emplace_back(x.str()); }
-};
-std::vector<Valore> Campi(int i) {
-    std::vector<Valore> v;
-    RigaFerro(Raccogli{v}, Armature.Ferri, i);
-    for (int k = 1; k <= Armature.Ferri.NumVertici(i); ++k) {
-        v.emplace_back(Armature.Ferri.XVertice(i, k));
-        v.emplace_back(Armature.Ferri.YVertice(i, k));
-    }
-    return v;
-}
-
-// The file prints a real with 15 significant digits, as the system prints one: a value read back
-// is the one saved to that precision, every other field exactly.
-::testing::AssertionResult StessiCampi(const std::vector<Valore>& a, const std::vector<Valore>& b) {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " fields against " << b.size();
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        const double* x = std::get_if<double>(&a[k]);
-        const double* y = std::get_if<double>(&b[k]);
-        const bool uguali = x && y ? std::fabs(*x - *y) <= 1e-14 * std::max(1.0, std::fabs(*x)) : a[k] == b[k];
-        if (!uguali) return ::testing::AssertionFailure() << "field " << k + 1 << " differs";
-    }
-    return ::testing::AssertionSuccess();
-}
+using prova::StessiCampi;
+using prova::Valore;
+std::vector<Valore> Campi(int i) { return prova::CampiFerro(Armature.Ferri, i); }
 
 // The table as the editor shows it: the count, the selection and every bar's fields.
 struct Stato {
