@@ -2,6 +2,7 @@
 // the report.
 #include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
@@ -61,6 +62,8 @@ void Solaio::AggiornaCalcoli() {
         platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, Caption());
         return;
     }
+    // Nothing of an earlier "Aggiorna Calcoli" stands while this one runs.
+    invalida_tavola();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     // Every bar's label brought up to date: the bar list reads its length there.
     for (int b = 1; b <= Armature.NumFerri; ++b) armatura_.AggiornaValori("Long", b);
@@ -74,9 +77,15 @@ void Solaio::AggiornaCalcoli() {
         risultati_attivi_ = true;
         AttivaMenuRisultati();
     }
+    // A report of this pass stands for the bars as they lie; a failed pass leaves none to mark.
+    relazione_corrente_ = e.Riverifica.Riuscito && e.DisegnoPronto && e.Relazione.Salvata;
+    relazione_superata_ = false;
+    RTBox.SetBackColor(platform::vbWhite);
     platform::Screen::SetMousePointer(platform::vbDefault);
     MostraEsitoRelazione(e.Relazione, Caption());
     armatura_.RidisegnaFerri();
+    // What the drawing and the report were made from: the bars as the editor holds them now.
+    impronta_verifica_ = DisegnoPronto || relazione_corrente_ ? ImprontaArmature(Armature) : std::string();
 }
 
 }  // namespace dunor

@@ -104,8 +104,16 @@ bool Solaio::segui_risultati() {
         risultati_attivi_ = false;
         DisattivaMenuRisultati();
         diagrammi_superati();
+        // The drawing goes; its report stays readable, marked as not current.
+        invalida_tavola();
+        Picture1.cls();
     }
     return correnti;
+}
+
+std::string Solaio::AvvisoRelazioneNonAggiornata() {
+    if (risultati_ && !Risultati()) return kRisultatiSuperati;
+    return FinestraCalcolo::AvvisoRelazioneNonAggiornata();
 }
 
 bool Solaio::rifiuta_risultati_superati() {
@@ -211,10 +219,12 @@ void Solaio::CosaFare() {
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
+            SegnalaRelazioneSuperata();
         } else if (parola_zoom(parola)) {
             StoriaZoom& z = storia_zoom_;
             // The zooms work on the slab's construction drawing and its display list: with no
             // drawing made there is nothing to replay, and no view to step back to.
+            ControllaArmatureCambiate();
             if (!DisegnoPronto) {
                 tieni = parola == "Zoom Precedente";
                 platform::Screen::SetMousePointer(platform::vbDefault);
