@@ -230,6 +230,8 @@ void Solaio::CosaFare() {
                 platform::Screen::SetMousePointer(platform::vbDefault);
                 return;
             }
+            // A replay is the picture's whole content: what an earlier pass drew goes with the cls.
+            if (parola != "Zoom Finestra" && parola != "Pan") Picture1.set_auto_redraw(true);
             if (parola == "Zoom Piu" || parola == "Zoom Meno") ZoomPiuMeno(Picture1, z, parola == "Zoom Piu");
             else if (parola == "Zoom Precedente") tieni = !ZoomPrecedente(Picture1, z);
             else if (parola == "Zoom Estensione") ZoomEstensione(Picture1, z, *this);

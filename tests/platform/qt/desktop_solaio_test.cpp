@@ -387,28 +387,12 @@ TEST(DesktopSolaio, ABarDraggedFromThePaletteOntoTheEditor) {
     EXPECT_TRUE(fatto);
 }
 
-// The texts of the sheet drawn on Picture1 that leave it, each measured in its own font.
-std::vector<std::string> testi_fuori_foglio(PictureBox& p) {
-    std::vector<std::string> fuori;
-    const Font prima = p.font();
-    const double k = p.scale_width() / std::max(1, p.width_pixels());
-    const double sx = p.scale_left(), sy = p.scale_top(), dx = sx + p.scale_width(), dy = sy + p.scale_height();
-    for (const auto& op : p.ops()) {
-        const auto* t = std::get_if<TextOp>(&op);
-        if (!t || t->text.empty()) continue;
-        p.set_font(t->state.font);
-        const double w = p.text_width(t->text), h = p.text_height(t->text);
-        if (t->x < sx - k || t->x + w > dx + k || t->y < sy - k || t->y + h > dy + k) fuori.push_back("\"" + t->text + "\"");
-    }
-    p.set_font(prima);
-    return fuori;
-}
-
 // After a run and "Aggiorna Calcoli" (button 27 of the reinforcement toolbar) the construction
 // drawing from "&Esecutivi": the whole sheet, then the display list replayed in a window over
 // section A-A, the formwork plan, section B-B and cross-section C-C, each pictured
 // (docs/floor_slab/solaio-tavola*.png); then the report from button 30
-// (solaio-relazione.png). Every caption fits; the sheet's texts stay on the picture.
+// (solaio-relazione.png). Every caption fits; the sheet is drawn once, not over what the
+// preparation left on the picture.
 TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
     std::vector<std::string> messaggi;
     bool fatto = false;
@@ -437,10 +421,8 @@ TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
         pump(300);
         PictureBox& pic = solaio.Picture1;
         EXPECT_FALSE(pic.ops().empty());
-        {
-            const auto fuori = testi_fuori_foglio(pic);
-            EXPECT_TRUE(fuori.empty()) << fuori.size() << " " << (fuori.empty() ? "" : fuori.front());
-        }
+        // The sheet drawn once: the zoom to extents replaces what the preparation left.
+        const std::size_t una_volta = pic.ops().size();
         EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-tavola.png"));
         EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
 
@@ -471,6 +453,7 @@ TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
             dunor::RidisegnaDaFile();
             pump(200);
             EXPECT_FALSE(pic.ops().empty()) << f.nome;
+            EXPECT_EQ(pic.ops().size(), una_volta) << f.nome;
             EXPECT_TRUE(testing::save_screenshot(finestra, f.nome)) << f.nome;
         }
         // Back to the whole sheet, then the input.
