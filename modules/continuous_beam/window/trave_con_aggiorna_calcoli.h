@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/riesegui_calcoli.h"
 #include "modules/continuous_beam/report/trave_con_relazione.h"
@@ -28,10 +29,5 @@ ContestoRelazione ContestoRelazioneTrave();
 EsitoAggiornaCalcoli AggiornaCalcoli(platform::RichTextBox& box, const RisultatiTrave& progetto,
                                      const TraveArmature& trave, StatoArmature& armature, ContestoRelazione contesto,
                                      const std::function<void(const RisultatiTrave&)>& prepara_disegni = {});
-
-// The bars and stirrup blocks in use as one text: two tables give the same text exactly when
-// every member of every row in use is the same. What the sheet and the report were made from is
-// kept so, and an edit is seen by comparing.
-std::string ImprontaArmature(StatoArmature& armature);
 
 }  // namespace dunor

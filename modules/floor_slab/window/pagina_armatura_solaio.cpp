@@ -201,6 +201,7 @@ void PaginaArmaturaSolaio::RidisegnaFerri() {
     AbilitaBarraArmature();
     aggiorna_sezione();
     SeguiArmaturePicArm5();
+    if (DopoRidisegno) DopoRidisegno();
 }
 
 void PaginaArmaturaSolaio::SezionePuntatore(double x_cursore, double x) {

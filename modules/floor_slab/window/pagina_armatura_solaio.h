@@ -107,6 +107,8 @@ public:
     // they stand for the input (null otherwise: nothing is drawn or read out), and the views'
     // context; both set by the window.
     std::function<const RisultatiSolaio*()> RisultatiCorrenti;
+    // After every redraw of the bars (an edit has been drawn).
+    std::function<void()> DopoRidisegno;
     std::function<ContestoViste()> Contesto;
     // The picture's click and read-out (with the window's snap box and switch).
     void CollegaPicArm5(platform::TextBox& Txt_Snap, platform::CheckBox& chkSnap);

@@ -107,6 +107,7 @@ Solaio::Solaio(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sol
     collega_viste();
     collega_diagrammi();
     collega_finestra();
+    collega_relazione();
     DatiIniziali();
 }
 

@@ -92,6 +92,18 @@ public:
     // Button 27 of the reinforcement toolbar: the slab checked again with the bars as they lie,
     // the construction drawing prepared and the report written.
     void AggiornaCalcoli();
+    // Whether the report of the last "Aggiorna Calcoli" no longer stands for the bars or the run
+    // (a bar edited, a new run, the input or a switch changed): it is then shown marked as not
+    // current and not printed (solaio_relazione_superata.cpp).
+    bool RelazioneNonAggiornata() override;
+    std::string AvvisoRelazioneNonAggiornata() override;
+    bool RelazioneSuperata() const { return relazione_superata_; }
+    // When the bars are no longer those of the last "Aggiorna Calcoli": its drawing is taken away
+    // and its report marked as not current.
+    void ControllaArmatureCambiate();
+    // The report in the box, when it no longer stands for the bars or the run: a tinted page,
+    // " - NON AGGIORNATA" after the main window's caption, and a message.
+    void SegnalaRelazioneSuperata();
 
     // The construction drawing prepared from the results r (the run's, or the re-check's): the
     // recording pass into "Data.dis", the zoom to extents, the bitmap. r is kept for the later
@@ -288,6 +300,14 @@ private:
     void StampaTavola();
     void invalida_tavola();
     std::optional<RisultatiSolaio> risultati_tavola_;  // what the drawing draws
+    std::string impronta_verifica_;    // the bars the drawing and the report were made from ("" none)
+    bool armature_cambiate_ = false;   // the drawing went because the bars were edited
+    bool relazione_corrente_ = false;  // the report stands for the bars and the run
+    bool relazione_superata_ = false;  // a report was written and no longer stands for them
+    // The switches of the main window read into the data, and the result commands following:
+    // a method or load-pattern switch changed after a run makes its results stop being current.
+    void segui_interruttori();
+    void collega_relazione();
     EsitoTavolaSolaio esito_tavola_;
 
     DatiSolaio dati_;

@@ -2,7 +2,11 @@
 // the report.
 #include "modules/floor_slab/window/solaio_aggiorna_calcoli.h"
 
+#include <utility>
+
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
+#include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -10,6 +14,7 @@
 #include "common/stato_unita.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "platform/ui/services.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -61,6 +66,16 @@ void Solaio::AggiornaCalcoli() {
         platform::MsgBox("Rieseguire i calcoli prima di procedere.", platform::vbExclamation, Caption());
         return;
     }
+    // Nothing of an earlier "Aggiorna Calcoli" stands while this one runs.
+    invalida_tavola();
+    // The report box and its rulers in their place on the window before the report is written
+    // into them (its lines wrap at the box's width); the layout is in the window's pixels.
+    rt::run_trapped("01-DR ", [&](int&) {
+        const ReportLayout d = report_layout(Width(), client_height_twips() / 15);
+        for (const auto& [c, r] : {std::pair<platform::Control*, ReportRect>{&RTBox, d.RTBox}, {&PicTop, d.PicTop},
+                                   {&PicLef, d.PicLef}})
+            c->set_geometry_twips(r.Left * 15, r.Top * 15, r.Width * 15, r.Height * 15);
+    });
     platform::Screen::SetMousePointer(platform::vbHourglass);
     // Every bar's label brought up to date: the bar list reads its length there.
     for (int b = 1; b <= Armature.NumFerri; ++b) armatura_.AggiornaValori("Long", b);
@@ -74,9 +89,15 @@ void Solaio::AggiornaCalcoli() {
         risultati_attivi_ = true;
         AttivaMenuRisultati();
     }
+    // A report of this pass stands for the bars as they lie; a failed pass leaves none to mark.
+    relazione_corrente_ = e.Riverifica.Riuscito && e.DisegnoPronto && e.Relazione.Salvata;
+    relazione_superata_ = false;
+    RTBox.SetBackColor(platform::vbWhite);
     platform::Screen::SetMousePointer(platform::vbDefault);
     MostraEsitoRelazione(e.Relazione, Caption());
     armatura_.RidisegnaFerri();
+    // What the drawing and the report were made from: the bars as the editor holds them now.
+    impronta_verifica_ = DisegnoPronto || relazione_corrente_ ? ImprontaArmature(Armature) : std::string();
 }
 
 }  // namespace dunor

@@ -244,6 +244,8 @@ void Solaio::OpzioneMetodo() {
     }
     frm_Cls.set_geometry_twips(frm_Cls.left_twips(), 420, frm_Cls.width_twips(), sl ? 2900 : 3390);
     frm_Acciaio.set_geometry_twips(frm_Acciaio.left_twips(), sl ? 3400 : 3890, frm_Acciaio.width_twips(), sl ? 2350 : 1830);
+    // The other method after a run: its results no longer stand for the input.
+    if (risultati_) segui_interruttori();
 }
 
 void Solaio::OpzioneTensioni() {

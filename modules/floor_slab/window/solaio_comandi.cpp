@@ -75,8 +75,16 @@ bool Solaio::segui_risultati() {
         risultati_attivi_ = false;
         DisattivaMenuRisultati();
         diagrammi_superati();
+        // The drawing goes; its report stays readable, marked as not current.
+        invalida_tavola();
+        Picture1.cls();
     }
     return correnti;
+}
+
+std::string Solaio::AvvisoRelazioneNonAggiornata() {
+    if (risultati_ && !Risultati()) return kRisultatiSuperati;
+    return FinestraCalcolo::AvvisoRelazioneNonAggiornata();
 }
 
 bool Solaio::rifiuta_risultati_superati() {
@@ -85,6 +93,7 @@ bool Solaio::rifiuta_risultati_superati() {
     if (risultati_) platform::MsgBox(kRisultatiSuperati, platform::vbExclamation, Caption());
     // Back on the input: nothing computed from the old input is shown.
     SSTab1.SetVisible(true);
+    Check_CdC.SetVisible(true);
     return true;
 }
 
@@ -111,6 +120,7 @@ void Solaio::SettaggioVistaDiagrammi() {
     const PannelloSinistroNascosto pannello;
     rt::run_trapped(std::string(tag) + " cl: 1", [&](int&) { Cls(); });
     SSTab1.SetVisible(false);
+    Check_CdC.SetVisible(false);
     const VisteDiagrammiSolaio v = LayoutDiagrammiSolaio(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
     const std::pair<platform::PictureBox*, RiquadroPx> pic[3] = {{&Pic1, v.Pic1}, {&Pic2, v.Pic2}, {&Pic3, v.Pic3}};
     for (const auto& [p, r] : pic)
@@ -123,7 +133,7 @@ void Solaio::SettaggioVistaDiagrammi() {
 void Solaio::nascondi_controlli() {
     NascondiControlliPrincipale();
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6, &Pic1,
+             &Picture1, &HScroll1, &VScroll1, &SSTab1, &Check_CdC, &RTBox, &PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6, &Pic1,
              &Pic2, &Pic3, &PicTop, &PicLef})
         c->SetVisible(false);
     Cls();
@@ -149,6 +159,7 @@ void Solaio::CosaFare() {
         } else if (parola == "Mostra Armatura") {
             if (rifiuta_risultati_superati() || !armatura_.Pronta()) {
                 SSTab1.SetVisible(true);
+                Check_CdC.SetVisible(true);
                 return;
             }
             armatura_.MostraArmatura();
@@ -166,15 +177,17 @@ void Solaio::CosaFare() {
             VScroll1.SetVisible(false);
             if (!relazione || relazione->Value() != platform::tbrPressed) {
                 SSTab1.SetVisible(true);
+                Check_CdC.SetVisible(true);
                 Check_Falde.SetVisible(false);
                 DisattivaZoom();
                 AttivaMenuFile();
             }
         } else if (parola == "Apri Relazione") {
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Check_Falde, &Picture1, &HScroll1, &VScroll1})
+            for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Check_CdC, &Check_Falde, &Picture1, &HScroll1, &VScroll1})
                 c->SetVisible(false);
         } else if (parola == "Chiudi Relazione") {
             SSTab1.SetVisible(true);
+            Check_CdC.SetVisible(true);
             Check_Falde.SetVisible(false);
             RTBox.SetVisible(false);
             DisattivaZoom();
@@ -182,15 +195,19 @@ void Solaio::CosaFare() {
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
+            SegnalaRelazioneSuperata();
         } else if (parola_zoom(parola)) {
             StoriaZoom& z = storia_zoom_;
             // The zooms work on the slab's construction drawing and its display list: with no
             // drawing made there is nothing to replay, and no view to step back to.
+            ControllaArmatureCambiate();
             if (!DisegnoPronto) {
                 tieni = parola == "Zoom Precedente";
                 platform::Screen::SetMousePointer(platform::vbDefault);
                 return;
             }
+            // A replay is the picture's whole content: what an earlier pass drew goes with the cls.
+            if (parola != "Zoom Finestra" && parola != "Pan") Picture1.set_auto_redraw(true);
             if (parola == "Zoom Piu" || parola == "Zoom Meno") zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
             else if (parola == "Zoom Precedente") tieni = !zoom::Precedente(Picture1, z);
             else if (parola == "Zoom Estensione") zoom::Estensione(Picture1, z, *this);

@@ -58,6 +58,7 @@ void Solaio::DisegnaDiagrammi() {
 void Solaio::MostraDiagrammi() {
     if (rifiuta_risultati_superati() || !diagrammi_pronti_) {
         SSTab1.SetVisible(true);
+        Check_CdC.SetVisible(true);
         return;
     }
     // A window of another size since the run: the pictures laid out and drawn again for it.

@@ -26,6 +26,9 @@ constexpr double kTwipsPx = 15;
 
 constexpr const char* kDisegnoNonPronto =
     "Il disegno esecutivo non è ancora pronto: aggiornare i calcoli con le armature (pulsante \"Aggiorna Calcoli\").";
+constexpr const char* kDisegnoSuperato =
+    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
+    "per aggiornare il disegno esecutivo e la relazione.";
 
 OpzioniTavolaSolaio opzioni_tavola() {
     const auto& o = OpzioniModulo;
@@ -54,6 +57,11 @@ void Solaio::settaggio_tavola() {
 }
 
 void Solaio::invalida_tavola() {
+    // The report made with the drawing that goes stays readable, marked as not current.
+    if (relazione_corrente_) relazione_superata_ = true;
+    relazione_corrente_ = false;
+    impronta_verifica_.clear();
+    armature_cambiate_ = false;
     DisegnoPronto = false;
     risultati_tavola_.reset();
     esito_tavola_ = {};
@@ -106,9 +114,10 @@ bool Solaio::PredisposizioneDisegni() {
 
 void Solaio::MostraDisegno() {
     if (rifiuta_risultati_superati()) return;
+    ControllaArmatureCambiate();
     if (!DisegnoPronto) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
     }
     Disegno.PicDisegno = &Picture1;
@@ -122,9 +131,10 @@ void Solaio::MostraDisegno() {
 void Solaio::StampaTavola() {
     if (rifiuta_risultati_superati()) return;
     // Only a sheet this window prepared is printed (a list recorded by another view is not one).
+    ControllaArmatureCambiate();
     if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
     }
     std::unique_ptr<platform::Printer> stampante;
@@ -142,9 +152,10 @@ void Solaio::StampaTavola() {
 void Solaio::EsportaDXF() {
     Disegno.DisegnoSuSchermo = false;
     if (rifiuta_risultati_superati()) return;
+    ControllaArmatureCambiate();
     if (!DisegnoPronto || !risultati_tavola_) {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
+        platform::MsgBox(armature_cambiate_ ? kDisegnoSuperato : kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
     }
     CreaFileDxfSolaio(*this, [this] { settaggio_tavola(); }, [](const std::string& testo) { ScriviBarraStato(testo); });

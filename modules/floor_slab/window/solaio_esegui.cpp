@@ -38,6 +38,7 @@ void Solaio::AvviaAnalisi() {
             for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm5, &PicArm6, &VScroll6})
                 c->SetVisible(false);
             SSTab1.SetVisible(true);
+            Check_CdC.SetVisible(true);
         }
         platform::Screen::SetMousePointer(platform::vbDefault);
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());

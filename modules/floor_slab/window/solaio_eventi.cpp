@@ -40,6 +40,8 @@ void Solaio::collega_finestra() {
         if (platform::MdiForm* p = Modulo.FinestraPrincipale)
             if (auto* c = dynamic_cast<platform::CheckBox*>(p->find("Check_CdC")); c && c != &Check_CdC)
                 c->SetValue(Check_CdC.Value());
+        // Another set of load patterns: a run's results no longer stand for the input.
+        if (risultati_) segui_interruttori();
     };
 }
 

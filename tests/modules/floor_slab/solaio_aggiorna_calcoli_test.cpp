@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
@@ -38,10 +42,9 @@ TEST_F(AggiornaCalcoliSolaioTest, AMovedBarIsCheckedDrawnAndReported) {
         const std::size_t prima = messaggi().size();
         Percorsi.FileRelazione = "vecchia.rtf";
         w().AggiornaCalcoli();
-        // Failed checks may be reported; the diagrams' pictures are named when their views have not
-        // saved them. Nothing else is said.
-        for (const auto& m : messaggi_da(prima))
-            EXPECT_TRUE(m == "Una o più verifiche non sono soddisfatte!" || m.starts_with("Immagini non trovate")) << caso << m;
+        // Failed checks may be reported; every picture of the report is there (the run's views
+        // saved them), so none is named as missing. Nothing else is said.
+        for (const auto& m : messaggi_da(prima)) EXPECT_EQ(m, "Una o più verifiche non sono soddisfatte!") << caso;
         EXPECT_TRUE(w().DisegnoPronto) << caso;
         EXPECT_EQ(Percorsi.FileRelazione, "solaio3.rtf") << caso;
         EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "solaio3.rtf")) << caso;
@@ -57,6 +60,96 @@ TEST_F(AggiornaCalcoliSolaioTest, AMovedBarIsCheckedDrawnAndReported) {
         dunor().BarraStrum.click_button(30);
         torna_ai_dati();
     }
+}
+
+// After "Aggiorna Calcoli", a bar edited in the editor: the drawing goes (its commands say why),
+// the report view shows the report marked as not current and it is not printed; a new "Aggiorna
+// Calcoli" makes both current again.
+TEST_F(AggiornaCalcoliSolaioTest, AnEditedBarLeavesNoDrawingOrReportLookingCurrent) {
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    w().AggiornaCalcoli();
+    ASSERT_TRUE(w().DisegnoPronto);
+    ASSERT_FALSE(w().RelazioneNonAggiornata());
+    // A bar of the editor lengthened, drawn again as every edit is.
+    Armature.Ferri.NumFerriGruppo(1) += 1;
+    w().armatura().RidisegnaFerri();
+    EXPECT_FALSE(w().DisegnoPronto);
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
+    std::size_t prima = messaggi().size();
+    invia("Disegno");
+    invia("DXF");
+    EXPECT_EQ(messaggi_da(prima), std::vector<std::string>(2, "Le armature sono state modificate dopo l'ultimo "
+                                                              "\"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" per "
+                                                              "aggiornare il disegno esecutivo e la relazione."));
+    // The report opens readable, marked as not current.
+    prima = messaggi().size();
+    dunor().BarraStrum.click_button(30);
+    EXPECT_NE(w().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
+    EXPECT_NE(dunor().Caption().find(" - NON AGGIORNATA"), std::string::npos) << dunor().Caption();
+    EXPECT_NE(w().RTBox.BackColor(), platform::vbWhite);
+    ASSERT_EQ(messaggi_da(prima).size(), 1u);
+    EXPECT_TRUE(messaggi_da(prima)[0].starts_with("La relazione non è aggiornata")) << messaggi_da(prima)[0];
+    EXPECT_EQ(w().AvvisoRelazioneNonAggiornata(),
+              "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.");
+    dunor().BarraStrum.click_button(30);
+    torna_ai_dati();
+    // "Aggiorna Calcoli" again: the drawing and the report stand for the bars once more.
+    dunor().BarraStrum.click_button(29);
+    w().AggiornaCalcoli();
+    EXPECT_TRUE(w().DisegnoPronto);
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+    prima = messaggi().size();
+    dunor().BarraStrum.click_button(30);
+    EXPECT_EQ(dunor().Caption().find("NON AGGIORNATA"), std::string::npos) << dunor().Caption();
+    EXPECT_EQ(w().RTBox.BackColor(), platform::vbWhite);
+    for (const auto& m : messaggi_da(prima)) EXPECT_FALSE(m.starts_with("La relazione non")) << m;
+    dunor().BarraStrum.click_button(30);
+}
+
+// The method and the load-pattern switches changed after a run and its "Aggiorna Calcoli": the
+// results stop being current as after an edit of the input (the result commands refuse, the
+// drawing goes, the report is marked), and a new run makes them current.
+TEST_F(AggiornaCalcoliSolaioTest, ASwitchChangedAfterARunLeavesNoResultsLookingCurrent) {
+    ui.answer_file_dialog(progetto().string());
+    ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    const std::string superati = "I dati sono stati modificati dopo l'ultimo calcolo. Rieseguire i calcoli prima di procedere.";
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+    };
+    const Caso casi[] = {
+        {"metodo", [&] { (Metodo.MetodoCalcolo == 1 ? dunor().OpzTA : dunor().OpzSL).SetValue(true); }},
+        {"metodo di nuovo", [&] { (Metodo.MetodoCalcolo == 1 ? dunor().OpzTA : dunor().OpzSL).SetValue(true); }},
+        {"condizioni di carico", [&] { dunor().Check_CdC.click(); }},
+        {"condizioni di carico, casella della finestra", [&] { w().Check_CdC.click(); }},
+    };
+    for (const Caso& c : casi) {
+        pulsante_27();
+        ASSERT_NE(w().Risultati(), nullptr) << c.nome;
+        w().AggiornaCalcoli();
+        ASSERT_TRUE(w().DisegnoPronto) << c.nome;
+        torna_ai_dati();
+        c.cambia();
+        EXPECT_EQ(w().Risultati(), nullptr) << c.nome;
+        EXPECT_FALSE(w().DisegnoPronto) << c.nome;
+        EXPECT_FALSE(w().DiagrammiPronti()) << c.nome;
+        EXPECT_FALSE(dunor().BarraStrum.Buttons(28).Enabled()) << c.nome;
+        EXPECT_TRUE(w().RelazioneNonAggiornata()) << c.nome;
+        EXPECT_EQ(w().AvvisoRelazioneNonAggiornata(), superati) << c.nome;
+        const std::size_t prima = messaggi().size();
+        invia("Mostra Diagrammi");
+        invia("Disegno");
+        EXPECT_EQ(messaggi_da(prima), std::vector<std::string>(2, superati)) << c.nome;
+    }
+    // A new run stands for the switches as they are.
+    pulsante_27();
+    EXPECT_NE(w().Risultati(), nullptr);
+    EXPECT_TRUE(dunor().BarraStrum.Buttons(28).Enabled());
 }
 
 }  // namespace

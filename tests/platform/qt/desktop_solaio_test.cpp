@@ -20,7 +20,10 @@
 
 #include "common/stato_metodo.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "platform/qt/qt_views.h"
@@ -376,6 +379,105 @@ TEST(DesktopSolaio, ABarDraggedFromThePaletteOntoTheEditor) {
         solaio.armatura().RidisegnaFerri();
         pump(100);
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "solaio-editor-rilascio.png"));
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// After a run and "Aggiorna Calcoli" (button 27 of the reinforcement toolbar) the construction
+// drawing from "&Esecutivi": the whole sheet, then the display list replayed in a window over
+// section A-A, the formwork plan, section B-B and cross-section C-C, each pictured
+// (docs/floor_slab/solaio-tavola*.png); then the report from button 30
+// (solaio-relazione.png). Every caption fits; the sheet is drawn once, not over what the
+// preparation left on the picture.
+TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Solaio* aperta = apri_solaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        QWidget* finestra = qt_window(main);
+        ASSERT_TRUE(tre_campate_eseguite(main, solaio)) << (messaggi.empty() ? "" : messaggi.back());
+        pump(300);
+        testing::click(qt_toolbar_button(solaio.BarraArmature, 27));
+        ASSERT_TRUE(wait_until([&] { return solaio.DisegnoPronto; }, 20000));
+        pump(300);
+        for (const auto& m : messaggi) EXPECT_EQ(m, "Una o più verifiche non sono soddisfatte!");
+        messaggi.clear();
+        ASSERT_FALSE(dunor::Percorsi.FileRelazione.empty());
+
+        // "&Esecutivi" of the View menu.
+        Menu* esecutivi = testing::menu_item(main, "&Vista", "&Esecutivi");
+        ASSERT_NE(esecutivi, nullptr);
+        qt_action(*esecutivi)->trigger();
+        ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        PictureBox& pic = solaio.Picture1;
+        EXPECT_FALSE(pic.ops().empty());
+        // The sheet drawn once: the zoom to extents replaces what the preparation left.
+        const std::size_t una_volta = pic.ops().size();
+        EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-tavola.png"));
+        EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
+
+        // The windows of the four parts in view coordinates (y down), as a zoom window leaves them:
+        // the width given, the height in the picture's proportions.
+        const auto& e = solaio.EsitoTavola();
+        ASSERT_TRUE(e.Riuscito);
+        const auto& s = solaio.armatura().solaio_armatura();
+        const double x0 = e.XOrigineTavola, yA = e.YBaseSezioni, y0 = e.YOrigineTavola;
+        const double LT = s.L[1] + s.L[2] + s.L[3], sbalzi = s.L[0] + s.L[4];
+        const double X0 = x0 + LT + sbalzi + 150;
+        struct Finestra {
+            const char* nome;
+            double x, y, larghezza;
+        } finestre[] = {
+            {"solaio-tavola-aa.png", x0 - 180, -(yA + 150), LT + 330},
+            {"solaio-tavola-pianta.png", X0 - 180, -(y0 + 180), LT + 400},
+            {"solaio-tavola-bb.png", X0 - 180, -(yA + 150), LT + 400},
+            {"solaio-tavola-cc.png", x0 + LT + sbalzi + 200 + LT / 2 - 250, -(yA - 7.5 * 24 + 160), 500},
+        };
+        const double rapporto = pic.scale_height() / pic.scale_width();
+        for (const Finestra& f : finestre) {
+            pic.set_auto_redraw(true);
+            pic.cls();
+            pic.scale(f.x, f.y, f.x + f.larghezza, f.y + f.larghezza * rapporto);
+            dunor::Disegno.PicDisegno = &pic;
+            dunor::Disegno.DisegnoSuSchermo = true;
+            dunor::RidisegnaDaFile();
+            pump(200);
+            EXPECT_FALSE(pic.ops().empty()) << f.nome;
+            EXPECT_EQ(pic.ops().size(), una_volta) << f.nome;
+            EXPECT_TRUE(testing::save_screenshot(finestra, f.nome)) << f.nome;
+        }
+        // Back to the whole sheet, then the input.
+        solaio.SetTag("Zoom Estensione");
+        solaio.CosaFare();
+        pump(100);
+        qt_action(*esecutivi)->trigger();
+        ASSERT_TRUE(wait_until([&] { return !qt_widget(solaio.Picture1)->isVisible(); }, 5000));
+
+        // The report from button 30 of the main toolbar.
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(solaio.RTBox)->isVisible(); }, 5000));
+        pump(500);
+        EXPECT_NE(solaio.RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
+        EXPECT_EQ(main.Caption().find("NON AGGIORNATA"), std::string::npos) << main.Caption();
+        // The report fills the window's middle; nothing of the input stays over it.
+        EXPECT_GT(qt_widget(solaio.RTBox)->width(), qt_window(main)->width() / 2);
+        EXPECT_FALSE(qt_widget(solaio.Check_CdC)->isVisible());
+        EXPECT_FALSE(qt_widget(solaio.SSTab1)->isVisible());
+        EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-relazione.png"));
+        EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return !qt_widget(solaio.RTBox)->isVisible(); }, 5000));
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
