@@ -470,8 +470,8 @@ TEST(DesktopSolaio, TheConstructionDrawingAndTheReport) {
         pump(500);
         EXPECT_NE(solaio.RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
         EXPECT_EQ(main.Caption().find("NON AGGIORNATA"), std::string::npos) << main.Caption();
-        // The report fills the window's middle; nothing of the input stays over it.
-        EXPECT_GT(qt_widget(solaio.RTBox)->width(), qt_window(main)->width() / 2);
+        // The report box at its page's width (760 pixels); nothing of the input stays over it.
+        EXPECT_GE(qt_widget(solaio.RTBox)->width(), 700);
         EXPECT_FALSE(qt_widget(solaio.Check_CdC)->isVisible());
         EXPECT_FALSE(qt_widget(solaio.SSTab1)->isVisible());
         EXPECT_TRUE(testing::save_screenshot(finestra, "solaio-relazione.png"));
