@@ -113,6 +113,9 @@ void rilascia_altre(Dunor& d, int tasto) {
 
 void mostra_schede() {
     if (auto* s = della_finestra<platform::Control>("SSTab1")) s->SetVisible(true);
+    // A window's switch under its tabs (the slab's load conditions) comes back with them.
+    if (FinestraCalcolo* w = finestra())
+        if (auto* c = dynamic_cast<platform::Control*>(w->find("Check_CdC"))) c->SetVisible(true);
 }
 
 // The edited report, saved into its file when the user wants it.
