@@ -95,12 +95,15 @@ RigaGridRis TooltipGridRis(int tipo) {
 
 std::vector<std::string> CalcolaParametriSismici(StatoDatiSismici& s, const ArchivioSismico& archivio) {
     EsitoRicerca esito = Ricerca4P(archivio, s.Sito);
+    std::vector<std::string> messaggi;
     // No search ran (a coordinate is still 0): the values found last stay.
     if (esito.Eseguita) {
+        if (!esito.MessaggioErrore.empty()) messaggi.push_back(esito.MessaggioErrore);
         s.Media = MediaPunti(esito, s.Sito);
         s.Ricerca = std::move(esito);
     }
-    return CalcolaDaValoriSito(s);
+    for (std::string& m : CalcolaDaValoriSito(s)) messaggi.push_back(std::move(m));
+    return messaggi;
 }
 
 std::vector<std::string> CalcolaDaValoriSito(StatoDatiSismici& s) {

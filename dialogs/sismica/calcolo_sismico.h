@@ -82,7 +82,7 @@ struct StatoDatiSismici {
 };
 
 // CalcolaParametriSismici: the full recalculation, search included. Returns the messages the
-// dialog shows (OK only), in order.
+// dialog shows (OK only), in order: the failed search's, then the calculation's.
 std::vector<std::string> CalcolaParametriSismici(StatoDatiSismici& s, const ArchivioSismico& archivio);
 // The same after the search: from the values per return period already in `s.Media`.
 std::vector<std::string> CalcolaDaValoriSito(StatoDatiSismici& s);

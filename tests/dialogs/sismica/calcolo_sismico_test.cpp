@@ -244,3 +244,116 @@ TEST_F(CalcoloSismico, NoResultsWithoutValidHazardValues) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The whole chain on the shipped database: the worked site 13.400 E, 42.350 N.
+class CalcoloSismicoArchivio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::set_decimal_separator(',');
+        archivio = ArchivioSismico::Apri(std::string(DUNOR_DATA_DIR) + "/DatiSismici.db");
+        ASSERT_TRUE(archivio.aperto()) << archivio.errore();
+        s.Sito.Longitudine = 13.4;
+        s.Sito.Latitudine = 42.35;
+        s.StatoLimite = "SLV --> Pvr=10%";
+        s.CatSuolo = "C";
+        s.CatTopografica = "T1";
+        s.Csi = "5";
+    }
+    void TearDown() override { rt::set_decimal_separator('.'); }
+
+    ArchivioSismico archivio;
+    StatoDatiSismici s;
+};
+
+TEST_F(CalcoloSismicoArchivio, WorkedSiteAgainstTheCodeFormulas) {
+    s.TipoSpettro = kElasticoOrizz;
+    const double T[] = {0, 0.1, 0.3, 0.6, 1.2, 2.7, 4.0};
+    const char* Se[] = {"0.34700", "0.61945", "0.81893", "0.70927", "0.35463", "0.15429", "0.07030"};
+    for (int i = 0; i < 7; ++i) {
+        s.Periodo = T[i];
+        EXPECT_TRUE(CalcolaParametriSismici(s, archivio).empty());
+        ASSERT_TRUE(s.RisultatiValidi);
+        vicino(Se[i], s.Se, "Se(" + std::to_string(T[i]) + ")");
+        const ValoriStatoLimite& l = s.Limite;
+        const double ag = l.Ag / 10, Ss = ntc::Ss('C', l.F0, ag), TC = ntc::Cc('C', l.TcStar) * l.TcStar;
+        EXPECT_NEAR(s.Se, ntc::Se(ag, Ss, 1, l.F0, TC / 3, TC, 4 * ag + 1.6, T[i]), 1e-12);
+    }
+    EXPECT_EQ(s.Limite.PeriodoRitorno, 475);
+    vicino("2.6075", s.Limite.Ag, "ag");
+    vicino("2.3600", s.Limite.F0, "F0");
+    vicino("0.3500", s.Limite.TcStar, "Tc*");
+    const AmplificazioneSito& a = s.Amplificazione;
+    vicino("1.3308", a.Ss, "Ss");
+    vicino("1.4847", a.Cc, "Cc");
+    vicino("0.1732", a.TB, "TB");
+    vicino("0.5197", a.TC, "TC");
+    vicino("2.6430", a.TD, "TD");
+    vicino("3.4700", a.Amax, "Amax");
+    EXPECT_EQ(s.Testi.Spettro, "0,0703");
+
+    struct Coeff {
+        int tipo;
+        const char *beta, *kh;
+    };
+    for (const Coeff& c : {Coeff{kOpereSostegno, "0.38", "0.13186"}, Coeff{kStabilitaSito, "0.28", "0.09716"},
+                           Coeff{kFrontiScavo, "0.38", "0.13186"}}) {
+        s.TipoSpettro = c.tipo;
+        CalcolaParametriSismici(s, archivio);
+        const CoeffSismici& k = c.tipo == kOpereSostegno ? s.Muro : c.tipo == kStabilitaSito ? s.Pendio : s.Fronti;
+        vicino(c.beta, k.Beta, "beta");
+        vicino(c.kh, k.Kh, "kh");
+        EXPECT_NEAR(k.Kv, k.Kh / 2, 1e-15);
+    }
+    s.TipoSpettro = kVerticale;
+    s.Periodo = 0.1;
+    CalcolaParametriSismici(s, archivio);
+    vicino("1.6269", s.Verticale.Fv, "Fv");
+    vicino("0.28281", s.Verticale.Sve, "Sve(0.1)");
+    s.Periodo = 0.5;
+    CalcolaParametriSismici(s, archivio);
+    vicino("0.08484", s.Verticale.Sve, "Sve(0.5)");
+
+    // ξ 30 %: the message, and the plateau with η 0.55 (0.4377 g as computed would be unsafe).
+    s.TipoSpettro = kElasticoOrizz;
+    s.Csi = "30";
+    s.Periodo = 0.3;
+    EXPECT_EQ(CalcolaParametriSismici(s, archivio), std::vector<std::string>{kCsiNonAdeguato});
+    vicino("0.4504", s.Se, "Se plateau, ξ 30 %");
+    // q0 4 with regularity: Sd at 3.0 and 4.0 s held at 0.2 ag; at 2.0 s the branch.
+    s.TipoSpettro = kInelasticoOrizz;
+    s.Q0 = 4;
+    s.KR = 1;
+    for (auto [t, atteso] : {std::pair{3.0, "0.05215"}, std::pair{4.0, "0.05215"}, std::pair{2.0, "0.05319"}}) {
+        s.Periodo = t;
+        CalcolaParametriSismici(s, archivio);
+        vicino(atteso, s.Sd, "Sd(" + std::to_string(t) + ")");
+    }
+}
+
+TEST_F(CalcoloSismicoArchivio, FailedSearchLeavesNoResultsOfThePreviousSite) {
+    s.TipoSpettro = kElasticoOrizz;
+    ASSERT_TRUE(CalcolaParametriSismici(s, archivio).empty());
+    ASSERT_TRUE(s.RisultatiValidi);
+    s.Sito.Longitudine = 20.0;
+    s.Sito.Latitudine = 36.0;
+    EXPECT_EQ(CalcolaParametriSismici(s, archivio), std::vector<std::string>{kCoordinateNonValide});
+    EXPECT_FALSE(s.RisultatiValidi);
+    EXPECT_EQ(s.Testi.Valori, RigaGridRis{});
+    EXPECT_EQ(s.Testi.Spettro, "");
+    // A coordinate still 0 runs no search: the values found last stay, here none.
+    s.Sito.Longitudine = 0;
+    EXPECT_TRUE(CalcolaParametriSismici(s, archivio).empty());
+    EXPECT_FALSE(s.RisultatiValidi);
+    // Back on a site of the grid.
+    s.Sito.Longitudine = 13.4;
+    s.Sito.Latitudine = 42.35;
+    EXPECT_TRUE(CalcolaParametriSismici(s, archivio).empty());
+    EXPECT_TRUE(s.RisultatiValidi);
+    EXPECT_EQ(s.Testi.Valori[0], "475");
+}
+
+}  // namespace
+}  // namespace dunor
