@@ -12,15 +12,16 @@ namespace {
 
 using namespace dunor;
 
+// Texts are moved in: GCC 12 warns falsely (-Wrestrict) on assigning literals here.
 StatoDatiSismici Stato(int tipo) {
     StatoDatiSismici s;
     s.Sito.Longitudine = 13.4;
     s.Sito.Latitudine = 42.35;
-    s.StatoLimite = "SLV --> Pvr=10%";
-    s.CatSuolo = "C";
-    s.CatTopografica = "T2";
+    s.StatoLimite = std::string("SLV --> Pvr=10%");
+    s.CatSuolo = std::string("C");
+    s.CatTopografica = std::string("T2");
     s.QuotaRelativa = 0.5;
-    s.Csi = "5";
+    s.Csi = std::string("5");
     s.Periodo = 0.6;
     s.Q0 = 4;
     s.TipoSpettro = tipo;
