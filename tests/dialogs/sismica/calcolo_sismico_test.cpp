@@ -7,6 +7,7 @@
 
 #include "runtime/numbers.h"
 #include "tests/dialogs/sismica/ntc_2018.h"
+#include "tests/dialogs/sismica/sito_esempio.h"
 
 namespace dunor {
 namespace {
@@ -29,7 +30,7 @@ class CalcoloSismico : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::set_decimal_separator(',');
-        s.Media = sito_uniforme(2.6075f, 2.36f, 0.35f);
+        s.Media = sito_uniforme(esempio::kAg, esempio::kF0, esempio::kTc);
         s.StatoLimite = "SLV --> Pvr=10%";
         s.CatSuolo = "C";
         s.CatTopografica = "T1";
@@ -270,8 +271,8 @@ protected:
 
 TEST_F(CalcoloSismicoArchivio, WorkedSiteAgainstTheCodeFormulas) {
     s.TipoSpettro = kElasticoOrizz;
-    const double T[] = {0, 0.1, 0.3, 0.6, 1.2, 2.7, 4.0};
-    const char* Se[] = {"0.34700", "0.61945", "0.81893", "0.70927", "0.35463", "0.15429", "0.07030"};
+    const auto& T = esempio::kPeriodi;
+    const auto& Se = esempio::kSe;
     for (int i = 0; i < 7; ++i) {
         s.Periodo = T[i];
         EXPECT_TRUE(CalcolaParametriSismici(s, archivio).empty());
@@ -285,13 +286,7 @@ TEST_F(CalcoloSismicoArchivio, WorkedSiteAgainstTheCodeFormulas) {
     vicino("2.6075", s.Limite.Ag, "ag");
     vicino("2.3600", s.Limite.F0, "F0");
     vicino("0.3500", s.Limite.TcStar, "Tc*");
-    const AmplificazioneSito& a = s.Amplificazione;
-    vicino("1.3308", a.Ss, "Ss");
-    vicino("1.4847", a.Cc, "Cc");
-    vicino("0.1732", a.TB, "TB");
-    vicino("0.5197", a.TC, "TC");
-    vicino("2.6430", a.TD, "TD");
-    vicino("3.4700", a.Amax, "Amax");
+    esempio::ControllaAmplificazione(s.Amplificazione);
     EXPECT_EQ(s.Testi.Spettro, "0,0703");
 
     struct Coeff {

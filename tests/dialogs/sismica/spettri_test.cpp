@@ -8,14 +8,16 @@
 #include <string>
 
 #include "tests/dialogs/sismica/ntc_2018.h"
+#include "tests/dialogs/sismica/sito_esempio.h"
 
 namespace dunor {
 namespace {
 
 using ntc::vicino;
 
-// The site of the worked example: 13.400 E, 42.350 N, SLV, VN 50, class II (TR 475 years).
-constexpr double kAg = 2.6075, kF0 = 2.36, kTc = 0.35;
+using esempio::kAg;
+using esempio::kF0;
+using esempio::kTc;
 
 TEST(SpettriSismici, AmplificationWithinTheSoilLimitsAndTheTopography) {
     struct Caso {
@@ -62,14 +64,9 @@ TEST(SpettriSismici, UnknownSoilOrTopographyKeepsThePreviousValues) {
 
 TEST(SpettriSismici, WorkedSiteSoilCAgainstTheCodeFormulas) {
     const AmplificazioneSito a = Amplificazione("C", "T1", 0, kAg, kF0, kTc);
-    vicino("1.3308", a.Ss, "Ss");
-    vicino("1.4847", a.Cc, "Cc");
-    vicino("0.1732", a.TB, "TB");
-    vicino("0.5197", a.TC, "TC");
-    vicino("2.6430", a.TD, "TD");
-    vicino("3.4700", a.Amax, "Amax");
-    const double T[] = {0, 0.1, 0.3, 0.6, 1.2, 2.7, 4.0};
-    const char* Se[] = {"0.34700", "0.61945", "0.81893", "0.70927", "0.35463", "0.15429", "0.07030"};
+    esempio::ControllaAmplificazione(a);
+    const auto& T = esempio::kPeriodi;
+    const auto& Se = esempio::kSe;
     for (int i = 0; i < 7; ++i) {
         const double s = SpettroElasticoOrizz(a, kAg, kF0, FattoreEta(5), T[i]);
         vicino(Se[i], s, "Se(" + std::to_string(T[i]) + ")");
