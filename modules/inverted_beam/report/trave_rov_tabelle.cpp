@@ -44,6 +44,10 @@ std::string cella(std::string_view testo, int k, const char* apertura = "{\\f1\\
 }
 // A value right-aligned by its length: k = B − ((L − 1) mod M).
 std::string valore(const std::string& t, int B, int M = 7) { return cella(t, B - ((caratteri(t) - 1) % M)); }
+std::string senza_spazi(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
 const std::string kVuota = "\r";
 const std::string kDiam = "\xC3\xB8";            // ø
 const std::string kDiamMaiuscolo = "\xC3\x98";   // Ø
@@ -230,8 +234,8 @@ void TabelleTraveRov::TabellaSollecitazioni() {
     T(5, 1) = "{\\f1\\fs17 Abbass.}5";
     T(6, 1) = "{\\f1\\fs17 Rotazione}11";
     const bool si = c_.SistemaUniMis == "SI";
-    const std::string ton = rtf_escape(rt::replace(UnitaTonRov(c_), " ", ""));
-    const std::string forza = rtf_escape(rt::replace(c_.UMForza, " ", ""));
+    const std::string ton = rtf_escape(senza_spazi(UnitaTonRov(c_)));
+    const std::string forza = rtf_escape(senza_spazi(c_.UMForza));
     T(1, 2) = "{\\f1\\fs17 [m]}10";
     T(2, 2) = "{\\f1\\fs17 " + ton + "\\'b7m]}" + (si ? "7" : "8");
     T(3, 2) = "{\\f1\\fs17 " + ton + "]}" + (si ? "9" : "10");
@@ -241,7 +245,7 @@ void TabelleTraveRov::TabellaSollecitazioni() {
     // A numeric column name loses its leading zeros ("##"), any other is printed as it is.
     const auto nome2 = [&](int j) {
         const std::string s = primi(at(t.NomeAppoggio, j), 2);
-        return rt::is_numeric(s) ? F(rt::val(s), "##") : s;
+        return rt::try_number(s) ? F(rt::val(s), "##") : s;
     };
     const double f = FattoreUniMis;
     int riga = 3;

@@ -30,6 +30,9 @@ struct ContestoRelazioneRov : CorniceRelazione {
     std::string UMForzaTon;
 };
 
+// "[t" or "[kN": the context's, else by the unit system.
+std::string UnitaTonRov(const ContestoRelazioneRov& c);
+
 // The lean-concrete bed under the beam [m³]: as long as the beam and its two projections, as wide
 // as the widest flange and its two projections, as thick as one projection.
 double VolumeMagroneRov(const RisultatiTraveRov& r);
