@@ -18,16 +18,6 @@ template <class T>
 T at(const std::vector<T>& v, int i) {
     return i >= 0 && u(i) < v.size() ? v[u(i)] : T{};
 }
-// The first k characters of a text (a name may hold accented letters).
-std::string primi(const std::string& s, std::size_t k) {
-    std::size_t b = 0, n = 0;
-    while (b < s.size() && n < k) {
-        ++b;
-        while (b < s.size() && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) ++b;
-        ++n;
-    }
-    return s.substr(0, b);
-}
 // The span of a position text "3,17".
 int campata_di(const std::string& posizione) { return static_cast<int>(rt::val(posizione)); }
 
@@ -66,7 +56,7 @@ public:
         return F(printed, stored == std::trunc(stored) ? "0" : "0.00");
     }
     double cm(double x) const { return t.InMetri ? 100 * x : x; }
-    std::string nome3(int j) const { return primi(at(t.NomeAppoggio, j), 3); }
+    std::string nome3(int j) const { return rt::left(at(t.NomeAppoggio, j), 3); }
 
     // A value line: the tab stop, the label, a tab, the unit and the value, a break.
     void riga(int offset, const std::string& etichetta, const std::string& unita, const std::string& valore,
@@ -253,7 +243,7 @@ std::string due_facce(const std::string& s) {
     return "(" + h + "+" + h + s.substr(k) + ")";
 }
 
-std::string senza_primo(const std::string& s) { return s.empty() ? s : s.substr(primi(s, 1).size()); }
+std::string senza_primo(const std::string& s) { return s.empty() ? s : s.substr(rt::left(s, 1).size()); }
 
 void costitutivi(ScrittoreRov& w) {
     const MaterialiCalcolo& m = w.m;

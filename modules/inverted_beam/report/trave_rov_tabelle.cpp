@@ -27,16 +27,6 @@ int caratteri(std::string_view s) {
     return n;
 }
 std::string F(double v, const char* p) { return rt::format_number(v, p); }
-std::string primi(const std::string& s, std::size_t k) {
-    // Characters, not bytes: a name may hold accented letters.
-    std::size_t b = 0, n = 0;
-    while (b < s.size() && n < k) {
-        ++b;
-        while (b < s.size() && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) ++b;
-        ++n;
-    }
-    return s.substr(0, b);
-}
 
 // A cell of the tables: the text in a group of font 1 (8.5 points unless stated) after k blanks.
 std::string cella(std::string_view testo, int k, const char* apertura = "{\\f1\\fs17 ") {
@@ -244,7 +234,7 @@ void TabelleTraveRov::TabellaSollecitazioni() {
     T(6, 2) = "{\\f1\\fs17 [rad]}16";
     // A numeric column name loses its leading zeros ("##"), any other is printed as it is.
     const auto nome2 = [&](int j) {
-        const std::string s = primi(at(t.NomeAppoggio, j), 2);
+        const std::string s = rt::left(at(t.NomeAppoggio, j), 2);
         return rt::try_number(s) ? F(rt::val(s), "##") : s;
     };
     const double f = FattoreUniMis;
@@ -344,7 +334,7 @@ void TabelleTraveRov::ProspettoArmature() {
     A(1, 1) = "{\\f1\\fs16 Appoggio }32";
     A(2, 1) = "{\\f1\\fs16 Cavallotti }33";
     for (int j = 1; j <= n + 1; ++j) {
-        A(1, j + 1) = cella(primi(std::to_string(at(r.NumeroAppoggio, j)), 2), 40, "{\\f1\\fs16\\b ");
+        A(1, j + 1) = cella(rt::left(std::to_string(at(r.NumeroAppoggio, j)), 2), 40, "{\\f1\\fs16\\b ");
         const std::string cv = at(r.Cavallotti, j).empty() ? " - " : at(r.Cavallotti, j);
         A(2, j + 1) = cella(cv, 42 - ((caratteri(cv) - 1) % 11), "{\\f1\\fs18 ");
     }

@@ -64,10 +64,11 @@ TEST_F(RelazioneRov, FailingReportReadBackFromItsPdf) {
     }
     EXPECT_EQ(immagini, 5);
     ASSERT_EQ(e.Messaggi, std::vector<std::string>{"Una o pi\xC3\xB9 verifiche non sono soddisfatte!"});
-    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
         EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / "relazione_rov").string() + "'",
                           lavori / "ppm.txt"),
                   0);
+    }
 }
 
 }  // namespace
