@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/bars/computo_ferri.h"
 #include "common/bars/stringhe_ferri.h"
 #include "common/report/testo_relazione.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
@@ -547,10 +548,7 @@ void TabelleTrave::ListaFerri() {
     auto num7 = [](const std::string& tx, int b, const char* dim) {
         return cella(tx, SpaziAllineamento(b, 7, caratteri(tx)), dim);
     };
-    struct Totale {
-        double L = 0, M = 0;
-    };
-    auto totali = [&](const std::string& didascalia, const std::vector<std::pair<int, Totale>>& g) {
+    auto totali = [&](const std::string& didascalia, const std::vector<TotaleDiametro>& g) {
         ++NumTabella;
         Didascalia(didascalia);
         box_.SetSelAlignment(platform::Alignment::Left);
@@ -559,79 +557,48 @@ void TabelleTrave::ListaFerri() {
         T(2, 1) = cella_rtf("L" + pedice("tot") + non_grassetto(" [m]"), 22);
         T(3, 1) = cella_rtf("Massa" + non_grassetto(" [kg]"), 19);
         int riga = 2;
-        for (const auto& [d, tot] : g) {
-            const std::string dt = std::to_string(d);
+        for (const TotaleDiametro& tot : g) {
+            const std::string dt = std::to_string(tot.Diametro);
             T(1, riga) = cella_rtf("\\'d8" + dt, SpaziAllineamento(28, 7, 1 + caratteri(dt)));
-            T(2, riga) = num7(rt::format_number(tot.L, "0.00"), 28, "\\fs17");
-            T(3, riga) = num7(rt::format_number(tot.M, "0.00"), 28, "\\fs17");
+            T(2, riga) = num7(rt::format_number(tot.Lunghezza, "0.00"), 28, "\\fs17");
+            T(3, riga) = num7(rt::format_number(tot.Massa, "0.00"), 28, "\\fs17");
             ++riga;
         }
         Scrivi(T, static_cast<int>(g.size()) + 1, 3, "3310;3305;3305");
     };
-    auto raggruppa = [](std::vector<std::pair<int, Totale>>& g, int d, double L, double M) {
-        if (d == 0) return;
-        for (auto& [dd, t] : g)
-            if (dd == d) {
-                t.L += L, t.M += M;
-                return;
-            }
-        if (g.size() < 30) g.push_back({d, {L, M}});
-    };
-    // As printed: the totals add the rounded values of the rows.
-    auto arrotonda = [](double v) { return std::round(v * 100) / 100; };
 
     // One bar schedule and its totals by diameter; the position texts and the counts and
     // lengths are written in `dim`.
-    struct Riga {
-        std::string pos;
-        int d, nb;
-        double L, Lt, massa;
-    };
     auto lista = [&](const std::string& didascalia, const std::string& didascalia_totali, int righe, const char* dim,
-                     auto&& riga) {
+                     auto&& voce) {
         ++NumTabella;
         Didascalia(didascalia);
         box_.SetSelAlignment(platform::Alignment::Left);
-        std::vector<std::pair<int, Totale>> gruppi;
+        std::vector<VoceComputoFerri> voci;
         TableCells& T = Nuova(6, righe + 1, "3020;1380;1380;1380;1380;1380");
         intestazioni(T);
         for (int i = 1; i <= righe; ++i) {
-            const Riga x = riga(i);
-            T(1, i + 1) = cella(x.pos, 2, dim);
-            T(2, i + 1) = num7(std::to_string(x.d), 11, "\\fs17");
-            T(3, i + 1) = num7(rt::format_number(x.L, "0"), 11, "\\fs17");
-            T(4, i + 1) = num7(std::to_string(x.nb), 11, dim);
-            T(5, i + 1) = num7(rt::format_number(x.Lt, "0.00"), 11, dim);
-            T(6, i + 1) = num7(rt::format_number(x.massa, "0.00"), 11, dim);
-            raggruppa(gruppi, x.d, arrotonda(x.Lt), arrotonda(x.massa));
+            const VoceComputoFerri x = voce(i);
+            T(1, i + 1) = cella("Pos. " + std::to_string(x.Posizione), 2, dim);
+            T(2, i + 1) = num7(std::to_string(x.Diametro), 11, "\\fs17");
+            T(3, i + 1) = num7(rt::format_number(x.Lunghezza, "0"), 11, "\\fs17");
+            T(4, i + 1) = num7(std::to_string(x.Numero), 11, dim);
+            T(5, i + 1) = num7(rt::format_number(x.LunghezzaTotale, "0.00"), 11, dim);
+            T(6, i + 1) = num7(rt::format_number(x.Massa, "0.00"), 11, dim);
+            voci.push_back(x);
         }
         Scrivi(T, righe + 1, 6, "3020;1380;1380;1380;1380;1380");
         box_.SetSelText("\r\n\r\n\r\n");
-        totali(didascalia_totali, gruppi);
+        totali(didascalia_totali, TotaliPerDiametro(voci));
     };
 
-    const std::string fi = std::string(rt::kDiameterSign);
-    lista(" - Lista Ferri Longitudinali", " - Totali Longitudinali", a.NumFerri, "\\fs18", [&](int i) {
-        const std::string testo = a.Ferri.TestoFerro(i).str();
-        const auto uguale = testo.find('=');
-        const double L = uguale == std::string::npos ? 0 : rt::val(testo.substr(uguale + 1));
-        int nb = a.Ferri.NumFerriGruppo(i);
-        if (rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par") nb *= 2;
-        const int d = a.Ferri.Diametro(i);
-        return Riga{"Pos. " + std::to_string(a.Ferri.NumPosizione(i)), d, nb, L, L * nb / 100,
-                    PesoFerri(std::to_string(nb) + fi + std::to_string(d), L, 1, c_.MaterialiProgetto.PesoSpecAcciaio)};
-    });
+    const double peso = c_.MaterialiProgetto.PesoSpecAcciaio;
+    lista(" - Lista Ferri Longitudinali", " - Totali Longitudinali", a.NumFerri, "\\fs18",
+          [&](int i) { return VoceFerro(a, i, peso); });
     box_.SetSelText("\r\n\r\n\r\n");
     lista(" - Lista Staffe", " - Totali Staffe", a.NumStaffe, "\\fs17", [&](int j) {
-        const double L1 = a.Staffe.LunghezzaStaffa(j);
-        const double L2 = u(j) < c_.LunghezzaStaffa2.size() ? c_.LunghezzaStaffa2[u(j)] : L1;
-        const double Ls = (L1 + L2) * a.Staffe.BracBloc(j) / 2;
-        const std::string et = rt::trim(a.Staffe.TestoBlocco(j).str());
-        const auto fine = et.find(' ');
-        const int nb = static_cast<int>(rt::val(et.substr(0, fine)));
-        const int d = a.Staffe.FiBloc(j);
-        return Riga{"Pos. " + std::to_string(a.NumFerri + a.Staffe.NumPosizioneBlocco(j)), d, nb, Ls, Ls * nb / 100,
-                    PesoFerri("1" + fi + std::to_string(d), Ls, nb, c_.MaterialiProgetto.PesoSpecAcciaio)};
+        const double L2 = u(j) < c_.LunghezzaStaffa2.size() ? c_.LunghezzaStaffa2[u(j)] : a.Staffe.LunghezzaStaffa(j);
+        return VoceStaffe(a, j, L2, peso);
     });
 }
 

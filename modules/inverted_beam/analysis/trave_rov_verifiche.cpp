@@ -1,0 +1,183 @@
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
+
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/sections/sezione_slu.h"
+#include "common/service/taglio.h"
+#include "common/service/tensioni.h"
+
+namespace dunor {
+namespace {
+
+// The first check that could not be computed names the run's error.
+void annota(VerificheTraveRov& v, bool valido, const std::string& cosa, const std::string& errore) {
+    if (!valido && v.Errore.empty()) v.Errore = cosa + ": " + errore;
+}
+
+// The strip of footing flange, 100 cm wide and h_ala deep.
+SezioneVerificaRov StrisciaAla(const SezioneVerificaRov& s, double c) {
+    SezioneVerificaRov a;
+    a.Bf = a.bw = 100;
+    a.H = s.AltezzaAla();
+    a.hf = 0;
+    a.d = a.H - c;
+    a.Rettangolo = true;
+    return a;
+}
+
+}  // namespace
+
+double AlaRov::AreaFerri() const {
+    return Passo > 0 ? 100 * static_cast<double>(AreaFerro(FiStaffe)) / Passo : 0;
+}
+
+UltimoRov UltimoSezioneRov(const SezioneVerificaRov& s, const MaterialiCalcolo& m, double c, double M,
+                           double AsInf, double AsSup) {
+    // Web on top (B), flange at the bottom (Bw): the shared routine takes the real widths, so the
+    // flange a negative moment compresses is kept whatever the depth of the neutral axis.
+    const EsitoSLU e = CalcolaSLU_Sezione(
+        {s.bw, s.Bf, s.Rettangolo ? 0 : s.hf, s.H, AsInf, AsSup, c, s.Rettangolo ? "R" : "Trov"}, m, 0, M);
+    UltimoRov u;
+    u.Mu = e.MomentoUltimo;
+    u.AsseNeutro = (s.H - c) * e.RapportoAsseNeutro;
+    u.Valido = e.Valido;
+    return u;
+}
+
+EsercizioRov EsercizioSezioneRov(const SezioneVerificaRov& s, const MaterialiCalcolo& m, double c, double M,
+                                 int Fi, double AsInf, double AsSup, const RapportiCaricoRov& r) {
+    // The shared routine's T has its flange on top: the inverted T is given upside down, the
+    // moment with its sign changed and the bar layers exchanged, so that a positive moment
+    // compresses the web and a negative one the flange.
+    const double hf = s.Rettangolo ? 0 : s.hf;
+    const EsitoFessurazione f = VerificaFessurazione(m, -M, s.Bf, s.bw, hf, s.H, Fi, AsSup, AsInf, c, r.Rara,
+                                                     r.Frequente, r.QuasiPermanente);
+    EsercizioRov e;
+    e.SigCRara = f.SigCRara, e.SigSRara = f.SigSRara, e.SigCQP = f.SigCQP, e.SigSQP = f.SigSQP;
+    e.MomFess = f.McrQP, e.ApertQP = f.WkQP, e.MomFess2 = f.McrFr, e.ApertFreq = f.WkFr;
+    e.Valido = f.Valido;
+    return e;
+}
+
+TensioniRov TensioniSezioneRov(const SezioneVerificaRov& s, const MaterialiCalcolo& m, double M, double V,
+                               double AsInf, double AsSup) {
+    // Upside down as above: the flange on top.
+    const EsitoTensioni t = CalcolaTensioni(m, -M, V, s.Bf, s.bw, s.d, s.Rettangolo ? 0 : s.hf, AsSup, AsInf,
+                                            s.Rettangolo ? "R" : "Trov");
+    TensioniRov r;
+    r.AsseNeutro = t.x, r.SigmaC = t.SigmaC, r.SigmaF = t.SigmaS, r.Tau = t.Tau;
+    r.Valido = t.Valido();
+    return r;
+}
+
+ResistenzeTaglioRov TaglioTraveRov(const TaglioRov& t, const MaterialiCalcolo& m, double c) {
+    const SezioneVerificaRov& s = t.Sezione;
+    // One stirrup with all its legs at its spacing; a bar of diameter 0 is no stirrup.
+    const double Asw = t.Bracci * static_cast<double>(AreaFerro(t.FiStaffe));
+    const double passo = Asw > 0 && t.Passo > 0 ? t.Passo : 0;
+    const EsitoTaglio e = VerificaTaglioSLU(m, 0, t.M, std::fabs(t.V), 0, passo > 0 ? Asw : 0, passo, s.Bf, s.bw,
+                                            s.Rettangolo ? 0 : s.hf, s.H, t.AsInf, t.Fi, t.AsSup, t.Fi, c);
+    ResistenzeTaglioRov r;
+    r.VRd = e.VRd, r.VRsd = e.VRsd, r.VRcd = e.VRcd;
+    r.Valido = e.Valido;
+    return r;
+}
+
+void VerificaSezioniRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, VerificheTraveRov& v) {
+    const double c = in.Copriferro;
+    const FlessioneRov& p = in.Positiva;
+    const FlessioneRov& n = in.Negativa;
+    if (in.MetodoCalcolo == 1) {
+        const UltimoRov up = UltimoSezioneRov(p.Sezione, m, c, p.M, p.AsInf, p.AsSup);
+        v.MuPositivo = up.Mu, v.AsseNeutroPositivo = up.AsseNeutro;
+        annota(v, up.Valido, "positive section", "ultimate bending");
+        const UltimoRov un = UltimoSezioneRov(n.Sezione, m, c, n.M, n.AsInf, n.AsSup);
+        v.MuNegativo = un.Mu, v.AsseNeutroNegativo = un.AsseNeutro;
+        annota(v, un.Valido, "negative section", "ultimate bending");
+
+        const EsercizioRov ep = EsercizioSezioneRov(p.Sezione, m, c, p.MServizio, p.Fi, p.AsInf, p.AsSup, p.Rapporti);
+        v.SigCRaraPositivo = ep.SigCRara, v.SigSRaraPositivo = ep.SigSRara;
+        v.SigCQPPositivo = ep.SigCQP, v.SigSQPPositivo = ep.SigSQP;
+        v.MomFessPositivo = ep.MomFess, v.ApertQPPositivo = ep.ApertQP;
+        v.MomFessPositivo2 = ep.MomFess2, v.ApertFreqPositivo = ep.ApertFreq;
+        annota(v, ep.Valido, "positive section", "service stresses");
+        const EsercizioRov en = EsercizioSezioneRov(n.Sezione, m, c, n.MServizio, n.Fi, n.AsInf, n.AsSup, n.Rapporti);
+        v.SigCRaraNegativo = en.SigCRara, v.SigSRaraNegativo = en.SigSRara;
+        v.SigCQPNegativo = en.SigCQP, v.SigSQPNegativo = en.SigSQP;
+        v.MomFessNegativo = en.MomFess, v.ApertQPNegativo = en.ApertQP;
+        v.MomFessNegativo2 = en.MomFess2, v.ApertFreqNegativo = en.ApertFreq;
+        annota(v, en.Valido, "negative section", "service stresses");
+    } else {
+        const TensioniRov tp = TensioniSezioneRov(p.Sezione, m, p.M, 0, p.AsInf, p.AsSup);
+        v.SigmaCPositivo = tp.SigmaC, v.SigmaFPositivo = tp.SigmaF;
+        annota(v, tp.Valido, "positive section", "working stresses");
+        // Without any negative moment the span bars of sN are checked under the largest positive
+        // moment in the geometry of sP.
+        const TensioniRov tn =
+            in.SenzaMomentoNegativo
+                ? TensioniSezioneRov(in.SezionePositivaCampata, m, in.MomentoMaxPositivo, 0, n.AsInf, n.AsSup)
+                : TensioniSezioneRov(n.Sezione, m, n.M, 0, n.AsInf, n.AsSup);
+        v.SigmaCNegativo = tn.SigmaC, v.SigmaFNegativo = tn.SigmaF;
+        annota(v, tn.Valido, "negative section", "working stresses");
+    }
+}
+
+void VerificaTaglioRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, VerificheTraveRov& v) {
+    const TaglioRov& t = in.Taglio;
+    if (in.MetodoCalcolo == 1) {
+        const ResistenzeTaglioRov r = TaglioTraveRov(t, m, in.Copriferro);
+        v.VRdTaglio = r.VRd, v.VRsdTaglio = r.VRsd, v.VRcdTaglio = r.VRcd;
+        annota(v, r.Valido, "shear", "ultimate resistances");
+    } else {
+        const TensioniRov r = TensioniSezioneRov(t.Sezione, m, 0, std::fabs(in.TaglioMaxTA), t.AsInf, t.AsSup);
+        v.TauTaglio = r.Tau;
+        annota(v, r.Valido, "shear", "shear stress");
+    }
+}
+
+void VerificaAlaRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, VerificheTraveRov& v) {
+    const AlaRov& a = in.Ala;
+    const double c = in.Copriferro;
+    const SezioneVerificaRov s = StrisciaAla(a.Sezione, c);
+    const double As = a.AreaFerri();
+    v.AreaFerriAla = As;
+    if (in.MetodoCalcolo == 1) {
+        // Bending: the legs at the bottom in tension, those at the top in the compressed zone.
+        const UltimoRov u = UltimoSezioneRov(s, m, c, a.M, As, As);
+        v.MuAla = u.Mu, v.AsseNeutroAla = u.AsseNeutro;
+        annota(v, u.Valido, "footing flange", "ultimate bending");
+        // Shear: a slab without shear reinforcement, its own bars in the longitudinal ratio.
+        v.AreaLongAla = As;
+        TaglioRov t;
+        t.Sezione = s, t.V = a.V, t.M = a.M, t.AsInf = As, t.AsSup = As, t.Fi = a.FiStaffe;
+        t.FiStaffe = 0, t.Passo = 0;
+        const ResistenzeTaglioRov r = TaglioTraveRov(t, m, c);
+        v.VRdAla = r.VRd, v.VRsdAla = r.VRsd, v.VRcdAla = r.VRcd;
+        annota(v, r.Valido, "footing flange", "ultimate shear");
+        // Service: the legs across the flange are the tensioned bars and set the crack spacing.
+        const EsercizioRov e = EsercizioSezioneRov(s, m, c, a.M, a.FiStaffe, As, 0, a.Rapporti);
+        v.SigCRaraAla = e.SigCRara, v.SigSRaraAla = e.SigSRara, v.SigCQPAla = e.SigCQP, v.SigSQPAla = e.SigSQP;
+        v.MomFessAla = e.MomFess, v.ApertQPAla = e.ApertQP, v.MomFessAla2 = e.MomFess2, v.ApertFreqAla = e.ApertFreq;
+        annota(v, e.Valido, "footing flange", "service stresses");
+    } else {
+        const TensioniRov t = TensioniSezioneRov(s, m, a.M, 0, As, As);
+        v.AsseNeutroAla = t.AsseNeutro, v.SigmaCAla = t.SigmaC, v.SigmaFAla = t.SigmaF;
+        annota(v, t.Valido, "footing flange", "working stresses");
+        const TensioniRov ta = TensioniSezioneRov(s, m, a.M, std::fabs(a.V), As, 0);
+        v.TauAla = ta.Tau;
+        annota(v, ta.Valido, "footing flange", "shear stress");
+    }
+}
+
+VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m) {
+    VerificheTraveRov v;
+    v.Eseguite = true;
+    v.MetodoCalcolo = in.MetodoCalcolo == 1 ? 1 : 0;
+    VerificaSezioniRov(in, m, v);
+    VerificaTaglioRov(in, m, v);
+    VerificaAlaRov(in, m, v);
+    return v;
+}
+
+}  // namespace dunor
