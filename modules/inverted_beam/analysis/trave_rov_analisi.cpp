@@ -1,6 +1,7 @@
 // The analysis driver: what the run needs, the stages in their order, and a failed run that
 // keeps nothing.
 #include "modules/inverted_beam/analysis/trave_rov_analisi.h"
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,6 +302,7 @@ RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& 
     if (!ProgettoArmature(r)) return fallita(r.Messaggio);
     // The section checks of the design run here, on the bars just designed, before the bars'
     // extents are found.
+    r.Verifiche = VerificheDaRisultati(r);
     EstensioniArmatureRov(r);
     TrasformaInCentimetri(r.Trave);
     AttivaValoriCaratteristici(r.Trave);

@@ -23,6 +23,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/inverted_beam/analysis/trave_rov_calcolo.h"
+#include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 #include "modules/inverted_beam/analysis/trave_rov_winkler.h"
 
 namespace dunor {
@@ -150,6 +151,8 @@ struct RisultatiTraveRov {
     std::vector<std::string> FerriSupCampata, FerriInfCampata;
     double TaglioAla = 0;                            // kg per m of beam
     VettoreRov FiMaxCampata;                         // 0 … n + 1, mm
+    // The section checks of the design (trave_rov_verifiche.h); not made after the stirrup message.
+    VerificheTraveRov Verifiche;
 
     // Working arrays of the bar editor, emptied by every design: the stirrup block found at
     // mid-span of each span (0 … n + 1, 0 none) and the bar-position labels (0 … 100).

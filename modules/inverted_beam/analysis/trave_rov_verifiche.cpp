@@ -1,11 +1,15 @@
 #include "modules/inverted_beam/analysis/trave_rov_verifiche.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
 #include "common/service/taglio.h"
 #include "common/service/tensioni.h"
+#include "modules/inverted_beam/analysis/trave_rov_risultati.h"
 
 namespace dunor {
 namespace {
@@ -24,6 +28,55 @@ SezioneVerificaRov StrisciaAla(const SezioneVerificaRov& s, double c) {
     a.d = a.H - c;
     a.Rettangolo = true;
     return a;
+}
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+template <class V>
+double a(const V& v, int i) {
+    return i >= 0 && u(i) < v.size() ? static_cast<double>(v[u(i)]) : 0.0;
+}
+
+double m40(const MatriceRov& m, int i, int k) {
+    return i >= 0 && u(i) < m.size() ? a(m[u(i)], k) : 0.0;
+}
+
+// The span of a position text "span,section".
+int CampataPosizione(const std::string& p) {
+    int s = 0;
+    for (char ch : p) {
+        if (!std::isdigit(static_cast<unsigned char>(ch))) break;
+        s = 10 * s + (ch - '0');
+    }
+    return s;
+}
+
+// The diameter that ends a diameter text ("ø10" → 10).
+int DiametroTesto(std::string_view t) {
+    std::size_t k = t.size();
+    while (k > 0 && std::isdigit(static_cast<unsigned char>(t[k - 1]))) --k;
+    int d = 0;
+    for (std::size_t i = k; i < t.size(); ++i) d = 10 * d + (t[i] - '0');
+    return d;
+}
+
+SezioneVerificaRov SezioneCampata(const RisultatiTraveRov& r, int s) {
+    const TraveRovCalcolo& t = r.Trave;
+    const double k = t.InMetri ? 100 : 1;
+    SezioneVerificaRov z;
+    z.Bf = k * a(t.BaseMaggiore, s);
+    z.bw = k * a(t.BaseAnima, s);
+    z.hf = k * a(t.AltezzaAla, s);
+    z.H = k * a(t.AltezzaTotale, s);
+    z.d = a(r.AltezzaUtile, s);
+    z.Rettangolo = a(r.TipoSezione, s) == 1;
+    if (z.Rettangolo) z.bw = z.Bf;
+    return z;
+}
+
+RapportiCaricoRov Rapporti(const RisultatiTraveRov& r, int s) {
+    const TraveRovCalcolo& t = r.Trave;
+    return {a(t.RapportoCaricoRaro, s), a(t.RapportoCaricoFreq, s), a(t.RapportoCaricoQP, s)};
 }
 
 }  // namespace
@@ -178,6 +231,71 @@ VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const Mater
     VerificaTaglioRov(in, m, v);
     VerificaAlaRov(in, m, v);
     return v;
+}
+
+}  // namespace dunor
+
+namespace dunor {
+
+IngressoVerificheRov IngressoVerificheDaRisultati(const RisultatiTraveRov& r) {
+    IngressoVerificheRov in;
+    const int n = r.n;
+    in.MetodoCalcolo = r.Parametri.MetodoCalcolo == 1 ? 1 : 0;
+    in.Copriferro = r.Parametri.Copriferro;
+
+    const int jP = r.AppoggioMomentoMax, sP = r.CampataMomentoPositivo;
+    FlessioneRov& p = in.Positiva;
+    p.Sezione = SezioneCampata(r, sP);
+    p.M = 1000 * m40(r.Momenti, jP, 0);
+    p.MServizio = r.MomentoMaxAppoggi;
+    p.AsInf = a(r.AreaInfAppoggio, jP), p.AsSup = a(r.AreaSupAppoggio, jP);
+    p.Fi = static_cast<int>(a(r.FiMaxCampata, sP));
+    p.Rapporti = Rapporti(r, sP);
+
+    // A cantilever has no span bars of its own: those of the span it continues.
+    const int sN = r.CampataMomentoNegativo;
+    const int bN = sN < 1 ? 1 : (sN > n ? n : sN);
+    FlessioneRov& g = in.Negativa;
+    g.Sezione = SezioneCampata(r, sN);
+    g.M = g.MServizio = 1000 * r.MomentoMaxNegativo;
+    g.AsInf = a(r.AreaInfCampata, bN), g.AsSup = a(r.AreaSupCampata, bN);
+    g.Fi = static_cast<int>(a(r.FiMaxCampata, sN));
+    g.Rapporti = Rapporti(r, sN);
+    in.SenzaMomentoNegativo = a(r.MomentoMinCampata, sN) >= 0;
+    in.MomentoMaxPositivo = 1000 * r.MomentoMaxPositivo;
+    in.SezionePositivaCampata = SezioneCampata(r, sP);
+
+    const int fiStaffe = DiametroTesto(r.TestoFiStaffe);
+    const int sT = CampataPosizione(r.PosizioneTaglioMax), aT = r.AppoggioTaglioMax;
+    TaglioRov& t = in.Taglio;
+    t.Sezione = SezioneCampata(r, sT);
+    t.V = 1000 * std::fabs(r.TaglioMaxAppoggi);
+    t.M = 1000 * m40(r.Momenti, sT, 40);
+    t.AsInf = a(r.AreaInfAppoggio, aT), t.AsSup = a(r.AreaSupAppoggio, aT);
+    t.Fi = static_cast<int>(r.FiAderenza);
+    t.FiStaffe = fiStaffe;
+    t.Bracci = static_cast<int>(a(r.NumBracciStaffe, sT));
+    t.Passo = r.PassoStaffe;
+    in.TaglioMaxTA = 1000 * std::fabs(r.TaglioMax);
+
+    const int sC = CampataPosizione(r.PosizioneCedimentoMax);
+    AlaRov& f = in.Ala;
+    f.Sezione = SezioneCampata(r, sC);
+    f.M = r.MomentoAla;
+    f.V = r.TaglioAla;
+    f.FiStaffe = fiStaffe;
+    if (sC == 0 || sC == n + 1) {
+        f.Passo = a(r.PassoStaffeMax, sC);
+    } else {
+        const double ps = a(r.PassoStaffeSin, sC), pd = a(r.PassoStaffeDes, sC);
+        f.Passo = pd < ps ? pd : ps;
+    }
+    f.Rapporti = Rapporti(r, sC);
+    return in;
+}
+
+VerificheTraveRov VerificheDaRisultati(const RisultatiTraveRov& r) {
+    return EseguiVerificheRov(IngressoVerificheDaRisultati(r), r.MaterialiProgetto);
 }
 
 }  // namespace dunor

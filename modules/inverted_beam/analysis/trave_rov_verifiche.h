@@ -174,4 +174,16 @@ void VerificaAlaRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, V
 // All checks of a run, in a fresh record (Eseguite true, MetodoCalcolo from in).
 VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m);
 
+struct RisultatiTraveRov;
+
+// The governing places of a design and what the checks read there: jP = AppoggioMomentoMax with
+// the geometry of sP = CampataMomentoPositivo, sN = CampataMomentoNegativo (the bars of the
+// nearest span for a cantilever), the span of PosizioneTaglioMax with AppoggioTaglioMax, and the
+// span of PosizioneCedimentoMax with its stirrup spacing (a cantilever's own, else the smaller
+// of the span's two).
+IngressoVerificheRov IngressoVerificheDaRisultati(const RisultatiTraveRov& r);
+
+// The checks of a design with its materials, a fresh record.
+VerificheTraveRov VerificheDaRisultati(const RisultatiTraveRov& r);
+
 }  // namespace dunor
