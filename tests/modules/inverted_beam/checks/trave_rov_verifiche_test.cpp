@@ -104,7 +104,7 @@ TEST(VerificheRov, UltimateMomentsOverTheRealWidths) {
     EXPECT_LT(web.Mu, 0.95 * -neg.Mu);  // the web rectangle throws the flange away
 }
 
-// The beam: web 40, flange 140 × 30, height 80, cover 4, ø10/18 across the flange.
+// The shipped example beam: web 40, flange 140 × 30, height 80, cover 4, ø10/18 across the flange.
 IngressoVerificheRov Trave(int metodo) {
     IngressoVerificheRov in;
     in.MetodoCalcolo = metodo;
