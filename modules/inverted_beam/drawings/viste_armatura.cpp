@@ -30,18 +30,18 @@ void passo(const char* tag, int n, F f) {
     rt::run_trapped(std::string(tag) + " cl: " + std::to_string(n), [&](int&) { f(); });
 }
 
-double Luce(const DatiTraveRov& d, int i) { return std::max(0.0, at(d.LuceCampata, i)); }
+double Luce(const TraveRovCalcolo& d, int i) { return std::max(0.0, at(d.LuceCampata, i)); }
 
-double Sbalzo(const DatiTraveRov& d, bool sinistro) { return Luce(d, sinistro ? 0 : d.NumCampate + 1); }
+double Sbalzo(const TraveRovCalcolo& d, bool sinistro) { return Luce(d, sinistro ? 0 : d.NumCampate + 1); }
 
-double LunghezzaTotale(const DatiTraveRov& d) {
+double LunghezzaTotale(const TraveRovCalcolo& d) {
     double L = 0;
     for (int i = 1; i <= d.NumCampate; ++i) L += Luce(d, i);
     return L;
 }
 
 // A span's height; an absent cantilever has none.
-double Altezza(const DatiTraveRov& d, int i) { return Luce(d, i) > 0 ? at(d.AltezzaTotale, i) : 0.0; }
+double Altezza(const TraveRovCalcolo& d, int i) { return Luce(d, i) > 0 ? at(d.AltezzaTotale, i) : 0.0; }
 
 void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
     if (c.Ridimensiona)
@@ -60,7 +60,7 @@ bool Salva(const platform::Surface& s, const ContestoViste& c, const char* suffi
 }
 
 // One pass of the elevation: scale, supports, outline, column cuts and numbers, dimensions.
-void Elevazione(platform::Surface& pic, const DatiTraveRov& d, double M, double top, ElevazioneRov& e) {
+void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, double M, double top, ElevazioneRov& e) {
     const char* tag = "06-VA.F";
     const int N = d.NumCampate;
     const double LS = Sbalzo(d, true), LD = Sbalzo(d, false), LT = LunghezzaTotale(d);
@@ -73,7 +73,7 @@ void Elevazione(platform::Surface& pic, const DatiTraveRov& d, double M, double 
     const double s = sw / w;
     e.ScalaPicArm6 = s;
     Vista.XOrigine = sw / 2;
-    const double X0 = XPrimoAppoggioRov(d);
+    const double X0 = XPrimoAppoggioRov(LS);
     e.XAppoggio1PicArm6 = X0;
     e.XAppoggiPicArm6.assign(u(N + 2), 0.0);
     auto& XA = e.XAppoggiPicArm6;
@@ -84,7 +84,7 @@ void Elevazione(platform::Surface& pic, const DatiTraveRov& d, double M, double 
     const double Y0 = -60 * s;
     Vista.YOrigine = Y0;
     e.YOriginePicArm6 = Y0;
-    const double Yb = Y0 - M - AltezzaMaxRov(d);
+    const double Yb = Y0 - M - Hmax;
     const auto T = [&](int i) { return Yb + Altezza(d, i); };
     const auto a = [&](int i) { return at(d.LarghezzaAppoggio, i) / 2; };
     const auto xa = [&](int i) { return XA[u(i)]; };
@@ -163,10 +163,10 @@ void Elevazione(platform::Surface& pic, const DatiTraveRov& d, double M, double 
 }
 
 // The guide lines below the beam, far down so that they stay in sight when the picture scrolls.
-void LineeGuida(platform::Surface& pic, const DatiTraveRov& d, double M, const ElevazioneRov& e) {
+void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, double M, const ElevazioneRov& e) {
     const int N = d.NumCampate;
     const double s = e.ScalaPicArm6, Y0 = e.YOriginePicArm6;
-    const double Ytop = Y0 - M - AltezzaMaxRov(d) - 20 * s, Ybot = Y0 - 2 * pic.scale_height();
+    const double Ytop = Y0 - M - Hmax - 20 * s, Ybot = Y0 - 2 * pic.scale_height();
     const auto& XA = e.XAppoggiPicArm6;
     auto& ds = Disegno;
     platform::Surface* prima_pic = ds.PicDisegno;
@@ -215,30 +215,26 @@ RiquadroPx PosizioneVScroll2Rov(double w1, double h5, double larghezza6, double 
             larghezza_scroll};
 }
 
-double AltezzaMaxRov(const DatiTraveRov& d) {
-    double h = 0;
-    for (int i = 0; i <= d.NumCampate + 1; ++i) h = std::max(h, Altezza(d, i));
-    return h;
-}
-
-double XPrimoAppoggioRov(const DatiTraveRov& d) {
-    double X0 = Sbalzo(d, true) + 85;
+double XPrimoAppoggioRov(double LuceSbalzoSin) {
+    double X0 = std::max(0.0, LuceSbalzoSin) + 85;
     const double resto = std::fmod(std::nearbyint(X0), 10.0);
     if (resto > 0) X0 -= resto;
     return X0;
 }
 
-bool VistaArm_Ferri(platform::Surface& pic, const DatiTraveRov& d, double M, bool& SezioneLongSalvata,
+bool VistaArm_Ferri(platform::Surface& pic, const RisultatiTraveRov& r, double M, bool& SezioneLongSalvata,
                     const ContestoViste& c, ElevazioneRov& e, std::string* file_non_scritto) {
+    const TraveRovCalcolo& d = r.Trave;
+    const double Hmax = r.AltezzaMax;
     bool salvata = true;
     // The scroll of the screen; the report's pass draws from the top whatever it is.
     const double top = pic.scale_top();
     if (!SezioneLongSalvata) {
         const int w0 = pic.width_pixels(), h0 = pic.height_pixels();
         passo("06-VA.F", 1, [&] {
-            Ridimensiona(pic, c, 600, static_cast<int>(std::lround(AltezzaMaxRov(d) + 80)));
+            Ridimensiona(pic, c, 600, static_cast<int>(std::lround(Hmax + 80)));
         });
-        Elevazione(pic, d, M, 0, e);
+        Elevazione(pic, d, Hmax, M, 0, e);
         passo("06-VA.F", 8, [&] {
             const platform::Font prima = pic.font();
             pic.set_font_bold(true);
@@ -254,18 +250,18 @@ bool VistaArm_Ferri(platform::Surface& pic, const DatiTraveRov& d, double M, boo
         SezioneLongSalvata = true;
         passo("06-VA.F", 1, [&] { Ridimensiona(pic, c, w0, h0); });
     }
-    Elevazione(pic, d, M, top, e);
-    passo("06-VA.F", 9, [&] { LineeGuida(pic, d, M, e); });
+    Elevazione(pic, d, Hmax, M, top, e);
+    passo("06-VA.F", 9, [&] { LineeGuida(pic, d, Hmax, M, e); });
     return salvata;
 }
 
-bool RidisegnaFerri(platform::Surface& pic, const DatiTraveRov& d, double M, bool& SezioneLongSalvata,
+bool RidisegnaFerri(platform::Surface& pic, const RisultatiTraveRov& r, double M, bool& SezioneLongSalvata,
                     const ContestoViste& c, ElevazioneRov& e, PulsantiElimina& pulsanti,
                     std::string* file_non_scritto) {
     const char* tag = "06-RF";
     pic.set_auto_redraw(true);
     std::string non_scritto;
-    bool salvata = VistaArm_Ferri(pic, d, M, SezioneLongSalvata, c, e, &non_scritto);
+    bool salvata = VistaArm_Ferri(pic, r, M, SezioneLongSalvata, c, e, &non_scritto);
     auto& a = Armature;
     // The painter draws on the reinforcement picture, a picture box of the window.
     Vista.PicArmatura = dynamic_cast<platform::Control*>(&pic);
@@ -292,9 +288,10 @@ std::string TitoloSezioneRov(int campata, int N) {
     return s + "Campata " + std::to_string(campata);
 }
 
-double VistaArm_Sez(platform::Surface& pic, const DatiTraveRov& d, const StatoArmature& a, int c, bool doppia,
+double VistaArm_Sez(platform::Surface& pic, const RisultatiTraveRov& r, const StatoArmature& a, int c, bool doppia,
                     const std::vector<int>& ColoreSezFerro) {
     const char* tag = "06-VA.Se";
+    const TraveRovCalcolo& d = r.Trave;
     if (c < 0 || c > d.NumCampate + 1) return 0;
     const double AT = at(d.AltezzaTotale, c), BM = at(d.BaseMaggiore, c), BA = at(d.BaseAnima, c);
     const double AA = at(d.AltezzaAla, c), S = d.SporgenzaSottofond;
@@ -346,7 +343,7 @@ double VistaArm_Sez(platform::Surface& pic, const DatiTraveRov& d, const StatoAr
     });
     passo(tag, 7, [&] {
         const auto& f = a.Ferri;
-        const double cop = d.Copriferro;
+        const double cop = r.Parametri.Copriferro;
         pic.set_fill_style(platform::FillStyle::Solid);
         const platform::Font prima = pic.font();
         pic.set_font_name("Arial");

@@ -5,7 +5,7 @@
 // longitudinal-section bitmap), the elevation redrawn with every bar and stirrup block (with its
 // bitmap), and the cross-section of one span with the bars it cuts.
 //
-// Units: the beam in centimetres as the data record holds it between runs. On the elevation and
+// Units: the run's beam (RisultatiTraveRov::Trave) in centimetres, as a run leaves it. On the elevation and
 // on the section a point (X, Y) of the drawing (Y upwards) is plotted at (X, −Y).
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/pagina_armature.h"
-#include "modules/inverted_beam/analysis/trave_rov_dati.h"
+#include "modules/inverted_beam/analysis/trave_rov_risultati.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {
@@ -40,11 +40,9 @@ struct ElevazioneRov {
     double YOriginePicArm6 = 0;           // the line of the column cuts, −60 pixels
 };
 
-// The tallest section of the spans and the existing cantilevers [cm].
-double AltezzaMaxRov(const DatiTraveRov& d);
-// The abscissa of column 1 on a picture `scale_width` units across: the left cantilever plus 85,
-// a whole value brought down to a multiple of 10.
-double XPrimoAppoggioRov(const DatiTraveRov& d);
+// The abscissa of column 1 on the elevation: the left cantilever plus 85, brought down by the
+// remainder of its whole value divided by 10.
+double XPrimoAppoggioRov(double LuceSbalzoSin);
 
 // The elevation without bars. With SezioneLongSalvata false it draws twice: first at 600 ×
 // (AltezzaMax + 80) pixels from the top of the drawing (ScaleTop 0, whatever the scroll), titled
@@ -52,14 +50,14 @@ double XPrimoAppoggioRov(const DatiTraveRov& d);
 // own size, which it keeps the ScaleTop of (the scroll). With the flag true only the second pass.
 // The guide lines below the beam are drawn once, after the last pass. Returns false when the
 // bitmap could not be written (the view is drawn all the same); `file_non_scritto` then names it.
-bool VistaArm_Ferri(platform::Surface& PicArm6, const DatiTraveRov& d, double MargineDis, bool& SezioneLongSalvata,
+bool VistaArm_Ferri(platform::Surface& PicArm6, const RisultatiTraveRov& r, double MargineDis, bool& SezioneLongSalvata,
                     const ContestoViste& c, ElevazioneRov& e, std::string* file_non_scritto = nullptr);
 
 // The elevation, then every bar and block of Armature through the shared painter (each brought
 // up to date first by the window's AggiornaValori), then the picture saved as "_Arm.bmp". The
 // delete buttons the bars leave usable come back in `pulsanti`. False when "_Arm.bmp" could not
 // be written.
-bool RidisegnaFerri(platform::Surface& PicArm6, const DatiTraveRov& d, double MargineDis, bool& SezioneLongSalvata,
+bool RidisegnaFerri(platform::Surface& PicArm6, const RisultatiTraveRov& r, double MargineDis, bool& SezioneLongSalvata,
                     const ContestoViste& c, ElevazioneRov& e, PulsantiElimina& pulsanti,
                     std::string* file_non_scritto = nullptr);
 
@@ -72,7 +70,7 @@ std::string TitoloSezioneRov(int campata, int N);
 // again at the top cover). `ColoreSezFerro`, by bar row, gives the side bars' colour (the bar's
 // ColoreFerro where it has none). Returns ScalaPicArm1; 0, with nothing drawn, for a span
 // outside 0 … N + 1.
-double VistaArm_Sez(platform::Surface& PicArm1, const DatiTraveRov& d, const StatoArmature& a, int campata,
+double VistaArm_Sez(platform::Surface& PicArm1, const RisultatiTraveRov& r, const StatoArmature& a, int campata,
                     bool DoppiaPresenza, const std::vector<int>& ColoreSezFerro = {});
 
 }  // namespace dunor
