@@ -336,25 +336,6 @@ void Blocco(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std:
 
 }  // namespace
 
-bool TipoBlocco(std::string_view tipo) {
-    for (const char* b : kTipiBlocco)
-        if (tipo == b) return true;
-    return false;
-}
-
-bool TipoFerroBarra(std::string_view tipo) {
-    for (const char* b : kTipiFerro)
-        if (tipo == b) return true;
-    return false;
-}
-
-std::string TestoNumero(double v) { return rt::number_text(v); }
-
-int NumeroStaffe(double lunghezza, double passo) {
-    if (!(passo > 0)) return 1;
-    return static_cast<int>(rt::fix(lunghezza / passo)) + 1;
-}
-
 void LeggiFerro(StatoArmature& a, EditorTrave& e, const TraveArmature& t, std::string_view tipo) {
     const int p = e.CampataCorrente;
     const double l = p >= 0 && p <= t.n + 1 ? t.L[u(p)] : 0;

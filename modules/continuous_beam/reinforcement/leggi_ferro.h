@@ -5,20 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/bars/disposizione_ferri.h"  // the kinds, TestoNumero, NumeroStaffe
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 
 namespace dunor {
-
-inline constexpr const char* kTipiFerro[] = {"dir_inf", "dir_sup", "pie_inf", "pie_sup", "sup_inf",
-                                             "inf_sup", "mol_sin", "mol_des", "dir_par"};
-inline constexpr const char* kTipiBlocco[] = {"sinistra", "centro", "destra", "unico"};
-
-bool TipoBlocco(std::string_view tipo);
-bool TipoFerroBarra(std::string_view tipo);
-
-// The text written in a label for a whole number of centimetres, millimetres or stirrups.
-std::string TestoNumero(double v);
 
 // Fills row a.NumFerri of Ferri (a bar kind) or row a.NumStaffe of Staffe (a block kind) — the
 // caller has raised the count and checked it against the table — for span e.CampataCorrente at
@@ -28,9 +19,5 @@ std::string TestoNumero(double v);
 void LeggiFerro(StatoArmature& a, EditorTrave& e, const TraveArmature& t, std::string_view tipo);
 void LeggiFerro(StatoArmature& a, EditorTrave& e, const TraveArmature& t, std::string_view tipo,
                 double inizio, double fine);
-
-// The stirrup count of a block `lunghezza` long at spacing `passo`: the whole part of the ratio
-// plus one, one for a spacing of 0 or less.
-int NumeroStaffe(double lunghezza, double passo);
 
 }  // namespace dunor

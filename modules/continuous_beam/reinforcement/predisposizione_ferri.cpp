@@ -34,11 +34,6 @@ void Passo(const std::function<void()>& f) {
     }
 }
 
-double q(double x) {
-    const double w = std::floor(x);
-    return w - std::fmod(w, 5.0);
-}
-
 // The next bar row, or 0 when the table is full.
 int NuovaRiga(StatoArmature& a) {
     if (a.NumFerri + 1 > a.Ferri.Capacita()) {
@@ -117,55 +112,9 @@ void PreparaTabelle(StatoArmature& a, EditorTrave& e, int n) {
     DimensionaCodici(e, 30 * n);
 }
 
-bool LeggiGruppo(std::string_view testo, int& numero, int& diametro) {
-    const auto p = testo.find(rt::kDiameterSign);
-    if (p == std::string_view::npos) return false;
-    numero = static_cast<int>(rt::val(testo.substr(0, p)));
-    diametro = static_cast<int>(rt::val(testo.substr(p + rt::kDiameterSign.size())));
-    return true;
-}
-
-int GruppiFerri(std::string_view testo, std::string gruppi[2]) {
-    if (testo.empty()) return 0;
-    const auto p = testo.find('+');
-    gruppi[0] = std::string(testo.substr(0, p));
-    if (p == std::string_view::npos) return 1;
-    gruppi[1] = std::string(testo.substr(p + 1));
-    return 2;
-}
-
 void RigheFerri(double y_alto, double y_basso, double R[9]) {
-    const double w1 = std::floor(y_alto);
-    R[1] = w1 - std::fmod(w1, 5.0) - 10;
-    const double w8 = std::floor(y_basso);
-    const double D = w8 - std::fmod(w8, 5.0) + 10 - R[1];
-    const double f[] = {0, 0, 0.12, 0.082, 0.208, 0.244, 0.151, 0.098, 0.096};
-    for (int k = 2; k <= 8; ++k) R[k] = R[k - 1] + q(f[k] * D);
-}
-
-bool LunghezzaTaglioStaffa(int tipo_sezione, int bracci, double a, double h, double b, double B, double t, double H,
-                           double c, LunghezzeStaffa& out) {
-    out = {};
-    if (bracci != 2 && bracci != 4) return false;
-    const double q43 = 4.0 / 3.0;
-    if (tipo_sezione == 2) {
-        out.con_ala = true;
-        if (bracci == 2) {
-            out.staffa = 2 * a + 2 * h + 2 * (b - 2 * c);
-            out.ala = 2 * a + 2 * (t - 2 * c) + 2 * (B - 2 * c);
-        } else {
-            out.staffa = 2 * a + q43 * h + 2 * (b - 2 * c);
-            out.ala = 2 * a + 2 * (t - 2 * c) + q43 * (B - 2 * c);
-        }
-        return true;
-    }
-    if (bracci == 2)
-        out.staffa = 2 * a + 2 * h + 2 * (b - 2 * c);
-    else if (H >= B)
-        out.staffa = 2 * a + q43 * h + 2 * (B - 2 * c);
-    else
-        out.staffa = 2 * a + 2 * h + q43 * (B - 2 * c);
-    return true;
+    const auto r = RigheFerriTrave(y_alto, y_basso, {0.12, 0.082, 0.208, 0.244, 0.151, 0.098, 0.096});
+    for (int k = 1; k <= 8; ++k) R[k] = r[static_cast<std::size_t>(k - 1)];
 }
 
 void PredisposizioneFerri(StatoArmature& a, EditorTrave& e, TraveArmature& t, const RisultatiTrave& r) {

@@ -20,10 +20,7 @@ void DimensionaCodici(EditorTrave& e, int capacita_ferri) {
     e.CodiciPosizione.assign(u(std::max(capacita_ferri, 0) + 1), "");
 }
 
-double DeltaAscisse(const TraveArmature& t) {
-    if (t.XA.size() < 2 || t.XI.size() < 2) return 0;
-    return t.XA[1] - t.XI[1];
-}
+double DeltaAscisse(const TraveArmature& t) { return DeltaAscisse(t.XA, t.XI); }
 
 bool AltezzaUtileEditor(const TraveArmature& t, double x, double& d) {
     const double xa = std::round(x - DeltaAscisse(t));
@@ -62,17 +59,6 @@ std::string CodicePosizione(const TraveArmature& t, int p, double x) {
         if (XA(p + 1) - B(p + 1) / 2 <= x && x < XA(p + 1)) return "A" + s(p + 1) + "S";
     }
     return "";
-}
-
-int AppoggioDaCodice(std::string_view codice) {
-    if (codice.size() < 3 || codice.front() != 'A') return 0;
-    const auto numero = codice.substr(1, codice.size() - 2);
-    int k = 0;
-    for (char ch : numero) {
-        if (ch < '0' || ch > '9') return 0;
-        k = k * 10 + (ch - '0');
-    }
-    return k;
 }
 
 }  // namespace dunor

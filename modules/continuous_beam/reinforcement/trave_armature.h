@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bars/disposizione_ferri.h"  // AppoggioDaCodice, DeltaAscisse of the arrays
+
 namespace dunor {
 
 struct TraveArmature {
@@ -73,7 +75,5 @@ std::vector<double> AscisseAppoggi(const TraveArmature& t, double larghezza_scal
 // The zone code of abscissa x in span p: "C0", "C" and the span, "A", a support and "S" or "D",
 // or "" where no rule holds.
 std::string CodicePosizione(const TraveArmature& t, int p, double x);
-// The support of an "A…" code (0 for any other).
-int AppoggioDaCodice(std::string_view codice);
 
 }  // namespace dunor

@@ -1,0 +1,1 @@
+#include "modules/inverted_beam/reinforcement/aggiorna_valori.h"

@@ -1,0 +1,1 @@
+#include "modules/inverted_beam/reinforcement/leggi_ferro.h"

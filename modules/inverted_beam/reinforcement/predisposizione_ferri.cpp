@@ -1,0 +1,1 @@
+#include "modules/inverted_beam/reinforcement/predisposizione_ferri.h"

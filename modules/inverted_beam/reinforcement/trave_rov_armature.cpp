@@ -1,0 +1,1 @@
+#include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
