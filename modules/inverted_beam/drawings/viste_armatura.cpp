@@ -97,8 +97,10 @@ void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
         if (LS > 0) {
             p.emplace_back(X0 - a(1), T(0));
             p.emplace_back(xa(0), T(0));
+            p.emplace_back(xa(0), Yb);
+        } else {
+            p.emplace_back(X0 - a(1), Yb);
         }
-        p.emplace_back(xa(0), Yb);
         const int k = N + 1;
         p.emplace_back(xa(k) + LD, Yb);
         p.emplace_back(xa(k) + LD, T(k));
@@ -163,6 +165,7 @@ void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
 }
 
 // The guide lines below the beam, far down so that they stay in sight when the picture scrolls.
+// The dashed ones are drawn upwards: the dash routine only advances towards a larger ordinate.
 void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, double M, const ElevazioneRov& e) {
     const int N = d.NumCampate;
     const double s = e.ScalaPicArm6, Y0 = e.YOriginePicArm6;
@@ -184,13 +187,13 @@ void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
             const double a = at(d.LarghezzaAppoggio, i) / 2;
             piena(XA[u(i)] - a);
             piena(XA[u(i)] + a);
-            LineaTratteggiata(XA[u(i)], Ytop, XA[u(i)], Ybot, 10, 5);
+            LineaTratteggiata(XA[u(i)], Ybot, XA[u(i)], Ytop, 10, 5);
         }
         ds.ColoreDis = 8;
         for (int i = 0; i <= N + 1; ++i) {
             if (!(Luce(d, i) > 0)) continue;
             const double xm = XA[u(i)] + Luce(d, i) / 2;
-            LineaTratteggiata(xm, Ytop, xm, Ybot, 2, 10);
+            LineaTratteggiata(xm, Ybot, xm, Ytop, 2, 10);
         }
     } catch (...) {
         ds.PicDisegno = prima_pic;
