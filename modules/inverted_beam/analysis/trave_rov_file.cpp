@@ -76,12 +76,16 @@ DatiTraveRov LeggiCorpoTraveRov(rt::TextFileReader& f) {
                                           " spans, the file ends after line " +
                                           std::to_string(f.lines_read() + f.lines_left()));
     DimensionaTraveRov(d, n);
+    // A number of either separator is shown in the user's; an empty box stays empty and a text
+    // that is no number stays as read (it counts as its leading number).
+    for (int i = 0; i < kNumCampiTraveRov; ++i) {
+        std::string t = testi[i];
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (const std::optional<double> v = rt::try_number(t, '.')) testi[i] = TestoCasellaRov(i, *v);
+    }
+    testi[kRovNumCampate] = std::to_string(n);
     d.TestoDati = testi;
     AcquisisciParametriRov(d);
-    d.TestoDati[kRovNumCampate] = std::to_string(n);
-    for (int i : {kRovTauRd, kRovFctd})
-        if (rt::try_number(d.TestoDati[i])) d.TestoDati[i] = TestoCasellaRov(i, i == kRovTauRd ? d.TauRd : d.Fctd);
-    d.NumCampate = n;
 
     for (int i = 0; i <= n + 1; ++i) {
         d.LuceCampata[i] = numero(f);
