@@ -124,6 +124,14 @@ int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::st
     return m;
 }
 
+int NumeroGruppiFerri(std::string_view s) {
+    if (s.find('+') != std::string_view::npos) return 2;
+    const Gruppo gr = leggi_gruppo(s);
+    if (!gr.ha_segno) return 0;
+    if (gr.n > 2) return rt::int_div(gr.n, 2);
+    return gr.n > 0 ? 1 : 0;
+}
+
 int NumeroFerri(std::string_view s) {
     double n = 0;
     for (std::string_view g : dividi(s))

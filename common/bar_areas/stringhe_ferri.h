@@ -33,6 +33,8 @@ double PesoFerri(std::string_view s, double L, double k, double PesoSpecAcciaio)
 // string in FerroCorrente.DiametroCorrente. The caller sizes g; error 9, with nothing written,
 // when the groups do not fit.
 int LeggiStringaFerri(std::string_view s, int i, std::vector<std::vector<std::string>>& g);
+// The number of groups LeggiStringaFerri makes of s, with nothing written anywhere.
+int NumeroGruppiFerri(std::string_view s);
 
 // Merges a and b (either may be empty) into one string in which the groups of equal diameter are
 // one group with the sum of their counts, in the order of their first appearance; text after a

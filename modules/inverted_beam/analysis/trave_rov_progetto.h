@@ -14,7 +14,9 @@ namespace dunor {
 bool ProgettoArmature(RisultatiTraveRov& r);
 
 void TabellaDiametriRov(RisultatiTraveRov& r);
-// The design set at 41 sections of every span of non-zero length, and its extremes.
+// The design set at 41 sections of every span of non-zero length (InsiemeProgetto), then its
+// extremes (RisultatiProgetto).
+void InsiemeProgetto(RisultatiTraveRov& r);
 void RisultatiProgetto(RisultatiTraveRov& r);
 // Span extremes, required areas, global and column extremes, the main diameters.
 void AreeRichieste(RisultatiTraveRov& r);

@@ -122,6 +122,9 @@ struct RisultatiTraveRov {
     double TaglioMaxAppoggi = 0;                     // t
     double MomentoMaxDiagramma = 0, TaglioMaxDiagramma = 0;  // kg·m, kg
     double AreaMomentoMax = 0, AreaAppoggioMax = 0, AreaCampataMax = 0;
+    // The section at column AppoggioMomentoMax: the smaller height and flange width of the
+    // spans beside it (m).
+    double AltezzaAppoggioMomentoMax = 0, BaseAppoggioMomentoMax = 0;
     double FiAderenza = 0;                           // main bar diameter, mm
     int IndiceFiPrinc = 0, IndiceFiSec = 0;
     double FiPrincCm = 0, FiSecCm = 0;

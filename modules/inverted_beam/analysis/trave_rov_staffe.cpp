@@ -1,0 +1,188 @@
+// Stirrups (diameter, spacings, required areas) and the side bars of the web.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/util/vettori.h"
+#include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+namespace {
+
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+
+const char* const kTaglioInsufficiente = "Sezione insufficiente per verifica a taglio.";
+
+// Depth of the stirrups' bottom legs where they take the flange moment, at the flange's root:
+// the flange of an inverted T, the whole height of a rectangle.
+double AltezzaUtileAla(const RisultatiTraveRov& r, int i) {
+    const TraveRovCalcolo& t = r.Trave;
+    const double h = r.TipoSezione[u(i)] == 2 ? t.AltezzaAla[u(i)] : t.AltezzaTotale[u(i)];
+    return 100 * h - r.Parametri.Copriferro;
+}
+
+double PressioneMedia(const RisultatiTraveRov& r, int i) {
+    return (r.Pressioni[u(i)][0] + r.Pressioni[u(i)][40]) / 2;
+}
+
+}  // namespace
+
+double MomentoAlaRov(const RisultatiTraveRov& r, double p, int i) {
+    const double l = (r.LarghezzaFondazione - r.Trave.BaseAnima[u(i)]) / 2;
+    return p * 10000 * l * l / 2;
+}
+
+double PassoRichiestoStaffe(const RisultatiTraveRov& r, double V, int i, int k, double Mf,
+                            double& Asw) {
+    const ParametriTraveRov& p = r.Parametri;
+    const double d = r.AltezzaUtile[u(i)], bw = 100 * r.Trave.BaseAnima[u(i)];
+    const double Ast = r.AreeDiametri[u(k)];
+    Asw = 100 * 1000 * std::fabs(V) * (1 - p.Opzioni.TaglioParete) / (p.SigmaFeAmm * 0.9 * d);
+    Asw = std::max(Asw, 0.015 * d + 0.1 * bw);
+    const double legs = r.NumBracciStaffe[u(i)];
+    double s = rt::val(rt::format_number(100 * legs * Ast / Asw, "#"));
+    // The bottom legs carry the flange's moment across its root.
+    if (Mf > 0) {
+        const double df = AltezzaUtileAla(r, i);
+        s = std::min(s, std::floor(p.SigmaFeAmm * 0.9 * df * Ast / Mf));
+    }
+    return s;
+}
+
+double PassoLimitato(const RisultatiTraveRov& r, double s, int i, bool per_eccesso) {
+    const double d = r.AltezzaUtile[u(i)];
+    s = std::min<double>(s, rt::cint(0.8 * d));
+    s = std::min(s, 30.0);
+    const double dodici = 12 * r.FiAderenza / 10;
+    return std::min(s, per_eccesso ? ArrotondaEccesso(dodici) : static_cast<double>(rt::cint(dodici)));
+}
+
+bool Staffe(RisultatiTraveRov& r) {
+    const int n = r.n;
+    const TraveRovCalcolo& t = r.Trave;
+    const ParametriTraveRov& p = r.Parametri;
+    const int nd = p.Opzioni.NumDiametri;
+    const double minimo = p.Opzioni.PassoMinStaf;
+    r.NumBracciStaffe.assign(u(n + 2), 2);
+    r.PassoStaffeSin.assign(u(n + 1), 0.0);
+    r.PassoStaffeDes.assign(u(n + 1), 0.0);
+    r.PassoStaffeMax.assign(u(n + 2), 0.0);
+    r.AreaStaffeSin.assign(u(n + 2), 0.0);
+    r.AreaStaffeDes.assign(u(n + 2), 0.0);
+
+    // The diameter at the largest shear, with the largest soil pressure under the flange.
+    const int ic = std::clamp(static_cast<int>(rt::val(r.PosizioneCedimentoMax)), 0, n + 1);
+    r.MomentoAla = MomentoAlaRov(r, r.PressioneMax, ic);
+    const int iv = std::clamp(static_cast<int>(rt::val(r.PosizioneTaglioMax)), 0, n + 1);
+    int k = std::max(rt::cint(p.Opzioni.FiMinStaf / 2 - 3), std::int16_t{2});
+    double s = 0, Asw = 0;
+    // The spacing the shear and the flange require is what must reach the least spacing; the
+    // caps only lower it afterwards.
+    do {
+        ++k;
+        if (k > nd) {
+            r.Messaggio = kTaglioInsufficiente;
+            return false;
+        }
+        s = PassoRichiestoStaffe(r, r.TaglioMax, iv, k, r.MomentoAla, Asw);
+    } while (s < minimo);
+    r.PassoStaffe = PassoLimitato(r, s, iv, false);
+
+    for (int j = 1; j <= n; ++j) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, j), j);
+        const double sL = PassoRichiestoStaffe(r, r.Tagli[u(j)][0], j, k, Mf, r.AreaStaffeSin[u(j)]);
+        double sR = 0;
+        if (sL >= minimo)
+            sR = PassoRichiestoStaffe(r, r.Tagli[u(j)][40], j, k, Mf, r.AreaStaffeDes[u(j)]);
+        if (sL < minimo || sR < minimo) {
+            if (++k > nd) {
+                r.Messaggio = kTaglioInsufficiente;
+                return false;
+            }
+            j = 0;  // every span again with the larger diameter
+            continue;
+        }
+        r.PassoStaffeSin[u(j)] = PassoLimitato(r, sL, j, true);
+        r.PassoStaffeDes[u(j)] = PassoLimitato(r, sR, j, true);
+        r.PassoStaffeMax[u(j)] =
+            std::min({static_cast<double>(rt::cint(0.8 * r.AltezzaUtile[u(j)])), 30.0,
+                      ArrotondaEccesso(12 * r.FiAderenza / 10)});
+    }
+    r.IndiceFiStaffe = k;
+    r.TestoFiStaffe = r.TestiDiametri[u(k)];
+    int js = 1, jd = 1;
+    const double ms = MinVettore(r.PassoStaffeSin, 1, js).value_or(0);
+    const double md = MinVettore(r.PassoStaffeDes, 1, jd).value_or(0);
+    if (ms < md) {
+        r.PassoStaffe = ms;
+        r.CampataPassoStaffe = js;
+    } else {
+        r.PassoStaffe = md;
+        r.CampataPassoStaffe = jd;
+    }
+
+    if (t.LuceCampata[0] > 0) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, 0), 0);
+        s = PassoRichiestoStaffe(r, r.Tagli[0][40], 0, k, Mf, r.AreaStaffeDes[0]);
+        r.PassoStaffeMax[0] = PassoLimitato(r, s, 0, true);
+    }
+    if (t.LuceCampata[u(n + 1)] > 0) {
+        const double Mf = MomentoAlaRov(r, PressioneMedia(r, n + 1), n + 1);
+        s = PassoRichiestoStaffe(r, r.Tagli[u(n + 1)][0], n + 1, k, Mf, r.AreaStaffeSin[u(n + 1)]);
+        r.PassoStaffeMax[u(n + 1)] = PassoLimitato(r, s, n + 1, true);
+    }
+    r.FattoreStaffe = 1;
+    r.PiegaStaffe = ArrotondaEccesso(3.0 * r.DiametriTrave[u(k)] / 10);
+    return true;
+}
+
+void FerriParete(RisultatiTraveRov& r) {
+    const int n = r.n;
+    const TraveRovCalcolo& t = r.Trave;
+    const ParametriTraveRov& p = r.Parametri;
+    const int nd = p.Opzioni.NumDiametri;
+    r.ArmPareteSx.assign(u(n + 1), "");
+    r.ArmPareteDx.assign(u(n + 1), "");
+    r.AreaPareteMax = 0;
+    r.AppoggioPareteMax = 0;
+    // One diameter for the whole beam, growing span by span as the shear asks.
+    int k = std::clamp<int>(rt::cint(p.Opzioni.FiMinPar / 2 - 2), 1, nd);
+    const auto lato = [&](int j, double V, int appoggio) -> std::string {
+        const double Vc = 0.9 * r.AltezzaUtile[u(j)] * 100 * t.BaseAnima[u(j)] * p.TauC0;
+        if (V < Vc) return "2" + r.TestiDiametri[u(k)];
+        const double R = V * p.Opzioni.TaglioParete / p.SigmaFeAmm;
+        if (R > r.AreaPareteMax) {
+            r.AreaPareteMax = R;
+            r.AppoggioPareteMax = appoggio;
+        }
+        const double H = t.AltezzaTotale[u(j)];
+        for (;;) {
+            if (k > nd) {
+                k = nd;
+                return "6" + r.TestiDiametri[u(nd)];
+            }
+            const double A = r.AreeDiametri[u(k)];
+            if (2 * A > R) return "2" + r.TestiDiametri[u(k)];
+            if (H > 0.6 && 4 * A > R) return "4" + r.TestiDiametri[u(k)];
+            if (H > 0.8 && 6 * A > R) return "6" + r.TestiDiametri[u(k)];
+            ++k;
+        }
+    };
+    for (int j = 1; j <= n; ++j) {
+        r.ArmPareteSx[u(j)] = lato(j, 1000 * std::fabs(r.Tagli[u(j)][0]), j);
+        r.ArmPareteDx[u(j)] = lato(j, 1000 * std::fabs(r.Tagli[u(j)][40]), j + 1);
+        if (j > 1) {
+            // The same side bars both sides of a column.
+            if (AreaFerri(r.ArmPareteDx[u(j - 1)]) > AreaFerri(r.ArmPareteSx[u(j)]))
+                r.ArmPareteSx[u(j)] = r.ArmPareteDx[u(j - 1)];
+            else
+                r.ArmPareteDx[u(j - 1)] = r.ArmPareteSx[u(j)];
+        }
+    }
+}
+
+}  // namespace dunor

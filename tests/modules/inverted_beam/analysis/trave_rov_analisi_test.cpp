@@ -1,0 +1,242 @@
+// The run of the inverted beam from a data record: worked values, combinations, switches,
+// failures, and the design of bars, stirrups and extents checked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "runtime/numbers.h"
+#include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "trave_rov_fixture.h"
+
+namespace dunor {
+namespace {
+
+using test_rov::Materiali;
+using test_rov::Opzioni;
+using test_rov::Trave;
+
+RisultatiTraveRov Esegui(const DatiTraveRov& d, const OpzioniTraveRov& o = Opzioni()) {
+    return AnalisiWinkler(d, Materiali(d), o);
+}
+
+// Spans 600, 600, columns 50, 100, 50 t, self weight 1550 kg/m, allowable stresses.
+DatiTraveRov Esempio() { return Trave({600, 600}, 0, 0, {50000, 100000, 50000}, {}, 1550); }
+
+TEST(AnalisiWinkler, EsempioDellaTrave) {
+    const DatiTraveRov d = Esempio();
+    const RisultatiTraveRov r = Esegui(d);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_NEAR(1000 * r.Cedimenti[1][0], 9.04, 0.005);
+    EXPECT_NEAR(1000 * r.Cedimenti[2][40], 9.04, 0.005);
+    EXPECT_NEAR(1000 * r.Cedimenti[1][40], 4.84, 0.005);
+    EXPECT_NEAR(r.Momenti[2][0], 37.32, 0.005);
+    EXPECT_NEAR(r.Pressioni[1][0], 1.81, 0.005);
+    // The least moment, 2.39 m from each end column (the design set's 40 divisions of 6 m
+    // bracket it within 0.15 m; the report set's 10 within 0.6 m).
+    int s_min = 0;
+    for (int s = 0; s <= 40; ++s)
+        if (r.Momenti[1][s] < r.Momenti[1][s_min]) s_min = s;
+    EXPECT_NEAR(r.Ascisse[1][s_min], 2.39, 0.08);
+    EXPECT_NEAR(r.Momenti[1][s_min], -54.14, 0.3);
+    EXPECT_NEAR(r.Momenti[1][s_min], r.Momenti[2][40 - s_min], 1e-9);
+    // Geometry of the run: no cantilevers, the first column at 80 cm.
+    EXPECT_EQ(r.XInizioCampata[0], 80);
+    EXPECT_EQ(r.XInizioCampata[1], 80);
+    EXPECT_EQ(r.XInizioCampata[2], 680);
+    EXPECT_EQ(r.Trave.AltezzaTotale[0], 0);
+    EXPECT_EQ(r.ProfiloAltezzaUtile[80], 76);
+    EXPECT_EQ(r.ProfiloAltezzaUtile[1280], 76);
+    EXPECT_EQ(r.ProfiloAltezzaUtile[79], 0);
+    // The extremes and their positions.
+    EXPECT_EQ(r.PosizioneCedimentoMax, "1,0");
+    EXPECT_NEAR(r.PressioneMax, 200 * r.CedimentoMax, 1e-12);
+    // Back in centimetres and characteristic values, the data untouched.
+    EXPECT_FALSE(r.Trave.InMetri);
+    EXPECT_FALSE(r.Trave.ValoriDiCalcolo);
+    EXPECT_EQ(r.Trave.LuceCampata[1], 600);
+    EXPECT_EQ(r.Trave.CaricoG1Pilastro[2], 100000);
+    // Twice the same run, the same results.
+    const RisultatiTraveRov r2 = Esegui(d);
+    EXPECT_EQ(r2.Momenti, r.Momenti);
+    EXPECT_EQ(r2.ArmSuperiore, r.ArmSuperiore);
+    EXPECT_EQ(r2.Cavallotti, r.Cavallotti);
+    EXPECT_EQ(r2.PassoStaffe, r.PassoStaffe);
+    EXPECT_EQ(r2.ProlCavallottiDes, r.ProlCavallottiDes);
+}
+
+// The springs act both ways: light end columns on cantilevers lift the tips.
+TEST(AnalisiWinkler, PuntaDegliSbalziSiSolleva) {
+    const RisultatiTraveRov r = Esegui(Trave({600, 600}, 200, 200, {5000, 100000, 5000}, {}, 1550));
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_NEAR(1000 * r.Cedimenti[0][0], -0.39, 0.005);
+    EXPECT_NEAR(r.Pressioni[0][0], -0.078, 0.0005);
+    EXPECT_NEAR(r.Cedimenti[3][40], r.Cedimenti[0][0], 1e-12);
+    EXPECT_EQ(r.XInizioCampata[0], 80);  // 275 rounded up to 280, less the cantilever
+}
+
+// Load codes name their use; the combination factors are those of that use's category.
+TEST(AnalisiWinkler, CombinazioniPerCategoriaDelCodice) {
+    struct Caso {
+        int codice;
+        double psi1, psi2;
+    } casi[] = {{1, 1, 1}, {2, 0.5, 0.3}, {3, 0.7, 0.6}, {4, 0.9, 0.8}, {5, 0.2, 0}, {6, 0.2, 0}};
+    for (const Caso& c : casi) {
+        DatiTraveRov d = Trave({600}, 0, 0, {40000, 40000});
+        d.MetodoCalcolo = 1;
+        d.CaricoQPilastro[1] = 20000;
+        d.CodiceCarico[1] = c.codice;
+        TraveRovCalcolo t = CopiaTraveRov(d);
+        t.Psi1 = test_rov::Psi(0);
+        t.Psi2 = test_rov::Psi(1);
+        CoefficientiMetodoRov(t, 1);
+        AttivaValoriDiCalcolo(t);
+        SCOPED_TRACE(c.codice);
+        const double gq = c.codice == 1 ? 1.3 : 1.5;
+        EXPECT_NEAR(t.CaricoSLUPilastro[1], 1.3 * 40000 + gq * 20000, 1e-9);
+        EXPECT_NEAR(t.CaricoRaroPilastro[1], 60000, 1e-9);
+        EXPECT_NEAR(t.CaricoFreqPilastro[1], 40000 + c.psi1 * 20000, 1e-9);
+        EXPECT_NEAR(t.CaricoQPPilastro[1], 40000 + c.psi2 * 20000, 1e-9);
+        EXPECT_NEAR(t.RapportoCaricoQP[1], t.CaricoQPPilastro[1] / t.CaricoSLUPilastro[1], 1e-12);
+        EXPECT_EQ(t.RapportoCaricoQP[0], t.RapportoCaricoQP[1]);
+        // A second switch changes nothing; the way back restores every load exactly.
+        AttivaValoriDiCalcolo(t);
+        EXPECT_NEAR(t.CaricoPilastro[1], t.CaricoSLUPilastro[1], 1e-9);
+        AttivaValoriCaratteristici(t);
+        AttivaValoriCaratteristici(t);
+        EXPECT_NEAR(t.CaricoQPilastro[1], 20000, 1e-9);
+        EXPECT_NEAR(t.CaricoG1Pilastro[1], 40000, 1e-9);
+    }
+    // Wind on a column of 40 t: quasi-permanent 40 t, ratio 0.488 of the design 82 t.
+    DatiTraveRov d = Trave({600}, 0, 0, {40000, 40000});
+    d.MetodoCalcolo = 1;
+    d.CaricoQPilastro[1] = 20000;
+    d.CodiceCarico[1] = 5;
+    d.CodiceCarico[2] = 0;
+    const RisultatiTraveRov r = Esegui(d);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_NEAR(r.Trave.RapportoCaricoQP[1], 40000.0 / 82000, 1e-12);
+    EXPECT_NEAR(r.Trave.CaricoFreqPilastro[1], 44000, 1e-9);
+    // A code 0 is taken as 1 and comes back as 1; the data keep theirs until the window asks.
+    EXPECT_EQ(r.Trave.CodiceCarico[2], 1);
+    EXPECT_EQ(d.CodiceCarico[2], 0);
+    CorreggiCodiciCarico(d);
+    EXPECT_EQ(d.CodiceCarico[2], 1);
+}
+
+TEST(AnalisiWinkler, TrasformaInMetriUnaVolta) {
+    TraveRovCalcolo t = CopiaTraveRov(Esempio());
+    TrasformaInMetri(t);
+    TrasformaInMetri(t);
+    EXPECT_EQ(t.LuceCampata[1], 6);
+    EXPECT_EQ(t.SporgenzaSottofond, 0.1);
+    TrasformaInCentimetri(t);
+    TrasformaInCentimetri(t);
+    EXPECT_EQ(t.LuceCampata[1], 600);
+    EXPECT_EQ(t.LarghezzaAppoggio[2], 40);
+}
+
+TEST(AnalisiWinkler, DatiInutilizzabiliDannoUnEsitoFallito) {
+    struct Caso {
+        const char* nome;
+        void (*guasta)(DatiTraveRov&);
+    } casi[] = {
+        {"terreno 0", [](DatiTraveRov& d) { d.CostanteElastica = 0; }},
+        {"Rck 0", [](DatiTraveRov& d) { d.Rck = 0; }},
+        {"tensione 0", [](DatiTraveRov& d) { d.SigmaFeAmm = 0; }},
+        {"luce 0", [](DatiTraveRov& d) { d.LuceCampata[1] = 0; }},
+        {"altezza nel copriferro", [](DatiTraveRov& d) { d.AltezzaTotale[2] = 8; }},
+        {"carico non numerico", [](DatiTraveRov& d) { d.CaricoG1Pilastro[2] = NAN; }},
+    };
+    for (const Caso& c : casi) {
+        DatiTraveRov d = Esempio();
+        c.guasta(d);
+        const RisultatiTraveRov r = Esegui(d);
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_FALSE(r.Messaggio.empty());
+        EXPECT_TRUE(r.Momenti.empty());
+    }
+    DatiTraveRov d = Esempio();
+    d.CostanteElastica = 0;
+    EXPECT_EQ(Esegui(d).Messaggio, "Costante elastica del terreno non valida: deve essere maggiore di 0.");
+}
+
+// ---- design -------------------------------------------------------------------------------
+
+TEST(ProgettoArmature, AreeRichiesteEDiametroPrincipale) {
+    const RisultatiTraveRov r = Esegui(Esempio());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const double c = 4, s = 2600;
+    // Required steel by hand: 100000 |M| / (σ 0.9 (100 H − c)), raised to the minima.
+    const double minimo = std::max(0.26 * r.Fctm / r.Fyk, 0.0013) * 140 * 76;
+    const double sup = 100000 * std::fabs(r.MomentoMinCampata[1]) / (s * 0.9 * 76);
+    EXPECT_NEAR(r.AreaRichSup[1], std::max(sup, minimo), 1e-9);
+    EXPECT_NEAR(r.AreaRichInf[1], r.AreaRichSup[1] / 2, 1e-12);
+    EXPECT_NEAR(r.AreaRichAppoggio[2], std::max(100000 * r.Momenti[2][0] / (s * 0.9 * 76), minimo), 1e-9);
+    EXPECT_NEAR(r.MomentoMaxAppoggi, 1000 * r.Momenti[2][0], 1e-9);
+    EXPECT_EQ(r.AppoggioMomentoMax, 2);
+    EXPECT_NEAR(r.AreaAppoggioMax, 100 * r.MomentoMaxAppoggi / (s * 0.9 * 76), 1e-9);
+    // Main diameter: As in one layer across b with 3.5 cm clear, even, at least FiMinPrinc.
+    const double As = std::max(r.AreaAppoggioMax, r.AreaMomentoMax);
+    const double b = r.AreaAppoggioMax >= r.AreaMomentoMax ? 140 : 40;
+    const double K = M_PI * (b - 2 * c + 3.5);
+    const double fi = (4 * As + std::sqrt(16 * As * As + 16 * As * 3.5 * K)) / (2 * K);
+    int dm = static_cast<int>(std::nearbyint(fi * 10));
+    if (dm % 2) --dm;
+    EXPECT_EQ(r.FiAderenza, std::max(dm, 12));
+    EXPECT_EQ(r.DiametriTrave[static_cast<std::size_t>(r.IndiceFiPrinc)], r.FiAderenza);
+    EXPECT_EQ(r.IndiceFiSec, r.IndiceFiPrinc + 2);
+    // Without cantilevers the end columns get one bar of the main diameter.
+    const std::string uno = "1" + r.TestiDiametri[static_cast<std::size_t>(r.IndiceFiPrinc)];
+    EXPECT_EQ(r.Cavallotti[1], uno);
+    EXPECT_EQ(r.Cavallotti[3], uno);
+    EXPECT_TRUE(r.ArmSbalzoSin.empty());
+    // The extra bars make up what the bottom bars of both spans leave of the column's moment.
+    EXPECT_GE(AreaFerri(r.Cavallotti[2]) + AreaFerri(r.ArmInferiore[1]) + AreaFerri(r.ArmInferiore[2]),
+              100000 * r.Momenti[2][0] / (s * 0.9 * 76) - 1e-9);
+    EXPECT_EQ(r.FerriInfAppoggio[2], SommaFerri(r.ArmInferiore[2] + "+" + r.ArmInferiore[1], r.Cavallotti[2]));
+}
+
+TEST(ProgettoArmature, StringaDeiFerriSuperiori) {
+    RisultatiTraveRov r = Esegui(Esempio());
+    ASSERT_TRUE(r.Riuscito);
+    // φ1 16 (index 6), φ2 20 (index 8): 7.3 cm² starts from 7 \ 2 + 1 = 4 bars.
+    r.IndiceFiPrinc = 6;
+    r.IndiceFiSec = 8;
+    r.FiPrincCm = 1.6;
+    r.FiSecCm = 2.0;
+    const int n0 = 1 + 7 / 2;
+    EXPECT_EQ(RiempiFerriRov(r, 7.3, 40, n0), "4ø16");
+    EXPECT_NEAR(AreaFerri("4ø16"), 8.04, 0.005);
+    // Four do not fit in 22 cm (22.2 needed): three with one ø20 need 23.8, two with two 24.2,
+    // one with two 19.6.
+    EXPECT_EQ(RiempiFerriRov(r, 7.3, 22, n0), "1ø16+2ø20");
+}
+
+TEST(ProgettoArmature, CampataSenzaMomentoNegativo) {
+    // A short, stiff beam under one middle force sags everywhere.
+    OpzioniTraveRov o = Opzioni();
+    o.FiMinPrinc = 24;  // two ø24 hold half the least area
+    const RisultatiTraveRov r = Esegui(Trave({150, 150}, 0, 0, {0, 100000, 0}), o);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_EQ(r.MomentoMinCampata[1], 0);
+    const double minimo = std::max(0.26 * r.Fctm / r.Fyk, 0.0013) * 140 * 76;
+    EXPECT_NEAR(r.AreaRichSup[1], minimo, 1e-9);
+    EXPECT_LE(r.AreaRichInf[1], 2 * AreaFerro(24));
+    EXPECT_EQ(r.ArmInferiore[1], "2ø24");
+}
+
+TEST(ProgettoArmature, SbalzoPortaIFerriDellaColonna) {
+    const RisultatiTraveRov r = Esegui(Trave({600, 600}, 200, 200, {80000, 100000, 80000}, {}, 1550));
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_TRUE(r.Cavallotti[1].empty());
+    EXPECT_TRUE(r.Cavallotti[3].empty());
+    ASSERT_FALSE(r.ArmSbalzoSin.empty());
+    EXPECT_GE(rt::val(r.ArmSbalzoSin), 2);
+    EXPECT_EQ(r.ArmSbalzoSin, r.ArmSbalzoDes);
+    EXPECT_GE(AreaFerri(r.ArmSbalzoSin), 100000 * std::fabs(r.Momenti[0][40]) / (2600 * 0.9 * 76) - 1e-9);
+}
+
+}  // namespace
+}  // namespace dunor
