@@ -11,6 +11,8 @@
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/drawings/trave_rov_anteprima.h"
+#include "modules/inverted_beam/window/pagina_armatura_rov.h"
+#include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -130,6 +132,18 @@ public:
     platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
     platform::CheckBox chkSnap{PicArm6, "chkSnap"};
     platform::TextBox txt_snap{PicArm6, "txt_snap"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 4};
+
+    // The last run's results and the pages that show them (pagina_armatura_rov.h,
+    // viste_risultati_rov.h); MostraViste draws them in the run's order after a good run and
+    // tells once of any report bitmap it could not write.
+    RisultatiTraveRov Risultati;
+    ImmaginiRelazioneRov ImmaginiRelazione;
+    PaginaArmaturaRov PaginaArmatura{*this, Risultati, ImmaginiRelazione,
+                                     {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, Separatore, VScroll2,
+                                      SSTab1, &Toolbar1, &Toolbar2, &Toolbar3, &BarraArmature}};
+    VisteRisultatiRov VisteRisultati{*this, Risultati, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
+    void MostraViste();
 
 private:
     void Caricamento() override;
