@@ -17,6 +17,20 @@ struct AncoraggiRov {
 };
 AncoraggiRov AncoraggiDefault(const TraveRovArmature& t, int cc, std::string_view zona);
 
+// No anchorage of bar i passes a beam end less the cover: LancSin is cut to X1 − (start + c),
+// LancDes to (end − c) − Xn (negative when the vertex itself lies beyond).
+void TagliaAncoraggi(FerriLongTab& f, int i, const TraveRovArmature& t);
+
+// A cantilever's U-bar i whose upper leg would anchor into a shallower span: the leg stops at
+// the column's axis with the anchorage W/2 − c and no shift.
+void AccorciaMolla(FerriLongTab& f, int i, const TraveRovArmature& t, bool sinistra);
+
+// Block j of span cc from `inizio` to `fine` (cm from the span's XA): its corners one cover
+// below the top of the span's outline and one stirrup height deep, Lbloc and the position label.
+void VerticiBlocco(StaffeTab& s, int j, const TraveRovArmature& t, int cc, double inizio, double fine);
+// Its label: `staffe` stirrups, FiBloc and PasBloc, and where it stands.
+void EtichettaBlocco(StaffeTab& s, int j, const TraveRovArmature& t, int staffe);
+
 // Fills row a.NumFerri of Ferri (a bar kind) or row a.NumStaffe of Staffe (a block kind) — the
 // caller has raised the count and checked it against the table — for span e.CampataCorrente at
 // the pointer e.XCursore, e.YCursore, and selects it. A block runs from `inizio` to `fine`,

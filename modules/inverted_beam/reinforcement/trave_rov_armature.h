@@ -55,6 +55,10 @@ struct TraveRovArmature {
     double LuceSbalzoDes() const { return L.empty() ? 0 : L.back(); }
     // The top of span k's outline in the picture (the underside is level).
     double YSuperiore(int k) const;
+    // The beam's ends in editor abscissas: the free end of a cantilever, else the outer face
+    // of the end column (half its width past its axis). No anchorage passes an end less the cover.
+    double InizioTrave() const;
+    double FineTrave() const;
     double TH() const { return AltezzaTestoPx * ScalaPicArm6; }
     double TW(std::string_view t) const { return LarghezzaTestoPx ? LarghezzaTestoPx(t) * ScalaPicArm6 : 0; }
 };
