@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/inverted_beam/analysis/trave_rov_analisi.h"
+#include "tests/modules/inverted_beam/diagrams/trave_rov_esempio.h"
 #include "modules/inverted_beam/drawings/letture_diagrammi.h"
 #include "modules/inverted_beam/drawings/viste_armatura.h"
 #include "modules/inverted_beam/reinforcement/da_risultati.h"
@@ -22,41 +22,9 @@ namespace {
 
 using namespace dunor;
 
-RisultatiTraveRov Corsa() {
-    DatiTraveRov d;
-    const int n = 20;
-    DimensionaTraveRov(d, n);
-    d.MetodoCalcolo = 1;
-    d.CostanteElastica = 2;
-    d.SporgenzaSottofond = 10;
-    d.Copriferro = 4;
-    d.Rck = 300;
-    d.Fyk = 4500;
-    d.CoeffOmog = 15;
-    for (int i = 0; i <= n + 1; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        d.LuceCampata[k] = (i == 0 || i == n + 1) ? 150 : 450 + 50 * (i % 4);
-        d.PesoProprio[k] = 1550;
-        d.BaseAnima[k] = 40;
-        d.BaseMaggiore[k] = 140;
-        d.AltezzaAla[k] = 30;
-        d.AltezzaTotale[k] = 80;
-    }
-    for (int j = 1; j <= n + 1; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        d.LarghezzaAppoggio[k] = 40;
-        d.CaricoG1Pilastro[k] = 60000 + 1000 * (j % 7);
-        d.CaricoG2Pilastro[k] = 10000;
-        d.CaricoQPilastro[k] = 15000;
-        d.CodiceCarico[k] = 2;
-    }
-    DatiMateriali base;
-    base.TipoAcciaio = "B450C";
-    return AnalisiWinkler(d, MaterialiTraveRov(d, base), OpzioniTraveRov{});
-}
 
 const RisultatiTraveRov& Run() {
-    static const RisultatiTraveRov r = Corsa();
+    static const RisultatiTraveRov r = CorsaTraveRovEsempio(20, 150, 150);
     return r;
 }
 

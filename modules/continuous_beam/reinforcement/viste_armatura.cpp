@@ -158,14 +158,7 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
 
     // Dimensions of the supports and of the clear spans, at y0 + M.
     passo(tag, 9, [&] {
-        auto& d = Disegno;
-        platform::Surface* prima_pic = d.PicDisegno;
-        const double prima_alt = OpzioniModulo.AltQuote;
-        d.PicDisegno = &pic;
-        d.ColoreDis = 7;
-        d.ColoreTesto = 0;
-        d.UsaCoordAss = 0;
-        OpzioniModulo.AltQuote = 6 * s6;
+        const QuoteSuVista quote(pic, 6 * s6);
         const double yq = y0 + M;
         for (int i = 1; i <= N + 1; ++i)
             if (a(i) > 0) DisegnaQuota(fs(i), yq, fd(i), yq, 2 * s6, 5 * s6, "Q_AC");
@@ -175,8 +168,6 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
             const double x2 = i == N + 1 ? xa(N + 1) + L(N + 1) : fs(i + 1);
             DisegnaQuota(x1, yq, x2, yq, 2 * s6, 5 * s6, "Q_AC");
         }
-        OpzioniModulo.AltQuote = prima_alt;
-        d.PicDisegno = prima_pic;
     });
 
     // Reference lines through the primitives.

@@ -136,31 +136,16 @@ void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
     });
 
     passo(tag, 7, [&] {
-        auto& ds = Disegno;
-        platform::Surface* prima_pic = ds.PicDisegno;
-        const double prima_alt = OpzioniModulo.AltQuote;
-        ds.PicDisegno = &pic;
-        ds.UsaCoordAss = 0;
-        ds.ColoreDis = 7;
-        ds.ColoreTesto = 0;
-        OpzioniModulo.AltQuote = 6 * s;
+        const QuoteSuVista quote(pic, 6 * s);
         const double yq = Y0 + M;
-        try {
-            for (int i = 1; i <= N + 1; ++i)
-                if (a(i) > 0) DisegnaQuota(xa(i) - a(i), yq, xa(i) + a(i), yq, 2 * s, 5 * s, "Q_AC");
-            for (int i = 0; i <= N + 1; ++i) {
-                if (!(Luce(d, i) > 0)) continue;
-                const double x1 = i == 0 ? xa(0) : xa(i) + a(i);
-                const double x2 = i == 0 ? xa(1) - a(1) : i == N + 1 ? xa(N + 1) + Luce(d, N + 1) : xa(i + 1) - a(i + 1);
-                DisegnaQuota(x1, yq, x2, yq, 2 * s, 5 * s, "Q_AC");
-            }
-        } catch (...) {
-            OpzioniModulo.AltQuote = prima_alt;
-            ds.PicDisegno = prima_pic;
-            throw;
+        for (int i = 1; i <= N + 1; ++i)
+            if (a(i) > 0) DisegnaQuota(xa(i) - a(i), yq, xa(i) + a(i), yq, 2 * s, 5 * s, "Q_AC");
+        for (int i = 0; i <= N + 1; ++i) {
+            if (!(Luce(d, i) > 0)) continue;
+            const double x1 = i == 0 ? xa(0) : xa(i) + a(i);
+            const double x2 = i == 0 ? xa(1) - a(1) : i == N + 1 ? xa(N + 1) + Luce(d, N + 1) : xa(i + 1) - a(i + 1);
+            DisegnaQuota(x1, yq, x2, yq, 2 * s, 5 * s, "Q_AC");
         }
-        OpzioniModulo.AltQuote = prima_alt;
-        ds.PicDisegno = prima_pic;
     });
 }
 

@@ -16,7 +16,7 @@
 #include "app/dunor.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
-#include "modules/inverted_beam/analysis/trave_rov_analisi.h"
+#include "tests/modules/inverted_beam/diagrams/trave_rov_esempio.h"
 #include "modules/inverted_beam/reinforcement/da_risultati.h"
 #include "modules/inverted_beam/reinforcement/predisposizione_ferri.h"
 #include "modules/inverted_beam/window/trave_rov.h"
@@ -47,38 +47,6 @@ bool save(QWidget* w, const std::string& name) {
     return !pm.isNull() && pm.save(QString::fromStdString(file.string()), "PNG") && fs::file_size(file) > 0;
 }
 
-dunor::RisultatiTraveRov Corsa() {
-    dunor::DatiTraveRov d;
-    const int n = 3;
-    dunor::DimensionaTraveRov(d, n);
-    d.MetodoCalcolo = 1;
-    d.CostanteElastica = 2;
-    d.SporgenzaSottofond = 10;
-    d.Copriferro = 4;
-    d.Rck = 300;
-    d.Fyk = 4500;
-    d.CoeffOmog = 15;
-    for (int i = 0; i <= n + 1; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        d.LuceCampata[k] = i == 0 ? 150 : i == n + 1 ? 120 : 500 + 50 * (i % 2);
-        d.PesoProprio[k] = 1550;
-        d.BaseAnima[k] = 40;
-        d.BaseMaggiore[k] = 140;
-        d.AltezzaAla[k] = 30;
-        d.AltezzaTotale[k] = 80;
-    }
-    for (int j = 1; j <= n + 1; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        d.LarghezzaAppoggio[k] = 40;
-        d.CaricoG1Pilastro[k] = 60000;
-        d.CaricoG2Pilastro[k] = 10000;
-        d.CaricoQPilastro[k] = 15000;
-        d.CodiceCarico[k] = 2;
-    }
-    dunor::DatiMateriali base;
-    base.TipoAcciaio = "B450C";
-    return dunor::AnalisiWinkler(d, dunor::MaterialiTraveRov(d, base), dunor::OpzioniTraveRov{});
-}
 
 // The title band's text fits its band: 15 pixels in, within the picture's width, and within the
 // band's 18 pixels of height.
@@ -106,7 +74,7 @@ TEST(DesktopRovescia, ReinforcementPageAndDiagramsPictured) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveRov") != nullptr; }));
         pump(300);
         auto& w = dynamic_cast<dunor::TraveRov&>(*testing::shown_form("TraveRov"));
-        w.Risultati = Corsa();
+        w.Risultati = dunor::CorsaTraveRovEsempio(3, 150, 120);
         ASSERT_TRUE(w.Risultati.Riuscito) << w.Risultati.Messaggio;
         dunor::EditorTraveRov e;
         dunor::TraveRovArmature t = dunor::TraveRovArmatureDa(w.Risultati, dunor::OpzioniArmatureRov{});
