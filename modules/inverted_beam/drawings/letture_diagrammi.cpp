@@ -148,9 +148,7 @@ EsitoVistaRov VistaDiagrammaRov(platform::Surface& s, const RisultatiTraveRov& r
                 s.set_font_size(7);
                 const int num = u(i) < r.NumeroAppoggio.size() ? r.NumeroAppoggio[u(i)] : i;
                 const std::string nome = std::to_string(num);
-                s.set_current_x(x - s.text_width(nome) / 2);
-                s.set_current_y(y + 40);
-                s.print(nome, false);
+                ScriviVista(s, x - s.text_width(nome) / 2, y + 40, nome, platform::qb_color(0));
             }
             s.set_font(prima);
         }

@@ -64,8 +64,9 @@ struct EsitoVistaRov {
     bool Salvata = true;           // false: the bitmap could not be written
     std::string File;              // the bitmap's path ("" without a folder)
 };
-// One view: axis, columns and their numbers, the curve in colour 12, then for the bitmap only
-// the title and the reference bar, the bitmap saved, and on screen only the header band.
+// One view: axis, columns and their numbers (in black), the curve in colour 12, then for the
+// bitmap only the title and the reference bar, the bitmap saved, and on screen only the header
+// band.
 EsitoVistaRov VistaDiagrammaRov(platform::Surface& P, const RisultatiTraveRov& r, DiagrammaRov v,
                                 const ContestoViste& c);
 

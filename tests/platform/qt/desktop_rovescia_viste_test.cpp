@@ -15,6 +15,7 @@
 
 #include "app/dunor.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "tests/modules/inverted_beam/diagrams/trave_rov_esempio.h"
 #include "modules/inverted_beam/reinforcement/da_risultati.h"
@@ -81,6 +82,8 @@ TEST(DesktopRovescia, ReinforcementPageAndDiagramsPictured) {
         dunor::PreparaTabelleRov(dunor::Armature, e, w.Risultati.n);
         EXPECT_EQ(dunor::PredisposizioneFerri(dunor::Armature, e, t, w.Risultati), "");
         w.MostraViste();
+        dunor::NascondiControlliPrincipale();  // as "Nascondi Controlli" does before a face is shown
+        pump(200);
         for (Control* c : std::initializer_list<Control*>{&w.PicArm1, &w.PicArm2, &w.PicArm3, &w.PicArm4, &w.PicArm5,
                                                           &w.PicArm6, &w.VScroll2})
             c->SetVisible(true);
