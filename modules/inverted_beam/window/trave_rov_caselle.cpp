@@ -142,7 +142,12 @@ void TraveRov::TXT_Dati_LostFocus(int i) {
     if (i == kRovCostanteElastica) {
         GridCostante.SetVisible(false);
         lbCostante.SetVisible(false);
-        if (TXT_Dati[kRovSporgenzaSottofond].usable()) TXT_Dati[kRovSporgenzaSottofond].SetFocus();
+        // The focus goes on to box 2, unless the user picked another box or list himself: what
+        // he types next is meant for the one he picked.
+        const platform::Control* verso = ActiveControl();
+        bool scelto = verso == &Combo1 || verso == &Combo2;
+        for (int k = 0; k < kNumCampiTraveRov; ++k) scelto = scelto || verso == &TXT_Dati[k];
+        if (!scelto && TXT_Dati[kRovSporgenzaSottofond].usable()) TXT_Dati[kRovSporgenzaSottofond].SetFocus();
     }
     if (i == kRovCopriferro) TXT_Dati[i].SetText(rt::number_text(ValoriDati[i]));
 }
