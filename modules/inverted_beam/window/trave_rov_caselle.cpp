@@ -163,13 +163,18 @@ void TraveRov::GrigliaSottofond() {
     g.SetFixedCols(0);
     g.SetRows(5);
     g.SetCols(2);
-    g.SetColWidth(0, 1500);
+    g.SetColWidth(0, 1850);  // the longest soil name whole in the desktop font
     g.SetColWidth(1, 800);
     for (int c = 0; c < 2; ++c) g.SetColAlignment(c, platform::flexAlignLeftCenter);
     for (int r = 0; r < 5; ++r) {
         g.SetRowHeight(r, 470);
         for (int c = 0; c < 2; ++c) g.SetTextMatrix(r, c, kTerreni[r][c]);
     }
+    // Display only: shown from its first cell.
+    g.SetRow(0);
+    g.SetCol(0);
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
 }
 
 void TraveRov::AttivaCombo() {
