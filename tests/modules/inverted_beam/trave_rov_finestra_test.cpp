@@ -343,6 +343,30 @@ TEST_F(FinestraTraveRov, SavedClosedAndReopenedTheProjectIsTheSame) {
     EXPECT_EQ(rt::read_file(lavori() / "rovescia.trv"), primo);
 }
 
+// The defaults saved with "Salva valori &default" are the record the next opening starts from.
+TEST_F(FinestraTraveRov, SavedDefaultsReadBackAsTheSameRecord) {
+    apri_modulo();
+    dunor().Op_Carichi1.click();
+    scrivi(kRovCostanteElastica, "3,5");
+    digita(0, 1, 1, "110,5");
+    digita(0, 1, 6, "60");
+    digita(1, 2, 6, "-2000");
+    digita(1, 1, 1, "Pilastro A");
+    w().AcquisisciTutto();
+    const DatiTraveRov prima = w().dati();
+    dunor().MNU_Opzioni_SalvaINI.click();
+    ui.answer_message(platform::vbNo);  // the defaults are saved, the project is not
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(Modulo.FormModulo, nullptr);
+    apri_modulo();
+    w().AcquisisciTutto();
+    EXPECT_EQ(w().dati(), prima);
+    EXPECT_EQ(box(kRovCostanteElastica), "3,5");
+    EXPECT_EQ(cella(0, 1, 1), "110,5");
+    EXPECT_EQ(cella(1, 1, 1), "Pilastro A");
+    EXPECT_EQ(Metodo.ModoCarichi, 0);
+}
+
 // A truncated project, one with a billion spans and one whose count is no number: each is told
 // and the open project stays as it was.
 TEST_F(FinestraTraveRov, InvalidProjectsLeaveTheOpenOneAsItWas) {
