@@ -114,7 +114,7 @@ void TraveRov::crea_controlli() {
     }
     lbCostante.set_geometry_twips(6750, 1560, 4800, 255);
     lbCostante.SetVisible(false);
-    GridCostante.set_geometry_twips(6750, 1860, 2400, 2450);
+    GridCostante.set_geometry_twips(6750, 1860, 2750, 2450);
     GridCostante.SetVisible(false);
 
     const char* titoli[kPagineTraveRov] = {"Dati Geometrici e Peso Proprio", "Definizione Appoggi e Carichi concentrati"};

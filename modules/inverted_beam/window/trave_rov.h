@@ -10,6 +10,7 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
+#include "modules/inverted_beam/analysis/trave_rov_risultati.h"
 #include "modules/inverted_beam/drawings/trave_rov_anteprima.h"
 #include "modules/inverted_beam/window/pagina_armatura_rov.h"
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
@@ -68,6 +69,10 @@ public:
 
     // The input as the last reading of the boxes and grids left it.
     const DatiTraveRov& dati() const { return dati_; }
+    // The last run's results; Riuscito false (and nothing else to read) until a run succeeds.
+    const RisultatiTraveRov& risultati() const { return risultati_; }
+    // How many runs reached the analysis (after both checks).
+    int AnalisiAvviate = 0;
     // What the last preview measured (also with the preview off).
     double AltezzaMax = 0;
     // The printable area of the report page measured at load [twips].
@@ -200,6 +205,7 @@ private:
     void EseguiCalcolo();
 
     DatiTraveRov dati_;
+    RisultatiTraveRov risultati_;
     // ValoriDati: the last value of each box as a number (0 for a text that is none).
     std::array<double, kNumCampiTraveRov> ValoriDati{};
     std::string testo_campate_ = "1";  // box 0 as last accepted

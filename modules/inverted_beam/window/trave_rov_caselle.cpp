@@ -142,7 +142,12 @@ void TraveRov::TXT_Dati_LostFocus(int i) {
     if (i == kRovCostanteElastica) {
         GridCostante.SetVisible(false);
         lbCostante.SetVisible(false);
-        if (TXT_Dati[kRovSporgenzaSottofond].usable()) TXT_Dati[kRovSporgenzaSottofond].SetFocus();
+        // The focus goes on to box 2, unless the user picked another box or list himself: what
+        // he types next is meant for the one he picked.
+        const platform::Control* verso = ActiveControl();
+        bool scelto = verso == &Combo1 || verso == &Combo2;
+        for (int k = 0; k < kNumCampiTraveRov; ++k) scelto = scelto || verso == &TXT_Dati[k];
+        if (!scelto && TXT_Dati[kRovSporgenzaSottofond].usable()) TXT_Dati[kRovSporgenzaSottofond].SetFocus();
     }
     if (i == kRovCopriferro) TXT_Dati[i].SetText(rt::number_text(ValoriDati[i]));
 }
@@ -158,13 +163,18 @@ void TraveRov::GrigliaSottofond() {
     g.SetFixedCols(0);
     g.SetRows(5);
     g.SetCols(2);
-    g.SetColWidth(0, 1500);
+    g.SetColWidth(0, 1850);  // the longest soil name whole in the desktop font
     g.SetColWidth(1, 800);
     for (int c = 0; c < 2; ++c) g.SetColAlignment(c, platform::flexAlignLeftCenter);
     for (int r = 0; r < 5; ++r) {
         g.SetRowHeight(r, 470);
         for (int c = 0; c < 2; ++c) g.SetTextMatrix(r, c, kTerreni[r][c]);
     }
+    // Display only: shown from its first cell.
+    g.SetRow(0);
+    g.SetCol(0);
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
 }
 
 void TraveRov::AttivaCombo() {

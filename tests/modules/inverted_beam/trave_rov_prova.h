@@ -3,6 +3,7 @@
 // shipped folder, the module opened from "&Struttura", boxes and cells typed through their keys.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/dunor.h"
 #include "common/stato_modulo.h"
@@ -36,11 +37,31 @@ protected:
         else
             w().type(testo);
     }
+    // The messages from the last segna() on (from the start without one).
+    void segna() { segno_ = ui.messages().size(); }
+    std::vector<platform::MessageBoxRequest> richieste() const {
+        return {ui.messages().begin() + static_cast<std::ptrdiff_t>(segno_), ui.messages().end()};
+    }
+    std::vector<std::string> messaggi() const {
+        std::vector<std::string> m;
+        for (const auto& r : richieste()) m.push_back(r.text);
+        return m;
+    }
+    std::size_t segno_ = 0;
     std::string box(int i) { return w().TXT_Dati[i].Text(); }
     std::string cella(int p, int r, int c) { return w().GridTraRov[p].TextMatrix(r, c); }
     bool salva(const std::string& nome) {
         ui.answer_file_dialog((lavori() / nome).string());
         return dunor().MNU_File_SalvaCome_Click();
+    }
+    // Closes the module and opens it again on the shipped beam of "Dunor.ini".
+    bool riapri_default() {
+        if (Modulo.FormModulo) {
+            Modulo.DatiModificati = false;
+            dunor().MNU_File_ChiudiMod.click();
+        }
+        apri_modulo();
+        return dynamic_cast<TraveRov*>(Modulo.FormModulo) != nullptr;
     }
     bool riapri(const std::string& nome) {
         dunor().MNU_File_ChiudiMod.click();
