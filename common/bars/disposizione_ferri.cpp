@@ -99,6 +99,31 @@ bool TipoFerroBarra(std::string_view tipo) {
     return false;
 }
 
+bool EstremiFerroTrave(std::string_view k, int opzione, double A, EstremiFerro& r) {
+    if (opzione < 1 || opzione > 4) return false;
+    const auto s = static_cast<std::size_t>(opzione - 1);
+    if (k == "dir_inf" || k == "pie_sup") {
+        const EstremiFerro v[] = {{180, 0, -A, 0, A, 0}, {135, 45, -A, A, A, A}, {90, 90, 0, A, 0, A},
+                                  {900, 90180, A, A, A, A}};
+        r = v[s];
+    } else if (k == "dir_sup" || k == "pie_inf") {
+        const EstremiFerro v[] = {{180, 0, -A, 0, A, 0}, {225, 315, -A, -A, A, -A}, {270, 270, 0, -A, 0, -A},
+                                  {2700, 270180, A, A, A, A}};
+        r = v[s];
+    } else if (k == "inf_sup") {
+        const EstremiFerro v[] = {{180, 0, -A, 0, A, 0}, {135, 315, -A, A, A, -A}, {90, 270, 0, A, 0, -A},
+                                  {900, 270180, A, A, A, A}};
+        r = v[s];
+    } else if (k == "sup_inf") {
+        const EstremiFerro v[] = {{180, 0, -A, 0, A, 0}, {225, 45, -A, -A, A, A}, {270, 90, 0, -A, 0, A},
+                                  {2700, 90180, A, A, A, A}};
+        r = v[s];
+    } else {
+        return false;
+    }
+    return true;
+}
+
 std::string TestoNumero(double v) { return rt::number_text(v); }
 
 void AggiornaValoriTrave(StatoArmature& a, std::string_view tipo, int i, double x_primo, double x_ultimo,

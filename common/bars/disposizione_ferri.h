@@ -57,6 +57,14 @@ inline constexpr const char* kTipiBlocco[] = {"sinistra", "centro", "destra", "u
 bool TipoBlocco(std::string_view tipo);
 bool TipoFerroBarra(std::string_view tipo);
 
+// End codes and shifts (EstremoSin, EstremoDes, DeltaXSin, DeltaYSin, DeltaXDes, DeltaYDes) of a
+// straight or bent bar ("dir_inf", "dir_sup", "pie_inf", "pie_sup", "inf_sup", "sup_inf") by the
+// end-shape option 1 … 4, A the end bend length; false for another kind or option.
+struct EstremiFerro {
+    double es, ed, dxs, dys, dxd, dyd;
+};
+bool EstremiFerroTrave(std::string_view tipo, int opzione, double A, EstremiFerro& r);
+
 // The text written in a label for a whole number of centimetres, millimetres or stirrups.
 std::string TestoNumero(double v);
 

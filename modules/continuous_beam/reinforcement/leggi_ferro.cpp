@@ -61,40 +61,20 @@ Anc Ancoraggi(const TraveArmature& t, int p) {
     return a;
 }
 
-struct Estremi {
-    double es, ed, dxs, dys, dxd, dyd;
-};
-
-// End codes and extents by kind and end style; false for a style outside 1 … 4.
-bool EstremiTipo(std::string_view k, int stile, double A, Estremi& r) {
+// End codes and extents by kind and end style: the cantilever bars' own table, the shared one of
+// the other kinds; false for a style outside 1 … 4.
+bool EstremiTipo(std::string_view k, int stile, double A, EstremiFerro& r) {
+    if (k != "mol_sin" && k != "mol_des") return EstremiFerroTrave(k, stile, A, r);
     if (stile < 1 || stile > 4) return false;
     const int s = stile - 1;
-    if (k == "dir_inf" || k == "pie_sup") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {135, 45, -A, A, A, A}, {90, 90, 0, A, 0, A},
-                             {900, 90180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "dir_sup" || k == "pie_inf") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {225, 315, -A, -A, A, -A}, {270, 270, 0, -A, 0, -A},
-                             {2700, 270180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "inf_sup") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {135, 315, -A, A, A, -A}, {90, 270, 0, A, 0, -A},
-                             {900, 270180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "sup_inf") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {225, 45, -A, -A, A, A}, {270, 90, 0, -A, 0, A},
-                             {2700, 90180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "mol_sin") {
-        const Estremi v[] = {{180, 0, A, 0, 0, 0}, {225, 0, A, -A, 0, 0}, {270, 0, 0, -A, 0, 0},
-                             {2700, 0, A, A, 0, 0}};
-        r = v[s];
-    } else if (k == "mol_des") {
-        const Estremi v[] = {{180, 0, -A, 0, 0, 0}, {225, 0, -A, -A, 0, 0}, {270, 0, 0, -A, 0, 0},
-                             {2700, 0, A, A, 0, 0}};
+    if (k == "mol_sin") {
+        const EstremiFerro v[] = {{180, 0, A, 0, 0, 0}, {225, 0, A, -A, 0, 0}, {270, 0, 0, -A, 0, 0},
+                                  {2700, 0, A, A, 0, 0}};
         r = v[s];
     } else {
-        return false;
+        const EstremiFerro v[] = {{180, 0, -A, 0, 0, 0}, {225, 0, -A, -A, 0, 0}, {270, 0, 0, -A, 0, 0},
+                                  {2700, 0, A, A, 0, 0}};
+        r = v[s];
     }
     return true;
 }
@@ -221,7 +201,7 @@ void Barra(StatoArmature& a, EditorTrave& e, const TraveArmature& t, const std::
         f.DeltaXSin(i) = f.DeltaYSin(i) = f.DeltaXDes(i) = f.DeltaYDes(i) = A;
     } else {
         if (k == "mol_sin" || k == "mol_des") f.DeltaXDes(i) = f.DeltaYDes(i) = 0;
-        Estremi es{};
+        EstremiFerro es{};
         if (EstremiTipo(k, t.TipoEstremi, A, es)) {
             f.EstremoSin(i) = es.es;
             f.EstremoDes(i) = es.ed;

@@ -19,39 +19,15 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 // Element k of a span or column array, 0 outside it.
 double at(const std::vector<double>& v, int k) { return k >= 0 && u(k) < v.size() ? v[u(k)] : 0.0; }
 
-struct Estremi {
-    double es, ed, dxs, dys, dxd, dyd;
-};
-
-// End codes and shifts of a kind by the end-shape option (A = AncorL); false for an option
-// outside 1 … 4 or a kind without a table.
-bool EstremiTipo(std::string_view k, int opzione, double A, Estremi& r) {
+// End codes and shifts of a kind by the end-shape option (A = AncorL): the U-bars' own table, the
+// shared one of the other kinds; false for an option outside 1 … 4 or a kind without a table.
+bool EstremiTipo(std::string_view k, int opzione, double A, EstremiFerro& r) {
+    if (k != "mol_sin" && k != "mol_des") return EstremiFerroTrave(k, opzione, A, r);
     if (opzione < 1 || opzione > 4) return false;
-    const auto s = u(opzione - 1);
-    if (k == "dir_inf" || k == "pie_sup") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {135, 45, -A, A, A, A}, {90, 90, 0, A, 0, A},
-                             {900, 90180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "dir_sup" || k == "pie_inf") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {225, 315, -A, -A, A, -A}, {270, 270, 0, -A, 0, -A},
-                             {2700, 270180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "inf_sup") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {135, 315, -A, A, A, -A}, {90, 270, 0, A, 0, -A},
-                             {900, 270180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "sup_inf") {
-        const Estremi v[] = {{180, 0, -A, 0, A, 0}, {225, 45, -A, -A, A, A}, {270, 90, 0, -A, 0, A},
-                             {2700, 90180, A, A, A, A}};
-        r = v[s];
-    } else if (k == "mol_sin" || k == "mol_des") {
-        const double d = k == "mol_sin" ? A : -A;
-        const Estremi v[] = {{180, 0, 0, 0, d, 0}, {180, 45, 0, 0, d, A}, {180, 90, 0, 0, 0, A},
-                             {180, 90180, A, 0, A, A}};
-        r = v[s];
-    } else {
-        return false;
-    }
+    const double d = k == "mol_sin" ? A : -A;
+    const EstremiFerro v[] = {{180, 0, 0, 0, d, 0}, {180, 45, 0, 0, d, A}, {180, 90, 0, 0, 0, A},
+                              {180, 90180, A, 0, A, A}};
+    r = v[u(opzione - 1)];
     return true;
 }
 
@@ -94,7 +70,7 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
     f.NumFerriGruppo(i) = k == "dir_par" ? 1 : 2;
     f.Diametro(i) = k == "dir_par" ? t.FiMinPar : t.FiMinPrinc;
 
-    Estremi es{};
+    EstremiFerro es{};
     const bool con_estremi = EstremiTipo(k, t.TipoEstremi, A, es);
     const auto estremi = [&] {
         if (!con_estremi) return;
