@@ -74,4 +74,31 @@ void CorreggiSeparatore(std::string& testo) {
     if (p != std::string::npos) testo[p] = sep;
 }
 
+std::vector<std::vector<std::string>> RigheAppunti(const std::string& testo) {
+    std::vector<std::vector<std::string>> righe;
+    std::string t;
+    for (char ch : testo)
+        if (ch != '\n') t += ch;
+    std::size_t inizio = 0;
+    while (inizio < t.size()) {
+        std::size_t fine = t.find('\r', inizio);
+        if (fine == std::string::npos) fine = t.size();
+        const std::string riga = t.substr(inizio, fine - inizio);
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        while (a <= riga.size()) {
+            std::size_t b = riga.find('\t', a);
+            if (b == std::string::npos) {
+                if (a < riga.size()) celle.push_back(riga.substr(a));
+                break;
+            }
+            celle.push_back(riga.substr(a, b - a));
+            a = b + 1;
+        }
+        righe.push_back(std::move(celle));
+        inizio = fine + 1;
+    }
+    return righe;
+}
+
 }  // namespace dunor

@@ -7,6 +7,7 @@
 // then moves between cells on Tab, Shift+Tab and, outside the editing of a cell's own text, the
 // arrows left and right.
 #include <string>
+#include <vector>
 
 namespace platform {
 class Grid;
@@ -24,6 +25,9 @@ void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_c
 // The first "." becomes "," where the user's separator is ",", the first "," becomes "." where
 // it is "."; only the first occurrence changes.
 void CorreggiSeparatore(std::string& testo);
+// The copy buffer TestoAppunti as rows of cells: a tab ends a cell, a carriage return a row (line
+// feeds are passed over); the text after the last tab of a row is a cell when it is not empty.
+std::vector<std::vector<std::string>> RigheAppunti(const std::string& testo);
 // Whether column `colonna` of the grid `nome` (index `indice` in its array) takes a minus sign.
 bool GrigliaAccettaMeno(const std::string& nome, int colonna, int indice);
 

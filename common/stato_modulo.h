@@ -47,4 +47,14 @@ public:
     LoadInCorso& operator=(const LoadInCorso&) = delete;
 };
 
+// Keeps GrigliaPronta false while code rebuilds a grid, so that its cell events do nothing; the
+// flag is as it was once it goes.
+struct GrigliaFerma {
+    bool prima = Modulo.GrigliaPronta;
+    GrigliaFerma() { Modulo.GrigliaPronta = false; }
+    ~GrigliaFerma() { Modulo.GrigliaPronta = prima; }
+    GrigliaFerma(const GrigliaFerma&) = delete;
+    GrigliaFerma& operator=(const GrigliaFerma&) = delete;
+};
+
 }  // namespace dunor

@@ -22,4 +22,28 @@ std::array<double, 4> TensioniAmmissibiliDaRck(double Rck) {
     return {t(60 + (Rck - 150) / 4), t(4 + (Rck - 150) / 75), tau1, t(1.1 * tau1)};
 }
 
+int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selezione, char sep) {
+    if (tasto == 8 || (tasto >= '0' && tasto <= '9')) return tasto;
+    if (tasto == '.' || tasto == ',') {
+        if (sep != '.' && sep != ',') return tasto;
+        const bool gia = testo.find(sep) != std::string_view::npos && selezione.find(sep) == std::string_view::npos;
+        return gia ? 0 : sep;
+    }
+    return 0;
+}
+
+int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view selezione, int caret) {
+    if (tasto == 8) return tasto;
+    if (tasto == '.' || tasto == ',') {
+        const bool gia = testo.find(',') != std::string_view::npos && selezione.find(',') == std::string_view::npos;
+        return gia ? 0 : ',';
+    }
+    if (tasto >= '0' && tasto <= '9') {
+        const bool zero_iniziale =
+            tasto == '0' && ((caret <= 1 && testo.starts_with("0")) || (caret <= 2 && testo.starts_with("-0")));
+        return zero_iniziale ? 0 : tasto;
+    }
+    return 0;
+}
+
 }  // namespace dunor

@@ -16,4 +16,16 @@ double NumeroEntrambiSeparatori(std::string_view riga);
 // upper one).
 std::array<double, 4> TensioniAmmissibiliDaRck(double Rck);
 
+// The key a box takes (0: refused): Backspace and digits pass; "." and "," become the user's
+// separator `sep` and are refused when the text already holds one outside the selection; every
+// other key (the minus too) is refused; where the user's separator is neither, the key passes as
+// typed. Enter is the window's own (the next box).
+int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selezione, char sep);
+
+// The key a number cell's editor takes (0: refused), the minus aside (each grid has its own rule
+// for it): Backspace passes; "." and "," become "," and are refused when the text already holds
+// one outside the selection; a digit passes, but for a second leading zero ("00", "-00") typed
+// with the caret at most one place (two after a minus) into the text; every other key is refused.
+int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view selezione, int caret);
+
 }  // namespace dunor

@@ -8,6 +8,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "common/util/numeri_input.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "modules/continuous_beam/analysis/trave_con_input.h"
@@ -140,7 +141,6 @@ void TraveCon::NomiNuoviAppoggi(int campate_prima) {
 }
 
 void TraveCon::TXT_Dati_KeyPress(int i, int& k) {
-    if (k == 8 || (k >= '0' && k <= '9')) return;
     if (k == 13) {
         k = 0;
         for (int s = 1; s <= kNumCampiTrave; ++s) {
@@ -152,16 +152,7 @@ void TraveCon::TXT_Dati_KeyPress(int i, int& k) {
         }
         return;
     }
-    if (k == '.' || k == ',') {
-        const char sep = rt::decimal_separator();
-        if (sep != '.' && sep != ',') return;
-        if (TXT_Dati[i].Text().find(sep) != std::string::npos && TXT_Dati[i].SelText().find(sep) == std::string::npos)
-            k = 0;
-        else
-            k = sep;
-        return;
-    }
-    k = 0;
+    k = FiltraTastoCasella(k, TXT_Dati[i].Text(), TXT_Dati[i].SelText(), rt::decimal_separator());
 }
 
 void TraveCon::TXT_Dati_GotFocus(int i) {

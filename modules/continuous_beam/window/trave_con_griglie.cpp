@@ -7,6 +7,7 @@
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/util/numeri_input.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "modules/continuous_beam/analysis/trave_con_input.h"
@@ -37,15 +38,6 @@ int colonne_valori(int p) {
     }
 }
 
-// Keeps GrigliaPronta false while code rebuilds a grid, so that its cell events do nothing.
-struct GrigliaFerma {
-    bool prima = Modulo.GrigliaPronta;
-    GrigliaFerma() { Modulo.GrigliaPronta = false; }
-    ~GrigliaFerma() { Modulo.GrigliaPronta = prima; }
-    GrigliaFerma(const GrigliaFerma&) = delete;
-    GrigliaFerma& operator=(const GrigliaFerma&) = delete;
-};
-
 // While the list and the check box are set from the cell they describe, their Click is no choice.
 struct MostraCella {
     bool& f;
@@ -55,32 +47,6 @@ struct MostraCella {
     MostraCella& operator=(const MostraCella&) = delete;
 };
 
-std::vector<std::vector<std::string>> dividi_appunti(const std::string& testo) {
-    std::vector<std::vector<std::string>> righe;
-    std::string t;
-    for (char ch : testo)
-        if (ch != '\n') t += ch;
-    std::size_t inizio = 0;
-    while (inizio < t.size()) {
-        std::size_t fine = t.find('\r', inizio);
-        if (fine == std::string::npos) fine = t.size();
-        const std::string riga = t.substr(inizio, fine - inizio);
-        std::vector<std::string> celle;
-        std::size_t a = 0;
-        while (a <= riga.size()) {
-            std::size_t b = riga.find('\t', a);
-            if (b == std::string::npos) {
-                if (a < riga.size()) celle.push_back(riga.substr(a));
-                break;
-            }
-            celle.push_back(riga.substr(a, b - a));
-            a = b + 1;
-        }
-        righe.push_back(std::move(celle));
-        inizio = fine + 1;
-    }
-    return righe;
-}
 
 }  // namespace
 
@@ -518,19 +484,11 @@ void TraveCon::txtCella_KeyPress(int p, int& k) {
         if (!carattere_di_testo(k)) k = 0;
         return;
     }
-    if (k == '.' || k == ',') {
-        k = (t.find(',') != std::string::npos && e.SelText().find(',') == std::string::npos) ? 0 : ',';
-        return;
-    }
     if (k == '-') {
         if (!meno_ammesso(p, g.Col())) k = 0;
         return;
     }
-    if (k >= '0' && k <= '9') {
-        if (k == '0' && ((pos <= 1 && t.rfind("0", 0) == 0) || (pos <= 2 && t.rfind("-0", 0) == 0))) k = 0;
-        return;
-    }
-    k = 0;
+    k = FiltraTastoCellaNumero(k, t, e.SelText(), pos);
 }
 
 void TraveCon::txtCella_KeyDown(int p, int& k, int shift) {
@@ -579,7 +537,7 @@ void TraveCon::Copia(int p) {
 void TraveCon::Incolla(int p) {
     auto& g = GridTraCon[p];
     const int r0 = std::min(g.Row(), g.RowSel()), c0 = std::min(g.Col(), g.ColSel());
-    const auto righe = dividi_appunti(Appunti.TestoAppunti);
+    const auto righe = RigheAppunti(Appunti.TestoAppunti);
     bool cambiato = false;
     std::optional<std::string> rifiuto;  // the first pasted value out of its field's range
     for (std::size_t a = 0; a < righe.size(); ++a) {

@@ -70,16 +70,6 @@ int VoceClasseSolaio(double Rck) {
     return -1;
 }
 
-int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selezione, char sep) {
-    if (tasto == 8 || (tasto >= '0' && tasto <= '9')) return tasto;
-    if (tasto == '.' || tasto == ',') {
-        if (sep != '.' && sep != ',') return tasto;
-        const bool gia = testo.find(sep) != std::string_view::npos && selezione.find(sep) == std::string_view::npos;
-        return gia ? 0 : sep;
-    }
-    return 0;
-}
-
 int SchedaCasellaSolaio(int i) {
     if ((i >= 0 && i <= 6) || (i >= 22 && i <= 26)) return 0;
     if (i >= 7 && i < kNumCampiSolaio) return 1;
@@ -100,21 +90,11 @@ int ProssimaCasellaSolaio(int i, bool stati_limite) {
 }
 
 int FiltraTastoCellaSolaio(int tasto, std::string_view testo, std::string_view selezione, int caret, bool colonna_nome) {
-    if (tasto == 8) return tasto;
     if (colonna_nome) {
         if (tasto >= 'a' && tasto <= 'z') return tasto - 'a' + 'A';
         if (tasto >= 'A' && tasto <= 'Z') return tasto;
     }
-    if (tasto == '.' || tasto == ',') {
-        const bool gia = testo.find(',') != std::string_view::npos && selezione.find(',') == std::string_view::npos;
-        return gia ? 0 : ',';
-    }
-    if (tasto >= '0' && tasto <= '9') {
-        const bool zero_iniziale = tasto == '0' && ((caret <= 1 && testo.starts_with("0")) ||
-                                                    (caret <= 2 && testo.starts_with("-0")));
-        return zero_iniziale ? 0 : tasto;
-    }
-    return 0;
+    return FiltraTastoCellaNumero(tasto, testo, selezione, caret);
 }
 
 bool TestoCellaAmmesso(std::string_view testo, bool colonna_nome) {

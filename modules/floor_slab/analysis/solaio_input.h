@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/util/numeri_input.h"
+
 #include "modules/floor_slab/analysis/solaio_dati.h"
 
 namespace dunor {
@@ -54,10 +56,6 @@ int VoceClasseSolaio(double Rck);
 // From this class on (C50/60) the main window warns that the materials must be tested first.
 inline constexpr int kPrimaClasseSperimentale = 10;
 
-// The key a box takes (0: refused): Backspace and digits pass; "." and "," become the user's
-// separator `sep` and are refused when the text already holds one outside the selection; every
-// other key (the minus too) is refused. Enter is the window's (ProssimaCasellaSolaio).
-int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selezione, char sep);
 // The box Enter moves to from box i: the next box of the same tab that the method shows, in
 // index order, from the last back to the first. -1 for a box of no tab.
 int ProssimaCasellaSolaio(int i, bool stati_limite);

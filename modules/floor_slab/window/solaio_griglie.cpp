@@ -20,37 +20,6 @@ namespace {
 constexpr platform::Color kColoreCellaCorrente = platform::RGB(0xC0, 0xC0, 0xFF);
 constexpr platform::Color kGrigio = platform::RGB(0xE0, 0xE0, 0xE0);
 
-// Keeps GrigliaPronta false while code rebuilds a grid, so that its cell events do nothing.
-struct GrigliaFerma {
-    bool prima = Modulo.GrigliaPronta;
-    GrigliaFerma() { Modulo.GrigliaPronta = false; }
-    ~GrigliaFerma() { Modulo.GrigliaPronta = prima; }
-    GrigliaFerma(const GrigliaFerma&) = delete;
-    GrigliaFerma& operator=(const GrigliaFerma&) = delete;
-};
-
-// The copy buffer as rows of cells: Tab ends a cell, carriage return a row.
-std::vector<std::vector<std::string>> dividi_appunti(const std::string& testo) {
-    std::vector<std::vector<std::string>> righe;
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        std::size_t fine = testo.find('\r', inizio);
-        if (fine == std::string::npos) fine = testo.size();
-        std::string riga = testo.substr(inizio, fine - inizio);
-        if (!riga.empty() && riga.front() == '\n') riga.erase(0, 1);
-        std::vector<std::string> celle;
-        std::size_t a = 0;
-        while (a < riga.size()) {
-            std::size_t b = riga.find('\t', a);
-            if (b == std::string::npos) b = riga.size();
-            celle.push_back(riga.substr(a, b - a));
-            a = b + 1;
-        }
-        righe.push_back(std::move(celle));
-        inizio = fine + 1;
-    }
-    return righe;
-}
 
 int codice_anteprima(int k) { return k == kGrigliaCampate ? 99 : 88; }
 
@@ -330,7 +299,7 @@ void Solaio::Incolla(int k) {
     auto& g = Griglia(k);
     const int r1 = std::min(g.Row(), g.RowSel()), r2 = std::max(g.Row(), g.RowSel());
     const int c1 = std::min(g.Col(), g.ColSel()), c2 = std::max(g.Col(), g.ColSel());
-    const auto righe = dividi_appunti(Appunti.TestoAppunti);
+    const auto righe = RigheAppunti(Appunti.TestoAppunti);
     bool cambiato = false, rifiutato = false;
     for (std::size_t a = 0; a < righe.size(); ++a) {
         const int r = r1 + static_cast<int>(a);

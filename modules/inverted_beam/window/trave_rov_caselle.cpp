@@ -8,6 +8,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_unita.h"
+#include "common/util/numeri_input.h"
 #include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "platform/ui/services.h"
@@ -105,7 +106,6 @@ void TraveRov::cambia_campate(int n) {
 }
 
 void TraveRov::TXT_Dati_KeyPress(int i, int& k) {
-    if (k == 8 || (k >= '0' && k <= '9')) return;
     if (k == 13) {
         k = 0;
         for (int s = 1; s <= kNumCampiTraveRov; ++s) {
@@ -117,14 +117,7 @@ void TraveRov::TXT_Dati_KeyPress(int i, int& k) {
         }
         return;
     }
-    if (k == '.' || k == ',') {
-        const char sep = rt::decimal_separator();
-        if (sep != '.' && sep != ',') return;
-        const auto& box = TXT_Dati[i];
-        k = box.Text().find(sep) != std::string::npos && box.SelText().find(sep) == std::string::npos ? 0 : sep;
-        return;
-    }
-    k = 0;
+    k = FiltraTastoCasella(k, TXT_Dati[i].Text(), TXT_Dati[i].SelText(), rt::decimal_separator());
 }
 
 void TraveRov::TXT_Dati_GotFocus(int i) {

@@ -7,6 +7,7 @@
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/util/numeri_input.h"
 #include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "platform/ui/services.h"
@@ -19,44 +20,11 @@ namespace {
 
 constexpr platform::Color kColoreCellaCorrente = platform::RGB(192, 192, 255);
 
-// Keeps GrigliaPronta false while code rebuilds a grid, so that its cell events do nothing.
-struct GrigliaFerma {
-    bool prima = Modulo.GrigliaPronta;
-    GrigliaFerma() { Modulo.GrigliaPronta = false; }
-    ~GrigliaFerma() { Modulo.GrigliaPronta = prima; }
-    GrigliaFerma(const GrigliaFerma&) = delete;
-    GrigliaFerma& operator=(const GrigliaFerma&) = delete;
-};
-
 // The columns whose negative values the editor turns into 0: lengths, widths, section sizes.
 bool solo_positivi(int p, int c) { return p == 0 ? (c == 1 || (c >= 3 && c <= 6)) : c == 2; }
 
 bool negativo(const std::string& testo) { return ValoreCellaRov(testo) < 0; }
 
-// The rows of the copy buffer, and the cells of each.
-std::vector<std::vector<std::string>> righe_appunti(const std::string& testo) {
-    std::vector<std::vector<std::string>> righe;
-    std::string riga;
-    std::vector<std::string> celle;
-    std::string cella;
-    for (char ch : testo) {
-        if (ch == '\n') continue;
-        if (ch == '\t') {
-            celle.push_back(cella);
-            cella.clear();
-        } else if (ch == '\r') {
-            if (!cella.empty()) celle.push_back(cella);
-            cella.clear();
-            righe.push_back(std::move(celle));
-            celle.clear();
-        } else {
-            cella += ch;
-        }
-    }
-    if (!cella.empty()) celle.push_back(cella);
-    if (!celle.empty()) righe.push_back(std::move(celle));
-    return righe;
-}
 
 std::string lettera(int c) { return std::string(1, static_cast<char>('A' + c - 1)); }
 
@@ -235,19 +203,11 @@ void TraveRov::txtCella_KeyPress(int p, int& k) {
         if (k < 32) k = 0;
         return;
     }
-    if (k == '.' || k == ',') {
-        k = t.find(',') != std::string::npos && e.SelText().find(',') == std::string::npos ? 0 : ',';
-        return;
-    }
     if (k == '-') {
         if (!(p == 1 && c == 6)) k = 0;
         return;
     }
-    if (k >= '0' && k <= '9') {
-        if (k == '0' && ((pos <= 1 && t.rfind("0", 0) == 0) || (pos <= 2 && t.rfind("-0", 0) == 0))) k = 0;
-        return;
-    }
-    k = 0;
+    k = FiltraTastoCellaNumero(k, t, e.SelText(), pos);
 }
 
 void TraveRov::txtCella_KeyDown(int p, int& k, int shift) {
@@ -272,7 +232,7 @@ void TraveRov::Incolla(int p) {
     auto& g = GridTraRov[p];
     const int r0 = std::min(g.Row(), g.RowSel()), r1 = std::max(g.Row(), g.RowSel());
     const int c0 = std::min(g.Col(), g.ColSel()), c1 = std::max(g.Col(), g.ColSel());
-    const auto righe = righe_appunti(Appunti.TestoAppunti);
+    const auto righe = RigheAppunti(Appunti.TestoAppunti);
     bool cambiato = false;
     // The buffer into the selected block, from its top left cell; what lies outside is dropped.
     {
