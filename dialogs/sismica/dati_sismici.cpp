@@ -665,6 +665,9 @@ void DatiSismici::CaricaDati() {
     cmbSpettro.SetListIndex(c.TipoSpettro);
     txt_qo_IO.SetText(c.Q0);
     txt_q_IO.SetText(c.Q);
+    // The record follows the boxes even where the restored text equals the one they held.
+    txt_qo_IO.Change();
+    txt_q_IO.Change();
     chkRegolarita.SetValue(c.Regolarita ? vbChecked : vbUnchecked);
     s_.KR = c.Regolarita ? 1 : 0.8;
     txtTvibr.SetText(c.Periodo);

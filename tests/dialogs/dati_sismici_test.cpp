@@ -1,0 +1,273 @@
+// The dialog "Parametri Sismici" as the user meets it, opened as the callers open it, over the
+// real hazard database, and its exchange array.
+#include "dialogs/sismica/dati_sismici.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/stato.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "platform/headless/headless_backend.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+namespace {
+
+using namespace platform;
+
+DatiSismici& dlg(Form& f) { return dynamic_cast<DatiSismici&>(f); }
+
+class DialogoSismico : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AzzeraStatoProgramma();
+        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        Modulo.IndiceModulo = kModuloMuro;
+        ui.accept_ok_only_messages(true);
+        rt::set_decimal_separator(',');
+    }
+    void TearDown() override { rt::set_decimal_separator('.'); }
+    // Opens the dialog through the callers' function and runs `azioni` in it.
+    bool apri(std::function<void(DatiSismici&)> azioni) {
+        ui.on_modal("DatiSismici", [azioni](Form& f) { azioni(dlg(f)); });
+        return ApriDatiSismici("Muro a mensola");
+    }
+    void scegli_cella(DatiSismici& d, int riga, const std::string& voce) {
+        d.GridDati.click_cell(riga, 1);
+        d.cmbDati.choose(voce);
+    }
+    // The wall's site: coordinates typed, SLV, soil and topography chosen.
+    void sito_muro(DatiSismici& d, const char* suolo = "B", const char* topografia = "T2") {
+        d.txtLON.type("13,4");
+        d.txtLAT.type("42,35");
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, suolo);
+        scegli_cella(d, 2, topografia);
+    }
+    HeadlessBackend ui;
+};
+
+TEST_F(DialogoSismico, OneSearchPerTypedCoordinateAtMostTwoForAMunicipality) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        int n = d.RicercheEseguite();
+        d.txtLAT.SetText("42,36");
+        EXPECT_EQ(d.RicercheEseguite(), n + 1);
+        n = d.RicercheEseguite();
+        d.opzInput1.click();
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        n = d.RicercheEseguite();
+        d.cmbNomeComune.choose(2);
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        EXPECT_GE(d.RicercheEseguite(), n + 1);
+        EXPECT_EQ(d.cmbIstatComune.ListIndex(), 2);
+        EXPECT_EQ(d.txtLON.Text(), "9,334");
+        EXPECT_EQ(d.Grid4punti.TextMatrix(1, 2).empty(), false);
+        EXPECT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
+        n = d.RicercheEseguite();
+        d.opzInput2.click();
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        EXPECT_TRUE(d.Lb_NomeIstat.Visible());
+        EXPECT_EQ(d.Lb_NomeIstat.Caption(), "Abbadia Lariana");
+        d.cmdOK.click();
+    }));
+    EXPECT_EQ(ValoriSismici(0).numero(), 2);
+    EXPECT_EQ(ValoriSismici(34).testo(), "Abbadia Lariana");
+}
+
+TEST_F(DialogoSismico, RoundTripOfTheWallsUse) {
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        d.GridDati.click_cell(3, 1);
+        d.txtCellaDati.type("0,5");
+        d.txtVitaNom.type("50");
+        d.cmbClasseUso.choose("III");
+        EXPECT_EQ(d.Stato().QuotaRelativa, 0.5);
+        d.cmdOK.click();
+    }));
+    const ScambioSismico primo = ValoriSismici;
+    EXPECT_DOUBLE_EQ(primo(2).numero(), 13.4);
+    EXPECT_EQ(primo(9).testo(), "B");
+    EXPECT_EQ(primo(11).testo(), "0,5");
+    EXPECT_EQ(primo(35).testo(), "III");
+    EXPECT_EQ(primo(36).numero(), 75);  // SLD at VR 75
+    EXPECT_FALSE(primo(21).vuoto());
+
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        EXPECT_TRUE(d.opzInput0.Value());
+        EXPECT_EQ(d.txtLON.Text(), "13,4");
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "SLV --> Pvr=10%");
+        EXPECT_EQ(d.GridDati.TextMatrix(3, 1), "0,5");
+        EXPECT_EQ(d.cmbClasseUso.Text(), "II");  // the list always opens on II
+        EXPECT_FALSE(d.GridRis.TextMatrix(1, 0).empty());  // the load ends with a recalculation
+        EXPECT_EQ(d.RicercheEseguite(), 1);
+        d.cmbClasseUso.choose("III");
+        d.cmdOK.click();
+    }));
+    for (int slot = 0; slot < ScambioSismico::kSlot; ++slot)
+        EXPECT_EQ(ValoriSismici(slot), primo(slot)) << slot << " " << ValoriSismici(slot).testo();
+
+    // Class IV, then reopen: II is shown, slot 35 still says IV.
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        d.cmbClasseUso.choose("IV");
+        d.cmdOK.click();
+    }));
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        EXPECT_EQ(d.cmbClasseUso.Text(), "II");
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici(35).testo(), "IV");
+}
+
+TEST_F(DialogoSismico, OkAfterAFailedSearchStaysOpen) {
+    ScambioSismico prima;
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        d.txtLON.SetText("10,628");
+        d.txtLAT.SetText("44,8");
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, "C");
+        scegli_cella(d, 2, "T1");
+        prima = ValoriSismici;
+        const std::size_t m = ui.messages().size();
+        d.txtLAT.SetText("36");
+        ASSERT_EQ(ui.messages().size(), m + 1);
+        EXPECT_EQ(ui.messages().back().text, "Coordinate del punto non valide!");
+        EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
+        d.cmdOK.click();
+        EXPECT_EQ(ui.messages().back().text, "Coordinate del punto non valide!");
+        EXPECT_TRUE(d.shown());
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici, prima);
+}
+
+TEST_F(DialogoSismico, EditingTheDataGridAndTheFactorBoxes) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        const std::string tr = d.GridRis.TextMatrix(1, 0);
+        // Delete empties the limit-state cell and keeps the limit state.
+        d.GridDati.click_cell(0, 1);
+        d.GridDati.focus();
+        d.GridDati.press_key(vbKeyDelete);
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "");
+        EXPECT_EQ(d.Stato().StatoLimite, "SLV --> Pvr=10%");
+        // The long entry reads as the short one.
+        d.GridDati.double_click_cell(0, 1);
+        EXPECT_EQ(d.cmbDati.List(2), "SLV --> Pvr=10% --> Tr=475");
+        d.cmbDati.choose(2);
+        EXPECT_EQ(d.GridRis.TextMatrix(1, 0), tr);
+        // h/H above 1.
+        d.GridDati.click_cell(3, 1);
+        d.txtCellaDati.type("2");
+        EXPECT_EQ(d.txtCellaDati.Text(), "1");
+        EXPECT_EQ(d.Stato().QuotaRelativa, 1);
+        // The number filter: a second leading zero is refused, "0,05" goes in, "-" does not.
+        d.cmbSpettro.choose(kElasticoOrizz);
+        d.txtCsi.SetText("");
+        d.txtCsi.type("00");
+        EXPECT_EQ(d.txtCsi.Text(), "0");
+        d.txtCsi.SetText("");
+        d.txtCsi.type("-0,05");
+        EXPECT_EQ(d.txtCsi.Text(), "0,05");
+        d.txtTvibr.SetText("");
+        d.txtTvibr.type("5");
+        EXPECT_EQ(d.txtTvibr.Text(), "4");
+        EXPECT_EQ(d.Stato().Periodo, 4);
+        // Option1 with q 3 and no regularity: q0 = q / 0.8.
+        d.cmbSpettro.choose(kInelasticoOrizz);
+        d.txt_q_IO.SetText("3");
+        d.Option1.click();
+        EXPECT_EQ(d.txt_qo_IO.Text(), "3,75");
+        d.cmdOK.click();
+    }));
+}
+
+TEST_F(DialogoSismico, EnablingByKind) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        const std::vector<Control*> tutti = {&d.Frame_SEO, &d.Frame_SIO, &d.Frame_SPV, &d.txtTvibr, &d.txtCsi,
+                                             &d.txt_q_EO, &d.txt_q_IO, &d.txt_qo_IO, &d.txt_q_PV};
+        const std::vector<std::vector<Control*>> attesi = {
+            {}, {}, {},
+            {&d.Frame_SEO, &d.txtTvibr, &d.txtCsi},
+            {&d.Frame_SIO, &d.txtTvibr, &d.txt_q_IO, &d.txt_qo_IO},
+            {&d.Frame_SPV, &d.txtTvibr, &d.txt_q_PV}};
+        for (int k = 0; k < kNumTipiCalcolo; ++k) {
+            d.cmbSpettro.choose(k);
+            for (Control* c : tutti) {
+                const bool atteso = std::find(attesi[k].begin(), attesi[k].end(), c) != attesi[k].end();
+                EXPECT_EQ(c->Enabled(), atteso) << "kind " << k << " " << c->Name();
+            }
+        }
+        d.cmdOK.click();
+    }));
+    EXPECT_EQ(ValoriSismici(30).numero(), kVerticale);
+}
+
+TEST_F(DialogoSismico, StairPresetsOpenWithoutCalculation) {
+    Modulo.IndiceModulo = 13;
+    ValoriSismici(30) = 5.0;
+    ValoriSismici(29) = 0.35;
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        EXPECT_TRUE(d.opzInput0.Value());
+        EXPECT_EQ(d.cmbSpettro.ListIndex(), kVerticale);
+        EXPECT_EQ(d.cmbNomeComune.ListIndex(), 0);
+        EXPECT_EQ(d.cmbIsole.ListIndex(), 0);
+        EXPECT_EQ(d.txtLON.Text(), "");
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "");
+        EXPECT_EQ(d.RicercheEseguite(), 0);
+        EXPECT_TRUE(d.Frame_SPV.Enabled());
+        // The site and the cells, then OK from the vertical kind.
+        sito_muro(d, "C", "T1");
+        EXPECT_FALSE(d.txtSpettro.Text().empty());
+        d.cmdOK.click();
+    }));
+    EXPECT_FALSE(ValoriSismici(33).vuoto());
+    EXPECT_TRUE(ValoriSismici(21).vuoto());  // no coefficient calculation ran for the stair
+    EXPECT_DOUBLE_EQ(ValoriSismici(29).numero(), 0.35);
+}
+
+TEST_F(DialogoSismico, IslandWithoutRowsAndCorruptSlot) {
+    ValoriSismici(30) = "abc";
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        EXPECT_EQ(d.cmbSpettro.ListIndex(), 0);
+        sito_muro(d);
+        ASSERT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
+        d.opzInput3.click();  // the real database has no island rows: no values, none shown
+        EXPECT_FALSE(d.Stato().RisultatiValidi);
+        EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
+        EXPECT_TRUE(d.GridMedia.TextMatrix(1, 1).empty());
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici(30).testo(), "abc");
+}
+
+TEST_F(DialogoSismico, MissingDatabase) {
+    Percorsi.PercorsoProgramma = "/nonexistent/";
+    ValoriSismici(2) = 13.4;
+    const ScambioSismico prima = ValoriSismici;
+    EXPECT_FALSE(ApriDatiSismici(""));
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().text.find(kArchivioNonApribile), std::string::npos);
+    EXPECT_EQ(ValoriSismici, prima);
+    EXPECT_TRUE(ui.modal_shows().empty());
+}
+
+TEST(CartinaSismica, ReadOutInvertsTheProjection) {
+    for (const auto [lon, lat] : {std::pair{12.49, 41.908}, {7.5, 45.9}, {18.4, 40.1}, {12.6, 36.7}}) {
+        const PuntoCartina p = ProiezioneCartina(lon, lat);
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, kLarghezzaCartina);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, kAltezzaCartina);
+        const CoordinateCartina c = LetturaCartina(p.x, p.y);
+        EXPECT_NEAR(c.Lat, lat, 1e-9);
+        // The read-out takes the cosine of its own latitude, as the projection of the site.
+        EXPECT_NEAR(c.Lon, lon, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
