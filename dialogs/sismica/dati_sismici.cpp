@@ -64,6 +64,13 @@ void grassetto(Grid& g, int r, int c, bool rosso = false) {
     if (rosso) g.SetCellForeColor(kRossoScuro);
 }
 
+// The header symbols stand for small pictures: a small font keeps them inside their columns.
+void simbolo_piccolo(Grid& g, int r, int c) {
+    g.SetRow(r);
+    g.SetCol(c);
+    g.SetCellFontSize(6.5);
+}
+
 void piccolo(Grid& g, int r, int c) {
     g.SetRow(r);
     g.SetCol(c);
@@ -581,7 +588,10 @@ void DatiSismici::SettaggioGriglie() {
 
     for (Grid* g : {&Grid4punti, &GridMedia}) {
         grassetto(*g, 0, 0, true);
-        for (int c = 1; c < g->Cols(); ++c) grassetto(*g, 0, c);
+        for (int c = 1; c < g->Cols(); ++c) {
+            grassetto(*g, 0, c);
+            simbolo_piccolo(*g, 0, c);
+        }
         for (int r = 1; r < g->Rows(); ++r) grassetto(*g, r, 0);
         for (int r = 1; r < g->Rows(); ++r)
             for (int c = 1; c < g->Cols(); ++c) piccolo(*g, r, c);
@@ -607,6 +617,7 @@ void DatiSismici::SettaggioGriglie() {
     const RigaGridRis simboli = SimboliGridRis(kOpereSostegno);
     for (int c = 0; c < kColonneGridRis; ++c) {
         GridRis.SetTextMatrix(0, c, simbolo(simboli[c]));
+        simbolo_piccolo(GridRis, 0, c);
         piccolo(GridRis, 1, c);
     }
 
