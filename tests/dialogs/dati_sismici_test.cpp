@@ -1,119 +1,272 @@
-#include "dialogs/dati_sismici.h"
+// The dialog "Parametri Sismici" as the user meets it, opened as the callers open it, over the
+// real hazard database, and its exchange array.
+#include "dialogs/sismica/dati_sismici.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "common/records/scambio_sismico.h"
+#include "common/stato.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
+#include "platform/headless/headless_backend.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 namespace {
 
-ControlliDatiSismici controlli(std::string stato_limite, std::string suolo) {
-    ControlliDatiSismici c;
-    c.Ricerca = 1;
-    c.Longitudine = "15,79";
-    c.Latitudine = "40,12";
-    c.PosizioneComune = 412;
-    c.VitaNominale = "50";
-    c.StatoLimite = std::move(stato_limite);
-    c.CategoriaSuolo = std::move(suolo);
-    c.CategoriaTopografica = "T1";
-    c.ValoreTopografico = "1";
-    c.Smorzamento = "5";
-    c.FattoreStruttura1 = "1,5";
-    c.FattoreStruttura2 = "1";
-    c.RegolaritaAltezza = 1;
-    c.Periodo = "0,2";
-    c.TipoSpettro = 5;
-    return c;
-}
+using namespace platform;
 
-CalcoliDatiSismici calcoli(double ag) {
-    CalcoliDatiSismici k;
-    k.Ss = 1.2;
-    k.St = 1.1;
-    k.Cc = 1.4;
-    k.Ag = ag;
-    k.F0 = 2.5;
-    k.Tc = 0.35;
-    k.Ordinate[0] = 0.61;
-    k.Comune = "Lauria";
-    k.ClasseUso = "II";
-    return k;
-}
+DatiSismici& dlg(Form& f) { return dynamic_cast<DatiSismici&>(f); }
 
-struct Caso {
-    const char* nome;
-    const char* stato_limite;
-    const char* suolo;
-    double ag;
-    bool cantina;
-    double beta_s, beta_m;
+class DialogoSismico : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AzzeraStatoProgramma();
+        Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        Modulo.IndiceModulo = kModuloMuro;
+        ui.accept_ok_only_messages(true);
+        rt::set_decimal_separator(',');
+    }
+    void TearDown() override { rt::set_decimal_separator('.'); }
+    // Opens the dialog through the callers' function and runs `azioni` in it.
+    bool apri(std::function<void(DatiSismici&)> azioni) {
+        ui.on_modal("DatiSismici", [azioni](Form& f) { azioni(dlg(f)); });
+        return ApriDatiSismici("Muro a mensola");
+    }
+    void scegli_cella(DatiSismici& d, int riga, const std::string& voce) {
+        d.GridDati.click_cell(riga, 1);
+        d.cmbDati.choose(voce);
+    }
+    // The wall's site: coordinates typed, SLV, soil and topography chosen.
+    void sito_muro(DatiSismici& d, const char* suolo = "B", const char* topografia = "T2") {
+        d.txtLON.type("13,4");
+        d.txtLAT.type("42,35");
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, suolo);
+        scegli_cella(d, 2, topografia);
+    }
+    HeadlessBackend ui;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
-
-class Conferma : public ::testing::TestWithParam<Caso> {};
-
-TEST_P(Conferma, DerivedSlots) {
-    const Caso& c = GetParam();
-    AzzeraStatoProgramma();
-    ConfermaDatiSismici(controlli(c.stato_limite, c.suolo), calcoli(c.ag), c.cantina);
-    const ScambioSismico& v = ValoriSismici;
-    const double ag = c.ag * 1.2 * 1.1;
-    EXPECT_DOUBLE_EQ(v(19).numero(), ag) << c.nome;
-    EXPECT_DOUBLE_EQ(v(1).numero(), c.beta_s) << c.nome;
-    EXPECT_DOUBLE_EQ(v(21).numero(), ag / 10 * c.beta_m) << c.nome;
-    EXPECT_DOUBLE_EQ(v(22).numero(), ag / 10 * c.beta_m / 2) << c.nome;
-    EXPECT_DOUBLE_EQ(v(23).numero(), c.beta_s * ag / 10) << c.nome;
-    EXPECT_DOUBLE_EQ(v(24).numero(), c.beta_s * ag / 20) << c.nome;
-    EXPECT_EQ(v(36).numero(), 50) << c.nome;
-    EXPECT_DOUBLE_EQ(v(37).numero(), 1.2 * 1.1) << c.nome;
+TEST_F(DialogoSismico, OneSearchPerTypedCoordinateAtMostTwoForAMunicipality) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        int n = d.RicercheEseguite();
+        d.txtLAT.SetText("42,36");
+        EXPECT_EQ(d.RicercheEseguite(), n + 1);
+        n = d.RicercheEseguite();
+        d.opzInput1.click();
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        n = d.RicercheEseguite();
+        d.cmbNomeComune.choose(2);
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        EXPECT_GE(d.RicercheEseguite(), n + 1);
+        EXPECT_EQ(d.cmbIstatComune.ListIndex(), 2);
+        EXPECT_EQ(d.txtLON.Text(), "9,334");
+        EXPECT_EQ(d.Grid4punti.TextMatrix(1, 2).empty(), false);
+        EXPECT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
+        n = d.RicercheEseguite();
+        d.opzInput2.click();
+        EXPECT_LE(d.RicercheEseguite(), n + 2);
+        EXPECT_TRUE(d.Lb_NomeIstat.Visible());
+        EXPECT_EQ(d.Lb_NomeIstat.Caption(), "Abbadia Lariana");
+        d.cmdOK.click();
+    }));
+    EXPECT_EQ(ValoriSismici(0).numero(), 2);
+    EXPECT_EQ(ValoriSismici(34).testo(), "Abbadia Lariana");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Conferma,
-    ::testing::Values(
-        // The slope coefficient by a = slot 16 / 10, at and past each bound.
-        Caso{"a_0_1", "SLV --> Pvr=10%", "B", 1.0, false, 0.20, 0.38},
-        Caso{"a_0_15_roccia", "SLV --> Pvr=10%", "A", 1.5, false, 0.27, 0.38},
-        Caso{"a_0_2_suolo_c", "SLD --> Pvr=63%", "C", 2.0, false, 0.24, 0.47},
-        Caso{"a_0_25_roccia", "SLD --> Pvr=63%", "A", 2.5, false, 0.30, 0.47},
-        Caso{"a_0_25_suolo_d", "SLV --> Pvr=10%", "D", 2.5, false, 0.28, 0.38},
-        // A basement wall takes the whole acceleration whatever the limit state.
-        Caso{"cantina", "SLV --> Pvr=10%", "B", 2.5, true, 0.28, 1},
-        Caso{"altro_stato_limite", "SLC --> Pvr=5%", "B", 2.5, false, 0.28, 1}),
-    [](const auto& info) { return std::string(info.param.nome); });
+TEST_F(DialogoSismico, RoundTripOfTheWallsUse) {
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        d.GridDati.click_cell(3, 1);
+        d.txtCellaDati.type("0,5");
+        d.txtVitaNom.type("50");
+        d.cmbClasseUso.choose("III");
+        EXPECT_EQ(d.Stato().QuotaRelativa, 0.5);
+        d.cmdOK.click();
+    }));
+    const ScambioSismico primo = ValoriSismici;
+    EXPECT_DOUBLE_EQ(primo(2).numero(), 13.4);
+    EXPECT_EQ(primo(9).testo(), "B");
+    EXPECT_EQ(primo(11).testo(), "0,5");
+    EXPECT_EQ(primo(35).testo(), "III");
+    EXPECT_EQ(primo(36).numero(), 75);  // SLD at VR 75
+    EXPECT_FALSE(primo(21).vuoto());
 
-TEST(DatiSismici, ConfirmedValuesComeBackIntoTheControls) {
-    AzzeraStatoProgramma();
-    const ControlliDatiSismici c = controlli("SLV --> Pvr=10%", "B");
-    ConfermaDatiSismici(c, calcoli(1.8), false);
-    const ControlliDatiSismici r = RipristinaDatiSismici();
-    EXPECT_EQ(r.Ricerca, 1);
-    EXPECT_EQ(r.Longitudine, "15,79");
-    EXPECT_EQ(r.PosizioneComune, 412);
-    EXPECT_EQ(r.StatoLimite, c.StatoLimite);
-    EXPECT_EQ(r.CategoriaSuolo, "B");
-    EXPECT_EQ(r.FattoreStruttura1, "1,5");
-    EXPECT_EQ(r.RegolaritaAltezza, 1);
-    EXPECT_EQ(r.Periodo, "0,2");
-    EXPECT_EQ(r.TipoSpettro, 5);
-    EXPECT_EQ(ValoriSismici(34).testo(), "Lauria");
-    EXPECT_EQ(ValoriSismici(35).testo(), "II");
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        EXPECT_TRUE(d.opzInput0.Value());
+        EXPECT_EQ(d.txtLON.Text(), "13,4");
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "SLV --> Pvr=10%");
+        EXPECT_EQ(d.GridDati.TextMatrix(3, 1), "0,5");
+        EXPECT_EQ(d.cmbClasseUso.Text(), "II");  // the list always opens on II
+        EXPECT_FALSE(d.GridRis.TextMatrix(1, 0).empty());  // the load ends with a recalculation
+        EXPECT_EQ(d.RicercheEseguite(), 1);
+        d.cmbClasseUso.choose("III");
+        d.cmdOK.click();
+    }));
+    for (int slot = 0; slot < ScambioSismico::kSlot; ++slot)
+        EXPECT_EQ(ValoriSismici(slot), primo(slot)) << slot << " " << ValoriSismici(slot).testo();
+
+    // Class IV, then reopen: II is shown, slot 35 still says IV.
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        d.cmbClasseUso.choose("IV");
+        d.cmdOK.click();
+    }));
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        EXPECT_EQ(d.cmbClasseUso.Text(), "II");
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici(35).testo(), "IV");
 }
 
-// The stair sets its period and the kind of spectrum before opening the dialog.
-TEST(DatiSismici, ControlsFromTheCallersSlots) {
-    AzzeraStatoProgramma();
-    ValoriSismici(29) = "0,45";
+TEST_F(DialogoSismico, OkAfterAFailedSearchStaysOpen) {
+    ScambioSismico prima;
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        d.txtLON.SetText("10,628");
+        d.txtLAT.SetText("44,8");
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, "C");
+        scegli_cella(d, 2, "T1");
+        prima = ValoriSismici;
+        const std::size_t m = ui.messages().size();
+        d.txtLAT.SetText("36");
+        ASSERT_EQ(ui.messages().size(), m + 1);
+        EXPECT_EQ(ui.messages().back().text, "Coordinate del punto non valide!");
+        EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
+        d.cmdOK.click();
+        EXPECT_EQ(ui.messages().back().text, "Coordinate del punto non valide!");
+        EXPECT_TRUE(d.shown());
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici, prima);
+}
+
+TEST_F(DialogoSismico, EditingTheDataGridAndTheFactorBoxes) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        const std::string tr = d.GridRis.TextMatrix(1, 0);
+        // Delete empties the limit-state cell and keeps the limit state.
+        d.GridDati.click_cell(0, 1);
+        d.GridDati.focus();
+        d.GridDati.press_key(vbKeyDelete);
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "");
+        EXPECT_EQ(d.Stato().StatoLimite, "SLV --> Pvr=10%");
+        // The long entry reads as the short one.
+        d.GridDati.double_click_cell(0, 1);
+        EXPECT_EQ(d.cmbDati.List(2), "SLV --> Pvr=10% --> Tr=475");
+        d.cmbDati.choose(2);
+        EXPECT_EQ(d.GridRis.TextMatrix(1, 0), tr);
+        // h/H above 1.
+        d.GridDati.click_cell(3, 1);
+        d.txtCellaDati.type("2");
+        EXPECT_EQ(d.txtCellaDati.Text(), "1");
+        EXPECT_EQ(d.Stato().QuotaRelativa, 1);
+        // The number filter: a second leading zero is refused, "0,05" goes in, "-" does not.
+        d.cmbSpettro.choose(kElasticoOrizz);
+        d.txtCsi.SetText("");
+        d.txtCsi.type("00");
+        EXPECT_EQ(d.txtCsi.Text(), "0");
+        d.txtCsi.SetText("");
+        d.txtCsi.type("-0,05");
+        EXPECT_EQ(d.txtCsi.Text(), "0,05");
+        d.txtTvibr.SetText("");
+        d.txtTvibr.type("5");
+        EXPECT_EQ(d.txtTvibr.Text(), "4");
+        EXPECT_EQ(d.Stato().Periodo, 4);
+        // Option1 with q 3 and no regularity: q0 = q / 0.8.
+        d.cmbSpettro.choose(kInelasticoOrizz);
+        d.txt_q_IO.SetText("3");
+        d.Option1.click();
+        EXPECT_EQ(d.txt_qo_IO.Text(), "3,75");
+        d.cmdOK.click();
+    }));
+}
+
+TEST_F(DialogoSismico, EnablingByKind) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        const std::vector<Control*> tutti = {&d.Frame_SEO, &d.Frame_SIO, &d.Frame_SPV, &d.txtTvibr, &d.txtCsi,
+                                             &d.txt_q_EO, &d.txt_q_IO, &d.txt_qo_IO, &d.txt_q_PV};
+        const std::vector<std::vector<Control*>> attesi = {
+            {}, {}, {},
+            {&d.Frame_SEO, &d.txtTvibr, &d.txtCsi},
+            {&d.Frame_SIO, &d.txtTvibr, &d.txt_q_IO, &d.txt_qo_IO},
+            {&d.Frame_SPV, &d.txtTvibr, &d.txt_q_PV}};
+        for (int k = 0; k < kNumTipiCalcolo; ++k) {
+            d.cmbSpettro.choose(k);
+            for (Control* c : tutti) {
+                const bool atteso = std::find(attesi[k].begin(), attesi[k].end(), c) != attesi[k].end();
+                EXPECT_EQ(c->Enabled(), atteso) << "kind " << k << " " << c->Name();
+            }
+        }
+        d.cmdOK.click();
+    }));
+    EXPECT_EQ(ValoriSismici(30).numero(), kVerticale);
+}
+
+TEST_F(DialogoSismico, StairPresetsOpenWithoutCalculation) {
+    Modulo.IndiceModulo = 13;
     ValoriSismici(30) = 5.0;
-    const ControlliDatiSismici r = RipristinaDatiSismici();
-    EXPECT_EQ(r.Periodo, "0,45");
-    EXPECT_EQ(r.TipoSpettro, 5);
-    EXPECT_EQ(r.Ricerca, 0);
-    EXPECT_EQ(r.StatoLimite, "");
+    ValoriSismici(29) = 0.35;
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        EXPECT_TRUE(d.opzInput0.Value());
+        EXPECT_EQ(d.cmbSpettro.ListIndex(), kVerticale);
+        EXPECT_EQ(d.cmbNomeComune.ListIndex(), 0);
+        EXPECT_EQ(d.cmbIsole.ListIndex(), 0);
+        EXPECT_EQ(d.txtLON.Text(), "");
+        EXPECT_EQ(d.GridDati.TextMatrix(0, 1), "");
+        EXPECT_EQ(d.RicercheEseguite(), 0);
+        EXPECT_TRUE(d.Frame_SPV.Enabled());
+        // The site and the cells, then OK from the vertical kind.
+        sito_muro(d, "C", "T1");
+        EXPECT_FALSE(d.txtSpettro.Text().empty());
+        d.cmdOK.click();
+    }));
+    EXPECT_FALSE(ValoriSismici(33).vuoto());
+    EXPECT_TRUE(ValoriSismici(21).vuoto());  // no coefficient calculation ran for the stair
+    EXPECT_DOUBLE_EQ(ValoriSismici(29).numero(), 0.35);
+}
+
+TEST_F(DialogoSismico, IslandWithoutRowsAndCorruptSlot) {
+    ValoriSismici(30) = "abc";
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        EXPECT_EQ(d.cmbSpettro.ListIndex(), 0);
+        sito_muro(d);
+        ASSERT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
+        d.opzInput3.click();  // the real database has no island rows: no values, none shown
+        EXPECT_FALSE(d.Stato().RisultatiValidi);
+        EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
+        EXPECT_TRUE(d.GridMedia.TextMatrix(1, 1).empty());
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici(30).testo(), "abc");
+}
+
+TEST_F(DialogoSismico, MissingDatabase) {
+    Percorsi.PercorsoProgramma = "/nonexistent/";
+    ValoriSismici(2) = 13.4;
+    const ScambioSismico prima = ValoriSismici;
+    EXPECT_FALSE(ApriDatiSismici(""));
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_NE(ui.messages().back().text.find(kArchivioNonApribile), std::string::npos);
+    EXPECT_EQ(ValoriSismici, prima);
+    EXPECT_TRUE(ui.modal_shows().empty());
+}
+
+TEST(CartinaSismica, ReadOutInvertsTheProjection) {
+    for (const auto [lon, lat] : {std::pair{12.49, 41.908}, {7.5, 45.9}, {18.4, 40.1}, {12.6, 36.7}}) {
+        const PuntoCartina p = ProiezioneCartina(lon, lat);
+        EXPECT_GE(p.x, 0);
+        EXPECT_LE(p.x, kLarghezzaCartina);
+        EXPECT_GE(p.y, 0);
+        EXPECT_LE(p.y, kAltezzaCartina);
+        const CoordinateCartina c = LetturaCartina(p.x, p.y);
+        EXPECT_NEAR(c.Lat, lat, 1e-9);
+        // The read-out takes the cosine of its own latitude, as the projection of the site.
+        EXPECT_NEAR(c.Lon, lon, 1e-9);
+    }
 }
 
 }  // namespace
