@@ -139,8 +139,8 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
         const bool rettangolo = h == 0 || h == H;
         if (!(H > 2 * c) || !((rettangolo ? Bf : b) > 2 * c))
             return "Sezione " + nome + " insufficiente per il copriferro.";
-        if (!rettangolo && (b > Bf || !(h > c)))
-            return "Sezione " + nome + " non valida.";
+        // The flange's bottom legs need a depth inside the flange.
+        if (!rettangolo && !(h > c)) return "Sezione " + nome + " non valida.";
         if (!(d.PesoProprio[k] >= 0) || !finito(d.PesoProprio[k]))
             return "Peso proprio " + nome + " non valido.";
     }

@@ -240,3 +240,168 @@ TEST(ProgettoArmature, SbalzoPortaIFerriDellaColonna) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The design's working record of the example section (geometry in metres), ready for the
+// stirrup formulas.
+RisultatiTraveRov Sezione(double sporgenza, double altezza_ala, int metodo = 0) {
+    DatiTraveRov d = Trave({600, 600}, 0, 0, {50000, 100000, 50000}, {}, 1550);
+    d.SporgenzaSottofond = sporgenza;
+    for (auto& h : d.AltezzaAla) h = altezza_ala;
+    d.MetodoCalcolo = metodo;
+    RisultatiTraveRov r = IniziaTraveRov(d, Materiali(d), Opzioni());
+    RisolviTraveRov(r);
+    TabellaDiametriRov(r);
+    r.NumBracciStaffe.assign(4, 2);
+    r.AltezzaUtile.assign(4, 76);
+    r.FiAderenza = 20;
+    return r;
+}
+
+TEST(ProgettoStaffe, LimiteDellAla) {
+    // Web 40, flange 140 × 30, bed 10 (B 1.60, l 0.60), 2.2 kg/cm²: Mf = 3960 kg·m/m; ø10 and
+    // fyd 3913 across the flange's own depth 26 cm: 18 cm, not the 53 of the beam's depth.
+    RisultatiTraveRov r = Sezione(10, 30, 1);
+    ASSERT_NEAR(r.Parametri.SigmaFeAmm, 3913, 1);
+    const double Mf = MomentoAlaRov(r, 2.2, 1);
+    EXPECT_NEAR(Mf, 3960, 1e-9);
+    double Asw = 0;
+    EXPECT_EQ(PassoRichiestoStaffe(r, 0, 1, 3, Mf, Asw), 18);
+    EXPECT_GE(AreaFerro(10) / 0.18 * r.Parametri.SigmaFeAmm * 0.9 * 0.26, Mf);
+    // Capped by 12 main diameters (24), 0.8 d and 30, after the test against the least spacing.
+    EXPECT_EQ(PassoLimitato(r, 40, 1, false), 24);
+    r.FiAderenza = 12;
+    EXPECT_EQ(PassoLimitato(r, 40, 1, false), 14);
+    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 15);
+    r.AltezzaUtile[1] = 30;
+    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 15);
+    r.AltezzaUtile[1] = 16;
+    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 13);  // 0.8 × 16 = 12.8 → 13
+    // A rectangle without bed projection has no flange moment and no flange limit.
+    RisultatiTraveRov q = Sezione(0, 0);
+    q.Trave.BaseAnima[1] = q.Trave.BaseMaggiore[1];
+    EXPECT_EQ(q.TipoSezione[1], 1);
+    EXPECT_EQ(MomentoAlaRov(q, 2.2, 1), 0);
+    const double s = PassoRichiestoStaffe(q, 0, 1, 3, 0, Asw);
+    EXPECT_TRUE(std::isfinite(s));
+    EXPECT_NEAR(Asw, 0.015 * 76 + 0.1 * 140, 1e-12);
+}
+
+TEST(ProgettoStaffe, PassiEDiametroDellaTrave) {
+    const RisultatiTraveRov r = Esegui(Esempio());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    // FiMinStaf 8: the first diameter tried is 10 mm.
+    EXPECT_GE(r.IndiceFiStaffe, 3);
+    EXPECT_EQ(r.TestoFiStaffe, r.TestiDiametri[static_cast<std::size_t>(r.IndiceFiStaffe)]);
+    for (int j = 1; j <= 2; ++j)
+        for (double s : {r.PassoStaffeSin[static_cast<std::size_t>(j)], r.PassoStaffeDes[static_cast<std::size_t>(j)]}) {
+            EXPECT_LE(s, 30);
+            EXPECT_LE(s, std::nearbyint(0.8 * 76));
+            EXPECT_LE(s, std::ceil(12 * r.FiAderenza / 10));
+            EXPECT_GE(s, 5);
+            EXPECT_EQ(s, std::floor(s));
+        }
+    EXPECT_EQ(r.PassoStaffe, std::min({r.PassoStaffeSin[1], r.PassoStaffeSin[2], r.PassoStaffeDes[1], r.PassoStaffeDes[2]}));
+    EXPECT_EQ(r.PiegaStaffe, std::ceil(3.0 * r.DiametriTrave[static_cast<std::size_t>(r.IndiceFiStaffe)] / 10));
+    // A least spacing of 32: the spacing the shear and flange require passes it with a larger
+    // stirrup, and the caps then lower it.
+    OpzioniTraveRov o = Opzioni();
+    o.PassoMinStaf = 32;
+    const RisultatiTraveRov r32 = Esegui(Esempio(), o);
+    ASSERT_TRUE(r32.Riuscito) << r32.Messaggio;
+    EXPECT_GT(r32.IndiceFiStaffe, r.IndiceFiStaffe);
+    EXPECT_LE(r32.PassoStaffe, 30);
+}
+
+TEST(ProgettoStaffe, TaglioInsufficienteFallisceLaCorsa) {
+    OpzioniTraveRov o = Opzioni();
+    o.NumDiametri = 4;  // up to 12 mm
+    o.PassoMinStaf = 20;
+    DatiTraveRov d = Trave({600, 600}, 0, 0, {300000, 600000, 300000}, {}, 1550);
+    const RisultatiTraveRov r = Esegui(d, o);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "Sezione insufficiente per verifica a taglio.");
+    EXPECT_TRUE(r.ArmSuperiore.empty());
+}
+
+TEST(ProgettoArmature, FerriDiParete) {
+    // Shear above the concrete's share, side bars asked for a share of it.
+    OpzioniTraveRov o = Opzioni();
+    o.TaglioParete = 0.2;
+    for (double H : {70.0, 50.0}) {
+        DatiTraveRov d = Trave({600, 600}, 0, 0, {50000, 100000, 50000}, {}, 1550);
+        for (auto& h : d.AltezzaTotale) h = H;
+        for (auto& h : d.AltezzaAla) h = 25;
+        const RisultatiTraveRov r = Esegui(d, o);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        SCOPED_TRACE(H);
+        const double V = 1000 * std::fabs(r.Tagli[1][40]);
+        ASSERT_GT(V, 0.9 * (H - 4) * 40 * 6);
+        const double R = V * 0.2 / 2600;
+        const std::string& f = r.ArmPareteDx[1];
+        const int quanti = static_cast<int>(rt::val(f));
+        EXPECT_GT(AreaFerri(f), R);
+        if (H == 70) {
+            // Four bars before a larger diameter: no two-bar diameter below it would do.
+            EXPECT_TRUE(quanti == 2 || quanti == 4);
+        } else {
+            EXPECT_EQ(quanti, 2);
+        }
+        EXPECT_EQ(r.ArmPareteDx[1], r.ArmPareteSx[2]);
+        EXPECT_NEAR(r.AreaPareteMax, R, 1e-9 * R + 1e-12);
+    }
+}
+
+TEST(ProgettoArmature, AreaCampataMaxDellaCampataDelMomentoNegativo) {
+    // Spans of 100, 80 and 60 cm: the largest negative moment's steel with its own span's height.
+    DatiTraveRov d = Trave({600, 600, 600}, 0, 0, {60000, 150000, 150000, 60000}, {}, 1550);
+    d.AltezzaTotale[1] = 100;
+    d.AltezzaTotale[2] = 80;
+    d.AltezzaTotale[3] = 60;
+    const RisultatiTraveRov r = Esegui(d);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const int j = r.CampataMomentoNegativo;
+    const double H = d.AltezzaTotale[static_cast<std::size_t>(j)];
+    EXPECT_NEAR(r.AreaCampataMax, 100000 * std::fabs(r.MomentoMaxNegativo) / (2600 * 0.9 * (H - 4)), 1e-9);
+    if (r.AreaRichSup[static_cast<std::size_t>(j)] > std::max(0.26 * r.Fctm / r.Fyk, 0.0013) * 140 * (H - 4))
+        EXPECT_NEAR(r.AreaCampataMax, r.AreaRichSup[static_cast<std::size_t>(j)], 1e-9);
+}
+
+// ---- bar extents --------------------------------------------------------------------------
+
+TEST(EstensioniArmature, LunghezzeMinime) {
+    const RisultatiTraveRov r = Esegui(Esempio());
+    ASSERT_TRUE(r.Riuscito);
+    // Without a left cantilever the extra bars of column 1 run at least the column width.
+    EXPECT_GE(r.ProlCavallottiDes[1], 0.4);
+    EXPECT_GE(r.ProlCavallottiSin[3], 0.4 - 1e-12);
+    EXPECT_GE(r.ProlCavallottiSin[2], 0.2 - 0.04);
+    EXPECT_GE(r.ProlCavallottiDes[2], 0.2);
+    EXPECT_GE(r.ProlArmInfSin[2], 0.2 - 0.04);
+    EXPECT_EQ(r.ProlArmSbalzoDes, 0.4);
+    EXPECT_EQ(r.NumGruppiCavallotti[1], 1);
+    EXPECT_EQ(r.NumGruppiCavallotti[2], NumeroGruppiFerri(r.Cavallotti[2]));
+    // Side bars: half the column width less the cover past each column (cm).
+    EXPECT_NEAR(r.ProlPareteSin[1], 16, 1e-12);
+    EXPECT_NEAR(r.ProlPareteDes[2], 16, 1e-12);
+}
+
+TEST(EstensioniArmature, FerriDelloSbalzoAccantoAUnaColonnaLarga) {
+    // The walk ends the left cantilever's bars 0.25 m into span 1 (past a 40 cm column, more
+    // than half its width); beside a 60 cm column that is less than half its width, and the
+    // bars run the whole width.
+    DatiTraveRov d = Trave({600, 600}, 150, 0, {80000, 100000, 50000}, {}, 1550);
+    const RisultatiTraveRov r40 = Esegui(d);
+    ASSERT_TRUE(r40.Riuscito) << r40.Messaggio;
+    EXPECT_NEAR(r40.ProlArmSbalzoSin, 0.25, 1e-9);
+    d.LarghezzaAppoggio[1] = 60;
+    const RisultatiTraveRov r = Esegui(d);
+    EXPECT_NEAR(r.ProlArmSbalzoSin, 0.6, 1e-12);
+    // Side bars of span 1 run into the cantilever.
+    EXPECT_NEAR(r.ProlPareteSin[1], 150 - 4, 1e-12);
+}
+
+}  // namespace
+}  // namespace dunor
