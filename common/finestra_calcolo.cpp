@@ -114,6 +114,15 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     progetto_letto_ = true;
 }
 
+void FinestraCalcolo::PreparaCartelleETitolo(int modulo) {
+    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
+    for (const char* sotto : {"\\Doc", "\\Img"}) {
+        std::error_code ec;
+        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
+    }
+    SetCaption(Modulo.TitoloModulo[modulo] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+}
+
 void FinestraCalcolo::SegnalaFileNonValido(const std::string& titolo) {
     platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, titolo);
 }

@@ -182,6 +182,10 @@ protected:
     // The window's own steps once its data are shown and the load guard is lifted (rules that
     // react to the switches, the title, the page measured on the printer).
     virtual void DopoCaricamento() {}
+    // At the end of a load: the "\Doc" and "\Img" folders of the working folder made when
+    // missing, and the caption of the window of module `modulo`: its title, " (", the project's
+    // folder (the one chosen, else the working folder), "\", its name and ")".
+    void PreparaCartelleETitolo(int modulo);
 
 private:
     using platform::Form::Load;

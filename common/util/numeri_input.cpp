@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -44,6 +45,15 @@ int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view s
         return zero_iniziale ? 0 : tasto;
     }
     return 0;
+}
+
+double LeggiOpzione(rt::TextFileReader& f) { return NumeroEntrambiSeparatori(f.read_line()); }
+
+double LeggiOpzione16(rt::TextFileReader& f, const char* nome) {
+    const double v = LeggiOpzione(f);
+    if (!(std::fabs(v) <= 32767))
+        rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
+    return v;
 }
 
 }  // namespace dunor

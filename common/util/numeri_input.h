@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/text_file.h"
+
 namespace dunor {
 
 // A number of a project or settings body: the trimmed line as a number with either decimal
@@ -27,5 +29,11 @@ int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selez
 // one outside the selection; a digit passes, but for a second leading zero ("00", "-00") typed
 // with the caret at most one place (two after a minus) into the text; every other key is refused.
 int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view selezione, int caret);
+
+// A module option line of a project or of "Dunor.cfg": its number, as NumeroEntrambiSeparatori.
+double LeggiOpzione(rt::TextFileReader& f);
+// The same for an option the calculations hold as a 16-bit whole number (a diameter, a spacing,
+// a count): beyond ±32767 it raises error 6 naming the file and the option `nome`.
+double LeggiOpzione16(rt::TextFileReader& f, const char* nome);
 
 }  // namespace dunor

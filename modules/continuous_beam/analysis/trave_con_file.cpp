@@ -208,16 +208,11 @@ void ScriviOpzioniTrave(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
 void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     // Read whole before anything changes: a short block leaves the options as they were.
     StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return NumeroTrave(f.read_line()); };
+    const auto decimale = [&f] { return LeggiOpzione(f); };
     // The options the calculations hold as 16-bit whole numbers are refused here when they
     // cannot be one, not later where the window takes them; the diameters and the spacing keep
     // their decimals, which the options' own rounding takes.
-    const auto in_intero = [&](const char* nome) {
-        const double v = decimale();
-        if (!(std::fabs(v) <= 32767))
-            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
-        return v;
-    };
+    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
     const auto intero = [&](const char* nome) { return static_cast<int>(rt::cint(in_intero(nome))); };
     n.OpzFiMinPrinc = in_intero("FiMinPrinc");
     n.OpzFiMinPar = in_intero("FiMinPar");

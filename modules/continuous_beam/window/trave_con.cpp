@@ -246,12 +246,7 @@ void TraveCon::Caricamento() {
 }
 
 void TraveCon::DopoCaricamento() {
-    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
-    for (const char* sotto : {"\\Doc", "\\Img"}) {
-        std::error_code ec;
-        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
-    }
-    SetCaption(Modulo.TitoloModulo[kModuloTraveContinua] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+    PreparaCartelleETitolo(kModuloTraveContinua);
     Modulo.GrigliaPronta = true;
     if (Metodo.ModoCarichi == 1) OpzioneCarichi();
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();

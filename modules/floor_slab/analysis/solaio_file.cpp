@@ -120,14 +120,9 @@ void ScriviOpzioniSolaio(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int
 void LeggiOpzioniSolaio(rt::TextFileReader& f, StatoOpzioniModulo& o, int& tipo_carico_finiture) {
     // Read whole before anything changes: a short block leaves the options as they were.
     StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return NumeroSolaio(f.read_line()); };
     // Every line reads either decimal separator: "0,5" is a half, not the list item "0".
-    const auto in_intero = [&](const char* nome) {
-        const double v = decimale();
-        if (!(std::fabs(v) <= 32767))
-            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
-        return v;
-    };
+    const auto decimale = [&f] { return LeggiOpzione(f); };
+    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
     n.OpzFiMinPrinc = in_intero("FiMinPrinc");
     n.OpzFiMinRipart = in_intero("FiMinRipart");
     n.OpzFiMinStaf = in_intero("FiMinStaf");

@@ -293,12 +293,7 @@ void Solaio::Caricamento() {
 }
 
 void Solaio::DopoCaricamento() {
-    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
-    for (const char* sotto : {"\\Doc", "\\Img"}) {
-        std::error_code ec;
-        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
-    }
-    SetCaption(Modulo.TitoloModulo[kModuloSolaio] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+    PreparaCartelleETitolo(kModuloSolaio);
     Modulo.GrigliaPronta = true;
     // The window starts in the manual state; the automatic modes are set from it.
     if (Metodo.ModoCarichi == 1) OpzioneCarichi();

@@ -126,15 +126,10 @@ void ScriviOpzioniTraveRov(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
 
 void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return NumeroEntrambiSeparatori(f.read_line()); };
     // The options the calculations hold as 16-bit whole numbers are refused here when they
     // cannot be one.
-    const auto in_intero = [&](const char* nome) {
-        const double v = decimale();
-        if (!(std::fabs(v) <= 32767))
-            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
-        return v;
-    };
+    const auto decimale = [&f] { return LeggiOpzione(f); };
+    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
     n.OpzFiMinPrinc = in_intero("FiMinPrinc");
     n.OpzFiMinPar = in_intero("FiMinPar");
     n.OpzFiMinStaf = in_intero("FiMinStaf");

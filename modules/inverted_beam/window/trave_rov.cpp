@@ -224,12 +224,7 @@ void TraveRov::Caricamento() {
 }
 
 void TraveRov::DopoCaricamento() {
-    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
-    for (const char* sotto : {"\\Doc", "\\Img"}) {
-        std::error_code ec;
-        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
-    }
-    SetCaption(Modulo.TitoloModulo[kModuloTraveRovescia] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+    PreparaCartelleETitolo(kModuloTraveRovescia);
     if (Metodo.ModoCarichi == 1) OpzioneCarichi();
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();
     Modulo.GrigliaPronta = true;

@@ -323,12 +323,7 @@ void Sezioni::MostraDati() {
 }
 
 void Sezioni::DopoCaricamento() {
-    const std::string cartella = Percorsi.PercorsoScelto.empty() ? Percorsi.PercorsoLavori : Percorsi.PercorsoScelto;
-    for (const char* sotto : {"\\Doc", "\\Img"}) {
-        std::error_code ec;
-        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + sotto), ec);
-    }
-    SetCaption(Modulo.TitoloModulo[kModuloSezioniFinestra] + " (" + rt::shown_path(NelPercorso(cartella, Percorsi.NomeFile)) + ")");
+    PreparaCartelleETitolo(kModuloSezioniFinestra);
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();

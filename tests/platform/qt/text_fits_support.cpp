@@ -86,6 +86,8 @@ void check_widget(const Form& form, QWidget* w, std::vector<std::string>& out) {
         check(form, w, plain(g->title()), room, false, out);
     } else if (auto* t = qobject_cast<QTabBar*>(w)) {
         for (int i = 0; i < t->count(); ++i) {
+            // A hidden tab has no room of its own here; it is measured where it shows.
+            if (!t->isTabVisible(i)) continue;
             QString text = plain(t->tabText(i));
             int need = t->fontMetrics().horizontalAdvance(text);
             int have = t->tabRect(i).width() - t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
