@@ -117,7 +117,7 @@ TEST(EditorRov, BlockVertexDragStretchesOneEndAndRecountsUntilAClick) {
     EXPECT_DOUBLE_EQ(s.XVerticeBlocco(j, 1), b.XA(1) + 220);
     EXPECT_DOUBLE_EQ(s.XVerticeBlocco(j, 4), x2 + 40);
     EXPECT_DOUBLE_EQ(s.Lbloc(j), 140);
-    EXPECT_EQ(rt::trim(s.EtichettaBlocco(j).str()), "8 " + std::string(rt::kDiameterSign) + "8/20\"");
+    EXPECT_EQ(rt::trim(s.TestoBlocco(j).str()), "8 " + std::string(rt::kDiameterSign) + "8/20\"");
     // A click ends vertex editing: the next drag moves the whole block.
     m.click();
     m.mouse_move(x2 + 40, y, false);
@@ -212,9 +212,9 @@ TEST(EditorRov, ArrangementsPlanTheirBlocksAndFirstStirrups) {
     ASSERT_TRUE(InserisciProposta(b.a, b.e, b.t, v, 2));
     // Counts 11, 12 (inside the columns), 11: gaps of 20 at both joints.
     const std::string fi(rt::kDiameterSign);
-    EXPECT_TRUE(rt::trim(b.a.Staffe.EtichettaBlocco(1).str()).starts_with("11 "));
-    EXPECT_TRUE(rt::trim(b.a.Staffe.EtichettaBlocco(2).str()).starts_with("12 "));
-    EXPECT_TRUE(rt::trim(b.a.Staffe.EtichettaBlocco(3).str()).starts_with("11 "));
+    EXPECT_TRUE(rt::trim(b.a.Staffe.TestoBlocco(1).str()).starts_with("11 "));
+    EXPECT_TRUE(rt::trim(b.a.Staffe.TestoBlocco(2).str()).starts_with("12 "));
+    EXPECT_TRUE(rt::trim(b.a.Staffe.TestoBlocco(3).str()).starts_with("11 "));
     // "uniforme" on a free length of 370 at 20: remainder 10, first stirrup at 5.
     std::vector<BloccoProposto> w{{"unico", 0, 370, 20}};
     PrimeStaffe("uniforme", w);
