@@ -4,11 +4,14 @@
 // added whole or not at all, the dialog's three-block or one-block fields filled from the blocks
 // and written back. What belongs to one beam (its builder, its label values, its stretches)
 // comes in as arguments.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/bars/disposizione_ferri.h"  // LunghezzaTaglioStaffa, TipoFerroBarra
+#include "common/bars/editor_mouse.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_dialogo_ferri.h"
 
@@ -59,5 +62,58 @@ void IngressoBlocchi(const StatoArmature& a, double xa, std::string_view richies
 // written, for a row outside the table.
 bool RitornoBlocchi(StatoArmature& a, double xa, std::string_view richiesta, int primo, const StatoDialogoFerri& x,
                     const std::function<void(const std::string& tipo, int riga)>& aggiorna);
+
+// The editor machine's context of a beam whose records are e (pointer, span, zone codes) and t
+// (stretches XA, L): the beam's own LeggiFerro, AggiornaValori, EliminaSel, PropostaStaffe and
+// InserisciProposta, found by argument-dependent lookup. A stirrup arrangement dropped on a span
+// selects "Staf" and adds its blocks whole, or says the table is full.
+template <class Editor, class Trave>
+ContestoEditorMouse ContestoEditorTrave(StatoArmature& a, Editor& e, const Trave& t) {
+    ContestoEditorMouse c;
+    c.XCursore = &e.XCursore;
+    c.YCursore = &e.YCursore;
+    c.CampataCorrente = &e.CampataCorrente;
+    c.XA = &t.XA;
+    c.L = &t.L;
+    c.tipo_ferro = [](std::string_view tipo) { return TipoFerroBarra(tipo); };
+    c.crea_ferro = [&a, &e, &t](const std::string& tipo) {
+        LeggiFerro(a, e, t, tipo);
+        return true;
+    };
+    c.aggiorna = [&a, &t](const std::string& tipo, int riga) { AggiornaValori(a, t, tipo, riga); };
+    c.elimina = [&a, &e] { return EliminaSel(a, e); };
+    c.rilascia_blocchi = [&a, &e, &t](const std::string& tipo) {
+        EsitoRilascio r;
+        if (BlocchiRichiesta(tipo) == 0) return r;
+        a.TipoSelezione = "Staf";
+        const int campata = e.CampataCorrente;
+        if (!InserisciProposta(a, e, t, PropostaStaffe(tipo, t, campata), campata))
+            r.messaggio = std::string(kBlocchiEsauriti);
+        else
+            r.comando = tipo;
+        return r;
+    };
+    return c;
+}
+
+// LungStaffa and LungStaffaAla of blocks primo … ultimo from the section of stretch c of a beam
+// record t (n, TipoSezione, H, BaseAnima, BaseMaggiore, AltezzaAla, AltezzaTotale by stretch,
+// Copriferro); leg counts the cut-length rule does not know keep their lengths.
+template <class Trave>
+void TagliStaffeSezione(StatoArmature& a, const Trave& t, int primo, int ultimo, int c) {
+    if (c < 0 || c > t.n + 1) return;
+    const auto k = static_cast<std::size_t>(c);
+    const auto at = [k](const std::vector<double>& v) { return k < v.size() ? v[k] : 0.0; };
+    const int ts = k < t.TipoSezione.size() ? static_cast<int>(t.TipoSezione[k]) : 1;
+    auto& st = a.Staffe;
+    for (int j = primo; j <= ultimo && j <= a.NumStaffe; ++j) {
+        LunghezzeStaffa ls;
+        if (LunghezzaTaglioStaffa(ts, st.BracBloc(j), st.LancStaf(j), at(t.H), at(t.BaseAnima), at(t.BaseMaggiore),
+                                  at(t.AltezzaAla), at(t.AltezzaTotale), t.Copriferro, ls)) {
+            st.LunghezzaStaffa(j) = ls.staffa;
+            if (ls.con_ala) st.LunghezzaStaffaAla(j) = ls.ala;
+        }
+    }
+}
 
 }  // namespace dunor

@@ -52,17 +52,7 @@ bool RitornoStaffe(StatoArmature& a, const TraveRovArmature& t, std::string_view
 }
 
 void TagliStaffe(StatoArmature& a, const TraveRovArmature& t, int primo, int ultimo, int c) {
-    auto& st = a.Staffe;
-    if (c < 0 || c > t.n + 1) return;
-    const int ts = u(c) < t.TipoSezione.size() ? t.TipoSezione[u(c)] : 1;
-    for (int j = primo; j <= ultimo && j <= a.NumStaffe; ++j) {
-        LunghezzeStaffa ls;
-        if (LunghezzaTaglioStaffa(ts, st.BracBloc(j), st.LancStaf(j), at(t.H, c), at(t.BaseAnima, c),
-                                  at(t.BaseMaggiore, c), at(t.AltezzaAla, c), at(t.AltezzaTotale, c), t.Copriferro, ls)) {
-            st.LunghezzaStaffa(j) = ls.staffa;
-            if (ls.con_ala) st.LunghezzaStaffaAla(j) = ls.ala;
-        }
-    }
+    TagliStaffeSezione(a, t, primo, ultimo, c);
 }
 
 }  // namespace dunor
