@@ -5,6 +5,7 @@
 // its working copy, read back before every run.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
 #include "modules/inverted_beam/drawings/trave_rov_anteprima.h"
+#include "modules/inverted_beam/reinforcement/editor_mouse_rov.h"
+#include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "modules/inverted_beam/window/pagina_armatura_rov.h"
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/ui/bars.h"
@@ -32,7 +35,8 @@ class TraveRov final : public FinestraCalcolo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
-                       public ConAnteprima {
+                       public ConAnteprima,
+                       public ConAggiornaValori {
 public:
     explicit TraveRov(platform::MdiForm& principale);
 
@@ -149,7 +153,43 @@ public:
     VisteRisultatiRov VisteRisultati{*this, risultati_, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
     void MostraViste();
 
+    // The bar editor on PicArm6 (trave_rov_editor_mouse.cpp) and the bar and stirrup dialogs
+    // (trave_rov_dialogo_ferri.cpp). The beam as the editor sees it and the editor's working
+    // values, set up by AvviaEditore after a good run (the layout when `disponi` asks for it).
+    TraveRovArmature TraveArmatura;
+    EditorTraveRov EditorTrave;
+    void AvviaEditore(bool disponi);
+    EditorMouse* editor_mouse() { return mouse_.get(); }
+    // Deletes the selection and redraws (Delete, "Long_Elimina", "Staf_Elimina", button 21).
+    void EliminaSel();
+    void AggiornaValori(const std::string& tipo, int indice) override;
+    // The bar dialog on bar Indice; its values go back after OK. True when it closed with OK.
+    bool Invoca_frmFerriLong(int Indice);
+    // The stirrup dialog, chosen by the window's Tag: an arrangement word adds its blocks in the
+    // current span, "Staf_Modifica" edits block StaffaSel, any other word only redraws.
+    bool Invoca_frmFerriStaf(int Indice);
+    // The palette's press and click, and the editor's events (public for the user-path tests).
+    void Palette_MouseDown(int palette, float X, float Y);
+    void Palette_ButtonClick(int palette);
+    void PicArm6_MouseDown(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
+    void PicArm6_Click();
+    void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& KeyCode, int Shift);
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
+
 private:
+    void collega_editor();
+    void crea_palette();
+    void rilascia_palette(int tranne = 0);
+    void popup_selezione();
+    void evidenzia_selezione();
+    void abilita_pulsanti_selezione();
+    std::unique_ptr<EditorMouse> mouse_;
+    bool trascinamento_palette_ = false;
+
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
