@@ -60,6 +60,7 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 TraveRov::TraveRov(platform::MdiForm& principale) : FinestraCalcolo(principale, "TraveRov", kModuloTraveRovescia) {
     crea_controlli();
     collega_eventi();
+    collega_comandi();
     DatiIniziali();
 }
 
@@ -323,13 +324,6 @@ void TraveRov::AzzeraValori() {
     SSTab1.SetTab(0);
     if (TXT_Dati[0].usable()) TXT_Dati[0].SetFocus();
     Anteprima(kAnteprimaNessuno);
-}
-
-void TraveRov::CosaFare() {
-    const std::string parola = Tag();
-    trappa("06-CF, case " + parola, [&] {
-        if (parola == "Nuovo") AzzeraValori();
-    });
 }
 
 void TraveRov::Cls() { Picture1.cls(); }

@@ -16,6 +16,7 @@
 #include "modules/inverted_beam/reinforcement/editor_mouse_rov.h"
 #include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "modules/inverted_beam/window/pagina_armatura_rov.h"
+#include "modules/inverted_beam/window/trave_rov_comandi.h"
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -179,6 +180,16 @@ public:
     void PicArm6_KeyDown(int& KeyCode, int Shift);
     void chkSnap_Click();
     void txt_snap_KeyPress(int& KeyAscii);
+    // Command words (trave_rov_comandi.cpp): the word into the Tag, then CosaFare.
+    void Invia(const std::string& parola);
+    ComandiRov Comandi;
+    // The resisting-diagram picture's click and mouse move, and the read-outs of a mouse move over
+    // the bar editor at (x, y) with the snapped cursor XCursore in span `campata`.
+    void PicArm5_Click();
+    void PicArm5_MouseMove(int button, int shift, double x, double y);
+    void LettureCursore(double x, double XCursore, int campata);
+    void HScroll1_Change();
+    void VScroll1_Change();
 
 private:
     void collega_editor();
@@ -195,6 +206,7 @@ private:
     void crea_controlli();
     void collega_eventi();
     void AcquisisciInterruttori();
+    void collega_comandi();
 
     // Boxes, lists and switches (trave_rov_caselle.cpp).
     void TXT_Dati_Change(int i);
