@@ -131,7 +131,7 @@ void Dunor::MNU_File_Apri_Click() {
                 platform::MsgBox("Il file " + rt::ucase(titolo) + " non è presente sul percorso indicato.",
                                  platform::vbExclamation, Caption());
             else
-                platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, Caption());
+                letta->SegnalaFileNonValido(Caption());
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "common/stato.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
+#include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
@@ -37,6 +38,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSolaio, [](platform::MdiForm& p) { return std::make_unique<Solaio>(p); });
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
+    RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
 }
 

@@ -114,6 +114,10 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     progetto_letto_ = true;
 }
 
+void FinestraCalcolo::SegnalaFileNonValido(const std::string& titolo) {
+    platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, titolo);
+}
+
 bool FinestraCalcolo::LeggiDefault() {
     const std::filesystem::path file = rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni);
     const std::vector<std::string> righe = RigheDelFile(file);
@@ -204,7 +208,7 @@ void FinestraCalcolo::carica() {
                 LeggiProgetto(rt::map_path(NelPercorso(cartella, nome)));
             } catch (const rt::Error&) {
                 DatiIniziali();
-                platform::MsgBox("Il file selezionato non è valido.", platform::vbExclamation, "Dunor");
+                SegnalaFileNonValido("Dunor");
                 Percorsi.NomeFile = kSenzaNome;
                 Percorsi.NomeFileBase = kSenzaNome;
             }

@@ -147,6 +147,9 @@ public:
     // Shows the window's data in its controls; runs while FormCaricato is false (which the load
     // sets again however it ends).
     virtual void MostraDati() = 0;
+    // Tells the user that a project file cannot be read (the open project stays as it was):
+    // "Il file selezionato non è valido." under `titolo`, unless the window says it otherwise.
+    virtual void SegnalaFileNonValido(const std::string& titolo);
     // Puts the window's own starting values into its data (before any file is read, and after
     // a reading that failed half-way).
     virtual void DatiIniziali() = 0;

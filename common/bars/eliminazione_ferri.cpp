@@ -19,4 +19,13 @@ bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici) {
     return true;
 }
 
+PulsantiElimina StatoPulsantiElimina(const StatoArmature& a) {
+    PulsantiElimina p;
+    p.staffe = a.NumStaffe > 0;
+    p.longitudinali = a.NumFerri > 0;
+    p.tutto = p.staffe && p.longitudinali;
+    p.selezione = p.staffe || p.longitudinali;
+    return p;
+}
+
 }  // namespace dunor

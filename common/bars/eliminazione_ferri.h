@@ -13,4 +13,11 @@ namespace dunor {
 // selection deletes nothing and changes nothing. True when a bar was deleted.
 bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici);
 
+// Which delete buttons of a beam's reinforcement toolbar can be used: 21 (the selection, unless
+// there is nothing at all), 22 (every block), 23 (every bar), 24 (both kinds present).
+struct PulsantiElimina {
+    bool selezione = false, staffe = false, longitudinali = false, tutto = false;
+};
+PulsantiElimina StatoPulsantiElimina(const StatoArmature& a);
+
 }  // namespace dunor

@@ -183,4 +183,22 @@ double ArcoCoseno(double x) {
     return std::atan(rt::checked_sqrt(1 / (x * x) - 1));
 }
 
+QuoteSuVista::QuoteSuVista(platform::Surface& pic, double altezza)
+    : pic_(Disegno.PicDisegno), alt_(OpzioniModulo.AltQuote), colore_(Disegno.ColoreDis),
+      colore_testo_(Disegno.ColoreTesto), serie_(Disegno.UsaCoordAss) {
+    Disegno.PicDisegno = &pic;
+    Disegno.ColoreDis = 7;
+    Disegno.ColoreTesto = 0;
+    Disegno.UsaCoordAss = 0;
+    OpzioniModulo.AltQuote = altezza;
+}
+
+QuoteSuVista::~QuoteSuVista() {
+    Disegno.PicDisegno = pic_;
+    Disegno.ColoreDis = colore_;
+    Disegno.ColoreTesto = colore_testo_;
+    Disegno.UsaCoordAss = serie_;
+    OpzioniModulo.AltQuote = alt_;
+}
+
 }  // namespace dunor

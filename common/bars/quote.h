@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/draw/surface.h"
+
 namespace dunor {
 
 // The direction of P1→P2 in radians, 0 … 2π, counter-clockwise from +X; 0 for one point.
@@ -34,6 +36,22 @@ void PosizionaTestoQuota(std::string_view testo, double altezza, double angolo, 
 // when a primitive fails) and PicDisegno's line width at 1.
 void DisegnaQuota(double x1, double y1, double x2, double y2, double offset, double size, std::string_view codice,
                   std::optional<std::string> etichetta = std::nullopt, std::optional<double> spostamento = std::nullopt);
+
+// While it lives, the dimensions go onto `pic` (PicDisegno) in the grey of the editors' dimension
+// lines (ColoreDis 7, ColoreTesto 0, first coordinate set) with texts `altezza` high
+// (AltQuote); the state it found comes back when it goes, also when a dimension fails.
+class QuoteSuVista {
+public:
+    QuoteSuVista(platform::Surface& pic, double altezza);
+    ~QuoteSuVista();
+    QuoteSuVista(const QuoteSuVista&) = delete;
+    QuoteSuVista& operator=(const QuoteSuVista&) = delete;
+
+private:
+    platform::Surface* pic_;
+    double alt_;
+    int colore_, colore_testo_, serie_;
+};
 
 // The azimuth of (x1, y1)→(x2, y2) in degrees, clockwise from +Y, 0 up to 360 (90 to the
 // right, 180 down); empty for one point. A segment whose ends differ in Y leaves

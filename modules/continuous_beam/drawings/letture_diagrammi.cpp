@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/drawing/barra_riferimento.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -81,12 +82,7 @@ ImpostazioneDiagramma Vista(platform::Surface& s, const RisultatiTrave& r, const
         const auto scrivi = [&](platform::Color colore) {
             ScriviVista(s, tx, ty, titolo, colore);
             if (!(d.Scala > 0)) return;  // no diagram, no scale
-            const double y1 = y0 + V / d.Scala, h0 = s.text_height("0") / 2;
-            s.line(xl - 50, y0, xl - 50, y1, colore);
-            s.line(xl - 55, y0, xl - 45, y0, colore);
-            s.line(xl - 55, y1, xl - 45, y1, colore);
-            ScriviVista(s, xl - 40, y0 - h0, "0", colore);
-            ScriviVista(s, xl - 40, y1 - h0, valore, colore);
+            DisegnaBarraRiferimento(s, xl, y0, V / d.Scala, valore, colore);
         };
         // Drawn outside the persistent image: saved with the bitmap, then wiped off the screen
         // (painting them over in white would leave their antialiased edges).
@@ -151,15 +147,9 @@ ImpostazioneDiagramma ImpostaDiagramma(const RisultatiTrave& r, VistaDiagramma v
 }
 
 int ValoreBarraScala(double scala, double ya, int primo) {
-    if (!(scala > 0)) return primo;
-    static const int valori[] = {2000, 1000, 500, 200, 100, 50};
-    int V = primo;
-    for (int w : valori) {
-        if (w > primo) continue;
-        V = w;
-        if (!(V / scala > std::fabs(ya) / 2)) break;
-    }
-    return V;
+    const double V = primo >= 2000 ? ValoreRiferimento(scala, ya, {2000, 1000, 500, 200, 100, 50})
+                                   : ValoreRiferimento(scala, ya, {1000, 500, 200, 100, 50});
+    return static_cast<int>(V);
 }
 
 ImpostazioneDiagramma Vista_Momento(platform::Surface& s, const RisultatiTrave& r, const ContestoViste& c) {

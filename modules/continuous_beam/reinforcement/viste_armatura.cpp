@@ -41,36 +41,15 @@ void scala_uguale(platform::PictureBox& pic, double larghezza, double top = 0) {
 }  // namespace
 
 PaginaArmature LayoutPaginaArmature(double SW, double SH, double altezza_barra, double larghezza_scroll) {
-    PaginaArmature p;
-    auto& a = p.PicArm;
-    a[1] = {0, 0, 0.345 * SH - 8, 199};
-    a[2] = {a[1].height + 5, 0, 0.655 * 0.4175 * SH, 199};
-    a[3] = {a[1].height + a[2].height + 10, 0, 0.655 * 0.1465 * SH, 199};
-    a[4] = {a[1].height + a[2].height + a[3].height + 15, 0, 0.655 * 0.4365 * SH, 199};
-    a[5] = {0, a[1].width + 5, SH * 3 / 11 - 5, SW - a[1].width - 5};
-    a[6] = {a[5].height + 5, a[1].width + 5, SH * 8 / 11, 820};
+    PaginaArmature p = RiquadriPaginaArmature(SW, SH);
+    const auto& a = p.PicArm;
     p.VScroll2 = {a[5].height + altezza_barra - 14, a[1].width + a[6].width - larghezza_scroll + 5,
                   a[6].height - altezza_barra + 18, larghezza_scroll};
     return p;
 }
 
-std::vector<SeparatorePx> SeparatoriPagina(double w1, double h1, double h5, double t3, double t4, double SW, double SH) {
-    return {{w1, 0, w1 + 2, SH - 1},
-            {w1 + 3, h5, SW, h5 + 2},
-            {0, h1, w1, h1 + 2},
-            {0, t3 - 4, w1, t3 - 2},
-            {0, t4 - 4, w1, t4 - 2}};
-}
-
 std::vector<SeparatorePx> SeparatoriDiagrammi(double p1, double h2, double SW, double SH) {
     return {{p1, 0, p1 + 2, SH - 1}, {p1 + 3, h2, SW, h2 + 2}};
-}
-
-double IntestazionePalette(platform::PictureBox& pic, std::string_view testo, double larghezza) {
-    pic.cls();
-    scala_uguale(pic, larghezza);
-    BandaTitolo(pic, larghezza, testo);
-    return 19 * pic.scale_width() / std::max(1, pic.width_pixels());
 }
 
 void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vector<std::string>& nomi) {
@@ -179,14 +158,7 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
 
     // Dimensions of the supports and of the clear spans, at y0 + M.
     passo(tag, 9, [&] {
-        auto& d = Disegno;
-        platform::Surface* prima_pic = d.PicDisegno;
-        const double prima_alt = OpzioniModulo.AltQuote;
-        d.PicDisegno = &pic;
-        d.ColoreDis = 7;
-        d.ColoreTesto = 0;
-        d.UsaCoordAss = 0;
-        OpzioniModulo.AltQuote = 6 * s6;
+        const QuoteSuVista quote(pic, 6 * s6);
         const double yq = y0 + M;
         for (int i = 1; i <= N + 1; ++i)
             if (a(i) > 0) DisegnaQuota(fs(i), yq, fd(i), yq, 2 * s6, 5 * s6, "Q_AC");
@@ -196,8 +168,6 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
             const double x2 = i == N + 1 ? xa(N + 1) + L(N + 1) : fs(i + 1);
             DisegnaQuota(x1, yq, x2, yq, 2 * s6, 5 * s6, "Q_AC");
         }
-        OpzioniModulo.AltQuote = prima_alt;
-        d.PicDisegno = prima_pic;
     });
 
     // Reference lines through the primitives.
@@ -250,15 +220,6 @@ bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vect
     if (salvata) return true;
     ScriviLogModulo(std::string(tag) + " cl: 3\r\nErrore 75: " + errore);
     return false;
-}
-
-PulsantiElimina StatoPulsantiElimina(const StatoArmature& a) {
-    PulsantiElimina p;
-    p.staffe = a.NumStaffe > 0;
-    p.longitudinali = a.NumFerri > 0;
-    p.tutto = p.staffe && p.longitudinali;
-    p.selezione = p.staffe || p.longitudinali;
-    return p;
 }
 
 std::string TitoloSezione(int campata, int n) {

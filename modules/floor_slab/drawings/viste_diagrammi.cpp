@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/barra_riferimento.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testi_viste.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
@@ -148,14 +149,9 @@ ImpostazioneDiagrammaSolaio Vista(platform::Surface& s, const RisultatiSolaio& r
         cl = 6;
         if (d.Scala > 0 && !d.XAppoggiVista.empty()) {
             const int V = ValoreBarraScalaSolaio(d.Scala, ya);
-            const double xb = d.XAppoggiVista[0] - 50, y0 = 20 * k, y1 = y0 + V / d.Scala;
-            const platform::Color nero = platform::qb_color(0);
-            s.line(xb, y0, xb, y1, nero);
-            s.line(xb - 5, y0, xb + 5, y0, nero);
-            s.line(xb - 5, y1, xb + 5, y1, nero);
-            const double h0 = s.text_height("0") / 2;
-            ScriviVista(s, xb + 10, y0 - h0, "0", nero);
-            ScriviVista(s, xb + 10, y1 - h0, std::to_string(V) + " " + (v.momento ? UnitaMomento(c) : UnitaTaglio(c)), nero);
+            DisegnaBarraRiferimento(s, d.XAppoggiVista[0], 20 * k, V / d.Scala,
+                                    std::to_string(V) + " " + (v.momento ? UnitaMomento(c) : UnitaTaglio(c)),
+                                    platform::qb_color(0));
         }
         cl = 7;
         SalvaImmagineVista(s, c, v.momento ? "_DiagMom.bmp" : "_DiagTag.bmp", v.tag);
@@ -187,11 +183,7 @@ ImpostazioneDiagrammaSolaio ImpostaDiagrammaSolaio(const RisultatiSolaio& r, Vis
 }
 
 int ValoreBarraScalaSolaio(double scala, double ya) {
-    int V = 1000;
-    if (!(scala > 0)) return V;
-    for (int c : {500, 200, 100, 50})
-        if (V / scala > std::fabs(ya) / 2) V = c;
-    return V;
+    return static_cast<int>(ValoreRiferimento(scala, ya, {1000, 500, 200, 100, 50}));
 }
 
 ImpostazioneDiagrammaSolaio Vista_Momento(platform::Surface& s, const RisultatiSolaio& r, const ContestoViste& c) {

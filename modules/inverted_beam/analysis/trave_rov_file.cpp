@@ -1,0 +1,157 @@
+#include "modules/inverted_beam/analysis/trave_rov_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/util/numeri_input.h"
+#include "modules/inverted_beam/analysis/trave_rov_input.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+double numero(rt::TextFileReader& f) { return NumeroEntrambiSeparatori(f.read_line()); }
+int interruttore(rt::TextFileReader& f) { return NumeroEntrambiSeparatori(f.read_line()) == 1 ? 1 : 0; }
+
+// The number of spans of the sixth body line: a number (either separator) whose rounding lies
+// within the bounds. Checked before anything is sized by it.
+int campate_del_file(rt::TextFileReader& f, const std::string& riga) {
+    std::string t = rt::trim(riga);
+    std::replace(t.begin(), t.end(), ',', '.');
+    const std::optional<double> v = rt::try_number(t, '.');
+    if (!v || !(*v >= 0.5 && *v < kMaxCampateRov + 0.5) || rt::cint(*v) < 1)
+        rt::raise(rt::kInvalidCall, "\"" + f.path().string() + "\" line " + std::to_string(f.lines_read()) +
+                                        ": NumCampate reads \"" + riga + "\", not 1 … " +
+                                        std::to_string(kMaxCampateRov));
+    return rt::cint(*v);
+}
+
+int codice(rt::TextFileReader& f) {
+    const double v = numero(f);
+    // A code outside the list is read as none (written back as 1).
+    if (!(v >= 0 && v <= 6)) return 0;
+    return rt::cint(v);
+}
+
+}  // namespace
+
+int RigheCorpoTraveRov(int n) { return 5 + kNumCampiTraveRov + 6 * (n + 2) + 7 * (n + 1); }
+
+void ScriviCorpoTraveRov(rt::TextFileWriter& f, DatiTraveRov& d) {
+    for (int s : {d.AnalisiTutteCdC, d.ModoCarichi, d.ModoTensioni, d.InsArmatureAuto, d.MetodoCalcolo})
+        f.write_number(s);
+    for (const std::string& t : d.TestoDati) f.write_line(t);
+    const int n = d.NumCampate;
+    for (int i = 0; i <= n + 1; ++i)
+        for (double v : {d.LuceCampata[i], d.PesoProprio[i], d.BaseAnima[i], d.BaseMaggiore[i], d.AltezzaAla[i],
+                         d.AltezzaTotale[i]})
+            f.write_number(v);
+    for (int i = 1; i <= n + 1; ++i) {
+        f.write_line(d.NomeAppoggio[i]);
+        for (double v : {d.LarghezzaAppoggio[i], d.CaricoG1Pilastro[i], d.CaricoG2Pilastro[i], d.CaricoQPilastro[i],
+                         d.MomentoPilastro[i]})
+            f.write_number(v);
+        if (d.CodiceCarico[i] == 0) d.CodiceCarico[i] = 1;
+        f.write_number(d.CodiceCarico[i]);
+    }
+}
+
+DatiTraveRov LeggiCorpoTraveRov(rt::TextFileReader& f) {
+    DatiTraveRov d;
+    d.AnalisiTutteCdC = interruttore(f);
+    d.ModoCarichi = interruttore(f);
+    d.ModoTensioni = interruttore(f);
+    d.InsArmatureAuto = interruttore(f);
+    d.MetodoCalcolo = interruttore(f);
+    std::array<std::string, kNumCampiTraveRov> testi;
+    for (auto& t : testi) t = rt::trim(f.read_line());
+    const int n = campate_del_file(f, testi[kRovNumCampate]);
+    // Everything the count asks for must be in the file before it is sized by it.
+    if (f.lines_left() < static_cast<std::size_t>(RigheCorpoTraveRov(n) - 5 - kNumCampiTraveRov))
+        rt::raise(rt::kPastEndOfFile, "\"" + f.path().string() + "\": " + std::to_string(n) +
+                                          " spans, the file ends after line " +
+                                          std::to_string(f.lines_read() + f.lines_left()));
+    DimensionaTraveRov(d, n);
+    // A number of either separator is shown in the user's; an empty box stays empty and a text
+    // that is no number stays as read (it counts as its leading number).
+    for (int i = 0; i < kNumCampiTraveRov; ++i) {
+        std::string t = testi[i];
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (const std::optional<double> v = rt::try_number(t, '.')) testi[i] = TestoCasellaRov(i, *v);
+    }
+    testi[kRovNumCampate] = std::to_string(n);
+    d.TestoDati = testi;
+    AcquisisciParametriRov(d);
+
+    for (int i = 0; i <= n + 1; ++i) {
+        d.LuceCampata[i] = numero(f);
+        d.PesoProprio[i] = numero(f);
+        d.BaseAnima[i] = numero(f);
+        d.BaseMaggiore[i] = numero(f);
+        d.AltezzaAla[i] = numero(f);
+        d.AltezzaTotale[i] = numero(f);
+    }
+    for (int i = 1; i <= n + 1; ++i) {
+        d.NomeAppoggio[i] = rt::trim(f.read_line());
+        d.LarghezzaAppoggio[i] = numero(f);
+        d.CaricoG1Pilastro[i] = numero(f);
+        d.CaricoG2Pilastro[i] = numero(f);
+        d.CaricoQPilastro[i] = numero(f);
+        d.MomentoPilastro[i] = numero(f);
+        d.CodiceCarico[i] = codice(f);
+    }
+    return d;
+}
+
+void ScriviOpzioniTraveRov(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
+    f.write_number(o.FiMinPrinc);
+    f.write_number(o.FiMinPar);
+    f.write_number(o.FiMinStaf);
+    f.write_number(o.PassoMinStaf);
+    f.write_number(o.NumSezCampata);
+    f.write_number(o.AncorDiritto);
+    f.write_number(o.AncorL);
+    f.write_number(o.TipoEstremi);
+    f.write_number(o.AncStaf);
+    f.write_number(o.TaglioParete);
+    f.write_number(o.TaglioSagomati);
+    f.write_number(o.AltTitolo);
+    f.write_number(o.AltTesto);
+    f.write_number(o.AltQuote);
+}
+
+void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) {
+    StatoOpzioniModulo n = o;
+    const auto decimale = [&f] { return NumeroEntrambiSeparatori(f.read_line()); };
+    // The options the calculations hold as 16-bit whole numbers are refused here when they
+    // cannot be one.
+    const auto in_intero = [&](const char* nome) {
+        const double v = decimale();
+        if (!(std::fabs(v) <= 32767))
+            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " reads " + rt::number_text(v));
+        return v;
+    };
+    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
+    n.OpzFiMinPar = in_intero("FiMinPar");
+    n.OpzFiMinStaf = in_intero("FiMinStaf");
+    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
+    // No division at all (a hand-edited file) counts as the options page's minimum.
+    n.OpzNumSez = rt::cint(in_intero("NumSezCampata"));
+    if (n.OpzNumSez < 1) n.OpzNumSez = 2;
+    n.OpzAncorDiritto = decimale();
+    n.OpzAncorL = decimale();
+    n.OpzTipoEstremi = rt::cint(in_intero("TipoEstremi"));
+    n.OpzAncStaf = decimale();
+    n.OpzTaglioParete = decimale();
+    n.OpzTaglioSagomati = decimale();
+    n.OpzAltTitolo = decimale();
+    n.OpzAltTesto = decimale();
+    n.OpzAltQuote = decimale();
+    o = n;
+}
+
+}  // namespace dunor

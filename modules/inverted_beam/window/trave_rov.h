@@ -1,0 +1,222 @@
+#pragma once
+// The inverted-beam window "Trave Rovescia" (module 6): the parameter boxes and material lists
+// on the first tab, the span grid and the column grid on the other two, and the sketch on the
+// main window's preview. The data live in a plain DatiTraveRov record; the boxes and grids are
+// its working copy, read back before every run.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/finestra_calcolo.h"
+#include "modules/inverted_beam/analysis/trave_rov_dati.h"
+#include "modules/inverted_beam/analysis/trave_rov_risultati.h"
+#include "modules/inverted_beam/drawings/trave_rov_anteprima.h"
+#include "modules/inverted_beam/window/pagina_armatura_rov.h"
+#include "modules/inverted_beam/window/viste_risultati_rov.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloTraveRovescia = 6;
+inline constexpr int kPagineTraveRov = 2;  // grid page 0 spans, 1 columns
+
+class TraveRov final : public FinestraCalcolo,
+                       public ConOpzioneMetodo,
+                       public ConOpzioneTensioni,
+                       public ConOpzioneCarichi,
+                       public ConAnalisiCarichi,
+                       public ConAnteprima {
+public:
+    explicit TraveRov(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override {}
+    void Cls() override;
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void SegnalaFileNonValido(const std::string& titolo) override;
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    // The self weight of the current row of the span grid from its section (automatic loads).
+    void AnalisiCarichi(const std::string& argomento) override;
+    void Anteprima() override { Anteprima(kAnteprimaNessuno); }
+    // The sketch, marking the edited item: a box index, kAnteprimaCampate or kAnteprimaPilastri.
+    void Anteprima(int argomento);
+
+    // "Nuovo": the input reset to one span, the grids keeping the rows they still have.
+    void AzzeraValori();
+    // The boxes, grids and switches read back into the data, as a run takes them.
+    void AcquisisciTutto();
+    // The two checks before a run, with their messages; true lets the run go on.
+    bool VerificaBaseValori();
+    bool VerificaDati();
+
+    // The input as the last reading of the boxes and grids left it.
+    const DatiTraveRov& dati() const { return dati_; }
+    // The last run's results; Riuscito false (and nothing else to read) until a run succeeds.
+    const RisultatiTraveRov& risultati() const { return risultati_; }
+    // How many runs reached the analysis (after both checks).
+    int AnalisiAvviate = 0;
+    // What the last preview measured (also with the preview off).
+    double AltezzaMax = 0;
+    // The printable area of the report page measured at load [twips].
+    int LarghezzaStampa = 0, AltezzaStampa = 0;
+    // Unit label of each grid column by page, under the headers.
+    std::array<std::array<std::string, 8>, kPagineTraveRov> UnitaColonna{};
+    // The run's reinforcement view of span 1 saved (cleared by every run).
+    bool SezLSalvata = false;
+
+    // Controls of the input tabs.
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::Frame Frame1{SSTab1.page(0), "Frame1"};
+    platform::Frame Frame2{SSTab1.page(0), "Frame2"};
+    platform::Frame frm_cls{SSTab1.page(0), "frm_cls"};
+    platform::Frame frm_fe{SSTab1.page(0), "frm_fe"};
+    platform::ComboBox Combo1{frm_fe, "Combo1"};
+    platform::ComboBox Combo2{frm_cls, "Combo2"};
+    platform::Label LB_Acciaio{frm_fe, "LB_Acciaio"};
+    platform::Label LB_Cls{frm_cls, "LB_Cls"};
+    platform::Grid GridCostante{SSTab1.page(0), "GridCostante"};
+    platform::Label lbCostante{SSTab1.page(0), "lbCostante"};
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    platform::ControlArray<platform::Grid> GridTraRov{*this, "GridTraRov"};
+    platform::ControlArray<platform::TextBox> txtCella{*this, "txtCella"};
+    platform::ControlArray<platform::TextBox> txtNote{*this, "txtNote"};
+    platform::ControlArray<platform::Label> LB_Campate3{*this, "LB_Campate3"};
+    platform::ControlArray<platform::Label> Label1{*this, "Label1"};
+    platform::ControlArray<platform::Label> Label2{*this, "Label2"};
+    platform::ControlArray<platform::CommandButton> Tasto_Griglia_OK{*this, "Tasto_Griglia_OK"};
+    platform::ControlArray<platform::CommandButton> Tasto_Copia{*this, "Tasto_Copia"};
+    platform::ControlArray<platform::CommandButton> Tasto_Incolla{*this, "Tasto_Incolla"};
+    platform::ControlArray<platform::CommandButton> Tasto_Cancella{*this, "Tasto_Cancella"};
+    platform::ControlArray<platform::CommandButton> Tasto_Griglia_Annulla{*this, "Tasto_Griglia_Annulla"};
+    // Laid over the current code cell of the column grid.
+    platform::ComboBox cmb_Codice{SSTab1.page(2), "cmb_Codice"};
+
+    // The drawing canvas of the results and the report box with its rulers.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    // The diagram pictures and the reinforcement pictures and toolbars of the result views.
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    platform::PictureBox Pic4{*this, "Pic4"};
+    platform::VScrollBar VScroll2{*this, "VScroll2"};
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm3{*this, "PicArm3"};
+    platform::PictureBox PicArm4{*this, "PicArm4"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
+    platform::Toolbar Toolbar2{PicArm3, "Toolbar2"};
+    platform::Toolbar Toolbar3{PicArm4, "Toolbar3"};
+    platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
+    platform::CheckBox chkSnap{PicArm6, "chkSnap"};
+    platform::TextBox txt_snap{PicArm6, "txt_snap"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 4};
+
+    // The last run's results and the pages that show them (pagina_armatura_rov.h,
+    // viste_risultati_rov.h); MostraViste draws them in the run's order after a good run and
+    // tells once of any report bitmap it could not write.
+    RisultatiTraveRov Risultati;
+    ImmaginiRelazioneRov ImmaginiRelazione;
+    PaginaArmaturaRov PaginaArmatura{*this, Risultati, ImmaginiRelazione,
+                                     {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, Separatore, VScroll2,
+                                      SSTab1, &Toolbar1, &Toolbar2, &Toolbar3, &BarraArmature}};
+    VisteRisultatiRov VisteRisultati{*this, Risultati, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
+    void MostraViste();
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void collega_eventi();
+    void AcquisisciInterruttori();
+
+    // Boxes, lists and switches (trave_rov_caselle.cpp).
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
+    void TXT_Dati_GotFocus(int i);
+    void TXT_Dati_LostFocus(int i);
+    void MostraParametri();
+    void cambia_campate(int n);
+    void AttivaCombo();
+    void Combo1_Click();
+    void Combo2_Click();
+    void scrivi_valori_acciaio();
+    void TensioniAmmissibili();
+    void GrigliaSottofond();
+    void aggiorna_materiali();
+    void disponi_caselle();
+
+    // Grids (trave_rov_griglie.cpp).
+    void SettaggioGriglia(int p);
+    void RiempiGriglia(int p);
+    void AcquisisciGriglia(int p);
+    void SalvaGriglia(int p);
+    void RipristinaGriglia(int p);
+    // Puts a text into cell (r, c) of page p and into the data, with the editor's rules; gives
+    // the text the cell keeps.
+    std::string scrivi_cella(int p, int r, int c, const std::string& testo);
+    void txtCella_Change(int p);
+    void txtCella_KeyPress(int p, int& k);
+    void txtCella_KeyDown(int p, int& k, int shift);
+    void Copia(int p);
+    void Incolla(int p);
+    void Cancella(int p);
+    void SSTab1_Click(int prima);
+    void Grid_RowColChange(int p);
+    void Grid_Click(int p);
+    void Grid_LeaveCell(int p);
+    void Grid_KeyPress(int p, int& k);
+    void Grid_DblClick(int p);
+    void Grid_KeyDown(int p, int& k, int shift);
+    void Grid_SelChange(int p);
+    void scrivi_codice();
+    std::string nota_cella(int p, int r, int c);
+    bool colonna_codice(int p, int c) const;
+    void calcola_peso_riga(int r);
+
+    // The run after the checks (trave_rov_esegui.cpp).
+    void EseguiCalcolo();
+
+    DatiTraveRov dati_;
+    RisultatiTraveRov risultati_;
+    // ValoriDati: the last value of each box as a number (0 for a text that is none).
+    std::array<double, kNumCampiTraveRov> ValoriDati{};
+    std::string testo_campate_ = "1";  // box 0 as last accepted
+    bool in_cambio_campate_ = false;
+    bool mostra_codice_ = false;  // the list is being set from its cell
+    // CopiaGriglia: the cells of a page as they were when its tab was entered.
+    struct CopiaPagina {
+        int pagina = -1;
+        std::vector<std::vector<std::string>> celle;  // [row][column 1 … 6]
+    };
+    CopiaPagina CopiaGriglia;
+};
+
+}  // namespace dunor
