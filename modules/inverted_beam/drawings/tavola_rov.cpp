@@ -110,10 +110,17 @@ EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Pic
         });
     };
 
-    // 1. Set-up.
+    // 1. Set-up, from the origin the view set-up saved: the stirrup schedule of the last pass
+    // leaves YOrigine at its own picture's, and every pass must draw the same sheet.
+    Vista.XOrigine = Vista.XOrigineSalv;
+    Vista.YOrigine = Vista.YOrigineSalv;
     d.PicDisegno = &Picture1;
     Vista.PicArmatura = tv.PicArm6;
     Picture1.cls();
+    // The pen and fill the last pass left (the sections' solid dots) are not this pass's.
+    Picture1.set_draw_width(1);
+    Picture1.set_fill_style(platform::FillStyle::Transparent);
+    Picture1.set_fill_color(0);
     d.ColoreTesto = 2;
     d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
     Picture1.scale(-242, 795, 1210, 1654);

@@ -59,7 +59,9 @@ struct EsitoTavolaRov {
     EsitoDistintaRov Distinta;
 };
 
-// Esegui_Dis_e_Dxf: the sheet on Picture1 (cleared first), the moment axis at YOrigine. Sets
+// Esegui_Dis_e_Dxf: the sheet on Picture1 (cleared first), the moment axis at the origin the view
+// set-up saved (XOrigineSalv, YOrigineSalv are copied into XOrigine, YOrigine first, so every
+// pass draws the same sheet whatever the last view left there). Sets
 // Armature.PesoTotaleFerri. Every part is trapped on its own ("02-E.D.D ").
 EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Picture1);
 
