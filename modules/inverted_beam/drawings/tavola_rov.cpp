@@ -366,6 +366,7 @@ EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Pic
     parte(12, [&] {
         if (tv.PicArm5 == nullptr) rt::raise(rt::kInvalidCall, "no stirrup schedule picture");
         const Esecutivo esecutivo;
+        colori(0, "     8");  // the DXF colour the sections leave for the copy's entities
         e.Distinta = VistaArm_DistintaStaf(*tv.PicArm5, t, a, CopiaDistintaRov{true, e.YRifDis, MD, e.ScostamentoSezioniDis},
                                            r.NumBracciStaffe);
     });
