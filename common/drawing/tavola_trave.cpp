@@ -1,5 +1,9 @@
 #include "common/drawing/tavola_trave.h"
 
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_vista.h"
+
 namespace dunor {
 
 namespace {
@@ -32,5 +36,21 @@ std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb) {
     for (double y = ya; y >= yb; y -= 12) v.push_back({x, y - 12, y - 16});
     return v;
 }
+
+void LineaTavola(double x1, double y1, double x2, double y2) {
+    auto& d = Disegno;
+    d.UsaCoordAss = 0;
+    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
+    Linea();
+}
+
+void TriangoloAppoggio(double x, double y) {
+    LineaTavola(x, y, x - 5, y - 9);
+    LineaTavola(x - 5, y - 9, x + 5, y - 9);
+    LineaTavola(x + 5, y - 9, x, y);
+}
+
+DisegnoEsecutivoAttivo::DisegnoEsecutivoAttivo() { Vista.DisegnoEsecutivo = true; }
+DisegnoEsecutivoAttivo::~DisegnoEsecutivoAttivo() { Vista.DisegnoEsecutivo = false; }
 
 }  // namespace dunor

@@ -29,4 +29,14 @@ struct DashAsse {
 };
 std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb);
 
+// A segment of the sheet through Linea in the first coordinate set (UsaCoordAss 0).
+void LineaTavola(double x1, double y1, double x2, double y2);
+// The support triangle under a diagram's axis at (x, y): apex on the axis, base 9 below, 10 wide.
+void TriangoloAppoggio(double x, double y);
+// DisegnoEsecutivo for the life of one part of the sheet, cleared however it ends.
+struct DisegnoEsecutivoAttivo {
+    DisegnoEsecutivoAttivo();
+    ~DisegnoEsecutivoAttivo();
+};
+
 }  // namespace dunor

@@ -12,6 +12,7 @@
 #include "common/drawing/posa_testo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/tavola_trave.h"
 #include "common/drawing/zoom.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
@@ -47,25 +48,11 @@ void colori(int schermo, int dxf) {
     Disegno.ColoreDXF = TestoColoreDXF(dxf);
 }
 
-void linea(double x1, double y1, double x2, double y2) {
-    auto& d = Disegno;
-    d.UsaCoordAss = 0;
-    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
-    Linea();
-}
+void linea(double x1, double y1, double x2, double y2) { LineaTavola(x1, y1, x2, y2); }
 
-// The support triangle under the axis at (x, y).
-void triangolo(double x, double y) {
-    linea(x, y, x - 5, y - 9);
-    linea(x - 5, y - 9, x + 5, y - 9);
-    linea(x + 5, y - 9, x, y);
-}
+void triangolo(double x, double y) { TriangoloAppoggio(x, y); }
 
-// DisegnoEsecutivo for the life of one part, cleared however it ends.
-struct Esecutivo {
-    Esecutivo() { Vista.DisegnoEsecutivo = true; }
-    ~Esecutivo() { Vista.DisegnoEsecutivo = false; }
-};
+using Esecutivo = DisegnoEsecutivoAttivo;
 
 }  // namespace
 

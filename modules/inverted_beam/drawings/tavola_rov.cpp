@@ -34,12 +34,7 @@ void colori(int schermo, const char* dxf) {
     Disegno.ColoreDXF = dxf;
 }
 
-void linea(double x1, double y1, double x2, double y2) {
-    auto& d = Disegno;
-    d.UsaCoordAss = 0;
-    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
-    Linea();
-}
+void linea(double x1, double y1, double x2, double y2) { LineaTavola(x1, y1, x2, y2); }
 void linea_ass(double x1, double y1, double x2, double y2) {
     auto& d = Disegno;
     d.UsaCoordAss = 1;
@@ -47,16 +42,9 @@ void linea_ass(double x1, double y1, double x2, double y2) {
     Linea();
 }
 
-void triangolo(double x, double y) {
-    linea(x, y, x - 5, y - 9);
-    linea(x - 5, y - 9, x + 5, y - 9);
-    linea(x + 5, y - 9, x, y);
-}
+void triangolo(double x, double y) { TriangoloAppoggio(x, y); }
 
-struct Esecutivo {
-    Esecutivo() { Vista.DisegnoEsecutivo = true; }
-    ~Esecutivo() { Vista.DisegnoEsecutivo = false; }
-};
+using Esecutivo = DisegnoEsecutivoAttivo;
 
 // One end piece of a bar in the elevation at (x, y): with the row's code a vertical leg of dy
 // (down for the codes 2700 and 270180) and from its far end dx back along the bar (`verso`:
