@@ -6,7 +6,7 @@
 namespace dunor {
 
 void TraveRov::MostraViste() {
-    if (!Risultati.Riuscito) return;
+    if (!risultati_.Riuscito) return;
     PaginaArmatura.SezioneLongSalvata = false;
     VisteRisultati.SettaggioVistaDiagrammi();
     VisteRisultati.Vista_Momento();

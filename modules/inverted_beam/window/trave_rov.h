@@ -139,15 +139,14 @@ public:
     platform::TextBox txt_snap{PicArm6, "txt_snap"};
     platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 4};
 
-    // The last run's results and the pages that show them (pagina_armatura_rov.h,
-    // viste_risultati_rov.h); MostraViste draws them in the run's order after a good run and
-    // tells once of any report bitmap it could not write.
-    RisultatiTraveRov Risultati;
+    // The pages that show the last run's results (pagina_armatura_rov.h, viste_risultati_rov.h);
+    // MostraViste draws them in the run's order after a good run and tells once of any report
+    // bitmap it could not write.
     ImmaginiRelazioneRov ImmaginiRelazione;
-    PaginaArmaturaRov PaginaArmatura{*this, Risultati, ImmaginiRelazione,
+    PaginaArmaturaRov PaginaArmatura{*this, risultati_, ImmaginiRelazione,
                                      {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, Separatore, VScroll2,
                                       SSTab1, &Toolbar1, &Toolbar2, &Toolbar3, &BarraArmature}};
-    VisteRisultatiRov VisteRisultati{*this, Risultati, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
+    VisteRisultatiRov VisteRisultati{*this, risultati_, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
     void MostraViste();
 
 private:

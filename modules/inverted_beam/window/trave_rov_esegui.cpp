@@ -50,6 +50,7 @@ void TraveRov::EseguiCalcolo() {
     CorreggiCodiciCarico(dati_);
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
     risultati_ = std::move(r);
+    MostraViste();
     abilita_menu("MNU_Vista_Diagram", true);
     abilita_menu("MNU_Vista_Arm", true);
     for (int i : {28, 29})

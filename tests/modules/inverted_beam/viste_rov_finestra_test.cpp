@@ -1,5 +1,5 @@
 // The result pages hung on the inverted-beam window, opened from the menu as the user opens it:
-// a run's results shown in the run's order leave the four diagram bitmaps and the longitudinal
+// a run of the shipped beam with both cantilevers leaves the four diagram bitmaps and the longitudinal
 // section in the working folder's "\Img", sized as their pictures.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 #include "common/stato_percorsi.h"
 #include "platform/image.h"
-#include "tests/modules/inverted_beam/diagrams/corsa_rov_prova.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
 
 namespace dunor::testing {
@@ -15,8 +14,17 @@ namespace {
 
 TEST_F(FinestraTraveRov, ResultPagesSaveTheReportBitmaps) {
     apri_modulo();
-    w().Risultati = dunor::test::Corsa({100, 300, 400, 300, 120});
-    w().MostraViste();
+    // The shipped beam with a cantilever at each end, sections as its first span's.
+    for (int r : {1, 4}) {
+        digita(0, r, 1, r == 1 ? "100" : "120");
+        for (int c = 2; c <= 6; ++c) digita(0, r, c, cella(0, 2, c));
+    }
+    const int prima = w().AnalisiAvviate;
+    dunor().cmdElabora.click();  // the run button of the main window's left panel
+    ASSERT_EQ(w().AnalisiAvviate, prima + 1);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_GT(w().risultati().LuceSbalzoSin, 0);
+    EXPECT_GT(w().risultati().LuceSbalzoDes, 0);
     EXPECT_TRUE(messaggi().empty());
     const int W = static_cast<int>(w().client_width_twips() / 15), H = static_cast<int>(w().client_height_twips() / 15);
     for (const char* s : {"_Mom.bmp", "_Tag.bmp", "_Pres.bmp", "_Abb.bmp", "_SezL.bmp"}) {
@@ -30,7 +38,7 @@ TEST_F(FinestraTraveRov, ResultPagesSaveTheReportBitmaps) {
             EXPECT_EQ(img.height(), H / 2 - 2) << s;
         }
     }
-    EXPECT_DOUBLE_EQ(w().PaginaArmatura.Elevazione.XAppoggio1PicArm6, 180);
+    EXPECT_DOUBLE_EQ(w().PaginaArmatura.Elevazione.XAppoggio1PicArm6, 180);  // 100 + 85, down to 180
     EXPECT_FALSE(w().SSTab1.Visible());
 }
 

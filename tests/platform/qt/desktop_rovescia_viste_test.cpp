@@ -75,12 +75,13 @@ TEST(DesktopRovescia, ReinforcementPageAndDiagramsPictured) {
         ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveRov") != nullptr; }));
         pump(300);
         auto& w = dynamic_cast<dunor::TraveRov&>(*testing::shown_form("TraveRov"));
-        w.Risultati = dunor::CorsaTraveRovEsempio(3, 150, 120);
-        ASSERT_TRUE(w.Risultati.Riuscito) << w.Risultati.Messaggio;
+        // The run's results in the window as a run leaves them, and its views.
+        const_cast<dunor::RisultatiTraveRov&>(w.risultati()) = dunor::CorsaTraveRovEsempio(3, 150, 120);
+        ASSERT_TRUE(w.risultati().Riuscito) << w.risultati().Messaggio;
         dunor::EditorTraveRov e;
-        dunor::TraveRovArmature t = dunor::TraveRovArmatureDa(w.Risultati, dunor::OpzioniArmatureRov{});
-        dunor::PreparaTabelleRov(dunor::Armature, e, w.Risultati.n);
-        EXPECT_EQ(dunor::PredisposizioneFerri(dunor::Armature, e, t, w.Risultati), "");
+        dunor::TraveRovArmature t = dunor::TraveRovArmatureDa(w.risultati(), dunor::OpzioniArmatureRov{});
+        dunor::PreparaTabelleRov(dunor::Armature, e, w.risultati().n);
+        EXPECT_EQ(dunor::PredisposizioneFerri(dunor::Armature, e, t, w.risultati()), "");
         w.MostraViste();
         dunor::NascondiControlliPrincipale();  // as "Nascondi Controlli" does before a face is shown
         pump(200);
