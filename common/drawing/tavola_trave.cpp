@@ -1,0 +1,56 @@
+#include "common/drawing/tavola_trave.h"
+
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_vista.h"
+
+namespace dunor {
+
+namespace {
+std::string Unita(std::string_view UMForza) {
+    const auto p = UMForza.find('[');
+    return std::string(p == std::string_view::npos ? UMForza : UMForza.substr(p + 1));
+}
+}  // namespace
+
+std::string TestoScalaMomenti(int SM, std::string_view UMForza) {
+    return "S.M. 1 u = " + std::to_string(SM) + " " + Unita(UMForza) + "m";
+}
+
+std::string TestoScalaTagli(int SF, std::string_view UMForza) {
+    return "S.F. 1 u = " + std::to_string(SF) + " " + Unita(UMForza);
+}
+
+std::vector<TestoTavola> TitoloTavola(std::string_view titolo, double x, double Y0, double h, int SM, int SF,
+                                      std::string_view UMForza) {
+    return {
+        {std::string(titolo), x, Y0, h},
+        {"S.L. 1 u = 100 cm", x, Y0 - 1.5 * h, h},
+        {TestoScalaMomenti(SM, UMForza), x, Y0 - 3 * h, h},
+        {TestoScalaTagli(SF, UMForza), x, Y0 - 4.5 * h, h},
+    };
+}
+
+std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb) {
+    std::vector<DashAsse> v{{x, ya, ya - 4}};
+    for (double y = ya; y >= yb; y -= 12) v.push_back({x, y - 12, y - 16});
+    return v;
+}
+
+void LineaTavola(double x1, double y1, double x2, double y2) {
+    auto& d = Disegno;
+    d.UsaCoordAss = 0;
+    d.X1 = x1, d.Y1 = y1, d.X2 = x2, d.Y2 = y2;
+    Linea();
+}
+
+void TriangoloAppoggio(double x, double y) {
+    LineaTavola(x, y, x - 5, y - 9);
+    LineaTavola(x - 5, y - 9, x + 5, y - 9);
+    LineaTavola(x + 5, y - 9, x, y);
+}
+
+DisegnoEsecutivoAttivo::DisegnoEsecutivoAttivo() { Vista.DisegnoEsecutivo = true; }
+DisegnoEsecutivoAttivo::~DisegnoEsecutivoAttivo() { Vista.DisegnoEsecutivo = false; }
+
+}  // namespace dunor
