@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/eliminazione_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
@@ -32,7 +33,8 @@ class TraveRov final : public FinestraCalcolo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
-                       public ConAnteprima {
+                       public ConAnteprima,
+                       public ConSalvaConfigFerri {
 public:
     explicit TraveRov(platform::MdiForm& principale);
 
@@ -149,7 +151,40 @@ public:
     VisteRisultatiRov VisteRisultati{*this, risultati_, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
     void MostraViste();
 
+    // The reinforcement toolbar and the ".arm" file (trave_rov_barra_armature.cpp).
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    // Bars edited since the run laid them out or the ".arm" last gave or took them:
+    // "Salvare le modifiche all'armatura?" before a close or a new run; false: cancelled, or
+    // the save failed.
+    bool ChiediSalvataggioFinestra() override;
+    bool ArmatureDaSalvare();
+    void BarraArmature_ButtonClick(int indice);
+    void BarraArmature_ButtonMenuClick(const std::string& voce);
+    // Buttons 3 … 19 for a selection that names a row in use, off otherwise.
+    void AbilitaPulsantiSelezione();
+    std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
+    // Which view PicArm5 shows, by its value Mod 3: 0 resisting moment, 1 shear, 2 stirrups.
+    int VistaPicArm5 = 0;
+    // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
+    std::string ImprontaFileArmatura;
+    // What the buttons call in the editor, the resisting views and the re-check; a button whose
+    // hook is empty does nothing.
+    struct AgganciBarraArmature {
+        std::function<void()> CampataDaPopup;        // before every click: the span of the last release
+        std::function<void()> EliminaSel;            // 21, on a selection in use
+        std::function<void(int vista)> DisegnaGrafici;  // 6 and the menu: PicArm5 by VistaPicArm5 Mod 3
+        std::function<void()> RiEseguiCalcoli;       // 27
+    };
+    AgganciBarraArmature AgganciBarra;
+
 private:
+    void crea_barra_armature();
+    void collega_barra_armature();
+    void CaricaArmatura();
+    bool SalvaArmatura();
+    void EliminaTutte(CosaEliminare cosa);
+    void disegna_grafici();
+
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/impostazioni.h"
@@ -51,6 +52,7 @@ void TraveRov::EseguiCalcolo() {
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
     risultati_ = std::move(r);
     MostraViste();
+    ImprontaFileArmatura = ImprontaArmature(Armature);
     abilita_menu("MNU_Vista_Diagram", true);
     abilita_menu("MNU_Vista_Arm", true);
     for (int i : {28, 29})
