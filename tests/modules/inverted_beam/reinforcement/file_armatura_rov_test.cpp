@@ -70,7 +70,7 @@ struct FileArmaturaRov : ::testing::Test {
         f.YVertice(i, 2) = -212.333333333333;
         f.Diametro(i) = 16;
         f.NumFerriGruppo(i) = 3;
-        f.TestoFerro(i) = "3\xf8" "16   L=695";
+        f.TestoFerro(i) = "3ø16   L=695";
         f.XEtichettaFi(i) = 300.25;
         f.YEtichettaFi(i) = -205;
         f.FontFiGrassetto(i) = true;
@@ -90,7 +90,7 @@ struct FileArmaturaRov : ::testing::Test {
         s.FiBloc(j) = 8;
         s.PasBloc(j) = 12.5;
         s.BracBloc(j) = 2;
-        s.TestoBlocco(j) = "24 \xf8" "8/12.5\"";
+        s.TestoBlocco(j) = "24 ø8/12.5\"";
     }
     void TearDown() override {
         rt::set_decimal_separator('.');
