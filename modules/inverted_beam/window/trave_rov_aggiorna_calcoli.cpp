@@ -1,5 +1,10 @@
 #include "modules/inverted_beam/window/trave_rov_aggiorna_calcoli.h"
 
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "modules/inverted_beam/reinforcement/da_risultati.h"
+#include "modules/inverted_beam/window/trave_rov.h"
+#include "platform/ui/services.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 
@@ -34,6 +39,40 @@ EsitoAggiornaCalcoliRov AggiornaCalcoliRov(platform::RichTextBox& box, const Ris
     e.Relazione = CreaFileRTF(box, contesto);
     Percorsi.FileRelazione = e.Relazione.FileRelazione;
     return e;
+}
+
+// ---- the window's command ---------------------------------------------------------------------
+
+
+void TraveRov::AggiornaCalcoli() {
+    if (!risultati_.Riuscito) return;
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    InvalidaTavola();
+    // The editor's frame the bars lie in: the reinforcement page's, else the layout's own.
+    if (PaginaArmatura.trave_armatura) {
+        trave_verifica_ = *PaginaArmatura.trave_armatura;
+    } else {
+        trave_verifica_ = TraveRovArmatureDa(risultati_, OpzioniArmatureRov{});
+        TelaioPicArm6(trave_verifica_);
+    }
+    ContestoRelazioneRov c = ContestoRelazioneTraveRov();
+    c.TestoAcciaio = Combo1.Text();
+    const EsitoAggiornaCalcoliRov e =
+        AggiornaCalcoliRov(RTBox, risultati_, trave_verifica_, Armature, c, [this](const RisultatiTraveRov& r) {
+            risultati_verifica_ = r;
+            return PredisposizioneDisegni();
+        });
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!e.Risultati.Riuscito) {
+        // Nothing of the re-check stands: no sheet, no report.
+        InvalidaTavola();
+        RTBox.SetText("");
+        platform::MsgBox(e.Risultati.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    risultati_verifica_ = e.Risultati;
+    AttivaMenuRisultati();
+    MostraEsitoRelazione(e.Relazione, Caption());
 }
 
 }  // namespace dunor
