@@ -55,4 +55,33 @@ std::vector<TotaleDiametro> TotaliPerDiametro(const std::vector<VoceComputoFerri
     return g;
 }
 
+namespace {
+std::string testo_ferri_tavola(int n, int d) {
+    return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(d);
+}
+}  // namespace
+
+double PesoFerroTavola(const FerriLongTab& f, int i) {
+    const std::string etichetta = f.TestoFerro(i).str();
+    const std::size_t uguale = etichetta.find('=');
+    const double l = uguale == std::string::npos ? 0 : rt::val(std::string_view(etichetta).substr(uguale + 1));
+    const int n = f.NumFerriGruppo(i) * (rt::trim(f.TipoFerro(i).str()) == "dir_par" ? 2 : 1);
+    return PesoFerri(testo_ferri_tavola(n, f.Diametro(i)), l);
+}
+
+double PesoBloccoTavola(const StaffeTab& s, int j) {
+    const double l = (s.LunghezzaStaffa(j) + s.LunghezzaStaffaAla(j)) * s.BracBloc(j) / 2.0;
+    const std::string etichetta = s.TestoBlocco(j).str();
+    const std::size_t segno = etichetta.find(rt::kDiameterSign);
+    const double ns = rt::val(std::string_view(etichetta).substr(0, segno == std::string::npos ? 0 : segno));
+    return PesoFerri(testo_ferri_tavola(1, s.FiBloc(j)), l, ns);
+}
+
+double PesoTotaleFerri(const StatoArmature& a) {
+    double p = 0;
+    for (int i = 1; i <= a.NumFerri; ++i) p += PesoFerroTavola(a.Ferri, i);
+    for (int j = 1; j <= a.NumStaffe; ++j) p += PesoBloccoTavola(a.Staffe, j);
+    return p;
+}
+
 }  // namespace dunor

@@ -24,6 +24,15 @@ VoceComputoFerri VoceFerro(const StatoArmature& a, int i, double PesoSpecAcciaio
 // has none); the count is the number before the first blank of the block's label.
 VoceComputoFerri VoceStaffe(const StatoArmature& a, int b, double L2, double PesoSpecAcciaio);
 
+// Weights [kg] as the beams' bar schedules on the construction sheet add them (PesoFerri, the
+// steel density of the materials). A bar: its count (twice for a side-bar group,
+// "dir_par", which lies on both faces) of its diameter over the length its label gives after
+// the first "="; a stirrup block: its stirrup count (the label's number before the diameter
+// sign) times one stirrup of its diameter over (LunghezzaStaffa + LunghezzaStaffaAla) × legs / 2.
+double PesoFerroTavola(const FerriLongTab& f, int i);
+double PesoBloccoTavola(const StaffeTab& s, int j);
+double PesoTotaleFerri(const StatoArmature& a);
+
 struct TotaleDiametro {
     int Diametro = 0;
     double Lunghezza = 0;  // [m]

@@ -353,22 +353,9 @@ int ScalaTavola(double massimo, int minimo) {
     return sm == 0 ? minimo : static_cast<int>(sm);
 }
 
-std::string Unita(std::string_view UMForza) {
-    const auto p = UMForza.find('[');
-    return std::string(p == std::string_view::npos ? UMForza : UMForza.substr(p + 1));
-}
-
 }  // namespace
 
 int ScalaMomentiTavola(double MomentoMax) { return ScalaTavola(MomentoMax, 1); }
 int ScalaTagliTavola(double TaglioMax) { return ScalaTavola(TaglioMax, 5); }
-
-std::string TestoScalaMomenti(int SM, std::string_view UMForza) {
-    return "S.M. 1 u = " + std::to_string(SM) + " " + Unita(UMForza) + "m";
-}
-
-std::string TestoScalaTagli(int SF, std::string_view UMForza) {
-    return "S.F. 1 u = " + std::to_string(SF) + " " + Unita(UMForza);
-}
 
 }  // namespace dunor

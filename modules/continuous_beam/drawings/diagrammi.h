@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/drawing/tavola_trave.h"
 #include "common/drawing/segmenti_diagramma.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
@@ -60,8 +61,6 @@ const UltimoDiagramma& DiagrammaCorrente();
 // dropped, then to a multiple of 50 (up from a remainder of 5); 0 becomes 1 (SM) or 5 (SF).
 int ScalaMomentiTavola(double MomentoMax);
 int ScalaTagliTavola(double TaglioMax);
-// "S.M. 1 u = 150 kgm" and "S.F. 1 u = 50 kg": the unit is UMForza after its "[".
-std::string TestoScalaMomenti(int SM, std::string_view UMForza);
-std::string TestoScalaTagli(int SF, std::string_view UMForza);
+// The scale notes are TestoScalaMomenti and TestoScalaTagli (common/drawing/tavola_trave.h).
 
 }  // namespace dunor

@@ -21,7 +21,7 @@
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
 #include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
-#include "modules/continuous_beam/drawings/sagome_staffe.h"
+#include "common/bars/sagome_staffe.h"
 #include "modules/continuous_beam/drawings/sezione_rettangolare.h"
 #include "modules/continuous_beam/drawings/sezione_t.h"
 #include "modules/continuous_beam/drawings/sezione_trave.h"
@@ -41,10 +41,6 @@ namespace {
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 constexpr std::string_view kTag = "02-E.D.D ";
-
-std::string testo_ferri(int n, int d) {
-    return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(d);
-}
 
 void colori(int schermo, int dxf) {
     Disegno.ColoreDis = schermo;
@@ -73,44 +69,9 @@ struct Esecutivo {
 
 }  // namespace
 
-double PesoFerroTavola(const FerriLongTab& f, int i) {
-    const std::string etichetta = f.TestoFerro(i).str();
-    const std::size_t uguale = etichetta.find('=');
-    const double l = uguale == std::string::npos ? 0 : rt::val(std::string_view(etichetta).substr(uguale + 1));
-    const int n = f.NumFerriGruppo(i) * (rt::trim(f.TipoFerro(i).str()) == "dir_par" ? 2 : 1);
-    return PesoFerri(testo_ferri(n, f.Diametro(i)), l);
-}
-
-double PesoBloccoTavola(const StaffeTab& s, int j) {
-    const double l = (s.LunghezzaStaffa(j) + s.LunghezzaStaffaAla(j)) * s.BracBloc(j) / 2.0;
-    const std::string etichetta = s.TestoBlocco(j).str();
-    const std::size_t segno = etichetta.find(rt::kDiameterSign);
-    const double ns = rt::val(std::string_view(etichetta).substr(0, segno == std::string::npos ? 0 : segno));
-    return PesoFerri(testo_ferri(1, s.FiBloc(j)), l, ns);
-}
-
-double PesoTotaleFerri(const StatoArmature& a) {
-    double p = 0;
-    for (int i = 1; i <= a.NumFerri; ++i) p += PesoFerroTavola(a.Ferri, i);
-    for (int j = 1; j <= a.NumStaffe; ++j) p += PesoBloccoTavola(a.Staffe, j);
-    return p;
-}
-
 std::vector<TestoTavola> TitoloTavola(double X0, double LS, double Y0, double h, int SM, int SF,
                                       std::string_view UMForza) {
-    const double x = X0 - LS - 1.1 * 16 * h;
-    return {
-        {"TRAVE CONTINUA  ", x, Y0, h},
-        {"S.L. 1 u = 100 cm", x, Y0 - 1.5 * h, h},
-        {TestoScalaMomenti(SM, UMForza), x, Y0 - 3 * h, h},
-        {TestoScalaTagli(SF, UMForza), x, Y0 - 4.5 * h, h},
-    };
-}
-
-std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb) {
-    std::vector<DashAsse> v{{x, ya, ya - 4}};
-    for (double y = ya; y >= yb; y -= 12) v.push_back({x, y - 12, y - 16});
-    return v;
+    return TitoloTavola("TRAVE CONTINUA  ", X0 - LS - 1.1 * 16 * h, Y0, h, SM, SF, UMForza);
 }
 
 namespace {
@@ -359,24 +320,6 @@ void ApplicaSettaggioVista(platform::Form& finestra, platform::PictureBox& Pictu
         if (Picture2) Picture2->SetVisible(false);
         PosaVistaTavola(finestra, Picture1, HScroll1, VScroll1, &cl);
     });
-}
-
-bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio) {
-    bool ok = false;
-    rt::run_trapped("02-PD ", [&](int&) {
-        Picture1.set_auto_redraw(true);
-        if (settaggio) settaggio();
-        Vista.XOrigine = Vista.XOrigineSalv;
-        Vista.YOrigine = Vista.YOrigineSalv;
-        Mouse.LivelloZoom = 0;
-        ok = EseguiPassoDisegno(w, Picture1);
-        Picture1.set_auto_redraw(false);
-        const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
-        std::string errore;
-        if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
-            rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
-    });
-    return ok;
 }
 
 std::string StampaTavola(FinestraDisegno& w, platform::Printer& stampante) {

@@ -17,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bars/computo_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/finestra_disegno.h"
+#include "common/drawing/tavola_trave.h"
 #include "common/drawing/vista_tavola.h"
 #include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
@@ -39,31 +41,13 @@ namespace dunor {
 // The diagram scales are ScalaMomentiTavola and ScalaTagliTavola (diagrammi.h), the bar count of
 // a bar text ContaFerri, the sections' placement SezioneSullaTrave (sezione_trave.h).
 
-// Weights [kg] as the bar schedule adds them. A bar: its count (twice for a side-bar group,
-// "dir_par", which lies on both faces) of its diameter over the length its label gives after
-// the first "="; a stirrup block: its stirrup count (the label's number before the diameter
-// sign) times one stirrup of its diameter over (LunghezzaStaffa + LunghezzaStaffaAla) × legs / 2.
-double PesoFerroTavola(const FerriLongTab& f, int i);
-double PesoBloccoTavola(const StaffeTab& s, int j);
-double PesoTotaleFerri(const StatoArmature& a);
+// The weights of the bar schedule are PesoFerroTavola, PesoBloccoTavola and PesoTotaleFerri
+// (common/bars/computo_ferri.h).
 
-// A text of the sheet: lower-left corner, height, angle 0.
-struct TestoTavola {
-    std::string testo;
-    double x = 0, y = 0, altezza = 0;
-    bool operator==(const TestoTavola&) const = default;
-};
 // The title block left of the moment axis: "TRAVE CONTINUA  " at X0 − LS − 17.6 h, then the
-// three scale notes each 1.5 h below the one before. UMForza is "[kg" or "[daN".
+// three scale notes each 1.5 h below the one before (TitoloTavola of common/drawing/tavola_trave.h).
 std::vector<TestoTavola> TitoloTavola(double X0, double LS, double Y0, double h, int SM, int SF,
                                       std::string_view UMForza);
-
-// The dashed axis of support k at x: a first dash from ya down 4, then one more dash every 12
-// for every value from ya down to yb (none when yb lies above ya).
-struct DashAsse {
-    double x = 0, y1 = 0, y2 = 0;
-};
-std::vector<DashAsse> AsseAppoggio(double x, double ya, double yb);
 
 // ---- the sheet ----------------------------------------------------------------------------------
 
@@ -132,11 +116,7 @@ struct FinestraTavola : FinestraDisegno {
     }
 };
 
-// The screen pass: the view set-up, the origin copied, the zoom history emptied, the sheet drawn
-// and recorded in "Data.dis", the view fitted to it, and its bitmap saved as the project's name
-// with ".bmp" in the working folder's "\Img" (a bitmap that cannot be saved is logged). False
-// when the display list could not be written (the pass says so).
-bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio);
+// The screen pass: PredisposizioneDisegni (common/drawing/vista_tavola.h).
 
 // The printer pass: the sheet on one landscape page at the last zoom (StampaDisegno); the path of
 // the page.

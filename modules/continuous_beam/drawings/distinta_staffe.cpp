@@ -23,11 +23,6 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 double v(const std::vector<double>& a, int i) { return i >= 0 && u(i) < a.size() ? a[u(i)] : 0.0; }
 
-constexpr platform::Color rgb(int r, int g, int b) {
-    return static_cast<platform::Color>(r) | (static_cast<platform::Color>(g) << 8) |
-           (static_cast<platform::Color>(b) << 16);
-}
-
 std::string intero(double x) { return rt::format_number(x, "0"); }
 
 platform::Font font_di(const Testo30& nome, float dim, bool grassetto) {
@@ -42,24 +37,11 @@ platform::Font font_di(const Testo30& nome, float dim, bool grassetto) {
 }  // namespace
 
 bool BloccoCopreMezzeria(const TraveArmature& t, const StatoArmature& a, int j, int i) {
-    if (j < 1 || j > a.NumStaffe) return false;
-    const double m = v(t.XA, i) + v(t.L, i) / 2;
-    return a.Staffe.XVerticeBlocco(j, 1) <= m && m <= a.Staffe.XVerticeBlocco(j, 2);
+    return dunor::BloccoCopreMezzeria(t.XA, t.L, a.Staffe, a.NumStaffe, j, i);
 }
 
 SceltaStaffe BlocchiMezzeria(const TraveArmature& t, const StatoArmature& a, const std::vector<int>& bracci) {
-    SceltaStaffe sc;
-    const int n = t.n;
-    sc.NumBracciStaffe.assign(u(n + 2), 2);
-    for (int i = 0; i <= n + 1 && u(i) < bracci.size(); ++i) sc.NumBracciStaffe[u(i)] = bracci[u(i)];
-    sc.BloccoStaffeCampata.assign(u(n + 2), 0);
-    for (int i = 0; i <= n + 1; ++i)
-        for (int j = 1; j <= a.NumStaffe; ++j)
-            if (BloccoCopreMezzeria(t, a, j, i)) {
-                sc.NumBracciStaffe[u(i)] = a.Staffe.BracBloc(j);
-                sc.BloccoStaffeCampata[u(i)] = j;
-            }
-    return sc;
+    return dunor::BlocchiMezzeria(t.XA, t.L, t.n, a.Staffe, a.NumStaffe, bracci);
 }
 
 LayoutDistinta ImpostaDistinta(const TraveArmature& t, int larghezza_px, int altezza_px) {
@@ -173,12 +155,7 @@ std::vector<RigaDistinta> RigheDistinta(const TraveArmature& t, const StatoArmat
         const double hFi = st.FontFiDimBlocco(j);
         const std::string fi = "St. " + std::string(kSegnoDiametro) + std::to_string(st.FiBloc(j));
         const int ns = st.MostraNumSt(j), nl = st.MostraLstaf(j);
-        const auto etichetta = [&](double L) {
-            if (ns == 1 && nl == 1) return fi + "  L=" + intero(L);
-            if (ns == 1) return fi;
-            if (nl == 1) return " L=" + intero(L);
-            return std::string();
-        };
+        const auto etichetta = [&](double L) { return EtichettaStaffe(st.FiBloc(j), L, ns, nl); };
         const bool copia = c.DisegnoEsecutivo;
         if (ns == 1 || nl == 1) {
             if (tipo == 1) {
@@ -325,33 +302,10 @@ EsitoDistinta VistaArm_DistintaStaf(platform::Surface& pic, const TraveArmature&
         pic.cls();
         pic.scale(0, 0, l.ScaleWidth, l.ScaleHeight);
         const double s = l.s;
-        pic.box(0, 0, l.ScaleWidth, 18 * s, rgb(120, 120, 120), true);
-        pic.box(0, 0, l.ScaleWidth - s, 18 * s, rgb(147, 147, 147));
-        platform::Font f = pic.font();
-        f.size = 8.25;
-        f.bold = true;
-        pic.set_font(f);
-        pic.set_fore_color(rgb(255, 255, 255));
-        pic.set_current_x(15 * s);
-        pic.set_current_y(3 * s);
-        pic.print("Distinta Staffe ");
-        f.size = 8.25;
-        pic.set_font(f);
         Vista.XOrigine = l.XOrigine;
         Vista.YOrigine = l.YOrigine;
-        const double y0 = l.y0;
-        const auto& X = l.XAppoggiVista;
-        pic.set_draw_width(2);
-        pic.line(v(X, 0), -y0, l.XPrimoAppoggioVista + t.LunghezzaTotale() + t.LuceSbalzoDes(), -y0,
-                 platform::qb_color(0));
-        pic.set_draw_width(1);
-        const platform::Color grigio = platform::qb_color(8);
-        for (int i = 1; i <= t.n + 1; ++i) {
-            const double xa = v(X, i);
-            pic.line(xa, -y0, xa + 10 * s, -(y0 - 10 * s), grigio);
-            pic.line(xa + 10 * s, -(y0 - 10 * s), xa - 10 * s, -(y0 - 10 * s), grigio);
-            pic.line(xa - 10 * s, -(y0 - 10 * s), xa, -y0, grigio);
-        }
+        IntestazioneDistinta(pic, l.ScaleWidth, s, l.XAppoggiVista, t.n, l.y0,
+                             l.XPrimoAppoggioVista + t.LunghezzaTotale() + t.LuceSbalzoDes());
         if (c.DisegnoEsecutivo) d.UsaCoordAss = 1;
         d.ColoreDis = 4;
     });

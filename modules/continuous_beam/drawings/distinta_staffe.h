@@ -11,18 +11,11 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
-#include "modules/continuous_beam/drawings/sagome_staffe.h"
+#include "common/bars/sagome_staffe.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {
-
-// The block chosen for each span 0 … n + 1 and its legs. BloccoStaffeCampata 0: none (the span
-// keeps the legs it came with).
-struct SceltaStaffe {
-    std::vector<int> NumBracciStaffe;
-    std::vector<int> BloccoStaffeCampata;
-};
 
 // The blocks covering the middle XA[i] + L[i]/2 of each span (both bounds inclusive; the last in
 // table order wins). bracci: the legs before the choice (the design's), 0 … n + 1, may be empty.

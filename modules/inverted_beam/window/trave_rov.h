@@ -45,7 +45,7 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;
     void Cls() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -151,6 +151,25 @@ public:
     VisteRisultatiRov VisteRisultati{*this, risultati_, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
     void MostraViste();
 
+    // "Aggiorna Calcoli", toolbar button 27 (trave_rov_aggiorna_calcoli.cpp): the bars checked
+    // again, the construction sheet recorded and fitted, the report written, the result commands
+    // enabled. A failed re-check says why and leaves no sheet and no report.
+    void AggiornaCalcoli();
+    void RiEseguiCalcoli() { AggiornaCalcoli(); }
+    // The last good re-check's record (Riuscito false until one) and whether its sheet stands.
+    const RisultatiTraveRov& risultati_verifica() const { return risultati_verifica_; }
+    bool TavolaPronta() const { return tavola_pronta_; }
+    // The drawing picture (trave_rov_disegno.cpp): the view set-up, the sheet recorded and fitted
+    // with its bitmap, the DXF file, the dragged zoom window.
+    void SettaggioVistaDisegno();
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void ZoomFinestra();
+    // "Disegno", "DXF" and "Stampa Disegno" while no sheet stands: the message, and true.
+    bool TavolaNonDisponibile(const std::string& parola);
+    // Nothing of the last re-check stays current (a new run, other bars).
+    void InvalidaTavola();
+
     // The reinforcement toolbar and the ".arm" file (trave_rov_barra_armature.cpp).
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     // Bars edited since the run laid them out or the ".arm" last gave or took them:
@@ -167,13 +186,12 @@ public:
     int VistaPicArm5 = 0;
     // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
     std::string ImprontaFileArmatura;
-    // What the buttons call in the editor, the resisting views and the re-check; a button whose
-    // hook is empty does nothing.
+    // What the buttons call in the editor and the resisting views; a button whose hook is empty
+    // does nothing.
     struct AgganciBarraArmature {
         std::function<void()> CampataDaPopup;        // before every click: the span of the last release
         std::function<void()> EliminaSel;            // 21, on a selection in use
         std::function<void(int vista)> DisegnaGrafici;  // 6 and the menu: PicArm5 by VistaPicArm5 Mod 3
-        std::function<void()> RiEseguiCalcoli;       // 27
     };
     AgganciBarraArmature AgganciBarra;
 
@@ -240,6 +258,10 @@ private:
 
     DatiTraveRov dati_;
     RisultatiTraveRov risultati_;
+    RisultatiTraveRov risultati_verifica_;  // the re-check's record, the sheet's
+    bool tavola_pronta_ = false;
+    bool mouse_disegno_collegato_ = false;
+    TraveRovArmature trave_verifica_;       // the editor's frame the re-check read
     // ValoriDati: the last value of each box as a number (0 for a text that is none).
     std::array<double, kNumCampiTraveRov> ValoriDati{};
     std::string testo_campate_ = "1";  // box 0 as last accepted

@@ -123,9 +123,7 @@ void TraveRov::BarraArmature_ButtonClick(int indice) {
             case AzioneBarra::EliminaStaffe: EliminaTutte(CosaEliminare::Staffe); break;
             case AzioneBarra::EliminaLongitudinali: EliminaTutte(CosaEliminare::Longitudinali); break;
             case AzioneBarra::EliminaTutto: EliminaTutte(CosaEliminare::Tutto); break;
-            case AzioneBarra::AggiornaCalcoli:
-                if (AgganciBarra.RiEseguiCalcoli) AgganciBarra.RiEseguiCalcoli();
-                break;
+            case AzioneBarra::AggiornaCalcoli: RiEseguiCalcoli(); break;
             case AzioneBarra::Nessuna: break;
         }
     });

@@ -34,6 +34,7 @@ void abilita_menu(const char* nome, bool si) {
 void TraveRov::EseguiCalcolo() {
     // The results of an earlier run are no longer those of the input.
     risultati_ = RisultatiTraveRov{};
+    InvalidaTavola();
     for (int i : {28, 29, 30, 31})
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloTraveRovescia));

@@ -16,7 +16,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
-#include "modules/continuous_beam/drawings/sagome_staffe.h"
+#include "common/bars/sagome_staffe.h"
 #include "modules/continuous_beam/reinforcement/leggi_ferro.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "platform/draw/surface.h"

@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/drawings/sagome_staffe.h"
+#include "common/bars/sagome_staffe.h"
 
 #include <cmath>
 
@@ -7,11 +7,80 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/bars/quote.h"
 #include "common/stato_vista.h"
+#include "runtime/format.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
+
+namespace {
+double elemento(const std::vector<double>& a, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a[static_cast<std::size_t>(i)] : 0.0;
+}
+constexpr platform::Color rgb(int r, int g, int b) {
+    return static_cast<platform::Color>(r) | (static_cast<platform::Color>(g) << 8) |
+           (static_cast<platform::Color>(b) << 16);
+}
+}  // namespace
+
+bool BloccoCopreMezzeria(const std::vector<double>& XA, const std::vector<double>& L, const StaffeTab& st,
+                         int NumStaffe, int j, int i) {
+    if (j < 1 || j > NumStaffe) return false;
+    const double m = elemento(XA, i) + elemento(L, i) / 2;
+    return st.XVerticeBlocco(j, 1) <= m && m <= st.XVerticeBlocco(j, 2);
+}
+
+SceltaStaffe BlocchiMezzeria(const std::vector<double>& XA, const std::vector<double>& L, int n, const StaffeTab& st,
+                             int NumStaffe, const std::vector<int>& bracci) {
+    SceltaStaffe sc;
+    const auto m = static_cast<std::size_t>(n + 2);
+    sc.NumBracciStaffe.assign(m, 2);
+    for (std::size_t i = 0; i < m && i < bracci.size(); ++i) sc.NumBracciStaffe[i] = bracci[i];
+    sc.BloccoStaffeCampata.assign(m, 0);
+    for (int i = 0; i <= n + 1; ++i)
+        for (int j = 1; j <= NumStaffe; ++j)
+            if (BloccoCopreMezzeria(XA, L, st, NumStaffe, j, i)) {
+                sc.NumBracciStaffe[static_cast<std::size_t>(i)] = st.BracBloc(j);
+                sc.BloccoStaffeCampata[static_cast<std::size_t>(i)] = j;
+            }
+    return sc;
+}
+
+std::string EtichettaStaffe(int FiBloc, double lunghezza, int MostraNumSt, int MostraLstaf) {
+    const std::string fi = "St. " + std::string(rt::kDiameterSign) + std::to_string(FiBloc);
+    const std::string l = rt::format_number(lunghezza, "0");
+    if (MostraNumSt == 1 && MostraLstaf == 1) return fi + "  L=" + l;
+    if (MostraNumSt == 1) return fi;
+    if (MostraLstaf == 1) return " L=" + l;
+    return {};
+}
+
+void IntestazioneDistinta(platform::Surface& pic, double ScaleWidth, double s, const std::vector<double>& X, int n,
+                          double y0, double xfine) {
+    pic.box(0, 0, ScaleWidth, 18 * s, rgb(120, 120, 120), true);
+    pic.box(0, 0, ScaleWidth - s, 18 * s, rgb(147, 147, 147));
+    platform::Font f = pic.font();
+    f.size = 8.25;
+    f.bold = true;
+    pic.set_font(f);
+    pic.set_fore_color(rgb(255, 255, 255));
+    pic.set_current_x(15 * s);
+    pic.set_current_y(3 * s);
+    pic.print("Distinta Staffe ");
+    f.size = 8.25;
+    pic.set_font(f);
+    pic.set_draw_width(2);
+    pic.line(elemento(X, 0), -y0, xfine, -y0, platform::qb_color(0));
+    pic.set_draw_width(1);
+    const platform::Color grigio = platform::qb_color(8);
+    for (int i = 1; i <= n + 1; ++i) {
+        const double xa = elemento(X, i);
+        pic.line(xa, -y0, xa + 10 * s, -(y0 - 10 * s), grigio);
+        pic.line(xa + 10 * s, -(y0 - 10 * s), xa - 10 * s, -(y0 - 10 * s), grigio);
+        pic.line(xa - 10 * s, -(y0 - 10 * s), xa, -y0, grigio);
+    }
+}
 
 SagomaStaffa ContornoStaffa(double w, double h, int chiusura, double r, double L) {
     SagomaStaffa sg;

@@ -1,11 +1,13 @@
 #pragma once
-// The stirrup outlines of the stirrup schedule: one stirrup of a group with its closure (hooks at
+// What the beams' stirrup schedules share: the block that governs each span, the count label,
+// the picture's heading and beam line, and the stirrup outlines: one stirrup of a group with its closure (hooks at
 // 135°, hooks at 180°, or an open stirrup closed by a cap), the text of its hook length, and the
 // second stirrup of a four-legged group. The outline is a plain list of segments and arcs
 // relative to the stirrup's lower-left inside corner (cm, Y upwards); the painter draws it on the
 // schedule's picture at the section scale and, for the construction drawing, at true size
 // through the shared primitives.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -16,6 +18,32 @@ namespace dunor {
 // The bend radius of the stirrup hooks in every drawing of the beam [cm]: the same from the
 // design on, whichever view draws first.
 inline constexpr double kRaggioPiegaStaffa = 1;
+
+// The block chosen for each span 0 … n + 1 and its legs. BloccoStaffeCampata 0: none (the span
+// keeps the legs it came with).
+struct SceltaStaffe {
+    std::vector<int> NumBracciStaffe;
+    std::vector<int> BloccoStaffeCampata;
+};
+
+// True when block j (1 … NumStaffe) covers the middle XA[i] + L[i]/2 of span i, both bounds
+// inclusive: XVerticeBlocco(j, 1) <= middle <= XVerticeBlocco(j, 2) (a reversed block covers none).
+bool BloccoCopreMezzeria(const std::vector<double>& XA, const std::vector<double>& L, const StaffeTab& st,
+                         int NumStaffe, int j, int i);
+// For spans 0 … n + 1 the last block in table order covering the middle, and its legs;
+// bracci: the legs before the choice (2 where missing), which a span without a block keeps.
+SceltaStaffe BlocchiMezzeria(const std::vector<double>& XA, const std::vector<double>& L, int n, const StaffeTab& st,
+                             int NumStaffe, const std::vector<int>& bracci = {});
+
+// The count label of a block: with both flags "St. ø10  L=236", with MostraNumSt only "St. ø10",
+// with MostraLstaf only " L=236" (the length rounded to whole centimetres), else "".
+std::string EtichettaStaffe(int FiBloc, double lunghezza, int MostraNumSt, int MostraLstaf);
+
+// The heading and the beam line of a schedule picture whose scale is set: the grey band with
+// "Distinta Staffe ", the axis (width 2) at y0 (Y upwards) from X[0] to xfine, a triangle 10 s
+// below it at every column X[1 … n + 1]; leaves the font at 8.25 and the width at 1.
+void IntestazioneDistinta(platform::Surface& pic, double ScaleWidth, double s, const std::vector<double>& X, int n,
+                          double y0, double xfine);
 
 struct TrattoSagoma {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
