@@ -19,6 +19,20 @@ bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici) {
     return true;
 }
 
+bool EliminaSelezione(StatoArmature& a, std::vector<std::string>& codici) {
+    if (EliminaFerroSel(a, codici)) return true;
+    if (a.TipoSelezione != "Staf" || a.StaffaSel < 1 || a.StaffaSel > a.NumStaffe) return false;
+    for (int k = a.StaffaSel; k < a.NumStaffe; ++k) {
+        a.Staffe.CopiaRiga(k + 1, k);
+        a.Staffe.NumPosizioneBlocco(k) = k;
+    }
+    a.NumStaffe = a.NumStaffe > 0 ? a.NumStaffe - 1 : 0;
+    a.TipoSelezione.clear();
+    a.FerroSel = 0;
+    a.StaffaSel = 0;
+    return true;
+}
+
 PulsantiElimina StatoPulsantiElimina(const StatoArmature& a) {
     PulsantiElimina p;
     p.staffe = a.NumStaffe > 0;

@@ -13,6 +13,12 @@ namespace dunor {
 // selection deletes nothing and changes nothing. True when a bar was deleted.
 bool EliminaFerroSel(StatoArmature& a, std::vector<std::string>& codici);
 
+// EliminaSel of a beam: the selected bar as EliminaFerroSel, or the selected block ("Staf",
+// StaffaSel within 1 … NumStaffe) with its whole row (labels' look and show flags included)
+// replaced by the next ones, each taking the position number of its new row. Nothing stays
+// selected. True when an item was deleted.
+bool EliminaSelezione(StatoArmature& a, std::vector<std::string>& codici);
+
 // Which delete buttons of a beam's reinforcement toolbar can be used: 21 (the selection, unless
 // there is nothing at all), 22 (every block), 23 (every bar), 24 (both kinds present).
 struct PulsantiElimina {

@@ -35,3 +35,45 @@ std::string PulsantePalette(int palette, double x, double y) {
 }
 
 }  // namespace dunor
+
+#include <cstdio>
+
+#include "platform/ui/bars.h"
+
+namespace dunor {
+
+void CreaPulsantiPalette(platform::Toolbar& t, int palette) {
+    static const char* longitudinali[8][2] = {
+        {"dir_inf", "Dritto inferiore"}, {"dir_sup", "Dritto superiore"}, {"pie_inf", "Piegato"},
+        {"pie_sup", "Piegato"},          {"sup_inf", "Piegato"},          {"inf_sup", "Piegato"},
+        {"mol_sin", "Molla sbalzo sinistro"}, {"mol_des", "Molla sbalzo destro"}};
+    static const char* staffe[4] = {"sin_des", "sin_centro", "centro_des", "uniforme"};
+    if (t.ButtonCount() > 0) return;
+    char chiave[32];
+    if (palette == 1) {
+        for (int i = 0; i < 8; ++i) {
+            std::snprintf(chiave, sizeof chiave, "TraveCon_ImageList1_%02d", i + 1);
+            auto& b = t.add_button(chiave, "", platform::tbrCheck);
+            b.SetToolTipText(longitudinali[i][1]);
+            b.SetTag(longitudinali[i][0]);
+            b.SetWidth(1470);
+        }
+        t.set_geometry_twips(0, 0, 2940, 2115);
+    } else if (palette == 2) {
+        auto& b = t.add_button("TraveCon_ImageList1_09", "", platform::tbrCheck);
+        b.SetToolTipText("Dritto di parete");
+        b.SetTag("dir_par");
+        b.SetWidth(1470);
+        t.set_geometry_twips(0, 0, 2940, 525);
+    } else if (palette == 3) {
+        for (int i = 0; i < 4; ++i) {
+            std::snprintf(chiave, sizeof chiave, "TraveCon_ImageList3_%02d", i + 1);
+            auto& b = t.add_button(chiave, "", platform::tbrCheck);
+            b.SetTag(staffe[i]);
+            b.SetWidth(2955);
+        }
+        t.set_geometry_twips(0, 0, 2955, 2115);
+    }
+}
+
+}  // namespace dunor

@@ -10,3 +10,19 @@ namespace dunor {
 std::string PulsantePalette(int palette, double x, double y);
 
 }  // namespace dunor
+
+namespace platform {
+class Toolbar;
+}
+
+namespace dunor {
+
+// The buttons of palette 1 (eight longitudinal kinds), 2 (the side bar) or 3 (four stirrup
+// arrangements) on an empty toolbar: pictures, kinds as their tags, tool tips of palettes 1 and
+// 2 (those of palette 3 come with the view), the toolbar sized to its hit rectangles.
+void CreaPulsantiPalette(platform::Toolbar& t, int palette);
+
+// The picture the pointer carries from a palette to the editor.
+inline constexpr const char* kImmagineTrascinaPalette = "TraveCon_Trascina";
+
+}  // namespace dunor

@@ -76,14 +76,14 @@ constexpr double kDes[] = {0, 0, 315, 45, 270, 90, 270180, 90180};
 
 std::pair<int, int> LunghezzaPrincipale(std::string_view tipo, double x1, double xn, const CampataScambio& c) {
     std::pair<int, int> p{-1, -1};
-    Trova(Ordinarie(c), x1, xn, p);
+    if (!(c.solo_molle && Molla(tipo))) Trova(Ordinarie(c), x1, xn, p);
     if (Molla(tipo)) Trova(Molle(c), x1, xn, p);
     return p;
 }
 
 bool RiposizionaEstremi(std::string_view tipo, std::pair<int, int> scelta, const CampataScambio& c, double& x1,
                         double& xn) {
-    bool fatto = Applica(Ordinarie(c), scelta, x1, xn);
+    bool fatto = !(c.solo_molle && Molla(tipo)) && Applica(Ordinarie(c), scelta, x1, xn);
     if (Molla(tipo)) fatto = Applica(Molle(c), scelta, x1, xn) || fatto;
     return fatto;
 }

@@ -18,10 +18,15 @@ namespace dunor {
 
 struct CampataScambio {
     double XA = 0, L = 0, Lp = 0, Ln = 0;
+    // Spring bars ("mol_…") read and placed by the spring rows alone: the ordinary rows, written
+    // for a bar whose first vertex is in the span, say nothing of a U-bar that starts at the
+    // column and must not move its ends.
+    bool solo_molle = false;
 };
 
 // The main length (list index) and its reference (0 "da sinistra", 1 "da destra") of a bar with
-// ends x1 and xn; -1, -1 when no row matches exactly. "mol_" bars are tried again on their own table.
+// ends x1 and xn; -1, -1 when no row matches exactly. "mol_" bars are tried again on their own table
+// (or only on it, with solo_molle).
 std::pair<int, int> LunghezzaPrincipale(std::string_view tipo, double x1, double xn, const CampataScambio& c);
 // The ends for a returned pair; false (ends unchanged) when the pair is in no table.
 bool RiposizionaEstremi(std::string_view tipo, std::pair<int, int> scelta, const CampataScambio& c, double& x1,

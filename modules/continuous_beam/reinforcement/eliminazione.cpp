@@ -11,18 +11,6 @@ void Deseleziona(StatoArmature& a) {
 }
 }  // namespace
 
-bool EliminaSel(StatoArmature& a, EditorTrave& e) {
-    if (EliminaFerroSel(a, e.CodiciPosizione)) return true;
-    if (a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) {
-        for (int k = a.StaffaSel; k < a.NumStaffe; ++k) {
-            a.Staffe.CopiaRiga(k + 1, k);
-            a.Staffe.NumPosizioneBlocco(k) = k;
-        }
-        a.NumStaffe = a.NumStaffe > 0 ? a.NumStaffe - 1 : 0;
-        Deseleziona(a);
-        return true;
-    }
-    return false;
-}
+bool EliminaSel(StatoArmature& a, EditorTrave& e) { return EliminaSelezione(a, e.CodiciPosizione); }
 
 }  // namespace dunor

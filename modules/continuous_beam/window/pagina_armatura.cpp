@@ -36,6 +36,7 @@
 #include "common/bars/palette.h"
 #include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "modules/continuous_beam/reinforcement/scambio_ferro.h"
+#include "common/bars/scambio_staffe.h"
 #include "modules/continuous_beam/reinforcement/scambio_staffe.h"
 #include "modules/continuous_beam/reinforcement/sezione_puntatore.h"
 #include "common/drawing/snap.h"
@@ -98,14 +99,6 @@ platform::Menu* voce_principale(const char* nome) {
 template <class F>
 void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
-}
-
-// How many blocks an arrangement proposes.
-int BlocchiRichiesta(const std::string& r) {
-    if (r == "uniforme") return 1;
-    if (r == "sin_centro" || r == "centro_des") return 2;
-    if (r == "sin_des") return 3;
-    return 0;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the elevation with the longitudinal-section bitmap).
 #include "modules/inverted_beam/window/trave_rov.h"
 
+#include "common/stato_metodo.h"
+
 namespace dunor {
 
 void TraveRov::MostraViste() {
@@ -13,6 +15,7 @@ void TraveRov::MostraViste() {
     VisteRisultati.Vista_Taglio();
     VisteRisultati.Vista_Pressioni();
     VisteRisultati.Vista_Cedimenti();
+    AvviaEditore(Metodo.InserisciArmature);
     PaginaArmatura.SettaggioVistaArmature();
     PaginaArmatura.VistaArm_Sez(1, false);
     PaginaArmatura.VistaArm_Sagom();

@@ -162,6 +162,7 @@ void TraveRov::crea_controlli() {
 
 void TraveRov::collega_eventi() {
     PaginaArmatura.Collega();
+    collega_editor();
     VisteRisultati.Collega();
     TXT_Dati.on(&platform::TextBox::Change, [this](int i) { trappa(caso("06-T.D.C, case ", i), [&] { TXT_Dati_Change(i); }); });
     TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });

@@ -5,6 +5,7 @@
 // its working copy, read back before every run.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
 #include "modules/inverted_beam/drawings/trave_rov_anteprima.h"
+#include "modules/inverted_beam/reinforcement/editor_mouse_rov.h"
+#include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "modules/inverted_beam/window/pagina_armatura_rov.h"
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/ui/bars.h"
@@ -34,6 +37,7 @@ class TraveRov final : public FinestraCalcolo,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
                        public ConAnteprima,
+                       public ConAggiornaValori,
                        public ConSalvaConfigFerri {
 public:
     explicit TraveRov(platform::MdiForm& principale);
@@ -151,6 +155,33 @@ public:
     VisteRisultatiRov VisteRisultati{*this, risultati_, ImmaginiRelazione, {Pic1, Pic2, Pic3, Pic4, SSTab1, &Separatore}};
     void MostraViste();
 
+    // The bar editor on PicArm6 (trave_rov_editor_mouse.cpp) and the bar and stirrup dialogs
+    // (trave_rov_dialogo_ferri.cpp). The beam as the editor sees it and the editor's working
+    // values, set up by AvviaEditore after a good run (the layout when `disponi` asks for it).
+    TraveRovArmature TraveArmatura;
+    EditorTraveRov EditorTrave;
+    void AvviaEditore(bool disponi);
+    EditorMouse* editor_mouse() { return mouse_.get(); }
+    // Deletes the selection and redraws (Delete, "Long_Elimina", "Staf_Elimina", button 21).
+    void EliminaSel();
+    void AggiornaValori(const std::string& tipo, int indice) override;
+    // The bar dialog on bar Indice; its values go back after OK. True when it closed with OK.
+    bool Invoca_frmFerriLong(int Indice);
+    // The stirrup dialog, chosen by the window's Tag: an arrangement word adds its blocks in the
+    // current span, "Staf_Modifica" edits block StaffaSel, any other word only redraws.
+    bool Invoca_frmFerriStaf(int Indice);
+    // The palette's press and click, and the editor's events (public for the user-path tests).
+    void Palette_MouseDown(int palette, float X, float Y);
+    void Palette_ButtonClick(int palette);
+    void PicArm6_MouseDown(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseMove(int Button, int Shift, float X, float Y);
+    void PicArm6_MouseUp(int Button, int Shift, float X, float Y);
+    void PicArm6_Click();
+    void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& KeyCode, int Shift);
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
+
     // "Aggiorna Calcoli", toolbar button 27 (trave_rov_aggiorna_calcoli.cpp): the bars checked
     // again, the construction sheet recorded and fitted, the report written, the result commands
     // enabled. A failed re-check says why and leaves no sheet and no report.
@@ -186,16 +217,19 @@ public:
     int VistaPicArm5 = 0;
     // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
     std::string ImprontaFileArmatura;
-    // What the buttons call in the editor and the resisting views; a button whose hook is empty
-    // does nothing.
-    struct AgganciBarraArmature {
-        std::function<void()> CampataDaPopup;        // before every click: the span of the last release
-        std::function<void()> EliminaSel;            // 21, on a selection in use
-        std::function<void(int vista)> DisegnaGrafici;  // 6 and the menu: PicArm5 by VistaPicArm5 Mod 3
-    };
-    AgganciBarraArmature AgganciBarra;
+    // What buttons 6 and 5's menu call to draw PicArm5 by VistaPicArm5 Mod 3 (the resisting
+    // views); while it is empty they only set the view and the tooltip.
+    std::function<void(int vista)> DisegnaGrafici;
 
 private:
+    void collega_editor();
+    void crea_palette();
+    void rilascia_palette(int tranne = 0);
+    void popup_selezione();
+    void evidenzia_selezione();
+    void abilita_pulsanti_selezione();
+    std::unique_ptr<EditorMouse> mouse_;
+    bool trascinamento_palette_ = false;
     void crea_barra_armature();
     void collega_barra_armature();
     void CaricaArmatura();

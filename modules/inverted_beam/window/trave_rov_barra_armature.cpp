@@ -6,7 +6,6 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/impronta_armature.h"
-#include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
 #include "common/stato_percorsi.h"
@@ -31,10 +30,6 @@ void trappa(const std::string& tag, F f) {
 void TraveRov::crea_barra_armature() {
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
     BarraArmature.set_geometry_twips(0, 0, kLarghezzaPicArm6Rov * kTwipsPx, 420);
-    chkSnap.SetCaption("Snap");
-    txt_snap.SetText("1");
-    txt_snap.SetEnabled(false);
-    txt_snap.SetBackColor(platform::RGB(224, 224, 224));
     // The selection's buttons wait for a selection (the editor's press enables them).
     AbilitaPulsantiSelezione();
 }
@@ -45,9 +40,10 @@ void TraveRov::collega_barra_armature() {
 }
 
 void TraveRov::AbilitaPulsantiSelezione() {
-    if (BarraArmature.ButtonCount() < 19) return;
-    const std::string_view s = SelezioneInUso(Armature);
-    for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(!s.empty());
+    abilita_pulsanti_selezione();
+    // A selection of a row no longer in use enables nothing.
+    if (BarraArmature.ButtonCount() >= 19 && SelezioneInUso(Armature).empty())
+        for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(false);
 }
 
 std::string TraveRov::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
@@ -95,15 +91,16 @@ bool TraveRov::ChiediSalvataggioFinestra() {
 }
 
 void TraveRov::disegna_grafici() {
-    if (AgganciBarra.DisegnaGrafici) {
+    if (DisegnaGrafici) {
         PicArm5.set_auto_redraw(true);
-        AgganciBarra.DisegnaGrafici(VistaPicArm5 % 3);
+        DisegnaGrafici(VistaPicArm5 % 3);
     }
 }
 
 void TraveRov::BarraArmature_ButtonClick(int indice) {
     if (!risultati_.Riuscito) return;
-    if (AgganciBarra.CampataDaPopup) AgganciBarra.CampataDaPopup();
+    // The span of the last release over the editor is the one the buttons work on.
+    if (mouse_) EditorTrave.CampataCorrente = mouse_->CampataPicArm6;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     // A selection that names a row no longer in use (after a load or a deletion) is none.
     const EffettoPulsante effetto = EffettoPulsanteBarra(indice, SelezioneInUso(Armature));
@@ -118,7 +115,7 @@ void TraveRov::BarraArmature_ButtonClick(int indice) {
                 break;
             case AzioneBarra::AggiornaGrafici: disegna_grafici(); break;
             case AzioneBarra::EliminaSel:
-                if (AgganciBarra.EliminaSel && !SelezioneInUso(Armature).empty()) AgganciBarra.EliminaSel();
+                if (!SelezioneInUso(Armature).empty()) EliminaSel();
                 break;
             case AzioneBarra::EliminaStaffe: EliminaTutte(CosaEliminare::Staffe); break;
             case AzioneBarra::EliminaLongitudinali: EliminaTutte(CosaEliminare::Longitudinali); break;
@@ -130,8 +127,7 @@ void TraveRov::BarraArmature_ButtonClick(int indice) {
     // The selection's vertices marked on the picture as it now stands.
     PicArm6.set_auto_redraw(false);
     PicArm6.set_draw_width(1);
-    if (const std::string_view s = SelezioneInUso(Armature); !s.empty())
-        EvidenziaVertici(PicArm6, s, PaginaArmatura.Elevazione.ScalaPicArm6);
+    evidenzia_selezione();
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 

@@ -12,9 +12,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "modules/inverted_beam/reinforcement/da_risultati.h"
 #include "modules/inverted_beam/reinforcement/file_armatura_rov.h"
-#include "modules/inverted_beam/reinforcement/predisposizione_ferri.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
 
@@ -33,22 +31,18 @@ protected:
     platform::Toolbar& barra() { return w().BarraArmature; }
     bool attivo(int b) { return barra().Buttons(b).Enabled(); }
     std::filesystem::path file_arm() { return lavori() / (Percorsi.NomeFileBase + ".arm"); }
-    // The shipped beam run from the main window's button, its bars laid out from the design.
+    // The shipped beam run from the main window's button, which lays its bars out.
     void esegui() {
         apri_modulo();
         ASSERT_TRUE(salva("barra.trv"));
         dunor().cmdElabora.click();
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-        EditorTraveRov e;
-        TraveRovArmature t = TraveRovArmatureDa(w().risultati(), OpzioniArmatureRov{});
-        PreparaTabelleRov(Armature, e, w().risultati().n);
-        ASSERT_EQ(PredisposizioneFerri(Armature, e, t, w().risultati()), "");
         ASSERT_GT(Armature.NumFerri, 2);
         ASSERT_GT(Armature.NumStaffe, 0);
+        ASSERT_FALSE(w().ArmatureDaSalvare());
         // The page as "Mostra Armatura" shows it.
         w().PicArm6.SetVisible(true);
         w().PaginaArmatura.RidisegnaFerri();
-        w().ImprontaFileArmatura = ImprontaArmature(Armature);
         segna();
     }
 };
@@ -155,17 +149,15 @@ TEST_F(BarraArmatureRov, LoadAndDeletionsDropTheSelection) {
     for (int b = 3; b <= 19; ++b)
         if (b != 4 && b != 5 && b != 6 && b != 7 && b != 11 && b != 14 && b != 17) EXPECT_FALSE(attivo(b)) << b;
 
-    // A selection left on a row no longer in use sends nothing.
-    int eliminazioni = 0;
-    w().AgganciBarra.EliminaSel = [&] { ++eliminazioni; };
+    // A selection left on a row no longer in use deletes nothing; one in use deletes its bar.
     Armature.TipoSelezione = "Long";
     Armature.FerroSel = 5;
     barra().click_button(21);
-    EXPECT_EQ(eliminazioni, 0);
     EXPECT_EQ(Armature.NumFerri, 3);
     Armature.FerroSel = 2;
     barra().click_button(21);
-    EXPECT_EQ(eliminazioni, 1);
+    EXPECT_EQ(Armature.NumFerri, 2);
+    EXPECT_EQ(Armature.TipoSelezione, "");
 
     // "Elimina Staffe", Sì: the blocks go, the bars stay, the buttons by the counts.
     const int staffe = Armature.NumStaffe;
@@ -175,7 +167,7 @@ TEST_F(BarraArmatureRov, LoadAndDeletionsDropTheSelection) {
     ui.answer_message(platform::vbYes);
     barra().click_button(22);
     EXPECT_EQ(Armature.NumStaffe, 0);
-    EXPECT_EQ(Armature.NumFerri, 3);
+    EXPECT_EQ(Armature.NumFerri, 2);
     EXPECT_EQ(Armature.StaffaSel, 0);
     EXPECT_FALSE(attivo(22));
     EXPECT_FALSE(attivo(24));
@@ -213,7 +205,7 @@ TEST_F(BarraArmatureRov, FilesThatAreNotTheBeamsAreRefused) {
 TEST_F(BarraArmatureRov, MenuOfButton5ChoosesTheViewAndButton6RedrawsIt) {
     esegui();
     std::vector<int> viste;
-    w().AgganciBarra.DisegnaGrafici = [&](int v) { viste.push_back(v); };
+    w().DisegnaGrafici = [&](int v) { viste.push_back(v); };
     barra().click_button_menu(5, 1);
     EXPECT_EQ(w().VistaPicArm5, 3);
     EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Momento Resistente");
