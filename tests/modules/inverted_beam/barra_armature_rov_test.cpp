@@ -86,6 +86,7 @@ TEST_F(BarraArmatureRov, SaveDeleteAllLoadGivesTheSavedBars) {
     Armature.Ferri.XVertice(1, 1) += 20;  // a bar dragged
     Armature.Staffe.PasBloc(1) += 5;      // a block's spacing
     Armature.Ferri.RiservaFerro3(1) = 7.5;
+    w().PaginaArmatura.RidisegnaFerri();  // as the editor's release does: the labels follow
     Modulo.DatiModificati = true;         // an input edit not saved to the ".trv"
     barra().click_button(2);
     ASSERT_TRUE(std::filesystem::exists(file_arm()));
