@@ -68,29 +68,7 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         p.refresh();
         p.set_auto_redraw(true);
         cl = 14;
-        DisegnaBandaTitolo(p, S, ColoreRGB(120, 120, 120), ColoreRGB(147, 147, 147), 0, 18 * S, 18 * S);
-        cl = 15;
-        f.name = "Arial";
-        f.size = 8.25;
-        f.bold = true;
-        p.set_font(f);
-        const platform::Color bianco = ColoreRGB(255, 255, 255);
-        const bool slu = r.Parametri.MetodoCalcolo == 1;
-        if (!slu) {
-            ScriviVista(p, 15 * S, 3 * S,
-                   momento ? "Momento Resistente " + c.UMForza + "\xC2\xB7m]" : "Taglio Resistente " + c.UMForza + "]",
-                   bianco);
-        } else if (momento) {
-            ScriviVista(p, 15 * S, 3 * S, "Momento Resistente Ultimo (M", bianco);
-            ScriviVista(p, 200 * S, 3 * S, ") " + c.UMForza + "\xC2\xB7m]", bianco);
-            p.set_font_size(6.75);
-            ScriviVista(p, 185 * S, 7 * S, "Rd", bianco);
-        } else {
-            ScriviVista(p, 15 * S, 3 * S, "Taglio Resistente SLU (V", bianco);
-            ScriviVista(p, 169 * S, 3 * S, ") " + c.UMForza + "]", bianco);
-            p.set_font_size(7);
-            ScriviVista(p, 150 * S, 7 * S, "Rcd", bianco);
-        }
+        TitoloPicArm5(p, S, momento, r.Parametri.MetodoCalcolo == 1, c.UMForza);
     });
 }
 
@@ -157,47 +135,6 @@ std::string PicArm5_Click(platform::Surface& p, const RisultatiTrave& r, const T
         }
     });
     return tip;
-}
-
-LetturaPicArm5 PicArm5_MouseMove(platform::Surface& p, const StatoPicArm5& s, double x, double y,
-                                 std::string& testo_snap, bool chkSnap, const ContestoViste& c) {
-    LetturaPicArm5 l;
-    rt::run_trapped("02-PA5.MM: ", [&](int& cl) {
-        cl = 1;
-        l.BarraStato = rt::format_number(x, "0") + "; " + rt::format_number(y, "0");
-        cl = 2;
-        l.XCursore = x;
-        l.YCursore = -y;
-        cl = 3;
-        const double passo = PassoSnapDaTesto(testo_snap, chkSnap);
-        cl = 4;
-        if (chkSnap) {
-            l.XCursore = SnapValore(x, passo);
-            l.YCursore = SnapValore(-y, passo);
-        }
-        cl = 6;
-        const double S = s.ScalaPicArm5, xc = l.XCursore, yc = -l.YCursore;
-        MirinoCursore(p, xc, yc, S, s.ScaleWidth, s.ScaleHeight);
-        cl = 7;
-        if (s.XAppoggiVista.size() < 2) return;
-        const double fine = s.XAppoggiVista.back() + s.LuceSbalzoDes;
-        if (!(s.XAppoggiVista[0] <= l.XCursore && l.XCursore <= fine)) return;
-        l.SullaTrave = true;
-        switch (s.VistaPicArm5 % 3) {
-        case 0: {
-            const double v = (s.YAssePicArm5 - l.YCursore) * s.ScalaMomentoPicArm5;
-            l.ToolTip = " [" + rt::format_number(v, "0.0") + (c.SI() ? " daN\xC2\xB7m" : " kg\xC2\xB7m") + "]";
-            break;
-        }
-        case 1: {
-            const double v = (l.YCursore - s.YAssePicArm5) * s.ScalaTaglioPicArm5;
-            l.ToolTip = " [" + rt::format_number(v, "0.0") + (c.SI() ? " daN" : " kg") + "]";
-            break;
-        }
-        default: break;
-        }
-    });
-    return l;
 }
 
 }  // namespace dunor

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/diagrammi_resistenti.h"
 #include "common/drawing/disegna_inviluppo.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
@@ -19,18 +20,6 @@
 #include "platform/draw/surface.h"
 
 namespace dunor {
-
-// The picture's state: its layout for the read-out and the maxima of the last resisting lines.
-struct StatoPicArm5 {
-    int VistaPicArm5 = 0;              // modulo 3: 0 moment, 1 shear, 2 stirrup schedule
-    double MomentoResistenteMax = 0;   // kg·m, of the last resisting moment drawn
-    double TaglioResistenteMax = 0;    // kg, of the last resisting shear drawn
-    double ScaleWidth = 0, ScaleHeight = 0, ScalaPicArm5 = 1;
-    double XOrigine = 0, YOrigine = 0, YAssePicArm5 = 0, XPrimoAppoggioVista = 0;
-    std::vector<double> XAppoggiVista;  // 0 … n + 1
-    double LuceSbalzoDes = 0;           // cm: the beam ends at XAppoggiVista(n + 1) + LuceSbalzoDes
-    double ScalaMomentoPicArm5 = 0, ScalaTaglioPicArm5 = 0;  // 0 when every maximum is 0
-};
 
 // The beam of the resisting envelopes with the supports where the editor placed the bars
 // (XAppoggiPicArm6, 0 … n + 1): the envelopes compare bar vertices with these abscissas. For the
@@ -58,16 +47,5 @@ std::string PicArm5_Click(platform::Surface& PicArm5, const RisultatiTrave& r, c
 // moment.
 void VistaArm_MomDopoCalcolo(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
                              const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s);
-
-struct LetturaPicArm5 {
-    std::string BarraStato;        // "x; y"
-    double XCursore = 0, YCursore = 0;
-    bool SullaTrave = false;       // the crosshair pointer
-    std::string ToolTip;           // " [1234.5 kg·m]", "" off the beam or on the schedule
-};
-// Mouse move at (x, y) (picture coordinates): the snapped cursor (step from the snap box text,
-// which may be set back to "0"), the dotted crosshair, the value at the cursor's height.
-LetturaPicArm5 PicArm5_MouseMove(platform::Surface& PicArm5, const StatoPicArm5& s, double x, double y,
-                                 std::string& testo_snap, bool chkSnap, const ContestoViste& c);
 
 }  // namespace dunor

@@ -61,6 +61,7 @@ TraveRov::TraveRov(platform::MdiForm& principale) : FinestraCalcolo(principale, 
     crea_controlli();
     crea_barra_armature();
     collega_eventi();
+    collega_comandi();
     collega_barra_armature();
     DatiIniziali();
 }
@@ -330,13 +331,6 @@ void TraveRov::AzzeraValori() {
     SSTab1.SetTab(0);
     if (TXT_Dati[0].usable()) TXT_Dati[0].SetFocus();
     Anteprima(kAnteprimaNessuno);
-}
-
-void TraveRov::CosaFare() {
-    const std::string parola = Tag();
-    trappa("06-CF, case " + parola, [&] {
-        if (parola == "Nuovo") AzzeraValori();
-    });
 }
 
 void TraveRov::Cls() { Picture1.cls(); }

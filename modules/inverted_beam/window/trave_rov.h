@@ -17,6 +17,7 @@
 #include "modules/inverted_beam/reinforcement/editor_mouse_rov.h"
 #include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "modules/inverted_beam/window/pagina_armatura_rov.h"
+#include "modules/inverted_beam/window/trave_rov_comandi.h"
 #include "modules/inverted_beam/window/viste_risultati_rov.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -213,13 +214,18 @@ public:
     // Buttons 3 … 19 for a selection that names a row in use, off otherwise.
     void AbilitaPulsantiSelezione();
     std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
-    // Which view PicArm5 shows, by its value Mod 3: 0 resisting moment, 1 shear, 2 stirrups.
-    int VistaPicArm5 = 0;
     // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
     std::string ImprontaFileArmatura;
-    // What buttons 6 and 5's menu call to draw PicArm5 by VistaPicArm5 Mod 3 (the resisting
-    // views); while it is empty they only set the view and the tooltip.
-    std::function<void(int vista)> DisegnaGrafici;
+    // Command words (trave_rov_comandi.cpp): the word into the Tag, then CosaFare.
+    void Invia(const std::string& parola);
+    ComandiRov Comandi;
+    // The resisting-diagram picture's click and mouse move, and the read-outs of a mouse move over
+    // the bar editor at (x, y) with the snapped cursor XCursore in span `campata`.
+    void PicArm5_Click();
+    void PicArm5_MouseMove(int button, int shift, double x, double y);
+    void LettureCursore(double x, double XCursore, int campata);
+    void HScroll1_Change();
+    void VScroll1_Change();
 
 private:
     void collega_editor();
@@ -235,13 +241,14 @@ private:
     void CaricaArmatura();
     bool SalvaArmatura();
     void EliminaTutte(CosaEliminare cosa);
-    void disegna_grafici();
+    std::string disegna_grafici();
 
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
     void collega_eventi();
     void AcquisisciInterruttori();
+    void collega_comandi();
 
     // Boxes, lists and switches (trave_rov_caselle.cpp).
     void TXT_Dati_Change(int i);

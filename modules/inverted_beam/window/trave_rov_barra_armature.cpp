@@ -9,6 +9,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
 #include "common/stato_percorsi.h"
+#include "modules/inverted_beam/drawings/diagrammi_resistenti_rov.h"
 #include "modules/inverted_beam/reinforcement/file_armatura_rov.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "platform/ui/services.h"
@@ -90,11 +91,11 @@ bool TraveRov::ChiediSalvataggioFinestra() {
     return r == platform::vbNo;
 }
 
-void TraveRov::disegna_grafici() {
-    if (DisegnaGrafici) {
-        PicArm5.set_auto_redraw(true);
-        DisegnaGrafici(VistaPicArm5 % 3);
-    }
+// PicArm5 as Comandi.PicArm5.VistaPicArm5 Mod 3 asks: resisting moment, shear or stirrup schedule.
+std::string TraveRov::disegna_grafici() {
+    PicArm5.set_auto_redraw(true);
+    return MostraVistaPicArm5(PicArm5, risultati_, Armature, ContestoVisteCorrente(), Comandi.PicArm5,
+                              Comandi.VistaArm_DistintaStaf);
 }
 
 void TraveRov::BarraArmature_ButtonClick(int indice) {
@@ -137,7 +138,7 @@ void TraveRov::BarraArmature_ButtonMenuClick(const std::string& voce) {
     if (!v) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     trappa("06-BA.BMC, case: " + voce, [&] {
-        VistaPicArm5 = v->vista;
+        Comandi.PicArm5.VistaPicArm5 = v->vista;
         BarraArmature.Buttons(6).SetToolTipText(v->suggerimento);
         disegna_grafici();
     });

@@ -205,18 +205,24 @@ TEST_F(BarraArmatureRov, FilesThatAreNotTheBeamsAreRefused) {
 
 TEST_F(BarraArmatureRov, MenuOfButton5ChoosesTheViewAndButton6RedrawsIt) {
     esegui();
-    std::vector<int> viste;
-    w().DisegnaGrafici = [&](int v) { viste.push_back(v); };
-    barra().click_button_menu(5, 1);
-    EXPECT_EQ(w().VistaPicArm5, 3);
-    EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Momento Resistente");
+    w().PicArm5.SetVisible(true);
+    const auto& stato = w().Comandi.PicArm5;
     barra().click_button_menu(5, 3);
-    EXPECT_EQ(w().VistaPicArm5, 2);
+    EXPECT_EQ(stato.VistaPicArm5, 2);
     EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Distinta Staffe");
     barra().click_button_menu(5, 2);
+    EXPECT_EQ(stato.VistaPicArm5, 1);
     EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Taglio Resistente");
-    barra().click_button(6);
-    EXPECT_EQ(viste, (std::vector<int>{0, 2, 1, 1}));
+    barra().click_button_menu(5, 1);
+    EXPECT_EQ(stato.VistaPicArm5, 3);
+    EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Momento Resistente");
+    EXPECT_GT(stato.ScalaMomentoPicArm5, 0) << "the resisting moment drawn";
+    barra().click_button(6);  // the same view again
+    EXPECT_EQ(stato.VistaPicArm5, 3);
+    // The next click on the picture moves on to the shear.
+    w().PicArm5_Click();
+    EXPECT_EQ(stato.VistaPicArm5 % 3, 1);
+    EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Taglio Resistente");
 }
 
 // Edited bars not saved: the close asks, Annulla keeps the window, Sì saves the ".arm".
