@@ -65,4 +65,41 @@ void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const cha
     for (const char* v : voci_grafici) grafici.add_button_menu("", v);
 }
 
+EffettoPulsante EffettoPulsanteBarra(int indice, std::string_view s) {
+    const bool barra = s == "Long", blocco = s == "Staf";
+    const auto parola = [](const char* p) { return EffettoPulsante{AzioneBarra::Parola, p}; };
+    const auto una = [&](const char* long_, const char* staf) {
+        if (barra && long_) return parola(long_);
+        if (blocco && staf) return parola(staf);
+        return EffettoPulsante{};
+    };
+    switch (indice) {
+        case 1: return {AzioneBarra::Carica, {}};
+        case 2: return {AzioneBarra::Salva, {}};
+        case 3: return una("Long_Modifica", "Staf_Modifica");
+        case 6: return {AzioneBarra::AggiornaGrafici, {}};
+        case 8: return una(nullptr, "Staf_AllineaCopriFe");
+        case 9: return una("Long_AllineaAssiPil", "Staf_AllineaFiloPil");
+        case 10: return una("Long_CentraAppog", nullptr);
+        case 12: return una("Long_AumentaNum", nullptr);
+        case 13: return una("Long_DiminuisceNum", nullptr);
+        case 15: return una("Long_AumentaFi", "Staf_AumentaFi");
+        case 16: return una("Long_DiminuisceFi", "Staf_DiminuisceFi");
+        case 18: return una(nullptr, "Staf_AumentaPasso");
+        case 19: return una(nullptr, "Staf_DiminuiscePasso");
+        case 21: return {AzioneBarra::EliminaSel, {}};
+        case 22: return {AzioneBarra::EliminaStaffe, {}};
+        case 23: return {AzioneBarra::EliminaLongitudinali, {}};
+        case 24: return {AzioneBarra::EliminaTutto, {}};
+        case 27: return {AzioneBarra::AggiornaCalcoli, {}};
+        default: return {};
+    }
+}
+
+std::string_view SelezioneInUso(const StatoArmature& a) {
+    if (a.TipoSelezione == "Long" && a.FerroSel >= 1 && a.FerroSel <= a.NumFerri) return "Long";
+    if (a.TipoSelezione == "Staf" && a.StaffaSel >= 1 && a.StaffaSel <= a.NumStaffe) return "Staf";
+    return "";
+}
+
 }  // namespace dunor

@@ -42,4 +42,20 @@ PulsantiElimina StatoPulsantiElimina(const StatoArmature& a) {
     return p;
 }
 
+void EliminaTutto(StatoArmature& a, CosaEliminare cosa) {
+    if (cosa != CosaEliminare::Longitudinali) a.NumStaffe = 0;
+    if (cosa != CosaEliminare::Staffe) a.NumFerri = 0;
+    a.TipoSelezione.clear();
+    a.FerroSel = 0;
+    a.StaffaSel = 0;
+}
+
+const char* DomandaEliminaTutto(CosaEliminare cosa) {
+    switch (cosa) {
+        case CosaEliminare::Staffe: return "Eliminare tutte le staffe?";
+        case CosaEliminare::Longitudinali: return "Eliminare tutte le armature longitudinali?";
+        default: return "Eliminare tutte le armature?";
+    }
+}
+
 }  // namespace dunor

@@ -26,4 +26,13 @@ struct PulsantiElimina {
 };
 PulsantiElimina StatoPulsantiElimina(const StatoArmature& a);
 
+// Buttons 22, 23 and 24 of the toolbar: every block, every bar, or both.
+enum class CosaEliminare { Staffe, Longitudinali, Tutto };
+// Empties the tables (the counts; the rows stay as they were) and the selection, which names
+// rows no longer in use.
+void EliminaTutto(StatoArmature& a, CosaEliminare cosa);
+
+// The question asked before EliminaTutto.
+const char* DomandaEliminaTutto(CosaEliminare cosa);
+
 }  // namespace dunor

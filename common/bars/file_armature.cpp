@@ -144,9 +144,9 @@ void LettoreRiga::operator()(Booleano& v) {
         rt::raise(rt::kTypeMismatch, "not True or False: \"" + t + "\"");
 }
 
-void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i) {
+void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38) {
     auto& m = const_cast<FerriLongTab&>(t);  // the visitor only reads
-    RigaFerro(ScrittoreRiga{f}, m, i);
+    RigaFerro(ScrittoreRiga{f}, m, i, riga38);
     for (int k = 1; k <= t.NumVertici(i); ++k) {
         f.write_number(t.XVertice(i, k));
         f.write_number(t.YVertice(i, k));
@@ -156,11 +156,41 @@ void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i) {
 void LeggiVerticiFerro(rt::TextFileReader& f, FerriLongTab& t, int i) {
     const int nv = t.NumVertici(i);
     if (nv < 2 || nv > t.VerticiMax())
-        rt::raise(rt::kInvalidCall, "bar " + std::to_string(i) + " with " + std::to_string(nv) + " vertices");
+        throw RigaArmatureNonValida{"Il ferro " + std::to_string(i) + " ha " + std::to_string(nv) +
+                                    " vertici: ne può avere da 2 a " + std::to_string(t.VerticiMax()) + "."};
     for (int k = 1; k <= nv; ++k) {
         t.XVertice(i, k) = NumeroRiga(f);
         t.YVertice(i, k) = NumeroRiga(f);
     }
+}
+
+FormatoArmature FormatoArmatureConStaffe(MembroRiga38 riga38) {
+    FormatoArmature fm;
+    fm.scrivi_ferro = [riga38](rt::TextFileWriter& f, const FerriLongTab& t, int i) { ScriviRigaFerro(f, t, i, riga38); };
+    fm.leggi_ferro = [riga38](rt::TextFileReader& f, FerriLongTab& t, int i) {
+        RigaFerro(LettoreRiga{f}, t, i, riga38);
+        LeggiVerticiFerro(f, t, i);
+    };
+    fm.scrivi_staffa = [](rt::TextFileWriter& f, const StaffeTab& t, int j) {
+        auto& m = const_cast<StaffeTab&>(t);  // the visitor only reads
+        RigaStaffa(ScrittoreRiga{f}, m, j);
+        for (int k = 1; k <= t.NumVerticiBlocco(j); ++k) {
+            f.write_number(t.XVerticeBlocco(j, k));
+            f.write_number(t.YVerticeBlocco(j, k));
+        }
+    };
+    fm.leggi_staffa = [](rt::TextFileReader& f, StaffeTab& t, int j) {
+        RigaStaffa(LettoreRiga{f}, t, j);
+        // A block is a rectangle: four corners, no more, no fewer.
+        if (t.NumVerticiBlocco(j) != 4)
+            throw RigaArmatureNonValida{"Il gruppo di staffe " + std::to_string(j) + " ha " +
+                                        std::to_string(t.NumVerticiBlocco(j)) + " vertici: ne deve avere 4."};
+        for (int k = 1; k <= 4; ++k) {
+            t.XVerticeBlocco(j, k) = NumeroRiga(f);
+            t.YVerticeBlocco(j, k) = NumeroRiga(f);
+        }
+    };
+    return fm;
 }
 
 }  // namespace dunor

@@ -104,9 +104,14 @@ struct LettoreRiga {
     void operator()(TestoFisso<N>& v) { v = rt::trim(f.read_line()); }
 };
 
+// The member a window keeps at line 38 of a bar (the continuous beam and the slab RiservaFerro6,
+// the inverted beam RiservaFerro3).
+using MembroRiga38 = rt::Array<double> FerriLongTab::*;
+inline constexpr MembroRiga38 kRiga38Trave = &FerriLongTab::RiservaFerro6;
+
 // The 46 members of bar i in the order of the file, each given to v.
 template <class V>
-void RigaFerro(V&& v, FerriLongTab& t, int i) {
+void RigaFerro(V&& v, FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave) {
     v(t.ColoreFerro(i)); v(t.DeltaXDes(i)); v(t.DeltaXSin(i)); v(t.DeltaYDes(i)); v(t.DeltaYSin(i));
     v(t.FontFiGrassetto(i)); v(t.FontPosGrassetto(i)); v(t.FontQuoGrassetto(i));
     v(t.FontFiColore(i)); v(t.FontPosColore(i)); v(t.FontQuoColore(i)); v(t.Diametro(i));
@@ -117,15 +122,40 @@ void RigaFerro(V&& v, FerriLongTab& t, int i) {
     v(t.LunghezzaFerro(i)); v(t.TestoFerro(i)); v(t.LancDes(i)); v(t.LancSin(i));
     v(t.MostraNumFe(i)); v(t.MostraLtot(i)); v(t.MostraPos(i)); v(t.MostraQuote(i));
     v(t.NumFerriGruppo(i)); v(t.NumVertici(i)); v(t.EstremoDes(i)); v(t.EstremoSin(i));
-    v(t.NumPosizione(i)); v(t.RiservaFerro6(i)); v(t.SpessoreLinea(i)); v(t.StatoFerro(i));
+    v(t.NumPosizione(i)); v((t.*riga38)(i)); v(t.SpessoreLinea(i)); v(t.StatoFerro(i));
     v(t.DescrizioneFerro(i)); v(t.TipoFerro(i)); v(t.XEtichettaFi(i)); v(t.XEtichettaPos(i));
     v(t.YEtichettaFi(i)); v(t.YEtichettaPos(i));
 }
 
 // Bar i: its 46 lines, then X and Y of each of its vertices.
-void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i);
-// The vertices of bar i after its 46 lines, NumVertici(i) of them: error 5 for a count outside
-// 2 … the table's vertex bound.
+void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave);
+// The vertices of bar i after its 46 lines, NumVertici(i) of them: a count outside 2 … the
+// table's vertex bound is refused (RigaArmatureNonValida) before any vertex is read.
 void LeggiVerticiFerro(rt::TextFileReader& f, FerriLongTab& t, int i);
+
+// ---- one stirrup block, one member a line ------------------------------------------------------
+
+// The 50 members of block j in the order of the file, each given to v.
+template <class V>
+void RigaStaffa(V&& v, StaffeTab& t, int j) {
+    v(t.BracBloc(j)); v(t.ColoreStaffe(j)); v(t.FontStafGrassetto(j)); v(t.FontFiGrassettoBlocco(j));
+    v(t.FontPosGrassettoBlocco(j)); v(t.FontQuoGrassettoBlocco(j)); v(t.FontStafColore(j));
+    v(t.FontFiColoreBlocco(j)); v(t.FontPosColoreBlocco(j)); v(t.FontQuoColoreBlocco(j)); v(t.FiBloc(j));
+    v(t.FontStafCorsivo(j)); v(t.FontFiCorsivoBlocco(j)); v(t.FontPosCorsivoBlocco(j)); v(t.FontQuoCorsivoBlocco(j));
+    v(t.FontStafNome(j)); v(t.FontFiNomeBlocco(j)); v(t.FontPosNomeBlocco(j)); v(t.FontQuoNomeBlocco(j));
+    v(t.ColoreContornoBlocco(j)); v(t.FontStafDim(j)); v(t.FontFiDimBlocco(j)); v(t.FontPosDimBlocco(j));
+    v(t.FontQuoDimBlocco(j)); v(t.FontStafSottolineato(j)); v(t.FontFiSottolineatoBlocco(j));
+    v(t.FontPosSottolineatoBlocco(j)); v(t.FontQuoSottolineatoBlocco(j)); v(t.AltezzaBlocco(j));
+    v(t.TestoBlocco(j)); v(t.LancStaf(j)); v(t.LunghezzaStaffa(j)); v(t.LunghezzaStaffaAla(j)); v(t.Lbloc(j));
+    v(t.MostraNumSt(j)); v(t.MostraLstaf(j)); v(t.MostraPosStaf(j)); v(t.MostraQuoteStaf(j)); v(t.PasBloc(j));
+    v(t.NumVerticiBlocco(j)); v(t.ChiusuraStaf(j)); v(t.NumPosizioneBlocco(j)); v(t.SpessoreStaffe(j));
+    v(t.DistPrimaStaffa(j)); v(t.NotaBlocco(j)); v(t.TipoBlocco(j)); v(t.XEtichettaBlocco(j));
+    v(t.XEtichettaPosBlocco(j)); v(t.YEtichettaBlocco(j)); v(t.YEtichettaPosBlocco(j));
+}
+
+// The rows of a beam with stirrup blocks: bar i's 46 lines (line 38 the window's `riga38`) and
+// its vertices, block j's 50 lines and its four corners. A block of any other corner count is
+// refused.
+FormatoArmature FormatoArmatureConStaffe(MembroRiga38 riga38);
 
 }  // namespace dunor

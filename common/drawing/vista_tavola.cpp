@@ -1,6 +1,12 @@
 #include "common/drawing/vista_tavola.h"
 
+#include "common/drawing/display_list.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "runtime/errors.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
@@ -38,6 +44,24 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
     fase(4);
     Vista.XOrigineSalv = v.XOrigineSalv;
     Vista.YOrigineSalv = v.YOrigineSalv;
+}
+
+bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio) {
+    bool ok = false;
+    rt::run_trapped("02-PD ", [&](int&) {
+        Picture1.set_auto_redraw(true);
+        if (settaggio) settaggio();
+        Vista.XOrigine = Vista.XOrigineSalv;
+        Vista.YOrigine = Vista.YOrigineSalv;
+        Mouse.LivelloZoom = 0;
+        ok = EseguiPassoDisegno(w, Picture1);
+        Picture1.set_auto_redraw(false);
+        const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
+        std::string errore;
+        if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
+            rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
+    });
+    return ok;
 }
 
 }  // namespace dunor

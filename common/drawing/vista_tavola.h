@@ -2,6 +2,11 @@
 // The view set-up of a module's construction drawing: where the drawing picture (Picture1) and
 // its two scroll bars go over the window's inner area, and the origin of the drawing (the middle
 // of the picture). The beam and the floor slab share it.
+#include <functional>
+
+#include "common/drawing/finestra_disegno.h"
+#include "platform/draw/surface.h"
+
 namespace platform {
 class Control;
 class Form;
@@ -26,5 +31,12 @@ VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, d
 // follows the steps 1 … 4 for the caller's log.
 void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,
                      platform::Control& VScroll1, int* passo = nullptr);
+
+// The screen pass of a beam's construction sheet: the view set-up (`settaggio`), the origin
+// copied from the one it kept, the zoom level 0, the sheet drawn and recorded in "Data.dis"
+// (w.Esegui_Dis_e_Dxf), the view fitted to it, and its bitmap saved as the project's name with
+// ".bmp" in the working folder's "\Img" (a bitmap that cannot be saved is logged). False when
+// the display list could not be written (the pass says so) or the pass was trapped ("02-PD ").
+bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio);
 
 }  // namespace dunor

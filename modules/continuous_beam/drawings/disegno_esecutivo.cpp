@@ -309,24 +309,6 @@ void ApplicaSettaggioVista(platform::Form& finestra, platform::PictureBox& Pictu
     });
 }
 
-bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio) {
-    bool ok = false;
-    rt::run_trapped("02-PD ", [&](int&) {
-        Picture1.set_auto_redraw(true);
-        if (settaggio) settaggio();
-        Vista.XOrigine = Vista.XOrigineSalv;
-        Vista.YOrigine = Vista.YOrigineSalv;
-        Mouse.LivelloZoom = 0;
-        ok = EseguiPassoDisegno(w, Picture1);
-        Picture1.set_auto_redraw(false);
-        const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
-        std::string errore;
-        if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
-            rt::log_trapped_error("02-PD ", 10, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
-    });
-    return ok;
-}
-
 std::string StampaTavola(FinestraDisegno& w, platform::Printer& stampante) {
     return StampaDisegno(w, stampante);
 }

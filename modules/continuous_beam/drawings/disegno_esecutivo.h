@@ -116,11 +116,7 @@ struct FinestraTavola : FinestraDisegno {
     }
 };
 
-// The screen pass: the view set-up, the origin copied, the zoom history emptied, the sheet drawn
-// and recorded in "Data.dis", the view fitted to it, and its bitmap saved as the project's name
-// with ".bmp" in the working folder's "\Img" (a bitmap that cannot be saved is logged). False
-// when the display list could not be written (the pass says so).
-bool PredisposizioneDisegni(FinestraDisegno& w, platform::Surface& Picture1, const std::function<void()>& settaggio);
+// The screen pass: PredisposizioneDisegni (common/drawing/vista_tavola.h).
 
 // The printer pass: the sheet on one landscape page at the last zoom (StampaDisegno); the path of
 // the page.

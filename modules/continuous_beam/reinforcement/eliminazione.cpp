@@ -13,18 +13,4 @@ void Deseleziona(StatoArmature& a) {
 
 bool EliminaSel(StatoArmature& a, EditorTrave& e) { return EliminaSelezione(a, e.CodiciPosizione); }
 
-void EliminaTutto(StatoArmature& a, CosaEliminare cosa) {
-    if (cosa != CosaEliminare::Longitudinali) a.NumStaffe = 0;
-    if (cosa != CosaEliminare::Staffe) a.NumFerri = 0;
-    Deseleziona(a);
-}
-
-const char* DomandaEliminaTutto(CosaEliminare cosa) {
-    switch (cosa) {
-        case CosaEliminare::Staffe: return "Eliminare tutte le staffe?";
-        case CosaEliminare::Longitudinali: return "Eliminare tutte le armature longitudinali?";
-        default: return "Eliminare tutte le armature?";
-    }
-}
-
 }  // namespace dunor

@@ -1,5 +1,6 @@
 #pragma once
 // Deleting reinforcement: the selected bar or block, or every bar, every block, or both.
+#include "common/bars/eliminazione_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 
@@ -10,12 +11,5 @@ namespace dunor {
 // Any other selection deletes nothing. Nothing stays selected after a deletion. True when an
 // item was deleted.
 bool EliminaSel(StatoArmature& a, EditorTrave& e);
-
-enum class CosaEliminare { Staffe, Longitudinali, Tutto };
-// Empties the tables (the counts) and the selection.
-void EliminaTutto(StatoArmature& a, CosaEliminare cosa);
-
-// The question asked before EliminaTutto.
-const char* DomandaEliminaTutto(CosaEliminare cosa);
 
 }  // namespace dunor

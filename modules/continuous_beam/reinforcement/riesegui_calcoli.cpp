@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/bars/attraversamenti.h"
 #include "common/bars/stringhe_ferri.h"
 #include "common/util/vettori.h"
 #include "modules/continuous_beam/analysis/verifiche_sezioni.h"
@@ -18,9 +19,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-// ⟨x⟩: the whole centimetre of an abscissa, halves to even.
-long cm(double x) { return static_cast<long>(std::nearbyint(x)); }
-
 std::string gruppo(int n, int d) { return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(d); }
 
 void accoda(std::string& testo, const std::string& g) {
@@ -28,105 +26,17 @@ void accoda(std::string& testo, const std::string& g) {
     testo += g;
 }
 
+long cm(double x) { return CentimetroIntero(x); }
+
 // Area of n bars of diameter d [cm²].
 double area_barre(int n, int d) { return n * rt::kPi * (d / 10.0) * (d / 10.0) / 4; }
 
-// The per-centimetre tables and, for each abscissa, the stirrup block covering it (the last one
-// in table order; 0 none).
-struct Tabelle {
-    long x0 = 0, x1 = -1;
-    std::vector<int> blocco;
-
-    bool dentro(long x) const { return x >= x0 && x <= x1; }
-};
-
-void DimensionaTabelle(SezioniVerificaTab& s, long x0, long x1) {
-    s.AreaSupX.redim(x0, x1);
-    s.AreaInfX.redim(x0, x1);
-    s.AreaPareteX.redim(x0, x1);
-    s.AreaStaffeX.redim(x0, x1);
-    s.FerriSupX.redim(x0, x1);
-    s.FerriInfX.redim(x0, x1);
-    s.FerriPareteX.redim(x0, x1);
-    s.TestoStaffeX.redim(x0, x1);
-}
-
-// Which bars and stirrups cross each whole centimetre x0 … x1.
-void ScansioneAttraversamenti(const StatoArmature& a, SezioniVerificaTab& s, Tabelle& tab) {
-    const FerriLongTab& f = a.Ferri;
-    const long larghezza = tab.x1 - tab.x0 + 1;
-    // The last bar counted at x in each layer: a vertex shared by two segments of one layer is
-    // one bar there, not two.
-    std::vector<int> contato[3];
-    for (auto& c : contato) c.assign(static_cast<std::size_t>(larghezza), 0);
-    for (int j = 1; j <= a.NumFerri; ++j) {
-        const std::string tipo = rt::trim(f.TipoFerro(j).str());
-        const int n = f.NumFerriGruppo(j), d = f.Diametro(j);
-        for (int k = 1; k + 1 <= f.NumVertici(j); ++k) {
-            const StratoFerro strato = StratoSegmento(tipo, k);
-            if (strato == StratoFerro::Nessuno || strato == StratoFerro::Piegato) continue;
-            const double xa = std::min(f.XVertice(j, k), f.XVertice(j, k + 1));
-            const double xb = std::max(f.XVertice(j, k), f.XVertice(j, k + 1));
-            const long da = std::max(tab.x0, static_cast<long>(std::ceil(xa)));
-            const long a_ = std::min(tab.x1, static_cast<long>(std::floor(xb)));
-            const int l = strato == StratoFerro::Superiore ? 0 : strato == StratoFerro::Inferiore ? 1 : 2;
-            for (long x = da; x <= a_; ++x) {
-                int& ultimo = contato[l][static_cast<std::size_t>(x - tab.x0)];
-                if (ultimo == j) continue;
-                ultimo = j;
-                if (l == 0) {
-                    s.AreaSupX(x) += area_barre(n, d);
-                    accoda(s.FerriSupX(x), gruppo(n, d));
-                } else if (l == 1) {
-                    s.AreaInfX(x) += area_barre(n, d);
-                    accoda(s.FerriInfX(x), gruppo(n, d));
-                } else {
-                    // Side bars: n on each face.
-                    s.AreaPareteX(x) += area_barre(2 * n, d);
-                    accoda(s.FerriPareteX(x), gruppo(2 * n, d));
-                }
-            }
-        }
-    }
-    const StaffeTab& st = a.Staffe;
-    tab.blocco.assign(static_cast<std::size_t>(larghezza), 0);
-    for (int k = 1; k <= a.NumStaffe; ++k) {
-        const double xa = std::min(st.XVerticeBlocco(k, 1), st.XVerticeBlocco(k, 2));
-        const double xb = std::max(st.XVerticeBlocco(k, 1), st.XVerticeBlocco(k, 2));
-        const long da = std::max(tab.x0, static_cast<long>(std::ceil(xa)));
-        const long a_ = std::min(tab.x1, static_cast<long>(std::floor(xb)));
-        const double passo = st.PasBloc(k);
-        const std::string testo = std::string(rt::kDiameterSign) + std::to_string(st.FiBloc(k)) + "/" +
-                                  rt::number_text(passo);
-        // One stirrup's legs over the spacing; a block of one stirrup (no spacing) adds none.
-        const double per_cm = passo > 0 ? area_barre(st.BracBloc(k), st.FiBloc(k)) / passo : 0.0;
-        for (long x = da; x <= a_; ++x) {
-            s.TestoStaffeX(x) = testo;
-            s.AreaStaffeX(x) = per_cm;
-            tab.blocco[static_cast<std::size_t>(x - tab.x0)] = k;
-        }
-    }
-}
-
 }  // namespace
-
-StratoFerro StratoSegmento(const std::string& tipo, int k) {
-    using S = StratoFerro;
-    if (tipo == "dir_sup") return S::Superiore;
-    if (tipo == "dir_inf") return S::Inferiore;
-    if (tipo == "pie_inf") return k == 1 || k == 5 ? S::Superiore : k == 3 ? S::Inferiore : k == 2 || k == 4 ? S::Piegato : S::Nessuno;
-    if (tipo == "pie_sup") return k == 3 ? S::Superiore : k == 1 || k == 5 ? S::Inferiore : k == 2 || k == 4 ? S::Piegato : S::Nessuno;
-    if (tipo == "sup_inf") return k == 1 ? S::Superiore : k == 3 ? S::Inferiore : k == 2 ? S::Piegato : S::Nessuno;
-    if (tipo == "inf_sup") return k == 3 ? S::Superiore : k == 1 ? S::Inferiore : k == 2 ? S::Piegato : S::Nessuno;
-    if (tipo == "mol_sin" || tipo == "mol_des") return k == 1 ? S::Superiore : k == 3 ? S::Inferiore : S::Nessuno;
-    if (tipo == "dir_par") return k == 1 ? S::Parete : S::Nessuno;
-    return S::Nessuno;
-}
 
 RisultatiTrave RiEseguiCalcoli(const RisultatiTrave& progetto, const TraveArmature& t, StatoArmature& a) {
     SezioniVerificaTab& s = a.SezioniVerifica;
     const auto rifiuta = [&](std::string messaggio) {
-        DimensionaTabelle(s, 0, -1);
+        DimensionaTabelleVerifica(s, 0, -1);
         s.DeltaAscisse = 0;
         RisultatiTrave vuoto;
         vuoto.Messaggio = std::move(messaggio);
@@ -144,26 +54,24 @@ RisultatiTrave RiEseguiCalcoli(const RisultatiTrave& progetto, const TraveArmatu
     const auto XI = [&](int i) { return t.XI[u(i)] + delta; };  // span start i, brought to the editor's
     const auto L = [&](int i) { return t.L[u(i)]; };
     const auto W = [&](int i) { return t.B[u(i)]; };
-    Tabelle tab;
+    Attraversamenti tab;
 
     const bool ok = rt::run_trapped("02-REC", [&](int& cl) {
         // 1. The tables, from the free end of the left cantilever to that of the right one.
         cl = 1;
-        tab.x0 = static_cast<long>(std::floor(X(0)));
-        tab.x1 = static_cast<long>(ArrotondaEccesso(X(n + 1) + L(n + 1)));
-        if (tab.x1 < tab.x0) rt::raise(rt::kSubscript, "re-check tables " + std::to_string(tab.x0) + ".." +
-                                                           std::to_string(tab.x1));
-        DimensionaTabelle(s, tab.x0, tab.x1);
+        const long x0 = static_cast<long>(std::floor(X(0)));
+        const long x1 = static_cast<long>(ArrotondaEccesso(X(n + 1) + L(n + 1)));
+        if (x1 < x0) rt::raise(rt::kSubscript, "re-check tables " + std::to_string(x0) + ".." + std::to_string(x1));
         s.DeltaAscisse = delta;
 
         // 2. The crossing scan.
         cl = 2;
-        ScansioneAttraversamenti(a, s, tab);
+        tab = ScansioneAttraversamenti(a, x0, x1);
         const auto area = [&](const rt::Array<double>& v, double x) { return tab.dentro(cm(x)) ? v(cm(x)) : 0.0; };
         const auto testo = [&](const rt::Array<std::string>& v, double x) {
             return tab.dentro(cm(x)) ? SommaFerri(v(cm(x)), "") : std::string();
         };
-        const auto blocco = [&](double x) { return tab.dentro(cm(x)) ? tab.blocco[static_cast<std::size_t>(cm(x) - tab.x0)] : 0; };
+        const auto blocco = [&](double x) { return tab.Blocco(x); };
         const auto passo = [&](double x) {
             const int k = blocco(x);
             return k > 0 ? a.Staffe.PasBloc(k) : 0.0;

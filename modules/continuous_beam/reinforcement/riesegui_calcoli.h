@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/attraversamenti.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
 namespace dunor {
-
-// The layer of a segment of a bar of kind `tipo` (trimmed): segment k joins vertex k and k + 1.
-enum class StratoFerro { Nessuno, Superiore, Inferiore, Piegato, Parete };
-StratoFerro StratoSegmento(const std::string& tipo, int segmento);
 
 // The re-check. `progetto` is the last successful run (its analysis results are kept as they
 // are), `trave` the beam as the editor lays it out (XA, XI, spans and supports in cm), and

@@ -30,7 +30,7 @@
 #include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
-#include "modules/continuous_beam/drawings/dxf_trave.h"
+#include "common/drawing/dxf_trave.h"
 #include "modules/continuous_beam/drawings/letture_diagrammi.h"
 #include "common/drawing/mouse_disegno.h"
 #include "modules/continuous_beam/drawings/schema_carichi.h"

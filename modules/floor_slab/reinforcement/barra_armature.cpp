@@ -29,37 +29,8 @@ void CreaBarraArmatureSolaio(platform::Toolbar& barra) {
 }
 
 EffettoPulsante EffettoPulsanteSolaio(int indice, std::string_view s) {
-    const bool barra = s == "Long", blocco = s == "Staf";
-    const auto parola = [](const char* p) { return EffettoPulsante{AzioneBarra::Parola, p}; };
-    switch (indice) {
-        case 1: return {AzioneBarra::Carica, {}};
-        case 2: return {AzioneBarra::Salva, {}};
-        case 3: if (barra) return parola("Long_Modifica"); break;
-        case 6: return {AzioneBarra::AggiornaGrafici, {}};
-        case 8: if (blocco) return parola("Staf_AllineaCopriFe"); break;
-        case 9:
-            if (barra) return parola("Long_AllineaAssiPil");
-            if (blocco) return parola("Staf_AllineaFiloPil");
-            break;
-        case 10: if (barra) return parola("Long_CentraAppog"); break;
-        case 12: if (barra) return parola("Long_AumentaNum"); break;
-        case 13: if (barra) return parola("Long_DiminuisceNum"); break;
-        case 15:
-            if (barra) return parola("Long_AumentaFi");
-            if (blocco) return parola("Staf_AumentaFi");
-            break;
-        case 16:
-            if (barra) return parola("Long_DiminuisceFi");
-            if (blocco) return parola("Staf_DiminuisceFi");
-            break;
-        case 18: if (blocco) return parola("Staf_AumentaPasso"); break;
-        case 19: if (blocco) return parola("Staf_DiminuiscePasso"); break;
-        case 21: return {AzioneBarra::EliminaSel, {}};
-        case 23: return {AzioneBarra::EliminaLongitudinali, {}};
-        case 27: return {AzioneBarra::AggiornaCalcoli, {}};
-        default: break;
-    }
-    return {};
+    if ((indice == 3 && s != "Long") || indice == 22 || indice == 24) return {};
+    return EffettoPulsanteBarra(indice, s);
 }
 
 std::optional<bool> VoceTaglioResistente(std::string_view voce) {
@@ -89,11 +60,7 @@ void MarcaVerticiSelezione(platform::Surface& pic, const StatoArmature& a, doubl
 
 bool EliminaSel(StatoArmature& a, EditorSolaio& e) { return EliminaFerroSel(a, e.CodicePosFerro); }
 
-void EliminaLongitudinali(StatoArmature& a) {
-    a.NumFerri = 0;
-    a.TipoSelezione.clear();
-    a.FerroSel = 0;
-}
+void EliminaLongitudinali(StatoArmature& a) { EliminaTutto(a, CosaEliminare::Longitudinali); }
 
 bool PassoBarraArmature(std::string_view tag, std::string_view caso, const std::function<void()>& passo) {
     try {

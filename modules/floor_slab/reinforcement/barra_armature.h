@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/floor_slab/reinforcement/solaio_armature.h"
 
@@ -21,21 +22,9 @@ namespace dunor {
 // ("Momento Resistente", "Taglio Resistente"); 22 and 24, for stirrups a joist has not, off.
 void CreaBarraArmatureSolaio(platform::Toolbar& barra);
 
-enum class AzioneBarra {
-    Nessuna,               // separators, 5 (its menu chooses), 22, 24, a word for another selection
-    Carica,                // 1: the last saved file
-    Salva,                 // 2: the file written
-    Parola,                // a command word for the dispatcher
-    AggiornaGrafici,       // 6: the chosen resisting diagram drawn again
-    EliminaSel,            // 21
-    EliminaLongitudinali,  // 23, after the question
-    AggiornaCalcoli,       // 27: the re-check of the bars as they lie
-};
-struct EffettoPulsante {
-    AzioneBarra azione = AzioneBarra::Nessuna;
-    std::string parola;  // for Parola: "Long_Modifica", "Staf_AumentaPasso" …
-};
-// What button `indice` does with the selection kind TipoSelezione ("Long", "Staf" or other).
+// What button `indice` does with the selection kind TipoSelezione ("Long", "Staf" or other): the
+// shared table (common/bars/barra_armature.h) less 3 for a block and 22 and 24, for the stirrups
+// a joist has not.
 EffettoPulsante EffettoPulsanteSolaio(int indice, std::string_view TipoSelezione);
 
 // Button 5's menu: "Momento Resistente" false, "Taglio Resistente" true; none for any other text.

@@ -96,6 +96,8 @@ void PaginaArmaturaSolaio::BarraArmature_ButtonClick(int indice) {
             case AzioneBarra::AggiornaCalcoli:
                 if (auto* solaio = dynamic_cast<Solaio*>(&w_)) solaio->AggiornaCalcoli();
                 break;
+            case AzioneBarra::EliminaStaffe:  // a joist has no stirrups: the table gives neither
+            case AzioneBarra::EliminaTutto:
             case AzioneBarra::Nessuna: break;
         }
     });

@@ -16,8 +16,7 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-// The span number of a position text "i,j", and its section.
-int CampataPosizione(const std::string& pos) { return static_cast<int>(rt::val(pos)); }
+// The section of a position text "i,j" (its span: CampataPosizione).
 int SezionePosizione(const std::string& pos) {
     const auto k = pos.find(',');
     return k == std::string::npos ? 0 : static_cast<int>(rt::val(pos.substr(k + 1)));

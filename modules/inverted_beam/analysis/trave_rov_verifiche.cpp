@@ -41,16 +41,6 @@ double m40(const MatriceRov& m, int i, int k) {
     return i >= 0 && u(i) < m.size() ? a(m[u(i)], k) : 0.0;
 }
 
-// The span of a position text "span,section".
-int CampataPosizione(const std::string& p) {
-    int s = 0;
-    for (char ch : p) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) break;
-        s = 10 * s + (ch - '0');
-    }
-    return s;
-}
-
 // The diameter that ends a diameter text ("ø10" → 10).
 int DiametroTesto(std::string_view t) {
     std::size_t k = t.size();
@@ -80,6 +70,16 @@ RapportiCaricoRov Rapporti(const RisultatiTraveRov& r, int s) {
 }
 
 }  // namespace
+
+int CampataPosizione(const std::string& p) {
+    int s = 0;
+    for (char ch : p) {
+        if (!std::isdigit(static_cast<unsigned char>(ch))) break;
+        s = 10 * s + (ch - '0');
+    }
+    return s;
+}
+
 
 double AlaRov::AreaFerri() const {
     return Passo > 0 ? 100 * static_cast<double>(AreaFerro(FiStaffe)) / Passo : 0;

@@ -176,6 +176,9 @@ VerificheTraveRov EseguiVerificheRov(const IngressoVerificheRov& in, const Mater
 
 struct RisultatiTraveRov;
 
+// The span number of a position text "span,section" ("3,6" → 3; 0 for none).
+int CampataPosizione(const std::string& p);
+
 // The governing places of a design and what the checks read there: jP = AppoggioMomentoMax with
 // the geometry of sP = CampataMomentoPositivo, sN = CampataMomentoNegativo (the bars of the
 // nearest span for a cantilever), the span of PosizioneTaglioMax with AppoggioTaglioMax, and the

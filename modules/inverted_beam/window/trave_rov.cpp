@@ -59,8 +59,10 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 
 TraveRov::TraveRov(platform::MdiForm& principale) : FinestraCalcolo(principale, "TraveRov", kModuloTraveRovescia) {
     crea_controlli();
+    crea_barra_armature();
     collega_eventi();
     collega_comandi();
+    collega_barra_armature();
     DatiIniziali();
 }
 
@@ -371,6 +373,8 @@ bool TraveRov::VerificaDati() {
 }
 
 void TraveRov::Esegui() {
+    // A run lays the bars out again: edited bars not saved to the ".arm" are asked about first.
+    if (!ChiediSalvataggioFinestra()) return;
     AcquisisciTutto();
     if (!VerificaBaseValori()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);

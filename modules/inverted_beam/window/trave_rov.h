@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/eliminazione_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
@@ -37,7 +38,8 @@ class TraveRov final : public FinestraCalcolo,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
                        public ConAnteprima,
-                       public ConAggiornaValori {
+                       public ConAggiornaValori,
+                       public ConSalvaConfigFerri {
 public:
     explicit TraveRov(platform::MdiForm& principale);
 
@@ -48,7 +50,7 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;
     void Cls() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -180,6 +182,40 @@ public:
     void PicArm6_KeyDown(int& KeyCode, int Shift);
     void chkSnap_Click();
     void txt_snap_KeyPress(int& KeyAscii);
+
+    // "Aggiorna Calcoli", toolbar button 27 (trave_rov_aggiorna_calcoli.cpp): the bars checked
+    // again, the construction sheet recorded and fitted, the report written, the result commands
+    // enabled. A failed re-check says why and leaves no sheet and no report.
+    void AggiornaCalcoli();
+    void RiEseguiCalcoli() { AggiornaCalcoli(); }
+    // The last good re-check's record (Riuscito false until one) and whether its sheet stands.
+    const RisultatiTraveRov& risultati_verifica() const { return risultati_verifica_; }
+    bool TavolaPronta() const { return tavola_pronta_; }
+    // The drawing picture (trave_rov_disegno.cpp): the view set-up, the sheet recorded and fitted
+    // with its bitmap, the DXF file, the dragged zoom window.
+    void SettaggioVistaDisegno();
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void ZoomFinestra();
+    // "Disegno", "DXF" and "Stampa Disegno" while no sheet stands: the message, and true.
+    bool TavolaNonDisponibile(const std::string& parola);
+    // Nothing of the last re-check stays current (a new run, other bars).
+    void InvalidaTavola();
+
+    // The reinforcement toolbar and the ".arm" file (trave_rov_barra_armature.cpp).
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    // Bars edited since the run laid them out or the ".arm" last gave or took them:
+    // "Salvare le modifiche all'armatura?" before a close or a new run; false: cancelled, or
+    // the save failed.
+    bool ChiediSalvataggioFinestra() override;
+    bool ArmatureDaSalvare();
+    void BarraArmature_ButtonClick(int indice);
+    void BarraArmature_ButtonMenuClick(const std::string& voce);
+    // Buttons 3 … 19 for a selection that names a row in use, off otherwise.
+    void AbilitaPulsantiSelezione();
+    std::string FileArmatura() const;  // "<PercorsoLavori>\<NomeFileBase>.arm"
+    // ImprontaArmature of the bars as the run laid them out or the ".arm" last gave or took.
+    std::string ImprontaFileArmatura;
     // Command words (trave_rov_comandi.cpp): the word into the Tag, then CosaFare.
     void Invia(const std::string& parola);
     ComandiRov Comandi;
@@ -200,6 +236,12 @@ private:
     void abilita_pulsanti_selezione();
     std::unique_ptr<EditorMouse> mouse_;
     bool trascinamento_palette_ = false;
+    void crea_barra_armature();
+    void collega_barra_armature();
+    void CaricaArmatura();
+    bool SalvaArmatura();
+    void EliminaTutte(CosaEliminare cosa);
+    std::string disegna_grafici();
 
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -257,6 +299,10 @@ private:
 
     DatiTraveRov dati_;
     RisultatiTraveRov risultati_;
+    RisultatiTraveRov risultati_verifica_;  // the re-check's record, the sheet's
+    bool tavola_pronta_ = false;
+    bool mouse_disegno_collegato_ = false;
+    TraveRovArmature trave_verifica_;       // the editor's frame the re-check read
     // ValoriDati: the last value of each box as a number (0 for a text that is none).
     std::array<double, kNumCampiTraveRov> ValoriDati{};
     std::string testo_campate_ = "1";  // box 0 as last accepted

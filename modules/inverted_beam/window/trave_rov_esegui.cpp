@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/impostazioni.h"
@@ -33,6 +34,7 @@ void abilita_menu(const char* nome, bool si) {
 void TraveRov::EseguiCalcolo() {
     // The results of an earlier run are no longer those of the input.
     risultati_ = RisultatiTraveRov{};
+    InvalidaTavola();
     for (int i : {28, 29, 30, 31})
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloTraveRovescia));
@@ -51,6 +53,7 @@ void TraveRov::EseguiCalcolo() {
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
     risultati_ = std::move(r);
     MostraViste();
+    ImprontaFileArmatura = ImprontaArmature(Armature);
     abilita_menu("MNU_Vista_Diagram", true);
     abilita_menu("MNU_Vista_Arm", true);
     for (int i : {28, 29})

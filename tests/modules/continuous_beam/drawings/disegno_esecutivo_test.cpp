@@ -16,7 +16,7 @@
 #include "common/stato_vista.h"
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
-#include "modules/continuous_beam/drawings/dxf_trave.h"
+#include "common/drawing/dxf_trave.h"
 #include "platform/draw/printer.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/controls.h"

@@ -17,7 +17,7 @@
 #include "common/drawing/zoom.h"
 #include "common/stato_percorsi.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
-#include "modules/continuous_beam/drawings/dxf_trave.h"
+#include "common/drawing/dxf_trave.h"
 #include "modules/continuous_beam/drawings/etichette_tavola.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"

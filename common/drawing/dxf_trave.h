@@ -1,5 +1,5 @@
 #pragma once
-// The DXF export of the beam's construction drawing: the view set-up of the drawing picture,
+// The DXF export of a beam's construction drawing (both beams): the view set-up of the picture,
 // then the shared export, which replays the sheet into the file and names it after the
 // project's base name in the working folder's "\Doc" ("Trave.2.trc" gives "Trave.2.dxf").
 #include <functional>

@@ -1,4 +1,4 @@
-#include "modules/continuous_beam/drawings/dxf_trave.h"
+#include "common/drawing/dxf_trave.h"
 
 #include "common/drawing/dxf.h"
 #include "common/stato_vista.h"

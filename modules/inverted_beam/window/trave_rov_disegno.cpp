@@ -1,0 +1,108 @@
+// The construction sheet on the window's drawing picture: the view set-up, the recording pass
+// with its fit and bitmap, the DXF export, the mouse (read-out, pan, zoom window) and the drawing
+// commands refused while no sheet stands.
+#include "common/comandi.h"
+#include "common/drawing/dxf_trave.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/vista_tavola.h"
+#include "common/stato_modulo.h"
+#include "common/stato_vista.h"
+#include "modules/inverted_beam/drawings/tavola_rov.h"
+#include "modules/inverted_beam/window/trave_rov.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/services.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr double kTwipsPx = 15;
+
+constexpr const char* kTavolaNonDisponibile =
+    "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+
+platform::StatusBar* barra_stato() {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    return dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+}
+
+void pannello(int i, const std::string& testo) {
+    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
+}
+
+}  // namespace
+
+void TraveRov::Esegui_Dis_e_Dxf() {
+    if (!tavola_pronta_ || !risultati_verifica_.Riuscito) return;
+    TavolaTraveRov tv;
+    tv.Risultati = &risultati_verifica_;
+    tv.Trave = &trave_verifica_;
+    tv.PicArm6 = &PicArm6;
+    tv.PicArm5 = &PicArm5;
+    dunor::Esegui_Dis_e_Dxf(tv, Picture1);
+}
+
+void TraveRov::SettaggioVistaDisegno() {
+    rt::run_trapped("06-SVD ", [&](int& cl) { PosaVistaTavola(*this, Picture1, HScroll1, VScroll1, &cl); });
+    // The origin in the picture's pixels, where the sheet's parts are placed (the window's own
+    // scale is in twips).
+    const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
+                                         HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
+    Vista.XOrigineSalv = v.XOrigineSalv;
+    Vista.YOrigineSalv = v.YOrigineSalv;
+}
+
+bool TraveRov::PredisposizioneDisegni() {
+    if (!mouse_disegno_collegato_) {
+        mouse_disegno_collegato_ = true;
+        AmbienteMouseDisegno a;
+        a.Picture1 = &Picture1;
+        a.finestra = this;
+        a.pannello7 = [](const std::string& s) { pannello(7, s); };
+        a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
+        a.rilascia_zoom_finestra = [] {
+            if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
+        };
+        a.sigla_premi = "06-Pe1.MD: ", a.sigla_muovi = "06-Pe1.MM: ", a.sigla_rilascia = "06-Pe1.MU: ";
+        a.sigla_zoom = "06-ZF ";
+        CollegaMouseDisegno(Picture1, std::move(a), [this] { return tavola_pronta_; });
+    }
+    const bool visibile = Picture1.Visible();
+    Picture1.SetVisible(false);
+    tavola_pronta_ = true;  // the pass draws only a sheet that stands
+    const bool ok = dunor::PredisposizioneDisegni(*this, Picture1, [this] { SettaggioVistaDisegno(); });
+    if (!ok) tavola_pronta_ = false;
+    Picture1.SetVisible(visibile);
+    return ok;
+}
+
+bool TraveRov::CreaFileDxf() {
+    if (TavolaNonDisponibile("DXF")) return false;
+    Disegno.DisegnoSuSchermo = false;
+    const bool ok = CreaFileDXFTrave(*this, [this] { SettaggioVistaDisegno(); },
+                                     [](const std::string& s) { ScriviBarraStato(s); });
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    return ok;
+}
+
+void TraveRov::ZoomFinestra() { dunor::ZoomFinestra(Picture1, *this, "06-ZF "); }
+
+bool TraveRov::TavolaNonDisponibile(const std::string& parola) {
+    if (tavola_pronta_) return false;
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(kTavolaNonDisponibile, platform::vbExclamation, Caption());
+    }
+    return true;
+}
+
+void TraveRov::InvalidaTavola() {
+    tavola_pronta_ = false;
+    risultati_verifica_ = RisultatiTraveRov{};
+    Picture1.set_auto_redraw(true);
+    Picture1.cls();
+}
+
+}  // namespace dunor
