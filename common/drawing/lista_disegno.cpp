@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "runtime/math.h"
 
@@ -12,7 +13,12 @@ ListaDisegno::ListaDisegno() : batch_(std::make_shared<platform::OpBatch>()) {}
 void ListaDisegno::aggiungi(const RecordDis& r) {
     ++record_;
     if (!fedele_) return;
-    const std::string tipo = tipo_record(r);
+    // The primitives write the kinds unpadded: trimmed only when a record comes otherwise.
+    const std::string_view proprio = r.TipoEntita;
+    const bool esatto = proprio == "Linea" || proprio == "LineaT" || proprio == "Cerchio" || proprio == "Arco" || proprio == "Testo";
+    std::string tagliato;
+    if (!esatto) tagliato = tipo_record(r);
+    const std::string_view tipo = esatto ? proprio : std::string_view(tagliato);
     if (tipo != "Linea" && tipo != "LineaT" && tipo != "Cerchio" && tipo != "Arco") return;  // texts: their strokes follow
     const auto rifiuta = [&] {
         fedele_ = false;

@@ -1,5 +1,9 @@
 #include "common/drawing/record_dis.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "runtime/errors.h"
 #include "runtime/records.h"
 #include "runtime/text.h"
@@ -22,22 +26,50 @@ const std::string& campo_stringa(const std::string& testo) {
     return ultimo_campo;
 }
 
+// A text field of n bytes: plain ASCII is its own code page and one byte a character, so it is
+// copied and blank-padded as it stands; any other text goes through the code page.
+void campo_testo(char* out, std::string_view testo, std::size_t n) {
+    const bool ascii = std::all_of(testo.begin(), testo.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (!ascii) {
+        const std::string campo = rt::RecordWriter(n).text(testo, n).bytes();
+        std::memcpy(out, campo.data(), n);
+        return;
+    }
+    const std::size_t k = std::min(testo.size(), n);
+    std::memcpy(out, testo.data(), k);
+    std::memset(out + k, ' ', n - k);
+}
+
+template <class T>
+char* numero(char* out, T v) {
+    unsigned char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    if constexpr (std::endian::native == std::endian::big) std::reverse(b, b + sizeof v);
+    std::memcpy(out, b, sizeof v);
+    return out + sizeof v;
+}
+
+void codifica(const RecordDis& r, char* out) {
+    campo_testo(out, r.TipoEntita, 7);
+    char* q = out + 7;
+    q = numero(q, r.SerieCoord);
+    q = numero(q, r.XInizio);
+    q = numero(q, r.YInizio);
+    q = numero(q, r.XFine);
+    q = numero(q, r.YFine);
+    q = numero(q, r.Colore);
+    q = numero(q, r.Raggio);
+    q = numero(q, r.Parametro1);
+    q = numero(q, r.Parametro2);
+    if (q != out + kInizioStringa) rt::raise(rt::kBadRecordLength, "display-list record fields end at the wrong byte");
+    std::memcpy(q, campo_stringa(r.Stringa).data(), kLunghezzaStringa);
+}
+
 }  // namespace
 
 std::string codifica_record_dis(const RecordDis& r) {
-    rt::RecordWriter w(kLunghezzaRecordDis);
-    w.text(r.TipoEntita, 7)
-        .i16(r.SerieCoord)
-        .f64(r.XInizio)
-        .f64(r.YInizio)
-        .f64(r.XFine)
-        .f64(r.YFine)
-        .i16(r.Colore)
-        .f64(r.Raggio)
-        .f64(r.Parametro1)
-        .f64(r.Parametro2);
-    std::string out = w.bytes();
-    out.replace(kInizioStringa, kLunghezzaStringa, campo_stringa(r.Stringa));
+    std::string out(kLunghezzaRecordDis, '\0');
+    codifica(r, out.data());
     return out;
 }
 

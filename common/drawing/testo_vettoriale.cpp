@@ -1,8 +1,12 @@
 #include "common/drawing/testo_vettoriale.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "common/drawing/display_list.h"
 #include "common/drawing/percorsi_disegno.h"
@@ -42,6 +46,59 @@ void tratto(double xp, double yp, double xq, double yq, int colore) {
     }
 }
 
+// The glyphs of a font file as its records hold them: the X and Y of the 20 points.
+struct Glifo {
+    std::array<float, kPuntiGlifo> xs{}, ys{};
+};
+
+// The font file of the program folder, read once and kept while the file stays the same one
+// (the same inode, size, time and mode): a sheet writes thousands of texts, and reading each
+// glyph from the disk was most of its drawing. A file replaced or gone is read again, so a
+// missing one still raises its error at the next text.
+class FontInMemoria {
+public:
+    const std::vector<Glifo>& glifi() {
+        const std::filesystem::path file = file_in(percorso_programma(), "Font.VET");
+        struct stat st {};
+        const bool visto = ::stat(file.c_str(), &st) == 0;
+        if (visto && file.native() == percorso_ && st.st_ino == st_.st_ino && st.st_dev == st_.st_dev &&
+            st.st_size == st_.st_size && st.st_mode == st_.st_mode && st.st_mtim.tv_sec == st_.st_mtim.tv_sec &&
+            st.st_mtim.tv_nsec == st_.st_mtim.tv_nsec && st.st_ctim.tv_sec == st_.st_ctim.tv_sec &&
+            st.st_ctim.tv_nsec == st_.st_ctim.tv_nsec)
+            return glifi_;
+        percorso_.clear();
+        glifi_.clear();
+        rt::RandomFile font(file, kLunghezzaRecordFont, rt::RandomFile::Mode::read);
+        const std::size_t n = font.records();
+        std::vector<Glifo> g(n);
+        for (std::size_t codice = 1; codice <= n; ++codice) {
+            const std::string record = font.get(codice);  // the reader only views its bytes
+            rt::RecordReader in(record);
+            in.text(16);
+            in.i16();
+            for (float& v : g[codice - 1].xs) v = in.f32();
+            for (float& v : g[codice - 1].ys) v = in.f32();
+        }
+        font.close();
+        glifi_ = std::move(g);
+        if (visto) {
+            st_ = st;
+            percorso_ = file.native();
+        }
+        return glifi_;
+    }
+
+private:
+    std::string percorso_;
+    struct stat st_ {};
+    std::vector<Glifo> glifi_;
+};
+
+const std::vector<Glifo>& glifi_font() {
+    static FontInMemoria font;
+    return font.glifi();
+}
+
 }  // namespace
 
 MisuraTesto MisuraTestoVettoriale(std::string_view testo_in, double altezza) {
@@ -49,19 +106,14 @@ MisuraTesto MisuraTestoVettoriale(std::string_view testo_in, double altezza) {
     const double s = altezza / 10;
     MisuraTesto m;
     m.alto = altezza;
-    rt::RandomFile font(file_in(percorso_programma(), "Font.VET"), kLunghezzaRecordFont, rt::RandomFile::Mode::read);
-    const std::size_t glifi = font.records();
+    const std::vector<Glifo>& font = glifi_font();
+    const std::size_t glifi = font.size();
     double gap = 0;
     for (const unsigned char codice : rt::utf8_to_cp1252(testo)) {
         double largo = 0;
         if (codice != 0 && codice <= glifi) {
-            const std::string record = font.get(codice);
-            rt::RecordReader in(record);
-            in.text(16);
-            in.i16();
-            float xs[kPuntiGlifo], ys[kPuntiGlifo];
-            for (float& v : xs) v = in.f32();
-            for (float& v : ys) v = in.f32();
+            const auto& xs = font[codice - 1u].xs;
+            const auto& ys = font[codice - 1u].ys;
             for (int j = 0; j < kPuntiGlifo; ++j) {
                 if (xs[j] == kFineGlifo) break;
                 if (xs[j] == kPennaSu) continue;
@@ -75,7 +127,6 @@ MisuraTesto MisuraTestoVettoriale(std::string_view testo_in, double altezza) {
         m.avanzamento += largo + gap;
     }
     m.lunghezza = m.avanzamento - gap;
-    font.close();
     return m;
 }
 
@@ -86,20 +137,15 @@ void TestoVettoriale(double x, double y, std::string& testo, double altezza, int
     const double cs = std::cos(theta);
     const double sn = std::sin(theta);
 
-    rt::RandomFile font(file_in(percorso_programma(), "Font.VET"), kLunghezzaRecordFont, rt::RandomFile::Mode::read);
-    const std::size_t glifi = font.records();
+    const std::vector<Glifo>& font = glifi_font();
+    const std::size_t glifi = font.size();
 
     double px = x, py = y;
     for (const unsigned char codice : rt::utf8_to_cp1252(testo)) {
         double largo = 0;
         if (codice != 0 && codice <= glifi) {
-            const std::string record = font.get(codice);  // the reader only views its bytes
-            rt::RecordReader in(record);
-            in.text(16);
-            in.i16();
-            float xs[kPuntiGlifo], ys[kPuntiGlifo];
-            for (float& v : xs) v = in.f32();
-            for (float& v : ys) v = in.f32();
+            const auto& xs = font[codice - 1u].xs;
+            const auto& ys = font[codice - 1u].ys;
 
             bool penna_giu = false;
             double xp = 0, yp = 0;
@@ -125,7 +171,6 @@ void TestoVettoriale(double x, double y, std::string& testo, double altezza, int
         py += (largo + kSpazio * s) * sn;
     }
     Disegno.LunghezzaTesto = std::hypot(px - x, py - y);
-    font.close();
 }
 
 }  // namespace dunor

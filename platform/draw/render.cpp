@@ -371,6 +371,38 @@ private:
 // 0x00BBGGRR as an opaque raster pixel.
 QRgb raster_pixel(Color c) { return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
 
+// A small round figure (circle or arc, `c` its snapped centre on the raster and `r` its radius in
+// pixels) wholly inside the raster, of a solid outline and a plain fill: set from its stamp, and
+// true. A radius a hair off a 64th of a pixel is left to the painter: its edges would fall on the
+// painter's fixed-point grid by a rounding that depends on where the figure is.
+bool stamp_figure(const RasterBits& pixels, Stamps& stamps, const CircleOp& circle, QPointF c, double r, double dpi) {
+    const DrawState& s = circle.state;
+    const double w = pixels.w, h = pixels.h;
+    const double r64 = r * 64, off = std::fabs(r64 - std::nearbyint(r64));
+    if (!(circle.aspect == 1 && r <= 64 && (off == 0 || off > 1e-6) && s.draw_width <= 1 &&
+          s.draw_style == DrawStyle::Solid && (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) &&
+          c.x() - r - 6 >= 0 && c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h))
+        return false;
+    const double start = circle.arc ? circle.start : 0, end = circle.arc ? circle.end : 0;
+    const Stamps::Key key{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(start),
+                          std::bit_cast<std::uint64_t>(end),
+                          static_cast<std::uint64_t>(circle.arc ? BatchKind::Arc : BatchKind::Circle) |
+                              static_cast<std::uint64_t>(s.fill_style) << 8};
+    const Stamp& st = stamps.get(key, [&] {
+        CircleOp model = circle;
+        const int half = static_cast<int>(std::ceil(r)) + 4;
+        model.x = model.y = half;
+        model.radius = r;
+        model.color = kStampPen;
+        model.state.fill_color = kStampFill;
+        model.state.map = PixelMap{};
+        return make_stamp(model, half, dpi);
+    });
+    put_stamp(pixels, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(circle.color),
+              raster_pixel(s.fill_color));
+    return true;
+}
+
 // Only what can touch the device is painted. On the raster the thin solid lines are set on the
 // pixels directly, the same pixels the painter sets; elsewhere runs of them of one pen go to the
 // painter at once: a zoom of a large drawing costs what it shows.
@@ -436,30 +468,7 @@ void paint(QPainter& p, const BatchOp& op, double dpi, bool snap) {
         const double r = std::fabs(it.x2 * m.x_factor);
         if (outside(c.x() - r, c.y() - r, c.x() + r, c.y() + r, margin)) continue;
         const CircleOp circle{it.x1, it.y1, it.x2, it.color, is_arc, angles.first, angles.second, 1, s};
-        // A small figure wholly inside the raster, of a solid outline and a plain fill: its stamp.
-        // A radius a hair off a 64th of a pixel is left to the painter: its edges would fall on
-        // the painter's fixed-point grid by a rounding that depends on where the figure is.
-        const double r64 = r * 64, off = std::fabs(r64 - std::nearbyint(r64));
-        if (raster && r <= 64 && (off == 0 || off > 1e-6) && s.draw_width <= 1 && s.draw_style == DrawStyle::Solid &&
-            (s.fill_style == FillStyle::Solid || s.fill_style == FillStyle::Transparent) && c.x() - r - 6 >= 0 &&
-            c.y() - r - 6 >= 0 && c.x() + r + 6 < w && c.y() + r + 6 < h) {
-            const Stamps::Key key{std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(angles.first),
-                                  std::bit_cast<std::uint64_t>(angles.second),
-                                  static_cast<std::uint64_t>(it.kind) | static_cast<std::uint64_t>(s.fill_style) << 8};
-            const Stamp& st = stamps.get(key, [&] {
-                CircleOp model = circle;
-                const int half = static_cast<int>(std::ceil(r)) + 4;
-                model.x = model.y = half;
-                model.radius = r;
-                model.color = kStampPen;
-                model.state.fill_color = kStampFill;
-                model.state.map = PixelMap{};
-                return make_stamp(model, half, dpi);
-            });
-            put_stamp(*pixels, st, static_cast<int>(c.x()), static_cast<int>(c.y()), raster_pixel(it.color),
-                      raster_pixel(s.fill_color));
-            continue;
-        }
+        if (raster && stamp_figure(*pixels, stamps, circle, c, r, dpi)) continue;
         flush();
         pen_state = -1;
         p.setBrush(Qt::NoBrush);
@@ -584,6 +593,7 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
     QPainter painter;
     QImage* raster = nullptr;
     std::optional<RasterBits> pixels;
+    Stamps stamps;
     for (std::size_t i = from; i < to && i < ops.size(); ++i) {
         if (const auto* fill = std::get_if<FloodFillOp>(&ops[i])) {
             if (painter.isActive()) painter.end();
@@ -607,6 +617,11 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
             raster && l && l->state.draw_width <= 1 && l->state.draw_style == DrawStyle::Solid &&
             direct_line(*pixels, device_point(l->state.map, l->x1, l->y1, true),
                         device_point(l->state.map, l->x2, l->y2, true), raster_pixel(l->color)))
+            continue;
+        // A small circle or arc on the raster: from its stamp, as a batch sets it.
+        if (const auto* c = std::get_if<CircleOp>(&ops[i]);
+            raster && c && stamp_figure(*pixels, stamps, *c, device_point(c->state.map, c->x, c->y, true),
+                                        std::fabs(c->radius * c->state.map.x_factor), dots_per_inch))
             continue;
         paint_op(painter, ops[i], dots_per_inch, true);
     }
