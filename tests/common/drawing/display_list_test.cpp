@@ -9,6 +9,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "runtime/errors.h"
+#include "runtime/records.h"
 #include "tests/common/drawing/drawing_support.h"
 
 namespace dunor {
@@ -115,6 +116,42 @@ TEST_F(ListaDisegno, ATruncatedListReplaysItsWholeRecords) {
     pic.cls();
     RidisegnaDaFile();
     EXPECT_EQ(drawing_test::linee(pic.ops()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The record's bytes field by field through the general record writer, as the layout of
+// record_dis.h lists them: the encoder of the list must give the same 187 bytes.
+std::string record_di_riferimento(const RecordDis& r) {
+    rt::RecordWriter w(kLunghezzaRecordDis);
+    w.text(r.TipoEntita, 7).i16(r.SerieCoord).f64(r.XInizio).f64(r.YInizio).f64(r.XFine).f64(r.YFine);
+    w.i16(r.Colore).f64(r.Raggio).f64(r.Parametro1).f64(r.Parametro2).text(r.Stringa, 120);
+    return w.bytes();
+}
+
+TEST(RecordDisBytes, EncodedAsTheRecordWriterLaysThemOut) {
+    const std::string lungo(130, 'x');
+    const std::vector<RecordDis> casi = {
+        {"Linea", 1, 10.5, -20.25, 1e300, -0.0, 12, 0, 2, 0, ""},
+        {"LineaT", 0, 1, 2, 3, 4, 15, 0, 0, 0, ""},
+        {"Testo", 0, 5, 6, 0, 0, 2, 0, 3.5, 90, "L=480 \xC3\xB8" "12 \xE2\x82\xAC"},  // ø and €: the code page
+        {"Cerchio", 0, 1, 1, 0, 0, -32768, 0.4, 0, 0, lungo},             // a text past 120 is cut
+        {"Arco", 32767, 0, 0, 0, 0, 0, 2, 6.2, -1, "  blanks kept  "},
+        {"TipoLungo", 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},                     // a kind past 7 is cut
+        {"\xC3\x98x", 0, 0, 0, 0, 0, 0, 0, 0, 0, "x"},                    // a kind that is not ASCII
+        {"", 0, 0, 0, 0, 0, 0, 0, 0, 0, ""},
+    };
+    for (const RecordDis& r : casi) {
+        const std::string bytes = codifica_record_dis(r);
+        EXPECT_EQ(bytes, record_di_riferimento(r)) << r.TipoEntita << " / " << r.Stringa;
+        // The same record again after another text: the text field is not the last one's.
+        codifica_record_dis(casi[2]);
+        EXPECT_EQ(codifica_record_dis(r), bytes) << r.TipoEntita;
+    }
 }
 
 }  // namespace

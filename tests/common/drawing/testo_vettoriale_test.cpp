@@ -135,6 +135,27 @@ TEST_F(Vettoriale, ACharacterBeyondTheFileAdvancesAsABlank) {
     }
 }
 
+// The font is kept in memory between texts: a file replaced by one of the same size, or another
+// program folder, is read again before the next text.
+TEST_F(Vettoriale, AReplacedFontIsReadAgainForTheNextText) {
+    const auto c = platform::qb_color(3);
+    scrivi_font({{'A', kA}});
+    EXPECT_EQ(scrivi("A", 0, 0, 10, 0).size(), 2u);
+    pic.cls();
+    scrivi_font({{'A', kB}});  // same records, other strokes
+    EXPECT_EQ(scrivi("A", 0, 0, 10, 0), (std::vector<Segmento>{{0, 0, 0, -10, c}, {0, -5, 6, -5, c}}));
+    EXPECT_NEAR(Disegno.LunghezzaTesto, 9.3, 1e-9);
+    pic.cls();
+    const auto altra = testing::temp_root() / "altra";
+    std::filesystem::create_directories(altra);
+    std::filesystem::copy_file(testing::temp_root() / "programma" / "Font.VET", altra / "Font.VET");
+    scrivi_font({{'A', kA}});
+    EXPECT_NEAR(MisuraTestoVettoriale("A", 10).lunghezza, 10, 1e-9);
+    Percorsi.PercorsoProgramma = altra.string() + "/";  // the copy of the second font
+    EXPECT_EQ(scrivi("A", 0, 0, 10, 0), (std::vector<Segmento>{{0, 0, 0, -10, c}, {0, -5, 6, -5, c}}));
+    EXPECT_NEAR(MisuraTestoVettoriale("A", 10).lunghezza, 6, 1e-9);
+}
+
 TEST_F(Vettoriale, StrokesAreRecordedAndPrintedAsDrawn) {
     scrivi_font({{'B', kB}});
     platform::Printer printer((testing::temp_root() / "stampe").string());

@@ -1,9 +1,11 @@
 // The raster sets thin solid lines on its pixels itself and stamps small circles and arcs: the
 // lines are checked against the painter's own pixels (every slope, ends on and off the edges,
-// lines the painter clips), and a batch of every kind against its items drawn one by one.
+// lines the painter clips), a batch of every kind against its items drawn one by one by the
+// painter alone, and single circles and arcs set from stamps against the painter's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -14,6 +16,7 @@
 #include <QPainter>
 
 #include "platform/draw/surface.h"
+#include "platform/qt_bridge.h"
 
 using namespace platform;
 
@@ -44,7 +47,11 @@ Pair paint_both(int w, int h, const PointD& top_left, const PointD& bottom_right
             b.arc(it.x1, it.y1, it.x2, start, end, it.color);
         }
     }
-    return {a.render(), b.render()};
+    // The reference: every item left to the painter.
+    set_direct_raster_painting(false);
+    Image single = b.render();
+    set_direct_raster_painting(true);
+    return {a.render(), std::move(single)};
 }
 
 std::vector<DrawState> pens() {
@@ -187,5 +194,42 @@ TEST(BatchPaint, AMixedDrawingMatchesItsItemsDrawnOneByOne) {
         }
         const Pair p = paint_both(113, 97, {0, 0}, {40, -34.3}, b, pens());
         ASSERT_TRUE(p.batch == p.single) << "round " << round;
+    }
+}
+
+// Circles, arcs and pies drawn one op each, on the raster from their stamps and by the painter:
+// the same pixels, at whole and fractional centres, radii on and a hair off a 64th of a pixel,
+// both fills, near the edges (where the painter keeps them) and in a scale that is not pixels.
+TEST(DirectFigures, SingleCirclesAndArcsMatchThePainter) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> place(-2, 62), radius(0.2, 9), angle(-6.2, 6.2);
+    std::uniform_int_distribution<int> colour(0, 15), kind(0, 5);
+    const double hair = 1.0 / 64 + 1e-9;
+    for (int round = 0; round < 12; ++round) {
+        Image pictures[2];
+        for (int direct = 0; direct < 2; ++direct) {
+            std::mt19937 same_rng = rng;
+            Surface s(150, 130);
+            s.scale(0, 0, 60, -52);
+            set_direct_raster_painting(direct == 1);
+            for (int i = 0; i < 120; ++i) {
+                const Color c = qb_color(colour(same_rng));
+                const int k = kind(same_rng);
+                const double x = place(same_rng), y = -place(same_rng);
+                double r = radius(same_rng);
+                if (k == 5) r = std::round(r * 64) / 64 + hair;
+                s.set_fill_style(k % 2 == 0 ? FillStyle::Solid : FillStyle::Transparent);
+                s.set_fill_color(qb_color(colour(same_rng)));
+                const double a = angle(same_rng), b = angle(same_rng);
+                if (k <= 1) s.circle(x, y, r, c);
+                else if (k == 2) s.arc(x, y, r, std::fabs(a), std::fabs(b), c);
+                else if (k == 3) s.arc(x, y, r, -std::fabs(a) - 0.01, -std::fabs(b) - 0.01, c);  // a pie
+                else s.arc(x, y, r, a, b, c);
+            }
+            pictures[direct] = s.render();
+        }
+        set_direct_raster_painting(true);
+        rng.discard(1000);
+        ASSERT_TRUE(pictures[0] == pictures[1]) << "round " << round;
     }
 }
