@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -206,7 +207,7 @@ TEST(DirectFigures, SingleCirclesAndArcsMatchThePainter) {
     std::uniform_int_distribution<int> colour(0, 15), kind(0, 5);
     const double hair = 1.0 / 64 + 1e-9;
     for (int round = 0; round < 12; ++round) {
-        Image pictures[2];
+        QImage pictures[2];
         for (int direct = 0; direct < 2; ++direct) {
             std::mt19937 same_rng = rng;
             Surface s(150, 130);
@@ -216,7 +217,8 @@ TEST(DirectFigures, SingleCirclesAndArcsMatchThePainter) {
                 const Color c = qb_color(colour(same_rng));
                 const int k = kind(same_rng);
                 const double x = place(same_rng), y = -place(same_rng);
-                double r = radius(same_rng);
+                // Few radii, so that figures share their stamps.
+                double r = std::array{0.4, 1.2, 2.5, 3.3, 7.1}[static_cast<std::size_t>(radius(same_rng)) % 5];
                 if (k == 5) r = std::round(r * 64) / 64 + hair;
                 s.set_fill_style(k % 2 == 0 ? FillStyle::Solid : FillStyle::Transparent);
                 s.set_fill_color(qb_color(colour(same_rng)));
@@ -226,7 +228,7 @@ TEST(DirectFigures, SingleCirclesAndArcsMatchThePainter) {
                 else if (k == 3) s.arc(x, y, r, -std::fabs(a) - 0.01, -std::fabs(b) - 0.01, c);  // a pie
                 else s.arc(x, y, r, a, b, c);
             }
-            pictures[direct] = s.render();
+            pictures[direct] = surface_frame(s).copy();  // the raster the desktop is handed
         }
         set_direct_raster_painting(true);
         rng.discard(1000);
