@@ -46,6 +46,17 @@ StatoArmature& Vuote() {
     return Armature;
 }
 
+// The bars and blocks the run lays out, as the editor has them.
+void Disponi(const RisultatiTraveRov& r, TraveRovArmature& t) {
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EditorTraveRov e;
+    t = TraveRovArmatureDa(r, OpzioniArmatureRov{});
+    PreparaTabelleRov(Armature, e, r.n);
+    ASSERT_EQ(PredisposizioneFerri(Armature, e, t, r), "");
+    ASSERT_GT(Armature.NumFerri, 0);
+    ASSERT_GT(Armature.NumStaffe, 0);
+}
+
 // The frame of the picture: ScaleWidth the beam + 170, equal units both ways, column 1 where the
 // editor puts it (85 + the left cantilever brought down to a multiple of 10), the axis 9 pixels
 // below the middle of the picture.
@@ -105,13 +116,12 @@ TEST(DiagrammiResistentiRov, ScaleOfTheDesignMaxima) {
         ++s.VistaPicArm5;
         EXPECT_EQ(MostraVistaPicArm5(pic, r, Vuote(), ContestoViste{}, s, {}), "Aggiorna Taglio Resistente");
         EXPECT_NEAR(s.ScalaTaglioPicArm5, c.taglio != 0 ? 2 * 1.02 * c.scala_taglio / utile : 1, 1e-9);
-        for (const auto& o : pic.ops())
-            if (const auto* l = std::get_if<platform::LineOp>(&o))
+        for (const auto& o : pic.ops()) {
+            if (const auto* l = std::get_if<platform::LineOp>(&o)) {
                 ASSERT_TRUE(std::isfinite(l->y1) && std::isfinite(l->y2));
+            }
+        }
     }
-    // 20000 kg·m on the Part's picture of 240.45 pixels: 156.840 kg·m a unit.
-    const double S = 1170 / 996.0, utile = 1170 * 240.45 / 996 - 19 * S;
-    EXPECT_NEAR(2 * 1.02 * 20000 / utile, 156.840, 5e-4);
 }
 
 // The bars laid out for a real run resist more than the design asks: the view is drawn again on
@@ -119,12 +129,8 @@ TEST(DiagrammiResistentiRov, ScaleOfTheDesignMaxima) {
 // the design diagram in 12.
 TEST(DiagrammiResistentiRov, ResistingMaximumRescalesTheView) {
     const RisultatiTraveRov r = CorsaTraveRovEsempio(2, 150, 120);
-    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
-    EditorTraveRov e;
-    TraveRovArmature t = TraveRovArmatureDa(r, OpzioniArmatureRov{});
-    PreparaTabelleRov(Armature, e, r.n);
-    ASSERT_EQ(PredisposizioneFerri(Armature, e, t, r), "");
-    ASSERT_GT(Armature.NumFerri, 0);
+    TraveRovArmature t;
+    ASSERT_NO_FATAL_FAILURE(Disponi(r, t));
     platform::Surface pic(1076, 265);
     StatoPicArm5 s;
     MostraVistaPicArm5(pic, r, Armature, ContestoViste{}, s, {});
@@ -146,11 +152,8 @@ TEST(DiagrammiResistentiRov, ResistingMaximumRescalesTheView) {
 // columns) and the block governing each span with its legs.
 TEST(DiagrammiResistentiRov, ClicksCycleThroughTheStirrupSchedule) {
     const RisultatiTraveRov r = CorsaTraveRovEsempio(2, 150, 120);
-    EditorTraveRov e;
-    TraveRovArmature t = TraveRovArmatureDa(r, OpzioniArmatureRov{});
-    PreparaTabelleRov(Armature, e, r.n);
-    ASSERT_EQ(PredisposizioneFerri(Armature, e, t, r), "");
-    ASSERT_GT(Armature.NumStaffe, 0);
+    TraveRovArmature t;
+    ASSERT_NO_FATAL_FAILURE(Disponi(r, t));
     platform::Surface pic(1076, 265);
     StatoPicArm5 s;
     std::vector<int> bracci(static_cast<std::size_t>(r.n + 2), 2), blocchi(static_cast<std::size_t>(r.n + 2), 0);
