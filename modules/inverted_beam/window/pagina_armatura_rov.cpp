@@ -175,7 +175,12 @@ bool PaginaArmaturaRov::fuori_misura() const {
 
 void PaginaArmaturaRov::Ridimensiona() {
     if (!r_.Riuscito || !fuori_misura()) return;
-    impaginando_ = true;
+    // Cleared however the layout ends, so that a later size is laid out again.
+    struct Impaginazione {
+        bool& b;
+        explicit Impaginazione(bool& x) : b(x) { b = true; }
+        ~Impaginazione() { b = false; }
+    } in_corso(impaginando_);
     SettaggioVistaArmature();
     VistaArm_Sez(campata_sez_, doppia_sez_);
     VistaArm_Sagom();
@@ -183,7 +188,6 @@ void PaginaArmaturaRov::Ridimensiona() {
     VistaArm_Staf();
     if (RidisegnaPicArm5) trappa("06-F.R", RidisegnaPicArm5);
     ridisegna_ferri();
-    impaginando_ = false;
 }
 
 void PaginaArmaturaRov::LiberaSezioni() {
