@@ -9,6 +9,7 @@
 #include "common/drawing/testi_viste.h"
 #include "modules/inverted_beam/analysis/trave_rov_resistenti.h"
 #include "modules/inverted_beam/drawings/diagrammi.h"
+#include "modules/inverted_beam/drawings/distinta_staffe_rov.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -140,6 +141,31 @@ std::string MostraVistaPicArm5(platform::Surface& p, const RisultatiTraveRov& r,
     default:
         if (distinta) distinta();
         return "Aggiorna Distinta Staffe";
+    }
+}
+
+void VistaArm_DistintaPicArm5(platform::Surface& p, const TraveRovArmature& t, const StatoArmature& a,
+                              StatoPicArm5& s, std::vector<int>& bracci, std::vector<int>& blocchi) {
+    p.set_auto_redraw(true);
+    const EsitoDistintaRov e = VistaArm_DistintaStaf(p, t, a, CopiaDistintaRov{}, bracci);
+    const TelaioDistintaRov& l = e.telaio;
+    s.ScaleWidth = l.ScaleWidth;
+    s.ScaleHeight = l.ScaleHeight;
+    s.ScalaPicArm5 = l.ScalaPicArm5;
+    s.XOrigine = l.XOrigine;
+    s.YOrigine = l.YOrigine;
+    s.YAssePicArm5 = l.yA;
+    s.XPrimoAppoggioVista = l.XPrimoAppoggioVista;
+    s.XAppoggiVista = l.XAppoggiVista;
+    s.LuceSbalzoDes = t.LuceSbalzoDes();
+    const std::size_t n = e.scelta.BloccoStaffeCampata.size();
+    if (bracci.size() < n) bracci.resize(n, 0);
+    if (blocchi.size() < n) blocchi.resize(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int b = e.scelta.BloccoStaffeCampata[i];
+        if (b < 1) continue;
+        blocchi[i] = b;
+        if (i < e.scelta.NumBracciStaffe.size()) bracci[i] = e.scelta.NumBracciStaffe[i];
     }
 }
 

@@ -8,10 +8,12 @@
 // the columns of the bars.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/diagrammi_resistenti.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
+#include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "platform/draw/surface.h"
 
 namespace dunor {
@@ -33,6 +35,12 @@ void VistaArm_Taglio(platform::Surface& PicArm5, const RisultatiTraveRov& r, con
 std::string MostraVistaPicArm5(platform::Surface& PicArm5, const RisultatiTraveRov& r, const StatoArmature& a,
                                const ContestoViste& c, StatoPicArm5& s,
                                const std::function<void()>& VistaArm_DistintaStaf);
+// The third view: the stirrup schedule drawn on PicArm5 (no sheet copy), its frame left in s for
+// the pointer's read-out, and the block and legs found for each span written into the two rows
+// (a span without a block keeps what it had).
+void VistaArm_DistintaPicArm5(platform::Surface& PicArm5, const TraveRovArmature& t, const StatoArmature& a,
+                              StatoPicArm5& s, std::vector<int>& NumBracciStaffe,
+                              std::vector<int>& BloccoStaffeCampata);
 // The click: the counter goes up by one, then MostraVistaPicArm5.
 std::string PicArm5_Click(platform::Surface& PicArm5, const RisultatiTraveRov& r, const StatoArmature& a,
                           const ContestoViste& c, StatoPicArm5& s,

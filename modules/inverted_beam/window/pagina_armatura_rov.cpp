@@ -45,6 +45,8 @@ void ImmaginiRelazioneRov::Segnala(const std::string& titolo) {
 PaginaArmaturaRov::PaginaArmaturaRov(FinestraCalcolo& finestra, const RisultatiTraveRov& risultati,
                                      ImmaginiRelazioneRov& immagini, const ControlliArmaturaRov& c)
     : ControlliArmaturaRov(c), w_(finestra), r_(risultati), immagini_(immagini) {
+    // A plain scroll bar's width: the editor stays visible beside it.
+    VScroll2.set_geometry_twips(0, 0, 255, 3000);
     VScroll2.SetMin(0);
     VScroll2.SetMax(100);
     VScroll2.SetSmallChange(5);
@@ -54,6 +56,10 @@ PaginaArmaturaRov::PaginaArmaturaRov(FinestraCalcolo& finestra, const RisultatiT
 void PaginaArmaturaRov::Collega() {
     VScroll2.Change = [this] { VScroll2_Change(); };
     VScroll2.GotFocus = [this] { VScroll2_GotFocus(); };
+    w_.Resize = [this, prima = w_.Resize] {
+        if (prima) prima();
+        trappa("06-F.R", [&] { Ridimensiona(); });
+    };
 }
 
 ContestoViste PaginaArmaturaRov::contesto() const {
@@ -71,6 +77,8 @@ void PaginaArmaturaRov::SettaggioVistaArmature() {
     trappa(tag, [&] { w_.Cls(); });
     SSTab1.SetVisible(false);
     const double SW = px(w_.client_width_twips()), SH = px(w_.client_height_twips());
+    larghezza_ = SW;
+    altezza_ = SH;
     const double barra = BarraArmature ? px(BarraArmature->height_twips()) : 0;
     const PaginaArmature p = LayoutPaginaArmatureRov(SW, SH, barra, px(VScroll2.width_twips()));
     platform::PictureBox* pic[7] = {nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6};
@@ -152,6 +160,44 @@ void PaginaArmaturaRov::VistaArm_Ferri() {
 
 void PaginaArmaturaRov::RidisegnaFerri() {
     if (!r_.Riuscito) return;
+    // Shown again after the window changed size while hidden: the whole page for the new size.
+    if (fuori_misura()) {
+        Ridimensiona();
+        return;
+    }
+    ridisegna_ferri();
+}
+
+bool PaginaArmaturaRov::fuori_misura() const {
+    return !impaginando_ && larghezza_ > 0 && PicArm6.Visible() &&
+           (px(w_.client_width_twips()) != larghezza_ || px(w_.client_height_twips()) != altezza_);
+}
+
+void PaginaArmaturaRov::Ridimensiona() {
+    if (!r_.Riuscito || !fuori_misura()) return;
+    // Cleared however the layout ends, so that a later size is laid out again.
+    struct Impaginazione {
+        bool& b;
+        explicit Impaginazione(bool& x) : b(x) { b = true; }
+        ~Impaginazione() { b = false; }
+    } in_corso(impaginando_);
+    SettaggioVistaArmature();
+    VistaArm_Sez(campata_sez_, doppia_sez_);
+    VistaArm_Sagom();
+    VistaArm_Par();
+    VistaArm_Staf();
+    if (RidisegnaPicArm5) trappa("06-F.R", RidisegnaPicArm5);
+    ridisegna_ferri();
+}
+
+void PaginaArmaturaRov::LiberaSezioni() {
+    auto& f = Armature.Ferri;
+    for (long b = f.YSezioneFerro.lbound(1); b <= f.YSezioneFerro.ubound(1); ++b)
+        for (long k = f.YSezioneFerro.lbound(2); k <= f.YSezioneFerro.ubound(2); ++k)
+            f.XSezioneFerro(b, k) = f.YSezioneFerro(b, k) = 999;
+}
+
+void PaginaArmaturaRov::ridisegna_ferri() {
     std::string file;
     PicArm6.set_auto_redraw(true);
     const bool salvata =
@@ -167,6 +213,8 @@ void PaginaArmaturaRov::RidisegnaFerri() {
 
 void PaginaArmaturaRov::VistaArm_Sez(int campata, bool DoppiaPresenza) {
     if (!r_.Riuscito) return;
+    campata_sez_ = campata;
+    doppia_sez_ = DoppiaPresenza;
     dunor::VistaArm_Sez(PicArm1, r_, Armature, campata, DoppiaPresenza);
 }
 

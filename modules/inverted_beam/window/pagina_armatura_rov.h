@@ -4,6 +4,7 @@
 // span and the editor's vertical scroll. The window owns the page and its controls; the views
 // are drawn by drawings/viste_armatura. The bar editing (mouse, palettes, toolbar, dialogs) hangs
 // on the same controls.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     PaginaArmaturaRov(FinestraCalcolo& finestra, const RisultatiTraveRov& risultati, ImmaginiRelazioneRov& immagini,
                       const ControlliArmaturaRov& controlli);
 
-    // The scroll bar's events.
+    // The scroll bar's events and the window's new size.
     void Collega();
 
     // A new run: the longitudinal section is saved again by the next elevation.
@@ -68,6 +69,13 @@ public:
     void VistaArm_Ferri();
     void RidisegnaFerri();
     void VistaArm_Sez(int campata, bool DoppiaPresenza);
+    // After a run: no bar is cut until a section is computed at the cursor (every section slot
+    // free), so the section of the run shows no dots at positions nobody set.
+    void LiberaSezioni();
+    // The page laid out and drawn again when the window's inner size is no longer the one it was
+    // laid out for, while the page is shown (the resisting view through RidisegnaPicArm5).
+    void Ridimensiona();
+    std::function<void()> RidisegnaPicArm5;
     void VScroll2_Change();
     void VScroll2_GotFocus();
     // The page's separators shown (or hidden when none).
@@ -76,6 +84,15 @@ public:
 private:
     ContestoViste contesto() const;
     void dopo_elevazione(bool salvata, const std::string& file);
+    void ridisegna_ferri();
+    bool fuori_misura() const;
+
+    // The inner size the page was laid out for (pixels; 0 before the first layout), the section
+    // last drawn, and a layout in progress.
+    double larghezza_ = 0, altezza_ = 0;
+    int campata_sez_ = 1;
+    bool doppia_sez_ = false;
+    bool impaginando_ = false;
 
     FinestraCalcolo& w_;
     const RisultatiTraveRov& r_;

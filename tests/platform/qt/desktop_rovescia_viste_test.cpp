@@ -1,7 +1,10 @@
 // The inverted beam's result pages on the desktop back end: the module opened from "&Struttura",
 // a beam of three spans with both cantilevers analysed and its bars laid out, the reinforcement
 // page and then the four diagrams shown and pictured (docs/desktop-rovescia-armatura.png,
-// docs/desktop-rovescia-diagrammi.png), every title band's text measured against its band.
+// docs/desktop-rovescia-diagrammi.png), every title band's text measured against its band; and a
+// run from the run button, which ends on the reinforcement page drawn for the window's final size
+// (docs/inverted_beam/desktop-rovescia-pagina.png), with the stirrup schedule reached by two
+// clicks on the resisting picture (docs/inverted_beam/desktop-rovescia-distinta.png).
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -68,13 +72,19 @@ void EntraNellaBanda(PictureBox& p, const std::string& testo) {
     EXPECT_TRUE(trovato) << p.Name() << ": \"" << testo << "\" not drawn";
 }
 
+// "Trave Rovescia" from the "&Struttura" menu; the window once it is shown.
+dunor::TraveRov* ApriTraveRovescia(Form& main) {
+    qt_action(dynamic_cast<dunor::Dunor&>(main).MNU_Struttura[6])->trigger();
+    if (!wait_until([] { return testing::shown_form("TraveRov") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::TraveRov*>(testing::shown_form("TraveRov"));
+}
+
 TEST(DesktopRovescia, ReinforcementPageAndDiagramsPictured) {
     EXPECT_TRUE(testing::run_program_session([&](Form& main) {
-        auto& d = dynamic_cast<dunor::Dunor&>(main);
-        qt_action(d.MNU_Struttura[6])->trigger();
-        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveRov") != nullptr; }));
-        pump(300);
-        auto& w = dynamic_cast<dunor::TraveRov&>(*testing::shown_form("TraveRov"));
+        dunor::TraveRov* finestra = ApriTraveRovescia(main);
+        ASSERT_NE(finestra, nullptr);
+        auto& w = *finestra;
         // The run's results in the window as a run leaves them, and its views.
         const_cast<dunor::RisultatiTraveRov&>(w.risultati()) = dunor::CorsaTraveRovEsempio(3, 150, 120);
         ASSERT_TRUE(w.risultati().Riuscito) << w.risultati().Messaggio;
@@ -106,6 +116,49 @@ TEST(DesktopRovescia, ReinforcementPageAndDiagramsPictured) {
         EntraNellaBanda(w.Pic3, "Pressioni sul terreno [kg/cm\xC2\xB2]");
         EntraNellaBanda(w.Pic4, "Abbassamenti [mm]");
         EXPECT_TRUE(save(qt_window(main), "desktop-rovescia-diagrammi.png"));
+    }));
+}
+
+int Cerchi(const PictureBox& p) {
+    int n = 0;
+    for (const auto& o : p.ops()) n += std::holds_alternative<CircleOp>(o);
+    return n;
+}
+
+TEST(DesktopRovescia, RunEndsOnThePageDrawnAndClicksReachTheSchedule) {
+    EXPECT_TRUE(testing::run_program_session([&](Form& main) {
+        dunor::TraveRov* finestra = ApriTraveRovescia(main);
+        ASSERT_NE(finestra, nullptr);
+        auto& w = *finestra;
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return w.risultati().Riuscito && w.PicArm6.Visible(); }));
+        const auto px = [](double twips) { return twips / 15; };
+        // The left panel hidden, the window wider than when the run laid the page out: the page
+        // follows, PicArm5 across it, the editor 820 wide with the scroll bar on its right edge.
+        ASSERT_TRUE(wait_until([&] { return std::abs(px(w.PicArm5.width_twips()) - (px(w.client_width_twips()) - 204)) < 1; }))
+            << px(w.PicArm5.width_twips()) << " in " << px(w.client_width_twips());
+        pump(200);
+        EXPECT_NEAR(px(w.PicArm6.width_twips()), 820, 1e-9);
+        EXPECT_NEAR(px(w.PicArm6.height_twips()), px(w.client_height_twips()) * 8 / 11, 1);
+        EXPECT_NEAR(px(w.VScroll2.left_twips() + w.VScroll2.width_twips()),
+                    px(w.PicArm6.left_twips() + w.PicArm6.width_twips()), 1);
+        EXPECT_LE(px(w.VScroll2.width_twips()), 20);
+        EXPECT_NEAR(w.Comandi.PicArm5.ScalaPicArm5, w.Comandi.PicArm5.ScaleWidth / w.PicArm5.width_pixels(), 1e-9);
+        EntraNellaBanda(w.PicArm5, "Momento Resistente Ultimo (M");
+        EntraNellaBanda(w.PicArm1, "Sezione Campata 1");
+        EXPECT_EQ(Cerchi(w.PicArm1), 0) << "no bar cut before a section at the cursor";
+        EXPECT_GT(w.PicArm6.ops().size(), 200u);
+        EXPECT_TRUE(save(qt_window(main), "desktop-rovescia-pagina.png"));
+
+        QWidget* pic5 = qt_widget(w.PicArm5);
+        testing::click(pic5, QPoint(pic5->width() / 2, pic5->height() / 2));
+        pump(100);
+        EntraNellaBanda(w.PicArm5, "Taglio Resistente SLU (V");
+        testing::click(pic5, QPoint(pic5->width() / 2, pic5->height() / 2));
+        pump(100);
+        EntraNellaBanda(w.PicArm5, "Distinta Staffe ");
+        EXPECT_EQ(w.Comandi.PicArm5.VistaPicArm5 % 3, 2);
+        EXPECT_TRUE(save(qt_window(main), "desktop-rovescia-distinta.png"));
     }));
 }
 
