@@ -484,13 +484,15 @@ public:
             const Configurazione punta = trazione_uniforme(s_);
             if (punta_sull_asse(punta)) return Registrazione{Campo::A, punta};
         }
+        const std::array<bool, 7> risolvi = campi_da_risolvere();
+        auto da_risolvere = [&](Campo c) { return risolvi[static_cast<int>(c)]; };
         campo_a();
-        campo_b1();
-        campo_b2();
-        campo_c();
-        campo_d();
-        campo_e();
-        if (conN_) campo_f();
+        if (da_risolvere(Campo::B1)) campo_b1();
+        if (da_risolvere(Campo::B2)) campo_b2();
+        if (da_risolvere(Campo::C)) campo_c();
+        if (da_risolvere(Campo::D)) campo_d();
+        if (da_risolvere(Campo::E)) campo_e();
+        if (conN_ && da_risolvere(Campo::F)) campo_f();
         return registro_;
     }
 
@@ -508,6 +510,43 @@ private:
         std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
         if (!e) e = estremi(s_, campo);
         return *e;
+    }
+
+    // No configuration of the region can pass the acceptance test: the residual keeps one sign
+    // at its two limits, farther from 0 than any tolerance of the test, and the region cannot hold
+    // both crossings of the load's line with the domain (its axial forces keep one sign). On the
+    // boundary of the convex domain the residual, a linear function of (Nu, Mu), has no extremum
+    // besides its largest and its smallest value, which have opposite signs: over a stretch where
+    // it keeps one sign it is smallest at an end. With N = 0 the residual is Nu, monotone in x.
+    // Region B1's moment lies within incertezza_Mu of the true one, at most b1·fcd·x1²/24.
+    bool senza_equilibrio(Campo campo) const {
+        const Estremi& e = estremi_di(campo);
+        const double rs = residuo(e.Ns, e.Ms), re = residuo(e.Ne, e.Me);
+        if (!((rs > 0 && re > 0) || (rs < 0 && re < 0))) return false;
+        if (conN_ && !((e.Ns > 0 && e.Ne > 0) || (e.Ns < 0 && e.Ne < 0))) return false;
+        // Every fibre at its strength bounds |Nu|, and |Mu| by that times H/2: ten times the
+        // largest tolerance of sulla_retta.
+        const double forze = std::max(s_.b1, s_.b2) * s_.H * s_.fcd + (s_.As + s_.Asn) * s_.fyd;
+        double margine = conN_ ? 1e-5 * forze * (s_.H + std::fabs(s_.e)) : 2e-5 * forze;
+        if (conN_ && campo == Campo::B1) margine += 3 * s_.b1 * s_.fcd * s_.x1 * s_.x1 / 24;
+        return std::min(std::fabs(rs), std::fabs(re)) > margine;
+    }
+
+    // The regions to run: those that may hold the equilibrium, and before each of them the ones
+    // whose working depth and layer strains it takes over (B1, B2 and C from their predecessors,
+    // F from E; D and E start afresh). Region A, a closed form, always runs.
+    std::array<bool, 7> campi_da_risolvere() const {
+        std::array<bool, 7> r{};
+        auto puo = [&](Campo c) { return !senza_equilibrio(c); };
+        r[static_cast<int>(Campo::C)] = puo(Campo::C);
+        r[static_cast<int>(Campo::B2)] = r[static_cast<int>(Campo::C)] || puo(Campo::B2);
+        r[static_cast<int>(Campo::B1)] = r[static_cast<int>(Campo::B2)] || puo(Campo::B1);
+        r[static_cast<int>(Campo::D)] = puo(Campo::D);
+        // Pure compression on a symmetric section is recorded in F without the residual's test.
+        r[static_cast<int>(Campo::F)] = conN_ && ((s_.momento_nullo && s_.N > 0) || puo(Campo::F));
+        r[static_cast<int>(Campo::E)] = r[static_cast<int>(Campo::F)] || puo(Campo::E);
+        r[static_cast<int>(Campo::A)] = true;
+        return r;
     }
 
     // The region's equation from the equations kept for this section, found once for the search.
