@@ -533,20 +533,54 @@ private:
     }
 
     // The regions to run: those that may hold the equilibrium, and before each of them the ones
-    // whose working depth and layer strains it takes over (B1, B2 and C from their predecessors,
-    // F from E; D and E start afresh). Region A, a closed form, always runs.
-    std::array<bool, 7> campi_da_risolvere() const {
+    // whose working depth and layer strains it takes over (B2 and C from their predecessors, F
+    // from E; D and E start afresh). A region whose first equation gives a candidate in its range
+    // takes over nothing: the candidate replaces the working depth, and the layer strains follow
+    // from it. Region A, a closed form, always runs.
+    std::array<bool, 7> campi_da_risolvere() {
         std::array<bool, 7> r{};
         auto puo = [&](Campo c) { return !senza_equilibrio(c); };
-        r[static_cast<int>(Campo::C)] = puo(Campo::C);
-        r[static_cast<int>(Campo::B2)] = r[static_cast<int>(Campo::C)] || puo(Campo::B2);
-        r[static_cast<int>(Campo::B1)] = r[static_cast<int>(Campo::B2)] || puo(Campo::B1);
-        r[static_cast<int>(Campo::D)] = puo(Campo::D);
+        auto at = [&](Campo c) -> bool& { return r[static_cast<int>(c)]; };
+        auto eredita = [&](Campo c) { return !candidato_nel_campo(c); };
+        at(Campo::C) = puo(Campo::C);
+        at(Campo::B2) = (at(Campo::C) && eredita(Campo::C)) || puo(Campo::B2);
+        at(Campo::B1) = (at(Campo::B2) && eredita(Campo::B2)) || puo(Campo::B1);
+        at(Campo::D) = puo(Campo::D);
         // Pure compression on a symmetric section is recorded in F without the residual's test.
-        r[static_cast<int>(Campo::F)] = conN_ && ((s_.momento_nullo && s_.N > 0) || puo(Campo::F));
-        r[static_cast<int>(Campo::E)] = r[static_cast<int>(Campo::F)] || puo(Campo::E);
-        r[static_cast<int>(Campo::A)] = true;
+        at(Campo::F) = conN_ && ((s_.momento_nullo && s_.N > 0) || puo(Campo::F));
+        at(Campo::E) = (at(Campo::F) && eredita(Campo::F)) || puo(Campo::E);
+        at(Campo::A) = true;
         return r;
+    }
+
+    // The candidates of the first equation of B2, C and F, on the rectangle of width b1, formed
+    // once for the search.
+    std::array<std::optional<Radici>, 7> primi_candidati_;
+    const Radici& primi_candidati(Campo campo) {
+        std::optional<Radici>& c = primi_candidati_[static_cast<int>(campo)];
+        if (!c) {
+            switch (campo) {
+                case Campo::B2:
+                    c = candidates_by_degree(equazione(s_, Campo::B2, Legge::Elastico, Legge::SnervatoTeso, 1));
+                    break;
+                case Campo::C:
+                    c = candidates_by_degree(equazione(s_, Campo::C, Legge::Elastico, Legge::SnervatoTeso, 1));
+                    break;
+                case Campo::F:
+                    c = candidates_by_degree(equazione(s_, Campo::F, Legge::SnervatoCompresso, Legge::Elastico, 3));
+                    break;
+                default: c.emplace(); break;
+            }
+        }
+        return *c;
+    }
+    bool candidato_nel_campo(Campo campo) {
+        const double lo = campo == Campo::B2 ? s_.x1 : (campo == Campo::C ? s_.x2 : s_.H);
+        const double hi = campo == Campo::B2 ? s_.x2 : (campo == Campo::C ? s_.x3 : kInfinito);
+        if (!formule_esatte(hi)) return false;
+        for (double c : primi_candidati(campo))
+            if (c >= lo && c <= hi) return true;
+        return false;
     }
 
     // The region's equation from the equations kept for this section, found once for the search.
@@ -707,8 +741,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.x1, hi = s.x2;
         if (formule_esatte(hi)) {
-            prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::Elastico, Legge::SnervatoTeso, 1)),
-                        lo, hi);
+            prova_tutti(primi_candidati(Campo::B2), lo, hi);
             if (oltre_snervamento(eo_, s.eud * (x_ - s.c), s.d - x_)) {
                 if (conN_) {
                     prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::SnervatoCompresso,
@@ -729,8 +762,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.x2, hi = s.x3;
         if (formule_esatte(hi)) {
-            prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::Elastico, Legge::SnervatoTeso, 1)),
-                        lo, hi);
+            prova_tutti(primi_candidati(Campo::C), lo, hi);
             if (oltre_snervamento(eo_, s.ecu * (x_ - s.c), x_)) {
                 if (conN_) {
                     prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::SnervatoCompresso,
@@ -778,9 +810,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.H, hi = kInfinito;
         if (formule_esatte(hi)) {
-            prova_tutti(
-                candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso, Legge::Elastico, 3)),
-                lo, hi);
+            prova_tutti(primi_candidati(Campo::F), lo, hi);
             const double y0 = s.H * (1 - s.r);
             if (oltre_snervamento(ef_, s.ec2 * (x_ - s.d), x_ - y0)) {
                 for (double c : candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso,
