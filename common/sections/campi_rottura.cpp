@@ -392,8 +392,16 @@ public:
         for (auto& a : algebre_) a.reset();
         for (auto& v : voci_) v.piena = false;
         for (auto& g : griglie_) g.pronta = false;
+        for (auto& e : estremi_) e.reset();
     }
     const Sezione& sezione() const { return s_; }
+
+    // The limits of each region, formed the first time a search asks for them.
+    const Estremi& estremi_di(Campo campo) {
+        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
+        if (!e) e = estremi(s_, campo);
+        return *e;
+    }
 
     Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
                          double segno_vicino, double segno_lontano) {
@@ -447,6 +455,7 @@ private:
     Sezione s_;
     std::array<std::optional<Algebra>, 7> algebre_;
     std::array<Voce, 7 * 4 * 4> voci_;
+    std::array<std::optional<Estremi>, 7> estremi_;
 };
 
 EquazioniSezione& equazioni_di(const Sezione& s) {
@@ -503,14 +512,8 @@ private:
     double x_ = 0;
     double eo_ = 0, ef_ = 0;
     std::optional<Registrazione> registro_;
-    // The limits of each region, formed the first time a test asks for them.
-    mutable std::array<std::optional<Estremi>, 7> estremi_;
 
-    const Estremi& estremi_di(Campo campo) const {
-        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
-        if (!e) e = estremi(s_, campo);
-        return *e;
-    }
+    const Estremi& estremi_di(Campo campo) const { return eq_.estremi_di(campo); }
 
     // No configuration of the region can pass the acceptance test: the residual keeps one sign
     // at its two limits, farther from 0 than any tolerance of the test, and the region cannot hold
