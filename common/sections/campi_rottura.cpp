@@ -426,7 +426,7 @@ public:
     struct Griglia {
         bool pronta = false;
         double a = 0, b = 0;
-        std::array<double, kPassiGriglia + 1> Nu{}, Mu{};
+        std::array<double, kPassiGriglia + 1> t{}, Nu{}, Mu{};
     };
     template <class Conf>
     const Griglia& griglia(Campo campo, double a, double b, Conf&& conf) {
@@ -435,6 +435,7 @@ public:
             for (int i = 0; i <= kPassiGriglia; ++i) {
                 const double t = i == 0 ? a : (i == kPassiGriglia ? b : a + (b - a) * i / kPassiGriglia);
                 const Configurazione c = conf(t);
+                g.t[i] = t;
                 g.Nu[i] = c.Nu;
                 g.Mu[i] = c.Mu;
             }
@@ -622,8 +623,10 @@ private:
 
     // The region's configurations over its range: every change of sign of the residual,
     // bracketed on a grid and bisected to the last bit; the last root on the side of the load
-    // becomes the working depth. Region F runs over t = H/x from 1 down to nearly 0.
-    bool radici_numeriche(Campo campo, double lo, double hi) {
+    // becomes the working depth, and its configuration is left in `conf`. Region F runs over
+    // t = H/x from 1 down to nearly 0. The brackets are taken from the deepest down, so that
+    // only those above the last root on the side of the load are bisected.
+    bool radici_numeriche(Campo campo, double lo, double hi, Configurazione& conf) {
         const bool f = campo == Campo::F;
         auto profondita = [&](double t) { return f ? s_.H / t : t; };
         const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
@@ -638,32 +641,38 @@ private:
         // the residual changes sign over it.
         const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
         if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        // At most one root at each grid point and one inside each step.
-        std::array<double, 2 * kPassi + 2> trovate{};
-        int n_trovate = 0;
-        double t0 = a, r0 = ra;
-        for (int i = 1; i <= kPassi; ++i) {
-            const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
-            const double r1 = i == kPassi ? rb : residuo(g.Nu[i], g.Mu[i]);
-            if (r0 == 0) trovate[n_trovate++] = profondita(t0);
-            if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
-                const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
-                trovate[n_trovate++] = profondita(k.lo + (k.hi - k.lo) / 2);
+        // The residual at the grid points; at most one root at each of them and one inside each
+        // step.
+        std::array<double, kPassi + 1> r;
+        r[0] = ra;
+        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
+        r[kPassi] = rb;
+        auto prova_radice = [&](double xr) {
+            if (!(xr >= lo && xr <= hi)) return false;
+            const Configurazione c = configurazione(s_, campo, xr);
+            if (!dal_lato_del_carico(c)) return false;
+            x_ = xr;
+            conf = c;
+            return true;
+        };
+        // A root at a grid point, and the root inside the step from t[i] to t[i + 1].
+        auto al_punto = [&](int i) { return r[i] == 0 && prova_radice(profondita(g.t[i])); };
+        auto nel_passo = [&](int i) {
+            const double r0 = r[i], r1 = r[i + 1];
+            if (r0 == 0 || r1 == 0 || (r0 < 0) == (r1 < 0)) return false;
+            const RadiceStretta k = stringi_radice(R, g.t[i], g.t[i + 1], r0, r1);
+            return prova_radice(profondita(k.lo + (k.hi - k.lo) / 2));
+        };
+        if (f) {  // the depth falls as t grows
+            for (int i = 0; i <= kPassi; ++i) {
+                if (al_punto(i) || (i < kPassi && nel_passo(i))) return true;
             }
-            if (i == kPassi && r1 == 0) trovate[n_trovate++] = profondita(t1);
-            t0 = t1;
-            r0 = r1;
-        }
-        std::sort(trovate.begin(), trovate.begin() + n_trovate);
-        bool trovata = false;
-        for (int j = 0; j < n_trovate; ++j) {
-            const double xr = trovate[j];
-            if (xr >= lo && xr <= hi && dal_lato_del_carico(configurazione(s_, campo, xr))) {
-                x_ = xr;
-                trovata = true;
+        } else {
+            for (int i = kPassi; i >= 0; --i) {
+                if (al_punto(i) || (i > 0 && nel_passo(i - 1))) return true;
             }
         }
-        return trovata;
+        return false;
     }
 
     // A configuration passes when it lies in the region's closed range, on the side of the load,
@@ -690,8 +699,8 @@ private:
                 return;
             }
         }
-        if (!radici_numeriche(campo, lo, hi) || x_ == 0) return;
-        const Configurazione c = configurazione(s_, campo, x_);
+        Configurazione c;
+        if (!radici_numeriche(campo, lo, hi, c) || x_ == 0) return;
         if (accettabile(campo, lo, hi, c)) registro_ = Registrazione{campo, c};
     }
 
