@@ -525,12 +525,18 @@ private:
     // Region B1's moment lies within incertezza_Mu of the true one, at most b1·fcd·x1²/24.
     bool senza_equilibrio(Campo campo) const {
         const Estremi& e = estremi_di(campo);
+        // Every fibre at its strength bounds |Nu|, and |Mu| by that times H/2.
+        const double forze = std::max(s_.b1, s_.b2) * s_.H * s_.fcd + (s_.As + s_.Asn) * s_.fyd;
+        // Nu grows with x: a region whose axial forces all lie on the far side of the load's has
+        // no configuration on its side.
+        if (conN_) {
+            const double verso = s_.N > 0 ? 1.0 : -1.0, minimo = 1e-9 * forze;
+            if (verso * e.Ns < -minimo && verso * e.Ne < -minimo) return true;
+        }
         const double rs = residuo(e.Ns, e.Ms), re = residuo(e.Ne, e.Me);
         if (!((rs > 0 && re > 0) || (rs < 0 && re < 0))) return false;
         if (conN_ && !((e.Ns > 0 && e.Ne > 0) || (e.Ns < 0 && e.Ne < 0))) return false;
-        // Every fibre at its strength bounds |Nu|, and |Mu| by that times H/2: ten times the
-        // largest tolerance of sulla_retta.
-        const double forze = std::max(s_.b1, s_.b2) * s_.H * s_.fcd + (s_.As + s_.Asn) * s_.fyd;
+        // Ten times the largest tolerance of sulla_retta.
         double margine = conN_ ? 1e-5 * forze * (s_.H + std::fabs(s_.e)) : 2e-5 * forze;
         if (conN_ && campo == Campo::B1) margine += 3 * s_.b1 * s_.fcd * s_.x1 * s_.x1 / 24;
         return std::min(std::fabs(rs), std::fabs(re)) > margine;
