@@ -392,8 +392,16 @@ public:
         for (auto& a : algebre_) a.reset();
         for (auto& v : voci_) v.piena = false;
         for (auto& g : griglie_) g.pronta = false;
+        for (auto& e : estremi_) e.reset();
     }
     const Sezione& sezione() const { return s_; }
+
+    // The limits of each region, formed the first time a search asks for them.
+    const Estremi& estremi_di(Campo campo) {
+        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
+        if (!e) e = estremi(s_, campo);
+        return *e;
+    }
 
     Polynomial equazione(const Sezione& s, Campo campo, Legge vicino, Legge lontano, int potenza,
                          double segno_vicino, double segno_lontano) {
@@ -418,7 +426,7 @@ public:
     struct Griglia {
         bool pronta = false;
         double a = 0, b = 0;
-        std::array<double, kPassiGriglia + 1> Nu{}, Mu{};
+        std::array<double, kPassiGriglia + 1> t{}, Nu{}, Mu{};
     };
     template <class Conf>
     const Griglia& griglia(Campo campo, double a, double b, Conf&& conf) {
@@ -427,6 +435,7 @@ public:
             for (int i = 0; i <= kPassiGriglia; ++i) {
                 const double t = i == 0 ? a : (i == kPassiGriglia ? b : a + (b - a) * i / kPassiGriglia);
                 const Configurazione c = conf(t);
+                g.t[i] = t;
                 g.Nu[i] = c.Nu;
                 g.Mu[i] = c.Mu;
             }
@@ -447,6 +456,7 @@ private:
     Sezione s_;
     std::array<std::optional<Algebra>, 7> algebre_;
     std::array<Voce, 7 * 4 * 4> voci_;
+    std::array<std::optional<Estremi>, 7> estremi_;
 };
 
 EquazioniSezione& equazioni_di(const Sezione& s) {
@@ -484,13 +494,15 @@ public:
             const Configurazione punta = trazione_uniforme(s_);
             if (punta_sull_asse(punta)) return Registrazione{Campo::A, punta};
         }
+        const std::array<bool, 7> risolvi = campi_da_risolvere();
+        auto da_risolvere = [&](Campo c) { return risolvi[static_cast<int>(c)]; };
         campo_a();
-        campo_b1();
-        campo_b2();
-        campo_c();
-        campo_d();
-        campo_e();
-        if (conN_) campo_f();
+        if (da_risolvere(Campo::B1)) campo_b1();
+        if (da_risolvere(Campo::B2)) campo_b2();
+        if (da_risolvere(Campo::C)) campo_c();
+        if (da_risolvere(Campo::D)) campo_d();
+        if (da_risolvere(Campo::E)) campo_e();
+        if (conN_ && da_risolvere(Campo::F)) campo_f();
         return registro_;
     }
 
@@ -501,13 +513,84 @@ private:
     double x_ = 0;
     double eo_ = 0, ef_ = 0;
     std::optional<Registrazione> registro_;
-    // The limits of each region, formed the first time a test asks for them.
-    mutable std::array<std::optional<Estremi>, 7> estremi_;
 
-    const Estremi& estremi_di(Campo campo) const {
-        std::optional<Estremi>& e = estremi_[static_cast<int>(campo)];
-        if (!e) e = estremi(s_, campo);
-        return *e;
+    const Estremi& estremi_di(Campo campo) const { return eq_.estremi_di(campo); }
+
+    // No configuration of the region can pass the acceptance test: the residual keeps one sign
+    // at its two limits, farther from 0 than any tolerance of the test, and the region cannot hold
+    // both crossings of the load's line with the domain (its axial forces keep one sign). On the
+    // boundary of the convex domain the residual, a linear function of (Nu, Mu), has no extremum
+    // besides its largest and its smallest value, which have opposite signs: over a stretch where
+    // it keeps one sign it is smallest at an end. With N = 0 the residual is Nu, monotone in x.
+    // Region B1's moment lies within incertezza_Mu of the true one, at most b1·fcd·x1²/24.
+    bool senza_equilibrio(Campo campo) const {
+        const Estremi& e = estremi_di(campo);
+        // Every fibre at its strength bounds |Nu|, and |Mu| by that times H/2.
+        const double forze = std::max(s_.b1, s_.b2) * s_.H * s_.fcd + (s_.As + s_.Asn) * s_.fyd;
+        // Nu grows with x: a region whose axial forces all lie on the far side of the load's has
+        // no configuration on its side.
+        if (conN_) {
+            const double verso = s_.N > 0 ? 1.0 : -1.0, minimo = 1e-9 * forze;
+            if (verso * e.Ns < -minimo && verso * e.Ne < -minimo) return true;
+        }
+        const double rs = residuo(e.Ns, e.Ms), re = residuo(e.Ne, e.Me);
+        if (!((rs > 0 && re > 0) || (rs < 0 && re < 0))) return false;
+        if (conN_ && !((e.Ns > 0 && e.Ne > 0) || (e.Ns < 0 && e.Ne < 0))) return false;
+        // Ten times the largest tolerance of sulla_retta.
+        double margine = conN_ ? 1e-5 * forze * (s_.H + std::fabs(s_.e)) : 2e-5 * forze;
+        if (conN_ && campo == Campo::B1) margine += 3 * s_.b1 * s_.fcd * s_.x1 * s_.x1 / 24;
+        return std::min(std::fabs(rs), std::fabs(re)) > margine;
+    }
+
+    // The regions to run: those that may hold the equilibrium, and before each of them the ones
+    // whose working depth and layer strains it takes over (B2 and C from their predecessors, F
+    // from E; D and E start afresh). A region whose first equation gives a candidate in its range
+    // takes over nothing: the candidate replaces the working depth, and the layer strains follow
+    // from it. Region A, a closed form, always runs.
+    std::array<bool, 7> campi_da_risolvere() {
+        std::array<bool, 7> r{};
+        auto puo = [&](Campo c) { return !senza_equilibrio(c); };
+        auto at = [&](Campo c) -> bool& { return r[static_cast<int>(c)]; };
+        auto eredita = [&](Campo c) { return !candidato_nel_campo(c); };
+        at(Campo::C) = puo(Campo::C);
+        at(Campo::B2) = (at(Campo::C) && eredita(Campo::C)) || puo(Campo::B2);
+        at(Campo::B1) = (at(Campo::B2) && eredita(Campo::B2)) || puo(Campo::B1);
+        at(Campo::D) = puo(Campo::D);
+        // Pure compression on a symmetric section is recorded in F without the residual's test.
+        at(Campo::F) = conN_ && ((s_.momento_nullo && s_.N > 0) || puo(Campo::F));
+        at(Campo::E) = (at(Campo::F) && eredita(Campo::F)) || puo(Campo::E);
+        at(Campo::A) = true;
+        return r;
+    }
+
+    // The candidates of the first equation of B2, C and F, on the rectangle of width b1, formed
+    // once for the search.
+    std::array<std::optional<Radici>, 7> primi_candidati_;
+    const Radici& primi_candidati(Campo campo) {
+        std::optional<Radici>& c = primi_candidati_[static_cast<int>(campo)];
+        if (!c) {
+            switch (campo) {
+                case Campo::B2:
+                    c = candidates_by_degree(equazione(s_, Campo::B2, Legge::Elastico, Legge::SnervatoTeso, 1));
+                    break;
+                case Campo::C:
+                    c = candidates_by_degree(equazione(s_, Campo::C, Legge::Elastico, Legge::SnervatoTeso, 1));
+                    break;
+                case Campo::F:
+                    c = candidates_by_degree(equazione(s_, Campo::F, Legge::SnervatoCompresso, Legge::Elastico, 3));
+                    break;
+                default: c.emplace(); break;
+            }
+        }
+        return *c;
+    }
+    bool candidato_nel_campo(Campo campo) {
+        const double lo = campo == Campo::B2 ? s_.x1 : (campo == Campo::C ? s_.x2 : s_.H);
+        const double hi = campo == Campo::B2 ? s_.x2 : (campo == Campo::C ? s_.x3 : kInfinito);
+        if (!formule_esatte(hi)) return false;
+        for (double c : primi_candidati(campo))
+            if (c >= lo && c <= hi) return true;
+        return false;
     }
 
     // The region's equation from the equations kept for this section, found once for the search.
@@ -546,8 +629,10 @@ private:
 
     // The region's configurations over its range: every change of sign of the residual,
     // bracketed on a grid and bisected to the last bit; the last root on the side of the load
-    // becomes the working depth. Region F runs over t = H/x from 1 down to nearly 0.
-    bool radici_numeriche(Campo campo, double lo, double hi) {
+    // becomes the working depth, and its configuration is left in `conf`. Region F runs over
+    // t = H/x from 1 down to nearly 0. The brackets are taken from the deepest down, so that
+    // only those above the last root on the side of the load are bisected.
+    bool radici_numeriche(Campo campo, double lo, double hi, Configurazione& conf) {
         const bool f = campo == Campo::F;
         auto profondita = [&](double t) { return f ? s_.H / t : t; };
         const double a = f ? 1e-7 : (lo == 0 ? 1e-9 * hi : lo), b = f ? 1.0 : hi;
@@ -562,32 +647,38 @@ private:
         // the residual changes sign over it.
         const bool un_segno = (g.Nu[0] > 0 && g.Nu[kPassi] > 0) || (g.Nu[0] < 0 && g.Nu[kPassi] < 0);
         if ((!conN_ || un_segno) && ra != 0 && rb != 0 && (ra < 0) == (rb < 0)) return false;
-        // At most one root at each grid point and one inside each step.
-        std::array<double, 2 * kPassi + 2> trovate{};
-        int n_trovate = 0;
-        double t0 = a, r0 = ra;
-        for (int i = 1; i <= kPassi; ++i) {
-            const double t1 = i == kPassi ? b : a + (b - a) * i / kPassi;
-            const double r1 = i == kPassi ? rb : residuo(g.Nu[i], g.Mu[i]);
-            if (r0 == 0) trovate[n_trovate++] = profondita(t0);
-            if (r0 != 0 && r1 != 0 && (r0 < 0) != (r1 < 0)) {
-                const RadiceStretta k = stringi_radice(R, t0, t1, r0, r1);
-                trovate[n_trovate++] = profondita(k.lo + (k.hi - k.lo) / 2);
+        // The residual at the grid points; at most one root at each of them and one inside each
+        // step.
+        std::array<double, kPassi + 1> r;
+        r[0] = ra;
+        for (int i = 1; i < kPassi; ++i) r[i] = residuo(g.Nu[i], g.Mu[i]);
+        r[kPassi] = rb;
+        auto prova_radice = [&](double xr) {
+            if (!(xr >= lo && xr <= hi)) return false;
+            const Configurazione c = configurazione(s_, campo, xr);
+            if (!dal_lato_del_carico(c)) return false;
+            x_ = xr;
+            conf = c;
+            return true;
+        };
+        // A root at a grid point, and the root inside the step from t[i] to t[i + 1].
+        auto al_punto = [&](int i) { return r[i] == 0 && prova_radice(profondita(g.t[i])); };
+        auto nel_passo = [&](int i) {
+            const double r0 = r[i], r1 = r[i + 1];
+            if (r0 == 0 || r1 == 0 || (r0 < 0) == (r1 < 0)) return false;
+            const RadiceStretta k = stringi_radice(R, g.t[i], g.t[i + 1], r0, r1);
+            return prova_radice(profondita(k.lo + (k.hi - k.lo) / 2));
+        };
+        if (f) {  // the depth falls as t grows
+            for (int i = 0; i <= kPassi; ++i) {
+                if (al_punto(i) || (i < kPassi && nel_passo(i))) return true;
             }
-            if (i == kPassi && r1 == 0) trovate[n_trovate++] = profondita(t1);
-            t0 = t1;
-            r0 = r1;
-        }
-        std::sort(trovate.begin(), trovate.begin() + n_trovate);
-        bool trovata = false;
-        for (int j = 0; j < n_trovate; ++j) {
-            const double xr = trovate[j];
-            if (xr >= lo && xr <= hi && dal_lato_del_carico(configurazione(s_, campo, xr))) {
-                x_ = xr;
-                trovata = true;
+        } else {
+            for (int i = kPassi; i >= 0; --i) {
+                if (al_punto(i) || (i > 0 && nel_passo(i - 1))) return true;
             }
         }
-        return trovata;
+        return false;
     }
 
     // A configuration passes when it lies in the region's closed range, on the side of the load,
@@ -614,8 +705,8 @@ private:
                 return;
             }
         }
-        if (!radici_numeriche(campo, lo, hi) || x_ == 0) return;
-        const Configurazione c = configurazione(s_, campo, x_);
+        Configurazione c;
+        if (!radici_numeriche(campo, lo, hi, c) || x_ == 0) return;
         if (accettabile(campo, lo, hi, c)) registro_ = Registrazione{campo, c};
     }
 
@@ -668,8 +759,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.x1, hi = s.x2;
         if (formule_esatte(hi)) {
-            prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::Elastico, Legge::SnervatoTeso, 1)),
-                        lo, hi);
+            prova_tutti(primi_candidati(Campo::B2), lo, hi);
             if (oltre_snervamento(eo_, s.eud * (x_ - s.c), s.d - x_)) {
                 if (conN_) {
                     prova_tutti(candidates_by_degree(equazione(s, Campo::B2, Legge::SnervatoCompresso,
@@ -690,8 +780,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.x2, hi = s.x3;
         if (formule_esatte(hi)) {
-            prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::Elastico, Legge::SnervatoTeso, 1)),
-                        lo, hi);
+            prova_tutti(primi_candidati(Campo::C), lo, hi);
             if (oltre_snervamento(eo_, s.ecu * (x_ - s.c), x_)) {
                 if (conN_) {
                     prova_tutti(candidates_by_degree(equazione(s, Campo::C, Legge::SnervatoCompresso,
@@ -739,9 +828,7 @@ private:
         const Sezione& s = s_;
         const double lo = s.H, hi = kInfinito;
         if (formule_esatte(hi)) {
-            prova_tutti(
-                candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso, Legge::Elastico, 3)),
-                lo, hi);
+            prova_tutti(primi_candidati(Campo::F), lo, hi);
             const double y0 = s.H * (1 - s.r);
             if (oltre_snervamento(ef_, s.ec2 * (x_ - s.d), x_ - y0)) {
                 for (double c : candidates_by_degree(equazione(s, Campo::F, Legge::SnervatoCompresso,

@@ -86,7 +86,9 @@ struct Registrazione {
     Configurazione conf;
 };
 
-// Runs the regions in order and returns the last one that passed its acceptance test.
+// Runs the regions in order and returns the last one that passed its acceptance test. A region
+// whose limits show that none of its configurations can pass is not solved, unless a later one
+// takes over its working depth.
 std::optional<Registrazione> cerca_campi(const Sezione& s);
 
 }  // namespace dunor::slu

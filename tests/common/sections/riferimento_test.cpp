@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/materials/materiali.h"
+#include "common/sections/campi_rottura.h"
 #include "common/sections/dominio_mn.h"
 #include "common/sections/proprieta_poligono.h"
 #include "common/sections/sezione_slu.h"
@@ -272,6 +273,77 @@ TEST(RiferimentoSezioni, VerificaRettangoliETComeIlRiferimento) {
     EXPECT_GT(confrontati, 6000);
     EXPECT_GT(validi, 4000);
     for (int k = 0; k < 7; ++k) EXPECT_GT(campi[k], 20) << "region " << k;  // every region reached
+}
+
+// Loads whose line passes through the limit configurations of the regions, as the search finds
+// them from either face, and a hair to each side: the residual is then nil at a region's limit,
+// where the search must still take the same region as the reference. A strain there can be a
+// difference of nearly equal ones (the far layer at the neutral axis), and the neutral axis can
+// be at the top fibre: the neutral-axis ratio, strains and stresses are compared within 1e-9 of
+// their scale, 1, εcu and fyd. (The far end of region F, the uniform
+// compression, puts the neutral axis kilometres deep, where the depth is ill-conditioned.)
+TEST(RiferimentoSezioni, CarichiSuiLimitiDeiCampiComeIlRiferimento) {
+    const SezioneRettT sezioni[] = {{30, 30, 0, 50, 12, 6, 4, "R"}, {40, 40, 0, 60, 10, 10, 3, "R"},
+                                    {80, 25, 5, 50, 15, 4, 4, "T"}, {100, 30, 12, 70, 20, 8, 5, "T"}};
+    int confrontati = 0;
+    for (int legge = 0; legge < 2; ++legge) {
+        const MaterialiCalcolo m = materiali_slu(legge, 300);
+        auto vicino = [](double a, double b, double scala) {
+            return a == b || std::fabs(a - b) <= 1e-9 * std::max({std::fabs(a), std::fabs(b), scala});
+        };
+        for (const SezioneRettT& s : sezioni) {
+            const bool rettangolo = s.forma == "R";
+            for (bool superiore : {true, false}) {
+                const slu::Sezione v = slu::vista_sezione(m, 1, 1, s.B, s.Bw, rettangolo ? 0.0 : s.hf, s.H, s.A1,
+                                                          s.A2, s.c, rettangolo, superiore);
+                for (int k = static_cast<int>(slu::Campo::B1); k <= static_cast<int>(slu::Campo::F); ++k) {
+                    const slu::Estremi e = slu::estremi(v, static_cast<slu::Campo>(k));
+                    for (const auto& [Nu, Mu] : {std::pair{e.Ns, e.Ms}, std::pair{e.Ne, e.Me}}) {
+                        if (k == static_cast<int>(slu::Campo::F) && Nu == e.Ne) continue;
+                        for (double scarto : {1.0, 1 + 1e-9, 1 - 1e-9, 1 + 1e-6, 1 - 1e-6}) {
+                            const double N = Nu, M = (superiore ? 1 : -1) * Mu * scarto / 100;
+                            SCOPED_TRACE(::testing::Message() << s.forma << " H " << s.H << " legge " << legge
+                                                              << (superiore ? " dall'alto" : " dal basso") << " campo "
+                                                              << k << ", N " << N << " M " << M);
+                            const EsitoSLU n = CalcolaSLU_Sezione(s, m, N, M);
+                            const EsitoSLU r = riferimento::CalcolaSLU_Sezione(s, m, N, M);
+                            ASSERT_EQ(n.CampoRottura, r.CampoRottura);
+                            ASSERT_EQ(n.Valido, r.Valido);
+                            const double forze[][2] = {{n.MomentoUltimo, r.MomentoUltimo},
+                                                       {n.SforzoNormaleUltimo, r.SforzoNormaleUltimo},
+                                                       {n.GradoSicurezza, r.GradoSicurezza}};
+                            for (const auto& f : forze) EXPECT_TRUE(vicino(f[0], f[1], 0)) << f[0] << " " << f[1];
+                            EXPECT_TRUE(vicino(n.RapportoAsseNeutro, r.RapportoAsseNeutro, 1))
+                                << n.RapportoAsseNeutro << " " << r.RapportoAsseNeutro;
+                            const double eps[][2] = {{n.EpsCls, r.EpsCls}, {n.EpsAcciaio, r.EpsAcciaio},
+                                                     {n.EpsAcciaioTeso, r.EpsAcciaioTeso},
+                                                     {n.EpsClsOpposto, r.EpsClsOpposto}, {n.EpsClsAla, r.EpsClsAla}};
+                            for (const auto& f : eps) EXPECT_TRUE(vicino(f[0], f[1], m.EpsCu)) << f[0] << " " << f[1];
+                            const double sigma[][2] = {{n.SigmaCls, r.SigmaCls}, {n.SigmaClsOpposto, r.SigmaClsOpposto},
+                                                       {n.SigmaClsAla, r.SigmaClsAla}, {n.SigmaAcciaio, r.SigmaAcciaio},
+                                                       {n.SigmaAcciaioTeso, r.SigmaAcciaioTeso}};
+                            for (const auto& f : sigma) EXPECT_TRUE(vicino(f[0], f[1], m.Fyd)) << f[0] << " " << f[1];
+                            if (::testing::Test::HasFailure()) return;  // one case shown, not a flood
+                            ++confrontati;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(confrontati, 2 * 4 * 2 * (6 * 2 - 1) * 5);
+}
+
+// One layer and the long steel law: region C runs from a tension to a compression, and the line
+// of this tension load crosses it twice, so that its residual has one sign at both limits. The
+// search must still solve it.
+TEST(RiferimentoSezioni, CampoConLeDueIntersezioniDellaRetta) {
+    const MaterialiCalcolo m = materiali_slu(1, 250);
+    const SezioneRettT s{30, 30, 0, 30, 14, 0, 4, "R"};
+    const EsitoSLU n = CalcolaSLU_Sezione(s, m, -25000, 2500);
+    EXPECT_EQ(n.CampoRottura, "C");
+    EXPECT_LT(n.SforzoNormaleUltimo, 0);
+    confronta(n, riferimento::CalcolaSLU_Sezione(s, m, -25000, 2500), "trazione in C");
 }
 
 }  // namespace
