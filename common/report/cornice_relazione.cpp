@@ -139,10 +139,12 @@ void ScrittoreRelazione::immagine(const std::string& suffisso) {
         mancanti.push_back(nome);
         return;
     }
-    // A view as wide as half a large screen is wider than the page: drawn as wide as the lines of
-    // the report as its view lays the box out (whatever the box measures now), its proportions
-    // kept, so that no part of it falls off the printed page.
-    const double riga = 15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione;
+    // A view as wide as half a large screen is wider than the page: drawn no wider than the
+    // report's lines as its view lays the box out (whatever the box measures now) nor than the
+    // text of an A4 page with margins of 2 cm, its proportions kept, so that it stays inside the
+    // printed text like the tables.
+    const double riga =
+        std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
     double w = 15.0 * img.width(), h = 15.0 * img.height();
     if (riga > 0 && w > riga) h *= riga / w, w = riga;
     box.document().insert_picture(img, static_cast<int>(std::lround(w)), std::max(1, static_cast<int>(std::lround(h))));

@@ -360,9 +360,9 @@ TEST_F(RelazioneRov, AViewWiderThanTheLineIsScaledDownWhole) {
     for (auto it = std::sregex_iterator(t.begin(), t.end(), re); it != std::sregex_iterator(); ++it)
         goal.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
     // The section, the four views in order: the small ones at 15 twips a pixel, the wide one as
-    // wide as the report's lines (its box of 760 × 15 twips less the margin 680, whatever this
-    // box measures) and as tall as its proportions give.
-    const int riga = 760 * 15 - 680;
+    // wide as the text of an A4 page with margins of 2 cm (narrower than the report's lines of
+    // 760 × 15 − 680 twips, whatever this box measures) and as tall as its proportions give.
+    const int riga = 11906 - 2 * 1134;
     const std::vector<std::pair<int, int>> attese = {
         {900, 600}, {riga, static_cast<int>(std::lround(500.0 * 15 * riga / (950 * 15)))}, {900, 600}, {900, 600}, {900, 600}};
     EXPECT_EQ(goal, attese);
