@@ -77,7 +77,8 @@ protected:
         }
         return 0;
     }
-    // The report converted; its pages as PNG "<nome>-N.png" in DUNOR_SCREENSHOTS_DIR when set; its text with each run of blanks and tabs made one blank.
+    // The report converted: its text with each run of blanks and tabs made one blank, its pictures
+    // counted, its pages as "<nome>-N.png" in DUNOR_SCREENSHOTS_DIR when that is set.
     void converti(const std::string& nome, std::string& testo, int& immagini) {
         ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
@@ -113,6 +114,29 @@ protected:
                     lavori() / "ppm.txt");
     }
 
+    // The run by `opzione`, a first "Aggiorna Calcoli", two bars added at the column with the
+    // largest moment, a second one whose report is read back: the column's steel grows by the
+    // two bars' area, and the report holds its five pictures.
+    void ricontrolla(platform::OptionButton& opzione, int metodo, const std::string& nome) {
+        esegui(opzione);
+        ASSERT_EQ(w().risultati().Parametri.MetodoCalcolo, metodo);
+        c1 = w().risultati().AppoggioMomentoMax;
+        prima = aggiorna();
+        ASSERT_TRUE(prima.Riuscito) << prima.Messaggio;
+        const int fi = aggiungi_due_ferri(c1);
+        ASSERT_GT(fi, 0) << "no bottom bar crosses column " << c1;
+        r = aggiorna();
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        ASSERT_TRUE(r.Verifiche.Eseguite);
+        EXPECT_NEAR(r.AreaInfAppoggio[z(c1)] - prima.AreaInfAppoggio[z(c1)], Area(2, fi), 1e-4);
+        int immagini = 0;
+        converti(nome, testo, immagini);
+        EXPECT_EQ(immagini, 5);
+    }
+    int c1 = 0;
+    RisultatiTraveRov prima, r;  // the first and the second re-check
+    std::string testo;           // the second report's PDF text
+
     // Block J worked from the typed sizes (cm): V = Σ A·L, the bed as long as the beam plus its
     // two projections and as wide as the widest flange plus two, the projection thick.
     void quantita(const std::string& testo, double P) {
@@ -138,26 +162,10 @@ protected:
 };
 
 TEST_F(RelazioneRovFinestra, LimitStateReportShowsTheRecheckOfTheEditedBars) {
-    esegui(dunor().OpzSL);
-    const RisultatiTraveRov& run = w().risultati();
-    ASSERT_EQ(run.Parametri.MetodoCalcolo, 1);
-    const int c1 = run.AppoggioMomentoMax;
-    const RisultatiTraveRov prima = aggiorna();
-    ASSERT_TRUE(prima.Riuscito) << prima.Messaggio;
-    const int fi = aggiungi_due_ferri(c1);
-    ASSERT_GT(fi, 0) << "no bottom bar crosses column " << c1;
-    const RisultatiTraveRov r = aggiorna();
-    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_NO_FATAL_FAILURE(ricontrolla(dunor().OpzSL, 1, "relazione_rov_sl"));
     const VerificheTraveRov& v = r.Verifiche;
-    ASSERT_TRUE(v.Eseguite);
-    // The re-check saw the two bars: the column's steel grows by their area, and so does its MRd.
-    EXPECT_NEAR(r.AreaInfAppoggio[z(c1)] - prima.AreaInfAppoggio[z(c1)], Area(2, fi), 1e-4);
+    // The re-check saw the two bars: more steel at the column, a larger MRd.
     EXPECT_GT(std::fabs(v.MuPositivo), std::fabs(prima.Verifiche.MuPositivo));
-
-    std::string testo;
-    int immagini = 0;
-    converti(run.Parametri.MetodoCalcolo == 1 ? "relazione_rov_sl" : "relazione_rov_ta", testo, immagini);
-    EXPECT_EQ(immagini, 5);
     const MaterialiCalcolo& m = r.MaterialiProgetto;
     const std::string P = rt::left(r.Trave.NomeAppoggio[z(c1)], 3);
     const std::string cm2 = " [cm\xC2\xB2] ", tm = " [t\xC2\xB7m] ", t = " [t] ", kgcm2 = " [kg/cm\xC2\xB2] ";
@@ -198,36 +206,20 @@ TEST_F(RelazioneRovFinestra, LimitStateReportShowsTheRecheckOfTheEditedBars) {
 }
 
 TEST_F(RelazioneRovFinestra, AllowableStressReportShowsTheRecheckOfTheEditedBars) {
-    esegui(dunor().OpzTA);
-    const RisultatiTraveRov& run = w().risultati();
-    ASSERT_EQ(run.Parametri.MetodoCalcolo, 0);
-    const int c1 = run.AppoggioMomentoMax;
-    const RisultatiTraveRov prima = aggiorna();
-    ASSERT_TRUE(prima.Riuscito) << prima.Messaggio;
-    const int fi = aggiungi_due_ferri(c1);
-    ASSERT_GT(fi, 0) << "no bottom bar crosses column " << c1;
-    const RisultatiTraveRov r = aggiorna();
-    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_NO_FATAL_FAILURE(ricontrolla(dunor().OpzTA, 0, "relazione_rov_ta"));
     const VerificheTraveRov& v = r.Verifiche;
-    EXPECT_NEAR(r.AreaInfAppoggio[z(c1)] - prima.AreaInfAppoggio[z(c1)], Area(2, fi), 1e-4);
     // More tensioned steel at the column: less stress in it.
     EXPECT_LT(v.SigmaFPositivo, prima.Verifiche.SigmaFPositivo);
-
-    std::string testo;
-    int immagini = 0;
-    converti(run.Parametri.MetodoCalcolo == 1 ? "relazione_rov_sl" : "relazione_rov_ta", testo, immagini);
-    EXPECT_EQ(immagini, 5);
     const std::string P = rt::left(r.Trave.NomeAppoggio[z(c1)], 3), kgcm2 = " [kg/cm\xC2\xB2] ";
     const std::string T = rt::left(r.Trave.NomeAppoggio[z(r.AppoggioTaglioMax)], 3);
+    const std::string L = "(campata " + std::to_string(static_cast<int>(rt::val(r.PosizioneCedimentoMax))) + ")";
     for (const std::string& x : {
              std::string("(Metodo di calcolo e verifica: Tensioni Ammissibili)"), std::string("Tab. 9 - "),
              "Tensione massima nel cls (appoggio " + P + ")" + kgcm2 + F(v.SigmaCPositivo, "0.0"),
              "Tensione massima nel ferro (appoggio " + P + ")" + kgcm2 + F(v.SigmaFPositivo, "0.0"),
              "Tensione massima tangenziale (appoggio " + T + ")" + kgcm2 + F(v.TauTaglio, "0.00"),
-             "Tensione massima nel ferro " + std::string("(campata ") + std::to_string(static_cast<int>(rt::val(r.PosizioneCedimentoMax))) +
-                 ")" + kgcm2 + F(v.SigmaFAla, "0.0"),
-             "Tensione massima nel terreno (campata " + std::to_string(static_cast<int>(rt::val(r.PosizioneCedimentoMax))) +
-                 ")" + kgcm2 + F(r.PressioneMax, "0.00"),
+             "Tensione massima nel ferro " + L + kgcm2 + F(v.SigmaFAla, "0.0"),
+             "Tensione massima nel terreno " + L + kgcm2 + F(r.PressioneMax, "0.00"),
          })
         EXPECT_NE(testo.find(x), std::string::npos) << x << "\nin:\n" << testo;
     EXPECT_EQ(testo.find("Tensione massima nel ferro (appoggio " + P + ")" + kgcm2 +
