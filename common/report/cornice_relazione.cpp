@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "dunor_version.h"
+#include "platform/image.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -132,8 +134,21 @@ void ScrittoreRelazione::immagine(const std::string& suffisso) {
     const std::string percorso = cornice.PercorsoLavori + "\\Img\\" + nome;
     std::string errore;
     // Inserted from the file itself: the user's clipboard is left alone.
-    if (!box.document().insert_picture_file(rt::map_path(percorso).string(), &errore)) mancanti.push_back(nome);
-    else if (box.Change) box.Change();
+    platform::Image img;
+    if (!img.load_file(rt::map_path(percorso).string(), &errore) || img.empty()) {
+        mancanti.push_back(nome);
+        return;
+    }
+    // A view as wide as half a large screen is wider than the page: drawn no wider than the
+    // report's lines as its view lays the box out (whatever the box measures now) nor than the
+    // text of an A4 page with margins of 2 cm, its proportions kept, so that it stays inside the
+    // printed text like the tables.
+    const double riga =
+        std::min(15 * report_layout(0, 0).RTBox.Width - cornice.MargineRelazione, 11906.0 - 2 * 1134);
+    double w = 15.0 * img.width(), h = 15.0 * img.height();
+    if (riga > 0 && w > riga) h *= riga / w, w = riga;
+    box.document().insert_picture(img, static_cast<int>(std::lround(w)), std::max(1, static_cast<int>(std::lround(h))));
+    if (box.Change) box.Change();
 }
 
 void ScrittoreRelazione::figura(const std::string& suffisso) {

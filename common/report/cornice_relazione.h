@@ -119,7 +119,8 @@ public:
     // and the report goes on.
     void passo(int n, const std::function<void()>& f);
     // The picture "<NomeFileBase><suffisso>" of "\Img" inserted from its file at the caret (the
-    // user's clipboard is left alone); a missing one is remembered for the closing message.
+    // user's clipboard is left alone), no wider than the report's lines and an A4 page's text (a
+    // wider one is scaled down whole); a missing one is remembered for the closing message.
     void immagine(const std::string& suffisso);
     // An image centred in a paragraph of its own; the text after it goes on from the left.
     void figura(const std::string& suffisso);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "tests/modules/inverted_beam/report/relazione_rov_prova.h"
 
@@ -339,6 +341,31 @@ TEST_F(RelazioneRov, LeanConcreteBedIsAsWideAsTheSoilSees) {
     r.Trave.SporgenzaSottofond *= 100;
     EXPECT_NEAR(VolumeMagroneRov(r), 12.2 * 1.6 * 0.1, 1e-9);
     EXPECT_NEAR(VolumeCalcestruzzoRov(r), 2 * 5 * 0.62, 1e-9);
+}
+
+TEST_F(RelazioneRov, AViewWiderThanTheLineIsScaledDownWhole) {
+    // A moment view from a 1920-pixel screen: 950 × 500 px, 14250 twips, wider than the page.
+    platform::Image largo(950, 500, 0xFFFFFFFFu);
+    ASSERT_TRUE(largo.save_bmp((lavori / "Img" / "Trave.a_Mom.bmp").string()));
+    FinestraRelazioneRov f;
+    EsitoRelazione e;
+    relazione(f, c, &e);
+    ASSERT_TRUE(e.Salvata);
+    std::ifstream in(rt::map_path(e.File), std::ios::binary);
+    std::stringstream rtf;
+    rtf << in.rdbuf();
+    std::vector<std::pair<int, int>> goal;
+    const std::string t = rtf.str();
+    const std::regex re(R"(\\picwgoal(\d+)\\pichgoal(\d+))");
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), re); it != std::sregex_iterator(); ++it)
+        goal.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
+    // The section, the four views in order: the small ones at 15 twips a pixel, the wide one as
+    // wide as the text of an A4 page with margins of 2 cm (narrower than the report's lines of
+    // 760 × 15 − 680 twips, whatever this box measures) and as tall as its proportions give.
+    const int riga = 11906 - 2 * 1134;
+    const std::vector<std::pair<int, int>> attese = {
+        {900, 600}, {riga, static_cast<int>(std::lround(500.0 * 15 * riga / (950 * 15)))}, {900, 600}, {900, 600}, {900, 600}};
+    EXPECT_EQ(goal, attese);
 }
 
 }  // namespace
