@@ -61,19 +61,30 @@ void TraveRov::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 // The editor's beam record as the last elevation framed it.
 static TraveRovArmature* trave_editor(PaginaArmaturaRov& p) { return p.trave_armatura; }
 
+// The words that work on the construction sheet of Picture1.
+static bool parola_tavola(const std::string& p) {
+    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
+                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
+        if (p == w) return true;
+    return false;
+}
+
 void TraveRov::CosaFare() {
     const std::string parola = Tag();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     int puntatore = platform::vbDefault;
     trappa("06-CF, case " + parola, [&] {
         StoriaZoom& z = Comandi.Zoom;
+        // Without a current sheet the drawing words do nothing ("Disegno", "DXF" and
+        // "Stampa Disegno" say why).
+        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             AzzeraValori();
         } else if (parola == "Stampa Disegno") {
-            if (Comandi.StampaDisegno) Comandi.StampaDisegno();
+            StampaDisegno();
         } else if (parola == "DXF") {
             Disegno.DisegnoSuSchermo = false;
-            if (Comandi.CreaFileDxf) Comandi.CreaFileDxf();
+            CreaFileDxf();
         } else if (parola == "Chiudi Vista") {
             const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
             Picture1.SetVisible(false);
@@ -158,11 +169,16 @@ void TraveRov::CosaFare() {
             if (!t) return;
             EditorTraveRov e;
             e.CampataCorrente = Comandi.CampataPopup;
-            const EsitoModifica esito = EseguiModificaRov(Armature, e, *t, parola, Comandi.XCursorePopup,
-                                                          OpzioniModulo.PassoMinStaf, Comandi.EliminaSel);
+            const auto elimina = [this] {
+                const int prima = Armature.NumFerri + Armature.NumStaffe;
+                EliminaSel();  // redraws what it deleted
+                return Armature.NumFerri + Armature.NumStaffe != prima;
+            };
+            const EsitoModifica esito =
+                EseguiModificaRov(Armature, e, *t, parola, Comandi.XCursorePopup, OpzioniModulo.PassoMinStaf, elimina);
             if (esito == EsitoModifica::Dialogo) {
-                if (parola == "Long_Modifica" && Comandi.Invoca_frmFerriLong) Comandi.Invoca_frmFerriLong(Armature.FerroSel);
-                if (parola == "Staf_Modifica" && Comandi.Invoca_frmFerriStaf) Comandi.Invoca_frmFerriStaf(Armature.StaffaSel);
+                if (parola == "Long_Modifica") Invoca_frmFerriLong(Armature.FerroSel);
+                if (parola == "Staf_Modifica") Invoca_frmFerriStaf(Armature.StaffaSel);
             } else if (esito == EsitoModifica::Modificata) {
                 PaginaArmatura.RidisegnaFerri();
             }
