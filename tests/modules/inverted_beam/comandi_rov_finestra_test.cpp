@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
@@ -41,7 +42,16 @@ protected:
         ASSERT_GT(Armature.NumFerri, 2);
         segna();
     }
+    // The reinforcement page from the main toolbar, as the user opens it.
+    void armatura() {
+        if (w().PicArm6.Visible()) return;
+        // A button left down by another view's word is released first.
+        if (dunor().BarraStrum.Buttons(29).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(29);
+        dunor().BarraStrum.click_button(29);
+        ASSERT_TRUE(w().PicArm6.Visible());
+    }
     void aggiorna() {
+        armatura();
         w().BarraArmature.click_button(27);
         ASSERT_TRUE(w().TavolaPronta()) << (messaggi().empty() ? "" : messaggi().back());
     }
@@ -107,6 +117,8 @@ TEST_F(ComandiRov, DrawingWordsWaitForAGoodRecheck) {
     EXPECT_NE(messaggi()[0].find("modificate dopo l'ultimo \"Aggiorna Calcoli\""), std::string::npos) << messaggi()[0];
     EXPECT_FALSE(fs::exists(dxf()));
     aggiorna();
+    dunor().BarraStrum.click_button(29);  // the page closed, the run button back
+    ui.answer_message(platform::vbNo);     // the edited bars not saved
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito);
     EXPECT_FALSE(w().TavolaPronta());
@@ -118,9 +130,10 @@ TEST_F(ComandiRov, DrawingWordsWaitForAGoodRecheck) {
 TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     esegui();
     aggiorna();
-    w().Invia("Nascondi Controlli");
-    w().Invia("Disegno");
+    // The drawings button of the main toolbar ("Nascondi Controlli", then "Disegno").
+    dunor().BarraStrum.click_button(31);
     ASSERT_TRUE(w().Picture1.Visible());
+    EXPECT_FALSE(w().PicArm6.Visible());
     EXPECT_TRUE(w().HScroll1.Visible() && w().VScroll1.Visible());
     EXPECT_FALSE(w().Picture1.ops().empty());
     const Vista v0 = vista();
@@ -166,18 +179,24 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     EXPECT_NEAR(p1.scale_left(), v0.l - dx, 1e-3 * v0.w);
     Mouse.PanAttivo = false;
 
-    // The DXF: every recorded entity once (a text's strokes are one TEXT), read without error.
+    // The DXF: every entity the pass recorded once (a text's strokes are its one TEXT, a dot a
+    // filled POLYLINE whose VERTEX lines the reader lists after it), read without error, in the
+    // bare ENTITIES frame.
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(dxf())) << dxf();
     const auto lettura = drawing_test::leggi_dxf(dxf());
     ASSERT_TRUE(lettura.ok) << lettura.errors;
-    std::size_t registrati = 0;
+    std::size_t letti = 0, registrati = 0;
+    for (const std::string& e : lettura.entities) letti += !e.starts_with("VERTEX");
     for (const RecordDis& r : LeggiDisplayList()) registrati += tipo_record(r) != "LineaT";
-    EXPECT_EQ(lettura.entities.size(), registrati);
-    const std::string testo = rt::read_file(dxf());
-    EXPECT_TRUE(testo.starts_with("0\r\nSECTION\r\n2\r\nENTITIES\r\n") || testo.starts_with("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"))
-        << testo.substr(0, 40);
-    EXPECT_EQ(testo.find("HEADER"), std::string::npos);
+    EXPECT_GT(registrati, 1000u);
+    EXPECT_EQ(letti, registrati);
+    std::vector<std::string> righe;
+    for (const std::string& r : drawing_test::righe(rt::read_file(dxf()))) righe.push_back(rt::trim(r));
+    ASSERT_GT(righe.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(righe.begin(), righe.begin() + 4),
+              (std::vector<std::string>{"0", "SECTION", "2", "ENTITIES"}));
+    EXPECT_EQ(std::vector<std::string>(righe.end() - 4, righe.end()), (std::vector<std::string>{"0", "ENDSEC", "0", "EOF"}));
 
     w().Invia("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
@@ -193,8 +212,7 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
 // words and the popup's go through the same words.
 TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
     esegui();
-    w().Invia("Nascondi Controlli");
-    w().Invia("Mostra Armatura");
+    armatura();
     const TraveRovArmature& t = w().TraveArmatura;
     const int i = dir_inf();
     ASSERT_GT(i, 0);
@@ -218,10 +236,10 @@ TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
     EXPECT_DOUBLE_EQ(f.XVertice(i, 2), t.XA[1] + t.L[1]);
     EXPECT_EQ(w().Tag(), "");
 
-    // The group's count from the toolbar: up to 20, then no further; down to 1, then no further.
-    for (int k = 0; k < 25; ++k) w().BarraArmature.click_button(12);
+    // The group's count: up to 20, then no further; down to 1, then no further.
+    for (int k = 0; k < 25; ++k) w().Invia("Long_AumentaNum");
     EXPECT_EQ(f.NumFerriGruppo(i), 20);
-    for (int k = 0; k < 25; ++k) w().BarraArmature.click_button(13);
+    for (int k = 0; k < 25; ++k) w().Invia("Long_DiminuisceNum");
     EXPECT_EQ(f.NumFerriGruppo(i), 1);
     // Deleting through the popup's word.
     const int n = Armature.NumFerri;
@@ -238,8 +256,7 @@ TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
 // counted.
 TEST_F(ComandiRov, AMoveOverTheEditorUpdatesTheReadOuts) {
     esegui();
-    w().Invia("Nascondi Controlli");
-    w().Invia("Mostra Armatura");
+    armatura();
     const TraveRovArmature& t = w().TraveArmatura;
     auto& p6 = w().PicArm6;
     const float y = static_cast<float>(-t.YOriginePicArm6 - 100);
@@ -279,8 +296,7 @@ TEST_F(ComandiRov, AMoveOverTheEditorUpdatesTheReadOuts) {
 // files.
 TEST_F(ComandiRov, MovedBarRecheckedSavedReopenedAndTheSame) {
     esegui("percorso.trv");
-    w().Invia("Nascondi Controlli");
-    w().Invia("Mostra Armatura");
+    armatura();
     const int i = dir_inf();
     ASSERT_GT(i, 0);
     Armature.Ferri.XVertice(i, 1) += 20;
@@ -290,15 +306,14 @@ TEST_F(ComandiRov, MovedBarRecheckedSavedReopenedAndTheSame) {
     aggiorna();
     const std::string relazione = w().RTBox.Text();
     ASSERT_FALSE(relazione.empty());
-    w().Invia("Nascondi Controlli");
-    w().Invia("Disegno");
+    dunor().BarraStrum.click_button(31);
+    ASSERT_TRUE(w().Picture1.Visible());
     w().Invia("DXF");
     ASSERT_TRUE(fs::exists(dxf()));
     const std::string dxf1 = rt::read_file(dxf());
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
     const std::string trv = rt::read_file(lavori() / "percorso.trv");
-    w().Invia("Nascondi Controlli");
-    w().Invia("Mostra Armatura");
+    armatura();
     w().BarraArmature.click_button(2);
     const fs::path arm = lavori() / "percorso.arm";
     ASSERT_TRUE(fs::exists(arm));
@@ -308,6 +323,7 @@ TEST_F(ComandiRov, MovedBarRecheckedSavedReopenedAndTheSame) {
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito);
     EXPECT_FALSE(w().TavolaPronta());
+    armatura();
     w().BarraArmature.click_button(1);
     EXPECT_EQ(Armature.Ferri.XVertice(i, 1), spostata);
     aggiorna();
