@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
@@ -208,6 +209,78 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     EXPECT_TRUE(w().SSTab1.Visible());
 }
 
+// The view words, each after "Nascondi Controlli" as the main window sends them: what each one
+// shows, and what "Nascondi Controlli" hides again; "Chiudi Vista" with the report button down
+// leaves the input tabs hidden.
+TEST_F(ComandiRov, ViewWordsShowTheirControls) {
+    esegui();
+    aggiorna();
+    auto& v = w();
+    const std::vector<platform::Control*> tutti{&v.Picture1, &v.HScroll1, &v.VScroll1, &v.SSTab1, &v.RTBox, &v.PicArm1,
+                                                &v.PicArm2,  &v.PicArm3,  &v.PicArm4,  &v.PicArm5, &v.PicArm6, &v.VScroll2,
+                                                &v.Pic1,     &v.Pic2,     &v.Pic3,     &v.Pic4,    &v.PicTop,  &v.PicLef};
+    struct Caso {
+        const char* parola;
+        std::vector<platform::Control*> visibili;
+    };
+    const Caso casi[] = {
+        {"Disegno", {&v.Picture1, &v.HScroll1, &v.VScroll1}},
+        {"Chiudi Vista", {&v.SSTab1}},
+        {"Apri Relazione", {}},
+        {"Chiudi Relazione", {&v.SSTab1}},
+        {"Mostra Relazione", {&v.PicTop, &v.PicLef}},
+        {"Mostra Diagrammi", {&v.Pic1, &v.Pic2, &v.Pic3, &v.Pic4}},
+        {"Mostra Armatura", {&v.PicArm1, &v.PicArm2, &v.PicArm3, &v.PicArm4, &v.PicArm5, &v.PicArm6, &v.VScroll2}},
+        {"Chiudi Diagrammi", {}},
+        // The page's redraw is no edit: the sheet still stands.
+        {"Disegno", {&v.Picture1, &v.HScroll1, &v.VScroll1}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.parola);
+        v.Invia("Nascondi Controlli");
+        for (platform::Control* k : tutti) ASSERT_FALSE(k->Visible()) << k->Name();
+        v.Invia(c.parola);
+        for (platform::Control* k : tutti)
+            EXPECT_EQ(k->Visible(), std::find(c.visibili.begin(), c.visibili.end(), k) != c.visibili.end()) << k->Name();
+        EXPECT_EQ(v.Tag(), "");
+    }
+    EXPECT_EQ(dunor().BarraStrum.Buttons(28).ToolTipText(), "Mostra Diagrammi") << "Nascondi Controlli resets it";
+    v.Invia("Mostra Diagrammi");
+    EXPECT_EQ(dunor().BarraStrum.Buttons(28).ToolTipText(), "Chiudi Diagrammi");
+    v.Invia("Nascondi Controlli");
+    v.Invia("Disegno");
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrPressed);
+    v.Invia("Chiudi Vista");
+    EXPECT_FALSE(v.Picture1.Visible());
+    EXPECT_FALSE(v.SSTab1.Visible());
+    EXPECT_FALSE(v.HScroll1.Visible() || v.VScroll1.Visible());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrUnpressed);
+}
+
+// Clicks on PicArm5 cycle the resisting moment, the resisting shear, the stirrup schedule and the
+// moment again, each with its own picture and the refresh button's tooltip.
+TEST_F(ComandiRov, ClicksOnPicArm5CycleTheThreeViews) {
+    esegui();
+    armatura();
+    const auto& stato = w().Comandi.PicArm5;
+    const int primo = stato.VistaPicArm5;
+    const char* suggerimenti[3] = {"Aggiorna Momento Resistente", "Aggiorna Taglio Resistente", "Aggiorna Distinta Staffe"};
+    const char* titoli[3] = {"Momento Resistente", "Taglio Resistente", "St. "};  // the schedule: its stirrup labels
+    const auto titolo = [&](const std::string& t) {
+        for (const auto& o : w().PicArm5.ops())
+            if (const auto* x = std::get_if<platform::TextOp>(&o); x && x->text.starts_with(t)) return true;
+        return false;
+    };
+    for (int k = 1; k <= 3; ++k) {
+        w().PicArm5.click();
+        const int v = (primo + k) % 3;
+        EXPECT_EQ(stato.VistaPicArm5, primo + k);
+        EXPECT_EQ(w().BarraArmature.Buttons(6).ToolTipText(), suggerimenti[v]) << k;
+        EXPECT_FALSE(w().PicArm5.ops().empty()) << k;
+        for (int u = 0; u < 3; ++u) EXPECT_EQ(titolo(titoli[u]), u == v) << k << " " << titoli[u];
+    }
+}
+
 // The popup opened over span 1 works on span 1, whatever span the bar lay in; the toolbar's
 // words and the popup's go through the same words.
 TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
@@ -272,6 +345,7 @@ TEST_F(ComandiRov, AMoveOverTheEditorUpdatesTheReadOuts) {
         for (const auto& o : w().PicArm1.ops()) n += std::holds_alternative<platform::CircleOp>(o);
         return n;
     };
+    const std::string impronta = ImprontaArmature(Armature);
     for (double x : {t.XA[1] + t.L[1] / 2 + 0.3, t.XA[2] + t.L[2] / 2 - 0.3}) {
         SCOPED_TRACE(x);
         p6.mouse_move(0, 0, static_cast<float>(x), y);
@@ -289,6 +363,11 @@ TEST_F(ComandiRov, AMoveOverTheEditorUpdatesTheReadOuts) {
     EXPECT_TRUE(linea_cursore(w().EditorTrave.XCursore));
     const SezioneFerriRov& s = w().Comandi.Sezione;
     EXPECT_EQ(s.NumFerriSupSez + s.NumFerriInfSez + s.NumFerriPiegSez, 0);
+    // Moves are no edit: the bar records are as before them.
+    EXPECT_EQ(ImprontaArmature(Armature), impronta);
+    // Over the section itself the status bar reads the pointer in whole units.
+    w().PicArm1.mouse_move(0, 0, 12.4f, -3.6f);
+    EXPECT_EQ(dunor().StatusBar1.Panels(7).Text(), "12; -4");
 }
 
 // The user's path: run, a bar moved, "Aggiorna Calcoli", the sheet, the DXF, the project and the
@@ -306,6 +385,12 @@ TEST_F(ComandiRov, MovedBarRecheckedSavedReopenedAndTheSame) {
     aggiorna();
     const std::string relazione = w().RTBox.Text();
     ASSERT_FALSE(relazione.empty());
+    // The report tells the bars as re-checked, span by span.
+    const RisultatiTraveRov& v = w().risultati_verifica();
+    for (int k = 1; k <= v.n; ++k) {
+        ASSERT_FALSE(v.ArmInferiore[static_cast<std::size_t>(k)].empty()) << k;
+        EXPECT_NE(relazione.find(v.ArmInferiore[static_cast<std::size_t>(k)]), std::string::npos) << k;
+    }
     dunor().BarraStrum.click_button(31);
     ASSERT_TRUE(w().Picture1.Visible());
     w().Invia("DXF");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -47,7 +48,10 @@ TEST(DesktopRovescia, ReadOutsOverTheEditorAndTheSheet) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                messaggi.push_back(box->text().toStdString());
+                std::cerr << "message: " << messaggi.back() << std::endl;
+            }
         });
         auto& d = dynamic_cast<dunor::Dunor&>(main);
         Menu* voce = testing::menu_item(main, "&Struttura", "Trave &Rovescia");
@@ -94,12 +98,14 @@ TEST(DesktopRovescia, ReadOutsOverTheEditorAndTheSheet) {
         const std::string pannello = main.control<StatusBar>("StatusBar1").Panels(7).Text();
         EXPECT_NE(pannello.find("; "), std::string::npos) << pannello;
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "desktop-rovescia-tavola.png"));
+        // The session's close must not stop on the save questions (the page's first drawing
+        // already rewrites the bar records).
+        w.ImprontaFileArmatura = dunor::ImprontaArmature(dunor::Armature);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
-    for (const std::string& m : messaggi) std::cerr << "message: " << m << "\n";
 }
 
 }  // namespace
