@@ -197,7 +197,11 @@ public:
     bool PredisposizioneDisegni();
     bool CreaFileDxf();
     void ZoomFinestra();
-    // "Disegno", "DXF" and "Stampa Disegno" while no sheet stands: the message, and true.
+    // "Stampa Disegno": the sheet on the main window's drawing printer; where the page went.
+    void StampaDisegno();
+    std::string UltimaStampaTavola;
+    // True while no sheet stands, or the bars were edited after the re-check that drew it; for
+    // "Disegno", "DXF" and "Stampa Disegno" it also says so (the other drawing words are silent).
     bool TavolaNonDisponibile(const std::string& parola);
     // Nothing of the last re-check stays current (a new run, other bars).
     void InvalidaTavola();
@@ -301,6 +305,7 @@ private:
     RisultatiTraveRov risultati_;
     RisultatiTraveRov risultati_verifica_;  // the re-check's record, the sheet's
     bool tavola_pronta_ = false;
+    std::string impronta_tavola_;  // ImprontaArmature of the bars the sheet shows
     bool mouse_disegno_collegato_ = false;
     TraveRovArmature trave_verifica_;       // the editor's frame the re-check read
     // ValoriDati: the last value of each box as a number (0 for a text that is none).

@@ -1,5 +1,6 @@
 #include "modules/inverted_beam/window/trave_rov_aggiorna_calcoli.h"
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "modules/inverted_beam/reinforcement/da_risultati.h"
@@ -60,6 +61,7 @@ void TraveRov::AggiornaCalcoli() {
     const EsitoAggiornaCalcoliRov e =
         AggiornaCalcoliRov(RTBox, risultati_, trave_verifica_, Armature, c, [this](const RisultatiTraveRov& r) {
             risultati_verifica_ = r;
+            impronta_tavola_ = ImprontaArmature(Armature);
             return PredisposizioneDisegni();
         });
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -19,10 +19,12 @@
 #include "common/stato_opzioni.h"
 #include "modules/inverted_beam/drawings/comandi_modifica_rov.h"
 #include "modules/inverted_beam/drawings/diagrammi_resistenti_rov.h"
+#include "modules/inverted_beam/drawings/distinta_staffe_rov.h"
 #include "modules/inverted_beam/reinforcement/cursore_diagramma_rov.h"
 #include "modules/inverted_beam/reinforcement/sezione_puntatore_rov.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "platform/ui/services.h"
+#include "runtime/format.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -53,6 +55,15 @@ void TraveRov::collega_comandi() {
     CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { Invia(p); });
     PicArm5.Click = [this] { trappa("06-PA5.C", [&] { PicArm5_Click(); }); };
     PicArm5.MouseMove = [this](int b, int s, double x, double y) { PicArm5_MouseMove(b, s, x, y); };
+    // The third view of PicArm5: the stirrup schedule of the editor's blocks.
+    Comandi.VistaArm_DistintaStaf = [this] {
+        if (TraveRovArmature* t = PaginaArmatura.trave_armatura)
+            dunor::VistaArm_DistintaStaf(PicArm5, *t, Armature, CopiaDistintaRov{}, risultati_.NumBracciStaffe);
+    };
+    // The pointer over the section at the cursor, in the picture's own units.
+    PicArm1.MouseMove = [](int, int, double x, double y) {
+        ScriviPannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
+    };
 }
 
 void TraveRov::HScroll1_Change() { Invia("Hscroll Cambiato"); }
@@ -61,19 +72,30 @@ void TraveRov::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 // The editor's beam record as the last elevation framed it.
 static TraveRovArmature* trave_editor(PaginaArmaturaRov& p) { return p.trave_armatura; }
 
+// The words that work on the construction sheet of Picture1.
+static bool parola_tavola(const std::string& p) {
+    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
+                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
+        if (p == w) return true;
+    return false;
+}
+
 void TraveRov::CosaFare() {
     const std::string parola = Tag();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     int puntatore = platform::vbDefault;
     trappa("06-CF, case " + parola, [&] {
         StoriaZoom& z = Comandi.Zoom;
+        // Without a current sheet the drawing words do nothing ("Disegno", "DXF" and
+        // "Stampa Disegno" say why).
+        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             AzzeraValori();
         } else if (parola == "Stampa Disegno") {
-            if (Comandi.StampaDisegno) Comandi.StampaDisegno();
+            StampaDisegno();
         } else if (parola == "DXF") {
             Disegno.DisegnoSuSchermo = false;
-            if (Comandi.CreaFileDxf) Comandi.CreaFileDxf();
+            CreaFileDxf();
         } else if (parola == "Chiudi Vista") {
             const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
             Picture1.SetVisible(false);
@@ -158,11 +180,16 @@ void TraveRov::CosaFare() {
             if (!t) return;
             EditorTraveRov e;
             e.CampataCorrente = Comandi.CampataPopup;
-            const EsitoModifica esito = EseguiModificaRov(Armature, e, *t, parola, Comandi.XCursorePopup,
-                                                          OpzioniModulo.PassoMinStaf, Comandi.EliminaSel);
+            const auto elimina = [this] {
+                const int prima = Armature.NumFerri + Armature.NumStaffe;
+                EliminaSel();  // redraws what it deleted
+                return Armature.NumFerri + Armature.NumStaffe != prima;
+            };
+            const EsitoModifica esito =
+                EseguiModificaRov(Armature, e, *t, parola, Comandi.XCursorePopup, OpzioniModulo.PassoMinStaf, elimina);
             if (esito == EsitoModifica::Dialogo) {
-                if (parola == "Long_Modifica" && Comandi.Invoca_frmFerriLong) Comandi.Invoca_frmFerriLong(Armature.FerroSel);
-                if (parola == "Staf_Modifica" && Comandi.Invoca_frmFerriStaf) Comandi.Invoca_frmFerriStaf(Armature.StaffaSel);
+                if (parola == "Long_Modifica") Invoca_frmFerriLong(Armature.FerroSel);
+                if (parola == "Staf_Modifica") Invoca_frmFerriStaf(Armature.StaffaSel);
             } else if (esito == EsitoModifica::Modificata) {
                 PaginaArmatura.RidisegnaFerri();
             }

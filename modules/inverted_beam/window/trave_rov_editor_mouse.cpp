@@ -150,6 +150,8 @@ void TraveRov::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     mouse_->Tag = Tag();
     trascinamento_palette_ = false;
     mouse_->mouse_move(X, Y, Button == platform::vbLeftButton);
+    // The cursor line on PicArm5 and the section at the cursor on PicArm1.
+    LettureCursore(X, EditorTrave.XCursore, EditorTrave.CampataCorrente);
     // The dragged item as a temporary drawing over the persistent image.
     if (mouse_->stato() == FaseMouse::Trascina && riga_valida(Armature)) {
         PicArm6.set_auto_redraw(false);
@@ -177,6 +179,9 @@ void TraveRov::PicArm6_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y
     platform::Screen::SetMousePointer(platform::vbDefault);
     const int prima = mouse_->ridisegni;
     mouse_->mouse_up(Button == platform::vbLeftButton);
+    // The span and the abscissa the popup's and the toolbar's words work with.
+    Comandi.CampataPopup = mouse_->CampataPicArm6;
+    Comandi.XCursorePopup = mouse_->XCursoreRilascio;
     if (mouse_->ridisegni != prima) PaginaArmatura.RidisegnaFerri();
     if (Button == platform::vbRightButton) popup_selezione();
 }
