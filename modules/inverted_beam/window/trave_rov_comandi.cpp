@@ -19,7 +19,6 @@
 #include "common/stato_opzioni.h"
 #include "modules/inverted_beam/drawings/comandi_modifica_rov.h"
 #include "modules/inverted_beam/drawings/diagrammi_resistenti_rov.h"
-#include "modules/inverted_beam/drawings/distinta_staffe_rov.h"
 #include "modules/inverted_beam/reinforcement/cursore_diagramma_rov.h"
 #include "modules/inverted_beam/reinforcement/sezione_puntatore_rov.h"
 #include "modules/inverted_beam/window/trave_rov.h"
@@ -55,11 +54,6 @@ void TraveRov::collega_comandi() {
     CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { Invia(p); });
     PicArm5.Click = [this] { trappa("06-PA5.C", [&] { PicArm5_Click(); }); };
     PicArm5.MouseMove = [this](int b, int s, double x, double y) { PicArm5_MouseMove(b, s, x, y); };
-    // The third view of PicArm5: the stirrup schedule of the editor's blocks.
-    Comandi.VistaArm_DistintaStaf = [this] {
-        if (TraveRovArmature* t = PaginaArmatura.trave_armatura)
-            dunor::VistaArm_DistintaStaf(PicArm5, *t, Armature, CopiaDistintaRov{}, risultati_.NumBracciStaffe);
-    };
     // The pointer over the section at the cursor, in the picture's own units.
     PicArm1.MouseMove = [](int, int, double x, double y) {
         ScriviPannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
