@@ -3,7 +3,8 @@
 // capacity (30 bars a span), one bar picked with the mouse and dragged with snap 5. Each
 // iteration is one move event over PicArm6 with the left button down: status panel, snap, span
 // under the pointer, the read-outs of the move, and the moved bar drawn over the persistent
-// picture. Goal: under 2 ms a move. A move without a button (pointer only) is timed beside it.
+// picture. The handlers are called as the picture's events call them (the window not shown).
+// Goal: under 2 ms a move. A move without a button (pointer only) is timed beside it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,8 +54,10 @@ struct Banco {
             if (f.NumVertici(i) < 2 || f.XVertice(i, 1) < w.TraveArmatura.XA[10]) continue;
             for (double x = f.XVertice(i, 1) + 7; x < f.XVertice(i, 2) - 7; x += 5) {
                 const float px = static_cast<float>(x), py = static_cast<float>(-f.YVertice(i, 1));
-                w.PicArm6.mouse_move(0, 0, px, py);
-                w.PicArm6.click_at(px, py);
+                w.PicArm6.MouseMove(0, 0, px, py);
+                w.PicArm6.MouseDown(platform::vbLeftButton, 0, px, py);
+                w.PicArm6.MouseUp(platform::vbLeftButton, 0, px, py);
+                w.PicArm6.Click();
                 if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) {
                     barra = i;
                     x0 = x;
@@ -70,16 +73,16 @@ struct Banco {
 void BM_TrascinaFerro(benchmark::State& st) {
     Banco b;
     if (!b.errore.empty()) return st.SkipWithError(b.errore.c_str());
-    b.w.PicArm6.mouse_move(0, 0, static_cast<float>(b.x0), static_cast<float>(-b.y0));
-    b.w.PicArm6.mouse_down(platform::vbLeftButton, 0, static_cast<float>(b.x0), static_cast<float>(-b.y0));
+    b.w.PicArm6.MouseMove(0, 0, static_cast<float>(b.x0), static_cast<float>(-b.y0));
+    b.w.PicArm6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(b.x0), static_cast<float>(-b.y0));
     double k = 0;
     for (auto _ : st) {
         k = std::fmod(k + 0.7, 300);
-        b.w.PicArm6.mouse_move(platform::vbLeftButton, 0, static_cast<float>(b.x0 + k), static_cast<float>(-b.y0 + k / 3));
+        b.w.PicArm6.MouseMove(platform::vbLeftButton, 0, static_cast<float>(b.x0 + k), static_cast<float>(-b.y0 + k / 3));
         benchmark::DoNotOptimize(Armature.Ferri.XVertice(b.barra, 1));
     }
     if (b.w.editor_mouse()->stato() != FaseMouse::Trascina) st.SkipWithError("the move was no drag");
-    b.w.PicArm6.mouse_up(platform::vbLeftButton, 0, static_cast<float>(b.x0 + k), static_cast<float>(-b.y0 + k / 3));
+    b.w.PicArm6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(b.x0 + k), static_cast<float>(-b.y0 + k / 3));
     st.counters["bars"] = Armature.NumFerri;
     st.counters["blocks"] = Armature.NumStaffe;
 }
@@ -92,7 +95,7 @@ void BM_MossaPuntatore(benchmark::State& st) {
     const double x_fine = b.w.TraveArmatura.XA.back() + b.w.TraveArmatura.L.back();
     for (auto _ : st) {
         k = std::fmod(k + 7.3, x_fine);
-        b.w.PicArm6.mouse_move(0, 0, static_cast<float>(k), static_cast<float>(-b.y0));
+        b.w.PicArm6.MouseMove(0, 0, static_cast<float>(k), static_cast<float>(-b.y0));
         benchmark::DoNotOptimize(b.w.EditorTrave.CampataCorrente);
     }
     st.counters["bars"] = Armature.NumFerri;

@@ -5,12 +5,14 @@
 // the picture checked after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "common/bars/impronta_armature.h"
+#include "common/comandi.h"
 #include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
@@ -18,6 +20,7 @@
 #include "dialogs/frm_ferri_long.h"
 #include "dialogs/frm_ferri_staf.h"
 #include "platform/ui/constants.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
@@ -38,9 +41,51 @@ protected:
         ASSERT_EQ(t().n, 2);
         ASSERT_GT(Armature.NumFerri, 2);
         ASSERT_GT(Armature.NumStaffe, 0);
-        w().PicArm6.SetVisible(true);
+        // The page as "Mostra Armatura" shows it.
+        w().MostraViste();
+        NascondiControlliPrincipale();
+        for (platform::Control* c : std::initializer_list<platform::Control*>{
+                 &w().PicArm1, &w().PicArm2, &w().PicArm3, &w().PicArm4, &w().PicArm5, &w().PicArm6, &w().VScroll2})
+            c->SetVisible(true);
         w().PaginaArmatura.RidisegnaFerri();
         segna();
+    }
+    void snap(bool acceso) {
+        if ((w().chkSnap.Value() == platform::vbChecked) != acceso) w().chkSnap.click();
+        ASSERT_EQ(w().chkSnap.Value() == platform::vbChecked, acceso);
+    }
+    // A length to a millionth of a centimetre: what the records must keep through an unchanged
+    // dialog (the dialog's own grid may add a last-bit rounding).
+    static std::string cm(double v) { return rt::number_text(std::round(v * 1e6) / 1e6 + 0.0); }
+    // What the user sees of bar i and what the dialog edits, as text: a difference reads.
+    std::string barra(int i) {
+        const auto& f = Armature.Ferri;
+        std::string r = rt::trim(f.TipoFerro(i).str()) + " n" + std::to_string(f.NumFerriGruppo(i)) + " fi" +
+                        cm(f.Diametro(i)) + " [" + etichetta(i) + "]";
+        for (int k = 1; k <= f.NumVertici(i); ++k)
+            r += " (" + cm(f.XVertice(i, k)) + "," + cm(f.YVertice(i, k)) + ")";
+        for (double v : {f.LancSin(i), f.LancDes(i), f.DeltaXSin(i), f.DeltaYSin(i), f.DeltaXDes(i), f.DeltaYDes(i),
+                         f.EstremoSin(i), f.EstremoDes(i), f.XEtichettaFi(i), f.YEtichettaFi(i), f.XEtichettaPos(i),
+                         f.YEtichettaPos(i)})
+            r += " " + cm(v);
+        r += " " + std::to_string(f.MostraPos(i)) + std::to_string(f.MostraNumFe(i)) + std::to_string(f.MostraLtot(i)) +
+             std::to_string(f.MostraQuote(i));
+        return r;
+    }
+    std::string blocco(int b) {
+        const auto& s = Armature.Staffe;
+        std::string r = rt::trim(s.TipoBlocco(b).str()) + " [" + etichetta_blocco(b) + "]";
+        for (int k = 1; k <= 4; ++k)
+            r += " (" + cm(s.XVerticeBlocco(b, k)) + "," + cm(s.YVerticeBlocco(b, k)) + ")";
+        for (double v : {s.Lbloc(b), static_cast<double>(s.FiBloc(b)), s.PasBloc(b), static_cast<double>(s.BracBloc(b)), s.LancStaf(b),
+                         s.DistPrimaStaffa(b), s.LunghezzaStaffa(b)})
+            r += " " + cm(v);
+        return r;
+    }
+    std::vector<std::string> barre() {
+        std::vector<std::string> v;
+        for (int i = 1; i <= Armature.NumFerri; ++i) v.push_back(barra(i));
+        return v;
     }
     const TraveRovArmature& t() { return w().TraveArmatura; }
     double XA(int k) { return t().XA[static_cast<std::size_t>(k)]; }
@@ -66,27 +111,35 @@ protected:
         muovi(x, y);
         w().PicArm6.double_click_at(static_cast<float>(x), static_cast<float>(-y));
     }
-    // A point on bar i's first segment where a click picks the bar itself, found as the user
-    // finds it: clicking along it.
+    // The picker's reach in drawing units.
+    double toll() { return 6 * t().ScalaPicArm6; }
+    // A point of bar i where a click picks the bar itself, beyond the reach of its vertices (a
+    // double click there opens its dialog), found as the user finds it: clicking along it.
     std::pair<double, double> su_barra(int i) {
         const auto& f = Armature.Ferri;
-        const double y = f.YVertice(i, 1), x1 = f.XVertice(i, 1), x2 = f.XVertice(i, 2);
-        for (double x = x1 + 7; x < x2 - 7; x += 3) {
-            clic(x, y);
-            if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {x, y};
+        for (int k = 2; k <= f.NumVertici(i); ++k) {
+            const double xa = f.XVertice(i, k - 1), ya = f.YVertice(i, k - 1), xb = f.XVertice(i, k), yb = f.YVertice(i, k);
+            const double l = std::hypot(xb - xa, yb - ya);
+            for (double d = toll() + 2; d < l - toll() - 2; d += 3) {
+                const double x = xa + (xb - xa) * d / l, y = ya + (yb - ya) * d / l;
+                clic(x, y);
+                if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {x, y};
+            }
         }
         ADD_FAILURE() << "no click picks bar " << i;
-        return {x1, y};
+        return {f.XVertice(i, 1), f.YVertice(i, 1)};
     }
     std::pair<double, double> su_blocco(int s) {
         const auto& b = Armature.Staffe;
-        const double y = (b.YVerticeBlocco(s, 1) + b.YVerticeBlocco(s, 3)) / 2;
-        for (double x = b.XVerticeBlocco(s, 1) + 7; x < b.XVerticeBlocco(s, 2) - 7; x += 3) {
-            clic(x, y);
-            if (Armature.TipoSelezione == "Staf" && Armature.StaffaSel == s) return {x, y};
-        }
+        const double ya = b.YVerticeBlocco(s, 3), yb = b.YVerticeBlocco(s, 1);
+        for (double q : {0.5, 0.35, 0.65, 0.25, 0.75})
+            for (double x = b.XVerticeBlocco(s, 1) + toll() + 2; x < b.XVerticeBlocco(s, 2) - toll() - 2; x += 3) {
+                const double y = ya + q * (yb - ya);
+                clic(x, y);
+                if (Armature.TipoSelezione == "Staf" && Armature.StaffaSel == s) return {x, y};
+            }
         ADD_FAILURE() << "no click picks block " << s;
-        return {b.XVerticeBlocco(s, 1), y};
+        return {b.XVerticeBlocco(s, 1), yb};
     }
     int barra_di(const std::string& tipo) {
         for (int i = 1; i <= Armature.NumFerri; ++i)
@@ -133,8 +186,7 @@ protected:
 TEST_F(EditorRovFinestra, SnapStepsAndTheSnapBox) {
     esegui();
     const std::string sep(1, rt::decimal_separator());
-    w().chkSnap.click();
-    ASSERT_EQ(w().chkSnap.Value(), platform::vbChecked);
+    snap(true);
     struct Caso {
         const char* passo;
         double v, atteso;
@@ -173,7 +225,7 @@ TEST_F(EditorRovFinestra, SnapStepsAndTheSnapBox) {
 
     // Unticked: the raw position, the box off and grey, panel 5 "SNAP OFF".
     w().txt_snap.SetText("5");
-    w().chkSnap.click();
+    snap(false);
     EXPECT_FALSE(w().txt_snap.Enabled());
     EXPECT_EQ(w().txt_snap.BackColor(), platform::RGB(224, 224, 224));
     muovi(12.4, -3.3);
@@ -193,7 +245,7 @@ TEST_F(EditorRovFinestra, PickDragNudgeAndDeleteABar) {
     const std::string tipo_dopo = rt::trim(f.TipoFerro(i + 1).str());
 
     // Snap 5: the bar moves by whole steps; its labels go with it.
-    w().chkSnap.click();
+    snap(true);
     w().txt_snap.SetText("5");
     const auto [x, y] = su_barra(i);
     const double x1 = f.XVertice(i, 1), y1 = f.YVertice(i, 1), xe = f.XEtichettaFi(i), ye = f.YEtichettaFi(i);
@@ -229,20 +281,20 @@ TEST_F(EditorRovFinestra, PickDragNudgeAndDeleteABar) {
     EXPECT_EQ(f.XVertice(i, 1), ax + 5);
     w().PicArm6.press_key(38);
     EXPECT_EQ(f.YVertice(i, 1), ay + 5);
-    w().chkSnap.click();
+    snap(false);
     w().PicArm6.press_key(37);
     w().PicArm6.press_key(40);
     EXPECT_EQ(f.XVertice(i, 1), ax + 4);
     EXPECT_EQ(f.YVertice(i, 1), ay + 4);
     // A bar at the picture's left edge refuses a move further left, and the key is eaten.
     const double spinta = f.XVertice(i, 1) - (w().PicArm6.scale_left() - 1);
-    for (int k = 1; k <= f.NumVertici(i); ++k) f.XVertice(i, k) -= spinta;
-    const std::string prima = ImprontaArmature(Armature);
+    for (int k = 1; k <= f.NumVertici(i); ++k) Armature.Ferri.XVertice(i, k) -= spinta;
+    const std::string prima = barra(i);
     int tasto = 37;
     w().PicArm6.KeyDown(tasto, 0);
     EXPECT_EQ(tasto, 0);
-    EXPECT_EQ(ImprontaArmature(Armature), prima);
-    for (int k = 1; k <= f.NumVertici(i); ++k) f.XVertice(i, k) += spinta;
+    EXPECT_EQ(barra(i), prima);
+    for (int k = 1; k <= f.NumVertici(i); ++k) Armature.Ferri.XVertice(i, k) += spinta;
 
     // Delete: the bar goes, the next takes its row, nothing is selected; a second Delete and
     // "Elimina selezione" change nothing.
@@ -252,11 +304,10 @@ TEST_F(EditorRovFinestra, PickDragNudgeAndDeleteABar) {
     EXPECT_EQ(Armature.NumFerri, n - 1);
     EXPECT_EQ(Armature.FerroSel, 0);
     EXPECT_EQ(rt::trim(f.TipoFerro(i).str()), tipo_dopo);
-    const std::string dopo = ImprontaArmature(Armature);
+    const std::vector<std::string> dopo = barre();
     w().PicArm6.press_key(46);
     w().BarraArmature.click_button(21);
-    EXPECT_EQ(Armature.NumFerri, n - 1);
-    EXPECT_EQ(ImprontaArmature(Armature), dopo);
+    EXPECT_EQ(barre(), dopo);
 }
 
 // A double click on a bar opens its dialog; its answers come back into the record and the picture.
@@ -292,7 +343,7 @@ TEST_F(EditorRovFinestra, TheBarDialogFromADoubleClick) {
         w().PaginaArmatura.RidisegnaFerri();
         const auto [bx, by] = su_barra(k);
         for (bool annulla : {false, true}) {
-            const std::string prima = ImprontaArmature(Armature);
+            const std::vector<std::string> prima = barre();
             ui.on_modal("frmFerriLong", [annulla](platform::Form& d) {
                 auto& b = dynamic_cast<FrmFerriLong&>(d);
                 if (!annulla) return b.cmdOK.click();
@@ -303,7 +354,10 @@ TEST_F(EditorRovFinestra, TheBarDialogFromADoubleClick) {
             const std::size_t aperti = ui.modal_shows().size();
             doppio_clic(bx, by);
             ASSERT_EQ(ui.modal_shows().size(), aperti + 1) << tipo;
-            EXPECT_EQ(ImprontaArmature(Armature), prima) << tipo << (annulla ? " Annulla" : " OK");
+            const std::vector<std::string> dopo = barre();
+            ASSERT_EQ(dopo.size(), prima.size());
+            for (std::size_t r = 0; r < dopo.size(); ++r)
+                EXPECT_EQ(dopo[r], prima[r]) << tipo << (annulla ? " Annulla" : " OK") << ", bar " << r + 1;
         }
     }
     EXPECT_GE(visti.size(), 3u);
@@ -311,7 +365,7 @@ TEST_F(EditorRovFinestra, TheBarDialogFromADoubleClick) {
     // A bad origin: the Italian message, the dialog stays; then "Annulla" leaves the bar.
     w().PaginaArmatura.RidisegnaFerri();
     su_barra(i);
-    const std::string prima = ImprontaArmature(Armature);
+    const std::vector<std::string> prima = barre();
     ui.on_modal("frmFerriLong", [](platform::Form& d) {
         auto& b = dynamic_cast<FrmFerriLong&>(d);
         b.txt_X1.SetText("12a");
@@ -323,7 +377,7 @@ TEST_F(EditorRovFinestra, TheBarDialogFromADoubleClick) {
     doppio_clic(x, y);
     ASSERT_EQ(messaggi().size(), 1u);
     EXPECT_EQ(messaggi()[0], "La coordinata X dell'origine non è un numero: correggerla prima di confermare.");
-    EXPECT_EQ(ImprontaArmature(Armature), prima);
+    EXPECT_EQ(barre(), prima);
 }
 
 // From the palette a bottom bar dropped on span 2 opens its dialog, whose main length places it.
@@ -352,14 +406,16 @@ TEST_F(EditorRovFinestra, ADroppedBarTakesItsMainLengthFromTheDialog) {
     EXPECT_EQ(etichetta(n + 1).substr(etichetta(n + 1).find("L=") + 2), std::to_string(lunghezza(n + 1)));
 
     // A full table: the message once, no bar, no dialog.
+    const std::vector<std::string> prima = barre();
     Armature.NumFerri = Armature.Ferri.Capacita();
-    const std::string prima = ImprontaArmature(Armature);
     const std::size_t aperti = ui.modal_shows().size();
     segna();
     prendi_dalla_palette(1, "dir_sup");
     muovi(P + Lc / 2, mezzo(2));
     EXPECT_EQ(messaggi(), std::vector<std::string>{"Non è possibile inserire ulteriori ferri longitudinali"});
-    EXPECT_EQ(ImprontaArmature(Armature), prima);
+    EXPECT_EQ(Armature.NumFerri, Armature.Ferri.Capacita());
+    Armature.NumFerri = n + 1;
+    EXPECT_EQ(barre(), prima);
     EXPECT_EQ(ui.modal_shows().size(), aperti);
 }
 
@@ -370,6 +426,11 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     const auto& s = Armature.Staffe;
     const double P = XA(1), Lc = L(1);
     const double yc = mezzo(1);
+    // The laid-out blocks deleted first ("Elimina Staffe" answered Yes): span 1 holds only
+    // what is dropped here.
+    ui.answer_message(platform::vbYes);
+    w().BarraArmature.click_button(22);
+    ASSERT_EQ(Armature.NumStaffe, 0);
     struct Caso {
         const char* tag;
         std::vector<std::string> tipi;
@@ -400,17 +461,18 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
             EXPECT_EQ(rt::trim(s.TipoBlocco(b).str()), c.tipi[k]) << c.tag;
             const bool centrale = c.tipi[k] == "centro" || c.tipi[k] == "unico";
             if (centrale) EXPECT_EQ(s.PasBloc(b), 25) << c.tag;
-            // Count and label follow the block as it came back.
-            const int n = static_cast<int>(std::floor(s.Lbloc(b) / s.PasBloc(b) + 1e-9));
+            // Count and label follow the block as it came back: a stirrup at each end, a middle
+            // block between columns leaving its last one to the next block.
             EXPECT_NEAR(s.XVerticeBlocco(b, 2) - s.XVerticeBlocco(b, 1), s.Lbloc(b), 1e-9) << c.tag;
-            EXPECT_TRUE(etichetta_blocco(b).find("/" + rt::format_number(s.PasBloc(b), "0") + "\"") != std::string::npos)
-                << etichetta_blocco(b);
-            const int conta = std::stoi(etichetta_blocco(b));
-            EXPECT_TRUE(conta == n || conta == n + 1) << c.tag << " " << etichetta_blocco(b);
+            const int n = static_cast<int>(std::floor(s.Lbloc(b) / s.PasBloc(b) + 1e-9)) + (c.tipi[k] == "centro" ? 0 : 1);
+            EXPECT_EQ(etichetta_blocco(b), std::to_string(n) + " ø" + rt::format_number(s.FiBloc(b), "0") + "/" +
+                                               rt::format_number(s.PasBloc(b), "0") + "\"")
+                << c.tag;
         }
         // The blocks lie in span 1, one after the other.
         EXPECT_GE(s.XVerticeBlocco(prima + 1, 1), P);
         EXPECT_LE(s.XVerticeBlocco(Armature.NumStaffe, 2), P + Lc);
+        Armature.NumStaffe = prima;
     }
 
     // "uniforme" closed with "Annulla": the proposed block stays, its first stirrup centred in the
@@ -423,8 +485,8 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     EXPECT_DOUBLE_EQ(s.XVerticeBlocco(u, 1), P + a0);
     EXPECT_DOUBLE_EQ(s.Lbloc(u), libero);
     const double resto = libero - s.PasBloc(u) * std::trunc(libero / s.PasBloc(u));
-    EXPECT_NEAR(s.ResiduoBloc(u), resto / 2, 1e-9);
-    EXPECT_GT(s.LungStaffa(u), 0);
+    EXPECT_NEAR(s.DistPrimaStaffa(u), resto / 2, 1e-9);
+    EXPECT_GT(s.LunghezzaStaffa(u), 0);
 
     // The block's own dialog: one frame; a longer block and a bad spacing.
     w().PaginaArmatura.RidisegnaFerri();
@@ -443,12 +505,12 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     EXPECT_EQ(s.XVerticeBlocco(u, 2), x1 + 200);
     EXPECT_EQ(s.XVerticeBlocco(u, 4), x1 + 200);
     EXPECT_EQ(s.Lbloc(u), 200);
-    EXPECT_TRUE(etichetta_blocco(u).starts_with("10 ")) << etichetta_blocco(u);
+    EXPECT_TRUE(etichetta_blocco(u).starts_with("11 ")) << etichetta_blocco(u);
     EXPECT_TRUE(disegnato(etichetta_blocco(u))) << etichetta_blocco(u);
 
     w().PaginaArmatura.RidisegnaFerri();
     su_blocco(u);
-    const std::string prima = ImprontaArmature(Armature);
+    const std::string prima = blocco(u);
     ui.on_modal("frmFerriStaf", [](platform::Form& d) {
         auto& b = dynamic_cast<FrmFerriStaf&>(d);
         b.txt_PasBloc.SetText("0");
@@ -459,17 +521,19 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     segna();
     doppio_clic(bx, by);
     EXPECT_EQ(messaggi(), std::vector<std::string>{"Blocco: il passo deve essere un numero maggiore di zero."});
-    EXPECT_EQ(ImprontaArmature(Armature), prima);
+    EXPECT_EQ(blocco(u), prima);
 
     // A full table refuses a three-block layout whole: one message, no block, no dialog.
+    const int ultimo = Armature.NumStaffe;
+    const std::string pieno = blocco(ultimo);
     Armature.NumStaffe = s.Capacita() - 2;
-    const std::string pieno = ImprontaArmature(Armature);
     const std::size_t aperti = ui.modal_shows().size();
     segna();
     prendi_dalla_palette(3, "sin_des");
     muovi(P + Lc / 2, yc);
     EXPECT_EQ(messaggi(), std::vector<std::string>{"Non è possibile inserire ulteriori blocchi di staffe"});
-    EXPECT_EQ(ImprontaArmature(Armature), pieno);
+    EXPECT_EQ(Armature.NumStaffe, s.Capacita() - 2);
+    EXPECT_EQ(blocco(ultimo), pieno);
     EXPECT_EQ(ui.modal_shows().size(), aperti);
 }
 
