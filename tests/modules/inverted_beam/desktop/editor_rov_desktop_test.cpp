@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/stato_modulo.h"
@@ -77,17 +76,13 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
 
         // "sin_des" pressed on palette 3 and released over the editor; the next move over span 1
         // makes its three blocks and opens the stirrup dialog, answered OK.
-        int tasto_x = -1, tasto_y = -1;
-        for (int y = 15; y < 4000 && tasto_x < 0; y += 30)
-            for (int x = 15; x < 2000; x += 30)
-                if (dunor::PulsantePalette(3, x, y) == "sin_des") {
-                    tasto_x = x, tasto_y = y;
-                    break;
-                }
-        ASSERT_GE(tasto_x, 0);
-        QWidget* palette = qt_widget(w.Toolbar3);
+        int tasto = 0;
+        for (int b = 1; b <= w.Toolbar3.ButtonCount(); ++b)
+            if (w.Toolbar3.Buttons(b).Tag() == "sin_des") tasto = b;
+        ASSERT_GT(tasto, 0);
+        QWidget* palette = qt_toolbar_button(w.Toolbar3, tasto);
         ASSERT_NE(palette, nullptr);
-        const QPoint su_tasto(tasto_x / 15, tasto_y / 15);
+        const QPoint su_tasto = palette->rect().center();
         testing::press(palette, su_tasto);
         pump(50);
         EXPECT_EQ(w.Tag(), "sin_des");
@@ -108,11 +103,17 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
         risposta = nullptr;
         EXPECT_EQ(dunor::rt::trim(st.TipoBlocco(blocchi + 2).str()), "centro");
 
-        // A bottom bar of span 2 picked with a click on its first leg and dragged 30 pixels right.
+        // The longest bottom bar reaching into span 2, picked with a click on its first leg and
+        // dragged 30 pixels right.
+        int lunga = 0;
+        for (int i = 1; i <= dunor::Armature.NumFerri; ++i)
+            if (dunor::rt::trim(fe.TipoFerro(i).str()) == "dir_inf" && fe.XVertice(i, 2) > t.XA[2] + t.L[2] / 2 &&
+                (!lunga || fe.XVertice(i, 2) - fe.XVertice(i, 1) > fe.XVertice(lunga, 2) - fe.XVertice(lunga, 1)))
+                lunga = i;
+        ASSERT_GT(lunga, 0);
         int barra = 0;
         QPoint presa;
-        for (int i = 1; i <= dunor::Armature.NumFerri && !barra; ++i) {
-            if (dunor::rt::trim(fe.TipoFerro(i).str()) != "dir_inf" || fe.XVertice(i, 1) < t.XA[2]) continue;
+        for (int i = lunga; i == lunga; ++i) {
             for (double x = fe.XVertice(i, 1) + 10; x < fe.XVertice(i, 2) - 10; x += 4) {
                 const QPoint p = pixel(x, fe.YVertice(i, 1));
                 testing::move(editor, p, Qt::NoButton);
@@ -125,7 +126,7 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
                 }
             }
         }
-        ASSERT_GT(barra, 0) << "no click picks a bottom bar of span 2";
+        ASSERT_GT(barra, 0) << "no click picks bar " << lunga;
         const double x1 = fe.XVertice(barra, 1);
         testing::press(editor, presa);
         for (int k = 1; k <= 6; ++k) {
@@ -178,6 +179,12 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
         risposta = nullptr;
         EXPECT_TRUE(fuori.empty()) << elenco(fuori);
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+
+        // The edited bars saved with the toolbar's button 2, so that the close asks nothing.
+        testing::click(qt_toolbar_button(w.BarraArmature, 2));
+        pump(100);
+        EXPECT_FALSE(w.ArmatureDaSalvare());
+        dunor::Modulo.DatiModificati = false;
     }));
 }
 
