@@ -37,7 +37,9 @@ struct Banco {
             errore = w.risultati().Messaggio;
             return;
         }
+        // The reinforcement page as the run leaves it: the bars laid out, the editor's frame.
         w.AvviaEditore(true);
+        w.PaginaArmatura.SettaggioVistaArmature();
         w.PicArm6.SetVisible(true);
         // The table filled with copies of the laid-out bars.
         const int fatti = Armature.NumFerri;
@@ -58,8 +60,9 @@ struct Banco {
                 w.PicArm6.MouseDown(platform::vbLeftButton, 0, px, py);
                 w.PicArm6.MouseUp(platform::vbLeftButton, 0, px, py);
                 w.PicArm6.Click();
-                if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) {
-                    barra = i;
+                // The copies lie on their originals: whichever of them the click takes.
+                if (Armature.TipoSelezione == "Long" && Armature.FerroSel >= 1) {
+                    barra = Armature.FerroSel;
                     x0 = x;
                     y0 = f.YVertice(i, 1);
                     break;

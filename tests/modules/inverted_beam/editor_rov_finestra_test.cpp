@@ -486,7 +486,13 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     EXPECT_DOUBLE_EQ(s.Lbloc(u), libero);
     const double resto = libero - s.PasBloc(u) * std::trunc(libero / s.PasBloc(u));
     EXPECT_NEAR(s.DistPrimaStaffa(u), resto / 2, 1e-9);
-    EXPECT_GT(s.LunghezzaStaffa(u), 0);
+    // Its cut lengths, two legs: t + 2 (BA - 2 cv) + 2 AS for the web, and for a T's flange
+    // t + 2 (BM - 2 cv) + 2 (AA - 2 cv), t twice the hook.
+    ASSERT_EQ(s.BracBloc(u), 2);
+    const double tt = 2 * s.LancStaf(u), cv = t().Copriferro;
+    EXPECT_NEAR(s.LunghezzaStaffa(u), tt + 2 * (t().BaseAnima[1] - 2 * cv) + 2 * t().H[1], 1e-9);
+    if (t().TipoSezione[1] == 2)
+        EXPECT_NEAR(s.LunghezzaStaffaAla(u), tt + 2 * (t().BaseMaggiore[1] - 2 * cv) + 2 * (t().AltezzaAla[1] - 2 * cv), 1e-9);
 
     // The block's own dialog: one frame; a longer block and a bad spacing.
     w().PaginaArmatura.RidisegnaFerri();
