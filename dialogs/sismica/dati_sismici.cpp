@@ -622,6 +622,9 @@ void DatiSismici::SettaggioGriglie() {
         g->SetRow(g->Rows() > 1 ? 1 : 0);
         g->SetCol(1);
     }
+    // The grids without fixed rows or columns are shown from their first one.
+    GridDati.SetTopRow(0);
+    GridRis.SetLeftCol(0);
 }
 
 // A header symbol is its small picture; the cell keeps no text under it. The picture is made

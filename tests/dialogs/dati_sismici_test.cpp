@@ -298,6 +298,9 @@ TEST(SimboliGriglie, PicturesFitTheirCellsAndTakeTheUnitUnderWhenNarrow) {
 
 TEST_F(DialogoSismico, HeaderSymbolsArePicturesWithinTheirCellsForEveryKind) {
     EXPECT_TRUE(apri([&](DatiSismici& d) {
+        // Shown from the first column and row: the period's column, the limit state's row.
+        EXPECT_EQ(d.GridRis.LeftCol(), 0);
+        EXPECT_EQ(d.GridDati.TopRow(), 0);
         sito_muro(d);
         const auto controlla = [](const Grid& g, int r, int c, const std::string& dove) {
             const Image& im = g.cell_picture(r, c);
@@ -327,9 +330,9 @@ TEST_F(DialogoSismico, HeaderSymbolsArePicturesWithinTheirCellsForEveryKind) {
 }
 
 TEST_F(DialogoSismico, PointLabelsStayInsideTheirPicture) {
-    // Sites over the national grid: north, centre, south and the islands' latitudes.
-    for (const auto [lon, lat] : {std::pair{"7,68", "45,07"}, {"13,4", "42,35"}, {"15,65", "38,11"},
-                                  {"9,11", "39,22"}, {"12,05", "43,91"}}) {
+    // Sites over the national grid, from the north-west to Sicily and the far east.
+    for (const auto& [lon, lat] : {std::pair{"7,68", "45,07"}, {"13,4", "42,35"}, {"15,65", "38,11"},
+                                  {"12,44", "37,8"}, {"18,17", "40,35"}, {"12,05", "43,91"}}) {
         EXPECT_FALSE(apri([&, lon, lat](DatiSismici& d) {
             d.txtLON.type(lon);
             d.txtLAT.type(lat);
@@ -370,7 +373,7 @@ TEST(CartinaSismica, TheGridIsOnePictureWithTheDotsOfOnePointEach) {
 }
 
 TEST_F(DialogoSismico, TheMapIsOnePictureAndTheSite) {
-    EXPECT_TRUE(apri([&](DatiSismici& d) {
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
         const auto conta = [&](auto tipo) {
             int n = 0;
             for (const platform::DrawOp& op : d.picCartina.ops()) n += std::holds_alternative<decltype(tipo)>(op);
