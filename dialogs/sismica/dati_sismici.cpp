@@ -659,10 +659,16 @@ void DatiSismici::CaricaDati() {
     for (const char* n : kNomiIsole) cmbIsole.AddItem(n);
     cmbNomeComune.Clear();
     cmbIstatComune.Clear();
+    // Thousands of municipalities: each list filled in one go.
+    std::vector<std::string> nomi, codici;
+    nomi.reserve(archivio_.Comuni().size());
+    codici.reserve(archivio_.Comuni().size());
     for (const ComuneSismico& c : archivio_.Comuni()) {
-        cmbNomeComune.AddItem(c.NOME);
-        cmbIstatComune.AddItem(c.ISTAT);
+        nomi.push_back(c.NOME);
+        codici.push_back(c.ISTAT);
     }
+    cmbNomeComune.AddItems(std::move(nomi));
+    cmbIstatComune.AddItems(std::move(codici));
     cmbSpettro.Clear();
     for (const char* v : kVociSpettro) cmbSpettro.AddItem(v);
     cmbClasseUso.Clear();
