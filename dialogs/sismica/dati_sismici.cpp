@@ -8,6 +8,7 @@
 #include "common/griglia.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "dialogs/sismica/simboli_griglie.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -37,16 +38,9 @@ std::string tooltip_media(int riga) {
     return "Periodo di ritorno a " + rt::number_text(PeriodiRitorno[riga - 1]) + " anni";
 }
 
-// The header texts of Grid4punti and GridMedia (the symbols of the small pictures).
+// The symbols of the header pictures of Grid4punti and GridMedia.
 const char* const kSimboli4punti[4] = {"ID", "LON [°]", "LAT [°]", "d [m]"};
 const char* const kSimboliMedia[3] = {"a_g [g/10]", "F_o", "T_c* [s]"};
-
-// "T_R [anni]" shows as "TR [anni]": the underscore only marks the subscript of the picture.
-std::string simbolo(std::string_view s) {
-    std::string t(s);
-    t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
-    return t;
-}
 
 void griglia_base(Grid& g, double top, double larghezza, double altezza, int righe, int colonne) {
     g.SetTop(top);
@@ -62,13 +56,6 @@ void grassetto(Grid& g, int r, int c, bool rosso = false) {
     g.SetCol(c);
     g.SetCellFontBold(true);
     if (rosso) g.SetCellForeColor(kRossoScuro);
-}
-
-// The header symbols stand for small pictures: a small font keeps them inside their columns.
-void simbolo_piccolo(Grid& g, int r, int c) {
-    g.SetRow(r);
-    g.SetCol(c);
-    g.SetCellFontSize(6.5);
 }
 
 void piccolo(Grid& g, int r, int c) {
@@ -117,6 +104,20 @@ CellaGriglia CellaSotto(const Grid& g, double x, double y) {
 PuntoCartina ProiezioneCartina(double lon, double lat) {
     return {kXRif + std::cos(lat * std::numbers::pi / 180) * (lon - kLonRif) * kKmGrado,
             kYRif - (lat - kLatRif) * kKmGrado};
+}
+
+Image ImmagineReticolo(const std::vector<NodoSismico>& nodi, const Surface& cartina) {
+    const Color chiaro = 0xC8C8C8;
+    Image immagine(cartina.width_pixels(), cartina.height_pixels(), 0xFFFFFFFFu);
+    for (const NodoSismico& n : nodi) {
+        const PuntoCartina q = ProiezioneCartina(n.LON, n.LAT);
+        const PointD p = cartina.to_pixels(q.x, q.y);
+        const double x = std::floor(p.x + 0.5), y = std::floor(p.y + 0.5);
+        if (x < 0 || y < 0 || x >= immagine.width() || y >= immagine.height()) continue;
+        // 0x00BBGGRR to 0xAARRGGBB: the grey reads alike both ways.
+        immagine.set_pixel(static_cast<int>(x), static_cast<int>(y), 0xFF000000u | chiaro);
+    }
+    return immagine;
 }
 
 CoordinateCartina LetturaCartina(double x, double y) {
@@ -536,7 +537,7 @@ void DatiSismici::MostraRisultati() {
     }
     for (int c = 0; c < kColonneGridRis; ++c) {
         GridRis.SetTextMatrix(1, c, s_.RisultatiValidi ? t.Valori[c] : std::string());
-        if (!t.Simboli[c].empty()) GridRis.SetTextMatrix(0, c, simbolo(t.Simboli[c]));
+        if (!t.Simboli[c].empty()) SimboloCella(GridRis, 0, c, t.Simboli[c]);
     }
     txtSpettro.SetText(s_.RisultatiValidi ? t.Spettro : std::string());
     lb_1spettro.SetCaption(s_.TipoSpettro >= kElasticoOrizz ? t.PediceSpettro : std::string());
@@ -575,7 +576,7 @@ void DatiSismici::SettaggioGriglie() {
     for (int r = 1; r < 5; ++r) Grid4punti.SetRowHeight(r, 330);
     Grid4punti.SetTextMatrix(0, 0, "Coordinate Reticolo");
     for (int r = 1; r < 5; ++r) Grid4punti.SetTextMatrix(r, 0, "Punto " + std::to_string(r));
-    for (int c = 1; c < 5; ++c) Grid4punti.SetTextMatrix(0, c, kSimboli4punti[c - 1]);
+    for (int c = 1; c < 5; ++c) SimboloCella(Grid4punti, 0, c, kSimboli4punti[c - 1]);
 
     griglia_base(GridMedia, 3780, 4245, 3390, 10, 4);
     GridMedia.SetColWidth(0, 1350);
@@ -583,15 +584,12 @@ void DatiSismici::SettaggioGriglie() {
     GridMedia.SetRowHeight(0, 400);
     for (int r = 1; r < 10; ++r) GridMedia.SetRowHeight(r, 330);
     GridMedia.SetTextMatrix(0, 0, "Media pesata param. sismici");
-    for (int c = 1; c < 4; ++c) GridMedia.SetTextMatrix(0, c, simbolo(kSimboliMedia[c - 1]));
-    for (int r = 1; r < 10; ++r) GridMedia.SetTextMatrix(r, 0, "TR = " + rt::number_text(PeriodiRitorno[r - 1]));
+    for (int c = 1; c < 4; ++c) SimboloCella(GridMedia, 0, c, kSimboliMedia[c - 1]);
+    for (int r = 1; r < 10; ++r) SimboloCella(GridMedia, r, 0, "T_R = " + rt::number_text(PeriodiRitorno[r - 1]));
 
     for (Grid* g : {&Grid4punti, &GridMedia}) {
         grassetto(*g, 0, 0, true);
-        for (int c = 1; c < g->Cols(); ++c) {
-            grassetto(*g, 0, c);
-            simbolo_piccolo(*g, 0, c);
-        }
+        for (int c = 1; c < g->Cols(); ++c) grassetto(*g, 0, c);
         for (int r = 1; r < g->Rows(); ++r) grassetto(*g, r, 0);
         for (int r = 1; r < g->Rows(); ++r)
             for (int c = 1; c < g->Cols(); ++c) piccolo(*g, r, c);
@@ -616,8 +614,7 @@ void DatiSismici::SettaggioGriglie() {
     GridRis.SetRowHeight(1, 330);
     const RigaGridRis simboli = SimboliGridRis(kOpereSostegno);
     for (int c = 0; c < kColonneGridRis; ++c) {
-        GridRis.SetTextMatrix(0, c, simbolo(simboli[c]));
-        simbolo_piccolo(GridRis, 0, c);
+        SimboloCella(GridRis, 0, c, simboli[c]);
         piccolo(GridRis, 1, c);
     }
 
@@ -625,6 +622,25 @@ void DatiSismici::SettaggioGriglie() {
         g->SetRow(g->Rows() > 1 ? 1 : 0);
         g->SetCol(1);
     }
+    // The grids without fixed rows or columns are shown from their first one.
+    GridDati.SetTopRow(0);
+    GridRis.SetLeftCol(0);
+}
+
+// A header symbol is its small picture; the cell keeps no text under it. The picture is made
+// again only when the symbol changes.
+void DatiSismici::SimboloCella(Grid& g, int r, int c, const std::string& simbolo) {
+    const int riga = g.Row(), colonna = g.Col();
+    g.SetRow(r);
+    g.SetCol(c);
+    g.SetTextMatrix(r, c, "");
+    std::string& mostrato = simboli_[{&g, r, c}];
+    if (mostrato != simbolo || g.CellPicture().empty()) {
+        g.SetCellPicture(ImmagineSimbolo(simbolo, g.ColWidth(c), g.RowHeight(r)));
+        mostrato = simbolo;
+    }
+    g.SetRow(riga);
+    g.SetCol(colonna);
 }
 
 void DatiSismici::TooltipGriglia(Grid& g, float x, float y) {
@@ -643,10 +659,16 @@ void DatiSismici::CaricaDati() {
     for (const char* n : kNomiIsole) cmbIsole.AddItem(n);
     cmbNomeComune.Clear();
     cmbIstatComune.Clear();
+    // Thousands of municipalities: each list filled in one go.
+    std::vector<std::string> nomi, codici;
+    nomi.reserve(archivio_.Comuni().size());
+    codici.reserve(archivio_.Comuni().size());
     for (const ComuneSismico& c : archivio_.Comuni()) {
-        cmbNomeComune.AddItem(c.NOME);
-        cmbIstatComune.AddItem(c.ISTAT);
+        nomi.push_back(c.NOME);
+        codici.push_back(c.ISTAT);
     }
+    cmbNomeComune.AddItems(std::move(nomi));
+    cmbIstatComune.AddItems(std::move(codici));
     cmbSpettro.Clear();
     for (const char* v : kVociSpettro) cmbSpettro.AddItem(v);
     cmbClasseUso.Clear();
@@ -889,9 +911,12 @@ void DatiSismici::MostraPunti() {
         const double x = x_di(p[k].LON), y = y_di(p[k].LAT);
         picPunti.circle(x, y, 0.001, qb_color(0));
         const NodoSismico& rif = k < 2 ? p[3] : p[0];
-        picPunti.set_current_x(x);
+        // A label that would pass the right edge ends at its point instead.
+        const std::string id = std::to_string(p[k].ID);
+        const double w = picPunti.text_width(id);
+        picPunti.set_current_x(x + w > sw ? std::max(0.0, x - w) : x);
         picPunti.set_current_y(p[k].LAT > rif.LAT ? y : y - h_testo);
-        picPunti.print(std::to_string(p[k].ID));
+        picPunti.print(id);
     }
     picPunti.circle(x_di(s_.Sito.Longitudine), y_di(s_.Sito.Latitudine), 0.001, qb_color(12));
 }
@@ -899,12 +924,11 @@ void DatiSismici::MostraPunti() {
 void DatiSismici::DisegnaCartina() {
     picCartina.cls();
     picCartina.scale(0, 0, kLarghezzaCartina, kAltezzaCartina);
-    // Italy as the hazard grid covers it: one light dot a node, in the map's own projection.
-    const Color chiaro = 0xC8C8C8;
-    for (const NodoSismico& n : archivio_.DatiSism()) {
-        const PuntoCartina q = ProiezioneCartina(n.LON, n.LAT);
-        picCartina.pset(q.x, q.y, chiaro);
-    }
+    // Italy as the hazard grid covers it: one light dot a node, in the map's own projection, all
+    // in one picture.
+    if (reticolo_.width() != picCartina.width_pixels() || reticolo_.height() != picCartina.height_pixels())
+        reticolo_ = ImmagineReticolo(archivio_.DatiSism(), picCartina);
+    picCartina.paint_picture(reticolo_, 0, 0, kLarghezzaCartina, kAltezzaCartina);
     if (!s_.Ricerca.Valida || s_.Sito.Ricerca == kRicercaIsole) return;
     const PuntoCartina q = ProiezioneCartina(s_.Sito.Longitudine, s_.Sito.Latitudine);
     picCartina.set_draw_width(1);

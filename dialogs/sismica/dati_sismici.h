@@ -10,7 +10,10 @@
 // another as the controls' own events do when the dialog writes a box or a list; one user
 // action runs its search and its recalculation once, at its end (see Azione).
 #include <array>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "dialogs/sismica/calcolo_sismico.h"
 #include "dialogs/sismica/scambio_sismico.h"
@@ -44,6 +47,9 @@ struct CoordinateCartina {
     double Lon = 0, Lat = 0;
 };
 CoordinateCartina LetturaCartina(double x, double y);
+// The nodes of the hazard grid as light dots, each on the pixel a point drawn at its projection
+// takes on `cartina` (scaled to the map), over the white of the map: the whole grid is one picture.
+platform::Image ImmagineReticolo(const std::vector<NodoSismico>& nodi, const platform::Surface& cartina);
 
 class DatiSismici final : public platform::Form {
 public:
@@ -159,6 +165,7 @@ private:
     void Mostra(const std::vector<std::string>& messaggi);
     void MostraRisultati();
     void DisegnaCartina();
+    void SimboloCella(platform::Grid& g, int r, int c, const std::string& simbolo);
     void SitoAzzerato();
 
     void opzInput_Click(int index);
@@ -183,6 +190,8 @@ private:
     int ricerche_ = 0;
     int profondita_ = 0;             // nesting of Azione
     bool ricerca_chiesta_ = false, ricalcolo_chiesto_ = false;
+    std::map<std::tuple<const platform::Grid*, int, int>, std::string> simboli_;  // shown in pictures
+    platform::Image reticolo_;       // the grid's dots on picCartina, made at the first drawing
 };
 
 // Shows the dialog modally over the open window, restored from ValoriSismici; true when OK

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "platform/qt/views_kinds.h"
+#include "platform/qt_bridge.h"
 
 namespace platform::qt_detail {
 
@@ -89,6 +90,12 @@ void GridWidget::paintEvent(QPaintEvent*) {
             bool selected = !fixed && range && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == g.Row() && c == g.Col());
             QColor back = selected ? qcolor(vbHighlight) : qcolor(g.cell_back_color(r, c));
             p.fillRect(cell, back);
+            if (const Image& pic = g.cell_picture(r, c); !pic.empty()) {
+                p.save();
+                p.setClipRect(cell);
+                p.drawImage(x + (w - pic.width()) / 2, y + (h - pic.height()) / 2, to_qimage(pic));
+                p.restore();
+            }
             const std::string& text = g.TextMatrix(r, c);
             if (!text.empty()) {
                 const Font& f = g.cell_font(r, c);

@@ -499,6 +499,15 @@ void ListControl::AddItem(std::string text, int index) {
     changed(Prop::Items);
 }
 
+void ListControl::AddItems(std::vector<std::string> texts) {
+    if (texts.empty()) return;
+    for (std::string& t : texts) {
+        new_index_ = items_.add(std::move(t), -1);
+        if (list_index_ >= new_index_) ++list_index_;
+    }
+    changed(Prop::Items);
+}
+
 void ListControl::RemoveItem(int index) {
     check(index, "RemoveItem index");
     items_.texts.erase(items_.texts.begin() + index);

@@ -217,6 +217,9 @@ public:
     bool Sorted() const { return items_.sorted; }
     void SetSorted(bool v) { items_.sorted = v; }
     void AddItem(std::string text, int index = -1);
+    // Items at the end, as AddItem one after the other (a sorted list places each), with one
+    // change for the view: a long list is filled in one go.
+    void AddItems(std::vector<std::string> texts);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const { return static_cast<int>(items_.texts.size()); }

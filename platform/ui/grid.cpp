@@ -234,6 +234,16 @@ int Grid::cell_alignment(int r, int c) const {
     return cells_[r][c].alignment ? *cells_[r][c].alignment : col_alignment_[c];
 }
 
+const platform::Image& Grid::cell_picture(int r, int c) const {
+    check_row(r);
+    check_col(c);
+    return cells_[r][c].picture;
+}
+
+void Grid::SetCellPicture(platform::Image picture) {
+    each_target([&](Cell& cell) { cell.picture = picture; });
+}
+
 Color Grid::CellBackColor() const { return cell_back_color(row_, col_); }
 Color Grid::CellForeColor() const { return cell_fore_color(row_, col_); }
 int Grid::CellAlignment() const { return cell_alignment(row_, col_); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "platform/ui/component.h"
 
 namespace platform {
@@ -80,6 +81,10 @@ public:
     void SetCellFontName(std::string name);
     void SetCellFontSize(float size);
     void SetCellAlignment(int alignment);
+    // The picture of the current cell (CellPicture), shown centred in it under its text; an
+    // empty picture takes it away.
+    const platform::Image& CellPicture() const { return cell_picture(row_, col_); }
+    void SetCellPicture(platform::Image picture);
 
     // The current cell's place in twips from the grid's corner; reading it scrolls the cell
     // into view first, as the classic grid did.
@@ -100,6 +105,7 @@ public:
     Color cell_fore_color(int r, int c) const;
     const platform::Font& cell_font(int r, int c) const;
     int cell_alignment(int r, int c) const;
+    const platform::Image& cell_picture(int r, int c) const;
 
     std::function<void()> RowColChange;
     std::function<void()> EnterCell;
@@ -144,6 +150,7 @@ private:
         std::optional<Color> back, fore;
         std::optional<platform::Font> font;
         std::optional<int> alignment;
+        platform::Image picture;
     };
     void check_row(int r, const char* what = "row") const;
     void check_col(int c, const char* what = "column") const;

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
+#include "dialogs/sismica/simboli_griglie.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 
@@ -253,6 +256,137 @@ TEST_F(DialogoSismico, MissingDatabase) {
     EXPECT_NE(ui.messages().back().text.find(kArchivioNonApribile), std::string::npos);
     EXPECT_EQ(ValoriSismici, prima);
     EXPECT_TRUE(ui.modal_shows().empty());
+}
+
+// Rows of a picture that hold ink (alpha above a half), in bands separated by clear rows.
+int bande_inchiostro(const Image& im) {
+    int bande = 0;
+    bool prima = false;
+    for (int y = 0; y < im.height(); ++y) {
+        bool riga = false;
+        for (int x = 0; x < im.width(); ++x) riga = riga || (im.pixel(x, y) >> 24) > 128;
+        if (riga && !prima) ++bande;
+        prima = riga;
+    }
+    return bande;
+}
+
+TEST(SimboliGriglie, PicturesFitTheirCellsAndTakeTheUnitUnderWhenNarrow) {
+    struct Caso {
+        const char* simbolo;
+        double larghezza, altezza;
+        int righe;
+    };
+    // The results grid's narrow columns (570, 450 twips), the averages' (960) and the periods'
+    // column (1350); a cell too small for either layout at the first size shrinks the font.
+    for (const Caso& c : {Caso{"T_R [anni]", 570, 440, 2}, Caso{"a_max [g/10]", 570, 440, 2},
+                          Caso{"a_g [g/10]", 570, 440, 2}, Caso{"a_g [g/10]", 960, 400, 1},
+                          Caso{"T_c* [s]", 960, 400, 1}, Caso{"S_S", 450, 440, 1}, Caso{"β_m", 450, 440, 1},
+                          Caso{"T_R = 2475", 1350, 330, 1}, Caso{"LON [°]", 720, 400, 1},
+                          Caso{"T_R [anni]", 330, 440, 2}}) {
+        const Image im = ImmagineSimbolo(c.simbolo, c.larghezza, c.altezza);
+        ASSERT_FALSE(im.empty()) << c.simbolo;
+        EXPECT_LE(im.width() * 15, c.larghezza - 30) << c.simbolo << " " << c.larghezza;
+        EXPECT_LE(im.height() * 15, c.altezza - 30) << c.simbolo << " " << c.larghezza;
+        // The subscript hangs into the base's band; the unit under it is a band of its own.
+        EXPECT_EQ(bande_inchiostro(im), c.righe) << c.simbolo << " " << c.larghezza;
+    }
+    // The subscript is a smaller, lower mark: "T_c" is not "Tc".
+    EXPECT_NE(ImmagineSimbolo("T_c", 960, 400), ImmagineSimbolo("Tc", 960, 400));
+    EXPECT_TRUE(ImmagineSimbolo("T_R", 20, 440).empty());  // no room at all
+}
+
+TEST_F(DialogoSismico, HeaderSymbolsArePicturesWithinTheirCellsForEveryKind) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        // Shown from the first column and row: the period's column, the limit state's row.
+        EXPECT_EQ(d.GridRis.LeftCol(), 0);
+        EXPECT_EQ(d.GridDati.TopRow(), 0);
+        sito_muro(d);
+        const auto controlla = [](const Grid& g, int r, int c, const std::string& dove) {
+            const Image& im = g.cell_picture(r, c);
+            ASSERT_FALSE(im.empty()) << dove;
+            EXPECT_TRUE(g.TextMatrix(r, c).empty()) << dove;
+            EXPECT_LE(im.width() * 15, g.ColWidth(c)) << dove;
+            EXPECT_LE(im.height() * 15, g.RowHeight(r)) << dove;
+            EXPECT_GE(bande_inchiostro(im), 1) << dove;
+        };
+        for (int c = 1; c < 5; ++c) controlla(d.Grid4punti, 0, c, "Grid4punti " + std::to_string(c));
+        for (int c = 1; c < 4; ++c) controlla(d.GridMedia, 0, c, "GridMedia " + std::to_string(c));
+        for (int r = 1; r < 10; ++r) controlla(d.GridMedia, r, 0, "GridMedia row " + std::to_string(r));
+        std::set<std::pair<int, int>> diverse;
+        const Image beta_m = d.GridRis.cell_picture(0, 8);
+        for (int k = 0; k < kNumTipiCalcolo; ++k) {
+            d.cmbSpettro.choose(k);
+            for (int c = 0; c < kColonneGridRis; ++c)
+                controlla(d.GridRis, 0, c, "kind " + std::to_string(k) + " GridRis " + std::to_string(c));
+            if (d.GridRis.cell_picture(0, 8) != beta_m) diverse.insert({k, 8});
+        }
+        // β_s for the slopes and excavations, T_B for the spectra.
+        EXPECT_EQ(diverse, (std::set<std::pair<int, int>>{{1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}}));
+        d.cmbSpettro.choose(kOpereSostegno);
+        EXPECT_EQ(d.GridRis.cell_picture(0, 8), beta_m);
+        d.cmdOK.click();
+    }));
+}
+
+TEST_F(DialogoSismico, PointLabelsStayInsideTheirPicture) {
+    // Sites over the national grid, from the north-west to Sicily and the far east.
+    for (const auto& [lon, lat] : {std::pair{"7,68", "45,07"}, {"13,4", "42,35"}, {"15,65", "38,11"},
+                                  {"12,44", "37,8"}, {"18,17", "40,35"}, {"12,05", "43,91"}}) {
+        EXPECT_FALSE(apri([&, lon, lat](DatiSismici& d) {
+            d.txtLON.type(lon);
+            d.txtLAT.type(lat);
+            ASSERT_TRUE(d.Stato().Ricerca.Valida) << lon << " " << lat;
+            PictureBox& p = d.picPunti;
+            int etichette = 0;
+            for (const platform::DrawOp& op : p.ops()) {
+                const auto* t = std::get_if<platform::TextOp>(&op);
+                if (!t) continue;
+                ++etichette;
+                p.set_font(t->state.font);
+                EXPECT_GE(t->x, 0) << t->text;
+                EXPECT_LE(t->x + p.text_width(t->text), p.scale_width() + 1e-12) << lon << " " << t->text;
+                EXPECT_GE(t->y, 0) << t->text;
+                EXPECT_LE(t->y + p.text_height(t->text), p.scale_height() + 1e-12) << lat << " " << t->text;
+            }
+            EXPECT_EQ(etichette, 4);
+            d.cmdAnnulla.click();
+        }));
+    }
+}
+
+TEST(CartinaSismica, TheGridIsOnePictureWithTheDotsOfOnePointEach) {
+    // The map as dots drawn one by one, in its scale, against the one picture of them.
+    std::vector<NodoSismico> nodi;
+    for (double lon = 6.5; lon < 19; lon += 0.11)
+        for (double lat = 36.4; lat < 47.2; lat += 0.07) nodi.push_back({1, lon, lat});
+    nodi.push_back({2, 30.0, 41.0});  // east of the map: not drawn
+    Surface uno_a_uno(244, 291), cartina(244, 291);
+    for (Surface* s : {&uno_a_uno, &cartina}) s->scale(0, 0, kLarghezzaCartina, kAltezzaCartina);
+    for (const NodoSismico& n : nodi) {
+        const PuntoCartina q = ProiezioneCartina(n.LON, n.LAT);
+        uno_a_uno.pset(q.x, q.y, 0xC8C8C8);
+    }
+    cartina.paint_picture(ImmagineReticolo(nodi, cartina), 0, 0, kLarghezzaCartina, kAltezzaCartina);
+    EXPECT_EQ(cartina.ops().size(), 1u);
+    EXPECT_TRUE(cartina.render() == uno_a_uno.render());
+}
+
+TEST_F(DialogoSismico, TheMapIsOnePictureAndTheSite) {
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        const auto conta = [&](auto tipo) {
+            int n = 0;
+            for (const platform::DrawOp& op : d.picCartina.ops()) n += std::holds_alternative<decltype(tipo)>(op);
+            return n;
+        };
+        sito_muro(d);
+        EXPECT_EQ(conta(platform::PictureOp{}), 1);
+        EXPECT_EQ(conta(platform::CircleOp{}), 1);
+        EXPECT_EQ(d.picCartina.ops().size(), 2u);
+        d.opzInput3.click();  // islands: the map without the mark
+        EXPECT_EQ(d.picCartina.ops().size(), 1u);
+        d.cmdAnnulla.click();
+    }));
 }
 
 TEST(CartinaSismica, ReadOutInvertsTheProjection) {

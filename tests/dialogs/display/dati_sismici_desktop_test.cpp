@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -60,7 +61,7 @@ TEST(DatiSismiciDesktop, DialogWithTheSiteOnTheMap) {
     attendi(200);
     EXPECT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
     EXPECT_FALSE(d.picPunti.ops().empty());
-    EXPECT_GT(d.picCartina.ops().size(), 10000u);
+    EXPECT_EQ(d.picCartina.ops().size(), 2u);  // the grid's dots in one picture, and the site
 
     QWidget* w = platform::qt_window(d);
     ASSERT_TRUE(w && w->isVisible());
@@ -74,21 +75,36 @@ TEST(DatiSismiciDesktop, DialogWithTheSiteOnTheMap) {
     }
     for (QGroupBox* g : w->findChildren<QGroupBox*>())
         EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 20, g->width()) << g->title().toStdString();
-    // The grid headers: the symbols of row 0 and the labels of GridDati within their columns,
+    // The grid headers: the pictures of the symbols within their cells, the labels of GridDati
     // in the cell's own font.
-    for (platform::Grid* g : {&d.Grid4punti, &d.GridMedia, &d.GridDati, &d.GridRis})
+    for (platform::Grid* g : {&d.Grid4punti, &d.GridMedia, &d.GridRis})
         for (int c = g == &d.GridRis ? 0 : 1; c < g->Cols(); ++c) {
-            const int r = g == &d.GridDati ? c - 1 : 0;
-            const int col = g == &d.GridDati ? 0 : c;
-            // Still too wide as text: the symbols with their units over the 570-twip columns.
-            if (r >= g->Rows() || (g == &d.GridRis && (c == 0 || c == 4 || c == 7))) continue;
-            const std::string t = g->TextMatrix(r, col);
-            QFont f = w->font();
-            f.setBold(g->cell_font(r, col).bold);
-            f.setPointSizeF(g->cell_font(r, col).size);
-            EXPECT_LE(QFontMetrics(f).horizontalAdvance(QString::fromStdString(t)) * 15, g->ColWidth(c))
-                << g->Name() << " " << t;
+            const platform::Image& im = g->cell_picture(0, c);
+            EXPECT_FALSE(im.empty()) << g->Name() << " " << c;
+            EXPECT_LE(im.width(), platform::qt_detail::px(g->ColWidth(c))) << g->Name() << " " << c;
+            EXPECT_LE(im.height(), platform::qt_detail::px(g->RowHeight(0))) << g->Name() << " " << c;
         }
+    for (int r = 0; r < d.GridDati.Rows(); ++r) {
+        const std::string t = d.GridDati.TextMatrix(r, 0);
+        QFont f = w->font();
+        f.setBold(d.GridDati.cell_font(r, 0).bold);
+        f.setPointSizeF(d.GridDati.cell_font(r, 0).size);
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(QString::fromStdString(t)) * 15, d.GridDati.ColWidth(0)) << t;
+    }
+    // The widget paints the pictures: ink inside the header cells of the narrow columns, which
+    // hold no text.
+    QWidget* ris = platform::qt_widget(d.GridRis);
+    ASSERT_TRUE(ris);
+    const QImage griglia = ris->grab().toImage();
+    for (int c : {0, 4, 7}) {
+        double x0 = 0;
+        for (int i = 0; i < c; ++i) x0 += d.GridRis.ColWidth(i);
+        int scuri = 0;
+        for (int x = platform::qt_detail::px(x0) + 2; x < platform::qt_detail::px(x0 + d.GridRis.ColWidth(c)) - 2; ++x)
+            for (int y = 2; y < platform::qt_detail::px(d.GridRis.RowHeight(0)) - 2; ++y)
+                scuri += qGray(griglia.pixel(x, y)) < 96;
+        EXPECT_GT(scuri, 20) << "column " << c;
+    }
     // The tooltips of GridMedia's column 0 by row.
     d.GridMedia.MouseMove(0, 0, 600, 400 + 330 * 6 + 100);
     EXPECT_EQ(d.GridMedia.ToolTipText(), "Periodo di ritorno a 475 anni");

@@ -424,6 +424,14 @@ TEST(ListControls, ComboAndListFireClickOnANewChoice) {
     lst.RemoveItem(0);
     EXPECT_EQ(lst.ListIndex(), 1);
     EXPECT_EQ(lst.Text(), "c");
+    // Many at once: each in its sorted place, the chosen item followed.
+    lst.AddItems({"a", "d", "B"});
+    EXPECT_EQ(lst.ListCount(), 5);
+    EXPECT_EQ(lst.List(0), "a");
+    EXPECT_EQ(lst.List(4), "d");
+    EXPECT_EQ(lst.Text(), "c");
+    EXPECT_EQ(lst.ListIndex(), 3);
+    EXPECT_EQ(lst.List(lst.NewIndex()), "B");
 }
 
 TEST(ScrollBars, ValueRangeAndChange) {
