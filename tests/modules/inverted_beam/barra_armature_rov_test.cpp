@@ -242,5 +242,53 @@ TEST_F(BarraArmatureRov, CloseWithEditedBarsAsksToSaveThem) {
     EXPECT_TRUE(std::filesystem::exists(file_arm()));
 }
 
+// The bars as a run leaves them are not edits: the page shown through the main toolbar's
+// "Armatura" button (which draws every bar), then the window closed: no question.
+TEST_F(BarraArmatureRov, ARunShownAndClosedAsksNothing) {
+    apri_modulo();
+    ASSERT_TRUE(salva("pagina.trv"));
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);  // "Mostra Armatura"
+    ASSERT_TRUE(w().PicArm6.Visible());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    segna();
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_TRUE(messaggi().empty()) << messaggi().front();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+}
+
+// A bar edited on the shown page (its diameter raised) asks, from "Chiudi" and from "Esci" alike; the bar put back as
+// the run left it asks nothing.
+TEST_F(BarraArmatureRov, ABarEditedAfterARunAsksAtTheClose) {
+    apri_modulo();
+    ASSERT_TRUE(salva("pagina.trv"));
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(w().PicArm6.Visible());
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 1;
+    w().AbilitaPulsantiSelezione();
+    const double fi = Armature.Ferri.Diametro(1);
+    barra().click_button(15);  // "Aumenta diametro"
+    ASSERT_GT(Armature.Ferri.Diametro(1), fi);
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    segna();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_Uscita.click();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(richieste().size(), 2u);
+    for (const auto& r : richieste()) EXPECT_EQ(r.text, "Salvare le modifiche all'armatura?");
+    ASSERT_NE(dynamic_cast<TraveRov*>(Modulo.FormModulo), nullptr);
+    Armature.Ferri.Diametro(1) = fi;
+    w().PaginaArmatura.RidisegnaFerri();
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    segna();
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_TRUE(messaggi().empty());
+}
+
 }  // namespace
 }  // namespace dunor::testing
