@@ -2,10 +2,16 @@
 // its three tabs in both methods, the table of suggested soil constants, both grids with 2 and
 // with 9 spans, and the preview with the section of box 2, box 3 and a span cell marked; every
 // caption fitting its control. The pictures are those of docs/inverted_beam/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -122,6 +128,45 @@ TEST(DesktopTraveRovescia, TabsGridsTheSuggestionTableAndThePreview) {
         const auto tagliate_ta = testing::captions_that_do_not_fit(t);
         EXPECT_TRUE(tagliate_ta.empty()) << (tagliate_ta.empty() ? "" : tagliate_ta.front());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+
+// Right after the module opens from "&Struttura", nothing clicked: every tab of the strip is
+// there, uncovered (the widget under its middle is the strip itself) and wide enough for its
+// caption. Run also on a 1280 × 1024 screen (DUNOR_SCHERMO_ATTESO names the size it must be).
+TEST(DesktopTraveRovescia, EveryTabCaptionShownOnOpening) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+        if (const char* atteso = std::getenv("DUNOR_SCHERMO_ATTESO"); atteso && *atteso)
+            ASSERT_EQ(std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()), atteso);
+        dunor::TraveRov* aperta = apri_trave(main);
+        ASSERT_NE(aperta, nullptr);
+        pump(200);
+        auto* strip = qt_widget(aperta->SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* didascalie[3] = {"Dati Elastici", "Campate", "Carichi concentrati"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 3; ++i) {
+            QString testo = strip->tabText(i);
+            testo.remove('&');
+            EXPECT_EQ(testo.toStdString(), didascalie[i]);
+            const QRect r = strip->tabRect(i);
+            EXPECT_TRUE(strip->isTabVisible(i)) << i;
+            EXPECT_LE(r.right(), strip->width()) << i;
+            EXPECT_LT(fm.horizontalAdvance(testo), r.width()) << didascalie[i];
+            QWidget* sopra = QApplication::widgetAt(strip->mapToGlobal(r.center()));
+            EXPECT_EQ(sopra, strip) << didascalie[i] << " covered by "
+                                    << (sopra ? sopra->objectName().toStdString() : std::string("nothing"));
+        }
+        fotografa(qt_window(main), "trave-rovescia-schede-" + std::to_string(schermo.width()) + ".png");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
