@@ -31,6 +31,10 @@ void trappa(const std::string& tag, F f) {
 void TraveRov::crea_barra_armature() {
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
     BarraArmature.set_geometry_twips(0, 0, kLarghezzaPicArm6Rov * kTwipsPx, 420);
+    // The snap box in the placeholder before "Aggiorna Calcoli".
+    const double snap = BarraArmature.Buttons(26).Left();
+    chkSnap.set_geometry_twips(snap, 60, 750, 300);
+    txt_snap.set_geometry_twips(snap + 780, 45, 600, 315);
     // The selection's buttons wait for a selection (the editor's press enables them).
     AbilitaPulsantiSelezione();
 }
@@ -38,6 +42,9 @@ void TraveRov::crea_barra_armature() {
 void TraveRov::collega_barra_armature() {
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
     BarraArmature.ButtonMenuClick = [this](platform::ButtonMenu& m) { BarraArmature_ButtonMenuClick(m.Text()); };
+    // "Proprietà" (and the popup's "Modifica") open the selection's dialog through the commands.
+    Comandi.Invoca_frmFerriLong = [this](int i) { Invoca_frmFerriLong(i); };
+    Comandi.Invoca_frmFerriStaf = [this](int i) { Invoca_frmFerriStaf(i); };
 }
 
 void TraveRov::AbilitaPulsantiSelezione() {

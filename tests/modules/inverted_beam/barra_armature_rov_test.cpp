@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
@@ -240,6 +241,36 @@ TEST_F(BarraArmatureRov, CloseWithEditedBarsAsksToSaveThem) {
     dunor().MNU_File_ChiudiMod.click();
     EXPECT_EQ(dynamic_cast<TraveRov*>(Modulo.FormModulo), nullptr);
     EXPECT_TRUE(std::filesystem::exists(file_arm()));
+}
+
+// "Proprietà" opens the selection's own dialog: a bar's, a block's; "Annulla" keeps the bar and
+// the block as they were.
+TEST_F(BarraArmatureRov, PropertiesOpensTheDialogOfTheSelection) {
+    esegui();
+    const std::string impronta = ImprontaArmature(Armature);
+    std::vector<std::string> aperti;
+    for (const char* nome : {"frmFerriLong", "frmFerriStaf"})
+        ui.on_modal(nome, [&aperti, nome](platform::Form& f) {
+            aperti.push_back(nome);
+            f.control<platform::CommandButton>("cmdAnnulla").click();
+        });
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 2;
+    w().AbilitaPulsantiSelezione();
+    barra().click_button(3);
+    EXPECT_TRUE(ImprontaArmature(Armature) == impronta);
+    const auto& s = Armature.Staffe;
+    const std::string testo = s.TestoBlocco(1).str();
+    const double passo = s.PasBloc(1), x1 = s.XVerticeBlocco(1, 1), x2 = s.XVerticeBlocco(1, 2);
+    Armature.TipoSelezione = "Staf";
+    Armature.StaffaSel = 1;
+    w().AbilitaPulsantiSelezione();
+    barra().click_button(3);
+    EXPECT_EQ(aperti, (std::vector<std::string>{"frmFerriLong", "frmFerriStaf"}));
+    EXPECT_EQ(s.TestoBlocco(1).str(), testo);
+    EXPECT_EQ(s.PasBloc(1), passo);
+    EXPECT_EQ(s.XVerticeBlocco(1, 1), x1);
+    EXPECT_EQ(s.XVerticeBlocco(1, 2), x2);
 }
 
 // The bars as a run leaves them are not edits: the page shown through the main toolbar's
