@@ -31,12 +31,15 @@ void trappa(const std::string& tag, F f) {
 void TraveRov::crea_barra_armature() {
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
     BarraArmature.set_geometry_twips(0, 0, kLarghezzaPicArm6Rov * kTwipsPx, 420);
-    // The snap box in the placeholder before "Aggiorna Calcoli".
+    // The selection's buttons wait for a selection (the editor's press enables them).
+    AbilitaPulsantiSelezione();
+}
+
+// The snap box in the placeholder before "Aggiorna Calcoli", once the page has its size.
+void TraveRov::CollocaSnap() {
     const double snap = BarraArmature.Buttons(26).Left();
     chkSnap.set_geometry_twips(snap, 60, 750, 300);
     txt_snap.set_geometry_twips(snap + 780, 45, 600, 315);
-    // The selection's buttons wait for a selection (the editor's press enables them).
-    AbilitaPulsantiSelezione();
 }
 
 void TraveRov::collega_barra_armature() {
