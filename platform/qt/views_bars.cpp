@@ -30,8 +30,8 @@ QIcon button_icon(const Toolbar& bar, const ToolbarButton& b) {
     return {};
 }
 
-constexpr int kSeparatorPx = 8;
-constexpr int kArrowPx = 12;
+constexpr int kSeparatorPx = kToolbarSeparatorPx;
+constexpr int kArrowPx = kToolbarArrowPx;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void ToolbarView::sync() {
     Toolbar& t = bar();
     Updating u(updating_);
     int h = std::max(8, px(t.height_twips()));
-    int x = 2, y = 0;
+    int x = kToolbarMarginPx, y = 0;
     // Buttons wider together than the bar wrap into rows sharing its height (a palette of
     // picture buttons two or one to a row).
     int righe = 1;

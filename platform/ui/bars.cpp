@@ -85,6 +85,17 @@ void ToolbarButton::SetWidth(double twips) {
     notify();
 }
 
+double ToolbarButton::Left() const {
+    double x = kToolbarMarginPx * TwipsPerPixel;
+    for (int i = 1; i < index_; ++i) {
+        const ToolbarButton& b = toolbar_->Buttons(i);
+        if (!b.Visible()) continue;
+        if (b.Style() == tbrSeparator) x += kToolbarSeparatorPx * TwipsPerPixel;
+        else x += b.Width() + (b.Style() == tbrDropdown ? kToolbarArrowPx * TwipsPerPixel : 0);
+    }
+    return x;
+}
+
 ButtonMenu& ToolbarButton::ButtonMenus(int index) const {
     if (index < 1 || index > ButtonMenuCount())
         throw std::out_of_range(toolbar_->display_name() + " button " + std::to_string(index_) + ": button menu " +

@@ -54,6 +54,12 @@ private:
     bool enabled_ = true, visible_ = true;
 };
 
+// The desktop's row of toolbar buttons [px]: the margin before the first, a separator's width
+// and the arrow a drop-down button adds.
+inline constexpr int kToolbarMarginPx = 2;
+inline constexpr int kToolbarSeparatorPx = 8;
+inline constexpr int kToolbarArrowPx = 12;
+
 class ToolbarButton {
 public:
     ToolbarButton(Toolbar& toolbar, int index, std::string key, std::string caption, int style);
@@ -73,6 +79,11 @@ public:
     void SetVisible(bool v);
     double Width() const { return width_; }  // twips; a placeholder's is its own
     void SetWidth(double twips);
+    // Its left edge [twips] in a bar of one row of picture buttons, as the desktop lays the row
+    // out (kToolbarMarginPx in, a separator kToolbarSeparatorPx wide, a drop-down's arrow
+    // kToolbarArrowPx past its width, hidden buttons taking no room): where the controls of a
+    // placeholder go.
+    double Left() const;
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     Toolbar& toolbar() const { return *toolbar_; }

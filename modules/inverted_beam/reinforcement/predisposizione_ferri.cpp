@@ -6,6 +6,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/inverted_beam/reinforcement/aggiorna_valori.h"
 #include "modules/inverted_beam/reinforcement/leggi_ferro.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -127,7 +128,9 @@ std::array<double, 8> RigheFerriRov(const TraveRovArmature& t) {
     return RigheFerriTrave(alto, -t.AltezzaScala, {0.12, 0.082, 0.24, 0.244, 0.151, 0.098, 0.096});
 }
 
-std::string PredisposizioneFerri(StatoArmature& a, EditorTraveRov& e, TraveRovArmature& t, const RisultatiTraveRov& r) {
+namespace {
+
+std::string disponi(StatoArmature& a, EditorTraveRov& e, TraveRovArmature& t, const RisultatiTraveRov& r) {
     TelaioPicArm6(t);
     const int N = t.n;
     const double c = t.Copriferro, A = t.AncorL, s = t.ScalaPicArm6;
@@ -294,6 +297,17 @@ std::string PredisposizioneFerri(StatoArmature& a, EditorTraveRov& e, TraveRovAr
         if (!d.blocco("destra", k, a3, b3, p3, rd, false, fi, bracci)) return d.messaggio;
     }
     return {};
+}
+
+}  // namespace
+
+std::string PredisposizioneFerri(StatoArmature& a, EditorTraveRov& e, TraveRovArmature& t, const RisultatiTraveRov& r) {
+    const std::string m = disponi(a, e, t, r);
+    // Every record's length and label by the editor's own rule, which every drawing of the bars
+    // applies: the bars as laid out are then the bars as shown, and showing them is no edit.
+    for (int i = 1; i <= a.NumFerri; ++i) AggiornaValori(a, t, rt::trim(a.Ferri.TipoFerro(i).str()), i);
+    for (int j = 1; j <= a.NumStaffe; ++j) AggiornaValori(a, t, rt::trim(a.Staffe.TipoBlocco(j).str()), j);
+    return m;
 }
 
 }  // namespace dunor

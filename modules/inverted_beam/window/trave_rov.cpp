@@ -159,6 +159,12 @@ void TraveRov::crea_controlli() {
              &Picture1, &HScroll1, &VScroll1, &RTBox, &PicTop, &PicLef, &Pic1, &Pic2, &Pic3, &Pic4, &VScroll2,
              &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6})
         c->SetVisible(false);
+    // The result pages' separators wait for their pages: shown at their first place, the window's
+    // corner, they would lie over the tab strip.
+    for (int i = 0; i <= 4; ++i) {
+        Separatore[i].SetVisible(false);
+        Separatore[i].SetTabStop(false);
+    }
 }
 
 void TraveRov::collega_eventi() {

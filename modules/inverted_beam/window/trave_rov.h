@@ -214,6 +214,7 @@ public:
     bool ChiediSalvataggioFinestra() override;
     bool ArmatureDaSalvare();
     void BarraArmature_ButtonClick(int indice);
+    void CollocaSnap();
     void BarraArmature_ButtonMenuClick(const std::string& voce);
     // Buttons 3 … 19 for a selection that names a row in use, off otherwise.
     void AbilitaPulsantiSelezione();

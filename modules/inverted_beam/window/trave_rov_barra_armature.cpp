@@ -35,9 +35,19 @@ void TraveRov::crea_barra_armature() {
     AbilitaPulsantiSelezione();
 }
 
+// The snap box in the placeholder before "Aggiorna Calcoli", once the page has its size.
+void TraveRov::CollocaSnap() {
+    const double snap = BarraArmature.Buttons(26).Left();
+    chkSnap.set_geometry_twips(snap, 60, 750, 300);
+    txt_snap.set_geometry_twips(snap + 780, 45, 600, 315);
+}
+
 void TraveRov::collega_barra_armature() {
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
     BarraArmature.ButtonMenuClick = [this](platform::ButtonMenu& m) { BarraArmature_ButtonMenuClick(m.Text()); };
+    // "Proprietà" (and the popup's "Modifica") open the selection's dialog through the commands.
+    Comandi.Invoca_frmFerriLong = [this](int i) { Invoca_frmFerriLong(i); };
+    Comandi.Invoca_frmFerriStaf = [this](int i) { Invoca_frmFerriStaf(i); };
 }
 
 void TraveRov::AbilitaPulsantiSelezione() {

@@ -53,6 +53,7 @@ void TraveRov::EseguiCalcolo() {
     if (Metodo.MetodoCalcolo == 1) RiempiGriglia(1);
     risultati_ = std::move(r);
     MostraViste();
+    CollocaSnap();
     ImprontaFileArmatura = ImprontaArmature(Armature);
     abilita_menu("MNU_Vista_Diagram", true);
     abilita_menu("MNU_Vista_Arm", true);

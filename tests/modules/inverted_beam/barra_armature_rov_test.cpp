@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
@@ -240,6 +241,84 @@ TEST_F(BarraArmatureRov, CloseWithEditedBarsAsksToSaveThem) {
     dunor().MNU_File_ChiudiMod.click();
     EXPECT_EQ(dynamic_cast<TraveRov*>(Modulo.FormModulo), nullptr);
     EXPECT_TRUE(std::filesystem::exists(file_arm()));
+}
+
+// "Proprietà" opens the selection's own dialog: a bar's, a block's; "Annulla" keeps the bar and
+// the block as they were.
+TEST_F(BarraArmatureRov, PropertiesOpensTheDialogOfTheSelection) {
+    esegui();
+    const std::string impronta = ImprontaArmature(Armature);
+    std::vector<std::string> aperti;
+    for (const char* nome : {"frmFerriLong", "frmFerriStaf"})
+        ui.on_modal(nome, [&aperti, nome](platform::Form& f) {
+            aperti.push_back(nome);
+            f.control<platform::CommandButton>("cmdAnnulla").click();
+        });
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 2;
+    w().AbilitaPulsantiSelezione();
+    barra().click_button(3);
+    EXPECT_TRUE(ImprontaArmature(Armature) == impronta);
+    const auto& s = Armature.Staffe;
+    const std::string testo = s.TestoBlocco(1).str();
+    const double passo = s.PasBloc(1), x1 = s.XVerticeBlocco(1, 1), x2 = s.XVerticeBlocco(1, 2);
+    Armature.TipoSelezione = "Staf";
+    Armature.StaffaSel = 1;
+    w().AbilitaPulsantiSelezione();
+    barra().click_button(3);
+    EXPECT_EQ(aperti, (std::vector<std::string>{"frmFerriLong", "frmFerriStaf"}));
+    EXPECT_EQ(s.TestoBlocco(1).str(), testo);
+    EXPECT_EQ(s.PasBloc(1), passo);
+    EXPECT_EQ(s.XVerticeBlocco(1, 1), x1);
+    EXPECT_EQ(s.XVerticeBlocco(1, 2), x2);
+}
+
+// The bars as a run leaves them are not edits: the page shown through the main toolbar's
+// "Armatura" button (which draws every bar), then the window closed: no question.
+TEST_F(BarraArmatureRov, ARunShownAndClosedAsksNothing) {
+    apri_modulo();
+    ASSERT_TRUE(salva("pagina.trv"));
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);  // "Mostra Armatura"
+    ASSERT_TRUE(w().PicArm6.Visible());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    segna();
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_TRUE(messaggi().empty()) << messaggi().front();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+}
+
+// A bar edited on the shown page (its diameter raised) asks, from "Chiudi" and from "Esci" alike; the bar put back as
+// the run left it asks nothing.
+TEST_F(BarraArmatureRov, ABarEditedAfterARunAsksAtTheClose) {
+    apri_modulo();
+    ASSERT_TRUE(salva("pagina.trv"));
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(w().PicArm6.Visible());
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 1;
+    w().AbilitaPulsantiSelezione();
+    const double fi = Armature.Ferri.Diametro(1);
+    barra().click_button(15);  // "Aumenta diametro"
+    ASSERT_GT(Armature.Ferri.Diametro(1), fi);
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    segna();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_Uscita.click();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(richieste().size(), 2u);
+    for (const auto& r : richieste()) EXPECT_EQ(r.text, "Salvare le modifiche all'armatura?");
+    ASSERT_NE(dynamic_cast<TraveRov*>(Modulo.FormModulo), nullptr);
+    Armature.Ferri.Diametro(1) = fi;
+    w().PaginaArmatura.RidisegnaFerri();
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    segna();
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_TRUE(messaggi().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/impronta_armature.h"
 #include "modules/inverted_beam/reinforcement/aggiorna_valori.h"
 #include "modules/inverted_beam/reinforcement/leggi_ferro.h"
 #include "modules/inverted_beam/reinforcement/predisposizione_ferri.h"
@@ -455,6 +456,14 @@ TEST_F(Armatura, InvariantsOnRandomBeams) {
             EXPECT_GE(a.Staffe.XVerticeBlocco(j, 1), t.XA[0] - 1e-9);
             EXPECT_LE(a.Staffe.XVerticeBlocco(j, 2), t.XA[u(n + 1)] + t.L[u(n + 1)] + 1e-9);
             EXPECT_LE(a.Staffe.XVerticeBlocco(j, 1), a.Staffe.XVerticeBlocco(j, 2));
+        }
+        // Every length and label as the editor writes them when it draws the row: showing the
+        // bars of a run changes none of them.
+        {
+            const std::string impronta = ImprontaArmature(a);
+            for (int i = 1; i <= a.NumFerri; ++i) AggiornaValori(a, t, rt::trim(f.TipoFerro(i).str()), i);
+            for (int j = 1; j <= a.NumStaffe; ++j) AggiornaValori(a, t, rt::trim(a.Staffe.TipoBlocco(j).str()), j);
+            EXPECT_TRUE(ImprontaArmature(a) == impronta) << prova;
         }
         // A second layout gives the same tables.
         const StatoArmature primo = a;
