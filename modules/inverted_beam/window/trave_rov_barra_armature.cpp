@@ -45,9 +45,6 @@ void TraveRov::CollocaSnap() {
 void TraveRov::collega_barra_armature() {
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
     BarraArmature.ButtonMenuClick = [this](platform::ButtonMenu& m) { BarraArmature_ButtonMenuClick(m.Text()); };
-    // "Proprietà" (and the popup's "Modifica") open the selection's dialog through the commands.
-    Comandi.Invoca_frmFerriLong = [this](int i) { Invoca_frmFerriLong(i); };
-    Comandi.Invoca_frmFerriStaf = [this](int i) { Invoca_frmFerriStaf(i); };
 }
 
 void TraveRov::AbilitaPulsantiSelezione() {
