@@ -1,5 +1,6 @@
 #include "common/bar_areas/stringhe_ferri.h"
 
+#include <cmath>
 
 #include "common/materials/stato_materiali.h"
 #include "runtime/errors.h"
@@ -65,6 +66,10 @@ std::vector<std::string_view> dividi(std::string_view s) {
 float AreaFerro(double d) {
     const int diametro = rt::cint(d);
     return static_cast<float>(kPi * (diametro / 10.0) * (diametro / 10.0) / 4);
+}
+
+double PassoStaffeIntero(double passo) {
+    return std::floor(passo + 1e-9);
 }
 
 double AreaFerri(std::string_view s) {

@@ -16,6 +16,11 @@ namespace dunor {
 // as an Integer argument is (halves to even).
 float AreaFerro(double d);
 
+// A stirrup spacing in whole centimetres that never exceeds `passo` [cm], the largest spacing the
+// shear or a detailing limit allows: `passo` rounded down (a value a hair below a whole number,
+// as 0.8 × 50 may come out, counts as that number).
+double PassoStaffeIntero(double passo);
+
 // Total area [cm²] of the (at most two) groups of s; a group without the sign counts nothing.
 double AreaFerri(std::string_view s);
 

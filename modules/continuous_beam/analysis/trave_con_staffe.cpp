@@ -13,8 +13,6 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
-double intero_vicino(double v) { return static_cast<double>(rt::cint(v)); }
-
 const char* kMsgParete = "Impossibile assegnare ai ferri di parete un diametro superiore a 30 mm.";
 const char* kMsgTaglio = "Sezione insufficiente per verifica a taglio.";
 
@@ -79,13 +77,11 @@ bool ArmatureTaglio(RisultatiTrave& r) {
             r.NumBracciStaffe[u(i)] = 4;
     }
 
-    // Spacing caps: 0.8 d, 30 cm, twelve times the smaller main bar.
+    // Spacing caps: 0.8 d, 30 cm, twelve times the smaller main bar, in whole centimetres that
+    // never pass the limit.
     const double D1 = r.Diametro1 / 10.0;
     const auto limita = [&](double s, double d) {
-        if (s > 0.8 * d) s = intero_vicino(0.8 * d);
-        if (s > 30) s = 30;
-        if (s > 12 * D1) s = intero_vicino(12 * D1);
-        return s;
+        return std::min({s, PassoStaffeIntero(0.8 * d), 30.0, PassoStaffeIntero(12 * D1)});
     };
     const auto area_necessaria = [&](double V, int j) {
         const double d = r.AltezzaUtile[u(j)], b = 100 * t.campata(j).BaseAnima;
@@ -93,8 +89,9 @@ bool ArmatureTaglio(RisultatiTrave& r) {
     };
     // The spacing the area asks for, before the caps: the minimum spacing is a question of
     // the diameter, the caps a question of detailing, so the caps never force a larger bar.
+    // Whole centimetres, never more than the area asks for.
     const auto passo_libero = [&](double Asw, int j, int i) {
-        return intero_vicino(100 * r.NumBracciStaffe[u(j)] * r.AreeDiametri[u(i)] / Asw);
+        return PassoStaffeIntero(100 * r.NumBracciStaffe[u(j)] * r.AreeDiametri[u(i)] / Asw);
     };
 
     int i = std::max(indice(p.FiMinStaf), 1);
@@ -117,10 +114,7 @@ bool ArmatureTaglio(RisultatiTrave& r) {
         ricomincia = false;
         for (int s = 1; s <= n; ++s) {
             const double d = r.AltezzaUtile[u(s)];
-            double pc = intero_vicino(0.8 * d);
-            if (pc > 30) pc = 30;
-            if (pc > 12 * D1) pc = intero_vicino(12 * D1);
-            r.PassoStaffeCentrale[u(s)] = pc;
+            r.PassoStaffeCentrale[u(s)] = limita(30, d);
             if (r.TaglioSinMax[u(s)] == 0) r.TaglioSinMax[u(s)] = 0.0001;
             if (r.TaglioDesMax[u(s)] == 0) r.TaglioDesMax[u(s)] = 0.0001;
             r.ArmNecStaffeSx[u(s)] = area_necessaria(std::fabs(r.TaglioSinMax[u(s)]), s);
@@ -157,7 +151,7 @@ bool ArmatureTaglio(RisultatiTrave& r) {
         if (!c.Esiste()) return;
         area = 100 * V * (1 - tp) / (0.9 * r.AltezzaUtile[u(j)] * ss);
         r.PassoStaffeCentrale[u(j)] =
-            area > 0 ? limita(intero_vicino(100 * r.NumBracciStaffe[u(j)] * r.AreeDiametri[u(i)] / area),
+            area > 0 ? limita(PassoStaffeIntero(100 * r.NumBracciStaffe[u(j)] * r.AreeDiametri[u(i)] / area),
                               r.AltezzaUtile[u(j)])
                      : limita(30, r.AltezzaUtile[u(j)]);
     };

@@ -33,11 +33,14 @@ void StringheFerri(RisultatiTraveRov& r);
 double MomentoAlaRov(const RisultatiTraveRov& r, double p, int i);
 // The stirrup spacing (cm) for the shear V (t) in span i with stirrups of diameter index k, the
 // flange moment Mf (kg·m/m) and the required area per metre written into Asw. Spacing the
-// shear and the flange require, before the caps.
+// shear and the flange require, before the caps, in whole centimetres rounded down.
 double PassoRichiestoStaffe(const RisultatiTraveRov& r, double V, int i, int k, double Mf,
                             double& Asw);
-// The spacing s capped by 0.8 d, 30 and 12 main diameters (rounded up when `per_eccesso`).
-double PassoLimitato(const RisultatiTraveRov& r, double s, int i, bool per_eccesso);
+// The largest stirrup spacing of span i in whole centimetres: 0.8 d, 30 and 12 main diameters,
+// each rounded down so that the spacing never passes the limit.
+double PassoMassimoStaffe(const RisultatiTraveRov& r, int i);
+// The spacing s capped by PassoMassimoStaffe.
+double PassoLimitato(const RisultatiTraveRov& r, double s, int i);
 // Stirrups: false, with Messaggio, when no diameter is enough.
 bool Staffe(RisultatiTraveRov& r);
 void FerriParete(RisultatiTraveRov& r);

@@ -44,21 +44,24 @@ double PassoRichiestoStaffe(const RisultatiTraveRov& r, double V, int i, int k, 
     Asw = 100 * 1000 * std::fabs(V) * (1 - p.Opzioni.TaglioParete) / (p.SigmaFeAmm * 0.9 * d);
     Asw = std::max(Asw, 0.015 * d + 0.1 * bw);
     const double legs = r.NumBracciStaffe[u(i)];
-    double s = rt::val(rt::format_number(100 * legs * Ast / Asw, "#"));
+    // Whole centimetres, never more than the area asks for.
+    double s = PassoStaffeIntero(100 * legs * Ast / Asw);
     // The bottom legs carry the flange's moment across its root.
     if (Mf > 0) {
         const double df = AltezzaUtileAla(r, i);
-        s = std::min(s, std::floor(p.SigmaFeAmm * 0.9 * df * Ast / Mf));
+        s = std::min(s, PassoStaffeIntero(p.SigmaFeAmm * 0.9 * df * Ast / Mf));
     }
     return s;
 }
 
-double PassoLimitato(const RisultatiTraveRov& r, double s, int i, bool per_eccesso) {
-    const double d = r.AltezzaUtile[u(i)];
-    s = std::min<double>(s, rt::cint(0.8 * d));
-    s = std::min(s, 30.0);
-    const double dodici = 12 * r.FiAderenza / 10;
-    return std::min(s, per_eccesso ? ArrotondaEccesso(dodici) : static_cast<double>(rt::cint(dodici)));
+double PassoMassimoStaffe(const RisultatiTraveRov& r, int i) {
+    // 0.8 d, 30 cm and twelve main-bar diameters, each a limit the spacing must not pass.
+    return std::min({PassoStaffeIntero(0.8 * r.AltezzaUtile[u(i)]), 30.0,
+                     PassoStaffeIntero(12 * r.FiAderenza / 10)});
+}
+
+double PassoLimitato(const RisultatiTraveRov& r, double s, int i) {
+    return std::min(s, PassoMassimoStaffe(r, i));
 }
 
 bool Staffe(RisultatiTraveRov& r) {
@@ -90,7 +93,7 @@ bool Staffe(RisultatiTraveRov& r) {
         }
         s = PassoRichiestoStaffe(r, r.TaglioMax, iv, k, r.MomentoAla, Asw);
     } while (s < minimo);
-    r.PassoStaffe = PassoLimitato(r, s, iv, false);
+    r.PassoStaffe = PassoLimitato(r, s, iv);
 
     for (int j = 1; j <= n; ++j) {
         const double Mf = MomentoAlaRov(r, PressioneMedia(r, j), j);
@@ -106,11 +109,9 @@ bool Staffe(RisultatiTraveRov& r) {
             j = 0;  // every span again with the larger diameter
             continue;
         }
-        r.PassoStaffeSin[u(j)] = PassoLimitato(r, sL, j, true);
-        r.PassoStaffeDes[u(j)] = PassoLimitato(r, sR, j, true);
-        r.PassoStaffeMax[u(j)] =
-            std::min({static_cast<double>(rt::cint(0.8 * r.AltezzaUtile[u(j)])), 30.0,
-                      ArrotondaEccesso(12 * r.FiAderenza / 10)});
+        r.PassoStaffeSin[u(j)] = PassoLimitato(r, sL, j);
+        r.PassoStaffeDes[u(j)] = PassoLimitato(r, sR, j);
+        r.PassoStaffeMax[u(j)] = PassoMassimoStaffe(r, j);
     }
     r.IndiceFiStaffe = k;
     r.TestoFiStaffe = r.TestiDiametri[u(k)];
@@ -128,12 +129,12 @@ bool Staffe(RisultatiTraveRov& r) {
     if (t.LuceCampata[0] > 0) {
         const double Mf = MomentoAlaRov(r, PressioneMedia(r, 0), 0);
         s = PassoRichiestoStaffe(r, r.Tagli[0][40], 0, k, Mf, r.AreaStaffeDes[0]);
-        r.PassoStaffeMax[0] = PassoLimitato(r, s, 0, true);
+        r.PassoStaffeMax[0] = PassoLimitato(r, s, 0);
     }
     if (t.LuceCampata[u(n + 1)] > 0) {
         const double Mf = MomentoAlaRov(r, PressioneMedia(r, n + 1), n + 1);
         s = PassoRichiestoStaffe(r, r.Tagli[u(n + 1)][0], n + 1, k, Mf, r.AreaStaffeSin[u(n + 1)]);
-        r.PassoStaffeMax[u(n + 1)] = PassoLimitato(r, s, n + 1, true);
+        r.PassoStaffeMax[u(n + 1)] = PassoLimitato(r, s, n + 1);
     }
     r.FattoreStaffe = 1;
     r.PiegaStaffe = ArrotondaEccesso(3.0 * r.DiametriTrave[u(k)] / 10);

@@ -181,6 +181,10 @@ void VerificaTaglioRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m
     if (in.MetodoCalcolo == 1) {
         const ResistenzeTaglioRov r = TaglioTraveRov(t, m, in.Copriferro);
         v.VRdTaglio = r.VRd, v.VRsdTaglio = r.VRsd, v.VRcdTaglio = r.VRcd;
+        const bool staffe = t.Bracci > 0 && t.FiStaffe > 0 && t.Passo > 0;
+        v.BracciTaglio = staffe ? t.Bracci : 0;
+        v.FiStaffeTaglio = staffe ? t.FiStaffe : 0;
+        v.PassoTaglio = staffe ? t.Passo : 0;
         annota(v, r.Valido, "shear", "ultimate resistances");
     } else {
         const TensioniRov r = TensioniSezioneRov(t.Sezione, m, 0, std::fabs(in.TaglioMaxTA), t.AsInf, t.AsSup);

@@ -12,7 +12,9 @@
 //
 // The footing flange is the slab that projects on each side of the web: a strip 100 cm wide and
 // h_ala deep (AltezzaAla of an inverted T, the whole height of a rectangle), its tensioned bars
-// the bottom legs of the stirrups across it (AreaFerriAla, cm²/m), no shear reinforcement.
+// the bottom legs of the stirrups across it (AreaFerriAla, cm²/m), no shear reinforcement: no bar
+// crosses the inclined crack at the flange's root (the beam's longitudinal bars run parallel to
+// it), so its shear is checked by the concrete's resistance VRdAla alone (VRsdAla stays 0).
 //
 // Units: lengths in cm, areas in cm², diameters in mm, moments in F·m (F·m per metre for the
 // flange), shears in F (F per metre), stresses in F/cm²; F is kg, or daN with the "SI" system.
@@ -125,6 +127,10 @@ struct VerificheTraveRov {
     double MuPositivo = 0, AsseNeutroPositivo = 0;
     double MuNegativo = 0, AsseNeutroNegativo = 0;
     double VRdTaglio = 0, VRsdTaglio = 0, VRcdTaglio = 0;
+    // The stirrups the beam's shear check counted (legs, diameter mm, spacing cm): the design's,
+    // or after a re-check the block at the column face; 0 for none.
+    int BracciTaglio = 0, FiStaffeTaglio = 0;
+    double PassoTaglio = 0;
     double SigCRaraPositivo = 0, SigSRaraPositivo = 0, SigCQPPositivo = 0, SigSQPPositivo = 0;
     double MomFessPositivo = 0, ApertQPPositivo = 0, MomFessPositivo2 = 0, ApertFreqPositivo = 0;
     double SigCRaraNegativo = 0, SigSRaraNegativo = 0, SigCQPNegativo = 0, SigSQPNegativo = 0;

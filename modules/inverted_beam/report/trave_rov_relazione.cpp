@@ -220,7 +220,9 @@ void momento_resistente(ScrittoreRov& w, double Mu, bool fallisce) {
 
 // The three shear resistances against VEd [kg]: the concrete alone fails only when the stirrups
 // or the struts fail too.
-void resistenze_taglio(ScrittoreRov& w, double VEd, double VRd, double VRsd, double VRcd) {
+// Without shear reinforcement (`armata` false) the member stands on VRd alone: VEd above VRd
+// fails, and the VRsd line is written but is no check.
+void resistenze_taglio(ScrittoreRov& w, double VEd, double VRd, double VRsd, double VRcd, bool armata = true) {
     const auto linea = [&](const char* nome, const char* pedice_, double V, bool fallisce, int acapi) {
         controllo(w, fallisce, [&] {
             w.tab(500 + w.Tt());
@@ -229,8 +231,9 @@ void resistenze_taglio(ScrittoreRov& w, double VEd, double VRd, double VRsd, dou
             w.acapo(acapi);
         });
     };
-    linea("Resistenza a taglio del cls non armato (V", "Rd", VRd, VEd > std::fabs(VRd) && (VEd > VRsd || VEd > VRcd), 1);
-    linea("Resistenza con armatura a taglio (V", "Rsd", VRsd, VEd > VRsd, 1);
+    linea("Resistenza a taglio del cls non armato (V", "Rd", VRd,
+          VEd > std::fabs(VRd) && (!armata || VEd > VRsd || VEd > VRcd), 1);
+    linea("Resistenza con armatura a taglio (V", "Rsd", VRsd, armata && VEd > VRsd, 1);
     linea("Resistenza a taglio bielle di cls compresse (V", "Rcd", VRcd, VEd > VRcd, 2);
 }
 
@@ -331,9 +334,11 @@ void verifiche_sl(ScrittoreRov& w) {
     const double VEd = std::fabs(r.TaglioMax) * 1000;
     w.riga(w.Tt(), "Taglio massimo (appoggio " + w.nome3(r.AppoggioTaglioMax) + ")", w.Ut + "]",
            w.F(std::fabs(r.TaglioMax) * F, " 0.00;-0.00"));
-    w.riga(-49, "Armatura staffe a " + std::to_string(at(r.NumBracciStaffe, C)) + " bracci", "[cm\xC2\xB2/m] ",
+    // The stirrups are those the shear check counted, so that legs, bar and spacing are of one
+    // state: the design's, or the re-check's block at the column face.
+    w.riga(-49, "Armatura staffe a " + std::to_string(v.BracciTaglio) + " bracci", "[cm\xC2\xB2/m] ",
            w.F(at(sinistra ? r.AreaStaffeSin : r.AreaStaffeDes, C), "0.00") + " (" + kDiam +
-               senza_primo(r.TestoFiStaffe) + "/" + w.F(r.PassoStaffe, "0") + " cm)");
+               std::to_string(v.FiStaffeTaglio) + "/" + w.F(v.PassoTaglio, "0") + " cm)");
     if (r.AreaPareteMax > 0)
         w.riga(-32, "Armatura ferri di parete", "[cm\xC2\xB2] ",
                w.F(r.AreaPareteMax, "0.0") + " " + due_facce(at(sinistra ? r.ArmPareteSx : r.ArmPareteDx, C)));
@@ -360,7 +365,7 @@ void verifiche_sl(ScrittoreRov& w) {
     w.riga(-32, "Armatura a taglio", "[cm\xC2\xB2] ", w.F(v.AreaLongAla, "0.0"));
     asse_neutro(w, v.AsseNeutroAla, w.cm(at(t.AltezzaAla, S)) - r.Parametri.Copriferro);
     momento_resistente(w, v.MuAla, std::fabs(r.MomentoAla) > std::fabs(v.MuAla));
-    resistenze_taglio(w, std::fabs(r.TaglioAla), v.VRdAla, v.VRsdAla, v.VRcdAla);
+    resistenze_taglio(w, std::fabs(r.TaglioAla), v.VRdAla, v.VRsdAla, v.VRcdAla, false);
     esercizio(w, {"(ala)", v.SigCRaraAla, v.SigSRaraAla, v.SigCQPAla, v.SigSQPAla, v.MomFessAla, v.ApertQPAla,
                   v.MomFessAla2, v.ApertFreqAla, std::fabs(r.MomentoAla), S, 2});
     // I: the soil.

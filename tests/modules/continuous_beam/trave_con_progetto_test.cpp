@@ -229,12 +229,17 @@ TEST_F(Progetto, Stirrups) {
     RisultatiTrave r = calcola(t);
     EXPECT_EQ(r.NumBracciStaffe[1], 4);
     EXPECT_EQ(r.NumBracciStaffe[2], 2);
-    // Middle spacing: the smallest of 30 cm, 0.8 d and twelve times the smaller main bar.
+    // Middle spacing: the smallest of 30 cm, 0.8 d and twelve times the smaller main bar, none
+    // passed; each end spacing gives at least the area per metre its shear requires.
+    const double Ast = r.AreeDiametri[z(r.IndiceDiametroStaffe)];
     for (int s = 1; s <= 2; ++s) {
         EXPECT_LE(r.PassoStaffeCentrale[z(s)], 30);
-        EXPECT_LE(r.PassoStaffeCentrale[z(s)], std::round(0.8 * r.AltezzaUtile[z(s)]));
-        EXPECT_LE(r.PassoStaffeCentrale[z(s)], std::round(1.2 * r.Diametro1));
+        EXPECT_LE(r.PassoStaffeCentrale[z(s)], 0.8 * r.AltezzaUtile[z(s)]);
+        EXPECT_LE(r.PassoStaffeCentrale[z(s)], 1.2 * r.Diametro1);
         EXPECT_LE(r.PassoStaffeSx[z(s)], r.PassoStaffeCentrale[z(s)]);
+        const double legs = r.NumBracciStaffe[z(s)];
+        EXPECT_GE(100 * legs * Ast / r.PassoStaffeSx[z(s)], r.ArmNecStaffeSx[z(s)]) << s;
+        EXPECT_GE(100 * legs * Ast / r.PassoStaffeDx[z(s)], r.ArmNecStaffeDx[z(s)]) << s;
     }
     // The required area by hand at the end of the largest shear.
     const int j = r.CampataTaglioMax;
@@ -255,7 +260,7 @@ TEST_F(Progetto, Stirrups) {
     Trave basso(2, 300, 30, 20, 200);
     o.PassoMinStaf = 15;
     r = calcola(basso, o);
-    EXPECT_EQ(r.PassoStaffeCentrale[1], 14);
+    EXPECT_EQ(r.PassoStaffeCentrale[1], 13);  // 0.8 d = 13.6, rounded down
 }
 
 // The concrete's own shear resistance at the support of the largest shear counts the top bars,

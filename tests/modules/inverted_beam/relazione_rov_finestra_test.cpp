@@ -6,6 +6,7 @@
 // worked here from the beam's sizes and the bars. A machine without LibreOffice fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -198,7 +199,21 @@ TEST_F(RelazioneRovFinestra, LimitStateReportShowsTheRecheckOfTheEditedBars) {
     }
     if (r.MomentoMaxAppoggi != 0)
         attese.push_back("Tensione nel ferro (comb. rara) (\xCF\x83s)" + kgcm2 + F(v.SigSRaraPositivo, "0.0"));
-    for (const std::string& x : attese) EXPECT_NE(testo.find(x), std::string::npos) << x << "\nin:\n" << testo;
+    // The stirrups of the line are those the re-check's shear counted, and the design's own
+    // stirrups resist the largest shear: its spacing does not pass the one the shear requires.
+    ASSERT_GT(v.BracciTaglio, 0);
+    attese.push_back("Armatura staffe a " + std::to_string(v.BracciTaglio) + " bracci [cm\xC2\xB2/m] ");
+    attese.push_back("(\xC3\xB8" + std::to_string(v.FiStaffeTaglio) + "/" + F(v.PassoTaglio, "0"));
+    const RisultatiTraveRov& progetto = w().risultati();
+    EXPECT_GE(progetto.Verifiche.VRsdTaglio, 1000 * std::fabs(progetto.TaglioMaxAppoggi));
+    // A subscript may come out of the PDF with a blank before it or not, as the font runs.
+    const auto senza_spazi = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const std::string compatto = senza_spazi(testo);
+    for (const std::string& x : attese)
+        EXPECT_NE(compatto.find(senza_spazi(x)), std::string::npos) << x << "\nin:\n" << testo;
     // Nothing of the first re-check is left where the bars changed.
     EXPECT_EQ(testo.find("Armatura necessaria inferiore" + cm2 + F(prima.AreaInfAppoggio[z(c1)], "0.0") + " ("),
               std::string::npos);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "runtime/numbers.h"
@@ -270,15 +271,21 @@ TEST(ProgettoStaffe, LimiteDellAla) {
     double Asw = 0;
     EXPECT_EQ(PassoRichiestoStaffe(r, 0, 1, 3, Mf, Asw), 18);
     EXPECT_GE(AreaFerro(10) / 0.18 * r.Parametri.SigmaFeAmm * 0.9 * 0.26, Mf);
-    // Capped by 12 main diameters (24), 0.8 d and 30, after the test against the least spacing.
-    EXPECT_EQ(PassoLimitato(r, 40, 1, false), 24);
+    // Capped by 12 main diameters (24), 0.8 d and 30, after the test against the least spacing;
+    // a cap that is no whole number is rounded down, never past the limit.
+    EXPECT_EQ(PassoLimitato(r, 40, 1), 24);
     r.FiAderenza = 12;
-    EXPECT_EQ(PassoLimitato(r, 40, 1, false), 14);
-    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 15);
+    EXPECT_EQ(PassoLimitato(r, 40, 1), 14);  // 12 × 1.2 = 14.4
     r.AltezzaUtile[1] = 30;
-    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 15);
+    EXPECT_EQ(PassoLimitato(r, 40, 1), 14);
     r.AltezzaUtile[1] = 16;
-    EXPECT_EQ(PassoLimitato(r, 40, 1, true), 13);  // 0.8 × 16 = 12.8 → 13
+    EXPECT_EQ(PassoLimitato(r, 40, 1), 12);  // 0.8 × 16 = 12.8
+    r.AltezzaUtile[1] = 50;
+    r.FiAderenza = 40;
+    EXPECT_EQ(PassoMassimoStaffe(r, 1), 30);
+    r.AltezzaUtile[1] = 35;
+    EXPECT_EQ(PassoMassimoStaffe(r, 1), 28);  // 0.8 × 35 = 28.000000000000004 or a hair below
+    EXPECT_EQ(PassoLimitato(r, 9, 1), 9);
     // A rectangle without bed projection has no flange moment and no flange limit.
     RisultatiTraveRov q = Sezione(0, 0);
     q.Trave.BaseAnima[1] = q.Trave.BaseMaggiore[1];
@@ -295,14 +302,20 @@ TEST(ProgettoStaffe, PassiEDiametroDellaTrave) {
     // FiMinStaf 8: the first diameter tried is 10 mm.
     EXPECT_GE(r.IndiceFiStaffe, 3);
     EXPECT_EQ(r.TestoFiStaffe, r.TestiDiametri[static_cast<std::size_t>(r.IndiceFiStaffe)]);
-    for (int j = 1; j <= 2; ++j)
-        for (double s : {r.PassoStaffeSin[static_cast<std::size_t>(j)], r.PassoStaffeDes[static_cast<std::size_t>(j)]}) {
+    // Each end spacing gives at least the area per metre its shear requires (two legs), and
+    // passes none of the detailing limits.
+    const double Ast = AreaFerro(r.DiametriTrave[static_cast<std::size_t>(r.IndiceFiStaffe)]);
+    for (int j = 1; j <= 2; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        for (auto [s, Asw] : {std::pair{r.PassoStaffeSin[k], r.AreaStaffeSin[k]}, std::pair{r.PassoStaffeDes[k], r.AreaStaffeDes[k]}}) {
             EXPECT_LE(s, 30);
-            EXPECT_LE(s, std::nearbyint(0.8 * 76));
-            EXPECT_LE(s, std::ceil(12 * r.FiAderenza / 10));
+            EXPECT_LE(s, 0.8 * r.AltezzaUtile[k]);
+            EXPECT_LE(s, 12 * r.FiAderenza / 10);
             EXPECT_GE(s, 5);
             EXPECT_EQ(s, std::floor(s));
+            EXPECT_GE(100 * 2 * Ast / s, Asw) << "span " << j << ", spacing " << s;
         }
+    }
     EXPECT_EQ(r.PassoStaffe, std::min({r.PassoStaffeSin[1], r.PassoStaffeSin[2], r.PassoStaffeDes[1], r.PassoStaffeDes[2]}));
     EXPECT_EQ(r.PiegaStaffe, std::ceil(3.0 * r.DiametriTrave[static_cast<std::size_t>(r.IndiceFiStaffe)] / 10));
     // A least spacing of 32: the spacing the shear and flange require passes it with a larger

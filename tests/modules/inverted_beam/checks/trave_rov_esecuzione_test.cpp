@@ -35,7 +35,8 @@ TEST(VerificheRovEsecuzione, EachMethodFillsTheRecordOfItsRun) {
             const double Ast = std::numbers::pi * fi * fi / 400;
             const double VRsd = 0.9 * r.AltezzaUtile[1] * (2 * Ast / r.PassoStaffe) * r.MaterialiProgetto.Fyd;
             EXPECT_NEAR(v.VRsdTaglio, VRsd, 1e-3 * VRsd);
-            EXPECT_GT(v.VRsdTaglio, 1000 * std::fabs(r.TaglioMaxAppoggi) * 0.9);
+            // No side-bar share: the stirrups alone resist the largest shear.
+            EXPECT_GE(v.VRsdTaglio, 1000 * std::fabs(r.TaglioMaxAppoggi));
             EXPECT_EQ(v.SigmaCPositivo, 0);
         } else {
             EXPECT_GT(v.SigmaCPositivo, 0);

@@ -237,12 +237,13 @@ protected:
         v.VRdTaglio = 30000;
         v.VRsdTaglio = 61000;
         v.VRcdTaglio = 150000;
+        v.BracciTaglio = 4, v.FiStaffeTaglio = 10, v.PassoTaglio = 15;
         v.SigCRaraPositivo = 80.4, v.SigSRaraPositivo = 2100, v.SigCQPPositivo = 60.2, v.SigSQPPositivo = 1500;
         v.MomFessPositivo = 15000, v.ApertQPPositivo = 0.12, v.MomFessPositivo2 = 15000, v.ApertFreqPositivo = 0.15;
         v.SigCRaraNegativo = 70.1, v.SigSRaraNegativo = 1900, v.SigCQPNegativo = 50.3, v.SigSQPNegativo = 1400;
         v.MomFessNegativo = 30000, v.ApertQPNegativo = 0, v.MomFessNegativo2 = 11000, v.ApertFreqNegativo = 0;
         v.MuAla = 9000, v.AsseNeutroAla = 2.1, v.AreaFerriAla = 5.65, v.AreaLongAla = 3.39;
-        v.VRdAla = 20000, v.VRsdAla = 40000, v.VRcdAla = 90000;
+        v.VRdAla = 20000, v.VRsdAla = 0, v.VRcdAla = 90000;
         v.SigCRaraAla = 40, v.SigSRaraAla = 1200, v.SigCQPAla = 30, v.SigSQPAla = 900;
         v.MomFessAla = 8000, v.ApertQPAla = 0, v.MomFessAla2 = 8000, v.ApertFreqAla = 0;
         v.SigmaCPositivo = 61.2, v.SigmaFPositivo = 1800, v.SigmaCNegativo = 55.1, v.SigmaFNegativo = 1700;

@@ -304,6 +304,36 @@ TEST_F(RelazioneRov, OnlyTheFailingLinesAreMarkedAndCounted) {
     EXPECT_EQ(colore(g, "Resistenza con armatura"), 0u);
 }
 
+TEST_F(RelazioneRov, FlangeWithoutShearBarsStandsOnTheConcretesResistance) {
+    // The flange has no shear reinforcement (VRsd 0): 14.5 t under VRd 20 t passes, with no
+    // line red for the VRsd of 0; 21 t over it fails on the VRd line, counted once.
+    ASSERT_EQ(v.VRsdAla, 0);
+    const std::string vrd = "Resistenza a taglio del cls non armato (VRd)\t[t] 20";
+    FinestraRelazioneRov f;
+    EsitoRelazione e;
+    relazione(f, c, &e);
+    EXPECT_EQ(e.Fallimenti, 0);
+    EXPECT_TRUE(e.Messaggi.empty());
+    EXPECT_EQ(colore(f, vrd), 0u);
+    r.TaglioAla = 21000;
+    FinestraRelazioneRov g;
+    relazione(g, c, &e);
+    EXPECT_EQ(e.Fallimenti, 1);
+    EXPECT_EQ(colore(g, vrd), 0x0000FFu);
+}
+
+TEST_F(RelazioneRov, StirrupLineShowsTheStirrupsTheShearCheckCounted) {
+    // A re-check found 4 legs of ø10 at 15 at the column face while the design had 2 legs of
+    // ø14 at 12: the line is the re-check's throughout.
+    r.NumBracciStaffe.assign(r.NumBracciStaffe.size(), 2);
+    r.TestoFiStaffe = kFi + "14";
+    r.PassoStaffe = 12;
+    FinestraRelazioneRov f;
+    const std::string s = relazione(f, c);
+    EXPECT_TRUE(ha(s, "Armatura staffe a 4 bracci\t[cm\xC2\xB2/m] " + n(10.47, "0.00") + " (" + kFi + "10/15 cm)")) << s;
+    EXPECT_FALSE(ha(s, "Armatura staffe a 2 bracci"));
+}
+
 TEST_F(RelazioneRov, AMissingPictureOrAFailedSaveIsTold) {
     std::filesystem::remove(lavori / "Img" / "Trave.a_Tag.bmp");
     FinestraRelazioneRov f;
