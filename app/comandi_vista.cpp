@@ -429,6 +429,8 @@ std::unique_ptr<platform::Printer> StampanteScelta(const std::string& cartella) 
     return std::make_unique<platform::Printer>(platform::backend().printer_target(scelta), uscita);
 }
 
+void RilasciaViste(Dunor& d) { rilascia_altre(d, 0); }
+
 void PreparaStampaDisegno() { invia("Stampa Disegno"); }
 
 void EsportaDXF(bool dal_menu) {

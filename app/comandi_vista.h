@@ -30,6 +30,10 @@ void MNU_Vista_Relazione_Click();
 void MNU_Vista_Disegni_Click();
 void MNU_Vista_Pendio_Click();
 
+// Every view's button released with its showing tooltip and its "&Vista" item unchecked: a
+// closed module leaves no view pressed for the next one.
+void RilasciaViste(Dunor& principale);
+
 // The options dialog on the open module's page ("Opzioni Modulo", toolbar button 20, the
 // windows' "Peso Proprio" buttons set PaginaOpzioni first). TastoTab is not used.
 void SceltaOpzioni(int TastoTab = 0);

@@ -2,6 +2,7 @@
 // kinds, the opening and closing of a module and the left option panel laid out for it.
 #include <string>
 
+#include "app/comandi_vista.h"
 #include "app/dunor.h"
 #include "app/registro_finestre.h"
 #include "common/comandi.h"
@@ -378,6 +379,7 @@ bool Dunor::ChiudiModulo() {
     if (Modulo.ModuloAperto && ChiediSalvataggio() == EsitoSalvataggio::Annullato) return false;
     if (Modulo.ModuloAperto) {
         chiudi_finestra_aperta();
+        RilasciaViste(*this);
         DisattivaControlli();
         DisattivaZoom();
         DisattivaStampa(0);

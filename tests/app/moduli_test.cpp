@@ -4,6 +4,10 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
@@ -262,6 +266,36 @@ TEST_F(Moduli, ChiudiModuloGoesBackToNoModule) {
     EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
     EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "");
     EXPECT_EQ(platform::Forms().size(), 1u);
+}
+
+// A module closed while one of its views is shown leaves no view button pressed: the next
+// module's first click on "Mostra Armatura" must show its page, not close it.
+TEST_F(Moduli, ClosingAModuleReleasesItsShownViews) {
+    const std::vector<std::pair<std::string, std::function<void()>>> chiusure = {
+        {"File > Chiudi", [&] { dunor().MNU_File_ChiudiMod.click(); }},
+        {"toolbar", [&] { dunor().BarraStrum.click_button(34); }},
+    };
+    const std::vector<std::tuple<int, const char*, const char*>> viste = {
+        {28, "MNU_Vista_Diagram", "Mostra Diagrammi"},
+        {29, "MNU_Vista_Arm", "Mostra Armatura"},
+        {31, "MNU_Vista_Disegni", "Mostra Esecutivi"},
+    };
+    for (const auto& [come, chiudi] : chiusure) {
+        SCOPED_TRACE(come);
+        scegli_modulo(1);
+        for (const auto& [tasto, voce, mostra] : viste) {
+            dunor().BarraStrum.Buttons(tasto).SetValue(platform::tbrPressed);
+            dunor().BarraStrum.Buttons(tasto).SetToolTipText("Chiudi");
+            dunor().control<platform::Menu>(voce).SetChecked(true);
+        }
+        chiudi();
+        ASSERT_FALSE(Modulo.ModuloAperto);
+        for (const auto& [tasto, voce, mostra] : viste) {
+            EXPECT_EQ(dunor().BarraStrum.Buttons(tasto).Value(), platform::tbrUnpressed) << tasto;
+            EXPECT_EQ(dunor().BarraStrum.Buttons(tasto).ToolTipText(), mostra);
+            EXPECT_FALSE(dunor().control<platform::Menu>(voce).Checked()) << voce;
+        }
+    }
 }
 
 // The steel-elements window, closing itself, hides the left panel through the main window.
