@@ -273,14 +273,14 @@ TEST_F(BarraArmatureRov, PropertiesOpensTheDialogOfTheSelection) {
     EXPECT_EQ(s.XVerticeBlocco(1, 2), x2);
 }
 
-// The bars as a run leaves them are not edits: the page shown through the main toolbar's
-// "Armatura" button (which draws every bar), then the window closed: no question.
+// The bars as a run leaves them are not edits: the run ends on the reinforcement page (every bar
+// drawn), then the window closed: no question.
 TEST_F(BarraArmatureRov, ARunShownAndClosedAsksNothing) {
     apri_modulo();
     ASSERT_TRUE(salva("pagina.trv"));
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-    dunor().BarraStrum.click_button(29);  // "Mostra Armatura"
+    ASSERT_EQ(dunor().BarraStrum.Buttons(29).Value(), platform::tbrPressed);
     ASSERT_TRUE(w().PicArm6.Visible());
     EXPECT_FALSE(w().ArmatureDaSalvare());
     segna();
@@ -296,7 +296,6 @@ TEST_F(BarraArmatureRov, ABarEditedAfterARunAsksAtTheClose) {
     ASSERT_TRUE(salva("pagina.trv"));
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-    dunor().BarraStrum.click_button(29);
     ASSERT_TRUE(w().PicArm6.Visible());
     Armature.TipoSelezione = "Long";
     Armature.FerroSel = 1;
