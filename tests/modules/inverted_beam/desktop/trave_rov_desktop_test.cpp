@@ -220,7 +220,7 @@ TEST(DesktopTraveRovescia, ReinforcementToolbarThroughItsWidgets) {
         auto& barra = main.control<Toolbar>("BarraStrum");
         testing::click(qt_toolbar_button(barra, 27));
         ASSERT_TRUE(wait_until([&] { return t.risultati().Riuscito; }, 20000)) << t.risultati().Messaggio;
-        testing::click(qt_toolbar_button(barra, 29));
+        // The run ends on the reinforcement page.
         ASSERT_TRUE(wait_until([&] { return qt_widget(t.PicArm6)->isVisible(); }, 5000));
         pump(300);
         auto& ba = t.BarraArmature;
