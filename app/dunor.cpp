@@ -236,12 +236,12 @@ void Dunor::componi_barre() {
         const int stile = i == 8 ? platform::sbrDate : (i == 9 ? platform::sbrTime : platform::sbrText);
         StatusBar1.add_panel("", "", stile);
     }
-    // Panels 1 and 7 hold nothing; 3 the module's title ("VOLTA A PARABOLOIDE IPERBOLICO" the
-    // longest); 4 the messages.
+    // Panel 1 holds nothing; 3 the module's title ("VOLTA A PARABOLOIDE IPERBOLICO" the
+    // longest); 4 the messages; 7 the pointer read-outs of the views and editors ("830.0; 50.0").
     StatusBar1.Panels(1).SetWidth(600);
     StatusBar1.Panels(3).SetWidth(3300);
     StatusBar1.Panels(4).SetWidth(5000);
-    StatusBar1.Panels(7).SetWidth(600);
+    StatusBar1.Panels(7).SetWidth(2000);
 }
 
 // The window opens filling the screen (what the desktop's own bars leave of it): a fixed size

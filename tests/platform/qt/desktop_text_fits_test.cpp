@@ -68,6 +68,11 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                 add(main);
             }
             status.Panels(3).SetText("");
+            // Panel 7 with the widest pointer read-out a drawing gives.
+            status.Panels(7).SetText("-10000.0; -10000.0");
+            testing::pump(20);
+            add(main);
+            status.Panels(7).SetText("");
             give("&?", "&Informazioni su Dunor");
             for (const char* page : {"&Unità di Misura", "&Cartella di Lavoro", "&Intestazione Stampa",
                                      "Coefficienti &Stati Limite"})
