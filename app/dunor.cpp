@@ -240,8 +240,8 @@ void Dunor::componi_barre() {
     // longest); 4 the messages; 7 the pointer read-outs of the views and editors ("830.0; 50.0").
     StatusBar1.Panels(1).SetWidth(600);
     StatusBar1.Panels(3).SetWidth(3300);
-    StatusBar1.Panels(4).SetWidth(5000);
-    StatusBar1.Panels(7).SetWidth(2000);
+    StatusBar1.Panels(4).SetWidth(4100);
+    StatusBar1.Panels(7).SetWidth(1500);
 }
 
 // The window opens filling the screen (what the desktop's own bars leave of it): a fixed size

@@ -65,6 +65,9 @@ void TraveRov::AggiornaCalcoli() {
             return PredisposizioneDisegni();
         });
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The sheet's pass drew the stirrup schedule on PicArm5 to copy it: the picture goes back to
+    // the view the user chose, with the bars as they now are.
+    disegna_grafici();
     if (!e.Risultati.Riuscito) {
         // Nothing of the re-check stands: no sheet, no report.
         InvalidaTavola();

@@ -226,6 +226,24 @@ TEST_F(BarraArmatureRov, MenuOfButton5ChoosesTheViewAndButton6RedrawsIt) {
     EXPECT_EQ(barra().Buttons(6).ToolTipText(), "Aggiorna Taglio Resistente");
 }
 
+// "Aggiorna Calcoli" leaves PicArm5 on the view the user chose, drawn afresh: the sheet's pass,
+// which draws the stirrup schedule there to copy it, leaves nothing of it on the picture.
+TEST_F(BarraArmatureRov, AggiornaCalcoliLeavesPicArm5OnItsView) {
+    esegui();
+    w().PicArm5.SetVisible(true);
+    for (int voce : {1, 2}) {  // resisting moment, resisting shear
+        SCOPED_TRACE(voce);
+        barra().click_button_menu(5, voce);
+        const int vista = w().Comandi.PicArm5.VistaPicArm5;
+        barra().click_button(27);
+        ASSERT_TRUE(w().TavolaPronta());
+        EXPECT_EQ(w().Comandi.PicArm5.VistaPicArm5, vista);
+        const auto dopo = w().PicArm5.ops();
+        barra().click_button(6);  // the same view drawn again
+        EXPECT_TRUE(w().PicArm5.ops() == dopo);
+    }
+}
+
 // Edited bars not saved: the close asks, Annulla keeps the window, Sì saves the ".arm".
 TEST_F(BarraArmatureRov, CloseWithEditedBarsAsksToSaveThem) {
     esegui();

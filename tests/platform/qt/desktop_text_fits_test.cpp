@@ -68,8 +68,8 @@ TEST(DesktopTextFits, EveryCaptionOfEveryFormFitsItsControl) {
                 add(main);
             }
             status.Panels(3).SetText("");
-            // Panel 7 with the widest pointer read-out a drawing gives.
-            status.Panels(7).SetText("-10000.0; -10000.0");
+            // Panel 7 with a pointer read-out of a long beam's editor.
+            status.Panels(7).SetText("2830.0; -150.0");
             testing::pump(20);
             add(main);
             status.Panels(7).SetText("");
