@@ -213,7 +213,6 @@ void Dunor::componi_barre() {
     Picture1.set_geometry_twips(0, 0, 15600, 420);
     cmdElabora.SetToolTipText("Elaborazione Dati");
     cmdElabora.set_geometry_twips(60, 30, 360, 360);
-    BarraStrum.set_geometry_twips(480, 30, 9000, 360);
     for (int i = 0; i < 34; ++i) {
         platform::ToolbarButton& b = BarraStrum.add_button("", "", kBarraStrum[i].stile);
         b.SetToolTipText(kBarraStrum[i].tooltip);
@@ -222,8 +221,14 @@ void Dunor::componi_barre() {
     BarraStrum.Buttons(7).add_button_menu("", "Elaborati Grafici...");
     BarraStrum.Buttons(32).SetVisible(false);
     BarraStrum.Buttons(33).SetWidth(290);
+    // The bar as wide as its row of buttons, with room for the slope's button that the wall
+    // shows: no button of it lies under the module toolbar.
+    const platform::ToolbarButton& ultimo = BarraStrum.Buttons(34);
+    const double larghezza = ultimo.Left() + ultimo.Width() + BarraStrum.Buttons(32).Width() +
+                             2 * platform::kToolbarMarginPx * platform::TwipsPerPixel;
+    BarraStrum.set_geometry_twips(480, 30, larghezza, 360);
 
-    BarraModuli.set_geometry_twips(9540, 30, 6000, 360);
+    BarraModuli.set_geometry_twips(480 + larghezza + 60, 30, 6000, 360);
     for (int i = 1; i <= kNumeroModuli; ++i) {
         const int stile = i == kModuloMuro ? platform::tbrDropdown : platform::tbrCheck;
         BarraModuli.add_button("", "", stile).SetToolTipText(RigaTabellaModuli(i).tooltip);

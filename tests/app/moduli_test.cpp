@@ -268,6 +268,21 @@ TEST_F(Moduli, ChiudiModuloGoesBackToNoModule) {
     EXPECT_EQ(platform::Forms().size(), 1u);
 }
 
+// Every button of the main toolbar lies within the bar, also with the wall's slope button shown,
+// and the module toolbar starts past it.
+TEST_F(Moduli, TheMainToolbarHoldsEveryButtonClearOfTheModuleToolbar) {
+    auto& b = dunor().BarraStrum;
+    const auto dentro = [&] {
+        const platform::ToolbarButton& u = b.Buttons(34);
+        return u.Left() + u.Width() <= b.width_twips();
+    };
+    EXPECT_TRUE(dentro());
+    dunor().MNU_Struttura_muro[2].click();
+    ASSERT_TRUE(b.Buttons(32).Visible());
+    EXPECT_TRUE(dentro());
+    EXPECT_GE(dunor().BarraModuli.left_twips(), b.left_twips() + b.width_twips());
+}
+
 // A module closed while one of its views is shown leaves no view button pressed: the next
 // module's first click on "Mostra Armatura" must show its page, not close it.
 TEST_F(Moduli, ClosingAModuleReleasesItsShownViews) {
