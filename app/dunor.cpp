@@ -221,11 +221,12 @@ void Dunor::componi_barre() {
     BarraStrum.Buttons(7).add_button_menu("", "Elaborati Grafici...");
     BarraStrum.Buttons(32).SetVisible(false);
     BarraStrum.Buttons(33).SetWidth(290);
-    // The bar as wide as its row of buttons, with room for the slope's button that the wall
-    // shows: no button of it lies under the module toolbar.
+    // The bar as wide as its row of buttons, also when the wall shows the slope's button in
+    // place of the placeholder: no button of it lies under the module toolbar.
     const platform::ToolbarButton& ultimo = BarraStrum.Buttons(34);
-    const double larghezza = ultimo.Left() + ultimo.Width() + BarraStrum.Buttons(32).Width() +
-                             2 * platform::kToolbarMarginPx * platform::TwipsPerPixel;
+    const double muro = std::max(0.0, BarraStrum.Buttons(32).Width() - BarraStrum.Buttons(33).Width());
+    const double larghezza =
+        ultimo.Left() + ultimo.Width() + muro + 2 * platform::kToolbarMarginPx * platform::TwipsPerPixel;
     BarraStrum.set_geometry_twips(480, 30, larghezza, 360);
 
     BarraModuli.set_geometry_twips(480 + larghezza + 60, 30, 6000, 360);

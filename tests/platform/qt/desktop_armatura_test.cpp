@@ -8,6 +8,8 @@
 // construction drawing and a zoom into it, pictured too; last, the stale report refused by the
 // printout, a bar dragged, a new run answered "Annulla" to the bars' question (nothing runs) and
 // File > Esci answered "Sì" to it (the ".arm" written).
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -414,7 +416,9 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             ASSERT_TRUE(wait_until([&] { return !qt_widget(beam.Picture1)->isVisible(); }, 5000));
             QWidget* interno = qt_widget(beam.Pic3)->parentWidget();
             ASSERT_NE(interno, nullptr);
-            const std::pair<QSize, const char*> misure[] = {{QSize(1024, 600), "desktop-trave-diagrammi-piccola.png"},
+            // The small one as narrow as the menus and toolbars let the window be.
+            const std::pair<QSize, const char*> misure[] = {{QSize(std::max(1024, win->minimumWidth()), 600),
+                                                             "desktop-trave-diagrammi-piccola.png"},
                                                             {QSize(1440, 960), "desktop-trave-diagrammi-grande.png"}};
             win->showNormal();  // the window opens maximised: the user restores it, then sizes it
             win->move(0, 0);
