@@ -106,6 +106,12 @@ void ScriviPannello(int i, std::string_view testo) {
     if (b && i <= b->PanelCount()) b->Panels(i).SetText(std::string(testo));
 }
 
+std::string TestoPannello(int i) {
+    if (!Modulo.FinestraPrincipale) return "";
+    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+    return b && i <= b->PanelCount() ? b->Panels(i).Text() : std::string();
+}
+
 void AttivaZoom() {
     for (const char* v : kVociZoom) abilita_menu(v, true);
     for (int b = 8; b <= 13; ++b) abilita_pulsante(b, true);

@@ -34,6 +34,8 @@ void DisattivaStampa(int tipo);
 void NascondiControlliPrincipale();
 // Panel i of the main window's status bar (nothing without the bar or the panel).
 void ScriviPannello(int i, std::string_view testo);
+// The text of panel i (empty without the bar or the panel).
+std::string TestoPannello(int i);
 // Panel 4 of the status bar; an empty text clears it.
 void ScriviBarraStato(std::string_view testo);
 // The text ScriviBarraStato shows: a text whose 11th and 12th characters are "HW" or "HU" loses

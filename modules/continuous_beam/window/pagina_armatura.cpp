@@ -80,17 +80,6 @@ constexpr double kLarghezzaSnap = 1500;
 // The drag picture the pointer carries from a palette to the editor.
 constexpr const char* kImmagineTrascina = "TraveCon_Trascina";
 
-platform::StatusBar* barra_stato() {
-    if (!Modulo.FinestraPrincipale) return nullptr;
-    return dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-}
-std::string testo_pannello(int i) {
-    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) return b->Panels(i).Text();
-    return "";
-}
-void scrivi_pannello(int i, const std::string& testo) {
-    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
-}
 platform::Menu* voce_principale(const char* nome) {
     if (!Modulo.FinestraPrincipale) return nullptr;
     return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
@@ -327,8 +316,8 @@ void PaginaArmatura::MostraArmatura() {
     MostraSeparatori(SeparatoriPagina(px(PicArm1.width_twips()), px(PicArm1.height_twips()), px(PicArm5.height_twips()),
                                        px(PicArm3.top_twips()), px(PicArm4.top_twips()), SW, SH));
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
-    scrivi_pannello(5, Mouse.StatoSnap);
-    scrivi_pannello(6, Mouse.StatoOrtho);
+    ScriviPannello(5, Mouse.StatoSnap);
+    ScriviPannello(6, Mouse.StatoOrtho);
     PicArm6.set_auto_redraw(true);
     RidisegnaFerri();
 }
@@ -573,22 +562,22 @@ void PaginaArmatura::chkSnap_Click() {
     txt_snap.SetEnabled(on);
     txt_snap.SetBackColor(on ? w_.BackColor() : platform::RGB(224, 224, 224));
     Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
-    scrivi_pannello(5, Mouse.StatoSnap);
+    ScriviPannello(5, Mouse.StatoSnap);
 }
 
 // ---- the mouse and keys of the editor ------------------------------------------------------------
 
 void PaginaArmatura::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (!armatura_pronta_ || !mouse_) return;
-    scrivi_pannello(7, rt::format_number(editor_.XCursore, "0.0") + "; " + rt::format_number(-editor_.YCursore, "0.0"));
-    Mouse.SnapAttivo = testo_pannello(5) == "SNAP ON";
+    ScriviPannello(7, rt::format_number(editor_.XCursore, "0.0") + "; " + rt::format_number(-editor_.YCursore, "0.0"));
+    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
     Vista.PicArmatura = &PicArm6;
     std::string testo = txt_snap.Text();
     Mouse.PassoSnap = PassoSnapDaTesto(testo, chkSnap.Value() == platform::vbChecked);
     if (testo != txt_snap.Text()) txt_snap.SetText(testo);
     mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
     mouse_->impostazioni.passo = Mouse.PassoSnap;
-    mouse_->impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
+    mouse_->impostazioni.ortho = TestoPannello(6) == "ORTHO ON";
     mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
     // The pointer and the span under it first: the diagram's cursor and the section show this
     // move's position.
@@ -736,7 +725,7 @@ void PaginaArmatura::Collega() {
     PicArm6.DblClick = [this] { PicArm6_DblClick(); };
     PicArm6.KeyDown = [this](int& k, int s) { PicArm6_KeyDown(k, s); };
     PicArm1.MouseMove = [](int, int, float x, float y) {
-        scrivi_pannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
+        ScriviPannello(7, rt::format_number(x, "0") + "; " + rt::format_number(y, "0"));
     };
     for (int p = 1; p <= 3; ++p) {
         platform::Toolbar* t = palette(p);
@@ -756,7 +745,7 @@ void PaginaArmatura::Collega() {
                 for (int b = 1; b <= t->ButtonCount(); ++b) premuti += t->Buttons(b).Value() == platform::tbrPressed;
                 if (premuti > 1)
                     for (int b = 1; b <= t->ButtonCount(); ++b) t->Buttons(b).SetValue(platform::tbrUnpressed);
-                scrivi_pannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
+                ScriviPannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
             });
         };
         t->ButtonClick = [this, n](platform::ToolbarButton&) { trappa("02-T" + n + ".BC", [&] { Palette_ButtonClick(); }); };

@@ -35,15 +35,6 @@ constexpr const char* kTavolaSuperata =
     "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
     "per aggiornare il disegno esecutivo e la relazione.";
 
-platform::StatusBar* barra_stato() {
-    if (!Modulo.FinestraPrincipale) return nullptr;
-    return dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-}
-
-void pannello(int i, const std::string& testo) {
-    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
-}
-
 }  // namespace
 
 void TraveRov::Esegui_Dis_e_Dxf() {
@@ -72,7 +63,7 @@ bool TraveRov::PredisposizioneDisegni() {
         AmbienteMouseDisegno a;
         a.Picture1 = &Picture1;
         a.finestra = this;
-        a.pannello7 = [](const std::string& s) { pannello(7, s); };
+        a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
         a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
         a.rilascia_zoom_finestra = [] {
             if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);

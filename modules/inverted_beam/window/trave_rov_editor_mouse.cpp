@@ -10,6 +10,7 @@
 #include "common/bars/palette.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/drawing/snap.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -31,17 +32,6 @@
 namespace dunor {
 namespace {
 
-platform::StatusBar* barra_stato() {
-    if (!Modulo.FinestraPrincipale) return nullptr;
-    return dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
-}
-std::string testo_pannello(int i) {
-    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) return b->Panels(i).Text();
-    return "";
-}
-void scrivi_pannello(int i, const std::string& testo) {
-    if (platform::StatusBar* b = barra_stato(); b && i <= b->PanelCount()) b->Panels(i).SetText(testo);
-}
 platform::Menu* voce_principale(const char* nome) {
     if (!Modulo.FinestraPrincipale) return nullptr;
     return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
@@ -121,7 +111,7 @@ void TraveRov::chkSnap_Click() {
     txt_snap.SetEnabled(on);
     txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
     Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
-    scrivi_pannello(5, Mouse.StatoSnap);
+    ScriviPannello(5, Mouse.StatoSnap);
 }
 
 void TraveRov::txt_snap_KeyPress(int& KeyAscii) {
@@ -134,9 +124,9 @@ void TraveRov::txt_snap_KeyPress(int& KeyAscii) {
 
 void TraveRov::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (!mouse_) return;
-    scrivi_pannello(7, rt::format_number(EditorTrave.XCursore, "0.0") + "; " +
+    ScriviPannello(7, rt::format_number(EditorTrave.XCursore, "0.0") + "; " +
                            rt::format_number(-EditorTrave.YCursore, "0.0"));
-    Mouse.SnapAttivo = testo_pannello(5) == "SNAP ON";
+    Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";
     Vista.PicArmatura = &PicArm6;
     std::string testo = txt_snap.Text();
     const bool spuntato = chkSnap.Value() == platform::vbChecked;
@@ -144,7 +134,7 @@ void TraveRov::PicArm6_MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (testo != txt_snap.Text()) txt_snap.SetText(testo);
     mouse_->impostazioni.snap = spuntato;
     mouse_->impostazioni.passo = Mouse.PassoSnap;
-    mouse_->impostazioni.ortho = testo_pannello(6) == "ORTHO ON";
+    mouse_->impostazioni.ortho = TestoPannello(6) == "ORTHO ON";
     mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
     // The palette's kind waiting for this move.
     mouse_->Tag = Tag();
@@ -318,7 +308,7 @@ void TraveRov::collega_editor() {
                 for (int b = 1; b <= t.ButtonCount(); ++b) premuti += t.Buttons(b).Value() == platform::tbrPressed;
                 if (premuti > 1)
                     for (int b = 1; b <= t.ButtonCount(); ++b) t.Buttons(b).SetValue(platform::tbrUnpressed);
-                scrivi_pannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
+                ScriviPannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
             });
         };
         t.ButtonClick = [this, p, n](platform::ToolbarButton&) { trappa("06-T" + n + ".BC", [&] { Palette_ButtonClick(p); }); };
