@@ -230,23 +230,31 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
 }
 BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The editor redrawn with every bar and block (as after a release), its bitmap saved. First
-// argument: 1 when the raster sets thin lines and small figures itself (as in use), 0 when the
-// painter paints every item (as before): the same pixels. Second: 1 when the bitmap is also
-// synced to the disk, file and folder, as every save did before.
+// The editor redrawn with every bar and block, as after the release of a drag: one bar is moved
+// by 7.3 cm (about a pixel) before each redraw, to a place it had not had in the redraws before,
+// and the bitmap is saved; what is timed ends with the frame the desktop is handed. First
+// argument: 1 when the raster sets thin lines and small figures itself and keeps the pixels of
+// the wide lines for the next redraw (as in use), 0 when the painter paints every item (as
+// before): the same pixels. Second: 1 when the bitmap is also synced to the disk, file and
+// folder, as every save did before.
 void BM_FinestraRidisegnaFerri(benchmark::State& st) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
-    if (!w.Armatura().ArmaturaPronta()) {
+    if (!w.Armatura().ArmaturaPronta() || Armature.NumFerri < 5) {
         st.SkipWithError("the run laid no bars out");
         return;
     }
     const std::filesystem::path bmp = rt::map_path(w.Armatura().FileImmagineArmatura());
     platform::set_direct_raster_painting(st.range(0) == 1);
+    const int barra = 5;
+    auto& f = Armature.Ferri;
+    int passo = 0;
     for (auto _ : st) {
+        const double dx = 7.3 * (passo++ % 40 < 20 ? 1 : -1);  // to and fro over 20 places
+        for (int v = 1; v <= f.NumVertici(barra); ++v) f.XVertice(barra, v) += dx;
         w.Armatura().RidisegnaFerri();
         if (st.range(1) == 1) bench::sincronizza_come_prima(bmp);
-        benchmark::DoNotOptimize(w.PicArm6.image().width());
+        benchmark::DoNotOptimize(platform::surface_frame(w.PicArm6).width());
     }
     platform::set_direct_raster_painting(true);
     st.counters["ops"] = static_cast<double>(w.PicArm6.ops().size());
@@ -258,3 +266,4 @@ BENCHMARK(BM_FinestraRidisegnaFerri)
 
 }  // namespace
 }  // namespace dunor
+

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <bit>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/qt_bridge.h"
@@ -121,22 +123,91 @@ bool Image::save_png(const std::string& path, std::string* error) const {
     return write_whole_file(empty() ? std::vector<std::uint8_t>{} : encode_png(), path, error);
 }
 
-bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
-    // 24 bits a pixel, as the report pictures have always been. An opaque picture is already
-    // what the conversion would give; the buffer is the file's size from the start.
-    QByteArray data;
-    if (!image.isNull()) {
-        const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-        const qsizetype riga = (static_cast<qsizetype>(rgb.width()) * 3 + 3) / 4 * 4;
-        data.reserve(64 + riga * rgb.height());
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        if (!rgb.save(&buffer, "BMP")) data.clear();
+namespace {
+
+void put_le(char* at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// 24 bits a pixel, laid out as Qt's own BMP writer lays out a 32-bit image (its resolution, no
+// colour table, rows from the bottom, each padded to four bytes with zeros), in one pass over the
+// pixels. The result views save their pictures again at every redraw (the bar editor's at every
+// release of a drag), and fresh memory of a picture's size costs more to touch than the encoding
+// itself: the buffer of the last picture up to 8 MB is kept for the next one. `spill` holds a
+// larger one while it is written.
+std::string_view encode_bmp24(const QImage& image, std::unique_ptr<char[]>& spill) {
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                           ? image
+                           : image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const int w = rgb.width(), h = rgb.height();
+    const std::size_t row = (static_cast<std::size_t>(w) * 24 + 31) / 32 * 4;
+    constexpr std::size_t kHeader = 14 + 40, kKept = 8u << 20;
+    const std::size_t n = kHeader + row * static_cast<std::size_t>(h);
+    // Every byte is written below: the buffer need not be cleared first.
+    thread_local std::unique_ptr<char[]> kept;
+    thread_local std::size_t capacity = 0;
+    char* d = nullptr;
+    if (n > kKept) {
+        spill.reset(new char[n]);
+        d = spill.get();
+    } else {
+        if (capacity < n) {
+            kept.reset(new char[n]);
+            capacity = n;
+        }
+        d = kept.get();
     }
+    std::memset(d, 0, kHeader);
+    d[0] = 'B', d[1] = 'M';
+    put_le(d + 2, static_cast<std::uint32_t>(n), 4);
+    put_le(d + 10, kHeader, 4);
+    put_le(d + 14, 40, 4);
+    put_le(d + 18, static_cast<std::uint32_t>(w), 4);
+    put_le(d + 22, static_cast<std::uint32_t>(h), 4);
+    put_le(d + 26, 1, 2);
+    put_le(d + 28, 24, 2);
+    put_le(d + 34, static_cast<std::uint32_t>(row * static_cast<std::size_t>(h)), 4);
+    put_le(d + 38, static_cast<std::uint32_t>(rgb.dotsPerMeterX() ? rgb.dotsPerMeterX() : 2834), 4);
+    put_le(d + 42, static_cast<std::uint32_t>(rgb.dotsPerMeterY() ? rgb.dotsPerMeterY() : 2834), 4);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        char* const start = d + kHeader + row * static_cast<std::size_t>(h - 1 - y);
+        char* b = start;
+        int x = 0;
+        // Four pixels make twelve bytes, B G R B G R B G | R B G R, put together in registers
+        // and stored as one 8-byte and one 4-byte word.
+        for (; x + 4 <= w; x += 4, p += 4, b += 12) {
+            const std::uint64_t lo = ((p[0] & 0xFFFFFFu) | p[1] << 24) |
+                                     static_cast<std::uint64_t>((p[1] >> 8 & 0xFFFFu) | p[2] << 16) << 32;
+            const std::uint32_t hi = (p[2] >> 16 & 0xFFu) | p[3] << 8;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(b, &lo, 8);
+                std::memcpy(b + 8, &hi, 4);
+            } else {
+                put_le(b, static_cast<std::uint32_t>(lo), 4);
+                put_le(b + 4, static_cast<std::uint32_t>(lo >> 32), 4);
+                put_le(b + 8, hi, 4);
+            }
+        }
+        for (; x < w; ++x, ++p) {
+            *b++ = static_cast<char>(qBlue(*p));
+            *b++ = static_cast<char>(qGreen(*p));
+            *b++ = static_cast<char>(qRed(*p));
+        }
+        std::memset(b, 0, static_cast<std::size_t>(start + row - b));  // the row's padding
+    }
+    return {d, n};
+}
+
+}  // namespace
+
+bool save_bmp_qimage(const QImage& image, const std::string& path, std::string* error) {
+    // 24 bits a pixel, as the report pictures have always been.
+    std::unique_ptr<char[]> spill;
+    const std::string_view data = image.isNull() ? std::string_view() : encode_bmp24(image, spill);
     // The bitmaps are the result views' pictures, saved again at every redraw of their view (the
     // bar editor's at every key and every release of a drag): not synced to the disk each time.
-    return write_whole_file(std::string_view(data.constData(), static_cast<std::size_t>(data.size())), path, error,
-                            dunor::rt::Sync::Cached);
+    return write_whole_file(data, path, error, dunor::rt::Sync::Cached);
 }
 
 bool Image::save_bmp(const std::string& path, std::string* error) const {

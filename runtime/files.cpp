@@ -1,6 +1,7 @@
 #include "runtime/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +88,20 @@ int create_locked_temporary(const std::filesystem::path& folder, const std::file
             return fd.release();
         if (attempt == 10) raise_io_error(EBUSY, "create a temporary file for", path);
     }
+}
+
+// A file left to the system's own writing replaces the old one by swapping the two names in one
+// step: the name always holds one whole file, the old or the new. A plain rename over an existing
+// file would make the file system write the new data out there and then (ext4 does, to guard
+// programs that never sync), which took longer than the rest of a picture's save. False where
+// the system cannot swap (then the caller renames).
+bool exchange_files(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)from, (void)to;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -213,6 +228,12 @@ void replace_file(const std::filesystem::path& path, std::string_view bytes, Syn
     if (durable && ::fsync(fd.get()) != 0) fail(errno, "sync");
     // Renamed while it is still held, so that no other start takes it for a leftover; once the
     // data are synced, closing it can lose nothing.
+    if (!durable && exists && S_ISREG(st.st_mode) && exchange_files(tmp, target)) {
+        // The new file is in place, the old one under the temporary name: it goes.
+        ::unlink(tmp.c_str());
+        ::close(fd.release());
+        return;
+    }
     if (::rename(tmp.c_str(), target.c_str()) != 0) fail(errno, "rename over");
     ::close(fd.release());
     // The rename itself is durable once the folder is synced; a failure here loses nothing.

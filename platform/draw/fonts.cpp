@@ -8,9 +8,12 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/qt_draw.h"
 
@@ -57,15 +60,33 @@ bool is_symbol_encoded(const std::string& lname) {
     return lname == "symbol" || lname == "greeks" || lname == "supergreek" || lname == "universalmath1 bt";
 }
 
-int face_of(const Font& font) {
-    const std::string n = lower_trimmed(font.name);
-    if (n == "times new roman" || n == "times" || n == "ms serif" || n == "liberation serif" ||
-        is_symbol_encoded(n))
-        return kSerif;
-    if (n == "courier new" || n == "courier" || n == "lucida console" || n == "liberation mono") return kMono;
-    if (n == "verdana" || n == "dejavu sans") return kVerdana;
-    return kSans;  // Arial, MS Sans Serif and any other name
+// What a font's name says: the face it resolves to, and whether it is symbol-encoded.
+struct NameClass {
+    int face;
+    bool symbol;
+};
+
+NameClass classify(const std::string& name) {
+    const std::string n = lower_trimmed(name);
+    const bool symbol = is_symbol_encoded(n);
+    if (n == "times new roman" || n == "times" || n == "ms serif" || n == "liberation serif" || symbol)
+        return {kSerif, symbol};
+    if (n == "courier new" || n == "courier" || n == "lucida console" || n == "liberation mono") return {kMono, false};
+    if (n == "verdana" || n == "dejavu sans") return {kVerdana, false};
+    return {kSans, false};  // Arial, MS Sans Serif and any other name
 }
+
+// Every text measured or drawn asks this several times, of the few names a drawing uses: the
+// names seen last are kept with their class.
+const NameClass& class_of(const Font& font) {
+    thread_local std::vector<std::pair<std::string, NameClass>> seen;
+    for (const auto& [name, c] : seen)
+        if (name == font.name) return c;
+    if (seen.size() == 32) seen.clear();
+    return seen.emplace_back(font.name, classify(font.name)).second;
+}
+
+int face_of(const Font& font) { return class_of(font).face; }
 
 int variant_of(const Font& font) { return (font.bold ? 1 : 0) + (font.italic ? 2 : 0); }
 
@@ -179,27 +200,35 @@ QRawFont sized_font(const Font& font, double pixel_size) {
 }
 
 QList<QPointF> design_advances(const Font& font, const QList<quint32>& glyphs) {
-    // Design metrics do not change: each glyph's advance is asked of the font once.
-    static auto& cache = *new std::map<std::tuple<int, bool, bool, quint32>, QPointF>;
+    // Design metrics do not change: each glyph's advance is asked of the font once, and kept by
+    // face, variant and glyph.
+    static auto& cache = *new std::array<std::vector<std::optional<QPointF>>, kFaces.size() * 4>;
     const QRawFont& raw = design_font(font);
-    const int face = face_of(font);
+    std::vector<std::optional<QPointF>>& known = cache[static_cast<std::size_t>(face_of(font) * 4 + variant_of(font))];
     QList<QPointF> out;
     out.reserve(glyphs.size());
     for (const quint32 g : glyphs) {
-        const auto key = std::make_tuple(face, font.bold, font.italic, g);
-        auto it = cache.find(key);
-        if (it == cache.end()) {
-            const QList<QPointF> a = raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics);
-            it = cache.emplace(key, a.isEmpty() ? QPointF() : a.front()).first;
+        if (g >= known.size()) {
+            if (g > 1'000'000) {  // no face has so many glyphs: asked each time, not kept
+                const QList<QPointF> a = raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics);
+                out.append(a.isEmpty() ? QPointF() : a.front());
+                continue;
+            }
+            known.resize(g + 1);
         }
-        out.append(it->second);
+        std::optional<QPointF>& k = known[g];
+        if (!k) {
+            const QList<QPointF> a = raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics);
+            k = a.isEmpty() ? QPointF() : a.front();
+        }
+        out.append(*k);
     }
     return out;
 }
 
 QString face_text(const Font& font, std::string_view utf8) {
     QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    if (is_symbol_encoded(lower_trimmed(font.name)))
+    if (class_of(font).symbol)
         for (QChar& c : s)
             if (c.unicode() < 0x100) c = QChar(symbol_to_unicode(c.unicode()));
     return s;

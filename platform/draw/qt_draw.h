@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QString>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,33 @@ bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);
 // The pixels an op can touch on a raster whose rectangle is `all` (all of it for a text, a
 // picture, a flood fill or a batch).
 QRect op_bounds(const DrawOp& op, const QRect& all);
-// Paints ops[from..to) onto the image in order, flood fills included.
-void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch);
+// The pixels the painter set for the wide lines (round caps and joins) of a raster's drawing,
+// kept by the line's place for the raster's next painting: a redraw of the same drawing, or of
+// one with a bar moved, sets again what the painter set for each line it already painted there,
+// and paints only the lines that are new. The painter's pixels of a wide line change with its
+// place by roundings of its caps, so a line is kept where it was painted, never shifted. What
+// one painting of the whole list did not use goes at the next.
+class WideLineCache {
+public:
+    WideLineCache();
+    ~WideLineCache();
+    WideLineCache(const WideLineCache&) = delete;
+    WideLineCache& operator=(const WideLineCache&) = delete;
+    // A painting of the whole list begins.
+    void next_painting();
+    void clear();
+    std::size_t size() const;
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Paints ops[from..to) onto the image in order, flood fills included. `lines`, when given, keeps
+// and reuses the pixels of the wide lines painted on this raster.
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch,
+               WideLineCache* lines = nullptr);
 
 }  // namespace platform::draw_detail

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/draw/qt_draw.h"
@@ -589,7 +590,125 @@ QRect op_bounds(const DrawOp& op, const QRect& all) {
     return all;
 }
 
-void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch) {
+// --- the wide lines' pixels, by place
+
+struct WideLineCache::Impl {
+    // The line's ends on the raster (snapped, so whole pixels) and its width.
+    struct Key {
+        int x1, y1, x2, y2;
+        std::uint64_t width;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = 1469598103934665603ull;
+            for (const std::uint64_t v : {static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.x1)),
+                                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.y1)),
+                                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.x2)),
+                                          static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.y2)), k.width})
+                h = (h ^ v) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    // What the painter set: runs of pixels along the rows.
+    struct Run {
+        int y, x0, x1;  // [x0, x1]
+    };
+    struct Entry {
+        std::vector<Run> runs;
+        std::uint64_t used = 0;  // the painting that last used it
+    };
+    std::unordered_map<Key, Entry, Hash> lines;
+    std::uint64_t painting = 0;
+    std::size_t runs = 0;
+    // A drawing with a great many wide lines keeps at most this many runs (about 12 MB).
+    static constexpr std::size_t kMaxRuns = 1'000'000;
+};
+
+WideLineCache::WideLineCache() : impl_(std::make_unique<Impl>()) {}
+WideLineCache::~WideLineCache() = default;
+
+void WideLineCache::next_painting() {
+    Impl& c = *impl_;
+    ++c.painting;
+    // Lines neither the painting before nor this one used go.
+    std::erase_if(c.lines, [&](const auto& e) {
+        if (e.second.used + 1 >= c.painting) return false;
+        c.runs -= e.second.runs.size();
+        return true;
+    });
+}
+
+void WideLineCache::clear() {
+    impl_->lines.clear();
+    impl_->runs = 0;
+}
+
+std::size_t WideLineCache::size() const { return impl_->lines.size(); }
+
+namespace {
+
+// A wide solid line on the raster: set from what the painter set for it at the same place, or
+// painted by the painter in a colour the pixels around it do not have, so that its pixels can be
+// read back, kept, and given the line's colour. True when the line is on the raster; false when
+// it is left to the painter as it is (near the raster's edge, or a long slanted line whose box
+// would cost more to read than painting it).
+bool cached_wide_line(QPainter& painter, const RasterBits& r, WideLineCache::Impl& cache, const LineOp& line,
+                      double dpi) {
+    const QPointF a = device_point(line.state.map, line.x1, line.y1, true);
+    const QPointF b = device_point(line.state.map, line.x2, line.y2, true);
+    const double width = line.state.draw_width;
+    const double margin = std::ceil(width / 2) + 3;
+    const double left = std::min(a.x(), b.x()) - margin, right = std::max(a.x(), b.x()) + margin;
+    const double top = std::min(a.y(), b.y()) - margin, bottom = std::max(a.y(), b.y()) + margin;
+    if (!(left >= 0 && top >= 0 && right < r.w && bottom < r.h)) return false;
+    const WideLineCache::Impl::Key key{static_cast<int>(a.x()), static_cast<int>(a.y()), static_cast<int>(b.x()),
+                                       static_cast<int>(b.y()), std::bit_cast<std::uint64_t>(width)};
+    const QRgb pixel = raster_pixel(line.color);
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(r.bits + r.stride * y); };
+    if (const auto it = cache.lines.find(key); it != cache.lines.end()) {
+        it->second.used = cache.painting;
+        for (const auto& run : it->second.runs) std::fill(row(run.y) + run.x0, row(run.y) + run.x1 + 1, pixel);
+        return true;
+    }
+    const int x0 = static_cast<int>(left), x1 = static_cast<int>(right);
+    const int y0 = static_cast<int>(top), y1 = static_cast<int>(bottom);
+    const double box = double(x1 - x0 + 1) * (y1 - y0 + 1);
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (box > 64 * (length + 1) * (width + 1) || cache.runs > WideLineCache::Impl::kMaxRuns) return false;
+    // A colour that no pixel of the box has.
+    constexpr std::array<QRgb, 4> kProbes{0xFF01FE03u, 0xFFFD02FCu, 0xFF7F0181u, 0xFF03807Eu};
+    std::array<bool, kProbes.size()> seen{};
+    for (int y = y0; y <= y1; ++y)
+        for (const QRgb* p = row(y) + x0; p <= row(y) + x1; ++p)
+            for (std::size_t k = 0; k < kProbes.size(); ++k) seen[k] = seen[k] || *p == kProbes[k];
+    std::size_t k = 0;
+    while (k < kProbes.size() && seen[k]) ++k;
+    if (k == kProbes.size()) return false;
+    const QRgb probe = kProbes[k];
+    LineOp drawn = line;
+    drawn.color = (probe >> 16 & 0xFF) | (probe & 0xFF00) | (probe & 0xFF) << 16;  // as 0x00BBGGRR
+    paint_op(painter, drawn, dpi, true);
+    WideLineCache::Impl::Entry entry;
+    entry.used = cache.painting;
+    for (int y = y0; y <= y1; ++y) {
+        QRgb* const p = row(y);
+        for (int x = x0; x <= x1; ++x) {
+            if (p[x] != probe) continue;
+            const int start = x;
+            while (x <= x1 && p[x] == probe) p[x++] = pixel;
+            entry.runs.push_back({y, start, x - 1});
+        }
+    }
+    cache.runs += entry.runs.size();
+    cache.lines.emplace(key, std::move(entry));
+    return true;
+}
+
+}  // namespace
+
+void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, std::size_t to, double dots_per_inch,
+               WideLineCache* lines) {
     QPainter painter;
     QImage* raster = nullptr;
     std::optional<RasterBits> pixels;
@@ -617,6 +736,11 @@ void paint_ops(QImage& image, const std::vector<DrawOp>& ops, std::size_t from, 
             raster && l && l->state.draw_width <= 1 && l->state.draw_style == DrawStyle::Solid &&
             direct_line(*pixels, device_point(l->state.map, l->x1, l->y1, true),
                         device_point(l->state.map, l->x2, l->y2, true), raster_pixel(l->color)))
+            continue;
+        // A wide line on the raster: from what the painter set for it at this place before.
+        if (const auto* l = std::get_if<LineOp>(&ops[i]);
+            raster && lines && l && l->state.draw_width > 1 && l->state.draw_style != DrawStyle::Transparent &&
+            cached_wide_line(painter, *pixels, lines->impl(), *l, dots_per_inch))
             continue;
         // A small circle or arc on the raster: from its stamp, as a batch sets it.
         if (const auto* c = std::get_if<CircleOp>(&ops[i]);

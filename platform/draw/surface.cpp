@@ -104,6 +104,12 @@ struct Surface::RasterCache {
     std::size_t painted = 0;     // ops [0, painted) are on `image`
     bool shown_valid = false;
     mutable QRect changed;       // painted on `image` since the desktop last took it
+    bool ready = false;          // `base` is made for the list as it is
+    // What outlives a change of the list: the last persistent image, whose memory the next one
+    // takes when nobody else holds it (a redraw of the whole list then touches no new memory),
+    // and the pixels of the wide lines painted on it.
+    QImage spare;
+    draw_detail::WideLineCache lines;
 };
 
 namespace {
@@ -129,6 +135,8 @@ void Surface::resize(int width_px, int height_px) {
     if (width_px < 0 || height_px < 0)
         throw std::invalid_argument("surface size " + std::to_string(width_px) + "x" + std::to_string(height_px) +
                                     " is negative");
+    // The wide lines kept were painted on a raster of the old size.
+    if (raster_ && (width_px != width_px_ || height_px != height_px_)) raster_->lines.clear();
     width_px_ = width_px;
     height_px_ = height_px;
     if (mode_ != ScaleMode::User) set_scale_mode(mode_);
@@ -557,8 +565,17 @@ void Surface::put_back_ops(std::vector<DrawOp> ops) {
 // --- rendering
 
 void Surface::invalidate_raster() {
-    raster_.reset();
     ++revision_;
+    if (!raster_) return;
+    RasterCache& c = *raster_;
+    if (!c.base.isNull()) c.spare = std::move(c.base);
+    c.base = QImage();
+    c.image = QImage();
+    c.base_count = 0;
+    c.painted = 0;
+    c.shown_valid = false;
+    c.changed = QRect();
+    c.ready = false;
 }
 
 void Surface::invalidate_shown() {
@@ -571,14 +588,21 @@ void Surface::invalidate_shown() {
 
 const Surface::RasterCache& Surface::raster() const {
     ensure_gui_application();
-    if (!raster_) {
-        raster_ = std::make_unique<RasterCache>();
+    if (!raster_) raster_ = std::make_unique<RasterCache>();
+    RasterCache& c = *raster_;
+    if (!c.ready) {
+        c.ready = true;
         if (width_px_ > 0 && height_px_ > 0) {
-            raster_->base = QImage(width_px_, height_px_, QImage::Format_RGB32);
-            raster_->base.fill(to_qcolor(back_color_));
+            if (c.spare.width() == width_px_ && c.spare.height() == height_px_) {
+                c.base = std::move(c.spare);
+            } else {
+                c.base = QImage(width_px_, height_px_, QImage::Format_RGB32);
+            }
+            c.spare = QImage();
+            c.base.fill(to_qcolor(back_color_));
+            c.lines.next_painting();
         }
     }
-    RasterCache& c = *raster_;
     const std::size_t n = ops_.size();
     if (c.base.isNull()) {  // a surface of 0 pixels: nothing to paint on
         c.painted = n;
@@ -597,7 +621,7 @@ const Surface::RasterCache& Surface::raster() const {
                 c.image = QImage();
                 c.shown_valid = false;
             }
-            paint_ops(c.base, ops_, c.base_count, k, dpi);
+            paint_ops(c.base, ops_, c.base_count, k, dpi, &c.lines);
         }
         c.base_count = k;
     }

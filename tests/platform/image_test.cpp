@@ -13,6 +13,11 @@
 
 namespace {
 
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(Image, PngAndBmpRoundTripKeepEveryPixel) {
     platform::Image img(3, 2, 0xFFFFFFFFu);
     img.set_pixel(0, 0, 0xFFFF0000u);
@@ -31,6 +36,26 @@ TEST(Image, PngAndBmpRoundTripKeepEveryPixel) {
     EXPECT_EQ(from_bytes, img);
 }
 
+// The saved BMP is written by our own encoder (the bar editor saves its picture at every redraw):
+// byte for byte what Qt's BMP writer makes of the same pixels, for every row padding (widths 1 to
+// 9, and one as wide as the editor's picture).
+TEST(Image, SavedBmpIsQtsOwnBmpByteForByte) {
+    const auto dir = dunor::testing::temp_root();
+    std::uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 7}, {6, 1}, {7, 5}, {8, 2}, {9, 9}, {820, 37}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        platform::Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.set_pixel(x, y, next() | 0xFF000000u);
+        const std::string path = (dir / "q.bmp").string();
+        std::string err;
+        ASSERT_TRUE(img.save_bmp(path, &err)) << err;
+        const std::vector<std::uint8_t> qt = img.encode_bmp();  // through Qt's writer
+        EXPECT_EQ(file_bytes(path), std::string(qt.begin(), qt.end()));
+    }
+}
+
 TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
     const auto path = (dunor::testing::temp_root() / "not.png").string();
     std::ofstream(path) << "this is text, not a picture";
@@ -44,11 +69,6 @@ TEST(Image, NotAPictureIsRefusedAndLeavesTheImageAsItWas) {
     EXPECT_FALSE(img.load_bytes({1, 2, 3}, &err));
     EXPECT_EQ(img, before);
     EXPECT_THROW(img.pixel(2, 0), std::out_of_range);
-}
-
-std::string file_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A disk that fills up half way through a save (a file size limit stands in for it): the save

@@ -198,11 +198,19 @@ TEST(ReplaceFile, LinkIsSavedThroughToItsTarget) {
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(entries(root / "Archivio"), 1u);
     EXPECT_EQ(entries(root / "Lavori"), 2u);
+    // Left to the system's cache (the target swapped with its new file), the same.
+    replace_file(root / "Lavori" / "trave1.trc", "cached\r\n", Sync::Cached);
+    EXPECT_TRUE(fs::is_symlink(root / "Lavori" / "trave1.trc"));
+    EXPECT_EQ(contents(target), "cached\r\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(root / "Archivio"), 1u);
+    EXPECT_EQ(entries(root / "Lavori"), 2u);
 
     // A read-only target is refused through its link too.
     fs::permissions(target, fs::perms::owner_read);
     EXPECT_EQ(error_number([&] { replace_file(root / "Lavori" / "trave1.trc", "again\r\n"); }), kAccessError);
-    EXPECT_EQ(contents(target), "new\r\n");
+    EXPECT_EQ(error_number([&] { replace_file(root / "Lavori" / "trave1.trc", "again\r\n", Sync::Cached); }), kAccessError);
+    EXPECT_EQ(contents(target), "cached\r\n");
     // A link whose target is not there yet creates it; links that go round in a circle fail
     // and write nothing.
     fs::create_symlink("nuovo.trc", root / "Archivio" / "verso_nuovo.trc");

@@ -235,3 +235,69 @@ TEST(DirectFigures, SingleCirclesAndArcsMatchThePainter) {
         ASSERT_TRUE(pictures[0] == pictures[1]) << "round " << round;
     }
 }
+
+// Wide lines (round caps and joins) drawn one op each on a raster redrawn whole three times, as
+// the bar editor redraws after each release: the first time the painter paints them and their
+// pixels are kept, then they are set again from what was kept, with some lines moved, some new
+// and some gone, over boxes of the colours the raster reads the lines back in. Every picture is
+// the painter's own, drawn afresh on a surface of its own.
+TEST(WideLines, RedrawnWithLinesMovedAsThePainterDrawsThem) {
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> place(-3, 63), offset(-9, 9);
+    std::uniform_int_distribution<int> colour(0, 15), kind(0, 9), width(2, 4);
+    struct Item {
+        double x1, y1, x2, y2;
+        int width;
+        Color c;
+    };
+    std::vector<Item> items;
+    for (int i = 0; i < 160; ++i) {
+        const double x = place(rng), y = place(rng);
+        const int k = kind(rng);
+        Item it{x, y, x, y, width(rng), qb_color(colour(rng))};
+        if (k <= 3) it.x2 = x + offset(rng) * 3;                              // along
+        else if (k <= 6) it.y2 = y + offset(rng) * 3;                         // down
+        else if (k == 7) it.x2 = x + offset(rng), it.y2 = y + offset(rng);    // slanted
+        items.push_back(it);                                                  // k 8, 9: a dot
+    }
+    // Boxes in the colours the raster tries first for reading a line back.
+    const std::array<Color, 3> probes{0x03FE01, 0xFC02FD, 0x81017F};
+    const auto draw = [&](Surface& s, const std::vector<Item>& lines) {
+        s.set_auto_redraw(true);
+        s.cls();
+        s.set_draw_width(1);
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            const double x = 10 + 15.0 * static_cast<double>(i);
+            s.box(x, -10, x + 12, -40, probes[i], true);
+        }
+        for (const Item& it : lines) {
+            s.set_draw_width(it.width);
+            s.line(it.x1, -it.y1, it.x2, -it.y2, it.c);
+        }
+        s.set_draw_width(1);
+        s.print("Ag 12");
+    };
+    Surface kept(170, 150);
+    kept.scale(0, 0, 60, -53);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame > 0) {
+            for (int i = 0; i < 12; ++i) {  // moved
+                Item& it = items[static_cast<std::size_t>(rng() % items.size())];
+                const double dx = offset(rng), dy = offset(rng);
+                it.x1 += dx, it.x2 += dx, it.y1 += dy, it.y2 += dy;
+            }
+            items.erase(items.begin(), items.begin() + 5);  // gone
+            items.push_back({20, 20, 20, 50, 3, qb_color(4)});  // new, over the boxes
+        }
+        draw(kept, items);
+        const QImage shown = surface_frame(kept).copy();
+        Surface fresh(170, 150);
+        fresh.scale(0, 0, 60, -53);
+        draw(fresh, items);
+        set_direct_raster_painting(false);
+        const QImage painter = surface_frame(fresh).copy();
+        set_direct_raster_painting(true);
+        ASSERT_TRUE(shown == painter);
+    }
+}
