@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <cstdlib>
@@ -231,13 +232,14 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
 BENCHMARK(BM_FinestraTrascinaMossa)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The editor redrawn with every bar and block, as after the release of a drag: one bar is moved
-// by 7.3 cm (about a pixel) before each redraw, to a place it had not had in the redraws before,
-// and the bitmap is saved; what is timed ends with the frame the desktop is handed. First
-// argument: 1 when the raster sets thin lines and small figures itself and keeps the pixels of
-// the wide lines for the next redraw (as in use), 0 when the painter paints every item (as
-// before): the same pixels. Second: 1 when the bitmap is also synced to the disk, file and
-// folder, as every save did before.
-void BM_FinestraRidisegnaFerri(benchmark::State& st) {
+// by 7.3 cm (about a pixel) before each redraw, to a place it had not had in the two redraws
+// before, and the bitmap is saved; what is timed ends with the frame the desktop is handed. The
+// resisting diagram, which follows the bars after each redraw, is left out here (see
+// BM_FinestraRilascioFerro). First argument: 1 when the raster sets thin lines and small figures
+// itself and keeps the pixels of the wide lines for the next redraw (as in use), 0 when the
+// painter paints every item (as before): the same pixels. Second: 1 when the bitmap is also
+// synced to the disk, file and folder, as every save did before.
+void RidisegnoConFerroSpostato(benchmark::State& st, bool con_diagramma) {
     ProgrammaBench p;
     TraveCon& w = *p.trave;
     if (!w.Armatura().ArmaturaPronta() || Armature.NumFerri < 5) {
@@ -245,6 +247,8 @@ void BM_FinestraRidisegnaFerri(benchmark::State& st) {
         return;
     }
     const std::filesystem::path bmp = rt::map_path(w.Armatura().FileImmagineArmatura());
+    const std::function<void()> segue = w.Armatura().DopoRidisegno;
+    if (!con_diagramma) w.Armatura().DopoRidisegno = nullptr;
     platform::set_direct_raster_painting(st.range(0) == 1);
     const int barra = 5;
     auto& f = Armature.Ferri;
@@ -255,13 +259,26 @@ void BM_FinestraRidisegnaFerri(benchmark::State& st) {
         w.Armatura().RidisegnaFerri();
         if (st.range(1) == 1) bench::sincronizza_come_prima(bmp);
         benchmark::DoNotOptimize(platform::surface_frame(w.PicArm6).width());
+        if (con_diagramma) benchmark::DoNotOptimize(platform::surface_frame(w.PicArm5).width());
     }
     platform::set_direct_raster_painting(true);
+    w.Armatura().DopoRidisegno = segue;
     st.counters["ops"] = static_cast<double>(w.PicArm6.ops().size());
 }
+
+void BM_FinestraRidisegnaFerri(benchmark::State& st) { RidisegnoConFerroSpostato(st, false); }
 BENCHMARK(BM_FinestraRidisegnaFerri)
     ->ArgNames({"diretto", "sincronizzato"})
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole release as the engineer waits for it: the editor redrawn as above, then the
+// resisting moment diagram over it drawn again for the moved bar (and its bitmap saved).
+void BM_FinestraRilascioFerro(benchmark::State& st) { RidisegnoConFerroSpostato(st, true); }
+BENCHMARK(BM_FinestraRilascioFerro)
+    ->ArgNames({"diretto", "sincronizzato"})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
