@@ -42,6 +42,9 @@ TaglioEstremi ReazioniCampata(const RisultatiTrave& r, int h, int i);
 // Bending moment at x (sagging positive); V the shear there (to the right of a force at x).
 // At a couple's abscissa the moment to its left.
 double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V);
+// The same with the span's left reaction RA = ReazioniCampata(r, h, i).RA given, for a caller
+// that asks many abscissas of one span and condition.
+double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V, double RA);
 // The moment where the shear first changes sign from that of the left reaction (at x = 0 when it
 // never does), with the two end shears.
 double MomentoMassimo(const RisultatiTrave& r, int h, int i, double& VSin, double& VDes);

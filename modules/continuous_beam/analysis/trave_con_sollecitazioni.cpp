@@ -51,10 +51,13 @@ TaglioEstremi ReazioniCampata(const RisultatiTrave& r, int h, int i) {
 }
 
 double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V) {
+    return MomentoX(r, h, i, x, V, ReazioniCampata(r, h, i).RA);
+}
+
+double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V, double RA) {
     const auto& c = r.Trave.campata(i);
     const double g = c.CaricoG1 + c.CaricoG2;
     const double ML = r.MomentoAppoggioCondizione.at(u(h)).at(u(i - 1));
-    const double RA = ReazioniCampata(r, h, i).RA;
     V = RA - g * x;
     double M = ML + RA * x - g * x * x / 2;
     for (const auto& q : c.CarDistr) {

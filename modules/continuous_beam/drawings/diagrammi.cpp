@@ -126,15 +126,18 @@ std::vector<SegmentoDiagramma> SegmentiMomento(const RisultatiTrave& r0, double 
             }
         }
         std::vector<double> Pb(u(K + 1)), Nb(u(K + 1)), Pa(u(K + 1)), Na(u(K + 1));
+        // The span's left reaction in each condition, the same at every centimetre.
+        std::vector<double> RA(u(n + 2));
+        for (int h = 1; h <= n + 1; ++h) RA[u(h)] = ReazioniCampata(r, h, i).RA;
         for (int x = 0; x <= K; ++x) {
             const double xm = std::min(x / 100.0, L);
             double mx = -HUGE_VAL, mn = HUGE_VAL, mxa = -HUGE_VAL, mna = HUGE_VAL;
             for (int h = 1; h <= n + 1; ++h) {
                 double V = 0;
-                const double M = MomentoX(r, h, i, xm, V);
+                const double M = MomentoX(r, h, i, xm, V, RA[u(h)]);
                 mx = std::max(mx, M), mn = std::min(mn, M);
                 if (coppia[u(x)]) {
-                    const double Ma = MomentoX(r, h, i, xm + 1e-9, V);
+                    const double Ma = MomentoX(r, h, i, xm + 1e-9, V, RA[u(h)]);
                     mxa = std::max(mxa, Ma), mna = std::min(mna, Ma);
                 }
             }

@@ -19,7 +19,7 @@ namespace {
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
 void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
-           const ContestoViste& c, StatoPicArm5& s, bool momento) {
+           const ContestoViste& c, StatoPicArm5& s, bool momento, bool bitmap = true) {
     const char* tag = momento ? "02-VA.M " : "02-VA.T ";
     rt::run_trapped(tag, [&](int& cl) {
         cl = 1;
@@ -63,7 +63,7 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         p.set_auto_redraw(false);
         ScriviVista(p, tx, ty, titolo, platform::qb_color(0));
         cl = 12;
-        SalvaImmagineVista(p, c, momento ? "_MomRes.bmp" : "_TagRes.bmp", tag);
+        if (bitmap) SalvaImmagineVista(p, c, momento ? "_MomRes.bmp" : "_TagRes.bmp", tag);
         cl = 13;
         p.refresh();
         p.set_auto_redraw(true);
@@ -106,8 +106,20 @@ void VistaArm_Taglio(platform::Surface& p, const RisultatiTrave& r, const TraveA
 
 void VistaArm_MomDopoCalcolo(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t,
                              const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s) {
-    VistaArm_Mom(p, r, t, a, c, s);
-    if (s.MomentoResistenteMax > 0) VistaArm_Mom(p, r, t, a, c, s);
+    // Drawn twice when the first drawing finds a resisting moment, so that the scale takes it in:
+    // then only the second saves its bitmap (the first one's would be replaced at once). Whether
+    // it will be found is asked first, of the picture's layout and the bars as they stand.
+    double massimo = 0;
+    rt::run_trapped("02-VA.M ", [&](int& cl) {
+        cl = 1;
+        StatoPicArm5 disposta = s;
+        ImpostaPicArm5(disposta, t, p.width_pixels(), p.height_pixels());
+        cl = 8;
+        massimo =
+            InviluppoMomentoResistente(TraveResistenteEditor(r, disposta.XAppoggiVista, c.TaglioSagomati), a).Massimo;
+    });
+    Vista(p, r, t, a, c, s, true, !(massimo > 0));
+    if (s.MomentoResistenteMax > 0) Vista(p, r, t, a, c, s, true, true);
 }
 
 std::string PicArm5_Click(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t,

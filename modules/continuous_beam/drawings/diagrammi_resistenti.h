@@ -43,8 +43,8 @@ void VistaArm_Taglio(platform::Surface& PicArm5, const RisultatiTrave& r, const 
 std::string PicArm5_Click(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
                           const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s,
                           const std::function<void()>& VistaArm_DistintaStaf);
-// What the run draws after a calculation: the moment diagram, twice when it found a resisting
-// moment.
+// What the run draws after a calculation, and after each change of the bars: the moment diagram,
+// twice when it found a resisting moment (the bitmap saved by the last drawing only).
 void VistaArm_MomDopoCalcolo(platform::Surface& PicArm5, const RisultatiTrave& r, const TraveArmature& t,
                              const StatoArmature& a, const ContestoViste& c, StatoPicArm5& s);
 

@@ -130,10 +130,7 @@ void VisteRisultati::disegna_arm5(int vista) {
     StatoArm5.VistaPicArm5 = vista;
     switch (vista % 3) {
         case 0:
-            trappa("02-VA.M ", [&] {
-                VistaArm_Mom(PicArm5, risultati_, trave_arm_, Armature, c, StatoArm5);
-                if (StatoArm5.MomentoResistenteMax > 0) VistaArm_Mom(PicArm5, risultati_, trave_arm_, Armature, c, StatoArm5);
-            });
+            trappa("02-VA.M ", [&] { VistaArm_MomDopoCalcolo(PicArm5, risultati_, trave_arm_, Armature, c, StatoArm5); });
             break;
         case 1:
             trappa("02-VA.T ", [&] {

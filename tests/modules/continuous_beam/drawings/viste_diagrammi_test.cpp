@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "runtime/files.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -499,6 +501,50 @@ TEST_F(VisteResistenti, MassimiNulli) {
     VistaArm_MomDopoCalcolo(p, r, t, a, c, s);
     EXPECT_GT(s.ScalaMomentoPicArm5, 0);
     EXPECT_GT(Linee(p, 3), 2);
+}
+
+// The moment diagram after a change of the bars saves its bitmap once, from its last drawing: the
+// picture, the bitmap and the picture's state are those of drawing it, and drawing it again when
+// a resisting moment was found, each drawing saving its bitmap. Through a sequence of states: the
+// first drawing, bars moved and added (a larger maximum), a shear view between, every bar removed
+// (no resisting moment: one drawing, which saves), bars back.
+TEST_F(VisteResistenti, UnDisegnoComeDueDopoOgniModifica) {
+    Prepara(TraveViste());
+    Armatura();
+    platform::Surface uno(1100, 300), due(1100, 300);
+    StatoPicArm5 s1, s2;
+    const fs::path bmp = cartella.dir / "Img" / "trave.a_MomRes.bmp";
+    const StatoArmature piena = a;
+    const std::vector<std::function<void()>> passi = {
+        [] {},
+        [&] {
+            for (int v = 1; v <= 2; ++v) a.Ferri.XVertice(3, v) += 37;
+        },
+        [&] { Ferro("dir_inf", 4, 20, t.XA[1] + 50, t.XA[2] - 50); },
+        [&] {
+            VistaArm_Taglio(uno, r, t, a, c, s1);
+            VistaArm_Taglio(due, r, t, a, c, s2);
+        },
+        [&] {
+            a.NumFerri = 0;
+            a.NumStaffe = 0;
+        },
+        [&] { a = piena; },
+    };
+    for (std::size_t k = 0; k < passi.size(); ++k) {
+        SCOPED_TRACE(k);
+        passi[k]();
+        VistaArm_Mom(due, r, t, a, c, s2);
+        if (s2.MomentoResistenteMax > 0) VistaArm_Mom(due, r, t, a, c, s2);
+        const std::string atteso = rt::read_file(bmp);
+        fs::remove(bmp);
+        VistaArm_MomDopoCalcolo(uno, r, t, a, c, s1);
+        EXPECT_TRUE(uno.ops() == due.ops());
+        EXPECT_TRUE(rt::read_file(bmp) == atteso);
+        EXPECT_EQ(s1.MomentoResistenteMax, s2.MomentoResistenteMax);
+        EXPECT_EQ(s1.ScalaMomentoPicArm5, s2.ScalaMomentoPicArm5);
+        EXPECT_TRUE(uno.render() == due.render());
+    }
 }
 
 TEST_F(VisteResistenti, ClickELettura) {
