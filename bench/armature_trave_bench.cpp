@@ -217,10 +217,10 @@ void BM_FinestraTrascinaMossa(benchmark::State& st) {
         // What the screen shows: the editor with the transient bar over it (argument 1), and
         // also the two other pictures a move changes, the diagram with its cursor and the
         // section at the pointer (argument 2).
-        if (st.range(0) >= 1) benchmark::DoNotOptimize(w.PicArm6.image().width());
+        if (st.range(0) >= 1) benchmark::DoNotOptimize(platform::surface_frame(w.PicArm6).width());
         if (st.range(0) >= 2) {
-            benchmark::DoNotOptimize(w.PicArm5.image().width());
-            benchmark::DoNotOptimize(w.PicArm1.image().width());
+            benchmark::DoNotOptimize(platform::surface_frame(w.PicArm5).width());
+            benchmark::DoNotOptimize(platform::surface_frame(w.PicArm1).width());
         }
         if (st.range(0) == 0) benchmark::DoNotOptimize(w.PicArm6.ops().size());
     }
