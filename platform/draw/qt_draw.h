@@ -49,9 +49,10 @@ void paint_op(QPainter& painter, const DrawOp& op, double dots_per_inch, bool sn
 // The flood fill on a raster image; false when the seed is outside or on the border colour.
 bool flood_fill(QImage& image, const FloodFillOp& op);
 bool flood_seed_fillable(const QImage& image, const FloodFillOp& op);
-// The pixels an op can touch on a raster whose rectangle is `all` (all of it for a text, a
-// picture, a flood fill or a batch).
-QRect op_bounds(const DrawOp& op, const QRect& all);
+// The pixels an op can touch on a raster whose rectangle is `all` and resolution `dots_per_inch`
+// (all of it for a picture, a flood fill, a batch, and a text of several lines or, with a
+// resolution of 0, any text).
+QRect op_bounds(const DrawOp& op, const QRect& all, double dots_per_inch = 0);
 // The pixels the painter set for the wide lines (round caps and joins) of a raster's drawing,
 // kept by the line's place for the raster's next painting: a redraw of the same drawing, or of
 // one with a bar moved, sets again what the painter set for each line it already painted there,

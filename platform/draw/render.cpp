@@ -556,7 +556,7 @@ bool flood_fill(QImage& image, const FloodFillOp& op) {
     return true;
 }
 
-QRect op_bounds(const DrawOp& op, const QRect& all) {
+QRect op_bounds(const DrawOp& op, const QRect& all, double dots_per_inch) {
     const auto around = [&all](double x0, double y0, double x1, double y1, int width) {
         // Far outside is as good as just outside (a deep zoom gives coordinates no int holds).
         const double m = std::min(width, 1000) + 3;  // the pen, the half-pixel shift and the rounding
@@ -586,6 +586,18 @@ QRect op_bounds(const DrawOp& op, const QRect& all) {
     if (const auto* p = std::get_if<PointOp>(&op)) {
         const QPointF q = point(p->state.map, p->x, p->y);
         return around(q.x(), q.y(), q.x(), q.y(), p->state.draw_width);
+    }
+    if (const auto* t = std::get_if<TextOp>(&op); t && dots_per_inch > 0 &&
+        t->text.find_first_of("\r\n") == std::string::npos) {
+        // One line from its top left corner, its advance wide and its ascent and descent high,
+        // with an em all round for what glyphs draw beyond their boxes (slants, overhangs).
+        const double em = t->state.font.size * dots_per_inch / 72.0;
+        const QPointF q = point(t->state.map, t->x, t->y);
+        const double w = advance_em(t->state.font, t->text) * em;
+        const double h = (ascent_em(t->state.font) + descent_em(t->state.font)) * em;
+        if (!(std::isfinite(w) && std::isfinite(h) && std::isfinite(em))) return all;
+        const int m = static_cast<int>(std::ceil(std::min(em, 1000.0)));
+        return around(q.x() - m, q.y() - m, q.x() + w + m, q.y() + h + m, 1);
     }
     return all;
 }

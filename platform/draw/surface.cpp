@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <numbers>
 #include <sstream>
@@ -105,6 +106,7 @@ struct Surface::RasterCache {
     bool shown_valid = false;
     mutable QRect changed;       // painted on `image` since the desktop last took it
     bool ready = false;          // `base` is made for the list as it is
+    QRect restore;               // where `image` must take `base`'s pixels again before use
     // What outlives a change of the list: the last persistent image, whose memory the next one
     // takes when nobody else holds it (a redraw of the whole list then touches no new memory),
     // and the pixels of the wide lines painted on it.
@@ -533,9 +535,30 @@ bool Surface::flood_fill(double x, double y, Color border) {
 
 void Surface::remove_non_persistent() {
     const std::size_t before = ops_.size();
+    // What the shown picture has over the persistent image lies within the boxes of the ops
+    // painted on it beyond that image: there the persistent image is put back and the rest of the
+    // picture is kept, so that a transient item moved over a large drawing costs its own pixels.
+    QRect stale;
+    bool keep = false;
+    if (raster_ && raster_->ready && raster_->shown_valid && !raster_->image.isNull() &&
+        raster_->painted > raster_->base_count && raster_->painted <= ops_.size()) {
+        const RasterCache& c = *raster_;
+        const QRect all = c.image.rect();
+        const double dpi = 1440.0 / twips_per_pixel_;
+        for (std::size_t i = c.base_count; i < c.painted && stale != all; ++i) stale |= op_bounds(ops_[i], all, dpi);
+        stale &= all;
+        keep = true;
+    }
     std::erase_if(ops_, [](const DrawOp& op) { return !is_persistent(op); });
     // The persistent image stays: its ops are the leading ones and none of them went.
-    if (ops_.size() != before) invalidate_shown();
+    if (ops_.size() == before) return;
+    if (!keep) {
+        invalidate_shown();
+        return;
+    }
+    ++revision_;
+    raster_->restore |= stale;
+    raster_->painted = raster_->base_count;
 }
 
 void Surface::cls() {
@@ -575,6 +598,7 @@ void Surface::invalidate_raster() {
     c.painted = 0;
     c.shown_valid = false;
     c.changed = QRect();
+    c.restore = QRect();
     c.ready = false;
 }
 
@@ -584,6 +608,7 @@ void Surface::invalidate_shown() {
     raster_->image = QImage();
     raster_->painted = 0;
     raster_->shown_valid = false;
+    raster_->restore = QRect();
 }
 
 const Surface::RasterCache& Surface::raster() const {
@@ -607,6 +632,18 @@ const Surface::RasterCache& Surface::raster() const {
     if (c.base.isNull()) {  // a surface of 0 pixels: nothing to paint on
         c.painted = n;
         return c;
+    }
+    if (!c.restore.isNull()) {
+        // The transient drawing taken away: the persistent image put back where it lay.
+        if (c.shown_valid && !c.image.isNull()) {
+            const QRect r = c.restore & c.image.rect();
+            const auto bytes = static_cast<std::size_t>(r.width()) * 4;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(c.image.scanLine(y) + static_cast<std::ptrdiff_t>(r.left()) * 4,
+                            c.base.constScanLine(y) + static_cast<std::ptrdiff_t>(r.left()) * 4, bytes);
+            c.changed = c.changed.isNull() ? r : c.changed.united(r);
+        }
+        c.restore = QRect();
     }
     const double dpi = 1440.0 / twips_per_pixel_;
     std::size_t k = c.base_count;
@@ -634,7 +671,7 @@ const Surface::RasterCache& Surface::raster() const {
     if (c.painted < n) {
         const QRect all = c.image.rect();
         for (std::size_t i = c.painted; i < n && c.changed != all; ++i) {
-            const QRect b = op_bounds(ops_[i], all);
+            const QRect b = op_bounds(ops_[i], all, dpi);
             c.changed = c.changed.isNull() ? b : c.changed.united(b);
         }
         c.changed &= all;

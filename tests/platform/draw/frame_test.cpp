@@ -64,10 +64,66 @@ TEST(SurfaceFrame, IsTheRenderedPictureSharedAndTellsWhatChanged) {
     // Taken again with nothing new: nothing changed.
     surface_frame(s, &changed);
     EXPECT_TRUE(changed.isNull());
-    // Cleared: all of it again.
+    // Cleared: what went lies within the part said to change.
+    const QImage drawn = surface_frame(s).copy();
     s.cls();
+    ChangedOnlyInside(drawn, surface_frame(s, &changed), changed, "cleared");
+    EXPECT_EQ(to_qimage(s.render()).convertToFormat(QImage::Format_RGB32), surface_frame(s));
+}
+
+// A transient item moved over a persistent drawing, as a dragged bar is: each refresh puts the
+// persistent image back only where the transient items lay (a text within its line's box), and
+// the frame, still the same pixels in memory, is the picture of a surface given the same drawing
+// afresh. Persistent drawing added between transient items is put right too.
+TEST(SurfaceFrame, ATransientItemMovedRepaintsWhereItWasAndIs) {
+    const auto persistent = [](Surface& s, bool circle) {
+        s.set_auto_redraw(true);
+        for (int i = 0; i < 300; ++i) s.line(i % 290, (i * 7) % 190, i % 290 + 10, (i * 7) % 190 + 8, 0x0000FF);
+        if (circle) s.circle(250, 150, 12, 0x00FF00);
+    };
+    const auto transient = [](Surface& s, int step) {
+        s.set_draw_width(3);
+        s.line(20 + 9 * step, 40, 120 + 9 * step, 40 + step, 0xFF0000);
+        s.set_draw_width(1);
+        if (step == 5 || step == 6) {
+            s.set_current_x(30 + 9 * step);
+            s.set_current_y(60);
+            s.set_font_size(step == 5 ? 8 : 12);
+            s.set_font_italic(step == 6);
+            s.print("trascinato Wg", false);
+        }
+    };
+    Surface s(300, 200);
+    s.scale(0, 0, 300, 200);
+    persistent(s, false);
+    s.set_auto_redraw(false);
+    QRect changed;
     surface_frame(s, &changed);
-    EXPECT_EQ(changed, QRect(0, 0, 300, 200));
+    const uchar* pixels = nullptr;  // the shown picture's own, once a transient item is on it
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        const QImage before = surface_frame(s).copy();
+        s.refresh();
+        transient(s, step);
+        if (step == 8) {
+            s.set_auto_redraw(true);
+            s.circle(250, 150, 12, 0x00FF00);
+            s.set_auto_redraw(false);
+        }
+        const QImage& after = surface_frame(s, &changed);
+        Surface fresh(300, 200);
+        fresh.scale(0, 0, 300, 200);
+        persistent(fresh, step >= 8);
+        transient(fresh, step);
+        EXPECT_TRUE(surface_frame(fresh) == after);
+        ChangedOnlyInside(before, after, changed, "moved");
+        if (step == 0) pixels = after.constBits();
+        if (step != 0 && step != 8 && step != 9) {
+            EXPECT_LT(changed.width() * changed.height(), 300 * 200 / 4);
+            EXPECT_EQ(after.constBits(), pixels) << "the frame was copied";
+        }
+        if (step == 9) pixels = after.constBits();  // painted anew over the grown persistent image
+    }
 }
 
 TEST(SurfaceFrame, ASurfaceOfNoPixelsHasANullFrame) {

@@ -1,11 +1,14 @@
 // What a frame costs on the desktop, through the real widgets: a ten-span beam run from the main
 // toolbar, a bar of the reinforcement editor dragged with the mouse, then the construction
 // drawing zoomed in and out with the main toolbar's buttons. Each frame is the event and the
-// widget's repaint that shows it. The bound is generous on purpose (a loaded machine, a debug
+// widget's repaint that shows it (for the drag, the part the desktop repaints; for the zoom, all
+// of the drawing). The bound is generous on purpose (a loaded machine, a debug
 // build): it catches a redraw that went back to seconds; the figures are the benchmarks' (bench/).
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,15 @@ using testing::shown_form;
 using testing::wait_until;
 
 constexpr double kLimiteMs = 100;
+
+// Counts the paint events a widget gets.
+struct ContaPaint : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
 
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -103,14 +115,21 @@ TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
                     }
                 }
             ASSERT_TRUE(preso) << "no press picks a bar";
+            // The move and the repaint it asks for, as the desktop does it: the part of the
+            // editor where the bar was and is. Each frame must have painted the editor.
+            ContaPaint dipinti;
+            editor->installEventFilter(&dipinti);
             for (int k = 1; k <= 12; ++k) {
+                const int prima = dipinti.n;
                 QElapsedTimer t;
                 t.start();
                 testing::move(editor, presa + QPoint(4 * k, k % 3), Qt::LeftButton);
                 QCoreApplication::processEvents();
-                editor->repaint();
+                QCoreApplication::processEvents();
                 trascina.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+                EXPECT_GT(dipinti.n, prima) << "move " << k << " painted nothing";
             }
+            editor->removeEventFilter(&dipinti);
             EXPECT_EQ(beam.Armatura().editor_mouse()->stato(), dunor::FaseMouse::Trascina);
             testing::release(editor, presa + QPoint(48, 0));
             testing::pump(100);
