@@ -68,7 +68,6 @@ public:
     // A painting of the whole list begins.
     void next_painting();
     void clear();
-    std::size_t size() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

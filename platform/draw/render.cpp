@@ -656,8 +656,6 @@ void WideLineCache::clear() {
     impl_->runs = 0;
 }
 
-std::size_t WideLineCache::size() const { return impl_->lines.size(); }
-
 namespace {
 
 // A wide solid line on the raster: set from what the painter set for it at the same place, or

@@ -115,6 +115,9 @@ struct Surface::RasterCache {
 };
 
 namespace {
+// The resolution the raster paints at: 1440 twips an inch.
+double raster_dpi(double twips_per_pixel) { return 1440.0 / twips_per_pixel; }
+
 bool is_persistent(const DrawOp& op) {
     return std::visit([](const auto& o) { return o.state.persistent; }, op);
 }
@@ -544,7 +547,7 @@ void Surface::remove_non_persistent() {
         raster_->painted > raster_->base_count && raster_->painted <= ops_.size()) {
         const RasterCache& c = *raster_;
         const QRect all = c.image.rect();
-        const double dpi = 1440.0 / twips_per_pixel_;
+        const double dpi = raster_dpi(twips_per_pixel_);
         for (std::size_t i = c.base_count; i < c.painted && stale != all; ++i) stale |= op_bounds(ops_[i], all, dpi);
         stale &= all;
         keep = true;
@@ -645,7 +648,7 @@ const Surface::RasterCache& Surface::raster() const {
         }
         c.restore = QRect();
     }
-    const double dpi = 1440.0 / twips_per_pixel_;
+    const double dpi = raster_dpi(twips_per_pixel_);
     std::size_t k = c.base_count;
     while (k < n && is_persistent(ops_[k])) ++k;
     if (k > c.base_count) {

@@ -18,6 +18,13 @@ namespace {
 
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
+// The resisting envelope of the bars on the supports of the picture's layout `s`.
+InviluppoResistente InviluppoVista(const RisultatiTrave& r, const StatoArmature& a, const ContestoViste& c,
+                                   const StatoPicArm5& s, bool momento) {
+    const TraveResistente tr = TraveResistenteEditor(r, s.XAppoggiVista, c.TaglioSagomati);
+    return momento ? InviluppoMomentoResistente(tr, a) : InviluppoTaglioResistente(tr, a);
+}
+
 void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t, const StatoArmature& a,
            const ContestoViste& c, StatoPicArm5& s, bool momento, bool bitmap = true) {
     const char* tag = momento ? "02-VA.M " : "02-VA.T ";
@@ -41,8 +48,7 @@ void Vista(platform::Surface& p, const RisultatiTrave& r, const TraveArmature& t
         cl = 7;
         DisegnaDiagrammaProgetto(p, r, momento, s.XPrimoAppoggioVista, ya, scala);
         cl = 8;
-        const TraveResistente tr = TraveResistenteEditor(r, s.XAppoggiVista, c.TaglioSagomati);
-        const InviluppoResistente inv = momento ? InviluppoMomentoResistente(tr, a) : InviluppoTaglioResistente(tr, a);
+        const InviluppoResistente inv = InviluppoVista(r, a, c, s, momento);
         (momento ? s.MomentoResistenteMax : s.TaglioResistenteMax) = inv.Massimo;
         if (scala > 0) DisegnaInviluppo(SegmentiInviluppo(inv, scala, ya), &p, false);
         cl = 10;
@@ -115,8 +121,7 @@ void VistaArm_MomDopoCalcolo(platform::Surface& p, const RisultatiTrave& r, cons
         StatoPicArm5 disposta = s;
         ImpostaPicArm5(disposta, t, p.width_pixels(), p.height_pixels());
         cl = 8;
-        massimo =
-            InviluppoMomentoResistente(TraveResistenteEditor(r, disposta.XAppoggiVista, c.TaglioSagomati), a).Massimo;
+        massimo = InviluppoVista(r, a, c, disposta, true).Massimo;
     });
     Vista(p, r, t, a, c, s, true, !(massimo > 0));
     if (s.MomentoResistenteMax > 0) Vista(p, r, t, a, c, s, true, true);
