@@ -30,10 +30,6 @@ function(dunor_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} dunor_test_support GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    DUNOR_DATA_DIR="${DUNOR_DATA_DIR}"
-    DUNOR_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    DUNOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   if(ARG_WITHOUT_QT)
     set_property(GLOBAL APPEND PROPERTY DUNOR_TESTS_WITHOUT_QT ${name})

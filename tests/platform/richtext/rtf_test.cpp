@@ -214,7 +214,7 @@ TEST(RtfWriter, UnrtfReadsTheSavedReportItsTableAndItsPicture) {
 TEST(RtfReader, ReadsAWordProcessorsFile) {
     RichDocument d;
     std::string err;
-    ASSERT_TRUE(d.load_file(DUNOR_FIXTURES_DIR "/richtext/libreoffice_report.rtf", &err)) << err;
+    ASSERT_TRUE(d.load_file(std::string(DUNOR_FIXTURES_DIR) + "/richtext/libreoffice_report.rtf", &err)) << err;
     EXPECT_EQ(d.text(),
               "RELAZIONE DI CALCOLO\r\n"
               "Resistenza caratteristica Rck = 300 kg/cm2, verifica \xC3\xA8 soddisfatta; tensione \xCF\x83 e "
