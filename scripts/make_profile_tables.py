@@ -41,15 +41,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def default_sources():
-    env = os.environ.get('DUNOR_PROFILE_SOURCES')
-    if env:
-        return env
+    """The profile source folder beside the repository (a clone's or a worktree's), or None."""
     for cand in (os.path.join(ROOT, '..', 'shared', 'profiles'),
-                 os.path.join(ROOT, '..', '..', 'shared', 'profiles'),
-                 '/work/shared/profiles'):
+                 os.path.join(ROOT, '..', '..', 'shared', 'profiles')):
         if os.path.isdir(cand):
             return os.path.abspath(cand)
-    return os.path.join(ROOT, '..', 'shared', 'profiles')
+    return None
 
 
 # Files per family: key word, file, kind ('I' parallel flanges, 'IPN' tapered, 'S' welded)
@@ -779,10 +776,21 @@ def build(out_data, out_expected, src, table_dir):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--check', action='store_true', help='regenerate into a temporary folder and compare')
-    ap.add_argument('--sources', default=default_sources())
+    ap.add_argument('--sources', help='the profile source folder (default: ../shared/profiles or '
+                    '../../shared/profiles beside the repository)')
     a = ap.parse_args()
+    if a.sources is None:
+        a.sources = default_sources()
+        if a.sources is None:
+            if a.check:
+                print('make_profile_tables: --check skipped, NOTHING CHECKED: no profile source folder '
+                      'beside the repository (../shared/profiles); give one with --sources')
+                return 0
+            print('make_profile_tables: no profile source folder beside the repository '
+                  '(../shared/profiles); give one with --sources', file=sys.stderr)
+            return 2
     if not os.path.isdir(a.sources):
-        print(f'make_profile_tables: no source folder {a.sources} (set DUNOR_PROFILE_SOURCES)', file=sys.stderr)
+        print(f'make_profile_tables: no source folder {a.sources}', file=sys.stderr)
         return 2
     data = os.path.join(ROOT, 'data', 'profili')
     expected = os.path.join(ROOT, 'tests', 'data', 'profili_attesi.csv')

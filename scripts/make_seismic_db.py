@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """The seismic hazard database of the site dialog, data/DatiSismici.db, and its README.
 
-Reads, as data only, from the hazard source folder (DUNOR_HAZARD_SOURCES, else ../shared/hazard):
+Reads, as data only, from the hazard source folder (--sources, else ../shared/hazard or
+../../shared/hazard beside the repository):
 
     NTC2008.tsv   the national hazard grid: DATABASE (node ID), Lon, Lat, then ag [g/10], F0,
                   Tc* [s] for the return periods 30 … 2475 years (10 751 rows)
     Comuni.tsv    ISTAT, NOME, LON, LAT: one row per municipality seat, in list order
     Isole.tsv     ISOLA and the 27 values of the grid's order: the twenty islands in list order
+    Isole-Comuni.tsv  ISTAT, NOME, GRUPPO, ISOLA, ALTRE_ISOLE: the municipalities whose seat lies
+                  on one of those islands, with the island of the seat
 
-A missing Comuni.tsv or Isole.tsv gives an empty table (said on the output and in the README).
+A missing Comuni.tsv, Isole.tsv or Isole-Comuni.tsv gives an empty table (said on the output and
+in the README). Isole-Comuni.tsv is refused, naming the line, when its island is not one of the
+twenty or its ISTAT code and name are not a row of Comuni.tsv.
 The grid is refused, naming the line, unless it has 10 751 unique IDs, 29 numbers a row and
 positive ag, F0, Tc*, and unless its IDs follow the row and column rule R = ID div 222,
 C = ID mod 222: every east neighbour (ID + 1) lies 0.05–0.09° east within 0.01° of latitude,
@@ -18,11 +23,13 @@ Tables, created in this order with their rows in source order:
     Comuni   (N, ISTAT, NOME, LON, LAT)
     DatiSism (K, ID, LON, LAT, R, C, AG30, F030, TC30, … AG2475, F02475, TC2475)
     Isole    (N, AG30 … TC2475)
+    IsoleComuni (ISTAT, N)   N: the island's place in the list
 with unique indexes on DatiSism (ID) and (R, C).
 
     make_seismic_db.py            write data/DatiSismici.db and data/DatiSismici.README
     make_seismic_db.py --check    build into a temporary folder and compare every table row by
-                                  row, and the README
+                                  row, and the README; without a source folder beside the
+                                  repository (and no --sources) it says that it checks nothing
 """
 
 import argparse
@@ -40,7 +47,7 @@ NUM_NODI = 10751
 ISOLE = ["Arcipelago Toscano", "Isole Egadi", "Pantelleria", "Sardegna", "Lampedusa", "Linosa",
          "Ponza", "Palmarola", "Zannone", "Ventotene", "Santo Stefano", "Ustica", "Tremiti",
          "Alicudi", "Filicudi", "Panarea", "Stromboli", "Lipari", "Vulcano", "Salina"]
-TABELLE = ['Comuni', 'DatiSism', 'Isole']
+TABELLE = ['Comuni', 'DatiSism', 'Isole', 'IsoleComuni']
 
 
 class Rifiuto(Exception):
@@ -48,15 +55,12 @@ class Rifiuto(Exception):
 
 
 def default_sources():
-    env = os.environ.get('DUNOR_HAZARD_SOURCES')
-    if env:
-        return env
+    """The hazard source folder beside the repository (a clone's or a worktree's), or None."""
     for cand in (os.path.join(ROOT, '..', 'shared', 'hazard'),
-                 os.path.join(ROOT, '..', '..', 'shared', 'hazard'),
-                 '/work/shared/hazard'):
+                 os.path.join(ROOT, '..', '..', 'shared', 'hazard')):
         if os.path.isdir(cand):
             return os.path.abspath(cand)
-    return os.path.join(ROOT, '..', 'shared', 'hazard')
+    return None
 
 
 def righe_tsv(path):
@@ -158,6 +162,29 @@ def leggi_isole(path):
     return isole
 
 
+def leggi_isole_comuni(path, comuni):
+    """(ISTAT, N) of every municipality on an island, in file order."""
+    intestazione, righe = righe_tsv(path)
+    if intestazione != ['ISTAT', 'NOME', 'GRUPPO', 'ISOLA', 'ALTRE_ISOLE']:
+        raise Rifiuto(f'{path}:1: header {intestazione} is not ISTAT, NOME, GRUPPO, ISOLA, ALTRE_ISOLE')
+    nomi = {c[0]: c[1] for c in comuni}
+    visti = {}
+    righe_isole = []
+    for n, campi in righe:
+        if len(campi) != 5:
+            raise Rifiuto(f'{path}:{n}: not ISTAT, NOME, GRUPPO, ISOLA, ALTRE_ISOLE')
+        istat, nome, isola = campi[0], campi[1], campi[3]
+        if isola not in ISOLE:
+            raise Rifiuto(f'{path}:{n}: "{isola}" is not one of the twenty islands')
+        if nomi.get(istat) != nome:
+            raise Rifiuto(f'{path}:{n}: {istat} {nome} is not a municipality of Comuni.tsv')
+        if istat in visti:
+            raise Rifiuto(f'{path}:{n}: {istat} again (first on line {visti[istat]})')
+        visti[istat] = n
+        righe_isole.append((istat, ISOLE.index(isola) + 1))
+    return righe_isole
+
+
 def leggi_sorgenti(src):
     nodi = leggi_griglia(os.path.join(src, 'NTC2008.tsv'))
     note = []
@@ -167,12 +194,16 @@ def leggi_sorgenti(src):
     isole = leggi_isole(p) if os.path.exists(p) else None
     if comuni is None:
         note.append('Comuni.tsv is not in the sources: the table Comuni is empty.')
+    p = os.path.join(src, 'Isole-Comuni.tsv')
+    isole_comuni = leggi_isole_comuni(p, comuni or []) if os.path.exists(p) else None
     if isole is None:
         note.append('Isole.tsv is not in the sources: the table Isole is empty.')
-    return nodi, comuni or [], isole or [], note
+    if isole_comuni is None:
+        note.append('Isole-Comuni.tsv is not in the sources: the table IsoleComuni is empty.')
+    return nodi, comuni or [], isole or [], isole_comuni or [], note
 
 
-def scrivi_db(file, nodi, comuni, isole):
+def scrivi_db(file, nodi, comuni, isole, isole_comuni):
     if os.path.exists(file):
         os.remove(file)
     con = sqlite3.connect(file)
@@ -183,6 +214,7 @@ def scrivi_db(file, nodi, comuni, isole):
         con.execute('CREATE TABLE DatiSism (K INTEGER NOT NULL, ID INTEGER NOT NULL, LON REAL NOT NULL, '
                     f'LAT REAL NOT NULL, R INTEGER NOT NULL, C INTEGER NOT NULL, {valori})')
         con.execute(f'CREATE TABLE Isole (N INTEGER NOT NULL, {valori})')
+        con.execute('CREATE TABLE IsoleComuni (ISTAT TEXT NOT NULL, N INTEGER NOT NULL)')
         con.executemany('INSERT INTO Comuni VALUES (?, ?, ?, ?, ?)',
                         [(k, *c) for k, c in enumerate(comuni, start=1)])
         segnaposto = ', '.join('?' * (6 + len(COLONNE_VALORI)))
@@ -192,6 +224,7 @@ def scrivi_db(file, nodi, comuni, isole):
         segnaposto = ', '.join('?' * (1 + len(COLONNE_VALORI)))
         con.executemany(f'INSERT INTO Isole VALUES ({segnaposto})',
                         [(k, *v) for k, v in enumerate(isole, start=1)])
+        con.executemany('INSERT INTO IsoleComuni VALUES (?, ?)', isole_comuni)
         con.execute('CREATE UNIQUE INDEX DatiSism_ID ON DatiSism (ID)')
         con.execute('CREATE UNIQUE INDEX DatiSism_RC ON DatiSism (R, C)')
         con.commit()
@@ -200,7 +233,7 @@ def scrivi_db(file, nodi, comuni, isole):
         con.close()
 
 
-def readme(nodi, comuni, isole, note):
+def readme(nodi, comuni, isole, isole_comuni, note):
     r = [nd[1] // 222 for nd in nodi]
     c = [nd[1] % 222 for nd in nodi]
     testo = f"""DatiSismici.db: the seismic hazard database of the site dialog ("Parametri Sismici").
@@ -219,6 +252,9 @@ Tables (columns in this order; the program reads them by position and by name):
   0.045–0.055° south within 0.01° of longitude. Unique indexes on (ID) and (R, C).
 - Isole (N, AG30 … TC2475): {len(isole)} islands; N is the place in the list "Arcipelago Toscano",
   "Isole Egadi", … "Salina".
+- IsoleComuni (ISTAT, N): {len(isole_comuni)} municipalities whose seat lies on one of those islands,
+  outside the grid (Sardinia, Elba, the Aeolian islands …), with the island's N; the dialog gives
+  them the island's values when they are chosen by name or code.
 """
     if note:
         testo += '\nNot in the sources when this file was written:\n' + ''.join(f'- {n}\n' for n in note)
@@ -235,16 +271,20 @@ Sources and licences:
   CC BY 3.0 IT, the package MIT); seat coordinates from opendatasicilia/comuni-italiani
   (dati/coordinate.csv, commit 113ba4738876b6c54c05ba7795cba8d187b3f7ab; no licence file), with
   the fixes and omissions listed in the source folder's README-Comuni.md.
-- Isole.tsv: Allegato B, Tabella 2 of the same decree (an act of the State).
+- Isole.tsv: Allegato B, Tabella 2 of the same decree (an act of the State), as transcribed in a
+  public repository (fabio-duronio/geohub-sismasite, index.html, ISLAND_TABLE; ag multiplied back
+  to g/10); only the numbers and the island names were taken.
+- Isole-Comuni.tsv: the municipalities of Comuni.tsv (same sources and licences) whose seat lies on
+  a Tabella 2 island, mapped in the source folder (see its README-Isole.md).
 """
     return testo
 
 
 def costruisci(cartella, src):
-    nodi, comuni, isole, note = leggi_sorgenti(src)
-    scrivi_db(os.path.join(cartella, 'DatiSismici.db'), nodi, comuni, isole)
+    nodi, comuni, isole, isole_comuni, note = leggi_sorgenti(src)
+    scrivi_db(os.path.join(cartella, 'DatiSismici.db'), nodi, comuni, isole, isole_comuni)
     with open(os.path.join(cartella, 'DatiSismici.README'), 'w', encoding='utf-8', newline='\n') as f:
-        f.write(readme(nodi, comuni, isole, note))
+        f.write(readme(nodi, comuni, isole, isole_comuni, note))
     return note
 
 
@@ -253,7 +293,9 @@ def contenuto(file):
     con = sqlite3.connect(f'file:{file}?mode=ro', uri=True)
     try:
         schema = con.execute("SELECT type, name, sql FROM sqlite_master ORDER BY type, name").fetchall()
-        tabelle = {t: con.execute(f'SELECT * FROM {t} ORDER BY rowid').fetchall() for t in TABELLE}
+        presenti = {r[0] for r in con.execute("SELECT name FROM sqlite_master WHERE type = 'table'")}
+        tabelle = {t: con.execute(f'SELECT * FROM {t} ORDER BY rowid').fetchall() if t in presenti else None
+                   for t in TABELLE}
     finally:
         con.close()
     return schema, tabelle
@@ -269,6 +311,9 @@ def confronta(nuovo, vecchio):
         difetti.append('the schema of data/DatiSismici.db is not what the script writes')
     for t in TABELLE:
         a, b = t1[t], t2[t]
+        if b is None:
+            difetti.append(f'table {t} is missing from data/DatiSismici.db')
+            continue
         if len(a) != len(b):
             difetti.append(f'table {t}: {len(b)} rows, the script writes {len(a)}')
         for k, (x, y) in enumerate(zip(a, b), start=1):
@@ -281,11 +326,22 @@ def confronta(nuovo, vecchio):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--check', action='store_true', help='rebuild into a temporary folder and compare')
-    ap.add_argument('--sources', default=default_sources())
+    ap.add_argument('--sources', help='the hazard source folder (default: ../shared/hazard or '
+                    '../../shared/hazard beside the repository)')
     ap.add_argument('--out', default=os.path.join(ROOT, 'data'), help='folder of the written files')
     a = ap.parse_args()
+    if a.sources is None:
+        a.sources = default_sources()
+        if a.sources is None:
+            if a.check:
+                print('make_seismic_db: --check skipped, NOTHING CHECKED: no hazard source folder '
+                      'beside the repository (../shared/hazard); give one with --sources')
+                return 0
+            print('make_seismic_db: no hazard source folder beside the repository (../shared/hazard); '
+                  'give one with --sources', file=sys.stderr)
+            return 2
     if not os.path.isdir(a.sources):
-        print(f'make_seismic_db: no source folder {a.sources} (set DUNOR_HAZARD_SOURCES)', file=sys.stderr)
+        print(f'make_seismic_db: no source folder {a.sources}', file=sys.stderr)
         return 2
     try:
         if a.check:

@@ -1,10 +1,13 @@
 #include "dialogs/sismica/archivio_sismico.h"
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string_view>
 
 #include "platform/db/database.h"
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
 
 namespace dunor {
@@ -25,6 +28,11 @@ double NodoSismico::campo(int posizione) const {
             if (posizione >= 6 && posizione <= 5 + kValoriPeriodi) return Valori[posizione - 6];
             rt::raise(rt::kSubscript, "DatiSism field " + std::to_string(posizione) + " outside 1..32");
     }
+}
+
+bool NelCampo(double v, const CampoValori& c) {
+    if (!std::isfinite(v)) return false;
+    return (c.Escluso ? v > c.Min : v >= c.Min) && v <= c.Max;
 }
 
 namespace {
@@ -70,6 +78,26 @@ ComuneSismico leggi_comune(const platform::db::Statement& s) {
     return {s.column_text(1), s.column_text(2), s.column_double(3), s.column_double(4)};
 }
 
+// A refused value as the message names it: "AG475 = -4,4E+125", "LON non finito".
+std::string testo_rifiutato(const std::string& nome, double v) {
+    return std::isfinite(v) ? nome + " = " + rt::number_text(v) : nome + " non finito";
+}
+
+// The first of the 27 values outside its range; empty when all are in.
+std::string valore_rifiutato(const ValoriPeriodi& v) {
+    for (int k = 0; k < kValoriPeriodi; ++k) {
+        const CampoValori& campo = k % 3 == 0 ? kCampoAg : k % 3 == 1 ? kCampoF0 : kCampoTc;
+        if (!NelCampo(v[k], campo)) return testo_rifiutato(nome_valore(k), v[k]);
+    }
+    return {};
+}
+
+std::string coordinate_rifiutate(double lon, double lat) {
+    if (!NelCampo(lon, kCampoLon)) return testo_rifiutato("LON", lon);
+    if (!NelCampo(lat, kCampoLat)) return testo_rifiutato("LAT", lat);
+    return {};
+}
+
 }  // namespace
 
 struct ArchivioSismico::Connessione {
@@ -96,7 +124,10 @@ ArchivioSismico ArchivioSismico::Apri(const std::string& file) {
         return std::move(a);
     };
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || !c->db.open_read_only(file)) return rifiuta(file);
+    // An empty file would open as an empty database and be reported by its first missing table.
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec ||
+        !c->db.open_read_only(file))
+        return rifiuta(file);
 
     std::vector<std::string> valori;
     for (int k = 0; k < kValoriPeriodi; ++k) valori.push_back(nome_valore(k));
@@ -129,6 +160,52 @@ ArchivioSismico ArchivioSismico::Apri(const std::string& file) {
     auto comuni = c->db.prepare("SELECT * FROM Comuni ORDER BY rowid");
     while (comuni.step()) a.comuni_.push_back(leggi_comune(comuni));
     if (!comuni.error().empty()) return rifiuta(file + " (" + comuni.error() + ")");
+
+    // Every value is checked once here: a value the search or the averaging cannot use (not
+    // finite, beyond single precision, or absurd) would otherwise reach the results unseen.
+    const auto danneggiato = [&](const std::string& dove) {
+        a.nodi_.clear();
+        a.comuni_.clear();
+        a.errore_ = kArchivioDanneggiato + file + " (" + dove + ")";
+        return std::move(a);
+    };
+    for (const NodoSismico& n : a.nodi_) {
+        std::string v = coordinate_rifiutate(n.LON, n.LAT);
+        if (v.empty()) v = valore_rifiutato(n.Valori);
+        if (!v.empty()) return danneggiato("DatiSism, ID " + std::to_string(n.ID) + ": " + v);
+    }
+    for (const ComuneSismico& m : a.comuni_)
+        if (const std::string v = coordinate_rifiutate(m.LON, m.LAT); !v.empty())
+            return danneggiato("Comuni, ISTAT " + m.ISTAT + ": " + v);
+    auto isole = c->db.prepare("SELECT * FROM Isole ORDER BY rowid");
+    while (isole.step()) {
+        const std::int64_t n = isole.column_int(0);
+        ValoriPeriodi v{};
+        for (int k = 0; k < kValoriPeriodi; ++k) v[k] = isole.column_double(1 + k);
+        if (n < 1 || n > static_cast<std::int64_t>(kNomiIsole.size()))
+            return danneggiato("Isole, N = " + std::to_string(n));
+        if (const std::string r = valore_rifiutato(v); !r.empty())
+            return danneggiato("Isole, N = " + std::to_string(n) + ": " + r);
+    }
+    if (!isole.error().empty()) return rifiuta(file + " (" + isole.error() + ")");
+
+    // The municipalities on the islands, when the table is there (older files lack it).
+    std::vector<std::string> colonne;
+    if (c->db.table_columns("IsoleComuni", &colonne)) {
+        if (const std::string m = colonna_mancante("IsoleComuni", colonne, {"ISTAT", "N"}); !m.empty())
+            return rifiuta(m);
+        std::map<std::string, int> per_istat;
+        auto righe = c->db.prepare("SELECT * FROM IsoleComuni ORDER BY rowid");
+        while (righe.step()) {
+            const std::int64_t n = righe.column_int(1);
+            if (n < 1 || n > static_cast<std::int64_t>(kNomiIsole.size()))
+                return danneggiato("IsoleComuni, ISTAT " + righe.column_text(0) + ": N = " + std::to_string(n));
+            per_istat[righe.column_text(0)] = static_cast<int>(n);
+        }
+        if (!righe.error().empty()) return rifiuta(file + " (" + righe.error() + ")");
+        for (ComuneSismico& m : a.comuni_)
+            if (const auto it = per_istat.find(m.ISTAT); it != per_istat.end()) m.Isola = it->second;
+    }
 
     a.db_ = std::move(c);
     return a;

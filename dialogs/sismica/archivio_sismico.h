@@ -4,9 +4,11 @@
 //   Comuni   (N, ISTAT, NOME, LON, LAT)            one row per municipality, in list order
 //   DatiSism (K, ID, LON, LAT, R, C, 27 values)    one row per node of the hazard grid
 //   Isole    (N, 27 values)                        one row per island, N = 1 … 20
-// where the 27 values are ag [g/10], F0 and Tc* [s] for each of the nine return periods.
-// DatiSism and Comuni are loaded whole, in table order, once per opening; single nodes and the
-// island rows are read through prepared statements with the number as a parameter.
+// and, when present, IsoleComuni (ISTAT, N): the municipalities whose seat lies on one of the
+// islands outside the grid, with the island's N; where the 27 values are ag [g/10], F0 and Tc* [s] for each of the nine return periods.
+// DatiSism, Comuni, Isole and IsoleComuni are read whole, in table order, once per opening, and
+// every value checked against the ranges of the national grid; single nodes and the island rows
+// are then read through prepared statements with the number as a parameter.
 #include <array>
 #include <memory>
 #include <optional>
@@ -40,11 +42,30 @@ struct ComuneSismico {
     std::string ISTAT;  // shown unchanged ("028001")
     std::string NOME;
     double LON = 0, LAT = 0;
+    int Isola = 0;  // N of the island of its seat (IsoleComuni), 0 when the grid covers it
 };
 
 // The message of a database that cannot be opened or lacks a table or column; followed by the
 // file or by the missing name.
 inline constexpr const char* kArchivioNonApribile = "Impossibile aprire l'archivio dei dati sismici: ";
+// The message of a database whose values are not those of a hazard grid (not finite, or outside
+// the ranges below); followed by the file and, in brackets, the first value refused.
+inline constexpr const char* kArchivioDanneggiato = "L'archivio dei dati sismici è danneggiato: ";
+
+// The ranges every value of the database must lie in: the box of the national grid and of the
+// islands outside it, with a margin; ag up to 1 g, F0 and Tc* well beyond the grid's own spread
+// (ag 0.09 … 6.25 g/10, F0 2.2 … 3.27, Tc* 0.1 … 0.6 s).
+struct CampoValori {
+    double Min, Max;  // Min excluded when Escluso, Max included
+    bool Escluso;
+};
+inline constexpr CampoValori kCampoLon{6.0, 19.0, false}, kCampoLat{35.0, 48.0, false};
+inline constexpr CampoValori kCampoAg{0.0, 10.0, true}, kCampoF0{1.0, 5.0, false}, kCampoTc{0.0, 1.0, true};
+// Whether v is a finite number within the range.
+bool NelCampo(double v, const CampoValori& c);
+// A coordinate typed into the dialog: inside the box above (and finite).
+inline bool LongitudineAmmessa(double v) { return NelCampo(v, kCampoLon); }
+inline bool LatitudineAmmessa(double v) { return NelCampo(v, kCampoLat); }
 
 class ArchivioSismico {
 public:

@@ -65,6 +65,8 @@ RigaGridRis valori_grid(const StatoDatiSismici& s) {
 
 }  // namespace
 
+std::string TestoFattore(double v) { return rt::format_number(v, "0.###"); }
+
 RigaGridRis SimboliGridRis(int tipo) {
     RigaGridRis r = {"T_R [anni]", "S_S", "S_T", "C_C", "a_g [g/10]", "F_o",
                      "T_c* [s]", "a_max [g/10]", "T_B", "T_C", "T_D"};
@@ -126,7 +128,7 @@ std::vector<std::string> CalcolaDaValoriSito(StatoDatiSismici& s) {
             s.QElastico = 1 / s.Eta;
             if (tipo == kElasticoOrizz) {
                 t.EtaElastico = eta_testo(s.Eta);
-                t.QElastico = rt::number_text(std::max(s.QElastico, 1.0));
+                t.QElastico = TestoFattore(std::max(s.QElastico, 1.0));
             }
         }
     } else if (tipo == kInelasticoOrizz) {
@@ -134,15 +136,15 @@ std::vector<std::string> CalcolaDaValoriSito(StatoDatiSismici& s) {
         s.Q = std::clamp(s.KR * q0, 1.0, 6.0);
         s.Q0 = std::clamp(q0, 1.0, 6.0);
         s.EtaInelastico = 1 / s.Q;
-        t.Q = rt::number_text(s.Q);
-        t.Q0 = rt::number_text(s.Q0);
+        t.Q = TestoFattore(s.Q);
+        t.Q0 = TestoFattore(s.Q0);
         t.EtaInelastico = eta_testo(s.EtaInelastico);
     } else if (tipo == kVerticale) {
         if (codice(s.StatoLimite) == "SLD") s.QVerticale = 1;
         else if (codice(s.StatoLimite) == "SLV") s.QVerticale = 1.5;
         s.QVerticale = std::clamp(s.QVerticale, 1.0, 1.5);
         s.EtaVerticale = 1 / s.QVerticale;
-        t.QVerticale = rt::number_text(s.QVerticale);
+        t.QVerticale = TestoFattore(s.QVerticale);
         t.EtaVerticale = eta_testo(s.EtaVerticale);
     }
 

@@ -87,6 +87,10 @@ std::vector<std::string> CalcolaParametriSismici(StatoDatiSismici& s, const Arch
 // The same after the search: from the values per return period already in `s.Media`.
 std::vector<std::string> CalcolaDaValoriSito(StatoDatiSismici& s);
 
+// The text of a behaviour factor as the dialog writes it into its box: at most three decimals
+// ("1,5", "1,875", "1,818", "6").
+std::string TestoFattore(double v);
+
 // The symbols and tooltips of GridRis row 0 for a kind (header of column 0: "Periodo di ritorno").
 RigaGridRis SimboliGridRis(int tipo);
 RigaGridRis TooltipGridRis(int tipo);

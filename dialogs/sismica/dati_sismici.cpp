@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/comandi.h"
@@ -9,6 +10,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "dialogs/sismica/simboli_griglie.h"
+#include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -65,6 +67,27 @@ void piccolo(Grid& g, int r, int c) {
 }
 
 void abilita(Control& c, bool v) { c.SetEnabled(v); }
+
+// A factor box's number; a text too large for a double reads as an infinity (then limited).
+double numero_casella(const std::string& testo) {
+    try {
+        return rt::typed_number(testo);
+    } catch (const rt::Error&) {
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+// The value a factor box holds: the record's own, unrounded, while the box shows it as the
+// dialog writes it; otherwise the number typed.
+double valore_fattore(const TextBox& t, double registrato) {
+    return t.Text() == TestoFattore(registrato) ? registrato : numero_casella(t.Text());
+}
+
+// A result written into a factor box only when it differs from the number shown, so that a text
+// being typed ("2,") keeps its caret and its characters.
+void scrivi_fattore(TextBox& t, const std::string& testo) {
+    if (numero_casella(t.Text()) != numero_casella(testo)) t.SetText(testo);
+}
 
 }  // namespace
 
@@ -316,14 +339,14 @@ void DatiSismici::Collega() {
         Coordinate_Change();
     };
     txtLON.LostFocus = txtLAT.LostFocus = [this] {
-        if (s_.Ricerca.PuntoNonValido == 1) MsgBox(s_.Ricerca.MessaggioErrore);
+        if (s_.Ricerca.PuntoNonValido == 1 && s_.Sito.Ricerca != kRicercaIsole) MsgBox(s_.Ricerca.MessaggioErrore);
     };
     for (TextBox* t : {&txtLAT, &txtLON, &txtCsi, &txtVitaNom, &txtTvibr})
         t->GotFocus = [t] {
             t->SetSelStart(0);
             t->SetSelLength(static_cast<int>(rt::len(t->Text())));
         };
-    for (TextBox* t : {&txtCsi, &txtVitaNom, &txtTvibr, &txtCellaDati})
+    for (TextBox* t : {&txtLON, &txtLAT, &txtCsi, &txtVitaNom, &txtTvibr, &txtCellaDati})
         t->KeyPress = [t](int& key) { FiltroTastoNumerico(t->Text(), t->SelStart(), key); };
 
     picCartina.MouseMove = [this](int, int, float x, float y) {
@@ -366,28 +389,47 @@ void DatiSismici::Collega() {
         s_.Csi = txtCsi.Text();
         ChiediRicalcolo();
     };
-    // The factor boxes: a value outside its limits is written back at the limit.
+    // The factor boxes: a value outside its limits is written back at the limit. Each is an input
+    // of the recalculation. Of q and q0 the one typed leads (Option1: q, Option2: q0; with
+    // neither chosen, the one the user types into) and the other follows it, q = KR · q0.
     const auto limitato = [](TextBox& t, double v, double lo, double hi) {
         const double x = std::clamp(v, lo, hi);
-        if (x != rt::typed_number(t.Text())) t.SetText(rt::number_text(x));
+        if (x != v) t.SetText(TestoFattore(x));
         return x;
     };
     txt_q_EO.Change = [this, limitato] {
-        const double v = limitato(txt_q_EO, rt::typed_number(txt_q_EO.Text()), 1, 1e300);
+        Azione a(*this);
+        const double v = limitato(txt_q_EO, valore_fattore(txt_q_EO, s_.QElastico), 1, 1e300);
         s_.QElastico = v;
         lb_eta_EO.SetCaption(rt::format_number(1 / v, " = 0.000"));
+        ChiediRicalcolo();
     };
     txt_q_IO.Change = [this, limitato] {
-        const double q = limitato(txt_q_IO, rt::typed_number(txt_q_IO.Text()), 1, 6);
+        const bool dall_utente = profondita_ == 0;
+        Azione a(*this);
+        const double q = limitato(txt_q_IO, valore_fattore(txt_q_IO, s_.Q), 1, 6);
         s_.Q = q;
         s_.EtaInelastico = 1 / q;
         lb_eta_IO.SetCaption(rt::format_number(1 / q, " = 0.000"));
+        if (Caricato() && (Option1.Value() || (!Option2.Value() && dall_utente))) {
+            s_.Q0 = s_.Q / s_.KR;
+            txt_qo_IO.SetText(TestoFattore(s_.Q0));
+        }
+        ChiediRicalcolo();
     };
     txt_qo_IO.Change = [this, limitato] {
-        s_.Q0 = limitato(txt_qo_IO, rt::typed_number(txt_qo_IO.Text()), 1, 6);
+        const bool dall_utente = profondita_ == 0;
+        Azione a(*this);
+        s_.Q0 = limitato(txt_qo_IO, valore_fattore(txt_qo_IO, s_.Q0), 1, 6);
+        if (Caricato() && (Option2.Value() || (!Option1.Value() && dall_utente))) {
+            s_.Q = std::clamp(s_.KR * s_.Q0, 1.0, 6.0);
+            txt_q_IO.SetText(TestoFattore(s_.Q));
+        }
+        ChiediRicalcolo();
     };
     txt_q_PV.Change = [this, limitato] {
-        double q = rt::typed_number(txt_q_PV.Text());
+        Azione a(*this);
+        double q = valore_fattore(txt_q_PV, s_.QVerticale);
         const std::string codice = s_.StatoLimite.substr(0, 3);
         if (codice == "SLD") q = 1;
         if (codice == "SLV") q = 1.5;
@@ -395,16 +437,25 @@ void DatiSismici::Collega() {
         s_.QVerticale = q;
         s_.EtaVerticale = 1 / q;
         lb_eta_PV.SetCaption(rt::format_number(1 / q, " = 0.000"));
+        ChiediRicalcolo();
     };
     chkRegolarita.Click = [this] {
+        Azione a(*this);
         s_.KR = chkRegolarita.Value() == vbChecked ? 1 : 0.8;
         Regolarita(!Option2.Value());
+        ChiediRicalcolo();
     };
     Option1.Click = [this] {
+        Azione a(*this);
         s_.KR = chkRegolarita.Value() == vbChecked ? 1 : 0.8;
         Regolarita(true);
+        ChiediRicalcolo();
     };
-    Option2.Click = [this] { Regolarita(false); };
+    Option2.Click = [this] {
+        Azione a(*this);
+        Regolarita(false);
+        ChiediRicalcolo();
+    };
 
     GridDati.Click = [this] { ApriEditorCella(false); };
     GridDati.DblClick = [this] { ApriEditorCella(true); };
@@ -490,7 +541,7 @@ void DatiSismici::Esegui() {
 
 void DatiSismici::Cerca() {
     const SitoSismico& sito = s_.Sito;
-    if (sito.Longitudine == 0 || sito.Latitudine == 0) return;
+    if (!SitoDaCercare(sito)) return;
     ++ricerche_;
     std::vector<std::string> messaggi;
     if (CelleComplete()) {
@@ -544,14 +595,14 @@ void DatiSismici::MostraRisultati() {
     lb_ZS.SetCaption(s_.RisultatiValidi ? t.Zona : std::string());
     if (!s_.RisultatiValidi) return;
     if (s_.TipoSpettro == kElasticoOrizz) {
-        if (!t.QElastico.empty()) txt_q_EO.SetText(t.QElastico);
+        if (!t.QElastico.empty()) scrivi_fattore(txt_q_EO, t.QElastico);
         lb_eta_EO.SetCaption(t.EtaElastico);
     } else if (s_.TipoSpettro == kInelasticoOrizz) {
-        txt_q_IO.SetText(t.Q);
-        txt_qo_IO.SetText(t.Q0);
+        scrivi_fattore(txt_q_IO, t.Q);
+        scrivi_fattore(txt_qo_IO, t.Q0);
         lb_eta_IO.SetCaption(t.EtaInelastico);
     } else if (s_.TipoSpettro == kVerticale) {
-        txt_q_PV.SetText(t.QVerticale);
+        scrivi_fattore(txt_q_PV, t.QVerticale);
         lb_eta_PV.SetCaption(t.EtaVerticale);
     }
 }
@@ -748,14 +799,17 @@ void DatiSismici::opzInput_Click(int index) {
     } else if (index == 3) {
         sblocca(cmbIsole);
         blocca_coordinate();
-        if (cmbIsole.ListIndex() >= 0) ChiediRicerca();
     }
-    if (Caricato() && s_.Sito.Longitudine != 0 && s_.Sito.Latitudine != 0) ChiediRicerca();
+    if (!Caricato()) return;
+    // The way of input decides what the site is: nothing shown may belong to the previous way.
+    if (SitoDaCercare(s_.Sito)) ChiediRicerca();
+    else if (s_.Ricerca.Eseguita) SitoAzzerato();
 }
 
 void DatiSismici::ScriviCoordinate(int posizione, bool disabilita_ricerca) {
     if (posizione < 0 || posizione >= static_cast<int>(archivio_.Comuni().size())) return;
     const ComuneSismico& c = archivio_.Comuni()[posizione];
+    s_.Sito.IsolaComune = c.Isola;
     if (disabilita_ricerca) ricerca_abilitata_ = false;
     txtLON.SetText(rt::format_number(c.LON, "0.000"));
     ricerca_abilitata_ = true;
@@ -772,14 +826,16 @@ void DatiSismici::Comune_Click(bool istat) {
     ScriviCoordinate(p, true);
     altra.SetListIndex(p);
     if (istat) Lb_NomeIstat.SetCaption(archivio_.Comuni()[p].NOME);
-    if (Caricato() && s_.Sito.Longitudine != 0 && s_.Sito.Latitudine != 0) ChiediRicerca();
+    if (Caricato() && SitoDaCercare(s_.Sito)) ChiediRicerca();
 }
 
 void DatiSismici::Coordinate_Change() {
     s_.Sito.Longitudine = LeggiCoordinata(txtLON.Text());
     s_.Sito.Latitudine = LeggiCoordinata(txtLAT.Text());
     if (!Caricato() || !ricerca_abilitata_) return;
-    if (s_.Sito.Longitudine != 0 && s_.Sito.Latitudine != 0) ChiediRicerca();
+    // An island's values do not depend on the coordinates left in the boxes.
+    if (s_.Sito.Ricerca == kRicercaIsole) return;
+    if (SitoDaCercare(s_.Sito)) ChiediRicerca();
     else if (s_.Ricerca.Eseguita) SitoAzzerato();
 }
 
@@ -817,14 +873,17 @@ void DatiSismici::AbilitaSpettro() {
 }
 
 void DatiSismici::Regolarita(bool option1) {
+    // The record takes the derived factor first, so that the box's own Change keeps it unrounded.
     if (option1) {
         txt_q_IO.SetEnabled(true);
         txt_qo_IO.SetEnabled(false);
-        txt_qo_IO.SetText(rt::number_text(s_.Q / s_.KR));
+        s_.Q0 = s_.Q / s_.KR;
+        txt_qo_IO.SetText(TestoFattore(s_.Q0));
     } else {
         txt_qo_IO.SetEnabled(true);
         txt_q_IO.SetEnabled(false);
-        txt_q_IO.SetText(rt::number_text(s_.KR * s_.Q0));
+        s_.Q = s_.KR * s_.Q0;
+        txt_q_IO.SetText(TestoFattore(s_.Q));
     }
 }
 
@@ -877,7 +936,7 @@ void DatiSismici::txtCellaDati_Change() {
 void DatiSismici::MostraPunti() {
     picPunti.cls();
     DisegnaCartina();
-    if (!s_.Ricerca.Valida) return;
+    if (!s_.Ricerca.Valida || s_.Ricerca.Isole) return;  // an island's values have no grid points
     const auto& p = s_.Ricerca.DatiPunti;
     double lon_min = p[0].LON, lat_min = p[0].LAT;
     for (const NodoSismico& n : p) {

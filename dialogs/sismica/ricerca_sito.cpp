@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/format.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -33,7 +35,24 @@ double DistanzaSito(double lon_p, double lat_p, double lon_s, double lat_s) {
     return kRaggioTerra * std::atan(std::sqrt(1.0 / (c * c) - 1.0));
 }
 
-double LeggiCoordinata(std::string_view testo) { return rt::typed_number(testo); }
+double LeggiCoordinata(std::string_view testo) {
+    try {
+        return rt::typed_number(testo);
+    } catch (const rt::Error&) {
+        return std::numeric_limits<double>::quiet_NaN();  // too large for a double
+    }
+}
+
+int IsolaDelSito(const SitoSismico& sito) {
+    if (sito.Ricerca == kRicercaIsole) return sito.PosizioneIsola >= 0 ? sito.PosizioneIsola + 1 : 0;
+    if (sito.Ricerca == 1 || sito.Ricerca == 2) return std::max(sito.IsolaComune, 0);
+    return 0;
+}
+
+bool SitoDaCercare(const SitoSismico& sito) {
+    if (sito.Ricerca == kRicercaIsole) return IsolaDelSito(sito) > 0;
+    return IsolaDelSito(sito) > 0 || (sito.Longitudine != 0 && sito.Latitudine != 0);
+}
 
 std::optional<NodoVicino> NodoPiuVicino(const std::vector<NodoSismico>& nodi, double lon, double lat) {
     std::optional<NodoVicino> vicino;
@@ -73,19 +92,30 @@ bool CellaContiene(const NodoSismico& p1, const NodoSismico& p2, const NodoSismi
 
 EsitoRicerca Ricerca4P(const ArchivioSismico& archivio, const SitoSismico& sito) {
     EsitoRicerca e;
-    const double lon = sito.Longitudine, lat = sito.Latitudine;
-    if (lon == 0 || lat == 0) return e;
+    if (!SitoDaCercare(sito)) return e;
     e.Eseguita = true;
-    e.Isole = sito.Ricerca == kRicercaIsole;
+    // The islands outside the grid have one set of values each, wherever the site lies on them:
+    // the coordinates (of the boxes, or of a seat far from every node) play no part.
+    if (const int isola = IsolaDelSito(sito); isola > 0) {
+        e.Isole = true;
+        e.Isola = archivio.Isola(isola);
+        e.Valida = e.Isola.has_value();
+        return e;
+    }
+    const double lon = sito.Longitudine, lat = sito.Latitudine;
     const auto non_valide = [&e] {
         e.PuntoNonValido = 1;
         e.MessaggioErrore = kCoordinateNonValide;
         e.DatiPunti = {};
         return e;
     };
+    if (!LongitudineAmmessa(lon) || !LatitudineAmmessa(lat)) {
+        non_valide();
+        e.MessaggioErrore = kCoordinateFuoriCampo;
+        return e;
+    }
 
     const auto vicino = NodoPiuVicino(archivio.DatiSism(), lon, lat);
-    e.Isola = archivio.Isola(sito.PosizioneIsola + 1);
     const auto p1 = vicino ? archivio.NodoPerID(vicino->ID) : std::nullopt;
     if (!p1) return non_valide();
 
@@ -113,8 +143,7 @@ EsitoRicerca Ricerca4P(const ArchivioSismico& archivio, const SitoSismico& sito)
     }
     if (!trovata) return non_valide();
     for (int k = 0; k < 4; ++k) e.DistanzeKm[k] = DistanzaSito(e.DatiPunti[k].LON, e.DatiPunti[k].LAT, lon, lat);
-    // In island mode the values are the island's: without its row there are none.
-    e.Valida = !e.Isole || e.Isola.has_value();
+    e.Valida = true;
     return e;
 }
 

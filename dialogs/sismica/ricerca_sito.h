@@ -22,8 +22,12 @@ inline constexpr const char* kCoordinateNonValide = "Coordinate del punto non va
 // that a node that coincides with the site is at 0 km.
 double DistanzaSito(double lon_p, double lat_p, double lon_s, double lat_s);
 
+// The message of a typed coordinate outside the box of the grid (LongitudineAmmessa …).
+inline constexpr const char* kCoordinateFuoriCampo =
+    "Coordinate fuori dal campo del reticolo sismico (LON da 6 a 19°, LAT da 35 a 48°)!";
+
 // A coordinate typed into txtLON or txtLAT: the locale's number, else its leading numeric part,
-// else 0.
+// else 0; NaN for a number too large for a double ("1e999"), which no range admits.
 double LeggiCoordinata(std::string_view testo);
 
 // The site the search runs on.
@@ -32,7 +36,14 @@ struct SitoSismico {
     double Latitudine = 0;
     int Ricerca = 0;            // opzInput index: kRicercaIsole takes the island's values
     int PosizioneIsola = -1;    // cmbIsole list position (-1: none)
+    int IsolaComune = 0;        // the chosen municipality's island N (ways 1 and 2), 0 on the grid
 };
+
+// The island row (N) whose values the site takes: the chosen island in island mode, the
+// municipality's island when it is chosen by name or code; 0 when the grid gives the values.
+int IsolaDelSito(const SitoSismico& sito);
+// Whether a search can run: an island to take, or both coordinates non-zero.
+bool SitoDaCercare(const SitoSismico& sito);
 
 // The nearest node of the table: the last of several at the same distance.
 struct NodoVicino {
@@ -47,10 +58,13 @@ std::optional<NodoVicino> NodoPiuVicino(const std::vector<NodoSismico>& nodi, do
 bool CellaContiene(const NodoSismico& p1, const NodoSismico& p2, const NodoSismico& p3,
                    const NodoSismico& p4, double lon, double lat);
 
-// What a search gives. When Eseguita is false no search ran (a coordinate is 0) and the caller
-// keeps what it shows. When Valida is false the search failed: everything derived from a site
-// is emptied and invalid; PuntoNonValido is 1 and MessaggioErrore kCoordinateNonValide when no
-// cell of the grid around the nearest node contains the site.
+// What a search gives. When Eseguita is false no search ran (a coordinate is 0, or island mode
+// without an island) and the caller keeps what it shows. When Valida is false the search failed:
+// everything derived from a site is emptied and invalid; PuntoNonValido is 1 and
+// MessaggioErrore kCoordinateNonValide when the coordinates lie outside the grid's box or no
+// cell of the grid around the nearest node contains the site. A site that takes an island's
+// values runs no grid search: Isole is true, the points are empty, Valida says whether the
+// island row was found.
 struct EsitoRicerca {
     bool Eseguita = false;
     bool Valida = false;
@@ -64,12 +78,12 @@ struct EsitoRicerca {
     std::optional<ValoriPeriodi> Isola;      // the island row (list position + 1), when found
 };
 
-// Ricerca4P: the four points around the site and, in island mode, the island row.
+// Ricerca4P: the four points around the site, or the island row (IsolaDelSito).
 EsitoRicerca Ricerca4P(const ArchivioSismico& archivio, const SitoSismico& sito);
 
 // The texts of Grid4punti, rows 1 … 4 (points 1 … 4), columns 1 … 4: ID ("0"), LON and LAT
-// ("0.000"), distance in metres ("0"); "---" in every cell in island mode; empty cells after a
-// failed search.
+// ("0.000"), distance in metres ("0"); "---" in every cell for an island's values; empty cells
+// after a failed search.
 using RigheGrid4punti = std::array<std::array<std::string, 4>, 4>;
 RigheGrid4punti TestiGrid4punti(const EsitoRicerca& esito);
 

@@ -70,7 +70,8 @@ std::optional<ValoriSLD> AccelerazioneSLD(const StatoDatiSismici& s) {
 std::string ConfermaDatiSismici(StatoDatiSismici& s, const ControlliSismici& c,
                                 const CalcoliEseguiti& eseguiti, bool muro, ScambioSismico& v) {
     // The results on screen belong to the site before the one in the boxes.
-    if (s.Ricerca.Eseguita && !s.Ricerca.Valida) return kCoordinateNonValide;
+    if (s.Ricerca.Eseguita && !s.Ricerca.Valida)
+        return s.Ricerca.MessaggioErrore.empty() ? kCoordinateNonValide : s.Ricerca.MessaggioErrore;
 
     const bool validi = s.RisultatiValidi && s.Limite.Validi;
     const ValoriStatoLimite& l = s.Limite;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,7 +16,10 @@
 #include "common/stato_percorsi.h"
 #include "dialogs/sismica/simboli_griglie.h"
 #include "platform/headless/headless_backend.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "tests/dialogs/sismica/archivio_sintetico_support.h"
+#include "tests/support/temp_root.h"
 
 namespace dunor {
 namespace {
@@ -232,19 +237,204 @@ TEST_F(DialogoSismico, StairPresetsOpenWithoutCalculation) {
     EXPECT_DOUBLE_EQ(ValoriSismici(29).numero(), 0.35);
 }
 
-TEST_F(DialogoSismico, IslandWithoutRowsAndCorruptSlot) {
+TEST_F(DialogoSismico, IslandFromAnEmptySlotAndCorruptSlot) {
     ValoriSismici(30) = "abc";
     EXPECT_FALSE(apri([&](DatiSismici& d) {
         EXPECT_EQ(d.cmbSpettro.ListIndex(), 0);
         sito_muro(d);
         ASSERT_FALSE(d.GridRis.TextMatrix(1, 7).empty());
-        d.opzInput3.click();  // the real database has no island rows: no values, none shown
-        EXPECT_FALSE(d.Stato().RisultatiValidi);
-        EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
-        EXPECT_TRUE(d.GridMedia.TextMatrix(1, 1).empty());
+        d.opzInput3.click();  // the island restored from the empty slot: the first, its values
+        EXPECT_EQ(d.cmbIsole.Text(), "Arcipelago Toscano");
+        EXPECT_TRUE(d.Stato().RisultatiValidi);
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 1), "0,500");
+        EXPECT_EQ(d.Grid4punti.TextMatrix(1, 1), "---");
         d.cmdAnnulla.click();
     }));
     EXPECT_EQ(ValoriSismici(30).testo(), "abc");
+}
+
+// The islands outside the grid (Allegato B, Tabella 2, by hand at 475 years): in island mode the
+// island's values whatever the boxes hold (Cagliari's seat left there used to give "Coordinate
+// del punto non valide!" and no values), and the municipalities on them found by name.
+TEST_F(DialogoSismico, IslandsAndTheirMunicipalitiesTakeTheIslandsValues) {
+    struct Caso {
+        const char* comune;  // by name; the island of its seat
+        const char* ag;      // at 475 years: GridMedia row 7 and, at SLV, GridRis
+        const char* f0;
+        const char* tc;
+    } casi[] = {{"Cagliari", "0,500", "2,880", "0,340"},       // Sardegna
+                {"Portoferraio", "0,500", "2,880", "0,340"},   // Arcipelago Toscano
+                {"Ventotene", "0,600", "2,920", "0,476"},
+                {"Isole Tremiti", "1,500", "2,500", "0,400"},
+                {"Lipari", "2,200", "2,580", "0,306"}};
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        d.txtLON.type("9,11");  // Cagliari's seat, far from every node of the grid
+        d.txtLAT.type("39,22");
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, "B");
+        scegli_cella(d, 2, "T1");
+        d.txtVitaNom.type("50");  // SLV, VN 50, class II: VR 50, TR 475 years
+        EXPECT_FALSE(d.Stato().RisultatiValidi);
+        const std::size_t m = ui.messages().size();
+        d.opzInput3.click();
+        d.cmbIsole.choose("Sardegna");
+        EXPECT_EQ(ui.messages().size(), m);
+        ASSERT_TRUE(d.Stato().RisultatiValidi);
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 1), "0,500");
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 2), "2,880");
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 3), "0,340");
+        EXPECT_EQ(d.GridMedia.TextMatrix(1, 1), "0,186");  // 30 years
+        EXPECT_EQ(d.GridRis.TextMatrix(1, 0), "475");
+        EXPECT_EQ(d.GridRis.TextMatrix(1, 4), "0,500");
+        d.txtLON.SetText("");  // the boxes do not count in island mode
+        EXPECT_TRUE(d.Stato().RisultatiValidi);
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 1), "0,500");
+
+        d.opzInput1.click();
+        for (const Caso& c : casi) {
+            d.cmbNomeComune.choose(c.comune);
+            EXPECT_TRUE(d.Stato().RisultatiValidi) << c.comune;
+            EXPECT_EQ(d.GridMedia.TextMatrix(7, 1), c.ag) << c.comune;
+            EXPECT_EQ(d.GridMedia.TextMatrix(7, 2), c.f0) << c.comune;
+            EXPECT_EQ(d.GridMedia.TextMatrix(7, 3), c.tc) << c.comune;
+            EXPECT_EQ(d.GridRis.TextMatrix(1, 4), c.ag) << c.comune;
+            EXPECT_EQ(d.Grid4punti.TextMatrix(1, 1), "---") << c.comune;
+        }
+        EXPECT_EQ(ui.messages().size(), m);
+        d.cmbNomeComune.choose("Livorno");  // on the mainland: the grid's four points
+        EXPECT_NE(d.Grid4punti.TextMatrix(1, 1), "---");
+        EXPECT_TRUE(d.Stato().RisultatiValidi);
+        d.cmbNomeComune.choose("Lipari");
+        d.opzInput2.click();  // by code, the same municipality
+        EXPECT_EQ(d.GridMedia.TextMatrix(7, 1), "2,200");
+        d.cmdOK.click();
+    }));
+    EXPECT_EQ(ValoriSismici(0).numero(), 2);
+    EXPECT_DOUBLE_EQ(ValoriSismici(16).numero(), static_cast<float>(2.2));  // ag at SLV (single precision), Lipari's island
+    EXPECT_EQ(ValoriSismici(34).testo(), "Lipari");
+}
+
+// Every factor recomputes: a new q0, q, "Regolarità in altezza" or option used to leave the q
+// box, the spectrum shown and what OK hands over at their old values. Sd is checked in closed
+// form on the plateau TB <= T < TC: Sd = ag·S·F0/q (ag in g, S = SS·ST).
+TEST_F(DialogoSismico, EveryFactorRecomputes) {
+    double sd = 0;
+    ASSERT_TRUE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        const auto scrivi = [](TextBox& t, const char* testo) {
+            t.focus();
+            t.SetSelStart(0);
+            t.SetSelLength(static_cast<int>(t.Text().size()));
+            t.type(testo);
+        };
+        // The elastic spectrum's 1/η in the dialog's format.
+        d.cmbSpettro.choose(kElasticoOrizz);
+        scrivi(d.txtCsi, "30");  // η = max(√(10/35), 0.55) = 0.55
+        EXPECT_EQ(d.txt_q_EO.Text(), "1,818");
+        EXPECT_EQ(d.lb_eta_EO.Caption(), " = 0,550");
+
+        d.cmbSpettro.choose(kInelasticoOrizz);
+        scrivi(d.txtTvibr, "0,3");
+        const auto sd_atteso = [&](double q) {
+            const StatoDatiSismici& s = d.Stato();
+            EXPECT_TRUE(s.RisultatiValidi);
+            EXPECT_GE(s.Periodo, s.Amplificazione.TB);
+            EXPECT_LT(s.Periodo, s.Amplificazione.TC);
+            return s.Limite.Ag / 10 * s.Amplificazione.Ss * s.Amplificazione.St * s.Limite.F0 / q;
+        };
+        struct Passo {
+            const char* nome;
+            std::function<void()> azione;
+            const char *q, *q0;  // the boxes after it
+            double q_uso;
+        } passi[] = {
+            {"Option2, q0 = 4", [&] { d.Option2.click(); scrivi(d.txt_qo_IO, "4"); }, "3,2", "4", 3.2},
+            {"Regolarità ticked", [&] { d.chkRegolarita.click(); }, "4", "4", 4},
+            {"Option1, q = 2,5", [&] { d.Option1.click(); scrivi(d.txt_q_IO, "2,5"); }, "2,5", "2,5", 2.5},
+            {"Regolarità cleared", [&] { d.chkRegolarita.click(); }, "2,5", "3,125", 2.5},
+            {"Option2", [&] { d.Option2.click(); }, "2,5", "3,125", 2.5},
+            {"q0 = 5", [&] { scrivi(d.txt_qo_IO, "5"); }, "4", "5", 4},
+        };
+        for (const Passo& p : passi) {
+            p.azione();
+            EXPECT_EQ(d.txt_q_IO.Text(), p.q) << p.nome;
+            EXPECT_EQ(d.txt_qo_IO.Text(), p.q0) << p.nome;
+            EXPECT_NEAR(d.Stato().Sd, sd_atteso(p.q_uso), 1e-12) << p.nome;
+            EXPECT_EQ(d.txtSpettro.Text(), rt::format_number(sd_atteso(p.q_uso), "0.0000")) << p.nome;
+            EXPECT_EQ(d.lb_eta_IO.Caption(), rt::format_number(1 / p.q_uso, " = 0.000")) << p.nome;
+        }
+        sd = d.Stato().Sd;
+        d.cmdOK.click();
+    }));
+    EXPECT_DOUBLE_EQ(ValoriSismici(26).numero(), 5);
+    EXPECT_DOUBLE_EQ(ValoriSismici(27).numero(), 4);
+    EXPECT_DOUBLE_EQ(ValoriSismici(32).numero(), sd);
+}
+
+// The coordinate boxes take numbers only (the key filter of the other number boxes), and a value
+// outside the grid's box is refused with a message: "1e999" used to raise error 6 out of the
+// box's Change and leave the previous search current. Nothing of the previous site reaches OK.
+TEST_F(DialogoSismico, CoordinatesAreNumbersWithinTheGridsBox) {
+    ScambioSismico prima;
+    EXPECT_FALSE(apri([&](DatiSismici& d) {
+        sito_muro(d);
+        ASSERT_TRUE(d.Stato().RisultatiValidi);
+        prima = ValoriSismici;
+        d.txtLON.type("1e-3x,4");  // focus selects the box's text; the letters and the sign are dropped
+        EXPECT_EQ(d.txtLON.Text(), "13,4");
+        EXPECT_TRUE(d.Stato().RisultatiValidi);
+        // Texts past the filter (restored, pasted by a program).
+        const char* casi[][2] = {{"1e999", "42,35"}, {"13,4", "4235"}, {"-13,4", "42,35"}, {"13,4", "1E+400"},
+                                 {"19,5", "42,35"}};
+        for (const auto& c : casi) {
+            d.txtLON.SetText("13,4");
+            d.txtLAT.SetText("42,35");
+            ASSERT_TRUE(d.Stato().RisultatiValidi);
+            const std::size_t m = ui.messages().size();
+            d.txtLON.SetText(c[0]);
+            d.txtLAT.SetText(c[1]);
+            ASSERT_GT(ui.messages().size(), m) << c[0] << " " << c[1];
+            EXPECT_EQ(ui.messages().back().text, kCoordinateFuoriCampo);
+            EXPECT_FALSE(d.Stato().RisultatiValidi);
+            EXPECT_TRUE(d.GridRis.TextMatrix(1, 7).empty());
+            EXPECT_TRUE(d.GridMedia.TextMatrix(7, 1).empty());
+            EXPECT_TRUE(d.Grid4punti.TextMatrix(1, 1).empty());
+        }
+        d.cmdOK.click();  // refused: the dialog stays open
+        EXPECT_EQ(ui.messages().back().text, kCoordinateFuoriCampo);
+        EXPECT_FALSE(d.ChiusoConOK());
+        d.cmdAnnulla.click();
+    }));
+    EXPECT_EQ(ValoriSismici, prima);
+}
+
+// A damaged database (values that no grid holds, though the engine's integrity check accepts
+// them) or an empty file is reported by its file, and the dialog hands nothing over: one node's
+// AG475 at -4.4e125 used to raise error 6 in the search, 125449,5 to reach the caller as kh 46,9.
+TEST_F(DialogoSismico, DamagedDatabaseIsReportedByItsFile) {
+    const char* guasti[] = {"UPDATE DatiSism SET AG475 = -4.4e125 WHERE ID = 22253",
+                            "UPDATE DatiSism SET AG475 = 125449.5 WHERE ID = 22253",
+                            "UPDATE DatiSism SET LON = 9e999 WHERE ID = 22253"};
+    ValoriSismici(2) = 13.4;
+    const ScambioSismico prima = ValoriSismici;
+    for (const char* sql : guasti) {
+        const auto cartella = testing::temp_root() / "danneggiato";
+        const auto file = testing::crea_archivio_sintetico(cartella);
+        testing::modifica_archivio(file, sql);
+        Percorsi.PercorsoProgramma = cartella.string() + "/";
+        EXPECT_FALSE(ApriDatiSismici(""));
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_EQ(ui.messages().back().text.rfind(kArchivioDanneggiato + file.string() + " (DatiSism, ID 22253: ", 0), 0u)
+            << ui.messages().back().text;
+    }
+    const auto vuoto = testing::temp_root() / "vuoto";
+    std::filesystem::create_directories(vuoto);
+    std::ofstream{vuoto / "DatiSismici.db"};
+    Percorsi.PercorsoProgramma = vuoto.string() + "/";
+    EXPECT_FALSE(ApriDatiSismici(""));
+    EXPECT_EQ(ui.messages().back().text, kArchivioNonApribile + (vuoto / "DatiSismici.db").string());
+    EXPECT_EQ(ValoriSismici, prima);
+    EXPECT_TRUE(ui.modal_shows().empty());
 }
 
 TEST_F(DialogoSismico, MissingDatabase) {

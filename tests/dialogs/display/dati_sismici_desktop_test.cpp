@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "dialogs/sismica/dati_sismici.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_views.h"
+#include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "tests/support/temp_root.h"
 
@@ -35,11 +38,15 @@ void attendi(int ms) {
     while (t.elapsed() < ms);
 }
 
-TEST(DatiSismiciDesktop, DialogWithTheSiteOnTheMap) {
+void applicazione() {
     static int argc = 1;
     static char name[] = "dati_sismici_display_test";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
+TEST(DatiSismiciDesktop, DialogWithTheSiteOnTheMap) {
+    applicazione();
     AzzeraStatoProgramma();
     rt::set_decimal_separator(',');
     platform::QtBackend ui;
@@ -114,6 +121,70 @@ TEST(DatiSismiciDesktop, DialogWithTheSiteOnTheMap) {
     fs::create_directories(cartella);
     attendi(150);
     EXPECT_TRUE(w->grab().save(QString::fromStdString((cartella / "desktop-dati-sismici.png").string()), "PNG"));
+    d.cmdAnnulla.click();
+    rt::set_decimal_separator('.');
+}
+
+// Keys typed into the real widgets: the coordinate boxes keep digits and the decimal comma only
+// (they had no filter: "1e999" reached the search), and a typed q0 or a click on the options and
+// on "Regolarità in altezza" recomputes what the boxes and the spectrum show (they computed
+// nothing).
+TEST(DatiSismiciDesktop, KeyFilterAndFactorsThroughTheWidgets) {
+    applicazione();
+    AzzeraStatoProgramma();
+    rt::set_decimal_separator(',');
+    platform::QtBackend ui;
+    ArchivioSismico a = ArchivioSismico::ApriDaCartella(std::string(DUNOR_DATA_DIR) + "/");
+    ASSERT_TRUE(a.aperto());
+    DatiSismici d(std::move(a), "", true);
+    d.Show();
+    attendi(200);
+    const auto casella = [](platform::TextBox& t) { return qobject_cast<QLineEdit*>(platform::qt_widget(t)); };
+    const auto scrivi = [&](platform::TextBox& t, const char* testo) {
+        QLineEdit* e = casella(t);
+        QTest::mouseClick(e, Qt::LeftButton);  // the focus as the user gives it
+        attendi(20);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, testo);
+        attendi(50);
+    };
+    ASSERT_TRUE(casella(d.txtLON) && casella(d.txt_qo_IO) && casella(d.txt_q_IO));
+    scrivi(d.txtLON, "1e-3x,4");  // the latitude still empty: no search yet
+    EXPECT_EQ(d.txtLON.Text(), "13,4");
+    EXPECT_EQ(casella(d.txtLON)->text().toStdString(), "13,4");
+    d.txtLAT.SetText("42,35");
+    d.GridDati.click_cell(0, 1);
+    d.cmbDati.choose("SLV --> Pvr=10%");
+    d.GridDati.click_cell(1, 1);
+    d.cmbDati.choose("B");
+    d.GridDati.click_cell(2, 1);
+    d.cmbDati.choose("T2");
+    d.cmbSpettro.choose(kInelasticoOrizz);
+    d.txtTvibr.SetText("0,3");  // on the plateau, where Sd is ag·S·F0/q
+    attendi(100);
+    ASSERT_TRUE(d.Stato().RisultatiValidi);
+
+    QTest::mouseClick(platform::qt_widget(d.Option2), Qt::LeftButton);
+    attendi(50);
+    ASSERT_TRUE(d.Option2.Value());
+    scrivi(d.txt_qo_IO, "4");
+    EXPECT_EQ(casella(d.txt_q_IO)->text().toStdString(), "3,2");  // KR 0.8 times q0
+    EXPECT_DOUBLE_EQ(d.Stato().Q, 3.2);
+    const std::string sd = rt::format_number(d.Stato().Sd, "0.0000");
+    EXPECT_EQ(casella(d.txtSpettro)->text().toStdString(), sd);
+    QTest::mouseClick(platform::qt_widget(d.chkRegolarita), Qt::LeftButton);
+    attendi(50);
+    EXPECT_EQ(casella(d.txt_q_IO)->text().toStdString(), "4");
+    EXPECT_DOUBLE_EQ(d.Stato().Q, 4);
+    EXPECT_NE(casella(d.txtSpettro)->text().toStdString(), sd);
+    EXPECT_EQ(casella(d.txtSpettro)->text().toStdString(), rt::format_number(d.Stato().Sd, "0.0000"));
+
+    const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR");
+    const fs::path cartella = dir && *dir ? fs::path(dir) : testing::temp_root() / "screenshots";
+    fs::create_directories(cartella);
+    attendi(150);
+    EXPECT_TRUE(platform::qt_window(d)->grab().save(
+        QString::fromStdString((cartella / "desktop-dati-sismici-fattori.png").string()), "PNG"));
     d.cmdAnnulla.click();
     rt::set_decimal_separator('.');
 }

@@ -19,7 +19,13 @@ double valore_nodo(int r, int c, int campo) {
     }
 }
 
-double valore_isola(int n, int campo) { return 0.5 * n + 0.01 * campo + 0.1; }
+double valore_isola(int n, int campo) {
+    switch (campo % 3) {
+        case 0: return 0.5 * n + 0.01 * campo + 0.1;
+        case 1: return 2.3 + 0.1 * n + 0.001 * campo;
+        default: return 0.2 + 0.05 * n + 0.001 * campo;
+    }
+}
 
 namespace {
 
@@ -99,6 +105,13 @@ std::filesystem::path crea_archivio_sintetico(const std::filesystem::path& carte
     esegui(db, "COMMIT");
     sqlite3_close(db);
     return file;
+}
+
+void modifica_archivio(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open " + file.string());
+    esegui(db, sql);
+    sqlite3_close(db);
 }
 
 }  // namespace dunor::testing

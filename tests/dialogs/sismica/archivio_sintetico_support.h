@@ -21,5 +21,7 @@ enum class Guasto { Nessuno, TabellaRinominata, ColonnaMancante, ColonneScambiat
 
 // Writes the database into `cartella`/DatiSismici.db and returns its path.
 std::filesystem::path crea_archivio_sintetico(const std::filesystem::path& cartella, Guasto g = Guasto::Nessuno);
+// Runs `sql` (one or more statements) on the database file: the damage a test needs.
+void modifica_archivio(const std::filesystem::path& file, const std::string& sql);
 
 }  // namespace dunor::testing

@@ -121,7 +121,7 @@ TEST_F(CalcoloSismico, DampingFactorOfTheElasticSpectrum) {
         {"5", false, " = 1,000", "1", 0.26075 * S * 2.36},
         {"0", false, " = 1,414", "1", 0.26075 * S * std::sqrt(2.0) * 2.36},
         {"", false, " = 1,414", "1", 0.26075 * S * std::sqrt(2.0) * 2.36},
-        {"30", true, " = 0,550", "1,8181818181818", 0.26075 * S * ntc::eta(30) * 2.36},
+        {"30", true, " = 0,550", "1,818", 0.26075 * S * ntc::eta(30) * 2.36},  // the box's format
     };
     for (const Caso& c : casi) {
         s.Csi = c.csi;
@@ -129,7 +129,7 @@ TEST_F(CalcoloSismico, DampingFactorOfTheElasticSpectrum) {
         EXPECT_EQ(m, c.messaggio ? std::vector<std::string>{kCsiNonAdeguato} : std::vector<std::string>{})
             << c.csi;
         EXPECT_EQ(s.Testi.EtaElastico, c.eta) << c.csi;
-        EXPECT_EQ(s.Testi.QElastico.substr(0, std::string(c.q).size()), c.q) << c.csi;
+        EXPECT_EQ(s.Testi.QElastico, c.q) << c.csi;
         EXPECT_NEAR(s.Se, c.se, 1e-6 * c.se) << c.csi;
     }
     vicino("0.4504", s.Se, "plateau, ξ 30 % with η 0.55");
@@ -332,12 +332,19 @@ TEST_F(CalcoloSismicoArchivio, FailedSearchLeavesNoResultsOfThePreviousSite) {
     s.TipoSpettro = kElasticoOrizz;
     ASSERT_TRUE(CalcolaParametriSismici(s, archivio).empty());
     ASSERT_TRUE(s.RisultatiValidi);
-    s.Sito.Longitudine = 20.0;
-    s.Sito.Latitudine = 36.0;
-    EXPECT_EQ(CalcolaParametriSismici(s, archivio), std::vector<std::string>{kCoordinateNonValide});
-    EXPECT_FALSE(s.RisultatiValidi);
-    EXPECT_EQ(s.Testi.Valori, RigaGridRis{});
-    EXPECT_EQ(s.Testi.Spettro, "");
+    // Off the grid in the sea, and outside the grid's box altogether.
+    const SitoSismico buono = s.Sito;
+    for (auto [lon, messaggio] : {std::pair{18.5, kCoordinateNonValide}, std::pair{20.0, kCoordinateFuoriCampo}}) {
+        s.Sito = buono;
+        ASSERT_TRUE(CalcolaParametriSismici(s, archivio).empty());
+        ASSERT_TRUE(s.RisultatiValidi);
+        s.Sito.Longitudine = lon;
+        s.Sito.Latitudine = 36.0;
+        EXPECT_EQ(CalcolaParametriSismici(s, archivio), std::vector<std::string>{messaggio}) << lon;
+        EXPECT_FALSE(s.RisultatiValidi);
+        EXPECT_EQ(s.Testi.Valori, RigaGridRis{});
+        EXPECT_EQ(s.Testi.Spettro, "");
+    }
     // A coordinate still 0 runs no search: the values found last stay, here none.
     s.Sito.Longitudine = 0;
     EXPECT_TRUE(CalcolaParametriSismici(s, archivio).empty());

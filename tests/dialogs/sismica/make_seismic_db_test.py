@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The generating script of the seismic database on damaged copies of its sources.
+"""The generating script of the seismic database on damaged copies of its sources, and where the
+two data scripts look for their sources.
 
-Usage: make_seismic_db_test.py <source root>. Skipped (exit 0 with a note) when the hazard
-sources are not on this machine.
+Usage: make_seismic_db_test.py <source root>. The tests on the hazard sources are skipped (with a
+note) when they are not beside the repository; those on a clone without them always run.
 """
 import os
 import shutil
@@ -21,8 +22,29 @@ faults = []
 
 
 def run(src, out, *args):
-    env = dict(os.environ, DUNOR_HAZARD_SOURCES=src)
-    return subprocess.run([sys.executable, SCRIPT, '--out', out, *args], env=env, capture_output=True, text=True)
+    return subprocess.run([sys.executable, SCRIPT, '--sources', src, '--out', out, *args],
+                          capture_output=True, text=True)
+
+
+def clone_without_sources(tmp):
+    """A clone at another path with nothing beside it: CI's fresh checkout. The two scripts'
+    --check say that they check nothing and pass; writing, or a --sources that is not there, fails.
+    (A fixed folder of one machine used to be taken instead.)"""
+    clone = os.path.join(tmp, 'x', 'clone')
+    shutil.copytree(os.path.join(ROOT, 'scripts'), os.path.join(clone, 'scripts'))
+    shutil.copytree(os.path.join(ROOT, 'data'), os.path.join(clone, 'data'))
+    for script in ('make_seismic_db.py', 'make_profile_tables.py'):
+        path = os.path.join(clone, 'scripts', script)
+        r = subprocess.run([sys.executable, path, '--check'], capture_output=True, text=True)
+        if r.returncode != 0 or 'NOTHING CHECKED' not in r.stdout:
+            faults.append(f'{script} --check in a clone without sources: rc {r.returncode}, {r.stdout!r} {r.stderr!r}')
+        r = subprocess.run([sys.executable, path], capture_output=True, text=True)
+        if r.returncode != 2 or '--sources' not in r.stderr:
+            faults.append(f'{script} without sources writes: rc {r.returncode}, {r.stderr!r}')
+        r = subprocess.run([sys.executable, path, '--check', '--sources', os.path.join(tmp, 'none')],
+                           capture_output=True, text=True)
+        if r.returncode != 2 or 'none' not in r.stderr:
+            faults.append(f'{script} --check with a missing --sources: rc {r.returncode}, {r.stderr!r}')
 
 
 def damaged_copy(tmp, name, edit):
@@ -60,9 +82,13 @@ def short_row(lines):
 
 
 def main():
-    if not os.path.isfile(os.path.join(SOURCES, 'NTC2008.tsv')):
-        print(f'skipped: no hazard sources in {SOURCES}')
-        return 0
+    with tempfile.TemporaryDirectory() as tmp:
+        clone_without_sources(tmp)
+    if SOURCES is None or not os.path.isfile(os.path.join(SOURCES, 'NTC2008.tsv')):
+        print('skipped: no hazard sources beside the repository')
+        for f in faults:
+            print('FAIL', f)
+        return 1 if faults else 0
     with tempfile.TemporaryDirectory() as tmp:
         expect_refused(tmp, 'short', short_row, ['NTC2008.tsv:100:', '28 numbers'])
         expect_refused(tmp, 'shifted', shift_id, ['NTC2008.tsv:'])
@@ -91,6 +117,28 @@ def main():
             faults.append(f'islands: rc {r.returncode}, rows {isole[:4]}')
         if comuni != 0 or 'Comuni.tsv is not in the sources' not in open(os.path.join(out, 'DatiSismici.README')).read():
             faults.append('without Comuni.tsv the table is not empty or the README does not say so')
+
+        # The municipalities on the islands: their island's place in the list; a row naming no
+        # island of the list, or no municipality of Comuni.tsv, is refused by its line.
+        with open(os.path.join(src, 'Comuni.tsv'), 'w', encoding='utf-8') as f:
+            f.write('ISTAT\tNOME\tLON\tLAT\n092009\tCagliari\t9.11\t39.22\n049007\tLipari\t14.95\t38.47\n')
+        testa = 'ISTAT\tNOME\tGRUPPO\tISOLA\tALTRE_ISOLE\n'
+        casi = [('092009\tCagliari\tA\tSardegna\t\n049007\tLipari\tE\tLipari\tAlicudi (D)\n', None),
+                ('092009\tCagliari\tA\tSardinia\t\n', 'Isole-Comuni.tsv:2:'),
+                ('049007\tLipari\tE\tLipari\t\n092010\tCagliari\tA\tSardegna\t\n', 'Isole-Comuni.tsv:3:')]
+        for righe, rifiuto in casi:
+            with open(os.path.join(src, 'Isole-Comuni.tsv'), 'w', encoding='utf-8') as f:
+                f.write(testa + righe)
+            r = run(src, out)
+            if rifiuto:
+                if r.returncode == 0 or rifiuto not in r.stderr:
+                    faults.append(f'Isole-Comuni {righe!r}: expected a refusal naming {rifiuto}, got {r.stderr.strip()}')
+                continue
+            con = sqlite3.connect(os.path.join(out, 'DatiSismici.db'))
+            mappa = con.execute('SELECT ISTAT, N FROM IsoleComuni ORDER BY rowid').fetchall()
+            con.close()
+            if r.returncode != 0 or mappa != [('092009', 4), ('049007', 18)]:
+                faults.append(f'IsoleComuni: rc {r.returncode} {r.stderr.strip()}, rows {mappa}')
 
         # --check tells a database whose rows differ from what the script writes.
         out = os.path.join(tmp, 'check')

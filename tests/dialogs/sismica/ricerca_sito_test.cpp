@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "dialogs/sismica/pericolosita.h"
@@ -115,23 +116,62 @@ TEST(SismicaRicerca, ZeroOrUnreadableCoordinatesStartNoSearch) {
     EXPECT_TRUE(Ricerca4P(a, {LeggiCoordinata("10.1"), LeggiCoordinata("44.9"), 0, -1}).Eseguita);
 }
 
-TEST(SismicaRicerca, IslandModeShowsDashesAndStillTestsTheGridPoints) {
+// An island outside the grid has one set of values: the coordinates left in the boxes play no
+// part (they used to be searched on the grid, and a seat far from every node gave "Coordinate del
+// punto non valide!" and no values). A municipality on an island takes its island's.
+TEST(SismicaRicerca, IslandValuesNeedNoGridSearch) {
     const ArchivioSismico a = sintetico();
     const double lon = lon_nodo(kR0 + 1, kC0 + 1) + 0.03, lat = lat_nodo(kR0 + 1, kC0 + 1) - 0.02;
-    const EsitoRicerca e = Ricerca4P(a, {lon, lat, kRicercaIsole, 1});
-    ASSERT_TRUE(e.Valida);
-    for (const auto& riga : TestiGrid4punti(e)) EXPECT_EQ(riga, (std::array<std::string, 4>{"---", "---", "---", "---"}));
-    const ValoriSito v = MediaPunti(e, {lon, lat, kRicercaIsole, 1});
-    EXPECT_FLOAT_EQ(v.AgMedia[6], static_cast<float>(valore_isola(2, 18)));
-    EXPECT_FLOAT_EQ(v.TcMedia[8], static_cast<float>(valore_isola(2, 26)));
+    struct Caso {
+        const char* nome;
+        SitoSismico sito;
+        int isola;  // the row whose values it takes
+    } casi[] = {{"island, site on the lattice", {lon, lat, kRicercaIsole, 1}, 2},
+                {"island, site off the lattice", {9.11, 39.22, kRicercaIsole, 1}, 2},
+                {"island, no coordinates", {0, 0, kRicercaIsole, 0}, 1},
+                {"municipality on an island, by name", {9.11, 39.22, 1, -1, 2}, 2},
+                {"municipality on an island, by code", {0, 0, 2, 0, 1}, 1}};
+    for (const Caso& c : casi) {
+        const EsitoRicerca e = Ricerca4P(a, c.sito);
+        ASSERT_TRUE(e.Eseguita && e.Valida) << c.nome;
+        EXPECT_TRUE(e.Isole) << c.nome;
+        EXPECT_EQ(e.PuntoNonValido, 0) << c.nome;
+        for (const auto& riga : TestiGrid4punti(e))
+            EXPECT_EQ(riga, (std::array<std::string, 4>{"---", "---", "---", "---"})) << c.nome;
+        const ValoriSito v = MediaPunti(e, c.sito);
+        ASSERT_TRUE(v.Validi) << c.nome;
+        EXPECT_FLOAT_EQ(v.AgMedia[6], static_cast<float>(valore_isola(c.isola, 18))) << c.nome;
+        EXPECT_FLOAT_EQ(v.F0Media[0], static_cast<float>(valore_isola(c.isola, 1))) << c.nome;
+        EXPECT_FLOAT_EQ(v.TcMedia[8], static_cast<float>(valore_isola(c.isola, 26))) << c.nome;
+    }
     // An island position without its row: no values, without a message.
     const EsitoRicerca senza = Ricerca4P(a, {lon, lat, kRicercaIsole, 5});
+    EXPECT_TRUE(senza.Eseguita);
     EXPECT_FALSE(senza.Valida);
     EXPECT_EQ(senza.PuntoNonValido, 0);
-    // Coordinates off the lattice: the island's values are not taken.
-    const EsitoRicerca fuori = Ricerca4P(a, {10.1, 40.0, kRicercaIsole, 1});
-    EXPECT_EQ(fuori.PuntoNonValido, 1);
-    EXPECT_FALSE(MediaPunti(fuori, {10.1, 40.0, kRicercaIsole, 1}).Validi);
+    // Island mode with no island chosen: no search at all.
+    EXPECT_FALSE(Ricerca4P(a, {lon, lat, kRicercaIsole, -1}).Eseguita);
+    // By coordinates the island of a municipality does not count: the grid decides.
+    const EsitoRicerca griglia = Ricerca4P(a, {lon, lat, 0, -1, 2});
+    EXPECT_TRUE(griglia.Valida);
+    EXPECT_FALSE(griglia.Isole);
+}
+
+// Coordinates outside the grid's box, or not numbers at all ("1e999" does not fit a double and
+// used to raise error 6), fail the search with their own message and no points.
+TEST(SismicaRicerca, CoordinatesOutsideTheGridsBoxAreRefused) {
+    const ArchivioSismico a = sintetico();
+    EXPECT_TRUE(std::isnan(LeggiCoordinata("1e999")));
+    const double casi[][2] = {{LeggiCoordinata("1e999"), 44.9}, {10.1, 99}, {-10.1, 44.9}, {10.1, 34.9},
+                              {19.5, 44.9}, {std::numeric_limits<double>::infinity(), 44.9}};
+    for (const auto& c : casi) {
+        const EsitoRicerca e = Ricerca4P(a, {c[0], c[1], 0, -1});
+        EXPECT_TRUE(e.Eseguita) << c[0] << " " << c[1];
+        EXPECT_FALSE(e.Valida);
+        EXPECT_EQ(e.PuntoNonValido, 1);
+        EXPECT_EQ(e.MessaggioErrore, kCoordinateFuoriCampo);
+        EXPECT_FALSE(MediaPunti(e, {c[0], c[1], 0, -1}).Validi);
+    }
 }
 
 TEST(SismicaRicerca, ShippedGridTiltedRowSiteAndSiteOnANode) {
