@@ -123,10 +123,32 @@ void EditorMouse::Premi() {
     }
 }
 
-void EditorMouse::mouse_down(bool left) {
+void EditorMouse::Seleziona() {
+    const std::string tipo = a_.TipoSelezione;
+    const int ferro = a_.FerroSel, staffa = a_.StaffaSel;
     a_.FerroSel = a_.StaffaSel = 0;
     a_.TipoSelezione.clear();
     if (seleziona_) seleziona_();
+    // The picker prefers the selection: on a vertex of the selected bar or block the press keeps
+    // it, though another item lies within the tolerance there too (else a double click there
+    // would fix a vertex of the other one, and the drag that follows move the whole item).
+    const bool ferro_prima = SceltaFerro(tipo), blocco_prima = SceltaBlocco(tipo);
+    if (!ferro_prima && !blocco_prima) return;
+    if (ferro_prima ? SceltaFerro(a_.TipoSelezione) && a_.FerroSel == ferro
+                    : SceltaBlocco(a_.TipoSelezione) && a_.StaffaSel == staffa)
+        return;
+    const std::string tipo_dopo = a_.TipoSelezione;
+    const int ferro_dopo = a_.FerroSel, staffa_dopo = a_.StaffaSel;
+    a_.TipoSelezione = tipo, a_.FerroSel = ferro, a_.StaffaSel = staffa;
+    if (VerticeVicino() > 0) {
+        a_.TipoSelezione = ferro_prima ? "Long" : "Staf";
+        return;
+    }
+    a_.TipoSelezione = tipo_dopo, a_.FerroSel = ferro_dopo, a_.StaffaSel = staffa_dopo;
+}
+
+void EditorMouse::mouse_down(bool left) {
+    Seleziona();
     VerticeAfferrato = VerticeVicino();
     x0_ = *c_.XCursore;
     y0_ = *c_.YCursore;
@@ -237,7 +259,7 @@ void EditorMouse::mouse_up(bool left) {
 }
 
 void EditorMouse::click() {
-    if (seleziona_) seleziona_();
+    Seleziona();
     VerticeFisso = 0;
 }
 

@@ -8,7 +8,8 @@
 // mode, entered by a double click near a vertex of the selected bar and left by the next click), a
 // whole block, a block's ends (vertex mode), or one label. The fixed vertex and the grabbed one
 // are vertices of the selected item only (a label picked stands for its bar or block), and vertex
-// mode holds only while the item pressed is the one whose vertex was fixed.
+// mode holds only while the item pressed is the one whose vertex was fixed. A press or click on a
+// vertex of the selected item keeps it selected, whatever else the picker finds there.
 //
 // What belongs to one window comes in a ContestoEditorMouse: where the pointer is kept, the
 // stretches, the builder of a dropped bar, the label values, the deletion, and the stirrup blocks
@@ -125,6 +126,8 @@ private:
     // Vertex k of the selected bar (picked itself or by one of its labels) or corner k of the
     // selected block within the tolerance of the pointer, the last one in order; 0 when none.
     int VerticeVicino() const;
+    // The picker at the pointer, the selection kept when the pointer is on one of its vertices.
+    void Seleziona();
     void Premi();
     void CompletaPalette();
     void Trascina();

@@ -73,6 +73,17 @@ std::string controlla_sezione(const SolaioCalcolo& s, double sigma) {
 
 double AreaRichiesta(double M, double d, double sigma) { return 100 * M / (0.9 * d * sigma); }
 
+int AppoggioTaglioSolaio(const RisultatiSolaio& r, int i) {
+    double sin = 0, des = 0;
+    const auto estremo = [i](const std::vector<std::vector<double>>& v, double& m) {
+        for (const auto& condizione : v)
+            if (i >= 0 && u(i) < condizione.size()) m = std::max(m, std::fabs(condizione[u(i)]));
+    };
+    estremo(r.TaglioSinCondizione, sin);
+    estremo(r.TaglioDesCondizione, des);
+    return des > sin ? i + 1 : i;
+}
+
 bool TabellaDiametriSolaio(ProgettoSolaio& p, int NumDiametri) {
     if (NumDiametri < 1 || NumDiametri > 13) return false;
     p.NumDiametri = NumDiametri;
@@ -249,6 +260,7 @@ bool ArmatureAppoggi(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
     int k = 1;
     p.TaglioMax = MaxVettore(taglio, 1, k).value_or(0);
     p.CampataTaglioMax = k;
+    p.AppoggioTaglioMax = AppoggioTaglioSolaio(r, k);
     std::vector<double> appoggi(u(n + 2), 0.0);
     for (int j = 1; j <= n + 1; ++j) appoggi[u(j)] = std::fabs(r.MomentoAppoggio[u(j)]);
     k = 1;

@@ -60,6 +60,7 @@ struct ProgettoSolaio {
     double AreaSupMax = 0;          // steel for MomentoMaxAppoggi
     double TaglioMax = 0;           // largest span shear, per metre of width, kg
     int CampataTaglioMax = 0;
+    int AppoggioTaglioMax = 0;      // the support at the end of that span where it acts
 
     // ---- distribution bars of the topping: "ø6/30 cm" ----
     std::string ArmRipartizione;
@@ -73,11 +74,14 @@ struct ProgettoSolaio {
     // The steel the checks take: top and bottom bars crossing support AppoggioMomentoMax, bottom
     // bars of span CampataMomentoMax (cm²).
     double AreaSupAppoggio = 0, AreaInfAppoggio = 0, AreaInfCampata = 0;
+    // Top and bottom bars crossing support AppoggioTaglioMax, for its shear check (cm²).
+    double AreaSupAppoggioTaglio = 0, AreaInfAppoggioTaglio = 0;
     // Width of the compressed zone and of the web at the support check: the rib without a solid
     // band at the supports, the joist spacing with one (cm).
     double LarghezzaVerificaAppoggio = 0;
     // S.L.
-    double XAsseNeutroAppoggio = 0, MomentoUltimoAppoggio = 0, VRdAppoggio = 0;
+    double XAsseNeutroAppoggio = 0, MomentoUltimoAppoggio = 0;
+    double VRdAppoggio = 0;            // shear resistance at support AppoggioTaglioMax
     double DeltaRidistribuzione = 0;   // k1 + k2 x/d at the support, within 0.7 … 1
     double XAsseNeutroCampata = 0, MomentoUltimoCampata = 0;
     // T.A.

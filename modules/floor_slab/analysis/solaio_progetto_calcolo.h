@@ -47,7 +47,12 @@ bool ArmaturaRipartizione(ProgettoSolaio& p, double FiMinRipart, double AreaInfM
 bool ArmatureCampate(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p,
                      std::string& messaggio);
 
-// Largest shear, largest support moment, cavallotti and cantilever bars (needs the span bars).
+// The support where the largest end shear of span i acts over the load conditions: i at its
+// left end, i + 1 at its right one (the left on a tie).
+int AppoggioTaglioSolaio(const RisultatiSolaio& r, int i);
+
+// Largest shear and its support, largest support moment, cavallotti and cantilever bars (needs
+// the span bars).
 bool ArmatureAppoggi(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p,
                      std::string& messaggio);
 
@@ -62,7 +67,12 @@ void FrecciaSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSol
 // solid band at the supports the support section is the rib.
 void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p);
 
-// The checks alone, on the steel p holds (AreaSupAppoggio, AreaInfAppoggio, AreaInfCampata): the
+// Top and bottom steel crossing input support j, from the bar texts of the design (cm²): at an
+// end support the lower leg of the cantilever's hooked bar counts as bottom steel.
+void AreeAppoggioSolaio(const SolaioCalcolo& s, const ProgettoSolaio& p, int j, double& sup, double& inf);
+
+// The checks alone, on the steel p holds (AreaSupAppoggio, AreaInfAppoggio, AreaInfCampata, and
+// for the shear of support AppoggioTaglioMax AreaSupAppoggioTaglio, AreaInfAppoggioTaglio): the
 // design's and the re-check's of the bars as placed, one rule for both. The span is the T of
 // its real widths wherever its neutral axis falls.
 void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p);

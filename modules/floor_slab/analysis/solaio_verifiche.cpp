@@ -49,32 +49,37 @@ void FrecciaSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSol
     }
 }
 
-void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
+void AreeAppoggioSolaio(const SolaioCalcolo& s, const ProgettoSolaio& p, int j, double& sup, double& inf) {
     const int n = s.n();
-    const int j = p.AppoggioMomentoMax, q = p.CampataMomentoMax;
-    const auto area = [&p](const std::vector<std::string>& v, int i) { return AreaFerri(v[u(i)]); };
-
-    // Steel over the most stressed support and in the most stressed span.
+    const auto area = [](const std::vector<std::string>& v, int i) {
+        return i >= 0 && u(i) < v.size() ? AreaFerri(v[u(i)]) : 0.0;
+    };
     if (j == 1) {
-        p.AreaSupAppoggio = area(p.ArmPiegata, 1) + area(p.ArmSuperiore, 1) + AreaFerri(p.ArmSbalzoSin) +
-                            area(p.Cavallotti, 1);
+        sup = area(p.ArmPiegata, 1) + area(p.ArmSuperiore, 1) + AreaFerri(p.ArmSbalzoSin) + area(p.Cavallotti, 1);
     } else if (j == n + 1) {
-        p.AreaSupAppoggio = area(p.ArmPiegata, n) + area(p.ArmSuperiore, n) + AreaFerri(p.ArmSbalzoDes) +
-                            area(p.Cavallotti, n + 1);
+        sup = area(p.ArmPiegata, n) + area(p.ArmSuperiore, n) + AreaFerri(p.ArmSbalzoDes) + area(p.Cavallotti, n + 1);
     } else {
-        p.AreaSupAppoggio = area(p.ArmPiegata, j - 1) + area(p.ArmPiegata, j) + area(p.ArmSuperiore, j - 1) +
-                            area(p.ArmSuperiore, j) + area(p.Cavallotti, j);
+        sup = area(p.ArmPiegata, j - 1) + area(p.ArmPiegata, j) + area(p.ArmSuperiore, j - 1) +
+              area(p.ArmSuperiore, j) + area(p.Cavallotti, j);
     }
-    p.AreaInfCampata = area(p.ArmInferiore, q) + area(p.ArmPiegata, q);
     // The bottom bars that cross the support: those of the spans meeting there, and at an end
     // support the lower leg of the cantilever's hooked bar, which returns past the axis.
     if (j == 1) {
-        p.AreaInfAppoggio = area(p.ArmInferiore, 1) + (s.LuceSbalzoSin > 0 ? AreaFerri(p.ArmSbalzoSin) : 0);
+        inf = area(p.ArmInferiore, 1) + (s.LuceSbalzoSin > 0 ? AreaFerri(p.ArmSbalzoSin) : 0);
     } else if (j == n + 1) {
-        p.AreaInfAppoggio = area(p.ArmInferiore, n) + (s.LuceSbalzoDes > 0 ? AreaFerri(p.ArmSbalzoDes) : 0);
+        inf = area(p.ArmInferiore, n) + (s.LuceSbalzoDes > 0 ? AreaFerri(p.ArmSbalzoDes) : 0);
     } else {
-        p.AreaInfAppoggio = j >= 1 && j <= n ? area(p.ArmInferiore, j - 1) + area(p.ArmInferiore, j) : 0;
+        inf = j >= 1 && j <= n ? area(p.ArmInferiore, j - 1) + area(p.ArmInferiore, j) : 0;
     }
+}
+
+void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p) {
+    const int q = p.CampataMomentoMax;
+    // Steel over the most stressed support, over the support of the largest shear, and in the
+    // most stressed span.
+    AreeAppoggioSolaio(s, p, p.AppoggioMomentoMax, p.AreaSupAppoggio, p.AreaInfAppoggio);
+    AreeAppoggioSolaio(s, p, p.AppoggioTaglioMax, p.AreaSupAppoggioTaglio, p.AreaInfAppoggioTaglio);
+    p.AreaInfCampata = AreaFerri(p.ArmInferiore[u(q)]) + AreaFerri(p.ArmPiegata[u(q)]);
     VerificaSezioniSolaio(s, r, p);
 }
 
@@ -111,12 +116,17 @@ void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, Pro
             const double epscu = m.EpsCu > 0 ? m.EpsCu : 0.0035;
             p.DeltaRidistribuzione =
                 std::clamp(k1 + 1.25 * (0.6 + 0.0014 / epscu) * e.RapportoAsseNeutro, 0.7, 1.0);
+            // The shear at the support where it acts: that support's hogging moment puts its top
+            // bars in tension (none at an end support without a cantilever: the bottom bars).
             const double fi = p.Diametri[u(p.IndiceDiametroRidotto)];
-            const int jt = std::clamp(p.CampataTaglioMax, 1, n + 1);
-            const EsitoTaglio v = VerificaTaglioSLU(m, 0, -std::fabs(r.MomentoAppoggio[u(jt)]),
-                                                    p.TaglioMax * s.InterasseTravetti, 0, 0, 0, w, w, 0,
-                                                    H, AsInfAppoggio, fi, p.AreaSupAppoggio, fi, c);
-            p.VRdAppoggio = v.Valido ? v.VRd : 0;
+            const int jt = p.AppoggioTaglioMax;
+            p.VRdAppoggio = 0;
+            if (jt >= 1 && jt <= n + 1 && u(jt) < r.MomentoAppoggio.size()) {
+                const EsitoTaglio v = VerificaTaglioSLU(m, 0, -std::fabs(r.MomentoAppoggio[u(jt)]),
+                                                        p.TaglioMax * s.InterasseTravetti, 0, 0, 0, w, w, 0, H,
+                                                        p.AreaInfAppoggioTaglio, fi, p.AreaSupAppoggioTaglio, fi, c);
+                if (v.Valido) p.VRdAppoggio = v.VRd;
+            }
         }
         // The T with its real widths: a neutral axis in the rib keeps the compressed topping.
         const SezioneRettT sez{.B = t, .Bw = b, .hf = hf, .H = H, .A1 = p.AreaInfCampata, .A2 = 0, .c = c,

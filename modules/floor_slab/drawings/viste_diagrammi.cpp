@@ -174,10 +174,13 @@ ImpostazioneDiagrammaSolaio ImpostaDiagrammaSolaio(const RisultatiSolaio& r, Vis
     const double resto = std::fmod(std::nearbyint(x1), 10.0);
     if (resto > 0) x1 = x1 - resto + 10;
     if (r.n >= 1) d.XAppoggiVista = Ascisse(r, x1);
+    // The report's pictures keep a band at the bottom for their title: the axis rises by half of
+    // it and the curves shrink by all of it, so that a curve below the axis ends above the title.
+    const double titolo = bitmap ? 24 * d.k : 0;
     d.YOrigine = -h / 2 * d.k;
-    d.YAsse = d.YOrigine - 9 * d.k;
+    d.YAsse = d.YOrigine - 9 * d.k + titolo / 2;
     const double massimo = Valido(r) ? (momento ? MomentoMassimoDiagrammaSolaio(r) : TaglioMassimoDiagrammaSolaio(r)) : 0;
-    const double utile = d.ScaleHeight - (momento ? 29 : 28) * d.k;
+    const double utile = d.ScaleHeight - (momento ? 29 : 28) * d.k - titolo;
     d.Scala = massimo > 0 && utile > 0 ? 2 * massimo / utile : 0;
     return d;
 }

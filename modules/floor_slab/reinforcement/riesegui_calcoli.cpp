@@ -136,6 +136,13 @@ RiverificaSolaio RiEseguiCalcoli(const RisultatiSolaio& r, const SolaioArmature&
         q.AreaSupAppoggio = v.AreaArmSupMax;
         q.AreaInfAppoggio = v.AreaArmInfAppoggio;
         q.AreaInfCampata = v.AreaArmInfMax;
+        // The shear is checked at its own support, with the bars crossing that one.
+        const int jt = p.AppoggioTaglioMax;
+        if (jt >= 1 && jt <= n + 1) {
+            const long xt = std::lround(s.X(jt));
+            q.AreaSupAppoggioTaglio = Leggi(t.AreaSupX, xt);
+            q.AreaInfAppoggioTaglio = Leggi(t.AreaInfX, xt);
+        }
         VerificaSezioniSolaio(sm, r, q);
         if (sm.MetodoCalcolo == 1) {
             v.AsseNeutroAppoggio = q.XAsseNeutroAppoggio;

@@ -239,7 +239,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Momento massimo positivo (campata " + w.F(k, "0") + ")\t" + w.Um() + w.F(p.MomentoMaxCampate, "0.0") + "\r\n");
         w.testo("Momento massimo negativo (appoggio " + w.nome(j) + ")\t" + w.Um() + w.F(-p.MomentoMaxAppoggi, "0.0") + "\r\n");
         w.tab(500 + w.TV());
-        w.testo("Taglio massimo (appoggio " + w.nome(p.CampataTaglioMax) + ")\t" + w.U() +
+        w.testo("Taglio massimo (appoggio " + w.nome(p.AppoggioTaglioMax) + ")\t" + w.U() +
                 w.F(p.TaglioMax * w.cm(w.s.InterasseTravetti) / 100, "0.0") + "\r\n");
         w.tab(500 - 32);
         w.testo("Armatura massima inferiore (campata " + w.F(k, "0") + ")\t[cm\xC2\xB2] " + w.F(v.AreaArmInfMax, "0.0") + "\r\n");

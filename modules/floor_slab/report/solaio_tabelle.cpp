@@ -250,7 +250,9 @@ void TabelleSolaio::Sollecitazioni(bool tutte) {
     box_.SetSelText("\r\n\r\n\r\n");
     NumTabella = 2;
     for (int k = 1; k <= (tutte ? n + 1 : 1); ++k) {
-        Didascalia(" - Condizione di carico n." + F(k, "0"));
+        // The analysis works on a strip one metre wide: these values are per metre of slab, not
+        // per joist as chapter 3's.
+        Didascalia(" - Condizione di carico n." + F(k, "0") + " (per metro di solaio)");
         TableCells T(4, R);
         T(1, 1) = cella("Tratto", tutte ? 14 : 13);
         T(2, 1) = cella("Sezione", 14);

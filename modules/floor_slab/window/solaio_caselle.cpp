@@ -281,6 +281,8 @@ void Solaio::AnalisiCarichi(const std::string&) {
         GridSolaio.SetTextMatrix(k, 2, c.campate.TestoG1);
         GridSolaio.SetTextMatrix(k, 3, c.campate.TestoG2);
     }
+    // The cell editor shows the current cell as the loads now stand, not the text it had.
+    TxtCella.SetText(GridSolaio.Text());
     Modulo.GrigliaPronta = pronta;
     Anteprima(-1);
 }

@@ -91,6 +91,9 @@ void Solaio::AggiornaGriglia() {
         GridSolaioAp.SetTextMatrix(j, 2, TestoCellaSolaio(d.BaseAppoggio[j]));
         GridSolaioAp.SetTextMatrix(j, 3, TestoCellaSolaio(d.AltezzaAppoggio[j]));
     }
+    // The cell editors follow the cells they stand over.
+    TxtCella.SetText(GridSolaio.Text());
+    TxtCellaAp.SetText(GridSolaioAp.Text());
 }
 
 void Solaio::AcquisisciGriglia() {

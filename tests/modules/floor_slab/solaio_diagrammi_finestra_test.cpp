@@ -350,5 +350,27 @@ TEST_F(DiagrammiSolaio, TheSelfWeightButtonsOpenTheirPageAndComputeAgain) {
     }
 }
 
+// Pins the stale G2 cell editor: on the spans' tab with the G2 cell of span 2 current, the "..."
+// there computes the loads again; the editor over the cell once kept its old "0,0" while the
+// grid, the record and the run had 80.
+TEST_F(DiagrammiSolaio, TheCellEditorShowsTheLoadsComputedAgain) {
+    dunor().Op_Carichi2.SetValue(true);
+    w().SSTab1.select_tab(2);
+    w().GridSolaio.click_cell(2, 3);
+    ASSERT_EQ(w().TxtCella.Text(), Testo(0, "0.0"));
+    ui.on_modal("Opzioni", [&](platform::Form& d) {
+        d.control<platform::CheckBox>("chkMasset", 1).click();
+        d.control<platform::CommandButton>("cmd_OK").click();
+    });
+    w().cmdCaricoPerm[2].click();
+    ASSERT_DOUBLE_EQ(w().dati().CaricoG2[2], 80);
+    EXPECT_EQ(w().GridSolaio.TextMatrix(2, 3), Testo(80, "0.0"));
+    EXPECT_EQ(w().TxtCella.Text(), Testo(80, "0.0"));
+    // The run reads the same value the cell shows.
+    pulsante_27();
+    ASSERT_NE(w().Risultati(), nullptr);
+    EXPECT_DOUBLE_EQ(w().Risultati()->CaricoG2Car[2], 80);
+}
+
 }  // namespace
 }  // namespace dunor

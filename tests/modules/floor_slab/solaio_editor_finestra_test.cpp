@@ -133,18 +133,36 @@ TEST_F(EditorSolaioFinestra, DragsVertexModeKeysAndPopup) {
     ASSERT_EQ(X(p), x);
     snap(false, "5");
 
-    // The double click at vertex 3, where the straight bar's end lies too, marks the bent bar's
-    // vertex when the bent bar is the one picked; the picker takes the straight bar there (the
-    // later bar wins), and its own vertex 2 becomes the fixed one.
+    // Pins the pivot taken from another bar: the bent bar selected, the double click at its
+    // vertex 3, where the straight bar's end lies within the tolerance too, keeps the bent bar
+    // (the picker once took the later straight bar and fixed its vertex 2, and the drag below
+    // then moved the whole bent bar). Vertex 3 is the pivot; dragging vertex 5 moves 4 to 6.
+    ASSERT_EQ(Armature.FerroSel, p);
     doppio_clic(x[2], y3);
-    EXPECT_EQ(Armature.FerroSel, d);
-    EXPECT_EQ(w().armatura().editor_mouse()->VerticeFisso, 2);
-    // Dragging the bent bar's vertex 5 then moves the whole bent bar: the fixed vertex is not its.
-    trascina(x[4], y5, x[4] + 20, y5);
-    EXPECT_EQ(X(p), (std::vector<double>{x[0] + 20, x[1] + 20, x[2] + 20, x[3] + 20, x[4] + 20, x[5] + 20}));
-    trascina(x[4] + 20, y5, x[4], y5);
+    ASSERT_EQ(Armature.FerroSel, p);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    EXPECT_EQ(w().armatura().editor_mouse()->VerticeFisso, 3);
+    const double xd2 = f.XVertice(d, 2);
+    trascina(x[4], y5, x[4] + 30, y5);
+    EXPECT_EQ(X(p), (std::vector<double>{x[0], x[1], x[2], x[3] + 30, x[4] + 30, x[5] + 30}));
+    EXPECT_EQ(f.XVertice(d, 2), xd2);
+    EXPECT_EQ(w().armatura().editor_mouse()->VerticeFisso, 0);  // the click after the drag
+    // And back, the same way.
+    doppio_clic(x[2], y3);
+    ASSERT_EQ(Armature.FerroSel, p);
+    trascina(x[4] + 30, y5, x[4], y5);
     ASSERT_EQ(X(p), x);
-    // The straight bar moved away: the double click on vertex 3 fixes it, vertex 5 moves 4 to 6.
+    // With nothing selected (a click on the empty picture) the same press takes the straight
+    // bar, the later one there.
+    premi(xa2 + l2 / 2, 300);
+    rilascia(xa2 + l2 / 2, 300);
+    w().PicArm6.Click();
+    ASSERT_EQ(Armature.TipoSelezione, "");
+    premi(x[2], y3);
+    rilascia(x[2], y3);
+    w().PicArm6.Click();
+    EXPECT_EQ(Armature.FerroSel, d);
+    // The straight bar moved away: the double click on vertex 3 of the bent bar fixes it.
     f.YVertice(d, 1) = f.YVertice(d, 2) = y3 - 60;
     doppio_clic(x[2], y3);
     ASSERT_EQ(Armature.FerroSel, p);

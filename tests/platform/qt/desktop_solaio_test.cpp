@@ -6,6 +6,7 @@
 // dialog over it, and its diagrams' face, every text drawn on their pictures inside them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
 
@@ -161,6 +163,56 @@ TEST(DesktopSolaio, TheFourTabsTheGridsAndThePreview) {
         EXPECT_TRUE(testing::captions_that_do_not_fit(solaio).empty());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         // The session ends without the question on the typed project.
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// Pins the stale G2 cell editor on the desktop: automatic loads, the G2 cell of span 1 current on
+// the spans' tab, the "..." there opens the options on their self-weight page, a screed ticked and
+// OK: the line edit over the cell shows the 80 the grid and the record now hold (it once kept
+// its "0,0"), and a double click opens it with that text.
+TEST(DesktopSolaio, TheCellEditorShowsTheLoadsComputedAgain) {
+    bool fatto = false, visto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        dunor::Solaio* aperta = apri_solaio(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        testing::click(qt_widget(main.control<OptionButton>("Op_Carichi2")));
+        pump(100);
+        ASSERT_EQ(dunor::Metodo.ModoCarichi, 1);
+        testing::click_tab(solaio.SSTab1, 2);
+        pump(100);
+        testing::click(qt_widget(solaio.GridSolaio), centro_cella(solaio.GridSolaio, 1, 3));
+        pump(100);
+        auto* editor = qobject_cast<QLineEdit*>(qt_widget(solaio.TxtCella));
+        ASSERT_NE(editor, nullptr);
+        const double g2 = solaio.dati().CaricoG2[1];
+        ASSERT_EQ(editor->text().toStdString(), solaio.GridSolaio.TextMatrix(1, 3));
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            Form* f = testing::shown_form("Opzioni");
+            if (!f) return nullptr;
+            pump(100);
+            testing::click(qt_widget(f->control<CheckBox>("chkMasset", 1)));
+            pump(50);
+            visto = true;
+            return testing::modal_button(m, "OK");
+        });
+        testing::click(qt_widget(solaio.cmdCaricoPerm[2]));
+        ASSERT_TRUE(wait_until([&] { return visto && !testing::shown_form("Opzioni"); }, 5000));
+        closer.set_answer({});
+        pump(100);
+        ASSERT_DOUBLE_EQ(solaio.dati().CaricoG2[1], g2 + 80);
+        const std::string atteso = dunor::rt::format_number(g2 + 80, "0.0");
+        EXPECT_EQ(solaio.GridSolaio.TextMatrix(1, 3), atteso);
+        EXPECT_EQ(editor->text().toStdString(), atteso);
+        testing::double_click(qt_widget(solaio.GridSolaio), centro_cella(solaio.GridSolaio, 1, 3));
+        pump(100);
+        EXPECT_EQ(editor->text().toStdString(), atteso);
+        EXPECT_DOUBLE_EQ(solaio.dati().CaricoG2[1], g2 + 80);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -129,6 +129,13 @@ TEST_F(Mouse, VerticeFissoDelFerroSelezionato) {
     LeggiFerro(a, e, t, "dir_inf");
     const int altra = a.NumFerri;
     a.Ferri.XVertice(altra, 2) = x1 - 5;
+    // The bar selected first, at its middle (the drop selected the other one, which a press on
+    // its own end vertex keeps).
+    m.mouse_move((x1 + x2) / 2, 300, false);
+    m.mouse_down(true);
+    m.mouse_up(true);
+    m.click();
+    ASSERT_EQ(a.FerroSel, barra);
     m.mouse_move(x1, 300, false);
     m.mouse_down(true);
     m.mouse_up(true);

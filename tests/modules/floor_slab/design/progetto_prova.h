@@ -176,6 +176,8 @@ inline Prova PreparaSolaio(const CasoSolaio& c) {
     r.MomentoNegCampata.assign(z(n + 2), 0.0);
     r.TaglioMaxCampata.assign(z(n + 2), 0.0);
     r.MomentoAppoggio.assign(z(n + 2), 0.0);
+    r.TaglioSinCondizione.assign(z(nk + 1), std::vector<double>(z(n + 2), 0.0));
+    r.TaglioDesCondizione = r.TaglioSinCondizione;
     r.InviluppoMomentoPos.assign(z(n + 2), {});
     r.InviluppoMomentoNeg.assign(z(n + 2), {});
     for (int i = 1; i <= n; ++i) {
@@ -193,6 +195,8 @@ inline Prova PreparaSolaio(const CasoSolaio& c) {
             mmin = std::min(mmin, me);
             for (double x : {0.0, L})
                 r.TaglioMaxCampata[z(i)] = std::max(r.TaglioMaxCampata[z(i)], std::fabs(p.taglio(k, i, x)));
+            r.TaglioSinCondizione[z(k)][z(i)] = p.taglio(k, i, 0);
+            r.TaglioDesCondizione[z(k)][z(i)] = p.taglio(k, i, L);
             for (int cc = 0; cc < ns; ++cc) {
                 const double m = p.momento(k, i, cc / 100.0);
                 pos[z(cc)] = std::max(pos[z(cc)], t * std::max(m, 0.0));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/service/taglio.h"
 #include "tests/modules/floor_slab/design/progetto_prova.h"
 
 namespace dunor {
@@ -199,6 +200,7 @@ ProgettoSolaio AppoggioProva(const prova::Prova& p) {
     g.AppoggioMomentoMax = 2;
     g.CampataMomentoMax = 1;
     g.CampataTaglioMax = 2;
+    g.AppoggioTaglioMax = 2;
     g.MomentoMaxAppoggi = 1000;
     g.MomentoMaxCampate = 500;
     g.TaglioMax = 3000;
@@ -243,6 +245,60 @@ TEST(SolaioVerifiche, SupportChecksTakeTheRibWithoutASolidBand) {
         EXPECT_NEAR(g.SigmaCAppoggio, k.sigmaC, 0.05) << k.fascia;
         EXPECT_NEAR(g.SigmaCAppoggio, Chiusa(k.w, 22, As, 1000).sc, 1e-6 * k.sigmaC);
         EXPECT_NEAR(g.SigmaFAppoggio, Chiusa(k.w, 22, As, 1000).ss, 1e-3);
+    }
+}
+
+// Pins the shear check of the support where the largest shear acts: it once took the moment of
+// "support" CampataTaglioMax (a span index), 0 at an end span, and so the bottom bars as the
+// tension steel and the steel of the support of the largest moment. Here the support of the
+// shear is found from the fixture's own end shears, its steel summed from the bar texts, and VRd
+// computed by VerificaTaglioSLU on the rib and by the code's formula on its top bars.
+TEST(SolaioVerifiche, SupportShearTakesTheTopBarsOfItsOwnSupport) {
+    struct Caso {
+        std::vector<double> luci;
+        double LSin;
+    } casi[] = {{{5.0, 5.0}, 0}, {{5.0, 5.5, 4.0}, 0}, {{4.0, 6.0, 4.5}, 0}, {{5.5, 4.0}, 1.2}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.luci.size() * 10 + (k.LSin > 0));
+        CasoSolaio c = CasoSL(k.luci);
+        c.LSin = k.LSin;
+        auto p = PreparaSolaio(c);
+        ASSERT_TRUE(ProgettaSolaio(p.s, p.r, p.o)) << p.r.Messaggio;
+        const ProgettoSolaio& g = p.r.Progetto;
+        const int n = p.n;
+        ASSERT_GT(g.MomentoMaxAppoggi, 0);
+
+        // The end of the spans with the largest |V| over the conditions (first on ties).
+        double Vmax = 0;
+        int jt = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int lato = 0; lato < 2; ++lato)
+                for (int cond = 1; cond <= n + 1; ++cond) {
+                    const double V = std::fabs(p.taglio(cond, i, lato ? p.s.LuceCampata[z(i)] : 0));
+                    if (V > Vmax + 1e-9) Vmax = V, jt = i + lato;
+                }
+        EXPECT_NEAR(g.TaglioMax, Vmax, 1e-6);
+        ASSERT_EQ(g.AppoggioTaglioMax, jt);
+
+        // The bars crossing that support: top ones of the spans meeting there, its cavallotto and
+        // at an end the cantilever's bar; bottom ones of those spans and the cantilever bar's leg.
+        const auto A = [&](const std::vector<std::string>& v, int i) {
+            return i >= 1 && i <= n ? AreaFerri(v[z(i)]) : 0.0;
+        };
+        double sup = A(g.ArmPiegata, jt - 1) + A(g.ArmPiegata, jt) + A(g.ArmSuperiore, jt - 1) +
+                     A(g.ArmSuperiore, jt) + AreaFerri(g.Cavallotti[z(jt)]);
+        double inf = A(g.ArmInferiore, jt - 1) + A(g.ArmInferiore, jt);
+        if (jt == 1) sup += AreaFerri(g.ArmSbalzoSin), inf += AreaFerri(g.ArmSbalzoSin);
+        ASSERT_GT(p.r.MomentoAppoggio[z(jt)], 0);  // a hogging support: its top bars in tension
+        ASSERT_GT(sup, inf * 1.2);
+
+        const MaterialiCalcolo m = MaterialiVerificheSolaio(p.s, p.r);
+        const double fi = g.Diametri[z(g.IndiceDiametroRidotto)];
+        const EsitoTaglio v = VerificaTaglioSLU(m, 0, -p.r.MomentoAppoggio[z(jt)], Vmax * 0.5, 0, 0, 0, 10, 10, 0,
+                                                24, inf, fi, sup, fi, 2);
+        ASSERT_TRUE(v.Valido);
+        EXPECT_NEAR(g.VRdAppoggio, v.VRd, 1e-6 * v.VRd);
+        EXPECT_NEAR(g.VRdAppoggio, VRdNTC(m.Fck / 10, 100, 220, 100 * sup), 0.005 * v.VRd);
     }
 }
 

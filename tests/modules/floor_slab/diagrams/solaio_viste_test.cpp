@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <unistd.h>
@@ -295,6 +296,49 @@ TEST_F(VisteSolaio, ARunAsTheUserSeesIt) {
         const InviluppoResistente dopo = MomentoResistenteVista(s, r, Armature);
         EXPECT_LT(dopo.Inferiore.at(z(static_cast<int>(std::lround(x - dopo.X0)))), valore);
         EXPECT_EQ(s.Ricalcoli, ricalcoli + 1);  // nothing changed since the redraw
+    }
+}
+
+// Pins the report pictures' curves drawn over their own titles: the envelope (red) once reached
+// to 5.5 pixels from the bottom, through the title standing there. Every segment of the curve
+// now ends above the title's top, and below the picture's top edge.
+TEST_F(VisteSolaio, ReportPicturesKeepTheirCurveClearOfTheTitle) {
+    // Three spans with cantilevers (the hogging moments govern the scale), and one span alone
+    // (its sagging moment does, drawn below the axis, towards the title).
+    for (int campate : {3, 1}) {
+        SCOPED_TRACE(campate);
+        DatiSolaio dati = prova::TreCampate(0, campate);
+        if (campate == 1) dati.LuceSbalzoSin = dati.LuceSbalzoDes = 0;
+        const prova::Corsa k = prova::Esegui(dati);
+        ASSERT_TRUE(k.r.Riuscito) << k.r.Messaggio;
+        for (bool momento : {true, false}) {
+            SCOPED_TRACE(momento);
+            platform::Surface pic;
+            const ImpostazioneDiagrammaSolaio d = momento ? Vista_PicMomento(pic, k.r, c) : Vista_PicTaglio(pic, k.r, c);
+            ASSERT_GT(d.Scala, 0);
+            std::vector<platform::DrawOp> ops;
+            for (const auto& op : pic.ops()) {
+                if (const auto* b = std::get_if<platform::BatchOp>(&op)) platform::expand_batch(*b, ops);
+                else ops.push_back(op);
+            }
+            double titolo = -1, basso = -1e9, alto = 1e9;
+            int tratti = 0;
+            for (const auto& op : ops) {
+                if (const auto* t = std::get_if<platform::TextOp>(&op); t && t->text.starts_with("Diagramma inviluppo"))
+                    titolo = t->y;
+                if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(12)) {
+                    basso = std::max({basso, l->y1, l->y2});
+                    alto = std::min({alto, l->y1, l->y2});
+                    ++tratti;
+                }
+            }
+            ASSERT_GT(titolo, 0);
+            ASSERT_GT(tratti, 2);
+            EXPECT_LT(basso, titolo - 2 * d.k);
+            EXPECT_GT(alto, 0);
+            salva(pic, std::string(momento ? "solaio_relazione_momento" : "solaio_relazione_taglio") +
+                           (campate == 1 ? "_una_campata.png" : ".png"));
+        }
     }
 }
 

@@ -275,6 +275,11 @@ TEST_F(EditorMouseSolaio, FixedVertexOfTheSelectedBarOnly) {
     Rilascia("dir_inf", s.XA[1] + 200, y3 - 5);
     const int d = a.NumFerri;
     a.Ferri.XVertice(d, 2) = 600;  // ends 5 left of and 5 below vertex 3
+    // The bent bar selected first (the drop selected the straight one, which a press on its own
+    // end vertex keeps).
+    Trascina(720, y3, 720, y3);
+    m->click();
+    ASSERT_EQ(a.FerroSel, p);
     DoppioClic(605, y3);
     ASSERT_EQ(a.FerroSel, p);
     EXPECT_EQ(m->VerticeFisso, 3);

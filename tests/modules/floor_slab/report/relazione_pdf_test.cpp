@@ -70,7 +70,9 @@ TEST_F(RelazionePdf, BothReportsReadBackFromTheirPdf) {
         std::vector<std::string> attesi = {"RELAZIONE DI CALCOLO", "1. DATI GEOMETRICI ED ELASTICI",
                                            "2. CARATTERISTICHE DELLE SOLLECITAZIONI", "Lista Ferri Longitudinali per travetto",
                                            "Totali Ripartitori e Staffe", "( Studio Beta )", "Il Tecnico",
-                                           "Armatura (B450C) [kg] 8"};
+                                           "Armatura (B450C) [kg] 8",
+                                           // the internal-force tables are per metre, chapter 3 per joist
+                                           "Tab. 3 - Condizione di carico n.1 (per metro di solaio)"};
         if (sl) {
             attesi.push_back("3. SOLLECITAZIONI MASSIME E ARMATURE (per un travetto)");
             attesi.push_back(n(1e5, "0.0") + " >");

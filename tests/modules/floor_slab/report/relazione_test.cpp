@@ -34,13 +34,15 @@ TEST_F(Relazione, InternalForceTablesNumberOnFromThree) {
     esegui(SolaioRelazione({450, 520, 380}, 120, 100, true));
     const auto una = tabelle([](TabelleSolaio& t) { t.CreaRTF_UnicaCondizione(); });
     ASSERT_EQ(una.size(), 1u);
-    EXPECT_EQ(una[0].Didascalia, "Tab. 3 - Condizione di carico n.1");
+    EXPECT_EQ(una[0].Didascalia, "Tab. 3 - Condizione di carico n.1 (per metro di solaio)");
     const auto tutte = tabelle([](TabelleSolaio& t) {
         t.CreaRTF_DiverseCondizioni();
         t.CreaRTF_TabArmature();
     });
     ASSERT_EQ(tutte.size(), 4u + 2u);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(tutte[z(k)].Didascalia, "Tab. " + std::to_string(3 + k) + " - Condizione di carico n." + std::to_string(k + 1));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(tutte[z(k)].Didascalia, "Tab. " + std::to_string(3 + k) + " - Condizione di carico n." +
+                                              std::to_string(k + 1) + " (per metro di solaio)");
     EXPECT_EQ(tutte[4].Didascalia, "Tab. 7 - Armatura in campata (per travetto)");
     // NumSezCampata 5: a label and four dittos per span; sections 0.00 … ℓ; end moments equal to
     // the support moments of the condition, the ends carrying the cantilevers'.
@@ -60,6 +62,18 @@ TEST_F(Relazione, InternalForceTablesNumberOnFromThree) {
         // The largest moment where the shear vanishes, as the analysis found it.
         EXPECT_NEAR(a2.MomentoMax, r.MomentoMaxCondizione[z(k)][2], 1e-6 * std::fabs(a2.MomentoMax) + 1e-6);
     }
+    // The tables' caption says per metre of slab, which the numbers are: their largest end shear
+    // is the design's per metre, the joist's of chapter 3 times 1 / spacing (0.5 m here); the
+    // largest span moment likewise that of the joist's envelope over 0.5.
+    double V = 0, M = 0;
+    for (int k = 1; k <= 4; ++k)
+        for (int i = 1; i <= 3; ++i) {
+            const SollecitazioniCampata a = SollecitazioniCampataSolaio(r, k, i, 5);
+            V = std::max({V, std::fabs(a.V0), std::fabs(a.V1)});
+            M = std::max(M, a.MomentoMax);
+        }
+    EXPECT_NEAR(V, r.Progetto.TaglioMax, 1e-6 * V);
+    EXPECT_NEAR(M * 0.5, r.Progetto.MomentoMaxCampate, 1e-6 * M);
     // A span without load: the larger end moment.
     RisultatiSolaio scarico = r;
     scarico.CaricoCondizione[1][2] = 0;
@@ -162,6 +176,22 @@ TEST_F(Relazione, LimitStateReportNamesItsResults) {
     for (int k = 1; k <= 2 + 4 + 2 + 4; ++k) EXPECT_NE(t.find("Tab. " + std::to_string(k) + " - "), std::string::npos) << k;
     EXPECT_EQ(t.find("Tab. 13 - "), std::string::npos);
     EXPECT_EQ(e.ImmaginiMancanti.size(), 0u);
+}
+
+// Pins the support named with the largest shear: the line once named "support" CampataTaglioMax,
+// a span index (T1x here, the end support of span 1, where the shear is the smaller one).
+TEST_F(Relazione, TheLargestShearNamesItsSupport) {
+    esegui(SolaioRelazione({500, 500}, 0, 0, true));
+    const ProgettoSolaio& p = r.Progetto;
+    ASSERT_EQ(p.CampataTaglioMax, 1);
+    ASSERT_EQ(p.AppoggioTaglioMax, 2);
+    FinestraRelazione f;
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+    const std::string t = letta(e);
+    const std::string riga = "Taglio massimo (appoggio T2x)\t[kg] " + n(p.TaglioMax * 0.5, "0.0");
+    EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(t.find("Taglio massimo (appoggio T1x)"), std::string::npos);
 }
 
 TEST_F(Relazione, FramesByCases) {

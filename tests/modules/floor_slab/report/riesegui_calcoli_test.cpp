@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "common/sections/sezione_slu.h"
+#include "common/service/taglio.h"
 #include "common/service/tensioni.h"
 #include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
+#include "modules/floor_slab/analysis/solaio_unita.h"
 #include "tests/modules/floor_slab/report/relazione_prova.h"
 
 namespace dunor::test {
@@ -113,6 +115,35 @@ TEST(RiverificaSolaio, SupportZonesStopAtEndSupportsAndStringsMerge) {
 }
 
 class Riverifica : public RelazioniSolaio {};
+
+// Pins the re-check's shear check at the support where the largest shear acts, with the bars
+// placed across that support: it once took the moment of "support" CampataTaglioMax (span 1 here,
+// so the end support's 0) and with it the bottom bars. Two equal spans: the largest shear at the
+// middle support; a straight top bar added there raises VRd as VerificaTaglioSLU says.
+TEST_F(Riverifica, ShearOfItsOwnSupportWithTheBarsPlacedThere) {
+    esegui(SolaioRelazione({500, 500}, 0, 0, true));
+    const ProgettoSolaio& p = r.Progetto;
+    ASSERT_EQ(p.CampataTaglioMax, 1);
+    ASSERT_EQ(p.AppoggioTaglioMax, 2);
+    ASSERT_LT(a.NumFerri, a.Ferri.Capacita());
+    Barra(a, "dir_sup", 2, 12, {s.X(2) - 100, s.X(2) + 100});
+    v = RiEseguiCalcoli(r, s, a);
+    ASSERT_TRUE(v.Riuscito) << v.Messaggio;
+    const long x = std::lround(s.X(2));
+    const double sup = a.SezioniVerifica.AreaSupX(x), inf = a.SezioniVerifica.AreaInfX(x);
+    EXPECT_NEAR(sup, p.AreaSupAppoggioTaglio + 2 * AreaFerro(12), 1e-6);
+    EXPECT_GT(sup, inf);
+
+    SolaioCalcolo sm = r.Solaio;
+    TrasformaInMetri(sm);
+    const double w = p.LarghezzaVerificaAppoggio, fi = p.Diametri[z(p.IndiceDiametroRidotto)];
+    const EsitoTaglio atteso =
+        VerificaTaglioSLU(MaterialiVerificheSolaio(sm, r), 0, -r.MomentoAppoggio[2], p.TaglioMax * sm.InterasseTravetti,
+                          0, 0, 0, w, w, 0, 100 * sm.AltezzaSolaio, inf, fi, sup, fi, sm.Copriferro);
+    ASSERT_TRUE(atteso.Valido);
+    EXPECT_NEAR(v.TaglioResistente, atteso.VRd, 1e-6 * atteso.VRd);
+    EXPECT_GT(v.TaglioResistente, p.VRdAppoggio);
+}
 
 // Right after a run, with the bars as the layout placed them, the re-check gives back the
 // design's steel and checks.
