@@ -134,6 +134,7 @@ TEST(DesktopRisultatiModuli, TheReportStaysWithItsModuleAndAFailedRunLeavesNoRes
             EXPECT_FALSE(dopo.b5 || dopo.b28 || dopo.b29 || dopo.b30 || dopo.b31);
             EXPECT_EQ(dunor::Percorsi.FileRelazione, "");
             EXPECT_EQ(rov->RTBox.Text(), "");
+            EXPECT_TRUE(testing::save_screenshot(qt_window(main), "risultati-calcolo-fallito.png"));
 
             // The steel module: no report of the beam's shown, renamed or named in the caption.
             dunor::Modulo.DatiModificati = false;
@@ -151,7 +152,16 @@ TEST(DesktopRisultatiModuli, TheReportStaysWithItsModuleAndAFailedRunLeavesNoRes
             EXPECT_EQ(dunor::Percorsi.NomeFile, "asta2.stl");
             EXPECT_FALSE(fs::exists(doc / "asta2.rtf"));
             EXPECT_EQ(main.Caption(), "Dunor");
-            // Its run offers the drawing only.
+            // Its run, every box it asks for typed, offers the drawing only.
+            testing::click_tab(acciaio->SSTab1, 0);
+            pump(100);
+            for (int i = 0; i < dunor::kNumCampiAcciaio; ++i) {
+                TextBox& b = acciaio->TXT_Dati[i];
+                if (!b.Enabled() || !b.Text().empty()) continue;
+                testing::click(qt_widget(b));
+                testing::type_text(qt_widget(b), i == 0 ? "1" : "300");
+                pump(50);
+            }
             messaggi.clear();
             testing::click(qt_widget(d.cmdElabora));
             pump(300);
@@ -162,6 +172,7 @@ TEST(DesktopRisultatiModuli, TheReportStaysWithItsModuleAndAFailedRunLeavesNoRes
             EXPECT_FALSE(acc.Diagrammi || acc.Armatura || acc.Relazione);
             EXPECT_FALSE(acc.b28 || acc.b29 || acc.b30);
             EXPECT_TRUE(qt_widget(acciaio->SSTab1)->isVisible());
+            EXPECT_TRUE(testing::save_screenshot(qt_window(main), "risultati-acciaio.png"));
 
             // "Nuovo" with a value typed: "Annulla" keeps it, "No" starts the new project.
             testing::click_tab(acciaio->SSTab1, 0);
