@@ -10,6 +10,7 @@
 #include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
@@ -142,9 +143,24 @@ bool rifiuta_relazione_assente(Dunor& d, const Vista& v) {
     return true;
 }
 
+// A view the open window does not have is never shown (its commands are greyed; this keeps an
+// accelerator or a stale button from asking the window for controls it lacks).
+bool vista_assente(const Vista& v) {
+    FinestraCalcolo* w = finestra();
+    if (!w) return false;
+    const VisteFinestra f = VisteDisponibili(*w);
+    switch (v.tasto) {
+        case kDiagrammi: return !f.Diagrammi;
+        case kArmatura: return !f.Armatura;
+        case kRelazione: return !f.Relazione;
+        case kEsecutivi: return !f.Esecutivi;
+        default: return false;
+    }
+}
+
 void vista_da_barra(Dunor& d, const Vista& v, bool premuto) {
     platform::ToolbarButton& b = d.BarraStrum.Buttons(v.tasto);
-    if (premuto && rifiuta_relazione_assente(d, v)) {
+    if (premuto && (vista_assente(v) || rifiuta_relazione_assente(d, v))) {
         b.SetValue(platform::tbrUnpressed);
         return;
     }
@@ -190,7 +206,7 @@ void vista_da_menu(const Vista& v) {
     Dunor* d = principale();
     if (!d) return;
     platform::Menu& m = voce(*d, v);
-    if (!m.Checked() && rifiuta_relazione_assente(*d, v)) return;
+    if (!m.Checked() && (vista_assente(v) || rifiuta_relazione_assente(*d, v))) return;
     m.SetChecked(!m.Checked());
     invia("Nascondi Controlli");
     pulisci();

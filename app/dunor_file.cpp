@@ -7,6 +7,8 @@
 
 #include "app/comandi_vista.h"
 #include "app/dunor.h"
+#include "common/comandi.h"
+#include "common/risultati_modulo.h"
 #include "common/file_progetto.h"
 #include "common/records/stato_sezione.h"
 #include "runtime/errors.h"
@@ -221,8 +223,17 @@ bool Dunor::salva_in(const std::string& cartella, const std::string& nome) {
 
 bool Dunor::MNU_File_Nuovo_Click() {
     if (!Modulo.ModuloAperto || !Modulo.FormModulo) return false;
-    // The window's default data replace what it holds: its own unsaved work is asked about first.
-    if (!Modulo.FormModulo->ChiediSalvataggioFinestra()) return false;
+    // The window's default data replace what it holds: the project's unsaved changes and the
+    // window's own unsaved work are asked about first, as before the program closes.
+    if (ChiediSalvataggio() == EsitoSalvataggio::Annullato) return false;
+    // The other result views close as their buttons do when released (the report asks about
+    // its edits): nothing of the project before stays on show.
+    for (int tasto : {28, 30, 31}) {
+        platform::ToolbarButton& b = BarraStrum.Buttons(tasto);
+        if (b.Value() != platform::tbrPressed) continue;
+        b.SetValue(platform::tbrUnpressed);
+        TastoPremuto(tasto, platform::tbrUnpressed);
+    }
     platform::ToolbarButton& armatura = BarraStrum.Buttons(29);
     if (armatura.Value() == platform::tbrPressed) {
         // The reinforcement view closes first, as its button does when released.
@@ -235,6 +246,14 @@ bool Dunor::MNU_File_Nuovo_Click() {
     }
     Modulo.FormModulo->SetTag("Nuovo");
     Modulo.FormModulo->CosaFare();
+    // A new project: untitled, so that a save never writes the default data over the project
+    // that was open, with no results and no report of the one before.
+    Percorsi.NomeFile = kSenzaNome;
+    Percorsi.NomeFileBase = NomeBaseSenzaNome(Percorsi.EstensioneModulo);
+    AggiornaCaptionFinestra();
+    DisattivaMenuRisultati();
+    ScartaRelazione();
+    Modulo.DatiModificati = false;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "app/registro_finestre.h"
 #include "common/comandi.h"
 #include "common/log.h"
+#include "common/risultati_modulo.h"
 #include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -182,6 +183,10 @@ bool Dunor::AvviaModulo() {
         chiudi_finestra_aperta();
         Picture2.SetVisible(true);
     }
+    // The views and whatever report there was belong to the module or project before (closed
+    // above, or by "Apri" before the project's window is made).
+    RilasciaViste(*this);
+    ScartaRelazione();
     AttivaMenuFile();
     AbilitaOpzioni();
     platform::Screen::SetMousePointer(platform::vbHourglass);
@@ -393,6 +398,8 @@ bool Dunor::ChiudiModulo() {
     Picture2.SetVisible(true);
     platform::Screen::SetMousePointer(platform::vbDefault);
     Modulo.IndiceModulo = 0;
+    // The user chose not to save what the closed module held: nothing is left to ask about.
+    Modulo.DatiModificati = false;
     return true;
 }
 

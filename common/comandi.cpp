@@ -1,6 +1,8 @@
 #include "common/comandi.h"
 
 #include "common/drawing/mouse_disegno.h"
+#include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "runtime/text.h"
 #include "common/stato_modulo.h"
 #include "platform/ui/bars.h"
@@ -79,6 +81,23 @@ void AttivaMenuRisultati() {
     if (i == 14 || i == 15 || i == 16 || i == 18) {
         abilita_pulsante(28, false);
         abilita_pulsante(29, false);
+    }
+    // A view the open window does not have stays greyed, its item as its button.
+    if (const FinestraCalcolo* w = Modulo.FormModulo) {
+        const VisteFinestra v = VisteDisponibili(*w);
+        const struct {
+            bool ha;
+            const char* voce;
+            int pulsante;
+        } viste[] = {{v.Diagrammi, "MNU_Vista_Diagram", 28},
+                     {v.Armatura, "MNU_Vista_Arm", 29},
+                     {v.Relazione, "MNU_Vista_Relazione", 30},
+                     {v.Esecutivi, "MNU_Vista_Disegni", 31}};
+        for (const auto& x : viste)
+            if (!x.ha) {
+                abilita_menu(x.voce, false);
+                abilita_pulsante(x.pulsante, false);
+            }
     }
 }
 

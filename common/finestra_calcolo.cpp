@@ -7,6 +7,7 @@
 #include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/log.h"
+#include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
 #include "common/servizi_principale.h"
@@ -62,7 +63,8 @@ std::string MessaggioRelazioneNonSeguita(const std::string& file) {
 }
 
 void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) {
-    if (Percorsi.FileRelazione.empty()) return;
+    // A window without a report carries none (the name would be another module's).
+    if (Percorsi.FileRelazione.empty() || !VisteDisponibili(*this).Relazione) return;
     const std::string nuova = Percorsi.NomeFileBase + ".rtf";
     const RelazioneSeguita r = SeguiProgetto(lavori_prima, nome_prima, Percorsi.FileRelazione, Percorsi.PercorsoLavori,
                                              Percorsi.NomeFile, nuova);
@@ -75,6 +77,8 @@ void FinestraCalcolo::RelazioneDopoSalvaCome(const std::string& lavori_prima, co
 }
 
 void FinestraCalcolo::Chiudi() {
+    // The window's report goes with it: no other module or project may take it for its own.
+    ScartaRelazione();
     Percorsi.NomeFile = kSenzaNome;
     platform::Unload(*this);
     DisattivaMenuRisultati();

@@ -8,6 +8,7 @@
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/pagina_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -326,6 +327,7 @@ void TraveCon::Esegui() {
     // asked about first, before anything of the window is taken or changed. Annulla, or a save
     // that fails, leaves no run and everything as it was.
     if (!ChiediSalvataggioFinestra()) return;
+    InizioCalcolo();
     AcquisisciTutto();
     if (!VerificaBaseValori()) return;
     if (!VerificaDati()) return;

@@ -9,6 +9,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -439,6 +440,7 @@ bool Solaio::VerificaDati() {
 
 void Solaio::Esegui() {
     trappa("01-Es ", [&] {
+        InizioCalcolo();
         AcquisisciTutto();
         if (!VerificaBaseValori()) {
             platform::MsgBox(kCampoVuotoSolaio, platform::vbExclamation, Caption());

@@ -6,6 +6,7 @@
 #include "common/file_progetto.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -381,6 +382,7 @@ bool TraveRov::VerificaDati() {
 void TraveRov::Esegui() {
     // A run lays the bars out again: edited bars not saved to the ".arm" are asked about first.
     if (!ChiediSalvataggioFinestra()) return;
+    InizioCalcolo();
     AcquisisciTutto();
     if (!VerificaBaseValori()) return;
     platform::Screen::SetMousePointer(platform::vbHourglass);

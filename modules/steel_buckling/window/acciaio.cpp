@@ -393,6 +393,7 @@ bool Acciaio::ControllaCampiVuoti() {
 
 void Acciaio::Esegui() {
     trappa("15-Es ", [&] {
+        InizioCalcolo();
         if (!ControllaCampiVuoti()) {
             platform::MsgBox(kCampoVuotoAcciaio, platform::vbExclamation, Caption());
             return;

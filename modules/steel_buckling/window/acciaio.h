@@ -10,6 +10,7 @@
 
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/steel_buckling/analysis/acciaio_dati.h"
 #include "modules/steel_buckling/analysis/tabelle_acciaio.h"
 #include "modules/steel_buckling/analysis/verifica_instabilita.h"
@@ -24,13 +25,16 @@ namespace dunor {
 
 inline constexpr int kModuloAcciaio = 15;
 
-class Acciaio final : public FinestraCalcolo, public ConOpzioneTensioni, public ConAnteprima, public ConSalvaConfigFerri {
+class Acciaio final : public FinestraCalcolo, public ConOpzioneTensioni, public ConAnteprima, public ConSalvaConfigFerri,
+                      public ConVisteRisultati {
 public:
     explicit Acciaio(platform::MdiForm& principale);
 
     // The calculation-window contract.
     void CosaFare() override;
     void Esegui() override;
+    // The member's results are in its boxes and its drawing: no diagrams, bars or report.
+    VisteFinestra VisteDisponibili() const override { return {false, false, false, true}; }
     void ScritturaDati(rt::TextFileWriter& f) override;
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;

@@ -515,13 +515,22 @@ TEST_F(VisteTraveTest, AnEditOfTheBarsLeavesNoSheetOrReportLookingCurrent) {
     fs::remove(pdf);
     dunor().BarraStrum.click_button(30);
 
-    // A new run: no sheet, and the report of the older one is not current, nor printed. The
-    // bars edited above are dropped when the run asks about them.
+    // A new run: no sheet, and no report until "Aggiorna Calcoli" (the older one is neither
+    // shown nor printed: the print button is off, the File menu refuses). The bars edited above
+    // are dropped when the run asks about them.
     ui.answer_message(platform::vbNo);
     esegui();
     EXPECT_FALSE(trave().Viste().TavolaPronta());
     EXPECT_TRUE(trave().Viste().RelazioneSuperata());
-    stampa_rifiutata("a new run");
+    EXPECT_EQ(Percorsi.FileRelazione, "");
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(7).Enabled());
+    const std::size_t prima_stampa = ui.messages().size(), dialoghi = ui.print_dialogs().size();
+    dunor().MNU_File_Stampa_Doc[1].click();
+    ASSERT_EQ(ui.messages().size(), prima_stampa + 1);
+    EXPECT_EQ(ui.messages().back().text,
+              "La relazione non è aggiornata: eseguire \"Aggiorna Calcoli\" prima di stamparla.");
+    EXPECT_EQ(ui.print_dialogs().size(), dialoghi);
+    EXPECT_FALSE(fs::exists(pdf));
 }
 
 // Bars edited in the editor live in the ".arm" alone. Every way of closing the window or of
@@ -544,12 +553,12 @@ TEST_F(VisteTraveTest, EditedBarsAreNeverDroppedUnasked) {
     struct Via {
         const char* nome;
         std::function<void()> chiudi;
-        bool domanda_progetto;  // "Nuovo" asks nothing about the project
+        bool domanda_progetto;  // the project's question comes first, whenever it was changed
     };
     const std::vector<Via> vie = {
         {"File > Esci", [&] { dunor().MNU_File_Uscita.click(); }, true},
         {"close box", [&] { dunor().close(); }, true},
-        {"Nuovo", [&] { dunor().BarraStrum.click_button(1); }, false},
+        {"Nuovo", [&] { dunor().BarraStrum.click_button(1); }, true},
         {"Apri", [&] { ui.answer_file_dialog(progetto().string()); dunor().MNU_File_Apri.click(); }, true},
         {"another module", [&] { dunor().BarraModuli.click_button(kModuloSezioni); }, true},
         {"Chiudi Modulo", [&] { dunor().MNU_File_ChiudiMod.click(); }, true},

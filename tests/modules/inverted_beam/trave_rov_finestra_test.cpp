@@ -449,6 +449,8 @@ TEST_F(FinestraTraveRov, TheRunButtonMeetsEachMessage) {
         {"column without load", [&] { digita(1, 3, 3, "0"); }, "Scarico dei pilastri nullo.\r\n"},
     };
     for (const Caso& c : casi) {
+        // The beam spoilt by the case before is not saved.
+        if (Modulo.DatiModificati) ui.answer_message(platform::vbNo);
         dunor().MNU_File_Nuovo.click();
         segna();
         // Back to the shipped beam: "Nuovo" keeps the rows, the defaults come from the block.
