@@ -14,7 +14,9 @@ PaginaArmature RiquadriPaginaArmature(double SW, double SH) {
     a[3] = {a[1].height + a[2].height + 10, 0, 0.655 * 0.1465 * SH, 199};
     a[4] = {a[1].height + a[2].height + a[3].height + 15, 0, 0.655 * 0.4365 * SH, 199};
     a[5] = {0, a[1].width + 5, SH * 3 / 11 - 5, SW - a[1].width - 5};
-    a[6] = {a[5].height + 5, a[1].width + 5, SH * 8 / 11, 820};
+    // The editor as wide as the view above it: both scale the beam across the same width, so a
+    // support stands at the same abscissa in both, whatever the window's width.
+    a[6] = {a[5].height + 5, a[1].width + 5, SH * 8 / 11, a[5].width};
     return p;
 }
 

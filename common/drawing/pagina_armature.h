@@ -17,7 +17,7 @@ struct PaginaArmature {
 };
 // The six pictures: the left column of PicArm1 (section) over the three palettes, 199 pixels
 // wide, PicArm5 (resisting diagrams) across the top of the right part and PicArm6 (the editor)
-// under it, 820 pixels wide. VScroll2 is left empty.
+// under it, as wide. VScroll2 is left empty.
 PaginaArmature RiquadriPaginaArmature(double SW, double SH);
 
 // The page's five separators for a window of SW × SH pixels, from its pictures as placed: w1 and

@@ -12,6 +12,7 @@
 #include "common/log.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
+#include "modules/continuous_beam/reinforcement/predisposizione_ferri.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/picture_box.h"
 #include "runtime/numbers.h"
@@ -65,7 +66,9 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
     t.ScalaPicArm6 = s6;
     t.XA = AscisseAppoggi(t, sw);
     Vista.XOrigine = std::nearbyint(sw / 2);
-    Vista.YOrigine = -60 * s6;
+    // The vertical origin of the bar layout (the editor's nominal width), so that the outline
+    // stands where the laid-out and the saved bars expect it however wide the editor is.
+    Vista.YOrigine = -60 * sw / kLarghezzaPicArm6;
     const double y0 = Vista.YOrigine;
     t.YOrigineArm = y0;
     pic.set_font_size(8.25);

@@ -10,6 +10,7 @@
 
 #include "common/materials/materiali.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "runtime/format.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"
 
@@ -105,6 +106,16 @@ DatiMateriali ValoriMaterialiTraveRov(const DatiTraveRov& d, DatiMateriali base)
 
 MaterialiCalcolo MaterialiTraveRov(const DatiTraveRov& d, const DatiMateriali& base) {
     return CalcolaMateriali(ValoriMaterialiTraveRov(d, base));
+}
+
+std::array<CasellaDerivataRov, 4> CaselleDerivateRov(const DatiTraveRov& d, const DatiMateriali& base) {
+    const MaterialiCalcolo m = MaterialiTraveRov(d, base);
+    const bool cls = !d.TestoDati[kRovRck].empty(), acciaio = !d.TestoDati[kRovFyk].empty();
+    const auto testo = [](bool c, double v) { return c ? rt::format_number(v, "0.00") : std::string(); };
+    return {{{kRovFcd, testo(cls, m.Fcd)},
+             {kRovTauRd, testo(cls, m.TauRd)},
+             {kRovFctd, testo(cls, m.Fctd)},
+             {kRovFyd, testo(acciaio, m.Fyd)}}};
 }
 
 std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo& m,

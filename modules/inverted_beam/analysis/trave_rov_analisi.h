@@ -32,6 +32,16 @@ DatiMateriali ValoriMaterialiTraveRov(const DatiTraveRov& d, DatiMateriali base)
 // The design constants of a run of d: CalcolaMateriali of ValoriMaterialiTraveRov(d, base).
 MaterialiCalcolo MaterialiTraveRov(const DatiTraveRov& d, const DatiMateriali& base);
 
+// The boxes whose value the run always derives from the class and the grade (Fcd, TauRd, Fctd,
+// Fyd): a box shows them read-only, as the run computes them from d and base ("0.00"); empty
+// while the box they come from (Rck for the concrete, Fyk for Fyd) is empty.
+struct CasellaDerivataRov {
+    int casella;
+    std::string testo;
+};
+inline constexpr std::array<int, 4> kCaselleDerivateRov = {kRovFcd, kRovTauRd, kRovFctd, kRovFyd};
+std::array<CasellaDerivataRov, 4> CaselleDerivateRov(const DatiTraveRov& d, const DatiMateriali& base);
+
 // What the run divides by, and the materials: the message for the first thing it cannot use
 // (number of spans, array sizes, a span, cantilever or section, a column width, the soil
 // constant, the cover, the materials m computed from d, the options), empty when all are usable.

@@ -104,6 +104,21 @@ DatiTraveRov LeggiCorpoTraveRov(rt::TextFileReader& f) {
         d.MomentoPilastro[i] = numero(f);
         d.CodiceCarico[i] = codice(f);
     }
+    // A length beyond what the grids take would size the drawings by it.
+    const auto misura = [&f](const char* nome, int i, double v) {
+        if (!MisuraAmmessaRov(v))
+            rt::raise(rt::kInvalidCall, "\"" + f.path().string() + "\": " + nome + "(" + std::to_string(i) +
+                                            ") = " + rt::number_text(v) + " cm, beyond " +
+                                            rt::number_text(kMaxMisuraRov));
+    };
+    for (int i = 0; i <= n + 1; ++i) {
+        misura("LuceCampata", i, d.LuceCampata[i]);
+        misura("BaseAnima", i, d.BaseAnima[i]);
+        misura("BaseMaggiore", i, d.BaseMaggiore[i]);
+        misura("AltezzaAla", i, d.AltezzaAla[i]);
+        misura("AltezzaTotale", i, d.AltezzaTotale[i]);
+    }
+    for (int i = 1; i <= n + 1; ++i) misura("LarghezzaAppoggio", i, d.LarghezzaAppoggio[i]);
     return d;
 }
 

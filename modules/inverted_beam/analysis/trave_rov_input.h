@@ -30,6 +30,14 @@ struct CampateCasella {
 CampateCasella CampateDaCasellaRov(std::string_view testo);
 inline const char* kMessaggioCampateRov = "Il numero di campate deve essere compreso fra 1 e 50.";
 
+// The largest span, cantilever, section size or column width the grids and the file reader take
+// [cm]: 100 m covers any foundation beam, and keeps every drawing and table sized by the beam's
+// length within reach.
+inline constexpr double kMaxMisuraRov = 10000;
+inline bool MisuraAmmessaRov(double v) { return v >= -kMaxMisuraRov && v <= kMaxMisuraRov; }
+inline const char* kMessaggioMisuraRov =
+    "Valore non ammesso: luci, misure delle sezioni e larghezze dei pilastri non possono superare 10000 cm.";
+
 // A grid cell's number: its leading number with "," or "." as separator, 0 when none.
 double ValoreCellaRov(std::string_view testo);
 // The text a cell shows for a value (the plain number with the user's separator).

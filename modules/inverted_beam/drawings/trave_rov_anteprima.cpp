@@ -13,6 +13,8 @@ namespace dunor {
 namespace {
 
 constexpr int kNero = 0, kBlu = 1, kAzzurro = 9, kRosso = 12;
+// The most hatch lines or dashes the sketch draws across its picture.
+constexpr double kTrattiMax = 400;
 
 class Schizzo {
 public:
@@ -118,6 +120,9 @@ void Schizzo::rettangolo_peso(int k, int colore) {
 
 void Schizzo::peso_proprio() {
     spessore(1);
+    // Every 20 cm, but never closer than the picture can show: a few hundred lines whatever the
+    // beam's length.
+    const double passo = std::max(20.0, m_.lato / kTrattiMax);
     const double yP = m_.yRef + m_.hq;
     double xs = m_.x0;
     for (int i = 0; i <= d_.NumCampate + 1; ++i) {
@@ -126,7 +131,7 @@ void Schizzo::peso_proprio() {
         linea(xs, yP, xs, yP + h, kBlu);
         linea(xs, yP + h, xe, yP + h, kBlu);
         linea(xe, yP + h, xe, yP, kBlu);
-        for (int k = 1; 20.0 * k <= L(i); ++k) linea(xs + 20.0 * k, yP, xs + 20.0 * k, yP + h, kBlu);
+        for (int k = 1; passo * k <= L(i); ++k) linea(xs + passo * k, yP, xs + passo * k, yP + h, kBlu);
         xs = xe;
     }
 }
@@ -160,10 +165,12 @@ void Schizzo::traccia_sezione(int k) {
     // The dashed cut of span k, as long as the highest section.
     spessore(1);
     const double x = m_.xc[k] + L(k) / 2;
-    const int tratti = static_cast<int>(std::floor(m_.Hmax / 20)) + 1;
+    // Dashes of 20 with gaps of 20, longer on a picture too large to show them.
+    const double f = std::max(1.0, m_.lato / (40 * kTrattiMax));
+    const int tratti = static_cast<int>(std::min(std::floor(m_.Hmax / (20 * f)) + 1, kTrattiMax));
     for (int t = 0; t < tratti; ++t) {
-        const double y = m_.yRef + 10 - 40.0 * t;
-        linea(x, y, x, y - 20, kRosso);
+        const double y = m_.yRef + 10 - 40.0 * f * t;
+        linea(x, y, x, y - 20 * f, kRosso);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
+#include "modules/inverted_beam/reinforcement/trave_rov_armature.h"
 #include "platform/ui/constants.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -60,7 +61,11 @@ bool Salva(const platform::Surface& s, const ContestoViste& c, const char* suffi
 }
 
 // One pass of the elevation: scale, supports, outline, column cuts and numbers, dimensions.
-void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, double M, double top, ElevazioneRov& e) {
+// The screen's pass keeps the vertical origin of the bar layout (the editor's nominal width), so
+// the outline stands where the laid-out and the saved bars expect it however wide the editor is;
+// the bitmap's pass keeps its own.
+void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, double M, double top, ElevazioneRov& e,
+                bool a_schermo) {
     const char* tag = "06-VA.F";
     const int N = d.NumCampate;
     const double LS = Sbalzo(d, true), LD = Sbalzo(d, false), LT = LunghezzaTotale(d);
@@ -81,7 +86,7 @@ void Elevazione(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
     XA[1] = X0;
     for (int i = 1; i <= N; ++i) XA[u(i + 1)] = XA[u(i)] + Luce(d, i);
     pic.set_font_size(8.25);
-    const double Y0 = -60 * s;
+    const double Y0 = -60 * (a_schermo ? sw / kLarghezzaPicArm6Rov : s);
     Vista.YOrigine = Y0;
     e.YOriginePicArm6 = Y0;
     const double Yb = Y0 - M - Hmax;
@@ -222,7 +227,7 @@ bool VistaArm_Ferri(platform::Surface& pic, const RisultatiTraveRov& r, double M
         passo("06-VA.F", 1, [&] {
             Ridimensiona(pic, c, 600, static_cast<int>(std::lround(Hmax + 80)));
         });
-        Elevazione(pic, d, Hmax, M, 0, e);
+        Elevazione(pic, d, Hmax, M, 0, e, false);
         passo("06-VA.F", 8, [&] {
             const platform::Font prima = pic.font();
             pic.set_font_bold(true);
@@ -238,7 +243,7 @@ bool VistaArm_Ferri(platform::Surface& pic, const RisultatiTraveRov& r, double M
         SezioneLongSalvata = true;
         passo("06-VA.F", 1, [&] { Ridimensiona(pic, c, w0, h0); });
     }
-    Elevazione(pic, d, Hmax, M, top, e);
+    Elevazione(pic, d, Hmax, M, top, e, true);
     passo("06-VA.F", 9, [&] { LineeGuida(pic, d, Hmax, M, e); });
     return salvata;
 }

@@ -104,6 +104,9 @@ public:
     void elastici(int dopo) {
         riga(Ts(), "Costante di sottofondo del terreno", c.UMForza + "/cm\xC2\xB3] ",
              F(r.Parametri.CostanteElastica, "0.00"));
+        // The width the soil reacts on (widest flange and the lean concrete's two projections):
+        // with the constant it gives the soil's stiffness, for the equilibrium by hand.
+        riga(-17, "Larghezza di appoggio sul terreno", "[m] ", F(r.LarghezzaFondazione, "0.00"));
         riga(-31, "Lambda", "[1/m] ", F(r.Lambda, "0.00"));
         riga(-17, "Lunghezza caratteristica", "[m] ", F(r.LunghezzaCaratteristica, "0.00"), 1 + dopo);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/bars/impronta_armature.h"
 #include "common/drawing/pagina_armature.h"
 #include "common/drawing/scorrimento.h"
 #include "common/stato_modulo.h"
@@ -203,6 +204,7 @@ void PaginaArmaturaRov::ridisegna_ferri() {
     const bool salvata =
         dunor::RidisegnaFerri(PicArm6, r_, 20, SezioneLongSalvata, contesto(), Elevazione, Pulsanti, &file);
     dopo_elevazione(salvata, file);
+    if (RidisegnaPicArm5 && ImprontaArmature(Armature) != ImprontaPicArm5) trappa("06-VA.M ", RidisegnaPicArm5);
     if (BarraArmature && BarraArmature->ButtonCount() >= 24) {
         BarraArmature->Buttons(21).SetEnabled(Pulsanti.selezione);
         BarraArmature->Buttons(22).SetEnabled(Pulsanti.staffe);

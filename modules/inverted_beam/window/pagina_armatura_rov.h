@@ -76,6 +76,9 @@ public:
     // laid out for, while the page is shown (the resisting view through RidisegnaPicArm5).
     void Ridimensiona();
     std::function<void()> RidisegnaPicArm5;
+    // ImprontaArmature of the bars PicArm5 was last drawn for: the bars drawn again after an
+    // edit or a load draw it again too, so the resisting lines never stand for other bars.
+    std::string ImprontaPicArm5;
     void VScroll2_Change();
     void VScroll2_GotFocus();
     // The page's separators shown (or hidden when none).

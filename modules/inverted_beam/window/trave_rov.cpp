@@ -237,7 +237,8 @@ void TraveRov::Caricamento() {
 void TraveRov::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloTraveRovescia);
     if (Metodo.ModoCarichi == 1) OpzioneCarichi();
-    if (Metodo.ModoTensioni == 1) OpzioneTensioni();
+    // Either mode locks the derived strengths.
+    OpzioneTensioni();
     Modulo.GrigliaPronta = true;
     AttivaCombo();
     OpzioneMetodo();
@@ -299,6 +300,10 @@ void TraveRov::MostraDati() {
                         dati_.MetodoCalcolo, std::nullopt});
     AggiornaUniMis();
     MostraParametri();
+    // The derived boxes, and with automatic stresses the allowable ones, as the class gives them
+    // (a project may hold other figures: the run never used them).
+    if (Metodo.ModoTensioni == 1) TensioniAmmissibili();
+    else mostra_valori_derivati();
     testo_campate_ = TXT_Dati[0].Text();
     for (int p = 0; p < kPagineTraveRov; ++p) {
         GridTraRov[p].Clear();

@@ -267,6 +267,9 @@ private:
     void Combo2_Click();
     void scrivi_valori_acciaio();
     void TensioniAmmissibili();
+    void mostra_valori_derivati();
+    // A box the window fills itself (a derived or automatic value): into the record, no edit.
+    void scrivi_valore_derivato(int i, const std::string& testo);
     void GrigliaSottofond();
     void aggiorna_materiali();
     void disponi_caselle();
@@ -313,6 +316,7 @@ private:
     std::array<double, kNumCampiTraveRov> ValoriDati{};
     std::string testo_campate_ = "1";  // box 0 as last accepted
     bool in_cambio_campate_ = false;
+    bool in_valori_derivati_ = false;
     bool mostra_codice_ = false;  // the list is being set from its cell
     // CopiaGriglia: the cells of a page as they were when its tab was entered.
     struct CopiaPagina {

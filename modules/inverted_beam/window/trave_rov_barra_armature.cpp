@@ -100,6 +100,7 @@ bool TraveRov::ChiediSalvataggioFinestra() {
 
 // PicArm5 as Comandi.PicArm5.VistaPicArm5 Mod 3 asks: resisting moment, shear or stirrup schedule.
 std::string TraveRov::disegna_grafici() {
+    PaginaArmatura.ImprontaPicArm5 = ImprontaArmature(Armature);
     PicArm5.set_auto_redraw(true);
     return MostraVistaPicArm5(PicArm5, risultati_, Armature, ContestoVisteCorrente(), Comandi.PicArm5,
                               Comandi.VistaArm_DistintaStaf);

@@ -1,5 +1,6 @@
 // The parameter boxes of the first tab, the material lists, the table of suggested soil
 // constants and the window's answers to the main window's switches.
+#include <algorithm>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
@@ -9,6 +10,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_unita.h"
 #include "common/util/numeri_input.h"
+#include "modules/inverted_beam/analysis/trave_rov_analisi.h"
 #include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "platform/ui/services.h"
@@ -49,6 +51,8 @@ void TraveRov::MostraParametri() {
 }
 
 void TraveRov::TXT_Dati_Change(int i) {
+    // A derived value written by the window is in the record already.
+    if (in_valori_derivati_) return;
     if (Modulo.FormCaricato && !in_cambio_campate_) {
         const std::string testo = TXT_Dati[i].Text();
         if (i == kRovNumCampate) {
@@ -82,6 +86,7 @@ void TraveRov::TXT_Dati_Change(int i) {
             dati_.NumCampate = n;
             aggiorna_materiali();
             if (i == kRovRck && Metodo.ModoTensioni == 1) TensioniAmmissibili();
+            else if (i == kRovRck || i == kRovFyk) mostra_valori_derivati();
         }
     }
     Anteprima(i);
@@ -194,6 +199,8 @@ void TraveRov::Combo1_Click() {
     aggiorna_materiali();
     CalcolaMateriali();
     scrivi_valori_acciaio();
+    // The grade sets the concrete's partial factor too.
+    mostra_valori_derivati();
     CaricaDiametri(a.num_diametri);
 }
 
@@ -209,6 +216,8 @@ void TraveRov::Combo2_Click() {
     aggiorna_materiali();
     CalcolaMateriali();
     scrivi_valori_acciaio();
+    // In either stress mode the class gives the design strengths.
+    mostra_valori_derivati();
 }
 
 // Boxes 13 and 14 and the kept values from the materials just derived. Both values are taken
@@ -226,15 +235,37 @@ void TraveRov::scrivi_valori_acciaio() {
 
 void TraveRov::TensioniAmmissibili() {
     const std::string rck = TXT_Dati[kRovRck].Text();
-    if (rck.empty() || rck == ",") return;
-    const std::array<double, 4> t = TensioniAmmissibiliRov(dati_.Rck);
-    for (int k = 0; k < 4; ++k)
-        if (t[k] > 0) TXT_Dati[kRovSigmaCAmm + k].SetText(rt::number_text(t[k]));
+    if (!rck.empty() && rck != ",") {
+        const std::array<double, 4> t = TensioniAmmissibiliRov(ValoreCasellaRov(rck));
+        for (int k = 0; k < 4; ++k)
+            if (t[k] > 0 && TXT_Dati[kRovSigmaCAmm + k].Text() != rt::number_text(t[k]))
+                TXT_Dati[kRovSigmaCAmm + k].SetText(rt::number_text(t[k]));
+    }
+    mostra_valori_derivati();
+}
+
+// What the boxes show is what the run uses: the design strengths that the run derives from the
+// class and the grade are written into their read-only boxes, from the boxes as they stand and
+// the working materials the run starts from.
+void TraveRov::mostra_valori_derivati() {
+    for (int i = 1; i < kNumCampiTraveRov; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+    const int n = dati_.NumCampate;
+    AcquisisciParametriRov(dati_);
+    dati_.NumCampate = n;
     aggiorna_materiali();
-    CalcolaMateriali();
-    const double valori[3] = {Materiali.Fcd, Materiali.TauRd, Materiali.Fctd};
-    for (int k = 0; k < 3; ++k) ValoriDati[kRovFcd + k] = valori[k];
-    for (int k = 0; k < 3; ++k) TXT_Dati[kRovFcd + k].SetText(rt::format_number(valori[k], "0.00"));
+    for (const CasellaDerivataRov& c : CaselleDerivateRov(dati_, Materiali)) scrivi_valore_derivato(c.casella, c.testo);
+    AcquisisciParametriRov(dati_);
+    dati_.NumCampate = n;
+    aggiorna_materiali();
+}
+
+void TraveRov::scrivi_valore_derivato(int i, const std::string& testo) {
+    dati_.TestoDati[i] = testo;
+    ValoriDati[i] = ValoreCasellaRov(testo);
+    if (TXT_Dati[i].Text() == testo) return;
+    in_valori_derivati_ = true;
+    TXT_Dati[i].SetText(testo);
+    in_valori_derivati_ = false;
 }
 
 void TraveRov::disponi_caselle() {
@@ -272,9 +303,15 @@ void TraveRov::OpzioneMetodo() {
 void TraveRov::OpzioneTensioni() {
     const bool automatiche = Metodo.ModoTensioni == 1;
     for (int i = 5; i <= 14; ++i) {
-        TXT_Dati[i].SetLocked(automatiche);
-        TXT_Dati[i].SetBackColor(automatiche ? kGrigioBloccato : platform::vbWindowBackground);
+        // The design strengths are the class's and the grade's in either mode: never typed.
+        const bool bloccata = automatiche || std::find(kCaselleDerivateRov.begin(), kCaselleDerivateRov.end(), i) !=
+                                                 kCaselleDerivateRov.end();
+        TXT_Dati[i].SetLocked(bloccata);
+        TXT_Dati[i].SetBackColor(bloccata ? kGrigioBloccato : platform::vbWindowBackground);
     }
+    // Automatic stresses follow the class from the moment they are chosen; while a project is
+    // being shown its own boxes are filled first (MostraDati).
+    if (automatiche && Modulo.FormCaricato) TensioniAmmissibili();
 }
 
 // Nothing of the window changes with the loads switch: the self weight follows the section as

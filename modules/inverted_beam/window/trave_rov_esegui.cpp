@@ -39,6 +39,8 @@ void TraveRov::EseguiCalcolo() {
         if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloTraveRovescia));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The settings just read may move a derived strength: the boxes show the run's.
+    mostra_valori_derivati();
     const MaterialiCalcolo m = MaterialiTraveRov(dati_, Materiali);
     const OpzioniTraveRov o = OpzioniTraveRovDa(OpzioniModulo, Armature.NumDiametri, Unita.Psi1, Unita.Psi2);
     ++AnalisiAvviate;

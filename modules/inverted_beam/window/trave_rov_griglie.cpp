@@ -141,6 +141,11 @@ std::string TraveRov::scrivi_cella(int p, int r, int c, const std::string& testo
     DatiTraveRov& d = dati_;
     const int n = d.NumCampate;
     if (r < 1 || r >= g.Rows() || c < 1 || c >= g.Cols()) return testo;
+    if (solo_positivi(p, c) && !MisuraAmmessaRov(ValoreCellaRov(testo))) {
+        // Refused as the file reader refuses it: the cell keeps what it had.
+        platform::MsgBox(kMessaggioMisuraRov, platform::vbExclamation, Caption());
+        return g.TextMatrix(r, c);
+    }
     const std::string t = solo_positivi(p, c) && negativo(testo) ? "0" : testo;
     {
         GrigliaFerma ferma;
@@ -233,7 +238,7 @@ void TraveRov::Incolla(int p) {
     const int r0 = std::min(g.Row(), g.RowSel()), r1 = std::max(g.Row(), g.RowSel());
     const int c0 = std::min(g.Col(), g.ColSel()), c1 = std::max(g.Col(), g.ColSel());
     const auto righe = RigheAppunti(Appunti.TestoAppunti);
-    bool cambiato = false;
+    bool cambiato = false, rifiutato = false;
     // The buffer into the selected block, from its top left cell; what lies outside is dropped.
     {
         GrigliaFerma ferma;
@@ -242,6 +247,10 @@ void TraveRov::Incolla(int p) {
                 const int r = r0 + static_cast<int>(a), c = c0 + static_cast<int>(b);
                 if (colonna_codice(p, c)) continue;
                 const std::string& t = righe[a][b];
+                if (solo_positivi(p, c) && !MisuraAmmessaRov(ValoreCellaRov(t))) {
+                    rifiutato = true;  // the cell keeps what it had
+                    continue;
+                }
                 if (t != g.TextMatrix(r, c)) cambiato = true;
                 g.SetTextMatrix(r, c, solo_positivi(p, c) && negativo(t) ? "0" : t);
             }
@@ -258,6 +267,7 @@ void TraveRov::Incolla(int p) {
         txtCella[p].SetText(g.Text());
     }
     Anteprima(kAnteprimaCampate + p);
+    if (rifiutato) platform::MsgBox(kMessaggioMisuraRov, platform::vbExclamation, Caption());
 }
 
 void TraveRov::Cancella(int p) {

@@ -114,13 +114,16 @@ protected:
     // The picker's reach in drawing units.
     double toll() { return 6 * t().ScalaPicArm6; }
     // A point of bar i where a click picks the bar itself, beyond the reach of its vertices (a
-    // double click there opens its dialog), found as the user finds it: clicking along it.
+    // double click there opens its dialog), found as the user finds it: clicking along it. A
+    // vertex reaches as far as the picker, and at least the double click's tolerance in drawing
+    // units plus a snap step (on a wide editor a drawing unit is more than a pixel).
     std::pair<double, double> su_barra(int i) {
         const auto& f = Armature.Ferri;
+        const double portata = std::max(toll(), Mouse.TollSelezione + 5.0);
         for (int k = 2; k <= f.NumVertici(i); ++k) {
             const double xa = f.XVertice(i, k - 1), ya = f.YVertice(i, k - 1), xb = f.XVertice(i, k), yb = f.YVertice(i, k);
             const double l = std::hypot(xb - xa, yb - ya);
-            for (double d = toll() + 2; d < l - toll() - 2; d += 3) {
+            for (double d = portata + 2; d < l - portata - 2; d += 3) {
                 const double x = xa + (xb - xa) * d / l, y = ya + (yb - ya) * d / l;
                 clic(x, y);
                 if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {x, y};
@@ -308,6 +311,46 @@ TEST_F(EditorRovFinestra, PickDragNudgeAndDeleteABar) {
     w().PicArm6.press_key(46);
     w().BarraArmature.click_button(21);
     EXPECT_EQ(barre(), dopo);
+}
+
+// Pins the resisting view that kept the bars of the run until "Aggiorna finestra grafici": a bar
+// dragged on the editor, a deletion and the bars of a ".arm" loaded are followed as the editor is
+// drawn again, with what the button itself would draw.
+TEST_F(EditorRovFinestra, TheResistingViewFollowsTheBarsAtOnce) {
+    esegui();
+    const auto vista = [&] { return w().PicArm5.ops(); };
+    // The view as "Aggiorna finestra grafici" draws it for the bars as they stand.
+    const auto come_il_pulsante = [&] {
+        const auto ora = vista();
+        w().BarraArmature.click_button(6);
+        EXPECT_EQ(vista(), ora) << "the view already stood for these bars";
+    };
+    const auto dopo_la_corsa = vista();
+    ASSERT_NO_FATAL_FAILURE(come_il_pulsante());
+    // The bars of the run saved, to be loaded back.
+    w().BarraArmature.click_button(2);
+    const int i = barra_di("dir_inf");
+    ASSERT_GT(i, 0);
+    snap(false);
+    const auto [x, y] = su_barra(i);
+    const double x1 = Armature.Ferri.XVertice(i, 1);
+    premi(x, y);
+    muovi(x + 100, y, vbLeftButton);
+    muovi(x + 200, y, vbLeftButton);
+    rilascia(x + 200, y);
+    ASSERT_NEAR(Armature.Ferri.XVertice(i, 1) - x1, 200, 1e-6);
+    EXPECT_NE(vista(), dopo_la_corsa) << "the dragged bar moved the resisting line";
+    ASSERT_NO_FATAL_FAILURE(come_il_pulsante());
+    const auto trascinata = vista();
+    su_barra(i);
+    w().PicArm6.press_key(46);
+    const auto eliminata = vista();
+    EXPECT_NE(eliminata, trascinata) << "the deleted bar left the resisting line";
+    ASSERT_NO_FATAL_FAILURE(come_il_pulsante());
+    // Loaded back: the bars of the run.
+    w().BarraArmature.click_button(1);
+    EXPECT_NE(vista(), eliminata) << "the loaded bars";
+    ASSERT_NO_FATAL_FAILURE(come_il_pulsante());
 }
 
 // A double click on a bar opens its dialog; its answers come back into the record and the picture.

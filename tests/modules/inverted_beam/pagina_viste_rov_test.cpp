@@ -101,7 +101,7 @@ TEST_F(PaginaVisteRov, RunDrawsThePagesAndSavesTheFiveBitmaps) {
     EXPECT_EQ(Pic4.width_pixels(), 598);
     EXPECT_EQ(Pic4.height_pixels(), 448);
     EXPECT_DOUBLE_EQ(PicArm5.left_twips(), 204 * 15);
-    EXPECT_EQ(PicArm6.width_pixels(), 820);
+    EXPECT_EQ(PicArm6.width_pixels(), PicArm5.width_pixels()) << "the editor as wide as the view above it";
     EXPECT_FALSE(SSTab1.Visible());
     for (const char* s : {"_Mom.bmp", "_Tag.bmp", "_Pres.bmp", "_Abb.bmp"}) {
         const platform::Image img = Bitmap(s);

@@ -156,6 +156,8 @@ protected:
         ASSERT_GT(P, 0) << "the sheet's pass totals the bars before the report";
         for (const std::string& x : {" [kg] " + F(P, "0"), " [m\xC2\xB3] " + F(V, "0.00"),
                                      "Magrone (sottofondazione) [m\xC2\xB3] " + F(magrone, "0.00"),
+                                     // The soil's width of the run, for its equilibrium by hand.
+                                     "Larghezza di appoggio sul terreno [m] " + F((larghezza + 2 * s) / 100, "0.00"),
                                      "Percentuale di armatura in peso [%] " + F(100 * P / (2500 * V), "0.00"),
                                      "Incidenza peso armatura sul volume cls [kg/m\xC2\xB3] " + F(P / V, "0.00")})
             EXPECT_NE(testo.find(x), std::string::npos) << x;

@@ -3,6 +3,7 @@
 // run's checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,8 +17,10 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "common/materials/stato_materiali.h"
+#include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "platform/ui/services.h"
 #include "runtime/files.h"
+#include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/text_file.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
@@ -48,8 +51,8 @@ TEST_F(FinestraTraveRov, OpensFromTheMenuWithTheShippedBeam) {
     EXPECT_EQ(box(kRovNumCampate), "2");
     EXPECT_EQ(box(kRovCostanteElastica), "2");
     EXPECT_EQ(box(kRovRck), "300");
-    EXPECT_EQ(box(kRovTauRd), "10,56");
-    EXPECT_EQ(box(kRovFctd), "11,30");
+    EXPECT_EQ(box(kRovTauRd), "2,98");
+    EXPECT_EQ(box(kRovFctd), "11,94");
     EXPECT_EQ(box(kRovFyk), "4500") << "rewritten by the steel found";
     EXPECT_EQ(w().Combo2.Text(), "C25/30");
     EXPECT_EQ(w().Combo1.Text(), "B450C");
@@ -217,6 +220,31 @@ TEST_F(FinestraTraveRov, TheCellEditorAndItsKeys) {
     w().GridTraRov[1].press_key(46);
     EXPECT_EQ(cella(1, 2, 6), "");
     EXPECT_EQ(w().dati().MomentoPilastro[2], 0);
+}
+
+// Pins typed and pasted lengths without a bound (the preview then drew one hatch line every
+// 20 cm of them): a length beyond the bound is refused with its message, by the editor as by the
+// file reader, and the cell and the beam keep what they had.
+TEST_F(FinestraTraveRov, LengthsBeyondTheBoundAreRefusedAsTyped) {
+    apri_modulo();
+    dunor().Op_Carichi1.click();
+    segna();
+    digita(0, 2, 1, "100000");
+    EXPECT_EQ(cella(0, 2, 1), "10000") << "the sixth digit is refused";
+    EXPECT_EQ(w().dati().LuceCampata[1], 10000);
+    EXPECT_EQ(messaggi(), std::vector<std::string>{std::string(kMessaggioMisuraRov)});
+    digita(1, 2, 2, "123456");
+    EXPECT_EQ(cella(1, 2, 2), "1234") << "a column width: the fifth digit is refused";
+    EXPECT_EQ(w().dati().LarghezzaAppoggio[2], 1234);
+    segna();
+    Appunti.TestoAppunti = "100000000\t90\t\r";
+    scheda(1);
+    w().GridTraRov[0].select_cells(3, 1, 3, 2);
+    w().Tasto_Incolla[0].click();
+    EXPECT_EQ(cella(0, 3, 1), "600");
+    EXPECT_EQ(w().dati().LuceCampata[2], 600);
+    EXPECT_EQ(cella(0, 3, 2), "90") << "the rest of the buffer is pasted";
+    EXPECT_EQ(messaggi(), std::vector<std::string>{std::string(kMessaggioMisuraRov)}) << "one message for the paste";
 }
 
 TEST_F(FinestraTraveRov, AutomaticSelfWeightAndTheCodeList) {
@@ -482,6 +510,85 @@ TEST_F(FinestraTraveRov, ThePreviewFollowsTheInputAndItsSwitch) {
     EXPECT_TRUE(dunor().Picture3.ops().empty());
     dunor().MNU_File_ChiudiMod.click();
     EXPECT_TRUE(dunor().Picture3.ops().empty());
+}
+
+// Pins the material boxes that showed figures the run never used: τRd and fctd of the shipped
+// block, an fcd typed over, a class chosen with manual stresses, automatic stresses switched on
+// over typed ones, and a project holding stale derived figures.
+TEST_F(FinestraTraveRov, TheMaterialBoxesShowWhatTheRunUses) {
+    apri_modulo();
+    ASSERT_EQ(Metodo.ModoTensioni, 0);
+    ASSERT_EQ(Metodo.MetodoCalcolo, 1);
+    const auto cifre = [](double v) { return rt::format_number(v, "0.00"); };
+    const auto come_il_calcolo = [&](const char* quando) {
+        const MaterialiCalcolo& m = w().risultati().MaterialiProgetto;
+        EXPECT_EQ(box(kRovFcd), cifre(m.Fcd)) << quando;
+        EXPECT_EQ(box(kRovTauRd), cifre(m.TauRd)) << quando;
+        EXPECT_EQ(box(kRovFctd), cifre(m.Fctd)) << quando;
+        EXPECT_EQ(box(kRovFyd), cifre(m.Fyd)) << quando;
+    };
+    // A run, then back to the input as the user goes back: the reinforcement button up.
+    const auto esegui = [&] {
+        dunor().cmdElabora.click();
+        const bool riuscito = w().risultati().Riuscito;
+        if (riuscito) dunor().BarraStrum.click_button(29);
+        return riuscito;
+    };
+    // C25/30 and B450C by hand (γc 1.5, γs 1.15): fck = 0.83·300 = 249, fcd = 0.85·249/1.5 = 141.10,
+    // fctm = 0.3·24.9^(2/3)·10 = 25.58, fctd = 0.7·25.58/1.5 = 11.94, τRd = fctd/4 = 2.98,
+    // fyd = 4500/1.15 = 3913.04.
+    EXPECT_EQ(box(kRovFcd), "141,10");
+    EXPECT_EQ(box(kRovTauRd), "2,98");
+    EXPECT_EQ(box(kRovFctd), "11,94");
+    EXPECT_EQ(box(kRovFyd), "3913,04");
+    for (int i : {kRovFcd, kRovTauRd, kRovFctd, kRovFyd}) EXPECT_TRUE(w().TXT_Dati[i].Locked()) << i;
+    EXPECT_FALSE(w().TXT_Dati[kRovFyk].Locked()) << "manual: the grade's strength is the user's";
+    scrivi(kRovFcd, "120");
+    EXPECT_EQ(box(kRovFcd), "141,10") << "a derived strength is not typed over";
+    ASSERT_TRUE(esegui());
+    come_il_calcolo("shipped beam");
+
+    // A class chosen with manual stresses: fcd = 0.85·0.83·350/1.5 = 164.62.
+    w().Combo2.SetListIndex(5);  // C28/35
+    EXPECT_EQ(box(kRovFcd), "164,62");
+    ASSERT_TRUE(esegui());
+    come_il_calcolo("C28/35");
+    // A typed grade strength moves fyd with it: 4300/1.15 = 3739.13.
+    scrivi(kRovFyk, "4300");
+    EXPECT_EQ(box(kRovFyd), "3739,13");
+    ASSERT_TRUE(esegui());
+    EXPECT_EQ(w().risultati().MaterialiProgetto.Fyk, 4300);
+    come_il_calcolo("Fyk typed");
+
+    // Manual allowable stresses: the typed one is the run's.
+    dunor().OpzTA.click();
+    scrivi(kRovTauC0, "5");
+    ASSERT_TRUE(esegui());
+    EXPECT_EQ(w().risultati().Parametri.TauC0, 5);
+    // Automatic ones follow the class as soon as they are chosen (Rck 350): σc = 60 + 200/4 = 110,
+    // τc0 = 4 + 200/75 = 6.66, τc1 = 14 + 200/35 = 19.71, with torsion 1.1·19.71 = 21.68.
+    dunor().Op_Tensioni2.click();
+    EXPECT_EQ(box(kRovSigmaCAmm), "110");
+    EXPECT_EQ(box(kRovTauC0), "6,66");
+    EXPECT_EQ(box(kRovTauC1), "19,71");
+    EXPECT_EQ(box(kRovTauTorsione), "21,68");
+    ASSERT_TRUE(esegui());
+    EXPECT_DOUBLE_EQ(w().risultati().Parametri.TauC0, 6.66);
+
+    // A project holding other derived figures shows the class's, and stays unmodified.
+    dunor().Op_Tensioni1.click();
+    dunor().OpzSL.click();
+    ASSERT_TRUE(salva("derivati.trv"));
+    std::vector<std::string> righe = righe_file(lavori() / "derivati.trv");
+    const auto tau = std::find(righe.begin(), righe.end(), box(kRovTauRd));
+    ASSERT_NE(tau, righe.end());
+    *tau = "10.56";
+    scrivi_file(lavori() / "derivati.trv", righe);
+    ASSERT_TRUE(riapri("derivati.trv"));
+    EXPECT_NE(box(kRovTauRd), "10,56");
+    EXPECT_FALSE(Modulo.DatiModificati);
+    ASSERT_TRUE(esegui());
+    come_il_calcolo("reopened");
 }
 
 }  // namespace

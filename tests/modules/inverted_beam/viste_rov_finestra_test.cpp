@@ -158,14 +158,20 @@ TEST_F(PaginaArmaturaFinestra, NewWindowSizeLaysThePageOutAgain) {
     esegui();
     const auto guarda = [&](double SW, double SH) {
         EXPECT_NEAR(px(w().PicArm5.width_twips()), SW - 204, 1) << SW;
-        EXPECT_NEAR(px(w().PicArm6.width_twips()), 820, 1e-9);
+        // The editor as wide as the view above it, so that both stand on one abscissa.
+        EXPECT_NEAR(px(w().PicArm6.width_twips()), SW - 204, 1) << SW;
+        EXPECT_EQ(w().PicArm6.width_twips(), w().PicArm5.width_twips());
         EXPECT_NEAR(px(w().PicArm6.height_twips()), SH * 8 / 11, 1) << SH;
         EXPECT_NEAR(px(w().VScroll2.width_twips()), 17, 1e-9);
-        EXPECT_NEAR(px(w().VScroll2.left_twips()), 199 + 820 - 17 + 5, 1e-9);
+        EXPECT_NEAR(px(w().VScroll2.left_twips()), 199 + (SW - 204) - 17 + 5, 1) << SW;
         const StatoPicArm5& s = w().Comandi.PicArm5;
         EXPECT_NEAR(s.ScalaPicArm5, s.ScaleWidth / w().PicArm5.width_pixels(), 1e-12);
         EXPECT_TRUE(Scritto(w().PicArm5, "Momento Resistente"));
         EXPECT_NEAR(w().TraveArmatura.AltezzaScala, w().PicArm6.scale_height(), 1e-9);
+        // The outline at the bar layout's vertical origin (its nominal width), whatever the
+        // editor's width: the laid-out and the saved bars keep their place under it.
+        EXPECT_NEAR(w().TraveArmatura.YOriginePicArm6, -60 * w().TraveArmatura.LarghezzaScala / kLarghezzaPicArm6Rov,
+                    1e-9) << SW;
         EXPECT_GT(w().PicArm6.ops().size(), 200u);
     };
     w().set_client_size_twips(1400 * 15, 1000 * 15);

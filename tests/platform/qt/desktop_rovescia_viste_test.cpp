@@ -134,11 +134,11 @@ TEST(DesktopRovescia, RunEndsOnThePageDrawnAndClicksReachTheSchedule) {
         ASSERT_TRUE(wait_until([&] { return w.risultati().Riuscito && w.PicArm6.Visible(); }));
         const auto px = [](double twips) { return twips / 15; };
         // The left panel hidden, the window wider than when the run laid the page out: the page
-        // follows, PicArm5 across it, the editor 820 wide with the scroll bar on its right edge.
+        // follows, PicArm5 across it, the editor as wide with the scroll bar on its right edge.
         ASSERT_TRUE(wait_until([&] { return std::abs(px(w.PicArm5.width_twips()) - (px(w.client_width_twips()) - 204)) < 1; }))
             << px(w.PicArm5.width_twips()) << " in " << px(w.client_width_twips());
         pump(200);
-        EXPECT_NEAR(px(w.PicArm6.width_twips()), 820, 1e-9);
+        EXPECT_EQ(w.PicArm6.width_twips(), w.PicArm5.width_twips());
         EXPECT_NEAR(px(w.PicArm6.height_twips()), px(w.client_height_twips()) * 8 / 11, 1);
         EXPECT_NEAR(px(w.VScroll2.left_twips() + w.VScroll2.width_twips()),
                     px(w.PicArm6.left_twips() + w.PicArm6.width_twips()), 1);

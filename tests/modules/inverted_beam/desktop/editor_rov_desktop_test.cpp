@@ -128,6 +128,7 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
         }
         ASSERT_GT(barra, 0) << "no click picks bar " << lunga;
         const double x1 = fe.XVertice(barra, 1);
+        const std::vector<DrawOp> resistente = w.PicArm5.ops();
         testing::press(editor, presa);
         for (int k = 1; k <= 6; ++k) {
             testing::move(editor, presa + QPoint(5 * k, 0), Qt::LeftButton);
@@ -138,6 +139,8 @@ TEST(DesktopEditorRovescia, DragsPaletteAndBothDialogsThroughTheWidgets) {
         pump(100);
         const double s6 = w.PicArm6.scale_width() / w.PicArm6.width_pixels();
         EXPECT_NEAR(fe.XVertice(barra, 1) - x1, 30 * s6, 1.5 * s6);
+        // The resisting view followed the release (it kept the run's bars until its button).
+        EXPECT_NE(w.PicArm5.ops(), resistente);
 
         // Picked again: the vertex marks over the page, pictured.
         const QPoint nuova = presa + QPoint(30, 0);

@@ -30,6 +30,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/inverted_beam/window/trave_rov.h"
+#include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "platform/qt/qt_views.h"
@@ -428,6 +429,36 @@ TEST(DesktopTraveRovescia, ReinforcementToolbarThroughItsWidgets) {
     });
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
+}
+
+// Pins the material boxes that showed figures the run never used, on the real widgets: the
+// design strengths are read-only boxes that take no key, and follow a class picked from its list
+// with manual stresses (fcd = 0.85·0.83·350/1.5 = 164.62 for C28/35).
+TEST(DesktopTraveRovescia, DerivedStrengthsReadOnlyAndFollowingTheClass) {
+    EXPECT_TRUE(testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "Trave &Rovescia");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("TraveRov") != nullptr; }));
+        pump(300);
+        auto& w = dynamic_cast<dunor::TraveRov&>(*testing::shown_form("TraveRov"));
+        auto* fcd = qobject_cast<QLineEdit*>(qt_widget(w.TXT_Dati[dunor::kRovFcd]));
+        auto* tau = qobject_cast<QLineEdit*>(qt_widget(w.TXT_Dati[dunor::kRovTauRd]));
+        ASSERT_TRUE(fcd && tau);
+        // In the user's decimal notation: C25/30 and B450C by hand, fcd 141.10 and τRd 2.98.
+        const auto cifre = [](double v) { return dunor::rt::format_number(v, "0.00"); };
+        EXPECT_EQ(tau->text().toStdString(), cifre(2.98));
+        EXPECT_TRUE(fcd->isReadOnly());
+        testing::click(fcd);
+        testing::type_text(fcd, "9");
+        pump(50);
+        EXPECT_EQ(fcd->text().toStdString(), cifre(141.1));
+        EXPECT_EQ(w.TXT_Dati[dunor::kRovFcd].Text(), cifre(141.1));
+        testing::pick_item(w.Combo2, 5);  // C28/35
+        ASSERT_TRUE(wait_until([&] { return fcd->text().toStdString() == cifre(164.62); }, 3000))
+            << fcd->text().toStdString();
+        dunor::Modulo.DatiModificati = false;
+    }));
 }
 
 }  // namespace

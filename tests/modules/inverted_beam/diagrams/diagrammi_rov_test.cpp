@@ -104,12 +104,12 @@ TEST(DiagrammiRov, LayoutsOfTheTwoPages) {
     EXPECT_DOUBLE_EQ(a[5].width, 996);
     EXPECT_NEAR(a[5].height, 240.45, 0.005);
     EXPECT_NEAR(a[6].top, 245.45, 0.005);
-    EXPECT_DOUBLE_EQ(a[6].width, 820);
+    EXPECT_DOUBLE_EQ(a[6].width, 996) << "as wide as PicArm5 above it";
     EXPECT_NEAR(a[6].height, 654.55, 0.005);
     // The scroll bar: top H5 + toolbar − 5, height H6 − toolbar + 8, at the editor's right edge.
     EXPECT_NEAR(p.VScroll2.top, 240.45 + 28 - 5, 0.005);
     EXPECT_NEAR(p.VScroll2.height, 654.55 - 28 + 8, 0.005);
-    EXPECT_DOUBLE_EQ(p.VScroll2.left, 199 + 820 - 17 + 5);
+    EXPECT_DOUBLE_EQ(p.VScroll2.left, 199 + 996 - 17 + 5);
 }
 
 TEST(DiagrammiRov, ScaleAxisAndReferenceBar) {

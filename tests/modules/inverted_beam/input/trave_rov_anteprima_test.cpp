@@ -180,5 +180,36 @@ TEST(AnteprimaTraveRov, TheSectionAndItsRedItem) {
     }
 }
 
+// Pins the preview that drew one hatch line every 20 cm and one dash every 40 cm whatever the
+// beam: a span of 10^8 cm took five million lines, one of 10^10 cm exhausted the memory. The
+// hatching and the cut are bounded by the picture; the shipped beam keeps its 20 cm.
+TEST(AnteprimaTraveRov, HatchingAndCutBoundedWhateverTheScale) {
+    const auto blu_verticali = [](const platform::Surface& s) {
+        int n = 0;
+        for (const auto& l : linee(s, kBlu)) n += l.x1 == l.x2 ? 1 : 0;
+        return n;
+    };
+    {
+        platform::Surface s(400, 400);
+        DisegnaAnteprimaRov(s, TraveRovEsempio());
+        // Two spans of 600: their two ends and 600 / 20 = 30 lines each; the two cantilevers of
+        // length 0 are four points each.
+        EXPECT_EQ(blu_verticali(s), 2 * (2 + 30) + 2 * 4);
+    }
+    for (const double L : {1e8, 1e10}) {
+        DatiTraveRov d = TraveRovEsempio();
+        d.LuceCampata[1] = L;
+        d.AltezzaTotale[1] = L / 10;
+        platform::Surface s(400, 400);
+        DisegnaAnteprimaRov(s, d, {kAnteprimaCampate, 2, 6});
+        EXPECT_LT(s.ops().size(), 2000u) << L;
+        EXPECT_GT(blu_verticali(s), 100) << "still hatched " << L;
+        int tratti = 0;
+        for (const auto& l : linee(s, kRosso)) tratti += l.state.draw_width == 1 ? 1 : 0;
+        EXPECT_GT(tratti, 10) << "still dashed " << L;
+        EXPECT_LE(tratti, 400) << L;
+    }
+}
+
 }  // namespace
 }  // namespace dunor

@@ -101,8 +101,8 @@ TEST_F(FileTraveRov, ARoundTripIsByteIdentical) {
     EXPECT_EQ(letto, d);
     EXPECT_EQ(letto.LuceCampata[0], 120.5);
     EXPECT_EQ(letto.MomentoPilastro[3], -12.5);
-    EXPECT_EQ(letto.TestoDati[kRovTauRd], "10,56");
-    EXPECT_EQ(letto.TestoDati[kRovFctd], "11,30");
+    EXPECT_EQ(letto.TestoDati[kRovTauRd], "2,98");
+    EXPECT_EQ(letto.TestoDati[kRovFctd], "11,94");
     o.FiMinPrinc = o.OpzFiMinPrinc;
     const fs::path b = scrivi("giro_b.trv", letto);
     EXPECT_EQ(rt::read_file(a), rt::read_file(b));
@@ -163,6 +163,45 @@ TEST_F(FileTraveRov, MalformedFilesAreRefusedBeforeSizing) {
         const auto inizio = std::chrono::steady_clock::now();
         EXPECT_THROW(leggi(p, o), rt::Error) << c.nome;
         EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1)) << c.nome;
+    }
+}
+
+// Pins the huge lengths that a file handed to the preview (a span of 10^8 cm drew five million
+// hatch lines, one of 10^10 cm ran out of memory): a length, a section size or a column width
+// beyond the grids' bound is refused as the file is read, one at the bound is read.
+TEST_F(FileTraveRov, LengthsBeyondTheBoundAreRefused) {
+    DatiTraveRov d = TraveRovEsempio();
+    const std::vector<std::string> v = righe(scrivi("misure.trv", d));
+    // Line of span i's first value (after the version line, the switches and the boxes), and of
+    // column j's name.
+    const auto campata = [](int i) { return static_cast<std::size_t>(1 + 5 + kNumCampiTraveRov + 6 * i); };
+    const std::size_t pilastro1 = campata(d.NumCampate + 2);
+    struct Caso {
+        const char* nome;
+        std::size_t riga;
+        const char* testo;
+        bool letto;
+    };
+    const Caso casi[] = {
+        {"span of 10^8 cm", campata(1), "100000000", false},
+        {"span of 10^10 cm", campata(1), "10000000000", false},
+        {"left cantilever of 10^8 cm", campata(0), "100000000", false},
+        {"negative span of 10^8 cm", campata(2), "-100000000", false},
+        {"total height of 10^8 cm", campata(1) + 5, "100000000", false},
+        {"flange width beyond the bound", campata(2) + 3, "10000,5", false},
+        {"column width of 10^8 cm", pilastro1 + 1, "100000000", false},
+        {"span at the bound", campata(1), "10000", true},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> w = v;
+        w[c.riga] = c.testo;
+        const fs::path p = file("misura.trv");
+        riscrivi(p, w);
+        StatoOpzioniModulo o;
+        if (c.letto)
+            EXPECT_NO_THROW(leggi(p, o)) << c.nome;
+        else
+            EXPECT_THROW(leggi(p, o), rt::Error) << c.nome;
     }
 }
 

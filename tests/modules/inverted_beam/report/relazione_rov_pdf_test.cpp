@@ -50,6 +50,8 @@ TEST_F(RelazioneRov, FailingReportReadBackFromItsPdf) {
           "Momento resistente ultimo (MRd) [t\xC2\xB7m] " + n(41.2345, "0.00"),
           "max) [kg/cm\xC2\xB2] " + n(3.4, "0.00") + " > " + n(3, "0.0"),
           "Magrone (sottofondazione) [m\xC2\xB3] " + n(10.2 * 1.6 * 0.1, "0.00"), std::string("Armatura (B450C) [kg] 812"),
+          // The soil's width: the 1.40 m flange and two 0.10 m projections.
+          "Larghezza di appoggio sul terreno [m] " + n(1.4 + 2 * 0.1, "0.00"),
           std::string("( Studio Tecnico )")})
         EXPECT_NE(testo.find(x), std::string::npos) << x;
     for (int k = 1; k <= 10; ++k) EXPECT_NE(testo.find("Tab. " + std::to_string(k) + " - "), std::string::npos) << k;
