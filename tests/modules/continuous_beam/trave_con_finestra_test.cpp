@@ -9,6 +9,7 @@
 
 #include "app/avvio.h"
 #include "app/dunor.h"
+#include "common/comandi.h"
 #include "common/stato.h"
 #include "common/impostazioni.h"
 #include "common/stato_appunti.h"
@@ -1041,6 +1042,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRifiuto{"carico_negativo", 3, 1, 1, "5-", "Carico Iniziale: valore negativo non ammesso.", "5"},
                       CasoRifiuto{"distanza_negativa", 4, 1, 2, "-", "Distanza da Sinistra: valore negativo non ammesso.", nullptr}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// A letter typed on a number cell opened the editor empty, and the emptied cell set the value to
+// 0. It is refused with a beep and the status bar naming the column; the cell, the data and the
+// project's state stay, and the digits that follow start a new value.
+TEST_F(FinestraTrave, ALetterOnANumberCellChangesNothing) {
+    apri_modulo();
+    scheda(1);
+    digita(0, 2, 1, "500");
+    Modulo.DatiModificati = false;
+    const int beep = ui.beeps();
+    w().GridTraCon[0].click_cell(2, 1);
+    w().GridTraCon[0].type("x");
+    EXPECT_FALSE(w().txtCella[0].Visible());
+    EXPECT_EQ(cella(0, 2, 1), "500");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    EXPECT_EQ(TestoPannello(4), "Luce: sono ammessi solo valori numerici.");
+    digita(0, 2, 1, "x450");
+    EXPECT_EQ(cella(0, 2, 1), "450");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 450);
+}
 
 // A double click on a value selects it, as a desktop editor does: typing replaces it instead of
 // running on after it; a pasted value outside its field is refused like a typed one.

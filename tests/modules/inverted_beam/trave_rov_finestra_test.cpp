@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
@@ -217,6 +218,30 @@ TEST_F(FinestraTraveRov, TheCellEditorAndItsKeys) {
     w().GridTraRov[1].press_key(46);
     EXPECT_EQ(cella(1, 2, 6), "");
     EXPECT_EQ(w().dati().MomentoPilastro[2], 0);
+}
+
+// A minus on a load that takes none opened the editor over the old value with the caret before
+// it: "-30000" typed on a G1 of 30000 became 3000030000. The minus is refused with a beep and the
+// status bar naming the column; the digits then replace the value. A letter changes nothing.
+TEST_F(FinestraTraveRov, ARefusedKeyLeavesTheCellWhole) {
+    apri_modulo();
+    digita(1, 2, 3, "30000");
+    const int beep = ui.beeps();
+    digita(1, 2, 3, "-30000");
+    EXPECT_EQ(cella(1, 2, 3), "30000");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    EXPECT_EQ(TestoPannello(4), "Forza perm. G1: valore negativo non ammesso.");
+    w().GridTraRov[1].click_cell(2, 3);
+    w().GridTraRov[1].type("x");
+    EXPECT_FALSE(w().txtCella[1].Visible());
+    EXPECT_EQ(cella(1, 2, 3), "30000");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
+    // The moment takes its minus, the name any character.
+    digita(1, 2, 6, "-40");
+    EXPECT_DOUBLE_EQ(w().dati().MomentoPilastro[2], -40);
+    digita(1, 2, 1, "-P");
+    EXPECT_EQ(cella(1, 2, 1), "-P");
 }
 
 TEST_F(FinestraTraveRov, AutomaticSelfWeightAndTheCodeList) {
