@@ -47,6 +47,7 @@ protected:
         dunor().OpzSL.click();
         casella(11, "3900");
         dunor().OpzTA.click();
+        armature_automatiche();
         const char* luci[4] = {"155", "500", "500", "500"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");
