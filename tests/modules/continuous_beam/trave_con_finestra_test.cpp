@@ -241,48 +241,63 @@ TEST_F(FinestraTrave, ASteelStrengthOutsideTheListSelectsNone) {
 // the project shows the steel of its Fyk without writing the steel's values over them, a run
 // changes nothing, and the project saves as it was. Choosing a steel still writes its values,
 // and a box left empty takes the steel's on opening.
-TEST_F(FinestraTrave, TypedSteelStrengthsSurviveReopenAndRun) {
+// The design strength box kept a typed or a saved value while the design took fyk / γs, so what
+// it showed was not what the run used. It shows the derived figure, read only, in "Automatico"
+// and "Manuale" alike; a typed fyk moves it, the run takes that figure, and a project whose file
+// holds another one opens on the derived one. A typed allowable stress is the user's and stays.
+TEST_F(FinestraTrave, TheDesignStrengthBoxShowsWhatTheRunTakes) {
     apri_modulo();
     dunor().OpzTA.click();
     casella(12, "2400");
     dunor().OpzSL.click();
+    EXPECT_TRUE(w().TXT_Dati[11].Locked());
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");  // 4500 / 1.15
     casella(11, "3900");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
+    dunor().Op_Tensioni1.click();
+    ASSERT_EQ(Metodo.ModoTensioni, 0);
+    EXPECT_TRUE(w().TXT_Dati[11].Locked());
+    EXPECT_FALSE(w().TXT_Dati[10].Locked());
+    w().TXT_Dati[10].SetFocus();
+    w().type("4000");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");  // 4000 / 1.15
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_NEAR(w().risultati().Fyd, 4000 / 1.15, 1e-9);
+    EXPECT_NEAR(w().risultati().MaterialiProgetto.Fyd, 4000 / 1.15, 1e-9) << "the report's figure";
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
+
     const fs::path file = lavori() / "acciaio_digitato.trc";
     ui.answer_file_dialog(file.string());
     ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
-    const std::string prima = rt::read_file(file);
+    const std::string salvato = rt::read_file(file);
+    std::vector<std::string> righe = RigheFile(file);
+    // After the version and the 6 switches, box i is line 7 + i.
+    ASSERT_EQ(rt::trim(righe[18]), "3478,26");
+    ASSERT_EQ(rt::trim(righe[19]), "2400");
     dunor().MNU_File_ChiudiMod.click();
     ui.answer_file_dialog(file.string());
     dunor().MNU_File_Apri.click();
     ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
-    EXPECT_EQ(w().Combo1.Text(), "B450C");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
     EXPECT_EQ(w().TXT_Dati[12].Text(), "2400");
-    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3900);
     EXPECT_FALSE(Modulo.DatiModificati);
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
-    EXPECT_EQ(rt::read_file(file), prima);
+    EXPECT_EQ(rt::read_file(file), salvato);
 
-    // The user's choice of a steel (back on the input tabs) writes its own values.
-    dunor().BarraStrum.click_button(29);
-    ASSERT_TRUE(w().SSTab1.Visible());
-    w().Combo1.choose("Fe B44k");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3739,13");  // 4300 / 1.15
-    EXPECT_EQ(w().TXT_Dati[12].Text(), "2600");
-    w().Combo1.choose("B450C");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
-    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3913.04);
-
-    // Nothing typed, nothing kept: an empty box takes the steel's value on opening.
-    casella(11, "");
-    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    // A file that holds a design strength of its own opens on the steel's.
+    righe[18] = "3900";
     dunor().MNU_File_ChiudiMod.click();
+    testing::ScriviRighe(file, righe);
     ui.answer_file_dialog(file.string());
     dunor().MNU_File_Apri.click();
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
+    EXPECT_DOUBLE_EQ(w().dati().Fyd, 4000 / 1.15);
+
+    // The user's choice of a steel (back on the input tabs) writes its own values.
+    w().Combo1.choose("Fe B44k");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3739,13");  // 4300 / 1.15
 }
 
 // The editor's rules: the clamps of a distance and an extent, the minus only in a force or a
