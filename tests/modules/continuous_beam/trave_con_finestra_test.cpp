@@ -582,6 +582,32 @@ TEST_F(FinestraTrave, CodeListFavourableBoxAndSelectionLabel) {
     EXPECT_EQ(w().Label1[0].Caption(), " A3:C5");
 }
 
+// The code list and the favourable box lie on the window itself, over the load grids: they
+// stayed on show over the face that took the tabs' place (the bars, the report's text). Every
+// face that hides the tabs closes them, and the grid's own cell editor too.
+TEST_F(FinestraTrave, TheCellEditorsCloseWithTheirGrid) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 2, "1");
+    scheda(5);
+    auto& g = w().GridTraCon[4];
+    for (int c : {1, 3, 4}) {
+        g.click_cell(1, c);
+        if (c == 1) g.type("5");
+        platform::Control& editor = c == 1 ? static_cast<platform::Control&>(w().txtCella[4])
+                                  : c == 3 ? static_cast<platform::Control&>(w().cmb_Codice)
+                                           : static_cast<platform::Control&>(w().chkFavorev);
+        ASSERT_TRUE(editor.Visible()) << c;
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        EXPECT_FALSE(w().SSTab1.Visible());
+        EXPECT_FALSE(editor.Visible()) << c;
+        dunor().BarraStrum.click_button(29);
+        ASSERT_TRUE(w().SSTab1.Visible());
+        EXPECT_FALSE(editor.Visible()) << c << ": back on the tabs, the editor waits for a key";
+    }
+}
+
 // A code typed by its number on a code cell reached by Tab: the digits make one number while
 // it is a code of the list, else the last digit starts again; other keys choose nothing; Tab
 // takes the code on to the row.
