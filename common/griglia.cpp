@@ -46,6 +46,12 @@ std::string campo_colonna(const platform::Grid& griglia) {
     return campo;
 }
 
+// The last refusal written on the status bar: the next key taken clears it, and nothing else.
+std::string& rifiuto_mostrato() {
+    static std::string testo;
+    return testo;
+}
+
 }  // namespace
 
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice) {
@@ -65,8 +71,13 @@ void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int&
         key = 0;
         platform::Beep();
         const std::string campo = campo_colonna(griglia);
-        ScriviBarraStato(campo.empty() ? perche : campo + ": " + perche);
+        rifiuto_mostrato() = campo.empty() ? perche : campo + ": " + perche;
+        ScriviBarraStato(rifiuto_mostrato());
         return;
+    }
+    if (!rifiuto_mostrato().empty()) {
+        if (TestoPannello(4) == TestoBarraStato(rifiuto_mostrato())) ScriviBarraStato("");
+        rifiuto_mostrato().clear();
     }
     auto inizia = [&](const std::string& t) {
         editor.SetText(t);

@@ -260,11 +260,15 @@ TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
     scheda(2);
     digita(0, 1, 4, "400");
     const int beep = ui.beeps();
-    digita(0, 1, 4, "-150");
-    EXPECT_EQ(cella(0, 1, 4), "150");
-    EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 150);
+    digita(0, 1, 4, "-", false);
+    EXPECT_FALSE(w().TxtCella.Visible());
     EXPECT_EQ(ui.beeps(), beep + 1);
     EXPECT_EQ(TestoPannello(4), "Qk1 var.: valore negativo non ammesso.");
+    w().type("150");
+    w().press_key(13);
+    EXPECT_EQ(cella(0, 1, 4), "150");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 150);
+    EXPECT_EQ(TestoPannello(4), "") << "the key taken clears the refusal";
     // A letter on the length, then Esc: the length stays, the editor never opened.
     digita(0, 1, 1, "500");
     w().GridSolaio.click_cell(1, 1);
@@ -276,9 +280,12 @@ TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
     // The support name refuses a minus and keeps its letters.
     scheda(3);
     digita(1, 1, 1, "ab");
-    digita(1, 1, 1, "-c");
-    EXPECT_EQ(cella(1, 1, 1), "C");
+    digita(1, 1, 1, "-", false);
     EXPECT_EQ(TestoPannello(4), "Denominazione: carattere non ammesso.");
+    EXPECT_EQ(cella(1, 1, 1), "AB");
+    w().type("c");
+    w().press_key(13);
+    EXPECT_EQ(cella(1, 1, 1), "C");
 }
 
 TEST_F(FinestraSolaio, TheGridEditorAndItsKeys) {

@@ -227,11 +227,13 @@ TEST_F(FinestraTraveRov, ARefusedKeyLeavesTheCellWhole) {
     apri_modulo();
     digita(1, 2, 3, "30000");
     const int beep = ui.beeps();
-    digita(1, 2, 3, "-30000");
-    EXPECT_EQ(cella(1, 2, 3), "30000");
-    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
+    digita(1, 2, 3, "-", false);
     EXPECT_EQ(ui.beeps(), beep + 1);
     EXPECT_EQ(TestoPannello(4), "Forza perm. G1: valore negativo non ammesso.");
+    w().type("30000");
+    w().press_key(13);
+    EXPECT_EQ(cella(1, 2, 3), "30000");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
     w().GridTraRov[1].click_cell(2, 3);
     w().GridTraRov[1].type("x");
     EXPECT_FALSE(w().txtCella[1].Visible());
