@@ -147,6 +147,7 @@ struct ProgrammaBench {
         // The beam through the project body: 10 spans of 5 m, cantilevers of 150.
         DatiTrave d;
         DimensionaTrave(d, kCampate);
+        d.InsArmatureAuto = 1;  // the run lays the bars out, as the user asks with the main window's box
         const char* caselle[kNumCampiTrave] = {"10", "3", "300", "97", "6", "18", "12", "130",
                                                "2.5", "10", "4500", "3900", "2600", "15"};
         for (int i = 0; i < kNumCampiTrave; ++i) d.TestoDati[static_cast<std::size_t>(i)] = caselle[i];

@@ -1,5 +1,7 @@
 #include "common/griglia.h"
 
+#include "common/comandi.h"
+
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "platform/ui/controls.h"
@@ -17,26 +19,79 @@ bool GrigliaAccettaMeno(const std::string& nome, int colonna, int indice) {
     return false;
 }
 
+bool GrigliaAccettaCarattere(const std::string& nome, int colonna, int indice, int key) {
+    // The support names: the slab's take letters (as capitals), the beams' any printable character.
+    if (nome == "GridSolaioAp" && colonna == 1) return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    if ((nome == "GridTraCon" || nome == "GridTraRov") && indice == 1 && colonna == 1) return key > 32 && key != 127;
+    return false;
+}
+
+namespace {
+
+// The column's heading without its unit, for a message: " Qk1 var. [kg/m²]" is "Qk1 var.".
+std::string campo_colonna(const platform::Grid& griglia) {
+    if (griglia.FixedRows() < 1) return "";
+    std::string t = griglia.TextMatrix(0, griglia.Col());
+    const std::size_t unita = t.find('[');
+    if (unita != std::string::npos) t = t.substr(0, unita);
+    // A word broken over two lines ("Denomi-" "nazione") is one word again.
+    for (const char* a_capo : {"-\r\n", "-\r"})
+        for (std::size_t p = t.find(a_capo); p != std::string::npos; p = t.find(a_capo)) t.erase(p, std::string(a_capo).size());
+    for (char& ch : t)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    std::string campo;
+    for (char ch : t)
+        if (ch != ' ' || (!campo.empty() && campo.back() != ' ')) campo += ch;
+    while (!campo.empty() && campo.back() == ' ') campo.pop_back();
+    return campo;
+}
+
+// The last refusal written on the status bar: the next key taken clears it, and nothing else.
+std::string& rifiuto_mostrato() {
+    static std::string testo;
+    return testo;
+}
+
+}  // namespace
+
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice) {
     const bool abilitato = editor.Enabled();
-    auto inizia = [&](const std::string& testo) {
-        editor.SetText(testo);
-        editor.SetSelStart(static_cast<int>(rt::len(testo)));
+    const bool blank = key >= 0 && key <= 32;
+    const bool separatore = key == ',' || key == '.';
+    const bool cifra = key >= '0' && key <= '9';
+    const bool meno = key == '-' && GrigliaAccettaMeno(griglia.Name(), griglia.Col(), indice);
+    const bool testo = GrigliaAccettaCarattere(griglia.Name(), griglia.Col(), indice, key);
+    if (!(blank || separatore || cifra || meno || testo)) {
+        // A key the cell does not take changes nothing: the editor stays closed over the old value,
+        // so the keys that follow start a new value instead of joining the old one.
+        const bool colonna_testo = GrigliaAccettaCarattere(griglia.Name(), griglia.Col(), indice, 'A');
+        const std::string perche = colonna_testo ? "carattere non ammesso."
+                                   : key == '-'  ? "valore negativo non ammesso."
+                                                 : "sono ammessi solo valori numerici.";
+        key = 0;
+        platform::Beep();
+        const std::string campo = campo_colonna(griglia);
+        rifiuto_mostrato() = campo.empty() ? perche : campo + ": " + perche;
+        ScriviBarraStato(rifiuto_mostrato());
+        return;
+    }
+    if (!rifiuto_mostrato().empty()) {
+        if (TestoPannello(4) == TestoBarraStato(rifiuto_mostrato())) ScriviBarraStato("");
+        rifiuto_mostrato().clear();
+    }
+    auto inizia = [&](const std::string& t) {
+        editor.SetText(t);
+        editor.SetSelStart(static_cast<int>(rt::len(t)));
     };
     // A blank (F2, a double click) opens the cell's own text for editing, where the arrows move
     // the caret; any other key types over the cell, and the arrows go on to the next cells.
-    griglia.set_editing_text(key >= 0 && key <= 32);
-    if (key >= 0 && key <= 32) {
+    griglia.set_editing_text(blank);
+    if (blank) {
         inizia(griglia.Text());
-    } else if (key == ',' || key == '.') {
-        // The comma is the input convention; the conversion uses the user's separator.
-        if (abilitato) inizia("0,");
-    } else if (key == '-') {
-        if (abilitato && GrigliaAccettaMeno(griglia.Name(), griglia.Col(), indice)) inizia("-");
-    } else if (key >= '0' && key <= '9') {
-        if (abilitato) inizia(std::string(1, static_cast<char>(key)));
-    } else {
-        if (abilitato) inizia("");
+    } else if (abilitato) {
+        // The comma is the input convention; the conversion uses the user's separator. A text
+        // column starts empty: the window puts the character typed, in its own form.
+        inizia(separatore ? "0," : meno ? "-" : cifra ? std::string(1, static_cast<char>(key)) : "");
     }
     editor.set_geometry_twips(griglia.left_twips() + griglia.CellLeft() + 15, griglia.top_twips() + griglia.CellTop() + 30,
                               griglia.CellWidth() - 30, griglia.CellHeight() - 60);

@@ -18,7 +18,10 @@ namespace dunor {
 
 // key: the character pressed (by reference); indice: the grid's index in its control array, 0
 // for a single grid. A digit starts a new value, "." or "," starts "0,", "-" starts a negative
-// value where the grid's column takes one, a blank (or a double click) edits the old value.
+// value where the grid's column takes one, a character of a text column starts an empty value
+// (the window puts the character), a blank (or a double click) edits the old value. Any other
+// key is refused: key becomes 0, the editor is neither filled nor opened (the cell keeps its
+// value whole), a beep sounds and the status bar names the column and the reason.
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
 // Enter or arrow down: next row; arrow up: previous row; Esc: the typed value is dropped.
 void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_code, int shift);
@@ -30,5 +33,7 @@ void CorreggiSeparatore(std::string& testo);
 std::vector<std::vector<std::string>> RigheAppunti(const std::string& testo);
 // Whether column `colonna` of the grid `nome` (index `indice` in its array) takes a minus sign.
 bool GrigliaAccettaMeno(const std::string& nome, int colonna, int indice);
+// Whether that column is text that takes the character `key` (the support names).
+bool GrigliaAccettaCarattere(const std::string& nome, int colonna, int indice, int key);
 
 }  // namespace dunor

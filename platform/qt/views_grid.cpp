@@ -77,12 +77,14 @@ void GridWidget::paintEvent(QPaintEvent*) {
     QColor line = QColor(0xC0, 0xC0, 0xC0), fixed_line = QColor(0x80, 0x80, 0x80);
     for (int r = 0; r < g.Rows(); ++r) {
         if (r >= g.FixedRows() && r < g.TopRow()) continue;
-        int y = px(row_y(g, r)), h = px(g.RowHeight(r));
+        // Edges rounded where they lie, not widths: cells of widths that are no whole number of
+        // pixels would overlap by one and the next cell's fill would cover the line between them.
+        int y = px(row_y(g, r)), h = px(row_y(g, r) + g.RowHeight(r)) - y;
         if (y > height()) break;
         if (h <= 0) continue;
         for (int c = 0; c < g.Cols(); ++c) {
             if (c >= g.FixedCols() && c < g.LeftCol()) continue;
-            int x = px(col_x(g, c)), w = px(g.ColWidth(c));
+            int x = px(col_x(g, c)), w = px(col_x(g, c) + g.ColWidth(c)) - x;
             if (x > width()) break;
             if (w <= 0) continue;
             QRect cell(x, y, w, h);

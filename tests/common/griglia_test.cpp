@@ -75,14 +75,42 @@ TEST_P(Tasto, OpensTheEditorOverTheCell) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, Tasto,
     ::testing::Values(CasoTasto{"GridCarichi", 3, 0, '.', "0,", 2}, CasoTasto{"GridCarichi", 3, 0, ',', "0,", 2},
-                      CasoTasto{"GridCarichi", 3, 0, '7', "7", 1}, CasoTasto{"GridCarichi", 3, 0, 'x', "", 0},
+                      CasoTasto{"GridCarichi", 3, 0, '7', "7", 1},
                       CasoTasto{"GridCarichi", 3, 0, ' ', "12,5", 4},  // a blank edits the old value
-                      CasoTasto{"GridCarichi", 3, 0, '-', "vecchio", 0},
-                      CasoTasto{"GridCoordArm", 3, 0, '-', "vecchio", 0},  // column 3 takes no minus
                       CasoTasto{"GridCoordArm", 2, 0, '-', "-", 1}, CasoTasto{"GridCoordSez", 3, 0, '-', "-", 1},
-                      CasoTasto{"GridTraCon", 1, 4, '-', "-", 1}, CasoTasto{"GridTraCon", 1, 3, '-', "vecchio", 0},
-                      CasoTasto{"GridTraRov", 3, 1, '-', "vecchio", 0}),
+                      CasoTasto{"GridTraCon", 1, 4, '-', "-", 1},
+                      // the support names start empty: the window puts the character typed
+                      CasoTasto{"GridSolaioAp", 1, 0, 'b', "", 0}, CasoTasto{"GridTraCon", 1, 1, '-', "", 0},
+                      CasoTasto{"GridTraRov", 1, 1, '#', "", 0}),
     [](const auto& info) { return "caso_" + std::to_string(info.index); });
+
+// A key the column does not take once left the editor open over the old value with the caret
+// before it, so that "-150" typed on 400 became 150400, and a letter emptied the cell: now the
+// editor is neither filled nor opened, the key is dropped and a beep says so.
+TEST_F(Griglia, ARefusedKeyLeavesTheCellAsItWas) {
+    struct Caso {
+        const char* griglia;
+        int colonna, indice;
+        char tasto;
+    };
+    const Caso casi[] = {{"GridCarichi", 3, 0, '-'}, {"GridCarichi", 3, 0, 'x'},  {"GridCoordArm", 3, 0, '-'},
+                         {"GridTraCon", 1, 3, '-'},  {"GridTraRov", 3, 1, '-'},   {"GridTraRov", 1, 2, 'a'},
+                         {"GridSolaioAp", 1, 0, '-'}, {"GridSolaioAp", 2, 0, 'b'}};
+    for (const Caso& c : casi) {
+        FinestraGriglia& f = apri(c.griglia);
+        f.Grid1.SetCol(c.colonna);
+        f.Grid1.SetFocus();
+        f.txtCella.SetText("vecchio");
+        const int beep = ui.beeps();
+        int key = c.tasto;
+        FiltraTastoGriglia(f.Grid1, f.txtCella, key, c.indice);
+        EXPECT_EQ(key, 0) << c.griglia << " col " << c.colonna << " key '" << c.tasto << "'";
+        EXPECT_EQ(f.txtCella.Text(), "vecchio") << c.griglia << " key '" << c.tasto << "'";
+        EXPECT_FALSE(f.txtCella.Visible()) << c.griglia << " key '" << c.tasto << "'";
+        EXPECT_TRUE(f.Grid1.focused()) << c.griglia << " key '" << c.tasto << "'";
+        EXPECT_EQ(ui.beeps(), beep + 1) << c.griglia << " key '" << c.tasto << "'";
+    }
+}
 
 TEST(GrigliaMeno, Table) {
     EXPECT_TRUE(GrigliaAccettaMeno("GridTraRov", 6, 1));
@@ -90,6 +118,11 @@ TEST(GrigliaMeno, Table) {
     EXPECT_TRUE(GrigliaAccettaMeno("GridTelaio", 1, 5));
     EXPECT_TRUE(GrigliaAccettaMeno("GridProfilo", 2, 0));
     EXPECT_FALSE(GrigliaAccettaMeno("GridProfilo", 1, 0));
+    EXPECT_TRUE(GrigliaAccettaCarattere("GridSolaioAp", 1, 0, 'q'));
+    EXPECT_FALSE(GrigliaAccettaCarattere("GridSolaioAp", 1, 0, '/'));
+    EXPECT_TRUE(GrigliaAccettaCarattere("GridTraRov", 1, 1, '/'));
+    EXPECT_FALSE(GrigliaAccettaCarattere("GridTraRov", 2, 1, 'a'));
+    EXPECT_FALSE(GrigliaAccettaCarattere("GridTraCon", 1, 0, 'a'));
 }
 
 TEST_F(Griglia, DisabledEditorTakesNoNewValue) {

@@ -260,7 +260,17 @@ void PaginaArmatura::Avvia() {
     // "Pos.0" in the editor's font, in pixels.
     trave_arm_.AltezzaTestoPx =
         std::fabs(PicArm6.scale_y(PicArm6.text_height("Pos.0"), platform::ScaleMode::User, platform::ScaleMode::Pixels));
-    if (nuova) PredisposizioneFerri(Armature, editor_, trave_arm_, risultati_);
+    // The bars are laid out from the design only when the user asks for it ("Inserimento
+    // automatico armature"); otherwise the editor starts from the tables as they are (empty
+    // for a new beam), on the scale and supports the layout would use.
+    if (Metodo.InserisciArmature) {
+        PredisposizioneFerri(Armature, editor_, trave_arm_, risultati_);
+    } else {
+        const double sw = trave_arm_.LunghezzaTotale() + trave_arm_.LuceSbalzoSin() + trave_arm_.LuceSbalzoDes() + 170;
+        trave_arm_.ScalaPicArm6 = sw / kLarghezzaPicArm6;
+        trave_arm_.XA = AscisseAppoggi(trave_arm_, sw);
+        trave_arm_.YOrigineArm = -60 * trave_arm_.ScalaPicArm6;
+    }
     Mouse.TollSelezione = 6;
     mouse_ = std::make_unique<EditorMouse>(
         Armature, editor_, trave_arm_,

@@ -395,6 +395,7 @@ void TraveCon::MostraDati() {
     SSTab1.SetTabEnabled(2, true);
     SSTab1.SetTabEnabled(3, true);
     aggiorna_materiali();
+    mostra_resistenza_acciaio();
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     Anteprima(-1);

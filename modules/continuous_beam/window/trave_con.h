@@ -187,6 +187,7 @@ private:
     bool tieni_casella(int i) const;
     void scrivi_casella_materiale(int i, const std::string& testo);
     void scrivi_valori_acciaio();
+    void mostra_resistenza_acciaio();
     bool scelta_da_codice_ = false;  // AttivaCombo is selecting the project's own materials
     void AggiornaBox();
     void AggiornaTensioni();

@@ -10,6 +10,7 @@
 #include "common/stato_unita.h"
 #include "common/util/numeri_input.h"
 #include "modules/continuous_beam/window/trave_con.h"
+#include "modules/continuous_beam/window/trave_con_impostazioni.h"
 #include "modules/continuous_beam/analysis/trave_con_file.h"
 #include "modules/continuous_beam/analysis/trave_con_input.h"
 #include "platform/ui/services.h"
@@ -96,12 +97,17 @@ void TraveCon::TXT_Dati_Change(int i) {
         dati_.TestoDati[0] = intero;
         cambia_campate(*n);
         riserva_campate_->dopo = dati_;
+    } else if (i == 11) {
+        // The design strength is the steel's, not the user's: any other text goes back.
+        mostra_resistenza_acciaio();
+        return;
     } else {
         Modulo.DatiModificati = true;
         dati_.TestoDati[i] = testo;
         AcquisisciParametri(dati_);
         aggiorna_materiali();
         if (i == 2 && Metodo.ModoTensioni == 1) AggiornaTensioni();
+        if (i == 10) mostra_resistenza_acciaio();
     }
     Anteprima(-1);
 }
@@ -225,17 +231,30 @@ void TraveCon::Combo2_Click() {
     scrivi_valori_acciaio();
 }
 
-// Boxes 10 and 11 and the record from the materials just derived. Both texts are taken before
-// either box is written: a box's change rule reads every box back into the record and the
-// materials, which would put the old design strength into the second one. A box kept as read
-// keeps its value in the record too.
+// Boxes 10 and 11 and the record from the materials just derived. A box 10 kept as read keeps
+// its value in the record too; box 11 follows box 10.
 void TraveCon::scrivi_valori_acciaio() {
-    const double Fyk = Materiali.Fyk, Fyd = Materiali.Fyd;
+    const double Fyk = Materiali.Fyk;
     if (!tieni_casella(10)) dati_.Fyk = Fyk;
-    if (!tieni_casella(11)) dati_.Fyd = Fyd;
     scrivi_casella_materiale(10, rt::format_number(Fyk, "0"));
-    scrivi_casella_materiale(11, rt::format_number(Fyd, "0.00"));
     aggiorna_materiali();
+    mostra_resistenza_acciaio();
+}
+
+// Box 11: the limit-state design always takes the steel's design strength as fyk / γs (of box 10
+// and the partial factor of the options), whatever the box held; so the box shows that figure,
+// read only, in "Automatico" and "Manuale" alike, and the record and the file hold it too.
+void TraveCon::mostra_resistenza_acciaio() {
+    const double Fyd = MaterialiCorrenti(dati_).Fyd;
+    const std::string testo = rt::format_number(Fyd, "0.00");
+    dati_.Fyd = Fyd;
+    dati_.TestoDati[11] = testo;
+    Materiali.Fyd = Fyd;
+    if (!TXT_Dati.exists(11)) return;
+    auto& box = TXT_Dati[11];
+    box.SetLocked(true);
+    box.SetBackColor(platform::RGB(0xE0, 0xE0, 0xE0));
+    if (box.Text() != testo) box.SetText(testo);
 }
 
 void TraveCon::AggiornaTensioni() {
@@ -290,7 +309,7 @@ void TraveCon::OpzioneMetodo() {
 
 void TraveCon::OpzioneTensioni() {
     const bool automatiche = Metodo.ModoTensioni == 1;
-    for (int i : {3, 4, 5, 6, 12, 7, 8, 9, 10, 11}) {
+    for (int i : {3, 4, 5, 6, 12, 7, 8, 9, 10}) {
         TXT_Dati[i].SetLocked(automatiche);
         TXT_Dati[i].SetBackColor(automatiche ? platform::RGB(0xE0, 0xE0, 0xE0) : platform::vbWindowBackground);
     }

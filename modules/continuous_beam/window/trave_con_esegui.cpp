@@ -40,6 +40,8 @@ void TraveCon::EseguiModulo() {
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The design strength box shows the figure this run takes (the options may have changed γs).
+    mostra_resistenza_acciaio();
     // The run's records from the working settings; the working materials then take the beam's
     // values, as the boxes and the other windows read them.
     const MaterialiCalcolo materiali = MaterialiCorrenti(dati_);

@@ -124,6 +124,11 @@ void TraveCon::nascondi_controlli() {
              &Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6,
              &VScroll2, &Pic1, &Pic2, &Pic3, &PicTop, &PicLef})
         c->SetVisible(false);
+    // The cell editors go with their grids: the code list and the check box lie on the window
+    // itself, over the tabs, and would stay on show over the page that takes their place.
+    cmb_Codice.SetVisible(false);
+    chkFavorev.SetVisible(false);
+    for (int p = 0; p < kPagineTrave; ++p) txtCella[p].SetVisible(false);
     Cls();
     armatura_.MostraSeparatori({});
 }

@@ -31,6 +31,7 @@ protected:
     // Three spans of 5 m, a 155 cm left cantilever 40 deep, no right one; 30 × 50, G1 1500.
     void scrivi_trave() {
         scrivi_caselle();
+        armature_automatiche();
         const char* luci[4] = {"155", "500", "500", "500"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1], r == 1 ? "40" : "50");
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");

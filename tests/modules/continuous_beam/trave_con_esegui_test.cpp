@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_metodo.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
 
 namespace dunor::testing {
@@ -53,6 +55,26 @@ TEST_F(EseguiTrave, RunFromTheToolbarAndFromTheLeftPanel) {
     EXPECT_DOUBLE_EQ(trave().risultati().MomentoAppoggio[2], appoggio);
     // The result views' commands are on: diagrams, page, report, drawing.
     for (int b : {28, 29, 30, 31}) EXPECT_TRUE(pulsante(b).Enabled()) << b;
+}
+
+// With "Inserimento automatico armature" off the run laid the bars out all the same (Pos.1 …
+// Pos.8 on a fresh start): the bars come only when the box is ticked, as in the floor slab.
+TEST_F(EseguiTrave, BarsAreLaidOutOnlyWhenTheBoxIsTicked) {
+    scrivi_trave();
+    auto& spunta = dunor().Check_InsArmature;
+    ASSERT_EQ(spunta.Value(), platform::vbUnchecked);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    EXPECT_TRUE(trave().PicArm6.Visible()) << "the editor opens, empty";
+    EXPECT_EQ(Armature.NumFerri, 0);
+    EXPECT_EQ(Armature.NumStaffe, 0);
+    dunor().BarraStrum.click_button(29);
+    spunta.click();
+    ASSERT_TRUE(Metodo.InsArmatureAuto);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(trave().risultati().Riuscito) << trave().risultati().Messaggio;
+    EXPECT_GE(Armature.NumFerri, 8);
+    EXPECT_GT(Armature.NumStaffe, 0);
 }
 
 // The method chosen on the main window is the run's, before any save.

@@ -9,6 +9,7 @@
 
 #include "app/avvio.h"
 #include "app/dunor.h"
+#include "common/comandi.h"
 #include "common/stato.h"
 #include "common/impostazioni.h"
 #include "common/stato_appunti.h"
@@ -240,48 +241,63 @@ TEST_F(FinestraTrave, ASteelStrengthOutsideTheListSelectsNone) {
 // the project shows the steel of its Fyk without writing the steel's values over them, a run
 // changes nothing, and the project saves as it was. Choosing a steel still writes its values,
 // and a box left empty takes the steel's on opening.
-TEST_F(FinestraTrave, TypedSteelStrengthsSurviveReopenAndRun) {
+// The design strength box kept a typed or a saved value while the design took fyk / γs, so what
+// it showed was not what the run used. It shows the derived figure, read only, in "Automatico"
+// and "Manuale" alike; a typed fyk moves it, the run takes that figure, and a project whose file
+// holds another one opens on the derived one. A typed allowable stress is the user's and stays.
+TEST_F(FinestraTrave, TheDesignStrengthBoxShowsWhatTheRunTakes) {
     apri_modulo();
     dunor().OpzTA.click();
     casella(12, "2400");
     dunor().OpzSL.click();
+    EXPECT_TRUE(w().TXT_Dati[11].Locked());
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");  // 4500 / 1.15
     casella(11, "3900");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
+    dunor().Op_Tensioni1.click();
+    ASSERT_EQ(Metodo.ModoTensioni, 0);
+    EXPECT_TRUE(w().TXT_Dati[11].Locked());
+    EXPECT_FALSE(w().TXT_Dati[10].Locked());
+    w().TXT_Dati[10].SetFocus();
+    w().type("4000");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");  // 4000 / 1.15
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_NEAR(w().risultati().Fyd, 4000 / 1.15, 1e-9);
+    EXPECT_NEAR(w().risultati().MaterialiProgetto.Fyd, 4000 / 1.15, 1e-9) << "the report's figure";
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
+
     const fs::path file = lavori() / "acciaio_digitato.trc";
     ui.answer_file_dialog(file.string());
     ASSERT_TRUE(dunor().MNU_File_SalvaCome_Click());
-    const std::string prima = rt::read_file(file);
+    const std::string salvato = rt::read_file(file);
+    std::vector<std::string> righe = RigheFile(file);
+    // After the version and the 6 switches, box i is line 7 + i.
+    ASSERT_EQ(rt::trim(righe[18]), "3478,26");
+    ASSERT_EQ(rt::trim(righe[19]), "2400");
     dunor().MNU_File_ChiudiMod.click();
     ui.answer_file_dialog(file.string());
     dunor().MNU_File_Apri.click();
     ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
-    EXPECT_EQ(w().Combo1.Text(), "B450C");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
     EXPECT_EQ(w().TXT_Dati[12].Text(), "2400");
-    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3900);
     EXPECT_FALSE(Modulo.DatiModificati);
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3900");
     ASSERT_TRUE(dunor().MNU_File_Salva_Click());
-    EXPECT_EQ(rt::read_file(file), prima);
+    EXPECT_EQ(rt::read_file(file), salvato);
 
-    // The user's choice of a steel (back on the input tabs) writes its own values.
-    dunor().BarraStrum.click_button(29);
-    ASSERT_TRUE(w().SSTab1.Visible());
-    w().Combo1.choose("Fe B44k");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3739,13");  // 4300 / 1.15
-    EXPECT_EQ(w().TXT_Dati[12].Text(), "2600");
-    w().Combo1.choose("B450C");
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
-    EXPECT_DOUBLE_EQ(w().dati().Fyd, 3913.04);
-
-    // Nothing typed, nothing kept: an empty box takes the steel's value on opening.
-    casella(11, "");
-    ASSERT_TRUE(dunor().MNU_File_Salva_Click());
+    // A file that holds a design strength of its own opens on the steel's.
+    righe[18] = "3900";
     dunor().MNU_File_ChiudiMod.click();
+    testing::ScriviRighe(file, righe);
     ui.answer_file_dialog(file.string());
     dunor().MNU_File_Apri.click();
-    EXPECT_EQ(w().TXT_Dati[11].Text(), "3913,04");
+    ASSERT_NE(dynamic_cast<TraveCon*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3478,26");
+    EXPECT_DOUBLE_EQ(w().dati().Fyd, 4000 / 1.15);
+
+    // The user's choice of a steel (back on the input tabs) writes its own values.
+    w().Combo1.choose("Fe B44k");
+    EXPECT_EQ(w().TXT_Dati[11].Text(), "3739,13");  // 4300 / 1.15
 }
 
 // The editor's rules: the clamps of a distance and an extent, the minus only in a force or a
@@ -564,6 +580,32 @@ TEST_F(FinestraTrave, CodeListFavourableBoxAndSelectionLabel) {
     scheda(1);
     w().GridTraCon[0].select_cells(3, 1, 5, 3);
     EXPECT_EQ(w().Label1[0].Caption(), " A3:C5");
+}
+
+// The code list and the favourable box lie on the window itself, over the load grids: they
+// stayed on show over the face that took the tabs' place (the bars, the report's text). Every
+// face that hides the tabs closes them, and the grid's own cell editor too.
+TEST_F(FinestraTrave, TheCellEditorsCloseWithTheirGrid) {
+    apri_modulo();
+    scheda(3);
+    digita(2, 1, 2, "1");
+    scheda(5);
+    auto& g = w().GridTraCon[4];
+    for (int c : {1, 3, 4}) {
+        g.click_cell(1, c);
+        if (c == 1) g.type("5");
+        platform::Control& editor = c == 1 ? static_cast<platform::Control&>(w().txtCella[4])
+                                  : c == 3 ? static_cast<platform::Control&>(w().cmb_Codice)
+                                           : static_cast<platform::Control&>(w().chkFavorev);
+        ASSERT_TRUE(editor.Visible()) << c;
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        EXPECT_FALSE(w().SSTab1.Visible());
+        EXPECT_FALSE(editor.Visible()) << c;
+        dunor().BarraStrum.click_button(29);
+        ASSERT_TRUE(w().SSTab1.Visible());
+        EXPECT_FALSE(editor.Visible()) << c << ": back on the tabs, the editor waits for a key";
+    }
 }
 
 // A code typed by its number on a code cell reached by Tab: the digits make one number while
@@ -1041,6 +1083,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRifiuto{"carico_negativo", 3, 1, 1, "5-", "Carico Iniziale: valore negativo non ammesso.", "5"},
                       CasoRifiuto{"distanza_negativa", 4, 1, 2, "-", "Distanza da Sinistra: valore negativo non ammesso.", nullptr}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// A letter typed on a number cell opened the editor empty, and the emptied cell set the value to
+// 0. It is refused with a beep and the status bar naming the column; the cell, the data and the
+// project's state stay, and the digits that follow start a new value.
+TEST_F(FinestraTrave, ALetterOnANumberCellChangesNothing) {
+    apri_modulo();
+    scheda(1);
+    digita(0, 2, 1, "500");
+    Modulo.DatiModificati = false;
+    const int beep = ui.beeps();
+    w().GridTraCon[0].click_cell(2, 1);
+    w().GridTraCon[0].type("x");
+    EXPECT_FALSE(w().txtCella[0].Visible());
+    EXPECT_EQ(cella(0, 2, 1), "500");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    EXPECT_EQ(TestoPannello(4), "Luce: sono ammessi solo valori numerici.");
+    digita(0, 2, 1, "x450");
+    EXPECT_EQ(cella(0, 2, 1), "450");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 450);
+}
 
 // A double click on a value selects it, as a desktop editor does: typing replaces it instead of
 // running on after it; a pasted value outside its field is refused like a typed one.

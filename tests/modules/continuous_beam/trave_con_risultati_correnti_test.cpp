@@ -42,6 +42,7 @@ protected:
     // a couple of 4000 kg·m at 52 cm in span 2, so that the load conditions differ.
     void scrivi_trave() {
         scrivi_caselle();
+        armature_automatiche();
         const char* luci[4] = {"155", "500", "500", "450"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
         cella(2, 2, 1, "1");

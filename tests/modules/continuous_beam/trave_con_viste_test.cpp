@@ -42,11 +42,7 @@ protected:
     // 52.6 cm in span 1.
     void scrivi_trave() {
         scrivi_caselle();
-        // A design strength of the engineer's own, not the steel's 3913,04: opening the project
-        // again keeps it.
-        dunor().OpzSL.click();
-        casella(11, "3900");
-        dunor().OpzTA.click();
+        armature_automatiche();
         const char* luci[4] = {"155", "500", "500", "500"};
         for (int r = 1; r <= 4; ++r) campata(r, luci[r - 1]);
         for (int r = 1; r <= 4; ++r) cella(1, r, 2, "30");

@@ -3,6 +3,7 @@
 // beam into it: the boxes, then the cells of the grids.
 #include <string>
 
+#include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "tests/app/programma_prova.h"
@@ -41,6 +42,11 @@ protected:
         g.type(testo.substr(0, 1));
         if (testo.size() > 1) trave().txtCella[p].type(testo.substr(1));
         trave().txtCella[p].press_key(13);
+    }
+    // The user ticks "Inserimento automatico armature": the run lays the bars out from the design.
+    void armature_automatiche() {
+        dunor().Check_InsArmature.SetValue(platform::vbChecked);
+        ASSERT_TRUE(Metodo.InsArmatureAuto);
     }
     // Row r of the spans' grid as the user types it: the length, G1 1500, a 30 wide section of
     // depth h.

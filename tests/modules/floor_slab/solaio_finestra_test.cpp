@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dunor.h"
+#include "common/comandi.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -249,6 +250,42 @@ TEST_F(FinestraSolaio, MaterialsStressesAndUnits) {
     Unita.SistemaUniMis = "ST";
     w().AggiornaUniMis();
     EXPECT_EQ(w().GridSolaio.TextMatrix(0, 4), " Qk1 var. [kg/m²]");
+}
+
+// A key a number cell does not take opened the editor over the old value with the caret before
+// it: "-150" typed on a Qk1 of 400 became 150400, a letter emptied the cell. The key is refused
+// with a beep and the status bar naming the column; the digits that follow start a new value.
+TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
+    apri_modulo();
+    scheda(2);
+    digita(0, 1, 4, "400");
+    const int beep = ui.beeps();
+    digita(0, 1, 4, "-", false);
+    EXPECT_FALSE(w().TxtCella.Visible());
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    EXPECT_EQ(TestoPannello(4), "Qk1 var.: valore negativo non ammesso.");
+    w().type("150");
+    w().press_key(13);
+    EXPECT_EQ(cella(0, 1, 4), "150");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 150);
+    EXPECT_EQ(TestoPannello(4), "") << "the key taken clears the refusal";
+    // A letter on the length, then Esc: the length stays, the editor never opened.
+    digita(0, 1, 1, "500");
+    w().GridSolaio.click_cell(1, 1);
+    w().GridSolaio.type("k");
+    EXPECT_FALSE(w().TxtCella.Visible());
+    EXPECT_EQ(cella(0, 1, 1), "500");
+    EXPECT_DOUBLE_EQ(w().dati().LuceCampata[1], 500);
+    EXPECT_EQ(TestoPannello(4), "Luce: sono ammessi solo valori numerici.");
+    // The support name refuses a minus and keeps its letters.
+    scheda(3);
+    digita(1, 1, 1, "ab");
+    digita(1, 1, 1, "-", false);
+    EXPECT_EQ(TestoPannello(4), "Denominazione: carattere non ammesso.");
+    EXPECT_EQ(cella(1, 1, 1), "AB");
+    w().type("c");
+    w().press_key(13);
+    EXPECT_EQ(cella(1, 1, 1), "C");
 }
 
 TEST_F(FinestraSolaio, TheGridEditorAndItsKeys) {

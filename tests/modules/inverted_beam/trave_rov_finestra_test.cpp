@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
@@ -245,6 +246,32 @@ TEST_F(FinestraTraveRov, LengthsBeyondTheBoundAreRefusedAsTyped) {
     EXPECT_EQ(w().dati().LuceCampata[2], 600);
     EXPECT_EQ(cella(0, 3, 2), "90") << "the rest of the buffer is pasted";
     EXPECT_EQ(messaggi(), std::vector<std::string>{std::string(kMessaggioMisuraRov)}) << "one message for the paste";
+}
+
+// A minus on a load that takes none opened the editor over the old value with the caret before
+// it: "-30000" typed on a G1 of 30000 became 3000030000. The minus is refused with a beep and the
+// status bar naming the column; the digits then replace the value. A letter changes nothing.
+TEST_F(FinestraTraveRov, ARefusedKeyLeavesTheCellWhole) {
+    apri_modulo();
+    digita(1, 2, 3, "30000");
+    const int beep = ui.beeps();
+    digita(1, 2, 3, "-", false);
+    EXPECT_EQ(ui.beeps(), beep + 1);
+    EXPECT_EQ(TestoPannello(4), "Forza perm. G1: valore negativo non ammesso.");
+    w().type("30000");
+    w().press_key(13);
+    EXPECT_EQ(cella(1, 2, 3), "30000");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
+    w().GridTraRov[1].click_cell(2, 3);
+    w().GridTraRov[1].type("x");
+    EXPECT_FALSE(w().txtCella[1].Visible());
+    EXPECT_EQ(cella(1, 2, 3), "30000");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoG1Pilastro[2], 30000);
+    // The moment takes its minus, the name any character.
+    digita(1, 2, 6, "-40");
+    EXPECT_DOUBLE_EQ(w().dati().MomentoPilastro[2], -40);
+    digita(1, 2, 1, "-P");
+    EXPECT_EQ(cella(1, 2, 1), "-P");
 }
 
 TEST_F(FinestraTraveRov, AutomaticSelfWeightAndTheCodeList) {

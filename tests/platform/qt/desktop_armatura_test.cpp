@@ -135,6 +135,7 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             // Allowable stresses: the shear diagram then shows the concrete's share at the cursor.
             dunor::DatiTrave d = dunor::testing::TraveCompleta();
             d.MetodoCalcolo = 0;
+            d.InsArmatureAuto = 1;  // the run lays the bars out
             const fs::path file = dunor::testing::temp_root() / "armatura.trc";
             dunor::rt::TextFileWriter f(file);
             f.write_line("DUNOR 1.0.0");

@@ -74,6 +74,7 @@ TEST(DesktopTraveFotogrammi, DraggingABarAndZoomingTheDrawingKeepFramesShort) {
             auto& beam = dynamic_cast<dunor::TraveCon&>(*shown_form("TraveCon"));
             {
                 dunor::DatiTrave d = dunor::testing::TraveSemplice(10);
+                d.InsArmatureAuto = 1;  // the run lays the bars out
                 d.LuceCampata[0] = d.LuceCampata[11] = 150;
                 const fs::path file = dunor::testing::temp_root() / "fotogrammi.trc";
                 dunor::rt::TextFileWriter f(file);

@@ -252,6 +252,7 @@ void scenario(Form& main_form) {
     auto& beam = dynamic_cast<dunor::TraveCon&>(*shown_form("TraveCon"));
     {
         dunor::DatiTrave dati = dunor::testing::TraveCompleta();
+        dati.InsArmatureAuto = 1;  // the run lays the bars out
         const fs::path file = dunor::testing::temp_root() / "schermo.trc";
         dunor::rt::TextFileWriter f(file);
         f.write_line("DUNOR 1.0.0");
