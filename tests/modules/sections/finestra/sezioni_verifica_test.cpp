@@ -35,6 +35,7 @@
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 #include "runtime/records.h"
+#include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/sections/window/dominio.h"
 
@@ -82,7 +83,7 @@ protected:
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + "\\Doc"));
         w().CreaFileDXF();
         const std::filesystem::path f =
-            rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile));
+            rt::map_path(PercorsoFileDXF(Percorsi.PercorsoLavori, Percorsi.NomeFileBase));
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
         return drawing_test::leggi_dxf(f);
     }
@@ -624,7 +625,7 @@ TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
     drawing_test::LetturaDxf l = esporta_dxf();
     ASSERT_TRUE(l.ok) << l.errors;
     // Kept for a person to look at (tests/common/drawing/dxf_svg.py draws it).
-    std::filesystem::copy_file(rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile)),
+    std::filesystem::copy_file(rt::map_path(PercorsoFileDXF(Percorsi.PercorsoLavori, Percorsi.NomeFileBase)),
                                drawing_test::cartella_immagini() / "sezioni-dominio.dxf",
                                std::filesystem::copy_options::overwrite_existing);
     std::vector<std::vector<double>> linee;
