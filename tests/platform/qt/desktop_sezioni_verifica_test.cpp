@@ -237,7 +237,7 @@ TEST(DesktopSezioniVerifica, FailingValuesInRed) {
         w.SSTab2.SetTab(0);
         testing::pump(50);
         const auto testo = [&](int i) { return qt_widget(w.Risultati().txtRis(i))->palette().color(QPalette::Text); };
-        const QColor rosso = qcolor(qb_color(12)), nero = qcolor(qb_color(0));
+        const QColor rosso = qt_detail::qcolor(qb_color(12)), nero = qt_detail::qcolor(qb_color(0));
         for (const auto& [momento, fallisce] : {std::pair{"1000", false}, std::pair{"30000", true}}) {
             scrivi(w.TXT_Dati[10], momento);
             testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
