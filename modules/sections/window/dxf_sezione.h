@@ -27,7 +27,7 @@ struct EsitoDXFSezione {
 EsitoDXFSezione EsportaDXFSezione(const std::filesystem::path& percorso, const std::function<void()>& disegna);
 
 // The export command: the check's redraw (`verifica`) when a check is chosen, else the section
-// drawing itself (`disegno`), into PercorsoDXFSezione; the status texts "Creazione del file …
+// drawing itself (`disegno`), into `percorso`; the status texts "Creazione del file …
 // in corso..." and "… in corso... Fatto." (then an empty text) through `barra_stato`. The file is
 // the one every module's drawing takes (PercorsoFileDXF of common/drawing/dxf.h).
 EsitoDXFSezione CreaFileDXFSezione(const std::string& TipoVerifica, const std::filesystem::path& percorso,
