@@ -137,18 +137,23 @@ void CerchioPienoDXF() {
     f.text(8, "0");
 }
 
-bool NomeFileDXF() { return NomeFileDXF(nome_file_base()); }
-
-bool NomeFileDXF(const std::string& base) {
-    auto& d = Disegno;
-    d.NumRecDis = 1;
+std::string PercorsoFileDXF(const std::string& PercorsoLavori, const std::string& NomeFileBase) {
+    const std::string& base = NomeFileBase;
     bool valido = !base.empty() && base.find_first_of("/\\") == std::string::npos && base != "." && base != "..";
     for (const unsigned char c : base) valido = valido && c >= 32 && c != 127;
-    const std::string doc = join_program_path(percorso_lavori(), "Doc");
+    if (!valido) return "";
+    return join_program_path(join_program_path(PercorsoLavori, "Doc"), base + ".dxf");
+}
+
+bool NomeFileDXF() {
+    auto& d = Disegno;
+    d.NumRecDis = 1;
+    const std::string percorso = PercorsoFileDXF(percorso_lavori(), nome_file_base());
+    bool valido = !percorso.empty();
     if (valido) {
-        d.PercorsoDXF = join_program_path(doc, base + ".dxf");
+        d.PercorsoDXF = percorso;
         std::error_code ec;
-        valido = std::filesystem::is_directory(rt::map_path(doc), ec);
+        valido = std::filesystem::is_directory(rt::map_path(join_program_path(percorso_lavori(), "Doc")), ec);
     }
     if (!valido) {
         platform::MsgBox("Percorso del file non valido.\r\nDigitare un percorso valido.", platform::vbExclamation);
@@ -172,13 +177,12 @@ void ChiudiFileDXF() {
     f.close();
 }
 
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato,
-                 const std::optional<std::string>& base) {
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato) {
     auto& d = Disegno;
     const auto stato = [&](const std::string& s) {
         if (barra_stato) barra_stato(s);
     };
-    if (!(base ? NomeFileDXF(*base) : NomeFileDXF())) return false;
+    if (!NomeFileDXF()) return false;
 
     const std::string in_corso = "Creazione del file " + rt::shown_path(d.PercorsoDXF) + " in corso...";
     std::string errore;

@@ -13,7 +13,6 @@
 //   dot       0 POLYLINE, 8 0, 62, 66 1, 10 0, 20 0, 30 0, 70 1 (closed), 40 w, 41 w, then two
 //             VERTEX (8 0, 10, 20, 30 0, 42 1: a half circle each), then SEQEND (8 0)
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "common/drawing/finestra_disegno.h"
@@ -33,13 +32,18 @@ std::string testo_dxf(const std::string& testo);
 // holds no whole number (a missing colour would make the entity unreadable).
 std::string colore_dxf(const std::string& colore);
 
-// NumRecDis := 1 and PercorsoDXF := working folder & "\Doc\" & NomeFileBase & ".dxf". A project
-// name that cannot name a file there (empty, with a folder separator or a control character)
-// or a "\Doc" folder that does not exist shows "Percorso del file non valido." and "Digitare
-// un percorso valido." and answers false.
+// The DXF file of a project, one rule for every module: the working folder's "\Doc\", the
+// project's base name, ".dxf". The base name is NomeFileBase: a saved project's file name without
+// its extension ("trave.v1.trc" gives "trave.v1", so that "trave.v2.trc" keeps its own drawing),
+// an unsaved one's "Senza Nome_" and the module's extension ("Senza Nome_stl"), so that one
+// module's drawing never replaces another's. Empty when the base cannot name a file there
+// (empty, "." or "..", a folder separator or a control character).
+std::string PercorsoFileDXF(const std::string& PercorsoLavori, const std::string& NomeFileBase);
+
+// NumRecDis := 1 and PercorsoDXF := PercorsoFileDXF of the working folder and the project's
+// base name. A base that cannot name a file there or a "\Doc" folder that does not exist shows
+// "Percorso del file non valido." and "Digitare un percorso valido." and answers false.
 bool NomeFileDXF();
-// The same for a window whose file takes another base name.
-bool NomeFileDXF(const std::string& base);
 
 // Opens PercorsoDXF as FileDXF and writes 0 SECTION, 2 ENTITIES; writes 0 ENDSEC, 0 EOF and
 // closes it, replacing the file on disk. Both raise the classic file errors.
@@ -52,8 +56,6 @@ void ChiudiFileDXF();
 // closing message "Creazione del file completata." — only when the file was written. A file
 // that cannot be written gives the message "Impossibile creare il file: …" with the reason, and
 // the answer false. The flags are back at their resting values on every exit.
-// `base`, when given, names the file in place of the project's base name (NomeFileDXF(base)).
-bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {},
-                 const std::optional<std::string>& base = std::nullopt);
+bool CreaFileDXF(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato = {});
 
 }  // namespace dunor

@@ -72,6 +72,12 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
     // Outline: through the primitives (view, list, DXF), then in black over it, which bounds
     // the fill.
     const platform::Color nero = platform::qb_color(0);
+    // The vertex coordinates and side lengths, at their points on the view.
+    struct Etichetta {
+        double x, y;
+        std::string testo;
+    };
+    std::vector<Etichetta> etichette;
     if (n >= 2) {
         g.ColoreDis = 1;
         g.ColoreDXF = "     7";
@@ -92,17 +98,12 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
             const Punto a = lato.a, b = lato.b;
             Segmento(a.x, a.y, b.x, b.y);
             vista.line(a.x, -a.y, b.x, -b.y, nero);
-            if (d.coordinate) {
-                vista.set_fore_color(nero);
-                vista.print(rt::format_number(b.x, "0.00##") + ", " + rt::format_number(b.y, "0.00##"), false);
-            }
-            vista.set_current_x((a.x + b.x) / 2 + vista.text_width(" "));
-            vista.set_current_y(-(a.y + b.y) / 2);
+            if (d.coordinate)
+                etichette.push_back({b.x, -b.y, rt::format_number(b.x, "0.00##") + ", " + rt::format_number(b.y, "0.00##")});
             const double l = std::hypot(b.x - a.x, b.y - a.y);
             if (d.lati && l >= d.SogliaLati) {
-                vista.set_fore_color(nero);
                 const std::string t = EtichettaLato(l);
-                vista.print(t, false);
+                etichette.push_back({(a.x + b.x) / 2 + vista.text_width(" "), -(a.y + b.y) / 2, t});
                 if (g.EsportazioneDXF && !g.DisegnoSuSchermo) {
                     g.XTesto = (a.x + b.x) / 2 + vista.text_width(" ");
                     g.YTesto = (a.y + b.y) / 2 + g.AltezzaTesto;
@@ -137,6 +138,15 @@ EsitoDisegnoSez DisegnoSez(platform::Surface& vista, const DatiDisegnoSez& d, St
                 }
             }
         }
+    }
+    // The texts after the fill: one written inside the outline (the coordinates of a top left
+    // vertex, the length of a left side) would be painted over by it, its softened edges being
+    // no border to the fill.
+    vista.set_fore_color(nero);
+    for (const Etichetta& t : etichette) {
+        vista.set_current_x(t.x);
+        vista.set_current_y(t.y);
+        vista.print(t.testo, false);
     }
     // Axes across the whole view.
     g.ColoreDis = 7;

@@ -7,20 +7,6 @@
 
 namespace dunor::sez {
 
-std::string NomeBaseDXFSezione(const std::string& NomeFile) {
-    const std::string nome = NomeFile.empty() ? std::string("Senza Nome") : NomeFile;
-    const std::size_t punto = nome.find('.');
-    return punto == std::string::npos ? nome : nome.substr(0, punto);
-}
-
-std::string PercorsoDXFSezione(const std::string& PercorsoLavori, const std::string& NomeFile) {
-    const bool windows = !PercorsoLavori.starts_with('/');
-    const char sep = windows ? '\\' : '/';
-    std::string s = PercorsoLavori;
-    while (!s.empty() && (s.back() == '\\' || s.back() == '/')) s.pop_back();
-    return s + sep + "Doc" + sep + NomeBaseDXFSezione(NomeFile) + ".dxf";
-}
-
 void ScriviTestaDXFSezione(DxfWriter& f) {
     f.text(0, "SECTION");
     f.text(2, "HEADER");

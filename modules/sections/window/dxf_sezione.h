@@ -10,12 +10,6 @@
 
 namespace dunor::sez {
 
-// The name of the project up to its first "." (all of it without one): "Senza Nome" for an
-// untitled project.
-std::string NomeBaseDXFSezione(const std::string& NomeFile);
-// PercorsoLavori & "\Doc\" & base name & ".dxf", with the folder's own separator.
-std::string PercorsoDXFSezione(const std::string& PercorsoLavori, const std::string& NomeFile);
-
 // From "0 SECTION, 2 HEADER" to "0 SECTION, 2 ENTITIES".
 void ScriviTestaDXFSezione(DxfWriter& f);
 
@@ -33,8 +27,9 @@ struct EsitoDXFSezione {
 EsitoDXFSezione EsportaDXFSezione(const std::filesystem::path& percorso, const std::function<void()>& disegna);
 
 // The export command: the check's redraw (`verifica`) when a check is chosen, else the section
-// drawing itself (`disegno`), into PercorsoDXFSezione; the status texts "Creazione del file …
-// in corso..." and "… in corso... Fatto." (then an empty text) through `barra_stato`.
+// drawing itself (`disegno`), into `percorso`; the status texts "Creazione del file …
+// in corso..." and "… in corso... Fatto." (then an empty text) through `barra_stato`. The file is
+// the one every module's drawing takes (PercorsoFileDXF of common/drawing/dxf.h).
 EsitoDXFSezione CreaFileDXFSezione(const std::string& TipoVerifica, const std::filesystem::path& percorso,
                                    const std::function<void()>& verifica, const std::function<void()>& disegno,
                                    const std::function<void(const std::string&)>& barra_stato = {});

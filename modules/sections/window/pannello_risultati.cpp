@@ -111,6 +111,61 @@ QuadroRisultati GestioneRisultati(const DatiQuadroRis& d) {
     return q;
 }
 
+std::set<int> CaselleNonVerificate(const DatiQuadroRis& d, const LimitiRisultati& l, const EsitiVerificaSezione& e) {
+    std::set<int> r;
+    const std::string& t = d.TipoVerifica;
+    const auto oltre = [](double v, double limite) { return std::fabs(v) > limite; };
+    if (Inizia(t, "TA") && e.ta && e.ta->esito.valido && d.Materiale != "Legno") {
+        const TensioniFlessione& s = e.ta->esito.tensioni;
+        const auto& tg = e.ta->esito.taglio;
+        const bool ca = d.EscludiFerri == 0;
+        const double sa = ca || d.Materiale != "Acciaio" ? l.SigmaCAmm : l.SigmaAmmAcciaio;
+        const double ta = ca || d.Materiale != "Acciaio" ? l.TauC1 : l.TauAmmAcciaio;
+        const bool flessione = t == "TA_PresFles" || t == "TA_FlesTag", taglio = t == "TA_TagTor" || t == "TA_FlesTag";
+        const bool V = d.Taglio != 0, T = d.MomentoTorcente != 0;
+        const int cmax = t == "TA_FlesTag" ? 10 : 0;
+        if (flessione && oltre(s.SigmaMax, sa)) r.insert(cmax);
+        if (t == "TA_PresFles" && (!ca || d.Parziale == 0) && oltre(s.SigmaMin, sa)) r.insert(1);
+        if (t == "TA_PresFles" && ca && oltre(s.SigmaFerroMax, l.SigmaFeAmm)) r.insert(2);
+        if (taglio && tg && tg->valido) {
+            const double tv = tg->TauDaTaglio, tt = tg->TauDaTorsione;
+            const bool tau = (V && oltre(tv, ta)) || (T && oltre(tt, ta)) ||
+                             (V && T && (ca ? oltre(tt + tv, l.TauTorsione) : std::fabs(tt) + std::fabs(tv) > ta));
+            if (tau) r.insert(t == "TA_FlesTag" ? 11 : 4);
+            if (t == "TA_FlesTag" && tg->TensioneIdeale > sa) r.insert(12);
+        }
+    }
+    if (t == "SLE_TensEserc" && e.esercizio && e.esercizio->valido) {
+        const EsitoEsercizio& s = *e.esercizio;
+        const bool rara = d.CombinazioneCarichi == 0;
+        if (oltre(rara ? s.SigCRara : s.SigCQP, (rara ? l.SigCLimRara : l.SigCLimQP) * s.RiduzioneSpessore)) r.insert(20);
+        if (d.EscludiFerri == 0 && oltre(rara ? s.SigSRara : s.SigSQP, rara ? l.SigSLim2 : l.SigSLim)) r.insert(21);
+    }
+    if (t == "SLU_PresFles" && e.flessione && e.flessione->valido && std::fabs(e.flessione->GradoSicurezza) < 1)
+        r.insert(9);
+    if (t == "SLU_TagTor" && e.taglio && e.taglio->valido) {
+        const EsitoTaglioSLU& s = *e.taglio;
+        const double V = std::fabs(d.Taglio), T = std::fabs(d.MomentoTorcente);
+        const bool ferri = d.EscludiFerri == 0;
+        if (V > 0 && T > 0) {
+            if (T > s.TRcd) r.insert(14);
+            if (V > s.VRcd) r.insert(15);
+            if (std::fabs(s.RapportoTV) > 1) r.insert(16);
+        } else if (V > 0) {
+            if (l.AreaStaffe == 0 || !ferri) {
+                if (V > s.VRd) r.insert(17);
+            } else {
+                if (V > s.VRsd) r.insert(18);
+                if (V > s.VRcd) r.insert(19);
+            }
+        } else if (T > 0) {
+            if (T > s.TRcd) r.insert(17);
+            if (ferri && T > s.TRsd) r.insert(18);
+        }
+    }
+    return r;
+}
+
 EsitoAcciaioPannello EsitoVerificaAcciaio(int NumNonVerificate, double RapportoMassimo, bool LunghezzeMancanti) {
     EsitoAcciaioPannello e;
     const std::string rapporto = std::isfinite(RapportoMassimo)
@@ -200,7 +255,9 @@ void PannelloRisultati::Mostra(const QuadroRisultati& q, const std::map<int, std
         const bool abilitata = q.Abilitate.count(i) != 0;
         c.SetEnabled(abilitata);
         c.SetBackColor(abilitata ? 0xFFFFC0 : 0xE0E0E0);
-        c.SetForeColor(i == 23 && q.CasellaRossa ? platform::qb_color(12) : platform::qb_color(0));
+        // A failing value in light red, as the report's failed lines.
+        const bool rossa = q.Rosse.count(i) != 0 || (i == 23 && q.CasellaRossa);
+        c.SetForeColor(rossa ? platform::qb_color(12) : platform::qb_color(0));
         const auto v = valori.find(i);
         if (v != valori.end()) c.SetText(v->second);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/sections/analysis/esegui_verifica.h"
 #include "platform/ui/ui.h"
 
 namespace dunor::sez {
@@ -41,6 +42,7 @@ struct QuadroRisultati {
     std::string Esito;                        // the outcome label, when the frame has one
     bool EsitoRosso = false;
     bool CasellaRossa = false;                // the crack width in red
+    std::set<int> Rosse;                      // boxes whose value fails its limit
 };
 
 // The frame, its caption, the captions and the boxes for the check code and the material.
@@ -54,6 +56,21 @@ struct EsitoAcciaioPannello {
     bool Rosso = false;
 };
 EsitoAcciaioPannello EsitoVerificaAcciaio(int NumNonVerificate, double RapportoMassimo, bool LunghezzeMancanti);
+
+// The limits the values of the panel are held against, as the report holds them: the allowable
+// stresses the boxes of the data hold, and the service stress limits of the design constants.
+struct LimitiRisultati {
+    double SigmaCAmm = 0, SigmaFeAmm = 0, TauC1 = 0, TauTorsione = 0;  // concrete and bars
+    double SigmaAmmAcciaio = 0, TauAmmAcciaio = 0;                       // structural steel
+    double SigCLimRara = 0, SigCLimQP = 0, SigSLim = 0, SigSLim2 = 0;    // service stresses
+    double AreaStaffe = 0;                                               // of the shear check
+};
+// The boxes of the frame whose value fails its limit, by the rules the report marks a failed
+// line with: the allowable stresses (σc, σf, τ, σid; the stresses of plain concrete and steel
+// against their own), the service stresses σc and σs, the ultimate safety factor below 1, the
+// ultimate shear and torsion resistances below the actions and their combined ratio above 1.
+// The timber checks have no box of their own.
+std::set<int> CaselleNonVerificate(const DatiQuadroRis& d, const LimitiRisultati& l, const EsitiVerificaSezione& e);
 
 // The boxes of a frame.
 std::vector<int> CaselleDelQuadro(QuadroRis q);

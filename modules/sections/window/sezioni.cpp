@@ -9,6 +9,8 @@
 #include "common/comandi.h"
 #include "common/servizi_principale.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/percorsi_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/file_progetto.h"
 #include "common/materials/materiali.h"
@@ -853,7 +855,11 @@ void Sezioni::ProfilatoDoppio() {
 }
 
 void Sezioni::CreaFileDXF() {
-    const std::string percorso = sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile);
+    const std::string percorso = PercorsoFileDXF(percorso_lavori(), Percorsi.NomeFileBase);
+    if (percorso.empty()) {
+        platform::MsgBox("Percorso del file non valido.\r\nDigitare un percorso valido.", platform::vbExclamation, Caption());
+        return;
+    }
     // The section drawing holds the last check's diagrams while its data are current; after
     // an "SLU_Dominio" run the domain stands to the right of the section's drawing, its top
     // level with the drawing's top. The export is no drawing pass: the view's extents stay.

@@ -313,6 +313,21 @@ void Sezioni::Verifica() {
             quadro.Esito.clear();
             esito_legno_ = {};
         }
+        if (valida) {
+            sez::LimitiRisultati l;
+            l.SigmaCAmm = v[1];
+            l.SigmaFeAmm = v[2];
+            l.TauC1 = v[4];
+            l.TauTorsione = v[5];
+            l.SigmaAmmAcciaio = v[8];
+            l.TauAmmAcciaio = v[9];
+            l.SigCLimRara = Materiali.SigCLimRara;
+            l.SigCLimQP = Materiali.SigCLimQP;
+            l.SigSLim = Materiali.SigSLim;
+            l.SigSLim2 = Materiali.SigSLim2;
+            l.AreaStaffe = v[19];
+            quadro.Rosse = sez::CaselleNonVerificate(dq, l, esiti);
+        }
         Risultati().Mostra(quadro, esiti.valori);
         if (valida && esiti.acciaio) MostraClasseEsito(esiti.acciaio->esito.Classe);
         // The hidden listing of the member check, one line per value; nothing of a run before.

@@ -1,6 +1,10 @@
 #include "modules/steel_buckling/analysis/acciaio_dati.h"
 
+#include <cmath>
+#include <limits>
+
 #include "common/util/numeri_input.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -58,7 +62,13 @@ std::string VoceCasella(int c, int i) {
 double ValoreCasella(const std::string& testo) {
     const std::string t = rt::trim(testo);
     if (t.empty() || t == "," || t == "-" || t == ".") return 0;
-    return NumeroEntrambiSeparatori(t);
+    try {
+        return NumeroEntrambiSeparatori(t);
+    } catch (const rt::Error& e) {
+        if (e.number() != rt::kOverflow) throw;
+        const double infinito = std::numeric_limits<double>::infinity();
+        return t.starts_with('-') ? -infinito : infinito;
+    }
 }
 
 int TastoCasellaAcciaio(int tasto, const std::string& testo, const std::string& selezione, char sep) {
@@ -78,6 +88,26 @@ std::array<double, kNumCampiAcciaio> ValoriInUso(const DatiAcciaio& d) {
         v[i] = CasellaInUso(d.Composizione, d.TipoTraliccio, i) ? ValoreCasella(d.TestoDati[i]) : 0;
     return v;
 }
+
+EsitoCaselle ControllaCaselle(const DatiAcciaio& d) {
+    const auto v = ValoriInUso(d);
+    for (int i = 0; i < kNumCampiAcciaio; ++i) {
+        if (!CasellaInUso(d.Composizione, d.TipoTraliccio, i)) continue;
+        std::string m;
+        if (std::isnan(v[i]) || (i != kCampoImbottitura && v[i] == 0))
+            m = kCampoVuotoAcciaio;
+        else if (v[i] < 0)
+            m = kValoreNegativoAcciaio;
+        else if (i == kCampoCarico ? !std::isfinite(v[i]) : !(v[i] <= kMassimoCasellaAcciaio))
+            m = i == kCampoCarico ? std::string("Valore troppo grande non ammesso!")
+                                  : "Valore troppo grande non ammesso (max " + rt::number_text(kMassimoCasellaAcciaio) +
+                                        (i == kCampoAreaDiagonale ? " cm²)!" : " cm)!");
+        if (!m.empty()) return {i, m};
+    }
+    return {};
+}
+
+bool InterasseInUso(int c) { return DatiComposizione(c).NumElementi > 1; }
 
 int CodiceCollegamento(int c, double imbottitura, int tipo, bool tipo_scelto) {
     const int n = DatiComposizione(c).NumElementi;

@@ -60,13 +60,30 @@ bool CasellaInUso(int composizione, int tipo, int i);
 std::string VoceCasella(int composizione, int i);
 
 // The value a box text stands for: "", "," and "-" are 0, a number in either notation, else its
-// leading number.
+// leading number; a number too large for a double is an infinity of its sign (never an error).
 double ValoreCasella(const std::string& testo);
 // The key a box takes (0: refused): digits, minus and Backspace pass; "." and "," become the
 // user's separator `sep`, refused when the text already holds one outside the selection.
 int TastoCasellaAcciaio(int tasto, const std::string& testo, const std::string& selezione, char sep);
 // The six values as the check takes them: a box out of use counts 0.
 std::array<double, kNumCampiAcciaio> ValoriInUso(const DatiAcciaio& d);
+
+inline constexpr const char* kCampoVuotoAcciaio = "Campo dati vuoto non ammesso!";
+inline constexpr const char* kValoreNegativoAcciaio = "Valore negativo non ammesso!";
+// The largest length or area a box takes [cm, cm²]: far beyond any member the ω tables reach
+// (λ 209), and small enough that the spacing of the connections stays a count the check makes.
+inline constexpr double kMassimoCasellaAcciaio = 100000;
+// The first box in use that the check cannot take, and why; Casella −1 when all are sound.
+// A box in use at 0 (box 0 may be 0) or empty, negative, beyond kMassimoCasellaAcciaio (the
+// load: not finite) is refused.
+struct EsitoCaselle {
+    int Casella = -1;
+    std::string Messaggio;
+};
+EsitoCaselle ControllaCaselle(const DatiAcciaio& d);
+
+// Whether the spacing of the connections applies: a single profile has none.
+bool InterasseInUso(int composizione);
 
 // The connection code rebuilt from the composition, the packing (box 0 in use and not 0) and,
 // once a connection type has been chosen for a composition that takes one, its bit: battens for

@@ -30,7 +30,13 @@ void ScriviCorpoAcciaio(rt::TextFileWriter& f, const DatiAcciaio& d) {
 
 DatiAcciaio LeggiCorpoAcciaio(rt::TextFileReader& f) {
     DatiAcciaio d;
-    for (std::string& t : d.TestoDati) t = rt::trim(f.read_line());
+    for (int i = 0; i < kNumCampiAcciaio; ++i) {
+        std::string& t = d.TestoDati[i];
+        t = rt::trim(f.read_line());
+        // A number no double holds ("1D2000") would fail wherever the window reads the box.
+        if (!std::isfinite(ValoreCasella(t)))
+            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": box " + std::to_string(i) + " reads \"" + t + "\"");
+    }
     d.Materiale = scelta(f, "Materiale", 3);
     d.Composizione = scelta(f, "Composizione", kNumComposizioni);
     d.TipoTraliccio = scelta(f, "TipoTraliccio", kNumTipiTraliccio);
@@ -52,24 +58,29 @@ void ScriviOpzioniAcciaio(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
 
 void LeggiOpzioniAcciaio(rt::TextFileReader& f, StatoOpzioniModulo& o) {
     StatoOpzioniModulo n = o;
-    const auto valore = [&f] { return NumeroEntrambiSeparatori(f.read_line()); };
-    n.OpzIntonaco = valore() != 0;
-    n.OpzMassetto = valore() != 0;
-    n.OpzPavimento = valore() != 0;
-    n.OpzFiMinPrinc = valore();
-    n.OpzFiMinPar = valore();
-    n.OpzFiMinStaf = valore();
-    n.OpzPassoMinStaf = valore();
-    const double sezioni = valore();
-    if (!(std::fabs(sezioni) <= 32767))
-        rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option NumSezCampata reads " + rt::number_text(sezioni));
-    n.OpzNumSez = static_cast<int>(std::lround(sezioni));
-    n.OpzSpessIntonaco = valore();
-    n.OpzPSIntonaco = valore();
-    n.OpzSpessMassetto = valore();
-    n.OpzPSMassetto = valore();
-    n.OpzSpessPavimento = valore();
-    n.OpzPSPavimento = valore();
+    const auto valore = [&f](const char* nome) {
+        const double v = LeggiOpzione(f);
+        if (!std::isfinite(v))
+            rt::raise(rt::kOverflow, "\"" + f.path().string() + "\": option " + nome + " is not a finite number");
+        return v;
+    };
+    // The diameters, the spacing and the count are 16-bit whole numbers where the options are
+    // taken: refused here, before anything changes, as the beam and the slab do.
+    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
+    n.OpzIntonaco = valore("Intonaco") != 0;
+    n.OpzMassetto = valore("Massetto") != 0;
+    n.OpzPavimento = valore("Pavimento") != 0;
+    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
+    n.OpzFiMinPar = in_intero("FiMinPar");
+    n.OpzFiMinStaf = in_intero("FiMinStaf");
+    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
+    n.OpzNumSez = static_cast<int>(std::lround(in_intero("NumSezCampata")));
+    n.OpzSpessIntonaco = valore("SpessIntonaco");
+    n.OpzPSIntonaco = valore("PSIntonaco");
+    n.OpzSpessMassetto = valore("SpessMassetto");
+    n.OpzPSMassetto = valore("PSMassetto");
+    n.OpzSpessPavimento = valore("SpessPavimento");
+    n.OpzPSPavimento = valore("PSPavimento");
     o = n;
 }
 

@@ -31,11 +31,8 @@ std::optional<std::string> leggi_record(const std::filesystem::path& file, std::
     return byte;
 }
 
-std::string dodici(const std::string& nome) {
-    std::string n = nome.substr(0, 12);
-    n.resize(12, ' ');
-    return n;
-}
+// Twelve characters, not bytes: a name read from the table is UTF-8, and "ø" takes two.
+std::string dodici(const std::string& nome) { return rt::fixed_width(nome, 12); }
 
 }  // namespace
 

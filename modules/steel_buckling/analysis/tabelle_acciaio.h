@@ -49,7 +49,8 @@ struct ProfiloElemento {
     double RaggioX = 0, RaggioY = 0, RaggioMin = 0;
 };
 ProfiloElemento ElementoDaRecord(const RecordProfiloAcciaio& r);
-// The first record whose 12-character name equals `nome` (padded), if any.
+// The first record whose 12-character name equals `nome` (padded or cut to twelve characters),
+// if any.
 const RecordProfiloAcciaio* CercaProfilo(const TabellaProfiliAcciaio& t, const std::string& nome);
 
 // The ω of curve `curva` at the whole slenderness `chiave`: the last matching record of the file

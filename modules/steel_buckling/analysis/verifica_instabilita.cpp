@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "runtime/format.h"
 
@@ -17,24 +18,16 @@ bool tralicciati(int codice) { return codice == 130 || codice == 132 || codice =
 
 std::string testo(double v) { return rt::format_number(v, "###.#0"); }
 
-// The first k from 4 on with L0 / k below the limit.
-int divisioni(double L0, double limite) {
-    double k = std::max(4.0, std::floor(L0 / limite));
+// The first k from 4 on with L0 / k below the limit; none when it would pass kMassimoDivisioni
+// (a limit too small for the length, or not a number). Found from the quotient, then moved by
+// ones: the quotient's rounding is a count or two off at most.
+std::optional<int> divisioni(double L0, double limite) {
+    const double q = L0 / limite;
+    if (!(q >= 0 && q < kMassimoDivisioni)) return std::nullopt;
+    double k = std::max(4.0, std::floor(q));
     while (L0 / k >= limite) k += 1;
     while (k > 4 && L0 / (k - 1) < limite) k -= 1;
     return static_cast<int>(k);
-}
-
-// Input the check cannot divide by, or a negative thickness: the message, else "".
-std::string controlla_ingresso(const IngressoVerifica& in, const std::array<double, kNumCampiAcciaio>& v) {
-    const DatiAcciaio& d = in.Dati;
-    for (int i = 0; i < kNumCampiAcciaio; ++i) {
-        if (!CasellaInUso(d.Composizione, d.TipoTraliccio, i)) continue;
-        if (!std::isfinite(v[i])) return kCampoVuotoAcciaio;
-        if (v[i] < 0) return kValoreNegativoAcciaio;
-        if (i != kCampoImbottitura && v[i] == 0) return kCampoVuotoAcciaio;
-    }
-    return "";
 }
 
 }  // namespace
@@ -90,8 +83,8 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
     const ProfiloElemento& p2 = in.Elementi[1];
     const ProfiloElemento& p3 = in.Elementi[2];
 
-    if (const std::string m = controlla_ingresso(in, v); !m.empty()) {
-        r.Messaggio = m;
+    if (const EsitoCaselle e = ControllaCaselle(d); e.Casella >= 0) {
+        r.Messaggio = e.Messaggio;
         return r;
     }
     if (!(p1.RaggioMin > 0) || !(p1.Area > 0)) {
@@ -108,13 +101,18 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
 
     // Packing plates thicker than three flanges: said in the message area, the check goes on.
     const double tf_min = n > 1 ? std::min(p1.SpessoreAla, p2.SpessoreAla) : p1.SpessoreAla;
-    if (tp > 3 * p1.SpessoreAla || (n > 1 && tp > 3 * p2.SpessoreAla))
+    if (std::isfinite(tf_min) && (tp > 3 * p1.SpessoreAla || (n > 1 && tp > 3 * p2.SpessoreAla)))
         r.Messaggio = "Spessore imbottitura troppo elevato (max " + rt::format_number(30 * tf_min, "0.0") + " mm)";
     else
         r.Messaggio = MessaggiTral(codice);
 
     const double c_lim = d.Materiale == 3 ? 40 : 50;
-    r.DivisioniCollegamenti = divisioni(L0, c_lim * p1.RaggioMin);
+    const std::optional<int> k = divisioni(L0, c_lim * p1.RaggioMin);
+    if (!k) {
+        r.Messaggio = kTroppiCollegamenti;
+        return r;
+    }
+    r.DivisioniCollegamenti = *k;
     const double l1 = L0 / r.DivisioniCollegamenti;
     r.InterasseCollegamenti = l1;
     r.Lambda1 = l1 / p1.RaggioMin;
@@ -186,26 +184,48 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
     r.LambdaEquivalente = lambda_eq;
     r.LambdaMax = lambda_eq <= lambda_a ? lambda_a : lambda_eq;
     r.LambdaMin = lambda_eq > lambda_a ? lambda_a : lambda_eq;
+    // A damaged profile record (an infinite area, a negative inertia) gives slendernesses that
+    // are no numbers: nothing is shown for them.
+    if (!std::isfinite(l1) || !std::isfinite(r.LambdaMin) || !std::isfinite(r.LambdaMax) || !std::isfinite(lambda_a) ||
+        !std::isfinite(lambda_eq)) {
+        r = RisultatiVerifica{};
+        r.SigmaAmm = g.SigmaAmm;
+        r.Messaggio = kProfiloNonValido;
+        return r;
+    }
     r.Eseguita = true;
-    r.Testi[0] = testo(l1);
+    // A single profile has no connections: its spacing box stays empty.
+    if (InterasseInUso(c)) r.Testi[0] = testo(l1);
     r.Testi[1] = testo(r.LambdaMin);
     r.Testi[2] = testo(r.LambdaMax);
 
     const double chiave = ArrotondaEccesso(r.LambdaMax);
     r.Chiave = chiave > 32767 ? 32767 : static_cast<int>(chiave);
-    if (chiave > kChiaveOmegaMassima) return r;
+    if (chiave > kChiaveOmegaMassima) {
+        r.Messaggio = kOltreTabelle;
+        return r;
+    }
     std::string errore;
     const auto omega = CercaOmega(cartella / g.FileOmega, kCurvaOmega, r.Chiave, errore);
     if (!omega) {
         r.Messaggio = errore.empty() ? kOmegaNonTrovato : errore;
         return r;
     }
+    if (!std::isfinite(*omega) || !(*omega > 0)) {
+        r.Messaggio = "Coefficiente omega non valido nel file " + std::string(g.FileOmega) + ".";
+        return r;
+    }
     r.Omega = *omega;
-    r.OmegaCalcolato = true;
-    r.AreaTotale = c == 18 ? p3.Area + 2 * p1.Area : n * p1.Area;
-    r.SigmaAcciaio = r.Omega * N / r.AreaTotale;
-    r.Supera = r.SigmaAcciaio > g.SigmaAmm;
     r.Testi[3] = testo(r.Omega);
+    r.AreaTotale = c == 18 ? p3.Area + 2 * p1.Area : n * p1.Area;
+    const double sigma = r.Omega * N / r.AreaTotale;
+    if (!std::isfinite(sigma)) {
+        r.Messaggio = kTensioneNonFinita;
+        return r;
+    }
+    r.OmegaCalcolato = true;
+    r.SigmaAcciaio = sigma;
+    r.Supera = r.SigmaAcciaio > g.SigmaAmm;
     r.Testi[4] = r.Supera ? testo(r.SigmaAcciaio) + ">" + testo(g.SigmaAmm) : testo(r.SigmaAcciaio);
     return r;
 }

@@ -21,8 +21,16 @@ inline constexpr const char* kNonApplicabile = "La snellezza ideale non è appli
 inline constexpr const char* kSceltaCollegamento = "Scegliere il tipo di collegamento.";
 inline constexpr const char* kSenzaRaggioMinimo = "Profilato privo del raggio d'inerzia minimo.";
 inline constexpr const char* kOmegaNonTrovato = "Coefficiente omega non trovato.";
-inline constexpr const char* kCampoVuotoAcciaio = "Campo dati vuoto non ammesso!";
-inline constexpr const char* kValoreNegativoAcciaio = "Valore negativo non ammesso!";
+inline constexpr const char* kOltreTabelle =
+    "Snellezza oltre il limite delle tabelle (max 209): coefficiente omega non disponibile.";
+inline constexpr const char* kProfiloNonValido =
+    "Dati del profilato non validi: la verifica non dà un risultato.";
+inline constexpr const char* kTroppiCollegamenti =
+    "Raggio d'inerzia minimo troppo piccolo: interasse dei collegamenti non calcolabile.";
+inline constexpr const char* kTensioneNonFinita =
+    "Tensione non calcolabile: carico assiale troppo grande.";
+// The most connections the spacing is looked for among.
+inline constexpr double kMassimoDivisioni = 1000000;
 
 struct IngressoVerifica {
     DatiAcciaio Dati;
@@ -51,7 +59,7 @@ struct RisultatiVerifica {
     double RaggioA = 0, RaggioB = 0;   // ρa, ρb
     double LambdaMin = 0, LambdaMax = 0;
     int Chiave = 0;              // ⌈λmax⌉
-    bool OmegaCalcolato = false; // ω and σ found (key within the table)
+    bool OmegaCalcolato = false; // ω and σ found (key within the table, both finite)
     double Omega = 0, AreaTotale = 0, SigmaAcciaio = 0, SigmaAmm = 0;
     bool Supera = false;         // σ > σamm
     EsitoApplicabilita Applicabilita;  // battened members
@@ -63,6 +71,8 @@ struct RisultatiVerifica {
 int RigheCorrenti(int composizione);
 
 // The check. `cartella` is the program folder, where the grade's ω table and "Crit.acc" are.
+// Whatever the input (a box beyond its bound, a damaged table, a load too large for the
+// stress), no text shows a number that is not finite: the message says why there is none.
 RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem::path& cartella);
 
 // ArrotondaEccesso: x when whole, else the next whole number away from zero.

@@ -6,8 +6,6 @@
 
 namespace dunor {
 
-std::string BaseDxfAcciaio(const std::string& nome_file) { return nome_file.substr(0, nome_file.find('.')); }
-
 void DisegnoAcciaio(platform::Surface& pic) {
     Disegno.PicDisegno = &pic;
     pic.cls();
@@ -16,9 +14,8 @@ void DisegnoAcciaio(platform::Surface& pic) {
     if (Disegno.StampaInCorso && Disegno.Stampante && !Disegno.Stampante->document_started()) Disegno.Stampante->new_page();
 }
 
-bool CreaFileDxfAcciaio(FinestraDisegno& finestra, const std::string& nome_file,
-                        const std::function<void(const std::string&)>& barra_stato) {
-    return CreaFileDXF(finestra, barra_stato, BaseDxfAcciaio(nome_file));
+bool CreaFileDxfAcciaio(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato) {
+    return CreaFileDXF(finestra, barra_stato);
 }
 
 }  // namespace dunor

@@ -9,17 +9,12 @@
 
 namespace dunor {
 
-// The DXF file's base name: the project's file name up to its first "." ("trave.stl" → "trave",
-// "a.b.stl" → "a").
-std::string BaseDxfAcciaio(const std::string& nome_file);
-
 // The drawing: PicDisegno := the picture, cleared, ColoreTesto := 2; nothing drawn. A printout
 // gets one blank page.
 void DisegnoAcciaio(platform::Surface& pic);
 
-// The export into the working folder's "\Doc\" under BaseDxfAcciaio(nome_file) & ".dxf", with its
-// status texts and closing message (common/drawing/dxf.h). False when no file was written.
-bool CreaFileDxfAcciaio(FinestraDisegno& finestra, const std::string& nome_file,
-                        const std::function<void(const std::string&)>& barra_stato);
+// The export into the file every module's drawing takes (PercorsoFileDXF), with its status texts
+// and closing message naming it (common/drawing/dxf.h). False when no file was written.
+bool CreaFileDxfAcciaio(FinestraDisegno& finestra, const std::function<void(const std::string&)>& barra_stato);
 
 }  // namespace dunor

@@ -272,6 +272,14 @@ void Acciaio::AbilitaBoxDati() {
         TXT_Dati[i].SetBackColor(uso ? platform::Color(platform::vbWindowBackground) : kGrigioDisattivo);
     }
     LB_Voce[kCampoImbottitura].SetCaption(VoceCasella(dati_.Composizione, kCampoImbottitura));
+    // A single profile has no connections: its spacing box neither applies nor shows a value.
+    if (txtRis.exists(0)) {
+        const bool interasse = InterasseInUso(dati_.Composizione);
+        txtRis[0].SetEnabled(interasse);
+        LB_Ris[0].SetEnabled(interasse);
+        LB_UniRis[0].SetEnabled(interasse);
+        txtRis[0].SetBackColor(interasse ? platform::Color(platform::vbWindowBackground) : kGrigioDisattivo);
+    }
     LB_Msg.SetCaption(MessaggioComposizione(dati_.Composizione));
 }
 
@@ -323,11 +331,26 @@ void Acciaio::SSTab1_Click(int) {
     if (SSTab1.Tab() == 2) ImmissioneCompleta();
 }
 
+std::string Acciaio::MessaggioCasella(const EsitoCaselle& e) const {
+    std::string voce = rt::trim(VoceCasella(dati_.Composizione, e.Casella));
+    if (!voce.ends_with(':')) voce += ':';
+    return voce + " " + e.Messaggio;
+}
+
 void Acciaio::ImmissioneCompleta() {
-    const auto v = ValoriInUso(dati_);
-    // Box 0 at 0 is a section in contact, not a box left empty.
-    for (int i = 0; i < kNumCampiAcciaio; ++i)
-        if (i != kCampoImbottitura && CasellaInUso(dati_.Composizione, dati_.TipoTraliccio, i) && v[i] == 0) return;
+    // A box the check cannot take is said at once; the list stays as it was. Box 0 at 0 is a
+    // section in contact, not a box left empty.
+    if (const EsitoCaselle e = ControllaCaselle(dati_); e.Casella >= 0) {
+        rifiuto_ = MessaggioCasella(e);
+        LB_Msg.SetCaption(rifiuto_);
+        return;
+    }
+    if (!rifiuto_.empty() && LB_Msg.Caption() == rifiuto_) {
+        // The box was put right: the line of the connection or the composition again.
+        const std::string tral = tipo_scelto_ ? MessaggiTral(CodiceCollegamento()) : std::string();
+        LB_Msg.SetCaption(tral.empty() ? MessaggioComposizione(dati_.Composizione) : tral);
+    }
+    rifiuto_.clear();
     ListProfilati.Clear();
     const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(std::filesystem::path(rt::map_path(percorso_programma())) / kFileProfiliAcciaio);
     if (!t.Errore.empty()) {
@@ -398,8 +421,13 @@ void Acciaio::Esegui() {
             platform::MsgBox(kCampoVuotoAcciaio, platform::vbExclamation, Caption());
             return;
         }
-        platform::Screen::SetMousePointer(platform::vbHourglass);
         for (int i = 0; i < kNumCampiAcciaio; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+        if (const EsitoCaselle e = ControllaCaselle(dati_); e.Casella >= 0) {
+            if (TXT_Dati[e.Casella].usable()) TXT_Dati[e.Casella].SetFocus();
+            platform::MsgBox(MessaggioCasella(e), platform::vbExclamation, Caption());
+            return;
+        }
+        platform::Screen::SetMousePointer(platform::vbHourglass);
         if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
         if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
         AttivaMenuRisultati();

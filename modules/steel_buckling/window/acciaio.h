@@ -116,6 +116,8 @@ private:
     // The input changed: the results of the last pick no longer stand.
     void SvuotaRisultati();
     bool ControllaCampiVuoti();
+    // The message of a box refused, after the box's caption.
+    std::string MessaggioCasella(const EsitoCaselle& e) const;
     std::string percorso_programma() const;
 
     // Commands and the drawing view (acciaio_comandi.cpp).
@@ -132,6 +134,7 @@ private:
     std::array<ProfiloElemento, kMaxElementiAcciaio> elementi_{};
     std::optional<RisultatiVerifica> risultati_;
     bool in_impostazione_ = false;
+    std::string rifiuto_;  // the box refusal LB_Msg shows, if any
     StoriaZoom storia_zoom_;
 };
 

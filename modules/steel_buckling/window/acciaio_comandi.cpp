@@ -97,7 +97,7 @@ void Acciaio::CreaFileDxf() {
     ImpostaOrigine();
     Vista.XOrigine = Vista.XOrigineSalv;
     Vista.YOrigine = Vista.YOrigineSalv;
-    CreaFileDxfAcciaio(*this, Percorsi.NomeFile, [](const std::string& s) { ScriviBarraStato(s); });
+    CreaFileDxfAcciaio(*this, [](const std::string& s) { ScriviBarraStato(s); });
 }
 
 void Acciaio::Form_Resize() {

@@ -13,11 +13,14 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
+#include "modules/steel_buckling/analysis/acciaio_file.h"
 #include "modules/steel_buckling/window/acciaio.h"
 #include "platform/ui/bars.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
+#include "runtime/text_file.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/support/sessione_modulo.h"
 
@@ -178,12 +181,109 @@ TEST_F(FinestraAcciaio, ASessionAsTheUserHasIt) {
     EXPECT_FALSE(w().Picture1.Visible());
 }
 
-TEST_F(FinestraAcciaio, ADxfNamedAfterThePartBeforeTheFirstPoint) {
+// The drawing's file follows the rule of every module: an unsaved project's carries the
+// module's extension (it was "Senza Nome.dxf", the name another module's drawing takes), a
+// saved one's is its name without the extension; the message names the file written.
+TEST_F(FinestraAcciaio, ADxfNamedAsEveryModuleNamesIt) {
     apri_modulo();
+    invia("DXF");
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Senza Nome_stl.dxf"));
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "Senza Nome.dxf"));
+    EXPECT_EQ(messaggi().back(), "Creazione del file completata.\r\n\r\n     " +
+                                     rt::shown_path(Percorsi.PercorsoLavori + "\\Doc\\Senza Nome_stl.dxf"));
     ASSERT_TRUE(salva("a.b.stl"));
     invia("DXF");
-    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "a.dxf"));
-    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
+    EXPECT_EQ(messaggi().back(), "Creazione del file completata.\r\n\r\n     " +
+                                     rt::shown_path(Percorsi.PercorsoLavori + "\\Doc\\a.b.dxf"));
+}
+
+// Files that loaded half and then failed (error 6, "Errore imprevisto", "Salva come" doing
+// nothing): an option beyond 16 bits, a box whose number no double holds. Refused whole, with
+// the open project as it was and saved as before.
+TEST_F(FinestraAcciaio, AFileTheWindowCannotHoldIsRefusedAndTheOpenProjectStays) {
+    apri_modulo();
+    std::vector<std::string> trappati;
+    rt::set_log_sink([&](std::string_view righe) { trappati.emplace_back(righe); });
+    due_angolari();
+    ASSERT_TRUE(salva("buono.stl"));
+    std::string aperto = "buono.stl";
+    const std::vector<std::string> righe = drawing_test::righe(rt::read_file(lavori() / "buono.stl"));
+    ASSERT_EQ(righe.size(), 1u + kRigheCorpoAcciaio + kRigheOpzioniAcciaio);
+    for (const auto& [riga, valore] : std::vector<std::pair<std::size_t, std::string>>{
+             {1 + kRigheCorpoAcciaio + 5, "40000"}, {1 + 4, "1D2000"}}) {
+        auto r = righe;
+        r[riga] = valore;
+        {
+            rt::TextFileWriter f(lavori() / "rotto.stl");
+            for (const std::string& l : r) f.write_line(l);
+            f.close();
+        }
+        ui.answer_file_dialog((lavori() / "rotto.stl").string());
+        dunor().MNU_File_Apri.click();
+        EXPECT_EQ(messaggi().back(), "Il file selezionato non è valido.") << valore;
+        EXPECT_EQ(Percorsi.NomeFile, aperto) << valore;
+        ASSERT_NE(dynamic_cast<Acciaio*>(Modulo.FormModulo), nullptr);
+        EXPECT_EQ(w().TXT_Dati[4].Text(), "300") << valore;
+        EXPECT_EQ(w().dati().Composizione, 5) << valore;
+        EXPECT_TRUE(trappati.empty()) << trappati.front();
+        aperto = "dopo" + std::to_string(riga) + ".stl";
+        ASSERT_TRUE(salva(aperto)) << valore;
+        EXPECT_TRUE(fs::exists(lavori() / aperto));
+    }
+}
+
+// A single profile has no connections: the spacing box is empty and disabled, and comes back
+// with a built-up member.
+TEST_F(FinestraAcciaio, TheSpacingBoxOnlyForBuiltUpMembers) {
+    apri_modulo();
+    scrivi(4, "400");
+    scrivi(5, "4000");
+    ASSERT_TRUE(scegli("L 60x6"));
+    EXPECT_EQ(w().txtRis[0].Text(), "") << "100,00 was shown at L0 400";
+    EXPECT_FALSE(w().txtRis[0].Enabled());
+    EXPECT_FALSE(w().LB_Ris[0].Enabled());
+    EXPECT_FALSE(w().txtRis[2].Text().empty());
+    due_angolari();
+    EXPECT_TRUE(w().txtRis[0].Enabled());
+    ASSERT_TRUE(scegli("L 60x6"));
+    EXPECT_EQ(w().txtRis[0].Text(), "50,00");
+}
+
+// What gave no result without a word now says why: a box at 0 or beyond its bound as soon as the
+// list's tab is chosen (and at "Elabora"), a slenderness beyond the tables, a load whose stress is
+// no finite number.
+TEST_F(FinestraAcciaio, EveryMissingResultSaysWhy) {
+    apri_modulo();
+    std::vector<std::string> trappati;
+    rt::set_log_sink([&](std::string_view righe) { trappati.emplace_back(righe); });
+    scrivi(4, "0");
+    scrivi(5, "4000");
+    w().SSTab1.select_tab(2);
+    EXPECT_EQ(msg(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(31).Enabled());
+    scrivi(4, "1000000000000");
+    w().SSTab1.select_tab(2);
+    EXPECT_EQ(msg(), "Lunghezza libera d'inflessione: Valore troppo grande non ammesso (max 100000 cm)!");
+    EXPECT_EQ(w().ListProfilati.ListCount(), 0);
+
+    scrivi(4, "100000");
+    ASSERT_TRUE(scegli("L 60x6"));
+    EXPECT_EQ(msg(), kOltreTabelle) << "λ 85 000";
+    EXPECT_FALSE(w().txtRis[2].Text().empty());
+    EXPECT_EQ(w().txtRis[3].Text(), "");
+    EXPECT_EQ(w().txtRis[4].Text(), "");
+
+    scrivi(4, "150");
+    scrivi(5, "1" + std::string(308, '0'));
+    ASSERT_TRUE(scegli("L 60x6")) << msg() << " " << w().TXT_Dati[5].Text();
+    EXPECT_EQ(msg(), kTensioneNonFinita);
+    EXPECT_EQ(w().txtRis[4].Text(), "");
+    EXPECT_FALSE(w().txtRis[3].Text().empty());
+    EXPECT_TRUE(trappati.empty()) << trappati.front();
 }
 
 TEST_F(FinestraAcciaio, ZoomWordsOnTheDrawingView) {

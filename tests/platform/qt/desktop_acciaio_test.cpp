@@ -4,6 +4,7 @@
 // refused by a box, a profile picked from the list with its results, and every caption of the
 // window fitting its control.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,65 @@ TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
         const auto tagliate = testing::captions_that_do_not_fit(w);
         EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// What the boxes and the status say on the desktop: a buckling length of 0 at once when the
+// list's tab is chosen, a single profile's spacing box empty and disabled, a slenderness beyond
+// the tables (pictured as docs/steel_buckling/acciaio-oltre-tabelle.png).
+TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([](QWidget*) {});
+        Menu* voce = testing::menu_item(main, "&Struttura", "Instabilità &Acciaio");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Acciaio") != nullptr; }));
+        pump(300);
+        auto& w = dynamic_cast<dunor::Acciaio&>(*testing::shown_form("Acciaio"));
+        const auto scrivi = [&](int i, const QString& t) {
+            testing::click_tab(w.SSTab1, 0);
+            pump(50);
+            QWidget* box = qt_widget(w.TXT_Dati[i]);
+            testing::click(box);
+            testing::key(box, Qt::Key_A, Qt::ControlModifier);
+            testing::type_text(box, t);
+            pump(50);
+        };
+        const auto stato = [&] { return qobject_cast<QLabel*>(qt_widget(w.LB_Msg))->text().toStdString(); };
+        const auto scegli = [&](const std::string& nome) {
+            testing::click_tab(w.SSTab1, 2);
+            pump(150);
+            for (int i = 0; i < w.ListProfilati.ListCount(); ++i)
+                if (w.ListProfilati.List(i).starts_with(nome + " ")) {
+                    w.ListProfilati.choose(i);
+                    pump(150);
+                    return true;
+                }
+            return false;
+        };
+        scrivi(4, "0");
+        scrivi(5, "4000");
+        testing::click_tab(w.SSTab1, 2);
+        pump(150);
+        EXPECT_EQ(stato(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+
+        scrivi(4, "400");
+        ASSERT_TRUE(scegli("L 60x6"));
+        EXPECT_FALSE(qt_widget(w.txtRis[0])->isEnabled());
+        EXPECT_EQ(w.txtRis[0].Text(), "");
+        EXPECT_FALSE(w.txtRis[2].Text().empty());
+
+        scrivi(4, "100000");
+        ASSERT_TRUE(scegli("L 60x6"));
+        EXPECT_EQ(stato(), dunor::kOltreTabelle);
+        EXPECT_EQ(w.txtRis[3].Text(), "");
+        EXPECT_EQ(w.txtRis[4].Text(), "");
+        EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-oltre-tabelle.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -224,6 +224,37 @@ TEST(DesktopSezioniVerifica, TheChecksThroughTheirWidgets) {
     for (const std::string& c : tagliate) ADD_FAILURE() << c;
 }
 
+// A failing value stands out on the desktop: the boxes whose stress exceeds its limit show it in
+// light red, the others in black (pictured as desktop-sezioni-verifica-rosso.png).
+TEST(DesktopSezioniVerifica, FailingValuesInRed) {
+    const bool finito = testing::run_program_session([&](Form& main) {
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        testing::ModalCloser closer([](QWidget*) {});
+        dunor::Sezioni* sezioni = apri_sezioni(main);
+        ASSERT_NE(sezioni, nullptr) << "module 19 did not open";
+        auto& w = *sezioni;
+        qt_action(d.MNU_Verif_TA_PressoFlessione)->trigger();
+        w.SSTab2.SetTab(0);
+        testing::pump(50);
+        const auto testo = [&](int i) { return qt_widget(w.Risultati().txtRis(i))->palette().color(QPalette::Text); };
+        const QColor rosso = qt_detail::qcolor(qb_color(12)), nero = qt_detail::qcolor(qb_color(0));
+        for (const auto& [momento, fallisce] : {std::pair{"1000", false}, std::pair{"30000", true}}) {
+            scrivi(w.TXT_Dati[10], momento);
+            testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+            testing::pump(300);
+            ASSERT_TRUE(w.VerificaEseguita) << momento;
+            const double sc = rt::to_number(w.Risultati().txtRis(0).Text(), rt::decimal_separator());
+            const double amm = rt::to_number(w.TXT_Dati[1].Text(), rt::decimal_separator());
+            ASSERT_EQ(sc > amm, fallisce) << momento << ": σc " << sc << ", σc amm " << amm;
+            EXPECT_EQ(testo(0), fallisce ? rosso : nero) << momento;
+            EXPECT_EQ(testo(3), nero) << momento << ": the neutral axis";
+        }
+        EXPECT_TRUE(salva_immagine(qt_window(main), "desktop-sezioni-verifica-rosso.png"));
+        dunor::Modulo.DatiModificati = false;
+    });
+    EXPECT_TRUE(finito);
+}
+
 // The page "Fuoco" of a timber section by the limit states, through its widgets: the fire class
 // picked from its list and the four faces clicked show β, d_char, d_ef and k_fi at once, each
 // beside its unit, overlapping no other control of the page, the text fitting; "R0" empties them.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <variant>
 
 #include "common/drawing/stato_disegno.h"
 #include "common/stato.h"
 #include "modules/sections/outlines/sezioni_tipo.h"
 #include "platform/draw/surface.h"
+#include "runtime/format.h"
 
 namespace dunor::sez {
 namespace {
@@ -132,6 +135,44 @@ TEST_F(Vista, EtichetteDeiLati) {
     for (const auto& op : vista.ops())
         if (const auto* t = std::get_if<platform::TextOp>(&op)) testi.push_back(t->text);
     EXPECT_EQ(testi, (std::vector<std::string>{"30.25", "30.25"}));
+}
+
+// Every vertex gets its coordinates, at the vertex, whichever way the outline runs, and each is
+// still there in the picture: the label of (−15, 25) of a 30 × 50 centred on the origin lies
+// inside the outline, and the fill drawn after it painted it over (its softened glyphs are no
+// border to the fill).
+TEST_F(Vista, CoordinateDiOgniVertice) {
+    for (const bool orario : {true, false}) {
+        vista.cls();
+        DatiDisegnoSez d;
+        d.poligono = {{-15, -25}, {-15, 25}, {15, 25}, {15, -25}};
+        if (!orario) d.poligono = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+        d.coordinate = true;
+        StratoFerri sup, inf;
+        ASSERT_TRUE(DisegnoSez(vista, d, sup, inf).riempita);
+        std::map<std::string, std::pair<double, double>> etichette;
+        for (const auto& op : vista.ops())
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) etichette[t->text] = {t->x, t->y};
+        ASSERT_EQ(etichette.size(), 4u) << orario;
+        const platform::Image img = vista.render();
+        for (const auto& [x, y] : d.poligono) {
+            const std::string testo = rt::format_number(x, "0.00##") + ", " + rt::format_number(y, "0.00##");
+            ASSERT_TRUE(etichette.count(testo)) << testo << " " << orario;
+            EXPECT_DOUBLE_EQ(etichette[testo].first, x) << testo;
+            EXPECT_DOUBLE_EQ(etichette[testo].second, -y) << testo;
+            // The dark pixels of the text in its box on the picture, the outline's edges along the
+            // box's top and left kept out.
+            const platform::PointD a = vista.to_pixels(x, -y);
+            const platform::PointD b = vista.to_pixels(x + vista.text_width(testo), -y + vista.text_height(testo));
+            int scuri = 0;
+            for (int py = static_cast<int>(a.y) + 2; py <= static_cast<int>(b.y) && py < img.height(); ++py)
+                for (int px = static_cast<int>(a.x) + 2; px <= static_cast<int>(b.x) && px < img.width(); ++px) {
+                    const std::uint32_t c = img.pixel(px, py);
+                    scuri += ((c >> 16) & 0xFF) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60;
+                }
+            EXPECT_GT(scuri, 20) << testo << " " << orario;
+        }
+    }
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/dxf_import/lettore_dxf.h"
 #include "common/stato.h"
+#include "common/stato_percorsi.h"
 #include "modules/sections/drawing/disegno_sezione.h"
 #include "modules/sections/outlines/profilato.h"
 #include "modules/sections/window/stampa_sezione.h"
@@ -177,12 +179,13 @@ TEST_F(Esportazione, SenzaVerificaSiEsportaIlDisegno) {
     EXPECT_EQ(verifiche, 1);
 }
 
-TEST(NomiDXF, PrimoPuntoESenzaNome) {
-    EXPECT_EQ(NomeBaseDXFSezione("trave.v2.sez"), "trave");
-    EXPECT_EQ(NomeBaseDXFSezione("pilastro"), "pilastro");
-    EXPECT_EQ(NomeBaseDXFSezione(""), "Senza Nome");
-    EXPECT_EQ(PercorsoDXFSezione("C:\\Lavori\\", "trave.v2.sez"), "C:\\Lavori\\Doc\\trave.dxf");
-    EXPECT_EQ(PercorsoDXFSezione("/home/u/lavori", "Senza Nome"), "/home/u/lavori/Doc/Senza Nome.dxf");
+// The section's file takes the rule of every module: the base name without the extension, and an
+// unsaved project's carries the module's extension.
+TEST(NomiDXF, LaRegolaDiOgniModulo) {
+    EXPECT_EQ(PercorsoFileDXF("C:\\Lavori\\", "trave.v2"), "C:\\Lavori\\Doc\\trave.v2.dxf");
+    EXPECT_EQ(PercorsoFileDXF("C:\\Lavori", "pilastro"), "C:\\Lavori\\Doc\\pilastro.dxf");
+    EXPECT_EQ(PercorsoFileDXF("/home/u/lavori", NomeBaseSenzaNome(".sez")), "/home/u/lavori/Doc/Senza Nome_sez.dxf");
+    for (const char* base : {"", ".", "..", "a/b", "..\\fuori", "a\tb"}) EXPECT_EQ(PercorsoFileDXF("C:\\Lavori", base), "") << base;
 }
 
 TEST(StampaSezione, ScalaDellaStampante) {

@@ -608,5 +608,22 @@ TEST_F(SezioniProfili, TheDrawingIsExportedAndPrinted) {
     EXPECT_TRUE(std::filesystem::exists(w().UltimaStampa));
 }
 
+// The section's drawing file follows the rule of every module: an unsaved project's carries the
+// module's extension (it was "Senza Nome.dxf", the name another module's drawing takes), a saved
+// one's is its name without the extension ("a.b.sez" gave "a.dxf"); the message names it.
+TEST_F(SezioniProfili, TheDxfIsNamedAsEveryModuleNamesIt) {
+    apri_modulo();
+    voce(dunor().MNU_Profili_HE, "HEB 300")->click();
+    w().Toolbar1.click_button(3);
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Senza Nome_sez.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "Senza Nome.dxf"));
+    EXPECT_EQ(messaggi().back(), "Creazione del file completata.\r\n\r\n     " +
+                                     (lavori() / "Doc" / "Senza Nome_sez.dxf").string());
+    salva_come("a.b.sez");
+    w().Toolbar1.click_button(3);
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "a.b.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "a.dxf"));
+}
+
 }  // namespace
 }  // namespace dunor

@@ -17,6 +17,7 @@
 #include "app/dunor.h"
 #include "common/records/stato_sezione.h"
 #include "common/stato.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_modulo.h"
 #include "modules/sections/analysis/taglio_torsione_slu.h"
 #include "modules/sections/analysis/verifica_sezione.h"
@@ -35,6 +36,8 @@
 #include "platform/headless/headless_backend.h"
 #include "runtime/numbers.h"
 #include "runtime/records.h"
+#include "runtime/text.h"
+#include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/sections/window/dominio.h"
 
@@ -82,7 +85,7 @@ protected:
         std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori + "\\Doc"));
         w().CreaFileDXF();
         const std::filesystem::path f =
-            rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile));
+            rt::map_path(PercorsoFileDXF(Percorsi.PercorsoLavori, Percorsi.NomeFileBase));
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
         return drawing_test::leggi_dxf(f);
     }
@@ -144,6 +147,63 @@ TEST_F(VerificheSezione, AllowableStressShearFillsItsFrameWithJourawskisStress) 
     // change z by well under the tolerance here).
     const double x = numero(13), z = 47 - x / 3;
     EXPECT_NEAR(numero(11), 10000 / (30 * z), 0.05 * 10000 / (30 * z));
+}
+
+// A failing value was shown as a passing one, in black: it is light red, as the report marks it.
+// Red exactly where the value exceeds its limit, read here from the allowable-stress boxes and
+// the design constants.
+TEST_F(VerificheSezione, FailingValuesAreShownInRed) {
+    const platform::Color rosso = platform::qb_color(12), nero = platform::qb_color(0);
+    const auto colore = [&](int i) { return w().Risultati().txtRis(i).ForeColor(); };
+    const auto limite = [&](int i) { return rt::to_number(w().TXT_Dati[i].Text(), ','); };
+    int rosse = 0, nere = 0;
+    const auto conta = [&](bool fallisce) { ++(fallisce ? rosse : nere); };
+    // Allowable stresses: σc max and σc min against σc amm (box 1), σf against σf amm (box 2).
+    dunor().MNU_Verif_TA_PressoFlessione.click();
+    for (const char* momento : {"1000", "30000"}) {
+        scrivi(10, momento);
+        w().Esegui();
+        ASSERT_TRUE(w().VerificaEseguita) << momento;
+        for (const auto& [casella_ris, lim] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2}}) {
+            const bool fallisce = std::fabs(numero(casella_ris)) > limite(lim);
+            EXPECT_EQ(colore(casella_ris), fallisce ? rosso : nero) << momento << " box " << casella_ris;
+            conta(fallisce);
+        }
+        EXPECT_EQ(colore(3), nero) << "the neutral axis has no limit";
+        // The results window's report marks the same line.
+        auto& relazione = w().frmRisult().RTBox;
+        const std::string testo = relazione.Text();
+        const std::size_t riga = testo.find("Tensione principale massima nel cls");
+        ASSERT_NE(riga, std::string::npos) << momento;
+        relazione.SetSelStart(static_cast<long>(rt::len(rt::utf8_to_cp1252(testo.substr(0, riga)))));
+        relazione.SetSelLength(8);
+        ASSERT_TRUE(relazione.SelColor().has_value()) << momento;
+        EXPECT_EQ(*relazione.SelColor() == rosso, std::fabs(numero(0)) > limite(1)) << momento << " " << *relazione.SelColor();
+    }
+    // Limit states.
+    w().Option2.click();
+    const StatoMateriali& m = Materiali;
+    for (const char* momento : {"1000", "30000"}) {
+        // Service stresses of the rare combination: σc and σs against the design constants.
+        dunor().MNU_Verif_SLE_Esercizio.click();
+        w().Opz_comb_car[0].SetValue(true);
+        scrivi(10, momento);
+        w().Esegui();
+        ASSERT_TRUE(w().VerificaEseguita) << momento;
+        const bool c_fallisce = numero(20) > m.SigCLimRara, s_fallisce = numero(21) > m.SigSLim2;
+        EXPECT_EQ(colore(20), c_fallisce ? rosso : nero) << momento << " σc " << casella(20) << " " << m.SigCLimRara;
+        EXPECT_EQ(colore(21), s_fallisce ? rosso : nero) << momento << " σs " << casella(21) << " " << m.SigSLim2;
+        conta(c_fallisce);
+        conta(s_fallisce);
+        // The ultimate safety factor below 1.
+        dunor().MNU_Verif_SLU_PressoFlessione.click();
+        w().Esegui();
+        ASSERT_TRUE(w().VerificaEseguita) << momento;
+        EXPECT_EQ(colore(9), numero(9) < 1 ? rosso : nero) << momento << " " << casella(9);
+        conta(numero(9) < 1);
+    }
+    EXPECT_GE(rosse, 4) << "the large moment fails σc, σf, the service stresses, the safety factor";
+    EXPECT_GE(nere, 4) << "the small one passes them";
 }
 
 TEST_F(VerificheSezione, EachLimitStateItemShowsItsFrameAndCaptions) {
@@ -624,7 +684,7 @@ TEST_F(VerificheSezione, TheDomainIsRecordedApartAndExportedBesideTheSection) {
     drawing_test::LetturaDxf l = esporta_dxf();
     ASSERT_TRUE(l.ok) << l.errors;
     // Kept for a person to look at (tests/common/drawing/dxf_svg.py draws it).
-    std::filesystem::copy_file(rt::map_path(sez::PercorsoDXFSezione(Percorsi.PercorsoLavori, Percorsi.NomeFile)),
+    std::filesystem::copy_file(rt::map_path(PercorsoFileDXF(Percorsi.PercorsoLavori, Percorsi.NomeFileBase)),
                                drawing_test::cartella_immagini() / "sezioni-dominio.dxf",
                                std::filesystem::copy_options::overwrite_existing);
     std::vector<std::vector<double>> linee;

@@ -101,6 +101,39 @@ TEST(FileAcciaio, ShortOrOutOfRangeBodiesAreRefused) {
     EXPECT_EQ(o.OpzFiMinPrinc, 99) << "a short block leaves the options as they were";
 }
 
+// Values that loaded and then failed in the window (error 6, the window half loaded): a box
+// whose number no double holds, and options beyond the 16-bit whole numbers the beam and the
+// slab refuse. The reader refuses them and changes nothing.
+TEST(FileAcciaio, NumbersTheWindowCannotHoldAreRefusedAtLoad) {
+    const std::vector<std::string> corpo{"", "", "", "", "300", "5000", "1", "5", "1"};
+    const std::vector<std::string> opzioni{"0", "0", "0", "12", "10", "8", "10", "11", "1,5", "2000", "4", "2000", "1,5", "2000"};
+    {
+        auto r = corpo;
+        r.insert(r.end(), opzioni.begin(), opzioni.end());
+        rt::TextFileReader f(scrivi(r));
+        LeggiCorpoAcciaio(f);
+        StatoOpzioniModulo o;
+        EXPECT_NO_THROW(LeggiOpzioniAcciaio(f, o)) << "the sound file reads";
+    }
+    for (const auto& [riga, valore] : std::vector<std::pair<int, std::string>>{
+             {4, "1D2000"}, {5, "-1E400"}, {0, "1" + std::string(400, '0')}}) {
+        auto r = corpo;
+        r[riga] = valore;
+        rt::TextFileReader f(scrivi(r));
+        EXPECT_THROW(LeggiCorpoAcciaio(f), rt::Error) << riga << " " << valore;
+    }
+    for (const auto& [riga, valore] : std::vector<std::pair<int, std::string>>{
+             {5, "40000"}, {3, "-40000"}, {4, "1E6"}, {6, "32768"}, {7, "99999"}, {9, "1D2000"}}) {
+        auto r = opzioni;
+        r[riga] = valore;
+        StatoOpzioniModulo o;
+        o.OpzFiMinStaf = 8;
+        rt::TextFileReader f(scrivi(r));
+        EXPECT_THROW(LeggiOpzioniAcciaio(f, o), rt::Error) << riga << " " << valore;
+        EXPECT_EQ(o.OpzFiMinStaf, 8) << "the options as they were";
+    }
+}
+
 TEST(FileAcciaio, TheShippedDefaultBlocks) {
     const auto ini = blocco(fs::path(DUNOR_DATA_DIR) / "Dunor.ini", "ACCIAIO");
     ASSERT_EQ(ini.size(), static_cast<std::size_t>(kRigheCorpoAcciaio + kRigheOpzioniAcciaio));

@@ -15,6 +15,8 @@
 
 #include "modules/steel_buckling/analysis/tabelle_acciaio.h"
 #include "runtime/files.h"
+#include "runtime/records.h"
+#include "runtime/text.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -242,6 +244,31 @@ TEST(TabelleOmega, CritHoldsTheFourCurvesEveryTenth) {
     EXPECT_NEAR(crit[10].Chi[2], 0.5399, 5e-5);
     EXPECT_EQ(crit[0].Chi[0], 1.0f);
     EXPECT_EQ(crit[2].Chi[3], 1.0f);
+}
+
+// A name with a character beyond ASCII ("ø" is two bytes in our text) is found by the name the
+// list shows: names compare as twelve characters, not twelve bytes.
+TEST(TabelleProfili, ANameBeyondAsciiIsFoundByItsCharacters) {
+    const fs::path file = testing::temp_root() / "Profili.acc";
+    {
+        std::string byte;
+        for (const char* nome : {"L 60x6", "L 50x5 \u00F8x", "L \u00E0\u00E8\u00EC\u00F2\u00F9\u00E9\u00F8\u00E7\u00B0\u00B2\u00B3"}) {
+            rt::RecordWriter w(kRecordProfilo);
+            w.text(nome, 12);
+            for (int v = 0; v < kNumValoriProfilo; ++v) w.f64(v + 1);
+            byte += w.bytes();
+        }
+        std::ofstream(file, std::ios::binary) << byte;
+    }
+    const TabellaProfiliAcciaio t = LeggiProfiliAcciaio(file);
+    ASSERT_TRUE(t.Errore.empty()) << t.Errore;
+    const auto nomi = ElencoProfili(t, 'L', 'L');
+    ASSERT_EQ(nomi.size(), 3u);
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        EXPECT_EQ(CercaProfilo(t, nomi[i]), &t.Profili[i]) << nomi[i];
+        EXPECT_EQ(CercaProfilo(t, rt::trim(nomi[i])), &t.Profili[i]) << "as the window trims it: " << nomi[i];
+    }
+    EXPECT_EQ(CercaProfilo(t, "L 50x5 \u00F8"), nullptr) << "a shorter name is another name";
 }
 
 TEST(TabelleOmega, AMissingOrCutFileGivesNoValuesAndNamesItself) {

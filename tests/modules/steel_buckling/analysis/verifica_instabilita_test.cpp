@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "modules/steel_buckling/analysis/verifica_instabilita.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/records.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor {
@@ -75,7 +77,8 @@ TEST_F(Verifica, SingleAngleFailsByThreeQuartersOfAPercent) {
     EXPECT_NEAR(r.Omega, 2.7842, 5e-5);
     EXPECT_NEAR(r.SigmaAcciaio, 1612.0, 0.05);
     EXPECT_TRUE(r.Supera);
-    EXPECT_EQ(r.Testi[0], "37,50");
+    // A single angle has no connections: its spacing box shows nothing.
+    EXPECT_EQ(r.Testi[0], "");
     EXPECT_EQ(r.Testi[3], "2,78");
     EXPECT_EQ(r.Testi[4], "1612,00>1600,00");
 }
@@ -150,10 +153,15 @@ TEST_F(Verifica, TheOmegaKeyIsTheSlendernessRoundedUp) {
         if (!k.omega) {
             EXPECT_EQ(r.Testi[3], "");
             EXPECT_EQ(r.Testi[4], "");
-            EXPECT_EQ(r.Messaggio, "") << "no message past the table";
+            // ω and σ empty, and the message says why.
+            EXPECT_EQ(r.Messaggio, kOltreTabelle);
             EXPECT_FALSE(r.Testi[2].empty());
         }
     }
+    const RisultatiVerifica lontano = TrovaLambda(tee(300.0 / 247000, 100, 50, 10, {"", "", "", "", "300", "1000"}), kDati);
+    EXPECT_NEAR(lontano.LambdaMax, 247000, 1e-6);
+    EXPECT_FALSE(lontano.OmegaCalcolato);
+    EXPECT_EQ(lontano.Messaggio, kOltreTabelle);
 }
 
 TEST_F(Verifica, AStressAboveTheAllowableShowsBoth) {
@@ -240,6 +248,16 @@ TEST_F(Verifica, RefusedInput) {
                           Caso{membro(1, 1, 1, {"", "", "", "", "abc", "4000"}, "L 60x6"), kCampoVuotoAcciaio},
                           Caso{membro(1, 1, 1, {"", "", "", "", "-150", "4000"}, "L 60x6"), kValoreNegativoAcciaio},
                           Caso{membro(13, 1, 3, {"", "20", "", "", "600", "20000"}, "UPN 200"), kCampoVuotoAcciaio},
+                          // Lengths beyond the bound: 10^12 cm gave a spacing of −465,66 (a count
+                          // beyond an int), 10^18 cm a pick that never returned.
+                          Caso{membro(1, 1, 1, {"", "", "", "", "1000000000000", "4000"}, "L 60x6"),
+                               "Valore troppo grande non ammesso (max 100000 cm)!"},
+                          Caso{membro(1, 1, 1, {"", "", "", "", "1000000000000000000", "4000"}, "L 60x6"),
+                               "Valore troppo grande non ammesso (max 100000 cm)!"},
+                          Caso{membro(13, 1, 3, {"", "20", "", "1D2000", "600", "20000"}, "UPN 200"),
+                               "Valore troppo grande non ammesso (max 100000 cm²)!"},
+                          Caso{membro(1, 1, 1, {"", "", "", "", "150", "1D2000"}, "L 60x6"),
+                               "Valore troppo grande non ammesso!"},
                           Caso{senza_imin, kSenzaRaggioMinimo}, Caso{senza_tipo, kSceltaCollegamento}}) {
         const RisultatiVerifica r = TrovaLambda(c.in, kDati);
         EXPECT_FALSE(r.Eseguita);
@@ -248,6 +266,62 @@ TEST_F(Verifica, RefusedInput) {
     }
     // A box text with letters after its number reads the number.
     EXPECT_TRUE(TrovaLambda(membro(1, 1, 1, {"", "", "", "", "150 cm", "4000"}, "L 60x6"), kDati).OmegaCalcolato);
+}
+
+// The spacing's count near its bound is still the exact first fraction below the limit, and
+// beyond it the check refuses instead of counting on.
+TEST_F(Verifica, TheSpacingCountIsBoundedAndExact) {
+    // 50·0.002 = 0.1: 99999 / 999990 is 0.1 exactly, not below it.
+    const RisultatiVerifica a = TrovaLambda(tee(3000, 4000, 0.002, 10, {"", "", "", "", "99999", "1000"}), kDati);
+    ASSERT_TRUE(a.Eseguita) << a.Messaggio;
+    EXPECT_EQ(a.DivisioniCollegamenti, 999991);
+    EXPECT_LT(99999.0 / a.DivisioniCollegamenti, 0.1);
+    EXPECT_GE(99999.0 / (a.DivisioniCollegamenti - 1), 0.1);
+    const RisultatiVerifica b = TrovaLambda(tee(3000, 4000, 0.0001, 10, {"", "", "", "", "100000", "1000"}), kDati);
+    EXPECT_FALSE(b.Eseguita);
+    EXPECT_EQ(b.Messaggio, kTroppiCollegamenti);
+    for (const std::string& t : b.Testi) EXPECT_EQ(t, "");
+}
+
+// Results that would not be finite (a load too large, a damaged profile record or ω table) show
+// no number and say why; before, the window's trap logged error 6 and the boxes stayed empty.
+TEST_F(Verifica, NoResultThatIsNotFiniteAndTheMessageSaysWhy) {
+    const fs::path rotta = testing::temp_root() / "rotta";
+    fs::create_directories(rotta);
+    {
+        std::string byte;
+        for (int l = 1; l <= 209; ++l) {
+            rt::RecordWriter w(kRecordOmega);
+            w.text("C", 1).i16(static_cast<std::int16_t>(l)).f32(std::nanf(""));
+            byte += w.bytes();
+        }
+        std::ofstream(rotta / "Lam36.acc", std::ios::binary) << byte;
+    }
+    IngressoVerifica area_infinita = membro(1, 1, 1, {"", "", "", "", "150", "4000"}, "L 60x6");
+    area_infinita.Elementi[0].Area = HUGE_VAL;
+    IngressoVerifica inerzia_nan = membro(5, 1, 1, {"1", "", "", "", "300", "5000"}, "L 60x6");
+    inerzia_nan.Elementi[0].InerziaX = inerzia_nan.Elementi[1].InerziaX = std::nan("");
+    struct Caso {
+        IngressoVerifica in;
+        fs::path cartella;
+        std::string messaggio;
+        bool snellezze;  // the slendernesses still shown
+    };
+    for (const Caso& c : {Caso{membro(1, 1, 1, {"", "", "", "", "150", "1E308"}, "L 60x6"), kDati, kTensioneNonFinita, true},
+                          Caso{area_infinita, kDati, kProfiloNonValido, false},
+                          Caso{inerzia_nan, kDati, kProfiloNonValido, false},
+                          Caso{membro(1, 1, 1, {"", "", "", "", "150", "4000"}, "L 60x6"), rotta,
+                               "Coefficiente omega non valido nel file Lam36.acc.", true}}) {
+        const RisultatiVerifica r = TrovaLambda(c.in, c.cartella);
+        EXPECT_EQ(r.Messaggio, c.messaggio);
+        EXPECT_FALSE(r.OmegaCalcolato);
+        EXPECT_EQ(r.Testi[4], "") << c.messaggio;
+        EXPECT_EQ(!r.Testi[2].empty(), c.snellezze) << c.messaggio;
+        for (const std::string& t : r.Testi)
+            if (!t.empty()) {
+                EXPECT_TRUE(std::isfinite(rt::typed_number(t))) << t;
+            }
+    }
 }
 
 TEST_F(Verifica, PackingThickerThanThreeFlangesIsSaidInMillimetres) {
