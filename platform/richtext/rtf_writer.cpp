@@ -188,8 +188,10 @@ private:
         out_ += "}\r\n";
         if (whole_ && c_.wrap_twips > 0) {
             const int margine = std::max(0, (kA4Larghezza - c_.wrap_twips) / 2);
-            out_ += "\\paperw" + std::to_string(kA4Larghezza) + "\\paperh16838\\margl" + std::to_string(margine) +
-                    "\\margr" + std::to_string(margine) + "\r\n";
+            // The same margin above and below: a word processor would take its own (an inch).
+            const std::string m = std::to_string(margine);
+            out_ += "\\paperw" + std::to_string(kA4Larghezza) + "\\paperh16838\\margl" + m + "\\margr" + m +
+                    "\\margt" + m + "\\margb" + m + "\r\n";
         }
         out_ += "\\viewkind4\\uc1";
         need_delim_ = true;
@@ -221,6 +223,7 @@ private:
         out_ += "\\trowd";
         out_ += r.alignment == Alignment::Center ? "\\trqc" : r.alignment == Alignment::Right ? "\\trqr" : "\\trql";
         out_ += "\\trgaph" + std::to_string(r.gap_twips) + "\\trleft" + std::to_string(r.left_twips);
+        if (r.header) out_ += "\\trhdr";
         border(out_, "\\trbrdrt", r.top);
         border(out_, "\\trbrdrl", r.left);
         border(out_, "\\trbrdrb", r.bottom);
@@ -245,6 +248,7 @@ private:
         if (p.row) row_definition(*p.row, cells_used);
         out_ += "\\pard";
         if (p.row) out_ += "\\intbl";
+        if (p.keep_next) out_ += "\\keepn";
         switch (p.alignment) {
             case Alignment::Right: out_ += "\\qr"; break;
             case Alignment::Center: out_ += "\\qc"; break;
