@@ -188,10 +188,8 @@ private:
         out_ += "}\r\n";
         if (whole_ && c_.wrap_twips > 0) {
             const int margine = std::max(0, (kA4Larghezza - c_.wrap_twips) / 2);
-            // The same margin above and below: a word processor would take its own (an inch).
-            const std::string m = std::to_string(margine);
-            out_ += "\\paperw" + std::to_string(kA4Larghezza) + "\\paperh16838\\margl" + m + "\\margr" + m +
-                    "\\margt" + m + "\\margb" + m + "\r\n";
+            out_ += "\\paperw" + std::to_string(kA4Larghezza) + "\\paperh16838\\margl" + std::to_string(margine) +
+                    "\\margr" + std::to_string(margine) + "\r\n";
         }
         out_ += "\\viewkind4\\uc1";
         need_delim_ = true;

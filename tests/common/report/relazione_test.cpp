@@ -92,7 +92,7 @@ TEST_F(RelazioneCompleta, TheFrameSetsAnA4PageWithItsMargins) {
         s.inizio();
         s.testo("Riga");
         const std::string m = std::to_string(margine);
-        const std::string pagina = "\\paperw11906\\paperh16838\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m;
+        const std::string pagina = "\\paperw11906\\paperh16838\\margl" + m + "\\margr" + m;
         EXPECT_NE(w.RTBox.TextRTF().find(pagina), std::string::npos) << margine;
         platform::RichDocument letta;
         letta.set_text_rtf(w.RTBox.TextRTF());

@@ -474,7 +474,7 @@ TEST(RtfWrapWidth, SavedAsThePageAndReadBack) {
     d.clear();  // a report is rewritten from scratch: the width stays
     d.set_text("Riga di prova");
     const std::string rtf = d.text_rtf();
-    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl928\\margr928\\margt928\\margb928"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl928\\margr928"), std::string::npos) << rtf;
     RichDocument e;
     e.set_text_rtf(rtf);
     EXPECT_EQ(e.wrap_width(), 10050);
