@@ -8,6 +8,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/continuous_beam/analysis/trave_con_analisi.h"
+#include "modules/continuous_beam/analysis/trave_con_fasi.h"
 
 namespace {
 
@@ -69,5 +70,27 @@ void BM_AnalisiTraveDieciCampate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalisiTraveDieciCampate)->Unit(benchmark::kMillisecond);
+
+// The analysis stages alone, up to the envelopes: geometry, cantilevers, load conditions,
+// moment distribution, span maxima and the 1 cm scans.
+void BM_StadiAnalisiTraveDieciCampate(benchmark::State& state) {
+    Materiali.TipoAcciaio = "B450C";
+    const DatiTrave d = TraveDieciCampate();
+    OpzioniTrave o;
+    o.FiMinPar = 10;
+    for (std::size_t c = 1; c <= 13; ++c) o.Psi0[c] = 0.7, o.Psi1[c] = 0.5, o.Psi2[c] = 0.3;
+    const MaterialiCalcolo m = MaterialiTrave(d, Materiali);
+    for (auto _ : state) {
+        RisultatiTrave r = IniziaTrave(d, m, o);
+        int cl = 0;
+        GeometriaTrave(r, d, cl);
+        QSbalziEquivalente(r);
+        CondizioniDiCarico(r);
+        if (!Cross(r)) state.SkipWithError(r.Messaggio.c_str());
+        Inviluppi(r);
+        benchmark::DoNotOptimize(r.MomentoCampata);
+    }
+}
+BENCHMARK(BM_StadiAnalisiTraveDieciCampate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

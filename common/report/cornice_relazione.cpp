@@ -167,6 +167,10 @@ void ScrittoreRelazione::inizio() {
     // The lines wrap MargineRelazione inside the box's right edge: the box's own margin, which
     // the saved document does not carry (the page has its margins).
     box.SetRightMargin(box.width_twips() - c.MargineRelazione);
+    // The saved report is an A4 page with the margins the report is printed with: without one a
+    // word processor takes its own paper (Letter) and margins.
+    constexpr int kLarghezzaA4 = 11906;  // twips
+    box.SetSavedWrapWidth(kLarghezzaA4 - 2 * std::clamp(c.MargineRelazione, 0, kLarghezzaA4 / 4));
     if (c.Righello) RigaRighello(*c.Righello);
     box.SetSelFontName("Verdana");
     box.SetSelFontSize(9.75);

@@ -289,6 +289,65 @@ void append_cell(std::string& out, const std::string& cell, int k, int r) {
     out += "\\cell";
 }
 
+// The text a cell shows: its markup (control words, escapes' codes, braces) and a group cell's
+// blank count left out, blanks and breaks at the ends trimmed.
+std::string visible_text(std::string_view cell) {
+    std::string t = rt::trim(cell);
+    if (!t.empty() && t.front() == '{') {
+        const std::size_t close = group_end(t);
+        if (close != std::string_view::npos) t = t.substr(0, close + 1);
+    }
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char ch = t[i];
+        if (ch == '{' || ch == '}' || ch == '\r' || ch == '\n') continue;
+        if (ch != '\\') {
+            out += ch;
+            continue;
+        }
+        if (i + 1 >= t.size()) break;
+        const char next = t[i + 1];
+        if (next == '\'') {
+            out += '?';  // a character of the code page: shown, whatever it is
+            i += 3;
+        } else if (next >= 'a' && next <= 'z') {
+            std::size_t e = i + 1;
+            while (e < t.size() && t[e] >= 'a' && t[e] <= 'z') ++e;
+            if (e < t.size() && t[e] == '-') ++e;
+            while (e < t.size() && t[e] >= '0' && t[e] <= '9') ++e;
+            if (e < t.size() && t[e] == ' ') ++e;
+            i = e - 1;
+        } else {
+            out += next;
+            ++i;
+        }
+    }
+    return rt::trim(out);
+}
+
+// A row whose every cell that shows something shows a unit in brackets ("[cm]", "[kg/m]"): the
+// units under a heading. `any` tells whether some cell shows something at all.
+bool units_row(int r, int C, const TableCells& T, bool& any) {
+    any = false;
+    for (int k = 1; k <= C; ++k) {
+        const std::string v = visible_text(T(k, r));
+        if (v.empty()) continue;
+        if (v.front() != '[') return false;
+        any = true;
+    }
+    return true;
+}
+
+// The rows of the heading: the first, the units under it, and the rows showing nothing that
+// part it from the body.
+int heading_rows(int R, int C, const TableCells& T) {
+    int h = 1;
+    bool any = false;
+    if (h < R && units_row(h + 1, C, T, any) && any) ++h;
+    while (h < R && units_row(h + 1, C, T, any) && !any) ++h;
+    return std::min(h, R);
+}
+
 }  // namespace
 
 std::string rtf_escape(std::string_view text) {
@@ -321,6 +380,7 @@ std::string table_rtf(const FontRelazione& f, int R, int C, const TableCells& T,
                                       " columns from a grid of " + std::to_string(T.rows()) + " rows and " +
                                       std::to_string(T.columns()) + " columns");
     const std::vector<std::int32_t> edges = column_edges(R, C, T, widths, font_size);
+    const int heading = heading_rows(R, C, T);
 
     std::string out =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"
@@ -341,8 +401,11 @@ std::string table_rtf(const FontRelazione& f, int R, int C, const TableCells& T,
         if (!filled) continue;
         out += "\\trowd\\";
         out += keyword;
-        out += "\\trgaph54\\trleft-8"
-               "\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
+        out += "\\trgaph54\\trleft-8";
+        // The heading repeats on every page the table runs on, and is never left at the foot
+        // of a page without the rows under it.
+        if (r <= heading) out += "\\trhdr";
+        out += "\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
                "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 ";
         for (int k = 1; k <= C; ++k) {
             if (blank(T(k, r))) continue;
@@ -350,10 +413,12 @@ std::string table_rtf(const FontRelazione& f, int R, int C, const TableCells& T,
                    "\\clbrdrb\\brdrw15\\brdrs\\clbrdrr\\brdrw15\\brdrs\r\n\\cellx";
             out += std::to_string(edges[static_cast<std::size_t>(k)]);
         }
+        const char* keep = r <= heading ? "\\keepn" : "";
         if (r == 1)
-            out += "\\pard\\intbl\\b\\f1\\qc\\fs18 ";
+            out += std::string("\\pard\\intbl") + keep + "\\b\\f1\\qc\\fs18 ";
         else
-            out += "\\pard\\intbl\\brdrl\\brdrs\\brdrw10 \\brdrt\\brdrs\\brdrw10 "
+            out += std::string("\\pard\\intbl") + keep +
+                   "\\brdrl\\brdrs\\brdrw10 \\brdrt\\brdrs\\brdrw10 "
                    "\\brdrr\\brdrs\\brdrw10 \\brdrb\\brdrs\\brdrw10 \\qc\\b0";
         for (int k = 1; k <= C; ++k) append_cell(out, T(k, r), k, r);
         out += "\\row";

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTime>
 #include <QTranslator>
 
 #include <algorithm>
@@ -127,14 +128,45 @@ bool desktop_available() {
 
 QtBackend::Impl::Impl(QtBackend& o, std::string name) : owner(o), app_name(std::move(name)) {
     qApp->installEventFilter(this);
-    // The model's timers run on the monotonic clock; the ticker fires the due ones and shows
-    // what handlers drew meanwhile.
-    ticker.setInterval(15);
+    // The model's timers run on the monotonic clock; the ticker wakes the process only when one
+    // is due (or a clock panel's minute turns), fires the due ones and shows what they drew. A
+    // ticker that ran all the time would keep an idle program awake.
+    ticker.setSingleShot(true);
+    ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, this, [this] {
+        ticker_due = -1;
+        // Inside a handler (a message box it opened) no timer fires; the handler's end arms
+        // the ticker again.
         if (dispatch_depth > 0) return;
         dispatch([] { run_due_timers(); });
     });
-    ticker.start();
+}
+
+void QtBackend::Impl::schedule() {
+    if (dispatch_depth > 0) return;  // the input being served schedules when it ends
+    std::int64_t due = next_timer_due_ms();
+    const std::int64_t now = owner.monotonic_ms();
+    bool clock = false;
+    for (auto& [c, v] : views)
+        if (!v->retired() && v->follows_clock()) {
+            clock = true;
+            break;
+        }
+    if (clock) {
+        // The date and time panels show whole minutes: the next change is at the wall clock's
+        // next minute (a little after, so that the text has turned).
+        const std::int64_t in_minute = QTime::currentTime().msecsSinceStartOfDay() % 60000;
+        const std::int64_t minute = now + (60000 - in_minute) + 20;
+        due = due < 0 ? minute : std::min(due, minute);
+    }
+    if (due < 0) {
+        ticker.stop();
+        ticker_due = -1;
+        return;
+    }
+    if (ticker.isActive() && ticker_due == due) return;
+    ticker_due = due;
+    ticker.start(static_cast<int>(std::clamp<std::int64_t>(due - now, 0, 24 * 3600 * 1000)));
 }
 
 QtBackend::Impl::~Impl() {
@@ -203,7 +235,10 @@ void QtBackend::Impl::dispatch(const std::function<void()>& input) {
         ++dispatch_depth;
     }
     --dispatch_depth;
-    if (dispatch_depth == 0) serve();
+    if (dispatch_depth == 0) {
+        serve();
+        schedule();
+    }
 }
 
 void QtBackend::Impl::serve() {
@@ -401,6 +436,8 @@ void QtBackend::run_modal(Form& form) {
     } pop{*d_};
     int depth = d_->dispatch_depth;
     d_->dispatch_depth = 0;  // the dialog's own input is served as the main loop's is
+    d_->serve();
+    d_->schedule();
     if (form.shown()) loop.exec();
     d_->dispatch_depth = depth;
     if (QWidget* after = qt_window(form)) after->setWindowModality(Qt::NonModal);
@@ -410,11 +447,17 @@ void QtBackend::do_events() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     run_due_timers();
     d_->serve();
+    d_->schedule();
 }
+
+void QtBackend::timers_changed() { d_->schedule(); }
 
 void QtBackend::run_event_loop() {
     if (Forms().empty()) return;
     d_->in_main_loop = true;
+    // What start-up drew and the timers it started, before the loop sleeps.
+    d_->serve();
+    d_->schedule();
     QApplication::exec();
     d_->in_main_loop = false;
     d_->bury_retired();

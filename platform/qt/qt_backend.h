@@ -46,6 +46,7 @@ public:
     ColorDialogAnswer color_dialog(const ColorDialogRequest& request) override;
     Menu* popup_menu(Form& form, Menu& menu, float x, float y) override;
     void do_events() override;
+    void timers_changed() override;
     void run_event_loop() override;
     void beep() override;
     void set_mouse_pointer(int pointer) override;

@@ -63,7 +63,11 @@ struct QtBackend::Impl : public QObject {
         QEventLoop* loop;
     };
     std::vector<ModalLoop> modal_loops;
-    QTimer ticker;           // the model's timers and the repaint of what was drawn meanwhile
+    // Armed, once, for the next model timer due or the next minute of a clock panel, and idle
+    // when nothing waits: a program at rest sleeps. ticker_due is the monotonic time it is
+    // armed for (-1: not armed).
+    QTimer ticker;
+    std::int64_t ticker_due = -1;
     bool in_popup = false;   // a popup menu is open: its items do not click themselves
     bool in_main_loop = false;
     int dispatch_depth = 0;
@@ -91,6 +95,8 @@ struct QtBackend::Impl : public QObject {
     void dispatch(const std::function<void()>& input);
     // What the model changed without telling (drawing on pictures, large documents) is shown.
     void serve();
+    // Arms the ticker for what waits next (a model timer, a clock panel's minute), or stops it.
+    void schedule();
     void quit_modal_loops();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +122,8 @@ public:
     virtual void update(Prop prop) = 0;
     // Called when the back end serves events: show what changed without a notice.
     virtual void serve() {}
+    // True when what the view shows follows the wall clock (a date or time panel).
+    virtual bool follows_clock() const { return false; }
     // Mouse input on one of the view's widgets; true when the view took it.
     virtual bool mouse(QWidget* /*receiver*/, QMouseEvent* /*event*/) { return false; }
     // The component went while this view was serving its input: the view waits to be deleted

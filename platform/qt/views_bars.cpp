@@ -260,6 +260,13 @@ void StatusView::serve() {
     }
 }
 
+bool StatusView::follows_clock() const {
+    const StatusBar& s = bar();
+    for (int i = 1; i <= s.PanelCount(); ++i)
+        if (s.Panels(i).Style() == sbrDate || s.Panels(i).Style() == sbrTime) return true;
+    return false;
+}
+
 bool StatusView::mouse(QWidget* receiver, QMouseEvent* e) {
     int index = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i)

@@ -271,6 +271,7 @@ public:
     StatusBar& bar() const { return static_cast<StatusBar&>(control()); }
     void update(Prop prop) override;
     void serve() override;
+    bool follows_clock() const override;
     bool mouse(QWidget* receiver, QMouseEvent* event) override;
     QLabel* panel(int index) const;
     bool access_key() override { return false; }

@@ -64,6 +64,7 @@ struct RowFormat {
     Alignment alignment = Alignment::Left;
     int gap_twips = 0;   // \trgaph: half the space between cells
     int left_twips = 0;  // \trleft
+    bool header = false; // \trhdr: a heading row, repeated at the top of every page the table runs on
     Border top, left, bottom, right;
     std::vector<CellFormat> cells;
     bool operator==(const RowFormat&) const = default;
@@ -77,6 +78,7 @@ struct ParaFormat {
     int right_indent = 0;
     int first_line_indent = 0;
     std::vector<int> tabs;          // tab stops, twips from the left margin, in the order set
+    bool keep_next = false;         // \keepn: on the same page as the paragraph (row) after it
     std::optional<RowFormat> row;   // set when the paragraph is a table row
     bool operator==(const ParaFormat&) const = default;
 };

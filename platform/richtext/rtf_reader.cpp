@@ -480,6 +480,8 @@ private:
             f.tabs.push_back(static_cast<int>(p));
         } else if (w == "intbl") {
             st_.para.in_table = true;
+        } else if (w == "keepn") {
+            f.keep_next = true;
         } else if (w == "par") {
             end_paragraph(false);
         } else if (w == "brdrt" || w == "brdrl" || w == "brdrb" || w == "brdrr" || w == "box") {
@@ -518,6 +520,8 @@ private:
             row_def_.alignment = Alignment::Center;
         } else if (w == "trqr") {
             row_def_.alignment = Alignment::Right;
+        } else if (w == "trhdr") {
+            row_def_.header = true;
         } else if (w == "trgaph") {
             check(w, p, -kMaxLength, kMaxLength);
             row_def_.gap_twips = static_cast<int>(p);

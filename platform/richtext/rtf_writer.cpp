@@ -221,6 +221,7 @@ private:
         out_ += "\\trowd";
         out_ += r.alignment == Alignment::Center ? "\\trqc" : r.alignment == Alignment::Right ? "\\trqr" : "\\trql";
         out_ += "\\trgaph" + std::to_string(r.gap_twips) + "\\trleft" + std::to_string(r.left_twips);
+        if (r.header) out_ += "\\trhdr";
         border(out_, "\\trbrdrt", r.top);
         border(out_, "\\trbrdrl", r.left);
         border(out_, "\\trbrdrb", r.bottom);
@@ -245,6 +246,7 @@ private:
         if (p.row) row_definition(*p.row, cells_used);
         out_ += "\\pard";
         if (p.row) out_ += "\\intbl";
+        if (p.keep_next) out_ += "\\keepn";
         switch (p.alignment) {
             case Alignment::Right: out_ += "\\qr"; break;
             case Alignment::Center: out_ += "\\qc"; break;

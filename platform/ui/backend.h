@@ -178,6 +178,9 @@ public:
 
     // Clock. monotonic_ms never goes back (timers run on it); local_now is the wall clock.
     virtual std::int64_t monotonic_ms();
+    // A timer was started, stopped or set again: a back end that sleeps until the next one is
+    // due (next_timer_due_ms) wakes at the new time.
+    virtual void timers_changed() {}
     virtual DateTime local_now();
     virtual void sleep_ms(int ms);
 

@@ -30,7 +30,10 @@ void Timer::SetEnabled(bool enabled) {
 
 bool Timer::running() const { return Enabled() && interval_ > 0 && form().loaded(); }
 
-void Timer::restart() { due_ = backend().monotonic_ms() + interval_; }
+void Timer::restart() {
+    due_ = backend().monotonic_ms() + interval_;
+    backend().timers_changed();
+}
 
 void run_due_timers() {
     std::int64_t now = backend().monotonic_ms();

@@ -31,12 +31,17 @@ void AscisseDisegno(RisultatiTrave& r) {
 
     const int xmax = static_cast<int>(std::floor(r.XInizioCampata[u(n + 2)]));
     r.AltezzaUtileX.assign(u(xmax + 1), 0.0);
-    for (int x = static_cast<int>(std::ceil(r.XInizioCampata[0])); x <= xmax; ++x)
-        for (int i = 0; i <= n + 1; ++i) {
-            const auto& c = t.campata(i);
-            if (r.XInizioCampata[u(i)] <= x && x <= r.XInizioCampata[u(i)] + c.LuceCampata * k)
-                r.AltezzaUtileX[u(x)] = c.AltezzaTotale * k - r.Parametri.Copriferro;
-        }
+    // Each member over the whole centimetres it covers, ends included; at a support the member
+    // on the right has the last word.
+    const int xmin = static_cast<int>(std::ceil(r.XInizioCampata[0]));
+    for (int i = 0; i <= n + 1; ++i) {
+        const auto& c = t.campata(i);
+        const double inizio = r.XInizioCampata[u(i)], fine = inizio + c.LuceCampata * k;
+        if (!(inizio <= fine)) continue;
+        const int da = std::max(xmin, static_cast<int>(std::ceil(inizio)));
+        const int a = std::min(xmax, static_cast<int>(std::floor(fine)));
+        for (int x = std::max(da, 0); x <= a; ++x) r.AltezzaUtileX[u(x)] = c.AltezzaTotale * k - r.Parametri.Copriferro;
+    }
 }
 
 void Inerzie(RisultatiTrave& r) {

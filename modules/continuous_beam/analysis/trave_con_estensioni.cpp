@@ -76,11 +76,15 @@ void EstensioniArmature(RisultatiTrave& r) {
         std::vector<double> inviluppo(u(K + 1), 0.0);
         double Mprec = r.MomentoAppoggio[u(s)];
         int ultimo_sx = 0, ultimo_dx = 0;
+        std::vector<double> ascisse(u(K + 1)), Mneg(u(K + 1), 0.0), Mh;
+        for (int k = 0; k <= K; ++k) ascisse[u(k)] = k / 100.0;
+        for (int h = 1; h <= n + 1; ++h) {
+            MomentiCampata(r, h, s, ascisse, Mh);
+            for (int k = 0; k <= K; ++k) Mneg[u(k)] = std::min(Mneg[u(k)], Mh[u(k)]);
+        }
         for (int k = 0; k <= K; ++k) {
-            const double x = k / 100.0;
-            double Mneg = 0, V;
-            for (int h = 1; h <= n + 1; ++h) Mneg = std::min(Mneg, MomentoX(r, h, s, x, V));
-            const double M = std::fabs(Mneg);
+            const double x = ascisse[u(k)];
+            const double M = std::fabs(Mneg[u(k)]);
             inviluppo[u(k)] = M;
             // At the support itself the envelope is the support moment, computed once more: the
             // difference from MomentoAppoggio is rounding, not a rise or a fall (read as a rise,

@@ -5,6 +5,7 @@
 // Messaggio, and the driver then fails the run.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 
@@ -45,6 +46,10 @@ double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V);
 // The same with the span's left reaction RA = ReazioniCampata(r, h, i).RA given, for a caller
 // that asks many abscissas of one span and condition.
 double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V, double RA);
+// The moments of the same span and condition at the abscissas x (in increasing order), each
+// the very value MomentoX gives there: for the scans that ask every centimetre, each row taken
+// once over the stretch it reaches.
+void MomentiCampata(const RisultatiTrave& r, int h, int i, const std::vector<double>& x, std::vector<double>& M);
 // The moment where the shear first changes sign from that of the left reaction (at x = 0 when it
 // never does), with the two end shears.
 double MomentoMassimo(const RisultatiTrave& r, int h, int i, double& VSin, double& VDes);

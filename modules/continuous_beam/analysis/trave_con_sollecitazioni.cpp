@@ -83,6 +83,43 @@ double MomentoX(const RisultatiTrave& r, int h, int i, double x, double& V, doub
     return M;
 }
 
+void MomentiCampata(const RisultatiTrave& r, int h, int i, const std::vector<double>& x, std::vector<double>& M) {
+    // Each row is taken once, over the stretch of abscissas it reaches, and the rows come in
+    // MomentoX's order: every moment is the same sum, term by term, as MomentoX makes it.
+    const auto& c = r.Trave.campata(i);
+    const double g = c.CaricoG1 + c.CaricoG2;
+    const double ML = r.MomentoAppoggioCondizione.at(u(h)).at(u(i - 1));
+    const double RA = ReazioniCampata(r, h, i).RA;
+    const std::size_t n = x.size();
+    M.resize(n);
+    for (std::size_t k = 0; k < n; ++k) M[k] = ML + RA * x[k] - g * x[k] * x[k] / 2;
+    const auto da = [&](double a) {  // the first abscissa at or after a
+        return static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), a) - x.begin());
+    };
+    const auto oltre = [&](double a) {  // the first abscissa after a
+        return static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), a) - x.begin());
+    };
+    for (const auto& q : c.CarDistr) {
+        const double A = q.Ampiezza, D = q.Distanza;
+        if (A <= 0 || !RigaAgisce(r, h, i, q.Codice)) continue;
+        const std::size_t inizio = da(D), fine = std::max(inizio, oltre(D + A));
+        for (std::size_t k = inizio; k < fine; ++k) {
+            const double l = x[k] - D, qx = q.Iniziale + l * (q.Finale - q.Iniziale) / A;
+            M[k] -= l * l * q.Iniziale / 2 + (qx - q.Iniziale) * l * l / 6;
+        }
+        const double W = risultante(q), S = momento_statico(q);
+        for (std::size_t k = fine; k < n; ++k) M[k] -= W * (x[k] - D) - S;
+    }
+    for (const auto& f : c.Forze) {
+        if (!RigaAgisce(r, h, i, f.Codice)) continue;
+        for (std::size_t k = da(f.Distanza); k < n; ++k) M[k] -= f.Valore * (x[k] - f.Distanza);
+    }
+    for (const auto& cp : c.Coppie) {
+        if (!RigaAgisce(r, h, i, cp.Codice)) continue;
+        for (std::size_t k = oltre(cp.Distanza); k < n; ++k) M[k] += cp.Valore;
+    }
+}
+
 double MomentoMassimo(const RisultatiTrave& r, int h, int i, double& VSin, double& VDes) {
     const auto& c = r.Trave.campata(i);
     const double L = c.LuceCampata, g = c.CaricoG1 + c.CaricoG2;
@@ -95,26 +132,44 @@ double MomentoMassimo(const RisultatiTrave& r, int h, int i, double& VSin, doubl
     for (std::size_t f = 0; f < c.Forze.size(); ++f) passata[f] = !RigaAgisce(r, h, i, c.Forze[f].Codice);
     double V = t.RA, xs = 0;
     const int K = passi(L);
-    for (int k = 1; k <= K; ++k) {
-        const double x = k / 100.0;
-        V -= 0.01 * g;
-        for (std::size_t j = 0; j < c.CarDistr.size(); ++j) {
-            const auto& q = c.CarDistr[j];
-            const double A = q.Ampiezza, D = q.Distanza;
-            // The part of the row within the step, so that the running shear ends at RB.
-            const double x0 = std::max(x - 0.01, D), x1 = std::min(x, D + A);
-            if (fuori[j] || A <= 0 || x1 <= x0) continue;
-            const auto qx = [&](double y) { return q.Iniziale + (y - D) * (q.Finale - q.Iniziale) / A; };
-            V -= (x1 - x0) * (qx(x0) + qx(x1)) / 2;
-        }
-        for (std::size_t f = 0; f < c.Forze.size(); ++f)
-            if (!passata[f] && c.Forze[f].Distanza <= x) {
-                V -= c.Forze[f].Valore;
-                passata[f] = true;
+    // The rows' shares of each step are worked out a block of steps at a time (a row outside
+    // the step gives 0, which leaves the shear as it is) and then taken off in the rows' order,
+    // so that the running shear is the same sum, step by step, as taking each row in turn.
+    std::vector<std::size_t> righe;
+    for (std::size_t q = 0; q < c.CarDistr.size(); ++q)
+        if (!fuori[q] && c.CarDistr[q].Ampiezza > 0) righe.push_back(q);
+    constexpr int kBlocco = 32;
+    double x[kBlocco];
+    std::vector<double> quota(righe.size() * kBlocco);
+    bool trovato = false;
+    for (int k0 = 1; k0 <= K && !trovato; k0 += kBlocco) {
+        const int nb = std::min(kBlocco, K - k0 + 1);
+        for (int b = 0; b < nb; ++b) x[b] = (k0 + b) / 100.0;
+        for (std::size_t j = 0; j < righe.size(); ++j) {
+            const auto& q = c.CarDistr[righe[j]];
+            const double A = q.Ampiezza, D = q.Distanza, I = q.Iniziale, F = q.Finale;
+            double* out = &quota[j * kBlocco];
+            for (int b = 0; b < nb; ++b) {
+                // The part of the row within the step, so that the running shear ends at RB.
+                const double x0 = std::max(x[b] - 0.01, D), x1 = std::min(x[b], D + A);
+                const double q0 = I + (x0 - D) * (F - I) / A, q1 = I + (x1 - D) * (F - I) / A;
+                const double v = (x1 - x0) * (q0 + q1) / 2;
+                out[b] = x1 <= x0 ? 0.0 : v;
             }
-        if ((t.RA > 0 && V <= 0) || (t.RA < 0 && V >= 0)) {
-            xs = x;
-            break;
+        }
+        for (int b = 0; b < nb; ++b) {
+            V -= 0.01 * g;
+            for (std::size_t j = 0; j < righe.size(); ++j) V -= quota[j * kBlocco + u(b)];
+            for (std::size_t f = 0; f < c.Forze.size(); ++f)
+                if (!passata[f] && c.Forze[f].Distanza <= x[b]) {
+                    V -= c.Forze[f].Valore;
+                    passata[f] = true;
+                }
+            if ((t.RA > 0 && V <= 0) || (t.RA < 0 && V >= 0)) {
+                xs = x[b];
+                trovato = true;
+                break;
+            }
         }
     }
     double Vx;
@@ -125,52 +180,80 @@ namespace {
 
 // The moments of the 1 cm scan of the span in order along it: every whole centimetre and the
 // end, the points of the forces, and both sides of every couple (left, then right), each side
-// as its own sample at the couple's abscissa.
+// as its own sample at the couple's abscissa. At one abscissa the centimetre comes first, then
+// the left sides, then the right ones, each group in the order of its rows.
 std::vector<double> CampioniScansione(const RisultatiTrave& r, int h, int i) {
     const auto& c = r.Trave.campata(i);
     const double L = c.LuceCampata;
     struct Punto {
         double x, aggiunta;
     };
-    std::vector<Punto> punti;
-    const int K = passi(L);
-    for (int k = 0; k <= K; ++k) punti.push_back({k / 100.0, 0});
-    if (L > K / 100.0) punti.push_back({L, 0});
+    const auto prima = [](const Punto& a, const Punto& b) {
+        return a.x < b.x || (a.x == b.x && a.aggiunta == 0 && b.aggiunta != 0);
+    };
+    // The few points of the rows, in order; the centimetres are in order already.
+    std::vector<Punto> righe;
     for (const auto& f : c.Forze)
-        if (f.Distanza >= 0 && f.Distanza <= L && RigaAgisce(r, h, i, f.Codice)) punti.push_back({f.Distanza, 0});
+        if (f.Distanza >= 0 && f.Distanza <= L && RigaAgisce(r, h, i, f.Codice)) righe.push_back({f.Distanza, 0});
     for (const auto& cp : c.Coppie)
         if (cp.Valore != 0 && cp.Distanza >= 0 && cp.Distanza <= L && RigaAgisce(r, h, i, cp.Codice)) {
-            punti.push_back({cp.Distanza, 0});
-            punti.push_back({cp.Distanza, cp.Valore});  // just right of the couple
+            righe.push_back({cp.Distanza, 0});
+            righe.push_back({cp.Distanza, cp.Valore});  // just right of the couple
         }
-    // Along the span; at one abscissa the left sides first, couples in their order.
-    std::stable_sort(punti.begin(), punti.end(), [](const Punto& a, const Punto& b) {
-        return a.x < b.x || (a.x == b.x && a.aggiunta == 0 && b.aggiunta != 0);
-    });
-    std::vector<double> M;
-    M.reserve(punti.size());
-    double V, somma = 0, ultimo = -1;
-    for (const Punto& p : punti) {
-        if (p.x != ultimo) somma = 0, ultimo = p.x;
-        somma += p.aggiunta;
-        M.push_back(MomentoX(r, h, i, p.x, V) + somma);
+    std::stable_sort(righe.begin(), righe.end(), prima);
+    const int K = passi(L);
+    const bool fine = L > K / 100.0;
+    const std::size_t G = u(K + 1) + (fine ? 1 : 0);
+    std::vector<double> griglia(G);
+    for (std::size_t k = 0; k <= u(K); ++k) griglia[k] = static_cast<double>(k) / 100.0;
+    if (fine) griglia[G - 1] = L;
+    // The abscissas in order: a row's point after every centimetre at or before it. What the
+    // couples to the left add is 0 but on the right side of a couple, where it is the sum of
+    // the right sides at that abscissa so far.
+    std::vector<double> x(G + righe.size()), aggiunta(x.size(), 0.0), M;
+    std::size_t n = 0, g = 0;
+    double somma = 0;
+    for (std::size_t j = 0; j < righe.size(); ++j) {
+        const std::size_t fino = static_cast<std::size_t>(
+            std::upper_bound(griglia.begin(), griglia.end(), righe[j].x) - griglia.begin());
+        for (; g < fino; ++g) x[n++] = griglia[g];
+        if (j == 0 || righe[j].x != righe[j - 1].x) somma = 0;
+        somma += righe[j].aggiunta;
+        aggiunta[n] = somma;
+        x[n++] = righe[j].x;
     }
+    for (; g < G; ++g) x[n++] = griglia[g];
+    MomentiCampata(r, h, i, x, M);
+    for (std::size_t k = 0; k < M.size(); ++k) M[k] += aggiunta[k];
     return M;
 }
 
 double massimo_di(const std::vector<double>& M) { return *std::max_element(M.begin(), M.end()); }
 
 double minimo_interno_di(const std::vector<double>& M) {
-    double scala = 1;
-    for (double m : M) scala = std::max(scala, std::fabs(m));
+    // The scale of the comparison: the largest value, and never below 1 (two accumulators, so
+    // that the next comparison need not wait for the one before).
+    double scala = 1, scala2 = 1;
+    std::size_t k = 0;
+    for (; k + 1 < M.size(); k += 2) {
+        scala = std::max(scala, std::fabs(M[k]));
+        scala2 = std::max(scala2, std::fabs(M[k + 1]));
+    }
+    if (k < M.size()) scala = std::max(scala, std::fabs(M[k]));
+    scala = std::max(scala, scala2);
+    const double tolleranza = 1e-9 * scala;
     // Samples equal to the one before (a force on a whole centimetre, a flat stretch) are one
     // sample, so that only a true trough counts, never a point of a rising or falling line.
-    std::vector<double> c;
-    for (double m : M)
-        if (c.empty() || std::fabs(m - c.back()) > 1e-9 * scala) c.push_back(m);
-    double minimo = 0;
-    for (std::size_t k = 1; k + 1 < c.size(); ++k)
-        if (c[k] < c[k - 1] && c[k] < c[k + 1]) minimo = std::min(minimo, c[k]);
+    // The last three distinct samples are enough to find the troughs.
+    if (M.empty()) return 0;
+    double a = 0, b = M[0], minimo = 0;
+    bool due = false;  // b has a distinct sample before it
+    for (k = 1; k < M.size(); ++k) {
+        const double m = M[k];
+        if (!(std::fabs(m - b) > tolleranza)) continue;
+        if (due && b < a && b < m) minimo = std::min(minimo, b);
+        a = b, b = m, due = true;
+    }
     return minimo;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/report/cornice_relazione.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/report/tabella_rtf.h"
@@ -74,6 +75,29 @@ TEST_F(RelazioneCompleta, EveryInsertionFiresChange) {
     ScriviApice(w.RTBox, "2");
     ScriviSimbolo(w.RTBox, "s");
     EXPECT_EQ(cambi, 4);
+}
+
+// The reports of the shared frame came without a page, and word processors printed them on
+// Letter: the frame sets an A4 page with the margins the report is printed with.
+TEST_F(RelazioneCompleta, TheFrameSetsAnA4PageWithItsMargins) {
+    struct Scrittore : relazione::ScrittoreRelazione {
+        using ScrittoreRelazione::ScrittoreRelazione;
+        FontRelazione f;
+        FontRelazione& font() override { return f; }
+    };
+    for (const int margine : {680, 1134}) {
+        CorniceRelazione c;
+        c.MargineRelazione = margine;
+        Scrittore s(w.RTBox, c, "00-T ");
+        s.inizio();
+        s.testo("Riga");
+        const std::string m = std::to_string(margine);
+        const std::string pagina = "\\paperw11906\\paperh16838\\margl" + m + "\\margr" + m;
+        EXPECT_NE(w.RTBox.TextRTF().find(pagina), std::string::npos) << margine;
+        platform::RichDocument letta;
+        letta.set_text_rtf(w.RTBox.TextRTF());
+        EXPECT_EQ(letta.wrap_width(), 11906 - 2 * margine);
+    }
 }
 
 TEST_F(RelazioneCompleta, SavedAsRtfAndReadBack) {

@@ -48,8 +48,8 @@ TEST_F(TabellaRtfTest, ExactTextOfATable) {
         R"({\f2\fcharset2\ftech Symbol;}{\f3\fcharset2\ftech GreekS;})"
         R"({\colortbl;\red128\green128\blue128;\red0\green0\blue255;\red0\green255\blue255;)"
         R"(\red0\green255\blue0;\red255\green0\blue255;\red255\green0\blue0;}}\viewkind4\uc1\pard\f1\fs20 )"
-        // row 1
-        R"(\trowd\trql\trgaph54\trleft-8\trbrdrt\brdrs\brdrw10 \trbrdrl\brdrs\brdrw10 )"
+        // row 1: the heading, repeated on every page and kept with the row under it
+        R"(\trowd\trql\trgaph54\trleft-8\trhdr\trbrdrt\brdrs\brdrw10 \trbrdrl\brdrs\brdrw10 )"
         R"(\trbrdrb\brdrs\brdrw10 \trbrdrr\brdrs\brdrw10 )"
         R"(\clbrdrt\brdrw15\brdrs\clbrdrl\brdrw15\brdrs\clbrdrb\brdrw15\brdrs\clbrdrr\brdrw15\brdrs)" "\r\n"
         R"(\cellx1000)"
@@ -57,7 +57,7 @@ TEST_F(TabellaRtfTest, ExactTextOfATable) {
         R"(\cellx3000)"
         R"(\clbrdrt\brdrw15\brdrs\clbrdrl\brdrw15\brdrs\clbrdrb\brdrw15\brdrs\clbrdrr\brdrw15\brdrs)" "\r\n"
         R"(\cellx4500)"
-        R"(\pard\intbl\b\f1\qc\fs18 )"
+        R"(\pard\intbl\keepn\b\f1\qc\fs18 )"
         R"(        {\f1\fs17 Trave}\cell Luce\cell Tipo\cell\row)"
         // row 2: the empty cell writes no definition and no text
         R"(\trowd\trql\trgaph54\trleft-8\trbrdrt\brdrs\brdrw10 \trbrdrl\brdrs\brdrw10 )"
@@ -283,6 +283,46 @@ TEST_F(TabellaRtfTest, TableIsInsertedFormattedAtTheCaret) {
         }
     }
     EXPECT_EQ(w.RTBox.SelStart(), w.RTBox.document().text_length());
+}
+
+// A heading left alone at the foot of a page, its rows on the next: the heading rows (the first,
+// the units under it, the empty rows that part it from the body) repeat on every page and keep
+// with the row after them, in the box and in the saved report.
+TEST_F(TabellaRtfTest, HeadingRowsRepeatAndKeepWithTheBody) {
+    const std::string vuota = "\r";
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<std::string>> righe;
+        int intestazione;  // heading rows
+    };
+    const Caso casi[] = {
+        {"heading only", {{"Campata", "Luce"}, {"1", "450"}, {"2", "500"}}, 1},
+        {"units under it",
+         {{"Campata", "{\\f1\\fs17 Luce }5"}, {"{\\f1\\fs17 [n.]}7", "{\\f1\\fs17 [m\\up5\\fs12 4\\fs17\\dn0 ]}6"},
+          {"1", "450"}},
+         2},
+        {"units and an empty row", {{"Campata", "Luce"}, {vuota, "[cm]"}, {"", vuota}, {"1", "450"}}, 3},
+        {"a body row with a bracket", {{"Campata", "Luce"}, {"1", "[cm]"}, {"2", "500"}}, 1},
+    };
+    for (const Caso& c : casi) {
+        w.RTBox.SetText("");
+        const int R = static_cast<int>(c.righe.size());
+        ScriviTabellaRTF(w.RTBox, R, 2, grid(2, c.righe), "L", "L", "2220;1100");
+        for (const std::string& rtf : {std::string(), w.RTBox.TextRTF()}) {
+            platform::RichDocument letto;
+            if (!rtf.empty()) letto.set_text_rtf(rtf);
+            const auto p = rtf.empty() ? w.RTBox.document().paragraphs() : letto.paragraphs();
+            int riga = 0;
+            for (const auto& par : p) {
+                if (!par.format.row) continue;
+                ++riga;
+                const bool testa = riga <= c.intestazione;
+                EXPECT_EQ(par.format.row->header, testa) << c.nome << ", row " << riga << (rtf.empty() ? "" : ", saved");
+                EXPECT_EQ(par.format.keep_next, testa) << c.nome << ", row " << riga << (rtf.empty() ? "" : ", saved");
+            }
+            EXPECT_EQ(riga, R) << c.nome;
+        }
+    }
 }
 
 TEST_F(TabellaRtfTest, FirstTableTurnsTheMathematicalFontToSymbol) {

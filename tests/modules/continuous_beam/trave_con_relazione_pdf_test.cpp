@@ -43,6 +43,10 @@ protected:
             << leggi(lavori / "soffice.txt");
         const std::filesystem::path pdf = dir / (base + ".pdf");
         ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+        // Without a page of its own a report printed on the word processor's Letter paper.
+        ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
+        EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos)
+            << leggi(lavori / "pdfinfo.txt");
         ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
         // Blanks as the layout spaced them, one per gap.
         testo.clear();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 
@@ -27,6 +28,7 @@
 #include "tests/modules/continuous_beam/trave_prova.h"
 #include "platform/qt/qt_views.h"
 #include "platform/ui/services.h"
+#include "platform/ui/timer.h"
 #include "qt_support.h"
 #include "tests/support/temp_root.h"
 
@@ -140,6 +142,14 @@ TEST(DesktopProgram, StartsShowsTheMainWindowAndOpensAModule) {
             }
         }
         EXPECT_EQ(status.Panels(2).Text().rfind("DUNOR ", 0), 0u);
+
+        // At rest the program sleeps: no timer of its own runs, and the back end wakes only
+        // when the clock panels' minute turns.
+        EXPECT_EQ(next_timer_due_ms(), -1);
+        const QTimer& ticker = ui.impl().ticker;
+        ASSERT_TRUE(ticker.isActive());
+        const int minuto = 60000 - QTime::currentTime().msecsSinceStartOfDay() % 60000;
+        EXPECT_NEAR(ticker.remainingTime(), minuto, 200);
 
         // The user opens "&Struttura": its items are the model's, the hidden modules left out.
         Menu* struttura = menu_captioned(main, "&Struttura");

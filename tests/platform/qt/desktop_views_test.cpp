@@ -431,6 +431,32 @@ TEST_F(DesktopViews, TimersTickInTheEventLoopAndInDoEvents) {
     EXPECT_GE(ticks, before + 2);
 }
 
+// An idle program was woken 66 times a second by a ticker that ran all the time: the back end
+// wakes only while a timer runs, for the time it is due.
+TEST_F(DesktopViews, AtRestNothingWakesTheProgram) {
+    QTimer& ticker = ui.impl().ticker;
+    pump(50);
+    EXPECT_FALSE(ticker.isActive()) << "armed for " << ticker.remainingTime() << " ms";
+    int ticks = 0;
+    form.Timer1.Tick = [&] { ++ticks; };
+    form.Timer1.SetInterval(400);
+    ASSERT_TRUE(ticker.isActive());
+    EXPECT_GT(ticker.remainingTime(), 300);
+    EXPECT_LE(ticker.remainingTime(), 400);
+    ASSERT_TRUE(wait_until([&] { return ticks > 0; }, 2000));
+    ASSERT_TRUE(ticker.isActive()) << "the next tick";
+    EXPECT_GT(ticker.remainingTime(), 300);
+    form.Timer1.SetEnabled(false);
+    EXPECT_FALSE(ticker.isActive());
+    // A timer started by a handler (a click) is waited for as well.
+    form.cmdOK.Click = [&] { form.Timer1.SetEnabled(true); };
+    testing::click(qt_widget(form.cmdOK), QPoint(40, 13));
+    EXPECT_TRUE(ticker.isActive());
+    Unload(form);
+    pump(450);
+    EXPECT_FALSE(ticker.isActive()) << "the unloaded form's timer";
+}
+
 TEST_F(DesktopViews, AFailingHandlerIsToldAndTheProgramGoesOn) {
     int clicks = 0;
     form.cmdOK.Click = [&] {

@@ -56,12 +56,19 @@ void send_mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton b, Qt:
     QApplication::sendEvent(w, &e);
 }
 
+// The test's own code runs outside any handler of the program: what it changed without telling
+// (a drawing, the report box) is shown as the end of a handler shows it.
+void serve_model() {
+    if (auto* b = dynamic_cast<QtBackend*>(&backend()); b && b->impl().dispatch_depth == 0) b->impl().serve();
+}
+
 }  // namespace
 
 void pump(int ms) {
     QElapsedTimer t;
     t.start();
     do {
+        serve_model();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (t.elapsed() < ms);
 }
@@ -71,6 +78,7 @@ bool wait_until(const std::function<bool()>& pred, int ms) {
     t.start();
     while (!pred()) {
         if (t.elapsed() > ms) return false;
+        serve_model();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;

@@ -36,6 +36,10 @@ TEST_F(RelazioneRov, FailingReportReadBackFromItsPdf) {
               0);
     const std::filesystem::path pdf = dir / "Trave.a.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    // Without a page of its own a report printed on the word processor's Letter paper.
+    ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
+    EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos)
+        << leggi(lavori / "pdfinfo.txt");
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
     std::string testo;
     for (char ch : leggi(lavori / "testo.txt")) {

@@ -45,6 +45,9 @@ std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneS
         ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
         return "";
     }
+    EXPECT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
+    EXPECT_NE(leggi_file(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos)
+        << nome << ": " << leggi_file(lavori / "pdfinfo.txt");
     EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
     if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
         EXPECT_EQ(comando("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (std::filesystem::path(dir) / nome).string() +
