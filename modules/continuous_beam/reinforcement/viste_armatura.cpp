@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
@@ -178,9 +179,15 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
         d.UsaCoordAss = 0;
         const double ya = y0 - Hmax - M - 20 * s6;
         const double yb = y0 - 2 * s6 * pic.height_pixels();
+        // The support lines: no bar label goes across them.
+        EtichetteVista* etichette = EtichetteVista::Aperta(pic);
+        const auto fissa = [&](double x) {
+            if (etichette) etichette->LineaFissa(x, -ya, x, -yb);
+        };
         const auto solida = [&](double x) {
             d.X1 = x, d.Y1 = ya, d.X2 = x, d.Y2 = yb;
             Linea();
+            fissa(x);
         };
         d.ColoreDis = 7;
         if (LS > 0) solida(xa(0));
@@ -189,6 +196,7 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
             solida(fs(i));
             solida(fd(i));
             LineaTratteggiata(xa(i), ya, xa(i), yb, 10, 5);
+            fissa(xa(i));
         }
         d.ColoreDis = 8;
         for (int i = 0; i <= N + 1; ++i) {
@@ -205,13 +213,17 @@ bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vect
                     const std::string& file_bmp) {
     const char* tag = "02-RF";
     pic.set_auto_redraw(true);
-    passo(tag, 1, [&] { VistaArm_Ferri(pic, t, nomi); });
-    Vista.PicArmatura = &pic;
-    auto& a = Armature;
-    for (int i = 1; i <= a.NumFerri; ++i)
-        passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.ScalaPicArm6); });
-    for (int i = 1; i <= a.NumStaffe; ++i)
-        passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", t.ScalaPicArm6); });
+    {
+        EtichetteVista etichette(pic);
+        passo(tag, 1, [&] { VistaArm_Ferri(pic, t, nomi); });
+        Vista.PicArmatura = &pic;
+        auto& a = Armature;
+        for (int i = 1; i <= a.NumFerri; ++i)
+            passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.ScalaPicArm6); });
+        for (int i = 1; i <= a.NumStaffe; ++i)
+            passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", t.ScalaPicArm6); });
+        passo(tag, 2, [&] { etichette.Posa(); });
+    }
     if (file_bmp.empty()) return true;
     std::string errore;
     // Without a background picture the drawing is the image: saved from the raster, not a copy of it.

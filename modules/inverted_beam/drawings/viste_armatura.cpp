@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
@@ -160,9 +161,15 @@ void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
     platform::Surface* prima_pic = ds.PicDisegno;
     ds.PicDisegno = &pic;
     ds.UsaCoordAss = 0;
+    // The support lines: no bar label goes across them.
+    EtichetteVista* etichette = EtichetteVista::Aperta(pic);
+    const auto fissa = [&](double x) {
+        if (etichette) etichette->LineaFissa(x, -Ytop, x, -Ybot);
+    };
     const auto piena = [&](double x) {
         ds.X1 = x, ds.Y1 = Ytop, ds.X2 = x, ds.Y2 = Ybot;
         Linea();
+        fissa(x);
     };
     try {
         ds.ColoreDis = 7;
@@ -173,6 +180,7 @@ void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
             piena(XA[u(i)] - a);
             piena(XA[u(i)] + a);
             LineaTratteggiata(XA[u(i)], Ybot, XA[u(i)], Ytop, 10, 5);
+            fissa(XA[u(i)]);
         }
         ds.ColoreDis = 8;
         for (int i = 0; i <= N + 1; ++i) {
@@ -249,20 +257,25 @@ bool RidisegnaFerri(platform::Surface& pic, const RisultatiTraveRov& r, double M
     const char* tag = "06-RF";
     pic.set_auto_redraw(true);
     std::string non_scritto;
-    bool salvata = VistaArm_Ferri(pic, r, M, SezioneLongSalvata, c, e, &non_scritto);
     auto& a = Armature;
-    // The painter draws on the reinforcement picture, a picture box of the window.
-    Vista.PicArmatura = dynamic_cast<platform::Control*>(&pic);
-    for (int i = 1; i <= a.NumFerri; ++i)
-        passo(tag, 2, [&] {
-            pic.set_auto_redraw(true);
-            DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", e.ScalaPicArm6);
-        });
-    for (int i = 1; i <= a.NumStaffe; ++i)
-        passo(tag, 2, [&] {
-            pic.set_auto_redraw(true);
-            DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", e.ScalaPicArm6);
-        });
+    bool salvata = false;
+    {
+        EtichetteVista etichette(pic);
+        salvata = VistaArm_Ferri(pic, r, M, SezioneLongSalvata, c, e, &non_scritto);
+        // The painter draws on the reinforcement picture, a picture box of the window.
+        Vista.PicArmatura = dynamic_cast<platform::Control*>(&pic);
+        for (int i = 1; i <= a.NumFerri; ++i)
+            passo(tag, 2, [&] {
+                pic.set_auto_redraw(true);
+                DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", e.ScalaPicArm6);
+            });
+        for (int i = 1; i <= a.NumStaffe; ++i)
+            passo(tag, 2, [&] {
+                pic.set_auto_redraw(true);
+                DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", e.ScalaPicArm6);
+            });
+        passo(tag, 2, [&] { etichette.Posa(); });
+    }
     pulsanti = StatoPulsantiElimina(a);
     if (!Salva(pic, c, "_Arm.bmp", tag, non_scritto.empty() ? &non_scritto : nullptr)) salvata = false;
     if (!salvata && file_non_scritto) *file_non_scritto = non_scritto;
