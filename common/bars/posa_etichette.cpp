@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <variant>
 
 #include "common/bars/tratti_ferro.h"
@@ -227,13 +228,27 @@ EtichetteVista*& aperta() {
     static EtichetteVista* v = nullptr;
     return v;
 }
+// The shifts of the last placement on each picture.
+std::map<const platform::Surface*, std::map<ChiaveEtichetta, ScartoEtichetta>>& spostamenti() {
+    static std::map<const platform::Surface*, std::map<ChiaveEtichetta, ScartoEtichetta>> m;
+    return m;
+}
 }  // namespace
+
+ScartoEtichetta SpostamentoEtichetta(const platform::Surface& pic, ChiaveEtichetta chiave) {
+    const auto& m = spostamenti();
+    const auto p = m.find(&pic);
+    if (p == m.end()) return {};
+    const auto e = p->second.find(chiave);
+    return e == p->second.end() ? ScartoEtichetta{} : e->second;
+}
 
 EtichetteVista::EtichetteVista(platform::Surface& pic) : pic_(pic), prima_(aperta()) { aperta() = this; }
 
 EtichetteVista::~EtichetteVista() {
+    // The labels a failed step left kept still go out.
     try {
-        Posa();
+        if (!tenute_.empty()) Posa();
     } catch (...) {
         // A label that cannot be printed is lost with the view; the view is redrawn whole next time.
     }
@@ -250,11 +265,13 @@ void EtichetteVista::LineaFissa(double x1, double yv1, double x2, double yv2) {
     fisse_.push_back({x1, -yv1, x2, -yv2, true});
 }
 
-void EtichetteVista::Tieni(double x, double yv, std::string_view testo) {
-    tenute_.push_back({x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
+void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
+    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
 }
 
 void EtichetteVista::Posa() {
+    auto& mappa = spostamenti()[&pic_];
+    mappa.clear();
     if (tenute_.empty()) return;
     const platform::Font font = pic_.font();
     const platform::Color colore = pic_.fore_color();
@@ -290,6 +307,7 @@ void EtichetteVista::Posa() {
     for (std::size_t k = 0; k < tenute.size(); ++k) {
         const Tenuta& e = tenute[k];
         const SpostamentoTesto& d = s[primo + k];
+        if (d.dx != 0 || d.dy != 0) mappa[e.chiave] = {d.dx, d.dy};
         pic_.set_font(e.font);
         pic_.set_fore_color(e.colore);
         ferri::stampa(pic_, e.x + d.dx, e.yv - d.dy, e.testo);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bars/scarti_etichette.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "platform/draw/surface.h"
 
@@ -56,13 +57,16 @@ struct SpostamentoTesto {
 };
 
 // The shift of each text of `testi` (drawing order). A text overlapping a text placed before it
-// (fixed texts before labels) or a bar dot of `punti`, or a label crossing a fixed line, tries the places 1.3 heights apart: one
-// row up along its normal, one down, one step forward along its baseline, one back, then two of
-// each … up to six; the first place whose box, widened by a tenth of the height, is clear of
-// every placed text and dot, crosses no fixed line and no line of `linee` that the text did not
-// already cross is taken; failing that, the first clear of texts, dots and fixed lines; failing
-// that, the first clear of texts and dots;
-// failing that, the text stays. Texts that overlap nothing get no shift.
+// (fixed texts before labels) or a bar dot of `punti`, a label crossing a fixed line, or a label
+// written against another text along its baseline (half a height apart at least), tries the
+// places 1.3 heights apart: one row up along its normal, one down, one step forward along its
+// baseline, one back, then two of each … up to six (never up and along at once: a label moved
+// beside another bar's text would read as that bar's). It takes the first place whose box, widened by a tenth of the height (half a
+// height along a label's baseline), is clear of every placed text and dot and of the fixed lines
+// and crosses no line of `linee` that the text did not already cross; failing that, of the
+// places clear of texts, dots and fixed lines the first crossing the fewest such lines; failing
+// that, the same without the fixed lines; failing that, the text stays. Texts that overlap
+// nothing get no shift.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee);
 
@@ -121,11 +125,12 @@ public:
     // A support line, in view coordinates (as the picture draws it).
     void LineaFissa(double x1, double yv1, double x2, double yv2);
     // A label kept, top left corner at (x, yv), in the picture's current font and colour.
-    void Tieni(double x, double yv, std::string_view testo);
+    void Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo);
     void Posa();
 
 private:
     struct Tenuta {
+        ChiaveEtichetta chiave;
         double x = 0, yv = 0;
         std::string testo;
         platform::Font font;

@@ -5,7 +5,9 @@
 // ("Pos.3", "2ø12   L=477") sharing area with another text, or crossed by a support line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -51,13 +53,25 @@ inline std::vector<Scritta> TestiVista(platform::Surface& pic) {
     return v;
 }
 
+// A vertical support line at x from y1 to y2 (Y upwards).
+struct Appoggio {
+    double x = 0, y1 = 0, y2 = 0;
+};
+// True when the line passes through the inside of the box.
+inline bool Taglia(const Appoggio& a, const Riquadro& r) {
+    return r.x1 < a.x && a.x < r.x2 && std::min(a.y1, a.y2) < r.y2 && r.y1 < std::max(a.y1, a.y2);
+}
+inline bool Coprono(const Riquadro& a, const Riquadro& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
 // The support lines of a reinforcement view: its vertical lines in palette colour 7 (the faces
-// and the dashed axes of the supports), Y upwards.
-inline std::vector<SegmentoFoglio> AppoggiVista(const platform::Surface& pic) {
-    std::vector<SegmentoFoglio> v;
+// and the dashed axes of the supports).
+inline std::vector<Appoggio> AppoggiVista(const platform::Surface& pic) {
+    std::vector<Appoggio> v;
     for (const platform::DrawOp& op : pic.ops())
         if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->x1 == l->x2 && l->color == platform::qb_color(7))
-            v.push_back({l->x1, -l->y1, l->x2, -l->y2, true});
+            v.push_back({l->x1, -l->y1, -l->y2});
     return v;
 }
 
@@ -74,26 +88,26 @@ inline std::vector<Scritta> TestiLista(const std::vector<RecordDis>& lista) {
 }
 
 // The support lines of a sheet: its vertical dashes in palette colour 8.
-inline std::vector<SegmentoFoglio> AppoggiLista(const std::vector<RecordDis>& lista) {
-    std::vector<SegmentoFoglio> v;
+inline std::vector<Appoggio> AppoggiLista(const std::vector<RecordDis>& lista) {
+    std::vector<Appoggio> v;
     for (const RecordDis& x : lista)
         if (tipo_record(x) == "Linea" && x.Colore == 8 && x.XInizio == x.XFine && x.YInizio != x.YFine)
-            v.push_back({x.XInizio, x.YInizio, x.XFine, x.YFine, true});
+            v.push_back({x.XInizio, x.YInizio, x.YFine});
     return v;
 }
 
 // Every bar label sharing area with another text, and every one a support line crosses.
-inline std::vector<std::string> Difetti(const std::vector<Scritta>& testi, const std::vector<SegmentoFoglio>& appoggi) {
+inline std::vector<std::string> Difetti(const std::vector<Scritta>& testi, const std::vector<Appoggio>& appoggi) {
     std::vector<std::string> v;
     for (std::size_t i = 0; i < testi.size(); ++i) {
         if (!EtichettaFerro(testi[i].testo)) continue;
         for (std::size_t j = 0; j < testi.size(); ++j)
-            if (j != i && (j > i || !EtichettaFerro(testi[j].testo)) && Sovrapposti(testi[i].r, testi[j].r))
+            if (j != i && (j > i || !EtichettaFerro(testi[j].testo)) && Coprono(testi[i].r, testi[j].r))
                 v.push_back("\"" + testi[i].testo + "\" over \"" + testi[j].testo + "\"");
-        for (const SegmentoFoglio& s : appoggi)
-            if (Attraversa(s, testi[i].r)) {
+        for (const Appoggio& s : appoggi)
+            if (Taglia(s, testi[i].r)) {
                 std::ostringstream o;
-                o << "\"" << testi[i].testo << "\" across the support line x = " << s.x1;
+                o << "\"" << testi[i].testo << "\" across the support line x = " << s.x;
                 v.push_back(o.str());
                 break;
             }
