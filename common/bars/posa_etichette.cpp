@@ -75,13 +75,25 @@ bool EtichettaMobile(std::string_view testo) {
 }
 
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
-                                         const std::vector<SegmentoFoglio>& linee) {
+                                         const std::vector<SegmentoFoglio>& linee, const Riquadro* campo) {
+    // How far a box lies outside the field, summed over its four sides.
+    const auto fuori = [campo](const Riquadro& r) {
+        if (campo == nullptr) return 0.0;
+        return std::max(0.0, campo->x1 - r.x1) + std::max(0.0, r.x2 - campo->x2) + std::max(0.0, campo->y1 - r.y1) +
+               std::max(0.0, r.y2 - campo->y2);
+    };
     std::vector<SpostamentoTesto> esito(testi.size());
-    std::vector<Riquadro> posati;  // the boxes of the texts placed so far
+    // The boxes of the texts placed so far; a number (a dimension) is kept apart from a label
+    // along the label's baseline too, since "Pos.4" against "82" reads "Pos.482".
+    struct Posato {
+        Riquadro r;
+        bool numero = false;
+    };
+    std::vector<Posato> posati;
     posati.reserve(testi.size());
-    const auto libero = [&](const Riquadro& r) {
-        for (const Riquadro& p : posati)
-            if (Sovrapposti(r, p)) return false;
+    const auto libero = [&](const Riquadro& r, const Riquadro& largo) {
+        for (const Posato& p : posati)
+            if (Sovrapposti(p.numero ? largo : r, p.r)) return false;
         for (const Riquadro& p : punti)
             if (Sovrapposti(r, p)) return false;
         return true;
@@ -95,15 +107,15 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     const auto posa = [&](std::size_t i) {
         const TestoFoglio& t = testi[i];
         const bool etichetta = !t.fisso && EtichettaMobile(t.testo);
-        // Along the baseline a label keeps a blank's width from its neighbours, so that "Pos.4"
-        // written against "82" does not read "Pos.482".
+        // Along the baseline a label keeps a blank's width from the numbers beside it.
         const double th = t.angolo * rt::kPi / 180, passo = kPassoRiga * t.altezza;
         const bool orizzontale = std::fabs(std::cos(th)) >= std::fabs(std::sin(th));
         const double m = kMargine * t.altezza, lungo = etichetta ? kSpazio * t.altezza : m;
         const double mx = orizzontale ? lungo : m, my = orizzontale ? m : lungo;
         const Riquadro dove = etichetta ? allarga(t.r, orizzontale ? lungo : 0, orizzontale ? 0 : lungo) : t.r;
-        if (t.fisso || (libero(dove) && !(etichetta && taglia_fissa(t.r)))) {
-            posati.push_back(t.r);
+        const bool numero = !EtichettaMobile(t.testo);
+        if (t.fisso || (libero(t.r, dove) && !(etichetta && taglia_fissa(t.r)))) {
+            posati.push_back({t.r, numero});
             return;
         }
         // The rows along the text's normal, and the lines that already cross the text where it is.
@@ -118,31 +130,41 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
         }
         // The first place clear of the texts, the dots and (for a label) the fixed lines that
-        // crosses no new line; failing that, of those clear places the one crossing the fewest
-        // new lines (a label across a row of stirrups is worse than across one bar); failing
-        // that, the same without the fixed lines.
+        // crosses no new line; failing that, the first clear place that crosses no new line
+        // though it crosses a fixed one (a label clear of every text but across a support line
+        // then stays: struck through by a bar it would read worse); failing that, of the places
+        // clear of the fixed lines the one crossing the fewest new lines (across one bar rather
+        // than a row of stirrups); failing that, the same without the fixed lines.
         const auto incroci = [&](const Riquadro& r) {
             return std::count_if(nuove.begin(), nuove.end(),
                                  [&](const SegmentoFoglio* l) { return !l->fisso && attraversa(*l, r); });
         };
-        for (const bool con_fisse : {true, false}) {
+        const bool sgombro = libero(t.r, dove);
+        for (const int giro : {0, 1, 2, 3}) {
+            const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
+            if (giro == 1 && sgombro) {
+                posati.push_back({t.r, numero});
+                return;
+            }
             const SpostamentoTesto* migliore = nullptr;
             std::ptrdiff_t minimo = 0;
             for (const SpostamentoTesto& s : prove) {
                 const Riquadro r = sposta(t.r, s);
-                if (!libero(allarga(r, mx, my))) continue;
+                if (!libero(allarga(r, m, m), allarga(r, mx, my))) continue;
+                if (etichetta && fuori(r) > fuori(t.r) + 1e-9) continue;
                 if (con_fisse && etichetta && taglia_fissa(r)) continue;
                 const std::ptrdiff_t n = incroci(r);
+                if (solo_liberi && n > 0) continue;
                 if (migliore == nullptr || n < minimo) migliore = &s, minimo = n;
                 if (n == 0) break;
             }
             if (migliore != nullptr) {
                 esito[i] = *migliore;
-                posati.push_back(sposta(t.r, *migliore));
+                posati.push_back({sposta(t.r, *migliore), numero});
                 return;
             }
         }
-        posati.push_back(t.r);  // no free row near: it stays
+        posati.push_back({t.r, numero});  // no free row near: it stays
     };
     const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
     for (std::size_t i = 0; i < testi.size(); ++i)
@@ -261,9 +283,6 @@ EtichetteVista* EtichetteVista::Aperta(const platform::Surface& pic) {
     return nullptr;
 }
 
-void EtichetteVista::LineaFissa(double x1, double yv1, double x2, double yv2) {
-    fisse_.push_back({x1, -yv1, x2, -yv2, true});
-}
 
 void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
     tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
@@ -285,7 +304,7 @@ void EtichetteVista::Posa() {
         return Riquadro{std::min(x, x + w), std::min(y1, y2), std::max(x, x + w), std::max(y1, y2)};
     };
     std::vector<TestoFoglio> testi;
-    std::vector<SegmentoFoglio> linee = fisse_;
+    std::vector<SegmentoFoglio> linee;
     for (const platform::DrawOp& op : pic_.ops()) {
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
             TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true};
@@ -301,7 +320,10 @@ void EtichetteVista::Posa() {
         f.r = riquadro(e.x, e.yv, e.testo, e.font, &f.altezza);
         testi.push_back(std::move(f));
     }
-    const std::vector<SpostamentoTesto> s = PosaTestiFoglio(testi, {}, linee);
+    const double l = pic_.scale_left(), t = pic_.scale_top();
+    const double r = l + pic_.scale_width(), b = t + pic_.scale_height();
+    const Riquadro campo{std::min(l, r), std::min(-t, -b), std::max(l, r), std::max(-t, -b)};
+    const std::vector<SpostamentoTesto> s = PosaTestiFoglio(testi, {}, linee, &campo);
     std::vector<Tenuta> tenute = std::move(tenute_);
     tenute_.clear();
     for (std::size_t k = 0; k < tenute.size(); ++k) {

@@ -67,8 +67,10 @@ struct SpostamentoTesto {
 // places clear of texts, dots and fixed lines the first crossing the fewest such lines; failing
 // that, the same without the fixed lines; failing that, the text stays. Texts that overlap
 // nothing get no shift.
+// With `campo` (a picture's extent) a label moves to no place that lies further outside it
+// than where it was: a moved label stays in sight.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
-                                         const std::vector<SegmentoFoglio>& linee);
+                                         const std::vector<SegmentoFoglio>& linee, const Riquadro* campo = nullptr);
 
 // A sheet drawn with its texts kept apart: `disegna` runs first as a survey on a scratch picture
 // (nothing reaches the display list, the printer or the DXF file, the texts are only measured), then on `pic` with every text at its place. The support lines of the sheets (the
@@ -111,8 +113,9 @@ auto DisegnaTavolaPosata(platform::Surface& pic, F&& disegna) -> decltype(disegn
 
 // While one is open on a picture, the bar painter keeps the bar labels ("Pos.3", "2ø12   L=477")
 // it would print there; Posa (or the end of its life) places them, after everything else of the
-// view is drawn, clear of the texts the picture shows, of the other labels and of the support
-// lines given to it, and prints them. Placed in drawing order, so the view is reproducible.
+// view is drawn, clear of the texts the picture shows and of the other labels, and prints them.
+// Placed in drawing order, so the view is reproducible. The support lines do not move them here:
+// a position label stands at its bar's first vertex, where a press on it fixes that vertex.
 class EtichetteVista {
 public:
     explicit EtichetteVista(platform::Surface& pic);
@@ -122,8 +125,6 @@ public:
 
     // The open one on `pic`, or null.
     static EtichetteVista* Aperta(const platform::Surface& pic);
-    // A support line, in view coordinates (as the picture draws it).
-    void LineaFissa(double x1, double yv1, double x2, double yv2);
     // A label kept, top left corner at (x, yv), in the picture's current font and colour.
     void Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo);
     void Posa();
@@ -139,7 +140,6 @@ private:
     platform::Surface& pic_;
     EtichetteVista* prima_;
     std::vector<Tenuta> tenute_;
-    std::vector<SegmentoFoglio> fisse_;
 };
 
 }  // namespace dunor

@@ -65,16 +65,6 @@ inline bool Coprono(const Riquadro& a, const Riquadro& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
-// The support lines of a reinforcement view: its vertical lines in palette colour 7 (the faces
-// and the dashed axes of the supports).
-inline std::vector<Appoggio> AppoggiVista(const platform::Surface& pic) {
-    std::vector<Appoggio> v;
-    for (const platform::DrawOp& op : pic.ops())
-        if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->x1 == l->x2 && l->color == platform::qb_color(7))
-            v.push_back({l->x1, -l->y1, -l->y2});
-    return v;
-}
-
 // The texts of a display list, boxed in the stroke font.
 inline std::vector<Scritta> TestiLista(const std::vector<RecordDis>& lista) {
     std::vector<Scritta> v;

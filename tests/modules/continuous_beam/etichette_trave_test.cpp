@@ -1,6 +1,7 @@
 // The bar labels of the shipped continuous beam, run as the user runs it: on the reinforcement
-// editor (which showed "3ø14   L=786" on "Pos.1"), on the construction drawing and in its DXF no
-// bar label lies on another text or across a support line, and the DXF has every text where the
+// editor (which showed count labels on the stirrup blocks' texts and position labels on the
+// hooks' dimensions) no bar label lies on another text; on the construction drawing and in its
+// DXF none lies on another text or across a support line, and the DXF has every text where the
 // screen has it.
 #include <gtest/gtest.h>
 
@@ -35,8 +36,9 @@ TEST_F(EtichetteTrave, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTh
 
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    EXPECT_TRUE(Difetti(editor, AppoggiVista(w().PicArm6)).empty())
-        << Elenco(Difetti(editor, AppoggiVista(w().PicArm6)));
+    // On the editor the position labels stay at their bars' first vertex, whatever line is
+    // there (a press on one fixes that vertex): the texts only.
+    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
     if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "trave-etichette-editor.png").string());
 
     w().BarraArmature.click_button(27);

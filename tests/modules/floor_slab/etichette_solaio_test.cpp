@@ -1,7 +1,8 @@
 // The bar labels of the shipped slab, run as the user runs it with the bars laid out: on the
-// reinforcement editor, on the construction drawing (section A-A showed "Pos.3" on a dimension
-// and a bar label across a support line) and in its DXF no bar label lies on another text or
-// across a support line, and the DXF has every text where the screen has it.
+// reinforcement editor no bar label lies on another text; on the construction drawing (section
+// A-A showed bar labels on the bars' dimensions and one across a support line) and in its DXF
+// none lies on another text or across a support line, and the DXF has every text where the
+// screen has it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,8 +38,9 @@ TEST_F(EtichetteSolaio, BarLabelsOfTheShippedSlabLieClearOnTheEditorTheSheetAndT
 
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    EXPECT_TRUE(Difetti(editor, AppoggiVista(w().PicArm6)).empty())
-        << Elenco(Difetti(editor, AppoggiVista(w().PicArm6)));
+    // On the editor the position labels stay at their bars' first vertex, whatever line is
+    // there (a press on one fixes that vertex): the texts only.
+    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
     if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "solaio-etichette-editor.png").string());
 
     w().AggiornaCalcoli();

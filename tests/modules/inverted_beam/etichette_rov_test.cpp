@@ -1,8 +1,8 @@
 // The bar labels of the shipped inverted beam, run as the user runs it: on the reinforcement
-// editor, on the construction drawing and in its DXF no bar label lies on another text or across
-// a support line (the editor showed "1ø22   L=218" on the hook's dimension and across the first
-// support's lines), a click on a moved label takes it where it shows, and the DXF has every text
-// where the screen has it.
+// editor no bar label lies on another text (it showed "1ø22   L=218" on its hook's dimension and
+// "2ø22   L=696" on a stirrup block's text), on the construction drawing none lies on another
+// text or across a support line, a click on a moved label takes it where it shows, and the DXF
+// has every text where the screen has it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +30,9 @@ TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAnd
 
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    EXPECT_TRUE(Difetti(editor, AppoggiVista(w().PicArm6)).empty())
-        << Elenco(Difetti(editor, AppoggiVista(w().PicArm6)));
+    // On the editor the position labels stay at their bars' first vertex, whatever line is
+    // there (a press on one fixes that vertex): the texts only.
+    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
     if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "rovescia-etichette-editor.png").string());
 
     // A click on a label that the placement moved takes that label, where the editor shows it.
