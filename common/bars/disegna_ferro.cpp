@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/bars/sagoma_quotata.h"
 #include "common/bars/tabelle_ferri.h"
@@ -54,6 +55,13 @@ struct SerieAssoluta {
 };
 
 std::string pos(int n) { return "Pos." + std::to_string(n); }
+
+// A bar label on the picture: kept for the view's placement while one is open, else printed.
+void etichetta(platform::Surface& pic, ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
+    if (auto* v = EtichetteVista::Aperta(pic)) v->Tieni(chiave, x, yv, testo);
+    else ferri::stampa(pic, x, yv, testo);
+}
+using Q = QualeEtichetta;
 
 // The range of a classic For loop with a Double step; a step of 0 draws nothing.
 template <class F>
@@ -193,7 +201,7 @@ void Pittore::etichetta_posizione() {
     else if (tipo_ == "mol_des") ox = 2 * h;
     else if (tipo_ == "mol_sin") ox = -1.8 * h;
     const std::string testo = pos(i_);
-    ferri::stampa(pic_, xp + ox, -yp, testo);
+    etichetta(pic_, {i_, Q::Posizione}, xp + ox, -yp, testo);
 
     if (!sul_foglio() || Vista.NascondiTestiFerri) return;
     const double disl = Vista.DislivelloScala, s = s_;
@@ -252,14 +260,14 @@ void Pittore::etichetta_ferro() {
     if (qualcosa) {
         ferri::font_etichetta(pic_, f_.FontFiNome(i_), f_.FontFiColore(i_), h, f_.FontFiGrassetto(i_));
         if (attesa) {
-            if (!fe1.empty()) ferri::stampa(pic_, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), fe1);
-            if (!fe2.empty()) ferri::stampa(pic_, f_.XEtichettaFe2(i_), -f_.YEtichettaFe2(i_), fe2);
+            if (!fe1.empty()) etichetta(pic_, {i_, Q::Ferro1}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), fe1);
+            if (!fe2.empty()) etichetta(pic_, {i_, Q::Ferro2}, f_.XEtichettaFe2(i_), -f_.YEtichettaFe2(i_), fe2);
         } else if (foro_quattro) {
-            ferri::stampa(pic_, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), mostrato);
         } else if (molla(tipo_)) {
-            ferri::stampa(pic_, f_.XEtichettaFi(i_) - 2 * h, -f_.YEtichettaFi(i_) - 0.5 * h, mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_) - 2 * h, -f_.YEtichettaFi(i_) - 0.5 * h, mostrato);
         } else {
-            ferri::stampa(pic_, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), mostrato);
         }
     }
 
@@ -420,7 +428,7 @@ void Pittore::staffe() {
         const double hp = st.FontPosDimBlocco(j);
         const std::string testo = pos(j + Armature.NumFerri);
         ferri::font_etichetta(pic_, st.FontPosNomeBlocco(j), st.FontPosColoreBlocco(j), hp, st.FontPosGrassettoBlocco(j));
-        ferri::stampa(pic_, st.XEtichettaPosBlocco(j), -st.YEtichettaPosBlocco(j), testo);
+        etichetta(pic_, {j, Q::PosizioneBlocco}, st.XEtichettaPosBlocco(j), -st.YEtichettaPosBlocco(j), testo);
         if (sul_foglio() && !Vista.NascondiTestiFerri)
             ferri::testo_foglio(testo, foglio_.xoff + st.XEtichettaPosBlocco(j),
                                 foglio_.yoff - m - c - (y1 - st.YEtichettaPosBlocco(j)) - 2 * hp, hp, 0);

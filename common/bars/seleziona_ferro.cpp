@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bars/quote.h"
+#include "common/bars/scarti_etichette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/bars/tratti_ferro.h"
 #include "common/finestra_calcolo.h"
@@ -105,12 +106,14 @@ void SelezionaFerro(platform::PictureBox& pic, double tol, int primo, std::optio
         const std::string tipo = rt::trim(f.TipoFerro(i));
         font_misura(pic, f.FontFiNome(i), f.FontFiDim(i));
         if (ferri::ferro_attesa(tipo)) {
-            const Riquadro r1 = riquadro(pic, f.EtichettaFe1(i), f.XEtichettaFe1(i), f.YEtichettaFe1(i));
+            const ScartoEtichetta s1 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro1});
+            const Riquadro r1 = riquadro(pic, f.EtichettaFe1(i), f.XEtichettaFe1(i) + s1.dx, f.YEtichettaFe1(i) + s1.dy);
             if (r1.contiene(xm, ym)) {
                 f.DescrizioneFerro(0) = "1";
                 scegli("LabFer", i, r1);
             }
-            const Riquadro r2 = riquadro(pic, f.EtichettaFe2(i), f.XEtichettaFe2(i), f.YEtichettaFe2(i));
+            const ScartoEtichetta s2 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro2});
+            const Riquadro r2 = riquadro(pic, f.EtichettaFe2(i), f.XEtichettaFe2(i) + s2.dx, f.YEtichettaFe2(i) + s2.dy);
             if (r2.contiene(xm, ym)) {
                 f.DescrizioneFerro(0) = "2";
                 scegli("LabFer", i, r2);
@@ -122,14 +125,17 @@ void SelezionaFerro(platform::PictureBox& pic, double tol, int primo, std::optio
             } else if (tipo == "mol_sin" || tipo == "mol_des") {
                 x -= 12, y += 3;
             }
-            const Riquadro r = riquadro(pic, f.TestoFerro(i), x, y);
+            // Where the view's placement put the label.
+            const ScartoEtichetta sf = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro});
+            const Riquadro r = riquadro(pic, f.TestoFerro(i), x + sf.dx, y + sf.dy);
             if (r.contiene(xm, ym)) scegli("LabFer", i, r);
         }
         font_misura(pic, f.FontPosNome(i), f.FontPosDim(i));
         double xp = f.XEtichettaPos(i);
         if (tipo == "mol_sin") xp -= 12;
         else if (tipo == "mol_des") xp += 12;
-        const Riquadro rp = riquadro(pic, "Pos." + std::to_string(f.NumPosizione(i)), xp, f.YEtichettaPos(i));
+        const ScartoEtichetta sp = SpostamentoEtichetta(pic, {i, QualeEtichetta::Posizione});
+        const Riquadro rp = riquadro(pic, "Pos." + std::to_string(f.NumPosizione(i)), xp + sp.dx, f.YEtichettaPos(i) + sp.dy);
         if (rp.contiene(xm, ym)) scegli("LabPos", i, rp);
     }
     linee(pic, platform::DrawStyle::Solid);

@@ -20,7 +20,7 @@
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "modules/continuous_beam/drawings/diagrammi_resistenti.h"
 #include "modules/continuous_beam/drawings/distinta_staffe.h"
-#include "modules/continuous_beam/drawings/etichette_tavola.h"
+#include "common/bars/posa_etichette.h"
 #include "modules/continuous_beam/drawings/prospetto_trave.h"
 #include "common/bars/sagome_staffe.h"
 #include "modules/continuous_beam/drawings/sezione_rettangolare.h"
@@ -230,73 +230,20 @@ EsitoTavola disegna_foglio(const TavolaTrave& tv, platform::Surface& Picture1, b
     return e;
 }
 
-// The pass flags of a survey: nothing reaches the display list, the printer or the DXF file,
-// and the texts are only measured; everything back as it was on every exit.
-struct Rilievo {
-    StatoDisegno& d = Disegno;
-    const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
-    platform::Surface* const pic = d.PicDisegno;
-    Rilievo() {
-        d.NoRegDis = true;
-        d.DisegnoSuSchermo = d.EsportazioneDXF = d.StampaInCorso = false;
-    }
-    ~Rilievo() {
-        d.NoRegDis = reg, d.DisegnoSuSchermo = schermo, d.EsportazioneDXF = dxf, d.StampaInCorso = stampa;
-        d.PicDisegno = pic;
-        PosaTesto() = nullptr;
-    }
-};
-
-struct PosaAttiva {
-    ~PosaAttiva() { PosaTesto() = nullptr; }
-};
-
 }  // namespace
 
 std::vector<TestoFoglio> RilievoTavola(const TavolaTrave& tv, std::vector<Riquadro>* punti,
                                        std::vector<SegmentoFoglio>* linee) {
     if (tv.Trave == nullptr || tv.Risultati == nullptr) rt::raise(rt::kInvalidCall, "EseguiTavola: no beam to draw");
-    std::vector<TestoFoglio> testi;
-    platform::Surface foglio(1, 1);
-    {
-        const Rilievo rilievo;
-        PosaTesto() = [&testi] {
-            const auto& d = Disegno;
-            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}};
-            t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
-            testi.push_back(std::move(t));
-            return false;
-        };
-        disegna_foglio(tv, foglio, true);
-    }
-    // The dots and the lines as the survey drew them on its picture (view Y is -Y).
-    for (const platform::DrawOp& op : foglio.ops()) {
-        if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc && punti)
-            punti->push_back({c->x - c->radius, -c->y - c->radius, c->x + c->radius, -c->y + c->radius});
-        else if (const auto* l = std::get_if<platform::LineOp>(&op); l && linee)
-            linee->push_back({l->x1, -l->y1, l->x2, -l->y2});
-    }
-    return testi;
+    return RilievoFoglio([&](platform::Surface& foglio) { disegna_foglio(tv, foglio, true); }, punti, linee);
 }
 
 EsitoTavola EseguiTavola(const TavolaTrave& tv, platform::Surface& Picture1) {
     std::vector<Riquadro> punti;
     std::vector<SegmentoFoglio> linee;
-    const std::vector<TestoFoglio> testi = RilievoTavola(tv, &punti, &linee);
-    const std::vector<SpostamentoTesto> spostamenti = PosaTestiFoglio(testi, punti, linee);
-    // The drawing pass writes the same texts in the same order: the n-th text takes the n-th
-    // shift (a text that is not the one surveyed, which no pass draws, keeps its place).
-    std::size_t n = 0;
-    const PosaAttiva posa;
-    PosaTesto() = [&] {
-        auto& d = Disegno;
-        const std::size_t i = n++;
-        if (i < testi.size() && testi[i].testo == d.TestoDis && testi[i].x == d.XTesto && testi[i].y == d.YTesto) {
-            d.XTesto += spostamenti[i].dx;
-            d.YTesto += spostamenti[i].dy;
-        }
-        return true;
-    };
+    std::vector<TestoFoglio> testi = RilievoTavola(tv, &punti, &linee);
+    std::vector<SpostamentoTesto> spostamenti = PosaTestiFoglio(testi, punti, linee);
+    const FoglioPosato posato(std::move(testi), std::move(spostamenti));
     return disegna_foglio(tv, Picture1, false);
 }
 

@@ -22,7 +22,7 @@
 #include "common/drawing/finestra_disegno.h"
 #include "common/drawing/tavola_trave.h"
 #include "common/drawing/vista_tavola.h"
-#include "modules/continuous_beam/drawings/etichette_tavola.h"
+#include "common/bars/posa_etichette.h"
 #include "modules/continuous_beam/reinforcement/trave_armature.h"
 #include "modules/continuous_beam/analysis/trave_con_risultati.h"
 #include "platform/draw/printer.h"

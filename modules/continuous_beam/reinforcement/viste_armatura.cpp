@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
@@ -208,13 +209,17 @@ bool RidisegnaFerri(platform::PictureBox& pic, TraveArmature& t, const std::vect
                     const std::string& file_bmp) {
     const char* tag = "02-RF";
     pic.set_auto_redraw(true);
-    passo(tag, 1, [&] { VistaArm_Ferri(pic, t, nomi); });
-    Vista.PicArmatura = &pic;
-    auto& a = Armature;
-    for (int i = 1; i <= a.NumFerri; ++i)
-        passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.ScalaPicArm6); });
-    for (int i = 1; i <= a.NumStaffe; ++i)
-        passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", t.ScalaPicArm6); });
+    {
+        EtichetteVista etichette(pic);
+        passo(tag, 1, [&] { VistaArm_Ferri(pic, t, nomi); });
+        Vista.PicArmatura = &pic;
+        auto& a = Armature;
+        for (int i = 1; i <= a.NumFerri; ++i)
+            passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.ScalaPicArm6); });
+        for (int i = 1; i <= a.NumStaffe; ++i)
+            passo(tag, 2, [&] { DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", t.ScalaPicArm6); });
+        passo(tag, 2, [&] { etichette.Posa(); });
+    }
     if (file_bmp.empty()) return true;
     std::string errore;
     // Without a background picture the drawing is the image: saved from the raster, not a copy of it.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/disegna_inviluppo.h"
@@ -79,7 +80,7 @@ void disegna(const ParteTavola& p) {
                 d.XPolilinea2 = o.x1 + o.a / 2;
                 d.YPolilinea1 = d.YPolilinea2 = o.y1;
                 d.SpessorePolilinea = o.a;
-                CerchioPienoDXF();
+                if (d.EsportazioneDXF && !d.DisegnoSuSchermo) CerchioPienoDXF();
                 d.ColoreDXF = colore;
                 break;
             }
@@ -105,7 +106,9 @@ struct AltezzaQuote {
 
 }  // namespace
 
-EsitoTavolaSolaio EseguiTavolaSolaio(const TavolaSolaio& t, platform::Surface& Picture1) {
+namespace {
+
+EsitoTavolaSolaio disegna_tavola(const TavolaSolaio& t, platform::Surface& Picture1) {
     if (t.Solaio == nullptr || t.Risultati == nullptr) rt::raise(rt::kInvalidCall, "EseguiTavolaSolaio: no slab to draw");
     const RisultatiSolaio& r = *t.Risultati;
     const SolaioArmature& s = *t.Solaio;
@@ -241,6 +244,13 @@ EsitoTavolaSolaio EseguiTavolaSolaio(const TavolaSolaio& t, platform::Surface& P
     e.Riuscito = true;
     tot.Validi = true;
     return e;
+}
+
+}  // namespace
+
+EsitoTavolaSolaio EseguiTavolaSolaio(const TavolaSolaio& t, platform::Surface& Picture1) {
+    if (t.Solaio == nullptr || t.Risultati == nullptr) rt::raise(rt::kInvalidCall, "EseguiTavolaSolaio: no slab to draw");
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) { return disegna_tavola(t, p); });
 }
 
 void ApplicaSettaggioVistaSolaio(platform::Form& finestra, platform::PictureBox& Picture1, platform::Control& HScroll1,

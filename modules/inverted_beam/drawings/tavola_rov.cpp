@@ -5,6 +5,7 @@
 
 #include "common/bars/computo_ferri.h"
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/bars/sagome_staffe.h"
 #include "common/drawing/disegna_inviluppo.h"
@@ -80,7 +81,9 @@ double QuotaFerriSupRov(const RisultatiTraveRov& r, double x, double Delta) {
     return p[u(static_cast<int>(i))];
 }
 
-EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Picture1) {
+namespace {
+
+EsitoTavolaRov disegna_tavola(const TavolaTraveRov& tv, platform::Surface& Picture1) {
     if (tv.Trave == nullptr || tv.Risultati == nullptr) rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no beam");
     const TraveRovArmature& t = *tv.Trave;
     const RisultatiTraveRov& r = *tv.Risultati;
@@ -360,6 +363,13 @@ EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Pic
     });
     Vista.DisegnoEsecutivo = false;
     return e;
+}
+
+}  // namespace
+
+EsitoTavolaRov Esegui_Dis_e_Dxf(const TavolaTraveRov& tv, platform::Surface& Picture1) {
+    if (tv.Trave == nullptr || tv.Risultati == nullptr) rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no beam");
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) { return disegna_tavola(tv, p); });
 }
 
 }  // namespace dunor

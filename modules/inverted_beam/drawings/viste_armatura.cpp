@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
@@ -254,20 +255,25 @@ bool RidisegnaFerri(platform::Surface& pic, const RisultatiTraveRov& r, double M
     const char* tag = "06-RF";
     pic.set_auto_redraw(true);
     std::string non_scritto;
-    bool salvata = VistaArm_Ferri(pic, r, M, SezioneLongSalvata, c, e, &non_scritto);
     auto& a = Armature;
-    // The painter draws on the reinforcement picture, a picture box of the window.
-    Vista.PicArmatura = dynamic_cast<platform::Control*>(&pic);
-    for (int i = 1; i <= a.NumFerri; ++i)
-        passo(tag, 2, [&] {
-            pic.set_auto_redraw(true);
-            DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", e.ScalaPicArm6);
-        });
-    for (int i = 1; i <= a.NumStaffe; ++i)
-        passo(tag, 2, [&] {
-            pic.set_auto_redraw(true);
-            DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", e.ScalaPicArm6);
-        });
+    bool salvata = false;
+    {
+        EtichetteVista etichette(pic);
+        salvata = VistaArm_Ferri(pic, r, M, SezioneLongSalvata, c, e, &non_scritto);
+        // The painter draws on the reinforcement picture, a picture box of the window.
+        Vista.PicArmatura = dynamic_cast<platform::Control*>(&pic);
+        for (int i = 1; i <= a.NumFerri; ++i)
+            passo(tag, 2, [&] {
+                pic.set_auto_redraw(true);
+                DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", e.ScalaPicArm6);
+            });
+        for (int i = 1; i <= a.NumStaffe; ++i)
+            passo(tag, 2, [&] {
+                pic.set_auto_redraw(true);
+                DisegnaFerro(rt::trim(a.Staffe.TipoBlocco(i).str()), i, "Staf", e.ScalaPicArm6);
+            });
+        passo(tag, 2, [&] { etichette.Posa(); });
+    }
     pulsanti = StatoPulsantiElimina(a);
     if (!Salva(pic, c, "_Arm.bmp", tag, non_scritto.empty() ? &non_scritto : nullptr)) salvata = false;
     if (!salvata && file_non_scritto) *file_non_scritto = non_scritto;

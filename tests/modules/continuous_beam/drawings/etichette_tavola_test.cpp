@@ -18,7 +18,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/continuous_beam/drawings/disegno_esecutivo.h"
 #include "common/drawing/dxf_trave.h"
-#include "modules/continuous_beam/drawings/etichette_tavola.h"
+#include "common/bars/posa_etichette.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
@@ -48,8 +48,13 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
         std::vector<SpostamentoTesto> attesi;
     };
     const std::vector<Caso> casi = {
-        {"apart, or only touching: nothing moves",
-         {testo("2ø10   L=491", 0, 0), testo("247", 40, 0), testo("Pos.3", 0, 10)}, {}, {}, {fermo, fermo, fermo}},
+        {"apart, or only touching across rows: nothing moves",
+         {testo("2ø10   L=491", 0, 0), testo("247", 45, 0), testo("Pos.3", 0, 10)}, {}, {}, {fermo, fermo, fermo}},
+        // A label written against a number along its baseline reads as one word ("Pos.482").
+        {"a label touching a dimension along its baseline moves one row up",
+         {testo("2ø10   L=491", 0, 0), testo("247", 40, 0)}, {}, {}, {su, fermo}},
+        {"a label across a support line steps along its baseline clear of it; a dimension stays",
+         {testo("Pos.1", 0, 0), testo("20", 10, -30)}, {}, {{20, -50, 20, 50, true}}, {{26, 0}, fermo}},
         {"a later label on a label moves one row up",
          {testo("2ø10   L=491", 0, 0), testo("1ø14   L=664", 20, 5)}, {}, {}, {fermo, su}},
         {"a label drawn before the dimension it covers moves, the dimension stays",
@@ -151,7 +156,11 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
         // Where the parts put the texts (surveyed from the origin the pass saved): the faults
         // this beam shows without the placement.
         std::vector<Riquadro> punti;
-        const std::vector<TestoFoglio> rilievo = RilievoTavola(tavola, &punti);
+        std::vector<SegmentoFoglio> linee;
+        const std::vector<TestoFoglio> rilievo = RilievoTavola(tavola, &punti, &linee);
+        const auto su_appoggio = [&](const Riquadro& q) {
+            return std::any_of(linee.begin(), linee.end(), [&](const SegmentoFoglio& l) { return l.fisso && Attraversa(l, q); });
+        };
         std::vector<Riquadro> r0;
         std::vector<std::string> s0;
         for (const auto& t : rilievo) r0.push_back(t.r), s0.push_back(t.testo);
@@ -164,23 +173,32 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
         std::vector<std::string> s;
         for (const auto& t : scritti) r.push_back(t.r), s.push_back(t.testo);
         EXPECT_TRUE(sovrapposti(r, s).empty()) << "before:" << elenco(prima) << "\nafter:" << elenco(sovrapposti(r, s));
-        // Only texts that overlapped a text or a bar dot moved; every other one is where its
-        // part put it (the list keeps single precision).
+        // Only texts that overlapped a text or a bar dot moved, and labels that a support line
+        // crossed or that stood against another text along their baseline; every other one is
+        // where its part put it (the list keeps single precision).
         const auto copre = [](const Riquadro& a, const Riquadro& b) {
             return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
         };
         std::vector<bool> fermo(rilievo.size());
-        int spostati = 0;
+        int spostati = 0, difetti = 0;
         for (std::size_t i = 0; i < rilievo.size(); ++i) {
             EXPECT_EQ(scritti[i].testo, rt::trim(rilievo[i].testo)) << i;
+            const bool etichetta = EtichettaMobile(rilievo[i].testo);
+            Riquadro largo = r0[i];
+            if (etichetta) largo.x1 -= 0.5 * rilievo[i].altezza, largo.x2 += 0.5 * rilievo[i].altezza;
             bool libero = std::none_of(punti.begin(), punti.end(), [&](const Riquadro& p) { return copre(r0[i], p); });
-            for (std::size_t j = 0; j < rilievo.size(); ++j) libero = libero && (j == i || !copre(r0[i], r0[j]));
+            for (std::size_t j = 0; j < rilievo.size(); ++j) libero = libero && (j == i || !copre(largo, r0[j]));
+            if (etichetta) {
+                libero = libero && !su_appoggio(r0[i]);
+                EXPECT_FALSE(su_appoggio(r[i])) << rilievo[i].testo << " across a support line";
+            }
+            difetti += libero ? 0 : 1;
             fermo[i] = std::abs(scritti[i].x - rilievo[i].x) < 1e-3 && std::abs(scritti[i].y - rilievo[i].y) < 1e-3;
             spostati += fermo[i] ? 0 : 1;
             if (libero) EXPECT_TRUE(fermo[i]) << rilievo[i].testo;
         }
-        EXPECT_LE(spostati, static_cast<int>(prima.size()));
-        EXPECT_EQ(spostati > 0, !prima.empty());
+        EXPECT_LE(spostati, difetti);
+        EXPECT_GE(difetti, static_cast<int>(prima.size()) > 0 ? 1 : 0);
         // For a person to look at: the sheet replayed around the first label that moved.
         const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR");
         for (std::size_t i = 0; dir != nullptr && i < rilievo.size(); ++i) {

@@ -1,0 +1,343 @@
+#include "common/bars/posa_etichette.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <variant>
+
+#include "common/bars/tratti_ferro.h"
+#include "common/drawing/posa_testo.h"
+#include "common/drawing/stato_disegno.h"
+#include "runtime/math.h"
+
+namespace dunor {
+namespace {
+
+constexpr double kPassoRiga = 1.3;   // heights between two rows
+constexpr double kMargine = 0.1;     // heights of clearance around a moved text
+constexpr double kSpazio = 0.5;      // heights of clearance along a label's baseline
+constexpr int kRighe = 6;            // rows tried each way
+
+Riquadro allarga(const Riquadro& r, double mx, double my) { return {r.x1 - mx, r.y1 - my, r.x2 + mx, r.y2 + my}; }
+Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s.dx, r.y1 + s.dy, r.x2 + s.dx, r.y2 + s.dy}; }
+
+}  // namespace
+
+// Liang–Barsky clipping.
+bool Attraversa(const SegmentoFoglio& s, const Riquadro& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - r.x1, r.x2 - s.x1, s.y1 - r.y1, r.y2 - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+namespace {
+bool attraversa(const SegmentoFoglio& s, const Riquadro& r) { return Attraversa(s, r); }
+}  // namespace
+
+bool Sovrapposti(const Riquadro& a, const Riquadro& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+Riquadro RiquadroTesto(double x, double y, const MisuraTesto& m, double angolo) {
+    const double th = angolo * rt::kPi / 180, c = std::cos(th), s = std::sin(th);
+    const double us[2] = {0, m.lunghezza}, vs[2] = {m.basso, m.alto};
+    Riquadro r{x, y, x, y};
+    bool primo = true;
+    for (const double u : us)
+        for (const double v : vs) {
+            const double px = x + u * c - v * s, py = y + u * s + v * c;
+            if (primo) r = {px, py, px, py}, primo = false;
+            r.x1 = std::min(r.x1, px), r.x2 = std::max(r.x2, px);
+            r.y1 = std::min(r.y1, py), r.y2 = std::max(r.y2, py);
+        }
+    return r;
+}
+
+bool EtichettaMobile(std::string_view testo) {
+    return std::any_of(testo.begin(), testo.end(), [](char ch) {
+        return !(std::isdigit(static_cast<unsigned char>(ch)) || ch == ' ' || ch == '.' || ch == ',' || ch == '/' ||
+                 ch == 'x' || ch == '+' || ch == '-');
+    });
+}
+
+std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
+                                         const std::vector<SegmentoFoglio>& linee, const Riquadro* campo) {
+    // How far a box lies outside the field, summed over its four sides.
+    const auto fuori = [campo](const Riquadro& r) {
+        if (campo == nullptr) return 0.0;
+        return std::max(0.0, campo->x1 - r.x1) + std::max(0.0, r.x2 - campo->x2) + std::max(0.0, campo->y1 - r.y1) +
+               std::max(0.0, r.y2 - campo->y2);
+    };
+    std::vector<SpostamentoTesto> esito(testi.size());
+    // The boxes of the texts placed so far; a number (a dimension) is kept apart from a label
+    // along the label's baseline too, since "Pos.4" against "82" reads "Pos.482".
+    struct Posato {
+        Riquadro r;
+        bool numero = false;
+    };
+    std::vector<Posato> posati;
+    posati.reserve(testi.size());
+    const auto libero = [&](const Riquadro& r, const Riquadro& largo) {
+        for (const Posato& p : posati)
+            if (Sovrapposti(p.numero ? largo : r, p.r)) return false;
+        for (const Riquadro& p : punti)
+            if (Sovrapposti(r, p)) return false;
+        return true;
+    };
+    std::vector<const SegmentoFoglio*> fisse;
+    for (const SegmentoFoglio& l : linee)
+        if (l.fisso) fisse.push_back(&l);
+    const auto taglia_fissa = [&](const Riquadro& r) {
+        return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
+    };
+    const auto posa = [&](std::size_t i) {
+        const TestoFoglio& t = testi[i];
+        const bool etichetta = !t.fisso && EtichettaMobile(t.testo);
+        // Along the baseline a label keeps a blank's width from the numbers beside it.
+        const double th = t.angolo * rt::kPi / 180, passo = kPassoRiga * t.altezza;
+        const bool orizzontale = std::fabs(std::cos(th)) >= std::fabs(std::sin(th));
+        const double m = kMargine * t.altezza, lungo = etichetta ? kSpazio * t.altezza : m;
+        const double mx = orizzontale ? lungo : m, my = orizzontale ? m : lungo;
+        const Riquadro dove = etichetta ? allarga(t.r, orizzontale ? lungo : 0, orizzontale ? 0 : lungo) : t.r;
+        const bool numero = !EtichettaMobile(t.testo);
+        if (t.fisso || (libero(t.r, dove) && !(etichetta && taglia_fissa(t.r)))) {
+            posati.push_back({t.r, numero});
+            return;
+        }
+        // The rows along the text's normal, and the lines that already cross the text where it is.
+        const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
+        std::vector<const SegmentoFoglio*> nuove;
+        for (const SegmentoFoglio& s : linee)
+            if (!attraversa(s, t.r)) nuove.push_back(&s);
+        std::vector<SpostamentoTesto> prove;
+        // k rows up, k rows down, then k steps along the baseline forward and back.
+        for (int k = 1; k <= kRighe; ++k) {
+            for (const int verso : {1, -1}) prove.push_back({verso * k * nx, verso * k * ny});
+            for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
+        }
+        // The first place clear of the texts, the dots and (for a label) the fixed lines that
+        // crosses no new line; failing that, the first clear place that crosses no new line
+        // though it crosses a fixed one (a label clear of every text but across a support line
+        // then stays: struck through by a bar it would read worse); failing that, of the places
+        // clear of the fixed lines the one crossing the fewest new lines (across one bar rather
+        // than a row of stirrups); failing that, the same without the fixed lines.
+        const auto incroci = [&](const Riquadro& r) {
+            return std::count_if(nuove.begin(), nuove.end(),
+                                 [&](const SegmentoFoglio* l) { return !l->fisso && attraversa(*l, r); });
+        };
+        const bool sgombro = libero(t.r, dove);
+        for (const int giro : {0, 1, 2, 3}) {
+            const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
+            if (giro == 1 && sgombro) {
+                posati.push_back({t.r, numero});
+                return;
+            }
+            const SpostamentoTesto* migliore = nullptr;
+            std::ptrdiff_t minimo = 0;
+            for (const SpostamentoTesto& s : prove) {
+                const Riquadro r = sposta(t.r, s);
+                if (!libero(allarga(r, m, m), allarga(r, mx, my))) continue;
+                if (etichetta && fuori(r) > fuori(t.r) + 1e-9) continue;
+                if (con_fisse && etichetta && taglia_fissa(r)) continue;
+                const std::ptrdiff_t n = incroci(r);
+                if (solo_liberi && n > 0) continue;
+                if (migliore == nullptr || n < minimo) migliore = &s, minimo = n;
+                if (n == 0) break;
+            }
+            if (migliore != nullptr) {
+                esito[i] = *migliore;
+                posati.push_back({sposta(t.r, *migliore), numero});
+                return;
+            }
+        }
+        posati.push_back({t.r, numero});  // no free row near: it stays
+    };
+    const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        if (!mobile(i)) posa(i);
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        if (mobile(i)) posa(i);
+    return esito;
+}
+
+namespace {
+
+// The pass flags of a survey: nothing reaches the display list, the printer or the DXF file,
+// and the texts are only measured; everything back as it was on every exit.
+struct Rilievo {
+    StatoDisegno& d = Disegno;
+    const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
+    platform::Surface* const pic = d.PicDisegno;
+    Rilievo() {
+        d.NoRegDis = true;
+        d.DisegnoSuSchermo = d.EsportazioneDXF = d.StampaInCorso = false;
+    }
+    ~Rilievo() {
+        d.NoRegDis = reg, d.DisegnoSuSchermo = schermo, d.EsportazioneDXF = dxf, d.StampaInCorso = stampa;
+        d.PicDisegno = pic;
+        PosaTesto() = nullptr;
+    }
+    Rilievo(const Rilievo&) = delete;
+    Rilievo& operator=(const Rilievo&) = delete;
+};
+
+// The support lines of a sheet: vertical dashes in palette colour 8.
+bool linea_appoggio(const platform::LineOp& l) {
+    return l.x1 == l.x2 && l.y1 != l.y2 && l.color == platform::qb_color(8);
+}
+
+}  // namespace
+
+std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,
+                                       std::vector<Riquadro>* punti, std::vector<SegmentoFoglio>* linee) {
+    std::vector<TestoFoglio> testi;
+    platform::Surface foglio(1, 1);
+    {
+        const Rilievo rilievo;
+        PosaTesto() = [&testi] {
+            const auto& d = Disegno;
+            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}};
+            t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
+            testi.push_back(std::move(t));
+            return false;
+        };
+        disegna(foglio);
+    }
+    // The dots and the lines as the survey drew them on its picture (view Y is -Y).
+    for (const platform::DrawOp& op : foglio.ops()) {
+        if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc && punti)
+            punti->push_back({c->x - c->radius, -c->y - c->radius, c->x + c->radius, -c->y + c->radius});
+        else if (const auto* l = std::get_if<platform::LineOp>(&op); l && linee)
+            linee->push_back({l->x1, -l->y1, l->x2, -l->y2, linea_appoggio(*l)});
+    }
+    return testi;
+}
+
+FoglioPosato::FoglioPosato(std::vector<TestoFoglio> testi, std::vector<SpostamentoTesto> spostamenti)
+    : testi_(std::move(testi)), spostamenti_(std::move(spostamenti)) {
+    // The drawing pass writes the same texts in the same order: the n-th text takes the n-th
+    // shift (a text that is not the one surveyed, which no pass draws, keeps its place).
+    PosaTesto() = [this] {
+        auto& d = Disegno;
+        const std::size_t i = n_++;
+        if (i < testi_.size() && i < spostamenti_.size() && testi_[i].testo == d.TestoDis && testi_[i].x == d.XTesto &&
+            testi_[i].y == d.YTesto) {
+            d.XTesto += spostamenti_[i].dx;
+            d.YTesto += spostamenti_[i].dy;
+        }
+        return true;
+    };
+}
+
+FoglioPosato::~FoglioPosato() { PosaTesto() = nullptr; }
+
+namespace {
+EtichetteVista*& aperta() {
+    static EtichetteVista* v = nullptr;
+    return v;
+}
+// The shifts of the last placement on each picture.
+std::map<const platform::Surface*, std::map<ChiaveEtichetta, ScartoEtichetta>>& spostamenti() {
+    static std::map<const platform::Surface*, std::map<ChiaveEtichetta, ScartoEtichetta>> m;
+    return m;
+}
+}  // namespace
+
+ScartoEtichetta SpostamentoEtichetta(const platform::Surface& pic, ChiaveEtichetta chiave) {
+    const auto& m = spostamenti();
+    const auto p = m.find(&pic);
+    if (p == m.end()) return {};
+    const auto e = p->second.find(chiave);
+    return e == p->second.end() ? ScartoEtichetta{} : e->second;
+}
+
+EtichetteVista::EtichetteVista(platform::Surface& pic) : pic_(pic), prima_(aperta()) { aperta() = this; }
+
+EtichetteVista::~EtichetteVista() {
+    // The labels a failed step left kept still go out.
+    try {
+        if (!tenute_.empty()) Posa();
+    } catch (...) {
+        // A label that cannot be printed is lost with the view; the view is redrawn whole next time.
+    }
+    aperta() = prima_;
+}
+
+EtichetteVista* EtichetteVista::Aperta(const platform::Surface& pic) {
+    for (EtichetteVista* v = aperta(); v != nullptr; v = v->prima_)
+        if (&v->pic_ == &pic) return v;
+    return nullptr;
+}
+
+
+void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
+    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
+}
+
+void EtichetteVista::Posa() {
+    auto& mappa = spostamenti()[&pic_];
+    mappa.clear();
+    if (tenute_.empty()) return;
+    const platform::Font font = pic_.font();
+    const platform::Color colore = pic_.fore_color();
+    const double cx = pic_.current_x(), cy = pic_.current_y();
+    // A text's box, Y upwards, from its top left corner in view coordinates.
+    const auto riquadro = [&](double x, double yv, const std::string& t, const platform::Font& f, double* h) {
+        pic_.set_font(f);
+        const double w = pic_.text_width(t), a = pic_.text_height(t);
+        *h = std::fabs(a);
+        const double y1 = -yv, y2 = -(yv + a);
+        return Riquadro{std::min(x, x + w), std::min(y1, y2), std::max(x, x + w), std::max(y1, y2)};
+    };
+    std::vector<TestoFoglio> testi;
+    std::vector<SegmentoFoglio> linee;
+    for (const platform::DrawOp& op : pic_.ops()) {
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true};
+            f.r = riquadro(t->x, t->y, t->text, t->state.font, &f.altezza);
+            testi.push_back(std::move(f));
+        } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+            linee.push_back({l->x1, -l->y1, l->x2, -l->y2, false});
+        }
+    }
+    const std::size_t primo = testi.size();
+    for (const Tenuta& e : tenute_) {
+        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false};
+        f.r = riquadro(e.x, e.yv, e.testo, e.font, &f.altezza);
+        testi.push_back(std::move(f));
+    }
+    const double l = pic_.scale_left(), t = pic_.scale_top();
+    const double r = l + pic_.scale_width(), b = t + pic_.scale_height();
+    const Riquadro campo{std::min(l, r), std::min(-t, -b), std::max(l, r), std::max(-t, -b)};
+    const std::vector<SpostamentoTesto> s = PosaTestiFoglio(testi, {}, linee, &campo);
+    std::vector<Tenuta> tenute = std::move(tenute_);
+    tenute_.clear();
+    for (std::size_t k = 0; k < tenute.size(); ++k) {
+        const Tenuta& e = tenute[k];
+        const SpostamentoTesto& d = s[primo + k];
+        if (d.dx != 0 || d.dy != 0) mappa[e.chiave] = {d.dx, d.dy};
+        pic_.set_font(e.font);
+        pic_.set_fore_color(e.colore);
+        ferri::stampa(pic_, e.x + d.dx, e.yv - d.dy, e.testo);
+    }
+    pic_.set_font(font);
+    pic_.set_fore_color(colore);
+    pic_.set_current_x(cx);
+    pic_.set_current_y(cy);
+}
+
+}  // namespace dunor

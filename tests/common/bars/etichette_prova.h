@@ -1,0 +1,168 @@
+#pragma once
+// The bar labels of a drawing read back as a person reads them, for the tests of the modules'
+// worked examples: every text with the box it covers (a picture's texts measured in their own
+// fonts, a display list's in the stroke font), the support lines, and the faults: a bar label
+// ("Pos.3", "2ø12   L=477") sharing area with another text, or crossed by a support line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "common/bars/posa_etichette.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/record_dis.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/drawing/testo_vettoriale.h"
+#include "platform/draw/surface.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+
+namespace dunor::etichette_test {
+
+struct Scritta {
+    std::string testo;
+    double x = 0, y = 0;  // where it was written (a picture's top left corner, a sheet's insertion point)
+    Riquadro r;           // Y upwards
+};
+
+// A bar's position or its count-and-length label.
+inline bool EtichettaFerro(std::string_view t) {
+    return t.starts_with("Pos.") || (t.find("ø") != std::string_view::npos && t.find("L=") != std::string_view::npos);
+}
+
+// The texts of a picture, each measured in the font it was printed with.
+inline std::vector<Scritta> TestiVista(platform::Surface& pic) {
+    const platform::Font prima = pic.font();
+    std::vector<Scritta> v;
+    for (const platform::DrawOp& op : pic.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+            pic.set_font(t->state.font);
+            const double w = pic.text_width(t->text), h = pic.text_height(t->text);
+            const double ya = -t->y, yb = -(t->y + h);
+            v.push_back({t->text, t->x, t->y, {t->x, std::min(ya, yb), t->x + w, std::max(ya, yb)}});
+        }
+    pic.set_font(prima);
+    return v;
+}
+
+// A vertical support line at x from y1 to y2 (Y upwards).
+struct Appoggio {
+    double x = 0, y1 = 0, y2 = 0;
+};
+// True when the line passes through the inside of the box.
+inline bool Taglia(const Appoggio& a, const Riquadro& r) {
+    return r.x1 < a.x && a.x < r.x2 && std::min(a.y1, a.y2) < r.y2 && r.y1 < std::max(a.y1, a.y2);
+}
+inline bool Coprono(const Riquadro& a, const Riquadro& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// The texts of a display list, boxed in the stroke font.
+inline std::vector<Scritta> TestiLista(const std::vector<RecordDis>& lista) {
+    std::vector<Scritta> v;
+    for (const RecordDis& x : lista)
+        if (tipo_record(x) == "Testo") {
+            const std::string s = rt::trim(x.Stringa);
+            v.push_back({s, x.XInizio, x.YInizio,
+                         RiquadroTesto(x.XInizio, x.YInizio, MisuraTestoVettoriale(s, x.Parametro1), x.Parametro2)});
+        }
+    return v;
+}
+
+// The support lines of a sheet: its vertical dashes in palette colour 8.
+inline std::vector<Appoggio> AppoggiLista(const std::vector<RecordDis>& lista) {
+    std::vector<Appoggio> v;
+    for (const RecordDis& x : lista)
+        if (tipo_record(x) == "Linea" && x.Colore == 8 && x.XInizio == x.XFine && x.YInizio != x.YFine)
+            v.push_back({x.XInizio, x.YInizio, x.YFine});
+    return v;
+}
+
+// Every bar label sharing area with another text, and every one a support line crosses.
+inline std::vector<std::string> Difetti(const std::vector<Scritta>& testi, const std::vector<Appoggio>& appoggi) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        if (!EtichettaFerro(testi[i].testo)) continue;
+        for (std::size_t j = 0; j < testi.size(); ++j)
+            if (j != i && (j > i || !EtichettaFerro(testi[j].testo)) && Coprono(testi[i].r, testi[j].r))
+                v.push_back("\"" + testi[i].testo + "\" over \"" + testi[j].testo + "\"");
+        for (const Appoggio& s : appoggi)
+            if (Taglia(s, testi[i].r)) {
+                std::ostringstream o;
+                o << "\"" << testi[i].testo << "\" across the support line x = " << s.x;
+                v.push_back(o.str());
+                break;
+            }
+    }
+    return v;
+}
+
+inline int NumeroEtichette(const std::vector<Scritta>& testi) {
+    int n = 0;
+    for (const Scritta& s : testi) n += EtichettaFerro(s.testo);
+    return n;
+}
+
+inline std::string Elenco(const std::vector<std::string>& v) {
+    std::ostringstream o;
+    for (const auto& s : v) o << "\n  " << s;
+    return o.str();
+}
+
+// The DXF read back by ezdxf: its texts in order, each at the place the display list gives.
+inline void TestiDxfComeLista(const std::filesystem::path& dxf, const std::vector<Scritta>& lista) {
+    const auto lettura = drawing_test::leggi_dxf(dxf);
+    ASSERT_TRUE(lettura.ok) << lettura.errors;
+    std::vector<std::pair<double, double>> letti;
+    for (const auto& e : lettura.entities)
+        if (e.starts_with("TEXT ")) {
+            std::istringstream in(e.substr(5));
+            int colore = 0;
+            double x = 0, y = 0;
+            in >> colore >> x >> y;
+            letti.emplace_back(x, y);
+        }
+    ASSERT_EQ(letti.size(), lista.size());
+    for (std::size_t i = 0; i < letti.size(); ++i) {
+        EXPECT_NEAR(letti[i].first, lista[i].x, 1e-6) << lista[i].testo;
+        EXPECT_NEAR(letti[i].second, lista[i].y, 1e-6) << lista[i].testo;
+    }
+}
+
+// Where pictures for a person to look at go: $DUNOR_SCREENSHOTS_DIR, or nowhere.
+inline const char* CartellaFoto() { return std::getenv("DUNOR_SCREENSHOTS_DIR"); }
+
+// The sheet replayed from its display list around its bar labels, saved as `nome` in the
+// pictures' folder (when there is one).
+inline void FotoFoglio(const std::vector<Scritta>& testi, const std::string& nome) {
+    const char* dir = CartellaFoto();
+    if (dir == nullptr) return;
+    bool primo = true;
+    Riquadro b;
+    for (const Scritta& s : testi) {
+        if (!EtichettaFerro(s.testo)) continue;
+        if (primo) b = s.r, primo = false;
+        b = {std::min(b.x1, s.r.x1), std::min(b.y1, s.r.y1), std::max(b.x2, s.r.x2), std::max(b.y2, s.r.y2)};
+    }
+    if (primo) return;
+    const double m = 0.05 * (b.x2 - b.x1) + 20;
+    const double w = b.x2 - b.x1 + 2 * m, h = std::max(b.y2 - b.y1 + 2 * m, w * 0.5);
+    const double cy = (b.y1 + b.y2) / 2;
+    platform::Surface vista(1800, static_cast<int>(1800 * h / w));
+    platform::Surface* prima = Disegno.PicDisegno;
+    Disegno.PicDisegno = &vista;
+    vista.scale(b.x1 - m, -(cy + h / 2), b.x2 + m, -(cy - h / 2));
+    RidisegnaDaFile();
+    Disegno.PicDisegno = prima;
+    vista.save_png((std::filesystem::path(dir) / nome).string());
+}
+
+}  // namespace dunor::etichette_test

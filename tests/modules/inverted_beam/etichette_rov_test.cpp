@@ -1,0 +1,73 @@
+// The bar labels of the shipped inverted beam, run as the user runs it: on the reinforcement
+// editor no bar label lies on another text (it showed "1ø22   L=218" on its hook's dimension and
+// "2ø22   L=696" on a stirrup block's text), on the construction drawing none lies on another
+// text or across a support line, a click on a moved label takes it where it shows, and the DXF
+// has every text where the screen has it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "common/drawing/display_list.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_percorsi.h"
+#include "platform/ui/constants.h"
+#include "tests/common/bars/etichette_prova.h"
+#include "tests/modules/inverted_beam/trave_rov_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+using namespace etichette_test;
+
+TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTheDxf) {
+    apri_modulo();
+    dunor().cmdElabora.click();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_TRUE(w().PicArm6.Visible());
+
+    const auto editor = TestiVista(w().PicArm6);
+    EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
+    // On the editor the position labels stay at their bars' first vertex, whatever line is
+    // there (a press on one fixes that vertex): the texts only.
+    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
+    if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "rovescia-etichette-editor.png").string());
+
+    // A click on a label that the placement moved takes that label, where the editor shows it.
+    int mosso = 0;
+    ScartoEtichetta s;
+    for (int i = 1; i <= Armature.NumFerri && mosso == 0; ++i)
+        if (s = SpostamentoEtichetta(w().PicArm6, {i, QualeEtichetta::Ferro}); s.dx != 0 || s.dy != 0) mosso = i;
+    ASSERT_GT(mosso, 0) << "the shipped beam has a count label on its stirrups' texts";
+    const auto& f = Armature.Ferri;
+    const std::string testo = f.TestoFerro(mosso).str();
+    const auto mostrato = std::find_if(editor.begin(), editor.end(), [&](const Scritta& e) {
+        return std::abs(e.x - (f.XEtichettaFi(mosso) + s.dx)) < 1e-9 && std::abs(e.y + f.YEtichettaFi(mosso) + s.dy) < 1e-9;
+    });
+    ASSERT_NE(mostrato, editor.end()) << testo;
+    const float xc = static_cast<float>((mostrato->r.x1 + mostrato->r.x2) / 2);
+    const float yc = static_cast<float>(-(mostrato->r.y1 + mostrato->r.y2) / 2);
+    w().PicArm6.mouse_move(0, 0, xc, yc);
+    w().PicArm6.mouse_down(platform::vbLeftButton, 0, xc, yc);
+    w().PicArm6.mouse_up(platform::vbLeftButton, 0, xc, yc);
+    EXPECT_EQ(Armature.TipoSelezione, "LabFer");
+    EXPECT_EQ(Armature.FerroSel, f.NumPosizione(mosso));
+
+    w().BarraArmature.click_button(27);
+    ASSERT_TRUE(w().TavolaPronta()) << (messaggi().empty() ? "" : messaggi().back());
+    w().Invia("Disegno");
+    ASSERT_TRUE(w().Picture1.Visible());
+    const auto lista = LeggiDisplayList();
+    const auto foglio = TestiLista(lista);
+    EXPECT_GE(NumeroEtichette(foglio), 2 * Armature.NumFerri);
+    EXPECT_TRUE(Difetti(foglio, AppoggiLista(lista)).empty()) << Elenco(Difetti(foglio, AppoggiLista(lista)));
+    FotoFoglio(foglio, "rovescia-etichette-tavola.png");
+
+    w().Invia("DXF");
+    TestiDxfComeLista(lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"), foglio);
+}
+
+}  // namespace
+}  // namespace dunor::testing
