@@ -24,6 +24,9 @@ using namespace etichette_test;
 
 TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTheDxf) {
     apri_modulo();
+    // An editor 820 px wide, as the page had before it followed the window: the shipped bars'
+    // labels crowd there, and the click on a moved label needs one that moved.
+    w().set_client_size_twips((820 + 204) * 15, 768 * 15);
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     ASSERT_TRUE(w().PicArm6.Visible());
