@@ -265,6 +265,7 @@ void RidisegnoConFerroSpostato(benchmark::State& st, bool con_diagramma) {
     platform::set_direct_raster_painting(true);
     w.Armatura().DopoRidisegno = segue;
     st.counters["ops"] = static_cast<double>(w.PicArm6.ops().size());
+    st.counters["px"] = static_cast<double>(w.PicArm6.width_pixels());  // the editor follows the window's width
 }
 
 void BM_FinestraRidisegnaFerri(benchmark::State& st) { RidisegnoConFerroSpostato(st, false); }

@@ -27,6 +27,10 @@ Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s
 
 // Liang–Barsky clipping.
 bool Attraversa(const SegmentoFoglio& s, const Riquadro& r) {
+    // Most lines lie wholly to one side of the box: no clipping needed for those.
+    if (std::max(s.x1, s.x2) <= r.x1 || std::min(s.x1, s.x2) >= r.x2 || std::max(s.y1, s.y2) <= r.y1 ||
+        std::min(s.y1, s.y2) >= r.y2)
+        return false;
     double t0 = 0, t1 = 1;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const double p[4] = {-dx, dx, -dy, dy};
