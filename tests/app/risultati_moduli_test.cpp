@@ -23,6 +23,7 @@
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
+#include "tests/support/sessione_modulo.h"
 #include "tests/support/temp_root.h"
 
 namespace dunor::testing {
@@ -32,25 +33,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSolaio = 1, kTraveCon = 2, kTraveRov = 6, kAcciaio = 15, kSezioni = 19;
 
-class RisultatiModuli : public ::testing::Test {
+class RisultatiModuli : public SessioneProgramma {
 protected:
-    void SetUp() override {
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.set_decimal_separator(',');
-        ui.accept_ok_only_messages(true);
-        Main();
-        rt::set_decimal_separator(',');
-    }
-    void TearDown() override {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        rt::set_log_sink({});
-        rt::set_decimal_separator('.');
-    }
-
-    Dunor& dunor() { return *programma().dunor; }
-    static fs::path lavori() { return temp_root() / "Dunor" / "Lavori"; }
     static fs::path doc() { return lavori() / "Doc"; }
     template <class W>
     W& apri(int modulo) {
@@ -145,8 +129,6 @@ protected:
         for (int i = 0; i < kNumCampiAcciaio; ++i)
             if (w.TXT_Dati[i].Enabled() && w.TXT_Dati[i].Text().empty()) scrivi(w, i, i == 0 ? "1" : "300");
     }
-
-    platform::HeadlessBackend ui;
 };
 
 // Pins: the report name, its box and the caption were the program's, whatever module wrote them:

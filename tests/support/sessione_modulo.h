@@ -18,8 +18,9 @@
 
 namespace dunor::testing {
 
-template <class Finestra, int NumeroModulo>
-class SessioneModulo : public ::testing::Test {
+// The program started headless, its messages read back: the part every session shares,
+// whichever module (or modules) it opens.
+class SessioneProgramma : public ::testing::Test {
 protected:
     void SetUp() override {
         AzzeraStatoProgramma();
@@ -37,19 +38,30 @@ protected:
     }
 
     Dunor& dunor() { return *programma().dunor; }
-    Finestra& w() { return dynamic_cast<Finestra&>(*Modulo.FormModulo); }
     static std::filesystem::path lavori() { return temp_root() / "Dunor" / "Lavori"; }
     std::vector<std::string> messaggi() const {
         std::vector<std::string> m;
         for (const auto& r : ui.messages()) m.push_back(r.text);
         return m;
     }
+
+    platform::HeadlessBackend ui;
+};
+
+// One module's window, opened from "&Struttura".
+template <class Finestra, int NumeroModulo>
+class SessioneModulo : public SessioneProgramma {
+protected:
+    Finestra& w() { return dynamic_cast<Finestra&>(*Modulo.FormModulo); }
     void apri_modulo() {
         dunor().MNU_Struttura[NumeroModulo].click();
         ASSERT_NE(dynamic_cast<Finestra*>(Modulo.FormModulo), nullptr);
     }
-
-    platform::HeadlessBackend ui;
+    // A command word handed to the window's dispatcher, as the main window and the toolbars do.
+    void invia(const std::string& parola) {
+        w().SetTag(parola);
+        w().CosaFare();
+    }
 };
 
 }  // namespace dunor::testing

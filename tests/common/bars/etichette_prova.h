@@ -117,8 +117,10 @@ inline std::string Elenco(const std::vector<std::string>& v) {
     return o.str();
 }
 
-// The DXF read back by ezdxf: its texts in order, each at the place the display list gives.
-inline void TestiDxfComeLista(const std::filesystem::path& dxf, const std::vector<Scritta>& lista) {
+// The DXF read back by ezdxf: its texts in order, each at the place the display list gives
+// (any record of a text with its `testo`, `x` and `y`).
+template <class Testo = Scritta>
+void TestiDxfComeLista(const std::filesystem::path& dxf, const std::vector<Testo>& lista) {
     const auto lettura = drawing_test::leggi_dxf(dxf);
     ASSERT_TRUE(lettura.ok) << lettura.errors;
     std::vector<std::pair<double, double>> letti;

@@ -20,13 +20,7 @@ namespace {
 
 using namespace etichette_test;
 
-class EtichetteTrave : public SessioneModulo<TraveCon, 2> {
-protected:
-    void invia(const std::string& parola) {
-        w().SetTag(parola);
-        w().CosaFare();
-    }
-};
+using EtichetteTrave = SessioneModulo<TraveCon, 2>;
 
 TEST_F(EtichetteTrave, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTheDxf) {
     apri_modulo();

@@ -21,13 +21,7 @@ namespace {
 
 using namespace etichette_test;
 
-class EtichetteSolaio : public SessioneModulo<Solaio, 1> {
-protected:
-    void invia(const std::string& parola) {
-        w().SetTag(parola);
-        w().CosaFare();
-    }
-};
+using EtichetteSolaio = SessioneModulo<Solaio, 1>;
 
 TEST_F(EtichetteSolaio, BarLabelsOfTheShippedSlabLieClearOnTheEditorTheSheetAndTheDxf) {
     apri_modulo();

@@ -20,6 +20,7 @@
 #include "common/drawing/dxf_trave.h"
 #include "common/bars/posa_etichette.h"
 #include "runtime/text.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
 #include "tests/modules/continuous_beam/trave_analisi_prova.h"
@@ -214,22 +215,7 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
 
         // The DXF, read back by ezdxf: every text where the screen pass put it.
         ASSERT_TRUE(CreaFileDXFTrave(w, settaggio));
-        const auto lettura = drawing_test::leggi_dxf(doc() / "trave.dxf");
-        ASSERT_TRUE(lettura.ok) << lettura.errors;
-        std::vector<std::pair<double, double>> dxf;
-        for (const auto& e : lettura.entities)
-            if (e.starts_with("TEXT ")) {
-                std::istringstream in(e.substr(5));
-                int colore = 0;
-                double x = 0, y = 0;
-                in >> colore >> x >> y;
-                dxf.emplace_back(x, y);
-            }
-        ASSERT_EQ(dxf.size(), scritti.size());
-        for (std::size_t i = 0; i < dxf.size(); ++i) {
-            EXPECT_NEAR(dxf[i].first, scritti[i].x, 1e-6) << scritti[i].testo;
-            EXPECT_NEAR(dxf[i].second, scritti[i].y, 1e-6) << scritti[i].testo;
-        }
+        etichette_test::TestiDxfComeLista(doc() / "trave.dxf", scritti);
     }
     // The beams show the faults: bar labels on the dimensions of their hooks and legs.
     EXPECT_GE(prima_totale, 3);
