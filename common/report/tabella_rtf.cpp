@@ -444,4 +444,12 @@ void ScriviTabellaRTF(FontRelazione& f, platform::RichTextBox& box, int R, int C
     box.SetSelRTF(rtf);
 }
 
+void ScriviDidascaliaTabella(platform::RichTextBox& box, const std::string& testo) {
+    box.SetSelAlignment(platform::Alignment::Center);
+    box.SetSelItalic(true);
+    box.SetSelKeepNext(true);
+    box.SetSelText(testo + "\r\n");
+    box.SetSelKeepNext(false);
+}
+
 }  // namespace dunor

@@ -70,4 +70,9 @@ void ScriviTabellaRTF(FontRelazione& f, platform::RichTextBox& box, int R, int C
                       std::string_view alignment = "C", std::string_view sixth = "L",
                       std::string_view widths = "");
 
+// A table's caption at the box's selection, centred and italic, on its own line that keeps with
+// the table after it (a caption is never left alone at the foot of a page); the line after it
+// no longer keeps.
+void ScriviDidascaliaTabella(platform::RichTextBox& box, const std::string& testo);
+
 }  // namespace dunor

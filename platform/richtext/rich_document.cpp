@@ -545,6 +545,12 @@ void RichDocument::set_sel_right_indent(int twips) {
     check_indent("right indent", twips);
     apply_para([&](ParaFormat& f) { f.right_indent = twips; });
 }
+std::optional<bool> RichDocument::sel_keep_next() const {
+    return para_value<bool>([](const ParaFormat& f) { return f.keep_next; });
+}
+void RichDocument::set_sel_keep_next(bool on) {
+    apply_para([&](ParaFormat& f) { f.keep_next = on; });
+}
 std::optional<int> RichDocument::sel_tab_count() const {
     return para_value<int>([](const ParaFormat& f) { return static_cast<int>(f.tabs.size()); });
 }

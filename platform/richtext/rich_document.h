@@ -193,6 +193,8 @@ public:
     void set_sel_hanging_indent(int twips);
     std::optional<int> sel_right_indent() const;
     void set_sel_right_indent(int twips);
+    std::optional<bool> sel_keep_next() const;       // \keepn: on the same page as the next one
+    void set_sel_keep_next(bool on);
     std::optional<int> sel_tab_count() const;
     void set_sel_tab_count(int count);                // 0 to 32; new stops at 0
     std::optional<int> sel_tab(int index) const;      // index 0 .. count-1, else std::out_of_range

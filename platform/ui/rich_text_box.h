@@ -63,6 +63,8 @@ public:
     void SetSelHangingIndent(int twips) { doc_.set_sel_hanging_indent(twips); }
     std::optional<int> SelRightIndent() const { return doc_.sel_right_indent(); }
     void SetSelRightIndent(int twips) { doc_.set_sel_right_indent(twips); }
+    std::optional<bool> SelKeepNext() const { return doc_.sel_keep_next(); }
+    void SetSelKeepNext(bool v) { doc_.set_sel_keep_next(v); }
 
     // The classic LoadFile and SaveFile of an .rtf file: false and an English message naming
     // the file when it cannot be done; the box is then as it was.

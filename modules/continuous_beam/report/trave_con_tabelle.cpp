@@ -77,9 +77,7 @@ TableCells& TabelleTrave::Nuova(int C, int R, const std::string& larghezze) {
 
 void TabelleTrave::Didascalia(const std::string& testo) {
     if (passo_) *passo_ = 2;
-    box_.SetSelAlignment(platform::Alignment::Center);
-    box_.SetSelItalic(true);
-    box_.SetSelText("Tab. " + std::to_string(NumTabella) + testo + "\r\n");
+    ScriviDidascaliaTabella(box_, "Tab. " + std::to_string(NumTabella) + testo);
 }
 
 void TabelleTrave::Scrivi(const TableCells& T, int R, int C, const std::string& larghezze) {

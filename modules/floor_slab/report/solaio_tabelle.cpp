@@ -121,10 +121,8 @@ void TabelleSolaio::Sotto(const std::string& tag, const std::function<void(int&)
 
 void TabelleSolaio::Didascalia(const std::string& testo) {
     ++NumTabella;
-    box_.SetSelAlignment(platform::Alignment::Center);
-    box_.SetSelItalic(true);
     didascalia_ = "Tab. " + std::to_string(NumTabella) + testo;
-    box_.SetSelText(didascalia_ + "\r\n");
+    ScriviDidascaliaTabella(box_, didascalia_);
 }
 
 void TabelleSolaio::Scrivi(const TableCells& T, int R, int C, const std::string& larghezze, bool sinistra_prima) {

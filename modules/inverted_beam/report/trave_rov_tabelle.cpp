@@ -69,9 +69,7 @@ TabelleTraveRov::TabelleTraveRov(platform::RichTextBox& box, const ContestoRelaz
 void TabelleTraveRov::Didascalia(const std::string& testo) {
     ++NumTabella;
     didascalia_ = "Tab. " + std::to_string(NumTabella) + testo;
-    box_.SetSelAlignment(platform::Alignment::Center);
-    box_.SetSelItalic(true);
-    box_.SetSelText(didascalia_ + "\r\n");
+    ScriviDidascaliaTabella(box_, didascalia_);
 }
 
 void TabelleTraveRov::Scrivi(const TableCells& T, int R, int C, const std::string& larghezze) {

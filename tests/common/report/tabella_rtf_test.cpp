@@ -325,6 +325,32 @@ TEST_F(TabellaRtfTest, HeadingRowsRepeatAndKeepWithTheBody) {
     }
 }
 
+// A caption left alone at the foot of a page, its table on the next: the caption keeps with the
+// table, and the text after the table keeps with nothing (in the box and in the saved report).
+TEST_F(TabellaRtfTest, CaptionKeepsWithItsTableAndTheTextAfterDoesNot) {
+    w.RTBox.SetText("");
+    w.RTBox.SetSelText("Premessa\r\n");
+    ScriviDidascaliaTabella(w.RTBox, "Tab. 4 - Sollecitazioni");
+    ScriviTabellaRTF(w.RTBox, 2, 2, grid(2, {{"Campata", "Luce"}, {"1", "450"}}), "L", "L", "2220;1100");
+    w.RTBox.SetSelText("Dopo la tabella\r\n");
+    for (const std::string& rtf : {std::string(), w.RTBox.TextRTF()}) {
+        platform::RichDocument letto;
+        if (!rtf.empty()) letto.set_text_rtf(rtf);
+        const auto p = rtf.empty() ? w.RTBox.document().paragraphs() : letto.paragraphs();
+        int didascalie = 0;
+        for (const auto& par : p) {
+            if (par.format.row) continue;
+            std::string testo;
+            for (const auto& run : par.runs) testo += run.text;
+            const bool didascalia = testo.rfind("Tab. 4", 0) == 0;
+            didascalie += didascalia;
+            EXPECT_EQ(par.format.keep_next, didascalia) << "\"" << testo << "\"" << (rtf.empty() ? "" : ", saved");
+            if (didascalia) EXPECT_EQ(par.format.alignment, platform::Alignment::Center);
+        }
+        EXPECT_EQ(didascalie, 1);
+    }
+}
+
 TEST_F(TabellaRtfTest, FirstTableTurnsTheMathematicalFontToSymbol) {
     EXPECT_EQ(Relazione.FontMatematico, "UniversalMath1 BT");
     // even a table that fails: the font is set first
