@@ -40,17 +40,45 @@ std::vector<ResistenzaStrato> ResistenzeStrati(const DatiPendio& d) {
     return r;
 }
 
-double FunzioneBishop(const std::vector<StrisciaPendio>& s, const ParametriBishop& p, double f) {
-    double res = 0;
+namespace {
+
+// The per-slice terms of g(F), computed once per circle: g(F) = Σ n_i / (c_i + t_i / F) / (γR·T).
+struct Termini {
+    std::vector<double> n, c, t;
+    double driving = 0;
+    double gammaR = 1;
+    double operator()(double f) const {
+        double res = 0;
+        for (std::size_t i = 0; i < n.size(); ++i) res += n[i] / (c[i] + t[i] / f);
+        return res / gammaR / driving;
+    }
+};
+
+Termini Prepara(const std::vector<StrisciaPendio>& s, const ParametriBishop& p) {
+    Termini k;
+    k.gammaR = p.GammaR;
+    const std::size_t m = s.size() > 0 ? s.size() - 1 : 0;
+    k.n.reserve(m);
+    k.c.reserve(m);
+    k.t.reserve(m);
     for (std::size_t i = 1; i < s.size(); ++i) {
         const StrisciaPendio& x = s[i];
         const ResistenzaStrato& r = StratoDi(x, p);
         const double v = x.Peso + x.Sovraccarico + x.ForzaTesta;
-        const double a = x.AngoloBase;
-        res += (100 * r.Coesione * x.Larghezza + (p.F * v - x.SpintaNeutra * std::cos(a)) * r.TanPhi) /
-               (std::cos(a) * (1 + r.TanPhi * std::tan(a) / f));
+        const double ca = std::cos(x.AngoloBase), sa = std::sin(x.AngoloBase);
+        // cos α·(1 + tan φd·tan α / F) = cos α + tan φd·sin α / F
+        k.n.push_back(100 * r.Coesione * x.Larghezza + (p.F * v - x.SpintaNeutra * ca) * r.TanPhi);
+        k.c.push_back(ca);
+        k.t.push_back(r.TanPhi * sa);
     }
-    return res / p.GammaR / SommaInstabilizzante(s, p);
+    k.driving = SommaInstabilizzante(s, p);
+    return k;
+}
+
+}  // namespace
+
+double FunzioneBishop(const std::vector<StrisciaPendio>& s, const ParametriBishop& p, double f) {
+    return Prepara(s, p)(f);
 }
 
 EsitoBishop FattoreBishop(std::vector<StrisciaPendio>& s, const ParametriBishop& p) {
@@ -64,17 +92,18 @@ EsitoBishop FattoreBishop(std::vector<StrisciaPendio>& s, const ParametriBishop&
         x.ForzaTangente = p.F * v * std::sin(x.AngoloBase);
         x.ForzaResistente = (x.ForzaNormale - x.SpintaNeutra) * r.TanPhi + 100 * r.Coesione * x.LunghezzaBase;
     }
-    if (!(SommaInstabilizzante(s, p) > 0)) return e;
+    const Termini g = Prepara(s, p);
+    if (!(g.driving > 0)) return e;
 
     // Below F_low the denominator cos α·(1 + tan φd·tan α / F) of some slice is not positive.
     double fLow = 0;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        fLow = std::max(fLow, -StratoDi(s[i], p).TanPhi * std::tan(s[i].AngoloBase));
+    for (std::size_t i = 0; i < g.c.size(); ++i)
+        if (g.c[i] > 0) fLow = std::max(fLow, -g.t[i] / g.c[i]);
     e.FLimite = fLow;
 
     double f = std::max(1.0, 1.1 * fLow);
     for (int k = 0; k < kPassiMassimi; ++k) {
-        const double fn = FunzioneBishop(s, p, f);
+        const double fn = g(f);
         e.Passi = k + 1;
         if (!std::isfinite(fn) || fn <= fLow) break;
         if (std::abs(fn - f) < kTolleranza) {
@@ -87,7 +116,7 @@ EsitoBishop FattoreBishop(std::vector<StrisciaPendio>& s, const ParametriBishop&
 
     // The root of g(F) − F above F_low: positive just above F_low, negative for large F.
     e.Bisezione = true;
-    auto h = [&](double x) { return FunzioneBishop(s, p, x) - x; };
+    auto h = [&](double x) { return g(x) - x; };
     double lo = fLow > 0 ? fLow * (1 + 1e-12) + 1e-300 : 1e-9;
     double hi = std::max(2.0, 2 * lo);
     while (h(hi) > 0 && hi < 1e9) hi *= 2;

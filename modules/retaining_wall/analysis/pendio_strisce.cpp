@@ -333,9 +333,10 @@ void Carichi(const Strumenti& s, double xl, double xr, StrisciaPendio& st) {
         if (yAlto <= pymin || yBasso >= pymax) continue;
         const StratoPendio& sl = d.Strati[l - 1];
         auto pesa = [&](double y0, double y1, double gt, double gw) {
-            const double a = Area(Fascia(p, y0, y1));
+            const bool tutta = y0 <= pymin && y1 >= pymax;  // the whole slice lies in the band
+            const double a = tutta ? tot.Area : Area(Fascia(p, y0, y1));
             double w = 0;
-            for (const Poligono& q : muro) w += Area(Fascia(q, y0, y1));
+            for (const Poligono& q : muro) w += tutta ? Area(q) : Area(Fascia(q, y0, y1));
             return ((a - w) * gt + w * gw) / 10000;
         };
         if (!sottoFalda || yBasso >= yFalda) {
