@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/window/pendio_comando.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "common/comandi.h"
@@ -33,76 +34,80 @@ int Conteggio(const platform::ComboBox& c) {
 
 }  // namespace
 
-PannelloPendio::PannelloPendio(platform::Container& finestra, platform::Container& schedaInput, DatiMuro& dati,
-                               RisultatiPendio& risultati)
+PannelloPendio::PannelloPendio(platform::Container& finestra, platform::Container& frameNodi2, DatiMuro& dati,
+                               RisultatiPendio& risultati, platform::ComboBox& nodiH1, platform::ComboBox& nodiV1,
+                               platform::ComboBox& nodiH2, platform::ComboBox& nodiV2)
     : picStab(finestra, "picStab"),
       frCtrlPendio(finestra, "frCtrlPendio"),
       cmdVerPendio(frCtrlPendio, "cmdVerPendio"),
       chkAnalisiSism(frCtrlPendio, "chkAnalisiSism"),
       lblVistaGlob(frCtrlPendio, "lblVistaGlob"),
       cmbVistaGlob(frCtrlPendio, "cmbVistaGlob"),
-      frNodiGrig1(finestra, "frNodiGrig1"),
-      lblNodiH1(frNodiGrig1, "lblNodiH1"),
-      lblNodiV1(frNodiGrig1, "lblNodiV1"),
-      cmbNodiH1(frNodiGrig1, "cmbNodiH1"),
-      cmbNodiV1(frNodiGrig1, "cmbNodiV1"),
-      frNodiGrig2(schedaInput, "frNodiGrig2"),
-      chkNodi2(frNodiGrig2, "chkNodi2"),
-      lblNodiH2(frNodiGrig2, "lblNodiH2"),
-      lblNodiV2(frNodiGrig2, "lblNodiV2"),
-      cmbNodiH2(frNodiGrig2, "cmbNodiH2"),
-      cmbNodiV2(frNodiGrig2, "cmbNodiV2"),
+      chkNodi2(frameNodi2, "chkNodi2"),
+      cmbNodiH1(nodiH1),
+      cmbNodiV1(nodiV1),
+      cmbNodiH2(nodiH2),
+      cmbNodiV2(nodiV2),
       dati_(dati),
       risultati_(risultati) {
     cmdVerPendio.SetCaption(kVerifica);
     chkAnalisiSism.SetCaption("Esegui analisi sismica");
     lblVistaGlob.SetCaption("Visualizza:");
     frCtrlPendio.SetCaption("");
-    frNodiGrig1.SetCaption("Nodi griglia");
-    frNodiGrig2.SetCaption("   Nodi griglia second.");
-    lblNodiH1.SetCaption("Nodi Orizzontali");
-    lblNodiV1.SetCaption("Nodi Verticali");
-    lblNodiH2.SetCaption("Nodi Orizzontali");
-    lblNodiV2.SetCaption("Nodi Verticali");
-    for (auto* c : {&cmbVistaGlob, &cmbNodiH1, &cmbNodiV1, &cmbNodiH2, &cmbNodiV2}) c->SetStyle(platform::vbComboDropdownList);
+    chkNodi2.SetCaption("");
+    cmbVistaGlob.SetStyle(platform::vbComboDropdownList);
     for (const char* v : {"Analisi Statica", "Analisi Sismica kv(+)", "Analisi Sismica kv(-)"}) cmbVistaGlob.AddItem(v);
-    for (int i = 1; i <= 15; ++i) {
-        cmbNodiH1.AddItem(std::to_string(i));
-        cmbNodiV1.AddItem(std::to_string(i));
-    }
-    for (int i = 2; i <= 9; ++i) {
-        cmbNodiH2.AddItem(std::to_string(i));
-        cmbNodiV2.AddItem(std::to_string(i));
-    }
     cmbVistaGlob.SetEnabled(false);
+    picStab.SetBackColor(platform::qb_color(15));
+    Collega();
+}
 
+void PannelloPendio::Collega() {
     cmdVerPendio.Click = [this] { ClickVerPendio(); };
-    cmbNodiH1.Click = [this] {
-        const int n = Conteggio(cmbNodiH1);
-        if (n != dati_.NodiH1 && !caricamento_ && SegnaModificati) SegnaModificati();
-        dati_.NodiH1 = n;
+    // A count other than the stored one marks the data modified; the secondary grid's never.
+    auto primaria = [this](platform::ComboBox& c, int& campo) {
+        c.Click = [this, &c, &campo] {
+            if (c.ListIndex() < 0) return;
+            const int n = Conteggio(c);
+            if (n != campo && !caricamento_ && SegnaModificati) SegnaModificati();
+            campo = n;
+        };
     };
-    cmbNodiV1.Click = [this] {
-        const int n = Conteggio(cmbNodiV1);
-        if (n != dati_.NodiV1 && !caricamento_ && SegnaModificati) SegnaModificati();
-        dati_.NodiV1 = n;
+    primaria(cmbNodiH1, dati_.NodiH1);
+    primaria(cmbNodiV1, dati_.NodiV1);
+    cmbNodiH2.Click = [this] {
+        if (cmbNodiH2.ListIndex() >= 0) dati_.NodiH2 = Conteggio(cmbNodiH2);
     };
-    cmbNodiH2.Click = [this] { dati_.NodiH2 = Conteggio(cmbNodiH2); };
-    cmbNodiV2.Click = [this] { dati_.NodiV2 = Conteggio(cmbNodiV2); };
+    cmbNodiV2.Click = [this] {
+        if (cmbNodiV2.ListIndex() >= 0) dati_.NodiV2 = Conteggio(cmbNodiV2);
+    };
     chkNodi2.Click = [this] {
         dati_.GrigliaSecondaria = chkNodi2.Value() == platform::vbChecked ? 1 : 0;
         const bool on = dati_.GrigliaSecondaria == 1;
-        for (auto* c : {&cmbNodiH2, &cmbNodiV2}) {
+        for (platform::ComboBox* c : {&cmbNodiH2, &cmbNodiV2}) {
             c->SetEnabled(on);
-            c->SetBackColor(on ? frNodiGrig2.BackColor() : kGrigioSpento);
+            c->SetBackColor(on ? frCtrlPendio.BackColor() : kGrigioSpento);
         }
     };
     chkAnalisiSism.Click = [this] { dati_.AnalisiSismica = chkAnalisiSism.Value() == platform::vbChecked ? 1 : 0; };
     cmbVistaGlob.Click = [this] {
         dati_.VistaGlobale = cmbVistaGlob.ListIndex();
         picStab.set_auto_redraw(true);
-        if (FormCaricato && !inCorso_) DisegnaPendio(picStab, VistaCondizione(dati_, risultati_, dati_.VistaGlobale), true);
+        if (FormCaricato && FormCaricato() && !inCorso_ && !caricamento_)
+            DisegnaPendio(picStab, VistaCondizione(dati_, risultati_, dati_.VistaGlobale), true);
     };
+}
+
+void PannelloPendio::Mostra(bool si) {
+    picStab.SetVisible(si);
+    frCtrlPendio.SetVisible(si);
+}
+
+bool PannelloPendio::RinviaChiusura() {
+    if (!inCorso_) return false;
+    chiudiDopo_ = true;
+    Interrompi();
+    return true;
 }
 
 void PannelloPendio::CaricaControlli() {
@@ -110,6 +115,15 @@ void PannelloPendio::CaricaControlli() {
     auto indice = [](platform::ComboBox& c, int i) {
         if (i >= 0 && i < c.ListCount()) c.SetListIndex(i);
     };
+    auto riempi = [](platform::ComboBox& c, int da, int a) {
+        if (c.ListCount() > 0) return;
+        c.SetStyle(platform::vbComboDropdownList);
+        for (int i = da; i <= a; ++i) c.AddItem(std::to_string(i));
+    };
+    riempi(cmbNodiH1, 1, 15);
+    riempi(cmbNodiV1, 1, 15);
+    riempi(cmbNodiH2, 2, 9);
+    riempi(cmbNodiV2, 2, 9);
     indice(cmbNodiH1, dati_.NodiH1 - 1);
     indice(cmbNodiV1, dati_.NodiV1 - 1);
     indice(cmbNodiH2, dati_.NodiH2 - 2);
@@ -125,22 +139,12 @@ void PannelloPendio::Disponi(double sinistra, double alto) {
     // 17.1 cm × 12 cm: 567 twips a centimetre.
     const double w = 17.1 * 567, h = 12 * 567;
     picStab.Move(sinistra, alto, w, h);
-    frNodiGrig1.Move(sinistra + w + 60, alto, 2200, 1500);
-    lblNodiH1.Move(120, 300, 1300, 255);
-    cmbNodiH1.Move(1450, 270, 630, 315);
-    lblNodiV1.Move(120, 800, 1300, 255);
-    cmbNodiV1.Move(1450, 770, 630, 315);
-    frCtrlPendio.Move(sinistra + w + 60, alto + 1600, 2200, 2300);
-    cmdVerPendio.Move(120, 240, 1960, 420);
-    chkAnalisiSism.Move(120, 780, 1960, 300);
-    lblVistaGlob.Move(120, 1200, 1960, 255);
-    cmbVistaGlob.Move(120, 1480, 1960, 315);
-    frNodiGrig2.Move(frNodiGrig2.Left(), frNodiGrig2.Top(), 2400, 1500);
+    frCtrlPendio.Move(sinistra + w + 60, alto, 2600, 2300);
+    cmdVerPendio.Move(120, 240, 2360, 420);
+    chkAnalisiSism.Move(120, 780, 2360, 300);
+    lblVistaGlob.Move(120, 1200, 2360, 255);
+    cmbVistaGlob.Move(120, 1480, 2360, 315);
     chkNodi2.Move(60, 0, 255, 255);
-    lblNodiH2.Move(120, 400, 1400, 255);
-    cmbNodiH2.Move(1600, 370, 630, 315);
-    lblNodiV2.Move(120, 900, 1400, 255);
-    cmbNodiV2.Move(1600, 870, 630, 315);
 }
 
 void PannelloPendio::Interrompi() {
@@ -164,6 +168,9 @@ void PannelloPendio::Esegui() {
     interrompi_ = false;
     cmdVerPendio.SetCaption(kInterrompi);
     cmbVistaGlob.SetEnabled(false);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&chkAnalisiSism, &chkNodi2, &cmbNodiH1,
+                                                                         &cmbNodiV1, &cmbNodiH2, &cmbNodiV2})
+        c->SetEnabled(false);
     if (Blocca) Blocca(true);
 
     const DatiPendio d = DatiPendioDa(dati_);
@@ -217,6 +224,9 @@ void PannelloPendio::Esegui() {
     ScriviBarraStato("");
     inCorso_ = false;
     cmdVerPendio.SetCaption(kVerifica);
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&chkAnalisiSism, &chkNodi2, &cmbNodiH1, &cmbNodiV1})
+        c->SetEnabled(true);
+    chkNodi2.Click();  // the secondary grid's combos as its switch says
     if (Blocca) Blocca(false);
     if (esito.Esito == EsitoPendio::Stato::Completata) {
         cmbVistaGlob.SetEnabled(sismica);
@@ -233,6 +243,10 @@ void PannelloPendio::Esegui() {
     }
     picStab.set_auto_redraw(true);
     if (EMuroGravita(dati_) && DopoVerificaGravita) DopoVerificaGravita();
+    if (chiudiDopo_) {
+        chiudiDopo_ = false;
+        if (ChiudiFinestra) ChiudiFinestra();
+    }
 }
 
 }  // namespace dunor

@@ -14,12 +14,15 @@
 namespace dunor {
 
 struct ContestoViste;
+class Muro;
 
 class PannelloPendio {
 public:
-    // finestra holds the picture and frCtrlPendio, frNodiGrig1; schedaInput holds frNodiGrig2.
-    PannelloPendio(platform::Container& finestra, platform::Container& schedaInput, DatiMuro& dati,
-                   RisultatiPendio& risultati);
+    // finestra holds the picture and frCtrlPendio; the node combos are the window's (in the frame
+    // of the grid's position and of its mesh), chkNodi2 goes into the secondary grid's frame.
+    PannelloPendio(platform::Container& finestra, platform::Container& frameNodi2, DatiMuro& dati,
+                   RisultatiPendio& risultati, platform::ComboBox& nodiH1, platform::ComboBox& nodiV1,
+                   platform::ComboBox& nodiH2, platform::ComboBox& nodiV2);
 
     platform::PictureBox picStab;
     platform::Frame frCtrlPendio;
@@ -27,20 +30,28 @@ public:
     platform::CheckBox chkAnalisiSism;
     platform::Label lblVistaGlob;
     platform::ComboBox cmbVistaGlob;
-    platform::Frame frNodiGrig1;
-    platform::Label lblNodiH1, lblNodiV1;
-    platform::ComboBox cmbNodiH1, cmbNodiV1;
-    platform::Frame frNodiGrig2;
     platform::CheckBox chkNodi2;
-    platform::Label lblNodiH2, lblNodiV2;
-    platform::ComboBox cmbNodiH2, cmbNodiV2;
+    platform::ComboBox& cmbNodiH1;
+    platform::ComboBox& cmbNodiV1;
+    platform::ComboBox& cmbNodiH2;
+    platform::ComboBox& cmbNodiV2;
 
     // What the window supplies.
     std::function<void()> SegnaModificati;          // Muro.DatiModificati := True
     std::function<void(bool bloccata)> Blocca;      // every input and command but "Interrompi"
     std::function<void()> DopoVerificaGravita;      // a gravity wall's menus (and report)
     std::function<ContestoViste()> Contesto;        // folder and name of the bitmaps
-    bool FormCaricato = false;
+    std::function<void()> ChiudiFinestra;           // a close asked during a run, done after it
+    std::function<bool()> FormCaricato = [] { return true; };  // views drawn only once loaded
+
+    // The handlers of the controls (the node combos' replace the window's own); call once the
+    // window's events are set.
+    void Collega();
+    // Shows or hides the picture and frCtrlPendio ("Mostra Pendio", "Chiudi Pendio").
+    void Mostra(bool si);
+    // The window's close while a run is active: the run is asked to stop and the close waits
+    // for it. True when the close must wait.
+    bool RinviaChiusura();
 
     // Sets the controls from the record (a project loaded, the window opened).
     void CaricaControlli();
@@ -59,6 +70,11 @@ private:
     bool inCorso_ = false;
     bool interrompi_ = false;
     bool caricamento_ = false;
+    bool chiudiDopo_ = false;
 };
+
+// The panel's hooks into the wall window: its lock, its close, its data flag, the gravity wall's
+// menus and the bitmaps' folder.
+void CollegaPendio(Muro& m);
 
 }  // namespace dunor

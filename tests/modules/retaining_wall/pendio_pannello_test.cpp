@@ -42,7 +42,6 @@ protected:
         p.DopoVerificaGravita = [this] { ++gravita; };
         p.SegnaModificati = [this] { ++modificati; };
         p.CaricaControlli();
-        p.FormCaricato = true;
         f.Show();
         p.Disponi(0, 0);
     }
@@ -62,7 +61,9 @@ protected:
     platform::Form f{"Muro"};
     DatiMuro dati;
     RisultatiPendio ris;
-    PannelloPendio p{f, f, dati, ris};
+    platform::Frame fr{f, "frmMaglie"};
+    platform::ComboBox h1{f, "cmbNodiH1"}, v1{f, "cmbNodiV1"}, h2{fr, "cmbNodiH2"}, v2{fr, "cmbNodiV2"};
+    PannelloPendio p{f, fr, dati, ris, h1, v1, h2, v2};
     fs::path dir;
     std::vector<bool> blocchi;
     int gravita = 0, modificati = 0;
@@ -101,6 +102,11 @@ TEST_F(Pannello, InterrompiDuranteLaCondizioneUno) {
     std::function<void()> guarda = [&] {
         if (Scritta("Stabilità Globale in condizioni Sismiche Kv(+)")) {
             EXPECT_EQ(p.cmdVerPendio.Caption(), "Interrompi");
+            // While the run is active only "Interrompi" is live.
+            EXPECT_FALSE(p.chkAnalisiSism.Enabled());
+            EXPECT_FALSE(p.cmbNodiH1.Enabled());
+            EXPECT_FALSE(p.cmbVistaGlob.Enabled());
+            EXPECT_EQ(blocchi, (std::vector<bool>{true}));
             p.cmdVerPendio.click();
             return;
         }
@@ -119,6 +125,8 @@ TEST_F(Pannello, InterrompiDuranteLaCondizioneUno) {
     EXPECT_TRUE(Bitmap("_Sism(+)_Pendio.bmp"));  // as drawn so far
     EXPECT_FALSE(Bitmap("_Stat_Pendio.bmp"));
     EXPECT_EQ(gravita, 1);  // the gravity wall's menus also after a stop
+    EXPECT_TRUE(p.chkAnalisiSism.Enabled());
+    EXPECT_TRUE(p.cmbNodiH2.Enabled());
 }
 
 TEST_F(Pannello, SoloStaticaEControlliDelleGriglie) {
