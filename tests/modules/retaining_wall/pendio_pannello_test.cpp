@@ -129,6 +129,19 @@ TEST_F(Pannello, InterrompiDuranteLaCondizioneUno) {
     EXPECT_TRUE(p.cmbNodiH2.Enabled());
 }
 
+TEST_F(Pannello, ChiusuraDuranteLaVerificaAttendeLoStop) {
+    int chiusure = 0;
+    p.ChiudiFinestra = [&] {
+        EXPECT_FALSE(p.InCorso());
+        ++chiusure;
+    };
+    EXPECT_FALSE(p.RinviaChiusura());  // idle: the window closes at once
+    ui.at(10, [&] { EXPECT_TRUE(p.RinviaChiusura()); });
+    p.cmdVerPendio.click();
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_FALSE(ris.PendioVerificato);
+}
+
 TEST_F(Pannello, SoloStaticaEControlliDelleGriglie) {
     p.chkAnalisiSism.SetValue(platform::vbUnchecked);
     EXPECT_EQ(dati.AnalisiSismica, 0);
