@@ -39,8 +39,8 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<
     double r0 = 0;
     for (const PuntoPendio& p : g.SpigoliFondazione()) r0 = std::max(r0, std::hypot(p.x - xc, p.y - yc));
     const double fondo = -g.FondoStrato(g.NumStrati());
-    double migliore = 999, precedente = 999;
-    int salite = 0;
+    double migliore = 999;
+    SalitePendio salite;
     for (int s = 1;; ++s) {
         const double r = r0 + kPassoRaggio * (s - 1);
         if (yc - r < fondo) break;  // below the last layer's working bottom
@@ -87,12 +87,7 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<
             strisce = std::move(cerchio.Strisce);
         }
         if (!cerchio.ProseguiRaggi) break;
-        if (b.Fs > precedente) {
-            if (++salite >= 2) break;
-        } else {
-            salite = 0;
-        }
-        precedente = b.Fs;
+        if (salite.Aggiungi(b.Fs)) break;
     }
     return true;
 }

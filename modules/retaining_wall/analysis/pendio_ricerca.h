@@ -42,6 +42,22 @@ struct EsitoPendio {
 // them); the partial factors from the static table, set A2+M2 and the global-stability check.
 DatiPendio DatiPendioDa(const DatiMuro& m);
 
+// The count of rises of the radius search at one centre: a factor above the previous one is a
+// rise, an equal or smaller one resets the count; the second rise in a row ends the centre.
+class SalitePendio {
+public:
+    // True when the search at the centre ends with this factor.
+    bool Aggiungi(double fs) {
+        salite_ = fs > precedente_ ? salite_ + 1 : 0;
+        precedente_ = fs;
+        return salite_ >= 2;
+    }
+
+private:
+    double precedente_ = 999;  // the first circle clears the count
+    int salite_ = 0;
+};
+
 // One condition: fills c (cleared first). Stops when the callback returns false.
 EsitoPendio StabPendio(const DatiPendio& d, int condizione, CondizionePendio& c,
                        const RichiamoPendio& richiamo = {}, int indice = 1, int numCondizioni = 1);

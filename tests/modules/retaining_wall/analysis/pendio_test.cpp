@@ -662,5 +662,26 @@ TEST(PendioDati, DalRecordDelMuro) {
     EXPECT_TRUE(d.AnalisiSismica);
 }
 
+TEST(PendioRicerca, ContaDelleSalite) {
+    // Two rises in a row end a centre; an equal factor resets the count.
+    struct Caso {
+        std::vector<double> fs;
+        int fine;  // index of the factor that ends the centre, −1 none
+    };
+    const Caso casi[] = {
+        {{3.0, 2.9, 3.1, 3.2}, 3},
+        {{3.0, 3.1, 3.1, 3.2, 3.1}, -1},
+        {{3.0, 3.1, 3.0, 3.1, 3.0}, -1},
+        {{3.0, 3.1, 3.2}, 2},
+    };
+    for (const Caso& k : casi) {
+        SalitePendio s;
+        int fine = -1;
+        for (std::size_t i = 0; i < k.fs.size() && fine < 0; ++i)
+            if (s.Aggiungi(k.fs[i])) fine = static_cast<int>(i);
+        EXPECT_EQ(fine, k.fine) << k.fs.size();
+    }
+}
+
 }  // namespace
 }  // namespace dunor
