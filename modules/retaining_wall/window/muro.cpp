@@ -27,6 +27,7 @@ Muro::Muro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Muro", 
     collega_eventi();
     collega_griglie();
     DatiIniziali();
+    CollegaPendio(*this);
 }
 
 void Muro::crea_controlli() {
@@ -166,6 +167,7 @@ void Muro::MostraDati() {
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();
     AggiornaUniMis();
     AttivaCombo();
+    Pendio.CaricaControlli();
     CheckFalda_Click();
     chkSperone_Click();
     chkMensolaAereaIn_Click();

@@ -11,6 +11,8 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
+#include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -205,6 +207,11 @@ private:
     void intestazioni_strati();
 
     DatiMuro dati_;
+
+public:
+    // The global-stability check: its results and its view (pendio_comando.cpp).
+    RisultatiPendio RisultatiStabilita;
+    PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
 };
 
 }  // namespace dunor
