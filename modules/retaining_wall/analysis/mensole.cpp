@@ -18,8 +18,10 @@ void CalcolaPesiMensolaAerea(const CalcoloMuro& c, CarichiMensole& k) {
     if (c.AngoloParamento >= 0) {
         A[1] = P * L;
         x[1] = L / 2;
+        // The soil between the receding face and the vertical through the root lies on the toe
+        // side of the root.
         A[2] = t * P * P / 2;
-        x[2] = 0;
+        x[2] = -P * t / 3;
     } else {
         A[1] = P * (L + P * t);
         x[1] = L - (L + P * t) / 2;
