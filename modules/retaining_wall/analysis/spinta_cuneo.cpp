@@ -113,6 +113,55 @@ double AreaSottoFalda(const std::vector<PuntoCuneo>& p, double yw, std::vector<P
     return out.size() >= 3 ? -AreaShoelace(out) : 0.0;
 }
 
+// The crossing of a trial wedge with the ground, from the sides beyond the wall line (the last
+// one continued horizontally, as the boundaries are), and the loaded lengths before it. u, v
+// from the top of the wall line.
+struct Attraversamento {
+    bool trovato = false;
+    double w0 = 0, uc = 0, vc = 0;
+    double somma_qL = 0, somma_L = 0;
+    size_t lato = 0;  // the crossing side (0-based; the continuation is L.size())
+};
+
+Attraversamento AttraversaTerreno(const LatiOltre& lati, double h, double alpha, double theta, bool togli_R) {
+    Attraversamento x;
+    const double st = std::sin(theta), tt = std::tan(theta), ta = std::tan(alpha);
+    double w0 = h * std::cos(theta - alpha) / (std::cos(alpha) * st);
+    if (togli_R) w0 -= lati.R * ta;
+    x.w0 = w0;
+    const size_t nl = lati.L.size();
+    double us = 0, vs = 0;
+    for (size_t i = 0; i <= nl; ++i) {
+        const double L = i < nl ? lati.L[i] : kProlungamento;
+        const double D = i < nl ? lati.D[i] : 0.0;
+        const double ue = us + L, ve = vs + D;
+        const double eps = L == 0 ? kPi / 2 : std::atan(D / L);
+        const bool oltre = h + ve != 0 && ue - (ue - h * ta) * ve / (h + ve) > w0;
+        if (oltre || i == nl) {
+            const double s = std::sin(theta - eps);
+            if (std::abs(s) < 1e-12 || !oltre) return x;  // parallel to the side, or no crossing
+            const double d = w0 + vs / tt - us;
+            x.vc = vs + d * std::sin(eps) * st / s;
+            x.uc = w0 + x.vc / tt;
+            x.lato = i;
+            x.trovato = std::isfinite(x.uc) && std::isfinite(x.vc);
+            break;
+        }
+        us = ue;
+        vs = ve;
+    }
+    double u = 0;
+    for (size_t i = 0; i < nl; ++i) {
+        if (lati.q[i] > 0 && u < x.uc) {
+            const double lstar = std::min(lati.L[i], x.uc - u);
+            x.somma_qL += lati.q[i] * lstar;
+            x.somma_L += lstar;
+        }
+        u += lati.L[i];
+    }
+    return x;
+}
+
 // The design values of one search.
 struct ValoriRicerca {
     std::vector<double> phi, delta, coes, gamma, gamma_sat;  // by layer 1 … n
@@ -146,47 +195,13 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
     Prova p;
     p.theta = theta;
     const double h = k.h;
-    const double ta = k.tan_alpha;
-    const double st = std::sin(theta), ct = std::cos(theta), tt = st / ct;
+    const double st = std::sin(theta), ct = std::cos(theta);
 
-    // Crossing with the ground from the sides beyond the wall line (the last one continued
-    // horizontally, as the boundaries are).
-    double w0 = h * std::cos(theta - k.alpha) / (std::cos(k.alpha) * st);
-    if (k.x0_zero && k.lati.PrimoVerticale) w0 -= k.lati.R * ta;
-    const size_t nl = k.lati.L.size();
-    double us = 0, vs = 0, eps = 0;
-    double uc = 0, vc = 0;
-    bool trovato = false;
-    for (size_t i = 0; i <= nl; ++i) {
-        const double L = i < nl ? k.lati.L[i] : kProlungamento;
-        const double D = i < nl ? k.lati.D[i] : 0.0;
-        const double ue = us + L, ve = vs + D;
-        eps = L == 0 ? kPi / 2 : std::atan(D / L);
-        const bool oltre = h + ve != 0 && ue - (ue - h * ta) * ve / (h + ve) > w0;
-        if (oltre || i == nl) {
-            const double s = std::sin(theta - eps);
-            if (std::abs(s) < 1e-12) return p;  // parallel to the crossing side
-            const double d = w0 + vs / tt - us;
-            vc = vs + d * std::sin(eps) * st / s;
-            uc = w0 + vc / tt;
-            trovato = oltre;
-            break;
-        }
-        us = ue;
-        vs = ve;
-    }
-    if (!trovato) return p;
-
-    // Surcharge on the wedge.
-    double u = 0;
-    for (size_t i = 0; i < nl; ++i) {
-        if (k.lati.q[i] > 0 && u < uc) {
-            const double lstar = std::min(k.lati.L[i], uc - u);
-            p.somma_qL += k.lati.q[i] * lstar;
-            p.somma_L += lstar;
-        }
-        u += k.lati.L[i];
-    }
+    const Attraversamento x = AttraversaTerreno(k.lati, h, k.alpha, theta, k.x0_zero && k.lati.PrimoVerticale);
+    if (!x.trovato) return p;
+    const double vc = x.vc;
+    p.somma_qL = x.somma_qL;
+    p.somma_L = x.somma_L;
     p.Q = v.gamma_q * p.somma_qL / 100;
 
     // Layers inside the wedge and their weights.
@@ -214,7 +229,7 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
     p.Cf = cf / st;
 
     // Equilibrium.
-    const double a = k.ideale ? 0.0 : k.alpha;
+    const double a = k.alpha;
     p.tau = std::tan(theta - p.phi_m);
     p.Dn = std::sin(a + p.delta_m) * p.tau + std::cos(a + p.delta_m);
     if (p.Dn == 0) return p;
@@ -441,8 +456,9 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     k.ideale = ideale;
     k.x0_zero = x0 == 0;
     k.h = hp + k.lati.R + (ideale ? m.AltezzaFondCentro : 0.0);
-    k.alpha = r.AngoloParamento;
-    k.tan_alpha = m.PendenzaInterna;
+    // The ideal wall is vertical.
+    k.alpha = ideale ? 0.0 : r.AngoloParamento;
+    k.tan_alpha = ideale ? 0.0 : m.PendenzaInterna;
     const double h = k.h;
 
     // Water.

@@ -70,7 +70,9 @@ TEST(SpintaCuneo, CoefficientiChiusiSenzaCoesione) {
         const double atteso = 0.5 * 1800 * 9 * K;
         EXPECT_NEAR(r.SpintaStaticaTot / atteso, 1, 1e-5) << k.phi << " " << k.delta << " " << k.beta;
         EXPECT_NEAR(r.IncrementoSismico, 0, 1e-6);
-        if (k.delta == 0 && k.beta == 0) EXPECT_NEAR(Gradi(r.AngoloCuneo), 45 + k.phi / 2, 0.006);
+        if (k.delta == 0 && k.beta == 0) {
+            EXPECT_NEAR(Gradi(r.AngoloCuneo), 45 + k.phi / 2, 0.006);
+        }
         EXPECT_NEAR(r.QuotaSpintaStatica, 1.0, 1e-12);  // H / 3 without surcharge
     }
 }
@@ -156,6 +158,15 @@ TEST(SpintaCuneo, PareteIdeale) {
     ASSERT_TRUE(r.Riuscito);
     EXPECT_EQ(r.AltezzaSpinta, 350);
     EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 3.5 * 3.5 / 3), 1, 1e-5);
+    // Regression: the ideal wall took the back face's batter for its own. With a battered back
+    // face and a uniform surcharge the ideal wall still carries Ka (γh²/2 + q h).
+    d.PendenzaInterna = 0.1;
+    d.SpessorePiede = 60;
+    d.LatoQ[1] = 1000;
+    const RisultatoSpinta s = SpintaCuneo(Calcolo(d), 0.1 * 300 + 200, 0, 1, 300);
+    ASSERT_TRUE(s.Riuscito);
+    EXPECT_NEAR(s.SpintaStaticaTot / ((0.5 * 1800 * 3.5 * 3.5 + 1000 * 3.5) / 3), 1, 1e-5);
+    EXPECT_NEAR(s.SpintaSovraccaricoCalc, 1000 * 3.5 / 3, 1e-3);
 }
 
 // Two layers with a horizontal boundary 150 cm above the apex: the trapezoid and the triangle
