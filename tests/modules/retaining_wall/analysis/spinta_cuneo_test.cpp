@@ -267,3 +267,68 @@ TEST(SpintaCuneo, FattoreRotazioneTensioniAmmissibili) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The allowable-stress variant: characteristic values; its seismic search rotates the geometry
+// by θs = atan C, which for a vertical wall and level ground gives Mononobe-Okabe with kh = C
+// and kv = 0 (the rotation identity of the pseudo-static wedge).
+TEST(SpintaCuneoTA, CoefficientiChiusi) {
+    for (const auto& [phi, delta, grado] : {std::tuple{30.0, 0.0, 9.0}, {30.0, 20.0, 12.0}, {35.0, 15.0, 6.0}}) {
+        DatiMuro d = prova::MuroSemplice();
+        d.Strati[1].AngoloAttrito = phi;
+        d.Strati[1].AttritoTerraMuro = delta;
+        d.GradoSismicita = grado;
+        const RisultatoSpinta r = SpintaCuneoTA(Calcolo(d), 0, 300);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const double C = (grado - 2) / 100;
+        EXPECT_NEAR(r.CoeffIntensitaSismica, C, 1e-12);
+        EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 9 * KaCoulomb(Rad(phi), Rad(delta), 0)), 1, 1e-5);
+        const double Ke = KaMononobeOkabe(Rad(phi), Rad(delta), std::atan(C));
+        EXPECT_NEAR((r.SpintaStaticaTot + r.IncrementoSismico) / (0.5 * 1800 * 9 * Ke), 1, 1e-5) << phi << " " << grado;
+    }
+    // "No Sisma": no increment.
+    DatiMuro d = prova::MuroSemplice();
+    d.GradoSismicita = 2;
+    EXPECT_NEAR(SpintaCuneoTA(Calcolo(d), 0, 300).IncrementoSismico, 0, 1e-9);
+}
+
+// Stem sections, two layers, water and a surcharge: the trapezoids against the closed form of a
+// vertical wall (Rankine on the layered weights, equal φ).
+TEST(SpintaCuneoTA, SezioniStratiFaldaSovraccarico) {
+    DatiMuro d = prova::MuroSemplice();
+    prova::Strati(d, 2);
+    d.Strati[1].AltezzaStrato = 100;
+    d.Strati[1].PesoSpecifico = 1700;
+    d.Strati[2].PesoSpecifico = 1900;
+    d.Strati[2].PesoSaturo = 2100;
+    d.Falda = 1;
+    d.ProfonditaFalda = 150;
+    d.LatoQ[1] = 1000;
+    d.GradoSismicita = 2;
+    for (double hp : {100.0, 200.0, 300.0}) {
+        const RisultatoSpinta r = SpintaCuneoTA(Calcolo(d), 0, hp);
+        ASSERT_TRUE(r.Riuscito);
+        const double H = hp / 100;
+        // σv integrated over the wall line: 1700 in the first metre, 1900 down to 1.5 m, 1100 below.
+        auto sigma_int = [&](double z) {  // ∫0^H σv dz / H² pattern: weight of a unit-width wedge
+            double a = 0, zz = 0;
+            const double strati[][2] = {{1.0, 1700}, {0.5, 1900}, {100, 1100}};
+            for (const auto& s : strati) {
+                const double t = std::min(s[0], z - zz);
+                if (t <= 0) break;
+                a += s[1] * t * ((z - zz) - t / 2);
+                zz += t;
+            }
+            return a;
+        };
+        const double hw = std::max(0.0, H - 1.5);
+        const double atteso = (sigma_int(H) + 1000 * H) / 3 + 500 * hw * hw;
+        EXPECT_NEAR(r.SpintaStaticaTot / atteso, 1, 1e-5) << hp;
+        EXPECT_NEAR(Gradi(r.AngoloCuneo), 60, 0.006);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
