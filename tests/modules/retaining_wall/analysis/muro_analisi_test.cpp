@@ -195,3 +195,50 @@ TEST(AnalisiMuro, PuntiDiPiegaAlCopriferro) {
 
 }  // namespace
 }  // namespace dunor
+
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/spinta_cuneo.h"
+
+namespace dunor {
+namespace {
+
+// The example walls of the three kinds, by both methods: the first part of the run and every
+// thrust call the combinations and the allowable-stress checks make.
+TEST(AnalisiMuro, MuriDiEsempio) {
+    for (const char* tipo : {"Muro a gravità", "Muro a mensola", "Muro di cantina"}) {
+        for (int metodo : {0, 1}) {
+            DatiMuro d = DatiDemo(tipo);
+            d.MetodoCalcolo = metodo;
+            d.Normativa = metodo;
+            d.Falda = 1;
+            const DatiMuro prima = d;
+            const RisultatiMuro r = Esegui(d);
+            ASSERT_TRUE(r.Riuscito) << tipo << " " << r.Messaggio;
+            EXPECT_EQ(d, prima);
+            if (std::string(tipo) == "Muro a mensola") {
+                EXPECT_EQ(r.NumSezioniValle, 1);  // Int(10·70/370)
+            }
+            CalcoloMuro c = r.Calcolo;
+            c.KhCorrente = d.KhMuro;
+            c.KvCorrente = d.KvMuro;
+            const double H = d.AltezzaMuro, X = d.PendenzaInterna * H + d.LarghezzaSbalzoMonte;
+            for (const auto& [x0, riga, segno] : {std::tuple{0.0, 3, 1}, {0.0, 3, -1}, {0.0, 1, 1}, {0.0, 1, -1},
+                                                  {0.0, 0, 1}, {X, 2, 1}, {X, 2, -1}, {X, 3, 1}, {X, 1, 1},
+                                                  {X, 1, -1}, {X, 0, 1}}) {
+                const RisultatoSpinta s = SpintaCuneo(c, x0, riga, segno, H);
+                ASSERT_TRUE(s.Riuscito) << tipo << " " << s.Messaggio;
+                EXPECT_GT(s.SpintaStaticaTot, 0);
+                EXPECT_GT(s.SpintaIdrostaticaCalc, 0);
+                EXPECT_GT(s.Pesi.PesoMuro, 0);
+            }
+            for (int i = 1; i <= 9; ++i) {
+                const RisultatoSpinta s = SpintaCuneoTA(c, 0, i * H / 9);
+                ASSERT_TRUE(s.Riuscito) << tipo << " " << s.Messaggio;
+            }
+            EXPECT_TRUE(SpintaCuneoTA(c, X, H).Riuscito);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
