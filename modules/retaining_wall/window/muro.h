@@ -11,6 +11,7 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -56,6 +57,9 @@ public:
 
     // The input in force.
     const DatiMuro& dati() const { return dati_; }
+    // The last run's results (muro_esegui.cpp); Riuscito false when the run stopped or an input
+    // changed since (Disabilita_Tasti).
+    const RisultatiMuro& risultati() const { return risultati_; }
     // Input changed since the last calculation (boxes 36 … 40 excepted).
     bool DatiModificati = false;
     // The counts as they were before the current key press in a box.
@@ -205,6 +209,7 @@ private:
     void intestazioni_strati();
 
     DatiMuro dati_;
+    RisultatiMuro risultati_;
 };
 
 }  // namespace dunor
