@@ -345,11 +345,15 @@ GeometriaCuneo GeometriaCuneoMuro(const CalcoloMuro& c, bool ideale, double hp, 
         terreno.push_back(p);
     }
     g.Contorni[0] = prepara(terreno);
+    // The lower boundaries are given from the vertical through the heel end (where the preview
+    // draws them); between the wall line and that vertical a boundary runs level at the height of
+    // its first vertex.
+    const double dxs = dx + m.LarghezzaSbalzoMonte;
     for (int i = 1; i < g.NumStratiCuneo; ++i) {
         const StratoTerreno& s = m.Strati[i];
         std::vector<PuntoCuneo> pts;
         for (int j = 1; j <= s.NumLatiProfiloInf + 1 && j < kSlotProfiloInf; ++j)
-            pts.push_back({s.XProfiloInf[j] + dx, s.YProfiloInf[j] + dy});
+            pts.push_back({s.XProfiloInf[j] + dxs, s.YProfiloInf[j] + dy});
         g.Contorni[i] = prepara(pts);
     }
     g.Falda = false;

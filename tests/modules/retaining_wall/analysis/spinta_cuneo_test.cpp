@@ -193,6 +193,23 @@ TEST(SpintaCuneo, DueStrati) {
     EXPECT_NEAR(s[1].AreaCuneo, (300.0 * 300 - 150.0 * 150) / (2 * std::tan(th)), 1e-6);
     EXPECT_NEAR(s[2].AreaCuneo, 150.0 * 150 / (2 * std::tan(th)), 1e-6);
 
+    // A boundary that descends from the heel end (200 cm behind the stem root): level from the
+    // back face to the heel end, then down 1 in 2; the wedge at 30° crosses its sloping part.
+    {
+        DatiMuro e = d;
+        e.Strati[1].XProfiloInf[2] = 300;
+        e.Strati[1].YProfiloInf[2] = 0;
+        const GeometriaCuneo ge = GeometriaCuneoMuro(CopiaCalcoloMuro(e), false, 300, 300, t);
+        std::vector<StratoCuneo> se;
+        const double th30 = Rad(30);
+        ASSERT_TRUE(AreeCuneo(ge, th30, se));
+        const double x = 250 / (std::tan(th30) + 0.5), y = x * std::tan(th30);
+        // Shoelace of apex, (0, 150), (200, 150), (x, y).
+        const double sotto = 0.5 * std::abs(-200.0 * 150 + (200 * y - x * 150));
+        EXPECT_NEAR(se[2].AreaCuneo, sotto, 1e-6);
+        EXPECT_NEAR(se[1].AreaCuneo + se[2].AreaCuneo, 300.0 * 300 / (2 * std::tan(th30)), 1e-6);
+    }
+
     auto T = [](double theta) {
         const double a1 = (9.0 - 2.25) / (2 * std::tan(theta)), a2 = 2.25 / (2 * std::tan(theta));
         const double w1 = 1700 * a1, w2 = 2000 * a2;
