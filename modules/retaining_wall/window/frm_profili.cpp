@@ -72,6 +72,12 @@ LatiProfiloLetti LeggiLatiProfilo(const platform::Grid& g) {
 
 FrmProfili::FrmProfili() : platform::Form("frmProfili") {
     SetCaption("Profilo strati");
+    Move(0, 0, 4650, 3870);
+    Label1.Move(240, 120, 3990, 255);
+    GridProfiloStrato.Move(240, 420, 4170, 2220);
+    cmdApplica.Move(240, 2820, 1215, 375);
+    cmdOK.Move(1717, 2820, 1215, 375);
+    cmdAnnulla.Move(3195, 2820, 1215, 375);
     cmdApplica.SetCaption("Applica");
     cmdOK.SetCaption("OK");
     cmdAnnulla.SetCaption("Annulla");
@@ -135,7 +141,6 @@ void FrmProfili::SettaggioGriglia() {
     g.SetCols(3);
     g.SetFixedRows(1);
     g.SetFixedCols(1);
-    g.SetHeight(2220);
     g.SetColWidth(0, 690);
     for (int c = 1; c <= 2; ++c) g.SetColWidth(c, 1620);
     for (int c = 0; c <= 2; ++c) g.SetColAlignment(c, platform::flexAlignCenterCenter);
@@ -149,8 +154,8 @@ void FrmProfili::SettaggioGriglia() {
     g.SetCol(0);
     g.SetCellFontSize(8);
     g.SetTextMatrix(0, 0, "Lato");
-    g.SetTextMatrix(0, 1, "Lunghezza orizzontale");
-    g.SetTextMatrix(0, 2, "Dislivello");
+    g.SetTextMatrix(0, 1, "Lunghezza [cm]");
+    g.SetTextMatrix(0, 2, "Dislivello [cm]");
     for (int i = 1; i <= n; ++i) {
         g.SetTextMatrix(i, 1, testo_numero(XPoligono[static_cast<std::size_t>(i - 1)]));
         g.SetTextMatrix(i, 2, testo_numero(YPoligono[static_cast<std::size_t>(i - 1)]));

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/muro_vertici_strati.h"
 #include "modules/retaining_wall/drawings/muro_anteprima.h"
 #include "platform/draw/surface.h"
@@ -84,6 +85,11 @@ TEST(AnteprimaMuro, ExampleOutlineScaleAndFill) {
         DisegnaAnteprimaMuro(t, e, true);
         for (const auto& r : riempimenti(t)) EXPECT_NE(r.state.fill_color, platform::qb_color(7)) << casella;
     }
+
+    // The shipped example draws the same.
+    platform::Surface demo(400, 400);
+    EXPECT_DOUBLE_EQ(DisegnaAnteprimaMuro(demo, DatiDemo("Muro a mensola"), true).Ht, 830);
+    EXPECT_DOUBLE_EQ(demo.scale_height(), 880);
 
     // Unticked, the picture stays empty.
     DisegnaAnteprimaMuro(s, d, false);
