@@ -69,12 +69,6 @@ private:
     void banda(int i, bool riempi);
     void tratteggia(PuntoMuro inizio, double angolo, double lunghezza);
     void cerchio_strato(int i, double raggio_twips, bool sotto_fondo);
-    double xfaccia_valle(double profondita) const {
-        return m_.TestaValle.x - d_.PendenzaEsterna * profondita;
-    }
-    double xfaccia_monte(double profondita) const {
-        return m_.TestaMonte.x + d_.PendenzaInterna * profondita;
-    }
 
     platform::Surface& s_;
     const DatiMuro& d_;
