@@ -222,6 +222,30 @@ TEST(SpintaCuneo, DueStrati) {
     EXPECT_NEAR(Gradi(r.AngoloCuneo), angolo, 1e-6);
 }
 
+// A lower boundary of 19 sides that zigzags across the wedge line (more crossings than the ten
+// slots of fixed working arrays): the two layers still fill the whole wedge between them.
+TEST(SpintaCuneo, ContornoConMoltiAttraversamenti) {
+    DatiMuro d = prova::MuroSemplice();
+    d.LarghezzaSbalzoMonte = 0;  // the boundary starts at the stem root
+    prova::Strati(d, 2);
+    d.Strati[1].AltezzaStrato = 150;
+    StratoTerreno& s = d.Strati[1];
+    s.NumLatiProfiloInf = 19;
+    for (int j = 1; j <= 20; ++j) {
+        s.XProfiloInf[j] = 20.0 * (j - 1);
+        s.YProfiloInf[j] = j % 2 ? 150 : 20;
+    }
+    const CalcoloMuro c = CopiaCalcoloMuro(d);
+    const GeometriaCuneo g = GeometriaCuneoMuro(c, false, 300, 300, {0, 150, 5000});
+    std::vector<StratoCuneo> st;
+    const double th = Rad(25);
+    ASSERT_TRUE(AreeCuneo(g, th, st));
+    EXPECT_GT(st[1].Intersezioni.size(), 10u);
+    EXPECT_NEAR(st[1].AreaCuneo + st[2].AreaCuneo, 300.0 * 300 / (2 * std::tan(th)), 1e-6);
+    EXPECT_GT(st[2].AreaCuneo, 0);
+    EXPECT_TRUE(SpintaCuneo(c, 0, 0, 1, 300).Riuscito);
+}
+
 // Regression: the search stopped at the first decrease of the total. A wedge that reaches a
 // loaded side further out, and a critical wedge steeper than 60° + φ/2, were missed.
 TEST(SpintaCuneo, RicercaTrovaIlMassimoVero) {
