@@ -450,6 +450,11 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     }
     const CoeffParziali& cs = m.CoeffStatici;
     const CoeffParziali& ce = m.CoeffSismici;
+    for (const CoeffParziali* t : {&cs, &ce})
+        if (!(t->GammaTanPhi[riga] > 0) || !(t->GammaCoesione[riga] > 0) || !(t->GammaPeso[riga] > 0)) {
+            r.Messaggio = "I coefficienti parziali devono essere maggiori di zero.";
+            return r;
+        }
     const double Lh = m.LarghezzaSbalzoMonte;
     const bool ideale = std::abs(x0 - (m.PendenzaInterna * hp + Lh)) < 1e-9;
     const double kh = c.KhCorrente, kv = c.KvCorrente;

@@ -315,6 +315,10 @@ TEST(SpintaCuneo, DatiNonUtilizzabili) {
     RisultatoSpinta r = SpintaCuneo(c, 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
     EXPECT_EQ(r.Messaggio, "Verificare i dati sui coefficienti sismici.");
+    d.CoeffStatici.GammaTanPhi[2] = 0;
+    r = SpintaCuneo(Calcolo(d), 0, 2, 1, 300);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "I coefficienti parziali devono essere maggiori di zero.");
     d.LatoLx[1] = -10;
     r = SpintaCuneo(Calcolo(d), 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
