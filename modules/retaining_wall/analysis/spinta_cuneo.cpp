@@ -53,10 +53,10 @@ LatiOltre CalcolaLatiOltre(const DatiMuro& m, double x0) {
         s = fine;
     }
     if (!contiene && r.L.empty()) {
-        // The profile ends before the wall line: side 1, unloaded, stands for the ground beyond.
-        r.R = 0;
-        r.L.push_back(Voce(m.LatoLx, 1));
-        r.D.push_back(Voce(m.LatoDh, 1));
+        // The profile ends at or before the wall line: the ground goes on level from its end, as
+        // every boundary of the wedge does, so the wall line reaches the profile's end height.
+        r.L.push_back(kProlungamento);
+        r.D.push_back(0);
         r.q.push_back(0);
     }
     return r;
