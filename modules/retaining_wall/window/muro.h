@@ -172,13 +172,9 @@ public:
     // window's dialog when it lands; without it the button does nothing.
     std::function<void(int strato)> ApriProfiloStrato;
 
-    // The preview, the lower-profile dialog, the checks before a run and the command words
-    // (muro_collegamenti.cpp).
+    // The preview, the lower-profile dialog and the command words (muro_collegamenti.cpp).
     // Layer `strato` takes the sides handed back by the dialog; the preview follows.
     void PreAnteprima(int strato, const std::vector<double>& lx, const std::vector<double>& dy);
-    // The empty-box and value checks: a failure shows its message, puts the focus where the
-    // fault is and answers false.
-    bool ControllaInput();
     ComandiMuro& Comandi() { return *comandi_; }
     double AngoloMensolaAerea = 0;  // the inner shelf's underside slope [rad], set by the preview
     int AnteprimeDisegnate = 0;     // previews drawn since the window opened (one per edit)

@@ -1,6 +1,5 @@
-// The wall window's preview on the main window's picture, the lower-profile dialog of a layer,
-// the checks before a run and the command words: where the window meets the preview, the
-// dialog, the checks and the dispatcher.
+// The wall window's preview on the main window's picture, the lower-profile dialog of a layer
+// and the command words: where the window meets the preview, the dialog and the dispatcher.
 #include <string>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
-#include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "modules/retaining_wall/analysis/muro_vertici_strati.h"
 #include "modules/retaining_wall/drawings/muro_anteprima.h"
 #include "modules/retaining_wall/window/frm_profili.h"
@@ -19,21 +17,6 @@
 
 namespace dunor {
 
-namespace {
-
-// Enabled, and neither the box nor a frame around it hidden (a box on another tab can take the
-// focus once its tab is brought forward).
-bool prende_fuoco(const platform::Control& c) {
-    if (!c.Enabled() || !c.Visible()) return false;
-    const platform::Container* p = &c.parent();
-    while (const auto* f = dynamic_cast<const platform::Frame*>(p)) {
-        if (!f->Enabled() || !f->Visible()) return false;
-        p = &f->parent();
-    }
-    return true;
-}
-
-}  // namespace
 
 void Muro::Anteprima(int argomento) {
     if (!Modulo.FormCaricato) return;
@@ -67,30 +50,6 @@ void Muro::PreAnteprima(int strato, const std::vector<double>& lx, const std::ve
     DatiModificati = true;
     Disabilita_Tasti();
     Anteprima(0);
-}
-
-bool Muro::ControllaInput() {
-    for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[static_cast<std::size_t>(i)] = TXT_Dati[i].Text();
-    const auto mostra_fuoco = [this](const EsitoVerificaMuro& e) {
-        if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
-        platform::Control* c = nullptr;
-        if (e.casella >= 0) c = &TXT_Dati[e.casella];
-        if (e.griglia_strati) c = &GridStrati;
-        if (c && prende_fuoco(*c) && c->usable()) c->SetFocus();
-    };
-    EsitoVerificaMuro e = ControllaCampiVuoti(dati_, [this](int i) { return prende_fuoco(TXT_Dati[i]); });
-    if (!e.ok) {
-        mostra_fuoco(e);
-        platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
-        return false;
-    }
-    e = ControllaDati(dati_);
-    if (!e.ok) {
-        platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
-        mostra_fuoco(e);
-        return false;
-    }
-    return true;
 }
 
 void Muro::collega_comandi() {
