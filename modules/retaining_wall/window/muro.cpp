@@ -187,15 +187,8 @@ void Muro::Nuovo() {
     SSTab1.SetTab(0);
 }
 
-void Muro::Esegui() {
-    // The run reads the boxes and grids as they stand (they are the record); the checks, the
-    // analysis and the views follow it.
-    for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
-    AcquisisciCaselleMuro(dati_);
-    DatiModificati = false;
-}
-
 void Muro::Disabilita_Tasti() {
+    risultati_ = RisultatiMuro{};  // an input change leaves no result that looks current
     DisattivaMenuRisultati();
     if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
         if (auto* c = dynamic_cast<platform::Control*>(p->find("cmdElabora"))) c->SetEnabled(true);

@@ -13,6 +13,8 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -60,6 +62,9 @@ public:
 
     // The input in force.
     const DatiMuro& dati() const { return dati_; }
+    // The last run's results (muro_esegui.cpp); Riuscito false when the run stopped or an input
+    // changed since (Disabilita_Tasti).
+    const RisultatiMuro& risultati() const { return risultati_; }
     // Input changed since the last calculation (boxes 36 … 40 excepted).
     bool DatiModificati = false;
     // The counts as they were before the current key press in a box.
@@ -216,7 +221,11 @@ private:
     void riempi_coeff(bool sismica);
     void intestazioni_strati();
 
+    // A refused check: its message, its tab and the focus on its box or grid (muro_esegui.cpp).
+    void mostra_esito(const EsitoVerificaMuro& e);
+
     DatiMuro dati_;
+    RisultatiMuro risultati_;
     std::shared_ptr<ComandiMuro> comandi_;
 };
 
