@@ -165,6 +165,21 @@ TEST_F(AnteprimaFinestraMuro, ToolbarWordsReachTheWindow) {
     w().SetTag("Zoom Precedente");
     w().CosaFare();
     EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), 900);
+    // "Chiudi Vista" while the report is shown keeps the input tabs hidden.
+    for (const char* p : {"Nascondi Controlli", "Disegno"}) {
+        w().SetTag(p);
+        w().CosaFare();
+    }
+    EXPECT_TRUE(w().Picture1.Visible());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrPressed);
+    w().SetTag("Chiudi Vista");
+    w().CosaFare();
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrUnpressed);
+    w().SetTag("Chiudi Vista");
+    w().CosaFare();
+    EXPECT_TRUE(w().SSTab1.Visible());
 }
 
 }  // namespace
