@@ -4,6 +4,7 @@
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -69,7 +70,9 @@ void Muro::collega_eventi() {
         c.Click = [this, &c, &campo, primo] {
             if (c.ListIndex() < 0) return;
             campo = c.ListIndex() + primo;
-            if (Modulo.FormCaricato && &campo == &dati_.NodiH1) DatiModificati = true;
+            if (!Modulo.FormCaricato) return;
+            Modulo.DatiModificati = true;
+            if (&campo == &dati_.NodiH1 || &campo == &dati_.NodiV1) DatiModificati = true;
         };
     };
     nodi(cmbNodiH1, dati_.NodiH1, 1);
@@ -181,7 +184,7 @@ void Muro::MostraDati() {
 
 void Muro::Nuovo() {
     const std::string tipo = dati_.TipoMuro;
-    // The example's values behind empty boxes, the fill's unit weight kept, the top actions 0.
+    // The example wall, the fill's unit weight kept, the top actions 0.
     dati_ = NuovoMuro(tipo.empty() ? std::string(kTipiMuro[1]) : tipo, dati_);
     MostraDati();
     SSTab1.SetTab(0);
