@@ -169,6 +169,20 @@ TEST(SpintaCuneo, PareteIdeale) {
     EXPECT_NEAR(s.SpintaSovraccaricoCalc, 1000 * 3.5 / 3, 1e-3);
 }
 
+// Regression: a profile that ends before the ideal wall (one side 100 cm long rising 50 cm, the
+// heel end 200 cm out) left the wall line at the top of the wall and a slope beyond it, while the
+// ground goes on level at 50 cm: the wall line is 300 + 50 + 50 cm high under level ground.
+TEST(SpintaCuneo, ProfiloCheFinisceDavantiAllaParete) {
+    DatiMuro d = prova::MuroSemplice();
+    d.LatoLx[1] = 100;
+    d.LatoDh[1] = 50;
+    const RisultatoSpinta r = SpintaCuneo(Calcolo(d), 200, 0, 1, 300);
+    ASSERT_TRUE(r.Riuscito);
+    EXPECT_EQ(r.AltezzaSpinta, 400);
+    EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 4 * 4 / 3), 1, 1e-5);
+    EXPECT_EQ(r.AngoloLato[1], 0);
+}
+
 // Two layers with a horizontal boundary 150 cm above the apex: the trapezoid and the triangle
 // inside the wedge, and the thrust against the test's own scan of those areas.
 TEST(SpintaCuneo, DueStrati) {
@@ -315,6 +329,10 @@ TEST(SpintaCuneo, DatiNonUtilizzabili) {
     RisultatoSpinta r = SpintaCuneo(c, 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
     EXPECT_EQ(r.Messaggio, "Verificare i dati sui coefficienti sismici.");
+    d.CoeffStatici.GammaTanPhi[2] = 0;
+    r = SpintaCuneo(Calcolo(d), 0, 2, 1, 300);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "I coefficienti parziali devono essere maggiori di zero.");
     d.LatoLx[1] = -10;
     r = SpintaCuneo(Calcolo(d), 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
