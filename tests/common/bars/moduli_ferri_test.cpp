@@ -12,7 +12,7 @@
 #include "common/stato_metodo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"
-#include "modules/retaining_wall/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/slab_opening/foro_ferri.h"
 #include "modules/stair_slab/scala_ferri.h"
 #include "tests/common/bars/ferri_support.h"

@@ -1,4 +1,4 @@
-#include "modules/retaining_wall/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/seleziona_ferro.h"
