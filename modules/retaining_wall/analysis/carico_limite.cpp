@@ -11,6 +11,29 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kGammaAcqua = 1000.0;
 }  // namespace
 
+DatiCaricoLimite DatiCaricoLimiteMuro(const DatiMuro& d, double inclinazioneBase, double phiF) {
+    DatiCaricoLimite c;
+    c.LarghezzaFondazione = d.LarghezzaFondazione;
+    c.ProfonditaPosa = d.ProfonditaPosa;
+    c.InclinazioneBase = inclinazioneBase;
+    c.InclinazioneTerrenoValle = 0;
+    const int s = d.StratoFondazione;
+    if (s >= 1 && s < static_cast<int>(d.Strati.size())) {
+        const StratoTerreno& t = d.Strati[static_cast<std::size_t>(s)];
+        c.PesoSpecifico = t.PesoSpecifico;
+        c.PesoSaturo = std::max(t.PesoSaturo, t.PesoSpecifico);
+        c.Coesione = t.Coesione;
+        c.CoesioneNonDrenata = t.CoesioneNonDrenata;
+    }
+    c.Drenato = d.Drenato;
+    c.Falda = d.Falda == 1;
+    c.AltezzaFaldaBase = d.AltezzaMuro + d.AltezzaFondCentro - d.ProfonditaFalda;
+    c.Cantina = EMuroCantina(d);
+    c.AttritoFondazioneCorrente = phiF;
+    c.KhSito = d.KhSito;
+    return c;
+}
+
 FattoriPortanza FattoriPortanzaMuro(double phid) {
     FattoriPortanza n;
     const double t = std::tan(phid);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/muro_dati.h"
+
 namespace dunor {
 
 // What the check reads of the wall, in the units of the wall analysis (cm, daN/m³, daN/cm²,
@@ -33,6 +35,11 @@ struct DatiCaricoLimite {
     double AttritoFondazioneCorrente = 0;  // phi_f [rad]
     double KhSito = 0;
 };
+
+// The record for the wall d: its founding layer d.StratoFondazione, the sliding-plane
+// inclination of the run (radians) and the design base friction phi_f of the combination; the
+// ground in front of the toe is taken as horizontal.
+DatiCaricoLimite DatiCaricoLimiteMuro(const DatiMuro& d, double inclinazioneBase, double phiF);
 
 inline constexpr double kLunghezzaStriscia = 100.0;  // L: one metre of wall [cm]
 

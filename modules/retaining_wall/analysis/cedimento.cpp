@@ -6,6 +6,21 @@
 
 namespace dunor {
 
+DatiCedimento DatiCedimentoMuro(const DatiMuro& d, double Nk) {
+    DatiCedimento c;
+    c.NormaleBaseSLE = Nk;
+    c.LarghezzaFondazione = d.LarghezzaFondazione;
+    c.ProfonditaPosa = d.ProfonditaPosa;
+    c.AltezzaMuro = d.AltezzaMuro;
+    c.AltezzaFondValle = d.AltezzaFondValle;
+    const int n = std::min<int>(d.NumStrati, static_cast<int>(d.Strati.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const StratoTerreno& s = d.Strati[static_cast<std::size_t>(i)];
+        c.Strati.push_back({s.AltezzaStrato, s.PesoSpecifico, s.ModuloEdometrico});
+    }
+    return c;
+}
+
 double IncrementoTensioneStriscia(double q, double B, double z) {
     const double alfa = 2 * std::atan(B / (2 * z));
     return q / std::numbers::pi * (alfa + std::sin(alfa));

@@ -10,6 +10,8 @@
 // changed), and the summation stops at its bottom whatever the stress: it never runs on.
 #include <vector>
 
+#include "modules/retaining_wall/analysis/muro_dati.h"
+
 namespace dunor {
 
 // One soil layer as the settlement reads it.
@@ -47,6 +49,9 @@ struct RisultatiCedimento {
     // Row 0 holds only the geostatic stress at the base; rows 1..NumSottostrati the sub-layers.
     std::vector<StratoCedimento> StratiCedimento;
 };
+
+// The record of the wall d (layers 1 … NumStrati) under the service load Nk [per metre].
+DatiCedimento DatiCedimentoMuro(const DatiMuro& d, double Nk);
 
 inline constexpr double kSpessoreUltimoStratoCedimento = 9000.0;
 inline constexpr double kSpessoreSottostrato = 50.0;
