@@ -1,13 +1,19 @@
 #include "modules/retaining_wall/analysis/combinazioni_sl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "modules/retaining_wall/analysis/combinazioni_fondazione.h"
 #include "modules/retaining_wall/analysis/sollecitazioni_paramento.h"
 #include "modules/retaining_wall/analysis/muro_fattori_comb.h"
+#include "modules/retaining_wall/analysis/spinta_cuneo.h"
 
 namespace dunor {
+
+namespace {
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
 
 const std::array<CombinazioneMuro, kNumCombStelo> kCombinazioniStelo = {{
     {0, false, 1}, {3, false, 1}, {1, false, 1},
@@ -28,6 +34,54 @@ int RigaSpintaFondazione(int k) {
     return (k == 4 || k == 6) ? 2 : kCombinazioniFondazione[static_cast<std::size_t>(k)].riga;
 }
 
+double SovraccaricoTallone(const DatiMuro& d) {
+    const double reach = d.AltezzaMuro * d.PendenzaInterna + d.LarghezzaSbalzoMonte;
+    double totale = 0, x = 0;
+    const int n = d.NumLatiProfilo;
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t k = u(i);
+        const double q = k < d.LatoQ.size() ? d.LatoQ[k] : 0;
+        const double lx = k < d.LatoLx.size() ? d.LatoLx[k] : 0;
+        if (q > 0 && reach - x > 0) totale += q * std::min(lx, reach - x) / 100;
+        x += lx;
+    }
+    return totale;
+}
+
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c) {
+    const double tallone = SovraccaricoTallone(c.Muro);
+    return [&c, tallone](double X0, int riga, int segno) {
+        c.KhCorrente = c.Muro.KhMuro;
+        c.KvCorrente = c.Muro.KvMuro;
+        const RisultatoSpinta t = SpintaCuneo(c, X0, riga, segno, c.Muro.AltezzaMuro);
+        SpintaChiamata s;
+        s.Riuscito = t.Riuscito;
+        s.Messaggio = t.Messaggio;
+        s.SpintaStaticaTot = t.SpintaStaticaTot;
+        s.IncrementoSismico = t.IncrementoSismico;
+        s.SpintaIdrostaticaCalc = t.SpintaIdrostaticaCalc;
+        s.SpintaIdrodinamicaCalc = t.SpintaIdrodinamicaCalc;
+        s.SpintaCoesioneCalc = t.SpintaCoesioneCalc;
+        s.SpintaCoesioneSismicaCalc = t.SpintaCoesioneSismicaCalc;
+        s.SpintaSovraccaricoCalc = t.SpintaSovraccaricoCalc;
+        s.SpintaSovraccaricoSismicaCalc = t.SpintaSovraccaricoSismicaCalc;
+        s.ForzaInerzia = t.Pesi.ForzaInerzia;
+        s.QuotaInerzia = t.Pesi.QuotaInerzia;
+        s.AngoloSpinta = t.AngoloSpinta;
+        s.AltezzaSpinta = t.AltezzaSpinta;
+        s.PesiMuro = t.Pesi.PesiMuro;
+        s.BracciPesiMuro = t.Pesi.BracciPesiMuro;
+        s.QuotePesiMuro = t.Pesi.QuotePesiMuro;
+        s.PesiTerreno = t.Pesi.PesiTerreno;
+        s.PesiTerreno[0] = tallone;
+        s.BracciPesiTerreno = t.Pesi.BracciPesiTerreno;
+        s.QuotePesiTerreno = t.Pesi.QuotePesiTerreno;
+        s.PesoMuro = t.Pesi.PesoMuro;
+        s.PesoTerreno = t.Pesi.PesoTerreno;
+        return s;
+    };
+}
+
 bool SoloSismicaStelo(int k) { return k >= 0 && k <= 2; }
 bool SoloSismicaFondazione(int k) { return (k >= 1 && k <= 3) || k == 8; }
 
@@ -39,10 +93,6 @@ bool ScorrimentoVerificato(const RisultatiCombinazioniSL& r, int k) {
     const auto& f = r.CoeffScorrimento[static_cast<std::size_t>(k)];
     return !f || *f >= 1;
 }
-
-namespace {
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-}  // namespace
 
 FattoriComb FattoriStelo(const DatiMuro& d, int k) {
     const CombinazioneMuro& cm = kCombinazioniStelo[u(k)];
@@ -222,11 +272,13 @@ void Stelo(const DatiMuro& d, const ContestoCombinazioni& c, const SpintaChiamat
     ValoriPiede(d, c, s, k, r);
 }
 
-}  // namespace
+struct SpintaFallita {
+    std::string messaggio;
+};
 
-RisultatiCombinazioniSL CombinazioniSL(const DatiMuro& d, const ContestoCombinazioni& c,
-                                       const FunzioneSpinta& spinta) {
-    RisultatiCombinazioniSL r;
+// The steps in their order; a failed thrust call throws SpintaFallita out of them.
+void Combina(const DatiMuro& d, const ContestoCombinazioni& c, const FunzioneSpinta& spinta,
+             RisultatiCombinazioniSL& r) {
     bool fatta = false;
 
     // Rows 3 and 1 of both tables, kv up and down: combinations 1, 3 / 5 / 2, 4 / 6.
@@ -270,6 +322,26 @@ RisultatiCombinazioniSL CombinazioniSL(const DatiMuro& d, const ContestoCombinaz
     ComponentiSpintaStelo(d, c, s, 0, r);
     fatta = false;
     SollecitazioniParamento(d, c, s, 0, fatta, +1, 0, 6, r);
+}
+
+}  // namespace
+
+RisultatiCombinazioniSL CombinazioniSL(const DatiMuro& d, const ContestoCombinazioni& c,
+                                       const FunzioneSpinta& spinta_muro) {
+    RisultatiCombinazioniSL r;
+    // No step may go on with the numbers of a call that gave none.
+    const FunzioneSpinta spinta = [&](double X0, int riga, int segno) {
+        SpintaChiamata s = spinta_muro(X0, riga, segno);
+        if (!s.Riuscito) throw SpintaFallita{s.Messaggio};
+        return s;
+    };
+    try {
+        Combina(d, c, spinta, r);
+    } catch (const SpintaFallita& e) {
+        r = RisultatiCombinazioniSL{};
+        r.Riuscito = false;
+        r.Messaggio = e.messaggio;
+    }
     return r;
 }
 

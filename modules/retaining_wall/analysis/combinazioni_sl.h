@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "modules/retaining_wall/analysis/muro_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 
 namespace dunor {
@@ -56,6 +57,8 @@ bool SoloSismicaFondazione(int k);   // 1, 2, 3, 8
 
 // What one call of the trial-wedge thrust gives (forces per metre, lengths in cm unless said).
 struct SpintaChiamata {
+    bool Riuscito = true;
+    std::string Messaggio;  // why the call gave no thrust (Italian)
     double SpintaStaticaTot = 0;
     double IncrementoSismico = 0;
     double SpintaIdrostaticaCalc = 0;
@@ -82,6 +85,14 @@ struct SpintaChiamata {
 // The thrust call (X0 [cm] offset of the wall line from the real back face, row, sign of kv).
 using FunzioneSpinta = std::function<SpintaChiamata(double X0, int riga, int segno)>;
 
+// The wall's trial-wedge thrust as the combinations call it: kh and kv of the wall set before
+// every call, the stem height and 9 sections, and the heel surcharge in PesiTerreno[0]. `c`
+// must outlive the function.
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c);
+// The ground-profile surcharges standing over the heel [per metre]: each side's q over its
+// length within H·pi + lm of the top of the back face.
+double SovraccaricoTallone(const DatiMuro& d);
+
 // What the driver derives before the combinations.
 struct ContestoCombinazioni {
     double AngoloParamento = 0;   // atan(PendenzaInterna)
@@ -97,6 +108,10 @@ using ArrayFondazione = std::array<double, kNumCombFondazione>;
 using TabellaSezioni = std::array<std::array<double, kNumCombStelo>, kSlotSezioniParamento>;
 
 struct RisultatiCombinazioniSL {
+    // False when a thrust call failed: Messaggio says why and nothing else is to be read.
+    bool Riuscito = true;
+    std::string Messaggio;
+
     // Stem family.
     ArrayStelo SpintaTerreno{}, SpintaCoesione{}, SpintaIdrostatica{}, SpintaIdrodinamica{},
         SpintaSovraccarico{}, SpintaOrizzontale{}, SpintaVerticale{}, SovraccaricoOrizzontale{},
@@ -133,7 +148,8 @@ bool RibaltamentoVerificato(const RisultatiCombinazioniSL& r, int k);
 bool ScorrimentoVerificato(const RisultatiCombinazioniSL& r, int k);
 
 // Every combination of both families of wall d, the thrust from `spinta`. The input checks
-// have excluded zero H, B and stem thicknesses.
+// have excluded zero H, B and stem thicknesses. The first thrust call that fails stops the
+// combinations with its message.
 RisultatiCombinazioniSL CombinazioniSL(const DatiMuro& d, const ContestoCombinazioni& c,
                                        const FunzioneSpinta& spinta);
 
