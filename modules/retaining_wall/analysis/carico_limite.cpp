@@ -227,7 +227,8 @@ CaricoLimiteComb CalcolaCaricoLimite(const DatiCaricoLimite& d, double phid, dou
         if (d.CoesioneNonDrenata == 0) r.Messaggi.push_back(kMsgCuMancante);
         r.IcU = FattoreInclinazioneNonDrenato(H, Br, d.CoesioneNonDrenata,
                                               r.InclinazioneOltreLimite);
-        if (r.InclinazioneOltreLimite) {
+        // With no c_u the message above already says what is missing.
+        if (r.InclinazioneOltreLimite && d.CoesioneNonDrenata > 0) {
             r.Messaggi.push_back("Combinazione " + std::to_string(a) +
                                  ": azione orizzontale maggiore della resistenza non drenata "
                                  "della base (ic = 0,5).");
@@ -239,6 +240,32 @@ CaricoLimiteComb CalcolaCaricoLimite(const DatiCaricoLimite& d, double phid, dou
     }
     r.Calcolato = true;
     return r;
+}
+
+CapacitaPortanteSL CalcolaCapacitaPortanteSL(const DatiMuro& d, const RisultatiCombinazioniSL& r,
+                                             double inclinazioneBase) {
+    CapacitaPortanteSL out;
+    const int s = d.StratoFondazione;
+    const double phi = s >= 1 && s < static_cast<int>(d.Strati.size())
+                           ? d.Strati[static_cast<std::size_t>(s)].AngoloAttrito
+                           : 0.0;
+    constexpr double g = kPi / 180;
+    for (int k : {1, 3, 2, 5, 7, 4, 6}) {
+        const bool sismica = k >= 4;
+        const int riga = k == 1 ? 2 : (k == 3 || k == 5 || k == 7) ? 1 : 3;
+        const double gt = (sismica ? d.CoeffSismici : d.CoeffStatici).GammaTanPhi[static_cast<std::size_t>(riga)];
+        const double phiF = std::atan(std::tan(d.AttritoFondazione * g) / gt);
+        const double phid = std::atan(std::tan(phi * g) / gt);
+        const std::size_t i = static_cast<std::size_t>(k);
+        CaricoLimiteComb c = CalcolaCaricoLimite(DatiCaricoLimiteMuro(d, inclinazioneBase, phiF),
+                                                 phid, r.MomentoBaseComb[i], r.NormaleBaseComb[i],
+                                                 r.TaglioBaseComb[i], k);
+        for (const std::string& m : c.Messaggi)
+            if (std::find(out.Messaggi.begin(), out.Messaggi.end(), m) == out.Messaggi.end())
+                out.Messaggi.push_back(m);
+        out.Comb[i] = std::move(c);
+    }
+    return out;
 }
 
 }  // namespace dunor

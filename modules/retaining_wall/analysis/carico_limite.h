@@ -8,9 +8,11 @@
 // The foundation is a strip: B'/L' = 0, so the shape factors are 1 (a 1 m piece of wall is not
 // a 1 m long footing). The load inclination always applies (a base that slides is no reason to
 // take the vertical-load capacity); t is not taken below 0.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/combinazioni_sl.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 
 namespace dunor {
@@ -102,5 +104,17 @@ PesiFalda PesiFaldaMuro(const DatiCaricoLimite& d, double Bridotta);
 // foundation centre [daN·m], N, H [daN].
 CaricoLimiteComb CalcolaCaricoLimite(const DatiCaricoLimite& d, double phid, double M, double N,
                                      double H, int a);
+
+// The limit loads of the limit-state foundation combinations 1 … 7 (slot 0 unused), run in the
+// order 1, 3, 2, 5, 7, 4, 6 with M, N, H of each: φ_f of the base and φ' of the founding layer
+// over γ_tanφ of the combination's row (static row 2 for 1, 1 for 3, 3 for 2; seismic row 1 for
+// 5 and 7, 3 for 4 and 6). d is the run's copy (a basement wall's reduced φ'); the messages of
+// all the calls, each once, in their order.
+struct CapacitaPortanteSL {
+    std::array<CaricoLimiteComb, kNumCombFondazione - 1> Comb{};
+    std::vector<std::string> Messaggi;
+};
+CapacitaPortanteSL CalcolaCapacitaPortanteSL(const DatiMuro& d, const RisultatiCombinazioniSL& r,
+                                             double inclinazioneBase);
 
 }  // namespace dunor
