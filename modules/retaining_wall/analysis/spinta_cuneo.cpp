@@ -113,6 +113,55 @@ double AreaSottoFalda(const std::vector<PuntoCuneo>& p, double yw, std::vector<P
     return out.size() >= 3 ? -AreaShoelace(out) : 0.0;
 }
 
+// The crossing of a trial wedge with the ground, from the sides beyond the wall line (the last
+// one continued horizontally, as the boundaries are), and the loaded lengths before it. u, v
+// from the top of the wall line.
+struct Attraversamento {
+    bool trovato = false;
+    double w0 = 0, uc = 0, vc = 0;
+    double somma_qL = 0, somma_L = 0;
+    size_t lato = 0;  // the crossing side (0-based; the continuation is L.size())
+};
+
+Attraversamento AttraversaTerreno(const LatiOltre& lati, double h, double alpha, double theta, bool togli_R) {
+    Attraversamento x;
+    const double st = std::sin(theta), tt = std::tan(theta), ta = std::tan(alpha);
+    double w0 = h * std::cos(theta - alpha) / (std::cos(alpha) * st);
+    if (togli_R) w0 -= lati.R * ta;
+    x.w0 = w0;
+    const size_t nl = lati.L.size();
+    double us = 0, vs = 0;
+    for (size_t i = 0; i <= nl; ++i) {
+        const double L = i < nl ? lati.L[i] : kProlungamento;
+        const double D = i < nl ? lati.D[i] : 0.0;
+        const double ue = us + L, ve = vs + D;
+        const double eps = L == 0 ? kPi / 2 : std::atan(D / L);
+        const bool oltre = h + ve != 0 && ue - (ue - h * ta) * ve / (h + ve) > w0;
+        if (oltre || i == nl) {
+            const double s = std::sin(theta - eps);
+            if (std::abs(s) < 1e-12 || !oltre) return x;  // parallel to the side, or no crossing
+            const double d = w0 + vs / tt - us;
+            x.vc = vs + d * std::sin(eps) * st / s;
+            x.uc = w0 + x.vc / tt;
+            x.lato = i;
+            x.trovato = std::isfinite(x.uc) && std::isfinite(x.vc);
+            break;
+        }
+        us = ue;
+        vs = ve;
+    }
+    double u = 0;
+    for (size_t i = 0; i < nl; ++i) {
+        if (lati.q[i] > 0 && u < x.uc) {
+            const double lstar = std::min(lati.L[i], x.uc - u);
+            x.somma_qL += lati.q[i] * lstar;
+            x.somma_L += lstar;
+        }
+        u += lati.L[i];
+    }
+    return x;
+}
+
 // The design values of one search.
 struct ValoriRicerca {
     std::vector<double> phi, delta, coes, gamma, gamma_sat;  // by layer 1 … n
@@ -146,47 +195,13 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
     Prova p;
     p.theta = theta;
     const double h = k.h;
-    const double ta = k.tan_alpha;
-    const double st = std::sin(theta), ct = std::cos(theta), tt = st / ct;
+    const double st = std::sin(theta), ct = std::cos(theta);
 
-    // Crossing with the ground from the sides beyond the wall line (the last one continued
-    // horizontally, as the boundaries are).
-    double w0 = h * std::cos(theta - k.alpha) / (std::cos(k.alpha) * st);
-    if (k.x0_zero && k.lati.PrimoVerticale) w0 -= k.lati.R * ta;
-    const size_t nl = k.lati.L.size();
-    double us = 0, vs = 0, eps = 0;
-    double uc = 0, vc = 0;
-    bool trovato = false;
-    for (size_t i = 0; i <= nl; ++i) {
-        const double L = i < nl ? k.lati.L[i] : kProlungamento;
-        const double D = i < nl ? k.lati.D[i] : 0.0;
-        const double ue = us + L, ve = vs + D;
-        eps = L == 0 ? kPi / 2 : std::atan(D / L);
-        const bool oltre = h + ve != 0 && ue - (ue - h * ta) * ve / (h + ve) > w0;
-        if (oltre || i == nl) {
-            const double s = std::sin(theta - eps);
-            if (std::abs(s) < 1e-12) return p;  // parallel to the crossing side
-            const double d = w0 + vs / tt - us;
-            vc = vs + d * std::sin(eps) * st / s;
-            uc = w0 + vc / tt;
-            trovato = oltre;
-            break;
-        }
-        us = ue;
-        vs = ve;
-    }
-    if (!trovato) return p;
-
-    // Surcharge on the wedge.
-    double u = 0;
-    for (size_t i = 0; i < nl; ++i) {
-        if (k.lati.q[i] > 0 && u < uc) {
-            const double lstar = std::min(k.lati.L[i], uc - u);
-            p.somma_qL += k.lati.q[i] * lstar;
-            p.somma_L += lstar;
-        }
-        u += k.lati.L[i];
-    }
+    const Attraversamento x = AttraversaTerreno(k.lati, h, k.alpha, theta, k.x0_zero && k.lati.PrimoVerticale);
+    if (!x.trovato) return p;
+    const double vc = x.vc;
+    p.somma_qL = x.somma_qL;
+    p.somma_L = x.somma_L;
     p.Q = v.gamma_q * p.somma_qL / 100;
 
     // Layers inside the wedge and their weights.
@@ -214,7 +229,7 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
     p.Cf = cf / st;
 
     // Equilibrium.
-    const double a = k.ideale ? 0.0 : k.alpha;
+    const double a = k.alpha;
     p.tau = std::tan(theta - p.phi_m);
     p.Dn = std::sin(a + p.delta_m) * p.tau + std::cos(a + p.delta_m);
     if (p.Dn == 0) return p;
@@ -231,7 +246,8 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
 
 // Every trial from 89.99° down to theta_min in steps of 0.01°: samples every
 // kCampionamentoCuneo steps, then every step around each local maximum of the samples.
-Prova Ricerca(Contesto& k, const ValoriRicerca& v, double theta_min, double theta_max) {
+template <class Valuta>
+Prova Ricerca(Valuta valuta, double theta_min, double theta_max) {
     const double passo = Rad(kPassoCuneoGradi);
     const double inizio = Rad(90 - kPassoCuneoGradi);
     int jmin = 0;
@@ -240,7 +256,7 @@ Prova Ricerca(Contesto& k, const ValoriRicerca& v, double theta_min, double thet
     Prova migliore;
     if (jmax < jmin) return migliore;
     auto prova = [&](int j) {
-        Prova p = ValutaProva(k, v, inizio - j * passo);
+        Prova p = valuta(inizio - j * passo);
         if (p.valida && (!migliore.valida || p.J > migliore.J)) migliore = p;
         return p;
     };
@@ -441,8 +457,9 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     k.ideale = ideale;
     k.x0_zero = x0 == 0;
     k.h = hp + k.lati.R + (ideale ? m.AltezzaFondCentro : 0.0);
-    k.alpha = r.AngoloParamento;
-    k.tan_alpha = m.PendenzaInterna;
+    // The ideal wall is vertical.
+    k.alpha = ideale ? 0.0 : r.AngoloParamento;
+    k.tan_alpha = ideale ? 0.0 : m.PendenzaInterna;
     const double h = k.h;
 
     // Water.
@@ -516,8 +533,9 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     const double theta0 = kPi / 3 + vs.phi[1] / 2;
     const double piu_ripido = ideale ? kPi / 2 : kPi / 2 + std::min(0.0, k.alpha);
     const double minimo = Rad(kPassoCuneoGradi);
-    const Prova ps = Ricerca(k, vs, std::max(minimo, phi_min_s), piu_ripido);
-    const Prova pe = Ricerca(k, ve, std::max(minimo, phi_min_e - theta_sism), piu_ripido);
+    const Prova ps = Ricerca([&](double th) { return ValutaProva(k, vs, th); }, std::max(minimo, phi_min_s), piu_ripido);
+    const Prova pe =
+        Ricerca([&](double th) { return ValutaProva(k, ve, th); }, std::max(minimo, phi_min_e - theta_sism), piu_ripido);
 
     const double gamma1_s = vs.gamma[1], gamma1_e = ve.gamma[1];
     const double hm = h / 100;
@@ -570,6 +588,228 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     a.GammaMedio = r.PesoSpecificoMedio / gp;
     a.GammaStrato1 = m.Strati[1].PesoSpecifico / gp;
     a.CoeffSismico = kh;
+    r.Pesi = CalcolaPesiMuro(c, a);
+    r.Riuscito = true;
+    return r;
+}
+
+
+namespace {
+
+// One trial of the allowable-stress variant: layers as trapezoids of the wedge between
+// horizontal boundaries, the soil above the level of the top of the wall line as a polygon.
+struct ContestoTA {
+    const CalcoloMuro* c = nullptr;
+    LatiOltre lati;            // possibly rotated
+    double h = 0, hp = 0, alpha = 0;
+    bool ideale = false, gradino = false, falda = false;
+    double zw = 0;             // water table below the top of the wall line [cm]
+    std::vector<double> t;     // working thicknesses 1 … n (the last to the apex)
+    std::vector<double> coes_len;  // cohesion lengths 1 … n (stored thicknesses, trimmed)
+    double Ews = 0;
+    // Fixed terms of the rotated search (from the critical static trial).
+    bool ruotata = false;
+    double Cf = 0, Aa = 0, phi_m = 0, delta_m = 0;
+};
+
+Prova ValutaProvaTA(const ContestoTA& k, double theta) {
+    Prova p;
+    p.theta = theta;
+    const DatiMuro& m = k.c->Muro;
+    const int n = m.NumStrati;
+    const double st = std::sin(theta), ct = std::cos(theta), tt = st / ct;
+    const double h = k.h;
+    const Attraversamento x = AttraversaTerreno(k.lati, h, k.alpha, theta, !k.ideale && k.gradino);
+    if (!x.trovato) return p;
+    p.somma_qL = x.somma_qL;
+    p.somma_L = x.somma_L;
+    p.Q = x.somma_qL / 100;
+
+    const double kk = std::cos(theta - k.alpha) / (std::cos(k.alpha) * st);
+    auto area = [&](double za, double zb) {  // between depths za < zb below the wall line's top
+        return kk * ((h - za) * (h - za) - (h - zb) * (h - zb)) / 2;
+    };
+    double sw = 0, swphi = 0, swdelta = 0, sa = 0;
+    double z = 0;
+    for (int i = 1; i <= n; ++i) {
+        const StratoTerreno& s = m.Strati[i];
+        const double za = z, zb = z + k.t[i];
+        z = zb;
+        if (zb <= za) continue;
+        double a_secca = 0, a_bagnata = 0;
+        if (k.falda) {
+            a_secca = zb > za && k.zw > za ? area(za, std::min(zb, k.zw)) : 0.0;
+            a_bagnata = zb > k.zw ? area(std::max(za, k.zw), zb) : 0.0;
+        } else if (i == 1 && k.gradino && !k.ideale && k.lati.R > 0) {
+            // The step above the wall top: a vertical wall line.
+            const double R = std::min(k.lati.R, zb);
+            a_secca = R * (R / tt + 2 * k.hp * kk) / 2 + area(R, zb);
+        } else {
+            a_secca = area(za, zb);
+        }
+        double wi = (s.PesoSpecifico * a_secca + (s.PesoSaturo - kPesoAcqua) * a_bagnata) / 10000;
+        if (i == 1) {
+            // The ground above the level of the top of the wall line (negative below it).
+            std::vector<PuntoCuneo> poly = {{0, 0}};
+            double u = 0, v = 0;
+            for (size_t j = 0; j < x.lato && j < k.lati.L.size(); ++j) {
+                u += k.lati.L[j];
+                v += k.lati.D[j];
+                poly.push_back({u, v});
+            }
+            poly.push_back({x.uc, x.vc});
+            poly.push_back({x.w0, 0});
+            wi += s.PesoSpecifico * -AreaShoelace(poly) / 10000;
+        }
+        sw += wi;
+        swphi += wi * s.AngoloAttrito * kPi / 180;
+        swdelta += wi * s.AttritoTerraMuro * kPi / 180;
+        sa += (a_secca + a_bagnata) / 10000;
+    }
+    if (k.ruotata) {
+        p.phi_m = k.phi_m;
+        p.delta_m = k.delta_m;
+        p.Cf = k.Cf;
+    } else {
+        p.phi_m = sw != 0 ? swphi / sw : m.Strati[1].AngoloAttrito * kPi / 180;
+        p.delta_m = sw != 0 ? swdelta / sw : m.Strati[1].AttritoTerraMuro * kPi / 180;
+        double cf = 0;
+        for (int i = 1; i <= n; ++i) cf += m.Strati[i].Coesione * 10000 * k.coes_len[i] / 100;
+        cf += m.Strati[1].Coesione * 10000 * x.vc / 100;
+        p.Cf = cf / st;
+    }
+    p.gamma_m = sa != 0 ? sw / sa : m.Strati[1].PesoSpecifico;
+    const double W = sw + p.Q;
+    p.tau = std::tan(theta - p.phi_m);
+    p.Dn = std::sin(k.alpha + p.delta_m) * p.tau + std::cos(k.alpha + p.delta_m);
+    if (p.Dn == 0) return p;
+    p.J = (W * p.tau - p.Cf * (st * p.tau + ct) - k.Aa * (p.tau - std::tan(k.alpha))) / p.Dn;
+    p.valida = std::isfinite(p.J);
+    return p;
+}
+
+}  // namespace
+
+RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp) {
+    const DatiMuro& m = c.Muro;
+    RisultatoSpinta r;
+    r.AngoloParamento = std::atan(m.PendenzaInterna);
+    for (int i = 1; i <= m.NumLatiProfilo; ++i)
+        if (Voce(m.LatoLx, i) < 0) {
+            r.Messaggio = kMsgLatoNegativo;
+            return r;
+        }
+    const int n = m.NumStrati;
+    if (n < 1 || static_cast<int>(m.Strati.size()) <= n) {
+        r.Messaggio = "Dati degli strati del terreno incompleti.";
+        return r;
+    }
+    const double Lh = m.LarghezzaSbalzoMonte;
+    ContestoTA k;
+    k.c = &c;
+    k.ideale = std::abs(x0 - (std::tan(r.AngoloParamento) * hp + Lh)) < 1e-9;
+    k.lati = CalcolaLatiOltre(m, x0);
+    k.gradino = x0 == 0 && k.lati.PrimoVerticale;
+    k.hp = hp;
+    k.h = hp + k.lati.R + (k.ideale ? m.AltezzaFondValle : 0.0);
+    k.alpha = k.ideale ? 0.0 : r.AngoloParamento;
+    const double h = k.h;
+    k.zw = k.lati.R + m.ProfonditaFalda;
+    k.falda = m.Falda == 1 && k.zw < h;
+    const double hw = k.falda ? (h - k.zw) / 100 : 0.0;
+    k.Ews = k.falda ? 0.5 * kPesoAcqua * hw * hw : 0.0;
+
+    // Thicknesses: the working ones for the trapezoids, the stored ones for the cohesion and
+    // the adhesion; both trimmed to the wall line, the last layer reaching the apex.
+    k.t.assign(n + 1, 0);
+    k.coes_len.assign(n + 1, 0);
+    double z = 0, zc = 0;
+    for (int i = 1; i <= n; ++i) {
+        double ti = m.Strati[i].AltezzaStrato;
+        if (i == 1 && (x0 != 0 || k.lati.PrimoVerticale)) ti = k.lati.R + std::min(m.Strati[1].AltezzaStrato, hp);
+        k.t[i] = std::max(0.0, i == n ? h - z : std::min(ti, h - z));
+        z += k.t[i];
+        const double ci = m.Strati[i].AltezzaStrato;
+        k.coes_len[i] = std::max(0.0, i == n ? h - zc : std::min(ci, h - zc));
+        zc += k.coes_len[i];
+    }
+    k.Aa = 0;
+    if (!k.ideale)
+        for (int i = 1; i <= n; ++i) k.Aa += m.Strati[i].Adesione * 10000 * k.coes_len[i] / 100;
+
+    r.AngoloLato.assign(k.lati.L.size() + 1, 0);
+    for (size_t i = 0; i < k.lati.L.size(); ++i)
+        r.AngoloLato[i + 1] = k.lati.L[i] == 0 ? kPi / 2 : std::atan(k.lati.D[i] / k.lati.L[i]);
+
+    const double C = (m.GradoSismicita - 2) / 100;
+    r.CoeffIntensitaSismica = C;
+    const double ths = std::atan(C);
+    double phi_min = kPi;
+    for (int i = 1; i <= n; ++i) phi_min = std::min(phi_min, m.Strati[i].AngoloAttrito * kPi / 180);
+    const double phi1 = m.Strati[1].AngoloAttrito * kPi / 180;
+    if (ths >= phi1) {
+        r.Messaggio = kMsgSisma;
+        return r;
+    }
+    const double theta0 = kPi / 3 + phi1 / 2;
+    const double minimo = Rad(kPassoCuneoGradi);
+    const double piu_ripido = kPi / 2 + std::min(0.0, k.alpha);
+    const Prova ps = Ricerca([&](double th) { return ValutaProvaTA(k, th); }, std::max(minimo, phi_min), piu_ripido);
+
+    // The rotated geometry of the seismic search.
+    ContestoTA kr = k;
+    kr.ruotata = true;
+    kr.alpha = k.alpha + ths;
+    for (size_t i = 0; i < kr.lati.L.size(); ++i)
+        if (kr.lati.L[i] != 0) kr.lati.D[i] = kr.lati.L[i] * std::tan(std::atan(k.lati.D[i] / k.lati.L[i]) + ths);
+    const bool statica = ps.valida && ps.J > 0;
+    kr.Cf = statica ? ps.Cf : 0.0;
+    kr.phi_m = statica ? ps.phi_m : phi1;
+    kr.delta_m = statica ? ps.delta_m : m.Strati[1].AttritoTerraMuro * kPi / 180;
+    const Prova pe = Ricerca([&](double th) { return ValutaProvaTA(kr, th); }, std::max(minimo, phi_min - ths),
+                             kPi / 2 + std::min(0.0, kr.alpha));
+
+    const double hm = h / 100;
+    const double g1 = m.Strati[1].PesoSpecifico;
+    auto hq = [&](const Prova& p) {
+        return p.somma_L > 0 && g1 > 0 ? p.somma_qL / p.somma_L / g1 : 0.0;
+    };
+    double Js = 0, Je = 0;
+    if (statica) {
+        Js = ps.J;
+        r.AngoloCuneo = ps.theta;
+        r.QuotaSpintaStatica = QuotaApplicazioneSpinta(hm, hq(ps));
+        r.AttritoMedio = ps.phi_m;
+        r.AngoloSpinta = ps.delta_m;
+        r.PesoSpecificoMedio = ps.gamma_m;
+    } else {
+        r.AngoloCuneo = theta0;
+        r.QuotaSpintaStatica = QuotaApplicazioneSpinta(hm, 0);
+        r.AttritoMedio = phi1;
+        r.AngoloSpinta = m.Strati[1].AttritoTerraMuro * kPi / 180;
+        r.PesoSpecificoMedio = g1;
+    }
+    if (pe.valida && pe.J > 0) {
+        Je = pe.J;
+        r.AngoloCuneoSismico = pe.theta;
+        r.QuotaSpintaSismica = 2 * QuotaApplicazioneSpinta(hm, hq(pe));
+    } else {
+        r.AngoloCuneoSismico = theta0;
+        r.QuotaSpintaSismica = 2 * QuotaApplicazioneSpinta(hm, 0);
+    }
+    r.SpintaCuneoStatica = Js;
+    r.SpintaCuneoSismica = Je;
+    r.SpintaStaticaTot = k.Ews + Js;
+    r.IncrementoSismico = FattoreRotazioneSismica(k.alpha, ths) * (k.Ews + Je) - r.SpintaStaticaTot;
+
+    ArgomentiPesi a;
+    a.Hp = hp;
+    a.Ideale = k.ideale;
+    a.TensioniAmmissibili = true;
+    a.GammaMuro = m.PesoSpecificoMuro;
+    a.GammaMedio = r.PesoSpecificoMedio;
+    a.GammaStrato1 = g1;
+    a.CoeffSismico = C;
     r.Pesi = CalcolaPesiMuro(c, a);
     r.Riuscito = true;
     return r;

@@ -70,7 +70,9 @@ TEST(SpintaCuneo, CoefficientiChiusiSenzaCoesione) {
         const double atteso = 0.5 * 1800 * 9 * K;
         EXPECT_NEAR(r.SpintaStaticaTot / atteso, 1, 1e-5) << k.phi << " " << k.delta << " " << k.beta;
         EXPECT_NEAR(r.IncrementoSismico, 0, 1e-6);
-        if (k.delta == 0 && k.beta == 0) EXPECT_NEAR(Gradi(r.AngoloCuneo), 45 + k.phi / 2, 0.006);
+        if (k.delta == 0 && k.beta == 0) {
+            EXPECT_NEAR(Gradi(r.AngoloCuneo), 45 + k.phi / 2, 0.006);
+        }
         EXPECT_NEAR(r.QuotaSpintaStatica, 1.0, 1e-12);  // H / 3 without surcharge
     }
 }
@@ -156,6 +158,15 @@ TEST(SpintaCuneo, PareteIdeale) {
     ASSERT_TRUE(r.Riuscito);
     EXPECT_EQ(r.AltezzaSpinta, 350);
     EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 3.5 * 3.5 / 3), 1, 1e-5);
+    // Regression: the ideal wall took the back face's batter for its own. With a battered back
+    // face and a uniform surcharge the ideal wall still carries Ka (γh²/2 + q h).
+    d.PendenzaInterna = 0.1;
+    d.SpessorePiede = 60;
+    d.LatoQ[1] = 1000;
+    const RisultatoSpinta s = SpintaCuneo(Calcolo(d), 0.1 * 300 + 200, 0, 1, 300);
+    ASSERT_TRUE(s.Riuscito);
+    EXPECT_NEAR(s.SpintaStaticaTot / ((0.5 * 1800 * 3.5 * 3.5 + 1000 * 3.5) / 3), 1, 1e-5);
+    EXPECT_NEAR(s.SpintaSovraccaricoCalc, 1000 * 3.5 / 3, 1e-3);
 }
 
 // Two layers with a horizontal boundary 150 cm above the apex: the trapezoid and the triangle
@@ -252,6 +263,71 @@ TEST(SpintaCuneo, DatiNonUtilizzabili) {
 
 TEST(SpintaCuneo, FattoreRotazioneTensioniAmmissibili) {
     EXPECT_NEAR(FattoreRotazioneSismica(0, std::atan(0.07)), 0.99756, 5e-6);  // S 9
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The allowable-stress variant: characteristic values; its seismic search rotates the geometry
+// by θs = atan C, which for a vertical wall and level ground gives Mononobe-Okabe with kh = C
+// and kv = 0 (the rotation identity of the pseudo-static wedge).
+TEST(SpintaCuneoTA, CoefficientiChiusi) {
+    for (const auto& [phi, delta, grado] : {std::tuple{30.0, 0.0, 9.0}, {30.0, 20.0, 12.0}, {35.0, 15.0, 6.0}}) {
+        DatiMuro d = prova::MuroSemplice();
+        d.Strati[1].AngoloAttrito = phi;
+        d.Strati[1].AttritoTerraMuro = delta;
+        d.GradoSismicita = grado;
+        const RisultatoSpinta r = SpintaCuneoTA(Calcolo(d), 0, 300);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const double C = (grado - 2) / 100;
+        EXPECT_NEAR(r.CoeffIntensitaSismica, C, 1e-12);
+        EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 9 * KaCoulomb(Rad(phi), Rad(delta), 0)), 1, 1e-5);
+        const double Ke = KaMononobeOkabe(Rad(phi), Rad(delta), std::atan(C));
+        EXPECT_NEAR((r.SpintaStaticaTot + r.IncrementoSismico) / (0.5 * 1800 * 9 * Ke), 1, 1e-5) << phi << " " << grado;
+    }
+    // "No Sisma": no increment.
+    DatiMuro d = prova::MuroSemplice();
+    d.GradoSismicita = 2;
+    EXPECT_NEAR(SpintaCuneoTA(Calcolo(d), 0, 300).IncrementoSismico, 0, 1e-9);
+}
+
+// Stem sections, two layers, water and a surcharge: the trapezoids against the closed form of a
+// vertical wall (Rankine on the layered weights, equal φ).
+TEST(SpintaCuneoTA, SezioniStratiFaldaSovraccarico) {
+    DatiMuro d = prova::MuroSemplice();
+    prova::Strati(d, 2);
+    d.Strati[1].AltezzaStrato = 100;
+    d.Strati[1].PesoSpecifico = 1700;
+    d.Strati[2].PesoSpecifico = 1900;
+    d.Strati[2].PesoSaturo = 2100;
+    d.Falda = 1;
+    d.ProfonditaFalda = 150;
+    d.LatoQ[1] = 1000;
+    d.GradoSismicita = 2;
+    for (double hp : {100.0, 200.0, 300.0}) {
+        const RisultatoSpinta r = SpintaCuneoTA(Calcolo(d), 0, hp);
+        ASSERT_TRUE(r.Riuscito);
+        const double H = hp / 100;
+        // σv integrated over the wall line: 1700 in the first metre, 1900 down to 1.5 m, 1100 below.
+        auto sigma_int = [&](double z) {  // ∫0^H σv dz / H² pattern: weight of a unit-width wedge
+            double a = 0, zz = 0;
+            const double strati[][2] = {{1.0, 1700}, {0.5, 1900}, {100, 1100}};
+            for (const auto& s : strati) {
+                const double t = std::min(s[0], z - zz);
+                if (t <= 0) break;
+                a += s[1] * t * ((z - zz) - t / 2);
+                zz += t;
+            }
+            return a;
+        };
+        const double hw = std::max(0.0, H - 1.5);
+        const double atteso = (sigma_int(H) + 1000 * H) / 3 + 500 * hw * hw;
+        EXPECT_NEAR(r.SpintaStaticaTot / atteso, 1, 1e-5) << hp;
+        EXPECT_NEAR(Gradi(r.AngoloCuneo), 60, 0.006);
+    }
 }
 
 }  // namespace
