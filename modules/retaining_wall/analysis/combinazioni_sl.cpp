@@ -34,22 +34,7 @@ int RigaSpintaFondazione(int k) {
     return (k == 4 || k == 6) ? 2 : kCombinazioniFondazione[static_cast<std::size_t>(k)].riga;
 }
 
-double SovraccaricoTallone(const DatiMuro& d) {
-    const double reach = d.AltezzaMuro * d.PendenzaInterna + d.LarghezzaSbalzoMonte;
-    double totale = 0, x = 0;
-    const int n = d.NumLatiProfilo;
-    for (int i = 1; i <= n; ++i) {
-        const std::size_t k = u(i);
-        const double q = k < d.LatoQ.size() ? d.LatoQ[k] : 0;
-        const double lx = k < d.LatoLx.size() ? d.LatoLx[k] : 0;
-        if (q > 0 && reach - x > 0) totale += q * std::min(lx, reach - x) / 100;
-        x += lx;
-    }
-    return totale;
-}
-
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c) {
-    const double tallone = SovraccaricoTallone(c.Muro);
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone) {
     return [&c, tallone](double X0, int riga, int segno) {
         c.KhCorrente = c.Muro.KhMuro;
         c.KvCorrente = c.Muro.KvMuro;

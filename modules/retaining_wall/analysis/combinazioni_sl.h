@@ -86,12 +86,9 @@ struct SpintaChiamata {
 using FunzioneSpinta = std::function<SpintaChiamata(double X0, int riga, int segno)>;
 
 // The wall's trial-wedge thrust as the combinations call it: kh and kv of the wall set before
-// every call, the stem height and 9 sections, and the heel surcharge in PesiTerreno[0]. `c`
-// must outlive the function.
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c);
-// The ground-profile surcharges standing over the heel [per metre]: each side's q over its
-// length within H·pi + lm of the top of the back face.
-double SovraccaricoTallone(const DatiMuro& d);
+// every call, the stem height and 9 sections, and the heel surcharge (of the run's first part)
+// in PesiTerreno[0]. `c` must outlive the function.
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double sovraccaricoTallone);
 
 // What the driver derives before the combinations.
 struct ContestoCombinazioni {

@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/carico_limite.h"
+#include "modules/retaining_wall/analysis/cedimento.h"
+#include "modules/retaining_wall/analysis/combinazioni_sl.h"
 #include "modules/retaining_wall/analysis/mensole.h"
 #include "modules/retaining_wall/analysis/muro_calcolo.h"
 #include "modules/retaining_wall/analysis/pesi_muro.h"
@@ -157,6 +160,25 @@ struct RisultatiMuro {
     double PassoRipartitori1 = 0, PassoRipartitori2 = 0, PassoRipartitoriFond = 0, PassoRipartitoriDente = 0,
            PassoRipartitoriMensolaAerea = 0, PassoRipartitoriMensolaEs = 0;
     double AreaRipartitori1 = 0, AreaRipartitori2 = 0, AreaRipartitoriFond = 0, AreaRipartitoriDente = 0;
+
+    // ---- limit-state combinations, bearing capacity and settlement (combinazioni_muro.h) ----
+    // Everything of the combinations under their own names; the same-named arrays above are
+    // filled from it. Where nothing overturns or slides the factor does not apply ("---").
+    RisultatiCombinazioniSL Combinazioni;
+    std::array<bool, kNumCombinazioniMuro> RibaltamentoNonApplicabile{}, ScorrimentoNonApplicabile{};
+    ArrayComb NormaleBaseComb{}, TaglioBaseComb{}, MomentoBaseComb{}, ReazioneTestaCantina{},
+        ReazioneTestaCantinaIdeale{};
+    double NormaleBaseSLE = 0, MomentoBaseSLE = 0;
+    double MomentoBaseProgetto = 0, NormaleBaseProgetto = 0, TaglioBaseProgetto = 0;
+    // The limit load of each foundation combination with every factor (slots 1 … 7), and the
+    // messages of the bearing check for the window (none stops the run).
+    CapacitaPortanteSL CapacitaPortante;
+    ArrayComb FattoreNcU{}, FattoreNqU{}, FattoreSqU{}, FattoreScU{}, FattoreDqU{}, FattoreDcU{},
+        FattoreIqU{}, FattoreIcU{}, FattoreBqU{}, FattoreBcU{}, FattoreGqU{}, FattoreGcU{};
+    // Settlement under the service load: the total [cm] and the sub-layers (row 0 the base).
+    RisultatiCedimento Cedimenti;
+    double CedimentoTotale = 0;
+    int NumSottostrati = 0;
 
     // The bar points under the names of the bar layout and the drawings.
     double XPiedeFerriDes() const { return XPiegaInterna; }

@@ -9,7 +9,9 @@
 
 #include "modules/retaining_wall/analysis/carico_limite.h"
 #include "modules/retaining_wall/analysis/cedimento.h"
+#include "modules/retaining_wall/analysis/combinazioni_muro.h"
 #include "modules/retaining_wall/analysis/combinazioni_sl.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "muro_comb_fixture.h"
 #include "muro_prova_support.h"
 
@@ -28,25 +30,22 @@ DatiMuro MuroSL() {
     return d;
 }
 
-ContestoCombinazioni Contesto(const CalcoloMuro& c) {
-    ContestoCombinazioni x;
-    x.AngoloParamento = c.AngoloParamento;
-    for (int i = 0; i <= 3; ++i)
-        x.AttritoFondazioneCalcolo[i] =
-            std::atan(std::tan(c.Muro.AttritoFondazione * kPi / 180) / c.Muro.CoeffStatici.GammaTanPhi[i]);
-    return x;
-}
-
-RisultatiCombinazioniSL Esegui(CalcoloMuro& c) {
-    return CombinazioniSL(c.Muro, Contesto(c), SpintaCuneoCombinazioni(c));
+// The run's first part as the driver makes it, then the combinations.
+RisultatiMuro Prima(const DatiMuro& d) {
+    RisultatiMuro r;
+    r.Calcolo = CopiaCalcoloMuro(d);
+    GeometriaMuro(r);
+    SovraccaricoSbalzoMonte(r);
+    EXPECT_TRUE(SpintePassive(r));
+    return r;
 }
 
 TEST(CombinazioniCuneo, SimpleWallThrustHeelSurchargeAndFootAgainstTheFootSection) {
     DatiMuro d = MuroSL();
     d.LatoQ[1] = 1000;  // kg/m² over the whole profile
-    CalcoloMuro c = CopiaCalcoloMuro(d);
-    const RisultatiCombinazioniSL r = Esegui(c);
-    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    RisultatiMuro m = Prima(d);
+    ASSERT_TRUE(CombinazioniMuro(m)) << m.Messaggio;
+    const RisultatiCombinazioniSL& r = m.Combinazioni;
     const double Ka = std::pow(std::tan(kPi / 4 - kPi / 12), 2);
     // STR-Statica: 1.3 on the soil share, 1.5 on the surcharge share.
     EXPECT_NEAR(r.SpintaTerreno[2], 1.3 * 0.5 * 1800 * 9 * Ka, 3);
@@ -65,10 +64,12 @@ TEST(CombinazioniCuneo, SimpleWallThrustHeelSurchargeAndFootAgainstTheFootSectio
 
 TEST(CombinazioniCuneo, BearingCapacityAndSettlementOfTheRun) {
     DatiMuro d = MuroSL();
-    CalcoloMuro c = CopiaCalcoloMuro(d);
-    const RisultatiCombinazioniSL r = Esegui(c);
-    ASSERT_TRUE(r.Riuscito);
-    const CapacitaPortanteSL q = CalcolaCapacitaPortanteSL(c.Muro, r, 0);
+    RisultatiMuro m = Prima(d);
+    ASSERT_TRUE(CombinazioniMuro(m));
+    CapacitaPortanteMuro(m);
+    CedimentoMuro(m);
+    const RisultatiCombinazioniSL& r = m.Combinazioni;
+    const CapacitaPortanteSL& q = m.CapacitaPortante;
     EXPECT_TRUE(q.Messaggi.empty());
     for (int k = 1; k <= 7; ++k) {
         const CaricoLimiteComb& x = q.Comb[k];
@@ -80,21 +81,29 @@ TEST(CombinazioniCuneo, BearingCapacityAndSettlementOfTheRun) {
     // Combination 3 by row 1 (φ 30°), 2 by row 3 (φ over 1.25): the first is the larger.
     EXPECT_NEAR(q.Comb[3].N.Nq, 18.401, 5e-4);
     EXPECT_GT(q.Comb[3].CaricoLimite, q.Comb[2].CaricoLimite);
+    EXPECT_DOUBLE_EQ(m.CaricoLimite[3], q.Comb[3].CaricoLimite);
+    EXPECT_DOUBLE_EQ(m.FattoreIq[5], q.Comb[5].I.q);
+    // The record's copies of the combinations: a static seismic share holds no value.
+    EXPECT_FALSE(m.ForzaInerziaComb[2].has_value());
+    EXPECT_TRUE(m.ForzaInerziaComb[4].has_value());
+    EXPECT_DOUBLE_EQ(m.MomentiParamentoComb[N][2], r.MomentiParamentoComb[N][2]);
+    EXPECT_DOUBLE_EQ(m.NormaleBaseSLE, r.NormaleBaseComb[8]);
 
-    const RisultatiCedimento s = Cedimento(DatiCedimentoMuro(c.Muro, r.NormaleBaseSLE));
+    const RisultatiCedimento& s = m.Cedimenti;
     ASSERT_TRUE(s.Calcolato);
     EXPECT_GT(s.NumSottostrati, 1);
     EXPECT_GT(s.CedimentoTotale, 0);
+    EXPECT_DOUBLE_EQ(m.CedimentoTotale, s.CedimentoTotale);
 }
 
 TEST(CombinazioniCuneo, UndrainedRunWithoutUndrainedCohesionGoesOn) {
     DatiMuro d = MuroSL();
     d.CondizDrenate = 1;
     d.Drenato = false;
-    CalcoloMuro c = CopiaCalcoloMuro(d);
-    const RisultatiCombinazioniSL r = Esegui(c);
-    ASSERT_TRUE(r.Riuscito);
-    const CapacitaPortanteSL q = CalcolaCapacitaPortanteSL(c.Muro, r, 0);
+    RisultatiMuro m = Prima(d);
+    ASSERT_TRUE(CombinazioniMuro(m));
+    CapacitaPortanteMuro(m);
+    const CapacitaPortanteSL& q = m.CapacitaPortante;
     ASSERT_FALSE(q.Messaggi.empty());
     EXPECT_EQ(q.Messaggi[0], "Inserire il valore della resistenza a taglio non drenata (Cu)");
     for (int k = 1; k <= 7; ++k) {
