@@ -3,40 +3,18 @@
 // coefficient on a vertical wall line under level ground (K_a = cos²φ / (cos δ (1 +
 // √(sin(φ+δ) sin φ / cos δ))²)), with the design angles of the row's γ_tanφ, a uniform
 // surcharge share K_a·q·h, and the wall pieces and the soil over the heel as plain
-// rectangles and triangles. Default partial coefficients as the coefficient grids restore them.
+// rectangles and triangles. The default partial coefficients.
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "modules/retaining_wall/analysis/combinazioni_sl.h"
+#include "modules/retaining_wall/analysis/muro_griglie.h"
 
 namespace dunor::test_muro {
 
-inline CoeffParziali CoeffStatici() {
-    CoeffParziali c;
-    auto set = [](CoeffParziali::Serie& s, double a, double b, double cc) { s = {1, a, b, cc, 1, 1}; };
-    set(c.GammaTanPhi, 1, 1.25, 1.25);
-    set(c.GammaCoesione, 1, 1.25, 1.25);
-    set(c.GammaCu, 1, 1.4, 1.4);
-    set(c.GammaPeso, 1, 1, 1);
-    set(c.GammaG1Sfav, 1.3, 1.1, 1.0);
-    set(c.GammaG1Fav, 1.0, 0.9, 1.0);
-    set(c.GammaG2Sfav, 1.5, 1.5, 1.3);
-    set(c.GammaG2Fav, 0.8, 0.8, 0.8);
-    set(c.GammaQSfav, 1.5, 1.5, 1.3);
-    c.GammaQFav = {1, 0, 0, 0, 1, 1};
-    c.GammaR = {1, 1.15, 1.1, 1.4, 1.1, 1.0};
-    return c;
-}
-
-inline CoeffParziali CoeffSismici() {
-    CoeffParziali c;
-    for (auto* s : {&c.GammaTanPhi, &c.GammaCoesione, &c.GammaCu, &c.GammaPeso, &c.GammaG1Sfav,
-                    &c.GammaG1Fav, &c.GammaG2Sfav, &c.GammaG2Fav, &c.GammaQSfav, &c.GammaQFav})
-        s->fill(1);
-    c.GammaR = {1, 1.0, 1.0, 1.2, 1.2, 1.0};
-    return c;
-}
+inline CoeffParziali CoeffStatici() { return CoeffStaticiDefault(); }
+inline CoeffParziali CoeffSismici() { return CoeffSismiciDefault(); }
 
 // A cantilever wall: H 300, stem 30 thick, B 200 with a 100 cm heel, foundation 50 cm.
 inline DatiMuro Muro(const char* tipo = "Muro a mensola") {
