@@ -3,9 +3,11 @@
 #include <map>
 
 #include "common/stato.h"
+#include "common/tabella_moduli.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
+#include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
@@ -40,6 +42,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
+    RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

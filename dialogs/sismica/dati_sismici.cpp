@@ -9,7 +9,7 @@
 #include "common/griglia.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "dialogs/sismica/simboli_griglie.h"
+#include "common/drawing/simboli_griglie.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"

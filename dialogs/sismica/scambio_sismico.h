@@ -6,12 +6,10 @@
 #include <string>
 
 #include "common/records/scambio_sismico.h"
+#include "common/tabella_moduli.h"
 #include "dialogs/sismica/calcolo_sismico.h"
 
 namespace dunor {
-
-// The module of the retaining wall (IndiceModulo): its OK adds the wall and site coefficients.
-inline constexpr int kModuloMuro = 12;
 
 // What the dialog's controls hold, as the opening restores them and OK reads them.
 struct ControlliSismici {

@@ -14,7 +14,7 @@
 #include "common/stato.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
-#include "dialogs/sismica/simboli_griglie.h"
+#include "common/drawing/simboli_griglie.h"
 #include "platform/headless/headless_backend.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"

@@ -25,8 +25,18 @@ CalcoloMuro CopiaCalcoloMuro(const DatiMuro& d) {
         s.AngoloAttritoCalcolo = s.AngoloAttrito * M_PI / 180;
         s.AttritoTerraMuroCalcolo = s.AttritoTerraMuro * M_PI / 180;
     }
-    if (m.NumStrati >= 1 && static_cast<int>(m.Strati.size()) > m.NumStrati)
+    if (m.NumStrati >= 1 && static_cast<int>(m.Strati.size()) > m.NumStrati) {
         m.Strati[m.NumStrati].AltezzaStrato = kSpessoreUltimoStrato;
+        // The first vertex of each lower boundary at the wall, at the layer's depth (as the
+        // preview keeps it).
+        double profondita = 0;
+        for (int i = 1; i < m.NumStrati; ++i) {
+            StratoTerreno& s = m.Strati[i];
+            profondita += s.AltezzaStrato;
+            s.XProfiloInf[1] = 0;
+            s.YProfiloInf[1] = m.AltezzaMuro - profondita;
+        }
+    }
     c.SperonePresente = m.Sperone == 1 && m.LunghezzaSperone > 0;
     if (c.SperonePresente && m.SpessoreSperoneIncastro > 0) m.AltezzaFondMonte = m.AltezzaFondValle;
     c.AngoloParamento = std::atan(m.PendenzaInterna);

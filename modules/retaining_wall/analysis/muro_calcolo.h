@@ -7,7 +7,8 @@
 // - a basement wall works with two thirds of every layer's φ, c' and δ (at-rest values);
 // - a layer's saturated unit weight is raised to its unit weight where it is smaller;
 // - a spur with a root thickness gives a flat base: AltezzaFondMonte := AltezzaFondValle;
-// - the last layer reaches any depth (kSpessoreUltimoStrato);
+// - the last layer reaches any depth (kSpessoreUltimoStrato), and the first vertex of every
+//   other layer's lower boundary stands at the wall at the layer's depth, as the preview keeps it;
 // - the design angles of the layers (AngoloAttritoCalcolo, AttritoTerraMuroCalcolo) in radians.
 //
 // Units as in muro_dati.h: lengths cm, unit weights kg/m³, surcharges kg/m², cohesions kg/cm²,

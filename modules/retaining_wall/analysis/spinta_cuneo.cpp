@@ -247,7 +247,7 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
 // Every trial from 89.99° down to theta_min in steps of 0.01°: samples every
 // kCampionamentoCuneo steps, then every step around each local maximum of the samples.
 template <class Valuta>
-Prova Ricerca(Valuta valuta, double theta_min, double theta_max) {
+Prova Ricerca(Valuta valuta, double theta_min, double theta_max, int campionamento) {
     const double passo = Rad(kPassoCuneoGradi);
     const double inizio = Rad(90 - kPassoCuneoGradi);
     int jmin = 0;
@@ -261,7 +261,7 @@ Prova Ricerca(Valuta valuta, double theta_min, double theta_max) {
         return p;
     };
     std::vector<int> campioni;
-    for (int j = jmin; j <= jmax; j += kCampionamentoCuneo) campioni.push_back(j);
+    for (int j = jmin; j <= jmax; j += std::max(1, campionamento)) campioni.push_back(j);
     if (campioni.back() != jmax) campioni.push_back(jmax);
     const double meno_inf = -std::numeric_limits<double>::infinity();
     std::vector<double> valori;
@@ -430,7 +430,7 @@ bool AreeCuneo(const GeometriaCuneo& g, double theta, std::vector<StratoCuneo>& 
 }
 
 RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno_kv, double hp,
-                            int num_sezioni) {
+                            int num_sezioni, int campionamento) {
     const DatiMuro& m = c.Muro;
     RisultatoSpinta r;
     r.AngoloParamento = std::atan(m.PendenzaInterna);
@@ -533,9 +533,9 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     const double theta0 = kPi / 3 + vs.phi[1] / 2;
     const double piu_ripido = ideale ? kPi / 2 : kPi / 2 + std::min(0.0, k.alpha);
     const double minimo = Rad(kPassoCuneoGradi);
-    const Prova ps = Ricerca([&](double th) { return ValutaProva(k, vs, th); }, std::max(minimo, phi_min_s), piu_ripido);
+    const Prova ps = Ricerca([&](double th) { return ValutaProva(k, vs, th); }, std::max(minimo, phi_min_s), piu_ripido, campionamento);
     const Prova pe =
-        Ricerca([&](double th) { return ValutaProva(k, ve, th); }, std::max(minimo, phi_min_e - theta_sism), piu_ripido);
+        Ricerca([&](double th) { return ValutaProva(k, ve, th); }, std::max(minimo, phi_min_e - theta_sism), piu_ripido, campionamento);
 
     const double gamma1_s = vs.gamma[1], gamma1_e = ve.gamma[1];
     const double hm = h / 100;
@@ -690,7 +690,7 @@ Prova ValutaProvaTA(const ContestoTA& k, double theta) {
 
 }  // namespace
 
-RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp) {
+RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp, int campionamento) {
     const DatiMuro& m = c.Muro;
     RisultatoSpinta r;
     r.AngoloParamento = std::atan(m.PendenzaInterna);
@@ -754,7 +754,7 @@ RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp) {
     const double theta0 = kPi / 3 + phi1 / 2;
     const double minimo = Rad(kPassoCuneoGradi);
     const double piu_ripido = kPi / 2 + std::min(0.0, k.alpha);
-    const Prova ps = Ricerca([&](double th) { return ValutaProvaTA(k, th); }, std::max(minimo, phi_min), piu_ripido);
+    const Prova ps = Ricerca([&](double th) { return ValutaProvaTA(k, th); }, std::max(minimo, phi_min), piu_ripido, campionamento);
 
     // The rotated geometry of the seismic search.
     ContestoTA kr = k;
@@ -767,7 +767,7 @@ RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp) {
     kr.phi_m = statica ? ps.phi_m : phi1;
     kr.delta_m = statica ? ps.delta_m : m.Strati[1].AttritoTerraMuro * kPi / 180;
     const Prova pe = Ricerca([&](double th) { return ValutaProvaTA(kr, th); }, std::max(minimo, phi_min - ths),
-                             kPi / 2 + std::min(0.0, kr.alpha));
+                             kPi / 2 + std::min(0.0, kr.alpha), campionamento);
 
     const double hm = h / 100;
     const double g1 = m.Strati[1].PesoSpecifico;

@@ -106,11 +106,13 @@ struct RisultatoSpinta {
 // PendenzaInterna·hp + LarghezzaSbalzoMonte the ideal wall); riga 0 … 3 of both coefficient
 // tables; segno_kv +1 or −1; hp the stem height taken; num_sezioni the section count of the
 // tapered stem piece (9 by default). kh and kv are c.KhCorrente and c.KvCorrente.
+// campionamento: the sampling of the first pass in 0.01° steps (1: every trial of the full scan).
 RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno_kv, double hp,
-                            int num_sezioni = 9);
+                            int num_sezioni = 9, int campionamento = kCampionamentoCuneo);
 
 // Allowable stresses: characteristic values; the seismic degree S gives C = (S − 2) / 100.
-RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp);
+RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp,
+                              int campionamento = kCampionamentoCuneo);
 
 // The allowable-stress factor of the rotated geometry, A = cos²(α + θs) / (cos²α cos θs).
 double FattoreRotazioneSismica(double alpha, double theta_s);

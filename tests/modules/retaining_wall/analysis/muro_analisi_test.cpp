@@ -195,3 +195,101 @@ TEST(AnalisiMuro, PuntiDiPiegaAlCopriferro) {
 
 }  // namespace
 }  // namespace dunor
+
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/spinta_cuneo.h"
+
+namespace dunor {
+namespace {
+
+// The example walls of the three kinds, by both methods: the first part of the run and every
+// thrust call the combinations and the allowable-stress checks make.
+TEST(AnalisiMuro, MuriDiEsempio) {
+    for (const char* tipo : {"Muro a gravità", "Muro a mensola", "Muro di cantina"}) {
+        for (int metodo : {0, 1}) {
+            DatiMuro d = DatiDemo(tipo);
+            d.MetodoCalcolo = metodo;
+            d.Normativa = metodo;
+            d.Falda = 1;
+            const DatiMuro prima = d;
+            const RisultatiMuro r = Esegui(d);
+            ASSERT_TRUE(r.Riuscito) << tipo << " " << r.Messaggio;
+            EXPECT_EQ(d, prima);
+            if (std::string(tipo) == "Muro a mensola") {
+                EXPECT_EQ(r.NumSezioniValle, 1);  // Int(10·70/370)
+            }
+            CalcoloMuro c = r.Calcolo;
+            c.KhCorrente = d.KhMuro;
+            c.KvCorrente = d.KvMuro;
+            const double H = d.AltezzaMuro, X = d.PendenzaInterna * H + d.LarghezzaSbalzoMonte;
+            for (const auto& [x0, riga, segno] : {std::tuple{0.0, 3, 1}, {0.0, 3, -1}, {0.0, 1, 1}, {0.0, 1, -1},
+                                                  {0.0, 0, 1}, {X, 2, 1}, {X, 2, -1}, {X, 3, 1}, {X, 1, 1},
+                                                  {X, 1, -1}, {X, 0, 1}}) {
+                const RisultatoSpinta s = SpintaCuneo(c, x0, riga, segno, H);
+                ASSERT_TRUE(s.Riuscito) << tipo << " " << s.Messaggio;
+                EXPECT_GT(s.SpintaStaticaTot, 0);
+                EXPECT_GT(s.SpintaIdrostaticaCalc, 0);
+                EXPECT_GT(s.Pesi.PesoMuro, 0);
+            }
+            for (int i = 1; i <= 9; ++i) {
+                const RisultatoSpinta s = SpintaCuneoTA(c, 0, i * H / 9);
+                ASSERT_TRUE(s.Riuscito) << tipo << " " << s.Messaggio;
+            }
+            EXPECT_TRUE(SpintaCuneoTA(c, X, H).Riuscito);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The search samples every 0.25° and refines around each local maximum: on every call of the
+// example walls (two layers, water, a loaded side), with cohesion, with a narrow loaded band far
+// out and on a battered face, it gives the thrusts and angles of the full scan of every 0.01°.
+TEST(AnalisiMuro, RicercaCampionataComeScansioneCompleta) {
+    std::vector<DatiMuro> muri;
+    for (const char* tipo : {"Muro a gravità", "Muro a mensola", "Muro di cantina"}) {
+        DatiMuro d = DatiDemo(tipo);
+        d.Falda = 1;
+        muri.push_back(d);
+        d.Strati[1].Coesione = 0.05;
+        d.Strati[2].Adesione = 0.02;
+        muri.push_back(d);
+        d = DatiDemo(tipo);
+        d.LatoLx = {0, 350, 40, 0};
+        d.LatoQ = {0, 0, 20000, 0};
+        muri.push_back(d);
+        d.PendenzaParamento = 20;
+        d.PendenzaInterna = 0.2;
+        d.SpessorePiede += 0.2 * d.AltezzaMuro;
+        muri.push_back(d);
+    }
+    for (const DatiMuro& d : muri) {
+        CalcoloMuro c = CopiaCalcoloMuro(d);
+        c.KhCorrente = d.KhMuro;
+        c.KvCorrente = d.KvMuro;
+        const double H = d.AltezzaMuro, X = d.PendenzaInterna * H + d.LarghezzaSbalzoMonte;
+        for (double x0 : {0.0, X})
+            for (int riga : {0, 1, 2, 3})
+                for (int segno : {1, -1}) {
+                    const RisultatoSpinta a = SpintaCuneo(c, x0, riga, segno, H);
+                    const RisultatoSpinta b = SpintaCuneo(c, x0, riga, segno, H, 9, 1);
+                    ASSERT_TRUE(a.Riuscito && b.Riuscito);
+                    EXPECT_EQ(a.SpintaStaticaTot, b.SpintaStaticaTot) << d.TipoMuro << " " << x0 << " " << riga;
+                    EXPECT_EQ(a.IncrementoSismico, b.IncrementoSismico) << d.TipoMuro << " " << x0 << " " << riga;
+                    EXPECT_EQ(a.AngoloCuneo, b.AngoloCuneo);
+                    EXPECT_EQ(a.AngoloCuneoSismico, b.AngoloCuneoSismico);
+                }
+        for (double x0 : {0.0, X}) {
+            const RisultatoSpinta a = SpintaCuneoTA(c, x0, H), b = SpintaCuneoTA(c, x0, H, 1);
+            EXPECT_EQ(a.SpintaStaticaTot, b.SpintaStaticaTot);
+            EXPECT_EQ(a.IncrementoSismico, b.IncrementoSismico);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor

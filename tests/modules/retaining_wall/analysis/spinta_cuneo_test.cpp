@@ -248,6 +248,25 @@ TEST(SpintaCuneo, RicercaTrovaIlMassimoVero) {
     }
 }
 
+// A step up at the top of the wall (first side of no length): the wall line reaches the step's
+// top, so a level ground behind it gives Rankine on H + step, with cohesion over that height.
+TEST(SpintaCuneo, GradinoInTesta) {
+    DatiMuro d = prova::MuroSemplice();
+    prova::Lati(d, 2);
+    d.LatoLx[1] = 0;
+    d.LatoDh[1] = 50;
+    d.LatoLx[2] = 10000;
+    d.Strati[1].Coesione = 0.02;
+    const RisultatoSpinta r = SpintaCuneo(Calcolo(d), 0, 0, 1, 300);
+    ASSERT_TRUE(r.Riuscito);
+    EXPECT_EQ(r.AltezzaSpinta, 350);
+    const double Ka = 1.0 / 3.0;
+    EXPECT_NEAR(r.SpintaCoesioneCalc, -2 * 200 * 3.5 * std::sqrt(Ka), 1e-3);
+    EXPECT_NEAR(r.SpintaStaticaTot, 0.5 * 1800 * 3.5 * 3.5 * Ka - 2 * 200 * 3.5 * std::sqrt(Ka), 1e-3);
+    ASSERT_EQ(r.AngoloLato.size(), 2u);  // the sides beyond the wall line begin with side 2
+    EXPECT_EQ(r.AngoloLato[1], 0);
+}
+
 TEST(SpintaCuneo, DatiNonUtilizzabili) {
     DatiMuro d = prova::MuroSemplice();
     CalcoloMuro c = Calcolo(d);

@@ -1,4 +1,4 @@
-#include "dialogs/sismica/simboli_griglie.h"
+#include "common/drawing/simboli_griglie.h"
 
 #include <algorithm>
 #include <cmath>

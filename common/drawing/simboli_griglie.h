@@ -1,6 +1,6 @@
 #pragma once
-// The small pictures of the symbols in the grid headers of the seismic dialog. A symbol is written
-// as the results grid names it: "_" starts the subscript and a trailing "*" is a superscript star
+// The small pictures of the symbols in grid headers (the seismic dialog's, the retaining
+// wall's). A symbol is written as the grid names it: "_" starts the subscript and a trailing "*" is a superscript star
 // ("T_c* [s]": T, subscript c, star); what follows the first blank (the unit, or "= 30") goes on
 // the same line when the cell is wide enough, else on a second line, centred. The fonts shrink
 // until the picture fits the cell.

@@ -1,0 +1,215 @@
+#pragma once
+// The retaining-wall window "Muro" (module 12): one window for the gravity, cantilever and
+// basement walls, five tabs ("Materiali", "Geometria", "Terreno", "Coeff. SLU Statici", "Coeff.
+// SLU Sismici"), the 54 input boxes, the lists and check boxes of method, code, materials and
+// seismic settings, the layer and ground-profile grids and the two partial-coefficient grids.
+// The data live in a plain DatiMuro record: every edit writes into it at once (the boxes' texts
+// and values, the grids' cells), so the record is always the input in force.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/finestra_calcolo.h"
+#include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+// A switched-off input: disabled and painted light grey.
+inline constexpr platform::Color kGrigioDisattivo = 14737632;
+
+class Muro final : public FinestraCalcolo,
+                   public ConOpzioneMetodo,
+                   public ConOpzioneTensioni,
+                   public ConAnteprima,
+                   public ConDisabilitaTasti {
+public:
+    explicit Muro(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override {}
+    void Cls() override { Picture1.cls(); }
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void Anteprima() override { Anteprima(0); }
+    // The preview marking the edited item (a box index; 99 the layer grid, 88 the profile grid).
+    void Anteprima(int argomento);
+    void Disabilita_Tasti() override;
+
+    // "Nuovo": the example wall of the kind, shown.
+    void Nuovo();
+
+    // The input in force.
+    const DatiMuro& dati() const { return dati_; }
+    // The last run's results (muro_esegui.cpp); Riuscito false when the run stopped or an input
+    // changed since (Disabilita_Tasti).
+    const RisultatiMuro& risultati() const { return risultati_; }
+    // Input changed since the last calculation (boxes 36 … 40 excepted).
+    bool DatiModificati = false;
+    // The counts as they were before the current key press in a box.
+    int NumStratiPrec = 1, NumLatiProfiloPrec = 1;
+
+    // Tabs and the material frames.
+    platform::TabControl SSTab1{*this, "SSTab1", 5};
+    platform::Frame frm_cls{SSTab1.page(0), "frm_cls"};
+    platform::Frame frm_fe{SSTab1.page(0), "frm_fe"};
+    platform::ComboBox Combo1{frm_fe, "Combo1"};
+    platform::ComboBox Combo2{frm_cls, "Combo2"};
+    platform::Label LB_Acciaio{frm_fe, "LB_Acciaio"};
+    platform::Label LB_Cls{frm_cls, "LB_Cls"};
+    platform::Label LB_CondAmb{frm_fe, "LB_CondAmb"};
+    platform::ComboBox cmbCondAmbientali{frm_fe, "cmbCondAmbientali"};
+    // Geometry frames.
+    platform::Frame frmMuro{SSTab1.page(1), "frmMuro"};
+    platform::Frame frmPosa{SSTab1.page(1), "frmPosa"};
+    platform::Frame frmSperone{SSTab1.page(1), "frmSperone"};
+    platform::CheckBox chkSperone{frmSperone, "chkSperone"};
+    platform::Frame frmMensolaIn{SSTab1.page(1), "frmMensolaIn"};
+    platform::CheckBox chkMensolaAereaIn{frmMensolaIn, "chkMensolaAereaIn"};
+    platform::Frame frmMensolaEs{SSTab1.page(1), "frmMensolaEs"};
+    platform::CheckBox chkMensolaAereaEs{frmMensolaEs, "chkMensolaAereaEs"};
+    // Soil tab.
+    platform::Grid GridStrati{SSTab1.page(2), "GridStrati"};
+    platform::TextBox txtCellaStrati{SSTab1.page(2), "txtCellaStrati"};
+    platform::CommandButton cmdProfilo{SSTab1.page(2), "cmdProfilo"};
+    platform::Grid GridProfiloTer{SSTab1.page(2), "GridProfiloTer"};
+    platform::TextBox txtCellaProf{SSTab1.page(2), "txtCellaProf"};
+    platform::CheckBox CheckFalda{SSTab1.page(2), "CheckFalda"};
+    platform::ControlArray<platform::OptionButton> opt_AttritoMuro{*this, "opt_AttritoMuro"};
+    platform::Label LB_Norma{SSTab1.page(2), "LB_Norma"};
+    platform::ComboBox cmbNorma{SSTab1.page(2), "cmbNorma"};
+    platform::Frame frmSismaNTC{SSTab1.page(2), "frmSismaNTC"};
+    platform::Label LB_CoeffMuro{frmSismaNTC, "LB_CoeffMuro"};
+    platform::Label LB_CoeffSito{frmSismaNTC, "LB_CoeffSito"};
+    platform::CommandButton cmdDatiSism{frmSismaNTC, "cmdDatiSism"};
+    platform::Frame frmSismaDM{SSTab1.page(2), "frmSismaDM"};
+    platform::Label LB_GradoSism{frmSismaDM, "LB_GradoSism"};
+    platform::ComboBox cmbGradoSism{frmSismaDM, "cmbGradoSism"};
+    platform::Label LB_S{frmSismaDM, "LB_S"};
+    platform::Frame frmAzioni{SSTab1.page(2), "frmAzioni"};
+    platform::CheckBox chkSpintaPassiva{SSTab1.page(2), "chkSpintaPassiva"};
+    platform::ComboBox cmbSpintaPassiva{SSTab1.page(2), "cmbSpintaPassiva"};
+    platform::Label LB_PercPassiva{SSTab1.page(2), "LB_PercPassiva"};
+    platform::Frame frmNonUtilizzati{SSTab1.page(2), "frmNonUtilizzati"};
+    platform::CommandButton cmdAttrito{frmNonUtilizzati, "cmdAttrito"};
+    platform::Label LB_Drenate{frmNonUtilizzati, "LB_Drenate"};
+    platform::ComboBox cmbCondizDrenate{frmNonUtilizzati, "cmbCondizDrenate"};
+    // Coefficient tabs.
+    platform::Grid GridStat{SSTab1.page(3), "GridStat"};
+    platform::TextBox txtCellaStat{SSTab1.page(3), "txtCellaStat"};
+    platform::CommandButton cmd_default_stat{SSTab1.page(3), "cmd_default_stat"};
+    platform::Grid GridSism{SSTab1.page(4), "GridSism"};
+    platform::TextBox txtCellaSism{SSTab1.page(4), "txtCellaSism"};
+    platform::CommandButton cmd_default_sism{SSTab1.page(4), "cmd_default_sism"};
+    // The global-stability inputs, outside the tabs ("Mostra Pendio" shows them).
+    platform::Frame frmGriglia{*this, "frmGriglia"};
+    platform::Frame frmMaglie{*this, "frmMaglie"};
+    platform::Frame frmStrisce{*this, "frmStrisce"};
+    platform::ComboBox cmbNodiH1{frmGriglia, "cmbNodiH1"};
+    platform::ComboBox cmbNodiV1{frmGriglia, "cmbNodiV1"};
+    platform::ComboBox cmbNodiH2{frmMaglie, "cmbNodiH2"};
+    platform::ComboBox cmbNodiV2{frmMaglie, "cmbNodiV2"};
+    // The boxes, their labels, the subscripts of the symbol labels and the unit labels.
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_Pedice{*this, "LB_Pedice"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    // What the callers find by name on every calculation window.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The events a user's action fires (public for the tests).
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
+    void TXT_Dati_GotFocus(int i);
+    // The corrections a box makes to itself, when it is left.
+    void TXT_Dati_LostFocus(int i);
+    void Combo1_Click();
+    void Combo2_Click();
+    void cmbNorma_Click();
+    void cmbGradoSism_Click();
+    void cmbSpintaPassiva_Click();
+    void cmbCondAmbientali_Click();
+    void cmbCondizDrenate_Click();
+    void CheckFalda_Click();
+    void chkSperone_Click();
+    void chkMensolaAereaIn_Click();
+    void chkMensolaAereaEs_Click();
+    void chkSpintaPassiva_Click();
+    void opt_AttritoMuro_Click(int i);
+    void cmdAttrito_Click();
+    void cmdDatiSism_Click();
+    void cmd_default_stat_Click();
+    void cmd_default_sism_Click();
+
+    // The grids (muro_griglie.cpp).
+    void ImpostaGriglie();
+    void RiempiGriglie();
+    // The "..." button of a layer row: the lower-profile dialog of layer `strato`, set by the
+    // window's dialog when it lands; without it the button does nothing.
+    std::function<void(int strato)> ApriProfiloStrato;
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void collega_eventi();
+    void collega_griglie();
+
+    // Boxes (muro_caselle.cpp).
+    void crea_caselle();
+    void disponi_materiali();
+    void per_tipo();
+    void CalcolaTensioniAmm();
+    void scrivi_casella(int i, const std::string& testo);
+    void materiali_al_programma();
+    void scrivi_acciaio_derivato();
+    void AttivaCombo();
+    void abilita(int i, bool si);
+    void abilita(platform::Control& c, bool si);
+
+    // Grids (muro_griglie.cpp).
+    platform::Grid& griglia(int g);
+    platform::TextBox& editor(int g);
+    void editor_Change(int g);
+    void editor_KeyPress(int g, int& k);
+    void editor_KeyDown(int g, int& k, int shift);
+    void Grid_KeyPress(int g, int& k);
+    void Grid_KeyDown(int g, int& k, int shift);
+    void Grid_RowColChange(int g);
+    void Grid_LeaveCell(int g);
+    void Grid_MouseMove(int g, float x, float y);
+    void GridStrati_Click();
+    void cmdProfilo_Click();
+    void ridimensiona(int casella);
+    void riempi_coeff(bool sismica);
+    void intestazioni_strati();
+
+    DatiMuro dati_;
+    RisultatiMuro risultati_;
+};
+
+}  // namespace dunor
