@@ -57,6 +57,11 @@ std::string ControllaDatiAnalisiMuro(const DatiMuro& d) {
     for (int i = 1; i <= d.NumStrati; ++i)
         if (d.Strati[i].NumLatiProfiloInf < 0 || d.Strati[i].NumLatiProfiloInf > kMaxLatiProfiloInf)
             return "Completare l'immissione dati per gli strati del terreno.";
+    // The factors the run divides by (the passive thrusts take every set, whatever the method).
+    for (const CoeffParziali* c : {&d.CoeffStatici, &d.CoeffSismici})
+        for (int set = 0; set <= 3; ++set)
+            if (!(c->GammaTanPhi[set] > 0) || !(c->GammaCoesione[set] > 0) || !(c->GammaPeso[set] > 0))
+                return "I coefficienti parziali devono essere maggiori di zero.";
     return {};
 }
 

@@ -53,10 +53,10 @@ LatiOltre CalcolaLatiOltre(const DatiMuro& m, double x0) {
         s = fine;
     }
     if (!contiene && r.L.empty()) {
-        // The profile ends before the wall line: side 1, unloaded, stands for the ground beyond.
-        r.R = 0;
-        r.L.push_back(Voce(m.LatoLx, 1));
-        r.D.push_back(Voce(m.LatoDh, 1));
+        // The profile ends at or before the wall line: the ground goes on level from its end, as
+        // every boundary of the wedge does, so the wall line reaches the profile's end height.
+        r.L.push_back(kProlungamento);
+        r.D.push_back(0);
         r.q.push_back(0);
     }
     return r;
@@ -185,7 +185,7 @@ struct Contesto {
     LatiOltre lati;
     GeometriaCuneo geo;
     std::vector<double> spessori;  // trimmed working thicknesses 1 … n (index 0 unused)
-    double h = 0, alpha = 0, tan_alpha = 0;
+    double h = 0, alpha = 0;  // alpha: the wall line from the vertical (0 for the ideal wall)
     bool ideale = false, x0_zero = false;
     double Aa = 0;                 // adhesion force of the static search
     std::vector<StratoCuneo> strati;
@@ -207,7 +207,7 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
     // Layers inside the wedge and their weights.
     if (!AreeCuneo(k.geo, theta, k.strati)) return p;
     const int mstr = k.geo.NumStratiCuneo;
-    double W = 0, sw = 0, swphi = 0, swdelta = 0, sa = 0;
+    double sw = 0, swphi = 0, swdelta = 0, sa = 0;
     for (int i = 1; i <= mstr; ++i) {
         const StratoCuneo& s = k.strati[i];
         double wi = v.gamma[i] * s.AreaCuneo / 10000;
@@ -217,7 +217,7 @@ Prova ValutaProva(Contesto& k, const ValoriRicerca& v, double theta) {
         swdelta += wi * v.delta[i];
         sa += s.AreaCuneo / 10000;
     }
-    W = sw + p.Q;
+    const double W = sw + p.Q;
     p.phi_m = sw != 0 ? swphi / sw : v.phi[1];
     p.delta_m = sw != 0 ? swdelta / sw : v.delta[1];
     p.gamma_m = sa != 0 ? sw / sa : v.gamma[1];
@@ -345,11 +345,15 @@ GeometriaCuneo GeometriaCuneoMuro(const CalcoloMuro& c, bool ideale, double hp, 
         terreno.push_back(p);
     }
     g.Contorni[0] = prepara(terreno);
+    // The lower boundaries are given from the vertical through the heel end (where the preview
+    // draws them); between the wall line and that vertical a boundary runs level at the height of
+    // its first vertex.
+    const double dxs = dx + m.LarghezzaSbalzoMonte;
     for (int i = 1; i < g.NumStratiCuneo; ++i) {
         const StratoTerreno& s = m.Strati[i];
         std::vector<PuntoCuneo> pts;
         for (int j = 1; j <= s.NumLatiProfiloInf + 1 && j < kSlotProfiloInf; ++j)
-            pts.push_back({s.XProfiloInf[j] + dx, s.YProfiloInf[j] + dy});
+            pts.push_back({s.XProfiloInf[j] + dxs, s.YProfiloInf[j] + dy});
         g.Contorni[i] = prepara(pts);
     }
     g.Falda = false;
@@ -446,6 +450,11 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     }
     const CoeffParziali& cs = m.CoeffStatici;
     const CoeffParziali& ce = m.CoeffSismici;
+    for (const CoeffParziali* t : {&cs, &ce})
+        if (!(t->GammaTanPhi[riga] > 0) || !(t->GammaCoesione[riga] > 0) || !(t->GammaPeso[riga] > 0)) {
+            r.Messaggio = "I coefficienti parziali devono essere maggiori di zero.";
+            return r;
+        }
     const double Lh = m.LarghezzaSbalzoMonte;
     const bool ideale = std::abs(x0 - (m.PendenzaInterna * hp + Lh)) < 1e-9;
     const double kh = c.KhCorrente, kv = c.KvCorrente;
@@ -459,7 +468,6 @@ RisultatoSpinta SpintaCuneo(const CalcoloMuro& c, double x0, int riga, int segno
     k.h = hp + k.lati.R + (ideale ? m.AltezzaFondCentro : 0.0);
     // The ideal wall is vertical.
     k.alpha = ideale ? 0.0 : r.AngoloParamento;
-    k.tan_alpha = ideale ? 0.0 : m.PendenzaInterna;
     const double h = k.h;
 
     // Water.

@@ -12,6 +12,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -207,6 +208,9 @@ private:
     void ridimensiona(int casella);
     void riempi_coeff(bool sismica);
     void intestazioni_strati();
+
+    // A refused check: its message, its tab and the focus on its box or grid (muro_esegui.cpp).
+    void mostra_esito(const EsitoVerificaMuro& e);
 
     DatiMuro dati_;
     RisultatiMuro risultati_;

@@ -13,9 +13,11 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_griglie.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
+#include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/bars.h"
@@ -40,6 +42,17 @@ void abilita_pulsante(int i, bool si) {
 
 }  // namespace
 
+void Muro::mostra_esito(const EsitoVerificaMuro& e) {
+    if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
+    if (e.scheda >= 0 && e.scheda < SSTab1.Tabs()) SSTab1.SetTab(e.scheda);
+    platform::Control* fuoco = nullptr;
+    if (e.griglia_strati)
+        fuoco = &GridStrati;
+    else if (e.casella >= 0 && e.casella < kNumCampiMuro)
+        fuoco = &TXT_Dati[e.casella];
+    if (fuoco && fuoco->usable() && shown()) fuoco->SetFocus();
+}
+
 void Muro::Esegui() {
     // The run reads the boxes and grids as they stand (they are the record).
     for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
@@ -48,12 +61,29 @@ void Muro::Esegui() {
     for (int i = 1; i <= dati_.NumStrati && i < static_cast<int>(dati_.Strati.size()); ++i)
         for (int c : {3, 4, 5}) MemorizzaCellaStrati(dati_, i, c, ValoreCellaMuro(GridStrati.TextMatrix(i, c)));
 
+    // The two checks: an empty box that can take the focus, then the values.
+    const EsitoVerificaMuro vuoti = ControllaCampiVuoti(dati_, [this](int i) {
+        const platform::TextBox& b = TXT_Dati[i];
+        const auto* cornice = dynamic_cast<const platform::Frame*>(&b.parent());
+        return b.Enabled() && b.Visible() && (!cornice || cornice->Visible());
+    });
+    if (!vuoti.ok) {
+        mostra_esito(vuoti);
+        return;
+    }
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const EsitoVerificaMuro valori = ControllaDati(dati_, Unita.ACapo.empty() ? std::string("\r\n") : Unita.ACapo);
+    if (!valori.ok) {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        mostra_esito(valori);
+        return;
+    }
+
     // The results of an earlier run are no longer those of the input.
     risultati_ = RisultatiMuro{};
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
 
-    platform::Screen::SetMousePointer(platform::vbHourglass);
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloMuro));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
     materiali_al_programma();

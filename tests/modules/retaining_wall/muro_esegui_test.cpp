@@ -5,6 +5,7 @@
 
 #include "common/stato_metodo.h"
 #include "modules/retaining_wall/analysis/muro_griglie.h"
+#include "modules/retaining_wall/analysis/muro_input.h"
 #include "muro_prova.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -70,14 +71,38 @@ TEST_F(EseguiMuro, ProgettoUgualeDopoIlCalcolo) {
     EXPECT_EQ(rt::read_file(lavori() / "dopo.mur"), prima);
 }
 
-// A seismic coefficient whose angle reaches the design φ: the run stops on its message, and the
-// result views of an earlier run are closed.
+// The input checks first: an empty box stops the run with its message and the focus on it; a
+// value the checks refuse gives their message. Nothing is computed.
+TEST_F(EseguiMuro, ControlliPrimaDelCalcolo) {
+    apri(2);
+    scrivi(kMuroAltezzaMuro, "", 1);
+    scheda(0);
+    esegui();
+    EXPECT_FALSE(w().risultati().Riuscito);
+    ASSERT_FALSE(messaggi().empty());
+    EXPECT_EQ(messaggi().back(), "Campo dati vuoto non ammesso!");
+    EXPECT_EQ(w().SSTab1.Tab(), 1);
+    EXPECT_TRUE(w().TXT_Dati[kMuroAltezzaMuro].focused());
+    scrivi(kMuroAltezzaMuro, "600", 1);
+    scrivi(kMuroCopriferro, "2", 0);
+    esegui();
+    EXPECT_FALSE(w().risultati().Riuscito);
+    EXPECT_EQ(messaggi().back().rfind("Copriferro=2: Valore non ammesso.", 0), 0u);
+    EXPECT_FALSE(pulsante(28));
+}
+
+// A seismic angle that the checks let through (they take the static M2 factor on tan φ) but that
+// reaches the design φ of the seismic table's stricter factor: the run stops on its message, and
+// the result views of the earlier run are closed.
 TEST_F(EseguiMuro, CoefficientiSismiciInutilizzabili) {
     apri(2);
     dunor().OpzSL.SetValue(true);
     esegui();
-    ASSERT_TRUE(w().risultati().Riuscito);
-    scrivi(kMuroKhMuro, "0,9", 2);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_TRUE(pulsante(28));
+    digita(w().GridSism, kSchedaCoeffSismici, 1, 2, "1,5");  // tan φ, set 1: 36° gives 25.9°
+    scrivi(kMuroKhMuro, "0,4", 2);                           // with kv 0.2: atan(0.4 / 0.8) = 26.6°
+    ASSERT_NEAR(w().dati().KvMuro, 0.2, 1e-12);
     esegui();
     EXPECT_FALSE(w().risultati().Riuscito);
     ASSERT_FALSE(messaggi().empty());

@@ -168,6 +168,12 @@ TEST(AnalisiMuro, DatiCheFermanoIlCalcolo) {
     r = Esegui(d);
     EXPECT_FALSE(r.Riuscito);
     EXPECT_FALSE(r.Messaggio.empty());
+    // A partial factor of 0 (the empty record's sets) would divide by zero.
+    d = Mensola();
+    d.CoeffSismici.GammaPeso[3] = 0;
+    r = Esegui(d);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "I coefficienti parziali devono essere maggiori di zero.");
 }
 
 // The bend points lie at the cover's distance from the face line and from the base line.

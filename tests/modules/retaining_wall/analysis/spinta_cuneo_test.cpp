@@ -169,6 +169,20 @@ TEST(SpintaCuneo, PareteIdeale) {
     EXPECT_NEAR(s.SpintaSovraccaricoCalc, 1000 * 3.5 / 3, 1e-3);
 }
 
+// Regression: a profile that ends before the ideal wall (one side 100 cm long rising 50 cm, the
+// heel end 200 cm out) left the wall line at the top of the wall and a slope beyond it, while the
+// ground goes on level at 50 cm: the wall line is 300 + 50 + 50 cm high under level ground.
+TEST(SpintaCuneo, ProfiloCheFinisceDavantiAllaParete) {
+    DatiMuro d = prova::MuroSemplice();
+    d.LatoLx[1] = 100;
+    d.LatoDh[1] = 50;
+    const RisultatoSpinta r = SpintaCuneo(Calcolo(d), 200, 0, 1, 300);
+    ASSERT_TRUE(r.Riuscito);
+    EXPECT_EQ(r.AltezzaSpinta, 400);
+    EXPECT_NEAR(r.SpintaStaticaTot / (0.5 * 1800 * 4 * 4 / 3), 1, 1e-5);
+    EXPECT_EQ(r.AngoloLato[1], 0);
+}
+
 // Two layers with a horizontal boundary 150 cm above the apex: the trapezoid and the triangle
 // inside the wedge, and the thrust against the test's own scan of those areas.
 TEST(SpintaCuneo, DueStrati) {
@@ -193,6 +207,23 @@ TEST(SpintaCuneo, DueStrati) {
     EXPECT_NEAR(s[1].AreaCuneo, (300.0 * 300 - 150.0 * 150) / (2 * std::tan(th)), 1e-6);
     EXPECT_NEAR(s[2].AreaCuneo, 150.0 * 150 / (2 * std::tan(th)), 1e-6);
 
+    // A boundary that descends from the heel end (200 cm behind the stem root): level from the
+    // back face to the heel end, then down 1 in 2; the wedge at 30° crosses its sloping part.
+    {
+        DatiMuro e = d;
+        e.Strati[1].XProfiloInf[2] = 300;
+        e.Strati[1].YProfiloInf[2] = 0;
+        const GeometriaCuneo ge = GeometriaCuneoMuro(CopiaCalcoloMuro(e), false, 300, 300, t);
+        std::vector<StratoCuneo> se;
+        const double th30 = Rad(30);
+        ASSERT_TRUE(AreeCuneo(ge, th30, se));
+        const double x = 250 / (std::tan(th30) + 0.5), y = x * std::tan(th30);
+        // Shoelace of apex, (0, 150), (200, 150), (x, y).
+        const double sotto = 0.5 * std::abs(-200.0 * 150 + (200 * y - x * 150));
+        EXPECT_NEAR(se[2].AreaCuneo, sotto, 1e-6);
+        EXPECT_NEAR(se[1].AreaCuneo + se[2].AreaCuneo, 300.0 * 300 / (2 * std::tan(th30)), 1e-6);
+    }
+
     auto T = [](double theta) {
         const double a1 = (9.0 - 2.25) / (2 * std::tan(theta)), a2 = 2.25 / (2 * std::tan(theta));
         const double w1 = 1700 * a1, w2 = 2000 * a2;
@@ -203,6 +234,30 @@ TEST(SpintaCuneo, DueStrati) {
     const RisultatoSpinta r = SpintaCuneo(c, 0, 0, 1, 300);
     EXPECT_NEAR(r.SpintaStaticaTot / atteso, 1, 1e-9);
     EXPECT_NEAR(Gradi(r.AngoloCuneo), angolo, 1e-6);
+}
+
+// A lower boundary of 19 sides that zigzags across the wedge line (more crossings than the ten
+// slots of fixed working arrays): the two layers still fill the whole wedge between them.
+TEST(SpintaCuneo, ContornoConMoltiAttraversamenti) {
+    DatiMuro d = prova::MuroSemplice();
+    d.LarghezzaSbalzoMonte = 0;  // the boundary starts at the stem root
+    prova::Strati(d, 2);
+    d.Strati[1].AltezzaStrato = 150;
+    StratoTerreno& s = d.Strati[1];
+    s.NumLatiProfiloInf = 19;
+    for (int j = 1; j <= 20; ++j) {
+        s.XProfiloInf[j] = 20.0 * (j - 1);
+        s.YProfiloInf[j] = j % 2 ? 150 : 20;
+    }
+    const CalcoloMuro c = CopiaCalcoloMuro(d);
+    const GeometriaCuneo g = GeometriaCuneoMuro(c, false, 300, 300, {0, 150, 5000});
+    std::vector<StratoCuneo> st;
+    const double th = Rad(25);
+    ASSERT_TRUE(AreeCuneo(g, th, st));
+    EXPECT_GT(st[1].Intersezioni.size(), 10u);
+    EXPECT_NEAR(st[1].AreaCuneo + st[2].AreaCuneo, 300.0 * 300 / (2 * std::tan(th)), 1e-6);
+    EXPECT_GT(st[2].AreaCuneo, 0);
+    EXPECT_TRUE(SpintaCuneo(c, 0, 0, 1, 300).Riuscito);
 }
 
 // Regression: the search stopped at the first decrease of the total. A wedge that reaches a
@@ -274,6 +329,10 @@ TEST(SpintaCuneo, DatiNonUtilizzabili) {
     RisultatoSpinta r = SpintaCuneo(c, 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
     EXPECT_EQ(r.Messaggio, "Verificare i dati sui coefficienti sismici.");
+    d.CoeffStatici.GammaTanPhi[2] = 0;
+    r = SpintaCuneo(Calcolo(d), 0, 2, 1, 300);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "I coefficienti parziali devono essere maggiori di zero.");
     d.LatoLx[1] = -10;
     r = SpintaCuneo(Calcolo(d), 0, 0, 1, 300);
     EXPECT_FALSE(r.Riuscito);
