@@ -41,7 +41,7 @@ bool CombinazioniMuro(RisultatiMuro& r) {
     x.QuotaSpintaPassiva = r.QuotaSpintaPassiva;
     x.SpintaPassivaIdeale = r.SpintaPassivaIdeale;
     const RisultatiCombinazioniSL s =
-        CombinazioniSL(c.Muro, x, SpintaCuneoCombinazioni(c, r.Pesi.PesiTerreno[0]));
+        CombinazioniSL(c.Muro, x, SpintaCuneoCombinazioni(c, r.Pesi.PesiTerreno[0], &r.Pesi));
     if (!s.Riuscito) {
         r.Riuscito = false;
         r.Messaggio = s.Messaggio;

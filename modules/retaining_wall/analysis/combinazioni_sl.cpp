@@ -34,11 +34,15 @@ int RigaSpintaFondazione(int k) {
     return (k == 4 || k == 6) ? 2 : kCombinazioniFondazione[static_cast<std::size_t>(k)].riga;
 }
 
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone) {
-    return [&c, tallone](double X0, int riga, int segno) {
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone, PesiMuro* ultimi) {
+    return [&c, tallone, ultimi](double X0, int riga, int segno) {
         c.KhCorrente = c.Muro.KhMuro;
         c.KvCorrente = c.Muro.KvMuro;
         const RisultatoSpinta t = SpintaCuneo(c, X0, riga, segno, c.Muro.AltezzaMuro);
+        if (ultimi && t.Riuscito) {
+            *ultimi = t.Pesi;
+            ultimi->PesiTerreno[0] = tallone;
+        }
         SpintaChiamata s;
         s.Riuscito = t.Riuscito;
         s.Messaggio = t.Messaggio;

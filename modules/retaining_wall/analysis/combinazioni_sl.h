@@ -27,6 +27,7 @@
 #include <string>
 
 #include "modules/retaining_wall/analysis/muro_calcolo.h"
+#include "modules/retaining_wall/analysis/pesi_muro.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 
 namespace dunor {
@@ -87,8 +88,10 @@ using FunzioneSpinta = std::function<SpintaChiamata(double X0, int riga, int seg
 
 // The wall's trial-wedge thrust as the combinations call it: kh and kv of the wall set before
 // every call, the stem height and 9 sections, and the heel surcharge (of the run's first part)
-// in PesiTerreno[0]. `c` must outlive the function.
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double sovraccaricoTallone);
+// in PesiTerreno[0]. `c` must outlive the function. `ultimi`, when given, receives the weights
+// of every call (so the last call's after the combinations, heel blocks included).
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double sovraccaricoTallone,
+                                       struct PesiMuro* ultimi = nullptr);
 
 // What the driver derives before the combinations.
 struct ContestoCombinazioni {
