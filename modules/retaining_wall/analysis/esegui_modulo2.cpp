@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/analysis/esegui_modulo2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -132,9 +133,13 @@ void SollecitazioniMensole(RisultatiMuro& r) {
         const double k = g.segno == 0 ? 1.0 : 1 + g.segno * m.KvMuro;
         f[u(j)] = cp.GammaG1Fav[u(g.riga)] * k / cp.GammaPeso[u(g.riga)];
     }
+    // The design value is the entry largest in magnitude, with its sign: the entries share
+    // the sign of the unfactored value, and the largest of negative entries would be the
+    // smallest moment.
     const auto massimo = [](const ArrayComb& a) {
         double x = a[0];
-        for (int j = 1; j <= 6; ++j) x = std::max(x, a[u(j)]);
+        for (int j = 1; j <= 6; ++j)
+            if (std::abs(a[u(j)]) > std::abs(x)) x = a[u(j)];
         return x;
     };
     if (aerea) {

@@ -78,7 +78,7 @@ bool ProgettaFerriMuro(RisultatiMuro& r, int fi_min_princ, int fi_min_ripart) {
         return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
     };
 
-    // Required areas.
+    // Required areas (a shelf's from its moment's magnitude: the bars lie on both faces).
     const double Mstelo = sl ? r.MomentoPiede : voce(r.MomentiParamento, 9);
     const double As = Mstelo * 100 / (0.9 * (m.SpessorePiede - c) * fs);
     const double mv = voce(r.MomentiValle, nv), mm = voce(r.MomentiMonte, nm);
@@ -90,8 +90,8 @@ bool ProgettaFerriMuro(RisultatiMuro& r, int fi_min_princ, int fi_min_ripart) {
                           : 0.0;
     const bool aerea = m.MensolaAereaIn == 1 && m.LunghezzaMensolaAerea > 0;
     const bool esterna = m.MensolaAereaEs == 1 && m.LunghezzaMensolaEs > 0;
-    const double Aa = aerea ? r.MomentoMensolaAereaProgetto * 100 / (0.9 * (m.SpessoreMensolaAereaIncastro - c) * fs) : 0;
-    const double Ae = esterna ? r.MomentoMensolaEsProgetto * 100 / (0.9 * (m.SpessoreMensolaEsIncastro - c) * fs) : 0;
+    const double Aa = aerea ? std::abs(r.MomentoMensolaAereaProgetto) * 100 / (0.9 * (m.SpessoreMensolaAereaIncastro - c) * fs) : 0;
+    const double Ae = esterna ? std::abs(r.MomentoMensolaEsProgetto) * 100 / (0.9 * (m.SpessoreMensolaEsIncastro - c) * fs) : 0;
 
     // Stem.
     const FerriParamento p = ProgettaFerriParamento(As, fi_min_princ, fmax);

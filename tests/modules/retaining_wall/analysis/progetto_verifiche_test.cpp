@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "modules/retaining_wall/analysis/esegui_modulo2.h"
 #include "modules/retaining_wall/analysis/gravita.h"
 #include "modules/retaining_wall/analysis/progetto_ferri.h"
 #include "modules/retaining_wall/analysis/taglio_slu.h"
@@ -131,6 +132,32 @@ TEST(ProgettoFerriMuro, NessunDiametroFinoA30) {
     EXPECT_EQ(ProgettaFerriParamento(97.35, 12, 34).Diametro, 34);
     // A spur no longer than the cover has no spacing: its search stops too.
     EXPECT_EQ(ProgettaRipartitoriDente(4, 40, 3913.04, 1000, 5, 8, 30).Diametro, 0);
+}
+
+// The shelf roots by limit states: each stem combination's factor on the unfactored root
+// values, the design value the largest in magnitude. A hogging outer-shelf moment took the
+// largest signed entry, the smallest moment (here −950 instead of −1300).
+TEST(ProgettoFerriMuro, MensoleDalValoreMaggioreInModulo) {
+    RisultatiMuro r;
+    r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
+    DatiMuro& m = r.Calcolo.Muro;
+    m.MetodoCalcolo = 1;
+    m.MensolaAereaEs = m.MensolaAereaIn = 1;
+    m.LunghezzaMensolaEs = m.LunghezzaMensolaAerea = 80;
+    m.KvMuro = 0.05;
+    m.CoeffStatici.GammaG1Fav[1] = 1.3;  // STR-Statica
+    r.Mensole.MomentoNodoMensolaEs = -1000;
+    r.Mensole.CaricoMensolaAerea = 2000;
+    r.Mensole.MomentoCaricoMensolaAerea = 800;
+    SollecitazioniMensole(r);
+    const double f[] = {1, 1, 1.3, 1.05, 1.05, 0.95, 0.95};
+    for (int j = 0; j <= 6; ++j) {
+        EXPECT_NEAR(r.MomentoMensolaEsComb[j], -1000 * f[j], 1e-9) << j;
+        EXPECT_NEAR(r.TaglioMensolaAerea[j], 2000 * f[j], 1e-9) << j;
+    }
+    EXPECT_NEAR(r.MomentoMensolaEsProgetto, -1300, 1e-9);
+    EXPECT_NEAR(r.MomentoMensolaAereaProgetto, 800 * 1.3, 1e-9);
+    EXPECT_NEAR(r.TaglioMensolaAereaProgetto, 2000 * 1.3, 1e-9);
 }
 
 MaterialiCalcolo Calcestruzzo(double c) {
