@@ -96,6 +96,8 @@ void Muro::Esegui() {
         OpzioniMuro o;
         o.FiLegatura = OpzioniModulo.FiLegatura;
         o.InsArmatureAuto = Metodo.InsArmatureAuto ? 1 : 0;
+        if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+        if (OpzioniModulo.FiMinRipart > 0) o.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
         r = AnalizzaMuro(dati_, m, o);
         messaggio = r.Messaggio;
     }
