@@ -1,5 +1,6 @@
 // The views of the plain controls, what every control's view shares, and the choice of the view
 // for each kind of component.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetricsF>
@@ -214,14 +215,24 @@ void ControlView::apply_font() { widget_->setFont(qfont(control().font())); }
 void ControlView::apply_colors() {
     Control& c = control();
     QPalette pal = widget_->palette();
+    // A system colour set after an own one gives the widget's default back.
+    const QPalette predefinita = QApplication::palette(widget_);
+    const auto ripristina = [&pal, &predefinita](QPalette::ColorRole role) {
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, role, predefinita.color(g, role));
+    };
     if (!is_system_color(c.ForeColor())) {
         QColor f = qcolor(c.ForeColor());
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, f);
+    } else {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) ripristina(role);
     }
     if (!is_system_color(c.BackColor())) {
         QColor b = qcolor(c.BackColor());
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, b);
         widget_->setAutoFillBackground(true);
+    } else {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) ripristina(role);
     }
     widget_->setPalette(pal);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "modules/retaining_wall/analysis/muro_vertici_strati.h"
+
 namespace dunor {
 
 double LarghezzaSbalzoValle(const DatiMuro& d) {
@@ -27,15 +29,10 @@ CalcoloMuro CopiaCalcoloMuro(const DatiMuro& d) {
     }
     if (m.NumStrati >= 1 && static_cast<int>(m.Strati.size()) > m.NumStrati) {
         m.Strati[m.NumStrati].AltezzaStrato = kSpessoreUltimoStrato;
-        // The first vertex of each lower boundary at the wall, at the layer's depth (as the
-        // preview keeps it).
-        double profondita = 0;
-        for (int i = 1; i < m.NumStrati; ++i) {
-            StratoTerreno& s = m.Strati[i];
-            profondita += s.AltezzaStrato;
-            s.XProfiloInf[1] = 0;
-            s.YProfiloInf[1] = m.AltezzaMuro - profondita;
-        }
+        // The first vertex of each lower boundary at the layer's depth, as the preview keeps it
+        // (the shelf's slope is the run's own, from the shelf loads).
+        double angolo_mensola = 0;
+        VerticiStrati(m, angolo_mensola);
     }
     c.SperonePresente = m.Sperone == 1 && m.LunghezzaSperone > 0;
     if (c.SperonePresente && m.SpessoreSperoneIncastro > 0) m.AltezzaFondMonte = m.AltezzaFondValle;

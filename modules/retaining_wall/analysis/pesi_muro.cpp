@@ -241,4 +241,13 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     return r;
 }
 
+void CopiaPesiMuro(PesiMuro& destinazione, const PesiMuro& chiamata) {
+    const double s0 = destinazione.PesiTerreno[0], b0 = destinazione.BracciPesiTerreno[0],
+                 q0 = destinazione.QuotePesiTerreno[0];
+    destinazione = chiamata;
+    destinazione.PesiTerreno[0] = s0;
+    destinazione.BracciPesiTerreno[0] = b0;
+    destinazione.QuotePesiTerreno[0] = q0;
+}
+
 }  // namespace dunor

@@ -40,4 +40,8 @@ struct ArgomentiPesi {
 
 PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a);
 
+// A thrust call's weights into the run's record, keeping the driver's heel surcharge in slot 0
+// of the soil blocks.
+void CopiaPesiMuro(PesiMuro& destinazione, const PesiMuro& chiamata);
+
 }  // namespace dunor

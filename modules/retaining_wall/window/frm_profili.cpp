@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/drawing/simboli_griglie.h"
 #include "common/griglia.h"
 #include "common/stato_appunti.h"
 #include "common/stato_metodo.h"
@@ -154,8 +155,12 @@ void FrmProfili::SettaggioGriglia() {
     g.SetCol(0);
     g.SetCellFontSize(8);
     g.SetTextMatrix(0, 0, "Lato");
-    g.SetTextMatrix(0, 1, "Lunghezza [cm]");
-    g.SetTextMatrix(0, 2, "Dislivello [cm]");
+    // The pictures of the ground profile's headers: horizontal length and rise.
+    const char* simboli[] = {"L [cm]", "\xce\x94h [cm]"};
+    for (int c = 1; c <= 2; ++c) {
+        g.SetCol(c);
+        g.SetCellPicture(ImmagineSimbolo(simboli[c - 1], g.ColWidth(c), g.RowHeight(0)));
+    }
     for (int i = 1; i <= n; ++i) {
         g.SetTextMatrix(i, 1, testo_numero(XPoligono[static_cast<std::size_t>(i - 1)]));
         g.SetTextMatrix(i, 2, testo_numero(YPoligono[static_cast<std::size_t>(i - 1)]));

@@ -7,6 +7,8 @@
 // and values, the grids' cells), so the record is always the input in force.
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "common/finestra_calcolo.h"
@@ -21,6 +23,8 @@
 #include "platform/ui/tab_control.h"
 
 namespace dunor {
+
+class ComandiMuro;
 
 // A switched-off input: disabled and painted light grey.
 inline constexpr platform::Color kGrigioDisattivo = 14737632;
@@ -173,12 +177,20 @@ public:
     // window's dialog when it lands; without it the button does nothing.
     std::function<void(int strato)> ApriProfiloStrato;
 
+    // The preview, the lower-profile dialog and the command words (muro_collegamenti.cpp).
+    // Layer `strato` takes the sides handed back by the dialog; the preview follows.
+    void PreAnteprima(int strato, const std::vector<double>& lx, const std::vector<double>& dy);
+    ComandiMuro& Comandi() { return *comandi_; }
+    double AngoloMensolaAerea = 0;  // the inner shelf's underside slope [rad], set by the preview
+    int AnteprimeDisegnate = 0;     // previews drawn since the window opened (one per edit)
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
     void collega_eventi();
     void collega_griglie();
+    void collega_comandi();
 
     // Boxes (muro_caselle.cpp).
     void crea_caselle();
@@ -214,6 +226,7 @@ private:
 
     DatiMuro dati_;
     RisultatiMuro risultati_;
+    std::shared_ptr<ComandiMuro> comandi_;
 };
 
 }  // namespace dunor

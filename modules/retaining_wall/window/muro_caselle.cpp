@@ -233,7 +233,7 @@ void Muro::crea_caselle() {
     cmbNodiH2.set_geometry_twips(150, 1150, 900, 315);
     cmbNodiV2.set_geometry_twips(1500, 1150, 900, 315);
     frmStrisce.set_geometry_twips(11600, 5800, 3300, 900);
-    metti(kMuroAmpiezzaStrisce, 150, 320, 1300, 1500, 900);
+    metti(kMuroAmpiezzaStrisce, 150, 320, 1850, 2050, 800);
     for (platform::ComboBox* c : {&cmbNodiH1, &cmbNodiV1, &cmbNodiH2, &cmbNodiV2, &cmbGradoSism, &cmbCondizDrenate})
         c->SetStyle(platform::vbComboDropdownList);
     for (platform::Frame* f : {&frmGriglia, &frmMaglie, &frmStrisce}) f->SetVisible(false);
@@ -266,6 +266,11 @@ void Muro::disponi_materiali() {
             y += 420;
         }
     };
+    // The boxes of the other method keep a place of their own too, hidden.
+    colonna(360, {0, 1, 2, 3});
+    colonna(360, {4, 34, 35});
+    colonna(270, {0, 5, 6, 31});
+    colonna(270, {32, 33, 34, 35});
     if (sl) {
         const double lista_cls = gravita ? 360 : 270;
         frm_cls.set_geometry_twips(150, kStriscia + (gravita ? 120 : 60), kLarghezza, gravita ? 2600 : 2430);
@@ -287,10 +292,12 @@ void Muro::disponi_materiali() {
         Combo1.set_geometry_twips(4700, 360, 1500, 315);
         LB_Acciaio.set_geometry_twips(150, 420, 4450, kAltEtichetta);
         colonna(360, {4, 34, 35});
-        // Beyond the frame's visible area at this height.
+        // Beyond the frame's visible area at this height: not shown.
         LB_CondAmb.set_geometry_twips(150, 2310, 6700, kAltEtichetta);
         cmbCondAmbientali.set_geometry_twips(150, 2520, 6700, 315);
     }
+    LB_CondAmb.SetVisible(sl);
+    cmbCondAmbientali.SetVisible(sl);
     frm_fe.SetVisible(!gravita);
 }
 

@@ -10,6 +10,7 @@
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -54,6 +55,11 @@ void Muro::mostra_esito(const EsitoVerificaMuro& e) {
 }
 
 void Muro::Esegui() {
+    // Nothing of an earlier run stays current, whatever stops this one.
+    InizioCalcolo();
+    risultati_ = RisultatiMuro{};
+    for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
+    for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
     for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     AcquisisciCaselleMuro(dati_);
@@ -78,11 +84,6 @@ void Muro::Esegui() {
         mostra_esito(valori);
         return;
     }
-
-    // The results of an earlier run are no longer those of the input.
-    risultati_ = RisultatiMuro{};
-    for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
-    for (int i : {28, 29, 32}) abilita_pulsante(i, false);
 
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloMuro));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();

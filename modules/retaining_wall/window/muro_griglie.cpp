@@ -225,8 +225,9 @@ void Muro::ImpostaGriglie() {
         cella(0, 1, "Coeff parz.", true, 8.5f);
         for (int c = 2; c <= 6; ++c) cella(0, c, kVerifiche[c - 2], true, c <= 4 ? 8.0f : 8.5f);
         if (!sismica) {
-            cella(1, 0, "Parametro", true, 8.5f);
-            cella(1, 1, "Coeff parz.", true, 8.5f);
+            // Rows 0 and 1 of the first two columns stand as one cell: the text in row 0.
+            cella(1, 0, "", true, 8.5f);
+            cella(1, 1, "", true, 8.5f);
             const char* set[5] = {"(A1+M1+R3)", "(A1+M1+R3)", "(A1+M1+R3)", "(A2+M2+R2)", "(A1+M1)"};
             for (int c = 2; c <= 6; ++c) cella(1, c, set[c - 2], false, 8.5f);
         }

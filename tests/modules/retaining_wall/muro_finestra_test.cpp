@@ -13,6 +13,8 @@
 #include "modules/retaining_wall/analysis/muro_file.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
 #include "runtime/files.h"
+#include "runtime/format.h"
+#include "dialogs/sismica/dati_sismici.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
 namespace dunor {
@@ -69,6 +71,14 @@ TEST_F(FinestraMuro, OgniTipoDalMenuConISuoiDati) {
 // refused; the results stay available after an edit of the global-stability boxes.
 TEST_F(FinestraMuro, CaselleCorrezioniETasti) {
     apri(2);
+    // A check box ticked is a change the project asks to save before it closes.
+    ASSERT_FALSE(Modulo.DatiModificati);
+    scheda(1);
+    w().chkSperone.click();
+    EXPECT_EQ(w().dati().Sperone, 1);
+    EXPECT_TRUE(Modulo.DatiModificati);
+    EXPECT_FALSE(w().TXT_Dati[kMuroAltezzaFondMonte].Enabled());
+    w().chkSperone.click();
     scrivi(kMuroLarghezzaFondazione, "200", 1);
     EXPECT_EQ(box(kMuroLarghezzaFondazione), "380") << "foot 80 + heel 300";
     scrivi(kMuroLarghezzaSbalzoMonte, "350", 1);
@@ -202,6 +212,8 @@ TEST_F(FinestraMuro, SalvaRiapriSalvaUgualeByte) {
     EXPECT_EQ(w().dati().TipoFondazione, 1);
     EXPECT_EQ(box(kMuroAttritoFondazione), "19,5");
     EXPECT_EQ(box(kMuroAltezzaMuro), "550,5");
+    w().Esegui();
+    EXPECT_EQ(w().dati().Strati[1].AngoloAttrito, 31.5) << "the run never writes the typed values";
     ASSERT_TRUE(salva("cantina2.mur"));
     EXPECT_EQ(rt::read_file(lavori() / "cantina2.mur"), primo);
 }
@@ -301,6 +313,62 @@ TEST_F(FinestraMuro, BlocchiDistribuitiSonoGliEsempi) {
         }
     }
     rt::set_decimal_separator(',');
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The seismic button: OK takes the site's coefficients (the wall's rounded to four decimals in
+// its box, the SLD and SLV ones from the accelerations and βm, each vertical one half);
+// "Annulla" changes nothing.
+TEST_F(FinestraMuro, PulsanteSismicoOkEAnnulla) {
+    apri(2);
+    scheda(kSchedaTerreno);
+    ui.on_modal("DatiSismici", [](platform::Form& f) {
+        auto& d = dynamic_cast<DatiSismici&>(f);
+        d.txtLON.type("13,4");
+        d.txtLAT.type("42,35");
+        d.GridDati.click_cell(0, 1);
+        d.cmbDati.choose("SLV --> Pvr=10%");
+        d.GridDati.click_cell(1, 1);
+        d.cmbDati.choose("B");
+        d.GridDati.click_cell(2, 1);
+        d.cmbDati.choose("T1");
+        d.cmdOK.click();
+    });
+    w().cmdDatiSism.click();
+    const DatiMuro& m = w().dati();
+    const ScambioSismico& s = m.ValoriSismici;
+    const double ag_sld = s(37).numero(), ag_slv = s(19).numero();
+    ASSERT_GT(ag_slv, 0);
+    EXPECT_NEAR(m.KhScorrSLD, ag_sld * 0.47 / 10, 1e-12);
+    EXPECT_NEAR(m.KhRibSLD, ag_sld * 0.705 / 10, 1e-12);
+    EXPECT_NEAR(m.KhRibSLV, ag_slv * 0.57 / 10, 1e-12);
+    EXPECT_NEAR(m.KhStabSLD, ag_sld * s(1).numero() / 10, 1e-12);
+    EXPECT_DOUBLE_EQ(m.KvRibSLV, m.KhRibSLV / 2);
+    EXPECT_EQ(box(kMuroKhMuro), rt::format_number(s(21).numero(), "0.0000"));
+    EXPECT_DOUBLE_EQ(m.KvMuro, m.KhMuro / 2);
+    EXPECT_EQ(box(kMuroKvMuro), rt::number_text(m.KhMuro / 2));
+    EXPECT_EQ(m.Comune, s(34).testo());
+    EXPECT_TRUE(w().DatiModificati);
+    // Saved and read back, the coefficients are those in force.
+    const DatiMuro prima = w().dati();
+    ASSERT_TRUE(salva("sisma.mur"));
+    const std::string primo = rt::read_file(lavori() / "sisma.mur");
+    ASSERT_TRUE(riapri("sisma.mur"));
+    EXPECT_DOUBLE_EQ(w().dati().KhMuro, prima.KhMuro);
+    EXPECT_NEAR(w().dati().KhRibSLV, prima.KhRibSLV, 1e-13) << "fifteen digits in the file";
+    ASSERT_TRUE(salva("sisma2.mur"));
+    EXPECT_EQ(rt::read_file(lavori() / "sisma2.mur"), primo);
+
+    const DatiMuro aperta = w().dati();
+    ui.on_modal("DatiSismici", [](platform::Form& f) { dynamic_cast<DatiSismici&>(f).cmdAnnulla.click(); });
+    scheda(kSchedaTerreno);
+    w().cmdDatiSism.click();
+    EXPECT_EQ(w().dati(), aperta);
 }
 
 }  // namespace

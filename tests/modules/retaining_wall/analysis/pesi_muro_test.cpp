@@ -117,6 +117,12 @@ TEST(PesiMuro, SperoneAllaSuaPosizione) {
     const PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
     EXPECT_NEAR(r.PesiMuro[4], 600, 1e-9);
     EXPECT_NEAR(r.BracciPesiMuro[4], 0.20, 1e-12);
+    // A call's weights copied into the run keep the driver's heel surcharge in slot 0.
+    PesiMuro run;
+    run.PesiTerreno[0] = 4500;
+    CopiaPesiMuro(run, r);
+    EXPECT_EQ(run.PesiTerreno[0], 4500);
+    EXPECT_EQ(run.PesiMuro[4], r.PesiMuro[4]);
     // No spur selected: no weight, whatever dimensions are stored.
     d.Sperone = 0;
     EXPECT_EQ(CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d)).PesiMuro[4], 0);
