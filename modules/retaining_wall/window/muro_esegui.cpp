@@ -102,6 +102,9 @@ void Muro::Esegui() {
         messaggio = r.Messaggio;
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The bearing check's messages do not stop the run; they come before a later stop's.
+    for (const std::string& s : r.CapacitaPortante.Messaggi)
+        platform::MsgBox(s, s == kMsgCuMancante ? platform::vbOKOnly : platform::vbExclamation, Caption());
     if (!r.Riuscito) {
         platform::MsgBox(messaggio, platform::vbExclamation, Caption());
         return;
