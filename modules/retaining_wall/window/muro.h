@@ -15,6 +15,8 @@
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/analysis/muro_validazione.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
+#include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -227,6 +229,11 @@ private:
     DatiMuro dati_;
     RisultatiMuro risultati_;
     std::shared_ptr<ComandiMuro> comandi_;
+
+public:
+    // The global-stability check: its results and its view (pendio_comando.cpp).
+    RisultatiPendio RisultatiStabilita;
+    PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
 };
 
 }  // namespace dunor
