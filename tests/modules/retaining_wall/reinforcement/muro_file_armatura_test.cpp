@@ -23,7 +23,9 @@ const std::string fi(rt::kDiameterSign);
 
 class FileArmaturaMuro : public ::testing::Test {
 protected:
-    std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) / "muro_arm";
+    // One folder a test: ctest runs them side by side.
+    std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                                 (std::string("muro_arm_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CodaArmaturaMuro coda_;
 
     void SetUp() override {
