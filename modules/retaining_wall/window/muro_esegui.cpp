@@ -96,10 +96,15 @@ void Muro::Esegui() {
         OpzioniMuro o;
         o.FiLegatura = OpzioniModulo.FiLegatura;
         o.InsArmatureAuto = Metodo.InsArmatureAuto ? 1 : 0;
+        if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+        if (OpzioniModulo.FiMinRipart > 0) o.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
         r = AnalizzaMuro(dati_, m, o);
         messaggio = r.Messaggio;
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The bearing check's messages do not stop the run; they come before a later stop's.
+    for (const std::string& s : r.CapacitaPortante.Messaggi)
+        platform::MsgBox(s, s == kMsgCuMancante ? platform::vbOKOnly : platform::vbExclamation, Caption());
     if (!r.Riuscito) {
         platform::MsgBox(messaggio, platform::vbExclamation, Caption());
         return;
