@@ -33,6 +33,9 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
                                  static_cast<platform::Control*>(&Pic2), static_cast<platform::Control*>(&HScroll2),
                                  static_cast<platform::Control*>(&VScroll5)})
         c->SetVisible(false);
+    // The scroll bars' own thickness, 17 pixels.
+    HScroll2.set_geometry_twips(0, 0, 3000, 17 * kTwipsPxPagina);
+    VScroll5.set_geometry_twips(0, 0, 17 * kTwipsPxPagina, 3000);
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { Clic(b.Index()); };
 }
