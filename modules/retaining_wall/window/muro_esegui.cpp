@@ -121,6 +121,12 @@ void Muro::Esegui() {
     abilita_menu("MNU_Vista_Pendio", true);
     abilita_pulsante(28, true);
     abilita_pulsante(32, !EMuroCantina(dati_));
+    if (!gravita) {
+        Armatura.Predisponi(risultati_.Calcolo.Muro);
+        Armatura.Avvia(risultati_, Metodo.InserisciArmature);
+    }
 }
+
+void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }
 
 }  // namespace dunor
