@@ -11,6 +11,7 @@
 #include "common/drawing/posa_testo.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/math.h"
+#include "runtime/text.h"
 
 namespace dunor {
 namespace {
@@ -19,6 +20,8 @@ constexpr double kPassoRiga = 1.3;   // heights between two rows
 constexpr double kMargine = 0.1;     // heights of clearance around a moved text
 constexpr double kSpazio = 0.5;      // heights of clearance along a label's baseline
 constexpr int kRighe = 6;            // rows tried each way
+constexpr double kVicino = 1.5;      // heights a label may move further from its bar
+constexpr double kCapello = 0.01;    // heights of clearance taken as none
 
 Riquadro allarga(const Riquadro& r, double mx, double my) { return {r.x1 - mx, r.y1 - my, r.x2 + mx, r.y2 + my}; }
 Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s.dx, r.y1 + s.dy, r.x2 + s.dx, r.y2 + s.dy}; }
@@ -51,6 +54,30 @@ bool Attraversa(const SegmentoFoglio& s, const Riquadro& r) {
 namespace {
 bool attraversa(const SegmentoFoglio& s, const Riquadro& r) { return Attraversa(s, r); }
 }  // namespace
+
+namespace {
+double distanza_punto(double px, double py, const Riquadro& r) {
+    const double dx = std::max({r.x1 - px, 0.0, px - r.x2}), dy = std::max({r.y1 - py, 0.0, py - r.y2});
+    return std::hypot(dx, dy);
+}
+double distanza_segmento(double px, double py, const SegmentoFoglio& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
+}
+}  // namespace
+
+double DistanzaRiquadro(const Riquadro& r, const std::vector<SegmentoFoglio>& segmenti) {
+    double d = 1e300;
+    for (const SegmentoFoglio& s : segmenti) {
+        if (Attraversa(s, r)) return 0;
+        // Apart, the nearest points are an end of the segment or a corner of the box.
+        d = std::min({d, distanza_punto(s.x1, s.y1, r), distanza_punto(s.x2, s.y2, r)});
+        for (const double x : {r.x1, r.x2})
+            for (const double y : {r.y1, r.y2}) d = std::min(d, distanza_segmento(x, y, s));
+    }
+    return d;
+}
 
 bool Sovrapposti(const Riquadro& a, const Riquadro& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
@@ -105,6 +132,11 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     std::vector<const SegmentoFoglio*> fisse;
     for (const SegmentoFoglio& l : linee)
         if (l.fisso) fisse.push_back(&l);
+    // The bars of the labels, each once.
+    std::vector<const std::vector<SegmentoFoglio>*> ferri;
+    for (const TestoFoglio& t : testi)
+        if (!t.ferro.empty() && std::none_of(ferri.begin(), ferri.end(), [&](const auto* b) { return *b == t.ferro; }))
+            ferri.push_back(&t.ferro);
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
@@ -133,6 +165,60 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             for (const int verso : {1, -1}) prove.push_back({verso * k * nx, verso * k * ny});
             for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
         }
+        // Then, for a label written along X, the places just clear of each text, dot and fixed line
+        // across its row, nearest first: a gap narrower than a step between two texts.
+        // A label whose bar is known tries the same in the row above and the row below (the
+        // nearness to its bar keeps it from reading as another bar's).
+        const auto scorri = [&](double dy) {
+            const double e = 1e-6 * std::max(1.0, t.altezza);
+            std::vector<double> scorrimenti;
+            const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
+            const auto accosta = [&](double x1, double x2, double spazio) {
+                scorrimenti.push_back(x2 + spazio + e - t.r.x1);
+                scorrimenti.push_back(x1 - spazio - e - t.r.x2);
+            };
+            for (const Posato& p : posati)
+                if (nella_riga(p.r.y1, p.r.y2)) accosta(p.r.x1, p.r.x2, p.numero ? mx : m);
+            for (const Riquadro& p : punti)
+                if (nella_riga(p.y1, p.y2)) accosta(p.x1, p.x2, m);
+            for (const SegmentoFoglio* l : fisse)
+                if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
+            std::sort(scorrimenti.begin(), scorrimenti.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+            for (const double dx : scorrimenti)
+                if (std::fabs(dx) <= kRighe * passo) prove.push_back({dx, dy});
+        };
+        if (etichetta && std::fabs(std::sin(th)) < 1e-9) {
+            scorri(0);
+            if (!t.ferro.empty())
+                for (const double dy : {ny, -ny}) scorri(dy);
+        }
+        // A label whose bar is known (an editor's) also tries less than a row up or down, just
+        // clear of a text above or below it; it takes the nearest place in its own row first (on
+        // its side of its bar), then the other rows in their order.
+        if (etichetta && !t.ferro.empty() && std::fabs(std::sin(th)) < 1e-9) {
+            const double e = 1e-6 * std::max(1.0, t.altezza);
+            for (const Posato& p : posati)
+                if (p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
+                    for (const double dy : {p.r.y2 + m + e - t.r.y1, p.r.y1 - m - e - t.r.y2})
+                        if (std::fabs(dy) < passo) prove.push_back({0, dy});
+            const auto riga = [&](const SpostamentoTesto& a) { return std::fabs(a.dy) < std::fabs(ny) - 1e-9; };
+            std::stable_sort(prove.begin(), prove.end(), [&](const SpostamentoTesto& a, const SpostamentoTesto& b) {
+                if (riga(a) != riga(b)) return riga(a);
+                return riga(a) && std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy) - 1e-9;
+            });
+        }
+        // Near its own bar: no further from it than it was laid, plus a height and a half, and no
+        // nearer another bar.
+        const double lontano =
+            t.ferro.empty() ? 0 : DistanzaRiquadro(t.r, t.ferro) + kVicino * t.altezza;
+        const auto vicino = [&](const Riquadro& r) {
+            if (t.ferro.empty()) return true;
+            const double d = DistanzaRiquadro(r, t.ferro);
+            if (d > lontano) return false;
+            for (const std::vector<SegmentoFoglio>* b : ferri)
+                if (*b != t.ferro && DistanzaRiquadro(r, *b) < d) return false;
+            return true;
+        };
         // The first place clear of the texts, the dots and (for a label) the fixed lines that
         // crosses no new line; failing that, the first clear place that crosses no new line
         // though it crosses a fixed one (a label clear of every text but across a support line
@@ -154,8 +240,12 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             std::ptrdiff_t minimo = 0;
             for (const SpostamentoTesto& s : prove) {
                 const Riquadro r = sposta(t.r, s);
-                if (!libero(allarga(r, m, m), allarga(r, mx, my))) continue;
+                // The clearance less a hair: two rows of a bar's labels laid a clearance apart
+                // touch, and do not overlap.
+                const double q = kCapello * t.altezza;
+                if (!libero(allarga(r, m - q, m - q), allarga(r, mx - q, my - q))) continue;
                 if (etichetta && fuori(r) > fuori(t.r) + 1e-9) continue;
+                if (etichetta && !vicino(r)) continue;
                 if (con_fisse && etichetta && taglia_fissa(r)) continue;
                 const std::ptrdiff_t n = incroci(r);
                 if (solo_liberi && n > 0) continue;
@@ -168,7 +258,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 return;
             }
         }
-        posati.push_back({t.r, numero});  // no free row near: it stays
+        posati.push_back({t.r, numero});  // no free row near: it stays, at its bar
     };
     const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
     for (std::size_t i = 0; i < testi.size(); ++i)
@@ -214,7 +304,7 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
         const Rilievo rilievo;
         PosaTesto() = [&testi] {
             const auto& d = Disegno;
-            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}};
+            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}};
             t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
             testi.push_back(std::move(t));
             return false;
@@ -287,9 +377,17 @@ EtichetteVista* EtichetteVista::Aperta(const platform::Surface& pic) {
     return nullptr;
 }
 
+void EtichetteVista::LineaFissa(double x1, double yv1, double x2, double yv2) {
+    fisse_.push_back({x1, -yv1, x2, -yv2, true});
+}
 
-void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
-    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
+void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo,
+                           std::vector<std::pair<double, double>> vertici) {
+    std::vector<SegmentoFoglio> ferro;
+    for (std::size_t k = 1; k < vertici.size(); ++k)
+        ferro.push_back({vertici[k - 1].first, vertici[k - 1].second, vertici[k].first, vertici[k].second, false});
+    if (vertici.size() == 1) ferro.push_back({vertici[0].first, vertici[0].second, vertici[0].first, vertici[0].second});
+    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color(), std::move(ferro)});
 }
 
 void EtichetteVista::Posa() {
@@ -299,19 +397,21 @@ void EtichetteVista::Posa() {
     const platform::Font font = pic_.font();
     const platform::Color colore = pic_.fore_color();
     const double cx = pic_.current_x(), cy = pic_.current_y();
-    // A text's box, Y upwards, from its top left corner in view coordinates.
-    const auto riquadro = [&](double x, double yv, const std::string& t, const platform::Font& f, double* h) {
+    // A text's box, Y upwards, from its top left corner in view coordinates: what shows of it (a
+    // label of the bar table is padded with blanks to its member's length).
+    const auto riquadro = [&](double x, double yv, const std::string& testo, const platform::Font& f, double* h) {
         pic_.set_font(f);
+        const std::string t = rt::rtrim(testo);
         const double w = pic_.text_width(t), a = pic_.text_height(t);
         *h = std::fabs(a);
         const double y1 = -yv, y2 = -(yv + a);
         return Riquadro{std::min(x, x + w), std::min(y1, y2), std::max(x, x + w), std::max(y1, y2)};
     };
     std::vector<TestoFoglio> testi;
-    std::vector<SegmentoFoglio> linee;
+    std::vector<SegmentoFoglio> linee = fisse_;
     for (const platform::DrawOp& op : pic_.ops()) {
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
-            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true};
+            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}};
             f.r = riquadro(t->x, t->y, t->text, t->state.font, &f.altezza);
             testi.push_back(std::move(f));
         } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
@@ -320,7 +420,7 @@ void EtichetteVista::Posa() {
     }
     const std::size_t primo = testi.size();
     for (const Tenuta& e : tenute_) {
-        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false};
+        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false, e.ferro};
         f.r = riquadro(e.x, e.yv, e.testo, e.font, &f.altezza);
         testi.push_back(std::move(f));
     }
