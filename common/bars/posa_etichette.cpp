@@ -12,6 +12,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "runtime/math.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -270,9 +271,11 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
 
 namespace {
 
-// The pass flags of a survey: nothing reaches the display list, the printer or the DXF file,
-// and the texts are only measured; everything back as it was on every exit.
+// The pass flags of a survey: nothing reaches the display list, the printer, the DXF file or the
+// log (the drawing pass logs its errors), and the texts are only measured; everything back as it
+// was on every exit.
 struct Rilievo {
+    const rt::MutedLog muto;
     StatoDisegno& d = Disegno;
     const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
     platform::Surface* const pic = d.PicDisegno;

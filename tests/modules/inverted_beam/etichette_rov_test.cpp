@@ -2,14 +2,15 @@
 // editor no bar label lies on another text (it showed "1ø22   L=218" on its hook's dimension and
 // "2ø22   L=696" on a stirrup block's text, and moved that one four rows up among the stirrups)
 // or across a support line, on the construction drawing none lies on another text or across a
-// support line, a click on a moved label takes it where it shows, and the DXF
-// has every text where the screen has it.
+// support line, a click on a moved label takes it where it shows, a dragged bar's label follows
+// it where it showed, and the DXF has every text where the screen has it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <variant>
 
 #include "common/drawing/display_list.h"
 #include "common/bars/tabelle_ferri.h"
@@ -71,6 +72,30 @@ TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAnd
     w().PicArm6.mouse_up(platform::vbLeftButton, 0, xc, yc);
     EXPECT_EQ(Armature.TipoSelezione, "LabFer");
     EXPECT_EQ(Armature.FerroSel, f.NumPosizione(mosso));
+
+    // The bar dragged by its line: while it moves, its label follows it where the editor showed
+    // it (the drawing of the drag put the label back at its laid place), and the press on the
+    // line takes the bar whatever label lies there. Back to where it was before the release.
+    const float xb = static_cast<float>((f.XVertice(mosso, 1) + f.XVertice(mosso, 2)) / 2);
+    const float yb = static_cast<float>(-f.YVertice(mosso, 1));
+    const double xe = f.XEtichettaFi(mosso), ye = f.YEtichettaFi(mosso);
+    w().PicArm6.mouse_move(0, 0, xb, yb);
+    w().PicArm6.mouse_down(platform::vbLeftButton, 0, xb, yb);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    w().PicArm6.mouse_move(platform::vbLeftButton, 0, xb + 40, yb + 30);
+    const double dx = f.XEtichettaFi(mosso) - xe, dy = f.YEtichettaFi(mosso) - ye;
+    EXPECT_NE(dx, 0);
+    int trascinate = 0;
+    for (const platform::DrawOp& op : w().PicArm6.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op); t && !t->state.persistent && t->text == testo) {
+            ++trascinate;
+            EXPECT_NEAR(t->x, xe + dx + s.dx, 1e-9);
+            EXPECT_NEAR(-t->y, ye + dy + s.dy, 1e-9);
+        }
+    EXPECT_EQ(trascinate, 1);
+    w().PicArm6.mouse_move(platform::vbLeftButton, 0, xb, yb);
+    w().PicArm6.mouse_up(platform::vbLeftButton, 0, xb, yb);
+    EXPECT_EQ(f.XEtichettaFi(mosso), xe);
 
     w().BarraArmature.click_button(27);
     ASSERT_TRUE(w().TavolaPronta()) << (messaggi().empty() ? "" : messaggi().back());

@@ -20,6 +20,7 @@
 #include "common/drawing/dxf_trave.h"
 #include "common/bars/posa_etichette.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
@@ -87,6 +88,32 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
              {"802", false}, {"247/28", false}, {"30x40", false}, {"2ø10   L=491", true}, {"Pos.3", true},
              {"St. ø8  L=156", true}, {"8 ø8/14\"", true}, {"L=156", true}})
         EXPECT_EQ(EtichettaMobile(t), mobile) << t;
+}
+
+// Pins the survey logging the errors of the sheet's steps: each failed step of a sheet was
+// written to the log twice, by the survey and by the drawing pass.
+TEST(DisegnaTavolaPosata, AFailedStepIsLoggedOnceThoughTheSheetIsSurveyedFirst) {
+    std::vector<std::string> righe;
+    rt::set_log_sink([&](std::string_view t) { righe.emplace_back(t); });
+    platform::Surface pic(200, 100);
+    int passate = 0;
+    DisegnaTavolaPosata(pic, [&](platform::Surface&) {
+        ++passate;
+        rt::run_trapped("02-E.D ", [](int& cl) {
+            cl = 7;
+            rt::raise(rt::kDivisionByZero, "a span of no length");
+        });
+    });
+    // A trapped error outside a survey is logged as before.
+    rt::run_trapped("02-X ", [](int& cl) {
+        cl = 1;
+        rt::raise(rt::kOverflow, "");
+    });
+    rt::set_log_sink({});
+    EXPECT_EQ(passate, 2);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_TRUE(righe[0].starts_with("02-E.D  cl: 7\r\nErrore 11: ")) << righe[0];
+    EXPECT_TRUE(righe[1].starts_with("02-X  cl: 1\r\nErrore 6: ")) << righe[1];
 }
 
 // A text of the sheet as a pass wrote it, with its box from the stroke font's metrics.
