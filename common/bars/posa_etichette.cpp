@@ -231,31 +231,44 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                                  [&](const SegmentoFoglio* l) { return !l->fisso && attraversa(*l, r); });
         };
         const bool sgombro = libero(t.r, dove);
+        // What each place gives, worked out once, when a pass first needs it.
+        struct Esame {
+            bool fatto = false, buono = false, fissa = false;
+            std::ptrdiff_t n = 0;
+        };
+        std::vector<Esame> esami(prove.size());
+        // The clearance less a hair: two rows of a bar's labels laid a clearance apart touch, and
+        // do not overlap.
+        const double q = kCapello * t.altezza;
+        const auto esame = [&](std::size_t k) -> const Esame& {
+            Esame& e = esami[k];
+            if (e.fatto) return e;
+            e.fatto = true;
+            const Riquadro r = sposta(t.r, prove[k]);
+            e.buono = libero(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+                      !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
+            if (!e.buono) return e;
+            e.fissa = etichetta && taglia_fissa(r);
+            e.n = incroci(r);
+            return e;
+        };
         for (const int giro : {0, 1, 2, 3}) {
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
                 posati.push_back({t.r, numero});
                 return;
             }
-            const SpostamentoTesto* migliore = nullptr;
+            std::size_t migliore = prove.size();
             std::ptrdiff_t minimo = 0;
-            for (const SpostamentoTesto& s : prove) {
-                const Riquadro r = sposta(t.r, s);
-                // The clearance less a hair: two rows of a bar's labels laid a clearance apart
-                // touch, and do not overlap.
-                const double q = kCapello * t.altezza;
-                if (!libero(allarga(r, m - q, m - q), allarga(r, mx - q, my - q))) continue;
-                if (etichetta && fuori(r) > fuori(t.r) + 1e-9) continue;
-                if (etichetta && !vicino(r)) continue;
-                if (con_fisse && etichetta && taglia_fissa(r)) continue;
-                const std::ptrdiff_t n = incroci(r);
-                if (solo_liberi && n > 0) continue;
-                if (migliore == nullptr || n < minimo) migliore = &s, minimo = n;
-                if (n == 0) break;
+            for (std::size_t k = 0; k < prove.size(); ++k) {
+                const Esame& e = esame(k);
+                if (!e.buono || (con_fisse && e.fissa) || (solo_liberi && e.n > 0)) continue;
+                if (migliore == prove.size() || e.n < minimo) migliore = k, minimo = e.n;
+                if (e.n == 0) break;
             }
-            if (migliore != nullptr) {
-                esito[i] = *migliore;
-                posati.push_back({sposta(t.r, *migliore), numero});
+            if (migliore < prove.size()) {
+                esito[i] = prove[migliore];
+                posati.push_back({sposta(t.r, prove[migliore]), numero});
                 return;
             }
         }
