@@ -157,9 +157,13 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         }
         // The rows along the text's normal, and the lines that already cross the text where it is.
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
+        // Only the lines within reach of the places tried (six rows or steps each way) count.
+        const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
         std::vector<const SegmentoFoglio*> nuove;
         for (const SegmentoFoglio& s : linee)
-            if (!attraversa(s, t.r)) nuove.push_back(&s);
+            if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
+                std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 && !attraversa(s, t.r))
+                nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove;
         // k rows up, k rows down, then k steps along the baseline forward and back.
         for (int k = 1; k <= kRighe; ++k) {
