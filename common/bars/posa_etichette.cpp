@@ -57,27 +57,31 @@ bool attraversa(const SegmentoFoglio& s, const Riquadro& r) { return Attraversa(
 }  // namespace
 
 namespace {
-double distanza_punto(double px, double py, const Riquadro& r) {
+// Squared distances, of a point from a box and from a segment.
+double distanza2_punto(double px, double py, const Riquadro& r) {
     const double dx = std::max({r.x1 - px, 0.0, px - r.x2}), dy = std::max({r.y1 - py, 0.0, py - r.y2});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
 }
-double distanza_segmento(double px, double py, const SegmentoFoglio& s) {
+double distanza2_segmento(double px, double py, const SegmentoFoglio& s) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
     const double t = l2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
+    const double ex = px - (s.x1 + t * dx), ey = py - (s.y1 + t * dy);
+    return ex * ex + ey * ey;
 }
 }  // namespace
 
 double DistanzaRiquadro(const Riquadro& r, const std::vector<SegmentoFoglio>& segmenti) {
+    if (segmenti.empty()) return 1e300;
     double d = 1e300;
     for (const SegmentoFoglio& s : segmenti) {
+        // A segment through the box: a box touching a segment is at 0 in the loop too.
         if (Attraversa(s, r)) return 0;
         // Apart, the nearest points are an end of the segment or a corner of the box.
-        d = std::min({d, distanza_punto(s.x1, s.y1, r), distanza_punto(s.x2, s.y2, r)});
+        d = std::min({d, distanza2_punto(s.x1, s.y1, r), distanza2_punto(s.x2, s.y2, r)});
         for (const double x : {r.x1, r.x2})
-            for (const double y : {r.y1, r.y2}) d = std::min(d, distanza_segmento(x, y, s));
+            for (const double y : {r.y1, r.y2}) d = std::min(d, distanza2_segmento(x, y, s));
     }
-    return d;
+    return std::sqrt(d);
 }
 
 bool Sovrapposti(const Riquadro& a, const Riquadro& b) {
@@ -133,11 +137,25 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     std::vector<const SegmentoFoglio*> fisse;
     for (const SegmentoFoglio& l : linee)
         if (l.fisso) fisse.push_back(&l);
-    // The bars of the labels, each once.
-    std::vector<const std::vector<SegmentoFoglio>*> ferri;
+    // The bars of the labels, each once, with the box that holds each.
+    struct Ferro {
+        const std::vector<SegmentoFoglio>* segmenti;
+        Riquadro r;
+    };
+    std::vector<Ferro> ferri;
     for (const TestoFoglio& t : testi)
-        if (!t.ferro.empty() && std::none_of(ferri.begin(), ferri.end(), [&](const auto* b) { return *b == t.ferro; }))
-            ferri.push_back(&t.ferro);
+        if (!t.ferro.empty() &&
+            std::none_of(ferri.begin(), ferri.end(), [&](const Ferro& b) { return *b.segmenti == t.ferro; })) {
+            Riquadro r{t.ferro[0].x1, t.ferro[0].y1, t.ferro[0].x1, t.ferro[0].y1};
+            for (const SegmentoFoglio& g : t.ferro)
+                r = {std::min({r.x1, g.x1, g.x2}), std::min({r.y1, g.y1, g.y2}), std::max({r.x2, g.x1, g.x2}),
+                     std::max({r.y2, g.y1, g.y2})};
+            ferri.push_back({&t.ferro, r});
+        }
+    // The distance between two boxes.
+    const auto tra_riquadri = [](const Riquadro& a, const Riquadro& b) {
+        return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
+    };
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
@@ -159,6 +177,19 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
         // Only the lines within reach of the places tried (six rows or steps each way) count.
         const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
+        std::vector<const Posato*> presso;
+        for (const Posato& p : posati)
+            if (Sovrapposti(p.r, portata)) presso.push_back(&p);
+        std::vector<const Riquadro*> punti_presso;
+        for (const Riquadro& p : punti)
+            if (Sovrapposti(p, portata)) punti_presso.push_back(&p);
+        const auto libero_presso = [&](const Riquadro& r, const Riquadro& largo) {
+            for (const Posato* p : presso)
+                if (Sovrapposti(p->numero ? largo : r, p->r)) return false;
+            for (const Riquadro* p : punti_presso)
+                if (Sovrapposti(r, *p)) return false;
+            return true;
+        };
         std::vector<const SegmentoFoglio*> nuove;
         for (const SegmentoFoglio& s : linee)
             if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
@@ -182,10 +213,10 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 scorrimenti.push_back(x2 + spazio + e - t.r.x1);
                 scorrimenti.push_back(x1 - spazio - e - t.r.x2);
             };
-            for (const Posato& p : posati)
-                if (nella_riga(p.r.y1, p.r.y2)) accosta(p.r.x1, p.r.x2, p.numero ? mx : m);
-            for (const Riquadro& p : punti)
-                if (nella_riga(p.y1, p.y2)) accosta(p.x1, p.x2, m);
+            for (const Posato* p : presso)
+                if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero ? mx : m);
+            for (const Riquadro* p : punti_presso)
+                if (nella_riga(p->y1, p->y2)) accosta(p->x1, p->x2, m);
             for (const SegmentoFoglio* l : fisse)
                 if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
             std::sort(scorrimenti.begin(), scorrimenti.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
@@ -202,14 +233,15 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // its side of its bar), then the other rows in their order.
         if (etichetta && !t.ferro.empty() && std::fabs(std::sin(th)) < 1e-9) {
             const double e = 1e-6 * std::max(1.0, t.altezza);
-            for (const Posato& p : posati)
-                if (p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
+            for (const Posato* pp : presso)
+                if (const Posato& p = *pp; p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
                     for (const double dy : {p.r.y2 + m + e - t.r.y1, p.r.y1 - m - e - t.r.y2})
                         if (std::fabs(dy) < passo) prove.push_back({0, dy});
             const auto riga = [&](const SpostamentoTesto& a) { return std::fabs(a.dy) < std::fabs(ny) - 1e-9; };
+            const auto q2 = [](const SpostamentoTesto& a) { return a.dx * a.dx + a.dy * a.dy; };
             std::stable_sort(prove.begin(), prove.end(), [&](const SpostamentoTesto& a, const SpostamentoTesto& b) {
                 if (riga(a) != riga(b)) return riga(a);
-                return riga(a) && std::hypot(a.dx, a.dy) < std::hypot(b.dx, b.dy) - 1e-9;
+                return riga(a) && q2(a) < q2(b) * (1 - 1e-12) - 1e-18;
             });
         }
         // Near its own bar: no further from it than it was laid, plus a height and a half, and no
@@ -220,8 +252,9 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             if (t.ferro.empty()) return true;
             const double d = DistanzaRiquadro(r, t.ferro);
             if (d > lontano) return false;
-            for (const std::vector<SegmentoFoglio>* b : ferri)
-                if (*b != t.ferro && DistanzaRiquadro(r, *b) < d) return false;
+            for (const Ferro& b : ferri)
+                if (tra_riquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
+                    return false;
             return true;
         };
         // The first place clear of the texts, the dots and (for a label) the fixed lines that
@@ -249,7 +282,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             if (e.fatto) return e;
             e.fatto = true;
             const Riquadro r = sposta(t.r, prove[k]);
-            e.buono = libero(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+            e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
                       !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
             if (!e.buono) return e;
             e.fissa = etichetta && taglia_fissa(r);
