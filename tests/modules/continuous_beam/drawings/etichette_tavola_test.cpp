@@ -90,6 +90,38 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
         EXPECT_EQ(EtichettaMobile(t), mobile) << t;
 }
 
+// A label of an editor, whose bar is known, and the texts about it. Fixed numbers: "802" on the
+// label, "804" and "803" along its row, boxes over the rows above (up to `cima`) and below.
+std::vector<TestoFoglio> fila(double x804, double x802, double cima, bool con_ferro) {
+    TestoFoglio su = testo("1", -200, 13), giu = testo("2", -200, -100);
+    su.r = {-200, 13, 300, cima};
+    giu.r = {-200, -100, 300, -1.5};
+    TestoFoglio l = testo("2ø10   L=491", 0, 2);
+    if (con_ferro) l.ferro = {{-10, 1, 60, 1}};  // its bar, just under it
+    return {su, giu, testo("802", x802, 0), testo("804", x804, 0), testo("803", 90, 0), l};
+}
+
+// Pins a label that found no free room going far from its bar (four rows up, among another
+// bar's texts), and a gap along its row narrower than the steps.
+TEST(PosaTestiFoglio, AnEditorsLabelStaysNearItsBarAndTakesAGapAlongItsRow) {
+    // No room in its row, nor in the rows next to it; four rows up there is: a sheet's label goes
+    // there, a label whose bar is known stays at its bar.
+    auto s = PosaTestiFoglio(fila(-68, 20, 48, false), {}, {});
+    EXPECT_NEAR(s.back().dx, 0, 1e-9);
+    EXPECT_NEAR(s.back().dy, 52, 1e-9);
+    s = PosaTestiFoglio(fila(-68, 20, 48, true), {}, {});
+    EXPECT_NEAR(s.back().dx, 0, 1e-9);
+    EXPECT_NEAR(s.back().dy, 0, 1e-9);
+    // Between "804" and "802" a gap that no whole step reaches (-26 is on "802", -39 on "804"):
+    // the label takes it, just clear of "802" (half a height, as from a number).
+    for (const bool con_ferro : {false, true}) {
+        s = PosaTestiFoglio(fila(-83.4, 11.4, 200, con_ferro), {}, {});
+        EXPECT_NEAR(s.back().dx, 11.4 - 5 - 40, 1e-4) << con_ferro;
+        EXPECT_NEAR(s.back().dy, 0, 1e-9) << con_ferro;
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) EXPECT_EQ(s[i], SpostamentoTesto{}) << i;
+    }
+}
+
 // Pins the survey logging the errors of the sheet's steps: each failed step of a sheet was
 // written to the log twice, by the survey and by the drawing pass.
 TEST(DisegnaTavolaPosata, AFailedStepIsLoggedOnceThoughTheSheetIsSurveyedFirst) {
