@@ -14,6 +14,9 @@ LogSink& sink() {
 
 void set_log_sink(LogSink s) { sink() = std::move(s); }
 
+MutedLog::MutedLog() : saved_(std::move(sink())) { sink() = nullptr; }
+MutedLog::~MutedLog() { sink() = std::move(saved_); }
+
 void log_trapped_error(std::string_view tag, int step, int number, std::string_view description) {
     if (!sink()) return;
     try {

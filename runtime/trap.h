@@ -28,6 +28,19 @@ namespace dunor::rt {
 using LogSink = std::function<void(std::string_view)>;
 void set_log_sink(LogSink sink);  // an empty sink: nothing is written
 
+// For its life nothing reaches the sink: a pass that only surveys what a second pass will do in
+// earnest leaves the logging of its errors to that pass.
+class MutedLog {
+public:
+    MutedLog();
+    ~MutedLog();
+    MutedLog(const MutedLog&) = delete;
+    MutedLog& operator=(const MutedLog&) = delete;
+
+private:
+    LogSink saved_;
+};
+
 // Writes the two lines for an error at `step` of the routine `tag` to the sink.
 void log_trapped_error(std::string_view tag, int step, int number, std::string_view description);
 

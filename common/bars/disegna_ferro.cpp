@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
+#include "common/bars/scarti_etichette.h"
 #include "common/bars/sagoma_quotata.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/bars/tratti_ferro.h"
@@ -56,10 +59,14 @@ struct SerieAssoluta {
 
 std::string pos(int n) { return "Pos." + std::to_string(n); }
 
-// A bar label on the picture: kept for the view's placement while one is open, else printed.
-void etichetta(platform::Surface& pic, ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
-    if (auto* v = EtichetteVista::Aperta(pic)) v->Tieni(chiave, x, yv, testo);
-    else ferri::stampa(pic, x, yv, testo);
+// A bar label on the picture: kept for the view's placement, near its bar's `vertici`, while one
+// is open; else printed where the last placement on the picture showed it (a dragged bar's labels
+// follow it as they were shown).
+void etichetta(platform::Surface& pic, ChiaveEtichetta chiave, double x, double yv, std::string_view testo,
+               std::vector<std::pair<double, double>> vertici) {
+    if (auto* v = EtichetteVista::Aperta(pic)) return v->Tieni(chiave, x, yv, testo, std::move(vertici));
+    const ScartoEtichetta s = SpostamentoEtichetta(pic, chiave);
+    ferri::stampa(pic, x + s.dx, yv - s.dy, testo);
 }
 using Q = QualeEtichetta;
 
@@ -87,6 +94,11 @@ private:
     double X(int k) const { return f_.XVertice(i_, k); }
     double Y(int k) const { return f_.YVertice(i_, k); }
     int n() const { return f_.NumVertici(i_); }
+    std::vector<std::pair<double, double>> vertici() const {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= std::min(n(), f_.VerticiMax()); ++k) v.emplace_back(X(k), Y(k));
+        return v;
+    }
     int colore() const { return ferri::colore_ferro(f_.ColoreFerro(i_)); }
     void segmento(int a, int b, double sinistra = 0) {
         ferri::tratto(pic_, X(a), Y(a), X(b), Y(b), colore(), foglio_, sinistra);
@@ -201,7 +213,7 @@ void Pittore::etichetta_posizione() {
     else if (tipo_ == "mol_des") ox = 2 * h;
     else if (tipo_ == "mol_sin") ox = -1.8 * h;
     const std::string testo = pos(i_);
-    etichetta(pic_, {i_, Q::Posizione}, xp + ox, -yp, testo);
+    etichetta(pic_, {i_, Q::Posizione}, xp + ox, -yp, testo, vertici());
 
     if (!sul_foglio() || Vista.NascondiTestiFerri) return;
     const double disl = Vista.DislivelloScala, s = s_;
@@ -260,14 +272,14 @@ void Pittore::etichetta_ferro() {
     if (qualcosa) {
         ferri::font_etichetta(pic_, f_.FontFiNome(i_), f_.FontFiColore(i_), h, f_.FontFiGrassetto(i_));
         if (attesa) {
-            if (!fe1.empty()) etichetta(pic_, {i_, Q::Ferro1}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), fe1);
-            if (!fe2.empty()) etichetta(pic_, {i_, Q::Ferro2}, f_.XEtichettaFe2(i_), -f_.YEtichettaFe2(i_), fe2);
+            if (!fe1.empty()) etichetta(pic_, {i_, Q::Ferro1}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), fe1, vertici());
+            if (!fe2.empty()) etichetta(pic_, {i_, Q::Ferro2}, f_.XEtichettaFe2(i_), -f_.YEtichettaFe2(i_), fe2, vertici());
         } else if (foro_quattro) {
-            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFe1(i_), -f_.YEtichettaFe1(i_), mostrato, vertici());
         } else if (molla(tipo_)) {
-            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_) - 2 * h, -f_.YEtichettaFi(i_) - 0.5 * h, mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_) - 2 * h, -f_.YEtichettaFi(i_) - 0.5 * h, mostrato, vertici());
         } else {
-            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), mostrato);
+            etichetta(pic_, {i_, Q::Ferro}, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), mostrato, vertici());
         }
     }
 
@@ -428,7 +440,8 @@ void Pittore::staffe() {
         const double hp = st.FontPosDimBlocco(j);
         const std::string testo = pos(j + Armature.NumFerri);
         ferri::font_etichetta(pic_, st.FontPosNomeBlocco(j), st.FontPosColoreBlocco(j), hp, st.FontPosGrassettoBlocco(j));
-        etichetta(pic_, {j, Q::PosizioneBlocco}, st.XEtichettaPosBlocco(j), -st.YEtichettaPosBlocco(j), testo);
+        etichetta(pic_, {j, Q::PosizioneBlocco}, st.XEtichettaPosBlocco(j), -st.YEtichettaPosBlocco(j), testo,
+                  {{x1, y1}, {x4, y1}, {x4, y4}, {x1, y4}, {x1, y1}});
         if (sul_foglio() && !Vista.NascondiTestiFerri)
             ferri::testo_foglio(testo, foglio_.xoff + st.XEtichettaPosBlocco(j),
                                 foglio_.yoff - m - c - (y1 - st.YEtichettaPosBlocco(j)) - 2 * hp, hp, 0);

@@ -11,6 +11,8 @@
 #include "common/drawing/posa_testo.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/math.h"
+#include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -19,6 +21,8 @@ constexpr double kPassoRiga = 1.3;   // heights between two rows
 constexpr double kMargine = 0.1;     // heights of clearance around a moved text
 constexpr double kSpazio = 0.5;      // heights of clearance along a label's baseline
 constexpr int kRighe = 6;            // rows tried each way
+constexpr double kVicino = 1.5;      // heights a label may move further from its bar
+constexpr double kCapello = 0.01;    // heights of clearance taken as none
 
 Riquadro allarga(const Riquadro& r, double mx, double my) { return {r.x1 - mx, r.y1 - my, r.x2 + mx, r.y2 + my}; }
 Riquadro sposta(const Riquadro& r, const SpostamentoTesto& s) { return {r.x1 + s.dx, r.y1 + s.dy, r.x2 + s.dx, r.y2 + s.dy}; }
@@ -51,6 +55,34 @@ bool Attraversa(const SegmentoFoglio& s, const Riquadro& r) {
 namespace {
 bool attraversa(const SegmentoFoglio& s, const Riquadro& r) { return Attraversa(s, r); }
 }  // namespace
+
+namespace {
+// Squared distances, of a point from a box and from a segment.
+double distanza2_punto(double px, double py, const Riquadro& r) {
+    const double dx = std::max({r.x1 - px, 0.0, px - r.x2}), dy = std::max({r.y1 - py, 0.0, py - r.y2});
+    return dx * dx + dy * dy;
+}
+double distanza2_segmento(double px, double py, const SegmentoFoglio& s) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+    const double ex = px - (s.x1 + t * dx), ey = py - (s.y1 + t * dy);
+    return ex * ex + ey * ey;
+}
+}  // namespace
+
+double DistanzaRiquadro(const Riquadro& r, const std::vector<SegmentoFoglio>& segmenti) {
+    if (segmenti.empty()) return 1e300;
+    double d = 1e300;
+    for (const SegmentoFoglio& s : segmenti) {
+        // A segment through the box: a box touching a segment is at 0 in the loop too.
+        if (Attraversa(s, r)) return 0;
+        // Apart, the nearest points are an end of the segment or a corner of the box.
+        d = std::min({d, distanza2_punto(s.x1, s.y1, r), distanza2_punto(s.x2, s.y2, r)});
+        for (const double x : {r.x1, r.x2})
+            for (const double y : {r.y1, r.y2}) d = std::min(d, distanza2_segmento(x, y, s));
+    }
+    return std::sqrt(d);
+}
 
 bool Sovrapposti(const Riquadro& a, const Riquadro& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
@@ -105,6 +137,25 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     std::vector<const SegmentoFoglio*> fisse;
     for (const SegmentoFoglio& l : linee)
         if (l.fisso) fisse.push_back(&l);
+    // The bars of the labels, each once, with the box that holds each.
+    struct Ferro {
+        const std::vector<SegmentoFoglio>* segmenti;
+        Riquadro r;
+    };
+    std::vector<Ferro> ferri;
+    for (const TestoFoglio& t : testi)
+        if (!t.ferro.empty() &&
+            std::none_of(ferri.begin(), ferri.end(), [&](const Ferro& b) { return *b.segmenti == t.ferro; })) {
+            Riquadro r{t.ferro[0].x1, t.ferro[0].y1, t.ferro[0].x1, t.ferro[0].y1};
+            for (const SegmentoFoglio& g : t.ferro)
+                r = {std::min({r.x1, g.x1, g.x2}), std::min({r.y1, g.y1, g.y2}), std::max({r.x2, g.x1, g.x2}),
+                     std::max({r.y2, g.y1, g.y2})};
+            ferri.push_back({&t.ferro, r});
+        }
+    // The distance between two boxes.
+    const auto tra_riquadri = [](const Riquadro& a, const Riquadro& b) {
+        return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
+    };
     const auto taglia_fissa = [&](const Riquadro& r) {
         return std::any_of(fisse.begin(), fisse.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
     };
@@ -124,15 +175,88 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         }
         // The rows along the text's normal, and the lines that already cross the text where it is.
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
+        // Only the lines within reach of the places tried (six rows or steps each way) count.
+        const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
+        std::vector<const Posato*> presso;
+        for (const Posato& p : posati)
+            if (Sovrapposti(p.r, portata)) presso.push_back(&p);
+        std::vector<const Riquadro*> punti_presso;
+        for (const Riquadro& p : punti)
+            if (Sovrapposti(p, portata)) punti_presso.push_back(&p);
+        const auto libero_presso = [&](const Riquadro& r, const Riquadro& largo) {
+            for (const Posato* p : presso)
+                if (Sovrapposti(p->numero ? largo : r, p->r)) return false;
+            for (const Riquadro* p : punti_presso)
+                if (Sovrapposti(r, *p)) return false;
+            return true;
+        };
         std::vector<const SegmentoFoglio*> nuove;
         for (const SegmentoFoglio& s : linee)
-            if (!attraversa(s, t.r)) nuove.push_back(&s);
+            if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
+                std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 && !attraversa(s, t.r))
+                nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove;
         // k rows up, k rows down, then k steps along the baseline forward and back.
         for (int k = 1; k <= kRighe; ++k) {
             for (const int verso : {1, -1}) prove.push_back({verso * k * nx, verso * k * ny});
             for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
         }
+        // Then, for a label written along X, the places just clear of each text, dot and fixed line
+        // across its row, nearest first: a gap narrower than a step between two texts.
+        // A label whose bar is known tries the same in the row above and the row below (the
+        // nearness to its bar keeps it from reading as another bar's).
+        const auto scorri = [&](double dy) {
+            const double e = 1e-6 * std::max(1.0, t.altezza);
+            std::vector<double> scorrimenti;
+            const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
+            const auto accosta = [&](double x1, double x2, double spazio) {
+                scorrimenti.push_back(x2 + spazio + e - t.r.x1);
+                scorrimenti.push_back(x1 - spazio - e - t.r.x2);
+            };
+            for (const Posato* p : presso)
+                if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero ? mx : m);
+            for (const Riquadro* p : punti_presso)
+                if (nella_riga(p->y1, p->y2)) accosta(p->x1, p->x2, m);
+            for (const SegmentoFoglio* l : fisse)
+                if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
+            std::sort(scorrimenti.begin(), scorrimenti.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+            for (const double dx : scorrimenti)
+                if (std::fabs(dx) <= kRighe * passo) prove.push_back({dx, dy});
+        };
+        if (etichetta && std::fabs(std::sin(th)) < 1e-9) {
+            scorri(0);
+            if (!t.ferro.empty())
+                for (const double dy : {ny, -ny}) scorri(dy);
+        }
+        // A label whose bar is known (an editor's) also tries less than a row up or down, just
+        // clear of a text above or below it; it takes the nearest place in its own row first (on
+        // its side of its bar), then the other rows in their order.
+        if (etichetta && !t.ferro.empty() && std::fabs(std::sin(th)) < 1e-9) {
+            const double e = 1e-6 * std::max(1.0, t.altezza);
+            for (const Posato* pp : presso)
+                if (const Posato& p = *pp; p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
+                    for (const double dy : {p.r.y2 + m + e - t.r.y1, p.r.y1 - m - e - t.r.y2})
+                        if (std::fabs(dy) < passo) prove.push_back({0, dy});
+            const auto riga = [&](const SpostamentoTesto& a) { return std::fabs(a.dy) < std::fabs(ny) - 1e-9; };
+            const auto q2 = [](const SpostamentoTesto& a) { return a.dx * a.dx + a.dy * a.dy; };
+            std::stable_sort(prove.begin(), prove.end(), [&](const SpostamentoTesto& a, const SpostamentoTesto& b) {
+                if (riga(a) != riga(b)) return riga(a);
+                return riga(a) && q2(a) < q2(b) * (1 - 1e-12) - 1e-18;
+            });
+        }
+        // Near its own bar: no further from it than it was laid, plus a height and a half, and no
+        // nearer another bar.
+        const double lontano =
+            t.ferro.empty() ? 0 : DistanzaRiquadro(t.r, t.ferro) + kVicino * t.altezza;
+        const auto vicino = [&](const Riquadro& r) {
+            if (t.ferro.empty()) return true;
+            const double d = DistanzaRiquadro(r, t.ferro);
+            if (d > lontano) return false;
+            for (const Ferro& b : ferri)
+                if (tra_riquadri(r, b.r) < d && *b.segmenti != t.ferro && DistanzaRiquadro(r, *b.segmenti) < d)
+                    return false;
+            return true;
+        };
         // The first place clear of the texts, the dots and (for a label) the fixed lines that
         // crosses no new line; failing that, the first clear place that crosses no new line
         // though it crosses a fixed one (a label clear of every text but across a support line
@@ -144,31 +268,48 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                                  [&](const SegmentoFoglio* l) { return !l->fisso && attraversa(*l, r); });
         };
         const bool sgombro = libero(t.r, dove);
+        // What each place gives, worked out once, when a pass first needs it.
+        struct Esame {
+            bool fatto = false, buono = false, fissa = false;
+            std::ptrdiff_t n = 0;
+        };
+        std::vector<Esame> esami(prove.size());
+        // The clearance less a hair: two rows of a bar's labels laid a clearance apart touch, and
+        // do not overlap.
+        const double q = kCapello * t.altezza;
+        const auto esame = [&](std::size_t k) -> const Esame& {
+            Esame& e = esami[k];
+            if (e.fatto) return e;
+            e.fatto = true;
+            const Riquadro r = sposta(t.r, prove[k]);
+            e.buono = libero_presso(allarga(r, m - q, m - q), allarga(r, mx - q, my - q)) &&
+                      !(etichetta && fuori(r) > fuori(t.r) + 1e-9) && !(etichetta && !vicino(r));
+            if (!e.buono) return e;
+            e.fissa = etichetta && taglia_fissa(r);
+            e.n = incroci(r);
+            return e;
+        };
         for (const int giro : {0, 1, 2, 3}) {
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
                 posati.push_back({t.r, numero});
                 return;
             }
-            const SpostamentoTesto* migliore = nullptr;
+            std::size_t migliore = prove.size();
             std::ptrdiff_t minimo = 0;
-            for (const SpostamentoTesto& s : prove) {
-                const Riquadro r = sposta(t.r, s);
-                if (!libero(allarga(r, m, m), allarga(r, mx, my))) continue;
-                if (etichetta && fuori(r) > fuori(t.r) + 1e-9) continue;
-                if (con_fisse && etichetta && taglia_fissa(r)) continue;
-                const std::ptrdiff_t n = incroci(r);
-                if (solo_liberi && n > 0) continue;
-                if (migliore == nullptr || n < minimo) migliore = &s, minimo = n;
-                if (n == 0) break;
+            for (std::size_t k = 0; k < prove.size(); ++k) {
+                const Esame& e = esame(k);
+                if (!e.buono || (con_fisse && e.fissa) || (solo_liberi && e.n > 0)) continue;
+                if (migliore == prove.size() || e.n < minimo) migliore = k, minimo = e.n;
+                if (e.n == 0) break;
             }
-            if (migliore != nullptr) {
-                esito[i] = *migliore;
-                posati.push_back({sposta(t.r, *migliore), numero});
+            if (migliore < prove.size()) {
+                esito[i] = prove[migliore];
+                posati.push_back({sposta(t.r, prove[migliore]), numero});
                 return;
             }
         }
-        posati.push_back({t.r, numero});  // no free row near: it stays
+        posati.push_back({t.r, numero});  // no free row near: it stays, at its bar
     };
     const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
     for (std::size_t i = 0; i < testi.size(); ++i)
@@ -180,9 +321,11 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
 
 namespace {
 
-// The pass flags of a survey: nothing reaches the display list, the printer or the DXF file,
-// and the texts are only measured; everything back as it was on every exit.
+// The pass flags of a survey: nothing reaches the display list, the printer, the DXF file or the
+// log (the drawing pass logs its errors), and the texts are only measured; everything back as it
+// was on every exit.
 struct Rilievo {
+    const rt::MutedLog muto;
     StatoDisegno& d = Disegno;
     const bool reg = d.NoRegDis, schermo = d.DisegnoSuSchermo, dxf = d.EsportazioneDXF, stampa = d.StampaInCorso;
     platform::Surface* const pic = d.PicDisegno;
@@ -214,7 +357,7 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
         const Rilievo rilievo;
         PosaTesto() = [&testi] {
             const auto& d = Disegno;
-            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}};
+            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}};
             t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
             testi.push_back(std::move(t));
             return false;
@@ -287,9 +430,17 @@ EtichetteVista* EtichetteVista::Aperta(const platform::Surface& pic) {
     return nullptr;
 }
 
+void EtichetteVista::LineaFissa(double x1, double yv1, double x2, double yv2) {
+    fisse_.push_back({x1, -yv1, x2, -yv2, true});
+}
 
-void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo) {
-    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color()});
+void EtichetteVista::Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo,
+                           std::vector<std::pair<double, double>> vertici) {
+    std::vector<SegmentoFoglio> ferro;
+    for (std::size_t k = 1; k < vertici.size(); ++k)
+        ferro.push_back({vertici[k - 1].first, vertici[k - 1].second, vertici[k].first, vertici[k].second, false});
+    if (vertici.size() == 1) ferro.push_back({vertici[0].first, vertici[0].second, vertici[0].first, vertici[0].second});
+    tenute_.push_back({chiave, x, yv, std::string(testo), pic_.font(), pic_.fore_color(), std::move(ferro)});
 }
 
 void EtichetteVista::Posa() {
@@ -299,19 +450,21 @@ void EtichetteVista::Posa() {
     const platform::Font font = pic_.font();
     const platform::Color colore = pic_.fore_color();
     const double cx = pic_.current_x(), cy = pic_.current_y();
-    // A text's box, Y upwards, from its top left corner in view coordinates.
-    const auto riquadro = [&](double x, double yv, const std::string& t, const platform::Font& f, double* h) {
+    // A text's box, Y upwards, from its top left corner in view coordinates: what shows of it (a
+    // label of the bar table is padded with blanks to its member's length).
+    const auto riquadro = [&](double x, double yv, const std::string& testo, const platform::Font& f, double* h) {
         pic_.set_font(f);
+        const std::string t = rt::rtrim(testo);
         const double w = pic_.text_width(t), a = pic_.text_height(t);
         *h = std::fabs(a);
         const double y1 = -yv, y2 = -(yv + a);
         return Riquadro{std::min(x, x + w), std::min(y1, y2), std::max(x, x + w), std::max(y1, y2)};
     };
     std::vector<TestoFoglio> testi;
-    std::vector<SegmentoFoglio> linee;
+    std::vector<SegmentoFoglio> linee = fisse_;
     for (const platform::DrawOp& op : pic_.ops()) {
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
-            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true};
+            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}};
             f.r = riquadro(t->x, t->y, t->text, t->state.font, &f.altezza);
             testi.push_back(std::move(f));
         } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
@@ -320,7 +473,7 @@ void EtichetteVista::Posa() {
     }
     const std::size_t primo = testi.size();
     for (const Tenuta& e : tenute_) {
-        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false};
+        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false, e.ferro};
         f.r = riquadro(e.x, e.yv, e.testo, e.font, &f.altezza);
         testi.push_back(std::move(f));
     }

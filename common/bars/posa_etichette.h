@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/bars/scarti_etichette.h"
@@ -37,20 +38,26 @@ Riquadro RiquadroTesto(double x, double y, const MisuraTesto& m, double angolo);
 // A label, free to move: any text but a plain dimension (digits, blanks and the signs . , / x + -).
 bool EtichettaMobile(std::string_view testo);
 
-struct TestoFoglio {
-    std::string testo;
-    double x = 0, y = 0, altezza = 0, angolo = 0;
-    Riquadro r;
-    bool fisso = false;  // stays where it is whatever it says (a text already on a view)
-};
 // A line of the drawing. A fixed one (a support line) is never crossed by a label that moves or
 // that can move clear of it.
 struct SegmentoFoglio {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool fisso = false;
+    bool operator==(const SegmentoFoglio&) const = default;
+};
+struct TestoFoglio {
+    std::string testo;
+    double x = 0, y = 0, altezza = 0, angolo = 0;
+    Riquadro r;
+    bool fisso = false;  // stays where it is whatever it says (a text already on a view)
+    // The bar the label belongs to, when known: a moved label keeps near it.
+    std::vector<SegmentoFoglio> ferro;
 };
 // True when the segment passes through the inside of the box.
 bool Attraversa(const SegmentoFoglio& s, const Riquadro& r);
+// The distance between the box and the nearest of the segments (0 when one touches or crosses
+// it; a large number when there are none).
+double DistanzaRiquadro(const Riquadro& r, const std::vector<SegmentoFoglio>& segmenti);
 struct SpostamentoTesto {
     double dx = 0, dy = 0;
     bool operator==(const SpostamentoTesto&) const = default;
@@ -68,7 +75,12 @@ struct SpostamentoTesto {
 // that, the same without the fixed lines; failing that, the text stays. Texts that overlap
 // nothing get no shift.
 // With `campo` (a picture's extent) a label moves to no place that lies further outside it
-// than where it was: a moved label stays in sight.
+// than where it was: a moved label stays in sight. A label whose bar is known (`ferro`) moves to
+// no place further from that bar than where it was laid, plus a height and a half, nor to one
+// nearer another label's bar than its own: a label that finds no free room near its bar stays
+// at its bar. After the whole steps, a label written along X tries the places along its row just
+// clear of each text, dot and fixed line there, nearest first (no further than six steps): a gap
+// between two texts that the steps pass over.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo = nullptr);
 
@@ -113,9 +125,10 @@ auto DisegnaTavolaPosata(platform::Surface& pic, F&& disegna) -> decltype(disegn
 
 // While one is open on a picture, the bar painter keeps the bar labels ("Pos.3", "2ø12   L=477")
 // it would print there; Posa (or the end of its life) places them, after everything else of the
-// view is drawn, clear of the texts the picture shows and of the other labels, and prints them.
-// Placed in drawing order, so the view is reproducible. The support lines do not move them here:
-// a position label stands at its bar's first vertex, where a press on it fixes that vertex.
+// view is drawn, clear of the texts the picture shows, of the other labels and of the support
+// lines the view gave (LineaFissa), and prints them. Placed in drawing order, so the view is
+// reproducible. The picker finds a moved label where it shows (scarti_etichette.h), and a moved
+// label yields a press to a bar under it (seleziona_ferro.h).
 class EtichetteVista {
 public:
     explicit EtichetteVista(platform::Surface& pic);
@@ -125,8 +138,13 @@ public:
 
     // The open one on `pic`, or null.
     static EtichetteVista* Aperta(const platform::Surface& pic);
-    // A label kept, top left corner at (x, yv), in the picture's current font and colour.
-    void Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo);
+    // A support line of the view from (x1, yv1) to (x2, yv2), view coordinates: no label is
+    // placed across it where it can be placed clear of it.
+    void LineaFissa(double x1, double yv1, double x2, double yv2);
+    // A label kept, top left corner at (x, yv), in the picture's current font and colour; the
+    // vertices of its bar (drawing units, Y upwards) keep it near that bar.
+    void Tieni(ChiaveEtichetta chiave, double x, double yv, std::string_view testo,
+               std::vector<std::pair<double, double>> vertici = {});
     void Posa();
 
 private:
@@ -136,10 +154,12 @@ private:
         std::string testo;
         platform::Font font;
         platform::Color colore = 0;
+        std::vector<SegmentoFoglio> ferro;
     };
     platform::Surface& pic_;
     EtichetteVista* prima_;
     std::vector<Tenuta> tenute_;
+    std::vector<SegmentoFoglio> fisse_;
 };
 
 }  // namespace dunor

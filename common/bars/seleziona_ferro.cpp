@@ -95,53 +95,8 @@ void SelezionaFerro(platform::PictureBox& pic, double tol, int primo, std::optio
                                         "LabRip1", "LabRip2",   "LabRipDent", "LabRipFond", "Profilato"};
     if (std::find(std::begin(kFine), std::end(kFine), t.TipoSelezione) != std::end(kFine)) return;
 
-    // Labels first: a click on a label over its bar takes the label.
-    linee(pic, platform::DrawStyle::Dot);
-    const auto scegli = [&](const char* cosa, int i, const Riquadro& r) {
-        incornicia(pic, r);
-        t.TipoSelezione = cosa;
-        t.FerroSel = f.NumPosizione(i);
-    };
-    for (int i = primo; i <= ultimo; ++i) {
-        const std::string tipo = rt::trim(f.TipoFerro(i));
-        font_misura(pic, f.FontFiNome(i), f.FontFiDim(i));
-        if (ferri::ferro_attesa(tipo)) {
-            const ScartoEtichetta s1 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro1});
-            const Riquadro r1 = riquadro(pic, f.EtichettaFe1(i), f.XEtichettaFe1(i) + s1.dx, f.YEtichettaFe1(i) + s1.dy);
-            if (r1.contiene(xm, ym)) {
-                f.DescrizioneFerro(0) = "1";
-                scegli("LabFer", i, r1);
-            }
-            const ScartoEtichetta s2 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro2});
-            const Riquadro r2 = riquadro(pic, f.EtichettaFe2(i), f.XEtichettaFe2(i) + s2.dx, f.YEtichettaFe2(i) + s2.dy);
-            if (r2.contiene(xm, ym)) {
-                f.DescrizioneFerro(0) = "2";
-                scegli("LabFer", i, r2);
-            }
-        } else {
-            double x = f.XEtichettaFi(i), y = f.YEtichettaFi(i);
-            if (Modulo.IndiceModulo == 5 && f.NumVertici(i) == 4) {
-                x = f.XEtichettaFe1(i), y = f.YEtichettaFe1(i);
-            } else if (tipo == "mol_sin" || tipo == "mol_des") {
-                x -= 12, y += 3;
-            }
-            // Where the view's placement put the label.
-            const ScartoEtichetta sf = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro});
-            const Riquadro r = riquadro(pic, f.TestoFerro(i), x + sf.dx, y + sf.dy);
-            if (r.contiene(xm, ym)) scegli("LabFer", i, r);
-        }
-        font_misura(pic, f.FontPosNome(i), f.FontPosDim(i));
-        double xp = f.XEtichettaPos(i);
-        if (tipo == "mol_sin") xp -= 12;
-        else if (tipo == "mol_des") xp += 12;
-        const ScartoEtichetta sp = SpostamentoEtichetta(pic, {i, QualeEtichetta::Posizione});
-        const Riquadro rp = riquadro(pic, "Pos." + std::to_string(f.NumPosizione(i)), xp + sp.dx, f.YEtichettaPos(i) + sp.dy);
-        if (rp.contiene(xm, ym)) scegli("LabPos", i, rp);
-    }
-    linee(pic, platform::DrawStyle::Solid);
-    if (t.TipoSelezione == "LabFer" || t.TipoSelezione == "LabPos") return;
-
-    for (int i = primo; i <= ultimo; ++i) {
+    // The bars and blocks under the pointer, within the tolerance.
+    const auto su_ferro = [&](int i) {
         double d = 999;
         const int nv = f.NumVertici(i);
         for (int k = 1; k <= nv - 1; ++k) {
@@ -151,15 +106,10 @@ void SelezionaFerro(platform::PictureBox& pic, double tol, int primo, std::optio
             if (dentro(xm, ym, std::min(ax, bx), std::max(ax, bx), std::min(ay, by), std::max(ay, by), tol) && e < d)
                 d = e;
         }
-        if (d <= tol) {
-            for (int k = 1; k <= nv; ++k) quadratino(pic, f.XVertice(i, k), f.YVertice(i, k), tol);
-            t.TipoSelezione = "Long";
-            t.FerroSel = f.NumPosizione(i);
-        }
-    }
-
+        return d <= tol;
+    };
     auto& s = t.Staffe;
-    for (int j = primo_blocco; j <= ultimo_blocco; ++j) {
+    const auto su_blocco = [&](int j) {
         const auto X = [&](int k) { return s.XVerticeBlocco(j, k); };
         const auto Y = [&](int k) { return s.YVerticeBlocco(j, k); };
         double x_min, x_max, y_min, y_max;
@@ -178,8 +128,80 @@ void SelezionaFerro(platform::PictureBox& pic, double tol, int primo, std::optio
         const double w = (Y(3) - Y(1)) / std::cos(alfa * kPi / 180);
         if (d1 < 0 && std::fabs(d1) <= w) colpito = true;
         if (alfa == 90 && dentro(xm, ym, x_min, x_max, y_min, y_max, 0)) colpito = true;
-        if (colpito) {
-            for (int k = 1; k <= 4; ++k) quadratino(pic, X(k), Y(k), tol);
+        return colpito;
+    };
+    // A label the view's placement moved off its laid place yields the press to a bar or block
+    // there: the placement must not take a bar from under the pointer.
+    bool sotto = false;
+    for (int i = primo; i <= ultimo && !sotto; ++i) sotto = su_ferro(i);
+    for (int j = primo_blocco; j <= ultimo_blocco && !sotto; ++j) sotto = su_blocco(j);
+    const auto preso = [&](const Riquadro& r, const ScartoEtichetta& sc) {
+        return r.contiene(xm, ym) && ((sc.dx == 0 && sc.dy == 0) || !sotto);
+    };
+
+    // Labels first: a click on a label over its bar takes the label.
+    linee(pic, platform::DrawStyle::Dot);
+    const auto scegli = [&](const char* cosa, int i, const Riquadro& r) {
+        incornicia(pic, r);
+        t.TipoSelezione = cosa;
+        t.FerroSel = f.NumPosizione(i);
+    };
+    for (int i = primo; i <= ultimo; ++i) {
+        const std::string tipo = rt::trim(f.TipoFerro(i));
+        font_misura(pic, f.FontFiNome(i), f.FontFiDim(i));
+        if (ferri::ferro_attesa(tipo)) {
+            const ScartoEtichetta s1 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro1});
+            const Riquadro r1 = riquadro(pic, f.EtichettaFe1(i), f.XEtichettaFe1(i) + s1.dx, f.YEtichettaFe1(i) + s1.dy);
+            if (preso(r1, s1)) {
+                f.DescrizioneFerro(0) = "1";
+                scegli("LabFer", i, r1);
+            }
+            const ScartoEtichetta s2 = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro2});
+            const Riquadro r2 = riquadro(pic, f.EtichettaFe2(i), f.XEtichettaFe2(i) + s2.dx, f.YEtichettaFe2(i) + s2.dy);
+            if (preso(r2, s2)) {
+                f.DescrizioneFerro(0) = "2";
+                scegli("LabFer", i, r2);
+            }
+        } else {
+            double x = f.XEtichettaFi(i), y = f.YEtichettaFi(i);
+            if (Modulo.IndiceModulo == 5 && f.NumVertici(i) == 4) {
+                x = f.XEtichettaFe1(i), y = f.YEtichettaFe1(i);
+            } else if (tipo == "mol_sin" || tipo == "mol_des") {
+                x -= 12, y += 3;
+            }
+            // Where the view's placement put the label.
+            const ScartoEtichetta sf = SpostamentoEtichetta(pic, {i, QualeEtichetta::Ferro});
+            const Riquadro r = riquadro(pic, f.TestoFerro(i), x + sf.dx, y + sf.dy);
+            if (preso(r, sf)) scegli("LabFer", i, r);
+        }
+        font_misura(pic, f.FontPosNome(i), f.FontPosDim(i));
+        double xp = f.XEtichettaPos(i);
+        if (tipo == "mol_sin") xp -= 12;
+        else if (tipo == "mol_des") xp += 12;
+        const ScartoEtichetta sp = SpostamentoEtichetta(pic, {i, QualeEtichetta::Posizione});
+        const std::string pos = "Pos." + std::to_string(f.NumPosizione(i));
+        const Riquadro rp = riquadro(pic, pos, xp + sp.dx, f.YEtichettaPos(i) + sp.dy);
+        // The position label stands for its bar's first vertex: moved away, it still answers a
+        // press at that vertex where it was laid (as it did there before it moved).
+        const bool al_vertice = (sp.dx != 0 || sp.dy != 0) && riquadro(pic, pos, xp, f.YEtichettaPos(i)).contiene(xm, ym) &&
+                                f.NumVertici(i) >= 1 && std::fabs(f.XVertice(i, 1) - xm) <= tol &&
+                                std::fabs(f.YVertice(i, 1) - ym) <= tol;
+        if (preso(rp, sp) || al_vertice) scegli("LabPos", i, rp);
+    }
+    linee(pic, platform::DrawStyle::Solid);
+    if (t.TipoSelezione == "LabFer" || t.TipoSelezione == "LabPos") return;
+
+    for (int i = primo; i <= ultimo; ++i) {
+        if (su_ferro(i)) {
+            for (int k = 1; k <= f.NumVertici(i); ++k) quadratino(pic, f.XVertice(i, k), f.YVertice(i, k), tol);
+            t.TipoSelezione = "Long";
+            t.FerroSel = f.NumPosizione(i);
+        }
+    }
+
+    for (int j = primo_blocco; j <= ultimo_blocco; ++j) {
+        if (su_blocco(j)) {
+            for (int k = 1; k <= 4; ++k) quadratino(pic, s.XVerticeBlocco(j, k), s.YVerticeBlocco(j, k), tol);
             t.TipoSelezione = "Staf";
             t.StaffaSel = s.NumPosizioneBlocco(j);
         }

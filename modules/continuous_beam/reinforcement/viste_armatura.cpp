@@ -182,9 +182,15 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
         d.UsaCoordAss = 0;
         const double ya = y0 - Hmax - M - 20 * s6;
         const double yb = y0 - 2 * s6 * pic.height_pixels();
+        // The support lines: the bar labels are placed clear of them.
+        EtichetteVista* etichette = EtichetteVista::Aperta(pic);
+        const auto fissa = [&](double x) {
+            if (etichette) etichette->LineaFissa(x, -ya, x, -yb);
+        };
         const auto solida = [&](double x) {
             d.X1 = x, d.Y1 = ya, d.X2 = x, d.Y2 = yb;
             Linea();
+            fissa(x);
         };
         d.ColoreDis = 7;
         if (LS > 0) solida(xa(0));
@@ -193,6 +199,7 @@ void VistaArm_Ferri(platform::PictureBox& pic, TraveArmature& t, const std::vect
             solida(fs(i));
             solida(fd(i));
             LineaTratteggiata(xa(i), ya, xa(i), yb, 10, 5);
+            fissa(xa(i));
         }
         d.ColoreDis = 8;
         for (int i = 0; i <= N + 1; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
@@ -180,9 +181,15 @@ void VistaArm_Ferri(platform::Surface& pic, SolaioArmature& s) {
             cl = 5;
             const double ya = yt - Hmax - Hs - 20 * p;
             const double yb = yt - 2 * pic.scale_height();
+            // The support lines: the bar labels are placed clear of them.
+            EtichetteVista* etichette = EtichetteVista::Aperta(pic);
+            const auto fissa = [&](double x) {
+                if (etichette) etichette->LineaFissa(x, -ya, x, -yb);
+            };
             const auto solida = [&](double x) {
                 d.X1 = x, d.Y1 = ya, d.X2 = x, d.Y2 = yb;
                 Linea();
+                fissa(x);
             };
             d.ColoreDis = 7;
             if (LS > 0) solida(xa(0));
@@ -191,6 +198,7 @@ void VistaArm_Ferri(platform::Surface& pic, SolaioArmature& s) {
                 solida(XL(i));
                 solida(XR(i));
                 LineaTratteggiata(xa(i), ya, xa(i), yb, 10, 5);
+                fissa(xa(i));
             }
             d.ColoreDis = 8;
             for (int i = 0; i <= N + 1; ++i)
@@ -307,15 +315,19 @@ double VistaArm_Sagom(platform::Surface& pic) {
 bool RidisegnaFerri(platform::PictureBox& pic, SolaioArmature& s, EditorSolaio& e, const std::string& file_bmp) {
     const char* tag = "01-RF";
     pic.set_auto_redraw(true);
-    passo(tag, 1, [&] { VistaArm_Ferri(pic, s); });
-    Vista.PicArmatura = &pic;
-    auto& a = Armature;
-    for (int i = 1; i <= a.NumFerri; ++i)
-        passo(tag, 2, [&] {
-            const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
-            AggiornaValori(a, e, tipo, i);
-            DisegnaFerro(tipo, i, "Long", s.ScalaPicArm6);
-        });
+    {
+        EtichetteVista etichette(pic);
+        passo(tag, 1, [&] { VistaArm_Ferri(pic, s); });
+        Vista.PicArmatura = &pic;
+        auto& a = Armature;
+        for (int i = 1; i <= a.NumFerri; ++i)
+            passo(tag, 2, [&] {
+                const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
+                AggiornaValori(a, e, tipo, i);
+                DisegnaFerro(tipo, i, "Long", s.ScalaPicArm6);
+            });
+        passo(tag, 2, [&] { etichette.Posa(); });
+    }
     if (file_bmp.empty()) return true;
     std::string errore;
     const bool diretta = pic.Picture().empty() && pic.width_pixels() > 0 && pic.height_pixels() > 0;

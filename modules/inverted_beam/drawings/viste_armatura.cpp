@@ -166,9 +166,15 @@ void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
     platform::Surface* prima_pic = ds.PicDisegno;
     ds.PicDisegno = &pic;
     ds.UsaCoordAss = 0;
+    // The support lines: the bar labels are placed clear of them.
+    EtichetteVista* etichette = EtichetteVista::Aperta(pic);
+    const auto fissa = [&](double x) {
+        if (etichette) etichette->LineaFissa(x, -Ytop, x, -Ybot);
+    };
     const auto piena = [&](double x) {
         ds.X1 = x, ds.Y1 = Ytop, ds.X2 = x, ds.Y2 = Ybot;
         Linea();
+        fissa(x);
     };
     try {
         ds.ColoreDis = 7;
@@ -179,6 +185,7 @@ void LineeGuida(platform::Surface& pic, const TraveRovCalcolo& d, double Hmax, d
             piena(XA[u(i)] - a);
             piena(XA[u(i)] + a);
             LineaTratteggiata(XA[u(i)], Ybot, XA[u(i)], Ytop, 10, 5);
+            fissa(XA[u(i)]);
         }
         ds.ColoreDis = 8;
         for (int i = 0; i <= N + 1; ++i) {

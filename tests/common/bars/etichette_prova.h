@@ -38,14 +38,16 @@ inline bool EtichettaFerro(std::string_view t) {
     return t.starts_with("Pos.") || (t.find("ø") != std::string_view::npos && t.find("L=") != std::string_view::npos);
 }
 
-// The texts of a picture, each measured in the font it was printed with.
+// The texts of a picture, each measured in the font it was printed with, as far as it shows (the
+// bar table pads its labels with blanks).
 inline std::vector<Scritta> TestiVista(platform::Surface& pic) {
     const platform::Font prima = pic.font();
     std::vector<Scritta> v;
     for (const platform::DrawOp& op : pic.ops())
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
             pic.set_font(t->state.font);
-            const double w = pic.text_width(t->text), h = pic.text_height(t->text);
+            const std::string mostrato = rt::rtrim(t->text);
+            const double w = pic.text_width(mostrato), h = pic.text_height(mostrato);
             const double ya = -t->y, yb = -(t->y + h);
             v.push_back({t->text, t->x, t->y, {t->x, std::min(ya, yb), t->x + w, std::max(ya, yb)}});
         }
@@ -63,6 +65,16 @@ inline bool Taglia(const Appoggio& a, const Riquadro& r) {
 }
 inline bool Coprono(const Riquadro& a, const Riquadro& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// The support lines of a reinforcement editor: its vertical lines in palette colour 7 (the faces
+// and the axes of the supports, down the picture).
+inline std::vector<Appoggio> AppoggiVista(const platform::Surface& pic) {
+    std::vector<Appoggio> v;
+    for (const platform::DrawOp& op : pic.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->x1 == l->x2 && l->color == platform::qb_color(7))
+            v.push_back({l->x1, -l->y1, -l->y2});
+    return v;
 }
 
 // The texts of a display list, boxed in the stroke font.

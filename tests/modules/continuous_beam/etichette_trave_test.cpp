@@ -12,6 +12,7 @@
 #include "common/drawing/display_list.h"
 #include "common/stato_percorsi.h"
 #include "modules/continuous_beam/window/trave_con.h"
+#include "platform/ui/constants.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/support/sessione_modulo.h"
 
@@ -24,15 +25,17 @@ using EtichetteTrave = SessioneModulo<TraveCon, 2>;
 
 TEST_F(EtichetteTrave, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTheDxf) {
     apri_modulo();
+    // The run lays the bars out only when asked (without, this test had no label to look at).
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
     dunor().BarraStrum.click_button(27);
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     ASSERT_TRUE(w().Armatura().ArmaturaPronta());
+    ASSERT_GT(Armature.NumFerri, 2);
 
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    // On the editor the position labels stay at their bars' first vertex, whatever line is
-    // there (a press on one fixes that vertex): the texts only.
-    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
+    EXPECT_TRUE(Difetti(editor, AppoggiVista(w().PicArm6)).empty()) << Elenco(Difetti(editor, AppoggiVista(w().PicArm6)));
+    ASSERT_FALSE(AppoggiVista(w().PicArm6).empty());
     if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "trave-etichette-editor.png").string());
 
     w().BarraArmature.click_button(27);

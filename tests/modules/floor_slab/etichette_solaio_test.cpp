@@ -32,9 +32,8 @@ TEST_F(EtichetteSolaio, BarLabelsOfTheShippedSlabLieClearOnTheEditorTheSheetAndT
 
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    // On the editor the position labels stay at their bars' first vertex, whatever line is
-    // there (a press on one fixes that vertex): the texts only.
-    EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
+    EXPECT_TRUE(Difetti(editor, AppoggiVista(w().PicArm6)).empty()) << Elenco(Difetti(editor, AppoggiVista(w().PicArm6)));
+    ASSERT_FALSE(AppoggiVista(w().PicArm6).empty());
     if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "solaio-etichette-editor.png").string());
 
     w().AggiornaCalcoli();

@@ -1,14 +1,16 @@
 // The bar labels of the shipped inverted beam, run as the user runs it: on the reinforcement
 // editor no bar label lies on another text (it showed "1ø22   L=218" on its hook's dimension and
-// "2ø22   L=696" on a stirrup block's text), on the construction drawing none lies on another
-// text or across a support line, a click on a moved label takes it where it shows, and the DXF
-// has every text where the screen has it.
+// "2ø22   L=696" on a stirrup block's text, and moved that one four rows up among the stirrups)
+// or across a support line, on the construction drawing none lies on another text or across a
+// support line, a click on a moved label takes it where it shows, a dragged bar's label follows
+// it where it showed, and the DXF has every text where the screen has it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <variant>
 
 #include "common/drawing/display_list.h"
 #include "common/bars/tabelle_ferri.h"
@@ -24,19 +26,32 @@ using namespace etichette_test;
 
 TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAndTheDxf) {
     apri_modulo();
-    // An editor 820 px wide, as the page had before it followed the window: the shipped bars'
-    // labels crowd there, and the click on a moved label needs one that moved.
-    w().set_client_size_twips((820 + 204) * 15, 768 * 15);
+    // On the editor of a window 1600 px wide, no label on a text or across a support line.
+    w().set_client_size_twips(1600 * 15, 900 * 15);
     dunor().cmdElabora.click();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     ASSERT_TRUE(w().PicArm6.Visible());
+    ASSERT_GT(Armature.NumFerri, 2);
+    {
+        const auto editor = TestiVista(w().PicArm6);
+        const auto appoggi = AppoggiVista(w().PicArm6);
+        ASSERT_FALSE(appoggi.empty());
+        EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
+        EXPECT_TRUE(Difetti(editor, appoggi).empty()) << Elenco(Difetti(editor, appoggi));
+        if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "rovescia-etichette-editor.png").string());
+    }
 
+    // An editor 820 px wide, as the page had before it followed the window: the shipped bars'
+    // labels crowd there, and the click on a moved label needs one that moved. A hook's label
+    // wider than the room between its support's lines and its leg crosses a support line there
+    // rather than leave its bar: the texts only.
+    const int largo = w().PicArm6.width_pixels();
+    w().set_client_size_twips((820 + 204) * 15, 768 * 15);
+    ASSERT_LT(w().PicArm6.width_pixels(), largo);
     const auto editor = TestiVista(w().PicArm6);
     EXPECT_GE(NumeroEtichette(editor), 2 * Armature.NumFerri);
-    // On the editor the position labels stay at their bars' first vertex, whatever line is
-    // there (a press on one fixes that vertex): the texts only.
     EXPECT_TRUE(Difetti(editor, {}).empty()) << Elenco(Difetti(editor, {}));
-    if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "rovescia-etichette-editor.png").string());
+    if (const char* d = CartellaFoto()) w().PicArm6.save_png((std::filesystem::path(d) / "rovescia-etichette-editor-stretto.png").string());
 
     // A click on a label that the placement moved takes that label, where the editor shows it.
     int mosso = 0;
@@ -57,6 +72,30 @@ TEST_F(FinestraTraveRov, BarLabelsOfTheShippedBeamLieClearOnTheEditorTheSheetAnd
     w().PicArm6.mouse_up(platform::vbLeftButton, 0, xc, yc);
     EXPECT_EQ(Armature.TipoSelezione, "LabFer");
     EXPECT_EQ(Armature.FerroSel, f.NumPosizione(mosso));
+
+    // The bar dragged by its line: while it moves, its label follows it where the editor showed
+    // it (the drawing of the drag put the label back at its laid place), and the press on the
+    // line takes the bar whatever label lies there. Back to where it was before the release.
+    const float xb = static_cast<float>((f.XVertice(mosso, 1) + f.XVertice(mosso, 2)) / 2);
+    const float yb = static_cast<float>(-f.YVertice(mosso, 1));
+    const double xe = f.XEtichettaFi(mosso), ye = f.YEtichettaFi(mosso);
+    w().PicArm6.mouse_move(0, 0, xb, yb);
+    w().PicArm6.mouse_down(platform::vbLeftButton, 0, xb, yb);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    w().PicArm6.mouse_move(platform::vbLeftButton, 0, xb + 40, yb + 30);
+    const double dx = f.XEtichettaFi(mosso) - xe, dy = f.YEtichettaFi(mosso) - ye;
+    EXPECT_NE(dx, 0);
+    int trascinate = 0;
+    for (const platform::DrawOp& op : w().PicArm6.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op); t && !t->state.persistent && t->text == testo) {
+            ++trascinate;
+            EXPECT_NEAR(t->x, xe + dx + s.dx, 1e-9);
+            EXPECT_NEAR(-t->y, ye + dy + s.dy, 1e-9);
+        }
+    EXPECT_EQ(trascinate, 1);
+    w().PicArm6.mouse_move(platform::vbLeftButton, 0, xb, yb);
+    w().PicArm6.mouse_up(platform::vbLeftButton, 0, xb, yb);
+    EXPECT_EQ(f.XEtichettaFi(mosso), xe);
 
     w().BarraArmature.click_button(27);
     ASSERT_TRUE(w().TavolaPronta()) << (messaggi().empty() ? "" : messaggi().back());

@@ -20,6 +20,7 @@
 #include "common/drawing/dxf_trave.h"
 #include "common/bars/posa_etichette.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/continuous_beam/drawings/tavola_support.h"
@@ -32,7 +33,7 @@ using tavola_test::TavolaTest;
 
 // A text 10 high of length `l` at (x, y), angle 0: its box from the baseline to the height.
 TestoFoglio testo(std::string s, double x, double y, double l = 40, double angolo = 0) {
-    TestoFoglio t{std::move(s), x, y, 10, angolo, {}};
+    TestoFoglio t{std::move(s), x, y, 10, angolo, {}, false, {}};
     MisuraTesto m;
     m.lunghezza = l, m.alto = 10;
     t.r = RiquadroTesto(x, y, m, angolo);
@@ -87,6 +88,64 @@ TEST(PosaTestiFoglio, MovesOnlyWhatOverlapsAndLabelsBeforeDimensions) {
              {"802", false}, {"247/28", false}, {"30x40", false}, {"2ø10   L=491", true}, {"Pos.3", true},
              {"St. ø8  L=156", true}, {"8 ø8/14\"", true}, {"L=156", true}})
         EXPECT_EQ(EtichettaMobile(t), mobile) << t;
+}
+
+// A label of an editor, whose bar is known, and the texts about it. Fixed numbers: "802" on the
+// label, "804" and "803" along its row, boxes over the rows above (up to `cima`) and below.
+std::vector<TestoFoglio> fila(double x804, double x802, double cima, bool con_ferro) {
+    TestoFoglio su = testo("1", -200, 13), giu = testo("2", -200, -100);
+    su.r = {-200, 13, 300, cima};
+    giu.r = {-200, -100, 300, -1.5};
+    TestoFoglio l = testo("2ø10   L=491", 0, 2);
+    if (con_ferro) l.ferro = {{-10, 1, 60, 1}};  // its bar, just under it
+    return {su, giu, testo("802", x802, 0), testo("804", x804, 0), testo("803", 90, 0), l};
+}
+
+// Pins a label that found no free room going far from its bar (four rows up, among another
+// bar's texts), and a gap along its row narrower than the steps.
+TEST(PosaTestiFoglio, AnEditorsLabelStaysNearItsBarAndTakesAGapAlongItsRow) {
+    // No room in its row, nor in the rows next to it; four rows up there is: a sheet's label goes
+    // there, a label whose bar is known stays at its bar.
+    auto s = PosaTestiFoglio(fila(-68, 20, 48, false), {}, {});
+    EXPECT_NEAR(s.back().dx, 0, 1e-9);
+    EXPECT_NEAR(s.back().dy, 52, 1e-9);
+    s = PosaTestiFoglio(fila(-68, 20, 48, true), {}, {});
+    EXPECT_NEAR(s.back().dx, 0, 1e-9);
+    EXPECT_NEAR(s.back().dy, 0, 1e-9);
+    // Between "804" and "802" a gap that no whole step reaches (-26 is on "802", -39 on "804"):
+    // the label takes it, just clear of "802" (half a height, as from a number).
+    for (const bool con_ferro : {false, true}) {
+        s = PosaTestiFoglio(fila(-83.4, 11.4, 200, con_ferro), {}, {});
+        EXPECT_NEAR(s.back().dx, 11.4 - 5 - 40, 1e-4) << con_ferro;
+        EXPECT_NEAR(s.back().dy, 0, 1e-9) << con_ferro;
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) EXPECT_EQ(s[i], SpostamentoTesto{}) << i;
+    }
+}
+
+// Pins the survey logging the errors of the sheet's steps: each failed step of a sheet was
+// written to the log twice, by the survey and by the drawing pass.
+TEST(DisegnaTavolaPosata, AFailedStepIsLoggedOnceThoughTheSheetIsSurveyedFirst) {
+    std::vector<std::string> righe;
+    rt::set_log_sink([&](std::string_view t) { righe.emplace_back(t); });
+    platform::Surface pic(200, 100);
+    int passate = 0;
+    DisegnaTavolaPosata(pic, [&](platform::Surface&) {
+        ++passate;
+        rt::run_trapped("02-E.D ", [](int& cl) {
+            cl = 7;
+            rt::raise(rt::kDivisionByZero, "a span of no length");
+        });
+    });
+    // A trapped error outside a survey is logged as before.
+    rt::run_trapped("02-X ", [](int& cl) {
+        cl = 1;
+        rt::raise(rt::kOverflow, "");
+    });
+    rt::set_log_sink({});
+    EXPECT_EQ(passate, 2);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_TRUE(righe[0].starts_with("02-E.D  cl: 7\r\nErrore 11: ")) << righe[0];
+    EXPECT_TRUE(righe[1].starts_with("02-X  cl: 1\r\nErrore 6: ")) << righe[1];
 }
 
 // A text of the sheet as a pass wrote it, with its box from the stroke font's metrics.
