@@ -2,6 +2,7 @@
 // chapter and the failure path every writer of the chain ends on.
 #include "modules/retaining_wall/report/relazione_sl.h"
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -63,7 +64,7 @@ std::string FraseAltezza(double AltezzaMuro) {
 }
 
 ScrittoreRelazioneMuro::ScrittoreRelazioneMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c)
-    : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), font_(c.Font) {
+    : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), r(*c.Risultati), font_(c.Font) {
     NomeComune = d.Comune.empty() ? std::string(16, '_') : d.Comune;
     ClasseUso = d.ClasseUso;
 }
@@ -92,14 +93,32 @@ void ScrittoreRelazioneMuro::didascalia(const std::string& t) {
     sinistra();
 }
 
+void ScrittoreRelazioneMuro::tabs_cm(std::initializer_list<double> cm) {
+    box.document().set_sel_tab_count(static_cast<int>(cm.size()));
+    int i = 0;
+    for (double x : cm) box.document().set_sel_tab(i++, static_cast<int>(std::lround(x * 567)));
+}
+
+void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze) {
+    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, "L", "L", larghezze);
+}
+
+void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) {
+    const std::size_t prima = mancanti.size();
+    immagine(suffisso);
+    if (mancanti.size() > prima) testo("[Immagine non disponibile: " + cornice.NomeFileBase + suffisso + "]");
+}
+
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuro& seguito) {
-    if (!c.Dati) {
+    if (!c.Dati || !c.Risultati) {
         ContestoRelazioneMuro vuoto = c;
         static const DatiMuro nessuno;
+        static const RisultatiMuro nessun_risultato;
         vuoto.Dati = &nessuno;
+        vuoto.Risultati = &nessun_risultato;
         ScrittoreRelazioneMuro w(box, vuoto);
-        return relazione::interrotta(w, kNonCompletata, "mancano i dati del muro");
+        return relazione::interrotta(w, kNonCompletata, "mancano i dati o i risultati del muro");
     }
     ScrittoreRelazioneMuro w(box, c);
     int passo = 0;
@@ -112,7 +131,9 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(2);
         passo = 10;
         generalita(w);
-        passo = 11;
+        passo = 12;
+        CapitoloDatiProgetto(w);
+        passo = 20;
         EsitoRelazione e = seguito ? seguito(w) : w.chiusura();
         if (!e.Salvata) {
             // The frame said why; the earlier report must not stay as this wall's.

@@ -3,17 +3,21 @@
 // chapter headings, table captions and counters, which every later writer of the chain goes on
 // with), the header, the title and the general chapter, and the one failure path of the chain.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "common/report/cornice_relazione.h"
+#include "common/report/tabella_rtf.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
 
-// What the wall's report reads: the program's frame and the wall's data.
+// What the wall's report reads: the program's frame, the wall's data and the run's results.
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
+    const RisultatiMuro* Risultati = nullptr;
 };
 
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {
@@ -22,6 +26,7 @@ public:
 
     const ContestoRelazioneMuro& c;
     const DatiMuro& d;
+    const RisultatiMuro& r;
     // The counters of the report, reset at its start and carried through the chain.
     int NumCapitolo = 0;
     int NumTabella = 0;
@@ -35,6 +40,13 @@ public:
     // The next numbered table's caption "Tab. n<testo>", centred in italics, and the thin
     // spacer line under it.
     void didascalia(const std::string& testo);
+    // Tab stops at these positions [cm].
+    void tabs_cm(std::initializer_list<double> cm);
+    // A table of cell texts at the caret, on the report's fonts.
+    void tabella(const TableCells& t, const std::string& larghezze);
+    // The picture "<NomeFileBase><suffisso>" of "\Img"; when it is missing a line names it in
+    // its place (and the closing message lists it).
+    void immagine_o_segnaposto(const std::string& suffisso);
 
 protected:
     FontRelazione& font() override { return font_; }
@@ -53,6 +65,10 @@ using SeguitoRelazioneMuro = std::function<EsitoRelazione(ScrittoreRelazioneMuro
 // and says "Relazione non completata: " and the cause.
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuro& seguito = {});
+
+// Chapter 2, the project data: the wall's picture, its geometry and loads, the ground profile,
+// the soil layers and their lower profiles.
+void CapitoloDatiProgetto(ScrittoreRelazioneMuro& w);
 
 // The general chapter's two sentences (kind and place, height), as written.
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune);

@@ -2,7 +2,12 @@
 // counters of a second run, the report's own file name, and the failure path of the chain.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +15,7 @@
 
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
+#include "platform/image.h"
 #include "platform/ui/ui.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -44,6 +50,7 @@ protected:
         d.AltezzaMuro = 350;
         d.Comune = "Lotto Vecchio";
         c.Dati = &d;
+        c.Risultati = &r;
         c.UMForza = "[kg";
         c.PercorsoLavori = "C:\\Dunor\\Lavori";
         c.NomeFile = "lotto.a.mur";
@@ -61,6 +68,7 @@ protected:
         std::filesystem::create_directories(lavori / "Doc");
     }
     DatiMuro d;
+    RisultatiMuro r;
     ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
@@ -108,7 +116,7 @@ TEST_F(RelazioneMuro, HeaderTitleAndGeneralChapterFollowTheData) {
 TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     int capitoli = -1, tabelle = -1;
     const SeguitoRelazioneMuro resto = [&](ScrittoreRelazioneMuro& w) {
-        w.capitolo("Dati di progetto");
+        w.capitolo("Materiali");
         w.didascalia(" - Prova");
         capitoli = w.NumCapitolo;
         tabelle = w.NumTabella;
@@ -116,14 +124,16 @@ TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     };
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
-        EXPECT_EQ(capitoli, 2);
-        EXPECT_EQ(tabelle, 1);
+        // Chapters 1 and 2 with the example's three tables before this one.
+        EXPECT_EQ(capitoli, 3);
+        EXPECT_EQ(tabelle, 4);
     }
     const std::string t = f.RTBox.Text();
     EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
-    EXPECT_EQ(conta(t, "\t2.  Dati di progetto"), 1u);
-    EXPECT_EQ(conta(t, "Tab. 1 - Prova"), 1u);
-    EXPECT_EQ(t.find("Tab. 2"), std::string::npos);
+    EXPECT_EQ(conta(t, "\t3.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
+    EXPECT_EQ(conta(t, "Tab. 4 - Prova"), 1u);
+    EXPECT_EQ(t.find("Tab. 5"), std::string::npos);
 }
 
 // Projects differing after their first dot keep their own reports (the first dot used to end the
@@ -172,11 +182,120 @@ TEST_F(RelazioneMuro, FailedReportLeavesNoEarlierFileAsCurrent) {
         EXPECT_TRUE(e.FileRelazione.empty());
         ASSERT_FALSE(e.Messaggi.empty());
         EXPECT_EQ(e.Messaggi.back().rfind(k.causa, 0), 0u) << e.Messaggi.back();
-        EXPECT_EQ(e.Messaggi.size(), 1u);
+        for (const auto& m : e.Messaggi) EXPECT_EQ(m.rfind("Impossibile salvare", 0), std::string::npos) << m;
         EXPECT_FALSE(std::filesystem::exists(vecchio));
         // What was written stays readable in the box.
         EXPECT_NE(f.RTBox.Text().find("Generalit"), std::string::npos);
     }
+}
+
+// The line of the box's text that starts with `inizio`, without the blanks that pad the cells.
+std::string riga_che_inizia(const std::string& t, const std::string& inizio) {
+    std::istringstream in(t);
+    for (std::string l; std::getline(in, l);) {
+        std::string z;
+        for (char ch : l)
+            if (ch != ' ' && ch != '\r') z += ch;
+        if (z.rfind(inizio, 0) == 0) return z;
+    }
+    return "";
+}
+
+TEST_F(RelazioneMuro, ProjectDataChapterShowsWhatTheWallHas) {
+    // The example gravity wall: two profile sides (200 × 60, 300 × 0 under 1500), two layers.
+    {
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_NE(t.find("\t2.  Dati di progetto"), std::string::npos);
+        EXPECT_NE(t.find("Altezza del muro\t[cm] 350\r\n"), std::string::npos);
+        EXPECT_NE(t.find("Peso specifico del muro\t[kg/m\xC2\xB3] 2400"), std::string::npos);
+        // The slope of side 1 by hand: atan(60 / 200) = 16.6992°.
+        char eps[16];
+        std::snprintf(eps, sizeof eps, "%.4f", std::atan(60.0 / 200.0) * 180 / 3.141592653589793);
+        std::string e = eps;
+        e[e.find('.')] = ',';
+        EXPECT_EQ(riga_che_inizia(t, "1\t200"), "1\t200\t60\t" + e + "\t0\t");
+        EXPECT_EQ(riga_che_inizia(t, "2\t300"), "2\t300\t0\t0,0000\t1500\t");
+        EXPECT_NE(t.find("Tab. 1 - Profilo del terreno e sovraccarico"), std::string::npos);
+        EXPECT_NE(t.find("Tab. 2 - Caratteristiche degli strati del terreno"), std::string::npos);
+        EXPECT_EQ(riga_che_inizia(t, "2\t---"), "2\t---\t2000\t36\t0\t24\t0\t400\t2200\t0\t");
+        EXPECT_NE(t.find("Tab. 3 - Profilo inferiore strato n.1 (Hi=200)"), std::string::npos);
+        // Missing wall picture: named in its place and in the closing message, the report whole.
+        EXPECT_NE(t.find("[Immagine non disponibile: lotto.a_Muro.bmp]"), std::string::npos);
+        EXPECT_NE(t.find("Hi = Spessore iniziale"), std::string::npos);
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiMuro&)> cambia;
+        std::vector<const char*> presenti, assenti;
+    };
+    const std::vector<Caso> casi = {
+        {"no profile sides",
+         [](DatiMuro& x) { x.NumLatiProfilo = 0; },
+         {"dove:\r\nLx\tLunghezza di un tratto", "Tab. 1 - Caratteristiche degli strati"},
+         {"Profilo del terreno e sovraccarico"}},
+        {"one layer",
+         [](DatiMuro& x) { x.NumStrati = 1; },
+         {"Coesione non drenata dello strato di terreno"},
+         {"Profilo inferiore", "Hi = Spessore iniziale"}},
+        {"shelf of length 0",
+         [](DatiMuro& x) { x.MensolaAereaIn = 1, x.LunghezzaMensolaAerea = 0, x.PosizioneMensolaAerea = 40; },
+         {},
+         {"mensola aerea"}},
+        {"shelf",
+         [](DatiMuro& x) {
+             x.MensolaAereaIn = 1, x.LunghezzaMensolaAerea = 50, x.PosizioneMensolaAerea = 40;
+             x.SpessoreMensolaAereaIncastro = 25, x.SpessoreMensolaAereaEstremita = 15;
+         },
+         {"sommit\xC3\xA0 muro)\t[cm] 40\r\n", "Lunghezza mensola aerea\t[cm] 50\r\n", "all'incastro\t[cm] 25\r\n",
+          "mensola aerea all'estremit\xC3\xA0\t[cm] 15\r\n"},
+         {}},
+        {"water at depth 0", [](DatiMuro& x) { x.Falda = 1, x.ProfonditaFalda = 0; }, {}, {"Profondit\xC3\xA0 falda"}},
+        {"water", [](DatiMuro& x) { x.Falda = 1, x.ProfonditaFalda = 120; }, {"falda (rispetto a sommit\xC3\xA0 muro)\t[cm] 120"}, {}},
+        {"loads at the top",
+         [](DatiMuro& x) { x.ForzaOrizzontaleTesta = 500, x.DistanzaFo = 10, x.MomentoTesta = 0; },
+         {"Forza orizzontale in testa al muro\t[kg] 500", "Distanza di Fo dallo spigolo in alto a sinistra\t[cm] 10"},
+         {"Forza verticale", "Momento concentrato"}},
+        {"basement wall",
+         [](DatiMuro& x) { x.TipoMuro = "Muro di cantina"; },
+         {"(*) Valori a riposo valutati come 2/3"},
+         {}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        DatiMuro x = d;
+        k.cambia(x);
+        c.Dati = &x;
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        for (const char* p : k.presenti) EXPECT_NE(t.find(p), std::string::npos) << p;
+        for (const char* a : k.assenti) EXPECT_EQ(t.find(a), std::string::npos) << a;
+    }
+    // A vertical side has no slope: its surcharge spans the slope column.
+    DatiMuro x = d;
+    x.LatoLx[1] = 0;
+    c.Dati = &x;
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    EXPECT_EQ(riga_che_inizia(f.RTBox.Text(), "1\t0\t60"), "1\t0\t60\t0\t");
+}
+
+// A missing wall picture used to end the whole report; now the report is written without it and
+// the closing message names the file. A picture that is there goes in as a picture.
+TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
+    EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    ASSERT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"lotto.a_Muro.bmp"});
+    bool nominata = false;
+    for (const auto& m : e.Messaggi) nominata |= m.find("lotto.a_Muro.bmp") != std::string::npos;
+    EXPECT_TRUE(nominata);
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(80, 50, 0xFFFFFFFFu);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "lotto.a_Muro.bmp").string()));
+    e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_TRUE(e.ImmaginiMancanti.empty());
+    EXPECT_EQ(f.RTBox.Text().find("Immagine non disponibile"), std::string::npos);
+    EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("\\pict"), std::string::npos);
 }
 
 }  // namespace
