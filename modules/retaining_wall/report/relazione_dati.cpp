@@ -125,7 +125,7 @@ void profilo(ScrittoreRelazioneMuro& w) {
     w.acapo(1);
     w.dimensione(12);
     w.simbolo("e");
-    w.dimensione(9.75);
+    w.dimensione(9);
     w.testo("\tInclinazione di un tratto del profilo del terreno");
     w.acapo(1);
     w.testo("q\tSovraccarico di un tratto del profilo del terreno");

@@ -43,7 +43,9 @@ void generalita(ScrittoreRelazioneMuro& w) {
     w.sinistra();
     w.capitolo("Generalit\xC3\xA0");
     w.acapo(2);
-    // In the format the heading leaves.
+    // The body in the report's running size and weight, not in the heading's.
+    w.grassetto(false);
+    w.dimensione(9);
     w.testo(FraseGeneralita(w.d.TipoMuro, w.NomeComune));
     w.acapo(1);
     w.testo(FraseAltezza(w.d.AltezzaMuro));

@@ -298,5 +298,56 @@ TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
     EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("\\pict"), std::string::npos);
 }
 
+// A command made of the test's own folder names only.
+int comando(const std::string& c, const std::filesystem::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+// The saved report as another program reads it: LibreOffice turns the RTF into a PDF, whose
+// page, text and pictures poppler's tools read back. A machine without them fails here.
+TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
+    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(120, 60, 0xFFFFFFFFu);
+    for (int x = 0; x < 120; ++x) img.set_pixel(x, 30, 0xFF0000FFu);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "lotto.a_Muro.bmp").string()));
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(), pdf = dir / "lotto.a.pdf";
+    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
+                      lavori / "soffice.txt"),
+              0);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
+    EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos);
+    ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+    std::string testo;
+    for (char ch : leggi(lavori / "testo.txt")) {
+        if (ch == '\t') ch = ' ';
+        if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
+        testo += ch;
+    }
+    std::size_t dopo = 0;
+    for (const char* x : {"RELAZIONE DI CALCOLO", "OPERA DI SOSTEGNO - MURO A GRAVIT\xC3\x80", "1. Generalit\xC3\xA0",
+                          "2. Dati di progetto", "Altezza del muro [cm] 350", "Tab. 1 - Profilo del terreno e sovraccarico",
+                          "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1"}) {
+        const auto i = testo.find(x, dopo);
+        EXPECT_NE(i, std::string::npos) << x;
+        if (i != std::string::npos) dopo = i;
+    }
+    // The tables are read as tables: the cells of a row line up on one line of the layout.
+    EXPECT_NE(testo.find(" 1 200 60 16,6992 0"), std::string::npos);
+    EXPECT_NE(testo.find(" 2 300 0 0,0000 1500"), std::string::npos);
+    EXPECT_NE(testo.find(" 2 --- 2000 36 0 24 0 400 2200 0"), std::string::npos);
+    ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
+    EXPECT_NE(leggi(lavori / "immagini.txt").find(" image "), std::string::npos) << leggi(lavori / "immagini.txt");
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / "relazione_muro").string() + "'",
+                          lavori / "ppm.txt"),
+                  0);
+}
+
 }  // namespace
 }  // namespace dunor::test
