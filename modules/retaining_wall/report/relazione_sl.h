@@ -70,6 +70,15 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
 // the soil layers and their lower profiles.
 void CapitoloDatiProgetto(ScrittoreRelazioneMuro& w);
 
+// The method chapter's first half: the thrust, the design approaches, the building code's tables
+// 6.2.II, 6.5.I, 7.11.III and 6.2.I under their own numbers, the ultimate and seismic
+// combinations and the table of combination coefficients under the report's next number.
+void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w);
+TableCells Tabella_6_2_II();
+TableCells TabellaGammaR(bool sismica);  // 6.5.I (R3) or 7.11.III (SLV)
+TableCells Tabella_6_2_I();
+TableCells TabellaCoefficientiPsi();
+
 // The general chapter's two sentences (kind and place, height), as written.
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune);
 std::string FraseAltezza(double AltezzaMuro);

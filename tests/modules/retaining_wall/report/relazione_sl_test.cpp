@@ -298,6 +298,49 @@ TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
     EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("\\pict"), std::string::npos);
 }
 
+// The method chapter's code tables as D.M. 17/01/2018 prints them: each row as read back from the
+// box, the building code's numbers kept whatever the report's counter holds, only the table of
+// combination coefficients numbered by the report, category I left blank (not zeros).
+TEST_F(RelazioneMuro, MethodChapterCodeTablesAsTheCodeGivesThem) {
+    ScrittoreRelazioneMuro w(f.RTBox, c);
+    w.inizio();
+    w.NumCapitolo = 5;
+    w.NumTabella = 7;
+    CapitoloMetodoCoefficienti(w);
+    EXPECT_EQ(w.NumCapitolo, 6);
+    EXPECT_EQ(w.NumTabella, 8);
+    const std::string t = f.RTBox.Text();
+    EXPECT_NE(t.find("\t6.  Metodo di calcolo e verifica"), std::string::npos);
+    for (const char* x : {"Tab. 6.2.II \xE2\x80\x93 Coefficienti parziali per i parametri geotecnici del terreno",
+                          "Tab. 6.5.I \xE2\x80\x93 Coefficienti parziali ", "Tab. 7.11.III \xE2\x80\x93 Coefficienti parziali ",
+                          "Tab. 6.2.I \xE2\x80\x93 Coefficienti parziali per le azioni",
+                          "Tab. 8 - Valori dei coefficienti di combinazione "})
+        EXPECT_NE(t.find(x), std::string::npos) << x;
+    EXPECT_EQ(t.find("Tab. 9"), std::string::npos);
+    // Rows as "label\tvalues\t" with the cells' blanks dropped.
+    const std::vector<std::pair<const char*, const char*>> righe = {
+        // 6.2.II: γM (M1) (M2)
+        {"Coesioneefficace", "Coesioneefficace\tc'k\t\xCE\xB3" "c'\t1.00\t1.25\t"},
+        {"Resistenzanondrenata", "Resistenzanondrenata\tcuk\t\xCE\xB3" "cu\t1.00\t1.40\t"},
+        // 6.5.I then 7.11.III: γR of bearing, sliding, overturning, passive resistance
+        {"Scorrimento", "Scorrimento\t1.1\t"},
+        {"Ribaltamento", "Ribaltamento\t1.15\t"},
+        // 6.2.I: EQU A1 A2
+        {"Carichivariabili", "CarichivariabiliQ\tfavorevoli\t\xCE\xB3Qi\t0.0\t0.0\t0.0\t"},
+        // ψ0 ψ1 ψ2
+        {"CategoriaE", "CategoriaE\xE2\x80\x93" "Biblioteche,archivi,magazzinieambientiadusoindustriale\t1.0\t0.9\t0.8\t"},
+        {"Neve(aquota>", "Neve(aquota>1000ms.l.m.)\t0.7\t0.5\t0.2\t"},
+        {"Variazionitermiche", "Variazionitermiche\t0.6\t0.5\t0.0\t"},
+        {"CategoriaI", "CategoriaI\xE2\x80\x93" "Coperturepraticabili(davalutarsicasopercaso)\t\t\t\t"},
+    };
+    for (const auto& [inizio, attesa] : righe) EXPECT_EQ(riga_che_inizia(t, inizio), attesa) << inizio;
+    // The second table of γR rows: the seismic ones.
+    const auto sism = t.find("Tab. 7.11.III");
+    ASSERT_NE(sism, std::string::npos);
+    EXPECT_EQ(riga_che_inizia(t.substr(sism), "Scorrimento"), "Scorrimento\t1.0\t");
+    EXPECT_EQ(riga_che_inizia(t.substr(sism), "Capacit"), "Capacit\xC3\xA0portantedellafondazione\t1.2\t");
+}
+
 // A command made of the test's own folder names only.
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
