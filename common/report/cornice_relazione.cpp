@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
@@ -241,6 +242,19 @@ EsitoRelazione ScrittoreRelazione::chiusura() {
         e.Messaggi.push_back(m);
     }
     if (fallimenti > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");
+    return e;
+}
+
+EsitoRelazione interrotta(const ScrittoreRelazione& w, const std::string& messaggio, const std::string& causa) {
+    const CorniceRelazione& c = w.cornice;
+    EsitoRelazione e;
+    e.Font = c.Font;
+    e.Fallimenti = w.fallimenti;
+    e.ImmaginiMancanti = w.mancanti;
+    e.File = c.PercorsoLavori + "\\Doc\\" + NomeFileRelazione(c.NomeFile, c.NomeFileBase);
+    std::error_code ec;
+    std::filesystem::remove(rt::map_path(e.File), ec);
+    e.Messaggi.push_back(messaggio + causa);
     return e;
 }
 

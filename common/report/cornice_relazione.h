@@ -144,5 +144,9 @@ private:
     bool grassetto_ = false, grassetto_prima_ = false, marcato_ = false;
 };
 
+// A report that could not be completed: left unsaved as far as it got, the earlier report file of
+// the project removed (it no longer stands for the data) and `messaggio` with the cause said.
+EsitoRelazione interrotta(const ScrittoreRelazione& w, const std::string& messaggio, const std::string& causa);
+
 }  // namespace relazione
 }  // namespace dunor

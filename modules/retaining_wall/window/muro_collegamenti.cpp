@@ -9,6 +9,7 @@
 #include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_vertici_strati.h"
 #include "modules/retaining_wall/drawings/muro_anteprima.h"
+#include "modules/retaining_wall/window/eventi_relazione.h"
 #include "modules/retaining_wall/window/frm_profili.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/retaining_wall/window/muro_comandi.h"
@@ -123,6 +124,7 @@ void Muro::collega_comandi() {
         SetTag("Vscroll Cambiato");
         CosaFare();
     };
+    CollegaEventiRelazioneMuro(*this, RTBox);
 }
 
 void Muro::CosaFare() {

@@ -1,0 +1,164 @@
+// The wall's limit-state report: the writer of the chain, the header, the title, the general
+// chapter and the failure path every writer of the chain ends on.
+#include "modules/retaining_wall/report/relazione_sl.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "runtime/errors.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+namespace {
+
+constexpr const char* kTag = "12-CFR ";
+constexpr const char* kNonCompletata = "Relazione non completata: ";
+
+// The text from the n-th character on (1-based), whole characters of UTF-8.
+std::string da_carattere(const std::string& s, int n) {
+    std::size_t i = 0;
+    for (int k = 1; k < n && i < s.size(); ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return s.substr(i);
+}
+
+// Capitals, the accented small letters of the wall kinds included ("à" → "À").
+std::string maiuscole(const std::string& s) {
+    std::string r = rt::ucase(s);
+    for (std::size_t i = 0; i + 1 < r.size(); ++i)
+        if (static_cast<unsigned char>(r[i]) == 0xC3) {
+            unsigned char& b = reinterpret_cast<unsigned char&>(r[i + 1]);
+            if (b >= 0xA0 && b <= 0xBE && b != 0xB7) b = static_cast<unsigned char>(b - 0x20);
+        }
+    return r;
+}
+
+void generalita(ScrittoreRelazioneMuro& w) {
+    w.acapo(2);
+    w.sinistra();
+    w.capitolo("Generalit\xC3\xA0");
+    w.acapo(2);
+    // The body in the report's running size and weight, not in the heading's.
+    w.grassetto(false);
+    w.dimensione(9);
+    w.testo(FraseGeneralita(w.d.TipoMuro, w.NomeComune));
+    w.acapo(1);
+    w.testo(FraseAltezza(w.d.AltezzaMuro));
+    w.acapo(2);
+}
+
+}  // namespace
+
+std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
+    return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
+           "sostegno '" +
+           da_carattere(TipoMuro, 6) + "' ubicato nel comune di " + NomeComune + ".";
+}
+
+std::string FraseAltezza(double AltezzaMuro) {
+    return "Il muro presenta un\xE2\x80\x99" "altezza di " + relazione::ScrittoreRelazione::F(AltezzaMuro / 100, "0.00") +
+           " m e si sviluppa per una lunghezza di __ m.";
+}
+
+ScrittoreRelazioneMuro::ScrittoreRelazioneMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c)
+    : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), r(*c.Risultati), font_(c.Font) {
+    NomeComune = d.Comune.empty() ? std::string(16, '_') : d.Comune;
+    ClasseUso = d.ClasseUso;
+}
+
+void ScrittoreRelazioneMuro::capitolo(const std::string& titolo) {
+    ++NumCapitolo;
+    tab(20);  // 0.5 cm
+    box.SetSelFontName("Verdana");
+    grassetto(true);
+    dimensione(14);
+    testo("\t" + std::to_string(NumCapitolo) + ".  " + titolo);
+}
+
+void ScrittoreRelazioneMuro::didascalia(const std::string& t) {
+    box.SetSelFontName("Verdana");
+    box.SetSelUnderline(false);
+    centrato();
+    corsivo(true);
+    ++NumTabella;
+    testo("Tab. " + std::to_string(NumTabella) + t);
+    acapo(1);
+    dimensione(4);
+    testo(" ");
+    acapo(1);
+    grassetto(false);
+    sinistra();
+}
+
+void ScrittoreRelazioneMuro::tabs_cm(std::initializer_list<double> cm) {
+    box.document().set_sel_tab_count(static_cast<int>(cm.size()));
+    int i = 0;
+    for (double x : cm) box.document().set_sel_tab(i++, static_cast<int>(std::lround(x * 567)));
+}
+
+void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze) {
+    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, "L", "L", larghezze);
+}
+
+void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) {
+    const std::size_t prima = mancanti.size();
+    immagine(suffisso);
+    if (mancanti.size() > prima) testo("[Immagine non disponibile: " + cornice.NomeFileBase + suffisso + "]");
+}
+
+EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
+                              const SeguitoRelazioneMuro& seguito) {
+    if (!c.Dati || !c.Risultati) {
+        ContestoRelazioneMuro vuoto = c;
+        static const DatiMuro nessuno;
+        static const RisultatiMuro nessun_risultato;
+        vuoto.Dati = &nessuno;
+        vuoto.Risultati = &nessun_risultato;
+        ScrittoreRelazioneMuro w(box, vuoto);
+        return relazione::interrotta(w, kNonCompletata, "mancano i dati o i risultati del muro");
+    }
+    ScrittoreRelazioneMuro w(box, c);
+    int passo = 0;
+    try {
+        passo = 1;
+        w.inizio();  // the box cleared: a second run starts over, counters at 0
+        passo = 9;
+        w.dimensione(14);
+        w.testo("OPERA DI SOSTEGNO - " + maiuscole(c.Dati->TipoMuro));
+        w.acapo(2);
+        passo = 10;
+        generalita(w);
+        passo = 12;
+        CapitoloDatiProgetto(w);
+        passo = 20;
+        EsitoRelazione e = seguito ? seguito(w) : w.chiusura();
+        if (!e.Salvata) {
+            // The frame said why; the earlier report must not stay as this wall's.
+            EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " +
+                                                                           rt::shown_path(e.File));
+            // The frame's other messages (missing pictures, failed checks) come first; its own
+            // save message is ours.
+            std::vector<std::string> m;
+            for (const auto& x : e.Messaggi)
+                if (x.rfind("Impossibile salvare", 0) != 0) m.push_back(x);
+            m.push_back(r.Messaggi.back());
+            r.Messaggi = m;
+            return r;
+        }
+        return e;
+    } catch (const rt::Error& x) {
+        rt::log_trapped_error(kTag, passo, x.number(), x.description());
+        return relazione::interrotta(w, kNonCompletata,
+                                     "errore " + std::to_string(x.number()) + " (" + std::string(x.description()) + ")");
+    } catch (const std::exception& x) {
+        rt::log_trapped_error(kTag, passo, 5, x.what());
+        return relazione::interrotta(w, kNonCompletata, x.what());
+    }
+}
+
+}  // namespace dunor

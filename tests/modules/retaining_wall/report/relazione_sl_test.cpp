@@ -1,0 +1,396 @@
+// The wall's limit-state report: header, title and general chapter as the data give them, the
+// counters of a second run, the report's own file name, and the failure path of the chain.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/report/relazione_sl.h"
+#include "platform/image.h"
+#include "platform/ui/ui.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/paths.h"
+
+namespace dunor::test {
+namespace {
+
+struct FinestraMuro : platform::Form {
+    FinestraMuro() : platform::Form("Muro") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+std::size_t conta(const std::string& s, const std::string& x) {
+    std::size_t n = 0;
+    for (auto i = s.find(x); i != std::string::npos; i = s.find(x, i + 1)) ++n;
+    return n;
+}
+std::string leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class RelazioneMuro : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::set_decimal_separator(',');
+        d = DatiDemo("Muro a gravit\xC3\xA0");
+        d.AltezzaMuro = 350;
+        d.Comune = "Lotto Vecchio";
+        c.Dati = &d;
+        c.Risultati = &r;
+        c.UMForza = "[kg";
+        c.PercorsoLavori = "C:\\Dunor\\Lavori";
+        c.NomeFile = "lotto.a.mur";
+        c.NomeFileBase = "lotto.a";
+        c.Intestazione = "Studio Tecnico - Via Roma 1";
+        c.Committente = "Comune di Prova";
+        c.StampaIntest = 1;
+        lavori = rt::map_path(c.PercorsoLavori);
+        std::filesystem::remove_all(lavori / "Doc");
+        std::filesystem::create_directories(lavori / "Doc");
+    }
+    void TearDown() override {
+        rt::set_decimal_separator('.');
+        std::filesystem::remove_all(lavori / "Doc");
+        std::filesystem::create_directories(lavori / "Doc");
+    }
+    DatiMuro d;
+    RisultatiMuro r;
+    ContestoRelazioneMuro c;
+    std::filesystem::path lavori;
+    FinestraMuro f;
+};
+
+TEST_F(RelazioneMuro, HeaderTitleAndGeneralChapterFollowTheData) {
+    struct Caso {
+        const char* tipo;
+        int intest;
+        const char* comune;
+        const char* kind_line;
+        const char* quoted;
+        const char* place;
+    };
+    const Caso casi[] = {
+        {"Muro a gravit\xC3\xA0", 1, "Lotto Vecchio", "OPERA DI SOSTEGNO - MURO A GRAVIT\xC3\x80", "'a gravit\xC3\xA0'",
+         "comune di Lotto Vecchio."},
+        {"Muro a mensola", 0, "", "OPERA DI SOSTEGNO - MURO A MENSOLA", "'a mensola'", "comune di ________________."},
+        {"Muro di cantina", 0, "Roma", "OPERA DI SOSTEGNO - MURO DI CANTINA", "'di cantina'", "comune di Roma."},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tipo);
+        d.TipoMuro = k.tipo;
+        d.Comune = k.comune;
+        c.StampaIntest = k.intest;
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+        ASSERT_TRUE(e.Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_EQ(t.find("Committente:") != std::string::npos, k.intest == 1);
+        EXPECT_EQ(t.find("Progettista:") != std::string::npos, k.intest == 1);
+        EXPECT_NE(t.find("Codice di calcolo:\tSoftware Dunor v. "), std::string::npos);
+        EXPECT_NE(t.find("Posizione file:\t"), std::string::npos);
+        EXPECT_NE(t.find("RELAZIONE DI CALCOLO"), std::string::npos);
+        EXPECT_NE(t.find(k.kind_line), std::string::npos);
+        EXPECT_NE(t.find("\t1.  Generalit\xC3\xA0"), std::string::npos);
+        EXPECT_NE(t.find(std::string("muro di sostegno ") + k.quoted + " ubicato nel " + k.place), std::string::npos);
+        // 350 cm in metres with the locale's separator.
+        EXPECT_NE(t.find("Il muro presenta un\xE2\x80\x99" "altezza di 3,50 m e si sviluppa per una lunghezza di __ m."),
+                  std::string::npos);
+        // The heading comes before its text, the kind line before the heading.
+        EXPECT_LT(t.find(k.kind_line), t.find("Generalit"));
+    }
+}
+
+TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
+    int capitoli = -1, tabelle = -1;
+    const SeguitoRelazioneMuro resto = [&](ScrittoreRelazioneMuro& w) {
+        w.capitolo("Materiali");
+        w.didascalia(" - Prova");
+        capitoli = w.NumCapitolo;
+        tabelle = w.NumTabella;
+        return w.chiusura();
+    };
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
+        // Chapters 1 and 2 with the example's three tables before this one.
+        EXPECT_EQ(capitoli, 3);
+        EXPECT_EQ(tabelle, 4);
+    }
+    const std::string t = f.RTBox.Text();
+    EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
+    EXPECT_EQ(conta(t, "\t3.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
+    EXPECT_EQ(conta(t, "Tab. 4 - Prova"), 1u);
+    EXPECT_EQ(t.find("Tab. 5"), std::string::npos);
+}
+
+// Projects differing after their first dot keep their own reports (the first dot used to end the
+// name, so "lotto.b" overwrote "lotto.a"'s report).
+TEST_F(RelazioneMuro, ProjectsDifferingAfterTheirFirstDotKeepTwoReports) {
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    c.NomeFile = "lotto.b.mur";
+    c.NomeFileBase = "lotto.b";
+    d.Comune = "Lotto Nuovo";
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_EQ(e.FileRelazione, "lotto.b.rtf");
+    EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("Lotto Vecchio"), std::string::npos);
+    EXPECT_NE(leggi(lavori / "Doc" / "lotto.b.rtf").find("Lotto Nuovo"), std::string::npos);
+}
+
+// A report that fails, in a writer of the chain or at the save, used to leave the earlier file in
+// "\Doc", which the report view then showed as current: now it is removed and the user told.
+TEST_F(RelazioneMuro, FailedReportLeavesNoEarlierFileAsCurrent) {
+    const std::filesystem::path vecchio = lavori / "Doc" / "lotto.a.rtf";
+    struct Caso {
+        const char* nome;
+        bool blocca_doc;
+        bool lancia;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"writer fails", false, true, "Relazione non completata: errore 9"},
+        {"folder not writable", true, false, "Relazione non completata: impossibile salvare il file "},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        ASSERT_TRUE(std::filesystem::exists(vecchio));
+        if (k.blocca_doc) {
+            // A "Doc" that is a file: no one, root included, writes a report under it.
+            std::filesystem::remove_all(lavori / "Doc");
+            std::ofstream(lavori / "Doc") << "x";
+        }
+        const SeguitoRelazioneMuro resto = [&](ScrittoreRelazioneMuro& w) -> EsitoRelazione {
+            if (k.lancia) throw rt::Error(9, "no such row");
+            return w.chiusura();
+        };
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c, resto);
+        EXPECT_FALSE(e.Salvata);
+        EXPECT_TRUE(e.FileRelazione.empty());
+        ASSERT_FALSE(e.Messaggi.empty());
+        EXPECT_EQ(e.Messaggi.back().rfind(k.causa, 0), 0u) << e.Messaggi.back();
+        for (const auto& m : e.Messaggi) EXPECT_EQ(m.rfind("Impossibile salvare", 0), std::string::npos) << m;
+        EXPECT_FALSE(std::filesystem::exists(vecchio));
+        // What was written stays readable in the box.
+        EXPECT_NE(f.RTBox.Text().find("Generalit"), std::string::npos);
+    }
+}
+
+// The line of the box's text that starts with `inizio`, without the blanks that pad the cells.
+std::string riga_che_inizia(const std::string& t, const std::string& inizio) {
+    std::istringstream in(t);
+    for (std::string l; std::getline(in, l);) {
+        std::string z;
+        for (char ch : l)
+            if (ch != ' ' && ch != '\r') z += ch;
+        if (z.rfind(inizio, 0) == 0) return z;
+    }
+    return "";
+}
+
+TEST_F(RelazioneMuro, ProjectDataChapterShowsWhatTheWallHas) {
+    // The example gravity wall: two profile sides (200 × 60, 300 × 0 under 1500), two layers.
+    {
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_NE(t.find("\t2.  Dati di progetto"), std::string::npos);
+        EXPECT_NE(t.find("Altezza del muro\t[cm] 350\r\n"), std::string::npos);
+        EXPECT_NE(t.find("Peso specifico del muro\t[kg/m\xC2\xB3] 2400"), std::string::npos);
+        // The slope of side 1 by hand: atan(60 / 200) = 16.6992°.
+        char eps[16];
+        std::snprintf(eps, sizeof eps, "%.4f", std::atan(60.0 / 200.0) * 180 / 3.141592653589793);
+        std::string e = eps;
+        e[e.find('.')] = ',';
+        EXPECT_EQ(riga_che_inizia(t, "1\t200"), "1\t200\t60\t" + e + "\t0\t");
+        EXPECT_EQ(riga_che_inizia(t, "2\t300"), "2\t300\t0\t0,0000\t1500\t");
+        EXPECT_NE(t.find("Tab. 1 - Profilo del terreno e sovraccarico"), std::string::npos);
+        EXPECT_NE(t.find("Tab. 2 - Caratteristiche degli strati del terreno"), std::string::npos);
+        EXPECT_EQ(riga_che_inizia(t, "2\t---"), "2\t---\t2000\t36\t0\t24\t0\t400\t2200\t0\t");
+        EXPECT_NE(t.find("Tab. 3 - Profilo inferiore strato n.1 (Hi=200)"), std::string::npos);
+        // Missing wall picture: named in its place and in the closing message, the report whole.
+        EXPECT_NE(t.find("[Immagine non disponibile: lotto.a_Muro.bmp]"), std::string::npos);
+        EXPECT_NE(t.find("Hi = Spessore iniziale"), std::string::npos);
+    }
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiMuro&)> cambia;
+        std::vector<const char*> presenti, assenti;
+    };
+    const std::vector<Caso> casi = {
+        {"no profile sides",
+         [](DatiMuro& x) { x.NumLatiProfilo = 0; },
+         {"dove:\r\nLx\tLunghezza di un tratto", "Tab. 1 - Caratteristiche degli strati"},
+         {"Profilo del terreno e sovraccarico"}},
+        {"one layer",
+         [](DatiMuro& x) { x.NumStrati = 1; },
+         {"Coesione non drenata dello strato di terreno"},
+         {"Profilo inferiore", "Hi = Spessore iniziale"}},
+        {"shelf of length 0",
+         [](DatiMuro& x) { x.MensolaAereaIn = 1, x.LunghezzaMensolaAerea = 0, x.PosizioneMensolaAerea = 40; },
+         {},
+         {"mensola aerea"}},
+        {"shelf",
+         [](DatiMuro& x) {
+             x.MensolaAereaIn = 1, x.LunghezzaMensolaAerea = 50, x.PosizioneMensolaAerea = 40;
+             x.SpessoreMensolaAereaIncastro = 25, x.SpessoreMensolaAereaEstremita = 15;
+         },
+         {"sommit\xC3\xA0 muro)\t[cm] 40\r\n", "Lunghezza mensola aerea\t[cm] 50\r\n", "all'incastro\t[cm] 25\r\n",
+          "mensola aerea all'estremit\xC3\xA0\t[cm] 15\r\n"},
+         {}},
+        {"water at depth 0", [](DatiMuro& x) { x.Falda = 1, x.ProfonditaFalda = 0; }, {}, {"Profondit\xC3\xA0 falda"}},
+        {"water", [](DatiMuro& x) { x.Falda = 1, x.ProfonditaFalda = 120; }, {"falda (rispetto a sommit\xC3\xA0 muro)\t[cm] 120"}, {}},
+        {"loads at the top",
+         [](DatiMuro& x) { x.ForzaOrizzontaleTesta = 500, x.DistanzaFo = 10, x.MomentoTesta = 0; },
+         {"Forza orizzontale in testa al muro\t[kg] 500", "Distanza di Fo dallo spigolo in alto a sinistra\t[cm] 10"},
+         {"Forza verticale", "Momento concentrato"}},
+        {"basement wall",
+         [](DatiMuro& x) { x.TipoMuro = "Muro di cantina"; },
+         {"(*) Valori a riposo valutati come 2/3"},
+         {}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        DatiMuro x = d;
+        k.cambia(x);
+        c.Dati = &x;
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        for (const char* p : k.presenti) EXPECT_NE(t.find(p), std::string::npos) << p;
+        for (const char* a : k.assenti) EXPECT_EQ(t.find(a), std::string::npos) << a;
+    }
+    // A vertical side has no slope: its surcharge spans the slope column.
+    DatiMuro x = d;
+    x.LatoLx[1] = 0;
+    c.Dati = &x;
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    EXPECT_EQ(riga_che_inizia(f.RTBox.Text(), "1\t0\t60"), "1\t0\t60\t0\t");
+}
+
+// A missing wall picture used to end the whole report; now the report is written without it and
+// the closing message names the file. A picture that is there goes in as a picture.
+TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
+    EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    ASSERT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"lotto.a_Muro.bmp"});
+    bool nominata = false;
+    for (const auto& m : e.Messaggi) nominata |= m.find("lotto.a_Muro.bmp") != std::string::npos;
+    EXPECT_TRUE(nominata);
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(80, 50, 0xFFFFFFFFu);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "lotto.a_Muro.bmp").string()));
+    e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_TRUE(e.ImmaginiMancanti.empty());
+    EXPECT_EQ(f.RTBox.Text().find("Immagine non disponibile"), std::string::npos);
+    EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("\\pict"), std::string::npos);
+}
+
+// The method chapter's code tables as D.M. 17/01/2018 prints them: each row as read back from the
+// box, the building code's numbers kept whatever the report's counter holds, only the table of
+// combination coefficients numbered by the report, category I left blank (not zeros).
+TEST_F(RelazioneMuro, MethodChapterCodeTablesAsTheCodeGivesThem) {
+    ScrittoreRelazioneMuro w(f.RTBox, c);
+    w.inizio();
+    w.NumCapitolo = 5;
+    w.NumTabella = 7;
+    CapitoloMetodoCoefficienti(w);
+    EXPECT_EQ(w.NumCapitolo, 6);
+    EXPECT_EQ(w.NumTabella, 8);
+    const std::string t = f.RTBox.Text();
+    EXPECT_NE(t.find("\t6.  Metodo di calcolo e verifica"), std::string::npos);
+    for (const char* x : {"Tab. 6.2.II \xE2\x80\x93 Coefficienti parziali per i parametri geotecnici del terreno",
+                          "Tab. 6.5.I \xE2\x80\x93 Coefficienti parziali ", "Tab. 7.11.III \xE2\x80\x93 Coefficienti parziali ",
+                          "Tab. 6.2.I \xE2\x80\x93 Coefficienti parziali per le azioni",
+                          "Tab. 8 - Valori dei coefficienti di combinazione "})
+        EXPECT_NE(t.find(x), std::string::npos) << x;
+    EXPECT_EQ(t.find("Tab. 9"), std::string::npos);
+    // Rows as "label\tvalues\t" with the cells' blanks dropped.
+    const std::vector<std::pair<const char*, const char*>> righe = {
+        // 6.2.II: γM (M1) (M2)
+        {"Coesioneefficace", "Coesioneefficace\tc'k\t\xCE\xB3" "c'\t1.00\t1.25\t"},
+        {"Resistenzanondrenata", "Resistenzanondrenata\tcuk\t\xCE\xB3" "cu\t1.00\t1.40\t"},
+        // 6.5.I then 7.11.III: γR of bearing, sliding, overturning, passive resistance
+        {"Scorrimento", "Scorrimento\t1.1\t"},
+        {"Ribaltamento", "Ribaltamento\t1.15\t"},
+        // 6.2.I: EQU A1 A2
+        {"Carichivariabili", "CarichivariabiliQ\tfavorevoli\t\xCE\xB3Qi\t0.0\t0.0\t0.0\t"},
+        // ψ0 ψ1 ψ2
+        {"CategoriaE", "CategoriaE\xE2\x80\x93" "Biblioteche,archivi,magazzinieambientiadusoindustriale\t1.0\t0.9\t0.8\t"},
+        {"Neve(aquota>", "Neve(aquota>1000ms.l.m.)\t0.7\t0.5\t0.2\t"},
+        {"Variazionitermiche", "Variazionitermiche\t0.6\t0.5\t0.0\t"},
+        {"CategoriaI", "CategoriaI\xE2\x80\x93" "Coperturepraticabili(davalutarsicasopercaso)\t\t\t\t"},
+    };
+    for (const auto& [inizio, attesa] : righe) EXPECT_EQ(riga_che_inizia(t, inizio), attesa) << inizio;
+    // The second table of γR rows: the seismic ones.
+    const auto sism = t.find("Tab. 7.11.III");
+    ASSERT_NE(sism, std::string::npos);
+    EXPECT_EQ(riga_che_inizia(t.substr(sism), "Scorrimento"), "Scorrimento\t1.0\t");
+    EXPECT_EQ(riga_che_inizia(t.substr(sism), "Capacit"), "Capacit\xC3\xA0portantedellafondazione\t1.2\t");
+}
+
+// A command made of the test's own folder names only.
+int comando(const std::string& c, const std::filesystem::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+// The saved report as another program reads it: LibreOffice turns the RTF into a PDF, whose
+// page, text and pictures poppler's tools read back. A machine without them fails here.
+TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
+    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+    std::filesystem::create_directories(lavori / "Img");
+    platform::Image img(120, 60, 0xFFFFFFFFu);
+    for (int x = 0; x < 120; ++x) img.set_pixel(x, 30, 0xFF0000FFu);
+    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "lotto.a_Muro.bmp").string()));
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(), pdf = dir / "lotto.a.pdf";
+    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
+                      lavori / "soffice.txt"),
+              0);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
+    EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos);
+    ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+    std::string testo;
+    for (char ch : leggi(lavori / "testo.txt")) {
+        if (ch == '\t') ch = ' ';
+        if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
+        testo += ch;
+    }
+    std::size_t dopo = 0;
+    for (const char* x : {"RELAZIONE DI CALCOLO", "OPERA DI SOSTEGNO - MURO A GRAVIT\xC3\x80", "1. Generalit\xC3\xA0",
+                          "2. Dati di progetto", "Altezza del muro [cm] 350", "Tab. 1 - Profilo del terreno e sovraccarico",
+                          "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1"}) {
+        const auto i = testo.find(x, dopo);
+        EXPECT_NE(i, std::string::npos) << x;
+        if (i != std::string::npos) dopo = i;
+    }
+    // The tables are read as tables: the cells of a row line up on one line of the layout.
+    EXPECT_NE(testo.find(" 1 200 60 16,6992 0"), std::string::npos);
+    EXPECT_NE(testo.find(" 2 300 0 0,0000 1500"), std::string::npos);
+    EXPECT_NE(testo.find(" 2 --- 2000 36 0 24 0 400 2200 0"), std::string::npos);
+    ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
+    EXPECT_NE(leggi(lavori / "immagini.txt").find(" image "), std::string::npos) << leggi(lavori / "immagini.txt");
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / "relazione_muro").string() + "'",
+                          lavori / "ppm.txt"),
+                  0);
+}
+
+}  // namespace
+}  // namespace dunor::test
