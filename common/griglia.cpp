@@ -14,6 +14,8 @@ bool GrigliaAccettaMeno(const std::string& nome, int colonna, int indice) {
     if (nome == "GridCoordSez") return true;
     if (nome == "GridCoordArm") return colonna == 1 || colonna == 2;
     if (nome == "GridProfilo" || nome == "GridProfiloTer") return colonna == 2;
+    // The wall's layer boundaries: a rise goes down as often as up.
+    if (nome == "GridProfiloStrato") return colonna == 2;
     if (nome == "GridTraCon" || nome == "GridTelaio") return colonna == 1 && (indice == 4 || indice == 5);
     if (nome == "GridTraRov") return colonna == 6 && indice == 1;
     return false;

@@ -4,6 +4,7 @@
 #include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -14,6 +15,7 @@
 #include "modules/retaining_wall/analysis/muro_file.h"
 #include "modules/retaining_wall/analysis/muro_griglie.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
+#include "modules/retaining_wall/window/muro_comandi.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
@@ -25,6 +27,7 @@ Muro::Muro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Muro", 
     crea_controlli();
     collega_eventi();
     collega_griglie();
+    collega_comandi();
     DatiIniziali();
     CollegaPendio(*this);
 }
@@ -68,7 +71,9 @@ void Muro::collega_eventi() {
         c.Click = [this, &c, &campo, primo] {
             if (c.ListIndex() < 0) return;
             campo = c.ListIndex() + primo;
-            if (Modulo.FormCaricato && &campo == &dati_.NodiH1) DatiModificati = true;
+            if (!Modulo.FormCaricato) return;
+            Modulo.DatiModificati = true;
+            if (&campo == &dati_.NodiH1 || &campo == &dati_.NodiV1) DatiModificati = true;
         };
     };
     nodi(cmbNodiH1, dati_.NodiH1, 1);
@@ -181,40 +186,20 @@ void Muro::MostraDati() {
 
 void Muro::Nuovo() {
     const std::string tipo = dati_.TipoMuro;
-    dati_ = DatiDemo(tipo.empty() ? std::string(kTipiMuro[1]) : tipo);
+    // The example's values behind empty boxes, the fill's unit weight kept, the top actions 0.
+    dati_ = NuovoMuro(tipo.empty() ? std::string(kTipiMuro[1]) : tipo, dati_);
     MostraDati();
     SSTab1.SetTab(0);
 }
 
-void Muro::CosaFare() {
-    const std::string parola = Tag();
-    SetTag("");
-    if (parola == "Nuovo") Nuovo();
-}
-
-void Muro::Esegui() {
-    // The run reads the boxes and grids as they stand (they are the record); the checks, the
-    // analysis and the views follow it.
-    for (int i = 0; i < kNumCampiMuro; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
-    AcquisisciCaselleMuro(dati_);
-    DatiModificati = false;
-}
-
 void Muro::Disabilita_Tasti() {
+    risultati_ = RisultatiMuro{};  // an input change leaves no result that looks current
     DisattivaMenuRisultati();
     if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
         if (auto* c = dynamic_cast<platform::Control*>(p->find("cmdElabora"))) c->SetEnabled(true);
         if (auto* m = dynamic_cast<platform::Menu*>(p->find("MNU_Vista_Pendio"))) m->SetEnabled(false);
     }
     if (platform::ToolbarButton* b = PulsanteBarraStrum(32)) b->SetEnabled(false);
-}
-
-void Muro::Anteprima(int) {
-    // The preview of the wall on the main window's picture is drawn by the preview module; with
-    // the preview switched off the picture is only cleared.
-    if (!Modulo.FinestraPrincipale) return;
-    auto* spunta = dynamic_cast<platform::CheckBox*>(Modulo.FinestraPrincipale->find("CheckAnte"));
-    if (!spunta || spunta->Value() != platform::vbChecked) SvuotaAnteprima();
 }
 
 }  // namespace dunor

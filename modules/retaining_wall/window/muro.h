@@ -7,12 +7,16 @@
 // and values, the grids' cells), so the record is always the input in force.
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/pendio_risultati.h"
 #include "modules/retaining_wall/window/pendio_comando.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -21,6 +25,8 @@
 #include "platform/ui/tab_control.h"
 
 namespace dunor {
+
+class ComandiMuro;
 
 // A switched-off input: disabled and painted light grey.
 inline constexpr platform::Color kGrigioDisattivo = 14737632;
@@ -58,6 +64,9 @@ public:
 
     // The input in force.
     const DatiMuro& dati() const { return dati_; }
+    // The last run's results (muro_esegui.cpp); Riuscito false when the run stopped or an input
+    // changed since (Disabilita_Tasti).
+    const RisultatiMuro& risultati() const { return risultati_; }
     // Input changed since the last calculation (boxes 36 … 40 excepted).
     bool DatiModificati = false;
     // The counts as they were before the current key press in a box.
@@ -170,12 +179,20 @@ public:
     // window's dialog when it lands; without it the button does nothing.
     std::function<void(int strato)> ApriProfiloStrato;
 
+    // The preview, the lower-profile dialog and the command words (muro_collegamenti.cpp).
+    // Layer `strato` takes the sides handed back by the dialog; the preview follows.
+    void PreAnteprima(int strato, const std::vector<double>& lx, const std::vector<double>& dy);
+    ComandiMuro& Comandi() { return *comandi_; }
+    double AngoloMensolaAerea = 0;  // the inner shelf's underside slope [rad], set by the preview
+    int AnteprimeDisegnate = 0;     // previews drawn since the window opened (one per edit)
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
     void collega_eventi();
     void collega_griglie();
+    void collega_comandi();
 
     // Boxes (muro_caselle.cpp).
     void crea_caselle();
@@ -206,12 +223,19 @@ private:
     void riempi_coeff(bool sismica);
     void intestazioni_strati();
 
+    // A refused check: its message, its tab and the focus on its box or grid (muro_esegui.cpp).
+    void mostra_esito(const EsitoVerificaMuro& e);
+
     DatiMuro dati_;
 
 public:
     // The global-stability check: its results and its view (pendio_comando.cpp).
     RisultatiPendio RisultatiStabilita;
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
+
+private:
+    RisultatiMuro risultati_;
+    std::shared_ptr<ComandiMuro> comandi_;
 };
 
 }  // namespace dunor

@@ -17,7 +17,17 @@
 
 namespace dunor {
 
+namespace {
+
+// A choice the user made once the window is loaded: the project has changes to save.
+void Modificato() {
+    if (Modulo.FormCaricato) Modulo.DatiModificati = true;
+}
+
+}  // namespace
+
 void Muro::cmbNorma_Click() {
+    Modificato();
     const int v = cmbNorma.ListIndex();
     if (v < 0) return;
     dati_.Normativa = v;
@@ -42,6 +52,7 @@ void Muro::cmbNorma_Click() {
 }
 
 void Muro::cmbGradoSism_Click() {
+    Modificato();
     const int v = cmbGradoSism.ListIndex();
     if (v < 0) return;
     dati_.IndiceGradoSism = v;
@@ -50,6 +61,7 @@ void Muro::cmbGradoSism_Click() {
 }
 
 void Muro::cmbSpintaPassiva_Click() {
+    Modificato();
     const int v = cmbSpintaPassiva.ListIndex();
     if (v < 0) return;
     dati_.IndiceSpintaPassiva = v;
@@ -57,11 +69,13 @@ void Muro::cmbSpintaPassiva_Click() {
 }
 
 void Muro::cmbCondAmbientali_Click() {
+    Modificato();
     dati_.IndiceCondAmbientali = cmbCondAmbientali.ListIndex();
     AggiornaDerivatiMuro(dati_);
 }
 
 void Muro::cmbCondizDrenate_Click() {
+    Modificato();
     const int v = cmbCondizDrenate.ListIndex();
     if (v < 0) return;
     dati_.CondizDrenate = v;
@@ -69,12 +83,14 @@ void Muro::cmbCondizDrenate_Click() {
 }
 
 void Muro::chkSpintaPassiva_Click() {
+    Modificato();
     dati_.SpintaPassiva = chkSpintaPassiva.Value() == platform::vbChecked ? 1 : 0;
     abilita(cmbSpintaPassiva, dati_.SpintaPassiva == 1);
     if (Modulo.FormCaricato) Disabilita_Tasti();
 }
 
 void Muro::CheckFalda_Click() {
+    Modificato();
     dati_.Falda = CheckFalda.Value() == platform::vbChecked ? 1 : 0;
     abilita(kMuroProfonditaFalda, dati_.Falda == 1);
     if (Modulo.FormCaricato) {
@@ -85,6 +101,7 @@ void Muro::CheckFalda_Click() {
 }
 
 void Muro::chkSperone_Click() {
+    Modificato();
     dati_.Sperone = chkSperone.Value() == platform::vbChecked ? 1 : 0;
     const bool si = dati_.Sperone == 1 && !EMuroGravita(dati_);
     for (int i : {15, 16, 45, 30}) abilita(i, si);
@@ -97,6 +114,7 @@ void Muro::chkSperone_Click() {
 }
 
 void Muro::chkMensolaAereaIn_Click() {
+    Modificato();
     dati_.MensolaAereaIn = chkMensolaAereaIn.Value() == platform::vbChecked ? 1 : 0;
     for (int i = 46; i <= 49; ++i) abilita(i, dati_.MensolaAereaIn == 1);
     if (Modulo.FormCaricato) {
@@ -107,6 +125,7 @@ void Muro::chkMensolaAereaIn_Click() {
 }
 
 void Muro::chkMensolaAereaEs_Click() {
+    Modificato();
     dati_.MensolaAereaEs = chkMensolaAereaEs.Value() == platform::vbChecked ? 1 : 0;
     for (int i = 50; i <= 53; ++i) abilita(i, dati_.MensolaAereaEs == 1);
     if (Modulo.FormCaricato) {
@@ -119,6 +138,7 @@ void Muro::chkMensolaAereaEs_Click() {
 // The friction angle of the founding layer as box 20 proposes it: whole for a cast foundation,
 // two thirds for a precast one.
 void Muro::opt_AttritoMuro_Click(int i) {
+    Modificato();
     dati_.TipoFondazione = i == 0 ? 0 : 1;
     // Selecting the option while the project loads leaves box 20 as read.
     if (!Modulo.FormCaricato) return;

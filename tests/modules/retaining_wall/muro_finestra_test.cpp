@@ -71,6 +71,14 @@ TEST_F(FinestraMuro, OgniTipoDalMenuConISuoiDati) {
 // refused; the results stay available after an edit of the global-stability boxes.
 TEST_F(FinestraMuro, CaselleCorrezioniETasti) {
     apri(2);
+    // A check box ticked is a change the project asks to save before it closes.
+    ASSERT_FALSE(Modulo.DatiModificati);
+    scheda(1);
+    w().chkSperone.click();
+    EXPECT_EQ(w().dati().Sperone, 1);
+    EXPECT_TRUE(Modulo.DatiModificati);
+    EXPECT_FALSE(w().TXT_Dati[kMuroAltezzaFondMonte].Enabled());
+    w().chkSperone.click();
     scrivi(kMuroLarghezzaFondazione, "200", 1);
     EXPECT_EQ(box(kMuroLarghezzaFondazione), "380") << "foot 80 + heel 300";
     scrivi(kMuroLarghezzaSbalzoMonte, "350", 1);

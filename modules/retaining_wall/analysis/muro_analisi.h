@@ -1,0 +1,40 @@
+#pragma once
+// The run of the retaining wall: from the data as the window holds them to the results record.
+// The analysis works on its own copy (CalcoloMuro), so the window's record is never written and
+// a saved project always holds what the user typed.
+//
+// The stages of the first part of the analysis, in order: the copy and what the run divides by;
+// the working geometry (angles, spur, section counts, sliding plane and the passive depth); the
+// design base friction; the surcharge over the heel; the passive thrusts of every combination;
+// the shelf loads; the bend points of the stem bars. The limit-state combinations and the
+// checks follow in their own stages; the thrust and weights they call are spinta_cuneo.h.
+#include <string>
+
+#include "common/materials/stato_materiali.h"
+#include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
+
+namespace dunor {
+
+// The module options a run reads besides the wall's data and materials.
+struct OpzioniMuro {
+    double FiLegatura = 6;    // tie-bar diameter [mm]
+    int InsArmatureAuto = 0;  // bars laid out automatically after a run (1)
+};
+
+// What the run divides by: the message for the first thing it cannot use, empty when usable.
+std::string ControllaDatiAnalisiMuro(const DatiMuro& d);
+
+// The stages of the first part on r (which holds the working copy): each returns false with
+// r.Messaggio set when the run must stop.
+void GeometriaMuro(RisultatiMuro& r);
+void SovraccaricoSbalzoMonte(RisultatiMuro& r);
+bool SpintePassive(RisultatiMuro& r);
+bool CarichiMensoleMuro(RisultatiMuro& r);
+void PuntiPiegaFerri(RisultatiMuro& r);
+
+// The run. On failure Riuscito is false, Messaggio says why (Italian) and nothing else in the
+// record is to be read. Reads no program-wide record.
+RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o);
+
+}  // namespace dunor

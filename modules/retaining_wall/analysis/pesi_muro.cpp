@@ -1,0 +1,253 @@
+#include "modules/retaining_wall/analysis/pesi_muro.h"
+
+#include <cmath>
+#include <vector>
+
+namespace dunor {
+namespace {
+
+struct Punto {
+    double x, y;
+};
+
+// Signed area and centroid of a polygon (shoelace).
+struct Figura {
+    double area = 0, cx = 0, cy = 0;
+};
+Figura MisuraPoligono(const std::vector<Punto>& p) {
+    Figura f;
+    const size_t n = p.size();
+    double a2 = 0, sx = 0, sy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Punto& u = p[i];
+        const Punto& v = p[(i + 1) % n];
+        const double c = u.x * v.y - v.x * u.y;
+        a2 += c;
+        sx += (u.x + v.x) * c;
+        sy += (u.y + v.y) * c;
+    }
+    f.area = a2 / 2;
+    if (a2 != 0) {
+        f.cx = sx / (3 * a2);
+        f.cy = sy / (3 * a2);
+    }
+    return f;
+}
+
+// The part of a polygon with x ≥ xc (one half-plane: the area is right for any simple polygon).
+std::vector<Punto> TagliaDestra(const std::vector<Punto>& p, double xc) {
+    std::vector<Punto> out;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Punto& a = p[i];
+        const Punto& b = p[(i + 1) % n];
+        const bool ina = a.x >= xc, inb = b.x >= xc;
+        if (ina) out.push_back(a);
+        if (ina != inb) {
+            const double t = (xc - a.x) / (b.x - a.x);
+            out.push_back({xc, a.y + t * (b.y - a.y)});
+        }
+    }
+    return out;
+}
+
+// A block of the soil above the level of the wall top: weight, arm, height (cm) and the
+// polygon it fills (for the share over the heel).
+struct Blocco {
+    double w = 0, b = 0, y = 0;
+    std::vector<Punto> poligono;
+};
+
+double Lato(const std::vector<double>& v, int i) { return i < static_cast<int>(v.size()) ? v[i] : 0.0; }
+
+}  // namespace
+
+PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
+    const DatiMuro& m = c.Muro;
+    PesiMuro r;
+    const double B = m.LarghezzaFondazione;
+    const double H = m.AltezzaMuro;
+    const double Hp = a.Hp;
+    const double St = m.SpessoreTesta;
+    const double ta = m.PendenzaInterna;
+    const double Lh = m.LarghezzaSbalzoMonte;
+    const double hv = m.AltezzaFondValle;
+    const double g = a.TensioniAmmissibili ? m.AltezzaFondValle : m.AltezzaFondCentro;
+    const double D = m.ProfonditaPosa;
+    const double fy = Hp * ta + Lh;
+    const double xT = B - fy;
+    const double NS = 9;
+    double tb = m.SpessorePiede;
+    if (!a.TensioniAmmissibili)
+        tb = m.SpessorePiede - (NS - a.NumSezioni) * (H / NS) * (ta + m.PendenzaEsterna);
+    const double gw = a.GammaMuro, gs = a.GammaMedio, g1 = a.GammaStrato1;
+
+    // Wall pieces [cm for arms and heights until the end].
+    double W[5] = {}, bW[5] = {}, yW[5] = {};
+    W[1] = gw * St * Hp / 10000;
+    bW[1] = (B - Lh) - (Hp * ta + St) / 2;
+    yW[1] = g + Hp / 2;
+    W[2] = gw * (tb - St) * Hp / 2 / 10000;
+    bW[2] = (B - Lh - tb) + (2 * tb - 2 * St - Hp * ta) / 3;
+    yW[2] = g + Hp / 3;
+    W[3] = gw * B * hv / 10000;
+    bW[3] = B / 2;
+    yW[3] = g / 2;
+    const double Ls = m.LunghezzaSperone, ts = m.SpessoreSperoneIncastro;
+    if (m.Sperone == 1 && Ls > 0 && ts > 0) {
+        W[4] = gw * ts * Ls / 10000;
+        // The spur stands at its own position from the toe edge.
+        bW[4] = m.PosizioneSperone + ts / 2;
+        yW[4] = -Ls / 2;
+    }
+
+    // Soil blocks below the level of the wall top.
+    double S[8] = {}, bS[8] = {}, yS[8] = {};
+    double SM[7] = {}, bSM[7] = {};
+    if (ta >= 0) {
+        S[1] = gs * Lh * Hp / 10000;
+        bS[1] = B - Lh / 2;
+        yS[1] = g + Hp / 2;
+        S[2] = gs * Hp * Hp * ta / 2 / 10000;
+        bS[2] = (B - Lh) - Hp * ta / 3;
+        yS[2] = g + 2 * Hp / 3;
+        SM[1] = S[1];
+        bSM[1] = Lh / 2;
+    } else {
+        S[1] = gs * fy * Hp / 10000;
+        bS[1] = B - fy / 2;
+        yS[1] = g + Hp / 2;
+        S[2] = gs * Hp * Hp * (-ta) / 2 / 10000;
+        bS[2] = (B - Lh) - 2 * Hp * ta / 3;
+        yS[2] = g + Hp / 3;
+        SM[1] = S[1];
+        bSM[1] = (Lh - Hp * ta) / 2;
+        SM[2] = S[2];
+        bSM[2] = -2 * Hp * ta / 3;
+    }
+    if (!a.TensioniAmmissibili) {
+        const double lv = B - Lh - m.SpessorePiede;
+        S[7] = gs * lv * (D - hv) / 10000;
+        bS[7] = lv / 2;
+        yS[7] = hv + (D - hv) / 2;
+    }
+
+    // Soil blocks above the level of the wall top, by the shape of the first sides.
+    const int N = m.NumLatiProfilo;
+    const double Lx1 = Lato(m.LatoLx, 1), Dh1 = Lato(m.LatoDh, 1);
+    const double Y0 = g + Hp;
+    Blocco blk[7];
+    auto triangolo = [&](Blocco& k, double x0, double y0, double lx, double dh) {
+        // Under a side from (x0, y0) of length lx and rise dh, down to the level y0.
+        k.w = g1 * lx * dh / 2 / 10000;
+        k.b = x0 + 2 * lx / 3;
+        k.y = y0 + dh / 3;
+        k.poligono = {{x0, y0}, {x0 + lx, y0 + dh}, {x0 + lx, y0}};
+    };
+    auto banda = [&](Blocco& k, double x0, double y0, double lx, double dh) {
+        k.w = g1 * lx * dh / 10000;
+        k.b = x0 + lx / 2;
+        k.y = y0 + dh / 2;
+        k.poligono = {{x0, y0}, {x0, y0 + dh}, {x0 + lx, y0 + dh}, {x0 + lx, y0}};
+    };
+    const bool primo_verticale = Lx1 == 0;
+    if (!primo_verticale && N > 1 && Lx1 <= fy) {  // case a
+        double Lx2 = Lato(m.LatoLx, 2), Dh2 = Lato(m.LatoDh, 2);
+        if (Lx2 == 0) {  // for these blocks only
+            Lx2 = 10 * Lx1;
+            Dh2 = 10 * Dh1;
+        }
+        triangolo(blk[3], xT, Y0, Lx1, Dh1);
+        banda(blk[4], xT + Lx1, Y0, fy - Lx1, Dh1);
+        triangolo(blk[5], xT + Lx1, Y0 + Dh1, fy - Lx1, (fy - Lx1) * Dh2 / Lx2);
+    } else if (!primo_verticale) {  // case b
+        triangolo(blk[3], xT, Y0, fy, fy * Dh1 / Lx1);
+    } else {
+        const double Lx2 = Lato(m.LatoLx, 2), Dh2 = Lato(m.LatoDh, 2);
+        if (N > 1 && Lx2 <= fy) {  // case c
+            triangolo(blk[3], xT, Y0 + Dh1, Lx2, Dh2);
+            banda(blk[4], xT + Lx2, Y0 + Dh1, fy - Lx2, Dh2);
+            const double Lx3 = N > 2 ? Lato(m.LatoLx, 3) : 0;
+            if (Lx3 > 0)
+                triangolo(blk[5], xT + Lx2, Y0 + Dh1 + Dh2, fy - Lx2,
+                          (fy - Lx2) * Lato(m.LatoDh, 3) / Lx3);
+        } else if (N > 1 && Lx2 > 0) {  // case d
+            triangolo(blk[3], xT, Y0 + Dh1, fy, fy * Dh2 / Lx2);
+        }
+        banda(blk[6], xT, Y0, fy, Dh1);  // the step
+    }
+    for (int j = 3; j <= 6; ++j) {
+        S[j] = blk[j].w;
+        bS[j] = blk[j].b;
+        yS[j] = blk[j].y;
+        if (S[j] == 0) continue;
+        if (ta <= 0 || j == 4 || j == 5) {
+            SM[j] = S[j];
+            bSM[j] = bS[j] - (B - Lh);
+        } else {
+            // The first Hp·tan α from the top of the inner face lies over the stem.
+            const Figura f = MisuraPoligono(TagliaDestra(blk[j].poligono, B - Lh));
+            const Figura tutto = MisuraPoligono(blk[j].poligono);
+            if (f.area != 0 && tutto.area != 0) {
+                SM[j] = S[j] * f.area / tutto.area;
+                bSM[j] = f.cx - (B - Lh);
+            }
+        }
+    }
+
+    // Totals and inertia.
+    double peso_muro = 0, peso_terreno = 0;
+    for (int j = 1; j <= 4; ++j) peso_muro += W[j];
+    for (int j = 1; j <= 7; ++j) peso_terreno += S[j];
+    const double k = a.CoeffSismico;
+    double forza = 0, quota = 0;
+    if (a.Ideale) {
+        double mom = 0;
+        for (int j = 1; j <= 7; ++j) mom += S[j] * yS[j];
+        for (int j = 1; j <= 4; ++j) mom += W[j] * yW[j];
+        const double tot = peso_terreno + peso_muro;
+        forza = k * tot;
+        if (tot != 0) quota = mom / tot;
+    } else if (!a.TensioniAmmissibili) {
+        const double tot = W[1] + W[2];
+        forza = k * tot;
+        if (tot != 0) quota = (W[1] * (yW[1] - g) + W[2] * (yW[2] - g)) / tot;
+    } else {
+        const double tot = peso_terreno + W[1] + W[2];
+        double mom = W[1] * (yW[1] - g) + W[2] * (yW[2] - g) + S[1] * (yS[1] - g);
+        for (int j = 2; j <= 6; ++j) mom += S[j] * yS[j];
+        forza = k * tot;
+        if (tot != 0) quota = mom / tot;
+    }
+
+    for (int j = 1; j <= 4; ++j) {
+        r.PesiMuro[j] = W[j];
+        r.BracciPesiMuro[j] = bW[j] / 100;
+        r.QuotePesiMuro[j] = yW[j] / 100;
+    }
+    r.PesoMuro = peso_muro;
+    for (int j = 1; j <= 7; ++j) {
+        r.PesiTerreno[j] = S[j];
+        r.BracciPesiTerreno[j] = bS[j] / 100;
+        r.QuotePesiTerreno[j] = yS[j] / 100;
+    }
+    r.PesoTerreno = peso_terreno;
+    for (int j = 1; j <= 6; ++j) {
+        r.PesiTerrenoMonte[j] = SM[j];
+        r.BracciPesiTerrenoMonte[j] = bSM[j] / 100;
+    }
+    r.ForzaInerzia = forza;
+    r.QuotaInerzia = quota / 100;
+    return r;
+}
+
+void CopiaPesiMuro(PesiMuro& destinazione, const PesiMuro& chiamata) {
+    const double s0 = destinazione.PesiTerreno[0], b0 = destinazione.BracciPesiTerreno[0],
+                 q0 = destinazione.QuotePesiTerreno[0];
+    destinazione = chiamata;
+    destinazione.PesiTerreno[0] = s0;
+    destinazione.BracciPesiTerreno[0] = b0;
+    destinazione.QuotePesiTerreno[0] = q0;
+}
+
+}  // namespace dunor

@@ -1,0 +1,122 @@
+// The wall window's preview on the main window's picture, the lower-profile dialog of a layer
+// and the command words: where the window meets the preview, the dialog and the dispatcher.
+#include <string>
+#include <vector>
+
+#include "common/comandi.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "modules/retaining_wall/analysis/muro_vertici_strati.h"
+#include "modules/retaining_wall/drawings/muro_anteprima.h"
+#include "modules/retaining_wall/window/frm_profili.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "modules/retaining_wall/window/muro_comandi.h"
+#include "platform/ui/services.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+
+void Muro::Anteprima(int argomento) {
+    if (!Modulo.FormCaricato) return;
+    // Vertex 1 of the layers follows the thicknesses whether the preview is shown or not.
+    VerticiStrati(dati_, AngoloMensolaAerea);
+    platform::MdiForm* principale = Modulo.FinestraPrincipale;
+    if (!principale) return;
+    auto* pic = dynamic_cast<platform::PictureBox*>(principale->find("Picture3"));
+    if (!pic) return;
+    auto* spunta = dynamic_cast<platform::CheckBox*>(principale->find("CheckAnte"));
+    const bool attiva = spunta && spunta->Value() == platform::vbChecked;
+    VoceAnteprimaMuro voce;
+    voce.argomento = argomento;
+    if (argomento == kAnteprimaMuroProfilo) {
+        voce.riga = GridProfiloTer.Row();
+        voce.colonna = GridProfiloTer.Col();
+    } else if (argomento == kAnteprimaMuroStrati) {
+        voce.riga = GridStrati.Row();
+        voce.colonna = GridStrati.Col();
+    }
+    pic->set_auto_redraw(true);
+    rt::run_trapped("12-An", [&](int&) { DisegnaAnteprimaMuro(*pic, dati_, attiva, voce); });
+    pic->refresh();
+    ++AnteprimeDisegnate;
+}
+
+void Muro::PreAnteprima(int strato, const std::vector<double>& lx, const std::vector<double>& dy) {
+    if (strato < 1 || strato >= dati_.NumStrati || lx.empty()) return;
+    ImpostaLatiStrato(dati_, strato, lx, dy);
+    Modulo.DatiModificati = true;
+    DatiModificati = true;
+    Disabilita_Tasti();
+    Anteprima(0);
+}
+
+void Muro::collega_comandi() {
+    ApriProfiloStrato = [this](int strato) {
+        if (strato < 1 || strato >= dati_.NumStrati) return;
+        const StratoTerreno& s = dati_.Strati[static_cast<std::size_t>(strato)];
+        FrmProfili f;
+        f.Strato = strato;
+        for (int k = 1; k <= s.NumLatiProfiloInf && k < kSlotProfiloInf - 1; ++k) {
+            f.XPoligono.push_back(s.XProfiloInf[k + 1] - s.XProfiloInf[k]);
+            f.YPoligono.push_back(s.YProfiloInf[k + 1] - s.YProfiloInf[k]);
+        }
+        f.Applica = [this, strato](const std::vector<double>& lx, const std::vector<double>& dy) {
+            PreAnteprima(strato, lx, dy);
+        };
+        const std::vector<double> lx0 = f.XPoligono, dy0 = f.YPoligono;
+        f.Show(platform::vbModal);
+        // What "Applica" or "OK" handed back stays, also after "Annulla".
+        if (f.XPoligono != lx0 || f.YPoligono != dy0) PreAnteprima(strato, f.XPoligono, f.YPoligono);
+        else Anteprima(0);
+    };
+
+    ControlliComandiMuro c;
+    c.Finestra = this;
+    c.Disegno = this;
+    c.Picture1 = &Picture1;
+    c.HScroll1 = &HScroll1;
+    c.VScroll1 = &VScroll1;
+    c.SSTab1 = &SSTab1;
+    c.RTBox = &RTBox;
+    c.Righelli = {&PicTop, &PicLef};
+    c.FramePendio = {&frmGriglia, &frmMaglie, nullptr, &frmStrisce};
+    AzioniComandiMuro a;
+    a.Nuovo = [this] { Nuovo(); };
+    a.GeometriaCentra = [this] {
+        GeometriaCentraMuro g;
+        g.LarghezzaFondazione = dati_.LarghezzaFondazione;
+        g.PosizioneSperone = dati_.PosizioneSperone;
+        g.AltezzaFondCentro = dati_.AltezzaFondCentro;
+        g.AltezzaMuro = dati_.AltezzaMuro;
+        g.PosizioneMensolaAerea = dati_.PosizioneMensolaAerea;
+        g.PosizioneMensolaEs = dati_.PosizioneMensolaEs;
+        g.Copriferro = dati_.Copriferro;
+        return g;
+    };
+    a.LimitiFerri = [] {
+        return LimitiFerriMuro{static_cast<int>(OpzioniModulo.FiMinPrinc), static_cast<int>(OpzioniModulo.FiMinRipart), 30};
+    };
+    a.NonDisponibile = [this](const std::string& cosa) {
+        platform::MsgBox(cosa + ": funzione non ancora disponibile in questa versione.", platform::vbInformation,
+                         Caption());
+    };
+    comandi_ = std::make_shared<ComandiMuro>(c, a);
+    HScroll1.Change = [this] {
+        SetTag("Hscroll Cambiato");
+        CosaFare();
+    };
+    VScroll1.Change = [this] {
+        SetTag("Vscroll Cambiato");
+        CosaFare();
+    };
+}
+
+void Muro::CosaFare() {
+    const std::string parola = Tag();
+    SetTag("");
+    if (!parola.empty() && comandi_) comandi_->Esegui(parola);
+}
+
+}  // namespace dunor

@@ -1,0 +1,50 @@
+#include "muro_prova_support.h"
+
+namespace dunor::prova {
+
+void CoefficientiUnitari(DatiMuro& d) {
+    for (CoeffParziali* c : {&d.CoeffStatici, &d.CoeffSismici})
+        for (CoeffParziali::Serie* s :
+             {&c->GammaTanPhi, &c->GammaCoesione, &c->GammaCu, &c->GammaPeso, &c->GammaG1Sfav, &c->GammaG1Fav,
+              &c->GammaG2Sfav, &c->GammaG2Fav, &c->GammaQSfav, &c->GammaQFav, &c->GammaR})
+            s->fill(1);
+}
+
+void Lati(DatiMuro& d, int n) {
+    d.NumLatiProfilo = n;
+    d.LatoLx.resize(n + 2, 0.0);
+    d.LatoDh.resize(n + 2, 0.0);
+    d.LatoQ.resize(n + 2, 0.0);
+}
+
+void Strati(DatiMuro& d, int n) {
+    d.NumStrati = n;
+    d.Strati.resize(n + 1, d.Strati[1]);
+    d.Strati[n].AltezzaStrato = 5000;
+}
+
+DatiMuro MuroSemplice() {
+    DatiMuro d = DatiMuroIniziali("Muro a mensola");
+    CoefficientiUnitari(d);
+    d.AltezzaMuro = 300;
+    d.SpessoreTesta = 30;
+    d.SpessorePiede = 30;
+    d.PendenzaParamento = 0;
+    d.PendenzaInterna = 0;
+    d.PendenzaEsterna = 0;
+    d.LarghezzaFondazione = 300;
+    d.LarghezzaSbalzoMonte = 200;
+    d.AltezzaFondValle = d.AltezzaFondCentro = d.AltezzaFondMonte = 50;
+    d.ProfonditaPosa = 100;
+    d.PesoSpecificoMuro = 2500;
+    d.StratoFondazione = 1;
+    StratoTerreno& s = d.Strati[1];
+    s.AltezzaStrato = 5000;
+    s.PesoSpecifico = 1800;
+    s.PesoSaturo = 2000;
+    s.AngoloAttrito = 30;
+    d.LatoLx[1] = 10000;
+    return d;
+}
+
+}  // namespace dunor::prova
