@@ -81,7 +81,8 @@ void Muro::collega_comandi() {
     c.SSTab1 = &SSTab1;
     c.RTBox = &RTBox;
     c.Righelli = {&PicTop, &PicLef};
-    c.FramePendio = {&frmGriglia, &frmMaglie, nullptr, &frmStrisce};
+    c.picStab = &Pendio.picStab;
+    c.FramePendio = {&frmGriglia, &frmMaglie, &frmStrisce, &Pendio.frCtrlPendio};
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
     a.GeometriaCentra = [this] {

@@ -58,6 +58,7 @@ void Muro::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiMuro{};
+    Pendio.Azzera();
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
