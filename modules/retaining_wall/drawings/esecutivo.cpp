@@ -1,5 +1,17 @@
 #include "modules/retaining_wall/drawings/esecutivo.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "common/bars/quote.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_vista.h"
+#include "modules/retaining_wall/drawings/quote_esecutivo.h"
+#include "modules/retaining_wall/drawings/terreno_esecutivo.h"
+#include "platform/draw/surface.h"
+
 namespace dunor {
 
 std::vector<SegmentoMuro> ContornoMuro(const DatiMuro& d, double x0, double y0) {
@@ -88,6 +100,106 @@ std::vector<SegmentoMuro> ContornoMuro(const DatiMuro& d, double x0, double y0) 
 PuntoTitolo PuntoTitoloMuro(const DatiMuro& d, double alt_titolo, double larghezza_titolo) {
     const double x1 = d.LarghezzaFondazione / 2, y1 = d.AltezzaFondCentro + d.AltezzaMuro + 20;
     return {x1 - larghezza_titolo, y1 + 2 * alt_titolo};
+}
+
+namespace {
+
+void linea(double x1, double y1, double x2, double y2) {
+    auto& g = Disegno;
+    g.X1 = x1;
+    g.Y1 = y1;
+    g.X2 = x2;
+    g.Y2 = y2;
+    Linea();
+}
+
+// What the sheet changes of the shared state and must give back however the pass ends.
+class RipristinoEsecutivo {
+public:
+    RipristinoEsecutivo() : alt_quote_(OpzioniModulo.AltQuote) {}
+    ~RipristinoEsecutivo() {
+        OpzioniModulo.AltQuote = alt_quote_;
+        Vista.DisegnoEsecutivo = false;
+        Vista.NascondiTestiFerri = false;
+        Disegno.UsaCoordAss = 0;
+        Disegno.ColoreDXF = "     8";
+        Disegno.ColoreDis = 0;
+    }
+    RipristinoEsecutivo(const RipristinoEsecutivo&) = delete;
+    RipristinoEsecutivo& operator=(const RipristinoEsecutivo&) = delete;
+    double alt_quote() const { return alt_quote_; }
+
+private:
+    double alt_quote_;
+};
+
+}  // namespace
+
+void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, double larghezza_picture) {
+    auto& g = Disegno;
+    const RipristinoEsecutivo ripristino;
+    const ScalaTavolaMuro sc;
+
+    // Set-up: a cleared picture at the sheet's scale; extents holding the origin.
+    g.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.set_draw_width(1);
+    g.ColoreTesto = 2;
+    g.XMinDis = g.XMaxDis = g.YMinDis = g.YMaxDis = 0;
+    Picture1.scale(sc.sinistra, sc.alto, sc.sinistra + sc.larghezza, sc.alto + sc.altezza);
+    const double k = larghezza_picture > 0 ? Picture1.scale_width() / larghezza_picture : 1;
+    g.UsaCoordAss = 0;
+
+    // Outline, in the screen colour of the moment.
+    g.ColoreDXF = "     7";
+    for (const SegmentoMuro& s : ContornoMuro(d)) linea(s.x1, s.y1, s.x2, s.y2);
+
+    // Title.
+    g.ColoreDis = 0;
+    g.ColoreDXF = "     5";
+    g.X1 = g.X2 = d.LarghezzaFondazione / 2;
+    g.Y1 = g.Y2 = d.AltezzaFondCentro + d.AltezzaMuro + 20;
+    const double alt_titolo = OpzioniModulo.AltTitolo;
+    const PuntoTitolo pt = PuntoTitoloMuro(d, alt_titolo, Picture1.text_width(kTitoloEsecutivoMuro) / k);
+    g.TestoDis = kTitoloEsecutivoMuro;
+    g.AltezzaTesto = alt_titolo;
+    g.AngoloTesto = 0;
+    g.XTesto = pt.x;
+    g.YTesto = pt.y;
+    Testo();
+
+    // Dimensions, text height 9, and the batter labels.
+    Vista.DisegnoEsecutivo = false;
+    Picture1.set_draw_width(1);
+    g.UsaCoordAss = 0;
+    OpzioniModulo.AltQuote = kAltQuoteEsecutivoMuro;
+    g.ColoreDis = 7;
+    g.ColoreDXF = "     8";
+    for (const QuotaMuro& q : QuoteEsecutivoMuro(d)) {
+        if (q.con_spostamento)
+            DisegnaQuota(q.x1, q.y1, q.x2, q.y2, q.a, q.b, q.codice, std::nullopt, q.d);
+        else
+            DisegnaQuota(q.x1, q.y1, q.x2, q.y2, q.a, q.b, q.codice);
+    }
+    OpzioniModulo.AltQuote = ripristino.alt_quote();
+    for (const EtichettaPendenza& e : EtichettePendenzaMuro(d, alt_titolo)) {
+        g.TestoDis = e.testo;
+        g.AltezzaTesto = alt_titolo;
+        g.AngoloTesto = e.angolo_gradi;
+        g.XTesto = e.x;
+        g.YTesto = e.y;
+        Testo();
+    }
+
+    // Ground and hatching.
+    g.ColoreDis = 4;
+    const TerrenoEsecutivo t = TerrenoEsecutivoMuro(d);
+    for (const SegmentoMuro& s : t.profilo) linea(s.x1, s.y1, s.x2, s.y2);
+    linea(t.valle.x1, t.valle.y1, t.valle.x2, t.valle.y2);
+    for (const CorsaTratteggio& c : t.corse)
+        for (const SegmentoMuro& s : c.tratti) linea(s.x1, s.y1, s.x2, s.y2);
+    g.UsaCoordAss = 0;
+    g.ColoreDis = 0;
 }
 
 }  // namespace dunor
