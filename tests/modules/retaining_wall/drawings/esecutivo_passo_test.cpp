@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -58,6 +59,12 @@ protected:
         AggiornaDerivatiMuro(d);
     }
 
+    // The sheet as fitted, for docs/retaining_wall/ when DUNOR_DOCS_DIR names it.
+    void foto(const std::string& nome) {
+        if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
+            ASSERT_TRUE(Picture1.render().save_png((std::filesystem::path(docs) / nome).string()));
+    }
+
     std::filesystem::path doc() const { return rt::map_path("C:\\Dunor\\Lavori\\Doc"); }
 
     static int conta(const std::vector<RecordDis>& v, const std::string& tipo) {
@@ -94,6 +101,7 @@ bool Stesso(const SegmentoMuro& a, const SegmentoMuro& b) {
 TEST_F(EsecutivoPassoMuro, GravitaNelDxfComeNellaLista) {
     Muro(kTipiMuro[0]);
     ASSERT_TRUE(PredisposizioneDisegni(w, Picture1, settaggio));
+    foto("muro-esecutivo-gravita.png");
     const std::vector<RecordDis> lista = LeggiDisplayList();
     ASSERT_TRUE(CreaFileDXF(w));
     const std::filesystem::path f = doc() / "muro.dxf";
@@ -171,7 +179,11 @@ TEST_F(EsecutivoPassoMuro, MensolaConSperoneEMensole) {
     d.SpessoreMensolaEsIncastro = d.SpessoreMensolaAereaIncastro = 30;
     d.SpessoreMensolaEsEstremita = d.SpessoreMensolaAereaEstremita = 20;
     ASSERT_TRUE(PredisposizioneDisegni(w, Picture1, settaggio));
+    foto("muro-esecutivo-mensola.png");
     ASSERT_TRUE(CreaFileDXF(w));
+    if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
+        std::filesystem::copy_file(doc() / "muro.dxf", std::filesystem::path(docs) / "muro-esecutivo-mensola.dxf",
+                                   std::filesystem::copy_options::overwrite_existing);
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(doc() / "muro.dxf");
     ASSERT_TRUE(l.ok) << l.errors;
     EXPECT_EQ(linee(l.entities, 7).size(), 20u);
