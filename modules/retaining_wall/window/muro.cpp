@@ -186,7 +186,7 @@ void Muro::MostraDati() {
 
 void Muro::Nuovo() {
     const std::string tipo = dati_.TipoMuro;
-    // The example's values behind empty boxes, the fill's unit weight kept, the top actions 0.
+    // The example wall, the fill's unit weight kept, the top actions 0.
     dati_ = NuovoMuro(tipo.empty() ? std::string(kTipiMuro[1]) : tipo, dati_);
     MostraDati();
     SSTab1.SetTab(0);

@@ -39,9 +39,11 @@ void puntatore(int p) { platform::Screen::SetMousePointer(p); }
 }  // namespace
 
 DatiMuro NuovoMuro(const std::string& tipo, const DatiMuro& prima) {
+    // The example's values stand in the boxes and grids as in the record: empty boxes over the
+    // example's numbers would show a wall (in the preview, in the grids) that is not the input.
     DatiMuro d = DatiDemo(tipo);
-    for (int i = 0; i < kNumCampiMuro; ++i) d.TestoDati[static_cast<std::size_t>(i)].clear();
     d.TestoDati[kMuroPesoSpecificoRiporto] = prima.TestoDati[kMuroPesoSpecificoRiporto];
+    d.PesoSpecificoRiporto = prima.PesoSpecificoRiporto;
     for (int i : {kMuroForzaOrizzontaleTesta, kMuroForzaVerticaleTesta, kMuroDistanzaFo, kMuroDistanzaFv,
                   kMuroMomentoTesta}) {
         d.TestoDati[static_cast<std::size_t>(i)] = "0";

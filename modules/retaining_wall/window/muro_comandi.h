@@ -18,8 +18,8 @@
 
 namespace dunor {
 
-// A new wall of the kind `tipo`: the example's values; every box text empty but box 28 (kept
-// from `prima`) and the top actions 23 … 26 and 43, which read "0".
+// A new wall of the kind `tipo`: the example's values and texts, the fill's unit weight (box 28)
+// kept from `prima`, the top actions (boxes 23 … 26 and 43) at "0".
 DatiMuro NuovoMuro(const std::string& tipo, const DatiMuro& prima);
 
 // The controls the words show, hide and draw on (a missing one is passed over).

@@ -154,7 +154,7 @@ TEST_F(AnteprimaFinestraMuro, ToolbarWordsReachTheWindow) {
     dunor().BarraStrum.click_button(1);  // "Nuovo"
     EXPECT_EQ(box(kMuroPesoSpecificoRiporto), "1800");
     EXPECT_EQ(box(kMuroForzaOrizzontaleTesta), "0");
-    EXPECT_EQ(box(kMuroAltezzaMuro), "");
+    EXPECT_EQ(box(kMuroAltezzaMuro), "600");
     EXPECT_EQ(w().dati().ForzaOrizzontaleTesta, 0);
     // The zoom words keep Picture1's history.
     w().Picture1.scale(0, 0, 900, 600);

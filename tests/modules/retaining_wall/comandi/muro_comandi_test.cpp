@@ -157,15 +157,19 @@ TEST(NuovoMuro, KeepsBox28AndZeroesTheTopActions) {
     DatiMuro prima = DatiMuroIniziali("Muro a mensola");
     prima.TestoDati[kMuroPesoSpecificoRiporto] = "1800";
     prima.TestoDati[kMuroAltezzaMuro] = "450";
+    prima.PesoSpecificoRiporto = 1800;
+    prima.ForzaOrizzontaleTesta = 500;
+    prima.TestoDati[kMuroForzaOrizzontaleTesta] = "500";
     const DatiMuro d = NuovoMuro("Muro a mensola", prima);
     EXPECT_EQ(d.TestoDati[kMuroPesoSpecificoRiporto], "1800");
-    EXPECT_EQ(d.TestoDati[kMuroAltezzaMuro], "");
+    EXPECT_EQ(d.PesoSpecificoRiporto, 1800);
+    EXPECT_EQ(d.TestoDati[kMuroAltezzaMuro], "600");
     for (int i : {kMuroForzaOrizzontaleTesta, kMuroForzaVerticaleTesta, kMuroDistanzaFo, kMuroDistanzaFv,
                   kMuroMomentoTesta}) {
         EXPECT_EQ(d.TestoDati[static_cast<std::size_t>(i)], "0") << i;
         EXPECT_EQ(CampoMuro(d, i), 0) << i;
     }
-    EXPECT_EQ(d.AltezzaMuro, 600);  // the example's values behind the empty boxes
+    EXPECT_EQ(d.AltezzaMuro, 600);  // the example's values, shown as they are
 }
 
 }  // namespace
