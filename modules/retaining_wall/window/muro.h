@@ -46,7 +46,7 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
     void Cls() override { Picture1.cls(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -229,6 +229,15 @@ private:
     DatiMuro dati_;
 
 public:
+    // The construction sheet (muro_disegno.cpp): recorded in the display list, fitted, saved as
+    // the project's bitmap, out of sight until "Disegno"; false when the pass failed, and then
+    // no sheet is current. DisegnoPronto: a sheet of the current run is recorded.
+    bool PredisposizioneDisegni();
+    bool DisegnoPronto = false;
+    // "DXF" and "Stampa Disegno" on the sheet the last preparation recorded.
+    bool CreaFileDxf();
+    std::string StampaTavola();
+
     // The global-stability check: its results and its view (pendio_comando.cpp).
     RisultatiPendio RisultatiStabilita;
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};

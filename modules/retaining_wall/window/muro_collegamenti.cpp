@@ -85,6 +85,8 @@ void Muro::collega_comandi() {
     c.FramePendio = {&frmGriglia, &frmMaglie, &frmStrisce, &Pendio.frCtrlPendio};
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
+    a.CreaFileDxf = [this] { CreaFileDxf(); };
+    a.StampaDisegno = [this] { StampaTavola(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;

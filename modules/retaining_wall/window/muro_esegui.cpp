@@ -59,6 +59,7 @@ void Muro::Esegui() {
     InizioCalcolo();
     risultati_ = RisultatiMuro{};
     Pendio.Azzera();
+    DisegnoPronto = false;
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
@@ -117,6 +118,8 @@ void Muro::Esegui() {
     abilita_menu("MNU_Vista_Pendio", true);
     abilita_pulsante(28, true);
     abilita_pulsante(32, !EMuroCantina(dati_));
+    // A gravity wall's sheet has no bars: it is prepared with the run.
+    if (gravita) PredisposizioneDisegni();
 }
 
 }  // namespace dunor
