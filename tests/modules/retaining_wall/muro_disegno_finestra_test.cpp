@@ -105,5 +105,14 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     EXPECT_FALSE(fs::exists(f));
 }
 
+// An unsaved wall exports under the name every unsaved project's files take.
+TEST_F(DisegnoMuro, MuroSenzaNome) {
+    apri(1);
+    esegui();
+    ASSERT_TRUE(w().DisegnoPronto);
+    invia("DXF");
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Senza Nome_mur.dxf"));
+}
+
 }  // namespace
 }  // namespace dunor::testing
