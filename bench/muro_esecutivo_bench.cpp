@@ -42,7 +42,7 @@ struct Tavola : FinestraDisegno {
     platform::Surface Picture1{1200, 800};
     double LarghezzaInterna() const override { return 1200; }
     double AltezzaInterna() const override { return 800; }
-    void Esegui_Dis_e_Dxf() override { EseguiEsecutivoMuro(d, Picture1, 1200); }
+    void Esegui_Dis_e_Dxf() override { EseguiEsecutivoMuro(d, Picture1); }
     Tavola() {
         ui.accept_ok_only_messages(true);
         OpzioniModulo.AltTitolo = 20;

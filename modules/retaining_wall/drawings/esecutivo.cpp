@@ -135,7 +135,7 @@ private:
 
 }  // namespace
 
-void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, double larghezza_picture) {
+void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1) {
     auto& g = Disegno;
     const RipristinoEsecutivo ripristino;
     const ScalaTavolaMuro sc;
@@ -147,7 +147,7 @@ void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, double 
     g.ColoreTesto = 2;
     g.XMinDis = g.XMaxDis = g.YMinDis = g.YMaxDis = 0;
     Picture1.scale(sc.sinistra, sc.alto, sc.sinistra + sc.larghezza, sc.alto + sc.altezza);
-    const double k = larghezza_picture > 0 ? Picture1.scale_width() / larghezza_picture : 1;
+    const double k = Picture1.width_pixels() > 0 ? Picture1.scale_width() / Picture1.width_pixels() : 1;
     g.UsaCoordAss = 0;
 
     // Outline, in the screen colour of the moment.

@@ -40,10 +40,9 @@ inline constexpr const char* kTitoloEsecutivoMuro = "SEZIONE MURO";
 // The whole sheet drawn on Picture1 (cleared, at the sheet's scale) through the shared
 // primitives, so the flags the caller set send it to the screen, the display list, the printer
 // or the DXF file: the outline in the colour the previous drawing left, the title, the
-// dimensions and batter labels, the ground with its hatching. `larghezza_picture` is the
-// picture's width in its window's units (the title's width is divided by the sheet units per
-// window unit). On every exit the dimensions' text height is the options' again, the
+// dimensions and batter labels, the ground with its hatching. The title's screen-font width is
+// divided by the sheet units per pixel of the picture. On every exit the dimensions' text height is the options' again, the
 // coordinate switch 0, the DXF colour "     8" and the screen colour 0.
-void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, double larghezza_picture);
+void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1);
 
 }  // namespace dunor

@@ -31,7 +31,7 @@ namespace dunor {
 void Muro::Esegui_Dis_e_Dxf() {
     // Only the sheet of a run that ended: nothing else may be drawn as if it were current.
     if (!risultati_.Riuscito) return;
-    EseguiEsecutivoMuro(dati_, Picture1, Picture1.Width());
+    EseguiEsecutivoMuro(dati_, Picture1);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "common/drawing/display_list.h"
@@ -79,6 +80,20 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";
     EXPECT_EQ(letti, registrati);
     EXPECT_FALSE(Disegno.EsportazioneDXF);
+    // Pins the title's shift: left of the foundation's middle by the screen font's width of the
+    // title in pixels (some 80), not in the window's twips (fifteen times as far, off the wall).
+    bool titolo = false;
+    for (const std::string& e : l.entities)
+        if (e.starts_with("TEXT 5 ") && e.ends_with("SEZIONE MURO")) {
+            std::istringstream in(e.substr(7));
+            double x = 0;
+            in >> x;
+            const double meta = w().dati().LarghezzaFondazione / 2;
+            EXPECT_LT(x, meta);
+            EXPECT_GT(x, meta - 200);
+            titolo = true;
+        }
+    EXPECT_TRUE(titolo);
 
     const std::string pdf = w().StampaTavola();
     ASSERT_FALSE(pdf.empty());

@@ -51,7 +51,7 @@ protected:
             Vista.XOrigineSalv = v.XOrigineSalv;
             Vista.YOrigineSalv = v.YOrigineSalv;
         };
-        w.disegno = [this] { EseguiEsecutivoMuro(d, Picture1, 1200); };
+        w.disegno = [this] { EseguiEsecutivoMuro(d, Picture1); };
     }
 
     void Muro(const char* tipo) {
