@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "modules/retaining_wall/analysis/combinazioni_muro.h"
+#include "modules/retaining_wall/analysis/esegui_modulo2.h"
 #include "modules/retaining_wall/analysis/mensole.h"
 #include "modules/retaining_wall/analysis/spinta_passiva.h"
 
@@ -200,7 +202,6 @@ void PuntiPiegaFerri(RisultatiMuro& r) {
 }
 
 RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali, const OpzioniMuro& o) {
-    (void)materiali;  // the design stages read them
     RisultatiMuro r;
     r.Messaggio = ControllaDatiAnalisiMuro(d);
     if (!r.Messaggio.empty()) {
@@ -219,6 +220,15 @@ RisultatiMuro AnalizzaMuro(const DatiMuro& d, const MaterialiCalcolo& materiali,
         return r;
     }
     PuntiPiegaFerri(r);
+    if (r.Calcolo.Muro.MetodoCalcolo == 1 && !CombinazioniMuro(r)) {
+        r.CalcoloInterrotto = true;
+        return r;
+    }
+    if (!EseguiModulo2(r, materiali, DiametriMinimiMuro{o.FiMinPrinc, o.FiMinRipart})) {
+        r.CalcoloInterrotto = true;
+        r.Riuscito = false;
+        return r;
+    }
     r.Riuscito = true;
     return r;
 }

@@ -6,8 +6,9 @@
 // The stages of the first part of the analysis, in order: the copy and what the run divides by;
 // the working geometry (angles, spur, section counts, sliding plane and the passive depth); the
 // design base friction; the surcharge over the heel; the passive thrusts of every combination;
-// the shelf loads; the bend points of the stem bars. The limit-state combinations and the
-// checks follow in their own stages; the thrust and weights they call are spinta_cuneo.h.
+// the shelf loads; the bend points of the stem bars. Then the limit-state combinations
+// (combinazioni_muro.h) and the second part (esegui_modulo2.h); the thrust and weights they
+// call are spinta_cuneo.h.
 #include <string>
 
 #include "common/materials/stato_materiali.h"
@@ -20,6 +21,8 @@ namespace dunor {
 struct OpzioniMuro {
     double FiLegatura = 6;    // tie-bar diameter [mm]
     int InsArmatureAuto = 0;  // bars laid out automatically after a run (1)
+    int FiMinPrinc = 12;      // smallest main-bar diameter of the design [mm]
+    int FiMinRipart = 8;      // smallest distribution-bar diameter [mm]
 };
 
 // What the run divides by: the message for the first thing it cannot use, empty when usable.

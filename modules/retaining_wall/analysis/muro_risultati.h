@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/carico_limite.h"
+#include "modules/retaining_wall/analysis/cedimento.h"
+#include "modules/retaining_wall/analysis/combinazioni_sl.h"
 #include "modules/retaining_wall/analysis/mensole.h"
 #include "modules/retaining_wall/analysis/muro_calcolo.h"
 #include "modules/retaining_wall/analysis/pesi_muro.h"
@@ -157,6 +160,62 @@ struct RisultatiMuro {
     double PassoRipartitori1 = 0, PassoRipartitori2 = 0, PassoRipartitoriFond = 0, PassoRipartitoriDente = 0,
            PassoRipartitoriMensolaAerea = 0, PassoRipartitoriMensolaEs = 0;
     double AreaRipartitori1 = 0, AreaRipartitori2 = 0, AreaRipartitoriFond = 0, AreaRipartitoriDente = 0;
+
+
+    // ---- second part of the run (esegui_modulo2.h) ----
+    // Design stresses of the run: fs (Fyd by limit states, the allowable steel stress by
+    // allowable stresses) and the concrete's (Fcd, or the allowable concrete stress). The
+    // program-wide allowable stresses keep the user's values.
+    double TensioneProgettoFerro = 0, TensioneProgettoCls = 0;
+    // Limit states: the foundation combination whose pressures slot 0 and the overhang
+    // section arrays hold.
+    int CombinazioneGovernante = 0;
+    // Allowable-stress stem foot, stability and base.
+    double MomentoPiedeTA = 0, NormalePiedeTA = 0, TaglioPiedeTA = 0;
+    double MomentoRibaltanteTA = 0, MomentoStabilizzanteTA = 0;
+    ValoreMuro CoeffSicurezzaRibaltamento, CoeffSicurezzaScorrimento;  // empty: nothing overturns / slides
+    double RisultanteVerticale = 0, RisultanteOrizzontale = 0;
+    double NormaleFondazione = 0, TaglioFondazione = 0, MomentoFondazione = 0;
+    // Shelf roots: design values.
+    double TaglioMensolaAereaProgetto = 0, MomentoMensolaAereaProgetto = 0;
+    double TaglioMensolaEsProgetto = 0, MomentoMensolaEsProgetto = 0;
+    // Gravity wall, levels 1 … 3 as above.
+    std::array<double, 4> TensioneMinParamento{};
+    // Bars.
+    int DiametroFerriParamento = 0;
+    int NumFerriDente = 0, NumFerriMensolaAerea = 0, NumFerriMensolaEs = 0;
+    double AreaFerriMensolaEs = 0;
+    int NumRipartitori1Metro = 0, NumRipartitori2Metro = 0, NumRipartitoriFondMetro = 0, RigheRipartitoriDente = 0;
+    double AreaRipartizione = 0;
+    // Ultimate checks: neutral axis [cm], resisting moment [kgm], shear resistance [kg] of each
+    // section under its envelope or design forces, and per combination.
+    double AsseNeutroPiede = 0, MomentoUltimoPiede = 0, TaglioResistentePiede = 0, AsseNeutro23H = 0, MomentoUltimo23H = 0, TaglioResistente23H = 0, AsseNeutro13H = 0, MomentoUltimo13H = 0, TaglioResistente13H = 0, AsseNeutroMonte = 0, MomentoUltimoMonte = 0, TaglioResistenteMonte = 0, AsseNeutroValle = 0, MomentoUltimoValle = 0, TaglioResistenteValle = 0, AsseNeutroDente = 0, MomentoUltimoDente = 0, TaglioResistenteDente = 0, AsseNeutroMensola = 0, MomentoUltimoMensola = 0, TaglioResistenteMensola = 0, AsseNeutroMensolaEs = 0, MomentoUltimoMensolaEs = 0, TaglioResistenteMensolaEs = 0;
+    ArrayComb AsseNeutroPiedeComb{}, AsseNeutro23HComb{}, AsseNeutro13HComb{}, AsseNeutroMonteComb{}, AsseNeutroValleComb{}, AsseNeutroDenteComb{}, AsseNeutroMensolaComb{}, AsseNeutroMensolaEsComb{}, MomentoUltimoMensolaEsComb{}, TaglioResistenteMensolaEsComb{};
+    // Limit-state service stresses (inner shelf: its axis in slot 0 of AsseNeutroMensolaComb).
+    double AsseNeutroPiedeSLE = 0, AsseNeutro23HSLE = 0, AsseNeutro13HSLE = 0, AsseNeutroMonteSLE = 0, AsseNeutroValleSLE = 0, AsseNeutroDenteSLE = 0;
+    double TensioneClsPiedeSLE = 0, TensioneFerroPiedeSLE = 0, TensioneCls23HSLE = 0, TensioneFerro23HSLE = 0, TensioneCls13HSLE = 0, TensioneFerro13HSLE = 0, TensioneClsMonteSLE = 0, TensioneFerroMonteSLE = 0, TensioneClsValleSLE = 0, TensioneFerroValleSLE = 0, TensioneClsDenteSLE = 0, TensioneFerroDenteSLE = 0, TensioneClsMensolaSLE = 0, TensioneFerroMensolaSLE = 0;
+    double TensioneTangMonteSLE = 0, TensioneTangValleSLE = 0, TensioneTangDenteSLE = 0, TensioneTangMensolaSLE = 0;
+    // Allowable-stress checks (the axes in the AsseNeutro… fields of the envelope).
+    double TensioneClsPiedeTA = 0, TensioneFerroPiedeTA = 0, TensioneTangPiedeTA = 0, TensioneCls23HTA = 0, TensioneFerro23HTA = 0, TensioneTang23HTA = 0, TensioneCls13HTA = 0, TensioneFerro13HTA = 0, TensioneTang13HTA = 0, TensioneClsMonteTA = 0, TensioneFerroMonteTA = 0, TensioneTangMonteTA = 0, TensioneClsValleTA = 0, TensioneFerroValleTA = 0, TensioneTangValleTA = 0, TensioneClsDenteTA = 0, TensioneFerroDenteTA = 0, TensioneTangDenteTA = 0, TensioneClsMensolaTA = 0, TensioneFerroMensolaTA = 0, TensioneTangMensolaTA = 0;
+
+    // ---- limit-state combinations, bearing capacity and settlement (combinazioni_muro.h) ----
+    // Everything of the combinations under their own names; the same-named arrays above are
+    // filled from it. Where nothing overturns or slides the factor does not apply ("---").
+    RisultatiCombinazioniSL Combinazioni;
+    std::array<bool, kNumCombinazioniMuro> RibaltamentoNonApplicabile{}, ScorrimentoNonApplicabile{};
+    ArrayComb NormaleBaseComb{}, TaglioBaseComb{}, MomentoBaseComb{}, ReazioneTestaCantina{},
+        ReazioneTestaCantinaIdeale{};
+    double NormaleBaseSLE = 0, MomentoBaseSLE = 0;
+    double MomentoBaseProgetto = 0, NormaleBaseProgetto = 0, TaglioBaseProgetto = 0;
+    // The limit load of each foundation combination with every factor (slots 1 … 7), and the
+    // messages of the bearing check for the window (none stops the run).
+    CapacitaPortanteSL CapacitaPortante;
+    ArrayComb FattoreNcU{}, FattoreNqU{}, FattoreSqU{}, FattoreScU{}, FattoreDqU{}, FattoreDcU{},
+        FattoreIqU{}, FattoreIcU{}, FattoreBqU{}, FattoreBcU{}, FattoreGqU{}, FattoreGcU{};
+    // Settlement under the service load: the total [cm] and the sub-layers (row 0 the base).
+    RisultatiCedimento Cedimenti;
+    double CedimentoTotale = 0;
+    int NumSottostrati = 0;
 
     // The bar points under the names of the bar layout and the drawings.
     double XPiedeFerriDes() const { return XPiegaInterna; }

@@ -13,10 +13,11 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
-#include "modules/retaining_wall/analysis/pendio_risultati.h"
-#include "modules/retaining_wall/window/pendio_comando.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/analysis/muro_validazione.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
+#include "modules/retaining_wall/window/pagina_armatura_muro.h"
+#include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -35,7 +36,8 @@ class Muro final : public FinestraCalcolo,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConAnteprima,
-                   public ConDisabilitaTasti {
+                   public ConDisabilitaTasti,
+                   public ConSalvaConfigFerri {
 public:
     explicit Muro(platform::MdiForm& principale);
 
@@ -48,6 +50,8 @@ public:
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
     void Cls() override { Picture1.cls(); }
+    // The ".arm" body: the bars, the foundation group and the distribution texts.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
@@ -227,6 +231,8 @@ private:
     void mostra_esito(const EsitoVerificaMuro& e);
 
     DatiMuro dati_;
+    RisultatiMuro risultati_;
+    std::shared_ptr<ComandiMuro> comandi_;
 
 public:
     // The construction sheet (muro_disegno.cpp): recorded in the display list, fitted, saved as
@@ -240,11 +246,9 @@ public:
 
     // The global-stability check: its results and its view (pendio_comando.cpp).
     RisultatiPendio RisultatiStabilita;
+    // The reinforcement page: its panes, toolbar, bar layout and file (pagina_armatura_muro.cpp).
+    PannelloArmaturaMuro Armatura{*this};
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
-
-private:
-    RisultatiMuro risultati_;
-    std::shared_ptr<ComandiMuro> comandi_;
 };
 
 }  // namespace dunor

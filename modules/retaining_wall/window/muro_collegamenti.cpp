@@ -83,6 +83,21 @@ void Muro::collega_comandi() {
     c.Righelli = {&PicTop, &PicLef};
     c.picStab = &Pendio.picStab;
     c.FramePendio = {&frmGriglia, &frmMaglie, &frmStrisce, &Pendio.frCtrlPendio};
+    c.PicArm = {&Armatura.PicArm0, &Armatura.PicArm1, &Armatura.PicArm2, &Armatura.PicArm3,
+                &Armatura.PicArm4, &Armatura.PicArm5, &Armatura.PicArm6};
+    c.HScroll2 = &Armatura.HScroll2;
+    c.VScroll5 = &Armatura.VScroll5;
+    c.Pic1 = &Armatura.Pic1;
+    c.Pic2 = &Armatura.Pic2;
+    Armatura.TipoMuro = [this] { return dati_.TipoMuro; };
+    // A basement wall's at once; the others' once the slope check of this run has ended.
+    Armatura.PendioVerificato = [this] {
+        return risultati_.Riuscito && (risultati_.PendioVerificato || RisultatiStabilita.PendioVerificato);
+    };
+    Armatura.InviaParola = [this](const std::string& w) {
+        SetTag(w);
+        CosaFare();
+    };
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
     a.CreaFileDxf = [this] { CreaFileDxf(); };

@@ -98,10 +98,15 @@ void Muro::Esegui() {
         OpzioniMuro o;
         o.FiLegatura = OpzioniModulo.FiLegatura;
         o.InsArmatureAuto = Metodo.InsArmatureAuto ? 1 : 0;
+        if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+        if (OpzioniModulo.FiMinRipart > 0) o.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
         r = AnalizzaMuro(dati_, m, o);
         messaggio = r.Messaggio;
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The bearing check's messages do not stop the run; they come before a later stop's.
+    for (const std::string& s : r.CapacitaPortante.Messaggi)
+        platform::MsgBox(s, s == kMsgCuMancante ? platform::vbOKOnly : platform::vbExclamation, Caption());
     if (!r.Riuscito) {
         platform::MsgBox(messaggio, platform::vbExclamation, Caption());
         return;
@@ -118,8 +123,14 @@ void Muro::Esegui() {
     abilita_menu("MNU_Vista_Pendio", true);
     abilita_pulsante(28, true);
     abilita_pulsante(32, !EMuroCantina(dati_));
+    if (!gravita) {
+        Armatura.Predisponi(risultati_.Calcolo.Muro);
+        Armatura.Avvia(risultati_, Metodo.InserisciArmature);
+    }
     // A gravity wall's sheet has no bars: it is prepared with the run.
     if (gravita) PredisposizioneDisegni();
 }
+
+void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }
 
 }  // namespace dunor

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-RisultatiMuro Esegui(const DatiMuro& d) { return AnalizzaMuro(d, MaterialiCalcolo{}, OpzioniMuro{}); }
+RisultatiMuro Esegui(const DatiMuro& d) { return AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{}); }
 
 DatiMuro Mensola() {
     DatiMuro d = prova::MuroSemplice();

@@ -1,5 +1,7 @@
 #include "muro_prova_support.h"
 
+#include "common/materials/materiali.h"
+
 namespace dunor::prova {
 
 void CoefficientiUnitari(DatiMuro& d) {
@@ -45,6 +47,20 @@ DatiMuro MuroSemplice() {
     s.AngoloAttrito = 30;
     d.LatoLx[1] = 10000;
     return d;
+}
+
+MaterialiCalcolo MaterialiMuro(const DatiMuro& d) {
+    const auto o = [](double v, double altrimenti) { return v > 0 ? v : altrimenti; };
+    DatiMateriali m;
+    m.Rck = o(d.Rck, 300);
+    m.Fyk = o(d.Fyk, 4500);
+    m.Copriferro = o(d.Copriferro, 5);
+    m.CoeffOmog = o(d.CoeffOmog, 15);
+    m.SigmaCAmm = o(d.SigmaCAmm, 97.5);
+    m.SigmaFeAmm = o(d.SigmaFeAmm, 2600);
+    m.TauC0 = o(d.TauC0, 6);
+    m.TauC1 = o(d.TauC1, 18);
+    return CalcolaMateriali(m);
 }
 
 }  // namespace dunor::prova

@@ -1,0 +1,138 @@
+#include "modules/retaining_wall/analysis/pressioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace dunor {
+namespace {
+std::size_t u(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+DiagrammaPressioni DiagrammaBase(double N, double M, double L) {
+    DiagrammaPressioni p;
+    p.Eccentricita = N != 0 ? M / N : 0;
+    const double e = 100 * p.Eccentricita;
+    const double ae = std::abs(e);
+    if (!(N > 0) || ae >= L / 2) {
+        p.Esterna = true;
+        return p;
+    }
+    if (ae >= L / 6) {
+        const double uu = L / 2 - ae;
+        const double pc = 2 * N / (3 * uu * 100);
+        const double pe = pc * (3 * uu - L) / (3 * uu);
+        p.DistanzaRisultante = uu;
+        p.Compressione = 3 * uu / L;
+        p.PressioneValle = e >= 0 ? pc : pe;
+        p.PressioneMonte = e >= 0 ? pe : pc;
+    } else {
+        p.PressioneValle = N / (100 * L) + 6 * M / (L * L);
+        p.PressioneMonte = N / (100 * L) - 6 * M / (L * L);
+    }
+    return p;
+}
+
+CaricoStriscia CaricoPressioni(double pa, double pb, double L) {
+    CaricoStriscia c;
+    if (!(L > 0) || (pa <= 0 && pb <= 0)) return c;
+    if (pa >= 0 && pb >= 0) {
+        c.Risultante = 100 * L * (pa + pb) / 2;
+        c.Momento = pa * L * L / 2 + (pb - pa) * L * L / 6;
+    } else if (pa > 0) {  // compressed from the free end to the zero
+        const double x0 = L * pa / (pa - pb);
+        c.Risultante = 100 * pa * x0 / 2;
+        c.Momento = pa * x0 / 2 * (L - x0 / 3);
+    } else {  // compressed from the zero to the section
+        const double l = L - L * pa / (pa - pb);
+        c.Risultante = 100 * pb * l / 2;
+        c.Momento = pb * l * l / 6;
+    }
+    return c;
+}
+
+bool CalcolaPressioni(RisultatiMuro& r, double M, double N, int k, bool tensioni_ammissibili) {
+    const DatiMuro& m = r.Calcolo.Muro;
+    const std::size_t i = u(k);
+    const int nm = std::max(r.NumSezioniMonte, 0), nv = std::max(r.NumSezioniValle, 0);
+    r.MomentiMonte.assign(u(nm + 1), 0);
+    r.TagliMonte.assign(u(nm + 1), 0);
+    r.MomentiValle.assign(u(nv + 1), 0);
+    r.TagliValle.assign(u(nv + 1), 0);
+    r.MomentoSbalzoMonte[i] = r.MomentoSbalzoValle[i] = 0;
+    r.TaglioSbalzoMonte[i] = r.TaglioSbalzoValle[i] = 0;
+
+    const double B = m.LarghezzaFondazione, Lm = m.LarghezzaSbalzoMonte, sp = m.SpessorePiede;
+    const double Lv = B - Lm - sp;
+    const double Lb = tensioni_ammissibili ? B / std::cos(r.InclinazioneBase) : B;
+    DiagrammaPressioni p;
+    if (EMuroCantina(m)) {
+        p.PressioneValle = p.PressioneMonte = N / (100 * B);
+    } else {
+        p = DiagrammaBase(N, M, Lb);
+    }
+    r.EccentricitaFond[i] = p.Eccentricita;
+    if (p.Esterna) {
+        r.PressioneMax[i] = r.PressioneMin[i] = 0;
+        r.Messaggio = kMessaggioAzioneEsterna;
+        r.CalcoloInterrotto = true;
+        return false;
+    }
+    r.PressioneMax[i] = p.PressioneValle;
+    r.PressioneMin[i] = p.PressioneMonte;
+    r.CompressioneBase[i] = p.Compressione;
+    r.DistanzaRisultante[i] = p.DistanzaRisultante;
+    // The pressure at x [cm] from the toe edge.
+    const auto pressione = [&](double x) {
+        return p.PressioneValle + (x / B) * (p.PressioneMonte - p.PressioneValle);
+    };
+    const double phr = pressione(B - Lm), ptr = pressione(Lv);
+    r.PressioneIncastroMonte[i] = phr;
+    r.PressioneIncastroValle[i] = ptr;
+
+    const double g = m.PesoSpecificoMuro, hv = m.AltezzaFondValle, hm = m.AltezzaFondMonte;
+    // Toe: from the toe edge to each section.
+    {
+        const CaricoStriscia c = CaricoPressioni(p.PressioneValle, ptr, Lv);
+        r.MomentoSbalzoValle[i] = c.Momento - g * hv * Lv * Lv / 2000000;
+        r.TaglioSbalzoValle[i] = std::abs(c.Risultante - g * hv * Lv / 10000);
+        for (int s = 1; s <= nv; ++s) {
+            const double x = s * Lv / nv;
+            const CaricoStriscia cs = CaricoPressioni(p.PressioneValle, pressione(x), x);
+            r.MomentiValle[u(s)] = cs.Momento - g * hv * x * x / 2000000;
+            r.TagliValle[u(s)] = cs.Risultante - g * hv * x / 10000;
+        }
+    }
+    // Heel: from the heel end to each section, less the blocks bearing on it.
+    {
+        double somma_m = 0, somma_p = 0;
+        for (int j = 1; j <= 6; ++j) {
+            const double b = r.Pesi.BracciPesiTerrenoMonte[u(j)];
+            if (b > 0) {
+                somma_m += r.Pesi.PesiTerrenoMonte[u(j)] * b;
+                somma_p += r.Pesi.PesiTerrenoMonte[u(j)];
+            }
+        }
+        const CaricoStriscia c = CaricoPressioni(p.PressioneMonte, phr, Lm);
+        double mr = c.Momento - somma_m - g * hv * Lm * Lm / 2000000;
+        double vr = c.Risultante - somma_p - g * hv * Lm / 10000;
+        if (!tensioni_ammissibili) {
+            mr -= g * (hm - hv) * Lm * Lm / 3000000;
+            vr -= g * (hm - hv) * Lm / 20000;
+        }
+        r.MomentoSbalzoMonte[i] = mr;
+        r.TaglioSbalzoMonte[i] = std::abs(vr);
+        if (Lm > 0) {
+            const double q = 2 * somma_m / ((Lm / 100) * (Lm / 100));
+            for (int s = 1; s <= nm; ++s) {
+                const double x = s * Lm / nm;
+                const CaricoStriscia cs = CaricoPressioni(p.PressioneMonte, pressione(B - x), x);
+                r.MomentiMonte[u(s)] = cs.Momento - q * x * x / 20000 - g * hv * x * x / 2000000;
+                r.TagliMonte[u(s)] = cs.Risultante - somma_p * x / Lm - g * hv * x / 10000;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace dunor

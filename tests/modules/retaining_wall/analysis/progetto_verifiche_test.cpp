@@ -1,0 +1,242 @@
+// The gravity sections, the bar design and the section checks of the wall, each against the
+// test's own computation: the kern formulas of a rectangle without tension, the required area
+// M/(0.9·d·fs) with the spacing rule, the shear resistance of members without shear
+// reinforcement of NTC 2018 (4.1.23)/(4.1.24) (EN 1992-1-1 6.2.2), the resisting moment by the
+// equilibrium of a fibre sum of the parabola-rectangle (EN 1992-1-1 3.1.7) at the limit strains.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "modules/retaining_wall/analysis/esegui_modulo2.h"
+#include "modules/retaining_wall/analysis/gravita.h"
+#include "modules/retaining_wall/analysis/progetto_ferri.h"
+#include "modules/retaining_wall/analysis/taglio_slu.h"
+#include "modules/retaining_wall/analysis/verifiche_sezioni.h"
+#include "muro_prova_support.h"
+
+namespace dunor {
+namespace {
+
+TEST(GravitaMuro, TensioniDelNocciolo) {
+    struct Caso {
+        double s, M, N;
+        double smax, smin, compressione;  // by σ = N/A ± M/W or the triangle 3u long
+    };
+    const Caso casi[] = {
+        {60, 300, 6000, 1.5, 0.5, 100},   // inside the kern
+        {60, 600, 6000, 2.0, 0.0, 100},   // e = s/6
+        {60, 1200, 6000, 2 * 6000 / (3 * 10 * 100.0), 2 * 6000 / (3 * 10 * 100.0) * (30 - 60) / 30.0, 50},
+        // e = −25 cm: the soil-side face carries 8.0 over 25 % (was −1.5 and 3.5).
+        {60, -1500, 6000, 8.0, 8.0 * (15 - 60) / 15.0, 25},
+    };
+    for (const Caso& k : casi) {
+        const TensioniGravita t = SezioneGravita(k.s, k.M, k.N);
+        ASSERT_FALSE(t.Esterna);
+        EXPECT_NEAR(t.TensioneMax, k.smax, 1e-12) << k.M;
+        EXPECT_NEAR(t.TensioneMin, k.smin, 1e-12) << k.M;
+        EXPECT_NEAR(t.Compressione, k.compressione, 1e-12) << k.M;
+    }
+    EXPECT_TRUE(SezioneGravita(60, 1800, 6000).Esterna);
+    EXPECT_TRUE(SezioneGravita(60, -1800, 6000).Esterna);
+
+    RisultatiMuro r;
+    r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
+    r.Calcolo.Muro.TipoMuro = "Muro a gravità";
+    r.MomentiParamento.assign(11, 0);
+    r.NormaliParamento.assign(11, 6000);
+    r.TagliParamento.assign(11, 0);
+    r.MomentiParamento[6] = 6000 * 0.15;  // e = s/2 at 2/3 H
+    EXPECT_FALSE(VerificheGravita(r, 250, 18));
+    EXPECT_TRUE(r.CalcoloInterrotto);
+    EXPECT_EQ(r.Messaggio, "Centro di pressione esterno alla sezione.\nRidimensionare lo spessore del muro.");
+}
+
+TEST(ProgettoFerriMuro, ProgettoDalMomento) {
+    // M 8000, foot 50, cover 5, fs 3913.04: 8000·100/(0.9·45·3913.04) = 5.048 cm²/m.
+    RisultatiMuro r;
+    r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
+    DatiMuro& m = r.Calcolo.Muro;
+    m.MetodoCalcolo = 1;
+    m.SpessorePiede = 50;
+    m.Copriferro = 5;
+    r.NumSezioniMonte = 7;
+    r.NumSezioniValle = 3;
+    r.MomentiMonte.assign(8, 0);
+    r.TagliMonte.assign(8, 0);
+    r.MomentiValle.assign(4, 0);
+    r.TagliValle.assign(4, 0);
+    r.MomentoPiede = 8000;
+    r.TaglioPiede = 5000;
+    r.TensioneProgettoFerro = 3913.04;
+    const double A = 8000 * 100 / (0.9 * 45 * 3913.04);
+    ASSERT_NEAR(A, 5.048, 5e-4);
+    ASSERT_TRUE(ProgettaFerriMuro(r, 12, 8)) << r.Messaggio;
+    EXPECT_EQ(std::ceil(A / AreaFerro(12)), 5);
+    EXPECT_EQ(r.DiametroFerriParamento, 12);
+    EXPECT_EQ(r.TestoFerriDes, "3ø12");
+    EXPECT_EQ(r.TestoFerriPiedeDes, "2ø12");
+    EXPECT_EQ(r.TestoFerriSin, "3ø12");
+    EXPECT_NEAR(r.AreaFerriDes + r.AreaFerriPiedeDes, 5 * AreaFerro(12), 1e-6);
+    // 0.9·45·3913.04·2·A(8)/s > 5000 holds at 30.
+    EXPECT_EQ(r.TestoRipartitori1, "1+1ø8/30 cm");
+    EXPECT_EQ(r.TestoRipartitori2, "1+1ø8/30 cm");
+    EXPECT_EQ(r.NumRipartitori1Metro, 3);
+    // No spur: the spur bars are the foundation's (at least 4), no spur distribution bars.
+    EXPECT_EQ(r.TestoFerriFondInf, "4ø12");
+    EXPECT_EQ(r.TestoFerriDente, r.TestoFerriFondInf);
+    EXPECT_TRUE(r.TestoRipartitoriDente.empty());
+
+    // V 9000: the largest spacing below 0.9·45·3913.04·2·A(8)/9000 = 17.7.
+    const Ripartitori q = ProgettaRipartitori(45, 3913.04, 9000, 5, 8, 30);
+    EXPECT_EQ(TestoRipartitori(q.Diametro, q.Passo), "1+1ø8/17 cm");
+    const double smax = 0.9 * 45 * 3913.04 * 2 * AreaFerro(8) / 9000;
+    EXPECT_EQ(q.Passo, std::floor(smax));
+
+    // The count split: 2 bars 1 + 1; 6 bars 4 + 2; 7 bars 4 + 3.
+    struct Divisione {
+        double A;
+        int n, diritti, ripresa;
+    };
+    for (const Divisione& k : {Divisione{0.01, 2, 1, 1}, Divisione{6.5, 6, 4, 2}, Divisione{7.5, 7, 4, 3}}) {
+        const FerriParamento f = ProgettaFerriParamento(k.A, 12, 30);
+        EXPECT_EQ(f.Numero, k.n) << k.A;
+        EXPECT_EQ(f.NumDiritti, k.diritti) << k.A;
+        EXPECT_EQ(f.NumRipresa, k.ripresa) << k.A;
+    }
+}
+
+// No diameter up to 30 mm fits: the design stops and names the member (it gave "11ø34", or
+// searched for ever on a foot barely thicker than the cover).
+TEST(ProgettoFerriMuro, NessunDiametroFinoA30) {
+    struct Caso {
+        double sp, M;
+    };
+    for (const Caso& k : {Caso{40, 120000}, Caso{5.05, 3000}}) {
+        RisultatiMuro r;
+        r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
+        r.Calcolo.Muro.MetodoCalcolo = 1;
+        r.Calcolo.Muro.SpessorePiede = k.sp;
+        r.Calcolo.Muro.Copriferro = 5;
+        r.MomentoPiede = k.M;
+        r.TensioneProgettoFerro = 3913.04;
+        EXPECT_FALSE(ProgettaFerriMuro(r, 12, 8)) << k.sp;
+        EXPECT_TRUE(r.CalcoloInterrotto);
+        EXPECT_EQ(r.Messaggio, "Armatura non disponibile con diametri fino a 30 mm: aumentare lo spessore. paramento");
+        EXPECT_TRUE(r.TestoFerriDes.empty());
+    }
+    // 97.35 cm²/m by the required-area rule, and no diameter ≤ 30 passes the spacing rule.
+    EXPECT_NEAR(120000 * 100 / (0.9 * 35 * 3913.04), 97.35, 5e-3);
+    EXPECT_EQ(ProgettaFerriParamento(97.35, 12, 30).Diametro, 0);
+    EXPECT_EQ(ProgettaFerriParamento(97.35, 12, 34).Diametro, 34);
+    // A spur no longer than the cover has no spacing: its search stops too.
+    EXPECT_EQ(ProgettaRipartitoriDente(4, 40, 3913.04, 1000, 5, 8, 30).Diametro, 0);
+}
+
+// The shelf roots by limit states: each stem combination's factor on the unfactored root
+// values, the design value the largest in magnitude. A hogging outer-shelf moment took the
+// largest signed entry, the smallest moment (here −950 instead of −1300).
+TEST(ProgettoFerriMuro, MensoleDalValoreMaggioreInModulo) {
+    RisultatiMuro r;
+    r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
+    DatiMuro& m = r.Calcolo.Muro;
+    m.MetodoCalcolo = 1;
+    m.MensolaAereaEs = m.MensolaAereaIn = 1;
+    m.LunghezzaMensolaEs = m.LunghezzaMensolaAerea = 80;
+    m.KvMuro = 0.05;
+    m.CoeffStatici.GammaG1Fav[1] = 1.3;  // STR-Statica
+    r.Mensole.MomentoNodoMensolaEs = -1000;
+    r.Mensole.CaricoMensolaAerea = 2000;
+    r.Mensole.MomentoCaricoMensolaAerea = 800;
+    SollecitazioniMensole(r);
+    const double f[] = {1, 1, 1.3, 1.05, 1.05, 0.95, 0.95};
+    for (int j = 0; j <= 6; ++j) {
+        EXPECT_NEAR(r.MomentoMensolaEsComb[j], -1000 * f[j], 1e-9) << j;
+        EXPECT_NEAR(r.TaglioMensolaAerea[j], 2000 * f[j], 1e-9) << j;
+    }
+    EXPECT_NEAR(r.MomentoMensolaEsProgetto, -1300, 1e-9);
+    EXPECT_NEAR(r.MomentoMensolaAereaProgetto, 800 * 1.3, 1e-9);
+    EXPECT_NEAR(r.TaglioMensolaAereaProgetto, 2000 * 1.3, 1e-9);
+}
+
+MaterialiCalcolo Calcestruzzo(double c) {
+    DatiMuro d = prova::MuroSemplice();
+    d.Copriferro = c;
+    MaterialiCalcolo m = prova::MaterialiMuro(d);
+    m.Fck = 250;
+    m.GammaC = 1.5;
+    m.Fcd = 0.85 * 250 / 1.5;
+    return m;
+}
+
+// NTC 2018 (4.1.23)/(4.1.24) in N and mm, b = 1000 mm.
+double VRdNorma(double h, double c, double As, double N, double fck, double gc, double fcd) {
+    const double d = (h - c) * 10, b = 1000;
+    const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double rho = std::min(As * 100 / (b * d), 0.02);
+    const double scp = std::min(N * 10 / (b * h * 10), 0.2 * fcd / 10);
+    const double v1 = (0.18 * k * std::cbrt(100 * rho * fck / 10) / gc + 0.15 * scp) * b * d;
+    const double v2 = (0.035 * std::pow(k, 1.5) * std::sqrt(fck / 10) + 0.15 * scp) * b * d;
+    return std::max(v1, v2) / 10;  // daN
+}
+
+TEST(VerificheSezioniMuro, TaglioSenzaArmaturaTrasversale) {
+    struct Caso {
+        double h, c, As, N, atteso;
+    };
+    const Caso casi[] = {
+        {30, 4, 5 * AreaFerro(12), 0, 11701.1},      // the minimum governs (VRd,1 10298.2)
+        {40, 5, 6 * AreaFerro(14), 12000, 15826.7},  // with the axial force
+        {15, 3, 20 * AreaFerro(20), 200000, 0},      // k = 2, ρ and σcp at their caps
+    };
+    for (const Caso& k : casi) {
+        const MaterialiCalcolo m = Calcestruzzo(k.c);
+        const double v = SLU_Taglio(m, k.N, 100, k.h, k.As);
+        EXPECT_NEAR(v, VRdNorma(k.h, k.c, k.As, k.N, 250, 1.5, m.Fcd), 1e-6 * v) << k.h;
+        if (k.atteso > 0) EXPECT_NEAR(v, k.atteso, 0.1) << k.h;
+    }
+    EXPECT_EQ(SLU_Taglio(Calcestruzzo(5), 0, 100, 5, 3), 0);  // no depth below the cover
+}
+
+// Resisting moment of a 100 cm wide rectangle with bars As at depth d, N = 0: the neutral axis
+// where the compression of 2000 concrete fibres (parabola-rectangle) equals the steel force,
+// with the steel at εud or the concrete at εcu, whichever comes first.
+double MomentoFibre(const MaterialiCalcolo& m, double d, double As) {
+    const auto forze = [&](double x, double& C, double& Mc) {
+        double ec = m.EpsUd * x / (d - x), es = m.EpsUd;
+        if (ec > m.EpsCu) ec = m.EpsCu, es = m.EpsCu * (d - x) / x;
+        C = Mc = 0;
+        const int n = 2000;
+        for (int i = 0; i < n; ++i) {
+            const double y = (i + 0.5) * x / n, e = ec * (x - y) / x;
+            const double t = std::min(e / m.EpsC2, 1.0);
+            const double f = m.Fcd * (1 - (1 - t) * (1 - t)) * 100 * x / n;
+            C += f;
+            Mc += f * (d - y);
+        }
+        return std::min(m.EAcciaio * es, m.Fyd) * As;
+    };
+    double a = 1e-6, b = d - 1e-6, C = 0, Mc = 0;
+    for (int k = 0; k < 100; ++k) {
+        const double x = (a + b) / 2;
+        (forze(x, C, Mc) > C ? a : b) = x;
+    }
+    forze((a + b) / 2, C, Mc);
+    return Mc / 100;
+}
+
+TEST(VerificheSezioniMuro, MomentoResistenteDelPiede) {
+    const MaterialiCalcolo m = prova::MaterialiMuro(prova::MuroSemplice());
+    for (double As : {5 * AreaFerro(12), 8 * AreaFerro(16), 10 * AreaFerro(24)}) {
+        const double h = 50, d = h - m.Copriferro;
+        const EsitoSezioneMuro e = VerificaSLUSezioneMuro(m, h, As, 0, 0, 10000);
+        const double Mrd = MomentoFibre(m, d, As);
+        EXPECT_NEAR(e.MomentoUltimo, Mrd, 0.005 * Mrd) << As;
+        EXPECT_GT(e.AsseNeutro, 0);
+        EXPECT_LT(e.AsseNeutro, d);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
