@@ -48,7 +48,7 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
     void Cls() override { Picture1.cls(); }
     // The ".arm" body: the bars, the foundation group and the distribution texts.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
@@ -235,6 +235,15 @@ private:
     std::shared_ptr<ComandiMuro> comandi_;
 
 public:
+    // The construction sheet (muro_disegno.cpp): recorded in the display list, fitted, saved as
+    // the project's bitmap, out of sight until "Disegno"; false when the pass failed, and then
+    // no sheet is current. DisegnoPronto: a sheet of the current run is recorded.
+    bool PredisposizioneDisegni();
+    bool DisegnoPronto = false;
+    // "DXF" and "Stampa Disegno" on the sheet the last preparation recorded.
+    bool CreaFileDxf();
+    std::string StampaTavola();
+
     // The global-stability check: its results and its view (pendio_comando.cpp).
     RisultatiPendio RisultatiStabilita;
     // The reinforcement page: its panes, toolbar, bar layout and file (pagina_armatura_muro.cpp).

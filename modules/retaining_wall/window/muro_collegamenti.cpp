@@ -82,7 +82,8 @@ void Muro::collega_comandi() {
     c.SSTab1 = &SSTab1;
     c.RTBox = &RTBox;
     c.Righelli = {&PicTop, &PicLef};
-    c.FramePendio = {&frmGriglia, &frmMaglie, nullptr, &frmStrisce};
+    c.picStab = &Pendio.picStab;
+    c.FramePendio = {&frmGriglia, &frmMaglie, &frmStrisce, &Pendio.frCtrlPendio};
     c.PicArm = {&Armatura.PicArm0, &Armatura.PicArm1, &Armatura.PicArm2, &Armatura.PicArm3,
                 &Armatura.PicArm4, &Armatura.PicArm5, &Armatura.PicArm6};
     c.HScroll2 = &Armatura.HScroll2;
@@ -90,13 +91,18 @@ void Muro::collega_comandi() {
     c.Pic1 = &Armatura.Pic1;
     c.Pic2 = &Armatura.Pic2;
     Armatura.TipoMuro = [this] { return dati_.TipoMuro; };
-    Armatura.PendioVerificato = [this] { return risultati_.Riuscito && risultati_.PendioVerificato; };
+    // A basement wall's at once; the others' once the slope check of this run has ended.
+    Armatura.PendioVerificato = [this] {
+        return risultati_.Riuscito && (risultati_.PendioVerificato || RisultatiStabilita.PendioVerificato);
+    };
     Armatura.InviaParola = [this](const std::string& w) {
         SetTag(w);
         CosaFare();
     };
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
+    a.CreaFileDxf = [this] { CreaFileDxf(); };
+    a.StampaDisegno = [this] { StampaTavola(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;

@@ -58,6 +58,8 @@ void Muro::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiMuro{};
+    Pendio.Azzera();
+    DisegnoPronto = false;
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
@@ -125,6 +127,8 @@ void Muro::Esegui() {
         Armatura.Predisponi(risultati_.Calcolo.Muro);
         Armatura.Avvia(risultati_, Metodo.InserisciArmature);
     }
+    // A gravity wall's sheet has no bars: it is prepared with the run.
+    if (gravita) PredisposizioneDisegni();
 }
 
 void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }

@@ -135,15 +135,25 @@ void PannelloPendio::CaricaControlli() {
     caricamento_ = false;
 }
 
+void PannelloPendio::Azzera() {
+    risultati_ = RisultatiPendio{};
+    cmbVistaGlob.SetEnabled(false);
+    if (FormCaricato && FormCaricato() && picStab.Visible()) {
+        picStab.set_auto_redraw(true);
+        DisegnaPendio(picStab, VistaCondizione(dati_, risultati_, dati_.VistaGlobale), true);
+    }
+}
+
 void PannelloPendio::Disponi(double sinistra, double alto) {
-    // 17.1 cm × 12 cm: 567 twips a centimetre.
+    // 17.1 cm × 12 cm: 567 twips a centimetre; the commands in one row above the picture, in the
+    // 1.1 cm the window leaves between the grid's frames and the picture.
     const double w = 17.1 * 567, h = 12 * 567;
     picStab.Move(sinistra, alto, w, h);
-    frCtrlPendio.Move(sinistra + w + 60, alto, 2600, 2300);
-    cmdVerPendio.Move(120, 240, 2360, 420);
-    chkAnalisiSism.Move(120, 780, 2360, 300);
-    lblVistaGlob.Move(120, 1200, 2360, 255);
-    cmbVistaGlob.Move(120, 1480, 2360, 315);
+    frCtrlPendio.Move(sinistra, alto - 640, w, 600);
+    cmdVerPendio.Move(120, 150, 2200, 360);
+    chkAnalisiSism.Move(2500, 180, 2700, 300);
+    lblVistaGlob.Move(5400, 210, 1100, 255);
+    cmbVistaGlob.Move(6500, 150, 3000, 315);
     chkNodi2.Move(60, 0, 255, 255);
 }
 

@@ -60,6 +60,9 @@ public:
     bool InCorso() const { return inCorso_; }
     // Asks a run to stop (as "Interrompi"); the window calls it before it closes.
     void Interrompi();
+    // A new run of the wall: no stability result of the previous one stays, the picture shows
+    // the wall without a circle.
+    void Azzera();
     // Places the picture and the frames (17.1 × 12 cm picture).
     void Disponi(double sinistra_twips, double alto_twips);
 

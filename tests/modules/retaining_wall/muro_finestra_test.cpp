@@ -216,8 +216,7 @@ TEST_F(FinestraMuro, SalvaRiapriSalvaUgualeByte) {
     EXPECT_EQ(w().dati().Strati[1].AngoloAttrito, 31.5) << "the run never writes the typed values";
     ASSERT_TRUE(salva("cantina2.mur"));
     EXPECT_EQ(rt::read_file(lavori() / "cantina2.mur"), primo);
-    // "Nuovo": the example wall of the same kind, shown in the boxes as the record holds it,
-    // untitled.
+    // "Nuovo": the example wall of the same kind, its values in the boxes as in the record, untitled.
     Modulo.DatiModificati = false;
     ASSERT_TRUE(dunor().MNU_File_Nuovo_Click());
     EXPECT_EQ(w().dati().TipoMuro, "Muro di cantina");

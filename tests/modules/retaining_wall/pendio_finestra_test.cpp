@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/comandi.h"
+#include "platform/ui/bars.h"
 #include "platform/image.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
@@ -78,6 +79,40 @@ TEST_F(PendioFinestra, GravitaMenuDopoLaVerifica) {
     EXPECT_FALSE(dunor().MNU_Vista_Arm.Enabled());
     EXPECT_FALSE(PulsanteBarraStrum(29)->Enabled());
     EXPECT_FALSE(p().cmbVistaGlob.Enabled());
+}
+
+// Pins two faults: the toolbar's slope view showed neither the picture nor the commands (the
+// dispatcher was not given them), and a new run of the wall left the previous check's circle
+// and factors as if they were current.
+TEST_F(PendioFinestra, VistaDallaBarraEDaUnNuovoCalcoloNessunRisultatoVecchio) {
+    apri(2);
+    ASSERT_TRUE(salva("vista.mur"));
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_TRUE(PulsanteBarraStrum(32)->Enabled());
+    dunor().BarraStrum.click_button(32);  // "Mostra Pendio"
+    EXPECT_TRUE(p().picStab.Visible());
+    EXPECT_TRUE(p().frCtrlPendio.Visible());
+    for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) EXPECT_TRUE(f->Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    // The commands' row lies above the picture, not over it.
+    EXPECT_LE(p().frCtrlPendio.top_twips() + p().frCtrlPendio.height_twips(), p().picStab.top_twips());
+    p().cmdVerPendio.click();
+    ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+    ASSERT_TRUE(w().RisultatiStabilita.Condizioni[0].Calcolata);
+
+    dunor().BarraStrum.click_button(27);  // a new run of the wall
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_FALSE(w().RisultatiStabilita.PendioVerificato);
+    for (const auto& c : w().RisultatiStabilita.Condizioni) EXPECT_FALSE(c.Calcolata);
+    EXPECT_FALSE(p().cmbVistaGlob.Enabled());
+    // The check can be run again on the new run.
+    p().cmdVerPendio.click();
+    EXPECT_TRUE(w().RisultatiStabilita.PendioVerificato);
+
+    dunor().BarraStrum.click_button(32);  // "Chiudi Pendio"
+    EXPECT_FALSE(p().picStab.Visible());
+    EXPECT_FALSE(p().frCtrlPendio.Visible());
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The wall window's construction sheet: its preparation (the recording pass, the fit with its
+// first zoom-history entry, the bitmap), the sheet for every pass, "DXF" and "Stampa Disegno".
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/comandi.h"
+#include "common/drawing/bersaglio_disegno.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/vista_tavola.h"
+#include "common/drawing/zoom.h"
+#include "common/log.h"
+#include "common/servizi_principale.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "modules/retaining_wall/drawings/esecutivo.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "modules/retaining_wall/window/muro_comandi.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+void Muro::Esegui_Dis_e_Dxf() {
+    // Only the sheet of a run that ended: nothing else may be drawn as if it were current.
+    if (!risultati_.Riuscito) return;
+    EseguiEsecutivoMuro(dati_, Picture1);
+}
+
+namespace {
+
+void scarta_tavola(const std::string& bmp) {
+    auto& d = Disegno;
+    d.FileDis.reset();
+    d.ListaInCorso.reset();
+    d.ListaDis.reset();
+    std::error_code ec;
+    std::filesystem::remove(percorso_data_dis(), ec);
+    std::filesystem::remove(rt::map_path(bmp), ec);
+}
+
+}  // namespace
+
+bool Muro::PredisposizioneDisegni() {
+    DisegnoPronto = false;
+    if (!risultati_.Riuscito) return false;
+    const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
+    bool scritta = false;
+    try {
+        Picture1.set_auto_redraw(true);
+        PosaVistaTavola(*this, Picture1, HScroll1, VScroll1);
+        // Prepared out of sight: "Disegno" shows it.
+        for (platform::Control* c : {static_cast<platform::Control*>(&Picture1),
+                                     static_cast<platform::Control*>(&HScroll1),
+                                     static_cast<platform::Control*>(&VScroll1)})
+            c->SetVisible(false);
+        Vista.XOrigine = Vista.XOrigineSalv;
+        Vista.YOrigine = Vista.YOrigineSalv;
+        if (comandi_) comandi_->Zoom.livello = 0;
+        Mouse.LivelloZoom = 0;
+        Picture1.set_fill_color(platform::qb_color(12));
+        Picture1.set_fill_style(platform::FillStyle::Solid);
+        {
+            const CambioBersaglio cambio;
+            IniziaPassoDisegno(Picture1);
+            Disegno.PicDisegno = &Picture1;
+            Esegui_Dis_e_Dxf();
+            scritta = FinePassoDisegno();
+        }
+    } catch (const rt::Error& e) {
+        rt::log_trapped_error("12-PD ", 1, e.number(), e.description());
+        scarta_tavola(bmp);
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        return false;
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!scritta) {
+        scarta_tavola(bmp);
+        platform::MsgBox(messaggio_errore_dis(), platform::vbExclamation, "Disegno");
+        return false;
+    }
+    Disegno.PicDisegno = &Picture1;
+    // The sheet's own scale becomes the first entry of the zoom history, then the fit.
+    SetTag("Zoom Estensione");
+    CosaFare();
+    Picture1.set_auto_redraw(false);
+    std::string errore;
+    if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
+        rt::log_trapped_error("12-PD ", 9, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
+    DisegnoPronto = true;
+    // The sheet's face exists now: its button and its view item.
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(31)) b->SetEnabled(true);
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Disegni"))) m->SetEnabled(true);
+    return true;
+}
+
+bool Muro::CreaFileDxf() {
+    if (!DisegnoPronto) return false;
+    PosaVistaTavola(*this, Picture1, HScroll1, VScroll1);
+    AttivaZoom();
+    Vista.XOrigine = Vista.XOrigineSalv;
+    Vista.YOrigine = Vista.YOrigineSalv;
+    return CreaFileDXF(*this, [](const std::string& testo) { ScriviBarraStato(testo); });
+}
+
+std::string Muro::StampaTavola() {
+    if (!DisegnoPronto) return {};
+    std::unique_ptr<platform::Printer> stampante;
+    if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+    if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+    std::string pdf;
+    try {
+        pdf = StampaDisegno(*this, *stampante);
+    } catch (const std::exception& e) {
+        ScriviLogModulo(std::string("12-SD cl: 0\r\nErrore 5: ") + e.what());
+        platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    return pdf;
+}
+
+}  // namespace dunor

@@ -1,0 +1,133 @@
+// The wall's construction sheet as the user meets it, headless: a gravity wall's run prepares
+// it (display list, bitmap), the drawings button shows it, the zoom words move it, "DXF" writes
+// it twice the same (named after the whole project name), "Stampa Disegno" prints one landscape
+// page; an input change leaves no sheet that looks current.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "common/drawing/display_list.h"
+#include "common/drawing/record_dis.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "modules/retaining_wall/analysis/muro_dati.h"
+#include "platform/ui/bars.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/retaining_wall/muro_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DisegnoMuro : public FinestraMuro {
+protected:
+    void invia(const std::string& parola) {
+        w().SetTag(parola);
+        w().CosaFare();
+    }
+    void esegui() { dunor().BarraStrum.click_button(27); }
+    struct Scala {
+        double l, t, w, h;
+    };
+    Scala scala() { return {w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width(), w().Picture1.scale_height()}; }
+};
+
+TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
+    apri(1);
+    ASSERT_TRUE(salva("a.b.mur"));
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_TRUE(w().DisegnoPronto);
+    EXPECT_TRUE(fs::exists(lavori() / "Img" / "a.b.bmp"));
+    EXPECT_FALSE(w().Picture1.Visible());  // prepared out of sight
+    const auto lista = LeggiDisplayList();
+    EXPECT_GT(lista.size(), 100u);
+
+    dunor().BarraStrum.click_button(31);  // "Disegno"
+    ASSERT_TRUE(w().Picture1.Visible());
+    EXPECT_FALSE(w().Picture1.ops().empty());
+    const Scala adattata = scala();
+    // Right after the preparation the previous view is the sheet's own scale.
+    invia("Zoom Piu");
+    EXPECT_NEAR(scala().w, adattata.w * 2 / 3, 1e-3 * adattata.w);
+    invia("Zoom Precedente");
+    EXPECT_NEAR(scala().w, adattata.w, 1e-3 * adattata.w);
+    EXPECT_NEAR(scala().l, adattata.l, 1e-3 * adattata.w);
+    invia("Zoom Precedente");
+    EXPECT_NEAR(scala().l, -500, 1e-3);
+    EXPECT_NEAR(scala().w, 2000, 1e-3);
+    invia("Zoom Estensione");
+    EXPECT_NEAR(scala().w, adattata.w, 1e-3 * adattata.w);
+
+    // The DXF: named after the whole project name, the same bytes twice, the recorded entities.
+    invia("DXF");
+    const fs::path f = lavori() / "Doc" / "a.b.dxf";
+    ASSERT_TRUE(fs::exists(f));
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
+    const std::string primo = rt::read_file(f);
+    invia("DXF");
+    EXPECT_EQ(rt::read_file(f), primo);
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+    ASSERT_TRUE(l.ok) << l.errors;
+    // Every record once (a text's strokes are its one TEXT).
+    std::size_t letti = 0, registrati = 0;
+    for (const std::string& e : l.entities) letti += !e.starts_with("VERTEX");
+    for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";
+    EXPECT_EQ(letti, registrati);
+    EXPECT_FALSE(Disegno.EsportazioneDXF);
+    // Pins the title's shift: left of the foundation's middle by the screen font's width of the
+    // title in pixels (some 80), not in the window's twips (fifteen times as far, off the wall).
+    bool titolo = false;
+    for (const std::string& e : l.entities)
+        if (e.starts_with("TEXT 5 ") && e.ends_with("SEZIONE MURO")) {
+            std::istringstream in(e.substr(7));
+            double x = 0;
+            in >> x;
+            const double meta = w().dati().LarghezzaFondazione / 2;
+            EXPECT_LT(x, meta);
+            EXPECT_GT(x, meta - 200);
+            titolo = true;
+        }
+    EXPECT_TRUE(titolo);
+
+    const std::string pdf = w().StampaTavola();
+    ASSERT_FALSE(pdf.empty());
+    std::string out;
+    if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)"))) << out;
+    EXPECT_EQ(std::stoi(m[1]), 1);
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) << out;
+    EXPECT_GT(std::stod(m[1]), std::stod(m[2]));  // landscape
+
+    invia("Chiudi Vista");
+    EXPECT_FALSE(w().Picture1.Visible());
+    // An input change: no sheet of the old wall is left to export.
+    scrivi(kMuroAltezzaMuro, "310", 1);
+    EXPECT_FALSE(w().DisegnoPronto);
+    fs::remove(f);
+    invia("DXF");
+    EXPECT_FALSE(fs::exists(f));
+}
+
+// An unsaved wall exports under the name every unsaved project's files take.
+TEST_F(DisegnoMuro, MuroSenzaNome) {
+    apri(1);
+    esegui();
+    ASSERT_TRUE(w().DisegnoPronto);
+    invia("DXF");
+    EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Senza Nome_mur.dxf"));
+}
+
+}  // namespace
+}  // namespace dunor::testing
