@@ -5,6 +5,10 @@
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/verifiche_sezioni.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "runtime/text.h"
 
@@ -119,6 +123,111 @@ TEST(MuroRiesegui, FerriDallaTabella) {
         EXPECT_EQ(r2.TestoFerriDes, r.TestoFerriDes);
         EXPECT_EQ(r2.AreaFerriDente, r.AreaFerriDente);
     }
+}
+
+MaterialiCalcolo Materiali(const DatiMuro& d) {
+    const auto o = [](double v, double altrimenti) { return v > 0 ? v : altrimenti; };
+    DatiMateriali m;
+    m.Rck = o(d.Rck, 300);
+    m.Fyk = o(d.Fyk, 4500);
+    m.Copriferro = o(d.Copriferro, 5);
+    m.CoeffOmog = o(d.CoeffOmog, 15);
+    m.SigmaCAmm = o(d.SigmaCAmm, 97.5);
+    m.SigmaFeAmm = o(d.SigmaFeAmm, 2600);
+    m.TauC0 = o(d.TauC0, 6);
+    m.TauC1 = o(d.TauC1, 18);
+    return CalcolaMateriali(m);
+}
+
+// One bar row per group of a designed text ("5ø12+3ø20" two rows), as the layout lays them.
+void Righe(StatoArmature& a, const char* tipo, const std::string& testo) {
+    std::string_view s = testo;
+    while (!s.empty()) {
+        const auto piu = s.find('+');
+        const std::string g(s.substr(0, piu));
+        const auto seg = g.find(fi);
+        if (seg != std::string::npos) {
+            ++a.NumFerri;
+            a.Ferri.TipoFerro(a.NumFerri) = tipo;
+            a.Ferri.NumFerriGruppo(a.NumFerri) = std::stoi(g.substr(0, seg));
+            a.Ferri.Diametro(a.NumFerri) = std::stoi(g.substr(seg + fi.size()));
+        }
+        if (piu == std::string_view::npos) break;
+        s.remove_prefix(piu + 1);
+    }
+}
+
+// The example cantilever wall by limit states: the re-check on the designed bars gives back the
+// design's areas, resisting moments and stresses; a back-face bar raised by hand moves the foot's
+// area and resisting moment to the section check of the new area.
+TEST(MuroRiesegui, SulProgettoESuUnFerroModificato) {
+    const DatiMuro d = DatiDemo("Muro a mensola");
+    const MaterialiCalcolo m = Materiali(d);
+    const RisultatiMuro progetto = AnalizzaMuro(d, m, OpzioniMuro{});
+    ASSERT_TRUE(progetto.Riuscito) << progetto.Messaggio;
+    ASSERT_EQ(progetto.Calcolo.Muro.MetodoCalcolo, 1);
+    ASSERT_FALSE(progetto.TestoFerriDes.empty());
+
+    StatoArmature a;
+    a.Ferri.Dimensiona(40, 4);
+    Righe(a, "dir_des", progetto.TestoFerriDes);
+    Righe(a, "pie_des", progetto.TestoFerriPiedeDes);
+    Righe(a, "dir_sin", progetto.TestoFerriSin);
+    Righe(a, "dir_sup", progetto.TestoFerriFondSup);
+    Righe(a, "dir_inf", progetto.TestoFerriFondInf);
+
+    RisultatiMuro r = progetto;
+    const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
+    ASSERT_EQ(e.Messaggio, "");
+    const auto vicino = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(b)); };
+    struct Campo { const char* nome; double RisultatiMuro::*p; };
+    const Campo campi[] = {
+        {"AreaFerriDes", &RisultatiMuro::AreaFerriDes}, {"AreaFerriSin", &RisultatiMuro::AreaFerriSin},
+        {"AreaFerriFondSup", &RisultatiMuro::AreaFerriFondSup}, {"AreaFerriFondInf", &RisultatiMuro::AreaFerriFondInf},
+        {"MomentoUltimoPiede", &RisultatiMuro::MomentoUltimoPiede}, {"MomentoUltimo23H", &RisultatiMuro::MomentoUltimo23H},
+        {"MomentoUltimo13H", &RisultatiMuro::MomentoUltimo13H}, {"MomentoUltimoMonte", &RisultatiMuro::MomentoUltimoMonte},
+        {"MomentoUltimoValle", &RisultatiMuro::MomentoUltimoValle}, {"TaglioResistentePiede", &RisultatiMuro::TaglioResistentePiede},
+        {"TensioneFerroPiedeSLE", &RisultatiMuro::TensioneFerroPiedeSLE}, {"TensioneClsPiedeSLE", &RisultatiMuro::TensioneClsPiedeSLE},
+    };
+    for (const Campo& c : campi) EXPECT_PRED2(vicino, r.*c.p, progetto.*c.p) << c.nome;
+    // The crack table reads the steel stresses of the sections and their own bars.
+    EXPECT_DOUBLE_EQ(e.Fessure.TensioneFerro[3], r.TensioneFerroPiedeSLE);
+    EXPECT_DOUBLE_EQ(e.Fessure.DiametroMax[3], DiametroMaxFessure(r.TensioneFerroPiedeSLE / 10, e.Fessure.Limite));
+    EXPECT_GT(e.Fessure.Diametro[1], 0);
+
+    // Twice in a row: the same.
+    RisultatiMuro r2 = r;
+    RiEseguiCalcoliMuro(r2, a, m, e.Fessure);
+    EXPECT_DOUBLE_EQ(r2.MomentoUltimoPiede, r.MomentoUltimoPiede);
+
+    // The first back-face row raised to 26 mm.
+    StatoArmature b = a;
+    const int n = b.Ferri.NumFerriGruppo(1), d0 = b.Ferri.Diametro(1);
+    b.Ferri.Diametro(1) = 26;
+    RisultatiMuro q = progetto;
+    ASSERT_EQ(RiEseguiCalcoliMuro(q, b, m, FessureMuro{}).Messaggio, "");
+    const double attesa = progetto.AreaFerriDes + n * (AreaFerro(26) - AreaFerro(d0));
+    EXPECT_NEAR(q.AreaFerriDes, attesa, 1e-4);
+    const EsitoSezioneMuro s = VerificaSLUSezioneMuro(m, d.SpessorePiede, attesa + q.AreaFerriPiedeDes, q.AreaFerriSin,
+                                                      q.NormalePiede, q.MomentoPiede);
+    EXPECT_NEAR(q.MomentoUltimoPiede, s.MomentoUltimo, 1e-6 * std::abs(s.MomentoUltimo));
+    EXPECT_GT(q.MomentoUltimoPiede, progetto.MomentoUltimoPiede);
+    EXPECT_NE(q.TestoFerriDes.find("26"), std::string::npos);
+}
+
+// A bad distribution text stops the re-check with nothing in the record changed.
+TEST(MuroRiesegui, RipartitoreMalformatoNonTocca) {
+    const DatiMuro d = DatiDemo("Muro a mensola");
+    const MaterialiCalcolo m = Materiali(d);
+    RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito);
+    r.TestoRipartitoriFond = "1+1" + fi + "12";
+    const double prima = r.AreaFerriDes;
+    StatoArmature a;
+    a.Ferri.Dimensiona(4, 4);
+    const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(r, a, m, FessureMuro{});
+    EXPECT_EQ(e.Messaggio, "Ripartitori fondazione: testo non valido");
+    EXPECT_EQ(r.AreaFerriDes, prima);  // an empty bar table would have cleared it
 }
 
 }  // namespace
