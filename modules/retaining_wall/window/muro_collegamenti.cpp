@@ -90,6 +90,7 @@ void Muro::collega_comandi() {
     c.Pic2 = &Armatura.Pic2;
     Armatura.TipoMuro = [this] { return dati_.TipoMuro; };
     Armatura.PendioVerificato = [this] { return risultati_.Riuscito && risultati_.PendioVerificato; };
+    Armatura.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
     Armatura.InviaParola = [this](const std::string& w) {
         SetTag(w);
         CosaFare();
