@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "common/util/vettori.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+
 namespace dunor {
 namespace {
 
@@ -56,5 +60,31 @@ double PercentualeArmaturaPeso(double pesoFerri, double pesoSpecCls, double volu
 }
 
 double IncidenzaArmatura(double pesoFerri, double volume) { return volume > 0 ? pesoFerri / volume : 0.0; }
+
+std::vector<RigaComputoMateriali> RigheComputoMateriali(const DatiMuro& d, const RisultatiMuro& r,
+                                                        const ContestoComputoMateriali& c) {
+    const bool gravita = d.TipoMuro == "Muro a gravità";
+    const double V = VolumeClsMuro(d), S = SuperficieCasseformeMuro(d, r);
+    std::vector<RigaComputoMateriali> v;
+    if (!gravita)
+        v.push_back({12.1, "Acciaio tipo " + d.TipoAcciaio, "", "",
+                     "[kg] " + rt::format_number(ArrotondaEccesso(c.PesoFerri), "0")});
+    v.push_back({12.02, "Calcestruzzo classe " + d.ClasseCls + " (R", "ck", " = " + rt::format_number(d.Rck, "0.##") + ")",
+                 "[m³] " + rt::format_number(V, "0.00")});
+    v.push_back({12, "Superficie delle casseformi", "", "", "[m²] " + rt::format_number(S, "0.00")});
+    if (!gravita) {
+        v.push_back({12.15, "Percentuale di armatura in peso", "", "",
+                     "[%] " + rt::format_number(PercentualeArmaturaPeso(c.PesoFerri, c.PesoSpecCls, V), "0.00")});
+        v.push_back({c.SistemaUniMis == "SI" ? 11.2 : 11.45, "Incidenza peso armatura sul volume cls", "", "",
+                     std::string(rt::trim(c.UMForza)) + "/m³] " + rt::format_number(IncidenzaArmatura(c.PesoFerri, V), "0.00")});
+    }
+    return v;
+}
+
+std::optional<std::string> TecnicoFirma(std::string_view intestazione) {
+    const auto t = intestazione.find('-');
+    if (t == std::string_view::npos) return std::nullopt;
+    return std::string(intestazione.substr(0, t));
+}
 
 }  // namespace dunor

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "runtime/numbers.h"
+
 #include "modules/retaining_wall/analysis/quantita_muro.h"
 
 namespace dunor {
@@ -89,6 +91,58 @@ TEST(QuantitaMuro, SperoneEMensolaInterna) {
     const double stelo = 300 * 60 / 2.0, fond = 200 * 50 + 60 * 70 / 2.0;
     const double mensola = 0.1 * 30 * 30 / 2 + (30 + 20) * (80 - 3) / 2.0;
     EXPECT_NEAR(VolumeClsMuro(d), 1e-4 * (stelo + fond + mensola), 1e-12);
+}
+
+// The bill's lines of the second wall with 120 kg of steel: 100 × 120 / (2500 × 3.15) = 1.52 %
+// and 120 / 3.15 = 38.10 kg/m³; a gravity wall has only the concrete and formwork lines.
+TEST(QuantitaMuro, RigheDelComputo) {
+    DatiMuro d;
+    d.TipoMuro = "Muro a mensola";
+    d.AltezzaMuro = 400;
+    d.SpessoreTesta = 30;
+    d.SpessorePiede = 50;
+    d.LarghezzaFondazione = 300;
+    d.LarghezzaSbalzoMonte = 150;
+    d.AltezzaFondValle = d.AltezzaFondMonte = 40;
+    d.AltezzaFondCentro = 60;
+    d.PendenzaEsterna = 20.0 / 400;
+    d.TipoAcciaio = "B450C";
+    d.ClasseCls = "C25/30";
+    d.Rck = 300;
+    RisultatiMuro r;
+    r.AngoloSbalzoValle = std::atan(20.0 / 100);
+    r.AngoloSbalzoMonte = std::atan(20.0 / 150);
+    ContestoComputoMateriali c;
+    c.PesoFerri = 119.2;  // printed rounded up
+    c.PesoSpecCls = 2500;
+    c.UMForza = " [kg ";
+    const auto v = RigheComputoMateriali(d, r, c);
+    ASSERT_EQ(v.size(), 5u);
+    const std::string sep(1, rt::decimal_separator());
+    EXPECT_EQ(v[0].Testo, "Acciaio tipo B450C");
+    EXPECT_EQ(v[0].Valore, "[kg] 120");  // rounded up
+    EXPECT_EQ(v[1].Testo + v[1].Pedice + v[1].Coda, "Calcestruzzo classe C25/30 (Rck = 300)");
+    EXPECT_EQ(v[1].Valore, "[m³] 3" + sep + "15");
+    EXPECT_EQ(v[2].Valore, "[m²] 11" + sep + "34");
+    // The ratios take the mass as summed: 100 × 119.2 / (2500 × 3.15) and 119.2 / 3.15.
+    EXPECT_EQ(v[3].Valore, "[%] 1" + sep + "51");
+    EXPECT_EQ(v[4].Valore, "[kg/m³] 37" + sep + "84");
+    c.PesoFerri = 120;
+    const auto w = RigheComputoMateriali(d, r, c);
+    EXPECT_EQ(w[3].Valore, "[%] 1" + sep + "52");
+    EXPECT_EQ(w[4].Valore, "[kg/m³] 38" + sep + "10");
+    EXPECT_EQ(v[4].Tab, 11.45);
+
+    d.TipoMuro = "Muro a gravità";
+    const auto g = RigheComputoMateriali(d, r, c);
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[0].Testo.rfind("Calcestruzzo classe", 0), 0u);
+}
+
+TEST(QuantitaMuro, FirmaDallIntestazione) {
+    EXPECT_FALSE(TecnicoFirma("Studio Tecnico").has_value());
+    EXPECT_FALSE(TecnicoFirma("").has_value());
+    EXPECT_EQ(TecnicoFirma("Ing. Rossi  - Via Roma 1").value(), "Ing. Rossi  ");
 }
 
 }  // namespace
