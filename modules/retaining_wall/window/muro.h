@@ -16,6 +16,7 @@
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "modules/retaining_wall/analysis/pendio_risultati.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/window/pagina_armatura_muro.h"
 #include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/control_array.h"
@@ -248,6 +249,11 @@ public:
     RisultatiPendio RisultatiStabilita;
     // The reinforcement page: its panes, toolbar, bar layout and file (pagina_armatura_muro.cpp).
     PannelloArmaturaMuro Armatura{*this};
+    // "Aggiorna Calcoli": the re-check with the edited bars, its record (current only when
+    // Riuscito) and the crack table it keeps between runs (muro_aggiorna_calcoli.cpp).
+    void AggiornaCalcoli();
+    RisultatiMuro RisultatiVerifica;
+    FessureMuro Fessure;
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
 };
 

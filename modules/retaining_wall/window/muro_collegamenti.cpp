@@ -95,6 +95,7 @@ void Muro::collega_comandi() {
     Armatura.PendioVerificato = [this] {
         return risultati_.Riuscito && (risultati_.PendioVerificato || RisultatiStabilita.PendioVerificato);
     };
+    Armatura.RiEseguiCalcoli = [this] { AggiornaCalcoli(); };
     Armatura.InviaParola = [this](const std::string& w) {
         SetTag(w);
         CosaFare();

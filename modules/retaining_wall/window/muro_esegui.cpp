@@ -93,6 +93,7 @@ void Muro::Esegui() {
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     std::string messaggio = ControllaMaterialiCalcolo(Materiali, m, dati_.MetodoCalcolo);
     RisultatiMuro r;
+    RisultatiVerifica.Riuscito = false;  // a re-check of the bars of an earlier run
     if (messaggio.empty()) {
         DimensionaTabelleMuro(kMaxFerriMuro, kBlocchiFerriMuro);
         OpzioniMuro o;
