@@ -196,6 +196,7 @@ DiagrammaPressioniMuro Vista_DiagrammaPressioni(platform::Surface& Pic2, const D
     DisegnaTrattiDiagrammaMuro(Pic2, g.Mensola);
     DisegnaTrattiDiagrammaMuro(Pic2, g.Valle);
     DisegnaTrattiDiagrammaMuro(Pic2, g.Monte);
+    DisegnaTrattiDiagrammaMuro(Pic2, {{g.RiferimentoInizio, g.RiferimentoFine}});
     DisegnaTrattiDiagrammaMuro(Pic2, g.Pressioni);
 
     Pic2.box(1, 1, Pic2.scale_width(), 19 * k, ColoreRGB(240, 240, 240), true);

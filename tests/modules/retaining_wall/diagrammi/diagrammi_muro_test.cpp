@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -336,6 +337,10 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M))) + " [kg·m]";
         EXPECT_NE(t.find(atteso), std::string::npos) << t << " / " << atteso;
         (void)q;
+        if (const char* out = std::getenv("DUNOR_PNG_MURO")) {
+            p1.save_png(std::string(out) + "/mom_" + std::to_string(d.TipoMuro.size()) + ".png");
+            p2.save_png(std::string(out) + "/pres_" + std::to_string(d.TipoMuro.size()) + ".png");
+        }
     }
 }
 
