@@ -53,6 +53,7 @@ void Muro::PreAnteprima(int strato, const std::vector<double>& lx, const std::ve
 }
 
 void Muro::collega_comandi() {
+    collega_diagrammi();
     ApriProfiloStrato = [this](int strato) {
         if (strato < 1 || strato >= dati_.NumStrati) return;
         const StratoTerreno& s = dati_.Strati[static_cast<std::size_t>(strato)];
@@ -81,6 +82,8 @@ void Muro::collega_comandi() {
     c.SSTab1 = &SSTab1;
     c.RTBox = &RTBox;
     c.Righelli = {&PicTop, &PicLef};
+    c.Pic1 = &Pic1;
+    c.Pic2 = &Pic2;
     c.FramePendio = {&frmGriglia, &frmMaglie, nullptr, &frmStrisce};
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };

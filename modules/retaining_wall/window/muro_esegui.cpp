@@ -58,6 +58,7 @@ void Muro::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiMuro{};
+    ScartaVisteRisultati();
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
@@ -108,6 +109,7 @@ void Muro::Esegui() {
     }
     risultati_ = std::move(r);
     DatiModificati = false;
+    DisegnaVisteRisultati();
 
     // The result views: no bars for a gravity wall; no slope view for a basement wall.
     const bool gravita = EMuroGravita(dati_);

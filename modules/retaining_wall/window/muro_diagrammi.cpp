@@ -1,0 +1,51 @@
+// The result views of a wall run: the wall-and-soil bitmap, the moment diagrams on Pic1 and the
+// shear and soil-pressure diagrams on Pic2, side by side under the toolbar; the tooltips read
+// the diagrams' own measures.
+#include <algorithm>
+
+#include "common/drawing/contesto_viste.h"
+#include "modules/retaining_wall/drawings/sezione_terreno.h"
+#include "modules/retaining_wall/window/muro.h"
+
+namespace dunor {
+
+void Muro::collega_diagrammi() {
+    for (platform::PictureBox* p : {&Pic0, &Pic1, &Pic2}) p->SetVisible(false);
+    Pic1.MouseMove = [this](int, int, float X, float Y) {
+        if (!risultati_.Riuscito) return;
+        Pic1.SetToolTipText(LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI()));
+    };
+    Pic2.MouseMove = [this](int, int, float X, float Y) {
+        if (!risultati_.Riuscito) return;
+        Pic2.SetToolTipText(
+            LetturaPressioniMuro(dati_, risultati_, diag_pressioni_, X, Y, ContestoVisteCorrente().SI()));
+    };
+}
+
+void Muro::ScartaVisteRisultati() {
+    for (platform::PictureBox* p : {&Pic0, &Pic1, &Pic2}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
+    for (platform::PictureBox* p : {&Pic1, &Pic2}) p->SetVisible(false);
+    diag_momenti_ = {};
+    diag_pressioni_ = {};
+}
+
+void Muro::DisegnaVisteRisultati() {
+    const ContestoViste c = ContestoVisteCorrente();
+    // Two pictures of equal size filling the window's client area.
+    const double w = std::max(3000.0, static_cast<double>(client_width_twips())) / 2;
+    const double h = std::max(3000.0, static_cast<double>(client_height_twips()));
+    Pic1.set_geometry_twips(0, 0, w - 60, h);
+    Pic2.set_geometry_twips(w, 0, w, h);
+    Pic0.set_geometry_twips(0, 0, 400 * 15, 250 * 15);
+    Vista_Muro(Pic0, nullptr, dati_, risultati_, c);
+    diag_momenti_ = Vista_DiagrammaMomenti(Pic1, dati_, risultati_, c);
+    diag_pressioni_ = Vista_DiagrammaPressioni(Pic2, dati_, risultati_, c);
+    Pic1.SetToolTipText("");
+    Pic2.SetToolTipText("");
+}
+
+}  // namespace dunor
