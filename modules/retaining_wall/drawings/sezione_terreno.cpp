@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
+#include "common/bars/quote.h"
 #include "common/drawing/testi_viste.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -21,6 +25,122 @@ void polilinea(platform::Surface& s, const std::vector<PuntoMuro>& p, platform::
 }
 
 }  // namespace
+
+std::string TestoNumeroMuro(double v) {
+    // Single-precision values as the labels show them, with the decimal comma.
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", static_cast<double>(static_cast<float>(v)));
+    std::string t = b;
+    for (char& ch : t)
+        if (ch == '.') ch = ',';
+    return t;
+}
+
+std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d) {
+    std::vector<EtichettaStratoMuro> v;
+    // A basement wall stores two thirds of the user's friction angle and cohesion.
+    const double f = d.TipoMuro == "Muro di cantina" ? 1.5 : 1.0;
+    for (int j = 1; j <= d.NumStrati && j < static_cast<int>(d.Strati.size()); ++j) {
+        const StratoTerreno& s = d.Strati[static_cast<std::size_t>(j)];
+        v.push_back({j, TestoNumeroMuro(s.PesoSpecifico), TestoNumeroMuro(s.AngoloAttrito * f),
+                     TestoNumeroMuro(s.Coesione * f * 10000)});
+    }
+    return v;
+}
+
+void QuoteEStratiMuro(platform::Surface& pic, const DatiMuro& d, const SezioneTerrenoMuro& m,
+                      const std::string& um) {
+    const double k = m.k, x0 = m.x0, y0 = m.y0;
+    const double B = d.LarghezzaFondazione, Bm = d.LarghezzaSbalzoMonte, H = d.AltezzaMuro;
+    const double St = d.SpessoreTesta, Sp = d.SpessorePiede, i = d.PendenzaInterna;
+    const double hv = d.AltezzaFondValle, hc = d.AltezzaFondCentro, hm = d.AltezzaFondMonte;
+    const double T = B - Bm - Sp, Psp = d.PosizioneSperone, Srs = d.SpessoreSperoneIncastro;
+    const double Lsp = d.LunghezzaSperone;
+    const bool spur = d.Sperone == 1;
+    {
+        const QuoteSuVista quote(pic, 6 * k);
+        const auto q = [&](double x1, double y1, double x2, double y2, double off, std::string_view cod, double sp,
+                           double tick = 0) {
+            if (x1 == x2 && y1 == y2) return;
+            DisegnaQuota(x1, y1, x2, y2, off, tick > 0 ? tick : 5 * k, cod, std::nullopt, sp);
+        };
+        const double o = spur ? -(11 * k + Lsp) : -(11 * k + std::fabs(hv - hm));
+        if (spur && Psp + Srs <= T) {
+            q(x0, y0, x0 + Psp, y0, o, "Q_AC", 0);
+            q(x0 + Psp, y0, x0 + Psp + Srs, y0, o, "Q_AC", 0);
+            q(x0 + Psp + Srs, y0, x0 + T, y0, o, "Q_AC", 0);
+        } else {
+            q(x0, y0, x0 + T, y0, o, "Q_AC", 2 * k);
+        }
+        q(x0 + T, y0, x0 + T + Sp, y0, o, "Q_AC", 2 * k);
+        if (spur && Psp >= B - Bm) {
+            q(x0 + B - Bm, y0, x0 + Psp, y0, o, "Q_AC", 2 * k);
+            q(x0 + Psp, y0, x0 + Psp + Srs, y0, o, "Q_AC", 2 * k);
+            q(x0 + Psp + Srs, y0, x0 + B, y0, o, "Q_AC", 2 * k);
+        } else {
+            q(x0 + B - Bm, y0, x0 + B, y0, o, "Q_AC", 2 * k);
+        }
+        if (spur && T - Srs < Psp && Psp < B - Bm)
+            q(x0 + Psp, y0, x0 + Psp + Srs, y0, -2 * Lsp / 3, "Q_LAD", 0.5 * k, 20 * k);
+        q(x0, y0, x0 + B, y0, o - 12 * k, "Q_AC", 2 * k);
+        const double xo = x0 + B - Bm - H * i - St, Yt = y0 + hv + H;
+        q(xo, Yt, xo + St, Yt, 10 * k, "Q_AC", 2 * k);
+    }
+    {
+        const QuoteSuVista quote(pic, 6 * k);
+        const auto q = [&](double y1, double y2, double off, std::string_view cod, double sp) {
+            if (y1 == y2) return;
+            // Always drawn upwards, so that the left normal keeps the chain left of the wall.
+            DisegnaQuota(x0, std::min(y1, y2), x0, std::max(y1, y2), off, 5 * k, cod, std::nullopt, sp);
+        };
+        const double off = 45 * k;
+        q(y0 + hc, y0 + hc + H, off, "Q_AC", -2 * k);
+        if (hv != hc) q(y0 + hv, y0 + hc, off, "Q_BC", 2 * k);
+        if (spur) {
+            q(y0, y0 + hv, off, "Q_AC", -2 * k);
+            q(y0 - Lsp, y0, off, Lsp < 70 ? "Q_AS" : "Q_AC", -2 * k);
+        } else if (d.AltezzaFondMonte > d.AltezzaFondValle) {
+            q(y0, y0 + hv, off, "Q_AC", -2 * k);
+            q(y0 - (hm - hv), y0, off, hm - hv < 40 ? "Q_AS" : "Q_AC", -2 * k);
+        } else {
+            q(y0 + hv, y0 + hv - hm, off, "Q_AC", -2 * k);
+            q(y0 + hv - hm, y0, off, "Q_AC", -2 * k);
+        }
+        const bool strati = d.NumStrati >= 2;
+        if (strati) {
+            double y = y0 + hv + H;
+            for (int j = 1; j < d.NumStrati && j < static_cast<int>(d.Strati.size()); ++j) {
+                const double a = d.Strati[static_cast<std::size_t>(j)].AltezzaStrato;
+                q(y, y - a, 25 * k, "Q_AC", -2 * k);
+                y -= a;
+            }
+        }
+        if (d.Falda == 1) {
+            const double top = y0 + hc + H;
+            q(top - d.ProfonditaFalda, top, (strati ? 25 * k : 45 * k) - 20 * k, "Q_AC", -2 * k);
+        }
+    }
+    // The layers' labels beside the heel.
+    const auto et = EtichetteStratiMuro(d);
+    double D = 0;
+    const platform::Color nero = platform::qb_color(0);
+    for (std::size_t j = 0; j < et.size(); ++j) {
+        const bool ultimo = j + 1 == et.size();
+        const double a = ultimo ? 300 : d.Strati[j + 1].AltezzaStrato;
+        D += a;
+        const double X = x0 + B + 20 * k;
+        const double Y = ultimo ? y0 + hv + H - D + 150 : y0 + hc + H - D + a / 2;
+        const double px = X, py = -Y;
+        pic.circle(px, py, 10 * k, platform::qb_color(12));
+        pic.set_font_name("Arial");
+        pic.set_font_size(8.25);
+        ScriviVista(pic, px - 5 * k, py - 7 * k, std::to_string(et[j].Numero), nero);
+        pic.set_font_size(7);
+        ScriviVista(pic, px + 30 * k, py - 18 * k, "γ = " + et[j].Peso + " " + um + "/m³]", nero);
+        ScriviVista(pic, px + 30 * k, py - 7 * k, "φ = " + et[j].Attrito + "°", nero);
+        ScriviVista(pic, px + 30 * k, py + 4 * k, "c = " + et[j].Coesione + " " + um + "/m²] ", nero);
+    }
+}
 
 SezioneTerrenoMuro MisuraSezioneTerrenoMuro(const DatiMuro& d, const RisultatiMuro& r, double scale_width,
                                            double scale_height, double k, double XOrigine, double YOrigine) {
@@ -218,6 +338,10 @@ SezioneTerrenoMuro Vista_Muro(platform::Surface& Pic0, platform::Surface* PicArm
     Pic0.set_font_bold(true);
     Pic0.set_font_size(7);
     ScriviVista(Pic0, W / 2 - 80, Hs - 200 / k, d.TipoMuro, platform::qb_color(0));
+    // A failing dimension is logged; the picture is saved all the same.
+    rt::run_trapped("Vista_Muro", [&](int&) {
+        QuoteEStratiMuro(Pic0, d, m, c.UMForza.empty() ? std::string("[kg") : c.UMForza);
+    });
     SalvaImmagineVista(Pic0, c, "_Muro.bmp", "Vista_Muro");
 
     if (PicArm1) {

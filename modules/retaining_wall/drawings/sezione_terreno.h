@@ -4,6 +4,7 @@
 // bands and the soil block over the heel filled dark grey, the water line. The measures are a
 // plain function of the data, the picture's scale and origin; the drawing goes straight to the
 // picture (nothing recorded, no DXF).
+#include <string>
 #include <vector>
 
 #include "modules/retaining_wall/analysis/muro_dati.h"
@@ -34,6 +35,19 @@ struct SezioneTerrenoMuro {
 // The measures on a picture of that scale, with the drawing origin (XOrigine, YOrigine).
 SezioneTerrenoMuro MisuraSezioneTerrenoMuro(const DatiMuro& d, const RisultatiMuro& r, double scale_width,
                                            double scale_height, double k, double XOrigine, double YOrigine);
+
+// The data of a soil layer as its label shows them (a basement wall's stored friction angle and
+// cohesion are two thirds of the user's: shown times 3/2), numbers with the decimal comma.
+struct EtichettaStratoMuro {
+    int Numero = 0;
+    std::string Peso, Attrito, Coesione;  // kg/m³ (or daN), degrees, per m²
+};
+std::vector<EtichettaStratoMuro> EtichetteStratiMuro(const DatiMuro& d);
+
+// The main dimensions (base chain, top thickness, left chain with layers and water depth) and
+// the layers' labels of the report picture.
+void QuoteEStratiMuro(platform::Surface& pic, const DatiMuro& d, const SezioneTerrenoMuro& m,
+                      const std::string& um);
 
 // Draws them on the picture, whose scale is already (0, 0)-(ScaleWidth, ScaleHeight).
 void SezMuro(platform::Surface& pic, const SezioneTerrenoMuro& m);

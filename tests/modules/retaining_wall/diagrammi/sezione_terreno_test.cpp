@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <variant>
 
+#include "common/stato_percorsi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/drawings/sezione_terreno.h"
 #include "platform/draw/surface.h"
@@ -127,9 +128,27 @@ TEST(SezioneTerrenoMuro, InizioFalda) {
     EXPECT_NEAR(m.XInizioFalda, faccia + d.PendenzaInterna * 100 + 80, 1e-9);
 }
 
+// A basement wall stores two thirds of the user's φ and c: its labels show them back.
+TEST(SezioneTerrenoMuro, EtichetteStrati) {
+    DatiMuro d = DatiDemo("Muro di cantina");
+    ASSERT_GE(d.Strati.size(), 2u);
+    d.Strati[1].AngoloAttrito = 20;
+    d.Strati[1].Coesione = 0.02;
+    d.Strati[1].PesoSpecifico = 1800.5;
+    auto e = EtichetteStratiMuro(d);
+    ASSERT_FALSE(e.empty());
+    EXPECT_EQ(e[0].Attrito, "30");
+    EXPECT_EQ(e[0].Coesione, "300");
+    EXPECT_EQ(e[0].Peso, "1800,5");
+    d.TipoMuro = "Muro a mensola";
+    e = EtichetteStratiMuro(d);
+    EXPECT_EQ(e[0].Attrito, "20");
+}
+
 // The report bitmap and the small copy: a wide wall scales by its width; both pictures finite,
 // the bitmap written, the small copy titled and without the caption.
 TEST(SezioneTerrenoMuro, VistaMuroBitmapECopia) {
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";  // the dimensions' stroke font
     const auto dir = std::filesystem::temp_directory_path() / "dunor_sezione_muro";
     std::filesystem::create_directories(dir);
     ContestoViste c;
@@ -152,6 +171,24 @@ TEST(SezioneTerrenoMuro, VistaMuroBitmapECopia) {
             }
         EXPECT_TRUE(titolo);
         EXPECT_FALSE(didascalia);
+        // The small copy has no dimensions and no layer labels; the bitmap has both.
+        const auto testi = [](const platform::Surface& s, const std::string& pezzo) {
+            int n = 0;
+            for (const auto& op : s.ops())
+                if (const auto* t = std::get_if<platform::TextOp>(&op)) n += t->text.find(pezzo) != std::string::npos;
+            return n;
+        };
+        EXPECT_EQ(testi(arm, "φ = "), 0);
+        EXPECT_GT(testi(p0, "φ = "), 0);
+        // Dimensions are drawn in palette colour 7, which nothing else of the picture uses for lines.
+        const auto quote = [](const platform::Surface& s) {
+            int n = 0;
+            for (const auto& op : s.ops())
+                if (const auto* l = std::get_if<platform::LineOp>(&op)) n += l->color == platform::qb_color(7);
+            return n;
+        };
+        EXPECT_GT(quote(p0), 20);
+        EXPECT_EQ(quote(arm), 0);
         if (const char* out = std::getenv("DUNOR_PNG_MURO")) {
             p0.save_png(std::string(out) + "/muro_" + std::to_string(d.TipoMuro.size()) + ".png");
             arm.save_png(std::string(out) + "/arm_" + std::to_string(d.TipoMuro.size()) + ".png");
