@@ -62,6 +62,10 @@ DiagrammaMomentiMuro MisuraDiagrammaMomentiMuro(const DatiMuro& d, const Risulta
 std::string LetturaMomentiMuro(const DatiMuro& d, const RisultatiMuro& r, const DiagrammaMomentiMuro& g, double X,
                                double Y, bool si);
 
+// The crosshair at the cursor, on screen only: the previous one goes with the refresh, and the
+// picture's persistent image stays as the view drew it. Returns the status bar's "X; Y".
+std::string MirinoDiagrammaMuro(platform::Surface& s, double k, double X, double Y);
+
 // Draws the moment view on Pic1 and saves "_DiagMom.bmp".
 DiagrammaMomentiMuro Vista_DiagrammaMomenti(platform::Surface& Pic1, const DatiMuro& d, const RisultatiMuro& r,
                                             const ContestoViste& c);

@@ -3,9 +3,11 @@
 // the diagrams' own measures.
 #include <algorithm>
 
+#include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "modules/retaining_wall/drawings/sezione_terreno.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -13,10 +15,12 @@ void Muro::collega_diagrammi() {
     for (platform::PictureBox* p : {&Pic0, &Pic1, &Pic2}) p->SetVisible(false);
     Pic1.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
+        ScriviPannello(7, MirinoDiagrammaMuro(Pic1, diag_momenti_.Scena.k, X, Y));
         Pic1.SetToolTipText(LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI()));
     };
     Pic2.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
+        ScriviPannello(7, MirinoDiagrammaMuro(Pic2, diag_pressioni_.Scena.k, X, Y));
         Pic2.SetToolTipText(
             LetturaPressioniMuro(dati_, risultati_, diag_pressioni_, X, Y, ContestoVisteCorrente().SI()));
     };
@@ -41,9 +45,12 @@ void Muro::DisegnaVisteRisultati() {
     Pic1.set_geometry_twips(0, 0, w - 60, h);
     Pic2.set_geometry_twips(w, 0, w, h);
     Pic0.set_geometry_twips(0, 0, 400 * 15, 250 * 15);
-    Vista_Muro(Pic0, nullptr, dati_, risultati_, c);
-    diag_momenti_ = Vista_DiagrammaMomenti(Pic1, dati_, risultati_, c);
-    diag_pressioni_ = Vista_DiagrammaPressioni(Pic2, dati_, risultati_, c);
+    // A view that fails is logged and the others are drawn all the same.
+    rt::run_trapped("Vista_Muro", [&](int&) { Vista_Muro(Pic0, nullptr, dati_, risultati_, c); });
+    rt::run_trapped("Muro.Vista_DiagrammaMomenti",
+                    [&](int&) { diag_momenti_ = Vista_DiagrammaMomenti(Pic1, dati_, risultati_, c); });
+    rt::run_trapped("Muro.Vista_DiagrammaPressioni",
+                    [&](int&) { diag_pressioni_ = Vista_DiagrammaPressioni(Pic2, dati_, risultati_, c); });
     Pic1.SetToolTipText("");
     Pic2.SetToolTipText("");
 }

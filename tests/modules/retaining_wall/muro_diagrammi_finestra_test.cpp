@@ -60,6 +60,10 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         w().Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));
         EXPECT_NE(w().Pic1.ToolTipText().find(atteso), std::string::npos) << w().Pic1.ToolTipText() << " / " << atteso;
+        // The crosshair is drawn on screen only: a second move replaces the first one's lines.
+        const std::size_t dopo_una = w().Pic1.ops().size();
+        w().Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
+        EXPECT_EQ(w().Pic1.ops().size(), dopo_una);
         // Far outside every member: no tooltip.
         w().Pic1.MouseMove(0, 0, 1.0f, 30.0f);
         EXPECT_EQ(w().Pic1.ToolTipText(), "");
