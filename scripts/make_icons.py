@@ -365,6 +365,19 @@ def reinforcement_pictures():
     return pics
 
 
+# ---- The retaining wall's reinforcement page ---------------------------------------------------
+# Muro_ImageList2_20: the toolbar's "Duplica ferro selezionato" (a bar and its copy); its pictures
+# 1 to 19 are the beam's.
+
+def wall_reinforcement_pictures():
+    c = Canvas(S, S)
+    _bar(c, [(2, 6), (13, 6)])
+    _bar(c, [(6, 13), (17, 13)], BLUE)
+    c.line(14, 3, 14, 9, INK)
+    c.line(11, 6, 17, 6, INK)
+    return {'Muro_ImageList2_20': c}
+
+
 # ---- The section window ------------------------------------------------------------------------
 # Sezioni_Toolbar1_01 … 09: the section toolbar (coordinates, DXF in and out, to the origin,
 # rotation, bars, standard shapes, delete bars, results); Sezioni_Toolbar2_01 … 07: the rotation
@@ -811,6 +824,8 @@ def main():
         c.line(6, y, 6 + half, y, GREEN)
     c.png(os.path.join(out, 'cmdElabora.png'))
     for name, c in reinforcement_pictures().items():
+        c.png(os.path.join(out, name + '.png'))
+    for name, c in wall_reinforcement_pictures().items():
         c.png(os.path.join(out, name + '.png'))
     for name, c in section_pictures().items():
         c.png(os.path.join(out, name + '.png'))

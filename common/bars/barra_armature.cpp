@@ -48,9 +48,11 @@ constexpr double kLarghezzaSnap = 1500;
 
 }  // namespace
 
-void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const char*> voci_grafici) {
+void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const char*> voci_grafici, bool muro) {
     int immagine = 0;
-    for (const PulsanteBarraArmature& d : kBarra) {
+    for (int k = 0; k < 28; ++k) {
+        if (muro && k >= 25) break;
+        const PulsanteBarraArmature& d = kBarra[k];
         std::string chiave;
         if (d.stile != platform::tbrSeparator && d.stile != platform::tbrPlaceholder) {
             char k[32];
@@ -60,6 +62,11 @@ void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const cha
         auto& b = barra.add_button(chiave, "", d.stile);
         b.SetToolTipText(d.suggerimento);
         if (d.stile == platform::tbrPlaceholder) b.SetWidth(kLarghezzaSnap);
+    }
+    if (muro) {
+        barra.add_button("Muro_ImageList2_20", "", platform::tbrDefault).SetToolTipText("Duplica ferro selezionato");
+        barra.add_button("", "", platform::tbrSeparator);
+        barra.add_button("TraveCon_ImageList2_19", "", platform::tbrDefault).SetToolTipText("Aggiorna Calcoli");
     }
     auto& grafici = barra.Buttons(5);
     for (const char* v : voci_grafici) grafici.add_button_menu("", v);
@@ -92,6 +99,33 @@ EffettoPulsante EffettoPulsanteBarra(int indice, std::string_view s) {
         case 23: return {AzioneBarra::EliminaLongitudinali, {}};
         case 24: return {AzioneBarra::EliminaTutto, {}};
         case 27: return {AzioneBarra::AggiornaCalcoli, {}};
+        default: return {};
+    }
+}
+
+EffettoPulsante EffettoPulsanteBarraMuro(int indice, std::string_view s) {
+    const bool barra = s == "Long";
+    const bool etichetta = s == "LabRip1" || s == "LabRip2" || s == "LabRipFond" || s == "LabRipDent";
+    const auto due = [&](const char* long_, const char* rip) {
+        if (barra && long_) return EffettoPulsante{AzioneBarra::Parola, long_};
+        if (etichetta && rip) return EffettoPulsante{AzioneBarra::Parola, rip};
+        return EffettoPulsante{};
+    };
+    switch (indice) {
+        case 1: return {AzioneBarra::Carica, {}};
+        case 2: return {AzioneBarra::Salva, {}};
+        case 3: return due("Long_Modifica", nullptr);
+        case 9: return due("Long_AllineaAssiPil", nullptr);
+        case 10: return due("Long_CentraAppog", nullptr);
+        case 12: return due("Long_AumentaNum", "Rip_AumentaNum");
+        case 13: return due("Long_DiminuisceNum", "Rip_DiminuisceNum");
+        case 15: return due("Long_AumentaFi", "Rip_AumentaFi");
+        case 16: return due("Long_DiminuisceFi", "Rip_DiminuisceFi");
+        case 18: return due(nullptr, "Rip_AumentaPasso");
+        case 19: return due(nullptr, "Rip_DiminuiscePasso");
+        case 21: return {AzioneBarra::Parola, "Long_Elimina"};
+        case 26: return {AzioneBarra::Parola, "Long_Duplica"};
+        case 28: return {AzioneBarra::AggiornaCalcoli, {}};
         default: return {};
     }
 }

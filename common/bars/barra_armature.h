@@ -15,7 +15,9 @@ namespace dunor {
 
 // Adds the 28 buttons to an empty toolbar, button 26 as wide as the snap box, and the items of
 // button 5's drop-down menu ("Momento Resistente", "Taglio Resistente" …).
-void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const char*> voci_grafici);
+// The retaining wall's toolbar (muro) keeps buttons 1 to 25 and ends with 26 "Duplica ferro
+// selezionato" (picture 20 of its own list), a separator and 28 "Aggiorna Calcoli".
+void CreaBarraArmature(platform::Toolbar& barra, std::initializer_list<const char*> voci_grafici, bool muro = false);
 
 enum class AzioneBarra {
     Nessuna,               // separators, the placeholder, 5 (its menu chooses), a word for another selection
@@ -37,6 +39,11 @@ struct EffettoPulsante {
 // of a button with two words the first for a bar, the second for a block; a button with one
 // word acts only for its kind.
 EffettoPulsante EffettoPulsanteBarra(int indice, std::string_view TipoSelezione);
+// The wall's buttons: 3, 9, 10 for a bar; 12, 13, 15, 16 a word for a bar or, with a
+// distribution-bar label ("LabRip1", "LabRip2", "LabRipFond", "LabRipDent"), its "Rip_" word;
+// 18, 19 only for such a label; 21 "Long_Elimina" and 26 "Long_Duplica" whatever is selected;
+// 28 the checks again; 5, 6, 8, 22 to 24 nothing.
+EffettoPulsante EffettoPulsanteBarraMuro(int indice, std::string_view TipoSelezione);
 
 // The kind of the selection while it names a row in use: "Long" for FerroSel in 1 … NumFerri,
 // "Staf" for StaffaSel in 1 … NumStaffe, "" otherwise (nothing, a label, or a row a load or a

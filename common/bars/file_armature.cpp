@@ -39,6 +39,7 @@ void ScriviCorpoArmature(rt::TextFileWriter& f, const FormatoArmature& formato, 
     if (formato.senza_staffe) return;
     f.write_number(t.NumStaffe);
     for (int j = 1; j <= t.NumStaffe; ++j) formato.scrivi_staffa(f, t.Staffe, j);
+    if (formato.scrivi_coda) formato.scrivi_coda(f);
 }
 
 EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArmature& formato) {
@@ -62,6 +63,7 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
             formato.leggi_staffa(f, staffe, j);
             staffe.NumPosizioneBlocco(j) = j;
         }
+        if (formato.leggi_coda) formato.leggi_coda(f, num_ferri);
         auto& t = Armature;
         t.Ferri = std::move(ferri);
         t.Staffe = std::move(staffe);
@@ -70,6 +72,7 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
         t.TipoSelezione.clear();
         t.FerroSel = 0;
         t.StaffaSel = 0;
+        if (formato.applica_coda) formato.applica_coda();
         return {true, {}};
     } catch (const LetturaFallita& e) {
         return {false, std::string(kNonValido) + "\r\n" + e.dettaglio};
@@ -83,6 +86,11 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
 
 EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::string_view nome_finestra,
                                        const FormatoArmature& formato) {
+    return CaricaFileArmature(file, {nome_finestra}, formato);
+}
+
+EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::initializer_list<std::string_view> nomi,
+                                       const FormatoArmature& formato) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {false, std::string(kArmaturaNonTrovata)};
     try {
@@ -92,7 +100,11 @@ EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::s
             rt::TextFileReader f(file);
             if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
             f.read_line();
-            if (f.at_end() || rt::trim(f.read_line()) != nome_finestra) return {false, std::string(kArmaturaNonTrovata)};
+            if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
+            const std::string nome = rt::trim(f.read_line());
+            bool riconosciuto = false;
+            for (std::string_view n : nomi) riconosciuto = riconosciuto || nome == n;
+            if (!riconosciuto) return {false, std::string(kArmaturaNonTrovata)};
             for (;;) {
                 if (f.at_end()) return {false, ""};
                 const std::size_t n = f.lines_read();

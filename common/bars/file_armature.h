@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,13 @@ struct FormatoArmature {
     // A body of bars only (a window without stirrup blocks): nothing is written or read after the
     // last bar, and a read leaves no block in use.
     bool senza_staffe = false;
+    // Lines a module keeps after the body (the wall's foundation-group size and distribution
+    // texts): written after the last block; read after it, before anything changes, given the
+    // body's bar count, refusing through RigaArmatureNonValida; taken into the module's own
+    // record by `applica_coda` only when the whole file was read.
+    std::function<void(rt::TextFileWriter&)> scrivi_coda;
+    std::function<void(rt::TextFileReader&, int num_ferri)> leggi_coda;
+    std::function<void()> applica_coda;
 };
 
 inline constexpr std::string_view kInizioFerri = "*Fe*";
@@ -72,6 +80,9 @@ struct EsitoCaricaArmatura {
 // message; a body that cannot be read whole gives the body reader's message. On failure nothing
 // changes.
 EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::string_view nome_finestra,
+                                       const FormatoArmature& formato);
+// The same for a window whose line 2 may hold any of `nomi` (the wall: its kind or "Muro").
+EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::initializer_list<std::string_view> nomi,
                                        const FormatoArmature& formato);
 
 // ---- one bar, one member a line ----------------------------------------------------------------

@@ -39,10 +39,7 @@ FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone, PesiMuro*
         c.KhCorrente = c.Muro.KhMuro;
         c.KvCorrente = c.Muro.KvMuro;
         const RisultatoSpinta t = SpintaCuneo(c, X0, riga, segno, c.Muro.AltezzaMuro);
-        if (ultimi && t.Riuscito) {
-            *ultimi = t.Pesi;
-            ultimi->PesiTerreno[0] = tallone;
-        }
+        if (ultimi && t.Riuscito) CopiaPesiMuro(*ultimi, t.Pesi);
         SpintaChiamata s;
         s.Riuscito = t.Riuscito;
         s.Messaggio = t.Messaggio;

@@ -62,9 +62,7 @@ bool StabilitaTA(RisultatiMuro& r) {
     // Ideal wall through the heel end; its weights are those the base checks take.
     const RisultatoSpinta s2 = SpintaCuneoTA(c, Lm + H * tb, H);
     if (!s2.Riuscito) return Stop(r, s2.Messaggio);
-    const double tallone = r.Pesi.PesiTerreno[0];
-    r.Pesi = s2.Pesi;
-    r.Pesi.PesiTerreno[0] = tallone;  // the heel surcharge of the first part stays there
+    CopiaPesiMuro(r.Pesi, s2.Pesi);
     const PesiMuro& w = s2.Pesi;
     const double d = s2.AngoloSpinta;
     const double S2 = s2.SpintaStaticaTot, dS2 = s2.IncrementoSismico, F2 = w.ForzaInerzia, zF2 = w.QuotaInerzia;

@@ -86,7 +86,9 @@ DiagrammaMomentiMuro MisuraDiagrammaMomentiMuro(const DatiMuro& d, const Risulta
     const ScenaDiagrammaMuro& sc = g.Scena;
     const int n = r.NumSezioniParamento, nv = r.NumSezioniValle, nm = r.NumSezioniMonte;
     const double Mn = a_indice(r.MomentiParamento, n);
-    g.Scala = ScalaDiagrammaMuro(2 * Mn / (sc.ScaleHeight / 2 - 28 * sc.k));
+    // A picture too small for the title and margins leaves no room: no diagram.
+    const double utile = sc.ScaleHeight / 2 - 28 * sc.k;
+    g.Scala = utile > 0 ? ScalaDiagrammaMuro(2 * Mn / utile) : 0.0;
     if (g.Scala == 0) return g;  // a zero foot moment: the axes and the frame alone
     const double s = g.Scala;
 

@@ -49,10 +49,10 @@ DiagrammaPressioniMuro MisuraDiagrammaPressioniMuro(const DatiMuro& d, const Ris
     const double altezza_utile = sc.ScaleHeight / 2 - 28 * sc.k;
     double Vmax = std::max(a_indice(r.TagliParamento, n), std::fabs(a_indice(r.TagliValle, nv)));
     Vmax = std::max(Vmax, std::fabs(a_indice(r.TagliMonte, nm)));
-    g.ScalaTagli = ScalaDiagrammaMuro(4 * Vmax / altezza_utile);
+    g.ScalaTagli = altezza_utile > 0 ? ScalaDiagrammaMuro(4 * Vmax / altezza_utile) : 0.0;
     const double st = r.PressioneMax[0], sh = r.PressioneMin[0];
     {
-        const double sp = 4 * st / altezza_utile;
+        const double sp = altezza_utile > 0 ? 4 * st / altezza_utile : 0.0;
         g.ScalaPressioni = std::isfinite(sp) ? std::floor(10000 * sp) / 10000 : 0;
     }
 

@@ -29,6 +29,7 @@ Muro::Muro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Muro", 
     collega_griglie();
     collega_comandi();
     DatiIniziali();
+    CollegaPendio(*this);
 }
 
 void Muro::crea_controlli() {
@@ -168,6 +169,7 @@ void Muro::MostraDati() {
     if (Metodo.ModoTensioni == 1) OpzioneTensioni();
     AggiornaUniMis();
     AttivaCombo();
+    Pendio.CaricaControlli();
     CheckFalda_Click();
     chkSperone_Click();
     chkMensolaAereaIn_Click();

@@ -16,6 +16,9 @@
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/drawings/diagramma_pressioni.h"
 #include "modules/retaining_wall/analysis/muro_validazione.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
+#include "modules/retaining_wall/window/pagina_armatura_muro.h"
+#include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -34,7 +37,8 @@ class Muro final : public FinestraCalcolo,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConAnteprima,
-                   public ConDisabilitaTasti {
+                   public ConDisabilitaTasti,
+                   public ConSalvaConfigFerri {
 public:
     explicit Muro(platform::MdiForm& principale);
 
@@ -47,6 +51,8 @@ public:
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}
     void Cls() override { Picture1.cls(); }
+    // The ".arm" body: the bars, the foundation group and the distribution texts.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
@@ -144,10 +150,8 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
-    // The result pictures: the moment diagrams, the shear and soil-pressure diagrams, and the
-    // hidden one the wall-and-soil bitmap is drawn on.
-    platform::PictureBox Pic1{*this, "Pic1"};
-    platform::PictureBox Pic2{*this, "Pic2"};
+    // The hidden picture the wall-and-soil bitmap is drawn on (the diagrams go on the
+    // reinforcement page's Pic1 and Pic2).
     platform::PictureBox Pic0{*this, "Pic0"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
@@ -240,6 +244,13 @@ private:
     DatiMuro dati_;
     RisultatiMuro risultati_;
     std::shared_ptr<ComandiMuro> comandi_;
+
+public:
+    // The global-stability check: its results and its view (pendio_comando.cpp).
+    RisultatiPendio RisultatiStabilita;
+    // The reinforcement page: its panes, toolbar, bar layout and file (pagina_armatura_muro.cpp).
+    PannelloArmaturaMuro Armatura{*this};
+    PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
 };
 
 }  // namespace dunor

@@ -82,9 +82,19 @@ void Muro::collega_comandi() {
     c.SSTab1 = &SSTab1;
     c.RTBox = &RTBox;
     c.Righelli = {&PicTop, &PicLef};
-    c.Pic1 = &Pic1;
-    c.Pic2 = &Pic2;
     c.FramePendio = {&frmGriglia, &frmMaglie, nullptr, &frmStrisce};
+    c.PicArm = {&Armatura.PicArm0, &Armatura.PicArm1, &Armatura.PicArm2, &Armatura.PicArm3,
+                &Armatura.PicArm4, &Armatura.PicArm5, &Armatura.PicArm6};
+    c.HScroll2 = &Armatura.HScroll2;
+    c.VScroll5 = &Armatura.VScroll5;
+    c.Pic1 = &Armatura.Pic1;
+    c.Pic2 = &Armatura.Pic2;
+    Armatura.TipoMuro = [this] { return dati_.TipoMuro; };
+    Armatura.PendioVerificato = [this] { return risultati_.Riuscito && risultati_.PendioVerificato; };
+    Armatura.InviaParola = [this](const std::string& w) {
+        SetTag(w);
+        CosaFare();
+    };
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
     a.GeometriaCentra = [this] {

@@ -12,27 +12,27 @@
 namespace dunor {
 
 void Muro::collega_diagrammi() {
-    for (platform::PictureBox* p : {&Pic0, &Pic1, &Pic2}) p->SetVisible(false);
-    Pic1.MouseMove = [this](int, int, float X, float Y) {
+    for (platform::PictureBox* p : {&Pic0, &Armatura.Pic1, &Armatura.Pic2}) p->SetVisible(false);
+    Armatura.Pic1.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
-        ScriviPannello(7, MirinoDiagrammaMuro(Pic1, diag_momenti_.Scena.k, X, Y));
-        Pic1.SetToolTipText(LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI()));
+        ScriviPannello(7, MirinoDiagrammaMuro(Armatura.Pic1, diag_momenti_.Scena.k, X, Y));
+        Armatura.Pic1.SetToolTipText(LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI()));
     };
-    Pic2.MouseMove = [this](int, int, float X, float Y) {
+    Armatura.Pic2.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
-        ScriviPannello(7, MirinoDiagrammaMuro(Pic2, diag_pressioni_.Scena.k, X, Y));
-        Pic2.SetToolTipText(
+        ScriviPannello(7, MirinoDiagrammaMuro(Armatura.Pic2, diag_pressioni_.Scena.k, X, Y));
+        Armatura.Pic2.SetToolTipText(
             LetturaPressioniMuro(dati_, risultati_, diag_pressioni_, X, Y, ContestoVisteCorrente().SI()));
     };
 }
 
 void Muro::ScartaVisteRisultati() {
-    for (platform::PictureBox* p : {&Pic0, &Pic1, &Pic2}) {
+    for (platform::PictureBox* p : {&Pic0, &Armatura.Pic1, &Armatura.Pic2}) {
         p->set_auto_redraw(true);
         p->cls();
         p->SetToolTipText("");
     }
-    for (platform::PictureBox* p : {&Pic1, &Pic2}) p->SetVisible(false);
+    for (platform::PictureBox* p : {&Armatura.Pic1, &Armatura.Pic2}) p->SetVisible(false);
     diag_momenti_ = {};
     diag_pressioni_ = {};
 }
@@ -42,17 +42,20 @@ void Muro::DisegnaVisteRisultati() {
     // Two pictures of equal size filling the window's client area.
     const double w = std::max(3000.0, static_cast<double>(client_width_twips())) / 2;
     const double h = std::max(3000.0, static_cast<double>(client_height_twips()));
-    Pic1.set_geometry_twips(0, 0, w - 60, h);
-    Pic2.set_geometry_twips(w, 0, w, h);
+    // A gravity wall has no reinforcement page to lay the pictures out.
+    if (Armatura.Pic1.width_pixels() < 100 || Armatura.Pic1.height_pixels() < 100) {
+        Armatura.Pic1.set_geometry_twips(0, 0, w - 60, h);
+        Armatura.Pic2.set_geometry_twips(w, 0, w, h);
+    }
     Pic0.set_geometry_twips(0, 0, 400 * 15, 250 * 15);
     // A view that fails is logged and the others are drawn all the same.
-    rt::run_trapped("Vista_Muro", [&](int&) { Vista_Muro(Pic0, nullptr, dati_, risultati_, c); });
+    rt::run_trapped("Vista_Muro", [&](int&) { Vista_Muro(Pic0, EMuroGravita(dati_) ? nullptr : &Armatura.PicArm1, dati_, risultati_, c); });
     rt::run_trapped("Muro.Vista_DiagrammaMomenti",
-                    [&](int&) { diag_momenti_ = Vista_DiagrammaMomenti(Pic1, dati_, risultati_, c); });
+                    [&](int&) { diag_momenti_ = Vista_DiagrammaMomenti(Armatura.Pic1, dati_, risultati_, c); });
     rt::run_trapped("Muro.Vista_DiagrammaPressioni",
-                    [&](int&) { diag_pressioni_ = Vista_DiagrammaPressioni(Pic2, dati_, risultati_, c); });
-    Pic1.SetToolTipText("");
-    Pic2.SetToolTipText("");
+                    [&](int&) { diag_pressioni_ = Vista_DiagrammaPressioni(Armatura.Pic2, dati_, risultati_, c); });
+    Armatura.Pic1.SetToolTipText("");
+    Armatura.Pic2.SetToolTipText("");
 }
 
 }  // namespace dunor

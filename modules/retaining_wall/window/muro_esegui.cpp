@@ -103,13 +103,15 @@ void Muro::Esegui() {
         messaggio = r.Messaggio;
     }
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The bearing check's messages do not stop the run; they come before a later stop's.
+    for (const std::string& s : r.CapacitaPortante.Messaggi)
+        platform::MsgBox(s, s == kMsgCuMancante ? platform::vbOKOnly : platform::vbExclamation, Caption());
     if (!r.Riuscito) {
         platform::MsgBox(messaggio, platform::vbExclamation, Caption());
         return;
     }
     risultati_ = std::move(r);
     DatiModificati = false;
-    DisegnaVisteRisultati();
 
     // The result views: no bars for a gravity wall; no slope view for a basement wall.
     const bool gravita = EMuroGravita(dati_);
@@ -120,6 +122,14 @@ void Muro::Esegui() {
     abilita_menu("MNU_Vista_Pendio", true);
     abilita_pulsante(28, true);
     abilita_pulsante(32, !EMuroCantina(dati_));
+    if (!gravita) {
+        Armatura.Predisponi(risultati_.Calcolo.Muro);
+        Armatura.Avvia(risultati_, Metodo.InserisciArmature);
+    }
+    // After the page's layout, which clears its pictures.
+    DisegnaVisteRisultati();
 }
+
+void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }
 
 }  // namespace dunor

@@ -42,36 +42,36 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
             ASSERT_TRUE(std::filesystem::exists(f)) << f;
             EXPECT_GT(std::filesystem::file_size(f), 1000u) << f;
         }
-        EXPECT_FALSE(w().Pic1.ops().empty());
-        EXPECT_TRUE(finite(w().Pic1) && finite(w().Pic2));
+        EXPECT_FALSE(w().Armatura.Pic1.ops().empty());
+        EXPECT_TRUE(finite(w().Armatura.Pic1) && finite(w().Armatura.Pic2));
 
         dunor().BarraStrum.click_button(28);  // "Mostra Diagrammi"
-        EXPECT_TRUE(w().Pic1.Visible());
-        EXPECT_TRUE(w().Pic2.Visible());
+        EXPECT_TRUE(w().Armatura.Pic1.Visible());
+        EXPECT_TRUE(w().Armatura.Pic2.Visible());
 
         // The stem foot, a hair above it (at the foot itself the heel's band reads): M(n).
         const RisultatiMuro& r = w().risultati();
         const DatiMuro& d = w().dati();
-        const auto sc = MisuraDiagrammaMomentiMuro(d, r, w().Pic1.width_pixels(), w().Pic1.height_pixels());
-        ASSERT_GT(sc.Scala, 0);
+        const auto sc = MisuraDiagrammaMomentiMuro(d, r, w().Armatura.Pic1.width_pixels(), w().Armatura.Pic1.height_pixels());
+        ASSERT_NE(sc.Scala, 0);  // a gravity wall's foot moment may be negative: so is the scale
         const double xf = sc.Scena.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;
         const double M = r.MomentiParamento[r.NumSezioniParamento], h0 = 1e-3;
         const double X = xf + (M / sc.Scala - std::sin(sc.Scena.Beta) * h0) / std::cos(sc.Scena.Beta);
-        w().Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
+        w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));
-        EXPECT_NE(w().Pic1.ToolTipText().find(atteso), std::string::npos) << w().Pic1.ToolTipText() << " / " << atteso;
+        EXPECT_NE(w().Armatura.Pic1.ToolTipText().find(atteso), std::string::npos) << w().Armatura.Pic1.ToolTipText() << " / " << atteso;
         // The crosshair is drawn on screen only: a second move replaces the first one's lines.
-        const std::size_t dopo_una = w().Pic1.ops().size();
-        w().Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
-        EXPECT_EQ(w().Pic1.ops().size(), dopo_una);
+        const std::size_t dopo_una = w().Armatura.Pic1.ops().size();
+        w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
+        EXPECT_EQ(w().Armatura.Pic1.ops().size(), dopo_una);
         // Far outside every member: no tooltip.
-        w().Pic1.MouseMove(0, 0, 1.0f, 30.0f);
-        EXPECT_EQ(w().Pic1.ToolTipText(), "");
+        w().Armatura.Pic1.MouseMove(0, 0, 1.0f, 30.0f);
+        EXPECT_EQ(w().Armatura.Pic1.ToolTipText(), "");
         // Under the base, in the pressure diagram: a pressure.
-        const auto p = MisuraDiagrammaPressioniMuro(d, r, w().Pic2.width_pixels(), w().Pic2.height_pixels());
-        w().Pic2.MouseMove(0, 0, static_cast<float>(p.RiferimentoInizio.x + 10),
+        const auto p = MisuraDiagrammaPressioniMuro(d, r, w().Armatura.Pic2.width_pixels(), w().Armatura.Pic2.height_pixels());
+        w().Armatura.Pic2.MouseMove(0, 0, static_cast<float>(p.RiferimentoInizio.x + 10),
                            static_cast<float>(-p.RiferimentoInizio.y + 5));
-        EXPECT_NE(w().Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Pic2.ToolTipText();
+        EXPECT_NE(w().Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Armatura.Pic2.ToolTipText();
     }
 }
 
@@ -79,12 +79,12 @@ TEST_F(DiagrammiMuroFinestra, UnaModificaNonLasciaDiagrammiCorrenti) {
     apri(2);
     esegui();
     ASSERT_TRUE(w().risultati().Riuscito);
-    ASSERT_FALSE(w().Pic1.ops().empty());
+    ASSERT_FALSE(w().Armatura.Pic1.ops().empty());
     scrivi(7, "650", 1);  // the stem height
-    EXPECT_TRUE(w().Pic1.ops().empty());
-    EXPECT_TRUE(w().Pic2.ops().empty());
-    w().Pic1.MouseMove(0, 0, 500.0f, 500.0f);
-    EXPECT_EQ(w().Pic1.ToolTipText(), "");
+    EXPECT_TRUE(w().Armatura.Pic1.ops().empty());
+    EXPECT_TRUE(w().Armatura.Pic2.ops().empty());
+    w().Armatura.Pic1.MouseMove(0, 0, 500.0f, 500.0f);
+    EXPECT_EQ(w().Armatura.Pic1.ToolTipText(), "");
 }
 
 }  // namespace

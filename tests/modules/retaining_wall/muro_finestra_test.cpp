@@ -216,6 +216,15 @@ TEST_F(FinestraMuro, SalvaRiapriSalvaUgualeByte) {
     EXPECT_EQ(w().dati().Strati[1].AngoloAttrito, 31.5) << "the run never writes the typed values";
     ASSERT_TRUE(salva("cantina2.mur"));
     EXPECT_EQ(rt::read_file(lavori() / "cantina2.mur"), primo);
+    // "Nuovo": the example wall of the same kind behind empty boxes, untitled.
+    Modulo.DatiModificati = false;
+    ASSERT_TRUE(dunor().MNU_File_Nuovo_Click());
+    EXPECT_EQ(w().dati().TipoMuro, "Muro di cantina");
+    EXPECT_EQ(box(kMuroAltezzaMuro), "");
+    EXPECT_EQ(w().dati().AltezzaMuro, 600);
+    EXPECT_EQ(w().GridStrati.TextMatrix(1, 3), "32");
+    EXPECT_EQ(w().dati().TipoFondazione, 0);
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
 }
 
 // "Salva valori default" rewrites the open kind's block and no other line.

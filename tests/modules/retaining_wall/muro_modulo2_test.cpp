@@ -142,5 +142,19 @@ TEST_F(Modulo2Muro, NessunDiametroFermaIlCalcolo) {
     EXPECT_FALSE(menu("MNU_Vista_Arm"));
 }
 
+// Undrained founding soil without cu: the bearing check's message is shown once per
+// combination that meets it and the run goes on to its results.
+TEST_F(Modulo2Muro, MessaggiDellaCapacitaPortanteNonFermanoIlCalcolo) {
+    apri(2);
+    dunor().OpzSL.SetValue(true);
+    w().cmbCondizDrenate.SetListIndex(1);  // "NO", as a project stored undrained opens
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_FALSE(messaggi().empty());
+    EXPECT_EQ(messaggi().size(), w().risultati().CapacitaPortante.Messaggi.size());
+    EXPECT_EQ(messaggi().front(), "Inserire il valore della resistenza a taglio non drenata (Cu)");
+    EXPECT_TRUE(menu("MNU_Vista_Diagram"));
+}
+
 }  // namespace
 }  // namespace dunor::testing

@@ -39,19 +39,19 @@ TEST(DesktopDiagrammiMuro, EseguiEMostraDiagrammi) {
         ASSERT_TRUE(wait_until([&] { return m->risultati().Riuscito; }, 20000)) << m->risultati().Messaggio;
         pump(200);
         testing::click(qt_toolbar_button(barra, 28));
-        ASSERT_TRUE(wait_until([&] { return qt_widget(m->Pic1)->isVisible() && qt_widget(m->Pic2)->isVisible(); }, 5000));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(m->Armatura.Pic1)->isVisible() && qt_widget(m->Armatura.Pic2)->isVisible(); }, 5000));
         pump(200);
-        QWidget* p1 = qt_widget(m->Pic1);
-        QWidget* p2 = qt_widget(m->Pic2);
+        QWidget* p1 = qt_widget(m->Armatura.Pic1);
+        QWidget* p2 = qt_widget(m->Armatura.Pic2);
         // Side by side, neither covering the other.
         EXPECT_LE(p1->geometry().right(), p2->geometry().left());
         EXPECT_GT(p1->width(), 200);
         // The pointer over the base of the pressure picture reads a pressure.
-        const auto g = dunor::MisuraDiagrammaPressioniMuro(m->dati(), m->risultati(), m->Pic2.width_pixels(),
-                                                           m->Pic2.height_pixels());
-        m->Pic2.MouseMove(0, 0, static_cast<float>(g.RiferimentoInizio.x + 10),
+        const auto g = dunor::MisuraDiagrammaPressioniMuro(m->dati(), m->risultati(), m->Armatura.Pic2.width_pixels(),
+                                                           m->Armatura.Pic2.height_pixels());
+        m->Armatura.Pic2.MouseMove(0, 0, static_cast<float>(g.RiferimentoInizio.x + 10),
                           static_cast<float>(-g.RiferimentoInizio.y + 5));
-        EXPECT_NE(m->Pic2.ToolTipText().find("Sigma="), std::string::npos) << m->Pic2.ToolTipText();
+        EXPECT_NE(m->Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << m->Armatura.Pic2.ToolTipText();
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "muro-diagrammi-finestra.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;

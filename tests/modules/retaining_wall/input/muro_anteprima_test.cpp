@@ -12,6 +12,7 @@
 #include "modules/retaining_wall/analysis/muro_vertici_strati.h"
 #include "modules/retaining_wall/drawings/muro_anteprima.h"
 #include "platform/draw/surface.h"
+#include "runtime/errors.h"
 #include "tests/modules/retaining_wall/input/muro_esempio.h"
 
 namespace dunor {
@@ -246,6 +247,13 @@ TEST(VerticiStratiMuro, VertexOneAndSidesFromIt) {
     EXPECT_EQ(d.Strati[1].NumLatiProfiloInf, 2);
     EXPECT_DOUBLE_EQ(d.Strati[1].XProfiloInf[3], 300);
     EXPECT_DOUBLE_EQ(d.Strati[1].YProfiloInf[3], 385);
+    // 19 sides fill vertices 2 … 20, the last slot; a 20th has no slot and is refused whole.
+    ImpostaLatiStrato(d, 1, std::vector<double>(19, 10), std::vector<double>(19, -1));
+    EXPECT_EQ(d.Strati[1].NumLatiProfiloInf, 19);
+    EXPECT_DOUBLE_EQ(d.Strati[1].XProfiloInf[20], 190);
+    EXPECT_DOUBLE_EQ(d.Strati[1].YProfiloInf[20], 381);
+    EXPECT_THROW(ImpostaLatiStrato(d, 1, std::vector<double>(20, 10), std::vector<double>(20, 0)), rt::Error);
+    EXPECT_EQ(d.Strati[1].NumLatiProfiloInf, 19);
     // A layer bottom between the inner shelf's end (100 + 20) and root (100 + 140) thicknesses
     // gives the underside's slope atan((140 − 20) / (80 − 0)).
     d.MensolaAereaIn = 1;

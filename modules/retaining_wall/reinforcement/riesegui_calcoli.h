@@ -1,0 +1,77 @@
+#pragma once
+// The re-check after editing the bars: the bar table turned back into the design texts, areas
+// and counts, the distribution-bar texts read, and the crack table by the indirect method (the
+// largest bar diameter and spacing a steel stress admits). The section checks themselves are
+// the design run's (analysis/verifiche_sezioni.h).
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/materials/stato_materiali.h"
+#include "modules/retaining_wall/analysis/muro_risultati.h"
+
+namespace dunor {
+
+struct StatoArmature;
+
+// The tension bars of a section for the crack check: every group's bars counted
+// ("5ø12/m+3ø20/m" is 8 bars, spacing 100/8 cm) and the largest group's diameter (20 mm), so a
+// thicker bar added by hand is the one checked. Empty or without a bar: nothing.
+struct FerriFessure {
+    int Diametro = 0;   // [mm]
+    double Passo = 0;   // [cm]
+};
+std::optional<FerriFessure> FerriSezioneFessure(std::string_view testo);
+
+// Crack-width limit [mm] of the exposure ("Ordinarie" 0.3, "Aggressive" and "Molto Aggressive"
+// 0.2); an unknown exposure keeps the previous limit.
+double LimiteAperturaFessure(std::string_view condizioni, double precedente);
+// Largest bar diameter [mm] and spacing [mm] for the steel stress sigma [N/mm², i.e. kg/cm² / 10]
+// under the limit 0.2 or 0.3.
+double DiametroMaxFessure(double sigma, double limite);
+double PassoMaxFessure(double sigma, double limite);
+
+// A distribution-bar text "1+1ø10/20 cm": count 2 × the number before "+", the diameter text,
+// area count × AreaFerro(diameter) and the spacing [cm]. An empty text is no bars.
+struct Ripartitori {
+    int Numero = 0;
+    std::string Diametro;
+    double Area = 0, Passo = 0;
+};
+// Reads `testo`; a malformed text gives "Ripartitori <zona>: testo non valido" and leaves `out`.
+std::optional<std::string> LeggiRipartitori(std::string_view testo, std::string_view zona, Ripartitori& out);
+
+// Resistance [kg] of distribution bars of area A [cm²] at spacing s [cm] as shear
+// reinforcement of a section h deep with cover c: 0.9 (h − c) σs A / s.
+double ResistenzaRipartitori(double h, double c, double sigmaFe, double A, double s);
+
+// Rebuilds r's bar texts, areas and counts from the bar table; `speroneAlBordo`: the top bars
+// run round a spur at an edge and reinforce it too.
+void FerriDaTabella(const StatoArmature& a, bool speroneAlBordo, RisultatiMuro& r);
+
+// The crack table, indexed 1 … 7: stem at 1/3 H, at 2/3 H, stem foot, heel, toe, spur, inner
+// shelf roots. Steel stress [kg/cm²], largest admitted diameter and spacing [mm], the section's
+// bar diameter [mm] and spacing [cm].
+struct FessureMuro {
+    double Limite = 0.3;
+    std::array<double, 8> TensioneFerro{}, DiametroMax{}, PassoMax{}, Passo{};
+    std::array<int, 8> Diametro{};
+};
+
+struct EsitoRiverificaMuro {
+    std::string Messaggio;  // empty: the re-check ran and the record holds its results
+    bool VerificaRipartitoriPiede = false, VerificaRipartitoriParamento = false, VerificaRipartitoriFond = false,
+         VerificaRipartitoriDente = false, VerificaRipartitoriMensola = false;
+    FessureMuro Fessure;
+};
+
+// The re-check with the edited bars: r's bar quantities rebuilt from the bar table, every section
+// check of the run's method again (VerificheSezioniMuro), the distribution bars as shear
+// reinforcement and, by limit states, the crack table (a section without bars keeps
+// `precedenti`' row). The forces of the analysis are not recomputed. A malformed
+// distribution-bar text stops it before anything in r changes.
+EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a, const MaterialiCalcolo& m,
+                                        const FessureMuro& precedenti);
+
+}  // namespace dunor

@@ -1,0 +1,127 @@
+#include "modules/retaining_wall/window/pagina_armatura_muro.h"
+
+#include "common/bars/barra_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/separatore.h"
+#include "common/file_progetto.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_percorsi.h"
+#include "modules/retaining_wall/reinforcement/da_risultati.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+
+namespace dunor {
+namespace {
+
+constexpr double kTwipsPxPagina = 15;
+
+RiquadroPx Px(const RiquadroPagina& r) { return {r.top, r.left, r.height, r.width}; }
+
+}  // namespace
+
+PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
+    : PicArm0(w, "PicArm0"), PicArm1(w, "PicArm1"), PicArm2(w, "PicArm2"), PicArm3(w, "PicArm3"),
+      PicArm4(w, "PicArm4"), PicArm5(w, "PicArm5"), PicArm6(w, "PicArm6"), Pic1(w, "Pic1"), Pic2(w, "Pic2"),
+      HScroll2(w, "HScroll2"), VScroll5(w, "VScroll5"), BarraArmature(PicArm0, "BarraArmature"), w_(w) {
+    for (platform::Control* c : {static_cast<platform::Control*>(&PicArm0), static_cast<platform::Control*>(&PicArm1),
+                                 static_cast<platform::Control*>(&PicArm2), static_cast<platform::Control*>(&PicArm3),
+                                 static_cast<platform::Control*>(&PicArm4), static_cast<platform::Control*>(&PicArm5),
+                                 static_cast<platform::Control*>(&PicArm6), static_cast<platform::Control*>(&Pic1),
+                                 static_cast<platform::Control*>(&Pic2), static_cast<platform::Control*>(&HScroll2),
+                                 static_cast<platform::Control*>(&VScroll5)})
+        c->SetVisible(false);
+    // The scroll bars' own thickness, 17 pixels.
+    HScroll2.set_geometry_twips(0, 0, 3000, 17 * kTwipsPxPagina);
+    VScroll5.set_geometry_twips(0, 0, 17 * kTwipsPxPagina, 3000);
+    CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
+    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { Clic(b.Index()); };
+}
+
+void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
+    const IngombroMuro m{d.LarghezzaFondazione, d.AltezzaMuro, d.AltezzaFondValle, d.AltezzaFondMonte,
+                         d.LunghezzaSperone, d.Sperone};
+    pagina_ = PredisposizioneBarraArmatureMuro(w_.client_width_twips() / kTwipsPxPagina,
+                                               w_.client_height_twips() / kTwipsPxPagina, m,
+                                               VScroll5.width_twips() / kTwipsPxPagina,
+                                               HScroll2.height_twips() / kTwipsPxPagina);
+    const std::pair<platform::Control*, RiquadroPagina> posti[] = {
+        {&Pic1, pagina_.Pic1},       {&Pic2, pagina_.Pic2},       {&PicArm0, pagina_.PicArm0},
+        {&PicArm1, pagina_.PicArm1}, {&PicArm2, pagina_.PicArm2}, {&PicArm3, pagina_.PicArm3},
+        {&PicArm4, pagina_.PicArm4}, {&HScroll2, pagina_.HScroll2}, {&PicArm5, pagina_.PicArm5},
+        {&VScroll5, pagina_.VScroll5}, {&PicArm6, pagina_.PicArm6}};
+    for (const auto& [c, r] : posti) PosizionaPx(*c, Px(r));
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &PicArm0, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6})
+        p->cls();
+    for (platform::PictureBox* p : {&PicArm3, &PicArm4}) {
+        p->set_scale_left(0);
+        p->set_scale_top(0);
+        p->set_scale_width(pagina_.ScaleWidth);
+        p->set_scale_height(pagina_.ScaleHeight);
+    }
+    BarraArmature.set_geometry_twips(0, 0, PicArm0.width_twips(), BarraArmature.height_twips());
+    for (int b : kPulsantiDisattivatiMuro) BarraArmature.Buttons(b).SetEnabled(false);
+}
+
+void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
+    ArmaturaMuro v;
+    const auto rapporto = [](const platform::PictureBox& p) {
+        return p.width_pixels() > 0 ? p.scale_width() / p.width_pixels() : 1.0;
+    };
+    v.ScalaVistaMensola = rapporto(PicArm3);
+    v.ScalaVistaFondazione = v.ScalaVistaMensola;  // PicArm5 takes the section's scale
+    v.ScalaVistaRipartizione = rapporto(PicArm6);
+    v.LarghezzaScalaFondazione = pagina_.ScaleWidth;
+    v.AltezzaScalaSezione = pagina_.ScaleHeight;
+    v.TopRipartizione = pagina_.PicArm6.top;
+    v.AltezzaTestoPx = PicArm5.text_height("Pos.0") / (PicArm5.scale_height() > 0 && PicArm5.height_twips() > 0
+                                                            ? PicArm5.scale_height() / (PicArm5.height_twips() / kTwipsPxPagina)
+                                                            : 1.0);
+    armatura_ = ArmaturaMuroDa(r, OpzioniModulo, v);
+    Coda = {0, {r.TestoRipartitori1, r.TestoRipartitori2, r.TestoRipartitoriFond, r.TestoRipartitoriDente}};
+    Armature.NumFerri = 0;
+    Armature.FerroSel = 0;
+    if (inserisci) {
+        PredisposizioneFerriMuro(armatura_);
+        Coda.NumFerriFondazione = armatura_.NumFerriFondazione;
+    }
+}
+
+void PannelloArmaturaMuro::Svuota() {
+    Armature.NumFerri = 0;
+    Armature.FerroSel = 0;
+    Armature.TipoSelezione.clear();
+    Coda = {};
+}
+
+void PannelloArmaturaMuro::Clic(int indice) {
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const ClicBarraMuro c = ClicBarraArmatureMuro(indice, Armature.TipoSelezione, PendioVerificato && PendioVerificato());
+    switch (c.effetto.azione) {
+        case AzioneBarra::Carica: {
+            const auto file = rt::map_path(NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"));
+            const EsitoCaricaArmatura e = CaricaArmaturaMuro(file, TipoMuro ? TipoMuro() : "", Coda);
+            if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbInformation, w_.Caption());
+            break;
+        }
+        case AzioneBarra::Salva:
+            Modulo.DatiModificati = false;
+            SalvaFile(Percorsi.NomeFile, "Armatura");
+            BarraArmature.Buttons(1).SetEnabled(true);
+            break;
+        case AzioneBarra::Parola:
+            if (InviaParola) InviaParola(c.effetto.parola);
+            break;
+        case AzioneBarra::AggiornaCalcoli:
+            if (RiEseguiCalcoli) RiEseguiCalcoli();
+            break;
+        default:
+            if (!c.messaggio.empty()) platform::MsgBox(c.messaggio, platform::vbInformation, w_.Caption());
+            break;
+    }
+    platform::Screen::SetMousePointer(platform::vbDefault);
+}
+
+}  // namespace dunor

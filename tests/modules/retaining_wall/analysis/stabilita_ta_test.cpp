@@ -1,0 +1,42 @@
+// The allowable-stress stem of the wall against Rankine's active thrust: a vertical back face
+// without wall friction under level, unloaded ground on a cohesionless layer is Coulomb's case
+// with Ka = tan²(45° − φ/2), the thrust ½·Ka·γ·y² at y/3 above the section, horizontal. The stem
+// of constant thickness weighs γm·s·y above section y and stands centred on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "modules/retaining_wall/analysis/muro_analisi.h"
+#include "muro_prova_support.h"
+
+namespace dunor {
+namespace {
+
+TEST(StabilitaTAMuro, SezioniDelParamentoControRankine) {
+    DatiMuro d = prova::MuroSemplice();
+    d.MetodoCalcolo = d.Normativa = 0;
+    d.GradoSismicita = 2;  // no seismic action
+    const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const double Ka = std::pow(std::tan(std::numbers::pi / 4 - 15 * std::numbers::pi / 180), 2);
+    for (int i = 1; i <= 9; ++i) {
+        const double y = 3.0 * i / 9;  // m
+        const double S = 0.5 * Ka * 1800 * y * y;
+        EXPECT_NEAR(r.TagliParamento[i], S, 2e-3 * S) << i;
+        EXPECT_NEAR(r.MomentiParamento[i], S * y / 3, 2e-3 * S * y / 3) << i;
+        EXPECT_NEAR(r.NormaliParamento[i], 2500 * 0.3 * y, 1e-6) << i;
+    }
+    EXPECT_EQ(r.MomentoPiedeTA, r.MomentiParamento[9]);
+    EXPECT_EQ(r.TaglioPiedeTA, r.TagliParamento[9]);
+    // The base: the moment about the centre over N is the eccentricity the pressures took.
+    EXPECT_NEAR(r.EccentricitaBase[0], r.MomentoFondazione / r.NormaleFondazione, 1e-12);
+    EXPECT_NEAR(r.EccentricitaFond[0], r.EccentricitaBase[0], 1e-12);
+    // Sliding on a level base of one plane: tan δb · N / H.
+    ASSERT_TRUE(r.CoeffSicurezzaScorrimento.has_value());
+    EXPECT_NEAR(*r.CoeffSicurezzaScorrimento,
+                std::tan(r.AttritoFondazioneRad) * r.RisultanteVerticale / r.RisultanteOrizzontale, 1e-9);
+}
+
+}  // namespace
+}  // namespace dunor

@@ -1,0 +1,76 @@
+// The reinforcement page as a user meets it: a cantilever wall from the menu, its example data,
+// a run; the panes where the page's table puts them; the ".arm" saved, the project reopened and
+// run again, the bars restored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_metodo.h"
+#include "modules/retaining_wall/reinforcement/pagina_armatura.h"
+#include "tests/modules/retaining_wall/muro_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class ArmaturaFinestraMuro : public FinestraMuro {};
+
+TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
+    apri(2);
+    Metodo.InsArmatureAuto = true;
+    w().Esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    const int n = Armature.NumFerri;
+    ASSERT_GE(n, 4) << "the example wall's designed bars";
+    EXPECT_EQ(rt::trim(Armature.Ferri.TipoFerro(1)), "dir_sup");
+    EXPECT_EQ(w().Armatura.Coda.NumFerriFondazione, w().Armatura.Armatura().NumFerriFondazione);
+    EXPECT_EQ(w().Armatura.Coda.TestiRipartitori[0], w().risultati().TestoRipartitori1);
+
+    // The panes at the table's rectangles for this window; one unit equal across and down.
+    const PaginaArmaturaMuro& p = w().Armatura.Pagina();
+    EXPECT_NEAR(w().Armatura.PicArm3.left_twips() / 15, p.PicArm3.left, 1);
+    EXPECT_NEAR(w().Armatura.PicArm5.top_twips() / 15, p.PicArm5.top, 1);
+    EXPECT_NEAR(w().Armatura.PicArm3.scale_width() / w().Armatura.PicArm3.width_pixels(),
+                w().Armatura.PicArm3.scale_height() / w().Armatura.PicArm3.height_pixels(), 0.02);
+    EXPECT_EQ(w().Armatura.PicArm4.scale_width(), w().Armatura.PicArm3.scale_width());
+    EXPECT_FALSE(w().Armatura.BarraArmature.Buttons(26).Enabled());
+
+    // Button 2 saves; the bars edited away; button 1 gives them back.
+    ASSERT_TRUE(salva("mensola.mur"));
+    w().Armatura.Clic(2);
+    const std::string salvato = rt::read_file(lavori() / "mensola.arm");
+    EXPECT_EQ(salvato.substr(salvato.find("\r\n") + 2, 16), "Muro a mensola\r\n");
+    const FerriLongTab prima = Armature.Ferri;
+    ASSERT_TRUE(riapri("mensola.mur"));
+    w().Esegui();
+    Armature.NumFerri = 1;
+    w().Armatura.Clic(1);
+    ASSERT_EQ(Armature.NumFerri, n);
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(Armature.Ferri.TestoFerro(i), prima.TestoFerro(i)) << i;
+        EXPECT_NEAR(Armature.Ferri.XVertice(i, 2), prima.XVertice(i, 2), 1e-9) << i;
+    }
+    // Saved again at once: the same file.
+    w().Armatura.Clic(2);
+    EXPECT_EQ(rt::read_file(lavori() / "mensola.arm"), salvato);
+
+    // Button 28 before the slope check: the message, nothing else.
+    const std::size_t messaggi = ui.messages().size();
+    w().Armatura.Clic(28);
+    ASSERT_EQ(ui.messages().size(), messaggi + 1);
+    EXPECT_EQ(ui.messages().back().text, std::string(kPendioNonVerificato));
+    EXPECT_EQ(Armature.NumFerri, n);
+}
+
+// A gravity wall gets no bars.
+TEST_F(ArmaturaFinestraMuro, MuroAGravitaSenzaFerri) {
+    apri(1);
+    Metodo.InsArmatureAuto = true;
+    Armature.NumFerri = 0;
+    w().Esegui();
+    ASSERT_TRUE(w().risultati().Riuscito);
+    EXPECT_EQ(Armature.NumFerri, 0);
+}
+
+}  // namespace
+}  // namespace dunor::testing
