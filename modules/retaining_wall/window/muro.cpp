@@ -195,6 +195,7 @@ void Muro::Nuovo() {
 void Muro::Disabilita_Tasti() {
     risultati_ = RisultatiMuro{};  // an input change leaves no result that looks current
     DisegnoPronto = false;
+    ScartaVisteRisultati();
     DisattivaMenuRisultati();
     if (platform::MdiForm* p = Modulo.FinestraPrincipale) {
         if (auto* c = dynamic_cast<platform::Control*>(p->find("cmdElabora"))) c->SetEnabled(true);

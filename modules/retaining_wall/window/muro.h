@@ -14,6 +14,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/drawings/diagramma_pressioni.h"
 #include "modules/retaining_wall/analysis/muro_validazione.h"
 #include "modules/retaining_wall/analysis/pendio_risultati.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
@@ -150,6 +151,9 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
+    // The hidden picture the wall-and-soil bitmap is drawn on (the diagrams go on the
+    // reinforcement page's Pic1 and Pic2).
+    platform::PictureBox Pic0{*this, "Pic0"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
@@ -230,6 +234,13 @@ private:
 
     // A refused check: its message, its tab and the focus on its box or grid (muro_esegui.cpp).
     void mostra_esito(const EsitoVerificaMuro& e);
+
+    // The result views of a run (muro_diagrammi.cpp): drawn once, read by the tooltips.
+    void DisegnaVisteRisultati();
+    void ScartaVisteRisultati();  // a run begins or the input changed
+    void collega_diagrammi();
+    DiagrammaMomentiMuro diag_momenti_;
+    DiagrammaPressioniMuro diag_pressioni_;
 
     DatiMuro dati_;
     RisultatiMuro risultati_;

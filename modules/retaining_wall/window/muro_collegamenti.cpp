@@ -54,6 +54,7 @@ void Muro::PreAnteprima(int strato, const std::vector<double>& lx, const std::ve
 }
 
 void Muro::collega_comandi() {
+    collega_diagrammi();
     ApriProfiloStrato = [this](int strato) {
         if (strato < 1 || strato >= dati_.NumStrati) return;
         const StratoTerreno& s = dati_.Strati[static_cast<std::size_t>(strato)];

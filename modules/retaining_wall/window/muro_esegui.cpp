@@ -60,6 +60,7 @@ void Muro::Esegui() {
     risultati_ = RisultatiMuro{};
     Pendio.Azzera();
     DisegnoPronto = false;
+    ScartaVisteRisultati();
     for (const char* m : {"MNU_Vista_Diagram", "MNU_Vista_Arm", "MNU_Vista_Pendio"}) abilita_menu(m, false);
     for (int i : {28, 29, 32}) abilita_pulsante(i, false);
     // The run reads the boxes and grids as they stand (they are the record).
@@ -130,6 +131,8 @@ void Muro::Esegui() {
     }
     // A gravity wall's sheet has no bars: it is prepared with the run.
     if (gravita) PredisposizioneDisegni();
+    // After the page's layout, which clears its pictures.
+    DisegnaVisteRisultati();
 }
 
 void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }

@@ -1,0 +1,91 @@
+// The result views as a user reaches them: the example wall of each kind run from the toolbar,
+// "Mostra Diagrammi", the three report bitmaps written and read back, the read-out under the
+// pointer at the stem foot, in the heel and in the base; a new run and an input change leave no
+// picture that looks current.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <variant>
+
+#include "common/drawing/contesto_viste.h"
+#include "muro_prova.h"
+#include "platform/ui/bars.h"
+
+namespace dunor::testing {
+namespace {
+
+class DiagrammiMuroFinestra : public FinestraMuro {
+protected:
+    void esegui() { dunor().BarraStrum.click_button(27); }
+};
+
+bool finite(const platform::Surface& s) {
+    for (const auto& op : s.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op))
+            if (!std::isfinite(l->x1 + l->y1 + l->x2 + l->y2)) return false;
+    return true;
+}
+
+TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
+    for (int tipo : {1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        Modulo.DatiModificati = false;
+        apri(tipo);
+        const ContestoViste c = ContestoVisteCorrente();
+        for (const char* suff : {"_DiagMom.bmp", "_Pres_Tag.bmp", "_Muro.bmp"})
+            std::filesystem::remove(c.Immagine(suff));
+        esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        for (const char* suff : {"_DiagMom.bmp", "_Pres_Tag.bmp", "_Muro.bmp"}) {
+            const std::string f = c.Immagine(suff);
+            ASSERT_TRUE(std::filesystem::exists(f)) << f;
+            EXPECT_GT(std::filesystem::file_size(f), 1000u) << f;
+        }
+        EXPECT_FALSE(w().Armatura.Pic1.ops().empty());
+        EXPECT_TRUE(finite(w().Armatura.Pic1) && finite(w().Armatura.Pic2));
+
+        dunor().BarraStrum.click_button(28);  // "Mostra Diagrammi"
+        EXPECT_TRUE(w().Armatura.Pic1.Visible());
+        EXPECT_TRUE(w().Armatura.Pic2.Visible());
+
+        // The stem foot, a hair above it (at the foot itself the heel's band reads): M(n).
+        const RisultatiMuro& r = w().risultati();
+        const DatiMuro& d = w().dati();
+        const auto sc = MisuraDiagrammaMomentiMuro(d, r, w().Armatura.Pic1.width_pixels(), w().Armatura.Pic1.height_pixels());
+        ASSERT_NE(sc.Scala, 0);  // a gravity wall's foot moment may be negative: so is the scale
+        const double xf = sc.Scena.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;
+        const double M = r.MomentiParamento[r.NumSezioniParamento], h0 = 1e-3;
+        const double X = xf + (M / sc.Scala - std::sin(sc.Scena.Beta) * h0) / std::cos(sc.Scena.Beta);
+        w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
+        const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));
+        EXPECT_NE(w().Armatura.Pic1.ToolTipText().find(atteso), std::string::npos) << w().Armatura.Pic1.ToolTipText() << " / " << atteso;
+        // The crosshair is drawn on screen only: a second move replaces the first one's lines.
+        const std::size_t dopo_una = w().Armatura.Pic1.ops().size();
+        w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
+        EXPECT_EQ(w().Armatura.Pic1.ops().size(), dopo_una);
+        // Far outside every member: no tooltip.
+        w().Armatura.Pic1.MouseMove(0, 0, 1.0f, 30.0f);
+        EXPECT_EQ(w().Armatura.Pic1.ToolTipText(), "");
+        // Under the base, in the pressure diagram: a pressure.
+        const auto p = MisuraDiagrammaPressioniMuro(d, r, w().Armatura.Pic2.width_pixels(), w().Armatura.Pic2.height_pixels());
+        w().Armatura.Pic2.MouseMove(0, 0, static_cast<float>(p.RiferimentoInizio.x + 10),
+                           static_cast<float>(-p.RiferimentoInizio.y + 5));
+        EXPECT_NE(w().Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Armatura.Pic2.ToolTipText();
+    }
+}
+
+TEST_F(DiagrammiMuroFinestra, UnaModificaNonLasciaDiagrammiCorrenti) {
+    apri(2);
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito);
+    ASSERT_FALSE(w().Armatura.Pic1.ops().empty());
+    scrivi(7, "650", 1);  // the stem height
+    EXPECT_TRUE(w().Armatura.Pic1.ops().empty());
+    EXPECT_TRUE(w().Armatura.Pic2.ops().empty());
+    w().Armatura.Pic1.MouseMove(0, 0, 500.0f, 500.0f);
+    EXPECT_EQ(w().Armatura.Pic1.ToolTipText(), "");
+}
+
+}  // namespace
+}  // namespace dunor::testing
