@@ -96,6 +96,7 @@ void Muro::collega_comandi() {
     };
     AzioniComandiMuro a;
     a.Nuovo = [this] { Nuovo(); };
+    a.RidisegnaFerri = [this] { Armatura.Ridisegna(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;
