@@ -10,5 +10,8 @@ namespace dunor {
 
 // `larghezza` is the picture's scale width; the pen's colour comes back as it was.
 void BandaTitolo(platform::Surface& pic, double larghezza, std::string_view titolo);
+// The same band at the visible corner (sinistra, alto) of a scrolled picture, up to the scale's
+// right edge `destra`, so that it stays in sight while the picture scrolls.
+void BandaTitolo(platform::Surface& pic, double sinistra, double alto, double destra, std::string_view titolo);
 
 }  // namespace dunor

@@ -105,6 +105,7 @@ void Muro::collega_comandi() {
     a.Nuovo = [this] { Nuovo(); };
     a.CreaFileDxf = [this] { CreaFileDxf(); };
     a.StampaDisegno = [this] { StampaTavola(); };
+    a.RidisegnaFerri = [this] { Armatura.Ridisegna(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;

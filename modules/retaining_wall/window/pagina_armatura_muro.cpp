@@ -2,11 +2,13 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/drawing/separatore.h"
 #include "common/file_progetto.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "modules/retaining_wall/drawings/viste_armatura.h"
 #include "modules/retaining_wall/reinforcement/da_risultati.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
@@ -96,6 +98,11 @@ void PannelloArmaturaMuro::Svuota() {
     Coda = {};
 }
 
+bool PannelloArmaturaMuro::Ridisegna() {
+    return RidisegnaFerriMuro({PicArm3, PicArm4, PicArm5, PicArm6}, Coda.NumFerriFondazione, pagina_.ScaleWidth,
+                              pagina_.ScaleHeight, ContestoVisteCorrente());
+}
+
 void PannelloArmaturaMuro::Clic(int indice) {
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const ClicBarraMuro c = ClicBarraArmatureMuro(indice, Armature.TipoSelezione, PendioVerificato && PendioVerificato());
@@ -104,6 +111,7 @@ void PannelloArmaturaMuro::Clic(int indice) {
             const auto file = rt::map_path(NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"));
             const EsitoCaricaArmatura e = CaricaArmaturaMuro(file, TipoMuro ? TipoMuro() : "", Coda);
             if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbInformation, w_.Caption());
+            Ridisegna();
             break;
         }
         case AzioneBarra::Salva:

@@ -37,6 +37,9 @@ public:
     void Avvia(const RisultatiMuro& r, bool inserisci);
     // After a failed run or a change: no bars that look current.
     void Svuota();
+    // Every bar repainted on the stem and foundation panes and the four bitmaps written
+    // (Muro.RidisegnaFerri); false when a bitmap could not be written (logged).
+    bool Ridisegna();
     // A click on button `indice` of BarraArmature.
     void Clic(int indice);
 

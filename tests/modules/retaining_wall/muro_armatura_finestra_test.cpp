@@ -3,9 +3,12 @@
 // run again, the bars restored.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <variant>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/contesto_viste.h"
 #include "common/stato_metodo.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
@@ -35,6 +38,24 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     EXPECT_EQ(w().Armatura.PicArm4.scale_width(), w().Armatura.PicArm3.scale_width());
     EXPECT_FALSE(w().Armatura.BarraArmature.Buttons(26).Enabled());
 
+    // "Mostra Armatura": the bars on their panes, the four bitmaps written.
+    const ContestoViste cv = ContestoVisteCorrente();
+    const char* bitmap[] = {"_SezArmata.bmp", "_ArmMensola.bmp", "_ArmFond.bmp", "_ArmRipart.bmp"};
+    ASSERT_FALSE(cv.Immagine(bitmap[0]).empty());
+    std::filesystem::create_directories(std::filesystem::path(cv.Immagine(bitmap[0])).parent_path());
+    for (const char* b : bitmap) std::filesystem::remove(cv.Immagine(b));
+    w().SetTag("Mostra Armatura");
+    w().CosaFare();
+    for (const char* b : bitmap) EXPECT_TRUE(std::filesystem::exists(cv.Immagine(b))) << b;
+    const auto pos = [](const platform::Surface& s, int i) {
+        const std::string t = "Pos." + std::to_string(i);
+        for (const auto& op : s.ops())
+            if (const auto* x = std::get_if<platform::TextOp>(&op); x && x->text == t) return true;
+        return false;
+    };
+    EXPECT_TRUE(pos(w().Armatura.PicArm5, 1));
+    EXPECT_TRUE(pos(w().Armatura.PicArm4, n));
+
     // Button 2 saves; the bars edited away; button 1 gives them back.
     ASSERT_TRUE(salva("mensola.mur"));
     w().Armatura.Clic(2);
@@ -44,8 +65,13 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     ASSERT_TRUE(riapri("mensola.mur"));
     w().Esegui();
     Armature.NumFerri = 1;
+    const ContestoViste cm = ContestoVisteCorrente();  // the project's own base name now
+    for (const char* b : bitmap) std::filesystem::remove(cm.Immagine(b));
     w().Armatura.Clic(1);
+    for (const char* b : bitmap) EXPECT_TRUE(std::filesystem::exists(cm.Immagine(b))) << b;
     ASSERT_EQ(Armature.NumFerri, n);
+    // The restored bars repainted: the bitmaps written again.
+    EXPECT_TRUE(pos(w().Armatura.PicArm4, n));
     for (int i = 1; i <= n; ++i) {
         EXPECT_EQ(Armature.Ferri.TestoFerro(i), prima.TestoFerro(i)) << i;
         EXPECT_NEAR(Armature.Ferri.XVertice(i, 2), prima.XVertice(i, 2), 1e-9) << i;
