@@ -129,10 +129,11 @@ void Muro::Esegui() {
         Armatura.Predisponi(risultati_.Calcolo.Muro);
         Armatura.Avvia(risultati_, Metodo.InserisciArmature);
     }
-    // A gravity wall's sheet has no bars: it is prepared with the run.
-    if (gravita) PredisposizioneDisegni();
     // After the page's layout, which clears its pictures.
     DisegnaVisteRisultati();
+    // A gravity wall's sheet has no bars: it is prepared with the run, last, so that its extent
+    // is the sheet's own and no other view's.
+    if (gravita) PredisposizioneDisegni();
 }
 
 void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }
