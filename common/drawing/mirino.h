@@ -1,5 +1,6 @@
 #pragma once
-// The pointer's cross-hair over a resisting-diagram picture (the beam's and the slab's PicArm5).
+// The pointer's cross-hair over a resisting-diagram picture (the beam's and the slab's PicArm5)
+// and over the result diagrams of the beam, the slab and the wall.
 #include "platform/draw/surface.h"
 
 namespace dunor {
@@ -9,5 +10,9 @@ namespace dunor {
 // down to `altezza`, the horizontal from 0 to `larghezza`. Drawn on the screen only (persistent
 // image off, the picture refreshed first); the pen left solid, width 1.
 void MirinoCursore(platform::Surface& p, double xc, double yc, double S, double larghezza, double altezza);
+
+// The same cross-hair over a result diagram in the picture's own scale (any origin): the
+// vertical from 18 × S below the picture's top to its bottom, the horizontal across its width.
+void MirinoDiagramma(platform::Surface& p, double xc, double yc, double S);
 
 }  // namespace dunor

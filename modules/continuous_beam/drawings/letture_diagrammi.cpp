@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/drawing/barra_riferimento.h"
+#include "common/drawing/mirino.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -208,18 +209,7 @@ LetturaDiagramma MouseMoveDiagramma(platform::Surface& s, platform::Surface* alt
         l = LeggiDiagramma(r, momento, s, x, y, c);
         cl = 4;
         const double k = s.width_pixels() > 0 ? s.scale_width() / s.width_pixels() : 1;
-        s.set_fill_style(platform::FillStyle::Transparent);
-        s.set_fore_color(platform::qb_color(8));
-        s.set_auto_redraw(false);
-        s.refresh();
-        s.set_draw_width(1);
-        s.set_draw_style(platform::DrawStyle::Dot);
-        const double top = s.scale_top(), bottom = s.scale_top() + s.scale_height();
-        s.line(x, top + 18 * k, x, y - 6 * k);
-        s.line(x, y + 6 * k, x, bottom);
-        s.line(s.scale_left(), y, x - 7 * k, y);
-        s.line(x + 7 * k, y, s.scale_width(), y);
-        s.set_draw_style(platform::DrawStyle::Solid);
+        MirinoDiagramma(s, x, y, k);
         if (altra) {
             altra->set_fill_style(platform::FillStyle::Transparent);
             altra->set_auto_redraw(false);

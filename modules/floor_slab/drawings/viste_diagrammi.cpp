@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/drawing/barra_riferimento.h"
+#include "common/drawing/mirino.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testi_viste.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
@@ -294,18 +295,7 @@ LetturaDiagrammaSolaio MouseMoveDiagrammaSolaio(platform::Surface& s, platform::
             if (L[u(i)] > 0 && d.XAppoggiVista[u(i)] <= x && x <= d.XAppoggiVista[u(i)] + L[u(i)]) l.CampataCorrente = i;
         cl = 3;
         const double k = d.k;
-        s.set_fill_style(platform::FillStyle::Transparent);
-        s.set_fore_color(platform::qb_color(8));
-        s.set_auto_redraw(false);
-        s.refresh();
-        s.set_draw_width(1);
-        s.set_draw_style(platform::DrawStyle::Dot);
-        const double top = s.scale_top(), bottom = s.scale_top() + s.scale_height();
-        s.line(x, top + 18 * k, x, y - 6 * k);
-        s.line(x, y + 6 * k, x, bottom);
-        s.line(s.scale_left(), y, x - 7 * k, y);
-        s.line(x + 7 * k, y, s.scale_width(), y);
-        s.set_draw_style(platform::DrawStyle::Solid);
+        MirinoDiagramma(s, x, y, k);
         if (altra) {
             altra->set_fill_style(platform::FillStyle::Transparent);
             altra->set_fore_color(platform::qb_color(8));

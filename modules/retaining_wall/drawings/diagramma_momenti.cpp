@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/mirino.h"
 #include "common/drawing/testi_viste.h"
 #include "common/util/vettori.h"
 
@@ -185,18 +186,7 @@ std::string LetturaMomentiMuro(const DatiMuro& d, const RisultatiMuro& r, const 
 }
 
 std::string MirinoDiagrammaMuro(platform::Surface& s, double k, double X, double Y) {
-    s.set_fill_style(platform::FillStyle::Transparent);
-    s.set_fore_color(platform::qb_color(8));
-    s.set_auto_redraw(false);
-    s.refresh();
-    s.set_draw_width(1);
-    s.set_draw_style(platform::DrawStyle::Dot);
-    const double top = s.scale_top(), bottom = s.scale_top() + s.scale_height();
-    s.line(X, top + 18 * k, X, Y - 6 * k);
-    s.line(X, Y + 6 * k, X, bottom);
-    s.line(s.scale_left(), Y, X - 7 * k, Y);
-    s.line(X + 7 * k, Y, s.scale_width(), Y);
-    s.set_draw_style(platform::DrawStyle::Solid);
+    MirinoDiagramma(s, X, Y, k);
     return intero(X) + "; " + intero(Y);
 }
 
