@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/window/muro_comandi.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/bars/comandi_modifica.h"
@@ -188,9 +189,16 @@ void ComandiMuro::vista(const std::string& w) {
         if (arm[6]) arm[6]->set_auto_redraw(false);
     } else if (w == "Mostra Pendio") {
         if (c_.Finestra) c_.Finestra->SetScaleMode(kScalaCentimetri);
-        if (c_.picStab) c_.picStab->Move(1.5, 3.5, 17.1, 12);
         const double sinistra[] = {1.481668, 7.28, 13.065, 1.481668};
-        const double alto[] = {0.582084, 0.582084, 0.582084, 2.38};
+        double alto[] = {0.582084, 0.582084, 0.582084, 2.38};
+        // The commands' row and the picture stand below the input frames, however tall those are,
+        // so that nothing covers the node lists.
+        for (std::size_t i = 0; i + 1 < c_.FramePendio.size(); ++i)
+            if (const platform::Control* f = c_.FramePendio[i]) alto[3] = std::max(alto[3], alto[i] + f->Height() + 0.07);
+        double alto_figura = 3.5;
+        if (const platform::Control* riga = c_.FramePendio[3])
+            alto_figura = std::max(alto_figura, alto[3] + riga->Height() + 0.07);
+        if (c_.picStab) c_.picStab->Move(1.5, alto_figura, 17.1, 12);
         for (std::size_t i = 0; i < c_.FramePendio.size(); ++i)
             if (platform::Control* f = c_.FramePendio[i]) {
                 f->SetLeft(sinistra[i]);

@@ -154,7 +154,7 @@ void PannelloPendio::Disponi(double sinistra, double alto) {
     chkAnalisiSism.Move(2500, 180, 2700, 300);
     lblVistaGlob.Move(5400, 210, 1100, 255);
     cmbVistaGlob.Move(6500, 150, 3000, 315);
-    chkNodi2.Move(60, 0, 255, 255);
+    chkNodi2.Move(2950, 0, 255, 255);  // on the frame's top line, clear of its caption
 }
 
 void PannelloPendio::Interrompi() {
