@@ -345,7 +345,9 @@ TEST_F(TabellaRtfTest, CaptionKeepsWithItsTableAndTheTextAfterDoesNot) {
             const bool didascalia = testo.rfind("Tab. 4", 0) == 0;
             didascalie += didascalia;
             EXPECT_EQ(par.format.keep_next, didascalia) << "\"" << testo << "\"" << (rtf.empty() ? "" : ", saved");
-            if (didascalia) EXPECT_EQ(par.format.alignment, platform::Alignment::Center);
+            if (didascalia) {
+                EXPECT_EQ(par.format.alignment, platform::Alignment::Center);
+            }
         }
         EXPECT_EQ(didascalie, 1);
     }
