@@ -6,25 +6,12 @@
 #include "common/drawing/mirino.h"
 #include "common/drawing/testi_viste.h"
 #include "common/util/vettori.h"
+#include "modules/retaining_wall/drawings/valori_diagrammi.h"
 
 namespace dunor {
 namespace {
 
-double a_indice(const std::vector<double>& v, int j) {
-    return j >= 0 && j < static_cast<int>(v.size()) ? v[j] : 0.0;
-}
-
-PuntoMuro piu(PuntoMuro p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
-std::string intero(double v) {
-    const double r = std::round(v);
-    return std::to_string(static_cast<long long>(r == 0 ? 0 : r));
-}
-
-// The value of a member at the section nearest to a share t (0 … 1) of its n sections.
-double piu_vicina(const std::vector<double>& v, int n, double t) {
-    return a_indice(v, static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * n)));
-}
+using namespace valori_diagrammi;
 
 }  // namespace
 

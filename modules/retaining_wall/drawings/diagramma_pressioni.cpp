@@ -5,29 +5,17 @@
 #include <cstdio>
 
 #include "common/drawing/testi_viste.h"
+#include "modules/retaining_wall/drawings/valori_diagrammi.h"
 
 namespace dunor {
 namespace {
 
-double a_indice(const std::vector<double>& v, int j) {
-    return j >= 0 && j < static_cast<int>(v.size()) ? v[j] : 0.0;
-}
-
-PuntoMuro piu(PuntoMuro p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
-std::string intero(double v) {
-    const double r = std::round(v);
-    return std::to_string(static_cast<long long>(r == 0 ? 0 : r));
-}
+using namespace valori_diagrammi;
 
 std::string due_decimali(double v) {
     char b[64];
     std::snprintf(b, sizeof b, "%.2f", v);
     return b;
-}
-
-double piu_vicina(const std::vector<double>& v, int n, double t) {
-    return a_indice(v, static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * n)));
 }
 
 }  // namespace
