@@ -50,6 +50,7 @@ void Muro::AggiornaCalcoli() {
     }
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
+    PredisposizioneDisegni();  // the sheet again, with the bars and distribution texts as they now are
 }
 
 }  // namespace dunor
