@@ -1,6 +1,7 @@
-// The wall's construction sheet (the parts without bars) of a cantilever wall with a spur, both
-// shelves and a three-sided profile: one recording pass (drawn, recorded in "Data.dis", fitted,
-// bitmap saved) plus one DXF pass (replayed into the file). Time per iteration is the pair.
+// The wall's construction sheet of a cantilever wall with a spur, both shelves, a three-sided
+// profile and fine distribution spacings (dots, ties and callouts; the main bars need the
+// window's panes and are not drawn here): one recording pass (drawn, recorded in "Data.dis",
+// fitted, bitmap saved) plus one DXF pass (replayed into the file). Time per iteration is the pair.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
 #include "modules/retaining_wall/drawings/esecutivo.h"
+#include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/draw/surface.h"
 #include "runtime/paths.h"
@@ -42,7 +44,8 @@ struct Tavola : FinestraDisegno {
     platform::Surface Picture1{1200, 800};
     double LarghezzaInterna() const override { return 1200; }
     double AltezzaInterna() const override { return 800; }
-    void Esegui_Dis_e_Dxf() override { EseguiEsecutivoMuro(d, Picture1); }
+    DatiRipartitoriMuro rip;
+    void Esegui_Dis_e_Dxf() override { EseguiEsecutivoMuro(d, Picture1, {&rip, nullptr}); }
     Tavola() {
         ui.accept_ok_only_messages(true);
         OpzioniModulo.AltTitolo = 20;
@@ -65,6 +68,12 @@ struct Tavola : FinestraDisegno {
         d.LatoLx = {0, 40, 30, 400, 0};
         d.LatoDh = {0, 20, 0, 40, 0};
         AggiornaDerivatiMuro(d);
+        rip.PassoDente = rip.PassoFond = rip.Passo1 = rip.Passo2 = 10;
+        rip.PassoMensolaAerea = rip.PassoMensolaEs = 10;
+        rip.LunghezzaUncinoLegatura = 0.8;
+        rip.Testo1 = "1+1\u00F88/10 cm";
+        rip.Testo2 = "1+1\u00F88/10 cm";
+        OpzioniModulo.AltTesto = 10;
     }
 };
 

@@ -5,8 +5,10 @@ fills and texts to ImageMagick's `convert` as drawing primitives.
 
     dxf_png.py drawing.dxf picture.png [width in pixels, 1600]
 """
+import os
 import subprocess
 import sys
+import tempfile
 
 from ezdxf import recover
 from ezdxf.addons.drawing.backend import Backend
@@ -82,8 +84,13 @@ def main(dxf, png, width=1600):
     backend = Primitives()
     Frontend(RenderContext(doc), backend).draw_layout(doc.modelspace(), finalize=True)
     w, h, mvg = backend.mvg(int(width))
-    return subprocess.call(["convert", "-size", f"{w}x{h}", "xc:white", "-font", "DejaVu-Sans",
-                            "-draw", mvg, png])
+    # The primitives through a file: a drawing of many entities is longer than a command line.
+    with tempfile.NamedTemporaryFile("w", suffix=".mvg", delete=False, encoding="utf-8") as f:
+        f.write(f"viewbox 0 0 {w} {h}\nfill white rectangle 0,0 {w},{h}\nfont DejaVu-Sans\n{mvg}\n")
+    try:
+        return subprocess.call(["convert", "mvg:" + f.name, png])
+    finally:
+        os.remove(f.name)
 
 
 if __name__ == "__main__":

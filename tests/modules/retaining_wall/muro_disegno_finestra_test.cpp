@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -191,6 +192,9 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_EQ(letti, registrati);
         EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
         EXPECT_GT(sagome, 0u);
+        if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
+            fs::copy_file(f, fs::path(docs) / ("muro-esecutivo-" + std::to_string(tipo) + ".dxf"),
+                          fs::copy_options::overwrite_existing);
         invia("Chiudi Vista");
     }
 }

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/dunor.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/stato_mouse.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -59,6 +61,47 @@ TEST(DesktopEsecutivoMuro, TavolaZoomEVistaPendioDallaBarra) {
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }
+
+// A cantilever's and a basement wall's sheet with their bars, distribution dots, ties and
+// callouts, fitted, then a zoom window on the toe.
+void TavolaConFerri(int tipo, const std::string& nome) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        auto& d = dynamic_cast<dunor::Dunor&>(main);
+        qt_action(d.MNU_Struttura_muro[tipo])->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Muro") != nullptr; }));
+        pump(300);
+        auto& w = dynamic_cast<dunor::Muro&>(*testing::shown_form("Muro"));
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return w.DisegnoPronto; }, 20000)) << w.risultati().Messaggio;
+        EXPECT_GT(w.NumLegature, 0);
+        QWidget* finestra = qt_window(main);
+        testing::click(qt_toolbar_button(barra, 31));  // the drawings
+        ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }, 5000));
+        pump(200);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-" + nome + "-finestra.png"));
+        // A zoom window over the toe and the foot of the stem, as the mouse would drag it.
+        w.SetTag("Zoom Finestra");
+        w.CosaFare();
+        dunor::Mouse.XMouse1 = -40;
+        dunor::Mouse.YMouse1 = -160;
+        dunor::Mouse.XMouse2 = 260;
+        dunor::Mouse.YMouse2 = 30;
+        w.Picture1.set_auto_redraw(true);  // as the picture's mouse handler draws it
+        dunor::ZoomFinestra(w.Picture1, w);
+        w.Picture1.set_auto_redraw(false);
+        pump(200);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-" + nome + "-zoom.png"));
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+TEST(DesktopEsecutivoMuro, TavolaDelMuroAMensola) { TavolaConFerri(2, "mensola"); }
+TEST(DesktopEsecutivoMuro, TavolaDelMuroDiCantina) { TavolaConFerri(3, "cantina"); }
 
 }  // namespace
 }  // namespace platform
