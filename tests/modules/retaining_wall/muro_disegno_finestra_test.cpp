@@ -192,6 +192,10 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_EQ(letti, registrati);
         EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
         EXPECT_GT(sagome, 0u);
+        // Printed with its bars: one PDF.
+        const std::string pdf = w().StampaTavola();
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_GT(fs::file_size(pdf), 1000u);
         if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
             fs::copy_file(f, fs::path(docs) / ("muro-esecutivo-" + std::to_string(tipo) + ".dxf"),
                           fs::copy_options::overwrite_existing);
