@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -153,13 +154,14 @@ void punto_ripartitore(double x, double y) {
     g.XPolilinea2 = x + r / 2;
     g.YPolilinea1 = g.YPolilinea2 = y;
     g.SpessorePolilinea = r;
-    CerchioPienoDXF();
+    if (g.EsportazioneDXF && !g.DisegnoSuSchermo) CerchioPienoDXF();  // not while the labels are surveyed
 }
 
 void piega(const PiegaLegatura& p) {
     const double a = angolo_ridotto(p.inizio), b = angolo_ridotto(p.fine);
     Arco(p.x, -p.y, kRaggioPiegaLegatura, 12, a, b);
-    ArcoDXF(p.x, -p.y, kRaggioPiegaLegatura, a * 180 / std::numbers::pi, b * 180 / std::numbers::pi);
+    if (Disegno.EsportazioneDXF && !Disegno.DisegnoSuSchermo)
+        ArcoDXF(p.x, -p.y, kRaggioPiegaLegatura, a * 180 / std::numbers::pi, b * 180 / std::numbers::pi);
 }
 
 // Consecutive ties of a row alternate solid and dashed.
@@ -205,9 +207,7 @@ EsitoEsecutivoMuro ripartitori(const DatiMuro& d, const DatiRipartitoriMuro& v) 
     return {rip.NumLegature, rip.LunghezzaLegature};
 }
 
-}  // namespace
-
-EsitoEsecutivoMuro EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, const ArmatureTavolaMuro& armature) {
+EsitoEsecutivoMuro tavola(const DatiMuro& d, platform::Surface& Picture1, const ArmatureTavolaMuro& armature) {
     auto& g = Disegno;
     const bool con_ferri = !EMuroGravita(d) && armature.ripartitori != nullptr;
     const RipristinoEsecutivo ripristino(con_ferri ? 8 : 0);
@@ -281,6 +281,18 @@ EsitoEsecutivoMuro EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Pic
 
     // The distribution bars with their ties, and the two callouts.
     return ripartitori(d, *armature.ripartitori);
+}
+
+}  // namespace
+
+EsitoEsecutivoMuro EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, const ArmatureTavolaMuro& armature) {
+    // Surveyed first, so that the shapes' labels are written clear of the dimensions, the
+    // callouts and one another; each pass starts from the outline colour the caller left.
+    const int colore = Disegno.ColoreDis;
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) {
+        Disegno.ColoreDis = colore;
+        return tavola(d, p, armature);
+    });
 }
 
 }  // namespace dunor

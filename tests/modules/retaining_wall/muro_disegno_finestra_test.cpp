@@ -21,6 +21,7 @@
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "platform/ui/bars.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
@@ -127,8 +128,9 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
 
 // A cantilever and a basement wall: the run lays the bars out and prepares the sheet with them
 // (bars in colour 12 with their shape texts, the distribution dots and ties the geometry counts,
-// the two callouts), the DXF holds every record once, twice the same bytes; "Zoom Estensione"
-// fits the sheet's own extent even after another drawing widened the shared one.
+// the two callouts), the shapes' labels clear of every other text, the DXF holds every record
+// once, twice the same bytes; "Zoom Estensione" fits the sheet's own extent even after another
+// drawing widened the shared one.
 TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
     for (int tipo : {2, 3}) {
         SCOPED_TRACE(tipo);
@@ -192,6 +194,13 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_EQ(letti, registrati);
         EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
         EXPECT_GT(sagome, 0u);
+        // The shapes' labels clear of one another and of every other text (dimension numbers,
+        // callouts), and the DXF's texts where the list put them.
+        const std::vector<etichette_test::Scritta> testi = etichette_test::TestiLista(lista);
+        EXPECT_GT(etichette_test::NumeroEtichette(testi), 4);
+        const std::vector<std::string> difetti = etichette_test::Difetti(testi, {});
+        EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
+        etichette_test::TestiDxfComeLista(f, testi);
         // Printed with its bars: one PDF.
         const std::string pdf = w().StampaTavola();
         ASSERT_FALSE(pdf.empty());
