@@ -46,15 +46,20 @@ double AggiornaValoriMuro(StatoArmature& a, std::string_view tipo, int i, int fe
         else if (k == 1) l1 += s;
         else if (k >= 3) l2 += s;
     }
+    // A length that only rounds differently from the stored one (the layout sums a split bar's
+    // run before splitting it) stays: a redraw never changes a saved file.
+    const auto poni = [&](double v) {
+        if (std::fabs(v - f.LunghezzaFerro(i)) > 1e-9 * std::max(1.0, std::fabs(v))) f.LunghezzaFerro(i) = v;
+    };
     if (diviso) {
-        f.LunghezzaFerro(i) = l1 + l2;
+        poni(l1 + l2);
         l1 += f.LancSin(i) + std::hypot(f.DeltaXSin(i), f.DeltaYSin(i));
         l2 += f.LancDes(i) + std::hypot(f.DeltaXDes(i), f.DeltaYDes(i));
         f.EtichettaFe1(i) = TestoFerroMuro(f.NumFerriGruppo(i), f.Diametro(i), l1);
         f.EtichettaFe2(i) = TestoFerroMuro(f.NumFerriGruppo(i), f.Diametro(i), l2);
         return l1 + l2;
     }
-    f.LunghezzaFerro(i) = l;
+    poni(l);
     // The legs as vectors, as the layout and a new bar count them: a move never changes a length.
     const double totale = l + f.LancSin(i) + f.LancDes(i) + std::hypot(f.DeltaXSin(i), f.DeltaYSin(i)) +
                           std::hypot(f.DeltaXDes(i), f.DeltaYDes(i));

@@ -7,12 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "modules/retaining_wall/reinforcement/pagina_armatura.h"
+
 namespace dunor {
 
-// The gap around the section's drawing on PicArm6 [cm].
-inline constexpr double kMargineSezione = 40;
-
-// The zone a press at picture ordinate y picks on PicArm6 (h its ScaleHeight; H, hc, Ls the wall
+// The zone a press at picture ordinate y picks on PicArm6 (h its ScaleHeight, kMargineSezione round the wall; H, hc, Ls the wall
 // height, the foundation's height at the stem and the spur's length): 4 the spur, 3 the
 // foundation, 1 the lower stem, 2 the upper stem and shelves; `prima` kept for y ≤ 0.
 int ZonaRipartitoriDa(double y, double h, double H, double hc, double Ls, int prima);
