@@ -109,8 +109,7 @@ void PannelloArmaturaMuro::CollegaEditor() {
     };
     crea(Toolbar1, "Toolbar1", kSagomeFondazione);
     crea(Toolbar2, "Toolbar2", kSagomeMensola);
-    Toolbar1.set_geometry_twips(0, 300, 1000, 1470);
-    Toolbar2.set_geometry_twips(0, 1900, 3780, 735);
+    DisponiSagome();
     for (int t = 1; t <= 2; ++t) {
         platform::Toolbar& b = t == 1 ? Toolbar1 : Toolbar2;
         b.MouseDown = [this, t](int, int, float x, float y) {
@@ -175,6 +174,21 @@ void PannelloArmaturaMuro::CollegaEditor() {
             trappa("12-TS.KP, case: " + std::to_string(tasto),
                    [&](int&) { k = FiltroTastoSnap(txt->Text(), txt->SelStart(), tasto, rt::decimal_separator()); });
         };
+}
+
+// The shape toolbars at the buttons' own sizes (Toolbar1 two rows of 735 twips, Toolbar2 buttons
+// 990, 990, 1080 and 720 twips wide), narrowed alike when the shapes panel is narrower: a press
+// is read back at those sizes (scala_sagome_).
+void PannelloArmaturaMuro::DisponiSagome() {
+    constexpr double kLarghezza2 = 3780, kAltezza1 = 1470, kRiga = 735, kMargine = 60;
+    const double disponibile = PicArm2.width_twips() - 2 * kMargine;
+    scala_sagome_ = disponibile > 0 && disponibile < kLarghezza2 ? disponibile / kLarghezza2 : 1.0;
+    const double k = scala_sagome_;
+    Toolbar1.set_geometry_twips(kMargine, 450, 990 * k, kAltezza1 * k);
+    for (int b = 1; b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetWidth(990 * k);
+    Toolbar2.set_geometry_twips(kMargine, 450 + kAltezza1 * k + 300, kLarghezza2 * k, kRiga * k);
+    const double larghezze[] = {990, 990, 1080, 720};
+    for (int b = 1; b <= Toolbar2.ButtonCount() && b <= 4; ++b) Toolbar2.Buttons(b).SetWidth(larghezze[b - 1] * k);
 }
 
 void PannelloArmaturaMuro::AvviaEditor() {
@@ -448,7 +462,8 @@ void PannelloArmaturaMuro::rilascia_sagome() {
 
 void PannelloArmaturaMuro::Toolbar_MouseDown(int toolbar, float X, float Y) {
     platform::Toolbar& t = toolbar == 1 ? Toolbar1 : Toolbar2;
-    const int b = PulsanteSagoma(toolbar, X * t.event_unit_twips_x(), Y * t.event_unit_twips_y());
+    const double k = scala_sagome_ > 0 ? scala_sagome_ : 1.0;
+    const int b = PulsanteSagoma(toolbar, X * t.event_unit_twips_x() / k, Y * t.event_unit_twips_y() / k);
     if (b < 1 || b > t.ButtonCount()) return;
     const std::string parola = t.Buttons(b).Tag();
     t.SetTag(parola);

@@ -66,12 +66,15 @@ void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
         p->set_scale_height(pagina_.ScaleHeight);
     }
     BarraArmature.set_geometry_twips(0, 0, PicArm0.width_twips(), BarraArmature.height_twips());
+    DisponiSagome();
     for (int b : kPulsantiDisattivatiMuro) BarraArmature.Buttons(b).SetEnabled(false);
     // The snap box at the strip's right end, clear of the toolbar's buttons.
     constexpr double kLarghezzaSnap = 1500;  // twips
     const double x = PicArm0.left_twips() + PicArm0.width_twips() - 2 * kLarghezzaSnap;
-    if (auto* chk = dynamic_cast<platform::Control*>(w_.find("chkSnap")))
+    if (auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"))) {
+        chk->SetCaption("Snap");
         chk->set_geometry_twips(x, PicArm0.top_twips() + 60, 750, 300);
+    }
     if (auto* txt = dynamic_cast<platform::Control*>(w_.find("txt_snap")))
         txt->set_geometry_twips(x + 780, PicArm0.top_twips() + 45, 600, 315);
 }

@@ -91,6 +91,8 @@ private:
     void evidenzia_perno(int v);
     void rilascia_sagome();
     void Toolbar_MouseDown(int toolbar, float X, float Y);
+    void DisponiSagome();
+    double scala_sagome_ = 1;
 
     platform::Form& w_;
     PaginaArmaturaMuro pagina_;

@@ -178,14 +178,18 @@ TEST(DesktopEditorMuro, DragPopupShapesSnapAndScrollThroughTheWidgets) {
         auto* h = qobject_cast<QScrollBar*>(qt_widget(p.HScroll2));
         auto* v = qobject_cast<QScrollBar*>(qt_widget(p.VScroll5));
         ASSERT_TRUE(h && v);
-        h->setValue(20);
-        v->setValue(20);
+        // A click in each trough past the slider: one large step, 20.
+        testing::click(h, QPoint(h->width() - 30, h->height() / 2));
+        testing::click(v, QPoint(v->width() / 2, v->height() - 30));
         pump(100);
+        EXPECT_EQ(p.HScroll2.Value(), 20);
+        EXPECT_EQ(p.VScroll5.Value(), 20);
         EXPECT_DOUBLE_EQ(p.PicArm4.scale_left(), 0.2 * p.PicArm4.scale_width());
         EXPECT_DOUBLE_EQ(p.PicArm5.scale_top(), 0.2 * p.PicArm5.scale_height());
-        h->setValue(0);
-        v->setValue(0);
+        testing::click(h, QPoint(30, h->height() / 2));
+        testing::click(v, QPoint(v->width() / 2, 30));
         pump(200);
+        EXPECT_EQ(p.HScroll2.Value(), 0);
         EXPECT_TRUE(testing::save_screenshot(finestra, "muro-editor.png"));
         dunor::Modulo.DatiModificati = false;
     }));
