@@ -285,6 +285,13 @@ TEST_F(EditorFerriFinestraMuro, ShapesSnapScrollDistributionAndFile) {
         EXPECT_EQ(Armature.TipoSelezione, "Ripart");
     }
     EXPECT_EQ(ui.popups().size(), mostrati);
+    // A double click on the distribution view marks nothing and opens no dialog.
+    const std::size_t dialoghi = ui.modal_shows().size();
+    const FerriLongTab tabella = f;
+    doppio_clic(6, 62, -yf);
+    EXPECT_EQ(ui.modal_shows().size(), dialoghi);
+    EXPECT_EQ(p().Editor(4)->VerticeFisso, 0);
+    for (int i = 1; i <= Armature.NumFerri; ++i) EXPECT_EQ(f.TestoFerro(i), tabella.TestoFerro(i)) << i;
 
     // The ".arm" saved and restored: the same table and distribution texts.
     ASSERT_TRUE(salva("editor.mur"));
