@@ -338,7 +338,7 @@ void PannelloArmaturaMuro::Vista_MouseDown(int v, int Button, float, float Y) {
     abilita_pulsanti();
 }
 
-void PannelloArmaturaMuro::Vista_MouseUp(int v, int Button, float, float) {
+void PannelloArmaturaMuro::Vista_MouseUp(int v, int Button, float X, float Y) {
     if (!m4_) return;
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (v == 6) {
@@ -346,7 +346,8 @@ void PannelloArmaturaMuro::Vista_MouseUp(int v, int Button, float, float) {
         const bool doppio = m->DopoDoppioClic;
         m->DopoDoppioClic = false;
         if (!doppio && Button == platform::vbLeftButton) Ridisegna();
-        if (Button == platform::vbRightButton && SelezioneEtichettaRipartitori(Armature.TipoSelezione)) popup(true);
+        if (Button == platform::vbRightButton && SelezioneEtichettaRipartitori(Armature.TipoSelezione))
+            popup(v, X, Y, true);
         return;
     }
     EditorMouse* m = Editor(v);
@@ -354,17 +355,29 @@ void PannelloArmaturaMuro::Vista_MouseUp(int v, int Button, float, float) {
     const int prima = m->ridisegni;
     m->mouse_up(Button == platform::vbLeftButton);
     if (m->ridisegni != prima) Ridisegna();
-    if (Button == platform::vbRightButton && Armature.TipoSelezione == "Long" && Armature.FerroSel > 0) popup(false);
+    if (Button == platform::vbRightButton && Armature.TipoSelezione == "Long" && Armature.FerroSel > 0)
+        popup(v, X, Y, false);
 }
 
-void PannelloArmaturaMuro::popup(bool ripartitori) {
+void PannelloArmaturaMuro::popup(int v, float X, float Y, bool ripartitori) {
     if (!Modulo.FinestraPrincipale) return;
-    for (const VocePopupMuro& v : ripartitori ? PopupRipartitoriMuro() : PopupFerroMuro())
-        if (platform::Menu* m = voce_principale(v.nome)) {
-            m->SetVisible(v.visibile);
-            if (v.caption) m->SetCaption(v.caption);
+    for (const VocePopupMuro& voce : ripartitori ? PopupRipartitoriMuro() : PopupFerroMuro())
+        if (platform::Menu* m = voce_principale(voce.nome)) {
+            m->SetVisible(voce.visibile);
+            if (voce.caption) m->SetCaption(voce.caption);
         }
-    if (platform::Menu* menu = voce_principale("PopUp_Long")) Modulo.FinestraPrincipale->PopupMenu(*menu);
+    platform::Menu* menu = voce_principale("PopUp_Long");
+    if (!menu) return;
+    // At the pointer: the view's point in the wall window's units.
+    const platform::PictureBox& p = vista(v);
+    if (p.scale_width() == 0 || p.scale_height() == 0) {
+        Modulo.FinestraPrincipale->PopupMenu(*menu);
+        return;
+    }
+    const double tx = p.left_twips() + (X - p.scale_left()) / p.scale_width() * p.width_twips();
+    const double ty = p.top_twips() + (Y - p.scale_top()) / p.scale_height() * p.height_twips();
+    w_.PopupMenu(*menu, static_cast<float>(tx / w_.unit_twips_x() + w_.scale_origin_x()),
+                 static_cast<float>(ty / w_.unit_twips_y() + w_.scale_origin_y()));
 }
 
 void PannelloArmaturaMuro::Vista_Click(int v) {

@@ -87,7 +87,7 @@ private:
     void traccia_puntatore(int v, float X, float Y);
     void inserisci_sagoma(int v, float Y);
     void abilita_pulsanti();
-    void popup(bool ripartitori);
+    void popup(int v, float X, float Y, bool ripartitori);
     void evidenzia_perno(int v);
     void rilascia_sagome();
     void Toolbar_MouseDown(int toolbar, float X, float Y);
