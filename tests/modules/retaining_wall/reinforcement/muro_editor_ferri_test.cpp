@@ -569,6 +569,8 @@ TEST_F(EditorFerriMuro, ShapesDroppedOnTheFoundationView) {
     const EsitoSagoma d = InserisciSagomaMuro(m, nf, "DEN_MEN", true, m.MargineArmFondazione + 10, -30, 30, 100);
     ASSERT_GT(d.ferro, 0);
     EXPECT_EQ(Tipo(d.ferro), "fer_den");
+    // At the spur's abscissa, in by the cover's bend c·tan(45°) of a square spur.
+    EXPECT_NEAR(Armature.Ferri.XVertice(d.ferro, 1), m.MargineArmFondazione + 120 + 4, 1e-9);
     EXPECT_EQ(Armature.Ferri.Diametro(d.ferro), 16);
     EXPECT_EQ(Armature.Ferri.EstremoSin(d.ferro), 180);
     EXPECT_EQ(Armature.Ferri.EstremoDes(d.ferro), 270);
