@@ -91,7 +91,7 @@ TEST_F(VisteArmaturaFinestraMuro, RunShowsTheFourPanesAndRedrawRewritesTheirBitm
 }
 
 // An "\Img" that cannot take the bitmaps once stopped the run after its analysis; now each
-// failed save is logged and the panes are drawn.
+// failed save is logged, naming its file, and the panes are drawn.
 TEST_F(VisteArmaturaFinestraMuro, UnwritableImageFolderIsLoggedAndNothingStops) {
     apri(2);
     Metodo.InsArmatureAuto = true;
@@ -109,6 +109,7 @@ TEST_F(VisteArmaturaFinestraMuro, UnwritableImageFolderIsLoggedAndNothingStops) 
     int registrati = 0;
     for (std::size_t p = log.find("12-RF"); p != std::string::npos; p = log.find("12-RF", p + 1)) ++registrati;
     EXPECT_EQ(registrati, 4) << log;
+    for (const char* b : kBitmap) EXPECT_NE(log.find(b), std::string::npos) << b << " not named in " << log;
     EXPECT_GT(Punti(w().Armatura.PicArm3), 20);
     EXPECT_GE(Testi(w().Armatura.PicArm6, "Ripartitori:  "), 3);
     fs::remove(img);
