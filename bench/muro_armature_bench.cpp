@@ -3,6 +3,7 @@
 // the ".arm" body. Goal: under 5 ms for the pair.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -66,7 +67,11 @@ void BM_SalvaRipristina100Ferri(benchmark::State& state) {
     PredisposizioneFerriMuro(m);
     while (Armature.NumFerri < 100) DuplicaFerro(1 + Armature.NumFerri % 8, kRigheRipartitori);
     CodaArmaturaMuro coda{m.NumFerriFondazione, {"1+1\xC3\xB8" "8/25 cm", "", "", ""}};
-    const auto file = std::filesystem::temp_directory_path() / "muro_armature_bench.arm";
+    // A folder of its own, as a project's working folder: the save looks through the file's
+    // folder for what an interrupted save left, and the shared temporary folder holds thousands.
+    std::string cartella = (std::filesystem::temp_directory_path() / "muro-armature-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(cartella.data());
+    const auto file = dir / "muro_armature_bench.arm";
     for (auto _ : state) {
         {
             rt::TextFileWriter f(file);
@@ -78,7 +83,7 @@ void BM_SalvaRipristina100Ferri(benchmark::State& state) {
         const EsitoCaricaArmatura e = CaricaArmaturaMuro(file, "Muro a mensola", coda);
         if (!e.caricato) state.SkipWithError(e.messaggio.c_str());
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SalvaRipristina100Ferri)->Unit(benchmark::kMillisecond);
 

@@ -76,6 +76,13 @@ const std::string& TextFileReader::next_line(const char* what) {
 
 std::string TextFileReader::read_line() { return next_line("line"); }
 
+void TextFileReader::back_to(std::size_t n) {
+    if (n > next_)
+        raise(kInvalidCall, "line " + std::to_string(n) + " of \"" + path_.string() + "\" not read yet (" +
+                                std::to_string(next_) + " read)");
+    next_ = n;
+}
+
 double TextFileReader::read_number() {
     const std::string& line = next_line("number");
     if (blanks_trimmed(line).empty()) return 0;

@@ -58,6 +58,9 @@ public:
 
     // Line Input: the next line whole, without its line end.
     std::string read_line();
+    // Back to line n (0 the first) of those already read, as a second open of the file that
+    // read n lines would stand, without reading the file again; n past the lines read is error 5.
+    void back_to(std::size_t n);
     // Input # of a number: the line without the blanks around it, with a point as decimal
     // separator; an empty line is 0; anything else raises error 13 naming the line.
     double read_number();

@@ -94,28 +94,23 @@ EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::i
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {false, std::string(kArmaturaNonTrovata)};
     try {
-        // Where the body starts: after the header, at the first "*Fe*" line.
-        std::size_t salta = 0;
-        {
-            rt::TextFileReader f(file);
-            if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
-            f.read_line();
-            if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
-            const std::string nome = rt::trim(f.read_line());
-            bool riconosciuto = false;
-            for (std::string_view n : nomi) riconosciuto = riconosciuto || nome == n;
-            if (!riconosciuto) return {false, std::string(kArmaturaNonTrovata)};
-            for (;;) {
-                if (f.at_end()) return {false, ""};
-                const std::size_t n = f.lines_read();
-                if (rt::trim(f.read_line()) == kInizioFerri) {
-                    salta = n;
-                    break;
-                }
+        // The body starts after the header, at the first "*Fe*" line; the file is read once.
+        rt::TextFileReader f(file);
+        if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
+        f.read_line();
+        if (f.at_end()) return {false, std::string(kArmaturaNonTrovata)};
+        const std::string nome = rt::trim(f.read_line());
+        bool riconosciuto = false;
+        for (std::string_view n : nomi) riconosciuto = riconosciuto || nome == n;
+        if (!riconosciuto) return {false, std::string(kArmaturaNonTrovata)};
+        for (;;) {
+            if (f.at_end()) return {false, ""};
+            const std::size_t n = f.lines_read();
+            if (rt::trim(f.read_line()) == kInizioFerri) {
+                f.back_to(n);
+                break;
             }
         }
-        rt::TextFileReader f(file);
-        for (std::size_t k = 0; k < salta; ++k) f.read_line();
         const auto esito = LeggiCorpoArmature(f, formato);
         return {esito.ok, esito.messaggio};
     } catch (const rt::Error& e) {

@@ -31,12 +31,12 @@ bool SalvaImmagineVista(const platform::Surface& s, const ContestoViste& c, cons
     const std::filesystem::path p(file);
     std::error_code ec;
     if (!std::filesystem::is_directory(p.parent_path(), ec)) {
-        rt::log_trapped_error(tag, 11, rt::kPathNotFound, rt::error_description(rt::kPathNotFound));
+        rt::log_trapped_error(tag, 11, rt::kPathNotFound, std::string(rt::error_description(rt::kPathNotFound)) + ": " + file);
         return false;
     }
     std::string errore;
     if (!s.save_bmp(file, &errore)) {
-        rt::log_trapped_error(tag, 11, rt::kAccessError, rt::error_description(rt::kAccessError));
+        rt::log_trapped_error(tag, 11, rt::kAccessError, std::string(rt::error_description(rt::kAccessError)) + ": " + file);
         return false;
     }
     return true;

@@ -136,6 +136,20 @@ TEST(TextFileReader, LineEndsOfEveryKind) {
     EXPECT_TRUE(one.at_end());
 }
 
+TEST(TextFileReader, BackToALineAlreadyRead) {
+    const fs::path f = dunor::testing::temp_root() / "a.arm";
+    put(f, "uno\r\ndue\r\ntre\r\n");
+    TextFileReader r(f);
+    r.read_line();
+    r.read_line();
+    r.back_to(1);
+    EXPECT_EQ(r.lines_read(), 1u);
+    EXPECT_EQ(r.read_line(), "due");
+    EXPECT_EQ(r.read_line(), "tre");
+    EXPECT_THROW(r.back_to(4), dunor::rt::Error);
+    EXPECT_EQ(r.lines_read(), 3u);
+}
+
 TEST(TextFileWriter, NothingReachesTheDiskUntilClose) {
     const fs::path f = dunor::testing::temp_root() / "Dunor.ini";
     put(f, "old\r\n");

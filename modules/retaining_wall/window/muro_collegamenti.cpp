@@ -117,6 +117,7 @@ void Muro::collega_comandi() {
             if (b <= Armatura.BarraArmature.ButtonCount()) Armatura.BarraArmature.Buttons(b).SetEnabled(false);
     };
     a.TestiRipartitori = &Armatura.Coda.TestiRipartitori;
+    a.Vista_SezioneMuro = [this] { Armatura.Sezione(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;

@@ -11,6 +11,8 @@
 #include "common/bars/editor_mouse.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/reinforcement/editor_mouse.h"
+#include "modules/retaining_wall/drawings/sezione_muro.h"
+#include "modules/retaining_wall/drawings/vista_ripartitori.h"
 #include "modules/retaining_wall/reinforcement/file_armatura.h"
 #include "modules/retaining_wall/reinforcement/muro_armature.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
@@ -50,6 +52,15 @@ public:
     // Every bar repainted on the stem and foundation panes and the four bitmaps written
     // (Muro.RidisegnaFerri); false when a bitmap could not be written (logged).
     bool Ridisegna();
+    // The panes a run paints: the strip, the foundation, distribution and shapes views, then the
+    // section with its bars and the stem view.
+    void VisteCalcolo();
+    // The section with its dots, ties and bars (Muro.Vista_SezioneMuro); the counts are kept in
+    // RipartitoriContati for the report.
+    void Sezione();
+    // The distribution-bar pane with the texts in force and the label picked.
+    void Ripartizione();
+    ConteggiRipartitoriMuro RipartitoriContati;
     // A click on button `indice` of BarraArmature.
     void Clic(int indice);
 
@@ -99,6 +110,8 @@ private:
     ArmaturaMuro armatura_;
     EditorMuro e4_, e5_;
     std::unique_ptr<EditorMouse> m4_, m5_;
+    SezioneMuroIngresso sezione_;  // the last run's wall, angles and spacings
+    EtichetteRipartitoriMuro etichette_{};
 };
 
 }  // namespace dunor

@@ -131,6 +131,36 @@ TEST_F(LayoutFerriMuro, MensolaDisegnataAMano) {
     EXPECT_EQ(rt::trim(f.DescrizioneFerro(3)), "Diritto compresso");
 }
 
+// The layout's rounding at halves: the foundation legs are R(2/3·(h − 2c)), halves away from
+// zero (24.5 gives 25 where halves to even would give 24), and a label's length is the total
+// rounded the same way (292.5 + 2·28 = 348.5 prints 349).
+TEST_F(LayoutFerriMuro, RoundingAtHalves) {
+    struct Caso {
+        double hv, B;
+        double gamba;  // R(2/3·(hv − 8))
+        const char* lunghezza;  // of "dir_inf": B − 8 + 2 legs
+    } casi[] = {
+        {44.75, 300, 25, "342"},  // 2/3·36.75 = 24.5
+        {41.75, 300, 23, "338"},  // 2/3·33.75 = 22.5
+        {50, 300.5, 28, "349"},   // 348.5
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.hv);
+        Armature.NumFerri = 0;
+        ArmaturaMuro m = Mensola();
+        m.AltezzaFondValle = m.AltezzaFondMonte = m.AltezzaFondCentro = k.hv;
+        m.LarghezzaFondazione = k.B;
+        PredisposizioneFerriMuro(m);
+        ASSERT_EQ(tipo(1), "dir_sup");
+        ASSERT_EQ(tipo(2), "dir_inf");
+        EXPECT_EQ(Armature.Ferri.DeltaYSin(1), -k.gamba);
+        EXPECT_EQ(Armature.Ferri.DeltaYDes(1), -k.gamba);
+        EXPECT_EQ(Armature.Ferri.DeltaYSin(2), k.gamba);
+        EXPECT_EQ(Armature.Ferri.DeltaYDes(2), k.gamba);
+        EXPECT_EQ(testo(2), "5" + fi + "14/m   L=" + k.lunghezza);
+    }
+}
+
 // Starter bars on: the vertical back-face bar splits into a starter 130 high (hc + 80) and the
 // stem bar from 50 up, 50 to the right; the pieces' labels leave out the gap between them.
 TEST_F(LayoutFerriMuro, FerriDiAttesaDividonoIFerriDelParamento) {
