@@ -1,11 +1,17 @@
 // The wall window's reports: which one is written when, and what the window keeps of it.
 #include "modules/retaining_wall/window/muro_relazione.h"
 
+#include <cmath>
+
 #include "common/materials/materiali.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -51,6 +57,34 @@ EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRel
     Percorsi.FileRelazione = e.Salvata ? e.FileRelazione : std::string();
     Relazione.FontMatematico = e.Font.Matematico.empty() ? Relazione.FontMatematico : e.Font.Matematico;
     return e;
+}
+
+namespace {
+
+// The diameter of a distribution text ("1+1ø10/20 cm" → "10"); none for an empty or a malformed
+// one (the re-check refused those before any report).
+std::string diametro_ripartitori(const std::string& testo) {
+    Ripartitori r;
+    return LeggiRipartitori(testo, "", r) ? std::string() : r.Diametro;
+}
+
+}  // namespace
+
+FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& w, const RisultatiMuro& r) {
+    FerriTabelleMuro f;
+    f.Armature = &Armature;
+    f.FerriAttesa = Metodo.FerriAttesa;
+    const ConteggiRipartitoriMuro& n = w.Armatura.RipartitoriContati;
+    f.Inferiori = {n.Inf, diametro_ripartitori(r.TestoRipartitori1)};
+    f.Superiori = {n.Sup, diametro_ripartitori(r.TestoRipartitori2)};
+    f.Fondazione = {n.Fond, diametro_ripartitori(r.TestoRipartitoriFond)};
+    f.Dente = {n.Dente, diametro_ripartitori(r.TestoRipartitoriDente)};
+    // The shelves take the upper stem's bars.
+    f.Mensola = {n.Mensola, diametro_ripartitori(r.TestoRipartitori2)};
+    f.NumLegature = w.NumLegature;
+    f.LunghezzaLegature = w.LunghezzaLegature;
+    f.FiLegatura = static_cast<int>(std::lround(OpzioniModulo.FiLegatura));
+    return f;
 }
 
 EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {

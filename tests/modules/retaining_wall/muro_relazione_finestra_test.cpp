@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "modules/retaining_wall/window/muro_relazione.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
 namespace dunor::testing {
@@ -40,6 +42,17 @@ TEST_F(RelazioneFinestraMuro, AggiornaCalcoliWritesTheReportOfTheMethod) {
     EXPECT_NE(t.find("vincolo in testa"), std::string::npos);
     // The shipped law pictures were found in the program folder.
     EXPECT_EQ(t.find("Immagine non disponibile: Tab-diag"), std::string::npos);
+
+    // What the bar tables list besides the bar table: the section view's counts, the diameters
+    // of the re-check's texts, the ties the sheet drew.
+    const FerriTabelleMuro ft = FerriTabelleMuroCorrenti(w(), w().RisultatiVerifica);
+    EXPECT_EQ(ft.Fondazione.Numero, w().Armatura.RipartitoriContati.Fond);
+    EXPECT_GT(ft.Fondazione.Numero, 0);
+    ASSERT_FALSE(ft.Fondazione.Diametro.empty());
+    EXPECT_NE(w().RisultatiVerifica.TestoRipartitoriFond.find("\xC3\xB8" + ft.Fondazione.Diametro + "/"), std::string::npos);
+    EXPECT_GT(ft.NumLegature, 0);
+    EXPECT_GT(ft.LunghezzaLegature, 0);
+    EXPECT_EQ(ft.Armature, &Armature);
 
     // By allowable stresses the limit-state report is not written: until that report exists
     // the user is told, and neither the box nor the program keeps a report as current.
