@@ -7,12 +7,16 @@
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
 
@@ -68,6 +72,13 @@ std::string diametro_ripartitori(const std::string& testo) {
     return LeggiRipartitori(testo, "", r) ? std::string() : r.Diametro;
 }
 
+// "Mostra Relazione", item and button 30, on only while a saved report stands.
+void vista_relazione(bool si) {
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Relazione"))) m->SetEnabled(si);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(30)) b->SetEnabled(si);
+}
+
 }  // namespace
 
 FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& w, const RisultatiMuro& r) {
@@ -103,6 +114,7 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     platform::Screen::SetMousePointer(platform::vbDefault);
     // The text is the writer's, not the user's.
     Relazione.RelazioneDaRigenerare = false;
+    vista_relazione(e.Salvata);
     MostraEsitoRelazione(e, w.Caption());
     return e;
 }
@@ -111,6 +123,7 @@ void RelazioneDopoPendioMuro(Muro& w, bool completata) {
     if (!RelazioneDopo(OccasioneRelazioneMuro::VerificaPendio, w.dati())) return;
     if (!completata || !w.risultati().Riuscito) {
         Percorsi.FileRelazione.clear();
+        vista_relazione(false);
         return;
     }
     ScriviRelazioneMuro(w, w.risultati());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/report/stato_relazione.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/window/muro_relazione.h"
@@ -42,6 +43,14 @@ TEST_F(RelazioneFinestraMuro, AggiornaCalcoliWritesTheReportOfTheMethod) {
     EXPECT_NE(t.find("vincolo in testa"), std::string::npos);
     // The shipped law pictures were found in the program folder.
     EXPECT_EQ(t.find("Immagine non disponibile: Tab-diag"), std::string::npos);
+
+    // "Mostra Relazione" loads the saved report into the box, unedited.
+    const std::size_t prima = ui.messages().size();
+    dunor().MNU_Vista_Relazione.click();
+    for (std::size_t i = prima; i < ui.messages().size(); ++i) ADD_FAILURE() << ui.messages()[i].text;
+    EXPECT_TRUE(w().RTBox.Visible());
+    EXPECT_NE(w().RTBox.Text().find("OPERA DI SOSTEGNO - MURO DI CANTINA"), std::string::npos);
+    EXPECT_FALSE(Relazione.RelazioneDaRigenerare);
 
     // What the bar tables list besides the bar table: the section view's counts, the diameters
     // of the re-check's texts, the ties the sheet drew.
