@@ -125,7 +125,7 @@ void BM_RiEseguiCalcoliConTabelle(benchmark::State& state) {
         return;
     }
     Armature.NumFerri = 0;
-    DimensionaTabelleMuro(kMaxFerriMuro, kBlocchiFerriMuro);
+    DimensionaTabelleMuro(kMaxFerriMuro, 20);  // the window's table: 20 blocks a bar
     StatoOpzioniModulo o;
     o.AncorL = 40;
     ArmaturaMuro a = ArmaturaMuroDa(r, o);
