@@ -20,7 +20,7 @@ namespace dunor {
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
     const RisultatiMuro* Risultati = nullptr;
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
 };
