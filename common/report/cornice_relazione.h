@@ -4,6 +4,7 @@
 // a failed check, the trapped steps, the pictures from their files), the signature and the save
 // into the project's "\Doc" folder, and what a writer tells its window.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,7 @@ protected:
 private:
     const char* tag;
     bool grassetto_ = false, grassetto_prima_ = false, marcato_ = false;
+    std::map<std::string, std::string> percorsi_mancanti_;  // where each missing picture was looked for
 };
 
 // A report that could not be completed: left unsaved as far as it got, the earlier report file of

@@ -301,6 +301,22 @@ TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
     EXPECT_NE(leggi(lavori / "Doc" / "lotto.a.rtf").find("\\pict"), std::string::npos);
 }
 
+// A shipped law picture that is missing leaves the report whole with a line in its place; the
+// closing message used to name it in the project's "Img" folder, where it never was: it names
+// the program folder it was looked for in.
+TEST_F(RelazioneMuro, MissingLawPictureNamedWhereItWasLookedFor) {
+    c.PercorsoProgramma = (lavori / "senza_immagini").string() + "/";
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_NE(f.RTBox.Text().find("[Immagine non disponibile: Tab-diag-cls.gif]"), std::string::npos);
+    EXPECT_NE(f.RTBox.Text().find("\t6.  Metodo di calcolo e verifica"), std::string::npos);
+    std::string elenco;
+    for (const auto& m : e.Messaggi)
+        if (m.rfind("Immagini non trovate", 0) == 0) elenco = m;
+    EXPECT_NE(elenco.find("senza_immagini/Tab-diag-cls.gif"), std::string::npos) << elenco;
+    EXPECT_EQ(elenco.find("Img/Tab-diag-cls.gif"), std::string::npos) << elenco;
+}
+
 // The method chapter's code tables as D.M. 17/01/2018 prints them: each row as read back from the
 // box, the building code's numbers kept whatever the report's counter holds, only the table of
 // combination coefficients numbered by the report, category I left blank (not zeros).
