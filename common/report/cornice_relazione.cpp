@@ -132,12 +132,16 @@ void ScrittoreRelazione::passo(int n, const std::function<void()>& f) {
 
 void ScrittoreRelazione::immagine(const std::string& suffisso) {
     const std::string nome = cornice.NomeFileBase + suffisso;
-    const std::string percorso = cornice.PercorsoLavori + "\\Img\\" + nome;
+    immagine_file(cornice.PercorsoLavori + "\\Img\\" + nome, nome);
+}
+
+void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::string& nome) {
     std::string errore;
     // Inserted from the file itself: the user's clipboard is left alone.
     platform::Image img;
     if (!img.load_file(rt::map_path(percorso).string(), &errore) || img.empty()) {
         mancanti.push_back(nome);
+        percorsi_mancanti_[nome] = percorso;
         return;
     }
     // A view as wide as half a large screen is wider than the page: drawn no wider than the
@@ -238,7 +242,10 @@ EsitoRelazione ScrittoreRelazione::chiusura() {
     }
     if (!mancanti.empty()) {
         std::string m = "Immagini non trovate, non inserite nella relazione:";
-        for (const auto& n : mancanti) m += "\r\n" + rt::shown_path(c.PercorsoLavori + "\\Img\\" + n);
+        for (const auto& n : mancanti) {
+            const auto p = percorsi_mancanti_.find(n);
+            m += "\r\n" + rt::shown_path(p != percorsi_mancanti_.end() ? p->second : c.PercorsoLavori + "\\Img\\" + n);
+        }
         e.Messaggi.push_back(m);
     }
     if (fallimenti > 0) e.Messaggi.push_back("Una o più verifiche non sono soddisfatte!");

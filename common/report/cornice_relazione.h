@@ -4,6 +4,7 @@
 // a failed check, the trapped steps, the pictures from their files), the signature and the save
 // into the project's "\Doc" folder, and what a writer tells its window.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,9 @@ public:
     // user's clipboard is left alone), no wider than the report's lines and an A4 page's text (a
     // wider one is scaled down whole); a missing one is remembered for the closing message.
     void immagine(const std::string& suffisso);
+    // The same for the picture file `percorso` as the program writes it (a shipped one), missing
+    // as `nome`.
+    void immagine_file(const std::string& percorso, const std::string& nome);
     // An image centred in a paragraph of its own; the text after it goes on from the left.
     void figura(const std::string& suffisso);
 
@@ -142,6 +146,7 @@ protected:
 private:
     const char* tag;
     bool grassetto_ = false, grassetto_prima_ = false, marcato_ = false;
+    std::map<std::string, std::string> percorsi_mancanti_;  // where each missing picture was looked for
 };
 
 // A report that could not be completed: left unsaved as far as it got, the earlier report file of

@@ -52,7 +52,49 @@ void generalita(ScrittoreRelazioneMuro& w) {
     w.acapo(2);
 }
 
+// A report the frame could not save: the earlier report must not stay as this wall's. The
+// frame's other messages (missing pictures, failed checks) come first; its own save message
+// becomes the chain's one failure message.
+EsitoRelazione non_salvata(const ScrittoreRelazioneMuro& w, const EsitoRelazione& e) {
+    for (const auto& x : e.Messaggi)
+        if (x.rfind(kNonCompletata, 0) == 0) return e;  // already said
+    EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " + rt::shown_path(e.File));
+    std::vector<std::string> m;
+    for (const auto& x : e.Messaggi)
+        if (x.rfind("Impossibile salvare", 0) != 0) m.push_back(x);
+    m.push_back(r.Messaggi.back());
+    r.Messaggi = m;
+    return r;
+}
+
 }  // namespace
+
+EsitoRelazione ChiusuraRelazioneMuro(ScrittoreRelazioneMuro& w) {
+    const EsitoRelazione e = w.chiusura();
+    return e.Salvata ? e : non_salvata(w, e);
+}
+
+// The chapters of the limit-state report in their order, each going on in the same box with the
+// same counters; `passo` names the one being written for the log.
+void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
+    passo = 10;
+    generalita(w);
+    passo = 12;
+    CapitoloDatiProgetto(w);
+    passo = 13;
+    CapitoloNormative(w);
+    passo = 14;
+    CapitoloMateriali(w);
+    passo = 15;
+    CapitoloSismica(w);
+    passo = 16;
+    CapitoloMetodoCoefficienti(w);
+    passo = 17;
+    CapitoloMetodoVerifiche(w);
+    // The result chapters follow here, in the report's order.
+}
+
+EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return ChiusuraRelazioneMuro(w); }
 
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
@@ -101,14 +143,20 @@ void ScrittoreRelazioneMuro::tabs_cm(std::initializer_list<double> cm) {
     for (double x : cm) box.document().set_sel_tab(i++, static_cast<int>(std::lround(x * 567)));
 }
 
-void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze) {
-    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, "L", "L", larghezze);
+void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze, const char* allineamento) {
+    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, allineamento, "L", larghezze);
 }
 
 void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) {
     const std::size_t prima = mancanti.size();
     immagine(suffisso);
     if (mancanti.size() > prima) testo("[Immagine non disponibile: " + cornice.NomeFileBase + suffisso + "]");
+}
+
+void ScrittoreRelazioneMuro::immagine_programma(const std::string& nome) {
+    const std::size_t prima = mancanti.size();
+    immagine_file(c.PercorsoProgramma + nome, nome);
+    if (mancanti.size() > prima) testo("[Immagine non disponibile: " + nome + "]");
 }
 
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
@@ -131,26 +179,10 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.dimensione(14);
         w.testo("OPERA DI SOSTEGNO - " + maiuscole(c.Dati->TipoMuro));
         w.acapo(2);
-        passo = 10;
-        generalita(w);
-        passo = 12;
-        CapitoloDatiProgetto(w);
-        passo = 20;
-        EsitoRelazione e = seguito ? seguito(w) : w.chiusura();
-        if (!e.Salvata) {
-            // The frame said why; the earlier report must not stay as this wall's.
-            EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " +
-                                                                           rt::shown_path(e.File));
-            // The frame's other messages (missing pictures, failed checks) come first; its own
-            // save message is ours.
-            std::vector<std::string> m;
-            for (const auto& x : e.Messaggi)
-                if (x.rfind("Impossibile salvare", 0) != 0) m.push_back(x);
-            m.push_back(r.Messaggi.back());
-            r.Messaggi = m;
-            return r;
-        }
-        return e;
+        CapitoliRelazioneSL(w, passo);
+        passo = 90;
+        EsitoRelazione e = seguito ? seguito(w) : ChiusuraRelazioneSL(w);
+        return e.Salvata ? e : non_salvata(w, e);
     } catch (const rt::Error& x) {
         rt::log_trapped_error(kTag, passo, x.number(), x.description());
         return relazione::interrotta(w, kNonCompletata,

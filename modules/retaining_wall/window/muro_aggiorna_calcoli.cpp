@@ -5,6 +5,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/retaining_wall/window/muro_relazione.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -43,14 +44,17 @@ void Muro::AggiornaCalcoli() {
     EsitoAggiornaCalcoliMuro e = AggiornaCalcoliMuro(progetto, pendio, Armature, m, Fessure);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!e.Risultati.Riuscito) {
-        // Nothing of an earlier re-check stands either.
+        // Nothing of an earlier re-check stands either, nor its report.
         RisultatiVerifica.Riuscito = false;
+        RTBox.SetText("");
         platform::MsgBox(e.Messaggio, platform::vbExclamation, Caption());
         return;
     }
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
     PredisposizioneDisegni();  // the sheet again, with the bars and distribution texts as they now are
+    // Then the report, whose bar tables count the ties the sheet drew.
+    if (RelazioneDopo(OccasioneRelazioneMuro::AggiornaCalcoli, dati_)) ScriviRelazioneMuro(*this, RisultatiVerifica);
 }
 
 }  // namespace dunor
