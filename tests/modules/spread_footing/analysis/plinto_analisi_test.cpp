@@ -84,7 +84,10 @@ TEST(AnalisiPlinto, LatiEfficaciDallaRisultante) {
     const double picco = N / (220 * 220) * (1 + 6 * std::fabs(ex) / 220);
     EXPECT_NEAR(r.Pressioni.X2, picco, 1e-9);
     EXPECT_NEAR(r.Pressioni.Massima, picco, 1e-9);
-    EXPECT_EQ(r.VerificaTA, picco <= q / 3);
+    // 6.87 / 3 = 2.29 under the peak 2.37: the check fails (on L' 300 it read 7.85 / 3 = 2.62).
+    EXPECT_NEAR(q, 6.87, 0.01);
+    EXPECT_NEAR(picco, 2.37, 0.01);
+    EXPECT_FALSE(r.VerificaTA);
 
     // A long footing gives the same capacity either way round.
     auto lungo = Plinto();
