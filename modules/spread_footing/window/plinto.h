@@ -10,6 +10,7 @@
 
 #include "common/finestra_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
+#include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -54,6 +55,8 @@ public:
     // is off).
     const DatiPlinto& dati() const { return dati_; }
     const MisureAnteprimaPlinto& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The results of the last run (Riuscito false before one, and after a run that stopped).
+    const RisultatiPlinto& risultati() const { return risultati_; }
     int AnteprimeDisegnate = 0;
 
     // Recomputes the allowable stresses and design strengths from Rck (automatic stresses).
@@ -149,6 +152,7 @@ private:
     DatiPlinto dati_;
     MisureAnteprimaPlinto ultima_anteprima_;
     bool in_pesi_ = false;
+    RisultatiPlinto risultati_;
 };
 
 }  // namespace dunor
