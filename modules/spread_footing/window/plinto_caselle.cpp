@@ -228,6 +228,11 @@ void Plinto::disponi_materiali() {
     for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 360, 1500, 315);
     LB_Cls.set_geometry_twips(150, 420, 4450, kAltEtichetta);
     LB_Acciaio.set_geometry_twips(150, 420, 4450, kAltEtichetta);
+    // The boxes of the other method keep a place of their own too, hidden.
+    colonna({0, 1, 2, 3});
+    colonna({4, 34, 35});
+    colonna({0, 5, 6, 31});
+    colonna({32, 33, 34, 35});
     if (sl) {
         colonna({0, 5, 6, 31});
         colonna({32, 33, 34, 35});
