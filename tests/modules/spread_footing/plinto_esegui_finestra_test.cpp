@@ -85,6 +85,18 @@ TEST_F(EseguiPlinto, StatiLimiteETensioniAmmissibili) {
     EXPECT_TRUE(t.Pressioni.Parzializzata || t.Pressioni.Massima > t.Pressioni.MaxX);
     EXPECT_EQ(t.VerificaTA, t.Pressioni.Massima <= t.TensioneRifTerreno);
 
+    // Fault pinned: the unit weight of the Ngamma term kept the first run's value. A weight typed
+    // after a run is the next run's.
+    scheda(2);
+    w().CheckFalda.click();
+    scrivi(kPlPesoTerreno, "1600", 2);
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_NEAR(w().risultati().Portanza.GammaB, 1600e-6, 1e-15);
+    scrivi(kPlPesoTerreno, "1800", 2);
+    w().CheckFalda.click();
+    scrivi(kPlProfonditaFalda, "60", 2);
+
     dunor().OpzSL.click();
     ASSERT_TRUE(salva("dopo.pls"));
     EXPECT_EQ(righe(lavori() / "dopo.pls"), prima);

@@ -288,6 +288,21 @@ TEST(AnalisiPlinto, CalcoliRifiutati) {
     }
 }
 
+// An angle of 0 (undrained clay) is taken as 0.00001 so that tan phi never vanishes; in double
+// precision Nc is then 5.1416 and the cohesion term c (pi + 2) sc.
+TEST(AnalisiPlinto, AngoloNulloArgillaNonDrenata) {
+    auto d = Plinto();
+    d.TipoTerreno = "Argilla";
+    d.FiTerreno = 0;
+    d.CoesioneTerreno = 0.6;
+    d.ModuloEo = 300;
+    const auto r = Esegui(d);
+    EXPECT_EQ(r.Calcolo.Terreno.Fi, 0.00001);
+    EXPECT_NEAR(r.Portanza.Nc, 2 + kPi, 1e-4);
+    EXPECT_NEAR(r.Portanza.Nq, 1, 1e-5);
+    EXPECT_NEAR(r.Portanza.Ngamma, 0, 1e-5);
+}
+
 // The checks before a run: an empty enabled box stops at the first; cover 2 with n 0 gives
 // two messages and the focus on 34; the reduced allowable stresses against 25 and 1200.
 TEST(ValidazionePlinto, CampiVuotiEValori) {
