@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/soil/fattori_terreno.h"
@@ -21,6 +22,12 @@ double TensioneEfficace(const TerrenoPlinto& t, double z, double gamma_sotto) {
     return 1e-6 * t.Gamma * z;
 }
 
+// G over the soil's strength at the depth; a soil without strength there (no cohesion, no
+// overburden) is taken as incompressible rather than divided by 0.
+double Rapporto(double G, double resistenza) {
+    return resistenza > 0 ? G / resistenza : std::numeric_limits<double>::infinity();
+}
+
 struct Termini {
     double coesione, sovraccarico, acqua, peso;
 };
@@ -36,20 +43,20 @@ double IndiceRigidezza(const TerrenoPlinto& t, double B) {
         const double pm = (q1 + 2 * sh) / 3;
         const double E = 350 * std::sqrt(std::max(pm, 0.0));
         const double G = E / (2 * (1 + nu));
-        return G / (t.c + q1 * tf);
+        return Rapporto(G, t.c + q1 * tf);
     }
     if (t.Tipo == "Argilla" && !t.Drenate) {
         // Total vertical stress at the foundation level.
         const double sopra = t.Falda ? std::min(t.Zw, t.D) : t.D;
         const double q = 1e-6 * (t.Gamma * std::max(sopra, 0.0) + t.GammaSat * std::max(t.D - sopra, 0.0));
-        return (t.Eo / 3) / (t.c + q * tf);
+        return Rapporto(t.Eo / 3, t.c + q * tf);
     }
     if (t.Tipo == "Argilla") {
         const double q1 = TensioneEfficace(t, t.D + B / 2, t.Gamma);
         const double E = 12.6 * q1 * (1 - nu - 2 * nu * nu) / (1 - nu);
         const double G = E / (2 * (1 + nu));
         const double q0 = TensioneEfficace(t, t.D, t.Gamma);
-        return G / (t.c + q0 * tf);
+        return Rapporto(G, t.c + q0 * tf);
     }
     return 0;
 }

@@ -143,6 +143,15 @@ TEST(PortanzaPlinto, FaldaSottoIlPiano) {
     }
 }
 
+// A weightless sand at the ground's level has neither cohesion nor overburden: it counts as incompressible
+// (psi 1) instead of giving a rigidity index of 0/0.
+TEST(PortanzaPlinto, SabbiaSenzaSovraccarico) {
+    const auto p = Portanza(Sabbia(30, 0, 0), 200, 200);
+    EXPECT_FALSE(std::isnan(p.Ir));
+    EXPECT_EQ(p.PsiQ, 1);
+    EXPECT_FALSE(std::isnan(p.QLimite));
+}
+
 // Fault pinned: singles made c Nc sc 3.879 for phi 0.00001; in doubles it is c (pi + 2)(1 + 1/(pi + 2)).
 TEST(PortanzaPlinto, ArgillaNonDrenataInDoppiaPrecisione) {
     TerrenoPlinto t;
