@@ -102,6 +102,29 @@ TEST_F(EseguiPlinto, StatiLimiteETensioniAmmissibili) {
     EXPECT_EQ(righe(lavori() / "dopo.pls"), prima);
 }
 
+// Fault pinned: a limit-state run wrote its mean pressure into box 26, which the next
+// allowable-stress run then took as the service limit and the project saved. Box 26 keeps 2,0.
+TEST_F(EseguiPlinto, IlCaricoLimiteDiEsercizioResta) {
+    apri();
+    dunor().OpzTA.click();
+    scheda(2);
+    w().CheckSigTer.click();
+    scrivi(kPlCaricoLimite, "2,0", 2);
+    ASSERT_TRUE(salva("prima.pls"));
+    dunor().OpzSL.click();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_TRUE(w().risultati().Portanza.Calcolata);
+    EXPECT_EQ(box(kPlCaricoLimite), "2,0");
+    dunor().OpzTA.click();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    EXPECT_FALSE(w().risultati().Portanza.Calcolata);
+    EXPECT_DOUBLE_EQ(w().risultati().TensioneRifTerreno, 2.0);
+    ASSERT_TRUE(salva("dopo.pls"));
+    EXPECT_EQ(righe(lavori() / "dopo.pls"), righe(lavori() / "prima.pls"));
+}
+
 // A run the base cannot bear stops with the program's message and leaves no result; the good
 // run before it is not current any more.
 TEST_F(EseguiPlinto, CalcoloInterrottoNonLasciaRisultati) {
