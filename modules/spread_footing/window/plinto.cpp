@@ -1,6 +1,7 @@
 #include "modules/spread_footing/window/plinto.h"
 
 #include "common/comandi.h"
+#include "common/materials/materiali.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -164,6 +165,7 @@ void Plinto::MostraDati() {
     abilita_dipendenti();
     aggiorna_pesi();
     materiali_al_programma();
+    CalcolaMateriali();
     Modulo.FormCaricato = caricato;
     if (caricato) OpzioneMetodo();
     else disponi_materiali();

@@ -517,12 +517,14 @@ void Plinto::Combo1_Click() {
     const AcciaioPlinto& a = kAcciaiPlinto[v];
     Materiali.TipoAcciaio = a.tipo;
     dati_.TipoAcciaio = a.tipo;
+    CaricaDiametri(a.num_diametri);
+    // Shown from a project, the entry only names the grade: the boxes keep what was stored.
+    if (!Modulo.FormCaricato) return;
     scrivi_valore(kPlSigmaFeAmm, a.sigma_fe);
     dati_.Fyk = a.Fyk;
     materiali_al_programma();
     CalcolaMateriali();
     materiali_dal_programma();
-    CaricaDiametri(a.num_diametri);
 }
 
 void Plinto::Combo2_Click() {
@@ -530,11 +532,12 @@ void Plinto::Combo2_Click() {
     if (v >= 0 && v < static_cast<int>(kClassiPlinto.size())) {
         Materiali.ClasseCls = kClassiPlinto[v].testo;
         dati_.ClasseCls = kClassiPlinto[v].testo;
-        scrivi_valore(kPlRck, kClassiPlinto[v].Rck);
+        if (Modulo.FormCaricato) scrivi_valore(kPlRck, kClassiPlinto[v].Rck);
     }
     if (Modulo.FinestraPrincipale)
         if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
             avviso->SetVisible(v >= kPrimaClasseSperimentalePlinto);
+    if (!Modulo.FormCaricato) return;
     materiali_al_programma();
     CalcolaMateriali();
     materiali_dal_programma();

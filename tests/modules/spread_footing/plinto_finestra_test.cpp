@@ -219,6 +219,11 @@ TEST_F(FinestraPlinto, SalvaERiapriIdentico) {
     w().chkFav[kFavMx_q].click();
     w().chkFav[kFavPT_g2].click();
     scrivi(kPlMomentoXG1, "-2500,5", 3);
+    // Typed stresses of the manual mode are the project's, whatever the steel list says.
+    dunor().OpzTA.click();
+    dunor().Op_Tensioni1.click();
+    scrivi(kPlSigmaFeAmm, "2000", 0);
+    scrivi(kPlSigmaCAmm, "85,5", 0);
     OpzioniModulo.AltTitolo = 3.5;
     OpzioniModulo.AltTesto = 2.5;
     const DatiPlinto prima = w().dati();
@@ -233,6 +238,10 @@ TEST_F(FinestraPlinto, SalvaERiapriIdentico) {
     EXPECT_EQ(w().ChkCordolo.Value(), platform::vbChecked);
     EXPECT_EQ(w().chkFav[kFavPT_g2].Value(), platform::vbChecked);
     EXPECT_EQ(w().ComboBox1.Text(), "Argilla");
+    EXPECT_EQ(w().Combo1.Text(), "B450C");
+    EXPECT_EQ(box(kPlSigmaFeAmm), "2000");
+    EXPECT_EQ(Metodo.MetodoCalcolo, 0);
+    EXPECT_EQ(Metodo.ModoTensioni, 0);
     EXPECT_TRUE(w().TXT_Dati[kPlModuloEo].Enabled());
     EXPECT_EQ(OpzioniModulo.OpzAltTitolo, 3.5);
     EXPECT_EQ(OpzioniModulo.AltTesto, 2.5);
