@@ -9,6 +9,7 @@
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
+#include "modules/spread_footing/window/plinto.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
 namespace dunor {
@@ -43,6 +44,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
+    RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

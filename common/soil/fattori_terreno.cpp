@@ -21,8 +21,8 @@ double radianti(double gradi) { return gradi * kPi / 180.0; }
 
 // A footing without a positive effective side has no bearing capacity to speak of: error 11 when
 // the side that is 0 divides in the routine's formulas, error 5 otherwise.
-void richiedi_lati_positivi(const char* routine, bool divide_per_b) {
-    const double b = Terreno.BEfficace, l = Terreno.LEfficace;
+void richiedi_lati_positivi(const char* routine, const FondazioneEfficace& f, bool divide_per_b) {
+    const double b = f.B, l = f.L;
     if (b > 0 && l > 0) return;
     const bool divisione = l == 0 || (divide_per_b && b == 0);
     rt::raise(divisione ? rt::kDivisionByZero : rt::kInvalidCall,
@@ -30,11 +30,10 @@ void richiedi_lati_positivi(const char* routine, bool divide_per_b) {
                   " must both be positive");
 }
 
-void richiedi_nc(const char* routine) {
-    if (Terreno.Nc == 0)
-        rt::raise(
-            rt::kDivisionByZero,
-            std::string(routine) + ": Nc is 0 (FattoriCapacitaPortante not run for this soil)");
+void richiedi_nc(const char* routine, const FattoriPortanza& n) {
+    if (n.Nc == 0)
+        rt::raise(rt::kDivisionByZero,
+                  std::string(routine) + ": Nc is 0 (bearing factors not computed for this soil)");
 }
 
 // A table of the program folder, read whole: the files are a few hundred bytes.
@@ -116,83 +115,77 @@ double tra_colonne(const TabellaTerreno& t, int record, double ir) {
 
 const char kNonEseguibile[] = "Il calcolo non può essere eseguito.\r\n";
 
-RisultatoInclinazione rifiuta(const char* motivo) {
-    Terreno.Iq = Terreno.Ic = Terreno.Igamma = 0;
-    return {EsitoInclinazione::CaricoNonAmmesso, std::string(kNonEseguibile) + motivo};
+FattoriDiInclinazione rifiuta(const char* motivo) {
+    FattoriDiInclinazione r;
+    r.esito = EsitoInclinazione::CaricoNonAmmesso;
+    r.messaggio = std::string(kNonEseguibile) + motivo;
+    r.Iq = r.Ic = r.Igamma = 0;
+    return r;
 }
 
 }  // namespace
 
-void FattoriCapacitaPortante(double Fi) {
+FattoriPortanza FattoriCapacitaPortante(double Fi) {
     if (!(Fi >= 0 && Fi < 90))
         rt::raise(rt::kInvalidCall, "FattoriCapacitaPortante: friction angle " + value_text(Fi) +
                                         " outside 0..90 degrees");
-    if (Fi == 0) {
-        // tan phi = 0: the limits of the three formulas as phi goes to 0.
-        Terreno.Nq = 1;
-        Terreno.Nc = static_cast<float>(2 + kPi);
-        Terreno.Ngamma = 0;
-        return;
-    }
+    // tan phi = 0: the limits of the three formulas as phi goes to 0.
+    if (Fi == 0) return {1, 2 + kPi, 0};
     const double t = std::tan(radianti(Fi));
     const double t45 = std::tan(radianti(45 + Fi / 2));
-    Terreno.Nq = static_cast<float>(std::exp(kPi * t) * t45 * t45);
-    Terreno.Nc = static_cast<float>((Terreno.Nq - 1.0) / t);
-    Terreno.Ngamma = static_cast<float>(2 * (Terreno.Nq + 1.0) * t);
+    FattoriPortanza n;
+    n.Nq = std::exp(kPi * t) * t45 * t45;
+    n.Nc = (n.Nq - 1) / t;
+    n.Ngamma = 2 * (n.Nq + 1) * t;
+    return n;
 }
 
-void FattoriForma(double Fi) {
-    richiedi_lati_positivi("FattoriForma", false);
-    richiedi_nc("FattoriForma");
-    const double r = Terreno.BEfficace / Terreno.LEfficace;
-    Terreno.Sq = 1 + r * std::tan(radianti(Fi));
-    Terreno.Sc = 1 + r * (static_cast<double>(Terreno.Nq) / Terreno.Nc);
-    Terreno.Sgamma = 1 - 0.4 * r;
+FattoriDiForma FattoriForma(const FondazioneEfficace& f, const FattoriPortanza& n) {
+    richiedi_lati_positivi("FattoriForma", f, false);
+    richiedi_nc("FattoriForma", n);
+    const double r = f.B / f.L;
+    return {1 + r * std::tan(radianti(f.Fi)), 1 + r * (n.Nq / n.Nc), 1 - 0.4 * r};
 }
 
-RisultatoInclinazione FattoriInclinazione(double H, double V, std::string_view direzione,
-                                          double theta) {
-    const double fi = Terreno.FiTerreno;
-    const double c = Terreno.CoesioneTerreno;
-    if (fi == 0 && c == 0) return {EsitoInclinazione::TerrenoSenzaResistenza, {}};
-    richiedi_lati_positivi("FattoriInclinazione", true);
-
-    const double b = Terreno.BEfficace, l = Terreno.LEfficace;
+double EsponenteInclinazione(const FondazioneEfficace& f, double theta) {
+    richiedi_lati_positivi("EsponenteInclinazione", f, true);
+    const double b = f.B, l = f.L;
     const double m_b = (2 + b / l) / (1 + b / l);
     const double m_l = (2 + l / b) / (1 + l / b);
-    double m;
-    if (direzione == "parallela B") {
-        m = m_b;
-    } else if (direzione == "parallela L") {
-        m = m_l;
-    } else {
-        const double ct = std::cos(radianti(theta)), st = std::sin(radianti(theta));
-        m = m_l * ct * ct + m_b * st * st;
-    }
+    const double ct = std::cos(radianti(theta)), st = std::sin(radianti(theta));
+    return m_l * ct * ct + m_b * st * st;
+}
+
+FattoriDiInclinazione FattoriInclinazione(const FondazioneEfficace& f, const FattoriPortanza& n,
+                                          double H, double V, double theta) {
+    const double fi = f.Fi, c = f.c;
+    if (fi == 0 && c == 0) return {EsitoInclinazione::TerrenoSenzaResistenza, {}};
+    const double m = EsponenteInclinazione(f, theta);
 
     // The direction is in m; a horizontal load pointing the other way reduces the bearing
     // capacity just as much.
     const double h = std::fabs(H);
-    const double area = b * l;
+    const double area = f.B * f.L;
 
     if (!(V > 0)) return rifiuta("Il carico verticale sulla fondazione non è positivo.");
-    richiedi_nc("FattoriInclinazione");
+    richiedi_nc("FattoriInclinazione", n);
 
+    FattoriDiInclinazione r;
     if (fi == 0) {
-        Terreno.Iq = 1;
-        Terreno.Ic = 1 - m * h / (area * c * Terreno.Nc);
-        Terreno.Igamma = 0;
-        return {};
+        r.Iq = 1;
+        r.Ic = 1 - m * h / (area * c * n.Nc);
+        r.Igamma = 0;
+        return r;
     }
 
     const double tan_fi = std::tan(radianti(fi));
     const double v = c == 0 ? V : V + area * c / tan_fi;
     if (h > v) return rifiuta("Il carico orizzontale supera il carico verticale sulla fondazione.");
     const double base = 1 - h / v;
-    Terreno.Iq = std::pow(base, m);
-    Terreno.Ic = Terreno.Iq - (1 - Terreno.Iq) / (Terreno.Nc * tan_fi);
-    Terreno.Igamma = std::pow(base, m + 1);
-    return {};
+    r.Iq = std::pow(base, m);
+    r.Ic = r.Iq - (1 - r.Iq) / (n.Nc * tan_fi);
+    r.Igamma = std::pow(base, m + 1);
+    return r;
 }
 
 bool FattoreCompressibilita(double Fi, double Ir, double& risultato, std::string_view tipo,

@@ -28,11 +28,6 @@ int errore_di(auto&& f) {
     return 0;
 }
 
-class Terreno_ : public ::testing::Test {
-protected:
-    void SetUp() override { AzzeraStatoProgramma(); }
-};
-
 // Vesic's closed forms, written here apart from the generator of the shipped tables.
 double psi_vesic(double fi, double ir, double b_su_l) {
     const double s = std::sin(rad(fi));
@@ -59,129 +54,116 @@ std::filesystem::path tabella_indicatrice(const std::string& nome, int record, i
     return cartella;
 }
 
-TEST_F(Terreno_, BearingFactorsAtThirtyDegrees) {
-    FattoriCapacitaPortante(30);
-    EXPECT_NEAR(Terreno.Nq, 18.401, 5e-4);
-    EXPECT_NEAR(Terreno.Nc, 30.140, 5e-4);
-    EXPECT_NEAR(Terreno.Ngamma, 22.402, 5e-4);
+// Vesic (1975), Table of bearing-capacity factors: at 30 degrees Nq 18.40, Nc 30.14,
+// Ngamma 22.40.
+TEST(Terreno_, BearingFactorsAtThirtyDegrees) {
+    const auto n = FattoriCapacitaPortante(30);
+    EXPECT_NEAR(n.Nq, 18.401, 5e-4);
+    EXPECT_NEAR(n.Nc, 30.140, 5e-4);
+    EXPECT_NEAR(n.Ngamma, 22.402, 5e-4);
 }
 
-TEST_F(Terreno_, BearingFactorsAtZeroAreTheLimits) {
-    FattoriCapacitaPortante(0);
-    EXPECT_FLOAT_EQ(Terreno.Nq, 1);
-    EXPECT_FLOAT_EQ(Terreno.Nc, static_cast<float>(2 + kPi));  // Prandtl, 5.14
-    EXPECT_FLOAT_EQ(Terreno.Ngamma, 0);
-    // Continuous with a small angle.
-    FattoriCapacitaPortante(0.01);
-    EXPECT_NEAR(Terreno.Nc, 2 + kPi, 0.01);
-    // Nc is formed from the single-precision Nq, as the footing does with the 0.00001 it puts for
-    // an angle of 0: Nq = 1.0000009537, Nc about 5.464.
-    FattoriCapacitaPortante(0.00001);
-    EXPECT_EQ(Terreno.Nq, 1.0000009537f);
-    EXPECT_NEAR(Terreno.Nc, 5.464, 0.001);
+TEST(Terreno_, BearingFactorsAtZeroAreTheLimits) {
+    const auto n0 = FattoriCapacitaPortante(0);
+    EXPECT_EQ(n0.Nq, 1);
+    EXPECT_DOUBLE_EQ(n0.Nc, 2 + kPi);  // Prandtl, 5.14
+    EXPECT_EQ(n0.Ngamma, 0);
+    // Continuous with a small angle: in double precision the 0.00001 the footing puts for an
+    // angle of 0 gives 5.1416 (single precision once made Nq 1.0000009537 and Nc about 5.464).
+    for (double fi : {0.01, 0.00001}) {
+        const auto n = FattoriCapacitaPortante(fi);
+        EXPECT_NEAR(n.Nc, 2 + kPi, fi < 0.001 ? 1e-4 : 0.01) << fi;
+        EXPECT_NEAR(n.Nq, 1, 1e-3) << fi;
+    }
 }
 
-TEST_F(Terreno_, BearingFactorsRefuseAnglesWithoutValue) {
+TEST(Terreno_, BearingFactorsRefuseAnglesWithoutValue) {
     for (double fi : {-1.0, 90.0, 120.0, std::nan("")})
         EXPECT_EQ(errore_di([&] { FattoriCapacitaPortante(fi); }), rt::kInvalidCall) << fi;
 }
 
-TEST_F(Terreno_, ShapeFactors) {
-    FattoriCapacitaPortante(30);
-    Terreno.BEfficace = Terreno.LEfficace = 200;
-    FattoriForma(30);
-    EXPECT_DOUBLE_EQ(Terreno.Sgamma, 0.6);
-    EXPECT_NEAR(Terreno.Sq, 1 + std::tan(rad(30)), 1e-12);
-    EXPECT_NEAR(Terreno.Sc, 1 + 18.401 / 30.140, 1e-4);
+// De Beer's shape factors as Vesic gives them, written out for B'/L' 1 and 0.5 at 30 degrees.
+TEST(Terreno_, ShapeFactors) {
+    const auto n = FattoriCapacitaPortante(30);
+    auto s = FattoriForma({200, 200, 30, 0}, n);
+    EXPECT_DOUBLE_EQ(s.Sgamma, 0.6);
+    EXPECT_NEAR(s.Sq, 1 + std::tan(rad(30)), 1e-12);
+    EXPECT_NEAR(s.Sc, 1 + 18.401 / 30.140, 1e-4);
 
-    Terreno.BEfficace = 100;  // B'/L' = 0.5
-    FattoriForma(30);
-    EXPECT_DOUBLE_EQ(Terreno.Sgamma, 0.8);
-    EXPECT_NEAR(Terreno.Sq, 1 + 0.5 * std::tan(rad(30)), 1e-12);
+    s = FattoriForma({100, 200, 30, 0}, n);  // B'/L' = 0.5
+    EXPECT_DOUBLE_EQ(s.Sgamma, 0.8);
+    EXPECT_NEAR(s.Sq, 1 + 0.5 * 0.577350, 1e-6);
+    EXPECT_NEAR(s.Sc, 1 + 0.5 * 18.401 / 30.140, 1e-4);
 }
 
-TEST_F(Terreno_, ShapeFactorsNeedASizedFootingAndBearingFactors) {
-    Terreno.BEfficace = 100;
-    Terreno.LEfficace = 0;
-    Terreno.Nc = 30;
-    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kDivisionByZero);
-    Terreno.LEfficace = -100;
-    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kInvalidCall);
-    Terreno.LEfficace = 100;
-    Terreno.BEfficace = 0;
-    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kInvalidCall);
-    Terreno.BEfficace = 100;
-    Terreno.Nc = 0;  // FattoriCapacitaPortante never ran
-    EXPECT_EQ(errore_di([] { FattoriForma(30); }), rt::kDivisionByZero);
+TEST(Terreno_, ShapeFactorsNeedASizedFootingAndBearingFactors) {
+    FattoriPortanza n{18, 30, 22};
+    EXPECT_EQ(errore_di([&] { FattoriForma({100, 0, 30, 0}, n); }), rt::kDivisionByZero);
+    EXPECT_EQ(errore_di([&] { FattoriForma({100, -100, 30, 0}, n); }), rt::kInvalidCall);
+    EXPECT_EQ(errore_di([&] { FattoriForma({0, 100, 30, 0}, n); }), rt::kInvalidCall);
+    n.Nc = 0;  // the bearing factors never computed
+    EXPECT_EQ(errore_di([&] { FattoriForma({100, 100, 30, 0}, n); }), rt::kDivisionByZero);
 }
 
 struct CasoInclinazione {
     const char* nome;
     double fi, c, b, l;
     double h, v;
-    const char* direzione;
-    double theta;
-    double m;  // the exponent expected from B'/L' and the direction
+    double theta;  // from L'
+    double m;      // the exponent expected from B'/L' and the direction
 };
 
-// m_B = (2 + B/L)/(1 + B/L), m_L = (2 + L/B)/(1 + L/B): B = 100, L = 300 gives 7/4 and 5/4.
+// m_B = (2 + B/L)/(1 + B/L), m_L = (2 + L/B)/(1 + L/B): B = 100, L = 300 gives 7/4 and 5/4;
+// B'/L' = 0.5 gives 5/3 and 4/3.
 const CasoInclinazione kCasiInclinazione[] = {
-    {"square, along B", 30, 0, 200, 200, 100, 1000, "parallela B", 0, 1.5},
-    {"square, along L", 30, 0, 200, 200, 100, 1000, "parallela L", 0, 1.5},
-    {"rectangle, along B", 30, 0, 100, 300, 100, 1000, "parallela B", 0, 1.75},
-    {"rectangle, along L", 30, 0, 100, 300, 100, 1000, "parallela L", 0, 1.25},
-    {"other at 0 is along L", 30, 0, 100, 300, 100, 1000, "altro", 0, 1.25},
-    {"other at 90 is along B", 30, 0, 100, 300, 100, 1000, "altro", 90, 1.75},
-    {"other at 45 is the mean", 30, 0, 100, 300, 100, 1000, "altro", 45, 1.5},
-    {"H pointing backwards", 30, 0, 100, 300, -100, 1000, "parallela B", 0, 1.75},
-    {"cohesive, H above V but below V*", 30, 0.5, 100, 300, 1200, 1000, "parallela B", 0, 1.75},
-    {"cohesive, V small", 25, 0.2, 100, 100, 10, 1, "parallela L", 0, 1.5},
+    {"square, along B", 30, 0, 200, 200, 100, 1000, 90, 1.5},
+    {"square, along L", 30, 0, 200, 200, 100, 1000, 0, 1.5},
+    {"rectangle, along B", 30, 0, 100, 300, 100, 1000, 90, 1.75},
+    {"rectangle, along L", 30, 0, 100, 300, 100, 1000, 0, 1.25},
+    {"half, along B", 30, 0, 100, 200, 100, 1000, 90, 5.0 / 3},
+    {"half, along L", 30, 0, 100, 200, 100, 1000, 0, 4.0 / 3},
+    {"at 45 the mean", 30, 0, 100, 300, 100, 1000, 45, 1.5},
+    {"H pointing backwards", 30, 0, 100, 300, -100, 1000, 90, 1.75},
+    {"cohesive, H above V but below V*", 30, 0.5, 100, 300, 1200, 1000, 90, 1.75},
+    {"cohesive, V small", 25, 0.2, 100, 100, 10, 1, 0, 1.5},
 };
 
-TEST_F(Terreno_, InclinationFactorsWithFriction) {
+TEST(Terreno_, InclinationFactorsWithFriction) {
     for (const auto& k : kCasiInclinazione) {
-        AzzeraStatoProgramma();
-        FattoriCapacitaPortante(k.fi);
-        Terreno.FiTerreno = k.fi;
-        Terreno.CoesioneTerreno = k.c;
-        Terreno.BEfficace = k.b;
-        Terreno.LEfficace = k.l;
-        const auto r = FattoriInclinazione(k.h, k.v, k.direzione, k.theta);
+        const FondazioneEfficace f{k.b, k.l, k.fi, k.c};
+        const auto n = FattoriCapacitaPortante(k.fi);
+        EXPECT_NEAR(EsponenteInclinazione(f, k.theta), k.m, 1e-12) << k.nome;
+        const auto r = FattoriInclinazione(f, n, k.h, k.v, k.theta);
         ASSERT_EQ(r.esito, EsitoInclinazione::Calcolati) << k.nome;
         const double tf = std::tan(rad(k.fi));
         const double v = k.v + k.b * k.l * k.c / tf;  // V* = V + A' c cot(phi)
         const double iq = std::pow(1 - std::fabs(k.h) / v, k.m);
-        EXPECT_NEAR(Terreno.Iq, iq, 1e-12) << k.nome;
-        EXPECT_NEAR(Terreno.Ic, iq - (1 - iq) / (Terreno.Nc * tf), 1e-12) << k.nome;
-        EXPECT_NEAR(Terreno.Igamma, std::pow(1 - std::fabs(k.h) / v, k.m + 1), 1e-12) << k.nome;
-        EXPECT_LE(Terreno.Iq, 1) << k.nome;
+        EXPECT_NEAR(r.Iq, iq, 1e-12) << k.nome;
+        EXPECT_NEAR(r.Ic, iq - (1 - iq) / (n.Nc * tf), 1e-12) << k.nome;
+        EXPECT_NEAR(r.Igamma, std::pow(1 - std::fabs(k.h) / v, k.m + 1), 1e-12) << k.nome;
+        EXPECT_LE(r.Iq, 1) << k.nome;
     }
 }
 
-TEST_F(Terreno_, InclinationFactorsOfAnUndrainedClay) {
-    FattoriCapacitaPortante(0);
-    Terreno.CoesioneTerreno = 0.4;
-    Terreno.BEfficace = 100;
-    Terreno.LEfficace = 300;
-    ASSERT_EQ(FattoriInclinazione(500, 20000, "parallela L").esito, EsitoInclinazione::Calcolati);
-    EXPECT_DOUBLE_EQ(Terreno.Iq, 1);
-    EXPECT_NEAR(Terreno.Ic, 1 - 1.25 * 500 / (30000 * 0.4 * (2 + kPi)), 1e-6);
-    EXPECT_DOUBLE_EQ(Terreno.Igamma, 0);
+TEST(Terreno_, InclinationFactorsOfAnUndrainedClay) {
+    const auto r = FattoriInclinazione({100, 300, 0, 0.4}, FattoriCapacitaPortante(0), 500, 20000, 0);
+    ASSERT_EQ(r.esito, EsitoInclinazione::Calcolati);
+    EXPECT_DOUBLE_EQ(r.Iq, 1);
+    EXPECT_NEAR(r.Ic, 1 - 1.25 * 500 / (30000 * 0.4 * (2 + kPi)), 1e-9);
+    EXPECT_DOUBLE_EQ(r.Igamma, 0);
 }
 
-TEST_F(Terreno_, InclinationFactorsOfASoilWithoutStrengthStayAsTheyWere) {
-    Terreno.BEfficace = Terreno.LEfficace = 100;
-    Terreno.Iq = Terreno.Ic = Terreno.Igamma = 1;
-    const auto r = FattoriInclinazione(100, 1000, "parallela B");
+TEST(Terreno_, InclinationFactorsOfASoilWithoutStrengthStayOne) {
+    const auto r = FattoriInclinazione({100, 100, 0, 0}, FattoriCapacitaPortante(0), 100, 1000, 0);
     EXPECT_EQ(r.esito, EsitoInclinazione::TerrenoSenzaResistenza);
-    EXPECT_EQ(Terreno.Iq, 1);
-    EXPECT_EQ(Terreno.Ic, 1);
-    EXPECT_EQ(Terreno.Igamma, 1);
+    EXPECT_EQ(r.Iq, 1);
+    EXPECT_EQ(r.Ic, 1);
+    EXPECT_EQ(r.Igamma, 1);
 }
 
-// A load with no vertical push, or inclined beyond what the formula covers, once kept the
-// factors of the previous load: it is refused, and no bearing capacity is left from it.
-TEST_F(Terreno_, InclinationRefusesLoadsWithoutValue) {
+// A load with no vertical push, or inclined beyond what the formula covers, is refused, and no
+// bearing capacity is left from it.
+TEST(Terreno_, InclinationRefusesLoadsWithoutValue) {
     struct Caso { const char* nome; double fi, c, h, v; const char* motivo; };
     const Caso casi[] = {
         {"V = 0", 30, 0, 100, 0, "Il carico verticale sulla fondazione non è positivo."},
@@ -194,44 +176,33 @@ TEST_F(Terreno_, InclinationRefusesLoadsWithoutValue) {
         {"H > V*", 30, 0.01, 2000, 1000, "Il carico orizzontale supera il carico verticale sulla fondazione."},
     };
     for (const auto& k : casi) {
-        AzzeraStatoProgramma();
-        FattoriCapacitaPortante(k.fi);
-        Terreno.FiTerreno = k.fi;
-        Terreno.CoesioneTerreno = k.c;
-        Terreno.BEfficace = Terreno.LEfficace = 100;
-        Terreno.Iq = Terreno.Ic = Terreno.Igamma = 0.7;  // the factors of an earlier load
-        const auto r = FattoriInclinazione(k.h, k.v, "parallela B");
+        const auto r = FattoriInclinazione({100, 100, k.fi, k.c}, FattoriCapacitaPortante(k.fi), k.h, k.v, 90);
         EXPECT_EQ(r.esito, EsitoInclinazione::CaricoNonAmmesso) << k.nome;
         EXPECT_EQ(r.messaggio, std::string("Il calcolo non può essere eseguito.\r\n") + k.motivo)
             << k.nome;
-        EXPECT_EQ(Terreno.Iq, 0) << k.nome;
-        EXPECT_EQ(Terreno.Ic, 0) << k.nome;
-        EXPECT_EQ(Terreno.Igamma, 0) << k.nome;
+        EXPECT_EQ(r.Iq, 0) << k.nome;
+        EXPECT_EQ(r.Ic, 0) << k.nome;
+        EXPECT_EQ(r.Igamma, 0) << k.nome;
     }
 }
 
-TEST_F(Terreno_, InclinationAtHEqualToVIsTheLimit) {
-    FattoriCapacitaPortante(30);
-    Terreno.FiTerreno = 30;
-    Terreno.BEfficace = Terreno.LEfficace = 100;
-    ASSERT_EQ(FattoriInclinazione(1000, 1000, "parallela B").esito, EsitoInclinazione::Calcolati);
-    EXPECT_EQ(Terreno.Iq, 0);
-    EXPECT_EQ(Terreno.Igamma, 0);
+TEST(Terreno_, InclinationAtHEqualToVIsTheLimit) {
+    const auto r = FattoriInclinazione({100, 100, 30, 0}, FattoriCapacitaPortante(30), 1000, 1000, 90);
+    ASSERT_EQ(r.esito, EsitoInclinazione::Calcolati);
+    EXPECT_EQ(r.Iq, 0);
+    EXPECT_EQ(r.Igamma, 0);
 }
 
-TEST_F(Terreno_, InclinationNeedsASizedFooting) {
-    Terreno.FiTerreno = 30;
-    Terreno.Nc = 30;
-    Terreno.BEfficace = 0;
-    Terreno.LEfficace = 100;
-    EXPECT_EQ(errore_di([] { FattoriInclinazione(10, 100, "parallela B"); }), rt::kDivisionByZero);
-    Terreno.BEfficace = 100;
-    Terreno.Nc = 0;
-    EXPECT_EQ(errore_di([] { FattoriInclinazione(10, 100, "parallela B"); }), rt::kDivisionByZero);
+TEST(Terreno_, InclinationNeedsASizedFooting) {
+    const FattoriPortanza n{18, 30, 22};
+    EXPECT_EQ(errore_di([&] { FattoriInclinazione({0, 100, 30, 0}, n, 10, 100, 90); }),
+              rt::kDivisionByZero);
+    EXPECT_EQ(errore_di([&] { FattoriInclinazione({100, 100, 30, 0}, {18, 0, 22}, 10, 100, 90); }),
+              rt::kDivisionByZero);
 }
 
 // The shipped tables hold Vesic's closed forms at their grid points, in the stated layout.
-TEST_F(Terreno_, ShippedCompressibilityTablesHoldTheClosedForm) {
+TEST(Terreno_, ShippedCompressibilityTablesHoldTheClosedForm) {
     const double indici[] = {1, 2.5, 5, 10, 25, 50, 100, 250, 500};
     struct Tipo { const char* tipo; double b_su_l; };
     for (const Tipo t : {Tipo{"Q", 1.0}, Tipo{"S", 0.0}})
@@ -244,7 +215,7 @@ TEST_F(Terreno_, ShippedCompressibilityTablesHoldTheClosedForm) {
             }
 }
 
-TEST_F(Terreno_, ShippedCriticalIndexTableHoldsTheClosedForm) {
+TEST(Terreno_, ShippedCriticalIndexTableHoldsTheClosedForm) {
     for (int fi = 0; fi <= 50; fi += 5) {
         double s = -1, q = -1;
         ASSERT_TRUE(LeggiIcrit(fi, "S", s, kDati));
@@ -254,7 +225,7 @@ TEST_F(Terreno_, ShippedCriticalIndexTableHoldsTheClosedForm) {
     }
 }
 
-TEST_F(Terreno_, CompressibilityInterpolatesRowsAndColumns) {
+TEST(Terreno_, CompressibilityInterpolatesRowsAndColumns) {
     // Between columns, on the shipped square table: Ir 7.5 halfway between 5 and 10.
     double psi = 0;
     ASSERT_TRUE(FattoreCompressibilita(30, 7.5, psi, "Q", kDati));
@@ -266,7 +237,7 @@ TEST_F(Terreno_, CompressibilityInterpolatesRowsAndColumns) {
     EXPECT_NEAR(psi, psi_vesic(30, 10, 0) + 0.8 * (psi_vesic(35, 10, 0) - psi_vesic(30, 10, 0)), 1e-6);
 }
 
-TEST_F(Terreno_, CompressibilityReadsTheStatedOffsets) {
+TEST(Terreno_, CompressibilityReadsTheStatedOffsets) {
     const auto cartella = tabella_indicatrice("IrSqr.dat", 11, 10);
     struct Caso { double fi, ir, atteso; };
     const Caso casi[] = {
@@ -288,7 +259,7 @@ TEST_F(Terreno_, CompressibilityReadsTheStatedOffsets) {
     }
 }
 
-TEST_F(Terreno_, CompressibilityOutsideTheTableLeavesTheResultAndOpensNothing) {
+TEST(Terreno_, CompressibilityOutsideTheTableLeavesTheResultAndOpensNothing) {
     const auto nessuna_cartella = testing::temp_root() / "manca";
     struct Caso { double fi, ir; const char* tipo; };
     const Caso casi[] = {{30, 0.5, "Q"}, {30, 600, "S"}, {-1, 10, "Q"}, {51, 10, "S"},
@@ -301,7 +272,7 @@ TEST_F(Terreno_, CompressibilityOutsideTheTableLeavesTheResultAndOpensNothing) {
     }
 }
 
-TEST_F(Terreno_, CriticalIndexReadsItsColumnsAndGuards) {
+TEST(Terreno_, CriticalIndexReadsItsColumnsAndGuards) {
     const auto cartella = tabella_indicatrice("Icrit.dat", 11, 3);
     double r = 0;
     ASSERT_TRUE(LeggiIcrit(30, "S", r, cartella));
@@ -320,7 +291,7 @@ TEST_F(Terreno_, CriticalIndexReadsItsColumnsAndGuards) {
 }
 
 // A table that is not there, or shorter than the rows read, once gave a silent 0.
-TEST_F(Terreno_, MissingOrShortTablesAreErrors) {
+TEST(Terreno_, MissingOrShortTablesAreErrors) {
     double r = 1;
     const auto manca = testing::temp_root() / "manca";
     try {
@@ -346,7 +317,7 @@ TEST_F(Terreno_, MissingOrShortTablesAreErrors) {
     EXPECT_EQ(r, 1);
 }
 
-TEST_F(Terreno_, TableValuesThatAreNotNumbersAreErrors) {
+TEST(Terreno_, TableValuesThatAreNotNumbersAreErrors) {
     const auto cartella = tabella_indicatrice("IrStrip.dat", 11, 10);
     {
         std::fstream f(cartella / "IrStrip.dat", std::ios::binary | std::ios::in | std::ios::out);

@@ -29,9 +29,9 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
     EXPECT_TRUE(testing::run_program_session(
         [&](Form& main) {
             Menu* trave = voce_struttura(main, "&Trave Continua");
-            Menu* plinto = voce_struttura(main, "&Plinto Superficiale");
+            Menu* sbalzo = voce_struttura(main, "S&balzo d'Angolo");
             ASSERT_NE(trave, nullptr);
-            ASSERT_NE(plinto, nullptr);
+            ASSERT_NE(sbalzo, nullptr);
             qt_action(*trave)->trigger();
             ASSERT_TRUE(testing::wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
             testing::pump(200);
@@ -41,7 +41,7 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
                 testing::ModalCloser closer([&](QWidget* w) {
                     if (auto* box = qobject_cast<QMessageBox*>(w)) testi.push_back(box->text().toStdString());
                 });
-                qt_action(*plinto)->trigger();
+                qt_action(*sbalzo)->trigger();
                 testing::pump(300);
             }
             EXPECT_EQ(testing::shown_form("TraveCon"), beam);
@@ -49,7 +49,7 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
             EXPECT_EQ(qobject_cast<QLabel*>(qt_status_panel(status, 3))->text().toStdString(), "TRAVE CONTINUA");
             EXPECT_TRUE(qt_widget(main.control<CheckBox>("Check_UltimoImp"))->isVisible());
             EXPECT_TRUE(qt_action(*trave)->isChecked());
-            EXPECT_FALSE(qt_action(*plinto)->isChecked());
+            EXPECT_FALSE(qt_action(*sbalzo)->isChecked());
         },
         120000, {}, false));
     EXPECT_EQ(testi, std::vector<std::string>{"Modulo non attivo"});

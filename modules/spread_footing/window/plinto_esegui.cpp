@@ -1,0 +1,79 @@
+// The run command (toolbar button 27, cmdElabora): the input checks, then the footing's run up
+// to the soil checks, from the boxes and switches as they stand and the module's options as
+// "Dunor.cfg" holds them. The result views and the bar layout follow the run once they exist;
+// until then a good run ends with its results record.
+#include <filesystem>
+#include <string>
+
+#include "common/finestra_calcolo.h"
+#include "common/impostazioni.h"
+#include "common/materials/materiali.h"
+#include "common/materials/stato_materiali.h"
+#include "common/risultati_modulo.h"
+#include "common/stato_metodo.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "modules/spread_footing/analysis/plinto_input.h"
+#include "modules/spread_footing/analysis/plinto_validazione.h"
+#include "modules/spread_footing/window/plinto.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+namespace {
+
+const std::string kNonEseguibile = "Il calcolo non può essere eseguito.";
+
+}  // namespace
+
+void Plinto::Esegui() {
+    // Nothing of an earlier run stays current, whatever stops this one.
+    InizioCalcolo();
+    risultati_ = RisultatiPlinto{};
+
+    // The run reads the boxes and switches as they stand.
+    interruttori_dai_controlli();
+    for (int i = 0; i < kNumCampiPlinto; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+    AcquisisciParametriPlinto(dati_);
+
+    const EsitoVerificaPlinto vuoti =
+        ControllaCampiVuotiPlinto(dati_, [this](int i) { return TXT_Dati[i].Enabled(); });
+    if (!vuoti.ok) {
+        if (TXT_Dati[vuoti.casella].usable()) TXT_Dati[vuoti.casella].SetFocus();
+        platform::MsgBox(vuoti.messaggi.front(), platform::vbExclamation, Caption());
+        return;
+    }
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const EsitoVerificaPlinto valori = ControllaDatiPlinto(
+        dati_, [this](int i) { return TXT_Dati[i].usable(); }, Unita.ACapo.empty() ? "\r\n" : Unita.ACapo);
+    if (!valori.ok) {
+        for (const std::string& m : valori.messaggi) platform::MsgBox(m, platform::vbExclamation, Caption());
+        if (valori.casella >= 0 && TXT_Dati[valori.casella].usable()) TXT_Dati[valori.casella].SetFocus();
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        return;
+    }
+
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloPlinto));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    materiali_al_programma();
+    const MaterialiCalcolo m = CalcolaMateriali(Materiali);
+    OpzioniPlinto o;
+    o.Psi1 = Unita.Psi1[2];
+    o.Psi2 = Unita.Psi2[2];
+    o.CartellaProgramma = Percorsi.PercorsoProgramma;
+    RisultatiPlinto r = AnalisiPlinto(dati_, m, o);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!r.Riuscito) {
+        // A run the soil cannot bear speaks with the program's title and no icon; a value the
+        // run refuses as the input checks do.
+        if (r.Messaggio.starts_with(kNonEseguibile))
+            platform::MsgBox(r.Messaggio, platform::vbOKOnly, "Dunor");
+        else
+            platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    risultati_ = std::move(r);
+}
+
+}  // namespace dunor

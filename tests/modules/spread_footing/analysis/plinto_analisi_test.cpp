@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "modules/spread_footing/analysis/plinto_combinazioni.h"
+#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "modules/spread_footing/analysis/plinto_validazione.h"
+
+namespace dunor {
+namespace {
+
+const std::filesystem::path kDati = DUNOR_DATA_DIR;
+constexpr double kPi = std::numbers::pi;
+double rad(double g) { return g * kPi / 180; }
+
+// 200 x 200, H 60, step 30, blinding 10 thick projecting 10 (220 x 220), column 40 x 40, sand
+// phi 30, gamma 1800, D 100, G1 50000, allowable stresses with FS 3.
+DatiPlinto Plinto() {
+    DatiPlinto d;
+    d.LarghezzaPlinto = d.ProfonditaPlinto = 200;
+    d.AltezzaPlinto = 60;
+    d.AltezzaRisega = 30;
+    d.AltezzaMagrone = 10;
+    d.SporgenzaMagrone = 10;
+    d.LarghezzaPilastro = d.ProfonditaPilastro = 40;
+    d.TipoTerreno = "Sabbia";
+    d.FiTerreno = 30;
+    d.PesoTerreno = 1800;
+    d.PesoTerrenoSaturo = 2000;
+    d.ProfonditaPosa = 100;
+    d.CoeffSicurezza = 3;
+    d.ForzaVertG1 = 50000;
+    d.Copriferro = 4;
+    d.CoeffOmog = 15;
+    d.SigmaCAmm = 97.5;
+    d.SigmaFeAmm = 2600;
+    return d;
+}
+
+OpzioniPlinto Opzioni() {
+    OpzioniPlinto o;
+    o.CartellaProgramma = kDati;
+    return o;
+}
+
+RisultatiPlinto Esegui(const DatiPlinto& d) {
+    auto r = AnalisiPlinto(d, MaterialiCalcolo{}, Opzioni());
+    EXPECT_TRUE(r.Riuscito) << r.Messaggio;
+    return r;
+}
+
+// Vesic for the sand, psi 1, no inclination, written out here.
+double QlimSabbia(double B, double L, double fi, double qD, double gB) {
+    const double t = std::tan(rad(fi));
+    const double nq = std::exp(kPi * t) * std::pow(std::tan(rad(45 + fi / 2)), 2);
+    const double r = B / L;
+    return qD * nq * (1 + r * t) + 0.5 * B * gB * 2 * (nq + 1) * t * (1 - 0.4 * r);
+}
+
+double Peso(const DatiPlinto& d) {
+    const auto g = GeometriaPlinto(d);
+    return g.PesoPlintoEsatto + g.PesoTerrenoEsatto;
+}
+
+// Fault pinned: the effective sides came from the column offset, towards "Sinistra" lengthening
+// the side (L' 300 for 220 - 2 x (-40)), and B' along Y whatever the sizes (B'/L' 2.7, Sgamma
+// -0.086). Sound: from the resultant about the blinding's centre, B' the smaller side.
+TEST(AnalisiPlinto, LatiEfficaciDallaRisultante) {
+    auto d = Plinto();
+    d.EccentricitaX = 40;
+    d.EccSinistra = 1;
+    const auto r = Esegui(d);
+    const double N = 50000 + Peso(d), ex = -40 * 50000 / N;
+    EXPECT_NEAR(r.Risultante.eX, ex, 1e-9);
+    EXPECT_NEAR(r.Risultante.BEfficace, 220 - 2 * std::fabs(ex), 1e-9);
+    EXPECT_DOUBLE_EQ(r.Risultante.LEfficace, 220);
+    EXPECT_FALSE(r.Risultante.LLungoX);
+    const double q = QlimSabbia(220 - 2 * std::fabs(ex), 220, 30, 0.18, 1800e-6);
+    EXPECT_NEAR(r.Portanza.QLimite, q, 1e-6);
+    EXPECT_NEAR(r.TensioneRifTerreno, q / 3, 1e-6);
+    // The resultant towards "Sinistra": the peak at the minus end; the T.A. check on the peak.
+    const double picco = N / (220 * 220) * (1 + 6 * std::fabs(ex) / 220);
+    EXPECT_NEAR(r.Pressioni.X2, picco, 1e-9);
+    EXPECT_NEAR(r.Pressioni.Massima, picco, 1e-9);
+    // 6.87 / 3 = 2.29 under the peak 2.37: the check fails (on L' 300 it read 7.85 / 3 = 2.62).
+    EXPECT_NEAR(q, 6.87, 0.01);
+    EXPECT_NEAR(picco, 2.37, 0.01);
+    EXPECT_FALSE(r.VerificaTA);
+
+    // A long footing gives the same capacity either way round.
+    auto lungo = Plinto();
+    lungo.LarghezzaPlinto = 120;
+    lungo.ProfonditaPlinto = 360;
+    auto girato = lungo;
+    std::swap(girato.LarghezzaPlinto, girato.ProfonditaPlinto);
+    const auto a = Esegui(lungo), b = Esegui(girato);
+    EXPECT_DOUBLE_EQ(a.Risultante.BEfficace, 140);
+    EXPECT_DOUBLE_EQ(a.Risultante.LEfficace, 380);
+    EXPECT_NEAR(a.Portanza.Sgamma, 1 - 0.4 * 140 / 380, 1e-12);
+    EXPECT_NEAR(a.Portanza.QLimite, QlimSabbia(140, 380, 30, 0.18, 1800e-6), 1e-6);
+    EXPECT_NEAR(b.Portanza.QLimite, a.Portanza.QLimite, 1e-9);
+}
+
+// Fault pinned: the horizontal forces gave no moment at the base (0.991 at both ends where
+// Hx 6000 at the lever H + hm = 70 makes e 8.76: 1.228 and 0.755) and none in the design.
+TEST(AnalisiPlinto, MomentoDelleForzeOrizzontali) {
+    auto d = Plinto();
+    d.AltezzaRisega = 60;  // no slope
+    d.ProfonditaPosa = 70;
+    d.ForzaVertG1 = 40000;
+    for (double hx : {6000.0, -6000.0}) {
+        d.ForzaOrizXG1 = hx;
+        const auto r = Esegui(d);
+        const double N = 40000 + Peso(d), e = hx * 70 / N;
+        EXPECT_NEAR(r.Risultante.eX, e, 1e-9) << hx;
+        EXPECT_NEAR(std::fabs(e), 8.76, 0.02) << hx;
+        const double media = N / (220 * 220);
+        const double piu = media * (1 + 6 * e / 220), meno = media * (1 - 6 * e / 220);
+        EXPECT_NEAR(r.Pressioni.X1, piu, 1e-9) << hx;
+        EXPECT_NEAR(r.Pressioni.X2, meno, 1e-9) << hx;
+        EXPECT_NEAR(std::max(piu, meno), 1.228, 0.003) << hx;
+        EXPECT_NEAR(std::min(piu, meno), 0.755, 0.003) << hx;
+        EXPECT_NEAR(r.Risultante.eXProgetto, hx * 60 / 40000, 1e-12) << hx;  // 9.0 cm
+        // A force either way reduces the capacity as much.
+        EXPECT_NEAR(r.Portanza.TanDelta, 6000 / N, 1e-12) << hx;
+    }
+}
+
+// Fault pinned: an X force alone took m of "parallela B" (1.6 on 300 x 200) though L' runs
+// along X, and 1.4 once a Y force turned it by 1 degree. Sound: theta from L', m continuous.
+TEST(AnalisiPlinto, EsponenteDallaDirezioneDiH) {
+    auto d = Plinto();
+    d.LarghezzaPlinto = 280;  // blinding 300 x 200
+    d.ProfonditaPlinto = 180;
+    d.ForzaVertG1 = 60000;
+    d.ForzaOrizXG1 = 3000;
+    auto r = Esegui(d);
+    EXPECT_TRUE(r.Risultante.LLungoX);
+    EXPECT_NEAR(r.Risultante.Theta, 0, 1e-12);
+    const double lb = r.Risultante.LEfficace / r.Risultante.BEfficace;
+    EXPECT_NEAR(r.Portanza.m, (2 + lb) / (1 + lb), 1e-12);
+    d.ForzaOrizYG1 = 3000 * std::tan(rad(1));
+    const double m0 = r.Portanza.m;
+    r = Esegui(d);
+    EXPECT_NEAR(r.Risultante.Theta, 1, 0.01);
+    EXPECT_NEAR(r.Portanza.m, m0, 0.01);
+}
+
+// Fault pinned: the limit-state check took the mean X pressure (3.51 < 5.63 with gammaR 1.4) for
+// My 50000 kgm. Sound: Ed = N/(B'L') on B' 143.51 is 5.38, above qlim/1.4 = 4.78 already;
+// Rd = qlim/2.3 by default.
+TEST(AnalisiPlinto, VerificaAgliStatiLimiti) {
+    auto d = Plinto();
+    d.MetodoCalcolo = 1;
+    d.ForzaVertG1 = 120000;
+    d.MomentoYG1 = 50000;
+    const auto g = GeometriaPlinto(d);
+    const auto r = Esegui(d);
+    const double N = 1.3 * (120000 + g.PesoPlintoEsatto) + 1.5 * g.PesoTerrenoEsatto;
+    const double ey = 1.3 * 50000 * 100 / N, B = 220 - 2 * ey;
+    EXPECT_NEAR(r.Risultante.N, N, 1e-9);
+    EXPECT_NEAR(r.Risultante.eY, ey, 1e-9);
+    EXPECT_NEAR(ey, 38.25, 0.2);
+    EXPECT_NEAR(r.Ed, N / (B * 220), 1e-9);
+    EXPECT_NEAR(r.Ed, 5.38, 0.03);
+    EXPECT_DOUBLE_EQ(r.GammaR, 2.3);
+    EXPECT_NEAR(r.Rd, r.Portanza.QLimite / 2.3, 1e-12);
+    EXPECT_NEAR(r.Portanza.QLimite / 1.4, 4.78, 0.03);
+    EXPECT_FALSE(r.VerificaSL);
+    // A module setting of gammaR is used as given.
+    auto o = Opzioni();
+    o.GammaR = 1.0;
+    EXPECT_TRUE(AnalisiPlinto(d, MaterialiCalcolo{}, o).VerificaSL);
+}
+
+// Fault pinned: a run multiplied the loads in place, put Fcd and Fyd into the allowable stresses,
+// its mean pressure into box 26 and a ratio into the safety factor, so a later T.A. run and the
+// saved project took them. The record is read only.
+TEST(AnalisiPlinto, IlCalcoloNonScriveIDati) {
+    auto d = Plinto();
+    d.CaricoLimiteEsercizio = 1;
+    d.CaricoLimite = 2.0;
+    d.ForzaVertQ = 10000;
+    d.MomentoXG1 = 2000;
+    const auto prima = Esegui(d);
+    EXPECT_FALSE(prima.Portanza.Calcolata);
+    EXPECT_DOUBLE_EQ(prima.TensioneRifTerreno, 2.0);
+
+    auto sl = d;
+    sl.MetodoCalcolo = 1;
+    MaterialiCalcolo m;
+    m.Fcd = 110;
+    m.Fyd = 3913;
+    const auto r = AnalisiPlinto(sl, m, Opzioni());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_TRUE(r.Portanza.Calcolata);  // limit states always compute the capacity
+    EXPECT_DOUBLE_EQ(r.Calcolo.SigmaC, 110);
+    EXPECT_DOUBLE_EQ(r.Calcolo.SigmaFe, 3913);
+    EXPECT_DOUBLE_EQ(r.Calcolo.FvD.G1, 1.3 * 50000);
+    EXPECT_DOUBLE_EQ(r.Calcolo.FvD.Q, 1.5 * 10000);
+
+    const auto dopo = Esegui(d);
+    EXPECT_DOUBLE_EQ(dopo.TensioneRifTerreno, 2.0);
+    EXPECT_DOUBLE_EQ(dopo.Risultante.N, prima.Risultante.N);
+    EXPECT_DOUBLE_EQ(dopo.Calcolo.SigmaC, 97.5);
+}
+
+// All G2 and Q favourable in limit states: they count 0, N = 1.3 (G1 + footing) + 0 soil when
+// favourable too; the service ratios divide by the design force.
+TEST(AnalisiPlinto, FattoriECombinazioni) {
+    auto d = Plinto();
+    d.MetodoCalcolo = 1;
+    d.ForzaVertG2 = 8000;
+    d.ForzaVertQ = 12000;
+    for (int f : {kFavFv_g2, kFavFv_q, kFavPT_g2}) d.Favorevole[f] = 1;
+    const auto g = GeometriaPlinto(d);
+    auto r = Esegui(d);
+    EXPECT_DOUBLE_EQ(r.Combinazioni.Nd, 1.3 * 50000);
+    EXPECT_NEAR(r.Risultante.N, 1.3 * (50000 + g.PesoPlintoEsatto), 1e-9);
+    EXPECT_NEAR(r.Combinazioni.CoeffRara, 70000 / 65000.0, 1e-12);
+    EXPECT_NEAR(r.Combinazioni.CoeffQP, (58000 + 0.3 * 12000) / 65000, 1e-12);
+    EXPECT_NEAR(r.Combinazioni.CoeffFrequente, (58000 + 0.5 * 12000) / 65000, 1e-12);
+    d.Favorevole[kFavFv_g] = d.Favorevole[kFavPP_g] = 1;
+    r = Esegui(d);
+    EXPECT_DOUBLE_EQ(r.Combinazioni.Nd, 50000);
+    EXPECT_NEAR(r.Risultante.N, 50000 + g.PesoPlintoEsatto, 1e-9);
+    // Allowable stresses: every factor 1 whatever the switches.
+    d.MetodoCalcolo = 0;
+    r = Esegui(d);
+    EXPECT_DOUBLE_EQ(r.Combinazioni.Nd, 70000);
+    EXPECT_NEAR(r.Risultante.N, 70000 + Peso(d), 1e-9);
+    // Centred: both directions uniform, no inclination.
+    EXPECT_NEAR(r.Pressioni.X1, r.Risultante.N / (220 * 220), 1e-12);
+    EXPECT_NEAR(r.Pressioni.Y2, r.Risultante.N / (220 * 220), 1e-12);
+    EXPECT_EQ(r.Portanza.Dimezzamenti, 0);
+}
+
+// Fault pinned: a zero design force divided by 0, a resultant on the edge of a base without
+// blinding projection divided the peak by 0. Each is refused with its message.
+TEST(AnalisiPlinto, CalcoliRifiutati) {
+    const std::string stop = "Il calcolo non può essere eseguito.\r\n";
+    struct Caso {
+        const char* nome;
+        void (*prepara)(DatiPlinto&);
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"G1 0, favourable G2 in S.L.",
+         [](DatiPlinto& d) {
+             d.MetodoCalcolo = 1;
+             d.ForzaVertG1 = 0;
+             d.ForzaVertG2 = 20000;
+             d.Favorevole[kFavFv_g2] = 1;
+         },
+         stop + "Il carico verticale sulla fondazione non è positivo."},
+        {"uplift",
+         [](DatiPlinto& d) { d.ForzaVertG1 = -30000; },
+         stop + "Il carico verticale sulla fondazione non è positivo."},
+        {"on the edge without projection",
+         [](DatiPlinto& d) {
+             d.SporgenzaMagrone = 0;
+             d.ForzaVertG1 = 50000;
+             const double N = 50000 + Peso(d);
+             d.MomentoXG1 = N * 100 / 100;  // eX = 100 cm = Lx/2
+         },
+         stop + "La risultante è esterna alla base del plinto."},
+        {"beyond the footing",
+         [](DatiPlinto& d) { d.MomentoYG1 = -70000; },
+         stop + "La risultante è esterna alla base del plinto."},
+        {"angle 55", [](DatiPlinto& d) { d.FiTerreno = 55; }, "Angolo di attrito interno=55: Valore non ammesso."},
+        {"H above N",
+         [](DatiPlinto& d) {
+             d.ForzaOrizXG1 = 80000;
+             d.MomentoXG1 = -80000 * 0.7;  // the force's moment at the base cancelled
+         },
+         stop + "Il carico orizzontale supera il carico verticale sulla fondazione."},
+    };
+    for (const auto& k : casi) {
+        auto d = Plinto();
+        k.prepara(d);
+        const auto r = AnalisiPlinto(d, MaterialiCalcolo{}, Opzioni());
+        EXPECT_FALSE(r.Riuscito) << k.nome;
+        EXPECT_EQ(r.Messaggio, k.messaggio) << k.nome;
+        EXPECT_EQ(r.Portanza.QLimite, 0) << k.nome;
+        EXPECT_EQ(r.Pressioni.Massima, 0) << k.nome;
+    }
+}
+
+// An angle of 0 (undrained clay) is taken as 0.00001 so that tan phi never vanishes; in double
+// precision Nc is then 5.1416 and the cohesion term c (pi + 2) sc.
+TEST(AnalisiPlinto, AngoloNulloArgillaNonDrenata) {
+    auto d = Plinto();
+    d.TipoTerreno = "Argilla";
+    d.FiTerreno = 0;
+    d.CoesioneTerreno = 0.6;
+    d.ModuloEo = 300;
+    const auto r = Esegui(d);
+    EXPECT_EQ(r.Calcolo.Terreno.Fi, 0.00001);
+    EXPECT_NEAR(r.Portanza.Nc, 2 + kPi, 1e-4);
+    EXPECT_NEAR(r.Portanza.Nq, 1, 1e-5);
+    EXPECT_NEAR(r.Portanza.Ngamma, 0, 1e-5);
+}
+
+// The checks before a run: an empty enabled box stops at the first; cover 2 with n 0 gives
+// two messages and the focus on 34; the reduced allowable stresses against 25 and 1200.
+TEST(ValidazionePlinto, CampiVuotiEValori) {
+    auto d = Plinto();
+    for (auto& t : d.TestoDati) t = "1";
+    d.TestoDati[5] = d.TestoDati[20] = "";
+    auto e = ControllaCampiVuotiPlinto(d, [](int) { return true; });
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.casella, 5);
+    EXPECT_EQ(e.messaggi, std::vector<std::string>{"Campo dati vuoto non ammesso!"});
+    d.TestoDati[5] = d.TestoDati[20] = "1";
+    d.TestoDati[26] = "";
+    EXPECT_TRUE(ControllaCampiVuotiPlinto(d, [](int i) { return i != 26; }).ok);
+
+    struct Caso {
+        const char* nome;
+        double cover, n, sc, sf, rid, fi;
+        std::vector<std::string> messaggi;
+        int casella;
+    };
+    const Caso casi[] = {
+        {"sound", 4, 15, 97.5, 2600, 0, 30, {}, -1},
+        {"cover 2, n 0", 2, 0, 97.5, 2600, 0, 30,
+         {"Copriferro=2: Valore non ammesso.\r\nValore minimo: 3",
+          "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15"},
+         34},
+        {"30 x 0.8 < 25", 4, 15, 30, 2600, 20, 30, {"Sigma ammissibile del cls inferiore a 25 daN/cm²"}, 1},
+        {"1500 x 0.8 = 1200 passes", 4, 15, 97.5, 1500, 20, 30, {}, -1},
+        {"1400 x 0.8 < 1200", 4, 15, 97.5, 1400, 20, 30, {"Sigma ammissibile del ferro inferiore a 1200 daN/cm²"}, 4},
+        {"angle -1", 4, 15, 97.5, 2600, 0, -1, {"Angolo di attrito interno=-1: Valore non ammesso."}, 22},
+    };
+    for (const auto& k : casi) {
+        d.Copriferro = k.cover;
+        d.CoeffOmog = k.n;
+        d.SigmaCAmm = k.sc;
+        d.SigmaFeAmm = k.sf;
+        d.RiduzioneTensioni = k.rid;
+        d.FiTerreno = k.fi;
+        e = ControllaDatiPlinto(d, [](int) { return true; });
+        EXPECT_EQ(e.ok, k.messaggi.empty()) << k.nome;
+        EXPECT_EQ(e.messaggi, k.messaggi) << k.nome;
+        EXPECT_EQ(e.casella, k.casella) << k.nome;
+    }
+    // Hidden stress boxes (limit states): the message, the focus stays where it was.
+    d.Copriferro = 4;
+    d.CoeffOmog = 15;
+    d.FiTerreno = 30;
+    d.SigmaCAmm = 10;
+    e = ControllaDatiPlinto(d, [](int i) { return i != 1 && i != 4; });
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.casella, -1);
+}
+
+}  // namespace
+}  // namespace dunor
