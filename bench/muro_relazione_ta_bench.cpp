@@ -41,7 +41,7 @@ void BM_RelazioneTAMuro(benchmark::State& state) {
     }
     RisultatiPendio p;
     VerificaPendio(DatiPendioDa(d), p);
-    ContestoRelazioneMuroTA c;
+    ContestoRelazioneMuro c;
     c.Dati = &d;
     c.Risultati = &r;
     c.Stabilita = &p;

@@ -11,6 +11,7 @@
 #include "common/report/tabella_rtf.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -23,6 +24,8 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     MaterialiCalcolo Materiali;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
+    // The slope check's results (none, or a condition it did not compute: nothing of it reported).
+    const RisultatiPendio* Stabilita = nullptr;
 };
 
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {

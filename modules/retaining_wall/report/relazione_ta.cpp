@@ -92,7 +92,7 @@ std::string CoeffSchiacciamentoTA(double SigmaCAmm, double TensioneMax) {
     return rt::format_number(0.7 * SigmaCAmm / TensioneMax, "0.0");
 }
 
-ScrittoreRelazioneMuroTA::ScrittoreRelazioneMuroTA(platform::RichTextBox& box, const ContestoRelazioneMuroTA& c)
+ScrittoreRelazioneMuroTA::ScrittoreRelazioneMuroTA(platform::RichTextBox& box, const ContestoRelazioneMuro& c)
     : ScrittoreRelazioneMuro(box, c), Stabilita(c.Stabilita), SI(c.SistemaUniMis == "SI"),
       DivisoreForze(SI ? 100.0 : 1.0), FormatoForza(SI ? "0.00" : "0") {
     UMForza = rifila(c.UMForza.empty() ? (SI ? "[daN" : "[kg") : c.UMForza);
@@ -263,10 +263,10 @@ void IntroduzioneTA(ScrittoreRelazioneMuroTA& w) {
     w.acapo(1);
 }
 
-EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneMuroTA& c,
+EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuroTA& seguito) {
     if (!c.Dati || !c.Risultati) {
-        ContestoRelazioneMuroTA vuoto = c;
+        ContestoRelazioneMuro vuoto = c;
         static const DatiMuro nessuno;
         static const RisultatiMuro nessun_risultato;
         vuoto.Dati = &nessuno;

@@ -5,16 +5,9 @@
 // stability checks, and section checks. The bill of materials ends it and saves it.
 #include <string>
 
-#include "modules/retaining_wall/analysis/pendio_risultati.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
 
 namespace dunor {
-
-// What the allowable-stress report reads besides the wall's data and results: the slope check's
-// results (none, or a condition not computed: the global-stability block is left out).
-struct ContestoRelazioneMuroTA : ContestoRelazioneMuro {
-    const RisultatiPendio* Stabilita = nullptr;
-};
 
 // One line of values: the label (its pieces: "_{ck}" a subscript, "~s" the Greek letter of the
 // symbol font's "s"), a tab, the unit text ("[cm] "), the value; then, for a check, the relation
@@ -36,8 +29,9 @@ struct RigaValoreMuro {
 
 class ScrittoreRelazioneMuroTA : public ScrittoreRelazioneMuro {
 public:
-    ScrittoreRelazioneMuroTA(platform::RichTextBox& box, const ContestoRelazioneMuroTA& c);
+    ScrittoreRelazioneMuroTA(platform::RichTextBox& box, const ContestoRelazioneMuro& c);
 
+    // The slope check's results (c.Stabilita).
     const RisultatiPendio* Stabilita;
     bool SI;
     // The force divisor F (1, or 100 with "SI": daN to kN) and the force format.
@@ -72,7 +66,7 @@ using SeguitoRelazioneMuroTA = std::function<EsitoRelazione(ScrittoreRelazioneMu
 // Writes the whole allowable-stress report into the box and saves it. A failure anywhere leaves
 // it unsaved, removes the earlier report file and says "Relazione non completata: " and the
 // cause; a missing picture is named in the closing messages and the report goes on without it.
-EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneMuroTA& c,
+EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuroTA& seguito = {});
 
 // The introduction up to the wall's picture (header, title, kind, code, scheme, signs, symbols).

@@ -6,6 +6,7 @@
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/report/relazione_ta.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -36,13 +37,7 @@ EsitoRelazione RelazioneStatiLimiteMuro(platform::RichTextBox& box, const Contes
 }
 
 EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
-    // Until its writer is part of the program no report stands for an allowable-stress wall:
-    // the box holds no other method's text.
-    (void)c;
-    box.SetText("");
-    EsitoRelazione e;
-    e.Messaggi.push_back("Relazione alle tensioni ammissibili: funzione non ancora disponibile in questa versione.");
-    return e;
+    return CreaFileRTF_TA(box, c);
 }
 
 EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
@@ -64,6 +59,7 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     });
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
+    c.Stabilita = &w.RisultatiStabilita;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -167,7 +167,7 @@ protected:
     DatiMuro d;
     RisultatiMuro r;
     RisultatiPendio p;
-    ContestoRelazioneMuroTA c;
+    ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
 };
