@@ -106,6 +106,7 @@ void Muro::collega_comandi() {
     a.CreaFileDxf = [this] { CreaFileDxf(); };
     a.StampaDisegno = [this] { StampaTavola(); };
     a.RidisegnaFerri = [this] { Armatura.Ridisegna(); };
+    a.Vista_SezioneMuro = [this] { Armatura.Sezione(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;

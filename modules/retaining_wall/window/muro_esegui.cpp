@@ -128,6 +128,7 @@ void Muro::Esegui() {
     if (!gravita) {
         Armatura.Predisponi(risultati_.Calcolo.Muro);
         Armatura.Avvia(risultati_, Metodo.InserisciArmature);
+        Armatura.VisteCalcolo();
     }
     // After the page's layout, which clears its pictures.
     DisegnaVisteRisultati();
