@@ -16,6 +16,8 @@
 
 namespace dunor {
 
+struct FerriTabelleMuro;
+
 // What the wall's report reads: the program's frame, the wall's data, the run's results and the
 // materials they were computed with.
 struct ContestoRelazioneMuro : CorniceRelazione {
@@ -26,6 +28,8 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     std::string PercorsoProgramma;
     // The slope check's results (none, or a condition it did not compute: nothing of it reported).
     const RisultatiPendio* Stabilita = nullptr;
+    // What the bar schedule of the bill of materials lists (none: no bars).
+    const FerriTabelleMuro* Ferri = nullptr;
 };
 
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {

@@ -9,6 +9,7 @@
 
 #include "common/util/vettori.h"
 #include "dunor_version.h"
+#include "modules/retaining_wall/report/computo_materiali.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
@@ -286,8 +287,11 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         passo = 4;
         CapitoloVerificheTA(w);
         passo = 5;
-        EsitoRelazione e = seguito ? seguito(w) : w.chiusura();
+        static const FerriTabelleMuro nessun_ferro;
+        EsitoRelazione e = seguito ? seguito(w) : ComputoMateriali(w, c.Ferri ? *c.Ferri : nessun_ferro);
         if (!e.Salvata) {
+            for (const auto& x : e.Messaggi)
+                if (x.rfind(kNonCompletata, 0) == 0) return e;  // already said
             // The earlier report must not stay as this wall's.
             EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " +
                                                                            rt::shown_path(e.File));

@@ -59,8 +59,8 @@ public:
     void titolo_tabella(const std::string& pezzi);
 };
 
-// The chain's rest after chapter 3 (the bill of materials, which saves); without one the report
-// is closed and saved after chapter 3.
+// The chain's rest after chapter 3, which ends and saves the report; without one it is the bill
+// of materials (ComputoMateriali, on c.Ferri).
 using SeguitoRelazioneMuroTA = std::function<EsitoRelazione(ScrittoreRelazioneMuro&)>;
 
 // Writes the whole allowable-stress report into the box and saves it. A failure anywhere leaves

@@ -4,9 +4,12 @@
 #include "common/materials/materiali.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
+#include "modules/retaining_wall/report/tabelle_ferri.h"
+#include "runtime/text.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -48,6 +51,29 @@ EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRel
     return e;
 }
 
+FerriTabelleMuro FerriTabelleMuroCorrente(Muro& w, const RisultatiMuro& r) {
+    FerriTabelleMuro f;
+    if (EMuroGravita(w.dati())) return f;
+    f.Armature = &Armature;
+    f.FerriAttesa = w.dati().FerriAttesa == 1;
+    // The distribution bars: the counts of the section view, the diameters of the texts in force
+    // (the characters between the diameter sign and "/").
+    const auto diametro = [](const std::string& t) {
+        const auto a = t.find(rt::kDiameterSign);
+        if (a == std::string::npos) return std::string();
+        const auto b = a + std::string_view(rt::kDiameterSign).size();
+        return t.substr(b, t.find('/', b) - b);
+    };
+    const ConteggiRipartitoriMuro& n = w.Armatura.RipartitoriContati;
+    f.Inferiori = {n.Inf, diametro(r.TestoRipartitori1)};
+    f.Superiori = {n.Sup, diametro(r.TestoRipartitori2)};
+    f.Fondazione = {n.Fond, diametro(r.TestoRipartitoriFond)};
+    f.Dente = {n.Dente, diametro(r.TestoRipartitoriDente)};
+    f.Mensola = {n.Mensola, diametro(r.ArmaturaRipartizione)};
+    f.FiLegatura = static_cast<int>(OpzioniModulo.FiLegatura);
+    return f;
+}
+
 EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     // The box and its rulers in their place before the report is written into them: its lines
     // wrap at the box's width.
@@ -60,6 +86,8 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
     c.Stabilita = &w.RisultatiStabilita;
+    const FerriTabelleMuro ferri = FerriTabelleMuroCorrente(w, r);
+    c.Ferri = &ferri;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,20 +15,20 @@
 #include <vector>
 
 #include "common/materials/materiali.h"
+#include "common/stato_percorsi.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/pendio_ricerca.h"
 #include "modules/retaining_wall/drawings/pendio_viste.h"
 #include "modules/retaining_wall/drawings/sezione_terreno.h"
-#include "common/stato_percorsi.h"
-#include "platform/draw/surface.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
+#include "platform/draw/surface.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
-#include <cstring>
 #include "runtime/paths.h"
+#include "tests/modules/retaining_wall/relazione_pdf.h"
 
 namespace dunor::test {
 namespace {
@@ -559,45 +560,6 @@ TEST_F(RelazioneMuroTA, FailuresNameTheCauseAndLeaveNoStaleReport) {
     std::filesystem::create_directories(lavori / "Doc");
 }
 
-// A command made of the test's own folder names only.
-int comando(const std::string& c, const std::filesystem::path& uscita) {
-    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
-}
-std::string leggi(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The saved report as another program reads it: LibreOffice turns it into a PDF, poppler reads
-// its text (blanks and tabs squeezed to one blank) and counts its pictures, both of them there.
-// With DUNOR_SCREENSHOTS_DIR set its pages are written there as PNG.
-std::string TestoPdf(const EsitoRelazione& e, const std::string& nome) {
-    const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(),
-                                pdf = dir / (rtf.stem().string() + ".pdf");
-    const std::filesystem::path lavoro = dir.parent_path();
-    EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavoro / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                      lavoro / "soffice.txt"),
-              0);
-    EXPECT_TRUE(std::filesystem::exists(pdf)) << leggi(lavoro / "soffice.txt");
-    EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavoro / "testo.txt"), 0);
-    std::string testo;
-    for (char ch : leggi(lavoro / "testo.txt")) {
-        if (ch == '\t') ch = ' ';
-        if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
-        testo += ch;
-    }
-    EXPECT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavoro / "immagini.txt"), 0);
-    EXPECT_GE(conta(leggi(lavoro / "immagini.txt"), " image "), 2u) << leggi(lavoro / "immagini.txt");
-    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
-        EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / nome).string() + "'",
-                          lavoro / "ppm.txt"),
-                  0);
-    return testo;
-}
-
 MaterialiCalcolo Materiali(const DatiMuro& d) {
     DatiMateriali m;
     m.Rck = d.Rck, m.Fyk = d.Fyk, m.Copriferro = d.Copriferro, m.CoeffOmog = d.CoeffOmog;
@@ -631,16 +593,14 @@ TEST_F(RelazioneMuroTA, ExampleWallsRunAndReportWhole) {
         const EsitoRelazione e = scrivi();
         ASSERT_TRUE(e.Salvata);
         EXPECT_TRUE(e.ImmaginiMancanti.empty());
-        std::string pdf;
-        ASSERT_NO_FATAL_FAILURE(pdf = TestoPdf(e, EMuroGravita(d) ? "relazione-ta-gravita" : "relazione-ta-mensola"));
-        std::size_t dopo = 0;
-        for (const char* x : {"RELAZIONE DI CALCOLO", "1. DATI DI PROGETTO", "Altezza del muro [cm] ",
-                              "Tab. 3 - Profilo inferiore strato n.1", "2. SOLLECITAZIONI", "Mensola verticale",
-                              "Stabilit\xC3\xA0 globale in condizioni statiche", "3. "}) {
-            const auto i = pdf.find(x, dopo);
-            EXPECT_NE(i, std::string::npos) << x;
-            if (i != std::string::npos) dopo = i;
-        }
+        // Read back as another program reads it, both pictures in place.
+        const bool grav = EMuroGravita(d);
+        const pdf::LetturaPdf l = pdf::LeggiPdf(rt::map_path(e.File), lavori, grav ? "relazione-ta-gravita" : "relazione-ta-mensola");
+        EXPECT_GE(l.Immagini, 2);
+        pdf::InOrdine(l.Testo, {"RELAZIONE DI CALCOLO", "1. DATI DI PROGETTO", "Tab. 3 - Profilo inferiore strato n.1",
+                                "2. SOLLECITAZIONI", "Mensola verticale", "Stabilit\xC3\xA0 globale in condizioni statiche",
+                                grav ? "3. VERIFICA DI RESISTENZA DELLA PARETE" : "3. ARMATURE E VERIFICHE DI RESISTENZA",
+                                "4. COMPUTO MATERIALI", "Calcestruzzo classe"});
         const std::string t = testo();
         const auto& s = r.SpinteTA[1];
         ASSERT_GT(s.Orizzontale, 0);
