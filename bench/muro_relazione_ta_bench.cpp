@@ -1,15 +1,21 @@
 // The whole allowable-stress report of the example cantilever wall: the wall run once by
 // allowable stresses and its slope checked, then each iteration writes every chapter into a
-// report box and saves the box as rich text (LibreOffice plays no part).
+// report box, the bill of materials with the bars laid out as the run lays them, and saves the box
+// as rich text (LibreOffice plays no part).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "common/materials/materiali.h"
+#include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/pendio_ricerca.h"
+#include "modules/retaining_wall/reinforcement/da_risultati.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
+#include "modules/retaining_wall/report/computo_materiali.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
@@ -41,10 +47,26 @@ void BM_RelazioneTAMuro(benchmark::State& state) {
     }
     RisultatiPendio p;
     VerificaPendio(DatiPendioDa(d), p);
+    // The bars laid out as the run lays them, for the bill of materials' schedule.
+    DimensionaTabelleMuro(kMaxFerriMuro, 20);
+    ArmaturaMuro viste;
+    viste.ScalaVistaFondazione = viste.ScalaVistaMensola = 0.37;
+    viste.LarghezzaScalaFondazione = 400;
+    viste.AltezzaScalaSezione = 600;
+    ArmaturaMuro a = ArmaturaMuroDa(r, OpzioniModulo, viste);
+    PredisposizioneFerriMuro(a);
+    FerriTabelleMuro ferri;
+    ferri.Armature = &Armature;
+    ferri.FerriAttesa = d.FerriAttesa == 1;
+    ferri.Inferiori = {12, "8"};
+    ferri.Superiori = {20, "8"};
+    ferri.Fondazione = {30, "8"};
+    ferri.FiLegatura = 6;
     ContestoRelazioneMuro c;
     c.Dati = &d;
     c.Risultati = &r;
     c.Stabilita = &p;
+    c.Ferri = &ferri;
     c.UMForza = "[kg";
     c.PercorsoLavori = "C:\\Dunor\\Lavori";
     c.NomeFile = "esempio.mur";
@@ -53,7 +75,9 @@ void BM_RelazioneTAMuro(benchmark::State& state) {
     for (auto _ : state) {
         const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c);
         benchmark::DoNotOptimize(e.Salvata);
+        if (!e.Salvata) state.SkipWithError("report not saved");
     }
+    state.counters["bars"] = Armature.NumFerri;
     std::filesystem::remove_all(radice);
 }
 BENCHMARK(BM_RelazioneTAMuro)->Unit(benchmark::kMillisecond);

@@ -432,6 +432,7 @@ TEST_F(RelazioneMuroTA, ActionsChapterChecksAgainstLimitsWorkedHere) {
         EXPECT_EQ(e.Fallimenti, attese);
         EXPECT_EQ(static_cast<int>(k.rosse.size()), attese);
         for (const auto& x : k.rosse) EXPECT_EQ(aspetto(f.RTBox, x).colore, std::optional<std::uint32_t>(kRosso)) << x;
+        EXPECT_EQ(ha(f.RTBox.TextRTF(), "\\red255\\green0\\blue0"), attese > 0);
         d = d0, r = r0, p = p0;
     }
     // The thrust table: each side's inclination is atan(Sv / Sh) of its components.
@@ -536,22 +537,29 @@ TEST_F(RelazioneMuroTA, SectionChecksReadTheirSectionsAndMarkFailures) {
 // A missing picture used to end the report (no chapter 4, no file): now it is named and the
 // report is whole; a "\Doc" that cannot be written leaves no earlier report as current.
 TEST_F(RelazioneMuroTA, FailuresNameTheCauseAndLeaveNoStaleReport) {
-    // The wall picture present, the slope picture missing.
+    // One picture missing at a time: named in its place and in the closing message, the report
+    // whole to its last chapter and saved.
     platform::Image img(40, 20);
-    ASSERT_TRUE(img.save_bmp((lavori / "Img" / "Muro1_Muro.bmp").string(), nullptr));
-    EsitoRelazione e = scrivi();
-    ASSERT_TRUE(e.Salvata);
-    EXPECT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"Muro1_Stat_Pendio.bmp"});
-    ASSERT_FALSE(e.Messaggi.empty());
-    EXPECT_TRUE(ha(e.Messaggi[0], "Muro1_Stat_Pendio.bmp"));
-    EXPECT_FALSE(ha(testo(), "[Immagine non disponibile: Muro1_Muro.bmp]"));
-    EXPECT_TRUE(ha(testo(), "Sezione mensola a quota H/3"));
+    for (const auto& [presente, mancante] : {std::pair<const char*, const char*>{"Muro1_Muro.bmp", "Muro1_Stat_Pendio.bmp"},
+                                             {"Muro1_Stat_Pendio.bmp", "Muro1_Muro.bmp"}}) {
+        SCOPED_TRACE(mancante);
+        std::filesystem::remove(lavori / "Img" / mancante);
+        ASSERT_TRUE(img.save_bmp((lavori / "Img" / presente).string()));
+        const EsitoRelazione e = scrivi();
+        ASSERT_TRUE(e.Salvata);
+        EXPECT_EQ(e.ImmaginiMancanti, std::vector<std::string>{mancante});
+        ASSERT_FALSE(e.Messaggi.empty());
+        EXPECT_TRUE(ha(e.Messaggi[0], mancante));
+        EXPECT_TRUE(ha(testo(), std::string("[Immagine non disponibile: ") + mancante + "]"));
+        EXPECT_FALSE(ha(testo(), std::string("[Immagine non disponibile: ") + presente + "]"));
+        EXPECT_TRUE(ha(testo(), "4.  COMPUTO MATERIALI"));
+    }
 
     const std::filesystem::path vecchio = lavori / "Doc" / "Muro1.rtf";
     ASSERT_TRUE(std::filesystem::exists(vecchio));
     std::filesystem::remove_all(lavori / "Doc");
     std::ofstream(lavori / "Doc") << "x";  // a "Doc" that is a file: nobody writes under it
-    e = scrivi();
+    const EsitoRelazione e = scrivi();
     EXPECT_FALSE(e.Salvata);
     EXPECT_TRUE(e.FileRelazione.empty());
     ASSERT_FALSE(e.Messaggi.empty());
