@@ -137,7 +137,7 @@ void ScrittoreRelazioneMuroTA::riga(const RigaValoreMuro& r) {
     if (r.TabST > 0) tab_cm(r.TabST, r.TabSI > 0 ? r.TabSI : r.TabST);
     if (r.Verifica) verifica(r.Fallisce);
     etichetta(r.Etichetta);
-    testo("\t" + r.Unita + r.Valore);
+    testo("\t" + r.UnitaMisura + r.Valore);
     if (r.Verifica) {
         const std::string& s = r.Fallisce ? r.SegnoKo : r.SegnoOk;
         if (!s.empty()) testo(s);

@@ -17,7 +17,7 @@ struct RigaValoreMuro {
     std::string Etichetta;
     // The tab stop of the value [cm] in the "ST" and the "SI" unit system; 0 keeps the one set.
     double TabST = 0, TabSI = 0;
-    std::string Unita;
+    std::string UnitaMisura;
     std::string Valore;
     bool Verifica = false;
     bool Fallisce = false;

@@ -25,7 +25,7 @@ void righe_geometria(ScrittoreRelazioneMuroTA& w) {
         r.Etichetta = e;
         r.TabST = tab;
         r.TabSI = tab_si;
-        r.Unita = u;
+        r.UnitaMisura = u;
         r.Valore = fmt(v, f);
         w.riga(r);
     };
@@ -69,7 +69,7 @@ void righe_geometria(ScrittoreRelazioneMuroTA& w) {
     RigaValoreMuro r;
     r.Etichetta = "Copriferro";
     r.TabST = 11.975;
-    r.Unita = cm;
+    r.UnitaMisura = cm;
     r.Valore = InteroOppure(d.Copriferro, "0.0");
     r.ACapo = 2;
     w.riga(r);
@@ -213,7 +213,7 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
     r = {};
     r.Etichetta = "Incremento inclinazione fittizia per parete e terreno (ArcTan C)";
     r.TabST = 12.3;
-    r.Unita = "[\xC2\xB0] ";
+    r.UnitaMisura = "[\xC2\xB0] ";
     r.Valore = fmt(std::atan(C) * kGradi, "0.0000");
     r.ACapo = 2;
     w.riga(r);
@@ -231,7 +231,7 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
     const auto tensione = [&](const char* e, double v) {
         RigaValoreMuro t;
         t.Etichetta = e;
-        t.Unita = w.u_tensione();
+        t.UnitaMisura = w.u_tensione();
         t.Valore = InteroOppure(v, "0.0");
         w.riga(t);
     };
@@ -253,7 +253,7 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
         a.Etichetta = "Tensione ammissibile dell'acciaio (~s_{f amm})";
         a.TabST = 11.25;
         a.TabSI = 10.975;
-        a.Unita = w.u_tensione();
+        a.UnitaMisura = w.u_tensione();
         a.Valore = InteroOppure(d.SigmaFeAmm, "0.0");
         w.riga(a);
         a = {};

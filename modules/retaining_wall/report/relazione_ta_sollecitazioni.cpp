@@ -83,7 +83,7 @@ void azione(ScrittoreRelazioneMuroTA& w, const char* e, double v, bool momento, 
         r.TabST = momento ? 11.675 : 12.1;
         r.TabSI = momento ? 11.65 : 12.075;
     }
-    r.Unita = momento ? w.u_momento() : w.u_forza();
+    r.UnitaMisura = momento ? w.u_momento() : w.u_forza();
     r.Valore = w.forza(v);
     w.riga(r);
 }
@@ -117,7 +117,7 @@ void pressioni(ScrittoreRelazioneMuroTA& w) {
         RigaValoreMuro p;
         p.Etichetta = e;
         if (tab) p.TabST = 11.25, p.TabSI = 10.975;
-        p.Unita = w.u_tensione();
+        p.UnitaMisura = w.u_tensione();
         p.Valore = sempre || v > 0 ? fmt(v, "0.00") : "0";
         w.riga(p);
     };
@@ -126,7 +126,7 @@ void pressioni(ScrittoreRelazioneMuroTA& w) {
     RigaValoreMuro c;
     c.Etichetta = "Percentuale di sezione compressa";
     c.TabST = 12.15;
-    c.Unita = "[%] ";
+    c.UnitaMisura = "[%] ";
     const double k = r.CompressioneBase[0];
     c.Valore = fmt(k * 100, k == std::trunc(k) ? "0" : "0.00");
     w.riga(c);
@@ -157,7 +157,7 @@ void stabilita_globale(ScrittoreRelazioneMuroTA& w) {
         RigaValoreMuro r;
         r.Etichetta = e;
         r.TabST = tab;
-        r.Unita = u;
+        r.UnitaMisura = u;
         r.Valore = v;
         w.riga(r);
     };

@@ -29,12 +29,12 @@ void testa(ScrittoreRelazioneMuroTA& w, const Sezione& s) {
     RigaValoreMuro r;
     r.Etichetta = "Base sezione";
     r.TabST = 11.975;
-    r.Unita = "[cm] ";
+    r.UnitaMisura = "[cm] ";
     r.Valore = "100";
     w.riga(r);
     r = {};
     r.Etichetta = "Altezza sezione";
-    r.Unita = "[cm] ";
+    r.UnitaMisura = "[cm] ";
     r.Valore = InteroOppure(s.h, "0.0");
     w.riga(r);
     // The section forces in whole units in both systems.
@@ -45,7 +45,7 @@ void testa(ScrittoreRelazioneMuroTA& w, const Sezione& s) {
             f.TabST = momento ? 11.675 : 12.1;
             f.TabSI = momento ? 11.65 : 12.075;
         }
-        f.Unita = momento ? w.u_momento() : w.u_forza();
+        f.UnitaMisura = momento ? w.u_momento() : w.u_forza();
         f.Valore = fmt(v / w.DivisoreForze, "0");
         w.riga(f);
     };
@@ -61,13 +61,13 @@ void gravita(ScrittoreRelazioneMuroTA& w, int s) {
     RigaValoreMuro e;
     e.Etichetta = "Eccentricit\xC3\xA0";
     e.TabST = 11.975;
-    e.Unita = "[cm] ";
+    e.UnitaMisura = "[cm] ";
     e.Valore = fmt(r.EccentricitaParamento[k], "0.0");
     w.riga(e);
     e = {};
     e.Etichetta = "Percentuale di compressione";
     e.TabST = 12.15;
-    e.Unita = "[%] ";
+    e.UnitaMisura = "[%] ";
     e.Valore = fmt(r.CompressioneParamento[k], "0.0");
     w.riga(e);
     const auto verifica = [&](const char* etichetta, double v, double lim, const char* simbolo) {
@@ -75,7 +75,7 @@ void gravita(ScrittoreRelazioneMuroTA& w, int s) {
         c.Etichetta = etichetta;
         c.TabST = 11.25;
         c.TabSI = 10.975;
-        c.Unita = w.u_tensione();
+        c.UnitaMisura = w.u_tensione();
         c.Valore = InteroOppure(v, "0.0");
         c.Verifica = true;
         c.Fallisce = v > lim;
@@ -109,7 +109,7 @@ void armata(ScrittoreRelazioneMuroTA& w, const Armata& a) {
         RigaValoreMuro f;
         f.Etichetta = e;
         if (tab) f.TabST = 11.8;
-        f.Unita = "[cm\xC2\xB2] ";
+        f.UnitaMisura = "[cm\xC2\xB2] ";
         f.Valore = fmt(area, "0.00") + " (" + testo + ")";
         w.riga(f);
     };
@@ -119,7 +119,7 @@ void armata(ScrittoreRelazioneMuroTA& w, const Armata& a) {
     RigaValoreMuro x;
     x.Etichetta = "Asse neutro (x)";
     x.TabST = 11.975;
-    x.Unita = "[cm] ";
+    x.UnitaMisura = "[cm] ";
     x.Valore = fmt(a.x, "0.0");
     w.riga(x);
     // The stresses against their allowable values, without a relation sign.
@@ -127,7 +127,7 @@ void armata(ScrittoreRelazioneMuroTA& w, const Armata& a) {
         RigaValoreMuro t;
         t.Etichetta = e;
         if (tab) t.TabST = 11.25, t.TabSI = 10.975;
-        t.Unita = w.u_tensione();
+        t.UnitaMisura = w.u_tensione();
         t.Valore = InteroOppure(v, "0.0");
         t.Verifica = true;
         t.Fallisce = v > lim;

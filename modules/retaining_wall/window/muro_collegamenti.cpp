@@ -140,6 +140,7 @@ void Muro::collega_comandi() {
 void Muro::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    RipristinaEstensioniTavola();
     if (!parola.empty() && comandi_) comandi_->Esegui(parola);
 }
 

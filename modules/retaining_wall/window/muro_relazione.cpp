@@ -1,16 +1,23 @@
 // The wall window's reports: which one is written when, and what the window keeps of it.
 #include "modules/retaining_wall/window/muro_relazione.h"
 
+#include <cmath>
+
 #include "common/materials/materiali.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
-#include "modules/retaining_wall/report/tabelle_ferri.h"
-#include "runtime/text.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
 
@@ -51,26 +58,38 @@ EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRel
     return e;
 }
 
-FerriTabelleMuro FerriTabelleMuroCorrente(Muro& w, const RisultatiMuro& r) {
+namespace {
+
+// The diameter of a distribution text ("1+1ø10/20 cm" → "10"); none for an empty or a malformed
+// one (the re-check refused those before any report).
+std::string diametro_ripartitori(const std::string& testo) {
+    Ripartitori r;
+    return LeggiRipartitori(testo, "", r) ? std::string() : r.Diametro;
+}
+
+// "Mostra Relazione", item and button 30, on only while a saved report stands.
+void vista_relazione(bool si) {
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Relazione"))) m->SetEnabled(si);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(30)) b->SetEnabled(si);
+}
+
+}  // namespace
+
+FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& w, const RisultatiMuro& r) {
     FerriTabelleMuro f;
-    if (EMuroGravita(w.dati())) return f;
     f.Armature = &Armature;
-    f.FerriAttesa = w.dati().FerriAttesa == 1;
-    // The distribution bars: the counts of the section view, the diameters of the texts in force
-    // (the characters between the diameter sign and "/").
-    const auto diametro = [](const std::string& t) {
-        const auto a = t.find(rt::kDiameterSign);
-        if (a == std::string::npos) return std::string();
-        const auto b = a + std::string_view(rt::kDiameterSign).size();
-        return t.substr(b, t.find('/', b) - b);
-    };
+    f.FerriAttesa = Metodo.FerriAttesa;
     const ConteggiRipartitoriMuro& n = w.Armatura.RipartitoriContati;
-    f.Inferiori = {n.Inf, diametro(r.TestoRipartitori1)};
-    f.Superiori = {n.Sup, diametro(r.TestoRipartitori2)};
-    f.Fondazione = {n.Fond, diametro(r.TestoRipartitoriFond)};
-    f.Dente = {n.Dente, diametro(r.TestoRipartitoriDente)};
-    f.Mensola = {n.Mensola, diametro(r.ArmaturaRipartizione)};
-    f.FiLegatura = static_cast<int>(OpzioniModulo.FiLegatura);
+    f.Inferiori = {n.Inf, diametro_ripartitori(r.TestoRipartitori1)};
+    f.Superiori = {n.Sup, diametro_ripartitori(r.TestoRipartitori2)};
+    f.Fondazione = {n.Fond, diametro_ripartitori(r.TestoRipartitoriFond)};
+    f.Dente = {n.Dente, diametro_ripartitori(r.TestoRipartitoriDente)};
+    // The shelves take the upper stem's bars.
+    f.Mensola = {n.Mensola, diametro_ripartitori(r.TestoRipartitori2)};
+    f.NumLegature = w.NumLegature;
+    f.LunghezzaLegature = w.LunghezzaLegature;
+    f.FiLegatura = static_cast<int>(std::lround(OpzioniModulo.FiLegatura));
     return f;
 }
 
@@ -86,13 +105,14 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
     c.Stabilita = &w.RisultatiStabilita;
-    const FerriTabelleMuro ferri = FerriTabelleMuroCorrente(w, r);
+    const FerriTabelleMuro ferri = FerriTabelleMuroCorrenti(w, r);
     c.Ferri = &ferri;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);
     // The text is the writer's, not the user's.
     Relazione.RelazioneDaRigenerare = false;
+    vista_relazione(e.Salvata);
     MostraEsitoRelazione(e, w.Caption());
     return e;
 }
@@ -101,6 +121,7 @@ void RelazioneDopoPendioMuro(Muro& w, bool completata) {
     if (!RelazioneDopo(OccasioneRelazioneMuro::VerificaPendio, w.dati())) return;
     if (!completata || !w.risultati().Riuscito) {
         Percorsi.FileRelazione.clear();
+        vista_relazione(false);
         return;
     }
     ScriviRelazioneMuro(w, w.risultati());

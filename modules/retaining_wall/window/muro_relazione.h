@@ -39,10 +39,10 @@ EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, cons
 // file opens as current.
 EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c);
 
-// What the bill of materials' bar schedule lists of the window's wall: the bars in force, the
-// distribution-bar counts of the section view with the diameters of `r`'s texts, the tie
-// diameter (a gravity wall: nothing).
-FerriTabelleMuro FerriTabelleMuroCorrente(Muro& finestra, const RisultatiMuro& r);
+// What the report's bar tables list besides the bar table, as the window holds it: the
+// distribution-bar counts of the section view, their diameters from `r`'s texts (the re-check's),
+// the ties the construction sheet drew and their diameter of the options.
+FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& finestra, const RisultatiMuro& r);
 
 // The window's side: the box and its rulers laid out, the report of `r` written into the box
 // with the ruler line, the edited flag cleared, the outcome shown with the window's caption.

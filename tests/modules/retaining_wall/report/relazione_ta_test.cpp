@@ -186,7 +186,7 @@ TEST_F(RelazioneMuroTA, ValueLineWritesLabelUnitValueAndMarksOnlyAFailure) {
     const auto v = [](const char* e, double st, double si, const char* u, const char* val, bool verifica, bool ko,
                       const char* ok_s, const char* ko_s, const char* lim) {
         RigaValoreMuro x;
-        x.Etichetta = e, x.TabST = st, x.TabSI = si, x.Unita = u, x.Valore = val;
+        x.Etichetta = e, x.TabST = st, x.TabSI = si, x.UnitaMisura = u, x.Valore = val;
         x.Verifica = verifica, x.Fallisce = ko, x.SegnoOk = ok_s, x.SegnoKo = ko_s, x.Limite = lim;
         return x;
     };

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <numbers>
 
 #include "common/bars/tabelle_ferri.h"
@@ -224,6 +226,45 @@ TEST_F(ComputoMaterialiMuro, UnwritableFolderLeavesNoEarlierReport) {
     EXPECT_TRUE(e.FileRelazione.empty());
     ASSERT_FALSE(e.Messaggi.empty());
     EXPECT_EQ(e.Messaggi.back().rfind("Relazione non completata: impossibile salvare il file ", 0), 0u) << e.Messaggi.back();
+}
+
+
+// A command made of the test's own folder names only.
+int comando(const std::string& c, const std::filesystem::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+// The bill's saved report as another program reads it: LibreOffice turns the RTF into a PDF
+// whose text poppler reads back: the two bar tables with their rows on one line each, the steel
+// and the concrete lines with their values.
+TEST_F(ComputoMaterialiMuro, SavedBillReadBackFromItsPdf) {
+    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+    d.TipoMuro = "Muro a mensola";
+    const EsitoRelazione e = scrivi();
+    ASSERT_TRUE(e.Salvata);
+    const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(), pdf = dir / "muro.pdf";
+    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
+                      lavori / "soffice.txt"),
+              0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' '" + (lavori / "testo.txt").string() + "'", lavori / "p.txt"), 0);
+    std::ifstream in(lavori / "testo.txt");
+    std::string testo, l;
+    while (std::getline(in, l)) {
+        std::string z;
+        for (char ch : l) {
+            if (ch == '\t') ch = ' ';
+            if (ch == ' ' && !z.empty() && z.back() == ' ') continue;
+            z += ch;
+        }
+        testo += z + "\n";
+    }
+    for (const char* x : {"4. COMPUTO MATERIALI", "Tab. 1 - Armature principali e secondarie", "Pos. 1 4 14 350 14.00 16.91",
+                          "Ripart. fondazione 5 12 100 5.00 4.44", "Legature 6 6 var. 3.00 0.67", "Tab. 2 - Totali per diametro",
+                          "\xC3\x98" "14 14.00 16.91", "Acciaio tipo B450C [kg] 24", "[m\xC2\xB3] 1.90", "[m\xC2\xB2] 7.00"})
+        EXPECT_NE(testo.find(x), std::string::npos) << x << "\n" << testo;
 }
 
 }  // namespace

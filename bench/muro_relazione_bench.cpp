@@ -1,0 +1,163 @@
+// The retaining wall's reports on the example cantilever wall with water, a spur and both
+// shelves, by limit states: chapters 1 to 6 of the limit-state report written into a report box
+// and serialised to RTF (no file written; goal under 100 ms), and "Aggiorna Calcoli"'s re-check
+// of every section and combination on the laid-out bars followed by the two bar tables (goal
+// under 20 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/materials/materiali.h"
+#include "common/stato_opzioni.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/reinforcement/da_risultati.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
+#include "modules/retaining_wall/report/relazione_sl.h"
+#include "modules/retaining_wall/report/tabelle_ferri.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+using namespace dunor;
+
+DatiMuro Esempio() {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.MetodoCalcolo = d.Normativa = 1;
+    d.Falda = 1;
+    d.Sperone = 1;
+    d.LunghezzaSperone = 50;
+    d.SpessoreSperoneIncastro = 40;
+    d.SpessoreSperoneEstremita = 30;
+    d.PosizioneSperone = 200;
+    d.MensolaAereaIn = 1;
+    d.PosizioneMensolaAerea = 200;
+    d.LunghezzaMensolaAerea = 100;
+    d.SpessoreMensolaAereaIncastro = 30;
+    d.SpessoreMensolaAereaEstremita = 20;
+    d.MensolaAereaEs = 1;
+    d.PosizioneMensolaEs = 0;
+    d.LunghezzaMensolaEs = 80;
+    d.SpessoreMensolaEsIncastro = 25;
+    d.SpessoreMensolaEsEstremita = 15;
+    return d;
+}
+
+MaterialiCalcolo MaterialiMuro(const DatiMuro& d) {
+    DatiMateriali m;
+    m.Rck = d.Rck;
+    m.Fyk = d.Fyk;
+    m.TipoAcciaio = "B450C";
+    m.Copriferro = d.Copriferro;
+    m.CoeffOmog = d.CoeffOmog;
+    return CalcolaMateriali(m);
+}
+
+struct FinestraRelazione : platform::Form {
+    FinestraRelazione() : platform::Form("Muro") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+struct Ambiente {
+    Ambiente() {
+        radice = std::filesystem::temp_directory_path() / "dunor_bench_muro_relazione";
+        std::filesystem::create_directories(radice / "Dunor" / "Lavori" / "Doc");
+        setenv("DUNOR_ROOT", radice.c_str(), 1);
+    }
+    ~Ambiente() { std::filesystem::remove_all(radice); }
+    std::filesystem::path radice;
+};
+
+ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const MaterialiCalcolo& m) {
+    ContestoRelazioneMuro c;
+    c.Dati = &d;
+    c.Risultati = &r;
+    c.Materiali = m;
+    c.UMForza = "[kg";
+    c.PercorsoLavori = "C:\\Dunor\\Lavori";
+    c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+    c.NomeFile = "mensola.mur";
+    c.NomeFileBase = "mensola";
+    return c;
+}
+
+void BM_RelazioneSLCapitoli1_6(benchmark::State& state) {
+    const Ambiente amb;
+    platform::HeadlessBackend ui;
+    const DatiMuro d = Esempio();
+    const MaterialiCalcolo m = MaterialiMuro(d);
+    const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    if (!r.Riuscito) {
+        state.SkipWithError(r.Messaggio.c_str());
+        return;
+    }
+    const ContestoRelazioneMuro c = Contesto(d, r, m);
+    FinestraRelazione f;
+    std::size_t byte = 0;
+    // The chain's end without the save: the box serialised as the save would write it.
+    const SeguitoRelazioneMuro serializza = [&](ScrittoreRelazioneMuro& w) {
+        byte = w.box.document().text_rtf().size();
+        EsitoRelazione e;
+        e.Salvata = true;
+        return e;
+    };
+    for (auto _ : state) {
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c, serializza);
+        benchmark::DoNotOptimize(e.Salvata);
+    }
+    state.counters["rtf_bytes"] = static_cast<double>(byte);
+}
+BENCHMARK(BM_RelazioneSLCapitoli1_6)->Unit(benchmark::kMillisecond);
+
+void BM_RiEseguiCalcoliConTabelle(benchmark::State& state) {
+    const Ambiente amb;
+    platform::HeadlessBackend ui;
+    const DatiMuro d = Esempio();
+    const MaterialiCalcolo m = MaterialiMuro(d);
+    const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    if (!r.Riuscito) {
+        state.SkipWithError(r.Messaggio.c_str());
+        return;
+    }
+    Armature.NumFerri = 0;
+    DimensionaTabelleMuro(kMaxFerriMuro, 20);  // the window's table: 20 blocks a bar
+    StatoOpzioniModulo o;
+    o.AncorL = 40;
+    ArmaturaMuro a = ArmaturaMuroDa(r, o);
+    PredisposizioneFerriMuro(a);
+    const ContestoRelazioneMuro c = Contesto(d, r, m);
+    FerriTabelleMuro ft;
+    ft.Armature = &Armature;
+    ft.Inferiori = {10, "10"};
+    ft.Superiori = {12, "10"};
+    ft.Fondazione = {24, "12"};
+    ft.Dente = {6, "10"};
+    ft.Mensola = {8, "10"};
+    ft.NumLegature = 30;
+    ft.LunghezzaLegature = 1500;
+    ft.FiLegatura = 6;
+    FinestraRelazione f;
+    double peso = 0;
+    for (auto _ : state) {
+        RisultatiMuro v = r;
+        const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(v, Armature, m, FessureMuro{});
+        if (!e.Messaggio.empty()) {
+            state.SkipWithError(e.Messaggio.c_str());
+            break;
+        }
+        f.RTBox.SetText("");
+        ScrittoreRelazioneMuro w(f.RTBox, c);
+        peso = CreaFileRTF_tabelleFe(w, ft);
+        benchmark::DoNotOptimize(peso);
+    }
+    state.counters["bars"] = Armature.NumFerri;
+    state.counters["steel_kg"] = peso;
+}
+BENCHMARK(BM_RiEseguiCalcoliConTabelle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
