@@ -77,7 +77,7 @@ ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const 
     ContestoRelazioneMuro c;
     c.Dati = &d;
     c.Risultati = &r;
-    c.Materiali = m;
+    c.MaterialiProgetto = m;
     c.UMForza = "[kg";
     c.PercorsoLavori = "C:\\Dunor\\Lavori";
     c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";

@@ -25,7 +25,7 @@ EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMur
     w.grassetto(false);
     ContestoComputoMateriali c;
     c.PesoFerri = peso;
-    c.PesoSpecCls = w.c.Materiali.PesoSpecCls;
+    c.PesoSpecCls = w.c.MaterialiProgetto.PesoSpecCls;
     c.UMForza = w.cornice.UMForza;
     c.SistemaUniMis = w.cornice.SistemaUniMis;
     const auto righe = RigheComputoMateriali(w.d, w.r, c);

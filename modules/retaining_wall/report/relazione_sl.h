@@ -23,7 +23,7 @@ struct FerriTabelleMuro;
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
     const RisultatiMuro* Risultati = nullptr;
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
     // The slope check's results (none, or a condition it did not compute: nothing of it reported).

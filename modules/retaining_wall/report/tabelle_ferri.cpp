@@ -84,7 +84,7 @@ double PesoFerriTabelle(const std::vector<TotaleDiametro>& totali) {
 }
 
 double CreaFileRTF_tabelleFe(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& f) {
-    const std::vector<RigaSchedaFerriMuro> righe = SchedaFerriMuro(w.d, f, w.c.Materiali.PesoSpecAcciaio);
+    const std::vector<RigaSchedaFerriMuro> righe = SchedaFerriMuro(w.d, f, w.c.MaterialiProgetto.PesoSpecAcciaio);
     const std::vector<TotaleDiametro> totali = TotaliFerriMuro(righe);
     const std::string f18 = "\\f1\\fs18";
 

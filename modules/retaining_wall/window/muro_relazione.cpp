@@ -37,7 +37,7 @@ ContestoRelazioneMuro ContestoRelazioneMuroCorrente(const DatiMuro& d, const Ris
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloMuro);
     c.Dati = &d;
     c.Risultati = &r;
-    c.Materiali = m;
+    c.MaterialiProgetto = m;
     c.PercorsoProgramma = Percorsi.PercorsoProgramma;
     return c;
 }

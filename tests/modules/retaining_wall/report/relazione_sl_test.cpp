@@ -348,24 +348,24 @@ TEST_F(RelazioneMuro, MethodChapterCodeTablesAsTheCodeGivesThem) {
 // formats, the steel law's figure, the seismic lines and the soil category, the check rows'
 // spelling, the verification methods by wall kind; the chapters in their order.
 TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
-    c.Materiali.ClasseCls = "C25/30";
-    c.Materiali.Rck = 300;
-    c.Materiali.Fcd = 141.1;
-    c.Materiali.TauRd = 2.5;
-    c.Materiali.Fctd = 12;
-    c.Materiali.Ecm = 314758.2;
-    c.Materiali.GammaC = 1.5;
-    c.Materiali.EpsC2 = 0.002;
-    c.Materiali.EpsCu = 0.0035;
-    c.Materiali.TipoAcciaio = "B450C";
-    c.Materiali.Fyk = 4500;
-    c.Materiali.Fyd = 3913;
-    c.Materiali.EAcciaio = 2060000;
-    c.Materiali.GammaS = 1.15;
-    c.Materiali.CoeffOmog = 15;
-    c.Materiali.Copriferro = 4;
-    c.Materiali.EpsYd = 0.0019;
-    c.Materiali.EpsUd = 0.0675;
+    c.MaterialiProgetto.ClasseCls = "C25/30";
+    c.MaterialiProgetto.Rck = 300;
+    c.MaterialiProgetto.Fcd = 141.1;
+    c.MaterialiProgetto.TauRd = 2.5;
+    c.MaterialiProgetto.Fctd = 12;
+    c.MaterialiProgetto.Ecm = 314758.2;
+    c.MaterialiProgetto.GammaC = 1.5;
+    c.MaterialiProgetto.EpsC2 = 0.002;
+    c.MaterialiProgetto.EpsCu = 0.0035;
+    c.MaterialiProgetto.TipoAcciaio = "B450C";
+    c.MaterialiProgetto.Fyk = 4500;
+    c.MaterialiProgetto.Fyd = 3913;
+    c.MaterialiProgetto.EAcciaio = 2060000;
+    c.MaterialiProgetto.GammaS = 1.15;
+    c.MaterialiProgetto.CoeffOmog = 15;
+    c.MaterialiProgetto.Copriferro = 4;
+    c.MaterialiProgetto.EpsYd = 0.0019;
+    c.MaterialiProgetto.EpsUd = 0.0675;
     r.TensioneLimiteCls = 62.5;
     r.TensioneTangLimite = 3;
     d.CondizioniAmbientali = "Ordinarie";
@@ -385,7 +385,7 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
         {"gravity wall, Fck 24.9",
          [](DatiMuro& x, ContestoRelazioneMuro& k) {
              x.TipoMuro = "Muro a gravit\xC3\xA0";
-             k.Materiali.Fck = 24.9;
+             k.MaterialiProgetto.Fck = 24.9;
          },
          {"\t3.  Normative di riferimento", "\t4.  Materiali", "Calcestruzzo di classe C25/30",
           "Rresistenza caratteristica cubica (Rck)\t[kg/cm\xC2\xB2] 300\r\n", "cilindrica (fck)\t[kg/cm\xC2\xB2] 24,9\r\n",
@@ -396,8 +396,8 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
         {"cantilever wall, whole Fck, bilinear steel",
          [](DatiMuro& x, ContestoRelazioneMuro& k) {
              x.TipoMuro = "Muro a mensola";
-             k.Materiali.Fck = 25;
-             k.Materiali.LegameAcciaio = "bilineare finito con incrudimento";
+             k.MaterialiProgetto.Fck = 25;
+             k.MaterialiProgetto.LegameAcciaio = "bilineare finito con incrudimento";
          },
          {"cilindrica (fck)\t[kg/cm\xC2\xB2] 25\r\n", "(\xCF\x84" "Rd)\t[kg/cm\xC2\xB2] 2,5\r\n",
           "trazione (fctd)\t[kg/cm\xC2\xB2] 12\r\n", "Acciaio tipo B450C", "snervamento (fyk)\t[kg/cm\xC2\xB2] 4500\r\n",
@@ -407,7 +407,7 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
         {"another steel law",
          [](DatiMuro& x, ContestoRelazioneMuro& k) {
              x.TipoMuro = "Muro a mensola";
-             k.Materiali.LegameAcciaio = "lineare";
+             k.MaterialiProgetto.LegameAcciaio = "lineare";
          },
          {"lineare riportato in fig.  per il quale"},
          {}},

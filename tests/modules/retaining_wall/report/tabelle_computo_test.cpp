@@ -150,8 +150,8 @@ protected:
         d.Rck = 300;
         c.Dati = &d;
         c.Risultati = &r;
-        c.Materiali.PesoSpecAcciaio = kGammaS;
-        c.Materiali.PesoSpecCls = 2500;
+        c.MaterialiProgetto.PesoSpecAcciaio = kGammaS;
+        c.MaterialiProgetto.PesoSpecCls = 2500;
         c.UMForza = "[kg";
         c.PercorsoLavori = "C:\\Dunor\\Computo";
         c.NomeFile = "muro.mur";
@@ -202,6 +202,9 @@ TEST_F(ComputoMaterialiMuro, ChapterLinesByWallKindAndTheReportSaved) {
             // 4ø14 × 3.50 m (16.91 → 17), 5ø12 of the foundation (4.44 → 4), 4ø8 (1.58 → 2),
             // the ties' 3 m of ø6 (0.67 → 1): 24 kg.
             EXPECT_EQ(peso, 17 + 4 + 2 + 1);
+            // Written again: the same total.
+            ASSERT_TRUE(scrivi().Salvata);
+            EXPECT_EQ(peso, 24);
             EXPECT_NE(t.find("[kg] 24\r\n"), std::string::npos);
             EXPECT_NE(t.find("[%] " + rt::format_number(100 * 24 / (2500 * 1.9), "0.00")), std::string::npos);
         }
