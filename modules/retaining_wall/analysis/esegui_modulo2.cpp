@@ -24,6 +24,21 @@ bool Stop(RisultatiMuro& r, const std::string& messaggio) {
 
 }  // namespace
 
+// The thrust of one side as the report prints it, inclined `th` to the horizontal.
+static void SpintaLato(RisultatiMuro::SpintaLatoTA& l, const RisultatoSpinta& s, double th) {
+    l.Spinta = s.SpintaStaticaTot;
+    l.Orizzontale = s.SpintaStaticaTot * std::cos(th);
+    l.Verticale = s.SpintaStaticaTot * std::sin(th);
+    l.Inclinazione = th;
+    l.Quota = s.QuotaSpintaStatica;
+    l.Incremento = s.IncrementoSismico;
+    l.IncrementoOrizzontale = s.IncrementoSismico * std::cos(th);
+    l.IncrementoVerticale = s.IncrementoSismico * std::sin(th);
+    l.QuotaSismica = s.QuotaSpintaSismica;
+    l.ForzaInerzia = s.Pesi.ForzaInerzia;
+    l.QuotaForzaInerzia = s.Pesi.QuotaInerzia;
+}
+
 bool StabilitaTA(RisultatiMuro& r) {
     const CalcoloMuro& c = r.Calcolo;
     const DatiMuro& m = c.Muro;
@@ -53,6 +68,7 @@ bool StabilitaTA(RisultatiMuro& r) {
         r.MomentiParamento[u(i)] = M;
         r.NormaliParamento[u(i)] = W1 + W2 + (s.SpintaStaticaTot + s.IncrementoSismico) * std::sin(th) + Fv;
         r.TagliParamento[u(i)] = (s.SpintaStaticaTot + s.IncrementoSismico) * std::cos(th) + s.Pesi.ForzaInerzia + Fo;
+        if (i == r.NumSezioniParamento) SpintaLato(r.SpinteTA[1], s, th);
     }
     const int n = r.NumSezioniParamento;
     r.MomentoPiedeTA = r.MomentiParamento[u(n)];
@@ -65,6 +81,7 @@ bool StabilitaTA(RisultatiMuro& r) {
     CopiaPesiMuro(r.Pesi, s2.Pesi);
     const PesiMuro& w = s2.Pesi;
     const double d = s2.AngoloSpinta;
+    SpintaLato(r.SpinteTA[2], s2, d);
     const double S2 = s2.SpintaStaticaTot, dS2 = s2.IncrementoSismico, F2 = w.ForzaInerzia, zF2 = w.QuotaInerzia;
     const double bS = s2.QuotaSpintaStatica * std::cos(d) - (B / 100) * std::sin(d);
     const double bE = s2.QuotaSpintaSismica * std::cos(d) - (B / 100) * std::sin(d);

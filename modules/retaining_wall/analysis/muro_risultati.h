@@ -172,6 +172,15 @@ struct RisultatiMuro {
     int CombinazioneGovernante = 0;
     // Allowable-stress stem foot, stability and base.
     double MomentoPiedeTA = 0, NormalePiedeTA = 0, TaglioPiedeTA = 0;
+    // Allowable-stress thrust of one side (1 the stem over its whole height, 2 the ideal wall
+    // through the heel end): static total with its components and inclination [rad], the
+    // seismic increment with its components, the inertia force; heights above the side's foot [m].
+    struct SpintaLatoTA {
+        double Spinta = 0, Orizzontale = 0, Verticale = 0, Inclinazione = 0, Quota = 0;
+        double Incremento = 0, IncrementoOrizzontale = 0, IncrementoVerticale = 0, QuotaSismica = 0;
+        double ForzaInerzia = 0, QuotaForzaInerzia = 0;
+    };
+    std::array<SpintaLatoTA, 3> SpinteTA{};  // 1 stem, 2 ideal wall
     double MomentoRibaltanteTA = 0, MomentoStabilizzanteTA = 0;
     ValoreMuro CoeffSicurezzaRibaltamento, CoeffSicurezzaScorrimento;  // empty: nothing overturns / slides
     double RisultanteVerticale = 0, RisultanteOrizzontale = 0;

@@ -11,9 +11,12 @@
 #include "common/report/tabella_rtf.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/analysis/pendio_risultati.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
+
+struct FerriTabelleMuro;
 
 // What the wall's report reads: the program's frame, the wall's data, the run's results and the
 // materials they were computed with.
@@ -23,6 +26,10 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
+    // The slope check's results (none, or a condition it did not compute: nothing of it reported).
+    const RisultatiPendio* Stabilita = nullptr;
+    // What the bar schedule of the bill of materials lists (none: no bars).
+    const FerriTabelleMuro* Ferri = nullptr;
 };
 
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {

@@ -14,6 +14,7 @@
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
+#include "modules/retaining_wall/report/relazione_ta.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -46,13 +47,7 @@ EsitoRelazione RelazioneStatiLimiteMuro(platform::RichTextBox& box, const Contes
 }
 
 EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
-    // Until its writer is part of the program no report stands for an allowable-stress wall:
-    // the box holds no other method's text.
-    (void)c;
-    box.SetText("");
-    EsitoRelazione e;
-    e.Messaggi.push_back("Relazione alle tensioni ammissibili: funzione non ancora disponibile in questa versione.");
-    return e;
+    return CreaFileRTF_TA(box, c);
 }
 
 EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
@@ -109,6 +104,9 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     });
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
+    c.Stabilita = &w.RisultatiStabilita;
+    const FerriTabelleMuro ferri = FerriTabelleMuroCorrenti(w, r);
+    c.Ferri = &ferri;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -18,12 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RelazioneFinestraMuro : public FinestraMuro {
-protected:
-    bool ultimo_messaggio_contiene(const std::string& x) {
-        return !ui.messages().empty() && ui.messages().back().text.find(x) != std::string::npos;
-    }
-};
+class RelazioneFinestraMuro : public FinestraMuro {};
 
 TEST_F(RelazioneFinestraMuro, AggiornaCalcoliWritesTheReportOfTheMethod) {
     apri(3);
@@ -63,17 +58,19 @@ TEST_F(RelazioneFinestraMuro, AggiornaCalcoliWritesTheReportOfTheMethod) {
     EXPECT_GT(ft.LunghezzaLegature, 0);
     EXPECT_EQ(ft.Armature, &Armature);
 
-    // By allowable stresses the limit-state report is not written: until that report exists
-    // the user is told, and neither the box nor the program keeps a report as current.
+    // By allowable stresses the limit-state report is not written: the allowable-stress one is,
+    // whole, in its place.
     Metodo.MetodoCalcolo = 0;
     w().OpzioneMetodo();
     w().Esegui();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     w().Armatura.Clic(28);
     ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
-    EXPECT_TRUE(ultimo_messaggio_contiene("Relazione alle tensioni ammissibili")) << ui.messages().back().text;
-    EXPECT_EQ(Percorsi.FileRelazione, "");
-    EXPECT_EQ(w().RTBox.Text(), "");
+    EXPECT_EQ(Percorsi.FileRelazione, "cantina.rtf");
+    const std::string ta = w().RTBox.Text();
+    EXPECT_EQ(ta.find("OPERA DI SOSTEGNO"), std::string::npos);
+    EXPECT_NE(ta.find("con il metodo delle Tensioni Ammissibili."), std::string::npos);
+    EXPECT_NE(ta.find("4.  COMPUTO MATERIALI"), std::string::npos);
 }
 
 TEST_F(RelazioneFinestraMuro, GravityWallReportFollowsItsSlopeCheck) {
