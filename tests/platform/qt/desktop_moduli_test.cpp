@@ -1,5 +1,6 @@
-// A module that is not there yet, chosen on the desktop through its Qt action while the beam is
-// open: the message comes and the beam stays, its window, its status panel and its options.
+// A module that is not there yet (the plane frame), chosen on the desktop through its Qt action
+// while the beam is open: the message comes and the beam stays, its window, its status panel and
+// its options.
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,9 +30,9 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
     EXPECT_TRUE(testing::run_program_session(
         [&](Form& main) {
             Menu* trave = voce_struttura(main, "&Trave Continua");
-            Menu* sbalzo = voce_struttura(main, "S&balzo d'Angolo");
+            Menu* telaio = voce_struttura(main, "T&elaio Piano");
             ASSERT_NE(trave, nullptr);
-            ASSERT_NE(sbalzo, nullptr);
+            ASSERT_NE(telaio, nullptr);
             qt_action(*trave)->trigger();
             ASSERT_TRUE(testing::wait_until([] { return testing::shown_form("TraveCon") != nullptr; }));
             testing::pump(200);
@@ -41,7 +42,7 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
                 testing::ModalCloser closer([&](QWidget* w) {
                     if (auto* box = qobject_cast<QMessageBox*>(w)) testi.push_back(box->text().toStdString());
                 });
-                qt_action(*sbalzo)->trigger();
+                qt_action(*telaio)->trigger();
                 testing::pump(300);
             }
             EXPECT_EQ(testing::shown_form("TraveCon"), beam);
@@ -49,7 +50,7 @@ TEST(DesktopModuli, AModuleNotThereYetLeavesTheOpenBeamAsItWas) {
             EXPECT_EQ(qobject_cast<QLabel*>(qt_status_panel(status, 3))->text().toStdString(), "TRAVE CONTINUA");
             EXPECT_TRUE(qt_widget(main.control<CheckBox>("Check_UltimoImp"))->isVisible());
             EXPECT_TRUE(qt_action(*trave)->isChecked());
-            EXPECT_FALSE(qt_action(*sbalzo)->isChecked());
+            EXPECT_FALSE(qt_action(*telaio)->isChecked());
         },
         120000, {}, false));
     EXPECT_EQ(testi, std::vector<std::string>{"Modulo non attivo"});
