@@ -68,6 +68,8 @@ void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w, const RisultatiPendio& pendio, c
     w.corsivo(false);
     w.testo("\t" + std::to_string(w.NumCapitolo) + ".  Verifiche di resistenza SLU");
     w.acapo(2);
+    w.grassetto(false);
+    w.dimensione(9);
     w.didascalia(" - Pressioni sul terreno e sollecitazioni mensole in fondazione");
     w.tabella(TabellaPressioniTerreno(w), "4020;1400;1500;1500;1500");
     w.acapo(2);
