@@ -85,8 +85,9 @@ ValoreMuro di(const ArrayCombOpz& a, int e) { return a.at(static_cast<std::size_
 
 std::string cella_forza(const Unita& un) { return "{\\f1\\fs17 " + un.forza + "]}3"; }
 
-std::string etichetta_passiva(const DatiMuro& d) {
-    return "{\\f1\\fs17 Spinta passiva mobilitata (" + F(100 * d.QuotaSpintaPassiva, "0") +
+// The share the run counted (none when the passive thrust is switched off), not the input's.
+std::string etichetta_passiva(const RisultatiMuro& r) {
+    return "{\\f1\\fs17 Spinta passiva mobilitata (" + F(100 * r.QuotaSpintaPassiva, "0") +
            "%\\dn0\\fs17 ) (S\\dn3\\fs14 p\\dn0\\fs17 )}2";
 }
 
@@ -178,8 +179,8 @@ TableCells TabellaAzioniParamento(const ScrittoreRelazioneMuro& w) {
     riga_forze(t, 6, etichetta("Spinta idrostatica", "E", "ws"), f, kStem, A(r.SpintaIdrostatica), un, p);
     riga_forze(t, 7, etichetta("Spinta idrodinamica", "E", "wd"), f, kStem, A(r.SpintaIdrodinamica), un, p);
     riga_forze(t, 8, etichetta("Spinta passiva totale", "S", "p"), f, kStem, A(r.SpintaPassivaTot), un, p);
-    const double quota = w.d.QuotaSpintaPassiva;
-    riga_forze(t, 9, etichetta_passiva(w.d), f, kStem,
+    const double quota = r.QuotaSpintaPassiva;
+    riga_forze(t, 9, etichetta_passiva(r), f, kStem,
                [&](int e) -> ValoreMuro { return quota * r.SpintaPassivaTot.at(static_cast<std::size_t>(e)); }, un, p);
     // A combination without inertia ("---") has none of the wall nor of the soil.
     auto inerzia = [&](const ArrayCombOpz& a) {
@@ -229,8 +230,8 @@ TableCells TabellaAzioniTerreno(const ScrittoreRelazioneMuro& w) {
     riga_forze(t, 6, etichetta("Spinta idrostatica", "E", "ws"), f, kFond, A(r.SpintaIdrostaticaIdeale), un, p);
     riga_forze(t, 7, etichetta("Spinta idrodinamica", "E", "wd"), f, kFond, A(r.SpintaIdrodinamicaIdeale), un, p);
     riga_forze(t, 8, etichetta("Spinta passiva totale", "S", "p"), f, kFond, A(r.SpintaPassivaIdeale), un, p);
-    const double quota = w.d.QuotaSpintaPassiva;
-    riga_forze(t, 9, etichetta_passiva(w.d), f, kFond,
+    const double quota = r.QuotaSpintaPassiva;
+    riga_forze(t, 9, etichetta_passiva(r), f, kFond,
                [&](int e) -> ValoreMuro { return quota * r.SpintaPassivaIdeale.at(static_cast<std::size_t>(e)); }, un,
                p);
     auto inerzia = [&](const ArrayCombOpz& a) {

@@ -174,7 +174,9 @@ void blocco(ScrittoreRelazioneMuro& w, const RisultatiPendio& p, int j) {
         w.testo(" ");
         w.acapo(1);
         w.sinistra();
-        ScriviTabellaRTF(w.box, TabellaGrigliaSecondaria(c, j).rows(), 5, TabellaGrigliaSecondaria(c, j), "C", "L", "");
+        // Centred, the columns sized from their texts.
+        const TableCells t2 = TabellaGrigliaSecondaria(c, j);
+        ScriviTabellaRTF(w.box, t2.rows(), t2.columns(), t2, "C", "L", "");
         w.acapo(2);
     }
 

@@ -184,7 +184,7 @@ TEST_F(RelazioneRisultati, ActionTablesFollowTheUnitRuleAndTheMarkers) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.sistema);
         if (std::string(k.sistema) == "SI") si();
-        d.QuotaSpintaPassiva = k.quota;
+        r.QuotaSpintaPassiva = k.quota;
         ScrittoreRelazioneMuro w(f.RTBox, c);
         const TableCells t1 = TabellaAzioniParamento(w);
         EXPECT_EQ(valore(t1(3, 3)), k.spinta);
