@@ -137,7 +137,9 @@ TableCells TabellaVincoloTesta(ScrittoreRelazioneMuro& w) {
     const Unita un = UnitaMuro(w.cornice);
     const double fyd = w.d.Fyd;
     if (!(fyd > 0)) throw std::runtime_error("resistenza di progetto dell'acciaio (Fyd) non valida");
-    const double r5 = r.ReazioneVincoloTesta.at(5), r7 = r.ReazioneVincoloTesta.at(7);
+    // The prop's reaction of the seismic A1+M1 combinations, as the foundation family leaves it
+    // (the record's ReazioneVincoloTesta is never filled: read, it printed 0 and always held).
+    const double r5 = r.ReazioneTestaCantinaIdeale.at(5), r7 = r.ReazioneTestaCantinaIdeale.at(7);
     const double R = r5 >= r7 ? r5 : r7;
     TableCells T(6, 2);
     T(1, 1) = "{\\f1\\fs16 N\\dn7\\fs14 Ed\\b0\\dn0\\f1\\fs16  " + un.forza + "]}6";

@@ -3,6 +3,7 @@
 // its pictures and its red.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "platform/image.h"
 #include "platform/ui/ui.h"
+#include "runtime/format.h"
 #include "runtime/paths.h"
 
 namespace dunor::test {
@@ -139,6 +141,14 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
             const auto i = testo.find(x, dopo);
             EXPECT_NE(i, std::string::npos) << x;
             if (i != std::string::npos) dopo = i;
+        }
+        if (std::string(k.tipo) == "Muro di cantina") {
+            // The prop's force of the run, not a 0 that always holds.
+            const double R = std::max(r.ReazioneTestaCantinaIdeale[5], r.ReazioneTestaCantinaIdeale[7]);
+            ASSERT_GT(R, 0);
+            EXPECT_NE(testo.find(" " + rt::format_number(R, "0") + " " + rt::format_number(R / d.Fyd, "0.00") + " St."),
+                      std::string::npos)
+                << R;
         }
         ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
         int immagini = 0;

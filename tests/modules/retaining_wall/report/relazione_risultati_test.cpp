@@ -497,7 +497,8 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
     EXPECT_EQ(v.NumVerificheNonSoddisfatte(), 2);
 }
 
-// The top restraint worked by hand: A_f = r / Fyd, A_rip = 0.2 A_f, N_Rd = 8 π 0.4² Fyd.
+// The top restraint worked by hand: A_f = r / Fyd, A_rip = 0.2 A_f, N_Rd = 8 π 0.4² Fyd; r the
+// larger seismic reaction of the prop that the run computes.
 TEST_F(RelazioneRisultati, TopRestraintOfABasementWall) {
     si();
     d.TipoMuro = "Muro di cantina";
@@ -513,7 +514,7 @@ TEST_F(RelazioneRisultati, TopRestraintOfABasementWall) {
                          {nrd, 0, "157.35", "4.02", "0.80", false}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.e5);
-        r.ReazioneVincoloTesta[5] = k.e5, r.ReazioneVincoloTesta[7] = k.e7;
+        r.ReazioneTestaCantinaIdeale[5] = k.e5, r.ReazioneTestaCantinaIdeale[7] = k.e7;
         ScrittoreRelazioneMuro w(f.RTBox, c);
         const TableCells t = TabellaVincoloTesta(w);
         EXPECT_EQ(valore(t(1, 2)), k.ned);
