@@ -132,7 +132,10 @@ void ScrittoreRelazione::passo(int n, const std::function<void()>& f) {
 
 void ScrittoreRelazione::immagine(const std::string& suffisso) {
     const std::string nome = cornice.NomeFileBase + suffisso;
-    const std::string percorso = cornice.PercorsoLavori + "\\Img\\" + nome;
+    immagine_file(cornice.PercorsoLavori + "\\Img\\" + nome, nome);
+}
+
+void ScrittoreRelazione::immagine_file(const std::string& percorso, const std::string& nome) {
     std::string errore;
     // Inserted from the file itself: the user's clipboard is left alone.
     platform::Image img;

@@ -122,6 +122,9 @@ public:
     // user's clipboard is left alone), no wider than the report's lines and an A4 page's text (a
     // wider one is scaled down whole); a missing one is remembered for the closing message.
     void immagine(const std::string& suffisso);
+    // The same for the picture file `percorso` as the program writes it (a shipped one), missing
+    // as `nome`.
+    void immagine_file(const std::string& percorso, const std::string& nome);
     // An image centred in a paragraph of its own; the text after it goes on from the left.
     void figura(const std::string& suffisso);
 

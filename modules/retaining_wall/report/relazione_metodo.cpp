@@ -1,7 +1,9 @@
-// Chapter "Metodo di calcolo e verifica" of the wall's limit-state report, first half: the earth
-// thrust, the design approaches, the building code's partial-coefficient tables, the ultimate and
-// seismic combinations and the table of combination coefficients. Fixed text: nothing is read.
+// Chapter "Metodo di calcolo e verifica" of the wall's limit-state report: the earth thrust, the
+// design approaches, the building code's partial-coefficient tables, the ultimate, seismic and service
+// combinations, and how each check is made. Fixed text; only the wall kind is read.
 #include "modules/retaining_wall/report/relazione_sl.h"
+
+#include <iterator>
 
 namespace dunor {
 namespace {
@@ -446,6 +448,243 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
     w.corsivo(false);
     w.sinistra();
     w.tabella(TabellaCoefficientiPsi(), "6920;1000;1000;1000");
+}
+
+
+namespace {
+
+void grassetto_riga(ScrittoreRelazioneMuro& w, const char* titolo) {
+    w.grassetto(true);
+    w.testo(titolo);
+    w.acapo(2);
+    w.grassetto(false);
+}
+
+void paragrafo(ScrittoreRelazioneMuro& w, const std::string& testo, int righe = 2) {
+    w.testo(testo);
+    w.acapo(righe);
+}
+
+// "label ⇥ G1 + G2 + P + <a> · Qk1 + <b> · Qk2 + ..." in italics at 10 points.
+void combinazione(ScrittoreRelazioneMuro& w, const char* etichetta, const char* psi1, const char* psi2,
+                  const char* psi3) {
+    w.testo(std::string(etichetta) + "\t");
+    w.corsivo(true);
+    w.dimensione(10);
+    w.testo("G");
+    w.pedice("1");
+    w.testo(" + G");
+    w.pedice("2");
+    w.testo(" + P + ");
+    if (psi1) {
+        w.simbolo("c");
+        w.pedice(psi1);
+        w.testo(" \xC2\xB7 ");
+    }
+    w.testo("Q");
+    w.pedice("k1");
+    w.testo(" + ");
+    w.simbolo("c");
+    w.pedice(psi2);
+    w.testo(" \xC2\xB7 Q");
+    w.pedice("k2");
+    w.testo(" + ");
+    w.simbolo("c");
+    w.pedice(psi3);
+    w.testo(" \xC2\xB7 Q");
+    w.pedice("k3");
+    w.testo(" + ...");
+    w.corsivo(false);
+    w.dimensione(9);
+    w.acapo(2);
+}
+
+void esercizio(ScrittoreRelazioneMuro& w) {
+    w.acapo(2);
+    grassetto_riga(w, "Prescrizioni per lo Stato Limite di Esercizio");
+    paragrafo(w, "Allo Stato Limite di Esercizio le sollecitazioni con cui sono state semiprogettate le aste in c.a. sono state "
+                 "ricavate, secondo quanto indicato al punto 2.5.3 del D.M. 17/01/2018, dalle seguenti "
+                 "combinazioni di carico:");
+    w.tabs_cm({7});
+    combinazione(w, "Combinazione caratteristica o rara:", nullptr, "02", "03");
+    combinazione(w, "Combinazione frequente:", "11", "12", "13");
+    combinazione(w, "Combinazione quasi permanente:", "21", "22", "23");
+    w.tabs_cm({2});
+    w.sinistra();
+    w.testo("dove:");
+    w.acapo(2);
+    struct Voce {
+        const char* lettera;
+        const char* pedice;
+        const char* testo;
+    };
+    const Voce voci[] = {
+        {"G", "kj", "valore caratteristico della j-esima azione permanente;"},
+        {"P", "kh", "valore caratteristico della h-esima deformazione impressa;"},
+        {"Q", "k1", "valore caratteristico dell\xE2\x80\x99" "azione variabile di base di ogni combinazione;"},
+        {"Q", "ki", "valore caratteristico della i-esima azione variabile;"},
+        {nullptr, "0i", "coefficiente di combinazione delle azioni variabili di durata breve (valore raro);"},
+        {nullptr, "1i", "coefficiente di combinazione delle azioni variabili di valore frequente;"},
+        {nullptr, "2i", "coefficiente di combinazione delle azioni variabili di valore quasi permanente."},
+    };
+    const int n = static_cast<int>(std::size(voci));
+    for (int i = 0; i < n; ++i) {
+        if (voci[i].lettera) {
+            w.testo(voci[i].lettera);
+        } else {
+            w.dimensione(10);
+            w.simbolo("c");
+            w.dimensione(9);
+        }
+        w.pedice(voci[i].pedice);
+        w.testo(std::string("\t") + voci[i].testo);
+        if (i + 1 < n) {
+            w.acapo(1);
+            spaziatore(w);
+        } else {
+            w.acapo(3);
+        }
+    }
+    paragrafo(w, "Le combinazioni risultanti sono state costruite a partire dalle sollecitazioni caratteristiche calcolate per ogni "
+                 "condizione di carico elementare; per ciascuna combinazione sono state eseguite le verifiche allo Stato Limite "
+                 "di Esercizio (tensioni, deformazioni e fessurazione).");
+    paragrafo(w, "Nei risultati di calcolo sono riportanti i valori delle sollecitazioni relativi alle combinazioni che hanno "
+                 "originato i risultati pi\xC3\xB9 gravosi.", 3);
+}
+
+void stabilita_globale(ScrittoreRelazioneMuro& w) {
+    grassetto_riga(w, "Verifica di Stabilit\xC3\xA0 Globale");
+    if (EMuroCantina(w.d)) {
+        paragrafo(w, "La stabilit\xC3\xA0 globale del complesso terreno-opera di sostegno viene assicurata dall'impedimento allo scorrimento "
+                     "al piede del muro e dal vincolo in testa.");
+        return;
+    }
+    paragrafo(w, "Per la verifica di stabilit\xC3\xA0 globale \xC3\xA8 stato assimilato tutto il complesso muro-terreno ad un pendio. Esso "
+                 "viene analizzato su superfici di scorrimento di forma circolare.");
+    paragrafo(w, "Sono state ipotizzate varie superfici di scorrimento in modo da interessare tutta la parte di terreno "
+                 "che pu\xC3\xB2 scivolare; sono escluse le superfici che tagliano il muro, gli eventuali pali e tiranti.");
+    paragrafo(w, "Il calcolo \xC3\xA8 stato effettuato secondo i metodo classico di Bishop, suddividendo il complesso "
+                 "muro-terreno in strisce verticali e considerando alla base di ciascuna striscia l'attrito e la coesione del "
+                 "terreno.");
+    w.testo("Il coefficiente di sicurezza in condizioni statiche (NON sismiche) \xC3\xA8 dato dal rapporto fra le forze resistenti e "
+            "le forze agenti lungo la superficie di scorrimento; la verifica \xC3\xA8 condotta secondo l'Approccio 1, Combinazione 2 "
+            "(A2+M2+R2), con i coefficienti parziali delle tabelle 6.2.I, 6.2.II e 6.8.I. In condizioni sismiche la verifica "
+            "\xC3\xA8 condotta con coefficienti parziali unitari sulle azioni e sui parametri geotecnici e con le resistenze divise "
+            "per un coefficiente parziale pari a ");
+    w.dimensione(10);
+    w.simbolo("g");
+    w.dimensione(9);
+    w.pedice("R");
+    w.testo(" = 1,2 (\xC2\xA7 7.11.4).");
+    w.acapo(2);
+    paragrafo(w, "L\xE2\x80\x99" "azione sismica \xC3\xA8 stata valutata come previsto dal D.M. 17.01.2018 al \xC2\xA7 7.11.3.5.2.");
+}
+
+void ribaltamento(ScrittoreRelazioneMuro& w) {
+    grassetto_riga(w, "Verifica a Ribaltamento");
+    paragrafo(w, "Nella verifica a ribaltamento \xC3\xA8 stato scelto come punto di rotazione il vertice in basso a valle della "
+                 "fondazione.");
+    w.tab(20);
+    w.testo("\xE2\x80\xA2\tIl Momento Ribaltante \xC3\xA8 dovuto alla componente orizzontale della spinta, all\xE2\x80\x99incremento sismico di essa "
+            "\te ad eventuali carichi esterni che possono contribuire al ribaltamento.");
+    w.acapo(1);
+    spaziatore(w);
+    w.testo("\xE2\x80\xA2\tIl Momento Stabilizzante \xC3\xA8 dovuto al peso proprio del muro, del terreno su esso agente, ad eventuali "
+            "\tcarichi esterni che possono contribuire alla stabilit\xC3\xA0 ed ai tiranti.");
+    w.acapo(2);
+    paragrafo(w, "Il coefficiente di sicurezza \xC3\xA8 dato dal rapporto Momento Stabilizzante/Momento Ribaltante. Tale valore "
+                 "\xC3\xA8 stato calcolato per ogni combinazione di carico, considerando il muro "
+                 "come un corpo rigido.", 3);
+}
+
+void scorrimento_carico_limite(ScrittoreRelazioneMuro& w) {
+    grassetto_riga(w, "Verifica a Scorrimento");
+    paragrafo(w, "Nella verifica a scorrimento sono state prese in considerazione tutte le forze agenti che innescano un "
+                 "moto di traslazione del muro lungo il piano di posa della fondazione, tenendo conto dell'inclinazione del "
+                 "piano di posa e della presenza di eventuali speroni.");
+    paragrafo(w, "La Forza Agente \xC3\xA8 la spinta con i suoi incrementi sismici ed eventuali forze esterne che agiscono nello "
+                 "stesso verso.");
+    paragrafo(w, "La Forza Resistente \xC3\xA8 rappresentata dall\xE2\x80\x99" "attrito e dalla coesione agente sulla fondazione, dalla presenza "
+                 "di eventuali tiranti, pali e speroni.");
+    paragrafo(w, "Il coefficiente di sicurezza \xC3\xA8 dato dal rapporto Forza Resistente/Forza Agente. Tale valore \xC3\xA8 stato "
+                 "calcolato per ogni combinazione di carico e il rapporto pi\xC3\xB9 gravoso rispetto al proprio coefficiente R \xC3\xA8 "
+                 "stato riportato come Coefficiente di Sicurezza a Scorrimento.");
+    grassetto_riga(w, "Verifica a Carico Limite");
+    paragrafo(w, "\xC3\x88 stato calcolato il carico limite secondo la metodologia dovuta al Terzaghi, considerando la profondit\xC3\xA0 "
+                 "di posa della fondazione, la stratigrafia del terreno, la presenza della falda, l'inclinazione del piano di posa, "
+                 "l'inclinazione e l'eccentricit\xC3\xA0 del carico.");
+    paragrafo(w, "Il coefficiente di sicurezza \xC3\xA8 dato dal rapporto Carico Limite / Carichi Agenti. Tale valore \xC3\xA8 stato "
+                 "calcolato per ogni combinazione di carico e il rapporto pi\xC3\xB9 gravoso \xC3\xA8 "
+                 "stato riportato come Coefficiente di Sicurezza a Carico Limite.", 3);
+}
+
+void elementi_strutturali(ScrittoreRelazioneMuro& w) {
+    grassetto_riga(w, "Progetto e Verifica degli elementi strutturali");
+    paragrafo(w, "Le sollecitazioni per le successive verifiche vengono calcolate in una serie di sezioni predefinite sia sul "
+                 "paramento che sulla fondazione a monte ed a valle (muri a mensola).");
+    paragrafo(w, "Esse sono in genere a passo costante, ma se esistono delle singolarit\xC3\xA0, come ad es. gradoni, speroni, "
+                 "mensole esse vengono opportunamente posizionate in corrispondenza di tali punti.");
+    w.tabs_cm({0.6});
+    paragrafo(w, "La verifica degli elementi allo SLU avviene col seguente procedimento:");
+    w.testo("\xE2\x80\xA2\tsi costruiscono le combinazioni in base al D.M. 17.01.2018, ottenendo un insieme di sollecitazioni;");
+    w.acapo(1);
+    spaziatore(w);
+    w.testo("\xE2\x80\xA2\tsi combinano tali sollecitazioni con quelle dovute all'eventuale azione del sisma.");
+    w.acapo(1);
+    spaziatore(w);
+    w.testo("\xE2\x80\xA2\tper sollecitazioni semplici (flessione retta, taglio, etc.) si individuano i valori minimo e massimo con cui ");
+    w.acapo(1);
+    for (const char* r : {"progettare o verificare l\xE2\x80\x99" "elemento considerato; per sollecitazioni composte (pressoflessione ",
+                          "retta/deviata) vengono eseguite le verifiche per tutte le possibili combinazioni e solo a seguito di ci\xC3\xB2 si ",
+                          "individua quella che ha originato il minimo coefficiente di sicurezza."}) {
+        w.testo(std::string("\t") + r);
+        w.acapo(1);
+    }
+    w.acapo(1);
+    paragrafo(w, "Per quanto concerne il progetto degli elementi in c.a. illustriamo in dettaglio il procedimento seguito in "
+                 "presenza di pressoflessione retta, utilizzato per verificare le seguenti sezioni:");
+    for (const char* r : {"Paramento: attacco con la fondazione, a mezza altezza e ad ogni variazione non continua di sezione.",
+                          "Fondazione: le due sezioni, rispettivamente a valle e a monte, di attacco con il Paramento.",
+                          "Mensola: la sezione di attacco con il Paramento.", "Sperone: la sezione di attacco con la Fondazione."}) {
+        w.testo(std::string("\xE2\x80\xA2\t") + r);
+        w.acapo(1);
+    }
+    w.acapo(1);
+}
+
+void procedimento(ScrittoreRelazioneMuro& w) {
+    paragrafo(w, "Viene ipotizzata un'armatura iniziale che rispetti i minimi normativi, quindi per tutte le coppie (N, Mx), "
+                 "si calcola il momento ultimo della sezione e il relativo coefficiente di sicurezza.");
+    paragrafo(w, "Se per almeno una di queste coppie il coefficiente di sicurezza risulta inferiore a 1 si incrementa "
+                 "l'armatura fino a che tutti i coefficienti risultino non inferiori all'unit\xC3\xA0.");
+    paragrafo(w, "Nei tabulati di calcolo, per brevit\xC3\xA0, non potendo riportare una cos\xC3\xAC grossa mole di dati, si riporta la "
+                 "coppia di sollecitazioni che ha dato luogo al minimo coefficiente di sicurezza.");
+    paragrafo(w, "Una volta semiprogettate le armature allo SLU, si procede alla verifica delle sezioni allo Stato Limite di "
+                 "Esercizio con le combinazioni rare, frequenti e quasi permanenti, incrementando le armature ove necessario.");
+    paragrafo(w, "Successivamente si procede alle verifiche alla deformazione, quando richiesto, ed alla fessurazione "
+                 "secondo le prescrizioni del D.M. 17.01.2018.");
+    w.testo("Per quanto riguarda le verifiche al Taglio \xC3\xA8 stata utilizzata la formulazione [4.1.23] riportata al \xC2\xA7 "
+            "4.1.2.3.5.1 del D.M. 17.01.2018 per elementi privi di armature trasversali resistenti a taglio; il coefficiente di "
+            "sicurezza \xC3\xA8 il minimo fra tutti i rapporti ");
+    w.testo("V");
+    w.pedice("Rd");
+    w.testo("/V");
+    w.pedice("Ed");
+    w.testo(".");
+    w.acapo(3);
+}
+
+}  // namespace
+
+void CapitoloMetodoVerifiche(ScrittoreRelazioneMuro& w) {
+    w.dimensione(9);
+    w.sinistra();
+    esercizio(w);
+    stabilita_globale(w);
+    if (!EMuroCantina(w.d)) ribaltamento(w);
+    scorrimento_carico_limite(w);
+    elementi_strutturali(w);
+    procedimento(w);
 }
 
 }  // namespace dunor

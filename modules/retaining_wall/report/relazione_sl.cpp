@@ -54,6 +54,28 @@ void generalita(ScrittoreRelazioneMuro& w) {
 
 }  // namespace
 
+// The chapters of the limit-state report in their order, each going on in the same box with the
+// same counters; `passo` names the one being written for the log.
+void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
+    passo = 10;
+    generalita(w);
+    passo = 12;
+    CapitoloDatiProgetto(w);
+    passo = 13;
+    CapitoloNormative(w);
+    passo = 14;
+    CapitoloMateriali(w);
+    passo = 15;
+    CapitoloSismica(w);
+    passo = 16;
+    CapitoloMetodoCoefficienti(w);
+    passo = 17;
+    CapitoloMetodoVerifiche(w);
+    // The result chapters follow here, in the report's order.
+}
+
+EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return w.chiusura(); }
+
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
            "sostegno '" +
@@ -111,6 +133,12 @@ void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) 
     if (mancanti.size() > prima) testo("[Immagine non disponibile: " + cornice.NomeFileBase + suffisso + "]");
 }
 
+void ScrittoreRelazioneMuro::immagine_programma(const std::string& nome) {
+    const std::size_t prima = mancanti.size();
+    immagine_file(c.PercorsoProgramma + nome, nome);
+    if (mancanti.size() > prima) testo("[Immagine non disponibile: " + nome + "]");
+}
+
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuro& seguito) {
     if (!c.Dati || !c.Risultati) {
@@ -131,12 +159,9 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.dimensione(14);
         w.testo("OPERA DI SOSTEGNO - " + maiuscole(c.Dati->TipoMuro));
         w.acapo(2);
-        passo = 10;
-        generalita(w);
-        passo = 12;
-        CapitoloDatiProgetto(w);
-        passo = 20;
-        EsitoRelazione e = seguito ? seguito(w) : w.chiusura();
+        CapitoliRelazioneSL(w, passo);
+        passo = 90;
+        EsitoRelazione e = seguito ? seguito(w) : ChiusuraRelazioneSL(w);
         if (!e.Salvata) {
             // The frame said why; the earlier report must not stay as this wall's.
             EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " +

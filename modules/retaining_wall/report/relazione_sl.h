@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/materials/stato_materiali.h"
 #include "common/report/cornice_relazione.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
@@ -14,10 +15,14 @@
 
 namespace dunor {
 
-// What the wall's report reads: the program's frame, the wall's data and the run's results.
+// What the wall's report reads: the program's frame, the wall's data, the run's results and the
+// materials they were computed with.
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
     const RisultatiMuro* Risultati = nullptr;
+    MaterialiCalcolo Materiali;
+    // The program folder ending in "\", where the constitutive-law pictures stand.
+    std::string PercorsoProgramma;
 };
 
 class ScrittoreRelazioneMuro : public relazione::ScrittoreRelazione {
@@ -47,6 +52,8 @@ public:
     // The picture "<NomeFileBase><suffisso>" of "\Img"; when it is missing a line names it in
     // its place (and the closing message lists it).
     void immagine_o_segnaposto(const std::string& suffisso);
+    // The same for the picture `nome` shipped in the program folder.
+    void immagine_programma(const std::string& nome);
 
 protected:
     FontRelazione& font() override { return font_; }
@@ -59,16 +66,36 @@ private:
 // outcome (the last writer saves).
 using SeguitoRelazioneMuro = std::function<EsitoRelazione(ScrittoreRelazioneMuro&)>;
 
-// Writes the wall's limit-state report into the box: header, title, the general chapter, then
-// the rest of the chain. Without a rest the report is closed and saved here. A failure anywhere
-// leaves the report unsaved, removes the earlier report file (it no longer stands for the wall)
-// and says "Relazione non completata: " and the cause.
+// Writes the wall's limit-state report into the box: header, title, the chapters of
+// CapitoliRelazioneSL, then `seguito` (the tests' own end) or ChiusuraRelazioneSL. A failure
+// anywhere leaves the report unsaved, removes the earlier report file (it no longer stands for
+// the wall) and says "Relazione non completata: " and the cause.
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneMuro& c,
                               const SeguitoRelazioneMuro& seguito = {});
+
+// Every chapter of the limit-state report after the title, in the report's order: the one place
+// that lists them. `passo` is set to the step being written (the log's step number).
+void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo);
+// The report's end: the warning on failed checks, the signature and the save.
+EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w);
 
 // Chapter 2, the project data: the wall's picture, its geometry and loads, the ground profile,
 // the soil layers and their lower profiles.
 void CapitoloDatiProgetto(ScrittoreRelazioneMuro& w);
+
+// Chapters 3 and 4: the regulations, then the materials with their laws and pictures (no steel
+// for a gravity wall, which has the plain concrete's strengths instead).
+void CapitoloNormative(ScrittoreRelazioneMuro& w);
+void CapitoloMateriali(ScrittoreRelazioneMuro& w);
+// The steel law's figure: "(a)" bilinear with hardening, "(b)" elastic-perfectly plastic, else "".
+std::string FiguraLegameAcciaio(const std::string& LegameAcciaio);
+
+// Chapter 5, the seismic hazard: the site, the reduction and seismic coefficients, the soil
+// category, the seismic action and the coefficients of each check.
+void CapitoloSismica(ScrittoreRelazioneMuro& w);
+// Its two tables: the seismic action of SLD and SLV, the coefficients of each check.
+TableCells TabellaAzioneSismica(const DatiMuro& d);
+TableCells TabellaCoefficientiSismici(const DatiMuro& d);
 
 // The method chapter's first half: the thrust, the design approaches, the building code's tables
 // 6.2.II, 6.5.I, 7.11.III and 6.2.I under their own numbers, the ultimate and seismic
@@ -78,6 +105,9 @@ TableCells Tabella_6_2_II();
 TableCells TabellaGammaR(bool sismica);  // 6.5.I (R3) or 7.11.III (SLV)
 TableCells Tabella_6_2_I();
 TableCells TabellaCoefficientiPsi();
+// Its second half: the service combinations and how each check is made (a basement wall has the
+// restraint text for global stability and no overturning).
+void CapitoloMetodoVerifiche(ScrittoreRelazioneMuro& w);
 
 // The general chapter's two sentences (kind and place, height), as written.
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune);

@@ -263,6 +263,8 @@ public:
     // "Aggiorna Calcoli": the re-check with the edited bars, its record (current only when
     // Riuscito) and the crack table it keeps between runs (muro_aggiorna_calcoli.cpp).
     void AggiornaCalcoli();
+    // A gravity wall's report is the slope check's (muro_relazione.cpp).
+    std::string AvvisoRelazioneAssente() override;
     RisultatiMuro RisultatiVerifica;
     FessureMuro Fessure;
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};

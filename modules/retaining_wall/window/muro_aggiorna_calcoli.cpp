@@ -5,6 +5,7 @@
 #include "common/stato_percorsi.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/retaining_wall/window/muro_relazione.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -40,16 +41,20 @@ void Muro::AggiornaCalcoli() {
     progetto.TestoRipartitoriFond = t[2];
     progetto.TestoRipartitoriDente = t[3];
     const bool pendio = risultati_.PendioVerificato || RisultatiStabilita.PendioVerificato;
-    EsitoAggiornaCalcoliMuro e = AggiornaCalcoliMuro(progetto, pendio, Armature, m, Fessure);
+    // The construction drawing is prepared again from the bars as the editor holds them.
+    EsitoAggiornaCalcoliMuro e = AggiornaCalcoliMuro(progetto, pendio, Armature, m, Fessure,
+                                                     [this](const RisultatiMuro&) { return PredisposizioneDisegni(); });
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!e.Risultati.Riuscito) {
-        // Nothing of an earlier re-check stands either.
+        // Nothing of an earlier re-check stands either, nor its report.
         RisultatiVerifica.Riuscito = false;
+        RTBox.SetText("");
         platform::MsgBox(e.Messaggio, platform::vbExclamation, Caption());
         return;
     }
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
+    if (RelazioneDopo(OccasioneRelazioneMuro::AggiornaCalcoli, dati_)) ScriviRelazioneMuro(*this, RisultatiVerifica);
 }
 
 }  // namespace dunor

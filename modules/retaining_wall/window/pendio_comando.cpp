@@ -252,7 +252,7 @@ void PannelloPendio::Esegui() {
             platform::MsgBox(esito.Messaggio, platform::vbOKOnly | platform::vbExclamation, kTitolo);
     }
     picStab.set_auto_redraw(true);
-    if (EMuroGravita(dati_) && DopoVerificaGravita) DopoVerificaGravita();
+    if (EMuroGravita(dati_) && DopoVerificaGravita) DopoVerificaGravita(esito.Esito == EsitoPendio::Stato::Completata);
     if (chiudiDopo_) {
         chiudiDopo_ = false;
         if (ChiudiFinestra) ChiudiFinestra();

@@ -39,7 +39,7 @@ public:
     // What the window supplies.
     std::function<void()> SegnaModificati;          // Muro.DatiModificati := True
     std::function<void(bool bloccata)> Blocca;      // every input and command but "Interrompi"
-    std::function<void()> DopoVerificaGravita;      // a gravity wall's menus (and report)
+    std::function<void(bool completata)> DopoVerificaGravita;  // a gravity wall's menus and report
     std::function<ContestoViste()> Contesto;        // folder and name of the bitmaps
     std::function<void()> ChiudiFinestra;           // a close asked during a run, done after it
     std::function<bool()> FormCaricato = [] { return true; };  // views drawn only once loaded

@@ -5,6 +5,7 @@
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_modulo.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/retaining_wall/window/muro_relazione.h"
 #include "modules/retaining_wall/window/pendio_comando.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"
@@ -30,13 +31,13 @@ void CollegaPendio(Muro& m) {
         if (platform::MdiForm* f = Modulo.FinestraPrincipale)
             if (auto* c = dynamic_cast<platform::Control*>(f->find("cmdElabora"))) c->SetEnabled(!bloccata);
     };
-    // A gravity wall has no reinforcement view; its report follows the check once the report
-    // writers exist.
-    p.DopoVerificaGravita = [] {
+    // A gravity wall has no reinforcement view; its report follows the check.
+    p.DopoVerificaGravita = [&m](bool completata) {
         AttivaMenuRisultati();
         if (platform::MdiForm* f = Modulo.FinestraPrincipale)
             if (auto* menu = dynamic_cast<platform::Menu*>(f->find("MNU_Vista_Arm"))) menu->SetEnabled(false);
         if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(false);
+        RelazioneDopoPendioMuro(m, completata);
     };
     const auto prima = m.QueryUnload;
     m.QueryUnload = [&m, prima](int& cancel, int modo) {

@@ -39,7 +39,7 @@ protected:
             return c;
         };
         p.Blocca = [this](bool b) { blocchi.push_back(b); };
-        p.DopoVerificaGravita = [this] { ++gravita; };
+        p.DopoVerificaGravita = [this](bool) { ++gravita; };
         p.SegnaModificati = [this] { ++modificati; };
         p.CaricaControlli();
         f.Show();

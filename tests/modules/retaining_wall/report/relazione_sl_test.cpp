@@ -21,6 +21,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -58,6 +59,7 @@ protected:
         c.Intestazione = "Studio Tecnico - Via Roma 1";
         c.Committente = "Comune di Prova";
         c.StampaIntest = 1;
+        c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::create_directories(lavori / "Doc");
@@ -124,16 +126,17 @@ TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     };
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
-        // Chapters 1 and 2 with the example's three tables before this one.
-        EXPECT_EQ(capitoli, 3);
-        EXPECT_EQ(tabelle, 4);
+        // Chapters 1 to 6 before this one; the example's three tables of chapter 2, the two of
+        // chapter 5 and the ψ table of chapter 6 before this table.
+        EXPECT_EQ(capitoli, 7);
+        EXPECT_EQ(tabelle, 7);
     }
     const std::string t = f.RTBox.Text();
     EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
-    EXPECT_EQ(conta(t, "\t3.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t7.  Materiali"), 1u);
     EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
-    EXPECT_EQ(conta(t, "Tab. 4 - Prova"), 1u);
-    EXPECT_EQ(t.find("Tab. 5"), std::string::npos);
+    EXPECT_EQ(conta(t, "Tab. 7 - Prova"), 1u);
+    EXPECT_EQ(t.find("Tab. 8"), std::string::npos);
 }
 
 // Projects differing after their first dot keep their own reports (the first dot used to end the

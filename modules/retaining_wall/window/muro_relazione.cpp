@@ -1,0 +1,93 @@
+// The wall window's reports: which one is written when, and what the window keeps of it.
+#include "modules/retaining_wall/window/muro_relazione.h"
+
+#include "common/materials/materiali.h"
+#include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "platform/ui/services.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+bool RelazioneDopo(OccasioneRelazioneMuro occasione, const DatiMuro& d) {
+    switch (occasione) {
+        case OccasioneRelazioneMuro::VerificaPendio: return EMuroGravita(d);
+        case OccasioneRelazioneMuro::AggiornaCalcoli: return true;
+    }
+    return false;
+}
+
+ContestoRelazioneMuro ContestoRelazioneMuroCorrente(const DatiMuro& d, const RisultatiMuro& r,
+                                                    const MaterialiCalcolo& m) {
+    ContestoRelazioneMuro c;
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloMuro);
+    c.Dati = &d;
+    c.Risultati = &r;
+    c.Materiali = m;
+    c.PercorsoProgramma = Percorsi.PercorsoProgramma;
+    return c;
+}
+
+EsitoRelazione RelazioneStatiLimiteMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
+    return CreaFileRTF_SL(box, c);
+}
+
+EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
+    // Until its writer is part of the program no report stands for an allowable-stress wall:
+    // the box holds no other method's text.
+    (void)c;
+    box.SetText("");
+    EsitoRelazione e;
+    e.Messaggi.push_back("Relazione alle tensioni ammissibili: funzione non ancora disponibile in questa versione.");
+    return e;
+}
+
+EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c) {
+    const EsitoRelazione e = c.Dati && c.Dati->MetodoCalcolo == 1 ? RelazioneStatiLimiteMuro(box, c)
+                                                                    : RelazioneTensioniAmmissibiliMuro(box, c);
+    Percorsi.FileRelazione = e.Salvata ? e.FileRelazione : std::string();
+    Relazione.FontMatematico = e.Font.Matematico.empty() ? Relazione.FontMatematico : e.Font.Matematico;
+    return e;
+}
+
+EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
+    // The box and its rulers in their place before the report is written into them: its lines
+    // wrap at the box's width.
+    rt::run_trapped("12-DR ", [&](int&) {
+        const ReportLayout l = report_layout(w.Width(), w.client_height_twips() / 15);
+        for (const auto& [ctl, q] : {std::pair<platform::Control*, ReportRect>{&w.RTBox, l.RTBox}, {&w.PicTop, l.PicTop},
+                                     {&w.PicLef, l.PicLef}})
+            ctl->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
+    });
+    ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
+    c.Righello = &w.PicLef;
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    // The text is the writer's, not the user's.
+    Relazione.RelazioneDaRigenerare = false;
+    MostraEsitoRelazione(e, w.Caption());
+    return e;
+}
+
+void RelazioneDopoPendioMuro(Muro& w, bool completata) {
+    if (!RelazioneDopo(OccasioneRelazioneMuro::VerificaPendio, w.dati())) return;
+    if (!completata || !w.risultati().Riuscito) {
+        Percorsi.FileRelazione.clear();
+        return;
+    }
+    ScriviRelazioneMuro(w, w.risultati());
+}
+
+std::string Muro::AvvisoRelazioneAssente() { return AvvisoRelazioneAssenteMuro(dati_); }
+
+std::string AvvisoRelazioneAssenteMuro(const DatiMuro& d) {
+    if (EMuroGravita(d))
+        return "La relazione non \xC3\xA8 ancora disponibile: eseguire la verifica del pendio dopo il calcolo.";
+    return "La relazione non \xC3\xA8 ancora disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+}
+
+}  // namespace dunor
