@@ -84,12 +84,15 @@ void BM_RelazioneMuroSecondaTerzaParte(benchmark::State& state) {
     c.PercorsoLavori = "C:\\Dunor\\Lavori";
     c.NomeFile = "bench.mur";
     c.NomeFileBase = "bench";
+    const VerdettiRipartitori rip{true, true, true, true};
+    c.Pendio = &p;
+    c.Ripartitori = &rip;
     FinestraRelazione f;
     for (auto _ : state) {
         ScrittoreRelazioneMuro w(f.RTBox, c);
         f.RTBox.SetText("");
         CreaFileRTF_SL1(w);
-        CreaFileRTF_SL2(w, p, {true, true, true, true});
+        CreaFileRTF_SL2(w);
         benchmark::DoNotOptimize(w.NumTabella);
     }
 }

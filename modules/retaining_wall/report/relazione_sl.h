@@ -17,9 +17,17 @@ namespace dunor {
 
 // What the wall's report reads: the program's frame, the wall's data, the run's results and the
 // materials they were computed with.
+struct RisultatiPendio;
+struct VerdettiRipartitori;
+
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
     const RisultatiMuro* Risultati = nullptr;
+    // The slope check's results (the stability chapter) and the re-check's distribution-bar
+    // verdicts (the section tables of a wall with bars); a chapter that needs one that is not
+    // given stops the report.
+    const RisultatiPendio* Pendio = nullptr;
+    const VerdettiRipartitori* Ripartitori = nullptr;
     MaterialiCalcolo Materiali;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;

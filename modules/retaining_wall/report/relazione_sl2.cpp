@@ -2,6 +2,7 @@
 #include "modules/retaining_wall/report/relazione_sl2.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "modules/retaining_wall/report/relazione_stabilita.h"
@@ -56,9 +57,12 @@ TableCells TabellaPressioniTerreno(const ScrittoreRelazioneMuro& w) {
     return t;
 }
 
-void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w, const RisultatiPendio& pendio, const VerdettiRipartitori& ripartitori) {
+void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w) {
     const bool cantina = w.d.TipoMuro == "Muro di cantina";
-    if (!cantina) CapitoloStabilitaGlobale(w, pendio);
+    if (!cantina) {
+        if (!w.c.Pendio) throw std::runtime_error("mancano i risultati della verifica di stabilit\xC3\xA0 globale");
+        CapitoloStabilitaGlobale(w, *w.c.Pendio);
+    }
     ++w.NumCapitolo;
     w.acapo(3);
     w.tab(20);  // 0.5 cm
@@ -73,10 +77,13 @@ void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w, const RisultatiPendio& pendio, c
     w.didascalia(" - Pressioni sul terreno e sollecitazioni mensole in fondazione");
     w.tabella(TabellaPressioniTerreno(w), "4020;1400;1500;1500;1500");
     w.acapo(2);
-    if (w.d.TipoMuro != "Muro a gravit\xC3\xA0")
-        VerificheSezioniCA(w, ripartitori);
-    else
+    if (w.d.TipoMuro != "Muro a gravit\xC3\xA0") {
+        if (!w.c.Ripartitori)
+            throw std::runtime_error("mancano le verifiche dei ripartitori di \"Aggiorna Calcoli\"");
+        VerificheSezioniCA(w, *w.c.Ripartitori);
+    } else {
         VerificheSezioniGravita(w);
+    }
     w.acapo(2);
 }
 

@@ -11,9 +11,9 @@
 
 namespace dunor {
 
-// `pendio`: the slope check's results (not read for a basement wall); `ripartitori`: the
-// distribution-bar verdicts of the re-check (not read for a gravity wall).
-void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w, const RisultatiPendio& pendio, const VerdettiRipartitori& ripartitori);
+// The slope check's results and the distribution-bar verdicts come from the writer's context
+// (Pendio, not read for a basement wall; Ripartitori, not read for a gravity wall).
+void CreaFileRTF_SL2(ScrittoreRelazioneMuro& w);
 
 // "Pressioni sul terreno e sollecitazioni mensole in fondazione", columns 3, 5 and 7.
 TableCells TabellaPressioniTerreno(const ScrittoreRelazioneMuro& w);

@@ -135,7 +135,8 @@ TableCells TabellaVerificheCA(ScrittoreRelazioneMuro& w, int c, const VerdettiRi
 TableCells TabellaVincoloTesta(ScrittoreRelazioneMuro& w) {
     const RisultatiMuro& r = w.r;
     const Unita un = UnitaMuro(w.cornice);
-    const double fyd = w.d.Fyd;
+    // The steel's design strength the run's section checks used.
+    const double fyd = r.TensioneProgettoFerro;
     if (!(fyd > 0)) throw std::runtime_error("resistenza di progetto dell'acciaio (Fyd) non valida");
     // The prop's reaction of the seismic A1+M1 combinations, as the foundation family leaves it
     // (the record's ReazioneVincoloTesta is never filled: read, it printed 0 and always held).

@@ -54,6 +54,7 @@ void Muro::AggiornaCalcoli() {
     }
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
+    Riverifica = e.Riverifica;
     if (RelazioneDopo(OccasioneRelazioneMuro::AggiornaCalcoli, dati_)) ScriviRelazioneMuro(*this, RisultatiVerifica);
 }
 

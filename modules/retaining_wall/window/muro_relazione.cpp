@@ -6,6 +6,7 @@
 #include "common/report/stato_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/report/relazione_verifiche_ca.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -64,6 +65,12 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     });
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
+    // The slope check's results, and the re-check's distribution-bar verdicts when the report is
+    // the re-check's (a gravity wall's, from the slope check, has no bars).
+    c.Pendio = &w.RisultatiStabilita;
+    const VerdettiRipartitori rip{w.Riverifica.VerificaRipartitoriParamento, w.Riverifica.VerificaRipartitoriPiede,
+                                  w.Riverifica.VerificaRipartitoriFond, w.Riverifica.VerificaRipartitoriDente};
+    if (&r == &w.RisultatiVerifica && r.Riuscito) c.Ripartitori = &rip;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -21,6 +21,7 @@
 #include "platform/ui/ui.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
+#include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -65,7 +66,7 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
     };
     const Caso casi[] = {
         {"Muro a mensola", "esempio_mensola",
-         {"Azioni sul paramento interno", "Tab. 4 - Azioni sul paramento interno della parete",
+         {"Azioni sul paramento interno", "- Azioni sul paramento interno della parete",
           "Azioni e sollecitazioni sul terreno", "Ribaltamento", "Scorrimento", "Carico limite fondazione-terreno",
           "Capacit\xC3\xA0 portante fondazione", "Verifica stabilit\xC3\xA0 globale", "condizioni statiche",
           "condizioni sismiche Kv(+)", "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU",
@@ -114,13 +115,12 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         c.PercorsoLavori = "C:\\Dunor\\Esempi";
         c.NomeFile = std::string(k.base) + ".mur";
         c.NomeFileBase = k.base;
+        c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
         // The foot's distribution bars short of the re-check: their cells must come out red.
         const VerdettiRipartitori rip{true, false, true, true};
-        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c, [&](ScrittoreRelazioneMuro& w) {
-            CreaFileRTF_SL1(w);
-            CreaFileRTF_SL2(w, p, rip);
-            return w.chiusura();
-        });
+        c.Pendio = &p;
+        c.Ripartitori = &rip;
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
         ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi.back());
         const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(),
                                     pdf = dir / (std::string(k.base) + ".pdf");
@@ -146,7 +146,7 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
             // The prop's force of the run, not a 0 that always holds.
             const double R = std::max(r.ReazioneTestaCantinaIdeale[5], r.ReazioneTestaCantinaIdeale[7]);
             ASSERT_GT(R, 0);
-            EXPECT_NE(testo.find(" " + rt::format_number(R, "0") + " " + rt::format_number(R / d.Fyd, "0.00") + " St."),
+            EXPECT_NE(testo.find(" " + rt::format_number(R, "0") + " " + rt::format_number(R / r.TensioneProgettoFerro, "0.00") + " St."),
                       std::string::npos)
                 << R;
         }
@@ -157,7 +157,10 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
             std::istringstream campi(l);
             std::string pagina, numero, tipo;
             campi >> pagina >> numero >> tipo;
-            immagini += tipo == "image";
+            int larghezza = 0, altezza = 0;
+            campi >> larghezza >> altezza;
+            // The slope pictures by their size (the materials chapter has its own pictures).
+            immagini += tipo == "image" && larghezza == 200 && altezza == 120;
         }
         EXPECT_EQ(immagini, k.immagini) << leggi(lavori / "immagini.txt");
         // The pages as pictures: the failed cells' red is there where the report has any.

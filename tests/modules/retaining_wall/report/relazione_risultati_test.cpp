@@ -23,6 +23,7 @@
 #include "platform/ui/ui.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
+#include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -62,6 +63,7 @@ protected:
         c.PercorsoLavori = "C:\\Dunor\\Lavori";
         c.NomeFile = "risultati.mur";
         c.NomeFileBase = "risultati";
+        c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::remove_all(lavori / "Img");
@@ -77,7 +79,7 @@ protected:
         r.CoeffScorrimento.fill(2);
         for (int j = 0; j < 3; ++j) p.Condizioni[static_cast<std::size_t>(j)] = condizione(1.5);
         p.PendioVerificato = true;
-        d.Fyd = 3913;
+        r.TensioneProgettoFerro = 3913;
     }
     void TearDown() override {
         std::filesystem::remove_all(lavori / "Doc");
@@ -121,18 +123,15 @@ protected:
         return k;
     }
     // The report as the chain writes it from the part after the method chapter on.
-    EsitoRelazione relazione(const VerdettiRipartitori& rip = {true, true, true, true}) {
-        return CreaFileRTF_SL(f.RTBox, c, [&](ScrittoreRelazioneMuro& w) {
-            // The chapters and tables before these, as the method chapter leaves them.
-            w.NumCapitolo = 20, w.NumTabella = 100;
-            CreaFileRTF_SL1(w);
-            CreaFileRTF_SL2(w, p, rip);
-            return w.chiusura();
-        });
+    EsitoRelazione relazione() {
+        c.Pendio = &p;
+        c.Ripartitori = &rip;
+        return CreaFileRTF_SL(f.RTBox, c);
     }
     DatiMuro d;
     RisultatiMuro r;
     RisultatiPendio p;
+    VerdettiRipartitori rip{true, true, true, true};
     ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
@@ -271,24 +270,24 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
     };
     const Caso casi[] = {
         {"Muro di cantina",
-         {"\t21.  Azioni sul paramento interno", "Tab. 101 - Azioni sul paramento interno della parete",
-          "Tab. 102 - Sollecitazioni al piede", "\t22.  Azioni e sollecitazioni sul terreno", "Tab. 103 - Azioni sulla parete",
-          "\t23.  Carico limite fondazione-terreno", "Applicando l\xE2\x80\x99" "analisi pseudo-statica",
-          "Tab. 104 - Capacit\xC3\xA0 portante fondazione", "\t24.  Verifiche di resistenza SLU", "Tab. 105 - Pressioni sul terreno",
-          "Tab. 106 - Verifica sezioni mensole (condizione statica: (A1+M1))", "Tab. 108 - Verifica sezioni mensole (condizione Sismica: Kv(-))",
-          "Tab. 109 - Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "con:", "taglio resistente ultimo"},
-         {"Ribaltamento", "Scorrimento", "stabilit\xC3\xA0 globale", "Tab. 110"}},
+         {"\t{C0}.  Azioni sul paramento interno", "Tab. {T0} - Azioni sul paramento interno della parete",
+          "Tab. {T1} - Sollecitazioni al piede", "\t{C1}.  Azioni e sollecitazioni sul terreno", "Tab. {T2} - Azioni sulla parete",
+          "\t{C2}.  Carico limite fondazione-terreno", "Applicando l\xE2\x80\x99" "analisi pseudo-statica",
+          "Tab. {T3} - Capacit\xC3\xA0 portante fondazione", "\t{C3}.  Verifiche di resistenza SLU", "Tab. {T4} - Pressioni sul terreno",
+          "Tab. {T5} - Verifica sezioni mensole (condizione statica: (A1+M1))", "Tab. {T7} - Verifica sezioni mensole (condizione Sismica: Kv(-))",
+          "Tab. {T8} - Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "con:", "taglio resistente ultimo"},
+         {"Ribaltamento", "Scorrimento", "stabilit\xC3\xA0 globale", "Tab. {T9}"}},
         {"Muro a mensola",
-         {"Tab. 104 - Sollecitazioni in fondazione - Ribaltamento", "Tab. 105 - Sollecitazioni in fondazione - Scorrimento",
-          "\t23.  Carico limite", "Tab. 106 - Capacit\xC3\xA0 portante", "\t24.  Verifica stabilit\xC3\xA0 globale",
-          "Verifica stabilit\xC3\xA0 globale in condizioni statiche", "Tab. 107 - Fattori di sicurezza griglia",
-          "Tab. 108 - Parametri delle strisce per il cerchio critico n. 3", "\t25.  Verifiche di resistenza SLU",
-          "Tab. 109 - Pressioni sul terreno", "Tab. 110 - Verifica sezioni mensole", "Tab. 112 - Verifica sezioni mensole"},
-         {"Vincolo in testa", "Kv(+)\r\n", "Tab. 113", "Verifiche delle Sezioni"}},
+         {"Tab. {T3} - Sollecitazioni in fondazione - Ribaltamento", "Tab. {T4} - Sollecitazioni in fondazione - Scorrimento",
+          "\t{C2}.  Carico limite", "Tab. {T5} - Capacit\xC3\xA0 portante", "\t{C3}.  Verifica stabilit\xC3\xA0 globale",
+          "Verifica stabilit\xC3\xA0 globale in condizioni statiche", "Tab. {T6} - Fattori di sicurezza griglia",
+          "Tab. {T7} - Parametri delle strisce per il cerchio critico n. 3", "\t{C4}.  Verifiche di resistenza SLU",
+          "Tab. {T8} - Pressioni sul terreno", "Tab. {T9} - Verifica sezioni mensole", "Tab. {T11} - Verifica sezioni mensole"},
+         {"Vincolo in testa", "Kv(+)\r\n", "Tab. {T12}", "Verifiche delle Sezioni"}},
         {"Muro a gravit\xC3\xA0",
-         {"\t24.  Verifica stabilit\xC3\xA0 globale", "\t25.  Verifiche di resistenza SLU", "Tab. 109 - Pressioni sul terreno",
-          "Tab. 110 - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento"},
-         {"Verifica sezioni mensole", "Tab. 111"}},
+         {"\t{C3}.  Verifica stabilit\xC3\xA0 globale", "\t{C4}.  Verifiche di resistenza SLU", "Tab. {T8} - Pressioni sul terreno",
+          "Tab. {T9} - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento"},
+         {"Verifica sezioni mensole", "Tab. {T10}"}},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.tipo);
@@ -297,13 +296,27 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
         const EsitoRelazione e = relazione();
         ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi.back());
         const std::string t = f.RTBox.Text();
+        // The numbers the earlier chapters leave: the first of these chapters and tables.
+        const auto capitolo = t.rfind('\t', t.find(".  Azioni sul paramento interno"));
+        const auto tabella = t.find("Tab. ", t.find(".  Azioni sul paramento interno"));
+        ASSERT_NE(capitolo, std::string::npos);
+        ASSERT_NE(tabella, std::string::npos);
+        const int c0 = std::stoi(t.substr(capitolo + 1)), t0 = std::stoi(t.substr(tabella + 5));
+        auto numera = [&](std::string x) {
+            for (const auto& [segno, base] : {std::pair<char, int>{'C', c0}, {'T', t0}})
+                for (auto i = x.find(std::string("{") + segno); i != std::string::npos; i = x.find(std::string("{") + segno)) {
+                    const auto fine = x.find('}', i);
+                    x.replace(i, fine - i + 1, std::to_string(base + std::stoi(x.substr(i + 2, fine - i - 2))));
+                }
+            return x;
+        };
         std::size_t dopo = 0;
         for (const char* x : k.in_ordine) {
-            const auto i = t.find(x, dopo);
+            const auto i = t.find(numera(x), dopo);
             EXPECT_NE(i, std::string::npos) << x;
             if (i != std::string::npos) dopo = i;
         }
-        for (const char* x : k.assenti) EXPECT_EQ(t.find(x), std::string::npos) << x;
+        for (const char* x : k.assenti) EXPECT_EQ(t.find(numera(x), capitolo), std::string::npos) << x;
     }
 }
 
@@ -633,8 +646,12 @@ TEST_F(RelazioneRisultati, MissingStabilityPictureNamedReportComplete) {
     d.AnalisiSismica = 1;
     std::filesystem::create_directories(lavori / "Img");
     platform::Image img(60, 40, 0xFFFFFFFFu);
-    for (const char* s : {"risultati_Stat_Pendio.bmp", "risultati_Sism(-)_Pendio.bmp", "risultati_Muro.bmp"})
+    for (const char* s : {"risultati_Stat_Pendio.bmp", "risultati_Sism(+)_Pendio.bmp", "risultati_Sism(-)_Pendio.bmp",
+                          "risultati_Muro.bmp"})
         ASSERT_TRUE(img.save_bmp((lavori / "Img" / s).string()));
+    ASSERT_TRUE(relazione().ImmaginiMancanti.empty());
+    const std::size_t tutte = conta(f.RTBox.TextRTF(), "\\pict");
+    std::filesystem::remove(lavori / "Img" / "risultati_Sism(+)_Pendio.bmp");
     const EsitoRelazione e = relazione();
     ASSERT_TRUE(e.Salvata);
     EXPECT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"risultati_Sism(+)_Pendio.bmp"});
@@ -642,7 +659,7 @@ TEST_F(RelazioneRisultati, MissingStabilityPictureNamedReportComplete) {
     EXPECT_EQ(conta(t, "[Immagine non disponibile: "), 1u);
     EXPECT_NE(t.find("[Immagine non disponibile: risultati_Sism(+)_Pendio.bmp]"), std::string::npos);
     EXPECT_NE(t.find("Verifiche di resistenza SLU"), std::string::npos);
-    EXPECT_EQ(conta(f.RTBox.TextRTF(), "\\pict"), 3u);
+    EXPECT_EQ(conta(f.RTBox.TextRTF(), "\\pict"), tutte - 1);
 }
 
 }  // namespace
