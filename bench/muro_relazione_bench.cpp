@@ -1,16 +1,25 @@
-// The second and third parts of the wall's limit-state report (actions, overturning, sliding,
-// bearing, the global-stability chapter, soil pressures and section checks) for the example
-// cantilever wall run once, with a slope check of 3 conditions of 100 grid nodes and 40 slices
-// each, written into a report box without saving (LibreOffice plays no part).
+// The retaining wall's reports on the example cantilever wall with water, a spur and both
+// shelves, by limit states: chapters 1 to 6 of the limit-state report written into a report box
+// and serialised to RTF (no file written; goal under 100 ms), and "Aggiorna Calcoli"'s re-check
+// of every section and combination on the laid-out bars followed by the two bar tables (goal
+// under 20 ms).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
+#include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
-#include "modules/retaining_wall/report/relazione_sl1.h"
-#include "modules/retaining_wall/report/relazione_sl2.h"
+#include "modules/retaining_wall/reinforcement/da_risultati.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
+#include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
+#include "modules/retaining_wall/report/relazione_sl.h"
+#include "modules/retaining_wall/report/relazione_verifiche_ca.h"
+#include "modules/retaining_wall/report/tabelle_ferri.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
 
@@ -18,84 +27,165 @@ namespace {
 
 using namespace dunor;
 
+DatiMuro Esempio() {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.MetodoCalcolo = d.Normativa = 1;
+    d.Falda = 1;
+    d.Sperone = 1;
+    d.LunghezzaSperone = 50;
+    d.SpessoreSperoneIncastro = 40;
+    d.SpessoreSperoneEstremita = 30;
+    d.PosizioneSperone = 200;
+    d.MensolaAereaIn = 1;
+    d.PosizioneMensolaAerea = 200;
+    d.LunghezzaMensolaAerea = 100;
+    d.SpessoreMensolaAereaIncastro = 30;
+    d.SpessoreMensolaAereaEstremita = 20;
+    d.MensolaAereaEs = 1;
+    d.PosizioneMensolaEs = 0;
+    d.LunghezzaMensolaEs = 80;
+    d.SpessoreMensolaEsIncastro = 25;
+    d.SpessoreMensolaEsEstremita = 15;
+    return d;
+}
+
+MaterialiCalcolo MaterialiMuro(const DatiMuro& d) {
+    DatiMateriali m;
+    m.Rck = d.Rck;
+    m.Fyk = d.Fyk;
+    m.TipoAcciaio = "B450C";
+    m.Copriferro = d.Copriferro;
+    m.CoeffOmog = d.CoeffOmog;
+    return CalcolaMateriali(m);
+}
+
 struct FinestraRelazione : platform::Form {
     FinestraRelazione() : platform::Form("Muro") { RTBox.Move(0, 0, 11000, 8000); }
     platform::RichTextBox RTBox{*this, "RTBox"};
 };
 
-// A 10 × 10 grid and a critical circle of 40 slices for each condition.
-RisultatiPendio Pendio() {
-    RisultatiPendio p;
-    for (int j = 0; j < 3; ++j) {
-        CondizionePendio& c = p.Condizioni[static_cast<std::size_t>(j)];
-        c.Calcolata = true;
-        c.FsMin = 1.2 + 0.1 * j;
-        c.GrigliaCritica = 1;
-        c.NodoCritico = 37;
-        c.XcCritico = -150, c.YcCritico = 300, c.RaggioCritico = 1100;
-        c.AngoloValleCritico = 4, c.AngoloMonteCritico = 6;
-        c.Griglia1.NodiH = c.Griglia1.NodiV = 10;
-        c.Griglia1.MagliaX = c.Griglia1.MagliaY = 50;
-        for (int n = 1; n <= 100; ++n) {
-            NodoPendio x;
-            x.Valido = true;
-            x.Xc = -50.0 * (n % 10), x.Yc = 300 + 50.0 * (n / 10), x.Raggio = 1000 + n, x.Fs = 1.2 + 0.001 * n;
-            c.Griglia1.Nodi.push_back(x);
-        }
-        c.NumStrisceCritico = 40;
-        c.Strisce.resize(41);
-        for (int i = 1; i <= 40; ++i) {
-            StrisciaPendio& s = c.Strisce[static_cast<std::size_t>(i)];
-            s.Strato = 1;
-            s.Larghezza = 40;
-            s.AltezzaSinistra = 300 + 10.0 * i;
-            s.LunghezzaBase = 45;
-            s.AngoloBase = 1.2 - 0.05 * i;
-            s.Peso = 2000 + 50.0 * i;
-            s.ForzaNormale = 1500 + 30.0 * i, s.ForzaTangente = 800 - 25.0 * i, s.ForzaResistente = 900;
-        }
+struct Ambiente {
+    Ambiente() {
+        radice = std::filesystem::temp_directory_path() / "dunor_bench_muro_relazione";
+        std::filesystem::create_directories(radice / "Dunor" / "Lavori" / "Doc");
+        setenv("DUNOR_ROOT", radice.c_str(), 1);
     }
+    ~Ambiente() { std::filesystem::remove_all(radice); }
+    std::filesystem::path radice;
+};
+
+// The result chapters stand on a slope check and the re-check's verdicts: the least of both
+// (one node and one slice per condition), so that the chain is timed whole.
+const RisultatiPendio& PendioMinimo() {
+    static const RisultatiPendio p = [] {
+        RisultatiPendio x;
+        for (CondizionePendio& c : x.Condizioni) {
+            c.Calcolata = true;
+            c.FsMin = 1.5;
+            c.NodoCritico = c.GrigliaCritica = 1;
+            c.Griglia1.NodiH = c.Griglia1.NodiV = 1;
+            c.Griglia1.Nodi.resize(1);
+            c.NumStrisceCritico = 1;
+            c.Strisce.resize(2);
+            c.Strisce[1].Strato = 1;
+        }
+        x.PendioVerificato = true;
+        return x;
+    }();
     return p;
 }
+const VerdettiRipartitori kRipartitori{true, true, true, true};
 
-void BM_RelazioneMuroSecondaTerzaParte(benchmark::State& state) {
+ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const MaterialiCalcolo& m) {
+    ContestoRelazioneMuro c;
+    c.Pendio = &PendioMinimo();
+    c.Ripartitori = &kRipartitori;
+    c.Dati = &d;
+    c.Risultati = &r;
+    c.MaterialiProgetto = m;
+    c.UMForza = "[kg";
+    c.PercorsoLavori = "C:\\Dunor\\Lavori";
+    c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+    c.NomeFile = "mensola.mur";
+    c.NomeFileBase = "mensola";
+    return c;
+}
+
+void BM_RelazioneSLCapitoli1_6(benchmark::State& state) {
+    const Ambiente amb;
     platform::HeadlessBackend ui;
-    DatiMuro d = DatiDemo("Muro a mensola");
-    d.AnalisiSismica = 1;
-    DatiMateriali dm;
-    dm.Rck = 300;
-    dm.Fyk = 4500;
-    dm.Copriferro = 5;
-    dm.CoeffOmog = 15;
-    dm.SigmaCAmm = 97.5;
-    dm.SigmaFeAmm = 2600;
-    dm.TauC0 = 6;
-    dm.TauC1 = 18;
-    const RisultatiMuro r = AnalizzaMuro(d, CalcolaMateriali(dm), OpzioniMuro{});
+    const DatiMuro d = Esempio();
+    const MaterialiCalcolo m = MaterialiMuro(d);
+    const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
     if (!r.Riuscito) {
         state.SkipWithError(r.Messaggio.c_str());
         return;
     }
-    const RisultatiPendio p = Pendio();
-    ContestoRelazioneMuro c;
-    c.Dati = &d;
-    c.Risultati = &r;
-    c.UMForza = "[kg";
-    c.PercorsoLavori = "C:\\Dunor\\Lavori";
-    c.NomeFile = "bench.mur";
-    c.NomeFileBase = "bench";
-    const VerdettiRipartitori rip{true, true, true, true};
-    c.Pendio = &p;
-    c.Ripartitori = &rip;
+    const ContestoRelazioneMuro c = Contesto(d, r, m);
     FinestraRelazione f;
+    std::size_t byte = 0;
+    // The chain's end without the save: the box serialised as the save would write it.
+    const SeguitoRelazioneMuro serializza = [&](ScrittoreRelazioneMuro& w) {
+        byte = w.box.document().text_rtf().size();
+        EsitoRelazione e;
+        e.Salvata = true;
+        return e;
+    };
     for (auto _ : state) {
-        ScrittoreRelazioneMuro w(f.RTBox, c);
-        f.RTBox.SetText("");
-        CreaFileRTF_SL1(w);
-        CreaFileRTF_SL2(w);
-        benchmark::DoNotOptimize(w.NumTabella);
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c, serializza);
+        if (!e.Salvata) {
+            state.SkipWithError(e.Messaggi.empty() ? "report not completed" : e.Messaggi.back().c_str());
+            break;
+        }
     }
+    state.counters["rtf_bytes"] = static_cast<double>(byte);
 }
-BENCHMARK(BM_RelazioneMuroSecondaTerzaParte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelazioneSLCapitoli1_6)->Unit(benchmark::kMillisecond);
+
+void BM_RiEseguiCalcoliConTabelle(benchmark::State& state) {
+    const Ambiente amb;
+    platform::HeadlessBackend ui;
+    const DatiMuro d = Esempio();
+    const MaterialiCalcolo m = MaterialiMuro(d);
+    const RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    if (!r.Riuscito) {
+        state.SkipWithError(r.Messaggio.c_str());
+        return;
+    }
+    Armature.NumFerri = 0;
+    DimensionaTabelleMuro(kMaxFerriMuro, 20);  // the window's table: 20 blocks a bar
+    StatoOpzioniModulo o;
+    o.AncorL = 40;
+    ArmaturaMuro a = ArmaturaMuroDa(r, o);
+    PredisposizioneFerriMuro(a);
+    const ContestoRelazioneMuro c = Contesto(d, r, m);
+    FerriTabelleMuro ft;
+    ft.Armature = &Armature;
+    ft.Inferiori = {10, "10"};
+    ft.Superiori = {12, "10"};
+    ft.Fondazione = {24, "12"};
+    ft.Dente = {6, "10"};
+    ft.Mensola = {8, "10"};
+    ft.NumLegature = 30;
+    ft.LunghezzaLegature = 1500;
+    ft.FiLegatura = 6;
+    FinestraRelazione f;
+    double peso = 0;
+    for (auto _ : state) {
+        RisultatiMuro v = r;
+        const EsitoRiverificaMuro e = RiEseguiCalcoliMuro(v, Armature, m, FessureMuro{});
+        if (!e.Messaggio.empty()) {
+            state.SkipWithError(e.Messaggio.c_str());
+            break;
+        }
+        f.RTBox.SetText("");
+        ScrittoreRelazioneMuro w(f.RTBox, c);
+        peso = CreaFileRTF_tabelleFe(w, ft);
+        benchmark::DoNotOptimize(peso);
+    }
+    state.counters["bars"] = Armature.NumFerri;
+    state.counters["steel_kg"] = peso;
+}
+BENCHMARK(BM_RiEseguiCalcoliConTabelle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -74,9 +74,11 @@ DiagrammaMomentiMuro MisuraDiagrammaMomentiMuro(const DatiMuro& d, const Risulta
     const ScenaDiagrammaMuro& sc = g.Scena;
     const int n = r.NumSezioniParamento, nv = r.NumSezioniValle, nm = r.NumSezioniMonte;
     const double Mn = a_indice(r.MomentiParamento, n);
-    // A picture too small for the title and margins leaves no room: no diagram.
+    // A picture too small for the title and margins leaves no room: no diagram. The scale is a
+    // size: a negative foot moment (a gravity wall leaning on its soil) would otherwise turn every
+    // ordinate to the other side of its axis.
     const double utile = sc.ScaleHeight / 2 - 28 * sc.k;
-    g.Scala = utile > 0 ? ScalaDiagrammaMuro(2 * Mn / utile) : 0.0;
+    g.Scala = utile > 0 ? ScalaDiagrammaMuro(2 * std::fabs(Mn) / utile) : 0.0;
     if (g.Scala == 0) return g;  // a zero foot moment: the axes and the frame alone
     const double s = g.Scala;
 
@@ -148,8 +150,12 @@ std::string LetturaMomentiMuro(const DatiMuro& d, const RisultatiMuro& r, const 
     const std::string um = si ? " [daN·m]" : " [kg·m]";
     std::string testo;
 
+    // The stem's diagram lies left of its axis where its moments are negative: a basement wall's
+    // span, a gravity wall leaning on its soil.
+    const bool negativi = d.TipoMuro == "Muro di cantina" ||
+                          std::any_of(r.MomentiParamento.begin(), r.MomentiParamento.end(), [](double m) { return m < 0; });
     const double Yf = -(y0 + hv), h = Yf - Y, xf = x0 + B - Bm - d.SpessorePiede / 2;
-    if (h >= 0 && h <= H && (d.TipoMuro == "Muro di cantina" || X >= xf - std::tan(be) * h)) {
+    if (h >= 0 && h <= H && (negativi || X >= xf - std::tan(be) * h)) {
         const double M = s != 0 ? s * (std::sin(be) * h + std::cos(be) * (X - xf))
                                 : piu_vicina(r.MomentiParamento, r.NumSezioniParamento, H > 0 ? (H - h) / H : 0);
         testo = "Y=" + intero(H - h) + " [cm]  M=" + intero(M) + um;

@@ -35,7 +35,7 @@ DiagrammaPressioniMuro MisuraDiagrammaPressioniMuro(const DatiMuro& d, const Ris
     g.DistanzaRisultante = B / 2 - 100 * g.EccentricitaBase;
 
     const double altezza_utile = sc.ScaleHeight / 2 - 28 * sc.k;
-    double Vmax = std::max(a_indice(r.TagliParamento, n), std::fabs(a_indice(r.TagliValle, nv)));
+    double Vmax = std::max(std::fabs(a_indice(r.TagliParamento, n)), std::fabs(a_indice(r.TagliValle, nv)));
     Vmax = std::max(Vmax, std::fabs(a_indice(r.TagliMonte, nm)));
     g.ScalaTagli = altezza_utile > 0 ? ScalaDiagrammaMuro(4 * Vmax / altezza_utile) : 0.0;
     const double st = r.PressioneMax[0], sh = r.PressioneMin[0];

@@ -8,7 +8,10 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
+#include "common/drawing/dxf.h"
+#include "modules/retaining_wall/drawings/ferri_esecutivo.h"
 #include "modules/retaining_wall/drawings/quote_esecutivo.h"
+#include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "modules/retaining_wall/drawings/terreno_esecutivo.h"
 #include "platform/draw/surface.h"
 
@@ -116,14 +119,14 @@ void linea(double x1, double y1, double x2, double y2) {
 // What the sheet changes of the shared state and must give back however the pass ends.
 class RipristinoEsecutivo {
 public:
-    RipristinoEsecutivo() : alt_quote_(OpzioniModulo.AltQuote) {}
+    explicit RipristinoEsecutivo(int colore_finale) : alt_quote_(OpzioniModulo.AltQuote), colore_(colore_finale) {}
     ~RipristinoEsecutivo() {
         OpzioniModulo.AltQuote = alt_quote_;
         Vista.DisegnoEsecutivo = false;
         Vista.NascondiTestiFerri = false;
         Disegno.UsaCoordAss = 0;
         Disegno.ColoreDXF = "     8";
-        Disegno.ColoreDis = 0;
+        Disegno.ColoreDis = colore_;
     }
     RipristinoEsecutivo(const RipristinoEsecutivo&) = delete;
     RipristinoEsecutivo& operator=(const RipristinoEsecutivo&) = delete;
@@ -131,13 +134,84 @@ public:
 
 private:
     double alt_quote_;
+    int colore_;
 };
+
+double angolo_ridotto(double a) {
+    const double giro = 2 * std::numbers::pi;
+    a = std::fmod(a, giro);
+    return a < 0 ? a + giro : a;
+}
+
+// A distribution bar cut by the section: a filled dot on screen and printer, a closed polyline
+// of its width in the DXF file.
+void punto_ripartitore(double x, double y) {
+    auto& g = Disegno;
+    const double r = kRaggioRipartitoreEsecutivo;
+    Cerchio(x, -y, r, 12);
+    g.XPolilinea1 = x - r / 2;
+    g.XPolilinea2 = x + r / 2;
+    g.YPolilinea1 = g.YPolilinea2 = y;
+    g.SpessorePolilinea = r;
+    CerchioPienoDXF();
+}
+
+void piega(const PiegaLegatura& p) {
+    const double a = angolo_ridotto(p.inizio), b = angolo_ridotto(p.fine);
+    Arco(p.x, -p.y, kRaggioPiegaLegatura, 12, a, b);
+    ArcoDXF(p.x, -p.y, kRaggioPiegaLegatura, a * 180 / std::numbers::pi, b * 180 / std::numbers::pi);
+}
+
+// Consecutive ties of a row alternate solid and dashed.
+void tratto_legatura(const SegmentoMuro& s, bool continuo) {
+    if (continuo) linea(s.x1, s.y1, s.x2, s.y2);
+    else LineaTratteggiata(s.x1, s.y1, s.x2, s.y2, 2, 3);
+}
+
+EsitoEsecutivoMuro ripartitori(const DatiMuro& d, const DatiRipartitoriMuro& v) {
+    auto& g = Disegno;
+    const RipartitoriEsecutivo rip = RipartitoriEsecutivoMuro(d, v, OpzioniModulo.AltTesto);
+    g.ColoreDis = 12;
+    g.ColoreDXF = "     1";
+    for (const ElementoRipartitori& e : rip.elementi) {
+        if (!e.legatura) {
+            punto_ripartitore(e.punto.x, e.punto.y);
+            continue;
+        }
+        const LegaturaMuro& l = e.leg;
+        const bool continuo = l.numero % 2 == 1;
+        if (!l.piegata) {
+            tratto_legatura(l.corsa, continuo);
+            continue;
+        }
+        piega(l.piega1);
+        tratto_legatura(l.coda1, continuo);
+        tratto_legatura(l.corsa, continuo);
+        tratto_legatura(l.coda2, continuo);
+        piega(l.piega2);
+    }
+    g.ColoreDis = 8;
+    g.ColoreDXF = "     8";
+    g.UsaCoordAss = 0;
+    for (const SegmentoMuro& s : rip.richiami) linea(s.x1, s.y1, s.x2, s.y2);
+    for (const TestoRichiamo& t : rip.testi) {
+        g.TestoDis = t.testo;
+        g.AltezzaTesto = OpzioniModulo.AltTesto;
+        g.AngoloTesto = 0;
+        g.XTesto = t.x;
+        g.YTesto = t.y;
+        Testo();
+    }
+    return {rip.NumLegature, rip.LunghezzaLegature};
+}
 
 }  // namespace
 
-void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1) {
+EsitoEsecutivoMuro EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1, const ArmatureTavolaMuro& armature) {
     auto& g = Disegno;
-    const RipristinoEsecutivo ripristino;
+    const bool con_ferri = !EMuroGravita(d) && armature.ripartitori != nullptr;
+    const RipristinoEsecutivo ripristino(con_ferri ? 8 : 0);
+    EsitoEsecutivoMuro esito;
     const ScalaTavolaMuro sc;
 
     // Set-up: a cleared picture at the sheet's scale; extents holding the origin.
@@ -167,6 +241,9 @@ void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1) {
     g.XTesto = pt.x;
     g.YTesto = pt.y;
     Testo();
+
+    // The main bars in place, then as shapes.
+    if (con_ferri && armature.ferri != nullptr) DisegnaFerriEsecutivoMuro(d, *armature.ripartitori, *armature.ferri);
 
     // Dimensions, text height 9, and the batter labels.
     Vista.DisegnoEsecutivo = false;
@@ -200,6 +277,10 @@ void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1) {
         for (const SegmentoMuro& s : c.tratti) linea(s.x1, s.y1, s.x2, s.y2);
     g.UsaCoordAss = 0;
     g.ColoreDis = 0;
+    if (!con_ferri) return esito;
+
+    // The distribution bars with their ties, and the two callouts.
+    return ripartitori(d, *armature.ripartitori);
 }
 
 }  // namespace dunor

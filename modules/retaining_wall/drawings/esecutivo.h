@@ -37,12 +37,32 @@ PuntoTitolo PuntoTitoloMuro(const DatiMuro& d, double alt_titolo, double larghez
 
 inline constexpr const char* kTitoloEsecutivoMuro = "SEZIONE MURO";
 
+struct DatiRipartitoriMuro;
+struct FerriEsecutivoMuro;
+
+// What a wall with bars adds to its sheet: the run's and the editor's values for the
+// distribution bars, and the bar panes for the main bars.
+struct ArmatureTavolaMuro {
+    const DatiRipartitoriMuro* ripartitori = nullptr;
+    const FerriEsecutivoMuro* ferri = nullptr;
+};
+
+// The ties the pass drew, for the report's bar table.
+struct EsitoEsecutivoMuro {
+    int NumLegature = 0;
+    double LunghezzaLegature = 0;
+};
+
 // The whole sheet drawn on Picture1 (cleared, at the sheet's scale) through the shared
 // primitives, so the flags the caller set send it to the screen, the display list, the printer
-// or the DXF file: the outline in the colour the previous drawing left, the title, the
-// dimensions and batter labels, the ground with its hatching. The title's screen-font width is
-// divided by the sheet units per pixel of the picture. On every exit the dimensions' text height is the options' again, the
-// coordinate switch 0, the DXF colour "     8" and the screen colour 0.
-void EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1);
+// or the DXF file: the outline in the colour the previous drawing left, the title, the main bars
+// in place and as shapes, the dimensions and batter labels, the ground with its hatching; then,
+// but for a gravity wall and when `armature` is given, the distribution bars as dots with their
+// ties and the two callouts. The title's screen-font width is divided by the sheet units per
+// pixel of the picture. On every exit the dimensions' text height is the options' again, the
+// coordinate switch 0, the DXF colour "     8" and the screen colour 8 after a wall with bars, 0
+// otherwise (the outline's colour of the next pass).
+EsitoEsecutivoMuro EseguiEsecutivoMuro(const DatiMuro& d, platform::Surface& Picture1,
+                                       const ArmatureTavolaMuro& armature = {});
 
 }  // namespace dunor

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <string>
 
 #include "common/bars/quote.h"
 #include "common/drawing/testi_viste.h"
+#include "modules/retaining_wall/drawings/terreno_esecutivo.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -223,6 +225,30 @@ SezioneTerrenoMuro MisuraSezioneTerrenoMuro(const DatiMuro& d, const RisultatiMu
         if (j == nl) m.Profilo.push_back(fine);
     }
     m.SemeTerreno = {x0 + B - Bm / 2, y0 + hv + H / 2};
+
+    // The hatching, its pattern 10 pixels: in front from the picture's edge, stopping 15 pixels
+    // short of the wall where the ground meets it near the stem's foot, at the toe edge where
+    // the ground lies at or below the toe's top.
+    const double sp = 10 * k, q = sp / std::numbers::sqrt2;
+    const auto corsa = [&m](const CorsaTratteggio& c) {
+        for (const SegmentoMuro& t : c.tratti) m.Tratteggio.push_back({{t.x1, t.y1}, {t.x2, t.y2}});
+    };
+    double fine_valle = x0;
+    if (Pp > hc + 10) fine_valle = m.XFineTerrenoValle;
+    else if (Pp > hv) fine_valle = m.XFineTerrenoValle - 15 * k;
+    corsa(TratteggioCorsa(0, m.YTerrenoValle, 1, 0, 0, -1, std::max(0.0, fine_valle), 1e300, sp));
+    if (Pp <= hv) corsa(TratteggioCorsa(x0, m.YTerrenoValle - q, 0, -1, -1, 0, hv / 2, 1e300, sp));
+    // Under each side of the profile, over its own length (the last one not carried to the edge).
+    // A vertical side is hatched along its own way, up or down, on the higher ground's side.
+    for (int j = 1; j <= nl; ++j) {
+        const double lx = a_indice(d.LatoLx, j), dh = a_indice(d.LatoDh, j);
+        const double Ll = std::hypot(lx, dh);
+        if (!(Ll > 0)) continue;
+        const double th = lx == 0 ? (dh < 0 ? -std::numbers::pi / 2 : std::numbers::pi / 2) : std::atan(dh / lx);
+        const double c = std::cos(th), s = std::sin(th);
+        const PuntoMuro pa = m.Profilo[static_cast<std::size_t>(j - 1)];
+        corsa(TratteggioCorsa(pa.x, pa.y, c, s, s, -c, Ll, 1e300, sp));
+    }
     m.XTallone = xt;
     m.YCimaTallone = y0 + hv;
 
@@ -300,6 +326,8 @@ void SezMuro(platform::Surface& pic, const SezioneTerrenoMuro& m) {
         pic.line(W - 35 * k, y + 9 * k, W - 20 * k, y + 9 * k, acqua);
     }
     for (const auto& b : m.Sovraccarichi) polilinea(pic, b, nero, true);
+    for (const auto& t : m.Tratteggio) pic.line(t.a.x, -t.a.y, t.b.x, -t.b.y, terra);
+    pic.set_draw_width(1);
     pic.set_fore_color(nero);
 }
 

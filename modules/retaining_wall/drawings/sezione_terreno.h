@@ -30,6 +30,9 @@ struct SezioneTerrenoMuro {
     bool Falda = false;
     double XInizioFalda = 0, YFalda = 0;
     std::vector<std::vector<PuntoMuro>> Sovraccarichi;  // closed bands over the loaded sides
+    // The ground hatching, strokes of 10 pixels' pattern: along the ground in front, down the toe
+    // edge when the ground lies at or below its top, under each profile side over its own length.
+    std::vector<TrattoDiagrammaMuro> Tratteggio;
 };
 
 // The measures on a picture of that scale, with the drawing origin (XOrigine, YOrigine).

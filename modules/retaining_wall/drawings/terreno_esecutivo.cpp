@@ -15,8 +15,8 @@ struct Tratto {
 }  // namespace
 
 CorsaTratteggio TratteggioCorsa(double x0, double y0, double ux, double uy, double vx, double vy, double L,
-                                double limite) {
-    const double s = kPassoTratteggioMuro, r2 = std::numbers::sqrt2;
+                                double limite, double passo) {
+    const double s = passo, r2 = std::numbers::sqrt2;
     const double q = s / r2, n = 0.375 * r2 * s, m = 0.375 * s / r2, r = 0.25 * s / r2;
     CorsaTratteggio c;
     auto punto = [&](double u, double v, double& x, double& y) {

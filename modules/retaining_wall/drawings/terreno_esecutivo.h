@@ -16,13 +16,14 @@ inline constexpr double kPassoTratteggioMuro = 10;
 // One hatching run from (x0, y0): u along (ux, uy), v across it into the soil along (vx, vy),
 // both unit vectors; strokes beyond u = L shortened to it; repetitions every √2·s while
 // K ≤ L and K ≤ limite. `fermata_dal_limite` tells whether `limite`, not L, ended the run.
+// `passo` is the pattern's size s (the sheet's 10 cm; the wall-and-soil picture's 10 pixels).
 struct CorsaTratteggio {
     std::vector<SegmentoMuro> tratti;
     int ripetizioni = 0;
     bool fermata_dal_limite = false;
 };
 CorsaTratteggio TratteggioCorsa(double x0, double y0, double ux, double uy, double vx, double vy, double L,
-                                double limite = 1e300);
+                                double limite = 1e300, double passo = kPassoTratteggioMuro);
 
 struct TerrenoEsecutivo {
     std::vector<SegmentoMuro> profilo;  // the sides behind the wall, the last one cut at x_ti + 100

@@ -118,7 +118,7 @@ void CapitoloNormative(ScrittoreRelazioneMuro& w) {
 }
 
 void CapitoloMateriali(ScrittoreRelazioneMuro& w) {
-    const MaterialiCalcolo& m = w.c.Materiali;
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
     const bool si = w.cornice.SistemaUniMis == "SI";
     const bool gravita = EMuroGravita(w.d);
     const std::string U = rt::trim(w.cornice.UMForza) + "/cm\xC2\xB2] ";

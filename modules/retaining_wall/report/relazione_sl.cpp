@@ -54,7 +54,27 @@ void generalita(ScrittoreRelazioneMuro& w) {
     w.acapo(2);
 }
 
+// A report the frame could not save: the earlier report must not stay as this wall's. The
+// frame's other messages (missing pictures, failed checks) come first; its own save message
+// becomes the chain's one failure message.
+EsitoRelazione non_salvata(const ScrittoreRelazioneMuro& w, const EsitoRelazione& e) {
+    for (const auto& x : e.Messaggi)
+        if (x.rfind(kNonCompletata, 0) == 0) return e;  // already said
+    EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " + rt::shown_path(e.File));
+    std::vector<std::string> m;
+    for (const auto& x : e.Messaggi)
+        if (x.rfind("Impossibile salvare", 0) != 0) m.push_back(x);
+    m.push_back(r.Messaggi.back());
+    r.Messaggi = m;
+    return r;
+}
+
 }  // namespace
+
+EsitoRelazione ChiusuraRelazioneMuro(ScrittoreRelazioneMuro& w) {
+    const EsitoRelazione e = w.chiusura();
+    return e.Salvata ? e : non_salvata(w, e);
+}
 
 // The chapters of the limit-state report in their order, each going on in the same box with the
 // same counters; `passo` names the one being written for the log.
@@ -80,7 +100,7 @@ void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
     CreaFileRTF_SL2(w);
 }
 
-EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return w.chiusura(); }
+EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return ChiusuraRelazioneMuro(w); }
 
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
@@ -129,8 +149,8 @@ void ScrittoreRelazioneMuro::tabs_cm(std::initializer_list<double> cm) {
     for (double x : cm) box.document().set_sel_tab(i++, static_cast<int>(std::lround(x * 567)));
 }
 
-void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze) {
-    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, "L", "L", larghezze);
+void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze, const char* allineamento) {
+    ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, allineamento, "L", larghezze);
 }
 
 void ScrittoreRelazioneMuro::immagine_o_segnaposto(const std::string& suffisso) {
@@ -168,20 +188,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         CapitoliRelazioneSL(w, passo);
         passo = 90;
         EsitoRelazione e = seguito ? seguito(w) : ChiusuraRelazioneSL(w);
-        if (!e.Salvata) {
-            // The frame said why; the earlier report must not stay as this wall's.
-            EsitoRelazione r = relazione::interrotta(w, kNonCompletata, "impossibile salvare il file " +
-                                                                           rt::shown_path(e.File));
-            // The frame's other messages (missing pictures, failed checks) come first; its own
-            // save message is ours.
-            std::vector<std::string> m;
-            for (const auto& x : e.Messaggi)
-                if (x.rfind("Impossibile salvare", 0) != 0) m.push_back(x);
-            m.push_back(r.Messaggi.back());
-            r.Messaggi = m;
-            return r;
-        }
-        return e;
+        return e.Salvata ? e : non_salvata(w, e);
     } catch (const rt::Error& x) {
         rt::log_trapped_error(kTag, passo, x.number(), x.description());
         return relazione::interrotta(w, kNonCompletata,

@@ -28,7 +28,7 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     // given stops the report.
     const RisultatiPendio* Pendio = nullptr;
     const VerdettiRipartitori* Ripartitori = nullptr;
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
 };
@@ -56,7 +56,7 @@ public:
     // Tab stops at these positions [cm].
     void tabs_cm(std::initializer_list<double> cm);
     // A table of cell texts at the caret, on the report's fonts.
-    void tabella(const TableCells& t, const std::string& larghezze);
+    void tabella(const TableCells& t, const std::string& larghezze, const char* allineamento = "L");
     // The picture "<NomeFileBase><suffisso>" of "\Img"; when it is missing a line names it in
     // its place (and the closing message lists it).
     void immagine_o_segnaposto(const std::string& suffisso);
@@ -84,8 +84,11 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
 // Every chapter of the limit-state report after the title, in the report's order: the one place
 // that lists them. `passo` is set to the step being written (the log's step number).
 void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo);
-// The report's end: the warning on failed checks, the signature and the save.
+// The limit-state report's end: the warning on failed checks, the signature and the save.
 EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w);
+// Any wall report's end: signed and saved (beside, then renamed over the old file); one that
+// cannot be saved leaves no earlier file as current and ends on "Relazione non completata: ".
+EsitoRelazione ChiusuraRelazioneMuro(ScrittoreRelazioneMuro& w);
 
 // Chapter 2, the project data: the wall's picture, its geometry and loads, the ground profile,
 // the soil layers and their lower profiles.

@@ -244,6 +244,7 @@ private:
 
     DatiMuro dati_;
     RisultatiMuro risultati_;
+    std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
     std::shared_ptr<ComandiMuro> comandi_;
 
 public:
@@ -252,6 +253,11 @@ public:
     // no sheet is current. DisegnoPronto: a sheet of the current run is recorded.
     bool PredisposizioneDisegni();
     bool DisegnoPronto = false;
+    // The ties the last pass drew (the report's bar table); 0 for a gravity wall.
+    int NumLegature = 0;
+    double LunghezzaLegature = 0;
+    // The zoom words fit the sheet's own extent, whatever other drawings widened since.
+    void RipristinaEstensioniTavola();
     // "DXF" and "Stampa Disegno" on the sheet the last preparation recorded.
     bool CreaFileDxf();
     std::string StampaTavola();

@@ -41,9 +41,7 @@ void Muro::AggiornaCalcoli() {
     progetto.TestoRipartitoriFond = t[2];
     progetto.TestoRipartitoriDente = t[3];
     const bool pendio = risultati_.PendioVerificato || RisultatiStabilita.PendioVerificato;
-    // The construction drawing is prepared again from the bars as the editor holds them.
-    EsitoAggiornaCalcoliMuro e = AggiornaCalcoliMuro(progetto, pendio, Armature, m, Fessure,
-                                                     [this](const RisultatiMuro&) { return PredisposizioneDisegni(); });
+    EsitoAggiornaCalcoliMuro e = AggiornaCalcoliMuro(progetto, pendio, Armature, m, Fessure);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!e.Risultati.Riuscito) {
         // Nothing of an earlier re-check stands either, nor its report.
@@ -55,6 +53,8 @@ void Muro::AggiornaCalcoli() {
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
     Riverifica = e.Riverifica;
+    PredisposizioneDisegni();  // the sheet again, with the bars and distribution texts as they now are
+    // Then the report, whose bar tables count the ties the sheet drew.
     if (RelazioneDopo(OccasioneRelazioneMuro::AggiornaCalcoli, dati_)) ScriviRelazioneMuro(*this, RisultatiVerifica);
 }
 

@@ -106,6 +106,7 @@ void Muro::collega_comandi() {
     a.CreaFileDxf = [this] { CreaFileDxf(); };
     a.StampaDisegno = [this] { StampaTavola(); };
     a.RidisegnaFerri = [this] { Armatura.Ridisegna(); };
+    a.Vista_SezioneMuro = [this] { Armatura.Sezione(); };
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;
@@ -139,6 +140,7 @@ void Muro::collega_comandi() {
 void Muro::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    RipristinaEstensioniTavola();
     if (!parola.empty() && comandi_) comandi_->Esegui(parola);
 }
 

@@ -18,6 +18,9 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/retaining_wall/drawings/esecutivo.h"
+#include "modules/retaining_wall/drawings/ferri_esecutivo.h"
+#include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
+#include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/retaining_wall/window/muro_comandi.h"
 #include "platform/ui/bars.h"
@@ -31,7 +34,34 @@ namespace dunor {
 void Muro::Esegui_Dis_e_Dxf() {
     // Only the sheet of a run that ended: nothing else may be drawn as if it were current.
     if (!risultati_.Riuscito) return;
-    EseguiEsecutivoMuro(dati_, Picture1);
+    NumLegature = 0;
+    LunghezzaLegature = 0;
+    if (EMuroGravita(dati_)) {
+        EseguiEsecutivoMuro(dati_, Picture1);
+        return;
+    }
+    // The bars as the editor holds them, the distribution texts in force.
+    const DatiRipartitoriMuro rip = DatiRipartitoriDa(risultati_, Armatura.Coda.TestiRipartitori);
+    const ArmaturaMuro& a = Armatura.Armatura();
+    FerriEsecutivoMuro f;
+    f.PicArm4 = &Armatura.PicArm4;
+    f.PicArm5 = &Armatura.PicArm5;
+    f.NumFerriFondazione = Armatura.Coda.NumFerriFondazione;
+    f.ScalaVistaFondazione = a.ScalaVistaFondazione;
+    f.ScalaVistaMensola = a.ScalaVistaMensola;
+    f.ScostamentoAttesa = a.ScostamentoAttesa > 0 ? a.ScostamentoAttesa : kSfalsamentoArmaturaInterna;
+    const EsitoEsecutivoMuro e = EseguiEsecutivoMuro(dati_, Picture1, {&rip, &f});
+    NumLegature = e.NumLegature;
+    LunghezzaLegature = e.LunghezzaLegature;
+}
+
+void Muro::RipristinaEstensioniTavola() {
+    if (!DisegnoPronto) return;
+    auto& g = Disegno;
+    g.XMinDis = estensioni_tavola_[0];
+    g.XMaxDis = estensioni_tavola_[1];
+    g.YMinDis = estensioni_tavola_[2];
+    g.YMaxDis = estensioni_tavola_[3];
 }
 
 namespace {
@@ -87,6 +117,7 @@ bool Muro::PredisposizioneDisegni() {
         return false;
     }
     Disegno.PicDisegno = &Picture1;
+    estensioni_tavola_ = {Disegno.XMinDis, Disegno.XMaxDis, Disegno.YMinDis, Disegno.YMaxDis};
     // The sheet's own scale becomes the first entry of the zoom history, then the fit.
     SetTag("Zoom Estensione");
     CosaFare();

@@ -128,12 +128,13 @@ void Muro::Esegui() {
     if (!gravita) {
         Armatura.Predisponi(risultati_.Calcolo.Muro);
         Armatura.Avvia(risultati_, Metodo.InserisciArmature);
+        Armatura.VisteCalcolo();
     }
     // After the page's layout, which clears its pictures.
     DisegnaVisteRisultati();
-    // A gravity wall's sheet has no bars: it is prepared with the run, last, so that its extent
-    // is the sheet's own and no other view's.
-    if (gravita) PredisposizioneDisegni();
+    // The sheet, with the bars just laid out (none for a gravity wall): prepared with the run,
+    // last, so that its extent is the sheet's own and no other view's.
+    PredisposizioneDisegni();
 }
 
 void Muro::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriMuro(f, Armatura.Coda); }

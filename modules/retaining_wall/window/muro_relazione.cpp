@@ -1,13 +1,23 @@
 // The wall window's reports: which one is written when, and what the window keeps of it.
 #include "modules/retaining_wall/window/muro_relazione.h"
 
+#include <cmath>
+
 #include "common/materials/materiali.h"
 #include "common/report/pagina_relazione.h"
 #include "common/report/stato_relazione.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/tabella_moduli.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_verifiche_ca.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
 
@@ -27,7 +37,7 @@ ContestoRelazioneMuro ContestoRelazioneMuroCorrente(const DatiMuro& d, const Ris
     static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloMuro);
     c.Dati = &d;
     c.Risultati = &r;
-    c.Materiali = m;
+    c.MaterialiProgetto = m;
     c.PercorsoProgramma = Percorsi.PercorsoProgramma;
     return c;
 }
@@ -54,6 +64,41 @@ EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRel
     return e;
 }
 
+namespace {
+
+// The diameter of a distribution text ("1+1ø10/20 cm" → "10"); none for an empty or a malformed
+// one (the re-check refused those before any report).
+std::string diametro_ripartitori(const std::string& testo) {
+    Ripartitori r;
+    return LeggiRipartitori(testo, "", r) ? std::string() : r.Diametro;
+}
+
+// "Mostra Relazione", item and button 30, on only while a saved report stands.
+void vista_relazione(bool si) {
+    if (Modulo.FinestraPrincipale)
+        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Relazione"))) m->SetEnabled(si);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(30)) b->SetEnabled(si);
+}
+
+}  // namespace
+
+FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& w, const RisultatiMuro& r) {
+    FerriTabelleMuro f;
+    f.Armature = &Armature;
+    f.FerriAttesa = Metodo.FerriAttesa;
+    const ConteggiRipartitoriMuro& n = w.Armatura.RipartitoriContati;
+    f.Inferiori = {n.Inf, diametro_ripartitori(r.TestoRipartitori1)};
+    f.Superiori = {n.Sup, diametro_ripartitori(r.TestoRipartitori2)};
+    f.Fondazione = {n.Fond, diametro_ripartitori(r.TestoRipartitoriFond)};
+    f.Dente = {n.Dente, diametro_ripartitori(r.TestoRipartitoriDente)};
+    // The shelves take the upper stem's bars.
+    f.Mensola = {n.Mensola, diametro_ripartitori(r.TestoRipartitori2)};
+    f.NumLegature = w.NumLegature;
+    f.LunghezzaLegature = w.LunghezzaLegature;
+    f.FiLegatura = static_cast<int>(std::lround(OpzioniModulo.FiLegatura));
+    return f;
+}
+
 EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     // The box and its rulers in their place before the report is written into them: its lines
     // wrap at the box's width.
@@ -76,6 +121,7 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     platform::Screen::SetMousePointer(platform::vbDefault);
     // The text is the writer's, not the user's.
     Relazione.RelazioneDaRigenerare = false;
+    vista_relazione(e.Salvata);
     MostraEsitoRelazione(e, w.Caption());
     return e;
 }
@@ -84,6 +130,7 @@ void RelazioneDopoPendioMuro(Muro& w, bool completata) {
     if (!RelazioneDopo(OccasioneRelazioneMuro::VerificaPendio, w.dati())) return;
     if (!completata || !w.risultati().Riuscito) {
         Percorsi.FileRelazione.clear();
+        vista_relazione(false);
         return;
     }
     ScriviRelazioneMuro(w, w.risultati());

@@ -7,6 +7,7 @@
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
+#include "modules/retaining_wall/report/tabelle_ferri.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -37,6 +38,11 @@ EsitoRelazione RelazioneTensioniAmmissibiliMuro(platform::RichTextBox& box, cons
 // program's FileRelazione is the saved report's, or empty when none was saved, so that no older
 // file opens as current.
 EsitoRelazione RelazioneMetodoMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c);
+
+// What the report's bar tables list besides the bar table, as the window holds it: the
+// distribution-bar counts of the section view, their diameters from `r`'s texts (the re-check's),
+// the ties the construction sheet drew and their diameter of the options.
+FerriTabelleMuro FerriTabelleMuroCorrenti(const Muro& finestra, const RisultatiMuro& r);
 
 // The window's side: the box and its rulers laid out, the report of `r` written into the box
 // with the ruler line, the edited flag cleared, the outcome shown with the window's caption.

@@ -82,6 +82,8 @@ void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
                                                             ? PicArm5.scale_height() / (PicArm5.height_twips() / kTwipsPxPagina)
                                                             : 1.0);
     armatura_ = ArmaturaMuroDa(r, OpzioniModulo, v);
+    sezione_ = SezioneMuroDa(r);
+    RipartitoriContati = {};
     Coda = {0, {r.TestoRipartitori1, r.TestoRipartitori2, r.TestoRipartitoriFond, r.TestoRipartitoriDente}};
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
@@ -100,7 +102,32 @@ void PannelloArmaturaMuro::Svuota() {
 
 bool PannelloArmaturaMuro::Ridisegna() {
     return RidisegnaFerriMuro({PicArm3, PicArm4, PicArm5, PicArm6}, Coda.NumFerriFondazione, pagina_.ScaleWidth,
-                              pagina_.ScaleHeight, ContestoVisteCorrente());
+                              pagina_.ScaleHeight, ContestoVisteCorrente(), [this](platform::Surface&) { Ripartizione(); });
+}
+
+void PannelloArmaturaMuro::Ripartizione() {
+    PicArm6.set_auto_redraw(true);
+    armatura_.ScalaVistaRipartizione = Vista_ArmRipartizione(
+        PicArm6, ConTestiRipartitori(sezione_, Coda.TestiRipartitori), Coda.TestiRipartitori, Armature.TipoSelezione,
+        etichette_);
+}
+
+void PannelloArmaturaMuro::Sezione() {
+    PicArm3.set_auto_redraw(true);
+    RipartitoriContati = Vista_SezioneMuro(PicArm3, ConTestiRipartitori(sezione_, Coda.TestiRipartitori),
+                                           ZonaRipartitoriDa(Armature.TipoSelezione), Coda.NumFerriFondazione,
+                                           RipartitoriContati, ScalaSezione{pagina_.ScaleWidth, pagina_.ScaleHeight});
+}
+
+void PannelloArmaturaMuro::VisteCalcolo() {
+    Vista_BarraArm(PicArm0);
+    PicArm5.set_auto_redraw(true);
+    Vista_ArmFondazione(PicArm5, pagina_.ScaleWidth, pagina_.ScaleHeight);
+    Ripartizione();
+    Vista_Sagom(PicArm2);
+    Sezione();
+    PicArm4.set_auto_redraw(true);
+    Vista_ArmMensola(PicArm4, pagina_.ScaleWidth, pagina_.ScaleHeight);
 }
 
 void PannelloArmaturaMuro::Clic(int indice) {
@@ -111,6 +138,7 @@ void PannelloArmaturaMuro::Clic(int indice) {
             const auto file = rt::map_path(NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"));
             const EsitoCaricaArmatura e = CaricaArmaturaMuro(file, TipoMuro ? TipoMuro() : "", Coda);
             if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbInformation, w_.Caption());
+            Sezione();  // the restored bars in place before the section's bitmap is written
             Ridisegna();
             break;
         }

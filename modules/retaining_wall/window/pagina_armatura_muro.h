@@ -5,6 +5,8 @@
 #include <string>
 
 #include "modules/retaining_wall/analysis/muro_risultati.h"
+#include "modules/retaining_wall/drawings/sezione_muro.h"
+#include "modules/retaining_wall/drawings/vista_ripartitori.h"
 #include "modules/retaining_wall/reinforcement/file_armatura.h"
 #include "modules/retaining_wall/reinforcement/muro_armature.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
@@ -40,6 +42,15 @@ public:
     // Every bar repainted on the stem and foundation panes and the four bitmaps written
     // (Muro.RidisegnaFerri); false when a bitmap could not be written (logged).
     bool Ridisegna();
+    // The panes a run paints: the strip, the foundation, distribution and shapes views, then the
+    // section with its bars and the stem view.
+    void VisteCalcolo();
+    // The section with its dots, ties and bars (Muro.Vista_SezioneMuro); the counts are kept in
+    // RipartitoriContati for the report.
+    void Sezione();
+    // The distribution-bar pane with the texts in force and the label picked.
+    void Ripartizione();
+    ConteggiRipartitoriMuro RipartitoriContati;
     // A click on button `indice` of BarraArmature.
     void Clic(int indice);
 
@@ -51,6 +62,8 @@ private:
     platform::Form& w_;
     PaginaArmaturaMuro pagina_;
     ArmaturaMuro armatura_;
+    SezioneMuroIngresso sezione_;  // the last run's wall, angles and spacings
+    EtichetteRipartitoriMuro etichette_{};
 };
 
 }  // namespace dunor

@@ -53,9 +53,9 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         const RisultatiMuro& r = w().risultati();
         const DatiMuro& d = w().dati();
         const auto sc = MisuraDiagrammaMomentiMuro(d, r, w().Armatura.Pic1.width_pixels(), w().Armatura.Pic1.height_pixels());
-        ASSERT_NE(sc.Scala, 0);  // a gravity wall's foot moment may be negative: so is the scale
         const double xf = sc.Scena.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;
         const double M = r.MomentiParamento[r.NumSezioniParamento], h0 = 1e-3;
+        ASSERT_GT(sc.Scala, 0);  // a size, whatever the foot moment's sign
         const double X = xf + (M / sc.Scala - std::sin(sc.Scena.Beta) * h0) / std::cos(sc.Scena.Beta);
         w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));

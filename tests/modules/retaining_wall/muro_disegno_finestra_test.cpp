@@ -1,7 +1,8 @@
-// The wall's construction sheet as the user meets it, headless: a gravity wall's run prepares
-// it (display list, bitmap), the drawings button shows it, the zoom words move it, "DXF" writes
-// it twice the same (named after the whole project name), "Stampa Disegno" prints one landscape
-// page; an input change leaves no sheet that looks current.
+// The wall's construction sheet as the user meets it, headless: a run prepares it (display list,
+// bitmap; a cantilever's and a basement wall's with their bars and distribution bars), the
+// drawings button shows it, the zoom words move it, "DXF" writes it twice the same (named after
+// the whole project name), "Stampa Disegno" prints one landscape page; an input change leaves no
+// sheet that looks current.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +15,10 @@
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
+#include "common/drawing/primitive.h"
+#include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "platform/ui/bars.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
@@ -118,6 +122,77 @@ TEST_F(DisegnoMuro, GravitaDalCalcoloAlDxfEAllaStampa) {
     fs::remove(f);
     invia("DXF");
     EXPECT_FALSE(fs::exists(f));
+}
+
+// A cantilever and a basement wall: the run lays the bars out and prepares the sheet with them
+// (bars in colour 12 with their shape texts, the distribution dots and ties the geometry counts,
+// the two callouts), the DXF holds every record once, twice the same bytes; "Zoom Estensione"
+// fits the sheet's own extent even after another drawing widened the shared one.
+TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
+    for (int tipo : {2, 3}) {
+        SCOPED_TRACE(tipo);
+        Modulo.DatiModificati = false;
+        apri(tipo);
+        ASSERT_TRUE(salva("ferri.mur"));
+        esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_TRUE(w().DisegnoPronto);
+        ASSERT_GT(Armature.NumFerri, 0);
+        EXPECT_TRUE(fs::exists(lavori() / "Img" / "ferri.bmp"));
+        const auto lista = LeggiDisplayList();
+        const RipartitoriEsecutivo g = RipartitoriEsecutivoMuro(
+            w().dati(), DatiRipartitoriDa(w().risultati(), w().Armatura.Coda.TestiRipartitori), OpzioniModulo.AltTesto);
+        int barre = 0, punti = 0, archi = 0;
+        for (const RecordDis& r : lista) {
+            const std::string t = tipo_record(r);
+            barre += t == "Linea" && r.Colore == 12;
+            punti += t == "Cerchio";
+            archi += t == "Arco";
+        }
+        EXPECT_GT(barre, 4 * Armature.NumFerri);  // each bar in place and as a shape, with its legs
+        EXPECT_EQ(punti, g.NumPunti);
+        EXPECT_GT(g.NumLegature, 10);
+        EXPECT_EQ(w().NumLegature, g.NumLegature);
+        EXPECT_NEAR(w().LunghezzaLegature, g.LunghezzaLegature, 1e-9);
+        EXPECT_EQ(archi % 2, 0);
+
+        dunor().BarraStrum.click_button(31);  // "Disegno"
+        const Scala adattata = scala();
+        // Another drawing through the primitives widens the shared extent far beyond the sheet.
+        platform::Surface altrove(100, 100);
+        Disegno.PicDisegno = &altrove;
+        Disegno.NoRegDis = true;
+        Disegno.UsaCoordAss = 0;
+        Disegno.X1 = -40000;
+        Disegno.Y1 = 0;
+        Disegno.X2 = 40000;
+        Disegno.Y2 = 30000;
+        Linea();
+        Disegno.PicDisegno = &w().Picture1;
+        invia("Zoom Estensione");
+        EXPECT_NEAR(scala().w, adattata.w, 1e-3 * adattata.w);
+        EXPECT_NEAR(scala().l, adattata.l, 1e-3 * adattata.w);
+
+        invia("DXF");
+        const fs::path f = lavori() / "Doc" / "ferri.dxf";
+        ASSERT_TRUE(fs::exists(f));
+        const std::string primo = rt::read_file(f);
+        invia("DXF");
+        EXPECT_EQ(rt::read_file(f), primo);
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+        ASSERT_TRUE(l.ok) << l.errors;
+        std::size_t letti = 0, registrati = 0, sagome = 0, poligoni = 0;
+        for (const std::string& e : l.entities) {
+            letti += !e.starts_with("VERTEX");
+            sagome += e.starts_with("TEXT 1 ") && e.find("%%c") != std::string::npos;  // "5ø12/m   L=374"
+            poligoni += e.starts_with("POLYLINE 1 1 ");
+        }
+        for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";
+        EXPECT_EQ(letti, registrati);
+        EXPECT_EQ(poligoni, static_cast<std::size_t>(g.NumPunti));
+        EXPECT_GT(sagome, 0u);
+        invia("Chiudi Vista");
+    }
 }
 
 // An unsaved wall exports under the name every unsaved project's files take.

@@ -303,6 +303,37 @@ TEST(DiagrammiMuro, ForzeNulleNessunaDivisione) {
     std::filesystem::remove_all(dir);
 }
 
+// A gravity wall that leans on its soil: a battered front face puts the stem's weight behind
+// each section, and with little thrust every stem moment is negative, the foot's too. A scale
+// taken with the foot moment's sign was negative: every ordinate crossed to the other side of the
+// axis (the tension side of the opposite moment), the legend bar pointed up. The scale is a size:
+// each ordinate points its own moment's way, |M|/s long, and the read-out left of the axis gives
+// the negative moment back.
+TEST(DiagrammiMuro, MomentiNegativiDiUnMuroAGravita) {
+    DatiMuro d = DatiDemo("Muro a gravità");
+    RisultatiMuro r;
+    r.NumSezioniParamento = 9;
+    r.MomentiParamento.assign(10, 0);
+    for (int j = 0; j <= 9; ++j) r.MomentiParamento[j] = -150.0 * j * j;  // -12150 at the foot
+    const auto g = MisuraDiagrammaMomentiMuro(d, r, kW, kH);
+    const auto& sc = g.Scena;
+    const double utile = sc.ScaleHeight / 2 - 28 * sc.k;
+    EXPECT_DOUBLE_EQ(g.Scala, ScalaDiagrammaMuro(2 * 12150 / utile));
+    ASSERT_GT(g.Scala, 0);
+    EXPECT_GT(g.Legenda, 0);
+    ASSERT_EQ(g.Paramento.size(), 1u + 2 * 9);
+    for (int j = 1; j <= 9; ++j) {
+        const TrattoDiagrammaMuro& o = g.Paramento[static_cast<std::size_t>(2 * j - 1)];  // section j's ordinate
+        const double lungo = (o.b.x - o.a.x) * std::cos(sc.Beta) + (o.b.y - o.a.y) * std::sin(sc.Beta);
+        EXPECT_NEAR(lungo, -150.0 * j * j / g.Scala, 1e-9) << j;
+    }
+    // The pointer on the foot ordinate's end, left of the axis.
+    const double xf = sc.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2, h0 = 1e-3;
+    const double X = xf + (-12150 / g.Scala - std::sin(sc.Beta) * h0) / std::cos(sc.Beta);
+    EXPECT_LT(X, xf);
+    EXPECT_EQ(LetturaMomentiMuro(d, r, g, X, -(sc.y0 + d.AltezzaFondValle) - h0, false), "Y=300 [cm]  M=-12150 [kg·m]");
+}
+
 // The example walls of each kind, run: the foot moment and the heel root read back under the
 // pointer, both bitmaps written.
 TEST(DiagrammiMuro, EsempiEseguiti) {
@@ -331,6 +362,14 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         const double xf = sc.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;
         const double M = r.MomentiParamento[r.NumSezioniParamento];
         EXPECT_NEAR(r.MomentoPiede, M, 1e-6 * std::fabs(M));
+        // The foot ordinate points the moment's own way, |M|/s long.
+        EXPECT_GT(g.Scala, 0);
+        ASSERT_GE(g.Paramento.size(), 2u);
+        const TrattoDiagrammaMuro& piede = g.Paramento[g.Paramento.size() - 2];
+        const double lungo = (piede.b.x - piede.a.x) * std::cos(sc.Beta) + (piede.b.y - piede.a.y) * std::sin(sc.Beta);
+        EXPECT_EQ(std::signbit(lungo), std::signbit(M));
+        EXPECT_NEAR(std::fabs(lungo), std::fabs(M) / g.Scala, 1e-9);
+        EXPECT_GT(g.Legenda, 0);
         const double h0 = 1e-3;
         const double X = xf + (M / g.Scala - std::sin(sc.Beta) * h0) / std::cos(sc.Beta);
         const std::string t = LetturaMomentiMuro(d, r, g, X, -(sc.y0 + d.AltezzaFondValle) - h0, false);
@@ -338,8 +377,8 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         EXPECT_NE(t.find(atteso), std::string::npos) << t << " / " << atteso;
         (void)q;
         if (const char* out = std::getenv("DUNOR_PNG_MURO")) {
-            p1.save_png(std::string(out) + "/mom_" + std::to_string(d.TipoMuro.size()) + ".png");
-            p2.save_png(std::string(out) + "/pres_" + std::to_string(d.TipoMuro.size()) + ".png");
+            p1.save_png(std::string(out) + "/mom_" + std::string(d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1) == "gravità" ? "gravita" : d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1)) + ".png");
+            p2.save_png(std::string(out) + "/pres_" + std::string(d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1) == "gravità" ? "gravita" : d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1)) + ".png");
         }
     }
 }

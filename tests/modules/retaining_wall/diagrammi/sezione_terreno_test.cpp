@@ -91,6 +91,94 @@ TEST(SezioneTerrenoMuro, LatoVerticaleSulBordoDelTallone) {
     EXPECT_TRUE(tutto_finito(s));
 }
 
+// The ground hatching: the front run ends at the outer face, 15 pixels short of the face or
+// of the toe-top meeting point, or at the toe edge, by the ground's level (the ends worked here
+// from the wall's measures); at or below the toe's top a run goes down the toe edge; every other
+// stroke lies in the band under one profile side (a vertical step down included) and each side
+// is hatched to its end.
+TEST(SezioneTerrenoMuro, Tratteggio) {
+    const double q = 10 * kK / std::sqrt(2.0), eps = 1e-9;
+    struct Caso {
+        double hv, hc, Pp;
+        int fine;  // 0 outer face, 1 face less 15 px, 2 meeting point less 15 px, 3 toe edge
+    } casi[] = {{40, 80, 100, 0}, {40, 80, 85, 1}, {40, 80, 60, 2}, {40, 80, 30, 3}, {40, 40, 25, 3}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.Pp);
+        DatiMuro d = DatiDemo("Muro a mensola");
+        d.AltezzaFondValle = c.hv;
+        d.AltezzaFondCentro = c.hc;
+        d.ProfonditaPosa = c.Pp;
+        d.NumLatiProfilo = 3;
+        d.LatoLx = {0, 150, 0, 200};
+        d.LatoDh = {0, 60, -40, 0};
+        d.LatoQ = {0, 0, 0, 0};
+        const auto m = misura(d);
+        const double B = d.LarghezzaFondazione, Bm = d.LarghezzaSbalzoMonte, H = d.AltezzaMuro;
+        const double T = B - Bm - d.SpessorePiede, Yv = m.y0 + c.Pp;
+        const double faccia = m.x0 + T + (d.SpessorePiede - d.SpessoreTesta - H * d.PendenzaInterna) * (c.Pp - c.hv) / H;
+        const double incontro = m.x0 + T * (c.Pp - c.hv) / (c.hc - c.hv);
+        const double attesa[] = {faccia, faccia - 15 * kK, incontro - 15 * kK, m.x0};
+        const double xe = attesa[c.fine];
+
+        double xmax_valle = -1;
+        int valle = 0, piede = 0, lati = 0;
+        std::vector<double> fine_lato(3, 0);
+        for (const auto& t : m.Tratteggio) {
+            ASSERT_TRUE(std::isfinite(t.a.x + t.a.y + t.b.x + t.b.y));
+            const double ymax = std::max(t.a.y, t.b.y), ymin = std::min(t.a.y, t.b.y);
+            if (ymax <= Yv + eps && ymax > Yv - q + eps) {  // along the ground in front
+                ++valle;
+                EXPECT_GE(ymin, Yv - q - eps);
+                EXPECT_GE(std::min(t.a.x, t.b.x), -eps);
+                xmax_valle = std::max({xmax_valle, t.a.x, t.b.x});
+            } else if (ymax <= Yv - q + eps) {  // down the toe edge, on the soil's side
+                ++piede;
+                EXPECT_GE(std::min(t.a.x, t.b.x), m.x0 - q - eps);
+                EXPECT_LE(std::max(t.a.x, t.b.x), m.x0 + eps);
+                EXPECT_GE(ymin, Yv - q - c.hv / 2 - eps);
+            } else {  // under a profile side, in its own frame
+                ++lati;
+                double x = m.Profilo[0].x, y = m.Profilo[0].y;
+                bool dentro = false;
+                for (int j = 1; j <= 3 && !dentro; ++j) {
+                    const double lx = d.LatoLx[j], dh = d.LatoDh[j], L = std::hypot(lx, dh);
+                    const double ux = lx / L, uy = dh / L, vx = uy, vy = -ux;  // v into the soil
+                    bool tutti = true;
+                    double umax = 0;
+                    for (const PuntoMuro p : {t.a, t.b}) {
+                        const double u = (p.x - x) * ux + (p.y - y) * uy, v = (p.x - x) * vx + (p.y - y) * vy;
+                        tutti &= u >= -eps && u <= L + eps && v >= -eps && v <= q + eps;
+                        umax = std::max(umax, u);
+                    }
+                    if (tutti) {
+                        dentro = true;
+                        fine_lato[j - 1] = std::max(fine_lato[j - 1], umax);
+                    }
+                    x += lx;
+                    y += dh;
+                }
+                EXPECT_TRUE(dentro) << t.a.x << "," << t.a.y << " " << t.b.x << "," << t.b.y;
+            }
+        }
+        EXPECT_GT(valle, 0);
+        EXPECT_LE(xmax_valle, xe + eps);
+        EXPECT_GE(xmax_valle, xe - 2 * q);
+        EXPECT_EQ(piede > 0, c.Pp <= c.hv);
+        EXPECT_GT(lati, 0);
+        for (int j = 1; j <= 3; ++j) EXPECT_GE(fine_lato[j - 1], std::hypot(d.LatoLx[j], d.LatoDh[j]) - 2 * q) << j;
+
+        // Drawn in the ground's colour, straight on the picture.
+        platform::Surface s(500, 400);
+        s.scale(0, 0, kW, kH);
+        SezMuro(s, m);
+        std::size_t rossi = 0;
+        for (const auto& op : s.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) rossi += l->color == platform::qb_color(4);
+        EXPECT_GE(rossi, m.Tratteggio.size());
+        EXPECT_TRUE(tutto_finito(s));
+    }
+}
+
 // A vertical force of either sign has its head pointing down at the top of the wall.
 TEST(SezioneTerrenoMuro, FrecciaVerticale) {
     for (double Fv : {3000.0, -3000.0}) {
@@ -190,8 +278,8 @@ TEST(SezioneTerrenoMuro, VistaMuroBitmapECopia) {
         EXPECT_GT(quote(p0), 20);
         EXPECT_EQ(quote(arm), 0);
         if (const char* out = std::getenv("DUNOR_PNG_MURO")) {
-            p0.save_png(std::string(out) + "/muro_" + std::to_string(d.TipoMuro.size()) + ".png");
-            arm.save_png(std::string(out) + "/arm_" + std::to_string(d.TipoMuro.size()) + ".png");
+            p0.save_png(std::string(out) + "/muro_" + std::string(d.TipoMuro == "Muro a gravità" ? "gravita" : d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1)) + ".png");
+            arm.save_png(std::string(out) + "/arm_" + std::string(d.TipoMuro == "Muro a gravità" ? "gravita" : d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1)) + ".png");
         }
     }
     DatiMuro d = DatiDemo("Muro a mensola");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "modules/retaining_wall/analysis/muro_input.h"
 #include "modules/retaining_wall/drawings/esecutivo.h"
 #include "modules/retaining_wall/drawings/quote_esecutivo.h"
+#include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "modules/retaining_wall/drawings/terreno_esecutivo.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -192,6 +194,96 @@ TEST_F(EsecutivoPassoMuro, MensolaConSperoneEMensole) {
     ASSERT_GE(q.size(), 4u);
     EXPECT_EQ(q[0].x2, 40);
     EXPECT_EQ(q[0].y1, -60);
+}
+
+// The distribution bars through both passes, on a wall whose toe row holds 32 dots (B = 500,
+// heel 100, e = 4, p_f = 12) and whose spur is 8 cm thick (ties without an angle): every dot in
+// the DXF a closed two-vertex polyline of bulge 1, every bend an arc with the list's angles in
+// degrees, as many lines and texts as the list recorded; the ties the pass reports are the
+// geometry's; the pass leaves the callouts' colour 8 for the next outline.
+TEST_F(EsecutivoPassoMuro, RipartitoriNelDxfComeNellaLista) {
+    Muro(kTipiMuro[1]);
+    d.Copriferro = 3;
+    d.LarghezzaFondazione = 500;
+    d.LarghezzaSbalzoMonte = 100;
+    d.Sperone = 1;
+    d.PosizioneSperone = 150;
+    d.LunghezzaSperone = 60;
+    d.SpessoreSperoneIncastro = d.SpessoreSperoneEstremita = 8;
+    d.MensolaAereaEs = d.MensolaAereaIn = 1;
+    d.PosizioneMensolaEs = d.PosizioneMensolaAerea = 150;
+    d.LunghezzaMensolaEs = d.LunghezzaMensolaAerea = 80;
+    d.SpessoreMensolaEsIncastro = d.SpessoreMensolaAereaIncastro = 30;
+    d.SpessoreMensolaEsEstremita = d.SpessoreMensolaAereaEstremita = 20;
+    OpzioniModulo.AltTesto = 10;
+    DatiRipartitoriMuro v;
+    v.PassoDente = 20;
+    v.PassoFond = 12;
+    v.Passo1 = 20;
+    v.Passo2 = 30;
+    v.PassoMensolaAerea = v.PassoMensolaEs = 25;
+    v.LunghezzaUncinoLegatura = 0.8;
+    v.Testo1 = "1+1\u00F88/20 cm";
+    v.Testo2 = "1+1\u00F88/30 cm";
+    EsitoEsecutivoMuro esito;
+    int colore_dopo = -1;
+    w.disegno = [&] {
+        esito = EseguiEsecutivoMuro(d, Picture1, {&v, nullptr});
+        colore_dopo = Disegno.ColoreDis;
+    };
+    ASSERT_TRUE(PredisposizioneDisegni(w, Picture1, settaggio));
+    const std::vector<RecordDis> lista = LeggiDisplayList();
+    const RipartitoriEsecutivo g = RipartitoriEsecutivoMuro(d, v, 10);
+    int piegate = 0;
+    for (const ElementoRipartitori& e : g.elementi) piegate += e.legatura && e.leg.piegata;
+    EXPECT_EQ(esito.NumLegature, g.NumLegature);
+    EXPECT_NEAR(esito.LunghezzaLegature, g.LunghezzaLegature, 1e-9);
+    EXPECT_LT(piegate, g.NumLegature);  // the spur's straight ties
+    EXPECT_EQ(conta(lista, "Cerchio"), g.NumPunti);
+    EXPECT_EQ(conta(lista, "Arco"), 2 * piegate);
+    EXPECT_EQ(colore_dopo, 8);  // the next pass's outline colour, unless a replay sets another
+
+    ASSERT_TRUE(CreaFileDXF(w));
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(doc() / "muro.dxf");
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta(l.entities, "LINE "), conta(lista, "Linea"));
+    EXPECT_EQ(conta(l.entities, "TEXT "), conta(lista, "Testo"));
+    EXPECT_EQ(conta(l.entities, "POLYLINE "), g.NumPunti);
+    std::vector<double> archi_lista, archi_dxf;
+    for (const RecordDis& r : lista)
+        if (tipo_record(r) == "Arco")
+            for (double a : {r.Parametro2, r.Parametro1}) archi_lista.push_back(a * 180 / std::numbers::pi);
+    for (std::size_t i = 0; i < l.entities.size(); ++i) {
+        std::istringstream in(l.entities[i]);
+        std::string k;
+        in >> k;
+        if (k == "ARC") {
+            int c = 0;
+            double x = 0, y = 0, r = 0, a = 0, b = 0;
+            in >> c >> x >> y >> r >> a >> b;
+            EXPECT_EQ(c, 1);
+            EXPECT_EQ(r, kRaggioPiegaLegatura);
+            archi_dxf.push_back(a);
+            archi_dxf.push_back(b);
+        } else if (k == "POLYLINE") {
+            int c = 0, chiusa = 0, n = 0;
+            double w0 = 0, w1 = 0;
+            in >> c >> chiusa >> w0 >> w1 >> n;
+            EXPECT_EQ(chiusa, 1);
+            EXPECT_EQ(n, 2);
+            EXPECT_EQ(w0, kRaggioRipartitoreEsecutivo);
+            for (std::size_t j = 1; j <= 2 && i + j < l.entities.size(); ++j) {
+                std::istringstream vin(l.entities[i + j]);
+                std::string vk;
+                double vx = 0, vy = 0, bulge = 0;
+                vin >> vk >> vx >> vy >> bulge;
+                EXPECT_EQ(vk, "VERTEX");
+                EXPECT_EQ(bulge, 1);
+            }
+        }
+    }
+    ASSERT_EQ(archi_dxf.size(), archi_lista.size());
+    for (std::size_t i = 0; i < archi_dxf.size(); ++i) EXPECT_NEAR(archi_dxf[i], archi_lista[i], 1e-9) << i;
 }
 
 // A DXF that cannot be written: the shared message, no completion text, the flags at rest, and

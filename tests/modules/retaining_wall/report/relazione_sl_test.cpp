@@ -76,6 +76,7 @@ protected:
     }
     DatiMuro d;
     RisultatiRelazioneProva esiti;
+    RisultatiMuro& r = esiti.Risultati;
     ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
@@ -353,6 +354,158 @@ TEST_F(RelazioneMuro, MethodChapterCodeTablesAsTheCodeGivesThem) {
     EXPECT_EQ(riga_che_inizia(t.substr(sism), "Capacit"), "Capacit\xC3\xA0portantedellafondazione\t1.2\t");
 }
 
+// Chapters 3 to 6 as the data give them: the materials' strengths by wall kind and their
+// formats, the steel law's figure, the seismic lines and the soil category, the check rows'
+// spelling, the verification methods by wall kind; the chapters in their order.
+TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
+    c.MaterialiProgetto.ClasseCls = "C25/30";
+    c.MaterialiProgetto.Rck = 300;
+    c.MaterialiProgetto.Fcd = 141.1;
+    c.MaterialiProgetto.TauRd = 2.5;
+    c.MaterialiProgetto.Fctd = 12;
+    c.MaterialiProgetto.Ecm = 314758.2;
+    c.MaterialiProgetto.GammaC = 1.5;
+    c.MaterialiProgetto.EpsC2 = 0.002;
+    c.MaterialiProgetto.EpsCu = 0.0035;
+    c.MaterialiProgetto.TipoAcciaio = "B450C";
+    c.MaterialiProgetto.Fyk = 4500;
+    c.MaterialiProgetto.Fyd = 3913;
+    c.MaterialiProgetto.EAcciaio = 2060000;
+    c.MaterialiProgetto.GammaS = 1.15;
+    c.MaterialiProgetto.CoeffOmog = 15;
+    c.MaterialiProgetto.Copriferro = 4;
+    c.MaterialiProgetto.EpsYd = 0.0019;
+    c.MaterialiProgetto.EpsUd = 0.0675;
+    r.TensioneLimiteCls = 62.5;
+    r.TensioneTangLimite = 3;
+    d.CondizioniAmbientali = "Ordinarie";
+    d.ValoriSismici(9) = "B";
+    d.ValoriSismici(36) = 50.0;
+    d.ValoriSismici(12) = 475.0;
+    d.ValoriSismici(13) = 1.2;
+    d.ValoriSismici(14) = 1.0;
+    d.BetaMScorrSLD = 0.47;
+    d.KhScorrSLD = 0.0123;
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiMuro&, ContestoRelazioneMuro&)> cambia;
+        std::vector<const char*> presenti, assenti;
+    };
+    const std::vector<Caso> casi = {
+        {"gravity wall, Fck 24.9",
+         [](DatiMuro& x, ContestoRelazioneMuro& k) {
+             x.TipoMuro = "Muro a gravit\xC3\xA0";
+             k.MaterialiProgetto.Fck = 24.9;
+         },
+         {"\t3.  Normative di riferimento", "\t4.  Materiali", "Calcestruzzo di classe C25/30",
+          "Rresistenza caratteristica cubica (Rck)\t[kg/cm\xC2\xB2] 300\r\n", "cilindrica (fck)\t[kg/cm\xC2\xB2] 24,9\r\n",
+          "di calcolo del cls (fcd)\t[kg/cm\xC2\xB2] 141,1\r\n", "per cls non armato (\xCF\x83" "c)\t[kg/cm\xC2\xB2] 62,5\r\n",
+          "(\xCF\x84" "c)\t[kg/cm\xC2\xB2] 3\r\n", "Modulo elastico (Ec)\t[kg/cm\xC2\xB2] 314758\r\n",
+          "materiale (\xCE\xB3" "c)\t1,50\r\n", "\xCE\xB5" "c2 = 0,2%; \t\xCE\xB5" "cu = 0,35%"},
+         {"Acciaio tipo", "Resistenza tangenziale di calcolo", "Tab-diag-fe", "Immagine non disponibile: Tab-diag"}},
+        {"cantilever wall, whole Fck, bilinear steel",
+         [](DatiMuro& x, ContestoRelazioneMuro& k) {
+             x.TipoMuro = "Muro a mensola";
+             k.MaterialiProgetto.Fck = 25;
+             k.MaterialiProgetto.LegameAcciaio = "bilineare finito con incrudimento";
+         },
+         {"cilindrica (fck)\t[kg/cm\xC2\xB2] 25\r\n", "(\xCF\x84" "Rd)\t[kg/cm\xC2\xB2] 2,5\r\n",
+          "trazione (fctd)\t[kg/cm\xC2\xB2] 12\r\n", "Acciaio tipo B450C", "snervamento (fyk)\t[kg/cm\xC2\xB2] 4500\r\n",
+          "materiale (\xCE\xB3" "s)\t\t1,15\r\n", "Coeff. di omogeneizzazione\t15\r\n", "Copriferro\t[cm] 4\r\n",
+          "bilineare finito con incrudimento riportato in fig. (a) per", "\xCE\xB5" "yd = 0,190%; \t\xCE\xB5" "ud = 6,75%"},
+         {"non armato"}},
+        {"another steel law",
+         [](DatiMuro& x, ContestoRelazioneMuro& k) {
+             x.TipoMuro = "Muro a mensola";
+             k.MaterialiProgetto.LegameAcciaio = "lineare";
+         },
+         {"lineare riportato in fig.  per il quale"},
+         {}},
+        {"seismic slope lines and category B",
+         [](DatiMuro& x, ContestoRelazioneMuro&) { x.AnalisiSismica = 1; },
+         {"\t5.  Pericolosit\xC3\xA0 sismica", "   - Condizioni ambientali: \t\tOrdinarie\r\n",
+          "per il pendio (\xCE\xB2 s)\t", "del pendio (Kh,s)\t",
+          "come categoria:\r\n\r\n\xE2\x80\x9C" "B\xE2\x80\x9C  Rocce tenere e depositi",
+          "Tab. 4 - Risultati analisi sismica", "Tab. 5 - Coefficienti sismici orizzontale (kh) e verticale (kv)"},
+         {}},
+        {"no seismic slope, category outside A-E",
+         [](DatiMuro& x, ContestoRelazioneMuro&) {
+             x.AnalisiSismica = 0;
+             x.ValoriSismici(9) = "F";
+         },
+         {"come categoria:\r\n\r\n\r\nTab. 4"},
+         {"per il pendio", "del pendio", "\xE2\x80\x9C" "F"}},
+        {"basement wall",
+         [](DatiMuro& x, ContestoRelazioneMuro&) { x.TipoMuro = "Muro di cantina"; },
+         {"\t6.  Metodo di calcolo e verifica", "dall'impedimento allo scorrimento al piede del muro e dal vincolo in testa.",
+          "Verifica a Scorrimento", "Verifica a Carico Limite", "Progetto e Verifica degli elementi strutturali"},
+         {"Verifica a Ribaltamento", "Bishop"}},
+        {"cantilever wall's methods",
+         [](DatiMuro& x, ContestoRelazioneMuro&) { x.TipoMuro = "Muro a mensola"; },
+         {"metodo classico di Bishop", "Verifica a Ribaltamento", "Combinazione quasi permanente:\t"},
+         {"vincolo in testa"}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        DatiMuro x = d;
+        ContestoRelazioneMuro cx = c;
+        k.cambia(x, cx);
+        cx.Dati = &x;
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, cx);
+        ASSERT_TRUE(e.Salvata);
+        const std::string t = f.RTBox.Text();
+        for (const char* p : k.presenti) EXPECT_NE(t.find(p), std::string::npos) << p;
+        for (const char* a : k.assenti) EXPECT_EQ(t.find(a), std::string::npos) << a;
+        // The shipped pictures were found.
+        for (const auto& m : e.ImmaginiMancanti) EXPECT_EQ(m.find("Tab-diag"), std::string::npos) << m;
+    }
+    // The chapters in their order, each once.
+    const std::string t = f.RTBox.Text();
+    std::size_t dopo = 0;
+    for (const char* h : {"\t1.  Generalit", "\t2.  Dati di progetto", "\t3.  Normative", "\t4.  Materiali",
+                          "\t5.  Pericolosit", "\t6.  Metodo di calcolo"}) {
+        const auto i = t.find(h);
+        ASSERT_NE(i, std::string::npos) << h;
+        EXPECT_GT(i, dopo) << h;
+        EXPECT_EQ(conta(t, h), 1u) << h;
+        dopo = i;
+    }
+    // The result chapters follow the method chapter.
+    EXPECT_GT(t.find("\t7.  Azioni sul paramento interno"), dopo);
+    EXPECT_NE(t.find("\t7.  Azioni sul paramento interno"), std::string::npos);
+}
+
+// The seismic chapter's two tables as the box holds them: the site's slots and the wall's
+// coefficients, "Carico limite" in the SLD row and "Carico Limite" in the SLV one.
+TEST_F(RelazioneMuro, SeismicTablesCarryTheSiteAndCheckCoefficients) {
+    d.ValoriSismici(36) = 50.0;
+    d.ValoriSismici(37) = 0.512;
+    d.ValoriSismici(12) = 475.0;
+    d.ValoriSismici(19) = 1.234;
+    d.ValoriSismici(13) = 1.2;
+    d.ValoriSismici(14) = 1.0;
+    d.BetaMScorrSLD = 0.47, d.KhScorrSLD = 0.0241, d.KvScorrSLD = 0.012;
+    d.BetaMRibSLV = 0.57, d.KhRibSLV = 0.0703, d.KvRibSLV = 0.0352;
+    d.BetaS = 0.38, d.KhSito = 0.0469, d.KvSito = 0.0235;
+    const TableCells a = TabellaAzioneSismica(d);
+    EXPECT_EQ(a(2, 3), "{\\f1 50}15");   // 16 − ((2 + 3) mod 4)
+    EXPECT_EQ(a(2, 4), "{\\f1 475}14");  // 16 − ((3 + 3) mod 4)
+    EXPECT_EQ(a(3, 3), a(3, 4));
+    EXPECT_EQ(a(4, 3), a(4, 4));
+    EXPECT_EQ(a(5, 3), "{\\f1 0,512}12");
+    EXPECT_EQ(a(5, 4), "{\\f1 1,234}12");
+    const TableCells k = TabellaCoefficientiSismici(d);
+    EXPECT_EQ(k(1, 2), "{\\f1\\fs18 Scorrimento, Carico limite}2");
+    EXPECT_EQ(k(1, 5), "{\\f1\\fs18 Scorrimento, Carico Limite}2");
+    EXPECT_EQ(k(3, 2), "{\\f2\\fs18 b\\f1\\dn7\\fs14 m\\fs18\\dn0 = 0,47}5");
+    EXPECT_EQ(k(4, 2), "{\\f1 0,024}7");
+    EXPECT_EQ(k(5, 2), "{\\f1 0,012}7");
+    EXPECT_EQ(k(3, 6), "{\\f2\\fs18 b\\f1\\dn7\\fs14 m\\fs18\\dn0 = 0,57}5");
+    EXPECT_EQ(k(3, 7), "{\\f2\\fs18 b\\f1\\dn7\\fs14 s\\fs18\\dn0 = 0,38}5");
+    EXPECT_EQ(k(4, 7), "{\\f1 0,047}7");
+    EXPECT_EQ(k(2, 7), "{\\f1\\fs18 SLV}11");
+}
+
 // A command made of the test's own folder names only.
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
@@ -387,7 +540,10 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
     std::size_t dopo = 0;
     for (const char* x : {"RELAZIONE DI CALCOLO", "OPERA DI SOSTEGNO - MURO A GRAVIT\xC3\x80", "1. Generalit\xC3\xA0",
                           "2. Dati di progetto", "Altezza del muro [cm] 350", "Tab. 1 - Profilo del terreno e sovraccarico",
-                          "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1"}) {
+                          "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1",
+                          "3. Normative di riferimento", "4. Materiali", "5. Pericolosit\xC3\xA0 sismica",
+                          "Tab. 4 - Risultati analisi sismica", "6. Metodo di calcolo e verifica", "Tab. 6.2.II",
+                          "Verifica a Carico Limite"}) {
         const auto i = testo.find(x, dopo);
         EXPECT_NE(i, std::string::npos) << x;
         if (i != std::string::npos) dopo = i;
@@ -397,7 +553,16 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
     EXPECT_NE(testo.find(" 2 300 0 0,0000 1500"), std::string::npos);
     EXPECT_NE(testo.find(" 2 --- 2000 36 0 24 0 400 2200 0"), std::string::npos);
     ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
-    EXPECT_NE(leggi(lavori / "immagini.txt").find(" image "), std::string::npos) << leggi(lavori / "immagini.txt");
+    // The wall and the concrete's laws (a gravity wall has no steel picture).
+    int immagini = 0;
+    std::istringstream elenco(leggi(lavori / "immagini.txt"));
+    for (std::string l; std::getline(elenco, l);) {
+        std::istringstream campi(l);
+        std::string pagina, numero, tipo;
+        campi >> pagina >> numero >> tipo;
+        immagini += tipo == "image";
+    }
+    EXPECT_EQ(immagini, 2) << leggi(lavori / "immagini.txt");
     if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
         EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / "relazione_muro").string() + "'",
                           lavori / "ppm.txt"),

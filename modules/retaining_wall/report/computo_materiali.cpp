@@ -1,0 +1,46 @@
+// "4.  COMPUTO MATERIALI" of the wall's allowable-stress report and the report's end.
+#include "modules/retaining_wall/report/computo_materiali.h"
+
+#include "modules/retaining_wall/analysis/quantita_muro.h"
+
+namespace dunor {
+
+EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
+    w.acapo(2);
+    w.box.SetSelFontName("Arial");
+    w.acapo(1);
+    w.dimensione(11);
+    w.box.SetSelUnderline(true);
+    w.grassetto(true);
+    w.testo("4.  COMPUTO MATERIALI");
+    w.acapo(2);
+    w.box.SetSelFontName("Verdana");
+    w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
+    w.acapo(2);
+    double peso = 0;
+    if (!EMuroGravita(w.d)) peso = CreaFileRTF_tabelleFe(w, ferri);
+    if (peso_ferri) *peso_ferri = peso;
+    w.box.SetSelFontName("Verdana");
+    w.box.SetSelUnderline(false);
+    w.grassetto(false);
+    ContestoComputoMateriali c;
+    c.PesoFerri = peso;
+    c.PesoSpecCls = w.c.MaterialiProgetto.PesoSpecCls;
+    c.UMForza = w.cornice.UMForza;
+    c.SistemaUniMis = w.cornice.SistemaUniMis;
+    const auto righe = RigheComputoMateriali(w.d, w.r, c);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const RigaComputoMateriali& r = righe[i];
+        w.tabs_cm({r.Tab});
+        w.testo(r.Testo);
+        if (!r.Pedice.empty()) w.pedice(r.Pedice);
+        w.testo(r.Coda + "\t" + r.Valore);
+        w.acapo(1);
+        // A blank line after the formwork's.
+        if (r.Testo == "Superficie delle casseformi") w.acapo(1);
+    }
+    w.acapo(3);
+    return ChiusuraRelazioneMuro(w);
+}
+
+}  // namespace dunor
