@@ -18,6 +18,7 @@
 #include "modules/retaining_wall/reinforcement/predisposizione_ferri.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_sl.h"
+#include "modules/retaining_wall/report/relazione_verifiche_ca.h"
 #include "modules/retaining_wall/report/tabelle_ferri.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/ui.h"
@@ -73,8 +74,32 @@ struct Ambiente {
     std::filesystem::path radice;
 };
 
+// The result chapters stand on a slope check and the re-check's verdicts: the least of both
+// (one node and one slice per condition), so that the chain is timed whole.
+const RisultatiPendio& PendioMinimo() {
+    static const RisultatiPendio p = [] {
+        RisultatiPendio x;
+        for (CondizionePendio& c : x.Condizioni) {
+            c.Calcolata = true;
+            c.FsMin = 1.5;
+            c.NodoCritico = c.GrigliaCritica = 1;
+            c.Griglia1.NodiH = c.Griglia1.NodiV = 1;
+            c.Griglia1.Nodi.resize(1);
+            c.NumStrisceCritico = 1;
+            c.Strisce.resize(2);
+            c.Strisce[1].Strato = 1;
+        }
+        x.PendioVerificato = true;
+        return x;
+    }();
+    return p;
+}
+const VerdettiRipartitori kRipartitori{true, true, true, true};
+
 ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const MaterialiCalcolo& m) {
     ContestoRelazioneMuro c;
+    c.Pendio = &PendioMinimo();
+    c.Ripartitori = &kRipartitori;
     c.Dati = &d;
     c.Risultati = &r;
     c.MaterialiProgetto = m;
@@ -108,7 +133,10 @@ void BM_RelazioneSLCapitoli1_6(benchmark::State& state) {
     };
     for (auto _ : state) {
         const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c, serializza);
-        benchmark::DoNotOptimize(e.Salvata);
+        if (!e.Salvata) {
+            state.SkipWithError(e.Messaggi.empty() ? "report not completed" : e.Messaggi.back().c_str());
+            break;
+        }
     }
     state.counters["rtf_bytes"] = static_cast<double>(byte);
 }

@@ -65,7 +65,7 @@ void BM_RelazioneTAMuro(benchmark::State& state) {
     ContestoRelazioneMuro c;
     c.Dati = &d;
     c.Risultati = &r;
-    c.Stabilita = &p;
+    c.Pendio = &p;
     c.Ferri = &ferri;
     c.UMForza = "[kg";
     c.PercorsoLavori = "C:\\Dunor\\Lavori";

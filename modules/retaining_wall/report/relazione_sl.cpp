@@ -6,6 +6,8 @@
 #include <exception>
 #include <vector>
 
+#include "modules/retaining_wall/report/relazione_sl1.h"
+#include "modules/retaining_wall/report/relazione_sl2.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
@@ -92,6 +94,10 @@ void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
     passo = 17;
     CapitoloMetodoVerifiche(w);
     // The result chapters follow here, in the report's order.
+    passo = 18;
+    CreaFileRTF_SL1(w);
+    passo = 19;
+    CreaFileRTF_SL2(w);
 }
 
 EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return ChiusuraRelazioneMuro(w); }

@@ -20,14 +20,21 @@ struct FerriTabelleMuro;
 
 // What the wall's report reads: the program's frame, the wall's data, the run's results and the
 // materials they were computed with.
+struct RisultatiPendio;
+struct VerdettiRipartitori;
+
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
     const RisultatiMuro* Risultati = nullptr;
+    // The slope check's results (the stability chapter) and the re-check's distribution-bar
+    // verdicts (the section tables of a wall with bars). In the limit-state report a chapter that
+    // needs one that is not given stops the report; the allowable-stress report leaves out the
+    // stability block of a check not given or of a condition it did not compute.
+    const RisultatiPendio* Pendio = nullptr;
+    const VerdettiRipartitori* Ripartitori = nullptr;
     MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
-    // The slope check's results (none, or a condition it did not compute: nothing of it reported).
-    const RisultatiPendio* Stabilita = nullptr;
     // What the bar schedule of the bill of materials lists (none: no bars).
     const FerriTabelleMuro* Ferri = nullptr;
 };

@@ -94,7 +94,7 @@ std::string CoeffSchiacciamentoTA(double SigmaCAmm, double TensioneMax) {
 }
 
 ScrittoreRelazioneMuroTA::ScrittoreRelazioneMuroTA(platform::RichTextBox& box, const ContestoRelazioneMuro& c)
-    : ScrittoreRelazioneMuro(box, c), Stabilita(c.Stabilita), SI(c.SistemaUniMis == "SI"),
+    : ScrittoreRelazioneMuro(box, c), Stabilita(c.Pendio), SI(c.SistemaUniMis == "SI"),
       DivisoreForze(SI ? 100.0 : 1.0), FormatoForza(SI ? "0.00" : "0") {
     UMForza = rifila(c.UMForza.empty() ? (SI ? "[daN" : "[kg") : c.UMForza);
     UMForzaMuro = SI ? "[kN" : "[kg";

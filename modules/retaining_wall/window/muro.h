@@ -276,6 +276,8 @@ public:
     std::string AvvisoRelazioneAssente() override;
     RisultatiMuro RisultatiVerifica;
     FessureMuro Fessure;
+    // The last re-check's verdicts of the distribution bars, which the report's section tables print.
+    EsitoRiverificaMuro Riverifica;
     PannelloPendio Pendio{*this, frmMaglie, dati_, RisultatiStabilita, cmbNodiH1, cmbNodiV1, cmbNodiH2, cmbNodiV2};
 };
 

@@ -52,6 +52,7 @@ void Muro::AggiornaCalcoli() {
     }
     RisultatiVerifica = std::move(e.Risultati);
     Fessure = e.Riverifica.Fessure;
+    Riverifica = e.Riverifica;
     PredisposizioneDisegni();  // the sheet again, with the bars and distribution texts as they now are
     // Then the report, whose bar tables count the ties the sheet drew.
     if (RelazioneDopo(OccasioneRelazioneMuro::AggiornaCalcoli, dati_)) ScriviRelazioneMuro(*this, RisultatiVerifica);

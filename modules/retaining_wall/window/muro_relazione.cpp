@@ -15,6 +15,7 @@
 #include "common/tabella_moduli.h"
 #include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_ta.h"
+#include "modules/retaining_wall/report/relazione_verifiche_ca.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -104,9 +105,14 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     });
     ContestoRelazioneMuro c = ContestoRelazioneMuroCorrente(w.dati(), r, CalcolaMateriali(Materiali));
     c.Righello = &w.PicLef;
-    c.Stabilita = &w.RisultatiStabilita;
     const FerriTabelleMuro ferri = FerriTabelleMuroCorrenti(w, r);
     c.Ferri = &ferri;
+    // The slope check's results, and the re-check's distribution-bar verdicts when the report is
+    // the re-check's (a gravity wall's, from the slope check, has no bars).
+    c.Pendio = &w.RisultatiStabilita;
+    const VerdettiRipartitori rip{w.Riverifica.VerificaRipartitoriParamento, w.Riverifica.VerificaRipartitoriPiede,
+                                  w.Riverifica.VerificaRipartitoriFond, w.Riverifica.VerificaRipartitoriDente};
+    if (&r == &w.RisultatiVerifica && r.Riuscito) c.Ripartitori = &rip;
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -21,6 +21,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "tests/modules/retaining_wall/report/risultati_prova_support.h"
 #include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
@@ -51,7 +52,11 @@ protected:
         d.AltezzaMuro = 350;
         d.Comune = "Lotto Vecchio";
         c.Dati = &d;
-        c.Risultati = &r;
+        // The least the result chapters stand on.
+        esiti = RisultatiMinimiRelazione();
+        c.Risultati = &esiti.Risultati;
+        c.Pendio = &esiti.Pendio;
+        c.Ripartitori = &esiti.Ripartitori;
         c.UMForza = "[kg";
         c.PercorsoLavori = "C:\\Dunor\\Lavori";
         c.NomeFile = "lotto.a.mur";
@@ -70,7 +75,8 @@ protected:
         std::filesystem::create_directories(lavori / "Doc");
     }
     DatiMuro d;
-    RisultatiMuro r;
+    RisultatiRelazioneProva esiti;
+    RisultatiMuro& r = esiti.Risultati;
     ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
@@ -126,17 +132,18 @@ TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     };
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
-        // Chapters 1 to 6 before this one; the example's three tables of chapter 2, the two of
-        // chapter 5 and the ψ table of chapter 6 before this table.
-        EXPECT_EQ(capitoli, 7);
-        EXPECT_EQ(tabelle, 7);
+        // Chapters 1 to 6 and the result chapters 7 to 11 before this one; the example's three
+        // tables of chapter 2, the two of chapter 5, the ψ table of chapter 6 and the ten of the
+        // result chapters (a static slope check) before this table.
+        EXPECT_EQ(capitoli, 12);
+        EXPECT_EQ(tabelle, 17);
     }
     const std::string t = f.RTBox.Text();
     EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
-    EXPECT_EQ(conta(t, "\t7.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t12.  Materiali"), 1u);
     EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
-    EXPECT_EQ(conta(t, "Tab. 7 - Prova"), 1u);
-    EXPECT_EQ(t.find("Tab. 8"), std::string::npos);
+    EXPECT_EQ(conta(t, "Tab. 17 - Prova"), 1u);
+    EXPECT_EQ(t.find("Tab. 18"), std::string::npos);
 }
 
 // Projects differing after their first dot keep their own reports (the first dot used to end the
@@ -285,6 +292,9 @@ TEST_F(RelazioneMuro, ProjectDataChapterShowsWhatTheWallHas) {
 // A missing wall picture used to end the whole report; now the report is written without it and
 // the closing message names the file. A picture that is there goes in as a picture.
 TEST_F(RelazioneMuro, WallPictureInsertedWhenThereNamedWhenMissing) {
+    // The slope check's picture of the stability chapter is there.
+    std::filesystem::create_directories(lavori / "Img");
+    ASSERT_TRUE(platform::Image(80, 50, 0xFFFFFFFFu).save_bmp((lavori / "Img" / "lotto.a_Stat_Pendio.bmp").string()));
     EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
     ASSERT_TRUE(e.Salvata);
     ASSERT_EQ(e.ImmaginiMancanti, std::vector<std::string>{"lotto.a_Muro.bmp"});
@@ -476,7 +486,9 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
         EXPECT_EQ(conta(t, h), 1u) << h;
         dopo = i;
     }
-    EXPECT_EQ(t.find("\t7.  "), std::string::npos);
+    // The result chapters follow the method chapter.
+    EXPECT_GT(t.find("\t7.  Azioni sul paramento interno"), dopo);
+    EXPECT_NE(t.find("\t7.  Azioni sul paramento interno"), std::string::npos);
 }
 
 // The seismic chapter's two tables as the box holds them: the site's slots and the wall's

@@ -116,7 +116,7 @@ protected:
         d.CoeffStatici.GammaR[kVerStabilitaGlobale] = 1.3;
         c.Dati = &d;
         c.Risultati = &r;
-        c.Stabilita = &p;
+        c.Pendio = &p;
         c.UMForza = "[kg";
         c.PercorsoLavori = "C:\\Dunor\\LavoriTA";
         c.NomeFile = "Muro1.mur";

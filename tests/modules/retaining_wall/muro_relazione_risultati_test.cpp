@@ -1,0 +1,181 @@
+// The wall's limit-state report as the user gets it, headless: the example walls from the wall
+// menu, run, the seismic slope check and, for the walls with bars, "Aggiorna Calcoli" on a stem
+// bar made too thin; the saved report read back by LibreOffice and poppler: the result chapters
+// in order, the slope check's three pictures, the failed cells in red.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_metodo.h"
+#include "platform/image.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "tests/modules/retaining_wall/muro_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string leggi(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+int comando(const std::string& c, const fs::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+class RelazioneRisultatiFinestraMuro : public FinestraMuro {
+protected:
+    std::vector<std::string> rossi;  // the report's red texts
+    // Run, slope check (seismic) and, when asked, the re-check with the foot's back-face bars
+    // made thin; then the saved report through LibreOffice.
+    void relazione(int tipo, bool pendio, bool aggiorna, const std::vector<const char*>& capitoli, bool rosso) {
+        ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+        ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+        apri(tipo);
+        ASSERT_TRUE(salva("relazione.mur"));
+        Metodo.InsArmatureAuto = true;
+        // What "Mostra Pendio" shows.
+        auto mostra = [&] {
+            w().Pendio.Mostra(true);
+            for (platform::Frame* f : {&w().frmGriglia, &w().frmMaglie, &w().frmStrisce}) f->SetVisible(true);
+        };
+        if (pendio) {
+            mostra();
+            w().Pendio.chkAnalisiSism.click();
+            ASSERT_EQ(w().dati().AnalisiSismica, 1);
+        }
+        w().Esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        Percorsi.FileRelazione.clear();
+        if (pendio) {
+            mostra();
+            w().Pendio.cmdVerPendio.click();
+            ASSERT_TRUE(w().RisultatiStabilita.PendioVerificato);
+        }
+        if (aggiorna) {
+            int i = 1;
+            while (i <= Armature.NumFerri && rt::trim(Armature.Ferri.TipoFerro(i)) != "pie_des") ++i;
+            ASSERT_LE(i, Armature.NumFerri);
+            Armature.Ferri.Diametro(i) = 6;
+            w().Armatura.Clic(28);
+            ASSERT_TRUE(w().RisultatiVerifica.Riuscito);
+        }
+        ASSERT_FALSE(Percorsi.FileRelazione.empty()) << (messaggi().empty() ? "" : messaggi().back());
+        const fs::path rtf = lavori() / "Doc" / Percorsi.FileRelazione, pdf = lavori() / "Doc" / "relazione.pdf";
+        ASSERT_TRUE(fs::exists(rtf));
+        // The box holds what was saved, with a failed cell bold red where the report has one.
+        EXPECT_EQ(w().RTBox.TextRTF().find("\\b\\cf") != std::string::npos, rosso);
+        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori() / "lo_profilo").string() +
+                              " --headless --convert-to pdf --outdir '" + (lavori() / "Doc").string() + "' '" +
+                              rtf.string() + "'",
+                          lavori() / "soffice.txt"),
+                  0);
+        ASSERT_TRUE(fs::exists(pdf)) << leggi(lavori() / "soffice.txt");
+        ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori() / "testo.txt"), 0);
+        std::string testo;
+        for (char ch : leggi(lavori() / "testo.txt")) {
+            if (ch == '\t' || ch == '\n') ch = ' ';
+            if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
+            testo += ch;
+        }
+        std::size_t dopo = 0;
+        for (const char* x : capitoli) {
+            const auto i = testo.find(x, dopo);
+            EXPECT_NE(i, std::string::npos) << x;
+            if (i != std::string::npos) dopo = i;
+        }
+        // The slope check's three pictures at their own size.
+        ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori() / "immagini.txt"), 0);
+        if (pendio) {
+            platform::Image stat;
+            ASSERT_TRUE(stat.load_file((lavori() / "Img" / (Percorsi.NomeFileBase + "_Stat_Pendio.bmp")).string()));
+            int uguali = 0;
+            std::istringstream li(leggi(lavori() / "immagini.txt"));
+            for (std::string l; std::getline(li, l);) {
+                std::istringstream campi(l);
+                std::string pagina, numero, tipo;
+                int larghezza = 0, altezza = 0;
+                campi >> pagina >> numero >> tipo >> larghezza >> altezza;
+                uguali += tipo == "image" && larghezza == stat.width() && altezza == stat.height();
+            }
+            EXPECT_EQ(uguali, 3) << leggi(lavori() / "immagini.txt");
+        }
+        // The text in red as poppler reads the PDF: the failed cells, and only where a check failed.
+        ASSERT_EQ(comando("pdftohtml -xml -i -stdout '" + pdf.string() + "'", lavori() / "testo.xml"), 0);
+        rossi.clear();
+        std::vector<std::string> font_rossi;
+        std::istringstream xml(leggi(lavori() / "testo.xml"));
+        for (std::string l; std::getline(xml, l);) {
+            if (l.find("<fontspec ") != std::string::npos && l.find("color=\"#ff0000\"") != std::string::npos) {
+                const auto i = l.find("id=\"") + 4;
+                font_rossi.push_back(l.substr(i, l.find('"', i) - i));
+            }
+            for (const auto& id : font_rossi)
+                if (l.find("<text ") != std::string::npos && l.find("font=\"" + id + "\"") != std::string::npos) {
+                    std::string t = l.substr(l.find('>') + 1);
+                    t = t.substr(0, t.find("</text>"));
+                    for (const char* tag : {"<b>", "</b>"})
+                        for (auto k = t.find(tag); k != std::string::npos; k = t.find(tag)) t.erase(k, std::string(tag).size());
+                    rossi.push_back(t);
+                }
+        }
+        EXPECT_EQ(!rossi.empty(), rosso);
+        if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            comando("cp '" + pdf.string() + "' '" + (fs::path(s) / ("relazione_muro_" + std::to_string(tipo) + ".pdf")).string() + "'",
+                    lavori() / "cp.txt");
+    }
+};
+
+TEST_F(RelazioneRisultatiFinestraMuro, CantileverWallAfterSlopeCheckAndReCheck) {
+    relazione(2, true, true,
+              {"Azioni sul paramento interno", "Sollecitazioni al piede della parete", "Azioni e sollecitazioni sul terreno",
+               "Ribaltamento", "Scorrimento", "Carico limite fondazione-terreno", "Capacit\xC3\xA0 portante fondazione",
+               "Verifica stabilit\xC3\xA0 globale", "condizioni statiche", "condizioni sismiche Kv(+)",
+               "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU", "Pressioni sul terreno",
+               "Verifica sezioni mensole (condizione statica: (A1+M1))", "Verifica sezioni mensole (condizione Sismica: Kv(-))",
+               "taglio resistente ultimo"},
+              true);
+    // The foot's resisting moment on bars too thin: red in the tables of the combinations it
+    // falls short of, black in the others.
+    const RisultatiMuro& v = w().RisultatiVerifica;
+    int corti = 0;
+    for (int k : {2, 4, 6}) {
+        const double M = v.MomentiParamentoComb[static_cast<std::size_t>(v.NumSezioniParamento)][static_cast<std::size_t>(k)];
+        const double Mrd = v.MomentoUltimoPiedeComb[static_cast<std::size_t>(k)];
+        const bool corto = std::abs(Mrd) < std::abs(M);
+        corti += corto;
+        EXPECT_EQ(std::find(rossi.begin(), rossi.end(), rt::format_number(Mrd, "0")) != rossi.end(), corto) << k << " " << Mrd;
+    }
+    EXPECT_GT(corti, 0);
+}
+
+TEST_F(RelazioneRisultatiFinestraMuro, GravityWallAfterSlopeCheck) {
+    relazione(1, true, false,
+              {"Azioni sul paramento interno", "Carico limite fondazione-terreno", "Verifica stabilit\xC3\xA0 globale",
+               "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU",
+               "Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento"},
+              false);
+}
+
+TEST_F(RelazioneRisultatiFinestraMuro, BasementWallAfterReCheck) {
+    relazione(3, false, true,
+              {"Azioni sul paramento interno", "Azioni e sollecitazioni sul terreno", "Carico limite fondazione-terreno",
+               "Verifiche di resistenza SLU", "Verifica sezioni mensole (condizione Sismica: Kv(-))",
+               "Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "sforzo normale resistente ultimo"},
+              true);
+}
+
+}  // namespace
+}  // namespace dunor::testing

@@ -1,0 +1,192 @@
+// The limit-state report of the example walls from their run and slope check, saved and read
+// back by another program: LibreOffice turns the RTF into a PDF, poppler's tools read its text,
+// its pictures and its red.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/materials/materiali.h"
+#include "modules/retaining_wall/analysis/muro_analisi.h"
+#include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/analysis/pendio_ricerca.h"
+#include "modules/retaining_wall/report/relazione_sl1.h"
+#include "modules/retaining_wall/report/relazione_sl2.h"
+#include "platform/image.h"
+#include "platform/ui/ui.h"
+#include "runtime/format.h"
+#include "runtime/paths.h"
+#include "tests/support/percorsi_prova.h"
+
+namespace dunor::test {
+namespace {
+
+struct FinestraMuro : platform::Form {
+    FinestraMuro() : platform::Form("Muro") { RTBox.Move(0, 0, 11000, 8000); }
+    platform::RichTextBox RTBox{*this, "RTBox"};
+};
+
+std::string leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+int comando(const std::string& c, const std::filesystem::path& uscita) {
+    return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
+}
+
+MaterialiCalcolo Materiali(const DatiMuro& d) {
+    const auto o = [](double v, double altrimenti) { return v > 0 ? v : altrimenti; };
+    DatiMateriali m;
+    m.Rck = o(d.Rck, 300);
+    m.Fyk = o(d.Fyk, 4500);
+    m.Copriferro = o(d.Copriferro, 5);
+    m.CoeffOmog = o(d.CoeffOmog, 15);
+    m.SigmaCAmm = o(d.SigmaCAmm, 97.5);
+    m.SigmaFeAmm = o(d.SigmaFeAmm, 2600);
+    m.TauC0 = o(d.TauC0, 6);
+    m.TauC1 = o(d.TauC1, 18);
+    return CalcolaMateriali(m);
+}
+
+TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
+    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
+    struct Caso {
+        const char* tipo;
+        const char* base;
+        std::vector<const char*> capitoli;
+        int immagini;
+    };
+    const Caso casi[] = {
+        {"Muro a mensola", "esempio_mensola",
+         {"Azioni sul paramento interno", "- Azioni sul paramento interno della parete",
+          "Azioni e sollecitazioni sul terreno", "Ribaltamento", "Scorrimento", "Carico limite fondazione-terreno",
+          "Capacit\xC3\xA0 portante fondazione", "Verifica stabilit\xC3\xA0 globale", "condizioni statiche",
+          "condizioni sismiche Kv(+)", "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU",
+          "Pressioni sul terreno e sollecitazioni mensole in fondazione", "Verifica sezioni mensole (condizione statica",
+          "Verifica sezioni mensole (condizione Sismica: Kv(-))", "taglio resistente ultimo"},
+         3},
+        {"Muro a gravit\xC3\xA0", "esempio_gravita",
+         {"Azioni sul paramento interno", "Carico limite fondazione-terreno", "Verifica stabilit\xC3\xA0 globale",
+          "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU", "Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)",
+          "coefficiente di sicurezza allo schiacciamento"},
+         3},
+        {"Muro di cantina", "esempio_cantina",
+         {"Azioni sul paramento interno", "Carico limite fondazione-terreno", "Verifiche di resistenza SLU",
+          "Verifica sezioni mensole (condizione Sismica: Kv(-))", "Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))",
+          "sforzo normale resistente ultimo"},
+         0},
+    };
+    const std::filesystem::path lavori = rt::map_path("C:\\Dunor\\Esempi");
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.tipo);
+        std::filesystem::remove_all(lavori);
+        std::filesystem::create_directories(lavori / "Doc");
+        std::filesystem::create_directories(lavori / "Img");
+        DatiMuro d = DatiDemo(k.tipo);
+        d.AnalisiSismica = 1;
+        const RisultatiMuro r = AnalizzaMuro(d, Materiali(d), OpzioniMuro{});
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        RisultatiPendio p;
+        if (std::string(k.tipo) != "Muro di cantina") {
+            ASSERT_EQ(VerificaPendio(DatiPendioDa(d), p).Esito, EsitoPendio::Stato::Completata);
+            // The slope view's three pictures, each with a band of its own colour.
+            const unsigned colori[3] = {0xFF00AA00u, 0xFFAA00AAu, 0xFF0000AAu};
+            const char* suffissi[3] = {"_Stat_Pendio.bmp", "_Sism(+)_Pendio.bmp", "_Sism(-)_Pendio.bmp"};
+            for (int j = 0; j < 3; ++j) {
+                platform::Image img(200, 120, 0xFFFFFFFFu);
+                for (int x = 0; x < 200; ++x)
+                    for (int y = 50; y < 70; ++y) img.set_pixel(x, y, colori[j]);
+                ASSERT_TRUE(img.save_bmp((lavori / "Img" / (std::string(k.base) + suffissi[j])).string()));
+            }
+        }
+        FinestraMuro f;
+        ContestoRelazioneMuro c;
+        c.Dati = &d;
+        c.Risultati = &r;
+        c.UMForza = "[kg";
+        c.PercorsoLavori = "C:\\Dunor\\Esempi";
+        c.NomeFile = std::string(k.base) + ".mur";
+        c.NomeFileBase = k.base;
+        c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        // The foot's distribution bars short of the re-check: their cells must come out red.
+        const VerdettiRipartitori rip{true, false, true, true};
+        c.Pendio = &p;
+        c.Ripartitori = &rip;
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+        ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi.back());
+        const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(),
+                                    pdf = dir / (std::string(k.base) + ".pdf");
+        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
+                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
+                          lavori / "soffice.txt"),
+                  0);
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+        ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
+        std::string testo;
+        for (char ch : leggi(lavori / "testo.txt")) {
+            if (ch == '\t' || ch == '\n') ch = ' ';
+            if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
+            testo += ch;
+        }
+        std::size_t dopo = 0;
+        for (const char* x : k.capitoli) {
+            const auto i = testo.find(x, dopo);
+            EXPECT_NE(i, std::string::npos) << x;
+            if (i != std::string::npos) dopo = i;
+        }
+        if (std::string(k.tipo) == "Muro di cantina") {
+            // The prop's force of the run, not a 0 that always holds.
+            const double R = std::max(r.ReazioneTestaCantinaIdeale[5], r.ReazioneTestaCantinaIdeale[7]);
+            ASSERT_GT(R, 0);
+            EXPECT_NE(testo.find(" " + rt::format_number(R, "0") + " " + rt::format_number(R / r.TensioneProgettoFerro, "0.00") + " St."),
+                      std::string::npos)
+                << R;
+        }
+        ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
+        int immagini = 0;
+        std::istringstream li(leggi(lavori / "immagini.txt"));
+        for (std::string l; std::getline(li, l);) {
+            std::istringstream campi(l);
+            std::string pagina, numero, tipo;
+            campi >> pagina >> numero >> tipo;
+            int larghezza = 0, altezza = 0;
+            campi >> larghezza >> altezza;
+            // The slope pictures by their size (the materials chapter has its own pictures).
+            immagini += tipo == "image" && larghezza == 200 && altezza == 120;
+        }
+        EXPECT_EQ(immagini, k.immagini) << leggi(lavori / "immagini.txt");
+        // The pages as pictures: the failed cells' red is there where the report has any.
+        ASSERT_EQ(comando("pdftoppm -r 40 -png '" + pdf.string() + "' '" + (lavori / "pagina").string() + "'",
+                          lavori / "ppm.txt"),
+                  0);
+        int rossi = 0;
+        for (const auto& x : std::filesystem::directory_iterator(lavori))
+            if (x.path().extension() == ".png") {
+                platform::Image img;
+                ASSERT_TRUE(img.load_file(x.path().string()));
+                for (int yy = 0; yy < img.height(); ++yy)
+                    for (int xx = 0; xx < img.width(); ++xx) {
+                        const unsigned px = img.pixel(xx, yy);
+                        const unsigned rr = (px >> 16) & 0xFF, gg = (px >> 8) & 0xFF, bb = px & 0xFF;
+                        rossi += rr > 200 && gg < 90 && bb < 90;
+                    }
+            }
+        EXPECT_EQ(rossi > 0, e.Fallimenti > 0) << e.Fallimenti;
+        // The distribution bars' verdict fails in the section tables of the walls with bars.
+        EXPECT_EQ(e.Fallimenti > 0, std::string(k.tipo) != "Muro a gravit\xC3\xA0");
+        if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            comando("cp '" + pdf.string() + "' '" + s + "'", lavori / "cp.txt");
+    }
+    std::filesystem::remove_all(lavori);
+}
+
+}  // namespace
+}  // namespace dunor::test
