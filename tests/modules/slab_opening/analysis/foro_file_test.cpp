@@ -248,5 +248,34 @@ TEST_F(FileForo, OptionsRoundTripAndAShortBlockChangesNothing) {
     EXPECT_EQ(tipo2, 7);
 }
 
+// The defaults of a new project are the example slab; the option block of "Dunor.cfg" is the
+// same 25 lines.
+TEST_F(FileForo, TheShippedDefaultBlockIsTheExample) {
+    const std::vector<std::string> ini = righe(fs::path(DUNOR_DATA_DIR) / "Dunor.ini");
+    std::size_t i = 0;
+    while (i < ini.size() && ini[i] != "***FORO") ++i;
+    ASSERT_LT(i + kRigheCorpoForo + kRigheOpzioniForo, ini.size());
+    rt::TextFileReader f(fs::path(DUNOR_DATA_DIR) / "Dunor.ini");
+    for (std::size_t k = 0; k <= i; ++k) f.read_line();
+    DatiForo d;
+    EXPECT_EQ(LeggiCorpoForo(f, d), kRigheCorpoForo);
+    EXPECT_EQ(d, ForoEsempio());
+    StatoOpzioniModulo o;
+    int tipo = 0;
+    LeggiOpzioniForo(f, o, tipo);
+    EXPECT_EQ(o.OpzFiMinPrinc, 12);
+    EXPECT_EQ(o.OpzPassoMinStaf, 8);
+    EXPECT_EQ(o.OpzLateriz, 25);
+    EXPECT_EQ(o.OpzPercentFe, 1);
+    EXPECT_EQ(o.OpzSpessIntonaco, 1.5);
+    EXPECT_EQ(tipo, 2);
+    const std::vector<std::string> cfg = righe(fs::path(DUNOR_DATA_DIR) / "Dunor.cfg");
+    std::size_t j = 0;
+    while (j < cfg.size() && cfg[j] != "***5") ++j;
+    ASSERT_LT(j + kRigheOpzioniForo, cfg.size());
+    for (int r = 0; r < kRigheOpzioniForo; ++r) EXPECT_EQ(cfg[j + 1 + r], ini[i + 1 + kRigheCorpoForo + r]) << r;
+    EXPECT_TRUE(cfg[j + 1 + kRigheOpzioniForo].starts_with("***"));
+}
+
 }  // namespace
 }  // namespace dunor
