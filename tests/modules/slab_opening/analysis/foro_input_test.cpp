@@ -139,6 +139,19 @@ TEST_F(InputForo, LimitsOfABoxChange) {
     EXPECT_FALSE(ApplicaLimiteForo(e, kForoLuceForoX).sostituito) << "the replaced text is within its limit";
 }
 
+// The texts the loaded values are shown with: the shear stresses and design strengths with one or
+// two decimals, the steel strengths with none, the rest as plain numbers.
+TEST_F(InputForo, TextsOfLoadedValues) {
+    const struct {
+        int casella;
+        double v;
+        const char* testo;
+    } casi[] = {{kForoTauC0, 4, "4,0"},          {kForoTauC1, 18.28, "18,28"}, {kForoFctd, 11.945, "11,95"},
+                {kForoFyd, 3913.04, "3913"},     {kForoFyk, 4500, "4500"},     {kForoSigmaCAmm, 97.5, "97,5"},
+                {kForoLuceForoX, 120, "120"}};
+    for (const auto& c : casi) EXPECT_EQ(TestoCasellaForo(c.casella, c.v), c.testo) << c.casella;
+}
+
 TEST_F(InputForo, BlockWidth) {
     DatiForo d = ForoEsempio();
     d.TestoDati[kForoInterasseTravetti] = "60";
