@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modules/spread_footing/analysis/plinto_calcolo.h"
+#include "modules/spread_footing/analysis/plinto_progetto.h"
 
 namespace dunor {
 
@@ -79,6 +80,9 @@ struct RisultatiPlinto {
     double GammaR = 0;
     double Ed = 0, Rd = 0;
     bool VerificaSL = false;
+
+    // The footing's own design: actions at the column faces, bending, shear and punching bars.
+    ProgettoPlinto Progetto;
 };
 
 }  // namespace dunor
