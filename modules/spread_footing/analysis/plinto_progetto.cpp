@@ -28,11 +28,11 @@ double AngoloFaccia(double H, double t) {
 
 }  // namespace
 
-std::string TestoFerri(int n, int fi) {
+std::string TestoFerriPlinto(int n, int fi) {
     return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(fi);
 }
 
-std::string TestoStaffe(int n, int fi) {
+std::string TestoStaffePlinto(int n, int fi) {
     return std::to_string(n) + " staffe " + std::string(rt::kDiameterSign) + std::to_string(fi);
 }
 
@@ -80,6 +80,11 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     if (!(N > 0) || !(d > 0) || !(in.ax > 0) || !(in.ay > 0) || !(in.SigmaS > 0)) {
         r.Messaggio = "Il calcolo delle armature del plinto non può essere eseguito: forza verticale, "
                       "altezza utile, pilastro o tensione dell'acciaio nulli.";
+        return r;
+    }
+    if (in.MetodoCalcolo == 1 && !(in.SigSLim > 0)) {
+        r.Messaggio = "Il calcolo delle armature del plinto non può essere eseguito: tensione limite "
+                      "dell'acciaio nulla.";
         return r;
     }
 
@@ -172,8 +177,8 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     r.NumFerriY = AlmenoDue(r.AreaFerriRichY, ab);
     r.AreaFerriX = ab * r.NumFerriX;
     r.AreaFerriY = ab * r.NumFerriY;
-    r.ArmFlessioneX = TestoFerri(r.NumFerriX, fi);
-    r.ArmFlessioneY = TestoFerri(r.NumFerriY, fi);
+    r.ArmFlessioneX = TestoFerriPlinto(r.NumFerriX, fi);
+    r.ArmFlessioneY = TestoFerriPlinto(r.NumFerriY, fi);
 
     // Shear: bent-up bars take it all in a rigid footing, half of it in a flexible one, where
     // stirrups take the other half.
@@ -181,7 +186,7 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     auto piegati = [&](double V, double& area, int& n, std::string& testo) {
         area = quota * V / (in.SigmaS * kRadice2);
         n = static_cast<int>(ArrotondaEccesso(area / ab));
-        testo = TestoFerri(n, fi);
+        testo = TestoFerriPlinto(n, fi);
     };
     piegati(r.TaglioMaxX, r.AreaPiegatiTaglioX, r.NumPiegatiTaglioX, r.PiegatiTaglioX);
     piegati(r.TaglioMaxY, r.AreaPiegatiTaglioY, r.NumPiegatiTaglioY, r.PiegatiTaglioY);
@@ -201,8 +206,8 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
         staffe(r.TaglioMaxX, r.AreaStaffeX, r.NumStaffeX, r.AreaStaffeFornitaX);
         staffe(r.TaglioMaxY, r.AreaStaffeY, r.NumStaffeY, r.AreaStaffeFornitaY);
     }
-    r.ArmStaffeX = TestoStaffe(r.NumStaffeX, r.DiametroStaffe);
-    r.ArmStaffeY = TestoStaffe(r.NumStaffeY, r.DiametroStaffe);
+    r.ArmStaffeX = TestoStaffePlinto(r.NumStaffeX, r.DiametroStaffe);
+    r.ArmStaffeY = TestoStaffePlinto(r.NumStaffeY, r.DiametroStaffe);
 
     r.PerimetroPunzonamento = 2 * (in.ax + in.ay) + 3 * std::numbers::pi * d;
     r.LunghezzaUncino = std::max(ArrotondaEccesso(3.0 * r.DiametroStaffe / 10), in.AncorUncino);
@@ -215,12 +220,12 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
         const double area = r.ForzaPunzonamento / 4 / (in.SigmaS * kRadice2);
         r.AreaPiegatiPunzX = r.AreaPiegatiPunzY = area;
         r.NumPiegatiPunzX = r.NumPiegatiPunzY = static_cast<int>(ArrotondaEccesso(area / ab));
-        r.PiegatiPunzX = r.PiegatiPunzY = TestoFerri(r.NumPiegatiPunzX, fi);
+        r.PiegatiPunzX = r.PiegatiPunzY = TestoFerriPlinto(r.NumPiegatiPunzX, fi);
     }
     r.NumPiegatiX = r.NumPiegatiPunzX + r.NumPiegatiTaglioX;
     r.NumPiegatiY = r.NumPiegatiPunzY + r.NumPiegatiTaglioY;
-    r.TestoPiegatiX = TestoFerri(r.NumPiegatiX, fi);
-    r.TestoPiegatiY = TestoFerri(r.NumPiegatiY, fi);
+    r.TestoPiegatiX = TestoFerriPlinto(r.NumPiegatiX, fi);
+    r.TestoPiegatiY = TestoFerriPlinto(r.NumPiegatiY, fi);
     r.Riuscito = true;
     return r;
 }

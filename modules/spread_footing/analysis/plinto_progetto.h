@@ -98,8 +98,8 @@ bool AzioniSbalzo(double Ntot, double e, double L, double W, double peso, double
                   double& forza, double& momento);
 
 // "10ø16", and "2 staffe ø16".
-std::string TestoFerri(int n, int fi);
-std::string TestoStaffe(int n, int fi);
+std::string TestoFerriPlinto(int n, int fi);
+std::string TestoStaffePlinto(int n, int fi);
 
 ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in);
 

@@ -6,6 +6,7 @@
 
 #include "modules/spread_footing/analysis/plinto_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "modules/spread_footing/analysis/plinto_verifiche.h"
 
 namespace dunor {
 
@@ -82,7 +83,11 @@ struct RisultatiPlinto {
     bool VerificaSL = false;
 
     // The footing's own design: actions at the column faces, bending, shear and punching bars.
+    // Its own Riuscito and Messaggio: the soil results above stand when the design cannot be
+    // made, and nothing of Progetto or Verifiche is to be read then.
     ProgettoPlinto Progetto;
+    // The section checks of the designed bars.
+    VerifichePlinto Verifiche;
 };
 
 }  // namespace dunor

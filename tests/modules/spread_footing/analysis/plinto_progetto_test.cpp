@@ -275,8 +275,8 @@ TEST(ProgettoPlinto, DiametroComune) {
         EXPECT_EQ(r.ArmFlessioneX, std::to_string(c.nx) + kFi + std::to_string(c.fi));
         EXPECT_FALSE(r.InterferroInsufficiente);
     }
-    EXPECT_EQ(TestoFerri(10, 16), "10" + kFi + "16");
-    EXPECT_EQ(TestoStaffe(2, 16), "2 staffe " + kFi + "16");
+    EXPECT_EQ(TestoFerriPlinto(10, 16), "10" + kFi + "16");
+    EXPECT_EQ(TestoStaffePlinto(2, 16), "2 staffe " + kFi + "16");
 }
 
 // Fault pinned: the diameter search had no end. Column 30 x 30 with 40 cm² came out with ø32,
