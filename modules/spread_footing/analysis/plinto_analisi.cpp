@@ -1,5 +1,7 @@
 #include "modules/spread_footing/analysis/plinto_analisi.h"
 
+#include <algorithm>
+
 #include "common/soil/fattori_terreno.h"
 #include "modules/spread_footing/analysis/plinto_combinazioni.h"
 #include "modules/spread_footing/analysis/plinto_geometria.h"
@@ -59,6 +61,69 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     } else {
         r.TensioneRifTerreno = p.UsaCaricoLimite ? p.CaricoLimite : r.Portanza.QLimite / p.CoeffSicurezza;
         r.VerificaTA = r.Pressioni.Massima <= r.TensioneRifTerreno;
+    }
+
+    // The footing's own design and the checks of its bars. The weight on the footing's
+    // underside is that of the footing and the soil over it: the blinding lies below.
+    IngressoProgettoPlinto in;
+    in.MetodoCalcolo = p.MetodoCalcolo;
+    in.Lx = p.Lx;
+    in.Ly = p.Ly;
+    in.H = p.H;
+    in.AltezzaRisega = d.AltezzaRisega;
+    in.Copriferro = d.Copriferro;
+    in.ax = d.LarghezzaPilastro;
+    in.ay = d.ProfonditaPilastro;
+    in.ex0 = p.EccX;
+    in.ey0 = p.EccY;
+    in.CordoloXp = g.CordoloDes;
+    in.CordoloXm = g.CordoloSin;
+    in.CordoloYp = g.CordoloAlto;
+    in.CordoloYm = g.CordoloBasso;
+    in.N = r.Combinazioni.Nd;
+    in.Mx = p.MxD.Totale() * 100;
+    in.My = p.MyD.Totale() * 100;
+    const double magrone = p.Lmx * p.Lmy * p.AltezzaMagrone * kPesoSpecMagrone / 1e6;
+    in.PesoSopra = std::max(0.0, p.PesoPlinto - magrone) * p.GammaPesoPlinto + p.PesoTerrenoD;
+    in.SigmaC = p.SigmaCRidotta;
+    in.SigmaS = p.SigmaFeRidotta;
+    in.CoeffOmog = d.CoeffOmog;
+    in.TauC0 = d.TauC0;
+    in.SigSLim = m.SigSLim;
+    in.FiMinPrinc = o.FiMinPrinc;
+    in.FiMinStaf = o.FiMinStaf;
+    in.AncorUncino = o.AncorUncino;
+    r.Progetto = ProgettaPlinto(in);
+    if (r.Progetto.Riuscito) {
+        const ProgettoPlinto& pr = r.Progetto;
+        IngressoVerifichePlinto v;
+        v.MetodoCalcolo = p.MetodoCalcolo;
+        v.Lx = p.Lx;
+        v.Ly = p.Ly;
+        v.H = p.H;
+        v.Copriferro = d.Copriferro;
+        v.ax = in.ax;
+        v.ay = in.ay;
+        v.Cordolo = d.CordoloReggiCassero;
+        v.N = in.N;
+        v.ForzaPunzonamento = pr.ForzaPunzonamento;
+        v.PerimetroPunzonamento = pr.PerimetroPunzonamento;
+        v.MomentoMaxX = pr.MomentoMaxX;
+        v.MomentoMaxY = pr.MomentoMaxY;
+        v.TaglioMaxX = pr.TaglioMaxX;
+        v.TaglioMaxY = pr.TaglioMaxY;
+        v.CoeffRara = r.Combinazioni.CoeffRara;
+        v.CoeffFrequente = r.Combinazioni.CoeffFrequente;
+        v.CoeffQP = r.Combinazioni.CoeffQP;
+        v.AreaFerriX = pr.AreaFerriX;
+        v.AreaFerriY = pr.AreaFerriY;
+        v.AreaFerriRichX = pr.AreaFerriRichX;
+        v.AreaFerriRichY = pr.AreaFerriRichY;
+        v.AreaPiegatiTaglioX = pr.AreaPiegatiTaglioX;
+        v.AreaPiegatiTaglioY = pr.AreaPiegatiTaglioY;
+        v.PiegatiTaglioX = pr.PiegatiTaglioX;
+        v.PiegatiTaglioY = pr.PiegatiTaglioY;
+        r.Verifiche = VerificaPlinto(v, m);
     }
     r.Riuscito = true;
     return r;

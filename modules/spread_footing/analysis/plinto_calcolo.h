@@ -20,6 +20,10 @@ struct OpzioniPlinto {
     // Partial factor of the bearing resistance in limit states: 2.3 is the factor R3 of the
     // Italian code's Table 6.4.I for shallow foundations, with the A1 load factors used here.
     double GammaR = 2.3;
+    // Module options of the bars: least main and stirrup diameters [mm], least hook [cm].
+    int FiMinPrinc = 12;
+    int FiMinStaf = 8;
+    double AncorUncino = 0;
     // The folder of the soil tables IrSqr.dat and IrStrip.dat.
     std::filesystem::path CartellaProgramma;
 };

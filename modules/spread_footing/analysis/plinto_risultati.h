@@ -5,6 +5,8 @@
 #include <string>
 
 #include "modules/spread_footing/analysis/plinto_calcolo.h"
+#include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "modules/spread_footing/analysis/plinto_verifiche.h"
 
 namespace dunor {
 
@@ -79,6 +81,13 @@ struct RisultatiPlinto {
     double GammaR = 0;
     double Ed = 0, Rd = 0;
     bool VerificaSL = false;
+
+    // The footing's own design: actions at the column faces, bending, shear and punching bars.
+    // Its own Riuscito and Messaggio: the soil results above stand when the design cannot be
+    // made, and nothing of Progetto or Verifiche is to be read then.
+    ProgettoPlinto Progetto;
+    // The section checks of the designed bars.
+    VerifichePlinto Verifiche;
 };
 
 }  // namespace dunor

@@ -11,6 +11,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "modules/spread_footing/analysis/plinto_analisi.h"
@@ -62,6 +63,9 @@ void Plinto::Esegui() {
     o.Psi1 = Unita.Psi1[2];
     o.Psi2 = Unita.Psi2[2];
     o.CartellaProgramma = Percorsi.PercorsoProgramma;
+    if (OpzioniModulo.FiMinPrinc > 0) o.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+    if (OpzioniModulo.FiMinStaf > 0) o.FiMinStaf = static_cast<int>(OpzioniModulo.FiMinStaf);
+    if (OpzioniModulo.AncorUncino > 0) o.AncorUncino = OpzioniModulo.AncorUncino;
     RisultatiPlinto r = AnalisiPlinto(dati_, m, o);
     platform::Screen::SetMousePointer(platform::vbDefault);
     if (!r.Riuscito) {
@@ -73,6 +77,11 @@ void Plinto::Esegui() {
             platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
+    // The design's height, step and spacing warnings: the run goes on. A design that could
+    // not be made says why; the soil results stand.
+    if (!r.Progetto.Riuscito)
+        platform::MsgBox(r.Progetto.Messaggio, platform::vbExclamation, Caption());
+    for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbOKOnly, "Dunor");
     risultati_ = std::move(r);
 }
 

@@ -152,6 +152,33 @@ TEST_F(EseguiPlinto, CalcoloInterrottoNonLasciaRisultati) {
     EXPECT_FALSE(w().risultati().Riuscito);
 }
 
+// The run goes on to the footing's design: with a column load the height cannot carry, the
+// recommended height is shown without icon under the program's title, and the run's result,
+// design and checks included, stands.
+TEST_F(EseguiPlinto, AvvisiDelProgettoNonFermanoIlCalcolo) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+    EXPECT_GT(w().risultati().Progetto.NumFerriX, 1);
+    EXPECT_GT(w().risultati().Verifiche.MomentoUltimoX, 0);
+
+    scrivi(kPlForzaVertG1, "600000", 3);
+    segna();
+    esegui();
+    const RisultatiPlinto& r = w().risultati();
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_TRUE(r.Progetto.Riuscito) << r.Progetto.Messaggio;
+    ASSERT_GT(r.Progetto.AltezzaConsigliata, w().dati().AltezzaPlinto);
+    const std::string atteso = "Altezza del plinto insufficiente: valore consigliato >= '" +
+                               std::to_string(static_cast<int>(r.Progetto.AltezzaConsigliata)) + "'.";
+    const auto msg = richieste();
+    ASSERT_FALSE(msg.empty());
+    EXPECT_EQ(msg[0].text, atteso);
+    EXPECT_EQ(msg[0].title, "Dunor");
+    EXPECT_EQ(msg[0].icon(), 0);
+    EXPECT_EQ(msg.size(), r.Progetto.Avvisi.size());
+}
+
 // The checks before the run: an empty box, then the values, every message in order and the
 // focus on the box of the last; nothing is computed.
 TEST_F(EseguiPlinto, ControlliPrimaDelCalcolo) {

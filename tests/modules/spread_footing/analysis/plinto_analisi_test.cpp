@@ -358,3 +358,48 @@ TEST(ValidazionePlinto, CampiVuotiEValori) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The run goes on to the footing's own design: the overhangs carry the contact pressure of the
+// column, the footing and the soil over it on the footing's underside (the blinding's weight
+// lies below it and is left out), less the weight over each overhang. Centred: the weight
+// cancels, a W N / (L W) and a² W N / (2 L W). With Mx 30000 kgm the resultant leaves the
+// kern: the triangle over 3c from the "+" end, integrated here over the "+" overhang.
+TEST(AnalisiPlinto, ProgettoDalCaricoSulPlinto) {
+    auto d = Plinto();
+    MaterialiCalcolo m;
+    m.CoeffOmog = 15;
+    auto r = AnalisiPlinto(d, m, Opzioni());
+    ASSERT_TRUE(r.Riuscito && r.Progetto.Riuscito) << r.Messaggio << r.Progetto.Messaggio;
+    EXPECT_NEAR(r.Progetto.TaglioMaxX, 80 * 200 * 50000.0 / (200 * 200), 1e-6);
+    EXPECT_NEAR(r.Progetto.MomentoMaxY, 80.0 * 80 * 200 * 50000 / (2 * 200 * 200), 1e-4);
+    EXPECT_GT(r.Verifiche.SigmaSX, 0);
+    EXPECT_GT(r.Verifiche.TauPunzonamento, 0);
+
+    d.MomentoXG1 = 30000;
+    r = Esegui(d);
+    ASSERT_TRUE(r.Progetto.Riuscito) << r.Progetto.Messaggio;
+    const auto g = GeometriaPlinto(d);
+    const double magrone = 220.0 * 220 * 10 * kPesoSpecMagrone / 1e6;
+    const double peso = g.PesoPlinto - magrone + g.PesoTerrenoSovrastante;
+    const double Nt = 50000 + peso, e = 3000000 / Nt, c = 100 - e;
+    ASSERT_GT(e, 200.0 / 6);
+    ASSERT_LT(100 - 3 * c, 20);  // the contact covers the whole "+" overhang
+    const double P = 2 * Nt / (3 * c * 200), x0 = 100 - 3 * c;
+    double F = 0, M = 0;
+    const int n = 8000;
+    for (int i = 0; i < n; ++i) {
+        const double x = 20 + (i + 0.5) * 80.0 / n;
+        const double q = (P * (x - x0) / (3 * c) - peso / (200.0 * 200)) * 200 * 80.0 / n;
+        F += q;
+        M += q * (x - 20);
+    }
+    EXPECT_NEAR(r.Progetto.Xp.Forza, F, 1e-3 * F);
+    EXPECT_NEAR(r.Progetto.Xp.Momento, M, 1e-3 * M);
+    EXPECT_EQ(r.Progetto.TaglioMaxX, r.Progetto.Xp.Forza);
+}
+
+}  // namespace
+}  // namespace dunor
