@@ -367,7 +367,9 @@ def reinforcement_pictures():
 
 # ---- The retaining wall's reinforcement page ---------------------------------------------------
 # Muro_ImageList2_20: the toolbar's "Duplica ferro selezionato" (a bar and its copy); its pictures
-# 1 to 19 are the beam's.
+# 1 to 19 are the beam's. Muro_Toolbar1_01, _02: the foundation's shapes ("Dritto superiore",
+# "Dritto inferiore"); Muro_Toolbar2_01 … _04: the stem's ("Dritto sx", "Dritto dx", "Moncone dx",
+# "Armatura Dente/Mensola aerea"), each drawn over a grey outline of its place in the wall.
 
 def wall_reinforcement_pictures():
     c = Canvas(S, S)
@@ -375,7 +377,21 @@ def wall_reinforcement_pictures():
     _bar(c, [(6, 13), (17, 13)], BLUE)
     c.line(14, 3, 14, 9, INK)
     c.line(11, 6, 17, 6, INK)
-    return {'Muro_ImageList2_20': c}
+    pics = {'Muro_ImageList2_20': c}
+    shapes = {
+        'Muro_Toolbar1_01': [(3, 14), (3, 6), (28, 6), (28, 14)],
+        'Muro_Toolbar1_02': [(3, 16), (3, 24), (28, 24), (28, 16)],
+        'Muro_Toolbar2_01': [(16, 28), (8, 28), (8, 3), (12, 3)],
+        'Muro_Toolbar2_02': [(10, 28), (22, 28), (22, 3), (18, 3)],
+        'Muro_Toolbar2_03': [(6, 28), (22, 28), (22, 14), (16, 8)],
+        'Muro_Toolbar2_04': [(4, 10), (26, 10), (26, 16), (6, 22)],
+    }
+    for name, pts in shapes.items():
+        c = Canvas(32, 32)
+        c.rect(1, 1, 30, 30, GREY)
+        _bar(c, pts)
+        pics[name] = c
+    return pics
 
 
 # ---- The section window ------------------------------------------------------------------------

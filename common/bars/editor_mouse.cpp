@@ -98,14 +98,25 @@ int EditorMouse::VerticeVicino() const {
 }
 
 void EditorMouse::Premi() {
-    xv_.assign(7, 0.0);
-    yv_.assign(7, 0.0);
+    // Room for every vertex the table holds (the beams' six, the wall's eight), corners 1 … 4.
+    const std::size_t n = u(std::max(6, a_.Ferri.VerticiMax())) + 1;
+    xv_.assign(n, 0.0);
+    yv_.assign(n, 0.0);
     const auto& s = a_.TipoSelezione;
     auto& f = a_.Ferri;
     auto& b = a_.Staffe;
     const int i = a_.FerroSel, j = a_.StaffaSel;
+    pezzo_ = 0;
+    if ((s == "Long" || s == "LabFer") && i >= 1 && i <= a_.NumFerri && Pezzi(i)) {
+        xf1_ = f.XEtichettaFe1(i), yf1_ = f.YEtichettaFe1(i);
+        xf2_ = f.XEtichettaFe2(i), yf2_ = f.YEtichettaFe2(i);
+        if (s == "LabFer") {
+            const std::string quale = rt::trim(f.DescrizioneFerro(0).str());
+            pezzo_ = quale == "1" ? 1 : quale == "2" ? 2 : 0;
+        }
+    }
     if (s == "Long" && i >= 1 && i <= a_.NumFerri) {
-        for (int k = 1; k <= f.NumVertici(i) && k <= 6; ++k) xv_[u(k)] = f.XVertice(i, k), yv_[u(k)] = f.YVertice(i, k);
+        for (int k = 1; k <= f.NumVertici(i) && u(k) < xv_.size(); ++k) xv_[u(k)] = f.XVertice(i, k), yv_[u(k)] = f.YVertice(i, k);
         xe_ = f.XEtichettaFi(i), ye_ = f.YEtichettaFi(i);
         xp_ = f.XEtichettaPos(i), yp_ = f.YEtichettaPos(i);
     } else if (s == "Staf" && j >= 1 && j <= a_.NumStaffe) {
@@ -188,7 +199,7 @@ void EditorMouse::Trascina() {
         case CosaTrascinata::Vertici: {
             if (i < 1 || i > a_.NumFerri) return;
             const std::string tipo = rt::trim(f.TipoFerro(i).str());
-            const int nv = std::min(f.NumVertici(i), 6);
+            const int nv = std::min(f.NumVertici(i), static_cast<int>(xv_.size()) - 1);
             const auto muovi = [&](int k, bool solo_x) {
                 f.XVertice(i, k) = xv_[u(k)] + dx;
                 if (!solo_x) f.YVertice(i, k) = yv_[u(k)] + dy;
@@ -205,7 +216,12 @@ void EditorMouse::Trascina() {
                 }
             } else {
                 for (int k = 1; k <= nv; ++k) muovi(k, false);
-                f.XEtichettaFi(i) = xe_ + dx, f.YEtichettaFi(i) = ye_ + dy;
+                if (Pezzi(i)) {
+                    f.XEtichettaFe1(i) = xf1_ + dx, f.YEtichettaFe1(i) = yf1_ + dy;
+                    f.XEtichettaFe2(i) = xf2_ + dx, f.YEtichettaFe2(i) = yf2_ + dy;
+                } else {
+                    f.XEtichettaFi(i) = xe_ + dx, f.YEtichettaFi(i) = ye_ + dy;
+                }
                 f.XEtichettaPos(i) = xp_ + dx, f.YEtichettaPos(i) = yp_ + dy;
             }
             aggiorna(tipo, i);
@@ -230,7 +246,12 @@ void EditorMouse::Trascina() {
             break;
         }
         case CosaTrascinata::Etichetta:
-            if (s == "LabFer" && i >= 1 && i <= a_.NumFerri) f.XEtichettaFi(i) = xe_ + dx, f.YEtichettaFi(i) = ye_ + dy;
+            if (s == "LabFer" && i >= 1 && i <= a_.NumFerri && Pezzi(i)) {
+                if (pezzo_ == 1) f.XEtichettaFe1(i) = xf1_ + dx, f.YEtichettaFe1(i) = yf1_ + dy;
+                if (pezzo_ == 2) f.XEtichettaFe2(i) = xf2_ + dx, f.YEtichettaFe2(i) = yf2_ + dy;
+            } else if (s == "LabFer" && i >= 1 && i <= a_.NumFerri) {
+                f.XEtichettaFi(i) = xe_ + dx, f.YEtichettaFi(i) = ye_ + dy;
+            }
             if (s == "LabPos" && i >= 1 && i <= a_.NumFerri) f.XEtichettaPos(i) = xe_ + dx, f.YEtichettaPos(i) = ye_ + dy;
             if (s == "LabStaf" && j >= 1 && j <= a_.NumStaffe)
                 b.XEtichettaBlocco(j) = xe_ + dx, b.YEtichettaBlocco(j) = ye_ + dy;
@@ -284,7 +305,15 @@ bool EditorMouse::press_key(int codice, double x_min, double x_max, double y_min
                (codice == kTastoSu && y > y_max) || (codice == kTastoGiu && y < y_min);
     };
     if (elemento && rifiuta(xv_[1], yv_[1])) return false;
-    if (rifiuta(xe_, ye_)) return false;
+    const int i = a_.FerroSel;
+    const bool pezzi = (s == "Long" || s == "LabFer") && i >= 1 && i <= a_.NumFerri && Pezzi(i);
+    if (pezzi && s == "Long") {
+        if (rifiuta(xf1_, yf1_) || rifiuta(xf2_, yf2_)) return false;
+    } else if (pezzi) {
+        if ((pezzo_ == 1 && rifiuta(xf1_, yf1_)) || (pezzo_ == 2 && rifiuta(xf2_, yf2_))) return false;
+    } else if (rifiuta(xe_, ye_)) {
+        return false;
+    }
     const double p = impostazioni.snap && impostazioni.passo > 0 ? impostazioni.passo : 1;
     double dx = 0, dy = 0;
     if (codice == kTastoSinistra) dx = -p;

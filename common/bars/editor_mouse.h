@@ -68,6 +68,11 @@ struct ContestoEditorMouse {
     std::function<bool()> elimina;
     // A kind that is not a bar dropped at the pointer (stirrup blocks); none in a window without.
     std::function<EsitoRilascio(const std::string&)> rilascia_blocchi;
+    // Whether bar `riga` carries two piece labels (EtichettaFe1, EtichettaFe2: the wall's stem
+    // bars split for starter bars) in place of its count label: a move of the bar carries the
+    // pieces and leaves the count label, a picked piece label ("LabFer", DescrizioneFerro(0) "1"
+    // or "2") moves alone. None in a window without such bars.
+    std::function<bool(int riga)> pezzi;
 };
 
 class EditorMouse {
@@ -131,8 +136,12 @@ private:
     void Premi();
     void CompletaPalette();
     void Trascina();
+    bool Pezzi(int riga) const { return c_.pezzi && c_.pezzi(riga); }
     std::vector<double> xv_, yv_;
     double xe_ = 0, ye_ = 0, xp_ = 0, yp_ = 0, x0_ = 0, y0_ = 0;
+    // The two piece labels of a split bar at the press, and the piece a picked label is (0 none).
+    double xf1_ = 0, yf1_ = 0, xf2_ = 0, yf2_ = 0;
+    int pezzo_ = 0;
     double xraw_ = 0;
     // The item whose vertex is fixed: a block or a bar, and its row.
     bool blocco_fisso_ = false;

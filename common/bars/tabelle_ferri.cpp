@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "runtime/math.h"
@@ -25,6 +27,15 @@ void copia(rt::Array<T>& a, int da, int verso) {
 template <class T>
 void copia(rt::Array2<T>& a, int da, int verso) {
     for (long k = a.lbound(2); k <= a.ubound(2); ++k) a(verso, k) = a(da, k);
+}
+
+template <class T>
+void copia_da(const rt::Array<T>& s, rt::Array<T>& a, int da, int verso) {
+    a(verso) = s(da);
+}
+template <class T>
+void copia_da(const rt::Array2<T>& s, rt::Array2<T>& a, int da, int verso) {
+    for (long k = a.lbound(2); k <= a.ubound(2); ++k) a(verso, k) = s(da, k);
 }
 
 template <class T>
@@ -55,6 +66,17 @@ void FerriLongTab::Dimensiona(int righe, int vertici) {
 
 void FerriLongTab::CopiaRiga(int da, int a) {
     per_ogni_membro([&](auto& m) { copia(m, da, a); });
+}
+
+void FerriLongTab::CopiaRigaDa(const FerriLongTab& sorgente, int da, int a) {
+    // Both tables list their members in the same order and of the same types.
+    std::vector<const void*> membri;
+    const_cast<FerriLongTab&>(sorgente).per_ogni_membro([&](auto& m) { membri.push_back(&m); });
+    std::size_t k = 0;
+    per_ogni_membro([&](auto& m) {
+        const auto& s = *static_cast<const std::remove_reference_t<decltype(m)>*>(membri[k++]);
+        copia_da(s, m, da, a);
+    });
 }
 
 void StaffeTab::Dimensiona(int righe) {

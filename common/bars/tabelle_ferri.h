@@ -91,6 +91,9 @@ struct FerriLongTab {
 
     // Every member of row `da` into row `a`.
     void CopiaRiga(int da, int a);
+    // Every member of row `da` of `sorgente`, a table dimensioned alike (a copy of this one), into
+    // row `a`: a reordering that must hold no row beyond the table's bars reads from the copy.
+    void CopiaRigaDa(const FerriLongTab& sorgente, int da, int a);
 
     // Calls f on every member, in declaration order (rt::Array or rt::Array2).
     template <class F>

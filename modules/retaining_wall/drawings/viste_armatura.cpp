@@ -98,6 +98,11 @@ bool RidisegnaFerriMuro(VisteArmaturaMuro v, int nf, double sw, double sh, const
                 pic.set_auto_redraw(true);
                 DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", scala);
             });
+        // Every bar line of the view is one a label is kept off: a label never crosses a bar.
+        for (int i = da; i <= a_; ++i)
+            for (int k = 1; k < a.Ferri.NumVertici(i); ++k)
+                etichette.LineaFissa(a.Ferri.XVertice(i, k), -a.Ferri.YVertice(i, k), a.Ferri.XVertice(i, k + 1),
+                                     -a.Ferri.YVertice(i, k + 1));
         passo(tag, 3, [&] { etichette.Posa(); });
     };
     gruppo(v.PicArm5, 1, nf, scala_fondazione);

@@ -39,7 +39,8 @@ class Muro final : public FinestraCalcolo,
                    public ConOpzioneTensioni,
                    public ConAnteprima,
                    public ConDisabilitaTasti,
-                   public ConSalvaConfigFerri {
+                   public ConSalvaConfigFerri,
+                   public ConAggiornaValori {
 public:
     explicit Muro(platform::MdiForm& principale);
 
@@ -54,6 +55,8 @@ public:
     void Cls() override { Picture1.cls(); }
     // The ".arm" body: the bars, the foundation group and the distribution texts.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    // A bar's length and labels after its geometry changed (the bar painter calls it too).
+    void AggiornaValori(const std::string& tipo, int indice) override { Armatura.AggiornaValori(tipo, indice); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;

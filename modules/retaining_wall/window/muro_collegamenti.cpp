@@ -89,6 +89,8 @@ void Muro::collega_comandi() {
                 &Armatura.PicArm4, &Armatura.PicArm5, &Armatura.PicArm6};
     c.HScroll2 = &Armatura.HScroll2;
     c.VScroll5 = &Armatura.VScroll5;
+    c.chkSnap = &chkSnap;
+    c.txt_snap = &txt_snap;
     c.Pic1 = &Armatura.Pic1;
     c.Pic2 = &Armatura.Pic2;
     Armatura.TipoMuro = [this] { return dati_.TipoMuro; };
@@ -107,6 +109,15 @@ void Muro::collega_comandi() {
     a.StampaDisegno = [this] { StampaTavola(); };
     a.RidisegnaFerri = [this] { Armatura.Ridisegna(); };
     a.Vista_SezioneMuro = [this] { Armatura.Sezione(); };
+    a.EliminaSel = [this] { Armatura.EliminaSel(); };
+    a.DuplicaSel = [this] { Armatura.DuplicaSel(); };
+    a.AggiornaValori = [this](const std::string& tipo, int i) { Armatura.AggiornaValori(tipo, i); };
+    a.Invoca_frmFerriLong = [this](int i) { Armatura.Invoca_frmFerriLong(i); };
+    a.DisattivaPulsantiArmatura = [this] {
+        for (int b : {21, 26})
+            if (b <= Armatura.BarraArmature.ButtonCount()) Armatura.BarraArmature.Buttons(b).SetEnabled(false);
+    };
+    a.TestiRipartitori = &Armatura.Coda.TestiRipartitori;
     a.GeometriaCentra = [this] {
         GeometriaCentraMuro g;
         g.LarghezzaFondazione = dati_.LarghezzaFondazione;
@@ -116,6 +127,10 @@ void Muro::collega_comandi() {
         g.PosizioneMensolaAerea = dati_.PosizioneMensolaAerea;
         g.PosizioneMensolaEs = dati_.PosizioneMensolaEs;
         g.Copriferro = dati_.Copriferro;
+        // Where the views draw the wall, as the layout placed it.
+        g.MargineArmFondazione = Armatura.Armatura().MargineArmFondazione;
+        g.MargineArmMensola = Armatura.Armatura().MargineArmMensola;
+        g.AngoloSperone = Armatura.Armatura().AngoloSperone;
         return g;
     };
     a.LimitiFerri = [] {

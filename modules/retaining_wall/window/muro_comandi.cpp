@@ -141,7 +141,7 @@ void ComandiMuro::vista(const std::string& w) {
     } else if (w == "Nascondi Controlli") {
         NascondiControlliPrincipale();
         mostra({c_.Picture1, c_.HScroll1, c_.VScroll1, c_.SSTab1, c_.RTBox, c_.HScroll2, c_.VScroll5, c_.Pic1, c_.Pic2,
-                c_.picStab},
+                c_.picStab, c_.chkSnap, c_.txt_snap},
                false);
         for (platform::Control* p : arm) mostra({p}, false);
         for (platform::Control* p : c_.Righelli) mostra({p}, false);
@@ -175,7 +175,7 @@ void ComandiMuro::vista(const std::string& w) {
     } else if (w == "Mostra Armatura") {
         if (c_.Finestra) c_.Finestra->SetScaleMode(kScalaPixel);
         for (platform::Control* p : arm) mostra({p}, true);
-        mostra({c_.HScroll2, c_.VScroll5}, true);
+        mostra({c_.HScroll2, c_.VScroll5, c_.chkSnap, c_.txt_snap}, true);
         separatore(1, arm[1], nullptr, false);
         separatore(2, arm[5], nullptr, false);
         separatore(3, nullptr, arm[3], true);
@@ -221,7 +221,16 @@ void ComandiMuro::vista(const std::string& w) {
 void ComandiMuro::ferri(const std::string& w) {
     const GeometriaCentraMuro g = a_.GeometriaCentra ? a_.GeometriaCentra() : GeometriaCentraMuro{};
     const LimitiFerriMuro lim = a_.LimitiFerri ? a_.LimitiFerri() : LimitiFerriMuro{};
-    switch (EseguiParolaFerroMuro(Armature, Ripartitori, g, w, lim, a_.AggiornaValori)) {
+    // The words work on the page's texts.
+    if (auto* t = a_.TestiRipartitori) {
+        Ripartitori.TestoRipartitori1 = (*t)[0], Ripartitori.TestoRipartitori2 = (*t)[1];
+        Ripartitori.TestoRipartitoriFond = (*t)[2], Ripartitori.TestoRipartitoriDente = (*t)[3];
+    }
+    const EsitoParolaFerro esito = EseguiParolaFerroMuro(Armature, Ripartitori, g, w, lim, a_.AggiornaValori);
+    if (auto* t = a_.TestiRipartitori)
+        *t = {Ripartitori.TestoRipartitori1, Ripartitori.TestoRipartitori2, Ripartitori.TestoRipartitoriFond,
+              Ripartitori.TestoRipartitoriDente};
+    switch (esito) {
         case EsitoParolaFerro::Ignota:
         case EsitoParolaFerro::Nessuna: break;
         case EsitoParolaFerro::Ridisegna:

@@ -34,6 +34,9 @@ struct ControlliComandiMuro {
     std::array<platform::PictureBox*, 7> PicArm{};  // PicArm0 … PicArm6
     platform::Control* HScroll2 = nullptr;
     platform::Control* VScroll5 = nullptr;
+    // The snap check box and step box on the reinforcement strip.
+    platform::Control* chkSnap = nullptr;
+    platform::Control* txt_snap = nullptr;
     platform::PictureBox* Pic1 = nullptr;
     platform::PictureBox* Pic2 = nullptr;
     std::vector<platform::Control*> Righelli;  // PicTop, PicLef
@@ -57,6 +60,9 @@ struct AzioniComandiMuro {
     std::function<void(const std::string& tipo, int indice)> AggiornaValori;
     std::function<void(int indice)> Invoca_frmFerriLong;
     std::function<void()> DisattivaPulsantiArmatura;  // buttons 21 and 26 of BarraArmature
+    // The page's four distribution texts (lower stem, upper stem, foundation, spur), which the
+    // "Rip_…" words change and the file and the re-check read.
+    std::array<std::string, 4>* TestiRipartitori = nullptr;
     // The bar editor's data of the moment.
     std::function<GeometriaCentraMuro()> GeometriaCentra;
     std::function<LimitiFerriMuro()> LimitiFerri;

@@ -27,7 +27,8 @@ RiquadroPx Px(const RiquadroPagina& r) { return {r.top, r.left, r.height, r.widt
 PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
     : PicArm0(w, "PicArm0"), PicArm1(w, "PicArm1"), PicArm2(w, "PicArm2"), PicArm3(w, "PicArm3"),
       PicArm4(w, "PicArm4"), PicArm5(w, "PicArm5"), PicArm6(w, "PicArm6"), Pic1(w, "Pic1"), Pic2(w, "Pic2"),
-      HScroll2(w, "HScroll2"), VScroll5(w, "VScroll5"), BarraArmature(PicArm0, "BarraArmature"), w_(w) {
+      HScroll2(w, "HScroll2"), VScroll5(w, "VScroll5"), BarraArmature(PicArm0, "BarraArmature"),
+      Toolbar1(PicArm2, "Toolbar1"), Toolbar2(PicArm2, "Toolbar2"), w_(w) {
     for (platform::Control* c : {static_cast<platform::Control*>(&PicArm0), static_cast<platform::Control*>(&PicArm1),
                                  static_cast<platform::Control*>(&PicArm2), static_cast<platform::Control*>(&PicArm3),
                                  static_cast<platform::Control*>(&PicArm4), static_cast<platform::Control*>(&PicArm5),
@@ -40,6 +41,7 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
     VScroll5.set_geometry_twips(0, 0, 17 * kTwipsPxPagina, 3000);
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { Clic(b.Index()); };
+    CollegaEditor();
 }
 
 void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
@@ -64,7 +66,17 @@ void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
         p->set_scale_height(pagina_.ScaleHeight);
     }
     BarraArmature.set_geometry_twips(0, 0, PicArm0.width_twips(), BarraArmature.height_twips());
+    DisponiSagome();
     for (int b : kPulsantiDisattivatiMuro) BarraArmature.Buttons(b).SetEnabled(false);
+    // The snap box at the strip's right end, clear of the toolbar's buttons.
+    constexpr double kLarghezzaSnap = 1500;  // twips
+    const double x = PicArm0.left_twips() + PicArm0.width_twips() - 2 * kLarghezzaSnap;
+    if (auto* chk = dynamic_cast<platform::CheckBox*>(w_.find("chkSnap"))) {
+        chk->SetCaption("Snap");
+        chk->set_geometry_twips(x, PicArm0.top_twips() + 60, 750, 300);
+    }
+    if (auto* txt = dynamic_cast<platform::Control*>(w_.find("txt_snap")))
+        txt->set_geometry_twips(x + 780, PicArm0.top_twips() + 45, 600, 315);
 }
 
 void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
@@ -87,10 +99,17 @@ void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
     Coda = {0, {r.TestoRipartitori1, r.TestoRipartitori2, r.TestoRipartitoriFond, r.TestoRipartitoriDente}};
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
+    // The layout also sets the views' margins the editor's drops read; without automatic insertion
+    // its bars are dropped at once.
+    PredisposizioneFerriMuro(armatura_);
     if (inserisci) {
-        PredisposizioneFerriMuro(armatura_);
         Coda.NumFerriFondazione = armatura_.NumFerriFondazione;
+    } else {
+        Armature.NumFerri = 0;
+        Armature.FerroSel = 0;
+        Armature.TipoSelezione.clear();
     }
+    AvviaEditor();
 }
 
 void PannelloArmaturaMuro::Svuota() {

@@ -1,12 +1,18 @@
 #pragma once
 // The wall window's reinforcement page: its panes, the toolbar BarraArmature on the strip, the
-// automatic layout after a run, and the ".arm" save and restore of buttons 2 and 1.
+// automatic layout after a run, the ".arm" save and restore of buttons 2 and 1, and the bar
+// editor's events (editor_ferri_muro.cpp): the stem and foundation views, the distribution-bar
+// view, the two shape toolbars on PicArm2, the snap box and the two scroll bars.
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "common/bars/editor_mouse.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/drawings/sezione_muro.h"
 #include "modules/retaining_wall/drawings/vista_ripartitori.h"
+#include "modules/retaining_wall/reinforcement/editor_mouse.h"
 #include "modules/retaining_wall/reinforcement/file_armatura.h"
 #include "modules/retaining_wall/reinforcement/muro_armature.h"
 #include "modules/retaining_wall/reinforcement/pagina_armatura.h"
@@ -25,6 +31,8 @@ public:
     platform::HScrollBar HScroll2;
     platform::VScrollBar VScroll5;
     platform::Toolbar BarraArmature;
+    // The shape toolbars on PicArm2: the foundation's two shapes, the stem's four.
+    platform::Toolbar Toolbar1, Toolbar2;
 
     // The window's hooks: a command word for the dispatcher, the wall kind, whether the
     // global-stability check has run, the checks again on the bars as they lie.
@@ -32,6 +40,8 @@ public:
     std::function<std::string()> TipoMuro;
     std::function<bool()> PendioVerificato;
     std::function<void()> RiEseguiCalcoli;
+    // The section redrawn with the selection or the picked distribution zone (Vista_SezioneMuro).
+    std::function<void()> RidisegnaSezione;
 
     // The panes for the window's inner size and the wall (Muro.PredisposizioneBarraArmature).
     void Predisponi(const DatiMuro& d);
@@ -54,16 +64,54 @@ public:
     // A click on button `indice` of BarraArmature.
     void Clic(int indice);
 
+    // The editor (editor_ferri_muro.cpp). EliminaSel and DuplicaSel redraw and say whether the
+    // table changed; a full table's duplicate shows kFerriEsauriti.
+    bool EliminaSel();
+    bool DuplicaSel();
+    // The bar dialog on bar i, its caption set by the caller; true when closed with OK.
+    bool Invoca_frmFerriLong(int i);
+    void AggiornaValori(const std::string& tipo, int i);
+    // The events the window's controls fire, public for the tests (x, y in the picture's units).
+    void Vista_MouseMove(int vista, int Button, float X, float Y);  // vista 3 … 6: PicArm3 … PicArm6
+    void Vista_MouseDown(int vista, int Button, float X, float Y);
+    void Vista_MouseUp(int vista, int Button, float X, float Y);
+    void Vista_Click(int vista);
+    void Vista_DblClick(int vista);
+    void Vista_KeyDown(int vista, int& KeyCode);
+    // The machines of the stem (4) and foundation (5) views.
+    EditorMouse* Editor(int vista);
+    // The picked distribution-bar zone (0 none … 4) and the four labels' places on PicArm6 as the
+    // view draws them (picture units, Y downwards).
+    int ZonaRipartitori = 0;
+    std::array<std::pair<double, double>, 4> PosizioniRipartitori{};
+
     const PaginaArmaturaMuro& Pagina() const { return pagina_; }
     const ArmaturaMuro& Armatura() const { return armatura_; }
     CodaArmaturaMuro Coda;
 
 private:
+    void CollegaEditor();
+    void AvviaEditor();
+    platform::PictureBox& vista(int v);
+    double rapporto(int v);
+    void imposta_puntatore(EditorMouse& m);
+    void traccia_puntatore(int v, float X, float Y);
+    void inserisci_sagoma(int v, float Y);
+    void abilita_pulsanti();
+    void popup(int v, float X, float Y, bool ripartitori);
+    void evidenzia_perno(int v);
+    void rilascia_sagome();
+    void Toolbar_MouseDown(int toolbar, float X, float Y);
+    void DisponiSagome();
+    double scala_sagome_ = 1;
+
     platform::Form& w_;
     PaginaArmaturaMuro pagina_;
     ArmaturaMuro armatura_;
     SezioneMuroIngresso sezione_;  // the last run's wall, angles and spacings
     EtichetteRipartitoriMuro etichette_{};
+    EditorMuro e4_, e5_;
+    std::unique_ptr<EditorMouse> m4_, m5_;
 };
 
 }  // namespace dunor
