@@ -42,6 +42,7 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { Clic(b.Index()); };
     CollegaEditor();
+    RidisegnaSezione = [this] { Sezione(); };
 }
 
 void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
@@ -96,6 +97,7 @@ void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
     armatura_ = ArmaturaMuroDa(r, OpzioniModulo, v);
     sezione_ = SezioneMuroDa(r);
     RipartitoriContati = {};
+    ZonaRipartitori = 0;
     Coda = {0, {r.TestoRipartitori1, r.TestoRipartitori2, r.TestoRipartitoriFond, r.TestoRipartitoriDente}};
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
@@ -116,6 +118,7 @@ void PannelloArmaturaMuro::Svuota() {
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
     Armature.TipoSelezione.clear();
+    ZonaRipartitori = 0;
     Coda = {};
 }
 
@@ -126,15 +129,20 @@ bool PannelloArmaturaMuro::Ridisegna() {
 
 void PannelloArmaturaMuro::Ripartizione() {
     PicArm6.set_auto_redraw(true);
+    // A label the view does not draw (the spur's on a wall without one) keeps no place that a
+    // press could still pick.
+    constexpr double kAltrove = -1e9;
+    for (auto& e : etichette_) e = {"", kAltrove, kAltrove};
     armatura_.ScalaVistaRipartizione = Vista_ArmRipartizione(
         PicArm6, ConTestiRipartitori(sezione_, Coda.TestiRipartitori), Coda.TestiRipartitori, Armature.TipoSelezione,
         etichette_);
+    for (std::size_t k = 0; k < etichette_.size(); ++k) PosizioniRipartitori[k] = {etichette_[k].x, etichette_[k].y};
 }
 
 void PannelloArmaturaMuro::Sezione() {
     PicArm3.set_auto_redraw(true);
     RipartitoriContati = Vista_SezioneMuro(PicArm3, ConTestiRipartitori(sezione_, Coda.TestiRipartitori),
-                                           ZonaRipartitoriDa(Armature.TipoSelezione), Coda.NumFerriFondazione,
+                                           ZonaRipartitori, Coda.NumFerriFondazione,
                                            RipartitoriContati, ScalaSezione{pagina_.ScaleWidth, pagina_.ScaleHeight});
 }
 
