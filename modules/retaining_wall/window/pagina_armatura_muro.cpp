@@ -1,5 +1,7 @@
 #include "modules/retaining_wall/window/pagina_armatura_muro.h"
 
+#include <algorithm>
+
 #include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
@@ -21,6 +23,21 @@ namespace {
 constexpr double kTwipsPxPagina = 15;
 
 RiquadroPx Px(const RiquadroPagina& r) { return {r.top, r.left, r.height, r.width}; }
+
+// The height of the window's inside that the main window shows [twips]: a child window taller
+// than what the main window's toolbars and status bar leave (the desktop may size it so) has its
+// bottom under the status bar.
+double AltezzaVisibile(const platform::Form& w) {
+    double h = w.client_height_twips();
+    const platform::MdiForm* m = w.mdi_parent();
+    if (!m) return h;
+    double libera = m->client_height_twips();
+    for (const platform::Control* c : m->children())
+        if (c->Visible() && (c->docking() == platform::vbAlignTop || c->docking() == platform::vbAlignBottom))
+            libera -= c->height_twips();
+    const double cornice = w.Height() - w.client_height_twips();
+    return std::max(0.0, std::min(h, libera - std::max(0.0, w.Top()) - cornice));
+}
 
 }  // namespace
 
@@ -49,7 +66,7 @@ void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
     const IngombroMuro m{d.LarghezzaFondazione, d.AltezzaMuro, d.AltezzaFondValle, d.AltezzaFondMonte,
                          d.LunghezzaSperone, d.Sperone};
     pagina_ = PredisposizioneBarraArmatureMuro(w_.client_width_twips() / kTwipsPxPagina,
-                                               w_.client_height_twips() / kTwipsPxPagina, m,
+                                               AltezzaVisibile(w_) / kTwipsPxPagina, m,
                                                VScroll5.width_twips() / kTwipsPxPagina,
                                                HScroll2.height_twips() / kTwipsPxPagina);
     const std::pair<platform::Control*, RiquadroPagina> posti[] = {
