@@ -147,8 +147,17 @@ void Form::SetWindowState(int state) {
     // (the desktop's, for a maximised window) is not cleared by a size set after it.
     const double l = left_, t = top_, w = width_, h = height_;
     if (state == vbMaximized) {
-        double sw = mdi_parent_ ? mdi_parent_->client_width_twips() : Screen::Width();
-        double sh = mdi_parent_ ? mdi_parent_->client_height_twips() : Screen::Height();
+        double sw = Screen::Width(), sh = Screen::Height();
+        if (mdi_parent_) {
+            // A child is as high as the frame's docked toolbars and status bar leave, as on the
+            // desktop: its bottom must not lie under the status bar.
+            sw = mdi_parent_->client_width_twips();
+            sh = mdi_parent_->client_height_twips();
+            for (const Control* c : mdi_parent_->children())
+                if (c->Visible() && (c->docking() == vbAlignTop || c->docking() == vbAlignBottom))
+                    sh -= c->height_twips();
+            sh = std::max(0.0, sh);
+        }
         set_outer(0, 0, sw, sh);
     } else if (state == vbNormal) {
         set_outer(normal_left_, normal_top_, normal_width_, normal_height_);

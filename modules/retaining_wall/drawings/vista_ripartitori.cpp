@@ -122,7 +122,10 @@ double Vista_ArmRipartizione(platform::Surface& p, const SezioneMuroIngresso& s,
     p.set_fore_color(nero);
     p.set_font_size(8.25);
     p.set_font_bold(false);
-    ImpostaEtichetteRipartitori(etichette);
+    // The rows hold the labels as the pick reads them: Y upwards, as the bars' labels.
+    EtichetteRipartitoriMuro righe_tabella = etichette;
+    for (auto& e : righe_tabella) e.y = -e.y;
+    ImpostaEtichetteRipartitori(righe_tabella);
     return r;
 }
 

@@ -31,7 +31,7 @@ MisuraRipartitori MisuraRipartitoriMuro(const DatiMuro& d, int larghezza_px, int
 
 // Paints PicArm6 for the wall and the four texts (lower stem, upper stem, foundation, spur, as
 // the ".arm" keeps them); `etichette` takes the new label places (the spur's only when the spur
-// is drawn) and the table's label rows are set from them. Leaves PicDisegno on the picture,
+// is drawn) and the table's label rows are set from them, Y upwards as the pick reads them. Leaves PicDisegno on the picture,
 // its fore colour black and its font size 8.25. Returns ScalaVistaRipartizione.
 double Vista_ArmRipartizione(platform::Surface& PicArm6, const SezioneMuroIngresso& s,
                              const std::array<std::string, 4>& testi, std::string_view TipoSelezione,

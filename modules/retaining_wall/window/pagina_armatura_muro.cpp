@@ -1,5 +1,7 @@
 #include "modules/retaining_wall/window/pagina_armatura_muro.h"
 
+#include <algorithm>
+
 #include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
@@ -22,6 +24,21 @@ constexpr double kTwipsPxPagina = 15;
 
 RiquadroPx Px(const RiquadroPagina& r) { return {r.top, r.left, r.height, r.width}; }
 
+// The height of the window's inside that the main window shows [twips]: a child window taller
+// than what the main window's toolbars and status bar leave (the desktop may size it so) has its
+// bottom under the status bar.
+double AltezzaVisibile(const platform::Form& w) {
+    double h = w.client_height_twips();
+    const platform::MdiForm* m = w.mdi_parent();
+    if (!m) return h;
+    double libera = m->client_height_twips();
+    for (const platform::Control* c : m->children())
+        if (c->Visible() && (c->docking() == platform::vbAlignTop || c->docking() == platform::vbAlignBottom))
+            libera -= c->height_twips();
+    const double cornice = w.Height() - w.client_height_twips();
+    return std::max(0.0, std::min(h, libera - std::max(0.0, w.Top()) - cornice));
+}
+
 }  // namespace
 
 PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
@@ -42,13 +59,14 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { Clic(b.Index()); };
     CollegaEditor();
+    RidisegnaSezione = [this] { Sezione(); };
 }
 
 void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
     const IngombroMuro m{d.LarghezzaFondazione, d.AltezzaMuro, d.AltezzaFondValle, d.AltezzaFondMonte,
                          d.LunghezzaSperone, d.Sperone};
     pagina_ = PredisposizioneBarraArmatureMuro(w_.client_width_twips() / kTwipsPxPagina,
-                                               w_.client_height_twips() / kTwipsPxPagina, m,
+                                               AltezzaVisibile(w_) / kTwipsPxPagina, m,
                                                VScroll5.width_twips() / kTwipsPxPagina,
                                                HScroll2.height_twips() / kTwipsPxPagina);
     const std::pair<platform::Control*, RiquadroPagina> posti[] = {
@@ -96,6 +114,7 @@ void PannelloArmaturaMuro::Avvia(const RisultatiMuro& r, bool inserisci) {
     armatura_ = ArmaturaMuroDa(r, OpzioniModulo, v);
     sezione_ = SezioneMuroDa(r);
     RipartitoriContati = {};
+    ZonaRipartitori = 0;
     Coda = {0, {r.TestoRipartitori1, r.TestoRipartitori2, r.TestoRipartitoriFond, r.TestoRipartitoriDente}};
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
@@ -116,6 +135,7 @@ void PannelloArmaturaMuro::Svuota() {
     Armature.NumFerri = 0;
     Armature.FerroSel = 0;
     Armature.TipoSelezione.clear();
+    ZonaRipartitori = 0;
     Coda = {};
 }
 
@@ -126,15 +146,20 @@ bool PannelloArmaturaMuro::Ridisegna() {
 
 void PannelloArmaturaMuro::Ripartizione() {
     PicArm6.set_auto_redraw(true);
+    // A label the view does not draw (the spur's on a wall without one) keeps no place that a
+    // press could still pick.
+    constexpr double kAltrove = -1e9;
+    for (auto& e : etichette_) e = {"", kAltrove, kAltrove};
     armatura_.ScalaVistaRipartizione = Vista_ArmRipartizione(
         PicArm6, ConTestiRipartitori(sezione_, Coda.TestiRipartitori), Coda.TestiRipartitori, Armature.TipoSelezione,
         etichette_);
+    for (std::size_t k = 0; k < etichette_.size(); ++k) PosizioniRipartitori[k] = {etichette_[k].x, etichette_[k].y};
 }
 
 void PannelloArmaturaMuro::Sezione() {
     PicArm3.set_auto_redraw(true);
     RipartitoriContati = Vista_SezioneMuro(PicArm3, ConTestiRipartitori(sezione_, Coda.TestiRipartitori),
-                                           ZonaRipartitoriDa(Armature.TipoSelezione), Coda.NumFerriFondazione,
+                                           ZonaRipartitori, Coda.NumFerriFondazione,
                                            RipartitoriContati, ScalaSezione{pagina_.ScaleWidth, pagina_.ScaleHeight});
 }
 

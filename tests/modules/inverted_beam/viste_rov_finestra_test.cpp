@@ -41,8 +41,9 @@ TEST_F(FinestraTraveRov, ResultPagesSaveTheReportBitmaps) {
             EXPECT_EQ(img.width(), 600);
             EXPECT_EQ(img.height(), 160);
         } else {
-            EXPECT_EQ(img.width(), W / 2 - 2) << s;
-            EXPECT_EQ(img.height(), H / 2 - 2) << s;
+            // Half a window of an odd number of pixels rounds either way.
+            EXPECT_NEAR(img.width(), W / 2.0 - 2, 0.5) << s;
+            EXPECT_NEAR(img.height(), H / 2.0 - 2, 0.5) << s;
         }
     }
     EXPECT_DOUBLE_EQ(w().PaginaArmatura.Elevazione.XAppoggio1PicArm6, 180);  // 100 + 85, down to 180

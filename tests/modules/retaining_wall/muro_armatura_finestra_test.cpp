@@ -3,7 +3,10 @@
 // run again, the bars restored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <variant>
 
@@ -86,6 +89,49 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
     ASSERT_EQ(ui.messages().size(), messaggi + 1);
     EXPECT_EQ(ui.messages().back().text, std::string(kPendioNonVerificato));
     EXPECT_EQ(Armature.NumFerri, n);
+}
+
+// Every pane of the page within the height the main window shows of the wall window: above its
+// status bar and below its toolbar, at two main-window sizes. The maximised wall window once took the
+// main window's whole inside, so the foundation zone of PicArm6 and its label lay under the
+// status bar. PicArm5 alone is taller than what shows of it (VScroll5 scrolls it): only its top
+// must show.
+TEST_F(ArmaturaFinestraMuro, RiquadriDentroLaFinestraVisibile) {
+    for (const auto [larghezza, altezza] : {std::pair{1024.0, 768.0}, std::pair{1600.0, 1200.0}}) {
+        SCOPED_TRACE(std::to_string(larghezza) + " x " + std::to_string(altezza));
+        auto& d = dunor();
+        d.SetWindowState(platform::vbNormal);
+        d.Move(0, 0, larghezza * 15, altezza * 15);
+        apri(2);
+        w().Esegui();
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        // The free inside of the main window, in its own coordinates.
+        double alto = 0, basso = d.client_height_twips();
+        for (const platform::Control* c : d.children()) {
+            if (!c->Visible()) continue;
+            switch (c->docking()) {
+                case platform::vbAlignTop: alto = std::max(alto, c->top_twips() + c->height_twips()); break;
+                case platform::vbAlignBottom: basso = std::min(basso, c->top_twips()); break;
+                default: break;
+            }
+        }
+        ASSERT_LT(basso, d.client_height_twips()) << "the status bar is docked at the bottom";
+        // The wall window's inside, in the main window's coordinates.
+        const double cima = alto + w().Top() + w().Height() - w().client_height_twips();
+        const double fondo = cima + w().client_height_twips();
+        EXPECT_LE(fondo, basso + 1);
+        auto& a = w().Armatura;
+        for (const platform::Control* c :
+             std::initializer_list<const platform::Control*>{&a.Pic1, &a.Pic2, &a.PicArm0, &a.PicArm1, &a.PicArm2, &a.PicArm3,
+                                                             &a.PicArm4, &a.HScroll2, &a.PicArm5, &a.VScroll5, &a.PicArm6}) {
+            SCOPED_TRACE(c->Name());
+            EXPECT_GE(c->left_twips(), 0);
+            EXPECT_GE(c->top_twips(), 0);
+            const double giu = c == &a.PicArm5 ? c->top_twips() : c->top_twips() + c->height_twips();
+            EXPECT_LE(giu, w().client_height_twips() + 1);
+        }
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 // A gravity wall gets no bars.

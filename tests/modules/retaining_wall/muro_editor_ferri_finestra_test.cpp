@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "common/bars/editor_mouse.h"
@@ -255,40 +257,50 @@ TEST_F(EditorFerriFinestraMuro, ShapesSnapScrollDistributionAndFile) {
     p().HScroll2.SetValue(0);
     p().VScroll5.SetValue(0);
 
-    // The foundation group's distribution label on PicArm6: picked, its buttons, its popup.
-    // The four labels where the view puts them, five text heights apart, in PicArm6's units.
+    // The foundation group's distribution label on PicArm6, where the view drew it: picked, its
+    // zone lit on the section, its buttons, its popup.
     const double h = p().PicArm6.text_height("Pos.0");
     ASSERT_GT(h, 0);
-    for (std::size_t k = 0; k < 4; ++k) p().PosizioniRipartitori[k] = {60, 5 * h * static_cast<double>(k + 1)};
-    const double yf = 15 * h + h / 2;  // within the foundation group's label
-    premi(6, 62, -yf);
-    rilascia(6, 62, -yf);
+    const auto [xf, yl] = p().PosizioniRipartitori[2];
+    const double yf = yl + h / 2;  // within the foundation group's label
+    premi(6, xf + 2, -yf);
+    rilascia(6, xf + 2, -yf);
     EXPECT_EQ(Armature.TipoSelezione, "LabRipFond");
+    EXPECT_EQ(p().ZonaRipartitori, 3);
+    // The press redraws the section: the foundation's dots in light red, none of the others.
+    int chiari = 0, scuri = 0;
+    for (const auto& op : p().PicArm3.ops())
+        if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc) {
+            chiari += c->color == platform::qb_color(12);
+            scuri += c->color == platform::qb_color(4);
+        }
+    EXPECT_GT(chiari, 0);
+    EXPECT_GT(scuri, 0);
     for (int b : {15, 16, 18, 19}) EXPECT_TRUE(p().BarraArmature.Buttons(b).Enabled()) << b;
     for (int b : {3, 10, 12, 13, 21, 26}) EXPECT_FALSE(p().BarraArmature.Buttons(b).Enabled()) << b;
     const std::string testo = p().Coda.TestiRipartitori[2];
     ASSERT_FALSE(testo.empty());
     ui.choose_popup_item("PU_Long_AumentaPasso");
-    premi(6, 62, -yf, platform::vbRightButton);
-    rilascia(6, 62, -yf, platform::vbRightButton);
+    premi(6, xf + 2, -yf, platform::vbRightButton);
+    rilascia(6, xf + 2, -yf, platform::vbRightButton);
     auto* passo = dynamic_cast<platform::Menu*>(dunor().find("PU_Long_AumentaPasso"));
     ASSERT_NE(passo, nullptr);
     EXPECT_EQ(passo->Caption(), "Aumenta passo ripartitori");
     EXPECT_NE(p().Coda.TestiRipartitori[2], testo);
     EXPECT_EQ(w().Comandi().Ripartitori.TestoRipartitoriFond, p().Coda.TestiRipartitori[2]);
-    // A right click on empty space, and on the place of the spur's label (this wall has no spur,
-    // so no label), shows no popup.
+    // A right click on empty space left of the labels, and where an undrawn spur label's place
+    // would lie (this wall has no spur), shows no popup.
     const std::size_t mostrati = ui.popups().size();
-    for (double y : {yf + 2 * h, 20 * h + h / 2}) {
-        premi(6, 62, -y, platform::vbRightButton);
-        rilascia(6, 62, -y, platform::vbRightButton);
+    for (auto [x, y] : {std::pair{xf / 4, yf}, std::pair{0.0, 0.0}}) {
+        premi(6, x, -y, platform::vbRightButton);
+        rilascia(6, x, -y, platform::vbRightButton);
         EXPECT_EQ(Armature.TipoSelezione, "Ripart");
     }
     EXPECT_EQ(ui.popups().size(), mostrati);
     // A double click on the distribution view marks nothing and opens no dialog.
     const std::size_t dialoghi = ui.modal_shows().size();
     const FerriLongTab tabella = f;
-    doppio_clic(6, 62, -yf);
+    doppio_clic(6, xf + 2, -yf);
     EXPECT_EQ(ui.modal_shows().size(), dialoghi);
     EXPECT_EQ(p().Editor(4)->VerticeFisso, 0);
     for (int i = 1; i <= Armature.NumFerri; ++i) EXPECT_EQ(f.TestoFerro(i), tabella.TestoFerro(i)) << i;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,46 @@ TEST(DesktopVisteArmaturaMuro, SezioneERipartitoriConESenzaSperoneEMensole) {
             pump(300);
             EXPECT_TRUE(qt_widget(m.Armatura.PicArm6)->isVisible());
             EXPECT_GT(m.Armatura.RipartitoriContati.Fond, 8);
+            // Every pane above the main window's status bar (PicArm5 only from its top: VScroll5
+            // scrolls the rest); the distribution view's foundation zone once lay under it.
+            const int barra_stato = qt_widget(main.control<StatusBar>("StatusBar1"))->mapToGlobal(QPoint(0, 0)).y();
+            auto& a = m.Armatura;
+            for (Control* c : std::initializer_list<Control*>{&a.Pic1, &a.Pic2, &a.PicArm0, &a.PicArm1, &a.PicArm2,
+                                                              &a.PicArm3, &a.PicArm4, &a.HScroll2, &a.PicArm5,
+                                                              &a.VScroll5, &a.PicArm6}) {
+                QWidget* q = qt_widget(*c);
+                const int fondo = q->mapToGlobal(QPoint(0, c == &a.PicArm5 ? 0 : q->height() - 1)).y();
+                EXPECT_LT(fondo, barra_stato) << c->Name();
+            }
             testing::save_screenshot(finestra, file);
             testing::click(qt_toolbar_button(barra, 29));  // "Chiudi Armatura"
             pump(200);
         };
         mostra("muro-armatura-viste.png");
+
+        // A press on the foundation group's label in the real window picks it and lights the
+        // foundation zone.
+        m.Esegui();
+        ASSERT_TRUE(m.risultati().Riuscito);
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(m.Armatura.PicArm6)->isVisible(); }, 5000));
+        pump(200);
+        {
+            PictureBox& p6 = m.Armatura.PicArm6;
+            const auto [x, y] = m.Armatura.PosizioniRipartitori[2];
+            const double h = p6.text_height(m.Armatura.Coda.TestiRipartitori[2]);
+            const QPoint at(static_cast<int>((x + 2 * p6.scale_width() / p6.width_pixels() - p6.scale_left()) /
+                                             p6.scale_width() * p6.width_pixels()),
+                            static_cast<int>((y + h / 2 - p6.scale_top()) / p6.scale_height() * p6.height_pixels()));
+            testing::move(qt_widget(p6), at, Qt::NoButton);  // the pointer's place is what the pick reads
+            testing::click(qt_widget(p6), at);
+            pump(200);
+            EXPECT_EQ(dunor::Armature.TipoSelezione, "LabRipFond");
+            EXPECT_EQ(m.Armatura.ZonaRipartitori, 3);
+            testing::save_screenshot(finestra, "muro-armatura-ripartitori-scelti.png");
+        }
+        testing::click(qt_toolbar_button(barra, 29));  // "Chiudi Armatura"
+        pump(200);
 
         const auto box = [&](int i, const char* t) { m.TXT_Dati[i].SetText(t); };
         m.chkSperone.SetValue(vbChecked);

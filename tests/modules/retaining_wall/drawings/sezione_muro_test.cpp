@@ -507,6 +507,8 @@ TEST_F(VistaRipartitoriTest, ZonesFilledAndLabelledWithAndWithoutSpur) {
     // The label rows after the bars carry the texts and their places.
     EXPECT_EQ(rt::trim(Armature.Ferri.TestoFerro(Armature.NumFerri + 3).str()), testi[2]);
     EXPECT_EQ(Armature.Ferri.XEtichettaFi(Armature.NumFerri + 3), etichette[2].x);
+    // The pick reads the rows Y upwards: a row holding the picture's ordinate could never be hit.
+    EXPECT_EQ(Armature.Ferri.YEtichettaFi(Armature.NumFerri + 3), -etichette[2].y);
 }
 
 TEST_F(VistaRipartitoriTest, EmptyTextAndPickedLabel) {
