@@ -1,22 +1,16 @@
-// "4.  COMPUTO MATERIALI" of the wall's allowable-stress report and the report's end.
+// The wall reports' bill of materials: "4.  COMPUTO MATERIALI" of the allowable-stress report
+// (with the report's end) and the numbered "Computo materiali" chapter of the limit-state one.
 #include "modules/retaining_wall/report/computo_materiali.h"
 
 #include "modules/retaining_wall/analysis/quantita_muro.h"
 
 namespace dunor {
 
-EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
-    w.acapo(2);
-    w.box.SetSelFontName("Arial");
-    w.acapo(1);
-    w.dimensione(11);
-    w.box.SetSelUnderline(true);
-    w.grassetto(true);
-    w.testo("4.  COMPUTO MATERIALI");
-    w.acapo(2);
-    w.box.SetSelFontName("Verdana");
-    w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
-    w.acapo(2);
+namespace {
+
+// Both reports' bill after its heading and opening sentence: the bar tables (reinforced walls),
+// the steel, concrete and formwork lines and the steel ratios.
+void righe_computo(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
     double peso = 0;
     if (!EMuroGravita(w.d)) peso = CreaFileRTF_tabelleFe(w, ferri);
     if (peso_ferri) *peso_ferri = peso;
@@ -40,7 +34,37 @@ EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMur
         if (r.Testo == "Superficie delle casseformi") w.acapo(1);
     }
     w.acapo(3);
+}
+
+}  // namespace
+
+EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
+    w.acapo(2);
+    w.box.SetSelFontName("Arial");
+    w.acapo(1);
+    w.dimensione(11);
+    w.box.SetSelUnderline(true);
+    w.grassetto(true);
+    w.testo("4.  COMPUTO MATERIALI");
+    w.acapo(2);
+    w.box.SetSelFontName("Verdana");
+    w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
+    w.acapo(2);
+    righe_computo(w, ferri, peso_ferri);
     return ChiusuraRelazioneMuro(w);
+}
+
+void CapitoloComputoSL(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
+    w.acapo(2);
+    w.sinistra();
+    w.capitolo("Computo materiali");
+    w.acapo(2);
+    // The sentence in the report's running size and weight, as every chapter's body.
+    w.grassetto(false);
+    w.dimensione(9);
+    w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
+    w.acapo(2);
+    righe_computo(w, ferri, peso_ferri);
 }
 
 }  // namespace dunor

@@ -14,4 +14,8 @@ namespace dunor {
 // outcome's caller is the steel mass the tables printed (`peso_ferri`, when given).
 EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri = nullptr);
 
+// The limit-state report's "n.  Computo materiali": the same tables and lines under the chain's
+// next chapter number, the tables' captions going on with its count; the report goes on after it.
+void CapitoloComputoSL(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri = nullptr);
+
 }  // namespace dunor

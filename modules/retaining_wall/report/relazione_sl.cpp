@@ -6,6 +6,7 @@
 #include <exception>
 #include <vector>
 
+#include "modules/retaining_wall/report/computo_materiali.h"
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "runtime/errors.h"
@@ -98,6 +99,10 @@ void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
     CreaFileRTF_SL1(w);
     passo = 19;
     CreaFileRTF_SL2(w);
+    // The bill of materials ends the report, as in the allowable-stress one.
+    passo = 23;
+    static const FerriTabelleMuro nessun_ferro;
+    CapitoloComputoSL(w, w.c.Ferri ? *w.c.Ferri : nessun_ferro);
 }
 
 EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return ChiusuraRelazioneMuro(w); }

@@ -275,18 +275,20 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
           "\t{C2}.  Carico limite fondazione-terreno", "Applicando l\xE2\x80\x99" "analisi pseudo-statica",
           "Tab. {T3} - Capacit\xC3\xA0 portante fondazione", "\t{C3}.  Verifiche di resistenza SLU", "Tab. {T4} - Pressioni sul terreno",
           "Tab. {T5} - Verifica sezioni mensole (condizione statica: (A1+M1))", "Tab. {T7} - Verifica sezioni mensole (condizione Sismica: Kv(-))",
-          "Tab. {T8} - Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "con:", "taglio resistente ultimo"},
+          "Tab. {T8} - Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "con:", "taglio resistente ultimo",
+          "\t{C4}.  Computo materiali", "Tab. {T9} - Armature principali e secondarie"},
          {"Ribaltamento", "Scorrimento", "stabilit\xC3\xA0 globale", "Tab. {T9}"}},
         {"Muro a mensola",
          {"Tab. {T3} - Sollecitazioni in fondazione - Ribaltamento", "Tab. {T4} - Sollecitazioni in fondazione - Scorrimento",
           "\t{C2}.  Carico limite", "Tab. {T5} - Capacit\xC3\xA0 portante", "\t{C3}.  Verifica stabilit\xC3\xA0 globale",
           "Verifica stabilit\xC3\xA0 globale in condizioni statiche", "Tab. {T6} - Fattori di sicurezza griglia",
           "Tab. {T7} - Parametri delle strisce per il cerchio critico n. 3", "\t{C4}.  Verifiche di resistenza SLU",
-          "Tab. {T8} - Pressioni sul terreno", "Tab. {T9} - Verifica sezioni mensole", "Tab. {T11} - Verifica sezioni mensole"},
+          "Tab. {T8} - Pressioni sul terreno", "Tab. {T9} - Verifica sezioni mensole", "Tab. {T11} - Verifica sezioni mensole",
+          "\t{C5}.  Computo materiali", "Tab. {T12} - Armature principali e secondarie"},
          {"Vincolo in testa", "Kv(+)\r\n", "Tab. {T12}", "Verifiche delle Sezioni"}},
         {"Muro a gravit\xC3\xA0",
          {"\t{C3}.  Verifica stabilit\xC3\xA0 globale", "\t{C4}.  Verifiche di resistenza SLU", "Tab. {T8} - Pressioni sul terreno",
-          "Tab. {T9} - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento"},
+          "Tab. {T9} - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento", "\t{C5}.  Computo materiali"},
          {"Verifica sezioni mensole", "Tab. {T10}"}},
     };
     for (const Caso& k : casi) {
@@ -316,7 +318,10 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
             EXPECT_NE(i, std::string::npos) << x;
             if (i != std::string::npos) dopo = i;
         }
-        for (const char* x : k.assenti) EXPECT_EQ(t.find(numera(x), capitolo), std::string::npos) << x;
+        // Absent from the result chapters (the bill after them has its own bar tables).
+        const std::string risultati = t.substr(0, t.find(".  Computo materiali"));
+        for (const char* x : k.assenti) EXPECT_EQ(risultati.find(numera(x), capitolo), std::string::npos) << x;
+        EXPECT_EQ(t.find("Armature principali e secondarie") != std::string::npos, !EMuroGravita(d));
     }
 }
 

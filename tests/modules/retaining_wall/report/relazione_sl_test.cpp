@@ -132,15 +132,17 @@ TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     };
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
-        // Chapters 1 to 6 and the result chapters 7 to 11 before this one; the example's three
-        // tables of chapter 2, the two of chapter 5, the ψ table of chapter 6 and the ten of the
-        // result chapters (a static slope check) before this table.
-        EXPECT_EQ(capitoli, 12);
+        // Chapters 1 to 6, the result chapters 7 to 11 and the bill 12 before this one; the
+        // example's three tables of chapter 2, the two of chapter 5, the ψ table of chapter 6 and
+        // the ten of the result chapters (a static slope check) before this table (a gravity
+        // wall's bill has no bar tables).
+        EXPECT_EQ(capitoli, 13);
         EXPECT_EQ(tabelle, 17);
     }
     const std::string t = f.RTBox.Text();
     EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
-    EXPECT_EQ(conta(t, "\t12.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t12.  Computo materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t13.  Materiali"), 1u);
     EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
     EXPECT_EQ(conta(t, "Tab. 17 - Prova"), 1u);
     EXPECT_EQ(t.find("Tab. 18"), std::string::npos);
@@ -559,7 +561,9 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
                           "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1",
                           "3. Normative di riferimento", "4. Materiali", "5. Pericolosit\xC3\xA0 sismica",
                           "Tab. 4 - Risultati analisi sismica", "6. Metodo di calcolo e verifica", "Tab. 6.2.II",
-                          "Verifica a Carico Limite"}) {
+                          "Verifica a Carico Limite", "12. Computo materiali",
+                          "Il computo dei materiali viene eseguito per un metro di muro.", "Superficie delle casseformi",
+                          "Il Tecnico"}) {
         const auto i = testo.find(x, dopo);
         EXPECT_NE(i, std::string::npos) << x;
         if (i != std::string::npos) dopo = i;

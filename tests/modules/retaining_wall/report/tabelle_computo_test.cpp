@@ -215,6 +215,50 @@ TEST_F(ComputoMaterialiMuro, ChapterLinesByWallKindAndTheReportSaved) {
     EXPECT_EQ(f_.RTBox.Text().find("Il Tecnico"), std::string::npos);
 }
 
+// The limit-state report's bill: its heading and the tables' captions go on with the chain's
+// counters, a spur makes the foundation B·hv plus the spur's trapezium (hm not counted) and adds
+// no formwork, and the chapter does not end the report (the chain signs and saves after it).
+TEST_F(ComputoMaterialiMuro, LimitStateChapterGoesOnWithTheChainsCounters) {
+    struct Caso {
+        const char* tipo;
+        int sperone;
+        double volume, casseforme;  // worked by hand below
+    };
+    // No spur: 1e-4 (300·30 + 200·(50 + 50)/2) = 1.90 m³, (50 + 50 + 300 + 300)/100 = 7.00 m².
+    // Spur 40 long, 30 → 20 thick, hm 70: 1e-4 (9000 + 200·50 + 40·25) = 2.00 m³,
+    // (50 + 70 + 300 + 300)/100 = 7.20 m².
+    for (const Caso& k : {Caso{"Muro a mensola", 0, 1.90, 7.00}, Caso{"Muro a mensola", 1, 2.00, 7.20},
+                          Caso{"Muro a gravit\xC3\xA0", 0, 1.90, 7.00}}) {
+        SCOPED_TRACE(std::string(k.tipo) + " sperone " + std::to_string(k.sperone));
+        d.TipoMuro = k.tipo;
+        d.Sperone = k.sperone;
+        d.LunghezzaSperone = 40, d.SpessoreSperoneIncastro = 30, d.SpessoreSperoneEstremita = 20;
+        d.AltezzaFondMonte = k.sperone ? 70 : 50;
+        const bool ferri = !EMuroGravita(d);
+        ScrittoreRelazioneMuro w(f_.RTBox, c);
+        w.inizio();
+        w.NumCapitolo = 5;
+        w.NumTabella = 12;
+        CapitoloComputoSL(w, f, &peso);
+        const std::string t = f_.RTBox.Text();
+        EXPECT_EQ(w.NumCapitolo, 6);
+        EXPECT_EQ(w.NumTabella, ferri ? 14 : 12);
+        EXPECT_NE(t.find("\t6.  Computo materiali\r\n\r\nIl computo dei materiali viene eseguito per un metro di muro.\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Tab. 13 - Armature principali e secondarie") != std::string::npos, ferri);
+        EXPECT_EQ(t.find("Tab. 14 - Totali per diametro") != std::string::npos, ferri);
+        EXPECT_EQ(t.find("Acciaio tipo B450C\t[kg] 24\r\n") != std::string::npos, ferri);
+        EXPECT_NE(t.find(")\t[m\xC2\xB3] " + rt::format_number(k.volume, "0.00") + "\r\n"), std::string::npos);
+        EXPECT_NE(t.find("Superficie delle casseformi\t[m\xC2\xB2] " + rt::format_number(k.casseforme, "0.00") + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Percentuale di armatura in peso\t[%] " + rt::format_number(100 * 24 / (2500 * k.volume), "0.00")) !=
+                      std::string::npos,
+                  ferri);
+        EXPECT_EQ(t.find("Il Tecnico"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(lavori / "Doc" / "muro.rtf"));
+    }
+}
+
 // A report that could not be saved used to stay unsaved in silence, the older file opening as
 // current: now the earlier file is removed and the user told.
 TEST_F(ComputoMaterialiMuro, UnwritableFolderLeavesNoEarlierReport) {
