@@ -325,6 +325,21 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
     }
 }
 
+// A check failed in a chapter before the bill (the slope check's safety factor below 1): the
+// whole report still ends with the bill, is saved, and says once at its close that a check is
+// not satisfied.
+TEST_F(RelazioneRisultati, FailedEarlierCheckWarnedOnceAtTheEnd) {
+    d.TipoMuro = "Muro a gravit\xC3\xA0";
+    d.AnalisiSismica = 0;
+    p.Condizioni[0] = condizione(0.95);
+    const EsitoRelazione e = relazione();
+    ASSERT_TRUE(e.Salvata);
+    EXPECT_NE(f.RTBox.Text().find(".  Computo materiali"), std::string::npos);
+    int avvisi = 0;
+    for (const auto& m : e.Messaggi) avvisi += m == "Una o pi\xC3\xB9 verifiche non sono soddisfatte!";
+    EXPECT_EQ(avvisi, 1);
+}
+
 TEST_F(RelazioneRisultati, StabilityBlocksVerdictAndGrids) {
     d.TipoMuro = "Muro a gravit\xC3\xA0";
     p.Condizioni[0] = condizione(0.95);
