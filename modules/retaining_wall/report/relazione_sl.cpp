@@ -73,7 +73,10 @@ EsitoRelazione non_salvata(const ScrittoreRelazioneMuro& w, const EsitoRelazione
 }  // namespace
 
 EsitoRelazione ChiusuraRelazioneMuro(ScrittoreRelazioneMuro& w) {
-    const EsitoRelazione e = w.chiusura();
+    EsitoRelazione e = w.chiusura();
+    // The wall's warning also says where the failed checks are.
+    for (auto& m : e.Messaggi)
+        if (m == "Una o più verifiche non sono soddisfatte!") m += "\r\n(Evidenziate in rosso nella relazione)\r\n";
     return e.Salvata ? e : non_salvata(w, e);
 }
 

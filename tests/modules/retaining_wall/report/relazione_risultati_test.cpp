@@ -327,7 +327,7 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
 
 // A check failed in a chapter before the bill (the slope check's safety factor below 1): the
 // whole report still ends with the bill, is saved, and says once at its close that a check is
-// not satisfied.
+// not satisfied, and that the failed checks are the red ones.
 TEST_F(RelazioneRisultati, FailedEarlierCheckWarnedOnceAtTheEnd) {
     d.TipoMuro = "Muro a gravit\xC3\xA0";
     d.AnalisiSismica = 0;
@@ -336,7 +336,9 @@ TEST_F(RelazioneRisultati, FailedEarlierCheckWarnedOnceAtTheEnd) {
     ASSERT_TRUE(e.Salvata);
     EXPECT_NE(f.RTBox.Text().find(".  Computo materiali"), std::string::npos);
     int avvisi = 0;
-    for (const auto& m : e.Messaggi) avvisi += m == "Una o pi\xC3\xB9 verifiche non sono soddisfatte!";
+    const std::string avviso =
+        "Una o pi\xC3\xB9 verifiche non sono soddisfatte!\r\n(Evidenziate in rosso nella relazione)\r\n";
+    for (const auto& m : e.Messaggi) avvisi += m == avviso;
     EXPECT_EQ(avvisi, 1);
 }
 
