@@ -114,6 +114,8 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_DOUBLE_EQ(a.Staffe.YVerticeBlocco(1, 3), -155);
     EXPECT_EQ(rt::trim(a.Staffe.TestoBlocco(1)), "1 " + kFi + "8/0\"");
     EXPECT_EQ(a.FerroSel, 0);
+    EXPECT_EQ(a.StaffaSel, 0);
+    EXPECT_EQ(a.TipoSelezione, "Staf");
 }
 
 TEST(PlintoFerri, AFailedDesignLaysNothing) {
@@ -201,6 +203,38 @@ TEST(PlintoFerri, HoopVerticesAndLength) {
     EXPECT_NEAR(f.LunghezzaFerro(1), poli, 1e-9);
     // Style 3: both Y extents −A; the hoop is never shorter than its polyline.
     EXPECT_NEAR(p.LunghezzaFerro, poli + 40, 1e-9);
+}
+
+// End codes and extents by end style and kind (A = 20); a style outside 1 … 4 leaves what the
+// record held.
+TEST(PlintoFerri, EndStylesByKind) {
+    struct Caso {
+        int stile;
+        const char* tipo;
+        double es, ed, dxs, dxd, dys, dyd;
+    };
+    const Caso casi[] = {
+        {1, "dir_inf", 180, 0, -20, 20, 0, 0},      {1, "sta_pli", 180, 0, -20, 20, 0, 0},
+        {2, "dir_inf", 135, 45, -20, 20, 20, 20},   {2, "pie_med", 225, 315, -20, 20, -20, -20},
+        {2, "sta_pli", 135, 45, -20, 20, -20, -20}, {3, "dir_inf", 90, 90, 0, 0, 20, 20},
+        {3, "pie_inf", 270, 270, 0, 0, -20, -20},   {4, "dir_inf", 900, 90180, 20, 20, 20, 20},
+        {4, "sta_pli", 2700, 270180, 20, 20, 20, 20}, {7, "pie_inf", 1, 2, 3, 4, 5, 6},
+    };
+    for (const auto& c : casi) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.Opzioni.TipoEstremi = c.stile;
+        a.NumFerri = 1;
+        auto& f = a.Ferri;
+        f.EstremoSin(1) = 1; f.EstremoDes(1) = 2; f.DeltaXSin(1) = 3; f.DeltaXDes(1) = 4;
+        f.DeltaYSin(1) = 5; f.DeltaYDes(1) = 6;
+        LeggiFerroPlinto(a, p, c.tipo, -100, 0, 200, "XX");
+        const double atteso[] = {c.es, c.ed, c.dxs, c.dxd, c.dys, c.dyd};
+        const double letto[] = {f.EstremoSin(1), f.EstremoDes(1), f.DeltaXSin(1), f.DeltaXDes(1),
+                                f.DeltaYSin(1), f.DeltaYDes(1)};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(letto[k], atteso[k]) << c.stile << " " << c.tipo << " " << k;
+    }
 }
 
 // The new X bar, appended last, joins the X group; the Y bars move down one place.
