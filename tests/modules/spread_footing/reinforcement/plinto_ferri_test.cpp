@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "modules/spread_footing/analysis/plinto_analisi.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 
@@ -116,6 +117,66 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_EQ(a.FerroSel, 0);
     EXPECT_EQ(a.StaffaSel, 0);
     EXPECT_EQ(a.TipoSelezione, "Staf");
+}
+
+// Two straight groups in Y: LY stays, so the bent bar sits 2A + 50 above the first level less
+// both groups' offsets.
+TEST(PlintoFerri, TwoStraightGroupsInY) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    PredisposizioneFerri(a, p, Progetto("", "4" + kFi + "16+2" + kFi + "12", "", "2" + kFi + "16", "", ""));
+    ASSERT_EQ(a.NumFerri, 3);
+    EXPECT_EQ(p.NumFerriDirX, 0);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(3, 2), -210 + 90 - 2 * 40);
+}
+
+// A real run laid out: one record per design text, the X records first, counts and diameters
+// those of the design.
+TEST(PlintoFerri, LayoutOfARun) {
+    DatiPlinto d;
+    d.LarghezzaPlinto = d.ProfonditaPlinto = 200;
+    d.AltezzaPlinto = 60;
+    d.AltezzaRisega = 30;
+    d.AltezzaMagrone = 10;
+    d.LarghezzaPilastro = d.ProfonditaPilastro = 40;
+    d.TipoTerreno = "Sabbia";
+    d.FiTerreno = 30;
+    d.PesoTerreno = 1800;
+    d.PesoTerrenoSaturo = 2000;
+    d.ProfonditaPosa = 100;
+    d.CoeffSicurezza = 3;
+    d.ForzaVertG1 = 50000;
+    d.Copriferro = 4;
+    d.CoeffOmog = 15;
+    d.SigmaCAmm = 97.5;
+    d.SigmaFeAmm = 2600;
+    OpzioniPlinto o;
+    o.CartellaProgramma = DUNOR_DATA_DIR;
+    MaterialiCalcolo m;
+    m.CoeffOmog = 15;
+    const auto r = AnalisiPlinto(d, m, o);
+    ASSERT_TRUE(r.Riuscito && r.Progetto.Riuscito) << r.Messaggio << r.Progetto.Messaggio;
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = FerriPlintoDa(d, GeometriaPlinto(d), r, OpzioniFerriPlinto{}, Fondazione().Viste);
+    PredisposizioneFerri(a, p, r);
+    const auto& g = r.Progetto;
+    int attesiX = !g.ArmFlessioneX.empty() + !g.TestoPiegatiX.empty() + !g.ArmStaffeX.empty();
+    int attesiY = !g.ArmFlessioneY.empty() + !g.TestoPiegatiY.empty() + !g.ArmStaffeY.empty();
+    EXPECT_EQ(p.NumFerriDirX, attesiX);
+    EXPECT_EQ(a.NumFerri, attesiX + attesiY);
+    ASSERT_GE(a.NumFerri, 2);
+    EXPECT_EQ(Tipo(a, 1), "dir_inf");
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(1), g.NumFerriX);
+    EXPECT_EQ(a.Ferri.Diametro(1), g.Diametro);
+    const int y1 = p.NumFerriDirX + 1;
+    EXPECT_EQ(Tipo(a, y1), "dir_inf");
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(y1), g.NumFerriY);
+    // The X straight bar spans the footing less the cover in the X view.
+    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 2) - a.Ferri.XVertice(1, 1), 200 - 2 * 4);
 }
 
 TEST(PlintoFerri, AFailedDesignLaysNothing) {
