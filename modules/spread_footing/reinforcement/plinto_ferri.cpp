@@ -230,7 +230,9 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         auto gamba = [&](double d, double ang) {
             const double v = medio ? h - H / 2 - c * FattoreT(ang) : h - c - c * FattoreT(ang);
             const double r = d <= v ? 0 : ((d - v) / std::numbers::sqrt2 * std::cos(ang)) / std::cos(kPi / 4 - ang);
-            return d - r;
+            // A column as wide as the footing, or a step lower than its covers, leaves no room:
+            // the leg is then nil rather than turned back under the column.
+            return std::max(0.0, d - r);
         };
         const double L1 = gamba(F / 2 + E - B / 2 - c, a1);
         const double L2 = gamba(F / 2 - E - B / 2 - c, a2);

@@ -243,6 +243,35 @@ TEST(PlintoFerri, BentBarLegsAndLength) {
     }
 }
 
+// Pins the legs turned back under the column: with no room (a column as wide as the footing, a
+// step below its covers) a leg is nil, never negative.
+TEST(PlintoFerri, BentBarWithoutRoom) {
+    struct Caso {
+        const char* nome;
+        double B, h, a;
+    };
+    const Caso casi[] = {
+        {"column as wide as the footing", 200, 30, kPi / 2},
+        {"step below the covers", 40, 6, 0},
+    };
+    for (const auto& c : casi) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.LarghezzaPilastro = c.B;
+        p.AltezzaRisega = c.h;
+        p.InclinazioneSin = p.InclinazioneDes = c.a;
+        a.NumFerri = 1;
+        LeggiFerroPlinto(a, p, "pie_inf", -100, 0, 200, "XX");
+        const auto& f = a.Ferri;
+        EXPECT_DOUBLE_EQ(f.XVertice(1, 1), f.XVertice(1, 2)) << c.nome;
+        EXPECT_DOUBLE_EQ(f.YVertice(1, 1), -100) << c.nome;
+        EXPECT_DOUBLE_EQ(f.XVertice(1, 4), f.XVertice(1, 3)) << c.nome;
+        EXPECT_DOUBLE_EQ(f.LunghezzaFerro(1), c.B) << c.nome;
+        EXPECT_TRUE(std::isfinite(p.LunghezzaFerro)) << c.nome;
+    }
+}
+
 // The hoop follows the section inside the cover; its top run is doubled to close it, and its
 // build length adds both end extents.
 TEST(PlintoFerri, HoopVerticesAndLength) {
