@@ -1,0 +1,399 @@
+#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
+
+#include "common/bars/disposizione_ferri.h"
+#include "common/bars/lunghezza_ferro.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The half-angle factor of the cover at a sloped face: tan((π/2 − a)/2).
+double FattoreT(double a) { return std::tan((kPi / 2 - a) / 2); }
+
+// Count at the head of a design text and the diameter after its sign ("10ø16", "2 staffe ø16").
+void LeggiTesto(std::string_view testo, int& numero, int& diametro) {
+    const std::string s(testo);
+    numero = std::atoi(s.c_str());
+    const auto k = s.find(rt::kDiameterSign);
+    diametro = k == std::string::npos ? 0 : std::atoi(s.c_str() + k + rt::kDiameterSign.size());
+}
+
+double AltezzaT(const MisuraTestoPlinto& m, std::string_view t) { return m.Altezza ? m.Altezza(t) : 0; }
+double LarghezzaT(const MisuraTestoPlinto& m, std::string_view t) {
+    return m.Larghezza ? m.Larghezza(t) : 0;
+}
+
+// The sample whose length places a count label: "2f10", "   L=" and the length.
+std::string CampioneEtichetta(double lunghezza) {
+    return "2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(lunghezza, "0");
+}
+double NumCaratteri(double lunghezza) {
+    return static_cast<double>(rt::len(CampioneEtichetta(lunghezza)));
+}
+
+// Polyline, anchorages and both end legs as straight strokes.
+double LunghezzaCostruzione(const FerriLongTab& f, int i) {
+    return f.LunghezzaFerro(i) + f.LancSin(i) + f.LancDes(i) + std::hypot(f.DeltaXSin(i), f.DeltaYSin(i)) +
+           std::hypot(f.DeltaXDes(i), f.DeltaYDes(i));
+}
+
+double Poligonale(const FerriLongTab& f, int i) {
+    double l = 0;
+    for (int v = 2; v <= f.NumVertici(i); ++v)
+        l += std::hypot(f.XVertice(i, v) - f.XVertice(i, v - 1), f.YVertice(i, v) - f.YVertice(i, v - 1));
+    return l;
+}
+
+void Estremi(FerriLongTab& f, int i, double es, double ed, double dxs, double dxd, double dys, double dyd) {
+    f.EstremoSin(i) = es;
+    f.EstremoDes(i) = ed;
+    f.DeltaXSin(i) = dxs;
+    f.DeltaXDes(i) = dxd;
+    f.DeltaYSin(i) = dys;
+    f.DeltaYDes(i) = dyd;
+}
+
+// End codes and extents by the end style; any other style leaves them as they were.
+void EstremiPerTipo(FerriLongTab& f, int i, std::string_view tipo, int stile, double A) {
+    const bool diritto = tipo == "dir_inf", staffone = tipo == "sta_pli";
+    switch (stile) {
+        case 1: Estremi(f, i, 180, 0, -A, A, 0, 0); break;
+        case 2:
+            if (diritto) Estremi(f, i, 135, 45, -A, A, A, A);
+            else if (staffone) Estremi(f, i, 135, 45, -A, A, -A, -A);
+            else Estremi(f, i, 225, 315, -A, A, -A, -A);
+            break;
+        case 3:
+            if (diritto) Estremi(f, i, 90, 90, 0, 0, A, A);
+            else Estremi(f, i, 270, 270, 0, 0, -A, -A);
+            break;
+        case 4:
+            if (diritto) Estremi(f, i, 900, 90180, A, A, A, A);
+            else Estremi(f, i, 2700, 270180, A, A, A, A);
+            break;
+        default: break;
+    }
+}
+
+void FontFerro(FerriLongTab& f, int i) {
+    f.FontPosNome(i) = "Arial"; f.FontPosDim(i) = 7; f.FontPosColore(i) = 0;
+    f.FontFiNome(i) = "Arial"; f.FontFiDim(i) = 9; f.FontFiColore(i) = 0;
+    f.FontQuoNome(i) = "Arial"; f.FontQuoDim(i) = 7; f.FontQuoColore(i) = 0;
+    f.FontPosGrassetto(i) = f.FontFiGrassetto(i) = f.FontQuoGrassetto(i) = false;
+    f.FontPosCorsivo(i) = f.FontFiCorsivo(i) = f.FontQuoCorsivo(i) = false;
+    f.FontPosSottolineato(i) = f.FontFiSottolineato(i) = f.FontQuoSottolineato(i) = false;
+    f.MostraPos(i) = f.MostraNumFe(i) = f.MostraLtot(i) = f.MostraQuote(i) = 1;
+    f.SpessoreLinea(i) = 2;
+    f.ColoreFerro(i) = 0;
+    f.StatoFerro(i) = 1;
+    f.LancSin(i) = f.LancDes(i) = 0;
+}
+
+// The block's label: "1 ø8/0" and the inch sign.
+std::string TestoBloccoPlinto(int fi, double passo) {
+    return "1 " + std::string(rt::kDiameterSign) + std::to_string(fi) + "/" + rt::format_number(passo, "0") +
+           "\"";
+}
+
+void LeggiBlocco(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double inizio, double fine) {
+    auto& s = a.Staffe;
+    const int j = a.NumStaffe;
+    const double O = p.XPlintoArmY, c = p.Copriferro;
+    a.StaffaSel = s.NumPosizioneBlocco(j);
+    a.TipoSelezione = "Staf";
+    s.FontStafNome(j) = "Arial"; s.FontStafDim(j) = 8; s.FontStafColore(j) = 0;
+    s.FontPosNomeBlocco(j) = "Arial"; s.FontPosDimBlocco(j) = 7; s.FontPosColoreBlocco(j) = 0;
+    s.FontFiNomeBlocco(j) = "Arial"; s.FontFiDimBlocco(j) = 8; s.FontFiColoreBlocco(j) = 0;
+    s.FontQuoNomeBlocco(j) = "Arial"; s.FontQuoDimBlocco(j) = 7; s.FontQuoColoreBlocco(j) = 0;
+    s.FontStafGrassetto(j) = s.FontPosGrassettoBlocco(j) = s.FontFiGrassettoBlocco(j) = s.FontQuoGrassettoBlocco(j) = false;
+    s.FontStafCorsivo(j) = s.FontPosCorsivoBlocco(j) = s.FontFiCorsivoBlocco(j) = s.FontQuoCorsivoBlocco(j) = false;
+    s.FontStafSottolineato(j) = s.FontPosSottolineatoBlocco(j) = s.FontFiSottolineatoBlocco(j) =
+        s.FontQuoSottolineatoBlocco(j) = false;
+    s.TipoBlocco(j) = tipo;
+    s.NumPosizioneBlocco(j) = j;
+    s.NumVerticiBlocco(j) = 4;
+    s.FiBloc(j) = p.Opzioni.FiMinStaf;
+    s.BracBloc(j) = 2;
+    s.AltezzaBlocco(j) = 0;
+    s.LancStaf(j) = p.Opzioni.AncStaf;
+    s.ChiusuraStaf(j) = 135;
+    s.XVerticeBlocco(j, 1) = inizio + O;
+    s.YVerticeBlocco(j, 1) = p.YPlintoArmY - c;
+    s.XVerticeBlocco(j, 2) = fine + O;
+    s.YVerticeBlocco(j, 2) = p.YPlintoArmY - c;
+    s.XVerticeBlocco(j, 3) = s.XVerticeBlocco(j, 1);
+    s.YVerticeBlocco(j, 3) = s.YVerticeBlocco(j, 1) - s.AltezzaBlocco(j);
+    s.XVerticeBlocco(j, 4) = s.XVerticeBlocco(j, 2);
+    s.YVerticeBlocco(j, 4) = s.YVerticeBlocco(j, 2) - s.AltezzaBlocco(j);
+    s.Lbloc(j) = s.XVerticeBlocco(j, 2) - s.XVerticeBlocco(j, 1);
+    s.XEtichettaPosBlocco(j) = s.XVerticeBlocco(j, 1);
+    s.YEtichettaPosBlocco(j) = s.YVerticeBlocco(j, 1) + AltezzaT(p.Viste.TestoY, "Pos.0");
+    s.PasBloc(j) = 0;
+    s.XEtichettaBlocco(j) = s.XVerticeBlocco(j, 1) + s.Lbloc(j) / 2 - LarghezzaT(p.Viste.TestoY, "00 f8/00\"") / 2;
+    s.YEtichettaBlocco(j) = s.YVerticeBlocco(j, 3) + c - 3 * p.Viste.UnitaPixelArmY;
+    s.TestoBlocco(j) = TestoBloccoPlinto(s.FiBloc(j), s.PasBloc(j));
+    s.MostraPosStaf(j) = 0;
+    s.MostraNumSt(j) = s.MostraLstaf(j) = s.MostraQuoteStaf(j) = 1;
+}
+
+// Rebuilds the schedule text of bar i from its count, diameter and the build length.
+void TestoDistinta(FerriLongTab& f, int i, double lunghezza) {
+    f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), lunghezza);
+}
+
+}  // namespace
+
+FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g, const RisultatiPlinto& r,
+                          const OpzioniFerriPlinto& o, const VisteFerriPlinto& v) {
+    FerriPlinto p;
+    p.LarghezzaPlinto = d.LarghezzaPlinto;
+    p.ProfonditaPlinto = d.ProfonditaPlinto;
+    p.AltezzaPlinto = d.AltezzaPlinto;
+    p.AltezzaRisega = r.Progetto.Riuscito ? r.Progetto.AltezzaRisega : d.AltezzaRisega;
+    p.Copriferro = d.Copriferro;
+    p.LarghezzaPilastro = d.LarghezzaPilastro;
+    p.ProfonditaPilastro = d.ProfonditaPilastro;
+    p.EccentricitaX = g.EccentricitaXConSegno;
+    p.EccentricitaY = g.EccentricitaYConSegno;
+    p.InclinazioneSin = g.InclinazioneSin;
+    p.InclinazioneDes = g.InclinazioneDes;
+    p.InclinazioneBasso = g.InclinazioneBasso;
+    p.InclinazioneAlto = g.InclinazioneAlto;
+    p.Opzioni = o;
+    p.Viste = v;
+    return p;
+}
+
+void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double yc, double inizio,
+                      double fine, std::string_view vista) {
+    if (tipo == "centro" || tipo == "sinistra" || tipo == "destra" || tipo == "unico") {
+        LeggiBlocco(a, p, tipo, inizio, fine);
+        return;
+    }
+    const bool x = vista != "YY";
+    const double O = x ? p.XPlintoArmX : p.XPlintoArmY;
+    const double F = fine;
+    const double B = x ? p.LarghezzaPilastro : p.ProfonditaPilastro;
+    const double E = x ? p.EccentricitaX : p.EccentricitaY;
+    const double a1 = x ? p.InclinazioneSin : p.InclinazioneBasso;
+    const double a2 = x ? p.InclinazioneDes : p.InclinazioneAlto;
+    const double k = x ? p.Viste.UnitaPixelArmX : p.Viste.UnitaPixelArmY;
+    const MisuraTestoPlinto& P = x ? p.Viste.TestoX : p.Viste.TestoY;
+    const double c = p.Copriferro, A = p.Opzioni.AncorL, H = p.AltezzaPlinto, h = p.AltezzaRisega;
+
+    auto& f = a.Ferri;
+    const int i = a.NumFerri;
+    f.NumPosizione(i) = i;
+    FontFerro(f, i);
+    a.TipoSelezione = "Long";
+    a.FerroSel = i;
+    f.TipoFerro(i) = tipo;
+    f.NumFerriGruppo(i) = 2;
+    f.Diametro(i) = p.Opzioni.FiMinPrinc;
+    const double hPos = AltezzaT(P, "Pos.0");
+    auto vertice = [&](int v, double X, double Y) {
+        f.XVertice(i, v) = X;
+        f.YVertice(i, v) = Y;
+    };
+
+    if (tipo == "dir_inf") {
+        f.DescrizioneFerro(i) = "Diritto inferiore";
+        f.NumVertici(i) = 2;
+        vertice(1, O + c, yc);
+        vertice(2, O + F - c, yc);
+        f.LunghezzaFerro(i) = Poligonale(f, i);
+        // The straight bar's labels are measured on the Y view in both views, unscaled.
+        f.XEtichettaPos(i) = f.XVertice(i, 1);
+        f.YEtichettaPos(i) = yc + 0.8 * AltezzaT(p.Viste.TestoY, "Pos.0");
+        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
+        p.LunghezzaFerro = LunghezzaCostruzione(f, i);
+        TestoDistinta(f, i, p.LunghezzaFerro);
+        const double W = LarghezzaT(p.Viste.TestoY, CampioneEtichetta(p.LunghezzaFerro));
+        f.XEtichettaFi(i) = f.XVertice(i, 1) + f.LunghezzaFerro(i) / 2 - W / 2;
+        f.YEtichettaFi(i) = yc + AltezzaT(p.Viste.TestoY, "Pos.0");
+    } else if (tipo == "pie_inf" || tipo == "pie_med") {
+        const bool medio = tipo == "pie_med";
+        f.DescrizioneFerro(i) = medio ? "Piegato medio" : "Piegato inferiore";
+        f.NumVertici(i) = 4;
+        const double x2 = O + F / 2 + E - B / 2, x3 = O + F / 2 + E + B / 2;
+        // Each leg rises at 45° from its own column face towards its own footing edge, cut short
+        // where it would leave the step less the cover.
+        auto gamba = [&](double d, double ang) {
+            const double v = medio ? h - H / 2 - c * FattoreT(ang) : h - c - c * FattoreT(ang);
+            const double r = d <= v ? 0 : ((d - v) / std::numbers::sqrt2 * std::cos(ang)) / std::cos(kPi / 4 - ang);
+            // A column as wide as the footing, or a step lower than its covers, leaves no room:
+            // the leg is then nil rather than turned back under the column.
+            return std::max(0.0, d - r);
+        };
+        const double L1 = gamba(F / 2 + E - B / 2 - c, a1);
+        const double L2 = gamba(F / 2 - E - B / 2 - c, a2);
+        vertice(1, x2 - L1, yc + L1);
+        vertice(2, x2, yc);
+        vertice(3, x3, yc);
+        vertice(4, x3 + L2, yc + L2);
+        f.LunghezzaFerro(i) = Poligonale(f, i);
+        f.XEtichettaPos(i) = x2 + 3;
+        f.YEtichettaPos(i) = yc + k * 1.2 * hPos;
+        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
+        p.LunghezzaFerro = LunghezzaCostruzione(f, i);
+        TestoDistinta(f, i, p.LunghezzaFerro);
+        f.XEtichettaFi(i) = (x2 + x3) / 2 - k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+        f.YEtichettaFi(i) = yc + H / 2;
+    } else if (tipo == "sta_pli") {
+        f.DescrizioneFerro(i) = "Staffone";
+        f.NumVertici(i) = 8;
+        const double t1 = FattoreT(a1), t2 = FattoreT(a2);
+        vertice(1, O + F / 2 + E + B / 2 - c * t2, yc + H - c);
+        vertice(2, O + F / 2 + E - B / 2 + c * t1, yc + H - c);
+        vertice(3, O + c, yc + h - c * t1);
+        vertice(4, O + c, yc + c);
+        vertice(5, O + F - c, yc + c);
+        vertice(6, O + F - c, yc + h - c * t2);
+        vertice(7, f.XVertice(i, 1), f.YVertice(i, 1));
+        vertice(8, f.XVertice(i, 2), f.YVertice(i, 2));
+        f.LunghezzaFerro(i) = Poligonale(f, i);
+        f.XEtichettaPos(i) = f.XVertice(i, 4) + 3;
+        f.YEtichettaPos(i) = f.YVertice(i, 4) + k * 1.2 * hPos;
+        EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
+        p.LunghezzaFerro = LunghezzaCostruzione(f, i);
+        TestoDistinta(f, i, p.LunghezzaFerro);
+        f.XEtichettaFi(i) = (f.XVertice(i, 4) + f.XVertice(i, 5)) / 2 -
+                            k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+        f.YEtichettaFi(i) = f.YVertice(i, 4) + h / 2;
+    }
+}
+
+void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r) {
+    a.FerroSel = 0;
+    p.NumFerriDirX = 0;
+    if (!r.Riuscito || !r.Progetto.Riuscito) return;
+    const ProgettoPlinto& g = r.Progetto;
+    const double A = p.Opzioni.AncorL, H = p.AltezzaPlinto;
+
+    const double xo = p.Viste.LarghezzaScalaArmY / 2;
+    p.XPlintoArmY = xo - p.ProfonditaPlinto / 2;
+    const double yo = -(p.Viste.AltoArmY + 30);
+    p.YPlintoArmY = yo - 20;
+    p.XPlintoArmX = xo - p.LarghezzaPlinto / 2;
+    double LX = -210, LY = -210;
+
+    // A new bar record at level yc; an X bar joins the X group, which stays at the table's head
+    // because every X bar is laid before the first Y bar.
+    auto nuovo = [&](bool x, std::string_view tipo, double yc) {
+        ++a.NumFerri;
+        if (x) ++p.NumFerriDirX;
+        a.TipoSelezione = "Long";
+        LeggiFerroPlinto(a, p, tipo, yc, 0, x ? p.LarghezzaPlinto : p.ProfonditaPlinto, x ? "XX" : "YY");
+        return a.NumFerri;
+    };
+    auto conta = [&](int i, std::string_view testo) {
+        int n = 0, fi = 0;
+        LeggiTesto(testo, n, fi);
+        a.Ferri.NumFerriGruppo(i) = n;
+        a.Ferri.Diametro(i) = fi;
+    };
+
+    // Straight bottom bars: one record a group, the hooks upwards whatever the end style.
+    auto diritti = [&](bool x, const std::string& testo, double& livello) {
+        std::string gruppi[2];
+        const int n = GruppiFerri(testo, gruppi);
+        const double k = x ? p.Viste.UnitaPixelArmX : p.Viste.UnitaPixelArmY;
+        const MisuraTestoPlinto& P = x ? p.Viste.TestoX : p.Viste.TestoY;
+        double lx = livello;
+        for (int gi = 1; gi <= n; ++gi) {
+            double yc;
+            if (x) {
+                lx -= (gi - 1) * (A / 2 + 30);
+                yc = lx;
+            } else {
+                yc = livello - (gi - 1) * (A / 2 + 30);
+            }
+            const int i = nuovo(x, "dir_inf", yc);
+            auto& f = a.Ferri;
+            conta(i, gruppi[gi - 1]);
+            f.LancSin(i) = f.LancDes(i) = 0;
+            f.LunghezzaFerro(i) = f.XVertice(i, 2) - f.XVertice(i, 1);
+            f.XEtichettaPos(i) = f.XVertice(i, 1) + 3;
+            f.YEtichettaPos(i) = f.YVertice(i, 1) + k * 1.2 * AltezzaT(P, "Pos.0");
+            Estremi(f, i, 90, 90, 0, 0, A, A);
+            p.LunghezzaFerro = LunghezzaCostruzione(f, i);
+            f.XEtichettaFi(i) = (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2 -
+                                k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+            f.YEtichettaFi(i) = f.YVertice(i, 1) + k * 2 * AltezzaT(P, "Pos.0");
+            TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+        }
+        if (x) livello = lx;
+        return n;
+    };
+    auto staffone = [&](bool x, const std::string& testo, double& livello) {
+        livello += H;
+        const int i = nuovo(x, "sta_pli", livello);
+        conta(i, testo);
+        p.LunghezzaFerro = LunghezzaCostruzione(a.Ferri, i);
+        TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+    };
+
+    if (!g.ArmFlessioneX.empty()) diritti(true, g.ArmFlessioneX, LX);
+    if (!g.TestoPiegatiX.empty()) {
+        LX += 2 * A + 30;
+        const int i = nuovo(true, "pie_inf", LX);
+        conta(i, g.TestoPiegatiX);
+        TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+    }
+    if (!g.ArmStaffeX.empty()) staffone(true, g.ArmStaffeX, LX);
+
+    int gruppiY = 0;
+    if (!g.ArmFlessioneY.empty()) gruppiY = diritti(false, g.ArmFlessioneY, LY);
+    if (!g.TestoPiegatiY.empty()) {
+        LY += 2 * A + 50;
+        const int i = nuovo(false, "pie_inf", LY - gruppiY * (A / 2 + 30));
+        auto& f = a.Ferri;
+        conta(i, g.TestoPiegatiY);
+        f.EstremoSin(i) = f.EstremoDes(i) = 270;
+        f.LancSin(i) = f.LancDes(i) = 0;
+        TestoDistinta(f, i, p.LunghezzaFerro);
+    }
+    if (!g.ArmStaffeY.empty()) staffone(false, g.ArmStaffeY, LY);
+
+    // The one stirrup block, saved with the bars and never drawn by the views.
+    ++a.NumStaffe;
+    LeggiFerroPlinto(a, p, "centro", 0, 0, 0, "YY");
+    auto& s = a.Staffe;
+    const int j = a.NumStaffe;
+    for (int v = 1; v <= 4; ++v) {
+        s.XVerticeBlocco(j, v) = p.XPlintoArmY;
+        s.YVerticeBlocco(j, v) = p.YPlintoArmY - p.Copriferro;
+    }
+    // The table holds no margin member: the block's margin is nil by construction.
+    s.Lbloc(j) = s.PasBloc(j) = 0;
+    s.BracBloc(j) = 0;
+    s.XEtichettaPosBlocco(j) = s.XVerticeBlocco(j, 1);
+    s.YEtichettaPosBlocco(j) = s.YVerticeBlocco(j, 1) + AltezzaT(p.Viste.TestoY, "Pos.0");
+    s.XEtichettaBlocco(j) = p.XPlintoArmY - 4.5 * p.Viste.UnitaPixelArmY;
+    s.YEtichettaBlocco(j) = s.YVerticeBlocco(j, 3);
+    s.TestoBlocco(j) = TestoBloccoPlinto(s.FiBloc(j), s.PasBloc(j));
+
+    a.FerroSel = 0;
+}
+
+void AggiornaPosizioni(StatoArmature& a, const FerriPlinto& p) {
+    const int N = a.NumFerri, K = p.NumFerriDirX;
+    if (K >= 1 && K < N) {
+        const FerriLongTab copia = a.Ferri;
+        a.Ferri.CopiaRigaDa(copia, N, K);
+        for (int j = K; j < N; ++j) a.Ferri.CopiaRigaDa(copia, j, j + 1);
+    }
+    for (int j = std::max(K, 1); j <= N; ++j) a.Ferri.NumPosizione(j) = j;
+    a.FerroSel = 0;
+}
+
+}  // namespace dunor

@@ -1,0 +1,79 @@
+#pragma once
+// The footing's bar records in the shared tables: the layout after a run (straight bottom bars,
+// bent bars and hoops of each direction, one on a level of its own, and the one stirrup block),
+// one record of a kind built for the X or the Y view, and the move of a new X bar into the X
+// group. Records 1 … NumFerriDirX are the X bars, the rest the Y bars: every insertion keeps it.
+//
+// Coordinates in the drawing units of the reinforcement views (cm), Y upwards.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/spread_footing/analysis/plinto_dati.h"
+#include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "modules/spread_footing/analysis/plinto_risultati.h"
+
+namespace dunor {
+
+// Text measures of a view picture with its current font, in its drawing units.
+struct MisuraTestoPlinto {
+    std::function<double(std::string_view)> Altezza;
+    std::function<double(std::string_view)> Larghezza;
+};
+
+// What the two reinforcement views (X on the left picture, Y on the right) give the layout.
+struct VisteFerriPlinto {
+    double LarghezzaScalaArmY = 0;  // scale width of the Y view picture
+    double AltoArmY = 0;            // top of the Y view picture in the window
+    double UnitaPixelArmX = 1, UnitaPixelArmY = 1;  // drawing units per screen unit
+    MisuraTestoPlinto TestoX, TestoY;
+};
+
+// The module options the records read.
+struct OpzioniFerriPlinto {
+    int TipoEstremi = 3;   // end style 1 … 4; any other leaves the end codes as they were
+    double AncorL = 0;     // end bend length A [cm]
+    double AncStaf = 0;    // stirrup anchorage [cm]
+    int FiMinPrinc = 12, FiMinStaf = 8;  // [mm]
+};
+
+// The footing as the records see it, and the references the layout leaves for the views.
+struct FerriPlinto {
+    double LarghezzaPlinto = 0, ProfonditaPlinto = 0;  // X and Y sides
+    double AltezzaPlinto = 0, AltezzaRisega = 0;       // H and the step h
+    double Copriferro = 0;
+    double LarghezzaPilastro = 0, ProfonditaPilastro = 0;
+    double EccentricitaX = 0, EccentricitaY = 0;       // column offsets with their sign
+    // Face angles to the horizontal [rad]: X view first side "Sin", second "Des"; Y view
+    // first "Basso", second "Alto".
+    double InclinazioneSin = 0, InclinazioneDes = 0, InclinazioneBasso = 0, InclinazioneAlto = 0;
+    OpzioniFerriPlinto Opzioni;
+    VisteFerriPlinto Viste;
+
+    double XPlintoArmX = 0, XPlintoArmY = 0, YPlintoArmY = 0;
+    int NumFerriDirX = 0;
+    double LunghezzaFerro = 0;  // build length of the record last built
+};
+
+// The record's frame from the input, its geometry and the run (the step as designed).
+FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g,
+                          const RisultatiPlinto& r, const OpzioniFerriPlinto& o,
+                          const VisteFerriPlinto& v);
+
+// Builds record NumFerri (a bar kind: "dir_inf", "pie_inf", "pie_med", "sta_pli") or block
+// NumStaffe ("centro") of view "XX" or "YY" at level yc; `fine` is the footing length of a bar
+// kind or the block's end abscissa, `inizio` the block's start.
+void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double yc,
+                      double inizio, double fine, std::string_view vista);
+
+// The layout of the design texts of r.Progetto into tables cleared and dimensioned by the run.
+// Nothing is laid out from a run whose design did not complete.
+void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r);
+
+// After the X view appended a bar as record NumFerri and raised NumFerri and NumFerriDirX: the
+// new bar becomes record NumFerriDirX, the Y bars move down one place, each moved record
+// renumbered. Ends with nothing selected.
+void AggiornaPosizioni(StatoArmature& a, const FerriPlinto& p);
+
+}  // namespace dunor

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "runtime/text.h"
+
+namespace dunor {
+namespace {
+
+const std::string kFi = "\u00F8";
+constexpr double kPi = std::numbers::pi;
+
+// A 200 × 160 footing, H 60, step 30, cover 5, column 40 × 30, end bend 20, vertical faces
+// (no cover factor) unless a case says otherwise. Text measures of a fixed-pitch font.
+FerriPlinto Fondazione() {
+    FerriPlinto p;
+    p.LarghezzaPlinto = 200;
+    p.ProfonditaPlinto = 160;
+    p.AltezzaPlinto = 60;
+    p.AltezzaRisega = 30;
+    p.Copriferro = 5;
+    p.LarghezzaPilastro = 40;
+    p.ProfonditaPilastro = 30;
+    p.InclinazioneSin = p.InclinazioneDes = p.InclinazioneBasso = p.InclinazioneAlto = kPi / 2;
+    p.Opzioni.AncorL = 20;
+    p.Opzioni.TipoEstremi = 3;
+    p.Viste.LarghezzaScalaArmY = 400;
+    p.Viste.AltoArmY = 100;
+    auto misura = MisuraTestoPlinto{[](std::string_view) { return 3.0; },
+                                    [](std::string_view t) { return 1.5 * rt::len(t); }};
+    p.Viste.TestoX = p.Viste.TestoY = misura;
+    return p;
+}
+
+RisultatiPlinto Progetto(std::string fx, std::string fy, std::string px, std::string py, std::string sx,
+                    std::string sy) {
+    RisultatiPlinto r;
+    r.Riuscito = r.Progetto.Riuscito = true;
+    r.Progetto.ArmFlessioneX = fx;
+    r.Progetto.ArmFlessioneY = fy;
+    r.Progetto.TestoPiegatiX = px;
+    r.Progetto.TestoPiegatiY = py;
+    r.Progetto.ArmStaffeX = sx;
+    r.Progetto.ArmStaffeY = sy;
+    return r;
+}
+
+void Prepara(StatoArmature& a) {
+    a = {};
+    a.Ferri.Dimensiona(100, 8);
+    a.Staffe.Dimensiona(10);
+}
+
+std::string Tipo(const StatoArmature& a, int i) { return rt::trim(a.Ferri.TipoFerro(i)); }
+
+// Length of the polyline from the record's vertices, each segment by Pythagoras.
+double Polilinea(const StatoArmature& a, int i) {
+    double l = 0;
+    for (int v = 2; v <= a.Ferri.NumVertici(i); ++v) {
+        const double dx = a.Ferri.XVertice(i, v) - a.Ferri.XVertice(i, v - 1);
+        const double dy = a.Ferri.YVertice(i, v) - a.Ferri.YVertice(i, v - 1);
+        l += std::sqrt(dx * dx + dy * dy);
+    }
+    return l;
+}
+
+TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    const auto r = Progetto("10" + kFi + "16+2" + kFi + "12", "8" + kFi + "16", "0" + kFi + "16",
+                       "3" + kFi + "16", "2 staffe " + kFi + "16", "2 staffe " + kFi + "16");
+    PredisposizioneFerri(a, p, r);
+
+    ASSERT_EQ(a.NumFerri, 7);
+    EXPECT_EQ(p.NumFerriDirX, 4);
+    const char* tipi[] = {"dir_inf", "dir_inf", "pie_inf", "sta_pli", "dir_inf", "pie_inf", "sta_pli"};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(Tipo(a, i), tipi[i - 1]) << i;
+        EXPECT_EQ(a.Ferri.NumPosizione(i), i);
+    }
+    // Two groups: the second lies A/2 + 30 below the first, the bent bar 2A + 30 above it.
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(3, 2), -250 + 70);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(4, 4), -180 + 60 + 5);  // hoop: level + H, its bottom + c
+    // Counts and diameters from the texts; a bent-bar count of 0 still gives its record.
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(1), 10);
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(2), 2);
+    EXPECT_EQ(a.Ferri.Diametro(2), 12);
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(3), 0);
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(4), 2);
+    EXPECT_EQ(a.Ferri.Diametro(4), 16);
+    // The X view's straight bar spans the footing less the cover, hooks A upwards:
+    // 190 + 2 × 20 = 230.
+    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 1), 200 - 100 + 5);
+    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(1)), "10" + kFi + "16   L=230");
+    EXPECT_EQ(a.Ferri.EstremoSin(1), 90);
+    EXPECT_EQ(a.Ferri.DeltaYDes(1), 20);
+    // Y: the references of the Y view, the straight bar over 160 less the cover, the bent bar
+    // with its hooks turned down.
+    EXPECT_DOUBLE_EQ(p.XPlintoArmY, 200 - 80);
+    EXPECT_DOUBLE_EQ(p.YPlintoArmY, -150);
+    EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(5)), "8" + kFi + "16   L=190");
+    EXPECT_EQ(a.Ferri.EstremoSin(6), 270);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(6, 2), -210 + 90 - 1 * 40);
+    // The one block, all its vertices at the Y view's reference less the cover.
+    ASSERT_EQ(a.NumStaffe, 1);
+    EXPECT_EQ(rt::trim(a.Staffe.TipoBlocco(1)), "centro");
+    EXPECT_DOUBLE_EQ(a.Staffe.YVerticeBlocco(1, 3), -155);
+    EXPECT_EQ(rt::trim(a.Staffe.TestoBlocco(1)), "1 " + kFi + "8/0\"");
+    EXPECT_EQ(a.FerroSel, 0);
+    EXPECT_EQ(a.StaffaSel, 0);
+    EXPECT_EQ(a.TipoSelezione, "Staf");
+}
+
+// Two straight groups in Y: LY stays, so the bent bar sits 2A + 50 above the first level less
+// both groups' offsets.
+TEST(PlintoFerri, TwoStraightGroupsInY) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    PredisposizioneFerri(a, p, Progetto("", "4" + kFi + "16+2" + kFi + "12", "", "2" + kFi + "16", "", ""));
+    ASSERT_EQ(a.NumFerri, 3);
+    EXPECT_EQ(p.NumFerriDirX, 0);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(3, 2), -210 + 90 - 2 * 40);
+}
+
+// A real run laid out: one record per design text, the X records first, counts and diameters
+// those of the design.
+TEST(PlintoFerri, LayoutOfARun) {
+    DatiPlinto d;
+    d.LarghezzaPlinto = d.ProfonditaPlinto = 200;
+    d.AltezzaPlinto = 60;
+    d.AltezzaRisega = 30;
+    d.AltezzaMagrone = 10;
+    d.LarghezzaPilastro = d.ProfonditaPilastro = 40;
+    d.TipoTerreno = "Sabbia";
+    d.FiTerreno = 30;
+    d.PesoTerreno = 1800;
+    d.PesoTerrenoSaturo = 2000;
+    d.ProfonditaPosa = 100;
+    d.CoeffSicurezza = 3;
+    d.ForzaVertG1 = 50000;
+    d.Copriferro = 4;
+    d.CoeffOmog = 15;
+    d.SigmaCAmm = 97.5;
+    d.SigmaFeAmm = 2600;
+    OpzioniPlinto o;
+    o.CartellaProgramma = DUNOR_DATA_DIR;
+    MaterialiCalcolo m;
+    m.CoeffOmog = 15;
+    const auto r = AnalisiPlinto(d, m, o);
+    ASSERT_TRUE(r.Riuscito && r.Progetto.Riuscito) << r.Messaggio << r.Progetto.Messaggio;
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = FerriPlintoDa(d, GeometriaPlinto(d), r, OpzioniFerriPlinto{}, Fondazione().Viste);
+    PredisposizioneFerri(a, p, r);
+    const auto& g = r.Progetto;
+    int attesiX = !g.ArmFlessioneX.empty() + !g.TestoPiegatiX.empty() + !g.ArmStaffeX.empty();
+    int attesiY = !g.ArmFlessioneY.empty() + !g.TestoPiegatiY.empty() + !g.ArmStaffeY.empty();
+    EXPECT_EQ(p.NumFerriDirX, attesiX);
+    EXPECT_EQ(a.NumFerri, attesiX + attesiY);
+    ASSERT_GE(a.NumFerri, 2);
+    EXPECT_EQ(Tipo(a, 1), "dir_inf");
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(1), g.NumFerriX);
+    EXPECT_EQ(a.Ferri.Diametro(1), g.Diametro);
+    const int y1 = p.NumFerriDirX + 1;
+    EXPECT_EQ(Tipo(a, y1), "dir_inf");
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(y1), g.NumFerriY);
+    // The X straight bar spans the footing less the cover in the X view.
+    EXPECT_DOUBLE_EQ(a.Ferri.XVertice(1, 2) - a.Ferri.XVertice(1, 1), 200 - 2 * 4);
+}
+
+TEST(PlintoFerri, AFailedDesignLaysNothing) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    auto r = Progetto("10" + kFi + "16", "", "", "", "", "");
+    r.Progetto.Riuscito = false;
+    PredisposizioneFerri(a, p, r);
+    EXPECT_EQ(a.NumFerri, 0);
+    EXPECT_EQ(a.NumStaffe, 0);
+    EXPECT_EQ(p.NumFerriDirX, 0);
+}
+
+// Bent bars: legs measured from their own face to their own edge, shortened above the step
+// limit v; the vertices checked against the hand values and the length by Pythagoras.
+TEST(PlintoFerri, BentBarLegsAndLength) {
+    struct Caso {
+        const char* nome;
+        double E, h, a;      // column offset, step, face angle [rad]
+        const char* tipo;
+        double L1, L2;       // expected legs
+    };
+    const double a60 = kPi / 3, t60 = std::tan((kPi / 2 - a60) / 2);
+    // h 200 leaves every leg its whole room d (75 ± E); h 40 at 60° cuts it by
+    // r = ((d − v)/√2 cos a) / cos(π/4 − a), v = h − c − c t(a) ("pie_med": h − H/2 − c t(a)).
+    const double v60 = 40 - 5 - 5 * t60;
+    const double d = 75;
+    const double r60 = ((d - v60) / std::sqrt(2.0) * std::cos(a60)) / std::cos(kPi / 4 - a60);
+    const double vm = 40 - 30 - 5 * t60;
+    const double rm = ((d - vm) / std::sqrt(2.0) * std::cos(a60)) / std::cos(kPi / 4 - a60);
+    const Caso casi[] = {
+        {"room within the limit", 0, 200, kPi / 2, "pie_inf", 75, 75},
+        {"offset to the first side", -20, 200, kPi / 2, "pie_inf", 55, 95},
+        {"shortened at 60 degrees", 0, 40, a60, "pie_inf", d - r60, d - r60},
+        {"middle bent bar", 0, 40, a60, "pie_med", d - rm, d - rm},
+    };
+    for (const auto& c : casi) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.EccentricitaX = c.E;
+        p.AltezzaRisega = c.h;
+        p.InclinazioneSin = p.InclinazioneDes = c.a;
+        p.Opzioni.TipoEstremi = 2;
+        a.NumFerri = 1;
+        LeggiFerroPlinto(a, p, c.tipo, -100, 0, 200, "XX");
+        const auto& f = a.Ferri;
+        const double x2 = 100 + c.E - 20;
+        EXPECT_NEAR(f.XVertice(1, 2), x2, 1e-9) << c.nome;
+        EXPECT_NEAR(f.XVertice(1, 2) - f.XVertice(1, 1), c.L1, 1e-9) << c.nome;
+        EXPECT_NEAR(f.YVertice(1, 1) + 100, c.L1, 1e-9) << c.nome;
+        EXPECT_NEAR(f.XVertice(1, 4) - f.XVertice(1, 3), c.L2, 1e-9) << c.nome;
+        EXPECT_NEAR(f.YVertice(1, 4) + 100, c.L2, 1e-9) << c.nome;
+        // Polyline: two 45° legs √2 L and the run B; hooks under style 2: 225 / 315, both Y
+        // extents −A, each leg √(A² + A²).
+        const double poli = std::sqrt(2 * c.L1 * c.L1) + 40 + std::sqrt(2 * c.L2 * c.L2);
+        EXPECT_NEAR(Polilinea(a, 1), poli, 1e-9) << c.nome;
+        EXPECT_NEAR(f.LunghezzaFerro(1), poli, 1e-9) << c.nome;
+        EXPECT_EQ(f.EstremoSin(1), 225) << c.nome;
+        EXPECT_EQ(f.EstremoDes(1), 315) << c.nome;
+        EXPECT_EQ(f.DeltaYSin(1), -20) << c.nome;
+        EXPECT_NEAR(p.LunghezzaFerro, poli + 2 * std::sqrt(800.0), 1e-9) << c.nome;
+    }
+}
+
+// Pins the legs turned back under the column: with no room (a column as wide as the footing, a
+// step below its covers) a leg is nil, never negative.
+TEST(PlintoFerri, BentBarWithoutRoom) {
+    struct Caso {
+        const char* nome;
+        double B, h, a;
+    };
+    const Caso casi[] = {
+        {"column as wide as the footing", 200, 30, kPi / 2},
+        {"step below the covers", 40, 6, 0},
+    };
+    for (const auto& c : casi) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.LarghezzaPilastro = c.B;
+        p.AltezzaRisega = c.h;
+        p.InclinazioneSin = p.InclinazioneDes = c.a;
+        a.NumFerri = 1;
+        LeggiFerroPlinto(a, p, "pie_inf", -100, 0, 200, "XX");
+        const auto& f = a.Ferri;
+        EXPECT_DOUBLE_EQ(f.XVertice(1, 1), f.XVertice(1, 2)) << c.nome;
+        EXPECT_DOUBLE_EQ(f.YVertice(1, 1), -100) << c.nome;
+        EXPECT_DOUBLE_EQ(f.XVertice(1, 4), f.XVertice(1, 3)) << c.nome;
+        EXPECT_DOUBLE_EQ(f.LunghezzaFerro(1), c.B) << c.nome;
+        EXPECT_TRUE(std::isfinite(p.LunghezzaFerro)) << c.nome;
+    }
+}
+
+// The hoop follows the section inside the cover; its top run is doubled to close it, and its
+// build length adds both end extents.
+TEST(PlintoFerri, HoopVerticesAndLength) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    a.NumFerri = 1;
+    LeggiFerroPlinto(a, p, "sta_pli", -100, 0, 200, "XX");
+    const auto& f = a.Ferri;
+    ASSERT_EQ(f.NumVertici(1), 8);
+    // Vertical faces: the cover factor tan 0 = 0 leaves the column faces and the step's top.
+    const double X[] = {120, 80, 5, 5, 195, 195, 120, 80};
+    const double Y[] = {-45, -45, -70, -95, -95, -70, -45, -45};
+    for (int v = 1; v <= 8; ++v) {
+        EXPECT_NEAR(f.XVertice(1, v), X[v - 1], 1e-9) << v;
+        EXPECT_NEAR(f.YVertice(1, v), Y[v - 1], 1e-9) << v;
+    }
+    const double poli = 40 + std::hypot(75, 25) + 25 + 190 + 25 + std::hypot(75, 25) + 40;
+    EXPECT_NEAR(f.LunghezzaFerro(1), poli, 1e-9);
+    // Style 3: both Y extents −A; the hoop is never shorter than its polyline.
+    EXPECT_NEAR(p.LunghezzaFerro, poli + 40, 1e-9);
+}
+
+// End codes and extents by end style and kind (A = 20); a style outside 1 … 4 leaves what the
+// record held.
+TEST(PlintoFerri, EndStylesByKind) {
+    struct Caso {
+        int stile;
+        const char* tipo;
+        double es, ed, dxs, dxd, dys, dyd;
+    };
+    const Caso casi[] = {
+        {1, "dir_inf", 180, 0, -20, 20, 0, 0},      {1, "sta_pli", 180, 0, -20, 20, 0, 0},
+        {2, "dir_inf", 135, 45, -20, 20, 20, 20},   {2, "pie_med", 225, 315, -20, 20, -20, -20},
+        {2, "sta_pli", 135, 45, -20, 20, -20, -20}, {3, "dir_inf", 90, 90, 0, 0, 20, 20},
+        {3, "pie_inf", 270, 270, 0, 0, -20, -20},   {4, "dir_inf", 900, 90180, 20, 20, 20, 20},
+        {4, "sta_pli", 2700, 270180, 20, 20, 20, 20}, {7, "pie_inf", 1, 2, 3, 4, 5, 6},
+    };
+    for (const auto& c : casi) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.Opzioni.TipoEstremi = c.stile;
+        a.NumFerri = 1;
+        auto& f = a.Ferri;
+        f.EstremoSin(1) = 1; f.EstremoDes(1) = 2; f.DeltaXSin(1) = 3; f.DeltaXDes(1) = 4;
+        f.DeltaYSin(1) = 5; f.DeltaYDes(1) = 6;
+        LeggiFerroPlinto(a, p, c.tipo, -100, 0, 200, "XX");
+        const double atteso[] = {c.es, c.ed, c.dxs, c.dxd, c.dys, c.dyd};
+        const double letto[] = {f.EstremoSin(1), f.EstremoDes(1), f.DeltaXSin(1), f.DeltaXDes(1),
+                                f.DeltaYSin(1), f.DeltaYDes(1)};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(letto[k], atteso[k]) << c.stile << " " << c.tipo << " " << k;
+    }
+}
+
+// The new X bar, appended last, joins the X group; the Y bars move down one place.
+TEST(PlintoFerri, AggiornaPosizioniKeepsTheSplit) {
+    struct Caso {
+        int x, y;  // X and Y bars before the new one
+    };
+    for (const Caso c : {Caso{2, 3}, Caso{2, 0}, Caso{0, 2}}) {
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        for (int i = 1; i <= c.x + c.y; ++i) {
+            a.NumFerri = i;
+            LeggiFerroPlinto(a, p, i <= c.x ? "dir_inf" : "pie_inf", -10.0 * i, 0, 200, i <= c.x ? "XX" : "YY");
+        }
+        ++a.NumFerri;
+        LeggiFerroPlinto(a, p, "sta_pli", -999, 0, 200, "XX");
+        p.NumFerriDirX = c.x + 1;
+        a.FerroSel = a.NumFerri;
+        AggiornaPosizioni(a, p);
+        const int n = c.x + c.y + 1;
+        ASSERT_EQ(a.NumFerri, n);
+        for (int i = 1; i <= n; ++i) {
+            const std::string atteso = i <= c.x ? "dir_inf" : i == c.x + 1 ? "sta_pli" : "pie_inf";
+            EXPECT_EQ(Tipo(a, i), atteso) << c.x << "/" << c.y << " row " << i;
+            EXPECT_EQ(a.Ferri.NumPosizione(i), i);
+        }
+        // The vertices moved with their records.
+        EXPECT_DOUBLE_EQ(a.Ferri.YVertice(c.x + 1, 4), -999 + 5);
+        if (c.y > 0) {
+            EXPECT_DOUBLE_EQ(a.Ferri.YVertice(n, 2), -10.0 * (c.x + c.y));
+        }
+        EXPECT_EQ(a.FerroSel, 0);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
