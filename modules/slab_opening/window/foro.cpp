@@ -35,6 +35,7 @@ void Foro::crea_controlli() {
 
 void Foro::collega_eventi() {
     TXT_Dati.on(&platform::TextBox::Change, [this](int i) { TXT_Dati_Change(i); });
+    TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });
     TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
     opt_TipoForo.on(&platform::OptionButton::Click, [this](int i) { opt_TipoForo_Click(i); });
     PicTipoForo.on(&platform::PictureBox::Click, [this](int i) { opt_TipoForo[i].SetValue(true); });
@@ -153,6 +154,7 @@ void Foro::MostraDati() {
     abilita(kForoMargineVariazione, dati_.Scarto == 1);
     AggiornaUniMis();
     OpzioneTensioni();
+    OpzioneCarichi();
     materiali_al_programma();
     CalcolaMateriali();
     Modulo.FormCaricato = caricato;

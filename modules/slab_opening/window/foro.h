@@ -22,7 +22,12 @@ inline constexpr int kModuloForo = 5;
 inline constexpr platform::Color kGrigioForo = 14737632;
 inline constexpr platform::Color kEvidenzaTipoForo = 12640511;
 
-class Foro final : public FinestraCalcolo, public ConOpzioneMetodo, public ConOpzioneTensioni, public ConAnteprima {
+class Foro final : public FinestraCalcolo,
+                   public ConOpzioneMetodo,
+                   public ConOpzioneTensioni,
+                   public ConOpzioneCarichi,
+                   public ConAnalisiCarichi,
+                   public ConAnteprima {
 public:
     explicit Foro(platform::MdiForm& principale);
 
@@ -40,6 +45,9 @@ public:
     std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    // The automatic permanent loads of boxes 27 and 35 from the slab section and the finishes.
+    void AnalisiCarichi(const std::string& argomento = "") override;
     void Anteprima() override { Anteprima(-1); }
     // The sketch, marking the length of box `casella` (-1 none) in light red.
     void Anteprima(int casella);
@@ -116,6 +124,7 @@ public:
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
     void TXT_Dati_GotFocus(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
     void opt_TipoForo_Click(int i);
     void OpzMateriale_Click();
     void Interruttori_Click();

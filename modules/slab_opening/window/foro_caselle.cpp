@@ -9,7 +9,10 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_unita.h"
+#include "common/stato_opzioni.h"
+#include "modules/slab_opening/analysis/foro_carichi.h"
 #include "modules/slab_opening/analysis/foro_input.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/services.h"
 
@@ -312,8 +315,53 @@ void Foro::TXT_Dati_Change(int i) {
         for (int b : {1, 3, 4, 5})
             if (TXT_Dati[b].Text() != dati_.TestoDati[b]) TXT_Dati[b].SetText(dati_.TestoDati[b]);
     }
+    // The slab section gives the permanent loads while they are automatic.
+    if (i >= kForoAltezzaSolaio && i <= kForoInterasseTravetti && Metodo.ModoCarichi == 1) AnalisiCarichi();
     materiali_al_programma();
     Anteprima(i);
+}
+
+void Foro::TXT_Dati_KeyPress(int i, int& k) {
+    if (k != 13) return;
+    k = 0;
+    const int dopo = ProssimaCasellaForo(i, SSTab1.Tab(), [this](int j) { return TXT_Dati[j].usable(); });
+    if (dopo < 0) return;
+    const int scheda = SchedaCasellaForo(dopo);
+    if (scheda >= 0 && SSTab1.Tab() != scheda) SSTab1.SetTab(scheda);
+    TXT_Dati[dopo].SetFocus();
+}
+
+void Foro::OpzioneCarichi() {
+    const bool automatico = Metodo.ModoCarichi == 1;
+    dati_.ModoCarichi = automatico ? 1 : 0;
+    cmdCaricoPerm.SetVisible(automatico);
+    for (int i : {kForoCaricoPermStrutturale, kForoCaricoPermNonStrutturale}) {
+        TXT_Dati[i].SetLocked(automatico);
+        TXT_Dati[i].SetBackColor(automatico ? kGrigioForo : platform::vbWindowBackground);
+    }
+    if (automatico && Modulo.FormCaricato) AnalisiCarichi();
+}
+
+void Foro::AnalisiCarichi(const std::string&) {
+    // The new-project command is emptying the boxes.
+    if (Tag() == "Nuovo") return;
+    const StatoOpzioniModulo& o = OpzioniModulo;
+    FinitureForo fin;
+    fin.massetto = o.Massetto;
+    fin.intonaco = o.Intonaco;
+    fin.pavimento = o.Pavimento;
+    fin.tramezzi = o.Tramezzi;
+    fin.spess_massetto = o.SpessMassetto;
+    fin.ps_massetto = o.PSMassetto;
+    fin.spess_intonaco = o.SpessIntonaco;
+    fin.ps_intonaco = o.PSIntonaco;
+    fin.spess_pavimento = o.SpessPavimento;
+    fin.ps_pavimento = o.PSPavimento;
+    fin.inc_tramezzi = o.IncTramezzi;
+    fin.tipo_carico_finiture = Metodo.TipoCaricoFiniture;
+    AnalisiCarichiForo(dati_, Materiali.PesoSpecCls, fin);
+    for (int i : {kForoCaricoPermStrutturale, kForoCaricoPermNonStrutturale})
+        if (TXT_Dati[i].Text() != dati_.TestoDati[i]) TXT_Dati[i].SetText(dati_.TestoDati[i]);
 }
 
 void Foro::AggiornaUniMis() {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/registro_finestre.h"
+#include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "modules/slab_opening/window/foro.h"
@@ -100,6 +101,27 @@ TEST_F(FinestraForo, GliInterruttoriAbilitanoLeCaselle) {
     w().chkVincoloLaterizi.SetValue(platform::vbChecked);
     EXPECT_DOUBLE_EQ(w().dati().LarghezzaLaterizio, 50 - 10);
     EXPECT_TRUE(Modulo.DatiModificati);
+}
+
+// Automatic loads: the slab depth changes box 27 at once. Hand count of one joist strip 50 cm
+// wide, H 30, topping 4, rib 10, concrete 2500 and blocks 600 kg/m³: rib 0,10·0,26·2500 = 65,
+// topping 0,04·0,50·2500 = 50, blocks 0,40·0,26·600 = 62,4 kg/m, over 0,50 m = 354,80 kg/m².
+// Enter moves on to the next open box of the tab in front.
+TEST_F(FinestraForo, CarichiAutomaticiEInvio) {
+    ASSERT_EQ(Metodo.ModoCarichi, 1);
+    ASSERT_DOUBLE_EQ(Materiali.PesoSpecCls, 2500);
+    ASSERT_NE(Metodo.TipoCaricoFiniture, 1);
+    EXPECT_TRUE(w().TXT_Dati[kForoCaricoPermStrutturale].Locked());
+    w().SSTab1.select_tab(kSchedaForoSolaio);
+    auto& h = w().TXT_Dati[kForoAltezzaSolaio];
+    h.SetFocus();
+    h.SetSelStart(0);
+    h.SetSelLength(static_cast<int>(h.Text().size()));
+    w().type("30");
+    EXPECT_EQ(box(kForoCaricoPermStrutturale), "354,80");
+    EXPECT_DOUBLE_EQ(w().dati().v(kForoCaricoPermStrutturale), 354.8);
+    w().press_key(13);
+    EXPECT_TRUE(w().TXT_Dati[kForoSpessoreSoletta].focused());
 }
 
 // Saved, read back and saved again: the same bytes; the edited boxes, shape, stiffness options
