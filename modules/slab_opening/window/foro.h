@@ -138,6 +138,7 @@ private:
     void crea_caselle();
     void collega_eventi();
     void abilita(int i, bool si);
+    void disegna_tipo(int t);
     void interruttori_dai_controlli();
     void materiali_al_programma();
 

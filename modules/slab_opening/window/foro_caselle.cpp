@@ -253,7 +253,10 @@ void Foro::GestioneCampiTesto() {
 
 void Foro::opt_TipoForo_Click(int i) {
     dati_.TipoForo = i;
-    for (int t = 0; t < 5; ++t) PicTipoForo[t].SetBackColor(t == i ? kEvidenzaTipoForo : platform::vbButtonFace);
+    for (int t = 0; t < 5; ++t) {
+        PicTipoForo[t].SetBackColor(t == i ? kEvidenzaTipoForo : platform::vbButtonFace);
+        disegna_tipo(t);
+    }
     const bool vertice = i != 0;
     for (int b : {kForoDistXVertice, kForoDistYVertice}) {
         abilita(b, vertice);
@@ -263,6 +266,18 @@ void Foro::opt_TipoForo_Click(int i) {
     if (in_mostra_) return;
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
     Anteprima(-1);
+}
+
+// The outline of shape t on its picture: a square opening whose corner is cut at half its sides.
+void Foro::disegna_tipo(int t) {
+    platform::PictureBox& p = PicTipoForo[t];
+    p.set_auto_redraw(true);
+    p.cls();
+    p.scale(-20, 120, 120, -20);
+    int n = 0;
+    const auto v = VerticiDelForo(t, 100, 100, 50, 50, n);
+    for (int k = 0; k < n; ++k) p.line(v[k].x, v[k].y, v[(k + 1) % n].x, v[(k + 1) % n].y, 0);
+    p.refresh();
 }
 
 void Foro::OpzMateriale_Click() {

@@ -3,6 +3,7 @@
 // and saved again unchanged, and the preview.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,14 @@ TEST_F(FinestraForo, GliInterruttoriAbilitanoLeCaselle) {
     EXPECT_EQ(w().dati().TipoForo, 2);
     EXPECT_TRUE(w().TXT_Dati[kForoDistXVertice].Enabled());
     EXPECT_EQ(w().PicTipoForo[2].BackColor(), kEvidenzaTipoForo);
+    EXPECT_NE(w().PicTipoForo[0].BackColor(), kEvidenzaTipoForo);
+    // Each picture shows its outline: four sides for the rectangle, six for a cut corner.
+    const auto lati = [](const platform::PictureBox& p) {
+        return std::count_if(p.ops().begin(), p.ops().end(),
+                             [](const auto& op) { return std::holds_alternative<platform::LineOp>(op); });
+    };
+    EXPECT_EQ(lati(w().PicTipoForo[0]), 4);
+    for (int t = 1; t < 5; ++t) EXPECT_EQ(lati(w().PicTipoForo[t]), 6) << t;
     w().chkPersonalizza.SetValue(platform::vbChecked);
     for (int i : {36, 39, 45, 46}) EXPECT_TRUE(w().TXT_Dati[i].Enabled()) << i;
     EXPECT_FALSE(w().TXT_Dati[43].Enabled());
