@@ -154,9 +154,10 @@ void Foro::MostraDati() {
     abilita(kForoMargineVariazione, dati_.Scarto == 1);
     AggiornaUniMis();
     OpzioneTensioni();
-    OpzioneCarichi();
     materiali_al_programma();
     CalcolaMateriali();
+    // After the materials: the loads weigh the concrete by its unit weight.
+    OpzioneCarichi();
     Modulo.FormCaricato = caricato;
     OpzioneMetodo();
     Anteprima(-1);

@@ -354,7 +354,8 @@ void Foro::OpzioneCarichi() {
         TXT_Dati[i].SetLocked(automatico);
         TXT_Dati[i].SetBackColor(automatico ? kGrigioForo : platform::vbWindowBackground);
     }
-    if (automatico && Modulo.FormCaricato) AnalisiCarichi();
+    // Also while a project is shown: automatic loads never show figures of another section.
+    if (automatico) AnalisiCarichi();
 }
 
 void Foro::AnalisiCarichi(const std::string&) {

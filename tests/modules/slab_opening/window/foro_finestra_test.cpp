@@ -56,6 +56,9 @@ TEST_F(FinestraForo, DalMenuConIValoriPredefiniti) {
     EXPECT_EQ(box(kForoLuceForoX), "120");
     EXPECT_EQ(box(kForoLuceSolaioX), "500");
     EXPECT_DOUBLE_EQ(w().dati().v(kForoInterasseTravetti), 50);
+    // Fault pinned: the automatic loads kept the block's "296.00" with a point; they are the
+    // section's (hand count in CarichiAutomaticiEInvio: H 24 gives 296 kg/m²).
+    EXPECT_EQ(box(kForoCaricoPermStrutturale), "296,00");
     EXPECT_EQ(w().Combo2.Text(), "C25/30");
     EXPECT_TRUE(w().opt_TipoForo[0].Value());
     EXPECT_FALSE(w().TXT_Dati[kForoDistXVertice].Enabled());
