@@ -1,0 +1,187 @@
+#include "modules/slab_opening/window/foro.h"
+
+#include <algorithm>
+
+#include "common/comandi.h"
+#include "common/materials/materiali.h"
+#include "common/materials/stato_materiali.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "modules/slab_opening/analysis/foro_file.h"
+#include "modules/slab_opening/analysis/foro_input.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+Foro::Foro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Foro", kModuloForo) {
+    crea_controlli();
+    collega_eventi();
+    DatiIniziali();
+}
+
+void Foro::crea_controlli() {
+    SetCaption("Foro - Ribassamento");
+    SSTab1.set_geometry_twips(70, 100, 11800, 6900);
+    const char* schede[3] = {"Dati Elastici", "Foro", "Solaio"};
+    for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
+    crea_caselle();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
+                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
+        c->SetVisible(false);
+}
+
+void Foro::collega_eventi() {
+    TXT_Dati.on(&platform::TextBox::Change, [this](int i) { TXT_Dati_Change(i); });
+    TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });
+    TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
+    opt_TipoForo.on(&platform::OptionButton::Click, [this](int i) { opt_TipoForo_Click(i); });
+    PicTipoForo.on(&platform::PictureBox::Click, [this](int i) { opt_TipoForo[i].SetValue(true); });
+    for (platform::OptionButton* o : {&OpzMateriale1, &OpzMateriale2}) o->Click = [this] { OpzMateriale_Click(); };
+    for (platform::OptionButton* o : {&opt_CalcApprox, &opt_CalcEffettivo}) o->Click = [this] { Interruttori_Click(); };
+    for (platform::CheckBox* c : {&chkRigFle, &chkRigTag, &chkRigAss, &chkMostraRigid, &chkScarto, &chkPersonalizza,
+                                  &chkDoppiaNervatura, &chkVincoloLaterizi, &chkProfilo, &chkFavorev_g, &chkFavorev_g2,
+                                  &chkFavorev_q})
+        c->Click = [this] { Interruttori_Click(); };
+    for (platform::ComboBox* c : {&cmbClasseFe, &cmbProfilo, &cmbApproxDecim}) c->Click = [this] { Interruttori_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
+    RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+}
+
+void Foro::Caricamento() {
+    SetWindowState(platform::vbMaximized);
+    Modulo.NumCampi = kNumCampiForo;
+    SSTab1.SetTab(0);
+    DisattivaZoom();
+}
+
+void Foro::DopoCaricamento() {
+    PreparaCartelleETitolo(kModuloForo);
+    OpzioneMetodo();
+    Mouse.PassoSnap = 5;
+    txt_snap.SetText("5");
+    chkSnap.SetValue(platform::vbChecked);
+    Mouse.StatoOrtho = "ORTHO ON";
+    Mouse.TollSelezione = 6;
+    RTBox.SetFontName("Verdana");
+    RTBox.SetFontSize(10);
+    Anteprima(-1);
+}
+
+void Foro::DatiIniziali() { dati_ = DatiForo{}; }
+
+void Foro::LetturaDati(rt::TextFileReader& f) {
+    DatiForo d = dati_;
+    LeggiCorpoForo(f, d);
+    dati_ = d;
+}
+
+void Foro::interruttori_dai_controlli() {
+    dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
+    dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
+    dati_.ModoCarichi = Metodo.ModoCarichi == 1 ? 1 : 0;
+    dati_.MetodoRigidezza = opt_CalcEffettivo.Value() ? 1 : 0;
+    for (int t = 0; t < 5; ++t)
+        if (opt_TipoForo[t].Value()) dati_.TipoForo = t;
+    dati_.RigFle = chkRigFle.Value();
+    dati_.RigTag = chkRigTag.Value();
+    dati_.RigAss = chkRigAss.Value();
+    dati_.MostraRigid = chkMostraRigid.Value();
+    dati_.Scarto = chkScarto.Value();
+    dati_.VincoloLaterizi = chkVincoloLaterizi.Value();
+    dati_.Personalizza = chkPersonalizza.Value();
+    dati_.DoppiaNervatura = chkDoppiaNervatura.Value();
+    dati_.MaterialeCA = OpzMateriale2.Value() ? 0 : 1;
+    dati_.MaterialeAcciaio = 1 - dati_.MaterialeCA;
+    dati_.Profilo = chkProfilo.Value();
+    dati_.ClasseFe = cmbClasseFe.ListIndex();
+    dati_.ProfiloScelto = cmbProfilo.ListIndex();
+    if (dati_.ClasseFe >= 0) dati_.TensioneSnervamento = kClassiFeForo[dati_.ClasseFe].snervamento;
+    dati_.ApproxDecimali = std::max(0, cmbApproxDecim.ListIndex());
+    dati_.FavorevoleG = chkFavorev_g.Value();
+    dati_.FavorevoleG2 = chkFavorev_g2.Value();
+    dati_.FavorevoleQ = chkFavorev_q.Value();
+}
+
+void Foro::ScritturaDati(rt::TextFileWriter& f) {
+    interruttori_dai_controlli();
+    for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+    ScriviCorpoForo(f, dati_);
+}
+
+void Foro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
+
+void Foro::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
+
+void Foro::MostraDati() {
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    in_mostra_ = true;
+    const DatiForo letti = dati_;
+    MostraInterruttori({0, Metodo.InsArmatureAuto ? 1 : 0, letti.ModoCarichi, letti.ModoTensioni, letti.MetodoCalcolo,
+                        std::nullopt});
+    Metodo.ModoCarichi = letti.ModoCarichi;
+    Metodo.ModoTensioni = letti.ModoTensioni;
+    Metodo.MetodoCalcolo = letti.MetodoCalcolo;
+    for (int i = 0; i < kNumCampiForo; ++i) TXT_Dati[i].SetText(letti.TestoDati[i]);
+    dati_ = letti;
+    (letti.MetodoRigidezza == 1 ? opt_CalcEffettivo : opt_CalcApprox).SetValue(true);
+    opt_TipoForo[std::clamp(letti.TipoForo, 0, 4)].SetValue(true);
+    chkRigFle.SetValue(letti.RigFle);
+    chkRigTag.SetValue(letti.RigTag);
+    chkRigAss.SetValue(letti.RigAss);
+    chkMostraRigid.SetValue(letti.MostraRigid);
+    chkScarto.SetValue(letti.Scarto);
+    chkVincoloLaterizi.SetValue(letti.VincoloLaterizi);
+    chkPersonalizza.SetValue(letti.Personalizza);
+    chkDoppiaNervatura.SetValue(letti.DoppiaNervatura);
+    (letti.MaterialeCA == 1 ? OpzMateriale1 : OpzMateriale2).SetValue(true);
+    chkProfilo.SetValue(letti.Profilo);
+    // The favourable-load boxes are not stored: cleared at every load.
+    for (platform::CheckBox* c : {&chkFavorev_g, &chkFavorev_g2, &chkFavorev_q}) c->SetValue(platform::vbUnchecked);
+    dati_ = letti;
+    dati_.FavorevoleG = dati_.FavorevoleG2 = dati_.FavorevoleQ = 0;
+    AttivaCombo();
+    in_mostra_ = false;
+    interruttori_dai_controlli();
+    AcquisisciParametriForo(dati_);
+    OpzMateriale_Click();
+    opt_TipoForo_Click(dati_.TipoForo);
+    abilita(kForoMargineVariazione, dati_.Scarto == 1);
+    AggiornaUniMis();
+    OpzioneTensioni();
+    materiali_al_programma();
+    CalcolaMateriali();
+    // After the materials: the loads weigh the concrete by its unit weight.
+    OpzioneCarichi();
+    Modulo.FormCaricato = caricato;
+    OpzioneMetodo();
+    Anteprima(-1);
+}
+
+void Foro::CosaFare() {
+    // The input tabs know no command word yet; a word left in the tag does nothing.
+    SetTag("");
+}
+
+void Foro::Esegui() {
+    platform::MsgBox("Il calcolo del foro non è ancora disponibile.", platform::vbInformation, Caption());
+}
+
+void Foro::Anteprima(int casella) {
+    platform::MdiForm* principale = Modulo.FinestraPrincipale;
+    if (!Modulo.FormCaricato || !principale) return;
+    auto* pic = dynamic_cast<platform::PictureBox*>(principale->find("Picture3"));
+    if (!pic) return;
+    auto* spunta = dynamic_cast<platform::CheckBox*>(principale->find("CheckAnte"));
+    pic->set_auto_redraw(true);
+    ultima_anteprima_ = DisegnaAnteprimaForo(*pic, dati_, OpzioniModulo.Lateriz,
+                                             spunta && spunta->Value() == platform::vbChecked, casella);
+    pic->refresh();
+}
+
+}  // namespace dunor

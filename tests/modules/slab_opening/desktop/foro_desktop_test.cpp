@@ -1,0 +1,57 @@
+// The slab-opening window on the desktop, through the real widgets: opened from "&Struttura"
+// (the test puts it on the module table), its three tabs with their captions and the preview
+// following the box clicked. The pictures are those of docs/slab_opening/.
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/registro_finestre.h"
+#include "modules/slab_opening/window/foro.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+TEST(DesktopForo, LeTreSchedeConLAnteprima) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        dunor::RegistraFinestra(dunor::kModuloForo,
+                                [](MdiForm& p) { return std::make_unique<dunor::Foro>(p); });
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        ASSERT_NE(aperta, nullptr);
+        auto& f = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        auto* strip = qt_widget(f.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* nomi[3] = {"foro-dati-elastici.png", "foro-foro.png", "foro-solaio.png"};
+        const int caselle[3] = {dunor::kForoRck, dunor::kForoLuceForoX, dunor::kForoAltezzaSolaio};
+        for (int t = 0; t < 3; ++t) {
+            testing::click_tab(f.SSTab1, t);
+            pump(100);
+            testing::click(qt_widget(f.TXT_Dati[caselle[t]]));
+            pump(150);
+            EXPECT_TRUE(f.UltimaAnteprima().disegnata) << t;
+            EXPECT_TRUE(testing::save_screenshot(finestra, nomi[t])) << nomi[t];
+        }
+        fatto = true;
+    }, 60000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
