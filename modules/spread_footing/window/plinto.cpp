@@ -82,6 +82,8 @@ void Plinto::DatiIniziali() {
     // Without a defaults block: the "0" choices of every switch and the stress reduction of 30.
     dati_.TestoDati[kPlRiduzioneTensioni] = "30";
     dati_.RiduzioneTensioni = 30;
+    // The soil list takes only its items: an empty soil would stop the window opening.
+    dati_.TipoTerreno = "Sabbia";
 }
 
 void Plinto::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPlinto(f, rt::decimal_separator()); }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -52,6 +54,24 @@ TEST_F(FinestraPlinto, DalMenuConIValoriPredefiniti) {
 // Fault pinned: every change refilled all the boxes, so "27," became "27" at once and 27,5°
 // could not be typed, and the cohesion came back with a point. Now the box being typed keeps
 // its text, only the weights follow; a limit replaces a value beyond it.
+// A "Dunor.ini" of an earlier version, without the footing's block: the window still opens, on
+// sand (an empty soil refused by the list stopped it opening, with no message).
+TEST_F(FinestraPlinto, SenzaBloccoPredefinitoSiApreSullaSabbia) {
+    const auto ini = testing::temp_root() / "Dunor" / "Dunor.ini";
+    std::string testo;
+    {
+        std::ifstream in(ini, std::ios::binary);
+        testo.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto inizio = testo.find("***PLINTODIR");
+    ASSERT_NE(inizio, std::string::npos);
+    const auto fine = testo.find("***", inizio + 3);
+    testo.erase(inizio, fine == std::string::npos ? std::string::npos : fine - inizio);
+    std::ofstream(ini, std::ios::binary) << testo;
+    apri();
+    EXPECT_EQ(w().ComboBox1.Text(), "Sabbia");
+}
+
 TEST_F(FinestraPlinto, LaCasellaDigitataConservaIlTesto) {
     apri();
     scrivi(kPlFiTerreno, "27,", 2, false);
