@@ -1,13 +1,11 @@
-// The slab-opening window on the desktop, through the real widgets: opened from "&Struttura"
-// (the test puts it on the module table), its three tabs with their captions and the preview
-// following the box clicked. The pictures are those of docs/slab_opening/.
+// The slab-opening window on the desktop, through the real widgets: opened from "&Struttura", its
+// three tabs with their captions and the preview following the box clicked. The pictures are those of docs/slab_opening/.
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/registro_finestre.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -22,8 +20,6 @@ using testing::wait_until;
 TEST(DesktopForo, LeTreSchedeConLAnteprima) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
-        dunor::RegistraFinestra(dunor::kModuloForo,
-                                [](MdiForm& p) { return std::make_unique<dunor::Foro>(p); });
         Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
         ASSERT_NE(voce, nullptr);
         qt_action(*voce)->trigger();

@@ -8,44 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/registro_finestre.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
-#include "modules/slab_opening/window/foro.h"
-#include "tests/support/sessione_modulo.h"
+#include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
 namespace dunor {
 namespace {
-
-class FinestraForo : public testing::SessioneModulo<Foro, kModuloForo> {
-protected:
-    void SetUp() override {
-        SessioneModulo::SetUp();
-        // The module table does not list the window yet: the test puts it there.
-        RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
-        apri_modulo();
-    }
-    std::string box(int i) { return w().TXT_Dati[i].Text(); }
-    void scrivi(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
-    bool salva(const std::string& nome) {
-        ui.answer_file_dialog((lavori() / nome).string());
-        return dunor().MNU_File_SalvaCome_Click();
-    }
-    bool riapri(const std::string& nome) {
-        Modulo.DatiModificati = false;
-        dunor().MNU_File_ChiudiMod.click();
-        ui.answer_file_dialog((lavori() / nome).string());
-        dunor().MNU_File_Apri.click();
-        return dynamic_cast<Foro*>(Modulo.FormModulo) != nullptr;
-    }
-    static std::string contenuto(const std::filesystem::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-};
 
 // A new project: the three tabs, the boxes of the defaults block, a rectangle (no vertex
 // offsets), concrete rim beams sized by the program (fixed widths locked, encasing open).
