@@ -11,6 +11,8 @@
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
+#include "runtime/format.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
 namespace dunor {
@@ -132,6 +134,90 @@ TEST_F(FinestraForo, SalvatoERiapertoUguale) {
     EXPECT_FALSE(Modulo.DatiModificati);
     ASSERT_TRUE(salva("b.for"));
     EXPECT_EQ(contenuto(lavori() / "b.for"), primo);
+}
+
+
+// The keys a box takes: the point becomes the comma of an Italian system, a second separator and
+// every other key are refused, Enter moves on within the tab in front. Pins the missing filter
+// ("1.5" stayed "1.5", "-3a" stayed as typed) and the comma: refused, "2,5" typed would read 25.
+TEST_F(FinestraForo, TastiDelleCaselle) {
+    w().SSTab1.select_tab(kSchedaForoSolaio);
+    const struct {
+        const char* tasti;
+        const char* testo;
+    } casi[] = {{"1.5", "1,5"}, {"1.5.", "1,5"}, {"1.5,", "1,5"}, {"2,5", "2,5"}, {"-3a", "3"}, {"4 b", "4"}};
+    for (const auto& c : casi) {
+        auto& b = w().TXT_Dati[kForoCopriferro];
+        b.SetFocus();
+        b.SetSelStart(0);
+        b.SetSelLength(static_cast<int>(b.Text().size()));
+        w().type(c.tasti);
+        EXPECT_EQ(box(kForoCopriferro), c.testo) << c.tasti;
+    }
+    EXPECT_DOUBLE_EQ(w().dati().v(kForoCopriferro), 4);
+    const struct {
+        int scheda, da, a;
+    } invio[] = {{kSchedaForoElastici, kForoCoeffOmog, kForoRck},
+                 {kSchedaForoForo, kForoDistanzaForoY, kForoLuceForoX},
+                 {kSchedaForoSolaio, kForoCopriferro, kForoLuceSolaioX}};
+    for (const auto& c : invio) {
+        w().SSTab1.select_tab(c.scheda);
+        w().TXT_Dati[c.da].SetFocus();
+        w().press_key(13);
+        EXPECT_TRUE(w().TXT_Dati[c.a].focused()) << c.da;
+        EXPECT_FALSE(box(c.da).empty());
+    }
+}
+
+// The "..." of the loads opens the module options on their self-weight page; closed with OK and
+// automatic loads, box 35 takes the finishes the page now says: a 4 cm screed of 2000 kg/m³ adds
+// 0,04 · 2000 = 80 kg/m²; "Annulla" changes nothing. Pins the button that did nothing.
+TEST_F(FinestraForo, PesoProprioDalPulsante) {
+    ASSERT_EQ(Metodo.ModoCarichi, 1);
+    ASSERT_TRUE(w().cmdCaricoPerm.Visible());
+    const double g2 = w().dati().v(kForoCaricoPermNonStrutturale);
+    for (const char* tasto : {"cmd_Annulla", "cmd_OK"}) {
+        bool pagina = false;
+        ui.on_modal("Opzioni", [&](platform::Form& d) {
+            pagina = Modulo.PaginaOpzioni == "Peso Proprio";
+            d.control<platform::CheckBox>("chkMasset", kModuloForo).click();
+            d.control<platform::CommandButton>(tasto).click();
+        });
+        w().SSTab1.select_tab(kSchedaForoSolaio);
+        w().cmdCaricoPerm.click();
+        EXPECT_TRUE(pagina) << tasto;
+    }
+    EXPECT_NEAR(w().dati().v(kForoCaricoPermNonStrutturale), g2 + 80, 1e-9);
+    EXPECT_EQ(box(kForoCaricoPermNonStrutturale), rt::format_number(g2 + 80, "0.00"));
+}
+
+// Steel rim beams with one profile: the 75 profiles in the catalogue's order, the list open only
+// while "Profilo" is ticked, "S355" and "IPE 300" stored as the code "21368" and shown again.
+TEST_F(FinestraForo, AcciaioConUnProfilo) {
+    ASSERT_EQ(w().cmbProfilo.ListCount(), kNumProfiliForo);
+    EXPECT_EQ(w().cmbProfilo.List(0), "HEA 100");
+    EXPECT_EQ(w().cmbProfilo.List(kNumProfiliForo - 1), "IPE 600");
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().OpzMateriale2.click();
+    EXPECT_EQ(w().cmbClasseFe.Text(), "S235");
+    EXPECT_EQ(w().cmbProfilo.Text(), "HEA 100");
+    EXPECT_FALSE(w().cmbProfilo.Enabled());
+    w().chkProfilo.click();
+    EXPECT_TRUE(w().cmbProfilo.Enabled());
+    w().cmbClasseFe.SetListIndex(2);
+    w().cmbProfilo.SetListIndex(PosizioneProfiloForo("IPE 300") - 1);
+    EXPECT_EQ(w().dati().ProfiloScelto, 67);
+    ASSERT_TRUE(salva("acciaio.for"));
+    const std::string file = contenuto(lavori() / "acciaio.for");
+    EXPECT_NE(file.find("\r\n21368\r\n"), std::string::npos);
+    ASSERT_TRUE(riapri("acciaio.for"));
+    EXPECT_EQ(w().cmbClasseFe.Text(), "S355");
+    EXPECT_EQ(w().cmbProfilo.Text(), "IPE 300");
+    EXPECT_TRUE(w().cmbProfilo.Enabled());
+    EXPECT_DOUBLE_EQ(w().dati().TensioneSnervamento, 355);
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().chkProfilo.click();
+    EXPECT_FALSE(w().cmbProfilo.Enabled());
 }
 
 }  // namespace
