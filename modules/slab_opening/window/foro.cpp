@@ -15,6 +15,7 @@
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
 #include "platform/ui/services.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 
@@ -118,7 +119,16 @@ void Foro::ScritturaDati(rt::TextFileWriter& f) {
 
 void Foro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
-void Foro::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
+void Foro::LeggiConfigModulo(rt::TextFileReader& f) {
+    // A project cut short opens with what it holds: without its 25 option lines the stored
+    // options stay as they were (the reading changes them all or none).
+    if (f.at_end()) return;
+    try {
+        LeggiOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
+    } catch (const rt::Error&) {
+        if (!f.at_end()) throw;
+    }
+}
 
 void Foro::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

@@ -4,10 +4,14 @@
 // command opens.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "app/dunor.h"
+#include "modules/slab_opening/analysis/foro_file.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "common/stato_metodo.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
@@ -125,6 +129,99 @@ TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, EseguiForo, ::testing::ValuesIn(kCasi),
                          [](const ::testing::TestParamInfo<CasoEsegui>& i) { return std::string(i.param.nome); });
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+class IngressiForo : public FinestraForo {
+protected:
+    static std::vector<std::string> righe(const std::string& testo) {
+        std::vector<std::string> r;
+        std::size_t p = 0;
+        for (std::size_t q; (q = testo.find("\r\n", p)) != std::string::npos; p = q + 2) r.push_back(testo.substr(p, q - p));
+        return r;
+    }
+    void scrivi_file(const std::string& nome, const std::vector<std::string>& r, std::size_t n) {
+        std::ofstream f(lavori() / nome, std::ios::binary);
+        for (std::size_t k = 0; k < n && k < r.size(); ++k) f << r[k] << "\r\n";
+    }
+    bool apri(const std::string& nome) {
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog((lavori() / nome).string());
+        dunor().MNU_File_Apri.click();
+        return dynamic_cast<Foro*>(Modulo.FormModulo) != nullptr;
+    }
+};
+
+// Letters, a lone "-" or "," in every box, as a paste leaves them: every box reads 0 (the
+// automatic values aside), nothing stops, and the run stops at the cover's question and then at
+// the homogenisation coefficient, box 6 focused.
+TEST_F(IngressiForo, TestiNonNumericiInOgniCasella) {
+    dunor().Op_Tensioni1.click();
+    dunor().Op_Carichi1.click();
+    for (const char* t : {"abc", "-", ","}) {
+        SCOPED_TRACE(t);
+        for (int i = 0; i < kNumCampiForo; ++i) scrivi(i, t);
+        for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(w().dati().v(i), 0) << i;
+        ui.answer_message(platform::vbOK);
+        dunor().cmdElabora.click();
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_EQ(ui.messages().back().text.rfind("Coeff. omogen.=0", 0), 0u) << ui.messages().back().text;
+        EXPECT_TRUE(w().TXT_Dati[kForoCoeffOmog].focused());
+        EXPECT_FALSE(dunor().MNU_Vista_Arm.Enabled());
+    }
+}
+
+// A project cut after any line opens with what it holds: the boxes whose lines are missing open
+// empty and the run's empty-box check names the first of them that the user can edit; a file
+// of letters in the material code selects neither list and keeps the concrete. Pins the cut
+// project refused whole ("Il file selezionato non è valido.") when its option lines were short.
+TEST_F(IngressiForo, ProgettoTroncatoECodiceDiLettere) {
+    w().chkPersonalizza.SetValue(platform::vbChecked);
+    ASSERT_TRUE(salva("intero.for"));
+    const std::vector<std::string> r = righe(contenuto(lavori() / "intero.for"));
+    ASSERT_EQ(r.size(), 1u + kRigheCorpoForo + kRigheOpzioniForo);
+    constexpr std::size_t kPrimaCasella = 1 + 12;  // the version and the twelve switch lines
+    for (std::size_t n = 1; n < r.size(); ++n) {
+        SCOPED_TRACE(n);
+        scrivi_file("tronco.for", r, n);
+        const std::size_t messaggi = ui.messages().size();
+        ASSERT_TRUE(apri("tronco.for"));
+        EXPECT_EQ(ui.messages().size(), messaggi);
+        int prima_vuota = -1;
+        for (int i = 0; i < kNumCampiForo; ++i) {
+            const bool letta = kPrimaCasella + i < n;
+            // Automatic values follow what was read; boxes 41 and 42 read empty become 0.
+            const bool automatica =
+                (Metodo.ModoCarichi == 1 && (i == kForoCaricoPermStrutturale || i == kForoCaricoPermNonStrutturale)) ||
+                (Metodo.ModoTensioni == 1 && (i == 1 || (i >= 3 && i <= 5) || (i >= 29 && i <= 31)));
+            if (!automatica) {
+                const bool attesa = letta || i == kForoDistXVertice || i == kForoDistYVertice;
+                EXPECT_EQ(w().TXT_Dati[i].Text(), attesa ? r[kPrimaCasella + i] : std::string()) << i;
+            }
+            const auto& b = w().TXT_Dati[i];
+            if (prima_vuota < 0 && b.Text().empty() && b.Visible() && b.Enabled() && i != kForoFasciaPiena)
+                prima_vuota = i;
+        }
+        if (prima_vuota < 0) continue;
+        dunor().cmdElabora.click();
+        ASSERT_GT(ui.messages().size(), messaggi);
+        EXPECT_EQ(ui.messages().back().text, kMessaggioCampoVuotoForo);
+        EXPECT_TRUE(w().TXT_Dati[prima_vuota].focused()) << prima_vuota;
+    }
+    std::vector<std::string> lettere = r;
+    lettere[kPrimaCasella + kNumCampiForo] = "abcd";
+    scrivi_file("lettere.for", lettere, lettere.size());
+    ASSERT_TRUE(apri("lettere.for"));
+    EXPECT_TRUE(w().OpzMateriale1.Value());
+    EXPECT_EQ(w().cmbClasseFe.ListIndex(), -1);
+    EXPECT_EQ(w().cmbProfilo.ListIndex(), -1);
+    for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(w().TXT_Dati[i].Text(), r[kPrimaCasella + i]) << i;
+}
 
 }  // namespace
 }  // namespace dunor
