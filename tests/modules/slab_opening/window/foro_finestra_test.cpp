@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,9 @@
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
+#include "common/stato_unita.h"
+#include "common/util/numeri_input.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
 #include "runtime/format.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
@@ -218,6 +222,99 @@ TEST_F(FinestraForo, AcciaioConUnProfilo) {
     w().SSTab1.select_tab(kSchedaForoForo);
     w().chkProfilo.click();
     EXPECT_FALSE(w().cmbProfilo.Enabled());
+}
+
+// The whole input as a user gives it, then saved, closed and opened again: the lists, every
+// shape, fixed widths on and off, automatic values on and off, both methods, the "SI" units.
+// The permanent load of H 26, s 5, b 12, i 60 at 2500 kg/m³ with blocks of 600 kg/m³, by hand:
+// (2500·21·12 + 2500·60·5 + 600·21·48) / 10000 × 100 / 60 = 330,80 kg/m².
+TEST_F(FinestraForo, PercorsoCompletoSalvatoERiaperto) {
+    const auto digita = [this](int i, const char* testo) {
+        const int scheda = SchedaCasellaForo(i);
+        if (scheda >= 0) w().SSTab1.select_tab(scheda);
+        auto& b = w().TXT_Dati[i];
+        b.SetFocus();
+        b.SetSelStart(0);
+        b.SetSelLength(static_cast<int>(b.Text().size()));
+        w().type(testo);
+        EXPECT_EQ(b.Text(), testo) << i;
+    };
+    // Dati Elastici: the lists write their boxes, the stresses follow Rck until they are manual.
+    w().SSTab1.select_tab(kSchedaForoElastici);
+    w().Combo2.SetListIndex(5);
+    EXPECT_EQ(box(kForoRck), "350");
+    EXPECT_EQ(box(kForoSigmaCAmm), rt::number_text(TensioniAmmissibiliDaRck(350)[0]));
+    w().Combo1.SetListIndex(1);
+    EXPECT_EQ(box(kForoFyk), "4300");
+    dunor().Op_Tensioni1.click();
+    EXPECT_FALSE(w().TXT_Dati[kForoSigmaCAmm].Locked());
+    digita(kForoSigmaCAmm, "95");
+    digita(kForoCoeffOmog, "10");
+    // Foro: every shape through its picture, the last one with its vertex.
+    w().SSTab1.select_tab(kSchedaForoForo);
+    for (int t = 0; t < 5; ++t) {
+        w().PicTipoForo[t].click();
+        EXPECT_TRUE(w().opt_TipoForo[t].Value()) << t;
+        EXPECT_EQ(w().TXT_Dati[kForoDistXVertice].Enabled(), t != 0) << t;
+    }
+    w().PicTipoForo[3].click();
+    digita(kForoLuceForoX, "130");
+    digita(kForoLuceForoY, "90");
+    digita(kForoDistXVertice, "40");
+    digita(kForoDistYVertice, "30");
+    w().chkPersonalizza.click();
+    for (int i : {36, 37, 38, 39}) digita(i, "25");
+    digita(kForoAltezzaTraveSin, "30");
+    digita(kForoAltezzaTraveDes, "28");
+    w().chkPersonalizza.click();
+    for (int i : {36, 45, 46}) EXPECT_FALSE(w().TXT_Dati[i].Enabled()) << i;
+    EXPECT_EQ(box(kForoAltezzaTraveDes), "28");
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().chkPersonalizza.click();
+    w().chkRigTag.click();
+    w().cmbApproxDecim.SetListIndex(2);
+    // Solaio: the automatic loads follow the section, then turn manual.
+    digita(kForoAltezzaSolaio, "26");
+    digita(kForoSpessoreSoletta, "5");
+    digita(kForoSpessoreNervatura, "12");
+    digita(kForoInterasseTravetti, "60");
+    EXPECT_EQ(box(kForoCaricoPermStrutturale), "330,80");
+    dunor().Op_Carichi1.click();
+    EXPECT_FALSE(w().cmdCaricoPerm.Visible());
+    digita(kForoCaricoPermStrutturale, "350");
+    digita(kForoCaricoPermNonStrutturale, "180");
+    digita(kForoCaricoAccidentale, "250");
+    // Limit states show their own boxes; the "SI" units their labels.
+    dunor().OpzSL.click();
+    EXPECT_TRUE(w().TXT_Dati[kForoFcd].Visible());
+    EXPECT_FALSE(w().TXT_Dati[kForoSigmaCAmm].Visible());
+    Unita.SistemaUniMis = "SI";
+    w().AggiornaUniMis();
+    EXPECT_EQ(w().LB_UniMis[kForoRck].Caption(), "[daN/cm²]");
+    EXPECT_EQ(w().LB_UniMis[kForoCaricoAccidentale].Caption(), "[daN/m²]");
+
+    std::array<std::string, kNumCampiForo> testi;
+    for (int i = 0; i < kNumCampiForo; ++i) testi[i] = box(i);
+    ASSERT_TRUE(salva("percorso.for"));
+    const std::string primo = contenuto(lavori() / "percorso.for");
+    ASSERT_TRUE(riapri("percorso.for"));
+    for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(box(i), testi[i]) << i;
+    EXPECT_TRUE(w().opt_TipoForo[3].Value());
+    EXPECT_TRUE(w().chkPersonalizza.Value());
+    EXPECT_TRUE(w().chkRigTag.Value());
+    EXPECT_TRUE(dunor().OpzSL.Value());
+    EXPECT_TRUE(dunor().Op_Tensioni1.Value());
+    EXPECT_TRUE(dunor().Op_Carichi1.Value());
+    EXPECT_EQ(w().Combo2.Text(), "C28/35");
+    EXPECT_EQ(w().Combo1.Text(), "Fe B44k");
+    EXPECT_TRUE(w().TXT_Dati[kForoAltezzaTraveSin].Enabled());
+    ASSERT_TRUE(salva("percorso2.for"));
+    EXPECT_EQ(contenuto(lavori() / "percorso2.for"), primo);
+    // The input passes both checks.
+    dunor().cmdElabora.click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text.rfind("Dati verificati.", 0), 0u) << ui.messages().back().text;
+    Unita.SistemaUniMis = "ST";
 }
 
 }  // namespace
