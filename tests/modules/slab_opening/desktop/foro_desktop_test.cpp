@@ -6,10 +6,14 @@
 
 #include <string>
 
+#include "common/stato_modulo.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
 
 namespace platform {
 namespace {
@@ -43,6 +47,34 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
             EXPECT_TRUE(f.UltimaAnteprima().disegnata) << t;
             EXPECT_TRUE(testing::save_screenshot(finestra, nomi[t])) << nomi[t];
         }
+        // The keys through the real box: the point becomes the separator, a second one and a
+        // letter are refused.
+        testing::click_tab(f.SSTab1, dunor::kSchedaForoSolaio);
+        pump(100);
+        QWidget* copriferro = qt_widget(f.TXT_Dati[dunor::kForoCopriferro]);
+        testing::click(copriferro);
+        pump(50);
+        f.TXT_Dati[dunor::kForoCopriferro].SetText("");
+        testing::type_text(copriferro, "2.5.x");
+        pump(50);
+        EXPECT_EQ(f.TXT_Dati[dunor::kForoCopriferro].Text(), std::string("2") + dunor::rt::decimal_separator() + "5");
+        // Steel rim beams with one profile for all four.
+        testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+        pump(100);
+        testing::click(qt_widget(f.OpzMateriale2));
+        testing::click(qt_widget(f.chkProfilo));
+        pump(50);
+        ASSERT_TRUE(f.cmbProfilo.Enabled());
+        testing::pick_item(f.cmbClasseFe, 2);
+        pump(100);
+        testing::pick_item(f.cmbProfilo, dunor::PosizioneProfiloForo("HEB 120") - 1);
+        pump(100);
+        EXPECT_EQ(f.cmbClasseFe.Text(), "S355");
+        EXPECT_EQ(f.cmbProfilo.Text(), "HEB 120");
+        EXPECT_EQ(f.dati().ProfiloScelto, 4);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-acciaio.png"));
+        for (const std::string& r : testing::captions_that_do_not_fit(f)) ADD_FAILURE() << r;
+        dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);
     EXPECT_TRUE(finito);
