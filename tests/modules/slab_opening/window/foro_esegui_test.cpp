@@ -127,6 +127,37 @@ TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
     }
 }
 
+// The topping's question comes with its tab already in front, whatever the answer: OK goes on
+// to the end of the checks, Annulla stops on box 15.
+TEST_F(FinestraForo, SolettaSottileConLaSchedaDavanti) {
+    scrivi(kForoSpessoreSoletta, "3");
+    for (const int risposta : {platform::vbOK, platform::vbCancel}) {
+        w().SSTab1.SetTab(kSchedaForoElastici);
+        int scheda = -1;
+        ui.answer_message([&](const platform::MessageBoxRequest& m) {
+            EXPECT_EQ(m.text.rfind("Soletta=3: Valore non ammesso dalla normativa.", 0), 0u) << m.text;
+            scheda = w().SSTab1.Tab();
+            return risposta;
+        });
+        dunor().cmdElabora.click();
+        EXPECT_EQ(scheda, kSchedaForoSolaio);
+        if (risposta == platform::vbOK) {
+            EXPECT_EQ(ui.messages().back().text.rfind(kNonDisponibile, 0), 0u);
+        } else {
+            EXPECT_TRUE(w().TXT_Dati[kForoSpessoreSoletta].focused());
+        }
+    }
+}
+
+// An empty solid band is no stop: the run writes 0 into its box and goes on.
+TEST_F(FinestraForo, FasciaPienaVuotaDiventaZero) {
+    scrivi(kForoFasciaPiena, "");
+    dunor().cmdElabora.click();
+    EXPECT_EQ(w().TXT_Dati[kForoFasciaPiena].Text(), "0");
+    EXPECT_EQ(w().dati().TestoDati[kForoFasciaPiena], "0");
+    EXPECT_EQ(ui.messages().back().text.rfind(kNonDisponibile, 0), 0u) << ui.messages().back().text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Casi, EseguiForo, ::testing::ValuesIn(kCasi),
                          [](const ::testing::TestParamInfo<CasoEsegui>& i) { return std::string(i.param.nome); });
 
