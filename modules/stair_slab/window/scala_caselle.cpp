@@ -186,6 +186,9 @@ void ScalaR::disponi_materiali() {
     for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 300, 1500, 315);
     LB_Cls.set_geometry_twips(150, 370, 4450, kAltEtichetta);
     LB_Acciaio.set_geometry_twips(150, 370, 4450, kAltEtichetta);
+    // The boxes of the other method keep a place of their own too, hidden.
+    colonna({0, 1, 2, 3, 4});
+    colonna({5, 42});
     if (sl) {
         frm_cls.set_geometry_twips(150, 500, 7100, 2755);
         frm_fer.set_geometry_twips(150, 3400, 7100, 2285);
