@@ -130,6 +130,15 @@ TEST_F(FinestraScala, TastiInvioEAscisse) {
     EXPECT_EQ(w().dati().ForzaF1, 0);
     scrivi(kScCaricoVariabile, ",", 2, false);
     EXPECT_EQ(w().dati().CaricoVariabile, 0);
+    // "-", "," or letters alone in any box count as 0, whatever the box sets going.
+    for (const char* t : {"-", ",", "abc"})
+        for (int i = 0; i < kNumCampiScala; ++i) {
+            w().TXT_Dati[i].SetText(t);
+            EXPECT_EQ(ValoreCampoScala(w().dati(), i), 0) << i << " " << t;
+        }
+    scrivi(kScLuceRampa, "300", 1);
+    scrivi(kScLucePianerottoloSx, "120", 1);
+    scrivi(kScLucePianerottoloDx, "120", 1);
     // Leaving an abscissa beyond the stair brings it back to the tip.
     scrivi(kScLuceSbalzoSx, "120", 1);
     scrivi(kScAscissaF1, "-1000", 2);
