@@ -132,6 +132,7 @@ void ScalaR::MostraDati() {
     dati_ = letti;
     ConvertiDati(dati_);
     GeoLuce(dati_);
+    dati_.NumTravetti = GeoTravetto(dati_).numero;
     dati_.LarghezzaStriscia = (dati_.SolaioAlleggerito == 1 ? dati_.InterasseTravetti : dati_.LarghezzaRampa) / 100;
     for (int i : {kScAlzataGradino, kScPedataGradino}) blocca(i, true);
     if (Metodo.ModoCarichi != 1) OpzioneCarichi();

@@ -297,11 +297,9 @@ void ScalaR::geo_travetto() {
     if (!t.calcolati) return;
     dati_.NumTravetti = t.numero;
     scrivi_valore(kScLarghezzaTravetto, t.larghezza);
+    // The record takes the joists as the boxes show them (two decimals), so that a project read
+    // back and the one typed give the same loads.
     scrivi_valore(kScInterasseTravetti, t.interasse);
-    // The record keeps the joists unrounded; the boxes show two decimals.
-    dati_.LarghezzaTravetto = t.larghezza;
-    dati_.InterasseTravetti = t.interasse;
-    dati_.MomentoInerzia = MomentoInerziaScala(dati_) / 100000000;
 }
 
 void ScalaR::chkTipoSol_Click() {
