@@ -217,6 +217,12 @@ TEST_F(FinestraScala, MaterialiMetodiEUnita) {
     Unita.SistemaUniMis = "ST";
     w().AggiornaUniMis();
     EXPECT_EQ(w().LB_UniMis[kScMomentoM2].Caption(), "[kgm]");
+    // The "Favorevole" boxes explain themselves, but for the two non-structural area loads.
+    for (int k = 0; k < kNumFavorevoliScala; ++k) {
+        w().chkFav[k].MouseMove(0, 0, 10, 10);
+        const bool g2 = k == kFavG2Rampa || k == kFavG2Pianerottolo;
+        EXPECT_EQ(w().chkFav[k].ToolTipText(), g2 ? "" : "selezionare se carico favorevole alle verifiche") << k;
+    }
 }
 
 // The "..." beside the loads opens the options on "Peso Proprio"; closed with the screed taken
