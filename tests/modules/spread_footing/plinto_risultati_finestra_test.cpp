@@ -127,6 +127,7 @@ protected:
 TEST_F(RisultatiPlintoFinestra, RigidAndFlexibleFootingsByBothMethods) {
     apri();
     for (const bool ta : {false, true}) {
+        ai_dati();
         if (ta) dunor().OpzTA.click();
         for (const char* altezza : {"60", "100"}) {
             SCOPED_TRACE(std::string(ta ? "T.A. " : "S.L. ") + "H " + altezza);
@@ -232,6 +233,21 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     for (const char* s : {"_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp"})
         EXPECT_TRUE(fs::exists(c.Immagine(s))) << s;
     EXPECT_TRUE(p.ImmaginiNonScritte().empty());
+}
+
+// The drawing view's scroll bars never keep the focus while the view shows: clicking one leaves
+// it on the view.
+TEST_F(RisultatiPlintoFinestra, DrawingScrollBarsGiveTheFocusToTheView) {
+    apri();
+    w().SSTab1.SetVisible(false);
+    w().Picture1.SetVisible(true);
+    w().HScroll1.SetVisible(true);
+    w().VScroll1.SetVisible(true);
+    w().HScroll1.SetFocus();
+    EXPECT_TRUE(w().Picture1.focused());
+    w().Picture1.SetVisible(false);
+    w().VScroll1.SetFocus();
+    EXPECT_TRUE(w().VScroll1.focused());
 }
 
 // Input that leaves the bars little or no room: a column as wide as the footing, no moment and
