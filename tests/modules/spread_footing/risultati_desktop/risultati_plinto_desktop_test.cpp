@@ -34,6 +34,12 @@ int Disegnati(const QImage& im) {
     return n;
 }
 
+// A view inside the window, as the widget paints it.
+bool SalvaVista(QWidget* v, const std::string& nome) {
+    const std::string file = testing::screenshots_dir() + "/" + nome;
+    return v->grab().save(QString::fromStdString(file), "PNG");
+}
+
 TEST(DesktopRisultatiPlinto, SchermataEArmatureDelleDueDirezioni) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
@@ -69,8 +75,8 @@ TEST(DesktopRisultatiPlinto, SchermataEArmatureDelleDueDirezioni) {
             EXPECT_GT(Disegnati(im), 500);
         }
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "plinto-risultati.png"));
-        EXPECT_TRUE(testing::save_screenshot(x, "plinto-risultati-armatura-x.png"));
-        EXPECT_TRUE(testing::save_screenshot(y, "plinto-risultati-armatura-y.png"));
+        EXPECT_TRUE(SalvaVista(x, "plinto-risultati-armatura-x.png"));
+        EXPECT_TRUE(SalvaVista(y, "plinto-risultati-armatura-y.png"));
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
