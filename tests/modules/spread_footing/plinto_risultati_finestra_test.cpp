@@ -221,6 +221,16 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     EXPECT_TRUE(banda);
     EXPECT_EQ(Testi(p.PicArm5, "Armatura Sez. X-X"), 1);
 
+    // A bar lengthened as the editor does it: the redraw shows its new length, worked out again
+    // from its vertices before it is drawn.
+    auto& f = Armature.Ferri;
+    f.XVertice(1, 2) += 10;
+    p.RidisegnaFerri();
+    const std::string testo = std::to_string(f.NumFerriGruppo(1)) + std::string(rt::kDiameterSign) +
+                              std::to_string(f.Diametro(1)) + "   L=" + std::to_string(std::lround(LunghezzaAttesa(f, 1)));
+    EXPECT_EQ(rt::trim(f.TestoFerro(1).str()), testo);
+    EXPECT_EQ(Testi(p.PicArm5, testo), 1);
+
     const ContestoViste c = ContestoVisteCorrente();
     ASSERT_FALSE(c.CartellaImmagini.empty());
     fs::create_directories(c.CartellaImmagini);

@@ -68,6 +68,11 @@ TEST(DesktopRisultatiPlinto, SchermataEArmatureDelleDueDirezioni) {
         // Side by side under the sections, one size.
         EXPECT_EQ(x->size(), y->size());
         EXPECT_GT(y->x(), x->x() + x->width());
+        // Whole in the window: the screen is laid out for the room the main window's side panel
+        // leaves, which it hides (laid out wider and the panel shown again, the Y view ran off
+        // the window's right edge).
+        EXPECT_LE(y->x() + y->width(), y->parentWidget()->width());
+        EXPECT_FALSE(qt_widget(main.control<Control>("Picture2"))->isVisible());
         for (QWidget* v : {x, y}) {
             const QImage im = v->grab().toImage();
             // The grey title band at the top left, the bars below it.
