@@ -135,6 +135,14 @@ void NascondiPannello() {
 
 }  // namespace
 
+PaginaRisultatiPlinto::~PaginaRisultatiPlinto() {
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &PicArm0, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6,
+                                    &Pic0}) {
+        if (Disegno.PicDisegno == p) Disegno.PicDisegno = nullptr;
+        if (Vista.PicArmatura == p) Vista.PicArmatura = nullptr;
+    }
+}
+
 void PaginaRisultatiPlinto::MostraArmatura() {
     if (!impaginata_) return;
     NascondiPannello();

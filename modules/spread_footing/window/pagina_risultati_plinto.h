@@ -60,6 +60,10 @@ class PaginaRisultatiPlinto {
 public:
     // `w` is the footing window; `SSTab1` its input tabs, hidden by the layout.
     PaginaRisultatiPlinto(FinestraCalcolo& w, platform::Control& SSTab1);
+    // The drawing targets left on the page's pictures are let go with them.
+    ~PaginaRisultatiPlinto();
+    PaginaRisultatiPlinto(const PaginaRisultatiPlinto&) = delete;
+    PaginaRisultatiPlinto& operator=(const PaginaRisultatiPlinto&) = delete;
 
     // The result pictures and the controls they hold.
     platform::PictureBox Pic1, Pic2;  // soil pressure diagrams X-X and Y-Y

@@ -11,6 +11,9 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_vista.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
@@ -243,6 +246,22 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     for (const char* s : {"_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp"})
         EXPECT_TRUE(fs::exists(c.Immagine(s))) << s;
     EXPECT_TRUE(p.ImmaginiNonScritte().empty());
+}
+
+// Fault pinned: the views left the program's drawing targets on their pictures, which went with
+// the closed window; the next module to draw without setting them drew on freed pictures.
+TEST_F(RisultatiPlintoFinestra, ClosingTheWindowLetsGoOfItsPictures) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_EQ(Vista.PicArmatura, &pagina().PicArm6);
+    ASSERT_NE(Disegno.PicDisegno, nullptr);
+    Modulo.DatiModificati = false;
+    dunor().MNU_File_ChiudiMod.click();
+    // The closed window is freed when the next module opens.
+    apri();
+    EXPECT_EQ(Disegno.PicDisegno, nullptr);
+    EXPECT_EQ(Vista.PicArmatura, nullptr);
 }
 
 // The drawing view's scroll bars never keep the focus while the view shows: clicking one leaves

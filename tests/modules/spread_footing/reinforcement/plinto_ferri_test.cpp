@@ -363,3 +363,32 @@ TEST(PlintoFerri, AggiornaPosizioniKeepsTheSplit) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the label offsets multiplied text heights already in drawing units by the
+// view's pixel step, so on a view of half a unit a pixel the count and "Pos." labels of the
+// straight bars, and the "Pos." labels of the bent bars and hoops, fell on the bar's own line.
+// A label is printed from its top down one text height: it must end above the bar's run.
+TEST(PlintoFerri, LabelsClearOfTheirBar) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    p.Viste.UnitaPixelArmX = p.Viste.UnitaPixelArmY = 0.5;
+    PredisposizioneFerri(a, p, Progetto("10" + kFi + "16", "8" + kFi + "16", "3" + kFi + "16", "3" + kFi + "16",
+                                        "2 staffe " + kFi + "16", "2 staffe " + kFi + "16"));
+    ASSERT_EQ(a.NumFerri, 6);
+    const double h = 3.0;  // the fixture's text height
+    const auto& f = a.Ferri;
+    for (int i = 1; i <= a.NumFerri; ++i) {
+        SCOPED_TRACE(Tipo(a, i) + " " + std::to_string(i));
+        // The run the "Pos." label sits on: the straight bar, the bent bar's run, the hoop's bottom.
+        const int v = Tipo(a, i) == "dir_inf" ? 1 : Tipo(a, i) == "pie_inf" ? 2 : 4;
+        EXPECT_GT(f.YEtichettaPos(i) - h, f.YVertice(i, v));
+        EXPECT_GT(f.YEtichettaFi(i) - h, f.YVertice(i, v));
+    }
+}
+
+}  // namespace
+}  // namespace dunor
