@@ -221,7 +221,9 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         const bool medio = tipo == "pie_med";
         f.DescrizioneFerro(i) = medio ? "Piegato medio" : "Piegato inferiore";
         f.NumVertici(i) = 4;
-        const double x2 = O + F / 2 + E - B / 2, x3 = O + F / 2 + E + B / 2;
+        // The run between the column faces, kept inside the cover when the column reaches the
+        // footing's edge.
+        const double x2 = std::max(O + F / 2 + E - B / 2, O + c), x3 = std::min(O + F / 2 + E + B / 2, O + F - c);
         // Each leg rises at 45° from its own column face towards its own footing edge, cut short
         // where it would leave the step less the cover.
         auto gamba = [&](double d, double ang) {
@@ -249,8 +251,10 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         f.DescrizioneFerro(i) = "Staffone";
         f.NumVertici(i) = 8;
         const double t1 = FattoreT(a1), t2 = FattoreT(a2);
-        vertice(1, O + F / 2 + E + B / 2 - c * t2, yc + H - c);
-        vertice(2, O + F / 2 + E - B / 2 + c * t1, yc + H - c);
+        // The top corners inside the cover, also where the column reaches the footing's edge
+        // (a vertical face, whose factor t is 0).
+        vertice(1, std::min(O + F / 2 + E + B / 2 - c * t2, O + F - c), yc + H - c);
+        vertice(2, std::max(O + F / 2 + E - B / 2 + c * t1, O + c), yc + H - c);
         vertice(3, O + c, yc + h - c * t1);
         vertice(4, O + c, yc + c);
         vertice(5, O + F - c, yc + c);
