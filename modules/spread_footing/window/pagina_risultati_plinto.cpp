@@ -261,6 +261,23 @@ void PaginaRisultatiPlinto::Vista_ArmYY() {
     });
 }
 
+void PaginaRisultatiPlinto::CollegaScorrimento(platform::HScrollBar& HScroll1, platform::VScrollBar& VScroll1,
+                                               platform::PictureBox& Picture1) {
+    auto parola = [this](const char* p) {
+        return [this, p] {
+            w_.SetTag(p);
+            w_.CosaFare();
+        };
+    };
+    HScroll1.Change = parola("Hscroll Cambiato");
+    VScroll1.Change = parola("Vscroll Cambiato");
+    auto fuoco = [&Picture1] {
+        if (Picture1.Visible()) Picture1.SetFocus();
+    };
+    HScroll1.GotFocus = fuoco;
+    VScroll1.GotFocus = fuoco;
+}
+
 void PaginaRisultatiPlinto::AggiornaValori(const std::string& tipo, int indice) {
     trappa("07-AgV, case " + tipo, [&] { AggiornaValoriPlinto(Armature, tipo, indice, &ferri_.LunghezzaFerro); });
 }

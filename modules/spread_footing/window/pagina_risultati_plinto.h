@@ -100,6 +100,11 @@ public:
     // Both frames again, the X bars into PicArm5 and the Y bars into PicArm6, then the bitmaps
     // "_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp" of the report.
     void RidisegnaFerri();
+    // The construction-drawing view's scroll bars: a change goes to the window's dispatcher as
+    // "Hscroll Cambiato" or "Vscroll Cambiato"; while the view shows, they hand the keyboard
+    // focus to it.
+    void CollegaScorrimento(platform::HScrollBar& HScroll1, platform::VScrollBar& VScroll1,
+                            platform::PictureBox& Picture1);
     // Lengths and schedule texts of bar (or block) `indice` before it is drawn.
     void AggiornaValori(const std::string& tipo, int indice);
 

@@ -264,6 +264,21 @@ TEST_F(RisultatiPlintoFinestra, ClosingTheWindowLetsGoOfItsPictures) {
     EXPECT_EQ(Vista.PicArmatura, nullptr);
 }
 
+// The drawing view's scroll bars never keep the focus while the view shows: clicking one leaves
+// it on the view.
+TEST_F(RisultatiPlintoFinestra, DrawingScrollBarsGiveTheFocusToTheView) {
+    apri();
+    w().SSTab1.SetVisible(false);
+    w().Picture1.SetVisible(true);
+    w().HScroll1.SetVisible(true);
+    w().VScroll1.SetVisible(true);
+    w().HScroll1.SetFocus();
+    EXPECT_TRUE(w().Picture1.focused());
+    w().Picture1.SetVisible(false);
+    w().VScroll1.SetFocus();
+    EXPECT_TRUE(w().VScroll1.focused());
+}
+
 // Input that leaves the bars little or no room: a column as wide as the footing, no moment and
 // no shear, a step that fills the height. Each run ends (with its results or its message), the
 // bars it lays have finite vertices and sound lengths, nothing is divided by zero.
