@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
@@ -72,6 +73,15 @@ protected:
         EXPECT_EQ(Testi(p.PicArm5, "Armatura Sez. X-X"), 1);
         EXPECT_EQ(Testi(p.PicArm6, "Armatura Sez. Y-Y"), 1);
         EXPECT_EQ(Testi(p.PicArm2, "Armature disponibili"), 1);
+        // The reinforcement screen's button down, the report and drawings waiting for the re-check.
+        ASSERT_NE(PulsanteBarraStrum(29), nullptr);
+        EXPECT_EQ(PulsanteBarraStrum(29)->Value(), platform::tbrPressed);
+        EXPECT_EQ(PulsanteBarraStrum(29)->ToolTipText(), "Chiudi Armatura");
+        EXPECT_TRUE(PulsanteBarraStrum(28)->Enabled());
+        EXPECT_FALSE(PulsanteBarraStrum(30)->Enabled());
+        EXPECT_FALSE(PulsanteBarraStrum(31)->Enabled());
+        EXPECT_TRUE(dunor().MNU_Vista_Arm.Checked());
+        EXPECT_FALSE(dunor().MNU_Vista_Diagram.Checked());
 
         const auto& a = Armature;
         const auto& f = a.Ferri;
