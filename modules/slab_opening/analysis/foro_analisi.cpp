@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/materials/materiali.h"
+#include "runtime/format.h"
 #include "modules/slab_opening/analysis/foro_armature.h"
 #include "modules/slab_opening/analysis/foro_profilati.h"
 #include "modules/slab_opening/analysis/foro_sollecitazioni.h"
@@ -258,6 +259,45 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
     CalcolaNumeroFerri(r);
     r.Riuscito = true;
     return r;
+}
+
+VerdettoRigidezzaForo VerdettoRigidezzaForoDi(const DatiForo& d, const RisultatiForo& r, std::string_view acapo) {
+    VerdettoRigidezzaForo v;
+    if (!r.RigidezzaCalcolata || d.Scarto != 1) return v;
+    const double margine = d.v(kForoMargineVariazione);
+    const struct {
+        int attiva;
+        const char* nome;
+        double x, y;
+    } tipi[] = {{d.RigFle, "Flessionale", r.VarKFleX, r.VarKFleY},
+                {d.RigTag, "Tagliante", r.VarKTagX, r.VarKTagY},
+                {d.RigAss, "Assiale", r.VarKAssX, r.VarKAssY}};
+    for (const auto& t : tipi) {
+        if (t.attiva != 1) continue;
+        for (const auto& [asse, valore] : {std::pair{"X", t.x}, std::pair{"Y", t.y}}) {
+            // Compared as shown, to four decimals: a change that rounds to the margin passes.
+            const double V = ValoreCasellaForo(rt::format_number(valore, "0.0000"));
+            if (!(std::abs(V) > margine / 100)) continue;
+            v.fallito = true;
+            v.testo += std::string("Variazione della Rigidezza ") + t.nome + " in direzione " + asse + ".";
+            v.testo += acapo;
+            v.testo += " (Kfin-Kini) / Kini = " + rt::format_number(V, "0.00%") + " > " +
+                       d.TestoDati[kForoMargineVariazione] + "%   NON VERIFICATO!";
+            v.testo += acapo;
+            v.testo += acapo;
+        }
+    }
+    return v;
+}
+
+std::string TabellaRigidezzaForoDi(const RisultatiForo& r, std::string_view acapo) {
+    const std::string a(acapo);
+    const auto riga = [&](double fle, double tag, double ass) {
+        return std::string(8, ' ') + rt::format_number(fle, "00.00%") + std::string(9, ' ') + "\t" +
+               rt::format_number(tag, "00.00%") + std::string(9, ' ') + rt::format_number(ass, "00.00%") + a + a;
+    };
+    return "        K,fles           \tK,tag            \tK,ass " + a + a + "  Sisma X: " + a +
+           riga(r.VarKFleX, r.VarKTagX, r.VarKAssX) + "  Sisma Y: " + a + riga(r.VarKFleY, r.VarKTagY, r.VarKAssY);
 }
 
 }  // namespace dunor

@@ -10,6 +10,7 @@
 // stiffness check and the bar layout are the caller's.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_opzioni.h"
@@ -48,5 +49,18 @@ CoefficientiCarichiForo CoefficientiCarichiForoDi(const DatiForo& d);
 // Messaggio says why (Italian) and nothing else in the record is to be read. Reads no
 // program-wide record.
 RisultatiForo AnalisiForoDimFisse(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o);
+
+// The stiffness verdicts of a run whose relative changes are computed (RigidezzaCalcolata):
+// with the margin switched on (Scarto), each kind ticked and each direction, X before Y, whose
+// change, rounded to four decimals, exceeds the margin (box 40, %) gets its lines.
+struct VerdettoRigidezzaForo {
+    bool fallito = false;
+    std::string testo;
+};
+VerdettoRigidezzaForo VerdettoRigidezzaForoDi(const DatiForo& d, const RisultatiForo& r,
+                                              std::string_view acapo = "\r\n");
+
+// The caption of the main window's stiffness table: the three changes in X and in Y.
+std::string TabellaRigidezzaForoDi(const RisultatiForo& r, std::string_view acapo = "\r\n");
 
 }  // namespace dunor

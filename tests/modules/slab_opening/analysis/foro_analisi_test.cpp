@@ -268,3 +268,36 @@ TEST(AnalisiForo, BadInputGivesNoNaN) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(AnalisiForo, StiffnessVerdictsAndTable) {
+    DatiForo d = Esempio(0);  // flexural only, 15 % margin
+    RisultatiForo r;
+    r.VarKFleX = -0.15004;  // shown as −0.1500: the margin itself passes
+    r.VarKFleY = -0.2;
+    r.VarKTagX = -0.9;      // shear not ticked
+    EXPECT_FALSE(VerdettoRigidezzaForoDi(d, r, "\n").fallito);  // not computed: no verdict
+    r.RigidezzaCalcolata = true;
+    VerdettoRigidezzaForo v = VerdettoRigidezzaForoDi(d, r, "\n");
+    EXPECT_TRUE(v.fallito);
+    EXPECT_EQ(v.testo, "Variazione della Rigidezza Flessionale in direzione Y.\n"
+                       " (Kfin-Kini) / Kini = -20.00% > 15%   NON VERIFICATO!\n\n");
+    r.VarKFleX = -0.15005;
+    v = VerdettoRigidezzaForoDi(d, r, "\n");
+    ASSERT_NE(v.testo.find("direzione X."), std::string::npos);
+    EXPECT_LT(v.testo.find("direzione X."), v.testo.find("direzione Y."));
+    d.Scarto = 0;
+    EXPECT_FALSE(VerdettoRigidezzaForoDi(d, r, "\n").fallito);
+
+    r.VarKFleX = -0.0549, r.VarKTagX = 0.0227, r.VarKAssX = 0.0271;
+    r.VarKFleY = -0.0281, r.VarKTagY = 0.0365, r.VarKAssY = 0.0187;
+    EXPECT_EQ(TabellaRigidezzaForoDi(r, "\n"),
+              "        K,fles           \tK,tag            \tK,ass \n\n  Sisma X: \n"
+              "        -05.49%         \t02.27%         02.71%\n\n  Sisma Y: \n"
+              "        -02.81%         \t03.65%         01.87%\n\n");
+}
+
+}  // namespace
+}  // namespace dunor
