@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "modules/slab_opening/analysis/foro_armature.h"
 #include "modules/slab_opening/analysis/foro_profilati.h"
+#include "modules/slab_opening/analysis/foro_rigidezze.h"
 #include "modules/slab_opening/analysis/foro_sollecitazioni.h"
 
 namespace dunor {
@@ -40,6 +41,7 @@ OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 
     r.Psi1 = psi1[2];
     r.Psi2 = psi2[2];
     r.PesoSpecCls = peso_spec_cls;
+    r.PercentFe = o.PercentFe;
     FinitureForo& f = r.Finiture;
     f.massetto = o.OpzMassetto, f.spess_massetto = o.OpzSpessMassetto, f.ps_massetto = o.OpzPSMassetto;
     f.intonaco = o.OpzIntonaco, f.spess_intonaco = o.OpzSpessIntonaco, f.ps_intonaco = o.OpzPSIntonaco;
@@ -231,6 +233,22 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
             if (!e.empty()) return Fallito(std::move(e));
             tr.t->IndiceProf = PosizioneProfiloForo(tr.t->Profilo.Nome) - 1;
         }
+    }
+
+    // ---- the slab's stiffness and its verdicts ----
+    if (d.RigFle == 1 || d.RigTag == 1 || d.RigAss == 1) {
+        StatoOpzioniModulo so;
+        so.PercentFe = o.PercentFe;
+        const RigidezzeForo k = CalcolaRigidezze(d, r, m, so);
+        if (!k.Valido) return Fallito(k.Errore);
+        r.RigidezzaCalcolata = true;
+        r.VarKFleX = k.FleX.Var, r.VarKFleY = k.FleY.Var;
+        r.VarKTagX = k.TagX.Var, r.VarKTagY = k.TagY.Var;
+        r.VarKAssX = k.AssX.Var, r.VarKAssY = k.AssY.Var;
+        const VerdettoRigidezzaForo v = VerdettoRigidezzaForoDi(d, r);
+        r.RigidezzaNonVerificata = v.fallito;
+        r.MessaggioRigidezza = v.testo;
+        r.TabellaRigidezza = TabellaRigidezzaForoDi(r);
     }
 
     // ---- the outline's sides ----

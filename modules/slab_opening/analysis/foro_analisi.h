@@ -6,8 +6,8 @@
 // The sequence: design loads and service ratios, the opening's corners and distances, the strips
 // of the block pattern, the geometry check, the rim beams merged with the edge beams they reach
 // and their depths, the strip forces, each beam's design (concrete bars and checks, or its
-// profile), the outline's sides, the net widths, the width warnings and the bar totals. The
-// stiffness check and the bar layout are the caller's.
+// profile), the slab's stiffness before and after the opening with its verdicts, the outline's
+// sides, the net widths, the width warnings and the bar totals. The bar layout is the caller's.
 #include <array>
 #include <string>
 #include <string_view>
@@ -27,6 +27,7 @@ struct OpzioniForo {
     double AncorUncino = 0;                 // cm
     double Psi1 = 0.5, Psi2 = 0.3;          // combination factors of load category 2
     double PesoSpecCls = 2500;              // kg/m³, for the automatic loads
+    double PercentFe = 0;                   // % of steel in the slab, for its stiffness
     FinitureForo Finiture;                  // the finishes of the automatic loads
 };
 

@@ -77,8 +77,34 @@ TEST(AnalisiForo, ConcreteRunByBothMethods) {
         EXPECT_EQ(r.Des.FineFerriInf, r.Sup.NumFerriSup + r.Sup.NumFerriInf + r.Sin.NumFerriSup +
                                           r.Sin.NumFerriInf + r.Inf.NumFerriSup + r.Inf.NumFerriInf +
                                           r.Des.NumFerriSup + r.Des.NumFerriInf);
-        EXPECT_FALSE(r.RigidezzaCalcolata);
+        EXPECT_TRUE(r.RigidezzaCalcolata);
     }
+}
+
+TEST(AnalisiForo, StiffnessOfTheRunAndItsVerdict) {
+    // The example with 1 % of steel: the flexural changes −5.489 % in X and −2.812 % in Y of the
+    // stiffness check; a 15 % margin passes, 5 % fails in X only.
+    DatiForo d = Esempio(0);
+    OpzioniForo o;
+    o.PercentFe = 1;
+    RisultatiForo r = AnalisiForoDimFisse(d, MaterialiForo(d, Base()), o);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_TRUE(r.RigidezzaCalcolata);
+    EXPECT_NEAR(r.VarKFleX, -0.05489, 5e-6);
+    EXPECT_NEAR(r.VarKFleY, -0.02812, 5e-6);
+    EXPECT_EQ(r.VarKTagX, 0);  // not ticked
+    EXPECT_FALSE(r.RigidezzaNonVerificata);
+    EXPECT_NE(r.TabellaRigidezza.find("-05.49%"), std::string::npos);
+    ImpostaCasellaForo(d, kForoMargineVariazione, 5);
+    r = AnalisiForoDimFisse(d, MaterialiForo(d, Base()), o);
+    EXPECT_TRUE(r.RigidezzaNonVerificata);
+    EXPECT_NE(r.MessaggioRigidezza.find("in direzione X."), std::string::npos);
+    EXPECT_EQ(r.MessaggioRigidezza.find("in direzione Y."), std::string::npos);
+    // No kind ticked: nothing computed, no verdict.
+    d.RigFle = 0;
+    r = AnalisiForoDimFisse(d, MaterialiForo(d, Base()), o);
+    EXPECT_FALSE(r.RigidezzaCalcolata);
+    EXPECT_FALSE(r.RigidezzaNonVerificata);
 }
 
 // Fault pinned: the service ratios were the design load over the service loads, their inverse.
