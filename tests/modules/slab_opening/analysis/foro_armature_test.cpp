@@ -3,6 +3,7 @@
 // rectangle with two layers solved in the test).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
@@ -188,6 +189,106 @@ TEST(ArmatureForo, LimitStateShearFieldsByTheirNames) {
     EXPECT_EQ(t.InterazioneTV, v.RapportoTV);
     EXPECT_GT(t.MRd, 2500);
     EXPECT_GT(t.AsseNeutro, 0);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(ArmatureForo, RequiredAreasByHand) {
+    // Left beam 30 × 40, cover 3 (d 37), σs 2600; midspan 500, supports −200 kg·m, T 3000 kg,
+    // torsion 400 kg·m. τV = 3000/(0.9·37·30) = 3.003; H > b: τT = 100·400·(3 + 2.65/(40/30 +
+    // 0.45))/(40·30²) = 4.984; Al = 100·400·70/(2600·1200) = 0.897; Ast = 10⁴·400/(2·2600·1200)
+    // = 0.641; Asv = 100·3000/(1.8·37·2600) = 1.733; Av = 3000/5200 = 0.577; Am = 0.577,
+    // Aa = 0.231.
+    TraveForo t = Trave(30, 40);
+    t.MMaxPos = 500, t.MMaxNeg = -200, t.TMax = 3000, t.Mt = 400;
+    AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600);
+    EXPECT_NEAR(t.TauMax, 7.9874, 5e-5);
+    EXPECT_NEAR(t.AreaStaffe, 2.3735, 5e-5);
+    EXPECT_NEAR(t.AsSup, 0.9682, 5e-5);
+    EXPECT_NEAR(t.AsInf, 1.3147, 5e-5);
+    // A wide flat one takes its width first: 60 × 30 (d 27): 3000/(0.9·27·60) + 100·400·(3 +
+    // 2.65/2.45)/(60·900) = 2.058 + 3.023.
+    TraveForo w = Trave(60, 30);
+    w.TMax = 3000, w.Mt = 400;
+    AreeRichiesteForo(w, TipoTraveForo::Des, 3, 2600);
+    EXPECT_NEAR(w.TauMax, 5.0810, 5e-5);
+    // Upper beam: sagging 1618.2 and 592 kg in 30 × 24: 100·1618.2/(0.9·21·2600) + 592/5200/2 =
+    // 3.3500; stirrups 100·592/(1.8·21·2600) = 0.6024.
+    TraveForo u = Trave(30, 24);
+    u.MMaxPos = 1618.2, u.TMax = 592;
+    AreeRichiesteForo(u, TipoTraveForo::Sup, 3, 2600);
+    EXPECT_NEAR(u.AsInf, 3.3500, 5e-5);
+    EXPECT_NEAR(u.AsSup, 0.0569, 5e-5);
+    EXPECT_NEAR(u.AreaStaffe, 0.6024, 5e-5);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The resisting moment of a rectangle with two bar layers by fibres: parabola-rectangle concrete
+// (fcd (1 − (1 − ε/εc2)²) up to εc2, fcd up to εcu), elastic-perfectly plastic bars, the strain
+// plane through εcu at the top or εud at the bottom bars, the neutral axis by bisection on the
+// axial force; the moment about mid-height [kg·m].
+double MRdPerFibre(const MaterialiCalcolo& m, double b, double H, double c, double As, double As1, double N) {
+    const double d = H - c;
+    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto stato = [&](double x, double& M) {
+        double ec = m.EpsCu;
+        double es = ec * (d - x) / x;  // elongation of the bottom bars
+        if (es > m.EpsUd) es = m.EpsUd, ec = es * x / (d - x);
+        const double k = ec / x;  // curvature: strain at depth y is k (x − y)
+        double n = 0;
+        M = 0;
+        const int strisce = 4000;
+        const double dy = std::min(x, H) / strisce;
+        for (int j = 0; j < strisce; ++j) {
+            const double y = (j + 0.5) * dy;
+            const double e = k * (x - y);
+            const double s = e < m.EpsC2 ? m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2)) : m.Fcd;
+            n += s * b * dy;
+            M += s * b * dy * (H / 2 - y);
+        }
+        const double s1 = sigma_s(k * (x - c)), s2 = sigma_s(k * (x - d));
+        n += As1 * s1 + As * s2;
+        M += As1 * s1 * (H / 2 - c) + As * s2 * (H / 2 - d);
+        M /= 100;
+        return n;
+    };
+    double lo = 0.01, hi = d - 0.01, M = 0;
+    for (int it = 0; it < 200; ++it) {
+        const double x = (lo + hi) / 2;
+        (stato(x, M) > N ? hi : lo) = x;
+    }
+    stato((lo + hi) / 2, M);
+    return M;
+}
+
+TEST(ArmatureForo, LimitStateMomentAgainstFibres) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.SigmaFe = m.Fyd, p.TauC0 = 6, p.LuceForoX = 120;
+    const struct {
+        double b, H, MEd;
+    } casi[] = {{30, 40, 8000}, {30, 24, 2500}, {50, 40, 20000}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.MEd);
+        TraveForo t = Trave(c.b, c.H);
+        t.MMaxPos = t.MEd = c.MEd;
+        t.TMax = 1000, t.TaglioA = 1000, t.TaglioB = -200;
+        std::vector<std::string> avvisi;
+        ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sup, 0, p, m, avvisi, nullptr), "");
+        const double atteso = MRdPerFibre(m, c.b, c.H, 3, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), 0.5);
+        EXPECT_NEAR(t.MRd, atteso, 0.005 * atteso) << t.DescrFerriInf << " " << t.DescrFerriSup;
+        EXPECT_GT(t.MRd, c.MEd);
+    }
 }
 
 }  // namespace
