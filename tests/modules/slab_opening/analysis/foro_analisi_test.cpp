@@ -327,3 +327,24 @@ TEST(AnalisiForo, StiffnessVerdictsAndTable) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(AnalisiForo, StirrupsBelowTheMinimumGoOnWithANotice) {
+    // A minimum spacing of 25 cm no beam of the example reaches (caps 0.8·21 → 17 cm).
+    const DatiForo d = Esempio(0);
+    OpzioniForo o;
+    o.PassoMinStaf = 25;
+    const RisultatiForo r = AnalisiForoDimFisse(d, MaterialiForo(d, Base()), o);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_EQ(r.Avvisi.size(), 4u);
+    EXPECT_EQ(r.Avvisi[0], "Trave superiore: Passo staffe inferiore al limite minimo impostato. Il calcolo "
+                           "prosegue senza tener conto del valore minimo impostato nelle opzioni.");
+    EXPECT_EQ(r.Avvisi[3].substr(0, 13), "Trave destra:");
+    EXPECT_LT(r.Sup.PassoStaffe, 25);
+    EXPECT_FALSE(r.Sup.DescrStaffe.empty());
+}
+
+}  // namespace
+}  // namespace dunor
