@@ -150,6 +150,13 @@ TEST(AnalisiForo, StopsLeaveNothingCurrent) {
     EXPECT_TRUE(Vuoto(r));
     ImpostaCasellaForo(d, kForoDistanzaForoY, 300);  // touching it passes
     EXPECT_TRUE(Esegui(d).Riuscito);
+    // An upper beam 15 wide under a heavy load: its bottom bars do not fit.
+    d = Esempio(0);
+    ImpostaCasellaForo(d, kForoBaseTraveSup, 15);
+    Carichi(d, 6000, 0, 2000);
+    r = Esegui(d);
+    EXPECT_EQ(r.Messaggio, "Armatura non collocabile nella trave superiore: aumentarne la larghezza.");
+    EXPECT_TRUE(Vuoto(r));
     // Steel: no profile carries the moment; a chosen profile the list does not have.
     d = Esempio(1);
     Acciaio(d, 235);
