@@ -132,11 +132,29 @@ void FinestraCalcolo::SegnalaFileNonValido(const std::string& titolo) {
 }
 
 bool FinestraCalcolo::LeggiDefault() {
-    const std::filesystem::path file = rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni);
-    const std::vector<std::string> righe = RigheDelFile(file);
+    std::filesystem::path file = rt::map_path(Percorsi.PercorsoConfig + Percorsi.FileIni);
+    std::vector<std::string> righe = RigheDelFile(file);
     const std::string intestazione = "***" + ChiaveBloccoIni(modulo_, tipo_muro_principale());
     // The block's end is found first, so that a short block cannot read into the next one.
-    const std::optional<Blocco> b = TrovaBlocco(righe, intestazione, 0, IntestazioneBloccoIni);
+    std::optional<Blocco> b = TrovaBlocco(righe, intestazione, 0, IntestazioneBloccoIni);
+    if (!b && !Percorsi.PercorsoProgramma.empty()) {
+        // A user's file written before the module existed has no block of it: the new project
+        // starts from the shipped defaults, not from empty boxes; the next save of the defaults
+        // appends the block to the user's file.
+        const std::filesystem::path fornito = rt::map_path(Percorsi.PercorsoProgramma + Percorsi.FileIni);
+        if (fornito != file) {
+            try {
+                std::vector<std::string> righe_fornite = RigheDelFile(fornito);
+                if (auto bf = TrovaBlocco(righe_fornite, intestazione, 0, IntestazioneBloccoIni)) {
+                    file = fornito;
+                    righe = std::move(righe_fornite);
+                    b = bf;
+                }
+            } catch (const rt::Error&) {
+                // no shipped file either: the window keeps its own starting values
+            }
+        }
+    }
     if (!b) return false;
     rt::TextFileReader f(file);
     while (f.lines_read() <= b->intestazione) f.read_line();

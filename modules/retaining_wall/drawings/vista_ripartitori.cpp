@@ -93,7 +93,10 @@ double Vista_ArmRipartizione(platform::Surface& p, const SezioneMuroIngresso& s,
         double y;
     };
     std::vector<Riga> righe = {{1, -(y0 + hv + 0.4 * H) / 2}, {0, -(y0 + (hv + 0.4 * H) / 2 + h)}, {2, -(y0 + h)}};
-    if (m.dente) righe.push_back({3, -(y0 + 1.5 * r)});
+    // The spur's label hangs just below the foundation's underside, inside the spur's band: laid
+    // above that line it covered the foundation's label, and the pick (the last box hit wins)
+    // could then never reach the foundation's text.
+    if (m.dente) righe.push_back({3, -(y0 - 1.5 * r)});
     for (const Riga& g : righe) {
         p.set_font_bold(false);
         p.set_current_x(sw / 2);

@@ -1,6 +1,5 @@
 #include "modules/slab_opening/analysis/foro_rigidezze.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 
@@ -113,10 +112,10 @@ struct Contesto {
         }
         return {in.h * w, in.h * w * w * w / 12};
     }
-    // The part of rim beam `lato` on side `parte` (0 low, 1 high) of the other axis: the full
-    // width where it borders the slab corner of an L shape, the net width elsewhere.
-    // `lato_alto`: the beam lies on the high side of the axis across it; `parte_alta`: the part
-    // on the high side along it. Beams along u (flexure, shear) or along t (axial).
+    // A piece of rim beam `lato`, a beam along u (flexure, shear) or along t (axial): it lies
+    // on the high side across its own axis when `lato_alto`, the piece on the high side along
+    // it when `parte_alta`. The full width where the piece borders the slab corner of an L
+    // shape, the net width elsewhere.
     Sezione SezioneParte(const Quadro& q, int lato, bool lato_alto, int parte_alta, bool trave_lungo_u) const {
         bool intera = false;
         if (q.a_L()) {
@@ -382,14 +381,8 @@ std::string ControllaIngresso(const IngressoRigidezze& in) {
     return {};
 }
 
-double Arrotonda001(double v) {
-    // To the nearest hundredth, halves to the even hundredth (the rounding mode in force is to
-    // nearest unless someone changed it).
-    const double c = v * 100;
-    double r = std::nearbyint(c);
-    if (std::fegetround() != FE_TONEAREST) r = std::round(c);
-    return r / 100;
-}
+// To the nearest hundredth, halves to the even hundredth (the default rounding mode).
+double Arrotonda001(double v) { return std::nearbyint(v * 100) / 100; }
 
 }  // namespace
 

@@ -70,6 +70,11 @@ TEST_F(FinestraPlinto, SenzaBloccoPredefinitoSiApreSullaSabbia) {
     std::ofstream(ini, std::ios::binary) << testo;
     apri();
     EXPECT_EQ(w().ComboBox1.Text(), "Sabbia");
+    // The user's file of an earlier version lacks the block: the shipped defaults fill the
+    // window (they once came up empty: no concrete class, no sizes, no loads).
+    EXPECT_EQ(w().Combo2.Text(), "C25/30");
+    EXPECT_EQ(box(kPlLarghezzaPlinto), "200");
+    EXPECT_EQ(box(kPlForzaVertG1), "50000");
 }
 
 TEST_F(FinestraPlinto, LaCasellaDigitataConservaIlTesto) {

@@ -511,6 +511,28 @@ TEST_F(VistaRipartitoriTest, ZonesFilledAndLabelledWithAndWithoutSpur) {
     EXPECT_EQ(Armature.Ferri.YEtichettaFi(Armature.NumFerri + 3), -etichette[2].y);
 }
 
+// The spur's label was laid over the foundation's (both just above the foundation's underside),
+// so that the foundation's text could not be read nor picked.
+TEST_F(VistaRipartitoriTest, SpurLabelLiesInTheSpurBandClearOfTheOthers) {
+    SezioneMuroIngresso s = Muro();
+    Sperone(s, 120, 60, 40, 30);
+    Vista_ArmRipartizione(pic, s, testi, "", etichette);
+    const MisuraRipartitori m = MisuraRipartitoriMuro(s.Muro, 300, 500);
+    pic.set_font_name("Arial");
+    pic.set_font_size(9);
+    pic.set_font_bold(true);
+    const double h = pic.text_height(kEtichettaRipartitori);
+    // Picture y grows downwards: the spur's text starts below the foundation's underside.
+    EXPECT_GE(etichette[3].y, -m.y0);
+    EXPECT_LE(etichette[3].y + h, -(m.y0 - s.Muro.LunghezzaSperone));
+    for (std::size_t i = 0; i < etichette.size(); ++i)
+        for (std::size_t j = i + 1; j < etichette.size(); ++j) {
+            const double top = std::max(etichette[i].y, etichette[j].y);
+            const double bottom = std::min(etichette[i].y, etichette[j].y) + h;
+            EXPECT_LE(bottom, top) << "labels " << i << " and " << j << " overlap";
+        }
+}
+
 TEST_F(VistaRipartitoriTest, EmptyTextAndPickedLabel) {
     testi[0].clear();
     Vista_ArmRipartizione(pic, Muro(), testi, "LabRipFond", etichette);

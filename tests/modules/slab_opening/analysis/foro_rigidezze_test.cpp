@@ -324,7 +324,8 @@ TEST(RigidezzeForo, Identities) {
     // changes the slab alike, with unequal slab on its sides and unequal rim beams.
     // Regression: across the joists the corner of shapes 2, 3 and 4 took rib and topping strips
     // joined in series or side by side, not the joist module of shape 1 and of every other zone:
-    // mirrored openings gave −1.86 % against +0.40 %.
+    // a corner 50 × 40 in the example slab (150 and 230 cm of slab left and right) changed the
+    // flexural stiffness in Y by +0.40 % as shape 1, +0.20 % as shape 4, −1.86 % as shapes 2, 3.
     const auto base = [](bool effettivo, int tipo, double vx, double vy) {
         IngressoRigidezze in = Esempio(effettivo);
         in.TipoForo = tipo, in.vx = vx, in.vy = vy;
