@@ -32,7 +32,7 @@ RisultatiForo Fallito(std::string messaggio) {
 }  // namespace
 
 OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 14>& psi1,
-                          const std::array<double, 14>& psi2, double peso_spec_cls) {
+                          const std::array<double, 14>& psi2, double peso_spec_cls, int tipo_carico_finiture) {
     OpzioniForo r;
     r.FiMinPrinc = o.FiMinPrinc;
     r.FiMinStaf = o.FiMinStaf;
@@ -43,10 +43,11 @@ OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 
     r.PesoSpecCls = peso_spec_cls;
     r.PercentFe = o.PercentFe;
     FinitureForo& f = r.Finiture;
-    f.massetto = o.OpzMassetto, f.spess_massetto = o.OpzSpessMassetto, f.ps_massetto = o.OpzPSMassetto;
-    f.intonaco = o.OpzIntonaco, f.spess_intonaco = o.OpzSpessIntonaco, f.ps_intonaco = o.OpzPSIntonaco;
-    f.pavimento = o.OpzPavimento, f.spess_pavimento = o.OpzSpessPavimento, f.ps_pavimento = o.OpzPSPavimento;
-    f.tramezzi = o.OpzTramezzi, f.inc_tramezzi = o.OpzIncTramezzi;
+    f.massetto = o.Massetto, f.spess_massetto = o.SpessMassetto, f.ps_massetto = o.PSMassetto;
+    f.intonaco = o.Intonaco, f.spess_intonaco = o.SpessIntonaco, f.ps_intonaco = o.PSIntonaco;
+    f.pavimento = o.Pavimento, f.spess_pavimento = o.SpessPavimento, f.ps_pavimento = o.PSPavimento;
+    f.tramezzi = o.Tramezzi, f.inc_tramezzi = o.IncTramezzi;
+    f.tipo_carico_finiture = tipo_carico_finiture;
     return r;
 }
 

@@ -31,8 +31,10 @@ struct OpzioniForo {
     FinitureForo Finiture;                  // the finishes of the automatic loads
 };
 
+// From the working module options (as the run reads them afresh), the combination factors by
+// load category, the unit weight of the concrete and TipoCaricoFiniture.
 OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 14>& psi1,
-                          const std::array<double, 14>& psi2, double peso_spec_cls);
+                          const std::array<double, 14>& psi2, double peso_spec_cls, int tipo_carico_finiture);
 
 // The opening's own material values (boxes 0 … 7 and 32) over `base`, which gives the grade,
 // the class text, the laws and the limit-state coefficients.

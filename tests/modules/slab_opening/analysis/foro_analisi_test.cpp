@@ -355,3 +355,31 @@ TEST(AnalisiForo, StirrupsBelowTheMinimumGoOnWithANotice) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(AnalisiForo, OptionsOfTheRun) {
+    StatoOpzioniModulo so;
+    so.FiMinPrinc = 14, so.FiMinStaf = 6, so.PassoMinStaf = 4, so.AncorUncino = 5, so.PercentFe = 1;
+    so.Massetto = true, so.SpessMassetto = 4, so.PSMassetto = 2000;
+    std::array<double, 14> psi1{}, psi2{};
+    psi1[2] = 0.5, psi2[2] = 0.3;
+    const OpzioniForo o = OpzioniForoDa(so, psi1, psi2, 2500, 0);
+    EXPECT_EQ(o.FiMinPrinc, 14);
+    EXPECT_EQ(o.Psi1, 0.5);
+    EXPECT_EQ(o.Psi2, 0.3);
+    // Automatic loads: the section's G1 (296 for the example) and the screed 2000·4/100 = 80.
+    DatiForo d = testing::ForoEsempio();
+    d.Personalizza = 1;
+    const RisultatiForo r = AnalisiForoDimFisse(d, MaterialiForo(d, Base()), o);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    EXPECT_NEAR(r.G1Caratteristico, 296, 1e-9);
+    EXPECT_NEAR(r.G2Caratteristico, 80, 1e-9);
+    EXPECT_EQ(r.Sup.DescrFerriSup.substr(r.Sup.DescrFerriSup.size() - 2), "14");
+    EXPECT_GE(r.LunghezzaUncino, 5);
+    EXPECT_NEAR(r.VarKFleX, -0.05489, 5e-6);
+}
+
+}  // namespace
+}  // namespace dunor
