@@ -1,0 +1,215 @@
+#include "modules/slab_opening/analysis/foro_armature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/sections/sezione_slu.h"
+#include "common/service/taglio.h"
+#include "common/service/tensioni.h"
+#include "common/util/vettori.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+// Whole number, halves to the even one.
+double Intero(double v) { return std::nearbyint(v); }
+
+// v cut to lim, rounded to a whole number when cut.
+double Limita(double v, double lim) { return v > lim ? Intero(lim) : v; }
+
+std::string TestoFerri(int n, int fi) {
+    return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(fi);
+}
+
+}  // namespace
+
+std::string_view NomeTraveForo(TipoTraveForo tipo) {
+    switch (tipo) {
+        case TipoTraveForo::Sup: return "superiore";
+        case TipoTraveForo::Inf: return "inferiore";
+        case TipoTraveForo::Sin: return "sinistra";
+        case TipoTraveForo::Des: return "destra";
+    }
+    return "";
+}
+
+void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma) {
+    const double d = t.Altezza - c;
+    const double b = t.Base;
+    const double av = std::abs(t.TMax) / (2 * sigma);
+    const double am = 100 * std::abs(t.MMaxPos) / (0.9 * d * sigma);  // bottom face
+    const double an = 100 * std::abs(t.MMaxNeg) / (0.9 * d * sigma);  // top face
+    const double asv = 100 * std::abs(t.TMax) / (1.8 * d * sigma);
+    if (LungoXForo(tipo)) {
+        t.AsSup = an + av / 2;
+        t.AsInf = am + av / 2;
+        t.AreaStaffe = asv;
+        return;
+    }
+    const double H = t.Altezza;
+    const double tauV = t.TMax / (0.9 * d * b);
+    const double tauT = b >= H ? 100 * t.Mt * (3 + 2.65 / (b / H + 0.45)) / (b * H * H)
+                               : 100 * t.Mt * (3 + 2.65 / (H / b + 0.45)) / (H * b * b);
+    t.TauMax = tauT + tauV;
+    const double al = 100 * std::abs(t.Mt) * (b + H) / (sigma * b * H);
+    const double ast = 100 * 100 * std::abs(t.Mt) / (2 * sigma * b * H);
+    t.AreaStaffe = ast + asv;
+    t.AsSup = an + av / 2 + al / 2;
+    t.AsInf = am + av / 2 + al / 2;
+}
+
+FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, double bb, double c,
+                                TipoTraveForo tipo) {
+    const double b = t.Base, H = t.Altezza;
+    const double netta = t.DiBordo ? b - bb : b;
+    const double e_min = b < 50 ? 3 : 5;
+    // A face squeezed into the gap beside its edge beam takes any clear spacing.
+    const bool stretta = t.DiBordo && (LungoXForo(tipo) ? b - bb < 10 : b - bb <= 10);
+    FacciaFerriForo f;
+    for (int fi = fi_iniziale; fi <= kFiMaxStaffeForo; fi += 2) {
+        // At least two bars at every face.
+        int n = std::max(2, static_cast<int>(ArrotondaEccesso(As / AreaFerro(fi))));
+        const auto interferro = [&] { return (netta - 2 * c - n * fi / 10.0) / (n - 1); };
+        double e = interferro();
+        while (e > 30 || e > H) {
+            ++n;
+            e = interferro();
+        }
+        if (e >= e_min || stretta) return {n, fi, true};
+        f = {n, fi, false};
+    }
+    return f;
+}
+
+int BracciStaffeForo(const TraveForo& t, double bb) {
+    const double larghezza = t.DiBordo ? t.Base - bb : t.Base;
+    return larghezza > 50 ? 4 : 2;
+}
+
+StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int fiL, double c,
+                           const ParametriArmatureForo& p) {
+    const double b = t.Base, H = t.Altezza, d = H - c;
+    double lv = 0;
+    if (LungoXForo(tipo)) {
+        const double vc = 0.9 * b * p.TauC0 * d;
+        const double somma = std::abs(t.TaglioA) + std::abs(t.TaglioB);
+        lv = somma > 0 ? p.LuceForoX * (std::abs(t.TMax) - vc) / somma : 0;
+    }
+    // Both side beams by the same rule: a mirrored slab gets mirrored beams.
+    const bool fe_2k = p.TipoAcciaio.size() >= 2 && p.TipoAcciaio.ends_with("2k");
+    const double k_min = fe_2k ? 0.25 : 0.15;
+    std::vector<int> diametri;
+    std::vector<double> passi;
+    int ripetizioni = 0;
+    int fi = static_cast<int>(p.FiMinStaf);
+    for (;;) {
+        const double a = AreaFerro(fi);
+        double s = t.AreaStaffe > 0 ? 100 * legs * a / t.AreaStaffe : std::numeric_limits<double>::infinity();
+        s = Limita(s, 0.8 * d);
+        s = std::min(s, 30.0);
+        if (lv > 0) s = Limita(s, 1000 * a * legs / lv);
+        s = Limita(s, 12.0 * fiL / 10);
+        if (!LungoXForo(tipo)) {
+            s = Limita(s, 100 * a * legs / (k_min * b));
+            s = Limita(s, (2 * (H - c) + 2 * (b - c)) / 8);
+            s = std::min(s, 20.0);
+        }
+        diametri.push_back(fi);
+        passi.push_back(s);
+        if (s >= p.PassoMinStaf) return {fi, std::trunc(s), false};
+        const std::size_t k = passi.size();
+        if (k >= 2 && passi[k - 1] == passi[k - 2]) ++ripetizioni;
+        // Four attempts of one spacing: a thicker stirrup no longer helps; the first of them.
+        if (ripetizioni >= 3) {
+            const int fi_primo = k >= 4 ? diametri[k - 4] : diametri.front();
+            return {fi_primo, std::trunc(s), true};
+        }
+        if (fi + 2 > kFiMaxStaffeForo) return {fi, std::trunc(s), true};
+        fi += 2;
+    }
+}
+
+std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const ParametriArmatureForo& p,
+                              const MaterialiCalcolo& m, std::vector<std::string>& avvisi,
+                              double* lunghezza_uncino) {
+    const double c = m.Copriferro;
+    AreeRichiesteForo(t, tipo, c, p.SigmaFe);
+
+    const FacciaFerriForo sup = FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo);
+    // The side beams start their bottom bars at the top bars' diameter.
+    const int fi_inf = LungoXForo(tipo) ? static_cast<int>(p.FiMinPrinc) : std::max(sup.fi, static_cast<int>(p.FiMinPrinc));
+    const FacciaFerriForo inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo) : FacciaFerriForo{};
+    if (!sup.ok || !inf.ok)
+        return "Armatura non collocabile nella trave " + std::string(NomeTraveForo(tipo)) +
+               ": aumentarne la larghezza.";
+    t.NumFerriSup = sup.n;
+    t.NumFerriInf = inf.n;
+    t.DescrFerriSup = TestoFerri(sup.n, sup.fi);
+    t.DescrFerriInf = TestoFerri(inf.n, inf.fi);
+    const int fiL = std::max(sup.fi, inf.fi);
+
+    t.BracciStaffe = BracciStaffeForo(t, bb);
+    const StaffeForo st = StaffeTraveForo(t, tipo, t.BracciStaffe, fiL, c, p);
+    t.DiamStaffe = st.fi;
+    t.PassoStaffe = st.passo;
+    t.DescrStaffe = std::string(rt::kDiameterSign) + std::to_string(st.fi) + "/" +
+                    std::to_string(static_cast<long long>(st.passo)) + " cm";
+    if (st.sotto_minimo)
+        avvisi.push_back("Trave " + std::string(NomeTraveForo(tipo)) +
+                         ": Passo staffe inferiore al limite minimo impostato. Il calcolo prosegue senza "
+                         "tener conto del valore minimo impostato nelle opzioni.");
+    if (lunghezza_uncino) *lunghezza_uncino = std::max(std::ceil(3.0 * st.fi / 10), p.AncorUncino);
+
+    // The checks of the method, with the areas of the texts.
+    const double as_inf = AreaFerri(t.DescrFerriInf), as_sup = AreaFerri(t.DescrFerriSup);
+    const double b = t.Base, H = t.Altezza, d = H - c;
+    if (p.MetodoCalcolo != 1) {
+        const EsitoTensioni ts = CalcolaTensioni(m, t.MEd, t.TMax, b, b, d, 0, as_inf, as_sup, "R");
+        t.SigmaCMax = ts.SigmaC;
+        t.SigmaSMax = ts.SigmaS;
+        return "";
+    }
+    double N = 0.2;
+    if (tipo == TipoTraveForo::Sup) N = 0.5;
+    else if (tipo == TipoTraveForo::Inf) N = 0.3;
+    else if (t.MEd == 0) N = 0;
+    SezioneRettT sez;
+    sez.B = sez.Bw = b;
+    sez.hf = 0;
+    sez.H = H;
+    sez.A1 = as_inf;
+    sez.A2 = as_sup;
+    sez.c = c;
+    const EsitoSLU slu = CalcolaSLU_Sezione(sez, m, N, t.MEd);
+    t.AsseNeutro = d * slu.RapportoAsseNeutro;
+    t.MRd = slu.MomentoUltimo;
+    const double mt = LungoXForo(tipo) ? 0 : t.Mt;
+    const EsitoTaglio tg = VerificaTaglioSLU(m, 0, std::abs(t.MEd), t.TMax, mt, t.BracciStaffe * AreaFerro(st.fi),
+                                             st.passo, b, b, 0, H, as_inf, fiL, as_sup, fiL, c);
+    t.VRd = tg.VRd;
+    t.VRcd = tg.VRcd;  // the strut
+    t.VRsd = tg.VRsd;  // the stirrups
+    if (!LungoXForo(tipo)) {
+        t.TRcd = tg.TRcd;
+        t.TRsd = tg.TRsd;
+        t.TRld = tg.TRld;
+        t.InterazioneTV = tg.RapportoTV;
+    }
+    const EsitoFessurazione fe = VerificaFessurazione(m, t.MEd, b, b, 0, H, fiL, as_inf, as_sup, c, p.CoeffRara,
+                                                      p.CoeffFrequente, p.CoeffQP);
+    t.MfQP = fe.McrQP;
+    t.WmQP = fe.WkQP;
+    t.MfFreq = fe.McrFr;
+    t.WmFreq = fe.WkFr;
+    t.SigmaCRara = fe.SigCRara;
+    t.SigmaSRara = fe.SigSRara;
+    t.SigmaCQP = fe.SigCQP;
+    t.SigmaSQP = fe.SigSQP;
+    return "";
+}
+
+}  // namespace dunor

@@ -1,0 +1,295 @@
+// Concrete rim beams of fixed width: bars of a face, stirrups and the checks of the two
+// methods, against hand computations (clear spacing e = (b − 2c − n·φ/10)/(n − 1); the cracked
+// rectangle with two layers solved in the test).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/materials/materiali.h"
+#include "common/service/taglio.h"
+#include "modules/slab_opening/analysis/foro_armature.h"
+
+namespace dunor {
+namespace {
+
+TraveForo Trave(double b, double H, bool bordo = false) {
+    TraveForo t;
+    t.Base = b;
+    t.Altezza = H;
+    t.DiBordo = bordo;
+    return t;
+}
+
+TEST(ArmatureForo, BarsOfAFace) {
+    const double a12 = AreaFerro(12);
+    const struct {
+        const char* caso;
+        double As, b, H;
+        bool bordo;
+        double bb;
+        TipoTraveForo tipo;
+        int n, fi;
+        bool ok;
+    } casi[] = {
+        // 9.0 cm², 35 wide, cover 3: ø12 needs 8 bars, e (29 − 9.6)/7 = 2.77 < 3; ø14 6 bars,
+        // e (29 − 8.4)/5 = 4.12.
+        {"6ø14 by hand", 9.0, 35, 40, false, 0, TipoTraveForo::Sup, 6, 14, true},
+        {"3.0 bar areas", 3 * a12, 30, 40, false, 0, TipoTraveForo::Sup, 3, 12, true},
+        {"3.01 bar areas", 3.01 * a12, 30, 40, false, 0, TipoTraveForo::Sup, 4, 12, true},
+        {"one bar is two", 0.5 * a12, 30, 40, false, 0, TipoTraveForo::Sup, 2, 12, true},
+        {"no area, two bars", 0, 30, 40, false, 0, TipoTraveForo::Sin, 2, 12, true},
+        // 3ø12 in 30: e = (30 − 6 − 3.6)/2 = 10.2, at once.
+        {"e 10.2", 3 * a12, 30, 24, false, 0, TipoTraveForo::Sup, 3, 12, true},
+        // 120 wide, 60 deep: 2 bars leave 111.6 cm; (114 − 1.2 n)/(n − 1) ≤ 30 from n = 5.
+        {"e at most 30", 2 * a12, 120, 60, false, 0, TipoTraveForo::Sup, 5, 12, true},
+        // Merged, 8 cm beside the edge beam: any spacing.
+        {"merged 8", 4 * a12, 38, 40, true, 30, TipoTraveForo::Sup, 4, 12, true},
+        // At 10 cm the upper beam no longer takes any spacing, the left one still does.
+        {"merged 10 upper", 4 * a12, 40, 40, true, 30, TipoTraveForo::Sup, 0, 0, false},
+        {"merged 10 left", 4 * a12, 40, 40, true, 30, TipoTraveForo::Sin, 4, 12, true},
+        // 16 cm² in 15 × 24: no diameter up to 30 mm fits.
+        {"does not fit", 16, 15, 24, false, 0, TipoTraveForo::Sup, 0, 0, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const FacciaFerriForo f = FerriFacciaForo(c.As, 12, Trave(c.b, c.H, c.bordo), c.bb, 3, c.tipo);
+        EXPECT_EQ(f.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(f.n, c.n);
+            EXPECT_EQ(f.fi, c.fi);
+        } else {
+            EXPECT_LE(f.fi, 30);
+        }
+    }
+}
+
+// Fault pinned: a face the bars did not fit in got "2ø12" after diameters up to 32 mm, with no
+// message: the run now stops and names the beam.
+TEST(ArmatureForo, AFaceThatDoesNotFitStopsTheDesign) {
+    TraveForo t = Trave(15, 24);
+    t.MMaxPos = t.MEd = 4000;  // kg·m: 100·4000/(0.9·21·1300) ≈ 16.3 cm² at the bottom
+    t.TMax = 100;
+    ParametriArmatureForo p;
+    p.SigmaFe = 1300;
+    p.TauC0 = 6;
+    p.LuceForoX = 100;
+    DatiMateriali base;
+    base.Rck = 300, base.Fyk = 4500, base.TipoAcciaio = "B450C", base.Copriferro = 3, base.CoeffOmog = 15;
+    base.SigmaCAmm = 97.5, base.SigmaFeAmm = 1300, base.TauC0 = 6, base.TauC1 = 18;
+    const MaterialiCalcolo m = CalcolaMateriali(base);
+    std::vector<std::string> avvisi;
+    EXPECT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sup, 0, p, m, avvisi, nullptr),
+              "Armatura non collocabile nella trave superiore: aumentarne la larghezza.");
+    EXPECT_EQ(t.DescrFerriInf, "");
+}
+
+// Fault pinned: the right beam took a minimum stirrup ratio of 0.25 whatever the grade, so a
+// slab and its mirror image got different side beams.
+TEST(ArmatureForo, SideBeamsShareTheStirrupRules) {
+    // 30 × 40, cover 3, ø8 with 2 legs, bars ø20, little shear: 0.8 d = 29.6 → 30; 12·20/10 = 24;
+    // 100·2·A(8)/(0.15·30) = 22.3 → 22 (0.25: 13.4 → 13); (2·37 + 2·27)/8 = 16.
+    ParametriArmatureForo p;
+    p.FiMinStaf = 8;
+    p.PassoMinStaf = 5;
+    TraveForo t = Trave(30, 40);
+    t.AreaStaffe = 0.5;
+    for (const char* acciaio : {"B450C", "FeB44k"}) {
+        p.TipoAcciaio = acciaio;
+        for (TipoTraveForo tipo : {TipoTraveForo::Sin, TipoTraveForo::Des}) {
+            const StaffeForo s = StaffeTraveForo(t, tipo, 2, 20, 3, p);
+            EXPECT_EQ(s.fi, 8);
+            EXPECT_EQ(s.passo, 16) << acciaio;
+        }
+    }
+    p.TipoAcciaio = "FeB32k";
+    for (TipoTraveForo tipo : {TipoTraveForo::Sin, TipoTraveForo::Des})
+        EXPECT_EQ(StaffeTraveForo(t, tipo, 2, 20, 3, p).passo, 13);
+}
+
+TEST(ArmatureForo, StirrupSpacingEdgeCases) {
+    ParametriArmatureForo p;
+    p.FiMinStaf = 8;
+    p.PassoMinStaf = 5;
+    // No shear and no torsion: the caps' spacing, not a division by zero (0.8·21 = 16.8 → 17,
+    // 12·12/10 = 14.4 → 14).
+    TraveForo t = Trave(30, 24);
+    t.AreaStaffe = 0;
+    StaffeForo s = StaffeTraveForo(t, TipoTraveForo::Sup, 2, 12, 3, p);
+    EXPECT_EQ(s.passo, 14);
+    EXPECT_FALSE(s.sotto_minimo);
+    // Four diameters in a row capped at 17 cm, under a minimum of 25: the first of them.
+    p.PassoMinStaf = 25;
+    t.AreaStaffe = 1;
+    s = StaffeTraveForo(t, TipoTraveForo::Sup, 2, 20, 3, p);
+    EXPECT_EQ(s.passo, 17);
+    EXPECT_EQ(s.fi, 8);
+    EXPECT_TRUE(s.sotto_minimo);
+    // Legs: 4 above 50 cm, net of the edge beam when merged.
+    EXPECT_EQ(BracciStaffeForo(Trave(50, 40), 0), 2);
+    EXPECT_EQ(BracciStaffeForo(Trave(51, 40), 0), 4);
+    EXPECT_EQ(BracciStaffeForo(Trave(80, 40, true), 30), 2);
+    EXPECT_EQ(BracciStaffeForo(Trave(81, 40, true), 30), 4);
+}
+
+MaterialiCalcolo Materiali() {
+    DatiMateriali base;
+    base.Rck = 300, base.Fyk = 4500, base.TipoAcciaio = "B450C", base.Copriferro = 3, base.CoeffOmog = 15;
+    base.SigmaCAmm = 97.5, base.SigmaFeAmm = 2600, base.TauC0 = 6, base.TauC1 = 18.28, base.TauTorsione = 20;
+    return CalcolaMateriali(base);
+}
+
+TEST(ArmatureForo, AllowableStressesAgainstTheCrackedRectangle) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.SigmaFe = 2600, p.TauC0 = 6, p.LuceForoX = 120;
+    TraveForo t = Trave(30, 24);
+    t.MMaxPos = t.MEd = 1618.2;
+    t.TMax = 592, t.TaglioA = 592, t.TaglioB = -48;
+    std::vector<std::string> avvisi;
+    double uncino = 0;
+    ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sup, 0, p, m, avvisi, &uncino), "");
+    // Areas: 100·1618.2/(0.9·21·2600) + 592/(2·2600)/2 = 3.350 at the bottom, 0.057 at the top.
+    EXPECT_NEAR(t.AsInf, 100 * 1618.2 / (0.9 * 21 * 2600) + 592.0 / 5200 / 2, 1e-9);
+    EXPECT_EQ(t.DescrFerriInf, "3ø12");
+    EXPECT_EQ(t.DescrFerriSup, "2ø12");
+    EXPECT_GE(uncino, 3);
+    // x from b x²/2 + n As' (x − c) = n As (d − x); σc = M x / I, σs = n M (d − x) / I.
+    const double b = 30, d = 21, c = 3, n = 15, As = AreaFerri("3ø12"), As1 = AreaFerri("2ø12");
+    const double A = b / 2, B = n * (As + As1), C = -n * (As * d + As1 * c);
+    const double x = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
+    const double I = b * x * x * x / 3 + n * As1 * (x - c) * (x - c) + n * As * (d - x) * (d - x);
+    const double M = 1618.2 * 100;
+    EXPECT_NEAR(t.SigmaCMax, M * x / I, 1e-6 * M * x / I);
+    EXPECT_NEAR(t.SigmaSMax, n * M * (d - x) / I, 1e-6 * n * M * (d - x) / I);
+}
+
+// Fault pinned: the strut's and the stirrups' resistances were stored under each other's names.
+TEST(ArmatureForo, LimitStateShearFieldsByTheirNames) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.SigmaFe = m.Fyd, p.TauC0 = 6, p.LuceForoX = 120;
+    TraveForo t = Trave(30, 40);
+    t.MMaxPos = t.MEd = 2500;
+    t.MMaxNeg = -1000;
+    t.TMax = 4000, t.Mt = 300;
+    std::vector<std::string> avvisi;
+    ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 0, p, m, avvisi, nullptr), "");
+    const double as_inf = AreaFerri(t.DescrFerriInf), as_sup = AreaFerri(t.DescrFerriSup);
+    const int fiL = 12;  // both faces by the minimum diameter here
+    ASSERT_EQ(t.DescrFerriInf.substr(t.DescrFerriInf.size() - 2), "12");
+    const EsitoTaglio v = VerificaTaglioSLU(m, 0, 2500, 4000, 300, 2 * AreaFerro(t.DiamStaffe), t.PassoStaffe, 30,
+                                            30, 0, 40, as_inf, fiL, as_sup, fiL, 3);
+    ASSERT_NE(v.VRcd, v.VRsd);
+    EXPECT_EQ(t.VRcd, v.VRcd);
+    EXPECT_EQ(t.VRsd, v.VRsd);
+    EXPECT_EQ(t.TRcd, v.TRcd);
+    EXPECT_EQ(t.InterazioneTV, v.RapportoTV);
+    EXPECT_GT(t.MRd, 2500);
+    EXPECT_GT(t.AsseNeutro, 0);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(ArmatureForo, RequiredAreasByHand) {
+    // Left beam 30 × 40, cover 3 (d 37), σs 2600; midspan 500, supports −200 kg·m, T 3000 kg,
+    // torsion 400 kg·m. τV = 3000/(0.9·37·30) = 3.003; H > b: τT = 100·400·(3 + 2.65/(40/30 +
+    // 0.45))/(40·30²) = 4.984; Al = 100·400·70/(2600·1200) = 0.897; Ast = 10⁴·400/(2·2600·1200)
+    // = 0.641; Asv = 100·3000/(1.8·37·2600) = 1.733; Av = 3000/5200 = 0.577; Am = 0.577,
+    // Aa = 0.231.
+    TraveForo t = Trave(30, 40);
+    t.MMaxPos = 500, t.MMaxNeg = -200, t.TMax = 3000, t.Mt = 400;
+    AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600);
+    EXPECT_NEAR(t.TauMax, 7.9874, 5e-5);
+    EXPECT_NEAR(t.AreaStaffe, 2.3735, 5e-5);
+    EXPECT_NEAR(t.AsSup, 0.9682, 5e-5);
+    EXPECT_NEAR(t.AsInf, 1.3147, 5e-5);
+    // A wide flat one takes its width first: 60 × 30 (d 27): 3000/(0.9·27·60) + 100·400·(3 +
+    // 2.65/2.45)/(60·900) = 2.058 + 3.023.
+    TraveForo w = Trave(60, 30);
+    w.TMax = 3000, w.Mt = 400;
+    AreeRichiesteForo(w, TipoTraveForo::Des, 3, 2600);
+    EXPECT_NEAR(w.TauMax, 5.0810, 5e-5);
+    // Upper beam: sagging 1618.2 and 592 kg in 30 × 24: 100·1618.2/(0.9·21·2600) + 592/5200/2 =
+    // 3.3500; stirrups 100·592/(1.8·21·2600) = 0.6024.
+    TraveForo u = Trave(30, 24);
+    u.MMaxPos = 1618.2, u.TMax = 592;
+    AreeRichiesteForo(u, TipoTraveForo::Sup, 3, 2600);
+    EXPECT_NEAR(u.AsInf, 3.3500, 5e-5);
+    EXPECT_NEAR(u.AsSup, 0.0569, 5e-5);
+    EXPECT_NEAR(u.AreaStaffe, 0.6024, 5e-5);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The resisting moment of a rectangle with two bar layers by fibres: parabola-rectangle concrete
+// (fcd (1 − (1 − ε/εc2)²) up to εc2, fcd up to εcu), elastic-perfectly plastic bars, the strain
+// plane through εcu at the top or εud at the bottom bars, the neutral axis by bisection on the
+// axial force; the moment about mid-height [kg·m].
+double MRdPerFibre(const MaterialiCalcolo& m, double b, double H, double c, double As, double As1, double N) {
+    const double d = H - c;
+    const auto sigma_s = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+    const auto stato = [&](double x, double& M) {
+        double ec = m.EpsCu;
+        double es = ec * (d - x) / x;  // elongation of the bottom bars
+        if (es > m.EpsUd) es = m.EpsUd, ec = es * x / (d - x);
+        const double k = ec / x;  // curvature: strain at depth y is k (x − y)
+        double n = 0;
+        M = 0;
+        const int strisce = 4000;
+        const double dy = std::min(x, H) / strisce;
+        for (int j = 0; j < strisce; ++j) {
+            const double y = (j + 0.5) * dy;
+            const double e = k * (x - y);
+            const double s = e < m.EpsC2 ? m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2)) : m.Fcd;
+            n += s * b * dy;
+            M += s * b * dy * (H / 2 - y);
+        }
+        const double s1 = sigma_s(k * (x - c)), s2 = sigma_s(k * (x - d));
+        n += As1 * s1 + As * s2;
+        M += As1 * s1 * (H / 2 - c) + As * s2 * (H / 2 - d);
+        M /= 100;
+        return n;
+    };
+    double lo = 0.01, hi = d - 0.01, M = 0;
+    for (int it = 0; it < 200; ++it) {
+        const double x = (lo + hi) / 2;
+        (stato(x, M) > N ? hi : lo) = x;
+    }
+    stato((lo + hi) / 2, M);
+    return M;
+}
+
+TEST(ArmatureForo, LimitStateMomentAgainstFibres) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.SigmaFe = m.Fyd, p.TauC0 = 6, p.LuceForoX = 120;
+    const struct {
+        double b, H, MEd;
+    } casi[] = {{30, 40, 8000}, {30, 24, 2500}, {50, 40, 20000}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.MEd);
+        TraveForo t = Trave(c.b, c.H);
+        t.MMaxPos = t.MEd = c.MEd;
+        t.TMax = 1000, t.TaglioA = 1000, t.TaglioB = -200;
+        std::vector<std::string> avvisi;
+        ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sup, 0, p, m, avvisi, nullptr), "");
+        const double atteso = MRdPerFibre(m, c.b, c.H, 3, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), 0.5);
+        EXPECT_NEAR(t.MRd, atteso, 0.005 * atteso) << t.DescrFerriInf << " " << t.DescrFerriSup;
+        EXPECT_GT(t.MRd, c.MEd);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
