@@ -12,6 +12,7 @@
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "modules/spread_footing/window/pagina_risultati_plinto.h"
 #include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -28,7 +29,8 @@ inline constexpr platform::Color kGrigioPlinto = 14737632;
 class Plinto final : public FinestraCalcolo,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConAggiornaValori {
 public:
     explicit Plinto(platform::MdiForm& principale);
 
@@ -51,6 +53,8 @@ public:
     void Anteprima() override { Anteprima(kAnteprimaPlintoNessuna); }
     // The sketch, marking the quantity of box `casella` in light red.
     void Anteprima(int casella);
+    // The bar painter's update of a bar's lengths and schedule text before it draws it.
+    void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
@@ -122,6 +126,9 @@ public:
     platform::PictureBox PicLef{*this, "PicLef"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The result screen of the last run (pagina_risultati_plinto.h).
+    PaginaRisultatiPlinto Pagina{*this, SSTab1};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
