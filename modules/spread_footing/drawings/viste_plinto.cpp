@@ -477,7 +477,10 @@ ImmaginePiantaPlinto DisegnaImmaginePianta(platform::Surface& Pic0, const DatiPl
     rt::run_trapped("07-VPR ", [&](int& cl) {
         cl = 1;
         const GeometriaDelPlinto g = GeometriaPlinto(d);
-        if (Pic0.width_pixels() != 700 || Pic0.height_pixels() != 250) Pic0.resize(700, 250);
+        if (Pic0.width_pixels() != 700 || Pic0.height_pixels() != 250) {
+            if (c.Ridimensiona) c.Ridimensiona(Pic0, 700, 250);
+            else Pic0.resize(700, 250);
+        }
         Pic0.set_auto_redraw(true);
         Pic0.cls();
         const double L = d.LarghezzaPlinto, B = d.ProfonditaPlinto, Sm = d.SporgenzaMagrone;

@@ -153,6 +153,7 @@ private:
     void crea_caselle();
     void collega_eventi();
     void collega_comandi();
+    void collega_viste();
     // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
     bool TavolaNonDisponibile(const std::string& parola);
     void disponi_materiali();

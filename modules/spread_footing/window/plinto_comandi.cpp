@@ -8,6 +8,8 @@
 
 #include "common/comandi.h"
 #include "common/drawing/comandi_zoom.h"
+#include "common/drawing/contesto_viste.h"
+#include "common/drawing/separatore.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/vista_tavola.h"
@@ -16,6 +18,8 @@
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
+#include "modules/spread_footing/drawings/diagrammi_plinto.h"
+#include "modules/spread_footing/drawings/viste_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/constants.h"
@@ -141,6 +145,55 @@ void Plinto::collega_comandi() {
     a.sigla_premi = "07-Pe1.MD: ", a.sigla_muovi = "07-Pe1.MM: ", a.sigla_rilascia = "07-Pe1.MU: ";
     a.sigla_zoom = "07-ZF ";
     CollegaMouseDisegno(Picture1, std::move(a), [this] { return Comandi.TavolaPronta; });
+    collega_viste();
+}
+
+// The result page's pictures: what the words show and hide, and the plan, section and
+// pressure views drawn into them from the record, the run and the bar tables.
+void Plinto::collega_viste() {
+    PaginaRisultatiPlinto& p = Pagina;
+    VisteComandiPlinto& v = Comandi.Viste;
+    v.Armatura = {&p.PicArm0, &p.PicArm1, &p.PicArm2, &p.PicArm3, &p.PicArm4, &p.PicArm5, &p.PicArm6,
+                  &p.VScroll5, &p.VScroll6};
+    for (int i = 0; i <= 3; ++i) v.Armatura.push_back(&p.Separatore[i]);
+    v.Diagrammi = {&p.Pic1, &p.Pic2};
+    v.PicArm6 = &p.PicArm6;
+    v.MostraArmatura = [&p] { p.MostraArmatura(); };
+    v.MostraDiagrammi = [&p] { p.MostraDiagrammi(); };
+    v.RidisegnaFerri = [&p] { p.RidisegnaFerri(); };
+    v.Ferri = &p.Ferri();
+    const auto contesto = [] {
+        ContestoViste c = ContestoVisteCorrente();
+        c.Ridimensiona = RidimensionaPx;
+        return c;
+    };
+    p.Vista_Pianta = [this, &p, contesto] {
+        DisegnaImmaginePianta(p.Pic0, dati_, contesto());
+        Vista_PiantaPlinto(p.PicArm1, dati_, p.PicArm1.top_twips() / kTwipsPx);
+    };
+    p.Vista_SezioneXX = [this, &p, contesto] {
+        Vista_SezionePlinto(p.PicArm3, dati_, Armature, p.Ferri().NumFerriDirX, DirezionePlinto::X, contesto());
+    };
+    p.Vista_SezioneYY = [this, &p, contesto] {
+        Vista_SezionePlinto(p.PicArm4, dati_, Armature, p.Ferri().NumFerriDirX, DirezionePlinto::Y, contesto());
+    };
+    p.Vista_PressioniXX = [this, &p, contesto] {
+        Comandi.PressioniX = Vista_PressioniPlinto(p.Pic1, dati_, risultati_, DirezionePlinto::X, contesto()).Imp;
+    };
+    p.Vista_PressioniYY = [this, &p, contesto] {
+        Comandi.PressioniY = Vista_PressioniPlinto(p.Pic2, dati_, risultati_, DirezionePlinto::Y, contesto()).Imp;
+    };
+    const auto mouse = [this](platform::PictureBox& pic, const ImpostazionePressioniPlinto& imp) {
+        return [this, &pic, &imp](int, int, float x, float y) {
+            if (!risultati_.Riuscito) return;
+            const LetturaPressioniPlinto l = MouseMovePressioniPlinto(pic, imp, x, y, ContestoVisteCorrente().SI());
+            ScriviPannello(7, l.BarraStato);
+            if (l.NellaZona) platform::Screen::SetMousePointer(platform::vbCrosshair);
+            pic.SetToolTipText(l.ToolTip);
+        };
+    };
+    p.Pic1.MouseMove = mouse(p.Pic1, Comandi.PressioniX);
+    p.Pic2.MouseMove = mouse(p.Pic2, Comandi.PressioniY);
 }
 
 void Plinto::HScroll1_Change() { Invia("Hscroll Cambiato"); }
@@ -227,8 +280,7 @@ void Plinto::CosaFare() {
             AttivaZoom();
         } else if (parola == "Mostra Armatura") {
             if (!risultati_.Riuscito) return;
-            mostra(v.Armatura, true);
-            if (v.SeparatoriArmatura) v.SeparatoriArmatura(true);
+            if (v.MostraArmatura) v.MostraArmatura();
             pulsante(29, "Chiudi Armatura");
             ScriviPannello(5, Mouse.StatoSnap);
             ScriviPannello(6, Mouse.StatoOrtho);
@@ -238,8 +290,7 @@ void Plinto::CosaFare() {
             if (v.PicArm6) v.PicArm6->set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
             if (!risultati_.Riuscito) return;
-            mostra(v.Diagrammi, true);
-            if (v.SeparatoriDiagrammi) v.SeparatoriDiagrammi(true);
+            if (v.MostraDiagrammi) v.MostraDiagrammi();
             pulsante(28, "Chiudi Diagrammi");
         } else if (parola == "Chiudi Diagrammi") {
             // The main window shows the input tabs itself.
@@ -252,8 +303,6 @@ void Plinto::CosaFare() {
             mostra({&Picture1, &HScroll1, &VScroll1, &SSTab1, &RTBox, &PicTop, &PicLef}, false);
             mostra(v.Armatura, false);
             mostra(v.Diagrammi, false);
-            if (v.SeparatoriArmatura) v.SeparatoriArmatura(false);
-            if (v.SeparatoriDiagrammi) v.SeparatoriDiagrammi(false);
             Cls();
         } else if (parola == "Long_Modifica") {
             if (Armature.FerroSel < 1 || Armature.FerroSel > Armature.NumFerri || !v.Invoca_frmFerriLong) return;

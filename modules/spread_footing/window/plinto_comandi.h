@@ -11,6 +11,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/storia_zoom.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "modules/spread_footing/drawings/diagrammi_plinto.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 
 namespace platform {
@@ -32,12 +33,13 @@ EsitoModifica ModificaFerroPlinto(StatoArmature& a, const FerriPlinto& p, std::s
 // What the words reach of the result screen, filled by the page that owns those controls
 // (empty: nothing to show, hide or redraw).
 struct VisteComandiPlinto {
-    std::vector<platform::Control*> Armatura;   // PicArm0 … PicArm6, VScroll5, VScroll6
-    std::vector<platform::Control*> Diagrammi;  // Pic1, Pic2
+    // Hidden by "Nascondi Controlli": PicArm0 … PicArm6, their scroll bars and separators; Pic1, Pic2.
+    std::vector<platform::Control*> Armatura;
+    std::vector<platform::Control*> Diagrammi;
     platform::PictureBox* PicArm6 = nullptr;
+    // The two screens shown (with their separators), and both bar views drawn again.
+    std::function<void()> MostraArmatura, MostraDiagrammi;
     std::function<void()> RidisegnaFerri;
-    std::function<void(bool)> SeparatoriArmatura;  // the grey strips of "Mostra Armatura" (false: hidden)
-    std::function<void(bool)> SeparatoriDiagrammi;
     // The editor's deletion and duplication of the selection, the bar dialog of a record, and
     // the bar toolbar's buttons 21 and 26 off after them.
     std::function<void()> EliminaSel, DuplicaSel;
@@ -57,6 +59,8 @@ struct ComandiPlinto {
     // command when the window is next activated, and the drop would be lost.
     std::string TipoTrascinato;
     VisteComandiPlinto Viste;
+    // What the two pressure diagrams were drawn with, for the read-outs under the pointer.
+    ImpostazionePressioniPlinto PressioniX, PressioniY;
 };
 
 // The message of the drawing words while no sheet stands.
