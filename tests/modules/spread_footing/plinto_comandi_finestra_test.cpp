@@ -72,6 +72,14 @@ TEST_F(ComandiFinestraPlinto, ZoomHistoryAndZoomWindow) {
     EXPECT_EQ(w().Comandi.Zoom.livello, 0);
     EXPECT_EQ(w().Tag(), "");
 
+    // Half way along the horizontal bar: the left edge at XMinDis + XMaxDis / 2.
+    Disegno.XMinDis = -100;
+    Disegno.XMaxDis = 400;
+    const double larghezza = p.scale_width();
+    w().HScroll1.SetValue(50);
+    EXPECT_NEAR(p.scale_left(), 100, 1e-9);
+    EXPECT_NEAR(p.scale_width(), larghezza, 1e-9 * larghezza);
+
     // A dragged window wider than the view keeps its width and grows in height about its centre.
     w().Invia("Zoom Estensione");
     w().Invia("Zoom Finestra");
