@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/bars.h"
@@ -122,6 +123,17 @@ TEST_F(ComandiFinestraPlinto, ViewWords) {
     w().Invia("Chiudi Relazione");
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_FALSE(w().RTBox.Visible());
+    // "Chiudi Vista" while the report button is down: the report stays, so do the zoom commands.
+    w().Invia("Nascondi Controlli");
+    AttivaZoom();
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrPressed);
+    w().Invia("Chiudi Vista");
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_TRUE(dunor().BarraStrum.Buttons(9).Enabled());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrUnpressed);
+    w().Invia("Chiudi Vista");
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(9).Enabled());
     w().Invia("parola ignota");
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_EQ(w().Tag(), "");
