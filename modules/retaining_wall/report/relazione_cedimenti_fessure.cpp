@@ -206,6 +206,9 @@ void VerificaFessurazione(ScrittoreRelazioneMuro& w, const FessureMuro& f) {
         w.immagine_programma(x.file);
         w.acapo(x.righe);
         w.sinistra();
+        // The caption's spacer left the size at 4 points: the next caption and the text after
+        // the pictures in the running size.
+        w.dimensione(9);
     }
     w.corsivo(false);
     w.testo("Per condizioni ambientali " + w.d.CondizioniAmbientali + ", armature Poco Sensibili e ");

@@ -3,6 +3,7 @@
 #include "modules/retaining_wall/report/relazione_sle.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "runtime/format.h"
@@ -131,6 +132,9 @@ TableCells TabellaTensioniSLE(ScrittoreRelazioneMuro& w) {
     const RisultatiMuro& r = w.r;
     const DatiMuro& d = w.d;
     const MaterialiCalcolo& m = w.c.MaterialiProgetto;
+    // Limits of 0 are materials never computed: every section would print as failed against them.
+    if (!(m.SigCLimQP > 0) || !(m.SigSLim > 0))
+        throw std::runtime_error("limiti delle tensioni di esercizio non calcolati (materiali)");
     const Unita un = UnitaMuro(w.cornice);
     const bool sperone = SperoneVerificato(d), mensola = MensolaAereaVerificata(d);
     TableCells t(9, 7 + (sperone ? 1 : 0) + (mensola ? 1 : 0));

@@ -137,6 +137,7 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         c.NomeFile = std::string(k.base) + ".mur";
         c.NomeFileBase = k.base;
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto = Materiali(d);
         c.Intestazione = "Ing. Maria Bianchi - Via Roma 1";
         // The crack table as the re-check makes it of the designed bars.
         const FessureMuro fessure = FessureSezioniMuro(r, d.CondizioniAmbientali, FessureMuro{});
@@ -230,7 +231,8 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
             comando("cp '" + pdf.string() + "' '" + s + "'", lavori / "cp.txt");
             // The report's last page: the maintenance plan's end and the second signature.
-            comando("pdftoppm -r 60 -png -singlefile -f 9999 '" + pdf.string() + "' '" +
+            comando("pdftoppm -r 60 -png -singlefile -f $(pdfinfo '" + pdf.string() + "' | awk '/^Pages:/{print $2}') '" +
+                        pdf.string() + "' '" +
                         (std::filesystem::path(s) / (std::string("relazione_sl_ultima_pagina_") + k.base)).string() + "'",
                     lavori / "ppm_ultima.txt");
         }

@@ -65,6 +65,7 @@ protected:
         c.NomeFile = "risultati.mur";
         c.NomeFileBase = "risultati";
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto.SigCLimQP = 112.5, c.MaterialiProgetto.SigSLim = 3600;
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::remove_all(lavori / "Img");

@@ -66,6 +66,7 @@ protected:
         c.Committente = "Comune di Prova";
         c.StampaIntest = 1;
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto.SigCLimQP = 112.5, c.MaterialiProgetto.SigSLim = 3600;
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::create_directories(lavori / "Doc");

@@ -173,6 +173,10 @@ TEST_F(RelazioneSLE, StressTableRowsGuardsAndCounts) {
         EXPECT_EQ(t(1, 7), "{\\f1\\fs16 Mensola a valle (0\xC3\x97" "0)}0");
         EXPECT_EQ(valore(t(2, 7)), "321");
     }
+    // Limits never computed (0) would mark every section failed: the report stops instead.
+    c.MaterialiProgetto.SigSLim = 0;
+    ScrittoreRelazioneMuro w(f.RTBox, c);
+    EXPECT_THROW(TabellaTensioniSLE(w), std::runtime_error);
 }
 
 TEST_F(RelazioneSLE, ActionTablesPassiveShareAndUnits) {
