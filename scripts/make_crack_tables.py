@@ -3,6 +3,7 @@
 folder, as GIF files (standard library only; the texts in the drawings' stroke font data/Font.VET):
 
     scripts/make_crack_tables.py [output folder]      (default: data/)
+    scripts/make_crack_tables.py --check              (the shipped pictures are what it draws)
 
 tab_fess.gif  the choice of the crack limit state by exposure, combination and bar sensitivity
 tab_diam.gif  the largest bar diameter by steel stress for the crack widths w2 and w1
@@ -160,12 +161,28 @@ def criteria(font, path):
     save_gif(cv, path)
 
 
-def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "data")
+NAMES = ("tab_fess.gif", "tab_diam.gif", "tab_spaz.gif")
+
+
+def draw(out):
     font = StrokeFont(os.path.join(REPO, "data", "Font.VET"))
-    criteria(font, os.path.join(out, "tab_fess.gif"))
-    table(font, os.path.join(out, "tab_diam.gif"), "Diametro massimo delle barre [mm]", DIAMETERS, "diametri")
-    table(font, os.path.join(out, "tab_spaz.gif"), "Spaziatura massima delle barre [mm]", SPACINGS, "spaziature")
+    criteria(font, os.path.join(out, NAMES[0]))
+    table(font, os.path.join(out, NAMES[1]), "Diametro massimo delle barre [mm]", DIAMETERS, "diametri")
+    table(font, os.path.join(out, NAMES[2]), "Spaziatura massima delle barre [mm]", SPACINGS, "spaziature")
+
+
+def main():
+    if sys.argv[1:] == ["--check"]:
+        # The shipped pictures are what these tables draw.
+        import tempfile
+        with tempfile.TemporaryDirectory() as tmp:
+            draw(tmp)
+            for n in NAMES:
+                with open(os.path.join(tmp, n), "rb") as a, open(os.path.join(REPO, "data", n), "rb") as b:
+                    if a.read() != b.read():
+                        sys.exit("data/%s non corrisponde alle tabelle di scripts/make_crack_tables.py" % n)
+        return
+    draw(sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "data"))
 
 
 if __name__ == "__main__":
