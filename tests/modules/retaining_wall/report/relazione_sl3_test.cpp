@@ -195,6 +195,29 @@ TEST_F(RelazioneSL3, NoReportLeftCurrentWhenItCannotBeCompleted) {
     EXPECT_NE(f.RTBox.Text().find("Sottoprogramma degli Interventi di Manutenzione"), std::string::npos);
 }
 
+// A crack picture missing from the program folder: the report is complete and saved, the closing
+// message names the file.
+TEST_F(RelazioneSL3, MissingCrackPictureIsNamedAndTheReportSaved) {
+    const std::filesystem::path programma = lavori / "Programma";
+    std::filesystem::create_directories(programma);
+    for (const char* g : {"Tab-diag-cls.gif", "Tab-diag-fe.gif", "tab_fess.gif", "tab_spaz.gif"})
+        std::filesystem::copy_file(std::string(DUNOR_DATA_DIR) + "/" + g, programma / g);
+    c.PercorsoProgramma = "C:\\Dunor\\Lavori3\\Programma\\";
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    EXPECT_TRUE(e.Salvata);
+    // Of the program folder's pictures only that one (the project's own views were not drawn).
+    for (const auto& m : e.ImmaginiMancanti)
+        EXPECT_TRUE(m == "tab_diam.gif" || m.rfind("fine_", 0) == 0) << m;
+    EXPECT_EQ(std::count(e.ImmaginiMancanti.begin(), e.ImmaginiMancanti.end(), "tab_diam.gif"), 1);
+    const std::string t = f.RTBox.Text();
+    EXPECT_NE(t.find("[Immagine non disponibile: tab_diam.gif]"), std::string::npos);
+    EXPECT_NE(t.find("Verifiche della fessurazione"), std::string::npos);
+    EXPECT_NE(t.find("ALLEGATO A"), std::string::npos);
+    EXPECT_TRUE(std::any_of(e.Messaggi.begin(), e.Messaggi.end(), [](const std::string& m) {
+        return m.find("Immagini non trovate") != std::string::npos && m.find("tab_diam.gif") != std::string::npos;
+    }));
+}
+
 TEST(PianoManutenzioneMuro, PiecesOfEachWallKind) {
     struct Caso {
         bool gravita;
