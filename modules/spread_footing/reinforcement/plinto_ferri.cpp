@@ -7,6 +7,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 
@@ -96,12 +97,6 @@ void FontFerro(FerriLongTab& f, int i) {
     f.ColoreFerro(i) = 0;
     f.StatoFerro(i) = 1;
     f.LancSin(i) = f.LancDes(i) = 0;
-}
-
-// The block's label: "1 ø8/0" and the inch sign.
-std::string TestoBloccoPlinto(int fi, double passo) {
-    return "1 " + std::string(rt::kDiameterSign) + std::to_string(fi) + "/" + rt::format_number(passo, "0") +
-           "\"";
 }
 
 void LeggiBlocco(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double inizio, double fine) {
@@ -270,6 +265,14 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
                             k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
         f.YEtichettaFi(i) = f.YVertice(i, 4) + h / 2;
     }
+}
+
+void PreparaTabellePlinto(StatoArmature& a) {
+    a.Ferri.Dimensiona(100, 8);
+    a.Staffe.Dimensiona(10);
+    a.NumFerri = a.NumStaffe = 0;
+    a.TipoSelezione.clear();
+    a.FerroSel = a.StaffaSel = 0;
 }
 
 void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r) {

@@ -1,7 +1,7 @@
 // The run command (toolbar button 27, cmdElabora): the input checks, then the footing's run up
-// to the soil checks, from the boxes and switches as they stand and the module's options as
-// "Dunor.cfg" holds them. The result views and the bar layout follow the run once they exist;
-// until then a good run ends with its results record.
+// to the soil checks and the design, from the boxes and switches as they stand and the module's
+// options as "Dunor.cfg" holds them; a good run lays out the result screen and the bars and
+// shows the reinforcement screen.
 #include <filesystem>
 #include <string>
 
@@ -83,6 +83,18 @@ void Plinto::Esegui() {
         platform::MsgBox(r.Progetto.Messaggio, platform::vbExclamation, Caption());
     for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbOKOnly, "Dunor");
     risultati_ = std::move(r);
+
+    // The result screen and the bars of this run; the bars the user edited since the last run
+    // are replaced.
+    Metodo.InserisciArmature = true;
+    OpzioniFerriPlinto of;
+    of.TipoEstremi = OpzioniModulo.TipoEstremi;
+    of.AncorL = OpzioniModulo.AncorL;
+    of.AncStaf = OpzioniModulo.AncStaf;
+    of.FiMinPrinc = o.FiMinPrinc;
+    of.FiMinStaf = o.FiMinStaf;
+    Pagina.MostraRisultati(dati_, risultati_, of, Metodo.InserisciArmature);
+    Pagina.MostraArmatura();
 }
 
 }  // namespace dunor

@@ -20,6 +20,9 @@ class FinestraPlinto : public SessioneModulo<Plinto, kModuloPlinto> {
 protected:
     void apri() { apri_modulo(); }
     void scheda(int t) {
+        // After a run the result screen covers the tabs: back to the input, as "Chiudi Vista"
+        // brings the user.
+        if (!w().SSTab1.Visible()) w().SSTab1.SetVisible(true);
         if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
     }
     // Types into box i as the user does: its tab, focus (which selects its text), the keys; then
