@@ -338,6 +338,9 @@ EsitoTavolaPlinto Esegui_Dis_e_Dxf(const DatiTavolaPlinto& t, platform::Surface&
     d.PicDisegno = &Picture1;
     Picture1.cls();
     Picture1.set_draw_width(1);
+    // The bar dots are solid discs.
+    Picture1.set_fill_style(platform::FillStyle::Solid);
+    Picture1.set_fill_color(platform::qb_color(12));
     d.ColoreTesto = 2;
     d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
     Picture1.scale(-23, 100, 918, 660);
