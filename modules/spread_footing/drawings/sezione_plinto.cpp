@@ -421,7 +421,8 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     for (int j = 0; j < J; ++j) {
         Y -= H / 4 + 50;
         l = livelli(s, Xrif, Y);
-        const double yb = l.yB + c;
+        // The bar lies at the lowered reference, as the straight bars below it.
+        const double yb = Y;
         SagomaPlinto g;
         g.Etichetta = std::to_string(esito.Gruppi[static_cast<std::size_t>(j)]) + dal_diametro(s.TestoPiegati);
         t.colore(12, "     1");
@@ -452,7 +453,8 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         } else {
             uncino_giu(t, xl, yb, -1, Lu);
         }
-        totale(g, somma, yb - ht - 5, yb - 2 * ht - 8);
+        // Below the bottom leg's own length text.
+        totale(g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
         esito.PiegatiSchema.push_back(std::move(g));
     }
     if (s.n > 0) {
