@@ -441,12 +441,10 @@ VistaPiantaPlinto Vista_PiantaPlinto(platform::Surface& pic, const DatiPlinto& d
         pic.set_auto_redraw(true);
         pic.cls();
         v.ScaleTop = alto;
-        v.ScaleWidth = L + 2 * Sm + 50;
+        // Wide enough for the plan's width and tall enough for its depth, whichever governs on
+        // this picture: a deeper footing on a tall picture is not cut at the sides.
+        v.ScaleWidth = std::max(L + 2 * Sm + 50, (B + 2 * Sm + 30) * w / h);
         v.ScaleHeight = v.ScaleWidth * h / w;
-        if (B > L) {
-            v.ScaleHeight = B + 2 * Sm + 30;
-            v.ScaleWidth = v.ScaleHeight * w / h;
-        }
         pic.scale(0, alto, v.ScaleWidth, alto + v.ScaleHeight);
         v.UnitaPixelPianta = v.ScaleWidth / w;
         const double XOrigine = v.ScaleWidth / 2, YOrigine = -v.ScaleHeight / 2 - 9 * v.UnitaPixelPianta;

@@ -124,8 +124,28 @@ PaginaRisultatiPlinto::PaginaRisultatiPlinto(FinestraCalcolo& w, platform::Contr
     for (int i = 0; i <= 3; ++i) Separatore[i].SetVisible(false);
 }
 
+namespace {
+
+// The main window's side panel gives way to every result screen: the screen was laid out for
+// the room it leaves.
+void NascondiPannello() {
+    if (!Modulo.FinestraPrincipale) return;
+    if (auto* c = dynamic_cast<platform::Control*>(Modulo.FinestraPrincipale->find("Picture2"))) c->SetVisible(false);
+}
+
+}  // namespace
+
+PaginaRisultatiPlinto::~PaginaRisultatiPlinto() {
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &PicArm0, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6,
+                                    &Pic0}) {
+        if (Disegno.PicDisegno == p) Disegno.PicDisegno = nullptr;
+        if (Vista.PicArmatura == p) Vista.PicArmatura = nullptr;
+    }
+}
+
 void PaginaRisultatiPlinto::MostraArmatura() {
     if (!impaginata_) return;
+    NascondiPannello();
     Pic1.SetVisible(false);
     Pic2.SetVisible(false);
     for (platform::PictureBox* p : {&PicArm0, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6})
@@ -137,6 +157,7 @@ void PaginaRisultatiPlinto::MostraArmatura() {
 
 void PaginaRisultatiPlinto::MostraDiagrammi() {
     if (!impaginata_) return;
+    NascondiPannello();
     for (platform::PictureBox* p : {&PicArm0, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6})
         p->SetVisible(false);
     VScroll5.SetVisible(false);
@@ -238,6 +259,23 @@ void PaginaRisultatiPlinto::Vista_ArmYY() {
         Disegno.ColoreDis = 8;
         PicArm6.set_draw_width(1);
     });
+}
+
+void PaginaRisultatiPlinto::CollegaScorrimento(platform::HScrollBar& HScroll1, platform::VScrollBar& VScroll1,
+                                               platform::PictureBox& Picture1) {
+    auto parola = [this](const char* p) {
+        return [this, p] {
+            w_.SetTag(p);
+            w_.CosaFare();
+        };
+    };
+    HScroll1.Change = parola("Hscroll Cambiato");
+    VScroll1.Change = parola("Vscroll Cambiato");
+    auto fuoco = [&Picture1] {
+        if (Picture1.Visible()) Picture1.SetFocus();
+    };
+    HScroll1.GotFocus = fuoco;
+    VScroll1.GotFocus = fuoco;
 }
 
 void PaginaRisultatiPlinto::AggiornaValori(const std::string& tipo, int indice) {

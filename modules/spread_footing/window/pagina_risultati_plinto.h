@@ -60,6 +60,10 @@ class PaginaRisultatiPlinto {
 public:
     // `w` is the footing window; `SSTab1` its input tabs, hidden by the layout.
     PaginaRisultatiPlinto(FinestraCalcolo& w, platform::Control& SSTab1);
+    // The drawing targets left on the page's pictures are let go with them.
+    ~PaginaRisultatiPlinto();
+    PaginaRisultatiPlinto(const PaginaRisultatiPlinto&) = delete;
+    PaginaRisultatiPlinto& operator=(const PaginaRisultatiPlinto&) = delete;
 
     // The result pictures and the controls they hold.
     platform::PictureBox Pic1, Pic2;  // soil pressure diagrams X-X and Y-Y
@@ -83,7 +87,8 @@ public:
                          bool inserisci = true);
 
     // Which screen shows: the reinforcement screen (PicArm0 … PicArm6 and their scroll bars) or
-    // the two diagrams; the other is hidden. Before a layout, nothing shows.
+    // the two diagrams; the other is hidden, and so is the main window's side panel. Before a
+    // layout, nothing shows.
     void MostraArmatura();
     void MostraDiagrammi();
 
@@ -95,6 +100,11 @@ public:
     // Both frames again, the X bars into PicArm5 and the Y bars into PicArm6, then the bitmaps
     // "_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp" of the report.
     void RidisegnaFerri();
+    // The construction-drawing view's scroll bars: a change goes to the window's dispatcher as
+    // "Hscroll Cambiato" or "Vscroll Cambiato"; while the view shows, they hand the keyboard
+    // focus to it.
+    void CollegaScorrimento(platform::HScrollBar& HScroll1, platform::VScrollBar& VScroll1,
+                            platform::PictureBox& Picture1);
     // Lengths and schedule texts of bar (or block) `indice` before it is drawn.
     void AggiornaValori(const std::string& tipo, int indice);
 

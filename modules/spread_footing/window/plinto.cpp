@@ -17,6 +17,7 @@ namespace dunor {
 Plinto::Plinto(platform::MdiForm& principale) : FinestraCalcolo(principale, "PlintoDir", kModuloPlinto) {
     crea_controlli();
     collega_eventi();
+    Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
     collega_comandi();
     DatiIniziali();
 }

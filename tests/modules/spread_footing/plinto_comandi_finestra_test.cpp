@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
 #include "platform/ui/bars.h"
@@ -72,6 +73,14 @@ TEST_F(ComandiFinestraPlinto, ZoomHistoryAndZoomWindow) {
     EXPECT_EQ(w().Comandi.Zoom.livello, 0);
     EXPECT_EQ(w().Tag(), "");
 
+    // Half way along the horizontal bar: the left edge at XMinDis + XMaxDis / 2.
+    Disegno.XMinDis = -100;
+    Disegno.XMaxDis = 400;
+    const double larghezza = p.scale_width();
+    w().HScroll1.SetValue(50);
+    EXPECT_NEAR(p.scale_left(), 100, 1e-9);
+    EXPECT_NEAR(p.scale_width(), larghezza, 1e-9 * larghezza);
+
     // A dragged window wider than the view keeps its width and grows in height about its centre.
     w().Invia("Zoom Estensione");
     w().Invia("Zoom Finestra");
@@ -114,6 +123,17 @@ TEST_F(ComandiFinestraPlinto, ViewWords) {
     w().Invia("Chiudi Relazione");
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_FALSE(w().RTBox.Visible());
+    // "Chiudi Vista" while the report button is down: the report stays, so do the zoom commands.
+    w().Invia("Nascondi Controlli");
+    AttivaZoom();
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrPressed);
+    w().Invia("Chiudi Vista");
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_TRUE(dunor().BarraStrum.Buttons(9).Enabled());
+    dunor().BarraStrum.Buttons(30).SetValue(platform::tbrUnpressed);
+    w().Invia("Chiudi Vista");
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(9).Enabled());
     w().Invia("parola ignota");
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_EQ(w().Tag(), "");

@@ -11,6 +11,9 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_modulo.h"
+#include "common/stato_vista.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
@@ -127,6 +130,7 @@ protected:
 TEST_F(RisultatiPlintoFinestra, RigidAndFlexibleFootingsByBothMethods) {
     apri();
     for (const bool ta : {false, true}) {
+        ai_dati();
         if (ta) dunor().OpzTA.click();
         for (const char* altezza : {"60", "100"}) {
             SCOPED_TRACE(std::string(ta ? "T.A. " : "S.L. ") + "H " + altezza);
@@ -220,6 +224,16 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     EXPECT_TRUE(banda);
     EXPECT_EQ(Testi(p.PicArm5, "Armatura Sez. X-X"), 1);
 
+    // A bar lengthened as the editor does it: the redraw shows its new length, worked out again
+    // from its vertices before it is drawn.
+    auto& f = Armature.Ferri;
+    f.XVertice(1, 2) += 10;
+    p.RidisegnaFerri();
+    const std::string testo = std::to_string(f.NumFerriGruppo(1)) + std::string(rt::kDiameterSign) +
+                              std::to_string(f.Diametro(1)) + "   L=" + std::to_string(std::lround(LunghezzaAttesa(f, 1)));
+    EXPECT_EQ(rt::trim(f.TestoFerro(1).str()), testo);
+    EXPECT_EQ(Testi(p.PicArm5, testo), 1);
+
     const ContestoViste c = ContestoVisteCorrente();
     ASSERT_FALSE(c.CartellaImmagini.empty());
     fs::create_directories(c.CartellaImmagini);
@@ -232,6 +246,37 @@ TEST_F(RisultatiPlintoFinestra, ScrolledRedrawAndEmptyRedraw) {
     for (const char* s : {"_SezX.bmp", "_SezY.bmp", "_ArmX.bmp", "_ArmY.bmp"})
         EXPECT_TRUE(fs::exists(c.Immagine(s))) << s;
     EXPECT_TRUE(p.ImmaginiNonScritte().empty());
+}
+
+// Fault pinned: the views left the program's drawing targets on their pictures, which went with
+// the closed window; the next module to draw without setting them drew on freed pictures.
+TEST_F(RisultatiPlintoFinestra, ClosingTheWindowLetsGoOfItsPictures) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    ASSERT_EQ(Vista.PicArmatura, &pagina().PicArm6);
+    ASSERT_NE(Disegno.PicDisegno, nullptr);
+    Modulo.DatiModificati = false;
+    dunor().MNU_File_ChiudiMod.click();
+    // The closed window is freed when the next module opens.
+    apri();
+    EXPECT_EQ(Disegno.PicDisegno, nullptr);
+    EXPECT_EQ(Vista.PicArmatura, nullptr);
+}
+
+// The drawing view's scroll bars never keep the focus while the view shows: clicking one leaves
+// it on the view.
+TEST_F(RisultatiPlintoFinestra, DrawingScrollBarsGiveTheFocusToTheView) {
+    apri();
+    w().SSTab1.SetVisible(false);
+    w().Picture1.SetVisible(true);
+    w().HScroll1.SetVisible(true);
+    w().VScroll1.SetVisible(true);
+    w().HScroll1.SetFocus();
+    EXPECT_TRUE(w().Picture1.focused());
+    w().Picture1.SetVisible(false);
+    w().VScroll1.SetFocus();
+    EXPECT_TRUE(w().VScroll1.focused());
 }
 
 // Input that leaves the bars little or no room: a column as wide as the footing, no moment and

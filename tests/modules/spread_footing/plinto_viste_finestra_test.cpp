@@ -11,6 +11,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/contesto_viste.h"
 #include "runtime/format.h"
+#include "runtime/text.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
 
 namespace dunor {
@@ -94,6 +95,17 @@ TEST_F(VistePlintoFinestra, RunThenSectionsPlanDiagramsAndReadOuts) {
     EXPECT_FALSE(p.Pic1.Visible());
     EXPECT_TRUE(p.PicArm3.Visible());
     EXPECT_EQ(dunor().BarraStrum.Buttons(29).ToolTipText(), "Chiudi Armatura");
+
+    // A bar word from the bar menu: the selected bar's diameter, then its schedule text.
+    Armature.FerroSel = 1;
+    Armature.TipoSelezione = "Long";
+    const int fi = Armature.Ferri.Diametro(1);
+    ASSERT_LT(fi, 30);
+    w().Invia("Long_AumentaFi");
+    EXPECT_EQ(Armature.Ferri.Diametro(1), fi + 2);
+    EXPECT_NE(Armature.Ferri.TestoFerro(1).str().find(std::string(rt::kDiameterSign) + std::to_string(fi + 2)),
+              std::string::npos)
+        << Armature.Ferri.TestoFerro(1).str();
 }
 
 }  // namespace

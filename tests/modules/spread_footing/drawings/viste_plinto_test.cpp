@@ -295,6 +295,22 @@ TEST(VistePlinto, SectionDotsSpreadOverTheColumnAndTheSelectedBarDrawnLastInLigh
     }
 }
 
+// Fault pinned: a footing deeper than wide took its scale from its depth alone, so on the tall
+// plan picture (255 × 464) its width did not fit and the plan was cut at both sides.
+TEST(VistePlinto, DeepFootingPlanFitsTheTallPicture) {
+    DatiPlinto d = Plinto();
+    d.ProfonditaPlinto = 300;
+    platform::Surface pic(255, 464);
+    const auto v = Vista_PiantaPlinto(pic, d);
+    EXPECT_GE(v.ScaleWidth, 200 + 30 + 50);
+    EXPECT_GE(v.ScaleHeight, 300 + 30 + 30);
+    for (const auto& op : pic.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(6)) {
+            for (double x : {l->x1, l->x2}) EXPECT_TRUE(x >= 0 && x <= v.ScaleWidth) << x;
+            for (double y : {l->y1, l->y2}) EXPECT_TRUE(y >= v.ScaleTop && y <= v.ScaleTop + v.ScaleHeight) << y;
+        }
+}
+
 TEST(VistePlinto, PlanOutlineAboutTheOffsetColumn) {
     DatiPlinto d = Plinto();
     d.EccentricitaX = 30;
