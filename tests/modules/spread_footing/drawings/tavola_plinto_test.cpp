@@ -12,6 +12,7 @@
 
 #include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "platform/draw/surface.h"
 
 namespace dunor {
 namespace {
@@ -335,6 +336,11 @@ TEST(TavolaPlinto, ColumnFlushWithAnEdge) {
                     std::isfinite(o.raggio));
     // The left strip 80 − 5 + 80 = 155 long gets 8 lines; the right one, −5 long, none.
     EXPECT_EQ(e.RipartitoriY.size(), 8u);
+    // And the whole sheet goes through the primitives onto a picture.
+    platform::Surface pic{1200, 800};
+    const EsitoTavolaPlinto d = Esegui_Dis_e_Dxf(t, pic);
+    EXPECT_EQ(d.Op.size(), e.Op.size());
+    EXPECT_GT(pic.ops().size(), e.Op.size());
 }
 
 }  // namespace
