@@ -21,6 +21,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
@@ -124,6 +125,17 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     EXPECT_NEAR(p.scale_left(), Disegno.XMinDis + 0.5 * Disegno.XMaxDis, 1e-6 * w0);
     w().Invia("Zoom Estensione");
     EXPECT_NEAR(p.scale_left(), l0, 1e-6 * w0);
+    // A pan from the main toolbar keeps the grabbed point under the pointer.
+    dunor().BarraStrum.click_button(8);
+    ASSERT_TRUE(Mouse.PanAttivo);
+    const float mx = static_cast<float>(l0 + w0 / 2), my = static_cast<float>(p.scale_top() + p.scale_height() / 2);
+    const float dx = static_cast<float>(w0 / 10);
+    p.mouse_down(platform::vbLeftButton, 0, mx, my);
+    p.mouse_move(platform::vbLeftButton, 0, mx + dx, my);
+    p.mouse_up(platform::vbLeftButton, 0, mx + dx, my);
+    EXPECT_NEAR(p.scale_left(), l0 - dx, 1e-3 * w0);
+    dunor().BarraStrum.click_button(8);
+    w().Invia("Zoom Estensione");
 
     // "DXF": the project's base name, not cut at its first dot; the completion message.
     const std::size_t m0 = messaggi().size();
