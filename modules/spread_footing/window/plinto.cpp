@@ -176,10 +176,6 @@ void Plinto::MostraDati() {
     Anteprima(kAnteprimaPlintoNessuna);
 }
 
-void Plinto::Esegui_Dis_e_Dxf() {
-    // No construction drawing is prepared by the input tabs: nothing to draw again.
-}
-
 void Plinto::Anteprima(int casella) {
     platform::MdiForm* principale = Modulo.FinestraPrincipale;
     if (!Modulo.FormCaricato || !principale) return;

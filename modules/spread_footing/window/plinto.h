@@ -12,6 +12,7 @@
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
 #include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
@@ -72,6 +73,16 @@ public:
     void HScroll1_Change();
     void VScroll1_Change();
     void ZoomFinestra();
+
+    // The construction sheet (plinto_disegno.cpp): prepared from the run's bars and drawn once
+    // into the display list, fitted and saved as a bitmap; false (and no sheet) without a
+    // completed design or when the pass failed. The DXF export and the print replay it.
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void StampaDisegno();
+    const DatiTavolaPlinto& DatiTavola() const { return tavola_; }
+    const EsitoTavolaPlinto& UltimaTavola() const { return ultima_tavola_; }
+    std::string UltimaStampaTavola;
 
     // Recomputes the allowable stresses and design strengths from Rck (automatic stresses).
     void AggiornaMateriali();
@@ -174,6 +185,8 @@ private:
     MisureAnteprimaPlinto ultima_anteprima_;
     bool in_pesi_ = false;
     RisultatiPlinto risultati_;
+    DatiTavolaPlinto tavola_;
+    EsitoTavolaPlinto ultima_tavola_;
 };
 
 }  // namespace dunor

@@ -234,6 +234,8 @@ void Plinto::CosaFare() {
             // Printing and the export replay the sheet; they come with it.
             Disegno.DisegnoSuSchermo = false;
             if (parola == "DXF" && Picture1.usable()) Picture1.SetFocus();
+            if (parola == "DXF") CreaFileDxf();
+            else StampaDisegno();
         } else if (parola == "Chiudi Vista") {
             mostra({&Picture1, &HScroll1, &VScroll1}, false);
             if (!premuto(30)) {

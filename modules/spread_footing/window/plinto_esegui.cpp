@@ -52,6 +52,8 @@ void Plinto::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiPlinto{};
+    // Nor an earlier construction sheet: it belongs to the bars of that run.
+    Comandi.TavolaPronta = false;
 
     // The run reads the boxes and switches as they stand.
     interruttori_dai_controlli();

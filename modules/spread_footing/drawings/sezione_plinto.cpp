@@ -1,0 +1,519 @@
+#include "modules/spread_footing/drawings/sezione_plinto.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/bars/quote.h"
+#include "common/drawing/dxf.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_vista.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kR = 2;  // bend radius of every hook
+constexpr double kEps = 1e-9;
+
+bool verticale(double t) { return t >= kPi / 2 - kEps; }
+// tan θ/(1 + tan θ), i.e. 1/(1 + 1/tan θ), 0 for a flat face.
+double quota_falda(double t) {
+    if (t <= kEps) return 0;
+    if (verticale(t)) return 1;
+    const double k = std::tan(t);
+    return k / (1 + k);
+}
+
+std::string intero(double x) { return std::to_string(static_cast<long>(ArrotondaPlinto(x))); }
+
+class Tratti {
+public:
+    explicit Tratti(std::vector<OpTavolaPlinto>& op) : op_(op) {}
+    void colore(int c, const char* dxf) { col_ = c, dxf_ = dxf; }
+    void linea(double x1, double y1, double x2, double y2) {
+        if (std::hypot(x2 - x1, y2 - y1) <= kEps) return;
+        OpTavolaPlinto o;
+        o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+        aggiungi(o);
+    }
+    void testo(double x, double y, const std::string& t, double h, double angolo = 0) {
+        OpTavolaPlinto o;
+        o.tipo = OpTavolaPlinto::Tipo::Testo;
+        o.x1 = x, o.y1 = y, o.testo = t, o.altezza = h, o.angolo = angolo;
+        aggiungi(o);
+    }
+    // Centred on x: the width taken as height × 0.8 × characters.
+    void testo_centrato(double x, double y, const std::string& t, double h) {
+        testo(x - h * 0.8 * static_cast<double>(rt::len(t)) / 2, y, t, h);
+    }
+    void punto(double x, double y, double r) {
+        OpTavolaPlinto o;
+        o.tipo = OpTavolaPlinto::Tipo::Punto;
+        o.x1 = x, o.y1 = y, o.raggio = r;
+        aggiungi(o);
+    }
+    void arco(double x, double y, double inizio, double fine) {
+        OpTavolaPlinto o;
+        o.tipo = OpTavolaPlinto::Tipo::Arco;
+        o.x1 = x, o.y1 = y, o.raggio = kR, o.inizio = inizio, o.fine = fine;
+        aggiungi(o);
+    }
+    // Drawn only when the measured length (second point less first) is above zero.
+    bool quota(double x1, double y1, double x2, double y2, double offset, bool orizzontale) {
+        if ((orizzontale ? x2 - x1 : y2 - y1) <= kEps) return false;
+        OpTavolaPlinto o;
+        o.tipo = OpTavolaPlinto::Tipo::Quota;
+        o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2, o.offset = offset, o.testo = "Q_AC";
+        aggiungi(o);
+        return true;
+    }
+    // A schedule leg with its length as text at the leg's middle; the rounded length.
+    double gamba(double x1, double y1, double x2, double y2, double angolo, const char* codice, double h,
+                 bool scritta = true, double lunghezza = -1) {
+        linea(x1, y1, x2, y2);
+        const double l = ArrotondaPlinto(lunghezza >= 0 ? lunghezza : std::hypot(x2 - x1, y2 - y1));
+        if (!scritta) return 0;
+        const std::string t = intero(l);
+        PosizionaTestoQuota(t, h, angolo, codice);
+        const int c = col_;
+        const std::string d = dxf_;
+        colore(2, "     3");
+        testo((x1 + x2) / 2 + Vista.DXTesto, (y1 + y2) / 2 + Vista.DYTesto, t, h, angolo);
+        col_ = c, dxf_ = d;
+        return l;
+    }
+
+private:
+    void aggiungi(OpTavolaPlinto o) {
+        o.colore = col_, o.dxf = dxf_;
+        op_.push_back(std::move(o));
+    }
+    std::vector<OpTavolaPlinto>& op_;
+    int col_ = 2;
+    std::string dxf_ = "     2";
+};
+
+// The hook at the upper end (x, y) of a 45° leg rising outwards (`verso` +1 to the right): a
+// half circle √2 further out and √2 lower, then the tail back down parallel to the leg.
+void uncino_45(Tratti& t, double x, double y, double verso, double Lu) {
+    const double q = std::numbers::sqrt2;
+    const double cx = x + verso * q, cy = y - q;
+    if (verso > 0) t.arco(cx, cy, 7 * kPi / 4, 3 * kPi / 4);
+    else t.arco(cx, cy, kPi / 4, 5 * kPi / 4);
+    const double fx = cx + verso * q, fy = cy - q;
+    t.linea(fx, fy, fx - verso * Lu / q, fy - Lu / q);
+}
+
+// The hook turned downwards at the end (x, y) of a horizontal leg, the tail 4 below running back.
+void uncino_giu(Tratti& t, double x, double y, double verso, double Lu) {
+    if (verso > 0) t.arco(x, y - kR, 3 * kPi / 2, kPi / 2);
+    else t.arco(x, y - kR, kPi / 2, 3 * kPi / 2);
+    t.linea(x, y - 2 * kR, x - verso * Lu, y - 2 * kR);
+}
+
+// The hook turned upwards at the end (x, y) of a bottom leg, the tail 4 above running inwards.
+void uncino_su(Tratti& t, double x, double y, double verso, double Lu) {
+    if (verso > 0) t.arco(x, y + kR, 3 * kPi / 2, kPi / 2);
+    else t.arco(x, y + kR, kPi / 2, 3 * kPi / 2);
+    t.linea(x, y + 2 * kR, x - verso * Lu, y + 2 * kR);
+}
+
+// The section's abscissae and levels for a reference Yrif.
+struct Livelli {
+    double x0, xCL, xCR, xKL, xKR, xEL, xER, s, yT, yB;
+};
+Livelli livelli(const SezioneTavolaPlinto& s, double Xrif, double Yrif) {
+    Livelli l;
+    l.x0 = Xrif - s.w / 2;
+    l.xCL = Xrif + s.e - s.w;
+    l.xCR = Xrif + s.e;
+    l.xKL = l.xCL - s.kL;
+    l.xKR = l.xCR + s.kR;
+    l.xEL = l.x0 - s.a / 2;
+    l.xER = l.x0 + s.a / 2;
+    l.s = s.a / 2 - s.w / 2;
+    l.yT = Yrif - 20;
+    l.yB = l.yT - s.H;
+    return l;
+}
+
+// The bent bars of one side as the section draws them: the foot's distance from the kerb edge
+// and the leg's rise, group by group.
+struct PiegatoLato {
+    double F = 0, D = 0, Q = 0, R = 0;
+};
+PiegatoLato piegato_lato(const SezioneTavolaPlinto& s, const Livelli& l, double theta, double k, double e_verso,
+                         int J) {
+    PiegatoLato p;
+    const double c = s.c;
+    p.F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
+    const double hx = s.Hr <= l.s ? s.Hr : l.s;
+    const double N = hx - c - c * std::tan(kPi / 4 - theta / 2);
+    const double O = std::max(l.s - c - N - k - e_verso, 0.0);
+    const double f = quota_falda(theta);
+    // Only with more than one group is there a spacing between them.
+    if (J > 1) p.Q = std::max((O - k - c) / (J - 1), 0.0);
+    p.R = p.Q * f;
+    p.D = N - p.F + O * f;
+    return p;
+}
+
+// The hoop of the section at the levels l: the closed run of its legs.
+std::vector<std::pair<double, double>> staffa(const SezioneTavolaPlinto& s, const Livelli& l) {
+    const double c = s.c, t1 = s.ThetaL, t2 = s.ThetaR;
+    const bool v1 = verticale(t1), v2 = verticale(t2);
+    const double ytop = l.yT - c, ybot = l.yB + c;
+    const double xa = v1 ? l.xEL + c : l.xKL + c * std::tan(t1 / 2);
+    const double xb = v2 ? l.xER - c : l.xKR - c * std::tan(t2 / 2);
+    std::vector<std::pair<double, double>> p;
+    p.push_back({xa, ytop});
+    p.push_back({xb, ytop});
+    if (!v2) p.push_back({l.xER - c, l.yB + s.Hr - c * std::tan(kPi / 4 - t2 / 2)});
+    p.push_back({l.xER - c, ybot});
+    p.push_back({l.xEL + c, ybot});
+    if (!v1) p.push_back({l.xEL + c, l.yB + s.Hr - c * std::tan(kPi / 4 - t1 / 2)});
+    return p;
+}
+
+std::string dal_diametro(const std::string& testo) {
+    const std::size_t i = testo.find(rt::kDiameterSign);
+    return i == std::string::npos ? std::string() : testo.substr(i);
+}
+
+}  // namespace
+
+double ArrotondaPlinto(double x) { return std::nearbyint(x); }
+
+std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo) {
+    if (m <= 0) return {};
+    if (risega_oltre_sbalzo || m == 1) return {m};
+    const int J = m > 10 ? 4 : m > 4 ? 3 : 2;
+    std::vector<int> g(static_cast<std::size_t>(J), 0);
+    for (int k = 0; k < m; ++k) ++g[static_cast<std::size_t>(J - 1 - k % J)];
+    return g;
+}
+
+EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Yrif,
+                             std::vector<OpTavolaPlinto>& op) {
+    EsitoSezionePlinto esito;
+    Tratti t(op);
+    const double c = s.c, H = s.H, Hr = s.Hr, Lu = s.Lu;
+    const double t1 = s.ThetaL, t2 = s.ThetaR;
+    const bool v1 = verticale(t1), v2 = verticale(t2);
+    const double lim = s.AngoloRigidezza * kPi / 180;
+    const bool fless1 = !v1 && t1 <= lim + kEps, fless2 = !v2 && t2 <= lim + kEps;
+    Livelli l = livelli(s, Xrif, Yrif);
+    esito.Gruppi = GruppiPiegatiPlinto(s.m, Hr > l.s);
+    const int J = static_cast<int>(esito.Gruppi.size());
+
+    // 1. Title.
+    t.colore(2, "     2");
+    t.testo(Xrif - 60, Yrif + 30, s.Titolo, s.AltTitolo);
+
+    // 2. Outline.
+    for (double x = l.xCL - 15, k = 0; k < 10000; x += 10, ++k) {
+        t.linea(x, Yrif, x + 5, Yrif);
+        if (x + 5 >= l.xCR + 15) break;
+    }
+    t.linea(l.xCR, Yrif, l.xCR, l.yT);
+    t.linea(l.xCL, Yrif, l.xCL, l.yT);
+    if (v2) {
+        t.linea(l.xCR, l.yT, l.xER, l.yT);
+        t.linea(l.xER, l.yT, l.xER, l.yB);
+    } else {
+        t.linea(l.xCR, l.yT, l.xKR, l.yT);
+        t.linea(l.xKR, l.yT, l.xER, l.yB + Hr);
+        t.linea(l.xER, l.yB + Hr, l.xER, l.yB);
+    }
+    t.linea(l.xER, l.yB, l.xER + s.sR, l.yB);
+    t.linea(l.xER + s.sR, l.yB, l.xER + s.sR, l.yB - s.Hm);
+    t.linea(l.xER + s.sR, l.yB - s.Hm, l.xEL - s.sL, l.yB - s.Hm);
+    t.linea(l.xEL - s.sL, l.yB - s.Hm, l.xEL - s.sL, l.yB);
+    t.linea(l.xEL - s.sL, l.yB, l.xER, l.yB);
+    t.linea(l.xEL, l.yB, l.xEL, l.yB + Hr);
+    if (v1) {
+        t.linea(l.xEL, l.yB + Hr, l.xEL, l.yT);
+        t.linea(l.xEL, l.yT, l.xCL, l.yT);
+    } else {
+        t.linea(l.xEL, l.yB + Hr, l.xKL, l.yT);
+        t.linea(l.xKL, l.yT, l.xCL, l.yT);
+    }
+
+    // 3. Dimensions.
+    t.colore(8, "     8");
+    const double xq = l.xEL - s.sL, yq = l.yB - s.Hm;
+    t.quota(xq, yq, xq, l.yB, 20, false);
+    t.quota(xq, l.yB, xq, l.yB + Hr, 20, false);
+    t.quota(xq, l.yB + Hr, xq, l.yT, 20, false);
+    if (s.e != 0) esito.QuotaEccentricita = t.quota(l.x0 + s.e, Yrif, l.x0, Yrif, 15, true);
+    t.quota(xq, yq, l.xER + s.sR, yq, -40, true);
+    {
+        const double p[] = {xq, l.xEL, l.xKL, l.xCL, l.xCR, l.xKR, l.xER, l.xER + s.sR};
+        for (int i = 0; i + 1 < 8; ++i) t.quota(p[i], yq, p[i + 1], yq, -20, true);
+    }
+
+    // 4. Hoop.
+    t.colore(12, "     1");
+    esito.Staffa = staffa(s, l);
+    for (std::size_t i = 0; i < esito.Staffa.size(); ++i) {
+        const auto& a = esito.Staffa[i];
+        const auto& b = esito.Staffa[(i + 1) % esito.Staffa.size()];
+        t.linea(a.first, a.second, b.first, b.second);
+    }
+    const double yh = l.yB + c;
+    t.arco(l.xEL + c + kR, yh + kR, kPi / 2, 3 * kPi / 2);
+    t.linea(l.xEL + c + kR, yh + 2 * kR, l.xEL + c + kR + Lu, yh + 2 * kR);
+    t.arco(l.xER - c - kR, yh + kR, 3 * kPi / 2, kPi / 2);
+    t.linea(l.xER - c - kR, yh + 2 * kR, l.xER - c - kR - Lu, yh + 2 * kR);
+
+    // 5. Bent-up bars on each flexible side: none where the section has none.
+    const PiegatoLato pR = piegato_lato(s, l, t2, s.kR, s.e, J);
+    const PiegatoLato pL = piegato_lato(s, l, t1, s.kL, -s.e, J);
+    const int gruppi_sezione = Hr <= l.s ? J : std::min(J, 1);
+    for (int j = 0; j < gruppi_sezione; ++j) {
+        if (fless2) {
+            const double x = l.xKR + j * pR.Q, d = pR.D - j * pR.R;
+            if (d > kEps) {
+                t.linea(x, yh, x + d, yh + d);
+                uncino_45(t, x + d, yh + d, 1, Lu);
+                ++esito.PiegatiSezione;
+            }
+        }
+        if (fless1) {
+            const double x = l.xKL - j * pL.Q, d = pL.D - j * pL.R;
+            if (d > kEps) {
+                t.linea(x, yh, x - d, yh + d);
+                uncino_45(t, x - d, yh + d, -1, Lu);
+                ++esito.PiegatiSezione;
+            }
+        }
+    }
+
+    // 6. Mid-height bent bar: its legs by side (start, end) for the section and the schedule.
+    const auto media = [&](const Livelli& L, bool schema) {
+        const double ym = L.yT - H / 2, V = (H - 2 * c) / 2;
+        std::vector<double> gambe;
+        const auto lato = [&](double verso, double theta, double k, double xC, double xK, double xE) {
+            const double f = quota_falda(theta);
+            const double W = (V - k + c * std::tan(theta / 2)) * f;
+            const double F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
+            if (!verticale(theta) && theta <= lim + kEps) {
+                const double d = V - W - F;
+                if (d <= kEps) return;
+                if (schema) gambe.push_back(t.gamba(xC, ym, xC + verso * d, ym + d, verso * 45, "Q_BD", s.AltQuote));
+                else t.linea(xC, ym, xC + verso * d, ym + d);
+                uncino_45(t, xC + verso * d, ym + d, verso, Lu);
+                return;
+            }
+            double xf;
+            if (verticale(theta)) xf = xE - verso * (c + kR);
+            else xf = xK + verso * (V / std::tan(theta) - kR / std::tan((kPi - theta) / 2) - c * std::tan(theta / 2));
+            if ((xf - xC) * verso <= kEps) return;
+            if (schema) gambe.push_back(t.gamba(xC, ym, xf, ym, 0, "Q_BD", s.AltQuote));
+            else t.linea(xC, ym, xf, ym);
+            uncino_giu(t, xf, ym, verso, Lu);
+        };
+        if (schema) gambe.push_back(t.gamba(L.xCL, ym, L.xCR, ym, 0, "Q_BD", s.AltQuote));
+        else t.linea(L.xCL, ym, L.xCR, ym);
+        lato(1, t2, s.kR, L.xCR, L.xKR, L.xER);
+        lato(-1, t1, s.kL, L.xCL, L.xKL, L.xEL);
+        return gambe;
+    };
+    if (s.NumPiegatiDisegno > 0) media(l, false);
+
+    // 7. Dots: main bars crossing the section, the hoop's upper corners, distribution bars.
+    {
+        const double a1 = std::tan(t1 / 2), a2 = std::tan(t2 / 2);
+        const double passo = (s.kL + s.w + s.kR - c * a1 - c * a2) / (s.n + 1);
+        double x = l.xKL + c * a1;
+        if (v1) x += 1 - passo;
+        for (int i = 0; i <= s.n + 1; ++i, x += passo) {
+            const double r = i == 0 || i == s.n + 1 ? 0.5 : 1;
+            if (x > l.xEL + c + kEps && x < l.xER - c - kEps) {
+                t.punto(x, yh + r, r);
+                ++esito.PuntiPrincipali;
+            }
+        }
+        t.punto(esito.Staffa[0].first + 0.5, l.yT - c - 0.5, 0.5);
+        t.punto(esito.Staffa[1].first - 0.5, l.yT - c - 0.5, 0.5);
+        const auto ripartitori = [&](double x0, double verso, double lunghezza) {
+            if (lunghezza <= kEps) return;
+            int k = static_cast<int>(ArrotondaPlinto(lunghezza / 20));
+            if (k <= 0) k = 1;
+            for (int i = 0; i < k; ++i) {
+                t.punto(x0 + verso * i * lunghezza / k, yh + 0.5, 0.5);
+                ++esito.PuntiRipartitori;
+            }
+        };
+        ripartitori(l.xEL + c + 0.5, 1, l.s - c - 2 + s.e);
+        ripartitori(l.xER - c - 0.5, -1, l.s - c - 2 - s.e);
+    }
+
+    // 8. The schedule.
+    double Y = Yrif - 3 * H;
+    const double code = 2 * ArrotondaPlinto(Lu + 2 * kPi);
+    const double hq = s.AltQuote, ht = s.AltTesto;
+    const auto totale = [&](SagomaPlinto& g, double somma, double y_testo, double y_l) {
+        g.L = somma + code;
+        t.colore(2, "     2");
+        t.testo_centrato(l.x0, y_l, "L=" + intero(g.L), ht);
+        t.testo_centrato(l.x0, y_testo, g.Etichetta, ht);
+        t.colore(12, "     1");
+    };
+    {
+        l = livelli(s, Xrif, Y);
+        const auto p = staffa(s, l);
+        t.colore(12, "     1");
+        SagomaPlinto& g = esito.StaffaSchema;
+        g.Etichetta = s.TestoStaffe;
+        const double ytop = l.yT - c, ybot = l.yB + c;
+        const double xa = p.front().first, xb = p[1].first;
+        double somma = 0;
+        const auto conta = [&](double v) {
+            g.Gambe.push_back(v);
+            somma += v;
+        };
+        const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq);
+        if (!v2) {
+            const auto& q = p[2];
+            conta(t.gamba(xb, ytop, q.first, q.second, -t2 * 180 / kPi, "Q_AS", hq));
+            conta(t.gamba(q.first, q.second, l.xER - c, ybot, -90, "Q_AS", hq));
+        } else {
+            t.gamba(l.xER - c, ytop, l.xER - c, l.yB + Hr, -90, "Q_AS", hq, false);
+            conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, ytop - ybot));
+        }
+        conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq));
+        if (!v1) {
+            const auto& q = p.back();
+            conta(t.gamba(l.xEL + c, ybot, q.first, q.second, 90, "Q_AD", hq));
+            conta(t.gamba(q.first, q.second, xa, ytop, t1 * 180 / kPi, "Q_AD", hq));
+        } else {
+            conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, ytop - ybot));
+            t.gamba(l.xEL + c, l.yB + Hr, l.xEL + c, ytop, 90, "Q_AD", hq, false);
+        }
+        g.Gambe.insert(g.Gambe.begin(), top);
+        somma += 2 * top;  // the top run is doubled
+        const double yh2 = l.yB + c;
+        t.arco(l.xEL + c + kR, yh2 + kR, kPi / 2, 3 * kPi / 2);
+        t.linea(l.xEL + c + kR, yh2 + 2 * kR, l.xEL + c + kR + Lu, yh2 + 2 * kR);
+        t.arco(l.xER - c - kR, yh2 + kR, 3 * kPi / 2, kPi / 2);
+        t.linea(l.xER - c - kR, yh2 + 2 * kR, l.xER - c - kR - Lu, yh2 + 2 * kR);
+        totale(g, somma, ytop - H / 2, ytop - H / 2 - ht - 5);
+    }
+    Y -= H;
+    if (s.NumPiegatiDisegno > 0) {
+        l = livelli(s, Xrif, Y);
+        SagomaPlinto& g = esito.MediaSchema;
+        g.Etichetta = s.TestoMedi;
+        t.colore(12, "     1");
+        g.Gambe = media(l, true);
+        double somma = 0;
+        for (double v : g.Gambe) somma += v;
+        const double ym = l.yT - H / 2;
+        totale(g, somma, ym - ht - 5, ym - 2 * ht - 8);
+        Y -= 2 * H / 3;
+    } else {
+        Y -= H / 2;
+    }
+    for (int j = 0; j < J; ++j) {
+        Y -= H / 4 + 50;
+        l = livelli(s, Xrif, Y);
+        // The bar lies at the lowered reference, as the straight bars below it.
+        const double yb = Y;
+        SagomaPlinto g;
+        g.Etichetta = std::to_string(esito.Gruppi[static_cast<std::size_t>(j)]) + dal_diametro(s.TestoPiegati);
+        t.colore(12, "     1");
+        const PiegatoLato qR = piegato_lato(s, l, t2, s.kR, s.e, J);
+        const PiegatoLato qL = piegato_lato(s, l, t1, s.kL, -s.e, J);
+        double xr = l.xKR + j * qR.Q, xl = l.xKL - j * qL.Q;
+        const double dR = qR.D - j * qR.R, dL = qL.D - j * qL.R;
+        double somma = 0;
+        const bool r45 = fless2 && dR > kEps, l45 = fless1 && dL > kEps;
+        if (!r45) xr = l.xER - c - kR;
+        if (!l45) xl = l.xEL + c + kR;
+        if (r45) {
+            const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq);
+            g.Gambe.push_back(v);
+            somma += v;
+            uncino_45(t, xr + dR, yb + dR, 1, Lu);
+        } else {
+            uncino_giu(t, xr, yb, 1, Lu);
+        }
+        const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq);
+        g.Gambe.push_back(fondo);
+        somma += fondo;
+        if (l45) {
+            const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq);
+            g.Gambe.push_back(v);
+            somma += v;
+            uncino_45(t, xl - dL, yb + dL, -1, Lu);
+        } else {
+            uncino_giu(t, xl, yb, -1, Lu);
+        }
+        // Below the bottom leg's own length text.
+        totale(g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
+        esito.PiegatiSchema.push_back(std::move(g));
+    }
+    if (s.n > 0) {
+        Y -= H / 4 + 50;
+        l = livelli(s, Xrif, Y);
+        SagomaPlinto& g = esito.PrincipaliSchema;
+        g.Etichetta = s.TestoPrincipali;
+        t.colore(12, "     1");
+        const double xa = l.xEL + c + kR, xb = l.xER - c - kR;
+        const double v = t.gamba(xa, Y, xb, Y, 0, "Q_BD", hq);
+        g.Gambe.push_back(v);
+        uncino_su(t, xa, Y, -1, Lu);
+        uncino_su(t, xb, Y, 1, Lu);
+        totale(g, v, Y + ht, Y - 2 * ht - 3);
+    }
+    esito.YFine = Y;
+    return esito;
+}
+
+void DisegnaOpTavolaPlinto(const std::vector<OpTavolaPlinto>& op) {
+    auto& d = Disegno;
+    d.UsaCoordAss = 0;
+    for (const OpTavolaPlinto& o : op) {
+        d.ColoreDis = o.colore;
+        d.ColoreDXF = o.dxf;
+        switch (o.tipo) {
+            case OpTavolaPlinto::Tipo::Linea:
+                d.X1 = o.x1, d.Y1 = o.y1, d.X2 = o.x2, d.Y2 = o.y2;
+                Linea();
+                break;
+            case OpTavolaPlinto::Tipo::Tratteggio:
+                LineaTratteggiata(o.x1, o.y1, o.x2, o.y2, 5, 3);
+                break;
+            case OpTavolaPlinto::Tipo::Testo:
+                d.XTesto = o.x1, d.YTesto = o.y1;
+                d.TestoDis = o.testo;
+                d.AltezzaTesto = o.altezza;
+                d.AngoloTesto = o.angolo;
+                Testo();
+                break;
+            case OpTavolaPlinto::Tipo::Punto:
+                Cerchio(o.x1, -o.y1, o.raggio, o.colore);
+                d.XPolilinea1 = o.x1 - o.raggio / 2;
+                d.XPolilinea2 = o.x1 + o.raggio / 2;
+                d.YPolilinea1 = d.YPolilinea2 = o.y1;
+                d.SpessorePolilinea = o.raggio;
+                if (d.EsportazioneDXF && !d.DisegnoSuSchermo) CerchioPienoDXF();
+                break;
+            case OpTavolaPlinto::Tipo::Arco:
+                Arco(o.x1, -o.y1, o.raggio, o.colore, o.inizio, o.fine);
+                if (d.EsportazioneDXF && !d.DisegnoSuSchermo)
+                    ArcoDXF(o.x1, -o.y1, o.raggio, o.inizio * 180 / kPi, o.fine * 180 / kPi);
+                break;
+            case OpTavolaPlinto::Tipo::Quota:
+                DisegnaQuota(o.x1, o.y1, o.x2, o.y2, o.offset, o.tacca, o.testo);
+                d.UsaCoordAss = 0;
+                break;
+        }
+    }
+}
+
+}  // namespace dunor

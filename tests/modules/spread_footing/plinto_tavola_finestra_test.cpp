@@ -1,0 +1,255 @@
+// The footing's construction sheet as a user meets it, headless: the run of the shipped footing,
+// the sheet prepared, the drawing view with its zoom, scroll and pan words, the DXF named after
+// the project's base name and read back by ezdxf's recovering reader (the hoop against the test's
+// own polygon of the section inset by the cover, the dots and the plan's main bars against the
+// bar records), the view at the sheet's own scale after the export, the print, and a "\Doc"
+// that cannot be written.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/record_dis.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_mouse.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "platform/ui/constants.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/spread_footing/plinto_prova.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FinestraPlinto;
+
+struct Linea {
+    int colore;
+    double x1, y1, x2, y2;
+};
+
+std::vector<Linea> Linee(const drawing_test::LetturaDxf& l) {
+    std::vector<Linea> v;
+    for (const std::string& e : l.entities) {
+        std::istringstream s(e);
+        std::string k, lt;
+        Linea x{};
+        if (s >> k >> x.colore >> lt >> x.x1 >> x.y1 >> x.x2 >> x.y2 && k == "LINE") v.push_back(x);
+    }
+    return v;
+}
+
+bool HaLinea(const std::vector<Linea>& v, int colore, double x1, double y1, double x2, double y2) {
+    const auto vicino = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    for (const Linea& l : v) {
+        if (l.colore != colore) continue;
+        if ((vicino(l.x1, x1) && vicino(l.y1, y1) && vicino(l.x2, x2) && vicino(l.y2, y2)) ||
+            (vicino(l.x1, x2) && vicino(l.y1, y2) && vicino(l.x2, x1) && vicino(l.y2, y1)))
+            return true;
+    }
+    return false;
+}
+
+// The corners of a convex polygon (counter-clockwise) moved inside by c.
+std::vector<std::pair<double, double>> Rientro(const std::vector<std::pair<double, double>>& p, double c) {
+    const std::size_t n = p.size();
+    std::vector<std::pair<double, double>> q;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto a0 = p[(i + n - 1) % n], a1 = p[i], b1 = p[(i + 1) % n];
+        const auto retta = [c](std::pair<double, double> u, std::pair<double, double> w) {
+            const double l = std::hypot(w.first - u.first, w.second - u.second);
+            const double dx = (w.first - u.first) / l, dy = (w.second - u.second) / l;
+            return std::array<double, 4>{u.first - dy * c, u.second + dx * c, dx, dy};
+        };
+        const auto A = retta(a0, a1), B = retta(a1, b1);
+        const double det = A[2] * -B[3] + A[3] * B[2];
+        const double t = ((B[0] - A[0]) * -B[3] + (B[1] - A[1]) * B[2]) / det;
+        q.push_back({A[0] + t * A[2], A[1] + t * A[3]});
+    }
+    return q;
+}
+
+class TavolaPlintoFinestra : public FinestraPlinto {
+protected:
+    void esegui(const std::string& nome) {
+        apri();
+        ASSERT_TRUE(salva(nome));
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+        ASSERT_GT(Armature.NumFerri, 2);
+    }
+    fs::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
+    // The bar counts of the records of one direction by kind.
+    int conta(bool x, const std::string& tipo) {
+        int n = 0;
+        const int K = w().Pagina.Ferri().NumFerriDirX;
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            if ((i <= K) == x && rt::trim(Armature.Ferri.TipoFerro(i).str()) == tipo) n += Armature.Ferri.NumFerriGruppo(i);
+        return n;
+    }
+};
+
+TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
+    esegui("a.b.pls");
+    // Before the sheet is prepared the drawing words say so and do nothing.
+    const std::size_t prima = messaggi().size();
+    w().Invia("Disegno");
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), kTavolaPlintoNonDisponibile);
+    EXPECT_FALSE(fs::exists(dxf()));
+
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    EXPECT_TRUE(fs::exists(lavori() / "Img" / "a.b.bmp"));
+    const std::vector<RecordDis> lista = LeggiDisplayList();
+    ASSERT_GT(lista.size(), 300u);
+    w().Invia("Disegno");
+    ASSERT_TRUE(w().Picture1.Visible());
+    auto& p = w().Picture1;
+    const double l0 = p.scale_left(), w0 = p.scale_width();
+    w().Invia("Zoom Piu");
+    EXPECT_NEAR(p.scale_width(), w0 * 2 / 3, 1e-6 * w0);
+    w().Invia("Zoom Estensione");
+    EXPECT_NEAR(p.scale_width(), w0, 1e-6 * w0);
+    w().HScroll1.SetValue(50);
+    EXPECT_NEAR(p.scale_left(), Disegno.XMinDis + 0.5 * Disegno.XMaxDis, 1e-6 * w0);
+    w().Invia("Zoom Estensione");
+    EXPECT_NEAR(p.scale_left(), l0, 1e-6 * w0);
+    // A pan from the main toolbar keeps the grabbed point under the pointer.
+    dunor().BarraStrum.click_button(8);
+    ASSERT_TRUE(Mouse.PanAttivo);
+    const float mx = static_cast<float>(l0 + w0 / 2), my = static_cast<float>(p.scale_top() + p.scale_height() / 2);
+    const float dx = static_cast<float>(w0 / 10);
+    p.mouse_down(platform::vbLeftButton, 0, mx, my);
+    p.mouse_move(platform::vbLeftButton, 0, mx + dx, my);
+    p.mouse_up(platform::vbLeftButton, 0, mx + dx, my);
+    EXPECT_NEAR(p.scale_left(), l0 - dx, 1e-3 * w0);
+    dunor().BarraStrum.click_button(8);
+    w().Invia("Zoom Estensione");
+
+    // "DXF": the project's base name, not cut at its first dot; the completion message.
+    const std::size_t m0 = messaggi().size();
+    w().Invia("DXF");
+    ASSERT_TRUE(fs::exists(lavori() / "Doc" / "a.b.dxf"));
+    EXPECT_FALSE(fs::exists(lavori() / "Doc" / "a.dxf"));
+    ASSERT_EQ(messaggi().size(), m0 + 1);
+    EXPECT_EQ(messaggi().back().rfind("Creazione del file completata.", 0), 0u) << messaggi().back();
+    // The view keeps the sheet at its own scale until the next zoom word.
+    EXPECT_DOUBLE_EQ(p.scale_left(), -23);
+    EXPECT_DOUBLE_EQ(p.scale_top(), 100);
+    EXPECT_DOUBLE_EQ(p.scale_width(), 941);
+    EXPECT_DOUBLE_EQ(p.scale_height(), 560);
+
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
+    ASSERT_TRUE(l.ok) << l.errors;
+    std::size_t letti = 0, registrati = 0, polilinee = 0, archi = 0;
+    for (const std::string& e : l.entities) {
+        letti += !e.starts_with("VERTEX");
+        polilinee += e.starts_with("POLYLINE");
+        archi += e.starts_with("ARC");
+    }
+    for (const RecordDis& r : lista) registrati += tipo_record(r) != "LineaT";
+    EXPECT_EQ(letti, registrati);  // every recorded entity once, the file read without error
+
+    // The shipped footing, centred: its sections as the Part places them.
+    const DatiPlinto& d = w().dati();
+    ASSERT_EQ(d.EccentricitaX, 0);
+    ASSERT_EQ(d.EccentricitaY, 0);
+    const double X0 = Vista.XOrigineSalv, Y0 = Vista.YOrigineSalv;
+    const double Lpl = d.LarghezzaPlinto, Ppl = d.ProfonditaPlinto, H = d.AltezzaPlinto, c = d.Copriferro;
+    const double k = d.CordoloReggiCassero, Hr = w().risultati().Progetto.AltezzaRisega;
+    ASSERT_LT(Hr, H) << "a footing with sloped faces";
+    const std::vector<Linea> linee = Linee(l);
+    int punti_attesi = 0;
+    for (int dir = 0; dir < 2; ++dir) {
+        const bool x = dir == 0;
+        const double a = x ? Lpl : Ppl, w_ = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+        const double Xrif = x ? X0 - 2 * Lpl : X0 + Lpl / 2, Yrif = Y0 + Lpl;
+        const double x0 = Xrif - w_ / 2, yT = Yrif - 20, yB = yT - H;
+        const double xKL = Xrif - w_ - k, xKR = Xrif + k;
+        const std::vector<std::pair<double, double>> poligono = {
+            {x0 - a / 2, yB}, {x0 + a / 2, yB}, {x0 + a / 2, yB + Hr}, {xKR, yT}, {xKL, yT}, {x0 - a / 2, yB + Hr}};
+        const auto q = Rientro(poligono, c);
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const auto u = q[i], v = q[(i + 1) % q.size()];
+            EXPECT_TRUE(HaLinea(linee, 1, u.first, u.second, v.first, v.second))
+                << dir << ": hoop leg " << u.first << "," << u.second << " - " << v.first << "," << v.second;
+        }
+        // Dots: the main row of n + 2, the hoop's two upper corners and the distribution bars of
+        // both overhangs, (s − c − 2)/20 to the nearest whole number each.
+        const int n = conta(x, "dir_inf");
+        const double s = a / 2 - w_ / 2;
+        const int rip = static_cast<int>(std::nearbyint((s - c - 2) / 20));
+        punti_attesi += n + 2 + 2 + 2 * std::max(rip, 1);
+        // The main bars' schedule total: the straight length and two hooks of Lu + 2π.
+        const double Lu = w().risultati().Progetto.LunghezzaUncino;
+        const double L = a - 2 * c - 4 + 2 * std::nearbyint(Lu + 2 * std::numbers::pi);
+        bool trovato = false;
+        for (const std::string& e : l.entities)
+            trovato = trovato || (e.starts_with("TEXT") && e.ends_with(" L=" + std::to_string(static_cast<long>(L))));
+        EXPECT_TRUE(trovato) << dir << ": L=" << L;
+    }
+    EXPECT_EQ(static_cast<int>(polilinee), punti_attesi);
+    EXPECT_GT(archi, 8u);
+
+    // The plan's main bars of X: one line at each of the n + 2 positions over the kerb band,
+    // the bent ones (as many as the records hold) shorter than the straight ones.
+    {
+        const double S = X0 + 3 * Lpl, P = Y0, Ppil = d.ProfonditaPilastro, Cx = S - d.LarghezzaPilastro / 2;
+        const int n = conta(true, "dir_inf"), m = conta(true, "pie_inf");
+        const double dritto = Lpl - 2 * c + 2;
+        int posizioni = 0, corte = 0;
+        for (int i = 0; i <= n + 1; ++i) {
+            const double y = (P - Ppil - k) + i * (Ppil + 2 * k) / (n + 1);
+            for (const Linea& t : linee) {
+                if (t.colore != 1 || std::fabs(t.y1 - y) > 1e-6 || std::fabs(t.y2 - y) > 1e-6) continue;
+                if (t.x1 < Cx - Lpl / 2 - 1e-6 || t.x2 > Cx + Lpl / 2 + 1e-6) continue;
+                ++posizioni;
+                corte += std::fabs(t.x2 - t.x1) < dritto - 1e-6;
+            }
+        }
+        EXPECT_EQ(posizioni, n + 2);
+        EXPECT_EQ(corte, std::min(m, n));
+    }
+
+    // The print: one page to the PDF printer, the list untouched.
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+    EXPECT_EQ(LeggiDisplayList().size(), lista.size());
+
+    // A "\Doc" that cannot be written: the message, no completion message. Where permissions do
+    // not hold (a superuser), a folder standing where the file goes does the same.
+    fs::remove(dxf());
+    const fs::path doc = lavori() / "Doc";
+    fs::permissions(doc, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::FILE* f = std::fopen((doc / "prova").c_str(), "w")) {
+        std::fclose(f);
+        fs::remove(doc / "prova");
+        fs::create_directories(dxf() / "x");
+    }
+    const std::size_t m1 = messaggi().size();
+    w().Invia("DXF");
+    fs::permissions(doc, fs::perms::owner_all);
+    ASSERT_EQ(messaggi().size(), m1 + 1);
+    EXPECT_EQ(messaggi().back().rfind("Impossibile creare il file:", 0), 0u) << messaggi().back();
+    EXPECT_FALSE(fs::is_regular_file(dxf()));
+    fs::remove_all(dxf());
+
+    // A new run drops the sheet: it belongs to the old bars.
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(w().Comandi.TavolaPronta);
+}
+
+}  // namespace
+}  // namespace dunor
