@@ -10,6 +10,7 @@
 #include "modules/retaining_wall/window/muro.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
 namespace dunor {
@@ -45,6 +46,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
+    RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {
