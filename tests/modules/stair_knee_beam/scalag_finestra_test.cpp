@@ -1,0 +1,256 @@
+// The knee-beam stair window as a user drives it, headless: opened from the menu with its
+// defaults, boxes typed through their keys, the switches, the automatic and typed loads, the
+// "..." buttons, the project saved and read back (under either separator), damaged files, bad
+// input, and the geometry that does not depend on the preview.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/materials/stato_materiali.h"
+#include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
+#include "modules/stair_knee_beam/analysis/scalag_carichi.h"
+#include "modules/stair_knee_beam/analysis/scalag_file.h"
+#include "runtime/format.h"
+#include "tests/modules/stair_knee_beam/scalag_prova.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FinestraScalaG;
+
+// The boxes the load analysis writes.
+constexpr int kCaselleCarichi[] = {34, 35, 60, 61, 37, 38, 47, 48, 49, 50, 51, 52, 53, 62, 63, 64};
+
+// A new project reads the stair's defaults block: "Senza Nome", the three tabs, the stair of
+// the defaults with its automatic loads, the options of the block.
+TEST_F(FinestraScalaG, DalMenuConIValoriPredefiniti) {
+    apri();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.EstensioneModulo, ".scg");
+    const std::string titolo = w().Caption();
+    EXPECT_EQ(titolo.rfind("SCALA CON TRAVE A GINOCCHIO (", 0), 0u) << titolo;
+    EXPECT_EQ(titolo.substr(titolo.size() - 11), "Senza Nome)");
+    ASSERT_EQ(w().SSTab1.Tabs(), 3);
+    EXPECT_EQ(w().SSTab1.TabCaption(0), "Dati Elastici");
+    EXPECT_EQ(w().SSTab1.TabCaption(1), "Geometria");
+    EXPECT_EQ(w().SSTab1.TabCaption(2), "Carichi");
+    EXPECT_EQ(box(kSgLuceRampa), "300");
+    EXPECT_EQ(box(kSgAlzataGradino), "17,00");
+    EXPECT_EQ(box(kSgPedataGradino), "30,00");
+    // 2500 × 0.16 / cos α + 2500 × 0.085 with cos α = 300 / √(300² + 170²).
+    EXPECT_EQ(box(kSgCaricoG1Rampa), "672,3");
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "500,0");
+    EXPECT_EQ(box(kSgCaricoG2Rampa), "0,0") << "no finishes in the options";
+    EXPECT_EQ(box(kSgPesoTraveETompagno), "375");
+    EXPECT_EQ(box(kSgCaricoG1GinocchioSx), "1025") << "375 + 130 × 500 / 100";
+    EXPECT_EQ(box(kSgCaricoQkGinocchioRampa), "480");
+    EXPECT_EQ(w().Combo2.Text(), "C25/30");
+    EXPECT_EQ(w().Combo1.Text(), "B450C");
+    EXPECT_EQ(Metodo.ModoCarichi, 1);
+    EXPECT_EQ(OpzioniModulo.FiMinPrinc, 12);
+    EXPECT_EQ(OpzioniModulo.FiMinStaf, 8);
+    EXPECT_EQ(OpzioniModulo.FiMinPar, 10);
+    EXPECT_EQ(OpzioniModulo.FiMinRipart, 8);
+    EXPECT_EQ(OpzioniModulo.PassoMinStaf, 8);
+    EXPECT_EQ(OpzioniModulo.AncorDiritto, 40);
+    EXPECT_EQ(OpzioniModulo.AncorUncino, 8);
+    EXPECT_FALSE(OpzioniModulo.Massetto);
+    EXPECT_FALSE(OpzioniModulo.VincoliMf);
+    EXPECT_FALSE(OpzioniModulo.VincoliMt);
+    // Computed boxes locked and grey; the lightened landing and the adjacent floor switched off.
+    for (int i : {19, 20, 47, 48, 49, 50, 51, 52, 53, 62, 63, 64, 34, 60, 35, 61}) {
+        EXPECT_TRUE(w().TXT_Dati[i].Locked()) << i;
+        EXPECT_EQ(w().TXT_Dati[i].BackColor(), kGrigioScalaG) << i;
+    }
+    for (int i : {24, 25, 26, 27, 45, 46, 59}) EXPECT_FALSE(w().TXT_Dati[i].Enabled()) << i;
+    EXPECT_TRUE(w().cmdQPermRamp.Visible());
+    EXPECT_FALSE(Modulo.DatiModificati);
+}
+
+// Fault pinned: with the preview off the flight angle stayed 0, so the flight's G1 was
+// 2500 × 0.16 + 212.5 = 612.5 instead of 672.3, in the box and in the run. The geometry now
+// follows every change whatever the preview; with it off every value equals that with it on.
+TEST_F(FinestraScalaG, LAngoloNonDipendeDallAnteprima) {
+    struct Visto {
+        std::vector<std::string> caselle;
+        GeometriaScalaG geometria;
+    };
+    std::vector<Visto> visti;
+    for (int spunta : {platform::vbUnchecked, platform::vbChecked}) {
+        dunor().CheckAnte.SetValue(spunta);
+        apri();
+        EXPECT_EQ(box(kSgCaricoG1Rampa), "672,3") << spunta;
+        EXPECT_DOUBLE_EQ(w().geometria().AngoloRampa, std::atan(170.0 / 300)) << spunta;
+        scrivi(kSgLuceRampa, "400", 1);
+        scrivi(kSgDislivelloPianerottoli, "200", 1);
+        Visto v{{}, w().geometria()};
+        for (int i = 0; i < kNumCampiScalaG; ++i) v.caselle.push_back(box(i));
+        visti.push_back(v);
+        if (spunta == platform::vbChecked)
+            EXPECT_DOUBLE_EQ(dunor().Picture3.scale_width(), w().geometria().LatoVista) << "the frame's side";
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+    EXPECT_EQ(visti[0].caselle, visti[1].caselle);
+    EXPECT_EQ(visti[0].geometria, visti[1].geometria);
+    EXPECT_EQ(visti[0].caselle[kSgCaricoG1Rampa], "697,2") << "2500 × 0.16 / cos α + 2500 × 0.1, tan α 0.5";
+}
+
+// Writing boxes 34, 35, 60 and 61 runs their change handling inside the analysis: one pass, and
+// the final boxes are those of one pass of the analysis on the final record.
+TEST_F(FinestraScalaG, UnaSolaPassataDellAnalisi) {
+    apri();
+    const int prima = w().AnalisiEseguite;
+    scrivi(kSgLarghezzaRampa, "110", 1);
+    // Three keys, three changes, each "Ramp" and "Pian" and nothing nested.
+    EXPECT_EQ(w().AnalisiEseguite - prima, 6);
+    DatiScalaG d = w().dati();
+    const AmbienteCarichiScalaG a{OpzioniModulo, Metodo.TipoCaricoFiniture, 2500};
+    for (const char* g : {"Ramp", "Pian", "Forza"}) AnalisiCarichiScalaG(d, CalcolaGeometriaScalaG(d), a, g);
+    for (int i : kCaselleCarichi) EXPECT_EQ(box(i), d.TXT_Dati[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(box(kSgCaricoQkGinocchioRampa), "440") << "110 × 400 / 100";
+}
+
+// The user's path: the three tabs filled through their boxes, a lightened landing, the adjacent
+// floor with F1, the "..." button with a screed, then typed loads; saved, closed and reopened
+// unchanged, and saved again byte for byte.
+TEST_F(FinestraScalaG, IlPercorsoDellUtente) {
+    apri();
+    scrivi(kSgLuceRampa, "330", 1);
+    scrivi(kSgNumGradini, "11", 1);
+    scrivi(kSgDislivelloPianerottoli, "176", 1);
+    EXPECT_EQ(box(kSgAlzataGradino), "16,00");
+    EXPECT_EQ(box(kSgPedataGradino), "30,00");
+    scrivi(kSgLucePianerottoloSx, "130", 1);
+    w().chkTipoSol.click();
+    EXPECT_TRUE(w().TXT_Dati[kSgSpessoreSoletta].Enabled());
+    scrivi(kSgSpessoreSoletta, "4", 1);
+    scrivi(kSgLarghezzaTravetto, "10", 1);
+    scrivi(kSgInterasseTravetti, "50", 1);
+    EXPECT_EQ(box(kSgLarghezzaPignatte), "40");
+    // (2500 × 16 × 10 / 10⁴ + 2500 × 0.5 × 4 / 100 + 600 × 16 × 0.4 / 100) / 0.5.
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "256,8");
+    scheda(2);
+    w().chkSolOrto.click();
+    scrivi(kSgLuceSolaioOrtogonale, "450", 2);
+    scrivi(kSgCaricoPermSolaioOrtogonale, "520", 2);
+    scrivi(kSgCaricoVarSolaioOrtogonale, "200", 2);
+    // F1 = l / 2 (beam + L_o / 2 × (520 + 200)) with l = 460 cm.
+    const double f1 = 4.6 / 2 * (375 + 4.5 / 2 * 720);
+    EXPECT_EQ(box(kSgForzaF1), rt::format_number(f1, f1 == std::floor(f1) ? "0" : "0.0"));
+    EXPECT_EQ(box(kSgAscissaF1), "460");
+    EXPECT_TRUE(w().TXT_Dati[kSgForzaF1].Locked());
+    ui.on_modal("Opzioni", [&](platform::Form& d) {
+        d.control<platform::CheckBox>("chkMasset", kModuloScalaG).click();
+        d.control<platform::CommandButton>("cmd_OK").click();
+    });
+    w().cmdQPermRamp.click();
+    EXPECT_EQ(box(kSgCaricoG2Rampa), "80,0") << "4 cm of screed at 2000 kg/m³, on the plan";
+    EXPECT_EQ(box(kSgCaricoG2Pianerottolo), "80,0");
+    w().chkFav[kFavQ].click();
+    dunor().Op_Carichi1.click();
+    EXPECT_FALSE(w().cmdQPermRamp.Visible());
+    EXPECT_FALSE(w().TXT_Dati[kSgCaricoG1Rampa].Locked());
+    scrivi(kSgCaricoG1Rampa, "650", 2);
+    EXPECT_EQ(w().dati().CaricoG1Rampa, 650);
+    EXPECT_EQ(box(kSgCaricoG1GinocchioRampa),
+              rt::format_number(2500 * 0.5 * 0.3 / std::cos(std::atan(176.0 / 330)) + 120 * 6.5, "0"));
+    scrivi(kSgForzaF2, "-1500", 2);
+    EXPECT_EQ(box(kSgForzaF2), "-1500");
+
+    ASSERT_TRUE(salva("s1.scg"));
+    const std::string file1 = byte(lavori() / "s1.scg");
+    const DatiScalaG prima = w().dati();
+    ASSERT_TRUE(riapri("s1.scg"));
+    EXPECT_EQ(Percorsi.NomeFile, "s1.scg");
+    EXPECT_EQ(w().dati().TXT_Dati, prima.TXT_Dati);
+    EXPECT_EQ(w().dati().Favorevole, prima.Favorevole);
+    EXPECT_EQ(w().chkTipoSol.Value(), platform::vbChecked);
+    EXPECT_EQ(w().chkSolOrto.Value(), platform::vbChecked);
+    EXPECT_EQ(Metodo.ModoCarichi, 0);
+    EXPECT_TRUE(OpzioniModulo.Massetto);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    ASSERT_TRUE(salva("s2.scg"));
+    EXPECT_EQ(byte(lavori() / "s2.scg"), file1);
+
+    // Read where the separator is the point: the same values, the texts in that notation, and
+    // the same bytes written back.
+    rt::set_decimal_separator('.');
+    ui.set_decimal_separator('.');
+    ASSERT_TRUE(riapri("s1.scg"));
+    EXPECT_EQ(box(kSgCaricoG2Rampa), "80.0");
+    EXPECT_EQ(w().dati().CaricoG2Rampa, 80);
+    EXPECT_EQ(w().dati().CaricoG1Rampa, 650);
+    ASSERT_TRUE(salva("s3.scg"));
+    EXPECT_EQ(byte(lavori() / "s3.scg"), file1);
+}
+
+// Fault pinned: a project cut short opened half-filled and looked whole, so a save lost the rest.
+// Cut after any line it is refused with the message, the project open before stays as it was,
+// and so does the file.
+TEST_F(FinestraScalaG, ProgettoTroncatoRifiutato) {
+    apri();
+    scrivi(kSgLuceRampa, "330", 1);
+    ASSERT_TRUE(salva("buono.scg"));
+    const auto r = righe(lavori() / "buono.scg");
+    ASSERT_EQ(r.size(), 1u + 83 + 33);
+    for (std::size_t n = 1; n < r.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto corto = std::vector<std::string>(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(n));
+        scrivi_file(lavori() / "corto.scg", corto);
+        const std::string prima = byte(lavori() / "corto.scg");
+        const std::size_t messaggi_prima = messaggi().size();
+        Modulo.DatiModificati = false;
+        ui.answer_file_dialog((lavori() / "corto.scg").string());
+        dunor().MNU_File_Apri.click();
+        ASSERT_EQ(messaggi().size(), messaggi_prima + 1);
+        EXPECT_EQ(messaggi().back(), kMessaggioFileScalaGNonValido);
+        ASSERT_NE(dynamic_cast<ScalaG*>(Modulo.FormModulo), nullptr);
+        EXPECT_EQ(Percorsi.NomeFile, "buono.scg");
+        EXPECT_EQ(box(kSgLuceRampa), "330");
+        EXPECT_EQ(byte(lavori() / "corto.scg"), prima);
+    }
+}
+
+// Letters, a lone "-" or "," in every box: refused or read as 0, nothing hangs, the rest kept.
+TEST_F(FinestraScalaG, InputSbagliatoInOgniCasella) {
+    apri();
+    const int schede[kNumCampiScalaG] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                         2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
+    for (const char* t : {"abc", "-", ","}) {
+        for (int i = 0; i < kNumCampiScalaG; ++i) {
+            scheda(schede[i]);
+            if (!w().TXT_Dati[i].usable() || w().TXT_Dati[i].Locked()) continue;
+            SCOPED_TRACE(std::to_string(i) + " " + t);
+            const std::string prima = box(i);
+            scrivi(i, t, schede[i]);
+            const std::string b = box(i);
+            if (std::string(t) == "abc") {
+                EXPECT_EQ(b, prima) << "letters are refused";
+                continue;
+            }
+            // The minus where it is taken stands alone; elsewhere it deletes the selection.
+            EXPECT_TRUE(b.empty() || b == "," || b == "-") << b;
+            EXPECT_EQ(w().dati().Dati[static_cast<std::size_t>(i)], 0);
+        }
+    }
+    w().Esegui();
+    EXPECT_EQ(dynamic_cast<ScalaG*>(Modulo.FormModulo), &w());
+}
+
+// "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
+TEST_F(FinestraScalaG, Chiudi) {
+    dunor().CheckAnte.SetValue(platform::vbChecked);
+    apri();
+    ASSERT_TRUE(salva("c.scg"));
+    w().Chiudi();
+    EXPECT_EQ(Percorsi.NomeFile, "Senza Nome");
+    EXPECT_EQ(Percorsi.EstensioneModulo, "");
+}
+
+}  // namespace
+}  // namespace dunor
