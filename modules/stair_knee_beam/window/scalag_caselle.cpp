@@ -309,6 +309,9 @@ void ScalaG::disponi_materiali() {
     for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 300, 1500, 315);
     LB_Voce[8].set_geometry_twips(150, 370, 4450, kAltEtichetta);
     LB_Voce[19].set_geometry_twips(150, 370, 4450, kAltEtichetta);
+    // The boxes of the other method keep a place of their own too, hidden.
+    colonna({0, 1, 2, 3, 4});
+    colonna({5, 58});
     if (sl) {
         colonna({0, 6, 54, 55});
         colonna({56, 57, 58});
