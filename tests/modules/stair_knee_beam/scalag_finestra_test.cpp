@@ -68,6 +68,14 @@ TEST_F(FinestraScalaG, DalMenuConIValoriPredefiniti) {
     for (int i : {24, 25, 26, 27, 45, 46, 59}) EXPECT_FALSE(w().TXT_Dati[i].Enabled()) << i;
     EXPECT_TRUE(w().cmdQPermRamp.Visible());
     EXPECT_FALSE(Modulo.DatiModificati);
+    // The working folder's "Doc" and "Img", and the restored size of the report page (measured on
+    // the PDF page, there being no printer).
+    EXPECT_TRUE(fs::is_directory(lavori() / "Doc"));
+    EXPECT_TRUE(fs::is_directory(lavori() / "Img"));
+    int larghezza = 0, altezza = 0;
+    ASSERT_TRUE(MisuraPaginaRelazione("prova", larghezza, altezza));
+    EXPECT_DOUBLE_EQ(w().Width(), larghezza + 200);
+    EXPECT_DOUBLE_EQ(w().Height(), altezza + 800);
 }
 
 // Fault pinned: with the preview off the flight angle stayed 0, so the flight's G1 was
@@ -149,6 +157,16 @@ TEST_F(FinestraScalaG, IlPercorsoDellUtente) {
     });
     w().cmdQPermRamp.click();
     EXPECT_EQ(box(kSgCaricoG2Rampa), "80,0") << "4 cm of screed at 2000 kg/m³, on the plan";
+    EXPECT_EQ(box(kSgCaricoG2Pianerottolo), "80,0");
+    // The landing's button opens the same page; "Annulla" changes nothing.
+    bool pagina = false;
+    ui.on_modal("Opzioni", [&](platform::Form& d) {
+        pagina = Modulo.PaginaOpzioni == "Peso Proprio";
+        d.control<platform::CheckBox>("chkMasset", kModuloScalaG).click();
+        d.control<platform::CommandButton>("cmd_Annulla").click();
+    });
+    w().cmdQPermPian.click();
+    EXPECT_TRUE(pagina);
     EXPECT_EQ(box(kSgCaricoG2Pianerottolo), "80,0");
     w().chkFav[kFavQ].click();
     dunor().Op_Carichi1.click();
