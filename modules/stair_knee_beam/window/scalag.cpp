@@ -11,6 +11,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 #include "modules/stair_knee_beam/analysis/scalag_file.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
@@ -203,9 +204,37 @@ void ScalaG::AnalisiCarichi(const std::string& argomento) {
 }
 
 void ScalaG::Esegui() {
+    LeggiDatiMaschera(dati_);
+    const auto fuoco = [this](const EsitoVerificaScalaG& e) {
+        if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
+        if (e.casella >= 0 && TXT_Dati[e.casella].usable()) TXT_Dati[e.casella].SetFocus();
+    };
+    const EsitoVerificaScalaG vuoti = ControllaCampiVuotiScalaG(dati_);
+    if (!vuoti.ok) {
+        fuoco(vuoti);
+        platform::MsgBox(kMessaggioCampoVuotoScalaG, platform::vbExclamation, Caption());
+        return;
+    }
+    const std::string titolo = Caption();
+    const EsitoVerificaScalaG e = VerificaDatiScalaG(dati_, [&titolo](const std::string& testo, TipoMessaggioScalaG tipo) {
+        switch (tipo) {
+            case TipoMessaggioScalaG::Rifiuto:
+                platform::MsgBox(testo, platform::vbExclamation, titolo);
+                return false;
+            case TipoMessaggioScalaG::SiNo:
+                return platform::MsgBox(testo, platform::vbYesNo + platform::vbExclamation + platform::vbDefaultButton2,
+                                        titolo) == platform::vbYes;
+            case TipoMessaggioScalaG::OkAnnulla:
+                return platform::MsgBox(testo, platform::vbOKCancel + platform::vbExclamation, titolo) == platform::vbOK;
+        }
+        return false;
+    });
+    if (!e.ok) {
+        fuoco(e);
+        return;
+    }
     // The design of the knee beam comes with the run; until then the run brings the loads up to
     // date from the boxes and says so.
-    LeggiDatiMaschera(dati_);
     aggiorna_geometria();
     AnalisiCarichi("");
     platform::MsgBox("Il calcolo della trave a ginocchio non è ancora disponibile: sono aggiornati i soli carichi.",

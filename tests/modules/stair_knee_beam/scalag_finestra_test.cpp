@@ -12,6 +12,7 @@
 #include "common/stato_opzioni.h"
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 #include "modules/stair_knee_beam/analysis/scalag_file.h"
+#include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
@@ -258,6 +259,43 @@ TEST_F(FinestraScalaG, InputSbagliatoInOgniCasella) {
     }
     w().Esegui();
     EXPECT_EQ(dynamic_cast<ScalaG*>(Modulo.FormModulo), &w());
+}
+
+// The run refuses what would break it, focused on its box, and asks its questions through the
+// message box: a flight of length 0 (its cosine ≈ 6e-17 made the flight's G1 about 6.5e18
+// kg/m²), an empty box, then a landing too thin for its width answered both ways.
+TEST_F(FinestraScalaG, IlCalcoloRifiutaEChiede) {
+    apri();
+    scrivi(kSgLuceRampa, "0", 1);
+    scheda(0);
+    std::size_t prima = messaggi().size();
+    dunor().cmdElabora.click();
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), "Luce Rampa = 0\r\nValore non ammesso.");
+    EXPECT_EQ(w().SSTab1.Tab(), 1);
+    EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgLuceRampa]);
+    scrivi(kSgLuceRampa, "300", 1);
+    scrivi(kSgLuceSbalzoSx, "", 1);
+    scheda(2);
+    dunor().cmdElabora.click();
+    EXPECT_EQ(messaggi().back(), kMessaggioCampoVuotoScalaG);
+    EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgLuceSbalzoSx]);
+    scrivi(kSgLuceSbalzoSx, "0", 1);
+    scrivi(kSgAltezzaPianerottolo, "9", 1);
+    for (int risposta : {platform::vbCancel, platform::vbOK}) {
+        ui.answer_message(risposta);
+        scheda(2);
+        prima = messaggi().size();
+        dunor().cmdElabora.click();
+        ASSERT_GE(messaggi().size(), prima + 1);
+        EXPECT_EQ(messaggi()[prima].rfind("Altezza del pianerottolo < di 1/30 della luce", 0), 0u);
+        if (risposta == platform::vbCancel) {
+            EXPECT_EQ(messaggi().size(), prima + 1);
+            EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgAltezzaPianerottolo]);
+        } else {
+            EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the loads, then the notice";
+        }
+    }
 }
 
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
