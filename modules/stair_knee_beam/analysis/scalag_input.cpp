@@ -74,6 +74,62 @@ std::string TestoScrittoScalaG(std::string_view testo) {
     return rt::try_number(rt::trim(punto), '.') ? punto : t;
 }
 
+std::string NotaCasellaScalaG(int i) {
+    const std::string opzioni = " Per modificare questo valore si può intervenire sulle Opzioni - Peso Proprio - Incidenza Tompagno.";
+    switch (i) {
+        case 34: return "Carico permanente strutturale (peso proprio) agente sulla rampa.";
+        case 35: return "Carico permanente strutturale (peso proprio) agente su pianerottoli e sbalzi.";
+        case 36: return "Carico accidentale previsto dalla normativa.";
+        case 37:
+            return "Se la Modalità Carichi è su automatico ed il riquadro Solaio adiacente è selezionato, F1 è la forza "
+                   "trasmessa dalla trave di piano valutata, a vantaggio di statica, come 1/2 del carico della trave di "
+                   "piano.";
+        case 38: return "Distanza della forza F1 dall'appoggio sinistro.";
+        case 39: return "Eventuale forza F2 agente sulla trave a ginocchio.";
+        case 40: return "Distanza della forza F2 dall'appoggio sinistro.";
+        case 41: return "Eventuale momento concentrato M1 agente sulla trave a ginocchio.";
+        case 42: return "Distanza del momento M1 dall'appoggio sinistro.";
+        case 43: return "Eventuale momento concentrato M2 agente sulla trave a ginocchio.";
+        case 44: return "Distanza del momento M2 dall'appoggio sinistro.";
+        case 45:
+            return "Luce maggiore tra quella del solaio perpendicolare alle rampe sul lato sinistro delle stesse e quella "
+                   "sul lato destro.";
+        case 46: return "Carico permanente agente sul solaio perpendicolare alle rampe.";
+        case 47:
+            return "Valutazione del carico permanente (peso proprio + peso muratura) agente sulla trave di piano "
+                   "considerata di dimensioni uguali alla trave a ginocchio." + opzioni;
+        case 48:
+            return "Carico permanente strutturale (peso proprio trave) agente sulla trave a ginocchio in corrispondenza "
+                   "del pianerottolo di riposo." + opzioni;
+        case 49:
+            return "Carico accidentale agente sulla trave a ginocchio in corrispondenza del pianerottolo di riposo." +
+                   opzioni;
+        case 50:
+            return "Carico permanente strutturale (peso proprio trave) agente sulla trave a ginocchio in corrispondenza "
+                   "della rampa." + opzioni;
+        case 51: return "Carico accidentale agente sulla trave a ginocchio in corrispondenza della rampa." + opzioni;
+        case 52:
+            return "Carico permanente strutturale (peso proprio trave + eventuale solaio adiacente) agente sulla trave a "
+                   "ginocchio in corrispondenza del pianerottolo di arrivo." + opzioni;
+        case 53:
+            return "Carico accidentale agente sulla trave a ginocchio (e sull'eventuale solaio adiacente) in "
+                   "corrispondenza del pianerottolo di arrivo." + opzioni;
+        case 59: return "Carico accidentale agente sul solaio perpendicolare alle rampe.";
+        case 60: return "Carico permanente non strutturale (pavimento, intonaco, ecc.) agente sulla rampa.";
+        case 61: return "Carico permanente non strutturale (pavimento, intonaco, ecc.) agente su pianerottoli e sbalzi.";
+        case 62:
+            return "Carico permanente non strutturale (peso muratura) agente sulla trave a ginocchio in corrispondenza "
+                   "del pianerottolo di riposo." + opzioni;
+        case 63:
+            return "Carico permanente non strutturale (peso muratura) agente sulla trave a ginocchio in corrispondenza "
+                   "della rampa." + opzioni;
+        case 64:
+            return "Carico permanente non strutturale (peso muratura + eventuale solaio adiacente) agente sulla trave a "
+                   "ginocchio in corrispondenza del pianerottolo di arrivo." + opzioni;
+        default: return "";
+    }
+}
+
 bool AmmetteSegnoScalaG(int i) {
     return i == kSgDislivelloPianerottoli || i == kSgForzaF1 || i == kSgForzaF2 || i == kSgMomentoM1 ||
            i == kSgMomentoM2;

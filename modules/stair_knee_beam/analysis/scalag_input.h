@@ -31,6 +31,12 @@ std::string TestoScrittoScalaG(std::string_view testo);
 // Boxes that take a minus sign: the level difference, the point forces and the point moments.
 bool AmmetteSegnoScalaG(int i);
 
+// The help text the note label shows for box i while the mouse is over it (empty for most).
+std::string NotaCasellaScalaG(int i);
+// The note of the two "..." buttons.
+inline constexpr const char* kNotaPesoProprioScalaG =
+    "Consente di impostare o modificare i parametri per il calcolo automatico del carico permanente.";
+
 // The derived geometry, into the named values, the slots and the box texts it shows.
 // GeoLuce: LuceComplessiva = flight + both landings (not shown).
 void GeoLuce(DatiScalaG& d);

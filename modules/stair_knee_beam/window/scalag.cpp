@@ -55,6 +55,12 @@ void ScalaG::collega_eventi() {
         if (k != kFavG2Rampa && k != kFavG2Pianerottolo)
             chkFav[k].SetToolTipText("selezionare se carico favorevole alle verifiche");
     });
+    TXT_Dati.on(&platform::TextBox::MouseMove,
+                [this](int i, int, int, float, float) { Lb_note.SetCaption(NotaCasellaScalaG(i)); });
+    for (platform::CommandButton* b : {&cmdQPermRamp, &cmdQPermPian})
+        b->MouseMove = [this](int, int, float, float) { Lb_note.SetCaption(kNotaPesoProprioScalaG); };
+    for (platform::Frame* f : {&Frame1, &Frame3, &Frame4, &Frame5, &frameSolOrto})
+        f->MouseMove = [this](int, int, float, float) { Lb_note.SetCaption(""); };
     SSTab1.MouseMove = [this](int, int, float, float) {
         AttivaMenuFile();
         Lb_note.SetCaption("");

@@ -12,6 +12,7 @@
 #include "common/stato_opzioni.h"
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 #include "modules/stair_knee_beam/analysis/scalag_file.h"
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
@@ -296,6 +297,30 @@ TEST_F(FinestraScalaG, IlCalcoloRifiutaEChiede) {
             EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the loads, then the notice";
         }
     }
+}
+
+// The note under the tabs: a box's help text while the mouse is over it, the buttons' own, and
+// nothing over a frame.
+TEST_F(FinestraScalaG, NoteDelleCaselle) {
+    apri();
+    scheda(2);
+    w().chkSolOrto.click();  // box 47 takes the mouse with the adjacent floor
+    w().TXT_Dati[kSgPesoTraveETompagno].mouse_move(0, 0, 10, 10);
+    EXPECT_EQ(w().Lb_note.Caption(),
+              "Valutazione del carico permanente (peso proprio + peso muratura) agente sulla trave di piano "
+              "considerata di dimensioni uguali alla trave a ginocchio. Per modificare questo valore si può "
+              "intervenire sulle Opzioni - Peso Proprio - Incidenza Tompagno.");
+    w().TXT_Dati[kSgCaricoQkGinocchioRampa].mouse_move(0, 0, 10, 10);
+    EXPECT_EQ(w().Lb_note.Caption(), "Carico accidentale agente sulla trave a ginocchio in corrispondenza della "
+                                     "rampa. Per modificare questo valore si può intervenire sulle Opzioni - Peso "
+                                     "Proprio - Incidenza Tompagno.");
+    w().cmdQPermPian.mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(w().Lb_note.Caption(), kNotaPesoProprioScalaG);
+    w().Frame5.mouse_move(0, 0, 1, 1);
+    EXPECT_EQ(w().Lb_note.Caption(), "");
+    scheda(1);
+    w().TXT_Dati[kSgLuceRampa].mouse_move(0, 0, 10, 10);
+    EXPECT_EQ(w().Lb_note.Caption(), "");
 }
 
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
