@@ -1,17 +1,216 @@
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dunor {
 
-GeometriaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d, int /*casella*/) {
-    const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+namespace {
+
+constexpr int kVerdeScuro = 2, kMagentaScuro = 5, kGrigioChiaro = 7;
+
+// The elevation in coordinates relative to the left support axis (u) and to the underside of the
+// knee beam along the left landing (v).
+class Elevazione {
+public:
+    Elevazione(const DatiScalaG& d, const GeometriaScalaG& g) : d_(d), g_(g) {}
+
+    std::vector<SegmentoScalaG> disegna() {
+        trave();
+        solette();
+        return segmenti_;
+    }
+
+private:
+    void seg(double u1, double v1, double u2, double v2, int colore) {
+        const double x1 = g_.XAppoggioSx + u1, y1 = g_.YRifGinocchio + v1;
+        const double x2 = g_.XAppoggioSx + u2, y2 = g_.YRifGinocchio + v2;
+        // A segment whose arithmetic failed is left out; the rest of the picture stands.
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+        segmenti_.push_back({x1, y1, x2, y2, colore});
+    }
+    // The cut end of a support stub W wide, from (u, v): W + 30 long with a zigzag in the middle.
+    void interruzione(double u, double v, double W) {
+        const double tratto = 15 + (W - 10) / 2;
+        seg(u, v, u + tratto, v, kGrigioChiaro);
+        double x = u + tratto;
+        seg(x, v, x + 3, v + 9, kGrigioChiaro);
+        seg(x + 3, v + 9, x + 7, v - 9, kGrigioChiaro);
+        seg(x + 7, v - 9, x + 10, v, kGrigioChiaro);
+        x += 10;
+        seg(x, v, x + tratto, v, kGrigioChiaro);
+    }
+    void trave();
+    void solette();
+
+    const DatiScalaG& d_;
+    const GeometriaScalaG& g_;
+    std::vector<SegmentoScalaG> segmenti_;
+};
+
+void Elevazione::trave() {
+    const double Ls = d_.LucePianerottoloSx, Ld = d_.LucePianerottoloDx, L = g_.LuceTratti[1];
+    const double Ss = g_.SporgenzaSx, Sd = g_.SporgenzaDx;
+    const double Ws = d_.LarghezzaPilastroSx, Wd = d_.LarghezzaPilastroDx, Fs = Ws / 2, Fd = Wd / 2;
+    const double D = d_.DislivelloPianerottoli, Hg = d_.AltezzaTraveGinocchio, Ms = kMargineDisScalaG;
+    const double t = std::tan(g_.AngoloRampa), e = Hg * std::tan(g_.AngoloRampa / 2);
+    const int c = kVerdeScuro;
+    // 1. Top of the left landing and the inner face of the left stub above.
+    double tu, tv;  // the flight's top line starts here
+    if (Ls >= Fs) {
+        seg(Ls, Hg, Fs, Hg, c);
+        seg(Fs, Hg, Fs, Hg + Ms, c);
+        tu = Ls, tv = Hg;
+    } else {
+        seg(Fs, Hg + (Fs - Ls) * t, Fs, Hg + Ms, c);
+        tu = Fs, tv = Hg + (Fs - Ls) * t;
+    }
+    // 2 to 5. The left stub and the left cantilever.
+    interruzione(-Fs - 15, Hg + Ms, Ws);
+    seg(-Fs, Hg, -Fs, Hg + Ms, c);
+    seg(-Fs, Hg, -Ss, Hg, c);
+    seg(-Ss, 0, -Ss, Hg, c);
+    seg(-Ss, 0, -Fs, 0, c);
+    seg(-Fs, -Ms, -Fs, 0, c);
+    interruzione(-Fs - 15, -Ms, Ws);
+    // 6. Left underside: the flight's bottom line starts at the bottom left bend or on the stub.
+    double bu, bv;
+    if ((Ls - Fs) + e > 0) {
+        seg(Fs, 0, Fs, -Ms, c);
+        seg(Fs, 0, Ls + e, 0, c);
+        bu = Ls + e, bv = 0;
+    } else {
+        seg(Fs, -Ms, Fs, (Fs - Ls - e) * t, c);
+        bu = Fs, bv = (Fs - Ls - e) * t;
+    }
+    // 7. Right underside.
+    if ((Ld - Fd) - e > 0) {
+        seg(bu, bv, L - Ld + e, D, c);
+        seg(L - Ld + e, D, L - Fd, D, c);
+        seg(L - Fd, D, L - Fd, D - Ms, c);
+    } else {
+        seg(bu, bv, L - Fd, D + (Ld - Fd - e) * t, c);
+        seg(L - Fd, D + (Ld - Fd - e) * t, L - Fd, D - Ms, c);
+    }
+    // 8 to 10. The right stub and the right cantilever.
+    interruzione(L - Fd - 15, D - Ms, Wd);
+    seg(L + Fd, D, L + Fd, D - Ms, c);
+    seg(L + Fd, D, L + Sd, D, c);
+    seg(L + Sd, D + Hg, L + Sd, D, c);
+    seg(L + Sd, D + Hg, L + Fd, D + Hg, c);
+    seg(L + Fd, D + Hg + Ms, L + Fd, D + Hg, c);
+    interruzione(L - Fd - 15, D + Hg + Ms, Wd);
+    // 11. Top of the right landing and the inner face of the right stub above.
+    double fu, fv;  // the flight's top line ends here
+    if (Ld > Fd) {
+        seg(L - Fd, D + Hg, L - Fd, D + Hg + Ms, c);
+        seg(L - Fd, D + Hg, L - Ld, D + Hg, c);
+        fu = L - Ld, fv = D + Hg;
+    } else {
+        seg(L - Fd, D + Hg + (Ld - Fd) * t, L - Fd, D + Hg + Ms, c);
+        fu = L - Fd, fv = D + Hg + (Ld - Fd) * t;
+    }
+    // 12. The flight's top line, right to left.
+    seg(fu, fv, tu, tv, c);
+}
+
+void Elevazione::solette() {
+    const double Ls = d_.LucePianerottoloSx, Ld = d_.LucePianerottoloDx, Lr = d_.LuceRampa, L = g_.LuceTratti[1];
+    const double Ss = g_.SporgenzaSx, Sd = g_.SporgenzaDx;
+    const double Wd = d_.LarghezzaPilastroDx, Fs = d_.LarghezzaPilastroSx / 2, Fd = Wd / 2;
+    const double D = d_.DislivelloPianerottoli, Hg = d_.AltezzaTraveGinocchio, hp = d_.AltezzaPianerottolo;
+    const double Bs = d_.BaseTraveTestataSx, Hs = d_.AltezzaTraveTestataSx;
+    const double Bd = d_.BaseTraveTestataDx, Hd = d_.AltezzaTraveTestataDx;
+    const double p = d_.PedataGradino, a = d_.AlzataGradino, uI = g_.AscissaIntradossoSx;
+    const double t = std::tan(g_.AngoloRampa);
+    const int c = kMagentaScuro;
+    // A head beam stands on the column axis only where a cantilever projects beyond the column.
+    const bool asse_sx = d_.PosizioneTestataSx == 1 && d_.LuceSbalzoSx > d_.LarghezzaPilastroSx / 2;
+    const bool asse_dx = d_.PosizioneTestataDx == 1 && d_.LuceSbalzoDx > d_.LarghezzaPilastroDx / 2;
+
+    // 1. Top of the left landing slab.
+    const double uA = Ss > Fs ? Ls : (D < 0 ? Ls : Ls + p);
+    seg(uA, Hg, -Fs, Hg, c);
+    // 2. Left head beam; the flight slab's underside v = hs + (u − uI) tan α starts after it.
+    const double hs = Hg - hp;
+    const auto intradosso = [&](double u) { return hs + (u - uI) * t; };
+    double uF;
+    if (asse_sx) {
+        seg(-Ss, hs, -Bs / 2, hs, c);
+        seg(-Bs / 2, hs, -Bs / 2, Hg - Hs, c);
+        seg(-Bs / 2, Hg - Hs, Bs / 2, Hg - Hs, c);
+        uF = Bs / 2;
+    } else {
+        seg(-Ss, Hg - Hs, Bs - Ss, Hg - Hs, c);
+        uF = Bs - Ss;
+    }
+    double iu, iv;
+    if (uI < uF) {
+        seg(uF, Hg - Hs, uF, intradosso(uF), c);
+        iu = uF, iv = intradosso(uF);
+    } else {
+        seg(uF, Hg - Hs, uF, hs, c);
+        seg(uF, hs, uI, hs, c);
+        iu = uI, iv = hs;
+    }
+    // 3. The flight slab's underside up to the right landing's, or to the right head beam.
+    const double uG = asse_dx ? L - Bd / 2 : L + Sd - Bd;
+    const bool prima_della_testata = uI + Lr <= uG;
+    const double eu = prima_della_testata ? uI + Lr : uG;
+    const double ev = prima_della_testata ? hs + D : intradosso(uG);
+    seg(iu, iv, eu, ev, c);
+    // 4. Right head beam.
+    const double hd = D + Hg - hp;
+    double sotto = ev;
+    if (prima_della_testata) {
+        seg(eu, ev, uG, hd, c);
+        sotto = hd;
+    }
+    seg(uG, sotto, uG, D + Hg - Hd, c);
+    seg(uG, D + Hg - Hd, uG + Bd, D + Hg - Hd, c);
+    if (asse_dx) {
+        seg(L + Bd / 2, D + Hg - Hd, L + Bd / 2, hd, c);
+        seg(L + Bd / 2, hd, L + Sd, hd, c);
+    }
+    // 5. Top of the right landing slab.
+    const double ur2 = Sd > Fd ? L + Fd : L + Bd / 2;
+    const double ur1 = Ld > Fd ? ur2 - Wd : ur2 - (Fd + Ld);
+    seg(ur1, D + Hg, ur2, D + Hg, c);
+    // 6. The steps from the top left bend: tread then riser going up, riser then tread going down.
+    if (D == 0 || !(d_.NumGradini > 0)) return;
+    const int n = static_cast<int>(std::min<double>(d_.NumGradini, kGradiniMaxAnteprimaScalaG));
+    double u = Ls, v = Hg;
+    for (int k = 0; k < n; ++k) {
+        if (D > 0) {
+            seg(u, v, u + p, v, c);
+            seg(u + p, v, u + p, v + a, c);
+        } else {
+            seg(u, v, u, v - a, c);
+            seg(u, v - a, u + p, v - a, c);
+        }
+        u += p;
+        v += D > 0 ? a : -a;
+    }
+}
+
+}  // namespace
+
+std::vector<SegmentoScalaG> ElevazioneScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
+    return Elevazione(d, g).disegna();
+}
+
+MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d, int /*casella*/) {
+    MisureAnteprimaScalaG m;
+    m.geometria = CalcolaGeometriaScalaG(d);
+    const GeometriaScalaG& g = m.geometria;
     pic.cls();
     // A side of 0 or one that is not a number has no scale: the picture stays empty.
-    if (!(std::isfinite(g.LatoVista) && g.LatoVista > 0)) return g;
+    if (!(std::isfinite(g.LatoVista) && g.LatoVista > 0)) return m;
     pic.scale(0, 0, g.LatoVista, g.LatoVista);
     pic.set_draw_width(1);
-    return g;
+    m.segmenti = ElevazioneScalaG(d, g);
+    for (const SegmentoScalaG& s : m.segmenti) pic.line(s.x1, -s.y1, s.x2, -s.y2, platform::qb_color(s.colore));
+    return m;
 }
 
 }  // namespace dunor

@@ -1,8 +1,12 @@
 #pragma once
 // The stair's preview on the main window's picture: cleared, its square user space fitted to the
-// stair (the larger of its length and its drawn height, plus a border), at line width 1. The
-// frame's measures come from the geometry (scalag_geometria.h), which the window keeps whether or
-// not the preview is shown; the elements are drawn on this frame.
+// stair (the larger of its length and its drawn height, plus a border), then the elevation of
+// the knee beam with its support stubs, cantilevers, landings, flight, steps and head beams. The
+// frame's measures come from the geometry (scalag_geometria.h), which the window keeps whether
+// or not the preview is shown. The loads, the landing section, the plan and the highlight of the
+// edited box are still to come.
+#include <vector>
+
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "platform/draw/surface.h"
@@ -11,9 +15,29 @@ namespace dunor {
 
 inline constexpr int kAnteprimaScalaGNessuna = -1;
 
-// Clears `pic`, sets its scale (0, 0) − (LatoVista, LatoVista) and line width 1; gives the
-// geometry it was framed on. A stair with no extent leaves the picture cleared only.
-GeometriaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d,
-                                       int casella = kAnteprimaScalaGNessuna);
+// A segment of the preview in the drawing plane (cm of the stair, y upward) with its colour of
+// the 16-colour palette.
+struct SegmentoScalaG {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colore = 0;
+    bool operator==(const SegmentoScalaG&) const = default;
+};
+
+struct MisureAnteprimaScalaG {
+    GeometriaScalaG geometria;
+    std::vector<SegmentoScalaG> segmenti;  // in the order drawn
+};
+
+// The most steps the elevation draws: a count typed by mistake cannot keep the preview busy.
+inline constexpr int kGradiniMaxAnteprimaScalaG = 1000;
+
+// The segments of the elevation, in the drawing plane.
+std::vector<SegmentoScalaG> ElevazioneScalaG(const DatiScalaG& d, const GeometriaScalaG& g);
+
+// Clears `pic`, sets its scale (0, 0) − (LatoVista, LatoVista) and line width 1, draws the
+// elevation (a point (x, y) at picture coordinates (x, −y)); gives what it drew. A stair with no
+// extent leaves the picture cleared only.
+MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d,
+                                             int casella = kAnteprimaScalaGNessuna);
 
 }  // namespace dunor

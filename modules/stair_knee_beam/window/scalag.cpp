@@ -265,8 +265,9 @@ void ScalaG::Anteprima(int casella) {
     auto* spunta = dynamic_cast<platform::CheckBox*>(principale->find("CheckAnte"));
     pic->set_auto_redraw(true);
     pic->cls();
+    ultima_anteprima_ = {};
     if (!spunta || spunta->Value() != platform::vbChecked) return;
-    DisegnaAnteprimaScalaG(*pic, dati_, casella);
+    ultima_anteprima_ = DisegnaAnteprimaScalaG(*pic, dati_, casella);
     ++AnteprimeDisegnate;
     pic->refresh();
 }

@@ -11,6 +11,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
+#include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -57,6 +58,8 @@ public:
     // The input in force, and the geometry worked out from it.
     const DatiScalaG& dati() const { return dati_; }
     const GeometriaScalaG& geometria() const { return geometria_; }
+    // What the last preview drew (empty while the preview is off).
+    const MisureAnteprimaScalaG& UltimaAnteprima() const { return ultima_anteprima_; }
     // Preview passes drawn (the picture is cleared without one while the preview is off).
     int AnteprimeDisegnate = 0;
     // Load analyses carried out (a nested call from a box the analysis writes is not one).
@@ -152,6 +155,7 @@ private:
 
     DatiScalaG dati_;
     GeometriaScalaG geometria_;
+    MisureAnteprimaScalaG ultima_anteprima_;
     // Set while the load analysis writes its boxes: their change handling does not start it
     // again (one pass gives the final boxes).
     bool in_analisi_ = false;
