@@ -193,7 +193,62 @@ void Elevazione::solette() {
     }
 }
 
+// A segment in the drawing plane, left out when its arithmetic failed.
+void metti(std::vector<SegmentoScalaG>& s, double x1, double y1, double x2, double y2, int colore) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    s.push_back({x1, y1, x2, y2, colore});
+}
+
+// A load block from xa to xb, from yb up h (down for a negative load), hatched every 20.
+void blocco(std::vector<SegmentoScalaG>& s, double xa, double xb, double yb, double h, int colore) {
+    metti(s, xa, yb, xb, yb, colore);
+    metti(s, xb, yb + h, xb, yb, colore);
+    metti(s, xb, yb + h, xa, yb + h, colore);
+    metti(s, xa, yb, xa, yb + h, colore);
+    // Bounded, so that a beam of absurd length cannot keep the preview busy.
+    for (int j = 1; 20.0 * j <= (xb - xa) - 1 && j <= 10000; ++j) metti(s, xa + 20 * j, yb, xa + 20 * j, yb + h, colore);
+}
+
 }  // namespace
+
+MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
+    MisureAnteprimaScalaG m;
+    std::vector<SegmentoScalaG>& s = m.segmenti;
+    const double x0 = g.XAppoggioSx, yL = g.YCarichi, yA = g.YAzioni, k = g.ScalaCarichi;
+    const double Ls = d.LucePianerottoloSx, Lr = d.LuceRampa, L = g.LuceTratti[1];
+    const double inizio = x0 - g.SporgenzaSx, fine = x0 + L + g.SporgenzaDx;
+    const double q = d.CaricoVariabile, g1p = d.CaricoG1Pianerottolo, g2p = d.CaricoG2Pianerottolo;
+    const double g1r = d.CaricoG1Rampa, g2r = d.CaricoG2Rampa;
+    constexpr int kBlu = 1, kMagenta = 5;
+    blocco(s, inizio, fine, yL, k * q, kBlu);
+    blocco(s, inizio, x0 + Ls, yL + k * q, k * g1p, kMagenta);
+    blocco(s, x0 + Ls + Lr, fine, yL + k * q, k * g1p, kMagenta);
+    blocco(s, inizio, x0 + Ls, yL + k * (q + g1p), k * g2p, kMagenta);
+    blocco(s, x0 + Ls + Lr, fine, yL + k * (q + g1p), k * g2p, kMagenta);
+    blocco(s, x0 + Ls, x0 + Ls + Lr, yL + k * q, k * g1r, kMagenta);
+    blocco(s, x0 + Ls, x0 + Ls + Lr, yL + k * (q + g1r), k * g2r, kMagenta);
+    // The point forces: an arrow whose tip is at yA + 10, pointing down for a positive force.
+    for (const auto& [f, a] : {std::pair{d.ForzaF1, d.AscissaF1}, std::pair{d.ForzaF2, d.AscissaF2}}) {
+        if (f == 0) continue;
+        const double x = x0 + a, y = yA + 10, sg = f > 0 ? 1 : -1;
+        metti(s, x, y, x, y + 100 * sg, kBlu);
+        metti(s, x, y, x - 15, y + 20 * sg, kBlu);
+        metti(s, x, y, x + 15, y + 20 * sg, kBlu);
+    }
+    // The point moments: the upper quarter of a circle of radius 50, a tick, and the head at the
+    // right end for a positive moment, at the left end for a negative one.
+    const double pi = 3.14159265358979323846;
+    for (const auto& [mm, a] : {std::pair{d.MomentoM1, d.AscissaM1}, std::pair{d.MomentoM2, d.AscissaM2}}) {
+        if (mm == 0) continue;
+        const double cx = x0 + a, cy = yA + 10, sg = mm > 0 ? 1 : -1;
+        if (std::isfinite(cx)) m.archi.push_back({cx, cy, 50, pi / 4, 3 * pi / 4, kBlu});
+        metti(s, cx, cy, cx, cy + 10, kBlu);
+        const double hx = cx + sg * 50 / std::sqrt(2.0), hy = cy + 55 / std::sqrt(2.0);
+        metti(s, hx, hy, hx - sg * 20, hy, kBlu);
+        metti(s, hx, hy, hx, hy + 20, kBlu);
+    }
+    return m;
+}
 
 std::vector<SegmentoScalaG> ElevazioneScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
     return Elevazione(d, g).disegna();
@@ -209,7 +264,12 @@ MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiS
     pic.scale(0, 0, g.LatoVista, g.LatoVista);
     pic.set_draw_width(1);
     m.segmenti = ElevazioneScalaG(d, g);
+    const MisureAnteprimaScalaG carichi = CarichiAnteprimaScalaG(d, g);
+    m.segmenti.insert(m.segmenti.end(), carichi.segmenti.begin(), carichi.segmenti.end());
+    m.archi = carichi.archi;
     for (const SegmentoScalaG& s : m.segmenti) pic.line(s.x1, -s.y1, s.x2, -s.y2, platform::qb_color(s.colore));
+    // The picture shows y upward negated, so the upper quarter stays the upper quarter.
+    for (const ArcoScalaG& a : m.archi) pic.arc(a.x, -a.y, a.raggio, a.inizio, a.fine, platform::qb_color(a.colore));
     return m;
 }
 

@@ -4,7 +4,7 @@
 // the knee beam with its support stubs, cantilevers, landings, flight, steps and head beams. The
 // frame's measures come from the geometry (scalag_geometria.h), which the window keeps whether
 // or not the preview is shown. The loads, the landing section, the plan and the highlight of the
-// edited box are still to come.
+// edited box are still to come. Above the elevation, the loads.
 #include <vector>
 
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
@@ -23,10 +23,22 @@ struct SegmentoScalaG {
     bool operator==(const SegmentoScalaG&) const = default;
 };
 
+// An arc about (x, y) in the drawing plane, anticlockwise from `inizio` to `fine` [rad].
+struct ArcoScalaG {
+    double x = 0, y = 0, raggio = 0, inizio = 0, fine = 0;
+    int colore = 0;
+    bool operator==(const ArcoScalaG&) const = default;
+};
+
 struct MisureAnteprimaScalaG {
     GeometriaScalaG geometria;
     std::vector<SegmentoScalaG> segmenti;  // in the order drawn
+    std::vector<ArcoScalaG> archi;
 };
+
+// The loads above the elevation: the stacked blocks of the distributed loads with their hatch,
+// the point forces as arrows and the point moments as arcs.
+MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const GeometriaScalaG& g);
 
 // The most steps the elevation draws: a count typed by mistake cannot keep the preview busy.
 inline constexpr int kGradiniMaxAnteprimaScalaG = 1000;

@@ -98,6 +98,64 @@ TEST(AnteprimaScalaG, CasiLimiteDellElevazione) {
     EXPECT_LE(di_colore(ElevazioneScalaG(d, g), 5), 2 * kGradiniMaxAnteprimaScalaG + 20);
 }
 
+// Whether a segment joins the two points of the drawing plane, in either direction.
+bool segmento(const std::vector<SegmentoScalaG>& s, int c, double x1, double y1, double x2, double y2) {
+    const auto vicino = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    return std::any_of(s.begin(), s.end(), [&](const SegmentoScalaG& q) {
+        return q.colore == c && ((vicino(q.x1, x1) && vicino(q.y1, y1) && vicino(q.x2, x2) && vicino(q.y2, y2)) ||
+                                 (vicino(q.x1, x2) && vicino(q.y1, y2) && vicino(q.x2, x1) && vicino(q.y2, y1)));
+    });
+}
+
+// The loads: stacked blocks hatched every 20 (none at the end of a block shorter than 21 past
+// it), arrows for the forces and arcs for the moments, nothing for a force or moment of 0.
+TEST(AnteprimaScalaG, Carichi) {
+    // The whole beam 100 long (a flight of 70 between columns 30 wide, no landings): the
+    // variable load's block has hatch lines at 20, 40, 60, 80 from its left end; 101 long, also at
+    // 100.
+    for (const auto& [rampa, linee] : {std::pair{70.0, 4}, std::pair{71.0, 5}}) {
+        DatiScalaG d = scala();
+        d.LuceRampa = rampa, d.LucePianerottoloSx = d.LucePianerottoloDx = 0;
+        d.CaricoG1Rampa = d.CaricoG2Rampa = d.CaricoG1Pianerottolo = d.CaricoG2Pianerottolo = 0;
+        d.CaricoVariabile = 400;
+        const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+        const auto m = CarichiAnteprimaScalaG(d, g);
+        const double xa = g.XAppoggioSx - 15, yL = g.YCarichi, h = 0.08 * 400;
+        // Hatch lines run from the base up; the block's right side runs down.
+        int tratteggio = 0;
+        for (const SegmentoScalaG& q : m.segmenti)
+            tratteggio += q.colore == 1 && q.x1 == q.x2 && q.x1 > xa && q.y1 == yL && std::abs(q.y2 - (yL + h)) < 1e-9;
+        EXPECT_EQ(tratteggio, linee) << rampa;
+        EXPECT_TRUE(segmento(m.segmenti, 1, xa, yL, xa + 100 + (rampa - 70), yL)) << "the base";
+        EXPECT_TRUE(m.archi.empty());
+    }
+    // All loads 0: seven blocks of zero height on the base line, no arrow, no arc.
+    DatiScalaG d = scala();
+    d.CaricoVariabile = d.CaricoG1Rampa = 0;
+    d.AscissaF2 = 200;
+    GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    auto m = CarichiAnteprimaScalaG(d, g);
+    EXPECT_TRUE(std::all_of(m.segmenti.begin(), m.segmenti.end(),
+                            [&](const SegmentoScalaG& q) { return q.y1 == g.YCarichi && q.y2 == g.YCarichi; }));
+    EXPECT_TRUE(m.archi.empty());
+    // F1 down at 460, a negative M1 at 100: its head at the left end of the arc, pointing right.
+    d.ForzaF1 = 500, d.AscissaF1 = 460, d.MomentoM1 = -300, d.AscissaM1 = 100;
+    g = CalcolaGeometriaScalaG(d);
+    m = CarichiAnteprimaScalaG(d, g);
+    const double x = g.XAppoggioSx + 460, y = g.YAzioni + 10;
+    EXPECT_TRUE(segmento(m.segmenti, 1, x, y, x, y + 100));
+    EXPECT_TRUE(segmento(m.segmenti, 1, x, y, x - 15, y + 20));
+    ASSERT_EQ(m.archi.size(), 1u);
+    const double cx = g.XAppoggioSx + 100;
+    EXPECT_DOUBLE_EQ(m.archi[0].x, cx);
+    EXPECT_DOUBLE_EQ(m.archi[0].raggio, 50);
+    const double hx = cx - 50 / std::sqrt(2.0), hy = y + 55 / std::sqrt(2.0);
+    EXPECT_TRUE(segmento(m.segmenti, 1, hx, hy, hx + 20, hy));
+    EXPECT_TRUE(segmento(m.segmenti, 1, hx, hy, hx, hy + 20));
+    // F2 of 0 at 200: nothing there.
+    EXPECT_FALSE(segmento(m.segmenti, 1, g.XAppoggioSx + 200, y, g.XAppoggioSx + 200, y + 100));
+}
+
 // On a surface: cleared, the square user space of the frame, and the elevation drawn.
 TEST(AnteprimaScalaG, SullaSuperficie) {
     platform::Surface pic;
@@ -106,7 +164,10 @@ TEST(AnteprimaScalaG, SullaSuperficie) {
     EXPECT_DOUBLE_EQ(pic.scale_width(), m.geometria.LatoVista);
     EXPECT_DOUBLE_EQ(pic.scale_height(), m.geometria.LatoVista);
     EXPECT_FALSE(m.segmenti.empty());
-    EXPECT_EQ(m.segmenti, ElevazioneScalaG(d, m.geometria));
+    auto attesi = ElevazioneScalaG(d, m.geometria);
+    const auto carichi = CarichiAnteprimaScalaG(d, m.geometria);
+    attesi.insert(attesi.end(), carichi.segmenti.begin(), carichi.segmenti.end());
+    EXPECT_EQ(m.segmenti, attesi);
 }
 
 }  // namespace
