@@ -250,6 +250,126 @@ MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const Geometri
     return m;
 }
 
+std::vector<SegmentoScalaG> SezionePiantaScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
+    std::vector<SegmentoScalaG> s;
+    constexpr int kCiano = 3, kRosso = 4, kGrigio = 8, kAzzurro = 9;
+    const auto seg = [&s](double x1, double y1, double x2, double y2, int c) { metti(s, x1, y1, x2, y2, c); };
+    const bool alleggerito = d.SolaioAlleggerito == 1;
+    // A. The landing's cross-section, magnified three times.
+    {
+        const double xS = g.XSezionePian, yS = g.YSezionePian, hp = d.AltezzaPianerottolo;
+        const double hb = hp - d.SpessoreSoletta, LP = d.LarghezzaPignatte, LT = d.LarghezzaTravetto;
+        const double IT = d.InterasseTravetti;
+        const int c = kAzzurro;
+        seg(xS, yS + 3 * hp, xS + 6 * IT, yS + 3 * hp, c);
+        seg(xS, yS, xS + 6 * IT, yS, c);
+        if (alleggerito) {
+            for (double x : {xS + 1.5 * LP, xS + 1.5 * LP + 3 * LT, xS + 4.5 * LP + 3 * LT, xS + 4.5 * LP + 6 * LT})
+                seg(x, yS, x, yS + 3 * hb, c);
+            seg(xS, yS + 3 * hp, xS + 6 * IT, yS + 3 * hp, c);
+            seg(xS, yS + 3 * hb, xS + 1.5 * LP, yS + 3 * hb, c);
+            seg(xS + 1.5 * LP + 3 * LT, yS + 3 * hb, xS + 1.5 * LP + 3 * IT, yS + 3 * hb, c);
+            seg(xS + 4.5 * LP + 6 * LT, yS + 3 * hb, xS + 6 * IT, yS + 3 * hb, c);
+            seg(xS, yS + 1.5 * hb, xS + 1.5 * LP, yS, c);
+            seg(xS, yS + 1.5 * hb, xS + 1.5 * LP, yS + 3 * hb, c);
+            const double m1 = xS + 3 * IT - 1.5 * LP, m2 = xS + 3 * IT + 1.5 * LP;
+            seg(m1, yS, m2, yS + 3 * hb, c);
+            seg(m1, yS + 3 * hb, m2, yS, c);
+            seg(xS + 6 * IT - 1.5 * LP, yS, xS + 6 * IT, yS + 1.5 * hb, c);
+            seg(xS + 6 * IT - 1.5 * LP, yS + 3 * hb, xS + 6 * IT, yS + 1.5 * hb, c);
+        }
+        seg(xS, yS + 3 * hp + 15, xS, yS - 15, kGrigio);
+        seg(xS + 6 * IT, yS + 3 * hp + 15, xS + 6 * IT, yS - 15, kGrigio);
+    }
+    // B. The plan.
+    const double x0 = g.XAppoggioSx, yP = g.YPianta, L = g.LuceTratti[1];
+    const double Ss = g.SporgenzaSx, Sd = g.SporgenzaDx, Ls = d.LucePianerottoloSx, Lr = d.LuceRampa;
+    const double Ld = d.LucePianerottoloDx;
+    const double Ws = d.LarghezzaPilastroSx, Wd = d.LarghezzaPilastroDx, Fs = Ws / 2, Fd = Wd / 2;
+    const double Bs = d.BaseTraveTestataSx, Bd = d.BaseTraveTestataDx, Bg = d.BaseTraveGinocchio;
+    const double R = d.LarghezzaRampa, T = d.LarghezzaTrombino, D = d.DislivelloPianerottoli;
+    const double p = d.PedataGradino, sf = d.SfalsamentoRampe, IT = d.InterasseTravetti;
+    const double xa = x0 - Ss, xb = x0 + L + Sd, fondo = yP - 2 * Bg - 2 * R - T;
+    const double yu = yP - Bg - R, yl = yu - T;
+    const bool asse_sx = d.PosizioneTestataSx == 1 && d.LuceSbalzoSx > d.LarghezzaPilastroSx / 2;
+    const bool asse_dx = d.PosizioneTestataDx == 1 && d.LuceSbalzoDx > d.LarghezzaPilastroDx / 2;
+    const int c = kCiano;
+    seg(xa, yP, xb, yP, c);
+    seg(xb, yP, xb, fondo, c);
+    seg(xb, fondo, xa, fondo, c);
+    seg(xa, fondo, xa, yP, c);
+    const double fi1 = asse_sx ? xa : xa + Bs, fi2 = asse_dx ? xb : xb - Bd;
+    seg(fi1, yP - Bg, fi2, yP - Bg, c);
+    seg(fi1, yP - Bg - 2 * R - T, fi2, yP - Bg - 2 * R - T, c);
+    const auto attraverso = [&](double x) { seg(x, yP - Bg, x, yP - Bg - 2 * R - T, c); };
+    if (asse_sx) {
+        attraverso(x0 - Bs / 2);
+        attraverso(x0 + Bs / 2);
+    } else {
+        attraverso(xa + Bs);
+    }
+    if (asse_dx) {
+        attraverso(x0 + L - Bd / 2);
+        attraverso(x0 + L + Bd / 2);
+    } else {
+        attraverso(xb - Bd);
+    }
+    const auto rettangolo = [&](double x1, double y1, double x2, double y2, int col) {
+        seg(x1, y1, x2, y1, col);
+        seg(x2, y1, x2, y2, col);
+        seg(x2, y2, x1, y2, col);
+        seg(x1, y2, x1, y1, col);
+    };
+    rettangolo(x0 - Fs, yP, x0 - Fs + Ws, yP - Bg, kRosso);
+    rettangolo(x0 + L - Fd, yP, x0 + L - Fd + Wd, yP - Bg, kRosso);
+    rettangolo(x0 - Fs, yP - Bg - 2 * R - T, x0 - Fs + Ws, fondo, kRosso);
+    rettangolo(x0 + L - Fd, yP - Bg - 2 * R - T, x0 + L - Fd + Wd, fondo, kRosso);
+    for (double x : {x0 + Ls, x0 + Ls + Lr}) {
+        seg(x, yP, x, yP - Bg, c);
+        seg(x, yP - Bg - 2 * R - T, x, fondo, c);
+    }
+    // The risers of the upper flight, the stair well, and the lower flight's risers shifted by
+    // the flights' offset.
+    const int n = d.NumGradini > 0 ? static_cast<int>(std::min<double>(d.NumGradini, kGradiniMaxAnteprimaScalaG)) : 0;
+    const double F = D > 0 ? x0 + Ls + p : x0 + Ls;
+    for (int j = 0; j < n; ++j) seg(F + j * p, yP - Bg, F + j * p, yu, c);
+    const double E = F + (n - 1) * p;
+    seg(F, yu, E, yu, c);
+    if (sf < 0) seg(E, yu, E - sf, yu, c);
+    const double xr = sf < 0 ? E - sf : E;
+    seg(xr, yu, xr, yl, c);
+    seg(xr, yl, xr - std::abs(sf) - (n - 1) * p, yl, c);
+    const double x1 = sf > 0 ? xr - sf : xr;
+    for (int j = 0; j < n; ++j) seg(x1 - j * p, yl, x1 - j * p, yl - R, c);
+    if (sf > 0) {
+        seg(F - sf, yl, F - sf, yu, c);
+        seg(F, yu, F - sf, yu, c);
+    } else {
+        seg(F, yl, F, yu, c);
+    }
+    if (!alleggerito) return s;
+    // The joists' direction in the middle of the free part of each landing or cantilever.
+    const double ym = yP - Bg - R / 2;
+    const auto segno = [&](double xm) {
+        seg(xm, ym, xm, ym - R - T, kGrigio);
+        seg(xm - 15, ym - 30, xm, ym, kGrigio);
+        seg(xm, ym - R - T, xm + 20, ym - R - T + 30, kGrigio);
+    };
+    if (asse_sx) {
+        if (d.LuceSbalzoSx - Bs / 2 - 10 >= IT) segno(x0 - Bs / 2 - (Ss - Bs / 2) / 2);
+        if (Ls - Bs / 2 >= IT) segno(x0 + Bs / 2 + (Ls - Bs / 2) / 2);
+    } else if (Ls + d.LuceSbalzoSx - Bs >= IT) {
+        segno(x0 - Ss + Bs + (Ss - Bs + Ls) / 2 + (D > 0 ? p / 2 : 0));
+    }
+    if (asse_dx) {
+        if (d.LuceSbalzoDx - Bd / 2 - 10 >= IT) segno(x0 + L + Bd / 2 + (Sd - Bd / 2) / 2);
+        if (Ld - Bd / 2 >= IT) segno(x0 + L - Ld + (Ld - Bd / 2) / 2 - (D < 0 ? p / 2 : 0));
+    } else if (Ld + d.LuceSbalzoDx - Bd >= IT) {
+        segno(x0 + L - Ld + (Ld + Sd - Bd) / 2 - (D < 0 ? p / 2 : 0));
+    }
+    return s;
+}
+
 std::vector<SegmentoScalaG> ElevazioneScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
     return Elevazione(d, g).disegna();
 }
@@ -267,6 +387,8 @@ MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiS
     const MisureAnteprimaScalaG carichi = CarichiAnteprimaScalaG(d, g);
     m.segmenti.insert(m.segmenti.end(), carichi.segmenti.begin(), carichi.segmenti.end());
     m.archi = carichi.archi;
+    const std::vector<SegmentoScalaG> sotto = SezionePiantaScalaG(d, g);
+    m.segmenti.insert(m.segmenti.end(), sotto.begin(), sotto.end());
     for (const SegmentoScalaG& s : m.segmenti) pic.line(s.x1, -s.y1, s.x2, -s.y2, platform::qb_color(s.colore));
     // The picture shows y upward negated, so the upper quarter stays the upper quarter.
     for (const ArcoScalaG& a : m.archi) pic.arc(a.x, -a.y, a.raggio, a.inizio, a.fine, platform::qb_color(a.colore));

@@ -3,8 +3,8 @@
 // stair (the larger of its length and its drawn height, plus a border), then the elevation of
 // the knee beam with its support stubs, cantilevers, landings, flight, steps and head beams. The
 // frame's measures come from the geometry (scalag_geometria.h), which the window keeps whether
-// or not the preview is shown. The loads, the landing section, the plan and the highlight of the
-// edited box are still to come. Above the elevation, the loads.
+// or not the preview is shown. Above the elevation the loads, below it the landing section and
+// the plan.
 #include <vector>
 
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
@@ -39,6 +39,12 @@ struct MisureAnteprimaScalaG {
 // The loads above the elevation: the stacked blocks of the distributed loads with their hatch,
 // the point forces as arrows and the point moments as arcs.
 MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const GeometriaScalaG& g);
+
+// Below the elevation: the landing's cross-section three times its size, two joist spacings
+// wide (joists, blocks and top slab of a lightened landing), and the plan (knee beams, flights,
+// stair well, head beams, columns, bends, risers, and the joists' direction of a lightened
+// landing).
+std::vector<SegmentoScalaG> SezionePiantaScalaG(const DatiScalaG& d, const GeometriaScalaG& g);
 
 // The most steps the elevation draws: a count typed by mistake cannot keep the preview busy.
 inline constexpr int kGradiniMaxAnteprimaScalaG = 1000;

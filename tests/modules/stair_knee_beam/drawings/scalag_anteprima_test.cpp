@@ -156,6 +156,50 @@ TEST(AnteprimaScalaG, Carichi) {
     EXPECT_FALSE(segmento(m.segmenti, 1, g.XAppoggioSx + 200, y, g.XAppoggioSx + 200, y + 100));
 }
 
+// The landing section: a solid landing shows its two faces between the cut lines, on the right
+// of the centre for a rise, on the left for a fall; a lightened one its joists and blocks. The
+// plan: the risers of both flights, the well, and the joists' mark of a lightened landing.
+TEST(AnteprimaScalaG, SezioneEPianta) {
+    DatiScalaG d = scala();
+    d.InterasseTravetti = 50, d.LarghezzaTravetto = 10, d.LarghezzaPignatte = 40, d.SpessoreSoletta = 4;
+    GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    auto s = SezionePiantaScalaG(d, g);
+    EXPECT_EQ(di_colore(s, 9), 2);
+    EXPECT_EQ(di_colore(s, 8), 2) << "the cut lines, no joists' mark";
+    const double xS = g.XOrigine, yS = g.YSezionePian;
+    EXPECT_TRUE(segmento(s, 9, xS, yS + 60, xS + 300, yS + 60));
+    EXPECT_TRUE(segmento(s, 8, xS, yS + 75, xS, yS - 15));
+    d.DislivelloPianerottoli = -170;
+    EXPECT_DOUBLE_EQ(CalcolaGeometriaScalaG(d).XSezionePian, g.XOrigine - 300);
+    d.DislivelloPianerottoli = 170;
+
+    // Risers: F = x0 + Ls + p for a rise, E = F + (N − 1) p; the lower flight shifted by −s.
+    const double x0 = g.XAppoggioSx, F = x0 + 150, E = F + 270;
+    const double yu = g.YPianta - 30 - 120, yl = yu - 20;
+    for (double sf : {0.0, 30.0, -30.0}) {
+        SCOPED_TRACE(sf);
+        d.SfalsamentoRampe = sf;
+        s = SezionePiantaScalaG(d, CalcolaGeometriaScalaG(d));
+        EXPECT_TRUE(segmento(s, 3, F, g.YPianta - 30, F, yu)) << "first riser of the upper flight";
+        EXPECT_TRUE(segmento(s, 3, F - sf, yl, F - sf, yl - 120)) << "first riser of the lower flight";
+        EXPECT_TRUE(segmento(s, 3, E - sf, yl, E - sf, yl - 120));
+    }
+    EXPECT_TRUE(segmento(s, 3, E, yu, E + 30, yu)) << "s = -30: the well's upper edge on to E + 30";
+    d.SfalsamentoRampe = 30;
+    s = SezionePiantaScalaG(d, CalcolaGeometriaScalaG(d));
+    EXPECT_TRUE(segmento(s, 3, F, yu, F - 30, yu)) << "s = 30: from F - 30";
+
+    // A lightened landing: four joist sides, the blocks' marks, and one joists' mark in each
+    // landing, at x0 − 15 + 30 + (105) / 2 + 15 on the left.
+    d.SolaioAlleggerito = 1;
+    g = CalcolaGeometriaScalaG(d);
+    s = SezionePiantaScalaG(d, g);
+    EXPECT_TRUE(segmento(s, 9, xS + 60, yS, xS + 60, yS + 48)) << "the first joist's side, 3 × (20 − 4) high";
+    const double ym = g.YPianta - 30 - 60;
+    EXPECT_TRUE(segmento(s, 8, x0 + 82.5, ym, x0 + 82.5, ym - 140));
+    EXPECT_EQ(di_colore(s, 8), 2 + 2 * 3);
+}
+
 // On a surface: cleared, the square user space of the frame, and the elevation drawn.
 TEST(AnteprimaScalaG, SullaSuperficie) {
     platform::Surface pic;
@@ -167,7 +211,9 @@ TEST(AnteprimaScalaG, SullaSuperficie) {
     auto attesi = ElevazioneScalaG(d, m.geometria);
     const auto carichi = CarichiAnteprimaScalaG(d, m.geometria);
     attesi.insert(attesi.end(), carichi.segmenti.begin(), carichi.segmenti.end());
-    EXPECT_EQ(m.segmenti, attesi);
+    const auto sotto = SezionePiantaScalaG(d, m.geometria);
+    attesi.insert(attesi.end(), sotto.begin(), sotto.end());
+    EXPECT_TRUE(m.segmenti == attesi) << m.segmenti.size() << " drawn, " << attesi.size() << " expected";
 }
 
 }  // namespace
