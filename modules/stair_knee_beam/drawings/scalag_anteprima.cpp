@@ -1,6 +1,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dunor {
@@ -209,43 +210,175 @@ void blocco(std::vector<SegmentoScalaG>& s, double xa, double xb, double yb, dou
     for (int j = 1; 20.0 * j <= (xb - xa) - 1 && j <= 10000; ++j) metti(s, xa + 20 * j, yb, xa + 20 * j, yb + h, colore);
 }
 
-}  // namespace
+struct Blocco {
+    double xa, xb, yb, h;
+    int colore;
+};
 
-MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
-    MisureAnteprimaScalaG m;
-    std::vector<SegmentoScalaG>& s = m.segmenti;
-    const double x0 = g.XAppoggioSx, yL = g.YCarichi, yA = g.YAzioni, k = g.ScalaCarichi;
+// The seven load blocks in their order: the variable load along the whole beam, then over it the
+// structural and non-structural permanent loads of the landings and of the flight.
+std::array<Blocco, 7> blocchi(const DatiScalaG& d, const GeometriaScalaG& g) {
+    const double x0 = g.XAppoggioSx, yL = g.YCarichi, k = g.ScalaCarichi;
     const double Ls = d.LucePianerottoloSx, Lr = d.LuceRampa, L = g.LuceTratti[1];
     const double inizio = x0 - g.SporgenzaSx, fine = x0 + L + g.SporgenzaDx;
     const double q = d.CaricoVariabile, g1p = d.CaricoG1Pianerottolo, g2p = d.CaricoG2Pianerottolo;
     const double g1r = d.CaricoG1Rampa, g2r = d.CaricoG2Rampa;
     constexpr int kBlu = 1, kMagenta = 5;
-    blocco(s, inizio, fine, yL, k * q, kBlu);
-    blocco(s, inizio, x0 + Ls, yL + k * q, k * g1p, kMagenta);
-    blocco(s, x0 + Ls + Lr, fine, yL + k * q, k * g1p, kMagenta);
-    blocco(s, inizio, x0 + Ls, yL + k * (q + g1p), k * g2p, kMagenta);
-    blocco(s, x0 + Ls + Lr, fine, yL + k * (q + g1p), k * g2p, kMagenta);
-    blocco(s, x0 + Ls, x0 + Ls + Lr, yL + k * q, k * g1r, kMagenta);
-    blocco(s, x0 + Ls, x0 + Ls + Lr, yL + k * (q + g1r), k * g2r, kMagenta);
-    // The point forces: an arrow whose tip is at yA + 10, pointing down for a positive force.
-    for (const auto& [f, a] : {std::pair{d.ForzaF1, d.AscissaF1}, std::pair{d.ForzaF2, d.AscissaF2}}) {
-        if (f == 0) continue;
-        const double x = x0 + a, y = yA + 10, sg = f > 0 ? 1 : -1;
-        metti(s, x, y, x, y + 100 * sg, kBlu);
-        metti(s, x, y, x - 15, y + 20 * sg, kBlu);
-        metti(s, x, y, x + 15, y + 20 * sg, kBlu);
-    }
-    // The point moments: the upper quarter of a circle of radius 50, a tick, and the head at the
-    // right end for a positive moment, at the left end for a negative one.
+    return {{{inizio, fine, yL, k * q, kBlu},
+             {inizio, x0 + Ls, yL + k * q, k * g1p, kMagenta},
+             {x0 + Ls + Lr, fine, yL + k * q, k * g1p, kMagenta},
+             {inizio, x0 + Ls, yL + k * (q + g1p), k * g2p, kMagenta},
+             {x0 + Ls + Lr, fine, yL + k * (q + g1p), k * g2p, kMagenta},
+             {x0 + Ls, x0 + Ls + Lr, yL + k * q, k * g1r, kMagenta},
+             {x0 + Ls, x0 + Ls + Lr, yL + k * (q + g1r), k * g2r, kMagenta}}};
+}
+
+// A point force: an arrow whose tip is at yA + 10, pointing down for a positive force.
+void freccia(std::vector<SegmentoScalaG>& s, const GeometriaScalaG& g, double f, double a, int colore) {
+    const double x = g.XAppoggioSx + a, y = g.YAzioni + 10, sg = f > 0 ? 1 : -1;
+    metti(s, x, y, x, y + 100 * sg, colore);
+    metti(s, x, y, x - 15, y + 20 * sg, colore);
+    metti(s, x, y, x + 15, y + 20 * sg, colore);
+}
+
+// A point moment: the upper quarter of a circle of radius 50, a tick, and the head at the right
+// end for a positive moment, at the left end for a negative one.
+void coppia(MisureAnteprimaScalaG& m, const GeometriaScalaG& g, double mm, double a, int colore) {
     const double pi = 3.14159265358979323846;
-    for (const auto& [mm, a] : {std::pair{d.MomentoM1, d.AscissaM1}, std::pair{d.MomentoM2, d.AscissaM2}}) {
-        if (mm == 0) continue;
-        const double cx = x0 + a, cy = yA + 10, sg = mm > 0 ? 1 : -1;
-        if (std::isfinite(cx)) m.archi.push_back({cx, cy, 50, pi / 4, 3 * pi / 4, kBlu});
-        metti(s, cx, cy, cx, cy + 10, kBlu);
-        const double hx = cx + sg * 50 / std::sqrt(2.0), hy = cy + 55 / std::sqrt(2.0);
-        metti(s, hx, hy, hx - sg * 20, hy, kBlu);
-        metti(s, hx, hy, hx, hy + 20, kBlu);
+    const double cx = g.XAppoggioSx + a, cy = g.YAzioni + 10, sg = mm > 0 ? 1 : -1;
+    if (std::isfinite(cx)) m.archi.push_back({cx, cy, 50, pi / 4, 3 * pi / 4, colore});
+    metti(m.segmenti, cx, cy, cx, cy + 10, colore);
+    const double hx = cx + sg * 50 / std::sqrt(2.0), hy = cy + 55 / std::sqrt(2.0);
+    metti(m.segmenti, hx, hy, hx - sg * 20, hy, colore);
+    metti(m.segmenti, hx, hy, hx, hy + 20, colore);
+}
+
+}  // namespace
+
+MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const GeometriaScalaG& g) {
+    MisureAnteprimaScalaG m;
+    for (const Blocco& b : blocchi(d, g)) blocco(m.segmenti, b.xa, b.xb, b.yb, b.h, b.colore);
+    constexpr int kBlu = 1;
+    if (d.ForzaF1 != 0) freccia(m.segmenti, g, d.ForzaF1, d.AscissaF1, kBlu);
+    if (d.ForzaF2 != 0) freccia(m.segmenti, g, d.ForzaF2, d.AscissaF2, kBlu);
+    if (d.MomentoM1 != 0) coppia(m, g, d.MomentoM1, d.AscissaM1, kBlu);
+    if (d.MomentoM2 != 0) coppia(m, g, d.MomentoM2, d.AscissaM2, kBlu);
+    return m;
+}
+
+MisureAnteprimaScalaG EvidenziaScalaG(const DatiScalaG& d, const GeometriaScalaG& g, int casella) {
+    MisureAnteprimaScalaG m;
+    constexpr int kRossoChiaro = 12;
+    const double x0 = g.XAppoggioSx, yB = g.YRifGinocchio, yA = g.YAzioni, yP = g.YPianta;
+    const double xS = g.XSezionePian, yS = g.YSezionePian;
+    const double Ls = d.LucePianerottoloSx, Lr = d.LuceRampa, Ld = d.LucePianerottoloDx, L = g.LuceTratti[1];
+    const double Ss = g.SporgenzaSx, Sd = g.SporgenzaDx, Ws = d.LarghezzaPilastroSx, Wd = d.LarghezzaPilastroDx;
+    const double D = d.DislivelloPianerottoli, Hg = d.AltezzaTraveGinocchio, hp = d.AltezzaPianerottolo;
+    const double p = d.PedataGradino, a = d.AlzataGradino, Ms = kMargineDisScalaG;
+    const double Bs = d.BaseTraveTestataSx, Hs = d.AltezzaTraveTestataSx;
+    const double Bd = d.BaseTraveTestataDx, Hd = d.AltezzaTraveTestataDx;
+    const double Bg = d.BaseTraveGinocchio, R = d.LarghezzaRampa, T = d.LarghezzaTrombino;
+    const double sf = d.SfalsamentoRampe, LP = d.LarghezzaPignatte, LT = d.LarghezzaTravetto;
+    const double IT = d.InterasseTravetti;
+    const bool asse_sx = d.PosizioneTestataSx == 1 && d.LuceSbalzoSx > d.LarghezzaPilastroSx / 2;
+    const bool asse_dx = d.PosizioneTestataDx == 1 && d.LuceSbalzoDx > d.LarghezzaPilastroDx / 2;
+    const double F = D > 0 ? x0 + Ls + p : x0 + Ls;
+    const double yu = yP - Bg - R, yl = yu - T;
+    // A line of width 2, in the drawing plane or relative to the elevation's references.
+    const auto linea = [&](double x1, double y1, double x2, double y2) {
+        metti(m.segmenti, x1, y1, x2, y2, kRossoChiaro);
+        if (!m.segmenti.empty()) m.segmenti.back().spessore = 2;
+    };
+    const auto elev = [&](double u1, double v1, double u2, double v2) { linea(x0 + u1, yB + v1, x0 + u2, yB + v2); };
+    const auto blocchi_n = [&](std::initializer_list<int> n) {
+        const auto b = blocchi(d, g);
+        for (int k : n) blocco(m.segmenti, b[k].xa, b[k].xb, b[k].yb, b[k].h, kRossoChiaro);
+    };
+    const auto ascissa = [&](double v, double x) {
+        if (v != 0) linea(x0, yA, x0 + x, yA);
+    };
+    switch (casella) {
+        case kSgLuceRampa: elev(Ls, Ms + D / 2, Ls + Lr, Ms + D / 2); break;
+        case kSgLucePianerottoloSx: {
+            const double vP = (D > 0 ? 1 : D < 0 ? -1 : 0) * (Ms + 60);
+            elev(0, vP, Ls, vP);
+            break;
+        }
+        case kSgLucePianerottoloDx: elev(Ls + Lr, D / 2, Ls + Lr + Ld, D / 2); break;
+        case kSgLuceSbalzoSx: elev(0, D / 2, -Ss, D / 2); break;
+        case kSgLuceSbalzoDx: elev(L, D / 2, L + Sd, D / 2); break;
+        case kSgLarghezzaRampa: linea(x0 + Ls + p, yP - Bg, x0 + Ls + p, yP - Bg - R); break;
+        case kSgLarghezzaTrombino: linea(x0 + Ls + Lr, yP - Bg - R, x0 + Ls + Lr, yP - Bg - R - T); break;
+        case kSgLarghezzaPilastroSx:
+            if (Ss > Ws / 2) elev(-Ws / 2, -60, Ws / 2, -60);
+            else elev(-Bs / 2, -60, -Bs / 2 + Ws, -60);
+            break;
+        case kSgLarghezzaPilastroDx:
+            if (Sd > Wd / 2) elev(L - Wd / 2, D - 60, L + Wd / 2, D - 60);
+            else elev(L + Bd / 2, D - 60, L + Bd / 2 - Wd, D - 60);
+            break;
+        case kSgDislivelloPianerottoli: elev(Ls + Lr / 2, Hg, Ls + Lr / 2, Hg + D); break;
+        case kSgSpessoreSolettaRampa: {
+            const double k = std::floor(d.NumGradini / 2);
+            const double u = Ls + k * p, v = D > 0 ? Hg + (k - 1) * a : Hg - (k + 1) * a;
+            const double sr = d.SpessoreSolettaRampa, al = g.AngoloRampa;
+            elev(u, v, u + sr * std::sin(al), v - sr * std::cos(al));
+            break;
+        }
+        case kSgCopriferro: linea(xS + 1.5 * IT, yS, xS + 1.5 * IT, yS + 3 * d.Copriferro); break;
+        case kSgAltezzaPianerottolo: linea(xS - 15, yS, xS - 15, yS + 3 * hp); break;
+        case kSgSfalsamentoRampe: {
+            const double y = sf < 0 ? yl : yu;
+            linea(F, y, F - sf, y);
+            break;
+        }
+        case kSgSpessoreSoletta: linea(xS - 15, yS + 3 * hp, xS - 15, yS + 3 * hp - 3 * d.SpessoreSoletta); break;
+        case kSgLarghezzaTravetto: linea(xS + 1.5 * LP, yS - 15, xS + 1.5 * LP + 3 * LT, yS - 15); break;
+        case kSgInterasseTravetti:
+            linea(xS + 1.5 * LP + 1.5 * LT, yS - 15, xS + 1.5 * LP + 1.5 * LT + 3 * IT, yS - 15);
+            break;
+        case kSgBaseTraveGinocchio: linea(x0 + Ls + p, yP, x0 + Ls + p, yP - Bg); break;
+        case kSgAltezzaTraveGinocchio: elev(Ws / 2 + Ls / 2, 0, Ws / 2 + Ls / 2, Hg); break;
+        case kSgBaseTraveTestataDx:
+            if (asse_dx) elev(L - Bd / 2, D + Hg - Hd, L + Bd / 2, D + Hg - Hd);
+            else elev(L + Sd, D + Hg - Hd, L + Sd - Bd, D + Hg - Hd);
+            break;
+        case kSgAltezzaTraveTestataDx: {
+            const double u = asse_dx ? L + Bd / 2 : L + Sd;
+            elev(u, D + Hg, u, D + Hg - Hd);
+            break;
+        }
+        case kSgBaseTraveTestataSx:
+            if (asse_sx) elev(-Bs / 2, Hg - Hs, Bs / 2, Hg - Hs);
+            else elev(-Ss, Hg - Hs, -Ss + Bs, Hg - Hs);
+            break;
+        case kSgAltezzaTraveTestataSx: {
+            const double u = asse_sx ? -Bs / 2 : -Ss;
+            elev(u, Hg, u, Hg - Hs);
+            break;
+        }
+        case kSgCaricoG1Rampa: blocchi_n({5}); break;
+        case kSgCaricoG1Pianerottolo: blocchi_n({1, 2}); break;
+        case kSgCaricoVariabile: blocchi_n({0}); break;
+        case kSgCaricoG2Rampa: blocchi_n({6}); break;
+        case kSgCaricoG2Pianerottolo: blocchi_n({3, 4}); break;
+        case kSgForzaF1:
+            if (d.ForzaF1 != 0) freccia(m.segmenti, g, d.ForzaF1, d.AscissaF1, kRossoChiaro);
+            break;
+        case kSgForzaF2:
+            if (d.ForzaF2 != 0) freccia(m.segmenti, g, d.ForzaF2, d.AscissaF2, kRossoChiaro);
+            break;
+        case kSgMomentoM1:
+            if (d.MomentoM1 != 0) coppia(m, g, d.MomentoM1, d.AscissaM1, kRossoChiaro);
+            break;
+        case kSgMomentoM2:
+            if (d.MomentoM2 != 0) coppia(m, g, d.MomentoM2, d.AscissaM2, kRossoChiaro);
+            break;
+        case kSgAscissaF1: ascissa(d.ForzaF1, d.AscissaF1); break;
+        case kSgAscissaF2: ascissa(d.ForzaF2, d.AscissaF2); break;
+        case kSgAscissaM1: ascissa(d.MomentoM1, d.AscissaM1); break;
+        case kSgAscissaM2: ascissa(d.MomentoM2, d.AscissaM2); break;
+        default: break;
     }
     return m;
 }
@@ -374,7 +507,7 @@ std::vector<SegmentoScalaG> ElevazioneScalaG(const DatiScalaG& d, const Geometri
     return Elevazione(d, g).disegna();
 }
 
-MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d, int /*casella*/) {
+MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiScalaG& d, int casella) {
     MisureAnteprimaScalaG m;
     m.geometria = CalcolaGeometriaScalaG(d);
     const GeometriaScalaG& g = m.geometria;
@@ -389,7 +522,16 @@ MisureAnteprimaScalaG DisegnaAnteprimaScalaG(platform::Surface& pic, const DatiS
     m.archi = carichi.archi;
     const std::vector<SegmentoScalaG> sotto = SezionePiantaScalaG(d, g);
     m.segmenti.insert(m.segmenti.end(), sotto.begin(), sotto.end());
-    for (const SegmentoScalaG& s : m.segmenti) pic.line(s.x1, -s.y1, s.x2, -s.y2, platform::qb_color(s.colore));
+    if (casella != kAnteprimaScalaGNessuna) {
+        const MisureAnteprimaScalaG e = EvidenziaScalaG(d, g, casella);
+        m.segmenti.insert(m.segmenti.end(), e.segmenti.begin(), e.segmenti.end());
+        m.archi.insert(m.archi.end(), e.archi.begin(), e.archi.end());
+    }
+    for (const SegmentoScalaG& s : m.segmenti) {
+        pic.set_draw_width(s.spessore);
+        pic.line(s.x1, -s.y1, s.x2, -s.y2, platform::qb_color(s.colore));
+    }
+    pic.set_draw_width(1);
     // The picture shows y upward negated, so the upper quarter stays the upper quarter.
     for (const ArcoScalaG& a : m.archi) pic.arc(a.x, -a.y, a.raggio, a.inizio, a.fine, platform::qb_color(a.colore));
     return m;

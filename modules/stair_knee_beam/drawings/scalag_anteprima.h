@@ -4,7 +4,7 @@
 // the knee beam with its support stubs, cantilevers, landings, flight, steps and head beams. The
 // frame's measures come from the geometry (scalag_geometria.h), which the window keeps whether
 // or not the preview is shown. Above the elevation the loads, below it the landing section and
-// the plan.
+// the plan; last, in light red, the element of the box being edited.
 #include <vector>
 
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
@@ -20,6 +20,7 @@ inline constexpr int kAnteprimaScalaGNessuna = -1;
 struct SegmentoScalaG {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int colore = 0;
+    int spessore = 1;  // line width
     bool operator==(const SegmentoScalaG&) const = default;
 };
 
@@ -45,6 +46,12 @@ MisureAnteprimaScalaG CarichiAnteprimaScalaG(const DatiScalaG& d, const Geometri
 // stair well, head beams, columns, bends, risers, and the joists' direction of a lightened
 // landing).
 std::vector<SegmentoScalaG> SezionePiantaScalaG(const DatiScalaG& d, const GeometriaScalaG& g);
+
+// Over the finished preview, in light red: the element or distance that box `casella` measures
+// (a span along it, a width or depth across it at width 2; a load as its block, a force or moment
+// as its symbol at width 1, an abscissa from the left support axis). Nothing for the boxes
+// without an element, nor for a force or moment of 0 and its abscissa.
+MisureAnteprimaScalaG EvidenziaScalaG(const DatiScalaG& d, const GeometriaScalaG& g, int casella);
 
 // The most steps the elevation draws: a count typed by mistake cannot keep the preview busy.
 inline constexpr int kGradiniMaxAnteprimaScalaG = 1000;

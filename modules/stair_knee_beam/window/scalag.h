@@ -159,6 +159,8 @@ private:
     // Set while the load analysis writes its boxes: their change handling does not start it
     // again (one pass gives the final boxes).
     bool in_analisi_ = false;
+    // How deep the change handling of the boxes is nested (1: the change the user made).
+    int profondita_cambio_ = 0;
 };
 
 }  // namespace dunor

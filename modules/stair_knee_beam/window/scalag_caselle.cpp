@@ -604,6 +604,13 @@ void ScalaG::geo_travetto() {
 void ScalaG::aggiorna_geometria() { geometria_ = CalcolaGeometriaScalaG(dati_); }
 
 void ScalaG::TXT_Dati_Change(int i) {
+    // A box written by this handling runs its own change at once: it only takes its text in (and
+    // what it moves), the preview is drawn once, by the change the user made.
+    struct Livello {
+        int& n;
+        explicit Livello(int& v) : n(++v) {}
+        ~Livello() { --n; }
+    } livello{profondita_cambio_};
     const std::string testo = TXT_Dati[i].Text();
     if (Modulo.FormCaricato && testo != dati_.TXT_Dati[static_cast<std::size_t>(i)]) Modulo.DatiModificati = true;
     dati_.TXT_Dati[static_cast<std::size_t>(i)] = testo;
@@ -696,7 +703,7 @@ void ScalaG::TXT_Dati_Change(int i) {
         default:
             break;
     }
-    Anteprima(i);
+    if (profondita_cambio_ == 1 && !in_analisi_) Anteprima(i);
 }
 
 }  // namespace dunor

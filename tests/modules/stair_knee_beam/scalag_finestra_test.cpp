@@ -112,11 +112,15 @@ TEST_F(FinestraScalaG, LAngoloNonDipendeDallAnteprima) {
 // Writing boxes 34, 35, 60 and 61 runs their change handling inside the analysis: one pass, and
 // the final boxes are those of one pass of the analysis on the final record.
 TEST_F(FinestraScalaG, UnaSolaPassataDellAnalisi) {
+    dunor().CheckAnte.SetValue(platform::vbChecked);
     apri();
-    const int prima = w().AnalisiEseguite;
-    scrivi(kSgLarghezzaRampa, "110", 1);
-    // Three keys, three changes, each "Ramp" and "Pian" and nothing nested.
+    scrivi(kSgLarghezzaRampa, "", 1, false);
+    const int prima = w().AnalisiEseguite, disegni = w().AnteprimeDisegnate;
+    scrivi(kSgLarghezzaRampa, "110", 1, false);
+    // Three keys, three changes, each "Ramp" and "Pian" and nothing nested; one redraw a key,
+    // whatever the boxes the analysis writes.
     EXPECT_EQ(w().AnalisiEseguite - prima, 6);
+    EXPECT_EQ(w().AnteprimeDisegnate - disegni, 3);
     DatiScalaG d = w().dati();
     const AmbienteCarichiScalaG a{OpzioniModulo, Metodo.TipoCaricoFiniture, 2500};
     for (const char* g : {"Ramp", "Pian", "Forza"}) AnalisiCarichiScalaG(d, CalcolaGeometriaScalaG(d), a, g);

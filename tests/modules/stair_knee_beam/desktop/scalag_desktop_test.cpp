@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,22 @@ TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
         EXPECT_EQ(s.TXT_Dati[dunor::kSgLarghezzaRampa].Text(), std::string("110") + dunor::rt::decimal_separator() + "5");
         EXPECT_DOUBLE_EQ(s.dati().LarghezzaRampa, 110.5);
         EXPECT_EQ(s.TXT_Dati[dunor::kSgCaricoQkGinocchioRampa].Text(), "442");
+        const auto rossi = [&s] {
+            const auto& v = s.UltimaAnteprima().segmenti;
+            return std::count_if(v.begin(), v.end(), [](const dunor::SegmentoScalaG& q) { return q.colore == 12; });
+        };
+        EXPECT_EQ(rossi(), 1) << "the flight's width across the upper flight of the plan";
         fotografa(finestra, "scalag-geometria.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Both cantilevers and a lightened landing, the left cantilever's box focused: its span red.
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("60");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("60");
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSgLuceSbalzoSx]));
+        pump(100);
+        EXPECT_EQ(rossi(), 1);
+        fotografa(finestra, "scalag-anteprima.png");
         // The loads, with the adjacent floor.
         testing::click_tab(s.SSTab1, 2);
         pump(100);

@@ -200,6 +200,47 @@ TEST(AnteprimaScalaG, SezioneEPianta) {
     EXPECT_EQ(di_colore(s, 8), 2 + 2 * 3);
 }
 
+// The highlight of the edited box, in light red: spans, widths and depths at width 2, a load's
+// block at width 1, nothing for a box without an element or for an abscissa of no force.
+TEST(AnteprimaScalaG, EvidenziazioneDellaCasella) {
+    DatiScalaG d = scala();
+    GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    const auto rossi = [&](int casella) { return EvidenziaScalaG(d, g, casella).segmenti; };
+    auto s = rossi(kSgLuceRampa);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].spessore, 2);
+    EXPECT_TRUE(c_e(s, g, 12, 120, 25 + 85, 420, 25 + 85));
+    EXPECT_TRUE(c_e(rossi(kSgLucePianerottoloSx), g, 12, 0, 85, 120, 85));
+    // The flight slab's thickness, 15 steps: from the root of step 7, square to the flight.
+    d.NumGradini = 15, d.AlzataGradino = 170.0 / 15, d.PedataGradino = 20;
+    s = rossi(kSgSpessoreSolettaRampa);
+    const double al = g.AngoloRampa;
+    EXPECT_TRUE(c_e(s, g, 12, 120 + 7 * 20, 50 + 6 * 170.0 / 15, 120 + 7 * 20 + 16 * std::sin(al),
+                    50 + 6 * 170.0 / 15 - 16 * std::cos(al)));
+    d = scala();
+    // The left head beam's base with its check box ticked but no cantilever: at the end of the
+    // beam, from −Ss.
+    d.PosizioneTestataSx = 1;
+    EXPECT_TRUE(c_e(rossi(kSgBaseTraveTestataSx), g, 12, -15, 10, 15, 10));
+    // F1's abscissa only with a force; the variable load as its block.
+    d.AscissaF1 = 300;
+    EXPECT_TRUE(rossi(kSgAscissaF1).empty());
+    d.ForzaF1 = 500;
+    EXPECT_TRUE(segmento(rossi(kSgAscissaF1), 12, g.XAppoggioSx, g.YAzioni, g.XAppoggioSx + 300, g.YAzioni));
+    s = rossi(kSgCaricoVariabile);
+    EXPECT_GT(s.size(), 4u);
+    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](const SegmentoScalaG& q) { return q.colore == 12 && q.spessore == 1; }));
+    for (int i : {kSgNumGradini, kSgAlzataGradino, kSgLarghezzaPignatte, kSgRck, kSgCaricoG1GinocchioSx})
+        EXPECT_TRUE(rossi(i).empty()) << i;
+    // Level landings: the left landing's span on the underside; falling ones, 85 below it.
+    d.DislivelloPianerottoli = 0;
+    g = CalcolaGeometriaScalaG(d);
+    EXPECT_TRUE(c_e(rossi(kSgLucePianerottoloSx), g, 12, 0, 0, 120, 0));
+    d.DislivelloPianerottoli = -170;
+    g = CalcolaGeometriaScalaG(d);
+    EXPECT_TRUE(c_e(rossi(kSgLucePianerottoloSx), g, 12, 0, -85, 120, -85));
+}
+
 // On a surface: cleared, the square user space of the frame, and the elevation drawn.
 TEST(AnteprimaScalaG, SullaSuperficie) {
     platform::Surface pic;
