@@ -130,6 +130,22 @@ std::string NotaCasellaScalaG(int i) {
     }
 }
 
+int ProssimaCasellaScalaG(int scheda, int i, const std::function<bool(int)>& usabile) {
+    if (scheda < 0 || scheda > 2) return i;
+    const auto successiva = [scheda](int j) {
+        if (scheda == 0) return j == kSgFcd ? kSgTauRd : (j >= kSgCoeffOmog || (j > kSgFcd && j < kSgTauRd) ? 0 : j + 1);
+        if (scheda == 1) return j >= kSgAltezzaTraveTestataSx || j < kSgLuceRampa ? kSgLuceRampa : j + 1;
+        return j >= kSgCaricoG2GinocchioDx || j < kSgCaricoG1Rampa ? kSgCaricoG1Rampa : j + 1;
+    };
+    int j = i;
+    for (int n = 0; n < kNumCampiScalaG; ++n) {
+        j = successiva(j);
+        if (j == i) return i;
+        if (usabile(j)) return j;
+    }
+    return i;
+}
+
 bool AmmetteSegnoScalaG(int i) {
     return i == kSgDislivelloPianerottoli || i == kSgForzaF1 || i == kSgForzaF2 || i == kSgMomentoM1 ||
            i == kSgMomentoM2;

@@ -2,6 +2,7 @@
 // The rules of the stair's input as plain functions: box texts as numbers and the numbers as the
 // boxes show them, the derived geometry of the steps, the span, the joists and the landing, and
 // which boxes take a minus sign.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ std::string TestoMostratoScalaG(int i, double v);
 std::string TestoLettoScalaG(std::string_view riga, char sep);
 // A box text as the file keeps it: the user's separator of a number becomes the point.
 std::string TestoScrittoScalaG(std::string_view testo);
+
+// The box Enter moves to from box i on tab `scheda`: the next of the tab's cycle (0 … 6 then
+// 54 … 58 and back to 0; 7 … 33; 34 … 64) for which `usabile` holds; i itself when none does or
+// the tab has no cycle.
+int ProssimaCasellaScalaG(int scheda, int i, const std::function<bool(int)>& usabile);
 
 // Boxes that take a minus sign: the level difference, the point forces and the point moments.
 bool AmmetteSegnoScalaG(int i);

@@ -12,6 +12,7 @@
 #include "common/stato_unita.h"
 #include "common/util/numeri_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/analysis/scalag_materiali.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -95,27 +96,6 @@ constexpr Casella kCaselle[kNumCampiScalaG] = {
     {kRGin, 64, 43, "G2 fisso non strutt.:"},
     {kRGin, 65, 45, "G2 fisso non strutt.:"},
     {kRGin, 67, 62, "G2 fisso non strutt.:"},
-};
-
-// The steel grades of Combo1 and the concrete classes of Combo2.
-struct AcciaioScalaG {
-    const char* testo;
-    const char* tipo;
-    const char* sigma_fe;
-    double Fyk;
-};
-constexpr AcciaioScalaG kAcciai[] = {
-    {"B450C", "B450C", "2600", 4500}, {"Fe B44k", "FeB44k", "2600", 4300}, {"Fe B38k", "FeB38k", "2200", 3750},
-    {"Fe B32k", "FeB32k", "1600", 3150}, {"Fe B22k", "FeB22k", "1200", 2150},
-};
-struct ClasseScalaG {
-    const char* testo;
-    double Rck;
-};
-constexpr ClasseScalaG kClassi[] = {
-    {"C8/10", 100},  {"C12/15", 150}, {"C16/20", 200}, {"C20/25", 250}, {"C25/30", 300},  {"C28/35", 350},
-    {"C32/40", 400}, {"C35/45", 450}, {"C40/50", 500}, {"C45/55", 550}, {"C50/60", 600},  {"C55/67", 670},
-    {"C60/75", 750}, {"C70/85", 850}, {"C80/95", 950}, {"C90/105", 1050},
 };
 
 // Rows of the "Carichi" frame: the box, its "Favor." box, whether a "..." button stands beside.
@@ -284,41 +264,35 @@ void ScalaG::crea_caselle() {
 
 // The material frames of the method: the list, then rows at 490 twips below it.
 void ScalaG::disponi_materiali() {
-    const bool sl = Metodo.MetodoCalcolo == 1;
-    for (int i : {1, 2, 3, 4, 5}) {
-        TXT_Dati[i].SetVisible(!sl);
-        LB_Voce[kCaselle[i].voce].SetVisible(!sl);
-        LB_UniMis[kCaselle[i].unita].SetVisible(!sl);
-    }
-    for (int i : {6, 54, 55, 56, 57}) {
-        TXT_Dati[i].SetVisible(sl);
-        LB_Voce[kCaselle[i].voce].SetVisible(sl);
-        LB_UniMis[kCaselle[i].unita].SetVisible(sl);
-    }
-    const auto colonna = [this](std::initializer_list<int> caselle) {
+    const DisposizioneMaterialiScalaG m = DisposizioneMaterialiScalaG_(Metodo.MetodoCalcolo == 1);
+    const auto mostra = [this](int i, bool si) {
+        TXT_Dati[i].SetVisible(si);
+        LB_Voce[kCaselle[i].voce].SetVisible(si);
+        LB_UniMis[kCaselle[i].unita].SetVisible(si);
+    };
+    for (int i : m.nascoste) mostra(i, false);
+    const auto colonna = [this, &mostra](const std::vector<int>& caselle) {
         int r = 1;
         for (int i : caselle) {
             TXT_Dati[i].set_geometry_twips(4700, 300 + 490 * r, 1100, kAltCasella);
             LB_Voce[kCaselle[i].voce].set_geometry_twips(150, 370 + 490 * r, 4450, kAltEtichetta);
             LB_UniMis[kCaselle[i].unita].set_geometry_twips(5900, 370 + 490 * r, 1000, kAltEtichetta);
+            mostra(i, true);
             ++r;
         }
     };
-    frm_cls.set_geometry_twips(150, 450, 7100, sl ? 2755 : 3255);
-    frm_fer.set_geometry_twips(150, sl ? 3400 : 3900, 7100, sl ? 2285 : 1785);
+    frm_cls.set_geometry_twips(150, 450, 7100, m.altezza_cls);
+    frm_fer.set_geometry_twips(150, m.top_acciaio, 7100, m.altezza_acciaio);
     for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 300, 1500, 315);
     LB_Voce[8].set_geometry_twips(150, 370, 4450, kAltEtichetta);
     LB_Voce[19].set_geometry_twips(150, 370, 4450, kAltEtichetta);
     // The boxes of the other method keep a place of their own too, hidden.
-    colonna({0, 1, 2, 3, 4});
-    colonna({5, 58});
-    if (sl) {
-        colonna({0, 6, 54, 55});
-        colonna({56, 57, 58});
-    } else {
-        colonna({0, 1, 2, 3, 4});
-        colonna({5, 58});
-    }
+    const DisposizioneMaterialiScalaG altra = DisposizioneMaterialiScalaG_(Metodo.MetodoCalcolo != 1);
+    colonna(altra.calcestruzzo);
+    colonna(altra.acciaio);
+    for (int i : m.nascoste) mostra(i, false);
+    colonna(m.calcestruzzo);
+    colonna(m.acciaio);
 }
 
 void ScalaG::abilita(int i, bool si) {
@@ -381,11 +355,8 @@ void ScalaG::OpzioneCarichi() {
 void ScalaG::AggiornaUniMis() {
     const bool si = Unita.SistemaUniMis == "SI";
     Unita.UMForza = si ? "[daN" : "[kg";
-    for (int u : {7, 8, 28, 46, 59, 60, 61}) LB_UniMis[u].SetCaption(si ? "[daN/m²]" : "[kg/m²]");
-    for (int u : {43, 45, 47, 48, 49, 50, 51, 52, 53, 62}) LB_UniMis[u].SetCaption(si ? "[daN/m]" : "[kg/m]");
-    for (int u : {0, 1, 2, 3, 4, 5, 6, 54, 55, 56, 57}) LB_UniMis[u].SetCaption(si ? "[daN/cm²]" : "[kg/cm²]");
-    for (int u : {9, 10}) LB_UniMis[u].SetCaption(si ? "[daN]" : "[kg]");
-    for (int u : {11, 12}) LB_UniMis[u].SetCaption(si ? "[daNm]" : "[kgm]");
+    for (const EtichetteUnitaScalaG& e : EtichetteUnitaScalaG_(si))
+        for (int u : e.indici) LB_UniMis[u].SetCaption(e.testo);
 }
 
 void ScalaG::materiali_al_programma() {
@@ -402,7 +373,7 @@ void ScalaG::materiali_al_programma() {
 
 void ScalaG::CalcolaTensioniAmm() {
     if (TXT_Dati[kSgRck].Text().empty()) return;
-    const std::array<double, 4> t = TensioniAmmissibiliDaRck(dati_.Rck);
+    const std::array<double, 4> t = TensioniAutomaticheScalaG(dati_.Rck);
     for (int k = 0; k < 4; ++k)
         if (t[static_cast<std::size_t>(k)] > 0) scrivi_casella(kSgSigmaCAmm + k, rt::number_text(t[static_cast<std::size_t>(k)]));
     materiali_al_programma();
@@ -416,29 +387,23 @@ void ScalaG::AttivaCombo() {
     // Emptied first: a second call leaves each entry once.
     Combo1.Clear();
     Combo2.Clear();
-    for (const AcciaioScalaG& a : kAcciai) Combo1.AddItem(a.testo);
-    for (const ClasseScalaG& c : kClassi) Combo2.AddItem(c.testo);
-    int v = -1;
-    for (int k = 0; k < static_cast<int>(std::size(kAcciai)); ++k)
-        if (kAcciai[k].Fyk == dati_.Fyk) v = k;
-    Combo1.SetListIndex(v);
-    v = -1;
-    for (int k = 0; k < static_cast<int>(std::size(kClassi)); ++k)
-        if (kClassi[k].Rck == dati_.Rck) v = k;
-    Combo2.SetListIndex(v);
+    for (const AcciaioScalaG& a : kAcciaiScalaG) Combo1.AddItem(a.testo);
+    for (const ClasseScalaG& c : kClassiScalaG) Combo2.AddItem(c.testo);
+    Combo1.SetListIndex(VoceAcciaioScalaG(dati_.Fyk));
+    Combo2.SetListIndex(VoceClasseScalaG(dati_.Rck));
 }
 
 void ScalaG::Combo1_Click() {
     const int v = Combo1.ListIndex();
-    if (v >= 0 && v < static_cast<int>(std::size(kAcciai))) {
-        Materiali.TipoAcciaio = kAcciai[v].tipo;
+    if (v >= 0 && v < static_cast<int>(kAcciaiScalaG.size())) {
+        Materiali.TipoAcciaio = kAcciaiScalaG[v].tipo;
         // Shown from a project, the entry only names the grade: the boxes keep what was stored.
         if (Modulo.FormCaricato) {
-            scrivi_casella(kSgSigmaFeAmm, kAcciai[v].sigma_fe);
-            dati_.Fyk = kAcciai[v].Fyk;
+            scrivi_casella(kSgSigmaFeAmm, kAcciaiScalaG[v].sigma_fe);
+            dati_.Fyk = kAcciaiScalaG[v].Fyk;
         }
     }
-    CaricaDiametri(v < 2 ? 11 : 13);
+    CaricaDiametri(NumDiametriScalaG(v));
     if (!Modulo.FormCaricato) return;
     materiali_al_programma();
     CalcolaMateriali();
@@ -448,13 +413,13 @@ void ScalaG::Combo1_Click() {
 
 void ScalaG::Combo2_Click() {
     const int v = Combo2.ListIndex();
-    if (v >= 0 && v < static_cast<int>(std::size(kClassi))) {
-        Materiali.ClasseCls = kClassi[v].testo;
-        if (Modulo.FormCaricato) scrivi_casella(kSgRck, rt::number_text(kClassi[v].Rck));
+    if (v >= 0 && v < static_cast<int>(kClassiScalaG.size())) {
+        Materiali.ClasseCls = kClassiScalaG[v].testo;
+        if (Modulo.FormCaricato) scrivi_casella(kSgRck, rt::number_text(kClassiScalaG[v].Rck));
     }
     if (Modulo.FinestraPrincipale)
         if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v > 9);
+            avviso->SetVisible(v >= kPrimaClasseConAvvisoScalaG);
     if (!Modulo.FormCaricato) return;
     materiali_al_programma();
     CalcolaMateriali();
@@ -541,23 +506,8 @@ void ScalaG::abilita_posizioni() {
 void ScalaG::TXT_Dati_KeyPress(int i, int& k) {
     if (k == 13) {
         k = 0;
-        // The next usable box of the tab's cycle.
-        const int tab = SSTab1.Tab();
-        const auto successiva = [tab](int j) {
-            if (tab == 0) return j == 6 ? 54 : (j == 58 ? 0 : j + 1);
-            if (tab == 1) return j >= 33 ? 7 : j + 1;
-            return j >= 64 ? 34 : j + 1;
-        };
-        if (tab < 0 || tab > 2) return;
-        int j = i;
-        for (int n = 0; n < kNumCampiScalaG; ++n) {
-            j = successiva(j);
-            if (j == i) return;
-            if (TXT_Dati[j].usable()) {
-                TXT_Dati[j].SetFocus();
-                return;
-            }
-        }
+        const int dopo = ProssimaCasellaScalaG(SSTab1.Tab(), i, [this](int j) { return TXT_Dati[j].usable(); });
+        if (dopo != i) TXT_Dati[dopo].SetFocus();
         return;
     }
     if (k == '-') {
