@@ -10,6 +10,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 #include "modules/stair_knee_beam/analysis/scalag_file.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
@@ -325,6 +326,76 @@ TEST_F(FinestraScalaG, NoteDelleCaselle) {
     scheda(1);
     w().TXT_Dati[kSgLuceRampa].mouse_move(0, 0, 10, 10);
     EXPECT_EQ(w().Lb_note.Caption(), "");
+}
+
+// Method, stress mode, units and the lists reshape the window: the rows of the other method,
+// the stresses locked or typed, the labels in daN, the automatic stresses of Rck 250, the notice
+// from "C50/60".
+TEST_F(FinestraScalaG, MetodoModiUnitaEListe) {
+    apri();
+    EXPECT_FALSE(w().TXT_Dati[kSgSigmaCAmm].Visible());
+    dunor().OpzTA.click();
+    EXPECT_TRUE(w().TXT_Dati[kSgSigmaCAmm].Visible());
+    EXPECT_FALSE(w().TXT_Dati[kSgFcd].Visible());
+    EXPECT_TRUE(w().TXT_Dati[kSgSigmaCAmm].Locked()) << "automatic stresses";
+    scrivi(kSgRck, "250", 0);
+    EXPECT_EQ(box(kSgSigmaCAmm), "85");
+    EXPECT_EQ(box(kSgTauC0), "5,33");
+    EXPECT_EQ(w().Combo2.Text(), "C25/30") << "the list follows a choice, not a typed Rck";
+    dunor().Op_Tensioni1.click();
+    EXPECT_FALSE(w().TXT_Dati[kSgSigmaCAmm].Locked());
+    scrivi(kSgSigmaCAmm, "80", 0);
+    EXPECT_EQ(w().dati().SigmaCAmm, 80);
+    w().Combo2.SetListIndex(10);
+    EXPECT_EQ(box(kSgRck), "600");
+    EXPECT_TRUE(dunor().LB_avvisoCLS.Visible());
+    w().Combo2.SetListIndex(9);
+    EXPECT_FALSE(dunor().LB_avvisoCLS.Visible());
+    Unita.SistemaUniMis = "SI";
+    w().AggiornaUniMis();
+    EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(kSgCaricoG1Rampa)].Caption(), "[daN/m²]");
+    EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(kSgCaricoG1GinocchioSx)].Caption(), "[daN/m]");
+    EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(kSgMomentoM1)].Caption(), "[daNm]");
+    EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(kSgLuceRampa)].Caption(), "[cm]");
+}
+
+// Typing: the minus where it is refused deletes, one separator a box, the landing's depth or
+// the flights' offset typed and the other derived, the abscissae brought back to the beam, the
+// head beams' position only over a cantilever, Enter round the tab.
+TEST_F(FinestraScalaG, DigitazioneECaselleDerivate) {
+    apri();
+    scrivi(kSgLuceRampa, "300-", 1, false);
+    EXPECT_EQ(box(kSgLuceRampa), "30");
+    scrivi(kSgLuceRampa, "12,5.", 1, false);
+    EXPECT_EQ(box(kSgLuceRampa), "12,5");
+    scrivi(kSgLuceRampa, "12.", 1, false);
+    EXPECT_EQ(box(kSgLuceRampa), "12,");
+    scrivi(kSgLuceRampa, "300", 1);
+    // The offset follows the typed depth: 2 (H − a/2 − s_r / cos α) / tan α.
+    const double c = 300 / std::hypot(300.0, 170.0), t = 170.0 / 300;
+    scrivi(kSgAltezzaPianerottolo, "30", 1);
+    EXPECT_EQ(box(kSgSfalsamentoRampe), rt::format_number(2 * (30 - 8.5 - 16 / c) / t, "0.00"));
+    w().OpzSfals.click();
+    EXPECT_TRUE(w().TXT_Dati[kSgAltezzaPianerottolo].Locked());
+    scrivi(kSgSfalsamentoRampe, "30", 1);
+    EXPECT_EQ(box(kSgSfalsamentoRampe), "30");
+    EXPECT_EQ(box(kSgAltezzaPianerottolo), rt::format_number(16 / c + 8.5 + 15 * t, "0.00"));
+    // Beyond the right end, and before the left one: brought back once the box is left.
+    scheda(2);
+    dunor().Op_Carichi1.click();
+    scrivi(kSgAscissaF2, "900", 2);
+    EXPECT_EQ(box(kSgAscissaF2), "540");
+    scrivi(kSgAscissaF2, "-5", 2);
+    EXPECT_EQ(box(kSgAscissaF2), "5") << "no minus in an abscissa";
+    // The left head beam on the column axis only over a cantilever longer than half the column.
+    scrivi(kSgLarghezzaPilastroSx, "40", 1);
+    scrivi(kSgLuceSbalzoSx, "20", 1);
+    EXPECT_FALSE(w().chkPosTestSx.Enabled());
+    scrivi(kSgLuceSbalzoSx, "25", 1);
+    EXPECT_TRUE(w().chkPosTestSx.Enabled());
+    // Enter in box 33 goes round to box 7.
+    scrivi(kSgAltezzaTraveTestataSx, "40", 1);
+    EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgLuceRampa]);
 }
 
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
