@@ -137,6 +137,9 @@ void ScalaG::SegnalaFileNonValido(const std::string&) {
 void ScalaG::MostraDati() {
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
+    // The options just read are the working ones before the automatic loads use them: a project
+    // opened first thing must not take its finishes from whatever the options held before.
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
     const DatiScalaG letti = dati_;
     // The main window's switches as stored; the window applies them itself below.
     MostraInterruttori({0, letti.InsArmatureAuto, letti.ModoCarichi, letti.ModoTensioni, letti.MetodoCalcolo,

@@ -175,6 +175,20 @@ TEST_F(FinestraScalaG, IlPercorsoDellUtente) {
     w().cmdQPermPian.click();
     EXPECT_TRUE(pagina);
     EXPECT_EQ(box(kSgCaricoG2Pianerottolo), "80,0");
+    // Reopened with options that know nothing of the screed (as at the program's start): the
+    // automatic loads come from the project's own options. Fault pinned: they were computed
+    // before those options were made the working ones, and the screed's 80 was lost on opening.
+    ASSERT_TRUE(salva("automatici.scg"));
+    Modulo.DatiModificati = false;
+    dunor().MNU_File_ChiudiMod.click();
+    OpzioniModulo = {};
+    ui.answer_file_dialog((lavori() / "automatici.scg").string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_NE(dynamic_cast<ScalaG*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(Metodo.ModoCarichi, 1);
+    EXPECT_EQ(box(kSgCaricoG2Rampa), "80,0");
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "256,8");
+    scheda(2);
     w().chkFav[kFavQ].click();
     dunor().Op_Carichi1.click();
     EXPECT_FALSE(w().cmdQPermRamp.Visible());
