@@ -11,6 +11,7 @@
 #include "modules/slab_opening/window/foro.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
@@ -49,6 +50,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
+    RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

@@ -1,0 +1,178 @@
+#include "modules/stair_knee_beam/analysis/scalag_validazione.h"
+
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+namespace {
+
+std::string v(double x) { return rt::number_text(x); }
+
+}  // namespace
+
+int SchedaCasellaScalaG(int i) {
+    if (i <= kSgFcd || (i >= kSgTauRd && i <= kSgCoeffOmog)) return 0;
+    if (i <= kSgAltezzaTraveTestataSx) return 1;
+    return 2;
+}
+
+EsitoVerificaScalaG ControllaCampiVuotiScalaG(const DatiScalaG& d) {
+    EsitoVerificaScalaG e;
+    for (int i = 0; i <= kSgBaseTraveTestataSx; ++i) {
+        if (d.SolaioAlleggerito != 1 && i >= kSgSpessoreSoletta && i <= kSgInterasseTravetti) continue;
+        if (!d.TXT_Dati[static_cast<std::size_t>(i)].empty()) continue;
+        e.ok = false;
+        e.casella = i;
+        e.scheda = 1;
+        e.messaggio = kMessaggioCampoVuotoScalaG;
+        return e;
+    }
+    return e;
+}
+
+EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessaggioScalaG& mostra,
+                                       const std::string& acapo) {
+    DatiScalaG d = dati;
+    GeoTravetto(d);
+    EsitoVerificaScalaG e;
+    const auto ferma = [&](int casella, const std::string& testo) {
+        e.ok = false;
+        e.casella = casella;
+        e.scheda = SchedaCasellaScalaG(casella);
+        e.messaggio = testo;
+    };
+    const auto rifiuta = [&](int casella, const std::string& testo) {
+        mostra(testo, TipoMessaggioScalaG::Rifiuto);
+        ferma(casella, testo);
+        return e;
+    };
+    // True when the user goes on; otherwise the check has stopped on `casella`.
+    const auto chiedi = [&](int casella, const std::string& testo, TipoMessaggioScalaG tipo) {
+        if (mostra(testo, tipo)) return true;
+        ferma(casella, testo);
+        return false;
+    };
+    const std::string negativo = acapo + "Valore negativo non ammesso.";
+    const std::string non_ammesso = acapo + "Valore non ammesso.";
+
+    if (d.Copriferro < 2)
+        return rifiuta(kSgCopriferro, "Copriferro=" + v(d.Copriferro) + ": Valore non ammesso." + acapo + "Valore minimo: 2");
+    if (d.CoeffOmog == 0)
+        return rifiuta(kSgCoeffOmog,
+                       "Coeff. omogen.=" + v(d.CoeffOmog) + ": Valore non ammesso." + acapo + "Valore consigliato: 15");
+    if (d.AltezzaPianerottolo < 8)
+        return rifiuta(kSgAltezzaPianerottolo,
+                       "Altezza solaio=" + v(d.AltezzaPianerottolo) + ": Valore non ammesso." + acapo + "Valore minimo: 8");
+    if (d.AltezzaPianerottolo < (2 * d.LarghezzaRampa + d.LarghezzaTrombino + d.BaseTraveGinocchio) / 30 &&
+        !chiedi(kSgAltezzaPianerottolo,
+                "Altezza del pianerottolo < di 1/30 della luce " + acapo +
+                    "'Annulla' per rettificare il valore dell'altezza;" + acapo + "'OK' per proseguire.",
+                TipoMessaggioScalaG::OkAnnulla))
+        return e;
+    struct Negativo {
+        double valore;
+        int casella;
+        const char* nome;
+    };
+    for (const Negativo& n : {Negativo{d.LuceRampa, kSgLuceRampa, "Luce Rampa = "},
+                              Negativo{d.LucePianerottoloSx, kSgLucePianerottoloSx, "Luce pianerottolo sinistro = "},
+                              Negativo{d.LucePianerottoloDx, kSgLucePianerottoloDx, "Luce pianerottolo destro = "},
+                              Negativo{d.LuceSbalzoSx, kSgLuceSbalzoSx, "Luce sbalzo sinistro = "},
+                              Negativo{d.LuceSbalzoDx, kSgLuceSbalzoDx, "Luce sbalzo destro = "},
+                              Negativo{d.LarghezzaRampa, kSgLarghezzaRampa, "Larghezza Rampa = "},
+                              Negativo{d.LarghezzaTrombino, kSgLarghezzaTrombino, "Larghezza Tromba = "},
+                              Negativo{d.LarghezzaPilastroSx, kSgLarghezzaPilastroSx, "Larghezza appoggio sinistro = "},
+                              Negativo{d.LarghezzaPilastroDx, kSgLarghezzaPilastroDx, "Larghezza appoggio destro = "}})
+        if (n.valore < 0) return rifiuta(n.casella, n.nome + v(n.valore) + negativo);
+    // A level flight has no inclination to divide by, nor a vertical one a cosine: the loads of
+    // a flight of length 0 would be astronomical.
+    if (d.LuceRampa == 0) return rifiuta(kSgLuceRampa, "Luce Rampa = 0" + non_ammesso);
+    // A cantilever needs a column to stand out from.
+    if (d.LarghezzaPilastroSx == 0 && d.LuceSbalzoSx > 0)
+        return rifiuta(kSgLarghezzaPilastroSx, "Larghezza appoggio sinistro = 0" + non_ammesso);
+    if (d.LarghezzaPilastroDx == 0 && d.LuceSbalzoDx > 0)
+        return rifiuta(kSgLarghezzaPilastroDx, "Larghezza appoggio destro = 0" + non_ammesso);
+    // The bars and stirrups of a beam lie at the cover from each face: a section not wider and
+    // deeper than twice the cover has no core (its torsion tube would be of area 0).
+    struct Trave {
+        int base, altezza;
+        const char* nome;
+    };
+    for (const Trave& t : {Trave{kSgBaseTraveGinocchio, kSgAltezzaTraveGinocchio, "trave a ginocchio"},
+                           Trave{kSgBaseTraveTestataSx, kSgAltezzaTraveTestataSx, "trave di testata sinistra"},
+                           Trave{kSgBaseTraveTestataDx, kSgAltezzaTraveTestataDx, "trave di testata destra"}}) {
+        const std::string testo = std::string("Sezione ") + t.nome + " troppo piccola per il copriferro.";
+        if (*ValoreCampoScalaG(d, t.base) <= 2 * d.Copriferro) return rifiuta(t.base, testo);
+        if (*ValoreCampoScalaG(d, t.altezza) <= 2 * d.Copriferro) return rifiuta(t.altezza, testo);
+    }
+    if (d.DislivelloPianerottoli == 0) return rifiuta(kSgDislivelloPianerottoli, "Dislivello nullo." + non_ammesso);
+    if (d.NumGradini < 2)
+        return rifiuta(kSgNumGradini, "Calcolo non eseguibile." + acapo + "Aumentare il numero dei gradini.");
+    if (d.LuceComplessiva <= 0) {
+        const std::string testo = "Luce complessiva = " + v(d.LuceComplessiva) + non_ammesso;
+        mostra(testo, TipoMessaggioScalaG::Rifiuto);
+        for (int i : {kSgLuceRampa, kSgLucePianerottoloSx, kSgLucePianerottoloDx})
+            if (*ValoreCampoScalaG(d, i) <= 0) {
+                ferma(i, testo);
+                return e;
+            }
+        // A total that does not match its parts: the other checks go on, the run is refused.
+        ferma(-1, testo);
+    }
+    if (d.SolaioAlleggerito == 1) {
+        const auto domanda = [&](int casella, const std::string& testo) {
+            return chiedi(casella, testo + acapo + "Procedere comunque?", TipoMessaggioScalaG::SiNo);
+        };
+        if (d.SpessoreSoletta < 4 &&
+            !domanda(kSgSpessoreSoletta,
+                     "Spessore soletta pianerottoli = " + v(d.SpessoreSoletta) + " cm. Valore non ammesso."))
+            return e;
+        if (d.InterasseTravetti > 15 * d.SpessoreSoletta &&
+            !domanda(kSgInterasseTravetti, "Interasse (" + v(d.InterasseTravetti) +
+                                               " cm) superiore a 15 volte lo spessore soletta. Valore non ammesso."))
+            return e;
+        if (d.InterasseTravetti > 80 &&
+            !domanda(kSgInterasseTravetti,
+                     "Interasse (" + v(d.InterasseTravetti) + " cm) superiore a 80 cm. Valore non ammesso."))
+            return e;
+        if (d.LarghezzaTravetto < 5 &&
+            !domanda(kSgLarghezzaTravetto,
+                     "Larghezza travetto (" + v(d.LarghezzaTravetto) + " cm) inferiore a 5 cm. Valore non ammesso."))
+            return e;
+        if (d.LarghezzaTravetto < d.InterasseTravetti / 8 &&
+            !domanda(kSgLarghezzaTravetto, "Larghezza travetto (" + v(d.LarghezzaTravetto) +
+                                               " cm) inferiore a 1/8 dell'interasse. Valore non ammesso."))
+            return e;
+        if (d.SpessoreSolettaRampa < 4 &&
+            !domanda(kSgSpessoreSolettaRampa,
+                     "Spessore soletta scala = " + v(d.SpessoreSolettaRampa) + " cm. Valore non ammesso."))
+            return e;
+    }
+    const double inizio = -d.LuceSbalzoSx, fine = d.LuceComplessiva + d.LuceSbalzoDx;
+    struct Ascissa {
+        double valore;
+        int casella;
+        const char* nome;
+    };
+    for (const Ascissa& a : {Ascissa{d.AscissaF1, kSgAscissaF1, "Ascissa Forza 1"},
+                             Ascissa{d.AscissaF2, kSgAscissaF2, "Ascissa Forza 2"},
+                             Ascissa{d.AscissaM1, kSgAscissaM1, "Ascissa Momento 1"},
+                             Ascissa{d.AscissaM2, kSgAscissaM2, "Ascissa Momento 2"}})
+        if (a.valore < inizio || a.valore > fine)
+            return rifiuta(a.casella, std::string(a.nome) + " esterna alle dimensioni della scala." + acapo);
+    if (d.AzioniSolaioAdiacente == 1) {
+        if (d.LuceSolaioOrtogonale <= 0)
+            return rifiuta(kSgLuceSolaioOrtogonale,
+                           "Luce solaio ortogonale alla scala = " + v(d.LuceSolaioOrtogonale) + non_ammesso);
+        if (d.CaricoPermSolaioOrtogonale <= 0)
+            return rifiuta(kSgCaricoPermSolaioOrtogonale,
+                           "Carico fisso solaio ortogonale alla scala = " + v(d.CaricoPermSolaioOrtogonale) + non_ammesso);
+        if (d.CaricoVarSolaioOrtogonale < 0)
+            return rifiuta(kSgCaricoVarSolaioOrtogonale,
+                           "Carico acc. solaio ortogonale alla scala = " + v(d.CaricoVarSolaioOrtogonale) + non_ammesso);
+    }
+    return e;
+}
+
+}  // namespace dunor

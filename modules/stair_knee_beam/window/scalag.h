@@ -1,0 +1,166 @@
+#pragma once
+// The knee-beam stair window "ScalaG" (module 10): three tabs ("Dati Elastici", "Geometria",
+// "Carichi"), the 65 input boxes, the landing and adjacent-floor switches, the head-beam
+// positions, the nine "Favor." boxes, the material lists, and the preview on the main window.
+// The data live in a plain DatiScalaG record: every edit writes into it at once, the geometry
+// (GeometriaScalaG) is worked out from it at every change whether or not the preview is shown,
+// and the automatic loads come from AnalisiCarichiScalaG on it.
+#include <functional>
+#include <string>
+
+#include "common/finestra_calcolo.h"
+#include "modules/stair_knee_beam/analysis/scalag_dati.h"
+#include "modules/stair_knee_beam/analysis/scalag_geometria.h"
+#include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloScalaG = 10;
+// A box the user cannot change: light grey.
+inline constexpr platform::Color kGrigioScalaG = 14737632;
+
+class ScalaG final : public FinestraCalcolo,
+                     public ConOpzioneMetodo,
+                     public ConOpzioneTensioni,
+                     public ConOpzioneCarichi,
+                     public ConAnalisiCarichi,
+                     public ConAnteprima {
+public:
+    explicit ScalaG(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override;
+    void Cls() override { Picture1.cls(); }
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void SegnalaFileNonValido(const std::string& titolo) override;
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    void AnalisiCarichi(const std::string& argomento) override;
+    void Anteprima() override { Anteprima(-1); }
+    // The preview, with the element of box `casella` to be marked (-1 none).
+    void Anteprima(int casella);
+
+    // The input in force, and the geometry worked out from it.
+    const DatiScalaG& dati() const { return dati_; }
+    const GeometriaScalaG& geometria() const { return geometria_; }
+    // What the last preview drew (empty while the preview is off).
+    const MisureAnteprimaScalaG& UltimaAnteprima() const { return ultima_anteprima_; }
+    // Preview passes drawn (the picture is cleared without one while the preview is off).
+    int AnteprimeDisegnate = 0;
+    // Load analyses carried out (a nested call from a box the analysis writes is not one).
+    int AnalisiEseguite = 0;
+
+    // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
+    void AttivaCombo();
+    // The automatic allowable stresses and design strengths from Rck.
+    void CalcolaTensioniAmm();
+
+    // Tabs, frames and the switches of the input.
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::Frame frm_cls{SSTab1.page(0), "frm_cls"};
+    platform::Frame frm_fer{SSTab1.page(0), "frm_fer"};
+    platform::ComboBox Combo1{frm_fer, "Combo1"};
+    platform::ComboBox Combo2{frm_cls, "Combo2"};
+    platform::Frame Frame3{SSTab1.page(1), "Frame3"};
+    platform::Frame Frame1{SSTab1.page(1), "Frame1"};
+    platform::OptionButton OpzPian{Frame1, "OpzPian"};
+    platform::OptionButton OpzSfals{Frame1, "OpzSfals"};
+    platform::CheckBox chkTipoSol{Frame1, "chkTipoSol"};
+    platform::Frame Frame4{SSTab1.page(1), "Frame4"};
+    platform::Frame Frame6{SSTab1.page(1), "Frame6"};
+    platform::CheckBox chkPosTestSx{Frame6, "chkPosTestSx"};
+    platform::Frame Frame7{SSTab1.page(1), "Frame7"};
+    platform::CheckBox chkPosTestDx{Frame7, "chkPosTestDx"};
+    platform::Frame Frame5{SSTab1.page(2), "Frame5"};
+    platform::CommandButton cmdQPermRamp{Frame5, "cmdQPermRamp"};
+    platform::CommandButton cmdQPermPian{Frame5, "cmdQPermPian"};
+    platform::Label Label1{Frame5, "Label1"};
+    platform::Label Label2{Frame5, "Label2"};
+    platform::Frame frameSolOrto{SSTab1.page(2), "frameSolOrto"};
+    platform::CheckBox chkSolOrto{SSTab1.page(2), "chkSolOrto"};
+    platform::Frame frameGin{SSTab1.page(2), "frameGin"};
+    // The "Favor." boxes, indexed by FavorevoleScalaG (chkFav_g_Ramp … chkFav_g2_Pian).
+    platform::ControlArray<platform::CheckBox> chkFav{*this, "chkFav"};
+    // The boxes, their captions and unit labels (the labels by their own indices).
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+    platform::Label Lb_note{*this, "Lb_note"};
+
+    // What the callers find by name on every calculation window.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The events a user's action fires (public for the tests).
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
+    void TXT_Dati_GotFocus(int i);
+    void TXT_Dati_LostFocus(int i);
+    void Combo1_Click();
+    void Combo2_Click();
+    void OpzPian_Click();
+    void OpzSfals_Click();
+    void chkTipoSol_Click();
+    void chkSolOrto_Click();
+    void chkPosTest_Click();
+    void chkFav_Click(int k);
+    void cmdQPerm_Click();
+
+    // The index of the caption and of the unit label of box i.
+    static int IndiceVoce(int i);
+    static int IndiceUnita(int i);
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void crea_caselle();
+    void collega_eventi();
+    void disponi_materiali();
+    // A box the user may change, or not: enabled or disabled, locked or not, and its colour.
+    void abilita(int i, bool si);
+    void blocca(int i, bool si);
+    // Writes box i's text when it differs; its change takes it into the record.
+    void scrivi_casella(int i, const std::string& testo);
+    // The texts of boxes `caselle` from the record.
+    void mostra_caselle(const std::vector<int>& caselle);
+    // The geometry of the record, and the derived boxes (steps, landing, joists) shown.
+    void aggiorna_geometria();
+    void geo_gradino();
+    void geo_pianerottolo();
+    void geo_travetto();
+    void abilita_posizioni();
+    void materiali_al_programma();
+
+    DatiScalaG dati_;
+    GeometriaScalaG geometria_;
+    MisureAnteprimaScalaG ultima_anteprima_;
+    // Set while the load analysis writes its boxes: their change handling does not start it
+    // again (one pass gives the final boxes).
+    bool in_analisi_ = false;
+    // How deep the change handling of the boxes is nested (1: the change the user made).
+    int profondita_cambio_ = 0;
+};
+
+}  // namespace dunor

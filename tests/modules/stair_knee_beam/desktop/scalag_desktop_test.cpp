@@ -1,0 +1,123 @@
+// The knee-beam stair window on the desktop, through the real widgets: opened from "&Struttura",
+// its three tabs in both methods, a decimal typed through the keys, the automatic loads that
+// follow, every caption fitting its control. The pictures are those of docs/stair_knee_beam/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::ScalaG* apri_scala(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "Sc&ala con trave a ginocchio");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("ScalaG") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::ScalaG*>(testing::shown_form("ScalaG"));
+}
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(s.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* didascalie[3] = {"Dati Elastici", "Geometria", "Carichi"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(strip->tabText(i).toStdString(), didascalie[i]);
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << didascalie[i];
+        }
+        testing::click_tab(s.SSTab1, 0);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSgRck]));
+        fotografa(finestra, "scalag-dati-elastici-sl.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Geometry: a flight width typed through the keys, its decimal kept, the loads following.
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        QWidget* larghezza = qt_widget(s.TXT_Dati[dunor::kSgLarghezzaRampa]);
+        testing::click(larghezza);
+        testing::key(larghezza, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(larghezza, "110,5");
+        pump(100);
+        EXPECT_EQ(s.TXT_Dati[dunor::kSgLarghezzaRampa].Text(), std::string("110") + dunor::rt::decimal_separator() + "5");
+        EXPECT_DOUBLE_EQ(s.dati().LarghezzaRampa, 110.5);
+        EXPECT_EQ(s.TXT_Dati[dunor::kSgCaricoQkGinocchioRampa].Text(), "442");
+        const auto rossi = [&s] {
+            const auto& v = s.UltimaAnteprima().segmenti;
+            return std::count_if(v.begin(), v.end(), [](const dunor::SegmentoScalaG& q) { return q.colore == 12; });
+        };
+        EXPECT_EQ(rossi(), 1) << "the flight's width across the upper flight of the plan";
+        fotografa(finestra, "scalag-geometria.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Both cantilevers and a lightened landing, the left cantilever's box focused: its span red.
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("60");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("60");
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSgLuceSbalzoSx]));
+        pump(100);
+        EXPECT_EQ(rossi(), 1);
+        fotografa(finestra, "scalag-anteprima.png");
+        // The loads, with the adjacent floor.
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        testing::click(qt_widget(s.chkSolOrto));
+        pump(100);
+        EXPECT_TRUE(s.TXT_Dati[dunor::kSgLuceSolaioOrtogonale].Enabled());
+        fotografa(finestra, "scalag-carichi.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Allowable stresses: the other rows of the material frames.
+        main.control<OptionButton>("OpzTA").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 0);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSgSigmaCAmm])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSgFcd])->isVisible());
+        fotografa(finestra, "scalag-dati-elastici-ta.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
