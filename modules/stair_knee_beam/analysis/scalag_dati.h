@@ -12,12 +12,14 @@
 #include <array>
 #include <string>
 
+#include "common/stairs/favorevoli_scala.h"
+
 namespace dunor {
 
 // Number of input boxes TXT_Dati.
 inline constexpr int kNumCampiScalaG = 65;
 // Number of "Favor." check boxes.
-inline constexpr int kNumFavorevoliScalaG = 9;
+inline constexpr int kNumFavorevoliScalaG = kNumFavorevoliScala;
 
 // Indices of the input boxes (and of TXT_Dati and Dati), with the value each feeds.
 enum CampoScalaG : int {
@@ -88,18 +90,8 @@ enum CampoScalaG : int {
     kSgCaricoG2GinocchioDx = 64,
 };
 
-// The "Favor." boxes in the order the project file stores them.
-enum FavorevoleScalaG : int {
-    kFavG1Rampa = 0,         // chkFav_g_Ramp, box 34
-    kFavG1Pianerottolo = 1,  // chkFav_g_Pian, box 35
-    kFavQ = 2,               // chkFav_q, box 36
-    kFavF1 = 3,              // chkFav_F1
-    kFavF2 = 4,              // chkFav_F2
-    kFavM1 = 5,              // chkFav_M1
-    kFavM2 = 6,              // chkFav_M2
-    kFavG2Rampa = 7,         // chkFav_g2_Ramp, box 60
-    kFavG2Pianerottolo = 8,  // chkFav_g2_Pian, box 61
-};
+// The "Favor." boxes: the same nine as the inclined-slab stair's, in the same file order.
+using FavorevoleScalaG = FavorevoleScala;
 
 struct DatiScalaG {
     // The nine switches of the project body, in file order.

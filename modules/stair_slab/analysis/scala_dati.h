@@ -12,13 +12,13 @@
 #include <string>
 
 #include "common/records/scambio_sismico.h"
+#include "common/stairs/favorevoli_scala.h"
 
 namespace dunor {
 
 // Number of input boxes TXT_Dati.
 inline constexpr int kNumCampiScala = 47;
 // Number of "Favorevole" check boxes.
-inline constexpr int kNumFavorevoliScala = 9;
 
 // Indices of the input boxes (and of TestoDati).
 enum CampoScala : int {
@@ -69,19 +69,6 @@ enum CampoScala : int {
     kScCaricoG2Pianerottolo = 44,
     kScPeriodoProprio = 45,
     kScAccelerazioneSpettrale = 46,
-};
-
-// The "Favorevole" check boxes, in the order the project file stores them.
-enum FavorevoleScala : int {
-    kFavG1Rampa = 0,        // chkFav_g_Ramp
-    kFavG1Pianerottolo = 1, // chkFav_g_Pian
-    kFavQ = 2,              // chkFav_q
-    kFavF1 = 3,
-    kFavF2 = 4,
-    kFavM1 = 5,
-    kFavM2 = 6,
-    kFavG2Rampa = 7,        // chkFav_g2_Ramp
-    kFavG2Pianerottolo = 8, // chkFav_g2_Pian
 };
 
 struct DatiScala {
