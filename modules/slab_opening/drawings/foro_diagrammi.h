@@ -1,0 +1,82 @@
+#pragma once
+// The diagram curves of a slab-opening run: the moment and shear of the slab strip the opening
+// interrupts, under its two schemes, and the moment, shear (and, for the side beams, torsion) of
+// the four rim beams, as sampled curves and straight lines, and their segments through Linea.
+//
+// Every curve is read from the run's record with the model the beams were designed with: the
+// band W and the shares of the upper and lower beams, the strip's exact values at the opening's
+// edges and the side beams' own load, span and torsion. So a beam's curve meets the forces of its
+// record at its ends (and a side beam's at midspan), whatever whole centimetre the edges fall on.
+//
+// Abscissas in cm from the picture's x0 (the axis of the left edge beam for the strip, the
+// beam's left end for a rim beam); values in the units of the record (kg·m/m and kg/m for the
+// strip, kg·m and kg for the beams). Curves are sampled at every whole centimetre of their span,
+// floor(span) + 1 samples. Drawing: y upwards; a positive moment is drawn below its axis
+// (−M/scale), a positive shear or torque above it (+V/scale).
+#include <array>
+#include <vector>
+
+#include "common/drawing/segmenti_diagramma.h"
+#include "modules/slab_opening/analysis/foro_risultati.h"
+
+namespace dunor {
+
+// A sampled curve: its value at Inizio + k cm, k = 0 … size − 1. Chiusa: a vertical segment
+// closes its right end to the axis (the left end is always closed).
+struct CurvaForo {
+    double Inizio = 0;
+    std::vector<double> Valori;
+    bool Chiusa = false;
+};
+
+// A straight shear or torque line from (Inizio, ValoreInizio) to (Fine, ValoreFine), each end
+// dropped to the axis.
+struct RettaForo {
+    double Inizio = 0, Fine = 0;
+    double ValoreInizio = 0, ValoreFine = 0;
+};
+
+// The strip's eight values at the opening's left (Sin) and right (Des) edges: moments and shears
+// of schemes 1 and 2, exact at the edges. The scheme-2 moments are those the beams were designed
+// for (hogging only, a sagging value 0).
+struct BordiStrisciaForo {
+    double M1Sin = 0, M1Des = 0, M2Sin = 0, M2Des = 0;
+    double T1Sin = 0, T1Des = 0, T2Sin = 0, T2Des = 0;
+};
+BordiStrisciaForo BordiDellaStriscia(const RisultatiForo& r);
+
+// The curves of one picture. The strip and the upper and lower beams have no torque (Mt empty);
+// only the strip has the shear line of scheme 2.
+struct DiagrammiForo {
+    CurvaForo M1, M2;
+    RettaForo T1;
+    std::vector<RettaForo> T2;   // the strip's scheme 2, when drawn
+    double AsseTInizio = 0, AsseTFine = 0;
+    std::vector<RettaForo> Mt;   // side beams: the torque line over the clear span
+    double AsseMtInizio = 0, AsseMtFine = 0;
+    bool Vuoto() const { return M1.Valori.empty() && M2.Valori.empty(); }
+};
+
+// The slab strip: scheme 1 simply supported between the edge beams' axes (from x0), scheme 2
+// fixed over the clear span (from x0 + half the left edge beam), not closed at scheme 1's end.
+DiagrammiForo DiagrammiStriscia(const RisultatiForo& r);
+// The upper (superiore) or lower beam along X over the opening's side: c·W·M of each scheme over
+// the opening, the shear line c·W·V1 between the edges.
+DiagrammiForo DiagrammiTraveX(const RisultatiForo& r, bool superiore);
+// The left (sinistra) or right beam along Y: scheme 1 simply supported over its span Luce,
+// scheme 2 fixed over the opening's side (from x0 + half the lower beam's net width), the shear
+// line ±Carico·Luce/2, the torque ±Mt over the opening's side.
+DiagrammiForo DiagrammiTraveY(const RisultatiForo& r, bool sinistra);
+
+// The segments of a picture's curves from x0 on the axes {M, T, Mt} with the scales {M, T, Mt}
+// (load units per drawing unit); a scale of 0 draws no curve or line of its kind (the axes
+// stay). The strip's T2 line lies on the T axis.
+std::vector<SegmentoDiagramma> SegmentiDiagrammiForo(const DiagrammiForo& d, double x0,
+                                                     const std::array<double, 3>& assi,
+                                                     const std::array<double, 3>& scale);
+
+// The segments through Linea on Disegno.PicDisegno in the current ColoreDis.
+void TracciaDiagrammiForo(const DiagrammiForo& d, double x0, const std::array<double, 3>& assi,
+                          const std::array<double, 3>& scale);
+
+}  // namespace dunor
