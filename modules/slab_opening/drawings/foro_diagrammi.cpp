@@ -1,5 +1,6 @@
 #include "modules/slab_opening/drawings/foro_diagrammi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/drawing/primitive.h"
@@ -101,6 +102,98 @@ DiagrammiForo DiagrammiTraveY(const RisultatiForo& r, bool sinistra) {
     d.AsseMtFine = inizio2 + std::max(Ly, 0.0) * 100;
     d.Mt.push_back({d.AsseMtInizio, d.AsseMtFine, t.Mt, -t.Mt});
     return d;
+}
+
+std::array<std::string, 6> NomiBitmapForo(const std::string& base) {
+    return {base + "_CdC.bmp", base + "_MT.bmp", base + "_AB.bmp", base + "_DC.bmp", base + "_DA.bmp", base + "_CB.bmp"};
+}
+
+AltezzeBlocchiForo AltezzeBlocchi(double G, double Q) {
+    if (G > Q) return {30, 20};
+    if (Q > G) return {20, 30};
+    return {25, 25};
+}
+
+CarichiVistaForo CarichiDellaVista(const RisultatiForo& r) {
+    return {r.G1Caratteristico + r.G2Caratteristico, r.QCaratteristico};
+}
+
+BarraStrisciaForo BarraStriscia(const RisultatiForo& r) {
+    // The support shear of the strip between the edge beams' axes under the run's total load.
+    const double V0 = r.CaricoTotaleProgetto * r.Striscia.L1 / 2;
+    if (V0 < 1000) return {20, "500"};
+    return {40, "1000"};
+}
+
+ScalaTraveForo ScalaTraveX(const RisultatiForo& r, bool superiore, double altezza_px) {
+    ScalaTraveForo v;
+    const StrisciaForo& s = r.Striscia;
+    const double c = r.LarghezzaFascia * (superiore ? r.QuotaSup : r.QuotaInf);
+    const double l = s.b - s.a;
+    const double q = r.CaricoTotaleProgetto;
+    if (s.V1a != s.V1b && l > 0) {
+        const double x = l * s.V1a / (s.V1a - s.V1b);
+        v.Mpos = c * (s.M1a * (1 - x / l) + s.M1b * x / l + q * x * l / 2 - q * x * x / 2);
+    } else {
+        v.Mpos = c * std::max(s.M1a, s.M1b);
+    }
+    v.Mneg = s.M2a < 0 || s.M2b < 0 ? c * std::min(s.M2a, s.M2b) : 0;
+    v.Tpos = c * std::abs(s.V1a);
+    v.Tneg = c * std::abs(s.V1b);
+    const double R = std::abs(v.Mpos) + std::abs(v.Mneg) + v.Tpos + v.Tneg;
+    const double netta = altezza_px - 64;
+    const double campo = R > 0 ? R : 200;
+    v.k = netta > 0 ? campo / netta : 0;
+    v.AltezzaScala = campo + 64 * v.k;
+    v.YM = -(std::abs(v.Mneg) + 39 * v.k);
+    v.YT = v.YM - v.Mpos - 5 * v.k - v.Tpos;
+    return v;
+}
+
+ScalaTraveForo ScalaTraveY(const RisultatiForo& r, bool sinistra, double altezza_px, double altezza_testo) {
+    ScalaTraveForo v;
+    const TraveForo& t = sinistra ? r.Sin : r.Des;
+    const double w = t.Carico, s = t.Luce;
+    const double Ly = std::max(s - (r.Sup.LarghezzaNetta + r.Inf.LarghezzaNetta) / 200, 0.0);
+    v.Mpos = w * s * s / 8;
+    v.Mneg = w * Ly * Ly / 12;
+    v.RM = v.Mpos + v.Mneg;
+    v.RT = w * s;
+    v.RMt = 2 * std::abs(t.Mt);
+    if (v.RM == 0) v.RM = altezza_testo, v.M0 = true;
+    if (v.RT == 0) v.RT = altezza_testo, v.T0 = true;
+    const double somma = v.RM + v.RT + v.RMt;
+    const double netta = altezza_px - 44;
+    v.k = netta > 0 ? somma / netta : 0;
+    v.AltezzaScala = somma + 44 * v.k;
+    v.YM = -(v.Mneg + 29 * v.k);
+    v.YT = v.YM - v.Mpos - v.RT / 2 - 5 * v.k;
+    v.YMt = v.YT - v.RT / 2 - v.RMt / 2;
+    return v;
+}
+
+BarraTraveForo BarraTrave(const ScalaTraveForo& s, bool lungo_x) {
+    const auto barra = [](double valore, bool sopra, double asse, double d) {
+        BarraTraveForo b;
+        b.Valore = valore;
+        b.Testo = valore == 500 ? "500" : "1000";
+        b.Sopra = sopra;
+        b.Y1 = sopra ? asse + d : asse - d;
+        b.Y2 = sopra ? b.Y1 + valore : b.Y1 - valore;
+        return b;
+    };
+    if (lungo_x) {
+        const double d = s.k > 0 ? 2000 / s.k : 0;
+        if (s.Tpos > 1000 && s.Tneg < d + 1000) return barra(1000, true, s.YT, d);
+        if (s.Tneg > 500 && s.Tneg < d + 1000) return barra(500, false, s.YT, d);
+        if (s.Tneg < d + 500) return barra(500, true, s.YT, d);
+        return barra(1000, false, s.YT, d);
+    }
+    const double d = s.k > 0 ? 500 / s.k : 0;
+    const double meta = s.RMt / 2;
+    if (meta > d + 500 && meta < d + 1000) return barra(500, false, s.YMt, d);
+    if (meta < d + 500) return barra(500, true, s.YMt, d);
+    return barra(1000, false, s.YMt, d);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 // floor(span) + 1 samples. Drawing: y upwards; a positive moment is drawn below its axis
 // (−M/scale), a positive shear or torque above it (+V/scale).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/drawing/segmenti_diagramma.h"
@@ -67,6 +68,62 @@ DiagrammiForo DiagrammiTraveX(const RisultatiForo& r, bool superiore);
 // scheme 2 fixed over the opening's side (from x0 + half the lower beam's net width), the shear
 // line ±Carico·Luce/2, the torque ±Mt over the opening's side.
 DiagrammiForo DiagrammiTraveY(const RisultatiForo& r, bool sinistra);
+
+// ---- the five views' scales, as the tests read them ----
+
+// The pictures in the order they are drawn (the slab first: the beams read its edge values),
+// with their bitmap suffixes; the slab has two bitmaps, "_CdC" (load schemes) and "_MT".
+enum class VistaForo { Solaio, TraveAB, TraveDC, TraveDA, TraveCB };
+inline constexpr std::array<VistaForo, 5> kOrdineVisteForo{VistaForo::Solaio, VistaForo::TraveAB, VistaForo::TraveDC,
+                                                          VistaForo::TraveDA, VistaForo::TraveCB};
+// The six bitmap names of a project: base & "_CdC.bmp", "_MT.bmp", "_AB.bmp", "_DC.bmp",
+// "_DA.bmp", "_CB.bmp".
+std::array<std::string, 6> NomiBitmapForo(const std::string& base);
+
+// Heights of the G and Q load blocks [px]: 30/20 when G > Q, 20/30 when Q > G, 25/25 when equal.
+struct AltezzeBlocchiForo {
+    double G = 25, Q = 25;
+};
+AltezzeBlocchiForo AltezzeBlocchi(double G, double Q);
+
+// The characteristic loads the slab view shows and reads out, "Gk" = G1 + G2 and "Qk".
+struct CarichiVistaForo {
+    double G = 0, Q = 0;
+};
+CarichiVistaForo CarichiDellaVista(const RisultatiForo& r);
+
+// The slab view's reference bar: "500", 20 cm long, when the strip's support shear q·L/2 is
+// below 1000, otherwise "1000", 40 cm.
+struct BarraStrisciaForo {
+    double Lunghezza = 20;
+    std::string Testo = "500";
+};
+BarraStrisciaForo BarraStriscia(const RisultatiForo& r);
+
+// A rim beam's picture: its ranges [load units], k [load units per px], the scale height and the
+// axes (y upwards, 0 at the picture's top). Beams along X: Mpos at the point x* where the shear
+// line crosses zero (also outside the beam), Mneg the more negative scheme-2 edge moment, Tpos,
+// Tneg the edge shears, R their sum (200 when 0). Beams along Y: Mpos, Mneg, RT, RMt; a band
+// without load takes the text height given (the label then reads "M=0" or "T=0").
+struct ScalaTraveForo {
+    double Mpos = 0, Mneg = 0, Tpos = 0, Tneg = 0;  // along X
+    double RM = 0, RT = 0, RMt = 0;                 // along Y
+    bool M0 = false, T0 = false;                    // along Y: "M=0", "T=0"
+    double k = 0, AltezzaScala = 0;
+    double YM = 0, YT = 0, YMt = 0;
+};
+ScalaTraveForo ScalaTraveX(const RisultatiForo& r, bool superiore, double altezza_px);
+ScalaTraveForo ScalaTraveY(const RisultatiForo& r, bool sinistra, double altezza_px, double altezza_testo);
+
+// A rim beam's reference bar: 500 or 1000 load units long, above or below its reference axis (T
+// for the beams along X, Mt for the side beams) at the distance d = 2000/k or 500/k.
+struct BarraTraveForo {
+    double Valore = 1000;
+    bool Sopra = false;
+    double Y1 = 0, Y2 = 0;  // its ends, Y1 on the axis's side
+    std::string Testo = "1000";
+};
+BarraTraveForo BarraTrave(const ScalaTraveForo& s, bool lungo_x);
 
 // The segments of a picture's curves from x0 on the axes {M, T, Mt} with the scales {M, T, Mt}
 // (load units per drawing unit); a scale of 0 draws no curve or line of its kind (the axes

@@ -187,3 +187,123 @@ TEST(DiagrammiForo, Segments) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+TEST(VisteDiagrammiForo, OrderBitmapsBlocksAndStripBar) {
+    EXPECT_EQ(kOrdineVisteForo.front(), VistaForo::Solaio) << "the beams read the slab's edge values";
+    const auto nomi = NomiBitmapForo("prova");
+    const std::array<std::string, 6> attesi{"prova_CdC.bmp", "prova_MT.bmp", "prova_AB.bmp",
+                                            "prova_DC.bmp",  "prova_DA.bmp", "prova_CB.bmp"};
+    EXPECT_EQ(nomi, attesi);
+    const struct {
+        double G, Q, hG, hQ;
+    } blocchi[] = {{450, 200, 30, 20}, {100, 200, 20, 30}, {200, 200, 25, 25}, {0, 200, 20, 30}, {0, 0, 25, 25}};
+    for (const auto& b : blocchi) {
+        const AltezzeBlocchiForo h = AltezzeBlocchi(b.G, b.Q);
+        EXPECT_EQ(h.G, b.hG) << b.G << " " << b.Q;
+        EXPECT_EQ(h.Q, b.hQ) << b.G << " " << b.Q;
+    }
+    // The strip's support shear q·L/2: over 5.70 m, 650 gives 1852.5 and 300 gives 855; over
+    // 5.00 m, 400 gives 1000 exactly (the long bar) and 399 gives 997.5.
+    const struct {
+        double luce_x, q;
+        const char* testo;
+        double lunghezza;
+    } barre[] = {{540, 650, "1000", 40}, {540, 300, "500", 20}, {470, 400, "1000", 40}, {470, 399, "500", 20}};
+    for (const auto& b : barre) {
+        RisultatiForo r = Corsa(b.luce_x, 100, 140);
+        r.CaricoTotaleProgetto = b.q;
+        const BarraStrisciaForo s = BarraStriscia(r);
+        EXPECT_EQ(s.Testo, b.testo) << b.q;
+        EXPECT_EQ(s.Lunghezza, b.lunghezza) << b.q;
+    }
+    RisultatiForo r = Corsa();
+    r.G1Caratteristico = 300, r.G2Caratteristico = 150, r.QCaratteristico = 200;
+    EXPECT_EQ(CarichiDellaVista(r).G, 450);
+    EXPECT_EQ(CarichiDellaVista(r).Q, 200);
+}
+
+// The beams' ranges from their design model: Mpos is the strip's midspan moment c·W·q·L²/8 (the
+// shear line crosses zero at the strip's middle, outside an off-centre opening), the shears the
+// record's; a picture 400 px high takes k = R/336 and the axes below the 19 px band.
+TEST(VisteDiagrammiForo, BeamRangesAndAxes) {
+    const RisultatiForo r = Corsa();
+    const double L = 5.70;
+    for (const bool sup : {true, false}) {
+        const double cW = 1.80 * (sup ? 40 : 30) / 70;
+        const ScalaTraveForo s = ScalaTraveX(r, sup, 400);
+        EXPECT_NEAR(s.Mpos, cW * q * L * L / 8, 1e-9);
+        EXPECT_NEAR(s.Tpos, std::abs((sup ? r.Sup : r.Inf).TaglioA), 1e-9);
+        EXPECT_NEAR(s.Tneg, std::abs((sup ? r.Sup : r.Inf).TaglioB), 1e-9);
+        const double R = s.Mpos + std::abs(s.Mneg) + s.Tpos + s.Tneg;
+        EXPECT_NEAR(s.k, R / 336, 1e-12);
+        EXPECT_NEAR(s.AltezzaScala, R + 64 * s.k, 1e-9);
+        EXPECT_NEAR(s.YM, -(std::abs(s.Mneg) + 39 * s.k), 1e-9);
+        EXPECT_NEAR(s.YT, s.YM - s.Mpos - 5 * s.k - s.Tpos, 1e-9);
+    }
+    // No range: the nominal 200.
+    RisultatiForo zero = r;
+    zero.QuotaSup = 0;
+    const ScalaTraveForo n = ScalaTraveX(zero, true, 264);
+    EXPECT_EQ(n.k, 1);
+    EXPECT_EQ(n.AltezzaScala, 264);
+    EXPECT_TRUE(SegmentiDiagrammiForo(DiagrammiTraveX(zero, true), 0, {-39, -44, 0}, {1, 1, 1}).size() > 0);
+    for (const auto& g : SegmentiDiagrammiForo(DiagrammiTraveX(zero, true), 0, {-39, -44, 0}, {1, 1, 1}))
+        EXPECT_TRUE(g.y1 == g.y2 && (g.y1 == -39 || g.y1 == -44)) << "curves on the axes";
+
+    // Side beams: the record's load, span and torque; a beam without load shrinks its M and T
+    // bands to the text height given and labels "M=0", "T=0".
+    const TraveForo& t = r.Sin;
+    const ScalaTraveForo y = ScalaTraveY(r, true, 300, 12);
+    EXPECT_NEAR(y.Mpos, t.MMaxPos, 1e-9);
+    EXPECT_NEAR(y.Mneg, -t.MMaxNeg, 1e-9);
+    EXPECT_NEAR(y.RT, 2 * t.TMax, 1e-9);
+    EXPECT_NEAR(y.RMt, 2 * t.Mt, 1e-9);
+    EXPECT_FALSE(y.M0 || y.T0);
+    EXPECT_NEAR(y.k, (y.RM + y.RT + y.RMt) / 256, 1e-12);
+    EXPECT_NEAR(y.YMt, y.YT - y.RT / 2 - y.RMt / 2, 1e-9);
+    RisultatiForo scarica = r;
+    scarica.Sin.Carico = 0;
+    const ScalaTraveForo s0 = ScalaTraveY(scarica, true, 300, 12);
+    EXPECT_TRUE(s0.M0 && s0.T0);
+    EXPECT_EQ(s0.RM, 12);
+    EXPECT_EQ(s0.RT, 12);
+}
+
+// The reference bar of a rim beam: each row of the choice, by hand from Tpos, Tneg (along X,
+// d = 2000/k) or RMt (along Y, d = 500/k).
+TEST(VisteDiagrammiForo, BeamReferenceBars) {
+    const struct {
+        bool lungo_x;
+        double Tpos, Tneg, RMt, k;
+        double valore;
+        bool sopra;
+    } casi[] = {
+        {true, 1500, 800, 0, 2, 1000, true},    // d 1000: Tpos > 1000, Tneg < 2000
+        {true, 800, 1500, 0, 2, 500, false},    // Tneg > 500 and < 2000
+        {true, 800, 400, 0, 2, 500, true},      // Tneg < 1500
+        {true, 800, 2500, 0, 2, 1000, false},   // otherwise
+        {false, 0, 0, 1500, 1, 500, true},      // d 500: RMt/2 750 < 1000
+        {false, 0, 0, 2400, 1, 500, false},     // 1200 in (1000, 1500)
+        {false, 0, 0, 3200, 1, 1000, false},    // 1600: otherwise
+    };
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        const auto& c = casi[i];
+        ScalaTraveForo s;
+        s.Tpos = c.Tpos, s.Tneg = c.Tneg, s.RMt = c.RMt, s.k = c.k;
+        s.YT = -100, s.YMt = -300;
+        const BarraTraveForo b = BarraTrave(s, c.lungo_x);
+        const bool sopra = c.sopra;
+        EXPECT_EQ(b.Valore, c.valore) << i;
+        EXPECT_EQ(b.Sopra, sopra) << i;
+        const double asse = c.lungo_x ? -100 : -300, d = (c.lungo_x ? 2000 : 500) / c.k;
+        EXPECT_EQ(b.Y1, sopra ? asse + d : asse - d) << i;
+        EXPECT_EQ(b.Y2, sopra ? b.Y1 + b.Valore : b.Y1 - b.Valore) << i;
+        EXPECT_EQ(b.Testo, b.Valore == 500 ? "500" : "1000");
+    }
+}
+
+}  // namespace
+}  // namespace dunor
