@@ -176,11 +176,6 @@ void Foro::MostraDati() {
     Anteprima(-1);
 }
 
-void Foro::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
-    SetTag("");
-}
-
 void Foro::Esegui() {
     interruttori_dai_controlli();
     for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
