@@ -5,6 +5,7 @@
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "runtime/format.h"
 
 namespace dunor {
 
@@ -194,6 +195,42 @@ BarraTraveForo BarraTrave(const ScalaTraveForo& s, bool lungo_x) {
     if (meta > d + 500 && meta < d + 1000) return barra(500, false, s.YMt, d);
     if (meta < d + 500) return barra(500, true, s.YMt, d);
     return barra(1000, false, s.YMt, d);
+}
+
+LetturaCarichiForo LetturaCarichi(const RisultatiForo& r, double larghezza_px, double x, double y, bool si) {
+    LetturaCarichiForo l;
+    if (!r.Riuscito || !(larghezza_px > 0)) return l;
+    const StrisciaForo& s = r.Striscia;
+    const double L = s.L1 * 100;
+    const double bordo_sin = (s.a - s.xa) * 100;
+    const double bordo_des = (s.L1 - s.L2) * 100 - bordo_sin;
+    const double larghezza = L + 100;
+    const double k = larghezza / larghezza_px;  // one unit is one centimetre both ways
+    const double x0 = larghezza / 2 - L / 2;
+    const CarichiVistaForo c = CarichiDellaVista(r);
+    const AltezzeBlocchiForo h = AltezzeBlocchi(c.G, c.Q);
+    // Drawing Y is upwards: the pointer's y is its opposite.
+    const double Y = -y;
+    const struct {
+        double da, a, asse;
+    } schemi[] = {{x0, x0 + L, -110 * k}, {x0 + bordo_sin, x0 + L - bordo_des, -210 * k}};
+    const std::string unita = si ? "daN/m" : "kg/m";
+    for (int i = 0; i < 2; ++i) {
+        const double base = schemi[i].asse + 8 * k;
+        const double baseQ = base + h.G * k + 6 * k;
+        if (x < schemi[i].da || x > schemi[i].a) continue;
+        if (Y >= base && Y <= base + h.G * k) {
+            l.Blocco = 2 * i;
+            l.Suggerimento = "Qperm=" + rt::format_number(c.G, "0") + " [" + unita + "]";
+            return l;
+        }
+        if (Y >= baseQ && Y <= baseQ + h.Q * k) {
+            l.Blocco = 2 * i + 1;
+            l.Suggerimento = "Qacc=" + rt::format_number(c.Q, "0") + " [" + unita + "]";
+            return l;
+        }
+    }
+    return l;
 }
 
 namespace {

@@ -125,6 +125,17 @@ struct BarraTraveForo {
 };
 BarraTraveForo BarraTrave(const ScalaTraveForo& s, bool lungo_x);
 
+// The read-out of the slab picture, larghezza_px wide, under the pointer (x, y in its scale
+// units, y downwards, the scale of the screen pass: width L + 100, top 0, square units): which load block it is over, tested in the
+// order G and Q of scheme 1, then of scheme 2, at the places the view draws them (also a block
+// not drawn, its load 0), and the tool tip "Qperm=450 [kg/m]" or "Qacc=200 [daN/m]" (SI) with
+// the run's characteristic loads. Blocco −1: none (the tool tip keeps its text).
+struct LetturaCarichiForo {
+    int Blocco = -1;  // 0 G scheme 1, 1 Q scheme 1, 2 G scheme 2, 3 Q scheme 2
+    std::string Suggerimento;
+};
+LetturaCarichiForo LetturaCarichi(const RisultatiForo& r, double larghezza_px, double x, double y, bool si);
+
 // The segments of a picture's curves from x0 on the axes {M, T, Mt} with the scales {M, T, Mt}
 // (load units per drawing unit); a scale of 0 draws no curve or line of its kind (the axes
 // stay). The strip's T2 line lies on the T axis.

@@ -307,3 +307,41 @@ TEST(VisteDiagrammiForo, BeamReferenceBars) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The read-out over the slab picture, 670 px wide for L 570 + 100 (one unit a pixel): scheme 1's
+// axis at y 110, its G block from 8 to 8 + hG px above it, the Q block 6 px higher; scheme 2's
+// at 210 over the clear span 15 … 555 from x0 50. With G 0 the empty G place still reads
+// "Qperm=0 [kg/m]" and the Q block stays where it stands above a G block.
+TEST(VisteDiagrammiForo, LetturaDeiCarichi) {
+    RisultatiForo r = Corsa();
+    r.G1Caratteristico = 300, r.G2Caratteristico = 150, r.QCaratteristico = 200;  // hG 30, hQ 20
+    const struct {
+        double x, y;
+        bool si;
+        int blocco;
+        const char* testo;
+    } casi[] = {
+        {100, 110 - 8, false, 0, "Qperm=450 [kg/m]"},    {100, 110 - 38, false, 0, "Qperm=450 [kg/m]"},
+        {100, 110 - 40, false, -1, ""},                 {100, 110 - 44, true, 1, "Qacc=200 [daN/m]"},
+        {620, 110 - 64, false, 1, "Qacc=200 [kg/m]"},   {621, 110 - 20, false, -1, ""},
+        {60, 210 - 20, false, -1, ""},                   {65, 210 - 20, false, 2, "Qperm=450 [kg/m]"},
+        {605, 210 - 50, false, 3, "Qacc=200 [kg/m]"},   {606, 210 - 50, false, -1, ""},
+    };
+    for (const auto& c : casi) {
+        const LetturaCarichiForo l = LetturaCarichi(r, 670, c.x, c.y, c.si);
+        EXPECT_EQ(l.Blocco, c.blocco) << c.x << ", " << c.y;
+        EXPECT_EQ(l.Suggerimento, c.testo) << c.x << ", " << c.y;
+    }
+    r.G1Caratteristico = r.G2Caratteristico = 0;  // hG 20, hQ 30
+    EXPECT_EQ(LetturaCarichi(r, 670, 100, 110 - 10, false).Suggerimento, "Qperm=0 [kg/m]");
+    EXPECT_EQ(LetturaCarichi(r, 670, 100, 110 - 8 - 20 - 6 - 30, false).Suggerimento, "Qacc=200 [kg/m]");
+    EXPECT_EQ(LetturaCarichi(r, 670, 100, 110 - 8 - 20 - 3, false).Blocco, -1) << "the 6 px gap";
+    r.Riuscito = false;
+    EXPECT_EQ(LetturaCarichi(r, 670, 100, 110 - 10, false).Blocco, -1) << "no run, no read-out";
+}
+
+}  // namespace
+}  // namespace dunor
