@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/banda_titolo.h"
 #include "common/drawing/primitive.h"
+#include "common/drawing/testi_viste.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/format.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -231,6 +234,112 @@ LetturaCarichiForo LetturaCarichi(const RisultatiForo& r, double larghezza_px, d
         }
     }
     return l;
+}
+
+namespace {
+
+struct VoceTrave {
+    bool lungo_x, primo;  // along X (upper / lower) or Y (left / right); the first of the pair
+    const char *titolo_bitmap, *titolo, *suffisso, *tag;
+};
+
+VoceTrave VoceDi(VistaForo v) {
+    switch (v) {
+        case VistaForo::TraveAB: return {true, true, "Trave A-B: Diagrammi M, T", "Trave AB - Diagrammi M, T", "_AB.bmp", "05-V.D.AB "};
+        case VistaForo::TraveDC: return {true, false, "Trave D-C: Diagrammi M, T", "Trave DC - Diagrammi M, T", "_DC.bmp", "05-V.D.DC "};
+        case VistaForo::TraveDA: return {false, true, "Trave D-A: Diagrammi M, T, Mt", "Trave DA - Diagrammi M, T, Mt", "_DA.bmp", "05-V.D.DA "};
+        default: return {false, false, "Trave C-B: Diagrammi M, T, Mt", "Trave CB - Diagrammi M, T, Mt", "_CB.bmp", "05-V.D.CB "};
+    }
+}
+
+void Asse(platform::Surface& s, double xa, double xb, double y) {
+    s.set_draw_width(2);
+    s.line(xa, -y, xb, -y, platform::qb_color(0));
+    s.set_draw_width(1);
+}
+
+void Etichetta(platform::Surface& s, double x_fine, double y, const std::string& testo, const std::string& misura) {
+    s.set_font_size(7);
+    ScriviVista(s, x_fine + s.text_width(misura), -y - s.text_height(testo) / 2, testo, platform::qb_color(0));
+}
+
+void Barra(platform::Surface& s, double xs, const BarraTraveForo& b, bool lungo_x) {
+    s.set_draw_width(1);
+    const platform::Color nero = platform::qb_color(0);
+    s.line(xs, -b.Y1, xs, -b.Y2, nero);
+    s.line(xs - 2, -b.Y1, xs + 2, -b.Y1, nero);
+    s.line(xs - 2, -b.Y2, xs + 2, -b.Y2, nero);
+    s.set_font_size(7);
+    const double h = s.text_height("M"), m = -(b.Y1 + b.Y2) / 2, x = xs + s.text_width("M") / 2;
+    if (lungo_x) {
+        if (b.Sopra) {
+            ScriviVista(s, x, m - 1.5 * h, b.Testo, nero);
+            ScriviVista(s, x, m - h / 2, "daNm /", nero);
+            ScriviVista(s, x, m + h / 2, "daN", nero);
+        } else {
+            ScriviVista(s, x, m - h, b.Testo, nero);
+            ScriviVista(s, x, m, "daNm / daN", nero);
+        }
+    } else if (b.Sopra) {
+        ScriviVista(s, x, m - 2 * h, b.Testo, nero);
+        ScriviVista(s, x, m - h, "daNm /", nero);
+        ScriviVista(s, x, m, "daN /", nero);
+        ScriviVista(s, x, m + h, "daNm", nero);
+    } else {
+        ScriviVista(s, x, m - h, b.Testo, nero);
+        ScriviVista(s, x, m, "daNm / daN / daNm", nero);
+    }
+}
+
+}  // namespace
+
+ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r, VistaForo v, const ContestoViste& c) {
+    const VoceTrave voce = VoceDi(v);
+    ScalaTraveForo scala;
+    rt::run_trapped(voce.tag, [&](int& cl) {
+        for (int passo = 1; passo <= 2; ++passo) {
+            cl = passo * 10;
+            s.set_auto_redraw(true);
+            s.cls();
+            if (!r.Riuscito) return;
+            const double hpx = s.height_pixels();
+            const DiagrammiForo d = voce.lungo_x ? DiagrammiTraveX(r, voce.primo) : DiagrammiTraveY(r, voce.primo);
+            const double luce = d.AsseTFine;  // l along X, s along Y [cm]
+            scala = voce.lungo_x ? ScalaTraveX(r, voce.primo, hpx) : ScalaTraveY(r, voce.primo, hpx, s.text_height("M"));
+            const double larghezza = luce + 100;
+            s.scale(0, 0, larghezza, scala.AltezzaScala);
+            const double x0 = larghezza / 2 - luce / 2;
+            cl = passo * 10 + 1;
+            Asse(s, x0, x0 + luce, scala.YM);
+            platform::Surface* prima = Disegno.PicDisegno;
+            Disegno.PicDisegno = &s;
+            Disegno.ColoreDis = 12;
+            TracciaDiagrammiForo(d, x0, {scala.YM, scala.YT, scala.YMt}, {1, 1, 1});
+            Disegno.PicDisegno = prima;
+            cl = passo * 10 + 2;
+            Asse(s, x0, x0 + luce, scala.YM);
+            Etichetta(s, x0 + luce, scala.YM, scala.M0 ? "M=0" : "M", "M");
+            Asse(s, x0, x0 + luce, scala.YT);
+            Etichetta(s, x0 + luce, scala.YT, scala.T0 ? "T=0" : "T", "T");
+            if (!voce.lungo_x) {
+                Asse(s, x0 + d.AsseMtInizio, x0 + d.AsseMtFine, scala.YMt);
+                Etichetta(s, x0 + d.AsseMtFine, scala.YMt, "Mt", "M");
+            }
+            Barra(s, x0 - 45, BarraTrave(scala, voce.lungo_x), voce.lungo_x);
+            cl = passo * 10 + 3;
+            if (passo == 1) {
+                s.set_font_size(7);
+                s.set_font_bold(true);
+                const double y = voce.lungo_x ? 290 * scala.k : scala.AltezzaScala - s.text_height("Trave");
+                ScriviVista(s, larghezza / 2 - s.text_width(voce.titolo_bitmap) / 2, y, voce.titolo_bitmap,
+                            platform::qb_color(0));
+                SalvaImmagineVista(s, c, voce.suffisso, voce.tag);
+            } else {
+                BandaTitolo(s, larghezza, voce.titolo);
+            }
+        }
+    });
+    return scala;
 }
 
 namespace {

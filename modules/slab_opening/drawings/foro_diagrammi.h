@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/drawing/segmenti_diagramma.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
 
@@ -135,6 +136,13 @@ struct LetturaCarichiForo {
     std::string Suggerimento;
 };
 LetturaCarichiForo LetturaCarichi(const RisultatiForo& r, double larghezza_px, double x, double y, bool si);
+
+// The view of a rim beam on its picture (Pic2 … Pic5, at the size it has): the bitmap pass with
+// its title, saved as "_AB.bmp" … "_CB.bmp" (a failure logged, the screen drawn all the same),
+// then the screen pass with the title band. The axes black, the curves light red, the labels
+// "M", "T", "Mt" ("M=0", "T=0" for a side beam without load), the reference bar. Without a run
+// the picture is cleared and nothing else drawn. Returns the scale of the screen pass.
+ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r, VistaForo v, const ContestoViste& c);
 
 // The segments of a picture's curves from x0 on the axes {M, T, Mt} with the scales {M, T, Mt}
 // (load units per drawing unit); a scale of 0 draws no curve or line of its kind (the axes

@@ -345,3 +345,93 @@ TEST(VisteDiagrammiForo, LetturaDeiCarichi) {
 
 }  // namespace
 }  // namespace dunor
+
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "platform/draw/surface.h"
+#include "tests/support/temp_root.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The width and height in a BMP file's header, 0 × 0 when it is not one.
+std::pair<int, int> MisureBmp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::vector<unsigned char> d(std::istreambuf_iterator<char>(f), {});
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return {0, 0};
+    const auto le32 = [&](std::size_t o) { return int(d[o]) | int(d[o + 1]) << 8 | int(d[o + 2]) << 16 | int(d[o + 3]) << 24; };
+    return {le32(18), std::abs(le32(22))};
+}
+
+std::vector<std::string> Testi(const platform::Surface& s) {
+    std::vector<std::string> v;
+    for (const auto& op : s.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) v.push_back(t->text);
+    return v;
+}
+
+bool Contiene(const std::vector<std::string>& v, const std::string& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
+}
+
+// Each rim beam's view: its bitmap at the picture's size with the bitmap title, the screen with
+// the title band's title, the curves in light red and every text inside the picture; a side beam
+// without load labels "M=0" and "T=0"; before any run the picture stays empty and no bitmap is
+// written.
+TEST(VisteDiagrammiForo, LeQuattroTravi) {
+    const fs::path cartella = testing::temp_root() / "foro_viste";
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    ContestoViste c;
+    c.CartellaImmagini = cartella.string();
+    c.NomeFileBase = "prova";
+    const RisultatiForo r = Corsa();
+    const struct {
+        VistaForo v;
+        const char *bmp, *titolo;
+    } viste[] = {{VistaForo::TraveAB, "prova_AB.bmp", "Trave AB - Diagrammi M, T"},
+                 {VistaForo::TraveDC, "prova_DC.bmp", "Trave DC - Diagrammi M, T"},
+                 {VistaForo::TraveDA, "prova_DA.bmp", "Trave DA - Diagrammi M, T, Mt"},
+                 {VistaForo::TraveCB, "prova_CB.bmp", "Trave CB - Diagrammi M, T, Mt"}};
+    for (const auto& v : viste) {
+        platform::Surface s(420, 310);
+        Vista_DiagrammiTrave(s, r, v.v, c);
+        EXPECT_EQ(MisureBmp(cartella / v.bmp), std::make_pair(420, 310)) << v.bmp;
+        const auto testi = Testi(s);
+        EXPECT_TRUE(Contiene(testi, v.titolo)) << v.titolo;
+        EXPECT_TRUE(Contiene(testi, "M") && Contiene(testi, "T")) << v.titolo;
+        EXPECT_EQ(Contiene(testi, "Mt"), v.v == VistaForo::TraveDA || v.v == VistaForo::TraveCB);
+        EXPECT_FALSE(Contiene(testi, "Trave A-B: Diagrammi M, T")) << "the bitmap's title is not on the screen";
+        int rossi = 0;
+        for (const auto& op : s.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(12)) ++rossi;
+        EXPECT_GT(rossi, 140) << v.titolo << ": one segment a centimetre";
+        for (const auto& op : s.ops())
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) {
+                EXPECT_GE(t->x, s.scale_left()) << t->text;
+                EXPECT_LE(t->x + s.text_width(t->text), s.scale_left() + s.scale_width()) << t->text;
+                EXPECT_GE(t->y, s.scale_top()) << t->text;
+                EXPECT_LE(t->y, s.scale_top() + s.scale_height()) << t->text;
+            }
+    }
+    RisultatiForo scarica = r;
+    scarica.Sin.Carico = 0;
+    platform::Surface s(420, 310);
+    Vista_DiagrammiTrave(s, scarica, VistaForo::TraveDA, c);
+    EXPECT_TRUE(Contiene(Testi(s), "M=0") && Contiene(Testi(s), "T=0"));
+
+    RisultatiForo nessuna;
+    fs::remove(cartella / "prova_AB.bmp");
+    platform::Surface vuota(420, 310);
+    Vista_DiagrammiTrave(vuota, nessuna, VistaForo::TraveAB, c);
+    EXPECT_TRUE(Testi(vuota).empty());
+    EXPECT_FALSE(fs::exists(cartella / "prova_AB.bmp"));
+    fs::remove_all(cartella);
+}
+
+}  // namespace
+}  // namespace dunor
