@@ -8,6 +8,7 @@
 #include "common/drawing/testi_viste.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -340,6 +341,165 @@ ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r
         }
     });
     return scala;
+}
+
+namespace {
+
+void DimensioniPicture(platform::Surface& s, const ContestoViste& c, int w, int h) {
+    if (c.Ridimensiona)
+        c.Ridimensiona(s, w, h);
+    else
+        s.resize(w, h);
+}
+
+// A span label centred on [xa, xb] just below the axis: "l" and "= 540".
+void Luce(platform::Surface& s, double xa, double xb, double y_asse, double valore) {
+    const std::string numero = "= " + rt::number_text(valore);
+    const double mezzo = (xa + xb) / 2;
+    const platform::Color nero = platform::qb_color(0);
+    s.set_font_size(9);
+    const std::string intero = "l " + numero;
+    const double alto = s.text_height(intero);
+    ScriviVista(s, mezzo - s.text_width(intero) / 2, -y_asse + alto / 4, "l ", nero);
+    s.set_font_size(7);
+    ScriviVista(s, mezzo - s.text_width(numero) / 2, -y_asse + alto / 2, numero, nero);
+}
+
+void Blocchi(platform::Surface& s, double xa, double xb, double base, double k, const CarichiVistaForo& c,
+             const AltezzeBlocchiForo& h) {
+    s.set_draw_width(1);
+    s.set_font_size(7);
+    const auto blocco = [&](double y0, double alto, int colore, const char* nome) {
+        s.box(xa, -y0, xb, -(y0 + alto), platform::qb_color(colore));
+        ScriviVista(s, xb + s.text_width("Gk") / 2, -(y0 + alto / 2) - s.text_height(nome) / 2, nome,
+                    platform::qb_color(0));
+    };
+    if (c.G > 0) blocco(base, h.G * k, 1, "Gk");
+    if (c.Q > 0) blocco(base + h.G * k + 6 * k, h.Q * k, 2, "Qk");
+}
+
+}  // namespace
+
+void Vista_CarichiDiagrammi(platform::Surface& s, const RisultatiForo& r, const ContestoViste& c) {
+    const int wpx = s.width_pixels(), hpx = s.height_pixels();
+    rt::run_trapped("05-V.C.D ", [&](int& cl) {
+        const platform::Color nero = platform::qb_color(0), grigio = platform::qb_color(8);
+        double alto = 0;  // the scale height pass 1 leaves: the band of the schemes
+        for (int passo = 1; passo <= 3; ++passo) {
+            cl = passo * 10;
+            DimensioniPicture(s, c, wpx, passo == 1 ? 250 : passo == 2 ? 370 : hpx);
+            s.set_auto_redraw(true);
+            s.cls();
+            if (!r.Riuscito || wpx <= 0) break;
+            const StrisciaForo& st = r.Striscia;
+            const double L = st.L1 * 100, bs = (st.a - st.xa) * 100, bd = (st.L1 - st.L2) * 100 - bs;
+            const double larghezza = L + 100;
+            const double k = larghezza / wpx;
+            const double altezza = larghezza * s.height_pixels() / wpx;
+            const double top = passo == 2 ? alto : 0;
+            s.scale(0, top, larghezza, top + altezza);
+            if (passo == 1) alto = altezza;
+            const double x0 = larghezza / 2 - L / 2;
+            const CarichiVistaForo carichi = CarichiDellaVista(r);
+            const AltezzeBlocchiForo h = AltezzeBlocchi(carichi.G, carichi.Q);
+            if (passo != 2) {
+                cl = passo * 10 + 1;
+                // Scheme 1: simply supported over L.
+                const double Y1 = -110 * k;
+                s.set_font_size(8.25);
+                ScriviVista(s, 3 * k, 108 * k, "1.", nero);
+                s.set_draw_width(2);
+                s.line(x0, -Y1, x0 + L, -Y1, nero);
+                s.set_draw_width(1);
+                for (int i = 1; i <= 2; ++i) {
+                    const double xi = i == 1 ? x0 : x0 + L;
+                    s.line(xi, -Y1, xi + 15, -(Y1 - 15), grigio);
+                    s.line(xi + 15, -(Y1 - 15), xi - 15, -(Y1 - 15), grigio);
+                    s.line(xi - 15, -(Y1 - 15), xi, -Y1, grigio);
+                    s.set_font_name("Arial");
+                    s.set_font_size(7);
+                    const std::string n = std::to_string(i);
+                    ScriviVista(s, xi - s.text_width(n) / 2, -(Y1 - 20), n, nero);
+                }
+                Luce(s, x0, x0 + L, Y1, L);
+                Blocchi(s, x0, x0 + L, Y1 + 8 * k, k, carichi, h);
+                cl = passo * 10 + 2;
+                // Scheme 2: fixed at both ends over the clear span.
+                const double Y2 = -210 * k;
+                const double xa = x0 + bs / 2, xb = x0 + L - bd / 2;
+                s.set_font_size(8.25);
+                ScriviVista(s, 3 * k, 208 * k, "2.", nero);
+                s.set_draw_width(2);
+                s.line(xa, -Y2, xb, -Y2, nero);
+                for (int i = 1; i <= 2; ++i) {
+                    const double xe = i == 1 ? xa : xb;
+                    s.set_draw_width(2);
+                    s.line(xe, -(Y2 + 10.5), xe, -(Y2 - 10.5), grigio);
+                    s.set_draw_width(1);
+                    for (const double y : {Y2 - 10.5, Y2 - 3.5, Y2 + 3.5, Y2 + 10.5}) {
+                        if (i == 1)
+                            s.line(xe - 7, -(y - 7), xe, -y, grigio);
+                        else
+                            s.line(xe + 7, -(y + 7), xe, -y, grigio);
+                    }
+                    s.set_font_name("Arial");
+                    s.set_font_size(7);
+                    const std::string n = std::to_string(i);
+                    const double asse = i == 1 ? x0 : x0 + L;
+                    ScriviVista(s, asse - 4 - s.text_width(n) / 2, -(Y2 - 9.5), n, nero);
+                }
+                Luce(s, xa, xb, Y2, st.L2 * 100);
+                Blocchi(s, xa, xb, Y2 + 8 * k, k, carichi, h);
+            }
+            if (passo == 1) {
+                s.set_font_size(6.75);
+                s.set_font_bold(true);
+                const std::string titolo = "Solaio - Schema condizioni di carico";
+                ScriviVista(s, larghezza / 2 - s.text_width(titolo) / 2, 235 * k, titolo, nero);
+                SalvaImmagineVista(s, c, "_CdC.bmp", "05-V.C.D ");
+                continue;
+            }
+            cl = passo * 10 + 3;
+            // The diagrams: M and T of both schemes, 25 load units a centimetre.
+            const double YM = -340 * k, YT = -530 * k;
+            Asse(s, x0, x0 + L, YM);
+            platform::Surface* prima = Disegno.PicDisegno;
+            Disegno.PicDisegno = &s;
+            Disegno.ColoreDis = 12;
+            TracciaDiagrammiForo(DiagrammiStriscia(r), x0, {YM, YT, 0}, {25, 25, 25});
+            Disegno.PicDisegno = prima;
+            Asse(s, x0, x0 + L, YM);
+            Etichetta(s, x0 + L, YM, "M", "M");
+            const double fa = x0 + st.a * 100, fb = x0 + st.b * 100;
+            s.set_draw_width(2);
+            s.line(fa, -YM, fb, -YM, platform::qb_color(14));
+            Asse(s, x0, x0 + L, YT);
+            Etichetta(s, x0 + L, YT, "T", "T");
+            s.set_draw_width(2);
+            s.line(fa, -YT, fb, -YT, platform::qb_color(14));
+            s.set_draw_width(1);
+            const BarraStrisciaForo b = BarraStriscia(r);
+            const double xs = x0 - 30, ya = YT - 10 * k, yb = ya - b.Lunghezza;
+            s.line(xs, -ya, xs, -yb, nero);
+            s.line(xs - 5, -ya, xs + 5, -ya, nero);
+            s.line(xs - 5, -yb, xs + 5, -yb, nero);
+            s.set_font_size(7);
+            const double m = -(ya + yb) / 2;
+            ScriviVista(s, xs + s.text_width("M"), m - s.text_height("M"), b.Testo, nero);
+            ScriviVista(s, xs + s.text_width("M"), m, "daNm / daN", nero);
+            if (passo == 2) {
+                s.set_font_size(6.75);
+                s.set_font_bold(true);
+                const std::string titolo = "Solaio - Diagramma Momento e Taglio";
+                ScriviVista(s, larghezza / 2 - s.text_width(titolo) / 2, 600 * k, titolo, nero);
+                SalvaImmagineVista(s, c, "_MT.bmp", "05-V.C.D ");
+            } else {
+                BandaTitolo(s, larghezza, "Schemi di carico del solaio - Diagrammi M, T");
+            }
+        }
+    });
+    // The picture keeps its size whatever happened.
+    if (s.width_pixels() != wpx || s.height_pixels() != hpx) DimensioniPicture(s, c, wpx, hpx);
 }
 
 namespace {

@@ -144,6 +144,13 @@ LetturaCarichiForo LetturaCarichi(const RisultatiForo& r, double larghezza_px, d
 // the picture is cleared and nothing else drawn. Returns the scale of the screen pass.
 ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r, VistaForo v, const ContestoViste& c);
 
+// The slab view on Pic1: pass 1, 250 px high, the two load schemes with the run's characteristic
+// loads, titled and saved as "_CdC.bmp"; pass 2, 370 px high and scrolled past the schemes, the
+// strip's M and T with the opening marked and the reference bar, titled and saved as "_MT.bmp";
+// pass 3 at the picture's own size, everything under the title band. The picture comes back to
+// its size. Without a run the picture is cleared and nothing else drawn.
+void Vista_CarichiDiagrammi(platform::Surface& s, const RisultatiForo& r, const ContestoViste& c);
+
 // The segments of a picture's curves from x0 on the axes {M, T, Mt} with the scales {M, T, Mt}
 // (load units per drawing unit); a scale of 0 draws no curve or line of its kind (the axes
 // stay). The strip's T2 line lies on the T axis.

@@ -435,3 +435,48 @@ TEST(VisteDiagrammiForo, LeQuattroTravi) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The slab view: "_CdC.bmp" 250 px high and "_MT.bmp" 370 px, as wide as the picture, which comes
+// back to its size; the screen shows both schemes with the run's characteristic loads, the
+// strip's curves (one segment a centimetre) and the bar "1000" (q·L/2 = 1852.5); with G 0 no G
+// block; before any run nothing.
+TEST(VisteDiagrammiForo, IlSolaio) {
+    const fs::path cartella = testing::temp_root() / "foro_solaio";
+    fs::create_directories(cartella);
+    ContestoViste c;
+    c.CartellaImmagini = cartella.string();
+    c.NomeFileBase = "prova";
+    RisultatiForo r = Corsa();
+    r.G1Caratteristico = 300, r.G2Caratteristico = 150, r.QCaratteristico = 200;
+    platform::Surface s(600, 700);
+    Vista_CarichiDiagrammi(s, r, c);
+    EXPECT_EQ(MisureBmp(cartella / "prova_CdC.bmp"), std::make_pair(600, 250));
+    EXPECT_EQ(MisureBmp(cartella / "prova_MT.bmp"), std::make_pair(600, 370));
+    EXPECT_EQ(s.width_pixels(), 600);
+    EXPECT_EQ(s.height_pixels(), 700);
+    const auto testi = Testi(s);
+    for (const char* t : {"Schemi di carico del solaio - Diagrammi M, T", "1.", "2.", "Gk", "Qk", "M", "T", "1000",
+                          "daNm / daN", "= 570", "= 540"})
+        EXPECT_TRUE(Contiene(testi, t)) << t;
+    EXPECT_FALSE(Contiene(testi, "Solaio - Schema condizioni di carico")) << "the bitmaps' titles stay off the screen";
+    int rossi = 0;
+    for (const auto& op : s.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(12)) ++rossi;
+    EXPECT_GT(rossi, 571 + 541);
+
+    r.G1Caratteristico = r.G2Caratteristico = 0;
+    Vista_CarichiDiagrammi(s, r, c);
+    EXPECT_FALSE(Contiene(Testi(s), "Gk"));
+    EXPECT_TRUE(Contiene(Testi(s), "Qk"));
+    fs::remove_all(cartella);
+    platform::Surface vuota(600, 700);
+    Vista_CarichiDiagrammi(vuota, RisultatiForo{}, c);
+    EXPECT_TRUE(Testi(vuota).empty());
+    EXPECT_EQ(vuota.height_pixels(), 700);
+}
+
+}  // namespace
+}  // namespace dunor
