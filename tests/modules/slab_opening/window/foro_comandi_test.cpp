@@ -65,6 +65,11 @@ TEST_F(FinestraForo, ZoomAMano) {
 // "Chiudi Vista" with the report button pressed leaves the input tabs hidden; without it the
 // tabs come back. A view asked for before any run shows nothing.
 TEST_F(FinestraForo, CambioDiVista) {
+    // Opened, the window shows its tabs alone: the faces of a run wait for their words.
+    EXPECT_TRUE(w().SSTab1.Visible());
+    for (const platform::PictureBox* p : w().PicDiagrammi) EXPECT_FALSE(p->Visible());
+    for (const platform::PictureBox* p : w().PicArm) EXPECT_FALSE(p->Visible());
+    EXPECT_FALSE(w().NewComboProf.Visible());
     w().Invia("Nascondi Controlli");
     EXPECT_FALSE(w().SSTab1.Visible());
     w().Invia("Disegno");
