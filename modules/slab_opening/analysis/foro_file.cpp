@@ -10,10 +10,17 @@
 
 namespace dunor {
 
+namespace {
+constexpr const char* kCifraDoppiaNervatura = "5";
+}  // namespace
+
 void ScriviCorpoForo(rt::TextFileWriter& f, const DatiForo& d) {
     for (int s : {d.ModoCarichi, d.ModoTensioni, d.MetodoCalcolo, d.MetodoRigidezza, d.TipoForo}) f.write_number(s);
     for (int k = 0; k < 3; ++k) f.write_number(0);
-    f.write_line(StringaRigidezzeForo(d));
+    // The double rib rides on the stiffness line as a trailing "5": the digit reading ignores
+    // a character it does not know, so older readers skip it, and older files, which never
+    // hold it, read as a single rib. No line moves.
+    f.write_line(StringaRigidezzeForo(d) + (d.DoppiaNervatura ? kCifraDoppiaNervatura : ""));
     for (int s : {d.Scarto, d.VincoloLaterizi, d.Personalizza}) f.write_number(s);
     // Boxes 45 and 46 too: the depths of rim beams of fixed width are the user's input, and a
     // project that lost them would stop its own run at the empty-box check.
@@ -48,6 +55,7 @@ int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d) {
             if (!riga(t)) return;
         if (!riga(t)) return;
         ApplicaStringaRigidezzeForo(d, t);
+        d.DoppiaNervatura = t.find(kCifraDoppiaNervatura) != std::string::npos ? 1 : 0;
         if (!intero(d.Scarto, interruttore) || !intero(d.VincoloLaterizi, interruttore) ||
             !intero(d.Personalizza, interruttore))
             return;

@@ -1,9 +1,9 @@
 #pragma once
 // The body of a slab-opening project (".for" after its version line, and the ***FORO block of
 // "Dunor.ini"): 60 lines, one value a line: the five switches, three zeros in the places of the
-// favourable-load boxes, the stiffness string, three check boxes, the texts of boxes 0 … 46 and
-// the rim beams' material code. Then the 25 module options, which also form the ***5 block of
-// "Dunor.cfg".
+// favourable-load boxes, the stiffness string (with a trailing "5" for a double rib), three
+// check boxes, the texts of boxes 0 … 46 and the rim beams' material code. Then the 25 module
+// options, which also form the ***5 block of "Dunor.cfg".
 #include "common/stato_opzioni.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "runtime/text_file.h"

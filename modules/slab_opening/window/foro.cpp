@@ -32,8 +32,13 @@ void Foro::crea_controlli() {
     for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
+                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap,
+                                                                         &VScroll5, &VScroll6, &VScroll7, &VScroll8,
+                                                                         &NewComboProf})
         c->SetVisible(false);
+    // The faces of a run stay hidden until their command word shows them.
+    for (platform::PictureBox* p : PicArm) p->SetVisible(false);
+    for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(false);
 }
 
 void Foro::collega_eventi() {
@@ -174,11 +179,6 @@ void Foro::MostraDati() {
     Modulo.FormCaricato = caricato;
     OpzioneMetodo();
     Anteprima(-1);
-}
-
-void Foro::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
-    SetTag("");
 }
 
 void Foro::Esegui() {

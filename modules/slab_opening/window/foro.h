@@ -3,12 +3,15 @@
 // 47 input boxes, the shape, stiffness, rim-beam and material switches, the lists, and the
 // sketch on the main window's preview. The data live in a plain DatiForo record: every edit
 // writes into it at once, so the record is always the input in force.
+#include <array>
 #include <functional>
 #include <string>
 
 #include "common/finestra_calcolo.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
+#include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
+#include "modules/slab_opening/window/foro_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -121,6 +124,29 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
+    // The faces of a run: the reinforcement views (PicArm1 plan, PicArm2 sections, PicArm3 the
+    // toolbar, PicArm4 stirrups, PicArm5 … PicArm8 the upper, left, lower and right beams), the
+    // five diagram pictures and the profile chooser of steel rim beams.
+    platform::PictureBox PicArm1{*this, "PicArm1"}, PicArm2{*this, "PicArm2"}, PicArm3{*this, "PicArm3"},
+        PicArm4{*this, "PicArm4"}, PicArm5{*this, "PicArm5"}, PicArm6{*this, "PicArm6"}, PicArm7{*this, "PicArm7"},
+        PicArm8{*this, "PicArm8"};
+    platform::VScrollBar VScroll5{*this, "VScroll5"}, VScroll6{*this, "VScroll6"}, VScroll7{*this, "VScroll7"},
+        VScroll8{*this, "VScroll8"};
+    platform::PictureBox Pic1{*this, "Pic1"}, Pic2{*this, "Pic2"}, Pic3{*this, "Pic3"}, Pic4{*this, "Pic4"},
+        Pic5{*this, "Pic5"};
+    platform::ComboBox NewComboProf{*this, "NewComboProf"};
+    const std::array<platform::PictureBox*, 8> PicArm{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
+                                                       &PicArm5, &PicArm6, &PicArm7, &PicArm8};
+    const std::array<platform::PictureBox*, 5> PicDiagrammi{&Pic1, &Pic2, &Pic3, &Pic4, &Pic5};
+    ComandiForo Comandi;
+
+    // Tag := parola, then CosaFare.
+    void Invia(const std::string& parola);
+    // Hides the input tabs and lays out the five diagram pictures.
+    void SettaggioVistaDiagrammi();
+    // What the last run left (nothing current until a run succeeds).
+    const RisultatiForo& risultati() const { return risultati_; }
+
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
     void TXT_Dati_GotFocus(int i);
@@ -151,6 +177,7 @@ private:
     void scheda_e_fuoco(int scheda, int casella);
 
     DatiForo dati_;
+    RisultatiForo risultati_;
     EsitoAnteprimaForo ultima_anteprima_;
     bool in_mostra_ = false;
 };

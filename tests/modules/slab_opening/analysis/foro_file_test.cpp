@@ -93,6 +93,8 @@ TEST_F(FileForo, LayoutOfTheBody) {
     ASSERT_EQ(v.size(), 1u + kRigheCorpoForo + kRigheOpzioniForo);
     EXPECT_EQ(rt::trim(v[6]), "0") << "the favourable-load boxes are not stored";
     EXPECT_EQ(v[9], "134");
+    d.DoppiaNervatura = 1;
+    EXPECT_EQ(righe(scrivi("doppia.for", d))[9], "1345") << "the double rib trails the digits";
     EXPECT_EQ(v[13], "300") << "box 0";
     EXPECT_EQ(v[57], "2") << "box 44";
     EXPECT_EQ(v[58], "24") << "box 45";
@@ -113,6 +115,7 @@ TEST_F(FileForo, RoundTripUnderEitherSeparator) {
     d.RigTag = 1;
     d.VincoloLaterizi = 1;
     d.Personalizza = 1;
+    d.DoppiaNervatura = 1;
     d.MaterialeCA = 0;
     d.MaterialeAcciaio = 1;
     d.ClasseFe = 2;
@@ -137,6 +140,18 @@ TEST_F(FileForo, RoundTripUnderEitherSeparator) {
     }
     d.FavorevoleG = d.FavorevoleQ = 1;
     EXPECT_EQ(leggi(scrivi("favorevoli.for", d)).FavorevoleG, 0);
+    // A file of the older layout, whose stiffness line lacks the trailing "5", reads a single rib
+    // whatever the window held before.
+    const fs::path p = scrivi("singola.for", d);
+    std::vector<std::string> v = righe(p);
+    ASSERT_EQ(v[9], "125");
+    v[9] = "12";
+    riscrivi(p, v, v.size());
+    DatiForo prima;
+    prima.DoppiaNervatura = 1;
+    const DatiForo r = leggi(p, prima);
+    EXPECT_EQ(r.DoppiaNervatura, 0);
+    EXPECT_EQ(r.RigTag, 1);
 }
 
 // Fixed-width rim beams, boxes 45 "30" and 46 "28": saved and reopened, the run's empty-box check

@@ -140,6 +140,36 @@ TEST_F(FinestraForo, SalvatoERiapertoUguale) {
     EXPECT_EQ(contenuto(lavori() / "b.for"), primo);
 }
 
+// "Solaio a doppia nervatura" comes back ticked (pins its loss: it was never written, so a ticked
+// double rib reopened as a single one and the equivalent slab's stiffness changed unseen). A file
+// of the older layout, without the flag, opens with the box unticked.
+TEST_F(FinestraForo, DoppiaNervaturaSalvataERiaperta) {
+    w().chkDoppiaNervatura.SetValue(platform::vbChecked);
+    ASSERT_TRUE(salva("doppia.for"));
+    const std::string primo = contenuto(lavori() / "doppia.for");
+    ASSERT_TRUE(riapri("doppia.for"));
+    EXPECT_EQ(w().chkDoppiaNervatura.Value(), platform::vbChecked);
+    EXPECT_EQ(w().dati().DoppiaNervatura, 1);
+    ASSERT_TRUE(salva("doppia2.for"));
+    EXPECT_EQ(contenuto(lavori() / "doppia2.for"), primo);
+
+    // The same project as an older version wrote it: its stiffness line holds only the digits.
+    std::string vecchio = primo;
+    const std::size_t riga9 = [&] {
+        std::size_t p = 0;
+        for (int k = 0; k < 9; ++k) p = vecchio.find('\n', p) + 1;
+        return p;
+    }();
+    const std::size_t fine = vecchio.find_first_of("\r\n", riga9);
+    ASSERT_EQ(vecchio.substr(riga9, fine - riga9), "15");
+    vecchio.erase(fine - 1, 1);
+    std::ofstream(lavori() / "vecchio.for", std::ios::binary) << vecchio;
+    ASSERT_TRUE(riapri("vecchio.for"));
+    EXPECT_EQ(w().chkDoppiaNervatura.Value(), platform::vbUnchecked);
+    EXPECT_EQ(w().dati().DoppiaNervatura, 0);
+    EXPECT_EQ(box(kForoLuceSolaioX), "500");
+}
+
 
 // The keys a box takes: the point becomes the comma of an Italian system, a second separator and
 // every other key are refused, Enter moves on within the tab in front. Pins the missing filter
