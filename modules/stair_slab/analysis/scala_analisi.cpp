@@ -58,7 +58,7 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
     const double B = (d.SolaioAlleggerito == 1 ? d.InterasseTravetti : d.LarghezzaRampa) / 100;
     r.Calcolo.dati.LarghezzaStriscia = B;
     if (d.LuceComplessiva <= 0 || B <= 0 || r.Calcolo.LuceNetta <= 0) {
-        r.Messaggio = d.LuceComplessiva <= 0 ? "Luce complessiva = " + std::to_string(d.LuceComplessiva) + "\r\nValore non ammesso."
+        r.Messaggio = d.LuceComplessiva <= 0 ? "Luce complessiva nulla: calcolo non eseguito."
                       : B <= 0            ? "Larghezza della striscia di calcolo nulla: calcolo non eseguito."
                                           : "Luce netta tra le travi di appoggio nulla: calcolo non eseguito.";
         return r;
