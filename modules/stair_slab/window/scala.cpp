@@ -151,10 +151,6 @@ void ScalaR::CosaFare() {
     SetTag("");
 }
 
-void ScalaR::Esegui() {
-    platform::MsgBox("Il calcolo della scala non è ancora disponibile.", platform::vbInformation, Caption());
-}
-
 void ScalaR::Anteprima(int casella) {
     platform::MdiForm* principale = Modulo.FinestraPrincipale;
     if (!Modulo.FormCaricato || !principale) return;
