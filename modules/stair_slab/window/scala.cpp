@@ -41,6 +41,8 @@ void ScalaR::collega_eventi() {
     chkTipoSol.Click = [this] { chkTipoSol_Click(); };
     chkAzioneSism.Click = [this] { chkAzioneSism_Click(); };
     cmdQPermRamp.Click = [this] { cmdQPerm_Click(); };
+    cmdTempoVibr.Click = [this] { cmdTempoVibr_Click(); };
+    cmdDatiSism.Click = [this] { cmdDatiSism_Click(); };
     cmdQPermPian.Click = [this] { cmdQPerm_Click(); };
     chkFav.on(&platform::CheckBox::Click, [this](int k) { chkFav_Click(k); });
     // The two non-structural loads of the flight and the landings have no tooltip.

@@ -122,6 +122,10 @@ public:
     void chkAzioneSism_Click();
     void chkFav_Click(int k);
     void cmdQPerm_Click();
+    void cmdTempoVibr_Click();
+    void cmdDatiSism_Click();
+    // T1 of the stair into box 45; a stiffness of 0 gets its message and leaves the box.
+    void TempoVibrazione();
 
 private:
     void Caricamento() override;
