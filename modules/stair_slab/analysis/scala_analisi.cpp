@@ -16,7 +16,7 @@ std::array<double, kNumSchemiScala> Pesi(const CombinazioneScala& c, double B) {
     return {c.Pianerottolo * B, (c.Rampa - c.Pianerottolo) * B, c.F[0], c.F[1], c.M[0], c.M[1]};
 }
 
-void Sovrapponi(const RisultatiScala& r, const std::array<DiagrammiScala, kNumSchemiScala>& unit,
+void Sovrapponi(const std::array<DiagrammiScala, kNumSchemiScala>& unit,
                 const std::array<double, kNumSchemiScala>& pesi, DiagrammiScala& out) {
     for (TrattoScala t : kTratti) {
         const std::size_t n = unit[0][t].size();
@@ -26,7 +26,6 @@ void Sovrapponi(const RisultatiScala& r, const std::array<DiagrammiScala, kNumSc
             if (pesi[k] != 0)
                 for (std::size_t i = 0; i < n; ++i) v[i] += pesi[k] * unit[k][t][i];
     }
-    (void)r;
 }
 
 struct Estremi {
@@ -161,10 +160,10 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
     }
 
     // Design and seismic diagrams.
-    Sovrapponi(r, r.MomentoUnit, Pesi(r.SLU, B), r.Momento);
-    Sovrapponi(r, r.TaglioUnit, Pesi(r.SLU, B), r.Taglio);
-    Sovrapponi(r, r.MomentoUnit, Pesi(r.Sismica, B), r.MomentoSismico);
-    Sovrapponi(r, r.TaglioUnit, Pesi(r.Sismica, B), r.TaglioSismico);
+    Sovrapponi(r.MomentoUnit, Pesi(r.SLU, B), r.Momento);
+    Sovrapponi(r.TaglioUnit, Pesi(r.SLU, B), r.Taglio);
+    Sovrapponi(r.MomentoUnit, Pesi(r.Sismica, B), r.MomentoSismico);
+    Sovrapponi(r.TaglioUnit, Pesi(r.Sismica, B), r.TaglioSismico);
     for (int j = 0; j < 2; ++j) {
         r.SaltoMomento[j] = r.SaltoM[j].tratto ? r.SLU.M[j] : 0;
         r.SaltoMomentoIncas[j] = r.SaltoMIncas[j].tratto ? r.SLU.M[j] : 0;
@@ -232,7 +231,7 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
                      &r.MomentoQuasiPermanenteNeg}};
     for (const Servizio& sv : servizi) {
         DiagrammiScala m;
-        Sovrapponi(r, r.MomentoUnit, Pesi(*sv.c, B), m);
+        Sovrapponi(r.MomentoUnit, Pesi(*sv.c, B), m);
         const Estremi cam = Scansiona(m[TrattoScala::Cam]), inc = Scansiona(m[TrattoScala::Incas]);
         *sv.max = cam.max;
         *sv.maxass = MaxAss(cam);
