@@ -41,6 +41,8 @@ void ScalaR::collega_eventi() {
     chkTipoSol.Click = [this] { chkTipoSol_Click(); };
     chkAzioneSism.Click = [this] { chkAzioneSism_Click(); };
     cmdQPermRamp.Click = [this] { cmdQPerm_Click(); };
+    cmdTempoVibr.Click = [this] { cmdTempoVibr_Click(); };
+    cmdDatiSism.Click = [this] { cmdDatiSism_Click(); };
     cmdQPermPian.Click = [this] { cmdQPerm_Click(); };
     chkFav.on(&platform::CheckBox::Click, [this](int k) { chkFav_Click(k); });
     // The two non-structural loads of the flight and the landings have no tooltip.
@@ -149,10 +151,6 @@ void ScalaR::MostraDati() {
 void ScalaR::CosaFare() {
     // The input tabs know no command word yet; a word left in the tag does nothing.
     SetTag("");
-}
-
-void ScalaR::Esegui() {
-    platform::MsgBox("Il calcolo della scala non è ancora disponibile.", platform::vbInformation, Caption());
 }
 
 void ScalaR::Anteprima(int casella) {

@@ -6,9 +6,11 @@
 // it at once, so the record is always the input in force, and the derived geometry is
 // GeometriaScala of that record whoever asks (the preview only draws).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/finestra_calcolo.h"
+#include "modules/stair_slab/analysis/scala_analisi.h"
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
@@ -66,6 +68,9 @@ public:
     const AnalisiCarichiScala& CarichiRampa() const { return carichi_rampa_; }
     const AnalisiCarichiScala& CarichiPianerottolo() const { return carichi_pianerottolo_; }
     int AnteprimeDisegnate = 0;
+    // The last run's results while the input is still the one it ran on; null otherwise.
+    const RisultatiScala* Risultati() const;
+    int AnalisiAvviate = 0;
 
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();
@@ -117,6 +122,10 @@ public:
     void chkAzioneSism_Click();
     void chkFav_Click(int k);
     void cmdQPerm_Click();
+    void cmdTempoVibr_Click();
+    void cmdDatiSism_Click();
+    // T1 of the stair into box 45; a stiffness of 0 gets its message and leaves the box.
+    void TempoVibrazione();
 
 private:
     void Caricamento() override;
@@ -137,10 +146,14 @@ private:
     void materiali_al_programma();
     void materiali_dal_programma();
     void interruttori_dai_controlli();
+    void vai_a_casella(int casella, int scheda);
+    bool verifica_dati();
 
     DatiScala dati_;
     MisureAnteprimaScala ultima_anteprima_;
     AnalisiCarichiScala carichi_rampa_, carichi_pianerottolo_;
+    std::optional<RisultatiScala> risultati_;
+    DatiScala dati_analisi_;
 };
 
 }  // namespace dunor

@@ -118,5 +118,55 @@ TEST(DesktopScala, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
     EXPECT_TRUE(fatto);
 }
 
+// The seismic controls only with the limit states and the check box; "..." of the period fills
+// box 45, "..." of the site opens "Parametri Sismici" over the stair, pictured.
+TEST(DesktopScala, ControlliSismiciEDialogoDelSito) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    bool dialogo = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                messaggi.push_back(box->text().toStdString());
+                return;
+            }
+            dialogo = true;
+            pump(300);
+            EXPECT_TRUE(testing::save_screenshot(w, "scala-dati-sismici.png"));
+        });
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        main.control<OptionButton>("OpzTA").SetValue(true);
+        pump(100);
+        testing::click(qt_widget(s.chkAzioneSism));
+        pump(100);
+        EXPECT_FALSE(qt_widget(s.cmdDatiSism)->isVisible());
+        EXPECT_FALSE(qt_widget(s.cmdTempoVibr)->isEnabled());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kScPeriodoProprio])->isEnabled());
+        main.control<OptionButton>("OpzSL").SetValue(true);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.cmdDatiSism)->isVisible());
+        EXPECT_TRUE(qt_widget(s.cmdTempoVibr)->isEnabled());
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kScAccelerazioneSpettrale])->isEnabled());
+        testing::click(qt_widget(s.cmdTempoVibr));
+        pump(100);
+        EXPECT_GT(s.dati().PeriodoProprio, 0);
+        fotografa(qt_window(main), "scala-sismica.png");
+        const dunor::DatiScala prima = s.dati();
+        testing::click(qt_widget(s.cmdDatiSism));
+        EXPECT_TRUE(wait_until([&] { return dialogo; }));
+        pump(300);
+        EXPECT_EQ(s.dati(), prima) << "closed without OK: nothing changes";
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// The checks of the stair's input before a run, as plain functions over its data: what the
+// window shows, the box to focus and its tab, and whether the user may go on. The window shows
+// them and asks.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modules/stair_slab/analysis/scala_dati.h"
+
+namespace dunor {
+
+inline constexpr const char* kCampoVuotoScala = "Campo dati vuoto non ammesso!";
+
+// The tab of box i: 0 for 0 … 6, 1 for 7 … 37, 2 for 38 … 46.
+int SchedaCasellaScala(int i);
+
+// The first of the boxes 0 … 25 whose text is empty; none when all hold something (26 … 46
+// count as 0 when empty).
+std::optional<int> VerificaCampiVuoti(const DatiScala& d);
+
+enum class DomandaScala { Nessuna, OkAnnulla, SiNo };
+struct AvvisoScala {
+    std::string messaggio;
+    int casella = -1;  // -1: no box to focus
+    int scheda = -1;
+    // Nessuna: the run stops. OkAnnulla, SiNo: OK or Sì goes on to the next check; Annulla or No
+    // stops with the focus on the box.
+    DomandaScala domanda = DomandaScala::Nessuna;
+};
+// Every check that fails, in the order the window asks them; the window stops at the first
+// message that is not a question, or at a question answered no. The joists are those of
+// GeoTravetto. `acapo` breaks the lines.
+std::vector<AvvisoScala> VerificaDati(const DatiScala& d, const std::string& acapo = "\r\n");
+
+}  // namespace dunor

@@ -1,0 +1,90 @@
+// The stair's run: the empty-box and value checks with their questions, the materials, then the
+// analysis on the run's own copy. A failed run shows its message and keeps no result.
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "common/finestra_calcolo.h"
+#include "common/impostazioni.h"
+#include "common/materials/materiali.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
+#include "modules/stair_slab/analysis/scala_validazione.h"
+#include "modules/stair_slab/window/scala.h"
+#include "platform/ui/services.h"
+
+namespace dunor {
+
+void ScalaR::vai_a_casella(int casella, int scheda) {
+    if (scheda >= 0) SSTab1.SetTab(scheda);
+    if (casella >= 0 && TXT_Dati[casella].usable()) TXT_Dati[casella].SetFocus();
+}
+
+bool ScalaR::verifica_dati() {
+    const std::string acapo = Unita.ACapo.empty() ? "\r\n" : Unita.ACapo;
+    for (const AvvisoScala& a : VerificaDati(dati_, acapo)) {
+        if (a.domanda == DomandaScala::Nessuna) {
+            platform::MsgBox(a.messaggio, platform::vbOKOnly + platform::vbExclamation, Caption());
+            vai_a_casella(a.casella, a.scheda);
+            return false;
+        }
+        const bool ok_annulla = a.domanda == DomandaScala::OkAnnulla;
+        const int r = platform::MsgBox(a.messaggio,
+                                       (ok_annulla ? platform::vbOKCancel : platform::vbYesNo) + platform::vbExclamation +
+                                           platform::vbDefaultButton2,
+                                       Caption());
+        if (r != (ok_annulla ? platform::vbOK : platform::vbYes)) {
+            vai_a_casella(a.casella, a.scheda);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScalaR::Esegui() {
+    if (const auto vuota = VerificaCampiVuoti(dati_)) {
+        vai_a_casella(*vuota, SchedaCasellaScala(*vuota));
+        platform::MsgBox(kCampoVuotoScala, platform::vbExclamation, Caption());
+        return;
+    }
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    ++AnalisiAvviate;
+    risultati_.reset();
+    const auto fine = [] { platform::Screen::SetMousePointer(platform::vbDefault); };
+    if (!verifica_dati()) return fine();
+    Metodo.InserisciArmature = Metodo.InsArmatureAuto;
+    // The module's options as the settings file holds them now.
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloScala));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    // The run's own materials: the working record is not changed by it.
+    const DatiMateriali valori = ValoriMaterialiModulo(dati_, static_cast<const DatiMateriali&>(Materiali));
+    const MaterialiCalcolo materiali = CalcolaMateriali(valori);
+    if (const std::string m = ControllaMaterialiCalcolo(valori, materiali, dati_.MetodoCalcolo); !m.empty()) {
+        fine();
+        platform::MsgBox(m, platform::vbExclamation, Caption());
+        return;
+    }
+    OpzioniScala opzioni;
+    opzioni.Psi1 = Unita.Psi1[4];
+    opzioni.Psi2 = Unita.Psi2[4];
+    opzioni.VincoliMf = OpzioniModulo.VincoliMf;
+    RisultatiScala r = AnalizzaScala(dati_, materiali, opzioni);
+    fine();
+    if (!r.Riuscito) {
+        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    // The diagrams, the design and the views follow the analysis as they are built; until then
+    // the run keeps its results and the result commands stay off.
+    dati_analisi_ = dati_;
+    risultati_ = std::move(r);
+}
+
+const RisultatiScala* ScalaR::Risultati() const {
+    if (!risultati_ || !(dati_ == dati_analisi_)) return nullptr;
+    return &*risultati_;
+}
+
+}  // namespace dunor
