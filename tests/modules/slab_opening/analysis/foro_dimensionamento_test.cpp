@@ -286,6 +286,7 @@ TEST(DimensionamentoForo, InvariantsOverRandomSlabs) {
     std::mt19937 g(97);
     const auto tra = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(g)); };
     int riusciti = 0;
+    for (int k = 0; k < 60; ++k) {
         DatiForo d = Lastra(k % 2);
         const double lsx = tra(40, 90) * 10, lsy = tra(30, 80) * 10;
         const double lfx = tra(4, 30) * 10, lfy = tra(4, 25) * 10;
