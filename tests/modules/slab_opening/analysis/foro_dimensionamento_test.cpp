@@ -337,3 +337,45 @@ TEST(DimensionamentoForo, InvariantsOverRandomSlabs) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The module's default project, automatic loads and stresses, sized by both methods: the run ends
+// with complete results and leaves the data as they were; its loads follow the method.
+TEST(DimensionamentoForo, DefaultProjectByBothMethods) {
+    for (int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        DatiForo d = testing::ForoEsempio();
+        d.MetodoCalcolo = metodo;
+        const DatiForo prima = d;
+        const RisultatiForo r = Esegui(d);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        EXPECT_EQ(d, prima);
+        EXPECT_TRUE(r.RigidezzaCalcolata);
+        EXPECT_GE(r.PassateDimensionamento, 1);
+        for (const TraveForo* t : {&r.Sup, &r.Inf, &r.Sin, &r.Des}) {
+            EXPECT_GT(t->NumFerriSup, 1);
+            EXPECT_GT(t->NumFerriInf, 1);
+            EXPECT_FALSE(t->DescrStaffe.empty());
+            EXPECT_TRUE(Finiti(*t));
+        }
+        EXPECT_EQ(r.Des.FineFerriInf, r.Sup.NumFerriSup + r.Sup.NumFerriInf + r.Sin.NumFerriSup + r.Sin.NumFerriInf +
+                                          r.Inf.NumFerriSup + r.Inf.NumFerriInf + r.Des.NumFerriSup +
+                                          r.Des.NumFerriInf);
+    }
+    // Loads: by allowable stresses factors 1 and ratios 1; by limit states with both favourable
+    // boxes 320 + 0.8·180 = 464 and the ratios over that sum, (500 + 250)/464 for the rare one.
+    RisultatiForo r = Esegui(Lastra(0));
+    EXPECT_DOUBLE_EQ(r.CaricoTotaleProgetto, 750);
+    EXPECT_DOUBLE_EQ(r.CoeffRara, 1);
+    DatiForo d = Lastra(1);
+    d.FavorevoleG = d.FavorevoleQ = 1;
+    r = Esegui(d);
+    EXPECT_DOUBLE_EQ(r.CaricoTotaleProgetto, 464);
+    EXPECT_DOUBLE_EQ(r.CoeffRara, 750.0 / 464);
+    EXPECT_DOUBLE_EQ(r.CoeffQP, (500 + 0.3 * 250) / 464);
+}
+
+}  // namespace
+}  // namespace dunor
