@@ -8,8 +8,10 @@
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
+#include "modules/slab_opening/window/foro.h"
 #include "modules/sections/window/sezioni.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_slab/window/scala.h"
 #include "modules/steel_buckling/window/acciaio.h"
 
 namespace dunor {
@@ -44,7 +46,9 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });
     RegistraFinestra(kModuloMuro, [](platform::MdiForm& p) { return std::make_unique<Muro>(p); });
+    RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
+    RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

@@ -1,11 +1,19 @@
 // A run of the spread footing up to the soil checks: limit states, both moments, horizontal
 // forces in both directions and of opposite signs, water above the foundation level, a drained
 // clay read from both compressibility tables; and the no-tension plane alone, with the resultant
-// beyond the kern in both directions. Goals: the run under 1 ms, the plane under 0.2 ms.
+// beyond the kern in both directions; and the whole run with the footing's design, its section
+// checks and the bar layout with every record's lengths brought up to date, as a run of the
+// window does. Goals: the run under 1 ms, the plane under 0.2 ms, the run with the bars under
+// 2 ms.
 #include <benchmark/benchmark.h>
 
+#include "common/materials/materiali.h"
 #include "modules/spread_footing/analysis/plinto_analisi.h"
+#include "modules/spread_footing/analysis/plinto_geometria.h"
 #include "modules/spread_footing/analysis/plinto_pressioni.h"
+#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+#include "runtime/text.h"
 
 namespace {
 
@@ -55,6 +63,44 @@ void BM_AnalisiPlinto(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalisiPlinto)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalisiEFerriPlinto(benchmark::State& state) {
+    const DatiPlinto d = Plinto();
+    OpzioniPlinto o;
+    o.CartellaProgramma = DUNOR_DATA_DIR;
+    DatiMateriali dm;
+    dm.Rck = 300;
+    dm.Fyk = 4500;
+    dm.TipoAcciaio = "B450C";
+    dm.FiAderenza = 16;
+    dm.Copriferro = 4;
+    dm.CoeffOmog = 15;
+    const MaterialiCalcolo m = CalcolaMateriali(dm);
+    OpzioniFerriPlinto of;
+    of.AncorL = 15;
+    VisteFerriPlinto v;
+    v.LarghezzaScalaArmY = 330;
+    v.AltoArmY = 420;
+    v.UnitaPixelArmX = v.UnitaPixelArmY = 0.7;
+    // Text measures of a fixed-pitch font, as a view picture gives them.
+    v.TestoX = v.TestoY = MisuraTestoPlinto{[](std::string_view) { return 4.7; },
+                                            [](std::string_view t) { return 2.4 * static_cast<double>(t.size()); }};
+    StatoArmature a;
+    for (auto _ : state) {
+        auto r = AnalisiPlinto(d, m, o);
+        if (!r.Riuscito || !r.Progetto.Riuscito) {
+            state.SkipWithError((r.Messaggio + r.Progetto.Messaggio).c_str());
+            break;
+        }
+        FerriPlinto p = FerriPlintoDa(d, GeometriaPlinto(d), r, of, v);
+        PreparaTabellePlinto(a);
+        PredisposizioneFerri(a, p, r);
+        for (int i = 1; i <= a.NumFerri; ++i) AggiornaValoriPlinto(a, rt::trim(a.Ferri.TipoFerro(i).str()), i);
+        if (a.NumFerri < 4) state.SkipWithError("too few bars laid");
+        benchmark::DoNotOptimize(a.Ferri.LunghezzaFerro(1));
+    }
+}
+BENCHMARK(BM_AnalisiEFerriPlinto)->Unit(benchmark::kMicrosecond);
 
 void BM_PianoSenzaTrazione(benchmark::State& state) {
     for (auto _ : state) {

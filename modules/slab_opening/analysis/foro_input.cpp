@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/util/numeri_input.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -68,6 +69,8 @@ void ApplicaCodiceMaterialeForo(DatiForo& d, std::string_view codice) {
     d.ClasseFe = codice.size() > 2 ? voce_del_codice(codice.substr(2, 1)) : -1;
     if (d.ClasseFe >= static_cast<int>(kClassiFeForo.size())) d.ClasseFe = -1;
     d.ProfiloScelto = codice.size() > 3 ? voce_del_codice(codice.substr(3)) : -1;
+    // A position past the catalogue names no profile.
+    if (d.ProfiloScelto >= kNumProfiliForo) d.ProfiloScelto = -1;
     if (d.ClasseFe >= 0) d.TensioneSnervamento = kClassiFeForo[d.ClasseFe].snervamento;
 }
 

@@ -10,9 +10,12 @@
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
 #include "modules/slab_opening/analysis/foro_file.h"
 #include "modules/slab_opening/analysis/foro_input.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 #include "platform/ui/services.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 
@@ -42,9 +45,10 @@ void Foro::collega_eventi() {
     for (platform::OptionButton* o : {&OpzMateriale1, &OpzMateriale2}) o->Click = [this] { OpzMateriale_Click(); };
     for (platform::OptionButton* o : {&opt_CalcApprox, &opt_CalcEffettivo}) o->Click = [this] { Interruttori_Click(); };
     for (platform::CheckBox* c : {&chkRigFle, &chkRigTag, &chkRigAss, &chkMostraRigid, &chkScarto, &chkPersonalizza,
-                                  &chkDoppiaNervatura, &chkVincoloLaterizi, &chkProfilo, &chkFavorev_g, &chkFavorev_g2,
-                                  &chkFavorev_q})
+                                  &chkDoppiaNervatura, &chkVincoloLaterizi, &chkFavorev_g, &chkFavorev_g2, &chkFavorev_q})
         c->Click = [this] { Interruttori_Click(); };
+    chkProfilo.Click = [this] { chkProfilo_Click(); };
+    cmdCaricoPerm.Click = [this] { cmdCaricoPerm_Click(); };
     for (platform::ComboBox* c : {&cmbClasseFe, &cmbProfilo, &cmbApproxDecim}) c->Click = [this] { Interruttori_Click(); };
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
@@ -115,7 +119,16 @@ void Foro::ScritturaDati(rt::TextFileWriter& f) {
 
 void Foro::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
-void Foro::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
+void Foro::LeggiConfigModulo(rt::TextFileReader& f) {
+    // A project cut short opens with what it holds: without its 25 option lines the stored
+    // options stay as they were (the reading changes them all or none).
+    if (f.at_end()) return;
+    try {
+        LeggiOpzioniForo(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
+    } catch (const rt::Error&) {
+        if (!f.at_end()) throw;
+    }
+}
 
 void Foro::MostraDati() {
     const bool caricato = Modulo.FormCaricato;
@@ -169,7 +182,45 @@ void Foro::CosaFare() {
 }
 
 void Foro::Esegui() {
-    platform::MsgBox("Il calcolo del foro non è ancora disponibile.", platform::vbInformation, Caption());
+    interruttori_dai_controlli();
+    for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+    AcquisisciParametriForo(dati_);
+    if (!VerificaBaseValori()) return;
+    if (!VerificaDati()) return;
+    // The analysis of the rim beams is not built yet: the window says so and shows no figure.
+    platform::MsgBox("Dati verificati." + std::string(Unita.ACapo.empty() ? "\r\n" : Unita.ACapo) +
+                         "Il calcolo delle travi di cerchiatura non è ancora disponibile: nessun risultato calcolato.",
+                     platform::vbInformation, Caption());
+}
+
+// A box the checks may name: shown by the method in force and enabled (the tab in front aside).
+static bool CasellaInUso(const platform::TextBox& t) { return t.Visible() && t.Enabled(); }
+
+void Foro::scheda_e_fuoco(int scheda, int casella) {
+    if (scheda >= 0) SSTab1.SetTab(scheda);
+    if (casella >= 0 && casella < kNumCampiForo && TXT_Dati[casella].usable()) TXT_Dati[casella].SetFocus();
+}
+
+bool Foro::VerificaBaseValori() {
+    const EsitoVerificaForo e = VerificaBaseValoriForo(dati_, [this](int j) { return CasellaInUso(TXT_Dati[j]); });
+    // An empty solid band reads 0: the box shows it.
+    if (TXT_Dati[kForoFasciaPiena].Text() != dati_.TestoDati[kForoFasciaPiena])
+        TXT_Dati[kForoFasciaPiena].SetText(dati_.TestoDati[kForoFasciaPiena]);
+    if (e.ok) return true;
+    scheda_e_fuoco(e.scheda, e.casella);
+    platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
+    return false;
+}
+
+bool Foro::VerificaDati() {
+    const auto mostra = [this](const std::string& testo, bool ok_annulla, int scheda) {
+        if (scheda >= 0) SSTab1.SetTab(scheda);
+        const int stile = (ok_annulla ? platform::vbOKCancel : platform::vbOKOnly) + platform::vbExclamation;
+        return platform::MsgBox(testo, stile, Caption()) == platform::vbOK;
+    };
+    const EsitoVerificaForo e = VerificaDatiForo(dati_, mostra, Unita.ACapo.empty() ? "\r\n" : Unita.ACapo);
+    if (!e.ok) scheda_e_fuoco(e.scheda, e.casella);
+    return e.ok;
 }
 
 void Foro::Anteprima(int casella) {

@@ -130,6 +130,13 @@ public:
     void Interruttori_Click();
     void Combo1_Click();
     void Combo2_Click();
+    void chkProfilo_Click();
+    void cmdCaricoPerm_Click();
+
+    // The two input checks of a run, each showing its messages and putting the focus on the box
+    // it names (its tab in front): true when the run may go on.
+    bool VerificaBaseValori();
+    bool VerificaDati();
 
 private:
     void Caricamento() override;
@@ -141,6 +148,7 @@ private:
     void disegna_tipo(int t);
     void interruttori_dai_controlli();
     void materiali_al_programma();
+    void scheda_e_fuoco(int scheda, int casella);
 
     DatiForo dati_;
     EsitoAnteprimaForo ultima_anteprima_;

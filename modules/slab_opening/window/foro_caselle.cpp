@@ -6,15 +6,19 @@
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "common/servizi_principale.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_unita.h"
 #include "common/stato_opzioni.h"
+#include "common/util/numeri_input.h"
 #include "modules/slab_opening/analysis/foro_carichi.h"
 #include "modules/slab_opening/analysis/foro_input.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/services.h"
+#include "runtime/numbers.h"
 
 namespace dunor {
 
@@ -285,8 +289,9 @@ void Foro::OpzMateriale_Click() {
     const bool acciaio = OpzMateriale2.Value();
     dati_.MaterialeCA = acciaio ? 0 : 1;
     dati_.MaterialeAcciaio = acciaio ? 1 : 0;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&cmbProfilo, &cmbClasseFe, &chkProfilo})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&cmbClasseFe, &chkProfilo})
         c->SetEnabled(acciaio);
+    cmbProfilo.SetEnabled(acciaio && chkProfilo.Value() == platform::vbChecked);
     chkPersonalizza.SetEnabled(!acciaio);
     GestioneCampiTesto();
     if (acciaio) {
@@ -294,6 +299,12 @@ void Foro::OpzMateriale_Click() {
         if (cmbProfilo.ListIndex() < 0 && cmbProfilo.ListCount() > 0) cmbProfilo.SetListIndex(0);
     }
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
+}
+
+void Foro::chkProfilo_Click() {
+    // The list names the one profile of all four rim beams: it is open only while that holds.
+    cmbProfilo.SetEnabled(OpzMateriale2.Value() && chkProfilo.Value() == platform::vbChecked);
+    Interruttori_Click();
 }
 
 void Foro::Interruttori_Click() {
@@ -337,13 +348,24 @@ void Foro::TXT_Dati_Change(int i) {
 }
 
 void Foro::TXT_Dati_KeyPress(int i, int& k) {
-    if (k != 13) return;
+    if (k != 13) {
+        // The comma passes as the point does: refused, "1,5" typed on an Italian keyboard would
+        // silently read 15.
+        k = FiltraTastoCasella(k, TXT_Dati[i].Text(), TXT_Dati[i].SelText(), rt::decimal_separator());
+        return;
+    }
     k = 0;
     const int dopo = ProssimaCasellaForo(i, SSTab1.Tab(), [this](int j) { return TXT_Dati[j].usable(); });
     if (dopo < 0) return;
     const int scheda = SchedaCasellaForo(dopo);
     if (scheda >= 0 && SSTab1.Tab() != scheda) SSTab1.SetTab(scheda);
     TXT_Dati[dopo].SetFocus();
+}
+
+void Foro::cmdCaricoPerm_Click() {
+    Modulo.PaginaOpzioni = "Peso Proprio";
+    if (ServiziPrincipale* s = Principale()) s->SceltaOpzioni(0);
+    if (Metodo.ModoCarichi == 1) AnalisiCarichi();
 }
 
 void Foro::OpzioneCarichi() {
@@ -426,6 +448,7 @@ void Foro::AttivaCombo() {
     for (const ClasseClsForo& c : kClassiClsForo) Combo2.AddItem(c.testo);
     for (const ClasseFeForo& c : kClassiFeForo) cmbClasseFe.AddItem(c.testo);
     for (const char* d : kDecimaliForo) cmbApproxDecim.AddItem(d);
+    for (int p = 1; p <= kNumProfiliForo; ++p) cmbProfilo.AddItem(std::string(NomeProfiloForo(p)));
     Combo1.SetListIndex(VoceAcciaioForo(dati_.v(kForoFyk)));
     Combo2.SetListIndex(VoceClasseClsForo(dati_.v(kForoRck)));
     cmbClasseFe.SetListIndex(dati_.ClasseFe);

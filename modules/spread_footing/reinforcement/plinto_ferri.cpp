@@ -7,6 +7,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "common/bars/lunghezza_ferro.h"
+#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 
@@ -98,12 +99,6 @@ void FontFerro(FerriLongTab& f, int i) {
     f.LancSin(i) = f.LancDes(i) = 0;
 }
 
-// The block's label: "1 ø8/0" and the inch sign.
-std::string TestoBloccoPlinto(int fi, double passo) {
-    return "1 " + std::string(rt::kDiameterSign) + std::to_string(fi) + "/" + rt::format_number(passo, "0") +
-           "\"";
-}
-
 void LeggiBlocco(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double inizio, double fine) {
     auto& s = a.Staffe;
     const int j = a.NumStaffe;
@@ -186,7 +181,9 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
     const double E = x ? p.EccentricitaX : p.EccentricitaY;
     const double a1 = x ? p.InclinazioneSin : p.InclinazioneBasso;
     const double a2 = x ? p.InclinazioneDes : p.InclinazioneAlto;
-    const double k = x ? p.Viste.UnitaPixelArmX : p.Viste.UnitaPixelArmY;
+    // The labels stand a few text heights off their bar. The measures are in drawing units
+    // already: scaled again by the pixel step they shrink on a small footing and the labels
+    // fall on the bar's own line.
     const MisuraTestoPlinto& P = x ? p.Viste.TestoX : p.Viste.TestoY;
     const double c = p.Copriferro, A = p.Opzioni.AncorL, H = p.AltezzaPlinto, h = p.AltezzaRisega;
 
@@ -224,7 +221,9 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         const bool medio = tipo == "pie_med";
         f.DescrizioneFerro(i) = medio ? "Piegato medio" : "Piegato inferiore";
         f.NumVertici(i) = 4;
-        const double x2 = O + F / 2 + E - B / 2, x3 = O + F / 2 + E + B / 2;
+        // The run between the column faces, kept inside the cover when the column reaches the
+        // footing's edge.
+        const double x2 = std::max(O + F / 2 + E - B / 2, O + c), x3 = std::min(O + F / 2 + E + B / 2, O + F - c);
         // Each leg rises at 45° from its own column face towards its own footing edge, cut short
         // where it would leave the step less the cover.
         auto gamba = [&](double d, double ang) {
@@ -242,18 +241,20 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         vertice(4, x3 + L2, yc + L2);
         f.LunghezzaFerro(i) = Poligonale(f, i);
         f.XEtichettaPos(i) = x2 + 3;
-        f.YEtichettaPos(i) = yc + k * 1.2 * hPos;
+        f.YEtichettaPos(i) = yc + 1.2 * hPos;
         EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
         p.LunghezzaFerro = LunghezzaCostruzione(f, i);
         TestoDistinta(f, i, p.LunghezzaFerro);
-        f.XEtichettaFi(i) = (x2 + x3) / 2 - k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+        f.XEtichettaFi(i) = (x2 + x3) / 2 - AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
         f.YEtichettaFi(i) = yc + H / 2;
     } else if (tipo == "sta_pli") {
         f.DescrizioneFerro(i) = "Staffone";
         f.NumVertici(i) = 8;
         const double t1 = FattoreT(a1), t2 = FattoreT(a2);
-        vertice(1, O + F / 2 + E + B / 2 - c * t2, yc + H - c);
-        vertice(2, O + F / 2 + E - B / 2 + c * t1, yc + H - c);
+        // The top corners inside the cover, also where the column reaches the footing's edge
+        // (a vertical face, whose factor t is 0).
+        vertice(1, std::min(O + F / 2 + E + B / 2 - c * t2, O + F - c), yc + H - c);
+        vertice(2, std::max(O + F / 2 + E - B / 2 + c * t1, O + c), yc + H - c);
         vertice(3, O + c, yc + h - c * t1);
         vertice(4, O + c, yc + c);
         vertice(5, O + F - c, yc + c);
@@ -262,14 +263,22 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
         vertice(8, f.XVertice(i, 2), f.YVertice(i, 2));
         f.LunghezzaFerro(i) = Poligonale(f, i);
         f.XEtichettaPos(i) = f.XVertice(i, 4) + 3;
-        f.YEtichettaPos(i) = f.YVertice(i, 4) + k * 1.2 * hPos;
+        f.YEtichettaPos(i) = f.YVertice(i, 4) + 1.2 * hPos;
         EstremiPerTipo(f, i, tipo, p.Opzioni.TipoEstremi, A);
         p.LunghezzaFerro = LunghezzaCostruzione(f, i);
         TestoDistinta(f, i, p.LunghezzaFerro);
         f.XEtichettaFi(i) = (f.XVertice(i, 4) + f.XVertice(i, 5)) / 2 -
-                            k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+                            AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
         f.YEtichettaFi(i) = f.YVertice(i, 4) + h / 2;
     }
+}
+
+void PreparaTabellePlinto(StatoArmature& a) {
+    a.Ferri.Dimensiona(100, 8);
+    a.Staffe.Dimensiona(10);
+    a.NumFerri = a.NumStaffe = 0;
+    a.TipoSelezione.clear();
+    a.FerroSel = a.StaffaSel = 0;
 }
 
 void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r) {
@@ -306,7 +315,6 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     auto diritti = [&](bool x, const std::string& testo, double& livello) {
         std::string gruppi[2];
         const int n = GruppiFerri(testo, gruppi);
-        const double k = x ? p.Viste.UnitaPixelArmX : p.Viste.UnitaPixelArmY;
         const MisuraTestoPlinto& P = x ? p.Viste.TestoX : p.Viste.TestoY;
         double lx = livello;
         for (int gi = 1; gi <= n; ++gi) {
@@ -323,12 +331,12 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
             f.LancSin(i) = f.LancDes(i) = 0;
             f.LunghezzaFerro(i) = f.XVertice(i, 2) - f.XVertice(i, 1);
             f.XEtichettaPos(i) = f.XVertice(i, 1) + 3;
-            f.YEtichettaPos(i) = f.YVertice(i, 1) + k * 1.2 * AltezzaT(P, "Pos.0");
+            f.YEtichettaPos(i) = f.YVertice(i, 1) + 1.2 * AltezzaT(P, "Pos.0");
             Estremi(f, i, 90, 90, 0, 0, A, A);
             p.LunghezzaFerro = LunghezzaCostruzione(f, i);
             f.XEtichettaFi(i) = (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2 -
-                                k * AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
-            f.YEtichettaFi(i) = f.YVertice(i, 1) + k * 2 * AltezzaT(P, "Pos.0");
+                                AltezzaT(P, "0") * 0.3 * NumCaratteri(p.LunghezzaFerro);
+            f.YEtichettaFi(i) = f.YVertice(i, 1) + 2 * AltezzaT(P, "Pos.0");
             TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
         }
         if (x) livello = lx;

@@ -67,6 +67,10 @@ FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g,
 void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double yc,
                       double inizio, double fine, std::string_view vista);
 
+// Both tables emptied and dimensioned for a run: 100 bars of 8 vertices, 10 blocks, nothing
+// selected.
+void PreparaTabellePlinto(StatoArmature& a);
+
 // The layout of the design texts of r.Progetto into tables cleared and dimensioned by the run.
 // Nothing is laid out from a run whose design did not complete.
 void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r);

@@ -12,6 +12,8 @@
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "modules/spread_footing/window/pagina_risultati_plinto.h"
+#include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -27,7 +29,8 @@ inline constexpr platform::Color kGrigioPlinto = 14737632;
 class Plinto final : public FinestraCalcolo,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConAggiornaValori {
 public:
     explicit Plinto(platform::MdiForm& principale);
 
@@ -50,6 +53,8 @@ public:
     void Anteprima() override { Anteprima(kAnteprimaPlintoNessuna); }
     // The sketch, marking the quantity of box `casella` in light red.
     void Anteprima(int casella);
+    // The bar painter's update of a bar's lengths and schedule text before it draws it.
+    void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
@@ -58,6 +63,15 @@ public:
     // The results of the last run (Riuscito false before one, and after a run that stopped).
     const RisultatiPlinto& risultati() const { return risultati_; }
     int AnteprimeDisegnate = 0;
+
+    // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
+    ComandiPlinto Comandi;
+    void Invia(const std::string& parola);
+    // The drawing view over the window, its scroll bars' words and its zoom window.
+    void SettaggioVistaDisegno();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void ZoomFinestra();
 
     // Recomputes the allowable stresses and design strengths from Rck (automatic stresses).
     void AggiornaMateriali();
@@ -113,6 +127,9 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
+    // The result screen of the last run (pagina_risultati_plinto.h).
+    PaginaRisultatiPlinto Pagina{*this, SSTab1};
+
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
     void TXT_Dati_KeyPress(int i, int& k);
@@ -135,6 +152,10 @@ private:
     void crea_controlli();
     void crea_caselle();
     void collega_eventi();
+    void collega_comandi();
+    void collega_viste();
+    // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
+    bool TavolaNonDisponibile(const std::string& parola);
     void disponi_materiali();
     void abilita(int i, bool si);
     void abilita(platform::Control& c, bool si);

@@ -1,16 +1,18 @@
 // The run command (toolbar button 27, cmdElabora): the input checks, then the footing's run up
-// to the soil checks, from the boxes and switches as they stand and the module's options as
-// "Dunor.cfg" holds them. The result views and the bar layout follow the run once they exist;
-// until then a good run ends with its results record.
+// to the soil checks and the design, from the boxes and switches as they stand and the module's
+// options as "Dunor.cfg" holds them; a good run lays out the result screen and the bars and
+// shows the reinforcement screen.
 #include <filesystem>
 #include <string>
 
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -18,6 +20,8 @@
 #include "modules/spread_footing/analysis/plinto_input.h"
 #include "modules/spread_footing/analysis/plinto_validazione.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -25,6 +29,22 @@ namespace dunor {
 namespace {
 
 const std::string kNonEseguibile = "Il calcolo non può essere eseguito.";
+
+platform::Menu* Voce(const char* nome) {
+    return Modulo.FinestraPrincipale ? dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome)) : nullptr;
+}
+void Abilita(const char* voce, bool si) {
+    if (platform::Menu* m = Voce(voce)) m->SetEnabled(si);
+}
+void Spunta(const char* voce, bool si) {
+    if (platform::Menu* m = Voce(voce)) m->SetChecked(si);
+}
+void Pulsante(int i, bool abilitato, int valore) {
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
+        b->SetEnabled(abilitato);
+        b->SetValue(valore);
+    }
+}
 
 }  // namespace
 
@@ -83,6 +103,35 @@ void Plinto::Esegui() {
         platform::MsgBox(r.Progetto.Messaggio, platform::vbExclamation, Caption());
     for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbOKOnly, "Dunor");
     risultati_ = std::move(r);
+
+    // The result screen and the bars of this run; the bars the user edited since the last run
+    // are replaced.
+    Metodo.InserisciArmature = true;
+    OpzioniFerriPlinto of;
+    of.TipoEstremi = OpzioniModulo.TipoEstremi;
+    of.AncorL = OpzioniModulo.AncorL;
+    of.AncStaf = OpzioniModulo.AncStaf;
+    of.FiMinPrinc = o.FiMinPrinc;
+    of.FiMinStaf = o.FiMinStaf;
+    Pagina.MostraRisultati(dati_, risultati_, of, Metodo.InserisciArmature);
+
+    // The reinforcement screen: its button down, the other result views' buttons up, the report
+    // and the drawings waiting for the re-check.
+    Abilita("MNU_Vista_Diagram", true);
+    Abilita("MNU_Vista_Arm", true);
+    Pulsante(28, true, platform::tbrUnpressed);
+    Pulsante(29, true, platform::tbrPressed);
+    SetTag("Nascondi Controlli");
+    CosaFare();
+    Pulsante(30, false, platform::tbrUnpressed);
+    Pulsante(31, false, platform::tbrUnpressed);
+    for (const char* v : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"}) Spunta(v, false);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
+    Spunta("MNU_Vista_Arm", true);
+    SetTag("Mostra Armatura");
+    CosaFare();
+    // Shown here too, so that the screen stands whatever the words' handling shows.
+    Pagina.MostraArmatura();
 }
 
 }  // namespace dunor

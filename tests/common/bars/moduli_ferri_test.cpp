@@ -1,5 +1,5 @@
-// What the bar routines need of the retaining wall, the slab opening and the inclined-slab
-// stair, and the popup each selection opens.
+// What the bar routines need of the retaining wall and the slab opening, and the popup each
+// selection opens.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,6 @@
 #include "common/stato_vista.h"
 #include "modules/retaining_wall/reinforcement/muro_ferri.h"
 #include "modules/slab_opening/foro_ferri.h"
-#include "modules/stair_slab/scala_ferri.h"
 #include "tests/common/bars/ferri_support.h"
 
 namespace dunor {
@@ -99,16 +98,6 @@ TEST_F(ModuliFerri, OpeningRimBeamAndThenABar) {
     EXPECT_EQ(SelezionaSuForo(PicArm, 3, false), "PopUp_Long");
     EXPECT_EQ(Armature.TipoSelezione, "Long");
     EXPECT_EQ(Armature.FerroSel, 1);
-}
-
-TEST_F(ModuliFerri, StairLevelDifferenceHasASign) {
-    ImpostaDislivelloScala(-160);
-    EXPECT_EQ(Vista.DislivelloScala, -160);
-    ImpostaDislivelloScala(175.5);
-    EXPECT_EQ(Vista.DislivelloScala, 175.5);
-    EXPECT_THROW(ImpostaDislivelloScala(0), rt::Error);
-    EXPECT_THROW(ImpostaDislivelloScala(std::nan("")), rt::Error);
-    EXPECT_EQ(Vista.DislivelloScala, 175.5);
 }
 
 TEST(MenuPopupPerSelezione, TheMenuOfEachSelection) {

@@ -73,6 +73,7 @@ TEST_F(EseguiPlinto, StatiLimiteETensioniAmmissibili) {
     EXPECT_EQ(box(kPlCaricoLimite), "0");
     EXPECT_EQ(box(kPlForzaVertG1), "50000");
 
+    ai_dati();
     dunor().OpzTA.click();
     segna();
     esegui();
@@ -97,6 +98,7 @@ TEST_F(EseguiPlinto, StatiLimiteETensioniAmmissibili) {
     w().CheckFalda.click();
     scrivi(kPlProfonditaFalda, "60", 2);
 
+    ai_dati();
     dunor().OpzSL.click();
     ASSERT_TRUE(salva("dopo.pls"));
     EXPECT_EQ(righe(lavori() / "dopo.pls"), prima);
@@ -116,6 +118,7 @@ TEST_F(EseguiPlinto, IlCaricoLimiteDiEsercizioResta) {
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     EXPECT_TRUE(w().risultati().Portanza.Calcolata);
     EXPECT_EQ(box(kPlCaricoLimite), "2,0");
+    ai_dati();
     dunor().OpzTA.click();
     esegui();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;

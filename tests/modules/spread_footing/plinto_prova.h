@@ -19,7 +19,14 @@ namespace dunor::testing {
 class FinestraPlinto : public SessioneModulo<Plinto, kModuloPlinto> {
 protected:
     void apri() { apri_modulo(); }
+    // After a run the result screen covers the tabs and the main window's option panel: back to
+    // the input, as "Chiudi Vista" brings the user.
+    void ai_dati() {
+        w().SSTab1.SetVisible(true);
+        dunor().Picture2.SetVisible(true);
+    }
     void scheda(int t) {
+        if (!w().SSTab1.Visible()) ai_dati();
         if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
     }
     // Types into box i as the user does: its tab, focus (which selects its text), the keys; then

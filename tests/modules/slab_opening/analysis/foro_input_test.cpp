@@ -59,7 +59,9 @@ TEST_F(InputForo, MaterialCodes) {
         double fy;
     } casi[] = {{"21368", 0, 1, 1, 2, 67, 355}, {"1000", 1, 0, 0, -1, -1, 0}, {"", 1, 0, 0, -1, -1, 0},
                 {"abcd", 1, 0, 0, -1, -1, 0},   {"2", 0, 1, 0, -1, -1, 0},   {"2015", 0, 1, 0, 0, 4, 235},
-                {"2091", 0, 1, 0, -1, 0, 0}};
+                {"2091", 0, 1, 0, -1, 0, 0},   {"21375", 0, 1, 1, 2, 74, 355},
+                // Pins a position past the 75 profiles kept as a selection the list cannot show.
+                {"21376", 0, 1, 1, 2, -1, 355}};
     for (const auto& c : casi) {
         DatiForo r;
         ApplicaCodiceMaterialeForo(r, c.codice);

@@ -1,17 +1,19 @@
-// The slab-opening window on the desktop, through the real widgets: opened from "&Struttura"
-// (the test puts it on the module table), its three tabs with their captions and the preview
-// following the box clicked. The pictures are those of docs/slab_opening/.
+// The slab-opening window on the desktop, through the real widgets: opened from "&Struttura", its
+// three tabs with their captions and the preview following the box clicked. The pictures are those of docs/slab_opening/.
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/registro_finestre.h"
+#include "common/stato_modulo.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
 
 namespace platform {
 namespace {
@@ -22,8 +24,6 @@ using testing::wait_until;
 TEST(DesktopForo, LeTreSchedeConLAnteprima) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
-        dunor::RegistraFinestra(dunor::kModuloForo,
-                                [](MdiForm& p) { return std::make_unique<dunor::Foro>(p); });
         Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
         ASSERT_NE(voce, nullptr);
         qt_action(*voce)->trigger();
@@ -47,6 +47,34 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
             EXPECT_TRUE(f.UltimaAnteprima().disegnata) << t;
             EXPECT_TRUE(testing::save_screenshot(finestra, nomi[t])) << nomi[t];
         }
+        // The keys through the real box: the point becomes the separator, a second one and a
+        // letter are refused.
+        testing::click_tab(f.SSTab1, dunor::kSchedaForoSolaio);
+        pump(100);
+        QWidget* copriferro = qt_widget(f.TXT_Dati[dunor::kForoCopriferro]);
+        testing::click(copriferro);
+        pump(50);
+        f.TXT_Dati[dunor::kForoCopriferro].SetText("");
+        testing::type_text(copriferro, "2.5.x");
+        pump(50);
+        EXPECT_EQ(f.TXT_Dati[dunor::kForoCopriferro].Text(), std::string("2") + dunor::rt::decimal_separator() + "5");
+        // Steel rim beams with one profile for all four.
+        testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+        pump(100);
+        testing::click(qt_widget(f.OpzMateriale2));
+        testing::click(qt_widget(f.chkProfilo));
+        pump(50);
+        ASSERT_TRUE(f.cmbProfilo.Enabled());
+        testing::pick_item(f.cmbClasseFe, 2);
+        pump(100);
+        testing::pick_item(f.cmbProfilo, dunor::PosizioneProfiloForo("HEB 120") - 1);
+        pump(100);
+        EXPECT_EQ(f.cmbClasseFe.Text(), "S355");
+        EXPECT_EQ(f.cmbProfilo.Text(), "HEB 120");
+        EXPECT_EQ(f.dati().ProfiloScelto, 4);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-acciaio.png"));
+        for (const std::string& r : testing::captions_that_do_not_fit(f)) ADD_FAILURE() << r;
+        dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);
     EXPECT_TRUE(finito);

@@ -4,48 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/registro_finestre.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
-#include "modules/slab_opening/window/foro.h"
-#include "tests/support/sessione_modulo.h"
+#include "common/stato_unita.h"
+#include "common/util/numeri_input.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
+#include "modules/slab_opening/analysis/foro_profili.h"
+#include "runtime/format.h"
+#include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
 namespace dunor {
 namespace {
-
-class FinestraForo : public testing::SessioneModulo<Foro, kModuloForo> {
-protected:
-    void SetUp() override {
-        SessioneModulo::SetUp();
-        // The module table does not list the window yet: the test puts it there.
-        RegistraFinestra(kModuloForo, [](platform::MdiForm& p) { return std::make_unique<Foro>(p); });
-        apri_modulo();
-    }
-    std::string box(int i) { return w().TXT_Dati[i].Text(); }
-    void scrivi(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
-    bool salva(const std::string& nome) {
-        ui.answer_file_dialog((lavori() / nome).string());
-        return dunor().MNU_File_SalvaCome_Click();
-    }
-    bool riapri(const std::string& nome) {
-        Modulo.DatiModificati = false;
-        dunor().MNU_File_ChiudiMod.click();
-        ui.answer_file_dialog((lavori() / nome).string());
-        dunor().MNU_File_Apri.click();
-        return dynamic_cast<Foro*>(Modulo.FormModulo) != nullptr;
-    }
-    static std::string contenuto(const std::filesystem::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-};
 
 // A new project: the three tabs, the boxes of the defaults block, a rectangle (no vertex
 // offsets), concrete rim beams sized by the program (fixed widths locked, encasing open).
@@ -163,6 +138,183 @@ TEST_F(FinestraForo, SalvatoERiapertoUguale) {
     EXPECT_FALSE(Modulo.DatiModificati);
     ASSERT_TRUE(salva("b.for"));
     EXPECT_EQ(contenuto(lavori() / "b.for"), primo);
+}
+
+
+// The keys a box takes: the point becomes the comma of an Italian system, a second separator and
+// every other key are refused, Enter moves on within the tab in front. Pins the missing filter
+// ("1.5" stayed "1.5", "-3a" stayed as typed) and the comma: refused, "2,5" typed would read 25.
+TEST_F(FinestraForo, TastiDelleCaselle) {
+    w().SSTab1.select_tab(kSchedaForoSolaio);
+    const struct {
+        const char* tasti;
+        const char* testo;
+    } casi[] = {{"1.5", "1,5"}, {"1.5.", "1,5"}, {"1.5,", "1,5"}, {"2,5", "2,5"}, {"-3a", "3"}, {"4 b", "4"}};
+    for (const auto& c : casi) {
+        auto& b = w().TXT_Dati[kForoCopriferro];
+        b.SetFocus();
+        b.SetSelStart(0);
+        b.SetSelLength(static_cast<int>(b.Text().size()));
+        w().type(c.tasti);
+        EXPECT_EQ(box(kForoCopriferro), c.testo) << c.tasti;
+    }
+    EXPECT_DOUBLE_EQ(w().dati().v(kForoCopriferro), 4);
+    const struct {
+        int scheda, da, a;
+    } invio[] = {{kSchedaForoElastici, kForoCoeffOmog, kForoRck},
+                 {kSchedaForoForo, kForoDistanzaForoY, kForoLuceForoX},
+                 {kSchedaForoSolaio, kForoCopriferro, kForoLuceSolaioX}};
+    for (const auto& c : invio) {
+        w().SSTab1.select_tab(c.scheda);
+        w().TXT_Dati[c.da].SetFocus();
+        w().press_key(13);
+        EXPECT_TRUE(w().TXT_Dati[c.a].focused()) << c.da;
+        EXPECT_FALSE(box(c.da).empty());
+    }
+}
+
+// The "..." of the loads opens the module options on their self-weight page; closed with OK and
+// automatic loads, box 35 takes the finishes the page now says: a 4 cm screed of 2000 kg/m³ adds
+// 0,04 · 2000 = 80 kg/m²; "Annulla" changes nothing. Pins the button that did nothing.
+TEST_F(FinestraForo, PesoProprioDalPulsante) {
+    ASSERT_EQ(Metodo.ModoCarichi, 1);
+    ASSERT_TRUE(w().cmdCaricoPerm.Visible());
+    const double g2 = w().dati().v(kForoCaricoPermNonStrutturale);
+    for (const char* tasto : {"cmd_Annulla", "cmd_OK"}) {
+        bool pagina = false;
+        ui.on_modal("Opzioni", [&](platform::Form& d) {
+            pagina = Modulo.PaginaOpzioni == "Peso Proprio";
+            d.control<platform::CheckBox>("chkMasset", kModuloForo).click();
+            d.control<platform::CommandButton>(tasto).click();
+        });
+        w().SSTab1.select_tab(kSchedaForoSolaio);
+        w().cmdCaricoPerm.click();
+        EXPECT_TRUE(pagina) << tasto;
+    }
+    EXPECT_NEAR(w().dati().v(kForoCaricoPermNonStrutturale), g2 + 80, 1e-9);
+    EXPECT_EQ(box(kForoCaricoPermNonStrutturale), rt::format_number(g2 + 80, "0.00"));
+}
+
+// Steel rim beams with one profile: the 75 profiles in the catalogue's order, the list open only
+// while "Profilo" is ticked, "S355" and "IPE 300" stored as the code "21368" and shown again.
+TEST_F(FinestraForo, AcciaioConUnProfilo) {
+    ASSERT_EQ(w().cmbProfilo.ListCount(), kNumProfiliForo);
+    EXPECT_EQ(w().cmbProfilo.List(0), "HEA 100");
+    EXPECT_EQ(w().cmbProfilo.List(kNumProfiliForo - 1), "IPE 600");
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().OpzMateriale2.click();
+    EXPECT_EQ(w().cmbClasseFe.Text(), "S235");
+    EXPECT_EQ(w().cmbProfilo.Text(), "HEA 100");
+    EXPECT_FALSE(w().cmbProfilo.Enabled());
+    w().chkProfilo.click();
+    EXPECT_TRUE(w().cmbProfilo.Enabled());
+    w().cmbClasseFe.SetListIndex(2);
+    w().cmbProfilo.SetListIndex(PosizioneProfiloForo("IPE 300") - 1);
+    EXPECT_EQ(w().dati().ProfiloScelto, 67);
+    ASSERT_TRUE(salva("acciaio.for"));
+    const std::string file = contenuto(lavori() / "acciaio.for");
+    EXPECT_NE(file.find("\r\n21368\r\n"), std::string::npos);
+    ASSERT_TRUE(riapri("acciaio.for"));
+    EXPECT_EQ(w().cmbClasseFe.Text(), "S355");
+    EXPECT_EQ(w().cmbProfilo.Text(), "IPE 300");
+    EXPECT_TRUE(w().cmbProfilo.Enabled());
+    EXPECT_DOUBLE_EQ(w().dati().TensioneSnervamento, 355);
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().chkProfilo.click();
+    EXPECT_FALSE(w().cmbProfilo.Enabled());
+}
+
+// The whole input as a user gives it, then saved, closed and opened again: the lists, every
+// shape, fixed widths on and off, automatic values on and off, both methods, the "SI" units.
+// The permanent load of H 26, s 5, b 12, i 60 at 2500 kg/m³ with blocks of 600 kg/m³, by hand:
+// (2500·21·12 + 2500·60·5 + 600·21·48) / 10000 × 100 / 60 = 330,80 kg/m².
+TEST_F(FinestraForo, PercorsoCompletoSalvatoERiaperto) {
+    const auto digita = [this](int i, const char* testo) {
+        const int scheda = SchedaCasellaForo(i);
+        if (scheda >= 0) w().SSTab1.select_tab(scheda);
+        auto& b = w().TXT_Dati[i];
+        b.SetFocus();
+        b.SetSelStart(0);
+        b.SetSelLength(static_cast<int>(b.Text().size()));
+        w().type(testo);
+        EXPECT_EQ(b.Text(), testo) << i;
+    };
+    // Dati Elastici: the lists write their boxes, the stresses follow Rck until they are manual.
+    w().SSTab1.select_tab(kSchedaForoElastici);
+    w().Combo2.SetListIndex(5);
+    EXPECT_EQ(box(kForoRck), "350");
+    EXPECT_EQ(box(kForoSigmaCAmm), rt::number_text(TensioniAmmissibiliDaRck(350)[0]));
+    w().Combo1.SetListIndex(1);
+    EXPECT_EQ(box(kForoFyk), "4300");
+    dunor().Op_Tensioni1.click();
+    EXPECT_FALSE(w().TXT_Dati[kForoSigmaCAmm].Locked());
+    digita(kForoSigmaCAmm, "95");
+    digita(kForoCoeffOmog, "10");
+    // Foro: every shape through its picture, the last one with its vertex.
+    w().SSTab1.select_tab(kSchedaForoForo);
+    for (int t = 0; t < 5; ++t) {
+        w().PicTipoForo[t].click();
+        EXPECT_TRUE(w().opt_TipoForo[t].Value()) << t;
+        EXPECT_EQ(w().TXT_Dati[kForoDistXVertice].Enabled(), t != 0) << t;
+    }
+    w().PicTipoForo[3].click();
+    digita(kForoLuceForoX, "130");
+    digita(kForoLuceForoY, "90");
+    digita(kForoDistXVertice, "40");
+    digita(kForoDistYVertice, "30");
+    w().chkPersonalizza.click();
+    for (int i : {36, 37, 38, 39}) digita(i, "25");
+    digita(kForoAltezzaTraveSin, "30");
+    digita(kForoAltezzaTraveDes, "28");
+    w().chkPersonalizza.click();
+    for (int i : {36, 45, 46}) EXPECT_FALSE(w().TXT_Dati[i].Enabled()) << i;
+    EXPECT_EQ(box(kForoAltezzaTraveDes), "28");
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().chkPersonalizza.click();
+    w().chkRigTag.click();
+    w().cmbApproxDecim.SetListIndex(2);
+    // Solaio: the automatic loads follow the section, then turn manual.
+    digita(kForoAltezzaSolaio, "26");
+    digita(kForoSpessoreSoletta, "5");
+    digita(kForoSpessoreNervatura, "12");
+    digita(kForoInterasseTravetti, "60");
+    EXPECT_EQ(box(kForoCaricoPermStrutturale), "330,80");
+    dunor().Op_Carichi1.click();
+    EXPECT_FALSE(w().cmdCaricoPerm.Visible());
+    digita(kForoCaricoPermStrutturale, "350");
+    digita(kForoCaricoPermNonStrutturale, "180");
+    digita(kForoCaricoAccidentale, "250");
+    // Limit states show their own boxes; the "SI" units their labels.
+    dunor().OpzSL.click();
+    EXPECT_TRUE(w().TXT_Dati[kForoFcd].Visible());
+    EXPECT_FALSE(w().TXT_Dati[kForoSigmaCAmm].Visible());
+    Unita.SistemaUniMis = "SI";
+    w().AggiornaUniMis();
+    EXPECT_EQ(w().LB_UniMis[kForoRck].Caption(), "[daN/cm²]");
+    EXPECT_EQ(w().LB_UniMis[kForoCaricoAccidentale].Caption(), "[daN/m²]");
+
+    std::array<std::string, kNumCampiForo> testi;
+    for (int i = 0; i < kNumCampiForo; ++i) testi[i] = box(i);
+    ASSERT_TRUE(salva("percorso.for"));
+    const std::string primo = contenuto(lavori() / "percorso.for");
+    ASSERT_TRUE(riapri("percorso.for"));
+    for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(box(i), testi[i]) << i;
+    EXPECT_TRUE(w().opt_TipoForo[3].Value());
+    EXPECT_TRUE(w().chkPersonalizza.Value());
+    EXPECT_TRUE(w().chkRigTag.Value());
+    EXPECT_TRUE(dunor().OpzSL.Value());
+    EXPECT_TRUE(dunor().Op_Tensioni1.Value());
+    EXPECT_TRUE(dunor().Op_Carichi1.Value());
+    EXPECT_EQ(w().Combo2.Text(), "C28/35");
+    EXPECT_EQ(w().Combo1.Text(), "Fe B44k");
+    EXPECT_TRUE(w().TXT_Dati[kForoAltezzaTraveSin].Enabled());
+    ASSERT_TRUE(salva("percorso2.for"));
+    EXPECT_EQ(contenuto(lavori() / "percorso2.for"), primo);
+    // The input passes both checks.
+    dunor().cmdElabora.click();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text.rfind("Dati verificati.", 0), 0u) << ui.messages().back().text;
+    Unita.SistemaUniMis = "ST";
 }
 
 }  // namespace

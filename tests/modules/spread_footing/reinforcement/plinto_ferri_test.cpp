@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -267,7 +268,8 @@ TEST(PlintoFerri, BentBarWithoutRoom) {
         EXPECT_DOUBLE_EQ(f.XVertice(1, 1), f.XVertice(1, 2)) << c.nome;
         EXPECT_DOUBLE_EQ(f.YVertice(1, 1), -100) << c.nome;
         EXPECT_DOUBLE_EQ(f.XVertice(1, 4), f.XVertice(1, 3)) << c.nome;
-        EXPECT_DOUBLE_EQ(f.LunghezzaFerro(1), c.B) << c.nome;
+        // The run between the column faces, inside the cover.
+        EXPECT_DOUBLE_EQ(f.LunghezzaFerro(1), std::min(c.B, 200.0 - 2 * 5)) << c.nome;
         EXPECT_TRUE(std::isfinite(p.LunghezzaFerro)) << c.nome;
     }
 }
@@ -358,6 +360,69 @@ TEST(PlintoFerri, AggiornaPosizioniKeepsTheSplit) {
             EXPECT_DOUBLE_EQ(a.Ferri.YVertice(n, 2), -10.0 * (c.x + c.y));
         }
         EXPECT_EQ(a.FerroSel, 0);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the label offsets multiplied text heights already in drawing units by the
+// view's pixel step, so on a view of half a unit a pixel the count and "Pos." labels of the
+// straight bars, and the "Pos." labels of the bent bars and hoops, fell on the bar's own line.
+// A label is printed from its top down one text height: it must end above the bar's run.
+TEST(PlintoFerri, LabelsClearOfTheirBar) {
+    StatoArmature a;
+    Prepara(a);
+    FerriPlinto p = Fondazione();
+    p.Viste.UnitaPixelArmX = p.Viste.UnitaPixelArmY = 0.5;
+    PredisposizioneFerri(a, p, Progetto("10" + kFi + "16", "8" + kFi + "16", "3" + kFi + "16", "3" + kFi + "16",
+                                        "2 staffe " + kFi + "16", "2 staffe " + kFi + "16"));
+    ASSERT_EQ(a.NumFerri, 6);
+    const double h = 3.0;  // the fixture's text height
+    const auto& f = a.Ferri;
+    for (int i = 1; i <= a.NumFerri; ++i) {
+        SCOPED_TRACE(Tipo(a, i) + " " + std::to_string(i));
+        // The run the "Pos." label sits on: the straight bar, the bent bar's run, the hoop's bottom.
+        const int v = Tipo(a, i) == "dir_inf" ? 1 : Tipo(a, i) == "pie_inf" ? 2 : 4;
+        EXPECT_GT(f.YEtichettaPos(i) - h, f.YVertice(i, v));
+        EXPECT_GT(f.YEtichettaFi(i) - h, f.YVertice(i, v));
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: a column reaching the footing's edge (or closer to it than the cover) put the
+// bent bar's run and the hoop's top corners at the column faces, outside the concrete's cover,
+// and their lengths with them. Every vertex stays within the cover, the hoop's top run as long
+// as the footing less both covers.
+TEST(PlintoFerri, ColumnReachingTheEdgeKeepsTheBarsInsideTheCover) {
+    for (const double B : {200.0, 196.0}) {
+        SCOPED_TRACE(B);
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.LarghezzaPilastro = B;
+        p.XPlintoArmX = 100;
+        for (const char* tipo : {"pie_inf", "pie_med", "sta_pli"}) {
+            ++a.NumFerri;
+            ++p.NumFerriDirX;
+            LeggiFerroPlinto(a, p, tipo, -200, 0, p.LarghezzaPlinto, "XX");
+        }
+        const auto& f = a.Ferri;
+        for (int i = 1; i <= a.NumFerri; ++i)
+            for (int v = 1; v <= f.NumVertici(i); ++v) {
+                EXPECT_GE(f.XVertice(i, v), 100 + 5 - 1e-9) << Tipo(a, i) << " " << v;
+                EXPECT_LE(f.XVertice(i, v), 100 + 200 - 5 + 1e-9) << Tipo(a, i) << " " << v;
+            }
+        EXPECT_NEAR(f.XVertice(3, 1) - f.XVertice(3, 2), 190, 1e-9);
+        EXPECT_NEAR(f.XVertice(1, 3) - f.XVertice(1, 2), 190, 1e-9);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "modules/stair_slab/scala_ferri.h"
+#include "modules/stair_slab/reinforcement/scala_ferri.h"
 
 #include <cmath>
 #include <string>

@@ -1,0 +1,146 @@
+#pragma once
+// The inclined-slab stair window "ScalaR" (module 9): three tabs ("Dati Elastici", "Dati
+// Geometrici", "Carichi"), the 47 input boxes, the lightened-slab and seismic check boxes, the
+// material lists, the nine "Favorevole" boxes, the automatic load analysis and the sketch on
+// the main window's preview. The data live in a plain DatiScala record: every edit writes into
+// it at once, so the record is always the input in force, and the derived geometry is
+// GeometriaScala of that record whoever asks (the preview only draws).
+#include <functional>
+#include <string>
+
+#include "common/finestra_calcolo.h"
+#include "modules/stair_slab/analysis/scala_carichi.h"
+#include "modules/stair_slab/analysis/scala_dati.h"
+#include "modules/stair_slab/analysis/scala_geometria.h"
+#include "modules/stair_slab/drawings/scala_anteprima.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloScala = 9;
+// A locked input, painted light grey.
+inline constexpr platform::Color kGrigioScala = 14737632;
+
+class ScalaR final : public FinestraCalcolo,
+                     public ConOpzioneMetodo,
+                     public ConOpzioneTensioni,
+                     public ConOpzioneCarichi,
+                     public ConAnalisiCarichi,
+                     public ConAnteprima {
+public:
+    explicit ScalaR(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    void Esegui_Dis_e_Dxf() override {}
+    void Cls() override { Picture1.cls(); }
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void SegnalaFileNonValido(const std::string& titolo) override;
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void OpzioneCarichi() override;
+    // "Ramp" the flight (boxes 27 and 43), "Pian" the landings (28 and 44); anything else, a
+    // "Nuovo" in the tag or a tread of 0 does nothing.
+    void AnalisiCarichi(const std::string& tratto) override;
+    void Anteprima() override { Anteprima(kAnteprimaScalaNessuna); }
+    // The sketch, marking the quantity of box `casella` in light red.
+    void Anteprima(int casella);
+
+    // The input in force, its derived geometry, the measures of the last sketch drawn (empty
+    // while the preview is off) and the last load analysis of each stretch (for the report).
+    const DatiScala& dati() const { return dati_; }
+    GeometriaDellaScala Geometria() const { return GeometriaScala(dati_); }
+    const MisureAnteprimaScala& UltimaAnteprima() const { return ultima_anteprima_; }
+    const AnalisiCarichiScala& CarichiRampa() const { return carichi_rampa_; }
+    const AnalisiCarichiScala& CarichiPianerottolo() const { return carichi_pianerottolo_; }
+    int AnteprimeDisegnate = 0;
+
+    // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
+    void AttivaCombo();
+
+    // Tabs and frames.
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::Frame frm_cls{SSTab1.page(0), "frm_cls"};
+    platform::Frame frm_fer{SSTab1.page(0), "frm_fer"};
+    platform::ComboBox Combo1{frm_fer, "Combo1"};
+    platform::ComboBox Combo2{frm_cls, "Combo2"};
+    platform::Label LB_Acciaio{frm_fer, "LB_Acciaio"};
+    platform::Label LB_Cls{frm_cls, "LB_Cls"};
+    platform::Frame Frame2{SSTab1.page(1), "Frame2"};
+    platform::Frame Frame1{SSTab1.page(1), "Frame1"};
+    platform::Frame Frame3{SSTab1.page(1), "Frame3"};
+    platform::CheckBox chkTipoSol{Frame1, "chkTipoSol"};
+    platform::Frame Frame5{SSTab1.page(2), "Frame5"};
+    platform::CheckBox chkAzioneSism{Frame5, "chkAzioneSism"};
+    platform::CommandButton cmdQPermRamp{Frame5, "cmdQPermRamp"};
+    platform::CommandButton cmdQPermPian{Frame5, "cmdQPermPian"};
+    platform::CommandButton cmdDatiSism{Frame5, "cmdDatiSism"};
+    platform::CommandButton cmdTempoVibr{Frame5, "cmdTempoVibr"};
+    platform::Label LB_Favorevole{Frame5, "LB_Favorevole"};
+    // The "Favorevole" boxes, indexed by FavorevoleScala (chkFav_g_Ramp … chkFav_g2_Pian).
+    platform::ControlArray<platform::CheckBox> chkFav{*this, "chkFav"};
+    // The boxes, their labels and unit labels.
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    // What the callers find by name on every calculation window.
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The events a user's action fires (public for the tests).
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
+    void TXT_Dati_GotFocus(int i);
+    void TXT_Dati_LostFocus(int i);
+    void Combo1_Click();
+    void Combo2_Click();
+    void chkTipoSol_Click();
+    void chkAzioneSism_Click();
+    void chkFav_Click(int k);
+    void cmdQPerm_Click();
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void crea_caselle();
+    void collega_eventi();
+    void disponi_materiali();
+    void abilita_sismica();
+    void blocca(int i, bool si);
+    // Writes a box the window fills itself; its change takes it into the record.
+    void scrivi_casella(int i, const std::string& testo);
+    void scrivi_valore(int i, double v);
+    void geo_gradino();
+    void geo_travetto();
+    void carichi_se_automatici();
+    void aggiorna_tensioni();
+    void materiali_al_programma();
+    void materiali_dal_programma();
+    void interruttori_dai_controlli();
+
+    DatiScala dati_;
+    MisureAnteprimaScala ultima_anteprima_;
+    AnalisiCarichiScala carichi_rampa_, carichi_pianerottolo_;
+};
+
+}  // namespace dunor

@@ -1,0 +1,44 @@
+#pragma once
+// The slab-opening window opened from "&Struttura" as a user opens it, headless, with what its
+// tests share: the boxes read and written, the project saved and opened again from the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/stato_modulo.h"
+#include "modules/slab_opening/window/foro.h"
+#include "tests/support/sessione_modulo.h"
+
+namespace dunor {
+
+class FinestraForo : public testing::SessioneModulo<Foro, kModuloForo> {
+protected:
+    void SetUp() override {
+        SessioneModulo::SetUp();
+        apri_modulo();
+    }
+    std::string box(int i) { return w().TXT_Dati[i].Text(); }
+    void scrivi(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
+    bool salva(const std::string& nome) {
+        ui.answer_file_dialog((lavori() / nome).string());
+        return dunor().MNU_File_SalvaCome_Click();
+    }
+    bool riapri(const std::string& nome) {
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog((lavori() / nome).string());
+        dunor().MNU_File_Apri.click();
+        return dynamic_cast<Foro*>(Modulo.FormModulo) != nullptr;
+    }
+    static std::string contenuto(const std::filesystem::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+}  // namespace dunor

@@ -1,0 +1,122 @@
+// The stair window on the desktop, through the real widgets: opened from "&Struttura", its
+// three tabs in both methods with the preview marking the box clicked, a decimal typed through
+// the keys, every caption fitting its control. The pictures are those of docs/stair_slab/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/stair_slab/window/scala.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::ScalaR* apri_scala(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "S&cala a soletta rampante");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("ScalaR") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::ScalaR*>(testing::shown_form("ScalaR"));
+}
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+TEST(DesktopScala, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(s.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* didascalie[3] = {"Dati Elastici", "Dati Geometrici", "Carichi"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(strip->tabText(i).toStdString(), didascalie[i]);
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << didascalie[i];
+            EXPECT_EQ(QApplication::widgetAt(strip->mapToGlobal(strip->tabRect(i).center())), strip) << didascalie[i];
+        }
+        testing::click_tab(s.SSTab1, 0);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kScRck]));
+        fotografa(finestra, "scala-dati-elastici-sl.png");
+        // Geometry: a right cantilever, the height difference marked on the preview.
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kScLuceSbalzoDx].SetText("100");
+        QWidget* h = qt_widget(s.TXT_Dati[dunor::kScAltezzaSolaio]);
+        testing::click(h);
+        testing::key(h, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(h, "18,5");
+        pump(100);
+        EXPECT_EQ(s.TXT_Dati[dunor::kScAltezzaSolaio].Text(), std::string("18") + dunor::rt::decimal_separator() + "5");
+        EXPECT_DOUBLE_EQ(s.dati().AltezzaSolaio, 18.5);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kScDislivelloPianerottoli]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 1u);
+        fotografa(finestra, "scala-dati-geometrici.png");
+        // Lightened: the joists in the preview's cross-section, the block width marked.
+        testing::click(qt_widget(s.chkTipoSol));
+        pump(100);
+        EXPECT_EQ(s.dati().SolaioAlleggerito, 1);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kScLarghezzaPignatte]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 1u);
+        fotografa(finestra, "scala-alleggerita.png");
+        // The loads, a force and a couple, the flight's G1 marked.
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        s.TXT_Dati[dunor::kScForzaF1].SetText("800");
+        s.TXT_Dati[dunor::kScAscissaF1].SetText("200");
+        s.TXT_Dati[dunor::kScMomentoM1].SetText("-300");
+        s.TXT_Dati[dunor::kScAscissaM1].SetText("450");
+        testing::click(qt_widget(s.TXT_Dati[dunor::kScCaricoG1Rampa]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().carico_evidenziato, "G1Ramp");
+        fotografa(finestra, "scala-carichi.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Allowable stresses: the other rows of the material frames.
+        main.control<OptionButton>("OpzTA").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 0);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kScTauTorsione])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kScFcd])->isVisible());
+        fotografa(finestra, "scala-dati-elastici-ta.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
