@@ -21,8 +21,8 @@ namespace dunor {
 
 inline constexpr int kMaxPassateForo = 1000;
 inline constexpr std::string_view kMessaggioNonAccettabileForo =
-    "Dimensionamento degli elementi non accettabile.\n\nInterventi possibili:\n"
-    "- Aumentare l'altezza del solaio\n- Diminuire la luce del solaio";
+    "Dimensionamento degli elementi non accettabile.\r\n\r\nInterventi possibili:\r\n"
+    "- Aumentare l'altezza del solaio\r\n- Diminuire la luce del solaio";
 
 // ξ and r of the widths' formula: ξ = σc / (σs/n + σc), r = √(2 / (σc ξ (1 − ξ/3))).
 struct CoefficientiSezioneForo {

@@ -4,10 +4,12 @@
 // sketch on the main window's preview. The data live in a plain DatiForo record: every edit
 // writes into it at once, so the record is always the input in force.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/finestra_calcolo.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
+#include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -53,6 +55,8 @@ public:
     void Anteprima(int casella);
 
     const DatiForo& dati() const { return dati_; }
+    // The last run's results: none before a run, after a failed one or once the data changed.
+    const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
@@ -150,7 +154,13 @@ private:
     void materiali_al_programma();
     void scheda_e_fuoco(int scheda, int casella);
 
+    // The run on the checked input: the sized or the fixed-width analysis; a failure shows its
+    // message and leaves no results.
+    void AvviaAnalisi();
+
     DatiForo dati_;
+    std::optional<RisultatiForo> risultati_;
+    DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
     bool in_mostra_ = false;
 };
