@@ -42,6 +42,7 @@ OpzioniForo OpzioniForoDa(const StatoOpzioniModulo& o, const std::array<double, 
     r.Psi2 = psi2[2];
     r.PesoSpecCls = peso_spec_cls;
     r.PercentFe = o.PercentFe;
+    r.Lateriz = o.Lateriz;
     FinitureForo& f = r.Finiture;
     f.massetto = o.Massetto, f.spess_massetto = o.SpessMassetto, f.ps_massetto = o.PSMassetto;
     f.intonaco = o.Intonaco, f.spess_intonaco = o.SpessIntonaco, f.ps_intonaco = o.PSIntonaco;
@@ -78,14 +79,15 @@ CoefficientiCarichiForo CoefficientiCarichiForoDi(const DatiForo& d) {
     return g;
 }
 
-RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& m, const OpzioniForo& o) {
-    DatiForo d = dati;
+std::string PreparaAnalisiForo(DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o, RisultatiForo& r,
+                               double& sigma) {
     if (d.ModoCarichi == 1) AnalisiCarichiForo(d, o.PesoSpecCls, o.Finiture);
     const bool ca = d.MaterialeCA == 1;
     const bool acciaio = !ca && d.MaterialeAcciaio == 1;
     const bool slu = d.MetodoCalcolo == 1;
 
-    RisultatiForo r;
+    r = RisultatiForo{};
+    sigma = 0;
     // ---- loads ----
     const CoefficientiCarichiForo g = CoefficientiCarichiForoDi(d);
     r.G1Caratteristico = d.v(kForoCaricoPermStrutturale);
@@ -95,8 +97,8 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
     r.G2Progetto = g.G2 * r.G2Caratteristico;
     r.QProgetto = g.Q * r.QCaratteristico;
     r.CaricoTotaleProgetto = r.QProgetto + r.G2Progetto + r.G1Progetto;
-    if (!finito(r.CaricoTotaleProgetto)) return Fallito("Carichi non validi.");
-    if (r.CaricoTotaleProgetto == 0) return Fallito("Non è stato individuato alcun carico utile.");
+    if (!finito(r.CaricoTotaleProgetto)) return "Carichi non validi.";
+    if (r.CaricoTotaleProgetto == 0) return "Non è stato individuato alcun carico utile.";
     const double qd = r.CaricoTotaleProgetto;
     // Service loads over the design load, as the crack check multiplies the design moment.
     if (ca && slu) {
@@ -107,16 +109,15 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
     }
 
     // ---- materials the design divides by ----
-    double sigma = 0;
     if (ca) {
         if (std::string e = ControllaMaterialiCalcolo(ValoriMaterialiForo(d, {}), m, d.MetodoCalcolo); !e.empty())
-            return Fallito(e);
+            return e;
         sigma = slu ? m.Fyd : m.SigmaFeAmm;
-        if (!(sigma > 0) || !finito(sigma)) return Fallito("Tensione dell'acciaio non valida.");
-        if (!(m.Copriferro >= 0) || !finito(m.Copriferro)) return Fallito("Copriferro non valido.");
+        if (!(sigma > 0) || !finito(sigma)) return "Tensione dell'acciaio non valida.";
+        if (!(m.Copriferro >= 0) || !finito(m.Copriferro)) return "Copriferro non valido.";
     } else if (acciaio) {
         if (!(d.TensioneSnervamento > 0) || !finito(d.TensioneSnervamento))
-            return Fallito("Classe dell'acciaio dei profilati non valida.");
+            return "Classe dell'acciaio dei profilati non valida.";
     }
 
     // ---- the opening in the slab ----
@@ -141,7 +142,7 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
         const double n = DivisioneIntera(lsy - d1 + b0, i);
         r.FasciaResiduaBordoSup = (lsy - d1) - (i * n - b0);
     }
-    if (r.DistanzaForoSup < 0) return Fallito("Geometria del solaio non compatibile con le dimensioni del foro!");
+    if (r.DistanzaForoSup < 0) return "Geometria del solaio non compatibile con le dimensioni del foro!";
     if (DivisioneIntera(r.YMinForo - d1, i) > 0) {
         const double n = DivisioneIntera(r.YMinForo - d1 + b0, i);
         r.FasciaResiduaInf = (r.YMinForo - d1) - (i * n - b0);
@@ -157,6 +158,89 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
             r.FasciaResiduaSup = r.DistanzaForoSup;
         }
     }
+
+    return "";
+}
+
+ParametriArmatureForo ParametriArmatureForoDi(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o,
+                                              const RisultatiForo& r, double sigma) {
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = d.MetodoCalcolo;
+    p.SigmaFe = sigma;
+    p.TauC0 = m.TauC0;
+    p.FiMinPrinc = o.FiMinPrinc;
+    p.FiMinStaf = o.FiMinStaf;
+    p.PassoMinStaf = o.PassoMinStaf;
+    p.AncorUncino = o.AncorUncino;
+    p.TipoAcciaio = m.TipoAcciaio;
+    p.CoeffRara = r.CoeffRara, p.CoeffFrequente = r.CoeffFrequente, p.CoeffQP = r.CoeffQP;
+    p.LuceForoX = d.v(kForoLuceForoX);
+    return p;
+}
+
+std::string RigidezzaAnalisiForo(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o,
+                                 RisultatiForo& r) {
+    StatoOpzioniModulo so;
+    so.PercentFe = o.PercentFe;
+    const RigidezzeForo k = CalcolaRigidezze(d, r, m, so);
+    if (!k.Valido) return k.Errore.empty() ? "Rigidezza del solaio non calcolabile." : k.Errore;
+    r.RigidezzaCalcolata = true;
+    r.VarKFleX = k.FleX.Var, r.VarKFleY = k.FleY.Var;
+    r.VarKTagX = k.TagX.Var, r.VarKTagY = k.TagY.Var;
+    r.VarKAssX = k.AssX.Var, r.VarKAssY = k.AssY.Var;
+    return "";
+}
+
+void ConcludiRigidezzaForo(const DatiForo& d, RisultatiForo& r) {
+    const VerdettoRigidezzaForo v = VerdettoRigidezzaForoDi(d, r);
+    r.RigidezzaNonVerificata = v.fallito;
+    r.MessaggioRigidezza = v.testo;
+    r.TabellaRigidezza = TabellaRigidezzaForoDi(r);
+}
+
+void ConcludiAnalisiForo(const DatiForo& d, RisultatiForo& r) {
+    // ---- the outline's sides ----
+    const double lfx = d.v(kForoLuceForoX), lfy = d.v(kForoLuceForoY);
+    const double bbSin = d.v(kForoBaseTraveBordoSin), bbDes = d.v(kForoBaseTraveBordoDes);
+    const double bbSup = d.v(kForoBaseTraveBordoSup), bbInf = d.v(kForoBaseTraveBordoInf);
+    const double vx = d.v(kForoDistXVertice), vy = d.v(kForoDistYVertice);
+    switch (d.TipoForo) {
+        case 1: r.LatoXForo1 = vx, r.LatoXForo2 = lfx, r.LatoYForo1 = lfy, r.LatoYForo2 = vy; break;
+        case 2: r.LatoXForo1 = lfx, r.LatoXForo2 = vx, r.LatoYForo1 = lfy, r.LatoYForo2 = lfy - vy; break;
+        case 3: r.LatoXForo1 = lfx, r.LatoXForo2 = lfx - vx, r.LatoYForo1 = lfy - vy, r.LatoYForo2 = lfy; break;
+        case 4: r.LatoXForo1 = lfx - vx, r.LatoXForo2 = lfx, r.LatoYForo1 = vy, r.LatoYForo2 = lfy; break;
+        default: r.LatoXForo1 = r.LatoXForo2 = lfx, r.LatoYForo1 = r.LatoYForo2 = lfy; break;
+    }
+
+    // ---- width warnings ----
+    const struct {
+        const TraveForo* t;
+        double bb, gap;
+        const char* testo;
+    } larghezze[] = {
+        {&r.Sin, bbSin, r.XMinForo, "Le dimensioni della trave di sinistra del foro sono insufficienti."},
+        {&r.Des, bbDes, r.DistanzaForoDes, "Le dimensioni della trave di destra del foro sono insufficienti."},
+        {&r.Sup, bbSup, r.DistanzaForoSup, "Le dimensioni della trave superiore del foro sono insufficienti."},
+        {&r.Inf, bbInf, r.YMinForo, "Le dimensioni della trave inferiore del foro sono insufficienti."}};
+    for (const auto& l : larghezze)
+        if (l.t->Base > l.bb + l.gap) r.Avvisi.push_back(l.testo);
+
+    CalcolaNumeroFerri(r);
+    r.Riuscito = true;
+}
+
+RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& m, const OpzioniForo& o) {
+    DatiForo d = dati;
+    RisultatiForo r;
+    double sigma = 0;
+    if (std::string e = PreparaAnalisiForo(d, m, o, r, sigma); !e.empty()) return Fallito(std::move(e));
+    const bool ca = d.MaterialeCA == 1;
+    const bool acciaio = !ca && d.MaterialeAcciaio == 1;
+    const double lfy = d.v(kForoLuceForoY);
+    const double lsx = d.v(kForoLuceSolaioX), lsy = d.v(kForoLuceSolaioY);
+    const double xmin = r.XMinForo, ymin = r.YMinForo;
+    const double xmax = *std::max_element(r.XVerticiForo.begin(), r.XVerticiForo.end());
+    const double ymax = *std::max_element(r.YVerticiForo.begin(), r.YVerticiForo.end());
 
     // ---- rim beams: widths, merging, depths ----
     const double bbSin = d.v(kForoBaseTraveBordoSin), bbDes = d.v(kForoBaseTraveBordoDes);
@@ -187,7 +271,7 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
 
     // ---- forces ----
     DatiSollecitazioniForo ds;
-    ds.q = qd;
+    ds.q = r.CaricoTotaleProgetto;
     ds.LuceSolaioX = lsx;
     ds.BaseTraveBordoSin = bbSin, ds.BaseTraveBordoDes = bbDes;
     ds.BaseTraveBordoSup = bbSup, ds.BaseTraveBordoInf = bbInf;
@@ -207,17 +291,7 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
                  {&r.Sin, TipoTraveForo::Sin, bbSin},
                  {&r.Des, TipoTraveForo::Des, bbDes}};
     if (ca) {
-        ParametriArmatureForo p;
-        p.MetodoCalcolo = d.MetodoCalcolo;
-        p.SigmaFe = sigma;
-        p.TauC0 = m.TauC0;
-        p.FiMinPrinc = o.FiMinPrinc;
-        p.FiMinStaf = o.FiMinStaf;
-        p.PassoMinStaf = o.PassoMinStaf;
-        p.AncorUncino = o.AncorUncino;
-        p.TipoAcciaio = m.TipoAcciaio;
-        p.CoeffRara = r.CoeffRara, p.CoeffFrequente = r.CoeffFrequente, p.CoeffQP = r.CoeffQP;
-        p.LuceForoX = lfx;
+        const ParametriArmatureForo p = ParametriArmatureForoDi(d, m, o, r, sigma);
         for (const auto& tr : travi) {
             const TraveForo& t = *tr.t;
             if (!(t.Base > 0) || !(t.Altezza - m.Copriferro > 0))
@@ -238,45 +312,11 @@ RisultatiForo AnalisiForoDimFisse(const DatiForo& dati, const MaterialiCalcolo& 
 
     // ---- the slab's stiffness and its verdicts ----
     if (d.RigFle == 1 || d.RigTag == 1 || d.RigAss == 1) {
-        StatoOpzioniModulo so;
-        so.PercentFe = o.PercentFe;
-        const RigidezzeForo k = CalcolaRigidezze(d, r, m, so);
-        if (!k.Valido) return Fallito(k.Errore);
-        r.RigidezzaCalcolata = true;
-        r.VarKFleX = k.FleX.Var, r.VarKFleY = k.FleY.Var;
-        r.VarKTagX = k.TagX.Var, r.VarKTagY = k.TagY.Var;
-        r.VarKAssX = k.AssX.Var, r.VarKAssY = k.AssY.Var;
-        const VerdettoRigidezzaForo v = VerdettoRigidezzaForoDi(d, r);
-        r.RigidezzaNonVerificata = v.fallito;
-        r.MessaggioRigidezza = v.testo;
-        r.TabellaRigidezza = TabellaRigidezzaForoDi(r);
+        if (std::string e = RigidezzaAnalisiForo(d, m, o, r); !e.empty()) return Fallito(std::move(e));
+        ConcludiRigidezzaForo(d, r);
     }
 
-    // ---- the outline's sides ----
-    const double vx = d.v(kForoDistXVertice), vy = d.v(kForoDistYVertice);
-    switch (d.TipoForo) {
-        case 1: r.LatoXForo1 = vx, r.LatoXForo2 = lfx, r.LatoYForo1 = lfy, r.LatoYForo2 = vy; break;
-        case 2: r.LatoXForo1 = lfx, r.LatoXForo2 = vx, r.LatoYForo1 = lfy, r.LatoYForo2 = lfy - vy; break;
-        case 3: r.LatoXForo1 = lfx, r.LatoXForo2 = lfx - vx, r.LatoYForo1 = lfy - vy, r.LatoYForo2 = lfy; break;
-        case 4: r.LatoXForo1 = lfx - vx, r.LatoXForo2 = lfx, r.LatoYForo1 = vy, r.LatoYForo2 = lfy; break;
-        default: r.LatoXForo1 = r.LatoXForo2 = lfx, r.LatoYForo1 = r.LatoYForo2 = lfy; break;
-    }
-
-    // ---- width warnings ----
-    const struct {
-        const TraveForo* t;
-        double bb, gap;
-        const char* testo;
-    } larghezze[] = {
-        {&r.Sin, bbSin, r.XMinForo, "Le dimensioni della trave di sinistra del foro sono insufficienti."},
-        {&r.Des, bbDes, r.DistanzaForoDes, "Le dimensioni della trave di destra del foro sono insufficienti."},
-        {&r.Sup, bbSup, r.DistanzaForoSup, "Le dimensioni della trave superiore del foro sono insufficienti."},
-        {&r.Inf, bbInf, r.YMinForo, "Le dimensioni della trave inferiore del foro sono insufficienti."}};
-    for (const auto& l : larghezze)
-        if (l.t->Base > l.bb + l.gap) r.Avvisi.push_back(l.testo);
-
-    CalcolaNumeroFerri(r);
-    r.Riuscito = true;
+    ConcludiAnalisiForo(d, r);
     return r;
 }
 

@@ -14,6 +14,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_opzioni.h"
+#include "modules/slab_opening/analysis/foro_armature.h"
 #include "modules/slab_opening/analysis/foro_carichi.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
@@ -29,6 +30,7 @@ struct OpzioniForo {
     double PesoSpecCls = 2500;              // kg/m³, for the automatic loads
     double PercentFe = 0;                   // % of steel in the slab, for its stiffness
     FinitureForo Finiture;                  // the finishes of the automatic loads
+    double Lateriz = 25;                    // depth of one lightening block along the joists [cm]
 };
 
 // From the working module options (as the run reads them afresh), the combination factors by
@@ -52,6 +54,22 @@ CoefficientiCarichiForo CoefficientiCarichiForoDi(const DatiForo& d);
 // Messaggio says why (Italian) and nothing else in the record is to be read. Reads no
 // program-wide record.
 RisultatiForo AnalisiForoDimFisse(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o);
+
+// The pieces the fixed-width and the sized run share.
+// Design loads and service ratios, the materials' checks, the opening's corners and distances,
+// the block strips and the geometry check into a fresh r; sigma: the steel stress of the area
+// formulas. d takes the automatic loads. Returns the message of a stop, empty to go on.
+std::string PreparaAnalisiForo(DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o, RisultatiForo& r,
+                               double& sigma);
+ParametriArmatureForo ParametriArmatureForoDi(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o,
+                                              const RisultatiForo& r, double sigma);
+// The slab's stiffness changes for the current beams; the message of a failure, else empty.
+std::string RigidezzaAnalisiForo(const DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o,
+                                 RisultatiForo& r);
+// The verdict lines and the table caption from the last stiffness changes.
+void ConcludiRigidezzaForo(const DatiForo& d, RisultatiForo& r);
+// The outline's sides, the width warnings and the bar totals; the run is then complete.
+void ConcludiAnalisiForo(const DatiForo& d, RisultatiForo& r);
 
 // The stiffness verdicts of a run whose relative changes are computed (RigidezzaCalcolata):
 // with the margin switched on (Scarto), each kind ticked and each direction, X before Y, whose

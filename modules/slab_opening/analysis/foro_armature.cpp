@@ -37,6 +37,11 @@ std::string_view NomeTraveForo(TipoTraveForo tipo) {
     return "";
 }
 
+double TauTorsioneTraveForo(double Mt, double b, double H) {
+    return b >= H ? 100 * Mt * (3 + 2.65 / (b / H + 0.45)) / (b * H * H)
+                  : 100 * Mt * (3 + 2.65 / (H / b + 0.45)) / (H * b * b);
+}
+
 void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma) {
     const double d = t.Altezza - c;
     const double b = t.Base;
@@ -52,8 +57,7 @@ void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma)
     }
     const double H = t.Altezza;
     const double tauV = t.TMax / (0.9 * d * b);
-    const double tauT = b >= H ? 100 * t.Mt * (3 + 2.65 / (b / H + 0.45)) / (b * H * H)
-                               : 100 * t.Mt * (3 + 2.65 / (H / b + 0.45)) / (H * b * b);
+    const double tauT = TauTorsioneTraveForo(t.Mt, b, H);
     t.TauMax = tauT + tauV;
     const double al = 100 * std::abs(t.Mt) * (b + H) / (sigma * b * H);
     const double ast = 100 * 100 * std::abs(t.Mt) / (2 * sigma * b * H);
@@ -63,7 +67,7 @@ void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma)
 }
 
 FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, double bb, double c,
-                                TipoTraveForo tipo) {
+                                TipoTraveForo tipo, RegoleFacciaForo regole) {
     const double b = t.Base, H = t.Altezza;
     const double netta = t.DiBordo ? b - bb : b;
     const double e_min = b < 50 ? 3 : 5;
@@ -80,6 +84,9 @@ FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, 
             e = interferro();
         }
         if (e >= e_min || stretta) return {n, fi, true};
+        if (regole.ferma_negativa && e < 0) return {n, fi, false, FermataFacciaForo::SpaziaturaNegativa};
+        if (regole.ferma_sotto_diametro && e < fi / 10.0)
+            return {n, fi, false, FermataFacciaForo::SpaziaturaSottoDiametro};
         f = {n, fi, false};
     }
     return f;
@@ -135,14 +142,28 @@ StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int
 
 std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const ParametriArmatureForo& p,
                               const MaterialiCalcolo& m, std::vector<std::string>& avvisi,
-                              double* lunghezza_uncino) {
+                              double* lunghezza_uncino, const RegoleTraveForo& regole,
+                              FermataTraveForo* fermata) {
     const double c = m.Copriferro;
     AreeRichiesteForo(t, tipo, c, p.SigmaFe);
 
-    const FacciaFerriForo sup = FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo);
+    const FacciaFerriForo sup =
+        FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo, regole.sup);
+    if (sup.fermata != FermataFacciaForo::Nessuna && fermata) {
+        *fermata = {sup.fermata, false};
+        return "";
+    }
     // The side beams start their bottom bars at the top bars' diameter.
     const int fi_inf = LungoXForo(tipo) ? static_cast<int>(p.FiMinPrinc) : std::max(sup.fi, static_cast<int>(p.FiMinPrinc));
-    const FacciaFerriForo inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo) : FacciaFerriForo{};
+    const FacciaFerriForo inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo, regole.inf) : FacciaFerriForo{};
+    if (inf.fermata != FermataFacciaForo::Nessuna && fermata) {
+        *fermata = {inf.fermata, true};
+        return "";
+    }
+    if ((!sup.ok || !inf.ok) && fermata) {
+        *fermata = {FermataFacciaForo::NonCollocabile, sup.ok};
+        return "";
+    }
     if (!sup.ok || !inf.ok)
         return "Armatura non collocabile nella trave " + std::string(NomeTraveForo(tipo)) +
                ": aumentarne la larghezza.";
@@ -175,7 +196,7 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
     }
     double N = 0.2;
     if (tipo == TipoTraveForo::Sup) N = 0.5;
-    else if (tipo == TipoTraveForo::Inf) N = 0.3;
+    else if (tipo == TipoTraveForo::Inf) N = p.N0Inf;
     else if (t.MEd == 0) N = 0;
     SezioneRettT sez;
     sez.B = sez.Bw = b;

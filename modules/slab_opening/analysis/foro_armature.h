@@ -31,7 +31,27 @@ struct ParametriArmatureForo {
     std::string TipoAcciaio;                // the grade name ("B450C", "FeB44k" …)
     double CoeffRara = 1, CoeffFrequente = 1, CoeffQP = 1;
     double LuceForoX = 0;                   // the opening's side along X [cm]
+    double N0Inf = 0.3;                     // axial force of the lower beam's bending check
 };
+
+// A sized run's side beam stops a face whose bars do not fit when their clear spacing falls
+// below 0 or below one diameter: the beam is widened and the pass begins again.
+enum class FermataFacciaForo { Nessuna, SpaziaturaNegativa, SpaziaturaSottoDiametro, NonCollocabile };
+struct RegoleFacciaForo {
+    bool ferma_negativa = false;
+    bool ferma_sotto_diametro = false;
+};
+struct RegoleTraveForo {
+    RegoleFacciaForo sup, inf;
+};
+// Which face stopped, and why.
+struct FermataTraveForo {
+    FermataFacciaForo motivo = FermataFacciaForo::Nessuna;
+    bool faccia_inferiore = false;
+};
+
+// The torsional stress of a rectangular section b × H under Mt [kg·m]: kg/cm².
+double TauTorsioneTraveForo(double Mt, double b, double H);
 
 // The required areas AsSup, AsInf, AreaStaffe (and TauMax of a side beam) from the forces.
 void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma);
@@ -42,10 +62,11 @@ struct FacciaFerriForo {
     int n = 0;
     int fi = 0;
     bool ok = false;
+    FermataFacciaForo fermata = FermataFacciaForo::Nessuna;
 };
 // bb: the edge beam's width, read when the beam merges with it.
 FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, double bb, double c,
-                                TipoTraveForo tipo);
+                                TipoTraveForo tipo, RegoleFacciaForo regole = {});
 
 // The stirrup legs: 4 above 50 cm of width (net of the edge beam when merged), else 2.
 int BracciStaffeForo(const TraveForo& t, double bb);
@@ -62,9 +83,12 @@ StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int
 
 // The whole design and the checks of the method into t. Returns the message of a failure, empty
 // on success; a spacing below the minimum adds its notice to `avvisi`. m: the run's materials
-// (cover, n, strengths). lunghezza_uncino is set by the upper beam.
+// (cover, n, strengths). lunghezza_uncino is set by the upper beam. With `regole`, a face that
+// stops leaves its reason in *fermata and the beam's bars, stirrups and checks unset; with
+// `fermata`, a face that fits with no diameter stops so (NonCollocabile) instead of failing.
 std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const ParametriArmatureForo& p,
                               const MaterialiCalcolo& m, std::vector<std::string>& avvisi,
-                              double* lunghezza_uncino);
+                              double* lunghezza_uncino, const RegoleTraveForo& regole = {},
+                              FermataTraveForo* fermata = nullptr);
 
 }  // namespace dunor

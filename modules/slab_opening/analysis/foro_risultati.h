@@ -114,6 +114,7 @@ struct RisultatiForo {
     double CaricoTotaleProgetto = 0;
     double CoeffRara = 1, CoeffFrequente = 1, CoeffQP = 1;  // service over design load
     bool DimensionamentoNonAccettabile = false;
+    int PassateDimensionamento = 0;    // passes of the sized run's loop (0: fixed widths)
 
     // ---- constants of the run ----
     double GammaM0 = 1.05;

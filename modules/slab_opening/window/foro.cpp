@@ -1,8 +1,10 @@
 #include "modules/slab_opening/window/foro.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/comandi.h"
+#include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/report/stato_relazione.h"
@@ -11,6 +13,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "modules/slab_opening/analysis/foro_dimensionamento.h"
 #include "modules/slab_opening/analysis/foro_file.h"
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
@@ -187,10 +190,33 @@ void Foro::Esegui() {
     AcquisisciParametriForo(dati_);
     if (!VerificaBaseValori()) return;
     if (!VerificaDati()) return;
-    // The analysis of the rim beams is not built yet: the window says so and shows no figure.
-    platform::MsgBox("Dati verificati." + std::string(Unita.ACapo.empty() ? "\r\n" : Unita.ACapo) +
-                         "Il calcolo delle travi di cerchiatura non è ancora disponibile: nessun risultato calcolato.",
-                     platform::vbInformation, Caption());
+    AvviaAnalisi();
+}
+
+void Foro::AvviaAnalisi() {
+    risultati_.reset();
+    // The module's options as the settings file holds them now.
+    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
+    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
+    const MaterialiCalcolo m = MaterialiForo(dati_, Materiali);
+    const OpzioniForo o =
+        OpzioniForoDa(OpzioniModulo, Unita.Psi1, Unita.Psi2, Materiali.PesoSpecCls, Metodo.TipoCaricoFiniture);
+    // Concrete rim beams are sized by the program unless their widths are fixed.
+    RisultatiForo r = dati_.MaterialeCA == 1 && dati_.Personalizza == 0 ? AnalisiForo(dati_, m, o)
+                                                                         : AnalisiForoDimFisse(dati_, m, o);
+    if (!r.Riuscito) {
+        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    if (r.RigidezzaNonVerificata) platform::MsgBox(r.MessaggioRigidezza, platform::vbOKOnly, Caption());
+    for (const std::string& a : r.Avvisi) platform::MsgBox(a, platform::vbOKOnly, Caption());
+    dati_analisi_ = dati_;
+    risultati_ = std::move(r);
+}
+
+const RisultatiForo* Foro::Risultati() const {
+    if (!risultati_ || !(dati_ == dati_analisi_)) return nullptr;
+    return &*risultati_;
 }
 
 // A box the checks may name: shown by the method in force and enabled (the tab in front aside).

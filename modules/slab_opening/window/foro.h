@@ -5,6 +5,7 @@
 // writes into it at once, so the record is always the input in force.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/finestra_calcolo.h"
@@ -56,6 +57,8 @@ public:
     void Anteprima(int casella);
 
     const DatiForo& dati() const { return dati_; }
+    // The last run's results: none before a run, after a failed one or once the data changed.
+    const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
@@ -144,8 +147,6 @@ public:
     void Invia(const std::string& parola);
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
-    // What the last run left (nothing current until a run succeeds).
-    const RisultatiForo& risultati() const { return risultati_; }
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -176,8 +177,13 @@ private:
     void materiali_al_programma();
     void scheda_e_fuoco(int scheda, int casella);
 
+    // The run on the checked input: the sized or the fixed-width analysis; a failure shows its
+    // message and leaves no results.
+    void AvviaAnalisi();
+
     DatiForo dati_;
-    RisultatiForo risultati_;
+    std::optional<RisultatiForo> risultati_;
+    DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
     bool in_mostra_ = false;
 };

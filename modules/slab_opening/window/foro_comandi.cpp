@@ -136,7 +136,7 @@ void Foro::CosaFare() {
             Cls();
         } else if (parola == "Mostra Armatura") {
             // The reinforcement views of a run; without one there is nothing to show.
-            if (!risultati_.Riuscito) return;
+            if (const RisultatiForo* r = Risultati(); !r || !r->Riuscito) return;
             for (platform::PictureBox* p : PicArm) p->SetVisible(true);
             for (platform::VScrollBar* v : {&VScroll5, &VScroll6, &VScroll7, &VScroll8}) v->SetVisible(true);
             suggerimento(29, "Chiudi Armatura");
@@ -147,7 +147,7 @@ void Foro::CosaFare() {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
             // A view asked for before any run draws nothing and says nothing.
-            if (!risultati_.Riuscito) return;
+            if (const RisultatiForo* r = Risultati(); !r || !r->Riuscito) return;
             SettaggioVistaDiagrammi();
             for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(true);
             suggerimento(28, "Chiudi Diagrammi");

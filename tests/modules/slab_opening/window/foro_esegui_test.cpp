@@ -1,7 +1,7 @@
 // The run button of the slab-opening window, headless: the empty-box check and the data checks
 // each show their message, bring their tab to the front and put the focus on their box; input
-// that passes both is told plainly that the rim beams' analysis is not there, and no result
-// command opens.
+// that passes both is run (the sized or the fixed-width analysis), and a failed run leaves no
+// results.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,7 +25,7 @@ struct CasoEsegui {
     const char* nome;
     std::function<void(EseguiForo&)> prepara;
     int risposta;          // the answer to the question shown, 0 for none
-    const char* messaggio;  // the start of the last message
+    const char* messaggio;  // the start of the last message; null: the checks pass and the run ends
     int scheda;             // the tab in front after the run, -1 any
     int casella;            // the box with the focus, -1 none expected
 };
@@ -37,7 +37,7 @@ public:
     Dunor& principale() { return dunor(); }
 };
 
-const char* const kNonDisponibile = "Dati verificati.";
+const char* const kEseguito = nullptr;
 
 const CasoEsegui kCasi[] = {
     {"CasellaVuotaSuUnAltraScheda",
@@ -61,7 +61,7 @@ const CasoEsegui kCasi[] = {
          f.principale().OpzSL.click();
          f.scrivi_box(kForoSigmaCAmm, "");
      },
-     0, kNonDisponibile, -1, -1},
+     0, kEseguito, -1, -1},
     {"CoefficienteNullo", [](EseguiForo& f) { f.scrivi_box(kForoCoeffOmog, "0"); }, 0,
      "Coeff. omogen.=0: Valore non ammesso.", kSchedaForoElastici, kForoCoeffOmog},
     {"ForoPiuLungoDelSolaio",
@@ -70,7 +70,7 @@ const CasoEsegui kCasi[] = {
     {"CopriferroAnnulla", [](EseguiForo& f) { f.scrivi_box(kForoCopriferro, "1,5"); },
      platform::vbCancel, "Copriferro=1,5: Valore non ammesso.", kSchedaForoSolaio, kForoCopriferro},
     {"CopriferroOk", [](EseguiForo& f) { f.scrivi_box(kForoCopriferro, "1,5"); },
-     platform::vbOK, kNonDisponibile, -1, -1},
+     platform::vbOK, kEseguito, -1, -1},
     // 600 / 30 = 20 > 19.
     {"SolaioBassoAnnulla",
      [](EseguiForo& f) {
@@ -98,7 +98,7 @@ const CasoEsegui kCasi[] = {
      },
      0, "Il vertice del foro sagomato deve cadere entro il rettangolo del foro.", kSchedaForoForo,
      kForoDistXVertice},
-    {"DatiAccettati", [](EseguiForo&) {}, 0, kNonDisponibile, -1, -1},
+    {"DatiAccettati", [](EseguiForo&) {}, 0, kEseguito, -1, -1},
 };
 
 TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
@@ -107,6 +107,11 @@ TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
     if (c.risposta) ui.answer_message(c.risposta);
     const std::size_t prima = ui.messages().size();
     dunor().cmdElabora.click();
+    if (c.messaggio == kEseguito) {
+        ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+        EXPECT_TRUE(w().Risultati()->Riuscito);
+        return;
+    }
     ASSERT_GT(ui.messages().size(), prima);
     const auto& m = ui.messages().back();
     EXPECT_EQ(m.text.rfind(c.messaggio, 0), 0u) << m.text;
@@ -117,14 +122,43 @@ TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
     if (c.casella >= 0) {
         EXPECT_TRUE(w().TXT_Dati[c.casella].focused()) << c.casella;
     }
-    // No run happened: no result command opens, the input tabs stay.
+    // No run happened: no results, no result command opens, the input tabs stay.
+    EXPECT_EQ(w().Risultati(), nullptr);
     EXPECT_FALSE(dunor().MNU_Vista_Arm.Enabled());
     EXPECT_FALSE(dunor().MNU_Vista_Diagram.Enabled());
     EXPECT_TRUE(w().SSTab1.Visible());
-    if (c.messaggio == kNonDisponibile) {
-        EXPECT_EQ(m.icon(), platform::vbInformation);
-        EXPECT_NE(m.text.find("non è ancora disponibile"), std::string::npos);
+}
+
+// The default project run by both methods, sized and with fixed widths: the results are those
+// of the analysis of the window's data, saving after the run writes the project as before, an
+// edit makes them stale, and a run that fails leaves none.
+TEST_F(FinestraForo, EseguitoConIRisultatiDellAnalisi) {
+    for (const bool slu : {false, true}) {
+        for (const bool fisse : {false, true}) {
+            SCOPED_TRACE(std::to_string(slu) + std::to_string(fisse));
+            if (slu) dunor().OpzSL.click();
+            w().chkPersonalizza.SetValue(fisse ? platform::vbChecked : platform::vbUnchecked);
+            ASSERT_TRUE(salva("prima.for"));
+            dunor().cmdElabora.click();
+            const RisultatiForo* r = w().Risultati();
+            ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+            EXPECT_EQ(r->PassateDimensionamento > 0, !fisse);
+            EXPECT_EQ(w().dati().MetodoCalcolo, slu ? 1 : 0);
+            ASSERT_TRUE(salva("dopo.for"));
+            EXPECT_EQ(contenuto(lavori() / "prima.for"), contenuto(lavori() / "dopo.for"));
+        }
     }
+    scrivi(kForoCaricoAccidentale, "201");
+    EXPECT_EQ(w().Risultati(), nullptr);
+    dunor().cmdElabora.click();
+    ASSERT_NE(w().Risultati(), nullptr);
+    // A load no rim beam can carry: the run fails with its message and nothing stays on show.
+    scrivi(kForoCaricoAccidentale, "90000");
+    const std::size_t prima = ui.messages().size();
+    dunor().cmdElabora.click();
+    ASSERT_GT(ui.messages().size(), prima);
+    EXPECT_EQ(ui.messages().back().icon(), platform::vbExclamation) << ui.messages().back().text;
+    EXPECT_EQ(w().Risultati(), nullptr);
 }
 
 // The topping's question comes with its tab already in front, whatever the answer: OK goes on
@@ -142,7 +176,7 @@ TEST_F(FinestraForo, SolettaSottileConLaSchedaDavanti) {
         dunor().cmdElabora.click();
         EXPECT_EQ(scheda, kSchedaForoSolaio);
         if (risposta == platform::vbOK) {
-            EXPECT_EQ(ui.messages().back().text.rfind(kNonDisponibile, 0), 0u);
+            EXPECT_NE(w().Risultati(), nullptr);
         } else {
             EXPECT_TRUE(w().TXT_Dati[kForoSpessoreSoletta].focused());
         }
@@ -155,7 +189,7 @@ TEST_F(FinestraForo, FasciaPienaVuotaDiventaZero) {
     dunor().cmdElabora.click();
     EXPECT_EQ(w().TXT_Dati[kForoFasciaPiena].Text(), "0");
     EXPECT_EQ(w().dati().TestoDati[kForoFasciaPiena], "0");
-    EXPECT_EQ(ui.messages().back().text.rfind(kNonDisponibile, 0), 0u) << ui.messages().back().text;
+    EXPECT_NE(w().Risultati(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, EseguiForo, ::testing::ValuesIn(kCasi),

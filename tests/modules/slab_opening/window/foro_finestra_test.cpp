@@ -340,10 +340,9 @@ TEST_F(FinestraForo, PercorsoCompletoSalvatoERiaperto) {
     EXPECT_TRUE(w().TXT_Dati[kForoAltezzaTraveSin].Enabled());
     ASSERT_TRUE(salva("percorso2.for"));
     EXPECT_EQ(contenuto(lavori() / "percorso2.for"), primo);
-    // The input passes both checks.
+    // The input passes both checks and the run gives its results.
     dunor().cmdElabora.click();
-    ASSERT_FALSE(ui.messages().empty());
-    EXPECT_EQ(ui.messages().back().text.rfind("Dati verificati.", 0), 0u) << ui.messages().back().text;
+    EXPECT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     Unita.SistemaUniMis = "ST";
 }
 
