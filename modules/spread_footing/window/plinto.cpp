@@ -18,6 +18,7 @@ Plinto::Plinto(platform::MdiForm& principale) : FinestraCalcolo(principale, "Pli
     crea_controlli();
     collega_eventi();
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
+    collega_comandi();
     DatiIniziali();
 }
 
@@ -173,11 +174,6 @@ void Plinto::MostraDati() {
     if (caricato) OpzioneMetodo();
     else disponi_materiali();
     Anteprima(kAnteprimaPlintoNessuna);
-}
-
-void Plinto::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
-    SetTag("");
 }
 
 void Plinto::Esegui_Dis_e_Dxf() {

@@ -13,6 +13,7 @@
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
+#include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -62,6 +63,15 @@ public:
     // The results of the last run (Riuscito false before one, and after a run that stopped).
     const RisultatiPlinto& risultati() const { return risultati_; }
     int AnteprimeDisegnate = 0;
+
+    // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
+    ComandiPlinto Comandi;
+    void Invia(const std::string& parola);
+    // The drawing view over the window, its scroll bars' words and its zoom window.
+    void SettaggioVistaDisegno();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void ZoomFinestra();
 
     // Recomputes the allowable stresses and design strengths from Rck (automatic stresses).
     void AggiornaMateriali();
@@ -142,6 +152,10 @@ private:
     void crea_controlli();
     void crea_caselle();
     void collega_eventi();
+    void collega_comandi();
+    void collega_viste();
+    // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
+    bool TavolaNonDisponibile(const std::string& parola);
     void disponi_materiali();
     void abilita(int i, bool si);
     void abilita(platform::Control& c, bool si);
