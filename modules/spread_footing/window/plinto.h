@@ -12,6 +12,7 @@
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
+#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
 #include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
@@ -62,6 +63,11 @@ public:
     const MisureAnteprimaPlinto& UltimaAnteprima() const { return ultima_anteprima_; }
     // The results of the last run (Riuscito false before one, and after a run that stopped).
     const RisultatiPlinto& risultati() const { return risultati_; }
+    // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
+    // again and the report written; the re-check it left (Riuscito false before one, and after
+    // one that could not check).
+    void AggiornaCalcoli();
+    const RiverificaPlinto& riverifica() const { return riverifica_; }
     int AnteprimeDisegnate = 0;
 
     // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
@@ -174,6 +180,7 @@ private:
     MisureAnteprimaPlinto ultima_anteprima_;
     bool in_pesi_ = false;
     RisultatiPlinto risultati_;
+    RiverificaPlinto riverifica_;
 };
 
 }  // namespace dunor

@@ -52,6 +52,7 @@ void Plinto::Esegui() {
     // Nothing of an earlier run stays current, whatever stops this one.
     InizioCalcolo();
     risultati_ = RisultatiPlinto{};
+    riverifica_ = RiverificaPlinto{};
 
     // The run reads the boxes and switches as they stand.
     interruttori_dai_controlli();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include <unistd.h>
+#include <fstream>
 
 #include "tests/modules/spread_footing/report/relazione_plinto_prova.h"
 
@@ -130,7 +130,7 @@ TEST_F(RelazionePlinto, TensioniAmmissibiliCasi) {
     }
 }
 
-// A missing plan picture is named in its place and the report is still saved; a read-only "\Doc"
+// A missing plan picture is named in its place and the report is still saved; a "\Doc" it cannot be saved in
 // leaves no report and says so.
 TEST_F(RelazionePlinto, ImmagineMancanteECartellaDocDiSolaLettura) {
     ASSERT_TRUE(esegui(0));
@@ -142,15 +142,13 @@ TEST_F(RelazionePlinto, ImmagineMancanteECartellaDocDiSolaLettura) {
     EXPECT_NE(f.RTBox.Text().find("4.  COMPUTO MATERIALI"), std::string::npos);
     ASSERT_FALSE(r.Messaggi.empty());
 
-    std::filesystem::permissions(lavori / "Doc", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    std::filesystem::remove(lavori / "Doc" / "Plinto.a.rtf");
+    // "\Doc" a file, not a folder: nothing can be saved in it, whoever runs the program.
+    std::filesystem::remove_all(lavori / "Doc");
+    std::ofstream(lavori / "Doc") << "x";
     r = CreaFileRTF_TA_Plinto(f.RTBox, c);
-    std::filesystem::permissions(lavori / "Doc", std::filesystem::perms::owner_all);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(r.Salvata);
-        EXPECT_TRUE(r.FileRelazione.empty());
-        ASSERT_FALSE(r.Messaggi.empty());
-    }
+    EXPECT_FALSE(r.Salvata);
+    EXPECT_TRUE(r.FileRelazione.empty());
+    ASSERT_FALSE(r.Messaggi.empty());
 }
 
 }  // namespace
