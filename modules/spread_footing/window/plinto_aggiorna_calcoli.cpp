@@ -2,12 +2,14 @@
 
 #include "common/comandi.h"
 #include "common/stato_modulo.h"
+#include "common/report/pagina_relazione.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "modules/spread_footing/window/plinto.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -57,6 +59,14 @@ void voce(const char* nome, bool si) {
 
 void Plinto::AggiornaCalcoli() {
     if (!risultati_.Riuscito) return;
+    // The report box and its rulers in their place before the report is written into them (its
+    // lines wrap at the box's width); the layout is in the window's pixels.
+    rt::run_trapped("07-DR ", [&](int&) {
+        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
+        for (const auto& [k, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
+                                   {&PicLef, l.PicLef}})
+            k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
+    });
     platform::Screen::SetMousePointer(platform::vbHourglass);
     ContestoRelazionePlinto c = ContestoRelazioneImpostazioniPlinto();
     c.Righello = &PicLef;
@@ -78,6 +88,7 @@ void Plinto::AggiornaCalcoli() {
     pulsante(34, relazione);
     voce("MNU_Vista_Relazione", relazione);
     voce("MNU_Vista_Disegni", relazione);
+    RTBox.SetBackColor(platform::vbWhite);
     if (!e.Riverifica.Riuscito) {
         RTBox.SetText("");
         platform::MsgBox(e.Riverifica.Messaggio, platform::vbExclamation, Caption());
