@@ -93,7 +93,7 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     in.FiMinPrinc = o.FiMinPrinc;
     in.FiMinStaf = o.FiMinStaf;
     in.AncorUncino = o.AncorUncino;
-    r.Materiali = m;
+    r.MaterialiProgetto = m;
     r.Progetto = ProgettaPlinto(in);
     if (r.Progetto.Riuscito) {
         r.Verifiche = VerificaPlinto(IngressoVerificheDa(d, r), m);

@@ -70,7 +70,7 @@ struct RisultatiPlinto {
 
     PlintoCalcolo Calcolo;
     // The materials the run used: a re-check of its bars works with the same.
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiProgetto;
     CombinazioniPlinto Combinazioni;
     RisultantePlinto Risultante;
     PortanzaPlinto Portanza;

@@ -83,9 +83,9 @@ RiverificaPlinto RiEseguiPlinto(const RisultatiPlinto& run, const DatiPlinto& d,
     in.AreaFerriY = y.AreaFerri;
     in.AreaPiegatiTaglioX = x.AreaPiegati;
     in.AreaPiegatiTaglioY = y.AreaPiegati;
-    r.Verifiche = VerificaPlinto(in, run.Materiali);
+    r.Verifiche = VerificaPlinto(in, run.MaterialiProgetto);
     if (in.MetodoCalcolo == 1) {
-        r.Verifiche.VRd3Punzonamento = r.Verifiche.VRd1Punzonamento + std::numbers::sqrt2 / 2 * run.Materiali.Fyd *
+        r.Verifiche.VRd3Punzonamento = r.Verifiche.VRd1Punzonamento + std::numbers::sqrt2 / 2 * run.MaterialiProgetto.Fyd *
                                                                           (x.AreaPiegati + y.AreaPiegati);
     }
     e.Risultati = std::move(r);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/report/cornice_relazione.h"
+#include "common/util/vettori.h"
 #include "modules/spread_footing/report/relazione_plinto.h"
 #include "common/bar_areas/stringhe_ferri.h"
 #include "modules/spread_footing/report/tabella_ferri_plinto.h"
@@ -29,7 +30,7 @@ public:
           p(r.Progetto),
           v(r.Verifiche),
           s(e.Somme),
-          m(r.Materiali),
+          m(r.MaterialiProgetto),
           font_(c.Font) {}
 
     const ContestoRelazionePlinto& c;
@@ -115,7 +116,7 @@ public:
         box.SetSelUnderline(false);
         grassetto(false);
         const double V = VolumeClsPlinto(d);
-        riga(479, "Acciaio tipo " + m.TipoAcciaio, "[kg] ", F(std::ceil(PesoTotaleFerri - 1e-9), "0"));
+        riga(479, "Acciaio tipo " + m.TipoAcciaio, "[kg] ", F(ArrotondaEccesso(PesoTotaleFerri), "0"));
         riga(476, "Calcestruzzo classe " + m.ClasseCls + " (Rck=" + rt::number_text(m.Rck) + ")", "[m\xC2\xB3] ",
              F(V, "0.00"), 2);
         riga(481, "Percentuale di armatura in peso", "[%] ",

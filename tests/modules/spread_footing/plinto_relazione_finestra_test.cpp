@@ -60,10 +60,16 @@ protected:
 // report; the input is as typed; "Mostra Relazione" shows the saved file. Then allowable stresses.
 TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     apri();
+    // A variable load ticked "Favorevole": factor 0 in the run, as typed in the report's
+    // characteristic list.
+    scrivi(kPlForzaVertQ, "20000", 3);
+    w().chkFav[kFavFv_q].click();
+    ASSERT_EQ(w().dati().Favorevole[kFavFv_q], 1);
     ASSERT_TRUE(salva("relazione.pls"));
     esegui();
     ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
     ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+    ASSERT_EQ(w().risultati().Calcolo.FvD.Q, 0);
     EXPECT_FALSE(abilitato(30));
     const DatiPlinto prima = w().dati();
     const std::string g1 = box(kPlForzaVertG1);
@@ -83,6 +89,7 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     EXPECT_TRUE(abilitato(31));
     const std::string uno = Leggi(rtf);
     EXPECT_NE(uno.find("Elaborazioni eseguite secondo le norme italiane"), std::string::npos);
+    EXPECT_NE(w().RTBox.Text().find("Forza verticale variabile (Qk1)\t[t] 20"), std::string::npos);
     // The plan picture of the run is in the report, not its placeholder.
     EXPECT_EQ(w().RTBox.Text().find("[Immagine non disponibile"), std::string::npos);
 
@@ -91,6 +98,7 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     // A re-check changes no input: the record and the boxes are as typed.
     EXPECT_EQ(w().dati(), prima);
     EXPECT_EQ(box(kPlForzaVertG1), g1);
+    EXPECT_EQ(box(kPlForzaVertQ), "20000");
 
     w().RTBox.SetText("");
     dunor().BarraStrum.click_button(30);

@@ -59,6 +59,13 @@ TEST(RiEseguiPlinto, SommeDeiFerriPerTipoEDirezione) {
     EXPECT_EQ(s.Y.ArmStaffe, "");
     EXPECT_EQ(s.Y.AreaStaffeFornita, 0);
     EXPECT_EQ(s.Y.TestoPiegatiMed, "");
+
+    // A record of diameter 0 adds no area; its count and text stay in sight.
+    Record(a, "dir_inf", 2, 0);
+    const auto z = SommaFerriPlinto(a, 6);
+    EXPECT_NEAR(z.Y.AreaFerri, 8 * Barra(16), 1e-4);
+    EXPECT_EQ(z.Y.NumFerri, 10);
+    EXPECT_NE(z.Y.ArmFlessione.find("2" + kFi + "0"), std::string::npos) << z.Y.ArmFlessione;
 }
 
 // 200 x 200, H 60, step 30, cover 4, column 40 x 40, sand, limit states, Rck 300, B450C.
@@ -155,12 +162,12 @@ TEST(RiEseguiPlinto, StatiLimitiConIFerriPosati) {
     // the bent-up bars at 45°: sin 45° fyd As.
     const double dd = 60 - 4, kd = std::max(1.0, 1.6 - dd / 100);
     const double rho = std::min(0.02, f.Somme.X.AreaFerri / (200 * dd));
-    const double vrd1 = 200 * dd * kd * run.Materiali.TauRd * (1.2 + 40 * rho);
+    const double vrd1 = 200 * dd * kd * run.MaterialiProgetto.TauRd * (1.2 + 40 * rho);
     EXPECT_NEAR(v.VRd1X, vrd1, 1e-6 * vrd1);
-    EXPECT_NEAR(v.VRd3X, vrd1 + std::sin(kPi / 4) * run.Materiali.Fyd * f.Somme.X.AreaPiegati, 1e-6 * vrd1);
+    EXPECT_NEAR(v.VRd3X, vrd1 + std::sin(kPi / 4) * run.MaterialiProgetto.Fyd * f.Somme.X.AreaPiegati, 1e-6 * vrd1);
     EXPECT_NEAR(v.VRd3Punzonamento,
                 v.VRd1Punzonamento +
-                    std::sin(kPi / 4) * run.Materiali.Fyd * (f.Somme.X.AreaPiegati + f.Somme.Y.AreaPiegati),
+                    std::sin(kPi / 4) * run.MaterialiProgetto.Fyd * (f.Somme.X.AreaPiegati + f.Somme.Y.AreaPiegati),
                 1e-6 * v.VRd1Punzonamento);
 
     // Again: the same record; the run's bars and loads are as they were.

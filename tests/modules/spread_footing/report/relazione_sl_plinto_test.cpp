@@ -124,7 +124,7 @@ TEST_F(RelazionePlinto, StatiLimiteCasi) {
     {
         RiverificaPlinto x = e;
         x.Risultati.Progetto.MomentoMaxX = 0;
-        x.Risultati.Materiali.Fyk = 4400;
+        x.Risultati.MaterialiProgetto.Fyk = 4400;
         c.Riverifica = &x;
         c.Intestazione = "Studio senza trattino";
         FinestraRelazionePlinto f;
