@@ -93,40 +93,45 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     in.FiMinPrinc = o.FiMinPrinc;
     in.FiMinStaf = o.FiMinStaf;
     in.AncorUncino = o.AncorUncino;
+    r.MaterialiProgetto = m;
     r.Progetto = ProgettaPlinto(in);
     if (r.Progetto.Riuscito) {
-        const ProgettoPlinto& pr = r.Progetto;
-        IngressoVerifichePlinto v;
-        v.MetodoCalcolo = p.MetodoCalcolo;
-        v.Lx = p.Lx;
-        v.Ly = p.Ly;
-        v.H = p.H;
-        v.Copriferro = d.Copriferro;
-        v.ax = in.ax;
-        v.ay = in.ay;
-        v.Cordolo = d.CordoloReggiCassero;
-        v.N = in.N;
-        v.ForzaPunzonamento = pr.ForzaPunzonamento;
-        v.PerimetroPunzonamento = pr.PerimetroPunzonamento;
-        v.MomentoMaxX = pr.MomentoMaxX;
-        v.MomentoMaxY = pr.MomentoMaxY;
-        v.TaglioMaxX = pr.TaglioMaxX;
-        v.TaglioMaxY = pr.TaglioMaxY;
-        v.CoeffRara = r.Combinazioni.CoeffRara;
-        v.CoeffFrequente = r.Combinazioni.CoeffFrequente;
-        v.CoeffQP = r.Combinazioni.CoeffQP;
-        v.AreaFerriX = pr.AreaFerriX;
-        v.AreaFerriY = pr.AreaFerriY;
-        v.AreaFerriRichX = pr.AreaFerriRichX;
-        v.AreaFerriRichY = pr.AreaFerriRichY;
-        v.AreaPiegatiTaglioX = pr.AreaPiegatiTaglioX;
-        v.AreaPiegatiTaglioY = pr.AreaPiegatiTaglioY;
-        v.PiegatiTaglioX = pr.PiegatiTaglioX;
-        v.PiegatiTaglioY = pr.PiegatiTaglioY;
-        r.Verifiche = VerificaPlinto(v, m);
+        r.Verifiche = VerificaPlinto(IngressoVerificheDa(d, r), m);
     }
     r.Riuscito = true;
     return r;
+}
+
+IngressoVerifichePlinto IngressoVerificheDa(const DatiPlinto& d, const RisultatiPlinto& r) {
+    const ProgettoPlinto& pr = r.Progetto;
+    IngressoVerifichePlinto v;
+    v.MetodoCalcolo = r.Calcolo.MetodoCalcolo;
+    v.Lx = r.Calcolo.Lx;
+    v.Ly = r.Calcolo.Ly;
+    v.H = r.Calcolo.H;
+    v.Copriferro = d.Copriferro;
+    v.ax = d.LarghezzaPilastro;
+    v.ay = d.ProfonditaPilastro;
+    v.Cordolo = d.CordoloReggiCassero;
+    v.N = r.Combinazioni.Nd;
+    v.ForzaPunzonamento = pr.ForzaPunzonamento;
+    v.PerimetroPunzonamento = pr.PerimetroPunzonamento;
+    v.MomentoMaxX = pr.MomentoMaxX;
+    v.MomentoMaxY = pr.MomentoMaxY;
+    v.TaglioMaxX = pr.TaglioMaxX;
+    v.TaglioMaxY = pr.TaglioMaxY;
+    v.CoeffRara = r.Combinazioni.CoeffRara;
+    v.CoeffFrequente = r.Combinazioni.CoeffFrequente;
+    v.CoeffQP = r.Combinazioni.CoeffQP;
+    v.AreaFerriX = pr.AreaFerriX;
+    v.AreaFerriY = pr.AreaFerriY;
+    v.AreaFerriRichX = pr.AreaFerriRichX;
+    v.AreaFerriRichY = pr.AreaFerriRichY;
+    v.AreaPiegatiTaglioX = pr.AreaPiegatiTaglioX;
+    v.AreaPiegatiTaglioY = pr.AreaPiegatiTaglioY;
+    v.PiegatiTaglioX = pr.PiegatiTaglioX;
+    v.PiegatiTaglioY = pr.PiegatiTaglioY;
+    return v;
 }
 
 }  // namespace dunor

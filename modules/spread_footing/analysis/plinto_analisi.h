@@ -18,4 +18,8 @@ namespace dunor {
 // On failure Riuscito is false and Messaggio says why (Italian). Reads no program-wide record.
 RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, const OpzioniPlinto& o);
 
+// The section checks' input of a run whose design completed, with the designed bars: the run's
+// and the re-check's (which puts the bars as placed in it) come from this one place.
+IngressoVerifichePlinto IngressoVerificheDa(const DatiPlinto& d, const RisultatiPlinto& r);
+
 }  // namespace dunor

@@ -69,6 +69,8 @@ struct RisultatiPlinto {
     std::string Messaggio;
 
     PlintoCalcolo Calcolo;
+    // The materials the run used: a re-check of its bars works with the same.
+    MaterialiCalcolo MaterialiProgetto;
     CombinazioniPlinto Combinazioni;
     RisultantePlinto Risultante;
     PortanzaPlinto Portanza;

@@ -51,6 +51,12 @@ struct VerifichePlinto {
 // b d kd τRd (1.2 + 40 ρ), ρ the bar ratio limited to 0.02.
 double VRd1Plinto(double b, double d, double kd, double tau_rd, double rho);
 
+// The shear (or punching) check with shear reinforcement, ENV 1992-1-1 4.3.2 and 4.3.4: it fails
+// when VEd exceeds VRd1 and also VRd3 or VRd2; below VRd1 no reinforcement is needed.
+inline bool TaglioNonVerificato(double VEd, double VRd1, double VRd2, double VRd3) {
+    return VEd > VRd1 && (VEd > VRd3 || VEd > VRd2);
+}
+
 VerifichePlinto VerificaPlinto(const IngressoVerifichePlinto& in, const MaterialiCalcolo& m);
 
 }  // namespace dunor

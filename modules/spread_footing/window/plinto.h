@@ -13,6 +13,7 @@
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
+#include "modules/spread_footing/reinforcement/riesegui_plinto.h"
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
 #include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
@@ -63,6 +64,11 @@ public:
     const MisureAnteprimaPlinto& UltimaAnteprima() const { return ultima_anteprima_; }
     // The results of the last run (Riuscito false before one, and after a run that stopped).
     const RisultatiPlinto& risultati() const { return risultati_; }
+    // "Aggiorna Calcoli" (button 28 of the reinforcement toolbar): the bars as they stand checked
+    // again and the report written; the re-check it left (Riuscito false before one, and after
+    // one that could not check).
+    void AggiornaCalcoli();
+    const RiverificaPlinto& riverifica() const { return riverifica_; }
     int AnteprimeDisegnate = 0;
 
     // The command words' state (plinto_comandi.cpp); a word sent as the main window does.
@@ -187,6 +193,7 @@ private:
     RisultatiPlinto risultati_;
     DatiTavolaPlinto tavola_;
     EsitoTavolaPlinto ultima_tavola_;
+    RiverificaPlinto riverifica_;
 };
 
 }  // namespace dunor

@@ -54,6 +54,7 @@ void Plinto::Esegui() {
     risultati_ = RisultatiPlinto{};
     // Nor an earlier construction sheet: it belongs to the bars of that run.
     Comandi.TavolaPronta = false;
+    riverifica_ = RiverificaPlinto{};
 
     // The run reads the boxes and switches as they stand.
     interruttori_dai_controlli();
