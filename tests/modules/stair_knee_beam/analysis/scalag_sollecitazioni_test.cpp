@@ -337,3 +337,47 @@ TEST(SollecitazioniScalaG, Invarianti) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The folded extremes against a scan of every sample and record of the four stretches.
+TEST(EstremiScalaG, PiegaturaControScansione) {
+    std::mt19937 g(1180);
+    const auto u = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(g)); };
+    for (int n = 0; n < 20; ++n) {
+        Stair s{.Ls = u(0, 1) * u(20, 150), .Lps = u(30, 200), .Lr = u(100, 500), .Lpd = u(30, 200),
+                .Ld = u(0, 1) * u(20, 150), .qS = u(-500, 4000), .qR = u(500, 4000), .qD = u(-500, 4000)};
+        const double L = s.Lps + s.Lr + s.Lpd;
+        s.F1 = u(-3000, 3000);
+        s.a1 = u(static_cast<int>(-s.Ls), static_cast<int>(L + s.Ld));
+        s.M1 = u(-3000, 3000);
+        s.b1 = u(static_cast<int>(-s.Ls), static_cast<int>(L + s.Ld));
+        const RisultatiScalaG r = campiona(s);
+        double mmax = -1e300, mmin = 1e300, vmax = -1e300, vmin = 1e300;
+        for (const auto* v : {&r.MomentoSin, &r.MomentoCam, &r.MomentoDes, &r.MomentoIncas})
+            for (double x : *v) mmax = std::max(mmax, x), mmin = std::min(mmin, x);
+        for (const auto* v : {&r.TaglioSin, &r.TaglioCam, &r.TaglioDes, &r.TaglioIncas})
+            for (double x : *v) vmax = std::max(vmax, x), vmin = std::min(vmin, x);
+        if (!r.DopoM1.Tratto.empty()) mmax = std::max(mmax, r.DopoM1.Valore), mmin = std::min(mmin, r.DopoM1.Valore);
+        if (!r.DopoF1.Tratto.empty()) vmax = std::max(vmax, r.DopoF1.Valore), vmin = std::min(vmin, r.DopoF1.Valore);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.MomentoMaxPos, mmax);
+        EXPECT_EQ(r.MomentoMaxNeg, mmin);
+        EXPECT_EQ(r.TaglioMaxPos, vmax);
+        EXPECT_EQ(r.TaglioMaxNeg, vmin);
+        // The abscissa of each extreme holds its value.
+        const auto momento = [&](double x) {
+            if (x < 0) return r.MomentoSin[static_cast<std::size_t>(x + s.Ls)];
+            if (x > L) return r.MomentoDes[static_cast<std::size_t>(x - L)];
+            return r.MomentoCam[static_cast<std::size_t>(x)];
+        };
+        const double am = r.AscissaMomentoMaxNeg;
+        const bool record = !r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin;
+        if (!record && r.MomentoIncas[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(am, 0.0)), 0, r.MomentoIncas.size() - 1)] != mmin)
+            EXPECT_EQ(momento(am), mmin) << am;
+    }
+}
+
+}  // namespace
+}  // namespace dunor
