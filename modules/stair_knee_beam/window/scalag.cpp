@@ -215,6 +215,8 @@ void ScalaG::AnalisiCarichi(const std::string& argomento) {
 }
 
 void ScalaG::Esegui() {
+    // A run that stops early leaves no earlier result looking current.
+    Risultati = {};
     LeggiDatiMaschera(dati_);
     const auto fuoco = [this](const EsitoVerificaScalaG& e) {
         if (e.scheda >= 0) SSTab1.SetTab(e.scheda);

@@ -63,6 +63,11 @@ TEST_F(FinestraScalaG, CalcoloDallaBarraStrumenti) {
     dunor().BarraStrum.click_button(27);
     EXPECT_EQ(w().Risultati.MomentoCam, sl.MomentoCam) << "a second run gives the same";
     EXPECT_EQ(w().dati().TXT_Dati, prima.TXT_Dati);
+    // A run refused by the checks leaves no earlier result behind.
+    scrivi(kSgLuceRampa, "0", 1);
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(w().Risultati.riuscito);
+    EXPECT_TRUE(w().Risultati.MomentoCam.empty());
 }
 
 }  // namespace

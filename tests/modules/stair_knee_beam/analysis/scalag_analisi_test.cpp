@@ -132,6 +132,20 @@ TEST_F(AnalisiScalaG, SbalzoCortoTrascuratoERipetibilita) {
     EXPECT_EQ(s.Calcolo.Azioni, r.Calcolo.Azioni);
 }
 
+// An action on a dropped cantilever stands over the column: the support takes it whole.
+TEST_F(AnalisiScalaG, AzioneSulloSbalzoTrascurato) {
+    const RisultatiScalaG r = esegui(scala({{kSgLuceSbalzoSx, "10"}, {kSgForzaF2, "1000"}, {kSgAscissaF2, "-5"}}));
+    ASSERT_TRUE(r.riuscito) << r.messaggio;
+    const RisultatiScalaG s = esegui(scala({{kSgLuceSbalzoSx, "10"}}));
+    EXPECT_EQ(r.Calcolo.AscissaF2, 0);
+    EXPECT_NEAR(r.Schemi.ReazioneSx - s.Schemi.ReazioneSx, 1000, 1e-9);
+    ASSERT_EQ(r.MomentoCam.size(), s.MomentoCam.size());
+    for (std::size_t i = 0; i < r.MomentoCam.size(); ++i) {
+        EXPECT_NEAR(r.MomentoCam[i], s.MomentoCam[i], 1e-6) << i;
+        EXPECT_NEAR(r.TaglioCam[i], s.TaglioCam[i], 1e-6) << i;
+    }
+}
+
 TEST_F(AnalisiScalaG, CalcoloNonEseguibile) {
     const struct {
         DatiScalaG d;

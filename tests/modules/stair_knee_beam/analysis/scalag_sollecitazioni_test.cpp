@@ -283,6 +283,17 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
                .M2 = -400, .b2 = 575});
     confronta({.Ls = 120, .Lps = 140, .Lr = 310, .Lpd = 90, .Ld = 80, .qS = 1800, .qR = 3100, .qD = 2500,
                .F1 = 1500, .a1 = 600, .F2 = 900, .a2 = 100, .M1 = 300, .b1 = -50, .M2 = 250, .b2 = 300});
+    // Odd column widths: the fixed-end samples start at the first whole centimetre inside each face.
+    {
+        const Stair s{.Lps = 140, .Lr = 310, .Lpd = 90, .colSx = 35, .colDx = 25, .qS = 1800, .qR = 3100, .qD = 2500};
+        confronta(s);
+        const RisultatiScalaG r = campiona(s);
+        EXPECT_EQ(r.TaglioIncas[17], 0);
+        EXPECT_EQ(r.MomentoIncas[17], 0);
+        EXPECT_NE(r.TaglioIncas[18], 0);
+        EXPECT_NE(r.MomentoIncas[527], 0);
+        EXPECT_EQ(r.MomentoIncas[528], 0);
+    }
     // Seeded random stairs.
     std::mt19937 g(118);
     const auto u = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(g)); };
