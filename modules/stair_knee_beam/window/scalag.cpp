@@ -8,6 +8,8 @@
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
+#include "common/stato_unita.h"
+#include "modules/stair_knee_beam/analysis/scalag_analisi.h"
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 #include "modules/stair_knee_beam/analysis/scalag_file.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
@@ -213,6 +215,8 @@ void ScalaG::AnalisiCarichi(const std::string& argomento) {
 }
 
 void ScalaG::Esegui() {
+    // A run that stops early leaves no earlier result looking current.
+    Risultati = {};
     LeggiDatiMaschera(dati_);
     const auto fuoco = [this](const EsitoVerificaScalaG& e) {
         if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
@@ -242,12 +246,16 @@ void ScalaG::Esegui() {
         fuoco(e);
         return;
     }
-    // The design of the knee beam comes with the run; until then the run brings the loads up to
-    // date from the boxes and says so.
     aggiorna_geometria();
     AnalisiCarichi("");
-    platform::MsgBox("Il calcolo della trave a ginocchio non è ancora disponibile: sono aggiornati i soli carichi.",
-                     platform::vbInformation, Caption());
+    materiali_al_programma();
+    CalcolaMateriali();
+    const AmbienteCarichiScalaG a{OpzioniModulo, Metodo.TipoCaricoFiniture,
+                                  Materiali.PesoSpecCls > 0 ? Materiali.PesoSpecCls : kPesoSpecClsScala};
+    OpzioniCalcoloScalaG psi;
+    if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
+    Risultati = AnalizzaScalaG(dati_, {a, psi}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+    if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
 }
 
 void ScalaG::CosaFare() {

@@ -11,6 +11,7 @@
 #include "common/finestra_calcolo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
+#include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -64,6 +65,8 @@ public:
     int AnteprimeDisegnate = 0;
     // Load analyses carried out (a nested call from a box the analysis writes is not one).
     int AnalisiEseguite = 0;
+    // The last run's results (a failed run holds its message and no numbers).
+    RisultatiScalaG Risultati;
 
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();

@@ -313,7 +313,8 @@ TEST_F(FinestraScalaG, IlCalcoloRifiutaEChiede) {
             EXPECT_EQ(messaggi().size(), prima + 1);
             EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgAltezzaPianerottolo]);
         } else {
-            EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the loads, then the notice";
+            EXPECT_EQ(messaggi().size(), prima + 1);
+            EXPECT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
         }
     }
 }

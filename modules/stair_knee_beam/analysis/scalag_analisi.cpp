@@ -1,0 +1,262 @@
+#include "modules/stair_knee_beam/analysis/scalag_analisi.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "modules/stair_knee_beam/analysis/scalag_geometria.h"
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/analysis/scalag_sollecitazioni.h"
+
+namespace dunor {
+
+namespace {
+
+AzioniScalaG azioni_di(const DatiScalaG& d) {
+    AzioniScalaG a;
+    a.CaricoVariabile = d.CaricoVariabile;
+    a.CaricoQkGinocchioSx = d.CaricoQkGinocchioSx;
+    a.CaricoQkGinocchioRampa = d.CaricoQkGinocchioRampa;
+    a.CaricoQkGinocchioDx = d.CaricoQkGinocchioDx;
+    a.ForzaF1Var = d.ForzaF1Var;
+    a.CaricoQkGradino = d.CaricoQkGradino;
+    a.TompagnoTestataSx = d.TompagnoTestataSx;
+    a.TompagnoTestataDx = d.TompagnoTestataDx;
+    a.CaricoG1GinocchioSx = d.CaricoG1GinocchioSx;
+    a.CaricoG1GinocchioRampa = d.CaricoG1GinocchioRampa;
+    a.CaricoG1GinocchioDx = d.CaricoG1GinocchioDx;
+    a.CaricoG2GinocchioSx = d.CaricoG2GinocchioSx;
+    a.CaricoG2GinocchioRampa = d.CaricoG2GinocchioRampa;
+    a.CaricoG2GinocchioDx = d.CaricoG2GinocchioDx;
+    a.PesoTraveDiPiano = d.PesoTraveDiPiano;
+    a.CaricoTompagno = d.CaricoTompagno;
+    a.CaricoG1Rampa = d.CaricoG1Rampa;
+    a.CaricoG1Pianerottolo = d.CaricoG1Pianerottolo;
+    a.CaricoG2Rampa = d.CaricoG2Rampa;
+    a.CaricoG2Pianerottolo = d.CaricoG2Pianerottolo;
+    a.ForzaF1Perm = d.ForzaF1Perm;
+    a.ForzaF1Tompagno = d.ForzaF1Tompagno;
+    a.ForzaF1 = d.ForzaF1;
+    a.ForzaF2 = d.ForzaF2;
+    a.MomentoM1 = d.MomentoM1;
+    a.MomentoM2 = d.MomentoM2;
+    a.CaricoG1Gradino = d.CaricoG1Gradino;
+    a.CaricoG2Gradino = d.CaricoG2Gradino;
+    a.PesoTraveTestataSx = d.PesoTraveTestataSx;
+    a.PesoTraveTestataDx = d.PesoTraveTestataDx;
+    if (d.ModoCarichi != 1) {
+        // A typed F1 is not split by the load analysis: it is taken whole as structural
+        // permanent load, so that its design value is never lost.
+        a.ForzaF1Perm = d.ForzaF1;
+        a.ForzaF1Tompagno = 0;
+        a.ForzaF1Var = 0;
+    }
+    return a;
+}
+
+RisultatiScalaG fallito(std::string messaggio) {
+    RisultatiScalaG r;
+    r.riuscito = false;
+    r.messaggio = std::move(messaggio);
+    return r;
+}
+
+bool finito(double v) { return std::isfinite(v); }
+
+bool tutti_finiti(const std::vector<double>& v) {
+    for (double x : v)
+        if (!finito(x)) return false;
+    return true;
+}
+
+}  // namespace
+
+RisultatiScalaG AnalizzaScalaG(const DatiScalaG& dati, const OpzioniAnalisiScalaG& o,
+                               const MaterialiCalcoloScalaG& mat) {
+    // The boxes are read again and the loads worked out again on a copy, so that a run never
+    // compounds the factors of an earlier one and the record stays as the user left it.
+    DatiScalaG d = dati;
+    LeggiDatiMaschera(d);
+    const GeometriaScalaG g0 = CalcolaGeometriaScalaG(d);
+    AnalisiCarichiScalaG(d, g0, o.carichi, "");
+    if (d.ModoCarichi == 1)
+        for (const char* gruppo : {"Ramp", "Pian", "Forza"}) AnalisiCarichiScalaG(d, g0, o.carichi, gruppo);
+    const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+
+    RisultatiScalaG r;
+    ScalaGCalcolo& c = r.Calcolo;
+    c.MetodoCalcolo = d.MetodoCalcolo;
+    c.LuceComplessiva = d.LuceComplessiva;
+    c.LucePianerottoloSx = d.LucePianerottoloSx;
+    c.LuceRampa = d.LuceRampa;
+    c.LucePianerottoloDx = d.LucePianerottoloDx;
+    c.LuceSbalzoSx = c.LuceSbalzoSxCasella = d.LuceSbalzoSx;
+    c.LuceSbalzoDx = c.LuceSbalzoDxCasella = d.LuceSbalzoDx;
+    c.FiloInternoSx = g.FiloInternoSx;
+    c.FiloInternoDx = g.FiloInternoDx;
+    c.FiloEsternoSx = g.FiloEsternoSx;
+    c.FiloEsternoDx = g.FiloEsternoDx;
+    c.AscissaF1 = d.AscissaF1;
+    c.AscissaF2 = d.AscissaF2;
+    c.AscissaM1 = d.AscissaM1;
+    c.AscissaM2 = d.AscissaM2;
+
+    const double L = c.LuceComplessiva;
+    for (double v : {L, c.LuceSbalzoSx, c.LuceSbalzoDx, c.LucePianerottoloSx, c.LuceRampa, c.LucePianerottoloDx,
+                     c.FiloInternoSx, c.FiloInternoDx, c.AscissaF1, c.AscissaF2, c.AscissaM1, c.AscissaM2})
+        if (!finito(v)) return fallito("Dati geometrici non validi: calcolo non eseguito.");
+    if (!(L > 0)) return fallito("La luce della trave a ginocchio deve essere maggiore di zero.");
+    if (c.LuceSbalzoSx < 0 || c.LuceSbalzoDx < 0 || c.LucePianerottoloSx < 0 || c.LucePianerottoloDx < 0 ||
+        c.LuceRampa < 0)
+        return fallito("Le luci della trave a ginocchio non possono essere negative.");
+    if (!(L - c.FiloInternoSx - c.FiloInternoDx > 0))
+        return fallito("La luce netta tra i fili dei pilastri deve essere maggiore di zero.");
+    const struct {
+        double valore, ascissa;
+        const char* nome;
+    } puntuali[] = {{d.ForzaF1, d.AscissaF1, "F1"},
+                    {d.ForzaF2, d.AscissaF2, "F2"},
+                    {d.MomentoM1, d.AscissaM1, "M1"},
+                    {d.MomentoM2, d.AscissaM2, "M2"}};
+    for (const auto& p : puntuali)
+        if (p.valore != 0 && (p.ascissa < -c.LuceSbalzoSx || p.ascissa > L + c.LuceSbalzoDx))
+            return fallito(std::string("L'ascissa dell'azione ") + p.nome + " cade fuori della trave a ginocchio.");
+
+    // A cantilever that does not reach beyond the outer face of its column is dropped.
+    if (c.LuceSbalzoSx <= c.FiloEsternoSx) c.LuceSbalzoSx = 0;
+    if (c.LuceSbalzoDx <= c.FiloEsternoDx) c.LuceSbalzoDx = 0;
+    // An action left on a dropped cantilever stands over the column: it goes to the support axis.
+    for (double* a : {&c.AscissaF1, &c.AscissaF2, &c.AscissaM1, &c.AscissaM2}) {
+        if (*a < -c.LuceSbalzoSx) *a = 0;
+        if (*a > L + c.LuceSbalzoDx) *a = L;
+    }
+
+    c.InerziaTraveGinocchio = d.BaseTraveGinocchio * std::pow(d.AltezzaTraveGinocchio, 3) / 12 / 100000000;
+    c.Car = azioni_di(d);
+    c.Azioni = c.Car;
+    c.ModuloElasticoCls = mat.Ecm * 10000;
+
+    const bool sl = d.MetodoCalcolo == 1;
+    if (sl) {
+        c.CoeffG1 = 1.3;
+        c.CoeffG2 = 1.5;
+        c.CoeffQ = 1.5;
+        c.CoeffG1Fav = 1;
+        c.CoeffG2Fav = 0.8;
+        c.CoeffQFav = 0;
+        c.SigmaFeAmm = mat.Fyd;
+        c.SigmaCAmm = mat.Fcd;
+    } else {
+        c.SigmaFeAmm = d.SigmaFeAmm;
+        c.SigmaCAmm = d.SigmaCAmm;
+    }
+    const auto fav = [&](int k) { return d.Favorevole[static_cast<std::size_t>(k)] == 1; };
+    const double g1R = fav(kFavG1Rampa) ? c.CoeffG1Fav : c.CoeffG1;
+    const double g2R = fav(kFavG2Rampa) ? c.CoeffG2Fav : c.CoeffG2;
+    const double g1P = fav(kFavG1Pianerottolo) ? c.CoeffG1Fav : c.CoeffG1;
+    const double g2P = fav(kFavG2Pianerottolo) ? c.CoeffG2Fav : c.CoeffG2;
+    const double q = fav(kFavQ) ? c.CoeffQFav : c.CoeffQ;
+    const double psi1 = o.psi.Psi1, psi2 = o.psi.Psi2;
+    // The combination factor belongs to the limit-state combination: by allowable stresses
+    // every load acts at its value.
+    const double psi0 = sl ? o.psi.Psi0 : 1.0;
+
+    const auto rapporto = [&r](double servizio, double calcolo, const char* cosa) {
+        if (calcolo != 0) return servizio / calcolo;
+        r.avvisi.push_back(std::string("Carico di calcolo nullo ") + cosa + ": rapporti di esercizio posti a 1.");
+        return 1.0;
+    };
+
+    // Service means of the knee beam, characteristic.
+    const double Sx = c.LucePianerottoloSx + c.LuceSbalzoSx, R = c.LuceRampa,
+                 Dx = c.LucePianerottoloDx + c.LuceSbalzoDx, T = c.LuceSbalzoSx + L + c.LuceSbalzoDx;
+    const auto media = [&](double sx, double ra, double dx) { return (Sx * sx + R * ra + Dx * dx) / T; };
+    AzioniScalaG& a = c.Azioni;
+    const double G1m = media(a.CaricoG1GinocchioSx, a.CaricoG1GinocchioRampa, a.CaricoG1GinocchioDx);
+    const double G2m = media(a.CaricoG2GinocchioSx, a.CaricoG2GinocchioRampa, a.CaricoG2GinocchioDx);
+    const double Qm = media(a.CaricoQkGinocchioSx, a.CaricoQkGinocchioRampa, a.CaricoQkGinocchioDx);
+
+    // Design values of the knee beam's line loads, the floor beam and the point actions.
+    a.CaricoG1GinocchioRampa *= g1R;
+    a.PesoTraveDiPiano *= g1R;
+    a.CaricoG2GinocchioRampa *= g2R;
+    a.CaricoTompagno *= g2R;
+    a.CaricoG1GinocchioSx *= g1P;
+    a.CaricoG1GinocchioDx *= g1P;
+    a.CaricoG2GinocchioSx *= g2P;
+    a.CaricoG2GinocchioDx *= g2P;
+    a.CaricoQkGinocchioSx *= q;
+    a.CaricoQkGinocchioRampa *= q;
+    a.CaricoQkGinocchioDx *= q;
+    const bool f1 = fav(kFavF1);
+    a.ForzaF1Perm *= f1 ? c.CoeffG1Fav : c.CoeffG1;
+    a.ForzaF1Tompagno *= f1 ? c.CoeffG2Fav : c.CoeffG2;
+    a.ForzaF1Var *= (f1 ? c.CoeffQFav : c.CoeffQ) * psi0;
+    a.ForzaF2 *= (fav(kFavF2) ? c.CoeffQFav : c.CoeffQ) * psi0;
+    a.MomentoM1 *= (fav(kFavM1) ? c.CoeffQFav : c.CoeffQ) * psi0;
+    a.MomentoM2 *= (fav(kFavM2) ? c.CoeffQFav : c.CoeffQ) * psi0;
+    a.ForzaF1 = a.ForzaF1Var + a.ForzaF1Tompagno + a.ForzaF1Perm;
+
+    const double D = media(a.CaricoG1GinocchioSx, a.CaricoG1GinocchioRampa, a.CaricoG1GinocchioDx) +
+                     media(a.CaricoG2GinocchioSx, a.CaricoG2GinocchioRampa, a.CaricoG2GinocchioDx) +
+                     media(a.CaricoQkGinocchioSx, a.CaricoQkGinocchioRampa, a.CaricoQkGinocchioDx);
+    r.RapportoRaraGinocchio = rapporto(G1m + G2m + Qm, D, "sulla trave a ginocchio");
+    r.RapportoFreqGinocchio = D != 0 ? (G1m + G2m + psi1 * Qm) / D : 1;
+    r.RapportoQPGinocchio = D != 0 ? (G1m + G2m + psi2 * Qm) / D : 1;
+    c.CaricoGinocchioSx = a.CaricoQkGinocchioSx + a.CaricoG2GinocchioSx + a.CaricoG1GinocchioSx;
+    c.CaricoGinocchioRampa = a.CaricoQkGinocchioRampa + a.CaricoG2GinocchioRampa + a.CaricoG1GinocchioRampa;
+    c.CaricoGinocchioDx = a.CaricoQkGinocchioDx + a.CaricoG2GinocchioDx + a.CaricoG1GinocchioDx;
+
+    // The step.
+    {
+        const double g1 = a.CaricoG1Gradino, g2 = a.CaricoG2Gradino, qk = a.CaricoQkGradino;
+        a.CaricoG1Gradino *= g1R;
+        a.CaricoG2Gradino *= g2R;
+        a.CaricoQkGradino *= q;
+        const double s = a.CaricoG1Gradino + a.CaricoG2Gradino + a.CaricoQkGradino;
+        r.RapportoRaraGradino = rapporto(g1 + g2 + qk, s, "sul gradino");
+        r.RapportoFreqGradino = s != 0 ? (g1 + g2 + psi1 * qk) / s : 1;
+        r.RapportoQPGradino = s != 0 ? (g1 + g2 + psi2 * qk) / s : 1;
+    }
+    // The landing slab.
+    {
+        const double g1 = a.CaricoG1Pianerottolo, g2 = a.CaricoG2Pianerottolo, qk = a.CaricoVariabile;
+        a.CaricoG1Rampa *= g1R;
+        a.CaricoG2Rampa *= g2R;
+        a.CaricoG1Pianerottolo *= g1P;
+        a.CaricoG2Pianerottolo *= g2P;
+        a.CaricoVariabile *= q;
+        const double s = a.CaricoG1Pianerottolo + a.CaricoG2Pianerottolo + a.CaricoVariabile;
+        r.RapportoRaraPianerottolo = rapporto(g1 + g2 + qk, s, "sul pianerottolo");
+        r.RapportoFreqPianerottolo = s != 0 ? (g1 + g2 + psi1 * qk) / s : 1;
+        r.RapportoQPPianerottolo = s != 0 ? (g1 + g2 + psi2 * qk) / s : 1;
+    }
+    // The head beams: the left one's loads give the ratios of both.
+    {
+        const double car = a.TompagnoTestataSx + a.PesoTraveTestataSx;
+        a.PesoTraveTestataSx *= c.CoeffG1;
+        a.PesoTraveTestataDx *= c.CoeffG1;
+        a.TompagnoTestataSx *= c.CoeffG2;
+        a.TompagnoTestataDx *= c.CoeffG2;
+        c.CaricoTestataSx = a.TompagnoTestataSx + a.PesoTraveTestataSx;
+        c.CaricoTestataDx = a.TompagnoTestataDx + a.PesoTraveTestataDx;
+        r.RapportoRaraTestata = r.RapportoFreqTestata = r.RapportoQPTestata =
+            rapporto(car, c.CaricoTestataSx, "sulle travi di testata");
+    }
+
+    r.Schemi = CalcolaSchemiScalaG(c);
+    CampionaScalaG(r);
+
+    for (const auto* v : {&r.MomentoSin, &r.TaglioSin, &r.MomentoCam, &r.TaglioCam, &r.MomentoDes, &r.TaglioDes,
+                          &r.MomentoIncas, &r.TaglioIncas})
+        if (!tutti_finiti(*v)) return fallito("Valori non numerici nelle sollecitazioni: controllare i dati.");
+    for (double v : {r.MomentoMaxPos, r.MomentoMaxNeg, r.TaglioMaxPos, r.TaglioMaxNeg, r.RapportoRaraGinocchio,
+                     r.RapportoFreqGinocchio, r.RapportoQPGinocchio, r.RapportoRaraGradino, r.RapportoRaraPianerottolo,
+                     r.RapportoRaraTestata})
+        if (!finito(v)) return fallito("Valori non numerici nei risultati: controllare i dati.");
+    r.riuscito = true;
+    return r;
+}
+
+}  // namespace dunor

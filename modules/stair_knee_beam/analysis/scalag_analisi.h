@@ -1,0 +1,25 @@
+#pragma once
+// One run of the knee-beam stair: the boxes read into a copy of the record, the load analysis,
+// the working geometry, the characteristic twins, the partial factors, the service ratios, and
+// the knee beam's moments, shears and extremes. The record passed in is never changed.
+#include "modules/stair_knee_beam/analysis/scalag_calcolo.h"
+#include "modules/stair_knee_beam/analysis/scalag_carichi.h"
+#include "modules/stair_knee_beam/analysis/scalag_dati.h"
+#include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+
+namespace dunor {
+
+// What the analysis reads besides the record: the load analysis' environment, the combination
+// factors and the strengths of the caller's material routine.
+struct OpzioniAnalisiScalaG {
+    const AmbienteCarichiScalaG& carichi;
+    OpzioniCalcoloScalaG psi{};
+};
+
+// A run on a checked record. A record the analysis cannot work on (a span of 0, an action
+// outside the beam, a clear span of 0 between the columns) gives a failed result with its
+// message and no numbers.
+RisultatiScalaG AnalizzaScalaG(const DatiScalaG& d, const OpzioniAnalisiScalaG& opzioni,
+                               const MaterialiCalcoloScalaG& materiali);
+
+}  // namespace dunor
