@@ -75,8 +75,11 @@ void Plinto::AggiornaCalcoli() {
     c.PesoTerrenoAttivo = TXT_Dati[kPlPesoTerreno].Enabled();
     c.PesoSaturoAttivo = TXT_Dati[kPlPesoTerrenoSaturo].Enabled();
     c.ModuloEoAttivo = TXT_Dati[kPlModuloEo].Enabled();
-    EsitoAggiornaCalcoliPlinto e =
-        AggiornaCalcoliPlinto(RTBox, risultati_, dati_, Armature, Pagina.Ferri().NumFerriDirX, c);
+    // The sheet stands for the bars of this re-check only: a failed one leaves none.
+    Comandi.TavolaPronta = false;
+    EsitoAggiornaCalcoliPlinto e = AggiornaCalcoliPlinto(RTBox, risultati_, dati_, Armature,
+                                                         Pagina.Ferri().NumFerriDirX, c,
+                                                         [this](const RiverificaPlinto&) { PredisposizioneDisegni(); });
     platform::Screen::SetMousePointer(platform::vbDefault);
     riverifica_ = e.Riverifica;
     const bool relazione = e.Riverifica.Riuscito && e.Relazione.Salvata;

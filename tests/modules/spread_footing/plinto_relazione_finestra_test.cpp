@@ -87,6 +87,8 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     ASSERT_TRUE(std::filesystem::exists(rtf));
     EXPECT_TRUE(abilitato(30));
     EXPECT_TRUE(abilitato(31));
+    // The re-check prepares the construction sheet of the bars it checked.
+    EXPECT_TRUE(w().Comandi.TavolaPronta);
     const std::string uno = Leggi(rtf);
     EXPECT_NE(uno.find("Elaborazioni eseguite secondo le norme italiane"), std::string::npos);
     EXPECT_NE(w().RTBox.Text().find("Forza verticale variabile (Qk1)\t[t] 20"), std::string::npos);
@@ -111,6 +113,7 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     esegui();
     ASSERT_TRUE(w().risultati().Riuscito);
     EXPECT_FALSE(w().riverifica().Riuscito);  // a new run: no re-check stands
+    EXPECT_FALSE(w().Comandi.TavolaPronta);   // nor its sheet
     w().AggiornaCalcoli();
     ASSERT_TRUE(w().riverifica().Riuscito);
     EXPECT_NE(Leggi(rtf).find("Metodo di verifica: Tensioni Ammissibili"), std::string::npos);
