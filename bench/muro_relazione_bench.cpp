@@ -1,6 +1,7 @@
 // The retaining wall's reports on the example cantilever wall with water, a spur and both
-// shelves, by limit states: chapters 1 to 6 of the limit-state report written into a report box
-// and serialised to RTF (no file written; goal under 100 ms), and "Aggiorna Calcoli"'s re-check
+// shelves, by limit states: the limit-state chain written into a report box and serialised to
+// RTF (no file written; goal under 100 ms), the whole report of the four writers with the bar
+// tables, signed and saved to its RTF file (goal under 250 ms), and "Aggiorna Calcoli"'s re-check
 // of every section and combination on the laid-out bars followed by the two bar tables (goal
 // under 20 ms).
 #include <benchmark/benchmark.h>
@@ -95,11 +96,17 @@ const RisultatiPendio& PendioMinimo() {
     return p;
 }
 const VerdettiRipartitori kRipartitori{true, true, true, true};
+const FessureMuro kFessure = [] {
+    FessureMuro f;
+    f.PassoMax.fill(300), f.DiametroMax.fill(25), f.Passo.fill(20), f.Diametro.fill(12);
+    return f;
+}();
 
 ContestoRelazioneMuro Contesto(const DatiMuro& d, const RisultatiMuro& r, const MaterialiCalcolo& m) {
     ContestoRelazioneMuro c;
     c.Pendio = &PendioMinimo();
     c.Ripartitori = &kRipartitori;
+    c.Fessure = &kFessure;
     c.Dati = &d;
     c.Risultati = &r;
     c.MaterialiProgetto = m;
@@ -187,5 +194,53 @@ void BM_RiEseguiCalcoliConTabelle(benchmark::State& state) {
     state.counters["steel_kg"] = peso;
 }
 BENCHMARK(BM_RiEseguiCalcoliConTabelle)->Unit(benchmark::kMillisecond);
+
+// The whole limit-state report as the window writes it after "Aggiorna Calcoli": the four
+// writers with the re-check's crack table of the laid-out bars, the bar tables, the maintenance
+// plan, and the save of the RTF file.
+void BM_RelazioneSLCompletaSuFile(benchmark::State& state) {
+    const Ambiente amb;
+    platform::HeadlessBackend ui;
+    const DatiMuro d = Esempio();
+    const MaterialiCalcolo m = MaterialiMuro(d);
+    RisultatiMuro r = AnalizzaMuro(d, m, OpzioniMuro{});
+    if (!r.Riuscito) {
+        state.SkipWithError(r.Messaggio.c_str());
+        return;
+    }
+    Armature.NumFerri = 0;
+    DimensionaTabelleMuro(kMaxFerriMuro, 20);
+    StatoOpzioniModulo o;
+    o.AncorL = 40;
+    ArmaturaMuro a = ArmaturaMuroDa(r, o);
+    PredisposizioneFerriMuro(a);
+    const EsitoRiverificaMuro rv = RiEseguiCalcoliMuro(r, Armature, m, FessureMuro{});
+    if (!rv.Messaggio.empty()) {
+        state.SkipWithError(rv.Messaggio.c_str());
+        return;
+    }
+    ContestoRelazioneMuro c = Contesto(d, r, m);
+    c.Fessure = &rv.Fessure;
+    c.Intestazione = "Ing. Maria Bianchi - Via Roma 1";
+    FerriTabelleMuro ft;
+    ft.Armature = &Armature;
+    ft.Inferiori = {10, "10"};
+    ft.Superiori = {12, "10"};
+    ft.Fondazione = {24, "12"};
+    ft.Dente = {6, "10"};
+    ft.Mensola = {8, "10"};
+    c.Ferri = &ft;
+    FinestraRelazione f;
+    for (auto _ : state) {
+        const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+        if (!e.Salvata) {
+            state.SkipWithError(e.Messaggi.empty() ? "report not saved" : e.Messaggi.back().c_str());
+            break;
+        }
+    }
+    state.counters["rtf_bytes"] =
+        static_cast<double>(std::filesystem::file_size(amb.radice / "Dunor" / "Lavori" / "Doc" / "mensola.rtf"));
+}
+BENCHMARK(BM_RelazioneSLCompletaSuFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

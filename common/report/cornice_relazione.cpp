@@ -224,6 +224,11 @@ EsitoRelazione ScrittoreRelazione::chiusura() {
         }
         acapo(3);
     });
+    return salvataggio();
+}
+
+EsitoRelazione ScrittoreRelazione::salvataggio() {
+    const CorniceRelazione& c = cornice;
     EsitoRelazione e;
     e.Font = font();
     e.Fallimenti = fallimenti;

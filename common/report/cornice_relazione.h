@@ -133,6 +133,8 @@ public:
     void inizio();
     // The signature, the save and the messages.
     EsitoRelazione chiusura();
+    // The save and the messages alone, for a report that writes its own signatures.
+    EsitoRelazione salvataggio();
 
     platform::RichTextBox& box;
     const CorniceRelazione& cornice;

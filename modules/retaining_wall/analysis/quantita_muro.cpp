@@ -75,7 +75,7 @@ std::vector<RigaComputoMateriali> RigheComputoMateriali(const DatiMuro& d, const
     if (!gravita) {
         v.push_back({12.15, "Percentuale di armatura in peso", "", "",
                      "[%] " + rt::format_number(PercentualeArmaturaPeso(c.PesoFerri, c.PesoSpecCls, V), "0.00")});
-        v.push_back({c.SistemaUniMis == "SI" ? 11.2 : 11.45, "Incidenza peso armatura sul volume cls", "", "",
+        v.push_back({c.SistemaUniMis == "SI" ? c.TabIncidenzaSI : 11.45, "Incidenza peso armatura sul volume cls", "", "",
                      std::string(rt::trim(c.UMForza)) + "/m³] " + rt::format_number(IncidenzaArmatura(c.PesoFerri, V), "0.00")});
     }
     return v;

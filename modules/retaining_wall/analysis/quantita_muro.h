@@ -33,6 +33,9 @@ struct ContestoComputoMateriali {
     double PesoSpecCls = 0;   // kg/m³
     std::string UMForza;      // the force unit's label
     std::string SistemaUniMis = "ST";
+    // The weight-per-volume line's tab stop under "SI": 11.2 cm in the allowable-stress report,
+    // 11.225 cm in the limit-state one.
+    double TabIncidenzaSI = 11.2;
 };
 // The steel (not for a gravity wall), concrete and formwork lines, then the steel ratios (not for
 // a gravity wall); numbers with the user's decimal separator.

@@ -149,6 +149,33 @@ void FerriDaTabella(const StatoArmature& a, bool speroneAlBordo, RisultatiMuro& 
     }
 }
 
+FessureMuro FessureSezioniMuro(const RisultatiMuro& n, std::string_view condizioni, const FessureMuro& precedenti) {
+    FessureMuro f = precedenti;
+    f.Limite = LimiteAperturaFessure(condizioni, precedenti.Limite);
+    f.TensioneFerro = {0, n.TensioneFerro13HSLE, n.TensioneFerro23HSLE, n.TensioneFerroPiedeSLE,
+                       n.TensioneFerroMonteSLE, n.TensioneFerroValleSLE, n.TensioneFerroDenteSLE,
+                       n.TensioneFerroMensolaSLE};
+    for (std::size_t i = 1; i <= 7; ++i) {
+        f.DiametroMax[i] = DiametroMaxFessure(f.TensioneFerro[i] / 10, f.Limite);
+        f.PassoMax[i] = PassoMaxFessure(f.TensioneFerro[i] / 10, f.Limite);
+    }
+    auto ferri = [&](std::size_t i, const std::string& testo) {
+        if (const auto x = FerriSezioneFessure(testo)) {
+            f.Diametro[i] = x->Diametro;
+            f.Passo[i] = x->Passo;
+        }
+    };
+    ferri(1, n.TestoFerriDes);
+    // The foot's tension bars are the back-face bars and the starter bars together.
+    if (FerriSezioneFessure(n.TestoFerriDes)) ferri(2, SommaFerri(n.TestoFerriDes, n.TestoFerriPiedeDes));
+    if (FerriSezioneFessure(n.TestoFerriDes)) ferri(3, SommaFerri(n.TestoFerriDes, n.TestoFerriPiedeDes));
+    ferri(4, n.TestoFerriFondSup);
+    ferri(5, n.TestoFerriFondInf);
+    ferri(6, n.TestoFerriDente);
+    ferri(7, n.TestoFerriMensolaAerea);
+    return f;
+}
+
 EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a, const MaterialiCalcolo& m,
                                         const FessureMuro& precedenti) {
     EsitoRiverificaMuro e;
@@ -211,30 +238,7 @@ EsitoRiverificaMuro RiEseguiCalcoliMuro(RisultatiMuro& r, const StatoArmature& a
         e.VerificaRipartitoriDente = regge(n.ForzaDenteCalcolo, ssi, n.AreaRipartitoriDente, n.PassoRipartitoriDente);
         e.VerificaRipartitoriMensola = e.VerificaRipartitoriParamento;
 
-        FessureMuro& f = e.Fessure;
-        f = precedenti;
-        f.Limite = LimiteAperturaFessure(d.CondizioniAmbientali, precedenti.Limite);
-        f.TensioneFerro = {0, n.TensioneFerro13HSLE, n.TensioneFerro23HSLE, n.TensioneFerroPiedeSLE,
-                           n.TensioneFerroMonteSLE, n.TensioneFerroValleSLE, n.TensioneFerroDenteSLE,
-                           n.TensioneFerroMensolaSLE};
-        for (std::size_t i = 1; i <= 7; ++i) {
-            f.DiametroMax[i] = DiametroMaxFessure(f.TensioneFerro[i] / 10, f.Limite);
-            f.PassoMax[i] = PassoMaxFessure(f.TensioneFerro[i] / 10, f.Limite);
-        }
-        auto ferri = [&](std::size_t i, const std::string& testo) {
-            if (const auto x = FerriSezioneFessure(testo)) {
-                f.Diametro[i] = x->Diametro;
-                f.Passo[i] = x->Passo;
-            }
-        };
-        ferri(1, n.TestoFerriDes);
-        // The foot's tension bars are the back-face bars and the starter bars together.
-        if (FerriSezioneFessure(n.TestoFerriDes)) ferri(2, SommaFerri(n.TestoFerriDes, n.TestoFerriPiedeDes));
-        if (FerriSezioneFessure(n.TestoFerriDes)) ferri(3, SommaFerri(n.TestoFerriDes, n.TestoFerriPiedeDes));
-        ferri(4, n.TestoFerriFondSup);
-        ferri(5, n.TestoFerriFondInf);
-        ferri(6, n.TestoFerriDente);
-        ferri(7, n.TestoFerriMensolaAerea);
+        e.Fessure = FessureSezioniMuro(n, d.CondizioniAmbientali, precedenti);
     } else {
         e.Fessure = precedenti;
     }

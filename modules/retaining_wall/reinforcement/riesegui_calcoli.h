@@ -59,6 +59,10 @@ struct FessureMuro {
     std::array<int, 8> Diametro{};
 };
 
+// The crack table of the stresses and bar texts of `n` under the exposure `condizioni`; a section
+// without bars keeps `precedenti`' row.
+FessureMuro FessureSezioniMuro(const RisultatiMuro& n, std::string_view condizioni, const FessureMuro& precedenti);
+
 struct EsitoRiverificaMuro {
     std::string Messaggio;  // empty: the re-check ran and the record holds its results
     bool VerificaRipartitoriPiede = false, VerificaRipartitoriParamento = false, VerificaRipartitoriFond = false,

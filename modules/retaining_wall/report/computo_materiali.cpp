@@ -10,7 +10,7 @@ namespace {
 
 // Both reports' bill after its heading and opening sentence: the bar tables (reinforced walls),
 // the steel, concrete and formwork lines and the steel ratios.
-void righe_computo(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri) {
+void righe_computo(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, double* peso_ferri, double tab_si) {
     double peso = 0;
     if (!EMuroGravita(w.d)) peso = CreaFileRTF_tabelleFe(w, ferri);
     if (peso_ferri) *peso_ferri = peso;
@@ -22,6 +22,7 @@ void righe_computo(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri, dou
     c.PesoSpecCls = w.c.MaterialiProgetto.PesoSpecCls;
     c.UMForza = w.cornice.UMForza;
     c.SistemaUniMis = w.cornice.SistemaUniMis;
+    c.TabIncidenzaSI = tab_si;
     const auto righe = RigheComputoMateriali(w.d, w.r, c);
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const RigaComputoMateriali& r = righe[i];
@@ -50,7 +51,7 @@ EsitoRelazione ComputoMateriali(ScrittoreRelazioneMuro& w, const FerriTabelleMur
     w.box.SetSelFontName("Verdana");
     w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
     w.acapo(2);
-    righe_computo(w, ferri, peso_ferri);
+    righe_computo(w, ferri, peso_ferri, 11.2);
     return ChiusuraRelazioneMuro(w);
 }
 
@@ -64,7 +65,7 @@ void CapitoloComputoSL(ScrittoreRelazioneMuro& w, const FerriTabelleMuro& ferri,
     w.dimensione(9);
     w.testo("Il computo dei materiali viene eseguito per un metro di muro.");
     w.acapo(2);
-    righe_computo(w, ferri, peso_ferri);
+    righe_computo(w, ferri, peso_ferri, 11.225);
 }
 
 }  // namespace dunor

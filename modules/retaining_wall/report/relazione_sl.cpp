@@ -9,6 +9,7 @@
 #include "modules/retaining_wall/report/computo_materiali.h"
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "modules/retaining_wall/report/relazione_sl2.h"
+#include "modules/retaining_wall/report/relazione_sl3.h"
 #include "runtime/errors.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
@@ -102,13 +103,24 @@ void CapitoliRelazioneSL(ScrittoreRelazioneMuro& w, int& passo) {
     CreaFileRTF_SL1(w);
     passo = 19;
     CreaFileRTF_SL2(w);
-    // The bill of materials ends the report, as in the allowable-stress one.
+    // The service checks, the bill of materials, the signatures and the maintenance plan.
     passo = 23;
-    static const FerriTabelleMuro nessun_ferro;
-    CapitoloComputoSL(w, w.c.Ferri ? *w.c.Ferri : nessun_ferro);
+    CreaFileRTF_SL3(w);
 }
 
-EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) { return ChiusuraRelazioneMuro(w); }
+EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) {
+    // The last writer has signed: the frame only saves. Its count of failed checks is the whole
+    // chain's (one writer carries it), so the warning comes once, and first, as the save follows it.
+    EsitoRelazione e = w.salvataggio();
+    for (std::size_t i = 0; i < e.Messaggi.size(); ++i)
+        if (e.Messaggi[i] == "Una o pi\xC3\xB9 verifiche non sono soddisfatte!") {
+            std::string m = e.Messaggi[i] + "\r\n(Evidenziate in rosso nella relazione)\r\n";
+            e.Messaggi.erase(e.Messaggi.begin() + static_cast<std::ptrdiff_t>(i));
+            e.Messaggi.insert(e.Messaggi.begin(), m);
+            break;
+        }
+    return e.Salvata ? e : non_salvata(w, e);
+}
 
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
@@ -156,6 +168,8 @@ void ScrittoreRelazioneMuro::tabs_cm(std::initializer_list<double> cm) {
     int i = 0;
     for (double x : cm) box.document().set_sel_tab(i++, static_cast<int>(std::lround(x * 567)));
 }
+
+void ScrittoreRelazioneMuro::simbolo(const std::string& s, double pt) { ScriviSimbolo(font_, box, s, pt); }
 
 void ScrittoreRelazioneMuro::tabella(const TableCells& t, const std::string& larghezze, const char* allineamento) {
     ScriviTabellaRTF(font_, box, t.rows(), t.columns(), t, allineamento, "L", larghezze);

@@ -22,6 +22,7 @@ struct FerriTabelleMuro;
 // materials they were computed with.
 struct RisultatiPendio;
 struct VerdettiRipartitori;
+struct FessureMuro;
 
 struct ContestoRelazioneMuro : CorniceRelazione {
     const DatiMuro* Dati = nullptr;
@@ -32,6 +33,8 @@ struct ContestoRelazioneMuro : CorniceRelazione {
     // stability block of a check not given or of a condition it did not compute.
     const RisultatiPendio* Pendio = nullptr;
     const VerdettiRipartitori* Ripartitori = nullptr;
+    // The re-check's crack table (a wall with bars: its limit-state report stops without it).
+    const FessureMuro* Fessure = nullptr;
     MaterialiCalcolo MaterialiProgetto;
     // The program folder ending in "\", where the constitutive-law pictures stand.
     std::string PercorsoProgramma;
@@ -61,6 +64,9 @@ public:
     void didascalia(const std::string& testo);
     // Tab stops at these positions [cm].
     void tabs_cm(std::initializer_list<double> cm);
+    // A Greek letter of the symbol font at `pt` points (the running size after it).
+    using ScrittoreRelazione::simbolo;
+    void simbolo(const std::string& s, double pt);
     // A table of cell texts at the caret, on the report's fonts.
     void tabella(const TableCells& t, const std::string& larghezze, const char* allineamento = "L");
     // The picture "<NomeFileBase><suffisso>" of "\Img"; when it is missing a line names it in

@@ -112,7 +112,10 @@ EsitoRelazione ScriviRelazioneMuro(Muro& w, const RisultatiMuro& r) {
     c.Pendio = &w.RisultatiStabilita;
     const VerdettiRipartitori rip{w.Riverifica.VerificaRipartitoriParamento, w.Riverifica.VerificaRipartitoriPiede,
                                   w.Riverifica.VerificaRipartitoriFond, w.Riverifica.VerificaRipartitoriDente};
-    if (&r == &w.RisultatiVerifica && r.Riuscito) c.Ripartitori = &rip;
+    if (&r == &w.RisultatiVerifica && r.Riuscito) {
+        c.Ripartitori = &rip;
+        c.Fessure = &w.Fessure;
+    }
     platform::Screen::SetMousePointer(platform::vbHourglass);
     const EsitoRelazione e = RelazioneMetodoMuro(w.RTBox, c);
     platform::Screen::SetMousePointer(platform::vbDefault);

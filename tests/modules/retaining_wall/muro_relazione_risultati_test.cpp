@@ -1,7 +1,8 @@
 // The wall's limit-state report as the user gets it, headless: the example walls from the wall
 // menu, run, the seismic slope check and, for the walls with bars, "Aggiorna Calcoli" on a stem
 // bar made too thin; the saved report read back by LibreOffice and poppler: the result chapters
-// in order, the slope check's three pictures, the failed cells in red.
+// in order to the maintenance plan, the slope check's and the crack check's pictures, the failed
+// cells in red and the warning once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +97,23 @@ protected:
             EXPECT_NE(i, std::string::npos) << x;
             if (i != std::string::npos) dopo = i;
         }
+        // The report's end, which every kind has: the service chapter, the bill, the annex with
+        // the plan's headings, once.
+        const bool gravita = tipo == 1;
+        for (const char* x : {"Verifiche di resistenza SLE", "Verifica Stato Limite di Deformazione",
+                              gravita ? "Computo materiali" : "Verifiche della fessurazione", "Computo materiali",
+                              "ALLEGATO A", "PIANO DI MANUTENZIONE", "Manuale d'Uso", "Manuale di Manutenzione",
+                              "Programma di Manutenzione", "Sottoprogramma degli Interventi di Manutenzione"}) {
+            const auto i = testo.find(x, dopo);
+            EXPECT_NE(i, std::string::npos) << x;
+            if (i != std::string::npos) dopo = i;
+        }
+        EXPECT_EQ(testo.find("ALLEGATO A"), testo.rfind("ALLEGATO A"));
+        // The warning on failed checks once for the whole report, only when something failed.
+        const std::vector<std::string> ms = messaggi();
+        EXPECT_EQ(std::count_if(ms.begin(), ms.end(),
+                                [](const std::string& m) { return m.find("Una o pi\xC3\xB9 verifiche non sono soddisfatte!") != std::string::npos; }),
+                  rosso ? 1 : 0);
         // The slope check's three pictures at their own size.
         ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori() / "immagini.txt"), 0);
         if (pendio) {
@@ -111,6 +129,19 @@ protected:
                 uguali += tipo == "image" && larghezza == stat.width() && altezza == stat.height();
             }
             EXPECT_EQ(uguali, 3) << leggi(lavori() / "immagini.txt");
+        }
+        // The crack check's three tables from the program folder (walls with bars).
+        {
+            int tabelle = 0;
+            std::istringstream li(leggi(lavori() / "immagini.txt"));
+            for (std::string l; std::getline(li, l);) {
+                std::istringstream campi(l);
+                std::string pagina, numero, tipo_img;
+                int larghezza = 0, altezza = 0;
+                campi >> pagina >> numero >> tipo_img >> larghezza >> altezza;
+                tabelle += tipo_img == "image" && ((larghezza == 880 && altezza == 240) || (larghezza == 520 && altezza == 256));
+            }
+            EXPECT_EQ(tabelle, tipo == 1 ? 0 : 3) << leggi(lavori() / "immagini.txt");
         }
         // The text in red as poppler reads the PDF: the failed cells, and only where a check failed.
         ASSERT_EQ(comando("pdftohtml -xml -i -stdout '" + pdf.string() + "'", lavori() / "testo.xml"), 0);

@@ -6,6 +6,7 @@
 
 #include "runtime/numbers.h"
 
+#include "modules/retaining_wall/analysis/profilo_muro.h"
 #include "modules/retaining_wall/analysis/quantita_muro.h"
 
 namespace dunor {
@@ -143,6 +144,75 @@ TEST(QuantitaMuro, FirmaDallIntestazione) {
     EXPECT_FALSE(TecnicoFirma("Studio Tecnico").has_value());
     EXPECT_FALSE(TecnicoFirma("").has_value());
     EXPECT_EQ(TecnicoFirma("Ing. Rossi  - Via Roma 1").value(), "Ing. Rossi  ");
+}
+
+// The concrete of one metre against the outline the views draw: its area by the shoelace formula,
+// for walls without an inner shelf (whose root the outline and the bill split differently):
+// battered faces, a raised foundation, the outer shelf, a spur under a flat base.
+TEST(QuantitaMuro, VolumeIsTheAreaOfTheDrawnOutline) {
+    struct Caso {
+        const char* nome;
+        double pi, pe, hc, hm;
+        bool mensola_es, sperone;
+    };
+    const Caso casi[] = {{"semplice", 0, 0, 50, 50, false, false},
+                         {"scarpa e fondazione rialzata", 0.1, 0.05, 70, 40, false, false},
+                         {"mensola esterna su paramento inclinato", 0.1, 0.05, 50, 50, true, false},
+                         {"sperone", 0.05, 0, 50, 50, false, true}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        DatiMuro d = Semplice();
+        d.SpessoreTesta = 30;
+        d.PendenzaInterna = k.pi, d.PendenzaEsterna = k.pe;
+        d.SpessorePiede = 30 + (k.pi + k.pe) * d.AltezzaMuro;
+        d.LarghezzaFondazione = 260;
+        d.AltezzaFondCentro = k.hc, d.AltezzaFondMonte = k.hm;
+        if (k.mensola_es) {
+            d.MensolaAereaEs = 1;
+            d.PosizioneMensolaEs = 150;
+            d.LunghezzaMensolaEs = 90;
+            d.SpessoreMensolaEsIncastro = 30;
+            d.SpessoreMensolaEsEstremita = 20;
+        }
+        if (k.sperone) {
+            d.Sperone = 1;
+            d.PosizioneSperone = 100;
+            d.LunghezzaSperone = 60;
+            d.SpessoreSperoneIncastro = 40;
+            d.SpessoreSperoneEstremita = 30;
+        }
+        const auto o = ProfiloMuro(d, 0, 0).contorno;
+        double a = 0;
+        for (std::size_t i = 0; i < o.size(); ++i) {
+            const auto& p = o[i];
+            const auto& q = o[(i + 1) % o.size()];
+            a += p.x * q.y - q.x * p.y;
+        }
+        EXPECT_NEAR(VolumeClsMuro(d), std::fabs(a) / 2 * 1e-4, 1e-9);
+    }
+}
+
+// The steel line rounds the schedules' weight up; the ratio line under "SI" stands where each
+// report puts it (11.2 cm by allowable stresses, 11.225 cm by limit states, which had 11.2).
+TEST(QuantitaMuro, SteelLineRoundsUpAndTheRatioTabFollowsTheUnits) {
+    DatiMuro d = Semplice();
+    d.TipoMuro = "Muro a mensola";
+    const RisultatiMuro r;
+    ContestoComputoMateriali c;
+    c.PesoFerri = 812.3;
+    c.PesoSpecCls = 2500;
+    c.UMForza = "[kg";
+    auto righe = RigheComputoMateriali(d, r, c);
+    ASSERT_EQ(righe.size(), 5u);
+    EXPECT_EQ(righe[0].Valore, "[kg] 813");
+    EXPECT_DOUBLE_EQ(righe[4].Tab, 11.45);
+    c.SistemaUniMis = "SI";
+    c.UMForza = "[daN";
+    righe = RigheComputoMateriali(d, r, c);
+    EXPECT_DOUBLE_EQ(righe[4].Tab, 11.2);
+    c.TabIncidenzaSI = 11.225;
+    righe = RigheComputoMateriali(d, r, c);
+    EXPECT_DOUBLE_EQ(righe[4].Tab, 11.225);
 }
 
 }  // namespace

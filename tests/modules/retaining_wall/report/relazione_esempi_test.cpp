@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/pendio_ricerca.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "platform/image.h"
@@ -36,6 +38,11 @@ std::string leggi(const std::filesystem::path& p) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+std::size_t conta(const std::string& s, const std::string& x) {
+    std::size_t n = 0;
+    for (auto i = s.find(x); i != std::string::npos; i = s.find(x, i + 1)) ++n;
+    return n;
 }
 int comando(const std::string& c, const std::filesystem::path& uscita) {
     return std::system((c + " > '" + uscita.string() + "' 2>&1").c_str());
@@ -71,17 +78,31 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
           "Capacit\xC3\xA0 portante fondazione", "Verifica stabilit\xC3\xA0 globale", "condizioni statiche",
           "condizioni sismiche Kv(+)", "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU",
           "Pressioni sul terreno e sollecitazioni mensole in fondazione", "Verifica sezioni mensole (condizione statica",
-          "Verifica sezioni mensole (condizione Sismica: Kv(-))", "taglio resistente ultimo"},
+          "Verifica sezioni mensole (condizione Sismica: Kv(-))", "taglio resistente ultimo",
+          "Verifiche di resistenza SLE", "Valori caratteristici azioni sulla parete",
+          "Sollecitazioni e verifica dello stato limite di limitazione delle tensioni",
+          "Verifica Stato Limite di Deformazione", "Cedimenti in fondazione", "Verifica Stato Limite di Fessurazione",
+          "Criteri di scelta dello stato limite di fessurazione", "Verifiche della fessurazione", "Computo materiali",
+          "Armature principali e secondarie", "Superficie delle casseformi", "Il Tecnico", "ALLEGATO A",
+          "PIANO DI MANUTENZIONE", "Manuale d'Uso", "in calcestruzzo armato", "Manuale di Manutenzione",
+          "Esposizione dei ferri di armatura", "Programma di Manutenzione", "Sottoprogramma delle Prestazioni",
+          "Sottoprogramma dei Controlli", "Sottoprogramma degli Interventi di Manutenzione", "Consolidamento dell'opera",
+          "Il Tecnico"},
          3},
         {"Muro a gravit\xC3\xA0", "esempio_gravita",
          {"Azioni sul paramento interno", "Carico limite fondazione-terreno", "Verifica stabilit\xC3\xA0 globale",
           "condizioni sismiche Kv(-)", "Verifiche di resistenza SLU", "Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)",
-          "coefficiente di sicurezza allo schiacciamento"},
+          "coefficiente di sicurezza allo schiacciamento", "Verifiche di resistenza SLE",
+          "Le verifiche allo Stato Limite di Esercizio", "Verifica Stato Limite di Deformazione",
+          "Cedimenti in fondazione", "Computo materiali", "Superficie delle casseformi", "Il Tecnico", "ALLEGATO A",
+          "PIANO DI MANUTENZIONE", "in calcestruzzo non armato", "Programma di Manutenzione",
+          "Sottoprogramma degli Interventi di Manutenzione", "Il Tecnico"},
          3},
         {"Muro di cantina", "esempio_cantina",
          {"Azioni sul paramento interno", "Carico limite fondazione-terreno", "Verifiche di resistenza SLU",
           "Verifica sezioni mensole (condizione Sismica: Kv(-))", "Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))",
-          "sforzo normale resistente ultimo"},
+          "sforzo normale resistente ultimo", "Verifiche di resistenza SLE", "Verifica Stato Limite di Fessurazione",
+          "Computo materiali", "ALLEGATO A", "PIANO DI MANUTENZIONE"},
          0},
     };
     const std::filesystem::path lavori = rt::map_path("C:\\Dunor\\Esempi");
@@ -116,6 +137,11 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         c.NomeFile = std::string(k.base) + ".mur";
         c.NomeFileBase = k.base;
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto = Materiali(d);
+        c.Intestazione = "Ing. Maria Bianchi - Via Roma 1";
+        // The crack table as the re-check makes it of the designed bars.
+        const FessureMuro fessure = FessureSezioniMuro(r, d.CondizioniAmbientali, FessureMuro{});
+        c.Fessure = &fessure;
         // The foot's distribution bars short of the re-check: their cells must come out red.
         const VerdettiRipartitori rip{true, false, true, true};
         c.Pendio = &p;
@@ -136,6 +162,23 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
             if (ch == ' ' && !testo.empty() && testo.back() == ' ') continue;
             testo += ch;
         }
+        // One sequence of chapter numbers and one of caption numbers, from the first to the last.
+        const std::string box = f.RTBox.Text();
+        for (const auto& [re, nome] : {std::pair<const char*, const char*>{"\t(\\d+)\\.  [A-Z]", "capitoli"},
+                                       {"Tab\\. (\\d+) - ", "didascalie"}}) {
+            const std::regex rx(re);
+            int atteso = 1;
+            for (std::sregex_iterator i(box.begin(), box.end(), rx), fine; i != fine; ++i, ++atteso)
+                EXPECT_EQ(std::stoi((*i)[1]), atteso) << nome;
+            EXPECT_GT(atteso, 10) << nome;
+            // The PDF shows every caption.
+            if (std::string(nome) == "didascalie")
+                EXPECT_NE(testo.find("Tab. " + std::to_string(atteso - 1) + " - "), std::string::npos);
+        }
+        EXPECT_EQ(std::count(e.Messaggi.begin(), e.Messaggi.end(),
+                             "Una o pi\xC3\xB9 verifiche non sono soddisfatte!\r\n(Evidenziate in rosso nella relazione)\r\n"),
+                  e.Fallimenti > 0 ? 1 : 0);
+        EXPECT_EQ(conta(testo, "ALLEGATO A"), 1u);
         std::size_t dopo = 0;
         for (const char* x : k.capitoli) {
             const auto i = testo.find(x, dopo);
@@ -151,7 +194,7 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
                 << R;
         }
         ASSERT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavori / "immagini.txt"), 0);
-        int immagini = 0;
+        int immagini = 0, tabelle_fessure = 0;
         std::istringstream li(leggi(lavori / "immagini.txt"));
         for (std::string l; std::getline(li, l);) {
             std::istringstream campi(l);
@@ -161,8 +204,11 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
             campi >> larghezza >> altezza;
             // The slope pictures by their size (the materials chapter has its own pictures).
             immagini += tipo == "image" && larghezza == 200 && altezza == 120;
+            // The crack check's three tables by theirs.
+            tabelle_fessure += tipo == "image" && ((larghezza == 880 && altezza == 240) || (larghezza == 520 && altezza == 256));
         }
         EXPECT_EQ(immagini, k.immagini) << leggi(lavori / "immagini.txt");
+        EXPECT_EQ(tabelle_fessure, std::string(k.tipo) == "Muro a gravit\xC3\xA0" ? 0 : 3) << leggi(lavori / "immagini.txt");
         // The pages as pictures: the failed cells' red is there where the report has any.
         ASSERT_EQ(comando("pdftoppm -r 40 -png '" + pdf.string() + "' '" + (lavori / "pagina").string() + "'",
                           lavori / "ppm.txt"),
@@ -182,8 +228,14 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         EXPECT_EQ(rossi > 0, e.Fallimenti > 0) << e.Fallimenti;
         // The distribution bars' verdict fails in the section tables of the walls with bars.
         EXPECT_EQ(e.Fallimenti > 0, std::string(k.tipo) != "Muro a gravit\xC3\xA0");
-        if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+        if (const char* s = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
             comando("cp '" + pdf.string() + "' '" + s + "'", lavori / "cp.txt");
+            // The report's last page: the maintenance plan's end and the second signature.
+            comando("pdftoppm -r 60 -png -singlefile -f $(pdfinfo '" + pdf.string() + "' | awk '/^Pages:/{print $2}') '" +
+                        pdf.string() + "' '" +
+                        (std::filesystem::path(s) / (std::string("relazione_sl_ultima_pagina_") + k.base)).string() + "'",
+                    lavori / "ppm_ultima.txt");
+        }
     }
     std::filesystem::remove_all(lavori);
 }

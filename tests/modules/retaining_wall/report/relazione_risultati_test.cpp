@@ -14,6 +14,7 @@
 
 #include "modules/retaining_wall/analysis/gravita.h"
 #include "modules/retaining_wall/analysis/muro_esempio.h"
+#include "modules/retaining_wall/reinforcement/riesegui_calcoli.h"
 #include "modules/retaining_wall/report/relazione_sl1.h"
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "modules/retaining_wall/report/relazione_stabilita.h"
@@ -64,11 +65,16 @@ protected:
         c.NomeFile = "risultati.mur";
         c.NomeFileBase = "risultati";
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto.SigCLimQP = 112.5, c.MaterialiProgetto.SigSLim = 3600;
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::remove_all(lavori / "Img");
         std::filesystem::create_directories(lavori / "Doc");
         r.Riuscito = true;
+        // The service chapter's least: a settlement without sub-layers, the service forces.
+        r.Cedimenti.Calcolato = true;
+        r.Cedimenti.StratiCedimento.resize(1);
+        r.MomentiParamentoSLE = r.NormaliParamentoSLE = std::vector<double>(5, 0);
         r.MomentiParamentoComb = r.NormaliParamentoComb = r.TagliParamentoComb = sezioni(100);
         r.MomentiParamento = r.NormaliParamento = r.TagliParamento = std::vector<double>(11, 100);
         r.AzioneVerticaleFond.fill(1000);
@@ -126,12 +132,14 @@ protected:
     EsitoRelazione relazione() {
         c.Pendio = &p;
         c.Ripartitori = &rip;
+        c.Fessure = &fessure;
         return CreaFileRTF_SL(f.RTBox, c);
     }
     DatiMuro d;
     RisultatiMuro r;
     RisultatiPendio p;
     VerdettiRipartitori rip{true, true, true, true};
+    FessureMuro fessure;
     ContestoRelazioneMuro c;
     std::filesystem::path lavori;
     FinestraMuro f;
@@ -276,7 +284,9 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
           "Tab. {T3} - Capacit\xC3\xA0 portante fondazione", "\t{C3}.  Verifiche di resistenza SLU", "Tab. {T4} - Pressioni sul terreno",
           "Tab. {T5} - Verifica sezioni mensole (condizione statica: (A1+M1))", "Tab. {T7} - Verifica sezioni mensole (condizione Sismica: Kv(-))",
           "Tab. {T8} - Vincolo in testa (condizione Sismica pi\xC3\xB9 gravosa: Kv(+))", "con:", "taglio resistente ultimo",
-          "\t{C4}.  Computo materiali", "Tab. {T9} - Armature principali e secondarie"},
+          "\t{C4}.  Verifiche di resistenza SLE", "Tab. {T9} - Valori caratteristici azioni sulla parete",
+          "Tab. {T16} - Verifiche della fessurazione", "\t{C5}.  Computo materiali",
+          "Tab. {T17} - Armature principali e secondarie"},
          {"Ribaltamento", "Scorrimento", "stabilit\xC3\xA0 globale", "Tab. {T9}"}},
         {"Muro a mensola",
          {"Tab. {T3} - Sollecitazioni in fondazione - Ribaltamento", "Tab. {T4} - Sollecitazioni in fondazione - Scorrimento",
@@ -284,11 +294,14 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
           "Verifica stabilit\xC3\xA0 globale in condizioni statiche", "Tab. {T6} - Fattori di sicurezza griglia",
           "Tab. {T7} - Parametri delle strisce per il cerchio critico n. 3", "\t{C4}.  Verifiche di resistenza SLU",
           "Tab. {T8} - Pressioni sul terreno", "Tab. {T9} - Verifica sezioni mensole", "Tab. {T11} - Verifica sezioni mensole",
-          "\t{C5}.  Computo materiali", "Tab. {T12} - Armature principali e secondarie"},
+          "\t{C5}.  Verifiche di resistenza SLE", "Tab. {T12} - Valori caratteristici azioni sulla parete",
+          "Tab. {T19} - Verifiche della fessurazione", "\t{C6}.  Computo materiali",
+          "Tab. {T20} - Armature principali e secondarie"},
          {"Vincolo in testa", "Kv(+)\r\n", "Tab. {T12}", "Verifiche delle Sezioni"}},
         {"Muro a gravit\xC3\xA0",
          {"\t{C3}.  Verifica stabilit\xC3\xA0 globale", "\t{C4}.  Verifiche di resistenza SLU", "Tab. {T8} - Pressioni sul terreno",
-          "Tab. {T9} - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento", "\t{C5}.  Computo materiali"},
+          "Tab. {T9} - Verifiche delle Sezioni (condizioni pi\xC3\xB9 gravose)", "coefficiente di sicurezza allo schiacciamento", "\t{C5}.  Verifiche di resistenza SLE",
+          "Tab. {T10} - Cedimenti in fondazione", "\t{C6}.  Computo materiali"},
          {"Verifica sezioni mensole", "Tab. {T10}"}},
     };
     for (const Caso& k : casi) {
@@ -318,8 +331,9 @@ TEST_F(RelazioneRisultati, ChaptersAndTablesOfEachKind) {
             EXPECT_NE(i, std::string::npos) << x;
             if (i != std::string::npos) dopo = i;
         }
-        // Absent from the result chapters (the bill after them has its own bar tables).
-        const std::string risultati = t.substr(0, t.find(".  Computo materiali"));
+        // Absent from the result chapters (the service chapter and the bill after them have
+        // their own tables).
+        const std::string risultati = t.substr(0, t.find(".  Verifiche di resistenza SLE"));
         for (const char* x : k.assenti) EXPECT_EQ(risultati.find(numera(x), capitolo), std::string::npos) << x;
         EXPECT_EQ(t.find("Armature principali e secondarie") != std::string::npos, !EMuroGravita(d));
     }

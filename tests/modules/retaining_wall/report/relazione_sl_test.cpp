@@ -57,6 +57,7 @@ protected:
         c.Risultati = &esiti.Risultati;
         c.Pendio = &esiti.Pendio;
         c.Ripartitori = &esiti.Ripartitori;
+        c.Fessure = &esiti.Fessure;
         c.UMForza = "[kg";
         c.PercorsoLavori = "C:\\Dunor\\Lavori";
         c.NomeFile = "lotto.a.mur";
@@ -65,6 +66,7 @@ protected:
         c.Committente = "Comune di Prova";
         c.StampaIntest = 1;
         c.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+        c.MaterialiProgetto.SigCLimQP = 112.5, c.MaterialiProgetto.SigSLim = 3600;
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori / "Doc");
         std::filesystem::create_directories(lavori / "Doc");
@@ -132,20 +134,22 @@ TEST_F(RelazioneMuro, SecondRunStartsOverWithCountersAtOne) {
     };
     for (int run = 0; run < 2; ++run) {
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c, resto).Salvata);
-        // Chapters 1 to 6, the result chapters 7 to 11 and the bill 12 before this one; the
-        // example's three tables of chapter 2, the two of chapter 5, the ψ table of chapter 6 and
-        // the ten of the result chapters (a static slope check) before this table (a gravity
-        // wall's bill has no bar tables).
-        EXPECT_EQ(capitoli, 13);
-        EXPECT_EQ(tabelle, 17);
+        // Chapters 1 to 6, the result chapters 7 to 11, the service chapter 12 and the bill 13
+        // before this one; the example's three tables of chapter 2, the two of chapter 5, the ψ
+        // table of chapter 6, the ten of the result chapters (a static slope check) and the
+        // settlement's before this table (a gravity wall has no stress or crack tables, and its
+        // bill no bar tables).
+        EXPECT_EQ(capitoli, 14);
+        EXPECT_EQ(tabelle, 18);
     }
     const std::string t = f.RTBox.Text();
     EXPECT_EQ(conta(t, "RELAZIONE DI CALCOLO"), 1u);
-    EXPECT_EQ(conta(t, "\t12.  Computo materiali"), 1u);
-    EXPECT_EQ(conta(t, "\t13.  Materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t12.  Verifiche di resistenza SLE"), 1u);
+    EXPECT_EQ(conta(t, "\t13.  Computo materiali"), 1u);
+    EXPECT_EQ(conta(t, "\t14.  Materiali"), 1u);
     EXPECT_EQ(conta(t, "Tab. 1 - "), 1u);
-    EXPECT_EQ(conta(t, "Tab. 17 - Prova"), 1u);
-    EXPECT_EQ(t.find("Tab. 18"), std::string::npos);
+    EXPECT_EQ(conta(t, "Tab. 18 - Prova"), 1u);
+    EXPECT_EQ(t.find("Tab. 19"), std::string::npos);
 }
 
 // Projects differing after their first dot keep their own reports (the first dot used to end the
@@ -561,7 +565,8 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
                           "Tab. 2 - Caratteristiche degli strati del terreno", "Tab. 3 - Profilo inferiore strato n.1",
                           "3. Normative di riferimento", "4. Materiali", "5. Pericolosit\xC3\xA0 sismica",
                           "Tab. 4 - Risultati analisi sismica", "6. Metodo di calcolo e verifica", "Tab. 6.2.II",
-                          "Verifica a Carico Limite", "12. Computo materiali",
+                          "Verifica a Carico Limite", "12. Verifiche di resistenza SLE",
+                          "Verifica Stato Limite di Deformazione", "13. Computo materiali",
                           "Il computo dei materiali viene eseguito per un metro di muro.", "Superficie delle casseformi",
                           "Il Tecnico"}) {
         const auto i = testo.find(x, dopo);

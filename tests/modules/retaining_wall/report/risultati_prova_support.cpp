@@ -34,6 +34,13 @@ RisultatiRelazioneProva RisultatiMinimiRelazione() {
         c.Strisce[1].Strato = 1;
     }
     x.Pendio.PendioVerificato = true;
+    r.Cedimenti.Calcolato = true;
+    r.Cedimenti.StratiCedimento.resize(1);
+    r.MomentiParamentoSLE = r.NormaliParamentoSLE = std::vector<double>(5, 1);
+    x.Fessure.DiametroMax.fill(12);
+    x.Fessure.PassoMax.fill(200);
+    x.Fessure.Diametro.fill(12);
+    x.Fessure.Passo.fill(20);
     return x;
 }
 
