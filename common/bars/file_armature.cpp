@@ -34,6 +34,7 @@ int conteggio(rt::TextFileReader& f, int massimo, const char* cosa) {
 
 void ScriviCorpoArmature(rt::TextFileWriter& f, const FormatoArmature& formato, const StatoArmature& t) {
     f.write_line(kInizioFerri);
+    if (formato.scrivi_testa) formato.scrivi_testa(f);
     f.write_number(t.NumFerri);
     for (int i = 1; i <= t.NumFerri; ++i) formato.scrivi_ferro(f, t.Ferri, i);
     if (formato.senza_staffe) return;
@@ -49,6 +50,7 @@ EsitoLetturaArmature LeggiCorpoArmature(rt::TextFileReader& f, const FormatoArma
         const std::string inizio = f.read_line();
         if (rt::trim(inizio) != kInizioFerri)
             throw LetturaFallita{"Manca la riga \"" + std::string(kInizioFerri) + "\" che precede i ferri."};
+        if (formato.leggi_testa) formato.leggi_testa(f);
         const int num_ferri = conteggio(f, ferri.Capacita() - formato.riserva, "ferri");
         for (int i = 1; i <= num_ferri; ++i) {
             formato.leggi_ferro(f, ferri, i);

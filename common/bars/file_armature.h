@@ -32,6 +32,10 @@ struct FormatoArmature {
     // A body of bars only (a window without stirrup blocks): nothing is written or read after the
     // last bar, and a read leaves no block in use.
     bool senza_staffe = false;
+    // Lines a module keeps between "*Fe*" and the bar count (the slab opening's material and layer
+    // counts): written there; read there before the rows, refusing through RigaArmatureNonValida.
+    std::function<void(rt::TextFileWriter&)> scrivi_testa;
+    std::function<void(rt::TextFileReader&)> leggi_testa;
     // Lines a module keeps after the body (the wall's foundation-group size and distribution
     // texts): written after the last block; read after it, before anything changes, given the
     // body's bar count, refusing through RigaArmatureNonValida; taken into the module's own

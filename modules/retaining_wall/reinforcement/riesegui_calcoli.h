@@ -28,7 +28,7 @@ std::optional<FerriFessure> FerriSezioneFessure(std::string_view testo);
 // 0.2); an unknown exposure keeps the previous limit.
 double LimiteAperturaFessure(std::string_view condizioni, double precedente);
 // Largest bar diameter [mm] and spacing [mm] for the steel stress sigma [N/mm², i.e. kg/cm² / 10]
-// under the limit 0.2 or 0.3.
+// under the limit 0.2 or 0.3; 0 beyond the stresses the code's table admits for that width.
 double DiametroMaxFessure(double sigma, double limite);
 double PassoMaxFessure(double sigma, double limite);
 

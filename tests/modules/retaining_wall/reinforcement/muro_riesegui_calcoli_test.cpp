@@ -27,7 +27,13 @@ TEST(MuroFessure, DiametroEPassoDellaTabella) {
         {220, 0.3, (25 + 16) / 2.0, 225}, {220, 0.2, (16 + 12) / 2.0, 125},
         {240, 0.3, 16, 200},
         {100, 0.3, 32, 300},  // below the table: held to the largest
-        {400, 0.3, 8, 50}, {400, 0.2, 6, 50},
+        // Regression: beyond the last stress the table admits for a width the limits were held to
+        // its last values (6 mm and 50 mm under 0.2), passing bars the code admits nowhere; no bar
+        // is admissible there (0), inside the table the interpolation stays.
+        {320, 0.2, 6, 0}, {320.5, 0.2, 0, 0},     // 0.2: diameters up to 320, spacings up to 280
+        {280.5, 0.2, 8 - 0.5 / 20, 0},
+        {360, 0.3, 8, 50}, {360.5, 0.3, 0, 0},    // 0.3: both up to the last row, 360
+        {400, 0.3, 0, 0}, {400, 0.2, 0, 0},       // above the last row for every width
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " limite " << c.limite);

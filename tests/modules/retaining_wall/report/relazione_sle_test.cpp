@@ -21,6 +21,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "runtime/text.h"
 #include "tests/support/percorsi_prova.h"
 
 namespace dunor::test {
@@ -287,6 +288,27 @@ TEST_F(RelazioneSLE, CrackTableSpacingDiameterAndUnits) {
     EXPECT_NE(s(4, 2).find("[kg/cm\xC2\xB2]}1"), std::string::npos);
 }
 
+// Regression: above the stresses the code's tables admit for 0.2 mm the limits were held to 6 mm
+// and 50 mm, so 20 bars of 6 mm per metre (50 mm apart) passed at 330 MPa; now the section
+// fails, red and counted. 280 MPa is the last stress admitting a spacing, 320 a diameter.
+TEST_F(RelazioneSLE, StressBeyondTheCrackTablesFailsTheSection) {
+    struct Caso { double sigma; double diametroMax, passoMax; int fallite; };
+    const Caso casi[] = {{2800, 8, 50, 0}, {3200, 6, 0, 1}, {3300, 0, 0, 2}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.sigma);
+        r.TensioneFerro13HSLE = k.sigma;
+        r.TestoFerriDes = "20" + std::string(rt::kDiameterSign) + "6/m";
+        const FessureMuro fe = FessureSezioniMuro(r, "Aggressive", {});
+        EXPECT_DOUBLE_EQ(fe.DiametroMax[1], k.diametroMax);
+        EXPECT_DOUBLE_EQ(fe.PassoMax[1], k.passoMax);
+        ScrittoreRelazioneMuro w(f.RTBox, c);
+        const TableCells t = TabellaFessurazione(w, fe);
+        EXPECT_EQ(rossa(t(5, 3)), k.passoMax < 50);
+        EXPECT_EQ(rossa(t(8, 3)), k.diametroMax < 6);
+        EXPECT_EQ(w.NumVerificheNonSoddisfatte(), k.fallite);
+    }
+}
+
 // The three pictures are drawn from the script's tables; the check must interpolate the same
 // numbers at the tables' nodes, and take the same width for each exposure.
 TEST(TabelleFessure, ScriptTablesAreTheCheckNumbers) {
@@ -310,11 +332,11 @@ TEST(TabelleFessure, ScriptTablesAreTheCheckNumbers) {
     ASSERT_EQ(spaz.size(), 6u);
     for (const auto& x : diam) {
         EXPECT_NEAR(DiametroMaxFessure(x[0], 0.3), x[1], 1e-9) << x[0];
-        if (x[2]) EXPECT_NEAR(DiametroMaxFessure(x[0], 0.2), x[2], 1e-9) << x[0];
+        EXPECT_NEAR(DiametroMaxFessure(x[0], 0.2), x[2], 1e-9) << x[0];  // 0: none admitted
     }
     for (const auto& x : spaz) {
         EXPECT_NEAR(PassoMaxFessure(x[0], 0.3), x[1], 1e-9) << x[0];
-        if (x[2]) EXPECT_NEAR(PassoMaxFessure(x[0], 0.2), x[2], 1e-9) << x[0];
+        EXPECT_NEAR(PassoMaxFessure(x[0], 0.2), x[2], 1e-9) << x[0];
     }
     // Quasi-permanent combination, little sensitive bars: a ordinary w2, b and c w1.
     EXPECT_NE(s.find("(\"a\", \"Ordinarie\", \"quasi permanente\", \"ap. fessure\", \"w1\", \"ap. fessure\", \"w2\")"),
