@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -410,6 +411,95 @@ TEST_F(FinestraScalaG, DigitazioneECaselleDerivate) {
     // Enter in box 33 goes round to box 7.
     scrivi(kSgAltezzaTraveTestataSx, "40", 1);
     EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgLuceRampa]);
+}
+
+// Every box under each method, stress mode, load mode and unit system: shown or hidden with its
+// caption, locked or open, its unit label; every open box takes "12,5" (and a minus where a
+// negative value means something) into the record, a locked one takes no key; an abscissa
+// beyond the beam is brought back to its right end.
+TEST_F(FinestraScalaG, OgniCasellaPerMetodoModoEUnita) {
+    const int schede[kNumCampiScalaG] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                         2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
+    enum Tipo { kLung, kTens, kSup, kLin, kForza, kMom, kNulla };
+    const auto tipo = [](int i) {
+        if (i <= 6 || (i >= 54 && i <= 57)) return kTens;
+        if (i == 58 || i == 18) return kNulla;
+        if (i == 34 || i == 35 || i == 36 || i == 46 || i == 59 || i == 60 || i == 61) return kSup;
+        if (i == 47 || (i >= 48 && i <= 53) || i >= 62) return kLin;
+        if (i == 37 || i == 39) return kForza;
+        if (i == 41 || i == 43) return kMom;
+        return kLung;
+    };
+    const std::set<int> sempre_bloccate = {19, 20, 47, 48, 49, 50, 51, 52, 53, 62, 63, 64, 23};
+    const std::set<int> tensioni = {1, 2, 3, 4, 5, 6, 54, 55, 56, 57};
+    const std::set<int> carichi = {34, 35, 60, 61};
+    const std::set<int> solo_ta = {1, 2, 3, 4, 5}, solo_sl = {6, 54, 55, 56, 57};
+    const std::set<int> con_segno = {16, 37, 39, 41, 43};
+    // Boxes unlocked by their focus whatever the mode (the automatic flight loads may be
+    // overridden by hand).
+    const std::set<int> aperte_dal_fuoco = {7, 34, 36, 60};
+    for (const char* sistema : {"ST", "SI"}) {
+        const bool si = std::string(sistema) == "SI";
+        Unita.SistemaUniMis = sistema;
+        apri();
+        for (int metodo = 0; metodo < 2; ++metodo)
+            for (int tens_auto = 0; tens_auto < 2; ++tens_auto)
+                for (int car_auto = 0; car_auto < 2; ++car_auto) {
+                    (metodo == 1 ? dunor().OpzSL : dunor().OpzTA).click();
+                    (tens_auto ? dunor().Op_Tensioni2 : dunor().Op_Tensioni1).click();
+                    (car_auto ? dunor().Op_Carichi2 : dunor().Op_Carichi1).click();
+                    for (int i = 0; i < kNumCampiScalaG; ++i) {
+                        SCOPED_TRACE(std::string(sistema) + " metodo " + std::to_string(metodo) + " tensioni " +
+                                     std::to_string(tens_auto) + " carichi " + std::to_string(car_auto) +
+                                     " casella " + std::to_string(i));
+                        scheda(schede[i]);
+                        auto& b = w().TXT_Dati[i];
+                        const bool nascosta = metodo == 1 ? solo_ta.count(i) : solo_sl.count(i);
+                        EXPECT_EQ(b.Visible(), !nascosta);
+                        if (ScalaG::IndiceVoce(i) >= 0) {
+                            EXPECT_EQ(w().LB_Voce[ScalaG::IndiceVoce(i)].Visible(), !nascosta);
+                        }
+                        if (nascosta) continue;
+                        const bool bloccata = sempre_bloccate.count(i) || (tens_auto && tensioni.count(i)) ||
+                                              (car_auto && carichi.count(i));
+                        EXPECT_EQ(b.Locked(), bloccata);
+                        const char* attesa[] = {"[cm]",
+                                                si ? "[daN/cm²]" : "[kg/cm²]",
+                                                si ? "[daN/m²]" : "[kg/m²]",
+                                                si ? "[daN/m]" : "[kg/m]",
+                                                si ? "[daN]" : "[kg]",
+                                                si ? "[daNm]" : "[kgm]",
+                                                ""};
+                        if (ScalaG::IndiceUnita(i) >= 0) {
+                            EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(i)].Caption(), attesa[tipo(i)]);
+                        }
+                        if (!b.usable()) continue;
+                        if (bloccata && !aperte_dal_fuoco.count(i)) {
+                            const std::string prima = box(i);
+                            b.SetFocus();
+                            w().type("9");
+                            EXPECT_EQ(box(i), prima) << "a locked box takes no key";
+                            continue;
+                        }
+                        scrivi(i, "-12,5", schede[i], false);
+                        const double atteso = con_segno.count(i) ? -12.5 : 12.5;
+                        EXPECT_EQ(box(i), con_segno.count(i) ? "-12,5" : "12,5");
+                        EXPECT_EQ(w().dati().Dati[static_cast<std::size_t>(i)], atteso);
+                    }
+                }
+        // The abscissae: beyond the beam, back to its right end once the box is left.
+        dunor().Op_Carichi1.click();
+        scrivi(kSgLuceSbalzoDx, "50", 1);
+        const double fine = w().dati().LuceSbalzoDx + w().dati().LuceComplessiva;
+        for (int i : {kSgAscissaF1, kSgAscissaF2, kSgAscissaM1, kSgAscissaM2}) {
+            scrivi(i, "9000", 2);
+            EXPECT_EQ(box(i), rt::number_text(fine)) << i;
+            EXPECT_EQ(w().dati().Dati[static_cast<std::size_t>(i)], fine) << i;
+        }
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
