@@ -319,6 +319,84 @@ TEST_F(FinestraScalaG, IlCalcoloRifiutaEChiede) {
     }
 }
 
+// Each refusal the user can type, pressed through the run from the stair of the defaults: its
+// message, the tab of its box and the box focused, the value kept.
+TEST_F(FinestraScalaG, IlCalcoloRifiutaOgniValoreDigitato) {
+    struct Digitato {
+        int casella;
+        const char* testo;
+        int scheda;
+    };
+    struct Caso {
+        std::vector<Digitato> digitati;
+        bool solaio_adiacente;
+        const char* messaggio;
+        int casella, scheda;
+    };
+    const Caso casi[] = {
+        {{{kSgCopriferro, "1,5", 1}}, false, "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2", 21, 1},
+        {{{kSgCoeffOmog, "0", 0}}, false, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15", 58, 0},
+        {{{kSgAltezzaPianerottolo, "7", 1}}, false, "Altezza solaio=7: Valore non ammesso.\r\nValore minimo: 8", 22, 1},
+        {{{kSgDislivelloPianerottoli, "0", 1}}, false, "Dislivello nullo.\r\nValore non ammesso.", 16, 1},
+        {{{kSgNumGradini, "1", 1}}, false, "Calcolo non eseguibile.\r\nAumentare il numero dei gradini.", 18, 1},
+        {{{kSgLuceRampa, "0", 1}}, false, "Luce Rampa = 0\r\nValore non ammesso.", 7, 1},
+        {{{kSgAltezzaTraveGinocchio, "6", 1}}, false, "Sezione trave a ginocchio troppo piccola per il copriferro.", 29, 1},
+        {{{kSgBaseTraveTestataSx, "5", 1}}, false, "Sezione trave di testata sinistra troppo piccola per il copriferro.",
+         32, 1},
+        {{{kSgLarghezzaPilastroDx, "0", 1}, {kSgLuceSbalzoDx, "50", 1}}, false,
+         "Larghezza appoggio destro = 0\r\nValore non ammesso.", 15, 1},
+        {{{kSgLuceSolaioOrtogonale, "0", 2}, {kSgCaricoPermSolaioOrtogonale, "520", 2}}, true,
+         "Luce solaio ortogonale alla scala = 0\r\nValore non ammesso.", 45, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        apri();
+        if (c.solaio_adiacente) {
+            scheda(2);
+            w().chkSolOrto.click();
+        }
+        for (const Digitato& t : c.digitati) scrivi(t.casella, t.testo, t.scheda);
+        scheda(c.scheda == 2 ? 0 : 2);
+        const std::size_t prima = messaggi().size();
+        dunor().cmdElabora.click();
+        ASSERT_EQ(messaggi().size(), prima + 1);
+        EXPECT_EQ(messaggi().back(), c.messaggio);
+        EXPECT_EQ(w().SSTab1.Tab(), c.scheda);
+        EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[c.casella]);
+        EXPECT_EQ(box(c.digitati[0].casella), c.digitati[0].testo);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+    // The lightened landing's two questions, Yes and No: No stops on the topping, then on the
+    // spacing; Yes to both goes on to the run.
+    apri();
+    scheda(1);
+    w().chkTipoSol.click();
+    scrivi(kSgSpessoreSoletta, "3", 1);
+    const struct {
+        std::vector<int> risposte;
+        int casella;
+    } domande[] = {{{platform::vbNo}, kSgSpessoreSoletta}, {{platform::vbYes, platform::vbNo}, kSgInterasseTravetti}};
+    for (const auto& d : domande) {
+        for (int r : d.risposte) ui.answer_message(r);
+        scheda(0);
+        const std::size_t prima = messaggi().size();
+        dunor().cmdElabora.click();
+        ASSERT_EQ(messaggi().size(), prima + d.risposte.size());
+        EXPECT_EQ(messaggi()[prima], "Spessore soletta pianerottoli = 3 cm. Valore non ammesso.\r\nProcedere comunque?");
+        EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNo);
+        EXPECT_EQ(w().SSTab1.Tab(), 1);
+        EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[d.casella]) << d.casella;
+    }
+    ui.answer_message(platform::vbYes);
+    ui.answer_message(platform::vbYes);
+    const std::size_t prima = messaggi().size();
+    dunor().cmdElabora.click();
+    ASSERT_GE(messaggi().size(), prima + 3);
+    EXPECT_EQ(messaggi()[prima + 1].rfind("Interasse (50 cm) superiore a 15 volte", 0), 0u);
+    EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the checks passed";
+}
+
 // The note under the tabs: a box's help text while the mouse is over it, the buttons' own, and
 // nothing over a frame.
 TEST_F(FinestraScalaG, NoteDelleCaselle) {
