@@ -580,6 +580,36 @@ TEST_F(FinestraScalaG, OgniCasellaPerMetodoModoEUnita) {
     }
 }
 
+// Two stairs worked by hand, typed through the window: a flight of 280 rising 153 in 9 steps
+// (riser 17, tread 280 / 9, α = atan(153 / 280), the flights' offset from the landing's depth);
+// a lightened landing 22 deep, topping 4, joists 12 every 60 (blocks 48), its G1 per m² as the
+// joists' ribs, the topping and the blocks over a strip of one spacing.
+TEST_F(FinestraScalaG, DueScaleCalcolateAMano) {
+    apri();
+    scrivi(kSgLuceRampa, "280", 1);
+    scrivi(kSgNumGradini, "9", 1);
+    scrivi(kSgDislivelloPianerottoli, "153", 1);
+    EXPECT_EQ(box(kSgAlzataGradino), "17,00");
+    EXPECT_EQ(box(kSgPedataGradino), "31,11");
+    const double alfa = std::atan(153.0 / 280);
+    EXPECT_NEAR(w().geometria().AngoloRampa, alfa, 1e-12);
+    EXPECT_EQ(box(kSgSfalsamentoRampe), rt::format_number(2 * (20 - 8.5 - 16 / std::cos(alfa)) / std::tan(alfa), "0.00"));
+    // G1 of the flight: 2500 kg/m³ × (0.16 / cos α + 0.17 / 2).
+    EXPECT_EQ(box(kSgCaricoG1Rampa), rt::format_number(2500 * (0.16 / std::cos(alfa) + 0.085), "0.0"));
+
+    w().chkTipoSol.click();
+    scrivi(kSgAltezzaPianerottolo, "22", 1);
+    scrivi(kSgSpessoreSoletta, "4", 1);
+    scrivi(kSgLarghezzaTravetto, "12", 1);
+    scrivi(kSgInterasseTravetti, "60", 1);
+    EXPECT_EQ(box(kSgLarghezzaPignatte), "48");
+    // Over 0.6 m: the rib 0.18 × 0.12 of concrete, the topping 0.6 × 0.04, blocks 0.18 × 0.48
+    // at 600 kg/m³; 165.84 kg/m over 0.6 m = 276.4 kg/m².
+    const double g1 = (2500 * 0.18 * 0.12 + 2500 * 0.6 * 0.04 + 600 * 0.18 * 0.48) / 0.6;
+    EXPECT_NEAR(g1, 276.4, 1e-9);
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "276,4");
+}
+
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
 TEST_F(FinestraScalaG, Chiudi) {
     dunor().CheckAnte.SetValue(platform::vbChecked);
