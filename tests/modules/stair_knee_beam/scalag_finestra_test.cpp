@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -319,6 +320,84 @@ TEST_F(FinestraScalaG, IlCalcoloRifiutaEChiede) {
     }
 }
 
+// Each refusal the user can type, pressed through the run from the stair of the defaults: its
+// message, the tab of its box and the box focused, the value kept.
+TEST_F(FinestraScalaG, IlCalcoloRifiutaOgniValoreDigitato) {
+    struct Digitato {
+        int casella;
+        const char* testo;
+        int scheda;
+    };
+    struct Caso {
+        std::vector<Digitato> digitati;
+        bool solaio_adiacente;
+        const char* messaggio;
+        int casella, scheda;
+    };
+    const Caso casi[] = {
+        {{{kSgCopriferro, "1,5", 1}}, false, "Copriferro=1,5: Valore non ammesso.\r\nValore minimo: 2", 21, 1},
+        {{{kSgCoeffOmog, "0", 0}}, false, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15", 58, 0},
+        {{{kSgAltezzaPianerottolo, "7", 1}}, false, "Altezza solaio=7: Valore non ammesso.\r\nValore minimo: 8", 22, 1},
+        {{{kSgDislivelloPianerottoli, "0", 1}}, false, "Dislivello nullo.\r\nValore non ammesso.", 16, 1},
+        {{{kSgNumGradini, "1", 1}}, false, "Calcolo non eseguibile.\r\nAumentare il numero dei gradini.", 18, 1},
+        {{{kSgLuceRampa, "0", 1}}, false, "Luce Rampa = 0\r\nValore non ammesso.", 7, 1},
+        {{{kSgAltezzaTraveGinocchio, "6", 1}}, false, "Sezione trave a ginocchio troppo piccola per il copriferro.", 29, 1},
+        {{{kSgBaseTraveTestataSx, "5", 1}}, false, "Sezione trave di testata sinistra troppo piccola per il copriferro.",
+         32, 1},
+        {{{kSgLarghezzaPilastroDx, "0", 1}, {kSgLuceSbalzoDx, "50", 1}}, false,
+         "Larghezza appoggio destro = 0\r\nValore non ammesso.", 15, 1},
+        {{{kSgLuceSolaioOrtogonale, "0", 2}, {kSgCaricoPermSolaioOrtogonale, "520", 2}}, true,
+         "Luce solaio ortogonale alla scala = 0\r\nValore non ammesso.", 45, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        apri();
+        if (c.solaio_adiacente) {
+            scheda(2);
+            w().chkSolOrto.click();
+        }
+        for (const Digitato& t : c.digitati) scrivi(t.casella, t.testo, t.scheda);
+        scheda(c.scheda == 2 ? 0 : 2);
+        const std::size_t prima = messaggi().size();
+        dunor().cmdElabora.click();
+        ASSERT_EQ(messaggi().size(), prima + 1);
+        EXPECT_EQ(messaggi().back(), c.messaggio);
+        EXPECT_EQ(w().SSTab1.Tab(), c.scheda);
+        EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[c.casella]);
+        EXPECT_EQ(box(c.digitati[0].casella), c.digitati[0].testo);
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+    // The lightened landing's two questions, Yes and No: No stops on the topping, then on the
+    // spacing; Yes to both goes on to the run.
+    apri();
+    scheda(1);
+    w().chkTipoSol.click();
+    scrivi(kSgSpessoreSoletta, "3", 1);
+    const struct {
+        std::vector<int> risposte;
+        int casella;
+    } domande[] = {{{platform::vbNo}, kSgSpessoreSoletta}, {{platform::vbYes, platform::vbNo}, kSgInterasseTravetti}};
+    for (const auto& d : domande) {
+        for (int r : d.risposte) ui.answer_message(r);
+        scheda(0);
+        const std::size_t prima = messaggi().size();
+        dunor().cmdElabora.click();
+        ASSERT_EQ(messaggi().size(), prima + d.risposte.size());
+        EXPECT_EQ(messaggi()[prima], "Spessore soletta pianerottoli = 3 cm. Valore non ammesso.\r\nProcedere comunque?");
+        EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNo);
+        EXPECT_EQ(w().SSTab1.Tab(), 1);
+        EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[d.casella]) << d.casella;
+    }
+    ui.answer_message(platform::vbYes);
+    ui.answer_message(platform::vbYes);
+    const std::size_t prima = messaggi().size();
+    dunor().cmdElabora.click();
+    ASSERT_GE(messaggi().size(), prima + 3);
+    EXPECT_EQ(messaggi()[prima + 1].rfind("Interasse (50 cm) superiore a 15 volte", 0), 0u);
+    EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the checks passed";
+}
+
 // The note under the tabs: a box's help text while the mouse is over it, the buttons' own, and
 // nothing over a frame.
 TEST_F(FinestraScalaG, NoteDelleCaselle) {
@@ -411,6 +490,125 @@ TEST_F(FinestraScalaG, DigitazioneECaselleDerivate) {
     // Enter in box 33 goes round to box 7.
     scrivi(kSgAltezzaTraveTestataSx, "40", 1);
     EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kSgLuceRampa]);
+}
+
+// Every box under each method, stress mode, load mode and unit system: shown or hidden with its
+// caption, locked or open, its unit label; every open box takes "12,5" (and a minus where a
+// negative value means something) into the record, a locked one takes no key; an abscissa
+// beyond the beam is brought back to its right end.
+TEST_F(FinestraScalaG, OgniCasellaPerMetodoModoEUnita) {
+    const int schede[kNumCampiScalaG] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                         2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
+    enum Tipo { kLung, kTens, kSup, kLin, kForza, kMom, kNulla };
+    const auto tipo = [](int i) {
+        if (i <= 6 || (i >= 54 && i <= 57)) return kTens;
+        if (i == 58 || i == 18) return kNulla;
+        if (i == 34 || i == 35 || i == 36 || i == 46 || i == 59 || i == 60 || i == 61) return kSup;
+        if (i == 47 || (i >= 48 && i <= 53) || i >= 62) return kLin;
+        if (i == 37 || i == 39) return kForza;
+        if (i == 41 || i == 43) return kMom;
+        return kLung;
+    };
+    const std::set<int> sempre_bloccate = {19, 20, 47, 48, 49, 50, 51, 52, 53, 62, 63, 64, 23};
+    const std::set<int> tensioni = {1, 2, 3, 4, 5, 6, 54, 55, 56, 57};
+    const std::set<int> carichi = {34, 35, 60, 61};
+    const std::set<int> solo_ta = {1, 2, 3, 4, 5}, solo_sl = {6, 54, 55, 56, 57};
+    const std::set<int> con_segno = {16, 37, 39, 41, 43};
+    // Boxes unlocked by their focus whatever the mode (the automatic flight loads may be
+    // overridden by hand).
+    const std::set<int> aperte_dal_fuoco = {7, 34, 36, 60};
+    for (const char* sistema : {"ST", "SI"}) {
+        const bool si = std::string(sistema) == "SI";
+        Unita.SistemaUniMis = sistema;
+        apri();
+        for (int metodo = 0; metodo < 2; ++metodo)
+            for (int tens_auto = 0; tens_auto < 2; ++tens_auto)
+                for (int car_auto = 0; car_auto < 2; ++car_auto) {
+                    (metodo == 1 ? dunor().OpzSL : dunor().OpzTA).click();
+                    (tens_auto ? dunor().Op_Tensioni2 : dunor().Op_Tensioni1).click();
+                    (car_auto ? dunor().Op_Carichi2 : dunor().Op_Carichi1).click();
+                    for (int i = 0; i < kNumCampiScalaG; ++i) {
+                        SCOPED_TRACE(std::string(sistema) + " metodo " + std::to_string(metodo) + " tensioni " +
+                                     std::to_string(tens_auto) + " carichi " + std::to_string(car_auto) +
+                                     " casella " + std::to_string(i));
+                        scheda(schede[i]);
+                        auto& b = w().TXT_Dati[i];
+                        const bool nascosta = metodo == 1 ? solo_ta.count(i) : solo_sl.count(i);
+                        EXPECT_EQ(b.Visible(), !nascosta);
+                        if (ScalaG::IndiceVoce(i) >= 0) {
+                            EXPECT_EQ(w().LB_Voce[ScalaG::IndiceVoce(i)].Visible(), !nascosta);
+                        }
+                        if (nascosta) continue;
+                        const bool bloccata = sempre_bloccate.count(i) || (tens_auto && tensioni.count(i)) ||
+                                              (car_auto && carichi.count(i));
+                        EXPECT_EQ(b.Locked(), bloccata);
+                        const char* attesa[] = {"[cm]",
+                                                si ? "[daN/cm²]" : "[kg/cm²]",
+                                                si ? "[daN/m²]" : "[kg/m²]",
+                                                si ? "[daN/m]" : "[kg/m]",
+                                                si ? "[daN]" : "[kg]",
+                                                si ? "[daNm]" : "[kgm]",
+                                                ""};
+                        if (ScalaG::IndiceUnita(i) >= 0) {
+                            EXPECT_EQ(w().LB_UniMis[ScalaG::IndiceUnita(i)].Caption(), attesa[tipo(i)]);
+                        }
+                        if (!b.usable()) continue;
+                        if (bloccata && !aperte_dal_fuoco.count(i)) {
+                            const std::string prima = box(i);
+                            b.SetFocus();
+                            w().type("9");
+                            EXPECT_EQ(box(i), prima) << "a locked box takes no key";
+                            continue;
+                        }
+                        scrivi(i, "-12,5", schede[i], false);
+                        const double atteso = con_segno.count(i) ? -12.5 : 12.5;
+                        EXPECT_EQ(box(i), con_segno.count(i) ? "-12,5" : "12,5");
+                        EXPECT_EQ(w().dati().Dati[static_cast<std::size_t>(i)], atteso);
+                    }
+                }
+        // The abscissae: beyond the beam, back to its right end once the box is left.
+        dunor().Op_Carichi1.click();
+        scrivi(kSgLuceSbalzoDx, "50", 1);
+        const double fine = w().dati().LuceSbalzoDx + w().dati().LuceComplessiva;
+        for (int i : {kSgAscissaF1, kSgAscissaF2, kSgAscissaM1, kSgAscissaM2}) {
+            scrivi(i, "9000", 2);
+            EXPECT_EQ(box(i), rt::number_text(fine)) << i;
+            EXPECT_EQ(w().dati().Dati[static_cast<std::size_t>(i)], fine) << i;
+        }
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
+}
+
+// Two stairs worked by hand, typed through the window: a flight of 280 rising 153 in 9 steps
+// (riser 17, tread 280 / 9, α = atan(153 / 280), the flights' offset from the landing's depth);
+// a lightened landing 22 deep, topping 4, joists 12 every 60 (blocks 48), its G1 per m² as the
+// joists' ribs, the topping and the blocks over a strip of one spacing.
+TEST_F(FinestraScalaG, DueScaleCalcolateAMano) {
+    apri();
+    scrivi(kSgLuceRampa, "280", 1);
+    scrivi(kSgNumGradini, "9", 1);
+    scrivi(kSgDislivelloPianerottoli, "153", 1);
+    EXPECT_EQ(box(kSgAlzataGradino), "17,00");
+    EXPECT_EQ(box(kSgPedataGradino), "31,11");
+    const double alfa = std::atan(153.0 / 280);
+    EXPECT_NEAR(w().geometria().AngoloRampa, alfa, 1e-12);
+    EXPECT_EQ(box(kSgSfalsamentoRampe), rt::format_number(2 * (20 - 8.5 - 16 / std::cos(alfa)) / std::tan(alfa), "0.00"));
+    // G1 of the flight: 2500 kg/m³ × (0.16 / cos α + 0.17 / 2).
+    EXPECT_EQ(box(kSgCaricoG1Rampa), rt::format_number(2500 * (0.16 / std::cos(alfa) + 0.085), "0.0"));
+
+    w().chkTipoSol.click();
+    scrivi(kSgAltezzaPianerottolo, "22", 1);
+    scrivi(kSgSpessoreSoletta, "4", 1);
+    scrivi(kSgLarghezzaTravetto, "12", 1);
+    scrivi(kSgInterasseTravetti, "60", 1);
+    EXPECT_EQ(box(kSgLarghezzaPignatte), "48");
+    // Over 0.6 m: the rib 0.18 × 0.12 of concrete, the topping 0.6 × 0.04, blocks 0.18 × 0.48
+    // at 600 kg/m³; 165.84 kg/m over 0.6 m = 276.4 kg/m².
+    const double g1 = (2500 * 0.18 * 0.12 + 2500 * 0.6 * 0.04 + 600 * 0.18 * 0.48) / 0.6;
+    EXPECT_NEAR(g1, 276.4, 1e-9);
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "276,4");
 }
 
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.

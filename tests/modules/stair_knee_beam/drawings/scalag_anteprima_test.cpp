@@ -91,6 +91,32 @@ TEST(AnteprimaScalaG, CasiLimiteDellElevazione) {
     s = ElevazioneScalaG(d, g);
     EXPECT_TRUE(c_e(s, g, 5, 120, 50, 120, 33));
     EXPECT_TRUE(c_e(s, g, 5, 120, 33, 150, 33));
+    // A right landing shorter than half the column: the flight's top line ends on the right
+    // column's inner face, at u = L − Fd = 415, v = Δ + Hg + (Ld − Fd) tan α; the stub rises from
+    // there to the break line 25 above the beam's top.
+    d = scala();
+    d.LucePianerottoloDx = 10;
+    g = CalcolaGeometriaScalaG(d);
+    s = ElevazioneScalaG(d, g);
+    const double vd = 170 + 50 - 5 * t;
+    EXPECT_TRUE(c_e(s, g, 2, 415, vd, 415, 245) || c_e(s, g, 2, 415, 245, 415, vd));
+    EXPECT_TRUE(c_e(s, g, 2, 415, vd, 120, 50)) << "the flight's top line";
+    // Level landings: no steps, and every point finite (the flight's slope is not 0).
+    d = scala();
+    d.DislivelloPianerottoli = 0;
+    g = CalcolaGeometriaScalaG(d);
+    s = ElevazioneScalaG(d, g);
+    EXPECT_FALSE(c_e(s, g, 5, 120, 50, 150, 50));
+    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](const SegmentoScalaG& q) {
+        return std::isfinite(q.x1) && std::isfinite(q.y1) && std::isfinite(q.x2) && std::isfinite(q.y2);
+    }));
+    // A head beam 60 deep under a knee beam 50 deep, at the end of the beam: its bottom 10 below
+    // the beam's underside, from −Fs to Bs − Fs.
+    d = scala();
+    d.AltezzaTraveTestataSx = 60;
+    g = CalcolaGeometriaScalaG(d);
+    s = ElevazioneScalaG(d, g);
+    EXPECT_TRUE(c_e(s, g, 5, -15, -10, 15, -10));
     // A count typed by mistake draws at most the cap of steps.
     d = scala();
     d.NumGradini = 1e9;
