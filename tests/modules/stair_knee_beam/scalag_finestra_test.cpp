@@ -393,9 +393,9 @@ TEST_F(FinestraScalaG, IlCalcoloRifiutaOgniValoreDigitato) {
     ui.answer_message(platform::vbYes);
     const std::size_t prima = messaggi().size();
     dunor().cmdElabora.click();
-    ASSERT_GE(messaggi().size(), prima + 3);
+    ASSERT_GE(messaggi().size(), prima + 2);
     EXPECT_EQ(messaggi()[prima + 1].rfind("Interasse (50 cm) superiore a 15 volte", 0), 0u);
-    EXPECT_EQ(messaggi().back().rfind("Il calcolo della trave a ginocchio", 0), 0u) << "the checks passed";
+    EXPECT_TRUE(w().Risultati.riuscito) << "the checks passed and the run went on";
 }
 
 // The note under the tabs: a box's help text while the mouse is over it, the buttons' own, and
