@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
@@ -18,6 +20,8 @@
 #include "modules/spread_footing/analysis/plinto_input.h"
 #include "modules/spread_footing/analysis/plinto_validazione.h"
 #include "modules/spread_footing/window/plinto.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -25,6 +29,13 @@ namespace dunor {
 namespace {
 
 const std::string kNonEseguibile = "Il calcolo non può essere eseguito.";
+
+void abilita_menu(const char* nome) {
+    if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>(nome).SetEnabled(true);
+}
+void spunta(const char* nome, bool si) {
+    if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>(nome).SetChecked(si);
+}
 
 }  // namespace
 
@@ -94,7 +105,26 @@ void Plinto::Esegui() {
     of.FiMinPrinc = o.FiMinPrinc;
     of.FiMinStaf = o.FiMinStaf;
     Pagina.MostraRisultati(dati_, risultati_, of, Metodo.InserisciArmature);
-    Pagina.MostraArmatura();
+
+    // The result commands of this run: diagrams and reinforcement; the report and the sheet
+    // wait for the re-check.
+    abilita_menu("MNU_Vista_Diagram");
+    abilita_menu("MNU_Vista_Arm");
+    for (int i : {28, 29})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(true);
+    // The reinforcement screen shown with its button down and the other views closed, so that
+    // the next click on 29 closes it.
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetValue(platform::tbrPressed);
+    Invia("Nascondi Controlli");
+    for (int i : {28, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
+            b->SetValue(platform::tbrUnpressed);
+            if (i != 28) b->SetEnabled(false);
+        }
+    for (const char* voce : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"}) spunta(voce, false);
+    spunta("MNU_Vista_Arm", true);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
+    Invia("Mostra Armatura");
 }
 
 }  // namespace dunor
