@@ -117,7 +117,9 @@ void Plinto::DuplicaSel() {
 void Plinto::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);
-    txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
+    txt_snap.SetBackColor(on ? platform::vbWindowBackground : platform::RGB(224, 224, 224));
+    Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
+    ScriviPannello(5, Mouse.StatoSnap);
 }
 
 void Plinto::txt_snap_KeyPress(int& KeyAscii) {

@@ -1,0 +1,243 @@
+// The footing's bar editor as a user works it, headless: a run from toolbar button 27, then bars
+// picked, dragged, reshaped about a fixed vertex, opened in the bar dialog, dropped from the
+// palette, duplicated and deleted on the two reinforcement views, the records checked after each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <array>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/stato_mouse.h"
+#include "dialogs/frm_ferri_long.h"
+#include "platform/ui/constants.h"
+#include "runtime/text.h"
+#include "tests/modules/spread_footing/plinto_prova.h"
+
+namespace dunor {
+namespace {
+
+using platform::vbLeftButton;
+using platform::vbRightButton;
+
+class EditorPlintoFinestra : public testing::FinestraPlinto {
+protected:
+    void esegui() {
+        apri();
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_GE(nx(), 2);
+        ASSERT_GT(Armature.NumFerri, nx());
+        // The snap box sits on the reinforcement toolbar: off, so that the moves are exact.
+        w().chkSnap.SetValue(platform::vbUnchecked);
+        w().chkSnap_Click();
+    }
+    int nx() { return w().Pagina.Ferri().NumFerriDirX; }
+    platform::PictureBox& pic(bool x) { return x ? w().Pagina.PicArm5 : w().Pagina.PicArm6; }
+    // Points in drawing units (Y upwards); the pictures' events take −Y.
+    void muovi(bool x, double X, double Y, int tasti = 0) {
+        pic(x).mouse_move(tasti, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void premi(bool x, double X, double Y, int tasto = vbLeftButton) {
+        muovi(x, X, Y);
+        pic(x).mouse_down(tasto, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void rilascia(bool x, double X, double Y, int tasto = vbLeftButton) {
+        pic(x).mouse_up(tasto, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void clic(bool x, double X, double Y) {
+        muovi(x, X, Y);
+        pic(x).click_at(static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void doppio_clic(bool x, double X, double Y) {
+        muovi(x, X, Y);
+        pic(x).double_click_at(static_cast<float>(X), static_cast<float>(-Y));
+    }
+    double toll(bool x) {
+        const auto& v = w().Pagina.Ferri().Viste;
+        return 6 * (x ? v.UnitaPixelArmX : v.UnitaPixelArmY);
+    }
+    // A point of bar i, away from its vertices, where a click picks the bar itself.
+    std::pair<double, double> su_barra(bool x, int i) {
+        const auto& f = Armature.Ferri;
+        const double portata = std::max(toll(x), Mouse.TollSelezione) + 2;
+        for (int k = 2; k <= f.NumVertici(i); ++k) {
+            const double xa = f.XVertice(i, k - 1), ya = f.YVertice(i, k - 1), xb = f.XVertice(i, k), yb = f.YVertice(i, k);
+            const double l = std::hypot(xb - xa, yb - ya);
+            for (double d = portata; d < l - portata; d += 2) {
+                const double X = xa + (xb - xa) * d / l, Y = ya + (yb - ya) * d / l;
+                clic(x, X, Y);
+                if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {X, Y};
+            }
+        }
+        ADD_FAILURE() << "no click picks bar " << i;
+        return {f.XVertice(i, 1), f.YVertice(i, 1)};
+    }
+    int barra_di(const std::string& tipo, int da, int a) {
+        for (int i = da; i <= a; ++i)
+            if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == tipo) return i;
+        return 0;
+    }
+    std::vector<std::pair<double, double>> vertici(int i) {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= Armature.Ferri.NumVertici(i); ++k)
+            v.emplace_back(Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k));
+        return v;
+    }
+};
+
+// Picks stay in their view; a drag with ortho on moves the larger component only, labels with
+// the bar; a label dragged alone; a vertex fixed by a double click turns one side of a bent bar.
+TEST_F(EditorPlintoFinestra, PickDragAndReshape) {
+    esegui();
+    auto& f = Armature.Ferri;
+    ASSERT_EQ(TestoPannello(6), "ORTHO ON");
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    const auto [x, y] = su_barra(true, i);
+
+    // The same point on the Y view never picks an X bar.
+    clic(false, x, y);
+    EXPECT_TRUE(Armature.FerroSel == 0 || Armature.FerroSel > nx()) << Armature.FerroSel;
+
+    // Ortho: (30, 10) moves 30 across; (10, 10) moves 10 up.
+    for (const auto [dx, dy, mx, my] : {std::array<double, 4>{30, 10, 30, 0}, std::array<double, 4>{10, 10, 0, 10}}) {
+        const auto [px, py] = su_barra(true, i);
+        const auto prima = vertici(i);
+        const double ex = f.XEtichettaFi(i), ey = f.YEtichettaFi(i), qx = f.XEtichettaPos(i), qy = f.YEtichettaPos(i);
+        premi(true, px, py);
+        ASSERT_EQ(Armature.FerroSel, i);
+        muovi(true, px + dx / 2, py + dy / 2, vbLeftButton);
+        muovi(true, px + dx, py + dy, vbLeftButton);
+        rilascia(true, px + dx, py + dy);
+        const auto dopo = vertici(i);
+        for (std::size_t k = 0; k < prima.size(); ++k) {
+            EXPECT_DOUBLE_EQ(dopo[k].first, prima[k].first + mx) << dx << "," << dy << " vertex " << k + 1;
+            EXPECT_DOUBLE_EQ(dopo[k].second, prima[k].second + my) << dx << "," << dy << " vertex " << k + 1;
+        }
+        EXPECT_DOUBLE_EQ(f.XEtichettaFi(i), ex + mx);
+        EXPECT_DOUBLE_EQ(f.YEtichettaFi(i), ey + my);
+        EXPECT_DOUBLE_EQ(f.XEtichettaPos(i), qx + mx);
+        EXPECT_DOUBLE_EQ(f.YEtichettaPos(i), qy + my);
+    }
+
+    // A bent bar: vertex 2 fixed, vertex 4 dragged 12 down: 3 and 4 follow, 1 and 2 stay.
+    const int b = barra_di("pie_inf", 1, nx());
+    ASSERT_GT(b, 0);
+    su_barra(true, b);
+    const auto prima = vertici(b);
+    doppio_clic(true, prima[1].first, prima[1].second);
+    rilascia(true, prima[1].first, prima[1].second);
+    EXPECT_EQ(w().MouseVista(true).VerticeFisso, 2);
+    premi(true, prima[3].first, prima[3].second);
+    muovi(true, prima[3].first, prima[3].second - 12, vbLeftButton);
+    rilascia(true, prima[3].first, prima[3].second - 12);
+    const auto dopo = vertici(b);
+    for (int k : {0, 1}) EXPECT_EQ(dopo[k], prima[k]) << "vertex " << k + 1;
+    for (int k : {2, 3}) {
+        EXPECT_DOUBLE_EQ(dopo[k].first, prima[k].first) << "vertex " << k + 1;
+        EXPECT_DOUBLE_EQ(dopo[k].second, prima[k].second - 12) << "vertex " << k + 1;
+    }
+}
+
+// A double click on a bar opens the dialog: OK with a change comes back, "Annulla" keeps the bar;
+// a dropped "Staffone" on the Y view stays last and selected, a "dir_inf" on the X view joins the
+// X bars; a drop left of the footing makes nothing.
+TEST_F(EditorPlintoFinestra, DialogAndDrops) {
+    esegui();
+    auto& f = Armature.Ferri;
+    const int i = barra_di("dir_inf", nx() + 1, Armature.NumFerri);
+    ASSERT_GT(i, 0);
+    const auto [x, y] = su_barra(false, i);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        b.cmbNumFer.choose("12");
+        b.cmbFi.choose("20");
+        b.cmdOK.click();
+    });
+    doppio_clic(false, x, y);
+    rilascia(false, x, y);
+    ASSERT_EQ(ui.modal_shows().back(), "frmFerriLong");
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+    EXPECT_EQ(f.Diametro(i), 20);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        b.cmbFi.choose("24");
+        b.cmdAnnulla.click();
+    });
+    clic(false, x, y);
+    doppio_clic(false, x, y);
+    rilascia(false, x, y);
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+    EXPECT_EQ(f.Diametro(i), 20);
+
+    const auto& p = w().Pagina.Ferri();
+    const int n = Armature.NumFerri, k = nx();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    w().Comandi.TipoTrascinato = "sta_pli";
+    muovi(false, p.XPlintoArmY + p.ProfonditaPlinto / 2, -40);
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(n + 1).str()), "sta_pli");
+    EXPECT_EQ(Armature.FerroSel, n + 1);
+    EXPECT_EQ(nx(), k);
+
+    w().Comandi.TipoTrascinato = "dir_inf";
+    muovi(true, p.XPlintoArmX - 1, -40);  // left of the footing: nothing
+    EXPECT_EQ(Armature.NumFerri, n + 1);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdAnnulla.click(); });
+    w().Comandi.TipoTrascinato = "dir_inf";
+    muovi(true, p.XPlintoArmX + 10, -333);
+    ASSERT_EQ(Armature.NumFerri, n + 2);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(k + 1).str()), "dir_inf");
+    EXPECT_DOUBLE_EQ(f.YVertice(k + 1, 1), -333);
+    EXPECT_EQ(rt::trim(f.TipoFerro(n + 2).str()), "sta_pli");
+    EXPECT_EQ(Armature.FerroSel, 0);
+    for (int r = 1; r <= Armature.NumFerri; ++r) EXPECT_EQ(f.NumPosizione(r), r);
+}
+
+// The bar menu only on a bar; duplication and Delete through the window's words and keys.
+TEST_F(EditorPlintoFinestra, MenuDuplicateAndDelete) {
+    esegui();
+    auto& f = Armature.Ferri;
+    const int i = barra_di("dir_inf", 1, nx());
+    const auto [x, y] = su_barra(true, i);
+    const std::size_t menu = ui.popups().size();
+    premi(true, x, y, vbRightButton);
+    rilascia(true, x, y, vbRightButton);
+    ASSERT_EQ(ui.popups().size(), menu + 1);
+    EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+    EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_CentraAppog").Caption(), "Centra...");
+    EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Visible());
+    EXPECT_TRUE(dunor().control<platform::Menu>("PU_Long_Copia").Visible());
+    // On the label: no menu.
+    premi(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
+    rilascia(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
+    if (Armature.TipoSelezione != "Long") EXPECT_EQ(ui.popups().size(), menu + 1);
+
+    const int n = Armature.NumFerri, k = nx();
+    const std::string tipo = rt::trim(f.TipoFerro(i).str());
+    su_barra(true, i);
+    w().Invia("Long_Duplica");
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(i + 1).str()), tipo);
+    EXPECT_EQ(Armature.FerroSel, 0);
+
+    su_barra(true, i + 1);
+    int tasto = 46;
+    w().Pagina.PicArm5.KeyDown(tasto, 0);
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_EQ(nx(), k);
+    tasto = 46;
+    w().Pagina.PicArm5.KeyDown(tasto, 0);  // nothing selected: nothing goes
+    EXPECT_EQ(Armature.NumFerri, n);
+}
+
+}  // namespace
+}  // namespace dunor
