@@ -34,7 +34,8 @@ class Plinto final : public FinestraCalcolo,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConAnteprima,
-                     public ConAggiornaValori {
+                     public ConAggiornaValori,
+                     public ConSalvaConfigFerri {
 public:
     explicit Plinto(platform::MdiForm& principale);
 
@@ -166,6 +167,17 @@ public:
     EditorVistaPlinto EditorX, EditorY;
     EditorMouse& MouseVista(bool x);
 
+    // The reinforcement toolbar and the ".arm" file (plinto_barra_armature.cpp).
+    void BarraArmature_ButtonClick(int indice);
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+    std::string FileArmatura() const;
+    // The bars differ from the last save or load of the ".arm".
+    bool ArmatureDaSalvare();
+    bool ChiediSalvataggioFinestra() override;
+    std::string ImprontaFileArmatura;
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -175,6 +187,7 @@ private:
     void collega_comandi();
     void collega_viste();
     void collega_editor();
+    void crea_barra_armature();
     void crea_editore();
     bool EditorPronto() const;
     platform::PictureBox& PicVista(bool x);

@@ -262,6 +262,7 @@ void Plinto::menu_ferro() {
 
 void Plinto::collega_editor() {
     crea_editore();
+    crea_barra_armature();
     if (txt_snap.Text().empty()) txt_snap.SetText("5");
     chkSnap.SetCaption("Snap");
     chkSnap_Click();

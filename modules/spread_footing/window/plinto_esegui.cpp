@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -105,6 +106,8 @@ void Plinto::Esegui() {
     of.FiMinPrinc = o.FiMinPrinc;
     of.FiMinStaf = o.FiMinStaf;
     Pagina.MostraRisultati(dati_, risultati_, of, Metodo.InserisciArmature);
+    // The bars of the run are those a close compares with.
+    ImprontaFileArmatura = ImprontaArmature(Armature);
 
     // The result commands of this run: diagrams and reinforcement; the report and the sheet
     // wait for the re-check.

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include <array>
+#include <filesystem>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/stato_modulo.h"
+#include "runtime/paths.h"
 #include "common/stato_mouse.h"
 #include "dialogs/frm_ferri_long.h"
 #include "platform/ui/constants.h"
@@ -237,6 +240,116 @@ TEST_F(EditorPlintoFinestra, MenuDuplicateAndDelete) {
     tasto = 46;
     w().Pagina.PicArm5.KeyDown(tasto, 0);  // nothing selected: nothing goes
     EXPECT_EQ(Armature.NumFerri, n);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+class FileArmaturaPlinto : public EditorPlintoFinestra {
+protected:
+    void pulsante(int b) { w().Pagina.BarraArmature.click_button(b); }
+    void segna_messaggi() { segno_ = ui.messages().size(); }
+    std::size_t segno_ = 0;
+    std::filesystem::path arm() { return rt::map_path(w().FileArmatura()); }
+    std::vector<std::string> barre() {
+        std::vector<std::string> v;
+        const auto& f = Armature.Ferri;
+        for (int i = 1; i <= Armature.NumFerri; ++i) {
+            std::string r = rt::trim(f.TipoFerro(i).str()) + " " + std::to_string(f.NumFerriGruppo(i)) + "x" +
+                            std::to_string(f.Diametro(i)) + " " + rt::trim(f.TestoFerro(i).str()) + " " +
+                            std::to_string(f.FontFiDim(i));
+            for (int k = 1; k <= f.NumVertici(i); ++k)
+                r += " (" + std::to_string(f.XVertice(i, k)) + "," + std::to_string(f.YVertice(i, k)) + ")";
+            v.push_back(r);
+        }
+        v.push_back("X " + std::to_string(nx()));
+        return v;
+    }
+};
+
+// Saved right after a run: at most eight bars, one block, the X count last; a round trip gives
+// the same records and split; the project keeps its own unsaved state, and edited bars ask.
+TEST_F(FileArmaturaPlinto, SaveAndReload) {
+    esegui();
+    ASSERT_TRUE(salva("arm.pls"));
+    scrivi(kPlCopriferro, "7", 1);  // an unsaved edit of the project
+    ASSERT_TRUE(Modulo.DatiModificati);
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    const std::vector<std::string> prima = barre();
+    pulsante(2);
+    ASSERT_TRUE(std::filesystem::exists(arm()));
+    // Fault pinned: saving the bars marked the project saved, and a close then lost the edit.
+    EXPECT_TRUE(Modulo.DatiModificati);
+    const auto r = righe(arm());
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(rt::trim(r[1]), "PlintoDir");
+    EXPECT_EQ(rt::trim(r[2]), "*Fe*");
+    EXPECT_LE(std::stoi(r[3]), 8);
+    EXPECT_EQ(std::stoi(r.back()), nx());
+
+    // Edited bars, then the file back: the same records, nothing selected.
+    const int i = barra_di("dir_inf", 1, nx());
+    su_barra(true, i);
+    w().Invia("Long_Duplica");
+    su_barra(true, 1);
+    w().Invia("Long_AumentaFi");
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    ui.answer_message(platform::vbCancel);
+    EXPECT_FALSE(w().ChiediSalvataggioFinestra());
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    su_barra(true, 1);
+    pulsante(1);
+    EXPECT_EQ(barre(), prima);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+}
+
+// Files the window does not write: refused with the reader's message, the bars as they were.
+TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
+    esegui();
+    ASSERT_TRUE(salva("armbad.pls"));
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    pulsante(2);
+    const auto buono = righe(arm());
+    const std::vector<std::string> prima = barre();
+    const int n = std::stoi(buono[3]);
+    struct Caso {
+        const char* cosa;
+        std::vector<std::string> file;
+        std::string dettaglio;
+    };
+    auto con = [&](std::size_t riga, const std::string& v) {
+        auto f = buono;
+        f[riga] = v;
+        return f;
+    };
+    auto corto = buono;
+    corto.resize(buono.size() - 3);
+    const std::vector<Caso> casi = {
+        {"too many bars", con(3, " 120 "), ""},
+        {"split past the bars", con(buono.size() - 1, " " + std::to_string(n + 2) + " "),
+         "I ferri in direzione X sono " + std::to_string(n + 2) + ": possono essere da 0 a " + std::to_string(n) + "."},
+        {"nine vertices", con(4 + 33, " 9 "), "Il ferro 1 ha 9 vertici: ne può avere da 2 a 8."},
+        {"letters", con(4, " 1a2 "), ""},
+        {"cut short", corto, "Il file è incompleto."},
+    };
+    for (const Caso& c : casi) {
+        scrivi_file(arm(), c.file);
+        su_barra(true, 1);
+        segna_messaggi();
+        pulsante(1);
+        ASSERT_EQ(ui.messages().size(), segno_ + 1) << c.cosa;
+        const std::string m = ui.messages().back().text;
+        EXPECT_TRUE(m.starts_with("Il file delle armature non è valido.")) << c.cosa << ": " << m;
+        if (!c.dettaglio.empty()) EXPECT_NE(m.find(c.dettaglio), std::string::npos) << c.cosa << ": " << m;
+        EXPECT_EQ(barre(), prima) << c.cosa;
+        EXPECT_EQ(Armature.FerroSel, 1) << c.cosa << ": the selection stays";
+    }
 }
 
 }  // namespace
