@@ -20,6 +20,23 @@ void EstensioneVista(EditorVistaPlinto& e, const FerriPlinto& p) {
     e.L = {0, e.X ? p.LarghezzaPlinto : p.ProfonditaPlinto};
 }
 
+std::string PulsantePalettePlinto(double y) {
+    if (y < 0) return "";
+    if (y <= 1130) return "pie_med";
+    if (y <= 2265) return "pie_inf";
+    if (y <= 3405) return "dir_inf";
+    if (y <= kAltezzaPalettePlinto) return "sta_pli";
+    return "";
+}
+
+std::string DescrizionePalettePlinto(std::string_view tipo) {
+    if (tipo == "pie_med") return "Piegato medio";
+    if (tipo == "pie_inf") return "Piegato inferiore";
+    if (tipo == "dir_inf") return "Diritto inferiore";
+    if (tipo == "sta_pli") return "Staffone";
+    return "";
+}
+
 bool TipoFerroPlinto(std::string_view tipo) {
     return tipo == "pie_med" || tipo == "pie_inf" || tipo == "dir_inf" || tipo == "sta_pli";
 }

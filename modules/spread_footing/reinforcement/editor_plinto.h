@@ -2,6 +2,7 @@
 // The footing's mouse and keyboard editing is the shared machine (common/bars/editor_mouse.h),
 // one per reinforcement view: the X view holds records 1 … NumFerriDirX, the Y view the rest.
 // A view's one stretch is the footing across it, where a palette kind may be dropped.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,13 @@ int UltimoFerroVista(const EditorVistaPlinto& e, const StatoArmature& a, const F
 
 // The footing's extent in the view from the last layout's references.
 void EstensioneVista(EditorVistaPlinto& e, const FerriPlinto& p);
+
+// The palette's four buttons top to bottom: "pie_med" to a height of 1130 twips, "pie_inf" to 2265,
+// "dir_inf" to 3405, "sta_pli" to 4545; "" below or above them.
+inline constexpr double kAltezzaPalettePlinto = 4545;
+std::string PulsantePalettePlinto(double y);
+// The description a bar of the kind gets ("Piegato medio" …); "" for another kind.
+std::string DescrizionePalettePlinto(std::string_view tipo);
 
 // Whether a kind is one of the footing's palette: "pie_med", "pie_inf", "dir_inf", "sta_pli".
 bool TipoFerroPlinto(std::string_view tipo);

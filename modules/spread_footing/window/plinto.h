@@ -167,6 +167,11 @@ public:
     EditorVistaPlinto EditorX, EditorY;
     EditorMouse& MouseVista(bool x);
 
+    // The palette of the four shapes (a press picks by its height in twips) and the views' scroll.
+    void Palette_MouseDown(float X, float Y);
+    void Palette_ButtonClick();
+    void Scorri(bool x);
+
     // The reinforcement toolbar and the ".arm" file (plinto_barra_armature.cpp).
     void BarraArmature_ButtonClick(int indice);
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
@@ -188,6 +193,7 @@ private:
     void collega_viste();
     void collega_editor();
     void crea_barra_armature();
+    void crea_palette();
     void crea_editore();
     bool EditorPronto() const;
     platform::PictureBox& PicVista(bool x);

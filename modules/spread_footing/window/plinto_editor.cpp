@@ -7,6 +7,7 @@
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/editor_mouse.h"
 #include "common/bars/menu_ferri.h"
+#include "common/bars/palette.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
@@ -263,6 +264,7 @@ void Plinto::menu_ferro() {
 void Plinto::collega_editor() {
     crea_editore();
     crea_barra_armature();
+    crea_palette();
     if (txt_snap.Text().empty()) txt_snap.SetText("5");
     chkSnap.SetCaption("Snap");
     chkSnap_Click();
@@ -283,6 +285,75 @@ void Plinto::collega_editor() {
     v.DuplicaSel = [this] { DuplicaSel(); };
     v.Invoca_frmFerriLong = [this](int i) { Invoca_frmFerriLong(i); };
     v.DisattivaTastiSelezione = [this] { disattiva_tasti_selezione(); };
+}
+
+}  // namespace dunor
+
+namespace dunor {
+
+// ---- the palette of the four shapes and the scroll bars of the two views -------------------
+
+void Plinto::crea_palette() {
+    platform::Toolbar& t = Pagina.Toolbar1;
+    if (t.ButtonCount() > 0) return;
+    for (const char* tipo : {"pie_med", "pie_inf", "dir_inf", "sta_pli"}) {
+        auto& b = t.add_button("", DescrizionePalettePlinto(tipo), platform::tbrCheck);
+        b.SetToolTipText(DescrizionePalettePlinto(tipo));
+        b.SetTag(tipo);
+    }
+    t.set_geometry_twips(0, 0, 3300, kAltezzaPalettePlinto);
+    t.MouseDown = [this](int, int, float X, float Y) { trappa("07-T1.MD", [&] { Palette_MouseDown(X, Y); }); };
+    t.MouseUp = [](int, int, float, float) { platform::Screen::SetDragPicture(""); };
+    t.MouseMove = [&t](int, int, float x, float y) {
+        trappa("07-T1.MM", [&] {
+            int premuti = 0;
+            for (int b = 1; b <= t.ButtonCount(); ++b) premuti += t.Buttons(b).Value() == platform::tbrPressed;
+            if (premuti > 1)
+                for (int b = 1; b <= t.ButtonCount(); ++b) t.Buttons(b).SetValue(platform::tbrUnpressed);
+            ScriviPannello(7, rt::format_number(x, "0.0") + "; " + rt::format_number(y, "0.0"));
+        });
+    };
+    t.ButtonClick = [this](platform::ToolbarButton&) { trappa("07-T1.BC", [&] { Palette_ButtonClick(); }); };
+
+    for (bool x : {true, false}) {
+        platform::VScrollBar& s = x ? Pagina.VScroll5 : Pagina.VScroll6;
+        s.SetMin(0);
+        s.SetMax(100);
+        s.Change = [this, x] { trappa("07-VS.C", [&] { Scorri(x); }); };
+        s.GotFocus = [this, x] {
+            platform::PictureBox& p = PicVista(x);
+            if (p.Visible()) p.SetFocus();
+        };
+    }
+}
+
+void Plinto::Palette_MouseDown(float X, float Y) {
+    platform::Toolbar& t = Pagina.Toolbar1;
+    const std::string tipo = PulsantePalettePlinto(Y * t.event_unit_twips_y());
+    (void)X;
+    if (tipo.empty()) return;
+    t.SetTag(tipo);
+    for (int b = 1; b <= t.ButtonCount(); ++b)
+        t.Buttons(b).SetValue(t.Buttons(b).Tag() == tipo ? platform::tbrPressed : platform::tbrUnpressed);
+    platform::Screen::SetDragPicture(kImmagineTrascinaPalette);
+    // The kind waits for the first pointer move over a view; it never goes through the tag.
+    Comandi.TipoTrascinato = tipo;
+}
+
+void Plinto::Palette_ButtonClick() {
+    platform::Toolbar& t = Pagina.Toolbar1;
+    for (int b = 1; b <= t.ButtonCount(); ++b) t.Buttons(b).SetValue(platform::tbrUnpressed);
+    t.SetTag("");
+    Comandi.TipoTrascinato.clear();
+    platform::Screen::SetDragPicture("");
+}
+
+void Plinto::Scorri(bool x) {
+    if (!EditorPronto()) return;
+    platform::PictureBox& p = PicVista(x);
+    const platform::VScrollBar& s = x ? Pagina.VScroll5 : Pagina.VScroll6;
+    p.set_scale_top(s.Value() / 100.0 * p.scale_height());
+    Pagina.RidisegnaFerri();
 }
 
 }  // namespace dunor

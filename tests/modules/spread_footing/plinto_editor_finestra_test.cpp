@@ -354,3 +354,49 @@ TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The palette by the height of a press in twips, a click that cancels, a palette drop on the X
+// view; a scroll value of 50 moves the view's top down half its height.
+TEST_F(EditorPlintoFinestra, PaletteAndScroll) {
+    esegui();
+    auto& t = w().Pagina.Toolbar1;
+    const auto premi_palette = [&](double y) {
+        t.mouse_down(vbLeftButton, 0, 10, static_cast<float>(y / t.event_unit_twips_y()));
+        t.mouse_up(vbLeftButton, 0, 10, static_cast<float>(y / t.event_unit_twips_y()));
+    };
+    premi_palette(1130);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_med");
+    EXPECT_EQ(t.Buttons(1).Value(), platform::tbrPressed);
+    premi_palette(1131);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_inf");
+    EXPECT_EQ(t.Buttons(1).Value(), platform::tbrUnpressed);
+    premi_palette(4546);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_inf") << "below the buttons nothing changes";
+    t.ButtonClick(t.Buttons(2));
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "");
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(t.Buttons(b).Value(), platform::tbrUnpressed);
+
+    premi_palette(3000);
+    ASSERT_EQ(w().Comandi.TipoTrascinato, "dir_inf");
+    const int n = Armature.NumFerri, k = nx();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    const auto& p = w().Pagina.Ferri();
+    muovi(true, p.XPlintoArmX + p.LarghezzaPlinto / 2, -300);
+    EXPECT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(Armature.Ferri.TipoFerro(k + 1).str()), "dir_inf");
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "");
+    EXPECT_EQ(t.Buttons(3).Value(), platform::tbrUnpressed);
+
+    auto& pic5 = w().Pagina.PicArm5;
+    const double top = pic5.scale_top(), h = pic5.scale_height();
+    w().Pagina.VScroll5.SetValue(50);
+    EXPECT_NEAR(pic5.scale_top(), top + h / 2, 1e-9);
+    EXPECT_NEAR(pic5.scale_height(), h, 1e-9);
+}
+
+}  // namespace
+}  // namespace dunor
