@@ -174,6 +174,7 @@ public:
 
     // The reinforcement toolbar and the ".arm" file (plinto_barra_armature.cpp).
     void BarraArmature_ButtonClick(int indice);
+    void CollocaSnap();
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     bool SalvaArmatura();
     void CaricaArmatura();

@@ -32,6 +32,18 @@ void Plinto::crea_barra_armature() {
     abilita_pulsanti_selezione();
 }
 
+// The snap box on the toolbar's strip, right of "Aggiorna Calcoli", while the bars show.
+void Plinto::CollocaSnap() {
+    platform::Toolbar& t = Pagina.BarraArmature;
+    if (t.ButtonCount() < 28) return;
+    const double x = Pagina.PicArm0.left_twips() + t.left_twips() + t.Buttons(28).Left() + t.Buttons(28).Width() + 120;
+    const double y = Pagina.PicArm0.top_twips() + t.top_twips();
+    chkSnap.set_geometry_twips(x, y + 60, 750, 300);
+    txt_snap.set_geometry_twips(x + 780, y + 45, 600, 315);
+    chkSnap.SetVisible(true);
+    txt_snap.SetVisible(true);
+}
+
 std::string Plinto::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
 
 void Plinto::SalvaConfigFerri(rt::TextFileWriter& f) { SalvaConfigFerriPlinto(f, Pagina.Ferri()); }

@@ -36,9 +36,12 @@ protected:
         ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
         ASSERT_GE(nx(), 2);
         ASSERT_GT(Armature.NumFerri, nx());
-        // The snap box sits on the reinforcement toolbar: off, so that the moves are exact.
-        w().chkSnap.SetValue(platform::vbUnchecked);
-        w().chkSnap_Click();
+        // The snap box on the reinforcement toolbar's strip: off, so that the moves are exact.
+        ASSERT_TRUE(w().chkSnap.Visible());
+        w().chkSnap.click();
+        ASSERT_EQ(w().chkSnap.Value(), platform::vbUnchecked);
+        EXPECT_EQ(TestoPannello(5), "SNAP OFF");
+        EXPECT_FALSE(w().txt_snap.Enabled());
     }
     int nx() { return w().Pagina.Ferri().NumFerriDirX; }
     platform::PictureBox& pic(bool x) { return x ? w().Pagina.PicArm5 : w().Pagina.PicArm6; }
@@ -396,6 +399,26 @@ TEST_F(EditorPlintoFinestra, PaletteAndScroll) {
     w().Pagina.VScroll5.SetValue(50);
     EXPECT_NEAR(pic5.scale_top(), top + h / 2, 1e-9);
     EXPECT_NEAR(pic5.scale_height(), h, 1e-9);
+
+    // Snap on, step 5: the pointer goes to the nearest multiple; a step of 0 reads as 1 and the
+    // box says "0"; snap off stores the raw position.
+    w().chkSnap.click();
+    EXPECT_EQ(TestoPannello(5), "SNAP ON");
+    struct Caso {
+        const char* passo;
+        double x, y, xs, ys;
+    };
+    for (const Caso c : {Caso{"5", 12.3, -12.6, 10, -15}, Caso{"5", 12.5, -12.5, 15, -10}, Caso{"2,5", 3.7, 0, 2.5, 0},
+                         Caso{"0", 3.7, -1.2, 4, -1}}) {
+        w().txt_snap.SetText(c.passo);
+        muovi(true, c.x, c.y);
+        EXPECT_DOUBLE_EQ(w().EditorX.XCursore, c.xs) << c.passo << " " << c.x;
+        EXPECT_DOUBLE_EQ(w().EditorX.YCursore, c.ys) << c.passo << " " << c.y;
+    }
+    EXPECT_EQ(w().txt_snap.Text(), "0");
+    w().chkSnap.click();
+    muovi(true, 3.75, -1.25);
+    EXPECT_DOUBLE_EQ(w().EditorX.XCursore, 3.75);
 }
 
 }  // namespace
