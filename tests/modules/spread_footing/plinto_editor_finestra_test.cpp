@@ -423,3 +423,96 @@ TEST_F(EditorPlintoFinestra, PaletteAndScroll) {
 
 }  // namespace
 }  // namespace dunor
+
+#include <random>
+
+namespace dunor {
+namespace {
+
+// A seeded sequence of drops, drags, duplications, deletions, saves and loads through the window,
+// checked after each step against the test's own list of the bars: the X bars are records
+// 1 … NumFerriDirX, each record's position number is its row, and its polyline length is the
+// one of its vertices (Pythagoras on each leg).
+TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
+    esegui();
+    ASSERT_TRUE(salva("sequenza.pls"));
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    auto& f = Armature.Ferri;
+    struct Barra {
+        std::string tipo;
+        bool x;
+    };
+    std::vector<Barra> modello;
+    for (int i = 1; i <= Armature.NumFerri; ++i) modello.push_back({rt::trim(f.TipoFerro(i).str()), i <= nx()});
+    std::vector<Barra> salvato;
+    std::mt19937 caso(7);
+    const auto scelta = [&](int n) { return static_cast<int>(caso() % static_cast<unsigned>(n)); };
+    const char* tipi[] = {"pie_med", "pie_inf", "dir_inf", "sta_pli"};
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    for (int passo = 0; passo < 30; ++passo) {
+        const int azione = scelta(6);
+        const int n = Armature.NumFerri;
+        std::string cosa;
+        if (azione == 0 || n < 3) {
+            const bool x = scelta(2) == 0;
+            const std::string tipo = tipi[scelta(4)];
+            const auto& p = w().Pagina.Ferri();
+            const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY, L = x ? p.LarghezzaPlinto : p.ProfonditaPlinto;
+            w().Comandi.TipoTrascinato = tipo;
+            ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+            muovi(x, x0 + L * (0.2 + 0.6 * scelta(100) / 100.0), -300 - 80.0 * scelta(10));
+            if (x)
+                modello.insert(modello.begin() + std::count_if(modello.begin(), modello.end(), [](const Barra& b) { return b.x; }),
+                               Barra{tipo, true});
+            else
+                modello.push_back({tipo, false});
+            cosa = "drop " + tipo + (x ? " X" : " Y");
+        } else {
+            const int i = 1 + scelta(n);
+            const bool x = i <= nx();
+            su_barra(x, i);
+            ASSERT_EQ(Armature.FerroSel, i) << passo;
+            if (azione == 1) {
+                w().Invia("Long_Duplica");
+                modello.insert(modello.begin() + i, modello[static_cast<std::size_t>(i - 1)]);
+                cosa = "duplicate " + std::to_string(i);
+            } else if (azione == 2) {
+                int tasto = 46;
+                pic(x).KeyDown(tasto, 0);
+                modello.erase(modello.begin() + (i - 1));
+                cosa = "delete " + std::to_string(i);
+            } else if (azione == 3) {
+                const auto [bx, by] = su_barra(x, i);
+                premi(x, bx, by);
+                muovi(x, bx + 7, by - 3, vbLeftButton);
+                rilascia(x, bx + 7, by - 3);
+                cosa = "drag " + std::to_string(i);
+            } else if (azione == 4) {
+                pulsante(2);
+                salvato = modello;
+                cosa = "save";
+            } else if (!salvato.empty()) {
+                pulsante(1);
+                modello = salvato;
+                cosa = "load";
+            }
+        }
+        ASSERT_EQ(Armature.NumFerri, static_cast<int>(modello.size())) << passo << " " << cosa;
+        const int k = static_cast<int>(std::count_if(modello.begin(), modello.end(), [](const Barra& b) { return b.x; }));
+        ASSERT_EQ(nx(), k) << passo << " " << cosa;
+        for (int r = 1; r <= Armature.NumFerri; ++r) {
+            const Barra& b = modello[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(b.x, r <= k) << passo << " " << cosa << " row " << r;
+            EXPECT_EQ(rt::trim(f.TipoFerro(r).str()), b.tipo) << passo << " " << cosa << " row " << r;
+            EXPECT_EQ(f.NumPosizione(r), r) << passo << " " << cosa;
+            double l = 0;
+            for (int v = 2; v <= f.NumVertici(r); ++v)
+                l += std::hypot(f.XVertice(r, v) - f.XVertice(r, v - 1), f.YVertice(r, v) - f.YVertice(r, v - 1));
+            EXPECT_NEAR(f.LunghezzaFerro(r), l, 1e-6) << passo << " " << cosa << " row " << r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
