@@ -300,6 +300,8 @@ void Plinto::crea_palette() {
         auto& b = t.add_button("", DescrizionePalettePlinto(tipo), platform::tbrCheck);
         b.SetToolTipText(DescrizionePalettePlinto(tipo));
         b.SetTag(tipo);
+        // One to a row: the four rows share the palette's height, the bands of a press.
+        b.SetWidth(3300);
     }
     t.set_geometry_twips(0, 0, 3300, kAltezzaPalettePlinto);
     t.MouseDown = [this](int, int, float X, float Y) { trappa("07-T1.MD", [&] { Palette_MouseDown(X, Y); }); };
