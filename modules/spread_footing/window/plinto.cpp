@@ -19,6 +19,7 @@ Plinto::Plinto(platform::MdiForm& principale) : FinestraCalcolo(principale, "Pli
     collega_eventi();
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
     collega_comandi();
+    collega_editor();
     DatiIniziali();
 }
 

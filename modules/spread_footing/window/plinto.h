@@ -6,7 +6,10 @@
 // record: every edit writes into it at once, so the record is always the input in force, and
 // the weights of boxes 48 and 49 come from GeometriaPlinto on that record.
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "common/bars/editor_mouse.h"
 
 #include "common/finestra_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
@@ -14,6 +17,7 @@
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/reinforcement/riesegui_plinto.h"
+#include "modules/spread_footing/reinforcement/editor_plinto.h"
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
 #include "modules/spread_footing/window/plinto_comandi.h"
 #include "platform/ui/control_array.h"
@@ -32,7 +36,8 @@ class Plinto final : public FinestraCalcolo,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConAnteprima,
-                     public ConAggiornaValori {
+                     public ConAggiornaValori,
+                     public ConSalvaConfigFerri {
 public:
     explicit Plinto(platform::MdiForm& principale);
 
@@ -163,6 +168,39 @@ public:
     void Esclusioni_Click();
     void chkFav_Click(int k);
 
+    // The bar editor of the two reinforcement views (plinto_editor.cpp): x the X view PicArm5,
+    // else the Y view PicArm6.
+    bool Invoca_frmFerriLong(int Indice);
+    void EliminaSel();
+    void DuplicaSel();
+    void PicArm_MouseMove(bool x, int Button, int Shift, float X, float Y);
+    void PicArm_MouseDown(bool x, int Button, int Shift, float X, float Y);
+    void PicArm_MouseUp(bool x, int Button, int Shift, float X, float Y);
+    void PicArm_Click(bool x);
+    void PicArm_DblClick(bool x);
+    void PicArm_KeyDown(bool x, int& KeyCode, int Shift);
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
+    EditorVistaPlinto EditorX, EditorY;
+    EditorMouse& MouseVista(bool x);
+
+    // The palette of the four shapes (a press picks by its height in twips) and the views' scroll.
+    void Palette_MouseDown(float X, float Y);
+    void Palette_ButtonClick();
+    void Scorri(bool x);
+
+    // The reinforcement toolbar and the ".arm" file (plinto_barra_armature.cpp).
+    void BarraArmature_ButtonClick(int indice);
+    void CollocaSnap();
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+    std::string FileArmatura() const;
+    // The bars differ from the last save or load of the ".arm".
+    bool ArmatureDaSalvare();
+    bool ChiediSalvataggioFinestra() override;
+    std::string ImprontaFileArmatura;
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -171,6 +209,16 @@ private:
     void collega_eventi();
     void collega_comandi();
     void collega_viste();
+    void collega_editor();
+    void crea_barra_armature();
+    void crea_palette();
+    void crea_editore();
+    bool EditorPronto() const;
+    platform::PictureBox& PicVista(bool x);
+    EditorVistaPlinto& EditorVista(bool x);
+    void abilita_pulsanti_selezione();
+    void disattiva_tasti_selezione();
+    void menu_ferro();
     // True (and, for "Disegno", "DXF" and "Stampa Disegno", said) while no sheet stands.
     bool TavolaNonDisponibile(const std::string& parola);
     void disponi_materiali();
@@ -194,6 +242,7 @@ private:
     DatiTavolaPlinto tavola_;
     EsitoTavolaPlinto ultima_tavola_;
     RiverificaPlinto riverifica_;
+    std::unique_ptr<EditorMouse> mouse_x_, mouse_y_;
 };
 
 }  // namespace dunor

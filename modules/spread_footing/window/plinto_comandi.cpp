@@ -156,9 +156,14 @@ void Plinto::collega_viste() {
     v.Armatura = {&p.PicArm0, &p.PicArm1, &p.PicArm2, &p.PicArm3, &p.PicArm4, &p.PicArm5, &p.PicArm6,
                   &p.VScroll5, &p.VScroll6};
     for (int i = 0; i <= 3; ++i) v.Armatura.push_back(&p.Separatore[i]);
+    v.Armatura.push_back(&chkSnap);
+    v.Armatura.push_back(&txt_snap);
     v.Diagrammi = {&p.Pic1, &p.Pic2};
     v.PicArm6 = &p.PicArm6;
-    v.MostraArmatura = [&p] { p.MostraArmatura(); };
+    v.MostraArmatura = [this, &p] {
+        p.MostraArmatura();
+        if (p.Impaginata()) CollocaSnap();
+    };
     v.MostraDiagrammi = [&p] { p.MostraDiagrammi(); };
     v.RidisegnaFerri = [&p] { p.RidisegnaFerri(); };
     v.Ferri = &p.Ferri();

@@ -45,6 +45,8 @@ struct VisteComandiPlinto {
     std::function<void()> EliminaSel, DuplicaSel;
     std::function<void(int)> Invoca_frmFerriLong;
     std::function<void()> DisattivaTastiSelezione;
+    // The checks again on the bars as they lie (toolbar button 28).
+    std::function<void()> RiEseguiCalcoli;
     // The footing as the bar records see it (the centring reads its view references).
     const FerriPlinto* Ferri = nullptr;
 };

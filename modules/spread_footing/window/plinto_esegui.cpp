@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
@@ -30,20 +31,11 @@ namespace {
 
 const std::string kNonEseguibile = "Il calcolo non può essere eseguito.";
 
-platform::Menu* Voce(const char* nome) {
-    return Modulo.FinestraPrincipale ? dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome)) : nullptr;
+void abilita_menu(const char* nome) {
+    if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>(nome).SetEnabled(true);
 }
-void Abilita(const char* voce, bool si) {
-    if (platform::Menu* m = Voce(voce)) m->SetEnabled(si);
-}
-void Spunta(const char* voce, bool si) {
-    if (platform::Menu* m = Voce(voce)) m->SetChecked(si);
-}
-void Pulsante(int i, bool abilitato, int valore) {
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
-        b->SetEnabled(abilitato);
-        b->SetValue(valore);
-    }
+void spunta(const char* nome, bool si) {
+    if (Modulo.FinestraPrincipale) Modulo.FinestraPrincipale->control<platform::Menu>(nome).SetChecked(si);
 }
 
 }  // namespace
@@ -117,24 +109,28 @@ void Plinto::Esegui() {
     of.FiMinPrinc = o.FiMinPrinc;
     of.FiMinStaf = o.FiMinStaf;
     Pagina.MostraRisultati(dati_, risultati_, of, Metodo.InserisciArmature);
+    // The bars of the run are those a close compares with.
+    ImprontaFileArmatura = ImprontaArmature(Armature);
 
-    // The reinforcement screen: its button down, the other result views' buttons up, the report
-    // and the drawings waiting for the re-check.
-    Abilita("MNU_Vista_Diagram", true);
-    Abilita("MNU_Vista_Arm", true);
-    Pulsante(28, true, platform::tbrUnpressed);
-    Pulsante(29, true, platform::tbrPressed);
-    SetTag("Nascondi Controlli");
-    CosaFare();
-    Pulsante(30, false, platform::tbrUnpressed);
-    Pulsante(31, false, platform::tbrUnpressed);
-    for (const char* v : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"}) Spunta(v, false);
+    // The result commands of this run: diagrams and reinforcement; the report and the sheet
+    // wait for the re-check.
+    abilita_menu("MNU_Vista_Diagram");
+    abilita_menu("MNU_Vista_Arm");
+    for (int i : {28, 29})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(true);
+    // The reinforcement screen shown with its button down and the other views closed, so that
+    // the next click on 29 closes it.
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetValue(platform::tbrPressed);
+    Invia("Nascondi Controlli");
+    for (int i : {28, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
+            b->SetValue(platform::tbrUnpressed);
+            if (i != 28) b->SetEnabled(false);
+        }
+    for (const char* voce : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"}) spunta(voce, false);
+    spunta("MNU_Vista_Arm", true);
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
-    Spunta("MNU_Vista_Arm", true);
-    SetTag("Mostra Armatura");
-    CosaFare();
-    // Shown here too, so that the screen stands whatever the words' handling shows.
-    Pagina.MostraArmatura();
+    Invia("Mostra Armatura");
 }
 
 }  // namespace dunor

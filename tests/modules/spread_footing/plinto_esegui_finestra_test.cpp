@@ -155,6 +155,52 @@ TEST_F(EseguiPlinto, CalcoloInterrottoNonLasciaRisultati) {
     EXPECT_FALSE(w().risultati().Riuscito);
 }
 
+// The main toolbar after a run, clicked as the user clicks it: a run that stops leaves the
+// diagram and reinforcement buttons off; a good one turns them on with the reinforcement
+// screen shown and its button down, so that 28 opens the diagrams and 29 the bars again; a
+// stopped run after it turns them off. (A good run once left 28 and 29 greyed: no result view
+// could be reached from the toolbar.)
+TEST_F(EseguiPlinto, PulsantiDelleVisteDopoIlCalcolo) {
+    apri();
+    auto& barra = dunor().BarraStrum;
+    auto& p = w().Pagina;
+    const auto stato = [&](bool si, const char* quando) {
+        for (int i : {28, 29}) EXPECT_EQ(barra.Buttons(i).Enabled(), si) << quando << " " << i;
+        EXPECT_EQ(dunor().MNU_Vista_Diagram.Enabled(), si) << quando;
+        EXPECT_EQ(dunor().MNU_Vista_Arm.Enabled(), si) << quando;
+        for (int i : {30, 31}) EXPECT_FALSE(barra.Buttons(i).Enabled()) << quando << " " << i;
+    };
+    scrivi(kPlMomentoXG1, "80000", 3);
+    esegui();
+    ASSERT_FALSE(w().risultati().Riuscito);
+    stato(false, "stopped first run");
+
+    scrivi(kPlMomentoXG1, "0", 3);
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    stato(true, "good run");
+    EXPECT_EQ(barra.Buttons(29).Value(), platform::tbrPressed);
+    EXPECT_EQ(barra.Buttons(29).ToolTipText(), "Chiudi Armatura");
+    EXPECT_TRUE(dunor().MNU_Vista_Arm.Checked());
+    EXPECT_TRUE(p.PicArm3.Visible());
+
+    barra.click_button(28);
+    EXPECT_TRUE(p.Pic1.Visible());
+    EXPECT_FALSE(p.PicArm3.Visible());
+    EXPECT_EQ(barra.Buttons(28).Value(), platform::tbrPressed);
+    EXPECT_EQ(barra.Buttons(29).Value(), platform::tbrUnpressed);
+    barra.click_button(29);
+    EXPECT_TRUE(p.PicArm3.Visible());
+    EXPECT_FALSE(p.Pic1.Visible());
+    EXPECT_EQ(barra.Buttons(28).Value(), platform::tbrUnpressed);
+
+    ai_dati();
+    scrivi(kPlMomentoXG1, "80000", 3);
+    esegui();
+    ASSERT_FALSE(w().risultati().Riuscito);
+    stato(false, "stopped run after a good one");
+}
+
 // The run goes on to the footing's design: with a column load the height cannot carry, the
 // recommended height is shown without icon under the program's title, and the run's result,
 // design and checks included, stands.

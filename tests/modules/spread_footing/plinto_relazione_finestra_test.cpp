@@ -77,7 +77,8 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
     ASSERT_GT(area, 0);
 
     segna();
-    w().AggiornaCalcoli();
+    // "Aggiorna Calcoli" as the user presses it: button 28 of the reinforcement toolbar.
+    w().Pagina.BarraArmature.click_button(28);
     const RiverificaPlinto& e = w().riverifica();
     ASSERT_TRUE(e.Riuscito) << e.Messaggio;
     EXPECT_NEAR(e.Somme.X.AreaFerri - w().risultati().Progetto.AreaFerriX, area, 1e-3);

@@ -1,0 +1,518 @@
+// The footing's bar editor as a user works it, headless: a run from toolbar button 27, then bars
+// picked, dragged, reshaped about a fixed vertex, opened in the bar dialog, dropped from the
+// palette, duplicated and deleted on the two reinforcement views, the records checked after each.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <array>
+#include <filesystem>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/stato_modulo.h"
+#include "runtime/paths.h"
+#include "common/stato_mouse.h"
+#include "dialogs/frm_ferri_long.h"
+#include "platform/ui/constants.h"
+#include "runtime/text.h"
+#include "tests/modules/spread_footing/plinto_prova.h"
+
+namespace dunor {
+namespace {
+
+using platform::vbLeftButton;
+using platform::vbRightButton;
+
+class EditorPlintoFinestra : public testing::FinestraPlinto {
+protected:
+    void esegui() {
+        apri();
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        ASSERT_GE(nx(), 2);
+        ASSERT_GT(Armature.NumFerri, nx());
+        // The snap box on the reinforcement toolbar's strip: off, so that the moves are exact.
+        ASSERT_TRUE(w().chkSnap.Visible());
+        w().chkSnap.click();
+        ASSERT_EQ(w().chkSnap.Value(), platform::vbUnchecked);
+        EXPECT_EQ(TestoPannello(5), "SNAP OFF");
+        EXPECT_FALSE(w().txt_snap.Enabled());
+    }
+    int nx() { return w().Pagina.Ferri().NumFerriDirX; }
+    platform::PictureBox& pic(bool x) { return x ? w().Pagina.PicArm5 : w().Pagina.PicArm6; }
+    // Points in drawing units (Y upwards); the pictures' events take −Y.
+    void muovi(bool x, double X, double Y, int tasti = 0) {
+        pic(x).mouse_move(tasti, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void premi(bool x, double X, double Y, int tasto = vbLeftButton) {
+        muovi(x, X, Y);
+        pic(x).mouse_down(tasto, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void rilascia(bool x, double X, double Y, int tasto = vbLeftButton) {
+        pic(x).mouse_up(tasto, 0, static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void clic(bool x, double X, double Y) {
+        muovi(x, X, Y);
+        pic(x).click_at(static_cast<float>(X), static_cast<float>(-Y));
+    }
+    void doppio_clic(bool x, double X, double Y) {
+        muovi(x, X, Y);
+        pic(x).double_click_at(static_cast<float>(X), static_cast<float>(-Y));
+    }
+    double toll(bool x) {
+        const auto& v = w().Pagina.Ferri().Viste;
+        return 6 * (x ? v.UnitaPixelArmX : v.UnitaPixelArmY);
+    }
+    // A point of bar i, away from its vertices, where a click picks the bar itself.
+    std::pair<double, double> su_barra(bool x, int i) {
+        const auto& f = Armature.Ferri;
+        const double portata = std::max(toll(x), Mouse.TollSelezione) + 2;
+        for (int k = 2; k <= f.NumVertici(i); ++k) {
+            const double xa = f.XVertice(i, k - 1), ya = f.YVertice(i, k - 1), xb = f.XVertice(i, k), yb = f.YVertice(i, k);
+            const double l = std::hypot(xb - xa, yb - ya);
+            for (double d = portata; d < l - portata; d += 2) {
+                const double X = xa + (xb - xa) * d / l, Y = ya + (yb - ya) * d / l;
+                clic(x, X, Y);
+                if (Armature.TipoSelezione == "Long" && Armature.FerroSel == i) return {X, Y};
+            }
+        }
+        ADD_FAILURE() << "no click picks bar " << i;
+        return {f.XVertice(i, 1), f.YVertice(i, 1)};
+    }
+    int barra_di(const std::string& tipo, int da, int a) {
+        for (int i = da; i <= a; ++i)
+            if (rt::trim(Armature.Ferri.TipoFerro(i).str()) == tipo) return i;
+        return 0;
+    }
+    std::vector<std::pair<double, double>> vertici(int i) {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= Armature.Ferri.NumVertici(i); ++k)
+            v.emplace_back(Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k));
+        return v;
+    }
+};
+
+// Picks stay in their view; a drag with ortho on moves the larger component only, labels with
+// the bar; a label dragged alone; a vertex fixed by a double click turns one side of a bent bar.
+TEST_F(EditorPlintoFinestra, PickDragAndReshape) {
+    esegui();
+    auto& f = Armature.Ferri;
+    ASSERT_EQ(TestoPannello(6), "ORTHO ON");
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    const auto [x, y] = su_barra(true, i);
+
+    // The same point on the Y view never picks an X bar.
+    clic(false, x, y);
+    EXPECT_TRUE(Armature.FerroSel == 0 || Armature.FerroSel > nx()) << Armature.FerroSel;
+
+    // Ortho: (30, 10) moves 30 across; (10, 10) moves 10 up.
+    for (const auto [dx, dy, mx, my] : {std::array<double, 4>{30, 10, 30, 0}, std::array<double, 4>{10, 10, 0, 10}}) {
+        const auto [px, py] = su_barra(true, i);
+        const auto prima = vertici(i);
+        const double ex = f.XEtichettaFi(i), ey = f.YEtichettaFi(i), qx = f.XEtichettaPos(i), qy = f.YEtichettaPos(i);
+        premi(true, px, py);
+        ASSERT_EQ(Armature.FerroSel, i);
+        muovi(true, px + dx / 2, py + dy / 2, vbLeftButton);
+        muovi(true, px + dx, py + dy, vbLeftButton);
+        rilascia(true, px + dx, py + dy);
+        const auto dopo = vertici(i);
+        for (std::size_t k = 0; k < prima.size(); ++k) {
+            EXPECT_DOUBLE_EQ(dopo[k].first, prima[k].first + mx) << dx << "," << dy << " vertex " << k + 1;
+            EXPECT_DOUBLE_EQ(dopo[k].second, prima[k].second + my) << dx << "," << dy << " vertex " << k + 1;
+        }
+        EXPECT_DOUBLE_EQ(f.XEtichettaFi(i), ex + mx);
+        EXPECT_DOUBLE_EQ(f.YEtichettaFi(i), ey + my);
+        EXPECT_DOUBLE_EQ(f.XEtichettaPos(i), qx + mx);
+        EXPECT_DOUBLE_EQ(f.YEtichettaPos(i), qy + my);
+    }
+
+    // A bent bar: vertex 2 fixed, vertex 4 dragged 12 down: 3 and 4 follow, 1 and 2 stay.
+    const int b = barra_di("pie_inf", 1, nx());
+    ASSERT_GT(b, 0);
+    su_barra(true, b);
+    const auto prima = vertici(b);
+    doppio_clic(true, prima[1].first, prima[1].second);
+    rilascia(true, prima[1].first, prima[1].second);
+    EXPECT_EQ(w().MouseVista(true).VerticeFisso, 2);
+    premi(true, prima[3].first, prima[3].second);
+    muovi(true, prima[3].first, prima[3].second - 12, vbLeftButton);
+    rilascia(true, prima[3].first, prima[3].second - 12);
+    const auto dopo = vertici(b);
+    for (int k : {0, 1}) EXPECT_EQ(dopo[k], prima[k]) << "vertex " << k + 1;
+    for (int k : {2, 3}) {
+        EXPECT_DOUBLE_EQ(dopo[k].first, prima[k].first) << "vertex " << k + 1;
+        EXPECT_DOUBLE_EQ(dopo[k].second, prima[k].second - 12) << "vertex " << k + 1;
+    }
+}
+
+// A double click on a bar opens the dialog: OK with a change comes back, "Annulla" keeps the bar;
+// a dropped "Staffone" on the Y view stays last and selected, a "dir_inf" on the X view joins the
+// X bars; a drop left of the footing makes nothing.
+TEST_F(EditorPlintoFinestra, DialogAndDrops) {
+    esegui();
+    auto& f = Armature.Ferri;
+    const int i = barra_di("dir_inf", nx() + 1, Armature.NumFerri);
+    ASSERT_GT(i, 0);
+    const auto [x, y] = su_barra(false, i);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        b.cmbNumFer.choose("12");
+        b.cmbFi.choose("20");
+        b.cmdOK.click();
+    });
+    doppio_clic(false, x, y);
+    rilascia(false, x, y);
+    ASSERT_EQ(ui.modal_shows().back(), "frmFerriLong");
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+    EXPECT_EQ(f.Diametro(i), 20);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        b.cmbFi.choose("24");
+        b.cmdAnnulla.click();
+    });
+    clic(false, x, y);
+    doppio_clic(false, x, y);
+    rilascia(false, x, y);
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+    EXPECT_EQ(f.Diametro(i), 20);
+
+    const auto& p = w().Pagina.Ferri();
+    const int n = Armature.NumFerri, k = nx();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    w().Comandi.TipoTrascinato = "sta_pli";
+    muovi(false, p.XPlintoArmY + p.ProfonditaPlinto / 2, -40);
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(n + 1).str()), "sta_pli");
+    EXPECT_EQ(Armature.FerroSel, n + 1);
+    EXPECT_EQ(nx(), k);
+
+    w().Comandi.TipoTrascinato = "dir_inf";
+    muovi(true, p.XPlintoArmX - 1, -40);  // left of the footing: nothing
+    EXPECT_EQ(Armature.NumFerri, n + 1);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdAnnulla.click(); });
+    w().Comandi.TipoTrascinato = "dir_inf";
+    muovi(true, p.XPlintoArmX + 10, -333);
+    ASSERT_EQ(Armature.NumFerri, n + 2);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(k + 1).str()), "dir_inf");
+    EXPECT_DOUBLE_EQ(f.YVertice(k + 1, 1), -333);
+    EXPECT_EQ(rt::trim(f.TipoFerro(n + 2).str()), "sta_pli");
+    EXPECT_EQ(Armature.FerroSel, 0);
+    for (int r = 1; r <= Armature.NumFerri; ++r) EXPECT_EQ(f.NumPosizione(r), r);
+}
+
+// The bar menu only on a bar; duplication and Delete through the window's words and keys.
+TEST_F(EditorPlintoFinestra, MenuDuplicateAndDelete) {
+    esegui();
+    auto& f = Armature.Ferri;
+    const int i = barra_di("dir_inf", 1, nx());
+    const auto [x, y] = su_barra(true, i);
+    const std::size_t menu = ui.popups().size();
+    premi(true, x, y, vbRightButton);
+    rilascia(true, x, y, vbRightButton);
+    ASSERT_EQ(ui.popups().size(), menu + 1);
+    EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+    EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_CentraAppog").Caption(), "Centra...");
+    EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Visible());
+    EXPECT_TRUE(dunor().control<platform::Menu>("PU_Long_Copia").Visible());
+    // On the label: no menu.
+    premi(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
+    rilascia(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
+    if (Armature.TipoSelezione != "Long") EXPECT_EQ(ui.popups().size(), menu + 1);
+
+    const int n = Armature.NumFerri, k = nx();
+    const std::string tipo = rt::trim(f.TipoFerro(i).str());
+    su_barra(true, i);
+    w().Invia("Long_Duplica");
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(f.TipoFerro(i + 1).str()), tipo);
+    EXPECT_EQ(Armature.FerroSel, 0);
+
+    su_barra(true, i + 1);
+    int tasto = 46;
+    w().Pagina.PicArm5.KeyDown(tasto, 0);
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_EQ(nx(), k);
+    tasto = 46;
+    w().Pagina.PicArm5.KeyDown(tasto, 0);  // nothing selected: nothing goes
+    EXPECT_EQ(Armature.NumFerri, n);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+class FileArmaturaPlinto : public EditorPlintoFinestra {
+protected:
+    void pulsante(int b) { w().Pagina.BarraArmature.click_button(b); }
+    void segna_messaggi() { segno_ = ui.messages().size(); }
+    std::size_t segno_ = 0;
+    std::filesystem::path arm() { return rt::map_path(w().FileArmatura()); }
+    std::vector<std::string> barre() {
+        std::vector<std::string> v;
+        const auto& f = Armature.Ferri;
+        for (int i = 1; i <= Armature.NumFerri; ++i) {
+            std::string r = rt::trim(f.TipoFerro(i).str()) + " " + std::to_string(f.NumFerriGruppo(i)) + "x" +
+                            std::to_string(f.Diametro(i)) + " " + rt::trim(f.TestoFerro(i).str()) + " " +
+                            std::to_string(f.FontFiDim(i));
+            for (int k = 1; k <= f.NumVertici(i); ++k)
+                r += " (" + std::to_string(f.XVertice(i, k)) + "," + std::to_string(f.YVertice(i, k)) + ")";
+            v.push_back(r);
+        }
+        v.push_back("X " + std::to_string(nx()));
+        return v;
+    }
+};
+
+// Saved right after a run: at most eight bars, one block, the X count last; a round trip gives
+// the same records and split; the project keeps its own unsaved state, and edited bars ask.
+TEST_F(FileArmaturaPlinto, SaveAndReload) {
+    esegui();
+    ASSERT_TRUE(salva("arm.pls"));
+    scrivi(kPlCopriferro, "7", 1);  // an unsaved edit of the project
+    ASSERT_TRUE(Modulo.DatiModificati);
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    const std::vector<std::string> prima = barre();
+    pulsante(2);
+    ASSERT_TRUE(std::filesystem::exists(arm()));
+    // Fault pinned: saving the bars marked the project saved, and a close then lost the edit.
+    EXPECT_TRUE(Modulo.DatiModificati);
+    const auto r = righe(arm());
+    ASSERT_GE(r.size(), 5u);
+    EXPECT_EQ(rt::trim(r[1]), "PlintoDir");
+    EXPECT_EQ(rt::trim(r[2]), "*Fe*");
+    EXPECT_LE(std::stoi(r[3]), 8);
+    EXPECT_EQ(std::stoi(r.back()), nx());
+
+    // Edited bars, then the file back: the same records, nothing selected.
+    const int i = barra_di("dir_inf", 1, nx());
+    su_barra(true, i);
+    w().Invia("Long_Duplica");
+    su_barra(true, 1);
+    w().Invia("Long_AumentaFi");
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    ui.answer_message(platform::vbCancel);
+    EXPECT_FALSE(w().ChiediSalvataggioFinestra());
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    su_barra(true, 1);
+    pulsante(1);
+    EXPECT_EQ(barre(), prima);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+}
+
+// Files the window does not write: refused with the reader's message, the bars as they were.
+TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
+    esegui();
+    ASSERT_TRUE(salva("armbad.pls"));
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    pulsante(2);
+    const auto buono = righe(arm());
+    const std::vector<std::string> prima = barre();
+    const int n = std::stoi(buono[3]);
+    struct Caso {
+        const char* cosa;
+        std::vector<std::string> file;
+        std::string dettaglio;
+    };
+    auto con = [&](std::size_t riga, const std::string& v) {
+        auto f = buono;
+        f[riga] = v;
+        return f;
+    };
+    auto corto = buono;
+    corto.resize(buono.size() - 3);
+    const std::vector<Caso> casi = {
+        {"too many bars", con(3, " 120 "), ""},
+        {"split past the bars", con(buono.size() - 1, " " + std::to_string(n + 2) + " "),
+         "I ferri in direzione X sono " + std::to_string(n + 2) + ": possono essere da 0 a " + std::to_string(n) + "."},
+        {"nine vertices", con(4 + 33, " 9 "), "Il ferro 1 ha 9 vertici: ne può avere da 2 a 8."},
+        {"letters", con(4, " 1a2 "), ""},
+        {"cut short", corto, "Il file è incompleto."},
+    };
+    for (const Caso& c : casi) {
+        scrivi_file(arm(), c.file);
+        su_barra(true, 1);
+        segna_messaggi();
+        pulsante(1);
+        ASSERT_EQ(ui.messages().size(), segno_ + 1) << c.cosa;
+        const std::string m = ui.messages().back().text;
+        EXPECT_TRUE(m.starts_with("Il file delle armature non è valido.")) << c.cosa << ": " << m;
+        if (!c.dettaglio.empty()) EXPECT_NE(m.find(c.dettaglio), std::string::npos) << c.cosa << ": " << m;
+        EXPECT_EQ(barre(), prima) << c.cosa;
+        EXPECT_EQ(Armature.FerroSel, 1) << c.cosa << ": the selection stays";
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The palette by the height of a press in twips, a click that cancels, a palette drop on the X
+// view; a scroll value of 50 moves the view's top down half its height.
+TEST_F(EditorPlintoFinestra, PaletteAndScroll) {
+    esegui();
+    auto& t = w().Pagina.Toolbar1;
+    const auto premi_palette = [&](double y) {
+        t.mouse_down(vbLeftButton, 0, 10, static_cast<float>(y / t.event_unit_twips_y()));
+        t.mouse_up(vbLeftButton, 0, 10, static_cast<float>(y / t.event_unit_twips_y()));
+    };
+    premi_palette(1130);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_med");
+    EXPECT_EQ(t.Buttons(1).Value(), platform::tbrPressed);
+    premi_palette(1131);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_inf");
+    EXPECT_EQ(t.Buttons(1).Value(), platform::tbrUnpressed);
+    premi_palette(4546);
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "pie_inf") << "below the buttons nothing changes";
+    t.ButtonClick(t.Buttons(2));
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "");
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(t.Buttons(b).Value(), platform::tbrUnpressed);
+
+    premi_palette(3000);
+    ASSERT_EQ(w().Comandi.TipoTrascinato, "dir_inf");
+    const int n = Armature.NumFerri, k = nx();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    const auto& p = w().Pagina.Ferri();
+    muovi(true, p.XPlintoArmX + p.LarghezzaPlinto / 2, -300);
+    EXPECT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(nx(), k + 1);
+    EXPECT_EQ(rt::trim(Armature.Ferri.TipoFerro(k + 1).str()), "dir_inf");
+    EXPECT_EQ(w().Comandi.TipoTrascinato, "");
+    EXPECT_EQ(t.Buttons(3).Value(), platform::tbrUnpressed);
+
+    auto& pic5 = w().Pagina.PicArm5;
+    const double top = pic5.scale_top(), h = pic5.scale_height();
+    w().Pagina.VScroll5.SetValue(50);
+    EXPECT_NEAR(pic5.scale_top(), top + h / 2, 1e-9);
+    EXPECT_NEAR(pic5.scale_height(), h, 1e-9);
+
+    // Snap on, step 5: the pointer goes to the nearest multiple; a step of 0 reads as 1 and the
+    // box says "0"; snap off stores the raw position.
+    w().chkSnap.click();
+    EXPECT_EQ(TestoPannello(5), "SNAP ON");
+    struct Caso {
+        const char* passo;
+        double x, y, xs, ys;
+    };
+    for (const Caso c : {Caso{"5", 12.3, -12.6, 10, -15}, Caso{"5", 12.5, -12.5, 15, -10}, Caso{"2,5", 3.7, 0, 2.5, 0},
+                         Caso{"0", 3.7, -1.2, 4, -1}}) {
+        w().txt_snap.SetText(c.passo);
+        muovi(true, c.x, c.y);
+        EXPECT_DOUBLE_EQ(w().EditorX.XCursore, c.xs) << c.passo << " " << c.x;
+        EXPECT_DOUBLE_EQ(w().EditorX.YCursore, c.ys) << c.passo << " " << c.y;
+    }
+    EXPECT_EQ(w().txt_snap.Text(), "0");
+    w().chkSnap.click();
+    muovi(true, 3.75, -1.25);
+    EXPECT_DOUBLE_EQ(w().EditorX.XCursore, 3.75);
+}
+
+}  // namespace
+}  // namespace dunor
+
+#include <random>
+
+namespace dunor {
+namespace {
+
+// A seeded sequence of drops, drags, duplications, deletions, saves and loads through the window,
+// checked after each step against the test's own list of the bars: the X bars are records
+// 1 … NumFerriDirX, each record's position number is its row, and its polyline length is the
+// one of its vertices (Pythagoras on each leg).
+TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
+    esegui();
+    ASSERT_TRUE(salva("sequenza.pls"));
+    w().Invia("Nascondi Controlli");
+    w().Invia("Mostra Armatura");
+    auto& f = Armature.Ferri;
+    struct Barra {
+        std::string tipo;
+        bool x;
+    };
+    std::vector<Barra> modello;
+    for (int i = 1; i <= Armature.NumFerri; ++i) modello.push_back({rt::trim(f.TipoFerro(i).str()), i <= nx()});
+    std::vector<Barra> salvato;
+    std::mt19937 caso(7);
+    const auto scelta = [&](int n) { return static_cast<int>(caso() % static_cast<unsigned>(n)); };
+    const char* tipi[] = {"pie_med", "pie_inf", "dir_inf", "sta_pli"};
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    for (int passo = 0; passo < 30; ++passo) {
+        const int azione = scelta(6);
+        const int n = Armature.NumFerri;
+        std::string cosa;
+        if (azione == 0 || n < 3) {
+            const bool x = scelta(2) == 0;
+            const std::string tipo = tipi[scelta(4)];
+            const auto& p = w().Pagina.Ferri();
+            const double x0 = x ? p.XPlintoArmX : p.XPlintoArmY, L = x ? p.LarghezzaPlinto : p.ProfonditaPlinto;
+            w().Comandi.TipoTrascinato = tipo;
+            ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+            muovi(x, x0 + L * (0.2 + 0.6 * scelta(100) / 100.0), -300 - 80.0 * scelta(10));
+            if (x)
+                modello.insert(modello.begin() + std::count_if(modello.begin(), modello.end(), [](const Barra& b) { return b.x; }),
+                               Barra{tipo, true});
+            else
+                modello.push_back({tipo, false});
+            cosa = "drop " + tipo + (x ? " X" : " Y");
+        } else {
+            const int i = 1 + scelta(n);
+            const bool x = i <= nx();
+            su_barra(x, i);
+            ASSERT_EQ(Armature.FerroSel, i) << passo;
+            if (azione == 1) {
+                w().Invia("Long_Duplica");
+                modello.insert(modello.begin() + i, modello[static_cast<std::size_t>(i - 1)]);
+                cosa = "duplicate " + std::to_string(i);
+            } else if (azione == 2) {
+                int tasto = 46;
+                pic(x).KeyDown(tasto, 0);
+                modello.erase(modello.begin() + (i - 1));
+                cosa = "delete " + std::to_string(i);
+            } else if (azione == 3) {
+                const auto [bx, by] = su_barra(x, i);
+                premi(x, bx, by);
+                muovi(x, bx + 7, by - 3, vbLeftButton);
+                rilascia(x, bx + 7, by - 3);
+                cosa = "drag " + std::to_string(i);
+            } else if (azione == 4) {
+                pulsante(2);
+                salvato = modello;
+                cosa = "save";
+            } else if (!salvato.empty()) {
+                pulsante(1);
+                modello = salvato;
+                cosa = "load";
+            }
+        }
+        ASSERT_EQ(Armature.NumFerri, static_cast<int>(modello.size())) << passo << " " << cosa;
+        const int k = static_cast<int>(std::count_if(modello.begin(), modello.end(), [](const Barra& b) { return b.x; }));
+        ASSERT_EQ(nx(), k) << passo << " " << cosa;
+        for (int r = 1; r <= Armature.NumFerri; ++r) {
+            const Barra& b = modello[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(b.x, r <= k) << passo << " " << cosa << " row " << r;
+            EXPECT_EQ(rt::trim(f.TipoFerro(r).str()), b.tipo) << passo << " " << cosa << " row " << r;
+            EXPECT_EQ(f.NumPosizione(r), r) << passo << " " << cosa;
+            double l = 0;
+            for (int v = 2; v <= f.NumVertici(r); ++v)
+                l += std::hypot(f.XVertice(r, v) - f.XVertice(r, v - 1), f.YVertice(r, v) - f.YVertice(r, v - 1));
+            EXPECT_NEAR(f.LunghezzaFerro(r), l, 1e-6) << passo << " " << cosa << " row " << r;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
