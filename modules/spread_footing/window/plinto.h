@@ -240,6 +240,7 @@ private:
     bool in_pesi_ = false;
     RisultatiPlinto risultati_;
     DatiTavolaPlinto tavola_;
+    std::string impronta_tavola_;  // the bars the sheet was drawn from
     EsitoTavolaPlinto ultima_tavola_;
     RiverificaPlinto riverifica_;
     std::unique_ptr<EditorMouse> mouse_x_, mouse_y_;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/drawing/comandi_zoom.h"
 #include "common/drawing/contesto_viste.h"
@@ -215,10 +216,13 @@ void Plinto::SettaggioVistaDisegno() {
 }
 
 bool Plinto::TavolaNonDisponibile(const std::string& parola) {
-    if (Comandi.TavolaPronta) return false;
+    // Bars edited after the re-check: the sheet no longer shows the editor's bars.
+    const bool superata = Comandi.TavolaPronta && !impronta_tavola_.empty() && ImprontaArmature(Armature) != impronta_tavola_;
+    if (Comandi.TavolaPronta && !superata) return false;
     if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
         platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(kTavolaPlintoNonDisponibile, platform::vbExclamation, Caption());
+        platform::MsgBox(superata ? kTavolaPlintoSuperata : kTavolaPlintoNonDisponibile, platform::vbExclamation,
+                         Caption());
     }
     return true;
 }

@@ -68,5 +68,8 @@ struct ComandiPlinto {
 // The message of the drawing words while no sheet stands.
 inline constexpr const char* kTavolaPlintoNonDisponibile =
     "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+inline constexpr const char* kTavolaPlintoSuperata =
+    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
+    "per aggiornare il disegno esecutivo e la relazione.";
 
 }  // namespace dunor

@@ -3,6 +3,7 @@
 // out and the geometry the run used, frozen when the sheet is prepared.
 #include <memory>
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/drawing/dxf_trave.h"
 #include "common/drawing/stato_disegno.h"
@@ -42,6 +43,7 @@ bool Plinto::PredisposizioneDisegni() {
     Comandi.Zoom.livello = 0;     // the history of an older sheet does not apply
     const bool ok = dunor::PredisposizioneDisegni(*this, Picture1, [this] { SettaggioVistaDisegno(); });
     if (!ok) Comandi.TavolaPronta = false;
+    impronta_tavola_ = ok ? ImprontaArmature(Armature) : std::string();
     Picture1.SetVisible(visibile);
     return ok;
 }

@@ -98,6 +98,19 @@ TEST_F(RelazionePlintoFinestra, AggiornaCalcoliEMostraRelazione) {
 
     w().AggiornaCalcoli();
     EXPECT_EQ(Leggi(rtf), uno);
+    // Bars edited after the re-check: the sheet is not shown as theirs until the next re-check.
+    due_ferri_in_piu();
+    segna();
+    w().Invia("Disegno");
+    ASSERT_EQ(messaggi().size(), 1u);
+    EXPECT_EQ(messaggi()[0], kTavolaPlintoSuperata);
+    w().AggiornaCalcoli();
+    EXPECT_TRUE(w().Comandi.TavolaPronta);
+    segna();
+    w().Invia("Disegno");
+    EXPECT_TRUE(messaggi().empty()) << "the sheet of the bars now checked stands";
+    const std::string dopo = Leggi(rtf);
+    EXPECT_NE(dopo, uno);
     // A re-check changes no input: the record and the boxes are as typed.
     EXPECT_EQ(w().dati(), prima);
     EXPECT_EQ(box(kPlForzaVertG1), g1);
