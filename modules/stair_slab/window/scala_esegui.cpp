@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/finestra_calcolo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
@@ -11,6 +12,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/services.h"
@@ -70,6 +72,9 @@ void ScalaR::Esegui() {
     opzioni.Psi1 = Unita.Psi1[4];
     opzioni.Psi2 = Unita.Psi2[4];
     opzioni.VincoliMf = OpzioniModulo.VincoliMf;
+    opzioni.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+    opzioni.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
+    opzioni.NumDiametri = NumeroDiametri(VoceAcciaioScala(dati_.Fyk));
     RisultatiScala r = AnalizzaScala(dati_, materiali, opzioni);
     fine();
     if (!r.Riuscito) {
