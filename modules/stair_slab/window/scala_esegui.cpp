@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/stato_metodo.h"
@@ -56,6 +58,14 @@ void ScalaR::Esegui() {
     risultati_.reset();
     const auto fine = [] { platform::Screen::SetMousePointer(platform::vbDefault); };
     if (!verifica_dati()) return fine();
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloScala));
@@ -81,10 +91,11 @@ void ScalaR::Esegui() {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    // The diagrams, the design and the views follow the analysis as they are built; until then
-    // the run keeps its results and the result commands stay off.
     dati_analisi_ = dati_;
     risultati_ = std::move(r);
+    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    DisegnaDiagrammi();
+    AttivaMenuRisultati();
 }
 
 const RisultatiScala* ScalaR::Risultati() const {
