@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/report/cornice_relazione.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
@@ -30,6 +31,12 @@ struct ContestoRelazioneScala : CorniceRelazione {
     int NumSezCampata = 11;
     // The base tab position of the report's lines [box units].
     int PosTabRelazione = 500;
+    // The bar table as the editor left it (the bill's longitudinal bars), the steel's unit weight
+    // [kg/cm³] and the width of the lightened slab's distribution rib (0: no rib), which the
+    // formwork plan sets.
+    const StatoArmature* Armature = nullptr;
+    double PesoSpecAcciaio = 0.007845;
+    double LarghezzaTravettoRipartizione = 0;
 };
 
 class CapitoliScala : public relazione::ScrittoreRelazione {
@@ -49,6 +56,12 @@ public:
     // The moment and shear tables: the design (or allowable-stress) one, and under limit states
     // the seismic one.
     void CreaRTF_Sollecitazioni();
+    // The reinforcement schedule: the bar strings of the design by stretch and by support.
+    void ProspettoArmature();
+    // The bill of bars: the longitudinal bars of the table and their totals by diameter, the
+    // distribution bars, edge bars and rib and their totals. Gives the steel the totals add up to
+    // [kg].
+    double CreaRTF_tabelle();
 
     // Every table written, in order, for the tests.
     struct Scritta {

@@ -1,11 +1,12 @@
 // The chapters of a lightened stair with both cantilevers, two forces and two couples, limit states
-// with the seismic action, written into one report and saved as RTF, then laid out by LibreOffice
+// with the seismic action, and its bar tables, written into one report and saved as RTF, then laid out by LibreOffice
 // and read back from the PDF: the captions in sequence, the values with the decimal comma.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "common/bars/tabelle_ferri.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "tests/modules/stair_slab/report/scala_prova_relazione.h"
@@ -35,6 +36,18 @@ TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
     d.MomentoM1 = 200, d.AscissaM1 = 200, d.MomentoM2 = -150, d.AscissaM2 = 430;
     d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.25;
     esegui();
+    run.Progetto.ArmFerInf = "3\xC3\xB8" "12";
+    run.Progetto.ArmFerSag = "2\xC3\xB8" "12";
+    run.Progetto.ArmFerSup = "";
+    run.Progetto.DiametroRipartizione = 8, run.Progetto.PassoRipartizione = 20;
+    StatoArmature a;
+    a.Ferri.Dimensiona(30, 8);
+    a.NumFerri = 1;
+    a.Ferri.NumPosizione(1) = 1;
+    a.Ferri.NumFerriGruppo(1) = 3;
+    a.Ferri.Diametro(1) = 12;
+    a.Ferri.TestoFerro(1) = "3\xC3\xB8" "12   L=450";
+    c.Armature = &a;
     StatoOpzioniModulo o;
     o.Massetto = true, o.SpessMassetto = 4, o.PSMassetto = 2000;
     c.Finiture = FinitureDaOpzioni(o, 2);
@@ -52,6 +65,9 @@ TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
         k.CreaRTF_Azioni();
         k.CreaRTF_Sollecitazioni();
         EXPECT_EQ(k.NumTabella, 6);
+        k.ProspettoArmature();
+        k.CreaRTF_tabelle();
+        EXPECT_EQ(k.NumTabella, 12);
         ASSERT_TRUE(w.RTBox.SaveFile(rtf.string()));
     }
     ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
@@ -68,7 +84,12 @@ TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
                                 "Tab. 3 - Valori caratteristici e di calcolo delle forze concentrate",
                                 "Tab. 4 - Valori caratteristici e di calcolo dei momenti concentrati",
                                 "Tab. 5 - Sollecitazioni per combinazione fondamentale",
-                                "Tab. 6 - Sollecitazioni per combinazione sismica"};
+                                "Tab. 6 - Sollecitazioni per combinazione sismica",
+                                "Tab. 7 - Armatura in campata (per un travetto)",
+                                "Tab. 8 - Armatura sugli appoggi (per un travetto)",
+                                "Tab. 9 - Lista Ferri Longitudinali per travetto",
+                                "Tab. 10 - Totali Longitudinali per travetto", "Tab. 11 - Lista Ripartitori e Staffe",
+                                "Tab. 12 - Totali Ripartitori e Staffe"};
     std::size_t dove = 0;
     for (const char* s : didascalie) {
         const auto p = t.find(s, dove);
@@ -79,7 +100,8 @@ TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
     for (const std::string s :
          {"Sbalzo sx 80 20,0", "Pianerottolo sx 50 20,0", "Rampa 300 20,0", "Pianerottolo dx 50 20,0", "Sbalzo dx 60 20,0",
           "Laterizi (G1; 40x16 cm;", "Massetto (G2; spes=4 cm;", "Combinazione sismica (SLU ed SLE)",
-          "[kg/m\xC2\xB2]", "[kg\xC2\xB7m]", "sx", "dx", "-150", "Vincoli"}) {
+          "[kg/m\xC2\xB2]", "[kg\xC2\xB7m]", "sx", "dx", "-150", "5\xC3\xB8" "12", "---", "Pos. 1",
+          "\xC3\x98" "12", "Q.t\xC3\xA0", "Ripartitori rampa", "cordolo sbalzo sin.", "Vincoli"}) {
         if (s == "Vincoli") {
             EXPECT_EQ(t.find(s), std::string::npos) << "no labels without VincoliMf";
             continue;
