@@ -450,6 +450,7 @@ TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
     const auto scelta = [&](int n) { return static_cast<int>(caso() % static_cast<unsigned>(n)); };
     const char* tipi[] = {"pie_med", "pie_inf", "dir_inf", "sta_pli"};
     ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    int con_estremi = 0;  // rows whose length has anchorages or end legs beyond the polyline
     for (int passo = 0; passo < 30; ++passo) {
         const int azione = scelta(6);
         const int n = Armature.NumFerri;
@@ -510,8 +511,28 @@ TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
             for (int v = 2; v <= f.NumVertici(r); ++v)
                 l += std::hypot(f.XVertice(r, v) - f.XVertice(r, v - 1), f.YVertice(r, v) - f.YVertice(r, v - 1));
             EXPECT_NEAR(f.LunghezzaFerro(r), l, 1e-6) << passo << " " << cosa << " row " << r;
+            // The schedule's length: the polyline, both anchorages and each end's leg by its code
+            // (a hoop: its two vertical extensions), in whole centimetres.
+            double tot = l + f.LancSin(r) + f.LancDes(r);
+            const double dxs = std::abs(f.DeltaXSin(r)), dys = std::abs(f.DeltaYSin(r));
+            const double dxd = std::abs(f.DeltaXDes(r)), dyd = std::abs(f.DeltaYDes(r));
+            if (b.tipo == "sta_pli") {
+                tot += dys + dyd;
+            } else {
+                const int es = static_cast<int>(f.EstremoSin(r)), ed = static_cast<int>(f.EstremoDes(r));
+                tot += es == 180 ? dxs : es == 90 || es == 270 ? dys : es == 135 || es == 225 ? std::hypot(dxs, dys)
+                       : es == 900 || es == 2700 ? dxs + dys : 0;
+                tot += ed == 0 ? dxd : ed == 90 || ed == 270 ? dyd : ed == 45 || ed == 315 ? std::hypot(dxd, dyd)
+                       : ed == 90180 || ed == 270180 ? dxd + dyd : 0;
+            }
+            const std::string testo = f.TestoFerro(r).str();
+            const auto uguale = testo.find('=');
+            ASSERT_NE(uguale, std::string::npos) << testo;
+            if (tot > l + 1) ++con_estremi;
+            EXPECT_NEAR(std::stod(testo.substr(uguale + 1)), tot, 0.5 + 1e-9) << passo << " " << cosa << " row " << r << ": " << testo;
         }
     }
+    EXPECT_GT(con_estremi, 0) << "no length checked beyond its polyline";
 }
 
 }  // namespace
