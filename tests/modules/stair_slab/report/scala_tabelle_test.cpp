@@ -228,3 +228,54 @@ TEST_F(RelazioneScala, CordoliETravettoDiRipartizione) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// A flight alone, no landing, no cantilever, no action, no bar string of the design: every chapter
+// is written whole, with "---" where a string is empty and no data cell left empty.
+TEST_F(RelazioneScala, UnaRampaSolaSenzaAzioni) {
+    d.LucePianerottoloSx = d.LucePianerottoloDx = 0;
+    d.LuceRampa = 400;
+    esegui();
+    ProgettoScala& p = run.Progetto;
+    p.ArmFerInf = p.ArmFerSag = p.ArmFerSup = p.ArmFerMolS = p.ArmFerMolD = "";
+    p.ArmFerAppS = p.ArmFerAppD = p.ArmFerInfAppS = p.ArmFerInfAppD = "";
+    StatoArmature a;
+    a.Ferri.Dimensiona(30, 8);
+    c.Armature = &a;
+    c.CarichiRampa = AnalisiCarichi(d, "Ramp", StatoOpzioniModulo{}, 2, ',');
+    c.CarichiPianerottolo = AnalisiCarichi(d, "Pian", StatoOpzioniModulo{}, 2, ',');
+    const std::string t = scrivi([](CapitoliScala& k) {
+        k.CreaRTF_Geometria();
+        k.Relaz_AnalisiCarichi();
+        k.CreaRTF_Azioni();
+        k.CreaRTF_Sollecitazioni();
+        k.ProspettoArmature();
+        k.CreaRTF_tabelle();
+    });
+    // Geometry, distributed loads, two stress tables, two schedules, four bill tables.
+    ASSERT_EQ(tabelle, 10);
+    ASSERT_EQ(scritte.size(), 10u);
+    EXPECT_EQ(scritte[0].Righe, 4);
+    EXPECT_EQ(scritte[1].Righe, 4);
+    EXPECT_EQ(cella(scritte[1].Celle(1, 4)), "Rampa");
+    EXPECT_EQ(scritte[4].Righe, 2);
+    EXPECT_EQ(cella(scritte[4].Celle(2, 2)), "---");
+    EXPECT_EQ(cella(scritte[4].Celle(3, 2)), "---");
+    for (int r = 2; r <= 3; ++r)
+        for (int k = 2; k <= 3; ++k) EXPECT_EQ(cella(scritte[5].Celle(k, r)), "---") << r << "," << k;
+    EXPECT_EQ(scritte[6].Righe, 1) << "no bars: the header alone";
+    // No data cell empty in the stress tables' section rows, nor in the bill's rows.
+    for (const auto& [s, da] : {std::pair{scritte[2], 4}, std::pair{scritte[3], 4}, std::pair{scritte[8], 2}}) {
+        for (int r = da; r <= s.Righe; ++r) {
+            if (s.Celle(1, r).empty()) continue;  // a band or a label row
+            for (int k = 1; k <= s.Colonne; ++k) EXPECT_FALSE(s.Celle(k, r).empty()) << s.Didascalia << " " << r << "," << k;
+        }
+    }
+    EXPECT_EQ(t.find("forze concentrate"), std::string::npos);
+    EXPECT_EQ(t.find("momenti concentrati"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dunor
