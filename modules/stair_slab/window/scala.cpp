@@ -17,6 +17,7 @@ namespace dunor {
 ScalaR::ScalaR(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaR", kModuloScala) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 
@@ -149,8 +150,21 @@ void ScalaR::MostraDati() {
 }
 
 void ScalaR::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
+    // The diagram face's words; the others have no face yet and do nothing.
+    const std::string parola = Tag();
     SetTag("");
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        nascondi_diagrammi();
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+    }
+}
+
+void ScalaR::invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
 }
 
 void ScalaR::Anteprima(int casella) {

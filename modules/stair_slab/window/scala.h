@@ -9,12 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
 #include "modules/stair_slab/drawings/scala_anteprima.h"
+#include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -32,7 +35,8 @@ class ScalaR final : public FinestraCalcolo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConVisteRisultati {
 public:
     explicit ScalaR(platform::MdiForm& principale);
 
@@ -71,6 +75,27 @@ public:
     // The last run's results while the input is still the one it ran on; null otherwise.
     const RisultatiScala* Risultati() const;
     int AnalisiAvviate = 0;
+
+    // The views a run gives so far: the diagrams.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Armatura = v.Relazione = v.Esecutivi = false;
+        return v;
+    }
+
+    // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
+    // a good run, shown by "Mostra Diagrammi" while the run stands for the input.
+    void DisponiPannelliDiagrammi();
+    void DisegnaDiagrammi();
+    void MostraDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_ && Risultati() != nullptr; }
+    ContestoViste ContestoVisteScala() const;
+    ImpostazioneDiagrammaScala ImpPic2, ImpPic3;
+    SchemaCarichiScala SchemaCarichi;
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 1};
 
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();
@@ -147,6 +172,11 @@ private:
     void materiali_dal_programma();
     void interruttori_dai_controlli();
     void vai_a_casella(int casella, int scheda);
+    void collega_diagrammi();
+    void nascondi_diagrammi();
+    // The face of results no longer those of the input refused with its message.
+    bool rifiuta_risultati_superati();
+    void invia(const std::string& parola);
     bool verifica_dati();
 
     DatiScala dati_;
@@ -154,6 +184,7 @@ private:
     AnalisiCarichiScala carichi_rampa_, carichi_pianerottolo_;
     std::optional<RisultatiScala> risultati_;
     DatiScala dati_analisi_;
+    bool diagrammi_pronti_ = false;
 };
 
 }  // namespace dunor

@@ -4,13 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/services.h"
@@ -54,6 +58,14 @@ void ScalaR::Esegui() {
     risultati_.reset();
     const auto fine = [] { platform::Screen::SetMousePointer(platform::vbDefault); };
     if (!verifica_dati()) return fine();
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloScala));
@@ -70,16 +82,20 @@ void ScalaR::Esegui() {
     opzioni.Psi1 = Unita.Psi1[4];
     opzioni.Psi2 = Unita.Psi2[4];
     opzioni.VincoliMf = OpzioniModulo.VincoliMf;
+    opzioni.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+    opzioni.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
+    opzioni.NumDiametri = NumeroDiametri(VoceAcciaioScala(dati_.Fyk));
     RisultatiScala r = AnalizzaScala(dati_, materiali, opzioni);
     fine();
     if (!r.Riuscito) {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    // The diagrams, the design and the views follow the analysis as they are built; until then
-    // the run keeps its results and the result commands stay off.
     dati_analisi_ = dati_;
     risultati_ = std::move(r);
+    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    DisegnaDiagrammi();
+    AttivaMenuRisultati();
 }
 
 const RisultatiScala* ScalaR::Risultati() const {
