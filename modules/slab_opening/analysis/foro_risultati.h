@@ -125,6 +125,7 @@ struct RigidezzeForo {
 
     double VolumeCalcestruzzo = 0;  // [cm³]
     double VolumeTotale = 0;        // with the reinforcement homogenised [cm³]
+    double PercentFe = 0;           // the steel percentage of the volume it was homogenised with [%]
     double AltezzaEquivalenteSolaio = 0;  // heq [cm]
     double JSolaioEqX = 0, JSolaioEqY = 0;  // equivalent slab only [cm⁴]
     double n = 0;                   // EAcciaio / Ecm

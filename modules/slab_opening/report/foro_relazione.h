@@ -10,6 +10,7 @@
 // rim beams "_AB.bmp", "_DC.bmp", "_DA.bmp", "_CB.bmp"; a missing one is named after the save)
 // and the sheet's steel weight. Units, headings and paths come in the context: the writers read
 // no program-wide record.
+#include <functional>
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
@@ -29,9 +30,37 @@ struct ContestoRelazioneForo : CorniceRelazione {
     // The construction sheet's steel weight [kg]: what a report of steel rim beams prints (the
     // concrete report prints the total of its own bar tables).
     double PesoTotaleFerri = 0;
-    double PercentFe = 0;                      // the module option [%] of the equivalent slab
     std::string TestoAcciaio;                  // the reinforcing steel grade as its list shows it
     std::string TestoClasseFe;                 // the profile steel class as its list shows it
+};
+
+// The writer of one report: the common frame's lines with the base of the data columns
+// (TabRelazione: 500 by limit states, 550 by allowable stresses), the table counter and the
+// fonts of the report's tables. The chapter writers append at the box's end through it.
+class ScrittoreForo : public relazione::ScrittoreRelazione {
+public:
+    ScrittoreForo(platform::RichTextBox& box, const ContestoRelazioneForo& c, const char* tag);
+    const ContestoRelazioneForo& c;
+    const DatiForo& d;
+    const RisultatiForo& r;
+    const MaterialiCalcolo& m;
+    int TabRelazione = 500;
+    int NumTabella = 0;
+    FontRelazione Font;
+
+    bool si() const { return cornice.SistemaUniMis == "SI"; }
+    // The first tab stop at TabRelazione + offset.
+    void tab_rel(int offset) { tab(TabRelazione + offset); }
+    // A data line: the stop, the label, a tab, the unit and the value, and `acapi` breaks.
+    void riga(int offset, const std::string& etichetta, const std::string& unita, const std::string& valore,
+              int acapi = 1);
+    // Text, a subscript, text.
+    void con_pedice(const std::string& prima, const std::string& pedice_, const std::string& dopo = "");
+    // One checked line: counted and marked when it fails, the text after it in the running format.
+    void controllo(bool fallisce, const std::function<void()>& corpo);
+
+protected:
+    FontRelazione& font() override { return Font; }
 };
 
 // Writes the whole report into the box and saves it as "\Doc\<FileRelazione>" of the working
