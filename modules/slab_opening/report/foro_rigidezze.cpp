@@ -48,7 +48,8 @@ EsitoVariazioneForo VerificaVariazioneForo(double Kini, double Kfin, int decimal
     if (!(Kini != 0) || !std::isfinite(Kini) || !std::isfinite(Kfin)) return e;
     e.giudicabile = true;
     // Judged as printed: the change rounded to the decimals shown.
-    const double v = std::fabs(static_cast<float>(rt::val(F(100 * (Kini - Kfin) / Kini, schema_decimali(decimali)))));
+    const double v =
+        std::fabs(static_cast<float>(ValoreCasellaForo(F(100 * (Kini - Kfin) / Kini, schema_decimali(decimali)))));
     e.fallisce = v > margine;
     return e;
 }
