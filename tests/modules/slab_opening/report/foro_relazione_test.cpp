@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "modules/slab_opening/analysis/foro_input.h"
+#include "platform/ui/services.h"
 #include "modules/slab_opening/report/foro_travi.h"
 #include "tests/modules/slab_opening/report/foro_relazione_prova.h"
 
@@ -30,9 +31,17 @@ Sezioni sezioni(const std::string& s) {
 }
 
 TEST_F(RelazioneForo, LimitStateReportOfConcreteRimBeams) {
+    // The seven pictures go in from their files: what the user put on the clipboard stays there.
+    ASSERT_TRUE(platform::Clipboard::SetText("testo dell'utente"));
     FinestraRelazioneForo f;
     EsitoRelazione e;
     const std::string s = relazione(f, &e);
+    EXPECT_EQ(platform::Clipboard::GetText().value_or(""), "testo dell'utente");
+    EXPECT_FALSE(platform::Clipboard::GetFormat(platform::vbCFBitmap));
+    int figure = 0;
+    const std::string rtf = f.RTBox.TextRTF();
+    for (auto p = rtf.find("\\pict"); p != std::string::npos; p = rtf.find("\\pict", p + 1)) ++figure;
+    EXPECT_EQ(figure, 7);  // plan, the strip's two, the four beams'
     EXPECT_TRUE(e.Salvata);
     EXPECT_EQ(e.FileRelazione, "Foro.v1.rtf");
     EXPECT_EQ(e.Fallimenti, 0);
@@ -316,6 +325,40 @@ TEST_F(RelazioneForo, BadInputs) {
         ASSERT_FALSE(e.Messaggi.empty());
         EXPECT_TRUE(ha(e.Messaggi[0], "Impossibile salvare la relazione"));
     }
+}
+
+}  // namespace
+}  // namespace dunor::test
+
+namespace dunor::test {
+namespace {
+
+// An opening that reaches the upper edge: with the rectangle the rim beam is the slab's edge beam
+// (its section, no picture, no checks); with the upper-right corner cut away the beam stays, with
+// the bars to add to the edge beam named first.
+TEST_F(RelazioneForo, UpperBeamAtTheSlabsEdge) {
+    r.DistanzaForoSup = 0;
+    r.Sup.DiBordo = true;
+    FinestraRelazioneForo f;
+    EsitoRelazione e;
+    std::string s = relazione(f, &e);
+    std::string sup = sezione(s, "   TRAVE SUPERIORE", "   TRAVE INFERIORE");
+    EXPECT_TRUE(ha(sup, "  (comprensiva di trave di bordo solaio 30x50)"));
+    EXPECT_TRUE(ha(sup, "Sezione trave di bordo del solaio (b x h)\t[cm] 30 x 50"));
+    EXPECT_FALSE(ha(sup, "Armatura longitudinale"));
+    int figure = 0;
+    const std::string rtf = f.RTBox.TextRTF();
+    for (auto p = rtf.find("\\pict"); p != std::string::npos; p = rtf.find("\\pict", p + 1)) ++figure;
+    EXPECT_EQ(figure, 6);
+    d.TipoForo = 1;
+    FinestraRelazioneForo g;
+    s = relazione(g, &e);
+    sup = sezione(s, "   TRAVE SUPERIORE", "   TRAVE INFERIORE");
+    const auto integra = sup.find("Armature da integrare, ove non presenti, nella trave di bordo:\r\n");
+    ASSERT_NE(integra, std::string::npos);
+    EXPECT_LT(integra, sup.find("Armatura longitudinale inferiore"));
+    // The other beams at a distance: no such line.
+    EXPECT_FALSE(ha(sezione(s, "   TRAVE INFERIORE", "   TRAVE SINISTRA"), "Armature da integrare"));
 }
 
 }  // namespace
