@@ -310,8 +310,11 @@ void computo(ScrittoreForo& w, bool ta) {
 }
 
 template <class Corpo>
-EsitoRelazione scrivi(platform::RichTextBox& box, const ContestoRelazioneForo& c, int tab, const char* tag,
+EsitoRelazione scrivi(platform::RichTextBox& box, const ContestoRelazioneForo& contesto, int tab, const char* tag,
                       Corpo&& corpo) {
+    // A unit left unset by the caller still prints its bracket and unit: "[kg" or "[daN".
+    ContestoRelazioneForo c = contesto;
+    if (rt::trim(c.UMForza).empty()) c.UMForza = c.SistemaUniMis == "SI" ? "[daN" : "[kg";
     ScrittoreForo w(box, c, tag);
     w.TabRelazione = tab;
     try {

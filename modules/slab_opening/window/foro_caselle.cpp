@@ -406,6 +406,8 @@ void Foro::AnalisiCarichi(const std::string&) {
 
 void Foro::AggiornaUniMis() {
     const bool si = Unita.SistemaUniMis == "SI";
+    // The force unit the report and the views print.
+    Unita.UMForza = si ? "[daN" : "[kg";
     for (int i = 0; i < kNumCampiForo; ++i) {
         if (kCaselle[i].unita == kTensione) LB_UniMis[i].SetCaption(si ? "[daN/cm²]" : "[kg/cm²]");
         if (kCaselle[i].unita == kCarico) LB_UniMis[i].SetCaption(si ? "[daN/m²]" : "[kg/m²]");

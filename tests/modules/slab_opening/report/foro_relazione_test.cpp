@@ -264,7 +264,7 @@ TEST_F(RelazioneForo, NamesHeadingUnitsAndSignature) {
     c.NomeFileBase = "Foro.v2";
     c.StampaIntest = 0;
     c.Intestazione = "Studio Tecnico";
-    c.UMForza = "[daN";
+    c.UMForza = "";  // left unset by the caller: the unit system's
     c.SistemaUniMis = "SI";
     c.Materiali.Fyk = 4400;
     ImpostaCasellaForo(d, kForoBaseTraveBordoDes, 31);

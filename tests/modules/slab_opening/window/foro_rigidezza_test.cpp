@@ -3,6 +3,7 @@
 // leaves no table on show.
 #include <cmath>
 
+#include "common/stato_unita.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
 namespace dunor {
@@ -64,6 +65,19 @@ TEST_F(FinestraForo, RigidezzaDiOgniFormaConLaTabellaDellaFinestraPrincipale) {
     dunor().cmdElabora.click();
     EXPECT_EQ(w().Risultati(), nullptr);
     EXPECT_FALSE(lb.Visible());
+}
+
+// The window sets the force unit its report and views print (it was left empty: the report's
+// rows read "·m]" without their unit).
+TEST_F(FinestraForo, UnitaDiForzaDellaRelazione) {
+    EXPECT_EQ(Unita.UMForza, Unita.SistemaUniMis == "SI" ? "[daN" : "[kg");
+    Unita.UMForza.clear();
+    Unita.SistemaUniMis = "SI";
+    w().AggiornaUniMis();
+    EXPECT_EQ(Unita.UMForza, "[daN");
+    Unita.SistemaUniMis = "ST";
+    w().AggiornaUniMis();
+    EXPECT_EQ(Unita.UMForza, "[kg");
 }
 
 }  // namespace dunor
