@@ -2,7 +2,7 @@
 // number the record field it names, the marked lines, the names and the bad inputs.
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
 
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "platform/ui/services.h"
@@ -312,19 +312,71 @@ TEST_F(RelazioneForo, BadInputs) {
     ASSERT_FALSE(e.Messaggi.empty());
     EXPECT_TRUE(ha(e.Messaggi[0], "non \xC3\xA8 stata completata"));
     r.Riuscito = true;
-    // A folder that cannot be written: said, no report name kept.
+    // A "\Doc" that cannot take the file (a file of that name, which no user can write into):
+    // said, no report name kept.
     std::filesystem::remove_all(lavori / "Doc");
-    std::filesystem::create_directories(lavori / "Doc");
-    std::filesystem::permissions(lavori / "Doc", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    { std::ofstream(lavori / "Doc") << "x"; }
     FinestraRelazioneForo k;
     relazione(k, &e);
-    std::filesystem::permissions(lavori / "Doc", std::filesystem::perms::owner_all);
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(e.Salvata);
-        EXPECT_TRUE(e.FileRelazione.empty());
-        ASSERT_FALSE(e.Messaggi.empty());
-        EXPECT_TRUE(ha(e.Messaggi[0], "Impossibile salvare la relazione"));
+    EXPECT_FALSE(e.Salvata);
+    EXPECT_TRUE(e.FileRelazione.empty());
+    ASSERT_FALSE(e.Messaggi.empty());
+    EXPECT_TRUE(ha(e.Messaggi[0], "Impossibile salvare la relazione"));
+    std::filesystem::remove(lavori / "Doc");
+}
+
+// Every check of a beam failing at once: each counted once, 11 on an upper or lower concrete beam,
+// 15 on a side one, 2 on a steel profile past both of its ratios.
+TEST_F(RelazioneForo, EachCheckCountedOnce) {
+    const auto tutto_fallisce = [](TraveForo& t) {
+        t.AsseNeutro = 100;
+        t.MRd = 1;
+        t.TMax = 1e6;
+        t.VRd = t.VRsd = t.VRcd = 1;
+        t.InterazioneTV = 2;
+        t.Mt = 1e6;
+        t.TRcd = t.TRsd = t.TRld = 1;
+        t.SigmaCRara = t.SigmaSRara = t.SigmaCQP = t.SigmaSQP = 1e6;
+        t.MfQP = t.MfFreq = 0;
+        t.WmQP = t.WmFreq = 5;
+    };
+    const RisultatiForo base = r;
+    for (const auto& [t, attesi] : {std::pair{&RisultatiForo::Sup, 11}, std::pair{&RisultatiForo::Inf, 11},
+                                    std::pair{&RisultatiForo::Sin, 15}, std::pair{&RisultatiForo::Des, 15}}) {
+        r = base;
+        tutto_fallisce(r.*t);
+        FinestraRelazioneForo f;
+        EsitoRelazione e;
+        relazione(f, &e);
+        EXPECT_EQ(e.Fallimenti, attesi);
     }
+    esegui(1, true);
+    r.Sup.RapportoTaglio = 1.2;
+    r.Sup.MVRdProfilo = r.Sup.MRdProfilo / 100;
+    FinestraRelazioneForo f;
+    EsitoRelazione e;
+    const std::string s = relazione(f, &e);
+    EXPECT_EQ(e.Fallimenti, 2);
+    EXPECT_TRUE(ha(sezioni(s).sup, "c,Rd) \t" + n(1.2, "0.00") + " > 1,0"));
+}
+
+// The crack rows: a cracking moment equal to the service moment is cracked (" < ") and its width
+// follows; a cracked beam with no width gets neither line; the resistances print whole numbers
+// without decimals.
+TEST_F(RelazioneForo, CrackRowsAndWholeResistances) {
+    r.Sup.MfQP = std::abs(r.Sup.MEd) * r.CoeffQP;
+    r.Sup.WmQP = 0.12;
+    r.Sup.MfFreq = 0;
+    r.Sup.WmFreq = 0;
+    r.Sup.MRd = 2500;
+    FinestraRelazioneForo f;
+    const std::string s = sezioni(relazione(f)).sup;
+    EXPECT_TRUE(ha(s, "(Mf,qp)\t" + kKgm + n(r.Sup.MfQP, r.Sup.MfQP == std::trunc(r.Sup.MfQP) ? "0" : "0.0") + " < " +
+                          n(r.Sup.MfQP, "0.0")));
+    EXPECT_TRUE(ha(s, "(Wm,qp)\t[mm] " + n(0.12, "0.00") + " < " + n(0.3, "0.0")));
+    EXPECT_FALSE(ha(s, "(Wm,f)"));
+    EXPECT_EQ(s.find("Trave non fessurata."), std::string::npos);
+    EXPECT_TRUE(ha(s, "(MRd)\t" + kKgm + "2500\r\n"));
 }
 
 }  // namespace
