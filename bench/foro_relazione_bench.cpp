@@ -40,10 +40,10 @@ void BM_RelazioneForo(benchmark::State& state) {
     base.ClasseCls = "C25/30";
     base.WLim1 = 0.4, base.WLim2 = 0.3;
     ContestoRelazioneForo c;
-    c.Materiali = MaterialiForo(d, base);
+    c.MaterialiProgetto = MaterialiForo(d, base);
     OpzioniForo o;
     o.PercentFe = 1;
-    const RisultatiForo r = AnalisiForoDimFisse(d, c.Materiali, o);
+    const RisultatiForo r = AnalisiForoDimFisse(d, c.MaterialiProgetto, o);
     if (!r.Riuscito) return state.SkipWithError(r.Messaggio.c_str());
     // 40 bars, ten a beam, and the four stirrup blocks.
     StatoArmature a;

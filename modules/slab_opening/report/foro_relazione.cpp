@@ -26,7 +26,7 @@ ScrittoreForo::ScrittoreForo(platform::RichTextBox& box, const ContestoRelazione
       c(c),
       d(c.Dati ? *c.Dati : kNessunDato),
       r(c.Risultati ? *c.Risultati : kNessunRisultato),
-      m(c.Materiali),
+      m(c.MaterialiProgetto),
       Font(c.Font) {}
 
 void ScrittoreForo::riga(int offset, const std::string& etichetta, const std::string& unita,

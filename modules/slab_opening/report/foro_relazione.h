@@ -26,7 +26,7 @@ struct ContestoRelazioneForo : CorniceRelazione {
     const DatiForo* Dati = nullptr;            // the input of the run (its method, switches, boxes)
     const RisultatiForo* Risultati = nullptr;  // the re-checked run, with its stiffness record
     const StatoArmature* Armature = nullptr;   // Ferri and Staffe of the concrete rim beams
-    MaterialiCalcolo Materiali;                // the run's materials: classes, design values, limits
+    MaterialiCalcolo MaterialiProgetto;        // the run's materials: classes, design values, limits
     // The construction sheet's steel weight [kg]: what a report of steel rim beams prints (the
     // concrete report prints the total of its own bar tables).
     double PesoTotaleFerri = 0;

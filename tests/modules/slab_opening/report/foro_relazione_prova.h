@@ -75,17 +75,17 @@ protected:
         b.ClasseCls = "C25/30";
         b.WLim1 = 0.4;
         b.WLim2 = 0.3;
-        c.Materiali = MaterialiForo(d, b);
+        c.MaterialiProgetto = MaterialiForo(d, b);
         OpzioniForo o;
         o.PercentFe = 1;
-        r = AnalisiForoDimFisse(d, c.Materiali, o);
+        r = AnalisiForoDimFisse(d, c.MaterialiProgetto, o);
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
         // The example's side beams carry more torsion than their stirrups resist (Mt 1515 kg·m
         // against TRsd 1287 by limit states, τ 29,2 against 20,1 kg/cm² by allowable stresses):
         // lowered here, so that every failure a test looks for is its own.
         for (TraveForo* t : {&r.Sin, &r.Des}) {
             if (metodo == 1 && !acciaio) t->Mt = std::min(t->Mt, 0.9 * std::min(t->TRsd, t->TRld));
-            if (metodo != 1 && !acciaio) t->TauMax = std::min(t->TauMax, 0.9 * c.Materiali.TauTorsione);
+            if (metodo != 1 && !acciaio) t->TauMax = std::min(t->TauMax, 0.9 * c.MaterialiProgetto.TauTorsione);
         }
         armature();
         c.Dati = &d;

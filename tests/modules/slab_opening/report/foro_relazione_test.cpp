@@ -232,7 +232,7 @@ TEST_F(RelazioneForo, SteelRimBeamsByAllowableStresses) {
 // limit passing; the upper beam's title on its own line; the bar tables and their weight.
 TEST_F(RelazioneForo, ConcreteByAllowableStresses) {
     esegui(0, false);
-    const MaterialiCalcolo& m = c.Materiali;
+    const MaterialiCalcolo& m = c.MaterialiProgetto;
     r.Sup.SigmaSMax = m.SigmaFeAmm;
     r.Des.TauMax = m.TauTorsione;
     FinestraRelazioneForo f;
@@ -266,7 +266,7 @@ TEST_F(RelazioneForo, NamesHeadingUnitsAndSignature) {
     c.Intestazione = "Studio Tecnico";
     c.UMForza = "";  // left unset by the caller: the unit system's
     c.SistemaUniMis = "SI";
-    c.Materiali.Fyk = 4400;
+    c.MaterialiProgetto.Fyk = 4400;
     ImpostaCasellaForo(d, kForoBaseTraveBordoDes, 31);
     FinestraRelazioneForo g;
     const std::string s = relazione(g, &e2);

@@ -119,7 +119,7 @@ TEST_F(CapitoloRigidezza, ZoneRowsByShape) {
     d.TipoForo = 3;
     ImpostaCasellaForo(d, kForoDistXVertice, 50);
     ImpostaCasellaForo(d, kForoDistYVertice, 40);
-    r = AnalisiForoDimFisse(d, c.Materiali, OpzioniForo{});
+    r = AnalisiForoDimFisse(d, c.MaterialiProgetto, OpzioniForo{});
     ASSERT_TRUE(r.Riuscito) << r.Messaggio;
     s = capitolo();
     EXPECT_EQ(righe(s, "(KF,x,ini)"), 7);

@@ -15,7 +15,7 @@ protected:
         a = StatoArmature{};
         a.Ferri.Dimensiona(100, 6);
         a.Staffe.Dimensiona(10);
-        c.Materiali.PesoSpecAcciaio = 0.007845;  // [kg/cm³]
+        c.MaterialiProgetto.PesoSpecAcciaio = 0.007845;  // [kg/cm³]
     }
     TabelleScritteForo scrivi(std::string* testo = nullptr) {
         FinestraRelazioneForo f;
@@ -38,12 +38,12 @@ TEST_F(TabelleForo, RowsByHand) {
     blocco(2, 8, 4, 120, 15, 110);
     blocco(3, 10, 3, 120, 15, 110);
     a.NumStaffe = 3;
-    const std::vector<RigaComputoForo> f = RigheFerriForo(a, r, c.Materiali.PesoSpecAcciaio);
+    const std::vector<RigaComputoForo> f = RigheFerriForo(a, r, c.MaterialiProgetto.PesoSpecAcciaio);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_DOUBLE_EQ(f[0].LunghezzaTotale, 5.12);
     EXPECT_NEAR(f[0].Massa, massa(16, 512, 1), 1e-9);
     EXPECT_EQ(n(f[0].Massa, "0.00"), "8,08");
-    const std::vector<RigaComputoForo> s = RigheStaffeForo(a, c.Materiali.PesoSpecAcciaio);
+    const std::vector<RigaComputoForo> s = RigheStaffeForo(a, c.MaterialiProgetto.PesoSpecAcciaio);
     ASSERT_EQ(s.size(), 3u);  // blocks 1, 3, 2: upper, lower, left; the right one absent
     EXPECT_EQ(s[0].Riferimento, "staffe trave superiore ");
     EXPECT_EQ(s[0].Numero, 9);
@@ -87,7 +87,7 @@ TEST_F(TabelleForo, GroupsAndBeamNames) {
     const TabelleScritteForo t = scrivi();
     EXPECT_EQ(t.Scritte[0].Celle(1, 11), "{\\f1\\fs17 Pos. 10 - }2");
     const std::vector<GruppoDiametroForo> g =
-        TotaliDiametroForo(RigheFerriForo(a, r, c.Materiali.PesoSpecAcciaio), RigheStaffeForo(a, c.Materiali.PesoSpecAcciaio));
+        TotaliDiametroForo(RigheFerriForo(a, r, c.MaterialiProgetto.PesoSpecAcciaio), RigheStaffeForo(a, c.MaterialiProgetto.PesoSpecAcciaio));
     ASSERT_EQ(g.size(), 4u);
     const int attesi[4] = {8, 10, 12, 20};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(g[k].Diametro, attesi[k]);

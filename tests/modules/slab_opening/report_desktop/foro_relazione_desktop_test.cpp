@@ -83,7 +83,7 @@ bool Relazione(dunor::Foro& f, const std::string& acciaio, const std::string& da
     c.Dati = &f.dati();
     c.Risultati = r;
     c.Armature = &dunor::Armature;
-    c.Materiali = dunor::MaterialiForo(f.dati(), dunor::Materiali);
+    c.MaterialiProgetto = dunor::MaterialiForo(f.dati(), dunor::Materiali);
     c.TestoAcciaio = f.Combo1.Text();
     c.TestoClasseFe = acciaio;
     c.PesoTotaleFerri = 410;
