@@ -1,6 +1,6 @@
 // The limit-state report of a slab opening with four concrete rim beams, 40 bars and four stirrup
 // blocks and its seven pictures at the sizes of their views, written into a report box and saved
-// (LibreOffice plays no part). Goal: below 0,5 s a report; about 0,28 s here (Release).
+// (LibreOffice plays no part). Goal: below 0,5 s a report; about 0,3 s here (Release, 0,25 s of CPU).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -69,6 +69,7 @@ void CreaRTF_Rigidezza(ScrittoreForo& w) {
     w.testo("3.  VERIFICA RIGIDEZZA DEL SOLAIO");
     w.acapo(2);
     w.grassetto(false);
+    w.dimensione(9.75);
     w.corsivo(true);
     if (d.MetodoRigidezza == 1) {
         w.testo("Il calcolo viene eseguito considerando l'effettiva geometria del solaio.");
@@ -238,6 +239,7 @@ void CreaRTF_Rigidezza(ScrittoreForo& w) {
         w.testo("3." + std::to_string(n) + s.titolo);
         w.acapo(2);
         w.grassetto(false);
+        w.dimensione(9.75);
         switch (s.tipo) {
             case kFle:
                 w.testo("Il calcolo della rigidezza Flessionale viene eseguito attraverso la formula:");
