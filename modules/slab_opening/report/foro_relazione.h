@@ -67,7 +67,8 @@ protected:
 // folder, by the run's method: limit states (MetodoCalcolo 1) or allowable stresses. A missing
 // picture leaves its place empty and is named in a message; a report that cannot be written or
 // saved is left unsaved (FileRelazione empty) and says so; a failed check is counted and said
-// once. The window shows the outcome with MostraEsitoRelazione.
+// once. The window shows the outcome with MostraEsitoRelazione. The caller places the box and
+// its rulers first (report_layout): the lines wrap at the box's width; Righello is its PicLef.
 EsitoRelazione CreaRelazioneForo(platform::RichTextBox& box, const ContestoRelazioneForo& c);
 EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneForo& c);
 EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneForo& c);
