@@ -195,6 +195,11 @@ void Foro::Esegui() {
 
 void Foro::AvviaAnalisi() {
     risultati_.reset();
+    // On every way out: the new run's table, or none after a failure.
+    const struct Tabella {
+        Foro& f;
+        ~Tabella() { f.MostraTabellaRigidezza(); }
+    } tabella{*this};
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();

@@ -60,6 +60,9 @@ public:
     // The last run's results: none before a run, after a failed one or once the data changed.
     const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The stiffness changes of the last run on the main window's label Lb_Rigidezza, while
+    // "Mostra andamento della rigidezza" is ticked and the run stands for the data; else hidden.
+    void MostraTabellaRigidezza();
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
     void GestioneCampiTesto();
