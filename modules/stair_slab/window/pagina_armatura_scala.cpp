@@ -68,6 +68,8 @@ void ScalaR::DisegnaArmatura() {
     if (!r) return;
     DisponiPannelliArmatura();
     VistaArm = ImpostaVistaArmScala(r->Calcolo.dati, PicArm6.width_pixels(), PicArm6.height_pixels());
+    // The view's scale first: the labels are placed by the texts' measures in it.
+    VistaArm_FerriScala(PicArm6, *r, VistaArm);
     trappa("09-PF ", [&] {
         Armature.Ferri.Dimensiona(kMaxFerriScala, 6);
         Armature.NumFerri = 0;
@@ -79,7 +81,10 @@ void ScalaR::DisegnaArmatura() {
         g.AltezzaTesto = PicArm6.text_height("Pos.0");
         PredisposizioneFerriScala(Armature, *r, VistaArm, g);
     });
-    trappa("09-VAS ", [&] { VistaArm_SezScala(PicArm1, *r, Armature, 1, false); });
+    trappa("09-VAS ", [&] {
+        PosizioniSezioneScala(Armature, *r, VistaArm.XAppoggioSxArm, VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2);
+        VistaArm_SezScala(PicArm1, *r, Armature, 1, false);
+    });
     trappa("09-VSA ", [&] {
         VistaArm_SagomScala(PicArm2);
         const std::array<bool, 11> on = PulsantiPaletteScala(r->Calcolo.dati.DislivelloPianerottoli);

@@ -191,6 +191,8 @@ TEST(DesktopScala, DiagrammiDelCalcolo) {
         s.TXT_Dati[dunor::kScAscissaF1].SetText("200");
         s.TXT_Dati[dunor::kScMomentoM1].SetText("-300");
         s.TXT_Dati[dunor::kScAscissaM1].SetText("360");
+        if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+            main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
         auto& barra = main.control<Toolbar>("BarraStrum");
         testing::click(qt_toolbar_button(barra, 27));
         ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
@@ -211,6 +213,19 @@ TEST(DesktopScala, DiagrammiDelCalcolo) {
                          static_cast<float>(M / s.ImpPic2.Scala - s.ImpPic2.YAsse));
         EXPECT_EQ(s.Pic2.ToolTipText().rfind("X=270 [cm]  M=", 0), 0u) << s.Pic2.ToolTipText();
         fotografa(qt_window(main), "scala-diagrammi.png");
+        // The reinforcement page: the bars, the section, the palette, the resisting moment; then
+        // the resisting shear by a click.
+        ASSERT_TRUE(s.ArmaturaPronta());
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PicArm6)->isVisible() && qt_widget(s.PicArm5)->isVisible(); }, 5000));
+        pump(200);
+        EXPECT_LE(qt_widget(s.PicArm1)->geometry().right(), qt_widget(s.PicArm6)->geometry().left());
+        EXPECT_LE(qt_widget(s.PicArm5)->geometry().bottom(), qt_widget(s.PicArm6)->geometry().top());
+        fotografa(qt_window(main), "scala-armatura.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        s.PicArm5_Click();
+        pump(100);
+        fotografa(qt_window(main), "scala-armatura-taglio.png");
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
