@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "common/bars/palette.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
+#include "modules/stair_slab/reinforcement/viste_armatura_scala.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -146,6 +148,22 @@ TEST(FerriScala, ScalaDiscendenteEOrigini) {
     EXPECT_EQ(Tipo(s, 5), "inf_neg");
     const double al = giu.Progetto.AngoloRampa;
     EXPECT_NEAR(s.Ferri.XVertice(2, 1), s.Ferri.XVertice(2, 2) - 30 * std::cos(al), 1e-9);
+}
+
+// The stair's palette: two columns and five rows of 765 twips, the left column tested first; the
+// kinds a flight's direction allows.
+TEST(FerriScala, PalettaDeiDieciTipi) {
+    const struct {
+        double x, y;
+        const char* tipo;
+    } casi[] = {{100, 100, "app_sup"},  {2000, 100, "app_inf"},  {1300, 800, "pie_pos"}, {1500, 800, "pie_neg"},
+                {100, 1530, "sup_pos"}, {2900, 2294, "inf_pos"}, {0, 2295, "sup_neg"}, {2940, 3059, "inf_neg"},
+                {700, 3810, "mol_sin"}, {2000, 3700, "mol_des"}, {100, 3811, ""},      {3000, 100, ""}};
+    for (const auto& c : casi) EXPECT_EQ(PulsantePalette(4, c.x, c.y), c.tipo) << c.x << "," << c.y;
+    const auto su = PulsantiPaletteScala(170), giu = PulsantiPaletteScala(-170);
+    for (int b : {1, 2, 9, 10}) EXPECT_TRUE(su[b] && giu[b]) << b;
+    for (int b : {3, 5, 6}) EXPECT_TRUE(su[b] && !giu[b]) << b;
+    for (int b : {4, 7, 8}) EXPECT_TRUE(!su[b] && giu[b]) << b;
 }
 
 }  // namespace
