@@ -4,6 +4,7 @@
 // panel by click and by button 5's menu, read under the mouse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -134,6 +135,41 @@ TEST_F(ArmaturaScalaFinestra, SenzaFerriAutomatici) {
     EXPECT_TRUE(fs::exists(lavori() / "Img" / (Percorsi.NomeFileBase + "_Arm.bmp")));
     // The resisting moment of no bars: the panel draws, its maximum 0.
     EXPECT_GT(w().ImpArm5.Scala, 0);
+}
+
+// Every load 0 on a lightened stair of one joist: the design gives its minima, the page and its
+// panels draw with no curve and no division by zero.
+TEST_F(ArmaturaScalaFinestra, UnTravettoSenzaCarichi) {
+    scheda(1);
+    if (w().chkTipoSol.Value() != platform::vbChecked) w().chkTipoSol.click();
+    scrivi(kScLarghezzaPignatte, "30", 1);
+    scrivi(kScLarghezzaRampa, "40", 1);
+    scrivi(kScSpessoreSoletta, "6", 1);
+    scheda(2);
+    dunor().Op_Carichi1.click();  // loads typed
+    for (int i : {kScCaricoG1Rampa, kScCaricoG1Pianerottolo, kScCaricoVariabile, kScCaricoG2Rampa, kScCaricoG2Pianerottolo})
+        scrivi(i, "0", 2);
+    const std::size_t n = messaggi().size();
+    esegui();
+    const RisultatiScala* r = w().Risultati();
+    ASSERT_NE(r, nullptr) << (messaggi().size() > n ? messaggi().back() : "");
+    EXPECT_EQ(r->Calcolo.dati.NumTravetti, 1);
+    EXPECT_EQ(r->MomentoMaxPos, 0);
+    ASSERT_TRUE(w().ArmaturaPronta());
+    EXPECT_GT(Armature.NumFerri, 0);
+    EXPECT_EQ(w().ImpPic2.Scala, 0);
+    // The moment panel takes its scale from the bars' resistance alone.
+    EXPECT_GT(w().ImpArm5.Scala, 0);
+    EXPECT_TRUE(std::isfinite(w().ImpArm5.Scala));
+    // Without bars every maximum is 0: the axis and no curve.
+    dunor().Check_InsArmature.click();
+    esegui();
+    ASSERT_TRUE(w().ArmaturaPronta());
+    EXPECT_EQ(Armature.NumFerri, 0);
+    EXPECT_EQ(w().ImpArm5.Scala, 0);
+    w().PicArm5_Click();
+    EXPECT_FALSE(PannelloMomento(w().VistaPicArm5));
+    EXPECT_GT(w().ImpArm5.Scala, 0);  // the concrete's shear
 }
 
 }  // namespace
