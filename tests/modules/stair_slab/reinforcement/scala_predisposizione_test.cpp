@@ -2,7 +2,9 @@
 // the kinds, and the automatic layout of the designed strings (order, kinds, lanes, counts).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "common/bars/palette.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
@@ -148,6 +150,38 @@ TEST(FerriScala, ScalaDiscendenteEOrigini) {
     EXPECT_EQ(Tipo(s, 5), "inf_neg");
     const double al = giu.Progetto.AngoloRampa;
     EXPECT_NEAR(s.Ferri.XVertice(2, 1), s.Ferri.XVertice(2, 2) - 30 * std::cos(al), 1e-9);
+}
+
+// The outline: the tips only with cantilevers; a knee inside its beam ends the flight's bottom on
+// the beam's face; a descending flight's left landing at YOrigine, the right one |D| lower.
+TEST(FerriScala, ContornoDellaScala) {
+    auto ha = [](const std::vector<std::array<double, 2>>& c, double x, double y) {
+        for (const auto& p : c)
+            if (std::abs(p[0] - x) < 1e-9 && std::abs(p[1] - y) < 1e-9) return true;
+        return false;
+    };
+    RisultatiScala r = Stair(170, 0, 0);
+    r.Calcolo.dati.AltezzaTraveAppoggioSx = r.Calcolo.dati.AltezzaTraveAppoggioDx = 40;
+    VistaArmScala v = ImpostaVistaArmScala(r.Calcolo.dati);
+    const double xA = v.XAppoggioSxArm, Y0 = v.YOrigine, H = 16, k = H * std::tan(r.Progetto.AngoloRampa / 2);
+    auto c = ContornoScalaArm(r.Calcolo.dati, r.Progetto, v);
+    EXPECT_EQ(c.front(), c.back());
+    EXPECT_TRUE(ha(c, xA - 15, Y0 - 170));       // no tip: the beam's outer face from the top
+    EXPECT_TRUE(ha(c, xA + 120 + k, Y0 - 170 - H));  // the left knee on the landing's bottom
+    // A landing of 5 on a beam 30 wide: the knee inside the beam.
+    r.Calcolo.dati.LucePianerottoloSx = 5, r.Calcolo.dati.LuceComplessiva = 455;
+    GeometriaArmature(r.Calcolo.dati, r.Progetto);
+    v = ImpostaVistaArmScala(r.Calcolo.dati);
+    c = ContornoScalaArm(r.Calcolo.dati, r.Progetto, v);
+    const double ta = std::tan(r.Progetto.AngoloRampa);
+    EXPECT_TRUE(ha(c, v.XAppoggioSxArm + 15, v.YOrigine - 170 - H - ta * (5 + k - 15)));
+    // Descending: the left landing on top.
+    RisultatiScala g = Stair(-170, 100, 0);
+    g.Calcolo.dati.AltezzaTraveAppoggioSx = g.Calcolo.dati.AltezzaTraveAppoggioDx = 40;
+    const VistaArmScala vg = ImpostaVistaArmScala(g.Calcolo.dati);
+    const auto cg = ContornoScalaArm(g.Calcolo.dati, g.Progetto, vg);
+    EXPECT_TRUE(ha(cg, vg.XAppoggioSxArm - 100, vg.YOrigine));   // the left tip
+    EXPECT_TRUE(ha(cg, vg.XAppoggioSxArm + 570 - 150, vg.YOrigine - 170));  // the right landing's top
 }
 
 // The stair's palette: two columns and five rows of 765 twips, the left column tested first; the
