@@ -17,6 +17,7 @@
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -97,10 +98,17 @@ void ScalaR::Esegui() {
     materiali_analisi_ = materiali;
     risultati_ = std::move(r);
     // The diagram panels and their bitmaps, the bars laid out and the reinforcement page;
-    // "Mostra Diagrammi" and "Mostra Armatura" show them.
+    // "Mostra Diagrammi" and "Mostra Armatura" show them again later.
     DisegnaDiagrammi();
     DisegnaArmatura();
     AttivaMenuRisultati();
+    // The run ends on the reinforcement page, its button pressed.
+    invia("Nascondi Controlli");
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+    }
+    invia("Mostra Armatura");
 }
 
 const RisultatiScala* ScalaR::Risultati() const {

@@ -83,8 +83,8 @@ TEST_F(ArmaturaScalaFinestra, FerriDisposteEPagina) {
         EXPECT_EQ(w().Toolbar1.Buttons(4).Enabled(), !su);
         EXPECT_TRUE(w().Toolbar1.Buttons(9).Enabled());
 
-        // The page from the toolbar.
-        dunor().BarraStrum.click_button(29);
+        // The run ends on the page, its button pressed.
+        EXPECT_EQ(dunor().BarraStrum.Buttons(29).Value(), platform::tbrPressed);
         for (platform::PictureBox* pic : {&w().PicArm1, &w().PicArm2, &w().PicArm5, &w().PicArm6})
             EXPECT_TRUE(pic->Visible()) << pic->Name();
         EXPECT_FALSE(w().SSTab1.Visible());
@@ -162,6 +162,7 @@ TEST_F(ArmaturaScalaFinestra, UnTravettoSenzaCarichi) {
     EXPECT_GT(w().ImpArm5.Scala, 0);
     EXPECT_TRUE(std::isfinite(w().ImpArm5.Scala));
     // Without bars every maximum is 0: the axis and no curve.
+    torna_ai_dati();
     dunor().Check_InsArmature.click();
     esegui();
     ASSERT_TRUE(w().ArmaturaPronta());

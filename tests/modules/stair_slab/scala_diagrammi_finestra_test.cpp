@@ -41,6 +41,7 @@ TEST_F(DiagrammiScalaFinestra, ProgettoEDiagrammiPerOgniMetodoETipo) {
     } casi[] = {{true, false, "170"}, {true, true, "-170"}, {false, false, "-170"}, {false, true, "170"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.sl ? "S.L. " : "T.A. ") + (c.alleggerito ? "alleggerito " : "pieno ") + c.dislivello);
+        torna_ai_dati();
         (c.sl ? dunor().OpzSL : dunor().OpzTA).click();
         scheda(1);
         if ((w().chkTipoSol.Value() == platform::vbChecked) != c.alleggerito) w().chkTipoSol.click();
