@@ -100,6 +100,31 @@ bool BarreRipartizione(const DatiScala& d, double fi_min, ProgettoScala& p) {
     return true;
 }
 
+void BarreInferioriScala(const DatiScala& d, ProgettoScala& p) {
+    const int J = p.IndiceFiPrinc, K = p.IndiceFiSec;
+    if (d.SolaioAlleggerito == 1) {
+        p.ArmFerInf = p.TestiCoppieFerri[J];
+        p.ArmFerSag = p.TestiCoppieFerri[K];
+    } else if (p.AreaRichiesta <= 2 * p.AreeDiametri[J]) {
+        p.ArmFerInf = p.ArmFerSag = p.TestiCoppieFerri[J];
+    } else {
+        int n = NumeroBarre(p.AreaRichiesta, p.AreeDiametri[J]);
+        if (n % 2 != 0) ++n;
+        p.ArmFerInf = p.ArmFerSag = Gruppo(n / 2, p.Diametri[J]);
+    }
+}
+
+void BarreSuperioriScala(const DatiScala& d, double Asup, ProgettoScala& p) {
+    const int J = p.IndiceFiPrinc;
+    p.ArmFerSup.clear();
+    if (Asup > 0) p.ArmFerSup = Asup <= p.AreeDiametri[J] ? p.TestiCoppieFerri[J] : PiuEconomico(p, Asup);
+    if (p.ArmFerSup.empty()) p.ArmFerSup = p.TestiCoppieFerri[J];
+    if (d.SolaioAlleggerito != 1) {
+        const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
+        if (terzo > Conteggio(p.ArmFerSup)) p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(terzo));
+    }
+}
+
 void GeometriaArmature(const DatiScala& d, ProgettoScala& p) {
     const double c = d.Copriferro, H = d.AltezzaSolaio, D = d.DislivelloPianerottoli;
     p.AltezzaUtile = H - c;
@@ -192,31 +217,10 @@ bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string&
         messaggio = insufficienti;
         return false;
     }
-    const int J = p.IndiceFiPrinc, K = p.IndiceFiSec;
+    const int J = p.IndiceFiPrinc;
 
-    // Bottom and shaped bars: a pair each per joist; the solid slab splits the count in two.
-    if (alleggerito) {
-        p.ArmFerInf = p.TestiCoppieFerri[J];
-        p.ArmFerSag = p.TestiCoppieFerri[K];
-    } else if (p.AreaRichiesta <= 2 * p.AreeDiametri[J]) {
-        p.ArmFerInf = p.ArmFerSag = p.TestiCoppieFerri[J];
-    } else {
-        int n = NumeroBarre(p.AreaRichiesta, p.AreeDiametri[J]);
-        if (n % 2 != 0) ++n;
-        p.ArmFerInf = p.ArmFerSag = Gruppo(n / 2, p.Diametri[J]);
-    }
-
-    // Top bars of the flight, at least a pair; the solid slab a third of the bottom ones.
-    {
-        const double Asup = richiesta(EstremoTratto(r, 'C', Da(d.LucePianerottoloSx),
-                                                    A(L - d.LucePianerottoloDx), '-', x));
-        if (Asup > 0) p.ArmFerSup = Asup <= p.AreeDiametri[J] ? p.TestiCoppieFerri[J] : PiuEconomico(p, Asup);
-        if (p.ArmFerSup.empty()) p.ArmFerSup = p.TestiCoppieFerri[J];
-        if (!alleggerito) {
-            const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
-            if (terzo > Conteggio(p.ArmFerSup)) p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(terzo));
-        }
-    }
+    BarreInferioriScala(d, p);
+    BarreSuperioriScala(d, richiesta(EstremoTratto(r, 'C', Da(d.LucePianerottoloSx), A(L - d.LucePianerottoloDx), '-', x)), p);
 
     FrecceScala(r, m, p);
     p.MomentoMinVista = r.MomentoMinCampata;

@@ -32,6 +32,13 @@ bool DiametriPrincipali(const DatiScala& d, int k0, ProgettoScala& p);
 // they lie across the flight and cross no shear crack. False past the table's end.
 bool BarreRipartizione(const DatiScala& d, double fi_min, ProgettoScala& p);
 
+// The bottom and shaped bars for p.AreaRichiesta: a pair of J and a pair of K per joist; the
+// solid slab the count of J that covers it (two at least), made even and split between the two.
+void BarreInferioriScala(const DatiScala& d, ProgettoScala& p);
+// The flight's top bars for the area Asup: a pair of J up to one bar of J, else the cheaper of J
+// and K, at least a pair; the solid slab at least a third of its bottom and shaped bars.
+void BarreSuperioriScala(const DatiScala& d, double Asup, ProgettoScala& p);
+
 // The construction drawing's moment per drawing unit for the largest moment M: M \ 110, at
 // least 1, raised to a multiple of 5.
 double ScalaMomentiDisegno(double M);

@@ -17,6 +17,7 @@
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -61,7 +62,9 @@ void ScalaR::Esegui() {
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
     diagrammi_pronti_ = false;
-    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+    armatura_pronta_ = false;
+    Armature.NumFerri = 0;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &PicArm1, &PicArm2, &PicArm5, &PicArm6}) {
         p->set_auto_redraw(true);
         p->cls();
         p->SetToolTipText("");
@@ -92,10 +95,20 @@ void ScalaR::Esegui() {
         return;
     }
     dati_analisi_ = dati_;
+    materiali_analisi_ = materiali;
     risultati_ = std::move(r);
-    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    // The diagram panels and their bitmaps, the bars laid out and the reinforcement page;
+    // "Mostra Diagrammi" and "Mostra Armatura" show them again later.
     DisegnaDiagrammi();
+    DisegnaArmatura();
     AttivaMenuRisultati();
+    // The run ends on the reinforcement page, its button pressed.
+    invia("Nascondi Controlli");
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+    }
+    invia("Mostra Armatura");
 }
 
 const RisultatiScala* ScalaR::Risultati() const {

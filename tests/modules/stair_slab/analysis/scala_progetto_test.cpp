@@ -186,6 +186,55 @@ TEST(ProgettoScala, BarreDiRipartizione) {
     EXPECT_EQ(p.PassoRipartizione, 16);
 }
 
+// The solid slab's bottom and shaped bars: 3.1 cm² needs 4 ø10, two each; 3.2 needs 5, made 6,
+// three each. Its top bars a third of them, a pair at least.
+TEST(ProgettoScala, BarreInferioriESuperioriDellaSolettaPiena) {
+    ProgettoScala p;
+    TabellaDiametri(11, p);
+    p.IndiceFiPrinc = p.IndiceFiSec = 3;  // ø10
+    DatiScala d;
+    const struct {
+        double areq;
+        const char* attesa;
+    } casi[] = {{1.5, "2ø10"}, {3.1, "2ø10"}, {3.2, "3ø10"}, {7.0, "5ø10"}};
+    for (const auto& c : casi) {
+        p.AreaRichiesta = c.areq;
+        BarreInferioriScala(d, p);
+        EXPECT_EQ(p.ArmFerInf, c.attesa) << c.areq;
+        EXPECT_EQ(p.ArmFerSag, c.attesa) << c.areq;
+    }
+    // Three and three ø10, one bar required on top: a third of six is 2, not above 2.
+    p.ArmFerInf = p.ArmFerSag = "3ø10";
+    BarreSuperioriScala(d, 0.5, p);
+    EXPECT_EQ(p.ArmFerSup, "2ø10");
+    // Ten and ten: the third, 6.
+    p.ArmFerInf = p.ArmFerSag = "10ø10";
+    BarreSuperioriScala(d, 0.5, p);
+    EXPECT_EQ(p.ArmFerSup, "6ø10");
+    // A requirement past one bar: the cheaper count, none for a lightened slab's third.
+    d.SolaioAlleggerito = 1;
+    BarreSuperioriScala(d, 2.0, p);
+    EXPECT_EQ(p.ArmFerSup, "3ø10");
+    BarreSuperioriScala(d, 0, p);
+    EXPECT_EQ(p.ArmFerSup, "2ø10");
+}
+
+// With the strip criterion the fixed-end hogging moment, larger than the simply supported one,
+// sizes the support bars and is the negative section's moment.
+TEST(ProgettoScala, CriterioDiFasciaDimensionaGliAppoggi) {
+    DatiScala d = Scala(120, 300, 120, 16, 120);
+    d.DislivelloPianerottoli = 170;
+    const RisultatiScala senza = Analizza(d, false), con = Analizza(d, true);
+    ASSERT_TRUE(senza.Riuscito && con.Riuscito);
+    EXPECT_TRUE(senza.Progetto.ArmFerAppS.empty() || AreaFerri(senza.Progetto.ArmFerAppS) < AreaFerri(con.Progetto.ArmFerAppS));
+    EXPECT_FALSE(con.Progetto.ArmFerAppS.empty());
+    int x = 0;
+    const double Mf = EstremoTratto(con, 'C', 0, 540, '-', x);
+    EXPECT_LT(Mf, 0);
+    EXPECT_DOUBLE_EQ(con.Progetto.Verifiche.MomentoNeg, Mf);
+    EXPECT_EQ(senza.Progetto.Verifiche.MomentoNeg, 0);
+}
+
 TEST(ProgettoScala, ScalaDeiMomentiDelDisegno) {
     const double casi[][2] = {{0, 5}, {109, 5}, {550, 5}, {660, 10}, {-660, 10}, {1210, 15}};
     for (const auto& c : casi) EXPECT_EQ(ScalaMomentiDisegno(c[0]), c[1]) << c[0];

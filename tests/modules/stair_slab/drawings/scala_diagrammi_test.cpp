@@ -11,6 +11,8 @@
 #include "common/materials/materiali.h"
 #include "modules/stair_slab/drawings/scala_diagrammi.h"
 #include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
+#include "modules/stair_slab/drawings/viste_resistenti_scala.h"
+#include "runtime/format.h"
 #include "tests/modules/stair_slab/analysis/scala_prova.h"
 
 namespace dunor {
@@ -150,6 +152,27 @@ TEST(DiagrammiScala, SenzaCarichiAsseESenzaCurva) {
     const LetturaDiagrammaScala l = MouseMoveDiagrammaScala(p2, &p3, r, true, 300, 100, c);
     EXPECT_EQ(l.Valore, 0);
     EXPECT_TRUE(std::isfinite(l.Valore));
+}
+
+// The resisting panel's frame: scaled to the larger of the design and the resisting maxima
+// (1.02 × 2 M over the height less 19 units per pixel); its read-out at a tip and none beyond;
+// all maxima 0 give no scale.
+TEST(DiagrammiScala, PannelloResistente) {
+    const RisultatiScala r = Calcola(false);
+    const ImpostazionePicArm5Scala a = ImpostaPicArm5Scala(r, true, 0, 1000, 250);
+    const double M = std::max(r.MomentoMaxPos, -r.MomentoMaxNeg);
+    EXPECT_NEAR(a.Scala, 2 * 1.02 * M / (a.ScaleHeight - 19 * a.s5), 1e-9);
+    const ImpostazionePicArm5Scala b = ImpostaPicArm5Scala(r, true, 3 * M, 1000, 250);
+    EXPECT_NEAR(b.Scala, 3 * a.Scala, 1e-9);
+    EXPECT_EQ(a.OrigineVista[1], b.OrigineVista[1]);
+    // The same frame as the bar view: 170 + the stair.
+    EXPECT_DOUBLE_EQ(a.ScaleWidth, 170 + 80 + 540 + 60);
+    const ContestoViste c;
+    EXPECT_EQ(LetturaPicArm5Scala(a, true, a.OrigineVista[0], -a.YAsse, c), " [0.0 kg\xC2\xB7m]");
+    EXPECT_EQ(LetturaPicArm5Scala(a, false, a.OrigineVista[2] + 60, -a.YAsse - 10, c), " [" +
+              rt::format_number(10 * a.Scala, "0.0") + " kg]");
+    EXPECT_EQ(LetturaPicArm5Scala(a, true, a.OrigineVista[2] + 61, 0, c), "");
+    EXPECT_EQ(ImpostaPicArm5Scala(Calcola(false, 0), true, 0, 1000, 250).Scala, 0);
 }
 
 }  // namespace
