@@ -533,7 +533,6 @@ void Pittore::staffe(const std::string& k) {
     const double gin_sx = xL + (t_.AscissaGinocchioSx1 + t_.AscissaGinocchioSx2) / 2;
     const double gin_dx = xL + (t_.AscissaGinocchioDx1 + t_.AscissaGinocchioDx2) / 2;
     const bool destro = XV(1) >= gin_dx, sinistro = XV(1) < gin_sx;
-    const int n = NumeroStaffeSG(s, j, t_);
     pic_.set_draw_width(1);
     if (k == "centro") {
         pezzo_vista(XV(1), YV(1), XV(2), YV(2), contorno);
@@ -546,9 +545,9 @@ void Pittore::staffe(const std::string& k) {
         double Ya = YV(1), Yb = YV(3);
         double Ya2 = d_ + (XV(1) - (xL + t_.AscissaGinocchioSx1)) * std::tan(al);
         double Yb2 = Ya2 - (YV(1) - YV(3));
-        // One stirrup per count: the label and the drawing agree by construction.
-        for (int q = 0; q < n; ++q) {
+        for (long q = 0;; ++q) {
             const double x = XV(1) + q * passo;
+            if (x > XV(2) + kEps) break;
             if (q > 0) {
                 const double dy = u_ * std::sin(al);
                 Ya += dy, Yb += dy, Ya2 += dy, Yb2 += dy;
