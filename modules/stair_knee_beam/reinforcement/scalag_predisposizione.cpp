@@ -1,10 +1,12 @@
 #include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
 #include "common/bars/disposizione_ferri.h"
+#include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -31,6 +33,46 @@ int DiametroStaffe(std::string_view s) {
 }
 
 }  // namespace
+
+ProgettoFerriSG ProgettoFerriSGDa(const ProgettoScalaG& p) {
+    const BarreGinocchioScalaG& b = p.Flessione.Barre;
+    ProgettoFerriSG f;
+    f.ArmFerSup = b.ArmFerSup, f.ArmFerAppS = b.ArmFerAppS, f.ArmFerInfAppS = b.ArmFerInfAppS;
+    f.ArmFerInfAppD = b.ArmFerInfAppD, f.ArmFerAppD = b.ArmFerAppD, f.ArmFerSag = b.ArmFerSag;
+    f.ArmFerMolS = b.ArmFerMolS, f.ArmFerMolD = b.ArmFerMolD, f.ArmFerInf = b.ArmFerInf;
+    f.ArmFeParGin = p.Staffe.ArmFeParGin;
+    f.StaffeGinocchio = p.Staffe.StaffeGinocchio;
+    f.PassoStaffe = p.Staffe.PassoStaffe;
+    f.BracciStaffe = p.Staffe.BracciStaffe;
+    return f;
+}
+
+TelaioArmaturaSG TelaioArmaturaSGDa(const RisultatiScalaG& r, const DatiScalaG& d, const OpzioniFerriSG& o) {
+    const ScalaGCalcolo& c = r.Calcolo;
+    const BarreGinocchioScalaG& b = r.Progetto.Flessione.Barre;
+    TelaioArmaturaSG t;
+    t.LucePianerottoloSx = c.LucePianerottoloSx, t.LucePianerottoloDx = c.LucePianerottoloDx;
+    t.LuceRampa = c.LuceRampa, t.LuceComplessiva = c.LuceComplessiva;
+    t.LuceSbalzoSx = c.LuceSbalzoSx, t.LuceSbalzoDx = c.LuceSbalzoDx;
+    t.LuceTratti = {c.LuceSbalzoSx, c.LuceComplessiva, c.LuceSbalzoDx};
+    t.LarghezzaPilastroSx = d.LarghezzaPilastroSx, t.LarghezzaPilastroDx = d.LarghezzaPilastroDx;
+    t.SporgenzaSx = std::max(c.LuceSbalzoSx, d.LarghezzaPilastroSx / 2);
+    t.SporgenzaDx = std::max(c.LuceSbalzoDx, d.LarghezzaPilastroDx / 2);
+    t.DislivelloPianerottoli = d.DislivelloPianerottoli;
+    t.BaseTrave = d.BaseTraveGinocchio, t.AltezzaTrave = d.AltezzaTraveGinocchio;
+    t.Copriferro = o.Copriferro, t.AncorL = o.AncorL, t.AncStaf = o.AncStaf, t.MargineDis = o.MargineDis;
+    t.TipoEstremi = o.TipoEstremi, t.FiMinPrinc = o.FiMinPrinc, t.FiMinPar = o.FiMinPar, t.FiMinStaf = o.FiMinStaf;
+    GinocchiSG(t);
+    // The design's own values where it has set them.
+    if (b.DistanzaArmature > 0) {
+        t.AngoloRampa = b.AngoloRampa;
+        t.DistanzaArmature = b.DistanzaArmature;
+        t.AscissaGinocchioSx1 = b.AscissaGinocchioSx1, t.AscissaGinocchioSx2 = b.AscissaGinocchioSx2;
+        t.AscissaGinocchioDx1 = b.AscissaGinocchioDx1, t.AscissaGinocchioDx2 = b.AscissaGinocchioDx2;
+    }
+    TelaioPicArm6SG(t);
+    return t;
+}
 
 void PreparaTabelleSG(StatoArmature& a, EditorSG& e) {
     a.Ferri.Dimensiona(kMaxFerriSG, 6);

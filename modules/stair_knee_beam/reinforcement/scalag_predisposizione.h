@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
 
 namespace dunor {
@@ -22,6 +23,18 @@ struct ProgettoFerriSG {
     double PassoStaffe = 0;
     std::array<int, 3> BracciStaffe{2, 2, 2};
 };
+
+// What a run's design gives the layout.
+ProgettoFerriSG ProgettoFerriSGDa(const ProgettoScalaG& p);
+
+// The editor's stair from a run: its working geometry (a cantilever that does not act is 0), the
+// knees, D and α of its design, and the module options given; the frame laid out
+// (TelaioPicArm6SG). The text metrics are the caller's.
+struct OpzioniFerriSG {
+    double Copriferro = 3, AncorL = 40, AncStaf = 10, MargineDis = 25;
+    int TipoEstremi = 1, FiMinPrinc = 12, FiMinPar = 10, FiMinStaf = 8;
+};
+TelaioArmaturaSG TelaioArmaturaSGDa(const RisultatiScalaG& r, const DatiScalaG& d, const OpzioniFerriSG& o);
 
 inline constexpr int kMaxFerriSG = 30;
 inline constexpr int kMaxStaffeSG = 20;
