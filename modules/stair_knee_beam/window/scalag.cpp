@@ -256,10 +256,14 @@ void ScalaG::Esegui() {
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
     Risultati = AnalizzaScalaG(dati_, {a, psi}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
     if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+    // The bar tables emptied at every run; the bars laid out from the design when asked.
+    const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
+    if (!avviso.empty()) ScriviBarraStato(avviso);
 }
 
 void ScalaG::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
+    // A word no page knows does nothing.
+    ComandoArmatura(Tag());
     SetTag("");
 }
 

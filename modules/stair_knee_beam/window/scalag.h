@@ -13,6 +13,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
+#include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -114,6 +115,11 @@ public:
     platform::PictureBox PicLef{*this, "PicLef"};
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The reinforcement page, and the command words it answers ("Mostra Armatura", "Chiudi
+    // Armatura", "Nascondi Controlli"); false for a word it does not know.
+    PaginaArmaturaSG PaginaArmatura{*this};
+    bool ComandoArmatura(const std::string& parola);
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
