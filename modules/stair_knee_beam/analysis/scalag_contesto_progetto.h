@@ -60,6 +60,17 @@ void FerriAppoggiScalaG(ContestoProgettoScalaG& x);               // steps 7, 8,
 void TorsioneScalaG(ContestoProgettoScalaG& x);                    // the diagrams
 void TorsioneTrasmessaScalaG(ContestoProgettoScalaG& x);           // handed to head beams, landing
 bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x);          // stirrups, side bars, sections
+// The head beam of one side; its stirrup search may fail the design.
+bool TestataScalaG_(ContestoProgettoScalaG& x, bool sinistra);
+// The distribution bars of the slab, the cantilevered step, the landing.
+bool RipartizioneScalaG_(ContestoProgettoScalaG& x);
+bool GradinoScalaG_(ContestoProgettoScalaG& x);
+void PianerottoloScalaG_(ContestoProgettoScalaG& x);
+// The side bars for `area` on a beam H deep: n bars of entry g; false past the table.
+bool RicercaFerriPareteScalaG(ContestoProgettoScalaG& x, double area, double H, int& n, int& g);
+// The limit stress of the bars in service that the limit-state sizing of the head beams and the
+// solid landing uses.
+double SigmaLimiteEsercizioScalaG(const ContestoProgettoScalaG& x);
 // The twisting moment of the diagrams at x, as the sections read it.
 double TorsioneInScalaG(const ContestoProgettoScalaG& x, double ascissa);
 

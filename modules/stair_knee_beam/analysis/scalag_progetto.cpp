@@ -1,6 +1,7 @@
-// The design that closes a run of the knee-beam stair, in its order: the knee beam's bars, its
-// deflection, its twisting moments, stirrups, side bars and sections. Each later step reads the
-// bars as the earlier ones left them.
+// The design that closes a run of the knee-beam stair, in its order: the main diameters, the
+// distribution bars, the knee beam's bars and deflection, the step, the knee beam's twisting
+// moments, stirrups, side bars and sections, the head beams, the landing. Each later step reads
+// the bars as the earlier ones left them.
 #include "modules/stair_knee_beam/analysis/scalag_progetto.h"
 
 #include <cmath>
@@ -35,12 +36,16 @@ bool ProgettoArmatureScalaG(RisultatiScalaG& r, const DatiScalaG& d, const Opzio
 
     GeometriaFlessioneScalaG(x);
     if (!DiametriPrincipaliScalaG(x)) return fallisce(x.errore);
+    if (!RipartizioneScalaG_(x)) return fallisce(x.errore);
     FerriCampataScalaG(x);
     AbbassamentoScalaG(x);
     FerriAppoggiScalaG(x);
+    if (!GradinoScalaG_(x)) return fallisce(x.errore);
     TorsioneScalaG(x);
     if (!SezioniGinocchioScalaG_(x)) return fallisce(x.errore);
     TorsioneTrasmessaScalaG(x);
+    if (!TestataScalaG_(x, true) || !TestataScalaG_(x, false)) return fallisce(x.errore);
+    PianerottoloScalaG_(x);
     return true;
 }
 

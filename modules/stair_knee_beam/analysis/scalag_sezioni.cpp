@@ -192,19 +192,8 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
 
     // 5. Side bars: as many as the depth allows, then a larger diameter.
     {
-        int n = 0, g = x.t.Indice(x.o.FiMinPar);
-        for (;; ++g) {
-            if (g > x.t.NumDiametri) {
-                x.errore = kMessaggioDiametriScalaG;
-                return false;
-            }
-            const double a = TabellaDiametriScalaG::Area(g);
-            if (2 * a > st.AreaFerriParete) n = 2;
-            else if (H > 50 && 4 * a > st.AreaFerriParete) n = 4;
-            else if (H > 70 && 6 * a > st.AreaFerriParete) n = 6;
-            else if (H > 90 && 8 * a > st.AreaFerriParete) n = 8;
-            if (n > 0) break;
-        }
+        int n = 0, g = 0;
+        if (!RicercaFerriPareteScalaG(x, st.AreaFerriParete, H, n, g)) return false;
         st.NumFerriParete = n;
         st.DiametroFerriParete = TabellaDiametriScalaG::Diametro(g);
         st.AreaFerriPareteEff = n * TabellaDiametriScalaG::Area(g);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/materials/materiali.h"
+#include "common/sections/sezione_slu.h"
 #include "modules/stair_knee_beam/analysis/scalag_analisi.h"
 #include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
 #include "modules/stair_knee_beam/analysis/scalag_estremi.h"
@@ -140,7 +141,9 @@ TEST_F(ProgettoScalaGTest, AbbassamentoControIntegrazioneDelMomento) {
         AbbassamentoScalaG(b.x);
         const double f = b.r.Progetto.Flessione.AbbassamentoMassimo;
         EXPECT_NEAR(f, freccia_unitaria(b.r), 1e-4) << k.Ls << " " << k.xF << " " << k.xM;
-        if (k.atteso >= 0) EXPECT_NEAR(f, k.atteso, 5e-5);
+        if (k.atteso >= 0) {
+            EXPECT_NEAR(f, k.atteso, 5e-5);
+        }
     }
 }
 
@@ -182,7 +185,9 @@ TEST_F(ProgettoScalaGTest, TorsioneFlessibileControLaStatica) {
             W += carico(s) / 1000;
         }
         R1 /= (s2 - s1);
-        if (k.R_sx > 0) EXPECT_NEAR(R1, k.R_sx, 0.01);
+        if (k.R_sx > 0) {
+            EXPECT_NEAR(R1, k.R_sx, 0.01);
+        }
         const auto T = [&](double s) {
             double v = -(s <= a ? mp * s : s <= a + r ? mp * a + mr * (s - a) : mp * a + mr * r + mp * (s - a - r));
             if (s >= s1) v += R1;
@@ -442,7 +447,9 @@ TEST_F(ProgettoScalaGTest, SezioniOrdinatePerAscissa) {
         visto[static_cast<std::size_t>(z.Numero[i])] = true;
         if (i > 0) {
             EXPECT_LE(z.Ascissa[i - 1], z.Ascissa[i]);
-            if (z.Ascissa[i - 1] == z.Ascissa[i]) EXPECT_LT(z.Numero[i - 1], z.Numero[i]);
+            if (z.Ascissa[i - 1] == z.Ascissa[i]) {
+                EXPECT_LT(z.Numero[i - 1], z.Numero[i]);
+            }
         }
     }
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(visto[static_cast<std::size_t>(k)]) << k;
@@ -556,6 +563,225 @@ TEST_F(ProgettoScalaGTest, ProgettoInsufficienteFallisceIlCalcolo) {
     EXPECT_FALSE(s.riuscito);
     EXPECT_EQ(s.messaggio, kMessaggioDiametriScalaG);
     EXPECT_TRUE(s.MomentoCam.empty());
+}
+
+// The whole design on a hand-made run, with the record's secondary elements: head beams 30 × 40,
+// a solid landing 20 deep, flight slab 16, riser 17, tread 30.
+bool progetta_tutto(Banco& b, int metodo = 0) {
+    b.r.Calcolo.MetodoCalcolo = metodo;
+    DatiScalaG& d = b.d;
+    if (d.BaseTraveTestataSx == 0) d.BaseTraveTestataSx = d.BaseTraveTestataDx = 30;
+    if (d.AltezzaTraveTestataSx == 0) d.AltezzaTraveTestataSx = d.AltezzaTraveTestataDx = 40;
+    if (d.AltezzaPianerottolo == 0) d.AltezzaPianerottolo = 20;
+    if (d.SpessoreSolettaRampa == 0) d.SpessoreSolettaRampa = 16;
+    if (d.AlzataGradino == 0) d.AlzataGradino = 17;
+    if (d.PedataGradino == 0) d.PedataGradino = 30;
+    d.Fyk = 4500;
+    b.r.Calcolo.LuceRampa = 300;
+    if (b.m.Fyd == 0) b.m = materiali_b450c();
+    b.campiona();
+    return ProgettoArmatureScalaG(b.r, b.d, b.o, b.m);
+}
+
+// A head beam by hand: 25 × 45, q 900 kg/m, ℓ 2.74 m (stairwell 20, knee beam 30, flights 112),
+// end torque 310 kgm: M+ = qℓ²/8 + Tt, M− = −qℓ'²/12, V = qℓ/2; the areas by allowable stresses
+// 100 M/(0.9 dt σ) and by limit states 100·1.2·k M/(0.9 dt σs,lim).
+TEST_F(ProgettoScalaGTest, TraveDiTestataAMano) {
+    for (int metodo : {0, 1}) {
+        Banco b(0, 100, 200, 100, 0, 500, metodo ? 3913.04 : 2600);
+        b.d.LarghezzaRampa = 112;
+        b.d.LarghezzaTrombino = 20;
+        ASSERT_TRUE(progetta_tutto(b, metodo)) << b.x.errore;
+        // The left head beam again, on its own numbers.
+        b.d.BaseTraveTestataSx = 25;
+        b.d.AltezzaTraveTestataSx = 45;
+        b.r.Calcolo.CaricoTestataSx = 900;
+        b.r.Progetto.Torsione.TorsioneTestataSx = 310;
+        b.r.RapportoRaraTestata = 0.75;
+        b.x.ie = b.r.Progetto.Flessione.IndiceFiEconomico;
+        b.x.it = b.r.Progetto.Flessione.IndiceFiTecnico;
+        ASSERT_TRUE(TestataScalaG_(b.x, true)) << b.x.errore;
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        const double Mp = 900 * 2.74 * 2.74 / 8 + 310, Mn = -900 * 2.44 * 2.44 / 12, V = 900 * 2.74 / 2;
+        EXPECT_NEAR(t.MomentoCampata, Mp, 1e-9);
+        EXPECT_NEAR(t.MomentoAppoggio, Mn, 1e-9);
+        EXPECT_NEAR(t.Taglio, V, 1e-9);
+        const double dt = 42;
+        const double Ai = metodo ? 100 * 1.2 * 0.75 * Mp / (0.9 * dt * b.m.SigSLim) : 100 * Mp / (0.9 * dt * 2600);
+        const double As = metodo ? 100 * 1.2 * 0.75 * std::fabs(Mn) / (0.9 * dt * b.m.SigSLim) : 100 * std::fabs(Mn) / (0.9 * dt * 2600);
+        EXPECT_NEAR(t.AreaInf, std::max(Ai, 25 * 45 * 0.0015), 1e-9);
+        EXPECT_NEAR(t.AreaSup, std::max({As, t.AreaInf / 2}), 1e-9);
+        EXPECT_GE(t.AreaInfEff, t.AreaInf);
+        EXPECT_GE(t.AreaSupEff, t.AreaSup);
+    }
+}
+
+// Faults pinned on the head beams: their stirrups were sized on half the lever arm, and their
+// shear check was handed the area per metre as one stirrup (30 × 40, cover 3, low shear:
+// a = 0.1·30 + 0.015·37 = 3.555 cm²/m, ø8/28, the Part's VRsd 16543 kg where the two legs of
+// ø8/28 resist 0.9·37·1.005/28·3913 = 4677 kg). A 6 mm minimum is tried as 6 on the head beams
+// and as 8 on the knee beam; a beam needing less than two econom bars gets two.
+TEST_F(ProgettoScalaGTest, StaffeETondiniDelleTestate) {
+    {
+        Banco b(0, 100, 200, 100, 0, 500, 3913.04);
+        ASSERT_TRUE(progetta_tutto(b, 1)) << b.x.errore;
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        EXPECT_NEAR(t.AreaStaffe, 3.555, 1e-9);
+        EXPECT_EQ(t.Staffe, "Staffe \u00F88/28\"");
+        const double Asw = 2 * std::numbers::pi * 0.64 / 4;
+        EXPECT_NEAR(t.VRsd, 0.9 * 37 * Asw / 28 * b.m.Fyd, 2);
+        EXPECT_NEAR(t.VRsd, 4677, 2);
+        EXPECT_EQ(t.ArmInf, "2\u00F812");
+        EXPECT_EQ(t.ArmSup, "2\u00F812");
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.o.FiMinStaf = 6;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        EXPECT_EQ(b.r.Progetto.TestataSx.DiametroStaffe, 6);
+        EXPECT_EQ(b.r.Progetto.Staffe.DiametroStaffe, 8);
+        // By allowable stresses the stirrups take 0.6 V on 0.9 dt.
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        EXPECT_NEAR(t.AreaStaffe, std::max(100 * 0.6 * t.Taglio / (0.9 * 37 * 2600), 3.555), 1e-9);
+    }
+}
+
+// Fault pinned: a failure of the left head beam ended the design and left the right head beam
+// and the landing of the previous run in place. Now the run fails whole with its message.
+TEST_F(ProgettoScalaGTest, TestataInsufficienteFallisceIlCalcolo) {
+    // Diameters up to 16 mm and a minimum spacing of 20: the knee beam's stirrups reach it
+    // (ø8/22), the left head beam 30 × 60 under 35000 kg/m needs 22.8 cm²/m and ø16 gives 17.
+    Banco b(0, 100, 200, 100, 0, 500);
+    b.o.NumDiametri = b.x.t.NumDiametri = 6;
+    b.o.PassoMinStaf = 20;
+    b.d.BaseTraveTestataSx = b.d.BaseTraveTestataDx = 30;
+    b.d.AltezzaTraveTestataSx = b.d.AltezzaTraveTestataDx = 60;
+    b.r.Calcolo.CaricoTestataSx = 35000;
+    b.r.Calcolo.CaricoTestataDx = 500;
+    const bool ok = progetta_tutto(b);
+    ASSERT_FALSE(ok);
+    EXPECT_EQ(b.r.messaggio, "Sezione trave testata sinistra insufficiente per verifica a taglio.");
+    EXPECT_FALSE(b.r.riuscito);
+    EXPECT_TRUE(b.r.MomentoCam.empty());
+    EXPECT_TRUE(b.r.Progetto.TestataDx.Staffe.empty());
+    EXPECT_TRUE(b.r.Progetto.Pianerottolo.ArmInfPianerottolo.empty());
+}
+
+// The distribution bars: the spacing (2R + T + B)·Aφ/(0.2 AreaFerriMax), halves to even, down to a
+// multiple of 5, at most 20, the first diameter giving at least 15.
+TEST_F(ProgettoScalaGTest, FerriDiRipartizione) {
+    Banco b(0, 100, 200, 100, 0, 500);
+    b.o.FiMinRipart = 8;
+    const double w = 2 * 120 + 20 + 30;
+    for (double area : {2.0, 30.0, 45.0, 90.0}) {
+        b.r.Progetto.Flessione.AreaFerriMax = area;
+        ASSERT_TRUE(RipartizioneScalaG_(b.x));
+        const RipartizioneScalaG& r = b.r.Progetto.Ripartizione;
+        // By hand: the first diameter from 8 whose rounded, floored, capped spacing is ≥ 15.
+        int fi = 8;
+        double s = 0;
+        for (;; fi += 2) {
+            s = std::nearbyint(w * std::numbers::pi * fi * fi / 400 / (0.2 * area));
+            s = std::min(20.0, std::floor(s / 5) * 5);
+            if (s >= 15) break;
+        }
+        EXPECT_EQ(r.DiametroRipartitore, fi) << area;
+        EXPECT_EQ(r.PassoRipartitori, s) << area;
+        EXPECT_EQ(r.ArmRipartizione, "\u00F8" + std::to_string(fi) + "/" + std::to_string(static_cast<int>(s)) + " cm");
+    }
+    b.r.Progetto.Flessione.AreaFerriMax = 2;
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.ArmRipartizione, "\u00F88/20 cm");
+    b.r.Progetto.Flessione.AreaFerriMax = 50;  // ø8: 290·0.503/10 = 14.6 → 15, taken
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.ArmRipartizione, "\u00F88/15 cm");
+    b.r.Progetto.Flessione.AreaFerriMax = 60;  // ø8: 12.1 → 10: the next diameter
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.DiametroRipartitore, 10);
+}
+
+// The cantilevered step by hand: R 110, B 30, riser 17, tread 30, loads G1 640, G2 120, Q 400 kg/m
+// on one step: the load normal to the flight, the root moment, the depth s_r + a cos α − 3, the
+// widths 3 tan α + 3/tan α and √(p² + a²), the area; a light step gets 2ø8.
+TEST_F(ProgettoScalaGTest, GradinoAMano) {
+    Banco b(0, 100, 300, 100, 0, 500);
+    b.d.LarghezzaRampa = 110;
+    b.d.DislivelloPianerottoli = b.x.Disl = 170;
+    b.r.Calcolo.Azioni.CaricoG1Gradino = 640;
+    b.r.Calcolo.Azioni.CaricoG2Gradino = 120;
+    b.r.Calcolo.Azioni.CaricoQkGradino = 400;
+    ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+    const GradinoScalaG& g = b.r.Progetto.Gradino;
+    const double ca = 30 / std::hypot(30.0, 17.0), ta = 17.0 / 30;
+    const double N = ca * 1160, l = 1.25, M = N * l * l / 2, h = 16 + 17 * ca - 3;
+    EXPECT_NEAR(g.CaricoGradinoNormale, N, 1e-6);
+    EXPECT_NEAR(g.MomentoGradino, M, 1e-6);
+    EXPECT_NEAR(g.TaglioGradino, N * l, 1e-6);
+    EXPECT_NEAR(g.AltezzaGradino, h, 1e-9);
+    EXPECT_NEAR(g.BaseMinimaGradino, 3 * ta + 3 / ta, 1e-9);
+    EXPECT_NEAR(g.BaseMassimaGradino, std::hypot(30.0, 17.0), 1e-12);
+    EXPECT_NEAR(g.AreaFerriGradino, 100 * M / (2600 * (h - 3) * 0.9), 1e-9);
+    // 1.37 cm²: three ø8, two ø12.
+    EXPECT_EQ(g.ArmGradino, "2\u00F812");
+    EXPECT_EQ(g.StaffeGradino, "Staffe \u00F88/15 cm");
+    EXPECT_GT(g.SigmaFGradino, 0);
+    b.r.Calcolo.Azioni.CaricoQkGradino = 0;
+    b.r.Calcolo.Azioni.CaricoG1Gradino = 200;
+    ASSERT_TRUE(GradinoScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Gradino.ArmGradino, "2\u00F88");
+}
+
+// The landing: lightened H 24, topping 4, joists 10 at 50, per joist; a solid one whose bent bars
+// already cover the top gets none more; a lightened one whose neutral axis falls below the
+// topping is checked as a rectangle of the joist width.
+TEST_F(ProgettoScalaGTest, PianerottoloAMano) {
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.d.SolaioAlleggerito = 1;
+        b.d.AltezzaPianerottolo = 24;
+        b.d.SpessoreSoletta = 4;
+        b.d.InterasseTravetti = 50;
+        b.d.LarghezzaTravetto = 10;
+        AzioniScalaG& a = b.r.Calcolo.Azioni;
+        a.CaricoG1Pianerottolo = 300;
+        a.CaricoG2Pianerottolo = 150;
+        a.CaricoVariabile = 400;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        const PianerottoloScalaG& p = b.r.Progetto.Pianerottolo;
+        const double q = 850, l = 2.9, l1 = 2.6, TP = b.r.Progetto.Torsione.TorsionePianerottolo;
+        EXPECT_NEAR(p.MomentoMaxPosTravetto, (q * l * l / 8 + TP) * 0.5, 1e-9);
+        EXPECT_NEAR(p.MomentoMaxNegTravetto, -q * l1 * l1 / 12 * 0.5, 1e-9);
+        EXPECT_NEAR(p.TaglioMaxTravetto, q * l / 2 * 0.5, 1e-9);
+        const double z = 0.9 * 22;
+        EXPECT_NEAR(p.AreaInfPianerottolo, std::max(100 * p.MomentoMaxPosTravetto / (2600 * z), 0.0015 * (4 * 50 + 20 * 10)), 1e-9);
+        EXPECT_NEAR(p.AreaSupPianerottolo, 100 * std::fabs(p.MomentoMaxNegTravetto) / (2600 * z), 1e-9);
+        EXPECT_GE(p.AreaInfEff, p.AreaInfPianerottolo);
+        EXPECT_GE(p.AreaSupEff, p.AreaSupPianerottolo);
+        // By limit states: the flange-less rib when the axis leaves the topping.
+        Banco c(0, 100, 200, 100, 0, 500, 3913.04);
+        c.d = b.d;
+        c.r.Calcolo.Azioni = a;
+        c.r.Calcolo.Azioni.CaricoVariabile = 4000;
+        c.d.SpessoreSoletta = 3;
+        ASSERT_TRUE(progetta_tutto(c, 1)) << c.x.errore;
+        const PianerottoloScalaG& s = c.r.Progetto.Pianerottolo;
+        const EsitoSLU t = CalcolaSLU_Sezione(SezioneRettT{50, 10, 3, 24, s.AreaInfEff, s.AreaSupEff, 2, "T"}, c.m, 0,
+                                              s.MomentoMaxPosTravetto);
+        ASSERT_GT(22 * t.RapportoAsseNeutro, 3);
+        const EsitoSLU r = CalcolaSLU_Sezione(SezioneRettT{10, 10, 0, 24, s.AreaInfEff, s.AreaSupEff, 2, "R"}, c.m, 0,
+                                              s.MomentoMaxPosTravetto);
+        EXPECT_NEAR(s.MomentoUltimo, r.MomentoUltimo, 1e-9);
+        EXPECT_NEAR(s.AsseNeutro, 22 * r.RapportoAsseNeutro, 1e-9);
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 100;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        const PianerottoloScalaG& p = b.r.Progetto.Pianerottolo;
+        ASSERT_LE(p.AreaSupPianerottolo, 2 * b.x.Ae());
+        EXPECT_EQ(p.ArmPiegatiPianerottolo, "2\u00F812");
+        EXPECT_NEAR(p.AreaInfPianerottolo, std::max(100 * p.MomentoMaxPosTravetto / (2600 * 0.9 * 18), 0.15 * 20), 1e-9);
+    }
 }
 
 }  // namespace
