@@ -173,9 +173,9 @@ struct ProgettoScalaG {
 };
 
 // The design on a run whose internal forces are done, into r.Progetto. A design that finds no
-// section (a table exhausted) makes the whole run failed with its message: nothing of it, nor of
-// an earlier run, is left looking current.
-void ProgettoArmatureScalaG(RisultatiScalaG& r, const DatiScalaG& d, const OpzioniProgettoScalaG& o,
+// section (a table exhausted) returns false and leaves r a failed result with its message and no
+// numbers: nothing of it, nor of an earlier run, is left looking current.
+bool ProgettoArmatureScalaG(RisultatiScalaG& r, const DatiScalaG& d, const OpzioniProgettoScalaG& o,
                             const MaterialiCalcolo& m);
 
 }  // namespace dunor

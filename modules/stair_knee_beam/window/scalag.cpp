@@ -254,7 +254,7 @@ void ScalaG::Esegui() {
                                   Materiali.PesoSpecCls > 0 ? Materiali.PesoSpecCls : kPesoSpecClsScala};
     OpzioniCalcoloScalaG psi;
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
-    Risultati = AnalizzaScalaG(dati_, {a, psi}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+    Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
     if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
     // The bar tables emptied at every run; the bars laid out from the design when asked.
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
