@@ -259,6 +259,7 @@ void ScalaG::Esegui() {
     // The bar tables emptied at every run; the bars laid out from the design when asked.
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
+    MostraArmaturaDopoCalcolo();
 }
 
 void ScalaG::CosaFare() {

@@ -120,6 +120,8 @@ public:
     // Armatura", "Nascondi Controlli"); false for a word it does not know.
     PaginaArmaturaSG PaginaArmatura{*this};
     bool ComandoArmatura(const std::string& parola);
+    // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
+    void MostraArmaturaDopoCalcolo();
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
