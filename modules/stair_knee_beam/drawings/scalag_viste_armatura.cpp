@@ -50,7 +50,9 @@ PaginaArmature LayoutPaginaArmatureSG(double SW, double SH, double altezza_barra
     a[3] = {a[1].height + a[2].height - 14, 0, 0.1465 * 0.7 * SH, 199};
     a[4] = {a[1].height + a[2].height + a[3].height - 16, 0, 0.21 * SH, 199};
     a[5] = {0, a[1].width + 5, SH * 3 / 11 - 5, SW - a[1].width - 5};
-    a[6] = {a[5].height + 5, a[1].width + 5, SH * 8 / 11, 820};
+    // The editor as wide as the panel above it: both span the beam + 170 across, so a bar's end
+    // and the resisting step it makes stand at the same abscissa whatever the window's width.
+    a[6] = {a[5].height + 5, a[1].width + 5, SH * 8 / 11, a[5].width};
     p.VScroll2 = {a[5].height + altezza_barra + 6, a[1].width + a[6].width - larghezza_scroll + 5,
                   a[6].height - altezza_barra - 2, larghezza_scroll};
     return p;
@@ -69,8 +71,9 @@ void VistaArm_FerriSG(platform::Surface& p, TelaioArmaturaSG& t) {
     p.set_auto_redraw(true);
     p.cls();
     const double top = p.scale_top();
+    if (p.width_pixels() > 0 && p.height_pixels() > 0) t.LarghezzaPx = p.width_pixels(), t.AltezzaPx = p.height_pixels();
     TelaioPicArm6SG(t);
-    p.scale(0, top, t.LarghezzaScala, top + t.LarghezzaScala * p.height_pixels() / std::max(1, p.width_pixels()));
+    p.scale(0, top, t.LarghezzaScala, top + t.AltezzaScala);
     const double k = t.ScalaDisegnoArm, M = t.MargineDis, a = t.AltezzaTrave, dl = t.DislivelloPianerottoli;
     const double O0 = t.OrigineArm[0], O1 = t.OrigineArm[1], O2 = t.OrigineArm[2];
     const double Lps = t.LarghezzaPilastroSx, Lpd = t.LarghezzaPilastroDx;

@@ -20,7 +20,7 @@
 namespace dunor {
 
 // The page for a window of SW × SH pixels (the left column 199 wide: the section over the three
-// palettes; PicArm5 across the top of the rest, PicArm6 820 wide under it) and the editor's
+// palettes; PicArm5 across the top of the rest, PicArm6 as wide under it) and the editor's
 // scroll bar beside PicArm6, from the reinforcement toolbar's height.
 PaginaArmature LayoutPaginaArmatureSG(double SW, double SH, double altezza_barra, double larghezza_scroll);
 
@@ -33,7 +33,7 @@ inline constexpr const char* kPulsantiSagomatiSG[10] = {
 std::array<bool, 10> PulsantiSagomatiSG(double dislivello);
 
 // The outline of PicArm6: its scale (the beam + 170 across, the height in proportion, ScaleTop
-// kept for the scroll), the frame of t laid out again (TelaioPicArm6SG), the knee beam in
+// kept for the scroll), the frame of t laid out again for the picture's size (TelaioPicArm6SG), the knee beam in
 // elevation, the columns, the support numbers, the dimension lines and the guide lines.
 void VistaArm_FerriSG(platform::Surface& PicArm6, TelaioArmaturaSG& t);
 

@@ -138,8 +138,9 @@ void GinocchiSG(TelaioArmaturaSG& t) {
 void TelaioPicArm6SG(TelaioArmaturaSG& t) {
     const double ls = t.LuceSbalzoSx, ld = t.LuceSbalzoDx, lt = t.LuceComplessiva;
     t.LarghezzaScala = lt + ls + ld + 170;
-    t.AltezzaScala = t.LarghezzaScala * kAltezzaPicArm6SG / kLarghezzaPicArm6SG;
-    t.ScalaDisegnoArm = static_cast<float>(t.LarghezzaScala / kLarghezzaPicArm6SG);
+    const double w = t.LarghezzaPx > 0 ? t.LarghezzaPx : 820, h = t.AltezzaPx > 0 ? t.AltezzaPx : 438.5333;
+    t.AltezzaScala = t.LarghezzaScala * h / w;
+    t.ScalaDisegnoArm = static_cast<float>(t.LarghezzaScala / w);
     t.XOrigine = t.LarghezzaScala / 2;
     double x1 = ls + t.XOrigine - (ls + lt + ld) / 2;
     const double resto = std::fmod(std::nearbyint(x1), 10.0);  // Mod on the value rounded, halves to even

@@ -42,7 +42,9 @@ struct TelaioArmaturaSG {
     int TipoEstremi = 1;
     int FiMinPrinc = 12, FiMinPar = 10, FiMinStaf = 8;
 
-    // The frame of the editor picture (TelaioPicArm6SG).
+    // The frame of the editor picture (TelaioPicArm6SG), for a picture of LarghezzaPx ×
+    // AltezzaPx pixels.
+    double LarghezzaPx = 820, AltezzaPx = 438.5333;
     double LarghezzaScala = 0, AltezzaScala = 0;
     double ScalaDisegnoArm = 1;  // view units per pixel, single precision
     double XOrigine = 0, YOrigine = 0;
@@ -60,9 +62,6 @@ struct TelaioArmaturaSG {
     double LimiteDx() const { return OrigineArm[2] + SporgenzaDx - Copriferro; }
 };
 
-// The editor picture in pixels.
-inline constexpr double kLarghezzaPicArm6SG = 820;
-inline constexpr double kAltezzaPicArm6SG = 438.5333;
 
 // The knee abscissas and D of Part of the design: c·tan(α/2) and (H − c)·tan(α/2) past each
 // landing's end, D = H − 2c; α as the design takes it (atan(Δ / flight), ±π/2 for a flight of
@@ -70,7 +69,7 @@ inline constexpr double kAltezzaPicArm6SG = 438.5333;
 void GinocchiSG(TelaioArmaturaSG& t);
 
 // The frame: ScaleWidth = the beam with its cantilevers + 170, ScaleHeight in the picture's
-// proportion, the scale, the left support at the middle less half the beam plus the left
+// proportion (LarghezzaPx × AltezzaPx), the scale, the left support at the middle less half the beam plus the left
 // cantilever, brought down to a multiple of 10, the other origins from it, YOrigineArm = −60 ×
 // scale.
 void TelaioPicArm6SG(TelaioArmaturaSG& t);

@@ -57,6 +57,12 @@ std::string PaginaArmaturaSG::DopoCalcolo(const RisultatiScalaG& r, const DatiSc
     if (o.FiMinStaf > 0) of.FiMinStaf = static_cast<int>(o.FiMinStaf);
     Telaio = TelaioArmaturaSGDa(r, d, of);
     disponi();
+    // The frame for the editor's own size, before any bar is laid out on it.
+    if (PicArm6.width_pixels() > 0 && PicArm6.height_pixels() > 0) {
+        Telaio.LarghezzaPx = PicArm6.width_pixels(), Telaio.AltezzaPx = PicArm6.height_pixels();
+        TelaioPicArm6SG(Telaio);
+        PicArm6.scale(0, 0, Telaio.LarghezzaScala, Telaio.AltezzaScala);
+    }
     PicArm6.set_font_size(8.25);
     Telaio.AltezzaTestoPx =
         std::fabs(PicArm6.scale_y(PicArm6.text_height("Pos.0"), platform::ScaleMode::User, platform::ScaleMode::Pixels));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -111,6 +112,54 @@ TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
         EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSgFcd])->isVisible());
         fotografa(finestra, "scalag-dati-elastici-ta.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement page of a stair with both cantilevers, its bars laid out by the run: the
+// moment, the shear and the stirrup schedule in the lower panel, one picture each.
+TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_GT(dunor::Armature.NumFerri, 5);
+        testing::click(qt_toolbar_button(barra, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        // The beam with both cantilevers inside the editor; the panel's title inside its band.
+        EXPECT_GE(p.Telaio.OrigineArm[0], 0);
+        EXPECT_LE(p.Telaio.OrigineArm[2] + p.Telaio.LuceSbalzoDx, p.PicArm6.scale_width());
+        fotografa(finestra, "scalag-armatura-momento.png");
+        const char* tooltip[3] = {"Aggiorna Taglio Resistente", "Aggiorna Distinta Staffe", "Aggiorna Momento Resistente"};
+        const char* foto[2] = {"scalag-armatura-taglio.png", "scalag-armatura-distinta.png"};
+        for (int k = 0; k < 3; ++k) {
+            testing::click(qt_widget(p.PicArm5), QPoint(400, 60));
+            pump(200);
+            EXPECT_EQ(p.Tooltip6, tooltip[k]);
+            for (const auto& op : p.PicArm5.ops())
+                if (const auto* t = std::get_if<TextOp>(&op))
+                    EXPECT_LT(t->x + p.PicArm5.text_width(t->text), p.PicArm5.scale_width()) << t->text;
+            if (k < 2) fotografa(finestra, foto[k]);
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
