@@ -85,6 +85,29 @@ TEST_F(Resistenti, TopBarPastARisingKneeChangesFaceAndBack) {
     EXPECT_NEAR(at(v.Inferiore, v, 131), 0, 1e-9);  // a rising flight: the positive curve only
 }
 
+// At a bent bar's inner vertex the group counts once, on the leg that begins there: no spike
+// where the top leg meets the flight.
+TEST_F(Resistenti, BentBarCountsOnceAtItsInnerVertex) {
+    e.XCursore = t.OrigineArm[1] + 270, e.YCursore = -300;
+    ++a.NumFerri;
+    LeggiFerroSG(a, e, t, "pie_pos");
+    auto& f = a.Ferri;
+    f.XVertice(1, 2) = std::round(f.XVertice(1, 2));  // the vertex on a sample
+    const double x2 = f.XVertice(1, 2) - t.OrigineArm[1];
+    const auto m = MomentoResistenteSG(a, t, p);
+    const double A = 2 * A1(12), top = A * 2600 * 0.9 * 47 / 100;
+    // Just before it the top leg, (x − Q) sin α below the top face, is past half the depth: it
+    // counts on the bottom face at H − c from it.
+    const double c = 3 + std::sin(t.AngoloRampa) * (x2 - 1 - t.AscissaGinocchioSx1);
+    ASSERT_GT(c, 25);
+    EXPECT_NEAR(at(m.Inferiore, m, x2 - 1), A * 2600 * 0.9 * c / 100, 1e-9);
+    EXPECT_NEAR(at(m.Superiore, m, x2 - 1), 0, 1e-9);
+    // At the vertex the flight's leg alone, at the cover.
+    EXPECT_NEAR(at(m.Superiore, m, x2), 0, 1e-9);
+    EXPECT_NEAR(at(m.Inferiore, m, x2), top, 1e-9);
+    EXPECT_LE(at(m.Inferiore, m, x2) + at(m.Superiore, m, x2), top + 1e-9);
+}
+
 TEST_F(Resistenti, HairpinFeedsBothFaces) {
     t = prova::telaio(170, 60, 0);
     e.XCursore = t.OrigineArm[0] + 30, e.YCursore = -100;
