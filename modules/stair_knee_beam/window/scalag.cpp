@@ -23,6 +23,7 @@ namespace dunor {
 ScalaG::ScalaG(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaG", kModuloScalaG) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 
@@ -254,13 +255,36 @@ void ScalaG::Esegui() {
                                   Materiali.PesoSpecCls > 0 ? Materiali.PesoSpecCls : kPesoSpecClsScala};
     OpzioniCalcoloScalaG psi;
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
-    if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+    if (!Risultati.riuscito) {
+        platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+        return;
+    }
+    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    dati_calcolo_ = dati_;
+    DisegnaDiagrammi();
+    AttivaMenuRisultati();
 }
 
 void ScalaG::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
+    // The diagram face's words; the other views have no face yet and do nothing.
+    const std::string parola = Tag();
     SetTag("");
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        nascondi_diagrammi();
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+    }
 }
 
 void ScalaG::Esegui_Dis_e_Dxf() {
