@@ -13,6 +13,7 @@ namespace dunor {
 bool ProgettoArmatureScalaG(RisultatiScalaG& r, const DatiScalaG& d, const OpzioniProgettoScalaG& o,
                             const MaterialiCalcolo& m) {
     r.Progetto = {};
+    r.Progetto.Opzioni = o;
     ContestoProgettoScalaG x{r, d, o, m, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, {}};
     x.t.NumDiametri = o.NumDiametri;
     x.c = o.Copriferro;

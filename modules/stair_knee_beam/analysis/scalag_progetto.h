@@ -162,6 +162,7 @@ struct PianerottoloScalaG {
 
 // Everything the design leaves; current only with its run's outcome.
 struct ProgettoScalaG {
+    OpzioniProgettoScalaG Opzioni;  // those the design ran with
     FlessioneGinocchioScalaG Flessione;
     TorsioneGinocchioScalaG Torsione;
     StaffeGinocchioScalaG Staffe;

@@ -23,6 +23,7 @@ namespace dunor {
 ScalaG::ScalaG(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaG", kModuloScalaG) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 
@@ -254,8 +255,26 @@ void ScalaG::Esegui() {
                                   Materiali.PesoSpecCls > 0 ? Materiali.PesoSpecCls : kPesoSpecClsScala};
     OpzioniCalcoloScalaG psi;
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
-    if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+    if (!Risultati.riuscito) {
+        platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+        // The bar tables emptied, the page closed and out of reach.
+        PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
+        MostraArmaturaDopoCalcolo();
+        return;
+    }
+    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    dati_calcolo_ = dati_;
+    DisegnaDiagrammi();
+    AttivaMenuRisultati();
     // The bar tables emptied at every run; the bars laid out from the design when asked.
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
@@ -263,9 +282,17 @@ void ScalaG::Esegui() {
 }
 
 void ScalaG::CosaFare() {
-    // A word no page knows does nothing.
-    ComandoArmatura(Tag());
+    // The diagram face's words and the reinforcement page's; another word does nothing.
+    const std::string parola = Tag();
     SetTag("");
+    ComandoArmatura(parola);
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        nascondi_diagrammi();
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+    }
 }
 
 void ScalaG::Esegui_Dis_e_Dxf() {

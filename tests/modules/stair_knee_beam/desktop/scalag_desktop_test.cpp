@@ -15,6 +15,9 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "platform/ui/bars.h"
+#include "runtime/format.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -113,6 +116,62 @@ TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
         fotografa(finestra, "scalag-dati-elastici-ta.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The diagram face of a stair with both cantilevers, a force and a couple, the fixed-end scheme
+// on: the load schemes, the moment and shear envelopes, a read-out in the tool tip and in the
+// status bar.
+TEST(DesktopScalaG, DiagrammiDelCalcolo) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        dunor::OpzioniModulo.VincoliMf = true;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        s.TXT_Dati[dunor::kSgForzaF2].SetText("1500");
+        s.TXT_Dati[dunor::kSgAscissaF2].SetText("200");
+        s.TXT_Dati[dunor::kSgMomentoM1].SetText("-800");
+        s.TXT_Dati[dunor::kSgAscissaM1].SetText("400");
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Pic2)->isVisible() && qt_widget(s.Pic3)->isVisible(); }, 5000));
+        pump(200);
+        QWidget* p1 = qt_widget(s.Pic1);
+        QWidget* p2 = qt_widget(s.Pic2);
+        QWidget* p3 = qt_widget(s.Pic3);
+        EXPECT_LE(p1->geometry().right(), p2->geometry().left());
+        EXPECT_LE(p2->geometry().bottom(), p3->geometry().top());
+        EXPECT_GT(p2->width(), 400);
+        EXPECT_EQ(s.SchemiCarico.Blocchi.size(), 8u);
+        const dunor::RisultatiScalaG& r = s.Risultati;
+        const auto& im = s.DiagrammaMomento.Imp;
+        const double M = r.MomentoCam[270];
+        const float x = static_cast<float>(im.OrigineVista[1] + 270), y = static_cast<float>(M / im.Scala - im.YAsse);
+        s.Pic2.MouseMove(0, 0, x, y);
+        EXPECT_EQ(s.Pic2.ToolTipText().rfind("X=270 [cm]  M=", 0), 0u) << s.Pic2.ToolTipText();
+        EXPECT_EQ(main.control<StatusBar>("StatusBar1").Panels(7).Text(),
+                  dunor::rt::format_number(x, "0") + "; " + dunor::rt::format_number(y, "0"));
+        fotografa(qt_window(main), "scalag-diagrammi.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::OpzioniModulo.VincoliMf = false;
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
