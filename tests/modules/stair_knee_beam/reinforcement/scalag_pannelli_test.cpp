@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "modules/stair_knee_beam/drawings/scalag_ferro.h"
@@ -107,6 +108,23 @@ TEST_F(Pannello, ScheduleLeavesTheDrawingStateAndTheNextDxfAlone) {
     EXPECT_EQ(Disegno.X1Ass, x1a);
     ASSERT_TRUE(CreaFileDXF(w));
     EXPECT_EQ(rt::read_file(rt::map_path(Disegno.PercorsoDXF)), prima);
+    // The same for the display list of a drawing pass.
+    const auto passo = [&] {
+        IniziaPassoDisegno(foglio);
+        w.Esegui_Dis_e_Dxf();
+        EXPECT_TRUE(FinePassoDisegno());
+        // A segment's record carries the text buffer the last text left (a leftover of the list's
+        // format): only the texts' own strings are compared.
+        std::string r;
+        for (RecordDis x : LeggiDisplayList()) {
+            if (tipo_record(x) != "Testo") x.Stringa.clear();
+            r += codifica_record_dis(x);
+        }
+        return r;
+    };
+    const std::string lista = passo();
+    VistaArm_DistintaStafSG(pic, t, a, s, bracci, blocchi);
+    EXPECT_TRUE(passo() == lista);
 }
 
 TEST_F(Pannello, MomentAndShearScalesTakeTheResistingLineIn) {
