@@ -216,8 +216,14 @@ void ScalaG::AnalisiCarichi(const std::string& argomento) {
 }
 
 void ScalaG::Esegui() {
-    // A run that stops early leaves no earlier result looking current.
+    // A run that stops early leaves no earlier result looking current, nor its pictures.
     Risultati = {};
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     LeggiDatiMaschera(dati_);
     const auto fuoco = [this](const EsitoVerificaScalaG& e) {
         if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
@@ -257,12 +263,6 @@ void ScalaG::Esegui() {
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
-    diagrammi_pronti_ = false;
-    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
-        p->set_auto_redraw(true);
-        p->cls();
-        p->SetToolTipText("");
-    }
     Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
     if (!Risultati.riuscito) {
         platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());

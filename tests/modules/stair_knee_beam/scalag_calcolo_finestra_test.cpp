@@ -90,6 +90,25 @@ TEST_F(FinestraScalaG, ProgettoDelCalcoloEFallimento) {
         EXPECT_GT(p.SezioniGinocchio.RisultatiSL[static_cast<std::size_t>(k)][kSLVRcd], 0) << k;
     }
     EXPECT_NE(p.SezioniGinocchio.RisultatiSL[1][kSLMomentoUltimo], 0);
+    EXPECT_EQ(p.Torsione.VincoloTorsioneSx, 1);
+
+    // The head beams on the column axis at the tips of cantilevers longer than the landings:
+    // each end ticked is free in torsion, the other stays restrained.
+    scrivi(kSgLuceSbalzoSx, "150", 1);
+    scrivi(kSgLuceSbalzoDx, "140", 1);
+    scheda(1);
+    ASSERT_TRUE(w().chkPosTestSx.Enabled());
+    w().chkPosTestSx.click();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneSx, 0);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneDx, 1);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoSx, 0);
+    w().chkPosTestDx.click();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneDx, 0);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoDx, 0);
 
     dunor().OpzTA.click();
     OpzioniModulo.PassoMinStaf = 500;

@@ -784,5 +784,46 @@ TEST_F(ProgettoScalaGTest, PianerottoloAMano) {
     }
 }
 
+// The knees and crossings by hand, for each sign of the rise (flight 300 rising ±170, landing
+// 100, 30 × 50, cover 3): c·tan(α/2), (H − c)·tan(α/2) and D/tan α. The crossing zone of the
+// support at the foot of the rise lies beyond its knee, so its moment is 0.
+TEST_F(ProgettoScalaGTest, GinocchiEIncroci) {
+    for (double disl : {170.0, -170.0}) {
+        Banco b(0, 100, 300, 100, 0, 3000);
+        b.d.DislivelloPianerottoli = b.x.Disl = disl;
+        b.campiona();
+        GeometriaFlessioneScalaG(b.x);
+        const BarreGinocchioScalaG& g = b.r.Progetto.Flessione.Barre;
+        const double a = std::atan(disl / 300), t = std::tan(a / 2);
+        EXPECT_NEAR(g.AscissaGinocchioSx1, 100 + 3 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioSx2, 100 + 47 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioDx1, 400 + 3 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioDx2, 400 + 47 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaIncrocioSx, 100 + 47 * t + 44 / std::tan(a), 1e-9);
+        EXPECT_NEAR(g.AscissaIncrocioDx, 400 + 47 * t + 44 / std::tan(a), 1e-9);
+        int i = 0;
+        if (disl > 0) {
+            EXPECT_GT(g.AscissaIncrocioSx, g.AscissaGinocchioSx1);
+            EXPECT_EQ(EstremoMomento(b.r, b.r.MomentoCam, static_cast<int>(std::lround(g.AscissaIncrocioSx)),
+                                     static_cast<int>(std::lround(g.AscissaGinocchioSx1)), '-', 'C', 0, i), 0);
+        } else {
+            EXPECT_LT(g.AscissaIncrocioDx, g.AscissaGinocchioDx1);
+            EXPECT_EQ(EstremoMomento(b.r, b.r.MomentoCam, static_cast<int>(std::lround(g.AscissaGinocchioDx1)),
+                                     static_cast<int>(std::lround(g.AscissaIncrocioDx)), '-', 'C', 0, i), 0);
+        }
+    }
+}
+
+// A moment of 0.05 kgm at a section read from the envelope is stored as 0, and its tension area
+// is the bottom one: span 400 at q = 1/30 kg/m, M(100) = q·1·3/2 = 0.05 at section 7.
+TEST_F(ProgettoScalaGTest, MomentoResiduoNullo) {
+    Banco b(0, 100, 200, 100, 0, 1.0 / 30);
+    ASSERT_TRUE(progetta(b)) << b.x.errore;
+    ASSERT_NEAR(b.r.MomentoCam[100], 0.05, 1e-9);
+    const auto& z = b.r.Progetto.SezioniGinocchio;
+    EXPECT_EQ(z.Momento[6], 0);
+    EXPECT_EQ(z.RisultatiTA[6][kTAAfTesa], z.AfInf[6]);
+}
+
 }  // namespace
 }  // namespace dunor
