@@ -101,6 +101,17 @@ TEST_F(Fisso, ShortLandingsCollapseTheBentBar) {
     EXPECT_DOUBLE_EQ(f.YVertice(i, 1), f.YVertice(i, 2));
     // P2 slid along the flight: its slope is tan α.
     EXPECT_NEAR((f.YVertice(i, 3) - f.YVertice(i, 2)) / (f.XVertice(i, 3) - f.XVertice(i, 2)), -kTan, 1e-9);
+    // Rising flight with a right landing too short for pie_pos: P4 collapses onto P3 at LimiteDx.
+    t = prova::telaio(170);
+    t.LucePianerottoloDx = 5, t.LuceComplessiva = t.LuceTratti[1] = 435;
+    GinocchiSG(t);
+    TelaioPicArm6SG(t);
+    const int j = bar("pie_pos", t.OrigineArm[1] + 200, -100);
+    EXPECT_DOUBLE_EQ(f.XVertice(j, 3), t.LimiteDx());
+    EXPECT_DOUBLE_EQ(f.XVertice(j, 4), f.XVertice(j, 3));
+    EXPECT_DOUBLE_EQ(f.YVertice(j, 4), f.YVertice(j, 3));
+    EXPECT_LT(f.YVertice(j, 3), -100 + 170);
+    EXPECT_NEAR((f.YVertice(j, 3) - f.YVertice(j, 2)) / (f.XVertice(j, 3) - f.XVertice(j, 2)), kTan, 1e-9);
 }
 
 TEST_F(Fisso, SideBarStartingBeforeTheTipGetsANegativeAnchorage) {
