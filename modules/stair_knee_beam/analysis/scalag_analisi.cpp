@@ -7,6 +7,8 @@
 
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/analysis/scalag_materiali.h"
+#include "modules/stair_knee_beam/analysis/scalag_progetto.h"
 #include "modules/stair_knee_beam/analysis/scalag_sollecitazioni.h"
 
 namespace dunor {
@@ -71,6 +73,29 @@ bool tutti_finiti(const std::vector<double>& v) {
 }
 
 }  // namespace
+
+OpzioniProgettoScalaG OpzioniProgettoDiScalaG(const DatiScalaG& d, const StatoOpzioniModulo& o,
+                                              const std::string& tipo_acciaio) {
+    OpzioniProgettoScalaG p;
+    // An option never set (0) takes the module's default.
+    const auto o_default = [](double v, int def) { return v > 0 ? static_cast<int>(std::lround(v)) : def; };
+    p.FiMinPrinc = o_default(o.FiMinPrinc, 12);
+    p.FiMinPar = o_default(o.FiMinPar, 10);
+    p.FiMinRipart = o_default(o.FiMinRipart, 8);
+    p.FiMinStaf = o_default(o.FiMinStaf, 8);
+    p.PassoMinStaf = o.PassoMinStaf;
+    p.AncorUncino = o.AncorUncino;
+    p.VincoliMf = o.VincoliMf ? 1 : 0;
+    p.VincoliMt = o.VincoliMt ? 1 : 0;
+    p.NumDiametri = NumDiametriScalaG(VoceAcciaioScalaG(d.Fyk));
+    p.TipoAcciaio = tipo_acciaio;
+    p.Copriferro = d.Copriferro;
+    p.PosTestSxAbilitata = d.LuceSbalzoSx > d.LarghezzaPilastroSx / 2;
+    p.PosTestDxAbilitata = d.LuceSbalzoDx > d.LarghezzaPilastroDx / 2;
+    p.PosizioneTestataSx = d.PosizioneTestataSx;
+    p.PosizioneTestataDx = d.PosizioneTestataDx;
+    return p;
+}
 
 RisultatiScalaG AnalizzaScalaG(const DatiScalaG& dati, const OpzioniAnalisiScalaG& o,
                                const MaterialiCalcoloScalaG& mat) {
@@ -255,6 +280,22 @@ RisultatiScalaG AnalizzaScalaG(const DatiScalaG& dati, const OpzioniAnalisiScala
                      r.RapportoFreqGinocchio, r.RapportoQPGinocchio, r.RapportoRaraGradino, r.RapportoRaraPianerottolo,
                      r.RapportoRaraTestata})
         if (!finito(v)) return fallito("Valori non numerici nei risultati: controllare i dati.");
+
+    MaterialiCalcolo m = o.sezioni ? *o.sezioni : MaterialiCalcolo{};
+    if (!o.sezioni) {
+        m.Fcd = mat.Fcd;
+        m.Fyd = mat.Fyd;
+        m.Ecm = mat.Ecm;
+    }
+    m.Copriferro = d.Copriferro;
+    if (d.CoeffOmog > 0) m.CoeffOmog = d.CoeffOmog;
+    const int voce = VoceAcciaioScalaG(d.Fyk);
+    if (m.TipoAcciaio.empty() && voce >= 0) m.TipoAcciaio = kAcciaiScalaG[static_cast<std::size_t>(voce)].tipo;
+    const OpzioniProgettoScalaG op = OpzioniProgettoDiScalaG(d, o.carichi.opzioni, m.TipoAcciaio);
+    if (!ProgettoArmatureScalaG(r, d, op, m)) return r;
+    for (double v : {r.Progetto.Flessione.AbbassamentoMassimo, r.Progetto.Staffe.AreaStaffe,
+                     r.Progetto.Torsione.TorsioneEstremoSx, r.Progetto.Torsione.TorsioneEstremoDx})
+        if (!finito(v)) return fallito("Valori non numerici nel progetto delle armature: controllare i dati.");
     r.riuscito = true;
     return r;
 }

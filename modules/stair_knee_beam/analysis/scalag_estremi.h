@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/stair_knee_beam/analysis/scalag_barre.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 
 namespace dunor {
@@ -19,18 +20,6 @@ double EstremoMomento(const RisultatiScalaG& r, const std::vector<double>& valor
 // The same on a shear envelope; `indice` receives the local index.
 double EstremoTaglio(const RisultatiScalaG& r, const std::vector<double>& valori, int da, int a, char segno,
                      char tratto, int vincoli_mf, int& indice);
-
-// The knee beam's bar strings chosen by the design, with the bounds of their zones [cm from the
-// left support axis].
-struct BarreGinocchioScalaG {
-    std::string ArmFerMolS, ArmFerSup, ArmFerAppS, ArmFerInfAppS, ArmFerInf, ArmFerSag, ArmFerAppD, ArmFerInfAppD,
-        ArmFerMolD;
-    double AscissaGinocchioSx1 = 0, AscissaGinocchioSx2 = 0, AscissaGinocchioDx1 = 0, AscissaGinocchioDx2 = 0;
-    double AscissaIncrocioSx = 0, AscissaIncrocioDx = 0;
-    double AngoloRampa = 0;         // [rad]
-    double DistanzaArmature = 0;    // [cm]
-    double DislivelloPianerottoli = 0;
-};
 
 // Area [cm²] of the top ('S') or bottom ('I') bars present at x; 0 for another zone.
 double AreaFe(const BarreGinocchioScalaG& b, double x, char zona);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modules/stair_knee_beam/analysis/scalag_calcolo.h"
+#include "modules/stair_knee_beam/analysis/scalag_progetto.h"
 
 namespace dunor {
 
@@ -51,6 +52,9 @@ struct RisultatiScalaG {
     double RapportoRaraGradino = 1, RapportoFreqGradino = 1, RapportoQPGradino = 1;
     double RapportoRaraPianerottolo = 1, RapportoFreqPianerottolo = 1, RapportoQPPianerottolo = 1;
     double RapportoRaraTestata = 1, RapportoFreqTestata = 1, RapportoQPTestata = 1;
+
+    // The design that closes the run.
+    ProgettoScalaG Progetto;
 };
 
 }  // namespace dunor

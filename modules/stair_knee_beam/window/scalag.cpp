@@ -23,6 +23,7 @@ namespace dunor {
 ScalaG::ScalaG(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaG", kModuloScalaG) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 
@@ -215,8 +216,14 @@ void ScalaG::AnalisiCarichi(const std::string& argomento) {
 }
 
 void ScalaG::Esegui() {
-    // A run that stops early leaves no earlier result looking current.
+    // A run that stops early leaves no earlier result looking current, nor its pictures.
     Risultati = {};
+    diagrammi_pronti_ = false;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     LeggiDatiMaschera(dati_);
     const auto fuoco = [this](const EsitoVerificaScalaG& e) {
         if (e.scheda >= 0) SSTab1.SetTab(e.scheda);
@@ -254,13 +261,38 @@ void ScalaG::Esegui() {
                                   Materiali.PesoSpecCls > 0 ? Materiali.PesoSpecCls : kPesoSpecClsScala};
     OpzioniCalcoloScalaG psi;
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
-    Risultati = AnalizzaScalaG(dati_, {a, psi}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
-    if (!Risultati.riuscito) platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+    if (!Risultati.riuscito) {
+        platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
+        // The bar tables emptied, the page closed and out of reach.
+        PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
+        MostraArmaturaDopoCalcolo();
+        return;
+    }
+    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    dati_calcolo_ = dati_;
+    DisegnaDiagrammi();
+    AttivaMenuRisultati();
+    // The bar tables emptied at every run; the bars laid out from the design when asked.
+    const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
+    if (!avviso.empty()) ScriviBarraStato(avviso);
+    MostraArmaturaDopoCalcolo();
 }
 
 void ScalaG::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
+    // The diagram face's words and the reinforcement page's; another word does nothing.
+    const std::string parola = Tag();
     SetTag("");
+    ComandoArmatura(parola);
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        nascondi_diagrammi();
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+    }
 }
 
 void ScalaG::Esegui_Dis_e_Dxf() {

@@ -8,11 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
+#include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -30,7 +34,8 @@ class ScalaG final : public FinestraCalcolo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConVisteRisultati {
 public:
     explicit ScalaG(platform::MdiForm& principale);
 
@@ -67,6 +72,28 @@ public:
     int AnalisiEseguite = 0;
     // The last run's results (a failed run holds its message and no numbers).
     RisultatiScalaG Risultati;
+
+    // The views a run gives so far: the diagrams and the reinforcement page.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Relazione = v.Esecutivi = false;
+        return v;
+    }
+    // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
+    // a good run, shown by "Mostra Diagrammi" while that run stands.
+    void DisponiPannelliDiagrammi();
+    void DisegnaDiagrammi();
+    void MostraDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_ && Risultati.riuscito && dati_ == dati_calcolo_; }
+    ContestoViste ContestoVisteScalaG() const;
+    EsitoDiagrammaScalaG DiagrammaMomento, DiagrammaTaglio;
+    SchemiCaricoScalaG SchemiCarico;
+    // The bitmaps of the last drawing that could not be written.
+    std::vector<std::string> ImmaginiNonSalvate;
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 1};
 
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();
@@ -115,6 +142,13 @@ public:
     platform::CheckBox chkSnap{*this, "chkSnap"};
     platform::TextBox txt_snap{*this, "txt_snap"};
 
+    // The reinforcement page, and the command words it answers ("Mostra Armatura", "Chiudi
+    // Armatura", "Nascondi Controlli"); false for a word it does not know.
+    PaginaArmaturaSG PaginaArmatura{*this};
+    bool ComandoArmatura(const std::string& parola);
+    // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
+    void MostraArmaturaDopoCalcolo();
+
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
     void TXT_Dati_KeyPress(int i, int& k);
@@ -138,6 +172,8 @@ private:
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
+    void collega_diagrammi();
+    void nascondi_diagrammi();
     void crea_caselle();
     void collega_eventi();
     void disponi_materiali();
@@ -157,6 +193,8 @@ private:
     void materiali_al_programma();
 
     DatiScalaG dati_;
+    bool diagrammi_pronti_ = false;
+    DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;
     MisureAnteprimaScalaG ultima_anteprima_;
     // Set while the load analysis writes its boxes: their change handling does not start it

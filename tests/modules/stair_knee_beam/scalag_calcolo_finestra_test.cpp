@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/stato_metodo.h"
+#include "common/stato_opzioni.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
 namespace dunor::testing {
@@ -68,6 +69,57 @@ TEST_F(FinestraScalaG, CalcoloDallaBarraStrumenti) {
     dunor().BarraStrum.click_button(27);
     EXPECT_FALSE(w().Risultati.riuscito);
     EXPECT_TRUE(w().Risultati.MomentoCam.empty());
+}
+
+// The design closes the window's run, with the program's materials: by limit states the sections
+// carry their resistances. A design that finds no stirrup fails the run as a whole: the message,
+// and nothing of the good run before it left as current.
+TEST_F(FinestraScalaG, ProgettoDelCalcoloEFallimento) {
+    apri();
+    scrivi(kSgLuceSbalzoSx, "100", 1);
+    scrivi(kSgLuceSbalzoDx, "80", 1);
+    dunor().OpzSL.click();
+    dunor().BarraStrum.click_button(27);
+    const RisultatiScalaG sl = w().Risultati;
+    ASSERT_TRUE(sl.riuscito) << sl.messaggio;
+    const ProgettoScalaG& p = sl.Progetto;
+    EXPECT_EQ(p.Flessione.DiametroEconomico, 12);
+    EXPECT_EQ(p.Staffe.DiametroStaffe, 8);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_GT(p.SezioniGinocchio.RisultatiSL[static_cast<std::size_t>(k)][kSLVRsd], 0) << k;
+        EXPECT_GT(p.SezioniGinocchio.RisultatiSL[static_cast<std::size_t>(k)][kSLVRcd], 0) << k;
+    }
+    EXPECT_NE(p.SezioniGinocchio.RisultatiSL[1][kSLMomentoUltimo], 0);
+    EXPECT_EQ(p.Torsione.VincoloTorsioneSx, 1);
+
+    // The head beams on the column axis at the tips of cantilevers longer than the landings:
+    // each end ticked is free in torsion, the other stays restrained.
+    scrivi(kSgLuceSbalzoSx, "150", 1);
+    scrivi(kSgLuceSbalzoDx, "140", 1);
+    scheda(1);
+    ASSERT_TRUE(w().chkPosTestSx.Enabled());
+    w().chkPosTestSx.click();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneSx, 0);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneDx, 1);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoSx, 0);
+    w().chkPosTestDx.click();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.VincoloTorsioneDx, 0);
+    EXPECT_EQ(w().Risultati.Progetto.Torsione.TorsioneEstremoDx, 0);
+
+    dunor().OpzTA.click();
+    OpzioniModulo.PassoMinStaf = 500;
+    const std::size_t n = messaggi().size();
+    dunor().BarraStrum.click_button(27);
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_NE(messaggi().back().find("Sezione trave a ginocchio insufficiente per verifica a taglio."), std::string::npos);
+    EXPECT_FALSE(w().Risultati.riuscito);
+    EXPECT_TRUE(w().Risultati.MomentoCam.empty());
+    EXPECT_TRUE(w().Risultati.Progetto.Staffe.StaffeGinocchio.empty());
+    EXPECT_EQ(w().Risultati.Progetto.SezioniGinocchio.RisultatiSL[1][kSLMomentoUltimo], 0);
 }
 
 }  // namespace

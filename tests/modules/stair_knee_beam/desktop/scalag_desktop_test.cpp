@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
+#include "platform/ui/bars.h"
+#include "runtime/format.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -111,6 +115,110 @@ TEST(DesktopScalaG, OgniSchedaConDidascalieCheEntrano) {
         EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSgFcd])->isVisible());
         fotografa(finestra, "scalag-dati-elastici-ta.png");
         for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The diagram face of a stair with both cantilevers, a force and a couple, the fixed-end scheme
+// on: the load schemes, the moment and shear envelopes, a read-out in the tool tip and in the
+// status bar.
+TEST(DesktopScalaG, DiagrammiDelCalcolo) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        dunor::OpzioniModulo.VincoliMf = true;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        s.TXT_Dati[dunor::kSgForzaF2].SetText("1500");
+        s.TXT_Dati[dunor::kSgAscissaF2].SetText("200");
+        s.TXT_Dati[dunor::kSgMomentoM1].SetText("-800");
+        s.TXT_Dati[dunor::kSgAscissaM1].SetText("400");
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Pic2)->isVisible() && qt_widget(s.Pic3)->isVisible(); }, 5000));
+        pump(200);
+        QWidget* p1 = qt_widget(s.Pic1);
+        QWidget* p2 = qt_widget(s.Pic2);
+        QWidget* p3 = qt_widget(s.Pic3);
+        EXPECT_LE(p1->geometry().right(), p2->geometry().left());
+        EXPECT_LE(p2->geometry().bottom(), p3->geometry().top());
+        EXPECT_GT(p2->width(), 400);
+        EXPECT_EQ(s.SchemiCarico.Blocchi.size(), 8u);
+        const dunor::RisultatiScalaG& r = s.Risultati;
+        const auto& im = s.DiagrammaMomento.Imp;
+        const double M = r.MomentoCam[270];
+        const float x = static_cast<float>(im.OrigineVista[1] + 270), y = static_cast<float>(M / im.Scala - im.YAsse);
+        s.Pic2.MouseMove(0, 0, x, y);
+        EXPECT_EQ(s.Pic2.ToolTipText().rfind("X=270 [cm]  M=", 0), 0u) << s.Pic2.ToolTipText();
+        EXPECT_EQ(main.control<StatusBar>("StatusBar1").Panels(7).Text(),
+                  dunor::rt::format_number(x, "0") + "; " + dunor::rt::format_number(y, "0"));
+        fotografa(qt_window(main), "scalag-diagrammi.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::OpzioniModulo.VincoliMf = false;
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The reinforcement page of a stair with both cantilevers, its bars laid out by the run: the
+// moment, the shear and the stirrup schedule in the lower panel, one picture each.
+TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_GT(dunor::Armature.NumFerri, 5);
+        testing::click(qt_toolbar_button(barra, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        // The beam with both cantilevers inside the editor; the panel's title inside its band.
+        EXPECT_GE(p.Telaio.OrigineArm[0], 0);
+        EXPECT_LE(p.Telaio.OrigineArm[2] + p.Telaio.LuceSbalzoDx, p.PicArm6.scale_width());
+        fotografa(finestra, "scalag-armatura-momento.png");
+        const char* tooltip[3] = {"Aggiorna Taglio Resistente", "Aggiorna Distinta Staffe", "Aggiorna Momento Resistente"};
+        const char* foto[2] = {"scalag-armatura-taglio.png", "scalag-armatura-distinta.png"};
+        for (int k = 0; k < 3; ++k) {
+            testing::click(qt_widget(p.PicArm5), QPoint(400, 60));
+            pump(200);
+            EXPECT_EQ(p.Tooltip6, tooltip[k]);
+            for (const auto& op : p.PicArm5.ops())
+                if (const auto* t = std::get_if<TextOp>(&op))
+                    EXPECT_LT(t->x + p.PicArm5.text_width(t->text), p.PicArm5.scale_width()) << t->text;
+            if (k < 2) fotografa(finestra, foto[k]);
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;

@@ -1,0 +1,38 @@
+// The knee-beam stair window's command words of the reinforcement page.
+#include "common/comandi.h"
+#include "common/stato_modulo.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
+
+namespace dunor {
+
+void ScalaG::MostraArmaturaDopoCalcolo() {
+    // The reinforcement page reachable: button 29 and its menu item usable after a good run.
+    const bool si = Risultati.riuscito;
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(si);
+    if (!Modulo.FinestraPrincipale) return;
+    if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Arm"))) m->SetEnabled(si);
+}
+
+bool ScalaG::ComandoArmatura(const std::string& parola) {
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        for (platform::Control* c : std::initializer_list<platform::Control*>{&SSTab1, &Picture1, &HScroll1, &VScroll1,
+                                                                               &RTBox, &PicTop, &PicLef})
+            c->SetVisible(false);
+        PaginaArmatura.Nascondi();
+        return true;
+    }
+    if (parola == "Mostra Armatura") {
+        PaginaArmatura.Mostra();
+        return true;
+    }
+    if (parola == "Chiudi Armatura") {
+        PaginaArmatura.Nascondi();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dunor

@@ -1,0 +1,180 @@
+#include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
+
+#include <cmath>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/drawing/separatore.h"
+#include "common/materials/stato_materiali.h"
+#include "common/stato_opzioni.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
+
+namespace dunor {
+namespace {
+constexpr double kTwipsPx = 15;
+double px(double twips) { return twips / kTwipsPx; }
+}  // namespace
+
+PaginaArmaturaSG::PaginaArmaturaSG(FinestraCalcolo& f)
+    : PicArm1(f, "PicArm1"),
+      PicArm2(f, "PicArm2"),
+      PicArm3(f, "PicArm3"),
+      PicArm4(f, "PicArm4"),
+      PicArm5(f, "PicArm5"),
+      PicArm6(f, "PicArm6"),
+      VScroll2(f, "VScroll2"),
+      w_(f) {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
+                                                                           &PicArm5, &PicArm6, &VScroll2})
+        c->SetVisible(false);
+    VScroll2.set_geometry_twips(0, 0, 255, 3000);
+    VScroll2.SetMin(0);
+    VScroll2.SetMax(100);
+    VScroll2.Change = [this] {
+        PicArm6.set_scale_top(VScroll2.Value() / 100.0 * PicArm6.scale_height());
+        RidisegnaFerri();
+    };
+    PicArm5.Click = [this] { PicArm5_Click(); };
+    PicArm5.MouseMove = [this](int, int, float x, float y) { PicArm5_MouseMove(x, y); };
+    PicArm6.MouseMove = [this](int, int, float x, float y) { PicArm6_MouseMove(x, y); };
+}
+
+std::string PaginaArmaturaSG::DopoCalcolo(const RisultatiScalaG& r, const DatiScalaG& d, bool inserisci) {
+    r_ = nullptr;
+    Nascondi();
+    PreparaTabelleSG(Armature, Editor);
+    LiberaSezioniSG(Armature);
+    if (!r.riuscito) return "";
+    r_ = &r;
+    const auto& o = OpzioniModulo;
+    OpzioniFerriSG of;
+    of.Copriferro = d.Copriferro;
+    if (o.AncorL > 0) of.AncorL = o.AncorL;
+    if (o.AncStaf > 0) of.AncStaf = o.AncStaf;
+    if (o.TipoEstremi >= 1 && o.TipoEstremi <= 4) of.TipoEstremi = o.TipoEstremi;
+    if (o.FiMinPrinc > 0) of.FiMinPrinc = static_cast<int>(o.FiMinPrinc);
+    if (o.FiMinPar > 0) of.FiMinPar = static_cast<int>(o.FiMinPar);
+    if (o.FiMinStaf > 0) of.FiMinStaf = static_cast<int>(o.FiMinStaf);
+    Telaio = TelaioArmaturaSGDa(r, d, of);
+    disponi();
+    // The frame for the editor's own size, before any bar is laid out on it.
+    if (PicArm6.width_pixels() > 0 && PicArm6.height_pixels() > 0) {
+        Telaio.LarghezzaPx = PicArm6.width_pixels(), Telaio.AltezzaPx = PicArm6.height_pixels();
+        TelaioPicArm6SG(Telaio);
+        PicArm6.scale(0, 0, Telaio.LarghezzaScala, Telaio.AltezzaScala);
+    }
+    PicArm6.set_font_size(8.25);
+    Telaio.AltezzaTestoPx =
+        std::fabs(PicArm6.scale_y(PicArm6.text_height("Pos.0"), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    Telaio.LarghezzaTestoPx = [this](std::string_view s) {
+        return std::fabs(PicArm6.scale_x(PicArm6.text_width(s), platform::ScaleMode::User, platform::ScaleMode::Pixels));
+    };
+    std::string m;
+    if (inserisci) m = PredisposizioneFerriSG(Armature, Editor, Telaio, ProgettoFerriSGDa(r.Progetto));
+    Parametri.MetodoCalcolo = r.Calcolo.MetodoCalcolo == 1 ? 1 : 0;
+    Parametri.Sigma = r.Calcolo.SigmaFeAmm;
+    Parametri.AltezzaUtile = r.Progetto.Flessione.AltezzaUtile > 0 ? r.Progetto.Flessione.AltezzaUtile
+                                                                   : d.AltezzaTraveGinocchio - d.Copriferro;
+    Parametri.TaglioParete = o.TaglioParete;
+    Parametri.TaglioSagomati = o.TaglioSagomati;
+    Parametri.Materiali = Materiali;
+    Stato5.MomentoResistenteMax = Stato5.TaglioResistenteMax = 0;
+    // The palettes' bands, the section of the span, the moment frame and the outline, as the run draws them.
+    for (int i = 0; i < 3; ++i) {
+        platform::PictureBox* p[3] = {&PicArm2, &PicArm3, &PicArm4};
+        IntestazionePalette(*p[i], kTitoliPaletteSG[i]);
+    }
+    VistaArm_SezSG(PicArm1, Telaio, Armature, 1, false);
+    VistaArm_MomSG(PicArm5, r, Telaio, Armature, Parametri, ContestoVisteCorrente(), Stato5);
+    VistaArm_FerriSG(PicArm6, Telaio);
+    return m;
+}
+
+void PaginaArmaturaSG::disponi() {
+    const double SW = px(w_.client_width_twips()), SH = px(w_.client_height_twips());
+    const PaginaArmature p = LayoutPaginaArmatureSG(SW, SH, 0, px(VScroll2.width_twips()));
+    platform::PictureBox* pic[7] = {nullptr, &PicArm1, &PicArm2, &PicArm3, &PicArm4, &PicArm5, &PicArm6};
+    for (int i = 1; i <= 6; ++i) {
+        pic[i]->cls();
+        PosizionaPx(*pic[i], p.PicArm[i]);
+    }
+    PosizionaPx(VScroll2, p.VScroll2);
+    PicArm5.set_auto_redraw(true);
+    PicArm6.set_auto_redraw(true);
+}
+
+bool PaginaArmaturaSG::Mostra() {
+    if (!r_) return false;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
+                                                                           &PicArm5, &PicArm6, &VScroll2})
+        c->SetVisible(true);
+    RidisegnaFerri();
+    return true;
+}
+
+void PaginaArmaturaSG::Nascondi() {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
+                                                                           &PicArm5, &PicArm6, &VScroll2})
+        c->SetVisible(false);
+}
+
+void PaginaArmaturaSG::RidisegnaFerri() {
+    if (!r_) return;
+    UltimoRidisegno = RidisegnaFerriSG(PicArm6, Telaio, Armature, Editor, ContestoVisteCorrente());
+    if (!UltimoRidisegno.salvata) ScriviBarraStato("Immagine non salvata: " + ContestoVisteCorrente().Immagine("_Arm.bmp"));
+}
+
+void PaginaArmaturaSG::RidisegnaPicArm5() {
+    if (!r_) return;
+    const ContestoViste c = ContestoVisteCorrente();
+    AvvisoPicArm5.clear();
+    switch (Stato5.VistaPicArm5 % 3) {
+        case 0:
+            Tooltip6 = "Aggiorna Momento Resistente";
+            VistaArm_MomSG(PicArm5, *r_, Telaio, Armature, Parametri, c, Stato5);
+            break;
+        case 1:
+            Tooltip6 = "Aggiorna Taglio Resistente";
+            AvvisoPicArm5 = VistaArm_TaglioSG(PicArm5, *r_, Telaio, Armature, Parametri, c, Stato5).Avviso;
+            break;
+        default:
+            AvvisoPicArm5 = VistaArm_DistintaStafSG(PicArm5, Telaio, Armature, Stato5, BracciTratto, BloccoTratto);
+            Tooltip6 = "Aggiorna Distinta Staffe";
+            break;
+    }
+    if (!AvvisoPicArm5.empty()) ScriviBarraStato(AvvisoPicArm5);
+}
+
+void PaginaArmaturaSG::PicArm5_Click() {
+    ++Stato5.VistaPicArm5;
+    RidisegnaPicArm5();
+}
+
+void PaginaArmaturaSG::MenuPicArm5(const std::string& voce) {
+    if (voce == "Momento Resistente") Stato5.VistaPicArm5 = 3;
+    else if (voce == "Taglio Resistente") Stato5.VistaPicArm5 = 1;
+    else if (voce == "Distinta Staffe") Stato5.VistaPicArm5 = 2;
+    else return;
+    RidisegnaPicArm5();
+}
+
+LetturaPicArm5 PaginaArmaturaSG::PicArm5_MouseMove(double x, double y) {
+    std::string snap = "5";
+    LetturaPicArm5 l = dunor::PicArm5_MouseMove(PicArm5, Stato5, x, y, snap, false, ContestoVisteCorrente());
+    PicArm5.SetToolTipText(l.ToolTip);
+    return l;
+}
+
+void PaginaArmaturaSG::PicArm6_MouseMove(double x, double) {
+    if (!r_) return;
+    const auto& O = Telaio.OrigineArm;
+    int tratto = 1;
+    if (Telaio.LuceSbalzoSx > 0 && x < O[1]) tratto = 0;
+    if (Telaio.LuceSbalzoDx > 0 && x > O[2]) tratto = 2;
+    if (tratto != TrattoSezione) {
+        TrattoSezione = tratto;
+        VistaArm_SezSG(PicArm1, Telaio, Armature, tratto, false);
+    }
+}
+
+}  // namespace dunor

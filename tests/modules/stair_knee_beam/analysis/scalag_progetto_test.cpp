@@ -1,0 +1,829 @@
+// The design that closes a run of the knee-beam stair: the knee beam's bars and their ends, its
+// deflection, twisting moments, stirrups, side bars and critical sections, against independent
+// hand methods.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "common/materials/materiali.h"
+#include "common/sections/sezione_slu.h"
+#include "modules/stair_knee_beam/analysis/scalag_analisi.h"
+#include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
+#include "modules/stair_knee_beam/analysis/scalag_estremi.h"
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/analysis/scalag_sollecitazioni.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+namespace {
+
+class ProgettoScalaGTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::set_decimal_separator(',');
+        opzioni.FiMinPrinc = 12;
+        opzioni.FiMinPar = 10;
+        opzioni.FiMinRipart = 8;
+        opzioni.FiMinStaf = 8;
+        opzioni.PassoMinStaf = 8;
+        opzioni.AncorUncino = 8;
+    }
+    void TearDown() override { rt::set_decimal_separator('.'); }
+
+    // The program's default stair (typed loads), with changes.
+    static DatiScalaG scala(std::initializer_list<std::pair<int, const char*>> modifiche = {}, int metodo = 0) {
+        DatiScalaG d;
+        const char* testi[kNumCampiScalaG] = {
+            "300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120", "0", "0", "120", "20", "30",
+            "30", "170", "16", "10", "17,00", "30,00", "3", "20,00", "-24,32", "4", "40", "10,00", "50,00", "30", "50",
+            "30", "40", "30", "40", "672,3", "500,0", "400", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "375",
+            "1025", "520", "1238", "480", "1025", "520", "2,98", "11,94", "4500", "3913,04", "15", "0", "0,0", "0,0",
+            "0", "0", "0"};
+        for (int i = 0; i < kNumCampiScalaG; ++i) d.TXT_Dati[static_cast<std::size_t>(i)] = testi[i];
+        for (const auto& [i, t] : modifiche) d.TXT_Dati[static_cast<std::size_t>(i)] = t;
+        d.MetodoCalcolo = metodo;
+        LeggiDatiMaschera(d);
+        GeoGradino(d);
+        return d;
+    }
+    MaterialiCalcolo materiali(const DatiScalaG& d) const {
+        DatiMateriali base;
+        base.TipoAcciaio = "B450C";
+        return CalcolaMateriali(ValoriMaterialiModulo(d, base));
+    }
+    RisultatiScalaG esegui(const DatiScalaG& d) {
+        const AmbienteCarichiScalaG a{opzioni};
+        const MaterialiCalcolo m = materiali(d);
+        return AnalizzaScalaG(d, {a, {}, &m}, {m.Fcd, m.Fyd, m.Ecm});
+    }
+    StatoOpzioniModulo opzioni;
+};
+
+
+// A hand-made run: a beam on its two supports with cantilevers, uniform line load q on every
+// stretch, the design's context over it. E 3·10⁹ kg/m², 30 × 50, cover 3.
+struct Banco {
+    RisultatiScalaG r;
+    DatiScalaG d;
+    OpzioniProgettoScalaG o;
+    MaterialiCalcolo m;
+    ContestoProgettoScalaG x{r, d, o, m, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, {}};
+
+    Banco(double Ls, double Lps, double Lr, double Lpd, double Ld, double q, double sigma = 2600) {
+        ScalaGCalcolo& c = r.Calcolo;
+        c.LuceSbalzoSx = c.LuceSbalzoSxCasella = Ls;
+        c.LuceSbalzoDx = c.LuceSbalzoDxCasella = Ld;
+        c.LucePianerottoloSx = Lps;
+        c.LuceRampa = Lr;
+        c.LucePianerottoloDx = Lpd;
+        c.LuceComplessiva = Lps + Lr + Lpd;
+        c.FiloInternoSx = c.FiloInternoDx = c.FiloEsternoSx = c.FiloEsternoDx = 15;
+        c.CaricoGinocchioSx = c.CaricoGinocchioRampa = c.CaricoGinocchioDx = q;
+        c.ModuloElasticoCls = 3e9;
+        c.InerziaTraveGinocchio = 0.3 * 0.5 * 0.5 * 0.5 / 12;
+        c.SigmaFeAmm = sigma;
+        d.BaseTraveGinocchio = x.B = 30;
+        d.AltezzaTraveGinocchio = x.H = 50;
+        d.Copriferro = o.Copriferro = x.c = 3;
+        d.DislivelloPianerottoli = x.Disl = 170;
+        d.LarghezzaRampa = 120;
+        d.LarghezzaTrombino = 20;
+        x.du = 47;
+        x.sigma = sigma;
+        x.L = c.LuceComplessiva;
+        x.t.NumDiametri = o.NumDiametri = 13;
+    }
+    void campiona() {
+        r.Schemi = CalcolaSchemiScalaG(r.Calcolo);
+        CampionaScalaG(r);
+    }
+};
+
+// Midspan deflection by the unit-load method: ∫ M m̄ dx / EI over the span, M of the hinged
+// scheme's own moment function, m̄ the moment of a unit force at midspan (Simpson, 1 mm).
+double freccia_unitaria(const RisultatiScalaG& r) {
+    const ScalaGCalcolo& c = r.Calcolo;
+    const double l = c.LuceComplessiva / 100, EI = c.ModuloElasticoCls * c.InerziaTraveGinocchio;
+    const int n = static_cast<int>(std::lround(l * 1000));
+    const double h = l / n;
+    double s = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double xx = i * h, mb = xx <= l / 2 ? xx / 2 : (l - xx) / 2;
+        const double w = i == 0 || i == n ? 1 : (i % 2 ? 4 : 2);
+        s += w * MomentoX(c, r.Schemi, "Cam", xx) * mb;
+    }
+    return 1000 * s * h / 3 / EI;
+}
+
+// Fault pinned: a force on a cantilever was added to the deflection a second time with a
+// negative abscissa (span 400, cantilever 150 with 3000 kg/m and 3000 kg at its tip: −0.1633 mm,
+// a beam rising under its load). The rest: span loads, forces and couples in both halves.
+TEST_F(ProgettoScalaGTest, AbbassamentoControIntegrazioneDelMomento) {
+    const struct {
+        double Ls, F, xF, M, xM, atteso;  // atteso < 0: only the integration
+    } casi[] = {
+        {0, 0, 0, 0, 0, -1},     {150, 3000, -150, 0, 0, 0.2267}, {0, 2000, 100, 0, 0, -1},
+        {0, 2000, 300, 0, 0, -1}, {0, 0, 0, 1000, 100, -1},       {0, 0, 0, -1500, 300, -1},
+        {150, 0, 0, 2000, -60, -1},
+    };
+    for (const auto& k : casi) {
+        Banco b(k.Ls, 100, 200, 100, 0, 3000);
+        b.r.Calcolo.Azioni.ForzaF1 = k.F;
+        b.r.Calcolo.AscissaF1 = k.xF;
+        b.r.Calcolo.Azioni.MomentoM1 = k.M;
+        b.r.Calcolo.AscissaM1 = k.xM;
+        b.campiona();
+        AbbassamentoScalaG(b.x);
+        const double f = b.r.Progetto.Flessione.AbbassamentoMassimo;
+        EXPECT_NEAR(f, freccia_unitaria(b.r), 1e-4) << k.Ls << " " << k.xF << " " << k.xM;
+        if (k.atteso >= 0) {
+            EXPECT_NEAR(f, k.atteso, 5e-5);
+        }
+    }
+}
+
+// The flexible-landing torsion as the shear of a beam on two supports (the restrained ends, or
+// else the knees) carrying the twisting loads: reactions by statics about the supports, T(x) the
+// reactions to the left less the load to the left. With both ends restrained this is the shaft
+// T' = −m with ∫ T dx = 0 between the ends. a 1.8, r 3.0, c 1.2 m, mp 900, mr 1100 kgm/m.
+TEST_F(ProgettoScalaGTest, TorsioneFlessibileControLaStatica) {
+    const double a = 1.8, r = 3.0, c = 1.2, mp = 900, mr = 1100, Lt = a + r + c;
+    const auto carico = [&](double s) { return s < a ? mp : s <= a + r ? mr : mp; };
+    const struct {
+        int vs, vd;
+        double R_sx;  // the left knee's reaction by statics, case of both free (the issue's 3540)
+    } casi[] = {{1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 3540}};
+    for (const auto& k : casi) {
+        Banco b(100, 80, 300, 50, 70, 0);
+        // Loads that give mp 900 (landing 3.0 m wide) and mr 1100 ((R + B/2)² / 2 = 0.72 m²).
+        b.d.LarghezzaRampa = 100;
+        b.d.BaseTraveGinocchio = b.x.B = 40;
+        b.d.LarghezzaTrombino = 60;
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 1200;
+        b.r.Calcolo.Azioni.CaricoG1Rampa = 1100 / 0.72;
+        b.o.PosTestSxAbilitata = b.o.PosTestDxAbilitata = true;
+        b.o.PosizioneTestataSx = k.vs ? 0 : 1;
+        b.o.PosizioneTestataDx = k.vd ? 0 : 1;
+        b.o.VincoliMt = 1;
+        TorsioneScalaG(b.x);
+        const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+        ASSERT_NEAR(t.MomentoTorcentePianerottolo, mp, 1e-9);
+        ASSERT_NEAR(t.MomentoTorcenteRampa, mr, 1e-9);
+        ASSERT_EQ(t.VincoloTorsioneSx, k.vs);
+        ASSERT_EQ(t.VincoloTorsioneDx, k.vd);
+        const double s1 = k.vs ? 0 : a, s2 = k.vd ? Lt : a + r;
+        // Reaction at s1 from moments about s2 (the load integrated numerically, 1 mm).
+        double R1 = 0, W = 0;
+        for (int i = 0; i < 6000; ++i) {
+            const double s = (i + 0.5) / 1000;
+            R1 += carico(s) * (s2 - s) / 1000;
+            W += carico(s) / 1000;
+        }
+        R1 /= (s2 - s1);
+        if (k.R_sx > 0) {
+            EXPECT_NEAR(R1, k.R_sx, 0.01);
+        }
+        const auto T = [&](double s) {
+            double v = -(s <= a ? mp * s : s <= a + r ? mp * a + mr * (s - a) : mp * a + mr * r + mp * (s - a - r));
+            if (s >= s1) v += R1;
+            if (s >= s2) v += W - R1;
+            return v;
+        };
+        const double eps = 1e-6;
+        EXPECT_NEAR(t.TorsioneFlessSx.front(), T(0 + eps), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessSx.back(), T(a - eps), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessRampa.front(), T(a + eps), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessRampa[150], T(a + 1.5), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessRampa.back(), T(a + r - eps), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessDx.front(), T(a + r + eps), 0.05);
+        EXPECT_NEAR(t.TorsioneFlessDx.back(), T(Lt - eps), 0.05);
+        if (k.vs && k.vd) {
+            double integrale = 0;
+            for (int i = 0; i < 6000; ++i) integrale += T((i + 0.5) / 1000) / 1000;
+            EXPECT_NEAR(integrale, 0, 0.05);
+        }
+    }
+}
+
+// Fault pinned: the rigid-landing twisting moment was a load (flight × (Q + G1) / 2 / 100, no
+// lever arm, no G2): 2265.0 where the flight's twisting load mr = q (R + B/2)² / 2 gives each
+// knee r·mr/2 = 3760.6 kgm (flight 150 wide, knee beam 40, flight 300, G1 910, G2 225, Q 600).
+TEST_F(ProgettoScalaGTest, TorsioneRigidaDalMomentoDellaRampa) {
+    Banco b(0, 120, 300, 120, 0, 0);
+    b.d.LarghezzaRampa = 150;
+    b.d.BaseTraveGinocchio = b.x.B = 40;
+    AzioniScalaG& a = b.r.Calcolo.Azioni;
+    a.CaricoG1Rampa = 910;
+    a.CaricoG2Rampa = 225;
+    a.CaricoVariabile = 600;
+    TorsioneScalaG(b.x);
+    const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+    const double mr = (910 + 225 + 600) * 1.7 * 1.7 / 2;
+    EXPECT_NEAR(t.MomentoTorcenteRampa, mr, 1e-9);
+    EXPECT_NEAR(t.TorsioneRigida, 3760.6, 0.05);
+    EXPECT_NEAR(t.TorsioneRigidaRampa.front(), 3760.6, 0.05);
+    EXPECT_NEAR(t.TorsioneRigidaRampa.back(), -3760.6, 0.05);
+    EXPECT_NEAR(t.TorsioneRigidaSx.front(), 0, 1e-12);
+    EXPECT_NEAR(t.TorsioneRigidaDx.back(), 0, 1e-12);
+}
+
+// Restrained ends with equal landings: opposite end moments; a left stretch of 0 fills nothing;
+// VincoliMt other than 1 reads the mean twice; the left box ticked on a cantilever longer than
+// the landing frees the left end.
+TEST_F(ProgettoScalaGTest, TorsioneCasiLimite) {
+    {
+        Banco b(0, 120, 300, 120, 0, 0);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = b.r.Calcolo.Azioni.CaricoG1Rampa = 800;
+        TorsioneScalaG(b.x);
+        const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+        EXPECT_GT(t.TorsioneEstremoSx, 0);
+        EXPECT_NEAR(t.TorsioneEstremoSx, -t.TorsioneEstremoDx, 1e-9);
+        // Mean read twice: the section takes the mean, not the larger of the pair.
+        b.o.VincoliMt = 0;
+        EXPECT_NEAR(TorsioneInScalaG(b.x, 60), t.TorsioneMediaSx[60], 1e-12);
+        b.o.VincoliMt = 1;
+        const double f = t.TorsioneFlessSx[60], g = t.TorsioneRigidaSx[60];
+        EXPECT_NEAR(TorsioneInScalaG(b.x, 60), std::fabs(f) > std::fabs(g) ? f : g, 1e-12);
+    }
+    {
+        Banco b(0, 0, 300, 120, 0, 0);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 800;
+        TorsioneScalaG(b.x);
+        const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+        ASSERT_EQ(t.TorsioneFlessSx.size(), 1u);
+        EXPECT_EQ(t.TorsioneFlessSx[0], 0);
+        EXPECT_EQ(t.TorsioneMediaSx[0], 0);
+    }
+    {
+        Banco b(150, 100, 300, 120, 0, 0);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 800;
+        b.o.PosTestSxAbilitata = true;
+        b.o.PosizioneTestataSx = 1;
+        TorsioneScalaG(b.x);
+        EXPECT_EQ(b.r.Progetto.Torsione.VincoloTorsioneSx, 0);
+        EXPECT_EQ(b.r.Progetto.Torsione.TorsioneEstremoSx, 0);
+        b.o.PosTestSxAbilitata = false;  // the box disabled: restrained whatever it holds
+        TorsioneScalaG(b.x);
+        EXPECT_EQ(b.r.Progetto.Torsione.VincoloTorsioneSx, 1);
+    }
+}
+
+// The design's steps up to the sections on a hand-made run.
+bool progetta(Banco& b) {
+    b.campiona();
+    GeometriaFlessioneScalaG(b.x);
+    if (!DiametriPrincipaliScalaG(b.x)) return false;
+    FerriCampataScalaG(b.x);
+    AbbassamentoScalaG(b.x);
+    FerriAppoggiScalaG(b.x);
+    TorsioneScalaG(b.x);
+    return SezioniGinocchioScalaG_(b.x);
+}
+
+MaterialiCalcolo materiali_b450c(const char* tipo = "B450C", double fyk = 4500) {
+    DatiMateriali dm;
+    dm.Rck = 300;
+    dm.Fyk = fyk;
+    dm.TipoAcciaio = tipo;
+    dm.Copriferro = 3;
+    dm.CoeffOmog = 15;
+    return CalcolaMateriali(dm);
+}
+
+// Faults pinned: the stirrups were sized on half the truss's lever arm (As = 100·0.6 V/(1.8 d σ):
+// 4.09 cm²/m for V 15000, resisting 4500 kg); by limit states only the 0.6 share was given to
+// stirrups the check counts alone; and the shear check was handed the area per metre as one
+// stirrup (ø8/17 passing at VRsd 43814 kg while its legs resist 9788). Beam 30 × 50, cover 3,
+// span 400 at 7500 kg/m: V 15000 kg at the supports, no torsion.
+TEST_F(ProgettoScalaGTest, StaffeResistonoIlTaglioPerCuiSonoProgettate) {
+    const struct {
+        int metodo;
+        double sigma, area, passo;
+    } casi[] = {{0, 2600, 100 * 0.6 * 15000 / (0.9 * 47 * 2600), 12}, {1, 3913.04, 100 * 15000 / (0.9 * 47 * 3913.04), 11}};
+    for (const auto& k : casi) {
+        Banco b(0, 100, 200, 100, 0, 7500, k.sigma);
+        b.r.Calcolo.MetodoCalcolo = k.metodo;
+        const MaterialiCalcolo m = materiali_b450c();
+        b.m = m;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        const StaffeGinocchioScalaG& s = b.r.Progetto.Staffe;
+        EXPECT_NEAR(s.TaglioMax, 15000, 0.05);
+        EXPECT_NEAR(s.AreaStaffe, k.area, 1e-6) << k.metodo;
+        EXPECT_EQ(s.PassoStaffe, k.passo);
+        EXPECT_EQ(s.StaffeGinocchio, "Staffe \u00F88/" + std::to_string(static_cast<int>(k.passo)) + "\"");
+        // The truss of the stirrups, 0.9 d σ Asw / s, carries the share it was sized for.
+        const double Asw = 2 * std::numbers::pi * 0.8 * 0.8 / 4;
+        const double resiste = 0.9 * 47 * Asw / s.PassoStaffe * k.sigma;
+        EXPECT_GE(resiste, (k.metodo == 1 ? 1.0 : 0.6) * 15000);
+        if (k.metodo == 1) {
+            // NTC 4.1.2.3.5, vertical stirrups, cot θ = 1: VRsd = 0.9 d Asw/s fyd = 15127 kg.
+            EXPECT_NEAR(resiste, 15127, 1);
+            const auto& z = b.r.Progetto.SezioniGinocchio;
+            for (int j = 0; j < 8; ++j) EXPECT_NEAR(z.RisultatiSL[j][kSLVRsd], resiste, 2) << j;
+        }
+    }
+}
+
+// Minimum stirrup areas by grade; a spacing the area allows above the minimum but capped below
+// it (u/8 = 17 < PassoMinStaf 18) is laid out as capped instead of failing every stair; a
+// spacing above 20 is cut to 20; a beam 40 deep keeps 2 side bars and grows their diameter.
+TEST_F(ProgettoScalaGTest, StaffeEFerriDiPareteCasiLimite) {
+    const struct {
+        const char* tipo;
+        double fyk, minimo;
+    } acciai[] = {{"B450C", 4500, 0.15 * 30}, {"FeB22k", 2150, 0.25 * 30}};
+    for (const auto& k : acciai) {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.o.TipoAcciaio = k.tipo;
+        b.m = materiali_b450c(k.tipo, k.fyk);
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        EXPECT_NEAR(b.r.Progetto.Staffe.AreaStaffe, k.minimo, 1e-9) << k.tipo;
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.o.PassoMinStaf = 18;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        EXPECT_EQ(b.r.Progetto.Staffe.PassoStaffe, 17);
+        EXPECT_EQ(b.r.Progetto.Staffe.DiametroStaffe, 8);
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.d.AltezzaTraveGinocchio = b.x.H = 80;
+        b.x.du = 77;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        EXPECT_EQ(b.r.Progetto.Staffe.PassoStaffe, 20);  // the area allows 22, u/8 = 24
+    }
+    for (double carico : {800.0, 2500.0}) {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.d.AltezzaTraveGinocchio = b.x.H = 40;
+        b.x.du = 37;
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = b.r.Calcolo.Azioni.CaricoG1Rampa = carico;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        const StaffeGinocchioScalaG& s = b.r.Progetto.Staffe;
+        EXPECT_EQ(s.NumFerriParete, 2) << carico;
+        EXPECT_GT(s.AreaFerriPareteEff, s.AreaFerriParete);
+        EXPECT_EQ(s.ArmFeParGin, "1+1\u00F8" + std::to_string(s.DiametroFerriParete));
+    }
+}
+
+// Every diameter search that runs out of the table fails the design with its message; the run
+// then holds no numbers.
+TEST_F(ProgettoScalaGTest, TabellaEsaurita) {
+    {
+        Banco b(0, 100, 200, 100, 0, 60000);  // no bar count fits one layer
+        b.campiona();
+        GeometriaFlessioneScalaG(b.x);
+        EXPECT_FALSE(DiametriPrincipaliScalaG(b.x));
+        EXPECT_EQ(b.x.errore, kMessaggioDiametriScalaG);
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.o.PassoMinStaf = 1000;
+        EXPECT_FALSE(progetta(b));
+        EXPECT_EQ(b.x.errore, "Sezione trave a ginocchio insufficiente per verifica a taglio.");
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = b.r.Calcolo.Azioni.CaricoG1Rampa = 1e6;
+        b.o.PassoMinStaf = 0;
+        EXPECT_FALSE(progetta(b));
+    }
+}
+
+// The worked values of the bending design: the pair of diameters, the bottom and shaped bars,
+// the top bars of a span that never hogs, the criterion on equal areas, the drawing's moment
+// scale.
+TEST_F(ProgettoScalaGTest, FerriLongitudinali) {
+    {
+        // A moment needing one bar of 12: the search stops at once, the pair is 12 and 16, one
+        // econom bar at the bottom and one shaped; no hogging: one econom top bar.
+        Banco b(0, 100, 200, 100, 0, 300);
+        ASSERT_TRUE(progetta(b));
+        const FlessioneGinocchioScalaG& f = b.r.Progetto.Flessione;
+        EXPECT_LE(f.AreaFerriMax, TabellaDiametriScalaG::Area(4));
+        EXPECT_EQ(f.DiametroEconomico, 12);
+        EXPECT_EQ(f.DiametroTecnico, 16);
+        EXPECT_EQ(f.Barre.ArmFerInf, "1\u00F812");
+        EXPECT_EQ(f.Barre.ArmFerSag, "1\u00F812");
+        EXPECT_EQ(f.Barre.ArmFerSup, "1\u00F812");
+    }
+    {
+        // About 10 cm²: 9ø12 do not fit 30 cm, 5ø16 do: the pair 12/16, 2ø16 + 3ø16.
+        const double M = 10 * 0.9 * 47 * 2600 / 100;  // kgm
+        Banco b(0, 100, 200, 100, 0, M * 8 / 16);
+        ASSERT_TRUE(progetta(b));
+        const FlessioneGinocchioScalaG& f = b.r.Progetto.Flessione;
+        EXPECT_NEAR(f.AreaFerriMax, 10, 1e-9);
+        EXPECT_EQ(f.DiametroEconomico, 12);
+        EXPECT_EQ(f.DiametroTecnico, 16);
+        EXPECT_EQ(f.Barre.ArmFerInf, "2\u00F816");
+        EXPECT_EQ(f.Barre.ArmFerSag, "3\u00F816");
+        EXPECT_EQ(f.MomentoMax, M);
+        EXPECT_EQ(f.ScalaMomentiDisegno, 95);  // 10998 \ 120 = 91, raised to 95
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 300);
+        b.x.ie = 4;  // 12
+        b.x.it = 6;  // 16
+        // 16ø12 and 9ø16 are both 5.76π cm²: "tecnic"; on a narrow width "tecnic" too.
+        EXPECT_EQ(b.x.Criterio(18, 200), "9\u00F816");
+        EXPECT_EQ(b.x.Criterio(3, 200), "3\u00F812");
+        EXPECT_EQ(b.x.Criterio(15, 30), "8\u00F816");
+    }
+}
+
+// Equal abscissae keep their order of computation after the sort; the sort carries Numero.
+TEST_F(ProgettoScalaGTest, SezioniOrdinatePerAscissa) {
+    Banco b(0, 100, 200, 100, 0, 3000);
+    ASSERT_TRUE(progetta(b));
+    const auto& z = b.r.Progetto.SezioniGinocchio;
+    std::array<bool, 9> visto{};
+    for (int i = 0; i < 8; ++i) {
+        visto[static_cast<std::size_t>(z.Numero[i])] = true;
+        if (i > 0) {
+            EXPECT_LE(z.Ascissa[i - 1], z.Ascissa[i]);
+            if (z.Ascissa[i - 1] == z.Ascissa[i]) {
+                EXPECT_LT(z.Numero[i - 1], z.Numero[i]);
+            }
+        }
+    }
+    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(visto[static_cast<std::size_t>(k)]) << k;
+    // Sections 4 (largest positive shear, at the left support) and 5 (the left end, no
+    // cantilever) share x = 0.
+    EXPECT_EQ(z.Ascissa[0], 0);
+    EXPECT_EQ(z.Ascissa[1], 0);
+    EXPECT_EQ(z.Numero[0], 4);
+    EXPECT_EQ(z.Numero[1], 5);
+}
+
+// The default stair with both cantilevers: its largest sagging section (number 2) checked by
+// hand. By limit states the ultimate moment by a fibre integration of the parabola-rectangle
+// block (εcu at the top, the bars elastic-perfectly plastic, the neutral axis by bisection on
+// N = 0); by allowable stresses the cracked rectangle, b x²/2 + n A'(x − c) = n A (d − x).
+TEST_F(ProgettoScalaGTest, SezioneControCalcoloAMano) {
+    for (int metodo : {1, 0}) {
+        const DatiScalaG d = scala({{kSgLuceSbalzoSx, "100"}, {kSgLuceSbalzoDx, "80"}}, metodo);
+        const RisultatiScalaG r = esegui(d);
+        ASSERT_TRUE(r.riuscito) << r.messaggio;
+        const auto& z = r.Progetto.SezioniGinocchio;
+        const int k = 1;  // section 2
+        const double M = z.Momento[k], Ai = z.AfInf[k], As = z.AfSup[k];
+        ASSERT_GT(M, 0);
+        ASSERT_GT(Ai, 0);
+        const double b = 30, H = 50, c = 3, dd = 47;
+        if (metodo == 1) {
+            const MaterialiCalcolo m = materiali(d);
+            const auto forze = [&](double x, double& N, double& Mu) {
+                N = 0;
+                Mu = 0;
+                const int n = 2000;
+                for (int i = 0; i < n; ++i) {
+                    const double y = (i + 0.5) * x / n;  // depth from the top
+                    const double e = m.EpsCu * (x - y) / x;
+                    const double s = e < m.EpsC2 ? m.Fcd * (1 - (1 - e / m.EpsC2) * (1 - e / m.EpsC2)) : m.Fcd;
+                    N += s * b * x / n;
+                    Mu += s * b * x / n * (H / 2 - y);
+                }
+                const auto acciaio = [&](double e) { return std::clamp(m.EAcciaio * e, -m.Fyd, m.Fyd); };
+                const double ss = acciaio(m.EpsCu * (x - c) / x), si = acciaio(m.EpsCu * (x - dd) / x);
+                N += ss * As + si * Ai;
+                Mu += ss * As * (H / 2 - c) - si * Ai * (dd - H / 2);
+            };
+            double lo = 0.1, hi = H, N = 0, Mu = 0;
+            for (int it = 0; it < 80; ++it) {
+                const double x = (lo + hi) / 2;
+                forze(x, N, Mu);
+                (N > 0 ? hi : lo) = x;
+            }
+            forze((lo + hi) / 2, N, Mu);
+            EXPECT_NEAR(z.RisultatiSL[k][kSLMomentoUltimo], Mu / 100, 0.01 * Mu / 100);
+        } else {
+            const double n = 15;
+            // b x²/2 + n As (x − c) − n Ai (d − x) = 0
+            const double A2 = b / 2, A1 = n * As + n * Ai, A0 = -n * As * c - n * Ai * dd;
+            const double x = (-A1 + std::sqrt(A1 * A1 - 4 * A2 * A0)) / (2 * A2);
+            const double I = b * x * x * x / 3 + n * As * (x - c) * (x - c) + n * Ai * (dd - x) * (dd - x);
+            EXPECT_NEAR(z.RisultatiTA[k][kTASigmaC], 100 * M * x / I, 1e-3 * 100 * M * x / I);
+            EXPECT_NEAR(z.RisultatiTA[k][kTASigmaF], n * 100 * M * (dd - x) / I, 1e-3 * n * 100 * M * (dd - x) / I);
+            EXPECT_EQ(z.RisultatiTA[k][kTAAfTesa], Ai);
+            EXPECT_EQ(z.RisultatiTA[k][kTAAfCompressa], As);
+        }
+    }
+}
+
+// A run as the window makes it: the design closes it, by both methods, with both cantilevers and
+// each restraint of the head beams; a cantilever of half the column counts as none.
+TEST_F(ProgettoScalaGTest, CalcoloCompletoConProgetto) {
+    for (int metodo : {0, 1})
+        for (int pos : {0, 1}) {
+            DatiScalaG d = scala({{kSgLuceSbalzoSx, "150"}, {kSgLuceSbalzoDx, "140"}}, metodo);
+            d.PosizioneTestataSx = d.PosizioneTestataDx = pos;
+            const RisultatiScalaG r = esegui(d);
+            ASSERT_TRUE(r.riuscito) << r.messaggio;
+            const ProgettoScalaG& p = r.Progetto;
+            EXPECT_EQ(p.Torsione.VincoloTorsioneSx, pos ? 0 : 1);
+            EXPECT_EQ(p.Torsione.VincoloTorsioneDx, pos ? 0 : 1);
+            EXPECT_FALSE(p.Flessione.Barre.ArmFerInf.empty());
+            EXPECT_FALSE(p.Staffe.StaffeGinocchio.empty());
+            EXPECT_GT(p.Flessione.AbbassamentoMassimo, 0);
+            EXPECT_EQ(p.Flessione.InizioFerInf, 3);          // from the left tip: the cover
+            EXPECT_EQ(p.Flessione.FineFerInf, 140 - 3);      // from the right support axis
+            // The bars at the supports cover the hogging moment there.
+            const double Mneg = std::min(r.MomentoSin.back(), r.MomentoCam.front());
+            EXPECT_GE(AreaFe(p.Flessione.Barre, 0, 'S') * 0.9 * 47 * r.Calcolo.SigmaFeAmm / 100, std::fabs(Mneg) - 1e-6);
+        }
+    const RisultatiScalaG r = esegui(scala({{kSgLuceSbalzoSx, "15"}}));
+    ASSERT_TRUE(r.riuscito) << r.messaggio;
+    EXPECT_EQ(r.Calcolo.LuceSbalzoSx, 0);
+    EXPECT_EQ(r.Progetto.Flessione.InizioFerInf, 3 - 15);
+    EXPECT_EQ(r.Progetto.Torsione.VincoloTorsioneSx, 1);
+}
+
+// Fault pinned: a stirrup search that found no diameter left the previous run's sections, head
+// beams and landing in place, shown as this run's. Now the run fails whole, with the message and
+// no numbers; a flight too heavy for any bar of the table fails the same way.
+TEST_F(ProgettoScalaGTest, ProgettoInsufficienteFallisceIlCalcolo) {
+    ASSERT_TRUE(esegui(scala()).riuscito);
+    // No stirrup reaches a minimum spacing of 200 cm.
+    opzioni.PassoMinStaf = 200;
+    const RisultatiScalaG r = esegui(scala({{kSgLarghezzaRampa, "300"}}));
+    EXPECT_FALSE(r.riuscito);
+    EXPECT_EQ(r.messaggio, "Sezione trave a ginocchio insufficiente per verifica a taglio.");
+    EXPECT_TRUE(r.MomentoCam.empty());
+    EXPECT_TRUE(r.Progetto.Staffe.StaffeGinocchio.empty());
+    EXPECT_EQ(r.Progetto.SezioniGinocchio.Momento[0], 0);
+    EXPECT_TRUE(r.Progetto.Flessione.Barre.ArmFerInf.empty());
+    opzioni.PassoMinStaf = 8;
+    const RisultatiScalaG s = esegui(scala({{kSgLarghezzaRampa, "500"}}));
+    EXPECT_FALSE(s.riuscito);
+    EXPECT_EQ(s.messaggio, kMessaggioDiametriScalaG);
+    EXPECT_TRUE(s.MomentoCam.empty());
+}
+
+// The whole design on a hand-made run, with the record's secondary elements: head beams 30 × 40,
+// a solid landing 20 deep, flight slab 16, riser 17, tread 30.
+bool progetta_tutto(Banco& b, int metodo = 0) {
+    b.r.Calcolo.MetodoCalcolo = metodo;
+    DatiScalaG& d = b.d;
+    if (d.BaseTraveTestataSx == 0) d.BaseTraveTestataSx = d.BaseTraveTestataDx = 30;
+    if (d.AltezzaTraveTestataSx == 0) d.AltezzaTraveTestataSx = d.AltezzaTraveTestataDx = 40;
+    if (d.AltezzaPianerottolo == 0) d.AltezzaPianerottolo = 20;
+    if (d.SpessoreSolettaRampa == 0) d.SpessoreSolettaRampa = 16;
+    if (d.AlzataGradino == 0) d.AlzataGradino = 17;
+    if (d.PedataGradino == 0) d.PedataGradino = 30;
+    d.Fyk = 4500;
+    b.r.Calcolo.LuceRampa = 300;
+    if (b.m.Fyd == 0) b.m = materiali_b450c();
+    b.campiona();
+    return ProgettoArmatureScalaG(b.r, b.d, b.o, b.m);
+}
+
+// A head beam by hand: 25 × 45, q 900 kg/m, ℓ 2.74 m (stairwell 20, knee beam 30, flights 112),
+// end torque 310 kgm: M+ = qℓ²/8 + Tt, M− = −qℓ'²/12, V = qℓ/2; the areas by allowable stresses
+// 100 M/(0.9 dt σ) and by limit states 100·1.2·k M/(0.9 dt σs,lim).
+TEST_F(ProgettoScalaGTest, TraveDiTestataAMano) {
+    for (int metodo : {0, 1}) {
+        Banco b(0, 100, 200, 100, 0, 500, metodo ? 3913.04 : 2600);
+        b.d.LarghezzaRampa = 112;
+        b.d.LarghezzaTrombino = 20;
+        ASSERT_TRUE(progetta_tutto(b, metodo)) << b.x.errore;
+        // The left head beam again, on its own numbers.
+        b.d.BaseTraveTestataSx = 25;
+        b.d.AltezzaTraveTestataSx = 45;
+        b.r.Calcolo.CaricoTestataSx = 900;
+        b.r.Progetto.Torsione.TorsioneTestataSx = 310;
+        b.r.RapportoRaraTestata = 0.75;
+        b.x.ie = b.r.Progetto.Flessione.IndiceFiEconomico;
+        b.x.it = b.r.Progetto.Flessione.IndiceFiTecnico;
+        ASSERT_TRUE(TestataScalaG_(b.x, true)) << b.x.errore;
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        const double Mp = 900 * 2.74 * 2.74 / 8 + 310, Mn = -900 * 2.44 * 2.44 / 12, V = 900 * 2.74 / 2;
+        EXPECT_NEAR(t.MomentoCampata, Mp, 1e-9);
+        EXPECT_NEAR(t.MomentoAppoggio, Mn, 1e-9);
+        EXPECT_NEAR(t.Taglio, V, 1e-9);
+        const double dt = 42;
+        const double Ai = metodo ? 100 * 1.2 * 0.75 * Mp / (0.9 * dt * b.m.SigSLim) : 100 * Mp / (0.9 * dt * 2600);
+        const double As = metodo ? 100 * 1.2 * 0.75 * std::fabs(Mn) / (0.9 * dt * b.m.SigSLim) : 100 * std::fabs(Mn) / (0.9 * dt * 2600);
+        EXPECT_NEAR(t.AreaInf, std::max(Ai, 25 * 45 * 0.0015), 1e-9);
+        EXPECT_NEAR(t.AreaSup, std::max({As, t.AreaInf / 2}), 1e-9);
+        EXPECT_GE(t.AreaInfEff, t.AreaInf);
+        EXPECT_GE(t.AreaSupEff, t.AreaSup);
+    }
+}
+
+// Faults pinned on the head beams: their stirrups were sized on half the lever arm, and their
+// shear check was handed the area per metre as one stirrup (30 × 40, cover 3, low shear:
+// a = 0.1·30 + 0.015·37 = 3.555 cm²/m, ø8/28, the Part's VRsd 16543 kg where the two legs of
+// ø8/28 resist 0.9·37·1.005/28·3913 = 4677 kg). A 6 mm minimum is tried as 6 on the head beams
+// and as 8 on the knee beam; a beam needing less than two econom bars gets two.
+TEST_F(ProgettoScalaGTest, StaffeETondiniDelleTestate) {
+    {
+        Banco b(0, 100, 200, 100, 0, 500, 3913.04);
+        ASSERT_TRUE(progetta_tutto(b, 1)) << b.x.errore;
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        EXPECT_NEAR(t.AreaStaffe, 3.555, 1e-9);
+        EXPECT_EQ(t.Staffe, "Staffe \u00F88/28\"");
+        const double Asw = 2 * std::numbers::pi * 0.64 / 4;
+        EXPECT_NEAR(t.VRsd, 0.9 * 37 * Asw / 28 * b.m.Fyd, 2);
+        EXPECT_NEAR(t.VRsd, 4677, 2);
+        EXPECT_EQ(t.ArmInf, "2\u00F812");
+        EXPECT_EQ(t.ArmSup, "2\u00F812");
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.o.FiMinStaf = 6;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        EXPECT_EQ(b.r.Progetto.TestataSx.DiametroStaffe, 6);
+        EXPECT_EQ(b.r.Progetto.Staffe.DiametroStaffe, 8);
+        // By allowable stresses the stirrups take 0.6 V on 0.9 dt.
+        const TestataScalaG& t = b.r.Progetto.TestataSx;
+        EXPECT_NEAR(t.AreaStaffe, std::max(100 * 0.6 * t.Taglio / (0.9 * 37 * 2600), 3.555), 1e-9);
+    }
+}
+
+// Fault pinned: a failure of the left head beam ended the design and left the right head beam
+// and the landing of the previous run in place. Now the run fails whole with its message.
+TEST_F(ProgettoScalaGTest, TestataInsufficienteFallisceIlCalcolo) {
+    // Diameters up to 16 mm and a minimum spacing of 20: the knee beam's stirrups reach it
+    // (ø8/22), the left head beam 30 × 60 under 35000 kg/m needs 22.8 cm²/m and ø16 gives 17.
+    Banco b(0, 100, 200, 100, 0, 500);
+    b.o.NumDiametri = b.x.t.NumDiametri = 6;
+    b.o.PassoMinStaf = 20;
+    b.d.BaseTraveTestataSx = b.d.BaseTraveTestataDx = 30;
+    b.d.AltezzaTraveTestataSx = b.d.AltezzaTraveTestataDx = 60;
+    b.r.Calcolo.CaricoTestataSx = 35000;
+    b.r.Calcolo.CaricoTestataDx = 500;
+    const bool ok = progetta_tutto(b);
+    ASSERT_FALSE(ok);
+    EXPECT_EQ(b.r.messaggio, "Sezione trave testata sinistra insufficiente per verifica a taglio.");
+    EXPECT_FALSE(b.r.riuscito);
+    EXPECT_TRUE(b.r.MomentoCam.empty());
+    EXPECT_TRUE(b.r.Progetto.TestataDx.Staffe.empty());
+    EXPECT_TRUE(b.r.Progetto.Pianerottolo.ArmInfPianerottolo.empty());
+}
+
+// The distribution bars: the spacing (2R + T + B)·Aφ/(0.2 AreaFerriMax), halves to even, down to a
+// multiple of 5, at most 20, the first diameter giving at least 15.
+TEST_F(ProgettoScalaGTest, FerriDiRipartizione) {
+    Banco b(0, 100, 200, 100, 0, 500);
+    b.o.FiMinRipart = 8;
+    const double w = 2 * 120 + 20 + 30;
+    for (double area : {2.0, 30.0, 45.0, 90.0}) {
+        b.r.Progetto.Flessione.AreaFerriMax = area;
+        ASSERT_TRUE(RipartizioneScalaG_(b.x));
+        const RipartizioneScalaG& r = b.r.Progetto.Ripartizione;
+        // By hand: the first diameter from 8 whose rounded, floored, capped spacing is ≥ 15.
+        int fi = 8;
+        double s = 0;
+        for (;; fi += 2) {
+            s = std::nearbyint(w * std::numbers::pi * fi * fi / 400 / (0.2 * area));
+            s = std::min(20.0, std::floor(s / 5) * 5);
+            if (s >= 15) break;
+        }
+        EXPECT_EQ(r.DiametroRipartitore, fi) << area;
+        EXPECT_EQ(r.PassoRipartitori, s) << area;
+        EXPECT_EQ(r.ArmRipartizione, "\u00F8" + std::to_string(fi) + "/" + std::to_string(static_cast<int>(s)) + " cm");
+    }
+    b.r.Progetto.Flessione.AreaFerriMax = 2;
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.ArmRipartizione, "\u00F88/20 cm");
+    b.r.Progetto.Flessione.AreaFerriMax = 50;  // ø8: 290·0.503/10 = 14.6 → 15, taken
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.ArmRipartizione, "\u00F88/15 cm");
+    b.r.Progetto.Flessione.AreaFerriMax = 60;  // ø8: 12.1 → 10: the next diameter
+    ASSERT_TRUE(RipartizioneScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Ripartizione.DiametroRipartitore, 10);
+}
+
+// The cantilevered step by hand: R 110, B 30, riser 17, tread 30, loads G1 640, G2 120, Q 400 kg/m
+// on one step: the load normal to the flight, the root moment, the depth s_r + a cos α − 3, the
+// widths 3 tan α + 3/tan α and √(p² + a²), the area; a light step gets 2ø8.
+TEST_F(ProgettoScalaGTest, GradinoAMano) {
+    Banco b(0, 100, 300, 100, 0, 500);
+    b.d.LarghezzaRampa = 110;
+    b.d.DislivelloPianerottoli = b.x.Disl = 170;
+    b.r.Calcolo.Azioni.CaricoG1Gradino = 640;
+    b.r.Calcolo.Azioni.CaricoG2Gradino = 120;
+    b.r.Calcolo.Azioni.CaricoQkGradino = 400;
+    ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+    const GradinoScalaG& g = b.r.Progetto.Gradino;
+    const double ca = 30 / std::hypot(30.0, 17.0), ta = 17.0 / 30;
+    const double N = ca * 1160, l = 1.25, M = N * l * l / 2, h = 16 + 17 * ca - 3;
+    EXPECT_NEAR(g.CaricoGradinoNormale, N, 1e-6);
+    EXPECT_NEAR(g.MomentoGradino, M, 1e-6);
+    EXPECT_NEAR(g.TaglioGradino, N * l, 1e-6);
+    EXPECT_NEAR(g.AltezzaGradino, h, 1e-9);
+    EXPECT_NEAR(g.BaseMinimaGradino, 3 * ta + 3 / ta, 1e-9);
+    EXPECT_NEAR(g.BaseMassimaGradino, std::hypot(30.0, 17.0), 1e-12);
+    EXPECT_NEAR(g.AreaFerriGradino, 100 * M / (2600 * (h - 3) * 0.9), 1e-9);
+    // 1.37 cm²: three ø8, two ø12.
+    EXPECT_EQ(g.ArmGradino, "2\u00F812");
+    EXPECT_EQ(g.StaffeGradino, "Staffe \u00F88/15 cm");
+    EXPECT_GT(g.SigmaFGradino, 0);
+    b.r.Calcolo.Azioni.CaricoQkGradino = 0;
+    b.r.Calcolo.Azioni.CaricoG1Gradino = 200;
+    ASSERT_TRUE(GradinoScalaG_(b.x));
+    EXPECT_EQ(b.r.Progetto.Gradino.ArmGradino, "2\u00F88");
+}
+
+// The landing: lightened H 24, topping 4, joists 10 at 50, per joist; a solid one whose bent bars
+// already cover the top gets none more; a lightened one whose neutral axis falls below the
+// topping is checked as a rectangle of the joist width.
+TEST_F(ProgettoScalaGTest, PianerottoloAMano) {
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.d.SolaioAlleggerito = 1;
+        b.d.AltezzaPianerottolo = 24;
+        b.d.SpessoreSoletta = 4;
+        b.d.InterasseTravetti = 50;
+        b.d.LarghezzaTravetto = 10;
+        AzioniScalaG& a = b.r.Calcolo.Azioni;
+        a.CaricoG1Pianerottolo = 300;
+        a.CaricoG2Pianerottolo = 150;
+        a.CaricoVariabile = 400;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        const PianerottoloScalaG& p = b.r.Progetto.Pianerottolo;
+        const double q = 850, l = 2.9, l1 = 2.6, TP = b.r.Progetto.Torsione.TorsionePianerottolo;
+        EXPECT_NEAR(p.MomentoMaxPosTravetto, (q * l * l / 8 + TP) * 0.5, 1e-9);
+        EXPECT_NEAR(p.MomentoMaxNegTravetto, -q * l1 * l1 / 12 * 0.5, 1e-9);
+        EXPECT_NEAR(p.TaglioMaxTravetto, q * l / 2 * 0.5, 1e-9);
+        const double z = 0.9 * 22;
+        EXPECT_NEAR(p.AreaInfPianerottolo, std::max(100 * p.MomentoMaxPosTravetto / (2600 * z), 0.0015 * (4 * 50 + 20 * 10)), 1e-9);
+        EXPECT_NEAR(p.AreaSupPianerottolo, 100 * std::fabs(p.MomentoMaxNegTravetto) / (2600 * z), 1e-9);
+        EXPECT_GE(p.AreaInfEff, p.AreaInfPianerottolo);
+        EXPECT_GE(p.AreaSupEff, p.AreaSupPianerottolo);
+        // By limit states: the flange-less rib when the axis leaves the topping.
+        Banco c(0, 100, 200, 100, 0, 500, 3913.04);
+        c.d = b.d;
+        c.r.Calcolo.Azioni = a;
+        c.r.Calcolo.Azioni.CaricoVariabile = 4000;
+        c.d.SpessoreSoletta = 3;
+        ASSERT_TRUE(progetta_tutto(c, 1)) << c.x.errore;
+        const PianerottoloScalaG& s = c.r.Progetto.Pianerottolo;
+        const EsitoSLU t = CalcolaSLU_Sezione(SezioneRettT{50, 10, 3, 24, s.AreaInfEff, s.AreaSupEff, 2, "T"}, c.m, 0,
+                                              s.MomentoMaxPosTravetto);
+        ASSERT_GT(22 * t.RapportoAsseNeutro, 3);
+        const EsitoSLU r = CalcolaSLU_Sezione(SezioneRettT{10, 10, 0, 24, s.AreaInfEff, s.AreaSupEff, 2, "R"}, c.m, 0,
+                                              s.MomentoMaxPosTravetto);
+        EXPECT_NEAR(s.MomentoUltimo, r.MomentoUltimo, 1e-9);
+        EXPECT_NEAR(s.AsseNeutro, 22 * r.RapportoAsseNeutro, 1e-9);
+    }
+    {
+        Banco b(0, 100, 200, 100, 0, 500);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 100;
+        ASSERT_TRUE(progetta_tutto(b)) << b.x.errore;
+        const PianerottoloScalaG& p = b.r.Progetto.Pianerottolo;
+        ASSERT_LE(p.AreaSupPianerottolo, 2 * b.x.Ae());
+        EXPECT_EQ(p.ArmPiegatiPianerottolo, "2\u00F812");
+        EXPECT_NEAR(p.AreaInfPianerottolo, std::max(100 * p.MomentoMaxPosTravetto / (2600 * 0.9 * 18), 0.15 * 20), 1e-9);
+    }
+}
+
+// The knees and crossings by hand, for each sign of the rise (flight 300 rising ±170, landing
+// 100, 30 × 50, cover 3): c·tan(α/2), (H − c)·tan(α/2) and D/tan α. The crossing zone of the
+// support at the foot of the rise lies beyond its knee, so its moment is 0.
+TEST_F(ProgettoScalaGTest, GinocchiEIncroci) {
+    for (double disl : {170.0, -170.0}) {
+        Banco b(0, 100, 300, 100, 0, 3000);
+        b.d.DislivelloPianerottoli = b.x.Disl = disl;
+        b.campiona();
+        GeometriaFlessioneScalaG(b.x);
+        const BarreGinocchioScalaG& g = b.r.Progetto.Flessione.Barre;
+        const double a = std::atan(disl / 300), t = std::tan(a / 2);
+        EXPECT_NEAR(g.AscissaGinocchioSx1, 100 + 3 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioSx2, 100 + 47 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioDx1, 400 + 3 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaGinocchioDx2, 400 + 47 * t, 1e-9);
+        EXPECT_NEAR(g.AscissaIncrocioSx, 100 + 47 * t + 44 / std::tan(a), 1e-9);
+        EXPECT_NEAR(g.AscissaIncrocioDx, 400 + 47 * t + 44 / std::tan(a), 1e-9);
+        int i = 0;
+        if (disl > 0) {
+            EXPECT_GT(g.AscissaIncrocioSx, g.AscissaGinocchioSx1);
+            EXPECT_EQ(EstremoMomento(b.r, b.r.MomentoCam, static_cast<int>(std::lround(g.AscissaIncrocioSx)),
+                                     static_cast<int>(std::lround(g.AscissaGinocchioSx1)), '-', 'C', 0, i), 0);
+        } else {
+            EXPECT_LT(g.AscissaIncrocioDx, g.AscissaGinocchioDx1);
+            EXPECT_EQ(EstremoMomento(b.r, b.r.MomentoCam, static_cast<int>(std::lround(g.AscissaGinocchioDx1)),
+                                     static_cast<int>(std::lround(g.AscissaIncrocioDx)), '-', 'C', 0, i), 0);
+        }
+    }
+}
+
+// A moment of 0.05 kgm at a section read from the envelope is stored as 0, and its tension area
+// is the bottom one: span 400 at q = 1/30 kg/m, M(100) = q·1·3/2 = 0.05 at section 7.
+TEST_F(ProgettoScalaGTest, MomentoResiduoNullo) {
+    Banco b(0, 100, 200, 100, 0, 1.0 / 30);
+    ASSERT_TRUE(progetta(b)) << b.x.errore;
+    ASSERT_NEAR(b.r.MomentoCam[100], 0.05, 1e-9);
+    const auto& z = b.r.Progetto.SezioniGinocchio;
+    EXPECT_EQ(z.Momento[6], 0);
+    EXPECT_EQ(z.RisultatiTA[6][kTAAfTesa], z.AfInf[6]);
+}
+
+}  // namespace
+}  // namespace dunor
