@@ -147,6 +147,10 @@ public:
     void Invia(const std::string& parola);
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
+    // The editor's plan on PicArm1 (the report's "_Pianta.bmp" too) from the last run and the bar
+    // tables; its drawing units per pixel.
+    void Vista_Pianta();
+    double ScalaDellaPianta() const { return ScalaPianta_; }
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -159,6 +163,8 @@ public:
     void Combo2_Click();
     void chkProfilo_Click();
     void cmdCaricoPerm_Click();
+    // The pointer over the plan: the previous position in the status bar, the new one snapped.
+    void PicArm1_MouseMove(int Button, int Shift, float X, float Y);
 
     // The two input checks of a run, each showing its messages and putting the focus on the box
     // it names (its tab in front): true when the run may go on.
@@ -186,6 +192,7 @@ private:
     DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
     bool in_mostra_ = false;
+    double ScalaPianta_ = 0;
 };
 
 }  // namespace dunor
