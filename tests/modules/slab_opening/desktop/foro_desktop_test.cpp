@@ -7,7 +7,11 @@
 #include <string>
 
 #include "common/stato_modulo.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/materials/stato_materiali.h"
+#include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
+#include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -74,6 +78,64 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
         EXPECT_EQ(f.dati().ProfiloScelto, 4);
         EXPECT_TRUE(testing::save_screenshot(finestra, "foro-acciaio.png"));
         for (const std::string& r : testing::captions_that_do_not_fit(f)) ADD_FAILURE() << r;
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 60000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The editor's plan picture on the real PicArm1: the five shapes with concrete rim beams (bars,
+// stirrups, a picked bar and block thicker) and with steel profiles, after a run of the window's
+// data with that shape.
+TEST(DesktopForo, PiantaDellEditorPerOgniForma) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        ASSERT_NE(aperta, nullptr);
+        auto& f = *aperta;
+        f.SSTab1.SetVisible(false);
+        f.PicArm1.set_geometry_twips(0, 23 * 15, 600 * 15, 700 * 15);
+        f.PicArm1.SetVisible(true);
+        dunor::ContestoViste c;  // no bitmap: the screen pass only
+        for (const bool acciaio : {false, true}) {
+            for (int t = 0; t <= 4; ++t) {
+                dunor::DatiForo d = f.dati();
+                d.TipoForo = t;
+                d.Valori[dunor::kForoDistXVertice] = 60;
+                d.Valori[dunor::kForoDistYVertice] = 50;
+                d.Personalizza = 1;
+                if (acciaio) {
+                    d.MaterialeCA = 0;
+                    d.MaterialeAcciaio = 1;
+                    d.TensioneSnervamento = 275;
+                }
+                const dunor::RisultatiForo r =
+                    dunor::AnalisiForoDimFisse(d, dunor::MaterialiForo(d, dunor::Materiali), dunor::OpzioniForo{});
+                ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+                dunor::StatoArmature& a = dunor::Armature;
+                a.Staffe.Dimensiona(4);
+                a.NumStaffe = 4;
+                const dunor::TraveForo* travi[4] = {&r.Sup, &r.Sin, &r.Inf, &r.Des};
+                for (int k = 1; k <= 4; ++k) {
+                    a.Staffe.Lbloc(k) = d.v(k % 2 ? dunor::kForoLuceForoX : dunor::kForoLuceForoY);
+                    a.Staffe.PasBloc(k) = travi[k - 1]->PassoStaffe > 0 ? travi[k - 1]->PassoStaffe : 20;
+                }
+                a.FerroSel = 1;
+                a.StaffaSel = 2;
+                dunor::Vista_PiantaForo(f.PicArm1, 23, d, &r, a, 25, c);
+                pump(150);
+                const std::string nome =
+                    std::string("foro-pianta-") + (acciaio ? "acciaio-" : "ca-") + std::to_string(t) + ".png";
+                EXPECT_TRUE(testing::save_screenshot(qt_window(main), nome)) << nome;
+            }
+        }
+        dunor::Armature = {};
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);
