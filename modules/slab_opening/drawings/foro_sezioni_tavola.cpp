@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bars/quote.h"
 #include "common/bars/sagome_staffe.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
@@ -50,6 +51,18 @@ void DisegnoTavolaForo::testo(const std::string& t, double x, double y, double a
     k.dxf = dxf;
     e.push_back(std::move(k));
 }
+void DisegnoTavolaForo::quota(double x1, double y1, double x2, double y2, double offset, double size,
+                              const std::string& codice, int dxf) {
+    ElementoTavolaForo k;
+    k.tipo = Tipo::Quota;
+    k.x1 = x1, k.y1 = y1, k.x2 = x2, k.y2 = y2;
+    k.altezza = offset;
+    k.angolo = size;
+    k.testo = codice;
+    k.colore = 7;
+    k.dxf = dxf;
+    e.push_back(std::move(k));
+}
 std::vector<ElementoTavolaForo> DisegnoTavolaForo::di_tipo(Tipo t) const {
     std::vector<ElementoTavolaForo> v;
     for (const auto& k : e)
@@ -94,6 +107,11 @@ void DisegnaElementiForo(const DisegnoTavolaForo& g, const char* tag) {
                 case Tipo::Testo:
                     if (k.colore >= 0) d.ColoreTesto = k.colore;
                     TestoSulFoglio(k.testo, k.x1, k.y1, k.altezza, k.angolo);
+                    break;
+                case Tipo::Quota:
+                    d.ColoreDis = k.colore;
+                    d.ColoreTesto = 0;
+                    DisegnaQuota(k.x1, k.y1, k.x2, k.y2, k.altezza, k.angolo, k.testo);
                     break;
             }
         });

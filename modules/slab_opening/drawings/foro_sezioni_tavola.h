@@ -14,13 +14,13 @@
 namespace dunor {
 
 struct ElementoTavolaForo {
-    enum class Tipo { Linea, Arco, Punto, Testo };
+    enum class Tipo { Linea, Arco, Punto, Testo, Quota };
     Tipo tipo = Tipo::Linea;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends; an arc's or a dot's centre in x1, y1
     double r = 0;                           // radius of an arc or a dot
     double inizio = 0, fine = 0;            // an arc's angles, radians counter-clockwise
-    std::string testo;                      // a text at (x1, y1)
-    double altezza = 0, angolo = 0;
+    std::string testo;                      // a text at (x1, y1); a dimension's placement code
+    double altezza = 0, angolo = 0;         // a dimension: offset in altezza, mark size in angolo
     int colore = 12;  // palette colour of lines, arcs and dots; -1: a text in the colour in force
     int dxf = 1;      // DXF colour number
     bool operator==(const ElementoTavolaForo&) const = default;
@@ -32,7 +32,11 @@ struct DisegnoTavolaForo {
     void arco(double xc, double yc, double r, double inizio, double fine, int colore, int dxf);
     void punto(double x, double y, double r, int dxf);
     void testo(const std::string& t, double x, double y, double altezza, double angolo, int dxf, int colore = -1);
+    // DisegnaQuota from (x1, y1) to (x2, y2) in colour 7, its text in colour 0.
+    void quota(double x1, double y1, double x2, double y2, double offset, double size, const std::string& codice,
+               int dxf);
     std::vector<ElementoTavolaForo> di_tipo(ElementoTavolaForo::Tipo t) const;
+    void aggiungi(const DisegnoTavolaForo& altro) { e.insert(e.end(), altro.e.begin(), altro.e.end()); }
 };
 
 // Draws the elements through the primitives on Disegno.PicDisegno (its fill set to solid colour
