@@ -174,5 +174,39 @@ TEST_F(DisegnoForo, SteelSheetShape4) {
     EXPECT_TRUE(titolo);
 }
 
+// Regression: a DXF that could not be written was reported as created, and "Foro.v1.for" and
+// "Foro.v2.for" wrote one "Foro.dxf". Each project now writes its own file, and a "\Doc" that
+// cannot be written gives "Impossibile creare il file: …" and no completion message. A missing
+// "\Img" only loses the bitmap: the sheet is prepared.
+TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
+    std::filesystem::remove_all(lavori() / "Img");
+    for (const char* nome : {"Foro.v1.for", "Foro.v2.for"}) {
+        ASSERT_TRUE(salva(nome));
+        dunor().cmdElabora.click();
+        ASSERT_NE(w().Risultati(), nullptr);
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        w().Invia("DXF");
+    }
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Foro.v1.dxf"));
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Foro.v2.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "Foro.dxf"));
+    // "\Doc" read-only (a file in the way of the DXF: a folder of its name).
+    std::filesystem::remove(lavori() / "Doc" / "Foro.v2.dxf");
+    std::filesystem::create_directories(lavori() / "Doc" / "Foro.v2.dxf");
+    const std::size_t prima = ui.messages().size();
+    w().Invia("DXF");
+    ASSERT_GT(ui.messages().size(), prima);
+    bool impossibile = false, completata = false;
+    for (std::size_t k = prima; k < ui.messages().size(); ++k) {
+        impossibile |= ui.messages()[k].text.rfind("Impossibile creare il file:", 0) == 0;
+        completata |= ui.messages()[k].text.rfind("Creazione del file completata.", 0) == 0;
+    }
+    EXPECT_TRUE(impossibile);
+    EXPECT_FALSE(completata);
+    EXPECT_FALSE(Disegno.EsportazioneDXF);
+    std::filesystem::remove_all(lavori() / "Doc" / "Foro.v2.dxf");
+    Armature = {};
+}
+
 }  // namespace
 }  // namespace dunor
