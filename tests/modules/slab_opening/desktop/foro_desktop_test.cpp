@@ -11,6 +11,10 @@
 #include "common/materials/stato_materiali.h"
 #include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
+#include "common/drawing/mouse_disegno.h"
+#include "common/stato_mouse.h"
+#include "common/stato_vista.h"
+#include "modules/slab_opening/reinforcement/foro_righe.h"
 #include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
@@ -139,6 +143,88 @@ TEST(DesktopForo, PiantaDellEditorPerOgniForma) {
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The construction sheet on the real Picture1 after a run from the main window's button: the
+// whole sheet and zooms on a section with its stirrup shape and on a schedule, concrete (the
+// bar rows laid out one by one) and steel.
+TEST(DesktopForo, TavolaEsecutiva) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        ASSERT_NE(aperta, nullptr);
+        auto& f = *aperta;
+        QWidget* finestra = qt_window(main);
+        testing::ModalCloser closer;
+        for (const bool acciaio : {false, true}) {
+            if (acciaio) {
+                f.OpzMateriale2.SetValue(true);
+                f.opt_TipoForo[4].SetValue(true);
+                f.TXT_Dati[dunor::kForoDistXVertice].SetText("60");
+                f.TXT_Dati[dunor::kForoDistYVertice].SetText("50");
+            }
+            f.chkPersonalizza.SetValue(vbChecked);
+            testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+            ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
+            const dunor::RisultatiForo& r = *f.Risultati();
+            auto& a = dunor::Armature;
+            a = {};
+            a.Ferri.Dimensiona(dunor::kMaxFerriLongForo, 6);
+            a.Staffe.Dimensiona(dunor::kMaxBlocchiStaffeForo);
+            dunor::ContestoRigheForo c;
+            c.LunghezzaNettaTrave = 150;
+            c.Copriferro = 3;
+            c.FiMinPrinc = 12;
+            c.AltezzaTesto = 8;
+            const int n[8] = {r.Sup.NumFerriSup, r.Sup.NumFerriInf, r.Sin.NumFerriSup, r.Sin.NumFerriInf,
+                              r.Inf.NumFerriSup, r.Inf.NumFerriInf, r.Des.NumFerriSup, r.Des.NumFerriInf};
+            for (int g = 0; g < 8 && !acciaio; ++g)
+                for (int k = 0; k < n[g]; ++k) {
+                    ++a.NumFerri;
+                    c.YCursore = g % 2 ? -20 : 0;
+                    dunor::LeggiFerroForo(a, c, g % 2 ? "dir_inf" : "dir_sup");
+                    dunor::AggiornaValoriForo(a, g % 2 ? "dir_inf" : "dir_sup", a.NumFerri);
+                }
+            ASSERT_TRUE(f.PredisposizioneDisegni());
+            f.SSTab1.SetVisible(false);
+            f.Invia("Disegno");
+            pump(300);
+            const std::string m = acciaio ? "acciaio" : "ca";
+            EXPECT_TRUE(testing::save_screenshot(finestra, "foro-tavola-" + m + ".png"));
+            // A section with its stirrups, then the first schedule.
+            const double X = dunor::Vista.XOrigine, Y = dunor::Vista.YOrigine;
+            const double Lx = f.dati().v(dunor::kForoLuceSolaioX);
+            const double rett[2][4] = {{X + 150, -(Y + 400 + 150), X + 420, -(Y + 400 - 230)},
+                                       {X - Lx - 70, -(Y - 200 + 90), X - Lx + 420, -(Y - 200 - 50)}};
+            const char* nomi[2] = {"sezione", "distinta"};
+            for (int z = 0; z < 2; ++z) {
+                f.Invia("Zoom Estensione");
+                dunor::Mouse.XMouse1 = rett[z][0];
+                dunor::Mouse.YMouse1 = rett[z][1];
+                dunor::Mouse.XMouse2 = rett[z][2];
+                dunor::Mouse.YMouse2 = rett[z][3];
+                // The picture cleared whole (the recorded pass left its persistent image).
+                f.Picture1.set_auto_redraw(true);
+                f.Picture1.cls();
+                dunor::ZoomFinestra(f.Picture1, f, "05-ZF ");
+                pump(300);
+                EXPECT_TRUE(testing::save_screenshot(finestra, "foro-tavola-" + m + "-" + nomi[z] + ".png"));
+            }
+            f.Invia("Chiudi Vista");
+            f.SSTab1.SetVisible(true);
+            pump(100);
+        }
+        dunor::Armature = {};
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 90000);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }
