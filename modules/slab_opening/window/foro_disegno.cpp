@@ -20,7 +20,10 @@
 #include "modules/slab_opening/drawings/foro_tavola_profili.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/services.h"
+#include "common/stato_modulo.h"
+#include "platform/ui/menu.h"
 #include "runtime/paths.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -162,6 +165,15 @@ void Foro::collega_disegno() {
     a.sigla_zoom = "05-ZF ";
     CollegaMouseDisegno(Picture1, std::move(a));
     CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { Invia(p); });
+    // The report box's text menu, only where there is something to cut, copy or paste.
+    RTBox.MouseUp = [this](int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+        rt::run_trapped("05-RTB.MU ", [&](int&) {
+            if (Button != platform::vbRightButton) return;
+            if (RTBox.SelText().empty() && !platform::Clipboard::GetFormat(platform::vbCFRTF)) return;
+            if (!Modulo.FinestraPrincipale) return;
+            PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
+        });
+    };
 }
 
 }  // namespace dunor

@@ -16,6 +16,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
 #include "modules/slab_opening/reinforcement/foro_righe.h"
+#include "platform/ui/services.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
@@ -206,6 +207,21 @@ TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
     EXPECT_FALSE(Disegno.EsportazioneDXF);
     std::filesystem::remove_all(lavori() / "Doc" / "Foro.v2.dxf");
     Armature = {};
+}
+
+// A right click in the report box shows the text menu only with a selection or rich text to paste.
+TEST_F(DisegnoForo, ReportBoxMenu) {
+    platform::Clipboard::Clear();
+    w().RTBox.SetText("Relazione di calcolo");
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelLength(0);
+    const std::size_t prima = ui.popups().size();
+    w().RTBox.MouseUp(platform::vbRightButton, 0, 10, 10);
+    EXPECT_EQ(ui.popups().size(), prima);
+    w().RTBox.MouseUp(platform::vbLeftButton, 0, 10, 10);
+    w().RTBox.SetSelLength(9);
+    w().RTBox.MouseUp(platform::vbRightButton, 0, 10, 10);
+    EXPECT_EQ(ui.popups().size(), prima + 1);
 }
 
 }  // namespace
