@@ -61,6 +61,8 @@ void Foro::collega_eventi() {
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
     SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
+    PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
+    collega_disegno();
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
 }
 
