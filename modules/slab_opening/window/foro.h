@@ -12,6 +12,8 @@
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
+#include "modules/slab_opening/reinforcement/foro_file_armatura.h"
+#include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -31,7 +33,8 @@ class Foro final : public FinestraCalcolo,
                    public ConOpzioneTensioni,
                    public ConOpzioneCarichi,
                    public ConAnalisiCarichi,
-                   public ConAnteprima {
+                   public ConAnteprima,
+                   public ConSalvaConfigFerri {
 public:
     explicit Foro(platform::MdiForm& principale);
 
@@ -42,6 +45,8 @@ public:
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}
+    // The ".arm" body: the run's bars and blocks with the layers' counts, or the four profiles.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void Cls() override { Picture1.cls(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -60,6 +65,21 @@ public:
     // The last run's results: none before a run, after a failed one or once the data changed.
     const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The frames of the four bar views the last run laid its bars in.
+    const TelaioFerriForo& TelaioFerri() const { return telaio_ferri_; }
+    // The layers' bar counts (upper top … right bottom) and the profiles' list indexes (upper,
+    // left, lower, right) of the run or of the reinforcement file loaded over it.
+    const ConteggiFerriForo& ConteggiFerri() const { return conteggi_ferri_; }
+    const ProfiliForo& ProfiliScelti() const { return profili_; }
+    // The project's ".arm" in the working folder.
+    std::string FileArmatura() const;
+    // Writes the run's reinforcement to the ".arm" (false without a current run or on a failure,
+    // which the save reports); loads it over the run, for the material selected now, its message
+    // shown when it is refused or missing (false then, nothing changed).
+    bool SalvaArmatura();
+    bool CaricaArmatura();
+    // The measures of the bar views the layout is placed by.
+    MisureVisteFerriForo MisureVisteFerri() const;
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
     void GestioneCampiTesto();
@@ -185,6 +205,9 @@ private:
     std::optional<RisultatiForo> risultati_;
     DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
+    TelaioFerriForo telaio_ferri_;
+    ConteggiFerriForo conteggi_ferri_{};
+    ProfiliForo profili_{-1, -1, -1, -1};
     bool in_mostra_ = false;
 };
 
