@@ -25,6 +25,7 @@ namespace dunor {
 Foro::Foro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Foro", kModuloForo) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
@@ -78,6 +79,11 @@ public:
     // shown when it is refused or missing (false then, nothing changed).
     bool SalvaArmatura();
     bool CaricaArmatura();
+    // The result commands of the main window (the diagrams and reinforcement views; off also the
+    // report and drawings) after a good or a failed run.
+    void AbilitaComandiRisultati(bool si);
+    // The end of a good run: the window on the reinforcement views, button 29 down.
+    void MostraFacciaArmatura();
     // The measures of the bar views the layout is placed by.
     MisureVisteFerriForo MisureVisteFerri() const;
 
@@ -167,6 +173,18 @@ public:
     void Invia(const std::string& parola);
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
+    // The five diagram views of the current run, laid out and drawn with their six bitmaps;
+    // without a current run nothing is drawn.
+    void DisegnaDiagrammi();
+    // "Mostra Diagrammi": the views drawn for the window as it is now, shown with their
+    // separators; nothing without a current run.
+    void MostraDiagrammi();
+    void NascondiDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_ && Risultati(); }
+    // The views' context: units, the report's bitmap folder, the pictures resized in pixels.
+    ContestoViste ContestoVisteForo() const;
+    // The grey separators of the diagrams' face.
+    platform::ControlArray<platform::PictureBox> SeparatoreDiagrammi{*this, "SeparatoreDiagrammi", 0, 2};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -191,6 +209,7 @@ private:
     void crea_controlli();
     void crea_caselle();
     void collega_eventi();
+    void collega_diagrammi();
     void abilita(int i, bool si);
     void disegna_tipo(int t);
     void interruttori_dai_controlli();
@@ -209,6 +228,7 @@ private:
     ConteggiFerriForo conteggi_ferri_{};
     ProfiliForo profili_{-1, -1, -1, -1};
     bool in_mostra_ = false;
+    bool diagrammi_pronti_ = false;
 };
 
 }  // namespace dunor

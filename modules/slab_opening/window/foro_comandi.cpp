@@ -132,7 +132,7 @@ void Foro::CosaFare() {
                 c->SetVisible(false);
             for (platform::PictureBox* p : PicArm) p->SetVisible(false);
             for (platform::VScrollBar* v : {&VScroll5, &VScroll6, &VScroll7, &VScroll8}) v->SetVisible(false);
-            for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(false);
+            NascondiDiagrammi();
             Cls();
         } else if (parola == "Mostra Armatura") {
             // The reinforcement views of a run; without one there is nothing to show.
@@ -146,11 +146,7 @@ void Foro::CosaFare() {
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
-            // A view asked for before any run draws nothing and says nothing.
-            if (const RisultatiForo* r = Risultati(); !r || !r->Riuscito) return;
-            SettaggioVistaDiagrammi();
-            for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(true);
-            suggerimento(28, "Chiudi Diagrammi");
+            MostraDiagrammi();
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);

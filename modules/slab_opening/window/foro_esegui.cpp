@@ -17,11 +17,51 @@
 #include "common/stato_unita.h"
 #include "modules/slab_opening/analysis/foro_dimensionamento.h"
 #include "modules/slab_opening/window/foro.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 
 namespace dunor {
+
+namespace {
+
+platform::Menu* voce(const char* nome) {
+    if (!Modulo.FinestraPrincipale) return nullptr;
+    return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome));
+}
+
+}  // namespace
+
+void Foro::AbilitaComandiRisultati(bool si) {
+    for (const char* n : {"MNU_Vista_Diagram", "MNU_Vista_Arm"})
+        if (platform::Menu* m = voce(n)) m->SetEnabled(si);
+    for (int i : {28, 29})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(si);
+    if (si) return;
+    // Nothing of an earlier run stays on offer: its report and drawings belong to other forces.
+    for (const char* n : {"MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+        if (platform::Menu* m = voce(n)) m->SetEnabled(false);
+    for (int i : {30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(false);
+}
+
+void Foro::MostraFacciaArmatura() {
+    Cls();
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetValue(platform::tbrPressed);
+    Invia("Nascondi Controlli");
+    for (int i : {28, 30, 31})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) {
+            b->SetValue(platform::tbrUnpressed);
+            if (i != 28) b->SetEnabled(false);
+        }
+    for (const char* n : {"MNU_Vista_Diagram", "MNU_Vista_Relazione", "MNU_Vista_Disegni"})
+        if (platform::Menu* m = voce(n)) m->SetChecked(false);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetToolTipText("Chiudi Armatura");
+    if (platform::Menu* m = voce("MNU_Vista_Arm")) m->SetChecked(true);
+    Invia("Mostra Armatura");
+}
 
 void Foro::Esegui() {
     interruttori_dai_controlli();
@@ -47,6 +87,7 @@ MisureVisteFerriForo Foro::MisureVisteFerri() const {
 
 void Foro::AvviaAnalisi() {
     risultati_.reset();
+    diagrammi_pronti_ = false;
     // A run rebuilds the tables: no bar of an earlier run stays to be shown, saved or checked.
     PreparaTabelleForo(Armature, RisultatiForo{});
     // The module's options as the settings file holds them now.
@@ -59,6 +100,12 @@ void Foro::AvviaAnalisi() {
     RisultatiForo r = dati_.MaterialeCA == 1 && dati_.Personalizza == 0 ? AnalisiForo(dati_, m, o)
                                                                          : AnalisiForoDimFisse(dati_, m, o);
     if (!r.Riuscito) {
+        // The views and commands of an earlier run go with it.
+        AbilitaComandiRisultati(false);
+        for (platform::PictureBox* p : PicDiagrammi) {
+            p->cls();
+            p->SetToolTipText("");
+        }
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
@@ -82,6 +129,9 @@ void Foro::AvviaAnalisi() {
     }
     dati_analisi_ = dati_;
     risultati_ = std::move(r);
+    DisegnaDiagrammi();
+    AbilitaComandiRisultati(true);
+    MostraFacciaArmatura();
 }
 
 std::string Foro::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }

@@ -24,7 +24,7 @@ class ArmaturaForo : public FinestraForo {
 protected:
     std::filesystem::path file_arm() { return lavori() / (Percorsi.NomeFileBase + ".arm"); }
     void esegui() {
-        dunor().cmdElabora.click();
+        elabora();
         ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     }
 };
@@ -82,6 +82,7 @@ TEST_F(ArmaturaForo, ProfiliEMaterialeSbagliato) {
     ASSERT_TRUE(w().SalvaArmatura());
     const std::string ca = ImprontaArmature(Armature);
 
+    torna_ai_dati();
     w().SSTab1.SetTab(kSchedaForoForo);
     w().OpzMateriale2.click();
     esegui();
@@ -101,6 +102,7 @@ TEST_F(ArmaturaForo, ProfiliEMaterialeSbagliato) {
     EXPECT_EQ(w().ProfiliScelti(), profili);
 
     // Back to concrete: the steel file is refused and the run's bars stay as laid.
+    torna_ai_dati();
     w().OpzMateriale1.click();
     esegui();
     EXPECT_TRUE(ImprontaArmature(Armature) == ca);
@@ -114,7 +116,7 @@ TEST_F(ArmaturaForo, RunFallitoSenzaFerri) {
     esegui();
     ASSERT_GT(Armature.NumFerri, 0);
     scrivi(kForoCaricoAccidentale, "90000");
-    dunor().cmdElabora.click();
+    elabora();
     EXPECT_EQ(w().Risultati(), nullptr);
     EXPECT_EQ(Armature.NumFerri, 0);
     EXPECT_EQ(Armature.NumStaffe, 0);
