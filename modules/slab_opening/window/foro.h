@@ -10,9 +10,11 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
+#include "modules/slab_opening/reinforcement/foro_comandi_modifica.h"
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
 #include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
@@ -79,6 +81,28 @@ public:
     // shown when it is refused or missing (false then, nothing changed).
     bool SalvaArmatura();
     bool CaricaArmatura();
+    // What the reinforcement editor's pages do for the words and the re-check; each is set by the
+    // page that draws it, and a missing one is skipped.
+    struct AzioniPagineForo {
+        std::function<void()> RidisegnaFerri;      // the four bar views
+        std::function<void(int)> VistaStaffa;      // the stirrup view of beam 1 … 4 with its bars
+        std::function<void()> VistaPianta;         // the plan
+        std::function<void()> EliminaSel, DuplicaSel;  // the selected bar, the beams' counts kept
+        std::function<void()> PredisposizioneDisegni;  // the construction drawings of the re-check
+        std::function<void()> CreaRelazione;       // the report of the re-checked run
+    } Pagine;
+    // A "Staf_…" or "Long_…" word on the selection (the view last clicked for a bar); nothing
+    // without a current run of concrete rim beams. Returns the caption "Long_Modifica" sets.
+    std::string ComandoArmatura(const std::string& parola);
+    // The caption "Long_Modifica" gave the position label of the bar dialog.
+    std::string DidascaliaPosizione;
+    // The geometry the words work on, from the current run and its layout.
+    GeometriaComandiForo GeometriaComandi() const;
+    // The re-check of the reinforcement toolbar's button 28: the rim beams checked again on the
+    // bars and stirrups as they lie (or the profiles chosen), then the construction drawings and
+    // the report. False, with its message shown and the results left as they were, when the
+    // re-check cannot be made.
+    bool AggiornaCalcoli();
     // The result commands of the main window (the diagrams and reinforcement views; off also the
     // report and drawings) after a good or a failed run.
     void AbilitaComandiRisultati(bool si);
@@ -227,6 +251,9 @@ private:
     TelaioFerriForo telaio_ferri_;
     ConteggiFerriForo conteggi_ferri_{};
     ProfiliForo profili_{-1, -1, -1, -1};
+    // The materials and options of the last good run, for its re-check.
+    MaterialiCalcolo materiali_run_;
+    OpzioniForo opzioni_run_;
     bool in_mostra_ = false;
     bool diagrammi_pronti_ = false;
 };

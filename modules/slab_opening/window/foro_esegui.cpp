@@ -16,6 +16,7 @@
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "modules/slab_opening/analysis/foro_dimensionamento.h"
+#include "modules/slab_opening/reinforcement/foro_riesegui.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
@@ -67,6 +68,8 @@ void Foro::Esegui() {
     interruttori_dai_controlli();
     for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     AcquisisciParametriForo(dati_);
+    // Data changed since the last run: its commands go with it, whatever the checks say.
+    if (!Risultati()) AbilitaComandiRisultati(false);
     if (!VerificaBaseValori()) return;
     Metodo.InserisciArmature = true;
     if (!VerificaDati()) return;
@@ -128,10 +131,41 @@ void Foro::AvviaAnalisi() {
         if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
     }
     dati_analisi_ = dati_;
+    materiali_run_ = m;
+    opzioni_run_ = o;
     risultati_ = std::move(r);
     DisegnaDiagrammi();
     AbilitaComandiRisultati(true);
     MostraFacciaArmatura();
+    // Every block under the cover of its beam.
+    if (dati_analisi_.MaterialeCA == 1)
+        for (int j = 1; j <= 4 && j <= Armature.NumStaffe; ++j) {
+            Armature.StaffaSel = j;
+            Invia("Staf_AllineaCopriFe");
+        }
+    Armature.StaffaSel = 0;
+}
+
+bool Foro::AggiornaCalcoli() {
+    const RisultatiForo* r = Risultati();
+    if (!r) return false;
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const RisultatiForo x =
+        dati_analisi_.MaterialeCA == 1
+            ? RiEseguiCalcoli(*r, Armature, conteggi_ferri_,
+                              ParametriRiesecuzioneForo(dati_analisi_, materiali_run_, opzioni_run_, *r), materiali_run_)
+            : RiEseguiCalcoliProfil(*r, profili_, dati_analisi_.TensioneSnervamento);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    if (!x.Riuscito) {
+        // The results stay those of the bars last checked: nothing is drawn or reported.
+        platform::MsgBox(x.Messaggio, platform::vbExclamation, Caption());
+        return false;
+    }
+    risultati_ = x;
+    if (Pagine.PredisposizioneDisegni) Pagine.PredisposizioneDisegni();
+    if (Pagine.CreaRelazione) Pagine.CreaRelazione();
+    AttivaMenuRisultati();
+    return true;
 }
 
 std::string Foro::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
