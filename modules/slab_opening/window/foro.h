@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
@@ -27,6 +28,8 @@
 namespace dunor {
 
 inline constexpr int kModuloForo = 5;
+inline constexpr std::string_view kMessaggioTipoRigidezza =
+    "Selezionare almeno un tipo di rigidezza tra:\r\n\r\n - Flessionale \r\n\r\n - Tagliante \r\n\r\n - Assiale \r\n";
 // A box that may not be edited: disabled, locked and light grey; the chosen shape's picture.
 inline constexpr platform::Color kGrigioForo = 14737632;
 inline constexpr platform::Color kEvidenzaTipoForo = 12640511;

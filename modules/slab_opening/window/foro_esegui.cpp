@@ -70,6 +70,11 @@ void Foro::Esegui() {
     AcquisisciParametriForo(dati_);
     // Data changed since the last run: its commands go with it, whatever the checks say.
     if (!Risultati()) AbilitaComandiRisultati(false);
+    // A run verifies at least one kind of the slab's stiffness, before any box is looked at.
+    if (dati_.RigFle != 1 && dati_.RigTag != 1 && dati_.RigAss != 1) {
+        platform::MsgBox(std::string(kMessaggioTipoRigidezza), platform::vbExclamation, Caption());
+        return;
+    }
     if (!VerificaBaseValori()) return;
     Metodo.InserisciArmature = true;
     if (!VerificaDati()) return;

@@ -276,6 +276,11 @@ TEST_F(IngressiForo, ProgettoTroncatoECodiceDiLettere) {
         if (prima_vuota < 0) continue;
         elabora();
         ASSERT_GT(ui.messages().size(), messaggi);
+        // A file cut before its stiffness line ticks no kind: that check comes first.
+        if (w().dati().RigFle != 1 && w().dati().RigTag != 1 && w().dati().RigAss != 1) {
+            EXPECT_EQ(ui.messages().back().text, std::string(kMessaggioTipoRigidezza));
+            continue;
+        }
         EXPECT_EQ(ui.messages().back().text, kMessaggioCampoVuotoForo);
         EXPECT_TRUE(w().TXT_Dati[prima_vuota].focused()) << prima_vuota;
     }

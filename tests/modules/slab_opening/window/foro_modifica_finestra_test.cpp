@@ -108,5 +108,20 @@ TEST_F(ModificaForo, RunFallitoSenzaRiverifica) {
     EXPECT_EQ(Armature.Ferri.Diametro(1), fi) << "no word edits the bars of a run that is no longer current";
 }
 
+// No stiffness kind ticked: only that message, even with an empty box, and no run.
+TEST_F(ModificaForo, NessunTipoDiRigidezza) {
+    for (platform::CheckBox* c : {&w().chkRigFle, &w().chkRigTag, &w().chkRigAss}) c->SetValue(platform::vbUnchecked);
+    scrivi(kForoCoeffOmog, "");
+    const std::size_t prima = ui.messages().size();
+    elabora();
+    ASSERT_EQ(ui.messages().size(), prima + 1);
+    EXPECT_EQ(ui.messages().back().text, std::string(kMessaggioTipoRigidezza));
+    EXPECT_EQ(ui.messages().back().icon(), platform::vbExclamation);
+    EXPECT_EQ(w().Risultati(), nullptr);
+    w().chkRigAss.SetValue(platform::vbChecked);
+    elabora();
+    EXPECT_EQ(ui.messages().back().text, "Campo dati vuoto non ammesso!");
+}
+
 }  // namespace
 }  // namespace dunor
