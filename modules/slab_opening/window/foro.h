@@ -34,6 +34,10 @@ inline constexpr std::string_view kMessaggioTipoRigidezza =
 inline constexpr platform::Color kGrigioForo = 14737632;
 inline constexpr platform::Color kEvidenzaTipoForo = 12640511;
 
+// The message of a sized run that gave up, with its remedies: turning the joists only when the
+// slab's span along them (X) is strictly the longer one.
+std::string MessaggioNonAccettabileForo(double luce_solaio_x, double luce_solaio_y);
+
 class Foro final : public FinestraCalcolo,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,

@@ -35,6 +35,14 @@ platform::Menu* voce(const char* nome) {
 
 }  // namespace
 
+std::string MessaggioNonAccettabileForo(double lx, double ly) {
+    const std::string a = "\r\n";
+    std::string m = "Dimensionamento degli elementi non accettabile." + a + "Interventi possibili:" + a + a +
+                    "- Aumentare l'altezza del solaio" + a + a + "- Diminuire la luce del solaio" + a + a;
+    if (lx > ly) m += "- Invertire l'orditura del solaio" + a + a;
+    return m;
+}
+
 void Foro::AbilitaComandiRisultati(bool si) {
     for (const char* n : {"MNU_Vista_Diagram", "MNU_Vista_Arm"})
         if (platform::Menu* m = voce(n)) m->SetEnabled(si);
@@ -114,7 +122,10 @@ void Foro::AvviaAnalisi() {
             p->cls();
             p->SetToolTipText("");
         }
-        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
+        platform::MsgBox(r.DimensionamentoNonAccettabile
+                             ? MessaggioNonAccettabileForo(dati_.v(kForoLuceSolaioX), dati_.v(kForoLuceSolaioY))
+                             : r.Messaggio,
+                         platform::vbExclamation, Caption());
         return;
     }
     if (r.RigidezzaNonVerificata) platform::MsgBox(r.MessaggioRigidezza, platform::vbOKOnly, Caption());

@@ -123,5 +123,15 @@ TEST_F(ModificaForo, NessunTipoDiRigidezza) {
     EXPECT_EQ(ui.messages().back().text, "Campo dati vuoto non ammesso!");
 }
 
+// The remedies of a sized run that gave up: turning the joists only for X strictly longer.
+TEST(MessaggioForo, InvertireLOrditura) {
+    const std::string base =
+        "Dimensionamento degli elementi non accettabile.\r\nInterventi possibili:\r\n\r\n"
+        "- Aumentare l'altezza del solaio\r\n\r\n- Diminuire la luce del solaio\r\n\r\n";
+    EXPECT_EQ(MessaggioNonAccettabileForo(500, 400), base + "- Invertire l'orditura del solaio\r\n\r\n");
+    EXPECT_EQ(MessaggioNonAccettabileForo(400, 400), base);
+    EXPECT_EQ(MessaggioNonAccettabileForo(400, 500), base);
+}
+
 }  // namespace
 }  // namespace dunor
