@@ -71,6 +71,10 @@ TEST_F(ArmaturaForo, CalcestruzzoSalvatoERicaricato) {
         EXPECT_TRUE(contenuto(file_arm()) == primo_file);
         EXPECT_EQ(w().ConteggiFerri(), conteggi);
         EXPECT_EQ(Armature.FerroSel, 0);
+        // The re-check of the bars loaded gives the run's results.
+        const RisultatiForo corsa = *w().Risultati();
+        ASSERT_TRUE(w().AggiornaCalcoli());
+        EXPECT_TRUE(*w().Risultati() == corsa);
     }
 }
 
@@ -100,6 +104,9 @@ TEST_F(ArmaturaForo, ProfiliEMaterialeSbagliato) {
     ASSERT_TRUE(w().SalvaArmatura());
     ASSERT_TRUE(w().CaricaArmatura());
     EXPECT_EQ(w().ProfiliScelti(), profili);
+    const RisultatiForo corsa = *w().Risultati();
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_TRUE(*w().Risultati() == corsa);
 
     // Back to concrete: the steel file is refused and the run's bars stay as laid.
     torna_ai_dati();
