@@ -28,6 +28,7 @@
 namespace dunor {
 
 inline constexpr int kModuloForo = 5;
+inline constexpr std::string_view kNessunCaricoForo = "Non è stato individuato alcun carico utile.";
 inline constexpr std::string_view kMessaggioTipoRigidezza =
     "Selezionare almeno un tipo di rigidezza tra:\r\n\r\n - Flessionale \r\n\r\n - Tagliante \r\n\r\n - Assiale \r\n";
 // A box that may not be edited: disabled, locked and light grey; the chosen shape's picture.

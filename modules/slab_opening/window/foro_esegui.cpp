@@ -122,10 +122,13 @@ void Foro::AvviaAnalisi() {
             p->cls();
             p->SetToolTipText("");
         }
-        platform::MsgBox(r.DimensionamentoNonAccettabile
-                             ? MessaggioNonAccettabileForo(dati_.v(kForoLuceSolaioX), dati_.v(kForoLuceSolaioY))
-                             : r.Messaggio,
-                         platform::vbExclamation, Caption());
+        if (r.DimensionamentoNonAccettabile)
+            platform::MsgBox(MessaggioNonAccettabileForo(dati_.v(kForoLuceSolaioX), dati_.v(kForoLuceSolaioY)),
+                             platform::vbExclamation, Caption());
+        else if (r.Messaggio == kNessunCaricoForo)
+            platform::MsgBox(r.Messaggio);  // a plain notice: OK, no icon, the program's title
+        else
+            platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
     if (r.RigidezzaNonVerificata) platform::MsgBox(r.MessaggioRigidezza, platform::vbOKOnly, Caption());

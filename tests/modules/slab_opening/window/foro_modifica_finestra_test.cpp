@@ -123,6 +123,22 @@ TEST_F(ModificaForo, NessunTipoDiRigidezza) {
     EXPECT_EQ(ui.messages().back().text, "Campo dati vuoto non ammesso!");
 }
 
+// No load after a good run: the plain notice, and nothing of the earlier run stays on offer.
+TEST_F(ModificaForo, NessunCaricoDopoUnCalcolo) {
+    esegui();
+    torna_ai_dati();
+    dunor().Op_Carichi1.click();  // manual loads
+    for (int i : {kForoCaricoPermStrutturale, kForoCaricoPermNonStrutturale, kForoCaricoAccidentale}) scrivi(i, "0");
+    elabora();
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, std::string(kNessunCaricoForo));
+    EXPECT_EQ(ui.messages().back().icon(), 0);
+    EXPECT_EQ(w().Risultati(), nullptr);
+    EXPECT_FALSE(w().AggiornaCalcoli());
+    for (int i : {28, 29, 30, 31}) EXPECT_FALSE(dunor().BarraStrum.Buttons(i).Enabled()) << i;
+    EXPECT_EQ(Armature.NumFerri, 0);
+}
+
 // The remedies of a sized run that gave up: turning the joists only for X strictly longer.
 TEST(MessaggioForo, InvertireLOrditura) {
     const std::string base =
