@@ -104,6 +104,8 @@ MisureVisteFerriForo Foro::MisureVisteFerri() const {
 void Foro::AvviaAnalisi() {
     risultati_.reset();
     diagrammi_pronti_ = false;
+    // The new run supersedes the last one's views, report and drawings.
+    AbilitaComandiRisultati(false);
     // A run rebuilds the tables: no bar of an earlier run stays to be shown, saved or checked.
     PreparaTabelleForo(Armature, RisultatiForo{});
     // The module's options as the settings file holds them now.
@@ -116,8 +118,7 @@ void Foro::AvviaAnalisi() {
     RisultatiForo r = dati_.MaterialeCA == 1 && dati_.Personalizza == 0 ? AnalisiForo(dati_, m, o)
                                                                          : AnalisiForoDimFisse(dati_, m, o);
     if (!r.Riuscito) {
-        // The views and commands of an earlier run go with it.
-        AbilitaComandiRisultati(false);
+        // The views of an earlier run go with it.
         for (platform::PictureBox* p : PicDiagrammi) {
             p->cls();
             p->SetToolTipText("");

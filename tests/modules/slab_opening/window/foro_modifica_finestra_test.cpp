@@ -44,11 +44,16 @@ TEST_F(ModificaForo, RiverificaDelCalcoloIdentica) {
             const RisultatiForo prima = *w().Risultati();
             ASSERT_TRUE(w().AggiornaCalcoli()) << ui.messages().back().text;
             EXPECT_TRUE(*w().Risultati() == prima);
+            // The re-check offers the report and drawings of what it checked.
+            EXPECT_TRUE(dunor().MNU_Vista_Relazione.Enabled());
         }
     torna_ai_dati();
     w().SSTab1.SetTab(kSchedaForoForo);
     w().OpzMateriale2.click();
     esegui();
+    // A new run: the last re-check's report and drawings are not this run's.
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(30).Enabled());
     const RisultatiForo prima = *w().Risultati();
     ASSERT_TRUE(w().AggiornaCalcoli());
     EXPECT_TRUE(*w().Risultati() == prima);
