@@ -81,6 +81,8 @@ public:
     // The layers' bar counts (upper top … right bottom) and the profiles' list indexes (upper,
     // left, lower, right) of the run or of the reinforcement file loaded over it.
     const ConteggiFerriForo& ConteggiFerri() const { return conteggi_ferri_; }
+    // A bar deleted or duplicated changes its layer's count: the editor sets the new counts.
+    void ImpostaConteggiFerri(const ConteggiFerriForo& c) { conteggi_ferri_ = c; }
     const ProfiliForo& ProfiliScelti() const { return profili_; }
     // The project's ".arm" in the working folder.
     std::string FileArmatura() const;

@@ -211,6 +211,7 @@ bool Foro::CaricaArmatura() {
     else conteggi_ferri_ = e.conteggi;
     Armature.FerroSel = 0;
     Armature.StaffaSel = 0;
+    if (Pagine.RidisegnaFerri) Pagine.RidisegnaFerri();
     return true;
 }
 
