@@ -120,6 +120,9 @@ public:
     void MostraFacciaArmatura();
     // The measures of the bar views the layout is placed by.
     MisureVisteFerriForo MisureVisteFerri() const;
+    // The stiffness changes of the last run on the main window's label Lb_Rigidezza, while
+    // "Mostra andamento della rigidezza" is ticked and the run stands for the data; else hidden.
+    void MostraTabellaRigidezza();
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
     void GestioneCampiTesto();

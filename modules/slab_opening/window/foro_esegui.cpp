@@ -103,6 +103,11 @@ MisureVisteFerriForo Foro::MisureVisteFerri() const {
 
 void Foro::AvviaAnalisi() {
     risultati_.reset();
+    // On every way out: the new run's table, or none after a failure.
+    const struct Tabella {
+        Foro& f;
+        ~Tabella() { f.MostraTabellaRigidezza(); }
+    } tabella{*this};
     diagrammi_pronti_ = false;
     // The new run supersedes the last one's views, report and drawings.
     AbilitaComandiRisultati(false);
