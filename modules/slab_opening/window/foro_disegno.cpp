@@ -174,6 +174,9 @@ void Foro::collega_disegno() {
             PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
         });
     };
+    // The re-check prepares the sheet and an edit redraws the plan, as the pages' words expect.
+    Pagine.PredisposizioneDisegni = [this] { PredisposizioneDisegni(); };
+    Pagine.VistaPianta = [this] { Vista_Pianta(); };
 }
 
 }  // namespace dunor

@@ -18,6 +18,7 @@
 #include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
+#include "platform/ui/bars.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
@@ -222,6 +223,66 @@ TEST(DesktopForo, TavolaEsecutiva) {
             pump(100);
         }
         dunor::Armature = {};
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The diagrams' face after runs from the real run button: a centred and an off-centre opening
+// with concrete rim beams, and steel profiles; each shown from the main toolbar's button 28 and
+// saved as a picture of docs/slab_opening/, then closed back to the input for the next run.
+TEST(DesktopForo, DiagrammiDopoIlCalcolo) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        ASSERT_NE(aperta, nullptr);
+        auto& f = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        auto& elabora = main.control<CommandButton>("cmdElabora");
+        const struct {
+            const char* immagine;
+            const char* distanza_x;
+            bool acciaio;
+        } casi[] = {{"foro-diagrammi-centrato.png", nullptr, false},
+                    {"foro-diagrammi-eccentrico.png", "40", false},
+                    {"foro-diagrammi-acciaio.png", nullptr, true}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.immagine);
+            if (c.distanza_x) f.TXT_Dati[dunor::kForoDistanzaForoX].SetText(c.distanza_x);
+            if (c.acciaio) {
+                testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+                pump(100);
+                testing::click(qt_widget(f.OpzMateriale2));
+                pump(100);
+            }
+            testing::click(qt_widget(elabora));
+            ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << closer.last();
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 28));
+            ASSERT_TRUE(wait_until([&] {
+                for (PictureBox* p : f.PicDiagrammi)
+                    if (!qt_widget(*p)->isVisible()) return false;
+                return true;
+            }, 5000));
+            pump(300);
+            // The slab picture on the left, the beams in two rows beside it.
+            EXPECT_LE(qt_widget(f.Pic1)->geometry().right(), qt_widget(f.Pic2)->geometry().left());
+            EXPECT_LE(qt_widget(f.Pic2)->geometry().bottom(), qt_widget(f.Pic4)->geometry().top());
+            EXPECT_TRUE(testing::save_screenshot(qt_window(main), c.immagine));
+            // Back to the input for the next case.
+            testing::click(qt_toolbar_button(barra, 28));
+            pump(200);
+            ASSERT_TRUE(wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000));
+        }
+        EXPECT_EQ(closer.failures(), 0);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 90000);

@@ -30,7 +30,7 @@ TEST_F(FinestraForo, RigidezzaDiOgniFormaConLaTabellaDellaFinestraPrincipale) {
                 scrivi(kForoDistXVertice, "50");
                 scrivi(kForoDistYVertice, "40");
             }
-            dunor().cmdElabora.click();
+            elabora();
             const RisultatiForo* r = w().Risultati();
             ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
             ASSERT_TRUE(r->RigidezzaCalcolata);
@@ -52,7 +52,7 @@ TEST_F(FinestraForo, RigidezzaDiOgniFormaConLaTabellaDellaFinestraPrincipale) {
     // An edit makes the run stale: its numbers leave the main window.
     scrivi(kForoCaricoAccidentale, "201");
     EXPECT_FALSE(lb.Visible());
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     EXPECT_TRUE(lb.Visible());
     // The box cleared hides the table, ticked again shows the run's.
@@ -62,7 +62,7 @@ TEST_F(FinestraForo, RigidezzaDiOgniFormaConLaTabellaDellaFinestraPrincipale) {
     EXPECT_TRUE(lb.Visible());
     // A run that fails shows no table of the run before.
     scrivi(kForoCaricoAccidentale, "90000");
-    dunor().cmdElabora.click();
+    elabora();
     EXPECT_EQ(w().Risultati(), nullptr);
     EXPECT_FALSE(lb.Visible());
 }
