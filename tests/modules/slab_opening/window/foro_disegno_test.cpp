@@ -104,7 +104,7 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
             scrivi(kForoDistYVertice, "50");
         }
         ASSERT_TRUE(salva("tavola" + std::to_string(tipo) + ".for"));
-        dunor().cmdElabora.click();
+        elabora();
         ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
         righe();
         ASSERT_TRUE(w().PredisposizioneDisegni());
@@ -160,7 +160,7 @@ TEST_F(DisegnoForo, SteelSheetShape4) {
     scrivi(kForoDistXVertice, "60");
     scrivi(kForoDistYVertice, "50");
     ASSERT_TRUE(salva("acciaio.for"));
-    dunor().cmdElabora.click();
+    elabora();
     const RisultatiForo* r = w().Risultati();
     ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     ASSERT_TRUE(w().PredisposizioneDisegni());
@@ -183,7 +183,7 @@ TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
     std::filesystem::remove_all(lavori() / "Img");
     for (const char* nome : {"Foro.v1.for", "Foro.v2.for"}) {
         ASSERT_TRUE(salva(nome));
-        dunor().cmdElabora.click();
+        elabora();
         ASSERT_NE(w().Risultati(), nullptr);
         ASSERT_TRUE(w().PredisposizioneDisegni());
         w().Invia("DXF");

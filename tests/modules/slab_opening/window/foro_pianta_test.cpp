@@ -43,7 +43,7 @@ protected:
 
 TEST_F(PiantaForo, ConcreteAndSteelAfterARun) {
     prepara();
-    dunor().cmdElabora.click();
+    elabora();
     const RisultatiForo* r = w().Risultati();
     ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     Armature.Staffe.Dimensiona(4);
@@ -65,7 +65,7 @@ TEST_F(PiantaForo, ConcreteAndSteelAfterARun) {
 
     // Steel: the four flange outlines.
     w().OpzMateriale2.SetValue(true);
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     w().Vista_Pianta();
     c = conta();
