@@ -185,18 +185,18 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
     // By limit states a side beam's bars are raised, when the torsion check's hollow section needs
     // more longitudinal steel than the areas give, and the faces and stirrups designed again (the
     // bars' and stirrups' diameters change that section: a few rounds settle it).
+    FacciaFerriForo sup, inf;
     int fiL = 0;
     StaffeForo st;
     for (int giro = 0;; ++giro) {
-        const FacciaFerriForo sup =
-            FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo, regole.sup);
+        sup = FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo, regole.sup);
         if (sup.fermata != FermataFacciaForo::Nessuna && fermata) {
             *fermata = {sup.fermata, false};
             return "";
         }
         // The side beams start their bottom bars at the top bars' diameter.
         const int fi_inf = LungoXForo(tipo) ? static_cast<int>(p.FiMinPrinc) : std::max(sup.fi, static_cast<int>(p.FiMinPrinc));
-        const FacciaFerriForo inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo, regole.inf) : FacciaFerriForo{};
+        inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo, regole.inf) : FacciaFerriForo{};
         if (inf.fermata != FermataFacciaForo::Nessuna && fermata) {
             *fermata = {inf.fermata, true};
             return "";
