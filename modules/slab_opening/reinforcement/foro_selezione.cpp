@@ -83,6 +83,28 @@ std::vector<int> PulsantiSelezioneForo(std::string_view tipo) {
     return {};
 }
 
+EffettoPulsante EffettoPulsanteBarraForo(int indice, std::string_view tipo) {
+    const auto una = [&](const char* barra, const char* blocco) {
+        const char* p = tipo == "Long" ? barra : tipo == "Staf" ? blocco : nullptr;
+        return p ? EffettoPulsante{AzioneBarra::Parola, p} : EffettoPulsante{};
+    };
+    switch (indice) {
+        case 1: return {AzioneBarra::Carica, {}};
+        case 2: return {AzioneBarra::Salva, {}};
+        case 8: return una(nullptr, "Staf_AllineaCopriFe");
+        case 9: return una("Long_AllineaAssiPil", "Staf_AllineaFiloPil");
+        case 10: return una("Long_CentraAppog", nullptr);
+        case 15: return una("Long_AumentaFi", "Staf_AumentaFi");
+        case 16: return una("Long_DiminuisceFi", "Staf_DiminuisceFi");
+        case 18: return una(nullptr, "Staf_AumentaPasso");
+        case 19: return una(nullptr, "Staf_DiminuiscePasso");
+        case 21: return {AzioneBarra::Parola, "Long_Elimina"};
+        case 26: return {AzioneBarra::Parola, "Long_Duplica"};
+        case 28: return {AzioneBarra::AggiornaCalcoli, {}};
+        default: return {};
+    }
+}
+
 TrascinamentoForo InizioTrascinamentoForo(const StatoArmature& a, double x, double y, const TrascinamentoForo& prima) {
     TrascinamentoForo t;
     t.x = x, t.y = y;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
 
@@ -50,6 +51,12 @@ int VerticePresoForo(const StatoArmature& a, double x, double y, double toll, in
 inline constexpr std::array<int, 17> kPulsantiPressioneForo = {3, 5, 6, 8, 9, 10, 12, 13, 15,
                                                                16, 18, 19, 21, 22, 23, 24, 26};
 std::vector<int> PulsantiSelezioneForo(std::string_view tipo);
+
+// What button `indice` of this window's reinforcement toolbar does with a selection of kind
+// `tipo`: 1 loads and 2 saves the reinforcement file; 8, 9, 10, 15, 16, 18, 19 send their word
+// for a bar ("Long") or a block ("Staf") as they have one; 21 "Long_Elimina" and 26
+// "Long_Duplica" whatever is selected; 28 the re-check; every other button nothing.
+EffettoPulsante EffettoPulsanteBarraForo(int indice, std::string_view tipo);
 
 // The drag's start state of a press: the pointer, copies of the picked bar's or block's
 // vertices (1 … 6; index 0 unused, a seventh and beyond left out), the label that moves with

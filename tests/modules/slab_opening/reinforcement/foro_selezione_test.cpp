@@ -151,5 +151,50 @@ TEST(SelezioneForo, ButtonsAndDragStart) {
     }
 }
 
+TEST(SelezioneForo, ToolbarButtons) {
+    const struct {
+        int indice;
+        const char* tipo;
+        AzioneBarra azione;
+        const char* parola;
+    } casi[] = {
+        {1, "", AzioneBarra::Carica, ""},
+        {2, "Long", AzioneBarra::Salva, ""},
+        {8, "Staf", AzioneBarra::Parola, "Staf_AllineaCopriFe"},
+        {8, "Long", AzioneBarra::Nessuna, ""},
+        {9, "Long", AzioneBarra::Parola, "Long_AllineaAssiPil"},
+        {9, "Staf", AzioneBarra::Parola, "Staf_AllineaFiloPil"},
+        {10, "Long", AzioneBarra::Parola, "Long_CentraAppog"},
+        {10, "Staf", AzioneBarra::Nessuna, ""},
+        {15, "Long", AzioneBarra::Parola, "Long_AumentaFi"},
+        {15, "Staf", AzioneBarra::Parola, "Staf_AumentaFi"},
+        {16, "Staf", AzioneBarra::Parola, "Staf_DiminuisceFi"},
+        {16, "LabFer", AzioneBarra::Nessuna, ""},
+        {18, "Staf", AzioneBarra::Parola, "Staf_AumentaPasso"},
+        {19, "Long", AzioneBarra::Nessuna, ""},
+        {19, "Staf", AzioneBarra::Parola, "Staf_DiminuiscePasso"},
+        // Deleting and duplicating whatever is selected: the words act on the selected bar.
+        {21, "Staf", AzioneBarra::Parola, "Long_Elimina"},
+        {26, "", AzioneBarra::Parola, "Long_Duplica"},
+        {28, "", AzioneBarra::AggiornaCalcoli, ""},
+        // Buttons that only mark the selection again here.
+        {3, "Long", AzioneBarra::Nessuna, ""},
+        {5, "Long", AzioneBarra::Nessuna, ""},
+        {6, "Long", AzioneBarra::Nessuna, ""},
+        {12, "Long", AzioneBarra::Nessuna, ""},
+        {13, "Long", AzioneBarra::Nessuna, ""},
+        {22, "Staf", AzioneBarra::Nessuna, ""},
+        {23, "Long", AzioneBarra::Nessuna, ""},
+        {24, "Long", AzioneBarra::Nessuna, ""},
+        {27, "Long", AzioneBarra::Nessuna, ""},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.indice) + " " + k.tipo);
+        const EffettoPulsante e = EffettoPulsanteBarraForo(k.indice, k.tipo);
+        EXPECT_EQ(e.azione, k.azione);
+        EXPECT_EQ(e.parola, k.parola);
+    }
+}
+
 }  // namespace
 }  // namespace dunor
