@@ -62,6 +62,7 @@ void Foro::collega_eventi() {
     Combo2.Click = [this] { Combo2_Click(); };
     SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+    PaginaArmatura.Collega();
 }
 
 void Foro::Caricamento() {
@@ -212,6 +213,7 @@ void Foro::AvviaAnalisi() {
     for (const std::string& a : r.Avvisi) platform::MsgBox(a, platform::vbOKOnly, Caption());
     dati_analisi_ = dati_;
     risultati_ = std::move(r);
+    PaginaArmatura.DopoRun(StratiFerriForo(*risultati_));
 }
 
 const RisultatiForo* Foro::Risultati() const {
@@ -223,6 +225,8 @@ const RisultatiForo* Foro::Risultati() const {
 static bool CasellaInUso(const platform::TextBox& t) { return t.Visible() && t.Enabled(); }
 
 void Foro::scheda_e_fuoco(int scheda, int casella) {
+    // A run laid out the editor and hid the tabs: the box a check names comes back in sight.
+    if (!SSTab1.Visible()) SSTab1.SetVisible(true);
     if (scheda >= 0) SSTab1.SetTab(scheda);
     if (casella >= 0 && casella < kNumCampiForo && TXT_Dati[casella].usable()) TXT_Dati[casella].SetFocus();
 }

@@ -13,6 +13,7 @@
 #include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
 #include "modules/slab_opening/window/foro_comandi.h"
+#include "modules/slab_opening/window/pagina_armatura_foro.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -142,6 +143,14 @@ public:
                                                        &PicArm5, &PicArm6, &PicArm7, &PicArm8};
     const std::array<platform::PictureBox*, 5> PicDiagrammi{&Pic1, &Pic2, &Pic3, &Pic4, &Pic5};
     ComandiForo Comandi;
+    // The reinforcement editor's page: its layout, scroll bars, separators and the four bar
+    // views, drawn from the run in force only.
+    platform::ControlArray<platform::PictureBox> SeparatoreArm{*this, "SeparatoreArm", 0, 3};
+    PaginaArmaturaForo PaginaArmatura{*this,
+                                      {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, PicArm7, PicArm8, VScroll5,
+                                       VScroll6, VScroll7, VScroll8, SeparatoreArm, SSTab1, nullptr},
+                                      [this] { return DatiVisteForoDa(dati_analisi_, *risultati_); },
+                                      [this] { return Risultati() != nullptr && Risultati()->Riuscito; }};
 
     // Tag := parola, then CosaFare.
     void Invia(const std::string& parola);

@@ -133,6 +133,7 @@ void Foro::CosaFare() {
             for (platform::PictureBox* p : PicArm) p->SetVisible(false);
             for (platform::VScrollBar* v : {&VScroll5, &VScroll6, &VScroll7, &VScroll8}) v->SetVisible(false);
             for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(false);
+            PaginaArmatura.MostraSeparatori(false);
             Cls();
         } else if (parola == "Mostra Armatura") {
             // The reinforcement views of a run; without one there is nothing to show.
@@ -142,7 +143,7 @@ void Foro::CosaFare() {
             suggerimento(29, "Chiudi Armatura");
             ScriviPannello(5, Mouse.StatoSnap);
             ScriviPannello(6, Mouse.StatoOrtho);
-            PicArm6.set_auto_redraw(true);
+            PaginaArmatura.Mostra();
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {

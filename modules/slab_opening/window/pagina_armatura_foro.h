@@ -40,6 +40,9 @@ struct ControlliArmaturaForo {
     platform::Toolbar* BarraArmature = nullptr;
 };
 
+// The eight layer counts of a run's beams, in the order of NumFerriStrati below.
+std::array<int, 8> StratiFerriForo(const RisultatiForo& r);
+
 class PaginaArmaturaForo : private ControlliArmaturaForo {
 public:
     // `dati_viste` gives the views' data of the run in force (DatiVisteForoDa of the window's data
@@ -50,6 +53,13 @@ public:
 
     // The scroll bars' events (range 0 … 100, steps 5 and 20, 17 pixels wide, no tab stop).
     void Collega();
+
+    // After a run: the layer counts kept, the layout and the toolbar strip.
+    void DopoRun(const std::array<int, 8>& strati);
+    // "Mostra Armatura": the separators shown and the four bar views drawn; "Nascondi
+    // Controlli" hides the separators (MostraSeparatori(false)).
+    void Mostra();
+    void MostraSeparatori(bool si);
 
     // The layout for the window's inner size now; the pictures cleared, the four bar views
     // keeping their image. The scroll positions are kept.
