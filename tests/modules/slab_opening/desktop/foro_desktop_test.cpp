@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
+#include "modules/slab_opening/reinforcement/foro_righe.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -77,6 +79,115 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+// Two top and two bottom bars and a block on each rim beam's view, at its faces, as the editor
+// builds new rows.
+void RigheSulleViste(const dunor::Foro& f) {
+    auto& a = dunor::Armature;
+    a.Ferri.Dimensiona(dunor::kMaxFerriLongForo, 6);
+    a.Staffe.Dimensiona(dunor::kMaxBlocchiStaffeForo);
+    a.NumFerri = a.NumStaffe = 0;
+    const dunor::RisultatiForo& r = *f.Risultati();
+    const dunor::DatiVisteForo d = dunor::DatiVisteForoDa(f.dati(), r);
+    const dunor::TraveForo* travi[4] = {&r.Sup, &r.Sin, &r.Inf, &r.Des};
+    std::array<int, 8> strati{};
+    for (int t = 0; t < 4; ++t) {
+        const dunor::CorniceVistaForo c = f.PaginaArmatura.Cornici.Di(t);
+        const bool acciaio = d.MaterialeAcciaio == 1;
+        const double T = dunor::LunghezzaVistaForo(d, t, acciaio);
+        const double H = acciaio ? d.Travi[t].H : travi[t]->Altezza;
+        dunor::ContestoRigheForo k;
+        k.LunghezzaNettaTrave = T - 6;
+        k.OrigineXFeTraVert = c.OX + 3;
+        k.AltezzaStaffa = H - 6;
+        k.OrigineYStaffe = c.OY;
+        k.PassoStaffe = 15;
+        k.Copriferro = 3;
+        k.FiMinPrinc = 12;
+        k.FiMinStaf = 8;
+        k.AncStaf = 10;
+        k.ScalaFeTraVert = c.Scala;
+        k.AltezzaTesto = 6 * c.Scala;
+        for (const double y : {c.OY - 4, c.OY - H + 4}) {
+            ++a.NumFerri;
+            k.YCursore = y;
+            dunor::LeggiFerroForo(a, k, y > c.OY - H / 2 ? "dir_sup" : "dir_inf");
+        }
+        strati[2 * t] = strati[2 * t + 1] = 1;
+        ++a.NumStaffe;
+        dunor::LeggiFerroForo(a, k, "centro");
+    }
+    const_cast<dunor::Foro&>(f).PaginaArmatura.NumFerriStrati = strati;
+}
+
+TEST(DesktopForo, LaPaginaDellArmatura) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto& f = *dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        QWidget* finestra = qt_window(main);
+        auto& elabora = main.control<CommandButton>("cmdElabora");
+        const struct {
+            bool acciaio;
+            int forma;
+            const char* nome;
+        } casi[] = {{false, 0, "foro-armatura-ca.png"},
+                    {false, 4, "foro-armatura-ca-forma4.png"},
+                    {true, 0, "foro-armatura-acciaio.png"},
+                    {true, 4, "foro-armatura-acciaio-forma4.png"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            // Back to the input, as closing the editor brings it.
+            f.Invia("Nascondi Controlli");
+            f.SSTab1.SetVisible(true);
+            elabora.SetEnabled(true);
+            testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+            pump(100);
+            testing::click(qt_widget(c.acciaio ? f.OpzMateriale2 : f.OpzMateriale1));
+            testing::click(qt_widget(f.opt_TipoForo[c.forma]));
+            pump(50);
+            if (c.forma == 4) {
+                f.TXT_Dati[dunor::kForoDistXVertice].SetText("40");
+                f.TXT_Dati[dunor::kForoDistYVertice].SetText("50");
+            }
+            if (c.acciaio && !f.chkProfilo.Value()) {
+                testing::click(qt_widget(f.chkProfilo));
+                pump(50);
+                testing::pick_item(f.cmbProfilo, dunor::PosizioneProfiloForo("IPE 200") - 1);
+            }
+            pump(50);
+            testing::click(qt_widget(elabora));
+            ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
+            f.Invia("Nascondi Controlli");
+            f.Invia("Mostra Armatura");
+            RigheSulleViste(f);
+            f.PaginaArmatura.RidisegnaFerri();
+            pump(300);
+            for (int n = 5; n <= 8; ++n) {
+                QWidget* v = qt_widget(f.PaginaArmatura.Vista(n));
+                ASSERT_TRUE(v && v->isVisible()) << n;
+            }
+            EXPECT_TRUE(testing::save_screenshot(finestra, c.nome));
+        }
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 90000);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }
