@@ -216,6 +216,10 @@ void Foro::AvviaAnalisi() {
     PaginaArmatura.DopoRun(StratiFerriForo(*risultati_));
 }
 
+DatiSezioniForo Foro::DatiSezioni() const {
+    return DatiSezioniForoDa(dati_analisi_, *risultati_, OpzioniModulo.Lateriz, OpzioniModulo.AncStaf);
+}
+
 const RisultatiForo* Foro::Risultati() const {
     if (!risultati_ || !(dati_ == dati_analisi_)) return nullptr;
     return &*risultati_;

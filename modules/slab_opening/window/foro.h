@@ -150,10 +150,13 @@ public:
                                       {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, PicArm7, PicArm8, VScroll5,
                                        VScroll6, VScroll7, VScroll8, SeparatoreArm, SSTab1, nullptr},
                                       [this] { return DatiVisteForoDa(dati_analisi_, *risultati_); },
+                                      [this] { return DatiSezioni(); },
                                       [this] { return Risultati() != nullptr && Risultati()->Riuscito; }};
 
     // Tag := parola, then CosaFare.
     void Invia(const std::string& parola);
+    // What the section and stirrup views read of the run in force and the module options.
+    DatiSezioniForo DatiSezioni() const;
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
 

@@ -1,8 +1,12 @@
 #include "modules/slab_opening/window/pagina_armatura_foro.h"
 
+#include <algorithm>
+
+#include "common/bars/tabelle_ferri.h"
 #include "common/drawing/scorrimento.h"
 #include "common/drawing/separatore.h"
 #include "common/stato_modulo.h"
+#include "common/stato_opzioni.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -28,8 +32,13 @@ std::array<int, 8> StratiFerriForo(const RisultatiForo& r) {
 }
 
 PaginaArmaturaForo::PaginaArmaturaForo(FinestraCalcolo& finestra, const ControlliArmaturaForo& controlli,
-                                       std::function<DatiVisteForo()> dati_viste, std::function<bool()> con_run)
-    : ControlliArmaturaForo(controlli), w_(finestra), dati_viste_(std::move(dati_viste)), con_run_(std::move(con_run)) {
+                                       std::function<DatiVisteForo()> dati_viste,
+                                       std::function<DatiSezioniForo()> dati_sezioni, std::function<bool()> con_run)
+    : ControlliArmaturaForo(controlli),
+      w_(finestra),
+      dati_viste_(std::move(dati_viste)),
+      dati_sezioni_(std::move(dati_sezioni)),
+      con_run_(std::move(con_run)) {
     for (int n = 5; n <= 8; ++n) {
         platform::VScrollBar& v = Scorrimento(n);
         v.set_geometry_twips(0, 0, kLarghezzaScrollForo * kTwipsPx, 3000);
@@ -72,6 +81,26 @@ void PaginaArmaturaForo::DopoRun(const std::array<int, 8>& strati) {
     NumFerriStrati = strati;
     SettaggioVistaArmature();
     Vista_BarraArm();
+    SezioneAlPuntatore(5, 100);
+}
+
+void PaginaArmaturaForo::SezioneAlPuntatore(int n, double x) {
+    if (!con_run_ || !con_run_() || !dati_sezioni_) return;
+    trappa("05-MM ", 4, [&] {
+        PicArm2.set_auto_redraw(true);
+        PicArm4.set_auto_redraw(true);
+        SezioneAlPuntatoreForo(PicArm2, PicArm4, dati_sezioni_(), std::clamp(n, 5, 8), x, NumFerriStrati, Armature);
+    });
+}
+
+void PaginaArmaturaForo::Vista_Staffa(int n) {
+    if (!con_run_ || !con_run_() || !dati_sezioni_) return;
+    trappa("05-V.St ", 1, [&] {
+        const DatiSezioniForo d = dati_sezioni_();
+        const int t = std::clamp(n, 5, 8) - 5;
+        PicArm4.set_auto_redraw(true);
+        DisegnaVistaSezioneForo(PicArm4, StaffaTraveForo(PicArm4, d, t, d.Travi[t].B, d.Travi[t].H, Armature));
+    });
 }
 
 void PaginaArmaturaForo::SettaggioVistaArmature() {

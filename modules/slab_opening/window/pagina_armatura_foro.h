@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/finestra_calcolo.h"
+#include "modules/slab_opening/drawings/foro_sezioni.h"
 #include "modules/slab_opening/drawings/foro_viste_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -49,12 +50,14 @@ public:
     // and results, with the profiles the editor chose); the page draws nothing while `con_run`
     // says there is no run.
     PaginaArmaturaForo(FinestraCalcolo& finestra, const ControlliArmaturaForo& controlli,
-                       std::function<DatiVisteForo()> dati_viste, std::function<bool()> con_run);
+                       std::function<DatiVisteForo()> dati_viste, std::function<DatiSezioniForo()> dati_sezioni,
+                       std::function<bool()> con_run);
 
     // The scroll bars' events (range 0 … 100, steps 5 and 20, 17 pixels wide, no tab stop).
     void Collega();
 
-    // After a run: the layer counts kept, the layout and the toolbar strip.
+    // After a run: the layer counts kept, the layout, the toolbar strip and the upper rim beam's
+    // section and stirrups at abscissa 100 (the rows laid out by then).
     void DopoRun(const std::array<int, 8>& strati);
     // "Mostra Armatura": the separators shown and the four bar views drawn; "Nascondi
     // Controlli" hides the separators (MostraSeparatori(false)).
@@ -68,6 +71,12 @@ public:
     void Vista_BarraArm();
     // The four bar views drawn again with every bar and block, and their four bitmaps.
     void RidisegnaFerri();
+    // The pointer over view 5 … 8 at abscissa x (drawing units): the beam's bars placed in its
+    // section at the cut, the section (PicArm2) and, for concrete rim beams, the stirrup view
+    // (PicArm4) drawn for that beam. The pointer handler of the views calls it on every move.
+    void SezioneAlPuntatore(int n, double x);
+    // The stirrup view of view 5 … 8's beam alone (after a stirrup command).
+    void Vista_Staffa(int n);
     // Scroll bar 5 … 8 moved: its view's top at value / 100 of its scale height, then the redraw.
     void VScroll_Change(int n);
     // The focus goes to the view of the same number when it is shown.
@@ -91,6 +100,7 @@ public:
 private:
     FinestraCalcolo& w_;
     std::function<DatiVisteForo()> dati_viste_;
+    std::function<DatiSezioniForo()> dati_sezioni_;
     std::function<bool()> con_run_;
     LayoutArmatureForoPx layout_;
     std::vector<std::string> non_scritte_;

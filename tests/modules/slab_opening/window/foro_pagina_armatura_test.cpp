@@ -4,6 +4,7 @@
 // block on its beam's view and writes their four bitmaps; the scroll bars move their view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -234,6 +235,75 @@ TEST_F(PaginaArmatura, NoRunNoPageAndATinyWindowGivesNoNegativeSize) {
     for (int n = 5; n <= 8; ++n) w().PaginaArmatura.Vista(n).cls();
     w().PaginaArmatura.RidisegnaFerri();
     for (int n = 5; n <= 8; ++n) EXPECT_TRUE(w().PaginaArmatura.Vista(n).ops().empty());
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+std::string PrimoTesto(const platform::Surface& s) {
+    for (const auto& op : s.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) return t->text;
+    return "";
+}
+
+std::size_t Cerchi(const platform::Surface& s) {
+    std::size_t n = 0;
+    for (const auto& op : s.ops())
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) n += !c->arc;  // the hook's bend is an arc
+    return n;
+}
+
+TEST_F(PaginaArmatura, ThePointerAlongEachViewShowsThatBeamsSectionAndStirrups) {
+    dunor().cmdElabora.click();
+    ASSERT_NE(w().Risultati(), nullptr);
+    w().Invia("Mostra Armatura");
+    EXPECT_EQ(PrimoTesto(w().PicArm2), "Sezione trave superiore foro") << "the run shows the upper beam";
+    EXPECT_EQ(PrimoTesto(w().PicArm4), "Staffe trave superiore foro");
+    Righe(2);  // two rows of two top bars on each view, over 100 from the view's origin
+    const char* nomi[4] = {"superiore", "sinistra", "inferiore", "destra"};
+    for (int n = 5; n <= 8; ++n) {
+        const double OX = w().PaginaArmatura.Cornici.Di(n - 5).OX;
+        for (const double x : {OX + 10, OX + 60, OX + 150}) {
+            w().PaginaArmatura.SezioneAlPuntatore(n, x);
+            EXPECT_EQ(PrimoTesto(w().PicArm2), std::string("Sezione trave ") + nomi[n - 5] + " foro") << n;
+            EXPECT_EQ(PrimoTesto(w().PicArm4), std::string("Staffe trave ") + nomi[n - 5] + " foro") << n;
+            EXPECT_EQ(Cerchi(w().PicArm2), x < OX + 100 ? 4u : 0u) << n << " at " << x - OX;
+        }
+    }
+}
+
+TEST_F(PaginaArmatura, SteelThePointerShowsTheProfileAndLeavesTheStirrups) {
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().OpzMateriale2.click();
+    dunor().cmdElabora.click();
+    ASSERT_NE(w().Risultati(), nullptr);
+    w().Invia("Mostra Armatura");
+    const std::size_t staffe = w().PicArm4.ops().size();
+    const std::uint64_t revisione = w().PicArm4.revision();
+    for (int n = 5; n <= 8; ++n) {
+        w().PaginaArmatura.SezioneAlPuntatore(n, 50);
+        EXPECT_EQ(Cerchi(w().PicArm2), 0u);
+        bool profilo = false;
+        for (const auto& op : w().PicArm2.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) profilo |= l->color == platform::qb_color(12);
+        const TraveForo* t[4] = {&w().Risultati()->Sup, &w().Risultati()->Sin, &w().Risultati()->Inf,
+                                 &w().Risultati()->Des};
+        ASSERT_FALSE(t[n - 5]->Profilo.Nome.empty()) << n;
+        // The opening stands 150 and more from every edge: each profile fits its strip.
+        EXPECT_TRUE(profilo) << n;
+        EXPECT_NE(std::find_if(w().PicArm2.ops().begin(), w().PicArm2.ops().end(),
+                               [&](const platform::DrawOp& op) {
+                                   const auto* x = std::get_if<platform::TextOp>(&op);
+                                   return x && x->text == t[n - 5]->Profilo.Nome;
+                               }),
+                  w().PicArm2.ops().end())
+            << n;
+    }
+    EXPECT_EQ(w().PicArm4.ops().size(), staffe);
+    EXPECT_EQ(w().PicArm4.revision(), revisione) << "the stirrup view is left as it was";
 }
 
 }  // namespace
