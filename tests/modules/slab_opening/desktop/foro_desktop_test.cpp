@@ -1,10 +1,12 @@
 // The slab-opening window on the desktop, through the real widgets: opened from "&Struttura", its
 // three tabs with their captions and the preview following the box clicked. The pictures are those of docs/slab_opening/.
+#include <QMessageBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
@@ -188,6 +190,60 @@ TEST(DesktopForo, LaPaginaDellArmatura) {
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+// The section and stirrup pictures at the pointer: the upper rim beam taking in its edge beam
+// (the opening 10 from it), two legs; the lower one, ordinary, with four legs.
+TEST(DesktopForo, LaSezioneELeStaffeAlPuntatore) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto& f = *dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        QWidget* finestra = qt_window(main);
+        // Fixed widths: the upper rim beam, 40 wide over a gap of 20, takes in the edge beam.
+        f.TXT_Dati[dunor::kForoDistanzaForoY].SetText("280");
+        f.TXT_Dati[dunor::kForoBaseTraveSup].SetText("40");
+        f.chkPersonalizza.SetValue(vbChecked);
+        std::vector<std::string> avvisi;
+        testing::ModalCloser closer([&](QWidget* m) {
+            const auto* b = qobject_cast<QMessageBox*>(m);
+            avvisi.push_back(b ? b->text().toStdString() : m->windowTitle().toStdString());
+        });
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << (avvisi.empty() ? "" : avvisi.back());
+        const dunor::RisultatiForo& r = *f.Risultati();
+        EXPECT_TRUE(r.Sup.DiBordo) << "the upper rim beam takes in its edge beam";
+        f.Invia("Nascondi Controlli");
+        f.Invia("Mostra Armatura");
+        RigheSulleViste(f);
+        f.PaginaArmatura.RidisegnaFerri();
+        const dunor::CorniceVistaForo su = f.PaginaArmatura.Cornici.Di(dunor::kTraveSupForo);
+        f.PaginaArmatura.SezioneAlPuntatore(5, su.OX + 60);
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-sezione-combinata.png"));
+        dunor::Armature.Staffe.BracBloc(3) = 4;
+        const dunor::CorniceVistaForo giu = f.PaginaArmatura.Cornici.Di(dunor::kTraveInfForo);
+        f.PaginaArmatura.SezioneAlPuntatore(7, giu.OX + 60);
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-sezione-quattro-bracci.png"));
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 60000);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }
