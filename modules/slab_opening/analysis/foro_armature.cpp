@@ -140,6 +140,58 @@ StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int
     }
 }
 
+void VerificheTraveForo(TraveForo& t, TipoTraveForo tipo, const ParametriArmatureForo& p, const MaterialiCalcolo& m,
+                        double as_inf, double as_sup, int fi_inf, int fi_sup, int bracci, int fi_staffe, double passo) {
+    const double c = m.Copriferro;
+    const double b = t.Base, H = t.Altezza, d = H - c;
+    if (p.MetodoCalcolo != 1) {
+        const EsitoTensioni ts = CalcolaTensioni(m, t.MEd, t.TMax, b, b, d, 0, as_inf, as_sup, "R");
+        t.SigmaCMax = ts.SigmaC;
+        t.SigmaSMax = ts.SigmaS;
+        return;
+    }
+    double N = 0.2;
+    if (tipo == TipoTraveForo::Sup) N = 0.5;
+    else if (tipo == TipoTraveForo::Inf) N = p.N0Inf;
+    else if (t.MEd == 0) N = 0;
+    SezioneRettT sez;
+    sez.B = sez.Bw = b;
+    sez.hf = 0;
+    sez.H = H;
+    sez.A1 = as_inf;
+    sez.A2 = as_sup;
+    sez.c = c;
+    const EsitoSLU slu = CalcolaSLU_Sezione(sez, m, N, t.MEd);
+    t.AsseNeutro = d * slu.RapportoAsseNeutro;
+    t.MRd = slu.MomentoUltimo;
+    // The torsion bars are of the larger diameter of the two faces.
+    const int fiL = std::max(fi_inf, fi_sup);
+    const double mt = LungoXForo(tipo) ? 0 : t.Mt;
+    const EsitoTaglio tg = VerificaTaglioSLU(m, 0, std::abs(t.MEd), t.TMax, mt, bracci * AreaFerro(fi_staffe), passo,
+                                             b, b, 0, H, as_inf, fiL, as_sup, fiL, c);
+    t.VRd = tg.VRd;
+    t.VRcd = tg.VRcd;  // the strut
+    t.VRsd = tg.VRsd;  // the stirrups
+    if (!LungoXForo(tipo)) {
+        t.TRcd = tg.TRcd;
+        t.TRsd = tg.TRsd;
+        t.TRld = tg.TRld;
+        t.InterazioneTV = tg.RapportoTV;
+    }
+    // Cracks open on the tensioned face of the design moment: its bars' diameter.
+    const int fi_tesi = t.MEd < 0 ? fi_sup : fi_inf;
+    const EsitoFessurazione fe = VerificaFessurazione(m, t.MEd, b, b, 0, H, fi_tesi, as_inf, as_sup, c, p.CoeffRara,
+                                                      p.CoeffFrequente, p.CoeffQP);
+    t.MfQP = fe.McrQP;
+    t.WmQP = fe.WkQP;
+    t.MfFreq = fe.McrFr;
+    t.WmFreq = fe.WkFr;
+    t.SigmaCRara = fe.SigCRara;
+    t.SigmaSRara = fe.SigSRara;
+    t.SigmaCQP = fe.SigCQP;
+    t.SigmaSQP = fe.SigSQP;
+}
+
 std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const ParametriArmatureForo& p,
                               const MaterialiCalcolo& m, std::vector<std::string>& avvisi,
                               double* lunghezza_uncino, const RegoleTraveForo& regole,
@@ -186,50 +238,8 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
     if (lunghezza_uncino) *lunghezza_uncino = std::max(std::ceil(3.0 * st.fi / 10), p.AncorUncino);
 
     // The checks of the method, with the areas of the texts.
-    const double as_inf = AreaFerri(t.DescrFerriInf), as_sup = AreaFerri(t.DescrFerriSup);
-    const double b = t.Base, H = t.Altezza, d = H - c;
-    if (p.MetodoCalcolo != 1) {
-        const EsitoTensioni ts = CalcolaTensioni(m, t.MEd, t.TMax, b, b, d, 0, as_inf, as_sup, "R");
-        t.SigmaCMax = ts.SigmaC;
-        t.SigmaSMax = ts.SigmaS;
-        return "";
-    }
-    double N = 0.2;
-    if (tipo == TipoTraveForo::Sup) N = 0.5;
-    else if (tipo == TipoTraveForo::Inf) N = p.N0Inf;
-    else if (t.MEd == 0) N = 0;
-    SezioneRettT sez;
-    sez.B = sez.Bw = b;
-    sez.hf = 0;
-    sez.H = H;
-    sez.A1 = as_inf;
-    sez.A2 = as_sup;
-    sez.c = c;
-    const EsitoSLU slu = CalcolaSLU_Sezione(sez, m, N, t.MEd);
-    t.AsseNeutro = d * slu.RapportoAsseNeutro;
-    t.MRd = slu.MomentoUltimo;
-    const double mt = LungoXForo(tipo) ? 0 : t.Mt;
-    const EsitoTaglio tg = VerificaTaglioSLU(m, 0, std::abs(t.MEd), t.TMax, mt, t.BracciStaffe * AreaFerro(st.fi),
-                                             st.passo, b, b, 0, H, as_inf, fiL, as_sup, fiL, c);
-    t.VRd = tg.VRd;
-    t.VRcd = tg.VRcd;  // the strut
-    t.VRsd = tg.VRsd;  // the stirrups
-    if (!LungoXForo(tipo)) {
-        t.TRcd = tg.TRcd;
-        t.TRsd = tg.TRsd;
-        t.TRld = tg.TRld;
-        t.InterazioneTV = tg.RapportoTV;
-    }
-    const EsitoFessurazione fe = VerificaFessurazione(m, t.MEd, b, b, 0, H, fiL, as_inf, as_sup, c, p.CoeffRara,
-                                                      p.CoeffFrequente, p.CoeffQP);
-    t.MfQP = fe.McrQP;
-    t.WmQP = fe.WkQP;
-    t.MfFreq = fe.McrFr;
-    t.WmFreq = fe.WkFr;
-    t.SigmaCRara = fe.SigCRara;
-    t.SigmaSRara = fe.SigSRara;
-    t.SigmaCQP = fe.SigCQP;
-    t.SigmaSQP = fe.SigSQP;
+    VerificheTraveForo(t, tipo, p, m, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), inf.fi, sup.fi,
+                       t.BracciStaffe, st.fi, st.passo);
     return "";
 }
 

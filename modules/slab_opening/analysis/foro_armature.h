@@ -81,6 +81,15 @@ struct StaffeForo {
 StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int fiL, double c,
                            const ParametriArmatureForo& p);
 
+// The checks of the method into t, on the bars and stirrups it has: by allowable stresses the
+// cracked-section stresses; by limit states bending (the nominal N of the beam), shear and
+// torsion (legs of ø fi_staffe at `passo`, the torsion bars of the larger face diameter) and
+// cracking (the diameter of the face the design moment tensions: the bottom one for a positive
+// moment). The run and the re-check after an edit share it, so that a re-check of the run's own
+// bars gives the run's results. as_*: the faces' areas [cm²]; fi_*: their largest diameters.
+void VerificheTraveForo(TraveForo& t, TipoTraveForo tipo, const ParametriArmatureForo& p, const MaterialiCalcolo& m,
+                        double as_inf, double as_sup, int fi_inf, int fi_sup, int bracci, int fi_staffe, double passo);
+
 // The whole design and the checks of the method into t. Returns the message of a failure, empty
 // on success; a spacing below the minimum adds its notice to `avvisi`. m: the run's materials
 // (cover, n, strengths). lunghezza_uncino is set by the upper beam. With `regole`, a face that

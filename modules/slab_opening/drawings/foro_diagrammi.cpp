@@ -336,7 +336,10 @@ ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r
                             platform::qb_color(0));
                 SalvaImmagineVista(s, c, voce.suffisso, voce.tag);
             } else {
-                BandaTitolo(s, larghezza, voce.titolo);
+                // The band is measured in pixels both ways: the beam's scale is not square.
+                s.scale(0, 0, s.width_pixels(), s.height_pixels());
+                BandaTitolo(s, s.width_pixels(), voce.titolo);
+                s.scale(0, 0, larghezza, scala.AltezzaScala);
             }
         }
     });

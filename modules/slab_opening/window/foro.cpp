@@ -25,6 +25,7 @@ namespace dunor {
 Foro::Foro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Foro", kModuloForo) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
     DatiIniziali();
 }
 
@@ -63,6 +64,9 @@ void Foro::collega_eventi() {
     SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
     PaginaArmatura.Collega();
+    PaginaArmatura.StratiCorrenti = [this] { return conteggi_ferri_; };
+    Pagine.RidisegnaFerri = [this] { PaginaArmatura.RidisegnaFerri(); };
+    Pagine.VistaStaffa = [this](int trave) { PaginaArmatura.Vista_Staffa(trave + 4); };
 }
 
 void Foro::Caricamento() {
@@ -183,37 +187,6 @@ void Foro::MostraDati() {
     Modulo.FormCaricato = caricato;
     OpzioneMetodo();
     Anteprima(-1);
-}
-
-void Foro::Esegui() {
-    interruttori_dai_controlli();
-    for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
-    AcquisisciParametriForo(dati_);
-    if (!VerificaBaseValori()) return;
-    if (!VerificaDati()) return;
-    AvviaAnalisi();
-}
-
-void Foro::AvviaAnalisi() {
-    risultati_.reset();
-    // The module's options as the settings file holds them now.
-    if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
-    if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();
-    const MaterialiCalcolo m = MaterialiForo(dati_, Materiali);
-    const OpzioniForo o =
-        OpzioniForoDa(OpzioniModulo, Unita.Psi1, Unita.Psi2, Materiali.PesoSpecCls, Metodo.TipoCaricoFiniture);
-    // Concrete rim beams are sized by the program unless their widths are fixed.
-    RisultatiForo r = dati_.MaterialeCA == 1 && dati_.Personalizza == 0 ? AnalisiForo(dati_, m, o)
-                                                                         : AnalisiForoDimFisse(dati_, m, o);
-    if (!r.Riuscito) {
-        platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
-        return;
-    }
-    if (r.RigidezzaNonVerificata) platform::MsgBox(r.MessaggioRigidezza, platform::vbOKOnly, Caption());
-    for (const std::string& a : r.Avvisi) platform::MsgBox(a, platform::vbOKOnly, Caption());
-    dati_analisi_ = dati_;
-    risultati_ = std::move(r);
-    PaginaArmatura.DopoRun(StratiFerriForo(*risultati_));
 }
 
 DatiSezioniForo Foro::DatiSezioni() const {

@@ -7,11 +7,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
 #include "modules/slab_opening/drawings/foro_anteprima.h"
+#include "modules/slab_opening/reinforcement/foro_comandi_modifica.h"
+#include "modules/slab_opening/reinforcement/foro_file_armatura.h"
+#include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
 #include "modules/slab_opening/window/pagina_armatura_foro.h"
 #include "platform/ui/control_array.h"
@@ -23,16 +29,24 @@
 namespace dunor {
 
 inline constexpr int kModuloForo = 5;
+inline constexpr std::string_view kNessunCaricoForo = "Non è stato individuato alcun carico utile.";
+inline constexpr std::string_view kMessaggioTipoRigidezza =
+    "Selezionare almeno un tipo di rigidezza tra:\r\n\r\n - Flessionale \r\n\r\n - Tagliante \r\n\r\n - Assiale \r\n";
 // A box that may not be edited: disabled, locked and light grey; the chosen shape's picture.
 inline constexpr platform::Color kGrigioForo = 14737632;
 inline constexpr platform::Color kEvidenzaTipoForo = 12640511;
+
+// The message of a sized run that gave up, with its remedies: turning the joists only when the
+// slab's span along them (X) is strictly the longer one.
+std::string MessaggioNonAccettabileForo(double luce_solaio_x, double luce_solaio_y);
 
 class Foro final : public FinestraCalcolo,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConOpzioneCarichi,
                    public ConAnalisiCarichi,
-                   public ConAnteprima {
+                   public ConAnteprima,
+                   public ConSalvaConfigFerri {
 public:
     explicit Foro(platform::MdiForm& principale);
 
@@ -43,6 +57,8 @@ public:
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override {}
+    // The ".arm" body: the run's bars and blocks with the layers' counts, or the four profiles.
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void Cls() override { Picture1.cls(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -61,6 +77,50 @@ public:
     // The last run's results: none before a run, after a failed one or once the data changed.
     const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The frames of the four bar views the last run laid its bars in.
+    const TelaioFerriForo& TelaioFerri() const { return telaio_ferri_; }
+    // The layers' bar counts (upper top … right bottom) and the profiles' list indexes (upper,
+    // left, lower, right) of the run or of the reinforcement file loaded over it.
+    const ConteggiFerriForo& ConteggiFerri() const { return conteggi_ferri_; }
+    // A bar deleted or duplicated changes its layer's count: the editor sets the new counts.
+    void ImpostaConteggiFerri(const ConteggiFerriForo& c) { conteggi_ferri_ = c; }
+    const ProfiliForo& ProfiliScelti() const { return profili_; }
+    // The project's ".arm" in the working folder.
+    std::string FileArmatura() const;
+    // Writes the run's reinforcement to the ".arm" (false without a current run or on a failure,
+    // which the save reports); loads it over the run, for the material selected now, its message
+    // shown when it is refused or missing (false then, nothing changed).
+    bool SalvaArmatura();
+    bool CaricaArmatura();
+    // What the reinforcement editor's pages do for the words and the re-check; each is set by the
+    // page that draws it, and a missing one is skipped.
+    struct AzioniPagineForo {
+        std::function<void()> RidisegnaFerri;      // the four bar views
+        std::function<void(int)> VistaStaffa;      // the stirrup view of beam 1 … 4 with its bars
+        std::function<void()> VistaPianta;         // the plan
+        std::function<void()> EliminaSel, DuplicaSel;  // the selected bar, the beams' counts kept
+        std::function<void()> PredisposizioneDisegni;  // the construction drawings of the re-check
+        std::function<void()> CreaRelazione;       // the report of the re-checked run
+    } Pagine;
+    // A "Staf_…" or "Long_…" word on the selection (the view last clicked for a bar); nothing
+    // without a current run of concrete rim beams. Returns the caption "Long_Modifica" sets.
+    std::string ComandoArmatura(const std::string& parola);
+    // The caption "Long_Modifica" gave the position label of the bar dialog.
+    std::string DidascaliaPosizione;
+    // The geometry the words work on, from the current run and its layout.
+    GeometriaComandiForo GeometriaComandi() const;
+    // The re-check of the reinforcement toolbar's button 28: the rim beams checked again on the
+    // bars and stirrups as they lie (or the profiles chosen), then the construction drawings and
+    // the report. False, with its message shown and the results left as they were, when the
+    // re-check cannot be made.
+    bool AggiornaCalcoli();
+    // The result commands of the main window (the diagrams and reinforcement views; off also the
+    // report and drawings) after a good or a failed run.
+    void AbilitaComandiRisultati(bool si);
+    // The end of a good run: the window on the reinforcement views, button 29 down.
+    void MostraFacciaArmatura();
+    // The measures of the bar views the layout is placed by.
+    MisureVisteFerriForo MisureVisteFerri() const;
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
     void GestioneCampiTesto();
@@ -159,6 +219,18 @@ public:
     DatiSezioniForo DatiSezioni() const;
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
+    // The five diagram views of the current run, laid out and drawn with their six bitmaps;
+    // without a current run nothing is drawn.
+    void DisegnaDiagrammi();
+    // "Mostra Diagrammi": the views drawn for the window as it is now, shown with their
+    // separators; nothing without a current run.
+    void MostraDiagrammi();
+    void NascondiDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_ && Risultati(); }
+    // The views' context: units, the report's bitmap folder, the pictures resized in pixels.
+    ContestoViste ContestoVisteForo() const;
+    // The grey separators of the diagrams' face.
+    platform::ControlArray<platform::PictureBox> SeparatoreDiagrammi{*this, "SeparatoreDiagrammi", 0, 2};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -183,6 +255,7 @@ private:
     void crea_controlli();
     void crea_caselle();
     void collega_eventi();
+    void collega_diagrammi();
     void abilita(int i, bool si);
     void disegna_tipo(int t);
     void interruttori_dai_controlli();
@@ -197,7 +270,14 @@ private:
     std::optional<RisultatiForo> risultati_;
     DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
+    TelaioFerriForo telaio_ferri_;
+    ConteggiFerriForo conteggi_ferri_{};
+    ProfiliForo profili_{-1, -1, -1, -1};
+    // The materials and options of the last good run, for its re-check.
+    MaterialiCalcolo materiali_run_;
+    OpzioniForo opzioni_run_;
     bool in_mostra_ = false;
+    bool diagrammi_pronti_ = false;
 };
 
 }  // namespace dunor

@@ -10,6 +10,8 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "common/bars/tabelle_ferri.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/services.h"
@@ -132,7 +134,7 @@ void Foro::CosaFare() {
                 c->SetVisible(false);
             for (platform::PictureBox* p : PicArm) p->SetVisible(false);
             for (platform::VScrollBar* v : {&VScroll5, &VScroll6, &VScroll7, &VScroll8}) v->SetVisible(false);
-            for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(false);
+            NascondiDiagrammi();
             PaginaArmatura.MostraSeparatori(false);
             Cls();
         } else if (parola == "Mostra Armatura") {
@@ -147,11 +149,7 @@ void Foro::CosaFare() {
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {
-            // A view asked for before any run draws nothing and says nothing.
-            if (const RisultatiForo* r = Risultati(); !r || !r->Riuscito) return;
-            SettaggioVistaDiagrammi();
-            for (platform::PictureBox* p : PicDiagrammi) p->SetVisible(true);
-            suggerimento(28, "Chiudi Diagrammi");
+            MostraDiagrammi();
         } else if (parola == "Mostra Relazione") {
             PicTop.SetVisible(true);
             PicLef.SetVisible(true);
@@ -185,12 +183,41 @@ void Foro::CosaFare() {
             NewComboProf.set_geometry_twips(posto.Left * kTwipsPx, posto.Top * kTwipsPx, NewComboProf.width_twips(),
                                             NewComboProf.height_twips());
             NewComboProf.SetFocus();
+        } else if (parola.rfind("Staf_", 0) == 0 || parola.rfind("Long_", 0) == 0) {
+            ComandoArmatura(parola);
         }
-        // "Chiudi Diagrammi" and any other word: nothing. The "Staf_…" and "Long_…" words edit
-        // a run's reinforcement, which this window does not lay out yet.
+        // "Chiudi Diagrammi" and any other word: nothing.
     });
     if (puntatore >= 0) platform::Screen::SetMousePointer(puntatore);
     SetTag("");
+}
+
+GeometriaComandiForo Foro::GeometriaComandi() const {
+    const RisultatiForo* r = Risultati();
+    if (!r) return {};
+    return GeometriaComandiDi(dati_analisi_, *r, telaio_ferri_, conteggi_ferri_, dati_analisi_.v(kForoCopriferro),
+                              static_cast<int>(OpzioniModulo.FiMinPrinc), static_cast<int>(OpzioniModulo.FiMinStaf),
+                              OpzioniModulo.PassoMinStaf);
+}
+
+std::string Foro::ComandoArmatura(const std::string& parola) {
+    // The bars belong to a current run of concrete rim beams.
+    const RisultatiForo* r = Risultati();
+    if (!r || dati_analisi_.MaterialeCA != 1) return "";
+    const EsitoComandoForo e = ComandoModificaForo(Armature, parola, GeometriaComandi(), Comandi.Profili.PicArmCorrente);
+    if (!e.eseguito) return "";
+    if (e.elimina && Pagine.EliminaSel) Pagine.EliminaSel();
+    if (e.duplica && Pagine.DuplicaSel) Pagine.DuplicaSel();
+    if (e.disabilita_elimina_duplica)
+        if (auto* barra = dynamic_cast<platform::Toolbar*>(find("BarraArmature")))
+            for (int b : {21, 26})
+                if (b <= barra->ButtonCount()) barra->Buttons(b).SetEnabled(false);
+    if (e.ridisegna && Pagine.RidisegnaFerri) Pagine.RidisegnaFerri();
+    if (e.vista_staffa && Pagine.VistaStaffa) Pagine.VistaStaffa(e.vista_staffa);
+    if (e.pianta && Pagine.VistaPianta) Pagine.VistaPianta();
+    if (!e.didascalia.empty()) DidascaliaPosizione = e.didascalia;
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    return e.didascalia;
 }
 
 void Foro::SettaggioVistaDiagrammi() {

@@ -87,6 +87,7 @@ void PaginaArmaturaForo::DopoRun(const std::array<int, 8>& strati) {
 void PaginaArmaturaForo::SezioneAlPuntatore(int n, double x) {
     if (!con_run_ || !con_run_() || !dati_sezioni_) return;
     trappa("05-MM ", 4, [&] {
+        if (StratiCorrenti) NumFerriStrati = StratiCorrenti();
         PicArm2.set_auto_redraw(true);
         PicArm4.set_auto_redraw(true);
         SezioneAlPuntatoreForo(PicArm2, PicArm4, dati_sezioni_(), std::clamp(n, 5, 8), x, NumFerriStrati, Armature);
@@ -168,6 +169,7 @@ void PaginaArmaturaForo::RidisegnaFerri() {
     if (!con_run_ || !con_run_() || !dati_viste_) return;
     trappa("05-RF ", 1, [&] {
         const DatiVisteForo d = dati_viste_();
+        if (StratiCorrenti) NumFerriStrati = StratiCorrenti();
         non_scritte_ = RidisegnaFerriForo({&PicArm5, &PicArm6, &PicArm7, &PicArm8}, d, NumFerriStrati, Cornici,
                                           ContestoVisteCorrente(), px(VScroll5.width_twips()));
     });

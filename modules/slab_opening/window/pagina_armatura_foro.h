@@ -86,6 +86,8 @@ public:
     // left bottom, lower top, lower bottom, right top, right bottom), kept by whoever lays out,
     // loads or edits the bars: the redraw sends each row to its beam's view by them.
     std::array<int, 8> NumFerriStrati{};
+    // When set, the counts kept by the window, read at every redraw instead of NumFerriStrati.
+    std::function<std::array<int, 8>()> StratiCorrenti;
     // What the last drawn views left: the scales and origins the bars, the blocks and the mouse
     // handlers of the four views read.
     CorniciVisteForo Cornici;

@@ -9,6 +9,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/materials/materiali.h"
 #include "common/service/taglio.h"
+#include "common/service/tensioni.h"
 #include "modules/slab_opening/analysis/foro_armature.h"
 
 namespace dunor {
@@ -288,6 +289,38 @@ TEST(ArmatureForo, LimitStateMomentAgainstFibres) {
         const double atteso = MRdPerFibre(m, c.b, c.H, 3, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), 0.5);
         EXPECT_NEAR(t.MRd, atteso, 0.005 * atteso) << t.DescrFerriInf << " " << t.DescrFerriSup;
         EXPECT_GT(t.MRd, c.MEd);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Pins the crack check that took the larger diameter of the two faces: an upper beam with a
+// hogging design moment, top 4ø16 and bottom 2ø12, opens its cracks at the top: ø16 (and a
+// sagging one at the bottom: ø12); the torsion bars stay of the larger diameter.
+TEST(ArmatureForo, CrackCheckByTheTensionedFace) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.CoeffRara = 0.8, p.CoeffFrequente = 0.7, p.CoeffQP = 0.6;
+    const double as_sup = 4 * AreaFerro(16), as_inf = 2 * AreaFerro(12);
+    for (const double MEd : {-8000.0, 8000.0}) {
+        SCOPED_TRACE(MEd);
+        TraveForo t = Trave(30, 40);
+        t.MEd = MEd;
+        t.TMax = 2000;
+        VerificheTraveForo(t, TipoTraveForo::Sup, p, m, as_inf, as_sup, 12, 16, 2, 8, 15);
+        const int fi = MEd < 0 ? 16 : 12;
+        const EsitoFessurazione atteso = VerificaFessurazione(m, MEd, 30, 30, 0, 40, fi, as_inf, as_sup, 3, 0.8, 0.7, 0.6);
+        EXPECT_EQ(t.WmQP, atteso.WkQP);
+        EXPECT_EQ(t.WmFreq, atteso.WkFr);
+        if (MEd < 0) {
+            const EsitoFessurazione altro = VerificaFessurazione(m, MEd, 30, 30, 0, 40, 12, as_inf, as_sup, 3, 0.8, 0.7, 0.6);
+            EXPECT_NE(t.WmQP, altro.WkQP) << "the diameter matters here";
+        }
     }
 }
 

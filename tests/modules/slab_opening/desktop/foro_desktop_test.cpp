@@ -11,9 +11,9 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
-#include "modules/slab_opening/reinforcement/foro_righe.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
+#include "platform/ui/bars.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
@@ -85,6 +85,67 @@ TEST(DesktopForo, LeTreSchedeConLAnteprima) {
     EXPECT_TRUE(fatto);
 }
 
+
+// The diagrams' face after runs from the real run button: a centred and an off-centre opening
+// with concrete rim beams, and steel profiles; each shown from the main toolbar's button 28 and
+// saved as a picture of docs/slab_opening/, then closed back to the input for the next run.
+TEST(DesktopForo, DiagrammiDopoIlCalcolo) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto* aperta = dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        ASSERT_NE(aperta, nullptr);
+        auto& f = *aperta;
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        auto& elabora = main.control<CommandButton>("cmdElabora");
+        const struct {
+            const char* immagine;
+            const char* distanza_x;
+            bool acciaio;
+        } casi[] = {{"foro-diagrammi-centrato.png", nullptr, false},
+                    {"foro-diagrammi-eccentrico.png", "40", false},
+                    {"foro-diagrammi-acciaio.png", nullptr, true}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.immagine);
+            if (c.distanza_x) f.TXT_Dati[dunor::kForoDistanzaForoX].SetText(c.distanza_x);
+            if (c.acciaio) {
+                testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+                pump(100);
+                testing::click(qt_widget(f.OpzMateriale2));
+                pump(100);
+            }
+            testing::click(qt_widget(elabora));
+            ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << closer.last();
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 28));
+            ASSERT_TRUE(wait_until([&] {
+                for (PictureBox* p : f.PicDiagrammi)
+                    if (!qt_widget(*p)->isVisible()) return false;
+                return true;
+            }, 5000));
+            pump(300);
+            // The slab picture on the left, the beams in two rows beside it.
+            EXPECT_LE(qt_widget(f.Pic1)->geometry().right(), qt_widget(f.Pic2)->geometry().left());
+            EXPECT_LE(qt_widget(f.Pic2)->geometry().bottom(), qt_widget(f.Pic4)->geometry().top());
+            EXPECT_TRUE(testing::save_screenshot(qt_window(main), c.immagine));
+            // Back to the input for the next case.
+            testing::click(qt_toolbar_button(barra, 28));
+            pump(200);
+            ASSERT_TRUE(wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000));
+        }
+        EXPECT_EQ(closer.failures(), 0);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform
 
@@ -93,46 +154,6 @@ namespace {
 
 using testing::pump;
 using testing::wait_until;
-
-// Two top and two bottom bars and a block on each rim beam's view, at its faces, as the editor
-// builds new rows.
-void RigheSulleViste(const dunor::Foro& f) {
-    auto& a = dunor::Armature;
-    a.Ferri.Dimensiona(dunor::kMaxFerriLongForo, 6);
-    a.Staffe.Dimensiona(dunor::kMaxBlocchiStaffeForo);
-    a.NumFerri = a.NumStaffe = 0;
-    const dunor::RisultatiForo& r = *f.Risultati();
-    const dunor::DatiVisteForo d = dunor::DatiVisteForoDa(f.dati(), r);
-    const dunor::TraveForo* travi[4] = {&r.Sup, &r.Sin, &r.Inf, &r.Des};
-    std::array<int, 8> strati{};
-    for (int t = 0; t < 4; ++t) {
-        const dunor::CorniceVistaForo c = f.PaginaArmatura.Cornici.Di(t);
-        const bool acciaio = d.MaterialeAcciaio == 1;
-        const double T = dunor::LunghezzaVistaForo(d, t, acciaio);
-        const double H = acciaio ? d.Travi[t].H : travi[t]->Altezza;
-        dunor::ContestoRigheForo k;
-        k.LunghezzaNettaTrave = T - 6;
-        k.OrigineXFeTraVert = c.OX + 3;
-        k.AltezzaStaffa = H - 6;
-        k.OrigineYStaffe = c.OY;
-        k.PassoStaffe = 15;
-        k.Copriferro = 3;
-        k.FiMinPrinc = 12;
-        k.FiMinStaf = 8;
-        k.AncStaf = 10;
-        k.ScalaFeTraVert = c.Scala;
-        k.AltezzaTesto = 6 * c.Scala;
-        for (const double y : {c.OY - 4, c.OY - H + 4}) {
-            ++a.NumFerri;
-            k.YCursore = y;
-            dunor::LeggiFerroForo(a, k, y > c.OY - H / 2 ? "dir_sup" : "dir_inf");
-        }
-        strati[2 * t] = strati[2 * t + 1] = 1;
-        ++a.NumStaffe;
-        dunor::LeggiFerroForo(a, k, "centro");
-    }
-    const_cast<dunor::Foro&>(f).PaginaArmatura.NumFerriStrati = strati;
-}
 
 TEST(DesktopForo, LaPaginaDellArmatura) {
     bool fatto = false;
@@ -176,11 +197,9 @@ TEST(DesktopForo, LaPaginaDellArmatura) {
             pump(50);
             testing::click(qt_widget(elabora));
             ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
-            f.Invia("Nascondi Controlli");
-            f.Invia("Mostra Armatura");
-            RigheSulleViste(f);
-            f.PaginaArmatura.RidisegnaFerri();
+            // The run ends on the page with the bars it laid out (none for steel profiles).
             pump(300);
+            EXPECT_EQ(dunor::Armature.NumFerri > 0, !c.acciaio);
             for (int n = 5; n <= 8; ++n) {
                 QWidget* v = qt_widget(f.PaginaArmatura.Vista(n));
                 ASSERT_TRUE(v && v->isVisible()) << n;
@@ -228,10 +247,7 @@ TEST(DesktopForo, LaSezioneELeStaffeAlPuntatore) {
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << (avvisi.empty() ? "" : avvisi.back());
         const dunor::RisultatiForo& r = *f.Risultati();
         EXPECT_TRUE(r.Sup.DiBordo) << "the upper rim beam takes in its edge beam";
-        f.Invia("Nascondi Controlli");
-        f.Invia("Mostra Armatura");
-        RigheSulleViste(f);
-        f.PaginaArmatura.RidisegnaFerri();
+        ASSERT_GT(dunor::Armature.NumFerri, 0);
         const dunor::CorniceVistaForo su = f.PaginaArmatura.Cornici.Di(dunor::kTraveSupForo);
         f.PaginaArmatura.SezioneAlPuntatore(5, su.OX + 60);
         pump(300);

@@ -418,6 +418,15 @@ TEST(VisteDiagrammiForo, LeQuattroTravi) {
                 EXPECT_LE(t->y, s.scale_top() + s.scale_height()) << t->text;
             }
     }
+    // Pins the title band drawn in the beam's own scale, which is not square: it came out a few
+    // pixels high, its white title on the picture's light grey. The band is 18 pixels high.
+    {
+        platform::Surface s(420, 310);
+        Vista_DiagrammiTrave(s, r, VistaForo::TraveAB, c);
+        const platform::Image im = s.render();
+        for (int y : {3, 9, 15}) EXPECT_EQ(im.pixel(300, y) & 0xFFFFFF, 0x787878u) << y;
+        EXPECT_NE(im.pixel(300, 24) & 0xFFFFFF, 0x787878u);
+    }
     RisultatiForo scarica = r;
     scarica.Sin.Carico = 0;
     platform::Surface s(420, 310);

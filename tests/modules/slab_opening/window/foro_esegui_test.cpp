@@ -106,7 +106,7 @@ TEST_P(EseguiForo, OgniControlloMostraLaSchedaELaCasella) {
     c.prepara(*this);
     if (c.risposta) ui.answer_message(c.risposta);
     const std::size_t prima = ui.messages().size();
-    dunor().cmdElabora.click();
+    elabora();
     if (c.messaggio == kEseguito) {
         ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
         EXPECT_TRUE(w().Risultati()->Riuscito);
@@ -136,10 +136,11 @@ TEST_F(FinestraForo, EseguitoConIRisultatiDellAnalisi) {
     for (const bool slu : {false, true}) {
         for (const bool fisse : {false, true}) {
             SCOPED_TRACE(std::to_string(slu) + std::to_string(fisse));
+            torna_ai_dati();
             if (slu) dunor().OpzSL.click();
             w().chkPersonalizza.SetValue(fisse ? platform::vbChecked : platform::vbUnchecked);
             ASSERT_TRUE(salva("prima.for"));
-            dunor().cmdElabora.click();
+            elabora();
             const RisultatiForo* r = w().Risultati();
             ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
             EXPECT_EQ(r->PassateDimensionamento > 0, !fisse);
@@ -150,12 +151,12 @@ TEST_F(FinestraForo, EseguitoConIRisultatiDellAnalisi) {
     }
     scrivi(kForoCaricoAccidentale, "201");
     EXPECT_EQ(w().Risultati(), nullptr);
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     // A load no rim beam can carry: the run fails with its message and nothing stays on show.
     scrivi(kForoCaricoAccidentale, "90000");
     const std::size_t prima = ui.messages().size();
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_GT(ui.messages().size(), prima);
     EXPECT_EQ(ui.messages().back().icon(), platform::vbExclamation) << ui.messages().back().text;
     EXPECT_EQ(w().Risultati(), nullptr);
@@ -173,7 +174,7 @@ TEST_F(FinestraForo, SolettaSottileConLaSchedaDavanti) {
             scheda = w().SSTab1.Tab();
             return risposta;
         });
-        dunor().cmdElabora.click();
+        elabora();
         EXPECT_EQ(scheda, kSchedaForoSolaio);
         if (risposta == platform::vbOK) {
             EXPECT_NE(w().Risultati(), nullptr);
@@ -186,7 +187,7 @@ TEST_F(FinestraForo, SolettaSottileConLaSchedaDavanti) {
 // An empty solid band is no stop: the run writes 0 into its box and goes on.
 TEST_F(FinestraForo, FasciaPienaVuotaDiventaZero) {
     scrivi(kForoFasciaPiena, "");
-    dunor().cmdElabora.click();
+    elabora();
     EXPECT_EQ(w().TXT_Dati[kForoFasciaPiena].Text(), "0");
     EXPECT_EQ(w().dati().TestoDati[kForoFasciaPiena], "0");
     EXPECT_NE(w().Risultati(), nullptr);
@@ -233,7 +234,7 @@ TEST_F(IngressiForo, TestiNonNumericiInOgniCasella) {
         for (int i = 0; i < kNumCampiForo; ++i) scrivi(i, t);
         for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(w().dati().v(i), 0) << i;
         ui.answer_message(platform::vbOK);
-        dunor().cmdElabora.click();
+        elabora();
         ASSERT_FALSE(ui.messages().empty());
         EXPECT_EQ(ui.messages().back().text.rfind("Coeff. omogen.=0", 0), 0u) << ui.messages().back().text;
         EXPECT_TRUE(w().TXT_Dati[kForoCoeffOmog].focused());
@@ -273,8 +274,13 @@ TEST_F(IngressiForo, ProgettoTroncatoECodiceDiLettere) {
                 prima_vuota = i;
         }
         if (prima_vuota < 0) continue;
-        dunor().cmdElabora.click();
+        elabora();
         ASSERT_GT(ui.messages().size(), messaggi);
+        // A file cut before its stiffness line ticks no kind: that check comes first.
+        if (w().dati().RigFle != 1 && w().dati().RigTag != 1 && w().dati().RigAss != 1) {
+            EXPECT_EQ(ui.messages().back().text, std::string(kMessaggioTipoRigidezza));
+            continue;
+        }
         EXPECT_EQ(ui.messages().back().text, kMessaggioCampoVuotoForo);
         EXPECT_TRUE(w().TXT_Dati[prima_vuota].focused()) << prima_vuota;
     }

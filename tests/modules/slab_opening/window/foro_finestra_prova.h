@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/dunor.h"
 #include "common/stato_modulo.h"
+#include "platform/ui/bars.h"
 #include "modules/slab_opening/window/foro.h"
 #include "tests/support/sessione_modulo.h"
 
@@ -21,6 +23,18 @@ protected:
         apri_modulo();
     }
     std::string box(int i) { return w().TXT_Dati[i].Text(); }
+    // Back to the input as a user goes back after a good run: the view's button released.
+    void torna_ai_dati() {
+        for (int i : {28, 29}) {
+            platform::ToolbarButton& b = dunor().BarraStrum.Buttons(i);
+            if (b.Enabled() && b.Value() == platform::tbrPressed) dunor().BarraStrum.click_button(i);
+        }
+    }
+    // The run button, from the input.
+    void elabora() {
+        torna_ai_dati();
+        dunor().cmdElabora.click();
+    }
     void scrivi(int i, const std::string& testo) { w().TXT_Dati[i].SetText(testo); }
     bool salva(const std::string& nome) {
         ui.answer_file_dialog((lavori() / nome).string());

@@ -341,7 +341,7 @@ TEST_F(FinestraForo, PercorsoCompletoSalvatoERiaperto) {
     ASSERT_TRUE(salva("percorso2.for"));
     EXPECT_EQ(contenuto(lavori() / "percorso2.for"), primo);
     // The input passes both checks and the run gives its results.
-    dunor().cmdElabora.click();
+    elabora();
     EXPECT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     Unita.SistemaUniMis = "ST";
 }

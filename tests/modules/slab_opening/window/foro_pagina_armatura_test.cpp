@@ -60,7 +60,7 @@ protected:
         }
         ++a.NumStaffe;  // a fifth block
         LeggiFerroForo(a, c, "centro");
-        w().PaginaArmatura.NumFerriStrati = {per_trave, 0, per_trave, 0, per_trave, 0, per_trave, 0};
+        w().ImpostaConteggiFerri({per_trave, 0, per_trave, 0, per_trave, 0, per_trave, 0});
     }
 };
 
@@ -78,7 +78,7 @@ void PaginaArmatura::Corsa(int caso) {
             w().chkProfilo.click();
             w().cmbProfilo.SetListIndex(PosizioneProfiloForo("IPE 300") - 1);
         }
-        dunor().cmdElabora.click();
+        elabora();
         const RisultatiForo* r = w().Risultati();
         ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
         const LayoutArmatureForoPx l = LayoutArmatureForo(1280, 900);
@@ -91,8 +91,8 @@ void PaginaArmatura::Corsa(int caso) {
         }
         EXPECT_EQ(w().VScroll5.left_twips(), 798 * 15);
         EXPECT_FALSE(w().SSTab1.Visible());
-        // The run draws nothing on show until its word comes.
-        EXPECT_FALSE(w().PicArm5.Visible());
+        // The run ends on the page, drawn.
+        EXPECT_TRUE(w().PicArm5.Visible());
         for (const char* b : kBitmapFerriForo) fs::remove(img(b));
         w().Invia("Mostra Armatura");
         for (const platform::PictureBox* p : w().PicArm) EXPECT_TRUE(p->Visible());
@@ -116,7 +116,7 @@ void PaginaArmatura::Corsa(int caso) {
 }
 
 TEST_F(PaginaArmatura, EachBarAndBlockOnItsBeamsView) {
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     Armature.NumFerri = Armature.NumStaffe = 0;
     w().Invia("Mostra Armatura");
@@ -130,7 +130,7 @@ TEST_F(PaginaArmatura, EachBarAndBlockOnItsBeamsView) {
     for (int t = 0; t < 4; ++t) {
         std::array<int, 8> strati{};
         strati[2 * t + 1] = 2;
-        w().PaginaArmatura.NumFerriStrati = strati;
+        w().ImpostaConteggiFerri(strati);
         w().PaginaArmatura.RidisegnaFerri();
         for (int n = 5; n <= 8; ++n) {
             if (n == 5 + t) EXPECT_GT(ops(n), vuota[n]) << t << " view " << n;
@@ -138,7 +138,7 @@ TEST_F(PaginaArmatura, EachBarAndBlockOnItsBeamsView) {
         }
     }
     // Rows past the four groups join the last row inside them: the right view.
-    w().PaginaArmatura.NumFerriStrati = {0, 0, 0, 0, 0, 0, 1, 0};
+    w().ImpostaConteggiFerri({0, 0, 0, 0, 0, 0, 1, 0});
     a.NumFerri = 3;
     a.Ferri.TipoFerro(1) = "nessuno";
     w().PaginaArmatura.RidisegnaFerri();
@@ -159,7 +159,7 @@ TEST_F(PaginaArmatura, EachBarAndBlockOnItsBeamsView) {
 }
 
 TEST_F(PaginaArmatura, NeitherMaterialDrawsTheBarsOverTheOldPictures) {
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     w().Invia("Mostra Armatura");
     Righe(1);
@@ -175,7 +175,7 @@ TEST_F(PaginaArmatura, NeitherMaterialDrawsTheBarsOverTheOldPictures) {
 }
 
 TEST_F(PaginaArmatura, ScrollBarsMoveTheirViewAndTheScrollSurvives) {
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     w().Invia("Mostra Armatura");
     for (int n = 5; n <= 8; ++n) {
@@ -199,7 +199,7 @@ TEST_F(PaginaArmatura, ScrollBarsMoveTheirViewAndTheScrollSurvives) {
     ASSERT_GT(top, 0);
     w().PaginaArmatura.RidisegnaFerri();
     EXPECT_DOUBLE_EQ(w().PicArm6.scale_top(), top);
-    dunor().cmdElabora.click();
+    elabora();
     w().Invia("Mostra Armatura");
     EXPECT_DOUBLE_EQ(w().PicArm6.scale_top(), top) << "a later run keeps the scroll";
     // The lower half of the first picture height shows in the top half of the picture.
@@ -207,7 +207,7 @@ TEST_F(PaginaArmatura, ScrollBarsMoveTheirViewAndTheScrollSurvives) {
 }
 
 TEST_F(PaginaArmatura, ABitmapThatCannotBeWrittenIsLoggedAndTheScreenDrawn) {
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     fs::remove_all(rt::map_path(Percorsi.PercorsoLavori + "\\Img"));
     std::vector<std::string> log;
@@ -223,7 +223,7 @@ TEST_F(PaginaArmatura, NoRunNoPageAndATinyWindowGivesNoNegativeSize) {
     w().PaginaArmatura.RidisegnaFerri();
     for (int n = 5; n <= 8; ++n) EXPECT_TRUE(w().PaginaArmatura.Vista(n).ops().empty());
     w().set_client_size_twips(400 * 15, 300 * 15);
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     w().Invia("Mostra Armatura");
     for (const platform::PictureBox* p : w().PicArm) {
@@ -257,7 +257,7 @@ std::size_t Cerchi(const platform::Surface& s) {
 }
 
 TEST_F(PaginaArmatura, ThePointerAlongEachViewShowsThatBeamsSectionAndStirrups) {
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     w().Invia("Mostra Armatura");
     EXPECT_EQ(PrimoTesto(w().PicArm2), "Sezione trave superiore foro") << "the run shows the upper beam";
@@ -278,7 +278,7 @@ TEST_F(PaginaArmatura, ThePointerAlongEachViewShowsThatBeamsSectionAndStirrups) 
 TEST_F(PaginaArmatura, SteelThePointerShowsTheProfileAndLeavesTheStirrups) {
     w().SSTab1.select_tab(kSchedaForoForo);
     w().OpzMateriale2.click();
-    dunor().cmdElabora.click();
+    elabora();
     ASSERT_NE(w().Risultati(), nullptr);
     w().Invia("Mostra Armatura");
     const std::size_t staffe = w().PicArm4.ops().size();
