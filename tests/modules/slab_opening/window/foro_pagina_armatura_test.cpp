@@ -267,7 +267,7 @@ TEST_F(PaginaArmatura, ThePointerAlongEachViewShowsThatBeamsSectionAndStirrups) 
     for (int n = 5; n <= 8; ++n) {
         const double OX = w().PaginaArmatura.Cornici.Di(n - 5).OX;
         for (const double x : {OX + 10, OX + 60, OX + 150}) {
-            w().PaginaArmatura.SezioneAlPuntatore(n, x);
+            w().PaginaArmatura.Vista(n).MouseMove(0, 0, static_cast<float>(x), 10.0f);
             EXPECT_EQ(PrimoTesto(w().PicArm2), std::string("Sezione trave ") + nomi[n - 5] + " foro") << n;
             EXPECT_EQ(PrimoTesto(w().PicArm4), std::string("Staffe trave ") + nomi[n - 5] + " foro") << n;
             EXPECT_EQ(Cerchi(w().PicArm2), x < OX + 100 ? 4u : 0u) << n << " at " << x - OX;
@@ -284,7 +284,7 @@ TEST_F(PaginaArmatura, SteelThePointerShowsTheProfileAndLeavesTheStirrups) {
     const std::size_t staffe = w().PicArm4.ops().size();
     const std::uint64_t revisione = w().PicArm4.revision();
     for (int n = 5; n <= 8; ++n) {
-        w().PaginaArmatura.SezioneAlPuntatore(n, 50);
+        w().PaginaArmatura.Vista(n).MouseMove(0, 0, 50.0f, 10.0f);
         EXPECT_EQ(Cerchi(w().PicArm2), 0u);
         bool profilo = false;
         for (const auto& op : w().PicArm2.ops())
