@@ -65,6 +65,10 @@ void Foro::collega_eventi() {
     PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
     collega_disegno();
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+    PaginaArmatura.Collega();
+    PaginaArmatura.StratiCorrenti = [this] { return conteggi_ferri_; };
+    Pagine.RidisegnaFerri = [this] { PaginaArmatura.RidisegnaFerri(); };
+    Pagine.VistaStaffa = [this](int trave) { PaginaArmatura.Vista_Staffa(trave + 4); };
 }
 
 void Foro::Caricamento() {
@@ -187,6 +191,10 @@ void Foro::MostraDati() {
     Anteprima(-1);
 }
 
+DatiSezioniForo Foro::DatiSezioni() const {
+    return DatiSezioniForoDa(dati_analisi_, *risultati_, OpzioniModulo.Lateriz, OpzioniModulo.AncStaf);
+}
+
 const RisultatiForo* Foro::Risultati() const {
     if (!risultati_ || !(dati_ == dati_analisi_)) return nullptr;
     return &*risultati_;
@@ -196,6 +204,8 @@ const RisultatiForo* Foro::Risultati() const {
 static bool CasellaInUso(const platform::TextBox& t) { return t.Visible() && t.Enabled(); }
 
 void Foro::scheda_e_fuoco(int scheda, int casella) {
+    // A run laid out the editor and hid the tabs: the box a check names comes back in sight.
+    if (!SSTab1.Visible()) SSTab1.SetVisible(true);
     if (scheda >= 0) SSTab1.SetTab(scheda);
     if (casella >= 0 && casella < kNumCampiForo && TXT_Dati[casella].usable()) TXT_Dati[casella].SetFocus();
 }

@@ -19,6 +19,7 @@
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
 #include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
+#include "modules/slab_opening/window/pagina_armatura_foro.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -206,9 +207,20 @@ public:
                                                        &PicArm5, &PicArm6, &PicArm7, &PicArm8};
     const std::array<platform::PictureBox*, 5> PicDiagrammi{&Pic1, &Pic2, &Pic3, &Pic4, &Pic5};
     ComandiForo Comandi;
+    // The reinforcement editor's page: its layout, scroll bars, separators and the four bar
+    // views, drawn from the run in force only.
+    platform::ControlArray<platform::PictureBox> SeparatoreArm{*this, "SeparatoreArm", 0, 3};
+    PaginaArmaturaForo PaginaArmatura{*this,
+                                      {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, PicArm7, PicArm8, VScroll5,
+                                       VScroll6, VScroll7, VScroll8, SeparatoreArm, SSTab1, nullptr},
+                                      [this] { return DatiVisteForoDa(dati_analisi_, *risultati_); },
+                                      [this] { return DatiSezioni(); },
+                                      [this] { return Risultati() != nullptr && Risultati()->Riuscito; }};
 
     // Tag := parola, then CosaFare.
     void Invia(const std::string& parola);
+    // What the section and stirrup views read of the run in force and the module options.
+    DatiSezioniForo DatiSezioni() const;
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
     // The editor's plan on PicArm1 (the report's "_Pianta.bmp" too) from the last run and the bar

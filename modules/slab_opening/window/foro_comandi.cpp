@@ -131,6 +131,7 @@ void Foro::CosaFare() {
             for (platform::PictureBox* p : PicArm) p->SetVisible(false);
             for (platform::VScrollBar* v : {&VScroll5, &VScroll6, &VScroll7, &VScroll8}) v->SetVisible(false);
             NascondiDiagrammi();
+            PaginaArmatura.MostraSeparatori(false);
             Cls();
         } else if (parola == "Mostra Armatura") {
             // The reinforcement views of a run; without one there is nothing to show.
@@ -140,7 +141,7 @@ void Foro::CosaFare() {
             suggerimento(29, "Chiudi Armatura");
             ScriviPannello(5, Mouse.StatoSnap);
             ScriviPannello(6, Mouse.StatoOrtho);
-            PicArm6.set_auto_redraw(true);
+            PaginaArmatura.Mostra();
         } else if (parola == "Chiudi Armatura") {
             PicArm6.set_auto_redraw(false);
         } else if (parola == "Mostra Diagrammi") {

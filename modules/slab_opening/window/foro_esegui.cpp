@@ -159,6 +159,7 @@ void Foro::AvviaAnalisi() {
     materiali_run_ = m;
     opzioni_run_ = o;
     risultati_ = std::move(r);
+    PaginaArmatura.DopoRun(conteggi_ferri_);
     DisegnaDiagrammi();
     AbilitaComandiRisultati(true);
     MostraFacciaArmatura();

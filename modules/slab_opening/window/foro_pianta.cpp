@@ -3,7 +3,7 @@
 #include "common/drawing/contesto_viste.h"
 #include "common/stato_mouse.h"
 #include "common/stato_opzioni.h"
-#include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
+#include "modules/slab_opening/drawings/foro_vista_pianta.h"
 #include "modules/slab_opening/window/foro.h"
 #include "runtime/numbers.h"
 

@@ -1,11 +1,14 @@
 // The slab-opening window on the desktop, through the real widgets: opened from "&Struttura", its
 // three tabs with their captions and the preview following the box clicked. The pictures are those of docs/slab_opening/.
+#include <QMessageBox>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/stato_materiali.h"
@@ -15,7 +18,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"
 #include "modules/slab_opening/reinforcement/foro_righe.h"
-#include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
+#include "modules/slab_opening/drawings/foro_vista_pianta.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/qt/qt_views.h"
 #include "platform/ui/bars.h"
@@ -286,6 +289,124 @@ TEST(DesktopForo, DiagrammiDopoIlCalcolo) {
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+TEST(DesktopForo, LaPaginaDellArmatura) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto& f = *dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        QWidget* finestra = qt_window(main);
+        auto& elabora = main.control<CommandButton>("cmdElabora");
+        const struct {
+            bool acciaio;
+            int forma;
+            const char* nome;
+        } casi[] = {{false, 0, "foro-armatura-ca.png"},
+                    {false, 4, "foro-armatura-ca-forma4.png"},
+                    {true, 0, "foro-armatura-acciaio.png"},
+                    {true, 4, "foro-armatura-acciaio-forma4.png"}};
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            // Back to the input, as closing the editor brings it.
+            f.Invia("Nascondi Controlli");
+            f.SSTab1.SetVisible(true);
+            elabora.SetEnabled(true);
+            testing::click_tab(f.SSTab1, dunor::kSchedaForoForo);
+            pump(100);
+            testing::click(qt_widget(c.acciaio ? f.OpzMateriale2 : f.OpzMateriale1));
+            testing::click(qt_widget(f.opt_TipoForo[c.forma]));
+            pump(50);
+            if (c.forma == 4) {
+                f.TXT_Dati[dunor::kForoDistXVertice].SetText("40");
+                f.TXT_Dati[dunor::kForoDistYVertice].SetText("50");
+            }
+            if (c.acciaio && !f.chkProfilo.Value()) {
+                testing::click(qt_widget(f.chkProfilo));
+                pump(50);
+                testing::pick_item(f.cmbProfilo, dunor::PosizioneProfiloForo("IPE 200") - 1);
+            }
+            pump(50);
+            testing::click(qt_widget(elabora));
+            ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
+            // The run ends on the page with the bars it laid out (none for steel profiles).
+            pump(300);
+            EXPECT_EQ(dunor::Armature.NumFerri > 0, !c.acciaio);
+            for (int n = 5; n <= 8; ++n) {
+                QWidget* v = qt_widget(f.PaginaArmatura.Vista(n));
+                ASSERT_TRUE(v && v->isVisible()) << n;
+            }
+            EXPECT_TRUE(testing::save_screenshot(finestra, c.nome));
+        }
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+// The section and stirrup pictures at the pointer: the upper rim beam taking in its edge beam
+// (the opening 10 from it), two legs; the lower one, ordinary, with four legs.
+TEST(DesktopForo, LaSezioneELeStaffeAlPuntatore) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto& f = *dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        QWidget* finestra = qt_window(main);
+        // Fixed widths: the upper rim beam, 40 wide over a gap of 20, takes in the edge beam.
+        f.TXT_Dati[dunor::kForoDistanzaForoY].SetText("280");
+        f.TXT_Dati[dunor::kForoBaseTraveSup].SetText("40");
+        f.chkPersonalizza.SetValue(vbChecked);
+        std::vector<std::string> avvisi;
+        testing::ModalCloser closer([&](QWidget* m) {
+            const auto* b = qobject_cast<QMessageBox*>(m);
+            avvisi.push_back(b ? b->text().toStdString() : m->windowTitle().toStdString());
+        });
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << (avvisi.empty() ? "" : avvisi.back());
+        const dunor::RisultatiForo& r = *f.Risultati();
+        EXPECT_TRUE(r.Sup.DiBordo) << "the upper rim beam takes in its edge beam";
+        ASSERT_GT(dunor::Armature.NumFerri, 0);
+        const dunor::CorniceVistaForo su = f.PaginaArmatura.Cornici.Di(dunor::kTraveSupForo);
+        f.PaginaArmatura.SezioneAlPuntatore(5, su.OX + 60);
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-sezione-combinata.png"));
+        dunor::Armature.Staffe.BracBloc(3) = 4;
+        const dunor::CorniceVistaForo giu = f.PaginaArmatura.Cornici.Di(dunor::kTraveInfForo);
+        f.PaginaArmatura.SezioneAlPuntatore(7, giu.OX + 60);
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "foro-sezione-quattro-bracci.png"));
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    }, 60000);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }

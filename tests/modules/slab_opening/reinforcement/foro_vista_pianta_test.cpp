@@ -10,7 +10,7 @@
 
 #include "common/drawing/stato_disegno.h"
 #include "modules/slab_opening/analysis/foro_analisi.h"
-#include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
+#include "modules/slab_opening/drawings/foro_vista_pianta.h"
 #include "platform/image.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"

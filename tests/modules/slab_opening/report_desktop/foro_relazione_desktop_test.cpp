@@ -21,6 +21,7 @@
 #include "modules/slab_opening/window/foro.h"
 #include "platform/draw/surface.h"
 #include "platform/qt/qt_views.h"
+#include "platform/ui/bars.h"
 #include "program_session.h"
 #include "qt_support.h"
 
@@ -141,9 +142,16 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         messaggi.clear();
         EXPECT_TRUE(Relazione(f, "", "2.  SOLLECITAZIONI E ARMATURE", "foro-relazione-ca.png", finestra));
         EXPECT_TRUE(Relazione(f, "", "3.  VERIFICA RIGIDEZZA DEL SOLAIO", "foro-relazione-rigidezza.png", finestra));
-        // Allowable stresses, steel profiles.
-        f.SSTab1.SetVisible(true);
+        // Allowable stresses, steel profiles: back to the input first, as a user releases the
+        // view the run ended on.
         f.RTBox.SetVisible(false);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        for (int i : {28, 29}) {
+            ToolbarButton& b = barra.Buttons(i);
+            if (b.Enabled() && b.Value() == tbrPressed) testing::click(qt_toolbar_button(barra, i));
+            pump(100);
+        }
+        ASSERT_TRUE(wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000));
         main.control<OptionButton>("OpzTA").SetValue(true);
         pump(50);
         f.OpzMateriale2.SetValue(true);

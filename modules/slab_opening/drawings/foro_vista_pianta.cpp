@@ -1,4 +1,4 @@
-#include "modules/slab_opening/reinforcement/foro_vista_pianta.h"
+#include "modules/slab_opening/drawings/foro_vista_pianta.h"
 
 #include <algorithm>
 #include <cmath>
