@@ -84,52 +84,55 @@ ImpostazioneDiagrammaScala Vista(platform::Surface& s, const RisultatiScala& r, 
     rt::run_trapped(tag, [&](int& cl) {
         cl = 1;
         d = ImpostaDiagrammaScala(r, momento, s.width_pixels(), s.height_pixels());
-        s.set_auto_redraw(true);
-        s.cls();
-        s.scale(0, 0, d.ScaleWidth, d.ScaleHeight);
-        s.set_draw_style(platform::DrawStyle::Solid);
         const double k = d.k, ya = d.YAsse;
         const auto& O = d.OrigineVista;
         const std::string intestazione = momento ? "Momento " + c.UMForza + "\xC2\xB7m]" : "Taglio " + c.UMForza + "]";
-        if (!r.Riuscito) {
-            Intestazione(s, k, k, intestazione);
-            return;
-        }
-        cl = 2;
-        Carattere(s, 8.25, false);
-        const double fine = O[2] + d.LuceTratti[2];
-        Asse(s, O[0], fine, ya);
-        for (int i = 1; i <= 2; ++i) Appoggio(s, O[i], ya, i, 40, momento ? 0 : 6);
-        cl = 3;
-        if (d.Scala > 0) {
-            platform::Surface* prima = Disegno.PicDisegno;
-            Disegno.PicDisegno = &s;
-            Disegno.ColoreDis = 12;
-            if (momento) Diagramma_Momento(r, O[1], ya, d.Scala);
-            else Diagramma_Taglio(r, O[1], ya, d.Scala);
-            Disegno.PicDisegno = prima;
-            if (momento) Asse(s, O[0], fine, ya);
-        }
-        cl = 4;
-        // The title and the scale bar for the report's bitmap, then off the screen again.
-        const std::string titolo =
-            momento ? "Diagramma inviluppo del momento flettente" : "Diagramma inviluppo del taglio";
-        auto testi = [&](platform::Color colore) {
+        // The frame and the curve; for the bitmap with its title and scale bar, for the screen
+        // with the header band.
+        auto disegna = [&](bool bitmap) {
+            s.set_auto_redraw(true);
+            s.cls();
+            s.scale(0, 0, d.ScaleWidth, d.ScaleHeight);
+            s.set_draw_style(platform::DrawStyle::Solid);
+            if (r.Riuscito) {
+                Carattere(s, 8.25, false);
+                const double fine = O[2] + d.LuceTratti[2];
+                Asse(s, O[0], fine, ya);
+                for (int i = 1; i <= 2; ++i) Appoggio(s, O[i], ya, i, 40, momento ? 0 : 6);
+                if (d.Scala > 0) {
+                    platform::Surface* prima = Disegno.PicDisegno;
+                    Disegno.PicDisegno = &s;
+                    Disegno.ColoreDis = 12;
+                    if (momento) Diagramma_Momento(r, O[1], ya, d.Scala);
+                    else Diagramma_Taglio(r, O[1], ya, d.Scala);
+                    Disegno.PicDisegno = prima;
+                    if (momento) Asse(s, O[0], fine, ya);
+                }
+            }
+            if (!bitmap) {
+                Intestazione(s, k, k, intestazione);
+                return;
+            }
+            const std::string titolo =
+                momento ? "Diagramma inviluppo del momento flettente" : "Diagramma inviluppo del taglio";
             Carattere(s, 6.75, true);
             ScriviVista(s, (d.ScaleWidth - s.text_width(titolo)) / 2, d.ScaleHeight - 2 * s.text_height(titolo), titolo,
-                        colore);
-            if (d.Scala > 0) {
+                        platform::qb_color(0));
+            if (r.Riuscito && d.Scala > 0) {
                 const int V = ValoreBarraScalaScala(d.Scala, ya);
                 DisegnaBarraRiferimento(s, O[0], 20 * k, V / d.Scala,
-                                        std::to_string(V) + " " + (momento ? UnitaMomento(c) : UnitaTaglio(c)), colore);
+                                        std::to_string(V) + " " + (momento ? UnitaMomento(c) : UnitaTaglio(c)),
+                                        platform::qb_color(0));
             }
         };
-        testi(platform::qb_color(0));
-        cl = 5;
-        SalvaImmagineVista(s, c, momento ? "_Mom.bmp" : "_Tag.bmp", tag);
-        testi(platform::qb_color(15));
-        cl = 6;
-        Intestazione(s, k, k, intestazione);
+        cl = 2;
+        if (r.Riuscito) {
+            disegna(true);
+            cl = 3;
+            SalvaImmagineVista(s, c, momento ? "_Mom.bmp" : "_Tag.bmp", tag);
+        }
+        cl = 4;
+        disegna(false);
     });
     return d;
 }

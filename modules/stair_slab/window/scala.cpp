@@ -18,6 +18,7 @@ ScalaR::ScalaR(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sca
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
+    collega_armatura();
     DatiIniziali();
 }
 
@@ -157,8 +158,11 @@ void ScalaR::CosaFare() {
         NascondiControlliPrincipale();
         SSTab1.SetVisible(false);
         nascondi_diagrammi();
+        nascondi_armatura();
     } else if (parola == "Mostra Diagrammi") {
         MostraDiagrammi();
+    } else if (parola == "Mostra Armatura") {
+        MostraArmatura();
     }
 }
 

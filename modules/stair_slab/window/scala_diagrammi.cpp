@@ -53,6 +53,8 @@ void ScalaR::DisponiPannelliDiagrammi() {
     for (const auto& [p, r] : pic)
         trappa("09-DPD", [&] {
             p->set_auto_redraw(true);
+            // White, so that the bitmap's title and scale bar wiped in white leave nothing.
+            p->set_back_color(platform::vbWhite);
             p->cls();
             PosizionaPx(*p, r);
         });

@@ -61,7 +61,9 @@ void ScalaR::Esegui() {
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
     diagrammi_pronti_ = false;
-    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3}) {
+    armatura_pronta_ = false;
+    Armature.NumFerri = 0;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &PicArm1, &PicArm2, &PicArm5, &PicArm6}) {
         p->set_auto_redraw(true);
         p->cls();
         p->SetToolTipText("");
@@ -92,9 +94,12 @@ void ScalaR::Esegui() {
         return;
     }
     dati_analisi_ = dati_;
+    materiali_analisi_ = materiali;
     risultati_ = std::move(r);
-    // The diagram panels and their bitmaps; "Mostra Diagrammi" shows them.
+    // The diagram panels and their bitmaps, the bars laid out and the reinforcement page;
+    // "Mostra Diagrammi" and "Mostra Armatura" show them.
     DisegnaDiagrammi();
+    DisegnaArmatura();
     AttivaMenuRisultati();
 }
 
