@@ -472,7 +472,7 @@ public:
         tab(P() + 10);
         riga("Classe del calcestruzzo\t" + d.ClasseCls);
         tab(P() + TS());
-        testo("Rresistenza caratteristica cubica (R");
+        testo("Resistenza caratteristica cubica (R");
         pedice("ck");
         riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
         const auto amm = [&](const char* nome, const char* lettera, const char* ped, double x, int dopo) {
