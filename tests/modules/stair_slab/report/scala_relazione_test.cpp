@@ -252,6 +252,39 @@ TEST_F(RelazioneCompleta, LeRigheCheCambianoConIDati) {
     EXPECT_NE(testo.find("Momento resistente ultimo (MRd) [daN\xC2\xB7m] "), std::string::npos);
 }
 
+// The seismic hazard block with the values of the site dialog, and the strength lines' tab stop
+// ten units further left under SI.
+TEST_F(RelazioneCompleta, IlBloccoSismicoDelSitoEITabulatoriSI) {
+    d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.3, d.PeriodoProprio = 0.04;
+    d.SitoDaDatiSismici = true;
+    ScambioSismico& s = d.ValoriSismici;
+    s(2) = "12,4964", s(3) = "41,9028", s(7) = "50", s(8) = "SLV  -  PVR=10%", s(12) = "475";
+    s(13) = 1.2, s(14) = 1.0, s(19) = 2.06012;
+    calcola();
+    relazione();
+    std::size_t p = testo.find("Analisi pericolosit");
+    ASSERT_NE(p, std::string::npos);
+    for (const char* t : {"Longitudine [\xC2\xB0] 12,496", "Latitudine [\xC2\xB0] 41,903",
+                          "Periodo di riferimento (VR) [anni] 50",
+                          "Stato Limite di riferimento (PVR=10%; TR=475 anni) SLV",
+                          "Coefficiente di amplificazione stratigrafica (SS) 1,2",
+                          "Coefficiente di amplificazione topografica (ST) 1,0",
+                          "Accelerazione orizzontale massima (amax) [m/s\xC2\xB2] 2,0601",
+                          "Periodo di vibrazione propria della struttura (T1) [s] 0,0400",
+                          "Coefficiente sismico verticale (Sed,v) 0,3000"}) {
+        const auto q = testo.find(t, p);
+        ASSERT_NE(q, std::string::npos) << t << "\n" << testo.substr(p, 700);
+        p = q;
+    }
+    // 500 − 53 and 500 − 63 box units, 567 twips to 40.
+    const std::string st = leggi(lavori / "Doc" / "scala.rtf");
+    EXPECT_NE(st.find("\\tx6336 Resistenza caratteristica cilindrica"), std::string::npos);
+    c.SistemaUniMis = "SI", c.UMForza = "[daN";
+    relazione();
+    const std::string si = leggi(lavori / "Doc" / "scala.rtf");
+    EXPECT_NE(si.find("\\tx6194 Resistenza caratteristica cilindrica"), std::string::npos);
+}
+
 // The lightened stair: joists in chapter 1, the blocks counted and deducted in chapter 4.
 TEST_F(RelazioneCompleta, IlSolaioAlleggeritoContaILaterizi) {
     d.SolaioAlleggerito = 1;
