@@ -285,6 +285,52 @@ TEST_F(RelazioneCompleta, IlBloccoSismicoDelSitoEITabulatoriSI) {
     EXPECT_NE(si.find("\\tx6194 Resistenza caratteristica cilindrica"), std::string::npos);
 }
 
+// The seismic actions' tables: one without concentrated actions; the forces by stretch (an
+// abscissa at 0 is the left landing's, at LuceComplessiva − LucePianerottoloDx the right one's,
+// a negative one the left cantilever's, printed from its tip); the rows of the stretches that exist.
+TEST_F(RelazioneCompleta, LeTabelleDelleAzioniSismiche) {
+    d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.5;
+    calcola();
+    relazione();
+    EXPECT_NE(testo.find("Valori sismici caratteristici e di calcolo dei carichi distribuiti"), std::string::npos);
+    EXPECT_EQ(testo.find("Valori sismici caratteristici e di calcolo delle forze"), std::string::npos);
+    EXPECT_EQ(testo.find("Valori sismici caratteristici e di calcolo dei momenti"), std::string::npos);
+    // Landings 50 and 50, flight 300: G1 450 × 0.5 = 225, G2 75, Q 400 × 0.5 × 0.6 = 120,
+    // (450 + 150 + 240) × 1.5 = 1260.
+    EXPECT_NE(testo.find("Pianerottolo sx 225 75 120 1260 Rampa 225 75 120 1260 Pianerottolo dx 225 75 120 1260"),
+              std::string::npos);
+    d.LuceSbalzoSx = 80;
+    d.ForzaF1 = 400, d.AscissaF1 = 0, d.ForzaF2 = -200, d.AscissaF2 = 350;
+    d.MomentoM1 = 100, d.AscissaM1 = -30;
+    calcola();
+    relazione();
+    EXPECT_NE(testo.find("sbalzo sx 225 75 120 1260 Pianerottolo sx"), std::string::npos);
+    EXPECT_NE(testo.find("[cm] [kg] [kg] Pianerottolo sx 80 200 600 Pianerottolo dx 430 -100 -300"), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find("Sbalzo sx 50 50 150"), std::string::npos);
+}
+
+// The cracking lines: a section whose cracking moment exceeds the service moment is not cracked;
+// a width equal to its limit passes, one above it fails.
+TEST_F(RelazioneCompleta, FessureELimiti) {
+    calcola();
+    VerificheScala v = run.Progetto.Verifiche;
+    v.MomentoFessurazioneQP = run.MomentoQuasiPermanenteMaxAss + 100;
+    v.MomentoFessurazioneFr = 0;
+    v.AperturaFessureFr = c.Materiali.WLim1;
+    c.Verifiche = &v;
+    EsitoRelazione e = relazione();
+    EXPECT_EQ(e.Fallimenti, 0);
+    EXPECT_NE(testo.find(" > " + relazione::ScrittoreRelazione::F(run.MomentoQuasiPermanenteMaxAss, "0.0") +
+                         " Trave non fessurata."),
+              std::string::npos);
+    EXPECT_NE(testo.find("Ampiezza delle fessure (Wm) [mm] 0,40 < 0,4"), std::string::npos);
+    v.AperturaFessureFr = 0.41;
+    e = relazione();
+    EXPECT_EQ(e.Fallimenti, 1);
+    EXPECT_NE(testo.find("Ampiezza delle fessure (Wm) [mm] 0,41 > 0,4"), std::string::npos);
+}
+
 // The lightened stair: joists in chapter 1, the blocks counted and deducted in chapter 4.
 TEST_F(RelazioneCompleta, IlSolaioAlleggeritoContaILaterizi) {
     d.SolaioAlleggerito = 1;
