@@ -101,6 +101,9 @@ public:
     void SegnalaRelazioneSuperata();
     void MostraRelazione();
     void ChiudiRelazione();
+    // The right button on the report opens the main window's text menu when there is a
+    // selection or rich text on the clipboard.
+    void RTBox_MouseUp(int Button, int Shift, float X, float Y);
     // The hollow blocks of the formwork plan, which the construction drawing counts.
     double NumLaterizi = 0;
 

@@ -15,6 +15,7 @@
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
 
@@ -34,7 +35,7 @@ ContestoRelazioneScala ScalaR::ContestoRelazione(const VerificheScala* verifiche
     c.Finiture = FinitureDaOpzioni(OpzioniModulo, Metodo.TipoCaricoFiniture);
     if (OpzioniModulo.NumSezCampata > 1) c.NumSezCampata = OpzioniModulo.NumSezCampata;
     c.Armature = &Armature;
-    c.Materiali = materiali_analisi_;
+    c.MaterialiProgetto = materiali_analisi_;
     if (materiali_analisi_.PesoSpecAcciaio > 0) c.PesoSpecAcciaio = materiali_analisi_.PesoSpecAcciaio;
     c.TestoAcciaio = Combo1.Text();
     c.Verifiche = verifiche;
@@ -85,6 +86,14 @@ void ScalaR::SegnalaRelazioneSuperata() {
     platform::MsgBox("La relazione non \xC3\xA8 aggiornata: \xC3\xA8 stata scritta prima delle ultime modifiche alle "
                      "armature o prima dell'ultimo calcolo. Eseguire \"Aggiorna Calcoli\" per aggiornarla.",
                      platform::vbExclamation, Caption());
+}
+
+void ScalaR::RTBox_MouseUp(int Button, int /*Shift*/, float /*X*/, float /*Y*/) {
+    if (Button != platform::vbRightButton) return;
+    // The main window's text menu where there is something to copy or paste.
+    if (RTBox.SelText().empty() && !platform::Clipboard::GetFormat(platform::vbCFRTF)) return;
+    if (!Modulo.FinestraPrincipale) return;
+    PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
 }
 
 void ScalaR::MostraRelazione() {

@@ -80,6 +80,13 @@ TEST_F(RelazioneScalaFinestra, MostraModificaESegnaLaRelazione) {
     EXPECT_NE(w().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
     EXPECT_EQ(dunor().Caption(), "Relazione (" + Percorsi.FileRelazione + ")");
     EXPECT_TRUE(da(n).empty()) << da(n)[0];
+    // The right button with a selection: the main window's text menu.
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelLength(9);
+    ui.choose_popup_item("PopUpText_Copia");
+    w().RTBox.mouse_up(platform::vbRightButton, 0, 300, 200);
+    ASSERT_EQ(ui.popups().size(), 1u);
+    EXPECT_EQ(ui.popups().back(), dunor().PopUpText.display_name());
     // An edit of the report: closing the view asks to save it.
     w().RTBox.SetSelStart(0);
     w().RTBox.SetSelText("Nota. ");
