@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/materials/stato_materiali.h"
 #include "common/report/cornice_relazione.h"
 #include "common/report/tabella_rtf.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
@@ -37,6 +38,18 @@ struct ContestoRelazioneScala : CorniceRelazione {
     const StatoArmature* Armature = nullptr;
     double PesoSpecAcciaio = 0.007845;
     double LarghezzaTravettoRipartizione = 0;
+
+    // ---- the calculation reports ----
+    // The design's materials (factors, strains, limits, the concrete's unit weight) and the steel
+    // grade as the window's list shows it.
+    MaterialiCalcolo MaterialiProgetto;
+    std::string TestoAcciaio;
+    // The checks the report prints: the re-check of the bars as placed; none, the design's own.
+    const VerificheScala* Verifiche = nullptr;
+    // The hollow blocks the formwork plan counts (it may have a fraction) and a block's length
+    // along the joists [cm].
+    double NumLaterizi = 0;
+    double Lateriz = 25;
 };
 
 class CapitoliScala : public relazione::ScrittoreRelazione {
@@ -78,9 +91,11 @@ protected:
     const RisultatiScala& r;
     const DatiScala& d;
 
-private:
+    // A table's caption, its number raised first, and the table itself.
     void didascalia(const std::string& titolo);
     void tabella(const TableCells& T, int R, int C, const std::string& larghezze);
+
+private:
     void riga_strato(const std::string& etichetta, const std::string& pedice, const std::string& geometria,
                      double peso_specifico, double valore);
     void strati(bool rampa);

@@ -11,6 +11,7 @@
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "platform/ui/services.h"
 #include "runtime/numbers.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -54,6 +55,9 @@ void ScalaR::collega_eventi() {
     });
     SSTab1.Click = [](int) { AttivaMenuFile(); };
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+    RTBox.MouseUp = [this](int b, int s, float x, float y) {
+        rt::run_trapped("09-RTB.MU ", [&](int&) { RTBox_MouseUp(b, s, x, y); });
+    };
 }
 
 void ScalaR::Caricamento() {
@@ -163,6 +167,10 @@ void ScalaR::CosaFare() {
         MostraDiagrammi();
     } else if (parola == "Mostra Armatura") {
         MostraArmatura();
+    } else if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
+        MostraRelazione();
+    } else if (parola == "Chiudi Relazione") {
+        ChiudiRelazione();
     }
 }
 
