@@ -6,6 +6,7 @@
 // (GeometriaScalaG) is worked out from it at every change whether or not the preview is shown,
 // and the automatic loads come from AnalisiCarichiScalaG on it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
@@ -16,6 +17,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -148,6 +150,11 @@ public:
     bool ComandoArmatura(const std::string& parola);
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
+    // "Aggiorna Calcoli" (the reinforcement toolbar's button 28): the eight sections checked
+    // again with the bars as placed, into Riesame. False, with Riesame emptied, without a good
+    // run whose input still stands; a new run empties it too.
+    bool AggiornaCalcoli();
+    std::optional<RiesameScalaG> Riesame;
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
