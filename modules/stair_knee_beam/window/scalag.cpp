@@ -296,10 +296,6 @@ void ScalaG::CosaFare() {
     }
 }
 
-void ScalaG::Esegui_Dis_e_Dxf() {
-    // No construction drawing is prepared by the input tabs: nothing to draw again.
-}
-
 void ScalaG::Anteprima(int casella) {
     aggiorna_geometria();
     platform::MdiForm* principale = Modulo.FinestraPrincipale;

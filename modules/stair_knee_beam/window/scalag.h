@@ -17,6 +17,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/drawings/scalag_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
@@ -155,6 +156,14 @@ public:
     // run whose input still stands; a new run empties it too.
     bool AggiornaCalcoli();
     std::optional<RiesameScalaG> Riesame;
+    // The construction sheet of the last re-check on Picture1: drawn, recorded, fitted and saved
+    // as a bitmap (false when it could not be); exported to DXF; printed. Refused with a message
+    // while no re-check stands.
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void StampaDisegno();
+    EsitoTavolaSG UltimaTavola;
+    std::string UltimaStampaTavola;
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -201,6 +210,9 @@ private:
 
     DatiScalaG dati_;
     bool diagrammi_pronti_ = false;
+    bool mouse_disegno_collegato_ = false;
+    void SettaggioVistaDisegno();
+    bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;
     MisureAnteprimaScalaG ultima_anteprima_;

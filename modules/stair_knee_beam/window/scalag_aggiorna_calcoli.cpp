@@ -10,6 +10,9 @@ bool ScalaG::AggiornaCalcoli() {
     // Checks of a run whose input has since changed would look current and are not.
     if (!Risultati.riuscito || !(dati_ == dati_calcolo_)) return false;
     Riesame = RieseguiCalcoliSG(Armature, PaginaArmatura.Telaio, Risultati, PaginaArmatura.Parametri.Materiali);
+    // The sheet of the re-check, drawn once, recorded and saved as a bitmap; a bitmap or display
+    // list that cannot be written is said by the pass, the checks stand.
+    PredisposizioneDisegni();
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/stato_disegno.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
 namespace dunor::testing {
@@ -57,6 +59,26 @@ TEST_F(AggiornaScalaG, AChangedInputOrANewRunLeavesNoChecksLookingCurrent) {
     scrivi(kSgLuceSbalzoDx, "90", 1);
     EXPECT_FALSE(w().AggiornaCalcoli());
     EXPECT_FALSE(w().Riesame.has_value());
+}
+
+// The sheet follows the re-check: drawn once and recorded, saved as a bitmap, exported to DXF
+// under the project's own name, printed; refused before any re-check.
+TEST_F(AggiornaScalaG, TheSheetOfTheRecheckToDxfAndPrinter) {
+    esegui();
+    EXPECT_FALSE(w().CreaFileDxf());
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_GT(w().UltimaTavola.PesoTotaleFerri, 0);
+    EXPECT_GT(LeggiDisplayList().size(), 100u);
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / "aggiorna.bmp"));
+    ASSERT_TRUE(w().CreaFileDxf());
+    const std::filesystem::path dxf = lavori() / "Doc" / "aggiorna.dxf";
+    ASSERT_TRUE(std::filesystem::exists(dxf)) << Disegno.PercorsoDXF;
+    const std::string testo = byte(dxf);
+    EXPECT_NE(testo.find("SCALA IN C.A. CON TRAVE A GINOCCHIO"), std::string::npos);
+    EXPECT_NE(testo.find("ENTITIES"), std::string::npos);
+    w().StampaDisegno();
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    EXPECT_TRUE(std::filesystem::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
 }
 
 }  // namespace
