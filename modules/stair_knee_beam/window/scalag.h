@@ -164,6 +164,7 @@ public:
     void StampaDisegno();
     EsitoTavolaSG UltimaTavola;
     std::string UltimaStampaTavola;
+    std::string ImprontaTavola;  // the bars the sheet and the checks were made from
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);

@@ -3,6 +3,7 @@
 // The sheet is that of the last "Aggiorna Calcoli": without one the drawing commands refuse.
 #include <memory>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/stato_unita.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr double kTwipsPx = 15;
 constexpr const char* kTavolaNonDisponibile =
     "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+constexpr const char* kTavolaSuperata =
+    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
+    "per aggiornare il disegno esecutivo e la relazione.";
 
 }  // namespace
 
@@ -56,9 +60,12 @@ void ScalaG::SettaggioVistaDisegno() {
 }
 
 bool ScalaG::TavolaNonDisponibile() {
-    if (Riesame && Risultati.riuscito) return false;
+    // Bars edited after the re-check: a sheet drawn now would show them beside the old checks.
+    const bool pronta = Riesame && Risultati.riuscito;
+    const bool superata = pronta && ImprontaArmature(Armature) != ImprontaTavola;
+    if (pronta && !superata) return false;
     platform::Screen::SetMousePointer(platform::vbDefault);
-    platform::MsgBox(kTavolaNonDisponibile, platform::vbExclamation, Caption());
+    platform::MsgBox(superata ? kTavolaSuperata : kTavolaNonDisponibile, platform::vbExclamation, Caption());
     return true;
 }
 

@@ -79,6 +79,12 @@ TEST_F(AggiornaScalaG, TheSheetOfTheRecheckToDxfAndPrinter) {
     w().StampaDisegno();
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
     EXPECT_TRUE(std::filesystem::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+    // A bar moved after the re-check: the sheet would show it beside the old checks, refused
+    // until "Aggiorna Calcoli" again.
+    Armature.Ferri.XVertice(1, 1) += 10;
+    EXPECT_FALSE(w().CreaFileDxf());
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_TRUE(w().CreaFileDxf());
 }
 
 }  // namespace
