@@ -1,6 +1,7 @@
 // The construction sheet on the window's drawing picture: the view set-up, the recording pass
 // with its fit and bitmap, the DXF export, printing, and the mouse (read-out, pan, zoom window).
 // The sheet is that of the last "Aggiorna Calcoli": without one the drawing commands refuse.
+#include <filesystem>
 #include <memory>
 
 #include "common/bars/impronta_armature.h"
@@ -87,8 +88,15 @@ bool ScalaG::PredisposizioneDisegni() {
     }
     const bool visibile = Picture1.Visible();
     Picture1.SetVisible(false);
+    // The sheet's bitmap of an earlier re-check must not pass for this one's: it goes first, and
+    // one that is not written again is named in the message panel (the sheet still stands).
+    const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
+    std::error_code ec;
+    std::filesystem::remove(rt::map_path(bmp), ec);
     const bool ok = dunor::PredisposizioneDisegni(*this, Picture1, [this] { SettaggioVistaDisegno(); });
     Picture1.SetVisible(visibile);
+    if (ok && !std::filesystem::is_regular_file(rt::map_path(bmp), ec))
+        ScriviPannello(4, "Immagine non salvata: " + rt::shown_path(bmp));
     return ok;
 }
 

@@ -87,5 +87,23 @@ TEST_F(AggiornaScalaG, TheSheetOfTheRecheckToDxfAndPrinter) {
     EXPECT_TRUE(w().CreaFileDxf());
 }
 
+// A sheet whose bitmap cannot be written still stands, and the message panel names the file;
+// the bitmap of the re-check before is not left to pass for this one's.
+TEST_F(AggiornaScalaG, ABitmapNotWrittenIsNamedAndTheSheetStands) {
+    esegui();
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const std::filesystem::path img = lavori() / "Img";
+    ASSERT_TRUE(std::filesystem::exists(img / "aggiorna.bmp"));
+    std::filesystem::remove_all(img);
+    scrivi_file(img, {"non una cartella"});
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_GT(w().UltimaTavola.PesoTotaleFerri, 0);
+    EXPECT_EQ(dunor().StatusBar1.Panels(4).Text().rfind("Immagine non salvata: ", 0), 0u)
+        << dunor().StatusBar1.Panels(4).Text();
+    EXPECT_TRUE(w().CreaFileDxf());
+    std::filesystem::remove(img);
+    std::filesystem::create_directories(img);
+}
+
 }  // namespace
 }  // namespace dunor::testing
