@@ -97,7 +97,8 @@ TabellaSezioniSG TabellaSezioniDaFerriSG(const StatoArmature& a, const TelaioArm
     const FerriLongTab& f = a.Ferri;
     for (int b = 1; b <= a.NumFerri; ++b) {
         const std::string tipo = rt::trim(f.TipoFerro(b).str());
-        const int nv = tipo == "dir_par" ? std::min(f.NumVertici(b), 2) : f.NumVertici(b);
+        // A record holding more vertices than the table has room for is read as far as it goes.
+        const int nv = std::min(tipo == "dir_par" ? std::min(f.NumVertici(b), 2) : f.NumVertici(b), f.VerticiMax());
         const int nf = f.NumFerriGruppo(b), fi = f.Diametro(b);
         const std::string testo = gruppo(nf, fi);
         const double area = AreaFerri(testo);

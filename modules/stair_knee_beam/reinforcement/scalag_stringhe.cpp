@@ -29,7 +29,7 @@ StringheFerriSG StringheDaFerriSG(const StatoArmature& a, const TelaioArmaturaSG
 
     for (int b = 1; b <= a.NumFerri; ++b) {
         const std::string tipo = rt::trim(f.TipoFerro(b).str());
-        const int nv = f.NumVertici(b);
+        const int nv = std::min(f.NumVertici(b), f.VerticiMax());
         if (nv < 2) continue;
         const double x1 = f.XVertice(b, 1);
         const double xn = tipo == "dir_par" ? f.XVertice(b, 2) : f.XVertice(b, nv);

@@ -85,6 +85,15 @@ TEST_F(Riesame, TableOfThePlacedSteel) {
     EXPECT_EQ(v.AreaSup[v.i(v.Xb)], 0);
 }
 
+// A record claiming more vertices than the table holds (a damaged file) is read as far as the
+// table goes, not past its end.
+TEST_F(Riesame, ARecordWithTooManyVerticesStaysInsideTheTable) {
+    const int b = ferro("inf_pos", 2, 16, {O1(), O1() + 200, O1() + 300});
+    a.Ferri.NumVertici(b) = 50;
+    EXPECT_NO_THROW(TabellaSezioniDaFerriSG(a, t));
+    EXPECT_NO_THROW(StringheDaFerriSG(a, t));
+}
+
 TEST_F(Riesame, ShapedBarOnACheckSectionCountsOnce) {
     // A 3ø16 "pie_pos" with its second vertex on a whole abscissa: 6,03 cm², not 12,06.
     const double x2 = O1() + 100;
