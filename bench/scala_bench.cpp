@@ -1,9 +1,12 @@
-// The inclined-slab stair's analysis: cantilevers of 150 on a span of 700, two forces and two
-// couples, limit states with the seismic action (the schemes every centimetre on the four
-// stretches, five combinations, the extremes). Goal: under 2 ms a run.
+// The inclined-slab stair's analysis and design: cantilevers of 150 on a span of 700, two forces
+// and two couples, limit states with the seismic action (the schemes every centimetre on the four
+// stretches, five combinations, the extremes; then the bar strings, the deflections, the bar ends
+// and the section checks). Goal: under 3 ms a run with its design.
 #include <benchmark/benchmark.h>
 
+#include "common/materials/materiali.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
 
 namespace {
 
@@ -19,18 +22,39 @@ dunor::DatiScala Scala() {
     d.ForzaF1 = 500, d.AscissaF1 = -100, d.ForzaF2 = 800, d.AscissaF2 = 350;
     d.MomentoM1 = 300, d.AscissaM1 = 200, d.MomentoM2 = -400, d.AscissaM2 = 800;
     d.MetodoCalcolo = 1, d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.4;
+    d.Copriferro = 2.5, d.DislivelloPianerottoli = 255;
+    d.MomentoInerzia = 0.24 * 0.24 * 0.24 / 12;
     return d;
+}
+
+dunor::MaterialiCalcolo Materiali() {
+    dunor::DatiMateriali m;
+    m.Rck = 300, m.Fyk = 4500, m.TipoAcciaio = "B450C", m.Copriferro = 2.5, m.CoeffOmog = 15;
+    return dunor::CalcolaMateriali(m);
 }
 
 void BM_AnalizzaScala(benchmark::State& state) {
     const dunor::DatiScala d = Scala();
-    const dunor::MaterialiCalcolo m;
+    const dunor::MaterialiCalcolo m = Materiali();
     const dunor::OpzioniScala o;
     for (auto _ : state) {
         dunor::RisultatiScala r = dunor::AnalizzaScala(d, m, o);
-        benchmark::DoNotOptimize(r.MomentoMaxPos);
+        benchmark::DoNotOptimize(r.Progetto.Verifiche.MomentoUltimoPos);
     }
 }
 BENCHMARK(BM_AnalizzaScala)->Unit(benchmark::kMillisecond);
+
+// The design alone, on the diagrams of one run.
+void BM_ProgettaArmatureScala(benchmark::State& state) {
+    const dunor::MaterialiCalcolo m = Materiali();
+    const dunor::RisultatiScala base = dunor::AnalizzaScala(Scala(), m, dunor::OpzioniScala{});
+    if (!base.Riuscito) state.SkipWithError(base.Messaggio.c_str());
+    for (auto _ : state) {
+        dunor::RisultatiScala r = base;
+        std::string messaggio;
+        benchmark::DoNotOptimize(dunor::ProgettaArmature(r, m, messaggio));
+    }
+}
+BENCHMARK(BM_ProgettaArmatureScala)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/bars/palette.h"
 
+#include <algorithm>
+
 namespace dunor {
 namespace {
 
@@ -18,7 +20,7 @@ std::string PulsantePalette(int palette, double x, double y) {
     static const char* longitudinali[4][2] = {
         {"dir_inf", "dir_sup"}, {"pie_inf", "pie_sup"}, {"sup_inf", "inf_sup"}, {"mol_sin", "mol_des"}};
     static const char* staffe[4] = {"sin_des", "sin_centro", "centro_des", "uniforme"};
-    const int r = Riga(y);
+    const int r = palette == 4 ? 1 : Riga(y);
     if (r == 0) return "";
     switch (palette) {
         case 1:
@@ -29,6 +31,16 @@ std::string PulsantePalette(int palette, double x, double y) {
             return r == 1 && x >= 0 && x <= 1470 ? "dir_par" : "";
         case 3:
             return x >= 0 && x <= 2955 ? staffe[r - 1] : "";
+        case 4: {
+            // The stair's ten kinds, five rows of 765 twips; the left column is tested first.
+            static const char* scala[5][2] = {{"app_sup", "app_inf"}, {"pie_pos", "pie_neg"}, {"sup_pos", "inf_pos"},
+                                              {"sup_neg", "inf_neg"}, {"mol_sin", "mol_des"}};
+            const int rs = y >= 0 && y <= 3810 ? std::min(5, static_cast<int>(y / 765) + 1) : 0;
+            if (rs == 0) return "";
+            if (x >= 0 && x <= 1470) return scala[rs - 1][0];
+            if (x >= 1291 && x <= 2940) return scala[rs - 1][1];
+            return "";
+        }
         default:
             return "";
     }
@@ -73,6 +85,23 @@ void CreaPulsantiPalette(platform::Toolbar& t, int palette) {
             b.SetWidth(2955);
         }
         t.set_geometry_twips(0, 0, 2955, 2115);
+    } else if (palette == 4) {
+        // The stair's ten kinds in two columns, captioned by their descriptions.
+        static const char* scala[10][2] = {
+            {"app_sup", "Spezzone sup."}, {"app_inf", "Spezzone inf."}, {"pie_pos", "Piegato +"},
+            {"pie_neg", "Piegato -"},     {"sup_pos", "Superiore +"},   {"inf_pos", "Inferiore +"},
+            {"sup_neg", "Superiore -"},   {"inf_neg", "Inferiore -"},   {"mol_sin", "Molla sin."},
+            {"mol_des", "Molla des."}};
+        const char* suggerimenti[10] = {"Spezzone superiore", "Spezzone inferiore", "Piegato", "Piegato",
+                                        "Ferro superiore",    "Ferro inferiore",    "Ferro superiore",
+                                        "Ferro inferiore",    "Molla sbalzo sinistro", "Molla sbalzo destro"};
+        for (int i = 0; i < 10; ++i) {
+            auto& b = t.add_button("", scala[i][1], platform::tbrCheck);
+            b.SetToolTipText(suggerimenti[i]);
+            b.SetTag(scala[i][0]);
+            b.SetWidth(1470);
+        }
+        t.set_geometry_twips(0, 0, 2940, 3810);
     }
 }
 

@@ -185,6 +185,7 @@ std::string RigidezzaAnalisiForo(const DatiForo& d, const MaterialiCalcolo& m, c
     const RigidezzeForo k = CalcolaRigidezze(d, r, m, so);
     if (!k.Valido) return k.Errore.empty() ? "Rigidezza del solaio non calcolabile." : k.Errore;
     r.RigidezzaCalcolata = true;
+    r.Rigidezze = k;
     r.VarKFleX = k.FleX.Var, r.VarKFleY = k.FleY.Var;
     r.VarKTagX = k.TagX.Var, r.VarKTagY = k.TagY.Var;
     r.VarKAssX = k.AssX.Var, r.VarKAssY = k.AssY.Var;

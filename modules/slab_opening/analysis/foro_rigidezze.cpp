@@ -399,6 +399,7 @@ RigidezzeForo CalcolaRigidezzeForo(const IngressoRigidezze& in) {
     r.VolumeTotale = r.VolumeCalcestruzzo * (1 + (in.PercentFe / 100) * in.EAcciaio / in.Ecm);
     r.AltezzaEquivalenteSolaio = r.VolumeTotale / (Lx * Ly);
     r.n = in.EAcciaio / in.Ecm;
+    r.PercentFe = in.PercentFe;
     for (int l = 0; l < 4; ++l) {
         const TraveRigidezza& t = in.Travi[l];
         r.LarghezzaNetta[l] = t.DiBordo ? t.Base - t.BaseBordo : t.Base;

@@ -69,45 +69,7 @@ struct IngressoRigidezze {
     double PercentFe = 0;     // [%]
 };
 
-// ---- Results ------------------------------------------------------------------------------
-
-// The stiffnesses of one kind in one direction, named by zone: in FleX the member SinInf is the
-// flexural stiffness of direction X of the zone SinInf. Direction X uses the zones Inf, Sup, Sin,
-// Des, SinInf … DesSup, ForoInf, ForoSup, the beam parts TraveSinInf … TraveDesSup and (axial)
-// TraveInfSin … TraveSupDes; direction Y the same with the roles of the two axes exchanged
-// (InfSin … SupDes, ForoSin, ForoDes). A zone that the kind, direction and shape do not have is 0.
-struct RigidezzeZona {
-    double Ini = 0, Fin = 0;
-    double Var = 0;  // (Fin − Ini) / Ini, a fraction
-    double Inf = 0, Sup = 0, Sin = 0, Des = 0, Foro = 0, Ang = 0;
-    double SinInf = 0, SinSup = 0, DesInf = 0, DesSup = 0;
-    double InfSin = 0, SupSin = 0, InfDes = 0, SupDes = 0;
-    double ForoInf = 0, ForoSup = 0, ForoSin = 0, ForoDes = 0;
-    double TraveSin = 0, TraveDes = 0, TraveInf = 0, TraveSup = 0;
-    double TraveSinInf = 0, TraveSinSup = 0, TraveDesInf = 0, TraveDesSup = 0;
-    double TraveInfSin = 0, TraveInfDes = 0, TraveSupSin = 0, TraveSupDes = 0;
-    bool operator==(const RigidezzeZona&) const = default;
-};
-
-struct RigidezzeForo {
-    // False when the stiffness could not be computed; Errore says why (in Italian, for the
-    // user) and every kind is marked not computed.
-    bool Valido = false;
-    std::string Errore;
-
-    double VolumeCalcestruzzo = 0;  // [cm³]
-    double VolumeTotale = 0;        // with the reinforcement homogenised [cm³]
-    double AltezzaEquivalenteSolaio = 0;  // heq [cm]
-    double JSolaioEqX = 0, JSolaioEqY = 0;  // equivalent slab only [cm⁴]
-    double n = 0;                   // EAcciaio / Ecm
-    double LarghezzaNetta[4] = {};  // net rim-beam widths, by LatoTrave [cm]
-    double BaseInglobata[4] = {};   // encased widths of the steel profiles, by LatoTrave [cm]
-
-    // Which kinds were computed: a kind not ticked has all its values 0.
-    bool Fle = false, Tag = false, Ass = false;
-    RigidezzeZona FleX, FleY, TagX, TagY, AssX, AssY;
-    bool operator==(const RigidezzeForo&) const = default;
-};
+// ---- Results: RigidezzeZona and RigidezzeForo, in foro_risultati.h ----
 
 // The shear factor of the slab and the ring beams.
 inline constexpr double kChiTaglioForo = 1.2;

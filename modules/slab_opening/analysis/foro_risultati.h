@@ -95,6 +95,49 @@ struct TraveForo {
     bool operator==(const TraveForo&) const = default;
 };
 
+// The slab's in-plane stiffness before and after the opening (foro_rigidezze.h computes it),
+// in kg/cm (daN/cm), as the stiffness check of a run leaves it for the verdicts, the window's
+// table and the report's chapter.
+//
+// The stiffnesses of one kind in one direction, named by zone: in FleX the member SinInf is the
+// flexural stiffness of direction X of the zone SinInf. Direction X uses the zones Inf, Sup, Sin,
+// Des, SinInf … DesSup, ForoInf, ForoSup, the beam parts TraveSinInf … TraveDesSup and (axial)
+// TraveInfSin … TraveSupDes; direction Y the same with the roles of the two axes exchanged
+// (InfSin … SupDes, ForoSin, ForoDes). A zone that the kind, direction and shape do not have is 0.
+struct RigidezzeZona {
+    double Ini = 0, Fin = 0;
+    double Var = 0;  // (Fin − Ini) / Ini, a fraction
+    double Inf = 0, Sup = 0, Sin = 0, Des = 0, Foro = 0, Ang = 0;
+    double SinInf = 0, SinSup = 0, DesInf = 0, DesSup = 0;
+    double InfSin = 0, SupSin = 0, InfDes = 0, SupDes = 0;
+    double ForoInf = 0, ForoSup = 0, ForoSin = 0, ForoDes = 0;
+    double TraveSin = 0, TraveDes = 0, TraveInf = 0, TraveSup = 0;
+    double TraveSinInf = 0, TraveSinSup = 0, TraveDesInf = 0, TraveDesSup = 0;
+    double TraveInfSin = 0, TraveInfDes = 0, TraveSupSin = 0, TraveSupDes = 0;
+    bool operator==(const RigidezzeZona&) const = default;
+};
+
+struct RigidezzeForo {
+    // False when the stiffness could not be computed; Errore says why (in Italian, for the
+    // user) and every kind is marked not computed.
+    bool Valido = false;
+    std::string Errore;
+
+    double VolumeCalcestruzzo = 0;  // [cm³]
+    double VolumeTotale = 0;        // with the reinforcement homogenised [cm³]
+    double PercentFe = 0;           // the steel percentage of the volume it was homogenised with [%]
+    double AltezzaEquivalenteSolaio = 0;  // heq [cm]
+    double JSolaioEqX = 0, JSolaioEqY = 0;  // equivalent slab only [cm⁴]
+    double n = 0;                   // EAcciaio / Ecm
+    double LarghezzaNetta[4] = {};  // net rim-beam widths, by LatoTrave [cm]
+    double BaseInglobata[4] = {};   // encased widths of the steel profiles, by LatoTrave [cm]
+
+    // Which kinds were computed: a kind not ticked has all its values 0.
+    bool Fle = false, Tag = false, Ass = false;
+    RigidezzeZona FleX, FleY, TagX, TagY, AssX, AssY;
+    bool operator==(const RigidezzeForo&) const = default;
+};
+
 struct RisultatiForo {
     bool Riuscito = false;
     std::string Messaggio;              // why the run failed (Italian), empty otherwise
@@ -133,6 +176,7 @@ struct RisultatiForo {
 
     // ---- slab stiffness ----
     bool RigidezzaCalcolata = false;   // the fields below are current only when true
+    RigidezzeForo Rigidezze;           // every zone, band and ring-beam value, by kind and direction
     double VarKFleX = 0, VarKFleY = 0, VarKTagX = 0, VarKTagY = 0, VarKAssX = 0, VarKAssY = 0;
     bool RigidezzaNonVerificata = false;
     std::string MessaggioRigidezza;    // the verdict lines

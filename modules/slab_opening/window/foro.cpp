@@ -61,6 +61,8 @@ void Foro::collega_eventi() {
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
     SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
+    PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
+    collega_disegno();
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
 }
 
@@ -195,6 +197,11 @@ void Foro::Esegui() {
 
 void Foro::AvviaAnalisi() {
     risultati_.reset();
+    // On every way out: the new run's table, or none after a failure.
+    const struct Tabella {
+        Foro& f;
+        ~Tabella() { f.MostraTabellaRigidezza(); }
+    } tabella{*this};
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(Modulo.IndiceModulo));
     if (AggiornaParametriOpzioni) AggiornaParametriOpzioni();

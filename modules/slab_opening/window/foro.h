@@ -41,7 +41,8 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    // The construction sheet by the rim beams' material, for the pass the drawing flags say.
+    void Esegui_Dis_e_Dxf() override;
     void Cls() override { Picture1.cls(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -60,6 +61,9 @@ public:
     // The last run's results: none before a run, after a failed one or once the data changed.
     const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
+    // The stiffness changes of the last run on the main window's label Lb_Rigidezza, while
+    // "Mostra andamento della rigidezza" is ticked and the run stands for the data; else hidden.
+    void MostraTabellaRigidezza();
 
     // Which of boxes 36 … 39, 43 … 46 may be edited, from the material and the fixed widths.
     void GestioneCampiTesto();
@@ -147,6 +151,20 @@ public:
     void Invia(const std::string& parola);
     // Hides the input tabs and lays out the five diagram pictures.
     void SettaggioVistaDiagrammi();
+    // The editor's plan on PicArm1 (the report's "_Pianta.bmp" too) from the last run and the bar
+    // tables; its drawing units per pixel.
+    void Vista_Pianta();
+    double ScalaDellaPianta() const { return ScalaPianta_; }
+    // The construction drawing of the current run: recorded, fitted and saved as a bitmap; false
+    // (and no sheet or weight left looking current) without a run or when the pass fails.
+    bool PredisposizioneDisegni();
+    // The steel weight the last prepared sheet totals [kg] (the report prints it); 0 without one.
+    double PesoTotaleFerri() const { return DisegnoCorrente() ? PesoTotaleFerri_ : 0; }
+    bool DisegnoCorrente() const;
+    void MostraDisegno();
+    void StampaTavola();
+    bool EsportaDXF();
+    const std::string& UltimaStampaTavola() const { return UltimaStampaTavola_; }
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -159,6 +177,8 @@ public:
     void Combo2_Click();
     void chkProfilo_Click();
     void cmdCaricoPerm_Click();
+    // The pointer over the plan: the previous position in the status bar, the new one snapped.
+    void PicArm1_MouseMove(int Button, int Shift, float X, float Y);
 
     // The two input checks of a run, each showing its messages and putting the focus on the box
     // it names (its tab in front): true when the run may go on.
@@ -186,6 +206,17 @@ private:
     DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;
     bool in_mostra_ = false;
+    double ScalaPianta_ = 0;
+    // The construction drawing: the run and data it was drawn from, whether the last pass
+    // succeeded, its weight.
+    void settaggio_tavola();
+    void collega_disegno();
+    std::optional<RisultatiForo> risultati_tavola_;
+    DatiForo dati_tavola_;
+    bool esito_tavola_riuscito_ = false;
+    bool DisegnoPronto_ = false;
+    double PesoTotaleFerri_ = 0;
+    std::string UltimaStampaTavola_;
 };
 
 }  // namespace dunor

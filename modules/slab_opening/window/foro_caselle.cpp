@@ -316,6 +316,7 @@ void Foro::Interruttori_Click() {
     abilita(kForoMargineVariazione, dati_.Scarto == 1);
     GestioneCampiTesto();
     if (Modulo.FormCaricato) Modulo.DatiModificati = true;
+    MostraTabellaRigidezza();
 }
 
 void Foro::TXT_Dati_GotFocus(int i) {
@@ -330,6 +331,7 @@ void Foro::TXT_Dati_Change(int i) {
     dati_.TestoDati[i] = testo;
     dati_.Valori[i] = ValoreCasellaForo(testo);
     if (!Modulo.FormCaricato) return;
+    MostraTabellaRigidezza();
     const EsitoLimiteForo e = ApplicaLimiteForo(dati_, i);
     if (e.sostituito) {
         TXT_Dati[i].SetText(dati_.TestoDati[i]);
@@ -404,6 +406,8 @@ void Foro::AnalisiCarichi(const std::string&) {
 
 void Foro::AggiornaUniMis() {
     const bool si = Unita.SistemaUniMis == "SI";
+    // The force unit the report and the views print.
+    Unita.UMForza = si ? "[daN" : "[kg";
     for (int i = 0; i < kNumCampiForo; ++i) {
         if (kCaselle[i].unita == kTensione) LB_UniMis[i].SetCaption(si ? "[daN/cm²]" : "[kg/cm²]");
         if (kCaselle[i].unita == kCarico) LB_UniMis[i].SetCaption(si ? "[daN/m²]" : "[kg/m²]");

@@ -83,14 +83,10 @@ void Foro::CosaFare() {
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i <= TXT_Dati.UBound(); ++i) TXT_Dati[i].SetText("");
         } else if (parola == "Stampa Disegno" || parola == "DXF" || parola == "Disegno") {
-            // The construction drawing of the rim beams does not exist yet: nothing to print,
-            // export or show, and no empty page pretends to be one.
-            if (parola == "Disegno") {
-                Disegno.PicDisegno = &Picture1;
-                for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-                    c->SetVisible(true);
-                AttivaZoom();
-            }
+            // Only the sheet of the current run is printed or exported.
+            if (parola == "Disegno") MostraDisegno();
+            else if (parola == "DXF") EsportaDXF();
+            else StampaTavola();
         } else if (parola == "Chiudi Vista") {
             const bool relazione = premuto(30);
             for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})

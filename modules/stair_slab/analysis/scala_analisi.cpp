@@ -1,5 +1,7 @@
 #include "modules/stair_slab/analysis/scala_analisi.h"
 
+#include "modules/stair_slab/analysis/scala_armature.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +51,6 @@ double MaxAss(const Estremi& e) { return e.max > std::abs(e.min) ? e.max : std::
 }  // namespace
 
 RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& materiali, const OpzioniScala& opzioni) {
-    (void)materiali;
     RisultatiScala r;
     r.Opzioni = opzioni;
     r.Calcolo = CalcoloDaDati(dati);
@@ -236,6 +237,14 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         *sv.max = cam.max;
         *sv.maxass = MaxAss(cam);
         *sv.neg = std::abs(inc.min) > std::abs(cam.min) ? inc.min : cam.min;
+    }
+
+    // The design; one that cannot reinforce the strip leaves no result.
+    std::string messaggio;
+    if (!ProgettaArmature(r, materiali, messaggio)) {
+        RisultatiScala fallito;
+        fallito.Messaggio = messaggio;
+        return fallito;
     }
     r.Riuscito = true;
     return r;

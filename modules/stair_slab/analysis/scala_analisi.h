@@ -10,6 +10,7 @@
 
 #include "common/materials/stato_materiali.h"
 #include "modules/stair_slab/analysis/scala_calcolo.h"
+#include "modules/stair_slab/analysis/scala_progetto.h"
 #include "modules/stair_slab/analysis/scala_schemi.h"
 
 namespace dunor {
@@ -17,6 +18,9 @@ namespace dunor {
 struct OpzioniScala {
     double Psi1 = 0.7, Psi2 = 0.6;  // of category 4
     bool VincoliMf = false;         // the strip criterion: the fixed-end moments count in the span
+    // The design's smallest main and distribution diameters [mm] and the diameters on offer
+    // (11: 6 … 26 mm, 13: 6 … 30 mm).
+    int FiMinPrinc = 10, FiMinRipart = 6, NumDiametri = 13;
 };
 
 // The loads of one combination: area loads [kg/m²] of the landings and of the flight, and the
@@ -76,6 +80,9 @@ struct RisultatiScala {
     // the fixed-end span; SaltoMomento(Incas) is the design couple where it was met, else 0.
     std::array<SaltoScala, 2> SaltoM, SaltoF, SaltoMIncas, SaltoFIncas;
     std::array<double, 2> SaltoMomento{}, SaltoMomentoIncas{};
+
+    // The design of the strip and its checks; a design that cannot reinforce fails the run.
+    ProgettoScala Progetto;
 };
 
 RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& materiali, const OpzioniScala& opzioni);

@@ -17,6 +17,8 @@ namespace dunor {
 ScalaR::ScalaR(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaR", kModuloScala) {
     crea_controlli();
     collega_eventi();
+    collega_diagrammi();
+    collega_armatura();
     DatiIniziali();
 }
 
@@ -149,8 +151,24 @@ void ScalaR::MostraDati() {
 }
 
 void ScalaR::CosaFare() {
-    // The input tabs know no command word yet; a word left in the tag does nothing.
+    // The diagram face's words; the others have no face yet and do nothing.
+    const std::string parola = Tag();
     SetTag("");
+    if (parola == "Nascondi Controlli") {
+        NascondiControlliPrincipale();
+        SSTab1.SetVisible(false);
+        nascondi_diagrammi();
+        nascondi_armatura();
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+    } else if (parola == "Mostra Armatura") {
+        MostraArmatura();
+    }
+}
+
+void ScalaR::invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
 }
 
 void ScalaR::Anteprima(int casella) {

@@ -9,12 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
 #include "modules/stair_slab/drawings/scala_anteprima.h"
+#include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
+#include "modules/stair_slab/drawings/viste_resistenti_scala.h"
+#include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -32,7 +38,9 @@ class ScalaR final : public FinestraCalcolo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima {
+                     public ConAnteprima,
+                     public ConVisteRisultati,
+                     public ConAggiornaValori {
 public:
     explicit ScalaR(platform::MdiForm& principale);
 
@@ -71,6 +79,51 @@ public:
     // The last run's results while the input is still the one it ran on; null otherwise.
     const RisultatiScala* Risultati() const;
     int AnalisiAvviate = 0;
+
+    // The views a run gives so far: the diagrams and the reinforcement page.
+    VisteFinestra VisteDisponibili() const override {
+        VisteFinestra v;
+        v.Relazione = v.Esecutivi = false;
+        return v;
+    }
+
+    // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
+    // a good run, shown by "Mostra Diagrammi" while the run stands for the input.
+    void DisponiPannelliDiagrammi();
+    void DisegnaDiagrammi();
+    void MostraDiagrammi();
+    bool DiagrammiPronti() const { return diagrammi_pronti_ && Risultati() != nullptr; }
+    ContestoViste ContestoVisteScala() const;
+    ImpostazioneDiagrammaScala ImpPic2, ImpPic3;
+    SchemaCarichiScala SchemaCarichi;
+    platform::PictureBox Pic1{*this, "Pic1"};
+    platform::PictureBox Pic2{*this, "Pic2"};
+    platform::PictureBox Pic3{*this, "Pic3"};
+    platform::ControlArray<platform::PictureBox> Separatore{*this, "Separatore", 0, 1};
+
+    // The reinforcement page: laid out and drawn after a good run (the designed bars laid out
+    // first with "Inserimento automatico armature"), shown by "Mostra Armatura" while the run
+    // stands for the input; a click on PicArm5, or button 6's menu, switches its panel.
+    void DisponiPannelliArmatura();
+    void DisegnaArmatura();
+    void MostraArmatura();
+    // The panel of PicArm5 the counter selects, scaled to the resisting maximum.
+    void DisegnaPicArm5();
+    void PicArm5_Click();
+    void MenuPicArm5(bool taglio);
+    bool ArmaturaPronta() const { return armatura_pronta_ && Risultati() != nullptr; }
+    void AggiornaValori(const std::string& tipo, int indice) override;
+    VistaArmScala VistaArm;
+    ImpostazionePicArm5Scala ImpArm5;
+    int VistaPicArm5 = 0;
+    int FerriDisegnati = 0;
+    platform::PictureBox PicArm1{*this, "PicArm1"};
+    platform::PictureBox PicArm2{*this, "PicArm2"};
+    platform::PictureBox PicArm5{*this, "PicArm5"};
+    platform::PictureBox PicArm6{*this, "PicArm6"};
+    platform::Toolbar Toolbar1{PicArm2, "Toolbar1"};
+    platform::Toolbar BarraArmature{PicArm6, "BarraArmature"};
+    platform::ControlArray<platform::PictureBox> SeparatoreArm{*this, "SeparatoreArm", 0, 2};
 
     // Fills the material lists (emptied first) and selects the entries of Fyk and Rck.
     void AttivaCombo();
@@ -147,6 +200,13 @@ private:
     void materiali_dal_programma();
     void interruttori_dai_controlli();
     void vai_a_casella(int casella, int scheda);
+    void collega_diagrammi();
+    void collega_armatura();
+    void nascondi_armatura();
+    void nascondi_diagrammi();
+    // The face of results no longer those of the input refused with its message.
+    bool rifiuta_risultati_superati();
+    void invia(const std::string& parola);
     bool verifica_dati();
 
     DatiScala dati_;
@@ -154,6 +214,9 @@ private:
     AnalisiCarichiScala carichi_rampa_, carichi_pianerottolo_;
     std::optional<RisultatiScala> risultati_;
     DatiScala dati_analisi_;
+    MaterialiCalcolo materiali_analisi_;  // the run's design constants, for the resisting moment
+    bool diagrammi_pronti_ = false;
+    bool armatura_pronta_ = false;
 };
 
 }  // namespace dunor

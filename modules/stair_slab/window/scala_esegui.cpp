@@ -4,15 +4,20 @@
 #include <string>
 #include <utility>
 
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/finestra_calcolo.h"
+#include "common/risultati_modulo.h"
 #include "common/impostazioni.h"
 #include "common/materials/materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_unita.h"
+#include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -54,6 +59,16 @@ void ScalaR::Esegui() {
     risultati_.reset();
     const auto fine = [] { platform::Screen::SetMousePointer(platform::vbDefault); };
     if (!verifica_dati()) return fine();
+    // From here a failed run leaves nothing of the one before looking current.
+    InizioCalcolo();
+    diagrammi_pronti_ = false;
+    armatura_pronta_ = false;
+    Armature.NumFerri = 0;
+    for (platform::PictureBox* p : {&Pic1, &Pic2, &Pic3, &PicArm1, &PicArm2, &PicArm5, &PicArm6}) {
+        p->set_auto_redraw(true);
+        p->cls();
+        p->SetToolTipText("");
+    }
     Metodo.InserisciArmature = Metodo.InsArmatureAuto;
     // The module's options as the settings file holds them now.
     if (std::filesystem::exists(FileConfig())) LeggiConfig(std::to_string(kModuloScala));
@@ -70,16 +85,30 @@ void ScalaR::Esegui() {
     opzioni.Psi1 = Unita.Psi1[4];
     opzioni.Psi2 = Unita.Psi2[4];
     opzioni.VincoliMf = OpzioniModulo.VincoliMf;
+    opzioni.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
+    opzioni.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
+    opzioni.NumDiametri = NumeroDiametri(VoceAcciaioScala(dati_.Fyk));
     RisultatiScala r = AnalizzaScala(dati_, materiali, opzioni);
     fine();
     if (!r.Riuscito) {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    // The diagrams, the design and the views follow the analysis as they are built; until then
-    // the run keeps its results and the result commands stay off.
     dati_analisi_ = dati_;
+    materiali_analisi_ = materiali;
     risultati_ = std::move(r);
+    // The diagram panels and their bitmaps, the bars laid out and the reinforcement page;
+    // "Mostra Diagrammi" and "Mostra Armatura" show them again later.
+    DisegnaDiagrammi();
+    DisegnaArmatura();
+    AttivaMenuRisultati();
+    // The run ends on the reinforcement page, its button pressed.
+    invia("Nascondi Controlli");
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) {
+        b->SetEnabled(true);
+        b->SetValue(platform::tbrPressed);
+    }
+    invia("Mostra Armatura");
 }
 
 const RisultatiScala* ScalaR::Risultati() const {

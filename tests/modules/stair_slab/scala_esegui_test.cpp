@@ -35,6 +35,7 @@ TEST_F(EseguiScala, ScalaConSbalziForzeECoppieConOgniMetodo) {
         bool sl, sisma;
     } casi[] = {{true, false}, {true, true}, {false, false}};
     for (const Caso& c : casi) {
+        torna_ai_dati();
         (c.sl ? dunor().OpzSL : dunor().OpzTA).click();
         scheda(2);
         if ((w().chkAzioneSism.Value() == platform::vbChecked) != c.sisma) w().chkAzioneSism.click();

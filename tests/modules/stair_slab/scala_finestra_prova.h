@@ -17,7 +17,13 @@ namespace dunor::testing {
 class FinestraScala : public SessioneModulo<ScalaR, kModuloScala> {
 protected:
     void apri() { apri_modulo(); }
+    // Back from a result face to the input, as the user does: the face's button released.
+    void torna_ai_dati() {
+        for (int b : {28, 29})
+            if (dunor().BarraStrum.Buttons(b).Value() == platform::tbrPressed) dunor().BarraStrum.click_button(b);
+    }
     void scheda(int t) {
+        if (!w().SSTab1.Visible()) torna_ai_dati();
         if (w().SSTab1.Tab() != t) w().SSTab1.select_tab(t);
     }
     // Types into box i as the user does: its tab, focus (which selects its text), the keys; then

@@ -168,5 +168,71 @@ TEST(DesktopScala, ControlliSismiciEDialogoDelSito) {
     EXPECT_TRUE(fatto);
 }
 
+// The run from button 27 and the diagram face from button 28: the load schemes, the moment with
+// the fixed-end curve of the strip criterion, the shear; the panels side by side, the moment read
+// under the pointer, pictured.
+TEST(DesktopScala, DiagrammiDelCalcolo) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kScLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kScAltezzaSolaio].SetText("20");
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        s.TXT_Dati[dunor::kScForzaF1].SetText("800");
+        s.TXT_Dati[dunor::kScAscissaF1].SetText("200");
+        s.TXT_Dati[dunor::kScMomentoM1].SetText("-300");
+        s.TXT_Dati[dunor::kScAscissaM1].SetText("360");
+        if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+            main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Pic2)->isVisible() && qt_widget(s.Pic3)->isVisible(); }, 5000));
+        pump(200);
+        QWidget* p1 = qt_widget(s.Pic1);
+        QWidget* p2 = qt_widget(s.Pic2);
+        QWidget* p3 = qt_widget(s.Pic3);
+        EXPECT_LE(p1->geometry().right(), p2->geometry().left());
+        EXPECT_LE(p2->geometry().bottom(), p3->geometry().top());
+        EXPECT_GT(p2->width(), 400);
+        const dunor::RisultatiScala* r = s.Risultati();
+        ASSERT_NE(r, nullptr);
+        const double M = r->Momento[dunor::TrattoScala::Cam][270];
+        s.Pic2.MouseMove(0, 0, static_cast<float>(s.ImpPic2.OrigineVista[1] + 270),
+                         static_cast<float>(M / s.ImpPic2.Scala - s.ImpPic2.YAsse));
+        EXPECT_EQ(s.Pic2.ToolTipText().rfind("X=270 [cm]  M=", 0), 0u) << s.Pic2.ToolTipText();
+        fotografa(qt_window(main), "scala-diagrammi.png");
+        // The reinforcement page: the bars, the section, the palette, the resisting moment; then
+        // the resisting shear by a click.
+        ASSERT_TRUE(s.ArmaturaPronta());
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PicArm6)->isVisible() && qt_widget(s.PicArm5)->isVisible(); }, 5000));
+        pump(200);
+        EXPECT_LE(qt_widget(s.PicArm1)->geometry().right(), qt_widget(s.PicArm6)->geometry().left());
+        EXPECT_LE(qt_widget(s.PicArm5)->geometry().bottom(), qt_widget(s.PicArm6)->geometry().top());
+        fotografa(qt_window(main), "scala-armatura.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        s.PicArm5_Click();
+        pump(100);
+        fotografa(qt_window(main), "scala-armatura-taglio.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform

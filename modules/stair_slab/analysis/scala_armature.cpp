@@ -1,0 +1,258 @@
+// The design of the stair's strip, as named stages: the knees, the diameters, the bottom, shaped
+// and top bars of the flight, the distribution bars, the deflections, the supports and the
+// cantilevers, the bar ends, then the checks.
+#include <cmath>
+#include <numbers>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/stairs/carichi_scala.h"
+#include "common/util/vettori.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+int Da(double x) { return static_cast<int>(std::ceil(x - 1e-9)); }
+int A(double x) { return static_cast<int>(std::floor(x + 1e-9)); }
+
+double Area(const std::string& s) { return s.empty() ? 0 : AreaFerri(s); }
+
+std::string Gruppo(int n, int diametro) {
+    return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(diametro);
+}
+
+int Indice(const ProgettoScala& p, double diametro) {
+    int k = static_cast<int>(std::floor((diametro - 6) / 2 + 1e-9)) + 1;
+    return k < 1 ? 1 : k > p.NumDiametri ? p.NumDiametri : k;
+}
+
+int NumeroBarre(double area, double una) { return static_cast<int>(ArrotondaEccesso(area / una)); }
+
+// The cheaper of the counts of J and K that cover the area.
+std::string PiuEconomico(const ProgettoScala& p, double area) {
+    const int J = p.IndiceFiPrinc, K = p.IndiceFiSec;
+    const int nJ = NumeroBarre(area, p.AreeDiametri[J]), nK = NumeroBarre(area, p.AreeDiametri[K]);
+    return nJ * p.AreeDiametri[J] < nK * p.AreeDiametri[K] ? Gruppo(nJ, p.Diametri[J]) : Gruppo(nK, p.Diametri[K]);
+}
+
+// The count of a single-group string ("3ø12" → 3) and the string with another count.
+int Conteggio(const std::string& s) { return s.empty() ? 0 : NumeroFerri(s); }
+std::string ConNumero(const std::string& s, int n) {
+    const std::size_t k = s.find(rt::kDiameterSign);
+    return k == std::string::npos ? s : std::to_string(n) + s.substr(k);
+}
+
+// The top bars over a support for the requirement R left by the bars that already reach it.
+std::string BarreAppoggio(const ProgettoScala& p, double R) {
+    const int J = p.IndiceFiPrinc;
+    if (R < 0) return "";
+    if (R <= p.AreeDiametri[J]) return p.TestiCoppieFerri[J];
+    return PiuEconomico(p, R);
+}
+
+}  // namespace
+
+// The diameters of the main bars: the solid slab takes the smallest; the lightened slab's joist
+// holds a pair of J and a pair of K, so three bars of a diameter must cover the requirement, and
+// two of the largest at the table's end. False when none can.
+bool DiametriPrincipali(const DatiScala& d, int k0, ProgettoScala& p) {
+    if (d.SolaioAlleggerito != 1) {
+        p.IndiceFiPrinc = p.IndiceFiSec = k0;
+        return true;
+    }
+    const int n = p.NumDiametri;
+    for (int k = k0; k < n; ++k)
+        if (3 * p.AreeDiametri[k] >= p.AreaRichiesta) {
+            p.IndiceFiPrinc = p.IndiceFiSec = k;
+            return true;
+        }
+    if (2 * p.AreeDiametri[n] >= p.AreaRichiesta) {
+        p.IndiceFiPrinc = p.IndiceFiSec = n;
+        return true;
+    }
+    return false;
+}
+
+// A fifth of the main area across the strip. A slab without shear reinforcement: the bars lie
+// across the flight and cross no shear crack, so the shear does not size them.
+bool BarreRipartizione(const DatiScala& d, double fi_min, ProgettoScala& p) {
+    int k = Indice(p, fi_min);
+    double s = 0;
+    for (;; ++k) {
+        if (k > p.NumDiametri) return false;
+        if (p.AreaRichiesta <= 0) {
+            s = 30;
+            break;
+        }
+        s = static_cast<double>(rt::clng(p.AreeDiametri[k] * 100 * d.LarghezzaStriscia / (0.2 * p.AreaRichiesta)));
+        s -= std::fmod(s, 5.0);
+        if (s >= 15) break;
+    }
+    if (s > 30) s = 30;
+    if (s > d.AltezzaSolaio) s = d.AltezzaSolaio;
+    p.PassoRipartizione = s;
+    p.AreaRipartizione = p.AreeDiametri[k];
+    p.DiametroRipartizione = p.Diametri[k];
+    p.ArmRipartizione = std::string(rt::kDiameterSign) + std::to_string(p.Diametri[k]) + "/" + rt::number_text(s) + " cm";
+    return true;
+}
+
+void BarreInferioriScala(const DatiScala& d, ProgettoScala& p) {
+    const int J = p.IndiceFiPrinc, K = p.IndiceFiSec;
+    if (d.SolaioAlleggerito == 1) {
+        p.ArmFerInf = p.TestiCoppieFerri[J];
+        p.ArmFerSag = p.TestiCoppieFerri[K];
+    } else if (p.AreaRichiesta <= 2 * p.AreeDiametri[J]) {
+        p.ArmFerInf = p.ArmFerSag = p.TestiCoppieFerri[J];
+    } else {
+        int n = NumeroBarre(p.AreaRichiesta, p.AreeDiametri[J]);
+        if (n % 2 != 0) ++n;
+        p.ArmFerInf = p.ArmFerSag = Gruppo(n / 2, p.Diametri[J]);
+    }
+}
+
+void BarreSuperioriScala(const DatiScala& d, double Asup, ProgettoScala& p) {
+    const int J = p.IndiceFiPrinc;
+    p.ArmFerSup.clear();
+    if (Asup > 0) p.ArmFerSup = Asup <= p.AreeDiametri[J] ? p.TestiCoppieFerri[J] : PiuEconomico(p, Asup);
+    if (p.ArmFerSup.empty()) p.ArmFerSup = p.TestiCoppieFerri[J];
+    if (d.SolaioAlleggerito != 1) {
+        const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
+        if (terzo > Conteggio(p.ArmFerSup)) p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(terzo));
+    }
+}
+
+void GeometriaArmature(const DatiScala& d, ProgettoScala& p) {
+    const double c = d.Copriferro, H = d.AltezzaSolaio, D = d.DislivelloPianerottoli;
+    p.AltezzaUtile = H - c;
+    p.DistanzaArmature = H - 2 * c;
+    p.AltezzaSolaioM = H / 100;
+    p.AngoloRampa = AngoloRampa(D, d.LuceRampa);
+    p.AngoloBisettrice = (std::numbers::pi - p.AngoloRampa) / 2;
+    const double t = std::tan(p.AngoloRampa / 2);
+    const double a = d.LucePianerottoloSx, b = d.LuceComplessiva - d.LucePianerottoloDx;
+    p.AscissaGinocchioSx1 = a + t * c;
+    p.AscissaGinocchioSx2 = a + t * (H - c);
+    p.AscissaGinocchioDx1 = b + t * c;
+    p.AscissaGinocchioDx2 = b + t * (H - c);
+    // Without a height difference no bar crosses at a knee: the crossings are the knees.
+    if (D != 0) {
+        p.AscissaIncrocioSx = p.AscissaGinocchioSx1 + p.DistanzaArmature / std::sin(p.AngoloRampa);
+        p.AscissaIncrocioDx = p.AscissaGinocchioDx2 + p.DistanzaArmature / std::tan(p.AngoloRampa);
+    } else {
+        p.AscissaIncrocioSx = p.AscissaGinocchioSx1;
+        p.AscissaIncrocioDx = p.AscissaGinocchioDx2;
+    }
+}
+
+void TabellaDiametri(int n, ProgettoScala& p) {
+    p.NumDiametri = n;
+    p.Diametri.assign(n + 1, 0);
+    p.AreeDiametri.assign(n + 1, 0.0);
+    p.TestiCoppieFerri.assign(n + 1, "");
+    for (int k = 1; k <= n; ++k) {
+        p.Diametri[k] = 6 + 2 * (k - 1);
+        p.AreeDiametri[k] = std::numbers::pi * (p.Diametri[k] / 10.0) * (p.Diametri[k] / 10.0) / 4;
+        p.TestiCoppieFerri[k] = Gruppo(2, p.Diametri[k]);
+    }
+}
+
+void FrecceScala(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoScala& p) {
+    const DatiScala& d = r.Calcolo.dati;
+    const double L = d.LuceComplessiva, Lm = L / 100, B = d.LarghezzaStriscia;
+    // The strip's stiffness: one joist, or a metre of solid slab times the flight's width.
+    const double I = d.SolaioAlleggerito == 1 ? d.MomentoInerzia : d.MomentoInerzia * d.LarghezzaRampa / 100;
+    const double EI = m.Ecm * 10000 * I;
+    if (!(EI > 0) || !(L > 0)) {
+        p.FrecciaProgetto = p.FrecciaRara = p.FrecciaQP = 0;
+        return;
+    }
+    // The end moments of the cantilevers under a unit load, sagging positive.
+    const double Mestremi = r.Schemi.M0[kSchemaA] - r.Schemi.Md[kSchemaA];
+    const double dq = 5 * Lm * Lm * Lm * Lm / (384 * EI) + Mestremi * Lm * Lm / (16 * EI);
+    auto dF = [&](double u) {
+        if (!(u > 0 && u < L)) return 0.0;
+        const double v = u <= L / 2 ? u : L - u;
+        return (0.75 * L * L - v * v) * v / 1e6 / (12 * EI);
+    };
+    auto dM = [&](double u) {
+        if (!(u > 0 && u < L)) return 0.0;
+        const double b = u <= L / 2 ? (3 * u * u - 0.75 * L * L) / 1e4 : (0.75 * L * L - 3 * (L - u) * (L - u)) / 1e4;
+        return -b / (12 * EI);
+    };
+    auto freccia = [&](const CombinazioneScala& c) {
+        const double q = ((L - d.LuceRampa) * B * c.Pianerottolo + d.LuceRampa * B * c.Rampa) / L;
+        return 1000 * (q * dq + c.F[0] * dF(d.AscissaF1) + c.F[1] * dF(d.AscissaF2) + c.M[0] * dM(d.AscissaM1) +
+                       c.M[1] * dM(d.AscissaM2));
+    };
+    p.FrecciaProgetto = freccia(r.SLU);
+    p.FrecciaRara = freccia(r.Rara);
+    p.FrecciaQP = freccia(r.QuasiPermanente);
+}
+
+bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
+    const DatiScala& d = r.Calcolo.dati;
+    ProgettoScala p;
+    GeometriaArmature(d, p);
+    TabellaDiametri(r.Opzioni.NumDiametri, p);
+    const double sigma = d.MetodoCalcolo == 1 ? m.Fyd : m.SigmaFeAmm;
+    const double leva = sigma * 0.9 * p.AltezzaUtile;
+    auto richiesta = [&](double M) { return leva > 0 ? 100 * std::abs(M) / leva : 0; };
+    const double L = d.LuceComplessiva;
+    const bool alleggerito = d.SolaioAlleggerito == 1;
+    const std::string insufficienti = std::string(kDiametriInsufficientiScala) + "\r\nIncrementare l'altezza del solaio.";
+
+    // The bottom requirement: the largest positive moment between the knees, else the hogging one.
+    int x = 0;
+    const double Mpos = EstremoTratto(r, 'C', Da(p.AscissaGinocchioSx2), A(p.AscissaGinocchioDx2), '+', x);
+    const double Mneg = EstremoTratto(r, 'C', Da(p.AscissaGinocchioSx1), A(p.AscissaGinocchioDx1), '-', x);
+    p.AreaRichiesta = richiesta(Mpos);
+    if (p.AreaRichiesta == 0) p.AreaRichiesta = richiesta(Mneg);
+
+    const int k0 = Indice(p, r.Opzioni.FiMinPrinc);
+    if (!DiametriPrincipali(d, k0, p) || !BarreRipartizione(d, r.Opzioni.FiMinRipart, p)) {
+        messaggio = insufficienti;
+        return false;
+    }
+    const int J = p.IndiceFiPrinc;
+
+    BarreInferioriScala(d, p);
+    BarreSuperioriScala(d, richiesta(EstremoTratto(r, 'C', Da(d.LucePianerottoloSx), A(L - d.LucePianerottoloDx), '-', x)), p);
+
+    FrecceScala(r, m, p);
+    p.MomentoMinVista = r.MomentoMinCampata;
+
+    // The supports and the cantilevers.
+    const double D = d.DislivelloPianerottoli;
+    for (int lato = 0; lato < 2; ++lato) {
+        const bool sin = lato == 0;
+        const double sbalzo = sin ? d.LuceSbalzoSx : d.LuceSbalzoDx;
+        const bool con_sbalzo = sbalzo > (sin ? d.BaseTraveAppoggioSx : d.BaseTraveAppoggioDx) / 2;
+        double Mapp = sin ? EstremoTratto(r, 'C', 0, A(d.LucePianerottoloSx), '-', x)
+                          : EstremoTratto(r, 'C', Da(L - d.LucePianerottoloDx), A(L), '-', x);
+        if (con_sbalzo) {
+            const double Ms = EstremoTratto(r, sin ? 'S' : 'D', 0, A(sbalzo), '-', x);
+            if (Ms <= Mapp) Mapp = Ms;
+        }
+        double R = richiesta(Mapp) - Area(p.ArmFerSag);
+        if (sin ? D < 0 : D > 0) R -= Area(p.ArmFerSup);
+        std::string& mol = sin ? p.ArmFerMolS : p.ArmFerMolD;
+        std::string& app = sin ? p.ArmFerAppS : p.ArmFerAppD;
+        if (alleggerito && con_sbalzo) {
+            mol = p.TestiCoppieFerri[J];
+            if (R > p.AreeDiametri[J]) app = PiuEconomico(p, R - p.AreeDiametri[J]);
+        } else {
+            app = BarreAppoggio(p, R);
+        }
+    }
+
+    CompletaArmature(r, sigma, p);
+    p.Verifiche = VerificheSezioniScala(r, m, p);
+    r.Progetto = std::move(p);
+    return true;
+}
+
+}  // namespace dunor

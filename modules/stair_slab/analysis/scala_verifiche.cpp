@@ -1,0 +1,102 @@
+// The checks of the stair's strip at the sections of the largest positive and negative span
+// moments, on the bar areas given: ultimate bending, service stresses and cracks and ultimate
+// shear under limit states, the concrete and steel stresses under allowable stresses.
+#include <cmath>
+
+#include "common/sections/sezione_slu.h"
+#include "common/service/taglio.h"
+#include "common/service/tensioni.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
+
+namespace dunor {
+
+namespace {
+
+// A service factor: the combination's moment over the design moment.
+double Fattore(double Ms, double M) { return M != 0 ? Ms / M : 0; }
+
+}  // namespace
+
+VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& mat, double AreaInfPos,
+                                     double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro) {
+    const DatiScala& d = r.Calcolo.dati;
+    MaterialiCalcolo m = mat;
+    m.Copriferro = d.Copriferro;
+    const double c = d.Copriferro, H = d.AltezzaSolaio, du = H - c, L = d.LuceComplessiva;
+    const int nL = static_cast<int>(std::floor(L + 1e-9));
+    const bool alleggerito = d.SolaioAlleggerito == 1;
+    // The strip: one joist spacing over its web, or the whole flight.
+    const double bs = alleggerito ? 100 * d.LarghezzaStriscia : d.LarghezzaRampa;
+    const double bi = alleggerito ? d.LarghezzaTravetto : d.LarghezzaRampa;
+    const double hf = alleggerito ? d.SpessoreSoletta : 0;
+
+    VerificheScala v;
+    // Without a hogging moment the negative section is the positive one.
+    int xp = 0;
+    v.MomentoPos = EstremoTratto(r, 'C', 0, nL, '+', xp);
+    int xn = xp;
+    v.MomentoNeg = EstremoTratto(r, 'C', 0, nL, '-', xn);
+    v.AscissaMomentoMaxPos = xp, v.AscissaMomentoMaxNeg = xn;
+    v.AreaInfPos = AreaInfPos, v.AreaSupPos = AreaSupPos, v.AreaInfNeg = AreaInfNeg, v.AreaSupNeg = AreaSupNeg;
+
+    if (d.MetodoCalcolo == 1) {
+        const std::string forma = alleggerito ? "T" : "R";
+        auto ultimo = [&](double M, double Ai, double As, double& X, double& Mu) {
+            const EsitoSLU e = CalcolaSLU_Sezione(SezioneRettT{bs, bi, hf, H, Ai, As, c, forma}, m, 0, M);
+            X = e.Valido ? du * e.RapportoAsseNeutro : 0;
+            Mu = e.Valido ? e.MomentoUltimo : 0;
+        };
+        ultimo(v.MomentoPos, AreaInfPos, AreaSupPos, v.XUltimoPos, v.MomentoUltimoPos);
+        ultimo(v.MomentoNeg, AreaInfNeg, AreaSupNeg, v.XUltimoNeg, v.MomentoUltimoNeg);
+        // The service checks on the real T; a section without bars on its tensioned side has
+        // none (its values stay 0, not those of another section).
+        auto esercizio = [&](double M, double Ai, double As, double Mr, double Mf, double Mqp, double& sc, double& ss,
+                             double& scq, double& ssq, double& mcrq, double& wq, double& mcrf, double& wf) {
+            const EsitoFessurazione e = VerificaFessurazione(m, M, bs, bi, hf, H, diametro, Ai, As, c, Fattore(Mr, M),
+                                                             Fattore(Mf, M), Fattore(Mqp, M));
+            if (e.Stato != Esito::Calcolato || !e.Valido) return false;
+            sc = e.SigCRara, ss = e.SigSRara, scq = e.SigCQP, ssq = e.SigSQP;
+            mcrq = e.McrQP, wq = e.WkQP, mcrf = e.McrFr, wf = e.WkFr;
+            return true;
+        };
+        v.EsercizioPos = esercizio(v.MomentoPos, AreaInfPos, AreaSupPos, r.MomentoRara, r.MomentoFrequente,
+                                   r.MomentoQuasiPermanente, v.SigCRaraPos, v.SigSRaraPos, v.SigCQPPos, v.SigSQPPos,
+                                   v.MomentoFessurazioneQP, v.AperturaFessureQP, v.MomentoFessurazioneFr,
+                                   v.AperturaFessureFr);
+        v.EsercizioNeg = esercizio(v.MomentoNeg, AreaInfNeg, AreaSupNeg, r.MomentoRaraNeg, r.MomentoFrequenteNeg,
+                                   r.MomentoQuasiPermanenteNeg, v.SigCRaraNeg, v.SigSRaraNeg, v.SigCQPNeg, v.SigSQPNeg,
+                                   v.MomentoFessurazioneQPNeg, v.AperturaFessureQPNeg, v.MomentoFessurazioneFrNeg,
+                                   v.AperturaFessureFrNeg);
+        // Shear of a slab without shear reinforcement: the concrete alone.
+        const auto& cam = r.Momento[TrattoScala::Cam];
+        const int it = r.AscissaTaglioMax;
+        const double MEd = it >= 0 && it < static_cast<int>(cam.size()) ? std::abs(cam[it]) : 0;
+        const EsitoTaglio t = VerificaTaglioSLU(m, 0, MEd, r.TaglioMax, 0, 0, 0, bs, alleggerito ? bi : bs, hf, H,
+                                                AreaInfNeg, diametro, AreaSupNeg, diametro, c);
+        v.TaglioSollecitante = r.TaglioMax;
+        v.TaglioResistenteCls = t.Valido ? t.VRd : 0;
+        v.TaglioVerificato = t.Valido && r.TaglioMax <= v.TaglioResistenteCls;
+    } else {
+        const EsitoTensioni p = CalcolaTensioni(m, v.MomentoPos, 0, bs, bi, du, hf, AreaInfPos, AreaSupPos, "T");
+        if (p.Stato == Esito::Calcolato) v.SigmaCPos = p.SigmaC, v.SigmaFePos = p.SigmaS;
+        const double w = alleggerito ? d.LarghezzaTravetto : d.LarghezzaRampa;
+        const EsitoTensioni n = CalcolaTensioni(m, v.MomentoNeg, 0, w, w, du, 0, AreaInfNeg, AreaSupNeg, "R");
+        if (n.Stato == Esito::Calcolato) v.SigmaCNeg = n.SigmaC, v.SigmaFeNeg = n.SigmaS;
+    }
+    return v;
+}
+
+VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& m, const ProgettoScala& p) {
+    const DatiScala& d = r.Calcolo.dati;
+    const int nL = static_cast<int>(std::floor(d.LuceComplessiva + 1e-9));
+    int xp = 0;
+    EstremoTratto(r, 'C', 0, nL, '+', xp);
+    int xn = xp;
+    EstremoTratto(r, 'C', 0, nL, '-', xn);
+    const double fi = p.IndiceFiPrinc >= 1 && p.IndiceFiPrinc < static_cast<int>(p.Diametri.size())
+                          ? p.Diametri[p.IndiceFiPrinc] : 0;
+    return VerificheSezioniScala(r, m, AreaFe(p, d, xp, 'I'), AreaFe(p, d, xp, 'S'), AreaFe(p, d, xn, 'I'),
+                                 AreaFe(p, d, xn, 'S'), fi);
+}
+
+}  // namespace dunor

@@ -1,0 +1,228 @@
+// The construction drawing in the window, headless, as a user gets it: after a run (concrete
+// shapes 0 and 2, steel shape 4) the sheet prepared and recorded, its weight, "&Esecutivi", the
+// zoom and scroll commands, "Stampa Disegno" to one landscape page, "DXF" twice (identical files
+// that ezdxf reads without an error, with as many lines and texts as the recording pass wrote and
+// every bar dot and hook as the sections draw them); stale data leave no sheet current.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/record_dis.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/stato_percorsi.h"
+#include "modules/slab_opening/reinforcement/foro_righe.h"
+#include "platform/ui/services.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/slab_opening/window/foro_finestra_prova.h"
+
+namespace dunor {
+namespace {
+
+class DisegnoForo : public FinestraForo {
+protected:
+    // The bar rows of the run's counts, laid out one by one as the editor lays a new row.
+    void righe() {
+        const RisultatiForo* r = w().Risultati();
+        ASSERT_NE(r, nullptr);
+        Armature = {};
+        Armature.Ferri.Dimensiona(kMaxFerriLongForo, 6);
+        Armature.Staffe.Dimensiona(kMaxBlocchiStaffeForo);
+        ContestoRigheForo c;
+        c.LunghezzaNettaTrave = 150;
+        c.Copriferro = 3;
+        c.FiMinPrinc = 12;
+        c.AltezzaTesto = 8;
+        const int n[8] = {r->Sup.NumFerriSup, r->Sup.NumFerriInf, r->Sin.NumFerriSup, r->Sin.NumFerriInf,
+                          r->Inf.NumFerriSup, r->Inf.NumFerriInf, r->Des.NumFerriSup, r->Des.NumFerriInf};
+        for (int g = 0; g < 8; ++g)
+            for (int k = 0; k < n[g]; ++k) {
+                ++Armature.NumFerri;
+                c.YCursore = g % 2 ? -20 : 0;
+                LeggiFerroForo(Armature, c, g % 2 ? "dir_inf" : "dir_sup");
+                AggiornaValoriForo(Armature, g % 2 ? "dir_inf" : "dir_sup", Armature.NumFerri);
+            }
+    }
+    std::filesystem::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
+    static int conta(const std::vector<RecordDis>& v, const std::string& tipo) {
+        int n = 0;
+        for (const auto& x : v) n += tipo_record(x) == tipo;
+        return n;
+    }
+    static int conta(const std::vector<std::string>& v, const std::string& inizio) {
+        int n = 0;
+        for (const auto& x : v) n += x.rfind(inizio, 0) == 0;
+        return n;
+    }
+    // "DXF" twice: the same file, read whole by ezdxf, with the recording pass's lines and texts.
+    void due_dxf(int archi_attesi_min) {
+        const std::vector<RecordDis> lista = LeggiDisplayList();
+        ASSERT_GT(lista.size(), 100u);
+        w().Invia("DXF");
+        ASSERT_TRUE(std::filesystem::exists(dxf())) << dxf();
+        const std::string primo = rt::read_file(dxf());
+        w().Invia("DXF");
+        EXPECT_EQ(rt::read_file(dxf()), primo);
+        EXPECT_EQ(ui.messages().back().text.rfind("Creazione del file completata.", 0), 0u) << ui.messages().back().text;
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
+        ASSERT_TRUE(l.ok) << l.errors;
+        EXPECT_EQ(conta(l.entities, "LINE "), conta(lista, "Linea"));
+        EXPECT_EQ(conta(l.entities, "TEXT "), conta(lista, "Testo"));
+        int sezioni = 0;
+        for (const std::string& x : drawing_test::righe(primo)) sezioni += x == "SECTION";
+        EXPECT_EQ(sezioni, 1);
+        int archi = 0;
+        for (const std::string& e : l.entities) {
+            if (e.rfind("ARC ", 0) == 0) {
+                ++archi;
+                EXPECT_NE(e.find(" 45.0 225.0"), std::string::npos) << e;
+            }
+        }
+        EXPECT_GE(archi, archi_attesi_min);
+        for (std::size_t k = 0; k < l.entities.size(); ++k) {
+            if (l.entities[k].rfind("POLYLINE ", 0) != 0) continue;
+            EXPECT_EQ(l.entities[k].substr(l.entities[k].size() - 2), " 2") << l.entities[k];
+            for (std::size_t v = 1; v <= 2; ++v)
+                EXPECT_EQ(l.entities[k + v].substr(l.entities[k + v].size() - 4), " 1.0") << l.entities[k + v];
+        }
+        EXPECT_EQ(conta(l.entities, "POLYLINE "), conta(lista, "Cerchio"));
+    }
+};
+
+TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
+    for (const int tipo : {0, 2}) {
+        SCOPED_TRACE(tipo);
+        w().opt_TipoForo[tipo].SetValue(true);
+        if (tipo == 2) {
+            scrivi(kForoDistXVertice, "60");
+            scrivi(kForoDistYVertice, "50");
+        }
+        ASSERT_TRUE(salva("tavola" + std::to_string(tipo) + ".for"));
+        dunor().cmdElabora.click();
+        ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+        righe();
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        EXPECT_TRUE(w().DisegnoCorrente());
+        EXPECT_GT(w().PesoTotaleFerri(), 0);
+        EXPECT_DOUBLE_EQ(Armature.PesoTotaleFerri, w().PesoTotaleFerri());
+        EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + ".bmp")) ||
+                    !std::filesystem::exists(lavori() / "Img"));
+        // The view: shown, zoomed, panned, scrolled, back.
+        w().Invia("Disegno");
+        EXPECT_TRUE(w().Picture1.Visible());
+        const double larghezza = w().Picture1.scale_width();
+        w().Invia("Zoom Piu");
+        EXPECT_LT(w().Picture1.scale_width(), larghezza);
+        w().Invia("Zoom Precedente");
+        EXPECT_NEAR(w().Picture1.scale_width(), larghezza, 1e-3);  // the history keeps singles
+        w().HScroll1.SetValue(70);
+        w().VScroll1.SetValue(30);
+        w().Invia("Zoom Estensione");
+        due_dxf(4);
+        // The print: one landscape page.
+        w().Invia("Stampa Disegno");
+        const std::string pdf = w().UltimaStampaTavola();
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+        {
+            std::string out;
+            if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+                char buf[256];
+                while (std::fgets(buf, sizeof buf, p)) out += buf;
+                ::pclose(p);
+            }
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)"))) << out;
+            EXPECT_EQ(std::stoi(m[1]), 1);
+            ASSERT_TRUE(std::regex_search(out, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) << out;
+            EXPECT_GT(std::stod(m[1]), std::stod(m[2]));  // landscape
+        }
+    }
+    // Data changed after the run: no sheet or weight current, the export refused.
+    scrivi(kForoCaricoAccidentale, "201");
+    EXPECT_FALSE(w().DisegnoCorrente());
+    EXPECT_EQ(w().PesoTotaleFerri(), 0);
+    std::filesystem::remove(dxf());
+    w().Invia("DXF");
+    EXPECT_FALSE(std::filesystem::exists(dxf()));
+    EXPECT_FALSE(w().PredisposizioneDisegni());
+    Armature = {};
+}
+
+TEST_F(DisegnoForo, SteelSheetShape4) {
+    w().OpzMateriale2.SetValue(true);
+    w().opt_TipoForo[4].SetValue(true);
+    scrivi(kForoDistXVertice, "60");
+    scrivi(kForoDistYVertice, "50");
+    ASSERT_TRUE(salva("acciaio.for"));
+    dunor().cmdElabora.click();
+    const RisultatiForo* r = w().Risultati();
+    ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    // The weight: Σ length · area · γ over the four profiles.
+    EXPECT_GT(w().PesoTotaleFerri(), 0);
+    due_dxf(0);
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
+    EXPECT_EQ(conta(l.entities, "ARC "), 0);
+    bool titolo = false;
+    for (const std::string& e : l.entities)
+        if (e.find("T4 SEZ. D-D  1:10") != std::string::npos) titolo = true;
+    EXPECT_TRUE(titolo);
+}
+
+// Regression: a DXF that could not be written was reported as created, and "Foro.v1.for" and
+// "Foro.v2.for" wrote one "Foro.dxf". Each project now writes its own file, and a "\Doc" that
+// cannot be written gives "Impossibile creare il file: …" and no completion message. A missing
+// "\Img" only loses the bitmap: the sheet is prepared.
+TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
+    std::filesystem::remove_all(lavori() / "Img");
+    for (const char* nome : {"Foro.v1.for", "Foro.v2.for"}) {
+        ASSERT_TRUE(salva(nome));
+        dunor().cmdElabora.click();
+        ASSERT_NE(w().Risultati(), nullptr);
+        ASSERT_TRUE(w().PredisposizioneDisegni());
+        w().Invia("DXF");
+    }
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Foro.v1.dxf"));
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Foro.v2.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "Foro.dxf"));
+    // "\Doc" read-only (a file in the way of the DXF: a folder of its name).
+    std::filesystem::remove(lavori() / "Doc" / "Foro.v2.dxf");
+    std::filesystem::create_directories(lavori() / "Doc" / "Foro.v2.dxf");
+    const std::size_t prima = ui.messages().size();
+    w().Invia("DXF");
+    ASSERT_GT(ui.messages().size(), prima);
+    bool impossibile = false, completata = false;
+    for (std::size_t k = prima; k < ui.messages().size(); ++k) {
+        impossibile |= ui.messages()[k].text.rfind("Impossibile creare il file:", 0) == 0;
+        completata |= ui.messages()[k].text.rfind("Creazione del file completata.", 0) == 0;
+    }
+    EXPECT_TRUE(impossibile);
+    EXPECT_FALSE(completata);
+    EXPECT_FALSE(Disegno.EsportazioneDXF);
+    std::filesystem::remove_all(lavori() / "Doc" / "Foro.v2.dxf");
+    Armature = {};
+}
+
+// A right click in the report box shows the text menu only with a selection or rich text to paste.
+TEST_F(DisegnoForo, ReportBoxMenu) {
+    platform::Clipboard::Clear();
+    w().RTBox.SetText("Relazione di calcolo");
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelLength(0);
+    const std::size_t prima = ui.popups().size();
+    w().RTBox.MouseUp(platform::vbRightButton, 0, 10, 10);
+    EXPECT_EQ(ui.popups().size(), prima);
+    w().RTBox.MouseUp(platform::vbLeftButton, 0, 10, 10);
+    w().RTBox.SetSelLength(9);
+    w().RTBox.MouseUp(platform::vbRightButton, 0, 10, 10);
+    EXPECT_EQ(ui.popups().size(), prima + 1);
+}
+
+}  // namespace
+}  // namespace dunor
