@@ -156,7 +156,8 @@ TableCells TabellaSollecitazioniSG(const SollecitazioniSG& s, const Intestazione
     const std::string f = "{\\f1\\fs16 ";
     const std::string acapo = "\r\n";  // ACapo
     const std::string um = rt::trim(h.UMForza);
-    const auto spazi = [](int n) { return std::string(static_cast<std::size_t>(std::max(n, 0)), ' '); };
+    // The lead after a cell's group: ScriviTabellaRTF writes that many blanks before it.
+    const auto spazi = [](int n) { return std::to_string(std::max(n, 0)); };
     const int cM = lato ? 3 : 2, cV = cM + 1, cT = cM + 2;
     int r = 1;
     // 1. Names.
@@ -178,15 +179,15 @@ TableCells TabellaSollecitazioniSG(const SollecitazioniSG& s, const Intestazione
     const int bv = bm + 2;
     T(1, r) = f + "[cm]}" + spazi(17);
     if (lato) T(2, r) = "\r";
-    T(cM, r) = f + um + "\xC2\xB7m]}" + spazi(bm);
+    T(cM, r) = f + um + "\\'b7m]}" + spazi(bm);
     T(cV, r) = f + um + "]}" + spazi(bv);
-    T(cT, r) = f + um + "\xC2\xB7m]}" + spazi(bm);
+    T(cT, r) = f + um + "\\'b7m]}" + spazi(bm);
     // 3. The scheme's caption, in the last column.
     ++r;
     const char* testo = h.VincoliMf == 1 ? (h.VincoliMt == 1 ? "Vincoli: appoggio-appoggio e pianerottoli flessibili a torsione"
-                                                              : "Vincoli: appoggio-appoggio e rigidità torsionale mediata")
+                                                              : "Vincoli: appoggio-appoggio e rigidit\\'e0 torsionale mediata")
                                          : (h.VincoliMt == 1 ? "Vincoli a flessione e a taglio: appoggio agli estremi"
-                                                             : "Vincoli: appoggio agli estremi e rigidità torsionale mediata");
+                                                             : "Vincoli: appoggio agli estremi e rigidit\\'e0 torsionale mediata");
     T(C, r) = "{\\f1\\fs18\\i " + std::string(testo) + acapo + "}" + spazi(2);
     if (due_didascalie) {
         ++r;
@@ -210,7 +211,7 @@ TableCells TabellaSollecitazioniSG(const SollecitazioniSG& s, const Intestazione
         ++r;
         T(C, r) = "{\\f1\\fs18\\i " +
                   std::string(h.VincoliMt == 1 ? "Vincoli: incastro-incastro e pianerottoli rigidi a torsione"
-                                               : "Vincoli: incastro-incastro e rigidità torsionale mediata") +
+                                               : "Vincoli: incastro-incastro e rigidit\\'e0 torsionale mediata") +
                   acapo + acapo + "}" + spazi(1);
         for (const auto& q : s.Incastrato) riga(q);
     }
