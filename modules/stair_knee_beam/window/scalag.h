@@ -6,6 +6,7 @@
 // (GeometriaScalaG) is worked out from it at every change whether or not the preview is shown,
 // and the automatic loads come from AnalisiCarichiScalaG on it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
@@ -16,6 +17,8 @@
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/drawings/scalag_tavola.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -148,6 +151,20 @@ public:
     bool ComandoArmatura(const std::string& parola);
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
+    // "Aggiorna Calcoli" (the reinforcement toolbar's button 28): the eight sections checked
+    // again with the bars as placed, into Riesame. False, with Riesame emptied, without a good
+    // run whose input still stands; a new run empties it too.
+    bool AggiornaCalcoli();
+    std::optional<RiesameScalaG> Riesame;
+    // The construction sheet of the last re-check on Picture1: drawn, recorded, fitted and saved
+    // as a bitmap (false when it could not be); exported to DXF; printed. Refused with a message
+    // while no re-check stands.
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void StampaDisegno();
+    EsitoTavolaSG UltimaTavola;
+    std::string UltimaStampaTavola;
+    std::string ImprontaTavola;  // the bars the sheet and the checks were made from
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -194,6 +211,9 @@ private:
 
     DatiScalaG dati_;
     bool diagrammi_pronti_ = false;
+    bool mouse_disegno_collegato_ = false;
+    void SettaggioVistaDisegno();
+    bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;
     MisureAnteprimaScalaG ultima_anteprima_;
