@@ -281,20 +281,6 @@ void ScalaG::Esegui() {
     MostraArmaturaDopoCalcolo();
 }
 
-void ScalaG::CosaFare() {
-    // The diagram face's words and the reinforcement page's; another word does nothing.
-    const std::string parola = Tag();
-    SetTag("");
-    ComandoArmatura(parola);
-    if (parola == "Nascondi Controlli") {
-        NascondiControlliPrincipale();
-        SSTab1.SetVisible(false);
-        nascondi_diagrammi();
-    } else if (parola == "Mostra Diagrammi") {
-        MostraDiagrammi();
-    }
-}
-
 void ScalaG::Esegui_Dis_e_Dxf() {
     // No construction drawing is prepared by the input tabs: nothing to draw again.
 }

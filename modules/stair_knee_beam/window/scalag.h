@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
@@ -146,6 +147,23 @@ public:
     // Armatura", "Nascondi Controlli"); false for a word it does not know.
     PaginaArmaturaSG PaginaArmatura{*this};
     bool ComandoArmatura(const std::string& parola);
+
+    // The command words (scalag_comandi.cpp): Tag set and CosaFare called.
+    void Invia(const std::string& parola);
+    // The construction sheet's zoom history (100 levels).
+    StoriaZoom ZoomDisegno;
+    // The sheet stands from the last re-check of the bars (fingerprint of the bars it saw);
+    // "Disegno", "DXF" and "Stampa Disegno" refuse, saying why, without it or after a bar was
+    // edited since.
+    void TavolaPreparata();
+    void InvalidaTavola();
+    bool TavolaNonDisponibile(const std::string& parola);
+    std::string UltimaStampaTavola;
+    // The stirrup dialog: the blocks of "uniforme" or "sin_des" added over the current stretch
+    // (whole or not at all) and shown, or the selected block ("Staf_Modifica"); OK writes the
+    // values back, "Annulla" keeps those proposed. False when nothing was shown.
+    bool Invoca_frmFerriStaf(const std::string& parola);
+    int RidisegniFerri = 0;  // editor redraws after a dialog
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
 
@@ -169,6 +187,8 @@ public:
     static int IndiceUnita(int i);
 
 private:
+    bool tavola_pronta_ = false;
+    std::string impronta_tavola_;
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();

@@ -1,0 +1,166 @@
+// The knee-beam stair window's command words (CosaFare): the project, the output of the
+// construction sheet, the views shown and hidden, the sheet's zoom, pan and scroll, and the edits
+// of the selected stirrup block. The word is taken from the Tag and the Tag emptied before it
+// runs, so that an event fired while it runs (activation, focus) never runs it again.
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "common/bars/impronta_armature.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
+#include "common/drawing/comandi_zoom.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "common/drawing/dxf_trave.h"
+#include "common/servizi_principale.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_mouse.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/services.h"
+#include "runtime/paths.h"
+
+namespace dunor {
+
+namespace {
+
+constexpr const char* kTavolaNonDisponibile =
+    "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
+constexpr const char* kTavolaSuperata =
+    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
+    "per aggiornare il disegno esecutivo e la relazione.";
+
+void suggerimento(int i, const char* testo) {
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetToolTipText(testo);
+}
+
+// The words that work on the construction sheet.
+bool parola_tavola(const std::string& p) {
+    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
+                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
+        if (p == w) return true;
+    return false;
+}
+
+}  // namespace
+
+void ScalaG::Invia(const std::string& parola) {
+    SetTag(parola);
+    CosaFare();
+}
+
+void ScalaG::TavolaPreparata() {
+    tavola_pronta_ = true;
+    impronta_tavola_ = ImprontaArmature(Armature);
+}
+
+void ScalaG::InvalidaTavola() {
+    tavola_pronta_ = false;
+    impronta_tavola_.clear();
+}
+
+bool ScalaG::TavolaNonDisponibile(const std::string& parola) {
+    // Bars edited after the re-check: the sheet no longer shows the editor's bars.
+    const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
+    if (tavola_pronta_ && !superata) return false;
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox(superata ? kTavolaSuperata : kTavolaNonDisponibile, platform::vbExclamation, Caption());
+    }
+    return true;
+}
+
+void ScalaG::CosaFare() {
+    const std::string parola = Tag();
+    SetTag("");
+    if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+    StoriaZoom& z = ZoomDisegno;
+    const auto vedi = [](std::initializer_list<platform::Control*> l, bool v) {
+        for (platform::Control* c : l) c->SetVisible(v);
+    };
+    if (parola == "Nuovo") {
+        // The boxes' change handling knows the word while they are emptied.
+        SetTag(parola);
+        for (int i = 0; i < kNumCampiScalaG; ++i) TXT_Dati[i].SetText("");
+        SetTag("");
+        aggiorna_geometria();
+    } else if (parola == "Stampa Disegno") {
+        std::unique_ptr<platform::Printer> stampante;
+        if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
+        if (!stampante)
+            stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
+        try {
+            UltimaStampaTavola = dunor::StampaDisegno(*this, *stampante);
+        } catch (const std::exception&) {
+            platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
+        }
+    } else if (parola == "DXF") {
+        Disegno.DisegnoSuSchermo = false;
+        CreaFileDXFTrave(*this, [] {}, [](const std::string& s) { ScriviBarraStato(s); });
+    } else if (parola == "Chiudi Vista") {
+        const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
+        if (!relazione || relazione->Value() != platform::tbrPressed) {
+            vedi({&SSTab1, &Lb_note}, true);
+            DisattivaZoom();
+            AttivaMenuFile();
+        }
+        vedi({&Picture1, &HScroll1, &VScroll1}, false);
+    } else if (parola == "Apri Relazione") {
+        vedi({&SSTab1, &Picture1, &HScroll1, &VScroll1}, false);
+    } else if (parola == "Chiudi Relazione") {
+        const platform::ToolbarButton* esecutivi = PulsanteBarraStrum(31);
+        if (esecutivi && esecutivi->Value() == platform::tbrPressed) {
+            RTBox.SetVisible(false);
+        } else {
+            vedi({&SSTab1, &Lb_note}, true);
+            RTBox.SetVisible(false);
+            DisattivaZoom();
+            AttivaMenuFile();
+        }
+    } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
+        zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
+    } else if (parola == "Zoom Finestra") {
+        zoom::IniziaFinestra(Picture1, z);
+    } else if (parola == "Zoom Estensione") {
+        zoom::Estensione(Picture1, z, *this);
+    } else if (parola == "Zoom Precedente") {
+        zoom::Precedente(Picture1, z);
+    } else if (parola == "Pan") {
+        zoom::IniziaPan(Picture1, z);
+    } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
+        const bool h = parola[0] == 'H';
+        zoom::Scorri(Picture1, z, h, h ? HScroll1.Value() : VScroll1.Value());
+    } else if (parola == "Disegno") {
+        Disegno.PicDisegno = &Picture1;
+        vedi({&Picture1, &HScroll1, &VScroll1}, true);
+        AttivaZoom();
+        platform::Screen::SetMousePointer(platform::vbDefault);
+    } else if (parola == "Mostra Armatura") {
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        if (!PaginaArmatura.Visibile() && !Risultati.riuscito) return;
+        suggerimento(29, "Chiudi Armatura");
+        ScriviPannello(5, Mouse.StatoSnap);
+        ScriviPannello(6, Mouse.StatoOrtho);
+        PaginaArmatura.PicArm6.set_auto_redraw(true);
+        ComandoArmatura(parola);
+    } else if (parola == "Chiudi Armatura") {
+        PaginaArmatura.PicArm6.set_auto_redraw(false);
+        ComandoArmatura(parola);
+    } else if (parola == "Mostra Diagrammi") {
+        MostraDiagrammi();
+        platform::Screen::SetMousePointer(platform::vbDefault);
+    } else if (parola == "Chiudi Diagrammi") {
+    } else if (parola == "Mostra Relazione") {
+        vedi({&PicTop, &PicLef}, true);
+    } else if (parola == "Nascondi Controlli") {
+        ComandoArmatura(parola);
+        vedi({&Lb_note, &Pic1, &Pic2, &Pic3}, false);
+        nascondi_diagrammi();
+        Cls();
+    } else if (parola == "Staf_Modifica") {
+        Invoca_frmFerriStaf(parola);
+    }
+}
+
+}  // namespace dunor
