@@ -163,6 +163,11 @@ public:
     // (whole or not at all) and shown, or the selected block ("Staf_Modifica"); OK writes the
     // values back, "Annulla" keeps those proposed. False when nothing was shown.
     bool Invoca_frmFerriStaf(const std::string& parola);
+    // The bar dialog on bar `indice`: its main length snapped to the list's fraction of the
+    // stretch it opened on; "Annulla" rewrites the bar with itself. False when not OK.
+    bool Invoca_frmFerriLong(int indice);
+    // A double click on the editor: the bar or block under the pointer in its dialog.
+    void PicArm6_DblClick();
     int RidisegniFerri = 0;  // editor redraws after a dialog
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();

@@ -10,6 +10,7 @@ namespace dunor {
 void ScalaG::MostraArmaturaDopoCalcolo() {
     // The reinforcement page reachable: button 29 and its menu item usable after a good run.
     const bool si = Risultati.riuscito;
+    PaginaArmatura.PicArm6.DblClick = [this] { PicArm6_DblClick(); };
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(si);
     if (!Modulo.FinestraPrincipale) return;
     if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Arm"))) m->SetEnabled(si);

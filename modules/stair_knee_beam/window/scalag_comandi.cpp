@@ -160,6 +160,8 @@ void ScalaG::CosaFare() {
         Cls();
     } else if (parola == "Staf_Modifica") {
         Invoca_frmFerriStaf(parola);
+    } else if (parola == "Long_Modifica") {
+        Invoca_frmFerriLong(Armature.FerroSel);
     }
 }
 

@@ -168,7 +168,12 @@ LetturaPicArm5 PaginaArmaturaSG::PicArm5_MouseMove(double x, double y) {
 
 void PaginaArmaturaSG::PicArm6_MouseMove(double x, double y) {
     if (!r_) return;
-    Editor.XCursore = x, Editor.YCursore = y;
+    // The picture draws (x, −y): the view's ordinates run upwards.
+    Editor.XCursore = x, Editor.YCursore = -y;
+    const auto& O = Telaio.OrigineArm;
+    Editor.TrattoCorrente = 1;
+    if (Telaio.LuceSbalzoSx > 0 && x < O[1]) Editor.TrattoCorrente = 0;
+    if (Telaio.LuceSbalzoDx > 0 && x > O[2]) Editor.TrattoCorrente = 2;
     // Every movement: the bars crossing the pointer's abscissa, drawn in each stretch that holds it.
     Sezione = SezioneCursoreSGCalcola(Armature, Telaio, x, x);
     for (int tratto : Sezione.Tratti) {

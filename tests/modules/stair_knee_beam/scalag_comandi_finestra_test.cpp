@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "dialogs/frm_ferri_long.h"
 #include "dialogs/frm_ferri_staf.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
@@ -249,6 +250,64 @@ TEST_F(ComandiScalaG, ThreeBlocksCancelledAndAFullTable) {
     EXPECT_EQ(nuovi(), std::vector<std::string>{"Non è possibile inserire ulteriori blocchi di staffe"});
     EXPECT_EQ(Armature.NumStaffe, 18);
     EXPECT_EQ(ui.modal_shows().size(), aperti);
+}
+
+// A bar double-clicked on the editor opens the bar dialog on it: OK with a count of 4 and
+// "2/3 di campata" changes the group and moves its ends (2 × 540 / 3 from the left support
+// axis); "Annulla" leaves the bar as it was. Each dialog ends in one redraw.
+TEST_F(ComandiScalaG, ABarDoubleClickedThroughTheDialog) {
+    esegui();
+    auto& v = w();
+    auto& p = v.PaginaArmatura;
+    v.Invia("Mostra Armatura");
+    auto& f = Armature.Ferri;
+    int i = 0;
+    // A straight bar; the picker lets a later row win, so the last of them.
+    for (int k = 1; k <= Armature.NumFerri; ++k)
+        if (rt::trim(f.TipoFerro(k).str()).starts_with("app_")) i = k;
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(f.NumVertici(i), 2);
+    // Laid over the whole span first, so that the dialog offers its main lengths.
+    const double O1 = p.Telaio.OrigineArm[1], L = p.Telaio.LuceTratti[1];
+    f.XVertice(i, 1) = O1 + 0.0, f.XVertice(i, 2) = O1 + L;
+    const auto doppio = [&] {
+        const double x = (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2, y = f.YVertice(i, 1);
+        p.PicArm6.mouse_move(0, 0, static_cast<float>(x), static_cast<float>(-y));
+        p.PicArm6.double_click();
+    };
+    std::string posizione;
+    ui.on_modal("frmFerriLong", [&](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        posizione = b.LabelPos.Caption();
+        b.cmbNumFer.choose("4");
+        b.cmbLprinc.choose("2/3 di campata");
+        b.cmbRifLprinc.choose("da sinistra");
+        b.cmdOK.click();
+    });
+    int ridisegni = v.RidisegniFerri;
+    doppio();
+    EXPECT_EQ(Armature.FerroSel, i);
+    EXPECT_TRUE(posizione.starts_with("Posizione " + std::to_string(f.NumPosizione(i)) + "  -  ")) << posizione;
+    EXPECT_EQ(v.RidisegniFerri, ridisegni + 1);
+    EXPECT_EQ(f.NumFerriGruppo(i), 4);
+    EXPECT_DOUBLE_EQ(f.XVertice(i, 1), O1);
+    EXPECT_DOUBLE_EQ(f.XVertice(i, f.NumVertici(i)), O1 + 2 * L / 3);
+    EXPECT_TRUE(rt::trim(f.TestoFerro(i).str()).starts_with("4")) << f.TestoFerro(i).str();
+
+    const double x1 = f.XVertice(i, 1), xn = f.XVertice(i, f.NumVertici(i));
+    ui.on_modal("frmFerriLong", [](platform::Form& d) {
+        auto& b = dynamic_cast<FrmFerriLong&>(d);
+        b.cmbNumFer.choose("9");
+        b.cmbLprinc.choose("1/2 campata");
+        b.cmdAnnulla.click();
+    });
+    ridisegni = v.RidisegniFerri;
+    Armature.FerroSel = i;
+    v.Invia("Long_Modifica");
+    EXPECT_EQ(v.RidisegniFerri, ridisegni + 1);
+    EXPECT_EQ(f.NumFerriGruppo(i), 4);
+    EXPECT_EQ(f.XVertice(i, 1), x1);
+    EXPECT_EQ(f.XVertice(i, f.NumVertici(i)), xn);
 }
 
 }  // namespace
