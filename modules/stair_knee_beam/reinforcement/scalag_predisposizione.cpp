@@ -210,7 +210,7 @@ std::string PredisposizioneFerriSG(StatoArmature& a, EditorSG& e, TelaioArmatura
         s.BracBloc(j) = bracci;
         s.FiBloc(j) = fi;
         s.PasBloc(j) = P;
-        if (const double l = LunghezzaStaffaSG(t, bracci, s.LancStaf(j)); l > 0) s.LunghezzaStaffa(j) = l;
+        if (const double l = LunghezzaTaglioStaffaSG(t, bracci, s.LancStaf(j)); l > 0) s.LunghezzaStaffa(j) = l;
         AggiornaValoriSG(a, e, t, tipo, j);
     };
     if (t.LuceSbalzoSx > 0) {

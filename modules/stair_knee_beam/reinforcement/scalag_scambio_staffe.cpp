@@ -52,7 +52,7 @@ ZonaStaffeSG ZonaStaffeTrattoSG(const TelaioArmaturaSG& t, int tratto) {
     return {t.LarghezzaPilastroDx / 2, L - t.Copriferro};
 }
 
-double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio) {
+double LunghezzaTaglioStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio) {
     const double w = t.BaseTrave - 2 * t.Copriferro, D = t.DistanzaArmature, H = t.AltezzaTrave;
     const double gancio = 2 * lancio;
     if (bracci == 2) return 2 * w + 2 * D + gancio;
@@ -237,7 +237,7 @@ std::string RitornoStaffeSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaS
     }
     for (int j = ins.primo; j <= ins.ultimo; ++j) {
         AggiornaValoriSG(a, e, t, rt::trim(s.TipoBlocco(j).str()), j);
-        if (const double l = LunghezzaStaffaSG(t, s.BracBloc(j), s.LancStaf(j)); l > 0) s.LunghezzaStaffa(j) = l;
+        if (const double l = LunghezzaTaglioStaffaSG(t, s.BracBloc(j), s.LancStaf(j)); l > 0) s.LunghezzaStaffa(j) = l;
     }
     return "";
 }

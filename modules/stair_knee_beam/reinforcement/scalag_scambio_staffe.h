@@ -55,6 +55,6 @@ std::string RitornoStaffeSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaS
                             const StatoDialogoFerri& x);
 
 // The cut length of one stirrup of the knee beam by its legs (2 or 4) and hook; 0 for other counts.
-double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio);
+double LunghezzaTaglioStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio);
 
 }  // namespace dunor

@@ -263,6 +263,7 @@ void ScalaG::Esegui() {
     if (Unita.Psi0[2] > 0) psi = {Unita.Psi0[2], Unita.Psi1[2], Unita.Psi2[2]};
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
+    Riesame.reset();
     Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
     if (!Risultati.riuscito) {
         platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
@@ -279,10 +280,6 @@ void ScalaG::Esegui() {
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
     MostraArmaturaDopoCalcolo();
-}
-
-void ScalaG::Esegui_Dis_e_Dxf() {
-    // No construction drawing is prepared by the input tabs: nothing to draw again.
 }
 
 void ScalaG::Anteprima(int casella) {

@@ -6,6 +6,7 @@
 // (GeometriaScalaG) is worked out from it at every change whether or not the preview is shown,
 // and the automatic loads come from AnalisiCarichiScalaG on it.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
@@ -17,6 +18,8 @@
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/drawings/scalag_tavola.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -152,13 +155,8 @@ public:
     void Invia(const std::string& parola);
     // The construction sheet's zoom history (100 levels).
     StoriaZoom ZoomDisegno;
-    // The sheet stands from the last re-check of the bars (fingerprint of the bars it saw);
-    // "Disegno", "DXF" and "Stampa Disegno" refuse, saying why, without it or after a bar was
-    // edited since.
-    void TavolaPreparata();
-    void InvalidaTavola();
-    bool TavolaNonDisponibile(const std::string& parola);
-    std::string UltimaStampaTavola;
+    // The sheet of the last re-check stands and shows the bars as they are now.
+    bool TavolaCorrente() const;
     // The stirrup dialog: the blocks of "uniforme" or "sin_des" added over the current stretch
     // (whole or not at all) and shown, or the selected block ("Staf_Modifica"); OK writes the
     // values back, "Annulla" keeps those proposed. False when nothing was shown.
@@ -171,6 +169,20 @@ public:
     int RidisegniFerri = 0;  // editor redraws after a dialog
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
+    // "Aggiorna Calcoli" (the reinforcement toolbar's button 28): the eight sections checked
+    // again with the bars as placed, into Riesame. False, with Riesame emptied, without a good
+    // run whose input still stands; a new run empties it too.
+    bool AggiornaCalcoli();
+    std::optional<RiesameScalaG> Riesame;
+    // The construction sheet of the last re-check on Picture1: drawn, recorded, fitted and saved
+    // as a bitmap (false when it could not be); exported to DXF; printed. Refused with a message
+    // while no re-check stands.
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void StampaDisegno();
+    EsitoTavolaSG UltimaTavola;
+    std::string UltimaStampaTavola;
+    std::string ImprontaTavola;  // the bars the sheet and the checks were made from
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -192,8 +204,6 @@ public:
     static int IndiceUnita(int i);
 
 private:
-    bool tavola_pronta_ = false;
-    std::string impronta_tavola_;
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
@@ -219,6 +229,9 @@ private:
 
     DatiScalaG dati_;
     bool diagrammi_pronti_ = false;
+    bool mouse_disegno_collegato_ = false;
+    void SettaggioVistaDisegno();
+    bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;
     MisureAnteprimaScalaG ultima_anteprima_;

@@ -3,7 +3,6 @@
 // of the selected stirrup block. The word is taken from the Tag and the Tag emptied before it
 // runs, so that an event fired while it runs (activation, focus) never runs it again.
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 #include "common/bars/impronta_armature.h"
@@ -11,25 +10,14 @@
 #include "common/comandi.h"
 #include "common/drawing/comandi_zoom.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/drawing/zoom.h"
-#include "common/drawing/dxf_trave.h"
-#include "common/servizi_principale.h"
-#include "common/stato_percorsi.h"
 #include "common/stato_mouse.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/services.h"
-#include "runtime/paths.h"
 
 namespace dunor {
 
 namespace {
-
-constexpr const char* kTavolaNonDisponibile =
-    "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
-constexpr const char* kTavolaSuperata =
-    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
-    "per aggiornare il disegno esecutivo e la relazione.";
 
 void suggerimento(int i, const char* testo) {
     if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetToolTipText(testo);
@@ -50,31 +38,19 @@ void ScalaG::Invia(const std::string& parola) {
     CosaFare();
 }
 
-void ScalaG::TavolaPreparata() {
-    tavola_pronta_ = true;
-    impronta_tavola_ = ImprontaArmature(Armature);
-}
-
-void ScalaG::InvalidaTavola() {
-    tavola_pronta_ = false;
-    impronta_tavola_.clear();
-}
-
-bool ScalaG::TavolaNonDisponibile(const std::string& parola) {
-    // Bars edited after the re-check: the sheet no longer shows the editor's bars.
-    const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
-    if (tavola_pronta_ && !superata) return false;
-    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
-        platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(superata ? kTavolaSuperata : kTavolaNonDisponibile, platform::vbExclamation, Caption());
-    }
-    return true;
+bool ScalaG::TavolaCorrente() const {
+    return Riesame && Risultati.riuscito && ImprontaArmature(Armature) == ImprontaTavola;
 }
 
 void ScalaG::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
-    if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+    // Without the sheet of a re-check that still shows the bars, the sheet's words do nothing;
+    // "Disegno", "DXF" and "Stampa Disegno" say why.
+    if (parola_tavola(parola) && !TavolaCorrente()) {
+        if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") TavolaNonDisponibile();
+        return;
+    }
     StoriaZoom& z = ZoomDisegno;
     const auto vedi = [](std::initializer_list<platform::Control*> l, bool v) {
         for (platform::Control* c : l) c->SetVisible(v);
@@ -86,18 +62,10 @@ void ScalaG::CosaFare() {
         SetTag("");
         aggiorna_geometria();
     } else if (parola == "Stampa Disegno") {
-        std::unique_ptr<platform::Printer> stampante;
-        if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-        if (!stampante)
-            stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
-        try {
-            UltimaStampaTavola = dunor::StampaDisegno(*this, *stampante);
-        } catch (const std::exception&) {
-            platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
-        }
+        StampaDisegno();
     } else if (parola == "DXF") {
         Disegno.DisegnoSuSchermo = false;
-        CreaFileDXFTrave(*this, [] {}, [](const std::string& s) { ScriviBarraStato(s); });
+        CreaFileDxf();
     } else if (parola == "Chiudi Vista") {
         const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
         if (!relazione || relazione->Value() != platform::tbrPressed) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,7 +45,7 @@ TEST_F(ComandiScalaG, ViewWordsShowTheirControls) {
                                                 &p.PicArm1,  &p.PicArm2,  &p.PicArm3,  &p.PicArm4, &p.PicArm5,
                                                 &p.PicArm6,  &p.VScroll2, &v.Pic1,     &v.Pic2,    &v.Pic3,
                                                 &v.PicTop,   &v.PicLef,   &v.Lb_note};
-    v.TavolaPreparata();  // a sheet as the re-check leaves it
+    ASSERT_TRUE(v.AggiornaCalcoli());  // the sheet of a re-check
     struct Caso {
         const char* parola;
         std::vector<platform::Control*> visibili;
@@ -115,7 +114,7 @@ TEST_F(ComandiScalaG, SheetWordsRefuseWithoutACurrentSheet) {
         EXPECT_EQ(nuovi(), std::vector<std::string>{assente}) << parola;
         EXPECT_FALSE(v.Picture1.Visible());
     }
-    v.TavolaPreparata();
+    ASSERT_TRUE(v.AggiornaCalcoli());
     ASSERT_GE(Armature.NumFerri, 1);
     Armature.Ferri.Diametro(1) += 2;  // an edit after the re-check
     for (const char* parola : {"Disegno", "DXF", "Stampa Disegno", "Zoom Piu"}) {
@@ -136,9 +135,7 @@ TEST_F(ComandiScalaG, SheetWordsRefuseWithoutACurrentSheet) {
 TEST_F(ComandiScalaG, ZoomHistoryOfTheSheet) {
     esegui();
     auto& v = w();
-    v.TavolaPreparata();
-    // An empty display list stands for the sheet's: the words replay it at each view.
-    { std::ofstream(temp_root() / "Dunor" / "Data.dis"); }
+    ASSERT_TRUE(v.AggiornaCalcoli());
     v.Invia("Disegno");
     v.Picture1.scale(0, 0, 600, 400);
     v.Invia("Zoom Piu");

@@ -327,4 +327,42 @@ TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
 }
 
 }  // namespace
+// The construction sheet of a stair with both cantilevers after "Aggiorna Calcoli", fitted to
+// the view: the envelopes with the resisting moment, the title block, the bars below.
+TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
+        pump(200);
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        EXPECT_GT(s.UltimaTavola.PesoTotaleFerri, 0);
+        // The sheet alone on the window, as the drawing view shows it.
+        s.PaginaArmatura.Nascondi();
+        s.SSTab1.SetVisible(false);
+        s.Picture1.SetVisible(true);
+        pump(300);
+        fotografa(qt_window(main), "scalag-tavola.png");
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace platform

@@ -1,0 +1,110 @@
+// The knee-beam stair's "Aggiorna Calcoli" with 30 bars and 20 stirrup blocks: the re-check of
+// the eight sections by limit states from the steel read centimetre by centimetre, then the
+// construction sheet's pass on a screen surface and into a DXF file. Goal: under 0,2 s
+// (taken: 6,2 ms on the screen, 35 ms with the DXF file written).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "common/drawing/dxf.h"
+#include "common/drawing/finestra_disegno.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/materials/materiali.h"
+#include "common/stato_percorsi.h"
+#include "common/stato_vista.h"
+#include "modules/stair_knee_beam/analysis/scalag_analisi.h"
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "modules/stair_knee_beam/drawings/scalag_tavola.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
+#include "platform/headless/headless_backend.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+namespace {
+
+struct Scala {
+    DatiScalaG d;
+    MaterialiCalcolo m;
+    RisultatiScalaG r;
+    StatoArmature a;
+    EditorSG e;
+    TelaioArmaturaSG t;
+    platform::Surface pic6{820, 438}, foglio{1600, 1000};
+    Scala() {
+        rt::set_decimal_separator(',');
+        const char* testi[kNumCampiScalaG] = {
+            "300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120", "100", "80", "120", "20", "30",
+            "30", "170", "16", "10", "17,00", "30,00", "3", "20,00", "-24,32", "4", "40", "10,00", "50,00", "30", "50",
+            "30", "40", "30", "40", "672,3", "500,0", "400", "0", "0", "1000", "200", "500", "300", "0", "0", "0", "0",
+            "375", "1025", "520", "1238", "480", "1025", "520", "2,98", "11,94", "4500", "3913,04", "15", "0", "0,0",
+            "0,0", "0", "0", "0"};
+        for (int i = 0; i < kNumCampiScalaG; ++i) d.TXT_Dati[static_cast<std::size_t>(i)] = testi[i];
+        d.TXT_Dati[static_cast<std::size_t>(kSgLuceSbalzoSx)] = "100";
+        d.TXT_Dati[static_cast<std::size_t>(kSgLuceSbalzoDx)] = "80";
+        LeggiDatiMaschera(d);
+        GeoGradino(d);
+        d.MetodoCalcolo = 1;
+        StatoOpzioniModulo o;
+        DatiMateriali dm;
+        dm.Rck = 300, dm.Fyk = 4500, dm.TipoAcciaio = "B450C", dm.Copriferro = 3, dm.CoeffOmog = 15;
+        m = CalcolaMateriali(dm);
+        Materiali.PesoSpecAcciaio = m.PesoSpecAcciaio;
+        const AmbienteCarichiScalaG amb{o};
+        r = AnalizzaScalaG(d, {amb, {}, &m}, {m.Fcd, m.Fyd, m.Ecm});
+        rt::set_decimal_separator('.');
+        if (!r.riuscito) throw std::runtime_error(r.messaggio);
+        OpzioniFerriSG of;
+        t = TelaioArmaturaSGDa(r, d, of);
+        t.AltezzaTestoPx = 13;
+        t.LarghezzaTestoPx = [](std::string_view s) { return 6.0 * static_cast<double>(s.size()); };
+        PreparaTabelleSG(a, e);
+        PredisposizioneFerriSG(a, e, t, ProgettoFerriSGDa(r.Progetto));
+        for (int i = 1; a.NumFerri < 30; ++i) ++a.NumFerri, a.Ferri.CopiaRiga(i, a.NumFerri);
+        for (int j = 1; a.NumStaffe < 20; ++j) ++a.NumStaffe, a.Staffe.CopiaRiga(j, a.NumStaffe);
+    }
+    TavolaScalaG tavola(const StringheFerriSG& s) {
+        TavolaScalaG tv;
+        tv.Risultati = &r, tv.Armature = &a, tv.Editor = &e, tv.Telaio = &t, tv.PicArm6 = &pic6, tv.Stringhe = &s;
+        tv.Parametri.MetodoCalcolo = 1, tv.Parametri.Sigma = m.Fyd, tv.Parametri.AltezzaUtile = 47;
+        tv.Parametri.Materiali = m;
+        return tv;
+    }
+};
+
+struct Finestra : FinestraDisegno {
+    std::function<void()> disegno;
+    double LarghezzaInterna() const override { return 16000; }
+    double AltezzaInterna() const override { return 10000; }
+    void Esegui_Dis_e_Dxf() override { disegno(); }
+};
+
+void BM_AggiornaCalcoliTavola(benchmark::State& state) {
+    platform::HeadlessBackend ui;
+    ui.accept_ok_only_messages(true);
+    const std::filesystem::path radice = std::filesystem::temp_directory_path() / "dunor_scalag_tavola_bench";
+    std::filesystem::create_directories(radice / "Doc");
+    Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+    Percorsi.PercorsoLavori = radice.string();
+    Percorsi.NomeFileBase = "Scala.v1";
+    Scala s;
+    const bool dxf = state.range(0) == 1;
+    for (auto _ : state) {
+        const RiesameScalaG x = RieseguiCalcoliSG(s.a, s.t, s.r, s.m);
+        Disegno.DisegnoSuSchermo = Disegno.EsportazioneDXF = Disegno.StampaInCorso = false;
+        if (dxf) {
+            Finestra f;
+            f.disegno = [&] { benchmark::DoNotOptimize(Esegui_Dis_e_DxfSG(s.tavola(x.Stringhe), s.foglio)); };
+            if (!CreaFileDXF(f)) state.SkipWithError("DXF non scritto");
+        } else {
+            benchmark::DoNotOptimize(Esegui_Dis_e_DxfSG(s.tavola(x.Stringhe), s.foglio));
+        }
+    }
+    std::filesystem::remove_all(radice);
+}
+BENCHMARK(BM_AggiornaCalcoliTavola)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dunor

@@ -1,0 +1,219 @@
+#include "modules/stair_knee_beam/drawings/scalag_tavola.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/sagome_staffe.h"
+#include "common/drawing/disegna_inviluppo.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/tavola_trave.h"
+#include "common/stato_vista.h"
+#include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
+#include "modules/stair_knee_beam/drawings/scalag_ferro.h"
+#include "runtime/errors.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+namespace {
+
+void colori(int schermo, const char* dxf) {
+    Disegno.ColoreDis = schermo;
+    Disegno.ColoreDXF = dxf;
+}
+
+// The axis of a diagram at y from the left cantilever's tip to the right one's, with a support
+// triangle under each support axis.
+void asse_diagramma(double x0, double y, double L, double Ssx, double Sdx) {
+    LineaTavola(x0, y, x0 + L, y);
+    if (Ssx > 0) LineaTavola(x0, y, x0 - Ssx, y);
+    if (Sdx > 0) LineaTavola(x0 + L, y, x0 + L + Sdx, y);
+    TriangoloAppoggio(x0, y);
+    TriangoloAppoggio(x0 + L, y);
+}
+
+// A vertical dashed axis from (x, y) down by `lunghezza`: a first dash of 4, then for k = 1,
+// 13, 25 … not past the length a gap of 8 and a dash of 4.
+void asse_tratteggiato(double x, double y, double lunghezza) {
+    LineaTavola(x, y, x, y - 4);
+    double q = y - 4;
+    for (double k = 1; k <= lunghezza; k += 12) {
+        q -= 8;
+        LineaTavola(x, q, x, q - 4);
+        q -= 4;
+    }
+}
+
+int conta_iniziale(const std::string& s) {
+    const std::string t = rt::trim(s);
+    std::size_t i = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i == 0 ? 0 : std::stoi(t.substr(0, i));
+}
+
+}  // namespace
+
+int ScalaTavolaSG(double massimo) {
+    const long m = std::lround(std::nearbyint(std::fabs(massimo)));  // halves to even
+    const long v = m / 100;
+    const long s = v + 50 - v % 50;
+    return s == 0 ? 10 : static_cast<int>(s);
+}
+
+double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio) {
+    const double D = t.DistanzaArmature, b = t.BaseTrave - 2 * t.Copriferro;
+    if (bracci == 4)
+        return t.AltezzaTrave >= t.BaseTrave ? 4.0 / 3.0 * D + 2 * b + 2 * lancio : 2 * D + 4.0 / 3.0 * b + 2 * lancio;
+    return 2 * D + 2 * b + 2 * lancio;
+}
+
+EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
+    if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
+        rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+    const RisultatiScalaG& r = *tv.Risultati;
+    StatoArmature& a = *tv.Armature;
+    const TelaioArmaturaSG& t = *tv.Telaio;
+    auto& d = Disegno;
+    EsitoTavolaSG e;
+
+    // 1. Start, from the origin the view set-up saved, so every pass draws the same sheet.
+    Vista.XOrigine = Vista.XOrigineSalv;
+    Vista.YOrigine = Vista.YOrigineSalv;
+    d.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.set_draw_width(1);
+    Picture1.set_fill_style(platform::FillStyle::Transparent);
+    Picture1.set_fill_color(0);
+    d.ColoreTesto = 2;
+    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+    Picture1.scale(-656, 585, 1125, 1638);
+    d.UsaCoordAss = 0;
+    a.PesoTotaleFerri = 0;
+
+    const double L = t.LuceComplessiva, Ssx = t.LuceSbalzoSx, Sdx = t.LuceSbalzoDx;
+    const double Disl = t.DislivelloPianerottoli, H = t.AltezzaTrave, DA = t.DistanzaArmature, c = t.Copriferro;
+    const double Mg = tv.MargineDis;
+    const double Mmax = std::max(std::fabs(r.MomentoMaxPos), std::fabs(r.MomentoMaxNeg));
+    const double Vmax = r.TaglioMaxPos, Vmin = r.TaglioMaxNeg;
+
+    // 2. Scales and origins.
+    e.SM = ScalaTavolaSG(Mmax);
+    e.ST = ScalaTavolaSG(Vmax);
+    const double x0 = e.X0 = t.OrigineArm[1];
+    const double y0 = e.Y0 = Vista.YOrigine;
+
+    // 3. Moment envelope, and the resisting moment of the placed bars on the same axis and scale.
+    colori(3, "     2");
+    asse_diagramma(x0, y0, L, Ssx, Sdx);
+    Diagramma_MomentoScalaG(r, x0, y0, e.SM);
+    {
+        const DisegnoEsecutivoAttivo esecutivo;
+        const InviluppoResistente inv = MomentoResistenteSG(a, t, tv.Parametri);
+        std::vector<SegmentoInviluppo> s = SegmentiInviluppo(inv, e.SM, y0);
+        for (SegmentoInviluppo& q : s) q.x1 += x0, q.x2 += x0;
+        DisegnaInviluppo(s, &Picture1, true);
+    }
+    d.UsaCoordAss = 0;
+
+    // 4. Shear envelope.
+    const double G = Mmax / e.SM + Vmax / e.SM + 20;
+    e.YT = y0 - G - 100;
+    colori(3, "     2");
+    asse_diagramma(x0, e.YT, L, Ssx, Sdx);
+    Diagramma_TaglioScalaG(r, x0, e.YT, e.ST);
+
+    // 5. The depth of the elevation below the moment axis.
+    const StringheFerriSG vuote;
+    const StringheFerriSG& sf = tv.Stringhe ? *tv.Stringhe : vuote;
+    const BarreGinocchioScalaG& bp = r.Progetto.Flessione.Barre;
+    const std::string& mol_s = tv.Stringhe ? sf.ArmFerMolS : bp.ArmFerMolS;
+    const std::string& app_d = tv.Stringhe ? sf.ArmFerAppD : bp.ArmFerAppD;
+    const double u = DA + 22.5;
+    if (Disl > 0) e.DistanzaSezAA = G + std::fabs(Vmin) / e.SM + 2 * Disl + 267.5 - (mol_s.empty() ? u : 0);
+    else e.DistanzaSezAA = G + std::fabs(Vmin) / e.SM + 0.7 * std::fabs(Disl) + 275 - (app_d.empty() ? u : 0);
+    const double yA = y0 - e.DistanzaSezAA;
+
+    // 6. Bars painted below the elevation, and their weights (two knee beams; a side-face group
+    // on both faces of each).
+    e.YRifFerriEsecutivo = -e.DistanzaSezAA - 120;
+    ContestoFerroSG cf;
+    cf.vista = tv.PicArm6;
+    cf.esecutivo = true;
+    std::string avvisi;
+    const auto annota = [&](const std::string& m) {
+        if (!m.empty()) avvisi += (avvisi.empty() ? "" : " ") + m;
+    };
+    {
+        const DisegnoEsecutivoAttivo esecutivo;
+        colori(12, "     1");
+        cf.YRifDis = Disl < 0 ? e.YRifFerriEsecutivo + Disl : e.YRifFerriEsecutivo;
+        cf.CoordMaxFerri = -9999, cf.CoordMinFerri = 0;
+        for (int i = 1; i <= a.NumFerri; ++i) {
+            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long",
+                                                    t.ScalaDisegnoArm);
+            annota(m);
+            if (!m.empty()) continue;
+            const std::string testo = a.Ferri.TestoFerro(i).str();
+            const std::size_t uguale = testo.find('=');
+            const double lunghezza = uguale == std::string::npos ? 0.0 : rt::val(std::string_view(testo).substr(uguale + 1));
+            const std::string barre = std::to_string(a.Ferri.NumFerriGruppo(i)) + std::string(rt::kDiameterSign) +
+                                      std::to_string(a.Ferri.Diametro(i));
+            const double fattore = rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par" ? 4 : 2;
+            a.PesoTotaleFerri += fattore * PesoFerri(barre, lunghezza);
+        }
+        // 7. Stirrup blocks: one stirrup's cut length times the legs over two, by the label's count.
+        colori(12, "     1");
+        cf.YRifDis = yA - H + DA + Mg + c;
+        for (int j = 1; j <= a.NumStaffe; ++j) {
+            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, rt::trim(a.Staffe.TipoBlocco(j).str()), j,
+                                                    "Staf", t.ScalaDisegnoArm);
+            annota(m);
+            if (!m.empty()) continue;
+            double l1 = a.Staffe.LunghezzaStaffa(j);
+            if (!(l1 > 0)) l1 = LunghezzaStaffaSG(t, a.Staffe.BracBloc(j), a.Staffe.LancStaf(j));
+            const double lunghezza = (l1 + a.Staffe.LunghezzaStaffaAla(j)) * a.Staffe.BracBloc(j) / 2.0;
+            const int n = conta_iniziale(a.Staffe.TestoBlocco(j).str());
+            a.PesoTotaleFerri += 2 * PesoFerri("1" + std::string(rt::kDiameterSign) + std::to_string(a.Staffe.FiBloc(j)),
+                                               lunghezza, n);
+        }
+    }
+    e.PesoTotaleFerri = a.PesoTotaleFerri;
+    e.avviso = avvisi;
+
+    // 8. Dashed support axes.
+    colori(8, "     7");
+    {
+        const double p = 37.5 * conta_iniziale(tv.Stringhe ? sf.ArmFeParGin : r.Progetto.Staffe.ArmFeParGin);
+        const std::string& inf_s = tv.Stringhe ? sf.ArmFerInfAppS : bp.ArmFerInfAppS;
+        const std::string& app_s = tv.Stringhe ? sf.ArmFerAppS : bp.ArmFerAppS;
+        double sx = 0, dx = 0;
+        if (Disl > 0) {
+            sx = 6 * DA + 192.5 + p - u * ((inf_s.empty() ? 1 : 0) + (app_s.empty() ? 1 : 0));
+            dx = sx + Disl;
+        } else {
+            sx = 3 * DA + 80 + 2 * std::fabs(Disl);
+            dx = 3 * DA + 80 + std::fabs(Disl);
+        }
+        asse_tratteggiato(x0, yA - Mg - DA, sx);
+        asse_tratteggiato(x0 + L, yA - Mg - DA + Disl, dx);
+    }
+
+    // 10. Title block: the first line ends at the tip of the left cantilever.
+    d.ColoreDXF = "     3";
+    d.AngoloTesto = 0;
+    {
+        const std::string titolo = "SCALA IN C.A. CON TRAVE A GINOCCHIO";
+        const double xt = x0 - Ssx - 1.1 * tv.AltTitolo * static_cast<double>(titolo.size());
+        for (const TestoTavola& q : TitoloTavola(titolo, xt, y0, tv.AltTitolo, e.SM, e.ST, tv.UMForza))
+            TestoSulFoglio(q.testo, q.x, q.y, q.altezza, 0);
+    }
+    // 11. The elevation's title.
+    TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
+    d.UsaCoordAss = 0;
+    return e;
+}
+
+}  // namespace dunor

@@ -1,0 +1,57 @@
+#pragma once
+// The construction sheet of the knee-beam stair, drawn in one pass through the shared
+// primitives (so the screen with its display list, the printer and the DXF file get the same
+// sheet): the moment envelope with the resisting moment of the placed bars and the shear
+// envelope on their axes, the title block with the scales, the bars and stirrup blocks painted
+// below the elevation with the weight of the steel, and the dashed support axes. The sheet
+// stands at the editor's abscissas (the left support axis at OrigineArm[1]), where the bars are
+// stored, so a bar ending on a support ends on the sheet's axis.
+#include <string>
+
+#include "common/bars/tabelle_ferri.h"
+#include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_resistenti.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_stringhe.h"
+#include "platform/draw/surface.h"
+
+namespace dunor {
+
+// The scale of a diagram on the sheet (value per drawing unit): v = |max| rounded (halves to
+// even), divided by 100 and truncated; the next multiple of 50 strictly above v; 0 becomes 10.
+// 4949 → 50, 5000 → 100.
+int ScalaTavolaSG(double massimo);
+
+// One stirrup's cut length as the sheet weighs it, when the editor has stored none: 2 legs
+// 2D + 2(B − 2c) + 2a; 4 legs (two stirrups) (4/3)D + 2(B − 2c) + 2a when H ≥ B, else
+// 2D + (4/3)(B − 2c) + 2a (a the hook length LancStaf).
+double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio);
+
+// What the sheet is drawn from.
+struct TavolaScalaG {
+    const RisultatiScalaG* Risultati = nullptr;
+    StatoArmature* Armature = nullptr;
+    EditorSG* Editor = nullptr;
+    const TelaioArmaturaSG* Telaio = nullptr;
+    ParametriResistentiSG Parametri;    // of the resisting moment
+    const StringheFerriSG* Stringhe = nullptr;  // the bar strings as the re-check rebuilt them
+    platform::Surface* PicArm6 = nullptr;       // the bar painter's editor picture
+    double AltTitolo = 20;
+    double MargineDis = 25;
+    std::string UMForza = "[kg";
+};
+
+// What the pass found.
+struct EsitoTavolaSG {
+    int SM = 10, ST = 10;
+    double X0 = 0, Y0 = 0, YT = 0;  // the left support axis; the moment and shear axes
+    double DistanzaSezAA = 0, YRifFerriEsecutivo = 0;
+    double PesoTotaleFerri = 0;     // kg, two knee beams
+    std::string avviso;             // records that could not be painted ("" none)
+};
+
+// The pass on Picture1 (cleared first, its start scale set), with the moment axis at the origin
+// the view set-up saved. Sets Armature.PesoTotaleFerri. Nothing accumulates across passes.
+EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1);
+
+}  // namespace dunor
