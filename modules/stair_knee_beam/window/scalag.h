@@ -21,6 +21,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -39,7 +40,8 @@ class ScalaG final : public FinestraCalcolo,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
                      public ConAnteprima,
-                     public ConVisteRisultati {
+                     public ConVisteRisultati,
+                     public ConSalvaConfigFerri {
 public:
     explicit ScalaG(platform::MdiForm& principale);
 
@@ -150,6 +152,16 @@ public:
     // Armatura", "Nascondi Controlli"); false for a word it does not know.
     PaginaArmaturaSG PaginaArmatura{*this};
     bool ComandoArmatura(const std::string& parola);
+
+    // The reinforcement toolbar over the editor (scalag_barra_armature.cpp): its 28 buttons,
+    // what a click does with the selection, and the project's ".arm" file. Saving the bars writes
+    // the ".arm" only: the project's own unsaved state stays as it was.
+    platform::Toolbar BarraArmature{PaginaArmatura.PicArm6, "BarraArmature"};
+    void BarraArmature_ButtonClick(int indice);
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    std::string FileArmatura() const;
+    bool SalvaArmatura();
+    void CaricaArmatura();
 
     // The command words (scalag_comandi.cpp): Tag set and CosaFare called.
     void Invia(const std::string& parola);

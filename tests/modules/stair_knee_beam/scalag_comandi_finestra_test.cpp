@@ -307,5 +307,56 @@ TEST_F(ComandiScalaG, ABarDoubleClickedThroughTheDialog) {
     EXPECT_EQ(f.XVertice(i, f.NumVertici(i)), xn);
 }
 
+// The reinforcement toolbar as the user reaches it: 28 buttons over the editor; "Salva armatura
+// corrente" writes the ".arm" and leaves the project's changes unsaved (saving the bars used to
+// mark the project saved, and a changed width was lost on the close without a question); a bar
+// changed and the file loaded brings it back; "Aggiorna Calcoli" makes the re-check; deleting
+// everything asks first.
+TEST_F(ComandiScalaG, ToolbarSavesLoadsRechecksAndDeletes) {
+    esegui();
+    auto& v = w();
+    v.Invia("Mostra Armatura");
+    auto& barra = v.BarraArmature;
+    ASSERT_EQ(barra.ButtonCount(), 28);
+    EXPECT_TRUE(barra.Visible());
+    scrivi(kSgLarghezzaRampa, "125", 1);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(v.Risultati.riuscito);
+    v.Invia("Mostra Armatura");
+    Modulo.DatiModificati = true;  // the width typed since the last save of the project
+    const auto arm = lavori() / "comandi.arm";
+    std::filesystem::remove(arm);
+    barra.click_button(2);
+    EXPECT_TRUE(std::filesystem::exists(arm));
+    EXPECT_TRUE(Modulo.DatiModificati);
+    const int d = Armature.Ferri.Diametro(1);
+    Armature.Ferri.Diametro(1) = d + 4;
+    barra.click_button(1);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), d);
+
+    EXPECT_FALSE(v.Riesame.has_value());
+    barra.click_button(27);
+    EXPECT_TRUE(v.Riesame.has_value());
+
+    const int nf = Armature.NumFerri;
+    segna();
+    ui.answer_message(platform::vbNo);
+    barra.click_button(24);
+    ASSERT_EQ(nuovi().size(), 1u);
+    EXPECT_EQ(Armature.NumFerri, nf);
+    ui.answer_message(platform::vbYes);
+    barra.click_button(24);
+    EXPECT_EQ(Armature.NumFerri, 0);
+    EXPECT_EQ(Armature.NumStaffe, 0);
+
+    // The close still asks about the project's changes.
+    segna();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_FALSE(nuovi().empty());
+    EXPECT_TRUE(nuovi()[0].starts_with("Salvare le modifiche")) << nuovi()[0];
+    Modulo.DatiModificati = false;
+}
+
 }  // namespace
 }  // namespace dunor::testing
