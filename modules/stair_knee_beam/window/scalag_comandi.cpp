@@ -124,8 +124,8 @@ void ScalaG::CosaFare() {
     } else if (parola == "Nascondi Controlli") {
         ComandoArmatura(parola);
         vedi({&Lb_note, &Pic1, &Pic2, &Pic3}, false);
+        // The construction sheet stays in Picture1: "Disegno" shows it again as it was drawn.
         nascondi_diagrammi();
-        Cls();
     } else if (parola == "Staf_Modifica") {
         Invoca_frmFerriStaf(parola);
     } else if (parola == "Long_Modifica") {

@@ -74,6 +74,13 @@ TEST_F(ComandiScalaG, ViewWordsShowTheirControls) {
             EXPECT_EQ(k->Visible(), std::find(c.visibili.begin(), c.visibili.end(), k) != c.visibili.end()) << k->Name();
         EXPECT_EQ(v.Tag(), "");
     }
+    // "Nascondi Controlli" between two views kept the sheet's picture: it used to be cleared, and
+    // "Disegno" then showed an empty sheet.
+    const std::size_t disegnato = v.Picture1.ops().size();
+    ASSERT_GT(disegnato, 10u);
+    v.Invia("Nascondi Controlli");
+    v.Invia("Disegno");
+    EXPECT_EQ(v.Picture1.ops().size(), disegnato);
     v.Invia("Nascondi Controlli");
     v.Invia("Mostra Armatura");
     EXPECT_EQ(dunor().BarraStrum.Buttons(29).ToolTipText(), "Chiudi Armatura");
