@@ -7,6 +7,7 @@
 
 #include "common/bars/disposizione_ferri.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_scambio_staffe.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -198,7 +199,6 @@ std::string PredisposizioneFerriSG(StatoArmature& a, EditorSG& e, TelaioArmatura
     const auto n_ = [&](double l) { return 1 + std::trunc(l / P); };
     const auto r_ = [&](double l) { return l - P * (n_(l) - 1); };
     const int fi = DiametroStaffe(p.StaffeGinocchio);
-    const double w = t.BaseTrave - 2 * c0, D = t.DistanzaArmature, H = t.AltezzaTrave;
     auto blocco = [&](int tratto, std::string_view tipo, double da, double a_, double scostamento, int bracci) {
         if (a.NumStaffe >= s.Capacita()) return;
         e.TrattoCorrente = tratto;
@@ -210,9 +210,7 @@ std::string PredisposizioneFerriSG(StatoArmature& a, EditorSG& e, TelaioArmatura
         s.BracBloc(j) = bracci;
         s.FiBloc(j) = fi;
         s.PasBloc(j) = P;
-        const double gancio = 2 * s.LancStaf(j);
-        if (bracci == 2) s.LunghezzaStaffa(j) = 2 * w + 2 * D + gancio;
-        else if (bracci == 4) s.LunghezzaStaffa(j) = (H >= t.BaseTrave ? 2 * w + 4 * D / 3 : 4 * w / 3 + 2 * D) + gancio;
+        if (const double l = LunghezzaTaglioStaffaSG(t, bracci, s.LancStaf(j)); l > 0) s.LunghezzaStaffa(j) = l;
         AggiornaValoriSG(a, e, t, tipo, j);
     };
     if (t.LuceSbalzoSx > 0) {

@@ -282,20 +282,6 @@ void ScalaG::Esegui() {
     MostraArmaturaDopoCalcolo();
 }
 
-void ScalaG::CosaFare() {
-    // The diagram face's words and the reinforcement page's; another word does nothing.
-    const std::string parola = Tag();
-    SetTag("");
-    ComandoArmatura(parola);
-    if (parola == "Nascondi Controlli") {
-        NascondiControlliPrincipale();
-        SSTab1.SetVisible(false);
-        nascondi_diagrammi();
-    } else if (parola == "Mostra Diagrammi") {
-        MostraDiagrammi();
-    }
-}
-
 void ScalaG::Anteprima(int casella) {
     aggiorna_geometria();
     platform::MdiForm* principale = Modulo.FinestraPrincipale;

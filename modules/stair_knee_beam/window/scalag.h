@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
@@ -20,6 +21,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -38,7 +40,8 @@ class ScalaG final : public FinestraCalcolo,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
                      public ConAnteprima,
-                     public ConVisteRisultati {
+                     public ConVisteRisultati,
+                     public ConSalvaConfigFerri {
 public:
     explicit ScalaG(platform::MdiForm& principale);
 
@@ -149,6 +152,33 @@ public:
     // Armatura", "Nascondi Controlli"); false for a word it does not know.
     PaginaArmaturaSG PaginaArmatura{*this};
     bool ComandoArmatura(const std::string& parola);
+
+    // The reinforcement toolbar over the editor (scalag_barra_armature.cpp): its 28 buttons,
+    // what a click does with the selection, and the project's ".arm" file. Saving the bars writes
+    // the ".arm" only: the project's own unsaved state stays as it was.
+    platform::Toolbar BarraArmature{PaginaArmatura.PicArm6, "BarraArmature"};
+    void BarraArmature_ButtonClick(int indice);
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    std::string FileArmatura() const;
+    bool SalvaArmatura();
+    void CaricaArmatura();
+
+    // The command words (scalag_comandi.cpp): Tag set and CosaFare called.
+    void Invia(const std::string& parola);
+    // The construction sheet's zoom history (100 levels).
+    StoriaZoom ZoomDisegno;
+    // The sheet of the last re-check stands and shows the bars as they are now.
+    bool TavolaCorrente() const;
+    // The stirrup dialog: the blocks of "uniforme" or "sin_des" added over the current stretch
+    // (whole or not at all) and shown, or the selected block ("Staf_Modifica"); OK writes the
+    // values back, "Annulla" keeps those proposed. False when nothing was shown.
+    bool Invoca_frmFerriStaf(const std::string& parola);
+    // The bar dialog on bar `indice`: its main length snapped to the list's fraction of the
+    // stretch it opened on; "Annulla" rewrites the bar with itself. False when not OK.
+    bool Invoca_frmFerriLong(int indice);
+    // A double click on the editor: the bar or block under the pointer in its dialog.
+    void PicArm6_DblClick();
+    int RidisegniFerri = 0;  // editor redraws after a dialog
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
     // "Aggiorna Calcoli" (the reinforcement toolbar's button 28): the eight sections checked

@@ -1,4 +1,5 @@
 // The knee-beam stair window's command words of the reinforcement page.
+#include "common/bars/barra_armature.h"
 #include "common/comandi.h"
 #include "common/stato_modulo.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -10,6 +11,12 @@ namespace dunor {
 void ScalaG::MostraArmaturaDopoCalcolo() {
     // The reinforcement page reachable: button 29 and its menu item usable after a good run.
     const bool si = Risultati.riuscito;
+    PaginaArmatura.PicArm6.DblClick = [this] { PicArm6_DblClick(); };
+    if (BarraArmature.ButtonCount() == 0) {
+        CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
+        BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
+    }
+    BarraArmature.SetVisible(PaginaArmatura.Visibile());
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(si);
     if (!Modulo.FinestraPrincipale) return;
     if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Arm"))) m->SetEnabled(si);
@@ -22,14 +29,16 @@ bool ScalaG::ComandoArmatura(const std::string& parola) {
                                                                                &RTBox, &PicTop, &PicLef})
             c->SetVisible(false);
         PaginaArmatura.Nascondi();
+        BarraArmature.SetVisible(false);
         return true;
     }
     if (parola == "Mostra Armatura") {
-        PaginaArmatura.Mostra();
+        BarraArmature.SetVisible(PaginaArmatura.Mostra());
         return true;
     }
     if (parola == "Chiudi Armatura") {
         PaginaArmatura.Nascondi();
+        BarraArmature.SetVisible(false);
         return true;
     }
     return false;

@@ -565,6 +565,8 @@ void ScalaG::TXT_Dati_Change(int i) {
     if (Modulo.FormCaricato && testo != dati_.TXT_Dati[static_cast<std::size_t>(i)]) Modulo.DatiModificati = true;
     dati_.TXT_Dati[static_cast<std::size_t>(i)] = testo;
     LeggiDatiMaschera(dati_);
+    // "Nuovo" empties every box: the boxes worked out from others are not written back meanwhile.
+    if (Tag() == "Nuovo") return;
     // The angle and the rest of the geometry follow every change, preview or not.
     aggiorna_geometria();
     const bool automatici = Metodo.ModoCarichi == 1;

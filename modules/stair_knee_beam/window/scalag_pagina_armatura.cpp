@@ -8,6 +8,7 @@
 #include "common/materials/stato_materiali.h"
 #include "common/stato_opzioni.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_sezione_cursore.h"
 
 namespace dunor {
 namespace {
@@ -165,16 +166,21 @@ LetturaPicArm5 PaginaArmaturaSG::PicArm5_MouseMove(double x, double y) {
     return l;
 }
 
-void PaginaArmaturaSG::PicArm6_MouseMove(double x, double) {
+void PaginaArmaturaSG::PicArm6_MouseMove(double x, double y) {
     if (!r_) return;
+    // The picture draws (x, −y): the view's ordinates run upwards.
+    Editor.XCursore = x, Editor.YCursore = -y;
     const auto& O = Telaio.OrigineArm;
-    int tratto = 1;
-    if (Telaio.LuceSbalzoSx > 0 && x < O[1]) tratto = 0;
-    if (Telaio.LuceSbalzoDx > 0 && x > O[2]) tratto = 2;
-    if (tratto != TrattoSezione) {
+    Editor.TrattoCorrente = 1;
+    if (Telaio.LuceSbalzoSx > 0 && x < O[1]) Editor.TrattoCorrente = 0;
+    if (Telaio.LuceSbalzoDx > 0 && x > O[2]) Editor.TrattoCorrente = 2;
+    // Every movement: the bars crossing the pointer's abscissa, drawn in each stretch that holds it.
+    Sezione = SezioneCursoreSGCalcola(Armature, Telaio, x, x);
+    for (int tratto : Sezione.Tratti) {
         TrattoSezione = tratto;
-        VistaArm_SezSG(PicArm1, Telaio, Armature, tratto, false);
+        VistaArm_SezSG(PicArm1, Telaio, Armature, tratto, Sezione.DoppiaPresenza);
     }
+    if (!Sezione.avviso.empty()) ScriviPannello(4, Sezione.avviso);
 }
 
 }  // namespace dunor

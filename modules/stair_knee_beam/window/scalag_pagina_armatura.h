@@ -15,6 +15,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_pannelli.h"
 #include "modules/stair_knee_beam/drawings/scalag_viste_armatura.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_sezione_cursore.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
@@ -60,6 +61,7 @@ public:
     std::string Tooltip6 = "Aggiorna finestra grafici";  // the reinforcement toolbar's button 6
     std::string AvvisoPicArm5;                           // what the panel last had to say
     int TrattoSezione = 1;
+    SezioneCursoreSG Sezione;  // the last pass at the pointer
 
 private:
     void disponi();

@@ -96,5 +96,33 @@ TEST_F(ArmaturaScalaG, PageShownPanelCyclesAndFollowsThePointer) {
     EXPECT_FALSE(p.PicArm6.Visible());
 }
 
+// The section at the pointer showed the stretch's outline but none of the bars crossing it: a dot
+// for every bar of every group whose polyline spans the abscissa, counted by hand here.
+TEST_F(ArmaturaScalaG, SectionAtThePointerShowsTheBarsCrossingIt) {
+    esegui(true);
+    auto& p = w().PaginaArmatura;
+    dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(p.PicArm6.Visible());
+    const double X = p.Telaio.OrigineArm[1] + 250;
+    int attesi = 0;
+    const auto& f = Armature.Ferri;
+    for (int b = 1; b <= Armature.NumFerri; ++b) {
+        bool attraversa = false;
+        for (int i = 1; i < f.NumVertici(b); ++i)
+            attraversa = attraversa || (std::min(f.XVertice(b, i), f.XVertice(b, i + 1)) <= X &&
+                                        X <= std::max(f.XVertice(b, i), f.XVertice(b, i + 1)));
+        const bool parete = rt::trim(f.TipoFerro(b).str()) == "dir_par";
+        if (attraversa) attesi += f.NumFerriGruppo(b) * (parete ? 2 : 1);  // side bars on both faces
+    }
+    ASSERT_GT(attesi, 0);
+    p.PicArm6.mouse_move(0, 0, static_cast<float>(X), 100);
+    int punti = 0;
+    for (const auto& op : p.PicArm1.ops()) punti += std::holds_alternative<platform::CircleOp>(op) ? 1 : 0;
+    EXPECT_EQ(punti, attesi);
+    EXPECT_TRUE(ha(p.PicArm1, "Sezione Campata "));
+    EXPECT_GT(p.Sezione.NumFerriSupSez + p.Sezione.NumFerriIntSez, 0);  // on the flight the top bars may be inclined
+    EXPECT_GT(p.Sezione.NumFerriInfSez, 0);
+}
+
 }  // namespace
 }  // namespace dunor::testing

@@ -1,6 +1,7 @@
 // The knee-beam stair window on the desktop, through the real widgets: opened from "&Struttura",
 // its three tabs in both methods, a decimal typed through the keys, the automatic loads that
 // follow, every caption fitting its control. The pictures are those of docs/stair_knee_beam/.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -220,6 +224,101 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
             if (k < 2) fotografa(finestra, foto[k]);
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The editor through the real mouse: the section panel follows a move over the flight with a dot
+// per bar crossing it; a double click on a straight bar opens the bar dialog and one on a block
+// the stirrup dialog, each pictured (docs/stair_knee_beam/) with its captions measured and
+// answered "Annulla"; three blocks split at the knees are answered OK.
+TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        std::function<QAbstractButton*(QWidget*)> risposta;
+        closer.set_answer([&](QWidget* m) { return risposta ? risposta(m) : nullptr; });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(barra, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+        QWidget* editor = qt_widget(p.PicArm6);
+        const auto pixel = [&](double x, double y) {
+            const PointD q = p.PicArm6.to_pixels(x, -y);
+            return QPoint(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+        };
+        const auto& fe = dunor::Armature.Ferri;
+        const auto& st = dunor::Armature.Staffe;
+
+        testing::move(editor, pixel(p.Telaio.OrigineArm[1] + 250, -200), Qt::NoButton);
+        pump(100);
+        int punti = 0;
+        for (const auto& op : p.PicArm1.ops()) punti += std::holds_alternative<CircleOp>(op) ? 1 : 0;
+        EXPECT_GT(punti, 2);
+        EXPECT_GT(p.Sezione.NumFerriInfSez, 0);
+
+        std::vector<std::string> fuori;
+        bool lungo = false, staf = false;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            for (const char* nome : {"frmFerriLong", "frmFerriStaf"})
+                if (Form* f = testing::shown_form(nome)) {
+                    pump(300);
+                    (std::string(nome) == "frmFerriLong" ? lungo : staf) = true;
+                    EXPECT_TRUE(testing::save_screenshot(m, std::string("scalag-") + nome + ".png"));
+                    for (const auto& r : testing::captions_that_do_not_fit(*f)) fuori.push_back(r);
+                    return testing::modal_button(m, "Annulla");
+                }
+            return nullptr;
+        };
+        int i = 0;
+        for (int k = 1; k <= dunor::Armature.NumFerri; ++k)
+            if (dunor::rt::trim(fe.TipoFerro(k).str()).starts_with("app_")) i = k;
+        ASSERT_GT(i, 0);
+        const std::string prima = dunor::rt::trim(fe.TestoFerro(i).str());
+        const QPoint su_barra = pixel((fe.XVertice(i, 1) + fe.XVertice(i, 2)) / 2, fe.YVertice(i, 1));
+        testing::move(editor, su_barra, Qt::NoButton);
+        testing::double_click(editor, su_barra);
+        ASSERT_TRUE(wait_until([&] { return lungo && !testing::shown_form("frmFerriLong"); }, 5000));
+        EXPECT_EQ(dunor::rt::trim(fe.TestoFerro(i).str()), prima);
+
+        // The last block (the right cantilever's) by a double click at its middle.
+        const int b = dunor::Armature.NumStaffe;
+        const QPoint su_blocco = pixel((st.XVerticeBlocco(b, 1) + st.XVerticeBlocco(b, 2)) / 2,
+                                       (st.YVerticeBlocco(b, 1) + st.YVerticeBlocco(b, 3)) / 2);
+        testing::move(editor, su_blocco, Qt::NoButton);
+        testing::double_click(editor, su_blocco);
+        ASSERT_TRUE(wait_until([&] { return staf && !testing::shown_form("frmFerriStaf"); }, 5000));
+        EXPECT_TRUE(fuori.empty()) << fuori.front();
+
+        // Three blocks over the span, the dialog's three columns pictured and answered OK.
+        bool tre = false;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            if (!testing::shown_form("frmFerriStaf")) return nullptr;
+            pump(300);
+            tre = true;
+            EXPECT_TRUE(testing::save_screenshot(m, "scalag-frmFerriStaf-tre-blocchi.png"));
+            return testing::modal_button(m, "OK");
+        };
+        p.Editor.TrattoCorrente = 1;
+        const int blocchi = dunor::Armature.NumStaffe;
+        s.Invoca_frmFerriStaf("sin_des");
+        EXPECT_TRUE(tre);
+        EXPECT_EQ(dunor::Armature.NumStaffe, blocchi + 3);
+        risposta = nullptr;
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
