@@ -175,6 +175,15 @@ TEST(DesktopForo, TavolaEsecutiva) {
                 f.TXT_Dati[dunor::kForoDistYVertice].SetText("50");
             }
             f.chkPersonalizza.SetValue(vbChecked);
+            // Back to the input first: the run before ended on the reinforcement views.
+            {
+                auto& barra = main.control<Toolbar>("BarraStrum");
+                for (int b : {28, 29}) {
+                    ToolbarButton& t = barra.Buttons(b);
+                    if (t.Enabled() && t.Value() == tbrPressed) testing::click(qt_toolbar_button(barra, b));
+                    pump(100);
+                }
+            }
             testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
             ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
             const dunor::RisultatiForo& r = *f.Risultati();
