@@ -138,6 +138,14 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000))
             << (messaggi.empty() ? "" : messaggi.back());
+        // The run ends on the reinforcement view: back to the input, as a user closes it.
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        const auto ai_dati = [&] {
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 29));
+            return wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000);
+        };
+        ASSERT_TRUE(ai_dati());
         messaggi.clear();
         EXPECT_TRUE(Relazione(f, "", "2.  SOLLECITAZIONI E ARMATURE", "foro-relazione-ca.png", finestra));
         EXPECT_TRUE(Relazione(f, "", "3.  VERIFICA RIGIDEZZA DEL SOLAIO", "foro-relazione-rigidezza.png", finestra));
@@ -151,6 +159,7 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr && f.dati().MaterialeAcciaio == 1; }, 20000))
             << (messaggi.empty() ? "" : messaggi.back());
+        ASSERT_TRUE(ai_dati());
         messaggi.clear();
         EXPECT_TRUE(Relazione(f, f.cmbClasseFe.Text(), "2.  SOLLECITAZIONI E ARMATURE", "foro-relazione-acciaio.png",
                               finestra));
