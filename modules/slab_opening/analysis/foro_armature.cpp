@@ -9,11 +9,14 @@
 #include "common/service/taglio.h"
 #include "common/service/tensioni.h"
 #include "common/util/vettori.h"
+#include "runtime/math.h"
 #include "runtime/text.h"
 
 namespace dunor {
 
 namespace {
+
+constexpr int kGiriTorsioneForo = 8;
 
 // Whole number, halves to the even one.
 double Intero(double v) { return std::nearbyint(v); }
@@ -23,6 +26,31 @@ double Limita(double v, double lim) { return v > lim ? Intero(lim) : v; }
 
 std::string TestoFerri(int n, int fi) {
     return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(fi);
+}
+
+// The hollow section of the limit-state torsion check (VerificaTaglioSLU), as that check builds
+// it: wall Ac/u, at least twice the bar axis' depth (cover, stirrup, half the larger bar), the
+// stirrup being the diameter whose two legs give all `legs` of diameter fi. q: the leg area per
+// cm of beam, and the longitudinal area per cm of the wall's mid line, that Mt needs with the
+// strut at 45° (2 Ω q fyd = Mt); with both provided the check's variable strut resists Mt.
+struct TorsioneForo {
+    double omega = 0, um = 0, q = 0;
+    bool valida = false;
+};
+TorsioneForo TorsioneSLUForo(double Mt, double b, double H, double c, int fi, int legs, int fiL, double fyd) {
+    TorsioneForo r;
+    const double fi_verifica = std::nearbyint(std::sqrt(2 * legs * AreaFerro(fi) / rt::kPi) * 10);
+    const double t = std::max(b * H / (2 * (b + H)), 2 * (c + fi_verifica / 10 + fiL / 20.0));
+    r.omega = (H - t) * (b - t);
+    r.um = 2 * (b + H - 2 * t);
+    r.valida = r.omega > 0 && r.um > 0 && fyd > 0 && std::isfinite(Mt);
+    if (r.valida) r.q = 100 * std::abs(Mt) / (2 * r.omega * fyd);
+    return r;
+}
+
+// The side beams by limit states carry torsion in the check's way.
+bool TorsioneSLU(const TraveForo& t, TipoTraveForo tipo, const ParametriArmatureForo& p) {
+    return p.MetodoCalcolo == 1 && !LungoXForo(tipo) && t.Mt != 0;
 }
 
 }  // namespace
@@ -125,6 +153,12 @@ StaffeForo StaffeTraveForo(const TraveForo& t, TipoTraveForo tipo, int legs, int
             s = Limita(s, (2 * (H - c) + 2 * (b - c)) / 8);
             s = std::min(s, 20.0);
         }
+        // One leg of the stirrup's outline per spacing carries the torsion: cut down, so that
+        // the check's own hollow section finds the stirrups enough.
+        if (TorsioneSLU(t, tipo, p)) {
+            const TorsioneForo tr = TorsioneSLUForo(t.Mt, b, H, c, fi, legs, fiL, p.SigmaFe);
+            if (tr.valida && tr.q > 0) s = std::min(s, std::floor(a / tr.q));
+        }
         diametri.push_back(fi);
         passi.push_back(s);
         if (s >= p.PassoMinStaf) return {fi, std::trunc(s), false};
@@ -198,44 +232,59 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
                               FermataTraveForo* fermata) {
     const double c = m.Copriferro;
     AreeRichiesteForo(t, tipo, c, p.SigmaFe);
+    const std::size_t avvisi_prima = avvisi.size();
 
-    const FacciaFerriForo sup =
-        FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo, regole.sup);
-    if (sup.fermata != FermataFacciaForo::Nessuna && fermata) {
-        *fermata = {sup.fermata, false};
-        return "";
-    }
-    // The side beams start their bottom bars at the top bars' diameter.
-    const int fi_inf = LungoXForo(tipo) ? static_cast<int>(p.FiMinPrinc) : std::max(sup.fi, static_cast<int>(p.FiMinPrinc));
-    const FacciaFerriForo inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo, regole.inf) : FacciaFerriForo{};
-    if (inf.fermata != FermataFacciaForo::Nessuna && fermata) {
-        *fermata = {inf.fermata, true};
-        return "";
-    }
-    if ((!sup.ok || !inf.ok) && fermata) {
-        *fermata = {FermataFacciaForo::NonCollocabile, sup.ok};
-        return "";
-    }
-    if (!sup.ok || !inf.ok)
-        return "Armatura non collocabile nella trave " + std::string(NomeTraveForo(tipo)) +
-               ": aumentarne la larghezza.";
-    t.NumFerriSup = sup.n;
-    t.NumFerriInf = inf.n;
-    t.DescrFerriSup = TestoFerri(sup.n, sup.fi);
-    t.DescrFerriInf = TestoFerri(inf.n, inf.fi);
-    const int fiL = std::max(sup.fi, inf.fi);
+    // By limit states a side beam's bars are raised, when the torsion check's hollow section needs
+    // more longitudinal steel than the areas give, and the faces and stirrups designed again (the
+    // bars' and stirrups' diameters change that section: a few rounds settle it).
+    FacciaFerriForo sup, inf;
+    int fiL = 0;
+    StaffeForo st;
+    for (int giro = 0;; ++giro) {
+        sup = FerriFacciaForo(t.AsSup, static_cast<int>(p.FiMinPrinc), t, bb, c, tipo, regole.sup);
+        if (sup.fermata != FermataFacciaForo::Nessuna && fermata) {
+            *fermata = {sup.fermata, false};
+            return "";
+        }
+        // The side beams start their bottom bars at the top bars' diameter.
+        const int fi_inf = LungoXForo(tipo) ? static_cast<int>(p.FiMinPrinc) : std::max(sup.fi, static_cast<int>(p.FiMinPrinc));
+        inf = sup.ok ? FerriFacciaForo(t.AsInf, fi_inf, t, bb, c, tipo, regole.inf) : FacciaFerriForo{};
+        if (inf.fermata != FermataFacciaForo::Nessuna && fermata) {
+            *fermata = {inf.fermata, true};
+            return "";
+        }
+        if ((!sup.ok || !inf.ok) && fermata) {
+            *fermata = {FermataFacciaForo::NonCollocabile, sup.ok};
+            return "";
+        }
+        if (!sup.ok || !inf.ok)
+            return "Armatura non collocabile nella trave " + std::string(NomeTraveForo(tipo)) +
+                   ": aumentarne la larghezza.";
+        t.NumFerriSup = sup.n;
+        t.NumFerriInf = inf.n;
+        t.DescrFerriSup = TestoFerri(sup.n, sup.fi);
+        t.DescrFerriInf = TestoFerri(inf.n, inf.fi);
+        fiL = std::max(sup.fi, inf.fi);
 
-    t.BracciStaffe = BracciStaffeForo(t, bb);
-    const StaffeForo st = StaffeTraveForo(t, tipo, t.BracciStaffe, fiL, c, p);
-    t.DiamStaffe = st.fi;
-    t.PassoStaffe = st.passo;
-    t.DescrStaffe = std::string(rt::kDiameterSign) + std::to_string(st.fi) + "/" +
-                    std::to_string(static_cast<long long>(st.passo)) + " cm";
-    if (st.sotto_minimo)
-        avvisi.push_back("Trave " + std::string(NomeTraveForo(tipo)) +
-                         ": Passo staffe inferiore al limite minimo impostato. Il calcolo prosegue senza "
-                         "tener conto del valore minimo impostato nelle opzioni.");
-    if (lunghezza_uncino) *lunghezza_uncino = std::max(std::ceil(3.0 * st.fi / 10), p.AncorUncino);
+        t.BracciStaffe = BracciStaffeForo(t, bb);
+        st = StaffeTraveForo(t, tipo, t.BracciStaffe, fiL, c, p);
+        t.DiamStaffe = st.fi;
+        t.PassoStaffe = st.passo;
+        t.DescrStaffe = std::string(rt::kDiameterSign) + std::to_string(st.fi) + "/" +
+                        std::to_string(static_cast<long long>(st.passo)) + " cm";
+        if (st.sotto_minimo)
+            avvisi.push_back("Trave " + std::string(NomeTraveForo(tipo)) +
+                             ": Passo staffe inferiore al limite minimo impostato. Il calcolo prosegue senza "
+                             "tener conto del valore minimo impostato nelle opzioni.");
+        if (lunghezza_uncino) *lunghezza_uncino = std::max(std::ceil(3.0 * st.fi / 10), p.AncorUncino);
+        if (giro >= kGiriTorsioneForo || !TorsioneSLU(t, tipo, p)) break;
+        const TorsioneForo tr = TorsioneSLUForo(t.Mt, t.Base, t.Altezza, c, st.fi, t.BracciStaffe, fiL, p.SigmaFe);
+        const double manca = tr.valida ? tr.q * tr.um - (AreaFerri(t.DescrFerriInf) + AreaFerri(t.DescrFerriSup)) : 0;
+        if (!(manca > 0)) break;
+        t.AsSup += manca / 2;
+        t.AsInf += manca / 2;
+        avvisi.resize(avvisi_prima);
+    }
 
     // The checks of the method, with the areas of the texts.
     VerificheTraveForo(t, tipo, p, m, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), inf.fi, sup.fi,

@@ -72,7 +72,8 @@ FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, 
 int BracciStaffeForo(const TraveForo& t, double bb);
 
 // The stirrups: diameter and spacing [cm, whole], and whether the spacing stayed below the
-// minimum of the options. fiL: the larger bar diameter of the beam.
+// minimum of the options. fiL: the larger bar diameter of the beam. By limit states a side
+// beam's spacing also gives one leg per spacing the torsion of the check's hollow section.
 struct StaffeForo {
     int fi = 0;
     double passo = 0;
@@ -95,6 +96,7 @@ void VerificheTraveForo(TraveForo& t, TipoTraveForo tipo, const ParametriArmatur
 // (cover, n, strengths). lunghezza_uncino is set by the upper beam. With `regole`, a face that
 // stops leaves its reason in *fermata and the beam's bars, stirrups and checks unset; with
 // `fermata`, a face that fits with no diameter stops so (NonCollocabile) instead of failing.
+// By limit states a side beam's bars are raised to what that hollow section needs of them.
 std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const ParametriArmatureForo& p,
                               const MaterialiCalcolo& m, std::vector<std::string>& avvisi,
                               double* lunghezza_uncino, const RegoleTraveForo& regole = {},

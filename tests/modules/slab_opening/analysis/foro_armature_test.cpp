@@ -326,3 +326,108 @@ TEST(ArmatureForo, CrackCheckByTheTensionedFace) {
 
 }  // namespace
 }  // namespace dunor
+
+#include "modules/slab_opening/analysis/foro_analisi.h"
+#include "tests/modules/slab_opening/analysis/foro_esempio.h"
+
+namespace dunor {
+namespace {
+
+// The torsional resistances of a rectangle b × H by the thin-walled hollow section of the
+// Italian code (NTC 2018, 4.1.2.3.5.2): wall t = Ac/u, not below twice the distance of the bar
+// axis from the face; Ω enclosed by the wall's mid line, um its length; cot θ = √((ΣAl/um) /
+// (Aleg/s)) within 1 … 2.5; TRsd = 2 Ω (Aleg/s) fyd cot θ, TRld = 2 Ω (ΣAl/um) fyd / cot θ,
+// TRcd = 2 Ω t (fcd/2) cot θ / (1 + cot² θ) [kg·m]. Aleg: one leg of diameter fiSt.
+struct TorsioneAMano {
+    double t, omega, um, cot, TRsd, TRld, TRcd;
+};
+TorsioneAMano TorsioneNTC(const MaterialiCalcolo& m, double b, double H, double c, double fiSt, double s,
+                          double fiL, double sumAl) {
+    TorsioneAMano r{};
+    r.t = std::max(b * H / (2 * (b + H)), 2 * (c + fiSt / 10 + fiL / 20));
+    r.omega = (b - r.t) * (H - r.t);
+    r.um = 2 * ((b - r.t) + (H - r.t));
+    const double aleg = 3.14159265358979 * fiSt * fiSt / 400;
+    r.cot = std::clamp(std::sqrt((sumAl / r.um) / (aleg / s)), 1.0, 2.5);
+    r.TRsd = 2 * r.omega * (aleg / s) * m.Fyd * r.cot / 100;
+    r.TRld = 2 * r.omega * (sumAl / r.um) * m.Fyd / r.cot / 100;
+    r.TRcd = 2 * r.omega * r.t * (m.Fcd / 2) * r.cot / (1 + r.cot * r.cot) / 100;
+    return r;
+}
+
+// Fault pinned: by limit states a side beam's stirrups and bars were sized for torsion on the
+// whole section b·H, the stirrups' torsion share spread over all their legs, while the check
+// takes one leg on the smaller hollow section: the example slab's 30 × 24 side beams got ø8/12
+// and failed their own check (Mt 1515 kg·m against TRsd 1287).
+TEST(ArmatureForo, LimitStateSideBeamsCarryTheirTorsion) {
+    {
+        SCOPED_TRACE("the example slab");
+        DatiForo d = testing::ForoEsempio();
+        d.ModoCarichi = 0;
+        d.MetodoCalcolo = 1;
+        d.Personalizza = 1;
+        DatiMateriali b;
+        b.TipoAcciaio = "B450C";
+        b.ClasseCls = "C25/30";
+        const MaterialiCalcolo m = MaterialiForo(d, b);
+        const RisultatiForo r = AnalisiForoDimFisse(d, m, OpzioniForo{});
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        for (const TraveForo* t : {&r.Sin, &r.Des}) {
+            ASSERT_EQ(t->DescrFerriSup, "2ø12");
+            ASSERT_EQ(t->DescrFerriInf, "2ø12");
+            // t = max(720/108, 2·(3 + 0.8 + 0.6)) = 8.8, Ω = 21.2·15.2 = 322.24; a ø8 leg per
+            // 100·Mt/(2 Ω fyd) = 0.0601 cm²/cm: 0.503/0.0601 = 8.4 → 8 cm.
+            EXPECT_NEAR(t->Mt, 1515.39, 0.01);
+            EXPECT_EQ(t->DescrStaffe, "ø8/8 cm");
+            const TorsioneAMano h = TorsioneNTC(m, 30, 24, 3, 8, 8, 12, 4 * AreaFerro(12));
+            EXPECT_NEAR(h.omega, 322.24, 1e-9);
+            EXPECT_NEAR(t->TRsd, h.TRsd, 1e-6 * h.TRsd);  // 1584.5
+            EXPECT_NEAR(t->TRld, h.TRld, 1e-6 * h.TRld);  // 1567.1
+            EXPECT_NEAR(t->TRcd, h.TRcd, 1e-6 * h.TRcd);  // 2000.6
+            EXPECT_GE(std::min({t->TRsd, t->TRld, t->TRcd}), t->Mt);
+            EXPECT_LE(t->InterazioneTV, 1);
+        }
+    }
+
+    // Beams whose concrete strut carries the torsion get stirrups and bars that carry it too;
+    // where the bars fall short of the hollow section's need, more bars.
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.SigmaFe = m.Fyd, p.TauC0 = 6, p.LuceForoX = 120;
+    p.FiMinPrinc = 12, p.FiMinStaf = 8, p.PassoMinStaf = 5;
+    p.TipoAcciaio = "B450C";
+    const struct {
+        const char* caso;
+        TipoTraveForo tipo;
+        double b, H, Mt, T, M;
+    } casi[] = {
+        {"30 × 40, torsion only", TipoTraveForo::Sin, 30, 40, 2500, 200, 100},
+        {"right beam, torsion with shear", TipoTraveForo::Des, 30, 40, 2500, 3000, 1500},
+        {"35 × 24, twisted the other way", TipoTraveForo::Sin, 35, 24, -1800, 800, 300},
+        {"60 × 30, four legs", TipoTraveForo::Des, 60, 30, 3500, 4000, 2000},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TraveForo t = Trave(c.b, c.H);
+        t.Mt = c.Mt;
+        t.TMax = c.T;
+        t.MMaxPos = t.MEd = c.M;
+        t.MMaxNeg = -c.M / 2;
+        std::vector<std::string> avvisi;
+        ASSERT_EQ(ArmatureTraveForo(t, c.tipo, 0, p, m, avvisi, nullptr), "");
+        EXPECT_TRUE(avvisi.empty());
+        const double sumAl = AreaFerri(t.DescrFerriSup) + AreaFerri(t.DescrFerriInf);
+        const int fiL = std::max(std::stoi(t.DescrFerriSup.substr(t.DescrFerriSup.find("ø") + 2)),
+                                 std::stoi(t.DescrFerriInf.substr(t.DescrFerriInf.find("ø") + 2)));
+        const TorsioneAMano h = TorsioneNTC(m, c.b, c.H, 3, t.DiamStaffe, t.PassoStaffe, fiL, sumAl);
+        ASSERT_GE(h.TRcd, std::abs(c.Mt)) << "a case the strut can carry";
+        EXPECT_GE(h.TRsd, std::abs(c.Mt)) << t.DescrStaffe;
+        EXPECT_GE(h.TRld, std::abs(c.Mt)) << t.DescrFerriSup << " " << t.DescrFerriInf;
+        EXPECT_GE(std::min(t.TRsd, t.TRld), std::abs(c.Mt));
+        if (t.BracciStaffe == 2) EXPECT_NEAR(t.TRsd, h.TRsd, 1e-6 * h.TRsd);
+    }
+}
+
+}  // namespace
+}  // namespace dunor

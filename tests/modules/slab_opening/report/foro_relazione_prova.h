@@ -80,13 +80,11 @@ protected:
         o.PercentFe = 1;
         r = AnalisiForoDimFisse(d, c.MaterialiProgetto, o);
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
-        // The example's side beams carry more torsion than their stirrups resist (Mt 1515 kg·m
-        // against TRsd 1287 by limit states, τ 29,2 against 20,1 kg/cm² by allowable stresses):
-        // lowered here, so that every failure a test looks for is its own.
-        for (TraveForo* t : {&r.Sin, &r.Des}) {
-            if (metodo == 1 && !acciaio) t->Mt = std::min(t->Mt, 0.9 * std::min(t->TRsd, t->TRld));
+        // By allowable stresses the example's 30 cm side beams are too narrow for their torsion
+        // (τ 29,2 against 20,1 kg/cm², whatever the steel): lowered here, so that every failure a
+        // test looks for is its own. By limit states their stirrups carry it.
+        for (TraveForo* t : {&r.Sin, &r.Des})
             if (metodo != 1 && !acciaio) t->TauMax = std::min(t->TauMax, 0.9 * c.MaterialiProgetto.TauTorsione);
-        }
         armature();
         c.Dati = &d;
         c.Risultati = &r;
