@@ -7,25 +7,14 @@
 
 namespace dunor {
 
-RigheVistaForo RigheDellaVistaForo(int vista, const ConteggiFerriForo& c, int num_ferri) {
-    const int sup = c[0] + c[1], sin = c[2] + c[3], inf = c[4] + c[5];
-    switch (vista) {
-        case 5: return {1, sup};
-        case 6: return {sup + 1, sup + sin};
-        case 7: return {sup + sin + 1, sup + sin + inf};
-        case 8: return {sup + sin + inf + 1, num_ferri};
-        default: return {1, 0};
-    }
-}
-
 EsitoDoppioClickForo DoppioClickForo(const StatoArmature& a, int vista, const ConteggiFerriForo& c, double xc,
                                      double yc, double toll) {
     EsitoDoppioClickForo e;
     const auto sotto = [&](double x, double y) { return std::abs(xc - x) <= toll && std::abs(yc - y) <= toll; };
-    const RigheVistaForo r = RigheDellaVistaForo(vista, c, a.NumFerri);
+    const RigheVistaForo r = RigheVistaForoDi(c, a.NumFerri, vista, false);
     // Rows past the table are none of the view's: a count out of step finds nothing there.
-    const int ultima = std::min(r.ultima, std::min(a.NumFerri, a.Ferri.Capacita()));
-    for (int i = std::max(r.prima, 1); i <= ultima; ++i) {
+    const int ultima = std::min(r.ultimo, std::min(a.NumFerri, a.Ferri.Capacita()));
+    for (int i = std::max(r.primo, 1); i <= ultima; ++i) {
         const bool par = rt::trim(a.Ferri.TipoFerro(i)) == "dir_par";
         const int nv = std::min(a.Ferri.NumVertici(i), a.Ferri.VerticiMax());
         for (int j = 1; j <= nv; ++j) {

@@ -8,6 +8,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
+#include "modules/slab_opening/reinforcement/foro_selezione.h"
 
 namespace dunor {
 
@@ -26,16 +27,10 @@ struct EsitoDoppioClickForo {
     std::string Comando;
 };
 
-// The first and last bar rows of view 5 … 8 from the layers' counts (upper top … right bottom):
-// the rows are stored beam by beam, upper, left, lower, right; the right view ends at NumFerri.
-struct RigheVistaForo {
-    int prima = 1, ultima = 0;
-};
-RigheVistaForo RigheDellaVistaForo(int vista, const ConteggiFerriForo& c, int num_ferri);
-
 // The double click on view `vista` with the cursor (xc, yc) in drawing units (Y upwards) and
-// the hit half-width `toll` (drawing units): the view's bar rows, then every stirrup block (all
-// views share them), each vertex within the box around the cursor, bounds included.
+// the hit half-width `toll` (drawing units): the view's bar rows (RigheVistaForoDi, whatever the
+// material), then every stirrup block (all views share them), each vertex within the box around
+// the cursor, bounds included.
 EsitoDoppioClickForo DoppioClickForo(const StatoArmature& a, int vista, const ConteggiFerriForo& c, double xc,
                                      double yc, double toll);
 

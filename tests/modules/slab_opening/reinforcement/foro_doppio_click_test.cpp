@@ -37,19 +37,6 @@ struct Tavola {
     }
 };
 
-TEST(DoppioClickForo, RigheDelleViste) {
-    const ConteggiFerriForo c{2, 1, 3, 2, 1, 1, 2, 2};
-    EXPECT_EQ(RigheDellaVistaForo(5, c, 20).prima, 1);
-    EXPECT_EQ(RigheDellaVistaForo(5, c, 20).ultima, 3);
-    EXPECT_EQ(RigheDellaVistaForo(6, c, 20).prima, 4);
-    EXPECT_EQ(RigheDellaVistaForo(6, c, 20).ultima, 8);
-    EXPECT_EQ(RigheDellaVistaForo(7, c, 20).prima, 9);
-    EXPECT_EQ(RigheDellaVistaForo(7, c, 20).ultima, 10);
-    // Rows added at the table's end belong to the right beam.
-    EXPECT_EQ(RigheDellaVistaForo(8, c, 20).prima, 11);
-    EXPECT_EQ(RigheDellaVistaForo(8, c, 20).ultima, 20);
-}
-
 TEST(DoppioClickForo, VerticiEComandi) {
     struct {
         const char* caso;
