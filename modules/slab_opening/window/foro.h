@@ -11,6 +11,7 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
+#include "common/report/cornice_relazione.h"
 #include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/analysis/foro_dati.h"
 #include "modules/slab_opening/analysis/foro_risultati.h"
@@ -101,7 +102,6 @@ public:
         std::function<void()> VistaPianta;         // the plan
         std::function<void()> EliminaSel, DuplicaSel;  // the selected bar, the beams' counts kept
         std::function<void()> PredisposizioneDisegni;  // the construction drawings of the re-check
-        std::function<void()> CreaRelazione;       // the report of the re-checked run
     } Pagine;
     // A "Staf_…" or "Long_…" word on the selection (the view last clicked for a bar); nothing
     // without a current run of concrete rim beams. Returns the caption "Long_Modifica" sets.
@@ -115,6 +115,9 @@ public:
     // the report. False, with its message shown and the results left as they were, when the
     // re-check cannot be made.
     bool AggiornaCalcoli();
+    // The report in the box stands for neither the run in force nor the bars it re-checked: it is
+    // not printed.
+    bool RelazioneNonAggiornata() override;
     // The result commands of the main window (the diagrams and reinforcement views; off also the
     // report and drawings) after a good or a failed run.
     void AbilitaComandiRisultati(bool si);
@@ -309,6 +312,12 @@ private:
     double PesoTotaleFerri_ = 0;
     std::string UltimaStampaTavola_;
     bool diagrammi_pronti_ = false;
+    // The report in the box and its file were written by the last re-check of this run.
+    bool relazione_corrente_ = false;
+    // The report of the re-checked run written into the box and saved: the program's FileRelazione.
+    EsitoRelazione ScriviRelazione();
+    // "Mostra Relazione", item and button 30, on or off.
+    void OffriRelazione(bool si);
 };
 
 }  // namespace dunor

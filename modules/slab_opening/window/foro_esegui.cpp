@@ -10,6 +10,9 @@
 #include "common/file_progetto.h"
 #include "common/impostazioni.h"
 #include "common/materials/stato_materiali.h"
+#include "common/report/pagina_relazione.h"
+#include "common/report/stato_relazione.h"
+#include "common/risultati_modulo.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -17,12 +20,14 @@
 #include "common/stato_unita.h"
 #include "modules/slab_opening/analysis/foro_dimensionamento.h"
 #include "modules/slab_opening/reinforcement/foro_riesegui.h"
+#include "modules/slab_opening/report/foro_relazione.h"
 #include "modules/slab_opening/window/foro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -109,6 +114,9 @@ void Foro::AvviaAnalisi() {
         ~Tabella() { f.MostraTabellaRigidezza(); }
     } tabella{*this};
     diagrammi_pronti_ = false;
+    // The report of an earlier re-check goes with its run.
+    ScartaRelazione();
+    relazione_corrente_ = false;
     // The new run supersedes the last one's views, report and drawings.
     AbilitaComandiRisultati(false);
     // A run rebuilds the tables: no bar of an earlier run stays to be shown, saved or checked.
@@ -182,17 +190,61 @@ bool Foro::AggiornaCalcoli() {
                               ParametriRiesecuzioneForo(dati_analisi_, materiali_run_, opzioni_run_, *r), materiali_run_)
             : RiEseguiCalcoliProfil(*r, profili_, dati_analisi_.TensioneSnervamento);
     platform::Screen::SetMousePointer(platform::vbDefault);
+    // The last report stood for other bars: none is current until this pass writes one.
+    ScartaRelazione();
+    relazione_corrente_ = false;
     if (!x.Riuscito) {
         // The results stay those of the bars last checked: nothing is drawn or reported.
+        OffriRelazione(false);
         platform::MsgBox(x.Messaggio, platform::vbExclamation, Caption());
         return false;
     }
     risultati_ = x;
     if (Pagine.PredisposizioneDisegni) Pagine.PredisposizioneDisegni();
-    if (Pagine.CreaRelazione) Pagine.CreaRelazione();
+    const EsitoRelazione e = ScriviRelazione();
     AttivaMenuRisultati();
+    // Only a saved report is offered: "Mostra Relazione" reads its file.
+    OffriRelazione(e.Salvata);
+    MostraEsitoRelazione(e, Caption());
     return true;
 }
+
+void Foro::OffriRelazione(bool si) {
+    if (platform::Menu* m = voce("MNU_Vista_Relazione")) m->SetEnabled(si);
+    if (platform::ToolbarButton* b = PulsanteBarraStrum(30)) b->SetEnabled(si);
+}
+
+EsitoRelazione Foro::ScriviRelazione() {
+    // The box and its rulers in their place before the report is written into them: its lines
+    // wrap at the box's width; the layout is in the window's pixels.
+    rt::run_trapped("01-DR ", [&](int&) {
+        const ReportLayout l = report_layout(Width(), client_height_twips() / 15);
+        for (const auto& [c, q] : {std::pair<platform::Control*, ReportRect>{&RTBox, l.RTBox}, {&PicTop, l.PicTop},
+                                   {&PicLef, l.PicLef}})
+            c->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
+    });
+    ContestoRelazioneForo c;
+    static_cast<CorniceRelazione&>(c) = CorniceImpostazioni(kModuloForo);
+    c.Righello = &PicLef;
+    c.Dati = &dati_analisi_;
+    c.Risultati = &*risultati_;
+    c.Armature = &Armature;
+    // The materials the run was computed with.
+    c.MaterialiProgetto = materiali_run_;
+    c.TestoAcciaio = Combo1.Text();
+    c.TestoClasseFe = cmbClasseFe.Text();
+    platform::Screen::SetMousePointer(platform::vbHourglass);
+    const EsitoRelazione e = CreaRelazioneForo(RTBox, c);
+    platform::Screen::SetMousePointer(platform::vbDefault);
+    Percorsi.FileRelazione = e.FileRelazione;
+    Relazione.FontMatematico = e.Font.Matematico;
+    // Writing the box is no edit of the user's to save.
+    Relazione.RelazioneDaRigenerare = false;
+    relazione_corrente_ = e.Salvata;
+    return e;
+}
+
+bool Foro::RelazioneNonAggiornata() { return !relazione_corrente_ || !Risultati(); }
 
 std::string Foro::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
 

@@ -21,7 +21,6 @@
 #include "modules/slab_opening/window/foro.h"
 #include "platform/draw/surface.h"
 #include "platform/qt/qt_views.h"
-#include "platform/ui/bars.h"
 #include "program_session.h"
 #include "qt_support.h"
 
@@ -139,19 +138,20 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000))
             << (messaggi.empty() ? "" : messaggi.back());
+        // The run ends on the reinforcement view: back to the input, as a user closes it.
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        const auto ai_dati = [&] {
+            pump(200);
+            testing::click(qt_toolbar_button(barra, 29));
+            return wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000);
+        };
+        ASSERT_TRUE(ai_dati());
         messaggi.clear();
         EXPECT_TRUE(Relazione(f, "", "2.  SOLLECITAZIONI E ARMATURE", "foro-relazione-ca.png", finestra));
         EXPECT_TRUE(Relazione(f, "", "3.  VERIFICA RIGIDEZZA DEL SOLAIO", "foro-relazione-rigidezza.png", finestra));
-        // Allowable stresses, steel profiles: back to the input first, as a user releases the
-        // view the run ended on.
+        // Allowable stresses, steel profiles.
+        f.SSTab1.SetVisible(true);
         f.RTBox.SetVisible(false);
-        auto& barra = main.control<Toolbar>("BarraStrum");
-        for (int i : {28, 29}) {
-            ToolbarButton& b = barra.Buttons(i);
-            if (b.Enabled() && b.Value() == tbrPressed) testing::click(qt_toolbar_button(barra, i));
-            pump(100);
-        }
-        ASSERT_TRUE(wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000));
         main.control<OptionButton>("OpzTA").SetValue(true);
         pump(50);
         f.OpzMateriale2.SetValue(true);
@@ -159,6 +159,7 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr && f.dati().MaterialeAcciaio == 1; }, 20000))
             << (messaggi.empty() ? "" : messaggi.back());
+        ASSERT_TRUE(ai_dati());
         messaggi.clear();
         EXPECT_TRUE(Relazione(f, f.cmbClasseFe.Text(), "2.  SOLLECITAZIONI E ARMATURE", "foro-relazione-acciaio.png",
                               finestra));

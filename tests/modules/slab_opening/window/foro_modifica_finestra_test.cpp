@@ -4,12 +4,15 @@
 // new ones; a failed run leaves no re-check and no result command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/dunor.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/stato_percorsi.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/constants.h"
+#include "runtime/paths.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
 namespace dunor {
@@ -94,6 +97,54 @@ TEST_F(ModificaForo, ParoleERiverifica) {
     EXPECT_FALSE(w().AggiornaCalcoli());
     EXPECT_EQ(ui.messages().back().icon(), platform::vbExclamation);
     EXPECT_TRUE(*w().Risultati() == tenuti);
+}
+
+// Pins the re-check ending without a report: it writes the report of the bars it checked into
+// the box and "\\Doc", which "Mostra Relazione" then shows; a failed re-check, a new run or an
+// edit of the data leave no report that looks current.
+TEST_F(ModificaForo, RiverificaConRelazione) {
+    dunor().OpzSL.click();
+    esegui();
+    const auto file = [] { return rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + Percorsi.FileRelazione); };
+    Armature.FerroSel = 1;
+    w().Comandi.Profili.PicArmCorrente = 5;
+    w().Invia("Long_AumentaFi");
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    ASSERT_FALSE(Percorsi.FileRelazione.empty());
+    ASSERT_TRUE(std::filesystem::exists(file()));
+    const std::filesystem::path percorso = file();
+    EXPECT_EQ(contenuto(percorso).rfind("{\\rtf", 0), 0u);
+    // The re-checked bars are those the report prints.
+    const std::string descr = w().Risultati()->Sup.DescrFerriSup;
+    EXPECT_NE(w().RTBox.Text().find("2.  SOLLECITAZIONI E ARMATURE"), std::string::npos);
+    EXPECT_NE(w().RTBox.Text().find(descr), std::string::npos) << descr;
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+    ASSERT_TRUE(dunor().BarraStrum.Buttons(30).Enabled());
+    dunor().BarraStrum.click_button(30);
+    EXPECT_TRUE(w().RTBox.Visible());
+    EXPECT_NE(w().RTBox.Text().find(descr), std::string::npos);
+    EXPECT_EQ(dunor().Caption(), "Relazione (" + Percorsi.FileRelazione + ")");
+    dunor().BarraStrum.click_button(30);
+    // Rows that are no longer the beams': the re-check fails and takes the report off offer.
+    Armature.Ferri.TipoFerro(1) = "dir_inf";
+    EXPECT_FALSE(w().AggiornaCalcoli());
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_EQ(w().RTBox.Text(), "");
+    EXPECT_FALSE(dunor().BarraStrum.Buttons(30).Enabled());
+    EXPECT_FALSE(dunor().MNU_Vista_Relazione.Enabled());
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
+    // The file stays as written; it is only no longer the program's current report.
+    EXPECT_TRUE(std::filesystem::exists(percorso));
+    // Good again, then the data edited: the report is not the data's.
+    Armature.Ferri.TipoFerro(1) = "dir_sup";
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+    scrivi(kForoCaricoAccidentale, "201");
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
+    // A new run: the report of the last re-check goes with it.
+    esegui();
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(w().RelazioneNonAggiornata());
 }
 
 // Pins a failed run leaving the earlier run's views and commands in place: after it the re-check
