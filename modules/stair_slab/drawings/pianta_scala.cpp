@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "common/bars/quote.h"
+#include "common/drawing/primitive.h"
+#include "common/drawing/stato_disegno.h"
+
 namespace dunor {
 
 PiantaScala GeometriaPiantaScala(const IngressoPiantaScala& in) {
@@ -46,6 +50,34 @@ PiantaScala GeometriaPiantaScala(const IngressoPiantaScala& in) {
     if (in.Ld > 0) quota(xp + L + in.bd / 2, xp + L + p.rd, -20);
     p.quote.push_back({xp + L + p.rd, yp, xp + L + p.rd, yp + B, -20, "Q_BC"});
     return p;
+}
+
+void DisegnaPiantaScala(const PiantaScala& p, double altezza_titolo) {
+    auto& d = Disegno;
+    d.ColoreTesto = 2;
+    d.ColoreDXF = "     3";
+    d.AltezzaTesto = altezza_titolo;
+    d.AngoloTesto = 0;
+    d.TestoDis = "PIANTA";
+    d.XTesto = p.XTitolo;
+    d.YTesto = p.YTitolo;
+    Testo();
+    d.UsaCoordAss = 0;
+    for (const LineaPianta& l : p.linee) {
+        if (l.tratteggiata) {
+            d.ColoreDis = 7;
+            d.ColoreDXF = "     8";
+            LineaTratteggiata(l.x1, l.y1, l.x2, l.y2, 5, 2);
+        } else {
+            d.ColoreDis = 5;
+            d.ColoreDXF = "     2";
+            d.X1 = l.x1, d.Y1 = l.y1, d.X2 = l.x2, d.Y2 = l.y2;
+            Linea();
+        }
+    }
+    d.ColoreDis = 7;
+    d.ColoreDXF = "     8";
+    for (const QuotaPianta& q : p.quote) DisegnaQuota(q.x1, q.y1, q.x2, q.y2, q.offset, 5, q.codice);
 }
 
 }  // namespace dunor

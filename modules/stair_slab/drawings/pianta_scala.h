@@ -40,4 +40,10 @@ struct PiantaScala {
 
 PiantaScala GeometriaPiantaScala(const IngressoPiantaScala& in);
 
+// The plan through the drawing primitives (screen, printer, display list and DXF alike): the
+// title in text colour 2 (DXF 3) `altezza_titolo` high, the outline and step lines in colour 5
+// (DXF 2), the hidden faces dashed 5 / 2 and the dimensions (ticks 5) in colour 7 (DXF 8).
+// ColoreDis, ColoreDXF and the text state are left as the plan leaves them.
+void DisegnaPiantaScala(const PiantaScala& p, double altezza_titolo);
+
 }  // namespace dunor

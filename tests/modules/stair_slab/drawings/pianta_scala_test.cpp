@@ -3,9 +3,13 @@
 // no steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "common/drawing/stato_disegno.h"
 #include "modules/stair_slab/drawings/pianta_scala.h"
+#include "platform/draw/surface.h"
+#include "tests/common/drawing/drawing_support.h"
 
 namespace dunor {
 namespace {
@@ -78,6 +82,29 @@ TEST(PiantaScala, CantileversDescendingFlightAndNoSteps) {
     EXPECT_DOUBLE_EQ(corta.quote[0].x1, corta.xp - 15);
     EXPECT_DOUBLE_EQ(corta.quote[0].x2, corta.xp - 15);
     EXPECT_FALSE(corta.linee[3].tratteggiata);
+}
+
+class PiantaDisegnata : public drawing_test::DrawingTest {};
+
+TEST_F(PiantaDisegnata, OutlineStepsHiddenFacesAndTitleInTheirColours) {
+    platform::Surface pic(1400, 500);
+    pic.scale(600, -200, 1300, 50);
+    Disegno.PicDisegno = &pic;
+    Disegno.DisegnoSuSchermo = true;
+    Disegno.NoRegDis = true;
+    DisegnaPiantaScala(GeometriaPiantaScala(Predefinita()), 10);
+    int intere = 0, tratti_705 = 0, titolo = 0;
+    for (const drawing_test::Segmento& s : drawing_test::linee(pic.ops())) {
+        const bool verticale = s.x1 == s.x2;
+        const double lungo = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+        if (s.color == platform::qb_color(5) && verticale && std::abs(lungo - 120) < 1e-9) ++intere;
+        if (s.color == platform::qb_color(7) && verticale && s.x1 == 705 && lungo <= 5 + 1e-9) ++tratti_705;
+        // The title's strokes from 25 above the plan (the dimension labels are green too, lower).
+        if (s.color == platform::qb_color(2) && -s.y1 >= 145 - 1e-9 && -s.y2 >= 145 - 1e-9) ++titolo;
+    }
+    EXPECT_EQ(intere, 13);          // the left end, the left face, ten step lines, the right face
+    EXPECT_GE(tratti_705, 17);      // 120 in dashes of 5 and gaps of 2
+    EXPECT_GT(titolo, 0);
 }
 
 }  // namespace
