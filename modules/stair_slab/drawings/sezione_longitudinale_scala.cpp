@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <algorithm>
 
 namespace dunor {
 
@@ -55,6 +57,43 @@ std::vector<TrattoProfilo> ContornoSezioneLongitudinale(const IngressoSezioneLon
     const auto gradini = ProfiloGradini(X0 + in.F, Ytl, in.N, in.P, sale ? std::fabs(in.Q) : -std::fabs(in.Q), sale);
     s.insert(s.end(), gradini.begin(), gradini.end());
     return s;
+}
+
+}  // namespace dunor
+
+namespace dunor {
+
+RipartitoriSezione RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezione& in) {
+    if (!(in.S > 0)) throw std::invalid_argument("passo dei ripartitori non positivo");
+    RipartitoriSezione r;
+    const double X0 = in.X0, c = in.c, S = in.S, bs2 = in.bs / 2, bd2 = in.bd / 2;
+    const double Ytl = in.Ytl, Ytr = Ytl + in.e, Ysl = Ytl - in.h, Ysr = Ytr - in.h;
+    const double ys = Ytl - c + 0.5, yd = Ytr - c + 0.5;
+    // A dot, then Int(quanti) more each (dx, dy) further; Int as the floor.
+    const auto fila = [&](double x, double y, double quanti, double dx, double dy) {
+        const int n = static_cast<int>(std::floor(quanti));
+        for (int i = 0; i <= std::max(n, 0); ++i) r.punti.push_back({x + i * dx, y + i * dy, 0.5, true});
+    };
+    if (in.Ls > bs2) {
+        fila(X0 - bs2, ys, (in.Ls - bs2 - c - 2) / S, -S, 0);
+        const double x = X0 - in.Ls + c + 0.75;
+        r.punti.push_back({x, Ysl + c + 0.75, 0.75, false});
+        r.punti.push_back({x, Ytl - c - 0.75, 0.75, false});
+    }
+    fila(X0 + bs2 + 0.5, ys, (in.F - bs2 - 2) / S, S, 0);
+    r.PrimoRampa = static_cast<int>(r.punti.size());
+    const double ca = std::cos(in.AngoloRampa), sa = std::sin(in.AngoloRampa);
+    fila(X0 + in.F + 0.5, ys, (in.J / ca) / S, S * ca, S * sa);
+    r.NumRampa = static_cast<int>(r.punti.size()) - r.PrimoRampa;
+    fila(X0 + in.L - in.K + 0.5, yd, (in.K - bd2 - 2) / S, S, 0);
+    if (in.Ld > bd2) {
+        fila(X0 + in.L + bd2 + 0.5, yd, (in.Ld - bd2 - c - 2) / S, S, 0);
+        const double x = X0 + in.L + in.Ld - c - 0.75;
+        r.punti.push_back({x, Ysr + c + 0.75, 0.75, false});
+        r.punti.push_back({x, Ytr - c - 0.75, 0.75, false});
+    }
+    for (const PuntoSezione& p : r.punti) r.NumRipartitori += p.ripartitore;
+    return r;
 }
 
 }  // namespace dunor

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "modules/stair_slab/drawings/sezione_longitudinale_scala.h"
 
@@ -74,6 +75,52 @@ TEST(SezioneLongitudinale, ShortLandingAndCantilevers) {
     EXPECT_TRUE(Ha(s, -80, 24, -15, 24));
     EXPECT_TRUE(Ha(s, -15, 24, -15, 0));
     EXPECT_EQ(s.size(), 2u + 3u + 1u + 3u + 1u + 3u + 4u + 20u);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+IngressoRipartitoriSezione Ripartitori(double Ls, double Ld) {
+    IngressoRipartitoriSezione in;
+    in.Ytl = 40, in.e = 170, in.h = 16, in.c = 2.5, in.S = 20;
+    in.L = 540, in.F = 120, in.J = 300, in.K = 120, in.bs = in.bd = 30, in.Ls = Ls, in.Ld = Ld;
+    in.AngoloRampa = std::atan(170.0 / 300);
+    return in;
+}
+
+TEST(RipartitoriSezione, DotsByStretchAndTheEdgeBars) {
+    // Landings: 1 + Int(103 / 20) = 6 each; the flight 1 + Int(344.819 / 20) = 18 along its
+    // slope √(300² + 170²).
+    const RipartitoriSezione r = RipartitoriSezioneLongitudinale(Ripartitori(0, 0));
+    EXPECT_EQ(r.NumRipartitori, 30);
+    EXPECT_EQ(r.punti.size(), 30u);
+    EXPECT_EQ(r.PrimoRampa, 6);
+    EXPECT_EQ(r.NumRampa, 18);
+    const PuntoSezione& ultimo = r.punti[static_cast<std::size_t>(r.PrimoRampa + r.NumRampa - 1)];
+    const double lungo = 17 * 20, rampa = std::hypot(300.0, 170.0);
+    EXPECT_NEAR(ultimo.x, 120.5 + lungo * 300 / rampa, 1e-9);
+    EXPECT_NEAR(ultimo.y, 40 - 2.5 + 0.5 + lungo * 170 / rampa, 1e-9);
+    EXPECT_NEAR(r.punti.back().x, 420.5 + 5 * 20, 1e-9);
+    EXPECT_NEAR(r.punti.back().y, 210 - 2.5 + 0.5, 1e-9);
+
+    // Cantilevers of 80 and 60: 1 + Int(60.5 / 20) = 4 and 1 + Int(40.5 / 20) = 3 dots, and two
+    // edge bars at each tip that the count leaves out.
+    const RipartitoriSezione m = RipartitoriSezioneLongitudinale(Ripartitori(80, 60));
+    EXPECT_EQ(m.NumRipartitori, 37);
+    ASSERT_EQ(m.punti.size(), 41u);
+    EXPECT_FALSE(m.punti[4].ripartitore);
+    EXPECT_NEAR(m.punti[4].x, -80 + 2.5 + 0.75, 1e-9);
+    EXPECT_NEAR(m.punti[4].y, 24 + 3.25, 1e-9);
+    EXPECT_NEAR(m.punti[5].y, 40 - 3.25, 1e-9);
+    EXPECT_NEAR(m.punti.back().x, 540 + 60 - 3.25, 1e-9);
+    EXPECT_NEAR(m.punti.back().raggio, 0.75, 1e-9);
+
+    IngressoRipartitoriSezione senza_passo = Ripartitori(0, 0);
+    senza_passo.S = 0;
+    EXPECT_THROW(RipartitoriSezioneLongitudinale(senza_passo), std::invalid_argument);
 }
 
 }  // namespace
