@@ -15,6 +15,22 @@ constexpr int kPuntatoreQuattroFrecce = 15;
 
 void puntatore(int p) { platform::Screen::SetMousePointer(p); }
 
+// A zoom word clears and redraws the picture in its persistent image: drawn outside it, the new
+// view would lie over the sheet the image still holds (the one the drawing pass left), and a
+// refresh, as the zoom window's rubber band does, would bring that sheet back. The picture's own
+// mode comes back however the word ends.
+class Persistente {
+public:
+    explicit Persistente(platform::Surface& pic) : pic_(pic), prima_(pic.auto_redraw()) { pic_.set_auto_redraw(true); }
+    ~Persistente() { pic_.set_auto_redraw(prima_); }
+    Persistente(const Persistente&) = delete;
+    Persistente& operator=(const Persistente&) = delete;
+
+private:
+    platform::Surface& pic_;
+    const bool prima_;
+};
+
 }  // namespace
 
 VistaZoom Vista(const platform::Surface& pic) {
@@ -39,6 +55,7 @@ void Ridisegna(platform::Surface& pic) {
 }
 
 void PiuMeno(platform::Surface& pic, StoriaZoom& z, bool piu) {
+    const Persistente persistente(pic);
     SalvaVista(z, Vista(pic));
     puntatore(platform::vbHourglass);
     pic.cls();
@@ -49,6 +66,7 @@ void PiuMeno(platform::Surface& pic, StoriaZoom& z, bool piu) {
 }
 
 bool Precedente(platform::Surface& pic, StoriaZoom& z) {
+    const Persistente persistente(pic);
     puntatore(platform::vbHourglass);
     pic.cls();
     VistaZoom v;
@@ -60,6 +78,7 @@ bool Precedente(platform::Surface& pic, StoriaZoom& z) {
 }
 
 void Scorri(platform::Surface& pic, StoriaZoom& z, bool orizzontale, int valore) {
+    const Persistente persistente(pic);
     puntatore(platform::vbHourglass);
     SalvaVista(z, Vista(pic));
     pic.cls();
@@ -75,6 +94,7 @@ void Scorri(platform::Surface& pic, StoriaZoom& z, bool orizzontale, int valore)
 }
 
 void Estensione(platform::Surface& pic, StoriaZoom& z, FinestraDisegno& finestra) {
+    const Persistente persistente(pic);
     Disegno.DisegnoSuSchermo = true;
     SalvaVista(z, Vista(pic));
     Disegno.PicDisegno = &pic;

@@ -1,7 +1,8 @@
 #pragma once
 // The zoom words of a module's drawing picture (Picture1), as plain functions a window's
 // dispatcher calls: each saves the view it leaves in the picture's zoom history and replays the
-// display list at the new scale, with the hourglass pointer while it draws.
+// display list at the new scale, with the hourglass pointer while it draws. The redraw goes into
+// the picture's persistent image, which it replaces; the picture's AutoRedraw is back after it.
 #include "common/drawing/finestra_disegno.h"
 #include "common/drawing/storia_zoom.h"
 #include "platform/draw/surface.h"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <variant>
 
 #include "common/drawing/comandi_zoom.h"
 #include "common/drawing/display_list.h"
@@ -82,6 +84,38 @@ TEST_F(ComandiZoom, ScrollBarsMoveTheViewWithoutZooming) {
     EXPECT_DOUBLE_EQ(pic.scale_width(), 1000);
     EXPECT_DOUBLE_EQ(pic.scale_height(), 500);
     EXPECT_EQ(z.livello, 3);
+}
+
+// Pins a fault: the drawing pass leaves its sheet in the picture's persistent image and AutoRedraw
+// off, and a zoom word then cleared only what lay outside the image and drew the new view over the
+// old sheet; the zoom window's rubber band, refreshing the picture, brought the old sheet back.
+TEST_F(ComandiZoom, EachWordReplacesThePersistentSheet) {
+    Finestra w;
+    const std::pair<const char*, std::function<void()>> parole[] = {
+        {"Zoom Piu", [&] { zoom::PiuMeno(pic, z, true); }},
+        {"Zoom Meno", [&] { zoom::PiuMeno(pic, z, false); }},
+        {"Zoom Precedente", [&] { zoom::Precedente(pic, z); }},
+        {"Hscroll Cambiato", [&] { zoom::Scorri(pic, z, true, 10); }},
+        {"Vscroll Cambiato", [&] { zoom::Scorri(pic, z, false, 10); }},
+        {"Zoom Estensione", [&] { zoom::Estensione(pic, z, w); }},
+    };
+    for (const auto& [parola, esegui] : parole) {
+        SCOPED_TRACE(parola);
+        // The sheet as the drawing pass leaves it: one line in the persistent image, AutoRedraw off.
+        pic.set_auto_redraw(true);
+        pic.cls();
+        zoom::Ridisegna(pic);
+        pic.set_auto_redraw(false);
+        ASSERT_EQ(pic.ops().size(), 1u);
+        esegui();
+        EXPECT_FALSE(pic.auto_redraw());
+        EXPECT_EQ(pic.ops().size(), 1u) << "the new view lies over the old sheet";
+        pic.refresh();  // what the rubber band does before its first box
+        ASSERT_EQ(pic.ops().size(), 1u) << "the refresh lost the new view";
+        const auto* linea = std::get_if<platform::LineOp>(&pic.ops().front());
+        ASSERT_NE(linea, nullptr);
+        EXPECT_TRUE(linea->state.persistent);
+    }
 }
 
 TEST_F(ComandiZoom, ZoomWindow) {
