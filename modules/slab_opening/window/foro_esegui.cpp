@@ -231,6 +231,8 @@ EsitoRelazione Foro::ScriviRelazione() {
     c.Armature = &Armature;
     // The materials the run was computed with.
     c.MaterialiProgetto = materiali_run_;
+    // The steel the sheet just prepared totals (0 when it could not be drawn).
+    c.PesoTotaleFerri = PesoTotaleFerri();
     c.TestoAcciaio = Combo1.Text();
     c.TestoClasseFe = cmbClasseFe.Text();
     platform::Screen::SetMousePointer(platform::vbHourglass);
