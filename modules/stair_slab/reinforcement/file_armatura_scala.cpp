@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "modules/stair_slab/reinforcement/comandi_scala.h"
 #include "modules/stair_slab/reinforcement/leggi_ferro_scala.h"
 #include "runtime/text.h"
 
 namespace dunor {
-
-namespace {
-// The dialog and "Long_AumentaNum" offer 1 … 20 bars in a group.
-constexpr int kMaxFerriGruppoScala = 20;
-}  // namespace
 
 FormatoArmature FormatoArmaturaScala() {
     FormatoArmature fm;
