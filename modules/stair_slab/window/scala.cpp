@@ -163,6 +163,10 @@ void ScalaR::CosaFare() {
         MostraDiagrammi();
     } else if (parola == "Mostra Armatura") {
         MostraArmatura();
+    } else if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
+        MostraRelazione();
+    } else if (parola == "Chiudi Relazione") {
+        ChiudiRelazione();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
 #include "modules/stair_slab/drawings/viste_resistenti_scala.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
+#include "modules/stair_slab/report/scala_relazione.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
@@ -80,12 +81,28 @@ public:
     const RisultatiScala* Risultati() const;
     int AnalisiAvviate = 0;
 
-    // The views a run gives so far: the diagrams and the reinforcement page.
+    // The views a run gives so far: the diagrams, the reinforcement page and the report.
     VisteFinestra VisteDisponibili() const override {
         VisteFinestra v;
-        v.Relazione = v.Esecutivi = false;
+        v.Esecutivi = false;
         return v;
     }
+
+    // The calculation report of the method in force (scala_relazione.cpp), written into RTBox
+    // and saved in "\Doc" from the last run, the bars as they lie and the checks `verifiche` (the
+    // re-check's of the edited bars; none: the design's), its outcome shown: what the re-check
+    // chain calls last. True when a report was saved; a failed one leaves FileRelazione empty.
+    bool ScriviRelazione(const VerificheScala* verifiche = nullptr);
+    ContestoRelazioneScala ContestoRelazione(const VerificheScala* verifiche);
+    const EsitoRelazione& EsitoUltimaRelazione() const { return esito_relazione_; }
+    // A report the bars or the run have since outrun: not printed, shown tinted and marked
+    // " - NON AGGIORNATA" with a message.
+    bool RelazioneNonAggiornata() override;
+    void SegnalaRelazioneSuperata();
+    void MostraRelazione();
+    void ChiudiRelazione();
+    // The hollow blocks of the formwork plan, which the construction drawing counts.
+    double NumLaterizi = 0;
 
     // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
     // a good run, shown by "Mostra Diagrammi" while the run stands for the input.
@@ -217,6 +234,10 @@ private:
     MaterialiCalcolo materiali_analisi_;  // the run's design constants, for the resisting moment
     bool diagrammi_pronti_ = false;
     bool armatura_pronta_ = false;
+    EsitoRelazione esito_relazione_;
+    bool relazione_scritta_ = false;
+    std::string impronta_relazione_;
+    int analisi_relazione_ = -1;
 };
 
 }  // namespace dunor

@@ -450,6 +450,7 @@ TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
     const auto scelta = [&](int n) { return static_cast<int>(caso() % static_cast<unsigned>(n)); };
     const char* tipi[] = {"pie_med", "pie_inf", "dir_inf", "sta_pli"};
     ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdOK.click(); });
+    int con_estremi = 0;  // rows whose length has anchorages or end legs beyond the polyline
     for (int passo = 0; passo < 30; ++passo) {
         const int azione = scelta(6);
         const int n = Armature.NumFerri;
@@ -510,7 +511,274 @@ TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
             for (int v = 2; v <= f.NumVertici(r); ++v)
                 l += std::hypot(f.XVertice(r, v) - f.XVertice(r, v - 1), f.YVertice(r, v) - f.YVertice(r, v - 1));
             EXPECT_NEAR(f.LunghezzaFerro(r), l, 1e-6) << passo << " " << cosa << " row " << r;
+            // The schedule's length: the polyline, both anchorages and each end's leg by its code
+            // (a hoop: its two vertical extensions), in whole centimetres.
+            double tot = l + f.LancSin(r) + f.LancDes(r);
+            const double dxs = std::abs(f.DeltaXSin(r)), dys = std::abs(f.DeltaYSin(r));
+            const double dxd = std::abs(f.DeltaXDes(r)), dyd = std::abs(f.DeltaYDes(r));
+            if (b.tipo == "sta_pli") {
+                tot += dys + dyd;
+            } else {
+                const int es = static_cast<int>(f.EstremoSin(r)), ed = static_cast<int>(f.EstremoDes(r));
+                tot += es == 180 ? dxs : es == 90 || es == 270 ? dys : es == 135 || es == 225 ? std::hypot(dxs, dys)
+                       : es == 900 || es == 2700 ? dxs + dys : 0;
+                tot += ed == 0 ? dxd : ed == 90 || ed == 270 ? dyd : ed == 45 || ed == 315 ? std::hypot(dxd, dyd)
+                       : ed == 90180 || ed == 270180 ? dxd + dyd : 0;
+            }
+            const std::string testo = f.TestoFerro(r).str();
+            const auto uguale = testo.find('=');
+            ASSERT_NE(uguale, std::string::npos) << testo;
+            if (tot > l + 1) ++con_estremi;
+            EXPECT_NEAR(std::stod(testo.substr(uguale + 1)), tot, 0.5 + 1e-9) << passo << " " << cosa << " row " << r << ": " << testo;
         }
+    }
+    EXPECT_GT(con_estremi, 0) << "no length checked beyond its polyline";
+}
+
+}  // namespace
+}  // namespace dunor
+
+#include "common/stato_opzioni.h"
+#include "platform/draw/surface.h"
+
+namespace dunor {
+namespace {
+
+// The arrow keys on PicArm5: one step (1 with snap off, the box's 5 with snap on) for the bar, its
+// vertices and both labels; a key is ignored while the point it starts from lies beyond the view's
+// edge in its direction (vertex 1 of a bar, or its count label; a label picked alone by its own
+// place), and the other keys still move it.
+TEST_F(EditorPlintoFinestra, ArrowKeysWithinTheViewsLimits) {
+    esegui();
+    auto& f = Armature.Ferri;
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    platform::PictureBox& p5 = pic(true);
+    const double S = w().Pagina.Ferri().Viste.UnitaPixelArmX, F = p5.font().size;
+    // The view's edges in drawing units (Y upwards): left, right less six characters, the top,
+    // twice the height down less two characters.
+    const double x_min = p5.scale_left(), x_max = p5.scale_left() + p5.scale_width() - 6 * F * S;
+    const double y_max = -p5.scale_top(), y_min = 2 * F * S - 2 * p5.scale_height();
+    struct Stato {
+        std::vector<std::pair<double, double>> v;
+        double ex, ey, px, py;
+        bool operator==(const Stato&) const = default;
+    };
+    const auto stato = [&] {
+        return Stato{vertici(i), f.XEtichettaFi(i), f.YEtichettaFi(i), f.XEtichettaPos(i), f.YEtichettaPos(i)};
+    };
+    const auto tasto = [&](int k) {
+        int c = k;
+        p5.KeyDown(c, 0);
+        return c;
+    };
+    const auto mosso_di = [&](const Stato& a, const Stato& b, double dx, double dy, bool barra) {
+        for (std::size_t k = 0; k < a.v.size(); ++k) {
+            EXPECT_DOUBLE_EQ(b.v[k].first, a.v[k].first + (barra ? dx : 0)) << "vertex " << k + 1;
+            EXPECT_DOUBLE_EQ(b.v[k].second, a.v[k].second + (barra ? dy : 0)) << "vertex " << k + 1;
+        }
+        EXPECT_DOUBLE_EQ(b.ex, a.ex + dx);
+        EXPECT_DOUBLE_EQ(b.ey, a.ey + dy);
+        EXPECT_DOUBLE_EQ(b.px, a.px + (barra ? dx : 0));
+        EXPECT_DOUBLE_EQ(b.py, a.py + (barra ? dy : 0));
+    };
+
+    su_barra(true, i);
+    Stato s = stato();
+    EXPECT_EQ(tasto(39), 39);
+    mosso_di(s, stato(), 1, 0, true);
+    w().chkSnap.click();
+    w().txt_snap.SetText("5");
+    s = stato();
+    tasto(40);
+    mosso_di(s, stato(), 0, -5, true);
+    EXPECT_EQ(Armature.FerroSel, i) << "the bar stays selected";
+    w().chkSnap.click();
+
+    const Stato base = stato();
+    const auto rimetti = [&] {
+        for (std::size_t k = 0; k < base.v.size(); ++k) {
+            f.XVertice(i, static_cast<int>(k) + 1) = base.v[k].first;
+            f.YVertice(i, static_cast<int>(k) + 1) = base.v[k].second;
+        }
+        f.XEtichettaFi(i) = base.ex, f.YEtichettaFi(i) = base.ey;
+        f.XEtichettaPos(i) = base.px, f.YEtichettaPos(i) = base.py;
+    };
+    enum Punto { Vertice, Etichetta };
+    struct Caso {
+        int tasto;
+        Punto dove;
+        bool asse_x;
+        double valore;
+        bool muove;
+    };
+    const double e = 0.5;
+    const std::vector<Caso> casi = {
+        {37, Vertice, true, x_min - e, false},   {37, Vertice, true, x_min + e, true},
+        {39, Vertice, true, x_max + e, false},   {39, Vertice, true, x_max - e, true},
+        {38, Vertice, false, y_max + e, false},  {38, Vertice, false, y_max - e, true},
+        {40, Vertice, false, y_min - e, false},  {40, Vertice, false, y_min + e, true},
+        {38, Etichetta, false, y_max + e, false}, {40, Etichetta, false, y_min - e, false},
+        {37, Etichetta, true, x_min - e, false},
+    };
+    const int opposto[] = {39, 40, 37, 38};  // of 37, 38, 39, 40
+    for (const std::string sel : {"Long", "LabFer"}) {
+        for (const Caso& c : casi) {
+            // A label picked alone tests its own place only: its vertex cases do not apply.
+            if (sel == "LabFer" && c.dove == Vertice) continue;
+            rimetti();
+            (c.dove == Vertice ? (c.asse_x ? f.XVertice(i, 1) : f.YVertice(i, 1))
+                               : (c.asse_x ? f.XEtichettaFi(i) : f.YEtichettaFi(i))) = c.valore;
+            Armature.TipoSelezione = sel;
+            Armature.FerroSel = i;
+            const std::string cosa = sel + " key " + std::to_string(c.tasto) + (c.dove == Vertice ? " vertex " : " label ") +
+                                     std::to_string(c.valore);
+            const Stato prima = stato();
+            const int resta = tasto(c.tasto);
+            const double dx = c.tasto == 37 ? -1 : c.tasto == 39 ? 1 : 0, dy = c.tasto == 38 ? 1 : c.tasto == 40 ? -1 : 0;
+            if (c.muove) {
+                SCOPED_TRACE(cosa);
+                EXPECT_EQ(resta, c.tasto);
+                mosso_di(prima, stato(), dx, dy, sel == "Long");
+            } else {
+                EXPECT_EQ(resta, 0) << cosa << ": a cancelled key counts as none";
+                EXPECT_EQ(stato(), prima) << cosa;
+                // The opposite direction starts inside: it moves.
+                const Stato ora = stato();
+                tasto(opposto[c.tasto - 37]);
+                SCOPED_TRACE(cosa + ", then the opposite key");
+                mosso_di(ora, stato(), -dx, -dy, sel == "Long");
+            }
+        }
+    }
+    rimetti();
+}
+
+// The toolbar's buttons 3 to 16 and 22 to 24 on a selected X bar, then with nothing selected: each
+// does what its tooltip says within the limits, or nothing; 22 to 24 stay disabled and do nothing.
+TEST_F(FileArmaturaPlinto, ToolbarButtonsOnTheSelection) {
+    esegui();
+    auto& f = Armature.Ferri;
+    auto& t = w().Pagina.BarraArmature;
+    const auto& p = w().Pagina.Ferri();
+    const int i = barra_di("dir_inf", 1, nx());
+    ASSERT_GT(i, 0);
+    const auto clic_pulsante = [&](int b) {
+        // A disabled button cannot be clicked: its handler is called as the toolbar would.
+        if (t.Buttons(b).Enabled())
+            pulsante(b);
+        else
+            t.ButtonClick(t.Buttons(b));
+    };
+    su_barra(true, i);
+    for (int b : {3, 10, 12, 13, 15, 16}) EXPECT_TRUE(t.Buttons(b).Enabled()) << b;
+    for (int b : {5, 6, 8, 9, 22, 23, 24}) EXPECT_FALSE(t.Buttons(b).Enabled()) << b;
+    EXPECT_EQ(t.Buttons(10).ToolTipText(), "Centra...");
+
+    // 3: the bar dialog on the selection.
+    const std::size_t finestre = ui.modal_shows().size();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { dynamic_cast<FrmFerriLong&>(d).cmdAnnulla.click(); });
+    pulsante(3);
+    ASSERT_EQ(ui.modal_shows().size(), finestre + 1);
+    EXPECT_EQ(ui.modal_shows().back(), "frmFerriLong");
+
+    // 5, 6, 8, 9, 22, 23, 24: nothing in the footing.
+    su_barra(true, i);
+    std::vector<std::string> prima = barre();
+    for (int b : {5, 6, 8, 9, 22, 23, 24}) {
+        clic_pulsante(b);
+        EXPECT_EQ(barre(), prima) << "button " << b;
+    }
+
+    // 10: the bar moved 13 off centre comes back across the footing's middle, its length kept.
+    for (int k = 1; k <= f.NumVertici(i); ++k) f.XVertice(i, k) += 13;
+    const double lunga = f.XVertice(i, 2) - f.XVertice(i, 1);
+    su_barra(true, i);
+    pulsante(10);
+    EXPECT_NEAR((f.XVertice(i, 1) + f.XVertice(i, 2)) / 2, p.XPlintoArmX + p.LarghezzaPlinto / 2, 1e-9);
+    EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), lunga, 1e-9);
+
+    // 12, 13: one bar more, one fewer, never below 1; the schedule text follows.
+    const int n = f.NumFerriGruppo(i);
+    pulsante(12);
+    EXPECT_EQ(f.NumFerriGruppo(i), n + 1);
+    EXPECT_TRUE(rt::trim(f.TestoFerro(i).str()).starts_with(std::to_string(n + 1) + std::string(rt::kDiameterSign)))
+        << f.TestoFerro(i).str();
+    f.NumFerriGruppo(i) = 2;
+    pulsante(13);
+    EXPECT_EQ(f.NumFerriGruppo(i), 1);
+    pulsante(13);
+    EXPECT_EQ(f.NumFerriGruppo(i), 1);
+
+    // 15, 16: 2 mm up to 30, down to the module's least main diameter.
+    f.Diametro(i) = 26;
+    pulsante(15);
+    EXPECT_EQ(f.Diametro(i), 28);
+    f.Diametro(i) = 30;
+    pulsante(15);
+    EXPECT_EQ(f.Diametro(i), 30);
+    pulsante(16);
+    EXPECT_EQ(f.Diametro(i), 28);
+    const int fi_min = OpzioniModulo.FiMinPrinc > 0 ? static_cast<int>(OpzioniModulo.FiMinPrinc) : 12;
+    f.Diametro(i) = fi_min;
+    pulsante(16);
+    EXPECT_EQ(f.Diametro(i), fi_min);
+
+    // Nothing selected: the selection's buttons wait, and their handlers change nothing.
+    muovi(true, p.XPlintoArmX - 40, 40);
+    clic(true, p.XPlintoArmX - 40, 40);
+    ASSERT_EQ(Armature.FerroSel, 0);
+    premi(true, p.XPlintoArmX - 40, 40);
+    rilascia(true, p.XPlintoArmX - 40, 40);
+    for (int b : {3, 10, 12, 13, 15, 16}) EXPECT_FALSE(t.Buttons(b).Enabled()) << b;
+    prima = barre();
+    for (int b = 3; b <= 24; ++b) {
+        if (b == 4 || b == 7 || b == 11 || b == 14 || b == 17 || b == 20 || b == 21) continue;
+        clic_pulsante(b);
+        EXPECT_EQ(barre(), prima) << "button " << b;
+    }
+    EXPECT_EQ(ui.modal_shows().size(), finestre + 1) << "no dialog without a selection";
+}
+
+// A press on a bar redraws both sections at once, the picked bar in light red: its polyline in its
+// own direction's section, its dots in the other; a press on no bar takes the red away again.
+TEST_F(EditorPlintoFinestra, APressRedrawsTheSections) {
+    esegui();
+    auto& p = w().Pagina;
+    const auto rossi = [](platform::PictureBox& s) {
+        const platform::Image im = s.image();
+        // The palette's 0x00BBGGRR as the image's 0xAARRGGBB.
+        const std::uint32_t c = platform::qb_color(12);
+        const std::uint32_t rosso = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+        return std::count(im.pixels().begin(), im.pixels().end(), rosso);
+    };
+    ASSERT_TRUE(p.PicArm3.Visible());
+    ASSERT_EQ(Armature.FerroSel, 0);
+    ASSERT_EQ(rossi(p.PicArm3), 0);
+    ASSERT_EQ(rossi(p.PicArm4), 0);
+
+    const int ix = barra_di("dir_inf", 1, nx()), iy = barra_di("dir_inf", nx() + 1, Armature.NumFerri);
+    ASSERT_GT(ix, 0);
+    ASSERT_GT(iy, 0);
+    for (const auto [x, i] : {std::pair{true, ix}, std::pair{false, iy}}) {
+        const auto [bx, by] = su_barra(x, i);
+        // The press alone, the release not yet come.
+        premi(x, bx, by);
+        ASSERT_EQ(Armature.FerroSel, i);
+        platform::PictureBox& propria = x ? p.PicArm3 : p.PicArm4;
+        platform::PictureBox& altra = x ? p.PicArm4 : p.PicArm3;
+        const auto linea = rossi(propria), punti = rossi(altra);
+        EXPECT_GT(linea, 0) << (x ? "X" : "Y") << " bar: its section draws it red";
+        EXPECT_GT(punti, 0) << (x ? "X" : "Y") << " bar: its dots red in the other section";
+        EXPECT_GT(linea, punti) << "a polyline across the section against a row of dots";
+        rilascia(x, bx, by);
+        const auto& fp = w().Pagina.Ferri();
+        const double vx = (x ? fp.XPlintoArmX : fp.XPlintoArmY) - 40;
+        premi(x, vx, 40);
+        EXPECT_EQ(Armature.FerroSel, 0);
+        EXPECT_EQ(rossi(p.PicArm3), 0);
+        EXPECT_EQ(rossi(p.PicArm4), 0);
+        rilascia(x, vx, 40);
     }
 }
 

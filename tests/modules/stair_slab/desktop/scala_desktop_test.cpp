@@ -234,5 +234,42 @@ TEST(DesktopScala, DiagrammiDelCalcolo) {
     EXPECT_TRUE(fatto);
 }
 
+// The report of a run written into the window and shown by "Mostra Relazione": the box and its
+// rulers in their place, the title and the load scheme on the first page.
+TEST(DesktopScala, RelazioneDelCalcolo) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kScAltezzaSolaio].SetText("20");
+        if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+            main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
+        pump(200);
+        ASSERT_TRUE(s.ScriviRelazione());
+        pump(100);
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_TRUE(qt_widget(s.PicLef)->isVisible());
+        EXPECT_GT(qt_widget(s.RTBox)->width(), 400);
+        EXPECT_NE(s.RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
+        fotografa(qt_window(main), "scala-relazione.png");
+        testing::click(qt_toolbar_button(barra, 30));
+        pump(100);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,0 +1,49 @@
+#include "common/report/relazione_scala.h"
+
+#include "runtime/format.h"
+#include "runtime/text.h"
+
+namespace dunor {
+
+std::string CellaScala(std::string_view testo, int spazi, int dimensione) {
+    return "{\\f1\\fs" + std::to_string(dimensione) + " " + std::string(testo) + "}" + std::to_string(spazi);
+}
+
+int SpaziGeometriaScala(int lunghezza) { return 18 - ((lunghezza + 6) % 7); }
+
+std::vector<TrattoGeometriaScala> TrattiGeometriaScala(double LuceSbalzoSx, double LucePianerottoloSx, double LuceRampa,
+                                                       double LucePianerottoloDx, double LuceSbalzoDx) {
+    std::vector<TrattoGeometriaScala> t;
+    if (LuceSbalzoSx > 0) t.push_back({"Sbalzo sx", LuceSbalzoSx});
+    if (LucePianerottoloSx > 0) t.push_back({"Pianerottolo sx", LucePianerottoloSx});
+    t.push_back({"Rampa", LuceRampa});
+    if (LucePianerottoloDx > 0) t.push_back({"Pianerottolo dx", LucePianerottoloDx});
+    if (LuceSbalzoDx > 0) t.push_back({"Sbalzo dx", LuceSbalzoDx});
+    return t;
+}
+
+TableCells TabellaGeometriaScala(const std::vector<TrattoGeometriaScala>& tratti, double AltezzaSolaio,
+                                 double MomentoInerzia) {
+    const int R = 3 + static_cast<int>(tratti.size());
+    TableCells T(4, R);
+    T(1, 1) = CellaScala("Tratto", 21);
+    T(2, 1) = CellaScala("Luce", 15);
+    T(3, 1) = CellaScala("H sez.", 14);
+    T(4, 1) = CellaScala("Inerzia", 12);
+    T(1, 2) = "\r";
+    T(2, 2) = CellaScala("[cm]", 15);
+    T(3, 2) = CellaScala("[cm]", 15);
+    T(4, 2) = CellaScala("[cm\\up5\\fs12 4\\fs17\\dn0 ]", 14);
+    T(4, 3) = "\r";
+    const auto numero = [](const std::string& s) { return CellaScala(s, SpaziGeometriaScala(static_cast<int>(s.size()))); };
+    for (std::size_t k = 0; k < tratti.size(); ++k) {
+        const int r = 4 + static_cast<int>(k);
+        T(1, r) = CellaScala(tratti[k].Nome, 2);
+        T(2, r) = numero(rt::format_number(tratti[k].Luce, "0"));
+        T(3, r) = numero(rt::format_number(AltezzaSolaio, "0.0"));
+        T(4, r) = numero(rt::format_number(100000000.0 * MomentoInerzia, "0"));
+    }
+    return T;
+}
+
+}  // namespace dunor

@@ -1,0 +1,30 @@
+#include "modules/stair_slab/reinforcement/ripartitori_scala.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "modules/stair_slab/analysis/scala_geometria.h"
+
+namespace dunor {
+
+double LunghezzaCordoloScala(const DatiScala& d, const ProgettoScala& p) {
+    return d.LarghezzaRampa - 2 * d.Copriferro + 2 * p.DistanzaArmature;
+}
+
+RipartitoriScala RipartitoriDaProgetto(const DatiScala& d, const ProgettoScala& p) {
+    RipartitoriScala r;
+    r.Diametro = p.DiametroRipartizione;
+    r.Lunghezza = LunghezzaCordoloScala(d, p);
+    r.Strati = d.SolaioAlleggerito == 1 ? 1 : 2;
+    const double S = p.PassoRipartizione, c = std::cos(p.AngoloRampa);
+    if (!(S > 0) || !(c > 0)) return r;
+    const GeometriaDellaScala g = GeometriaScala(d);
+    const double sviluppo = g.SporgenzaSx + d.LucePianerottoloSx + d.LuceRampa / c + d.LucePianerottoloDx + g.SporgenzaDx;
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    r.Numero = static_cast<int>(std::lrint(sviluppo / S));
+    std::fesetround(modo);
+    return r;
+}
+
+}  // namespace dunor
