@@ -1,5 +1,6 @@
 #include "modules/stair_slab/reinforcement/comandi_scala.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,6 +117,21 @@ EsitoComandoScala EseguiComandoFerroScala(StatoArmature& a, const ContestoComand
 
 std::string DidascaliaPosizioneScala(const StatoArmature& a, int i) {
     return "Posizione " + std::to_string(a.Ferri.NumPosizione(i)) + "  -  " + a.Ferri.DescrizioneFerro(i).str();
+}
+
+std::vector<std::string> ZoneFerriScala(const StatoArmature& a, const GeometriaFerriScala& g) {
+    std::vector<std::string> z(static_cast<std::size_t>(std::max(0, a.NumFerri)) + 1);
+    for (int i = 1; i <= a.NumFerri; ++i) {
+        if (a.Ferri.NumVertici(i) < 2) continue;
+        const double x = (a.Ferri.XVertice(i, 1) + a.Ferri.XVertice(i, 2)) / 2;
+        z[static_cast<std::size_t>(i)] = ZonaFerroScala(g, x).value_or("");
+    }
+    return z;
+}
+
+EffettoPulsante EffettoPulsanteScala(int indice, std::string_view s) {
+    if (indice == 10) return s == "Long" ? EffettoPulsante{AzioneBarra::Parola, "Long_AllineaRampa"} : EffettoPulsante{};
+    return EffettoPulsanteBarra(indice, s);
 }
 
 }  // namespace dunor

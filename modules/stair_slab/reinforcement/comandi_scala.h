@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/stair_slab/reinforcement/leggi_ferro_scala.h"
 
@@ -42,5 +43,13 @@ EsitoComandoScala EseguiComandoFerroScala(StatoArmature& a, const ContestoComand
 // The caption of the bar dialog's position label for bar i: "Posizione ", the number, "  -  " and
 // the description as stored (30 characters, trailing blanks included).
 std::string DidascaliaPosizioneScala(const StatoArmature& a, int i);
+
+// The zone of each bar (index = row, 0 unused): where the middle of its first leg lies, so that a
+// bar loaded from a file or laid out by the run has one as a dropped bar has.
+std::vector<std::string> ZoneFerriScala(const StatoArmature& a, const GeometriaFerriScala& g);
+
+// What button `indice` of the stair's reinforcement toolbar does: the shared buttons, with 10
+// "Long_AllineaRampa" for a bar (the stair has no support to centre a bar on).
+EffettoPulsante EffettoPulsanteScala(int indice, std::string_view TipoSelezione);
 
 }  // namespace dunor
