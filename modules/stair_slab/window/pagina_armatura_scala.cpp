@@ -88,6 +88,7 @@ void ScalaR::DisegnaArmatura() {
         Toolbar1.set_geometry_twips(0, 19 * kTwipsPx, 2940, 3810);
     });
     armatura_pronta_ = true;
+    trappa("09-AE ", [&] { AvviaEditor(); });
     RidisegnaFerri();
 }
 
@@ -180,6 +181,7 @@ void ScalaR::collega_armatura() {
         else if (m.Text() == "Taglio Resistente") MenuPicArm5(true);
     };
     BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
+    collega_editor();
 }
 
 }  // namespace dunor

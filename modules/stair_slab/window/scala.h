@@ -6,6 +6,7 @@
 // it at once, so the record is always the input in force, and the derived geometry is
 // GeometriaScala of that record whoever asks (the preview only draws).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,9 @@
 #include "modules/stair_slab/drawings/scala_anteprima.h"
 #include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
 #include "modules/stair_slab/drawings/viste_resistenti_scala.h"
+#include "common/bars/editor_mouse.h"
 #include "modules/stair_slab/reinforcement/comandi_scala.h"
+#include "modules/stair_slab/reinforcement/editor_scala.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
 #include "modules/stair_slab/reinforcement/riesegui_calcoli_scala.h"
 #include "modules/stair_slab/report/scala_relazione.h"
@@ -156,6 +159,9 @@ public:
     const std::optional<RiCalcoloScala>& UltimoRiCalcolo() const { return ricalcolo_; }
     // The stretch of the last mouse release over the bar view (0, 1, 2).
     int TrattoArm = 1;
+    // The mouse machine over the bar view (scala_editor_mouse.cpp), made after each run's page.
+    EditorMouse* EditorFerri() { return mouse_.get(); }
+    void AvviaEditor();
     VistaArmScala VistaArm;
     ImpostazionePicArm5Scala ImpArm5;
     int VistaPicArm5 = 0;
@@ -245,6 +251,7 @@ private:
     void vai_a_casella(int casella, int scheda);
     void collega_diagrammi();
     void collega_armatura();
+    void collega_editor();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.
@@ -265,6 +272,8 @@ private:
     std::string impronta_relazione_;
     int analisi_relazione_ = -1;
     std::optional<RiCalcoloScala> ricalcolo_;
+    EditorScala editor_;
+    std::unique_ptr<EditorMouse> mouse_;
 };
 
 }  // namespace dunor

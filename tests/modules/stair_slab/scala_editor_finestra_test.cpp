@@ -173,5 +173,29 @@ TEST_F(EditorScalaFinestra, AggiornaCalcoliRechecksTheEditedBarsAndWritesTheRepo
     EXPECT_EQ(messaggi().back(), "Eseguire prima il calcolo.");
 }
 
+// A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
+// refused, over the left landing it is built and its dialog opens.
+TEST_F(EditorScalaFinestra, APaletteDropBuildsTheBarWhereItBelongs) {
+    const double O1 = std::round(w().VistaArm.OrigineArm[1]);
+    // The page emptied first, so that the dropped bar lies over no other.
+    ui.answer_message(platform::vbYes);
+    w().BarraArmature.click_button(23);
+    const int n = Armature.NumFerri;
+    ASSERT_EQ(n, 0);
+    const std::size_t mostrati = ui.modal_shows().size();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
+    const float y = 60;
+    w().Toolbar1.SetTag("app_sup");  // as the press on its palette button leaves it
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(O1 + 200), y);
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_EQ(ui.modal_shows().size(), mostrati);
+    w().Toolbar1.SetTag("app_sup");
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(O1 + 5), y);
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(tipo(n + 1), "app_sup");
+    EXPECT_EQ(ui.modal_shows().size(), mostrati + 1) << "the new bar's dialog";
+    EXPECT_EQ(Armature.FerroSel, n + 1);
+}
+
 }  // namespace
 }  // namespace dunor
