@@ -74,7 +74,7 @@ void BM_RelazioneSL(benchmark::State& state) {
     c.Intestazione = "Ing. Mario Rossi - via Roma 1";
     c.Risultati = &r;
     c.Armature = &a;
-    c.MaterialiProgetto = m;
+    c.MaterialiRun = m;
     c.TestoAcciaio = "B450C";
     c.NumLaterizi = 40;
     FinestraRelazione w;

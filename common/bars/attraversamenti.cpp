@@ -13,8 +13,8 @@ namespace {
 
 std::string gruppo(int n, int d) { return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(d); }
 
-void accoda(std::string& testo, const std::string& g) {
-    if (!testo.empty()) testo += '+';
+void accoda(std::string& testo, const std::string& g, const char* tra = "+") {
+    if (!testo.empty()) testo += tra;
     testo += g;
 }
 
@@ -33,6 +33,11 @@ int Attraversamenti::Blocco(double x) const {
 StratoFerro StratoSegmento(const std::string& tipo, int k) {
     using S = StratoFerro;
     if (tipo == "dir_sup") return S::Superiore;
+    // The inclined-slab stair's kinds: straight along a landing and the flight, or shaped from
+    // landing to landing (top, bottom along the flight, top).
+    if (tipo == "app_sup" || tipo == "sup_pos" || tipo == "sup_neg") return S::Superiore;
+    if (tipo == "app_inf" || tipo == "inf_pos" || tipo == "inf_neg") return S::Inferiore;
+    if (tipo == "pie_pos" || tipo == "pie_neg") return k == 1 || k == 3 ? S::Superiore : k == 2 ? S::Inferiore : S::Nessuno;
     if (tipo == "dir_inf") return S::Inferiore;
     if (tipo == "pie_inf") return k == 1 || k == 5 ? S::Superiore : k == 3 ? S::Inferiore : k == 2 || k == 4 ? S::Piegato : S::Nessuno;
     if (tipo == "pie_sup") return k == 3 ? S::Superiore : k == 1 || k == 5 ? S::Inferiore : k == 2 || k == 4 ? S::Piegato : S::Nessuno;
@@ -51,6 +56,8 @@ void DimensionaTabelleVerifica(SezioniVerificaTab& s, long x0, long x1) {
     s.FerriSupX.redim(x0, x1);
     s.FerriInfX.redim(x0, x1);
     s.FerriPareteX.redim(x0, x1);
+    s.PosizioniSupX.redim(x0, x1);
+    s.PosizioniInfX.redim(x0, x1);
     s.TestoStaffeX.redim(x0, x1);
 }
 
@@ -81,12 +88,16 @@ Attraversamenti ScansioneAttraversamenti(StatoArmature& a, long x0, long x1) {
                 int& ultimo = contato[l][static_cast<std::size_t>(x - x0)];
                 if (ultimo == j) continue;
                 ultimo = j;
+                tab.DiametroMax = std::max(tab.DiametroMax, d);
+                const std::string pos = "Pos." + std::to_string(f.NumPosizione(j));
                 if (l == 0) {
                     s.AreaSupX(x) += area_barre(n, d);
                     accoda(s.FerriSupX(x), gruppo(n, d));
+                    accoda(s.PosizioniSupX(x), pos, " + ");
                 } else if (l == 1) {
                     s.AreaInfX(x) += area_barre(n, d);
                     accoda(s.FerriInfX(x), gruppo(n, d));
+                    accoda(s.PosizioniInfX(x), pos, " + ");
                 } else {
                     // Side bars: n on each face.
                     s.AreaPareteX(x) += area_barre(2 * n, d);

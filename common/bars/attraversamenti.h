@@ -22,12 +22,14 @@ long CentimetroIntero(double x);
 struct Attraversamenti {
     long x0 = 0, x1 = -1;
     std::vector<int> blocco;
+    // The largest diameter [mm] of the bars found crossing an abscissa (0 none).
+    int DiametroMax = 0;
 
     bool dentro(long x) const { return x >= x0 && x <= x1; }
     int Blocco(double x) const;  // at the whole centimetre of x
 };
 
-// Sizes the eight per-centimetre tables of s for x0 … x1 (emptied; x1 < x0 leaves them empty).
+// Sizes the per-centimetre tables of s for x0 … x1 (emptied; x1 < x0 leaves them empty).
 void DimensionaTabelleVerifica(SezioniVerificaTab& s, long x0, long x1);
 
 // Sizes and fills the tables of a.SezioniVerifica over x0 … x1. A segment crosses x when x lies

@@ -147,6 +147,8 @@ struct SezioniVerificaTab {
     // area per cm of beam [cm²/cm], and the crossing bars as texts ("2ø16+1ø12", in record order).
     rt::Array<double> AreaSupX, AreaInfX, AreaPareteX, AreaStaffeX;
     rt::Array<std::string> FerriSupX, FerriInfX, FerriPareteX;
+    // Their positions, "Pos.3 + Pos.5", for the cross-section drawing.
+    rt::Array<std::string> PosizioniSupX, PosizioniInfX;
     // The bar records' abscissa less the analysis' one at which the re-check's tables are
     // indexed: a reader at an analysis abscissa x looks at x + DeltaAscisse.
     double DeltaAscisse = 0;

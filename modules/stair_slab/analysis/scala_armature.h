@@ -56,9 +56,12 @@ void FrecceScala(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoSca
 
 // The check sequence of the method in force on the bar areas that cross the two sections; the
 // re-check after editing passes the areas of the placed bars. `diametro` [mm] of the crack
-// spacing and the shear's longitudinal bars.
+// spacing, `diametro_taglio` of the shear's longitudinal bars (negative: `diametro`).
 VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& m, double AreaInfPos,
-                                     double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro);
+                                     double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro,
+                                     double diametro_taglio = -1);
+// The main bars' diameter of the design [mm] (0 when none was chosen).
+double DiametroPrincipaleScala(const ProgettoScala& p);
 // The same with the areas AreaFe gives at the two sections of the design in `p`.
 VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& m, const ProgettoScala& p);
 

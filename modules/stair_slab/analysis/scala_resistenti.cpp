@@ -48,8 +48,8 @@ ScalaResistente ScalaResistenteDa(const RisultatiScala& r, const MaterialiCalcol
     s.SigmaFeAmm = m.SigmaFeAmm > 0 ? m.SigmaFeAmm : d.SigmaFeAmm;
     s.TauC0 = d.TauC0;
     s.TauRd = d.TauRd > 0 ? d.TauRd : m.TauRd;
-    s.Costanti = m;
-    s.Costanti.Copriferro = d.Copriferro;
+    s.MaterialiRun = m;
+    s.MaterialiRun.Copriferro = d.Copriferro;
     s.Valida = true;
     return s;
 }
@@ -108,7 +108,7 @@ InviluppoResistente MomentoResistenteScala(const ScalaResistente& s, const Stato
         if (auto it = ultimi.find(chiave); it != ultimi.end()) return it->second;
         SezioneRettT sez{T ? s.InterasseTravetti : s.LarghezzaRampa, T ? s.LarghezzaTravetto : s.LarghezzaRampa,
                          T ? s.SpessoreSoletta : 0, s.H, faccia > 0 ? As : 0, faccia > 0 ? 0 : As, c, T ? "T" : "R"};
-        const EsitoSLU e = CalcolaSLU_Sezione(sez, s.Costanti, 0, faccia);
+        const EsitoSLU e = CalcolaSLU_Sezione(sez, s.MaterialiRun, 0, faccia);
         ++inv.Analisi;
         const double mu = e.Valido && std::isfinite(e.MomentoUltimo) ? std::fabs(e.MomentoUltimo) : 0;
         ultimi.emplace(chiave, mu);

@@ -24,7 +24,7 @@ struct ScalaResistente {
     double GinocchioSx1 = 0, GinocchioSx2 = 0, GinocchioDx1 = 0, GinocchioDx2 = 0;  // from the left axis
     int MetodoCalcolo = 0;          // 1 limit states
     double SigmaFeAmm = 0, TauC0 = 0, TauRd = 0;
-    MaterialiCalcolo Costanti;      // the run's design constants (S.L. moment)
+    MaterialiCalcolo MaterialiRun;     // the run's design constants (S.L. moment)
     bool Valida = false;
 
     double Fine() const { return X1 + LuceComplessiva + LuceSbalzoDx; }

@@ -18,7 +18,9 @@ double Fattore(double Ms, double M) { return M != 0 ? Ms / M : 0; }
 }  // namespace
 
 VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& mat, double AreaInfPos,
-                                     double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro) {
+                                     double AreaSupPos, double AreaInfNeg, double AreaSupNeg, double diametro,
+                                     double diametro_taglio) {
+    if (diametro_taglio < 0) diametro_taglio = diametro;
     const DatiScala& d = r.Calcolo.dati;
     MaterialiCalcolo m = mat;
     m.Copriferro = d.Copriferro;
@@ -72,7 +74,7 @@ VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCal
         const int it = r.AscissaTaglioMax;
         const double MEd = it >= 0 && it < static_cast<int>(cam.size()) ? std::abs(cam[it]) : 0;
         const EsitoTaglio t = VerificaTaglioSLU(m, 0, MEd, r.TaglioMax, 0, 0, 0, bs, alleggerito ? bi : bs, hf, H,
-                                                AreaInfNeg, diametro, AreaSupNeg, diametro, c);
+                                                AreaInfNeg, diametro_taglio, AreaSupNeg, diametro_taglio, c);
         v.TaglioSollecitante = r.TaglioMax;
         v.TaglioResistenteCls = t.Valido ? t.VRd : 0;
         v.TaglioVerificato = t.Valido && r.TaglioMax <= v.TaglioResistenteCls;
@@ -86,6 +88,10 @@ VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCal
     return v;
 }
 
+double DiametroPrincipaleScala(const ProgettoScala& p) {
+    return p.IndiceFiPrinc >= 1 && p.IndiceFiPrinc < static_cast<int>(p.Diametri.size()) ? p.Diametri[p.IndiceFiPrinc] : 0;
+}
+
 VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCalcolo& m, const ProgettoScala& p) {
     const DatiScala& d = r.Calcolo.dati;
     const int nL = static_cast<int>(std::floor(d.LuceComplessiva + 1e-9));
@@ -93,8 +99,7 @@ VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCal
     EstremoTratto(r, 'C', 0, nL, '+', xp);
     int xn = xp;
     EstremoTratto(r, 'C', 0, nL, '-', xn);
-    const double fi = p.IndiceFiPrinc >= 1 && p.IndiceFiPrinc < static_cast<int>(p.Diametri.size())
-                          ? p.Diametri[p.IndiceFiPrinc] : 0;
+    const double fi = DiametroPrincipaleScala(p);
     return VerificheSezioniScala(r, m, AreaFe(p, d, xp, 'I'), AreaFe(p, d, xp, 'S'), AreaFe(p, d, xn, 'I'),
                                  AreaFe(p, d, xn, 'S'), fi);
 }

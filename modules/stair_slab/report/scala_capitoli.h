@@ -42,7 +42,7 @@ struct ContestoRelazioneScala : CorniceRelazione {
     // ---- the calculation reports ----
     // The design's materials (factors, strains, limits, the concrete's unit weight) and the steel
     // grade as the window's list shows it.
-    MaterialiCalcolo MaterialiProgetto;
+    MaterialiCalcolo MaterialiRun;
     std::string TestoAcciaio;
     // The checks the report prints: the re-check of the bars as placed; none, the design's own.
     const VerificheScala* Verifiche = nullptr;

@@ -34,7 +34,7 @@ std::string senza_spazi(const std::string& s) {
 class RelazioneScalaW : public CapitoliScala {
 public:
     RelazioneScalaW(platform::RichTextBox& box, const ContestoRelazioneScala& c, const char* tag)
-        : CapitoliScala(box, c, tag), m(c.MaterialiProgetto), v(c.Verifiche ? *c.Verifiche : c.Risultati->Progetto.Verifiche) {}
+        : CapitoliScala(box, c, tag), m(c.MaterialiRun), v(c.Verifiche ? *c.Verifiche : c.Risultati->Progetto.Verifiche) {}
 
     using CapitoliScala::d;
     const MaterialiCalcolo& m;

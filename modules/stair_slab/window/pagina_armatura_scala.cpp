@@ -81,15 +81,23 @@ void ScalaR::DisegnaArmatura() {
         g.AltezzaTesto = PicArm6.text_height("Pos.0");
         PredisposizioneFerriScala(Armature, *r, VistaArm, g);
     });
-    trappa("09-VAS ", [&] {
-        PosizioniSezioneScala(Armature, *r, VistaArm.XAppoggioSxArm, VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2);
-        VistaArm_SezScala(PicArm1, *r, Armature, 1, false);
-    });
     trappa("09-VSA ", [&] {
         VistaArm_SagomScala(PicArm2);
         const std::array<bool, 11> on = PulsantiPaletteScala(r->Calcolo.dati.DislivelloPianerottoli);
         for (int b = 1; b <= 10 && b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetEnabled(on[b]);
         Toolbar1.set_geometry_twips(0, 19 * kTwipsPx, 2940, 3810);
+    });
+    armatura_pronta_ = true;
+    trappa("09-AE ", [&] { AvviaEditor(); });
+    RidisegnaFerri();
+}
+
+void ScalaR::RidisegnaFerri() {
+    const RisultatiScala* r = Risultati();
+    if (!r || !armatura_pronta_) return;
+    trappa("09-VAS ", [&] {
+        PosizioniSezioneScala(Armature, *r, VistaArm.XAppoggioSxArm, VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2);
+        VistaArm_SezScala(PicArm1, *r, Armature, 1, false);
     });
     trappa("09-RF ", [&] {
         FerriDisegnati = RidisegnaFerriScala(PicArm6, *r, VistaArm, Armature, ContestoVisteScala());
@@ -101,7 +109,6 @@ void ScalaR::DisegnaArmatura() {
             BarraArmature.Buttons(24).SetEnabled(false);
         }
     });
-    armatura_pronta_ = true;
     DisegnaPicArm5();
 }
 
@@ -173,9 +180,8 @@ void ScalaR::collega_armatura() {
         if (m.Text() == "Momento Resistente") MenuPicArm5(false);
         else if (m.Text() == "Taglio Resistente") MenuPicArm5(true);
     };
-    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) {
-        if (b.Index() == 6) DisegnaPicArm5();
-    };
+    BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
+    collega_editor();
 }
 
 }  // namespace dunor

@@ -154,26 +154,6 @@ void ScalaR::MostraDati() {
     Anteprima(kAnteprimaScalaNessuna);
 }
 
-void ScalaR::CosaFare() {
-    // The diagram face's words; the others have no face yet and do nothing.
-    const std::string parola = Tag();
-    SetTag("");
-    if (parola == "Nascondi Controlli") {
-        NascondiControlliPrincipale();
-        SSTab1.SetVisible(false);
-        nascondi_diagrammi();
-        nascondi_armatura();
-    } else if (parola == "Mostra Diagrammi") {
-        MostraDiagrammi();
-    } else if (parola == "Mostra Armatura") {
-        MostraArmatura();
-    } else if (parola == "Mostra Relazione" || parola == "Apri Relazione") {
-        MostraRelazione();
-    } else if (parola == "Chiudi Relazione") {
-        ChiudiRelazione();
-    }
-}
-
 void ScalaR::invia(const std::string& parola) {
     SetTag(parola);
     CosaFare();

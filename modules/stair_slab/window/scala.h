@@ -6,6 +6,7 @@
 // it at once, so the record is always the input in force, and the derived geometry is
 // GeometriaScala of that record whoever asks (the preview only draws).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,11 @@
 #include "modules/stair_slab/drawings/scala_anteprima.h"
 #include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
 #include "modules/stair_slab/drawings/viste_resistenti_scala.h"
+#include "common/bars/editor_mouse.h"
+#include "modules/stair_slab/reinforcement/comandi_scala.h"
+#include "modules/stair_slab/reinforcement/editor_scala.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
+#include "modules/stair_slab/reinforcement/riesegui_calcoli_scala.h"
 #include "modules/stair_slab/report/scala_relazione.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -41,7 +46,8 @@ class ScalaR final : public FinestraCalcolo,
                      public ConAnalisiCarichi,
                      public ConAnteprima,
                      public ConVisteRisultati,
-                     public ConAggiornaValori {
+                     public ConAggiornaValori,
+                     public ConSalvaConfigFerri {
 public:
     explicit ScalaR(platform::MdiForm& principale);
 
@@ -133,6 +139,32 @@ public:
     void MenuPicArm5(bool taglio);
     bool ArmaturaPronta() const { return armatura_pronta_ && Risultati() != nullptr; }
     void AggiornaValori(const std::string& tipo, int indice) override;
+
+    // The bar editor's toolbar and words (scala_barra_armature.cpp, scala_comandi.cpp): the
+    // project's ".arm" loaded and saved, the bar words on the selection, the deletions, and
+    // "Aggiorna Calcoli" (scala_aggiorna_calcoli.cpp).
+    void BarraArmature_ButtonClick(int indice);
+    void SalvaConfigFerri(rt::TextFileWriter& f) override;
+    void CaricaArmatura();
+    void EliminaSel();
+    // The bar dialog on bar i over stretch TrattoArm (scala_dialogo_ferri.cpp); true when closed
+    // with OK.
+    bool Invoca_frmFerriLong(int i);
+    // The bar view, the span's cross-section and the resisting panel drawn again over the bars
+    // as they lie.
+    void RidisegnaFerri();
+    // The stair's geometry on the reinforcement view as the bar builder and the words read it.
+    GeometriaFerriScala GeometriaFerri() const;
+    // The checks again with the bars as placed, the run's design taking the results; then the
+    // report of the method. Without a run standing for the input: "Eseguire prima il calcolo.".
+    // True when the re-check ran.
+    bool AggiornaCalcoli();
+    const std::optional<RiCalcoloScala>& UltimoRiCalcolo() const { return ricalcolo_; }
+    // The stretch of the last mouse release over the bar view (0, 1, 2).
+    int TrattoArm = 1;
+    // The mouse machine over the bar view (scala_editor_mouse.cpp), made after each run's page.
+    EditorMouse* EditorFerri() { return mouse_.get(); }
+    void AvviaEditor();
     VistaArmScala VistaArm;
     ImpostazionePicArm5Scala ImpArm5;
     int VistaPicArm5 = 0;
@@ -222,6 +254,7 @@ private:
     void vai_a_casella(int casella, int scheda);
     void collega_diagrammi();
     void collega_armatura();
+    void collega_editor();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.
@@ -241,6 +274,9 @@ private:
     bool relazione_scritta_ = false;
     std::string impronta_relazione_;
     int analisi_relazione_ = -1;
+    std::optional<RiCalcoloScala> ricalcolo_;
+    EditorScala editor_;
+    std::unique_ptr<EditorMouse> mouse_;
 };
 
 }  // namespace dunor

@@ -49,6 +49,8 @@ bool ScalaR::verifica_dati() {
 }
 
 void ScalaR::Esegui() {
+    // A re-check of edited bars belongs to the run it was made on.
+    ricalcolo_.reset();
     if (const auto vuota = VerificaCampiVuoti(dati_)) {
         vai_a_casella(*vuota, SchedaCasellaScala(*vuota));
         platform::MsgBox(kCampoVuotoScala, platform::vbExclamation, Caption());

@@ -35,7 +35,7 @@ ContestoRelazioneScala ScalaR::ContestoRelazione(const VerificheScala* verifiche
     c.Finiture = FinitureDaOpzioni(OpzioniModulo, Metodo.TipoCaricoFiniture);
     if (OpzioniModulo.NumSezCampata > 1) c.NumSezCampata = OpzioniModulo.NumSezCampata;
     c.Armature = &Armature;
-    c.MaterialiProgetto = materiali_analisi_;
+    c.MaterialiRun = materiali_analisi_;
     if (materiali_analisi_.PesoSpecAcciaio > 0) c.PesoSpecAcciaio = materiali_analisi_.PesoSpecAcciaio;
     c.TestoAcciaio = Combo1.Text();
     c.Verifiche = verifiche;

@@ -43,7 +43,8 @@ TEST_F(RelazioneScalaFinestra, RelazioneDiEntrambiIMetodi) {
     } casi[] = {{true, false, "Stati Limite"}, {true, true, "Stati Limite"}, {false, false, "Tensioni Ammissibili"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.metodo) + (c.alleggerito ? " alleggerito" : " pieno"));
-        torna_ai_dati();  // the run before ended on the reinforcement page
+        // A run ends on the reinforcement page: back to the input, where the method is chosen.
+        torna_ai_dati();
         (c.sl ? dunor().OpzSL : dunor().OpzTA).click();
         scheda(1);
         if ((w().chkTipoSol.Value() == platform::vbChecked) != c.alleggerito) w().chkTipoSol.click();

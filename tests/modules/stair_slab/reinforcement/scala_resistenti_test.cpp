@@ -68,7 +68,7 @@ ScalaResistente Striscia(bool alleggerito, int metodo, double H, double c) {
     s.GinocchioSx1 = 150, s.GinocchioSx2 = 155, s.GinocchioDx1 = 450, s.GinocchioDx2 = 455;
     s.MetodoCalcolo = metodo;
     s.SigmaFeAmm = 2600, s.TauC0 = 6, s.TauRd = 2.9866;
-    s.Costanti = Materiali(c);
+    s.MaterialiRun = Materiali(c);
     s.Valida = true;
     return s;
 }
@@ -98,7 +98,7 @@ TEST(ResistentiScala, MomentoUltimoDiUnaSolaAnalisiSullaSezioneVera) {
     Ferro(a, "pie_pos", 4, 12, {{103, 0}, {170, 0}, {470, 170}, {697, 170}});
     const InviluppoResistente inv = MomentoResistenteScala(s, a);
     const double As = 8 * AreaFerro(12);
-    const double atteso = MomentoFibre([](double) { return 120.0; }, 15, As, s.Costanti);
+    const double atteso = MomentoFibre([](double) { return 120.0; }, 15, As, s.MaterialiRun);
     EXPECT_NEAR(atteso, 4913.0, 5);
     EXPECT_NEAR(inv.Inferiore[300], atteso, 2e-3 * atteso);  // mid-span, x = 300
     EXPECT_EQ(inv.Superiore[300], 0);
@@ -107,7 +107,7 @@ TEST(ResistentiScala, MomentoUltimoDiUnaSolaAnalisiSullaSezioneVera) {
     StatoArmature b = Tabella();
     Ferro(b, "inf_pos", 2, 20, {{103, 0}, {255, 0}, {555, 170}});
     const InviluppoResistente it = MomentoResistenteScala(t, b);
-    const double attesoT = MomentoFibre([](double y) { return y < 4 ? 50.0 : 10.0; }, 17, 2 * AreaFerro(20), t.Costanti);
+    const double attesoT = MomentoFibre([](double y) { return y < 4 ? 50.0 : 10.0; }, 17, 2 * AreaFerro(20), t.MaterialiRun);
     EXPECT_NEAR(attesoT, 3740.5, 5);
     EXPECT_NEAR(it.Inferiore[100], attesoT, 2e-3 * attesoT);
     // Closed on the axis at the tip.

@@ -51,8 +51,8 @@ protected:
         c.PercorsoLavori = "C:\\Dunor\\LavoriScalaRelazione";
         c.Intestazione = "Ing. Mario Rossi - via Roma 1";
         c.TestoAcciaio = "B450C";
-        c.MaterialiProgetto = Materiali();
-        c.MaterialiProgetto.WLim1 = 0.4, c.MaterialiProgetto.WLim2 = 0.3;
+        c.MaterialiRun = Materiali();
+        c.MaterialiRun.WLim1 = 0.4, c.MaterialiRun.WLim2 = 0.3;
         d.ClasseCls = "C25/30";
         d.TipoAcciaio = "B450C";
         lavori = rt::map_path(c.PercorsoLavori);
@@ -68,7 +68,7 @@ protected:
         RelazioneScala::TearDown();
     }
     const RisultatiScala& calcola() {
-        run = AnalizzaScala(d, c.MaterialiProgetto, OpzioniScala{});
+        run = AnalizzaScala(d, c.MaterialiRun, OpzioniScala{});
         EXPECT_TRUE(run.Riuscito) << run.Messaggio;
         c.Risultati = &run;
         return run;
@@ -233,7 +233,7 @@ TEST_F(RelazioneCompleta, UnaRelazioneNonScrittaNonLasciaQuellaPrecedente) {
 TEST_F(RelazioneCompleta, LeRigheCheCambianoConIDati) {
     d.AlzataGradino = 17.5;
     calcola();
-    c.MaterialiProgetto.Fyk = 4400;
+    c.MaterialiRun.Fyk = 4400;
     c.StampaIntest = 0;
     c.Intestazione = "Ing. Rossi";
     relazione();
@@ -317,7 +317,7 @@ TEST_F(RelazioneCompleta, FessureELimiti) {
     VerificheScala v = run.Progetto.Verifiche;
     v.MomentoFessurazioneQP = run.MomentoQuasiPermanenteMaxAss + 100;
     v.MomentoFessurazioneFr = 0;
-    v.AperturaFessureFr = c.MaterialiProgetto.WLim1;
+    v.AperturaFessureFr = c.MaterialiRun.WLim1;
     c.Verifiche = &v;
     EsitoRelazione e = relazione();
     EXPECT_EQ(e.Fallimenti, 0);

@@ -1,0 +1,107 @@
+// The stair's bar editor as the user works it: the mouse and keys of PicArm6 and the palette
+// Toolbar1 in PicArm2, wired to the shared machine (common/bars/editor_mouse.h) over the stair's
+// records (../reinforcement/editor_scala.h). Each handler traps its errors and the editor goes on.
+#include <memory>
+#include <string>
+
+#include "common/bars/palette.h"
+#include "common/bars/seleziona_ferro.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/drawing/snap.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_vista.h"
+#include "modules/stair_slab/window/scala.h"
+#include "platform/ui/bars.h"
+#include "platform/ui/form.h"
+#include "platform/ui/services.h"
+#include "runtime/trap.h"
+
+namespace dunor {
+
+namespace {
+// The ortho switch as the main window's status bar shows it.
+bool ortho_attivo() {
+    if (!Modulo.FinestraPrincipale) return false;
+    auto* b = dynamic_cast<platform::StatusBar*>(Modulo.FinestraPrincipale->find("StatusBar1"));
+    return b && b->PanelCount() >= 6 && b->Panels(6).Text() == "ORTHO ON";
+}
+template <class F>
+void trappa_mouse(const std::string& tag, F f) {
+    rt::run_trapped(tag, [&](int&) { f(); });
+}
+}  // namespace
+
+void ScalaR::AvviaEditor() {
+    ImpostaEditorScala(editor_, GeometriaFerri());
+    mouse_ = std::make_unique<EditorMouse>(
+        Armature, editor_, editor_.g,
+        [this] {
+            Mouse.XCursore = editor_.XCursore;
+            Mouse.YCursore = editor_.YCursore;
+            Vista.PicArmatura = &PicArm6;
+            SelezionaFerro(PicArm6, Mouse.TollSelezione * VistaArm.ScalaDisegnoArm, 1, Armature.NumFerri);
+        },
+        [this](const std::string& parola) {
+            platform::Screen::SetMousePointer(platform::vbDefault);
+            invia(parola);
+        });
+    mouse_->messaggio = [this](const std::string& t) { platform::MsgBox(t, platform::vbExclamation, Caption()); };
+}
+
+void ScalaR::collega_editor() {
+    PicArm6.MouseMove = [this](int b, int, float x, float y) {
+        trappa_mouse("09-PA6.MM ", [&] {
+            if (!ArmaturaPronta() || !mouse_) return;
+            mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
+            std::string testo = txt_snap.Text().empty() ? std::string("1") : txt_snap.Text();
+            mouse_->impostazioni.passo = PassoSnapDaTesto(testo, mouse_->impostazioni.snap);
+            mouse_->impostazioni.ortho = ortho_attivo();
+            mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+            // The palette's kind waiting for this move, then the drag.
+            mouse_->Tag = Toolbar1.Tag();
+            Toolbar1.SetTag("");
+            const int prima = Armature.NumFerri;
+            mouse_->mouse_move(x, y, b == platform::vbLeftButton);
+            if (Armature.NumFerri != prima || mouse_->stato() == FaseMouse::Trascina) RidisegnaFerri();
+        });
+    };
+    PicArm6.MouseDown = [this](int b, int, float, float) {
+        trappa_mouse("09-PA6.MD ", [&] {
+            if (ArmaturaPronta() && mouse_) mouse_->mouse_down(b == platform::vbLeftButton);
+        });
+    };
+    PicArm6.MouseUp = [this](int b, int, float, float) {
+        trappa_mouse("09-PA6.MU ", [&] {
+            if (!ArmaturaPronta() || !mouse_) return;
+            mouse_->mouse_up(b == platform::vbLeftButton);
+            TrattoArm = editor_.TrattoCorrente;
+            platform::Screen::SetMousePointer(platform::vbDefault);
+            RidisegnaFerri();
+        });
+    };
+    PicArm6.Click = [this] {
+        trappa_mouse("09-PA6.C ", [&] {
+            if (ArmaturaPronta() && mouse_) mouse_->click();
+        });
+    };
+    PicArm6.DblClick = [this] {
+        trappa_mouse("09-PA6.DC ", [&] {
+            if (ArmaturaPronta() && mouse_) mouse_->double_click_at();
+        });
+    };
+    PicArm6.KeyDown = [this](int& k, int) {
+        trappa_mouse("09-PA6.KD ", [&] {
+            if (ArmaturaPronta() && mouse_ && mouse_->press_key(k)) RidisegnaFerri();
+        });
+    };
+    Toolbar1.MouseDown = [this](int, int, float x, float y) {
+        trappa_mouse("09-T1.MD ", [&] {
+            const std::string tipo = PulsantePalette(4, x * Toolbar1.event_unit_twips_x(), y * Toolbar1.event_unit_twips_y());
+            if (tipo.empty()) return;
+            Toolbar1.SetTag(tipo);
+        });
+    };
+}
+
+}  // namespace dunor

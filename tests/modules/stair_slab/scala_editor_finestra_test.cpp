@@ -1,0 +1,201 @@
+// The stair's bar editor as a user meets it, headless: after a run the toolbar's bar words on the
+// selected bar, the bar dialog (a count of 12 stays 12), the deletions, the ".arm" file saved and
+// loaded (another window's file refused, the bars unchanged), and "Aggiorna Calcoli" after an
+// edit: the section of the largest moment loses the bar's area, the design takes the re-check,
+// the report is written; without a run standing for the input it asks for one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/tabelle_ferri.h"
+#include "common/stato_dialogo_ferri.h"
+#include "common/stato_percorsi.h"
+#include "dialogs/frm_ferri_long.h"
+#include "runtime/text.h"
+#include "tests/modules/stair_slab/scala_finestra_prova.h"
+
+namespace dunor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorScalaFinestra : public testing::FinestraScala {
+protected:
+    void SetUp() override {
+        FinestraScala::SetUp();
+        apri();
+        scrivi(kScAltezzaSolaio, "20", 1);
+        scrivi(kScLuceSbalzoSx, "100", 1);
+        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+        dunor().BarraStrum.click_button(27);
+        ASSERT_NE(w().Risultati(), nullptr);
+        ASSERT_TRUE(w().ArmaturaPronta());
+        ASSERT_GT(Armature.NumFerri, 3);
+    }
+    std::string tipo(int i) { return rt::trim(Armature.Ferri.TipoFerro(i).str()); }
+    int primo(const char* k) {
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            if (tipo(i) == k) return i;
+        return 0;
+    }
+    void seleziona(int i) {
+        Armature.TipoSelezione = "Long";
+        Armature.FerroSel = i;
+    }
+    void pulsante(int b) { w().BarraArmature.click_button(b); }
+    fs::path file_arm() { return lavori() / (Percorsi.NomeFileBase + ".arm"); }
+};
+
+TEST_F(EditorScalaFinestra, TheToolbarWordsAndTheDialogEditTheSelectedBar) {
+    const int i = primo("sup_pos");
+    ASSERT_GT(i, 0);
+    auto& f = Armature.Ferri;
+    seleziona(i);
+    const int n = f.NumFerriGruppo(i), fi = f.Diametro(i);
+    pulsante(12);
+    EXPECT_EQ(f.NumFerriGruppo(i), n + 1);
+    pulsante(15);
+    EXPECT_EQ(f.Diametro(i), fi + 2);
+    EXPECT_TRUE(rt::trim(f.TestoFerro(i).str()).starts_with(std::to_string(n + 1) + std::string(rt::kDiameterSign) +
+                                                             std::to_string(fi + 2) + "   L="));
+    // Button 10 squares the bar on the flight: its last leg level with the landing.
+    f.YVertice(i, 3) += 7;
+    pulsante(10);
+    EXPECT_EQ(f.YVertice(i, 3), f.YVertice(i, 2));
+    EXPECT_EQ(w().Tag(), "");
+
+    // The dialog: a group of 12 confirmed comes back as 12, not as the first digit.
+    std::string didascalia;
+    ui.on_modal("frmFerriLong", [&](platform::Form& form) {
+        auto& d = dynamic_cast<FrmFerriLong&>(form);
+        didascalia = d.LabelPos.Caption();
+        d.cmbNumFer.choose("12");
+        d.cmdOK.click();
+    });
+    pulsante(3);
+    EXPECT_EQ(didascalia, "Posizione " + std::to_string(f.NumPosizione(i)) + "  -  " + f.DescrizioneFerro(i).str());
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+    EXPECT_TRUE(rt::trim(f.TestoFerro(i).str()).starts_with("12" + std::string(rt::kDiameterSign)));
+
+    // Without a selection the bar buttons do nothing.
+    Armature.TipoSelezione.clear();
+    pulsante(12);
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+
+    // Delete the selection, then all after the question: No keeps every bar, Yes none.
+    const int prima = Armature.NumFerri;
+    seleziona(i);
+    pulsante(21);
+    EXPECT_EQ(Armature.NumFerri, prima - 1);
+    ui.answer_message(platform::vbNo);
+    pulsante(23);
+    EXPECT_EQ(Armature.NumFerri, prima - 1);
+    ui.answer_message(platform::vbYes);
+    pulsante(23);
+    EXPECT_EQ(Armature.NumFerri, 0);
+}
+
+TEST_F(EditorScalaFinestra, TheBarFileSavesAndLoadsAndRefusesAnotherWindowsFile) {
+    auto& f = Armature.Ferri;
+    const int i = primo("pie_pos");
+    ASSERT_GT(i, 0);
+    f.NumFerriGruppo(i) = 12;
+    fs::remove(file_arm());
+    pulsante(2);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    const auto righe_salvate = righe(file_arm());
+    EXPECT_EQ(righe_salvate[1], "ScalaR");
+    const int n = Armature.NumFerri;
+    const double x = f.XVertice(i, 2);
+    f.XVertice(i, 2) += 30;
+    f.NumFerriGruppo(i) = 2;
+    pulsante(1);
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_NEAR(f.XVertice(i, 2), x, 1e-9);
+    EXPECT_EQ(f.NumFerriGruppo(i), 12);
+
+    // Another window's file, and one of 31 bars: the message, the bars unchanged.
+    f.XVertice(i, 2) += 30;
+    auto altro = righe_salvate;
+    altro[1] = "Solaio";
+    scrivi_file(file_arm(), altro);
+    std::size_t m = messaggi().size();
+    pulsante(1);
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_EQ(messaggi().back(), "   Armatura precedente non trovata.          ");
+    EXPECT_NEAR(f.XVertice(i, 2), x + 30, 1e-9);
+    auto troppi = righe_salvate;
+    troppi[3] = "31";
+    scrivi_file(file_arm(), troppi);
+    m = messaggi().size();
+    pulsante(1);
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_TRUE(messaggi().back().starts_with("Il file delle armature non è valido.")) << messaggi().back();
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_NEAR(f.XVertice(i, 2), x + 30, 1e-9);
+}
+
+TEST_F(EditorScalaFinestra, AggiornaCalcoliRechecksTheEditedBarsAndWritesTheReport) {
+    const RisultatiScala* r = w().Risultati();
+    const VerificheScala prima = r->Progetto.Verifiche;
+    // The flight's bottom bar that crosses the section of the largest moment, moved past it.
+    const double u = std::round(w().VistaArm.OrigineArm[1]) + prima.AscissaMomentoMaxPos;
+    auto& f = Armature.Ferri;
+    int i = 0;
+    for (int k = 1; k <= Armature.NumFerri && !i; ++k)
+        if (tipo(k) == "inf_pos" && f.XVertice(k, 1) <= u && f.XVertice(k, 3) >= u) i = k;
+    ASSERT_GT(i, 0);
+    const double sposta = u + 1 - f.XVertice(i, 1);
+    for (int k = 1; k <= f.NumVertici(i); ++k) f.XVertice(i, k) += sposta;
+    const std::size_t m = messaggi().size();
+    pulsante(27);
+    ASSERT_TRUE(w().UltimoRiCalcolo().has_value());
+    const VerificheScala& dopo = w().Risultati()->Progetto.Verifiche;
+    const double area = f.NumFerriGruppo(i) * std::acos(-1.0) * f.Diametro(i) * f.Diametro(i) / 400;
+    EXPECT_NEAR(prima.AreaInfPos - dopo.AreaInfPos, area, 1e-9);
+    EXPECT_LT(dopo.MomentoUltimoPos, prima.MomentoUltimoPos);
+    bool disegno = false;
+    for (std::size_t k = m; k < messaggi().size(); ++k)
+        disegno = disegno || messaggi()[k] == "Disegno esecutivo: funzione non ancora disponibile in questa versione.";
+    EXPECT_TRUE(disegno);
+    EXPECT_FALSE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(w().EsitoUltimaRelazione().Salvata);
+    EXPECT_FALSE(w().RelazioneNonAggiornata());
+
+    // The input changed since the run: no re-check, the message.
+    scrivi(kScAltezzaSolaio, "22", 1);
+    const std::size_t m2 = messaggi().size();
+    EXPECT_FALSE(w().AggiornaCalcoli());
+    ASSERT_EQ(messaggi().size(), m2 + 1);
+    EXPECT_EQ(messaggi().back(), "Eseguire prima il calcolo.");
+}
+
+// A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
+// refused, over the left landing it is built and its dialog opens.
+TEST_F(EditorScalaFinestra, APaletteDropBuildsTheBarWhereItBelongs) {
+    const double O1 = std::round(w().VistaArm.OrigineArm[1]);
+    // The page emptied first, so that the dropped bar lies over no other.
+    ui.answer_message(platform::vbYes);
+    w().BarraArmature.click_button(23);
+    const int n = Armature.NumFerri;
+    ASSERT_EQ(n, 0);
+    const std::size_t mostrati = ui.modal_shows().size();
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
+    const float y = 60;
+    w().Toolbar1.SetTag("app_sup");  // as the press on its palette button leaves it
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(O1 + 200), y);
+    EXPECT_EQ(Armature.NumFerri, n);
+    EXPECT_EQ(ui.modal_shows().size(), mostrati);
+    w().Toolbar1.SetTag("app_sup");
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(O1 + 5), y);
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(tipo(n + 1), "app_sup");
+    EXPECT_EQ(ui.modal_shows().size(), mostrati + 1) << "the new bar's dialog";
+    EXPECT_EQ(Armature.FerroSel, n + 1);
+}
+
+}  // namespace
+}  // namespace dunor
