@@ -356,6 +356,8 @@ TEST(DesktopForo, LaPaginaDellArmatura) {
             // The run ends on the page with the bars it laid out (none for steel profiles).
             pump(300);
             EXPECT_EQ(dunor::Armature.NumFerri > 0, !c.acciaio);
+            // The plan beside them is drawn by the run itself.
+            EXPECT_GT(f.ScalaDellaPianta(), 0);
             for (int n = 5; n <= 8; ++n) {
                 QWidget* v = qt_widget(f.PaginaArmatura.Vista(n));
                 ASSERT_TRUE(v && v->isVisible()) << n;
