@@ -70,6 +70,16 @@ std::vector<ElementoTavolaForo> DisegnoTavolaForo::di_tipo(Tipo t) const {
     return v;
 }
 
+void ApriTavolaForo(platform::Surface& Picture1) {
+    auto& d = Disegno;
+    d.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.scale(-285, -251, 1515, 808);
+    d.ColoreTesto = 2;
+    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+    d.UsaCoordAss = 0;
+}
+
 void DisegnaElementiForo(const DisegnoTavolaForo& g, const char* tag) {
     auto& d = Disegno;
     if (d.PicDisegno) {

@@ -39,6 +39,11 @@ struct DisegnoTavolaForo {
     void aggiungi(const DisegnoTavolaForo& altro) { e.insert(e.end(), altro.e.begin(), altro.e.end()); }
 };
 
+// Opens a pass of a construction sheet on Picture1: it becomes the drawing picture, cleared, with
+// the sheet's frame (−285, −251) – (1515, 808) as its scale (the fitting replaces it on the
+// screen); text colour 2, the extents back to 0, the first coordinate set.
+void ApriTavolaForo(platform::Surface& Picture1);
+
 // Draws the elements through the primitives on Disegno.PicDisegno (its fill set to solid colour
 // 12 for the dots), each trapped under `tag`: a failing one is logged and the rest drawn.
 void DisegnaElementiForo(const DisegnoTavolaForo& d, const char* tag);
