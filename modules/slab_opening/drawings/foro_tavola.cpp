@@ -405,6 +405,7 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
             }
         }
     });
+    ChiudiTavolaForo();
     double peso = 0;
     for (const TraveTavolaForo& b : TraviTavolaForo(t, Ox, Oy)) peso += b.PesoFerri + b.PesoStaffe;
     esito.PesoTotaleFerri = peso;

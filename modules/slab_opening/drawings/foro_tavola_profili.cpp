@@ -220,6 +220,7 @@ EsitoTavolaProfiliForo EseguiTavolaProfiliForo(const TavolaProfiliForo& t, platf
         // The profiles over the plan.
         DisegnaPiantaForo(PiantaConProfili(DatiPiantaForoDi(dati, r, t.Lateriz), Ox, Oy));
     });
+    ChiudiTavolaForo();
     esito.PesoTotaleFerri = PesoProfiliForo(dati, r, t.PesoSpecAcciaio);
     d.ColoreTesto = 0;
     d.ColoreDis = 8;

@@ -17,6 +17,7 @@
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/vista_tavola.h"
+#include "common/drawing/zoom.h"
 #include "common/log.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_modulo.h"
@@ -275,6 +276,84 @@ TEST_F(SchedeTavolaForo, BarsInsideTheirBoxes) {
                 EXPECT_NEAR((f.x1 + f.x2) / 2, s.X0 + s.L / 2, 1.5);
             }
         }
+    }
+    Armature = {};
+}
+
+// Regression: the fitted whole sheet cut the right column of sections at the picture's edge: a
+// text widened the extents by its insertion point alone (the leaders' bar texts ran past it), and
+// the fitting frames the extents exactly (the steel sections' outer side fell on the last pixel).
+// Now every stroke the recording pass draws, of the concrete sheet with the run's bars and of the
+// steel sheet, lies inside the extents, and the fitted view shows each one inside the picture.
+TEST_F(SchedeTavolaForo, EveryStrokeInsideTheFittedExtents) {
+    platform::Form finestra{"Foro"};
+    platform::PictureBox PicArm4{finestra, "PicArm4"};
+    PicArm4.resize(300, 200);
+    Modulo.IndiceModulo = 5;
+    for (const bool acciaio : {false, true}) {
+        SCOPED_TRACE(acciaio ? "acciaio" : "ca");
+        DatiForo d = Esempio();
+        if (acciaio) {
+            d.MaterialeCA = 0;
+            d.MaterialeAcciaio = 1;
+            d.TensioneSnervamento = 275;
+        }
+        RisultatiForo r = Esegui(d);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        platform::Surface pic(1200, 800);
+        IniziaPassoDisegno(pic);
+        bool ok = false;
+        if (acciaio) {
+            TavolaProfiliForo t;
+            t.Dati = &d;
+            t.Risultati = &r;
+            t.XOrigine = 600;
+            t.YOrigine = -400;
+            ok = EseguiTavolaProfiliForo(t, pic).Riuscito;
+        } else {
+            PreparaTabelleForo(Armature, r);
+            ParametriFerriForo p;
+            p.Copriferro = d.v(kForoCopriferro);
+            p.AncorL = 10;
+            const EsitoPredisposizioneForo lay = PredisposizioneFerri(Armature, d, r, p, MisureVisteFerriForo{});
+            TavolaForo t;
+            t.Dati = &d;
+            t.Risultati = &r;
+            t.Armature = &Armature;
+            t.PicArm4 = &PicArm4;
+            t.OrigineXFeTraVert = lay.telaio.OrigineXFeTraVert;
+            t.XOrigine = 600;
+            t.YOrigine = -400;
+            ok = EseguiTavolaForo(t, pic, &Armature).Riuscito;
+        }
+        ASSERT_TRUE(FinePassoDisegno());
+        ASSERT_TRUE(ok);
+        int tratti = 0;
+        for (const platform::DrawOp& op : pic.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) {
+                ++tratti;
+                for (const auto& [x, v] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+                    EXPECT_GE(x, Disegno.XMinDis - 1e-9);
+                    EXPECT_LE(x, Disegno.XMaxDis + 1e-9) << x;
+                    EXPECT_GE(v, Disegno.YMinDis - 1e-9) << v;
+                    EXPECT_LE(v, Disegno.YMaxDis + 1e-9) << v;
+                }
+            }
+        EXPECT_GT(tratti, 500);
+        // Fitted to a window of the picture's proportions: every stroke on a pixel of its own
+        // inside the picture, none on its edge.
+        drawing_test::FinestraProva w;
+        w.larghezza = 1200, w.altezza = 800;
+        ZoomEstensioni(w);
+        const double sx = 1200 / pic.scale_width(), sy = 800 / pic.scale_height();
+        int fuori = 0;
+        for (const platform::DrawOp& op : pic.ops())
+            if (const auto* l = std::get_if<platform::LineOp>(&op))
+                for (const auto& [x, y] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+                    const double px = (x - pic.scale_left()) * sx, py = (y - pic.scale_top()) * sy;
+                    fuori += !(px >= 1 && px <= 1200 - 2 && py >= 1 && py <= 800 - 2);
+                }
+        EXPECT_EQ(fuori, 0);
     }
     Armature = {};
 }
