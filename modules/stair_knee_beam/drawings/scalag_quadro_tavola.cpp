@@ -177,10 +177,14 @@ void punto(double x, double y, double r) {
 }
 
 void cerchio(double x, double y, double r) {
+    // Two half arcs: an outline, never filled when the display list is replayed.
     auto& d = Disegno;
-    if (d.PicDisegno) d.PicDisegno->set_fill_style(platform::FillStyle::Transparent);
-    Cerchio(x, -y, r, d.ColoreDis);
-    if (d.EsportazioneDXF && !d.DisegnoSuSchermo) ArcoDXF(x, -y, r, 0.01, 0);
+    Arco(x, -y, r, d.ColoreDis, 0, M_PI);
+    Arco(x, -y, r, d.ColoreDis, M_PI, 2 * M_PI - 1e-9);
+    if (d.EsportazioneDXF && !d.DisegnoSuSchermo) {
+        ArcoDXF(x, -y, r, 0, 180);
+        ArcoDXF(x, -y, r, 180, 360);
+    }
 }
 
 void rottura(double xf, double w, double y) {
