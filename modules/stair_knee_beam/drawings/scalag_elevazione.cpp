@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/drawing/pezzi_scala.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/text.h"
 
@@ -34,25 +35,21 @@ MisureElevazioneSG ElevazioneTavolaSG(platform::Surface& target, const QuadroTav
         linea(xcs, yS, xcs, yS - Mg);
         spezzata({{xcs, yT}, {x0 - q.Ssx, yT}, {x0 - q.Ssx, yS}, {xcs, yS}});
     }
-    // Soffit: left landing (or the column's face up to the flight's soffit), flight, right landing.
-    double xa = 0, ya = 0;
-    if (q.LPsx - q.iSx + k > 0) {
-        linea(xci, yS - Mg, xci, yS);
-        linea(xci, yS, x0 + q.LPsx + k, yS);
-        xa = x0 + q.LPsx + k, ya = yS;
-    } else {
-        xa = xci, ya = yS + (q.iSx - q.LPsx - k) * t;
-        linea(xci, yS - Mg, xa, ya);
-    }
-    if (q.LPdx - q.iDx - k > 0) {
-        const double xb = x0 + q.LPsx + q.LR + k;
-        linea(xa, ya, xb, yS + D);
-        linea(xb, yS + D, xdi, yS + D);
-        linea(xdi, yS + D, xdi, yS + D - Mg);
-    } else {
-        const double yb2 = yS + D + (q.LPdx - q.iDx - k) * t;
-        linea(xa, ya, xdi, yb2);
-        linea(xdi, yb2, xdi, yS + D - Mg);
+    // Soffit and top between the columns' inner faces: a landing line only where the knee lies
+    // off its column, else the face meets the incline (the soffit's knees shifted by k).
+    {
+        IngressoIntradosso in;
+        in.xFacciaSx = xci, in.yInizioSx = yS - Mg, in.ySx = yS, in.xGinocchioSx = x0 + q.LPsx + k;
+        in.xGinocchioDx = x0 + q.LPsx + q.LR + k, in.yDx = yS + D;
+        in.xFacciaDx = xdi, in.yFineDx = yS + D - Mg, in.pendenza = t;
+        const Intradosso sotto = IntradossoRampa(in);
+        tratti(sotto.tratti);
+        e.IntradossoPianerottoli[0] = sotto.PianerottoloSx, e.IntradossoPianerottoli[1] = sotto.PianerottoloDx;
+        in.yInizioSx = yT + Mg, in.ySx = yT, in.xGinocchioSx = x0 + q.LPsx;
+        in.xGinocchioDx = x0 + q.LPsx + q.LR, in.yDx = yT + D, in.yFineDx = yT + D + Mg;
+        const Intradosso sopra = IntradossoRampa(in);
+        tratti(sopra.tratti);
+        e.SommitaPianerottoli[0] = sopra.PianerottoloSx, e.SommitaPianerottoli[1] = sopra.PianerottoloDx;
     }
     e.SbalzoDx = q.Sdx > q.eDx;
     if (!e.SbalzoDx) {
@@ -62,26 +59,6 @@ MisureElevazioneSG ElevazioneTavolaSG(platform::Surface& target, const QuadroTav
         linea(xde, yS + D, xde, yS + D - Mg);
         spezzata({{xde, yT + D}, {x0 + L + q.Sdx, yT + D}, {x0 + L + q.Sdx, yS + D}, {xde, yS + D}});
     }
-    // Top surface, from the right column down to the left one.
-    double xt = 0, yt = 0;
-    if (q.LPdx > q.iDx) {
-        linea(xdi, yT + D + Mg, xdi, yT + D);
-        linea(xdi, yT + D, x0 + q.LPsx + q.LR, yT + D);
-        xt = x0 + q.LPsx + q.LR, yt = yT + D;
-    } else {
-        xt = xdi, yt = yT + D + (q.LPdx - q.iDx) * t;
-        linea(xdi, yT + D + Mg, xt, yt);
-    }
-    if (q.LPsx < q.iSx) {
-        const double yc = yT + (q.iSx - q.LPsx) * t;
-        linea(xt, yt, xci, yc);
-        linea(xci, yc, xci, yT + Mg);
-    } else {
-        linea(xt, yt, x0 + q.LPsx, yT);
-        linea(x0 + q.LPsx, yT, xci, yT);
-        linea(xci, yT, xci, yT + Mg);
-    }
-
     // 2. Main bars, width 2. A sloped bar line is cut where it would pass the beam's end less
     // the cover, keeping its slope.
     colori(12, "     1");

@@ -14,6 +14,9 @@ struct MisureElevazioneSG {
     double Peso = 0;                      // kg: the knee stirrups of both knee beams
     int LineeParete[3] = {0, 0, 0};       // side-face lines: left landing, flight, right landing
     bool SbalzoSx = false, SbalzoDx = false;  // a cantilever drawn past its column
+    // Whether each landing's soffit and top line is drawn (left, right): not where the knee falls
+    // inside the column, whose face then meets the incline.
+    bool IntradossoPianerottoli[2] = {false, false}, SommitaPianerottoli[2] = {false, false};
 };
 
 // Draws on `target` (the pass's PicDisegno) from q; q.yA is the elevation's reference level.

@@ -288,7 +288,7 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     }
     e.PesoTotaleFerri = a.PesoTotaleFerri;
     e.Misure.PesoTotaleFerri = a.PesoTotaleFerri;
-    e.Misure.Preparata = true;
+    e.Misure.Preparata = pezzi;  // the measures come with the pieces
     return e;
 }
 

@@ -134,6 +134,16 @@ TEST_F(Pezzi, ElevationSideFaceLinesAndKneeStirrups) {
     const MisureElevazioneSG una = ElevazioneTavolaSG(foglio, q);
     EXPECT_EQ(una.NumStaffeGinocchio, 1);
     EXPECT_NEAR(una.Peso, due.Peso / 2, 1e-9);
+    // A left landing shorter than the column's inner half: no left landing top, the flight's
+    // top ends on the column's face; the soffit's knee, k further on, still clears it.
+    EXPECT_TRUE(una.SommitaPianerottoli[0]);
+    const double lp = q.LPsx, k = q.H * std::tan(q.alfa / 2);
+    q.LPsx = q.iSx - 5;
+    const MisureElevazioneSG corta = ElevazioneTavolaSG(foglio, q);
+    EXPECT_FALSE(corta.SommitaPianerottoli[0]);
+    EXPECT_EQ(corta.IntradossoPianerottoli[0], q.LPsx + k > q.iSx);
+    EXPECT_TRUE(corta.SommitaPianerottoli[1]);
+    q.LPsx = lp;
     // A cantilever not past its column's outer face is no cantilever.
     EXPECT_TRUE(una.SbalzoSx);
     q.Ssx = q.eSx;
