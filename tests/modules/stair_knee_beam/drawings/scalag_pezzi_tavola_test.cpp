@@ -273,6 +273,15 @@ TEST_F(Pezzi, PlanChainsAndCutMarksForBothSigns) {
     EXPECT_EQ(p.QuoteSopra.front().offset, 20);
     EXPECT_DOUBLE_EQ(p.QuoteSopra.back().x2, p.a + q.L - q.iDx + q.Pdx);
     EXPECT_TRUE(p.Campate.empty());  // a solid landing
+    // A lightened landing: the joists' span in each landing zone at least one spacing long
+    // (head beams at the ends: LP + LS − Bt ≥ it), none in a shorter one.
+    calcola({}, 1);
+    q.TestataSx.InAsse = q.TestataDx.InAsse = false;
+    const MisurePiantaSG due = PiantaTavolaSG(foglio, q);
+    ASSERT_EQ(due.Campate.size(), 2u);
+    EXPECT_DOUBLE_EQ(due.Campate[0], due.xL + q.TestataSx.Bt + (q.LPsx + q.SpSx - q.TestataSx.Bt) / 2 + q.P / 2);
+    q.Ssx = 0, q.SpSx = q.Psx / 2, q.LPsx = q.it + q.TestataSx.Bt - 1;  // 79 − 30 < 50
+    EXPECT_EQ(PiantaTavolaSG(foglio, q).Campate.size(), 1u);
 }
 
 // Section B-B: a solid landing's counts per metre of landing, each group its own, halves to
