@@ -19,6 +19,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
+#include "platform/image.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
@@ -299,6 +300,7 @@ TEST_F(BarraForo, ProfiloDalSuoElencoEAggiornaCalcoli) {
     const int heb300 = PosizioneProfiloForo("HEB 300") - 1;
     ASSERT_NE(run[1], heb300);
 
+    const platform::Image vista_run = w().PicArm6.image();
     w().ScegliProfilo(6);
     ASSERT_TRUE(w().NewComboProf.Visible());
     // The chooser opens on the beam's own profile, and that selection applies nothing.
@@ -310,9 +312,11 @@ TEST_F(BarraForo, ProfiloDalSuoElencoEAggiornaCalcoli) {
     ProfiliForo atteso = run;
     atteso[1] = heb300;
     EXPECT_EQ(w().ProfiliScelti(), atteso);
-    // Nothing is recomputed until button 28.
+    // Nothing is recomputed or drawn until button 28, which draws the left beam's new profile.
     EXPECT_EQ(w().Risultati()->Sin.Profilo.Nome, nome_run);
+    EXPECT_TRUE(w().PicArm6.image() == vista_run);
     premi(28);
+    EXPECT_FALSE(w().PicArm6.image() == vista_run);
     EXPECT_EQ(rt::trim(w().Risultati()->Sin.Profilo.Nome), "HEB 300");
     EXPECT_EQ(w().Risultati()->Sup.Profilo.Nome, nome_sup);
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
