@@ -68,15 +68,14 @@ void Foro::AbilitaPulsantiSelezione() {
     for (int b : PulsantiSelezioneForo(SelezioneInUso(Armature))) BarraArmature.Buttons(b).SetEnabled(true);
 }
 
-std::string Foro::impronta_armature() {
+std::string Foro::impronta_armature() const {
     std::string s = ImprontaArmature(Armature);
     for (int p : profili_) s += "|" + std::to_string(p);
     return s;
 }
 
 bool Foro::ArmatureDaSalvare() const {
-    return Risultati() && !ImprontaFileArmatura_.empty() &&
-           const_cast<Foro*>(this)->impronta_armature() != ImprontaFileArmatura_;
+    return Risultati() && !ImprontaFileArmatura_.empty() && impronta_armature() != ImprontaFileArmatura_;
 }
 
 bool Foro::ChiediSalvataggioFinestra() {

@@ -251,6 +251,10 @@ TEST_F(BarraForo, SalvaCaricaERiverificaConRelazione) {
     dunor().OpzSL.click();
     ASSERT_TRUE(salva("foro.for"));
     esegui();
+    // Nothing saved yet: the load says so and changes nothing.
+    premi(1);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, kArmaturaNonTrovata);
     premi(2);
     ASSERT_TRUE(std::filesystem::exists(file_arm()));
     const std::string salvato = contenuto(file_arm());
@@ -397,6 +401,11 @@ TEST_F(BarraForo, ControlliDelloSnap) {
     w().chkSnap.click();
     EXPECT_TRUE(w().txt_snap.Enabled());
     EXPECT_EQ(dunor().StatusBar1.Panels(5).Text(), "SNAP ON");
+    // Letters pasted into the box: the pointer's next move takes step 1 and shows "0".
+    w().txt_snap.SetText("abc");
+    w().PicArm1.MouseMove(0, 0, 10, 10);
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 1);
+    EXPECT_EQ(w().txt_snap.Text(), "0");
 }
 
 // Pins the reinforcement save forgetting the project's own changes: after a live load typed and
