@@ -1,0 +1,68 @@
+// The limit-state report through the window as the user gets it: a run with both cantilevers and
+// the fixed-end scheme, "Aggiorna Calcoli" on the reinforcement toolbar, then the report view
+// opening the file it saved; the user's clipboard untouched; a new run leaving no report current.
+#include <gtest/gtest.h>
+
+#include "common/stato_opzioni.h"
+#include "platform/ui/services.h"
+#include "tests/modules/stair_knee_beam/scalag_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class RelazioneScalaG : public FinestraScalaG {
+protected:
+    void esegui() {
+        apri();
+        OpzioniModulo.VincoliMf = true;
+        scrivi(kSgLuceSbalzoSx, "100", 1);
+        scrivi(kSgLuceSbalzoDx, "80", 1);
+        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+        ASSERT_TRUE(salva("Scala.v1.scg"));
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+        ASSERT_EQ(w().Risultati.Calcolo.MetodoCalcolo, 1);
+    }
+};
+
+TEST_F(RelazioneScalaG, AggiornaCalcoliWritesTheReportTheViewOpens) {
+    esegui();
+    platform::Clipboard::SetText("appunti dell'utente");
+    const std::size_t prima = ui.messages().size();
+    w().BarraArmature_ButtonClick(27);
+    ASSERT_TRUE(w().Riesame.has_value());
+    const EsitoRelazione& e = w().UltimaRelazione.Esito;
+    ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+    EXPECT_EQ(Percorsi.FileRelazione, "Scala.v1.rtf");
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "Scala.v1.rtf"));
+    // The report's own messages are the only ones, shown once each.
+    EXPECT_EQ(ui.messages().size() - prima, e.Messaggi.size());
+    EXPECT_EQ(platform::Clipboard::GetText().value_or(""), "appunti dell'utente");
+    // The fixed-end scheme and both cantilevers are in it; the re-check's sections are checked.
+    const std::string t = w().RTBox.Text();
+    EXPECT_NE(t.find("incastro-incastro"), std::string::npos);
+    EXPECT_NE(t.find("Sbalzo sx"), std::string::npos);
+    EXPECT_NE(t.find("Sbalzo dx"), std::string::npos);
+    EXPECT_NE(t.find("VERIFICHE"), std::string::npos);
+
+    // The report view: the buttons of the other views released first, then "Mostra Relazione".
+    for (int b : {28, 29}) dunor().BarraStrum.Buttons(b).SetValue(platform::tbrUnpressed);
+    w().RTBox.SetText("");
+    dunor().BarraStrum.click_button(30);
+    EXPECT_TRUE(w().RTBox.Visible());
+    EXPECT_EQ(dunor().Caption(), "Relazione (Scala.v1.rtf)");
+    EXPECT_NE(w().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
+    EXPECT_NE(w().RTBox.Text().find("Verifica SLE - Deformabilit"), std::string::npos);
+}
+
+// A new run: the report of the bars before is no longer this run's.
+TEST_F(RelazioneScalaG, ANewRunLeavesNoReportCurrent) {
+    esegui();
+    w().BarraArmature_ButtonClick(27);
+    ASSERT_EQ(Percorsi.FileRelazione, "Scala.v1.rtf");
+    dunor().BarraStrum.click_button(27);
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+}
+
+}  // namespace
+}  // namespace dunor::testing
