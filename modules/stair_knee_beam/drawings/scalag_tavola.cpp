@@ -180,7 +180,6 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
                                                lunghezza, n);
         }
     }
-    e.PesoTotaleFerri = a.PesoTotaleFerri;
     e.avviso = avvisi;
 
     // 8. Dashed support axes.
@@ -213,6 +212,9 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     // 11. The elevation's title.
     TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
     d.UsaCoordAss = 0;
+    e.PesoTotaleFerri = a.PesoTotaleFerri;
+    e.Misure.PesoTotaleFerri = a.PesoTotaleFerri;
+    e.Misure.Preparata = true;
     return e;
 }
 

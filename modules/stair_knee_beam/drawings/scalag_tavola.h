@@ -10,6 +10,7 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_misure_tavola.h"
 #include "modules/stair_knee_beam/drawings/scalag_resistenti.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_stringhe.h"
@@ -46,7 +47,8 @@ struct EsitoTavolaSG {
     int SM = 10, ST = 10;
     double X0 = 0, Y0 = 0, YT = 0;  // the left support axis; the moment and shear axes
     double DistanzaSezAA = 0, YRifFerriEsecutivo = 0;
-    double PesoTotaleFerri = 0;     // kg, two knee beams
+    double PesoTotaleFerri = 0;     // kg, the whole sheet
+    MisureTavolaScalaG Misure;      // what the pieces measured, for the reports
     std::string avviso;             // records that could not be painted ("" none)
 };
 

@@ -199,6 +199,9 @@ public:
     bool CreaFileDxf();
     void StampaDisegno();
     EsitoTavolaSG UltimaTavola;
+    // What the sheet measured for the reports: that of the last pass while it still shows the
+    // bars and the run, otherwise an empty record (Preparata false).
+    MisureTavolaScalaG MisureTavola() const;
     std::string UltimaStampaTavola;
     std::string ImprontaTavola;  // the bars the sheet and the checks were made from
 

@@ -52,6 +52,10 @@ void ScalaG::Esegui_Dis_e_Dxf() {
     if (!UltimaTavola.avviso.empty()) ScriviBarraStato(UltimaTavola.avviso);
 }
 
+MisureTavolaScalaG ScalaG::MisureTavola() const {
+    return TavolaCorrente() ? UltimaTavola.Misure : MisureTavolaScalaG{};
+}
+
 void ScalaG::SettaggioVistaDisegno() {
     rt::run_trapped("06-SVD ", [&](int& cl) { PosaVistaTavola(*this, Picture1, HScroll1, VScroll1, &cl); });
     const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
