@@ -4,13 +4,20 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "common/report/relazione_scala.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
+#include "modules/stair_knee_beam/report/scalag_azioni_massime.h"
+#include "modules/stair_knee_beam/report/scalag_computo.h"
+#include "modules/stair_knee_beam/report/scalag_distinta.h"
+#include "modules/stair_knee_beam/report/scalag_elementi_secondari.h"
 #include "modules/stair_knee_beam/report/scalag_sollecitazioni.h"
+#include "modules/stair_knee_beam/report/scalag_tabella_armature.h"
 #include "modules/stair_knee_beam/report/scalag_tabelle_carichi.h"
 #include "modules/stair_knee_beam/report/scalag_tabelle_geometria.h"
 #include "modules/stair_knee_beam/report/scalag_verifiche_sl.h"
+#include "common/bar_areas/stringhe_ferri.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -435,19 +442,28 @@ public:
         fine_riga();
     }
 
+    LimitiVerificheSLSG limiti() const {
+        LimitiVerificheSLSG l;
+        l.RapportoAsseNeutroLim = m.RapportoAsseNeutroLim;
+        l.SigCLimRara = m.SigCLimRara, l.SigSLim2 = m.SigSLim2, l.SigCLimQP = m.SigCLimQP, l.SigSLim = m.SigSLim;
+        l.WLim1 = m.WLim1, l.WLim2 = m.WLim2;
+        l.Copriferro = d.Copriferro;
+        return l;
+    }
     void verifiche() {
         grassetto(true);
         testo("   Sollecitazioni e armature");
         acapo(2);
         grassetto(false);
+        acapo(2);
+        const AzioniMassimeSG am = TabellaAzioniMassimeSG(sz, p.Staffe.AreaStaffe, si(), cornice.UMForza);
+        tabella(" - Massime sollecitazioni e armature", am.Celle, std::string(kLarghezzeAzioniMassimeSG));
+        acapo(2);
         tab(P() + 10);
         riga("Armatura di ripartizione soletta\t" + p.Ripartizione.ArmRipartizione, 4);
-        LimitiVerificheSLSG l;
-        l.RapportoAsseNeutroLim = m.RapportoAsseNeutroLim;
-        l.SigCLimRara = m.SigCLimRara, l.SigSLim2 = m.SigSLim2, l.SigCLimQP = m.SigCLimQP, l.SigSLim = m.SigSLim;
-        l.WLim1 = m.WLim1, l.WLim2 = m.WLim2;
+        LimitiVerificheSLSG l = limiti();
         l.CoeffRara = r.RapportoRaraGinocchio, l.CoeffQP = r.RapportoQPGinocchio, l.CoeffFreq = r.RapportoFreqGinocchio;
-        l.AltezzaTrave = d.AltezzaTraveGinocchio, l.Copriferro = d.Copriferro;
+        l.AltezzaTrave = d.AltezzaTraveGinocchio;
         const VerificheSLSG v = VerificheSLGinocchioSG(sz, l);
         if (!v.errore.empty()) throw Interruzione(v.errore);
         grassetto(true);
@@ -478,7 +494,243 @@ public:
         riga("Abbassamento max per comb. quasi perm.\t[mm] " +
                  F(r.RapportoQPGinocchio * p.Flessione.AbbassamentoMassimo, "0.00"),
              3);
+        acapo(1);
+        grassetto(true);
+        testo("   PROSPETTO ARMATURE");
+        acapo(1);
+        grassetto(false);
+        acapo(2);
+        tabella(" - Prospetto armature", TabellaArmatureSG(armature_tratti()), std::string(kLarghezzeArmatureSG));
+        acapo(2);
     }
+
+    ArmatureTrattiSG armature_tratti() const {
+        ArmatureTrattiSG a;
+        const BarreGinocchioScalaG& b = p.Flessione.Barre;
+        a.ArmFerInf = b.ArmFerInf, a.ArmFerSag = b.ArmFerSag, a.ArmFerSup = b.ArmFerSup;
+        a.ArmFerInfAppS = b.ArmFerInfAppS, a.ArmFerInfAppD = b.ArmFerInfAppD, a.ArmFerAppS = b.ArmFerAppS, a.ArmFerAppD = b.ArmFerAppD;
+        a.ArmFeParGinS = p.Staffe.ArmFeParGinS, a.ArmFeParGin = p.Staffe.ArmFeParGin, a.ArmFeParGinD = p.Staffe.ArmFeParGinD;
+        a.StaffeGinocchioSx = p.Staffe.StaffeGinocchioSx, a.StaffeGinocchio = p.Staffe.StaffeGinocchio;
+        a.StaffeGinocchioDx = p.Staffe.StaffeGinocchioDx;
+        if (c.Riesame) {
+            // The bars as placed, not the design's.
+            const StringheFerriSG& s = c.Riesame->Stringhe;
+            a.ArmFerInf = s.ArmFerInf, a.ArmFerSag = s.ArmFerSag, a.ArmFerSup = s.ArmFerSup;
+            a.ArmFerInfAppS = s.ArmFerInfAppS, a.ArmFerInfAppD = s.ArmFerInfAppD, a.ArmFerAppS = s.ArmFerAppS;
+            a.ArmFerAppD = s.ArmFerAppD;
+            a.ArmFeParGinS = s.ArmFeParGinS, a.ArmFeParGin = s.ArmFeParGin, a.ArmFeParGinD = s.ArmFeParGinD;
+            a.StaffeGinocchioSx = c.Riesame->StaffeGinocchioSx, a.StaffeGinocchio = c.Riesame->StaffeGinocchio;
+            a.StaffeGinocchioDx = c.Riesame->StaffeGinocchioDx;
+        }
+        a.DislivelloPianerottoli = d.DislivelloPianerottoli;
+        return a;
+    }
+
+    // ---- chapters 3 to 6 ----
+    void elemento(const ElementoSecondarioSG& e, const EsitoElementoSG& x) {
+        acapo(e.ACapoPrima);
+        dimensione(11);
+        grassetto(true);
+        testo(e.Titolo);
+        acapo(2);
+        grassetto(false);
+        dimensione(9.75);
+        tab(P() + TM());
+        riga(e.EtichettaMomento + "\t" + Um() + F(e.Momento, " 0.0;-0.0"));
+        if (e.ConMomentoNegativo) riga("Momento massimo negativo\t" + Um() + F(e.MomentoNegativo, " 0.0;-0.0"));
+        tab(P() + TV());
+        riga(e.EtichettaTaglio + "\t" + U() + F(e.Taglio, " 0.0;-0.0"));
+        tab(P() - 32);
+        for (const AcciaioElementoSG& a : e.Acciai) riga(a.Etichetta + "\t" + e.UnitaArea + F(a.Area, " 0.0") + " (" + a.Barre + ")");
+        tab(P() + 10);
+        for (const auto& [t, v] : e.Testi) riga(t + "\t" + v);
+        acapo(1);
+        grassetto(true);
+        testo("  Verifica S.L.U.");
+        acapo(1);
+        grassetto(false);
+        const auto linea = [&](bool fallisce, const std::function<void()>& f) {
+            verifica(fallisce);
+            f();
+            fine_riga();
+        };
+        tab(P() - 25);
+        linea(x.AsseNeutro, [&] {
+            riga("Asse neutro (x/d = " + F(x.RapportoXD, "0.00") + segno + F(m.RapportoAsseNeutroLim, "0.00") + ")\t[cm] " +
+                 F(e.AsseNeutro, "0.0"));
+        });
+        tab(P() + TM());
+        linea(x.MomentoResistente, [&] {
+            testo("Momento resistente ultimo (M");
+            pedice("Rd");
+            riga(")\t" + Um() + W(e.MomentoResistente));
+        });
+        tab(P() + TV());
+        linea(x.VRd, [&] {
+            testo("Resistenza a taglio del solo cls (V");
+            pedice("Rd");
+            riga(")\t" + U() + W(e.VRd));
+        });
+        linea(x.VRsd, [&] {
+            testo("Resistenza del cls con armatura a taglio (V");
+            pedice("Rsd");
+            riga(")\t" + U() + W(e.VRsd));
+        });
+        linea(x.VRcd, [&] {
+            testo("Resistenza sezione con armatura a taglio (V");
+            pedice("Rcd");
+            riga(")\t" + U() + W(e.VRcd), 2);
+        });
+        grassetto(true);
+        tab(P() + TM());
+        testo("  Verifica stato limite di limitazione delle tensioni");
+        acapo(1);
+        grassetto(false);
+        riga("Momento flettente per comb. rara\t" + Um() + F(e.CoeffRara * e.Momento, "0.0"));
+        tab(P() + TS());
+        const auto tensione = [&](bool f, const char* t, const char* ped, double v, double lim) {
+            linea(f, [&] {
+                testo(t);
+                simbolo("s");
+                pedice(ped);
+                riga(")\t" + Ucm2() + F(v, "0.0") + segno + rt::format_number(lim, ""));
+            });
+        };
+        tensione(x.SigCRara, "Tensione nel cls per comb. rara (", "c", e.SigCRara, m.SigCLimRara);
+        tensione(x.SigSRara, "Tensione nel ferro per comb. rara (", "s", e.SigSRara, m.SigSLim2);
+        tab(P() + TM());
+        riga("Momento flettente per comb. quasi perm.\t" + Um() + F(e.CoeffQP * e.Momento, "0.0"));
+        tab(P() + TS());
+        tensione(x.SigCQP, "Tensione nel cls per comb. quasi perm. (", "c", e.SigCQP, m.SigCLimQP);
+        tensione(x.SigSQP, "Tensione nel ferro per comb. q. perm. (", "s", e.SigSQP, m.SigSLim);
+        acapo(1);
+        grassetto(true);
+        testo("  Verifiche SLE - Fessurazione");
+        acapo(1);
+        grassetto(false);
+        const auto fessura = [&](const char* et, double Mf, double c, bool intera, bool linea_w, bool f, double W, double w) {
+            tab(P() + TM());
+            const double Ms = c * std::fabs(e.Momento);
+            testo(et);
+            pedice("f");
+            riga(")\t" + Um() + W2(Mf) + (intera ? " > " : " < ") + F(Ms, "0.0"));
+            if (intera) {
+                riga("Trave non fessurata.");
+            } else if (linea_w) {
+                tab(P() - 28);
+                linea(f, [&] {
+                    testo("Ampiezza delle fessure (W");
+                    pedice("m");
+                    riga(")\t[mm] " + F(W, "0.00") + segno + F(w, "0.0"));
+                });
+            }
+        };
+        fessura("Momento di fessurazione per comb. q. perm.(M", e.MomFessQP, e.CoeffQP, x.NonFessurataQP, x.LineaAmpiezzaQP,
+                x.AmpiezzaQP, e.AmpiezzaQP, m.WLim2);
+        fessura("Momento di fessurazione per comb. freq. (M", e.MomFessFreq, e.CoeffFreq, x.NonFessurataFreq,
+                x.LineaAmpiezzaFreq, x.AmpiezzaFreq, e.AmpiezzaFreq, m.WLim1);
+        acapo(e.ACapoDopo);
+    }
+    void elementi() {
+        const LimitiVerificheSLSG l = limiti();
+        for (const ElementoSecondarioSG& e : ElementiSecondariSG(p, d, r)) {
+            const EsitoElementoSG x = VerificheElementoSG(e, l);
+            if (!x.errore.empty()) throw Interruzione(x.errore);
+            elemento(e, x);
+        }
+    }
+
+    // ---- chapter 7 ----
+    DatiDistintaSG dati_distinta() const {
+        DatiDistintaSG x;
+        x.Armature = c.Armature;
+        x.Misure = c.Misure;
+        x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
+        x.Copriferro = d.Copriferro;
+        x.ArmSupTestataSx = p.TestataSx.ArmSup, x.ArmInfTestataSx = p.TestataSx.ArmInf, x.ArmPareteTestataSx = p.TestataSx.ArmParete;
+        x.ArmSupTestataDx = p.TestataDx.ArmSup, x.ArmInfTestataDx = p.TestataDx.ArmInf, x.ArmPareteTestataDx = p.TestataDx.ArmParete;
+        x.ArmInfPianerottolo = p.Pianerottolo.ArmInfPianerottolo, x.ArmPiegatiPianerottolo = p.Pianerottolo.ArmPiegatiPianerottolo;
+        x.FerriGradino = p.Gradino.ArmGradino, x.StaffeGradini = p.Gradino.StaffeGradino, x.NumGradini = d.NumGradini;
+        x.DiametroRipartitori = p.Ripartizione.DiametroRipartitore, x.PassoRipartitori = p.Ripartizione.PassoRipartitori;
+        x.StaffeGinocchio = c.Riesame ? c.Riesame->StaffeGinocchio : p.Staffe.StaffeGinocchio;
+        x.DiametroStaffeTestataSx = p.TestataSx.DiametroStaffe, x.PassoStaffeTestataSx = p.TestataSx.PassoStaffe;
+        x.DiametroStaffeTestataDx = p.TestataDx.DiametroStaffe, x.PassoStaffeTestataDx = p.TestataDx.PassoStaffe;
+        const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+        x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
+        x.DistanzaArmature = p.Flessione.DistanzaArmature, x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
+        x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
+        x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
+        x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
+        return x;
+    }
+    DatiComputoSG dati_computo() const {
+        const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+        DatiComputoSG x;
+        x.AngoloRampa = g.AngoloRampa, x.AltezzaPianerottolo = d.AltezzaPianerottolo;
+        x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
+        x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
+        x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
+        x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
+        x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
+        x.SolaioAlleggerito = d.SolaioAlleggerito, x.SpessoreSoletta = d.SpessoreSoletta;
+        x.LarghezzaPignatte = c.Misure.Preparata && c.Misure.LarghezzaPignatte > 0 ? c.Misure.LarghezzaPignatte : d.LarghezzaPignatte;
+        x.Lateriz = c.Lateriz, x.NumLaterizi = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
+        x.SpessoreSolettaRampa = d.SpessoreSolettaRampa, x.LuceRampa = k.LuceRampa, x.NumGradini = d.NumGradini;
+        x.PedataGradino = d.PedataGradino, x.AlzataGradino = d.AlzataGradino;
+        x.AltezzaTraveGinocchio = d.AltezzaTraveGinocchio, x.BaseTraveGinocchio = d.BaseTraveGinocchio;
+        x.PesoTotaleFerri = c.Misure.Preparata ? c.Misure.PesoTotaleFerri : 0;
+        x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
+        return x;
+    }
+    void computo() {
+        acapo(2);
+        dimensione(11);
+        grassetto(true);
+        testo("7.  COMPUTO MATERIALI (per 2 rampe e 2 pianerottoli)");
+        acapo(2);
+        grassetto(false);
+        dimensione(9.75);
+        distinta = DistintaFerriSG(dati_distinta());
+        for (const TabellaDistintaSG& t : TabelleDistintaSG(distinta)) {
+            tabella(t.Didascalia, t.Celle, t.Larghezze);
+            acapo(3);
+        }
+        box.SetSelUnderline(false);
+        grassetto(false);
+        volume = ComputoCalcestruzzoSG(dati_computo());
+        const double V = volume.Volume;
+        if (!c.Misure.Preparata) {
+            // Without the sheet there is no steel total nor block count to print.
+            tab(P() + 10);
+            riga("Disegno esecutivo non ancora preparato");
+        } else {
+            tab(P() - 21);
+            riga("Armatura (" + c.TestoAcciaio + ")\t[kg] " + rt::number_text(std::ceil(c.Misure.PesoTotaleFerri)));
+        }
+        tab(P() - 24);
+        riga("Calcestruzzo (" + m.ClasseCls + ")\t[m\xC2\xB3] " + F(V, "0.00"));
+        const double n = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
+        if (d.SolaioAlleggerito == 1 && n > 0) {
+            const char* f = n != std::trunc(n) ? "0.0" : "0";
+            const DatiComputoSG x = dati_computo();
+            tab(P() - 19);
+            riga("Laterizi (" + F(d.AltezzaPianerottolo - d.SpessoreSoletta, f) + "x" + rt::number_text(x.LarghezzaPignatte) + "x" +
+                 rt::number_text(c.Lateriz) + ")\t[n.] " + F(n, f));
+        }
+        acapo(1);
+        if (c.Misure.Preparata) {
+            const double P_ = c.Misure.PesoTotaleFerri;
+            const auto pc = PercentualeArmaturaSG(P_, V, m.PesoSpecCls > 0 ? m.PesoSpecCls : 2500);
+            const auto ic = IncidenzaArmaturaSG(P_, V);
+            tab(P() - 19);
+            riga("Percentuale di armatura in peso\t[%] " + (pc ? F(*pc, "0.00") : std::string("---")));
+            tab(P() - 45);
+            riga("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " + (ic ? F(*ic, "0.00") : std::string("---")));
+        }
+        acapo(3);
+    }
+    DistintaSG distinta;
+    ComputoSG volume;
 
 protected:
     FontRelazione& font() override { return font_; }
@@ -529,6 +781,7 @@ RelazioneSLSG CreaFileRTF_SL_SG(platform::RichTextBox& box, const ContestoRelazi
         out.Esito = relazione::interrotta(w, kNonCreata, motivo + ".");
         out.Tabelle = w.tabelle;
         out.Momenti = w.momenti;
+        out.Distinta = w.distinta, out.Computo = w.volume;
         return out;
     };
     try {
@@ -546,6 +799,10 @@ RelazioneSLSG CreaFileRTF_SL_SG(platform::RichTextBox& box, const ContestoRelazi
         w.sollecitazioni();
         passo = 20;
         w.verifiche();
+        passo = 30;
+        w.elementi();
+        passo = 40;
+        w.computo();
         passo = 90;
         out.Esito = w.chiusura();
     } catch (const Interruzione& x) {
@@ -557,6 +814,7 @@ RelazioneSLSG CreaFileRTF_SL_SG(platform::RichTextBox& box, const ContestoRelazi
     }
     out.Tabelle = w.tabelle;
     out.Momenti = w.momenti;
+    out.Distinta = w.distinta, out.Computo = w.volume;
     if (!out.Esito.Salvata) {
         // The earlier file no longer stands for these bars: removed, and the one cause said.
         EsitoRelazione e = relazione::interrotta(w, kNonCreata, "impossibile salvare il file " + rt::shown_path(out.Esito.File) + ".");

@@ -15,6 +15,10 @@
 #include "common/report/tabella_rtf.h"
 #include "modules/stair_knee_beam/analysis/scalag_dati.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_misure_tavola.h"
+#include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
+#include "modules/stair_knee_beam/report/scalag_computo.h"
+#include "modules/stair_knee_beam/report/scalag_distinta.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -25,8 +29,18 @@ struct ContestoRelazioneSG : CorniceRelazione {
     const RisultatiScalaG* Risultati = nullptr;
     // The sections checked with the bars as placed ("Aggiorna Calcoli"); none, the design's.
     const SezioniGinocchioScalaG* Sezioni = nullptr;
-    // The program's materials the run was checked with (factors, strains, limits, names).
+    // The re-check of the bars as placed: its bar strings and zone stirrups (none: the
+    // design's), and the bar tables the bill lists.
+    const RiesameScalaG* Riesame = nullptr;
+    const StatoArmature* Armature = nullptr;
+    // What the construction sheet measured (lengths, counts, the steel total); before any sheet
+    // (Preparata false) the bill says so instead of printing zeros.
+    MisureTavolaScalaG Misure;
+    // The program's materials the run was checked with (factors, strains, limits, names), the
+    // steel grade as the list shows it and the hollow block's length [cm].
     MaterialiCalcolo Materiali;
+    std::string TestoAcciaio;
+    double Lateriz = 25;
     // The module options the tables read.
     int NumSezCampata = 10;
     int VincoliMf = 0, VincoliMt = 0;
@@ -54,6 +68,8 @@ struct RelazioneSLSG {
     EsitoRelazione Esito;
     std::vector<TabellaScrittaSG> Tabelle;
     MomentiEstremiSG Momenti;
+    DistintaSG Distinta;  // the bill's rows and totals as printed
+    ComputoSG Computo;    // the concrete of two flights and two landings
 };
 
 // The limit-state report into `box`, saved as "\Doc\<project>.rtf". A run that is not a good
