@@ -133,6 +133,70 @@ TEST_F(RelazioneSLSGTest, OnlyTheFailingLineIsMarkedAndCounted) {
     EXPECT_LT(b, std::min(rif, s.find("Abbassamento", a)));
 }
 
+// Chapters 3 to 7 in order: the secondary elements, the bar list's five tables, the concrete;
+// before any sheet the bill says so instead of printing a steel total of 0.
+TEST_F(RelazioneSLSGTest, ChaptersThreeToSevenAndTheBill) {
+    esegui();
+    c.TestoAcciaio = "B450C";
+    RelazioneSLSG e = relazione();
+    ASSERT_TRUE(e.Esito.Salvata);
+    std::size_t p = testo.find("PROSPETTO ARMATURE");
+    ASSERT_NE(p, std::string::npos);
+    for (const std::string& t : std::vector<std::string>{
+             "Prospetto armature", "3. TRAVE DI TESTATA SX (Riposo)", "Momento massimo positivo", "Armatura inferiore",
+             "Armatura a staffe", "Verifica S.L.U.", "4. TRAVE DI TESTATA DX (Arrivo)", "Incremento armatura di parete",
+             "5. PIANEROTTOLO A SOLETTA PIENA (fascia di un metro)", "Armatura di ripartizione", "6. GRADINO A SBALZO",
+             "Armatura a flessione", "7. COMPUTO MATERIALI (per 2 rampe e 2 pianerottoli)",
+             "Lista Ferri Longitudinali Trave Ginocchio", "Lista Ferri Longitudinali Elementi Secondari",
+             "Totali Longitudinali", "Lista Ripartitori e Staffe", "Totali Ripartitori e Staffe",
+             "Disegno esecutivo non ancora preparato", "Calcestruzzo (C25/30) [m\xC2\xB3] ", "Il Tecnico"}) {
+        const auto q = testo.find(t, p);
+        ASSERT_NE(q, std::string::npos) << t << "\n" << testo.substr(p, 600);
+        p = q;
+    }
+    EXPECT_EQ(testo.find("Armatura (B450C)"), std::string::npos);
+    EXPECT_EQ(testo.find("Percentuale di armatura"), std::string::npos);
+    // The concrete printed is the bill's, without steel to deduct.
+    EXPECT_NE(testo.find("[m\xC2\xB3] " + rt::format_number(e.Computo.Volume, "0.00")), std::string::npos);
+
+    // With the sheet: the steel total rounded up, the ratios from the volume less the steel.
+    c.Misure.Preparata = true, c.Misure.PesoTotaleFerri = 301.2;
+    e = relazione();
+    ASSERT_TRUE(e.Esito.Salvata);
+    EXPECT_NE(testo.find("Armatura (B450C) [kg] 302"), std::string::npos);
+    const double V = e.Computo.Volume;
+    EXPECT_NE(testo.find("Percentuale di armatura in peso [%] " +
+                         rt::format_number(100 * 301.2 / (m.PesoSpecCls * V), "0.00")),
+              std::string::npos)
+        << m.PesoSpecCls;
+    EXPECT_NE(testo.find("Incidenza peso armatura sul volume cls [kg/m\xC2\xB3] " + rt::format_number(301.2 / V, "0.00")),
+              std::string::npos);
+    // No volume left (steel enough to fill it): the two ratios "---", nothing divided.
+    c.Misure.PesoTotaleFerri = 1e7;
+    e = relazione();
+    ASSERT_TRUE(e.Esito.Salvata);
+    EXPECT_NE(testo.find("Percentuale di armatura in peso [%] ---"), std::string::npos);
+    EXPECT_NE(testo.find("[kg/m\xC2\xB3] ---"), std::string::npos);
+}
+
+// One failed head-beam stress: that line alone bold red, one failure, the verdict once.
+TEST_F(RelazioneSLSGTest, AFailedHeadBeamCheckIsTheOneMarkedLine) {
+    esegui();
+    RisultatiScalaG x = r;
+    x.Progetto.TestataSx.SigCRara = 1000;
+    c.Risultati = &x;
+    const RelazioneSLSG e = relazione();
+    ASSERT_TRUE(e.Esito.Salvata);
+    EXPECT_EQ(e.Esito.Fallimenti, 1);
+    EXPECT_EQ(conta(e.Esito.Messaggi.empty() ? "" : e.Esito.Messaggi.back(), "Una o pi"), 1);
+    const std::string s = leggi(rtf());
+    EXPECT_EQ(conta(s, "\\cf1 "), 1);
+    const auto a = s.find("\\cf1 "), b = s.find("\\cf0", a);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_NE(s.substr(a, b - a).find("1000"), std::string::npos) << s.substr(a, 300);
+    EXPECT_EQ(s.substr(a, b - a).find("Tensione nel ferro"), std::string::npos);
+}
+
 TEST_F(RelazioneSLSGTest, AMissingPictureIsNamedAndTheRestWritten) {
     esegui();
     std::filesystem::remove(lavori / "Img" / "Scala.v1_CdC.bmp");
@@ -189,6 +253,7 @@ TEST_F(RelazioneSLSGTest, AReportThatCannotBeCompletedIsNotLeftLookingCurrent) {
 TEST_F(RelazioneSLSGTest, ThePdfOfTheReport) {
     ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     esegui(1, 1);
+    c.Misure.Preparata = true, c.Misure.PesoTotaleFerri = 301.2;
     ASSERT_TRUE(relazione().Esito.Salvata);
     const std::filesystem::path doc = lavori / "Doc";
     ASSERT_EQ(test::comando("soffice -env:UserInstallation=file://" + (doc / "lo_profilo").string() +
@@ -205,7 +270,12 @@ TEST_F(RelazioneSLSGTest, ThePdfOfTheReport) {
                           "Tab. 10 - Carichi agenti sul gradino", "TRAVE A GINOCCHIO",
                           "Sollecitazioni per combinazione fondamentale", "pianerottoli flessibili a torsione",
                           "VERIFICHE", "Verifica S.L.U.", "Momento resistente ultimo", "Resistenza a taglio del solo cls",
-                          "Abbassamento max per comb. rara"}) {
+                          "Abbassamento max per comb. rara", "PROSPETTO ARMATURE", "TRAVE DI TESTATA SX (Riposo)",
+                          "TRAVE DI TESTATA DX (Arrivo)", "PIANEROTTOLO A SOLETTA PIENA", "GRADINO A SBALZO",
+                          "COMPUTO MATERIALI", "Lista Ferri Longitudinali Trave Ginocchio", "Riferimento",
+                          "Lista Ferri Longitudinali Elementi Secondari", "Totali Longitudinali",
+                          "Lista Ripartitori e Staffe", "Totali Ripartitori e Staffe", "Percentuale di armatura in peso",
+                          "Il Tecnico"}) {
         const auto q = t.find(s, p);
         ASSERT_NE(q, std::string::npos) << s << "\n" << t.substr(p, 600);
         p = q;
