@@ -10,6 +10,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
+#include "common/bars/tabelle_ferri.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "platform/ui/services.h"
 #include "runtime/trap.h"
@@ -23,7 +24,14 @@ ContestoRelazioneSG ScalaG::ContestoRelazione() {
     c.Dati = &dati_calcolo_;
     c.Risultati = &Risultati;
     c.Sezioni = Riesame ? &Riesame->Sezioni : nullptr;
+    c.Riesame = Riesame ? &*Riesame : nullptr;
+    c.Armature = &Armature;
+    c.Misure = MisureTavola();
     c.Materiali = PaginaArmatura.Parametri.Materiali;
+    if (c.Materiali.PesoSpecAcciaio <= 0) c.Materiali.PesoSpecAcciaio = Materiali.PesoSpecAcciaio;
+    if (c.Materiali.PesoSpecCls <= 0) c.Materiali.PesoSpecCls = Materiali.PesoSpecCls;
+    c.TestoAcciaio = Combo1.Text();
+    if (OpzioniModulo.Lateriz > 0) c.Lateriz = OpzioniModulo.Lateriz;
     if (OpzioniModulo.NumSezCampata > 1) c.NumSezCampata = OpzioniModulo.NumSezCampata;
     // The criteria the design ran with, not the options as they may stand now.
     c.VincoliMf = Risultati.Progetto.Opzioni.VincoliMf;

@@ -3,6 +3,11 @@
 // opening the file it saved; the user's clipboard untouched; a new run leaving no report current.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "common/bars/tabelle_ferri.h"
+#include "runtime/numbers.h"
+
 #include "common/stato_opzioni.h"
 #include "platform/ui/services.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
@@ -53,6 +58,42 @@ TEST_F(RelazioneScalaG, AggiornaCalcoliWritesTheReportTheViewOpens) {
     EXPECT_EQ(dunor().Caption(), "Relazione (Scala.v1.rtf)");
     EXPECT_NE(w().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
     EXPECT_NE(w().RTBox.Text().find("Verifica SLE - Deformabilit"), std::string::npos);
+}
+
+// The whole report with 18 stirrup blocks placed, for a solid and for a lightened landing: the
+// bar list holds every block (two knee beams), chapter 5 names its landing, the sheet's steel
+// total is the bill's.
+TEST_F(RelazioneScalaG, EighteenBlocksAndBothLandings) {
+    esegui();
+    for (int j = 1; Armature.NumStaffe < 18; ++j) {
+        ++Armature.NumStaffe;
+        Armature.Staffe.CopiaRiga(j, Armature.NumStaffe);
+        Armature.Staffe.NumPosizioneBlocco(Armature.NumStaffe) = Armature.NumStaffe;
+    }
+    w().BarraArmature_ButtonClick(27);
+    const RelazioneSLSG& e = w().UltimaRelazione;
+    ASSERT_TRUE(e.Esito.Salvata) << (e.Esito.Messaggi.empty() ? "" : e.Esito.Messaggi[0]);
+    int blocchi = 0;
+    for (const auto& r : e.Distinta.D) blocchi += r.Riferimento.rfind("Staffe trave ginocchio Pos.", 0) == 0;
+    EXPECT_EQ(blocchi, 18);
+    std::string t = w().RTBox.Text();
+    EXPECT_NE(t.find("5.  PIANEROTTOLO A SOLETTA PIENA (fascia di un metro)"), std::string::npos);
+    EXPECT_NE(t.find("Totali Ripartitori e Staffe"), std::string::npos);
+    if (w().MisureTavola().Preparata)
+        EXPECT_NE(t.find("[kg] " + rt::number_text(std::ceil(w().MisureTavola().PesoTotaleFerri))), std::string::npos);
+
+    w().chkTipoSol.click();
+    ASSERT_EQ(w().dati().SolaioAlleggerito, 1);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    w().BarraArmature_ButtonClick(27);
+    ASSERT_TRUE(w().UltimaRelazione.Esito.Salvata);
+    t = w().RTBox.Text();
+    EXPECT_NE(t.find("5.  PIANEROTTOLO ALLEGGERITO (per un travetto)"), std::string::npos);
+    EXPECT_NE(t.find("Interasse Travetti"), std::string::npos);
+    for (int b : {28, 29}) dunor().BarraStrum.Buttons(b).SetValue(platform::tbrUnpressed);
+    dunor().BarraStrum.click_button(30);
+    EXPECT_NE(w().RTBox.Text().find("7.  COMPUTO MATERIALI"), std::string::npos);
 }
 
 // A new run: the report of the bars before is no longer this run's.
