@@ -403,6 +403,14 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
         s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c2))));
         pump(300);
         fotografa(qt_window(main), "scalag-relazione.png");
+        // And at chapter 7, the bill.
+        const auto c7 = t.find("7.  COMPUTO MATERIALI");
+        ASSERT_NE(c7, std::string::npos);
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c7))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione-computo.png");
         testing::click(qt_toolbar_button(barra, 30));
         pump(100);
         dunor::Modulo.DatiModificati = false;
