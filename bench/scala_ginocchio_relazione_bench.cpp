@@ -1,7 +1,8 @@
 // The knee-beam stair's limit-state report after "Aggiorna Calcoli" with 30 bars and 20 stirrup
-// blocks: the re-check of the eight sections, then the whole report written into the box with
-// its load-scheme picture (a bitmap of the diagrams' size) and saved as RTF. LibreOffice is not
-// part of it. Goal: under 0,5 s.
+// blocks: the re-check of the eight sections, then the whole report (chapters 1 to 7 with the
+// bar list) written into the box with its load-scheme picture (a bitmap of the diagrams' size)
+// and saved as RTF. LibreOffice is not part of it. Goal: under 0,5 s (taken: 88 ms through
+// chapter 2, 59 ms with chapters 3 to 7, Release, on a shared machine).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
