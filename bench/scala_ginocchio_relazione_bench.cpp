@@ -81,7 +81,7 @@ void BM_RelazioneSL(benchmark::State& state) {
     c.UMForza = "[kg", c.SistemaUniMis = "ST";
     c.PercorsoLavori = radice.string(), c.NomeFile = "Scala.v1.scg", c.NomeFileBase = "Scala.v1";
     c.Intestazione = "Ing. Mario Rossi - via Roma 1";
-    c.Dati = &s.d, c.Risultati = &s.r, c.Materiali = s.m, c.VincoliMf = 1;
+    c.Dati = &s.d, c.Risultati = &s.r, c.MaterialiRun = s.m, c.VincoliMf = 1;
     for (auto _ : state) {
         const RiesameScalaG x = RieseguiCalcoliSG(s.a, s.t, s.r, s.m);
         c.Sezioni = &x.Sezioni;

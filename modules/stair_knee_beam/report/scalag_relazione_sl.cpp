@@ -47,7 +47,7 @@ struct Interruzione : std::exception {
 class RelazioneSLW : public relazione::ScrittoreRelazione {
 public:
     RelazioneSLW(platform::RichTextBox& box, const ContestoRelazioneSG& c)
-        : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), r(*c.Risultati), k(r.Calcolo), m(c.Materiali),
+        : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), r(*c.Risultati), k(r.Calcolo), m(c.MaterialiRun),
           p(r.Progetto), sz(c.Sezioni ? *c.Sezioni : r.Progetto.SezioniGinocchio), font_(c.Font) {}
 
     const ContestoRelazioneSG& c;

@@ -38,7 +38,7 @@ struct ContestoRelazioneSG : CorniceRelazione {
     MisureTavolaScalaG Misure;
     // The program's materials the run was checked with (factors, strains, limits, names), the
     // steel grade as the list shows it and the hollow block's length [cm].
-    MaterialiCalcolo Materiali;
+    MaterialiCalcolo MaterialiRun;
     std::string TestoAcciaio;
     double Lateriz = 25;
     // The module options the tables read.

@@ -27,9 +27,9 @@ ContestoRelazioneSG ScalaG::ContestoRelazione() {
     c.Riesame = Riesame ? &*Riesame : nullptr;
     c.Armature = &Armature;
     c.Misure = MisureTavola();
-    c.Materiali = PaginaArmatura.Parametri.Materiali;
-    if (c.Materiali.PesoSpecAcciaio <= 0) c.Materiali.PesoSpecAcciaio = Materiali.PesoSpecAcciaio;
-    if (c.Materiali.PesoSpecCls <= 0) c.Materiali.PesoSpecCls = Materiali.PesoSpecCls;
+    c.MaterialiRun = PaginaArmatura.Parametri.Materiali;
+    if (c.MaterialiRun.PesoSpecAcciaio <= 0) c.MaterialiRun.PesoSpecAcciaio = Materiali.PesoSpecAcciaio;
+    if (c.MaterialiRun.PesoSpecCls <= 0) c.MaterialiRun.PesoSpecCls = Materiali.PesoSpecCls;
     c.TestoAcciaio = Combo1.Text();
     if (OpzioniModulo.Lateriz > 0) c.Lateriz = OpzioniModulo.Lateriz;
     if (OpzioniModulo.NumSezCampata > 1) c.NumSezCampata = OpzioniModulo.NumSezCampata;

@@ -79,7 +79,7 @@ protected:
         c.NomeFile = "Scala.v1.scg";
         c.NomeFileBase = "Scala.v1";
         c.Intestazione = "Ing. Mario Rossi - via Roma 1";
-        c.Materiali = m;
+        c.MaterialiRun = m;
         c.NumSezCampata = 10;
         lavori = rt::map_path(c.PercorsoLavori);
         std::filesystem::remove_all(lavori);
