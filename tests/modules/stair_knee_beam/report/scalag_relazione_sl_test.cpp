@@ -197,6 +197,25 @@ TEST_F(RelazioneSLSGTest, AFailedHeadBeamCheckIsTheOneMarkedLine) {
     EXPECT_EQ(s.substr(a, b - a).find("Tensione nel ferro"), std::string::npos);
 }
 
+// The blocks' line: a lightened landing with 96 blocks 16,4 high prints "16" (a whole count); a
+// fractional count prints both with one decimal; a solid landing never has the line.
+TEST_F(RelazioneSLSGTest, TheBlocksLine) {
+    d.SolaioAlleggerito = 1;
+    d.TXT_Dati[static_cast<std::size_t>(kSgSpessoreSoletta)] = "3,6";
+    LeggiDatiMaschera(d);
+    esegui();
+    c.Misure.Preparata = true, c.Misure.PesoTotaleFerri = 300, c.Misure.NumLaterizi = 96, c.Misure.LarghezzaPignatte = 40;
+    ASSERT_TRUE(relazione().Esito.Salvata);
+    EXPECT_NE(testo.find("Laterizi (16x40x25) [n.] 96"), std::string::npos) << testo.substr(testo.find("Calcestruzzo ("), 200);
+    c.Misure.NumLaterizi = 95.5;
+    ASSERT_TRUE(relazione().Esito.Salvata);
+    EXPECT_NE(testo.find("Laterizi (16,4x40x25) [n.] 95,5"), std::string::npos);
+    d.SolaioAlleggerito = 0;
+    esegui();
+    ASSERT_TRUE(relazione().Esito.Salvata);
+    EXPECT_EQ(testo.find("Laterizi ("), std::string::npos);
+}
+
 TEST_F(RelazioneSLSGTest, AMissingPictureIsNamedAndTheRestWritten) {
     esegui();
     std::filesystem::remove(lavori / "Img" / "Scala.v1_CdC.bmp");
