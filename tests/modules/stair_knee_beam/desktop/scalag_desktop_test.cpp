@@ -421,4 +421,59 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
     EXPECT_TRUE(fatto);
 }
 
+// "Aggiorna Calcoli" by limit states on the reinforcement toolbar writes the report; the report
+// view opens it, shown here at chapter 2 (the stresses by section and the first checks).
+TEST(DesktopScalaG, RelazioneAlCapitolo2) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
+        pump(200);
+        s.BarraArmature_ButtonClick(27);
+        ASSERT_TRUE(s.UltimaRelazione.Esito.Salvata);
+        // The other views' buttons released, then the report view.
+        testing::click(qt_toolbar_button(barra, 29));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_GT(qt_widget(s.RTBox)->width(), 400);
+        const std::string t = s.RTBox.Text();
+        const auto c2 = t.find("2.  TRAVE A GINOCCHIO");
+        ASSERT_NE(c2, std::string::npos);
+        // The caret to the end and back to the chapter: its heading at the top of the view.
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c2))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione.png");
+        // And at chapter 7, the bill.
+        const auto c7 = t.find("7.  COMPUTO MATERIALI");
+        ASSERT_NE(c7, std::string::npos);
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c7))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione-computo.png");
+        testing::click(qt_toolbar_button(barra, 30));
+        pump(100);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace platform
