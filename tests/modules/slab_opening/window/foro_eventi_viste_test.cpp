@@ -225,5 +225,256 @@ TEST_F(EventiViste, SteelProfilePick) {
     EXPECT_EQ(angoli, 4u);
 }
 
+
+std::size_t Cerchi(const platform::Surface& s) {
+    std::size_t n = 0;
+    for (const auto& op : s.ops())
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) n += !c->arc;
+    return n;
+}
+
+// A drag with snap 1 moves the bar and both its labels by the snapped displacement from their
+// start, whatever the moves between; the kept image stays as it was till the release, the item
+// drawn over it; with ortho on only the larger displacement counts, from the start values.
+TEST_F(EventiViste, DragMovesThePickBySnappedAmounts) {
+    corsa();
+    snap(true, "1");
+    auto& f = Armature.Ferri;
+    const int i = prima_riga(5);
+    const Punto p0{60, vertice(i, 1).y};
+    ASSERT_DOUBLE_EQ(p0.y, -105);
+    const Punto v1 = vertice(i, 1), v2 = vertice(i, 2);
+    const Punto fi{f.XEtichettaFi(i), f.YEtichettaFi(i)}, pos{f.XEtichettaPos(i), f.YEtichettaPos(i)};
+    premi(5, p0);
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, i);
+    const std::size_t kept = persistenti(vista(5));
+    for (const Punto d : {Punto{3.1, -1.0}, Punto{5.2, -1.6}, Punto{7.3, -2.1}})
+        muovi(5, {p0.x + d.x, p0.y + d.y}, platform::vbLeftButton);
+    EXPECT_EQ(persistenti(vista(5)), kept) << "the kept image is not touched by the drag";
+    EXPECT_GT(vista(5).ops().size(), kept) << "the dragged bar is drawn over it";
+    const auto mosso = [](Punto a, Punto b, double dx, double dy) {
+        EXPECT_NEAR(b.x - a.x, dx, 1e-9);
+        EXPECT_NEAR(b.y - a.y, dy, 1e-9);
+    };
+    mosso(v1, vertice(i, 1), 7, -2);
+    mosso(v2, vertice(i, 2), 7, -2);
+    mosso(fi, {f.XEtichettaFi(i), f.YEtichettaFi(i)}, 7, -2);
+    mosso(pos, {f.XEtichettaPos(i), f.YEtichettaPos(i)}, 7, -2);
+    const std::uint64_t r = vista(5).revision();
+    rilascia(5, {p0.x + 7.3, p0.y - 2.1});
+    EXPECT_NE(vista(5).revision(), r);
+    EXPECT_EQ(persistenti(vista(5)), vista(5).ops().size()) << "the release draws everything into the image";
+
+    // Ortho: (12, 5) gives (12, 0), then (3, 8) gives (0, 8), the labels alike.
+    ScriviPannello(6, "ORTHO ON");
+    const Punto q0 = vertice(i, 1);
+    const Punto p1{q0.x + 40, q0.y};
+    const Punto w1 = vertice(i, 1), pos1{f.XEtichettaPos(i), f.YEtichettaPos(i)};
+    premi(5, p1);
+    ASSERT_EQ(Armature.FerroSel, i);
+    muovi(5, {p1.x + 12, p1.y + 5}, platform::vbLeftButton);
+    mosso(w1, vertice(i, 1), 12, 0);
+    mosso(pos1, {f.XEtichettaPos(i), f.YEtichettaPos(i)}, 12, 0);
+    muovi(5, {p1.x + 3, p1.y + 8}, platform::vbLeftButton);
+    mosso(w1, vertice(i, 1), 0, 8);
+    mosso(pos1, {f.XEtichettaPos(i), f.YEtichettaPos(i)}, 0, 8);
+    // Moves without the left button change nothing, whatever is picked.
+    for (const int b : {0, platform::vbRightButton, platform::vbLeftButton | platform::vbRightButton})
+        muovi(5, {p1.x + 30, p1.y + 30}, b);
+    mosso(w1, vertice(i, 1), 0, 8);
+    rilascia(5, p1);
+}
+
+// The block, a label and, in another view, a bar: each drag moves its own item only.
+TEST_F(EventiViste, DragOfBlockAndLabel) {
+    corsa();
+    ScriviPannello(6, "ORTHO ON");
+    auto& s = Armature.Staffe;
+    auto& f = Armature.Ferri;
+    const Punto b0 = blocco(1);
+    const double x1 = s.XVerticeBlocco(1, 1), xe = s.XEtichettaBlocco(1), xp = s.XEtichettaPosBlocco(1);
+    premi(5, b0);
+    ASSERT_EQ(Armature.TipoSelezione, "Staf");
+    muovi(5, {b0.x + 10, b0.y + 1}, platform::vbLeftButton);
+    rilascia(5, {b0.x + 10, b0.y + 1});
+    EXPECT_DOUBLE_EQ(s.XVerticeBlocco(1, 1), x1 + 10);
+    EXPECT_DOUBLE_EQ(s.XEtichettaBlocco(1), xe + 10);
+    EXPECT_DOUBLE_EQ(s.XEtichettaPosBlocco(1), xp + 10);
+    EXPECT_DOUBLE_EQ(s.XVerticeBlocco(3, 1), x1) << "the lower beam's block, drawn at the same place, stays";
+
+    // The "Pos." label of the left beam's first bar, in its own view.
+    const int i = prima_riga(6);
+    const Punto l0{f.XEtichettaPos(i) + 1, f.YEtichettaPos(i) - 1};
+    const double vx = f.XVertice(i, 1), lx = f.XEtichettaPos(i);
+    premi(6, l0);
+    ASSERT_EQ(Armature.TipoSelezione, "LabPos");
+    ASSERT_EQ(Armature.FerroSel, i);
+    muovi(6, {l0.x + 6, l0.y}, platform::vbLeftButton);
+    rilascia(6, {l0.x + 6, l0.y});
+    EXPECT_DOUBLE_EQ(f.XEtichettaPos(i), lx + 6);
+    EXPECT_DOUBLE_EQ(f.XVertice(i, 1), vx);
+}
+
+// The double click: on a vertex it arms it, marks it with a filled square that outlives the
+// release, and gives no command; away from the vertices it asks for the bar's properties; on a
+// label nothing, and its release draws nothing.
+TEST_F(EventiViste, DoubleClick) {
+    corsa();
+    const int i = prima_riga(5);
+    doppio_clic(5, vertice(i, 2));
+    EXPECT_EQ(w().EventiViste.Perno.vertice, 2);
+    EXPECT_EQ(w().EventiViste.Perno.riga, i);
+    EXPECT_GE(quadrati_pieni(vista(5)), 1u);
+    EXPECT_TRUE(w().DidascaliaPosizione.empty());
+    EXPECT_FALSE(w().EventiViste.DoppioClick) << "the release after the double click clears it";
+    // The next click on a concrete view disarms it.
+    clic(5, sulla_barra(i));
+    EXPECT_EQ(w().EventiViste.Perno.vertice, 0);
+    doppio_clic(5, sulla_barra(i));
+    EXPECT_EQ(w().DidascaliaPosizione.rfind("Posizione " + std::to_string(i), 0), 0u) << w().DidascaliaPosizione;
+    // On the count label, away from the vertices: no word, and the release leaves the views as
+    // they are.
+    w().DidascaliaPosizione.clear();
+    const Punto l{Armature.Ferri.XEtichettaFi(i) + 1, Armature.Ferri.YEtichettaFi(i) - 1};
+    muovi(5, l);
+    vista(5).click_at(static_cast<float>(l.x), static_cast<float>(-l.y));
+    ASSERT_EQ(Armature.TipoSelezione, "LabFer");
+    const std::uint64_t r = vista(5).revision();
+    vista(5).DblClick();
+    rilascia(5, l);
+    EXPECT_EQ(vista(5).revision(), r);
+    EXPECT_TRUE(w().DidascaliaPosizione.empty());
+}
+
+// The pivot drag of a two-piece bar, in the upper view as in the right one: armed at vertex 2 and
+// grabbed at vertex 4, vertices 3 and 4 follow the pointer (the pivot is not moved to the grabbed
+// vertex, which would move nothing); grabbed at vertex 1, the first piece shortens by the drag
+// and the bar's length and label with it.
+TEST_F(EventiViste, PivotDragInEveryView) {
+    corsa(1);
+    ScriviPannello(6, "ORTHO ON");
+    auto& f = Armature.Ferri;
+    for (const int n : {5, 8}) {
+        SCOPED_TRACE(n);
+        const int i = prima_riga(n);
+        ASSERT_EQ(f.NumVertici(i), 4);
+        const Punto v[5] = {{}, vertice(i, 1), vertice(i, 2), vertice(i, 3), vertice(i, 4)};
+        doppio_clic(n, v[2]);
+        ASSERT_EQ(w().EventiViste.Perno.vertice, 2);
+        premi(n, v[4]);
+        ASSERT_EQ(Armature.FerroSel, i);
+        ASSERT_EQ(w().EventiViste.VerticePreso, 4);
+        for (const double dx : {4.0, 10.0}) muovi(n, {v[4].x + dx, v[4].y}, platform::vbLeftButton);
+        rilascia(n, {v[4].x + 10, v[4].y});
+        for (int j = 1; j <= 4; ++j) {
+            EXPECT_DOUBLE_EQ(f.XVertice(i, j), v[j].x + (j >= 3 ? 10 : 0)) << j;
+            EXPECT_DOUBLE_EQ(f.YVertice(i, j), v[j].y) << j;
+        }
+        // Back, then about vertex 2 grabbed at vertex 1: the first piece 10 shorter.
+        for (int j = 3; j <= 4; ++j) f.XVertice(i, j) = v[j].x;
+        const double L = f.LunghezzaFerro(i);
+        doppio_clic(n, v[2]);
+        premi(n, v[1]);
+        ASSERT_EQ(w().EventiViste.VerticePreso, 1);
+        muovi(n, {v[1].x + 10, v[1].y}, platform::vbLeftButton);
+        rilascia(n, {v[1].x + 10, v[1].y});
+        EXPECT_DOUBLE_EQ(f.XVertice(i, 1), v[1].x + 10);
+        EXPECT_DOUBLE_EQ(f.XVertice(i, 2), v[2].x);
+        EXPECT_DOUBLE_EQ(f.LunghezzaFerro(i), L - 10);
+        const std::string testo = f.TestoFerro(i).str();
+        EXPECT_NE(testo.find("L=" + rt::format_number(L - 10 + (253 - 213), "0")), std::string::npos) << testo;
+    }
+}
+
+// The pointer over a view: the status bar one move behind with the second number negated, the
+// cursor snapped, the box's bad steps taken as the safe ones; the section follows the cursor and
+// loses the bar dragged away from it; the re-check then runs on the moved bars.
+TEST_F(EventiViste, PointerStatusSectionAndRecheck) {
+    corsa();
+    snap(true, "5");
+    vista(5).mouse_move(0, 0, 12.3f, 7.6f);
+    EXPECT_DOUBLE_EQ(Mouse.XCursore, 10);
+    EXPECT_DOUBLE_EQ(Mouse.YCursore, -10);
+    vista(5).mouse_move(0, 0, 40, 20);
+    EXPECT_EQ(TestoPannello(7), rt::format_number(10.0, "0.0") + "; " + rt::format_number(10.0, "0.0"));
+    snap(true, "abc");
+    vista(5).mouse_move(0, 0, 40, 20);
+    EXPECT_EQ(w().txt_snap.Text(), "0");
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 1);
+    snap(true, std::string("0") + rt::decimal_separator() + "001");
+    vista(5).mouse_move(0, 0, 40.004f, 20);
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 0.01);
+    snap(false);
+    vista(5).mouse_move(0, 0, 12.3f, 7.6f);
+    EXPECT_NEAR(Mouse.XCursore, 12.3, 1e-5);
+
+    // The section at x = 60 holds the upper beam's four bars; the first one dragged past it does
+    // not stand there any more.
+    const int i = prima_riga(5);
+    muovi(5, {60, -150});
+    const std::size_t prima = Cerchi(w().PicArm2);
+    ASSERT_GE(prima, 4u);
+    ScriviPannello(6, "ORTHO ON");
+    const Punto p{vertice(i, 2).x - 5, vertice(i, 2).y};
+    premi(5, p);
+    ASSERT_EQ(Armature.FerroSel, i);
+    muovi(5, {p.x + 100, p.y}, platform::vbLeftButton);
+    rilascia(5, {p.x + 100, p.y});
+    muovi(5, {60, -150});
+    EXPECT_EQ(Cerchi(w().PicArm2), prima - 1);
+    ASSERT_TRUE(w().AggiornaCalcoli()) << (ui.messages().empty() ? "" : ui.messages().back().text);
+}
+
+// The keys: the arrows move the pick by the snap step (Shift alike), Delete removes a bar of a
+// layer of three and nothing of a block; a stale pick moves nothing and fails nothing.
+TEST_F(EventiViste, Keys) {
+    corsa();
+    snap(true, "5");
+    auto& f = Armature.Ferri;
+    const int i = prima_riga(5);
+    clic(5, sulla_barra(i));
+    ASSERT_EQ(Armature.FerroSel, i);
+    const Punto v = vertice(i, 1);
+    const double lx = f.XEtichettaFi(i), px = f.XEtichettaPos(i);
+    const struct {
+        int tasto, shift;
+        double dx, dy;
+    } tasti[] = {{39, 0, 5, 0}, {39, platform::vbShiftMask, 10, 0}, {38, 0, 10, 5}, {37, 0, 5, 5}, {40, 0, 5, 0}};
+    for (const auto& t : tasti) {
+        vista(5).press_key(t.tasto, t.shift);
+        EXPECT_DOUBLE_EQ(vertice(i, 1).x, v.x + t.dx) << t.tasto;
+        EXPECT_DOUBLE_EQ(vertice(i, 1).y, v.y + t.dy) << t.tasto;
+    }
+    EXPECT_DOUBLE_EQ(f.XEtichettaFi(i), lx + 5);
+    EXPECT_DOUBLE_EQ(f.XEtichettaPos(i), px + 5);
+    EXPECT_EQ(Armature.FerroSel, i) << "the pick stays for the next key";
+
+    // Delete: the left beam's top layer has three bars, one goes.
+    const int k = prima_riga(6);
+    ASSERT_EQ(w().ConteggiFerri()[2], 3);
+    const int n = Armature.NumFerri;
+    clic(6, sulla_barra(k));
+    ASSERT_EQ(Armature.FerroSel, k);
+    vista(6).press_key(46);
+    EXPECT_EQ(Armature.NumFerri, n - 1);
+    EXPECT_EQ(w().ConteggiFerri()[2], 2);
+    EXPECT_EQ(Armature.FerroSel, 0);
+    // A block: Delete leaves it.
+    clic(5, blocco(1));
+    ASSERT_EQ(Armature.TipoSelezione, "Staf");
+    vista(5).press_key(46);
+    EXPECT_EQ(Armature.NumStaffe, 4);
+    EXPECT_EQ(Armature.TipoSelezione, "Staf");
+    // A row no longer in use (as after a delete or a load).
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = Armature.NumFerri + 1;
+    const double x = f.XVertice(Armature.FerroSel, 1);
+    vista(5).press_key(39);
+    muovi(5, {0, 0});
+    vista(5).mouse_down(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(f.XVertice(Armature.NumFerri + 1, 1), x);
+}
+
 }  // namespace
 }  // namespace dunor
