@@ -12,7 +12,6 @@
 #include "common/stato_vista.h"
 #include "modules/slab_opening/drawings/foro_vista_pianta.h"
 #include "modules/slab_opening/reinforcement/foro_doppio_click.h"
-#include "modules/slab_opening/reinforcement/foro_elimina_duplica.h"
 #include "modules/slab_opening/reinforcement/foro_righe.h"
 #include "modules/slab_opening/reinforcement/foro_tastiera.h"
 #include "modules/slab_opening/reinforcement/foro_trascinamento.h"
@@ -104,15 +103,6 @@ void EventiVisteForo::seleziona(int n) {
     SelezionaFerro(vista(n), Mouse.TollSelezione * scala(n), r.primo, ultimo, std::max(blocco, 1), blocco);
 }
 
-void EventiVisteForo::pulsanti_selezione() {
-    auto* barra = dynamic_cast<platform::Toolbar*>(f_.find("BarraArmature"));
-    if (!barra) return;
-    for (int b : kPulsantiPressioneForo)
-        if (b <= barra->ButtonCount()) barra->Buttons(b).SetEnabled(false);
-    for (int b : PulsantiSelezioneForo(Armature.TipoSelezione))
-        if (b <= barra->ButtonCount()) barra->Buttons(b).SetEnabled(true);
-}
-
 void EventiVisteForo::MouseDown(int n, int Button) {
     // Before a run there is nothing to pick.
     if (!con_run()) return;
@@ -142,7 +132,7 @@ void EventiVisteForo::MouseDown(int n, int Button) {
         if (Button == platform::vbLeftButton && !Armature.TipoSelezione.empty())
             platform::Screen::SetMousePointer(kFrecciaQuattroVie);
         cl = 8;
-        pulsanti_selezione();
+        f_.AbilitaPulsantiSelezione();
         cl = 9;
         // The grab among the picked item's own vertices (another beam's bar drawn here is not it).
         if (const int j = VerticePresoSelezioneForo(Armature, Mouse.XCursore, Mouse.YCursore, Mouse.TollSelezione))
@@ -276,44 +266,11 @@ void EventiVisteForo::KeyDown(int n, int& KeyCode) {
         Armature.TipoSelezione = tipo;
         KeyCode = e.tasto;
         cl = 4;
-        if (e.elimina) {
-            if (f_.Pagine.EliminaSel) f_.Pagine.EliminaSel();
-            else EliminaSel();
-        }
+        if (e.elimina) f_.EliminaSel();
         cl = 6;
         f_.PaginaArmatura.RidisegnaFerri();
         cl = 7;
         if (selezione_valida()) EvidenziaVertici(p, Armature.TipoSelezione, scala(n));
-    });
-}
-
-void EventiVisteForo::EliminaSel() {
-    trappa("05-ES ", [&](int& cl) {
-        cl = 1;
-        ConteggiFerriForo c = f_.ConteggiFerri();
-        const EsitoModificaFerroForo e = EliminaSelForo(Armature, c);
-        if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, f_.Caption());
-        if (!e.fatto) return;
-        cl = 2;
-        f_.ImpostaConteggiFerri(c);
-        if (e.vista) f_.Comandi.Profili.PicArmCorrente = e.vista;
-        f_.PaginaArmatura.RidisegnaFerri();
-        f_.Vista_Pianta();
-    });
-}
-
-void EventiVisteForo::DuplicaSel() {
-    trappa("05-DS ", [&](int& cl) {
-        cl = 1;
-        ConteggiFerriForo c = f_.ConteggiFerri();
-        const EsitoModificaFerroForo e = DuplicaSelForo(Armature, c);
-        if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, f_.Caption());
-        if (!e.fatto) return;
-        cl = 2;
-        f_.ImpostaConteggiFerri(c);
-        if (e.vista) f_.Comandi.Profili.PicArmCorrente = e.vista;
-        f_.PaginaArmatura.RidisegnaFerri();
-        f_.Vista_Pianta();
     });
 }
 
@@ -365,8 +322,16 @@ void EventiVisteForo::popup() {
                       {"PU_Staf_AumentaPasso", true}, {"PU_Staf_RiduciPasso", true}, {"PU_Staf_separa3", true},
                       {"PU_Staf_Annulla", true}},
                      {{"PU_Staf_AllineaFiloPil", "Allinea al filo delle travi..."}});
-    if (Armature.TipoSelezione == "Profilato")
+    if (Armature.TipoSelezione == "Profilato") {
+        // "Modifica profilo" opens the chooser on each beam's profile as it stands now.
+        SceltaProfiloForo& c = f_.Comandi.Profili;
+        for (int t = 0; t < 4; ++t) {
+            const int k = f_.ProfiliScelti()[static_cast<std::size_t>(t)];
+            c.Indici[static_cast<std::size_t>(t)] = k;
+            c.Nomi[static_cast<std::size_t>(t)] = k >= 0 && k < f_.cmbProfilo.ListCount() ? f_.cmbProfilo.List(k) : "";
+        }
         mostra_popup("PU_Prof", {{"PU_Prof_Modifica", true}, {"PU_Prof_Annulla", true}}, {});
+    }
 }
 
 // ---- wiring ----------------------------------------------------------------------------------
@@ -381,8 +346,6 @@ void EventiVisteForo::Collega() {
         p.DblClick = [this, n] { DblClick(n); };
         p.KeyDown = [this, n](int& k, int) { KeyDown(n, k); };
     }
-    if (!f_.Pagine.EliminaSel) f_.Pagine.EliminaSel = [this] { EliminaSel(); };
-    if (!f_.Pagine.DuplicaSel) f_.Pagine.DuplicaSel = [this] { DuplicaSel(); };
 }
 
 }  // namespace dunor

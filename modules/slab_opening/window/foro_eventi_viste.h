@@ -42,11 +42,6 @@ public:
     void DblClick(int n);
     void KeyDown(int n, int& KeyCode);
 
-    // The selected bar removed or copied (the layers' counts kept with the window), the views
-    // and the plan drawn again; a refusal shown.
-    void EliminaSel();
-    void DuplicaSel();
-
     // The drag's start state of the last press, the vertex it grabbed (till the release), the
     // armed pivot (till the next click on a concrete view or double click) and whether a double
     // click is waiting for its release.
@@ -69,7 +64,6 @@ private:
     bool sul_profilo(int n, const ProfiloVistaForo& p) const;
     void segna_profilo(int n, const ProfiloVistaForo& p);
     void seleziona(int n);
-    void pulsanti_selezione();
     void popup();
     bool mostra_popup(const char* menu, const std::vector<std::pair<const char*, bool>>& voci,
                       const std::vector<std::pair<const char*, const char*>>& didascalie);

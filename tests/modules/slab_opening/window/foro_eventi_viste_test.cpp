@@ -83,6 +83,13 @@ protected:
         const auto& s = Armature.Staffe;
         return {(s.XVerticeBlocco(b, 1) + s.XVerticeBlocco(b, 2)) / 2, s.YVerticeBlocco(b, 1)};
     }
+    // The buttons of those a press disables that are on.
+    std::vector<int> accesi() {
+        std::vector<int> v;
+        for (int b : kPulsantiPressioneForo)
+            if (w().BarraArmature.Buttons(b).Enabled()) v.push_back(b);
+        return v;
+    }
     static std::size_t persistenti(const platform::Surface& s) {
         std::size_t n = 0;
         for (const auto& op : s.ops()) n += std::visit([](const auto& o) { return o.state.persistent; }, op);
@@ -115,6 +122,7 @@ TEST_F(EventiViste, PressReleaseAndClick) {
     EXPECT_EQ(Armature.FerroSel, i);
     EXPECT_EQ(w().Comandi.Profili.PicArmCorrente, 5);
     EXPECT_EQ(platform::Screen::MousePointer(), 15);
+    EXPECT_EQ(accesi(), (std::vector<int>{9, 15, 16, 21, 26}));
     EXPECT_DOUBLE_EQ(w().EventiViste.Inizio.x, m.x);
     EXPECT_DOUBLE_EQ(w().EventiViste.Inizio.xv[2], vertice(i, 2).x);
     const std::uint64_t prima = vista(5).revision();
@@ -136,6 +144,7 @@ TEST_F(EventiViste, PressReleaseAndClick) {
     premi(5, vuoto, platform::vbRightButton);
     EXPECT_EQ(Armature.TipoSelezione, "");
     EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+    EXPECT_TRUE(accesi().empty());
     rilascia(5, vuoto, platform::vbRightButton);
     EXPECT_TRUE(ui.popups().empty());
 
@@ -178,6 +187,7 @@ TEST_F(EventiViste, RightReleaseOffersThePicksMenu) {
     premi(5, blocco(1), platform::vbRightButton);
     ASSERT_EQ(Armature.TipoSelezione, "Staf");
     EXPECT_EQ(Armature.StaffaSel, 1);
+    EXPECT_EQ(accesi(), (std::vector<int>{3, 8, 9, 15, 16, 18, 19}));
     ui.dismiss_popup();
     rilascia(5, blocco(1), platform::vbRightButton);
     EXPECT_EQ(ui.popups().back(), "PopUp_Staffe");
@@ -187,9 +197,12 @@ TEST_F(EventiViste, RightReleaseOffersThePicksMenu) {
                                         "Riduci passo", "-", "Annulla"}));
     EXPECT_EQ(dunor().control<platform::Menu>("PU_Staf_AllineaFiloPil").Caption(), "Allinea al filo dei pilastri...");
 
-    // A label: no menu.
-    Armature.TipoSelezione = "LabFer";
-    rilascia(5, blocco(1), platform::vbRightButton);
+    // A label: no button, no menu.
+    const Punto l{Armature.Ferri.XEtichettaFi(i) + 1, Armature.Ferri.YEtichettaFi(i) - 1};
+    premi(5, l, platform::vbRightButton);
+    ASSERT_EQ(Armature.TipoSelezione, "LabFer");
+    EXPECT_TRUE(accesi().empty());
+    rilascia(5, l, platform::vbRightButton);
     EXPECT_EQ(ui.popups().size(), 2u);
 }
 
@@ -207,10 +220,18 @@ TEST_F(EventiViste, SteelProfilePick) {
     ASSERT_GT(d.Travi[kTraveSupForo].Distanza, 0);
     premi(5, p, platform::vbRightButton);
     EXPECT_EQ(Armature.TipoSelezione, "Profilato");
-    ui.dismiss_popup();
+    EXPECT_TRUE(accesi().empty());
+    ui.choose_popup_item("PU_Prof_Modifica");
     rilascia(5, p, platform::vbRightButton);
     EXPECT_EQ(ui.popups().back(), "PU_Prof");
     EXPECT_EQ(w().EventiViste.VociUltimoPopup, (std::vector<std::string>{"Modifica profilo", "Annulla"}));
+    // The chooser opens on the upper beam's profile; a choice there is that beam's.
+    ASSERT_TRUE(w().NewComboProf.Visible());
+    EXPECT_EQ(w().NewComboProf.ListIndex(), w().ProfiliScelti()[0]);
+    const int altro = w().ProfiliScelti()[0] + 1;
+    w().NewComboProf.SetListIndex(altro);
+    w().NewComboProf_Click();
+    EXPECT_EQ(w().ProfiliScelti()[0], altro);
     // An opening that reaches the upper edge beam: the profile is only marked.
     torna_ai_dati();
     scrivi(kForoDistanzaForoY,
