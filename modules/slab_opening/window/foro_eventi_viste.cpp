@@ -100,6 +100,8 @@ void EventiVisteForo::seleziona(int n) {
     const RigheVistaForo r = RigheVistaForoDi(f_.ConteggiFerri(), a.NumFerri, n, acciaio());
     const int ultimo = std::min(r.ultimo, a.NumFerri);
     const int blocco = r.blocco <= a.NumStaffe ? r.blocco : 0;
+    // The marks over the kept image, not into it: the next pick's refresh takes them away.
+    vista(n).set_auto_redraw(false);
     SelezionaFerro(vista(n), Mouse.TollSelezione * scala(n), r.primo, ultimo, std::max(blocco, 1), blocco);
 }
 
@@ -172,6 +174,7 @@ void EventiVisteForo::Click(int n) {
         if (!sul_profilo(n, p)) return;
         if (p.selezionabile) {
             f_.SetTag("Selezionato");
+            vista(n).set_auto_redraw(false);
             SelezionaFerro(vista(n), Mouse.TollSelezione * scala(n));
         }
         segna_profilo(n, p);
@@ -282,7 +285,7 @@ void EventiVisteForo::KeyDown(int n, int& KeyCode) {
 bool EventiVisteForo::mostra_popup(const char* nome, const std::vector<std::pair<const char*, bool>>& voci,
                                    const std::vector<std::pair<const char*, const char*>>& didascalie) {
     platform::Menu* menu = voce_principale(nome);
-    if (!menu || !Modulo.FinestraPrincipale) return false;
+    if (!menu) return false;
     struct Stato {
         platform::Menu* m;
         bool visibile;
@@ -299,7 +302,9 @@ bool EventiVisteForo::mostra_popup(const char* nome, const std::vector<std::pair
     VociUltimoPopup.clear();
     for (platform::Menu* m : menu->items())
         if (m->Visible()) VociUltimoPopup.push_back(m->Caption());
-    Modulo.FinestraPrincipale->PopupMenu(*menu);
+    // From this window, where the view's events left the pointer: the menu opens under it (the
+    // main window's own position is where its last mouse event fell, usually its corner).
+    f_.PopupMenu(*menu);
     for (const Stato& s : prima) {
         s.m->SetVisible(s.visibile);
         s.m->SetCaption(s.caption);

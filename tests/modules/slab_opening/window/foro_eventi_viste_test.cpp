@@ -183,11 +183,20 @@ TEST_F(EventiViste, RightReleaseOffersThePicksMenu) {
     EXPECT_EQ(modifica.Visible(), modifica_prima);
     EXPECT_EQ(allinea.Caption(), allinea_prima);
 
-    // A right press on the upper block and its menu.
+    // A bar clicked (its marks drawn after the release's redraw), then a right press on the
+    // upper block and its menu.
+    clic(5, sulla_barra(i));
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
     premi(5, blocco(1), platform::vbRightButton);
     ASSERT_EQ(Armature.TipoSelezione, "Staf");
     EXPECT_EQ(Armature.StaffaSel, 1);
     EXPECT_EQ(accesi(), (std::vector<int>{3, 8, 9, 15, 16, 18, 19}));
+    // Only the block's four corners are marked: the bar picked before is not left looking
+    // picked (its marks went into the kept image and stayed).
+    std::size_t segni = 0;
+    for (const auto& op : vista(5).ops())
+        if (const auto* b = std::get_if<platform::BoxOp>(&op)) segni += !b->filled && b->color == platform::qb_color(12);
+    EXPECT_EQ(segni, 4u);
     ui.dismiss_popup();
     rilascia(5, blocco(1), platform::vbRightButton);
     EXPECT_EQ(ui.popups().back(), "PopUp_Staffe");
