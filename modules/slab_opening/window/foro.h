@@ -312,7 +312,7 @@ private:
     void colloca_snap();
     // What the question at close compares with: the bars (and the profiles) of the last run,
     // save or load.
-    std::string impronta_armature();
+    std::string impronta_armature() const;
     std::string ImprontaFileArmatura_;
     void crea_caselle();
     void collega_eventi();

@@ -46,8 +46,9 @@ void Foro::colloca_snap() {
     if (BarraArmature.ButtonCount() < 28) return;
     const platform::ToolbarButton& b = BarraArmature.Buttons(28);
     const double x = BarraArmature.left_twips() + b.Left() + b.Width() + 120;
-    chkSnap.set_geometry_twips(x, 60, 750, 300);
-    txt_snap.set_geometry_twips(x + 780, 45, 600, 315);
+    // Within the strip's 23 pixels.
+    chkSnap.set_geometry_twips(x, 30, 750, 285);
+    txt_snap.set_geometry_twips(x + 780, 15, 600, 300);
 }
 
 void Foro::collega_barra_armature() {
@@ -67,15 +68,14 @@ void Foro::AbilitaPulsantiSelezione() {
     for (int b : PulsantiSelezioneForo(SelezioneInUso(Armature))) BarraArmature.Buttons(b).SetEnabled(true);
 }
 
-std::string Foro::impronta_armature() {
+std::string Foro::impronta_armature() const {
     std::string s = ImprontaArmature(Armature);
     for (int p : profili_) s += "|" + std::to_string(p);
     return s;
 }
 
 bool Foro::ArmatureDaSalvare() const {
-    return Risultati() && !ImprontaFileArmatura_.empty() &&
-           const_cast<Foro*>(this)->impronta_armature() != ImprontaFileArmatura_;
+    return Risultati() && !ImprontaFileArmatura_.empty() && impronta_armature() != ImprontaFileArmatura_;
 }
 
 bool Foro::ChiediSalvataggioFinestra() {
@@ -111,7 +111,10 @@ void Foro::BarraArmature_ButtonClick(int indice) {
                 }
                 break;
             case AzioneBarra::Parola: Invia(effetto.parola); break;
-            case AzioneBarra::AggiornaCalcoli: AggiornaCalcoli(); break;
+            case AzioneBarra::AggiornaCalcoli:
+                // The views follow the results checked: a profile chosen shows from now on.
+                if (AggiornaCalcoli()) PaginaArmatura.RidisegnaFerri();
+                break;
             default: break;
         }
     });

@@ -19,6 +19,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
+#include "platform/image.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
@@ -250,6 +251,10 @@ TEST_F(BarraForo, SalvaCaricaERiverificaConRelazione) {
     dunor().OpzSL.click();
     ASSERT_TRUE(salva("foro.for"));
     esegui();
+    // Nothing saved yet: the load says so and changes nothing.
+    premi(1);
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, kArmaturaNonTrovata);
     premi(2);
     ASSERT_TRUE(std::filesystem::exists(file_arm()));
     const std::string salvato = contenuto(file_arm());
@@ -299,6 +304,7 @@ TEST_F(BarraForo, ProfiloDalSuoElencoEAggiornaCalcoli) {
     const int heb300 = PosizioneProfiloForo("HEB 300") - 1;
     ASSERT_NE(run[1], heb300);
 
+    const platform::Image vista_run = w().PicArm6.image();
     w().ScegliProfilo(6);
     ASSERT_TRUE(w().NewComboProf.Visible());
     // The chooser opens on the beam's own profile, and that selection applies nothing.
@@ -310,9 +316,11 @@ TEST_F(BarraForo, ProfiloDalSuoElencoEAggiornaCalcoli) {
     ProfiliForo atteso = run;
     atteso[1] = heb300;
     EXPECT_EQ(w().ProfiliScelti(), atteso);
-    // Nothing is recomputed until button 28.
+    // Nothing is recomputed or drawn until button 28, which draws the left beam's new profile.
     EXPECT_EQ(w().Risultati()->Sin.Profilo.Nome, nome_run);
+    EXPECT_TRUE(w().PicArm6.image() == vista_run);
     premi(28);
+    EXPECT_FALSE(w().PicArm6.image() == vista_run);
     EXPECT_EQ(rt::trim(w().Risultati()->Sin.Profilo.Nome), "HEB 300");
     EXPECT_EQ(w().Risultati()->Sup.Profilo.Nome, nome_sup);
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
@@ -393,6 +401,11 @@ TEST_F(BarraForo, ControlliDelloSnap) {
     w().chkSnap.click();
     EXPECT_TRUE(w().txt_snap.Enabled());
     EXPECT_EQ(dunor().StatusBar1.Panels(5).Text(), "SNAP ON");
+    // Letters pasted into the box: the pointer's next move takes step 1 and shows "0".
+    w().txt_snap.SetText("abc");
+    w().PicArm1.MouseMove(0, 0, 10, 10);
+    EXPECT_DOUBLE_EQ(Mouse.PassoSnap, 1);
+    EXPECT_EQ(w().txt_snap.Text(), "0");
 }
 
 // Pins the reinforcement save forgetting the project's own changes: after a live load typed and
