@@ -4,6 +4,7 @@
 // by the snapped amount or reshapes it about the armed vertex, the arrows and Delete edit it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -504,6 +505,57 @@ TEST_F(EventiViste, Keys) {
     muovi(5, {0, 0});
     vista(5).mouse_down(platform::vbLeftButton, 0, 0, 0);
     EXPECT_DOUBLE_EQ(f.XVertice(Armature.NumFerri + 1, 1), x);
+}
+
+// Every view moves its own items: its first bar dragged and then moved by the arrows, its block
+// dragged; the other views' items stay where they were, a drag from empty space moves nothing,
+// and the re-check runs on the moved bars.
+TEST_F(EventiViste, EachViewMovesItsOwnItems) {
+    corsa();
+    snap(true, "5");
+    ScriviPannello(6, "ORTHO ON");
+    auto& f = Armature.Ferri;
+    auto& s = Armature.Staffe;
+    const StatoArmature prima = Armature;
+    for (int n = 5; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        const int i = prima_riga(n), b = n - 4;
+        const double x = f.XVertice(i, 1), xb = s.XVerticeBlocco(b, 1);
+        // Snap 5: the press and the moves land on multiples of 5.
+        const Punto p{5 * std::round(sulla_barra(i).x / 5), vertice(i, 1).y};
+        ASSERT_DOUBLE_EQ(p.y, 5 * std::round(p.y / 5)) << "the bars lie on the snap";
+        premi(n, p);
+        ASSERT_EQ(Armature.FerroSel, i);
+        muovi(n, {p.x + 20, p.y + 2}, platform::vbLeftButton);
+        rilascia(n, {p.x + 20, p.y + 2});
+        vista(n).click_at(static_cast<float>(p.x + 20), static_cast<float>(-p.y));
+        ASSERT_EQ(Armature.FerroSel, i);
+        vista(n).press_key(39);
+        EXPECT_DOUBLE_EQ(f.XVertice(i, 1), x + 25);
+        const Punto q = blocco(b);
+        const Punto qs{5 * std::round(q.x / 5), q.y};
+        premi(n, qs);
+        ASSERT_EQ(Armature.TipoSelezione, "Staf");
+        ASSERT_EQ(Armature.StaffaSel, b);
+        muovi(n, {qs.x - 10, qs.y}, platform::vbLeftButton);
+        rilascia(n, {qs.x - 10, qs.y});
+        EXPECT_DOUBLE_EQ(s.XVerticeBlocco(b, 1), xb - 10);
+        // Empty space: a drag from there moves nothing.
+        const StatoArmature ora = Armature;
+        const Punto vuoto{p.x, p.y + 500};
+        premi(n, vuoto);
+        ASSERT_EQ(Armature.TipoSelezione, "");
+        muovi(n, {vuoto.x + 30, vuoto.y}, platform::vbLeftButton);
+        rilascia(n, {vuoto.x + 30, vuoto.y});
+        for (int r = 1; r <= Armature.NumFerri; ++r) EXPECT_DOUBLE_EQ(f.XVertice(r, 1), ora.Ferri.XVertice(r, 1)) << r;
+    }
+    // Each view moved its own first bar and block only.
+    for (int r = 1; r <= Armature.NumFerri; ++r) {
+        bool prima_di_una_vista = false;
+        for (int n = 5; n <= 8; ++n) prima_di_una_vista |= r == prima_riga(n);
+        if (!prima_di_una_vista) EXPECT_DOUBLE_EQ(f.XVertice(r, 1), prima.Ferri.XVertice(r, 1)) << r;
+    }
+    ASSERT_TRUE(w().AggiornaCalcoli()) << (ui.messages().empty() ? "" : ui.messages().back().text);
 }
 
 }  // namespace
