@@ -89,6 +89,12 @@ void BM_TrascinaFerroForo(benchmark::State& st) {
     ProgrammaForo b;
     if (!b.errore.empty()) return st.SkipWithError(b.errore.c_str());
     platform::PictureBox& p = b.w->PicArm5;
+    // The first move must drag the bar and draw the section, or the figure times nothing.
+    const double x1 = Armature.Ferri.XVertice(Armature.FerroSel, 1);
+    b.w->PicArm2.cls();
+    p.MouseMove(platform::vbLeftButton, 0, static_cast<float>(b.x0 + 10), static_cast<float>(-b.y0));
+    if (Armature.Ferri.XVertice(Armature.FerroSel, 1) != x1 + 10 || b.w->PicArm2.ops().empty())
+        return st.SkipWithError("the move did not drag the bar");
     int k = 0;
     for (auto _ : st) {
         const double dx = 10 + 7 * (k++ % 8);
