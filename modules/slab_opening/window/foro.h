@@ -92,7 +92,8 @@ public:
     // The project's ".arm" in the working folder.
     std::string FileArmatura() const;
     // Writes the run's reinforcement to the ".arm" (false without a current run or on a failure,
-    // which the save reports); loads it over the run, for the material selected now, its message
+    // which the save reports; the bars saved are then those the question at close compares
+    // with); loads it over the run, for the material selected now, its message
     // shown when it is refused or missing (false then, nothing changed).
     bool SalvaArmatura();
     bool CaricaArmatura();

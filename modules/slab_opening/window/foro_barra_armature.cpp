@@ -35,7 +35,9 @@ void Foro::crea_barra_armature() {
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"}, true);
     // Button 9 moves a bar's ends to the beam's ends (there are no columns here).
     BarraArmature.Buttons(9).SetToolTipText("Allinea gli estremi");
-    BarraArmature.set_geometry_twips(0, 0, 11800, 420);
+    // The strip as tall as the layout makes it until a run places it.
+    PicArm3.set_geometry_twips(0, 0, 11800, 345);
+    BarraArmature.set_geometry_twips(0, 0, 11800, 345);
     // The selection's buttons wait for a pick.
     for (int b : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19}) BarraArmature.Buttons(b).SetEnabled(false);
     chkSnap.SetCaption("Snap");
@@ -81,11 +83,7 @@ bool Foro::ArmatureDaSalvare() const {
 bool Foro::ChiediSalvataggioFinestra() {
     if (!ArmatureDaSalvare()) return true;
     const int r = platform::MsgBox("Salvare le modifiche all'armatura?", platform::vbYesNoCancel + platform::vbQuestion, Caption());
-    if (r == platform::vbYes) {
-        if (!SalvaArmatura()) return false;
-        ImprontaFileArmatura_ = impronta_armature();
-        return true;
-    }
+    if (r == platform::vbYes) return SalvaArmatura();
     return r == platform::vbNo;
 }
 
@@ -97,18 +95,12 @@ void Foro::BarraArmature_ButtonClick(int indice) {
     trappa("05-BA.BC, case: " + std::to_string(indice), [&] {
         switch (effetto.azione) {
             case AzioneBarra::Carica:
-                if (CaricaArmatura()) {
-                    ImprontaFileArmatura_ = impronta_armature();
-                    AbilitaPulsantiSelezione();
-                }
+                if (CaricaArmatura()) AbilitaPulsantiSelezione();
                 break;
             case AzioneBarra::Salva:
                 // Only the ".arm" is written: the project's own unsaved changes stay to be asked
                 // about at close. A failed save has said why and leaves button 1 as it was.
-                if (SalvaArmatura()) {
-                    BarraArmature.Buttons(1).SetEnabled(true);
-                    ImprontaFileArmatura_ = impronta_armature();
-                }
+                if (SalvaArmatura()) BarraArmature.Buttons(1).SetEnabled(true);
                 break;
             case AzioneBarra::Parola: Invia(effetto.parola); break;
             case AzioneBarra::AggiornaCalcoli:

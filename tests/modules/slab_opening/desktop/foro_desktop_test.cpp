@@ -413,6 +413,8 @@ TEST(DesktopForo, LaSezioneELeStaffeAlPuntatore) {
         f.PaginaArmatura.SezioneAlPuntatore(7, giu.OX + 60);
         pump(300);
         EXPECT_TRUE(testing::save_screenshot(finestra, "foro-sezione-quattro-bracci.png"));
+        // The block edited here saved: nothing is left to ask about at the end.
+        EXPECT_TRUE(f.SalvaArmatura());
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 60000);

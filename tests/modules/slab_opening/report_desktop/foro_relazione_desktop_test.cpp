@@ -165,6 +165,8 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
                               finestra));
         EXPECT_NE(f.RTBox.Text().find("Profilato\t "), std::string::npos);
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        // The tables the report read saved: nothing is left to ask about at the end.
+        EXPECT_TRUE(f.SalvaArmatura());
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
