@@ -22,12 +22,13 @@ EsitoDoppioClickForo DoppioClickForo(const StatoArmature& a, int vista, const Co
             if (!sotto(p.x, p.y)) continue;
             e.Quadrati.push_back(p);
             e.VerticeSelezionato = j;
+            e.TipoArmato = "Long", e.RigaArmata = i;
             // A side bar's vertex is drawn with its twin on the other face.
             if (par) e.Quadrati.push_back({p.x, a.Ferri.YVertice(i, j <= 2 ? 3 : 1)});
         }
     }
     const int blocchi = std::min(a.NumStaffe, static_cast<int>(a.Staffe.NumVerticiBlocco.ubound()));
-    for (int b = 1; b <= blocchi; ++b) {
+    if (const int b = r.blocco; b >= 1 && b <= blocchi) {
         const int nv = std::min(a.Staffe.NumVerticiBlocco(b), static_cast<int>(a.Staffe.XVerticeBlocco.ubound(2)));
         for (int j = 1; j <= nv; ++j) {
             const PuntoForo p{a.Staffe.XVerticeBlocco(b, j), a.Staffe.YVerticeBlocco(b, j)};
@@ -35,6 +36,7 @@ EsitoDoppioClickForo DoppioClickForo(const StatoArmature& a, int vista, const Co
             e.Quadrati.push_back(p);
             e.Quadrati.push_back({p.x, a.Staffe.YVerticeBlocco(b, j <= 2 ? 3 : 1)});
             e.VerticeSelezionato = j;
+            e.TipoArmato = "Staf", e.RigaArmata = b;
         }
     }
     if (e.VerticeSelezionato > 0) return e;

@@ -2,25 +2,24 @@
 // The double click on a rim-beam bar view (upper 5, left 6, lower 7, right 8), as a plain
 // function over the bar and stirrup tables: a vertex under the cursor is armed for the next drag
 // and marked with filled squares; away from every vertex the picked bar or block gets its edit
-// word.
+// word. Only the view's own bars and its own stirrup block are searched (the four views' frames
+// overlap), and the armed vertex is kept with its item, so that a drag reshapes that item alone.
 #include <string>
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "modules/slab_opening/analysis/foro_dati.h"  // PuntoForo
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
 #include "modules/slab_opening/reinforcement/foro_selezione.h"
 
 namespace dunor {
 
-struct PuntoForo {
-    double x = 0, y = 0;
-    bool operator==(const PuntoForo&) const = default;
-};
-
 struct EsitoDoppioClickForo {
-    // The vertex number of the last hit (0 none): bars and blocks share it, with no record of
-    // which one it belongs to.
+    // The vertex number of the last hit (0 none) and its item: "Long" and the bar row, or "Staf"
+    // and the block.
     int VerticeSelezionato = 0;
+    std::string TipoArmato;
+    int RigaArmata = 0;
     // The points to mark with filled squares, in the order they are found.
     std::vector<PuntoForo> Quadrati;
     // "Long_Modifica", "Staf_Modifica" or "" (a vertex hit, or nothing picked).

@@ -77,6 +77,20 @@ int VerticePresoForo(const StatoArmature& a, double x, double y, double toll, in
     return preso;
 }
 
+int VerticePresoSelezioneForo(const StatoArmature& a, double x, double y, double toll) {
+    int preso = 0;
+    const auto vicino = [&](double vx, double vy) { return std::abs(x - vx) <= toll && std::abs(y - vy) <= toll; };
+    const int i = a.FerroSel, b = a.StaffaSel;
+    if (a.TipoSelezione == "Long" && i >= 1 && i <= a.NumFerri && i <= a.Ferri.Capacita()) {
+        for (int j = 1; j <= a.Ferri.NumVertici(i) && j <= a.Ferri.VerticiMax(); ++j)
+            if (vicino(a.Ferri.XVertice(i, j), a.Ferri.YVertice(i, j))) preso = j;
+    } else if (a.TipoSelezione == "Staf" && b >= 1 && b <= a.NumStaffe && b <= a.Staffe.Capacita()) {
+        for (int j = 1; j <= a.Staffe.NumVerticiBlocco(b) && j <= 4; ++j)
+            if (vicino(a.Staffe.XVerticeBlocco(b, j), a.Staffe.YVerticeBlocco(b, j))) preso = j;
+    }
+    return preso;
+}
+
 std::vector<int> PulsantiSelezioneForo(std::string_view tipo) {
     if (tipo == "Long") return {9, 15, 16, 21, 26};
     if (tipo == "Staf") return {3, 8, 9, 15, 16, 18, 19};

@@ -46,6 +46,10 @@ std::array<std::array<double, 2>, 4> AngoliProfiloForo(const ProfiloVistaForo& p
 // The number of the vertex within toll (unscaled, bounds included) of the pointer among every
 // bar's and then every block's vertices, the last hit winning; `prima` without a hit.
 int VerticePresoForo(const StatoArmature& a, double x, double y, double toll, int prima);
+// The same among the vertices of the selected bar ("Long", FerroSel) or block ("Staf",
+// StaffaSel) alone, rows in use only: 0 without a hit. The editor grabs with it, so that a
+// vertex of another beam's bar drawn under the pointer grabs nothing.
+int VerticePresoSelezioneForo(const StatoArmature& a, double x, double y, double toll);
 
 // The toolbar buttons a press disables, and those the picked kind enables again.
 inline constexpr std::array<int, 17> kPulsantiPressioneForo = {3, 5, 6, 8, 9, 10, 12, 13, 15,

@@ -68,6 +68,7 @@ void Foro::collega_eventi() {
     collega_barra_armature();
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
     PaginaArmatura.Collega();
+    EventiViste.Collega();
     PaginaArmatura.StratiCorrenti = [this] { return conteggi_ferri_; };
     Pagine.RidisegnaFerri = [this] { PaginaArmatura.RidisegnaFerri(); };
     Pagine.VistaStaffa = [this](int trave) { PaginaArmatura.Vista_Staffa(trave + 4); };

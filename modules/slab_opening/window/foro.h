@@ -20,6 +20,7 @@
 #include "modules/slab_opening/reinforcement/foro_file_armatura.h"
 #include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
+#include "modules/slab_opening/window/foro_eventi_viste.h"
 #include "modules/slab_opening/window/pagina_armatura_foro.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -223,6 +224,8 @@ public:
                                       [this] { return DatiVisteForoDa(dati_analisi_, *risultati_); },
                                       [this] { return DatiSezioni(); },
                                       [this] { return Risultati() != nullptr && Risultati()->Riuscito; }};
+    // The mouse and keys of the four bar views.
+    EventiVisteForo EventiViste{*this};
 
     // Tag := parola, then CosaFare.
     void Invia(const std::string& parola);

@@ -74,9 +74,8 @@ void PaginaArmaturaForo::Collega() {
     for (int n = 5; n <= 8; ++n) {
         Scorrimento(n).Change = [this, n] { VScroll_Change(n); };
         Scorrimento(n).GotFocus = [this, n] { VScroll_GotFocus(n); };
-        // The section follows the pointer along the beam (the rest of the pointer's work on the
-        // views, the read-out, the snap and the drags, is the bar editor's).
-        Vista(n).MouseMove = [this, n](int, int, float X, float) { SezioneAlPuntatore(n, X); };
+        // The pointer over the views (the section at the cursor among its work) is the bar
+        // editor's, window/foro_eventi_viste.cpp.
     }
 }
 

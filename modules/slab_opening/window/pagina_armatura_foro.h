@@ -53,8 +53,7 @@ public:
                        std::function<DatiVisteForo()> dati_viste, std::function<DatiSezioniForo()> dati_sezioni,
                        std::function<bool()> con_run);
 
-    // The scroll bars' events (range 0 … 100, steps 5 and 20, 17 pixels wide, no tab stop) and
-    // the pointer over the four views (the section at the pointer).
+    // The scroll bars' events (range 0 … 100, steps 5 and 20, 17 pixels wide, no tab stop).
     void Collega();
 
     // After a run: the layer counts kept, the layout, the toolbar strip and the upper rim beam's

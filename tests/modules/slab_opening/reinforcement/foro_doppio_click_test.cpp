@@ -53,9 +53,12 @@ TEST(DoppioClickForo, VerticiEComandi) {
         // Vertex 2 of the side bar: with its twin at vertex 3's Y; vertex 4 with vertex 1's.
         {"side bar vertex 2", 5, 200, -12, "Long", 2, {{200, -10}, {200, -30}}, ""},
         {"side bar vertex 4", 5, 0, -28, "Long", 4, {{0, -30}, {0, -10}}, ""},
-        // The block's vertex 1 with its twin at vertex 3's Y, found from any view; the top bar's
-        // vertex 1 is not within 6 of (10, 0), the block's vertex 4 (10,-20) neither.
-        {"block vertex 1", 7, 10, 1, "Staf", 1, {{10, 0}, {10, -20}}, ""},
+        // The block's vertex 1 with its twin at vertex 3's Y; the top bar's vertex 1 is not within
+        // 6 of (10, 0), the block's vertex 4 (10,-20) neither.
+        {"block vertex 1", 5, 10, 1, "Staf", 1, {{10, 0}, {10, -20}}, ""},
+        // Block 1 is the upper beam's: the lower view, whose frame overlaps, does not arm it
+        // (a drag there would reshape a block the view does not show).
+        {"another view's block", 7, 10, 1, "Staf", 0, {}, "Staf_Modifica"},
         // The left beam's bar is not searched from the upper view.
         {"other beam's bar", 5, 150, -40, "Long", 0, {}, "Long_Modifica"},
         {"own beam's bar", 6, 150, -40, "Long", 2, {{150, -40}}, ""},
@@ -73,6 +76,15 @@ TEST(DoppioClickForo, VerticiEComandi) {
         EXPECT_EQ(e.Quadrati, k.quadrati);
         EXPECT_EQ(e.Comando, k.comando);
     }
+    // The armed vertex is kept with its item.
+    Tavola t;
+    EsitoDoppioClickForo e = DoppioClickForo(t.a, 5, t.c, 200, -12, 6);
+    EXPECT_EQ(e.TipoArmato, "Long");
+    EXPECT_EQ(e.RigaArmata, 2);
+    e = DoppioClickForo(t.a, 5, t.c, 60, -20, 6);
+    EXPECT_EQ(e.TipoArmato, "Staf");
+    EXPECT_EQ(e.RigaArmata, 1);
+    EXPECT_EQ(e.VerticeSelezionato, 3);
 }
 
 // Two vertices within the box: both marked, the later one armed.

@@ -108,6 +108,31 @@ TEST(SelezioneForo, VertexUnderThePointer) {
     for (const auto& k : casi) EXPECT_EQ(VerticePresoForo(a, k.x, k.y, 6, k.prima), k.preso) << k.caso;
 }
 
+// The grab of the editor: only the selected item's vertices count, so a pivot drag reshapes the
+// item whose vertex lies under the pointer and nothing grabbed on another item.
+TEST(SelezioneForo, VertexOfTheSelection) {
+    StatoArmature a = Tavola();
+    const struct {
+        const char* caso;
+        const char* tipo;
+        int ferro, staffa;
+        double x, y;
+        int preso;
+    } casi[] = {
+        {"bar 1 at its vertex 2", "Long", 1, 0, 100, 5, 2},
+        {"bar 1 over bar 2's vertex 3 only", "Long", 1, 0, 196, -34, 0},
+        {"bar 2 there", "Long", 2, 0, 196, -34, 3},
+        {"the block over its corner 4 and bar 1's vertex 2", "Staf", 0, 1, 100, 5, 4},
+        {"a label picks no vertex", "LabFer", 1, 0, 100, 0, 0},
+        {"a row past NumFerri", "Long", 3, 0, 0, 0, 0},
+        {"nothing", "", 0, 0, 100, 0, 0},
+    };
+    for (const auto& k : casi) {
+        a.TipoSelezione = k.tipo, a.FerroSel = k.ferro, a.StaffaSel = k.staffa;
+        EXPECT_EQ(VerticePresoSelezioneForo(a, k.x, k.y, 6), k.preso) << k.caso;
+    }
+}
+
 TEST(SelezioneForo, ButtonsAndDragStart) {
     EXPECT_EQ(PulsantiSelezioneForo("Long"), (std::vector<int>{9, 15, 16, 21, 26}));
     EXPECT_EQ(PulsantiSelezioneForo("Staf"), (std::vector<int>{3, 8, 9, 15, 16, 18, 19}));
