@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -20,12 +21,24 @@
 #include "common/stato_percorsi.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
 
 namespace dunor {
 namespace {
 
 namespace fs = std::filesystem;
+
+int conta(const std::vector<std::string>& v, const std::string& inizio) {
+    int n = 0;
+    for (const std::string& s : v) n += s.rfind(inizio, 0) == 0;
+    return n;
+}
+int conta(const std::vector<RecordDis>& v, const std::string& tipo) {
+    int n = 0;
+    for (const RecordDis& r : v) n += rt::trim(r.TipoEntita) == tipo;
+    return n;
+}
 
 std::string leggi(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -206,6 +219,61 @@ TEST_F(DisegnoScalaFinestra, ALightenedStairCountsItsBlocksAndEveryJoistsSteel) 
     const std::string rtf = leggi(lavori() / "Doc" / Percorsi.FileRelazione);
     EXPECT_NE(rtf.find("[n.] " + rt::number_text(t.NumLaterizi)), std::string::npos);
     EXPECT_NE(rtf.find("[kg] " + rt::number_text(std::ceil(t.PesoTotaleFerri))), std::string::npos);
+}
+
+// The sheet's DXF as an independent reader takes it, and its print: one landscape page. A "\Doc"
+// that cannot be used gives the shared message, no file and no completion message.
+TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) {
+    prepara(true, "170", "100", "80");
+    ASSERT_TRUE(aggiorna());
+    const std::vector<RecordDis> lista = LeggiDisplayList();
+    ASSERT_TRUE(w().CreaFileDxf());
+    const fs::path f = lavori() / "Doc" / "tavola.dxf";
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+    ASSERT_TRUE(l.ok) << l.errors;
+    EXPECT_EQ(conta(l.entities, "LINE "), conta(lista, "Linea"));
+    EXPECT_EQ(conta(l.entities, "TEXT "), conta(lista, "Testo"));
+    // Every dot one closed polyline of two vertices of bulge 1.
+    int polilinee = 0;
+    for (std::size_t k = 0; k < l.entities.size(); ++k) {
+        if (l.entities[k].rfind("POLYLINE ", 0) != 0) continue;
+        ++polilinee;
+        EXPECT_EQ(l.entities[k].substr(l.entities[k].size() - 2), " 2");
+        for (std::size_t v = 1; v <= 2; ++v) EXPECT_EQ(l.entities[k + v].substr(l.entities[k + v].size() - 4), " 1.0");
+    }
+    EXPECT_EQ(polilinee, conta(lista, "Cerchio"));
+    bool fi = false;
+    for (const std::string& e : l.entities) fi = fi || (e.rfind("TEXT ", 0) == 0 && e.find("%%c") != std::string::npos);
+    EXPECT_TRUE(fi);
+
+    w().StampaDisegno();
+    const std::string pdf = w().UltimaStampaTavola;
+    ASSERT_TRUE(fs::exists(pdf)) << pdf;
+    std::string out;
+    if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)"))) << out;
+    EXPECT_EQ(std::stoi(m[1]), 1);
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) << out;
+    EXPECT_GT(std::stod(m[1]), std::stod(m[2]));
+    EXPECT_EQ(LeggiDisplayList().size(), lista.size());
+
+    const fs::path doc = lavori() / "Doc";
+    fs::remove_all(doc);
+    scrivi_file(doc, {"non una cartella"});
+    const std::size_t n = messaggi().size();
+    EXPECT_FALSE(w().CreaFileDxf());
+    ASSERT_GT(messaggi().size(), n);
+    const std::string& msg = messaggi().back();
+    EXPECT_TRUE(msg.rfind("Impossibile creare il file", 0) == 0 || msg == "Percorso del file non valido.") << msg;
+    EXPECT_FALSE(fs::is_directory(doc));
+    fs::remove(doc);
+    fs::create_directories(doc);
 }
 
 }  // namespace
