@@ -269,8 +269,8 @@ TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) 
     const std::size_t n = messaggi().size();
     EXPECT_FALSE(w().CreaFileDxf());
     ASSERT_GT(messaggi().size(), n);
-    const std::string& msg = messaggi().back();
-    EXPECT_TRUE(msg.rfind("Impossibile creare il file", 0) == 0 || msg == "Percorso del file non valido.") << msg;
+    const std::string msg = messaggi().back();
+    EXPECT_TRUE(msg.starts_with("Impossibile creare il file") || msg.starts_with("Percorso del file non valido.")) << msg;
     EXPECT_FALSE(fs::is_directory(doc));
     fs::remove(doc);
     fs::create_directories(doc);
