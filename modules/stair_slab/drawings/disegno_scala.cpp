@@ -214,7 +214,9 @@ EsitoTavolaScala EseguiTavolaScala(const TavolaScala& t, platform::Surface& Pict
             d.ColoreDXF = colore_dxf(1);
             Vista.CoordMaxFerri = -9999;
             Vista.CoordMinFerri = 0;
-            Vista.YRifDis = pos.YRifArm;
+            // The schedule's reference is laid out from a moment axis at 0: taken from the sheet's
+            // own axis, it stays under the section wherever the view set-up put that axis.
+            Vista.YRifDis = Y0 + pos.YRifArm;
             Vista.PicArmatura = t.PicArm6;
             const int volte = g.Alleggerito ? std::max(g.Nt, 1) : 1;
             for (int i = 1; i <= a.NumFerri; ++i) {
