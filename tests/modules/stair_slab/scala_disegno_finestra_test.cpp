@@ -5,6 +5,7 @@
 // looks current.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,29 @@ TEST_F(DisegnoScalaFinestra, TheSheetOfTheRecheckShownZoomedExportedAndPrinted) 
     w().SetTag("Zoom Estensione");
     w().CosaFare();
     EXPECT_NEAR(w().Picture1.scale_width(), larghezza, 1e-3 * larghezza);
+    // A zoom window dragged either way gives the same view; a pan drag moves it by the drag.
+    const auto finestra = [&](float x1, float y1, float x2, float y2) {
+        w().SetTag("Zoom Estensione");
+        w().CosaFare();
+        w().SetTag("Zoom Finestra");
+        w().CosaFare();
+        w().Picture1.MouseDown(1, 0, x1, y1);
+        w().Picture1.MouseMove(1, 0, x2, y2);
+        w().Picture1.MouseUp(1, 0, x2, y2);
+        return std::array<double, 3>{w().Picture1.scale_left(), w().Picture1.scale_top(), w().Picture1.scale_width()};
+    };
+    const float xa = static_cast<float>(w().Picture1.scale_left() + larghezza / 4), ya = static_cast<float>(w().Picture1.scale_top() + 50);
+    const auto avanti = finestra(xa, ya, xa + 200, ya + 100), indietro = finestra(xa + 200, ya + 100, xa, ya);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(avanti[k], indietro[k], 1e-3) << k;
+    EXPECT_LT(avanti[2], larghezza / 2);
+    w().SetTag("Pan");
+    w().CosaFare();
+    const double prima_pan = w().Picture1.scale_left();
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 30, ya);
+    w().Picture1.MouseUp(1, 0, xa + 30, ya);
+    EXPECT_NEAR(w().Picture1.scale_left(), prima_pan - 30, 1e-3);
+    Mouse.PanAttivo = false;
 
     // The DXF under the project's name, and the print.
     ASSERT_TRUE(w().CreaFileDxf());
@@ -219,6 +243,29 @@ TEST_F(DisegnoScalaFinestra, ALightenedStairCountsItsBlocksAndEveryJoistsSteel) 
     const std::string rtf = leggi(lavori() / "Doc" / Percorsi.FileRelazione);
     EXPECT_NE(rtf.find("[n.] " + rt::number_text(t.NumLaterizi)), std::string::npos);
     EXPECT_NE(rtf.find("[kg] " + rt::number_text(std::ceil(t.PesoTotaleFerri))), std::string::npos);
+}
+
+// The other stairs a user draws: a solid one descending without cantilevers, a lightened one
+// rising without them; each sheet whole, its steel by hand, no cantilever's edge bars.
+TEST_F(DisegnoScalaFinestra, SolidDescendingAndLightenedRisingWithoutCantilevers) {
+    struct Caso {
+        bool alleggerito;
+        const char* dislivello;
+    } casi[] = {{false, "-170"}, {true, "170"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.alleggerito ? "alleggerita " : "piena ") + c.dislivello);
+        prepara(c.alleggerito, c.dislivello, "0", "0");
+        ASSERT_TRUE(aggiorna());
+        const TotaliDisegnoScala& t = w().TotaliTavola();
+        ASSERT_TRUE(t.Validi);
+        EXPECT_NEAR(t.PesoTotaleFerri, acciaio_a_mano(), 1e-6);
+        EXPECT_EQ(t.NumLaterizi > 0, c.alleggerito);
+        EXPECT_FALSE(ha_testo("2\xC3\xB8" "10"));  // no edge bars without a cantilever
+        EXPECT_TRUE(ha_testo(c.alleggerito ? "Sez. C-C  Rapp. 1:20" : "Sez. trasversale  Rapp. 1:20"));
+        torna_ai_dati();
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 // The sheet's DXF as an independent reader takes it, and its print: one landscape page. A "\Doc"
