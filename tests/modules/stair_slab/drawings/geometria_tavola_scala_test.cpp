@@ -272,6 +272,21 @@ TEST_F(TavolaScalaPasso, APieceThatFailsEndsThePass) {
     EXPECT_GT(e.Totali.PesoTotaleFerri, e.Totali.PesoFerriPrincipali);
     // A second pass gives the same totals.
     EXPECT_DOUBLE_EQ(EseguiTavolaScala(t, pic).Totali.PesoTotaleFerri, e.Totali.PesoTotaleFerri);
+    // The flight's bottom bar starts where the left landing's bottom layer (c above its soffit)
+    // meets the flight's (c off the inclined soffit through the soffit knee X0 + F + h/tan β).
+    {
+        const GeometriaTavolaScala& g = e.Geometria;
+        const double Yb = e.Posizioni.YBase, Ysl = Yb + g.hs - g.h, ta = std::tan(g.alfa);
+        const double xk = g.X0 + g.F + g.h / std::tan(g.beta);
+        const double x_incontro = xk + (g.c - g.c / std::cos(g.alfa)) / ta;
+        bool trovata = false;
+        for (const OpScala* q : FerriPrincipaliSezione(g, Yb).di_tipo(T::Linea))
+            if (std::fabs(q->y1 - (Ysl + g.c)) < 1e-9 && q->y2 > q->y1 + 100 && std::fabs(q->x1 - (g.X0 + g.GSx2)) < 1e-9) {
+                trovata = true;
+                EXPECT_NEAR(q->x1, x_incontro, 0.05);
+            }
+        EXPECT_TRUE(trovata);
+    }
     a.Ferri.TestoFerro(2) = "2\xC3\xB8" "12";
     std::string log;
     rt::set_log_sink([&](std::string_view s) { log += std::string(s); });
