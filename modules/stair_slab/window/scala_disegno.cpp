@@ -168,6 +168,8 @@ bool ScalaR::ComandoDisegno(const std::string& parola) {
         for (platform::Control* c : l) c->SetVisible(v);
     };
     if (parola == "Chiudi Vista") {
+        // Sent also after a DXF export from another face: only the sheet's view closes.
+        if (!Picture1.Visible()) return true;
         vedi({&Picture1, &HScroll1, &VScroll1}, false);
         DisattivaZoom();
         if (!RTBox.Visible()) SSTab1.SetVisible(true);

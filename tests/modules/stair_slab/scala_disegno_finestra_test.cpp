@@ -187,6 +187,12 @@ TEST_F(DisegnoScalaFinestra, TheSheetOfTheRecheckShownZoomedExportedAndPrinted) 
     w().Picture1.MouseUp(1, 0, xa + 30, ya);
     EXPECT_NEAR(w().Picture1.scale_left(), prima_pan - 30, 1e-3);
     Mouse.PanAttivo = false;
+    // "Esecutivi" released: the sheet closes onto the input.
+    dunor().BarraStrum.click_button(31);
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    dunor().BarraStrum.click_button(31);
+    ASSERT_TRUE(w().Picture1.Visible());
 
     // The DXF under the project's name, and the print.
     ASSERT_TRUE(w().CreaFileDxf());
