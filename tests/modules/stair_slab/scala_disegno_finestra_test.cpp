@@ -325,6 +325,12 @@ TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) 
     const std::string msg = messaggi().back();
     EXPECT_TRUE(msg.starts_with("Impossibile creare il file") || msg.starts_with("Percorso del file non valido.")) << msg;
     EXPECT_FALSE(fs::is_directory(doc));
+    // Nor can the print's PDF go there: the message, nothing printed, the program goes on.
+    const std::size_t n2 = messaggi().size();
+    w().StampaDisegno();
+    EXPECT_TRUE(w().UltimaStampaTavola.empty() || !fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+    ASSERT_GT(messaggi().size(), n2);
+    EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
     fs::remove(doc);
     fs::create_directories(doc);
 }
