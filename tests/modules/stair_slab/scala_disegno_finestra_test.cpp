@@ -274,6 +274,34 @@ TEST_F(DisegnoScalaFinestra, SolidDescendingAndLightenedRisingWithoutCantilevers
     }
 }
 
+// A sheet that cannot be made (its display list cannot be written): "Aggiorna Calcoli" says so,
+// and neither the sheet's bitmap nor the report of the bars before is left looking current.
+TEST_F(DisegnoScalaFinestra, ASheetNotMadeLeavesNoBitmapNorReport) {
+    prepara(false, "170", "0", "0");
+    ASSERT_TRUE(aggiorna());
+    const fs::path bmp = lavori() / "Img" / "tavola.bmp", relazione = lavori() / "Doc" / Percorsi.FileRelazione;
+    ASSERT_TRUE(fs::exists(bmp));
+    ASSERT_TRUE(fs::exists(relazione));
+    const fs::path lista = percorso_data_dis();
+    fs::remove(lista);
+    fs::create_directories(lista / "occupato");  // a folder where the list's file should go
+    Armature.Ferri.XVertice(1, 1) += 1;
+    const std::size_t m = messaggi().size();
+    EXPECT_FALSE(w().AggiornaCalcoli());
+    EXPECT_FALSE(w().TavolaCorrente());
+    EXPECT_FALSE(w().TotaliTavola().Validi);
+    EXPECT_FALSE(w().VisteDisponibili().Esecutivi);
+    EXPECT_FALSE(fs::exists(bmp));
+    EXPECT_FALSE(fs::exists(relazione));
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    ASSERT_GT(messaggi().size(), m);
+    EXPECT_EQ(messaggi().back(), "Disegno esecutivo non completato: la relazione non è stata scritta.");
+    fs::remove_all(lista);
+    // With the list's place free again the sheet and the report come back.
+    EXPECT_TRUE(w().AggiornaCalcoli());
+    EXPECT_TRUE(fs::exists(bmp));
+}
+
 // The sheet's DXF as an independent reader takes it, and its print: one landscape page. A "\Doc"
 // that cannot be used gives the shared message, no file and no completion message.
 TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) {
