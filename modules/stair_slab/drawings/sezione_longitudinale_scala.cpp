@@ -62,9 +62,9 @@ std::vector<TrattoProfilo> ContornoSezioneLongitudinale(const IngressoSezioneLon
 
 namespace dunor {
 
-RipartitoriSezione RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezione& in) {
+RipartitoriSezioneScala RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezione& in) {
     if (!(in.S > 0)) throw std::invalid_argument("passo dei ripartitori non positivo");
-    RipartitoriSezione r;
+    RipartitoriSezioneScala r;
     const double X0 = in.X0, c = in.c, S = in.S, bs2 = in.bs / 2, bd2 = in.bd / 2;
     const double Ytl = in.Ytl, Ytr = Ytl + in.e, Ysl = Ytl - in.h, Ysr = Ytr - in.h;
     const double ys = Ytl - c + 0.5, yd = Ytr - c + 0.5;
@@ -91,7 +91,7 @@ RipartitoriSezione RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezi
         r.punti.push_back({x, Ysr + c + 0.75, 0.75, false});
         r.punti.push_back({x, Ytr - c - 0.75, 0.75, false});
     }
-    for (const PuntoSezione& p : r.punti) r.NumRipartitori += p.ripartitore;
+    for (const PuntoSezioneScala& p : r.punti) r.NumRipartitori += p.ripartitore;
     return r;
 }
 

@@ -22,6 +22,7 @@ GeometriaFerriScala ScalaR::GeometriaFerri() const {
 void ScalaR::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    if (ComandoDisegno(parola)) return;  // the construction sheet's words (scala_disegno.cpp)
     if (parola == "Nascondi Controlli") {
         NascondiControlliPrincipale();
         SSTab1.SetVisible(false);

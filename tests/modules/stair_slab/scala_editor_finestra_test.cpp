@@ -157,10 +157,9 @@ TEST_F(EditorScalaFinestra, AggiornaCalcoliRechecksTheEditedBarsAndWritesTheRepo
     const double area = f.NumFerriGruppo(i) * std::acos(-1.0) * f.Diametro(i) * f.Diametro(i) / 400;
     EXPECT_NEAR(prima.AreaInfPos - dopo.AreaInfPos, area, 1e-9);
     EXPECT_LT(dopo.MomentoUltimoPos, prima.MomentoUltimoPos);
-    bool disegno = false;
-    for (std::size_t k = m; k < messaggi().size(); ++k)
-        disegno = disegno || messaggi()[k] == "Disegno esecutivo: funzione non ancora disponibile in questa versione.";
-    EXPECT_TRUE(disegno);
+    // The construction sheet is drawn before the report, with no message of its own.
+    EXPECT_TRUE(w().TavolaCorrente());
+    for (std::size_t k = m; k < messaggi().size(); ++k) EXPECT_EQ(messaggi()[k].find("Disegno"), std::string::npos);
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
     EXPECT_TRUE(w().EsitoUltimaRelazione().Salvata);
     EXPECT_FALSE(w().RelazioneNonAggiornata());
