@@ -11,11 +11,13 @@ namespace dunor {
 void ScalaG::MostraArmaturaDopoCalcolo() {
     // The reinforcement page reachable: button 29 and its menu item usable after a good run.
     const bool si = Risultati.riuscito;
-    PaginaArmatura.PicArm6.DblClick = [this] { PicArm6_DblClick(); };
     if (BarraArmature.ButtonCount() == 0) {
         CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente", "Distinta Staffe"});
         BarraArmature.ButtonClick = [this](platform::ToolbarButton& b) { BarraArmature_ButtonClick(b.Index()); };
     }
+    // The mouse editor over the run's records; the selection's buttons wait for a selection.
+    AvviaEditorMouse();
+    abilita_pulsanti_selezione();
     BarraArmature.SetVisible(PaginaArmatura.Visibile());
     if (platform::ToolbarButton* b = PulsanteBarraStrum(29)) b->SetEnabled(si);
     if (!Modulo.FinestraPrincipale) return;
