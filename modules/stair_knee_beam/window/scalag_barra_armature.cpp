@@ -7,6 +7,7 @@
 #include "common/bars/barra_armature.h"
 #include "common/bars/eliminazione_ferri.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -26,6 +27,8 @@ bool ScalaG::SalvaArmatura() {
     const bool modificati = Modulo.DatiModificati;
     const bool ok = SalvaFile(Percorsi.NomeFile, "Armatura");
     Modulo.DatiModificati = modificati;
+    // The writer's message said why; the bars on screen and the file saved before stay as they were.
+    if (!ok) ScriviBarraStato("Il file di armatura non è stato salvato.");
     return ok;
 }
 

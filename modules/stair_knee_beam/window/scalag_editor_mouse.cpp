@@ -302,6 +302,8 @@ void ScalaG::Palette_ButtonClick() {
 void ScalaG::collega_editor() {
     auto& p = PaginaArmatura;
     chkSnap.SetCaption("Snap");
+    chkSnap.SetVisible(true);
+    txt_snap.SetVisible(true);
     if (txt_snap.Text().empty()) txt_snap.SetText("5");
     if (BarraArmature.ButtonCount() >= 26) {
         const double snap = BarraArmature.Buttons(26).Left();
