@@ -30,7 +30,8 @@ PaginaArmaturaSG::PaginaArmaturaSG(FinestraCalcolo& f)
       Toolbar3(PicArm4, "Toolbar3"),
       w_(f) {
     CreaPulsantiPalette(Toolbar1, 4);
-    for (int b = 1; b <= 10 && b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetCaption(kPulsantiSagomatiSG[b - 1]);
+    // The captions short enough for two buttons a row, the hit cells' grid; the names in the tips.
+    for (int b = 1; b <= 10 && b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetToolTipText(kPulsantiSagomatiSG[b - 1]);
     CreaPulsantiPalette(Toolbar2, 2);
     CreaPulsantiPalette(Toolbar3, 5);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
