@@ -241,9 +241,18 @@ TEST_F(EditorScalaG, ABarDraggedBySnappedStepsAndAlongOneAxisWithOrtho) {
     rilascia(x2 + 17, yv);
     EXPECT_DOUBLE_EQ(f.XVertice(i, 1), x1);
     EXPECT_DOUBLE_EQ(f.XVertice(i, 2), x2 + 17);
+    EXPECT_EQ(w().TrattoSelezione, 1);
     // A single click clears it: the next drag moves the whole bar.
     clic((x1 + x2) / 2, yv);
     EXPECT_EQ(w().Editore()->VerticeFisso, 0);
+    // A drag released past the beam's tip keeps the stretch and abscissa of the last release.
+    const double xs = w().XSelezione;
+    premi((x1 + x2) / 2, yv);
+    const double fuori = O(2) + p().Telaio.LuceTratti[2] + 50;
+    vai(fuori, yv, platform::vbLeftButton);
+    rilascia(fuori, yv);
+    EXPECT_EQ(w().TrattoSelezione, 1);
+    EXPECT_EQ(w().XSelezione, xs);
 }
 
 TEST_F(EditorScalaG, KeysNudgeByTheSnapStepAndDeleteTakesTheBar) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/palette.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_editor_mouse.h"
 #include "runtime/text.h"
 #include "scalag_armatura_prova.h"
@@ -38,6 +39,24 @@ TEST(RilascioSG, EachKindWhereItBelongs) {
     };
     for (const Caso& c : casi)
         EXPECT_EQ(RilascioAmmessoSG(t, c.tratto, c.tipo, c.x), c.ammesso) << c.tipo << " at " << c.x;
+}
+
+// The palettes' cells in twips: the ten kinds of Toolbar1 in two columns of 1470 and five rows of
+// 765, the side bar, and the two stirrup arrangements of Toolbar3 (rows of 526 and 540).
+TEST(PaletteSG, CellsGiveTheirKinds) {
+    struct Caso {
+        int palette;
+        double x, y;
+        const char* tipo;
+    } casi[] = {
+        {4, 0, 0, "app_sup"},      {4, 1470, 764, "app_sup"},  {4, 1471, 764, "app_inf"},   {4, 100, 765, "pie_pos"},
+        {4, 2000, 1529, "pie_neg"}, {4, 100, 1530, "sup_pos"}, {4, 2000, 2294, "inf_pos"},  {4, 100, 2295, "sup_neg"},
+        {4, 2940, 3059, "inf_neg"}, {4, 100, 3060, "mol_sin"}, {4, 2000, 3810, "mol_des"},  {4, 100, 3811, ""},
+        {4, 2941, 100, ""},         {2, 1470, 525, "dir_par"}, {2, 1471, 100, ""},          {5, 0, 0, "sin_des"},
+        {5, 2955, 525, "sin_des"},  {5, 10, 526, "uniforme"},  {5, 2955, 1065, "uniforme"}, {5, 10, 1066, ""},
+        {5, 2956, 100, ""},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(PulsantePalette(c.palette, c.x, c.y), c.tipo) << c.palette << ": " << c.x << ", " << c.y;
 }
 
 struct Macchina : ::testing::Test {
