@@ -13,6 +13,7 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
+#include "common/drawing/cursore_diagramma.h"
 #include "common/drawing/snap.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -106,6 +107,12 @@ void ScalaG::PicArm6_MouseMove(int bottone, float x, float y) {
     m.impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
     // The pointer and its stretch first: the section and the zone are those of the snapped point.
     m.segui_puntatore(x, y);
+    // The cursor line on the panel above, which shares the editor's abscissae.
+    CursoreDiagramma cursore;
+    cursore.XCursore = p.Editor.XCursore;
+    cursore.ScalaPicArm5 = p.Stato5.ScalaPicArm5;
+    DisegnaCursoreDiagramma(p.PicArm5, cursore);
+    p.PicArm5.SetToolTipText("");
     p.SezioneAl(p.Editor.XCursore);
     if (const std::string z = ZonaFerroSG(p.Telaio, p.Editor.XCursore); !z.empty() && !p.Editor.ZonaFerro.empty())
         p.Editor.ZonaFerro[0] = z;
@@ -176,6 +183,7 @@ void ScalaG::PicArm6_KeyDown(int& tasto) {
     pic.set_auto_redraw(false);
     pic.set_draw_width(1);
     evidenzia_selezione();
+    abilita_pulsanti_selezione();
 }
 
 void ScalaG::evidenzia_selezione() {

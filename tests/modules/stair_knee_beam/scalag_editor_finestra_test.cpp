@@ -196,6 +196,12 @@ TEST_F(EditorScalaG, ABarDraggedBySnappedStepsAndAlongOneAxisWithOrtho) {
     ASSERT_EQ(Armature.TipoSelezione, "Long");
     ASSERT_EQ(Armature.FerroSel, i);
     vai(x0 + 12.3, y + 3.1, platform::vbLeftButton);
+    // The panel above follows with its cursor line at the snapped abscissa.
+    bool linea = false;
+    for (const auto& op : p().PicArm5.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op))
+            linea = linea || (l->x1 == x0 + 10 && l->x2 == x0 + 10 && l->y1 != l->y2);
+    EXPECT_TRUE(linea);
     rilascia(x0 + 12.3, y + 3.1);
     spostato(i, q, 10, vicino(y + 3.1, 5) - vicino(y, 5));
 
