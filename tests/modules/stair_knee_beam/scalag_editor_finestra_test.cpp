@@ -411,5 +411,37 @@ TEST_F(EditorScalaG, ADraggedBarSavedDeletedLoadedAndCheckedAgain) {
     Modulo.DatiModificati = false;
 }
 
+// The toolbar's questions and the missing file, as the user reads them: "No" keeps the tables,
+// a load without a saved file says so with its blanks and changes nothing.
+TEST_F(EditorScalaG, ToolbarQuestionsAndTheMissingFile) {
+    esegui();
+    auto& barra = w().BarraArmature;
+    const int nf = Armature.NumFerri, ns = Armature.NumStaffe;
+    ASSERT_GT(nf, 0);
+    ASSERT_GT(ns, 0);
+    struct Caso {
+        int pulsante;
+        const char* domanda;
+    } casi[] = {{22, "Eliminare tutte le staffe?"},
+                {23, "Eliminare tutte le armature longitudinali?"},
+                {24, "Eliminare tutte le armature?"}};
+    for (const Caso& c : casi) {
+        const std::size_t m = messaggi().size();
+        ui.answer_message(platform::vbNo);
+        barra.click_button(c.pulsante);
+        ASSERT_EQ(messaggi().size(), m + 1) << c.pulsante;
+        EXPECT_EQ(messaggi().back(), c.domanda);
+        EXPECT_EQ(Armature.NumFerri, nf);
+        EXPECT_EQ(Armature.NumStaffe, ns);
+    }
+    std::filesystem::remove(lavori() / "editor.arm");
+    const std::size_t m = messaggi().size();
+    barra.click_button(1);
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_EQ(messaggi().back(), "   Armatura precedente non trovata.          ");
+    EXPECT_EQ(Armature.NumFerri, nf);
+    EXPECT_EQ(Armature.NumStaffe, ns);
+}
+
 }  // namespace
 }  // namespace dunor::testing
