@@ -93,6 +93,8 @@ void ScalaG::PicArm6_MouseMove(int bottone, float x, float y) {
     if (!editor_mouse_) return;
     auto& p = PaginaArmatura;
     auto& m = *editor_mouse_;
+    // The stretches as the last redraw laid the frame out (a resized picture moves the origins).
+    ImpostaEditorMouseSG(p.Editor, p.Telaio);
     // Panel 7 shows where the previous event left the pointer.
     ScriviPannello(7, rt::format_number(p.Editor.XCursore, "0.0") + "; " + rt::format_number(-p.Editor.YCursore, "0.0"));
     Mouse.SnapAttivo = TestoPannello(5) == "SNAP ON";

@@ -17,6 +17,7 @@
 #include "common/stato_mouse.h"
 #include "dialogs/frm_ferri_staf.h"
 #include "platform/ui/menu.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
@@ -191,6 +192,10 @@ TEST_F(EditorScalaG, ABarDraggedBySnappedStepsAndAlongOneAxisWithOrtho) {
     ASSERT_EQ(w().chkSnap.Value(), platform::vbChecked);
     const double y = f.YVertice(i, 1);
     double x0 = vicino((f.XVertice(i, 1) + f.XVertice(i, 2)) / 2, 5);
+    // Panel 7 lags one move: it shows the snapped place of the move before.
+    vai(x0, vicino(y, 5));
+    vai(x0 + 20, vicino(y, 5));
+    EXPECT_EQ(TestoPannello(7), rt::format_number(x0, "0.0") + "; " + rt::format_number(-vicino(y, 5), "0.0"));
     Posto q = posto(i);
     premi(x0, y);
     ASSERT_EQ(Armature.TipoSelezione, "Long");
