@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -413,7 +414,75 @@ TEST_F(EditorScalaG, ADraggedBarSavedDeletedLoadedAndCheckedAgain) {
     spostato(i, q2, 0, 0);
     std::filesystem::remove(arm);
     EXPECT_FALSE(prima.empty());
+    // With the project saved, saving the bars leaves nothing to ask at the close.
     Modulo.DatiModificati = false;
+    barra.click_button(2);
+    EXPECT_FALSE(Modulo.DatiModificati);
+    const std::size_t m2 = messaggi().size();
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(messaggi().size(), m2);
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+}
+
+// Every item of the two popups reaches its word: chosen on a fresh selection of a straight bar or
+// of the right cantilever's block, each changes what its word changes (the dialogs' items open
+// their dialog).
+TEST_F(EditorScalaG, EveryPopupItemDoesItsWord) {
+    esegui();
+    auto& f = Armature.Ferri;
+    auto& s = Armature.Staffe;
+    const auto& t = p().Telaio;
+    int i = 0;
+    for (int r = 1; r <= Armature.NumFerri; ++r)
+        if (tipo(r).starts_with("app_")) i = r;
+    ASSERT_GT(i, 0);
+    const int j = Armature.NumStaffe;
+    const double xm = (f.XVertice(i, 1) + f.XVertice(i, 2)) / 2, ym = f.YVertice(i, 1);
+    const double xb = (s.XVerticeBlocco(j, 1) + s.XVerticeBlocco(j, 2)) / 2;
+    const double yb = (s.YVerticeBlocco(j, 1) + s.YVerticeBlocco(j, 3)) / 2;
+    const double yT = t.YOrigineArm - t.MargineDis - t.Copriferro;
+    f.Diametro(i) = 14, f.NumFerriGruppo(i) = 3, s.FiBloc(j) = 10, s.PasBloc(j) = 15;
+    f.YVertice(i, 2) += 4;  // so that squaring it shows
+    struct Caso {
+        const char* voce;
+        bool blocco;
+        std::function<bool()> fatto;
+    };
+    const int nf = Armature.NumFerri, nb = Armature.NumStaffe;
+    const std::size_t dialoghi = ui.modal_shows().size();
+    const Caso casi[] = {
+        {"PU_Long_AumentaFi", false, [&] { return f.Diametro(i) == 16; }},
+        {"PU_Long_DiminuisceFi", false, [&] { return f.Diametro(i) == 14; }},
+        {"PU_Long_AumentaNum", false, [&] { return f.NumFerriGruppo(i) == 4; }},
+        {"PU_Long_DiminuisceNum", false, [&] { return f.NumFerriGruppo(i) == 3; }},
+        {"PU_Long_AllineaRampa", false, [&] { return f.YVertice(i, 2) == f.YVertice(i, 1); }},
+        {"PU_Long_Modifica", false, [&] { return ui.modal_shows().size() == dialoghi + 1; }},
+        {"PU_Staf_AumentaFi", true, [&] { return s.FiBloc(j) == 12; }},
+        {"PU_Staf_DiminuisceFi", true, [&] { return s.FiBloc(j) == 10; }},
+        {"PU_Staf_AumentaPasso", true, [&] { return s.PasBloc(j) == 16; }},
+        {"PU_Staf_RiduciPasso", true, [&] { return s.PasBloc(j) == 15; }},
+        {"PU_Staf_AllineaFiloPil", true,
+         [&] { return std::fabs(s.XVerticeBlocco(j, 1) - (O(2) + t.LarghezzaPilastroDx / 2)) < 1e-9; }},
+        {"PU_Staf_AllineaCopriFe", true, [&] { return std::fabs(s.YVerticeBlocco(j, 1) - yT) < 1e-9; }},
+        {"PU_Staf_Modifica", true, [&] { return ui.modal_shows().size() == dialoghi + 2; }},
+        {"PU_Staf_Elimina", true, [&] { return Armature.NumStaffe == nb - 1; }},
+        {"PU_Long_Elimina", false, [&] { return Armature.NumFerri == nf - 1; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.voce);
+        if (std::string(c.voce) == "PU_Long_Modifica") annulla_ferro();
+        if (std::string(c.voce) == "PU_Staf_Modifica")
+            ui.on_modal("frmFerriStaf", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
+        // The block off its cover line and its faces first, so that an alignment has to show.
+        if (c.blocco)
+            for (int v = 1; v <= 4; ++v) s.XVerticeBlocco(j, v) += 2, s.YVerticeBlocco(j, v) += 3;
+        const double x = c.blocco ? xb : xm, y = c.blocco ? yb : ym;
+        ui.choose_popup_item(c.voce);
+        premi(x, y, platform::vbRightButton);
+        rilascia(x, y, platform::vbRightButton);
+        EXPECT_EQ(ui.popups().back(), c.blocco ? "PopUp_Staffe" : "PopUp_Long");
+        EXPECT_TRUE(c.fatto());
+    }
 }
 
 // The toolbar's questions and the missing file, as the user reads them: "No" keeps the tables,
