@@ -123,6 +123,9 @@ protected:
 TEST_F(EditorScalaG, EachPaletteDropsItsKindWhereItBelongs) {
     esegui();
     svuota();
+    auto& barra = w().BarraArmature;
+    // The delete buttons follow the tables at every redraw: nothing to delete, none usable.
+    for (int b : {21, 22, 23, 24}) EXPECT_FALSE(barra.Buttons(b).Enabled()) << b;
     std::size_t aperti = ui.modal_shows().size();
     // A left hairpin over the span: nothing, no dialog, the button up again after the move.
     palette1(9);
@@ -143,6 +146,9 @@ TEST_F(EditorScalaG, EachPaletteDropsItsKindWhereItBelongs) {
     ASSERT_EQ(Armature.NumFerri, 1);
     EXPECT_EQ(tipo(1), "mol_sin");
     EXPECT_EQ(ui.modal_shows().size(), ++aperti);
+    EXPECT_TRUE(barra.Buttons(21).Enabled());
+    EXPECT_TRUE(barra.Buttons(23).Enabled());
+    EXPECT_FALSE(barra.Buttons(24).Enabled());
     // The side bar over the span.
     palette(2, 700, 260);
     annulla_ferro();

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -441,6 +442,14 @@ TEST(DesktopScalaG, EditorDelMouseEBarraArmature) {
             testing::click(spunta);
             pump(50);
             ASSERT_EQ(s.chkSnap.Value(), vbUnchecked);
+        }
+
+        // Each longitudinal kind's button lies on the cell that picks its kind (two a row).
+        for (int b = 1; b <= 10; ++b) {
+            QWidget* w = qt_toolbar_button(p.Toolbar1, b);
+            ASSERT_NE(w, nullptr) << b;
+            const QPoint c = w->geometry().center();
+            EXPECT_EQ(dunor::PulsantePalette(4, c.x() * 15.0, c.y() * 15.0), p.Toolbar1.Buttons(b).Tag()) << b;
         }
 
         QWidget* editor = qt_widget(p.PicArm6);
