@@ -47,6 +47,25 @@ void LatoBloccoSpostatoSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG&
     AggiornaValoriSG(a, e, t, k, j);
 }
 
+bool TrattieniLatoBloccoSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, int j, int fisso) {
+    if (j < 1 || j > a.NumStaffe || fisso < 1 || fisso > 4) return false;
+    auto& s = a.Staffe;
+    // The side the stirrups are counted along (NumeroStaffeSG): from vertex 1 to vertex 2.
+    const double L = s.XVerticeBlocco(j, 2) - s.XVerticeBlocco(j, 1);
+    if (L >= 0) return false;
+    // The right side (2, 4) moved when the left one is fixed, else the left one (1, 3).
+    const bool destro = fisso == 1 || fisso == 3;
+    const double dx = destro ? -L : L;
+    const double p = rt::trim(s.TipoBlocco(j).str()) == "centro" ? std::tan(t.AngoloRampa) : 0.0;
+    const int lato[2] = {destro ? 2 : 1, destro ? 4 : 3};
+    for (int v : lato) {
+        s.XVerticeBlocco(j, v) = s.XVerticeBlocco(j, v) + dx;
+        s.YVerticeBlocco(j, v) = s.YVerticeBlocco(j, v) + dx * p;
+    }
+    LatoBloccoSpostatoSG(a, e, t, j);
+    return true;
+}
+
 bool EliminaSelezioneSG(StatoArmature& a, EditorSG& e) {
     const bool ferro = a.TipoSelezione == "Long" && a.FerroSel >= 1 && a.FerroSel <= a.NumFerri;
     const int riga = a.FerroSel;

@@ -27,6 +27,12 @@ bool RilascioAmmessoSG(const TelaioArmaturaSG& t, int tratto, std::string_view t
 // off by the flight's slope), then its count and text (AggiornaValoriSG).
 void LatoBloccoSpostatoSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, int j);
 
+// Block j after a side drag with vertex `fisso` fixed: a moved side carried past the fixed one is
+// put back on it (the flight block's back along the flight), so that the side the stirrups are
+// counted along never falls below 0 and the block holds at least one; then LatoBloccoSpostatoSG.
+// True when held back.
+bool TrattieniLatoBloccoSG(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t, int j, int fisso);
+
 // EliminaSel: the selected bar or block deleted (EliminaSelezione), the bars' design codes and
 // zones moving up with their rows. True when something went.
 bool EliminaSelezioneSG(StatoArmature& a, EditorSG& e);

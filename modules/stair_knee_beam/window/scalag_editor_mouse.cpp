@@ -121,6 +121,8 @@ void ScalaG::PicArm6_MouseMove(int bottone, float x, float y) {
     // The palette's kind waiting for this move, then the drag.
     m.Tag = TipoPalette;
     m.mouse_move(x, y, bottone == platform::vbLeftButton);
+    if (m.trascinata() == CosaTrascinata::VerticiBlocco)
+        TrattieniLatoBloccoSG(Armature, p.Editor, p.Telaio, Armature.StaffaSel, m.VerticeFisso);
     // The dragged item drawn over the lasting picture, which the release redraws whole.
     if (m.stato() == FaseMouse::Trascina && riga_valida(Armature)) {
         p.PicArm6.set_auto_redraw(false);

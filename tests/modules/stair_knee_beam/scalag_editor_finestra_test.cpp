@@ -430,6 +430,26 @@ TEST_F(EditorScalaG, ADraggedBarSavedDeletedLoadedAndCheckedAgain) {
     EXPECT_EQ(Modulo.FormModulo, nullptr);
 }
 
+// A block's side dragged past its other side (vertex 1 fixed by a double click) used to leave a
+// block of negative length, counted as fewer than no stirrups; it stops on the fixed side.
+TEST_F(EditorScalaG, ABlockSideStopsOnTheFixedOne) {
+    esegui();
+    const auto& s = Armature.Staffe;
+    const int j = Armature.NumStaffe;  // the right cantilever's
+    const double x1 = s.XVerticeBlocco(j, 1), y1 = s.YVerticeBlocco(j, 1), x2 = s.XVerticeBlocco(j, 2);
+    vai(x1, y1);
+    p().PicArm6.double_click_at(static_cast<float>(x1), static_cast<float>(-y1));
+    ASSERT_EQ(Armature.StaffaSel, j);
+    ASSERT_EQ(w().Editore()->VerticeFisso, 1);
+    premi(x2, y1);
+    vai(x2 - 300, y1, platform::vbLeftButton);
+    rilascia(x2 - 300, y1);
+    EXPECT_DOUBLE_EQ(s.XVerticeBlocco(j, 2), x1);
+    EXPECT_DOUBLE_EQ(s.XVerticeBlocco(j, 4), x1);
+    EXPECT_DOUBLE_EQ(s.Lbloc(j), 0);
+    EXPECT_TRUE(s.TestoBlocco(j).str().starts_with("1 ")) << s.TestoBlocco(j).str();
+}
+
 // Every item of the two popups reaches its word: chosen on a fresh selection of a straight bar or
 // of the right cantilever's block, each changes what its word changes (the dialogs' items open
 // their dialog).

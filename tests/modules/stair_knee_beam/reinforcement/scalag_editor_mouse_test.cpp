@@ -152,6 +152,36 @@ TEST_F(Macchina, TheFlightBlocksSideSlidesAlongTheFlight) {
     EXPECT_NE(s.TestoBlocco(j).str().find(std::to_string(NumeroStaffeSG(s, j, t)) + " "), std::string::npos);
 }
 
+// A side dragged past the other used to leave a block of negative length: its count of stirrups
+// (and the sheet's steel) below zero. It now stops on the fixed side: one stirrup.
+TEST_F(Macchina, ASideDraggedPastTheOtherStopsOnIt) {
+    e.TrattoCorrente = 1;
+    e.XCursore = 350;
+    ++a.NumStaffe;
+    LeggiFerroSG(a, e, t, "centro", 160, 380);
+    auto& s = a.Staffe;
+    scelta = "Staf", riga = 1;
+    const double x1 = s.XVerticeBlocco(1, 1), y1 = s.YVerticeBlocco(1, 1);
+    const double x2 = s.XVerticeBlocco(1, 2), y2 = s.YVerticeBlocco(1, 2), x4 = s.XVerticeBlocco(1, 4);
+    vai(x1, y1);
+    m->click();
+    m->double_click_at();
+    vai(x2, y2);
+    m->mouse_down(true);
+    vai(x2 - 400, y2, true);  // far past the left side
+    EXPECT_TRUE(TrattieniLatoBloccoSG(a, e, t, 1, m->VerticeFisso));
+    m->mouse_up(true);
+    // The moved side on the fixed one: one stirrup, its length and label with it.
+    EXPECT_NEAR(s.XVerticeBlocco(1, 2), x1, 1e-9);
+    EXPECT_NEAR(s.XVerticeBlocco(1, 4), x4 - (x2 - x1), 1e-9);
+    EXPECT_NEAR(s.Lbloc(1), s.XVerticeBlocco(1, 4) - x1, 1e-9);
+    EXPECT_GT(s.Lbloc(1), 0);
+    // Still on the flight: the moved side slid back along it.
+    EXPECT_NEAR(s.YVerticeBlocco(1, 2) - y2, (x1 - x2) * std::tan(t.AngoloRampa), 1e-9);
+    EXPECT_EQ(NumeroStaffeSG(s, 1, t), 1);
+    EXPECT_TRUE(s.TestoBlocco(1).str().starts_with("1 ")) << s.TestoBlocco(1).str();
+}
+
 TEST(EliminaSG, ZonesAndCodesMoveUpWithTheirRows) {
     StatoArmature a;
     EditorSG e;
