@@ -232,6 +232,10 @@ void EditorMouse::Trascina() {
             const bool sinistri = VerticeFisso == 1 || VerticeFisso == 3;
             b.XVerticeBlocco(j, sinistri ? 2 : 1) = xv_[sinistri ? 2 : 1] + dx;
             b.XVerticeBlocco(j, sinistri ? 4 : 3) = xv_[sinistri ? 4 : 3] + dx;
+            if (const double p = c_.pendenza_lato_blocco ? c_.pendenza_lato_blocco(j) : 0; p != 0) {
+                b.YVerticeBlocco(j, sinistri ? 2 : 1) = yv_[sinistri ? 2 : 1] + dx * p;
+                b.YVerticeBlocco(j, sinistri ? 4 : 3) = yv_[sinistri ? 4 : 3] + dx * p;
+            }
             aggiorna(rt::trim(b.TipoBlocco(j).str()), j);
             break;
         }

@@ -73,6 +73,9 @@ struct ContestoEditorMouse {
     // pieces and leaves the count label, a picked piece label ("LabFer", DescrizioneFerro(0) "1"
     // or "2") moves alone. None in a window without such bars.
     std::function<bool(int riga)> pezzi;
+    // The slope a side of block `riga` slides along when it is dragged with a fixed vertex: its
+    // ordinates change by dx times it (the knee-beam stair's flight block); 0 or none: abscissae only.
+    std::function<double(int riga)> pendenza_lato_blocco;
 };
 
 class EditorMouse {

@@ -20,7 +20,7 @@ std::string PulsantePalette(int palette, double x, double y) {
     static const char* longitudinali[4][2] = {
         {"dir_inf", "dir_sup"}, {"pie_inf", "pie_sup"}, {"sup_inf", "inf_sup"}, {"mol_sin", "mol_des"}};
     static const char* staffe[4] = {"sin_des", "sin_centro", "centro_des", "uniforme"};
-    const int r = palette == 4 ? 1 : Riga(y);
+    const int r = palette == 4 || palette == 5 ? 1 : Riga(y);
     if (r == 0) return "";
     switch (palette) {
         case 1:
@@ -41,6 +41,12 @@ std::string PulsantePalette(int palette, double x, double y) {
             if (x >= 1291 && x <= 2940) return scala[rs - 1][1];
             return "";
         }
+        case 5:
+            // The knee-beam stair's two stirrup arrangements.
+            if (x < 0 || x > 2955) return "";
+            if (y >= 0 && y <= 525) return "sin_des";
+            if (y >= 526 && y <= 1065) return "uniforme";
+            return "";
         default:
             return "";
     }
@@ -102,6 +108,16 @@ void CreaPulsantiPalette(platform::Toolbar& t, int palette) {
             b.SetWidth(1470);
         }
         t.set_geometry_twips(0, 0, 2940, 3810);
+    } else if (palette == 5) {
+        static const char* staffe_scala[2][3] = {{"sin_des", "TraveCon_ImageList3_01", "Gruppo 3 blocchi differenziati"},
+                                                 {"uniforme", "TraveCon_ImageList3_04", "Blocco uniforme"}};
+        for (const auto& k : staffe_scala) {
+            auto& b = t.add_button(k[1], "", platform::tbrCheck);
+            b.SetToolTipText(k[2]);
+            b.SetTag(k[0]);
+            b.SetWidth(2955);
+        }
+        t.set_geometry_twips(0, 0, 2955, 1065);
     }
 }
 

@@ -81,6 +81,8 @@ struct EditorSG {
     int TrattoCorrente = 1;                // 0 left cantilever, 1 span, 2 right cantilever
     double XCursore = 0, YCursore = 0;
     double LunghezzaFerro = 0;             // developed length of the bar last measured
+    // The stretches as the mouse editor reads them (ImpostaEditorMouseSG): starts and lengths 0 … 2.
+    std::vector<double> XA, L;
 };
 
 // Zones and codes sized with the bar table: indexes 0 … capacity.

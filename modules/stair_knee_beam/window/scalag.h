@@ -6,9 +6,11 @@
 // (GeometriaScalaG) is worked out from it at every change whether or not the preview is shown,
 // and the automatic loads come from AnalisiCarichiScalaG on it.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "common/bars/editor_mouse.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
@@ -146,8 +148,6 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox txt_snap{*this, "txt_snap"};
 
     // The reinforcement page, and the command words it answers ("Mostra Armatura", "Chiudi
     // Armatura", "Nascondi Controlli"); false for a word it does not know.
@@ -158,6 +158,9 @@ public:
     // what a click does with the selection, and the project's ".arm" file. Saving the bars writes
     // the ".arm" only: the project's own unsaved state stays as it was.
     platform::Toolbar BarraArmature{PaginaArmatura.PicArm6, "BarraArmature"};
+    // The snap box in the toolbar's placeholder (button 26).
+    platform::CheckBox chkSnap{PaginaArmatura.PicArm6, "chkSnap"};
+    platform::TextBox txt_snap{PaginaArmatura.PicArm6, "txt_snap"};
     void BarraArmature_ButtonClick(int indice);
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     std::string FileArmatura() const;
@@ -177,8 +180,28 @@ public:
     // The bar dialog on bar `indice`: its main length snapped to the list's fraction of the
     // stretch it opened on; "Annulla" rewrites the bar with itself. False when not OK.
     bool Invoca_frmFerriLong(int indice);
-    // A double click on the editor: the bar or block under the pointer in its dialog.
+    // The bar editor on PicArm6 (scalag_editor_mouse.cpp): the shared mouse and keyboard machine
+    // over the page's records after a good run, the palettes whose kind drops on the next move
+    // over the editor, the snap box, the keys, the popups of the selection and the edit words.
+    void AvviaEditorMouse();
+    EditorMouse* Editore() { return editor_mouse_.get(); }
+    void PicArm6_MouseMove(int bottone, float x, float y);
+    void PicArm6_MouseDown(int bottone);
+    void PicArm6_MouseUp(int bottone);
+    void PicArm6_Click();
+    // A double click: a vertex of the selection fixed, else the bar's or block's dialog.
     void PicArm6_DblClick();
+    void PicArm6_KeyDown(int& tasto);
+    void Palette_MouseDown(int palette, float x, float y);
+    void Palette_ButtonClick();
+    void chkSnap_Click();
+    // The edit words of the selection ("Long_…", "Staf_…"); false for any other word.
+    bool ComandoFerri(const std::string& parola);
+    // EliminaSel: the selected bar or block deleted and the view redrawn.
+    void EliminaSel();
+    std::string TipoPalette;   // the palette kind waiting for the next move over the editor
+    int TrattoSelezione = 1;   // the stretch and abscissa of the last release over a stretch
+    double XSelezione = 0;
     int RidisegniFerri = 0;  // editor redraws after a dialog
     // After a run: button 29 and the menu item "&Armatura" usable exactly when it succeeded.
     void MostraArmaturaDopoCalcolo();
@@ -247,6 +270,13 @@ private:
     void geo_travetto();
     void abilita_posizioni();
     void materiali_al_programma();
+
+    std::unique_ptr<EditorMouse> editor_mouse_;
+    void collega_editor();
+    void rilascia_palette(int tranne = 0);
+    void evidenzia_selezione();
+    void abilita_pulsanti_selezione();
+    void popup_selezione();
 
     DatiScalaG dati_;
     bool diagrammi_pronti_ = false;

@@ -1,11 +1,13 @@
 // The reinforcement toolbar over the stair's bar editor: the shared 28 buttons
 // (common/bars/barra_armature.h), what a click does with the selection, the ".arm" file of the
-// project, and "Aggiorna Calcoli" (the re-check of the placed bars with its sheet).
+// project, the deletion of the selection, and "Aggiorna Calcoli" (the re-check of the placed bars
+// with its sheet).
 #include <string>
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/eliminazione_ferri.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/file_progetto.h"
 #include "common/stato_modulo.h"
 #include "common/stato_percorsi.h"
@@ -25,6 +27,8 @@ bool ScalaG::SalvaArmatura() {
     const bool modificati = Modulo.DatiModificati;
     const bool ok = SalvaFile(Percorsi.NomeFile, "Armatura");
     Modulo.DatiModificati = modificati;
+    // The writer's message said why; the bars on screen and the file saved before stay as they were.
+    if (!ok) ScriviBarraStato("Il file di armatura non è stato salvato.");
     return ok;
 }
 
@@ -45,6 +49,8 @@ void ScalaG::CaricaArmatura() {
 
 void ScalaG::BarraArmature_ButtonClick(int indice) {
     if (!Risultati.riuscito) return;
+    // The words work in the stretch of the last release over the editor.
+    PaginaArmatura.Editor.TrattoCorrente = TrattoSelezione;
     const EffettoPulsante effetto = EffettoPulsanteBarra(indice, SelezioneInUso(Armature));
     const auto elimina_tutte = [this](CosaEliminare cosa) {
         if (platform::MsgBox(DomandaEliminaTutto(cosa), platform::vbYesNo + platform::vbExclamation, Caption()) !=
@@ -66,9 +72,14 @@ void ScalaG::BarraArmature_ButtonClick(int indice) {
                 platform::MsgBox("Aggiorna Calcoli: eseguire prima il calcolo con i dati attuali.", platform::vbExclamation,
                                  Caption());
             break;
-        case AzioneBarra::EliminaSel:  // the deletion of one bar or block comes with the mouse editor
+        case AzioneBarra::EliminaSel: EliminaSel(); break;
         case AzioneBarra::Nessuna: break;
     }
+    // Every click ends with the selection's vertices marked on the view.
+    abilita_pulsanti_selezione();
+    PaginaArmatura.PicArm6.set_auto_redraw(false);
+    PaginaArmatura.PicArm6.set_draw_width(1);
+    evidenzia_selezione();
     platform::Screen::SetMousePointer(platform::vbDefault);
 }
 

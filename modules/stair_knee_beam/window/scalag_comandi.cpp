@@ -126,10 +126,8 @@ void ScalaG::CosaFare() {
         vedi({&Lb_note, &Pic1, &Pic2, &Pic3}, false);
         // The construction sheet stays in Picture1: "Disegno" shows it again as it was drawn.
         nascondi_diagrammi();
-    } else if (parola == "Staf_Modifica") {
-        Invoca_frmFerriStaf(parola);
-    } else if (parola == "Long_Modifica") {
-        Invoca_frmFerriLong(Armature.FerroSel);
+    } else {
+        ComandoFerri(parola);
     }
 }
 

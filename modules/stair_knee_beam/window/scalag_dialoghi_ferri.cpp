@@ -75,16 +75,4 @@ bool ScalaG::Invoca_frmFerriLong(int indice) {
     return ok;
 }
 
-void ScalaG::PicArm6_DblClick() {
-    auto& p = PaginaArmatura;
-    if (!Risultati.riuscito || !p.Visibile()) return;
-    // What lies under the pointer of the last move: a bar opens the bar dialog, a block the
-    // stirrup dialog.
-    Mouse.XCursore = p.Editor.XCursore, Mouse.YCursore = p.Editor.YCursore;
-    const double tol = (Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 5) * p.Telaio.ScalaDisegnoArm;
-    SelezionaFerro(p.PicArm6, tol, 1, Armature.NumFerri, 1, Armature.NumStaffe);
-    if (Armature.TipoSelezione == "Long" && Armature.FerroSel >= 1) Invoca_frmFerriLong(Armature.FerroSel);
-    else if (Armature.TipoSelezione == "Staf" && Armature.StaffaSel >= 1) Invoca_frmFerriStaf("Staf_Modifica");
-}
-
 }  // namespace dunor

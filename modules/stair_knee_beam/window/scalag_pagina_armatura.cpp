@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/drawing/separatore.h"
@@ -24,7 +25,15 @@ PaginaArmaturaSG::PaginaArmaturaSG(FinestraCalcolo& f)
       PicArm5(f, "PicArm5"),
       PicArm6(f, "PicArm6"),
       VScroll2(f, "VScroll2"),
+      Toolbar1(PicArm2, "Toolbar1"),
+      Toolbar2(PicArm3, "Toolbar2"),
+      Toolbar3(PicArm4, "Toolbar3"),
       w_(f) {
+    CreaPulsantiPalette(Toolbar1, 4);
+    // The captions short enough for two buttons a row, the hit cells' grid; the names in the tips.
+    for (int b = 1; b <= 10 && b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetToolTipText(kPulsantiSagomatiSG[b - 1]);
+    CreaPulsantiPalette(Toolbar2, 2);
+    CreaPulsantiPalette(Toolbar3, 5);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
                                                                            &PicArm5, &PicArm6, &VScroll2})
         c->SetVisible(false);
@@ -84,7 +93,12 @@ std::string PaginaArmaturaSG::DopoCalcolo(const RisultatiScalaG& r, const DatiSc
     for (int i = 0; i < 3; ++i) {
         platform::PictureBox* p[3] = {&PicArm2, &PicArm3, &PicArm4};
         IntestazionePalette(*p[i], kTitoliPaletteSG[i]);
+        platform::Toolbar* t[3] = {&Toolbar1, &Toolbar2, &Toolbar3};
+        t[i]->set_geometry_twips(0, 19 * kTwipsPx, t[i]->width_twips(), t[i]->height_twips());
     }
+    // The bent and top/bottom kinds of the flight's own direction.
+    const std::array<bool, 10> usabili = PulsantiSagomatiSG(d.DislivelloPianerottoli);
+    for (int b = 1; b <= 10 && b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetEnabled(usabili[static_cast<std::size_t>(b - 1)]);
     VistaArm_SezSG(PicArm1, Telaio, Armature, 1, false);
     VistaArm_MomSG(PicArm5, r, Telaio, Armature, Parametri, ContestoVisteCorrente(), Stato5);
     VistaArm_FerriSG(PicArm6, Telaio);
@@ -123,6 +137,7 @@ void PaginaArmaturaSG::RidisegnaFerri() {
     if (!r_) return;
     UltimoRidisegno = RidisegnaFerriSG(PicArm6, Telaio, Armature, Editor, ContestoVisteCorrente());
     if (!UltimoRidisegno.salvata) ScriviBarraStato("Immagine non salvata: " + ContestoVisteCorrente().Immagine("_Arm.bmp"));
+    if (DopoRidisegno) DopoRidisegno();
 }
 
 void PaginaArmaturaSG::RidisegnaPicArm5() {
@@ -174,6 +189,11 @@ void PaginaArmaturaSG::PicArm6_MouseMove(double x, double y) {
     Editor.TrattoCorrente = 1;
     if (Telaio.LuceSbalzoSx > 0 && x < O[1]) Editor.TrattoCorrente = 0;
     if (Telaio.LuceSbalzoDx > 0 && x > O[2]) Editor.TrattoCorrente = 2;
+    SezioneAl(x);
+}
+
+void PaginaArmaturaSG::SezioneAl(double x) {
+    if (!r_) return;
     // Every movement: the bars crossing the pointer's abscissa, drawn in each stretch that holds it.
     Sezione = SezioneCursoreSGCalcola(Armature, Telaio, x, x);
     for (int tratto : Sezione.Tratti) {

@@ -5,6 +5,7 @@
 // click through the resisting moment, the resisting shear and the stirrup schedule, the values
 // under the mouse, and the section of the stretch under the mouse.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
@@ -16,6 +17,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_viste_armatura.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_sezione_cursore.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
@@ -32,6 +34,9 @@ public:
     platform::PictureBox PicArm5;  // resisting diagrams, stirrup schedule
     platform::PictureBox PicArm6;  // the bar editor
     platform::VScrollBar VScroll2;
+    // The palettes in PicArm2 … PicArm4: the ten longitudinal kinds, the side bar, the two
+    // stirrup arrangements; a press picks a kind for the next move over the editor.
+    platform::Toolbar Toolbar1, Toolbar2, Toolbar3;
 
     // After a successful run: the editor's stair from it, the tables emptied and sized, the bars
     // laid out when `inserisci`, and the page laid out and drawn (hidden until shown). A failed
@@ -50,7 +55,11 @@ public:
     LetturaPicArm5 PicArm5_MouseMove(double x, double y);
     // The mouse over the editor: the section of the stretch under it.
     void PicArm6_MouseMove(double x, double y);
+    // The section of the stretches at abscissa x drawn in PicArm1 (the pointer left as it is).
+    void SezioneAl(double x);
     void RidisegnaFerri();
+    // Called after every redraw of the view (the window's toolbar follows the tables).
+    std::function<void()> DopoRidisegno;
 
     TelaioArmaturaSG Telaio;
     EditorSG Editor;

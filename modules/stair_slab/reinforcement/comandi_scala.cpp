@@ -4,80 +4,26 @@
 #include <cmath>
 #include <string>
 
+#include "common/bars/allinea_ferri_scala.h"
 #include "modules/stair_slab/reinforcement/predisposizione_ferri_scala.h"
 #include "runtime/text.h"
 
 namespace dunor {
 namespace {
 
-void AllineaAssi(FerriLongTab& f, const ContestoComandiScala& c, int i) {
+GeometriaAllineaScala geometria(const ContestoComandiScala& c) {
     const GeometriaFerriScala& g = c.g;
-    const std::string k = rt::trim(f.TipoFerro(i).str());
-    const int T = c.TrattoCorrente;
-    const double O = g.OrigineArm[static_cast<std::size_t>(T)], L = g.LuceTratti[static_cast<std::size_t>(T)];
-    const double cf = g.Copriferro;
-    const std::string zona = static_cast<std::size_t>(i) < c.ZonaFerro.size() ? c.ZonaFerro[static_cast<std::size_t>(i)].substr(0, 2) : "";
-    const bool molla = k == "mol_sin" || k == "mol_des";
-    const int rif = molla ? 2 : 1;
-    const double prima = f.XVertice(i, rif);
-    auto X = [&](int v) -> double& { return f.XVertice(i, v); };
-    if (k == "app_sup" || k == "app_inf") {
-        const double Ga = k == "app_sup" ? g.GinocchioSx1 : g.GinocchioSx2;
-        const double Gb = k == "app_sup" ? g.GinocchioDx1 : g.GinocchioDx2;
-        if (zona == "C0" || zona == "A1") {
-            X(1) = O - g.SporgenzaSx + cf;
-            X(2) = O + Ga;
-        } else if (zona == "C2" || zona == "A2") {
-            X(1) = O + Gb;
-            X(2) = O + L + g.SporgenzaDx - cf;
-        } else {
-            return;
-        }
-    } else if (k == "sup_pos") {
-        X(1) = O + g.GinocchioSx1, X(2) = O + g.GinocchioDx1, X(3) = O + L;
-    } else if (k == "inf_neg") {
-        X(1) = O + g.GinocchioSx2, X(2) = O + g.GinocchioDx2, X(3) = O + L;
-    } else if (k == "inf_pos") {
-        X(1) = O, X(2) = O + g.GinocchioSx2, X(3) = O + g.GinocchioDx2;
-    } else if (k == "sup_neg") {
-        X(1) = O, X(2) = O + g.GinocchioSx1, X(3) = O + g.GinocchioDx1;
-    } else if (k == "pie_pos" || k == "pie_neg") {
-        const double s = std::sin(g.AngoloRampa);
-        const double d = s != 0 ? g.DistanzaArmature / s : 0;
-        X(1) = O, X(2) = O + g.GinocchioSx1 + d, X(3) = O + g.GinocchioDx1 + d, X(4) = O + L;
-    } else if (molla) {
-        const double x2 = k == "mol_sin" ? O + cf : O + L - cf;
-        X(1) = X(1) + (x2 - X(2));
-        X(2) = X(3) = x2;
-        X(4) = k == "mol_sin" ? O + L : O;
-    } else {
-        return;
-    }
-    const double d = f.XVertice(i, rif) - prima;
-    f.XEtichettaFi(i) = f.XEtichettaFi(i) + d;
-    f.XEtichettaPos(i) = f.XEtichettaPos(i) + d;
-}
-
-void AllineaRampa(FerriLongTab& f, const ContestoComandiScala& c, int i) {
-    const std::string k = rt::trim(f.TipoFerro(i).str());
-    const double Dz = c.g.Dislivello;
-    auto Y = [&](int v) -> double& { return f.YVertice(i, v); };
-    if (k == "app_sup" || k == "app_inf") {
-        Y(2) = Y(1);
-    } else if (k == "sup_pos" || k == "inf_neg") {
-        const double prima = Y(3);
-        Y(2) = Y(1) + Dz, Y(3) = Y(2);
-        f.YEtichettaFi(i) = f.YEtichettaFi(i) + (Y(3) - prima);
-        f.YEtichettaPos(i) = f.YEtichettaPos(i) + (Y(3) - prima);
-    } else if (k == "inf_pos" || k == "sup_neg") {
-        Y(2) = Y(1), Y(3) = Y(2) + Dz;
-    } else if (k == "pie_pos" || k == "pie_neg") {
-        const double prima = Y(4);
-        Y(2) = Y(1), Y(3) = Y(2) + Dz, Y(4) = Y(3);
-        if (k == "pie_neg") f.YEtichettaFi(i) = f.YEtichettaFi(i) + (Y(4) - prima);
-    } else if (k == "mol_sin" || k == "mol_des") {
-        Y(2) = Y(1), Y(3) = Y(2) - c.g.DistanzaArmature, Y(4) = Y(3);
-    }
+    GeometriaAllineaScala a;
+    const std::size_t T = static_cast<std::size_t>(c.TrattoCorrente);
+    a.O = g.OrigineArm[T], a.L = g.LuceTratti[T];
+    a.SporgenzaSx = g.SporgenzaSx, a.SporgenzaDx = g.SporgenzaDx;
+    a.Copriferro = g.Copriferro;
+    a.DistanzaArmature = g.DistanzaArmature;
+    a.Dislivello = g.Dislivello;
+    a.AngoloRampa = g.AngoloRampa;
+    a.GinocchioSx1 = g.GinocchioSx1, a.GinocchioDx1 = g.GinocchioDx1;
+    a.GinocchioSx2 = g.GinocchioSx2, a.GinocchioDx2 = g.GinocchioDx2;
+    return a;
 }
 
 }  // namespace
@@ -107,9 +53,13 @@ EsitoComandoScala EseguiComandoFerroScala(StatoArmature& a, const ContestoComand
         if (f.NumFerriGruppo(i) > 1) f.NumFerriGruppo(i) = f.NumFerriGruppo(i) - 1;
     } else if (w == "Long_AllineaAssiPil") {
         if (!tratto_ok) return EsitoComandoScala::Nessuna;
-        AllineaAssi(f, c, i);
+        const std::string zona = static_cast<std::size_t>(i) < c.ZonaFerro.size() ? c.ZonaFerro[static_cast<std::size_t>(i)] : "";
+        AllineaAssiFerroScala(f, i, geometria(c), zona);
     } else {
-        AllineaRampa(f, c, i);
+        // The slab's ordinates do not depend on the stretch.
+        ContestoComandiScala c1 = c;
+        c1.TrattoCorrente = tratto_ok ? c.TrattoCorrente : 1;
+        AllineaRampaFerroScala(f, i, geometria(c1));
     }
     AggiornaValoriScala(f, i);
     return EsitoComandoScala::Modificata;

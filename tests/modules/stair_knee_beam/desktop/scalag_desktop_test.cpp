@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QScreen>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bars/palette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
@@ -469,6 +476,192 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
         fotografa(qt_window(main), "scalag-relazione-computo.png");
         testing::click(qt_toolbar_button(barra, 30));
         pump(100);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The bar editor through the real widgets after a run: the reinforcement toolbar's 28 entries
+// (pictures, states, one-line tooltips within the screen) pictured; a straight bar picked with a
+// click and dragged 30 pixels with the snap off, within 1.5 pixels; the popup of a bar and of a
+// block, each pictured with its captions fitting and one item chosen; a palette kind dragged from
+// its button onto the span, its dialog answered "Annulla". The pictures are
+// docs/stair_knee_beam/scalag-barra-armature.png, scalag-editor-*.png.
+TEST(DesktopScalaG, EditorDelMouseEBarraArmature) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        std::function<QAbstractButton*(QWidget*)> risposta;
+        closer.set_answer([&](QWidget* m) { return risposta ? risposta(m) : nullptr; });
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& strum = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(strum, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(strum, 29));
+        auto& p = s.PaginaArmatura;
+        ASSERT_TRUE(wait_until([&] { return qt_widget(p.PicArm6)->isVisible(); }, 5000));
+        pump(300);
+
+        // The toolbar: every button that is one shows its picture, its state and its tooltip on
+        // one line within the screen; the snap box between 24 and 27.
+        auto& ba = s.BarraArmature;
+        ASSERT_EQ(ba.ButtonCount(), 28);
+        const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+        for (int b = 1; b <= 28; ++b) {
+            const ToolbarButton& tb = ba.Buttons(b);
+            if (tb.Style() == tbrSeparator || tb.Style() == tbrPlaceholder) continue;
+            auto* w = qobject_cast<QToolButton*>(qt_toolbar_button(ba, b));
+            ASSERT_NE(w, nullptr) << b;
+            EXPECT_TRUE(w->isVisible()) << b;
+            EXPECT_FALSE(w->icon().isNull()) << b;
+            EXPECT_EQ(w->isEnabled(), tb.Enabled()) << b;
+            EXPECT_LE(w->geometry().right(), qt_widget(ba)->width()) << b << " past the bar's end";
+            QHelpEvent aiuto(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
+            QApplication::sendEvent(w, &aiuto);
+            pump(50);
+            EXPECT_TRUE(QToolTip::isVisible()) << b;
+            EXPECT_EQ(QToolTip::text().toStdString(), tb.ToolTipText()) << b;
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (x->inherits("QTipLabel") && x->isVisible()) {
+                    EXPECT_TRUE(schermo.contains(x->geometry())) << b << ": \"" << tb.ToolTipText() << "\"";
+                    EXPECT_LE(x->height(), 2 * QFontMetrics(x->font()).height()) << b << " on more than one line";
+                }
+            if (b == 10) fotografa(finestra, "scalag-barra-armature.png");
+            QToolTip::hideText();
+        }
+        {
+            QWidget* spunta = qt_widget(s.chkSnap);
+            ASSERT_TRUE(spunta->isVisible());
+            const QRect prima = qt_toolbar_button(ba, 24)->geometry(), dopo = qt_toolbar_button(ba, 27)->geometry();
+            const QRect r(qt_widget(ba)->mapFromGlobal(spunta->mapToGlobal(QPoint(0, 0))), spunta->size());
+            EXPECT_GT(r.left(), prima.right());
+            EXPECT_LT(r.right(), dopo.left());
+            QWidget* sopra = QApplication::widgetAt(spunta->mapToGlobal(spunta->rect().center()));
+            EXPECT_EQ(sopra, spunta) << "covered by " << (sopra ? sopra->metaObject()->className() : "nothing") << " "
+                                     << (sopra ? sopra->objectName().toStdString() : "") << " at "
+                                     << r.left() << "," << r.top() << " " << r.width() << "x" << r.height();
+            // The snap off, so that the drag follows the mouse.
+            testing::click(spunta);
+            pump(50);
+            ASSERT_EQ(s.chkSnap.Value(), vbUnchecked);
+        }
+
+        // Each longitudinal kind's button lies on the cell that picks its kind (two a row).
+        for (int b = 1; b <= 10; ++b) {
+            QWidget* w = qt_toolbar_button(p.Toolbar1, b);
+            ASSERT_NE(w, nullptr) << b;
+            const QPoint c = w->geometry().center();
+            EXPECT_EQ(dunor::PulsantePalette(4, c.x() * 15.0, c.y() * 15.0), p.Toolbar1.Buttons(b).Tag()) << b;
+        }
+
+        QWidget* editor = qt_widget(p.PicArm6);
+        const auto pixel = [&](double x, double y) {
+            const PointD q = p.PicArm6.to_pixels(x, -y);
+            return QPoint(static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y)));
+        };
+        const auto& A = dunor::Armature;
+        const auto& fe = A.Ferri;
+        const auto& st = A.Staffe;
+        // The last straight bar, picked with a click along it.
+        int i = 0;
+        for (int k = 1; k <= A.NumFerri; ++k)
+            if (dunor::rt::trim(fe.TipoFerro(k).str()).starts_with("app_")) i = k;
+        ASSERT_GT(i, 0);
+        QPoint presa;
+        for (double t = 0.3; t < 0.8 && presa.isNull(); t += 0.05) {
+            const QPoint q = pixel(fe.XVertice(i, 1) + t * (fe.XVertice(i, 2) - fe.XVertice(i, 1)), fe.YVertice(i, 1));
+            testing::move(editor, q, Qt::NoButton);
+            testing::click(editor, q);
+            pump(30);
+            if (A.TipoSelezione == "Long" && A.FerroSel == i) presa = q;
+        }
+        ASSERT_FALSE(presa.isNull()) << "no click picks bar " << i;
+        const double x1 = fe.XVertice(i, 1), y1 = fe.YVertice(i, 1);
+        testing::press(editor, presa);
+        for (int k = 1; k <= 6; ++k) {
+            testing::move(editor, presa + QPoint(5 * k, 0), Qt::LeftButton);
+            pump(20);
+        }
+        ASSERT_NE(s.Editore(), nullptr);
+        ASSERT_EQ(s.Editore()->stato(), dunor::FaseMouse::Trascina);
+        fotografa(finestra, "scalag-editor-trascina.png");
+        testing::release(editor, presa + QPoint(30, 0));
+        pump(100);
+        const double r6 = p.PicArm6.scale_width() / p.PicArm6.width_pixels();
+        EXPECT_NEAR(fe.XVertice(i, 1) - x1, 30 * r6, 1.5 * r6);
+        EXPECT_NEAR(fe.YVertice(i, 1), y1, 1.5 * r6);
+
+        // The popup of the bar and of a block: captions fitting, one item chosen.
+        const auto popup = [&](QPoint su, const char* foto, const char* voce) {
+            bool aperto = false;
+            QTimer::singleShot(400, [&] {
+                auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                aperto = m != nullptr;
+                if (!m) return;
+                QAction* scelta = nullptr;
+                for (QAction* a : m->actions()) {
+                    if (!a->isVisible() || a->isSeparator()) continue;
+                    EXPECT_LE(QFontMetrics(m->font()).horizontalAdvance(a->text()), m->actionGeometry(a).width())
+                        << a->text().toStdString();
+                    if (a->text() == voce) scelta = a;
+                }
+                testing::save_screenshot(finestra, foto);
+                ASSERT_NE(scelta, nullptr) << voce;
+                testing::click(m, m->actionGeometry(scelta).center());
+            });
+            testing::move(editor, su, Qt::NoButton);
+            testing::press(editor, su, Qt::RightButton);
+            testing::release(editor, su, Qt::RightButton);
+            ASSERT_TRUE(wait_until([&] { return aperto && !QApplication::activePopupWidget(); }, 5000)) << "no popup";
+            pump(100);
+        };
+        const int numero = fe.NumFerriGruppo(i);
+        popup(presa + QPoint(30, 0), "scalag-editor-popup-ferro.png", "Aumenta numero ferri");
+        EXPECT_EQ(fe.NumFerriGruppo(i), numero + 1);
+        EXPECT_EQ(main.control<Menu>("PU_Long_AllineaRampa").Caption(), "Allinea orizzontalmente...");
+        const int b = A.NumStaffe;
+        const double passo = st.PasBloc(b);
+        popup(pixel((st.XVerticeBlocco(b, 1) + st.XVerticeBlocco(b, 2)) / 2,
+                    (st.YVerticeBlocco(b, 1) + st.YVerticeBlocco(b, 3)) / 2),
+              "scalag-editor-popup-staffe.png", "Aumenta passo");
+        EXPECT_EQ(A.StaffaSel, b);
+        EXPECT_DOUBLE_EQ(st.PasBloc(b), passo + 1);
+
+        // The side bar dragged from its palette button onto the span: built, its dialog answered.
+        bool dialogo = false;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            if (!testing::shown_form("frmFerriLong")) return nullptr;
+            pump(100);
+            dialogo = true;
+            return testing::modal_button(m, "Annulla");
+        };
+        const int n = A.NumFerri;
+        QWidget* tasto = qt_toolbar_button(p.Toolbar2, 1);
+        ASSERT_NE(tasto, nullptr);
+        const QPoint sopra = pixel(p.Telaio.OrigineArm[1] + 270, p.Telaio.YOrigineArm - 200);
+        testing::press(tasto, tasto->rect().center());
+        pump(50);
+        EXPECT_EQ(s.TipoPalette, "dir_par");
+        testing::release(tasto, tasto->mapFromGlobal(editor->mapToGlobal(sopra)));
+        pump(50);
+        testing::move(editor, sopra, Qt::NoButton);
+        ASSERT_TRUE(wait_until([&] { return dialogo && !testing::shown_form("frmFerriLong"); }, 5000));
+        pump(100);
+        risposta = nullptr;
+        ASSERT_EQ(A.NumFerri, n + 1);
+        EXPECT_EQ(dunor::rt::trim(fe.TipoFerro(n + 1).str()), "dir_par");
+        EXPECT_TRUE(s.TipoPalette.empty());
+        EXPECT_EQ(p.Toolbar2.Buttons(1).Value(), tbrUnpressed);
+        fotografa(finestra, "scalag-editor-palette.png");
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
