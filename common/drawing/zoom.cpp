@@ -234,6 +234,26 @@ void RidisegnaZoom() {
     RidisegnaDaFile();
 }
 
+namespace {
+
+void StampaSuPagina(platform::Printer& stampante, double x1, double y1, double x2, double y2) {
+    // One scale across and down, or the sheet's lengths print wrong: the window keeps its top left
+    // corner and grows to the page's proportions, downwards or, for a window taller than the page,
+    // to the right, so all of it stays on the page.
+    const double w = x2 - x1, h = y2 - y1;
+    const double pw = stampante.width_pixels(), ph = stampante.height_pixels();
+    if (pw > 0 && ph > 0) {
+        const double r = ph / pw;
+        if (std::fabs(h) <= std::fabs(w) * r)
+            y2 = y1 + std::copysign(std::fabs(w) * r, h);
+        else
+            x2 = x1 + std::copysign(std::fabs(h) / r, w);
+    }
+    stampante.scale(x1, y1, x2, y2);
+}
+
+}  // namespace
+
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante) {
     auto& d = Disegno;
     const CambioBersaglio cambio;
@@ -242,7 +262,7 @@ std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampant
     Clessidra clessidra;
     d.DisegnoSuSchermo = true;
     stampante.set_orientation(platform::Orientation::Landscape);
-    stampante.scale(d.ScalaX1, d.ScalaY1, d.ScalaX2, 1.275 * d.ScalaY2);
+    StampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
     d.NoRegDis = true;
     try {
         finestra.Esegui_Dis_e_Dxf();

@@ -32,7 +32,9 @@ void ZoomEstensioni(FinestraDisegno& finestra);
 void RidisegnaZoom();
 
 // Prints the window's drawing on `stampante`, landscape, one page: the printer's scale is the
-// window ScalaX1..ScalaY2 with its bottom value times 1.275, and the window's Esegui_Dis_e_Dxf
+// window ScalaX1..ScalaY2 at one length a unit across and down, its top left corner at the page's
+// and its bottom (or, for a window taller than the page, its right edge) moved out to the page's
+// proportions, so the whole window is on the page; the window's Esegui_Dis_e_Dxf
 // draws again on the view and on the printer, recording nothing. Returns where the page went
 // (the PDF's path). The flags are back at their resting values on every exit; a failure of the
 // printer (platform::PrintError) reaches the caller with the document left unsent.

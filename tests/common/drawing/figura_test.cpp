@@ -217,13 +217,14 @@ TEST_F(Figure, ReplayZoomPrintAndDxfShowTheSameFigure) {
     ASSERT_FALSE(pagina.empty()) << "pdftoppm could not read " << pdf;
     pagina.save_png((immagini / "figura_stampa.png").string());
     for (double x : {50.0, 150.0, 250.0}) {
-        // Device dots are 720 an inch; the line is one dot wide, a hairline at 144 dpi.
+        // Device dots are 720 an inch; the line is one dot wide, a fifth of a pixel at 144 dpi,
+        // so it comes out a light grey whose shade depends on where it falls within the pixel.
         const auto dot = stampante.to_pixels(x, 0);
         const int px = static_cast<int>(dot.x / 5), py = static_cast<int>(dot.y / 5);
         bool scuro = false;
         for (int dx = -2; dx <= 2; ++dx)
             for (int dy = -2; dy <= 2; ++dy)
-                scuro = scuro || (pagina.pixel(px + dx, py + dy) & 0xFF) < 200;
+                scuro = scuro || (pagina.pixel(px + dx, py + dy) & 0xFF) < 240;
         EXPECT_TRUE(scuro) << "PDF page at x " << x << " (pixel " << px << ", " << py << ")";
     }
 

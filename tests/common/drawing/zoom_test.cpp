@@ -1,6 +1,7 @@
 // Redraw from the display list, zoom to extents, pan, and the print of a drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "common/drawing/display_list.h"
@@ -220,7 +221,7 @@ protected:
     }
 };
 
-TEST_F(Stampa, PrintsTheFittedWindowLandscapeWithTheBottomStretched) {
+TEST_F(Stampa, PrintsTheFittedWindowLandscapeAtOneScale) {
     ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
     Disegno.ScalaX1 = -10, Disegno.ScalaY1 = -95, Disegno.ScalaX2 = 190, Disegno.ScalaY2 = 55;
     const auto before = LeggiDisplayList();
@@ -233,11 +234,14 @@ TEST_F(Stampa, PrintsTheFittedWindowLandscapeWithTheBottomStretched) {
     const auto printed = linee(target->pagine[0].ops);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0], (drawing_test::Segmento{-10, -60, 190, 20, 0}));
-    // The page's scale: (-10, -95) to (190, 1.275 × 55 = 70.125).
+    // The window 200 × 150 on the landscape page (16840 × 11900 twips): taller than the page, so
+    // it keeps its height and grows to the right, 150 × 16840 / 11900 = 212.27 wide.
     const auto& map = std::get<platform::LineOp>(target->pagine[0].ops[0]).state.map;
     EXPECT_EQ(map.left, -10);
     EXPECT_EQ(map.top, -95);
-    EXPECT_NEAR(printer->scale_top() + printer->scale_height(), 70.125, 1e-9);
+    EXPECT_NEAR(map.x_factor, map.y_factor, 1e-9 * map.x_factor);
+    EXPECT_NEAR(printer->scale_top() + printer->scale_height(), 55, 1e-9);
+    EXPECT_NEAR(printer->scale_width(), 150.0 * printer->width_pixels() / printer->height_pixels(), 1e-9);
     // The drawing went to the view as well, and nothing was recorded.
     EXPECT_EQ(linee(pic.ops()).size(), vista + 1);
     EXPECT_EQ(LeggiDisplayList(), before);
@@ -246,6 +250,48 @@ TEST_F(Stampa, PrintsTheFittedWindowLandscapeWithTheBottomStretched) {
     EXPECT_TRUE(Disegno.NoRegDis);
     EXPECT_EQ(ui.mouse_pointer(), 0);
 }
+
+struct CasoPagina {
+    const char* nome;
+    double x1, y1, x2, y2;  // the window
+};
+
+void PrintTo(const CasoPagina& c, std::ostream* os) { *os << c.nome; }
+
+class StampaPagina : public Stampa, public ::testing::WithParamInterface<CasoPagina> {};
+
+// The printer's bottom was 1.275 × ScalaY2: a length printed across and the same length printed
+// down came out at different scales (a fitted knee-beam stair sheet: 1:81 across, 1:204 down).
+// Every unit now prints as long across as down, the window's top left corner at the page's and
+// the whole window on the page.
+TEST_P(StampaPagina, TheWindowPrintsAtOneScaleWholeOnThePage) {
+    const CasoPagina& c = GetParam();
+    ASSERT_TRUE(EseguiPassoDisegno(finestra, pic));
+    Disegno.ScalaX1 = c.x1, Disegno.ScalaY1 = c.y1, Disegno.ScalaX2 = c.x2, Disegno.ScalaY2 = c.y2;
+    StampaDisegno(finestra, *printer);
+    ASSERT_EQ(target->pagine.size(), 1u);
+    ASSERT_FALSE(target->pagine[0].ops.empty());
+    const platform::PixelMap map = std::get<platform::LineOp>(target->pagine[0].ops[0]).state.map;
+    // 1 unit across and 1 unit down, in dots on the page.
+    EXPECT_NEAR(std::fabs(map.x_factor), std::fabs(map.y_factor), 1e-9 * std::fabs(map.x_factor)) << c.nome;
+    EXPECT_EQ(map.left, c.x1) << c.nome;
+    EXPECT_EQ(map.top, c.y1) << c.nome;
+    const double ex = (c.x2 - map.left) * map.x_factor, ey = (c.y2 - map.top) * map.y_factor;
+    const double pw = printer->width_pixels(), ph = printer->height_pixels();
+    EXPECT_GE(ex, -1e-6) << c.nome;
+    EXPECT_LE(ex, pw + 1e-6) << c.nome;
+    EXPECT_GE(ey, -1e-6) << c.nome;
+    EXPECT_LE(ey, ph + 1e-6) << c.nome;
+    // One side of the window spans the page.
+    EXPECT_TRUE(std::fabs(ex - pw) < 1e-6 || std::fabs(ey - ph) < 1e-6) << c.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, StampaPagina,
+                         ::testing::Values(CasoPagina{"wide, below zero", -690, -3000, 1725, -2400},
+                                           CasoPagina{"tall, across zero", -690, -700.167, 1725, 2805.11},
+                                           CasoPagina{"as wide as the page", 0, 0, 16840, 11900},
+                                           CasoPagina{"y up", 0, 100, 400, -20},
+                                           CasoPagina{"x left, tall", 300, 0, 100, 500}));
 
 // A failed print left StampaInCorso set, and every later drawing went to the printer too.
 TEST_F(Stampa, AFailedPrintLeavesTheFlagsAtRest) {

@@ -113,19 +113,37 @@ TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
         EXPECT_NE(std::find(v.begin(), v.end(), k.alleggerito ? "Pianerottoli" : "Pianerottoli (fascia di 1 m)"), v.end());
 
         // The print, to PDF. Its texts are the vector font's strokes, which no PDF reader takes
-        // for text: the page is read as a picture, the pieces right of the knee beam inked.
+        // for text: the page is read as a picture. The plan, right of the knee beam, lands with
+        // its four corners where one scale across and down puts the window on the page (the
+        // print once stretched the window's bottom by 1.275: the plan came out 1:81 across and
+        // 1:204 down, its lower corners 45 points too high).
         w().Invia("Stampa Disegno");
         ASSERT_FALSE(w().UltimaStampaTavola.empty());
         const std::filesystem::path stampa = w().UltimaStampaTavola;
         ASSERT_TRUE(std::filesystem::exists(stampa)) << stampa;
         ASSERT_EQ(stampa.extension(), ".pdf");
-        const platform::Image pagina = drawing_test::pdf_pagina(stampa, 60);
+        const platform::Image pagina = drawing_test::pdf_pagina(stampa, 144);
         ASSERT_GT(pagina.width(), 0);
         int inchiostro = 0;
         for (int y = 0; y < pagina.height(); ++y)
-            for (int x = pagina.width() * 3 / 5; x < pagina.width(); ++x)
+            for (int x = 0; x < pagina.width(); ++x)
                 if ((pagina.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ++inchiostro;
         EXPECT_GT(inchiostro, 2000);
+        // A4 landscape at 144 dpi; the view's y is the sheet's upside down.
+        const double f = std::min(pagina.width() / (Disegno.ScalaX2 - Disegno.ScalaX1),
+                                  pagina.height() / (Disegno.ScalaY2 - Disegno.ScalaY1));
+        const MisurePiantaSG& pp = w().UltimaTavola.PiantaSezioni.Pianta;
+        for (const auto& [x, y] : {std::pair{pp.xL, pp.b}, std::pair{pp.xR, pp.b}, std::pair{pp.xR, pp.yL},
+                                   std::pair{pp.xL, pp.yL}}) {
+            const int px = static_cast<int>(std::lround((x - Disegno.ScalaX1) * f));
+            const int py = static_cast<int>(std::lround((-y - Disegno.ScalaY1) * f));
+            bool inchiostrato = false;
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (px + dx >= 0 && py + dy >= 0 && px + dx < pagina.width() && py + dy < pagina.height())
+                        inchiostrato = inchiostrato || (pagina.pixel(px + dx, py + dy) & 0xFFFFFFu) != 0xFFFFFFu;
+            EXPECT_TRUE(inchiostrato) << "plan corner (" << x << ", " << y << ") at pixel " << px << ", " << py;
+        }
         for (std::size_t i = n; i < messaggi().size(); ++i)
             if (messaggi()[i].rfind("Creazione del file completata", 0) != 0) ADD_FAILURE() << messaggi()[i];
     }
