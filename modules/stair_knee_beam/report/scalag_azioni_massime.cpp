@@ -11,9 +11,8 @@ namespace {
 int L(const std::string& s) { return static_cast<int>(rt::len(s)); }
 }  // namespace
 
-AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double AreaStaffe, bool SI,
-                                       const std::string& UMForza) {
-    AzioniMassimeSG out;
+GruppiSezioniSG RaggruppaSezioniSG(const SezioniGinocchioScalaG& sz) {
+    GruppiSezioniSG out;
     const auto q = [&](int i) { return static_cast<std::size_t>(sz.Numero[static_cast<std::size_t>(i)] - 1); };
     const auto valido = [&](int i) { return sz.Numero[static_cast<std::size_t>(i)] >= 1 && sz.Numero[static_cast<std::size_t>(i)] <= 8; };
     const auto uguali = [&](int i, int j) {
@@ -31,8 +30,8 @@ AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double 
             }
         out.RifSezioni[static_cast<std::size_t>(i)] = rif;
     }
-    // Ranks that open a row (negative entries continue a run).
-    std::vector<int> aperte;
+    // Ranks that open a row.
+    std::vector<int>& aperte = out.Righe;
     int ultima = -100;
     for (int i = 0; i < 8; ++i) {
         if (!valido(i)) continue;
@@ -43,6 +42,16 @@ AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double 
         aperte.push_back(i);
         ultima = i;
     }
+    return out;
+}
+
+AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double AreaStaffe, bool SI,
+                                       const std::string& UMForza) {
+    AzioniMassimeSG out;
+    const GruppiSezioniSG g = RaggruppaSezioniSG(sz);
+    out.RifSezioni = g.RifSezioni;
+    const std::vector<int>& aperte = g.Righe;
+    const auto q = [&](int i) { return static_cast<std::size_t>(sz.Numero[static_cast<std::size_t>(i)] - 1); };
     TableCells T(8, 2 + static_cast<int>(aperte.size()));
     T(1, 1) = "{\\f1\\fs16 Ascissa}4", T(2, 1) = "{\\f1\\fs16 M\\dn5\\fs12 flet\\dn0\\b0 }8", T(3, 1) = "{\\f1\\fs16 T}10";
     T(4, 1) = "{\\f1\\fs16 M\\dn5\\fs12 tor\\dn0\\b0 }8", T(5, 1) = "{\\f1\\fs16 A\\dn5\\fs12 f\\dn0\\b0 }9";
