@@ -11,13 +11,14 @@ namespace {
 int L(const std::string& s) { return static_cast<int>(rt::len(s)); }
 }  // namespace
 
-GruppiSezioniSG RaggruppaSezioniSG(const SezioniGinocchioScalaG& sz) {
+GruppiSezioniSG RaggruppaSezioniSG(const SezioniGinocchioScalaG& sz, bool ConArmature) {
     GruppiSezioniSG out;
     const auto q = [&](int i) { return static_cast<std::size_t>(sz.Numero[static_cast<std::size_t>(i)] - 1); };
     const auto valido = [&](int i) { return sz.Numero[static_cast<std::size_t>(i)] >= 1 && sz.Numero[static_cast<std::size_t>(i)] <= 8; };
     const auto uguali = [&](int i, int j) {
         const std::size_t a = q(i), b = q(j);
-        return sz.Momento[a] == sz.Momento[b] && sz.Taglio[a] == sz.Taglio[b] && sz.Torsione[a] == sz.Torsione[b];
+        return sz.Momento[a] == sz.Momento[b] && sz.Taglio[a] == sz.Taglio[b] && sz.Torsione[a] == sz.Torsione[b] &&
+               (!ConArmature || (sz.AfInf[a] == sz.AfInf[b] && sz.AfSup[a] == sz.AfSup[b]));
     };
     std::array<bool, 8> accorpata{};
     for (int i = 0; i < 8; ++i) {

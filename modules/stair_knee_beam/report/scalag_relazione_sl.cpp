@@ -121,18 +121,7 @@ public:
     }
     void schema_statico() {
         neretto("Schema statico:", 2);
-        std::string s;
-        if (c.VincoliMf == 1)
-            s = "Gli schemi di calcolo adottati per la trave a ginocchio sono quelli limite di trave "
-                "su 2 appoggi e di trave incastrata agli estremi. Tale criterio di fascia include il "
-                "reale comportamento della struttura. I gradini sono a sbalzo e incastrati alla trave. ";
-        else
-            s = "Lo schema di calcolo adottato per la trave a ginocchio \xC3\xA8 quello di trave "
-                "su 2 appoggi. I gradini sono a sbalzo e incastrati alla trave. ";
-        if (c.VincoliMt == 1)
-            s += "I momenti torcenti sono quelli derivanti da due comportamenti limite dei pianerottoli: "
-                 "infinitamente rigidi e infinitamente flessibili.";
-        testo(s);
+        testo(TestoSchemaStaticoSG(c.VincoliMf, c.VincoliMt));
         acapo(2);
     }
     void materiali() {
@@ -592,6 +581,21 @@ private:
 };
 
 }  // namespace
+
+std::string TestoSchemaStaticoSG(int VincoliMf, int VincoliMt) {
+    std::string s;
+    if (VincoliMf == 1)
+        s = "Gli schemi di calcolo adottati per la trave a ginocchio sono quelli limite di trave "
+            "su 2 appoggi e di trave incastrata agli estremi. Tale criterio di fascia include il "
+            "reale comportamento della struttura. I gradini sono a sbalzo e incastrati alla trave. ";
+    else
+        s = "Lo schema di calcolo adottato per la trave a ginocchio \xC3\xA8 quello di trave "
+            "su 2 appoggi. I gradini sono a sbalzo e incastrati alla trave. ";
+    if (VincoliMt == 1)
+        s += "I momenti torcenti sono quelli derivanti da due comportamenti limite dei pianerottoli: "
+             "infinitamente rigidi e infinitamente flessibili.";
+    return s;
+}
 
 GeometriaRelazioneSG GeometriaRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r) {
     const ScalaGCalcolo& k = r.Calcolo;

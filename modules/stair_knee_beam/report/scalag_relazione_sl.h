@@ -63,6 +63,10 @@ MomentiEstremiSG MomentiEstremiSGDa(const TorsioneGinocchioScalaG& t, int Vincol
                                     double LucePianerottoloSx, double LuceRampa, double LucePianerottoloDx,
                                     double LuceSbalzoDx);
 
+// The paragraph of the static scheme: the supported or both limit schemes, the landings' two
+// limit behaviours with VincoliMt 1.
+std::string TestoSchemaStaticoSG(int VincoliMf, int VincoliMt);
+
 // The records the tables and the bill read, from the run, the re-check and the sheet (shared by
 // the reports of both methods).
 GeometriaRelazioneSG GeometriaRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r);
