@@ -96,6 +96,29 @@ TEST_F(RelazioneScalaG, EighteenBlocksAndBothLandings) {
     EXPECT_NE(w().RTBox.Text().find("7.  COMPUTO MATERIALI"), std::string::npos);
 }
 
+// The bill of the stair as the sheet measured it: each secondary row's cut length and count are
+// the sheet's, its mass A·L·0,007845 by hand; the steel line is the sheet's total rounded up.
+TEST_F(RelazioneScalaG, TheBillTakesTheSheetsMeasures) {
+    esegui();
+    w().BarraArmature_ButtonClick(27);
+    const MisureTavolaScalaG m = w().MisureTavola();
+    ASSERT_TRUE(m.Preparata);
+    const RelazioneSLSG& e = w().UltimaRelazione;
+    ASSERT_TRUE(e.Esito.Salvata);
+    const auto& B = e.Distinta.B;
+    ASSERT_EQ(B.size(), 10u);
+    const auto massa = [](int fi, double L, double Q) { return std::round(M_PI * fi * fi / 400 * L * 0.007845 * Q * 100) / 100; };
+    EXPECT_EQ(B[0].Lunghezza, m.LunghezzaFerriSupTestataSx);
+    EXPECT_EQ(B[5].Lunghezza, m.LunghezzaFerriPareteTestataDx);
+    EXPECT_EQ(B[6].Quantita, m.NumFerriPiegatiPianerottolo);
+    EXPECT_EQ(B[7].Quantita, m.NumFerriInfPianerottolo);
+    EXPECT_EQ(B[8].Lunghezza, m.LunghezzaFerroGradino1);
+    for (const auto& r : B) EXPECT_NEAR(r.Massa, massa(r.Diametro, r.Lunghezza, r.Quantita), 1e-9) << r.Riferimento;
+    EXPECT_GT(m.PesoTotaleFerri, 0);
+    EXPECT_NE(w().RTBox.Text().find("[kg] " + rt::number_text(std::ceil(m.PesoTotaleFerri))), std::string::npos);
+    EXPECT_GT(e.Computo.Volume, 0);
+}
+
 // A new run: the report of the bars before is no longer this run's.
 TEST_F(RelazioneScalaG, ANewRunLeavesNoReportCurrent) {
     esegui();

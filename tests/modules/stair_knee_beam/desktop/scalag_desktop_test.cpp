@@ -19,6 +19,8 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "platform/ui/bars.h"
 #include "runtime/format.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -357,6 +359,60 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         s.Picture1.SetVisible(true);
         pump(300);
         fotografa(qt_window(main), "scalag-tavola.png");
+        // A zoom on each piece: the display list replayed in a window around it.
+        {
+            const dunor::EsitoTavolaSG& e = s.UltimaTavola;
+            const dunor::MisurePiantaSG& p = e.PiantaSezioni.Pianta;
+            const dunor::MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
+            const dunor::MisureGradinoSG& g = e.PiantaSezioni.Particolare;
+            const double yA = e.Y0 - e.DistanzaSezAA;
+            const double W = s.Picture1.scale_width(), H = s.Picture1.scale_height();
+            const auto zoom = [&](const char* nome, double x1, double y_alto, double x2) {
+                const double rapporto = std::fabs(H / W);
+                s.Picture1.set_auto_redraw(true);
+                s.Picture1.cls();
+                s.Picture1.scale(x1, -y_alto, x2, -y_alto + (x2 - x1) * rapporto);
+                dunor::Disegno.PicDisegno = &s.Picture1;
+                dunor::Disegno.DisegnoSuSchermo = true;
+                dunor::RidisegnaDaFile();
+                dunor::Disegno.DisegnoSuSchermo = false;
+                fotografa(qt_window(main), nome);
+            };
+            zoom("scalag-tavola-sez-aa.png", e.X0 - 200, yA + 260, e.X0 + 760);
+            zoom("scalag-tavola-pianta.png", p.xL - 80, p.b + 130, p.xR + 80);
+            zoom("scalag-tavola-sez-bb.png", p.xL - 80, std::max(g.Q + g.J + 40, bb.b + 240), p.xR + 80);
+            zoom("scalag-tavola-pianerottolo-gradino.png", e.XPianerottolo - 60, e.YPianerottolo + 180,
+                 e.XGradino + 260);
+            zoom("scalag-tavola-testate.png", e.Testate.Sx.X0 - 40, e.Testate.Sx.Y0 + 80, e.Testate.Dx.X0 + 400);
+            zoom("scalag-tavola-pianerottoli.png", e.XStriscia - 40, e.YStriscia + 60, e.XStriscia + 420);
+        }
+        // The lightened landing: its joists and blocks in section B-B and its own section.
+        s.SSTab1.SetVisible(true);
+        s.chkTipoSol.SetValue(vbChecked);
+        pump(100);
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        s.PaginaArmatura.Nascondi();
+        s.SSTab1.SetVisible(false);
+        s.Picture1.SetVisible(true);
+        pump(300);
+        {
+            const dunor::EsitoTavolaSG& e = s.UltimaTavola;
+            const dunor::MisurePiantaSG& p = e.PiantaSezioni.Pianta;
+            const dunor::MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
+            EXPECT_GT(bb.NumTravetti, 0);
+            const double W = s.Picture1.scale_width(), H = s.Picture1.scale_height();
+            s.Picture1.set_auto_redraw(true);
+            s.Picture1.cls();
+            const double x1 = p.xL - 80, x2 = p.xR + 80, y = bb.b + 240;
+            s.Picture1.scale(x1, -y, x2, -y + (x2 - x1) * std::fabs(H / W));
+            dunor::Disegno.PicDisegno = &s.Picture1;
+            dunor::Disegno.DisegnoSuSchermo = true;
+            dunor::RidisegnaDaFile();
+            dunor::Disegno.DisegnoSuSchermo = false;
+            fotografa(qt_window(main), "scalag-tavola-alleggerito.png");
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
