@@ -304,7 +304,7 @@ ElementiTASG ElementiTASGDa(const ProgettoScalaG& p, const DatiScalaG& d, const 
     const GradinoScalaG& g = p.Gradino;
     ElementoTASG s;
     s.Titolo = "6.  GRADINO A SBALZO";
-    s.ACapoPrima = 1;
+    s.ACapoPrima = 2;
     s.Linee.push_back(valore("Momento", UnitaLineaTASG::Momento, g.MomentoGradino, " 0.0;-0.0"));
     s.Linee.push_back(valore("Taglio", UnitaLineaTASG::Forza, g.TaglioGradino, " 0.0;-0.0"));
     s.Linee.push_back(valore("Armatura necessaria", UnitaLineaTASG::Area, g.AreaFerriGradino, " 0.0"));
