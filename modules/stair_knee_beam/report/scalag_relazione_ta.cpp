@@ -18,6 +18,7 @@
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
+#include "platform/ui/services.h"
 
 namespace dunor {
 
@@ -246,6 +247,24 @@ public:
         for (const ElementoTASG& e : out.Elementi.Elementi) elemento(e);
     }
 
+    // The signature when the heading names a designer ("Ing. Rossi - Via Roma 1"): the date, "Il
+    // Tecnico" and the name, the heading up to its first " - " (a hyphen inside the name stays).
+    void firma() {
+        const std::string& intest = cornice.Intestazione;
+        if (!intest.empty() && intest.find('-') != std::string::npos) {
+            const auto sep = intest.find(" - ");
+            const std::string nome = sep != std::string::npos ? intest.substr(0, sep) : rt::trim(intest.substr(0, intest.find('-')));
+            const platform::DateTime oggi = platform::now();
+            tab(10);
+            testo("\t______________, " + DataItaliana(oggi.day, oggi.month, oggi.year) + "\r\n");
+            tab(500);
+            testo("\tIl Tecnico\r\n");
+            tab(460);
+            testo("\t( " + nome + " )\r\n");
+        }
+        acapo(3);
+    }
+
     void capitolo7() {
         std::tie(out.Distinta, out.Computo) =
             CapitoloComputoSG(*this, c, "Calcestruzzo (Rck=" + m.ClasseCls + ")",
@@ -371,7 +390,8 @@ RelazioneTASG CreaFileRTF_TA_SG(platform::RichTextBox& box, const ContestoRelazi
         passo = 40;
         w.capitolo7();
         passo = 90;
-        w.out.Esito = w.chiusura();
+        w.firma();
+        w.out.Esito = w.salvataggio();
     } catch (const Interruzione& x) {
         return fine(x.motivo);
     } catch (const rt::Error& x) {

@@ -286,6 +286,11 @@ TEST_F(RelazioneTASGTest, NameSignatureAndBadInput) {
     EXPECT_NE(e.Esito.Messaggi[0].find("Senza Nome_CdC.bmp"), std::string::npos);
 
     c.NomeFile = "Scala.v1.scg", c.NomeFileBase = "Scala.v1";
+    // A hyphen inside the name stays in it: the name ends at the first " - ".
+    c.Intestazione = "Ing. Anna Dell-Acqua - via Roma 1";
+    e = relazione_ta();
+    ASSERT_TRUE(e.Esito.Salvata);
+    EXPECT_NE(testo.find("Il Tecnico ( Ing. Anna Dell-Acqua )"), std::string::npos);
     c.Intestazione = "Nessun trattino";
     e = relazione_ta();
     ASSERT_TRUE(e.Esito.Salvata);
@@ -352,6 +357,23 @@ TEST_F(RelazioneTASGTest, ChapterOneTablesAndTheEndTorques) {
     EXPECT_EQ(pl.Celle.columns(), 9);
     EXPECT_EQ(pl.Celle(8, 3), "{\\f1\\fs18  125}" + std::to_string(7 - (4 + 2) % 4));
     EXPECT_EQ(pl.Celle(9, 3), "{\\f1\\fs18 -125}" + std::to_string(7 - (4 + 2) % 4));
+
+    // Head beams: the span across both flights and the well, the end torques with both signs.
+    x.G.BaseTraveTestataSx = 30, x.G.AltezzaTraveTestataSx = 40, x.CaricoTestataSx = 420;
+    x.Q.MomEstremoTestataSx = 612;
+    const TabellaCarichiSG th = TabellaTestateTASG(x);
+    ASSERT_EQ(th.Celle.rows(), 4);
+    EXPECT_EQ(th.Celle(2, 3), "{\\f1\\fs18 290}" + std::to_string(9 - (3 + 1) % 3));
+    EXPECT_EQ(th.Celle(5, 3), "{\\f1\\fs18 160000}" + std::to_string(7 - 6 % 4));
+    EXPECT_EQ(th.Celle(6, 3), "{\\f1\\fs18 420}" + std::to_string(9 - (3 + 1) % 3));
+    EXPECT_EQ(th.Celle(7, 3), "{\\f1\\fs18  612}" + std::to_string(6 - (4 + 1) % 3));
+    EXPECT_EQ(th.Celle(8, 3), "{\\f1\\fs18 -612}" + std::to_string(6 - (4 + 1) % 3));
+    // The step: its cantilever from the knee beam's axis, the load square to it.
+    x.CaricoGradino = 187.4, x.AltezzaUtileGradino = 27.8;
+    const TabellaCarichiSG tg = TabellaGradinoTASG(x);
+    EXPECT_EQ(tg.Celle(1, 3), "{\\f1\\fs18 135}" + std::to_string(15 - (3 + 2) % 3));
+    EXPECT_EQ(tg.Celle(4, 3), "{\\f1\\fs18 27,8}" + std::to_string(16 - (4 + 2) % 4));
+    EXPECT_EQ(tg.Celle(5, 3), "{\\f1\\fs18 187}" + std::to_string(15 - (3 + 2) % 4));
 
     // The end torques printed are the ones of VincoliMt's model, each as the arrays give it.
     for (int vmt : {0, 1}) {
