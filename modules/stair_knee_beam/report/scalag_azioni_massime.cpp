@@ -11,14 +11,14 @@ namespace {
 int L(const std::string& s) { return static_cast<int>(rt::len(s)); }
 }  // namespace
 
-AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double AreaStaffe, bool SI,
-                                       const std::string& UMForza) {
-    AzioniMassimeSG out;
+GruppiSezioniSG RaggruppaSezioniSG(const SezioniGinocchioScalaG& sz, bool ConArmature) {
+    GruppiSezioniSG out;
     const auto q = [&](int i) { return static_cast<std::size_t>(sz.Numero[static_cast<std::size_t>(i)] - 1); };
     const auto valido = [&](int i) { return sz.Numero[static_cast<std::size_t>(i)] >= 1 && sz.Numero[static_cast<std::size_t>(i)] <= 8; };
     const auto uguali = [&](int i, int j) {
         const std::size_t a = q(i), b = q(j);
-        return sz.Momento[a] == sz.Momento[b] && sz.Taglio[a] == sz.Taglio[b] && sz.Torsione[a] == sz.Torsione[b];
+        return sz.Momento[a] == sz.Momento[b] && sz.Taglio[a] == sz.Taglio[b] && sz.Torsione[a] == sz.Torsione[b] &&
+               (!ConArmature || (sz.AfInf[a] == sz.AfInf[b] && sz.AfSup[a] == sz.AfSup[b]));
     };
     std::array<bool, 8> accorpata{};
     for (int i = 0; i < 8; ++i) {
@@ -31,8 +31,8 @@ AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double 
             }
         out.RifSezioni[static_cast<std::size_t>(i)] = rif;
     }
-    // Ranks that open a row (negative entries continue a run).
-    std::vector<int> aperte;
+    // Ranks that open a row.
+    std::vector<int>& aperte = out.Righe;
     int ultima = -100;
     for (int i = 0; i < 8; ++i) {
         if (!valido(i)) continue;
@@ -43,6 +43,16 @@ AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double 
         aperte.push_back(i);
         ultima = i;
     }
+    return out;
+}
+
+AzioniMassimeSG TabellaAzioniMassimeSG(const SezioniGinocchioScalaG& sz, double AreaStaffe, bool SI,
+                                       const std::string& UMForza) {
+    AzioniMassimeSG out;
+    const GruppiSezioniSG g = RaggruppaSezioniSG(sz);
+    out.RifSezioni = g.RifSezioni;
+    const std::vector<int>& aperte = g.Righe;
+    const auto q = [&](int i) { return static_cast<std::size_t>(sz.Numero[static_cast<std::size_t>(i)] - 1); };
     TableCells T(8, 2 + static_cast<int>(aperte.size()));
     T(1, 1) = "{\\f1\\fs16 Ascissa}4", T(2, 1) = "{\\f1\\fs16 M\\dn5\\fs12 flet\\dn0\\b0 }8", T(3, 1) = "{\\f1\\fs16 T}10";
     T(4, 1) = "{\\f1\\fs16 M\\dn5\\fs12 tor\\dn0\\b0 }8", T(5, 1) = "{\\f1\\fs16 A\\dn5\\fs12 f\\dn0\\b0 }9";

@@ -4,11 +4,22 @@
 // one row; every rank's "Rif." label names the later sections alike (consecutive or not).
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/report/tabella_rtf.h"
 #include "modules/stair_knee_beam/analysis/scalag_progetto.h"
 
 namespace dunor {
+
+// The grouping of equal sections (moment, shear and torsion each exactly equal) both reports
+// print: by rank, the "Rif." label (the rank's section and every later one alike, consecutive or
+// not, not yet named), and the ranks that open a row (a run of equal neighbours is one row).
+// ConArmature: the bottom and top steel must be equal too.
+struct GruppiSezioniSG {
+    std::array<std::string, 8> RifSezioni{};
+    std::vector<int> Righe;
+};
+GruppiSezioniSG RaggruppaSezioniSG(const SezioniGinocchioScalaG& sz, bool ConArmature = false);
 
 struct AzioniMassimeSG {
     std::array<std::string, 8> RifSezioni{};  // by rank

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <tuple>
 
 #include "common/report/relazione_scala.h"
 #include "modules/stair_knee_beam/analysis/scalag_geometria.h"
@@ -120,18 +121,7 @@ public:
     }
     void schema_statico() {
         neretto("Schema statico:", 2);
-        std::string s;
-        if (c.VincoliMf == 1)
-            s = "Gli schemi di calcolo adottati per la trave a ginocchio sono quelli limite di trave "
-                "su 2 appoggi e di trave incastrata agli estremi. Tale criterio di fascia include il "
-                "reale comportamento della struttura. I gradini sono a sbalzo e incastrati alla trave. ";
-        else
-            s = "Lo schema di calcolo adottato per la trave a ginocchio \xC3\xA8 quello di trave "
-                "su 2 appoggi. I gradini sono a sbalzo e incastrati alla trave. ";
-        if (c.VincoliMt == 1)
-            s += "I momenti torcenti sono quelli derivanti da due comportamenti limite dei pianerottoli: "
-                 "infinitamente rigidi e infinitamente flessibili.";
-        testo(s);
+        testo(TestoSchemaStaticoSG(c.VincoliMf, c.VincoliMt));
         acapo(2);
     }
     void materiali() {
@@ -179,53 +169,8 @@ public:
     }
 
     // ---- chapter 1 ----
-    GeometriaRelazioneSG geometria() const {
-        GeometriaRelazioneSG g;
-        g.LuceSbalzoSx = k.LuceSbalzoSx, g.LucePianerottoloSx = k.LucePianerottoloSx, g.LuceRampa = k.LuceRampa;
-        g.LucePianerottoloDx = k.LucePianerottoloDx, g.LuceSbalzoDx = k.LuceSbalzoDx;
-        g.AltezzaPianerottolo = d.AltezzaPianerottolo, g.SpessoreSolettaRampa = d.SpessoreSolettaRampa;
-        g.LarghezzaRampa = d.LarghezzaRampa, g.InerziaGinocchio = k.InerziaTraveGinocchio;
-        g.BaseTraveGinocchio = d.BaseTraveGinocchio, g.AltezzaTraveGinocchio = d.AltezzaTraveGinocchio;
-        g.LarghezzaTrombino = d.LarghezzaTrombino;
-        g.BaseTraveTestataSx = d.BaseTraveTestataSx, g.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
-        g.BaseTraveTestataDx = d.BaseTraveTestataDx, g.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
-        return g;
-    }
-    CarichiRelazioneSG carichi() const {
-        const AzioniScalaG &z = k.Azioni, &q = k.Car;
-        const TorsioneGinocchioScalaG& t = p.Torsione;
-        CarichiRelazioneSG x;
-        x.SI = si(), x.UMForza = cornice.UMForza;
-        x.G1PianerottoloCar = q.CaricoG1Pianerottolo, x.G2PianerottoloCar = q.CaricoG2Pianerottolo;
-        x.G1RampaCar = q.CaricoG1Rampa, x.G2RampaCar = q.CaricoG2Rampa, x.VariabileCar = q.CaricoVariabile;
-        x.G1Pianerottolo = z.CaricoG1Pianerottolo, x.G2Pianerottolo = z.CaricoG2Pianerottolo;
-        x.G1Rampa = z.CaricoG1Rampa, x.G2Rampa = z.CaricoG2Rampa, x.Variabile = z.CaricoVariabile;
-        x.GinocchioSxCar = {q.CaricoG1GinocchioSx, q.CaricoG2GinocchioSx, q.CaricoQkGinocchioSx, t.MomentoTorcentePianerottoloCar};
-        x.GinocchioRampaCar = {q.CaricoG1GinocchioRampa, q.CaricoG2GinocchioRampa, q.CaricoQkGinocchioRampa,
-                               t.MomentoTorcenteRampaCar};
-        x.GinocchioDxCar = {q.CaricoG1GinocchioDx, q.CaricoG2GinocchioDx, q.CaricoQkGinocchioDx, t.MomentoTorcentePianerottoloDxCar};
-        x.GinocchioSx = {z.CaricoG1GinocchioSx, z.CaricoG2GinocchioSx, z.CaricoQkGinocchioSx, t.MomentoTorcentePianerottolo};
-        x.GinocchioRampa = {z.CaricoG1GinocchioRampa, z.CaricoG2GinocchioRampa, z.CaricoQkGinocchioRampa, t.MomentoTorcenteRampa};
-        x.GinocchioDx = {z.CaricoG1GinocchioDx, z.CaricoG2GinocchioDx, z.CaricoQkGinocchioDx, t.MomentoTorcentePianerottoloDx};
-        x.ForzaF1 = z.ForzaF1, x.ForzaF2 = z.ForzaF2, x.ForzaF1Car = q.ForzaF1, x.ForzaF2Car = q.ForzaF2;
-        x.AscissaF1 = k.AscissaF1, x.AscissaF2 = k.AscissaF2;
-        x.MomentoM1 = z.MomentoM1, x.MomentoM2 = z.MomentoM2, x.MomentoM1Car = q.MomentoM1, x.MomentoM2Car = q.MomentoM2;
-        x.AscissaM1 = k.AscissaM1, x.AscissaM2 = k.AscissaM2;
-        x.LuceComplessiva = k.LuceComplessiva;
-        x.PesoTestataSx = z.PesoTraveTestataSx, x.PesoTestataDx = z.PesoTraveTestataDx;
-        x.TompagnoTestataSx = z.TompagnoTestataSx, x.TompagnoTestataDx = z.TompagnoTestataDx;
-        x.PesoTestataSxCar = q.PesoTraveTestataSx, x.PesoTestataDxCar = q.PesoTraveTestataDx;
-        x.TompagnoTestataSxCar = q.TompagnoTestataSx, x.TompagnoTestataDxCar = q.TompagnoTestataDx;
-        x.MomEstremoTestataSx = momenti.TestataSx, x.MomEstremoTestataDx = momenti.TestataDx;
-        x.MomEstremoPianerottolo = momenti.Pianerottolo;
-        x.SolaioAlleggerito = d.SolaioAlleggerito, x.InterasseTravetti = d.InterasseTravetti;
-        x.G1GradinoCar = q.CaricoG1Gradino, x.G2GradinoCar = q.CaricoG2Gradino, x.QkGradinoCar = q.CaricoQkGradino;
-        x.G1Gradino = z.CaricoG1Gradino, x.G2Gradino = z.CaricoG2Gradino, x.QkGradino = z.CaricoQkGradino;
-        x.AngoloRampa = CalcolaGeometriaScalaG(d).AngoloRampa;
-        x.LuceSbalzoSx = k.LuceSbalzoSx, x.LucePianerottoloSx = k.LucePianerottoloSx;
-        x.LucePianerottoloDx = k.LucePianerottoloDx, x.LuceSbalzoDx = k.LuceSbalzoDx;
-        return x;
-    }
+    GeometriaRelazioneSG geometria() const { return GeometriaRelazioneSGDa(d, r); }
+    CarichiRelazioneSG carichi() const { return CarichiRelazioneSGDa(d, r, momenti, si(), cornice.UMForza); }
     std::string rck() const {
         std::string t = rt::number_text(m.Rck);
         return (m.Rck >= 0 ? " " : "") + t;
@@ -504,27 +449,7 @@ public:
         acapo(2);
     }
 
-    ArmatureTrattiSG armature_tratti() const {
-        ArmatureTrattiSG a;
-        const BarreGinocchioScalaG& b = p.Flessione.Barre;
-        a.ArmFerInf = b.ArmFerInf, a.ArmFerSag = b.ArmFerSag, a.ArmFerSup = b.ArmFerSup;
-        a.ArmFerInfAppS = b.ArmFerInfAppS, a.ArmFerInfAppD = b.ArmFerInfAppD, a.ArmFerAppS = b.ArmFerAppS, a.ArmFerAppD = b.ArmFerAppD;
-        a.ArmFeParGinS = p.Staffe.ArmFeParGinS, a.ArmFeParGin = p.Staffe.ArmFeParGin, a.ArmFeParGinD = p.Staffe.ArmFeParGinD;
-        a.StaffeGinocchioSx = p.Staffe.StaffeGinocchioSx, a.StaffeGinocchio = p.Staffe.StaffeGinocchio;
-        a.StaffeGinocchioDx = p.Staffe.StaffeGinocchioDx;
-        if (c.Riesame) {
-            // The bars as placed, not the design's.
-            const StringheFerriSG& s = c.Riesame->Stringhe;
-            a.ArmFerInf = s.ArmFerInf, a.ArmFerSag = s.ArmFerSag, a.ArmFerSup = s.ArmFerSup;
-            a.ArmFerInfAppS = s.ArmFerInfAppS, a.ArmFerInfAppD = s.ArmFerInfAppD, a.ArmFerAppS = s.ArmFerAppS;
-            a.ArmFerAppD = s.ArmFerAppD;
-            a.ArmFeParGinS = s.ArmFeParGinS, a.ArmFeParGin = s.ArmFeParGin, a.ArmFeParGinD = s.ArmFeParGinD;
-            a.StaffeGinocchioSx = c.Riesame->StaffeGinocchioSx, a.StaffeGinocchio = c.Riesame->StaffeGinocchio;
-            a.StaffeGinocchioDx = c.Riesame->StaffeGinocchioDx;
-        }
-        a.DislivelloPianerottoli = d.DislivelloPianerottoli;
-        return a;
-    }
+    ArmatureTrattiSG armature_tratti() const { return ArmatureTrattiSGDa(p, c.Riesame, d.DislivelloPianerottoli); }
 
     // ---- chapters 3 to 6 ----
     void elemento(const ElementoSecondarioSG& e, const EsitoElementoSG& x) {
@@ -641,93 +566,9 @@ public:
     }
 
     // ---- chapter 7 ----
-    DatiDistintaSG dati_distinta() const {
-        DatiDistintaSG x;
-        x.Armature = c.Armature;
-        x.Misure = c.Misure;
-        x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
-        x.Copriferro = d.Copriferro;
-        x.ArmSupTestataSx = p.TestataSx.ArmSup, x.ArmInfTestataSx = p.TestataSx.ArmInf, x.ArmPareteTestataSx = p.TestataSx.ArmParete;
-        x.ArmSupTestataDx = p.TestataDx.ArmSup, x.ArmInfTestataDx = p.TestataDx.ArmInf, x.ArmPareteTestataDx = p.TestataDx.ArmParete;
-        x.ArmInfPianerottolo = p.Pianerottolo.ArmInfPianerottolo, x.ArmPiegatiPianerottolo = p.Pianerottolo.ArmPiegatiPianerottolo;
-        x.FerriGradino = p.Gradino.ArmGradino, x.StaffeGradini = p.Gradino.StaffeGradino, x.NumGradini = d.NumGradini;
-        x.DiametroRipartitori = p.Ripartizione.DiametroRipartitore, x.PassoRipartitori = p.Ripartizione.PassoRipartitori;
-        x.StaffeGinocchio = c.Riesame ? c.Riesame->StaffeGinocchio : p.Staffe.StaffeGinocchio;
-        x.DiametroStaffeTestataSx = p.TestataSx.DiametroStaffe, x.PassoStaffeTestataSx = p.TestataSx.PassoStaffe;
-        x.DiametroStaffeTestataDx = p.TestataDx.DiametroStaffe, x.PassoStaffeTestataDx = p.TestataDx.PassoStaffe;
-        const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
-        x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
-        x.DistanzaArmature = p.Flessione.DistanzaArmature, x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
-        x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
-        x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
-        x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
-        return x;
-    }
-    DatiComputoSG dati_computo() const {
-        const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
-        DatiComputoSG x;
-        x.AngoloRampa = g.AngoloRampa, x.AltezzaPianerottolo = d.AltezzaPianerottolo;
-        x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
-        x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
-        x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
-        x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
-        x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
-        x.SolaioAlleggerito = d.SolaioAlleggerito, x.SpessoreSoletta = d.SpessoreSoletta;
-        x.LarghezzaPignatte = c.Misure.Preparata && c.Misure.LarghezzaPignatte > 0 ? c.Misure.LarghezzaPignatte : d.LarghezzaPignatte;
-        x.Lateriz = c.Lateriz, x.NumLaterizi = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
-        x.SpessoreSolettaRampa = d.SpessoreSolettaRampa, x.LuceRampa = k.LuceRampa, x.NumGradini = d.NumGradini;
-        x.PedataGradino = d.PedataGradino, x.AlzataGradino = d.AlzataGradino;
-        x.AltezzaTraveGinocchio = d.AltezzaTraveGinocchio, x.BaseTraveGinocchio = d.BaseTraveGinocchio;
-        x.PesoTotaleFerri = c.Misure.Preparata ? c.Misure.PesoTotaleFerri : 0;
-        x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
-        return x;
-    }
     void computo() {
-        acapo(2);
-        dimensione(11);
-        grassetto(true);
-        testo("7.  COMPUTO MATERIALI (per 2 rampe e 2 pianerottoli)");
-        acapo(2);
-        grassetto(false);
-        dimensione(9.75);
-        distinta = DistintaFerriSG(dati_distinta());
-        for (const TabellaDistintaSG& t : TabelleDistintaSG(distinta)) {
-            tabella(t.Didascalia, t.Celle, t.Larghezze);
-            acapo(3);
-        }
-        box.SetSelUnderline(false);
-        grassetto(false);
-        volume = ComputoCalcestruzzoSG(dati_computo());
-        const double V = volume.Volume;
-        if (!c.Misure.Preparata) {
-            // Without the sheet there is no steel total nor block count to print.
-            tab(P() + 10);
-            riga("Disegno esecutivo non ancora preparato");
-        } else {
-            tab(P() - 21);
-            riga("Armatura (" + c.TestoAcciaio + ")\t[kg] " + rt::number_text(std::ceil(c.Misure.PesoTotaleFerri)));
-        }
-        tab(P() - 24);
-        riga("Calcestruzzo (" + m.ClasseCls + ")\t[m\xC2\xB3] " + F(V, "0.00"));
-        const double n = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
-        if (d.SolaioAlleggerito == 1 && n > 0) {
-            const char* f = n != std::trunc(n) ? "0.0" : "0";
-            const DatiComputoSG x = dati_computo();
-            tab(P() - 19);
-            riga("Laterizi (" + F(d.AltezzaPianerottolo - d.SpessoreSoletta, f) + "x" + rt::number_text(x.LarghezzaPignatte) + "x" +
-                 rt::number_text(c.Lateriz) + ")\t[n.] " + F(n, f));
-        }
-        acapo(1);
-        if (c.Misure.Preparata) {
-            const double P_ = c.Misure.PesoTotaleFerri;
-            const auto pc = PercentualeArmaturaSG(P_, V, m.PesoSpecCls > 0 ? m.PesoSpecCls : 2500);
-            const auto ic = IncidenzaArmaturaSG(P_, V);
-            tab(P() - 19);
-            riga("Percentuale di armatura in peso\t[%] " + (pc ? F(*pc, "0.00") : std::string("---")));
-            tab(P() - 45);
-            riga("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " + (ic ? F(*ic, "0.00") : std::string("---")));
-        }
-        acapo(3);
+        std::tie(distinta, volume) = CapitoloComputoSG(*this, c, "Calcestruzzo (" + m.ClasseCls + ")",
+                                                       [&](const TabellaDistintaSG& t) { tabella(t.Didascalia, t.Celle, t.Larghezze); });
     }
     DistintaSG distinta;
     ComputoSG volume;
@@ -740,6 +581,205 @@ private:
 };
 
 }  // namespace
+
+std::string TestoSchemaStaticoSG(int VincoliMf, int VincoliMt) {
+    std::string s;
+    if (VincoliMf == 1)
+        s = "Gli schemi di calcolo adottati per la trave a ginocchio sono quelli limite di trave "
+            "su 2 appoggi e di trave incastrata agli estremi. Tale criterio di fascia include il "
+            "reale comportamento della struttura. I gradini sono a sbalzo e incastrati alla trave. ";
+    else
+        s = "Lo schema di calcolo adottato per la trave a ginocchio \xC3\xA8 quello di trave "
+            "su 2 appoggi. I gradini sono a sbalzo e incastrati alla trave. ";
+    if (VincoliMt == 1)
+        s += "I momenti torcenti sono quelli derivanti da due comportamenti limite dei pianerottoli: "
+             "infinitamente rigidi e infinitamente flessibili.";
+    return s;
+}
+
+GeometriaRelazioneSG GeometriaRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r) {
+    const ScalaGCalcolo& k = r.Calcolo;
+    GeometriaRelazioneSG g;
+    g.LuceSbalzoSx = k.LuceSbalzoSx, g.LucePianerottoloSx = k.LucePianerottoloSx, g.LuceRampa = k.LuceRampa;
+    g.LucePianerottoloDx = k.LucePianerottoloDx, g.LuceSbalzoDx = k.LuceSbalzoDx;
+    g.AltezzaPianerottolo = d.AltezzaPianerottolo, g.SpessoreSolettaRampa = d.SpessoreSolettaRampa;
+    g.LarghezzaRampa = d.LarghezzaRampa, g.InerziaGinocchio = k.InerziaTraveGinocchio;
+    g.BaseTraveGinocchio = d.BaseTraveGinocchio, g.AltezzaTraveGinocchio = d.AltezzaTraveGinocchio;
+    g.LarghezzaTrombino = d.LarghezzaTrombino;
+    g.BaseTraveTestataSx = d.BaseTraveTestataSx, g.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
+    g.BaseTraveTestataDx = d.BaseTraveTestataDx, g.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
+    return g;
+}
+
+CarichiRelazioneSG CarichiRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r, const MomentiEstremiSG& momenti,
+                                        bool SI, const std::string& UMForza) {
+    const ScalaGCalcolo& k = r.Calcolo;
+    const ProgettoScalaG& p = r.Progetto;
+    const AzioniScalaG &z = k.Azioni, &q = k.Car;
+    const TorsioneGinocchioScalaG& t = p.Torsione;
+    CarichiRelazioneSG x;
+    x.SI = SI, x.UMForza = UMForza;
+    x.G1PianerottoloCar = q.CaricoG1Pianerottolo, x.G2PianerottoloCar = q.CaricoG2Pianerottolo;
+    x.G1RampaCar = q.CaricoG1Rampa, x.G2RampaCar = q.CaricoG2Rampa, x.VariabileCar = q.CaricoVariabile;
+    x.G1Pianerottolo = z.CaricoG1Pianerottolo, x.G2Pianerottolo = z.CaricoG2Pianerottolo;
+    x.G1Rampa = z.CaricoG1Rampa, x.G2Rampa = z.CaricoG2Rampa, x.Variabile = z.CaricoVariabile;
+    x.GinocchioSxCar = {q.CaricoG1GinocchioSx, q.CaricoG2GinocchioSx, q.CaricoQkGinocchioSx, t.MomentoTorcentePianerottoloCar};
+    x.GinocchioRampaCar = {q.CaricoG1GinocchioRampa, q.CaricoG2GinocchioRampa, q.CaricoQkGinocchioRampa,
+                           t.MomentoTorcenteRampaCar};
+    x.GinocchioDxCar = {q.CaricoG1GinocchioDx, q.CaricoG2GinocchioDx, q.CaricoQkGinocchioDx, t.MomentoTorcentePianerottoloDxCar};
+    x.GinocchioSx = {z.CaricoG1GinocchioSx, z.CaricoG2GinocchioSx, z.CaricoQkGinocchioSx, t.MomentoTorcentePianerottolo};
+    x.GinocchioRampa = {z.CaricoG1GinocchioRampa, z.CaricoG2GinocchioRampa, z.CaricoQkGinocchioRampa, t.MomentoTorcenteRampa};
+    x.GinocchioDx = {z.CaricoG1GinocchioDx, z.CaricoG2GinocchioDx, z.CaricoQkGinocchioDx, t.MomentoTorcentePianerottoloDx};
+    x.ForzaF1 = z.ForzaF1, x.ForzaF2 = z.ForzaF2, x.ForzaF1Car = q.ForzaF1, x.ForzaF2Car = q.ForzaF2;
+    x.AscissaF1 = k.AscissaF1, x.AscissaF2 = k.AscissaF2;
+    x.MomentoM1 = z.MomentoM1, x.MomentoM2 = z.MomentoM2, x.MomentoM1Car = q.MomentoM1, x.MomentoM2Car = q.MomentoM2;
+    x.AscissaM1 = k.AscissaM1, x.AscissaM2 = k.AscissaM2;
+    x.LuceComplessiva = k.LuceComplessiva;
+    x.PesoTestataSx = z.PesoTraveTestataSx, x.PesoTestataDx = z.PesoTraveTestataDx;
+    x.TompagnoTestataSx = z.TompagnoTestataSx, x.TompagnoTestataDx = z.TompagnoTestataDx;
+    x.PesoTestataSxCar = q.PesoTraveTestataSx, x.PesoTestataDxCar = q.PesoTraveTestataDx;
+    x.TompagnoTestataSxCar = q.TompagnoTestataSx, x.TompagnoTestataDxCar = q.TompagnoTestataDx;
+    x.MomEstremoTestataSx = momenti.TestataSx, x.MomEstremoTestataDx = momenti.TestataDx;
+    x.MomEstremoPianerottolo = momenti.Pianerottolo;
+    x.SolaioAlleggerito = d.SolaioAlleggerito, x.InterasseTravetti = d.InterasseTravetti;
+    x.G1GradinoCar = q.CaricoG1Gradino, x.G2GradinoCar = q.CaricoG2Gradino, x.QkGradinoCar = q.CaricoQkGradino;
+    x.G1Gradino = z.CaricoG1Gradino, x.G2Gradino = z.CaricoG2Gradino, x.QkGradino = z.CaricoQkGradino;
+    x.AngoloRampa = CalcolaGeometriaScalaG(d).AngoloRampa;
+    x.LuceSbalzoSx = k.LuceSbalzoSx, x.LucePianerottoloSx = k.LucePianerottoloSx;
+    x.LucePianerottoloDx = k.LucePianerottoloDx, x.LuceSbalzoDx = k.LuceSbalzoDx;
+    return x;
+}
+
+ArmatureTrattiSG ArmatureTrattiSGDa(const ProgettoScalaG& p, const RiesameScalaG* riesame, double DislivelloPianerottoli) {
+    ArmatureTrattiSG a;
+    const BarreGinocchioScalaG& b = p.Flessione.Barre;
+    a.ArmFerInf = b.ArmFerInf, a.ArmFerSag = b.ArmFerSag, a.ArmFerSup = b.ArmFerSup;
+    a.ArmFerInfAppS = b.ArmFerInfAppS, a.ArmFerInfAppD = b.ArmFerInfAppD, a.ArmFerAppS = b.ArmFerAppS, a.ArmFerAppD = b.ArmFerAppD;
+    a.ArmFeParGinS = p.Staffe.ArmFeParGinS, a.ArmFeParGin = p.Staffe.ArmFeParGin, a.ArmFeParGinD = p.Staffe.ArmFeParGinD;
+    a.StaffeGinocchioSx = p.Staffe.StaffeGinocchioSx, a.StaffeGinocchio = p.Staffe.StaffeGinocchio;
+    a.StaffeGinocchioDx = p.Staffe.StaffeGinocchioDx;
+    if (riesame) {
+        // The bars as placed, not the design's.
+        const StringheFerriSG& s = riesame->Stringhe;
+        a.ArmFerInf = s.ArmFerInf, a.ArmFerSag = s.ArmFerSag, a.ArmFerSup = s.ArmFerSup;
+        a.ArmFerInfAppS = s.ArmFerInfAppS, a.ArmFerInfAppD = s.ArmFerInfAppD, a.ArmFerAppS = s.ArmFerAppS;
+        a.ArmFerAppD = s.ArmFerAppD;
+        a.ArmFeParGinS = s.ArmFeParGinS, a.ArmFeParGin = s.ArmFeParGin, a.ArmFeParGinD = s.ArmFeParGinD;
+        a.StaffeGinocchioSx = riesame->StaffeGinocchioSx, a.StaffeGinocchio = riesame->StaffeGinocchio;
+        a.StaffeGinocchioDx = riesame->StaffeGinocchioDx;
+    }
+    a.DislivelloPianerottoli = DislivelloPianerottoli;
+    return a;
+}
+
+DatiDistintaSG DatiDistintaSGDa(const ContestoRelazioneSG& c) {
+    const DatiScalaG& d = *c.Dati;
+    const ScalaGCalcolo& k = c.Risultati->Calcolo;
+    const ProgettoScalaG& p = c.Risultati->Progetto;
+    const MaterialiCalcolo& m = c.MaterialiRun;
+    DatiDistintaSG x;
+    x.Armature = c.Armature;
+    x.Misure = c.Misure;
+    x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
+    x.Copriferro = d.Copriferro;
+    x.ArmSupTestataSx = p.TestataSx.ArmSup, x.ArmInfTestataSx = p.TestataSx.ArmInf, x.ArmPareteTestataSx = p.TestataSx.ArmParete;
+    x.ArmSupTestataDx = p.TestataDx.ArmSup, x.ArmInfTestataDx = p.TestataDx.ArmInf, x.ArmPareteTestataDx = p.TestataDx.ArmParete;
+    x.ArmInfPianerottolo = p.Pianerottolo.ArmInfPianerottolo, x.ArmPiegatiPianerottolo = p.Pianerottolo.ArmPiegatiPianerottolo;
+    x.FerriGradino = p.Gradino.ArmGradino, x.StaffeGradini = p.Gradino.StaffeGradino, x.NumGradini = d.NumGradini;
+    x.DiametroRipartitori = p.Ripartizione.DiametroRipartitore, x.PassoRipartitori = p.Ripartizione.PassoRipartitori;
+    x.StaffeGinocchio = c.Riesame ? c.Riesame->StaffeGinocchio : p.Staffe.StaffeGinocchio;
+    x.DiametroStaffeTestataSx = p.TestataSx.DiametroStaffe, x.PassoStaffeTestataSx = p.TestataSx.PassoStaffe;
+    x.DiametroStaffeTestataDx = p.TestataDx.DiametroStaffe, x.PassoStaffeTestataDx = p.TestataDx.PassoStaffe;
+    const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
+    x.DistanzaArmature = p.Flessione.DistanzaArmature, x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
+    x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
+    x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
+    x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
+    return x;
+}
+
+DatiComputoSG DatiComputoSGDa(const ContestoRelazioneSG& c) {
+    const DatiScalaG& d = *c.Dati;
+    const ScalaGCalcolo& k = c.Risultati->Calcolo;
+    const MaterialiCalcolo& m = c.MaterialiRun;
+    const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    DatiComputoSG x;
+    x.AngoloRampa = g.AngoloRampa, x.AltezzaPianerottolo = d.AltezzaPianerottolo;
+    x.LucePianerottoloSx = k.LucePianerottoloSx, x.LucePianerottoloDx = k.LucePianerottoloDx;
+    x.SporgenzaSx = g.SporgenzaSx, x.SporgenzaDx = g.SporgenzaDx;
+    x.BaseTraveTestataSx = d.BaseTraveTestataSx, x.AltezzaTraveTestataSx = d.AltezzaTraveTestataSx;
+    x.BaseTraveTestataDx = d.BaseTraveTestataDx, x.AltezzaTraveTestataDx = d.AltezzaTraveTestataDx;
+    x.LarghezzaRampa = d.LarghezzaRampa, x.LarghezzaTrombino = d.LarghezzaTrombino;
+    x.SolaioAlleggerito = d.SolaioAlleggerito, x.SpessoreSoletta = d.SpessoreSoletta;
+    x.LarghezzaPignatte = c.Misure.Preparata && c.Misure.LarghezzaPignatte > 0 ? c.Misure.LarghezzaPignatte : d.LarghezzaPignatte;
+    x.Lateriz = c.Lateriz, x.NumLaterizi = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
+    x.SpessoreSolettaRampa = d.SpessoreSolettaRampa, x.LuceRampa = k.LuceRampa, x.NumGradini = d.NumGradini;
+    x.PedataGradino = d.PedataGradino, x.AlzataGradino = d.AlzataGradino;
+    x.AltezzaTraveGinocchio = d.AltezzaTraveGinocchio, x.BaseTraveGinocchio = d.BaseTraveGinocchio;
+    x.PesoTotaleFerri = c.Misure.Preparata ? c.Misure.PesoTotaleFerri : 0;
+    x.PesoSpecAcciaio = m.PesoSpecAcciaio > 0 ? m.PesoSpecAcciaio : 0.007845;
+    return x;
+}
+
+std::pair<DistintaSG, ComputoSG> CapitoloComputoSG(relazione::ScrittoreRelazione& w, const ContestoRelazioneSG& c,
+                                                   const std::string& EtichettaCalcestruzzo,
+                                                   const std::function<void(const TabellaDistintaSG&)>& tabella) {
+    const DatiScalaG& d = *c.Dati;
+    const MaterialiCalcolo& m = c.MaterialiRun;
+    const auto P = [&] { return c.TabValori; };
+    const auto riga = [&](const std::string& s, int dopo = 1) {
+        w.testo(s);
+        w.acapo(dopo);
+    };
+    const auto F = [](double v, const char* f) { return relazione::ScrittoreRelazione::F(v, f); };
+    w.acapo(2);
+    w.dimensione(11);
+    w.grassetto(true);
+    w.testo("7.  COMPUTO MATERIALI (per 2 rampe e 2 pianerottoli)");
+    w.acapo(2);
+    w.grassetto(false);
+    w.dimensione(9.75);
+    const DistintaSG distinta = DistintaFerriSG(DatiDistintaSGDa(c));
+    for (const TabellaDistintaSG& t : TabelleDistintaSG(distinta)) {
+        tabella(t);
+        w.acapo(3);
+    }
+    w.box.SetSelUnderline(false);
+    w.grassetto(false);
+    const ComputoSG volume = ComputoCalcestruzzoSG(DatiComputoSGDa(c));
+    const double V = volume.Volume;
+    if (!c.Misure.Preparata) {
+        // Without the sheet there is no steel total nor block count to print.
+        w.tab(P() + 10);
+        riga("Disegno esecutivo non ancora preparato");
+    } else {
+        w.tab(P() - 21);
+        riga("Armatura (" + c.TestoAcciaio + ")\t[kg] " + rt::number_text(std::ceil(c.Misure.PesoTotaleFerri)));
+    }
+    w.tab(P() - 24);
+    riga(EtichettaCalcestruzzo + "\t[m\xC2\xB3] " + F(V, "0.00"));
+    const double n = c.Misure.Preparata ? c.Misure.NumLaterizi : 0;
+    if (d.SolaioAlleggerito == 1 && n > 0) {
+        const char* f = n != std::trunc(n) ? "0.0" : "0";
+        const DatiComputoSG x = DatiComputoSGDa(c);
+        w.tab(P() - 19);
+        riga("Laterizi (" + F(d.AltezzaPianerottolo - d.SpessoreSoletta, f) + "x" + rt::number_text(x.LarghezzaPignatte) + "x" +
+             rt::number_text(c.Lateriz) + ")\t[n.] " + F(n, f));
+    }
+    w.acapo(1);
+    if (c.Misure.Preparata) {
+        const double P_ = c.Misure.PesoTotaleFerri;
+        const auto pc = PercentualeArmaturaSG(P_, V, m.PesoSpecCls > 0 ? m.PesoSpecCls : 2500);
+        const auto ic = IncidenzaArmaturaSG(P_, V);
+        w.tab(P() - 19);
+        riga("Percentuale di armatura in peso\t[%] " + (pc ? F(*pc, "0.00") : std::string("---")));
+        w.tab(P() - 45);
+        riga("Incidenza peso armatura sul volume cls\t[kg/m\xC2\xB3] " + (ic ? F(*ic, "0.00") : std::string("---")));
+    }
+    w.acapo(3);
+    return {distinta, volume};
+}
 
 MomentiEstremiSG MomentiEstremiSGDa(const TorsioneGinocchioScalaG& t, int VincoliMt, double LuceSbalzoSx,
                                     double LucePianerottoloSx, double LuceRampa, double LucePianerottoloDx,

@@ -7,7 +7,9 @@
 // It runs after "Aggiorna Calcoli" from the run's records, the re-check's sections and the
 // context alone. A report that cannot be completed leaves no file behind, is never shown as the
 // current one, and says why.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/materials/stato_materiali.h"
@@ -19,6 +21,9 @@
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/report/scalag_computo.h"
 #include "modules/stair_knee_beam/report/scalag_distinta.h"
+#include "modules/stair_knee_beam/report/scalag_tabella_armature.h"
+#include "modules/stair_knee_beam/report/scalag_tabelle_carichi.h"
+#include "modules/stair_knee_beam/report/scalag_tabelle_geometria.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace dunor {
@@ -57,6 +62,26 @@ struct MomentiEstremiSG {
 MomentiEstremiSG MomentiEstremiSGDa(const TorsioneGinocchioScalaG& t, int VincoliMt, double LuceSbalzoSx,
                                     double LucePianerottoloSx, double LuceRampa, double LucePianerottoloDx,
                                     double LuceSbalzoDx);
+
+// The paragraph of the static scheme: the supported or both limit schemes, the landings' two
+// limit behaviours with VincoliMt 1.
+std::string TestoSchemaStaticoSG(int VincoliMf, int VincoliMt);
+
+// The records the tables and the bill read, from the run, the re-check and the sheet (shared by
+// the reports of both methods).
+GeometriaRelazioneSG GeometriaRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r);
+CarichiRelazioneSG CarichiRelazioneSGDa(const DatiScalaG& d, const RisultatiScalaG& r, const MomentiEstremiSG& momenti,
+                                        bool SI, const std::string& UMForza);
+// The bars as placed when there is a re-check, else the design's.
+ArmatureTrattiSG ArmatureTrattiSGDa(const ProgettoScalaG& p, const RiesameScalaG* riesame, double DislivelloPianerottoli);
+DatiDistintaSG DatiDistintaSGDa(const ContestoRelazioneSG& c);
+DatiComputoSG DatiComputoSGDa(const ContestoRelazioneSG& c);
+// Chapter 7: the heading, the bar list (each table through `tabella`, which numbers it), the
+// steel, the concrete under `EtichettaCalcestruzzo`, the blocks and the ratios; before any sheet
+// "Disegno esecutivo non ancora preparato" in place of the steel and the ratios.
+std::pair<DistintaSG, ComputoSG> CapitoloComputoSG(relazione::ScrittoreRelazione& w, const ContestoRelazioneSG& c,
+                                                   const std::string& EtichettaCalcestruzzo,
+                                                   const std::function<void(const TabellaDistintaSG&)>& tabella);
 
 // What the writer did besides the document: every table in order (for the tests and the bench).
 struct TabellaScrittaSG {

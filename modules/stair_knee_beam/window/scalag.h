@@ -23,6 +23,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
 #include "modules/stair_knee_beam/report/scalag_relazione_sl.h"
+#include "modules/stair_knee_beam/report/scalag_relazione_ta.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -210,11 +211,13 @@ public:
     // run whose input still stands; a new run empties it too.
     bool AggiornaCalcoli();
     std::optional<RiesameScalaG> Riesame;
-    // The calculation report of the re-check (limit states): written into RTBox, saved in
-    // "\Doc", its messages shown; a report not saved leaves FileRelazione empty.
+    // The calculation report of the re-check by the run's method: written into RTBox, saved in
+    // "\Doc", its messages shown; a report not saved leaves FileRelazione empty. The last report
+    // of each method stays for the tests; only the one just written is current.
     bool ScriviRelazione();
     ContestoRelazioneSG ContestoRelazione();
     RelazioneSLSG UltimaRelazione;
+    RelazioneTASG UltimaRelazioneTA;
     // The construction sheet of the last re-check on Picture1: drawn, recorded, fitted and saved
     // as a bitmap (false when it could not be); exported to DXF; printed. Refused with a message
     // while no re-check stands.

@@ -19,7 +19,7 @@ bool ScalaG::AggiornaCalcoli() {
     // list that cannot be written is said by the pass, the checks stand.
     PredisposizioneDisegni();
     ImprontaTavola = ImprontaArmature(Armature);
-    if (Risultati.Calcolo.MetodoCalcolo == 1) ScriviRelazione();
+    ScriviRelazione();
     return true;
 }
 

@@ -49,8 +49,12 @@ bool ScalaG::ScriviRelazione() {
             k->set_geometry_twips(q.Left * 15, q.Top * 15, q.Width * 15, q.Height * 15);
     });
     platform::Screen::SetMousePointer(platform::vbHourglass);
-    UltimaRelazione = CreaFileRTF_SL_SG(RTBox, ContestoRelazione());
-    const EsitoRelazione& e = UltimaRelazione.Esito;
+    const bool sl = Risultati.Calcolo.MetodoCalcolo == 1;
+    if (sl)
+        UltimaRelazione = CreaFileRTF_SL_SG(RTBox, ContestoRelazione());
+    else
+        UltimaRelazioneTA = CreaFileRTF_TA_SG(RTBox, ContestoRelazione());
+    const EsitoRelazione& e = sl ? UltimaRelazione.Esito : UltimaRelazioneTA.Esito;
     Percorsi.FileRelazione = e.FileRelazione;
     if (e.Salvata) Relazione.FontMatematico = e.Font.Matematico;
     // Writing the report is no edit of the user's to save back.

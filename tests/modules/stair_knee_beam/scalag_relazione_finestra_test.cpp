@@ -126,22 +126,6 @@ TEST_F(RelazioneScalaG, ANewRunLeavesNoReportCurrent) {
     ASSERT_EQ(Percorsi.FileRelazione, "Scala.v1.rtf");
     dunor().BarraStrum.click_button(27);
     EXPECT_TRUE(Percorsi.FileRelazione.empty());
-    // By allowable stresses (whose report is not written yet) "Aggiorna Calcoli" leaves no
-    // limit-state report of the bars before to pass for this run's: the view refuses.
-    w().BarraArmature_ButtonClick(27);
-    ASSERT_EQ(Percorsi.FileRelazione, "Scala.v1.rtf");
-    dunor().OpzTA.click();
-    dunor().BarraStrum.click_button(27);
-    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
-    ASSERT_EQ(w().Risultati.Calcolo.MetodoCalcolo, 0);
-    w().BarraArmature_ButtonClick(27);
-    ASSERT_TRUE(w().Riesame.has_value());
-    EXPECT_TRUE(Percorsi.FileRelazione.empty());
-    for (int b : {28, 29}) dunor().BarraStrum.Buttons(b).SetValue(platform::tbrUnpressed);
-    const std::size_t prima = ui.messages().size();
-    dunor().BarraStrum.click_button(30);
-    EXPECT_EQ(ui.messages().size(), prima + 1);
-    EXPECT_FALSE(w().RTBox.Visible());
 }
 
 }  // namespace

@@ -483,6 +483,50 @@ TEST(DesktopScalaG, RelazioneAlCapitolo2) {
     EXPECT_TRUE(fatto);
 }
 
+// By allowable stresses: the report view at the table of maximum stresses, its heading at the top.
+TEST(DesktopScalaG, RelazioneTAAlleMassimeSollecitazioni) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        main.control<OptionButton>("OpzTA").SetValue(true);
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_EQ(s.Risultati.Calcolo.MetodoCalcolo, 0);
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
+        pump(200);
+        s.BarraArmature_ButtonClick(27);
+        ASSERT_TRUE(s.UltimaRelazioneTA.Esito.Salvata);
+        testing::click(qt_toolbar_button(barra, 29));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        const std::string t = s.RTBox.Text();
+        const auto c = t.find("   SOLLECITAZIONI MASSIME E VERIFICHE");
+        ASSERT_NE(c, std::string::npos);
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione-ta.png");
+        testing::click(qt_toolbar_button(barra, 30));
+        pump(100);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 // The bar editor through the real widgets after a run: the reinforcement toolbar's 28 entries
 // (pictures, states, one-line tooltips within the screen) pictured; a straight bar picked with a
 // click and dragged 30 pixels with the snap off, within 1.5 pixels; the popup of a bar and of a
