@@ -255,6 +255,8 @@ private:
     void collega_diagrammi();
     void collega_armatura();
     void collega_editor();
+    // The snap, ortho and tolerance of the mouse machine from the page's controls.
+    void imposta_puntatore();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.

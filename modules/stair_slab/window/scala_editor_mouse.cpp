@@ -49,15 +49,22 @@ void ScalaR::AvviaEditor() {
     mouse_->messaggio = [this](const std::string& t) { platform::MsgBox(t, platform::vbExclamation, Caption()); };
 }
 
+void ScalaR::imposta_puntatore() {
+    mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
+    // A cleared or non-positive step snaps by 1 and the box shows "0".
+    std::string testo = txt_snap.Text();
+    mouse_->impostazioni.passo = PassoSnapDaTesto(testo, mouse_->impostazioni.snap);
+    if (testo != txt_snap.Text()) txt_snap.SetText(testo);
+    Mouse.PassoSnap = mouse_->impostazioni.passo;
+    mouse_->impostazioni.ortho = ortho_attivo();
+    mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+}
+
 void ScalaR::collega_editor() {
     PicArm6.MouseMove = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MM ", [&] {
             if (!ArmaturaPronta() || !mouse_) return;
-            mouse_->impostazioni.snap = chkSnap.Value() == platform::vbChecked;
-            std::string testo = txt_snap.Text().empty() ? std::string("1") : txt_snap.Text();
-            mouse_->impostazioni.passo = PassoSnapDaTesto(testo, mouse_->impostazioni.snap);
-            mouse_->impostazioni.ortho = ortho_attivo();
-            mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
+            imposta_puntatore();
             // The palette's kind waiting for this move, then the drag.
             mouse_->Tag = Toolbar1.Tag();
             Toolbar1.SetTag("");
@@ -66,14 +73,25 @@ void ScalaR::collega_editor() {
             if (Armature.NumFerri != prima || mouse_->stato() == FaseMouse::Trascina) RidisegnaFerri();
         });
     };
-    PicArm6.MouseDown = [this](int b, int, float, float) {
+    PicArm6.MouseDown = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MD ", [&] {
-            if (ArmaturaPronta() && mouse_) mouse_->mouse_down(b == platform::vbLeftButton);
+            if (!ArmaturaPronta() || !mouse_) return;
+            // The press picks at its own point: no move need come before it (a dialog just
+            // closed over the view, a pointer that has not moved since the page was drawn).
+            imposta_puntatore();
+            mouse_->segui_puntatore(x, y);
+            mouse_->mouse_down(b == platform::vbLeftButton);
         });
     };
-    PicArm6.MouseUp = [this](int b, int, float, float) {
+    PicArm6.MouseUp = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MU ", [&] {
             if (!ArmaturaPronta() || !mouse_) return;
+            // The release point ends a drag where the pointer is, and gives the stretch.
+            imposta_puntatore();
+            if (mouse_->stato() == FaseMouse::Trascina)
+                mouse_->mouse_move(x, y, true);
+            else
+                mouse_->segui_puntatore(x, y);
             mouse_->mouse_up(b == platform::vbLeftButton);
             TrattoArm = editor_.TrattoCorrente;
             platform::Screen::SetMousePointer(platform::vbDefault);

@@ -14,6 +14,7 @@
 #include "common/stato_dialogo_ferri.h"
 #include "common/stato_percorsi.h"
 #include "dialogs/frm_ferri_long.h"
+#include "modules/stair_slab/reinforcement/comandi_scala.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
 
@@ -171,6 +172,59 @@ TEST_F(EditorScalaFinestra, AggiornaCalcoliRechecksTheEditedBarsAndWritesTheRepo
     EXPECT_FALSE(w().AggiornaCalcoli());
     ASSERT_EQ(messaggi().size(), m2 + 1);
     EXPECT_EQ(messaggi().back(), "Eseguire prima il calcolo.");
+}
+
+// The pointer snapped as the editor does it, written here independently: the nearest multiple of
+// the step, a value halfway going up.
+double a_passo(double v, double p) { return std::floor(v / p + 0.5) * p; }
+
+// A drag through the window's own handlers, the press coming without a move to its point before
+// it (a dialog just closed over the view). Regression: the press picked at the cursor of the
+// last move, so it selected nothing there and the drag that followed moved no bar.
+TEST_F(EditorScalaFinestra, ADragThroughTheWindowMovesTheBarByTheSnappedStep) {
+    auto& f = Armature.Ferri;
+    const int i = primo("app_sup");
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(w().chkSnap.Value(), platform::vbChecked);
+    ASSERT_EQ(w().txt_snap.Text(), "5");
+    const GeometriaFerriScala g = w().GeometriaFerri();
+    ASSERT_EQ(ZoneFerriScala(Armature, g)[static_cast<std::size_t>(i)], "A1");
+    const double x1 = f.XVertice(i, 1), y1 = f.YVertice(i, 1), x2 = f.XVertice(i, 2), xe = f.XEtichettaFi(i);
+    const std::string testo = f.TestoFerro(i).str();
+    // A point on the bar's leg past its labels, off the snap grid; the last move was far from it.
+    const float x = static_cast<float>(x2 - 8.7), y = static_cast<float>(-y1);
+    w().PicArm6.MouseMove(0, 0, 5, 5);
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, x, y);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, i);
+    // Over the flight to the right landing, the release a little further on.
+    const double sposta = g.OrigineArm[2] - 40 - (x1 + x2) / 2 + 0.8;
+    w().PicArm6.MouseMove(platform::vbLeftButton, 0, x + static_cast<float>(sposta) - 4, y + 1.1f);
+    w().PicArm6.MouseUp(platform::vbLeftButton, 0, x + static_cast<float>(sposta), y + 1.1f);
+    const double dx = a_passo(x + sposta, 5) - a_passo(x, 5), dy = a_passo(-(y + 1.1), 5) - a_passo(-y, 5);
+    EXPECT_NEAR(f.XVertice(i, 1), x1 + dx, 1e-9);
+    EXPECT_NEAR(f.XVertice(i, 2), x2 + dx, 1e-9);
+    EXPECT_NEAR(f.YVertice(i, 1), y1 + dy, 1e-9);
+    EXPECT_NEAR(f.XEtichettaFi(i), xe + dx, 1e-9);
+    EXPECT_EQ(ZoneFerriScala(Armature, g)[static_cast<std::size_t>(i)], "A2");
+    EXPECT_EQ(f.TestoFerro(i).str(), testo) << "a whole bar keeps its length";
+    EXPECT_EQ(w().TrattoArm, 1);
+
+    // An end: the first vertex fixed by a double click, the second grabbed and pulled 20 left.
+    const double xa = f.XVertice(i, 1), xb = f.XVertice(i, 2), ya = -f.YVertice(i, 1), l = f.LunghezzaFerro(i);
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(xa), static_cast<float>(ya));
+    w().PicArm6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(xa), static_cast<float>(ya));
+    w().PicArm6.DblClick();
+    ASSERT_EQ(w().EditorFerri()->VerticeFisso, 1);
+    w().PicArm6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(xa), static_cast<float>(ya));
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(xb), static_cast<float>(ya));
+    w().PicArm6.MouseMove(platform::vbLeftButton, 0, static_cast<float>(xb - 20), static_cast<float>(ya));
+    w().PicArm6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(xb - 20), static_cast<float>(ya));
+    EXPECT_NEAR(f.XVertice(i, 1), xa, 1e-9);
+    const double xb2 = xb + a_passo(xb - 20, 5) - a_passo(xb, 5);
+    EXPECT_NEAR(f.XVertice(i, 2), xb2, 1e-9);
+    EXPECT_NEAR(f.LunghezzaFerro(i), l + xb2 - xb, 1e-9);
+    EXPECT_NE(f.TestoFerro(i).str(), testo);
 }
 
 // A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
