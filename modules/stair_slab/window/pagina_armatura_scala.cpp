@@ -89,16 +89,15 @@ void ScalaR::DisegnaArmatura() {
     });
     armatura_pronta_ = true;
     trappa("09-AE ", [&] { AvviaEditor(); });
+    XSezioneArm = VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2;
+    ZonaCursore.clear();
     RidisegnaFerri();
 }
 
 void ScalaR::RidisegnaFerri() {
     const RisultatiScala* r = Risultati();
     if (!r || !armatura_pronta_) return;
-    trappa("09-VAS ", [&] {
-        PosizioniSezioneScala(Armature, *r, VistaArm.XAppoggioSxArm, VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2);
-        VistaArm_SezScala(PicArm1, *r, Armature, 1, false);
-    });
+    mostra_sezione(XSezioneArm);
     trappa("09-RF ", [&] {
         FerriDisegnati = RidisegnaFerriScala(PicArm6, *r, VistaArm, Armature, ContestoVisteScala());
         const bool ferri = Armature.NumFerri != 0;

@@ -162,6 +162,11 @@ public:
     const std::optional<RiCalcoloScala>& UltimoRiCalcolo() const { return ricalcolo_; }
     // The stretch of the last mouse release over the bar view (0, 1, 2).
     int TrattoArm = 1;
+    // The section the cross-section shows (drawing abscissa; mid-span until the pointer moves
+    // over the bar view), what crosses it, and the zone under the pointer ("" before any).
+    double XSezioneArm = 0;
+    SezioneCursoreScala SezioneArm;
+    std::string ZonaCursore;
     // The mouse machine over the bar view (scala_editor_mouse.cpp), made after each run's page.
     EditorMouse* EditorFerri() { return mouse_.get(); }
     void AvviaEditor();
@@ -257,6 +262,8 @@ private:
     void collega_editor();
     // The snap, ortho and tolerance of the mouse machine from the page's controls.
     void imposta_puntatore();
+    // The bars in the section at XSezioneArm, drawn on PicArm1 for each stretch holding raw x.
+    void mostra_sezione(double x);
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.

@@ -5,16 +5,19 @@
 #include <string>
 
 #include "common/bars/palette.h"
+#include "common/comandi.h"
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/snap.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_vista.h"
+#include "modules/stair_slab/reinforcement/viste_armatura_scala.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"
 #include "platform/ui/services.h"
+#include "runtime/format.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -60,11 +63,46 @@ void ScalaR::imposta_puntatore() {
     mouse_->impostazioni.toll = Mouse.TollSelezione > 0 ? Mouse.TollSelezione : 6;
 }
 
+void ScalaR::mostra_sezione(double x) {
+    const RisultatiScala* r = Risultati();
+    if (!r) return;
+    const DatiScala& d = r->Calcolo.dati;
+    StrisciaSezioneScala st;
+    st.Alleggerito = d.SolaioAlleggerito == 1;
+    st.LarghezzaRampa = d.LarghezzaRampa, st.LarghezzaTravetto = d.LarghezzaTravetto, st.InterasseTravetti = d.InterasseTravetti;
+    SezioneArm = PosizioniSezioneCursore(Armature, editor_.g, st, XSezioneArm);
+    trappa_mouse("09-VAS ", [&] {
+        const auto& O = editor_.g.OrigineArm;
+        const auto& L = editor_.g.LuceTratti;
+        bool una = false;
+        for (int t = 0; t <= 2; ++t) {
+            const auto i = static_cast<std::size_t>(t);
+            if (L[i] > 0 && O[i] <= x && x <= O[i] + L[i]) {
+                VistaArm_SezScala(PicArm1, *r, Armature, t, SezioneArm.Molla);
+                una = true;
+            }
+        }
+        if (!una) VistaArm_SezScala(PicArm1, *r, Armature, TrattoArm, SezioneArm.Molla);
+    });
+}
+
 void ScalaR::collega_editor() {
     PicArm6.MouseMove = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MM ", [&] {
             if (!ArmaturaPronta() || !mouse_) return;
+            // The position of the previous move, as it was snapped.
+            ScriviPannello(7, rt::format_number(editor_.XCursore, "0.0") + "; " + rt::format_number(-editor_.YCursore, "0.0"));
             imposta_puntatore();
+            mouse_->segui_puntatore(x, y);
+            Mouse.XCursore = editor_.XCursore;
+            Mouse.YCursore = editor_.YCursore;
+            trappa_mouse("09-PA6.MM.C ", [&] {
+                CursorePicArm5Scala(PicArm5, editor_.XCursore);
+                PicArm5.SetToolTipText("");
+            });
+            XSezioneArm = editor_.XCursore;
+            mostra_sezione(x);
+            if (const auto z = ZonaFerroScala(editor_.g, editor_.XCursore)) ZonaCursore = *z;
             // The palette's kind waiting for this move, then the drag.
             mouse_->Tag = Toolbar1.Tag();
             Toolbar1.SetTag("");

@@ -5,16 +5,21 @@
 // the report is written; without a run standing for the input it asks for one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
+#include <vector>
 #include <filesystem>
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_dialogo_ferri.h"
+#include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/stair_slab/reinforcement/comandi_scala.h"
+#include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
 
@@ -225,6 +230,75 @@ TEST_F(EditorScalaFinestra, ADragThroughTheWindowMovesTheBarByTheSnappedStep) {
     EXPECT_NEAR(f.XVertice(i, 2), xb2, 1e-9);
     EXPECT_NEAR(f.LunghezzaFerro(i), l + xb2 - xb, 1e-9);
     EXPECT_NE(f.TestoFerro(i).str(), testo);
+}
+
+std::vector<std::string> testi(const platform::Surface& s) {
+    std::vector<std::string> v;
+    for (const auto& op : s.ops())
+        if (const auto* t = std::get_if<platform::TextOp>(&op)) v.push_back(t->text);
+    return v;
+}
+bool ha(const std::vector<std::string>& v, const std::string& t) { return std::find(v.begin(), v.end(), t) != v.end(); }
+
+// The pointer over the bar view: the status shows the previous move's snapped place, the resisting
+// panel a dotted cursor line, the cross-section the stretch under the pointer with the bars that
+// cross it there, one dot per bar of each group.
+TEST_F(EditorScalaFinestra, TheHoverShowsThePositionTheCursorLineAndTheSectionUnderThePointer) {
+    const auto& O = w().VistaArm.OrigineArm;
+    auto& p = w().PicArm6;
+    p.MouseMove(0, 0, static_cast<float>(O[0] + 31), 80);
+    EXPECT_EQ(w().ZonaCursore, "C0");
+    EXPECT_TRUE(ha(testi(w().PicArm1), "Sezione Sbalzo Sinistro"));
+    const double x = O[1] + 212.3;
+    p.MouseMove(0, 0, static_cast<float>(x), 81.2f);
+    EXPECT_EQ(dunor().StatusBar1.Panels(7).Text(), rt::format_number(std::round((O[0] + 31) / 5) * 5, "0.0") + "; " + rt::format_number(80, "0.0"));
+    EXPECT_EQ(w().ZonaCursore, "C1");
+    const auto t = testi(w().PicArm1);
+    EXPECT_TRUE(ha(t, "Sezione Campata 1"));
+    EXPECT_FALSE(ha(t, "Sezione Sbalzo Sinistro"));
+    // The dots drawn are the members that cross the section at the snapped abscissa.
+    const double xs = std::round(x / 5) * 5;
+    EXPECT_EQ(Mouse.XCursore, xs);
+    int attraversano = 0;
+    auto& f = Armature.Ferri;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        bool dentro = false;
+        for (int k = 1; k < f.NumVertici(i); ++k)
+            dentro = dentro || (std::min(f.XVertice(i, k), f.XVertice(i, k + 1)) <= xs && xs <= std::max(f.XVertice(i, k), f.XVertice(i, k + 1)));
+        if (dentro) attraversano += f.NumFerriGruppo(i);
+    }
+    ASSERT_GT(attraversano, 0);
+    int punti = 0;
+    for (const auto& op : w().PicArm1.ops())
+        if (const auto* c = std::get_if<platform::CircleOp>(&op)) punti += !c->arc;
+    EXPECT_EQ(punti, attraversano);
+    const SezioneCursoreScala& s = w().SezioneArm;
+    EXPECT_EQ(s.NumFerriSupSez + s.NumFerriInfSez + s.NumFerriInclSez, attraversano);
+    bool linea = false;
+    for (const auto& op : w().PicArm5.ops())
+        if (const auto* l = std::get_if<platform::LineOp>(&op))
+            linea = linea || (l->x1 == xs && l->x2 == xs && l->state.draw_style == platform::DrawStyle::Dot);
+    EXPECT_TRUE(linea);
+}
+
+// The snap step from its box: the nearest multiple, halfway going up; a step in hundredths; a
+// cleared box snaps by 1 and shows "0".
+TEST_F(EditorScalaFinestra, TheSnapStepFromItsBox) {
+    struct Caso {
+        const char* passo;
+        double x, atteso;
+        const char* casella;
+    };
+    const double O1 = std::round(w().VistaArm.OrigineArm[1]);
+    const Caso casi[] = {{"5", 12.5, 15, "5"}, {"5", -12.5, -10, "5"}, {"5", 12.4, 10, "5"},
+                         {"0.25", 12.4, 12.5, "0.25"}, {"", 12.4, 12, "0"}};
+    for (const Caso& c : casi) {
+        w().txt_snap.SetText(c.passo);
+        w().PicArm6.MouseMove(0, 0, static_cast<float>(O1 + c.x), static_cast<float>(-c.x));
+        EXPECT_NEAR(Mouse.XCursore, O1 + c.atteso, 1e-9) << c.passo << " " << c.x;
+        EXPECT_NEAR(Mouse.YCursore, c.atteso, 1e-9) << c.passo << " " << c.x;
+        EXPECT_EQ(w().txt_snap.Text(), c.casella);
+    }
 }
 
 // A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
