@@ -138,6 +138,12 @@ SezioneCursoreScala PosizioniSezioneCursore(StatoArmature& a, const GeometriaFer
     return r;
 }
 
+LimitiTastiScala LimitiTastiEditorScala(double scale_left, double scale_top, double scale_width, double scale_height,
+                                        double font_size, double scala, double altezza_barra_px) {
+    const double c = font_size * scala;
+    return {scale_left, scale_left + scale_width - 6 * c, -2 * scale_height + 2 * c, -scale_top - altezza_barra_px * scala};
+}
+
 void CursorePicArm5Scala(platform::Surface& p, double x) {
     const double scala5 = p.width_pixels() > 0 ? std::fabs(p.scale_width()) / p.width_pixels() : 1;
     p.set_fill_style(platform::FillStyle::Transparent);

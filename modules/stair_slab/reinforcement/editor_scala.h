@@ -63,6 +63,17 @@ SezioneCursoreScala PosizioniSezioneCursore(StatoArmature& a, const GeometriaFer
 // previous one wiped by the refresh.
 void CursorePicArm5Scala(platform::Surface& PicArm5, double x);
 
+// The band the arrow keys keep a bar in, in drawing units (Y upwards), for the bar view's scale
+// (left, top, width, height), its font size, its units per pixel and the reinforcement
+// toolbar's height in pixels: a key is refused when the point it tests lies left of the left
+// edge, right of the right edge less six font sizes, above the top edge less the toolbar, or
+// below twice the scale height less two font sizes.
+struct LimitiTastiScala {
+    double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+};
+LimitiTastiScala LimitiTastiEditorScala(double scale_left, double scale_top, double scale_width, double scale_height,
+                                        double font_size, double scala, double altezza_barra_px);
+
 // The stair's context of the machine; the records must outlive it. A drop builds the bar of the
 // kind at the pointer (LeggiFerroScala) where RilascioAmmessoScala allows it, and the machine then
 // asks for "Long_Modifica", the bar dialog on the new bar.

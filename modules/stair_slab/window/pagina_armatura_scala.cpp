@@ -56,6 +56,12 @@ void ScalaR::DisponiPannelliArmatura() {
             PosizionaPx(*p, r);
         });
     BarraArmature.set_geometry_twips(0, 0, v.PicArm6.width * kTwipsPx, 420);
+    // The snap box at the toolbar's right, clear of its buttons.
+    constexpr double kLarghezzaSnap = 1500;  // twips
+    const double xs = v.PicArm6.width * kTwipsPx - 2 * kLarghezzaSnap;
+    chkSnap.SetCaption("Snap");
+    chkSnap.set_geometry_twips(xs, 60, 750, 300);
+    txt_snap.set_geometry_twips(xs + 780, 45, 600, 315);
 }
 
 void ScalaR::AggiornaValori(const std::string& tipo, int indice) {

@@ -218,8 +218,9 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox txt_snap{*this, "txt_snap"};
+    // The snap controls on the reinforcement toolbar, over the bar view.
+    platform::CheckBox chkSnap{PicArm6, "chkSnap"};
+    platform::TextBox txt_snap{PicArm6, "txt_snap"};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -264,6 +265,8 @@ private:
     void imposta_puntatore();
     // The bars in the section at XSezioneArm, drawn on PicArm1 for each stretch holding raw x.
     void mostra_sezione(double x);
+    // The main window's bar popup on the selected bar, its items captioned for the stair.
+    void popup_ferro();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.

@@ -16,8 +16,11 @@
 #include "modules/stair_slab/window/scala.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/services.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -86,6 +89,22 @@ void ScalaR::mostra_sezione(double x) {
     });
 }
 
+void ScalaR::popup_ferro() {
+    if (!Modulo.FinestraPrincipale) return;
+    const auto voce = [](const char* nome) { return dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome)); };
+    const std::string tipo = rt::trim(Armature.Ferri.TipoFerro(Armature.FerroSel).str());
+    if (platform::Menu* m = voce("PU_Long_CentraAppog")) m->SetVisible(false);
+    if (platform::Menu* m = voce("PU_Long_AllineaAssiPil")) {
+        m->SetVisible(true);
+        m->SetCaption("Allinea verticalmente...");
+    }
+    if (platform::Menu* m = voce("PU_Long_AllineaRampa")) {
+        m->SetVisible(true);
+        m->SetCaption(tipo.starts_with("mol_") || tipo.starts_with("app_") ? "Allinea orizzontalmente..." : "Allinea alla rampa...");
+    }
+    if (platform::Menu* m = voce("PopUp_Long")) Modulo.FinestraPrincipale->PopupMenu(*m);
+}
+
 void ScalaR::collega_editor() {
     PicArm6.MouseMove = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MM ", [&] {
@@ -119,6 +138,15 @@ void ScalaR::collega_editor() {
             imposta_puntatore();
             mouse_->segui_puntatore(x, y);
             mouse_->mouse_down(b == platform::vbLeftButton);
+            const std::string& sel = Armature.TipoSelezione;
+            if (b == platform::vbLeftButton && (sel == "Long" || sel == "LabFer" || sel == "LabPos"))
+                platform::Screen::SetMousePointer(15);
+            // The bar words only while a bar is selected.
+            for (int k : {3, 8, 9, 10, 12, 13, 15, 16, 18, 19})
+                if (k <= BarraArmature.ButtonCount()) BarraArmature.Buttons(k).SetEnabled(false);
+            if (sel == "Long")
+                for (int k : {3, 9, 10, 12, 13, 15, 16})
+                    if (k <= BarraArmature.ButtonCount()) BarraArmature.Buttons(k).SetEnabled(true);
         });
     };
     PicArm6.MouseUp = [this](int b, int, float x, float y) {
@@ -134,6 +162,7 @@ void ScalaR::collega_editor() {
             TrattoArm = editor_.TrattoCorrente;
             platform::Screen::SetMousePointer(platform::vbDefault);
             RidisegnaFerri();
+            if (b == platform::vbRightButton && Armature.TipoSelezione == "Long" && Armature.FerroSel > 0) popup_ferro();
         });
     };
     PicArm6.Click = [this] {
@@ -148,7 +177,27 @@ void ScalaR::collega_editor() {
     };
     PicArm6.KeyDown = [this](int& k, int) {
         trappa_mouse("09-PA6.KD ", [&] {
-            if (ArmaturaPronta() && mouse_ && mouse_->press_key(k)) RidisegnaFerri();
+            if (!ArmaturaPronta() || !mouse_) return;
+            const LimitiTastiScala l = LimitiTastiEditorScala(PicArm6.scale_left(), PicArm6.scale_top(), PicArm6.scale_width(),
+                                                              PicArm6.scale_height(), PicArm6.font().size, VistaArm.ScalaDisegnoArm,
+                                                              BarraArmature.height_twips() / 15.0);
+            imposta_puntatore();
+            if (mouse_->press_key(k, l.x_min, l.x_max, l.y_min, l.y_max)) RidisegnaFerri();
+        });
+    };
+    chkSnap.Click = [this] {
+        trappa_mouse("09-CS.C ", [&] {
+            const bool on = chkSnap.Value() == platform::vbChecked;
+            txt_snap.SetEnabled(on);
+            txt_snap.SetBackColor(on ? BackColor() : platform::RGB(224, 224, 224));
+            Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
+            ScriviPannello(5, Mouse.StatoSnap);
+        });
+    };
+    txt_snap.KeyPress = [this](int& k) {
+        const int tasto = k;
+        trappa_mouse("09-T.S.KP, case: " + std::to_string(tasto), [&] {
+            k = FiltroTastoSnap(txt_snap.Text(), txt_snap.SelStart(), tasto, rt::decimal_separator());
         });
     };
     Toolbar1.MouseDown = [this](int, int, float x, float y) {

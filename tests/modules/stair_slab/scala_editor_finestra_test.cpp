@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_dialogo_ferri.h"
 #include "common/stato_mouse.h"
@@ -299,6 +300,147 @@ TEST_F(EditorScalaFinestra, TheSnapStepFromItsBox) {
         EXPECT_NEAR(Mouse.YCursore, c.atteso, 1e-9) << c.passo << " " << c.x;
         EXPECT_EQ(w().txt_snap.Text(), c.casella);
     }
+}
+
+// A press and release at (x, y) of the view (Y upwards, as the bars are stored).
+void premi(ScalaR& w, double x, double y, int b = platform::vbLeftButton) {
+    w.PicArm6.MouseMove(0, 0, static_cast<float>(x), static_cast<float>(-y));
+    w.PicArm6.MouseDown(b, 0, static_cast<float>(x), static_cast<float>(-y));
+    w.PicArm6.MouseUp(b, 0, static_cast<float>(x), static_cast<float>(-y));
+}
+
+// The right button on a bar: the main window's popup with the stair's captions; its alignment
+// squares the bar. A support bar aligns "orizzontalmente", a flight bar "alla rampa".
+TEST_F(EditorScalaFinestra, TheRightButtonOpensThePopupAndItsAlignmentRuns) {
+    w().txt_snap.SetText("1");
+    auto& f = Armature.Ferri;
+    const int i = primo("app_sup");
+    ASSERT_GT(i, 0);
+    f.YVertice(i, 2) += 7;
+    const double x = f.XVertice(i, 2) - 8, y = f.YVertice(i, 1) + 7 * (x - f.XVertice(i, 1)) / (f.XVertice(i, 2) - f.XVertice(i, 1));
+    ui.choose_popup_item("PU_Long_AllineaRampa");
+    premi(w(), std::round(x), std::round(y), platform::vbRightButton);
+    ASSERT_EQ(Armature.FerroSel, i);
+    ASSERT_FALSE(ui.popups().empty());
+    EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+    EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_AllineaRampa").Caption(), "Allinea orizzontalmente...");
+    EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Caption(), "Allinea verticalmente...");
+    EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_CentraAppog").Visible());
+    EXPECT_TRUE(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Visible());
+    EXPECT_EQ(f.YVertice(i, 2), f.YVertice(i, 1));
+    // The left button leaves the bar words on, a press on nothing turns them off.
+    premi(w(), f.XVertice(i, 2) - 8, f.YVertice(i, 1));
+    EXPECT_TRUE(w().BarraArmature.Buttons(12).Enabled());
+    premi(w(), 5, -5);
+    EXPECT_FALSE(w().BarraArmature.Buttons(12).Enabled());
+
+    const int j = primo("inf_pos");
+    ASSERT_GT(j, 0);
+    const std::size_t n = ui.popups().size();
+    ui.dismiss_popup();
+    // On its leg up the flight, clear of its labels.
+    premi(w(), std::round((f.XVertice(j, 2) + f.XVertice(j, 3)) / 2), std::round((f.YVertice(j, 2) + f.YVertice(j, 3)) / 2),
+          platform::vbRightButton);
+    EXPECT_EQ(Armature.TipoSelezione, "Long");
+    ASSERT_EQ(Armature.FerroSel, j);
+    ASSERT_EQ(ui.popups().size(), n + 1);
+    EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_AllineaRampa").Caption(), "Allinea alla rampa...");
+}
+
+// The keys: an arrow nudges the selected bar and its labels by the snap step, a label alone;
+// an arrow past the view's left edge is refused; Delete removes a bar, not a label.
+TEST_F(EditorScalaFinestra, TheKeysNudgeRefuseAtTheEdgeAndDeleteOnlyABar) {
+    auto& f = Armature.Ferri;
+    const int i = primo("app_sup");
+    ASSERT_GT(i, 0);
+    const double x2 = f.XVertice(i, 2), y1 = f.YVertice(i, 1);
+    premi(w(), x2 - 8, y1);
+    ASSERT_EQ(Armature.TipoSelezione, "Long");
+    const double x1 = f.XVertice(i, 1), xe = f.XEtichettaFi(i), xp = f.XEtichettaPos(i), ye = f.YEtichettaFi(i);
+    int k = 39;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(f.XVertice(i, 1), x1 + 5);
+    EXPECT_EQ(f.XVertice(i, 2), x2 + 5);
+    EXPECT_EQ(f.XEtichettaFi(i), xe + 5);
+    EXPECT_EQ(f.XEtichettaPos(i), xp + 5);
+    k = 38;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(f.YVertice(i, 1), y1 + 5);
+    EXPECT_EQ(f.YEtichettaFi(i), ye + 5);
+
+    // The count label picked alone: it moves, the bar stays; Delete leaves it.
+    const int n = Armature.NumFerri;
+    Armature.TipoSelezione = "LabFer";
+    Armature.FerroSel = i;
+    k = 40;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(f.YEtichettaFi(i), ye);
+    EXPECT_EQ(f.YVertice(i, 1), y1 + 5);
+    k = 46;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(Armature.NumFerri, n);
+
+    // At the left edge (the view's scale left) Left is refused.
+    Armature.TipoSelezione = "Long";
+    const double passo = w().PicArm6.scale_left() - 1 - f.XVertice(i, 1);
+    for (int v = 1; v <= f.NumVertici(i); ++v) f.XVertice(i, v) += passo;
+    const double bordo = f.XVertice(i, 1);
+    k = 37;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(f.XVertice(i, 1), bordo);
+    k = 46;
+    w().PicArm6.KeyDown(k, 0);
+    EXPECT_EQ(Armature.NumFerri, n - 1);
+}
+
+// A double click on a vertex of the selected bar fixes it and opens nothing; on the bar away
+// from its vertices it opens the bar dialog.
+TEST_F(EditorScalaFinestra, ADoubleClickFixesAVertexOrOpensTheDialog) {
+    auto& f = Armature.Ferri;
+    const int i = primo("app_sup");
+    ASSERT_GT(i, 0);
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
+    const std::size_t mostrati = ui.modal_shows().size();
+    premi(w(), f.XVertice(i, 2), f.YVertice(i, 2));
+    w().PicArm6.DblClick();
+    EXPECT_EQ(w().EditorFerri()->VerticeFisso, 2);
+    EXPECT_EQ(ui.modal_shows().size(), mostrati);
+    premi(w(), f.XVertice(i, 2) - 30, f.YVertice(i, 2));
+    w().PicArm6.DblClick();
+    EXPECT_EQ(w().EditorFerri()->VerticeFisso, 0);
+    EXPECT_EQ(ui.modal_shows().size(), mostrati + 1);
+}
+
+// "Nuovo" empties every box; "Chiudi Vista" goes back to the input unless the report is shown;
+// a word the window does not know changes nothing.
+TEST_F(EditorScalaFinestra, TheWindowWordsNuovoChiudiVistaAndAnUnknownOne) {
+    const std::string prima = ImprontaArmature(Armature);
+    seleziona(primo("sup_pos"));
+    for (const char* p : {"Long_Duplica", "Staf_AumentaPasso", ""}) {
+        w().SetTag(p);
+        w().CosaFare();
+        EXPECT_EQ(w().Tag(), "");
+        EXPECT_EQ(ImprontaArmature(Armature), prima) << p;
+    }
+    auto& relazione = dunor().BarraStrum.Buttons(30);
+    relazione.SetValue(platform::tbrPressed);
+    w().SSTab1.SetVisible(false);
+    w().Picture1.SetVisible(true);
+    w().SetTag("Chiudi Vista");
+    w().CosaFare();
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().Picture1.Visible());
+    relazione.SetValue(platform::tbrUnpressed);
+    w().Picture1.SetVisible(true);
+    w().SetTag("Chiudi Vista");
+    w().CosaFare();
+    EXPECT_TRUE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().Picture1.Visible());
+
+    w().SetTag("Nuovo");
+    w().CosaFare();
+    for (int i = 0; i < kNumCampiScala; ++i) EXPECT_EQ(box(i), "") << i;
+    EXPECT_EQ(w().Tag(), "");
 }
 
 // A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
