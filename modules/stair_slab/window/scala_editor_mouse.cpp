@@ -125,6 +125,7 @@ void ScalaR::collega_editor() {
             // The palette's kind waiting for this move, then the drag.
             mouse_->Tag = Toolbar1.Tag();
             Toolbar1.SetTag("");
+            for (int b = 1; b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetValue(platform::tbrUnpressed);
             const int prima = Armature.NumFerri;
             mouse_->mouse_move(x, y, b == platform::vbLeftButton);
             if (Armature.NumFerri != prima || mouse_->stato() == FaseMouse::Trascina) RidisegnaFerri();
@@ -204,7 +205,12 @@ void ScalaR::collega_editor() {
         trappa_mouse("09-T1.MD ", [&] {
             const std::string tipo = PulsantePalette(4, x * Toolbar1.event_unit_twips_x(), y * Toolbar1.event_unit_twips_y());
             if (tipo.empty()) return;
+            // A button the flight's direction disables gives no kind to drop.
+            for (int b = 1; b <= Toolbar1.ButtonCount(); ++b)
+                if (Toolbar1.Buttons(b).Tag() == tipo && !Toolbar1.Buttons(b).Enabled()) return;
             Toolbar1.SetTag(tipo);
+            for (int b = 1; b <= Toolbar1.ButtonCount(); ++b)
+                Toolbar1.Buttons(b).SetValue(Toolbar1.Buttons(b).Tag() == tipo ? platform::tbrPressed : platform::tbrUnpressed);
         });
     };
 }

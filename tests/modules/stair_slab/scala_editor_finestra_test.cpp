@@ -443,6 +443,32 @@ TEST_F(EditorScalaFinestra, TheWindowWordsNuovoChiudiVistaAndAnUnknownOne) {
     EXPECT_EQ(w().Tag(), "");
 }
 
+// A press on the palette: a button the rising flight disables ("Piegato -") starts nothing;
+// an enabled one is pressed, and the next move over the flight builds its bar and releases it.
+TEST_F(EditorScalaFinestra, ADisabledPaletteButtonStartsNoDrop) {
+    auto& t = w().Toolbar1;
+    ASSERT_FALSE(t.Buttons(4).Enabled());
+    ASSERT_TRUE(t.Buttons(3).Enabled());
+    ui.on_modal("frmFerriLong", [](platform::Form& d) { d.control<platform::CommandButton>("cmdAnnulla").click(); });
+    const auto premi_palette = [&](double xt, double yt) {
+        t.MouseDown(platform::vbLeftButton, 0, static_cast<float>(xt / t.event_unit_twips_x()),
+                    static_cast<float>(yt / t.event_unit_twips_y()));
+    };
+    const double x = std::round(w().VistaArm.OrigineArm[1]) + 200;
+    const int n = Armature.NumFerri;
+    premi_palette(2000, 1000);
+    EXPECT_EQ(t.Tag(), "");
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(x), 100);
+    EXPECT_EQ(Armature.NumFerri, n);
+    premi_palette(500, 1000);
+    EXPECT_EQ(t.Tag(), "pie_pos");
+    EXPECT_EQ(t.Buttons(3).Value(), platform::tbrPressed);
+    w().PicArm6.MouseMove(0, 0, static_cast<float>(x), 100);
+    ASSERT_EQ(Armature.NumFerri, n + 1);
+    EXPECT_EQ(tipo(n + 1), "pie_pos");
+    EXPECT_EQ(t.Buttons(3).Value(), platform::tbrUnpressed);
+}
+
 // A kind taken from the palette and dropped on the bar view: over the flight an "app_sup" is
 // refused, over the left landing it is built and its dialog opens.
 TEST_F(EditorScalaFinestra, APaletteDropBuildsTheBarWhereItBelongs) {

@@ -131,6 +131,31 @@ TEST_F(EditorMouseScala, ADragWithSnapAndOrthoMovesTheWholeBar) {
     EXPECT_NEAR(f.XVertice(1, 2) - x2, 25, 1e-9);
 }
 
+// A shaped bar of four vertices with vertex 2 fixed by a double click and vertex 4 grabbed: 3
+// and 4 move, 1 and 2 stay.
+TEST_F(EditorMouseScala, AFixedVertexLeavesTheLegsBeforeIt) {
+    Rilascia("pie_pos", O(1) + 200, -60);
+    ASSERT_EQ(a.NumFerri, 1);
+    auto& f = a.Ferri;
+    ASSERT_EQ(f.NumVertici(1), 4);
+    double x[5], y[5];
+    for (int k = 1; k <= 4; ++k) x[k] = f.XVertice(1, k), y[k] = f.YVertice(1, k);
+    m->mouse_move(x[2], -y[2], false);
+    m->click();
+    m->double_click_at();
+    ASSERT_EQ(m->VerticeFisso, 2);
+    m->mouse_move(x[4], -y[4], false);
+    m->mouse_down(true);
+    ASSERT_EQ(m->VerticeAfferrato, 4);
+    m->mouse_move(x[4] + 10, -(y[4] + 3), true);
+    m->mouse_up(true);
+    for (int k = 1; k <= 4; ++k) {
+        const double d = k >= 3 ? 1 : 0;
+        EXPECT_NEAR(f.XVertice(1, k), x[k] + 10 * d, 1e-9) << k;
+        EXPECT_NEAR(f.YVertice(1, k), y[k] + 3 * d, 1e-9) << k;
+    }
+}
+
 // A bar of kind `tipo` and `c` members through the given vertices, as a row of the table.
 void Barra(StatoArmature& a, const char* tipo, int c, std::initializer_list<std::pair<double, double>> v) {
     const int n = ++a.NumFerri;
