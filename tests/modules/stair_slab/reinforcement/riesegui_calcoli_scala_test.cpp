@@ -203,6 +203,24 @@ TEST(RiEseguiScala, ABarMovedOffTheLargestMomentLowersTheAreaAndTheCheckFollows)
     EXPECT_EQ(p.Verifiche, dopo.Verifiche);
 }
 
+// Every bar deleted: the re-check still runs, on zero areas at both sections, and every
+// description is empty.
+TEST(RiEseguiScala, NoBarsGiveZeroAreasAndEmptyDescriptions) {
+    for (int metodo : {1, 2}) {
+        const RisultatiScala r = Calcolo(metodo);
+        Disposti x = Disponi(r);
+        x.a.NumFerri = 0;
+        const RiCalcoloScala c = RiEseguiCalcoliScala(x.a, r, Materiali(2.5), x.g);
+        ASSERT_TRUE(c.Riuscito) << metodo;
+        EXPECT_EQ(c.Descrizioni, DescrizioniFerriScala{}) << metodo;
+        EXPECT_EQ(c.DiametroMaxFerri, 0);
+        const VerificheScala& v = c.Verifiche;
+        EXPECT_EQ(v.AreaInfPos + v.AreaSupPos + v.AreaInfNeg + v.AreaSupNeg, 0) << metodo;
+        EXPECT_EQ(v.AscissaMomentoMaxPos, r.Progetto.Verifiche.AscissaMomentoMaxPos);
+        if (metodo == 1) EXPECT_EQ(v.MomentoUltimoPos, 0);
+    }
+}
+
 TEST(RiEseguiScala, DescriptionsByKindAndPlaceAndNoRun) {
     const RisultatiScala r = Calcolo(1);
     Disposti x = Disponi(r);
