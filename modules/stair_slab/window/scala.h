@@ -267,6 +267,8 @@ private:
     void mostra_sezione(double x);
     // The main window's bar popup on the selected bar, its items captioned for the stair.
     void popup_ferro();
+    // The dragged bar over the stored picture of the bar view.
+    void ferro_trascinato();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/bars/disegna_ferro.h"
 #include "common/bars/palette.h"
 #include "common/comandi.h"
 #include "common/bars/seleziona_ferro.h"
@@ -105,6 +106,23 @@ void ScalaR::popup_ferro() {
     if (platform::Menu* m = voce("PopUp_Long")) Modulo.FinestraPrincipale->PopupMenu(*m);
 }
 
+void ScalaR::ferro_trascinato() {
+    const RisultatiScala* r = Risultati();
+    const int i = Armature.FerroSel;
+    if (!r) return;
+    // The stored picture wiped of the last move's bar, the dragged bar drawn over it, not kept:
+    // the whole view is drawn again (and saved) at the release.
+    PicArm6.set_auto_redraw(false);
+    PicArm6.refresh();
+    if (i < 1 || i > Armature.NumFerri) return;
+    trappa_mouse("09-PA6.MM.DF ", [&] {
+        Vista.PicArmatura = &PicArm6;
+        const double D = r->Calcolo.dati.DislivelloPianerottoli;
+        Vista.YRifDis = D < 0 ? VistaArm.YOrigine + D : VistaArm.YOrigine;
+        DisegnaFerro(rt::trim(Armature.Ferri.TipoFerro(i).str()), i, "Long", VistaArm.ScalaDisegnoArm, r->Progetto.AngoloRampa);
+    });
+}
+
 void ScalaR::collega_editor() {
     PicArm6.MouseMove = [this](int b, int, float x, float y) {
         trappa_mouse("09-PA6.MM ", [&] {
@@ -128,7 +146,10 @@ void ScalaR::collega_editor() {
             for (int b = 1; b <= Toolbar1.ButtonCount(); ++b) Toolbar1.Buttons(b).SetValue(platform::tbrUnpressed);
             const int prima = Armature.NumFerri;
             mouse_->mouse_move(x, y, b == platform::vbLeftButton);
-            if (Armature.NumFerri != prima || mouse_->stato() == FaseMouse::Trascina) RidisegnaFerri();
+            if (Armature.NumFerri != prima)
+                RidisegnaFerri();
+            else if (mouse_->stato() == FaseMouse::Trascina)
+                ferro_trascinato();
         });
     };
     PicArm6.MouseDown = [this](int b, int, float x, float y) {
