@@ -443,6 +443,40 @@ TEST_F(EditorScalaFinestra, TheWindowWordsNuovoChiudiVistaAndAnUnknownOne) {
     EXPECT_EQ(w().Tag(), "");
 }
 
+// A label dragged with ortho on: the count label alone follows the larger component of the move,
+// snapped; the bar and its position label stay.
+TEST_F(EditorScalaFinestra, ALabelDraggedWithOrthoMovesAloneAlongTheLargerComponent) {
+    auto& f = Armature.Ferri;
+    const int i = primo("app_sup");
+    ASSERT_GT(i, 0);
+    dunor().StatusBar1.Panels(6).SetText("ORTHO ON");
+    // A point the picker gives as the count label: its corner, a little inside.
+    const double xe = f.XEtichettaFi(i), ye = f.YEtichettaFi(i), x1 = f.XVertice(i, 1), xp = f.XEtichettaPos(i);
+    bool preso = false;
+    double px = 0, py = 0;
+    for (double dx = 1; dx < 30 && !preso; dx += 2)
+        for (double dy = 0; dy < 6 && !preso; dy += 1.5) {
+            premi(w(), xe + dx, ye - dy);
+            if (Armature.TipoSelezione == "LabFer" && Armature.FerroSel == i) preso = true, px = xe + dx, py = ye - dy;
+        }
+    ASSERT_TRUE(preso);
+    w().PicArm6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(px), static_cast<float>(-py));
+    w().PicArm6.MouseMove(platform::vbLeftButton, 0, static_cast<float>(px + 4), static_cast<float>(-(py + 21)));
+    w().PicArm6.MouseUp(platform::vbLeftButton, 0, static_cast<float>(px + 4), static_cast<float>(-(py + 21)));
+    EXPECT_NEAR(f.XEtichettaFi(i), xe, 1e-9) << "ortho dropped the smaller part";
+    EXPECT_NEAR(f.YEtichettaFi(i), ye + a_passo(py + 21, 5) - a_passo(py, 5), 1e-9);
+    EXPECT_EQ(f.XVertice(i, 1), x1);
+    EXPECT_EQ(f.XEtichettaPos(i), xp);
+    dunor().StatusBar1.Panels(6).SetText("ORTHO OFF");
+
+    // The last bar of the table deleted: one fewer, nothing selected.
+    const int n = Armature.NumFerri;
+    seleziona(n);
+    pulsante(21);
+    EXPECT_EQ(Armature.NumFerri, n - 1);
+    EXPECT_EQ(Armature.FerroSel, 0);
+}
+
 // A press on the palette: a button the rising flight disables ("Piegato -") starts nothing;
 // an enabled one is pressed, and the next move over the flight builds its bar and releases it.
 TEST_F(EditorScalaFinestra, ADisabledPaletteButtonStartsNoDrop) {
