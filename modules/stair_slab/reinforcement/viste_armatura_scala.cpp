@@ -239,6 +239,27 @@ void VistaArm_SezScala(platform::Surface& s, const RisultatiScala& r, const Stat
     });
 }
 
+void PosizioniSezioneScala(StatoArmature& a, const RisultatiScala& r, double xAppoggioSx, double u) {
+    const DatiScala& d = r.Calcolo.dati;
+    const ScalaResistente s = ScalaResistenteDa(r, MaterialiCalcolo{}, xAppoggioSx);
+    const double larga = d.SolaioAlleggerito == 1 ? d.InterasseTravetti : d.LarghezzaRampa;
+    const double web = d.SolaioAlleggerito == 1 ? d.LarghezzaTravetto : d.LarghezzaRampa;
+    const double x0 = (larga - web) / 2, c = d.Copriferro;
+    const int n = std::min(a.NumFerri, a.Ferri.Capacita());
+    for (int f = 1; f <= n; ++f) {
+        for (int b = 0; b <= 20; ++b) a.Ferri.XSezioneFerro(f, b) = 0, a.Ferri.YSezioneFerro(f, b) = 999;
+        ContributoFerroScala cc[2];
+        const int k = s.Valida ? ContributiFerroScala(s, a.Ferri, f, u, cc) : 0;
+        if (k == 0) continue;
+        const int nb = std::clamp(a.Ferri.NumFerriGruppo(f), 0, 20);
+        // The bars of the group across the web less the covers, the first face counted.
+        for (int b = 1; b <= nb; ++b) {
+            a.Ferri.XSezioneFerro(f, b) = x0 + c + (web - 2 * c - 4) * (nb > 1 ? (b - 1.0) / (nb - 1) : 0.5);
+            a.Ferri.YSezioneFerro(f, b) = cc[0].Superiore ? 0 : -(d.AltezzaSolaio - 2 * c);
+        }
+    }
+}
+
 std::array<bool, 11> PulsantiPaletteScala(double D) {
     std::array<bool, 11> on{};
     for (int b : {1, 2, 9, 10}) on[b] = true;

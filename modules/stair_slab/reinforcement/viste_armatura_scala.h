@@ -44,6 +44,12 @@ int RidisegnaFerriScala(platform::PictureBox& PicArm6, const RisultatiScala& r, 
 void VistaArm_SezScala(platform::Surface& PicArm1, const RisultatiScala& r, const StatoArmature& a, int campata,
                        bool doppia);
 
+// The bars' places in the cross-section at drawing abscissa u of PicArm6 (ScalaResistente's
+// rule of where a bar counts, on which face): each group spread evenly across the strip, on the
+// top layer (ordinate 0) or the bottom one (−(H − 2c)), from the section's left edge; 999 for a
+// bar that does not cross it.
+void PosizioniSezioneScala(StatoArmature& a, const RisultatiScala& r, double xAppoggioSx, double u);
+
 // The palette's header "Armature Longitudinali", and which of the ten buttons the flight's
 // direction enables (index 1 … 10): a rising flight 3, 5, 6, a descending one 4, 7, 8; 1, 2, 9, 10
 // always.
