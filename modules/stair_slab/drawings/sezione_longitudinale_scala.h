@@ -29,7 +29,7 @@ namespace dunor {
 
 // The distribution bars seen in the section as dots along the top layer (radius 0.5), and the
 // two edge bars at each cantilever's tip (radius 0.75) right after that cantilever's dots.
-struct PuntoSezione {
+struct PuntoSezioneScala {
     double x = 0, y = 0, raggio = 0;
     bool ripartitore = true;  // false: an edge bar, not counted
 };
@@ -38,12 +38,12 @@ struct IngressoRipartitoriSezione {
     double L = 0, Ls = 0, Ld = 0, F = 0, J = 0, K = 0, bs = 0, bd = 0;
     double AngoloRampa = 0;
 };
-struct RipartitoriSezione {
-    std::vector<PuntoSezione> punti;  // left cantilever, left landing, flight, right landing, right cantilever
+struct RipartitoriSezioneScala {
+    std::vector<PuntoSezioneScala> punti;  // left cantilever, left landing, flight, right landing, right cantilever
     int NumRipartitori = 0;           // the distribution dots (the report's list reads it)
     int PrimoRampa = 0, NumRampa = 0;  // where the flight's dots start in `punti`, and how many
 };
 // std::invalid_argument without a positive spacing.
-RipartitoriSezione RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezione& in);
+RipartitoriSezioneScala RipartitoriSezioneLongitudinale(const IngressoRipartitoriSezione& in);
 
 }  // namespace dunor

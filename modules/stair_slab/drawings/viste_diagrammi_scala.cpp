@@ -215,12 +215,14 @@ SchemaCarichiScala DiagrammaCarichi(platform::Surface& p, const RisultatiScala& 
         const double M[2] = {d.MomentoM1, d.MomentoM2}, xM[2] = {d.AscissaM1, d.AscissaM2};
         for (int pass = 1; pass <= 2; ++pass) {
             cl = 10 * pass;
-            Ridimensiona(p, c, p.width_pixels() > 0 ? p.width_pixels() : 300, pass == 1 ? 300 : 603);
+            // The bitmap holds both schemes as the screen shows them (the second, fixed at the beam
+            // faces, ends some 350 pixels down) and its title under them.
+            Ridimensiona(p, c, p.width_pixels() > 0 ? p.width_pixels() : 300, pass == 1 ? kAltezzaCdC : 603);
             const double W = p.width_pixels(), H = p.height_pixels();
             const double SH = W > 0 ? SW * H / W : 0, kx = W > 0 ? SW / W : 1, ky = H > 0 ? SH / H : 1;
             p.set_auto_redraw(true);
             p.cls();
-            p.scale(0, pass == 1 ? 150 : 0, SW, SH);
+            p.scale(0, 0, SW, SH);
             p.set_draw_style(platform::DrawStyle::Solid);
             SchemaCarichiScala* registra = pass == 2 ? &st : nullptr;
             if (r.Riuscito) {
@@ -270,7 +272,7 @@ SchemaCarichiScala DiagrammaCarichi(platform::Surface& p, const RisultatiScala& 
             if (pass == 1) {
                 Carattere(p, 6.75, true);
                 const std::string t = "Schema condizioni di carico";
-                ScriviVista(p, (SW - p.text_width(t)) / 2, SH + 4 * p.text_height(t), t, platform::qb_color(0));
+                ScriviVista(p, (SW - p.text_width(t)) / 2, SH - 2 * p.text_height(t), t, platform::qb_color(0));
                 SalvaImmagineVista(p, c, "_CdC.bmp", "09-V.C ");
             } else {
                 Intestazione(p, kx, ky, "Schemi di carico");

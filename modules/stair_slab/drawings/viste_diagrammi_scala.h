@@ -55,8 +55,10 @@ struct SchemaCarichiScala {
     std::vector<BoxCaricoScala> Box;     // of the screen pass, both schemes
 };
 
-// Pic1 in two passes: 300 pixels high titled "Schema condizioni di carico" and saved as
-// "_CdC.bmp", then 603 high on screen with its header "Schemi di carico". Pic1 is 300 wide.
+// Pic1 in two passes: kAltezzaCdC pixels high, both schemes as on screen with the title "Schema
+// condizioni di carico" under them, saved as "_CdC.bmp"; then 603 high on screen with its header
+// "Schemi di carico". Pic1 is 300 wide.
+inline constexpr int kAltezzaCdC = 400;
 SchemaCarichiScala DiagrammaCarichi(platform::Surface& Pic1, const RisultatiScala& r, const ContestoViste& c);
 
 struct LetturaDiagrammaScala {

@@ -7,6 +7,7 @@
 // They write at the report box's caret on the common frame (common/report/cornice_relazione.h)
 // from the run's records and the context alone: units, the user's number format (the runtime's
 // decimal separator), the table counter; nothing is read from a window.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct ContestoRelazioneScala : CorniceRelazione {
     // along the joists [cm].
     double NumLaterizi = 0;
     double Lateriz = 25;
+    // The steel the construction sheet totals [kg], which the bill's "Armatura" line and the two
+    // ratios print; none: the sum of the bill's tables.
+    std::optional<double> PesoTotaleFerri;
 };
 
 class CapitoliScala : public relazione::ScrittoreRelazione {

@@ -441,7 +441,10 @@ public:
         const ComputoScala k = ComputoMaterialiScala(d, r.Progetto.AngoloRampa, c.NumLaterizi, c.Lateriz);
         acapo(2);
         capitolo("4.  COMPUTO MATERIALI", 2);
-        const double Pf = CreaRTF_tabelle();
+        // The steel is the construction sheet's total, the whole stair (every joist of a lightened
+        // slab): the bill above lists one joist's bars.
+        const double bill = CreaRTF_tabelle();
+        const double Pf = c.PesoTotaleFerri ? *c.PesoTotaleFerri : bill;
         grassetto(false);
         box.SetSelUnderline(false);
         const double V = k.Volume, gamma = m.PesoSpecCls > 0 ? m.PesoSpecCls : 2500;

@@ -17,6 +17,8 @@
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
+#include "common/drawing/storia_zoom.h"
+#include "modules/stair_slab/drawings/disegno_scala.h"
 #include "modules/stair_slab/drawings/scala_anteprima.h"
 #include "modules/stair_slab/drawings/viste_diagrammi_scala.h"
 #include "modules/stair_slab/drawings/viste_resistenti_scala.h"
@@ -58,7 +60,7 @@ public:
     void SalvaConfigModulo(rt::TextFileWriter& f) override;
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
-    void Esegui_Dis_e_Dxf() override {}
+    void Esegui_Dis_e_Dxf() override;
     void Cls() override { Picture1.cls(); }
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
@@ -90,7 +92,7 @@ public:
     // The views a run gives so far: the diagrams, the reinforcement page and the report.
     VisteFinestra VisteDisponibili() const override {
         VisteFinestra v;
-        v.Esecutivi = false;
+        v.Esecutivi = tavola_pronta_;
         return v;
     }
 
@@ -105,13 +107,13 @@ public:
     // " - NON AGGIORNATA" with a message.
     bool RelazioneNonAggiornata() override;
     void SegnalaRelazioneSuperata();
+    void ScartaRelazione();
     void MostraRelazione();
     void ChiudiRelazione();
     // The right button on the report opens the main window's text menu when there is a
     // selection or rich text on the clipboard.
     void RTBox_MouseUp(int Button, int Shift, float X, float Y);
     // The hollow blocks of the formwork plan, which the construction drawing counts.
-    double NumLaterizi = 0;
 
     // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
     // a good run, shown by "Mostra Diagrammi" while the run stands for the input.
@@ -238,6 +240,20 @@ public:
     // T1 of the stair into box 45; a stiffness of 0 gets its message and leaves the box.
     void TempoVibrazione();
 
+    // ---- the construction sheet (scala_disegno.cpp) ----
+    // Prepared by "Aggiorna Calcoli" from the re-checked bars: drawn on Picture1 and recorded,
+    // fitted and saved; "Disegno" shows it, the zoom and scroll words move it, "DXF" and "Stampa
+    // Disegno" write it. A bar edited since takes it away until the next "Aggiorna Calcoli".
+    bool PredisposizioneDisegni();
+    bool CreaFileDxf();
+    void StampaDisegno();
+    bool ComandoDisegno(const std::string& parola);  // false when the word is not the sheet's
+    bool TavolaCorrente() const;
+    const TotaliDisegnoScala& TotaliTavola() const { return UltimaTavola.Totali; }
+    EsitoTavolaScala UltimaTavola;
+    std::string UltimaStampaTavola;
+    StoriaZoom ZoomDisegno;
+
 private:
     void Caricamento() override;
     void DopoCaricamento() override;
@@ -291,6 +307,12 @@ private:
     std::optional<RiCalcoloScala> ricalcolo_;
     EditorScala editor_;
     std::unique_ptr<EditorMouse> mouse_;
+    bool tavola_pronta_ = false;
+    std::string impronta_tavola_;  // the bars the sheet was drawn from
+    bool mouse_disegno_collegato_ = false;
+    void SettaggioVistaDisegno();
+    bool TavolaNonDisponibile();
+    void ScartaTavola();
 };
 
 }  // namespace dunor

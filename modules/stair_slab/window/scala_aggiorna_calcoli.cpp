@@ -1,6 +1,6 @@
 // "Aggiorna Calcoli" of the stair: the checks again with the bars as placed, the run's design
-// taking the results (its checks and its nine bar descriptions), then the report of the method;
-// the construction drawing is not there yet.
+// taking the results (its checks and its nine bar descriptions), the construction sheet drawn
+// from them (its totals are the report's steel and blocks), then the report of the method.
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "modules/stair_slab/reinforcement/riesegui_calcoli_scala.h"
@@ -31,9 +31,18 @@ bool ScalaR::AggiornaCalcoli() {
         platform::Screen::SetMousePointer(platform::vbDefault);
         return false;
     }
+    // The report reads the sheet's totals: without a whole sheet it is not written, and nothing
+    // of an earlier one stands for these bars.
+    if (!PredisposizioneDisegni()) {
+        ScartaRelazione();
+        AttivaMenuRisultati();
+        DisegnaPicArm5();
+        platform::Screen::SetMousePointer(platform::vbDefault);
+        platform::MsgBox("Disegno esecutivo non completato: la relazione non è stata scritta.", platform::vbExclamation,
+                         Caption());
+        return false;
+    }
     AttivaMenuRisultati();
-    platform::MsgBox("Disegno esecutivo: funzione non ancora disponibile in questa versione.", platform::vbInformation,
-                     Caption());
     ScriviRelazione(&risultati_->Progetto.Verifiche);
     DisegnaPicArm5();
     platform::Screen::SetMousePointer(platform::vbDefault);

@@ -1,8 +1,6 @@
 // The stair window's command words: the faces' words, the bar words on the selected bar of the
 // reinforcement page (run by reinforcement/comandi_scala on the bar table), the stirrup words the
-// shared toolbar may send (the stair has no stirrups: they only clear the tag). The sheet's zoom,
-// pan and scroll words find no sheet to replay in this version and only clear the tag.
-#include <initializer_list>
+// shared toolbar may send (the stair has no stirrups: they only clear the tag).
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
@@ -14,10 +12,6 @@
 
 namespace dunor {
 
-namespace {
-constexpr const char* kTavolaNonDisponibileScala = "Disegno esecutivo: funzione non ancora disponibile in questa versione.";
-}  // namespace
-
 GeometriaFerriScala ScalaR::GeometriaFerri() const {
     const RisultatiScala* r = Risultati();
     if (!r) return {};
@@ -28,22 +22,12 @@ GeometriaFerriScala ScalaR::GeometriaFerri() const {
 void ScalaR::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
+    if (ComandoDisegno(parola)) return;  // the construction sheet's words (scala_disegno.cpp)
     if (parola == "Nuovo") {
         // The boxes' change handling knows the word while they are emptied.
         SetTag(parola);
         for (int i = 0; i < kNumCampiScala; ++i) TXT_Dati[i].SetText("");
         SetTag("");
-    } else if (parola == "Chiudi Vista") {
-        const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
-        if (!relazione || relazione->Value() != platform::tbrPressed) {
-            SSTab1.SetVisible(true);
-            DisattivaZoom();
-            AttivaMenuFile();
-        }
-        for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1}) c->SetVisible(false);
-    } else if (parola == "Disegno" || parola == "Stampa Disegno" || parola == "DXF") {
-        // No construction sheet is drawn in this version: nothing to show, print or export.
-        platform::MsgBox(kTavolaNonDisponibileScala, platform::vbInformation, Caption());
     } else if (parola == "Chiudi Armatura") {
         PicArm6.set_auto_redraw(false);
     } else if (parola == "Nascondi Controlli") {

@@ -49,8 +49,9 @@ bool ScalaR::verifica_dati() {
 }
 
 void ScalaR::Esegui() {
-    // A re-check of edited bars belongs to the run it was made on.
+    // A re-check of edited bars, and the sheet drawn from it, belong to the run they were made on.
     ricalcolo_.reset();
+    ScartaTavola();
     if (const auto vuota = VerificaCampiVuoti(dati_)) {
         vai_a_casella(*vuota, SchedaCasellaScala(*vuota));
         platform::MsgBox(kCampoVuotoScala, platform::vbExclamation, Caption());

@@ -1,6 +1,7 @@
 // The stair's calculation report in the window: written into RTBox from the last run and the
 // bars as they lie, saved in "\Doc", shown by "Mostra Relazione", and marked when the bars or the
 // run have since moved on.
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/services.h"
+#include "runtime/paths.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -39,7 +41,12 @@ ContestoRelazioneScala ScalaR::ContestoRelazione(const VerificheScala* verifiche
     if (materiali_analisi_.PesoSpecAcciaio > 0) c.PesoSpecAcciaio = materiali_analisi_.PesoSpecAcciaio;
     c.TestoAcciaio = Combo1.Text();
     c.Verifiche = verifiche;
-    c.NumLaterizi = NumLaterizi;
+    // The blocks, the rib and the steel of the sheet this re-check drew.
+    if (TotaliTavola().Validi) {
+        c.NumLaterizi = TotaliTavola().NumLaterizi;
+        c.LarghezzaTravettoRipartizione = TotaliTavola().LarghezzaTravettoRipartizione;
+        c.PesoTotaleFerri = TotaliTavola().PesoTotaleFerri;
+    }
     if (OpzioniModulo.Lateriz > 0) c.Lateriz = OpzioniModulo.Lateriz;
     return c;
 }
@@ -75,6 +82,18 @@ bool ScalaR::ScriviRelazione(const VerificheScala* verifiche) {
 bool ScalaR::RelazioneNonAggiornata() {
     if (!relazione_scritta_) return false;
     return Risultati() == nullptr || AnalisiAvviate != analisi_relazione_ || ImprontaArmature(Armature) != impronta_relazione_;
+}
+
+void ScalaR::ScartaRelazione() {
+    // No report of these bars: the one before must not pass for it.
+    if (!Percorsi.FileRelazione.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + Percorsi.FileRelazione), ec);
+    }
+    Percorsi.FileRelazione.clear();
+    relazione_scritta_ = false;
+    impronta_relazione_.clear();
+    RTBox.SetText("");
 }
 
 void ScalaR::SegnalaRelazioneSuperata() {

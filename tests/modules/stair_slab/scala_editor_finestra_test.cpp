@@ -164,10 +164,9 @@ TEST_F(EditorScalaFinestra, AggiornaCalcoliRechecksTheEditedBarsAndWritesTheRepo
     const double area = f.NumFerriGruppo(i) * std::acos(-1.0) * f.Diametro(i) * f.Diametro(i) / 400;
     EXPECT_NEAR(prima.AreaInfPos - dopo.AreaInfPos, area, 1e-9);
     EXPECT_LT(dopo.MomentoUltimoPos, prima.MomentoUltimoPos);
-    bool disegno = false;
-    for (std::size_t k = m; k < messaggi().size(); ++k)
-        disegno = disegno || messaggi()[k] == "Disegno esecutivo: funzione non ancora disponibile in questa versione.";
-    EXPECT_TRUE(disegno);
+    // The construction sheet is drawn before the report, with no message of its own.
+    EXPECT_TRUE(w().TavolaCorrente());
+    for (std::size_t k = m; k < messaggi().size(); ++k) EXPECT_EQ(messaggi()[k].find("Disegno"), std::string::npos);
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
     EXPECT_TRUE(w().EsitoUltimaRelazione().Salvata);
     EXPECT_FALSE(w().RelazioneNonAggiornata());
@@ -422,20 +421,30 @@ TEST_F(EditorScalaFinestra, TheWindowWordsNuovoChiudiVistaAndAnUnknownOne) {
         EXPECT_EQ(w().Tag(), "");
         EXPECT_EQ(ImprontaArmature(Armature), prima) << p;
     }
+    // The zoom words (button 8) and the file words (button 3, "Salva") stay as they are with the
+    // report shown, and go off and on when the input comes back.
     auto& relazione = dunor().BarraStrum.Buttons(30);
+    auto& zoom = dunor().BarraStrum.Buttons(8);
+    auto& salva = dunor().BarraStrum.Buttons(3);
     relazione.SetValue(platform::tbrPressed);
     w().SSTab1.SetVisible(false);
     w().Picture1.SetVisible(true);
+    zoom.SetEnabled(true);
+    salva.SetEnabled(false);
     w().SetTag("Chiudi Vista");
     w().CosaFare();
     EXPECT_FALSE(w().SSTab1.Visible());
     EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_TRUE(zoom.Enabled());
+    EXPECT_FALSE(salva.Enabled());
     relazione.SetValue(platform::tbrUnpressed);
     w().Picture1.SetVisible(true);
     w().SetTag("Chiudi Vista");
     w().CosaFare();
     EXPECT_TRUE(w().SSTab1.Visible());
     EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_FALSE(zoom.Enabled());
+    EXPECT_TRUE(salva.Enabled());
 
     w().SetTag("Nuovo");
     w().CosaFare();

@@ -407,5 +407,74 @@ TEST(DesktopScala, EditorDeiFerriConIlMouseVero) {
     EXPECT_TRUE(fatto);
 }
 
+// The construction sheet of a lightened stair with both cantilevers after "Aggiorna Calcoli",
+// shown by "Esecutivi": the whole sheet, then a zoom window on each block (section A-A, the plan,
+// the formwork plan, section B-B, section C-C).
+TEST(DesktopScala, TavolaEsecutiva) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        if (s.chkTipoSol.Value() != vbChecked) s.chkTipoSol.SetValue(vbChecked);
+        pump(50);
+        s.TXT_Dati[dunor::kScLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kScLuceSbalzoDx].SetText("80");
+        s.TXT_Dati[dunor::kScAltezzaSolaio].SetText("20");
+        if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+            main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.ArmaturaPronta(); }, 20000));
+        pump(200);
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        ASSERT_TRUE(s.TavolaCorrente());
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 31));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
+        pump(300);
+        EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        fotografa(qt_window(main), "scala-tavola.png");
+        const dunor::GeometriaTavolaScala& g = s.UltimaTavola.Geometria;
+        const dunor::CarpenteriaScala& c = s.UltimaTavola.Carpenteria;
+        const double Yb = s.UltimaTavola.Posizioni.YBase, xp = c.xp, L = g.L;
+        const double alto = Yb + g.hs + std::max(g.e, 0.0) + 60, basso = Yb + std::min(g.e, 0.0) - 30;
+        const double yC = Yb + std::min(g.e, 0.0) - 150;
+        struct Blocco {
+            const char* nome;
+            double x1, y1, x2, y2;  // drawing coordinates, y upwards
+        } blocchi[] = {
+            {"scala-tavola-sezione.png", g.X0 - g.rs - 60, basso, g.X0 + L + g.rd + 60, alto},
+            {"scala-tavola-pianta.png", xp - g.rs - 40, g.Y0 - 40, xp + L + g.rd + 40, g.Y0 + g.B + 50},
+            {"scala-tavola-carpenteria.png", xp - g.rs - 40, c.yc - 40, xp + L + g.rd + 40, c.yc + g.B + 50},
+            {"scala-tavola-sezione-bb.png", xp - g.rs - 40, basso, xp + L + g.rd + 60, alto},
+            {"scala-tavola-sezione-cc.png", xp + 20, yC - 70, xp + 90 + 2.5 * g.B, yC + 2.5 * g.h + 50},
+        };
+        for (const Blocco& b : blocchi) {
+            s.SetTag("Zoom Estensione");
+            s.CosaFare();
+            s.SetTag("Zoom Finestra");
+            s.CosaFare();
+            s.Picture1.MouseDown(1, 0, static_cast<float>(b.x1), static_cast<float>(-b.y2));
+            s.Picture1.MouseMove(1, 0, static_cast<float>(b.x2), static_cast<float>(-b.y1));
+            s.Picture1.MouseUp(1, 0, static_cast<float>(b.x2), static_cast<float>(-b.y1));
+            pump(200);
+            EXPECT_LT(s.Picture1.scale_width(), 2 * (b.x2 - b.x1) + 1) << b.nome;
+            fotografa(qt_window(main), b.nome);
+        }
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "common/materials/materiali.h"
 #include "modules/stair_slab/drawings/scala_diagrammi.h"
@@ -173,6 +177,73 @@ TEST(DiagrammiScala, PannelloResistente) {
               rt::format_number(10 * a.Scala, "0.0") + " kg]");
     EXPECT_EQ(LetturaPicArm5Scala(a, true, a.OrigineVista[2] + 61, 0, c), "");
     EXPECT_EQ(ImpostaPicArm5Scala(Calcola(false, 0), true, 0, 1000, 250).Scala, 0);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The rows of a 24- or 32-bit BMP with a dark pixel (each channel below 100), and the rows that
+// are dark over at least 40 % of the width (a scheme's axis).
+struct RigheBmp {
+    int w = 0, h = 0;
+    std::vector<int> scure, assi;
+};
+RigheBmp LeggiRigheBmp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    const std::vector<unsigned char> b(std::istreambuf_iterator<char>(f), {});
+    RigheBmp r;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return r;
+    const auto le32 = [&](std::size_t o) {
+        return std::uint32_t(b[o]) | std::uint32_t(b[o + 1]) << 8 | std::uint32_t(b[o + 2]) << 16 | std::uint32_t(b[o + 3]) << 24;
+    };
+    const std::uint32_t off = le32(10);
+    r.w = static_cast<int>(le32(18));
+    const int hh = static_cast<int>(le32(22)), bpp = b[28] | b[29] << 8;
+    r.h = std::abs(hh);
+    const std::size_t passo = ((static_cast<std::size_t>(bpp) * r.w + 31) / 32) * 4;
+    for (int y = 0; y < r.h; ++y) {
+        const std::size_t riga = static_cast<std::size_t>(hh > 0 ? r.h - 1 - y : y);
+        int n = 0;
+        for (int x = 0; x < r.w; ++x) {
+            const std::size_t o = off + riga * passo + static_cast<std::size_t>(x) * (bpp / 8);
+            n += b.at(o) < 100 && b.at(o + 1) < 100 && b.at(o + 2) < 100;
+        }
+        if (n > 0) r.scure.push_back(y);
+        if (n >= r.w * 4 / 10) r.assi.push_back(y);
+    }
+    return r;
+}
+
+// The load-scheme bitmap the report prints holds both schemes whole (the second, fixed at the
+// beam faces, was cut in half by a bitmap 300 pixels high) and its title under them.
+TEST(DiagrammiScala, LoadSchemeBitmapHoldsBothSchemes) {
+    const fs::path cartella = fs::temp_directory_path() / ("dunor_scala_cdc_" + std::to_string(::getpid())) / "Img";
+    fs::create_directories(cartella);
+    ContestoViste c;
+    c.CartellaImmagini = cartella.string();
+    c.NomeFileBase = "prova";
+    for (const double carico : {450.0, 1500.0}) {
+        const RisultatiScala r = Calcola(false, carico);
+        ASSERT_TRUE(r.Riuscito);
+        platform::Surface p1(300, 600);
+        DiagrammaCarichi(p1, r, c);
+        const RigheBmp b = LeggiRigheBmp(cartella / "prova_CdC.bmp");
+        ASSERT_EQ(b.w, 300);
+        ASSERT_EQ(b.h, kAltezzaCdC);
+        ASSERT_FALSE(b.scure.empty());
+        // Nothing drawn touches the top or the bottom edge: the drawing is whole.
+        EXPECT_GT(b.scure.front(), 2) << carico;
+        EXPECT_LT(b.scure.back(), b.h - 3) << carico;
+        // Two scheme axes, the second some 150 pixels under the first, both above the title.
+        ASSERT_GE(b.assi.size(), 2u) << carico;
+        const int primo = b.assi.front(), ultimo = b.assi.back();
+        EXPECT_NEAR(ultimo - primo, 150, 5) << carico;
+        EXPECT_GT(b.scure.back(), ultimo + 10) << carico;  // the supports' numbers and the title below
+    }
+    fs::remove_all(cartella.parent_path());
 }
 
 }  // namespace

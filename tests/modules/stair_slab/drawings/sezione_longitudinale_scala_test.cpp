@@ -91,15 +91,15 @@ IngressoRipartitoriSezione Ripartitori(double Ls, double Ld) {
     return in;
 }
 
-TEST(RipartitoriSezione, DotsByStretchAndTheEdgeBars) {
+TEST(RipartitoriSezioneScala, DotsByStretchAndTheEdgeBars) {
     // Landings: 1 + Int(103 / 20) = 6 each; the flight 1 + Int(344.819 / 20) = 18 along its
     // slope √(300² + 170²).
-    const RipartitoriSezione r = RipartitoriSezioneLongitudinale(Ripartitori(0, 0));
+    const RipartitoriSezioneScala r = RipartitoriSezioneLongitudinale(Ripartitori(0, 0));
     EXPECT_EQ(r.NumRipartitori, 30);
     EXPECT_EQ(r.punti.size(), 30u);
     EXPECT_EQ(r.PrimoRampa, 6);
     EXPECT_EQ(r.NumRampa, 18);
-    const PuntoSezione& ultimo = r.punti[static_cast<std::size_t>(r.PrimoRampa + r.NumRampa - 1)];
+    const PuntoSezioneScala& ultimo = r.punti[static_cast<std::size_t>(r.PrimoRampa + r.NumRampa - 1)];
     const double lungo = 17 * 20, rampa = std::hypot(300.0, 170.0);
     EXPECT_NEAR(ultimo.x, 120.5 + lungo * 300 / rampa, 1e-9);
     EXPECT_NEAR(ultimo.y, 40 - 2.5 + 0.5 + lungo * 170 / rampa, 1e-9);
@@ -108,7 +108,7 @@ TEST(RipartitoriSezione, DotsByStretchAndTheEdgeBars) {
 
     // Cantilevers of 80 and 60: 1 + Int(60.5 / 20) = 4 and 1 + Int(40.5 / 20) = 3 dots, and two
     // edge bars at each tip that the count leaves out.
-    const RipartitoriSezione m = RipartitoriSezioneLongitudinale(Ripartitori(80, 60));
+    const RipartitoriSezioneScala m = RipartitoriSezioneLongitudinale(Ripartitori(80, 60));
     EXPECT_EQ(m.NumRipartitori, 37);
     ASSERT_EQ(m.punti.size(), 41u);
     EXPECT_FALSE(m.punti[4].ripartitore);
