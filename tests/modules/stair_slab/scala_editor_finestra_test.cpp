@@ -536,5 +536,92 @@ TEST_F(EditorScalaFinestra, APaletteDropBuildsTheBarWhereItBelongs) {
     EXPECT_EQ(Armature.FerroSel, n + 1);
 }
 
+// The sheet's words as the main window sends them while the editor's page is shown: before
+// "Aggiorna Calcoli" the toolbar's DXF says why and writes nothing; after it the DXF (followed by
+// "Chiudi Vista", the sheet's view being closed) and the print menu write the sheet, and the
+// editor's page stays where it was.
+TEST_F(EditorScalaFinestra, TheSheetsExportAndPrintFromTheEditorsPage) {
+    const fs::path dxf = lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf");
+    fs::remove(dxf);
+    const auto pagina_armatura = [&] {
+        EXPECT_TRUE(w().PicArm6.Visible());
+        EXPECT_FALSE(w().Picture1.Visible());
+        EXPECT_FALSE(w().SSTab1.Visible());
+    };
+    pagina_armatura();
+    const std::size_t m = messaggi().size();
+    dunor().BarraStrum.click_button(5);
+    ASSERT_EQ(messaggi().size(), m + 1);
+    EXPECT_NE(messaggi().back().find("Aggiorna Calcoli"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dxf));
+    pagina_armatura();
+
+    pulsante(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    const std::size_t m2 = messaggi().size();
+    dunor().BarraStrum.click_button(5);
+    ASSERT_TRUE(fs::exists(dxf));
+    pagina_armatura();
+    dunor().MNU_File_Stampa_Doc[2].click();
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    EXPECT_TRUE(fs::exists(w().UltimaStampaTavola)) << w().UltimaStampaTavola;
+    pagina_armatura();
+    for (std::size_t i = m2; i < messaggi().size(); ++i)
+        EXPECT_EQ(messaggi()[i].find("Aggiorna Calcoli"), std::string::npos) << messaggi()[i];
+}
+
+// The zoom words on the sheet: "Zoom Piu" then "Zoom Meno" come back to the first rectangle
+// about the same centre; 101 steps hold the history at 100, the newest view over entry 100, so
+// "Zoom Precedente" gives the view before the last step and then the one two steps before it.
+TEST_F(EditorScalaFinestra, TheSheetsZoomWordsInAndOutAndAFullHistory) {
+    pulsante(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    dunor().BarraStrum.click_button(31);
+    ASSERT_TRUE(w().Picture1.Visible());
+    auto& p = w().Picture1;
+    struct Rettangolo {
+        double l, t, w, h;
+    };
+    const auto ora = [&] { return Rettangolo{p.scale_left(), p.scale_top(), p.scale_width(), p.scale_height()}; };
+    const auto parola = [&](const char* s) {
+        w().SetTag(s);
+        w().CosaFare();
+    };
+    const Rettangolo r0 = ora();
+    ASSERT_GT(r0.w, 0);
+    parola("Zoom Piu");
+    const Rettangolo r1 = ora();
+    EXPECT_NEAR(r1.w, r0.w / 1.5, 1e-9 * r0.w);
+    EXPECT_NEAR(r1.h, r0.h / 1.5, 1e-9 * std::abs(r0.h));
+    EXPECT_NEAR(r1.l + r1.w / 2, r0.l + r0.w / 2, 1e-9 * r0.w);
+    EXPECT_NEAR(r1.t + r1.h / 2, r0.t + r0.h / 2, 1e-9 * std::abs(r0.h));
+    parola("Zoom Meno");
+    const Rettangolo r2 = ora();
+    EXPECT_NEAR(r2.l, r0.l, 1e-9 * r0.w);
+    EXPECT_NEAR(r2.t, r0.t, 1e-9 * std::abs(r0.h));
+    EXPECT_NEAR(r2.w, r0.w, 1e-9 * r0.w);
+    EXPECT_NEAR(r2.h, r0.h, 1e-9 * std::abs(r0.h));
+
+    // Steps in, out, out, in, … keep the scale in range and make neighbouring views differ: view
+    // k (after k steps) is the fitted one for k even, two thirds of it for 4n + 1, one and a half
+    // times it for 4n + 3. View 99 is lost under view 100.
+    parola("Zoom Estensione");
+    w().ZoomDisegno.livello = 0;
+    const Rettangolo e = ora();
+    std::vector<double> larghezze{e.w};
+    for (int k = 1; k <= 101; ++k) {
+        parola(k % 4 == 1 || k % 4 == 0 ? "Zoom Piu" : "Zoom Meno");
+        larghezze.push_back(ora().w);
+    }
+    EXPECT_EQ(w().ZoomDisegno.livello, 100);
+    ASSERT_NE(larghezze[99], larghezze[98]);
+    parola("Zoom Precedente");
+    EXPECT_NEAR(ora().w, larghezze[100], 1e-5 * e.w);
+    EXPECT_EQ(w().ZoomDisegno.livello, 99);
+    parola("Zoom Precedente");
+    EXPECT_NEAR(ora().w, larghezze[98], 1e-5 * e.w);
+    EXPECT_EQ(w().ZoomDisegno.livello, 98);
+}
+
 }  // namespace
 }  // namespace dunor
