@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "common/bar_areas/stringhe_ferri.h"
@@ -621,6 +622,44 @@ TEST_F(EditorScalaFinestra, TheSheetsZoomWordsInAndOutAndAFullHistory) {
     parola("Zoom Precedente");
     EXPECT_NEAR(ora().w, larghezze[98], 1e-5 * e.w);
     EXPECT_EQ(w().ZoomDisegno.livello, 98);
+}
+
+
+// The bar dialog opened on every bar and closed with OK, nothing touched: the anchorages and end
+// shifts along the flight (cos α, sin α of a length) show as the lengths do, whole or with one
+// decimal, and every bar comes back exactly as it was (the boxes' rounding is not written back).
+TEST_F(EditorScalaFinestra, TheBarDialogShowsShortLengthsAndAnUntouchedOkChangesNoBar) {
+    auto& f = Armature.Ferri;
+    const std::regex breve(R"(-?\d+([.,]\d)?)");
+    const auto uno = [](double v) { return std::round(v * 10) / 10; };
+    const auto numero = [](std::string t) {
+        std::replace(t.begin(), t.end(), ',', '.');
+        return std::stod(t);
+    };
+    int con_decimali = 0;
+    for (int i = 1; i <= Armature.NumFerri; ++i) {
+        const double attesi[] = {f.LancSin(i), f.LancDes(i), f.DeltaXSin(i), f.DeltaYSin(i), f.DeltaXDes(i), f.DeltaYDes(i)};
+        for (double v : attesi) con_decimali += v != std::round(v);
+        const std::string prima = ImprontaArmature(Armature);
+        std::vector<std::string> testi;
+        ui.on_modal("frmFerriLong", [&](platform::Form& form) {
+            auto& d = dynamic_cast<FrmFerriLong&>(form);
+            for (platform::TextBox* t : {&d.txt_LancSin, &d.txt_LancDes, &d.txt_deltXsin, &d.txt_deltYsin,
+                                         &d.txt_deltXdes, &d.txt_deltYdes})
+                testi.push_back(t->Text());
+            d.cmdOK.click();
+        });
+        seleziona(i);
+        pulsante(3);
+        ASSERT_EQ(testi.size(), 6u) << i;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_TRUE(std::regex_match(testi[k], breve)) << i << " " << k << ": " << testi[k];
+            EXPECT_NEAR(numero(testi[k]), uno(attesi[k]), 1e-9) << i << " " << k;
+        }
+        EXPECT_EQ(ImprontaArmature(Armature), prima) << "bar " << i << " " << tipo(i);
+    }
+    // The run's bars hold shifts along the flight that are not whole centimetres.
+    EXPECT_GT(con_decimali, 0);
 }
 
 }  // namespace

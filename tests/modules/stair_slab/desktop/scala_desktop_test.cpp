@@ -4,11 +4,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -18,6 +22,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -39,6 +44,16 @@ dunor::ScalaR* apri_scala(Form& main) {
     if (!wait_until([] { return testing::shown_form("ScalaR") != nullptr; })) return nullptr;
     pump(300);
     return dynamic_cast<dunor::ScalaR*>(testing::shown_form("ScalaR"));
+}
+
+// The width a line edit draws its text in: inside its frame and margins, less the two pixels the
+// edit keeps at each side.
+int spazio_testo(const QLineEdit& le) {
+    QStyleOptionFrame o;
+    o.initFrom(&le);
+    o.lineWidth = le.hasFrame() ? le.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &le) : 0;
+    const QRect r = le.style()->subElementRect(QStyle::SE_LineEditContents, &o, &le).marginsRemoved(le.textMargins());
+    return r.width() - 4;
 }
 
 void fotografa(QWidget* finestra, const std::string& nome) {
@@ -384,11 +399,25 @@ TEST(DesktopScala, EditorDeiFerriConIlMouseVero) {
 
         // The bar dialog by a double click on the bar, pictured, then "Annulla".
         bool annullato = false;
+        std::vector<std::string> testi_dialogo;
         risposta = [&](QWidget* m) -> QAbstractButton* {
             if (!testing::shown_form("frmFerriLong")) return nullptr;
             pump(300);
             annullato = true;
             EXPECT_TRUE(testing::save_screenshot(m, "scala-editor-dialogo.png"));
+            // The anchorages and end legs (lengths along the flight, not whole) fit their boxes.
+            auto& d = dunor::frmFerriLong();
+            for (TextBox* t : {&d.txt_LancSin, &d.txt_LancDes, &d.txt_deltXsin, &d.txt_deltYsin, &d.txt_deltXdes,
+                               &d.txt_deltYdes}) {
+                auto* le = qobject_cast<QLineEdit*>(qt_widget(*t));
+                if (!le) {
+                    ADD_FAILURE() << t->Name();
+                    continue;
+                }
+                testi_dialogo.push_back(le->text().toStdString());
+                EXPECT_LE(QFontMetrics(le->font()).horizontalAdvance(le->text()), spazio_testo(*le))
+                    << t->Name() << " \"" << le->text().toStdString() << "\"";
+            }
             return testing::modal_button(m, "Annulla");
         };
         const QPoint nuova = presa + QPoint(30, 0);
@@ -396,6 +425,11 @@ TEST(DesktopScala, EditorDeiFerriConIlMouseVero) {
         testing::double_click(editor, nuova);
         ASSERT_TRUE(wait_until([&] { return annullato && !testing::shown_form("frmFerriLong"); }, 5000));
         EXPECT_EQ(fe.NumFerriGruppo(i), gruppo + 1);
+        const double decimali[] = {fe.LancSin(i), fe.LancDes(i), fe.DeltaXSin(i), fe.DeltaYSin(i), fe.DeltaXDes(i),
+                                   fe.DeltaYDes(i)};
+        EXPECT_TRUE(std::any_of(std::begin(decimali), std::end(decimali), [](double v) { return v != std::round(v); }))
+            << "a bar with lengths along the flight";
+        ASSERT_EQ(testi_dialogo.size(), 6u);
         risposta = nullptr;
         EXPECT_EQ(closer.failures(), 0) << closer.last();
         testing::click(qt_toolbar_button(s.BarraArmature, 2));
