@@ -53,7 +53,8 @@ double peso(int fi, double L, double n = 1) { return n * std::numbers::pi * fi *
 
 class DisegnoScalaFinestra : public testing::FinestraScala {
 protected:
-    void prepara(bool alleggerito, const char* dislivello, const char* sbalzo_sx, const char* sbalzo_dx) {
+    void prepara(bool alleggerito, const char* dislivello, const char* sbalzo_sx, const char* sbalzo_dx,
+                 const char* nome = "tavola.scr") {
         apri();
         scheda(1);
         if ((w().chkTipoSol.Value() == platform::vbChecked) != alleggerito) w().chkTipoSol.click();
@@ -62,7 +63,7 @@ protected:
         scrivi(kScLuceSbalzoSx, sbalzo_sx, 1);
         scrivi(kScLuceSbalzoDx, sbalzo_dx, 1);
         if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
-        ASSERT_TRUE(salva("tavola.scr"));
+        if (*nome) ASSERT_TRUE(salva(nome));
         dunor().BarraStrum.click_button(27);
         ASSERT_NE(w().Risultati(), nullptr);
         ASSERT_TRUE(w().ArmaturaPronta());
@@ -300,6 +301,26 @@ TEST_F(DisegnoScalaFinestra, ASheetNotMadeLeavesNoBitmapNorReport) {
     // With the list's place free again the sheet and the report come back.
     EXPECT_TRUE(w().AggiornaCalcoli());
     EXPECT_TRUE(fs::exists(bmp));
+}
+
+// The DXF is named after the project's base name: a second dot kept, an unsaved project's
+// "Senza Nome" with the module's extension.
+TEST_F(DisegnoScalaFinestra, TheDxfFileNamedAfterTheProject) {
+    struct Caso {
+        const char* progetto;
+        const char* dxf;
+    } casi[] = {{"a.b.scr", "a.b.dxf"}, {"", "Senza Nome_scr.dxf"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.dxf);
+        prepara(false, "170", "0", "0", c.progetto);
+        ASSERT_TRUE(aggiorna());
+        fs::remove(lavori() / "Doc" / c.dxf);
+        ASSERT_TRUE(w().CreaFileDxf());
+        EXPECT_TRUE(fs::exists(lavori() / "Doc" / c.dxf)) << Disegno.PercorsoDXF;
+        torna_ai_dati();
+        Modulo.DatiModificati = false;
+        dunor().MNU_File_ChiudiMod.click();
+    }
 }
 
 // The sheet's DXF as an independent reader takes it, and its print: one landscape page. A "\Doc"
