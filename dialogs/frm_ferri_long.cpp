@@ -34,6 +34,13 @@ double rad(double gradi) { return gradi * std::numbers::pi / 180; }
 
 std::string f3(double v) { return rt::format_number(v, "0.000"); }
 std::string f6(double v) { return rt::format_number(v, "0.000000"); }
+// An anchorage or an end leg as lengths are shown: whole, or with one decimal (a leg along an
+// inclined flight is a length times its cosine).
+std::string lunghezza(double v) {
+    double r = rt::round_decimal(v, 1);
+    if (r == 0) r = 0;
+    return rt::format_number(r, r == std::floor(r) ? "0" : "0.0");
+}
 
 // The count an entry of the number list stands for: the whole number before "+".
 std::optional<int> conta_voce(const std::string& voce) {
@@ -424,18 +431,22 @@ void FrmFerriLong::AggiornaCampi() {
 
     txt_X1.SetText(rt::number_text(n > 0 ? XVerticiDlg_[0] : 0.0));
     txt_Y1.SetText(rt::number_text(n > 0 ? -YVerticiDlg_[0] : 0.0));
-    txt_LancSin.SetText(rt::number_text(x.FeDlg_LancSin));
-    txt_LancDes.SetText(rt::number_text(x.FeDlg_LancDes));
-    txt_deltXsin.SetText(rt::number_text(x.FeDlg_DeltXsin));
-    txt_deltYsin.SetText(rt::number_text(x.FeDlg_DeltYsin));
-    txt_deltXdes.SetText(rt::number_text(x.FeDlg_DeltXdes));
-    txt_deltYdes.SetText(rt::number_text(x.FeDlg_DeltYdes));
-    // The working offsets follow their boxes (whole centimetres), also where a text came back
-    // unchanged and so fired nothing.
-    DeltXsinDlg_ = rt::cint(x.FeDlg_DeltXsin);
-    DeltYsinDlg_ = rt::cint(x.FeDlg_DeltYsin);
-    DeltXdesDlg_ = rt::cint(x.FeDlg_DeltXdes);
-    DeltYdesDlg_ = rt::cint(x.FeDlg_DeltYdes);
+    txt_LancSin.SetText(lunghezza(x.FeDlg_LancSin));
+    txt_LancDes.SetText(lunghezza(x.FeDlg_LancDes));
+    txt_deltXsin.SetText(lunghezza(x.FeDlg_DeltXsin));
+    txt_deltYsin.SetText(lunghezza(x.FeDlg_DeltYsin));
+    txt_deltXdes.SetText(lunghezza(x.FeDlg_DeltXdes));
+    txt_deltYdes.SetText(lunghezza(x.FeDlg_DeltYdes));
+    // The working offsets are the bar's own until a box is edited (then whole centimetres).
+    DeltXsinDlg_ = x.FeDlg_DeltXsin;
+    DeltYsinDlg_ = x.FeDlg_DeltYsin;
+    DeltXdesDlg_ = x.FeDlg_DeltXdes;
+    DeltYdesDlg_ = x.FeDlg_DeltYdes;
+    aperto_x1_ = txt_X1.Text(), aperto_y1_ = txt_Y1.Text();
+    aperto_lanc_sin_ = txt_LancSin.Text(), aperto_lanc_des_ = txt_LancDes.Text();
+    aperto_dxs_ = txt_deltXsin.Text(), aperto_dys_ = txt_deltYsin.Text();
+    aperto_dxd_ = txt_deltXdes.Text(), aperto_dyd_ = txt_deltYdes.Text();
+    vertici_modificati_ = false;
 
     stile_pos_ = LeggiStile(x, Famiglia::Pos);
     stile_fi_ = LeggiStile(x, Famiglia::Fi);
@@ -577,6 +588,7 @@ void FrmFerriLong::txtCella_Change() {
         Grid2.SetTextMatrix(r, c, txtCella.Text());
         celle_valide_[r][c] = txtCella.Text();
     }
+    vertici_modificati_ = true;
     AzzeraLprinc();
     Ricalcola();
 }
@@ -849,20 +861,35 @@ void FrmFerriLong::cmdOK_Click() {
     if (auto d = DiametroScelto()) x.FeDlg_Fi = *d;
     x.FeDlg_Lprinc = cmbLprinc.ListIndex();
     x.FeDlg_RifLprinc = cmbRifLprinc.ListIndex();
-    x.FeDlg_LancSin = LancSinDlg_;
-    x.FeDlg_LancDes = LancDesDlg_;
+    // A box showing what it showed at opening keeps the bar's exact value.
+    const auto valore = [](const TextBox& b, const std::string& aperto, double& v, double lavoro) {
+        if (b.Text() != aperto) v = lavoro;
+    };
+    valore(txt_LancSin, aperto_lanc_sin_, x.FeDlg_LancSin, LancSinDlg_);
+    valore(txt_LancDes, aperto_lanc_des_, x.FeDlg_LancDes, LancDesDlg_);
     if (cmbEstremSin.SelectedItem() > 0) x.FeDlg_EstremSin = cmbEstremSin.SelectedItem();
     if (cmbEstremDes.SelectedItem() > 0) x.FeDlg_EstremDes = cmbEstremDes.SelectedItem();
-    x.FeDlg_DeltXsin = DeltXsinDlg_;
-    x.FeDlg_DeltYsin = DeltYsinDlg_;
-    x.FeDlg_DeltXdes = DeltXdesDlg_;
-    x.FeDlg_DeltYdes = DeltYdesDlg_;
+    valore(txt_deltXsin, aperto_dxs_, x.FeDlg_DeltXsin, DeltXsinDlg_);
+    valore(txt_deltYsin, aperto_dys_, x.FeDlg_DeltYsin, DeltYsinDlg_);
+    valore(txt_deltXdes, aperto_dxd_, x.FeDlg_DeltXdes, DeltXdesDlg_);
+    valore(txt_deltYdes, aperto_dyd_, x.FeDlg_DeltYdes, DeltYdesDlg_);
 
+    // Neither the origin nor a cell edited: the vertices stay as they came (rebuilding them from
+    // the cells' three decimals would move them).
+    const bool geometria = vertici_modificati_ || txt_X1.Text() != aperto_x1_ || txt_Y1.Text() != aperto_y1_;
+    if (geometria) RicostruisciVertici(*x1, *y1);
+    CampiCaricati_ = false;
+    chiuso_con_ok_ = true;
+    Hide();
+}
+
+void FrmFerriLong::RicostruisciVertici(double x1, double y1) {
+    StatoDialogoFerri& x = DialogoFerri;
     const int n = x.FeDlg_NumVertici;
     auto& X = x.FeDlg_XVertici;
     auto& Y = x.FeDlg_YVertici;
-    X(1) = *x1;
-    Y(1) = -*y1;
+    if (txt_X1.Text() != aperto_x1_) X(1) = x1;
+    if (txt_Y1.Text() != aperto_y1_) Y(1) = -y1;
     const std::string t = tipo();
     if (t == "dir_par") {
         const double a = rad(Cella(1, kColAngolo).value_or(90 - AngoloTrattoDlg_[0]));
@@ -891,9 +918,6 @@ void FrmFerriLong::cmdOK_Click() {
             Y(i + 1) = Y(i) + L * std::cos(b);
         }
     }
-    CampiCaricati_ = false;
-    chiuso_con_ok_ = true;
-    Hide();
 }
 
 void FrmFerriLong::cmdAnnulla_Click() {

@@ -114,6 +114,8 @@ public:
 private:
     void Attivazione();
     void cmdOK_Click();
+    // The vertices at OK from the origin boxes and the cells (the edited geometry).
+    void RicostruisciVertici(double x1, double y1);
     void cmdAnnulla_Click();
     // The segment grid and its editor.
     void Grid2_EnterCell();
@@ -156,6 +158,11 @@ private:
     std::optional<OrigineVista> origine_;
     // The last number each cell held, so that an emptied cell takes it back.
     std::vector<std::vector<std::string>> celle_valide_;
+    // What the boxes showed when the dialog opened and whether a cell changed a vertex since: a
+    // value the user left alone goes back exactly as it came, not as its rounded text.
+    std::string aperto_x1_, aperto_y1_, aperto_lanc_sin_, aperto_lanc_des_;
+    std::string aperto_dxs_, aperto_dys_, aperto_dxd_, aperto_dyd_;
+    bool vertici_modificati_ = false;
     // True while the dialog fills its own controls: their events leave the working state alone.
     bool riempimento_ = false;
 };

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <cmath>
 
@@ -23,6 +27,12 @@ using platform::vbChecked;
 using platform::vbUnchecked;
 
 FrmFerriLong& dlg(Form& f) { return dynamic_cast<FrmFerriLong&>(f); }
+
+// A number's text with the point for a separator, whatever the user's.
+std::string punto(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
 
 // The user selects everything in a box and types a new text.
 void riscrivi(platform::TextBox& t, const std::string& testo) {
@@ -46,6 +56,54 @@ void digita_lunghezza(FrmFerriLong& f, int r, const std::string& testo) {
 }
 
 class FerroLongitudinale : public DialogoProva {};
+
+// A bar whose lengths are not whole (an end leg along an inclined flight, a vertex off the grid):
+// the boxes show one decimal; OK with nothing touched gives every value back exactly; a box that
+// is edited takes the typed value (whole centimetres), the others keep theirs; an edited cell
+// (Dx) rebuilds the later vertices from the cells, the origin staying exact.
+TEST_F(FerroLongitudinale, UntouchedValuesGoBackExactlyAndEditedOnesAsTyped) {
+    BarraProva b;
+    b.X = {100.123456789, 400.987654321};
+    b.Y = {-30.0000001, -30.0000001};
+    b.lanc_sin = 30.4251876168824;
+    b.lanc_des = 40;
+    b.estrem_sin = 2;  // a leg at 90°: its Y shift counts
+    b.dxs = -8.70022185848612, b.dys = 4.9301257198088, b.dxd = -0.04;
+    struct Caso {
+        const char* nome;
+        std::function<void(FrmFerriLong&)> utente;
+        double lanc_sin, dys, x2;
+    } casi[] = {
+        {"nothing", [](FrmFerriLong&) {}, b.lanc_sin, b.dys, b.X[1]},
+        {"a box", [](FrmFerriLong& f) { riscrivi(f.txt_deltYsin, "6.4"); }, b.lanc_sin, 6, b.X[1]},
+        {"a cell", [](FrmFerriLong& f) {
+             f.tabCoord.select_tab(1);
+             digita_cella(f, 1, 2, "200");
+         }, b.lanc_sin, b.dys, b.X[0] + 200},
+    };
+    for (const Caso& c : casi) {
+        std::vector<std::string> testi;
+        const StatoDialogoFerri r = invoca_ferro(b, [&](Form& form) {
+            FrmFerriLong& f = dlg(form);
+            for (platform::TextBox* t : {&f.txt_LancSin, &f.txt_LancDes, &f.txt_deltXsin, &f.txt_deltYsin, &f.txt_deltXdes})
+                testi.push_back(punto(t->Text()));
+            c.utente(f);
+            f.cmdOK.click();
+        });
+        EXPECT_EQ(testi, (std::vector<std::string>{"30.4", "40", "-8.7", "4.9", "0"})) << c.nome;
+        EXPECT_EQ(r.FeDlg_LancSin, c.lanc_sin) << c.nome;
+        EXPECT_EQ(r.FeDlg_LancDes, b.lanc_des) << c.nome;
+        EXPECT_EQ(r.FeDlg_DeltXsin, b.dxs) << c.nome;
+        EXPECT_EQ(r.FeDlg_DeltYsin, c.dys) << c.nome;
+        EXPECT_EQ(r.FeDlg_DeltXdes, b.dxd) << c.nome;
+        EXPECT_EQ(r.FeDlg_XVertici(1), b.X[0]) << c.nome;
+        EXPECT_EQ(r.FeDlg_YVertici(1), b.Y[0]) << c.nome;
+        EXPECT_NEAR(r.FeDlg_XVertici(2), c.x2, 1e-9) << c.nome;
+        if (c.x2 == b.X[1]) {
+            EXPECT_EQ(r.FeDlg_XVertici(2), b.X[1]) << c.nome;
+        }
+    }
+}
 
 TEST_F(FerroLongitudinale, AnchorageInDiametersRoundsHalvesToEven) {
     BarraProva b;

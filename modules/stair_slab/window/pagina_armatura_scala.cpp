@@ -56,6 +56,12 @@ void ScalaR::DisponiPannelliArmatura() {
             PosizionaPx(*p, r);
         });
     BarraArmature.set_geometry_twips(0, 0, v.PicArm6.width * kTwipsPx, 420);
+    // The snap box at the toolbar's right, clear of its buttons.
+    constexpr double kLarghezzaSnap = 1500;  // twips
+    const double xs = v.PicArm6.width * kTwipsPx - 2 * kLarghezzaSnap;
+    chkSnap.SetCaption("Snap");
+    chkSnap.set_geometry_twips(xs, 60, 750, 300);
+    txt_snap.set_geometry_twips(xs + 780, 45, 600, 315);
 }
 
 void ScalaR::AggiornaValori(const std::string& tipo, int indice) {
@@ -89,16 +95,15 @@ void ScalaR::DisegnaArmatura() {
     });
     armatura_pronta_ = true;
     trappa("09-AE ", [&] { AvviaEditor(); });
+    XSezioneArm = VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2;
+    ZonaCursore.clear();
     RidisegnaFerri();
 }
 
 void ScalaR::RidisegnaFerri() {
     const RisultatiScala* r = Risultati();
     if (!r || !armatura_pronta_) return;
-    trappa("09-VAS ", [&] {
-        PosizioniSezioneScala(Armature, *r, VistaArm.XAppoggioSxArm, VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2);
-        VistaArm_SezScala(PicArm1, *r, Armature, 1, false);
-    });
+    mostra_sezione(XSezioneArm);
     trappa("09-RF ", [&] {
         FerriDisegnati = RidisegnaFerriScala(PicArm6, *r, VistaArm, Armature, ContestoVisteScala());
         const bool ferri = Armature.NumFerri != 0;

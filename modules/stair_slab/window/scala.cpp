@@ -30,7 +30,7 @@ void ScalaR::crea_controlli() {
     for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
+                                                                         &PicTop, &PicLef})
         c->SetVisible(false);
 }
 

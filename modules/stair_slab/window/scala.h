@@ -164,6 +164,11 @@ public:
     const std::optional<RiCalcoloScala>& UltimoRiCalcolo() const { return ricalcolo_; }
     // The stretch of the last mouse release over the bar view (0, 1, 2).
     int TrattoArm = 1;
+    // The section the cross-section shows (drawing abscissa; mid-span until the pointer moves
+    // over the bar view), what crosses it, and the zone under the pointer ("" before any).
+    double XSezioneArm = 0;
+    SezioneCursoreScala SezioneArm;
+    std::string ZonaCursore;
     // The mouse machine over the bar view (scala_editor_mouse.cpp), made after each run's page.
     EditorMouse* EditorFerri() { return mouse_.get(); }
     void AvviaEditor();
@@ -215,8 +220,9 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox txt_snap{*this, "txt_snap"};
+    // The snap controls on the reinforcement toolbar, over the bar view.
+    platform::CheckBox chkSnap{PicArm6, "chkSnap"};
+    platform::TextBox txt_snap{PicArm6, "txt_snap"};
 
     // The events a user's action fires (public for the tests).
     void TXT_Dati_Change(int i);
@@ -271,6 +277,14 @@ private:
     void collega_diagrammi();
     void collega_armatura();
     void collega_editor();
+    // The snap, ortho and tolerance of the mouse machine from the page's controls.
+    void imposta_puntatore();
+    // The bars in the section at XSezioneArm, drawn on PicArm1 for each stretch holding raw x.
+    void mostra_sezione(double x);
+    // The main window's bar popup on the selected bar, its items captioned for the stair.
+    void popup_ferro();
+    // The dragged bar over the stored picture of the bar view.
+    void ferro_trascinato();
     void nascondi_armatura();
     void nascondi_diagrammi();
     // The face of results no longer those of the input refused with its message.

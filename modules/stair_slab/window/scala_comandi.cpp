@@ -23,7 +23,14 @@ void ScalaR::CosaFare() {
     const std::string parola = Tag();
     SetTag("");
     if (ComandoDisegno(parola)) return;  // the construction sheet's words (scala_disegno.cpp)
-    if (parola == "Nascondi Controlli") {
+    if (parola == "Nuovo") {
+        // The boxes' change handling knows the word while they are emptied.
+        SetTag(parola);
+        for (int i = 0; i < kNumCampiScala; ++i) TXT_Dati[i].SetText("");
+        SetTag("");
+    } else if (parola == "Chiudi Armatura") {
+        PicArm6.set_auto_redraw(false);
+    } else if (parola == "Nascondi Controlli") {
         NascondiControlliPrincipale();
         SSTab1.SetVisible(false);
         nascondi_diagrammi();

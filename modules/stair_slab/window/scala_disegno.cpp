@@ -171,8 +171,13 @@ bool ScalaR::ComandoDisegno(const std::string& parola) {
         // Sent also after a DXF export from another face: only the sheet's view closes.
         if (!Picture1.Visible()) return true;
         vedi({&Picture1, &HScroll1, &VScroll1}, false);
+        // With the report shown (its button down) the input tabs stay hidden and the zoom words
+        // stay as they are.
+        const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
+        if ((relazione && relazione->Value() == platform::tbrPressed) || RTBox.Visible()) return true;
+        SSTab1.SetVisible(true);
         DisattivaZoom();
-        if (!RTBox.Visible()) SSTab1.SetVisible(true);
+        AttivaMenuFile();
         return true;
     }
     // Without the sheet of a re-check that still shows the bars, the sheet's words do nothing;

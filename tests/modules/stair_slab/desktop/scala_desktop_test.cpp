@@ -1,23 +1,34 @@
 // The stair window on the desktop, through the real widgets: opened from "&Struttura", its
 // three tabs in both methods with the preview marking the box clicked, a decimal typed through
 // the keys, every caption fitting its control. The pictures are those of docs/stair_slab/.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/bars/editor_mouse.h"
+#include "common/bars/tabelle_ferri.h"
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
+#include "dialogs/frm_ferri_long.h"
 #include "modules/stair_slab/window/scala.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
 #include "qt_support.h"
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 #include "text_fits_support.h"
 
 namespace platform {
@@ -33,6 +44,16 @@ dunor::ScalaR* apri_scala(Form& main) {
     if (!wait_until([] { return testing::shown_form("ScalaR") != nullptr; })) return nullptr;
     pump(300);
     return dynamic_cast<dunor::ScalaR*>(testing::shown_form("ScalaR"));
+}
+
+// The width a line edit draws its text in: inside its frame and margins, less the two pixels the
+// edit keeps at each side.
+int spazio_testo(const QLineEdit& le) {
+    QStyleOptionFrame o;
+    o.initFrom(&le);
+    o.lineWidth = le.hasFrame() ? le.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &le) : 0;
+    const QRect r = le.style()->subElementRect(QStyle::SE_LineEditContents, &o, &le).marginsRemoved(le.textMargins());
+    return r.width() - 4;
 }
 
 void fotografa(QWidget* finestra, const std::string& nome) {
@@ -263,6 +284,155 @@ TEST(DesktopScala, RelazioneDelCalcolo) {
         EXPECT_NE(s.RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
         fotografa(qt_window(main), "scala-relazione.png");
         testing::click(qt_toolbar_button(barra, 30));
+        pump(100);
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// The bar editor through the real widgets: a "Piegato +" pressed on the palette and brought
+// over the flight (its dialog answered OK), the snap box cleared by its check box, a bar pressed
+// where no move went before and dragged 30 pixels, the toolbar's count button, the bar dialog by
+// a double click; pictured as docs/stair_slab/scala-editor.png.
+TEST(DesktopScala, EditorDeiFerriConIlMouseVero) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer;
+        std::function<QAbstractButton*(QWidget*)> risposta;
+        closer.set_answer([&](QWidget* m) { return risposta ? risposta(m) : nullptr; });
+        dunor::ScalaR* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        s.TXT_Dati[dunor::kScAltezzaSolaio].SetText("20");
+        if (main.control<CheckBox>("Check_InsArmature").Value() != vbChecked)
+            main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.DiagrammiPronti(); }, 20000));
+        pump(200);
+        if (barra.Buttons(29).Value() != tbrPressed) testing::click(qt_toolbar_button(barra, 29));
+        QWidget* editor = qt_widget(s.PicArm6);
+        ASSERT_TRUE(wait_until([&] { return editor->isVisible(); }, 5000));
+        pump(200);
+        const auto pixel = [&](double x, double y) {
+            const PointD p = s.PicArm6.to_pixels(x, -y);
+            return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+        };
+        auto& fe = dunor::Armature.Ferri;
+        const auto& O = s.VistaArm.OrigineArm;
+
+        // The palette's "Piegato +" released over the editor; the move over the flight builds it.
+        QWidget* tasto = qt_toolbar_button(s.Toolbar1, 3);
+        ASSERT_NE(tasto, nullptr);
+        testing::press(tasto, tasto->rect().center());
+        pump(50);
+        EXPECT_EQ(s.Toolbar1.Tag(), "pie_pos");
+        testing::release(tasto, tasto->mapFromGlobal(editor->mapToGlobal(editor->rect().center())));
+        pump(50);
+        const int n = dunor::Armature.NumFerri;
+        bool dialogo = false;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            if (!testing::shown_form("frmFerriLong")) return nullptr;
+            pump(200);
+            dialogo = true;
+            return testing::modal_button(m, "OK");
+        };
+        testing::move(editor, pixel(O[1] + 250, 300), Qt::NoButton);
+        ASSERT_TRUE(wait_until([&] { return dialogo && !testing::shown_form("frmFerriLong"); }, 5000));
+        ASSERT_EQ(dunor::Armature.NumFerri, n + 1);
+        EXPECT_EQ(dunor::rt::trim(fe.TipoFerro(n + 1).str()), "pie_pos");
+        risposta = nullptr;
+
+        // Snap off through its box on the toolbar.
+        QWidget* snap = qt_widget(s.chkSnap);
+        ASSERT_TRUE(snap && snap->isVisible());
+        testing::click(snap);
+        pump(50);
+        ASSERT_EQ(s.chkSnap.Value(), vbUnchecked);
+        EXPECT_FALSE(s.txt_snap.Enabled());
+
+        // The left support bar, pressed on its leg clear of its labels with no move before.
+        int i = 0;
+        for (int k = 1; k <= dunor::Armature.NumFerri && !i; ++k)
+            if (dunor::rt::trim(fe.TipoFerro(k).str()) == "app_sup") i = k;
+        ASSERT_GT(i, 0);
+        // The labels take the press where they lie over the leg: the first point from the bar's
+        // end that a click picks as the bar.
+        QPoint presa;
+        bool trovata = false;
+        for (double x = fe.XVertice(i, 2) - 8; x > fe.XVertice(i, 1) + 8 && !trovata; x -= 3) {
+            const QPoint p = pixel(x, fe.YVertice(i, 1));
+            testing::move(editor, p, Qt::NoButton);
+            testing::click(editor, p);
+            pump(30);
+            if (dunor::Armature.TipoSelezione == "Long" && dunor::Armature.FerroSel == i) presa = p, trovata = true;
+        }
+        ASSERT_TRUE(trovata);
+        // The pointer away, then the press at the bar with no move to it.
+        testing::move(editor, QPoint(5, 5), Qt::NoButton);
+        pump(30);
+        const double x1 = fe.XVertice(i, 1);
+        testing::press(editor, presa);
+        pump(30);
+        ASSERT_EQ(dunor::Armature.TipoSelezione, "Long");
+        ASSERT_EQ(dunor::Armature.FerroSel, i);
+        for (int k = 1; k <= 6; ++k) {
+            testing::move(editor, presa + QPoint(5 * k, 0), Qt::LeftButton);
+            pump(20);
+        }
+        ASSERT_EQ(s.EditorFerri()->stato(), dunor::FaseMouse::Trascina);
+        testing::release(editor, presa + QPoint(30, 0));
+        pump(100);
+        const double s6 = s.PicArm6.scale_width() / s.PicArm6.width_pixels();
+        EXPECT_NEAR(fe.XVertice(i, 1) - x1, 30 * s6, 1.5 * s6);
+
+        // The count button of the toolbar on the selected bar.
+        const int gruppo = fe.NumFerriGruppo(i);
+        testing::click(qt_toolbar_button(s.BarraArmature, 12));
+        pump(50);
+        EXPECT_EQ(fe.NumFerriGruppo(i), gruppo + 1);
+        fotografa(qt_window(main), "scala-editor.png");
+
+        // The bar dialog by a double click on the bar, pictured, then "Annulla".
+        bool annullato = false;
+        std::vector<std::string> testi_dialogo;
+        risposta = [&](QWidget* m) -> QAbstractButton* {
+            if (!testing::shown_form("frmFerriLong")) return nullptr;
+            pump(300);
+            annullato = true;
+            EXPECT_TRUE(testing::save_screenshot(m, "scala-editor-dialogo.png"));
+            // The anchorages and end legs (lengths along the flight, not whole) fit their boxes.
+            auto& d = dunor::frmFerriLong();
+            for (TextBox* t : {&d.txt_LancSin, &d.txt_LancDes, &d.txt_deltXsin, &d.txt_deltYsin, &d.txt_deltXdes,
+                               &d.txt_deltYdes}) {
+                auto* le = qobject_cast<QLineEdit*>(qt_widget(*t));
+                if (!le) {
+                    ADD_FAILURE() << t->Name();
+                    continue;
+                }
+                testi_dialogo.push_back(le->text().toStdString());
+                EXPECT_LE(QFontMetrics(le->font()).horizontalAdvance(le->text()), spazio_testo(*le))
+                    << t->Name() << " \"" << le->text().toStdString() << "\"";
+            }
+            return testing::modal_button(m, "Annulla");
+        };
+        const QPoint nuova = presa + QPoint(30, 0);
+        testing::move(editor, nuova, Qt::NoButton);
+        testing::double_click(editor, nuova);
+        ASSERT_TRUE(wait_until([&] { return annullato && !testing::shown_form("frmFerriLong"); }, 5000));
+        EXPECT_EQ(fe.NumFerriGruppo(i), gruppo + 1);
+        const double decimali[] = {fe.LancSin(i), fe.LancDes(i), fe.DeltaXSin(i), fe.DeltaYSin(i), fe.DeltaXDes(i),
+                                   fe.DeltaYDes(i)};
+        EXPECT_TRUE(std::any_of(std::begin(decimali), std::end(decimali), [](double v) { return v != std::round(v); }))
+            << "a bar with lengths along the flight";
+        ASSERT_EQ(testi_dialogo.size(), 6u);
+        risposta = nullptr;
+        EXPECT_EQ(closer.failures(), 0) << closer.last();
+        testing::click(qt_toolbar_button(s.BarraArmature, 2));
         pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +75,8 @@ TEST_F(EditorMouseScala, EachKindIsBuiltWhereItBelongsAndRefusedElsewhere) {
         {"app_sup", O(1) + 200, false}, {"app_sup", O(1) + 5, true},    // "A1", not the flight
         {"app_inf", O(2) - 10, true},   {"sup_pos", O(1) + 200, true},
         {"inf_pos", O(1) + 100, true},  {"pie_pos", O(1) + 200, true},
+        {"sup_pos", O(0) + 50, false},  {"pie_pos", O(0) + 50, false},  // not beyond the beam
+        {"inf_pos", O(0) + 50, false},
         {"dir_inf", O(1) + 200, false},                                   // no stair kind
     };
     for (const Caso& c : casi) {
@@ -125,6 +129,129 @@ TEST_F(EditorMouseScala, ADragWithSnapAndOrthoMovesTheWholeBar) {
     EXPECT_NEAR(f.XVertice(1, 1) - x1, 25, 1e-9);
     EXPECT_NEAR(f.YVertice(1, 1), y1, 1e-9);
     EXPECT_NEAR(f.XVertice(1, 2) - x2, 25, 1e-9);
+}
+
+// A shaped bar of four vertices with vertex 2 fixed by a double click and vertex 4 grabbed: 3
+// and 4 move, 1 and 2 stay.
+TEST_F(EditorMouseScala, AFixedVertexLeavesTheLegsBeforeIt) {
+    Rilascia("pie_pos", O(1) + 200, -60);
+    ASSERT_EQ(a.NumFerri, 1);
+    auto& f = a.Ferri;
+    ASSERT_EQ(f.NumVertici(1), 4);
+    double x[5], y[5];
+    for (int k = 1; k <= 4; ++k) x[k] = f.XVertice(1, k), y[k] = f.YVertice(1, k);
+    m->mouse_move(x[2], -y[2], false);
+    m->click();
+    m->double_click_at();
+    ASSERT_EQ(m->VerticeFisso, 2);
+    m->mouse_move(x[4], -y[4], false);
+    m->mouse_down(true);
+    ASSERT_EQ(m->VerticeAfferrato, 4);
+    m->mouse_move(x[4] + 10, -(y[4] + 3), true);
+    m->mouse_up(true);
+    for (int k = 1; k <= 4; ++k) {
+        const double d = k >= 3 ? 1 : 0;
+        EXPECT_NEAR(f.XVertice(1, k), x[k] + 10 * d, 1e-9) << k;
+        EXPECT_NEAR(f.YVertice(1, k), y[k] + 3 * d, 1e-9) << k;
+    }
+}
+
+// A bar of kind `tipo` and `c` members through the given vertices, as a row of the table.
+void Barra(StatoArmature& a, const char* tipo, int c, std::initializer_list<std::pair<double, double>> v) {
+    const int n = ++a.NumFerri;
+    a.Ferri.TipoFerro(n) = tipo;
+    a.Ferri.NumFerriGruppo(n) = c;
+    a.Ferri.NumVertici(n) = static_cast<int>(v.size());
+    int k = 0;
+    for (const auto& [x, y] : v) ++k, a.Ferri.XVertice(n, k) = x, a.Ferri.YVertice(n, k) = y;
+}
+
+struct SezioneCursore : ::testing::Test {
+    StatoArmature a;
+    GeometriaFerriScala g;
+    StrisciaSezioneScala pieno{false, 120, 0, 0};
+    void SetUp() override {
+        a.Ferri.Dimensiona(kMaxFerriScala, 6);
+        g.DistanzaArmature = 11;
+        g.AngoloRampa = std::atan2(170.0, 300.0);
+    }
+};
+
+// The solid slab 120 wide, one bottom support bar and two top ones: the pitch is W / 2 and the
+// first two of each layer sit at the strip's sides (0 and W − 4), the bottom one at 0.
+TEST_F(SezioneCursore, TheSidesAndThePitchOfASolidSlab) {
+    Barra(a, "app_sup", 1, {{0, 0}, {100, 0}});
+    Barra(a, "app_inf", 1, {{0, -11}, {100, -11}});
+    Barra(a, "app_sup", 1, {{20, 0}, {150, 0}});
+    Barra(a, "sup_pos", 2, {{200, 0}, {300, 0}});  // away from the section
+    const SezioneCursoreScala s = PosizioniSezioneCursore(a, g, pieno, 50);
+    EXPECT_EQ(s.NumFerriSupSez, 2);
+    EXPECT_EQ(s.NumFerriInfSez, 1);
+    EXPECT_EQ(s.NumFerriInclSez, 0);
+    EXPECT_DOUBLE_EQ(s.Passo, 60);
+    EXPECT_FALSE(s.Molla);
+    auto& f = a.Ferri;
+    EXPECT_EQ(f.XSezioneFerro(1, 1), 0);
+    EXPECT_EQ(f.YSezioneFerro(1, 1), 0);
+    EXPECT_EQ(f.XSezioneFerro(2, 1), 0);
+    EXPECT_EQ(f.YSezioneFerro(2, 1), -11);
+    EXPECT_EQ(f.XSezioneFerro(3, 1), 116);
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(f.YSezioneFerro(4, k), 999);
+        EXPECT_EQ(f.XSezioneFerro(4, k), 999);
+    }
+}
+
+// A third top bar of a group goes to the pitch (W − 4) / (T − 1) from the side; a lightened slab
+// sets the places within the joist's web, from (i − W) / 2 to (W + i) / 2 − 4.
+TEST_F(SezioneCursore, FurtherBarsTakeThePitchAndAJoistItsWeb) {
+    Barra(a, "sup_pos", 3, {{0, 0}, {100, 0}});
+    const SezioneCursoreScala s = PosizioniSezioneCursore(a, g, pieno, 50);
+    EXPECT_DOUBLE_EQ(s.Passo, 58);
+    EXPECT_EQ(a.Ferri.XSezioneFerro(1, 1), 0);
+    EXPECT_EQ(a.Ferri.XSezioneFerro(1, 2), 116);
+    EXPECT_DOUBLE_EQ(a.Ferri.XSezioneFerro(1, 3), 58);
+    const StrisciaSezioneScala travetto{true, 120, 10, 50};
+    PosizioniSezioneCursore(a, g, travetto, 50);
+    EXPECT_DOUBLE_EQ(a.Ferri.XSezioneFerro(1, 1), 20);
+    EXPECT_DOUBLE_EQ(a.Ferri.XSezioneFerro(1, 2), 26);
+}
+
+// The shaped bar's legs: the bottom one on the bottom layer, the flight's from −D at its foot up
+// to the top at its head (tan α × (X − head) bounded by −D), the top one at 0; the legs counted on
+// their layers. A hairpin's two legs mark the section's second leg.
+TEST_F(SezioneCursore, ShapedBarsAndHairpinsByLeg) {
+    const double ta = 170.0 / 300.0;
+    Barra(a, "pie_pos", 2, {{0, -11}, {100, -11}, {400, 159}, {500, 159}});
+    struct Caso {
+        double X, y;
+        int sup, inf, incl;
+    };
+    const Caso casi[] = {
+        {50, -11, 0, 2, 0},
+        {390, ta * (390 - 400), 0, 0, 2},
+        {120, -11, 0, 0, 2},  // 280 below the head: deeper than D
+        {450, 0, 2, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        const SezioneCursoreScala s = PosizioniSezioneCursore(a, g, pieno, c.X);
+        EXPECT_NEAR(a.Ferri.YSezioneFerro(1, 1), c.y, 1e-9) << c.X;
+        EXPECT_EQ(a.Ferri.YSezioneFerro(1, 2), a.Ferri.YSezioneFerro(1, 1));
+        EXPECT_EQ(s.NumFerriSupSez, c.sup) << c.X;
+        EXPECT_EQ(s.NumFerriInfSez, c.inf) << c.X;
+        EXPECT_EQ(s.NumFerriInclSez, c.incl) << c.X;
+        // Both members of one shared group: the first at the side, the second a pitch on.
+        EXPECT_EQ(a.Ferri.XSezioneFerro(1, 1), 0);
+        EXPECT_DOUBLE_EQ(a.Ferri.XSezioneFerro(1, 2), 116);
+    }
+    // A shared vertex counts for both legs: the later leg's place stands.
+    EXPECT_EQ(PosizioniSezioneCursore(a, g, pieno, 100).NumFerriInclSez, 2);
+    Barra(a, "mol_sin", 1, {{-80, 0}, {-10, 0}, {-10, -11}, {-80, -11}});
+    const SezioneCursoreScala m = PosizioniSezioneCursore(a, g, pieno, -40);
+    EXPECT_TRUE(m.Molla);
+    EXPECT_EQ(m.NumFerriSupSez, 1);
+    EXPECT_EQ(m.NumFerriInfSez, 1);
+    EXPECT_EQ(a.Ferri.YSezioneFerro(1, 1), 999);
 }
 
 }  // namespace

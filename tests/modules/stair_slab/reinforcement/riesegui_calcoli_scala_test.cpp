@@ -203,6 +203,40 @@ TEST(RiEseguiScala, ABarMovedOffTheLargestMomentLowersTheAreaAndTheCheckFollows)
     EXPECT_EQ(p.Verifiche, dopo.Verifiche);
 }
 
+// Every bar deleted: the re-check still runs, on zero areas at both sections, and every
+// description is empty.
+TEST(RiEseguiScala, NoBarsGiveZeroAreasAndEmptyDescriptions) {
+    for (int metodo : {1, 2}) {
+        const RisultatiScala r = Calcolo(metodo);
+        Disposti x = Disponi(r);
+        x.a.NumFerri = 0;
+        const RiCalcoloScala c = RiEseguiCalcoliScala(x.a, r, Materiali(2.5), x.g);
+        ASSERT_TRUE(c.Riuscito) << metodo;
+        EXPECT_EQ(c.Descrizioni, DescrizioniFerriScala{}) << metodo;
+        EXPECT_EQ(c.DiametroMaxFerri, 0);
+        const VerificheScala& v = c.Verifiche;
+        EXPECT_EQ(v.AreaInfPos + v.AreaSupPos + v.AreaInfNeg + v.AreaSupNeg, 0) << metodo;
+        EXPECT_EQ(v.AscissaMomentoMaxPos, r.Progetto.Verifiche.AscissaMomentoMaxPos);
+        if (metodo == 1) EXPECT_EQ(v.MomentoUltimoPos, 0);
+    }
+}
+
+// Without cantilevers and without the fixed-end moments in the span the design moment is nowhere
+// negative: the negative checks run at the positive section, with a zero moment.
+TEST(RiEseguiScala, NoNegativeMomentChecksTheNegativeSideAtThePositiveSection) {
+    const RisultatiScala r = Calcolo(1);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const int n = static_cast<int>(r.Calcolo.dati.LuceComplessiva);
+    for (int x = 0; x <= n; ++x) ASSERT_GE(r.Momento[TrattoScala::Cam][static_cast<std::size_t>(x)], -1e-9) << x;
+    Disposti x = Disponi(r);
+    const RiCalcoloScala c = RiEseguiCalcoliScala(x.a, r, Materiali(2.5), x.g);
+    ASSERT_TRUE(c.Riuscito);
+    EXPECT_EQ(c.Verifiche.AscissaMomentoMaxNeg, c.Verifiche.AscissaMomentoMaxPos);
+    EXPECT_EQ(c.Verifiche.MomentoNeg, 0);
+    EXPECT_NEAR(c.Verifiche.AreaSupNeg, c.Verifiche.AreaSupPos, 1e-12);
+    EXPECT_GT(c.Verifiche.MomentoPos, 0);
+}
+
 TEST(RiEseguiScala, DescriptionsByKindAndPlaceAndNoRun) {
     const RisultatiScala r = Calcolo(1);
     Disposti x = Disponi(r);
