@@ -511,6 +511,9 @@ TEST_F(BarraForo, NuovoCalcoloSuFerriModificati) {
     EXPECT_EQ(domande[0].button_set(), platform::vbYesNoCancel);
     EXPECT_TRUE(ImprontaArmature(Armature) == modificati);
     EXPECT_EQ(box(kForoCaricoAccidentale), "350");
+    // The data typed since do not make the edited bars nothing to ask about (here, or at close).
+    ASSERT_EQ(w().Risultati(), nullptr);
+    EXPECT_TRUE(w().ArmatureDaSalvare());
     EXPECT_FALSE(std::filesystem::exists(file_arm()));
 
     // Sì over changed data: the edited bars saved, then the run of the new data.
