@@ -35,6 +35,7 @@ void Foro::crea_controlli() {
     const char* schede[3] = {"Dati Elastici", "Foro", "Solaio"};
     for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
+    SSTab1.Accanto = {&chkVincoloLaterizi};
     crea_barra_armature();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
                                                                          &PicTop, &PicLef,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/drawing/contesto_viste.h"
 #include "common/finestra_calcolo.h"
@@ -42,6 +43,19 @@ inline constexpr platform::Color kEvidenzaTipoForo = 12640511;
 // The message of a sized run that gave up, with its remedies: turning the joists only when the
 // slab's span along them (X) is strictly the longer one.
 std::string MessaggioNonAccettabileForo(double luce_solaio_x, double luce_solaio_y);
+
+// The input tabs. The input controls placed outside them (the check box under them) are
+// hidden and shown with them, whoever hides or shows the tabs (the window, its reinforcement
+// page, the main window's view buttons).
+class SchedeForo final : public platform::TabControl {
+public:
+    using platform::TabControl::TabControl;
+    std::vector<platform::Control*> Accanto;
+    void SetVisible(bool visible) override {
+        platform::TabControl::SetVisible(visible);
+        for (platform::Control* c : Accanto) c->SetVisible(visible);
+    }
+};
 
 class Foro final : public FinestraCalcolo,
                    public ConOpzioneMetodo,
@@ -137,7 +151,7 @@ public:
     // Fills the lists (emptied first) and selects the entries of the data.
     void AttivaCombo();
 
-    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    SchedeForo SSTab1{*this, "SSTab1", 3};
     // Dati Elastici.
     platform::Frame frm_Cls{SSTab1.page(0), "frm_Cls"};
     platform::Frame frm_Fe{SSTab1.page(0), "frm_Fe"};

@@ -69,13 +69,19 @@ void Foro::AbilitaPulsantiSelezione() {
 }
 
 std::string Foro::impronta_armature() const {
+    // The sheet writes its group labels into the bars' rows whenever it is drawn (button 28,
+    // the drawings): no edit of the user's, so they are left out of the comparison.
+    const auto etichette = Armature.Ferri.EtichettaFe2;
+    for (long i = 1; i <= Armature.NumFerri && i <= etichette.ubound(); ++i) Armature.Ferri.EtichettaFe2(i) = Testo30{};
     std::string s = ImprontaArmature(Armature);
+    Armature.Ferri.EtichettaFe2 = etichette;
     for (int p : profili_) s += "|" + std::to_string(p);
     return s;
 }
 
 bool Foro::ArmatureDaSalvare() const {
-    return Risultati() && !ImprontaFileArmatura_.empty() && impronta_armature() != ImprontaFileArmatura_;
+    // Edited bars of the last run are the user's work also after the data changed.
+    return risultati_ && !ImprontaFileArmatura_.empty() && impronta_armature() != ImprontaFileArmatura_;
 }
 
 bool Foro::ChiediSalvataggioFinestra() {

@@ -78,6 +78,10 @@ void Foro::MostraFacciaArmatura() {
 }
 
 void Foro::Esegui() {
+    // A run lays the bars out again: bars edited and not saved to the ".arm" are asked about
+    // first, before anything of the window is taken. Annulla, or a save that fails, leaves no run
+    // and everything as it was.
+    if (!ChiediSalvataggioFinestra()) return;
     interruttori_dai_controlli();
     for (int i = 0; i < kNumCampiForo; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
     AcquisisciParametriForo(dati_);
@@ -255,11 +259,14 @@ bool Foro::RelazioneNonAggiornata() { return !relazione_corrente_ || !Risultati(
 std::string Foro::FileArmatura() const { return NelPercorso(Percorsi.PercorsoLavori, Percorsi.NomeFileBase + ".arm"); }
 
 void Foro::SalvaConfigFerri(rt::TextFileWriter& f) {
-    dunor::SalvaConfigFerri(f, dati_.MaterialeAcciaio == 1, conteggi_ferri_, profili_);
+    // The bars are those of the run: its material says which kind of file they make.
+    dunor::SalvaConfigFerri(f, dati_analisi_.MaterialeAcciaio == 1, conteggi_ferri_, profili_);
 }
 
 bool Foro::SalvaArmatura() {
-    if (!Risultati() || !SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    // The bars of the last run are saved even once the data changed: they are the user's work
+    // until a new run lays them out again.
+    if (!risultati_ || !SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
     // The bars as saved: the question at close compares with them.
     ImprontaFileArmatura_ = impronta_armature();
     return true;

@@ -2,11 +2,17 @@
 // after a run from the real run button, a bar picked and thickened with button 15, the re-check
 // of button 28 writing the report, the snap box switched off and on, and a steel rim beam's
 // profile changed in its chooser. The pictures are those of docs/slab_opening/.
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/stato_modulo.h"
@@ -17,6 +23,7 @@
 #include "platform/ui/bars.h"
 #include "program_session.h"
 #include "qt_support.h"
+#include "runtime/paths.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
 
@@ -121,6 +128,104 @@ TEST(DesktopForo, BarraDellArmatura) {
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     }, 90000);
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// A user's whole path from the main window: the window from "&Struttura", the project saved, a
+// run from the real run button, a bar thickened on the reinforcement page, button 28, the sheet
+// from the main toolbar, its DXF from the "&File" menu, the report, the save and the close. A
+// picture of each screen; every question and message is recorded and none is unforeseen.
+TEST(DesktopForo, IlPercorsoDellUtente) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        std::vector<std::string> messaggi;
+        std::string nome_file = "percorso";
+        const char* risposta_armatura = "Annulla";
+        testing::ModalCloser closer;
+        closer.set_answer([&](QWidget* m) -> QAbstractButton* {
+            if (auto* fd = qobject_cast<QFileDialog*>(m)) {
+                fd->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(nome_file));
+                return testing::modal_button(m, "Salva");
+            }
+            auto* box = qobject_cast<QMessageBox*>(m);
+            if (!box) return nullptr;
+            messaggi.push_back(box->text().toStdString());
+            if (box->text() == QString::fromUtf8("Salvare le modifiche all'armatura?"))
+                return testing::modal_button(m, QString::fromUtf8(risposta_armatura));
+            return nullptr;
+        });
+        Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
+        ASSERT_NE(voce, nullptr);
+        qt_action(*voce)->trigger();
+        ASSERT_TRUE(wait_until([] { return testing::shown_form("Foro") != nullptr; }));
+        pump(300);
+        auto& f = *dynamic_cast<dunor::Foro*>(testing::shown_form("Foro"));
+        QWidget* finestra = qt_window(main);
+        auto& principale = main.control<Toolbar>("BarraStrum");
+        Toolbar& barra = f.BarraArmature;
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-1-dati.png"));
+        qt_action(*testing::menu_item(main, "&File", "Salva &Come ..."))->trigger();
+        pump(200);
+        ASSERT_EQ(dunor::Percorsi.NomeFileBase, "percorso");
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << closer.last();
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-2-armatura.png"));
+        dunor::Armature.TipoSelezione = "Long";
+        dunor::Armature.FerroSel = 1;
+        f.Comandi.Profili.PicArmCorrente = 5;
+        f.AbilitaPulsantiSelezione();
+        pump(100);
+        const int fi = dunor::Armature.Ferri.Diametro(1);
+        testing::click(qt_toolbar_button(barra, 15));
+        pump(200);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-3-ferro.png"));
+        // Back to the input and the run button again: asked about the edited bar, Annulla keeps it.
+        testing::click(qt_toolbar_button(principale, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(f.SSTab1)->isVisible(); }, 5000));
+        testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
+        ASSERT_TRUE(wait_until([&] { return !messaggi.empty() && !QApplication::activeModalWidget(); }, 5000));
+        pump(200);
+        EXPECT_EQ(messaggi.back(), "Salvare le modifiche all'armatura?");
+        EXPECT_EQ(dunor::Armature.Ferri.Diametro(1), fi + 2);
+        ASSERT_NE(f.Risultati(), nullptr);
+        testing::click(qt_toolbar_button(principale, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(barra)->isVisible(); }, 5000));
+        risposta_armatura = "Sì";
+        dunor::Percorsi.FileRelazione.clear();
+        testing::click(qt_toolbar_button(barra, 28));
+        ASSERT_TRUE(wait_until([] { return !dunor::Percorsi.FileRelazione.empty(); }, 20000)) << closer.last();
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-4-aggiorna.png"));
+        // The sheet from the main toolbar, then its DXF from the menu.
+        ASSERT_TRUE(principale.Buttons(31).Enabled());
+        testing::click(qt_toolbar_button(principale, 31));
+        pump(500);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-5-tavola.png"));
+        qt_action(*testing::menu_item(main, "&File", "&Esporta in formato DXF"))->trigger();
+        pump(500);
+        EXPECT_TRUE(std::filesystem::exists(dunor::rt::map_path(dunor::Percorsi.PercorsoLavori + "\\Doc\\percorso.dxf")));
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-6-dxf.png"));
+        ASSERT_TRUE(principale.Buttons(30).Enabled());
+        testing::click(qt_toolbar_button(principale, 30));
+        pump(500);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-7-relazione.png"));
+        qt_action(*testing::menu_item(main, "&File", "&Salva"))->trigger();
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-8-salvato.png"));
+        qt_action(*testing::menu_item(main, "&File", "Chiudi &Modulo"))->trigger();
+        ASSERT_TRUE(wait_until([] { return dunor::Modulo.FormModulo == nullptr; }, 10000)) << closer.last();
+        pump(300);
+        EXPECT_TRUE(testing::save_screenshot(finestra, "percorso-9-chiuso.png"));
+        // The DXF's notice, and the bars at close (yes: the ".arm" written).
+        ASSERT_EQ(messaggi.size(), 3u);
+        EXPECT_EQ(messaggi[1].rfind("Creazione del file completata.", 0), 0u) << messaggi[1];
+        EXPECT_EQ(messaggi[2], "Salvare le modifiche all'armatura?");
+        EXPECT_TRUE(std::filesystem::exists(dunor::rt::map_path(dunor::Percorsi.PercorsoLavori + "\\percorso.arm")));
+        EXPECT_EQ(closer.failures(), 0);
+        fatto = true;
+    }, 120000);
     EXPECT_TRUE(finito);
     EXPECT_TRUE(fatto);
 }

@@ -120,6 +120,13 @@ TEST(DesktopForo, LaRelazioneInCaEConProfilati) {
         testing::ModalCloser closer([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
         });
+        // The tables the first report read stand in for the run's bars: the second run is told
+        // not to keep them.
+        closer.set_answer([](QWidget* w) -> QAbstractButton* {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || box->text() != QString::fromUtf8("Salvare le modifiche all'armatura?")) return nullptr;
+            return testing::modal_button(w, "No");
+        });
         Menu* voce = testing::menu_item(main, "&Struttura", "&Foro - Ribassamento");
         ASSERT_NE(voce, nullptr);
         qt_action(*voce)->trigger();

@@ -480,6 +480,77 @@ TEST_F(BarraForo, SalvataggioArmaturaEDomandeAllaChiusura) {
     EXPECT_EQ(righe[13 + kForoCaricoAccidentale], "200");
 }
 
+// Pins a new run wiping edited bars without a word: the run asks first. Annulla leaves the bars
+// and no run; No runs and lays the bars out again; Sì saves them to the ".arm" and runs, also
+// once the data changed since the bars' run (the ".arm" then holds the bars as edited).
+TEST_F(BarraForo, NuovoCalcoloSuFerriModificati) {
+    ASSERT_TRUE(salva("foro.for"));
+    const std::string carico = box(kForoCaricoAccidentale);
+    esegui();
+    const std::string disposti = ImprontaArmature(Armature);
+    const int ferri0 = Armature.NumFerri;
+    const int fi0 = Armature.Ferri.Diametro(1);
+    scegli("Long", 1, 5);
+    premi(15);
+    const std::string modificati = ImprontaArmature(Armature);
+    ASSERT_FALSE(modificati == disposti);
+    std::vector<platform::MessageBoxRequest> domande;
+    const auto rispondi = [&](int r) {
+        ui.answer_message([&domande, r](const platform::MessageBoxRequest& m) {
+            domande.push_back(m);
+            return r;
+        });
+    };
+
+    // Annulla, with a box typed since the run: no run, the bars and the typed data as they were.
+    scrivi(kForoCaricoAccidentale, "350");
+    rispondi(platform::vbCancel);
+    elabora();
+    ASSERT_EQ(domande.size(), 1u);
+    EXPECT_EQ(domande[0].text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(domande[0].button_set(), platform::vbYesNoCancel);
+    EXPECT_TRUE(ImprontaArmature(Armature) == modificati);
+    EXPECT_EQ(box(kForoCaricoAccidentale), "350");
+    // The data typed since do not make the edited bars nothing to ask about (here, or at close).
+    ASSERT_EQ(w().Risultati(), nullptr);
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    EXPECT_FALSE(std::filesystem::exists(file_arm()));
+
+    // Sì over changed data: the edited bars saved, then the run of the new data.
+    rispondi(platform::vbYes);
+    ui.accept_ok_only_messages(true);
+    elabora();
+    ASSERT_EQ(domande.size(), 2u);
+    ASSERT_NE(w().Risultati(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(file_arm()));
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    premi(1);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), fi0 + 2);
+
+    // No, on bars edited again over the first data: the run lays them out afresh and the ".arm"
+    // keeps what it had.
+    scegli("Long", 1, 5);
+    premi(15);
+    ASSERT_TRUE(w().ArmatureDaSalvare());
+    scrivi(kForoCaricoAccidentale, carico);
+    const std::string salvato = contenuto(file_arm());
+    rispondi(platform::vbNo);
+    elabora();
+    ASSERT_EQ(domande.size(), 3u);
+    ASSERT_NE(w().Risultati(), nullptr);
+    EXPECT_EQ(Armature.NumFerri, ferri0);
+    EXPECT_EQ(Armature.Ferri.Diametro(1), fi0);
+    EXPECT_TRUE(contenuto(file_arm()) == salvato);
+
+    // Bars as the run laid them, re-checked by button 28 (whose sheet writes its labels into
+    // the rows): the next run asks nothing.
+    premi(28);
+    ASSERT_TRUE(w().DisegnoCorrente());
+    elabora();
+    EXPECT_EQ(domande.size(), 3u);
+    EXPECT_NE(w().Risultati(), nullptr);
+}
+
 // Before any run the toolbar is not shown and its buttons do nothing, without an error.
 TEST_F(BarraForo, PrimaDelCalcoloNiente) {
     EXPECT_FALSE(w().PicArm3.Visible());

@@ -83,6 +83,22 @@ TEST_F(FinestraForo, CambioDiVista) {
     w().Invia("Chiudi Vista");
     EXPECT_TRUE(w().SSTab1.Visible());
 
+    // The check box under the tabs goes and comes back with them (it once stayed over the
+    // report, the sheet and the reinforcement page).
+    const auto casella_con_schede = [this](const char* dove) {
+        EXPECT_EQ(w().chkVincoloLaterizi.Visible(), w().SSTab1.Visible()) << dove;
+    };
+    EXPECT_TRUE(w().chkVincoloLaterizi.Visible());
+    for (const char* parola : {"Nascondi Controlli", "Chiudi Relazione", "Apri Relazione", "Chiudi Vista"}) {
+        w().Invia(parola);
+        casella_con_schede(parola);
+    }
+    w().PaginaArmatura.SettaggioVistaArmature();
+    EXPECT_FALSE(w().chkVincoloLaterizi.Visible());
+    // The main window shows the tabs again by their name.
+    dynamic_cast<platform::Control&>(*w().find("SSTab1")).SetVisible(true);
+    EXPECT_TRUE(w().chkVincoloLaterizi.Visible());
+
     w().Invia("Nascondi Controlli");
     w().Invia("Mostra Diagrammi");
     w().Invia("Mostra Armatura");

@@ -141,7 +141,9 @@ TEST_F(ModificaForo, RiverificaConRelazione) {
     EXPECT_FALSE(w().RelazioneNonAggiornata());
     scrivi(kForoCaricoAccidentale, "201");
     EXPECT_TRUE(w().RelazioneNonAggiornata());
-    // A new run: the report of the last re-check goes with it.
+    // A new run (its question about the edited bars answered No): the report of the last
+    // re-check goes with it.
+    ui.answer_message(platform::vbNo);
     esegui();
     EXPECT_TRUE(Percorsi.FileRelazione.empty());
     EXPECT_TRUE(w().RelazioneNonAggiornata());

@@ -64,8 +64,9 @@ TEST_F(PiantaForo, ConcreteAndSteelAfterARun) {
     EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / "pianta_Pianta.bmp"));
     EXPECT_GT(w().ScalaDellaPianta(), 0);
 
-    // Steel: the four flange outlines.
+    // Steel: the four flange outlines (the blocks set above are not kept).
     w().OpzMateriale2.SetValue(true);
+    ui.answer_message(platform::vbNo);
     elabora();
     ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
     w().Vista_Pianta();
