@@ -35,8 +35,9 @@ void Foro::crea_controlli() {
     const char* schede[3] = {"Dati Elastici", "Foro", "Solaio"};
     for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
+    crea_barra_armature();
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap,
+                                                                         &PicTop, &PicLef,
                                                                          &VScroll5, &VScroll6, &VScroll7, &VScroll8,
                                                                          &NewComboProf})
         c->SetVisible(false);
@@ -64,6 +65,7 @@ void Foro::collega_eventi() {
     SSTab1.MouseMove = [](int, int, float, float) { AttivaMenuFile(); };
     PicArm1.MouseMove = [this](int b, int s, float x, float y) { PicArm1_MouseMove(b, s, x, y); };
     collega_disegno();
+    collega_barra_armature();
     RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
     PaginaArmatura.Collega();
     PaginaArmatura.StratiCorrenti = [this] { return conteggi_ferri_; };
@@ -81,8 +83,8 @@ void Foro::Caricamento() {
 void Foro::DopoCaricamento() {
     PreparaCartelleETitolo(kModuloForo);
     OpzioneMetodo();
-    Mouse.PassoSnap = 5;
-    txt_snap.SetText("5");
+    Mouse.PassoSnap = 1;
+    txt_snap.SetText("1");
     chkSnap.SetValue(platform::vbChecked);
     Mouse.StatoOrtho = "ORTHO ON";
     Mouse.TollSelezione = 6;

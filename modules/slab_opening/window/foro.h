@@ -21,6 +21,7 @@
 #include "modules/slab_opening/reinforcement/foro_predisposizione.h"
 #include "modules/slab_opening/window/foro_comandi.h"
 #include "modules/slab_opening/window/pagina_armatura_foro.h"
+#include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -90,7 +91,8 @@ public:
     // The project's ".arm" in the working folder.
     std::string FileArmatura() const;
     // Writes the run's reinforcement to the ".arm" (false without a current run or on a failure,
-    // which the save reports); loads it over the run, for the material selected now, its message
+    // which the save reports; the bars saved are then those the question at close compares
+    // with); loads it over the run, for the material selected now, its message
     // shown when it is refused or missing (false then, nothing changed).
     bool SalvaArmatura();
     bool CaricaArmatura();
@@ -192,8 +194,6 @@ public:
     platform::RichTextBox RTBox{*this, "RTBox"};
     platform::PictureBox PicTop{*this, "PicTop"};
     platform::PictureBox PicLef{*this, "PicLef"};
-    platform::CheckBox chkSnap{*this, "chkSnap"};
-    platform::TextBox txt_snap{*this, "txt_snap"};
 
     // The faces of a run: the reinforcement views (PicArm1 plan, PicArm2 sections, PicArm3 the
     // toolbar, PicArm4 stirrups, PicArm5 … PicArm8 the upper, left, lower and right beams), the
@@ -201,6 +201,10 @@ public:
     platform::PictureBox PicArm1{*this, "PicArm1"}, PicArm2{*this, "PicArm2"}, PicArm3{*this, "PicArm3"},
         PicArm4{*this, "PicArm4"}, PicArm5{*this, "PicArm5"}, PicArm6{*this, "PicArm6"}, PicArm7{*this, "PicArm7"},
         PicArm8{*this, "PicArm8"};
+    // The reinforcement toolbar on the editor's strip, the snap check box and step box beside it.
+    platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
+    platform::CheckBox chkSnap{PicArm3, "chkSnap"};
+    platform::TextBox txt_snap{PicArm3, "txt_snap"};
     platform::VScrollBar VScroll5{*this, "VScroll5"}, VScroll6{*this, "VScroll6"}, VScroll7{*this, "VScroll7"},
         VScroll8{*this, "VScroll8"};
     platform::PictureBox Pic1{*this, "Pic1"}, Pic2{*this, "Pic2"}, Pic3{*this, "Pic3"}, Pic4{*this, "Pic4"},
@@ -215,7 +219,7 @@ public:
     platform::ControlArray<platform::PictureBox> SeparatoreArm{*this, "SeparatoreArm", 0, 3};
     PaginaArmaturaForo PaginaArmatura{*this,
                                       {PicArm1, PicArm2, PicArm3, PicArm4, PicArm5, PicArm6, PicArm7, PicArm8, VScroll5,
-                                       VScroll6, VScroll7, VScroll8, SeparatoreArm, SSTab1, nullptr},
+                                       VScroll6, VScroll7, VScroll8, SeparatoreArm, SSTab1, &BarraArmature},
                                       [this] { return DatiVisteForoDa(dati_analisi_, *risultati_); },
                                       [this] { return DatiSezioni(); },
                                       [this] { return Risultati() != nullptr && Risultati()->Riuscito; }};
@@ -267,6 +271,30 @@ public:
     // The pointer over the plan: the previous position in the status bar, the new one snapped.
     void PicArm1_MouseMove(int Button, int Shift, float X, float Y);
 
+    // The reinforcement toolbar (foro_barra_armature.cpp). Button `indice` as the user clicks it:
+    // its action on the selection, then the selection marked again on the current view.
+    void BarraArmature_ButtonClick(int indice);
+    // The toolbar's selection buttons as the current pick leaves them: those a press on a view
+    // disables go off, those the kind picked (Armature.TipoSelezione) suits come on. The views'
+    // press calls it after its pick.
+    void AbilitaPulsantiSelezione();
+    // "Modifica profilo" of a steel rim beam's popup on view 5 … 8: the chooser NewComboProf
+    // beside the view with the beam's profile selected; the user's next choice is applied to
+    // that beam (the re-check of button 28 then uses it), losing the focus hides it.
+    void ScegliProfilo(int vista);
+    void NewComboProf_Click();
+    // The selected bar deleted or duplicated, the beams' counts kept in step (the words
+    // "Long_Elimina" and "Long_Duplica", the Delete key): the views redrawn when the table
+    // changed, a refusal told.
+    void EliminaSel();
+    void DuplicaSel();
+    void NewComboProf_LostFocus();
+    void chkSnap_Click();
+    void txt_snap_KeyPress(int& KeyAscii);
+    // The edited bars differ from those of the last run, save or load: the question at close.
+    bool ArmatureDaSalvare() const;
+    bool ChiediSalvataggioFinestra() override;
+
     // The two input checks of a run, each showing its messages and putting the focus on the box
     // it names (its tab in front): true when the run may go on.
     bool VerificaBaseValori();
@@ -276,6 +304,14 @@ private:
     void Caricamento() override;
     void DopoCaricamento() override;
     void crea_controlli();
+    void crea_barra_armature();
+    void collega_barra_armature();
+    // The snap controls on the strip, right of "Aggiorna Calcoli".
+    void colloca_snap();
+    // What the question at close compares with: the bars (and the profiles) of the last run,
+    // save or load.
+    std::string impronta_armature() const;
+    std::string ImprontaFileArmatura_;
     void crea_caselle();
     void collega_eventi();
     void collega_diagrammi();

@@ -178,6 +178,10 @@ void Foro::AvviaAnalisi() {
             Invia("Staf_AllineaCopriFe");
         }
     Armature.StaffaSel = 0;
+    // The editor's plan of the bars just laid out (or of the profiles), nothing picked.
+    Vista_Pianta();
+    // The bars as the run leaves them: the question at close compares with them.
+    ImprontaFileArmatura_ = impronta_armature();
 }
 
 bool Foro::AggiornaCalcoli() {
@@ -254,7 +258,12 @@ void Foro::SalvaConfigFerri(rt::TextFileWriter& f) {
     dunor::SalvaConfigFerri(f, dati_.MaterialeAcciaio == 1, conteggi_ferri_, profili_);
 }
 
-bool Foro::SalvaArmatura() { return Risultati() && SalvaFile(Percorsi.NomeFile, "Armatura"); }
+bool Foro::SalvaArmatura() {
+    if (!Risultati() || !SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    // The bars as saved: the question at close compares with them.
+    ImprontaFileArmatura_ = impronta_armature();
+    return true;
+}
 
 bool Foro::CaricaArmatura() {
     // Bars belong to a run: without a current one there is nothing to load them over.
@@ -271,6 +280,7 @@ bool Foro::CaricaArmatura() {
     else conteggi_ferri_ = e.conteggi;
     Armature.FerroSel = 0;
     Armature.StaffaSel = 0;
+    ImprontaFileArmatura_ = impronta_armature();
     if (Pagine.RidisegnaFerri) Pagine.RidisegnaFerri();
     return true;
 }

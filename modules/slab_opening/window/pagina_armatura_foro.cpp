@@ -129,7 +129,8 @@ void PaginaArmaturaForo::SettaggioVistaArmature() {
         });
     trappa(tag, 8, [&] {
         if (!BarraArmature) return;
-        BarraArmature->set_geometry_twips(0, 0, W * kTwipsPx, BarraArmature->height_twips());
+        // Across the strip and no taller than it.
+        BarraArmature->set_geometry_twips(0, 0, W * kTwipsPx, std::min(BarraArmature->height_twips(), PicArm3.height_twips()));
         for (int b : {5, 6, 21, 22, 23, 24, 26})
             if (b <= BarraArmature->ButtonCount()) BarraArmature->Buttons(b).SetEnabled(false);
     });
