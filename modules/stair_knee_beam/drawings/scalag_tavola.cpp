@@ -61,7 +61,7 @@ struct AltezzaQuoteTavola {
 };
 
 constexpr double kDistaccoScheda = 40;  // from the elevation to the schedule's first bar
-constexpr double kDistaccoFerri = 10;   // from one bar of the schedule to the next
+constexpr double kDistaccoFerri = 20;   // from one bar of the schedule to the next
 
 // What the surface's ops from `da` on cover, back in the sheet's units (y upwards); nothing when
 // they drew nothing.
