@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/sagome_staffe.h"
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/disegna_inviluppo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -57,6 +59,63 @@ struct AltezzaQuoteTavola {
     AltezzaQuoteTavola(const AltezzaQuoteTavola&) = delete;
     AltezzaQuoteTavola& operator=(const AltezzaQuoteTavola&) = delete;
 };
+
+constexpr double kDistaccoScheda = 40;  // from the elevation to the schedule's first bar
+constexpr double kDistaccoFerri = 20;   // from one bar of the schedule to the next
+
+// What the surface's ops from `da` on cover, back in the sheet's units (y upwards); nothing when
+// they drew nothing.
+std::optional<Riquadro> ingombro(const platform::Surface& pic, std::size_t da) {
+    const std::vector<platform::DrawOp>& ops = pic.ops();
+    std::optional<Riquadro> r;
+    const auto punto = [&](double x, double yv) {
+        const double y = -yv;
+        if (!r) r = Riquadro{x, y, x, y};
+        r->x1 = std::min(r->x1, x), r->x2 = std::max(r->x2, x);
+        r->y1 = std::min(r->y1, y), r->y2 = std::max(r->y2, y);
+    };
+    for (std::size_t i = da; i < ops.size(); ++i) {
+        if (const auto* l = std::get_if<platform::LineOp>(&ops[i])) {
+            punto(l->x1, l->y1), punto(l->x2, l->y2);
+        } else if (const auto* b = std::get_if<platform::BoxOp>(&ops[i])) {
+            punto(b->x1, b->y1), punto(b->x2, b->y2);
+        } else if (const auto* c = std::get_if<platform::CircleOp>(&ops[i])) {
+            punto(c->x - c->radius, c->y - c->radius), punto(c->x + c->radius, c->y + c->radius);
+        } else if (const auto* p = std::get_if<platform::PointOp>(&ops[i])) {
+            punto(p->x, p->y);
+        } else if (const auto* t = std::get_if<platform::TextOp>(&ops[i])) {
+            punto(t->x, t->y);
+        }
+    }
+    return r;
+}
+
+// What bar i draws on the sheet at the level YRifDis + 58 = 0 (the editor's own ordinates),
+// measured on surfaces of its own: nothing reaches the sheet, the editor picture, the display
+// list, the printer or a DXF file, and the sheet's extents stay as they were.
+std::optional<Riquadro> ingombro_ferro(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t,
+                                       const std::string& tipo, int i) {
+    platform::Surface foglio(16, 16), vista(16, 16);
+    const CambioBersaglio cambio;
+    auto& d = Disegno;
+    struct Estensioni {
+        double x1 = Disegno.XMinDis, x2 = Disegno.XMaxDis, y1 = Disegno.YMinDis, y2 = Disegno.YMaxDis;
+        ~Estensioni() {
+            Disegno.XMinDis = x1, Disegno.XMaxDis = x2, Disegno.YMinDis = y1, Disegno.YMaxDis = y2;
+        }
+    } estensioni;
+    d.PicDisegno = &foglio;
+    d.NoRegDis = true;
+    d.DisegnoSuSchermo = false;
+    d.EsportazioneDXF = false;
+    d.StampaInCorso = false;
+    ContestoFerroSG c;
+    c.vista = &vista;
+    c.esecutivo = true;
+    c.YRifDis = -58;
+    if (!VisualizzaFerroSG(a, e, t, c, tipo, i, "Long", t.ScalaDisegnoArm).empty()) return std::nullopt;
+    return ingombro(foglio, 0);
+}
 
 int conta_iniziale(const std::string& s) {
     const std::string t = rt::trim(s);
@@ -117,6 +176,7 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     const double y0 = e.Y0 = Vista.YOrigine;
 
     // 3. Moment envelope, and the resisting moment of the placed bars on the same axis and scale.
+    const std::size_t da_diagrammi = Picture1.ops().size();
     colori(3, "     2");
     asse_diagramma(x0, y0, L, Ssx, Sdx);
     Diagramma_MomentoScalaG(r, x0, y0, e.SM);
@@ -135,6 +195,10 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     colori(3, "     2");
     asse_diagramma(x0, e.YT, L, Ssx, Sdx);
     Diagramma_TaglioScalaG(r, x0, e.YT, e.ST);
+    const auto pezzo = [&](std::size_t da) {
+        if (const std::optional<Riquadro> q = ingombro(Picture1, da)) e.RiquadriPezzi.push_back(*q);
+    };
+    pezzo(da_diagrammi);
 
     // 5. The depth of the elevation below the moment axis.
     const StringheFerriSG vuote;
@@ -146,42 +210,28 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     if (Disl > 0) e.DistanzaSezAA = G + std::fabs(Vmin) / e.SM + 2 * Disl + 267.5 - (mol_s.empty() ? u : 0);
     else e.DistanzaSezAA = G + std::fabs(Vmin) / e.SM + 0.7 * std::fabs(Disl) + 275 - (app_d.empty() ? u : 0);
     const double yA = y0 - e.DistanzaSezAA;
-
-    // 6. Bars painted below the elevation, and their weights (two knee beams; a side-face group
-    // on both faces of each).
     e.YRifFerriEsecutivo = -e.DistanzaSezAA - 120;
+
     ContestoFerroSG cf;
     cf.vista = tv.PicArm6;
     cf.esecutivo = true;
-    std::string avvisi;
-    const auto annota = [&](const std::string& m) {
+    std::string avvisi_ferri, avvisi_staffe;
+    const auto annota = [](std::string& avvisi, const std::string& m) {
         if (!m.empty()) avvisi += (avvisi.empty() ? "" : " ") + m;
     };
+
+    // 6. The elevation "Sez. A-A": the stirrup blocks painted on it, with their weights (two knee
+    // beams), its outline with its bars and knee stirrups, and its title.
+    const std::size_t da_elevazione = Picture1.ops().size();
     {
         const DisegnoEsecutivoAttivo esecutivo;
-        colori(12, "     1");
-        cf.YRifDis = Disl < 0 ? e.YRifFerriEsecutivo + Disl : e.YRifFerriEsecutivo;
-        cf.CoordMaxFerri = -9999, cf.CoordMinFerri = 0;
-        for (int i = 1; i <= a.NumFerri; ++i) {
-            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long",
-                                                    t.ScalaDisegnoArm);
-            annota(m);
-            if (!m.empty()) continue;
-            const std::string testo = a.Ferri.TestoFerro(i).str();
-            const std::size_t uguale = testo.find('=');
-            const double lunghezza = uguale == std::string::npos ? 0.0 : rt::val(std::string_view(testo).substr(uguale + 1));
-            const std::string barre = std::to_string(a.Ferri.NumFerriGruppo(i)) + std::string(rt::kDiameterSign) +
-                                      std::to_string(a.Ferri.Diametro(i));
-            const double fattore = rt::trim(a.Ferri.TipoFerro(i).str()) == "dir_par" ? 4 : 2;
-            a.PesoTotaleFerri += fattore * PesoFerri(barre, lunghezza);
-        }
-        // 7. Stirrup blocks: one stirrup's cut length times the legs over two, by the label's count.
+        // Stirrup blocks: one stirrup's cut length times the legs over two, by the label's count.
         colori(12, "     1");
         cf.YRifDis = yA - H + DA + Mg + c;
         for (int j = 1; j <= a.NumStaffe; ++j) {
             const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, rt::trim(a.Staffe.TipoBlocco(j).str()), j,
                                                     "Staf", t.ScalaDisegnoArm);
-            annota(m);
+            annota(avvisi_staffe, m);
             if (!m.empty()) continue;
             double l1 = a.Staffe.LunghezzaStaffa(j);
             if (!(l1 > 0)) l1 = LunghezzaStaffaSG(t, a.Staffe.BracBloc(j), a.Staffe.LancStaf(j));
@@ -191,9 +241,60 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
                                                lunghezza, n);
         }
     }
-    e.avviso = avvisi;
+    const bool pezzi = tv.Dati != nullptr;
+    QuadroTavolaSG q;
+    if (pezzi) {
+        q = QuadroTavolaSGDa(*tv.Dati, r, tv.Stringhe);
+        q.x0 = x0, q.y0 = y0, q.DistanzaSezAA = e.DistanzaSezAA, q.yA = yA, q.Mg = Mg;
+        q.AltTitolo = tv.AltTitolo, q.AltTesto = tv.AltTesto, q.AltQuote = tv.AltQuote;
+        q.RaggioUncino = tv.RaggioUncino > 0 ? tv.RaggioUncino : 2.5 * std::max(r.Progetto.Flessione.DiametroEconomico, 8) / 10.0;
+        q.CodaUncino = tv.CodaUncino, q.AncorUncino = tv.AncorUncino, q.Lateriz = tv.Lateriz;
+        e.Elevazione = ElevazioneTavolaSG(Picture1, q);
+        a.PesoTotaleFerri += e.Elevazione.Peso;
+    }
+    d.ColoreDXF = "     3";
+    d.AngoloTesto = 0;
+    TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
+    d.UsaCoordAss = 0;
+    e.RiquadroElevazione = ingombro(Picture1, da_elevazione);
 
-    // 8. Dashed support axes.
+    // 7. The bar schedule below the elevation, each bar at its own level just under the one
+    // before (its whole drawing, legs, dimensions and labels, measured first), so that no bar
+    // lies over the elevation or another bar wherever the editor shows them; and the bars'
+    // weights (two knee beams; a side-face group on both faces of each).
+    const double piede_assi = yA - Mg - DA + std::min(Disl, 0.0);  // the support axes start here
+    double sotto = std::min(e.RiquadroElevazione ? e.RiquadroElevazione->y1 : piede_assi, piede_assi) +
+                   kDistaccoFerri - kDistaccoScheda;
+    {
+        const DisegnoEsecutivoAttivo esecutivo;
+        colori(12, "     1");
+        cf.CoordMaxFerri = -9999, cf.CoordMinFerri = 0;
+        for (int i = 1; i <= a.NumFerri; ++i) {
+            const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
+            const std::optional<Riquadro> prova = ingombro_ferro(a, *tv.Editor, t, tipo, i);
+            const double livello = prova ? sotto - kDistaccoFerri - prova->y2 : sotto;
+            cf.YRifDis = livello - 58;
+            const std::size_t da = Picture1.ops().size();
+            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, tipo, i, "Long", t.ScalaDisegnoArm);
+            annota(avvisi_ferri, m);
+            if (!m.empty()) continue;
+            if (const std::optional<Riquadro> b = ingombro(Picture1, da)) {
+                e.RiquadriFerri.push_back(*b);
+                sotto = std::min(sotto, b->y1);
+            }
+            const std::string testo = a.Ferri.TestoFerro(i).str();
+            const std::size_t uguale = testo.find('=');
+            const double lunghezza = uguale == std::string::npos ? 0.0 : rt::val(std::string_view(testo).substr(uguale + 1));
+            const std::string barre = std::to_string(a.Ferri.NumFerriGruppo(i)) + std::string(rt::kDiameterSign) +
+                                      std::to_string(a.Ferri.Diametro(i));
+            const double fattore = tipo == "dir_par" ? 4 : 2;
+            a.PesoTotaleFerri += fattore * PesoFerri(barre, lunghezza);
+        }
+    }
+    e.avviso = avvisi_ferri;
+    annota(e.avviso, avvisi_staffe);
+
+    // 8. Dashed support axes, down through the whole schedule.
     colori(8, "     7");
     {
         const double p = 37.5 * conta_iniziale(tv.Stringhe ? sf.ArmFeParGin : r.Progetto.Staffe.ArmFeParGin);
@@ -207,24 +308,13 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
             sx = 3 * DA + 80 + 2 * std::fabs(Disl);
             dx = 3 * DA + 80 + std::fabs(Disl);
         }
-        asse_tratteggiato(x0, yA - Mg - DA, sx);
-        asse_tratteggiato(x0 + L, yA - Mg - DA + Disl, dx);
+        const double ys = yA - Mg - DA, yd = ys + Disl;
+        asse_tratteggiato(x0, ys, std::max(sx, ys - sotto));
+        asse_tratteggiato(x0 + L, yd, std::max(dx, yd - sotto));
     }
 
-    // 9. The elevation "Sez. A-A" with its bars and knee stirrups.
-    const bool pezzi = tv.Dati != nullptr;
-    QuadroTavolaSG q;
-    if (pezzi) {
-        q = QuadroTavolaSGDa(*tv.Dati, r, tv.Stringhe);
-        q.x0 = x0, q.y0 = y0, q.DistanzaSezAA = e.DistanzaSezAA, q.yA = yA, q.Mg = Mg;
-        q.AltTitolo = tv.AltTitolo, q.AltTesto = tv.AltTesto, q.AltQuote = tv.AltQuote;
-        q.RaggioUncino = tv.RaggioUncino > 0 ? tv.RaggioUncino : 2.5 * std::max(r.Progetto.Flessione.DiametroEconomico, 8) / 10.0;
-        q.CodaUncino = tv.CodaUncino, q.AncorUncino = tv.AncorUncino, q.Lateriz = tv.Lateriz;
-        e.Elevazione = ElevazioneTavolaSG(Picture1, q);
-        a.PesoTotaleFerri += e.Elevazione.Peso;
-    }
-
-    // 10. Title block: the first line ends at the tip of the left cantilever.
+    // 9. Title block: the first line ends at the tip of the left cantilever.
+    const std::size_t da_titolo = Picture1.ops().size();
     d.ColoreDXF = "     3";
     d.AngoloTesto = 0;
     {
@@ -233,34 +323,41 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
         for (const TestoTavola& q : TitoloTavola(titolo, xt, y0, tv.AltTitolo, e.SM, e.ST, tv.UMForza))
             TestoSulFoglio(q.testo, q.x, q.y, q.altezza, 0);
     }
-    // 11. The elevation's title.
-    TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
     d.UsaCoordAss = 0;
+    pezzo(da_titolo);
     if (pezzi) {
         const AltezzaQuoteTavola quote(tv.AltQuote);
         MisureTavolaScalaG& m = e.Misure;
-        // The plan, section B-B and the step detail.
+        // 10. The plan, section B-B and the step detail.
+        std::size_t da = Picture1.ops().size();
         e.PiantaSezioni = DisegnaPiantaSezioniSG(Picture1, q);
         a.PesoTotaleFerri += e.PiantaSezioni.Peso;
-        // 12. The landing's section, 13. the step section, 14. the landings strip, 15. the head beams.
+        pezzo(da);
+        // 11. The landing's section, 12. the step section, 13. the landings strip, 14. the head beams.
         double xl = x0 + L + Sdx + 150, yl = yA - (q.ALL == 1 ? 220 : 200);
         if (Disl < 0) yl += Disl, xl += L + q.SpSx + q.SpDx - 2.5 * (2 * q.it + q.Lpig);
         e.XPianerottolo = xl, e.YPianerottolo = yl;
+        da = Picture1.ops().size();
         e.SezionePianerottolo = SezionePianerottoloSG(Picture1, q, xl, yl);
+        pezzo(da);
         const double rr = (q.Lpig + 1.5 * q.it) / 2;
         double xg = xl + 2.5 * rr + (Disl > 0 ? 1 : -1) * (2.5 * rr + q.B + q.W + 100);
         if (xg < x0 + L + Sdx + 100) xg += L + Sdx + 400;
         const double yg = yl + 200;
         const double xp = x0 + L + Sdx + 150, yp = yA - 4 * H - 450 - (Disl < 0 ? 150 : 0);
         e.XGradino = xg, e.YGradino = yg, e.XStriscia = xp, e.YStriscia = yp;
+        da = Picture1.ops().size();
         colori(2, "     3");
         TestoSulFoglio("Gradino", xg + 30, yg + 20, tv.AltTitolo, 0);
         TestoSulFoglio(q.ALL == 1 ? "Pianerottoli" : "Pianerottoli (fascia di 1 m)", xp + 30, yp + 20, tv.AltTitolo, 0);
         d.UsaCoordAss = 0;
         e.Strisce = StrisceTavolaSG(Picture1, q, xg, yg, xp, yp);
         a.PesoTotaleFerri += e.Strisce.Peso;
+        pezzo(da);
+        da = Picture1.ops().size();
         e.Testate = TraviTestataSG(Picture1, q);
         a.PesoTotaleFerri += e.Testate.Peso;
+        pezzo(da);
 
         const MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
         m.NumLaterizi = bb.NumLaterizi;

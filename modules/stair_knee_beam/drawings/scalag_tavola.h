@@ -2,12 +2,15 @@
 // The construction sheet of the knee-beam stair, drawn in one pass through the shared
 // primitives (so the screen with its display list, the printer and the DXF file get the same
 // sheet): the moment envelope with the resisting moment of the placed bars and the shear
-// envelope on their axes, the title block with the scales, the bars and stirrup blocks painted
-// below the elevation with the weight of the steel, and the dashed support axes. The sheet
-// stands at the editor's abscissas (the left support axis at OrigineArm[1]), where the bars are
+// envelope on their axes, the title block with the scales, the stirrup blocks painted on the
+// elevation and the bars painted one under another below it, with the weight of the steel, and
+// the dashed support axes down through them. The sheet stands at the editor's abscissas (the left support axis at OrigineArm[1]), where the bars are
 // stored, so a bar ending on a support ends on the sheet's axis.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/bars/posa_etichette.h"
 #include "common/bars/tabelle_ferri.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
 #include "modules/stair_knee_beam/drawings/scalag_misure_tavola.h"
@@ -66,6 +69,14 @@ struct EsitoTavolaSG {
     MisureStrisceSG Strisce;
     MisureTestateSG Testate;
     double XPianerottolo = 0, YPianerottolo = 0, XGradino = 0, YGradino = 0, XStriscia = 0, YStriscia = 0;
+    // What each part covers on the sheet (every stroke and text it drew): the elevation with its
+    // title and the stirrup blocks painted on it; each bar of the schedule, in record order, one
+    // under another below the elevation; the other pieces (the two diagrams, the title block,
+    // the plan with its sections, the landing section, the step and landings strip with their
+    // titles, the head beams), those the pass drew.
+    std::optional<Riquadro> RiquadroElevazione;
+    std::vector<Riquadro> RiquadriFerri;
+    std::vector<Riquadro> RiquadriPezzi;
     std::string avviso;             // records that could not be painted ("" none)
 };
 

@@ -386,6 +386,11 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
                 fotografa(qt_window(main), nome);
             };
             zoom("scalag-tavola-sez-aa.png", e.X0 - 200, yA + 260, e.X0 + 760);
+            // The bar schedule under the elevation, from its first bar down.
+            ASSERT_FALSE(e.RiquadriFerri.empty());
+            double fx1 = e.RiquadriFerri.front().x1, fx2 = e.RiquadriFerri.front().x2;
+            for (const dunor::Riquadro& b : e.RiquadriFerri) fx1 = std::min(fx1, b.x1), fx2 = std::max(fx2, b.x2);
+            zoom("scalag-tavola-ferri.png", fx1 - 40, e.RiquadriFerri.front().y2 + 60, fx2 + 40);
             zoom("scalag-tavola-pianta.png", p.xL - 80, p.b + 130, p.xR + 80);
             zoom("scalag-tavola-sez-bb.png", p.xL - 80, std::max(g.Q + g.J + 40, bb.b + 240), p.xR + 80);
             zoom("scalag-tavola-pianerottolo-gradino.png", e.XPianerottolo - 60, e.YPianerottolo + 180,

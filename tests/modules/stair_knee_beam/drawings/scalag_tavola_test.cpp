@@ -283,6 +283,51 @@ TEST_F(Tavola, TheHandComputedStair) {
     EXPECT_DOUBLE_EQ(mt.PesoTotaleFerri, x.PesoTotaleFerri);
 }
 
+// The bar schedule once lay over the elevation "Sez. A-A": its level was taken from 0 instead of
+// the moment axis, which the view set-up puts half the window's height down, and the bars kept
+// the editor's levels, which run across the beam's outline. Now each bar stands below the
+// elevation and below the bar before it, clear of every other piece, wherever the axis is.
+TEST_F(Tavola, EveryBarOfTheScheduleInItsOwnBandBelowTheElevation) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, std::string>> modifiche;
+    };
+    const Caso casi[] = {
+        {"both cantilevers", {}},
+        {"no cantilever", {{kSgLuceSbalzoSx, "0"}, {kSgLuceSbalzoDx, "0"}}},
+        {"landings falling", {{kSgDislivelloPianerottoli, "-170"}}},
+    };
+    const auto testo = [](const Riquadro& q) {
+        std::ostringstream o;
+        o << "(" << q.x1 << ", " << q.y1 << ")-(" << q.x2 << ", " << q.y2 << ")";
+        return o.str();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        calcola(c.modifiche, 0);
+        Vista.XOrigineSalv = 560, Vista.YOrigineSalv = -430;  // as the view set-up of a window leaves them
+        const EsitoTavolaSG x = Esegui_Dis_e_DxfSG(tavola(), foglio);
+        ASSERT_EQ(x.avviso, "");
+        ASSERT_TRUE(x.RiquadroElevazione);
+        const Riquadro& el = *x.RiquadroElevazione;
+        ASSERT_EQ(static_cast<int>(x.RiquadriFerri.size()), a.NumFerri);
+        ASSERT_GE(x.RiquadriPezzi.size(), 6u);  // diagrams, title block, plan, landing, step and strip, head beams
+        for (std::size_t i = 0; i < x.RiquadriFerri.size(); ++i) {
+            const Riquadro& b = x.RiquadriFerri[i];
+            EXPECT_LT(b.y2, el.y1) << "bar " << i + 1 << " " << testo(b) << " elevation " << testo(el);
+            if (i > 0) EXPECT_LT(b.y2, x.RiquadriFerri[i - 1].y1) << "bar " << i + 1 << " " << testo(b);
+            for (const Riquadro& p : x.RiquadriPezzi)
+                EXPECT_FALSE(Sovrapposti(b, p)) << "bar " << i + 1 << " " << testo(b) << " piece " << testo(p);
+        }
+        // The same schedule under the same elevation with the axis elsewhere.
+        Vista.YOrigineSalv = 0;
+        const EsitoTavolaSG y = Esegui_Dis_e_DxfSG(tavola(), foglio);
+        ASSERT_EQ(y.RiquadriFerri.size(), x.RiquadriFerri.size());
+        for (std::size_t i = 0; i < x.RiquadriFerri.size(); ++i)
+            EXPECT_NEAR(x.RiquadriFerri[i].y2 - x.Y0, y.RiquadriFerri[i].y2 - y.Y0, 1e-6) << "bar " << i + 1;
+    }
+}
+
 TEST_F(Tavola, TwoPassesDrawTheSameSheet) {
     const EsitoTavolaSG x1 = Esegui_Dis_e_DxfSG(tavola(), foglio);
     const auto ops1 = foglio.ops();
