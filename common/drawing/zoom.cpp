@@ -234,12 +234,8 @@ void RidisegnaZoom() {
     RidisegnaDaFile();
 }
 
-namespace {
-
-void StampaSuPagina(platform::Printer& stampante, double x1, double y1, double x2, double y2) {
-    // One scale across and down, or the sheet's lengths print wrong: the window keeps its top left
-    // corner and grows to the page's proportions, downwards or, for a window taller than the page,
-    // to the right, so all of it stays on the page.
+void ScalaStampaSuPagina(platform::Printer& stampante, double x1, double y1, double x2, double y2) {
+    // One scale across and down, or the printed lengths come out wrong.
     const double w = x2 - x1, h = y2 - y1;
     const double pw = stampante.width_pixels(), ph = stampante.height_pixels();
     if (pw > 0 && ph > 0) {
@@ -252,8 +248,6 @@ void StampaSuPagina(platform::Printer& stampante, double x1, double y1, double x
     stampante.scale(x1, y1, x2, y2);
 }
 
-}  // namespace
-
 std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampante) {
     auto& d = Disegno;
     const CambioBersaglio cambio;
@@ -262,7 +256,7 @@ std::string StampaDisegno(FinestraDisegno& finestra, platform::Printer& stampant
     Clessidra clessidra;
     d.DisegnoSuSchermo = true;
     stampante.set_orientation(platform::Orientation::Landscape);
-    StampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
+    ScalaStampaSuPagina(stampante, d.ScalaX1, d.ScalaY1, d.ScalaX2, d.ScalaY2);
     d.NoRegDis = true;
     try {
         finestra.Esegui_Dis_e_Dxf();

@@ -31,6 +31,11 @@ void ZoomEstensioni(FinestraDisegno& finestra);
 // redraws; PanAttivo is cleared.
 void RidisegnaZoom();
 
+// Sets the printer's scale to the window (x1, y1)-(x2, y2) at one length a unit across and down:
+// the window keeps its top left corner and grows to the page's proportions, downwards or, for a
+// window taller than the page, to the right, so all of it is on the page.
+void ScalaStampaSuPagina(platform::Printer& stampante, double x1, double y1, double x2, double y2);
+
 // Prints the window's drawing on `stampante`, landscape, one page: the printer's scale is the
 // window ScalaX1..ScalaY2 at one length a unit across and down, its top left corner at the page's
 // and its bottom (or, for a window taller than the page, its right edge) moved out to the page's

@@ -2,26 +2,24 @@
 
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "platform/draw/printer.h"
 
 #include <exception>
 
 namespace dunor::sez {
 
-ScalaStampa ScalaStampaSezione(double L, double T, double W, double H) {
-    if (L + W >= (T + H) / 1.75) return {L, T, L + W, 1.75 * (L + W)};
-    return {L, T, (T + H) / 1.75, T + H};
-}
-
 EsitoStampa StampaDisegnoSezione(platform::Printer& stampante, const platform::Surface& vista,
                                  const std::function<void(platform::Surface&)>& disegna) {
-    const ScalaStampa s = ScalaStampaSezione(vista.scale_left(), vista.scale_top(), vista.scale_width(), vista.scale_height());
     const CambioBersaglio cambio;
     Disegno.DisegnoSuSchermo = true;
     Disegno.NoRegDis = true;  // nothing of the print reaches the display list
     EsitoStampa e;
     try {
-        stampante.scale(s.x1, s.y1, s.x2, s.y2);
+        // One scale across and down, so the section keeps its proportions on paper, and all of
+        // the view on the page wherever its corner lies.
+        const double L = vista.scale_left(), T = vista.scale_top();
+        ScalaStampaSuPagina(stampante, L, T, L + vista.scale_width(), T + vista.scale_height());
         if (disegna) disegna(stampante);
         e.Documento = stampante.end_doc();
         e.stampato = !e.Documento.empty();

@@ -1,6 +1,6 @@
 #pragma once
-// The print of the section drawing: the view's scale carried onto the page, kept in the page's
-// proportions (1.75 high for 1 wide), and the section drawn on it.
+// The print of the section drawing: the view carried onto the page at one scale across and down,
+// its top left corner at the page's and all of it on the page, and the section drawn on it.
 #include <functional>
 #include <string>
 
@@ -11,16 +11,9 @@ class Surface;
 
 namespace dunor::sez {
 
-// The printer's scale (x1, y1)-(x2, y2) for a view whose scale is left L, top T, width W,
-// height H: a wide view (L + W ≥ (T + H)/1.75) takes its height from its width, (L, T) to
-// (L + W, 1.75·(L + W)); a tall one its width from its height, (L, T) to ((T + H)/1.75, T + H).
-struct ScalaStampa {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-ScalaStampa ScalaStampaSezione(double L, double T, double W, double H);
-
-// Sets the printer's scale from the view's, runs `disegna` on the printer (the section drawing
-// with the printer as its view) and ends the document.
+// Sets the printer's scale from the view's (the view grown to the page's proportions), runs
+// `disegna` on the printer (the section drawing with the printer as its view) and ends the
+// document.
 struct EsitoStampa {
     bool stampato = false;
     std::string Documento;  // where the page went (the PDF file of the headless printer)

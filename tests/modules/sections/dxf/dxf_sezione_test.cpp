@@ -188,16 +188,47 @@ TEST(NomiDXF, LaRegolaDiOgniModulo) {
     for (const char* base : {"", ".", "..", "a/b", "..\\fuori", "a\tb"}) EXPECT_EQ(PercorsoFileDXF("C:\\Lavori", base), "") << base;
 }
 
-TEST(StampaSezione, ScalaDellaStampante) {
-    // Wide: the height from the width.
-    const ScalaStampa larga = ScalaStampaSezione(-64, -64, 128, 128);
-    EXPECT_DOUBLE_EQ(larga.x2, 64);
-    EXPECT_DOUBLE_EQ(larga.y2, 112);
-    // Tall: the width from the height.
-    const ScalaStampa alta = ScalaStampaSezione(-10, -64, 20, 128);
-    EXPECT_DOUBLE_EQ(alta.x1, -10);
-    EXPECT_DOUBLE_EQ(alta.x2, 64 / 1.75);
-    EXPECT_DOUBLE_EQ(alta.y2, 64);
+struct VistaStampa {
+    const char* nome;
+    double L, T, W, H;  // the view's scale
+};
+
+// The printer's scale was (L, T) to (L + W, 1.75·(L + W)) or ((T + H)/1.75, T + H): on a portrait
+// A4 page (1.414 high for 1 wide) a unit printed down was not a unit across (the window's view of
+// an HEB 300 came out 21 % taller than wide), and a view with its corner off the origin could
+// fall partly off the page. Every view now prints at one scale, its top left corner at the
+// page's, all of it on the page and one side spanning it.
+TEST(StampaSezione, LaVistaAUnaScalaSullaPagina) {
+    const VistaStampa viste[] = {
+        {"the window's view, centred on the section", -64, -38.4, 128, 76.8},
+        {"tall", -10, -64, 20, 128},
+        {"corner at the origin", 0, 0, 128, 77},
+        {"corner right of and below the origin", 40, 30, 60, 20},
+        {"taller than the page, off the origin", -200, 100, 50, 300},
+    };
+    const fs::path cartella = dunor::testing::temp_root() / "stampe";
+    fs::create_directories(cartella);
+    for (const VistaStampa& v : viste) {
+        platform::Surface vista{640, 640};
+        vista.scale(v.L, v.T, v.L + v.W, v.T + v.H);
+        platform::Printer stampante(cartella.string());
+        double sx = 0, sy = 0, l = 0, t = 0, pw = 0, ph = 0;
+        const EsitoStampa e = StampaDisegnoSezione(stampante, vista, [&](platform::Surface& s) {
+            l = s.scale_left(), t = s.scale_top();
+            pw = s.width_pixels(), ph = s.height_pixels();
+            sx = pw / s.scale_width(), sy = ph / s.scale_height();  // dots a unit
+            s.line(v.L, v.T, v.L + v.W, v.T + v.H);
+        });
+        ASSERT_TRUE(e.stampato) << v.nome << ": " << e.Errore;
+        ASSERT_GT(pw, 0);
+        EXPECT_NEAR(sx, sy, 1e-9 * sx) << v.nome;
+        EXPECT_DOUBLE_EQ(l, v.L) << v.nome;
+        EXPECT_DOUBLE_EQ(t, v.T) << v.nome;
+        // The view's far corner on the page, and the view as wide or as high as the page.
+        EXPECT_LE(v.W * sx, pw * (1 + 1e-9)) << v.nome;
+        EXPECT_LE(v.H * sy, ph * (1 + 1e-9)) << v.nome;
+        EXPECT_TRUE(std::fabs(v.W * sx - pw) < 1e-6 * pw || std::fabs(v.H * sy - ph) < 1e-6 * ph) << v.nome;
+    }
 }
 
 TEST_F(Esportazione, StampaDelDisegno) {

@@ -3,12 +3,15 @@
 // and rebuilt from their keys when the project is opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <numbers>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -577,8 +580,52 @@ TEST_F(SezioniProfili, ADoubledChannelOrAngleReopensDoubled) {
     EXPECT_EQ(SezioneVerifica.NumVerticiPoligono, 4 * 10 + 8);
 }
 
+// The extents, in points, of the strokes of a PDF page as poppler reads them (its SVG output),
+// leaving out the strokes that span the page across or down (the view's axes).
+struct Estensione {
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    double larghezza() const { return x2 - x1; }
+    double altezza() const { return y2 - y1; }
+};
+
+Estensione TrattiPdf(const std::filesystem::path& pdf) {
+    const std::filesystem::path svg = pdf.parent_path() / (pdf.stem().string() + ".svg");
+    const std::string cmd = "pdftocairo -svg -f 1 -l 1 '" + pdf.string() + "' '" + svg.string() + "'";
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::ifstream in(svg);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    const std::string t = testo.str();
+    std::smatch m;
+    double pw = 0, ph = 0;
+    if (std::regex_search(t, m, std::regex(R"re(viewBox="0 0 ([\d.]+) ([\d.]+)")re")))
+        pw = std::stod(m[1]), ph = std::stod(m[2]);
+    Estensione e;
+    const std::regex tratto(R"re(<path [^>]*d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?)re");
+    const std::regex numero(R"(-?[\d.]+(?:e-?\d+)?)");
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), tratto); it != std::sregex_iterator(); ++it) {
+        double a[6] = {1, 0, 0, 1, 0, 0};
+        if ((*it)[2].matched) {
+            const std::string tr = (*it)[2];
+            int k = 0;
+            for (auto n = std::sregex_iterator(tr.begin(), tr.end(), numero); n != std::sregex_iterator() && k < 6; ++n) a[k++] = std::stod(n->str());
+        }
+        const std::string d = (*it)[1];
+        std::vector<double> v;
+        for (auto n = std::sregex_iterator(d.begin(), d.end(), numero); n != std::sregex_iterator(); ++n) v.push_back(std::stod(n->str()));
+        Estensione p;
+        for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
+            const double x = a[0] * v[i] + a[2] * v[i + 1] + a[4], y = a[1] * v[i] + a[3] * v[i + 1] + a[5];
+            p.x1 = std::min(p.x1, x), p.y1 = std::min(p.y1, y), p.x2 = std::max(p.x2, x), p.y2 = std::max(p.y2, y);
+        }
+        if (v.size() < 2 || p.larghezza() >= 0.99 * pw || p.altezza() >= 0.99 * ph) continue;
+        e.x1 = std::min(e.x1, p.x1), e.y1 = std::min(e.y1, p.y1), e.x2 = std::max(e.x2, p.x2), e.y2 = std::max(e.y2, p.y2);
+    }
+    return e;
+}
+
 // The section drawing exported from the toolbar, read back by an independent DXF reader, and
-// printed from the main window's "Stampa Disegno" onto a PDF page.
+// printed from the main window's "Stampa Disegno" onto a PDF page at one scale across and down.
 TEST_F(SezioniProfili, TheDrawingIsExportedAndPrinted) {
     apri_modulo();
     voce(dunor().MNU_Profili_HE, "HEB 300")->click();
@@ -605,7 +652,14 @@ TEST_F(SezioniProfili, TheDrawingIsExportedAndPrinted) {
     w().SetTag("Stampa Disegno");
     w().CosaFare();
     ASSERT_FALSE(w().UltimaStampa.empty()) << messaggi().back();
-    EXPECT_TRUE(std::filesystem::exists(w().UltimaStampa));
+    ASSERT_TRUE(std::filesystem::exists(w().UltimaStampa));
+    // An HEB 300 is 300 mm wide and 300 mm high: its outline prints as high as wide, at the
+    // view's width across the page (it printed 139.5 points across and 169.6 down, the page's
+    // scale taken at 1.75 high for 1 wide on a 1.414 page).
+    const Estensione e = TrattiPdf(w().UltimaStampa);
+    ASSERT_GT(e.larghezza(), 0) << "poppler could not read " << w().UltimaStampa;
+    EXPECT_NEAR(e.altezza() / e.larghezza(), 1.0, 0.01) << e.larghezza() << " x " << e.altezza() << " points";
+    EXPECT_NEAR(e.larghezza(), 595.0 * 30 / w().Picture1.scale_width(), 0.01 * e.larghezza());
 }
 
 // The section's drawing file follows the rule of every module: an unsaved project's carries the
