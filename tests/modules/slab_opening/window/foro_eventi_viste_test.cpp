@@ -246,7 +246,14 @@ TEST_F(EventiViste, SteelProfilePick) {
     torna_ai_dati();
     scrivi(kForoDistanzaForoY,
            rt::format_number(w().dati().v(kForoLuceSolaioY) - w().dati().v(kForoLuceForoY), "0.##"));
+    // The chosen profile counts as an edit: the new run asks, "No" lays the profiles out again.
+    bool chiesto = false;
+    ui.answer_message([&chiesto](const platform::MessageBoxRequest& m) {
+        chiesto = m.text == "Salvare le modifiche all'armatura?";
+        return platform::vbNo;
+    });
     corsa();
+    EXPECT_TRUE(chiesto);
     ASSERT_EQ(DatiVisteForoDa(w().dati(), *w().Risultati()).Travi[kTraveSupForo].Distanza, 0);
     premi(5, p);
     EXPECT_EQ(Armature.TipoSelezione, "");
