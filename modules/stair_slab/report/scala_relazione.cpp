@@ -122,6 +122,21 @@ public:
         return (d.Rck >= 0 ? " " : "") + t;
     }
 
+    // Chapter 1's concrete class with its cube strength (the class at the tab stop already set),
+    // and its steel grade: the lines after either go on at the strengths' tab stop.
+    void classe_cls() {
+        riga("Classe del calcestruzzo\t" + d.ClasseCls);
+        tab(P() + TS());
+        testo("Resistenza caratteristica cubica (R");
+        pedice("ck");
+        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+    }
+    void tipo_acciaio() {
+        tab(P() + 10);
+        riga("Tipo di acciaio\t" + d.TipoAcciaio);
+        tab(P() + TS());
+    }
+
     // ---- limit states ----
 
     void capitolo1_SL() {
@@ -130,20 +145,14 @@ public:
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, "0"));
         acapo(1);
-        riga("Classe del calcestruzzo\t" + d.ClasseCls);
-        tab(P() + TS());
-        testo("Resistenza caratteristica cubica (R");
-        pedice("ck");
-        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+        classe_cls();
         testo("Resistenza caratteristica cilindrica (f");
         pedice("ck");
         riga(")\t" + Ucm2() + W(m.Fck));
         testo("Resistenza di calcolo del cls (f");
         pedice("cd");
         riga(")\t" + Ucm2() + W(m.Fcd));
-        tab(P() + 10);
-        riga("Tipo di acciaio\t" + d.TipoAcciaio);
-        tab(P() + TS());
+        tipo_acciaio();
         testo("Tensione caratteristica di snervamento (f");
         pedice("yk");
         riga(")\t" + Ucm2() + W(m.Fyk));
@@ -469,11 +478,7 @@ public:
         capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
         dimensioni();
         tab(P() + 10);
-        riga("Classe del calcestruzzo\t" + d.ClasseCls);
-        tab(P() + TS());
-        testo("Resistenza caratteristica cubica (R");
-        pedice("ck");
-        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+        classe_cls();
         const auto amm = [&](const char* nome, const char* lettera, const char* ped, double x, int dopo) {
             testo(nome);
             simbolo(lettera);
@@ -484,9 +489,7 @@ public:
         amm("Tensione ammissibile del cls (", "s", "c,amm", d.SigmaCAmm, 1);
         amm("Tensione tang. minima da taglio (", "t", "C0", d.TauC0, 1);
         amm("Tensione tang. massima da taglio (", "t", "C1", d.TauC1, 2);
-        tab(P() + 10);
-        riga("Tipo di acciaio\t" + d.TipoAcciaio);
-        tab(P() + TS());
+        tipo_acciaio();
         amm("Tensione ammissibile dell'acciaio (", "s", "f,amm", d.SigmaFeAmm, 1);
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, "0"));
