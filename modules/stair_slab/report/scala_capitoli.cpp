@@ -149,6 +149,24 @@ void CapitoliScala::Relaz_AnalisiCarichi() {
 
 // ---- combinations and actions --------------------------------------------------------------
 
+std::vector<CapitoliScala::TrattoCarichi> CapitoliScala::tratti_carichi() const {
+    std::vector<TrattoCarichi> t;
+    if (d.LuceSbalzoSx > 0) t.push_back({"sbalzo sx", true});
+    if (d.LucePianerottoloSx > 0) t.push_back({"Pianerottolo sx", true});
+    t.push_back({"Rampa", false});
+    if (d.LucePianerottoloDx > 0) t.push_back({"Pianerottolo dx", true});
+    if (d.LuceSbalzoDx > 0) t.push_back({"Sbalzo dx", true});
+    return t;
+}
+
+std::string CapitoliScala::tratto_di(double x) const {
+    if (x < 0) return "Sbalzo sx";
+    if (x <= d.LucePianerottoloSx) return "Pianerottolo sx";
+    if (x < d.LuceComplessiva - d.LucePianerottoloDx) return "Rampa";
+    if (x <= d.LuceComplessiva) return "Pianerottolo dx";
+    return "Sbalzo dx";
+}
+
 void CapitoliScala::CreaRTF_Azioni() {
     const bool si = cornice.SistemaUniMis == "SI";
     grassetto(true);
@@ -271,16 +289,7 @@ void CapitoliScala::CreaRTF_Azioni() {
     acapo(2);
 
     // The distributed loads by stretch: the cantilevers and landings carry the landings' loads.
-    struct Tratto {
-        const char* nome;
-        bool rampa;
-    };
-    std::vector<Tratto> tratti;
-    if (d.LuceSbalzoSx > 0) tratti.push_back({"sbalzo sx", false});
-    if (d.LucePianerottoloSx > 0) tratti.push_back({"Pianerottolo sx", false});
-    tratti.push_back({"Rampa", true});
-    if (d.LucePianerottoloDx > 0) tratti.push_back({"Pianerottolo dx", false});
-    if (d.LuceSbalzoDx > 0) tratti.push_back({"Sbalzo dx", false});
+    const std::vector<TrattoCarichi> tratti = tratti_carichi();
     {
         didascalia(" - Valori caratteristici e di calcolo dei carichi distribuiti");
         const int R = 3 + static_cast<int>(tratti.size());
@@ -295,7 +304,7 @@ void CapitoliScala::CreaRTF_Azioni() {
         T(8, 3) = "\r";
         for (std::size_t t = 0; t < tratti.size(); ++t) {
             const int riga = 4 + static_cast<int>(t);
-            const bool p = !tratti[t].rampa;
+            const bool p = tratti[t].pianerottolo;
             const double v[] = {p ? d.CaricoG1Pianerottolo : d.CaricoG1Rampa,
                                 p ? d.CaricoG2Pianerottolo : d.CaricoG2Rampa,
                                 d.CaricoVariabile,
@@ -313,14 +322,6 @@ void CapitoliScala::CreaRTF_Azioni() {
         acapo(2);
     }
 
-    // The stretch of an action at abscissa x from the left support.
-    const auto tratto_di = [&](double x) -> std::string {
-        if (x < 0) return "Sbalzo sx";
-        if (x <= d.LucePianerottoloSx) return "Pianerottolo sx";
-        if (x < d.LuceComplessiva - d.LucePianerottoloDx) return "Rampa";
-        if (x <= d.LuceComplessiva) return "Pianerottolo dx";
-        return "Sbalzo dx";
-    };
     const auto concentrate = [&](bool forze) {
         const std::array<double, 2> k = forze ? std::array{d.ForzaF1, d.ForzaF2} : std::array{d.MomentoM1, d.MomentoM2};
         const std::array<double, 2> x = forze ? std::array{d.AscissaF1, d.AscissaF2} : std::array{d.AscissaM1, d.AscissaM2};

@@ -99,6 +99,16 @@ protected:
     void didascalia(const std::string& titolo);
     void tabella(const TableCells& T, int R, int C, const std::string& larghezze);
 
+    // The stretches the distributed-load tables list, left to right (a cantilever or a landing of
+    // no length has no line); the cantilevers and the landings carry the landings' loads.
+    struct TrattoCarichi {
+        const char* nome;
+        bool pianerottolo;
+    };
+    std::vector<TrattoCarichi> tratti_carichi() const;
+    // The stretch of an action at abscissa x from the left support.
+    std::string tratto_di(double x) const;
+
 private:
     void riga_strato(const std::string& etichetta, const std::string& pedice, const std::string& geometria,
                      double peso_specifico, double valore);

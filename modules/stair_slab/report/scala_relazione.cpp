@@ -64,6 +64,10 @@ public:
         acapo(dopo);
         dimensione(9.75);
     }
+    // The chapters of actions and bars: a lightened slab's are for one joist.
+    void capitolo_travetto(const std::string& s, int dopo) {
+        capitolo(d.SolaioAlleggerito == 1 ? s + " (per un travetto)" : s, dopo);
+    }
 
     // The opening both reports share, up to the module's title.
     void apertura() {
@@ -118,6 +122,21 @@ public:
         return (d.Rck >= 0 ? " " : "") + t;
     }
 
+    // Chapter 1's concrete class with its cube strength (the class at the tab stop already set),
+    // and its steel grade: the lines after either go on at the strengths' tab stop.
+    void classe_cls() {
+        riga("Classe del calcestruzzo\t" + d.ClasseCls);
+        tab(P() + TS());
+        testo("Resistenza caratteristica cubica (R");
+        pedice("ck");
+        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+    }
+    void tipo_acciaio() {
+        tab(P() + 10);
+        riga("Tipo di acciaio\t" + d.TipoAcciaio);
+        tab(P() + TS());
+    }
+
     // ---- limit states ----
 
     void capitolo1_SL() {
@@ -126,20 +145,14 @@ public:
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, "0"));
         acapo(1);
-        riga("Classe del calcestruzzo\t" + d.ClasseCls);
-        tab(P() + TS());
-        testo("Resistenza caratteristica cubica (R");
-        pedice("ck");
-        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+        classe_cls();
         testo("Resistenza caratteristica cilindrica (f");
         pedice("ck");
         riga(")\t" + Ucm2() + W(m.Fck));
         testo("Resistenza di calcolo del cls (f");
         pedice("cd");
         riga(")\t" + Ucm2() + W(m.Fcd));
-        tab(P() + 10);
-        riga("Tipo di acciaio\t" + d.TipoAcciaio);
-        tab(P() + TS());
+        tipo_acciaio();
         testo("Tensione caratteristica di snervamento (f");
         pedice("yk");
         riga(")\t" + Ucm2() + W(m.Fyk));
@@ -191,109 +204,105 @@ public:
         acapo(1);
     }
 
-    // The seismic actions: the distributed loads, the forces and the couples, characteristic
-    // (times S(T1)) and of the seismic combination.
-    void azioni_sismiche() {
-        const double cs = r.CoeffSismico, psi2 = r.Opzioni.Psi2;
+    // The blanks a table puts before a cell's text of the given length: each table of the two
+    // reports pads its numbers by its own rule.
+    using Spazi = int (*)(int lunghezza);
+
+    // The distributed loads' table, a line for each stretch: the five headings, the blanks after
+    // the unit cells, a stretch's four values (landing or flight) and how they are padded.
+    void tabella_distribuiti(const char* titolo_tabella, const std::array<const char*, 5>& testata, int spazi_um,
+                             const std::function<std::array<double, 4>(bool pianerottolo)>& valori, Spazi spazi) {
         const std::string um = senza_spazi(cornice.UMForza);
-        acapo(1);
-        titolo("Valori caratteristici e di calcolo delle azioni sismiche", 2);
-        acapo(1);
-        didascalia(" - Valori sismici caratteristici e di calcolo dei carichi distribuiti");
-        struct Tratto {
-            const char* nome;
-            bool rampa;
-        };
-        std::vector<Tratto> tratti;
-        if (d.LuceSbalzoSx > 0) tratti.push_back({"sbalzo sx", false});
-        if (d.LucePianerottoloSx > 0) tratti.push_back({"Pianerottolo sx", false});
-        tratti.push_back({"Rampa", true});
-        if (d.LucePianerottoloDx > 0) tratti.push_back({"Pianerottolo dx", false});
-        if (d.LuceSbalzoDx > 0) tratti.push_back({"Sbalzo dx", false});
-        {
-            const int R = 3 + static_cast<int>(tratti.size());
-            TableCells T(5, R);
-            T(1, 1) = "{\\f1\\fs17 Tratto}15";
-            T(2, 1) = "{\\f1\\fs17 E\\dn5\\fs12 G1,perm\\dn0\\b0}10";
-            T(3, 1) = "{\\f1\\fs17 E\\dn5\\fs12 G2,perm\\dn0\\b0}10";
-            T(4, 1) = "{\\f1\\fs17 E\\f2\\dn5\\fs14\\b0 c\\f1\\dn5\\fs12\\b Q\\dn0\\b0}12";
-            T(5, 1) = "{\\f1\\fs17 q\\dn5\\fs12 d,sism\\dn0\\b0}10";
-            T(1, 2) = "\r";
-            for (int k = 2; k <= 5; ++k) T(k, 2) = CellaScala(um + kM2Cella, si() ? 9 : 10);
-            T(5, 3) = "\r";
-            for (std::size_t t = 0; t < tratti.size(); ++t) {
-                const int riga = 4 + static_cast<int>(t);
-                const bool p = !tratti[t].rampa;
-                const double G1 = p ? d.CaricoG1Pianerottolo : d.CaricoG1Rampa;
-                const double G2 = p ? d.CaricoG2Pianerottolo : d.CaricoG2Rampa, Q = d.CaricoVariabile;
-                const double x[] = {G1 * cs, G2 * cs, Q * cs * psi2, (G1 + G2 + psi2 * Q) * (1 + cs)};
-                T(1, riga) = CellaScala(tratti[t].nome, 2);
-                for (int k = 0; k < 4; ++k) {
-                    const std::string s = F(x[k], "0");
-                    T(k + 2, riga) = CellaScala(s, 15 - ((L(s) + 4) % 5));
-                }
+        didascalia(titolo_tabella);
+        const std::vector<TrattoCarichi> tr = tratti_carichi();
+        const int R = 3 + static_cast<int>(tr.size());
+        TableCells T(5, R);
+        for (int k = 1; k <= 5; ++k) T(k, 1) = testata[static_cast<std::size_t>(k - 1)];
+        T(1, 2) = "\r";
+        for (int k = 2; k <= 5; ++k) T(k, 2) = CellaScala(um + kM2Cella, spazi_um);
+        T(5, 3) = "\r";
+        for (std::size_t t = 0; t < tr.size(); ++t) {
+            const int riga = 4 + static_cast<int>(t);
+            const std::array<double, 4> x = valori(tr[t].pianerottolo);
+            T(1, riga) = CellaScala(tr[t].nome, 2);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::string s = F(x[k], "0");
+                T(static_cast<int>(k) + 2, riga) = CellaScala(s, spazi(L(s)));
             }
-            tabella(T, R, 5, "2520;1850;1850;1850;1850");
-            acapo(2);
         }
-        concentrate_sismiche(true);
-        concentrate_sismiche(false);
+        tabella(T, R, 5, "2520;1850;1850;1850;1850");
+        acapo(2);
     }
-    std::string tratto_di(double x) const {
-        if (x < 0) return "Sbalzo sx";
-        if (x <= d.LucePianerottoloSx) return "Pianerottolo sx";
-        if (x < d.LuceComplessiva - d.LucePianerottoloDx) return "Rampa";
-        if (x <= d.LuceComplessiva) return "Pianerottolo dx";
-        return "Sbalzo dx";
-    }
-    void concentrate_sismiche(bool forze) {
-        const double cs = r.CoeffSismico;
+
+    // The table of the two concentrated forces (or couples), a line for each that is not zero: its
+    // stretch, its abscissa from the left end, and the two values `valori` gives for the i-th
+    // action of value k. `spazi_prima` pads the first force's abscissa where it has a rule of its own.
+    void tabella_concentrate(bool forze, const char* titolo_tabella, const std::array<const char*, 4>& testata,
+                             int spazi_um, const std::function<std::array<double, 2>(std::size_t i, double k)>& valori,
+                             Spazi spazi, Spazi spazi_prima = nullptr) {
         const std::array<double, 2> k = forze ? std::array{d.ForzaF1, d.ForzaF2} : std::array{d.MomentoM1, d.MomentoM2};
         const std::array<double, 2> x = forze ? std::array{d.AscissaF1, d.AscissaF2} : std::array{d.AscissaM1, d.AscissaM2};
         const int n = (k[0] != 0) + (k[1] != 0);
         if (n == 0) return;
         const std::string um = senza_spazi(cornice.UMForza);
         acapo(2);
-        didascalia(forze ? " - Valori sismici caratteristici e di calcolo delle forze concentrate"
-                         : " - Valori sismici caratteristici e di calcolo dei momenti concentrati");
+        didascalia(titolo_tabella);
         const int R = 3 + n;
         TableCells T(4, R);
-        if (forze) {
-            T(1, 1) = "{\\f1\\fs17 Tratto}22";
-            T(2, 1) = "{\\f1\\fs17 Ascissa}12";
-            T(3, 1) = "{\\f1\\fs17 E\\dn5\\fs12 F\\dn0\\b0}17";
-            T(4, 1) = "{\\f1\\fs17 F\\dn5\\fs12 d,sism\\dn0\\b0}14";
-        } else {
-            T(1, 1) = "{\\f1\\fs17 Tratto}22";
-            T(2, 1) = "{\\f1\\fs17 Ascissa }12";
-            T(3, 1) = "{\\f1\\fs17 E\\dn5\\fs12 M\\dn0\\b0 }17";
-            T(4, 1) = "{\\f1\\fs17 M\\dn5\\fs12 d,sism\\dn0\\b0 }14";
-        }
+        for (int j = 1; j <= 4; ++j) T(j, 1) = testata[static_cast<std::size_t>(j - 1)];
         T(1, 2) = "\r";
         T(2, 2) = "{\\f1\\fs17 [cm]}15";
-        for (int j = 3; j <= 4; ++j)
-            T(j, 2) = forze ? CellaScala(um + "] ", si() ? 15 : 16) : CellaScala(um + kPuntoCella + "m] ", si() ? 13 : 14);
+        for (int j = 3; j <= 4; ++j) T(j, 2) = CellaScala(um + (forze ? "] " : kPuntoCella + "m] "), spazi_um);
         T(4, 3) = "\r";
         int riga = 4;
-        const auto spazi = [&](const std::string& s) { return forze ? 17 - ((L(s) + 1) % 3) : 18 - ((L(s) + 6) % 7); };
-        for (int a = 0; a < 2; ++a) {
-            const auto i = static_cast<std::size_t>(a);
+        for (std::size_t i = 0; i < 2; ++i) {
             if (k[i] == 0) continue;
             T(1, riga) = CellaScala(tratto_di(x[i]), 2);
             const std::string s = F(x[i] + d.LuceSbalzoSx, "0");
-            T(2, riga) = CellaScala(s, forze && a == 0 ? 16 - (L(s) % 3) : spazi(s));
-            const std::string e = IntSegnoScala(k[i] * cs), t = IntSegnoScala(k[i] * (1 + cs));
-            T(3, riga) = CellaScala(e, spazi(e));
-            T(4, riga) = CellaScala(t, spazi(t));
+            T(2, riga) = CellaScala(s, (forze && i == 0 && spazi_prima ? spazi_prima : spazi)(L(s)));
+            const std::array<double, 2> v = valori(i, k[i]);
+            const std::string e = IntSegnoScala(v[0]), t = IntSegnoScala(v[1]);
+            T(3, riga) = CellaScala(e, spazi(L(e)));
+            T(4, riga) = CellaScala(t, spazi(L(t)));
             ++riga;
         }
         tabella(T, R, 4, "3320;2200;2200;2200");
         acapo(2);
     }
 
+    // The seismic actions: the distributed loads, the forces and the couples, characteristic
+    // (times S(T1)) and of the seismic combination.
+    void azioni_sismiche() {
+        const double cs = r.CoeffSismico, psi2 = r.Opzioni.Psi2;
+        acapo(1);
+        titolo("Valori caratteristici e di calcolo delle azioni sismiche", 2);
+        acapo(1);
+        tabella_distribuiti(" - Valori sismici caratteristici e di calcolo dei carichi distribuiti",
+                            {"{\\f1\\fs17 Tratto}15", "{\\f1\\fs17 E\\dn5\\fs12 G1,perm\\dn0\\b0}10",
+                             "{\\f1\\fs17 E\\dn5\\fs12 G2,perm\\dn0\\b0}10",
+                             "{\\f1\\fs17 E\\f2\\dn5\\fs14\\b0 c\\f1\\dn5\\fs12\\b Q\\dn0\\b0}12",
+                             "{\\f1\\fs17 q\\dn5\\fs12 d,sism\\dn0\\b0}10"},
+                            si() ? 9 : 10,
+                            [&](bool p) {
+                                const double G1 = p ? d.CaricoG1Pianerottolo : d.CaricoG1Rampa;
+                                const double G2 = p ? d.CaricoG2Pianerottolo : d.CaricoG2Rampa, Q = d.CaricoVariabile;
+                                return std::array{G1 * cs, G2 * cs, Q * cs * psi2, (G1 + G2 + psi2 * Q) * (1 + cs)};
+                            },
+                            [](int n) { return 15 - ((n + 4) % 5); });
+        const auto sismici = [&](std::size_t, double k) { return std::array{k * cs, k * (1 + cs)}; };
+        tabella_concentrate(true, " - Valori sismici caratteristici e di calcolo delle forze concentrate",
+                            {"{\\f1\\fs17 Tratto}22", "{\\f1\\fs17 Ascissa}12", "{\\f1\\fs17 E\\dn5\\fs12 F\\dn0\\b0}17",
+                             "{\\f1\\fs17 F\\dn5\\fs12 d,sism\\dn0\\b0}14"},
+                            si() ? 15 : 16, sismici, [](int n) { return 17 - ((n + 1) % 3); },
+                            [](int n) { return 16 - (n % 3); });
+        tabella_concentrate(false, " - Valori sismici caratteristici e di calcolo dei momenti concentrati",
+                            {"{\\f1\\fs17 Tratto}22", "{\\f1\\fs17 Ascissa }12",
+                             "{\\f1\\fs17 E\\dn5\\fs12 M\\dn0\\b0 }17", "{\\f1\\fs17 M\\dn5\\fs12 d,sism\\dn0\\b0 }14"},
+                            si() ? 13 : 14, sismici, [](int n) { return 18 - ((n + 6) % 7); });
+    }
+
     void capitolo2_SL() {
-        capitolo(d.SolaioAlleggerito == 1 ? "2.  CARATTERISTICHE DELLE SOLLECITAZIONI (per un travetto)"
-                                       : "2.  CARATTERISTICHE DELLE SOLLECITAZIONI", 2);
+        capitolo_travetto("2.  CARATTERISTICHE DELLE SOLLECITAZIONI", 2);
         testo("Valori delle caratteristiche delle sollecitazioni ottenuti per la "
               "combinazione fondamentale (SLU) e per la combinazione sismica. Per entrambe "
               "le combinazioni sono stati adottati i criteri di fascia assumendo come "
@@ -312,8 +321,7 @@ public:
 
     void capitolo3_SL() {
         const double d_utile = d.AltezzaSolaio - d.Copriferro, lim = m.RapportoAsseNeutroLim;
-        capitolo(d.SolaioAlleggerito == 1 ? "3.  MASSIME SOLLECITAZIONI E ARMATURE (per un travetto)"
-                                       : "3.  MASSIME SOLLECITAZIONI E ARMATURE", 2);
+        capitolo_travetto("3.  MASSIME SOLLECITAZIONI E ARMATURE", 2);
         titolo(" Verifiche allo S.L.U.");
         const auto flessione = [&](bool pos) {
             const double M = pos ? v.MomentoPos : v.MomentoNeg, Mu = pos ? v.MomentoUltimoPos : v.MomentoUltimoNeg;
@@ -473,11 +481,7 @@ public:
         capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
         dimensioni();
         tab(P() + 10);
-        riga("Classe del calcestruzzo\t" + d.ClasseCls);
-        tab(P() + TS());
-        testo("Resistenza caratteristica cubica (R");
-        pedice("ck");
-        riga(")\t" + cornice.UMForza + "/cm\xC2\xB2]" + rck());
+        classe_cls();
         const auto amm = [&](const char* nome, const char* lettera, const char* ped, double x, int dopo) {
             testo(nome);
             simbolo(lettera);
@@ -488,9 +492,7 @@ public:
         amm("Tensione ammissibile del cls (", "s", "c,amm", d.SigmaCAmm, 1);
         amm("Tensione tang. minima da taglio (", "t", "C0", d.TauC0, 1);
         amm("Tensione tang. massima da taglio (", "t", "C1", d.TauC1, 2);
-        tab(P() + 10);
-        riga("Tipo di acciaio\t" + d.TipoAcciaio);
-        tab(P() + TS());
+        tipo_acciaio();
         amm("Tensione ammissibile dell'acciaio (", "s", "f,amm", d.SigmaFeAmm, 1);
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(d.CoeffOmog, "0"));
@@ -518,94 +520,35 @@ public:
         acapo(2);
     }
     void carichi_TA() {
-        const std::string um = senza_spazi(cornice.UMForza);
         titolo(d.AzioneSismica == 1 ? "   Carichi distribuiti con sisma" : "   Carichi distribuiti", 1);
         acapo(2);
-        didascalia(" - Valori caratteristici dei carichi distribuiti");
-        struct Tratto {
-            const char* nome;
-            bool rampa;
-        };
-        std::vector<Tratto> tratti;
-        if (d.LuceSbalzoSx > 0) tratti.push_back({"sbalzo sx", false});
-        if (d.LucePianerottoloSx > 0) tratti.push_back({"Pianerottolo sx", false});
-        tratti.push_back({"Rampa", true});
-        if (d.LucePianerottoloDx > 0) tratti.push_back({"Pianerottolo dx", false});
-        if (d.LuceSbalzoDx > 0) tratti.push_back({"Sbalzo dx", false});
-        {
-            const int R = 3 + static_cast<int>(tratti.size());
-            TableCells T(5, R);
-            T(1, 1) = "{\\f1\\fs17 Tratto}14";
-            T(2, 1) = "{\\f1\\fs17 G\\dn5\\fs12 1,perm\\dn0\\b0 }10";
-            T(3, 1) = "{\\f1\\fs17 G\\dn5\\fs12 2,perm\\dn0\\b0 }10";
-            T(4, 1) = "{\\f1\\fs17 Q\\dn5\\fs12 k1,var\\dn0\\b0 }10";
-            T(5, 1) = "{\\f1\\fs17 Q\\dn5\\fs12 tot\\dn0\\b0 }12";
-            T(1, 2) = "\r";
-            for (int k = 2; k <= 5; ++k) T(k, 2) = CellaScala(um + kM2Cella, si() ? 8 : 9);
-            T(5, 3) = "\r";
-            for (std::size_t t = 0; t < tratti.size(); ++t) {
-                const int riga = 4 + static_cast<int>(t);
-                const bool p = !tratti[t].rampa;
-                const double x[] = {p ? d.CaricoG1Pianerottolo : d.CaricoG1Rampa, p ? d.CaricoG2Pianerottolo : d.CaricoG2Rampa,
-                                    d.CaricoVariabile, p ? r.SLU.Pianerottolo : r.SLU.Rampa};
-                T(1, riga) = CellaScala(tratti[t].nome, 2);
-                for (int k = 0; k < 4; ++k) {
-                    const std::string s = F(x[k], "0");
-                    T(k + 2, riga) = CellaScala(s, 15 - ((L(s) + 6) % 7));
-                }
-            }
-            tabella(T, R, 5, "2520;1850;1850;1850;1850");
-            acapo(2);
-        }
-        for (bool forze : {true, false}) {
-            const std::array<double, 2> k = forze ? std::array{d.ForzaF1, d.ForzaF2} : std::array{d.MomentoM1, d.MomentoM2};
-            const std::array<double, 2> x = forze ? std::array{d.AscissaF1, d.AscissaF2} : std::array{d.AscissaM1, d.AscissaM2};
-            const std::array<double, 2> tot = forze ? r.SLU.F : r.SLU.M;
-            const int n = (k[0] != 0) + (k[1] != 0);
-            if (n == 0) continue;
-            acapo(2);
-            didascalia(forze ? " - Valori caratteristici delle forze concentrate"
-                             : " - Valori caratteristici dei momenti concentrati");
-            const int R = 3 + n;
-            TableCells T(4, R);
-            if (forze) {
-                T(1, 1) = "{\\f1\\fs17 Tratto}21";
-                T(2, 1) = "{\\f1\\fs17 Ascissa }12";
-                T(3, 1) = "{\\f1\\fs17 F\\dn5\\fs12 k\\dn0\\b0 }16";
-                T(4, 1) = "{\\f1\\fs17 F\\dn5\\fs12 tot\\dn0\\b0 }15";
-            } else {
-                T(1, 1) = "{\\f1\\fs17 Momenti}14";
-                T(2, 1) = "{\\f1\\fs17 Ascissa }12";
-                T(3, 1) = "{\\f1\\fs17 M\\dn5\\fs12 k\\dn0\\b0 }15";
-                T(4, 1) = "{\\f1\\fs17 M\\dn5\\fs12 tot\\dn0\\b0 }14";
-            }
-            T(1, 2) = "\r";
-            T(2, 2) = "{\\f1\\fs17 [cm]}15";
-            for (int j = 3; j <= 4; ++j)
-                T(j, 2) = forze ? CellaScala(um + "] ", si() ? 14 : 15) : CellaScala(um + kPuntoCella + "m] ", si() ? 12 : 13);
-            T(4, 3) = "\r";
-            int riga = 4;
-            const auto spazi = [](const std::string& s) { return 18 - ((L(s) + 6) % 7); };
-            for (int a = 0; a < 2; ++a) {
-                const auto i = static_cast<std::size_t>(a);
-                if (k[i] == 0) continue;
-                T(1, riga) = CellaScala(tratto_di(x[i]), 2);
-                const std::string s = F(x[i] + d.LuceSbalzoSx, "0");
-                const std::string e = IntSegnoScala(k[i]), t = IntSegnoScala(tot[i]);
-                T(2, riga) = CellaScala(s, spazi(s));
-                T(3, riga) = CellaScala(e, spazi(e));
-                T(4, riga) = CellaScala(t, spazi(t));
-                ++riga;
-            }
-            tabella(T, R, 4, "3320;2200;2200;2200");
-            acapo(2);
-        }
+        tabella_distribuiti(" - Valori caratteristici dei carichi distribuiti",
+                            {"{\\f1\\fs17 Tratto}14", "{\\f1\\fs17 G\\dn5\\fs12 1,perm\\dn0\\b0 }10",
+                             "{\\f1\\fs17 G\\dn5\\fs12 2,perm\\dn0\\b0 }10", "{\\f1\\fs17 Q\\dn5\\fs12 k1,var\\dn0\\b0 }10",
+                             "{\\f1\\fs17 Q\\dn5\\fs12 tot\\dn0\\b0 }12"},
+                            si() ? 8 : 9,
+                            [&](bool p) {
+                                return std::array{p ? d.CaricoG1Pianerottolo : d.CaricoG1Rampa,
+                                                  p ? d.CaricoG2Pianerottolo : d.CaricoG2Rampa, d.CaricoVariabile,
+                                                  p ? r.SLU.Pianerottolo : r.SLU.Rampa};
+                            },
+                            [](int n) { return 15 - ((n + 6) % 7); });
+        const Spazi spazi_concentrate = [](int n) { return 18 - ((n + 6) % 7); };
+        tabella_concentrate(true, " - Valori caratteristici delle forze concentrate",
+                            {"{\\f1\\fs17 Tratto}21", "{\\f1\\fs17 Ascissa }12", "{\\f1\\fs17 F\\dn5\\fs12 k\\dn0\\b0 }16",
+                             "{\\f1\\fs17 F\\dn5\\fs12 tot\\dn0\\b0 }15"},
+                            si() ? 14 : 15, [&](std::size_t i, double k) { return std::array{k, r.SLU.F[i]}; },
+                            spazi_concentrate);
+        tabella_concentrate(false, " - Valori caratteristici dei momenti concentrati",
+                            {"{\\f1\\fs17 Momenti}14", "{\\f1\\fs17 Ascissa }12", "{\\f1\\fs17 M\\dn5\\fs12 k\\dn0\\b0 }15",
+                             "{\\f1\\fs17 M\\dn5\\fs12 tot\\dn0\\b0 }14"},
+                            si() ? 12 : 13, [&](std::size_t i, double k) { return std::array{k, r.SLU.M[i]}; },
+                            spazi_concentrate);
     }
     void capitolo3_TA() {
         const ProgettoScala& p = r.Progetto;
         acapo(3);
-        capitolo(d.SolaioAlleggerito == 1 ? "3.  MASSIME SOLLECITAZIONI E ARMATURE (per un travetto)"
-                                       : "3.  MASSIME SOLLECITAZIONI E ARMATURE", 2);
+        capitolo_travetto("3.  MASSIME SOLLECITAZIONI E ARMATURE", 2);
         tab(P() + TM());
         testo("Momento massimo positivo (X=" + F(v.AscissaMomentoMaxPos, "0") + ")\t" + Um() + N(v.MomentoPos, "0.0"));
         acapo(2);
@@ -754,7 +697,6 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
 
 EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazioneScala& c) {
     return scrivi(box, c, "09-CFR.T ", [](RelazioneScalaW& w, int& passo) {
-        const DatiScala& d = w.d;
         passo = 1;
         w.apertura();
         passo = 2;
@@ -776,8 +718,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.carichi_TA();
         passo = 13;
         w.acapo(3);
-        w.capitolo(d.SolaioAlleggerito == 1 ? "2.  CARATTERISTICHE DELLE SOLLECITAZIONI (per un travetto)"
-                                         : "2.  CARATTERISTICHE DELLE SOLLECITAZIONI", 2);
+        w.capitolo_travetto("2.  CARATTERISTICHE DELLE SOLLECITAZIONI", 2);
         w.CreaRTF_Sollecitazioni();
         passo = 14;
         w.capitolo3_TA();

@@ -310,6 +310,71 @@ TEST_F(RelazioneCompleta, LeTabelleDelleAzioniSismiche) {
     EXPECT_NE(testo.find("Sbalzo sx 50 50 150"), std::string::npos);
 }
 
+// The load tables of both reports as the saved file has them, blanks included: the unit row and
+// the rows of values, each padded by its own report's rule (the two reports pad the unit cells and
+// the forces differently, the first force's abscissa of the seismic table by a rule of its own);
+// the values by hand: limit states with S = 0.5, ψ2 = 0.6 (G1·S, G2·S, Q·S·ψ2,
+// (G1 + G2 + ψ2·Q)(1 + S); a force or a couple times S and 1 + S); allowable stresses with the
+// seismic 0.4 and 0.33 (Qtot = 1.4·(G1 + G2) + (1 + 0.4·0.33)·Q = 1292.8; a force times 1.4).
+TEST_F(RelazioneCompleta, LeTabelleDeiCarichiDelleDueRelazioniCaratterePerCarattere) {
+    using Celle = std::vector<std::pair<int, std::string>>;
+    const auto riga = [](const char* inizio, const Celle& celle) {
+        std::string s = inizio;
+        for (const auto& [n, t] : celle) s += std::string(static_cast<std::size_t>(n), ' ') + "\\fs17 " + t + "\\fs18\\cell";
+        return s + "\\row";
+    };
+    const char* unita = "\\pard\\intbl\\keepn\\qc\\b0\\cell";
+    const char* valori = "\\pard\\intbl\\qc";
+    const std::string m2 = "[kg/m\\u178\\'b2] ", kg = "[kg] ", kgm = "[kg\\u183\\'b7m] ";
+    struct Tabella {
+        int metodo;
+        const char* didascalia;
+        std::vector<std::string> righe;
+    };
+    const std::vector<Tabella> casi = {
+        {1, "Valori sismici caratteristici e di calcolo dei carichi distribuiti",
+         {riga(unita, {{10, m2}, {10, m2}, {10, m2}, {10, m2}}),
+          riga(valori, {{2, "sbalzo sx"}, {13, "225"}, {14, "75"}, {13, "120"}, {12, "1260"}})}},
+        {1, "Valori sismici caratteristici e di calcolo delle forze concentrate",
+         {riga(unita, {{15, "[cm]"}, {16, kg}, {16, kg}}),
+          riga(valori, {{2, "Pianerottolo sx"}, {14, "40"}, {15, " 200"}, {15, " 600"}}),
+          riga(valori, {{2, "Pianerottolo dx"}, {16, "390"}, {15, "-100"}, {15, "-300"}})}},
+        {1, "Valori sismici caratteristici e di calcolo dei momenti concentrati",
+         {riga(unita, {{15, "[cm]"}, {14, kgm}, {14, kgm}}),
+          riga(valori, {{2, "Sbalzo sx"}, {17, "10"}, {16, " 50"}, {15, " 150"}})}},
+        {0, "Valori caratteristici dei carichi distribuiti",
+         {riga(unita, {{9, m2}, {9, m2}, {9, m2}, {9, m2}}),
+          riga(valori, {{2, "sbalzo sx"}, {13, "450"}, {13, "150"}, {13, "400"}, {12, "1293"}})}},
+        {0, "Valori caratteristici delle forze concentrate",
+         {riga(unita, {{15, "[cm]"}, {15, kg}, {15, kg}}),
+          riga(valori, {{2, "Pianerottolo sx"}, {17, "40"}, {15, " 400"}, {15, " 560"}}),
+          riga(valori, {{2, "Pianerottolo dx"}, {16, "390"}, {15, "-200"}, {15, "-280"}})}},
+        {0, "Valori caratteristici dei momenti concentrati",
+         {riga(unita, {{15, "[cm]"}, {13, kgm}, {13, kgm}}),
+          riga(valori, {{2, "Sbalzo sx"}, {17, "10"}, {15, " 100"}, {15, " 140"}})}},
+    };
+    d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.5;
+    d.LuceSbalzoSx = 40;
+    d.ForzaF1 = 400, d.AscissaF1 = 0, d.ForzaF2 = -200, d.AscissaF2 = 350;
+    d.MomentoM1 = 100, d.AscissaM1 = -30;
+    for (int metodo : {1, 0}) {
+        d.MetodoCalcolo = metodo;
+        calcola();
+        ASSERT_TRUE(relazione().Salvata);
+        const std::string rtf = leggi(lavori / "Doc" / "scala.rtf");
+        for (const Tabella& t : casi) {
+            if (t.metodo != metodo) continue;
+            std::size_t p = rtf.find(std::string(" - ") + t.didascalia + "\\par");
+            ASSERT_NE(p, std::string::npos) << t.didascalia;
+            for (const std::string& r : t.righe) {
+                const auto q = rtf.find(r, p);
+                ASSERT_NE(q, std::string::npos) << t.didascalia << "\n" << r << "\n" << rtf.substr(p, 1500);
+                p = q;
+            }
+        }
+    }
+}
+
 // The cracking lines: a section whose cracking moment exceeds the service moment is not cracked;
 // a width equal to its limit passes, one above it fails.
 TEST_F(RelazioneCompleta, FessureELimiti) {
