@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/disegna_inviluppo.h"
 #include "common/drawing/pezzi_scala.h"
@@ -142,9 +143,9 @@ GeometriaTavolaScala GeometriaTavolaDaCalcolo(const RisultatiScala& r, const Dat
     return g;
 }
 
-EsitoTavolaScala EseguiTavolaScala(const TavolaScala& t, platform::Surface& Picture1) {
-    if (!t.Risultati || !t.Dati || !t.Armature || !t.Vista || !t.Risultati->Riuscito)
-        rt::raise(rt::kInvalidCall, "EseguiTavolaScala: no stair to draw");
+namespace {
+
+EsitoTavolaScala disegna_tavola(const TavolaScala& t, platform::Surface& Picture1) {
     const RisultatiScala& r = *t.Risultati;
     const ProgettoScala& pr = r.Progetto;
     StatoArmature& a = *t.Armature;
@@ -324,6 +325,16 @@ EsitoTavolaScala EseguiTavolaScala(const TavolaScala& t, platform::Surface& Pict
     d.UsaCoordAss = 0;
     tot.Validi = true;
     return e;
+}
+
+}  // namespace
+
+EsitoTavolaScala EseguiTavolaScala(const TavolaScala& t, platform::Surface& Picture1) {
+    if (!t.Risultati || !t.Dati || !t.Armature || !t.Vista || !t.Risultati->Riuscito)
+        rt::raise(rt::kInvalidCall, "EseguiTavolaScala: no stair to draw");
+    // A short flight with many bars crowds the schedule and the section: the texts are kept
+    // apart as on every module's sheet (surveyed first, then drawn at their places).
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) { return disegna_tavola(t, p); });
 }
 
 }  // namespace dunor

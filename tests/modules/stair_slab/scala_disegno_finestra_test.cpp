@@ -5,6 +5,7 @@
 // looks current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "common/stato_percorsi.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
 
@@ -382,6 +384,42 @@ TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) 
     EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
     fs::remove(doc);
     fs::create_directories(doc);
+}
+
+
+// A short flight with three times its bars (each copy 6 cm off, its labels with it): the sheet's
+// bar labels were written where the editor keeps them, one on another (the sheet's pass skipped
+// the placement the other sheets use); no bar label now shares area with another text.
+TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApart) {
+    prepara(false, "170", "100", "80");
+    scrivi(kScLuceRampa, "120", 1);
+    scrivi(kScLucePianerottoloSx, "80", 1);
+    scrivi(kScLucePianerottoloDx, "80", 1);
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().ArmaturaPronta());
+    const int n = Armature.NumFerri;
+    ASSERT_GE(n, 4);
+    for (int k = 1; k <= 2; ++k)
+        for (int i = 1; i <= n; ++i) {
+            const int j = AggiungiFerro();
+            Armature.Ferri.CopiaRiga(i, j);
+            Armature.Ferri.NumPosizione(j) = j;
+            for (int v = 1; v <= Armature.Ferri.NumVertici(j); ++v) Armature.Ferri.YVertice(j, v) += 6 * k;
+            Armature.Ferri.YEtichettaFi(j) += 6 * k;
+            Armature.Ferri.YEtichettaPos(j) += 6 * k;
+        }
+    ASSERT_TRUE(aggiorna());
+    const std::vector<RecordDis> lista = LeggiDisplayList();
+    const auto testi = etichette_test::TestiLista(lista);
+    ASSERT_GE(etichette_test::NumeroEtichette(testi), 6 * n);
+    std::vector<std::string> difetti;
+    for (std::size_t i = 0; i < testi.size(); ++i)
+        for (std::size_t j = i + 1; j < testi.size(); ++j)
+            if ((etichette_test::EtichettaFerro(testi[i].testo) || etichette_test::EtichettaFerro(testi[j].testo)) &&
+                Sovrapposti(testi[i].r, testi[j].r))
+                difetti.push_back("\"" + testi[i].testo + "\" over \"" + testi[j].testo + "\"");
+    EXPECT_TRUE(difetti.empty()) << difetti.size() << etichette_test::Elenco(difetti);
+    etichette_test::FotoFoglio(testi, "scala-tavola-affollata.png");
 }
 
 }  // namespace
