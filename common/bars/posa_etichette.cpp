@@ -152,6 +152,12 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                      std::max({r.y2, g.y1, g.y2})};
             ferri.push_back({&t.ferro, r});
         }
+    // The sheet's bars of the labels, each once.
+    std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio;
+    for (const TestoFoglio& t : testi)
+        if (!t.ferro_foglio.empty() && std::none_of(ferri_foglio.begin(), ferri_foglio.end(),
+                                                    [&](const auto* b) { return *b == t.ferro_foglio; }))
+            ferri_foglio.push_back(&t.ferro_foglio);
     // The distance between two boxes.
     const auto tra_riquadri = [](const Riquadro& a, const Riquadro& b) {
         return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
@@ -169,11 +175,24 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const double mx = orizzontale ? lungo : m, my = orizzontale ? m : lungo;
         const Riquadro dove = etichetta ? allarga(t.r, orizzontale ? lungo : 0, orizzontale ? 0 : lungo) : t.r;
         const bool numero = !EtichettaMobile(t.testo);
-        if (t.fisso || (libero(t.r, dove) && !(etichetta && taglia_fissa(t.r)))) {
+        // The other labels' bars, for a label kept clear of them.
+        std::vector<const SegmentoFoglio*> altri;
+        if (etichetta && !t.ferro_foglio.empty())
+            for (const std::vector<SegmentoFoglio>* b : ferri_foglio)
+                if (*b != t.ferro_foglio)
+                    for (const SegmentoFoglio& g : *b) altri.push_back(&g);
+        const auto taglia_altri = [&](const Riquadro& r) {
+            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* l) { return attraversa(*l, r); });
+        };
+        const auto di_altri = [&](const SegmentoFoglio& l) {
+            return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
+        };
+        if (t.fisso || (libero(t.r, dove) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r))) {
             posati.push_back({t.r, numero});
             return;
         }
-        // The rows along the text's normal, and the lines that already cross the text where it is.
+        // The rows along the text's normal, and the lines that do not cross the text where it is (nor
+        // for a label kept clear of other bars, their lines wherever they are).
         const double nx = -std::sin(th) * passo, ny = std::cos(th) * passo;
         // Only the lines within reach of the places tried (six rows or steps each way) count.
         const Riquadro portata = allarga(t.r, (kRighe + 1) * passo, (kRighe + 1) * passo);
@@ -193,7 +212,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         std::vector<const SegmentoFoglio*> nuove;
         for (const SegmentoFoglio& s : linee)
             if (std::max(s.x1, s.x2) >= portata.x1 && std::min(s.x1, s.x2) <= portata.x2 &&
-                std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 && !attraversa(s, t.r))
+                std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
+                (!attraversa(s, t.r) || di_altri(s)))
                 nuove.push_back(&s);
         std::vector<SpostamentoTesto> prove;
         // k rows up, k rows down, then k steps along the baseline forward and back.
@@ -263,11 +283,18 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // then stays: struck through by a bar it would read worse); failing that, of the places
         // clear of the fixed lines the one crossing the fewest new lines (across one bar rather
         // than a row of stirrups); failing that, the same without the fixed lines.
+        // (Another label's bar weighs as a thousand lines: struck through by it the label reads
+        // as that bar's.)
+        std::vector<char> d_altri(nuove.size(), 0);
+        if (!altri.empty())
+            for (std::size_t k = 0; k < nuove.size(); ++k) d_altri[k] = di_altri(*nuove[k]);
         const auto incroci = [&](const Riquadro& r) {
-            return std::count_if(nuove.begin(), nuove.end(),
-                                 [&](const SegmentoFoglio* l) { return !l->fisso && attraversa(*l, r); });
+            std::ptrdiff_t n = 0;
+            for (std::size_t k = 0; k < nuove.size(); ++k)
+                if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
+            return n;
         };
-        const bool sgombro = libero(t.r, dove);
+        const bool sgombro = libero(t.r, dove) && !taglia_altri(t.r);
         // What each place gives, worked out once, when a pass first needs it.
         struct Esame {
             bool fatto = false, buono = false, fissa = false;
@@ -357,7 +384,7 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
         const Rilievo rilievo;
         PosaTesto() = [&testi] {
             const auto& d = Disegno;
-            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}};
+            TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}, {}};
             t.r = RiquadroTesto(t.x, t.y, MisuraTestoVettoriale(t.testo, t.altezza), t.angolo);
             testi.push_back(std::move(t));
             return false;
@@ -464,7 +491,7 @@ void EtichetteVista::Posa() {
     std::vector<SegmentoFoglio> linee = fisse_;
     for (const platform::DrawOp& op : pic_.ops()) {
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
-            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}};
+            TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}, {}};
             f.r = riquadro(t->x, t->y, t->text, t->state.font, &f.altezza);
             testi.push_back(std::move(f));
         } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
@@ -473,7 +500,7 @@ void EtichetteVista::Posa() {
     }
     const std::size_t primo = testi.size();
     for (const Tenuta& e : tenute_) {
-        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false, e.ferro};
+        TestoFoglio f{e.testo, e.x, -e.yv, 0, 0, {}, false, e.ferro, {}};
         f.r = riquadro(e.x, e.yv, e.testo, e.font, &f.altezza);
         testi.push_back(std::move(f));
     }

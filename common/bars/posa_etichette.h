@@ -52,6 +52,10 @@ struct TestoFoglio {
     bool fisso = false;  // stays where it is whatever it says (a text already on a view)
     // The bar the label belongs to, when known: a moved label keeps near it.
     std::vector<SegmentoFoglio> ferro;
+    // The bar a sheet's label belongs to, when known: the label moves clear of the other labels'
+    // bars too (a schedule, whose bent bars run across the rows of the bars beside them), with no
+    // bound on its distance from its own.
+    std::vector<SegmentoFoglio> ferro_foglio;
 };
 // True when the segment passes through the inside of the box.
 bool Attraversa(const SegmentoFoglio& s, const Riquadro& r);
@@ -81,6 +85,9 @@ struct SpostamentoTesto {
 // at its bar. After the whole steps, a label written along X tries the places along its row just
 // clear of each text, dot and fixed line there, nearest first (no further than six steps): a gap
 // between two texts that the steps pass over.
+// A label with `ferro_foglio` that another label's `ferro_foglio` crosses moves as one overlapping
+// a text would, and a line of another label's bar counts against every place it crosses, even
+// one it crossed where it was laid.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo = nullptr);
 

@@ -82,6 +82,11 @@ TEST_F(RelazioneScalaFinestra, MostraModificaESegnaLaRelazione) {
     EXPECT_NE(w().RTBox.Text().find("RELAZIONE DI CALCOLO"), std::string::npos);
     EXPECT_EQ(dunor().Caption(), "Relazione (" + Percorsi.FileRelazione + ")");
     EXPECT_TRUE(da(n).empty()) << da(n)[0];
+    // The right button with no selection and no rich text to paste: no menu.
+    w().RTBox.SetSelStart(0);
+    w().RTBox.SetSelLength(0);
+    w().RTBox.mouse_up(platform::vbRightButton, 0, 300, 200);
+    EXPECT_TRUE(ui.popups().empty());
     // The right button with a selection: the main window's text menu.
     w().RTBox.SetSelStart(0);
     w().RTBox.SetSelLength(9);

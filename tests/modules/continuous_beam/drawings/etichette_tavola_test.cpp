@@ -33,7 +33,7 @@ using tavola_test::TavolaTest;
 
 // A text 10 high of length `l` at (x, y), angle 0: its box from the baseline to the height.
 TestoFoglio testo(std::string s, double x, double y, double l = 40, double angolo = 0) {
-    TestoFoglio t{std::move(s), x, y, 10, angolo, {}, false, {}};
+    TestoFoglio t{std::move(s), x, y, 10, angolo, {}, false, {}, {}};
     MisuraTesto m;
     m.lunghezza = l, m.alto = 10;
     t.r = RiquadroTesto(x, y, m, angolo);
