@@ -1,8 +1,10 @@
 // The slab opening's construction sheet, one screen pass and one DXF pass: a concrete sheet of
-// the module's default slab (rim beams 30 × 24, shape 0) with 40 bar rows in the schedules, and
-// a steel sheet with HE A profiles; on a 1200 × 800 picture. Goal under 100 ms each; on the
-// development machine (Release) about 0.6 ms for the concrete screen pass and 6 ms for its DXF
-// pass (the file written each time), 0.4 ms and 8 ms for the steel sheet.
+// the module's default slab (rim beams 30 × 24, shape 0) with 40 bars laid out as a run lays them
+// (two groups a face: 16 bars in the schedules, each measured before it is placed), and a steel
+// sheet with HE A profiles; on a 1200 × 800 picture, the texts in the program's stroke font, no
+// display list. Goal under 100 ms each; on the development machine (Release, eight builds sharing
+// it) about 3.4 ms for the concrete screen pass and 9–11 ms wall for its DXF pass (the file
+// written each time), 0.5 ms and 5–8 ms for the steel sheet.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,7 +16,9 @@
 #include "modules/slab_opening/analysis/foro_analisi.h"
 #include "modules/slab_opening/drawings/foro_tavola.h"
 #include "modules/slab_opening/drawings/foro_tavola_profili.h"
-#include "modules/slab_opening/reinforcement/foro_righe.h"
+#include "modules/slab_opening/reinforcement/foro_predisposizione.h"
+#include "common/stato_modulo.h"
+#include "common/stato_percorsi.h"
 #include "platform/draw/surface.h"
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
@@ -41,26 +45,17 @@ dunor::RisultatiForo Esegui(const dunor::DatiForo& d) {
     return dunor::AnalisiForoDimFisse(d, dunor::MaterialiForo(d, b), dunor::OpzioniForo{});
 }
 
-// 40 rows: five a layer.
-void Righe(dunor::StatoArmature& a, dunor::RisultatiForo& r) {
-    a = {};
-    a.Ferri.Dimensiona(dunor::kMaxFerriLongForo, 6);
-    a.Staffe.Dimensiona(dunor::kMaxBlocchiStaffeForo);
-    dunor::ContestoRigheForo c;
-    c.LunghezzaNettaTrave = 150;
-    c.Copriferro = 3;
-    c.FiMinPrinc = 12;
-    c.AltezzaTesto = 8;
+// 40 bars, five a face in two groups, laid out as a run lays them.
+double Righe(dunor::StatoArmature& a, dunor::RisultatiForo& r, const dunor::DatiForo& d) {
     for (dunor::TraveForo* t : {&r.Sup, &r.Sin, &r.Inf, &r.Des}) {
         t->NumFerriSup = t->NumFerriInf = 5;
         t->DescrFerriSup = t->DescrFerriInf = "3\xC3\xB8" "14+2\xC3\xB8" "12";
     }
-    for (int g = 0; g < 8; ++g)
-        for (int k = 0; k < 5; ++k) {
-            ++a.NumFerri;
-            dunor::LeggiFerroForo(a, c, g % 2 ? "dir_inf" : "dir_sup");
-            dunor::AggiornaValoriForo(a, g % 2 ? "dir_inf" : "dir_sup", a.NumFerri);
-        }
+    dunor::PreparaTabelleForo(a, r);
+    dunor::ParametriFerriForo p;
+    p.Copriferro = d.v(dunor::kForoCopriferro);
+    p.AncorL = 10;
+    return dunor::PredisposizioneFerri(a, d, r, p, dunor::MisureVisteFerriForo{}).telaio.OrigineXFeTraVert;
 }
 
 template <class Passo>
@@ -68,6 +63,10 @@ void Passate(benchmark::State& state, bool dxf, Passo&& passo) {
     platform::Surface pic(1200, 800);
     platform::Surface arm(800, 400);
     const auto file = std::filesystem::temp_directory_path() / "dunor_bench_foro_tavola.dxf";
+    // The sheet's texts are strokes of the program's font; no display list is open.
+    dunor::Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
+    dunor::Modulo.IndiceModulo = 5;
+    dunor::Disegno.NoRegDis = true;
     for (auto _ : state) {
         if (dxf) {
             dunor::Disegno.EsportazioneDXF = true;
@@ -88,7 +87,7 @@ void Passate(benchmark::State& state, bool dxf, Passo&& passo) {
 void BM_TavolaCA(benchmark::State& state) {
     const dunor::DatiForo d = Dati(false);
     dunor::RisultatiForo r = Esegui(d);
-    Righe(dunor::Armature, r);
+    const double origine = Righe(dunor::Armature, r, d);
     dunor::TavolaForo t;
     t.Dati = &d;
     t.Risultati = &r;
@@ -97,10 +96,12 @@ void BM_TavolaCA(benchmark::State& state) {
     platform::PictureBox PicArm4{finestra, "PicArm4"};
     PicArm4.resize(800, 400);
     t.PicArm4 = &PicArm4;
+    t.OrigineXFeTraVert = origine;
     t.XOrigine = 600;
     t.YOrigine = -400;
     Passate(state, state.range(0) == 1, [&](platform::Surface& pic) {
         const dunor::EsitoTavolaForo e = dunor::EseguiTavolaForo(t, pic, &dunor::Armature);
+        if (!e.Riuscito || e.Schede[0].ferri.empty()) state.SkipWithError("the sheet was not drawn whole");
         benchmark::DoNotOptimize(e.PesoTotaleFerri);
     });
 }
@@ -116,6 +117,7 @@ void BM_TavolaProfili(benchmark::State& state) {
     t.YOrigine = -400;
     Passate(state, state.range(0) == 1, [&](platform::Surface& pic) {
         const dunor::EsitoTavolaProfiliForo e = dunor::EseguiTavolaProfiliForo(t, pic);
+        if (!e.Riuscito) state.SkipWithError("the sheet was not drawn whole");
         benchmark::DoNotOptimize(e.PesoTotaleFerri);
     });
 }

@@ -1,13 +1,15 @@
 // The knee-beam stair's "Aggiorna Calcoli" with 30 bars and 20 stirrup blocks: the re-check of
 // the eight sections by limit states from the steel read centimetre by centimetre, then the
-// construction sheet's pass on a screen surface and into a DXF file. Goal: under 0,2 s
-// (taken: 6,2 ms on the screen, 35 ms with the DXF file written).
+// whole construction sheet's pass (the knee beam's bars and every piece beside them) on a screen
+// surface recording the display list, and into a DXF file. Goal: under 0,3 s (taken: 18 ms with
+// the display list, 27 ms with the DXF file written).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "common/drawing/display_list.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/finestra_disegno.h"
 #include "common/drawing/stato_disegno.h"
@@ -70,6 +72,7 @@ struct Scala {
         tv.Risultati = &r, tv.Armature = &a, tv.Editor = &e, tv.Telaio = &t, tv.PicArm6 = &pic6, tv.Stringhe = &s;
         tv.Parametri.MetodoCalcolo = 1, tv.Parametri.Sigma = m.Fyd, tv.Parametri.AltezzaUtile = 47;
         tv.Parametri.Materiali = m;
+        tv.Dati = &d;
         return tv;
     }
 };
@@ -88,6 +91,7 @@ void BM_AggiornaCalcoliTavola(benchmark::State& state) {
     std::filesystem::create_directories(radice / "Doc");
     Percorsi.PercorsoProgramma = std::string(DUNOR_DATA_DIR) + "/";
     Percorsi.PercorsoLavori = radice.string();
+    Percorsi.PercorsoConfig = radice.string() + "/";
     Percorsi.NomeFileBase = "Scala.v1";
     Scala s;
     const bool dxf = state.range(0) == 1;
@@ -99,7 +103,9 @@ void BM_AggiornaCalcoliTavola(benchmark::State& state) {
             f.disegno = [&] { benchmark::DoNotOptimize(Esegui_Dis_e_DxfSG(s.tavola(x.Stringhe), s.foglio)); };
             if (!CreaFileDXF(f)) state.SkipWithError("DXF non scritto");
         } else {
+            IniziaPassoDisegno(s.foglio);
             benchmark::DoNotOptimize(Esegui_Dis_e_DxfSG(s.tavola(x.Stringhe), s.foglio));
+            if (!FinePassoDisegno()) state.SkipWithError("lista non scritta");
         }
     }
     std::filesystem::remove_all(radice);

@@ -161,6 +161,10 @@ void DisegnaUncino(double x1, double y1, double x2, double y2, double raggio, st
     if (kPi / 2 <= e && e <= 3 * kPi / 2) {
         inizio = e - kPi / 2, fine = e + kPi / 2;
         inizio_dxf = gradi - 90, fine_dxf = gradi + 90;
+    } else if (e > 3 * kPi / 2) {
+        // Past 270° the end e + 90° passes a whole turn: taken back by one, the arc wraps past 0.
+        inizio = e - kPi / 2, fine = e + kPi / 2 - 2 * kPi;
+        inizio_dxf = gradi - 90, fine_dxf = gradi + 90;
     } else {
         inizio = e + 3 * kPi / 2, fine = e + 5 * kPi / 2;
         inizio_dxf = gradi + 270, fine_dxf = gradi + 450;

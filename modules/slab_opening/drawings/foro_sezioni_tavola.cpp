@@ -1,5 +1,6 @@
 #include "modules/slab_opening/drawings/foro_sezioni_tavola.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/bars/quote.h"
@@ -7,6 +8,7 @@
 #include "common/drawing/dxf.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "modules/slab_opening/drawings/foro_carpenteria.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"
@@ -70,6 +72,46 @@ std::vector<ElementoTavolaForo> DisegnoTavolaForo::di_tipo(Tipo t) const {
     return v;
 }
 
+namespace {
+
+// The extents as far as a text's strokes reach (its box from the foot of its lowest glyph to the
+// top of its highest, turned by its angle). The primitive counts the insertion point alone, and
+// the fitting adds no margin: a text at the sheet's edge, as the leaders' texts of the right
+// column of sections, would be cut by the picture's edge.
+void AllargaConTesto(const std::string& testo, double x, double y, double altezza, double angolo) {
+    const MisuraTesto m = MisuraTestoVettoriale(testo, altezza);
+    const double a = angolo * rt::kPi / 180, c = std::cos(a), s = std::sin(a);
+    auto& d = Disegno;
+    for (const double u : {0.0, m.lunghezza})
+        for (const double v : {m.basso, m.alto}) {
+            const double px = x + u * c - v * s, vy = -(y + u * s + v * c);
+            d.XMinDis = std::min(d.XMinDis, px);
+            d.XMaxDis = std::max(d.XMaxDis, px);
+            d.YMinDis = std::min(d.YMinDis, vy);
+            d.YMaxDis = std::max(d.YMaxDis, vy);
+        }
+}
+
+}  // namespace
+
+void ApriTavolaForo(platform::Surface& Picture1) {
+    auto& d = Disegno;
+    d.PicDisegno = &Picture1;
+    Picture1.cls();
+    Picture1.scale(-285, -251, 1515, 808);
+    d.ColoreTesto = 2;
+    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
+    d.UsaCoordAss = 0;
+}
+
+void ChiudiTavolaForo() {
+    auto& d = Disegno;
+    d.XMinDis -= 20;
+    d.XMaxDis += 20;
+    d.YMinDis -= 20;
+    d.YMaxDis += 20;
+}
+
 void DisegnaElementiForo(const DisegnoTavolaForo& g, const char* tag) {
     auto& d = Disegno;
     if (d.PicDisegno) {
@@ -107,6 +149,7 @@ void DisegnaElementiForo(const DisegnoTavolaForo& g, const char* tag) {
                 case Tipo::Testo:
                     if (k.colore >= 0) d.ColoreTesto = k.colore;
                     TestoSulFoglio(k.testo, k.x1, k.y1, k.altezza, k.angolo);
+                    AllargaConTesto(k.testo, k.x1, k.y1, k.altezza, k.angolo);
                     break;
                 case Tipo::Quota:
                     d.ColoreDis = k.colore;

@@ -39,6 +39,16 @@ struct DisegnoTavolaForo {
     void aggiungi(const DisegnoTavolaForo& altro) { e.insert(e.end(), altro.e.begin(), altro.e.end()); }
 };
 
+// Opens a pass of a construction sheet on Picture1: it becomes the drawing picture, cleared, with
+// the sheet's frame (−285, −251) – (1515, 808) as its scale (the fitting replaces it on the
+// screen); text colour 2, the extents back to 0, the first coordinate set.
+void ApriTavolaForo(platform::Surface& Picture1);
+
+// Closes a pass of a construction sheet: the extents grow by 20 units on every side. The fitting
+// frames the extents exactly, so the sheet's outermost lines and texts (the right column of
+// sections) would fall on the picture's last pixel, under the scroll bar.
+void ChiudiTavolaForo();
+
 // Draws the elements through the primitives on Disegno.PicDisegno (its fill set to solid colour
 // 12 for the dots), each trapped under `tag`: a failing one is logged and the rest drawn.
 void DisegnaElementiForo(const DisegnoTavolaForo& d, const char* tag);

@@ -1,10 +1,15 @@
 #include "modules/slab_opening/drawings/foro_tavola.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/disegna_ferro.h"
+#include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/testo_vettoriale.h"
 #include "common/stato_vista.h"
 #include "modules/slab_opening/drawings/foro_carpenteria.h"
 #include "runtime/numbers.h"
@@ -94,6 +99,90 @@ void AsseTrattoPunto(DisegnoTavolaForo& g, double x, double y0, double fino, int
         if (y >= fino) break;
     }
 }
+
+constexpr double kDistaccoFerriScheda = 5;
+
+// What the surface's ops from `da` on cover, back in the sheet's units (Y upwards); nothing when
+// they drew nothing.
+std::optional<RiquadroTavolaForo> IngombroOps(const platform::Surface& pic, std::size_t da) {
+    const std::vector<platform::DrawOp>& ops = pic.ops();
+    std::optional<RiquadroTavolaForo> r;
+    const auto punto = [&](double x, double yv) {
+        const double y = -yv;
+        if (!r) r = RiquadroTavolaForo{x, y, x, y};
+        r->x1 = std::min(r->x1, x), r->x2 = std::max(r->x2, x);
+        r->y1 = std::min(r->y1, y), r->y2 = std::max(r->y2, y);
+    };
+    for (std::size_t i = da; i < ops.size(); ++i) {
+        if (const auto* l = std::get_if<platform::LineOp>(&ops[i])) {
+            punto(l->x1, l->y1), punto(l->x2, l->y2);
+        } else if (const auto* b = std::get_if<platform::BoxOp>(&ops[i])) {
+            punto(b->x1, b->y1), punto(b->x2, b->y2);
+        } else if (const auto* c = std::get_if<platform::CircleOp>(&ops[i])) {
+            punto(c->x - c->radius, c->y - c->radius), punto(c->x + c->radius, c->y + c->radius);
+        } else if (const auto* p = std::get_if<platform::PointOp>(&ops[i])) {
+            punto(p->x, p->y);
+        } else if (const auto* t = std::get_if<platform::TextOp>(&ops[i])) {
+            punto(t->x, t->y);
+        }
+    }
+    return r;
+}
+
+// What bar `riga` draws on the sheet at the level YRifDis + 58 = 0, measured on a surface of its
+// own: nothing goes to the sheet, the display list, the printer or a DXF file.
+std::optional<RiquadroTavolaForo> IngombroFerroScheda(const std::string& tipo, int riga, double xoff) {
+    platform::Surface prova(16, 16);
+    const CambioBersaglio cambio;
+    auto& d = Disegno;
+    d.PicDisegno = &prova;
+    d.NoRegDis = true;
+    d.EsportazioneDXF = false;
+    d.StampaInCorso = false;
+    struct Ripristino {
+        double ymax = Vista.CoordMaxFerri, ymin = Vista.CoordMinFerri, yrif = Vista.YRifDis;
+        ~Ripristino() {
+            Vista.CoordMaxFerri = ymax;
+            Vista.CoordMinFerri = ymin;
+            Vista.YRifDis = yrif;
+        }
+    } ripristino;
+    Vista.YRifDis = -58;
+    DisegnaFerro(tipo, riga, "Long", 1, 0, xoff, 0);
+    return IngombroOps(prova, 0);
+}
+
+// The place of a row's label on the sheet for one pass: centred over the bar, its foot a third
+// of its height over the bar's highest piece (the painter writes it 0.9 of its height under
+// YEtichettaFi). The editor's place, sized for the editor's own font and scale, comes back after.
+class EtichettaSuScheda {
+public:
+    EtichettaSuScheda(FerriLongTab& f, int riga) : f_(f), i_(riga), x_(f.XEtichettaFi(riga)), y_(f.YEtichettaFi(riga)) {
+        const int n = std::min(f.NumVertici(riga), f.VerticiMax());
+        if (n < 1) return;
+        double xa = f.XVertice(riga, 1), xb = xa, ya = f.YVertice(riga, 1);
+        for (int k = 2; k <= n; ++k) {
+            xa = std::min(xa, f.XVertice(riga, k));
+            xb = std::max(xb, f.XVertice(riga, k));
+            ya = std::max(ya, f.YVertice(riga, k));
+        }
+        const double h = f.FontFiDim(riga);
+        const double w = MisuraTestoVettoriale(rt::rtrim(f.EtichettaFe2(riga).str()), h).lunghezza;
+        f.XEtichettaFi(riga) = (xa + xb) / 2 - w / 2;
+        f.YEtichettaFi(riga) = ya + (0.9 + 1.0 / 3) * h;
+    }
+    ~EtichettaSuScheda() {
+        f_.XEtichettaFi(i_) = x_;
+        f_.YEtichettaFi(i_) = y_;
+    }
+    EtichettaSuScheda(const EtichettaSuScheda&) = delete;
+    EtichettaSuScheda& operator=(const EtichettaSuScheda&) = delete;
+
+private:
+    FerriLongTab& f_;
+    int i_;
+    double x_, y_;
+};
 
 }  // namespace
 
@@ -203,7 +292,7 @@ DisegnoTavolaForo PartiTavolaForo(const TavolaForo& t, double Ox, double Oy) {
     return g;
 }
 
-SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, int k) {
+SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, int k, double fondo) {
     SchedaTavolaForo s;
     const DatiForo& d = *t.Dati;
     RisultatiForo r = *t.Risultati;
@@ -231,7 +320,7 @@ SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, i
     g.quota(X0 + a + b, Y0 + 20, X0 + a + b + c, Y0 + 20, 1.5, 3.5, "Q_AC", 4);
     // The crossing beams' axes: dashes of 2 with gaps of 10, upwards.
     for (double x : {X0 + a / 2, X0 + a + b + c / 2}) {
-        const double ya = Y0 - 200, yb = Y0 - Hs - 15;
+        const double ya = std::min(Y0 - 200, fondo), yb = Y0 - Hs - 15;
         for (double y = ya; y < yb; y += 12) g.linea(x, y, x, std::min(y + 2, yb), 7, 4);
     }
     const int num = t.Armature ? t.Armature->NumFerri : 0;
@@ -247,12 +336,7 @@ SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, i
 EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella) {
     EsitoTavolaForo esito;
     auto& d = Disegno;
-    d.PicDisegno = &Picture1;
-    Picture1.cls();
-    Picture1.scale(-285, -251, 1515, 808);
-    d.ColoreTesto = 2;
-    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
-    d.UsaCoordAss = 0;
+    ApriTavolaForo(Picture1);
     if (!t.Dati || !t.Risultati || !t.Risultati->Riuscito) return esito;
     const DatiForo& dati = *t.Dati;
     const RisultatiForo& r = *t.Risultati;
@@ -266,31 +350,62 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
         DisegnaElementiForo(PartiTavolaForo(t, Ox, Oy), "05-E.D.D ");
         cl = 2;
         const TraveForo* travi[4] = {&r.Sin, &r.Sup, &r.Des, &r.Inf};
+        const double Hs = dati.v(kForoAltezzaSolaio);
         for (int k = 0; k < 4; ++k) {
             ++cl;
             d.PicDisegno = &Picture1;
-            const SchedaTavolaForo s = SchedaDiTavolaForo(t, Ox, Oy, k);
-            DisegnaElementiForo(s.d, "05-E.D.D ");
-            if (!t.Armature || !t.PicArm4) continue;
-            const std::vector<RigaSchedaForo> righe = RigheSchedaForo(t.Armature->Ferri, s.prima, s.ultima,
-                                                                      travi[k]->DescrFerriSup, travi[k]->DescrFerriInf);
+            SchedaTavolaForo s = SchedaDiTavolaForo(t, Ox, Oy, k);
+            MisuraSchedaForo& m = esito.Schede[static_cast<std::size_t>(k)];
+            const double cima = s.Y0 - Hs - 10;
+            m.riquadro = {s.X0 - 25, s.Y0 - 200, s.X0 + s.L + 25, cima};
+            std::vector<RigaSchedaForo> righe;
+            if (t.Armature && t.PicArm4)
+                righe = RigheSchedaForo(t.Armature->Ferri, s.prima, s.ultima, travi[k]->DescrFerriSup,
+                                        travi[k]->DescrFerriInf);
             d.ColoreDis = 12;
             d.ColoreDXF = ColoreDXFForo(2);
             Vista.DisegnoEsecutivo = true;
             Vista.PicArmatura = t.PicArm4;
-            Vista.YRifDis = Oy - 210;
-            Vista.CoordMaxFerri = -9999;
-            Vista.CoordMinFerri = 0;
-            const double xoff = s.X0 - dati.v(kForoCopriferro) - t.OrigineXFeTraVert;
             struct Fine {
                 ~Fine() { Vista.DisegnoEsecutivo = false; }
             } fine;
+            // The editor's beam begins at its origin, the schedule's at X0: a bar keeps its cover
+            // at both ends of the elevation.
+            const double xoff = s.X0 - t.OrigineXFeTraVert;
+            // Each bar's level: its whole drawing (legs, dimensions, labels) just under the one
+            // before, so that the sheet does not depend on where the editor shows the bars.
+            std::vector<double> livelli;
+            double sotto = cima;
             for (const RigaSchedaForo& q : righe) {
                 if (tabella) tabella->Ferri.EtichettaFe2(q.riga) = q.etichetta;
+                const EtichettaSuScheda etichetta(Armature.Ferri, q.riga);
+                const std::optional<RiquadroTavolaForo> e =
+                    IngombroFerroScheda(rt::trim(t.Armature->Ferri.TipoFerro(q.riga).str()), q.riga, xoff);
+                const double dy = e ? sotto - kDistaccoFerriScheda - e->y2 : sotto;
+                livelli.push_back(dy);
+                if (e) sotto = e->y1 + dy;
+            }
+            m.riquadro.y1 = std::min(m.riquadro.y1, sotto - kDistaccoFerriScheda);
+            s = SchedaDiTavolaForo(t, Ox, Oy, k, m.riquadro.y1);
+            Vista.DisegnoEsecutivo = false;
+            DisegnaElementiForo(s.d, "05-E.D.D ");
+            if (righe.empty()) continue;
+            d.ColoreDis = 12;
+            d.ColoreDXF = ColoreDXFForo(2);
+            Vista.DisegnoEsecutivo = true;
+            Vista.CoordMaxFerri = -9999;
+            Vista.CoordMinFerri = 0;
+            for (std::size_t j = 0; j < righe.size(); ++j) {
+                const RigaSchedaForo& q = righe[j];
+                Vista.YRifDis = livelli[j] - 58;
+                const std::size_t da = Picture1.ops().size();
+                const EtichettaSuScheda etichetta(Armature.Ferri, q.riga);
                 DisegnaFerro(rt::trim(t.Armature->Ferri.TipoFerro(q.riga).str()), q.riga, "Long", 1, 0, xoff, 0);
+                if (const std::optional<RiquadroTavolaForo> e = IngombroOps(Picture1, da)) m.ferri.push_back({q.riga, *e});
             }
         }
     });
+    ChiudiTavolaForo();
     double peso = 0;
     for (const TraveTavolaForo& b : TraviTavolaForo(t, Ox, Oy)) peso += b.PesoFerri + b.PesoStaffe;
     esito.PesoTotaleFerri = peso;

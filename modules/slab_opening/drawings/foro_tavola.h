@@ -7,6 +7,7 @@
 // weight of the four beams' bars and stirrups. The beams: T1 left (A-A), T2 upper (B-B), T3
 // right (C-C), T4 lower (D-D).
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,21 +78,50 @@ std::array<TraveTavolaForo, 4> TraviTavolaForo(const TavolaForo& t, double Ox, d
 // schedule), in drawing order.
 DisegnoTavolaForo PartiTavolaForo(const TavolaForo& t, double Ox, double Oy);
 // The frame of schedule k (0 … 3 for T1 … T4: title, outline, end axes, dimensions, the crossing
-// beams' axes), its origin X0 and the rows of the bar table it draws, with their labels.
+// beams' axes down to `fondo`, at least to Y0 − 200), its origin X0 and the rows of the bar table
+// it draws, with their labels.
 struct SchedaTavolaForo {
     DisegnoTavolaForo d;
     double X0 = 0, Y0 = 0, L = 0;
     int prima = 0, ultima = 0;  // rows of the bar table
 };
-SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, int k);
+SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, int k,
+                                    double fondo = std::numeric_limits<double>::infinity());
+
+// A rectangle of the sheet, drawing units, Y upwards (x1 ≤ x2, y1 ≤ y2).
+struct RiquadroTavolaForo {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool Contiene(const RiquadroTavolaForo& r) const {
+        return r.x1 >= x1 && r.x2 <= x2 && r.y1 >= y1 && r.y2 <= y2;
+    }
+    bool Interseca(const RiquadroTavolaForo& r) const {
+        return r.x1 < x2 && x1 < r.x2 && r.y1 < y2 && y1 < r.y2;
+    }
+};
+
+// Where a schedule's bars go. Each bar is drawn with its shape and labels as the editor has them,
+// but at its own level of the schedule: the bars one under another in the order of their rows,
+// from just under the beam's elevation, 5 units apart, whatever level the editor shows them at.
+// The box spans the schedule's length and half the 50 units to its neighbours either side, from
+// under the elevation down to the lowest bar (at least to the crossing beams' axes).
+struct FerroSchedaForo {
+    int riga = 0;
+    RiquadroTavolaForo estensione;  // everything the bar drew on the sheet
+};
+struct MisuraSchedaForo {
+    RiquadroTavolaForo riquadro;
+    std::vector<FerroSchedaForo> ferri;
+};
 
 struct EsitoTavolaForo {
     bool Riuscito = false;
     double PesoTotaleFerri = 0;  // kg
     double Ox = 0, Oy = 0;
+    std::array<MisuraSchedaForo, 4> Schede;  // T1 … T4
 };
 // The whole sheet on Picture1 (cleared, the sheet's frame as its scale); nothing without a run.
-// The drawn rows' EtichettaFe2 in the bar table become their group labels.
+// The drawn rows' EtichettaFe2 in the bar table become their group labels. The schedules' bars
+// are those of the shared table Armature (t.Armature is read for the rows it holds).
 EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella = nullptr);
 
 }  // namespace dunor

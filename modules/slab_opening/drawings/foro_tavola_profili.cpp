@@ -205,12 +205,7 @@ DisegnoTavolaForo PartiTavolaProfiliForo(const TavolaProfiliForo& t, double Ox, 
 EsitoTavolaProfiliForo EseguiTavolaProfiliForo(const TavolaProfiliForo& t, platform::Surface& Picture1) {
     EsitoTavolaProfiliForo esito;
     auto& d = Disegno;
-    d.PicDisegno = &Picture1;
-    Picture1.cls();
-    Picture1.scale(-285, -251, 1515, 808);
-    d.ColoreTesto = 2;
-    d.XMinDis = d.XMaxDis = d.YMinDis = d.YMaxDis = 0;
-    d.UsaCoordAss = 0;
+    ApriTavolaForo(Picture1);
     if (!t.Dati || !t.Risultati || !t.Risultati->Riuscito) return esito;
     const DatiForo& dati = *t.Dati;
     const RisultatiForo& r = *t.Risultati;
@@ -225,6 +220,7 @@ EsitoTavolaProfiliForo EseguiTavolaProfiliForo(const TavolaProfiliForo& t, platf
         // The profiles over the plan.
         DisegnaPiantaForo(PiantaConProfili(DatiPiantaForoDi(dati, r, t.Lateriz), Ox, Oy));
     });
+    ChiudiTavolaForo();
     esito.PesoTotaleFerri = PesoProfiliForo(dati, r, t.PesoSpecAcciaio);
     d.ColoreTesto = 0;
     d.ColoreDis = 8;

@@ -26,8 +26,6 @@ void trappa(const std::string& tag, F f) {
     rt::run_trapped(tag, [&](int&) { f(); });
 }
 
-constexpr platform::Color kGrigioSnap = 14737632;  // RGB(224, 224, 224)
-
 }  // namespace
 
 void Foro::crea_barra_armature() {
@@ -176,7 +174,7 @@ void Foro::NewComboProf_LostFocus() { NewComboProf.SetVisible(false); }
 void Foro::chkSnap_Click() {
     const bool on = chkSnap.Value() == platform::vbChecked;
     txt_snap.SetEnabled(on);
-    txt_snap.SetBackColor(on ? platform::vbWindowBackground : kGrigioSnap);
+    txt_snap.SetBackColor(on ? platform::vbWindowBackground : kGrigioForo);
     Mouse.StatoSnap = on ? "SNAP ON" : "SNAP OFF";
     ScriviPannello(5, Mouse.StatoSnap);
 }

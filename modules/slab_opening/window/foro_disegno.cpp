@@ -65,6 +65,8 @@ void Foro::Esegui_Dis_e_Dxf() {
         t.XOrigine = Vista.XOrigine;
         t.YOrigine = Vista.YOrigine;
         t.PicArm4 = &PicArm4;
+        // The bars' abscissae are measured from the origin the run laid them out from.
+        t.OrigineXFeTraVert = TelaioFerri().OrigineXFeTraVert;
         const EsitoTavolaForo e = EseguiTavolaForo(t, Picture1, &Armature);
         esito_tavola_riuscito_ = e.Riuscito;
         PesoTotaleFerri_ = e.PesoTotaleFerri;
@@ -83,8 +85,7 @@ void Foro::Esegui_Dis_e_Dxf() {
         PesoTotaleFerri_ = e.PesoTotaleFerri;
     } else {
         // Neither material: an empty sheet, fitted and saved all the same.
-        Disegno.PicDisegno = &Picture1;
-        Picture1.cls();
+        ApriTavolaForo(Picture1);
         esito_tavola_riuscito_ = true;
     }
     Armature.PesoTotaleFerri = PesoTotaleFerri_;

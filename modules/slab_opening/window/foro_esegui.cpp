@@ -178,6 +178,8 @@ void Foro::AvviaAnalisi() {
             Invia("Staf_AllineaCopriFe");
         }
     Armature.StaffaSel = 0;
+    // The editor's plan of the bars just laid out (or of the profiles), nothing picked.
+    Vista_Pianta();
     // The bars as the run leaves them: the question at close compares with them.
     ImprontaFileArmatura_ = impronta_armature();
 }

@@ -9,7 +9,9 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/tavola_trave.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_vista.h"
+#include "modules/stair_knee_beam/drawings/scalag_quadro_tavola.h"
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
 #include "modules/stair_knee_beam/drawings/scalag_ferro.h"
 #include "runtime/errors.h"
@@ -46,6 +48,15 @@ void asse_tratteggiato(double x, double y, double lunghezza) {
         q -= 4;
     }
 }
+
+// The pieces' dimensions with the sheet's own text height; the working option comes back after.
+struct AltezzaQuoteTavola {
+    double prima = OpzioniModulo.AltQuote;
+    explicit AltezzaQuoteTavola(double h) { OpzioniModulo.AltQuote = h; }
+    ~AltezzaQuoteTavola() { OpzioniModulo.AltQuote = prima; }
+    AltezzaQuoteTavola(const AltezzaQuoteTavola&) = delete;
+    AltezzaQuoteTavola& operator=(const AltezzaQuoteTavola&) = delete;
+};
 
 int conta_iniziale(const std::string& s) {
     const std::string t = rt::trim(s);
@@ -180,7 +191,6 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
                                                lunghezza, n);
         }
     }
-    e.PesoTotaleFerri = a.PesoTotaleFerri;
     e.avviso = avvisi;
 
     // 8. Dashed support axes.
@@ -201,6 +211,19 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
         asse_tratteggiato(x0 + L, yA - Mg - DA + Disl, dx);
     }
 
+    // 9. The elevation "Sez. A-A" with its bars and knee stirrups.
+    const bool pezzi = tv.Dati != nullptr;
+    QuadroTavolaSG q;
+    if (pezzi) {
+        q = QuadroTavolaSGDa(*tv.Dati, r, tv.Stringhe);
+        q.x0 = x0, q.y0 = y0, q.DistanzaSezAA = e.DistanzaSezAA, q.yA = yA, q.Mg = Mg;
+        q.AltTitolo = tv.AltTitolo, q.AltTesto = tv.AltTesto, q.AltQuote = tv.AltQuote;
+        q.RaggioUncino = tv.RaggioUncino > 0 ? tv.RaggioUncino : 2.5 * std::max(r.Progetto.Flessione.DiametroEconomico, 8) / 10.0;
+        q.CodaUncino = tv.CodaUncino, q.AncorUncino = tv.AncorUncino, q.Lateriz = tv.Lateriz;
+        e.Elevazione = ElevazioneTavolaSG(Picture1, q);
+        a.PesoTotaleFerri += e.Elevazione.Peso;
+    }
+
     // 10. Title block: the first line ends at the tip of the left cantilever.
     d.ColoreDXF = "     3";
     d.AngoloTesto = 0;
@@ -213,6 +236,59 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     // 11. The elevation's title.
     TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
     d.UsaCoordAss = 0;
+    if (pezzi) {
+        const AltezzaQuoteTavola quote(tv.AltQuote);
+        MisureTavolaScalaG& m = e.Misure;
+        // The plan, section B-B and the step detail.
+        e.PiantaSezioni = DisegnaPiantaSezioniSG(Picture1, q);
+        a.PesoTotaleFerri += e.PiantaSezioni.Peso;
+        // 12. The landing's section, 13. the step section, 14. the landings strip, 15. the head beams.
+        double xl = x0 + L + Sdx + 150, yl = yA - (q.ALL == 1 ? 220 : 200);
+        if (Disl < 0) yl += Disl, xl += L + q.SpSx + q.SpDx - 2.5 * (2 * q.it + q.Lpig);
+        e.XPianerottolo = xl, e.YPianerottolo = yl;
+        e.SezionePianerottolo = SezionePianerottoloSG(Picture1, q, xl, yl);
+        const double rr = (q.Lpig + 1.5 * q.it) / 2;
+        double xg = xl + 2.5 * rr + (Disl > 0 ? 1 : -1) * (2.5 * rr + q.B + q.W + 100);
+        if (xg < x0 + L + Sdx + 100) xg += L + Sdx + 400;
+        const double yg = yl + 200;
+        const double xp = x0 + L + Sdx + 150, yp = yA - 4 * H - 450 - (Disl < 0 ? 150 : 0);
+        e.XGradino = xg, e.YGradino = yg, e.XStriscia = xp, e.YStriscia = yp;
+        colori(2, "     3");
+        TestoSulFoglio("Gradino", xg + 30, yg + 20, tv.AltTitolo, 0);
+        TestoSulFoglio(q.ALL == 1 ? "Pianerottoli" : "Pianerottoli (fascia di 1 m)", xp + 30, yp + 20, tv.AltTitolo, 0);
+        d.UsaCoordAss = 0;
+        e.Strisce = StrisceTavolaSG(Picture1, q, xg, yg, xp, yp);
+        a.PesoTotaleFerri += e.Strisce.Peso;
+        e.Testate = TraviTestataSG(Picture1, q);
+        a.PesoTotaleFerri += e.Testate.Peso;
+
+        const MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
+        m.NumLaterizi = bb.NumLaterizi;
+        m.NumStaffeGinocchio = e.Elevazione.NumStaffeGinocchio;
+        m.LunghezzaStaffaGinocchio = e.Elevazione.LunghezzaStaffaGinocchio;
+        m.LunghezzaFerroGradino1 = e.Strisce.LunghezzaFerroGradino1;
+        m.LunghezzaFerroGradino2 = e.Strisce.LunghezzaFerroGradino2;
+        m.LunghezzaStaffaGradino = e.PiantaSezioni.Particolare.LunghezzaStaffaGradino;
+        m.NumStaffeGradino = e.PiantaSezioni.Particolare.StaffePerGradino;
+        m.NumTravetti = bb.NumTravetti;
+        m.LunghezzaFerriInfPianerottolo = bb.LunghezzaFerriInf;
+        m.LunghezzaFerriPiegatiPianerottolo = bb.LunghezzaFerriPiegati;
+        m.NumFerriInfPianerottolo = bb.NumFerriInf;
+        m.NumFerriPiegatiPianerottolo = bb.NumFerriPiegati;
+        m.LarghezzaPignatte = q.Lpig;
+        m.LunghezzaRipartitori = bb.LunghezzaRipartitori;
+        m.NumRipartitori = bb.NumRipartitori;
+        const MisureTestataSG &ts = e.Testate.Sx, &td = e.Testate.Dx;
+        m.LunghezzaFerriSupTestataSx = ts.LunghezzaSup, m.LunghezzaFerriPareteTestataSx = ts.LunghezzaParete;
+        m.LunghezzaFerriInfTestataSx = ts.LunghezzaInf;
+        m.LunghezzaFerriSupTestataDx = td.LunghezzaSup, m.LunghezzaFerriPareteTestataDx = td.LunghezzaParete;
+        m.LunghezzaFerriInfTestataDx = td.LunghezzaInf;
+        m.NumStaffeTestataSx = ts.NumStaffe, m.NumStaffeTestataDx = td.NumStaffe;
+        m.LunghezzaStaffaTestataSx = ts.LunghezzaStaffa, m.LunghezzaStaffaTestataDx = td.LunghezzaStaffa;
+    }
+    e.PesoTotaleFerri = a.PesoTotaleFerri;
+    e.Misure.PesoTotaleFerri = a.PesoTotaleFerri;
+    e.Misure.Preparata = pezzi;  // the measures come with the pieces
     return e;
 }
 

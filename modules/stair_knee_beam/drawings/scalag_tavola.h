@@ -10,6 +10,12 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "modules/stair_knee_beam/analysis/scalag_risultati.h"
+#include "modules/stair_knee_beam/drawings/scalag_misure_tavola.h"
+#include "modules/stair_knee_beam/drawings/scalag_elevazione.h"
+#include "modules/stair_knee_beam/drawings/scalag_pianerottolo.h"
+#include "modules/stair_knee_beam/drawings/scalag_pianta.h"
+#include "modules/stair_knee_beam/drawings/scalag_strisce.h"
+#include "modules/stair_knee_beam/drawings/scalag_testate.h"
 #include "modules/stair_knee_beam/drawings/scalag_resistenti.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_leggi_ferro.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_stringhe.h"
@@ -36,8 +42,13 @@ struct TavolaScalaG {
     ParametriResistentiSG Parametri;    // of the resisting moment
     const StringheFerriSG* Stringhe = nullptr;  // the bar strings as the re-check rebuilt them
     platform::Surface* PicArm6 = nullptr;       // the bar painter's editor picture
-    double AltTitolo = 20;
+    const DatiScalaG* Dati = nullptr;  // the run's input: the sheet's pieces beside the knee beam
+    double AltTitolo = 20, AltTesto = 12, AltQuote = 10;
     double MargineDis = 25;
+    double RaggioUncino = 0;  // hooks of the pieces; 0: 2.5 diameters of the main bars
+    double CodaUncino = 5;
+    double AncorUncino = 8;
+    double Lateriz = 25;      // a hollow block's length
     std::string UMForza = "[kg";
 };
 
@@ -46,7 +57,15 @@ struct EsitoTavolaSG {
     int SM = 10, ST = 10;
     double X0 = 0, Y0 = 0, YT = 0;  // the left support axis; the moment and shear axes
     double DistanzaSezAA = 0, YRifFerriEsecutivo = 0;
-    double PesoTotaleFerri = 0;     // kg, two knee beams
+    double PesoTotaleFerri = 0;     // kg, the whole sheet
+    MisureTavolaScalaG Misure;      // what the pieces measured, for the reports
+    // Each piece's own measures and where the pass placed it.
+    MisureElevazioneSG Elevazione;
+    MisurePiantaSezioniSG PiantaSezioni;
+    MisureSezionePianerottoloSG SezionePianerottolo;
+    MisureStrisceSG Strisce;
+    MisureTestateSG Testate;
+    double XPianerottolo = 0, YPianerottolo = 0, XGradino = 0, YGradino = 0, XStriscia = 0, YStriscia = 0;
     std::string avviso;             // records that could not be painted ("" none)
 };
 

@@ -20,6 +20,7 @@
 #include "modules/stair_knee_beam/drawings/scalag_diagrammi.h"
 #include "modules/stair_knee_beam/drawings/scalag_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_riesegui.h"
+#include "modules/stair_knee_beam/report/scalag_relazione_sl.h"
 #include "modules/stair_knee_beam/window/scalag_pagina_armatura.h"
 #include "platform/ui/bars.h"
 #include "platform/ui/control_array.h"
@@ -79,10 +80,10 @@ public:
     // The last run's results (a failed run holds its message and no numbers).
     RisultatiScalaG Risultati;
 
-    // The views a run gives so far: the diagrams and the reinforcement page.
+    // The views a run gives so far: the diagrams, the reinforcement page and the report.
     VisteFinestra VisteDisponibili() const override {
         VisteFinestra v;
-        v.Relazione = v.Esecutivi = false;
+        v.Esecutivi = false;
         return v;
     }
     // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
@@ -186,6 +187,11 @@ public:
     // run whose input still stands; a new run empties it too.
     bool AggiornaCalcoli();
     std::optional<RiesameScalaG> Riesame;
+    // The calculation report of the re-check (limit states): written into RTBox, saved in
+    // "\Doc", its messages shown; a report not saved leaves FileRelazione empty.
+    bool ScriviRelazione();
+    ContestoRelazioneSG ContestoRelazione();
+    RelazioneSLSG UltimaRelazione;
     // The construction sheet of the last re-check on Picture1: drawn, recorded, fitted and saved
     // as a bitmap (false when it could not be); exported to DXF; printed. Refused with a message
     // while no re-check stands.
@@ -193,6 +199,9 @@ public:
     bool CreaFileDxf();
     void StampaDisegno();
     EsitoTavolaSG UltimaTavola;
+    // What the sheet measured for the reports: that of the last pass while it still shows the
+    // bars and the run, otherwise an empty record (Preparata false).
+    MisureTavolaScalaG MisureTavola() const;
     std::string UltimaStampaTavola;
     std::string ImprontaTavola;  // the bars the sheet and the checks were made from
 

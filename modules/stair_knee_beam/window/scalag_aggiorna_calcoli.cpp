@@ -2,6 +2,7 @@
 // it returns; the checks themselves are plain functions of the reinforcement folder.
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/risultati_modulo.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 
 namespace dunor {
@@ -9,6 +10,8 @@ namespace dunor {
 bool ScalaG::AggiornaCalcoli() {
     Riesame.reset();
     ImprontaTavola.clear();
+    // The earlier report stood for the bars as they were: it goes until this re-check writes one.
+    ScartaRelazione();
     // Checks of a run whose input has since changed would look current and are not.
     if (!Risultati.riuscito || !(dati_ == dati_calcolo_)) return false;
     Riesame = RieseguiCalcoliSG(Armature, PaginaArmatura.Telaio, Risultati, PaginaArmatura.Parametri.Materiali);
@@ -16,6 +19,7 @@ bool ScalaG::AggiornaCalcoli() {
     // list that cannot be written is said by the pass, the checks stand.
     PredisposizioneDisegni();
     ImprontaTavola = ImprontaArmature(Armature);
+    if (Risultati.Calcolo.MetodoCalcolo == 1) ScriviRelazione();
     return true;
 }
 

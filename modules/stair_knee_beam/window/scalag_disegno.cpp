@@ -15,6 +15,7 @@
 #include "common/drawing/zoom.h"
 #include "common/log.h"
 #include "common/servizi_principale.h"
+#include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -48,8 +49,15 @@ void ScalaG::Esegui_Dis_e_Dxf() {
     tv.Stringhe = &Riesame->Stringhe;
     tv.PicArm6 = &PaginaArmatura.PicArm6;
     tv.UMForza = Unita.UMForza.empty() ? "[kg" : Unita.UMForza;
+    tv.Dati = &dati_calcolo_;
+    if (OpzioniModulo.AncorUncino > 0) tv.AncorUncino = OpzioniModulo.AncorUncino;
+    if (OpzioniModulo.Lateriz > 0) tv.Lateriz = OpzioniModulo.Lateriz;
     UltimaTavola = Esegui_Dis_e_DxfSG(tv, Picture1);
     if (!UltimaTavola.avviso.empty()) ScriviBarraStato(UltimaTavola.avviso);
+}
+
+MisureTavolaScalaG ScalaG::MisureTavola() const {
+    return TavolaCorrente() ? UltimaTavola.Misure : MisureTavolaScalaG{};
 }
 
 void ScalaG::SettaggioVistaDisegno() {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <algorithm>
 
+#include "common/drawing/pezzi_scala.h"
+
 namespace dunor {
 
 std::vector<TrattoProfilo> ContornoSezioneLongitudinale(const IngressoSezioneLongitudinale& in) {
@@ -21,19 +23,16 @@ std::vector<TrattoProfilo> ContornoSezioneLongitudinale(const IngressoSezioneLon
         x = x2, y = y2;
     };
     a(X0 + bs2, in.Yb);
-    if (in.F + t > bs2) {
-        a(X0 + bs2, Ysl);
-        a(X0 + in.F + t, Ysl);
-    } else {
-        a(X0 + bs2, Ysl - ta * (in.F - bs2 + t));  // the face meets the inclined soffit
-    }
-    if (in.K - t > bd2) {
-        a(X0 + L - in.K + t, Ysr);
-        a(X0 + L - bd2, Ysr);
-    } else {
-        a(X0 + L - bd2, Ysr + ta * (in.K - bd2 - t));
-    }
-    a(X0 + L - bd2, Ybr);
+    // The inner beam faces and the soffit between them, the shared piece of both stairs.
+    IngressoIntradosso is;
+    is.xFacciaSx = X0 + bs2, is.yInizioSx = in.Yb;
+    is.ySx = Ysl, is.xGinocchioSx = X0 + in.F + t;
+    is.xGinocchioDx = X0 + L - in.K + t, is.yDx = Ysr;
+    is.xFacciaDx = X0 + L - bd2, is.yFineDx = Ybr;
+    is.pendenza = ta;
+    const Intradosso intradosso = IntradossoRampa(is);
+    s.insert(s.end(), intradosso.tratti.begin(), intradosso.tratti.end());
+    x = X0 + L - bd2, y = Ybr;
     a(X0 + L + bd2, Ybr);
     if (in.Ld > bd2) {
         a(X0 + L + bd2, Ysr);

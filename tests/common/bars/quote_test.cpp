@@ -213,6 +213,15 @@ TEST_F(Quote, HookTurnsToItsSideAndReturns) {
     EXPECT_NE(dxf.find("ARC\r\n 8 \r\n0\r\n"), std::string::npos) << dxf;
     EXPECT_NE(dxf.find(" 50 \r\n 270\r\n 51 \r\n 450\r\n"), std::string::npos) << dxf;
 
+    // A bar heading down to the right (330°): the arc's end past a whole turn once failed the
+    // picture ("arc end angle … outside -2π..2π"); it wraps past 0 instead.
+    foglio.cls();
+    const double e = 11 * kPi / 6;
+    DisegnaUncino(0, 0, 100 * std::cos(e), 100 * std::sin(e), 5, "A");
+    const auto& giu = std::get<platform::CircleOp>(foglio.ops().at(0));
+    EXPECT_NEAR(giu.start, e - kPi / 2, 1e-12);
+    EXPECT_NEAR(giu.end, e + kPi / 2 - 2 * kPi, 1e-12);
+
     try {
         DisegnaUncino(0, 0, 1, 0, 5, "C");
         ADD_FAILURE() << "a side other than A or B was taken";

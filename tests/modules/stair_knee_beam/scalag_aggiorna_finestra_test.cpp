@@ -61,6 +61,21 @@ TEST_F(AggiornaScalaG, AChangedInputOrANewRunLeavesNoChecksLookingCurrent) {
     EXPECT_FALSE(w().Riesame.has_value());
 }
 
+// The sheet's measures the reports read: there only while the sheet shows the bars and the run.
+TEST_F(AggiornaScalaG, TheSheetMeasuresStandOnlyWithTheSheet) {
+    esegui();
+    EXPECT_FALSE(w().MisureTavola().Preparata);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const MisureTavolaScalaG m = w().MisureTavola();
+    EXPECT_TRUE(m.Preparata);
+    EXPECT_DOUBLE_EQ(m.PesoTotaleFerri, w().UltimaTavola.PesoTotaleFerri);
+    Armature.Ferri.XVertice(1, 1) += 10;
+    EXPECT_FALSE(w().MisureTavola().Preparata);
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    dunor().BarraStrum.click_button(27);
+    EXPECT_FALSE(w().MisureTavola().Preparata);
+}
+
 // The sheet follows the re-check: drawn once and recorded, saved as a bitmap, exported to DXF
 // under the project's own name, printed; refused before any re-check.
 TEST_F(AggiornaScalaG, TheSheetOfTheRecheckToDxfAndPrinter) {

@@ -153,7 +153,7 @@ TEST(DesktopForo, PiantaDellEditorPerOgniForma) {
 
 // The construction sheet on the real Picture1 after a run from the main window's button: the
 // whole sheet and zooms on a section with its stirrup shape and on a schedule, concrete (the
-// bar rows laid out one by one) and steel.
+// bars the run laid out) and steel.
 TEST(DesktopForo, TavolaEsecutiva) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
@@ -186,25 +186,8 @@ TEST(DesktopForo, TavolaEsecutiva) {
             }
             testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
             ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000));
-            const dunor::RisultatiForo& r = *f.Risultati();
-            auto& a = dunor::Armature;
-            a = {};
-            a.Ferri.Dimensiona(dunor::kMaxFerriLongForo, 6);
-            a.Staffe.Dimensiona(dunor::kMaxBlocchiStaffeForo);
-            dunor::ContestoRigheForo c;
-            c.LunghezzaNettaTrave = 150;
-            c.Copriferro = 3;
-            c.FiMinPrinc = 12;
-            c.AltezzaTesto = 8;
-            const int n[8] = {r.Sup.NumFerriSup, r.Sup.NumFerriInf, r.Sin.NumFerriSup, r.Sin.NumFerriInf,
-                              r.Inf.NumFerriSup, r.Inf.NumFerriInf, r.Des.NumFerriSup, r.Des.NumFerriInf};
-            for (int g = 0; g < 8 && !acciaio; ++g)
-                for (int k = 0; k < n[g]; ++k) {
-                    ++a.NumFerri;
-                    c.YCursore = g % 2 ? -20 : 0;
-                    dunor::LeggiFerroForo(a, c, g % 2 ? "dir_inf" : "dir_sup");
-                    dunor::AggiornaValoriForo(a, g % 2 ? "dir_inf" : "dir_sup", a.NumFerri);
-                }
+            // The schedules draw the bars the run laid out.
+            EXPECT_EQ(dunor::Armature.NumFerri > 0, !acciaio);
             ASSERT_TRUE(f.PredisposizioneDisegni());
             f.SSTab1.SetVisible(false);
             f.Invia("Disegno");
@@ -215,7 +198,7 @@ TEST(DesktopForo, TavolaEsecutiva) {
             const double X = dunor::Vista.XOrigine, Y = dunor::Vista.YOrigine;
             const double Lx = f.dati().v(dunor::kForoLuceSolaioX);
             const double rett[2][4] = {{X + 150, -(Y + 400 + 150), X + 420, -(Y + 400 - 230)},
-                                       {X - Lx - 70, -(Y - 200 + 90), X - Lx + 420, -(Y - 200 - 50)}};
+                                       {X - Lx - 70, -(Y - 200 + 90), X - Lx + 420, -(Y - 200 - 230)}};
             const char* nomi[2] = {"sezione", "distinta"};
             for (int z = 0; z < 2; ++z) {
                 f.Invia("Zoom Estensione");
@@ -356,6 +339,8 @@ TEST(DesktopForo, LaPaginaDellArmatura) {
             // The run ends on the page with the bars it laid out (none for steel profiles).
             pump(300);
             EXPECT_EQ(dunor::Armature.NumFerri > 0, !c.acciaio);
+            // The plan beside them is drawn by the run itself.
+            EXPECT_GT(f.ScalaDellaPianta(), 0);
             for (int n = 5; n <= 8; ++n) {
                 QWidget* v = qt_widget(f.PaginaArmatura.Vista(n));
                 ASSERT_TRUE(v && v->isVisible()) << n;

@@ -90,8 +90,8 @@ bool Relazione(dunor::Foro& f, const std::string& acciaio, const std::string& da
     c.Righello = &f.PicLef;
     const dunor::EsitoRelazione e = dunor::CreaRelazioneForo(f.RTBox, c);
     EXPECT_TRUE(e.Salvata);
-    // Only the plan of the reinforcement editor is missing here.
-    EXPECT_EQ(e.ImmaginiMancanti, std::vector<std::string>{dunor::Percorsi.NomeFileBase + "_Pianta.bmp"});
+    // Every picture is there: the run saved the reinforcement editor's plan too.
+    EXPECT_TRUE(e.ImmaginiMancanti.empty()) << e.ImmaginiMancanti.front();
     if (!e.Salvata) return false;
     dunor::Percorsi.FileRelazione = e.FileRelazione;
     f.SSTab1.SetVisible(false);

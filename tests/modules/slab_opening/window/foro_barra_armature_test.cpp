@@ -328,8 +328,9 @@ TEST_F(BarraForo, ProfiloDalSuoElencoEAggiornaCalcoli) {
     premi(2);
     const std::string salvato = contenuto(file_arm());
     w().ScegliProfilo(8);
-    w().NewComboProf.choose(0);
-    EXPECT_EQ(w().ProfiliScelti()[3], 0);
+    ASSERT_NE(run[3], heb300 - 1);
+    w().NewComboProf.choose(heb300 - 1);
+    EXPECT_EQ(w().ProfiliScelti()[3], heb300 - 1);
     premi(1);
     EXPECT_EQ(w().ProfiliScelti(), atteso);
     premi(2);

@@ -1,6 +1,7 @@
 // The construction drawing in the window, headless, as a user gets it: after a run (concrete
-// shapes 0 and 2, steel shape 4) the sheet prepared and recorded, its weight, "&Esecutivi", the
-// zoom and scroll commands, "Stampa Disegno" to one landscape page, "DXF" twice (identical files
+// shapes 0 and 2, with the re-check of the run's bars; steel shape 4) the sheet prepared and
+// recorded, its weight, "Esecutivi", the zoom, zoom window, pan and scroll commands, "Stampa
+// Disegno" to one landscape page, "&Esporta in formato DXF" twice (identical files
 // that ezdxf reads without an error, with as many lines and texts as the recording pass wrote and
 // every bar dot and hook as the sections draw them); stale data leave no sheet current.
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_percorsi.h"
-#include "modules/slab_opening/reinforcement/foro_righe.h"
 #include "platform/ui/services.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -27,28 +27,6 @@ namespace {
 
 class DisegnoForo : public FinestraForo {
 protected:
-    // The bar rows of the run's counts, laid out one by one as the editor lays a new row.
-    void righe() {
-        const RisultatiForo* r = w().Risultati();
-        ASSERT_NE(r, nullptr);
-        Armature = {};
-        Armature.Ferri.Dimensiona(kMaxFerriLongForo, 6);
-        Armature.Staffe.Dimensiona(kMaxBlocchiStaffeForo);
-        ContestoRigheForo c;
-        c.LunghezzaNettaTrave = 150;
-        c.Copriferro = 3;
-        c.FiMinPrinc = 12;
-        c.AltezzaTesto = 8;
-        const int n[8] = {r->Sup.NumFerriSup, r->Sup.NumFerriInf, r->Sin.NumFerriSup, r->Sin.NumFerriInf,
-                          r->Inf.NumFerriSup, r->Inf.NumFerriInf, r->Des.NumFerriSup, r->Des.NumFerriInf};
-        for (int g = 0; g < 8; ++g)
-            for (int k = 0; k < n[g]; ++k) {
-                ++Armature.NumFerri;
-                c.YCursore = g % 2 ? -20 : 0;
-                LeggiFerroForo(Armature, c, g % 2 ? "dir_inf" : "dir_sup");
-                AggiornaValoriForo(Armature, g % 2 ? "dir_inf" : "dir_sup", Armature.NumFerri);
-            }
-    }
     std::filesystem::path dxf() { return lavori() / "Doc" / (Percorsi.NomeFileBase + ".dxf"); }
     static int conta(const std::vector<RecordDis>& v, const std::string& tipo) {
         int n = 0;
@@ -64,10 +42,10 @@ protected:
     void due_dxf(int archi_attesi_min) {
         const std::vector<RecordDis> lista = LeggiDisplayList();
         ASSERT_GT(lista.size(), 100u);
-        w().Invia("DXF");
+        dunor().MNU_File_Esporta.click();
         ASSERT_TRUE(std::filesystem::exists(dxf())) << dxf();
         const std::string primo = rt::read_file(dxf());
-        w().Invia("DXF");
+        dunor().MNU_File_Esporta.click();
         EXPECT_EQ(rt::read_file(dxf()), primo);
         EXPECT_EQ(ui.messages().back().text.rfind("Creazione del file completata.", 0), 0u) << ui.messages().back().text;
         const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
@@ -106,24 +84,42 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
         ASSERT_TRUE(salva("tavola" + std::to_string(tipo) + ".for"));
         elabora();
         ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
-        righe();
-        ASSERT_TRUE(w().PredisposizioneDisegni());
+        // The re-check of the bars the run laid out prepares the sheet.
+        ASSERT_GT(Armature.NumFerri, 0);
+        ASSERT_TRUE(w().AggiornaCalcoli());
         EXPECT_TRUE(w().DisegnoCorrente());
         EXPECT_GT(w().PesoTotaleFerri(), 0);
         EXPECT_DOUBLE_EQ(Armature.PesoTotaleFerri, w().PesoTotaleFerri());
         EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + ".bmp")) ||
                     !std::filesystem::exists(lavori() / "Img"));
-        // The view: shown, zoomed, panned, scrolled, back.
-        w().Invia("Disegno");
+        // "Esecutivi" from the main toolbar: shown, zoomed, windowed, panned, scrolled, back.
+        platform::ToolbarButton& esecutivi = dunor().BarraStrum.Buttons(31);
+        ASSERT_TRUE(esecutivi.Enabled());
+        dunor().BarraStrum.click_button(31);
         EXPECT_TRUE(w().Picture1.Visible());
-        const double larghezza = w().Picture1.scale_width();
+        auto& p = w().Picture1;
+        const double larghezza = p.scale_width();
         w().Invia("Zoom Piu");
-        EXPECT_LT(w().Picture1.scale_width(), larghezza);
+        EXPECT_LT(p.scale_width(), larghezza);
         w().Invia("Zoom Precedente");
-        EXPECT_NEAR(w().Picture1.scale_width(), larghezza, 1e-3);  // the history keeps singles
+        EXPECT_NEAR(p.scale_width(), larghezza, 1e-3);  // the history keeps singles
+        const double x0 = p.scale_left() + p.scale_width() / 4, y0 = p.scale_top() + p.scale_height() / 4;
+        w().Invia("Zoom Finestra");
+        p.mouse_down(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(y0));
+        p.mouse_move(platform::vbLeftButton, 0, static_cast<float>(x0 + larghezza / 4), static_cast<float>(y0 + 10));
+        p.mouse_up(platform::vbLeftButton, 0, static_cast<float>(x0 + larghezza / 4), static_cast<float>(y0 + 10));
+        EXPECT_NEAR(p.scale_width(), larghezza / 4, 1e-3 * larghezza);
+        EXPECT_NEAR(p.scale_left(), x0, 1e-3 * larghezza);
+        const double sinistra = p.scale_left();
+        w().Invia("Pan");
+        p.mouse_down(platform::vbLeftButton, 0, static_cast<float>(x0 + 20), static_cast<float>(y0 + 5));
+        p.mouse_move(platform::vbLeftButton, 0, static_cast<float>(x0 + 50), static_cast<float>(y0 + 5));
+        p.mouse_up(platform::vbLeftButton, 0, static_cast<float>(x0 + 50), static_cast<float>(y0 + 5));
+        EXPECT_NEAR(p.scale_left(), sinistra - 30, 1e-3 * larghezza);
         w().HScroll1.SetValue(70);
         w().VScroll1.SetValue(30);
         w().Invia("Zoom Estensione");
+        EXPECT_NEAR(p.scale_width(), larghezza, 1e-3 * larghezza);
         due_dxf(4);
         // The print: one landscape page.
         w().Invia("Stampa Disegno");
@@ -142,6 +138,9 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
             ASSERT_TRUE(std::regex_search(out, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) << out;
             EXPECT_GT(std::stod(m[1]), std::stod(m[2]));  // landscape
         }
+        // Closed from its button, back to the data for the next run.
+        dunor().BarraStrum.click_button(31);
+        EXPECT_FALSE(w().Picture1.Visible());
     }
     // Data changed after the run: no sheet or weight current, the export refused.
     scrivi(kForoCaricoAccidentale, "201");
@@ -163,9 +162,11 @@ TEST_F(DisegnoForo, SteelSheetShape4) {
     elabora();
     const RisultatiForo* r = w().Risultati();
     ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
-    ASSERT_TRUE(w().PredisposizioneDisegni());
+    ASSERT_TRUE(w().AggiornaCalcoli());
     // The weight: Σ length · area · γ over the four profiles.
     EXPECT_GT(w().PesoTotaleFerri(), 0);
+    dunor().BarraStrum.click_button(31);
+    EXPECT_TRUE(w().Picture1.Visible());
     due_dxf(0);
     const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
     EXPECT_EQ(conta(l.entities, "ARC "), 0);

@@ -3,6 +3,7 @@
 // the pointer over it snapped, the status bar one move behind, a tiny snap step a hundredth.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <variant>
 
@@ -74,6 +75,35 @@ TEST_F(PiantaForo, ConcreteAndSteelAfterARun) {
     scrivi(kForoCaricoAccidentale, "201");
     w().Vista_Pianta();
     EXPECT_EQ(conta().rosse, 0);
+    Armature = {};
+}
+
+// Regression: a run from the run button ended on the editor with its plan picture empty (the plan
+// was drawn only after an edit). The run now draws it from the bars it laid out, and the steel
+// run its four profiles.
+TEST_F(PiantaForo, TheRunButtonDrawsThePlan) {
+    ASSERT_TRUE(salva("pianta.for"));
+    elabora();
+    const RisultatiForo* r = w().Risultati();
+    ASSERT_NE(r, nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+    ASSERT_GT(w().PicArm1.width_twips(), 0);
+    ASSERT_GT(Armature.NumFerri, 0);
+    // Every bar one line, every block its stirrups: the whole span over the spacing, plus one.
+    int attese = Armature.NumFerri;
+    for (int k = 1; k <= Armature.NumStaffe; ++k) {
+        const double L = std::nearbyint(Armature.Staffe.Lbloc(k)), p = std::nearbyint(Armature.Staffe.PasBloc(k));
+        attese += static_cast<int>(std::trunc(L / p)) + 1;
+    }
+    EXPECT_EQ(Armature.NumStaffe, 4);
+    Conto c = conta();
+    EXPECT_EQ(c.rosse, attese);
+    EXPECT_EQ(c.spesse, 0);  // nothing picked after a run
+    EXPECT_GT(w().ScalaDellaPianta(), 0);
+
+    w().OpzMateriale2.SetValue(true);
+    elabora();
+    ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+    EXPECT_EQ(conta().rosse, 16);  // the four flange outlines
     Armature = {};
 }
 

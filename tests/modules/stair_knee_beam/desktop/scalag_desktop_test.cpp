@@ -19,6 +19,8 @@
 #include "common/stato_metodo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
 #include "platform/ui/bars.h"
 #include "runtime/format.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -357,7 +359,116 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         s.Picture1.SetVisible(true);
         pump(300);
         fotografa(qt_window(main), "scalag-tavola.png");
+        // A zoom on each piece: the display list replayed in a window around it.
+        {
+            const dunor::EsitoTavolaSG& e = s.UltimaTavola;
+            const dunor::MisurePiantaSG& p = e.PiantaSezioni.Pianta;
+            const dunor::MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
+            const dunor::MisureGradinoSG& g = e.PiantaSezioni.Particolare;
+            const double yA = e.Y0 - e.DistanzaSezAA;
+            const double W = s.Picture1.scale_width(), H = s.Picture1.scale_height();
+            const auto zoom = [&](const char* nome, double x1, double y_alto, double x2) {
+                const double rapporto = std::fabs(H / W);
+                s.Picture1.set_auto_redraw(true);
+                s.Picture1.cls();
+                s.Picture1.scale(x1, -y_alto, x2, -y_alto + (x2 - x1) * rapporto);
+                dunor::Disegno.PicDisegno = &s.Picture1;
+                dunor::Disegno.DisegnoSuSchermo = true;
+                dunor::RidisegnaDaFile();
+                dunor::Disegno.DisegnoSuSchermo = false;
+                fotografa(qt_window(main), nome);
+            };
+            zoom("scalag-tavola-sez-aa.png", e.X0 - 200, yA + 260, e.X0 + 760);
+            zoom("scalag-tavola-pianta.png", p.xL - 80, p.b + 130, p.xR + 80);
+            zoom("scalag-tavola-sez-bb.png", p.xL - 80, std::max(g.Q + g.J + 40, bb.b + 240), p.xR + 80);
+            zoom("scalag-tavola-pianerottolo-gradino.png", e.XPianerottolo - 60, e.YPianerottolo + 180,
+                 e.XGradino + 260);
+            zoom("scalag-tavola-testate.png", e.Testate.Sx.X0 - 40, e.Testate.Sx.Y0 + 80, e.Testate.Dx.X0 + 400);
+            zoom("scalag-tavola-pianerottoli.png", e.XStriscia - 40, e.YStriscia + 60, e.XStriscia + 420);
+        }
+        // The lightened landing: its joists and blocks in section B-B and its own section.
+        s.SSTab1.SetVisible(true);
+        s.chkTipoSol.SetValue(vbChecked);
+        pump(100);
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        ASSERT_TRUE(s.AggiornaCalcoli());
+        s.PaginaArmatura.Nascondi();
+        s.SSTab1.SetVisible(false);
+        s.Picture1.SetVisible(true);
+        pump(300);
+        {
+            const dunor::EsitoTavolaSG& e = s.UltimaTavola;
+            const dunor::MisurePiantaSG& p = e.PiantaSezioni.Pianta;
+            const dunor::MisureSezioneBBSG& bb = e.PiantaSezioni.SezioneBB;
+            EXPECT_GT(bb.NumTravetti, 0);
+            const double W = s.Picture1.scale_width(), H = s.Picture1.scale_height();
+            s.Picture1.set_auto_redraw(true);
+            s.Picture1.cls();
+            const double x1 = p.xL - 80, x2 = p.xR + 80, y = bb.b + 240;
+            s.Picture1.scale(x1, -y, x2, -y + (x2 - x1) * std::fabs(H / W));
+            dunor::Disegno.PicDisegno = &s.Picture1;
+            dunor::Disegno.DisegnoSuSchermo = true;
+            dunor::RidisegnaDaFile();
+            dunor::Disegno.DisegnoSuSchermo = false;
+            fotografa(qt_window(main), "scalag-tavola-alleggerito.png");
+        }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+// "Aggiorna Calcoli" by limit states on the reinforcement toolbar writes the report; the report
+// view opens it, shown here at chapter 2 (the stresses by section and the first checks).
+TEST(DesktopScalaG, RelazioneAlCapitolo2) {
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget*) {});
+        dunor::ScalaG* aperta = apri_scala(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        s.TXT_Dati[dunor::kSgLuceSbalzoSx].SetText("100");
+        s.TXT_Dati[dunor::kSgLuceSbalzoDx].SetText("80");
+        main.control<CheckBox>("Check_InsArmature").SetValue(vbChecked);
+        pump(100);
+        auto& barra = main.control<Toolbar>("BarraStrum");
+        testing::click(qt_toolbar_button(barra, 27));
+        ASSERT_TRUE(wait_until([&] { return s.Risultati.riuscito; }, 20000)) << s.Risultati.messaggio;
+        testing::click(qt_toolbar_button(barra, 29));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
+        pump(200);
+        s.BarraArmature_ButtonClick(27);
+        ASSERT_TRUE(s.UltimaRelazione.Esito.Salvata);
+        // The other views' buttons released, then the report view.
+        testing::click(qt_toolbar_button(barra, 29));
+        pump(200);
+        testing::click(qt_toolbar_button(barra, 30));
+        ASSERT_TRUE(wait_until([&] { return qt_widget(s.RTBox)->isVisible(); }, 5000));
+        pump(300);
+        EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_GT(qt_widget(s.RTBox)->width(), 400);
+        const std::string t = s.RTBox.Text();
+        const auto c2 = t.find("2.  TRAVE A GINOCCHIO");
+        ASSERT_NE(c2, std::string::npos);
+        // The caret to the end and back to the chapter: its heading at the top of the view.
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c2))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione.png");
+        // And at chapter 7, the bill.
+        const auto c7 = t.find("7.  COMPUTO MATERIALI");
+        ASSERT_NE(c7, std::string::npos);
+        s.RTBox.SetSelStart(static_cast<long>(t.size()));
+        pump(100);
+        s.RTBox.SetSelStart(static_cast<long>(dunor::rt::len(t.substr(0, c7))));
+        pump(300);
+        fotografa(qt_window(main), "scalag-relazione-computo.png");
+        testing::click(qt_toolbar_button(barra, 30));
+        pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

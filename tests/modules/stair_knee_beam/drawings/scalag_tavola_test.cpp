@@ -13,6 +13,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_analisi.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/drawings/scalag_tavola.h"
+#include "modules/stair_knee_beam/drawings/scalag_quadro_tavola.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
@@ -48,6 +49,7 @@ TEST(TavolaScalaG, StirrupCutLength) {
 // The default stair by limit states, the bars laid out from its design.
 struct Tavola : drawing_test::DrawingTest {
     DatiScalaG d;
+    bool pezzi = true;  // the pieces beside the knee beam's records
     MaterialiCalcolo m;
     RisultatiScalaG r;
     StatoArmature a;
@@ -56,6 +58,10 @@ struct Tavola : drawing_test::DrawingTest {
     platform::Surface pic6{820, 438}, foglio{1200, 900};
     void SetUp() override {
         drawing_test::DrawingTest::SetUp();
+        calcola({}, 0);
+    }
+    // The stair of the boxes below with some boxes changed, by limit states, its bars laid out.
+    void calcola(const std::vector<std::pair<int, std::string>>& modifiche, int alleggerito) {
         rt::set_decimal_separator(',');
         const char* testi[kNumCampiScalaG] = {
             "300", "97,5", "6", "18,28", "20,1", "2600", "141,10", "300", "120", "120", "100", "80", "120", "20", "30",
@@ -63,9 +69,13 @@ struct Tavola : drawing_test::DrawingTest {
             "30", "40", "30", "40", "672,3", "500,0", "400", "0", "0", "1000", "200", "500", "300", "0", "0", "0", "0",
             "375", "1025", "520", "1238", "480", "1025", "520", "2,98", "11,94", "4500", "3913,04", "15", "0", "0,0",
             "0,0", "0", "0", "0"};
+        d = DatiScalaG{};
         for (int i = 0; i < kNumCampiScalaG; ++i) d.TXT_Dati[static_cast<std::size_t>(i)] = testi[i];
+        for (const auto& [i, v] : modifiche) d.TXT_Dati[static_cast<std::size_t>(i)] = v;
+        d.SolaioAlleggerito = alleggerito;
         LeggiDatiMaschera(d);
         GeoGradino(d);
+        if (alleggerito) GeoTravetto(d);
         d.MetodoCalcolo = 1;
         StatoOpzioniModulo o;
         DatiMateriali dm;
@@ -91,6 +101,8 @@ struct Tavola : drawing_test::DrawingTest {
         tv.Risultati = &r, tv.Armature = &a, tv.Editor = &e, tv.Telaio = &t, tv.PicArm6 = &pic6;
         tv.Parametri.MetodoCalcolo = 1, tv.Parametri.Sigma = m.Fyd, tv.Parametri.AltezzaUtile = 47;
         tv.Parametri.Materiali = m;
+        tv.Dati = pezzi ? &d : nullptr;
+        tv.RaggioUncino = 3;
         return tv;
     }
     // The sheet exported as the project `nome`: the DXF read back by an independent reader.
@@ -121,6 +133,7 @@ struct Tavola : drawing_test::DrawingTest {
 };
 
 TEST_F(Tavola, TitleBlockAndTheWeightOfTheSteelFromTheRecords) {
+    pezzi = false;  // the knee beam's records alone: the pieces are weighed by their own tests
     EsitoTavolaSG x;
     const drawing_test::LetturaDxf l = esporta("Scala.v1", &x);
     ASSERT_TRUE(l.ok) << l.errors;
@@ -158,6 +171,118 @@ TEST_F(Tavola, TitleBlockAndTheWeightOfTheSteelFromTheRecords) {
     EXPECT_DOUBLE_EQ(a.PesoTotaleFerri, x.PesoTotaleFerri);
 }
 
+// A bar text "nøφ" by hand: n bars of π (φ/10)² / 4 cm² each.
+double area_a_mano(const std::string& s) {
+    const std::size_t p = s.find("\u00F8");
+    if (p == std::string::npos) return 0;
+    const double n = p == 0 ? 1 : std::stod(s.substr(0, p));
+    const double fi = std::stod(s.substr(p + 2));
+    return n * M_PI * fi * fi / 400;
+}
+double diametro_a_mano(const std::string& s) {
+    const std::size_t p = s.find("\u00F8");
+    return p == std::string::npos ? 0 : std::stod(s.substr(p + 2));
+}
+constexpr double kGamma = 0.007845;  // kg/cm³
+
+// The stair worked by hand: flight 300 rising 170 with 10 steps, landings 130 and 110, columns
+// 30, no cantilevers, knee beam 30 × 50, head beams 30 × 40, a lightened landing 24 deep with a
+// topping of 4, joists 10 wide every 50. Every piece's count and length from the geometry, and the
+// sheet's steel as the sum of the pieces' weights A L 0,007845.
+TEST_F(Tavola, TheHandComputedStair) {
+    calcola({{kSgLucePianerottoloSx, "130"}, {kSgLucePianerottoloDx, "110"}, {kSgLuceSbalzoSx, "0"},
+             {kSgLuceSbalzoDx, "0"}, {kSgAltezzaPianerottolo, "24"}, {kSgSpessoreSoletta, "4"},
+             {kSgLarghezzaTravetto, "10"}, {kSgInterasseTravetti, "50"}},
+            1);
+    const EsitoTavolaSG x = Esegui_Dis_e_DxfSG(tavola(), foglio);
+    const MisureTavolaScalaG& mt = x.Misure;
+    const ProgettoScalaG& p = r.Progetto;
+    ASSERT_TRUE(mt.Preparata);
+    const double tga = 170.0 / 300, sa = 170 / std::hypot(300.0, 170), ca = 300 / std::hypot(300.0, 170);
+    const double c = 3, B = 30, H = 50, DA = H - 2 * c, W = 120, T = 20, hp = 24, Rh = 3;
+
+    // Joists and blocks in section B-B: no cantilever, so both head beams at the stair's ends;
+    // left landing L = 130 − 30 + w (w = P + s sin α − hp / tan α), right 110 + 15 − 30.
+    const double w = 30 + 16 * sa - hp / tga;
+    const long nl = std::lround(130 - 30 + w) / 50, nr = 95 / 50;
+    EXPECT_EQ(mt.NumTravetti, nl + nr + 2);
+    EXPECT_DOUBLE_EQ(mt.NumLaterizi, (nl + nr) * (2 * W + T) / 25);
+    EXPECT_DOUBLE_EQ(mt.LarghezzaPignatte, 40);
+
+    // Landing bars per joist: straight 2W + T + 2B − 2c + 2 DA, bent 2 (30 + (hp − 4)√2 + hp + B + DA − c).
+    const double L1 = 2 * W + T + 2 * B - 2 * c + 2 * DA, L2 = 2 * (30 + (hp - 4) * std::sqrt(2.0) + hp + B + DA - c);
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerriInfPianerottolo, 402);
+    EXPECT_NEAR(mt.LunghezzaFerriPiegatiPianerottolo, L2, 1e-9);
+    const std::string &inf = p.Pianerottolo.ArmInfPianerottolo, &pie = p.Pianerottolo.ArmPiegatiPianerottolo;
+    EXPECT_EQ(mt.NumFerriInfPianerottolo, std::stoi(inf) * mt.NumTravetti);
+    EXPECT_EQ(mt.NumFerriPiegatiPianerottolo, std::stoi(pie) * mt.NumTravetti);
+
+    // Distribution bars: W / sr of them, the landings and overhangs less the covers plus 2 DA long.
+    const std::string& rip = p.Ripartizione.ArmRipartizione;
+    const double sr = std::stod(rip.substr(rip.find('/') + 1));
+    EXPECT_EQ(mt.NumRipartitori, std::lround(std::nearbyint(W / sr)));
+    EXPECT_DOUBLE_EQ(mt.LunghezzaRipartitori, 15 + 130 + 110 + 15 - 2 * c + 2 * DA);
+
+    // Head beams: (T + 2W) \ ps + 1 stirrups of 20 + 2 (Ht + Bt − 4c); top and bottom bars
+    // Ht − 2c − Rh, 2B + 2W + T − 2c, Ht − 2c − Rh and 20 for the hooks; side bars Au, the length, Au.
+    const double Lt = 2 * B + 2 * W + T - 2 * c;
+    double peso_testate = 0;
+    for (const auto* tb : {&p.TestataSx, &p.TestataDx}) {
+        const int n = static_cast<int>(std::lround(2 * W + T) / std::lround(tb->PassoStaffe)) + 1;
+        const MisureTestataSG& m = tb == &p.TestataSx ? x.Testate.Sx : x.Testate.Dx;
+        EXPECT_EQ(m.NumStaffe, n);
+        EXPECT_DOUBLE_EQ(m.LunghezzaStaffa, 20 + 2 * (40 + 30 - 4 * c));
+        EXPECT_DOUBLE_EQ(m.LunghezzaSup, 2 * (40 - 2 * c - Rh) + Lt + 20);
+        EXPECT_DOUBLE_EQ(m.LunghezzaInf, 2 * (40 - 2 * c - Rh) + Lt + 20);
+        EXPECT_DOUBLE_EQ(m.LunghezzaParete, 8 + Lt + 8);
+        EXPECT_FALSE(m.TraGinocchi);  // no cantilever: the head beams stand on their columns
+        const double ns = std::stod(tb->ArmParete);
+        peso_testate += (n * M_PI * std::pow(diametro_a_mano(tb->Staffe), 2) / 400 * (20 + 2 * (40 + 30 - 4 * c)) +
+                         area_a_mano(tb->ArmSup) * m.LunghezzaSup + area_a_mano(tb->ArmInf) * m.LunghezzaInf +
+                         2 * ns * M_PI * std::pow(diametro_a_mano(tb->ArmParete), 2) / 400 * m.LunghezzaParete) *
+                        kGamma;
+    }
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerriSupTestataSx, x.Testate.Sx.LunghezzaSup);
+
+    // Step bars, cover 2 (slab of 16): depth hs = a + s / cos α − 2 tan α, closed part hb = hs − 2 / cos α − 2;
+    // the first bar 146, hb, 144 and its leg down the knee beam H / cos α − 2 / cos α − Rh − 2; the
+    // second 73, √2 hb, 10 and the same leg. Each weighed for 10 steps of two flights.
+    const auto rd = [](double v) { return static_cast<double>(std::lround(std::nearbyint(v))); };
+    const double hs = 17 + 16 / ca - 2 * tga, hb = hs - 2 / ca - 2, gamba = H / ca - 2 / ca - Rh - 2;
+    const double g1 = rd(146) + rd(hb) + rd(144) + rd(gamba), g2 = rd(73) + rd(std::sqrt(2.0) * hb) + 10 + rd(gamba);
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino1, g1);
+    EXPECT_DOUBLE_EQ(mt.LunghezzaFerroGradino2, g2);
+    const double Ag = M_PI * std::pow(diametro_a_mano(p.Gradino.ArmGradino), 2) / 400;
+
+    // The step stirrup of the detail: F = 2, G = 1; X = F (1 + tan α + 1 / cos α) − s / cos α,
+    // Y = X / tan α; legs |P + len|, |a + X| and the inclined one, 20 for the hooks; W \ 15 a step.
+    const double X = 2 * (1 + tga + 1 / ca) - 16 / ca, Y = X / tga;
+    const double len = Y > 2 ? Y - 2 : (Y > 1 ? Y - 1 : Y);
+    const double st = rd(std::fabs(30 + len)) + rd(std::fabs(17 + X)) +
+                      rd(std::hypot(10 * ca + Y + 30, 10 * sa + 17 + X)) + 20;
+    EXPECT_DOUBLE_EQ(mt.LunghezzaStaffaGradino, st);
+    EXPECT_EQ(mt.NumStaffeGradino, 120 / 15);
+    const double As = M_PI * std::pow(diametro_a_mano(p.Gradino.StaffeGradino), 2) / 400;
+
+    // Knee stirrups: 2 (B + DA / cos(α/2) − 2c) + 20, one per knee clear of its column, two beams.
+    const BarreGinocchioScalaG& kb = p.Flessione.Barre;
+    const int nk = (kb.AscissaGinocchioSx1 >= 15 - c ? 1 : 0) + (kb.AscissaGinocchioDx2 <= r.Calcolo.LuceComplessiva - 15 + c ? 1 : 0);
+    const double Lk = 2 * (B + DA / std::cos(std::atan(tga) / 2) - 2 * c) + 20;
+    EXPECT_EQ(mt.NumStaffeGinocchio, nk);
+    EXPECT_NEAR(mt.LunghezzaStaffaGinocchio, Lk, 1e-9);
+    const double Ak = M_PI * std::pow(diametro_a_mano(p.Staffe.StaffeGinocchio), 2) / 400;
+
+    // The sheet's steel: the knee beam's records (their own test) and every piece.
+    pezzi = false;
+    const double travi = Esegui_Dis_e_DxfSG(tavola(), foglio).PesoTotaleFerri;
+    const double atteso = travi + 2 * nk * Ak * Lk * kGamma +
+                          (area_a_mano(inf) * L1 + area_a_mano(pie) * L2) * mt.NumTravetti * kGamma +
+                          area_a_mano("1" + rip.substr(0, rip.find('/'))) * mt.LunghezzaRipartitori * mt.NumRipartitori * kGamma +
+                          2 * 10 * Ag * (g1 + g2) * kGamma + 2 * 10 * 8 * As * st * kGamma + peso_testate;
+    EXPECT_NEAR(x.PesoTotaleFerri, atteso, 1e-5 * atteso);
+    EXPECT_DOUBLE_EQ(mt.PesoTotaleFerri, x.PesoTotaleFerri);
+}
+
 TEST_F(Tavola, TwoPassesDrawTheSameSheet) {
     const EsitoTavolaSG x1 = Esegui_Dis_e_DxfSG(tavola(), foglio);
     const auto ops1 = foglio.ops();
@@ -168,6 +293,7 @@ TEST_F(Tavola, TwoPassesDrawTheSameSheet) {
 }
 
 TEST_F(Tavola, NoBarsDrawsTheSheetWithoutSteel) {
+    pezzi = false;  // the knee beam's records alone
     PreparaTabelleSG(a, e);
     EsitoTavolaSG x;
     const drawing_test::LetturaDxf l = esporta("Scala", &x);

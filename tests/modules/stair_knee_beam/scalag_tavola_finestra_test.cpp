@@ -1,0 +1,168 @@
+// The knee-beam stair's whole construction sheet through the window, as a user gets it: a run,
+// "Aggiorna Calcoli" on the reinforcement toolbar, then "Disegno", "DXF" and "Stampa Disegno",
+// for a lightened and a solid landing and each sign of the rise; the DXF read back by an
+// independent reader holds what the display list holds, the print its texts; bad input draws
+// no coordinate that is not a number.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/bars/barra_armature.h"
+#include "common/drawing/display_list.h"
+#include "common/drawing/stato_disegno.h"
+#include "common/drawing/zoom.h"
+#include "tests/common/drawing/drawing_support.h"
+#include "tests/modules/stair_knee_beam/scalag_prova.h"
+
+namespace dunor::testing {
+namespace {
+
+class TavolaScalaGFinestra : public FinestraScalaG {
+protected:
+    // A run of the stair with both cantilevers, the landing and the rise chosen.
+    void calcola(bool alleggerito, const std::string& dislivello, const std::string& nome) {
+        apri();
+        scrivi(kSgLuceSbalzoSx, "100", 1);
+        scrivi(kSgLuceSbalzoDx, "80", 1);
+        scrivi(kSgDislivelloPianerottoli, dislivello, 1);
+        if ((w().chkTipoSol.Value() == platform::vbChecked) != alleggerito) w().chkTipoSol.click();
+        if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+        ASSERT_TRUE(salva(nome));
+        dunor().BarraStrum.click_button(27);
+        ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    }
+    // "Aggiorna Calcoli" as the reinforcement toolbar sends it.
+    void aggiorna() {
+        for (int i = 1; i <= 28; ++i)
+            if (EffettoPulsanteBarra(i, "").azione == AzioneBarra::AggiornaCalcoli) {
+                w().BarraArmature_ButtonClick(i);
+                return;
+            }
+        ADD_FAILURE() << "no \"Aggiorna Calcoli\" button";
+    }
+    static std::vector<std::string> testi(const drawing_test::LetturaDxf& l) {
+        std::vector<std::string> v;
+        for (const std::string& e : l.entities)
+            if (e.rfind("TEXT ", 0) == 0) {
+                std::istringstream in(e);
+                std::string w;
+                for (int k = 0; k < 6; ++k) in >> w;
+                std::string resto;
+                std::getline(in, resto);
+                v.push_back(resto.empty() ? resto : resto.substr(1));
+            }
+        return v;
+    }
+    static void tutti_finiti(const std::vector<RecordDis>& lista) {
+        int non_finiti = 0;
+        for (const RecordDis& r : lista)
+            for (const double v : {r.XInizio, r.YInizio, r.XFine, r.YFine, r.Raggio, r.Parametro1, r.Parametro2})
+                if (!std::isfinite(v)) ++non_finiti;
+        EXPECT_EQ(non_finiti, 0);
+    }
+};
+
+TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
+    struct Caso {
+        bool alleggerito;
+        const char* dislivello;
+    };
+    for (const Caso& k : {Caso{true, "170"}, Caso{false, "170"}, Caso{true, "-170"}, Caso{false, "-170"}}) {
+        SCOPED_TRACE(std::string(k.alleggerito ? "alleggerito " : "pieno ") + k.dislivello);
+        const std::string nome = std::string("tavola") + (k.alleggerito ? "A" : "P") + (k.dislivello[0] == '-' ? "g" : "s");
+        calcola(k.alleggerito, k.dislivello, nome + ".scg");
+        const std::size_t n = messaggi().size();
+        aggiorna();
+        ASSERT_TRUE(w().Riesame.has_value());
+        w().Invia("Disegno");
+        EXPECT_TRUE(w().Picture1.Visible());
+        const MisureTavolaScalaG m = w().MisureTavola();
+        EXPECT_TRUE(m.Preparata);
+        EXPECT_EQ(m.NumTravetti > 0, k.alleggerito);
+        EXPECT_EQ(m.NumLaterizi > 0, k.alleggerito);
+        EXPECT_GT(m.LunghezzaFerroGradino1, 0);
+        EXPECT_GT(m.LunghezzaFerriSupTestataSx, 0);
+        EXPECT_GT(m.PesoTotaleFerri, 0);
+        const std::vector<RecordDis> lista = LeggiDisplayList();
+        tutti_finiti(lista);
+
+        // The DXF: one entity for each record of the display list, the pieces' titles in it.
+        w().Invia("DXF");
+        const std::filesystem::path dxf = lavori() / "Doc" / (nome + ".dxf");
+        ASSERT_TRUE(std::filesystem::exists(dxf));
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf);
+        ASSERT_TRUE(l.ok) << l.errors;
+        // Each record its entity: segments LINE, arcs ARC, filled dots POLYLINE, texts TEXT (whose
+        // strokes the list keeps as "LineaT", the file as the text itself).
+        std::map<std::string, std::size_t> lista_tipi, dxf_tipi;
+        for (const RecordDis& r : lista) ++lista_tipi[tipo_record(r)];
+        for (const std::string& e : l.entities) ++dxf_tipi[e.substr(0, e.find(' '))];
+        EXPECT_EQ(dxf_tipi["LINE"], lista_tipi["Linea"]);
+        EXPECT_EQ(dxf_tipi["ARC"], lista_tipi["Arco"]);
+        EXPECT_EQ(dxf_tipi["POLYLINE"], lista_tipi["Cerchio"]);
+        EXPECT_EQ(dxf_tipi["TEXT"], lista_tipi["Testo"]);
+        EXPECT_EQ(l.entities.size() - dxf_tipi["VERTEX"] - dxf_tipi["SEQEND"], lista.size() - lista_tipi["LineaT"]);
+        const std::vector<std::string> v = testi(l);
+        for (const char* t : {"Sez. A-A", "PIANTA  1:50", "Sez. B-B", "Trave Testata Riposo", "Trave Testata Arrivo",
+                              "Particolare  1:20", "Sez. Pianerottolo  Rapp. 1:20", "Gradino"})
+            EXPECT_NE(std::find(v.begin(), v.end(), t), v.end()) << t;
+        EXPECT_NE(std::find(v.begin(), v.end(), k.alleggerito ? "Pianerottoli" : "Pianerottoli (fascia di 1 m)"), v.end());
+
+        // The print, to PDF. Its texts are the vector font's strokes, which no PDF reader takes
+        // for text: the page is read as a picture, the pieces right of the knee beam inked.
+        w().Invia("Stampa Disegno");
+        ASSERT_FALSE(w().UltimaStampaTavola.empty());
+        const std::filesystem::path stampa = w().UltimaStampaTavola;
+        ASSERT_TRUE(std::filesystem::exists(stampa)) << stampa;
+        ASSERT_EQ(stampa.extension(), ".pdf");
+        const platform::Image pagina = drawing_test::pdf_pagina(stampa, 60);
+        ASSERT_GT(pagina.width(), 0);
+        int inchiostro = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = pagina.width() * 3 / 5; x < pagina.width(); ++x)
+                if ((pagina.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) ++inchiostro;
+        EXPECT_GT(inchiostro, 2000);
+        for (std::size_t i = n; i < messaggi().size(); ++i)
+            if (messaggi()[i].rfind("Creazione del file completata", 0) != 0) ADD_FAILURE() << messaggi()[i];
+    }
+}
+
+// Empty bar texts, a solid landing with a single bar per metre, a stair without cantilevers
+// whose landings are as short as half the columns: drawn, and no coordinate that is no number.
+TEST_F(TavolaScalaGFinestra, BadInputDrawsNoNonFiniteCoordinate) {
+    calcola(false, "170", "cattivo.scg");
+    ProgettoScalaG& p = w().Risultati.Progetto;
+    p.Pianerottolo.ArmInfPianerottolo = "1\u00F812";
+    p.Pianerottolo.ArmPiegatiPianerottolo.clear();
+    p.Ripartizione.ArmRipartizione.clear();
+    p.Gradino.StaffeGradino.clear();
+    p.Gradino.ArmGradino.clear();
+    p.TestataSx.ArmParete.clear();
+    p.TestataSx.Staffe.clear();
+    p.Staffe.StaffeGinocchio.clear();
+    aggiorna();
+    ASSERT_TRUE(w().MisureTavola().Preparata);
+    EXPECT_EQ(w().MisureTavola().LunghezzaFerriInfPianerottolo, 0);
+    tutti_finiti(LeggiDisplayList());
+
+    apri();
+    for (const auto& [i, v] : std::vector<std::pair<int, const char*>>{{kSgLuceSbalzoSx, "0"},
+                                                                      {kSgLuceSbalzoDx, "0"},
+                                                                      {kSgLucePianerottoloSx, "15"},
+                                                                      {kSgLucePianerottoloDx, "15"}})
+        scrivi(i, v, 1);
+    if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
+    ASSERT_TRUE(salva("corto.scg"));
+    dunor().BarraStrum.click_button(27);
+    ASSERT_TRUE(w().Risultati.riuscito) << w().Risultati.messaggio;
+    aggiorna();
+    ASSERT_TRUE(w().MisureTavola().Preparata);
+    tutti_finiti(LeggiDisplayList());
+}
+
+}  // namespace
+}  // namespace dunor::testing
