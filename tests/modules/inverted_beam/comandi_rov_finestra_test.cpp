@@ -22,6 +22,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
+#include "tests/support/popup_sotto_puntatore.h"
 
 namespace dunor::testing {
 namespace {
@@ -305,13 +306,7 @@ TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
     ASSERT_FALSE(ui.popups().empty());
     // The menu opens from the editor's window under the pointer, not at the spot where the main
     // window last saw the mouse (its corner, far from the bar).
-    ASSERT_EQ(ui.popup_places().size(), ui.popups().size());
-    const auto& dove = ui.popup_places().back();
-    EXPECT_EQ(dove.form, w().Name());
-    const double xf = p6.Left() + (xm - p6.scale_left()) / p6.scale_width() * p6.Width();
-    const double yf = p6.Top() + (-t.YOriginePicArm6 - 100 - p6.scale_top()) / p6.scale_height() * p6.Height();
-    EXPECT_NEAR(dove.x, xf, 0.02 * p6.Width());
-    EXPECT_NEAR(dove.y, yf, 0.02 * p6.Height());
+    EXPECT_TRUE(PopupSottoIlPuntatore(ui, p6, xm, -t.YOriginePicArm6 - 100));
     EXPECT_EQ(w().Comandi.CampataPopup, 1);
     EXPECT_NEAR(w().Comandi.XCursorePopup, w().EditorTrave.XCursore, 1e-9);
     EXPECT_DOUBLE_EQ(f.XVertice(i, 1), t.XA[1]);
