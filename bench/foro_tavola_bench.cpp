@@ -93,9 +93,9 @@ void BM_TavolaCA(benchmark::State& state) {
     t.Risultati = &r;
     t.Armature = &dunor::Armature;
     platform::Form finestra{"Foro"};
-    platform::PictureBox PicArm4{finestra, "PicArm4"};
-    PicArm4.resize(800, 400);
-    t.PicArm4 = &PicArm4;
+    platform::PictureBox PicMisuraFerri{finestra, "PicMisuraFerri"};
+    PicMisuraFerri.resize(800, 400);
+    t.PicMisuraFerri = &PicMisuraFerri;
     t.OrigineXFeTraVert = origine;
     t.XOrigine = 600;
     t.YOrigine = -400;

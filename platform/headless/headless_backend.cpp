@@ -271,8 +271,9 @@ ColorDialogAnswer HeadlessBackend::color_dialog(const ColorDialogRequest& reques
 void HeadlessBackend::choose_popup_item(std::string item) { popup_choices_.push_back(std::move(item)); }
 void HeadlessBackend::dismiss_popup() { popup_choices_.push_back(std::nullopt); }
 
-Menu* HeadlessBackend::popup_menu(Form&, Menu& menu, float, float) {
+Menu* HeadlessBackend::popup_menu(Form& form, Menu& menu, float x, float y) {
     popups_.push_back(menu.display_name());
+    popup_places_.push_back({form.Name(), x, y});
     if (popup_choices_.empty()) fail("the popup menu " + menu.display_name() + " came with no scripted choice");
     auto choice = popup_choices_.front();
     popup_choices_.pop_front();

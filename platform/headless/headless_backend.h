@@ -88,6 +88,12 @@ public:
     void choose_popup_item(std::string item);
     void dismiss_popup();
     const std::vector<std::string>& popups() const { return popups_; }  // the menus shown
+    // Where each menu opened: the window it was shown from and the point in that window's units.
+    struct PopupPlace {
+        std::string form;
+        float x = 0, y = 0;
+    };
+    const std::vector<PopupPlace>& popup_places() const { return popup_places_; }
 
     // ---- clipboard ----
     // Another program holds the clipboard open for ms from now: opening it fails meanwhile.
@@ -190,6 +196,7 @@ private:
     std::vector<ColorDialogRequest> color_dialogs_;
     std::deque<std::optional<std::string>> popup_choices_;
     std::vector<std::string> popups_;
+    std::vector<PopupPlace> popup_places_;
 
     ClipboardContent clipboard_;
     std::int64_t clipboard_held_until_ = 0;

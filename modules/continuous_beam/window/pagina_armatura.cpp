@@ -656,7 +656,9 @@ void PaginaArmatura::popup_selezione() {
         if (platform::Menu* m = voce_principale("PU_Staf_Duplica")) m->SetVisible(false);
         menu = voce_principale("PopUp_Staffe");
     }
-    if (menu) Modulo.FinestraPrincipale->PopupMenu(*menu);
+    // Shown from this window, where PicArm6's events left the pointer; the main window's own
+    // remembered position is wherever its last mouse event fell, usually its corner.
+    if (menu) w_.PopupMenu(*menu);
 }
 
 void PaginaArmatura::PicArm6_DblClick() {

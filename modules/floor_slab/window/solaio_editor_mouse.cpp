@@ -230,7 +230,9 @@ void PaginaArmaturaSolaio::popup_ferro() {
         m->SetVisible(true);
         m->SetCaption(molla ? "Allinea allo sbalzo..." : "Allinea agli assi dei pilastri...");
     }
-    if (platform::Menu* menu = voce_principale("PopUp_Long")) Modulo.FinestraPrincipale->PopupMenu(*menu);
+    // Shown from this window, where PicArm6's events left the pointer; the main window's own
+    // remembered position is wherever its last mouse event fell, usually its corner.
+    if (platform::Menu* menu = voce_principale("PopUp_Long")) w_.PopupMenu(*menu);
 }
 
 void PaginaArmaturaSolaio::PicArm6_DblClick() {

@@ -238,7 +238,9 @@ void TraveRov::popup_selezione() {
     } else if (Armature.TipoSelezione == "Staf" && Armature.StaffaSel >= 1 && Armature.StaffaSel <= Armature.NumStaffe) {
         menu = voce_principale("PopUp_Staffe");
     }
-    if (menu) Modulo.FinestraPrincipale->PopupMenu(*menu);
+    // Shown from this window, where PicArm6's events left the pointer; the main window's own
+    // remembered position is wherever its last mouse event fell, usually its corner.
+    if (menu) PopupMenu(*menu);
 }
 
 // ---- palettes ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "common/stato_vista.h"
+#include "platform/ui/component.h"
 #include "modules/slab_opening/drawings/foro_carpenteria.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -350,6 +351,17 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
         DisegnaElementiForo(PartiTavolaForo(t, Ox, Oy), "05-E.D.D ");
         cl = 2;
         const TraveForo* travi[4] = {&r.Sin, &r.Sup, &r.Des, &r.Inf};
+        // The painter's picture empty before and after the pass: it holds one pass at most.
+        struct Vuota {
+            platform::Surface* s;
+            explicit Vuota(platform::Control* c) : s(dynamic_cast<platform::Surface*>(c)) { svuota(); }
+            ~Vuota() { svuota(); }
+            void svuota() {
+                if (!s) return;
+                s->set_auto_redraw(true);
+                s->cls();
+            }
+        } vuota(t.PicMisuraFerri);
         const double Hs = dati.v(kForoAltezzaSolaio);
         for (int k = 0; k < 4; ++k) {
             ++cl;
@@ -359,13 +371,13 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
             const double cima = s.Y0 - Hs - 10;
             m.riquadro = {s.X0 - 25, s.Y0 - 200, s.X0 + s.L + 25, cima};
             std::vector<RigaSchedaForo> righe;
-            if (t.Armature && t.PicArm4)
+            if (t.Armature && t.PicMisuraFerri)
                 righe = RigheSchedaForo(t.Armature->Ferri, s.prima, s.ultima, travi[k]->DescrFerriSup,
                                         travi[k]->DescrFerriInf);
             d.ColoreDis = 12;
             d.ColoreDXF = ColoreDXFForo(2);
             Vista.DisegnoEsecutivo = true;
-            Vista.PicArmatura = t.PicArm4;
+            Vista.PicArmatura = t.PicMisuraFerri;
             struct Fine {
                 ~Fine() { Vista.DisegnoEsecutivo = false; }
             } fine;

@@ -59,7 +59,9 @@ struct TavolaForo {
     double PesoSpecAcciaio = 0.00785;
     double XOrigine = 0, YOrigine = 0;
     double OrigineXFeTraVert = 0;            // the editor's X origin of the vertical beams' bars
-    platform::Control* PicArm4 = nullptr;    // the bar painter's picture
+    // The picture the bar painter draws on while the schedules measure and draw their bars: one
+    // of the module's own, never shown, so that no view keeps the sheet's strokes.
+    platform::Control* PicMisuraFerri = nullptr;
 };
 
 // One beam's part of the sheet as placed: section, stirrups and weights.

@@ -40,7 +40,7 @@ void Foro::crea_controlli() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
                                                                          &PicTop, &PicLef,
                                                                          &VScroll5, &VScroll6, &VScroll7, &VScroll8,
-                                                                         &NewComboProf})
+                                                                         &NewComboProf, &PicMisuraFerri})
         c->SetVisible(false);
     // The faces of a run stay hidden until their command word shows them.
     for (platform::PictureBox* p : PicArm) p->SetVisible(false);

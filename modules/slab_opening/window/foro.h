@@ -216,6 +216,8 @@ public:
     platform::PictureBox PicArm1{*this, "PicArm1"}, PicArm2{*this, "PicArm2"}, PicArm3{*this, "PicArm3"},
         PicArm4{*this, "PicArm4"}, PicArm5{*this, "PicArm5"}, PicArm6{*this, "PicArm6"}, PicArm7{*this, "PicArm7"},
         PicArm8{*this, "PicArm8"};
+    // Never shown: the sheet's bar painter draws on it, the stirrup view PicArm4 keeps its own.
+    platform::PictureBox PicMisuraFerri{*this, "PicMisuraFerri"};
     // The reinforcement toolbar on the editor's strip, the snap check box and step box beside it.
     platform::Toolbar BarraArmature{PicArm3, "BarraArmature"};
     platform::CheckBox chkSnap{PicArm3, "chkSnap"};

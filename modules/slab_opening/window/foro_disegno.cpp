@@ -64,7 +64,7 @@ void Foro::Esegui_Dis_e_Dxf() {
         t.PesoSpecAcciaio = PesoSpecifico();
         t.XOrigine = Vista.XOrigine;
         t.YOrigine = Vista.YOrigine;
-        t.PicArm4 = &PicArm4;
+        t.PicMisuraFerri = &PicMisuraFerri;
         // The bars' abscissae are measured from the origin the run laid them out from.
         t.OrigineXFeTraVert = TelaioFerri().OrigineXFeTraVert;
         const EsitoTavolaForo e = EseguiTavolaForo(t, Picture1, &Armature);

@@ -258,7 +258,9 @@ void Plinto::menu_ferro() {
                              "PU_Long_separa1", "PU_Long_separa2", "PU_Long_separa3", "PU_Long_separa4",
                              "PU_Long_separa5"})
         if (platform::Menu* m = voce_principale(nome)) m->SetVisible(true);
-    if (platform::Menu* menu = voce_principale("PopUp_Long")) Modulo.FinestraPrincipale->PopupMenu(*menu);
+    // Shown from this window, where PicArm6's events left the pointer; the main window's own
+    // remembered position is wherever its last mouse event fell, usually its corner.
+    if (platform::Menu* menu = voce_principale("PopUp_Long")) PopupMenu(*menu);
 }
 
 void Plinto::collega_editor() {

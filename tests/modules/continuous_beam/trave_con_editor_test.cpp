@@ -20,6 +20,7 @@
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "tests/modules/continuous_beam/trave_digitata_prova.h"
+#include "tests/support/popup_sotto_puntatore.h"
 
 namespace dunor::testing {
 namespace {
@@ -251,6 +252,11 @@ TEST_F(EditorTraveTest, AUserSessionOnThePage) {
     // The popup of the bar: "Aumenta diametro ferro".
     ui.choose_popup_item("PU_Long_AumentaFi");
     scegli_barra(i, platform::vbRightButton);
+    // Under the pointer in the beam's window, not where the main window last saw the mouse.
+    {
+        const auto [x, y] = su_barra(i);
+        EXPECT_TRUE(PopupSottoIlPuntatore(ui, trave().PicArm6, x, -y));
+    }
     EXPECT_EQ(f.Diametro(i), 18);
     EXPECT_TRUE(testo(i).starts_with("3ø18")) << testo(i);
     EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_Copia").Visible());

@@ -14,6 +14,7 @@
 #include "modules/floor_slab/reinforcement/leggi_ferro.h"
 #include "runtime/text.h"
 #include "tests/modules/floor_slab/solaio_editor_utente.h"
+#include "tests/support/popup_sotto_puntatore.h"
 
 namespace dunor {
 namespace {
@@ -210,6 +211,8 @@ TEST_F(EditorSolaioFinestra, DragsVertexModeKeysAndPopup) {
     ASSERT_EQ(Armature.FerroSel, m);
     ASSERT_FALSE(ui.popups().empty());
     EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+    // Under the pointer in the slab's window, not where the main window last saw the mouse.
+    EXPECT_TRUE(testing::PopupSottoIlPuntatore(ui, w().PicArm6, xm, -ym));
     EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Caption(), "Allinea allo sbalzo...");
     EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_CentraAppog").Visible());
     EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_AllineaRampa").Visible());

@@ -22,6 +22,7 @@
 #include "runtime/text.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
+#include "tests/support/popup_sotto_puntatore.h"
 
 namespace dunor::testing {
 namespace {
@@ -303,6 +304,9 @@ TEST_F(ComandiRov, ThePopupWorksOnTheSpanUnderTheMouse) {
     ui.choose_popup_item("PU_Long_AllineaAssiPil");
     p6.mouse_up(platform::vbRightButton, 0, static_cast<float>(xm), static_cast<float>(-t.YOriginePicArm6 - 100));
     ASSERT_FALSE(ui.popups().empty());
+    // The menu opens from the editor's window under the pointer, not at the spot where the main
+    // window last saw the mouse (its corner, far from the bar).
+    EXPECT_TRUE(PopupSottoIlPuntatore(ui, p6, xm, -t.YOriginePicArm6 - 100));
     EXPECT_EQ(w().Comandi.CampataPopup, 1);
     EXPECT_NEAR(w().Comandi.XCursorePopup, w().EditorTrave.XCursore, 1e-9);
     EXPECT_DOUBLE_EQ(f.XVertice(i, 1), t.XA[1]);

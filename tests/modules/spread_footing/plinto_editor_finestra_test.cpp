@@ -21,6 +21,7 @@
 #include "platform/ui/constants.h"
 #include "runtime/text.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
+#include "tests/support/popup_sotto_puntatore.h"
 
 namespace dunor {
 namespace {
@@ -218,6 +219,8 @@ TEST_F(EditorPlintoFinestra, MenuDuplicateAndDelete) {
     rilascia(true, x, y, vbRightButton);
     ASSERT_EQ(ui.popups().size(), menu + 1);
     EXPECT_EQ(ui.popups().back(), "PopUp_Long");
+    // Under the pointer in the footing's window, not where the main window last saw the mouse.
+    EXPECT_TRUE(testing::PopupSottoIlPuntatore(ui, pic(true), x, -y));
     EXPECT_EQ(dunor().control<platform::Menu>("PU_Long_CentraAppog").Caption(), "Centra...");
     EXPECT_FALSE(dunor().control<platform::Menu>("PU_Long_AllineaAssiPil").Visible());
     EXPECT_TRUE(dunor().control<platform::Menu>("PU_Long_Copia").Visible());

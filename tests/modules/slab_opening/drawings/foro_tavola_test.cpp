@@ -176,8 +176,8 @@ TEST_F(SchedeTavolaForo, BarsInsideTheirBoxes) {
                          {"ferro trascinato", 0, true, 0},
                          {"molti ferri", 0, false, 4}};
     platform::Form finestra{"Foro"};
-    platform::PictureBox PicArm4{finestra, "PicArm4"};
-    PicArm4.resize(300, 200);
+    platform::PictureBox PicMisuraFerri{finestra, "PicMisuraFerri"};
+    PicMisuraFerri.resize(300, 200);
     Modulo.IndiceModulo = 5;  // the slab opening: the bar painter's rules of this module
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -219,7 +219,7 @@ TEST_F(SchedeTavolaForo, BarsInsideTheirBoxes) {
         t.Dati = &d;
         t.Risultati = &r;
         t.Armature = &Armature;
-        t.PicArm4 = &PicArm4;
+        t.PicMisuraFerri = &PicMisuraFerri;
         t.OrigineXFeTraVert = lay.telaio.OrigineXFeTraVert;
         t.XOrigine = 600;
         t.YOrigine = -400;
@@ -287,8 +287,8 @@ TEST_F(SchedeTavolaForo, BarsInsideTheirBoxes) {
 // steel sheet, lies inside the extents, and the fitted view shows each one inside the picture.
 TEST_F(SchedeTavolaForo, EveryStrokeInsideTheFittedExtents) {
     platform::Form finestra{"Foro"};
-    platform::PictureBox PicArm4{finestra, "PicArm4"};
-    PicArm4.resize(300, 200);
+    platform::PictureBox PicMisuraFerri{finestra, "PicMisuraFerri"};
+    PicMisuraFerri.resize(300, 200);
     Modulo.IndiceModulo = 5;
     for (const bool acciaio : {false, true}) {
         SCOPED_TRACE(acciaio ? "acciaio" : "ca");
@@ -320,7 +320,7 @@ TEST_F(SchedeTavolaForo, EveryStrokeInsideTheFittedExtents) {
             t.Dati = &d;
             t.Risultati = &r;
             t.Armature = &Armature;
-            t.PicArm4 = &PicArm4;
+            t.PicMisuraFerri = &PicMisuraFerri;
             t.OrigineXFeTraVert = lay.telaio.OrigineXFeTraVert;
             t.XOrigine = 600;
             t.YOrigine = -400;

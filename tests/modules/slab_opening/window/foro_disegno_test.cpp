@@ -153,6 +153,25 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
     Armature = {};
 }
 
+// Regression: the sheet's bar painter drew every bar of the schedules on the editor's stirrup
+// picture too (the sheet measures bars as it lays them out), so each re-check left about 160
+// strokes and texts there, out of sight, and its font set to the bars' labels. The sheet now
+// draws them on a surface of its own: the stirrup picture holds what it shows.
+TEST_F(DisegnoForo, ReChecksLeaveTheStirrupPictureAsItWas) {
+    ASSERT_TRUE(salva("staffe.for"));
+    elabora();
+    ASSERT_NE(w().Risultati(), nullptr) << (ui.messages().empty() ? "" : ui.messages().back().text);
+    ASSERT_GT(Armature.NumFerri, 0);
+    const auto& staffe = w().PicArm4;
+    const platform::Font font = staffe.font();
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    const std::size_t una = staffe.ops().size();
+    ASSERT_TRUE(w().AggiornaCalcoli());
+    EXPECT_EQ(staffe.ops().size(), una);
+    EXPECT_EQ(staffe.font().name, font.name);
+    EXPECT_EQ(staffe.font().size, font.size);
+}
+
 TEST_F(DisegnoForo, SteelSheetShape4) {
     w().OpzMateriale2.SetValue(true);
     w().opt_TipoForo[4].SetValue(true);
