@@ -90,6 +90,13 @@ TEST(DesktopForoEditor, TrascinamentoSezioneEPopup) {
             const auto* b = qobject_cast<QMessageBox*>(m);
             avvisi.push_back(b ? b->text().toStdString() : m->windowTitle().toStdString());
         });
+        // A run over the edited bars asks first: "No" runs and lays them out again.
+        closer.set_answer([](QWidget* m) -> QAbstractButton* {
+            const auto* b = qobject_cast<QMessageBox*>(m);
+            if (b && b->text() == QString::fromUtf8("Salvare le modifiche all'armatura?"))
+                return testing::modal_button(m, "No");
+            return nullptr;
+        });
         testing::click(qt_widget(main.control<CommandButton>("cmdElabora")));
         ASSERT_TRUE(wait_until([&] { return f.Risultati() != nullptr; }, 20000)) << (avvisi.empty() ? "" : avvisi.back());
         pump(300);
