@@ -74,6 +74,28 @@ ScalaPianta Vista_PiantaForo(platform::Surface& pic, double alto, const DatiForo
     pic.cls();
     const ScalaPianta s = ScalaPiantaForo(d, pic.width_pixels(), pic.height_pixels(), alto, pic.text_height(""));
     pic.scale(0, s.Alto, s.Larghezza, s.Alto + s.Altezza);
+    // The report's bitmap is as tall as the plan and its caption (as a slab taller than wide
+    // governs the screen's scale), not as the picture: a wide slab would leave an empty band.
+    const int larghezza_px = pic.width_pixels(), altezza_px = pic.height_pixels();
+    const auto dimensioni = [&](int w, int h) {
+        if (c.Ridimensiona)
+            c.Ridimensiona(pic, w, h);
+        else
+            pic.resize(w, h);
+    };
+    const double H = d.v(kForoLuceSolaioY) + d.v(kForoBaseTraveBordoInf) + d.v(kForoBaseTraveBordoSup);
+    const double necessaria = H + 70 + pic.text_height("");
+    double altezza_bitmap = s.Altezza;
+    bool ridotta = false;
+    if (r && r->Riuscito && std::isfinite(necessaria) && necessaria > 0 && necessaria < s.Altezza) {
+        const int h = static_cast<int>(std::ceil(necessaria / s.ScalaPianta));
+        if (h > 0 && h < altezza_px) {
+            ridotta = true;
+            altezza_bitmap = h * s.ScalaPianta;
+            dimensioni(larghezza_px, h);
+            pic.scale(0, s.Alto, s.Larghezza, s.Alto + altezza_bitmap);
+        }
+    }
     CambioBersaglio bersaglio;
     Disegno.PicDisegno = &pic;
     Disegno.NoRegDis = true;
@@ -92,9 +114,13 @@ ScalaPianta Vista_PiantaForo(platform::Surface& pic, double alto, const DatiForo
             pic.set_fore_color(platform::qb_color(0));
             const std::string titolo = "Pianta solaio con foro";
             pic.set_current_x(s.Larghezza / 2 - pic.text_width(titolo) / 2);
-            pic.set_current_y(s.Altezza - pic.text_height(titolo) / 3);
+            pic.set_current_y(altezza_bitmap - pic.text_height(titolo) / 3);
             pic.print(titolo);
             SalvaImmagineVista(pic, c, "_Pianta.bmp", "05-V.P ");
+            if (ridotta) {
+                dimensioni(larghezza_px, altezza_px);
+                pic.scale(0, s.Alto, s.Larghezza, s.Alto + s.Altezza);
+            }
         }
     }
     BandaTitolo(pic, 0, s.Alto, s.Larghezza, "Pianta Foro");

@@ -11,7 +11,7 @@ namespace dunor {
 
 void Foro::Vista_Pianta() {
     const ScalaPianta s = Vista_PiantaForo(PicArm1, PicArm1.top_twips() / 15.0, dati_, Risultati(), Armature,
-                                           OpzioniModulo.Lateriz, ContestoVisteCorrente());
+                                           OpzioniModulo.Lateriz, ContestoVisteForo());
     ScalaPianta_ = s.ScalaPianta;
 }
 

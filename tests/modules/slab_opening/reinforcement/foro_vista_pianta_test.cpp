@@ -4,6 +4,7 @@
 // bar one move behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -148,10 +149,27 @@ TEST_F(VistaPiantaCartella, BitmapHasTheCaptionTheScreenTheBand) {
         return n;
     };
     const std::uint32_t nero = 0x000000, grigio = 0x787878;
-    EXPECT_GT(conta(bmp, 580, 600, nero), 0);
+    const int hb = bmp.height();
+    EXPECT_GT(conta(bmp, hb - 20, hb, nero), 0);
     EXPECT_EQ(conta(schermo, 580, 600, nero), 0);
     EXPECT_EQ(conta(bmp, 0, 18, grigio), 0);
     EXPECT_GT(conta(schermo, 0, 18, grigio), 400 * 10);
+    // The screen keeps its size; the bitmap is as tall as the plan and its caption. It once kept
+    // the picture's height: for this wide slab an empty band as tall as the plan's upper part.
+    EXPECT_EQ(pic.width_pixels(), 400);
+    EXPECT_EQ(pic.height_pixels(), 600);
+    const std::uint32_t fondo = bmp.pixel(0, hb - 1) & 0xFFFFFFu;
+    int vuote = 0, piu_lunga = 0, ultima = -1;
+    for (int y = 0; y < hb; ++y) {
+        bool vuota = true;
+        for (int x = 0; x < bmp.width() && vuota; ++x) vuota = (bmp.pixel(x, y) & 0xFFFFFFu) == fondo;
+        vuote = vuota ? vuote + 1 : 0;
+        piu_lunga = std::max(piu_lunga, vuote);
+        if (!vuota) ultima = y;
+    }
+    // 590 units over 400 px: the 70 units between plan and caption are 47 px.
+    EXPECT_LE(piu_lunga, 47);
+    EXPECT_GE(ultima, hb - 12);
 }
 
 // Steel after a run: the flange outlines; without a run or a material, only the band.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/display_list.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
@@ -120,7 +121,15 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
         w().VScroll1.SetValue(30);
         w().Invia("Zoom Estensione");
         EXPECT_NEAR(p.scale_width(), larghezza, 1e-3 * larghezza);
+        // After the export the picture shows the sheet once, at the user's zoom: the export's
+        // pass once drew it again at the saved origin over the zoomed view.
+        w().Invia("Zoom Piu");
+        const VistaZoom zoomata = zoom::Vista(p);
+        const platform::Image vista = p.render();
         due_dxf(4);
+        EXPECT_EQ(zoom::Vista(p), zoomata);
+        EXPECT_TRUE(p.render() == vista);
+        w().Invia("Zoom Estensione");
         // The print: one landscape page.
         w().Invia("Stampa Disegno");
         const std::string pdf = w().UltimaStampaTavola();
