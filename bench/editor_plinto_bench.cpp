@@ -9,18 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "app/avvio.h"
 #include "app/dunor.h"
+#include "bench/avvio_headless.h"
 #include "common/bars/tabelle_ferri.h"
-#include "common/stato.h"
-#include "common/stato_modulo.h"
 #include "modules/spread_footing/reinforcement/eliminazione_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
@@ -29,29 +25,13 @@ namespace {
 
 using namespace dunor;
 
-struct ProgrammaPlinto {
-    platform::HeadlessBackend ui;
-    std::filesystem::path radice;
+struct ProgrammaPlinto : bench::ProgrammaHeadless {
     Plinto* w = nullptr;
-    std::string errore;
 
-    explicit ProgrammaPlinto(int barre) {
-        namespace fs = std::filesystem;
-        radice = fs::temp_directory_path() / "dunor_bench_editor_plinto";
-        fs::remove_all(radice);
-        fs::create_directories(radice);
-        ::setenv("DUNOR_ROOT", radice.c_str(), 1);
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.accept_ok_only_messages(true);
-        Main();
-        Dunor& d = *programma().dunor;
-        d.MNU_Struttura[kModuloPlinto].click();
-        w = dynamic_cast<Plinto*>(Modulo.FormModulo);
-        if (!w) {
-            errore = "no footing window";
-            return;
-        }
+    explicit ProgrammaPlinto(int barre) : ProgrammaHeadless("dunor_bench_editor_plinto", kModuloPlinto) {
+        w = Finestra<Plinto>("no footing window");
+        if (!w) return;
+        Dunor& d = dunor();
         d.BarraStrum.click_button(27);
         if (!w->risultati().Riuscito) {
             errore = "the run failed: " + w->risultati().Messaggio;
@@ -66,12 +46,6 @@ struct ProgrammaPlinto {
         }
         if (Armature.NumFerri != barre) errore = "the table holds " + std::to_string(Armature.NumFerri) + " bars";
         w->Pagina.RidisegnaFerri();
-    }
-    ~ProgrammaPlinto() {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        std::error_code ec;
-        std::filesystem::remove_all(radice, ec);
     }
 };
 
@@ -129,7 +103,7 @@ BENCHMARK(BM_TrascinaFerroPlintoDipinto)->Unit(benchmark::kMillisecond);
 // The project saved once, so that the ".arm" has its name and folder.
 bool Salvato(ProgrammaPlinto& p) {
     p.ui.answer_file_dialog((p.radice / "bench.pls").string());
-    return programma().dunor->MNU_File_SalvaCome_Click();
+    return p.dunor().MNU_File_SalvaCome_Click();
 }
 
 void BM_SalvaArmaturaPlinto(benchmark::State& st) {

@@ -7,47 +7,26 @@
 // Goal: under 3 ms a move.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/avvio.h"
 #include "app/dunor.h"
+#include "bench/avvio_headless.h"
 #include "common/bars/tabelle_ferri.h"
-#include "common/stato.h"
-#include "common/stato_modulo.h"
 #include "modules/slab_opening/window/foro.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/ui/constants.h"
 
 namespace {
 
 using namespace dunor;
 
-struct ProgrammaForo {
-    platform::HeadlessBackend ui;
-    std::filesystem::path radice;
+struct ProgrammaForo : bench::ProgrammaHeadless {
     Foro* w = nullptr;
-    std::string errore;
     double x0 = 0, y0 = 0;
 
-    ProgrammaForo() {
-        namespace fs = std::filesystem;
-        radice = fs::temp_directory_path() / "dunor_bench_editor_foro";
-        fs::remove_all(radice);
-        fs::create_directories(radice);
-        ::setenv("DUNOR_ROOT", radice.c_str(), 1);
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.accept_ok_only_messages(true);
-        Main();
-        Dunor& d = *programma().dunor;
-        d.MNU_Struttura[kModuloForo].click();
-        w = dynamic_cast<Foro*>(Modulo.FormModulo);
-        if (!w) {
-            errore = "no slab-opening window";
-            return;
-        }
+    ProgrammaForo() : ProgrammaHeadless("dunor_bench_editor_foro", kModuloForo) {
+        w = Finestra<Foro>("no slab-opening window");
+        if (!w) return;
+        Dunor& d = dunor();
         w->set_client_size_twips(1280 * 15, 900 * 15);
         d.cmdElabora.click();
         if (!w->Risultati()) {
@@ -76,12 +55,6 @@ struct ProgrammaForo {
         p.MouseMove(0, 0, static_cast<float>(x0), static_cast<float>(-y0));
         p.MouseDown(platform::vbLeftButton, 0, static_cast<float>(x0), static_cast<float>(-y0));
         if (Armature.TipoSelezione != "Long" || Armature.FerroSel < 1) errore = "no bar picked";
-    }
-    ~ProgrammaForo() {
-        Modulo.DatiModificati = false;
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        std::filesystem::remove_all(radice);
     }
 };
 

@@ -11,21 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/avvio.h"
 #include "app/dunor.h"
+#include "bench/avvio_headless.h"
 #include "common/bars/editor_mouse.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/materials/materiali.h"
-#include "common/stato.h"
-#include "common/stato_modulo.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
 #include "modules/stair_slab/reinforcement/riesegui_calcoli_scala.h"
 #include "modules/stair_slab/window/scala.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/ui/constants.h"
 #include "runtime/text.h"
 
@@ -33,29 +28,13 @@ namespace {
 
 using namespace dunor;
 
-struct ProgrammaScala {
-    platform::HeadlessBackend ui;
-    std::filesystem::path radice;
+struct ProgrammaScala : bench::ProgrammaHeadless {
     ScalaR* w = nullptr;
-    std::string errore;
 
-    ProgrammaScala() {
-        namespace fs = std::filesystem;
-        radice = fs::temp_directory_path() / "dunor_bench_editor_scala";
-        fs::remove_all(radice);
-        fs::create_directories(radice);
-        ::setenv("DUNOR_ROOT", radice.c_str(), 1);
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.accept_ok_only_messages(true);
-        Main();
-        Dunor& d = *programma().dunor;
-        d.MNU_Struttura[kModuloScala].click();
-        w = dynamic_cast<ScalaR*>(Modulo.FormModulo);
-        if (!w) {
-            errore = "no stair window";
-            return;
-        }
+    ProgrammaScala() : ProgrammaHeadless("dunor_bench_editor_scala", kModuloScala) {
+        w = Finestra<ScalaR>("no stair window");
+        if (!w) return;
+        Dunor& d = dunor();
         w->TXT_Dati[kScLuceSbalzoSx].SetText("100");
         w->TXT_Dati[kScAltezzaSolaio].SetText("20");
         if (d.Check_InsArmature.Value() != platform::vbChecked) d.Check_InsArmature.click();
@@ -75,12 +54,6 @@ struct ProgrammaScala {
         if (Armature.NumFerri != kMaxFerriScala) errore = "the table holds " + std::to_string(Armature.NumFerri) + " bars";
         w->chkSnap.SetValue(platform::vbChecked);
         w->txt_snap.SetText("5");
-    }
-    ~ProgrammaScala() {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        std::error_code ec;
-        std::filesystem::remove_all(radice, ec);
     }
 };
 

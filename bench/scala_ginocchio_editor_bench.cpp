@@ -8,17 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/avvio.h"
 #include "app/dunor.h"
+#include "bench/avvio_headless.h"
 #include "common/bars/tabelle_ferri.h"
-#include "common/stato.h"
-#include "common/stato_modulo.h"
 #include "modules/stair_knee_beam/window/scalag.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/ui/constants.h"
 #include "runtime/text.h"
 
@@ -26,29 +21,13 @@ namespace {
 
 using namespace dunor;
 
-struct ProgrammaScalaG {
-    platform::HeadlessBackend ui;
-    std::filesystem::path radice;
+struct ProgrammaScalaG : bench::ProgrammaHeadless {
     ScalaG* w = nullptr;
-    std::string errore;
 
-    ProgrammaScalaG() {
-        namespace fs = std::filesystem;
-        radice = fs::temp_directory_path() / "dunor_bench_editor_scalag";
-        fs::remove_all(radice);
-        fs::create_directories(radice);
-        ::setenv("DUNOR_ROOT", radice.c_str(), 1);
-        AzzeraStatoProgramma();
-        ImpostaCartellaProgramma(DUNOR_DATA_DIR);
-        ui.accept_ok_only_messages(true);
-        Main();
-        Dunor& d = *programma().dunor;
-        d.MNU_Struttura[kModuloScalaG].click();
-        w = dynamic_cast<ScalaG*>(Modulo.FormModulo);
-        if (!w) {
-            errore = "no stair window";
-            return;
-        }
+    ProgrammaScalaG() : ProgrammaHeadless("dunor_bench_editor_scalag", kModuloScalaG) {
+        w = Finestra<ScalaG>("no stair window");
+        if (!w) return;
+        Dunor& d = dunor();
         if (d.Check_InsArmature.Value() != platform::vbChecked) d.Check_InsArmature.click();
         d.BarraStrum.click_button(27);
         if (!w->Risultati.riuscito) {
@@ -72,12 +51,6 @@ struct ProgrammaScalaG {
             Armature.Staffe.NumPosizioneBlocco(Armature.NumStaffe) = Armature.NumStaffe;
         }
         w->PaginaArmatura.RidisegnaFerri();
-    }
-    ~ProgrammaScalaG() {
-        TerminaProgramma();
-        AzzeraStatoProgramma();
-        std::error_code ec;
-        std::filesystem::remove_all(radice, ec);
     }
 };
 
