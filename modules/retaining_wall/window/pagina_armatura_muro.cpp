@@ -21,6 +21,10 @@ namespace dunor {
 namespace {
 
 constexpr double kTwipsPxPagina = 15;
+// The smallest window the page is laid out for [pixels]: in a smaller one the page's columns
+// would get no width (a picture of negative size, and the run stopped half way); the views run
+// past its edge instead.
+constexpr double kLarghezzaMinimaPagina = 640, kAltezzaMinimaPagina = 480;
 
 RiquadroPx Px(const RiquadroPagina& r) { return {r.top, r.left, r.height, r.width}; }
 
@@ -65,8 +69,8 @@ PannelloArmaturaMuro::PannelloArmaturaMuro(platform::Form& w)
 void PannelloArmaturaMuro::Predisponi(const DatiMuro& d) {
     const IngombroMuro m{d.LarghezzaFondazione, d.AltezzaMuro, d.AltezzaFondValle, d.AltezzaFondMonte,
                          d.LunghezzaSperone, d.Sperone};
-    pagina_ = PredisposizioneBarraArmatureMuro(w_.client_width_twips() / kTwipsPxPagina,
-                                               AltezzaVisibile(w_) / kTwipsPxPagina, m,
+    pagina_ = PredisposizioneBarraArmatureMuro(std::max(kLarghezzaMinimaPagina, w_.client_width_twips() / kTwipsPxPagina),
+                                               std::max(kAltezzaMinimaPagina, AltezzaVisibile(w_) / kTwipsPxPagina), m,
                                                VScroll5.width_twips() / kTwipsPxPagina,
                                                HScroll2.height_twips() / kTwipsPxPagina);
     const std::pair<platform::Control*, RiquadroPagina> posti[] = {

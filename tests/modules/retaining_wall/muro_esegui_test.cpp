@@ -3,6 +3,11 @@
 // leaves nothing current, and a project saved before and after a run byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "common/bars/tabelle_ferri.h"
+
 #include "common/stato_metodo.h"
 #include "modules/retaining_wall/analysis/muro_griglie.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
@@ -49,6 +54,29 @@ TEST_F(EseguiMuro, MuriDiEsempioConEntrambiIMetodi) {
             scrivi(kMuroAltezzaMuro, "610", 1);
             EXPECT_FALSE(w().risultati().Riuscito);
             EXPECT_FALSE(pulsante(28));
+        }
+    }
+}
+
+// A run in a window smaller than the reinforcement page's columns threw out of the button (a
+// picture of negative size) after taking the new results, so the page kept the bars and views of
+// the run before. Now the page is laid out for a usable size and the run ends.
+TEST_F(EseguiMuro, CalcoloInUnaFinestraPiccola) {
+    const std::pair<int, int> finestre[] = {{3000, 3000}, {30000, 1500}, {2250, 20000}};  // twips
+    for (const auto& [larga, alta] : finestre) {
+        SCOPED_TRACE(std::to_string(larga) + " x " + std::to_string(alta));
+        Modulo.DatiModificati = false;
+        apri(2);
+        Metodo.InsArmatureAuto = true;
+        w().set_client_size_twips(larga, alta);
+        ASSERT_NO_THROW(esegui());
+        ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+        EXPECT_TRUE(messaggi().empty());
+        EXPECT_GT(Armature.NumFerri, 0);
+        PannelloArmaturaMuro& p = w().Armatura;
+        for (const platform::PictureBox* v : {&p.PicArm3, &p.PicArm4, &p.PicArm5, &p.PicArm6}) {
+            EXPECT_GT(v->width_pixels(), 0) << v->Name();
+            EXPECT_GT(v->height_pixels(), 0) << v->Name();
         }
     }
 }
