@@ -286,6 +286,18 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
         avvisi.resize(avvisi_prima);
     }
 
+    // A spacing under 1 cm is written as 0: no stirrup is laid, drawn or counted, and the
+    // beam's shear and torsion would rest on nothing. The section cannot take its stirrups.
+    if (!(st.passo >= 1)) {
+        avvisi.resize(avvisi_prima);
+        if (fermata) {
+            *fermata = {FermataFacciaForo::NonCollocabile, false};
+            return "";
+        }
+        return "Staffe non collocabili nella trave " + std::string(NomeTraveForo(tipo)) +
+               ": aumentarne la larghezza.";
+    }
+
     // The checks of the method, with the areas of the texts.
     VerificheTraveForo(t, tipo, p, m, AreaFerri(t.DescrFerriInf), AreaFerri(t.DescrFerriSup), inf.fi, sup.fi,
                        t.BracciStaffe, st.fi, st.passo);

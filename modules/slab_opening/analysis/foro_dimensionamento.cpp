@@ -209,6 +209,25 @@ RisultatiForo AnalisiForo(const DatiForo& dati, const MaterialiCalcolo& m, const
         if (r.VarKFleY < 0 && std::abs(r.VarKFleY) > margine &&
             AllargaPerRigidezzaForo(Lsup, Linf, base.DistanzaForoSup, ymin, pt))
             continue;
+        // The width the strip's moment asks of an upper or lower beam takes its share of the
+        // band twice (share times half the band), about half the moment it is designed for: a
+        // beam that still fails a check its width governs grows by the pattern's step within
+        // its room, and the pass is made again.
+        const auto non_passa = [&](const TraveForo& t) {
+            if (slu) return std::abs(t.MRd) < std::abs(t.MEd) || t.VRcd < std::abs(t.TMax);
+            return t.SigmaCMax > m.SigmaCAmm || t.SigmaSMax > m.SigmaFeAmm;
+        };
+        const auto allarga = [&](LarghezzaForo& l, const LarghezzaForo& altra, const LatoYForo& lato,
+                                 bool superiore) {
+            const LarghezzaForo prima = l;
+            const double richiesta = LarghezzaRichiestaXForo(mStriscia, l.base, altra.base, lfy, k.r, hs - c);
+            CresciTraveXForo(l, std::max(richiesta, l.base + 1), lato, pt, superiore);
+            return !(l == prima);
+        };
+        bool allargata = false;
+        if (non_passa(r.Sup)) allargata = allarga(Lsup, Linf, sopra, true);
+        if (non_passa(r.Inf)) allargata = allarga(Linf, Lsup, sotto, false) || allargata;
+        if (allargata) continue;
         break;
     }
     ConcludiRigidezzaForo(d, r);

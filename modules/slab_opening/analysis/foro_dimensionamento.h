@@ -4,7 +4,8 @@
 // flags, each pass the upper and lower beams grown to the strip's moment, the four beams'
 // forces, bars, stirrups and checks, the side beams widened until they pass, the slab's
 // stiffness, and the upper or lower beam widened while the flexural stiffness across the joists
-// drops beyond the margin. Then the verdict, the width warnings and the bar totals from the last
+// drops beyond the margin, and an upper or lower beam that fails a check its width governs
+// widened within its room. Then the verdict, the width warnings and the bar totals from the last
 // pass. The bar layout is the caller's.
 //
 // The loop is bounded: no side beam grows past kLarghezzaMassimaTraveForo, a widening that

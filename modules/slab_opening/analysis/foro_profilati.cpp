@@ -31,8 +31,17 @@ std::string ProfilatoTraveForo(TraveForo& t, double fy, double gammaM0, std::str
     t.WplRichiesto = WplRichiestoForo(t.MEd, fy, gammaM0);
     int pos = 0;
     if (scelto.empty()) {
-        for (int i = 1; i <= kNumProfiliForo && pos == 0; ++i)
-            if (TabellaAcciaio(i)->ModuloPlasticoY > t.WplRichiesto) pos = i;
+        // Adequate: the modulus above the need, and shear and bending within the resistances,
+        // the moment against the one reduced by a high shear.
+        const double V = std::abs(t.TMax) / 100, M = std::abs(t.MEd) / 100;
+        for (int i = 1; i <= kNumProfiliForo && pos == 0; ++i) {
+            const ProfiloForo p = *TabellaAcciaio(i);
+            if (!(p.ModuloPlasticoY > t.WplRichiesto)) continue;
+            TraveForo prova = t;
+            ResistenzeProfiloForo(prova, p, fy, gammaM0);
+            const double mrd = prova.RapportoTaglio < 0.5 ? prova.MRdProfilo : prova.MVRdProfilo;
+            if (V <= prova.VRdProfilo && M <= mrd) pos = i;
+        }
         if (pos == 0) {
             azzera();
             return "Nessun profilato del catalogo è sufficiente per la trave " + std::string(nome_trave) + ".";

@@ -1,6 +1,7 @@
 #pragma once
 // A steel rim beam: the profile it takes (the first of the catalogue's order whose plastic
-// modulus exceeds what its design moment needs, or the one the user chose for all four beams)
+// modulus exceeds what its design moment needs and that carries its shear and its moment with
+// the shear's reduction, or the one the user chose for all four beams)
 // and the profile's design resistances in shear and bending. The forces are the beam's design
 // actions in kg·m and kg, taken as daN·m and daN (/ 100: kN·m, kN).
 #include <string>

@@ -336,13 +336,18 @@ std::string ControllaIngresso(const IngressoRigidezze& in) {
     const struct {
         double v;
         const char* nome;
-    } positivi[] = {{in.Lx, "la luce del solaio in X"},    {in.Ly, "la luce del solaio in Y"},
-                    {in.h, "l'altezza del solaio"},        {in.s, "lo spessore della soletta"},
-                    {in.b0, "lo spessore della nervatura"}, {in.i, "l'interasse dei travetti"},
-                    {in.Ecm, "il modulo elastico del calcestruzzo"},
-                    {in.GCls, "il modulo di taglio del calcestruzzo"}};
+        const char* positivo;  // the adjective agrees with the noun
+    } positivi[] = {{in.Lx, "la luce del solaio in X", "positiva"},
+                    {in.Ly, "la luce del solaio in Y", "positiva"},
+                    {in.h, "l'altezza del solaio", "positiva"},
+                    {in.s, "lo spessore della soletta", "positivo"},
+                    {in.b0, "lo spessore della nervatura", "positivo"},
+                    {in.i, "l'interasse dei travetti", "positivo"},
+                    {in.Ecm, "il modulo elastico del calcestruzzo", "positivo"},
+                    {in.GCls, "il modulo di taglio del calcestruzzo", "positivo"}};
     for (const auto& p : positivi) {
-        if (!(p.v > 0) || !std::isfinite(p.v)) return testa + p.nome + " deve essere positivo (" + Numero(p.v) + ").";
+        if (!(p.v > 0) || !std::isfinite(p.v))
+            return testa + p.nome + " deve essere " + p.positivo + " (" + Numero(p.v) + ").";
     }
     if (!(in.i > in.b0)) return testa + "l'interasse dei travetti deve superare lo spessore della nervatura.";
     if (!(in.h >= in.s)) return testa + "l'altezza del solaio non può essere minore dello spessore della soletta.";

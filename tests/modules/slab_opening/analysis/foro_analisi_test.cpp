@@ -383,3 +383,95 @@ TEST(AnalisiForo, OptionsOfTheRun) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// σc and σs [kg/cm²] of a cracked rectangle b × d (n 15, cover c) under M [kg·m], solved here:
+// b x²/2 + n As' (x − c) = n As (d − x), J about the neutral axis. As: the tensioned bars.
+std::pair<double, double> RettangoloFessurato(double M, double b, double d, double c, double As, double As1) {
+    const double n = 15, Mc = std::abs(M) * 100;
+    const double B = n * (As + As1), C = -n * (As * d + As1 * c);
+    const double x = (-B + std::sqrt(B * B - 2 * b * C)) / b;
+    const double J = b * x * x * x / 3 + n * As1 * (x - c) * (x - c) + n * As * (d - x) * (d - x);
+    return {Mc * x / J, n * Mc * (d - x) / J};
+}
+
+double AreaBarre(const std::string& s) {  // "nøφ", groups joined by "+"
+    double a = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t fine = std::min(s.find('+', i), s.size());
+        const std::string g = s.substr(i, fine - i);
+        const std::size_t o = g.find("\xC3\xB8");
+        a += std::stod(g.substr(0, o)) * std::acos(-1.0) * std::pow(std::stod(g.substr(o + 2)), 2) / 400;
+        i = fine + 1;
+    }
+    return a;
+}
+
+// Fixed widths by allowable stresses on slabs the other tests leave out: an opening against the
+// left edge beam (the left rim beam merged, as deep as the edge beam), one against the right
+// and lower edge beams, one off-centre with unequal edge beams and rim widths. Independent
+// statics of the simply supported strip under q (V(x) = q (L/2 − x); the moment grows between
+// the edges by the shear diagram's area), the band carried whole by the two beams along X, each
+// side beam's reactions carrying its load; the stresses against the cracked rectangle above.
+TEST(AnalisiForo, StaticsAndStressesOnOtherSlabs) {
+    const struct {
+        const char* caso;
+        double dx, dy, bbSin, bbDes, bSup, bInf, bSin, bDes;
+    } casi[] = {{"against the left edge beam", 0, 150, 30, 30, 30, 30, 30, 30},
+                {"against the right and lower edge beams", 380, 0, 30, 30, 30, 30, 30, 30},
+                {"off-centre, unequal beams", 100, 220, 25, 40, 40, 25, 35, 20}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        DatiForo d = Esempio(0);
+        for (auto [i, v] : {std::pair{kForoDistanzaForoX, c.dx}, {kForoDistanzaForoY, c.dy},
+                            {kForoBaseTraveBordoSin, c.bbSin}, {kForoBaseTraveBordoDes, c.bbDes},
+                            {kForoBaseTraveSup, c.bSup}, {kForoBaseTraveInf, c.bInf}, {kForoBaseTraveSin, c.bSin},
+                            {kForoBaseTraveDes, c.bDes}})
+            ImpostaCasellaForo(d, i, v);
+        const RisultatiForo r = Esegui(d);
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const double q = 296 + 150 + 200, lfy = 100, tol = 1e-6;
+        EXPECT_NEAR(r.CaricoTotaleProgetto, q, 1e-9);
+        // Strip between the edge beams' axes; the opening's edges from the left one.
+        const double L = (500 + c.bbSin / 2 + c.bbDes / 2) / 100;
+        const double a = (c.dx + c.bbSin / 2) / 100, b = (c.dx + 120 + c.bbSin / 2) / 100;
+        const StrisciaForo& s = r.Striscia;
+        EXPECT_NEAR(s.V1a, q * (L / 2 - a), tol);
+        EXPECT_NEAR(s.V1b, q * (L / 2 - b), tol);
+        EXPECT_NEAR(s.M1b - s.M1a, (s.V1a + s.V1b) / 2 * (b - a), tol);
+        EXPECT_NEAR(s.M1a, q * L / 2 * a - q * a * a / 2, tol);
+        // The left beam merges into its edge beam only against it, and takes its depth.
+        EXPECT_EQ(r.Sin.DiBordo, c.dx == 0);
+        EXPECT_EQ(r.Sin.Altezza, c.dx == 0 ? 50 : 24);
+        EXPECT_EQ(r.Des.Altezza, c.dx + 120 == 500 ? 50 : 24);
+        EXPECT_EQ(r.Inf.Altezza, c.dy == 0 ? 50 : 24);
+        // The band of the opening and its two beams carries the strip's moment and shear whole.
+        const double W = (r.Sup.Base + r.Inf.Base + lfy) / 100;
+        EXPECT_NEAR(r.Sup.TaglioA + r.Inf.TaglioA, W * s.V1a, tol);
+        EXPECT_NEAR(r.Sup.TaglioB + r.Inf.TaglioB, W * s.V1b, tol);
+        EXPECT_NEAR(r.Sup.MMaxPos + r.Inf.MMaxPos, W * std::max(s.M1a, s.M1b), tol);
+        EXPECT_NEAR(r.Sup.MMaxPos / r.Inf.MMaxPos, r.Sup.Base / r.Inf.Base, tol);
+        // Side beams: simply supported between the rim beams' axes, at least the cut joists.
+        const double Ls = (lfy + (r.Sup.LarghezzaNetta + r.Inf.LarghezzaNetta) / 2) / 100;
+        for (const auto& [t, p] : {std::pair{&r.Sin, std::max(std::abs(s.V1a), q * a / 2)},
+                                   std::pair{&r.Des, std::max(std::abs(s.V1b), q * (L - b) / 2)}}) {
+            EXPECT_NEAR(t->Carico, p, tol);
+            EXPECT_NEAR(2 * t->TMax, p * Ls, tol);
+            EXPECT_NEAR(t->MMaxPos, p * Ls * Ls / 8, tol);
+        }
+        // The stresses of every beam as designed.
+        for (const TraveForo* t : {&r.Sup, &r.Inf, &r.Sin, &r.Des}) {
+            const bool sotto = t->MEd >= 0;
+            const auto [sc, ss] = RettangoloFessurato(t->MEd, t->Base, t->Altezza - 3, 3,
+                                                      AreaBarre(sotto ? t->DescrFerriInf : t->DescrFerriSup),
+                                                      AreaBarre(sotto ? t->DescrFerriSup : t->DescrFerriInf));
+            EXPECT_NEAR(t->SigmaCMax, sc, 0.005 * sc);
+            EXPECT_NEAR(t->SigmaSMax, ss, 0.005 * ss);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor

@@ -429,5 +429,37 @@ TEST(ArmatureForo, LimitStateSideBeamsCarryTheirTorsion) {
     }
 }
 
+// Fault pinned: by limit states a side beam merged into its edge beam (17 × 30 over a 17 cm edge
+// beam, no gap), under Mt 20 000 kg·m, got "ø8/0 cm": the torsion's spacing fell below 1 cm for
+// four diameters in a row, the search ended on the first of them and the spacing was cut to 0.
+// No stirrup is laid at 0, the shear and torsion checks read 0, and the run went on. Now the
+// fixed-width design stops with a message, and the sized run widens the beam.
+TEST(ArmatureForo, StirrupsThatCannotBeSpacedStopTheDesign) {
+    const MaterialiCalcolo m = Materiali();
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1;
+    p.SigmaFe = m.Fyd, p.TauC0 = 6, p.LuceForoX = 120;
+    p.FiMinPrinc = 12, p.FiMinStaf = 8, p.PassoMinStaf = 5;
+    p.TipoAcciaio = "B450C";
+    const auto trave = [](double Mt) {
+        TraveForo t = Trave(17, 30, true);
+        t.Mt = Mt, t.TMax = 3000, t.MMaxPos = t.MEd = 1000, t.MMaxNeg = -500;
+        return t;
+    };
+    std::vector<std::string> avvisi;
+    TraveForo t = trave(20000);
+    EXPECT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 17, p, m, avvisi, nullptr),
+              "Staffe non collocabili nella trave sinistra: aumentarne la larghezza.");
+    EXPECT_TRUE(avvisi.empty());
+    t = trave(20000);
+    FermataTraveForo fermata;
+    EXPECT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 17, p, m, avvisi, nullptr, {}, &fermata), "");
+    EXPECT_EQ(fermata.motivo, FermataFacciaForo::NonCollocabile);
+    // Half the torsion still finds a spacing of whole centimetres.
+    t = trave(10000);
+    EXPECT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 17, p, m, avvisi, nullptr), "");
+    EXPECT_GE(t.PassoStaffe, 1);
+}
+
 }  // namespace
 }  // namespace dunor

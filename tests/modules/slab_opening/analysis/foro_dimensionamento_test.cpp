@@ -379,3 +379,77 @@ TEST(DimensionamentoForo, DefaultProjectByBothMethods) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Area [cm²] of a bar text "nøφ" or "n1øφ1+n2øφ2", read here from its digits.
+double AreaTesto(const std::string& s) {
+    double a = 0;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t fine = s.find('+', i);
+        const std::string g = s.substr(i, fine == std::string::npos ? std::string::npos : fine - i);
+        const std::size_t o = g.find("\xC3\xB8");
+        const double n = std::stod(g.substr(0, o)), fi = std::stod(g.substr(o + 2));
+        a += n * std::acos(-1.0) * fi * fi / 400;
+        i = fine == std::string::npos ? s.size() : fine + 1;
+    }
+    return a;
+}
+
+// Fault pinned: the sized run stopped with upper and lower rim beams too narrow for the moment
+// they are designed for, with room beside them. The width the strip's moment asks takes the
+// beam's share of the band twice (share × half the band: about half its design moment), and the
+// one step a pass of growth asked for no further pass. Before: slab 760 × 770 × 31, opening
+// 70 × 130 at 361, 246, Q 279 by allowable stresses, the upper beam ended 25 wide with
+// σc 133.2 kg/cm² and the lower 16 wide with 126.9 (σc,amm 97.5), 394 and 246 cm from their edge
+// beams; by limit states, slab 630 × 390 × 20, opening 200 × 150 at 324, 129, Q 356, the lower
+// beam ended 119 wide with MRd 14 074.7 < MEd 14 179.4 kg·m, 10 cm short of its edge beam.
+// Now each beam grows until its check passes or its room is used up.
+TEST(DimensionamentoForo, UpperAndLowerBeamsGrowUntilTheirChecksPass) {
+    const struct {
+        int metodo;
+        std::vector<std::pair<int, double>> caselle;
+    } casi[] = {{0,
+                 {{kForoLuceSolaioX, 760}, {kForoLuceSolaioY, 770}, {kForoLuceForoX, 70}, {kForoLuceForoY, 130},
+                  {kForoDistanzaForoX, 361}, {kForoDistanzaForoY, 246}, {kForoAltezzaSolaio, 31},
+                  {kForoCaricoAccidentale, 279}}},
+                {1,
+                 {{kForoLuceSolaioX, 630}, {kForoLuceSolaioY, 390}, {kForoLuceForoX, 200}, {kForoLuceForoY, 150},
+                  {kForoDistanzaForoX, 324}, {kForoDistanzaForoY, 129}, {kForoAltezzaSolaio, 20},
+                  {kForoCaricoAccidentale, 356}}}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.metodo);
+        DatiForo d = testing::ForoEsempio();
+        d.ModoCarichi = 0;
+        d.MetodoCalcolo = caso.metodo;
+        for (const auto& [i, v] : caso.caselle) ImpostaCasellaForo(d, i, v);
+        const MaterialiCalcolo m = MaterialiForo(d, Base());
+        const RisultatiForo r = AnalisiForo(d, m, OpzioniForo{});
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        for (const auto& [t, gap, bb] : {std::tuple{&r.Sup, r.DistanzaForoSup, d.v(kForoBaseTraveBordoSup)},
+                                         std::tuple{&r.Inf, r.YMinForo, d.v(kForoBaseTraveBordoInf)}}) {
+            EXPECT_LE(t->Base, gap + bb);
+            if (caso.metodo == 1) {
+                EXPECT_GE(std::abs(t->MRd), std::abs(t->MEd));
+                EXPECT_GE(t->VRcd, std::abs(t->TMax));
+                continue;
+            }
+            // The cracked rectangle (n 15) of the beam as designed: b x²/2 + n As' (x − c) =
+            // n As (d − x), J about the neutral axis, σc = M x / J.
+            const double n = 15, c = 3, b = t->Base, dd = t->Altezza - c, M = std::abs(t->MEd) * 100;
+            const double As = AreaTesto(t->MEd >= 0 ? t->DescrFerriInf : t->DescrFerriSup);
+            const double As1 = AreaTesto(t->MEd >= 0 ? t->DescrFerriSup : t->DescrFerriInf);
+            const double B = n * (As + As1), C = -n * (As * dd + As1 * c);
+            const double x = (-B + std::sqrt(B * B - 2 * b * C)) / b;
+            const double J = b * x * x * x / 3 + n * As1 * (x - c) * (x - c) + n * As * (dd - x) * (dd - x);
+            EXPECT_NEAR(t->SigmaCMax, M * x / J, 0.01 * M * x / J);
+            EXPECT_LE(t->SigmaCMax, 97.5);
+            EXPECT_LE(t->SigmaSMax, 2600);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor

@@ -72,5 +72,39 @@ TEST(ProfilatiForo, ResistancesByHand) {
     }
 }
 
+// Fault pinned: the automatic choice took the first profile whose modulus exceeded the need,
+// whatever the shear: MEd 1700 kg·m with VEd 8000 kg on S235 took HEA 100, whose moment under
+// that shear, MV,Rd = 15.97 kN·m, is below 17. The choice now goes on to the first profile that
+// carries both. By hand (EN 1993-1-1 6.2.6, 6.2.8), A and Av from the sections' outlines:
+// HEA 100 (9.6, 10, 0.8, 0.5, r 1.2) Av = 7.56 cm², VRd = 235·7.56/(10·√3·1.05) = 97.7 kN,
+// r = 0.819, ρ = 0.407; HEB 100 (10, 10, 1, 0.6, r 1.2) Av = 9.04 cm², VRd 116.8 kN, r 0.685,
+// ρ 0.137.
+TEST(ProfilatiForo, AutomaticChoiceCarriesTheShearToo) {
+    const double pi = std::acos(-1.0), fy = 235, V = 80, M = 17;  // kN, kN·m
+    const auto mvrd = [&](int pos) {
+        const ProfiloForo p = *TabellaAcciaio(pos);
+        const double av = 2 * p.Base * p.SpessoreAla + (p.Altezza - 2 * p.SpessoreAla) * p.SpessoreAnima +
+                          (4 - pi) * p.RaggioRaccordo * p.RaggioRaccordo - 2 * p.Base * p.SpessoreAla +
+                          (p.SpessoreAnima + 2 * p.RaggioRaccordo) * p.SpessoreAla;
+        const double vrd = fy * av / (10 * std::sqrt(3.0) * 1.05);
+        const double rho = (2 * V / vrd - 1) * (2 * V / vrd - 1);
+        return fy * (p.ModuloPlasticoY - rho * av * av / (4 * p.SpessoreAnima)) / 1050;
+    };
+    ASSERT_EQ(NomeProfiloForo(1), "HEA 100");
+    ASSERT_EQ(NomeProfiloForo(2), "HEB 100");
+    ASSERT_GT(TabellaAcciaio(1)->ModuloPlasticoY, WplRichiestoForo(M * 100, fy, 1.05));
+    EXPECT_NEAR(mvrd(1), 15.97, 0.01);
+    EXPECT_GT(mvrd(2), M);
+    TraveForo t;
+    t.MEd = M * 100, t.TMax = -V * 100;
+    EXPECT_EQ(ProfilatoTraveForo(t, fy, 1.05, "", "superiore"), "");
+    EXPECT_EQ(t.Profilo.Nome, "HEB 100");
+    EXPECT_NEAR(t.MVRdProfilo, mvrd(2), 1e-9);
+    // Low shear: the modulus alone chooses, as before.
+    t.TMax = 1000;
+    EXPECT_EQ(ProfilatoTraveForo(t, fy, 1.05, "", "superiore"), "");
+    EXPECT_EQ(t.Profilo.Nome, "HEA 100");
+}
+
 }  // namespace
 }  // namespace dunor

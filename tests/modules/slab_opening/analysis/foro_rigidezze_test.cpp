@@ -394,7 +394,9 @@ TEST(RigidezzeForo, RefusesWhatItCannotCompute) {
         {[](IngressoRigidezze& in) { in.TipoForo = 2, in.vy = 130; }, "vertice"},
         {[](IngressoRigidezze& in) { in.i = 10; }, "interasse"},
         {[](IngressoRigidezze& in) { in.Travi[kTraveSup] = {20, true, 30}; }, "superiore"},
-        {[](IngressoRigidezze& in) { in.Ecm = 0; }, "modulo elastico"},
+        {[](IngressoRigidezze& in) { in.Ecm = 0; }, "il modulo elastico del calcestruzzo deve essere positivo (0)"},
+        // Regression: "l'altezza del solaio deve essere positivo", the adjective of another gender.
+        {[](IngressoRigidezze& in) { in.h = 0; }, "l'altezza del solaio deve essere positiva (0)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.parola);
