@@ -63,6 +63,15 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
                                           : "Luce netta tra le travi di appoggio nulla: calcolo non eseguito.";
         return r;
     }
+    // The diagrams hold a sample every centimetre and the bar strings count in whole bars: a
+    // length or width typed with extra digits would take the memory and the time of the machine
+    // (or overflow a count) before any message.
+    if (d.LuceComplessiva + d.LuceSbalzoSx + d.LuceSbalzoDx > kDimensioneMassimaScala ||
+        d.LarghezzaRampa > kDimensioneMassimaScala) {
+        r.Messaggio = "Dimensioni della scala oltre " + std::to_string(static_cast<int>(kDimensioneMassimaScala / 100)) +
+                      " m: calcolo non eseguito.";
+        return r;
+    }
 
     // Factors of the method.
     const bool SL = d.MetodoCalcolo == 1;
