@@ -152,9 +152,14 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         }
     }
     // The fixed-end span from face to face; an odd beam width samples at half centimetres,
-    // stored at the whole part.
+    // stored at the whole part. The right face is always sampled: when the two widths differ in
+    // parity the steps from the left face miss it by half a centimetre, and its index would keep
+    // no value (the largest hogging moment of the span read as 0).
     const double bs = d.BaseTraveAppoggioSx / 2, fine = d.LuceComplessiva - d.BaseTraveAppoggioDx / 2;
-    for (double x = bs; x <= fine + 1e-9; x += 1) {
+    std::vector<double> ascisse_incas;
+    for (double x = bs; x <= fine + 1e-9; x += 1) ascisse_incas.push_back(x);
+    if (fine >= bs && (ascisse_incas.empty() || ascisse_incas.back() < fine - 1e-9)) ascisse_incas.push_back(fine);
+    for (const double x : ascisse_incas) {
         const int i = static_cast<int>(std::floor(x + 1e-9));
         if (i < 0 || i > nC) continue;
         for (int k = 0; k < kNumSchemiScala; ++k) {

@@ -3,6 +3,7 @@
 // the run's arrays read at the listed sections.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/stairs/favorevoli_scala.h"
@@ -372,6 +373,35 @@ TEST_F(RelazioneScala, Sollecitazioni) {
     EXPECT_EQ(scritte[0].Didascalia, "Tab. 1 - Sollecitazioni nella trave");
     EXPECT_EQ(scritte[0].Righe, 6);
     EXPECT_EQ(t, " Tab. 1 - Sollecitazioni nella trave Sezione Momento Taglio [cm] [kg\xC2\xB7m] [kg] ");
+}
+
+// The fixed-end series at the beam faces against the clamped beam's closed form −q Lc² / 12 (the
+// same load on landings and flight). Fault pinned: beams 31 and 30 put the fixed-end samples at
+// half centimetres, none on the right face, whose row printed 0 for a face moment of −1925 kg·m;
+// the left face was read a centimetre inside (−1894) and labelled "16" for 15.5.
+TEST_F(RelazioneScala, SollecitazioniAlleFacceDelleTravi) {
+    c.NumSezCampata = 11;
+    for (const auto& [Bs, Bd] : {std::pair{31.0, 30.0}, std::pair{30.0, 31.0}, std::pair{33.0, 35.0}}) {
+        SCOPED_TRACE(std::to_string(Bs) + " " + std::to_string(Bd));
+        d.BaseTraveAppoggioSx = Bs, d.BaseTraveAppoggioDx = Bd;
+        esegui();
+        scrivi([](CapitoliScala& k) { k.CreaRTF_Sollecitazioni(); });
+        const TableCells& T = scritte[0].Celle;
+        int fine = 0;
+        ascisse(T, 5, fine);
+        const int primo = fine + 2;
+        ascisse(T, primo, fine);
+        const double q = (1.3 * 450 + 1.5 * 150 + 1.5 * 400) * d.LarghezzaRampa / 100;
+        const double Lc = (400 - Bs / 2 - Bd / 2) / 100, Mf = -q * Lc * Lc / 12;
+        EXPECT_EQ(cella(T(1, primo)), rt::format_number(Bs / 2, Bs / 2 == std::floor(Bs / 2) ? "0" : "0.#"));
+        EXPECT_EQ(cella(T(1, fine - 1)), rt::format_number(400 - Bd / 2, Bd / 2 == std::floor(Bd / 2) ? "0" : "0.#"));
+        for (int r : {primo, fine - 1}) {
+            std::string testo = cella(T(2, r));
+            for (char& ch : testo) ch = ch == ',' ? '.' : ch;
+            const double M = std::stod(testo);
+            EXPECT_NEAR(M, Mf, 0.002 * std::abs(Mf)) << "row " << r << " at " << cella(T(1, r));
+        }
+    }
 }
 
 }  // namespace
