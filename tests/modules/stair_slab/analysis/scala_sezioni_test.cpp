@@ -140,5 +140,27 @@ TEST(SezioniScala, TensioniAmmissibiliDellaSezioneFessurata) {
     }
 }
 
+// A section under a moment without bars on its tensioned side carries nothing: its stresses are
+// not a number, so the report prints "n.d." and fails it. Fault pinned: with no bars at all the
+// stresses stayed 0 and the allowable-stress check passed; with the compressed bars alone they
+// came out of a cracked section with no tensioned steel (σs 466 731 kg/cm²).
+TEST(SezioniScala, TensioniAmmissibiliSenzaFerriTesi) {
+    const RisultatiScala r = Corsa(0, 0, 18);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const MaterialiCalcolo m = Materiali(3);
+    struct Aree {
+        double inf_pos, sup_pos, inf_neg, sup_neg;
+    };
+    for (const Aree& a : {Aree{0, 0, 0, 0}, Aree{0, 3, 4, 0}}) {
+        const VerificheScala v = VerificheSezioniScala(r, m, a.inf_pos, a.sup_pos, a.inf_neg, a.sup_neg, 12);
+        ASSERT_GT(v.MomentoPos, 0);
+        ASSERT_LT(v.MomentoNeg, 0);
+        for (double s : {v.SigmaCPos, v.SigmaFePos, v.SigmaCNeg, v.SigmaFeNeg}) EXPECT_FALSE(std::isfinite(s)) << s;
+    }
+    // With its tensioned bars each section has its stresses.
+    const VerificheScala v = VerificheSezioniScala(r, m, 6, 0, 0, 3, 12);
+    for (double s : {v.SigmaCPos, v.SigmaFePos, v.SigmaCNeg, v.SigmaFeNeg}) EXPECT_TRUE(std::isfinite(s) && s > 0) << s;
+}
+
 }  // namespace
 }  // namespace dunor
