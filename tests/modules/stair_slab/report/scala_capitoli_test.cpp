@@ -404,5 +404,39 @@ TEST_F(RelazioneScala, SollecitazioniAlleFacceDelleTravi) {
     }
 }
 
+// A force at a listed section of the fixed-end series, beams 31 and 30: the "sx" row is the shear
+// just left of it and the "dx" row that less the force, against the clamped beam's closed form
+// (left reaction q Lc / 2 + P b² (Lc + 2a) / Lc³, a and b from the faces). Fault pinned: the
+// fixed-end samples stood half a centimetre right of the sections, so "sx" already had the force
+// taken off and "dx" took it off again (1174 and 274 kg for 2083 and 1183).
+TEST_F(RelazioneScala, SollecitazioniIncastroAllaForza) {
+    c.NumSezCampata = 11;
+    d.BaseTraveAppoggioSx = 31, d.BaseTraveAppoggioDx = 30;
+    d.ForzaF1 = 600, d.AscissaF1 = 120;
+    esegui();
+    scrivi([](CapitoliScala& k) { k.CreaRTF_Sollecitazioni(); });
+    const TableCells& T = scritte[0].Celle;
+    ASSERT_EQ(scritte[0].Colonne, 4);
+    int fine = 0;
+    ascisse(T, 5, fine);
+    const int primo = fine + 2;
+    ascisse(T, primo, fine);
+    const auto numero = [&](int col, int r) {
+        std::string t = cella(T(col, r));
+        for (char& ch : t) ch = ch == ',' ? '.' : ch;
+        return std::stod(t);
+    };
+    const double q = (1.3 * 450 + 1.5 * 150 + 1.5 * 400) * d.LarghezzaRampa / 100, P = 1.5 * 600;
+    const double Lc = (400 - 15.5 - 15) / 100, a = (120 - 15.5) / 100, b = Lc - a;
+    const double Vsx = q * Lc / 2 + P * b * b * (Lc + 2 * a) / (Lc * Lc * Lc) - q * a;
+    int sx = 0;
+    for (int r = primo; r < fine; ++r)
+        if (cella(T(1, r)) == "120" && cella(T(2, r)) == "sx") sx = r;
+    ASSERT_GT(sx, 0);
+    EXPECT_EQ(cella(T(2, sx + 1)), "dx");
+    EXPECT_NEAR(numero(4, sx), Vsx, 0.005 * std::abs(Vsx) + 5);
+    EXPECT_NEAR(numero(4, sx + 1), Vsx - P, 0.005 * std::abs(Vsx) + 5);
+}
+
 }  // namespace
 }  // namespace dunor
