@@ -125,5 +125,42 @@ TEST(ValoriLimiteScala, OgniValoreRifiutatoConIlSuoMessaggioOCalcolatoFinito) {
     }
 }
 
+// Every steel grade and concrete class of the lists, both methods, solid and lightened: the run
+// gives finite numbers (or, where the diameters cannot reinforce, its message) and never throws.
+TEST(ValoriLimiteScala, OgniAcciaioEOgniClasseDelleListe) {
+    int riuscite = 0, corse = 0;
+    for (const AcciaioScala& a : kAcciaiScala)
+        for (const ClasseScala& k : kClassiScala)
+            for (int metodo : {1, 0})
+                for (int alleggerito : {0, 1}) {
+                    SCOPED_TRACE(std::string(a.testo) + " " + k.testo + " " + std::to_string(metodo) + std::to_string(alleggerito));
+                    DatiMateriali v;
+                    v.Rck = k.Rck, v.Fyk = a.Fyk, v.TipoAcciaio = a.tipo, v.Copriferro = 2.5, v.CoeffOmog = 15;
+                    v.SigmaFeAmm = a.sigma_fe;
+                    v.SigmaCAmm = TensioniAmmissibiliScala(k.Rck)[0].value_or(0);
+                    const MaterialiCalcolo m = CalcolaMateriali(v);
+                    ASSERT_TRUE(m.Valido) << m.Errore;
+                    DatiScala d = testing::ScalaTipo();
+                    d.MetodoCalcolo = metodo, d.SolaioAlleggerito = alleggerito, d.ModoCarichi = 0;
+                    d.Rck = k.Rck, d.Fyk = a.Fyk, d.SigmaFeAmm = a.sigma_fe, d.SigmaCAmm = v.SigmaCAmm;
+                    d.LuceSbalzoSx = 100, d.ForzaF1 = 900, d.AscissaF1 = -60, d.MomentoM1 = 300, d.AscissaM1 = 200;
+                    d.MomentoInerzia = MomentoInerziaScala(d) / 1e8;
+                    OpzioniScala o;
+                    o.NumDiametri = a.num_diametri;
+                    RisultatiScala r;
+                    ASSERT_NO_THROW(r = AnalizzaScala(d, m, o));
+                    ++corse;
+                    if (!r.Riuscito) {
+                        EXPECT_EQ(r.Messaggio.rfind("Diametri del ferro insufficienti.", 0), 0u) << r.Messaggio;
+                        continue;
+                    }
+                    EXPECT_TRUE(TuttoFinito(r));
+                    EXPECT_GT(r.Progetto.AreaRichiesta, 0);
+                    ++riuscite;
+                }
+    // The defaults' stair is an ordinary one: nearly every pairing designs it.
+    EXPECT_GT(riuscite, corse * 3 / 4) << riuscite << " of " << corse;
+}
+
 }  // namespace
 }  // namespace dunor
