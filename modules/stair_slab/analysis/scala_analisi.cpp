@@ -63,6 +63,15 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
                                           : "Luce netta tra le travi di appoggio nulla: calcolo non eseguito.";
         return r;
     }
+    // The diagrams hold a sample every centimetre and the bar strings count in whole bars: a
+    // length or width typed with extra digits would take the memory and the time of the machine
+    // (or overflow a count) before any message.
+    if (d.LuceComplessiva + d.LuceSbalzoSx + d.LuceSbalzoDx > kDimensioneMassimaScala ||
+        d.LarghezzaRampa > kDimensioneMassimaScala) {
+        r.Messaggio = "Dimensioni della scala oltre " + std::to_string(static_cast<int>(kDimensioneMassimaScala / 100)) +
+                      " m: calcolo non eseguito.";
+        return r;
+    }
 
     // Factors of the method.
     const bool SL = d.MetodoCalcolo == 1;
@@ -142,12 +151,28 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
             }
         }
     }
-    // The fixed-end span from face to face; an odd beam width samples at half centimetres,
-    // stored at the whole part.
+    // The fixed-end span from face to face: the two faces and every whole centimetre between
+    // them, each stored at the whole part of its abscissa. A face of an odd beam width has a half
+    // centimetre, and so its index holds the face; the sections inside stand on their own
+    // centimetre, as on the span, so that an action typed there is met on its sample (stepping
+    // from a face at a half put every sample half a centimetre right of its index, and missed the
+    // right face when the two widths differ in parity: its index kept no value).
     const double bs = d.BaseTraveAppoggioSx / 2, fine = d.LuceComplessiva - d.BaseTraveAppoggioDx / 2;
-    for (double x = bs; x <= fine + 1e-9; x += 1) {
+    std::vector<double> ascisse_incas;
+    if (fine >= bs) {
+        ascisse_incas.push_back(bs);
+        for (double x = std::floor(bs + 1e-9) + 1; x < fine - 1e-9; x += 1) ascisse_incas.push_back(x);
+        if (fine > bs + 1e-9) ascisse_incas.push_back(fine);
+    }
+    for (const double x : ascisse_incas) {
         const int i = static_cast<int>(std::floor(x + 1e-9));
         if (i < 0 || i > nC) continue;
+        // A right face at a half takes the index of the centimetre before it: an action there
+        // no longer stands on the sample.
+        if (x != std::floor(x) && x == fine)
+            for (auto* salti : {&r.SaltoMIncas, &r.SaltoFIncas})
+                for (SaltoScala& z : *salti)
+                    if (z.indice == i) z = {};
         for (int k = 0; k < kNumSchemiScala; ++k) {
             const ValoreSchema m = MomentoX(s, TrattoScala::Incas, x, k), v = TaglioX(s, TrattoScala::Incas, x, k);
             r.MomentoUnit[k][TrattoScala::Incas][i] = m.valore;

@@ -85,6 +85,9 @@ struct RisultatiScala {
     ProgettoScala Progetto;
 };
 
+// The largest length (cantilevers included) and width of a stair the run takes [cm].
+inline constexpr double kDimensioneMassimaScala = 10000;
+
 RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& materiali, const OpzioniScala& opzioni);
 
 // The largest ('+') or smallest ('-') design moment of stretch 'S', 'C' or 'D' from index `da`

@@ -87,10 +87,13 @@ namespace {
 
 bool vuole(int schema, int k) { return schema == kSchemaTutti || schema == k; }
 
-// The shear the left cantilever hands to the span at the support, scheme by scheme.
+// The shear the left cantilever hands to the span at the support, scheme by scheme: its load,
+// downward. A force left of the axis counts even when the overhang lies within the beam and is
+// not sampled, as M0 and R take it: else the span would not close at the right support.
 double TaglioSbalzoSx(const SchemiScala& s, int k) {
-    if (s.Ls <= 0) return 0;
-    return TaglioX(s, TrattoScala::Sin, s.Ls_cm, k).valore;
+    if (k == kSchemaA) return -s.Ls;
+    if (k == kSchemaC1 || k == kSchemaC2) return s.F[k - kSchemaC1] && s.xF_cm[k - kSchemaC1] < 0 ? -1 : 0;
+    return 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // moments, on the bar areas given: ultimate bending, service stresses and cracks and ultimate
 // shear under limit states, the concrete and steel stresses under allowable stresses.
 #include <cmath>
+#include <limits>
 
 #include "common/sections/sezione_slu.h"
 #include "common/service/taglio.h"
@@ -79,11 +80,17 @@ VerificheScala VerificheSezioniScala(const RisultatiScala& r, const MaterialiCal
         v.TaglioResistenteCls = t.Valido ? t.VRd : 0;
         v.TaglioVerificato = t.Valido && r.TaglioMax <= v.TaglioResistenteCls;
     } else {
+        // A moment on a section without bars on its tensioned side has no cracked section that
+        // carries it: its stresses are not a number, and the check fails.
+        constexpr double nd = std::numeric_limits<double>::infinity();
+        const auto senza_tesi = [](double M, double Ai, double As) { return (M >= 1e-4 && Ai <= 0) || (M <= -1e-4 && As <= 0); };
         const EsitoTensioni p = CalcolaTensioni(m, v.MomentoPos, 0, bs, bi, du, hf, AreaInfPos, AreaSupPos, "T");
-        if (p.Stato == Esito::Calcolato) v.SigmaCPos = p.SigmaC, v.SigmaFePos = p.SigmaS;
+        if (senza_tesi(v.MomentoPos, AreaInfPos, AreaSupPos)) v.SigmaCPos = v.SigmaFePos = nd;
+        else if (p.Stato == Esito::Calcolato) v.SigmaCPos = p.SigmaC, v.SigmaFePos = p.SigmaS;
         const double w = alleggerito ? d.LarghezzaTravetto : d.LarghezzaRampa;
         const EsitoTensioni n = CalcolaTensioni(m, v.MomentoNeg, 0, w, w, du, 0, AreaInfNeg, AreaSupNeg, "R");
-        if (n.Stato == Esito::Calcolato) v.SigmaCNeg = n.SigmaC, v.SigmaFeNeg = n.SigmaS;
+        if (senza_tesi(v.MomentoNeg, AreaInfNeg, AreaSupNeg)) v.SigmaCNeg = v.SigmaFeNeg = nd;
+        else if (n.Stato == Esito::Calcolato) v.SigmaCNeg = n.SigmaC, v.SigmaFeNeg = n.SigmaS;
     }
     return v;
 }

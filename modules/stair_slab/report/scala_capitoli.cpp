@@ -425,7 +425,8 @@ void CapitoliScala::sollecitazioni(bool sismica) {
         const int p0 = lato ? 17 : 27, q0 = lato ? 25 : 28;
         const auto spazi = [](int base, const std::string& s) { return base - ((L(s) + 7) % 8); };
         const auto cella_x = [&](double s) {
-            const std::string f = F(s, "0");
+            // A face of an odd beam width keeps its half centimetre.
+            const std::string f = F(s, s == std::floor(s) ? "0" : "0.#");
             return CellaScala(f, spazi(p0, f));
         };
         const auto cella_v = [&](double s) {
@@ -433,7 +434,9 @@ void CapitoliScala::sollecitazioni(bool sismica) {
             return CellaScala(f, spazi(q0, f));
         };
         for (double s : x) {
-            const long i = ArrotondaPariScala(s);
+            // A face stands on its own fixed-end sample, stored at the whole part of its abscissa.
+            const bool faccia = incastro && (s == d.BaseTraveAppoggioSx / 2 || s == Lc - d.BaseTraveAppoggioDx / 2);
+            const long i = faccia ? static_cast<long>(std::floor(s + 1e-9)) : ArrotondaPariScala(s);
             const double m = at(M, i), vv = at(V, i);
             double m1 = m, v1 = vv;
             for (int k = 0; k < 2; ++k) {

@@ -3,6 +3,7 @@
 // the run's arrays read at the listed sections.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/stairs/favorevoli_scala.h"
@@ -372,6 +373,69 @@ TEST_F(RelazioneScala, Sollecitazioni) {
     EXPECT_EQ(scritte[0].Didascalia, "Tab. 1 - Sollecitazioni nella trave");
     EXPECT_EQ(scritte[0].Righe, 6);
     EXPECT_EQ(t, " Tab. 1 - Sollecitazioni nella trave Sezione Momento Taglio [cm] [kg\xC2\xB7m] [kg] ");
+}
+
+// The fixed-end series at the beam faces against the clamped beam's closed form −q Lc² / 12 (the
+// same load on landings and flight). Fault pinned: beams 31 and 30 put the fixed-end samples at
+// half centimetres, none on the right face, whose row printed 0 for a face moment of −1925 kg·m;
+// the left face was read a centimetre inside (−1894) and labelled "16" for 15.5.
+TEST_F(RelazioneScala, SollecitazioniAlleFacceDelleTravi) {
+    c.NumSezCampata = 11;
+    for (const auto& [Bs, Bd] : {std::pair{31.0, 30.0}, std::pair{30.0, 31.0}, std::pair{33.0, 35.0}}) {
+        SCOPED_TRACE(std::to_string(Bs) + " " + std::to_string(Bd));
+        d.BaseTraveAppoggioSx = Bs, d.BaseTraveAppoggioDx = Bd;
+        esegui();
+        scrivi([](CapitoliScala& k) { k.CreaRTF_Sollecitazioni(); });
+        const TableCells& T = scritte[0].Celle;
+        int fine = 0;
+        ascisse(T, 5, fine);
+        const int primo = fine + 2;
+        ascisse(T, primo, fine);
+        const double q = (1.3 * 450 + 1.5 * 150 + 1.5 * 400) * d.LarghezzaRampa / 100;
+        const double Lc = (400 - Bs / 2 - Bd / 2) / 100, Mf = -q * Lc * Lc / 12;
+        EXPECT_EQ(cella(T(1, primo)), rt::format_number(Bs / 2, Bs / 2 == std::floor(Bs / 2) ? "0" : "0.#"));
+        EXPECT_EQ(cella(T(1, fine - 1)), rt::format_number(400 - Bd / 2, Bd / 2 == std::floor(Bd / 2) ? "0" : "0.#"));
+        for (int r : {primo, fine - 1}) {
+            std::string testo = cella(T(2, r));
+            for (char& ch : testo) ch = ch == ',' ? '.' : ch;
+            const double M = std::stod(testo);
+            EXPECT_NEAR(M, Mf, 0.002 * std::abs(Mf)) << "row " << r << " at " << cella(T(1, r));
+        }
+    }
+}
+
+// A force at a listed section of the fixed-end series, beams 31 and 30: the "sx" row is the shear
+// just left of it and the "dx" row that less the force, against the clamped beam's closed form
+// (left reaction q Lc / 2 + P b² (Lc + 2a) / Lc³, a and b from the faces). Fault pinned: the
+// fixed-end samples stood half a centimetre right of the sections, so "sx" already had the force
+// taken off and "dx" took it off again (1174 and 274 kg for 2083 and 1183).
+TEST_F(RelazioneScala, SollecitazioniIncastroAllaForza) {
+    c.NumSezCampata = 11;
+    d.BaseTraveAppoggioSx = 31, d.BaseTraveAppoggioDx = 30;
+    d.ForzaF1 = 600, d.AscissaF1 = 120;
+    esegui();
+    scrivi([](CapitoliScala& k) { k.CreaRTF_Sollecitazioni(); });
+    const TableCells& T = scritte[0].Celle;
+    ASSERT_EQ(scritte[0].Colonne, 4);
+    int fine = 0;
+    ascisse(T, 5, fine);
+    const int primo = fine + 2;
+    ascisse(T, primo, fine);
+    const auto numero = [&](int col, int r) {
+        std::string t = cella(T(col, r));
+        for (char& ch : t) ch = ch == ',' ? '.' : ch;
+        return std::stod(t);
+    };
+    const double q = (1.3 * 450 + 1.5 * 150 + 1.5 * 400) * d.LarghezzaRampa / 100, P = 1.5 * 600;
+    const double Lc = (400 - 15.5 - 15) / 100, a = (120 - 15.5) / 100, b = Lc - a;
+    const double Vsx = q * Lc / 2 + P * b * b * (Lc + 2 * a) / (Lc * Lc * Lc) - q * a;
+    int sx = 0;
+    for (int r = primo; r < fine; ++r)
+        if (cella(T(1, r)) == "120" && cella(T(2, r)) == "sx") sx = r;
+    ASSERT_GT(sx, 0);
+    EXPECT_EQ(cella(T(2, sx + 1)), "dx");
+    EXPECT_NEAR(numero(4, sx), Vsx, 0.005 * std::abs(Vsx) + 5);
+    EXPECT_NEAR(numero(4, sx + 1), Vsx - P, 0.005 * std::abs(Vsx) + 5);
 }
 
 }  // namespace
