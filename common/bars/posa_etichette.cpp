@@ -376,12 +376,53 @@ bool linea_appoggio(const platform::LineOp& l) {
 
 }  // namespace
 
+namespace {
+
+// The survey under way: its picture, the texts it took so far, and the bars the sheet marked.
+struct RilievoInCorso {
+    const platform::Surface* foglio = nullptr;
+    const std::vector<TestoFoglio>* testi = nullptr;
+    struct Ferro {
+        std::size_t t1 = 0, t2 = 0, l1 = 0, l2 = 0;  // its texts and its lines, in survey order
+    };
+    std::vector<Ferro> ferri;
+};
+RilievoInCorso*& rilievo_in_corso() {
+    static RilievoInCorso* r = nullptr;
+    return r;
+}
+std::size_t linee_di(const platform::Surface& p) {
+    std::size_t n = 0;
+    for (const platform::DrawOp& op : p.ops()) n += std::holds_alternative<platform::LineOp>(op);
+    return n;
+}
+
+}  // namespace
+
+FerroDelFoglio::FerroDelFoglio() : rilievo_(rilievo_in_corso()) {
+    if (const RilievoInCorso* r = static_cast<const RilievoInCorso*>(rilievo_)) {
+        t1_ = r->testi->size();
+        l1_ = linee_di(*r->foglio);
+    }
+}
+
+FerroDelFoglio::~FerroDelFoglio() {
+    auto* r = static_cast<RilievoInCorso*>(rilievo_);
+    if (r && r == rilievo_in_corso()) r->ferri.push_back({t1_, r->testi->size(), l1_, linee_di(*r->foglio)});
+}
+
 std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,
                                        std::vector<Riquadro>* punti, std::vector<SegmentoFoglio>* linee) {
     std::vector<TestoFoglio> testi;
     platform::Surface foglio(1, 1);
+    RilievoInCorso rc{&foglio, &testi, {}};
     {
         const Rilievo rilievo;
+        struct Apri {
+            RilievoInCorso* prima = rilievo_in_corso();
+            explicit Apri(RilievoInCorso* r) { rilievo_in_corso() = r; }
+            ~Apri() { rilievo_in_corso() = prima; }
+        } apri(&rc);
         PosaTesto() = [&testi] {
             const auto& d = Disegno;
             TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}, {}};
@@ -392,12 +433,22 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
         disegna(foglio);
     }
     // The dots and the lines as the survey drew them on its picture (view Y is -Y).
+    std::vector<SegmentoFoglio> tutte;
     for (const platform::DrawOp& op : foglio.ops()) {
         if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc && punti)
             punti->push_back({c->x - c->radius, -c->y - c->radius, c->x + c->radius, -c->y + c->radius});
-        else if (const auto* l = std::get_if<platform::LineOp>(&op); l && linee)
-            linee->push_back({l->x1, -l->y1, l->x2, -l->y2, linea_appoggio(*l)});
+        else if (const auto* l = std::get_if<platform::LineOp>(&op))
+            tutte.push_back({l->x1, -l->y1, l->x2, -l->y2, linea_appoggio(*l)});
     }
+    // Each marked bar's labels know their bar.
+    for (const RilievoInCorso::Ferro& f : rc.ferri) {
+        if (f.l1 >= f.l2 || f.l2 > tutte.size()) continue;
+        const std::vector<SegmentoFoglio> ferro(tutte.begin() + static_cast<std::ptrdiff_t>(f.l1),
+                                                tutte.begin() + static_cast<std::ptrdiff_t>(f.l2));
+        for (std::size_t k = f.t1; k < f.t2 && k < testi.size(); ++k)
+            if (EtichettaMobile(testi[k].testo)) testi[k].ferro_foglio = ferro;
+    }
+    if (linee) linee->insert(linee->end(), tutte.begin(), tutte.end());
     return testi;
 }
 

@@ -98,6 +98,21 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
 template <class F>
 auto DisegnaTavolaPosata(platform::Surface& pic, F&& disegna) -> decltype(disegna(pic));
 
+// While a survey of DisegnaTavolaPosata runs, the texts written and the lines drawn on its picture
+// for the life of one FerroDelFoglio are one bar's: its labels are placed knowing their bar
+// (TestoFoglio::ferro_foglio), clear of the other marked bars. Outside a survey it does nothing.
+class FerroDelFoglio {
+public:
+    FerroDelFoglio();
+    ~FerroDelFoglio();
+    FerroDelFoglio(const FerroDelFoglio&) = delete;
+    FerroDelFoglio& operator=(const FerroDelFoglio&) = delete;
+
+private:
+    void* rilievo_;
+    std::size_t t1_ = 0, l1_ = 0;
+};
+
 // The survey and the drawing pass of DisegnaTavolaPosata, for a caller that keeps the survey.
 std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,
                                        std::vector<Riquadro>* punti, std::vector<SegmentoFoglio>* linee);

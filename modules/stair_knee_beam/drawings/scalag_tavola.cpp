@@ -18,6 +18,7 @@
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -99,9 +100,17 @@ double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio) {
     return 2 * D + 2 * b + 2 * lancio;
 }
 
-EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
-    if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
-        rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+namespace {
+
+// The levels of the schedule's bars (their rise, record order) and the lowest bar's bottom, as
+// the pass that laid them found them; a pass given a laid-out schedule draws it there.
+struct PianoSchedaSG {
+    bool fissato = false;
+    std::vector<double> livelli;
+    double fondo = 0;
+};
+
+EsitoTavolaSG passo_tavola(const TavolaScalaG& tv, platform::Surface& Picture1, PianoSchedaSG& piano) {
     const RisultatiScalaG& r = *tv.Risultati;
     StatoArmature& a = *tv.Armature;
     const TelaioArmaturaSG& t = *tv.Telaio;
@@ -229,11 +238,20 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
         const DisegnoEsecutivoAttivo esecutivo;
         colori(12, "     1");
         cf.CoordMaxFerri = -9999, cf.CoordMinFerri = 0;
+        const bool fissato = piano.fissato && static_cast<int>(piano.livelli.size()) == a.NumFerri;
+        if (!fissato) piano.livelli.clear();
         for (int i = 1; i <= a.NumFerri; ++i) {
             const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
-            cf.YRifDis = pila.Livello(ingombro_ferro(a, *tv.Editor, t, tipo, i)) - 58;
+            const double livello = fissato ? piano.livelli[static_cast<std::size_t>(i - 1)]
+                                           : pila.Livello(ingombro_ferro(a, *tv.Editor, t, tipo, i));
+            if (!fissato) piano.livelli.push_back(livello);
+            cf.YRifDis = livello - 58;
             const std::size_t da = Picture1.ops().size();
-            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, tipo, i, "Long", t.ScalaDisegnoArm);
+            std::string m;
+            {
+                const FerroDelFoglio ferro;  // its labels know their bar
+                m = VisualizzaFerroSG(a, *tv.Editor, t, cf, tipo, i, "Long", t.ScalaDisegnoArm);
+            }
             annota(avvisi_ferri, m);
             if (!m.empty()) continue;
             if (const std::optional<Riquadro> b = IngombroOperazioni(Picture1, da)) {
@@ -249,6 +267,7 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
             a.PesoTotaleFerri += fattore * PesoFerri(barre, lunghezza);
         }
     }
+    if (!piano.fissato) piano.fondo = pila.Fondo();
     e.avviso = avvisi_ferri;
     annota(e.avviso, avvisi_staffe);
 
@@ -267,8 +286,8 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
             dx = 3 * DA + 80 + std::fabs(Disl);
         }
         const double ys = yA - Mg - DA, yd = ys + Disl;
-        asse_tratteggiato(x0, ys, std::max(sx, ys - pila.Fondo()));
-        asse_tratteggiato(x0 + L, yd, std::max(dx, yd - pila.Fondo()));
+        asse_tratteggiato(x0, ys, std::max(sx, ys - piano.fondo));
+        asse_tratteggiato(x0 + L, yd, std::max(dx, yd - piano.fondo));
     }
 
     // 9. Title block: the first line ends at the tip of the left cantilever.
@@ -345,6 +364,38 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     e.Misure.PesoTotaleFerri = a.PesoTotaleFerri;
     e.Misure.Preparata = pezzi;  // the measures come with the pieces
     return e;
+}
+
+}  // namespace
+
+EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
+    if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
+        rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+    // The labels are kept apart as on the other sheets: surveyed first (where they are written,
+    // without being drawn), then drawn at their places. The schedule stacks each bar under the
+    // whole drawing of the one before, labels included, so it is laid out once, aside, with every
+    // text where its part writes it; the survey and the drawing pass then stack it alike.
+    PianoSchedaSG piano;
+    try {
+        const rt::MutedLog muto;
+        IngombroSuProva([&](platform::Surface& vista) {
+            TavolaScalaG prova = tv;
+            prova.PicArm6 = &vista;
+            passo_tavola(prova, *Disegno.PicDisegno, piano);
+            return true;
+        });
+        piano.fissato = true;
+    } catch (...) {
+        piano = {};  // the drawing pass fails as this one did
+    }
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) {
+        if (&p == &Picture1) return passo_tavola(tv, p, piano);
+        // The survey paints no bar on the editor's picture.
+        platform::Surface vista(16, 16);
+        TavolaScalaG rilievo = tv;
+        rilievo.PicArm6 = &vista;
+        return passo_tavola(rilievo, p, piano);
+    });
 }
 
 }  // namespace dunor
