@@ -87,7 +87,12 @@ struct SpostamentoTesto {
 // between two texts that the steps pass over.
 // A label with `ferro_foglio` that another label's `ferro_foglio` crosses moves as one overlapping
 // a text would, and a line of another label's bar counts against every place it crosses, even
-// one it crossed where it was laid.
+// one it crossed where it was laid. Such a label that every place above leaves across another
+// label's bar tries the rows out to twelve each way and, along X, the places in each row a height
+// clear along its baseline of each text there (and just clear of each dot and fixed line): it
+// takes the one nearest its own bar (then the smallest shift) that is clear of the texts, the dots
+// and the fixed lines, crosses no line it did not cross where laid and lies no further outside
+// `campo`; failing that, it keeps the place above.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo = nullptr);
 

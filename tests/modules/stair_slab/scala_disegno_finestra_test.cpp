@@ -389,13 +389,13 @@ TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) 
 // A short flight: its schedule's bent bars run across the rows of the bars beside them, and with
 // its bars twice copied (each copy 6 cm off, its labels with it) the labels the editor keeps were
 // written one on another, the sheet's pass skipping the placement the other sheets use. No bar
-// label shares area with another text; on the flight's own bars none is struck through by
-// another bar of the schedule (the 563 bar's label lay across the 433 bar's bent leg).
+// label shares area with another text, and none is struck through by another bar of the
+// schedule (the 563 bar's label lay across the 433 bar's bent leg; with the copies, three labels
+// found no place near their bar clear of the copies' legs and stayed across them).
 TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApartAndOffTheOtherBars) {
     struct Caso {
         int copie;
-        bool fuori_dalle_barre;
-    } casi[] = {{0, true}, {2, false}};
+    } casi[] = {{0}, {2}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.copie);
         prepara(false, "170", "100", "80");
@@ -428,8 +428,7 @@ TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApartAndOffTheOtherBa
         const etichette_test::BarreFoglio b = etichette_test::BarreLista(lista);
         ASSERT_EQ(b.di_testo.size(), testi.size());
         ASSERT_GE(b.barre.size(), static_cast<std::size_t>(n * (c.copie + 1)));
-        if (c.fuori_dalle_barre)
-            for (const std::string& d : etichette_test::DifettiBarre(testi, b)) difetti.push_back(d);
+        for (const std::string& d : etichette_test::DifettiBarre(testi, b)) difetti.push_back(d);
         EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
         if (c.copie > 0) etichette_test::FotoFoglio(testi, "scala-tavola-affollata.png");
         torna_ai_dati();
