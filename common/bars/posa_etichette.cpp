@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "common/bars/tratti_ferro.h"
@@ -21,6 +22,8 @@ constexpr double kPassoRiga = 1.3;   // heights between two rows
 constexpr double kMargine = 0.1;     // heights of clearance around a moved text
 constexpr double kSpazio = 0.5;      // heights of clearance along a label's baseline
 constexpr int kRighe = 6;            // rows tried each way
+constexpr int kRigheLontane = 12;    // rows tried each way by a label left across another bar
+constexpr double kDistacco = 1.0;    // heights of clearance along its baseline for such a label
 constexpr double kVicino = 1.5;      // heights a label may move further from its bar
 constexpr double kCapello = 0.01;    // heights of clearance taken as none
 
@@ -316,6 +319,71 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             e.n = incroci(r);
             return e;
         };
+        // A sheet's label that every place near it leaves across another label's bar (a bundle of
+        // bent bars a few centimetres apart) takes the free place nearest its own bar, if there is
+        // one, in the rows farther out and along each row just clear of each text, dot and fixed
+        // line there: struck through by another bar it would read as that bar's. Only such a
+        // label: every other one is placed as above.
+        const auto piu_lontano = [&]() -> std::optional<SpostamentoTesto> {
+            const bool lungo_x = std::fabs(std::sin(th)) < 1e-9;
+            const double e = 1e-6 * std::max(1.0, t.altezza);
+            const double ax = orizzontale ? kDistacco * t.altezza : m, ay = orizzontale ? m : kDistacco * t.altezza;
+            std::vector<SpostamentoTesto> altrove;
+            for (int k = -kRigheLontane; k <= kRigheLontane; ++k) {
+                const double dx0 = k * nx, dy = k * ny;
+                altrove.push_back({dx0, dy});
+                if (!lungo_x) continue;
+                const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
+                const auto accosta = [&](double x1, double x2, double spazio) {
+                    for (const double dx : {x2 + spazio + e - t.r.x1, x1 - spazio - e - t.r.x2})
+                        if (std::fabs(dx) <= kRigheLontane * passo) altrove.push_back({dx, dy});
+                };
+                for (const Posato& p : posati)
+                    if (nella_riga(p.r.y1, p.r.y2)) accosta(p.r.x1, p.r.x2, ax);
+                for (const Riquadro& p : punti)
+                    if (nella_riga(p.y1, p.y2)) accosta(p.x1, p.x2, m);
+                for (const SegmentoFoglio* l : fisse)
+                    if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
+            }
+            const double q = kCapello * t.altezza;
+            // Away from its bar the label keeps a height from every text along its baseline: it
+            // must not read as part of the text beside it.
+            const auto libero_lontano = [&](const Riquadro& r) {
+                const Riquadro largo = allarga(r, ax - q, ay - q);
+                for (const Posato& p : posati)
+                    if (Sovrapposti(largo, p.r)) return false;
+                const Riquadro stretto = allarga(r, m - q, m - q);
+                for (const Riquadro& p : punti)
+                    if (Sovrapposti(stretto, p)) return false;
+                return true;
+            };
+            std::optional<SpostamentoTesto> scelto;
+            double vicinanza = 0, spostamento = 0;
+            for (const SpostamentoTesto& d : altrove) {
+                const Riquadro r = sposta(t.r, d);
+                const double dist = DistanzaRiquadro(r, t.ferro_foglio), q2 = d.dx * d.dx + d.dy * d.dy;
+                if (scelto && (dist > vicinanza || (dist == vicinanza && q2 >= spostamento))) continue;
+                if (!libero_lontano(r) || fuori(r) > fuori(t.r) + 1e-9 ||
+                    taglia_fissa(r) || taglia_altri(r))
+                    continue;
+                // No line crossed that it did not cross where it was laid.
+                if (std::any_of(linee.begin(), linee.end(),
+                                [&](const SegmentoFoglio& l) { return attraversa(l, r) && !attraversa(l, t.r); }))
+                    continue;
+                scelto = d, vicinanza = dist, spostamento = q2;
+            }
+            return scelto;
+        };
+        const auto posa_a = [&](const SpostamentoTesto& d) {
+            if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))
+                if (const std::optional<SpostamentoTesto> l = piu_lontano()) {
+                    esito[i] = *l;
+                    posati.push_back({sposta(t.r, *l), numero});
+                    return;
+                }
+            esito[i] = d;
+            posati.push_back({sposta(t.r, d), numero});
+        };
         for (const int giro : {0, 1, 2, 3}) {
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
@@ -331,12 +399,11 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (e.n == 0) break;
             }
             if (migliore < prove.size()) {
-                esito[i] = prove[migliore];
-                posati.push_back({sposta(t.r, prove[migliore]), numero});
+                posa_a(prove[migliore]);
                 return;
             }
         }
-        posati.push_back({t.r, numero});  // no free row near: it stays, at its bar
+        posa_a({});  // no free row near: it stays, at its bar
     };
     const auto mobile = [&](std::size_t i) { return !testi[i].fisso && EtichettaMobile(testi[i].testo); };
     for (std::size_t i = 0; i < testi.size(); ++i)
@@ -376,12 +443,53 @@ bool linea_appoggio(const platform::LineOp& l) {
 
 }  // namespace
 
+namespace {
+
+// The survey under way: its picture, the texts it took so far, and the bars the sheet marked.
+struct RilievoInCorso {
+    const platform::Surface* foglio = nullptr;
+    const std::vector<TestoFoglio>* testi = nullptr;
+    struct Ferro {
+        std::size_t t1 = 0, t2 = 0, l1 = 0, l2 = 0;  // its texts and its lines, in survey order
+    };
+    std::vector<Ferro> ferri;
+};
+RilievoInCorso*& rilievo_in_corso() {
+    static RilievoInCorso* r = nullptr;
+    return r;
+}
+std::size_t linee_di(const platform::Surface& p) {
+    std::size_t n = 0;
+    for (const platform::DrawOp& op : p.ops()) n += std::holds_alternative<platform::LineOp>(op);
+    return n;
+}
+
+}  // namespace
+
+FerroDelFoglio::FerroDelFoglio() : rilievo_(rilievo_in_corso()) {
+    if (const RilievoInCorso* r = static_cast<const RilievoInCorso*>(rilievo_)) {
+        t1_ = r->testi->size();
+        l1_ = linee_di(*r->foglio);
+    }
+}
+
+FerroDelFoglio::~FerroDelFoglio() {
+    auto* r = static_cast<RilievoInCorso*>(rilievo_);
+    if (r && r == rilievo_in_corso()) r->ferri.push_back({t1_, r->testi->size(), l1_, linee_di(*r->foglio)});
+}
+
 std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,
                                        std::vector<Riquadro>* punti, std::vector<SegmentoFoglio>* linee) {
     std::vector<TestoFoglio> testi;
     platform::Surface foglio(1, 1);
+    RilievoInCorso rc{&foglio, &testi, {}};
     {
         const Rilievo rilievo;
+        struct Apri {
+            RilievoInCorso* prima = rilievo_in_corso();
+            explicit Apri(RilievoInCorso* r) { rilievo_in_corso() = r; }
+            ~Apri() { rilievo_in_corso() = prima; }
+        } apri(&rc);
         PosaTesto() = [&testi] {
             const auto& d = Disegno;
             TestoFoglio t{d.TestoDis, d.XTesto, d.YTesto, d.AltezzaTesto, d.AngoloTesto, {}, false, {}, {}};
@@ -392,12 +500,22 @@ std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surfac
         disegna(foglio);
     }
     // The dots and the lines as the survey drew them on its picture (view Y is -Y).
+    std::vector<SegmentoFoglio> tutte;
     for (const platform::DrawOp& op : foglio.ops()) {
         if (const auto* c = std::get_if<platform::CircleOp>(&op); c && !c->arc && punti)
             punti->push_back({c->x - c->radius, -c->y - c->radius, c->x + c->radius, -c->y + c->radius});
-        else if (const auto* l = std::get_if<platform::LineOp>(&op); l && linee)
-            linee->push_back({l->x1, -l->y1, l->x2, -l->y2, linea_appoggio(*l)});
+        else if (const auto* l = std::get_if<platform::LineOp>(&op))
+            tutte.push_back({l->x1, -l->y1, l->x2, -l->y2, linea_appoggio(*l)});
     }
+    // Each marked bar's labels know their bar.
+    for (const RilievoInCorso::Ferro& f : rc.ferri) {
+        if (f.l1 >= f.l2 || f.l2 > tutte.size()) continue;
+        const std::vector<SegmentoFoglio> ferro(tutte.begin() + static_cast<std::ptrdiff_t>(f.l1),
+                                                tutte.begin() + static_cast<std::ptrdiff_t>(f.l2));
+        for (std::size_t k = f.t1; k < f.t2 && k < testi.size(); ++k)
+            if (EtichettaMobile(testi[k].testo)) testi[k].ferro_foglio = ferro;
+    }
+    if (linee) linee->insert(linee->end(), tutte.begin(), tutte.end());
     return testi;
 }
 

@@ -87,7 +87,12 @@ struct SpostamentoTesto {
 // between two texts that the steps pass over.
 // A label with `ferro_foglio` that another label's `ferro_foglio` crosses moves as one overlapping
 // a text would, and a line of another label's bar counts against every place it crosses, even
-// one it crossed where it was laid.
+// one it crossed where it was laid. Such a label that every place above leaves across another
+// label's bar tries the rows out to twelve each way and, along X, the places in each row a height
+// clear along its baseline of each text there (and just clear of each dot and fixed line): it
+// takes the one nearest its own bar (then the smallest shift) that is clear of the texts, the dots
+// and the fixed lines, crosses no line it did not cross where laid and lies no further outside
+// `campo`; failing that, it keeps the place above.
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo = nullptr);
 
@@ -97,6 +102,21 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
 // where they are; the drawing pass then fails as it would have.
 template <class F>
 auto DisegnaTavolaPosata(platform::Surface& pic, F&& disegna) -> decltype(disegna(pic));
+
+// While a survey of DisegnaTavolaPosata runs, the texts written and the lines drawn on its picture
+// for the life of one FerroDelFoglio are one bar's: its labels are placed knowing their bar
+// (TestoFoglio::ferro_foglio), clear of the other marked bars. Outside a survey it does nothing.
+class FerroDelFoglio {
+public:
+    FerroDelFoglio();
+    ~FerroDelFoglio();
+    FerroDelFoglio(const FerroDelFoglio&) = delete;
+    FerroDelFoglio& operator=(const FerroDelFoglio&) = delete;
+
+private:
+    void* rilievo_;
+    std::size_t t1_ = 0, l1_ = 0;
+};
 
 // The survey and the drawing pass of DisegnaTavolaPosata, for a caller that keeps the survey.
 std::vector<TestoFoglio> RilievoFoglio(const std::function<void(platform::Surface&)>& disegna,

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <variant>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/disegna_ferro.h"
-#include "common/drawing/bersaglio_disegno.h"
+#include "common/bars/scheda_ferri.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
 #include "common/stato_vista.h"
@@ -103,54 +102,16 @@ void AsseTrattoPunto(DisegnoTavolaForo& g, double x, double y0, double fino, int
 
 constexpr double kDistaccoFerriScheda = 5;
 
-// What the surface's ops from `da` on cover, back in the sheet's units (Y upwards); nothing when
-// they drew nothing.
-std::optional<RiquadroTavolaForo> IngombroOps(const platform::Surface& pic, std::size_t da) {
-    const std::vector<platform::DrawOp>& ops = pic.ops();
-    std::optional<RiquadroTavolaForo> r;
-    const auto punto = [&](double x, double yv) {
-        const double y = -yv;
-        if (!r) r = RiquadroTavolaForo{x, y, x, y};
-        r->x1 = std::min(r->x1, x), r->x2 = std::max(r->x2, x);
-        r->y1 = std::min(r->y1, y), r->y2 = std::max(r->y2, y);
-    };
-    for (std::size_t i = da; i < ops.size(); ++i) {
-        if (const auto* l = std::get_if<platform::LineOp>(&ops[i])) {
-            punto(l->x1, l->y1), punto(l->x2, l->y2);
-        } else if (const auto* b = std::get_if<platform::BoxOp>(&ops[i])) {
-            punto(b->x1, b->y1), punto(b->x2, b->y2);
-        } else if (const auto* c = std::get_if<platform::CircleOp>(&ops[i])) {
-            punto(c->x - c->radius, c->y - c->radius), punto(c->x + c->radius, c->y + c->radius);
-        } else if (const auto* p = std::get_if<platform::PointOp>(&ops[i])) {
-            punto(p->x, p->y);
-        } else if (const auto* t = std::get_if<platform::TextOp>(&ops[i])) {
-            punto(t->x, t->y);
-        }
-    }
-    return r;
-}
+RiquadroTavolaForo DiTavola(const Riquadro& r) { return {r.x1, r.y1, r.x2, r.y2}; }
 
 // What bar `riga` draws on the sheet at the level YRifDis + 58 = 0, measured on a surface of its
 // own: nothing goes to the sheet, the display list, the printer or a DXF file.
-std::optional<RiquadroTavolaForo> IngombroFerroScheda(const std::string& tipo, int riga, double xoff) {
-    platform::Surface prova(16, 16);
-    const CambioBersaglio cambio;
-    auto& d = Disegno;
-    d.PicDisegno = &prova;
-    d.NoRegDis = true;
-    d.EsportazioneDXF = false;
-    d.StampaInCorso = false;
-    struct Ripristino {
-        double ymax = Vista.CoordMaxFerri, ymin = Vista.CoordMinFerri, yrif = Vista.YRifDis;
-        ~Ripristino() {
-            Vista.CoordMaxFerri = ymax;
-            Vista.CoordMinFerri = ymin;
-            Vista.YRifDis = yrif;
-        }
-    } ripristino;
-    Vista.YRifDis = -58;
-    DisegnaFerro(tipo, riga, "Long", 1, 0, xoff, 0);
-    return IngombroOps(prova, 0);
+std::optional<Riquadro> IngombroFerroScheda(const std::string& tipo, int riga, double xoff) {
+    return IngombroSuProva([&](platform::Surface&) {
+        Vista.YRifDis = -58;
+        DisegnaFerro(tipo, riga, "Long", 1, 0, xoff, 0);
+        return true;
+    });
 }
 
 // The place of a row's label on the sheet for one pass: centred over the bar, its foot a third
@@ -387,17 +348,17 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
             // Each bar's level: its whole drawing (legs, dimensions, labels) just under the one
             // before, so that the sheet does not depend on where the editor shows the bars.
             std::vector<double> livelli;
-            double sotto = cima;
+            PilaScheda pila(cima, kDistaccoFerriScheda);
             for (const RigaSchedaForo& q : righe) {
                 if (tabella) tabella->Ferri.EtichettaFe2(q.riga) = q.etichetta;
                 const EtichettaSuScheda etichetta(Armature.Ferri, q.riga);
-                const std::optional<RiquadroTavolaForo> e =
+                const std::optional<Riquadro> e =
                     IngombroFerroScheda(rt::trim(t.Armature->Ferri.TipoFerro(q.riga).str()), q.riga, xoff);
-                const double dy = e ? sotto - kDistaccoFerriScheda - e->y2 : sotto;
+                const double dy = pila.Livello(e);
                 livelli.push_back(dy);
-                if (e) sotto = e->y1 + dy;
+                if (e) pila.Posa(Riquadro{e->x1, e->y1 + dy, e->x2, e->y2 + dy});
             }
-            m.riquadro.y1 = std::min(m.riquadro.y1, sotto - kDistaccoFerriScheda);
+            m.riquadro.y1 = std::min(m.riquadro.y1, pila.Fondo() - kDistaccoFerriScheda);
             s = SchedaDiTavolaForo(t, Ox, Oy, k, m.riquadro.y1);
             Vista.DisegnoEsecutivo = false;
             DisegnaElementiForo(s.d, "05-E.D.D ");
@@ -413,7 +374,8 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
                 const std::size_t da = Picture1.ops().size();
                 const EtichettaSuScheda etichetta(Armature.Ferri, q.riga);
                 DisegnaFerro(rt::trim(t.Armature->Ferri.TipoFerro(q.riga).str()), q.riga, "Long", 1, 0, xoff, 0);
-                if (const std::optional<RiquadroTavolaForo> e = IngombroOps(Picture1, da)) m.ferri.push_back({q.riga, *e});
+                if (const std::optional<Riquadro> e = IngombroOperazioni(Picture1, da))
+                    m.ferri.push_back({q.riga, DiTavola(*e)});
             }
         }
     });

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/sagome_staffe.h"
-#include "common/drawing/bersaglio_disegno.h"
+#include "common/bars/scheda_ferri.h"
 #include "common/drawing/disegna_inviluppo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
@@ -19,6 +18,7 @@
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 
@@ -63,58 +63,18 @@ struct AltezzaQuoteTavola {
 constexpr double kDistaccoScheda = 40;  // from the elevation to the schedule's first bar
 constexpr double kDistaccoFerri = 20;   // from one bar of the schedule to the next
 
-// What the surface's ops from `da` on cover, back in the sheet's units (y upwards); nothing when
-// they drew nothing.
-std::optional<Riquadro> ingombro(const platform::Surface& pic, std::size_t da) {
-    const std::vector<platform::DrawOp>& ops = pic.ops();
-    std::optional<Riquadro> r;
-    const auto punto = [&](double x, double yv) {
-        const double y = -yv;
-        if (!r) r = Riquadro{x, y, x, y};
-        r->x1 = std::min(r->x1, x), r->x2 = std::max(r->x2, x);
-        r->y1 = std::min(r->y1, y), r->y2 = std::max(r->y2, y);
-    };
-    for (std::size_t i = da; i < ops.size(); ++i) {
-        if (const auto* l = std::get_if<platform::LineOp>(&ops[i])) {
-            punto(l->x1, l->y1), punto(l->x2, l->y2);
-        } else if (const auto* b = std::get_if<platform::BoxOp>(&ops[i])) {
-            punto(b->x1, b->y1), punto(b->x2, b->y2);
-        } else if (const auto* c = std::get_if<platform::CircleOp>(&ops[i])) {
-            punto(c->x - c->radius, c->y - c->radius), punto(c->x + c->radius, c->y + c->radius);
-        } else if (const auto* p = std::get_if<platform::PointOp>(&ops[i])) {
-            punto(p->x, p->y);
-        } else if (const auto* t = std::get_if<platform::TextOp>(&ops[i])) {
-            punto(t->x, t->y);
-        }
-    }
-    return r;
-}
-
 // What bar i draws on the sheet at the level YRifDis + 58 = 0 (the editor's own ordinates),
 // measured on surfaces of its own: nothing reaches the sheet, the editor picture, the display
 // list, the printer or a DXF file, and the sheet's extents stay as they were.
 std::optional<Riquadro> ingombro_ferro(StatoArmature& a, EditorSG& e, const TelaioArmaturaSG& t,
                                        const std::string& tipo, int i) {
-    platform::Surface foglio(16, 16), vista(16, 16);
-    const CambioBersaglio cambio;
-    auto& d = Disegno;
-    struct Estensioni {
-        double x1 = Disegno.XMinDis, x2 = Disegno.XMaxDis, y1 = Disegno.YMinDis, y2 = Disegno.YMaxDis;
-        ~Estensioni() {
-            Disegno.XMinDis = x1, Disegno.XMaxDis = x2, Disegno.YMinDis = y1, Disegno.YMaxDis = y2;
-        }
-    } estensioni;
-    d.PicDisegno = &foglio;
-    d.NoRegDis = true;
-    d.DisegnoSuSchermo = false;
-    d.EsportazioneDXF = false;
-    d.StampaInCorso = false;
-    ContestoFerroSG c;
-    c.vista = &vista;
-    c.esecutivo = true;
-    c.YRifDis = -58;
-    if (!VisualizzaFerroSG(a, e, t, c, tipo, i, "Long", t.ScalaDisegnoArm).empty()) return std::nullopt;
-    return ingombro(foglio, 0);
+    return IngombroSuProva([&](platform::Surface& vista) {
+        ContestoFerroSG c;
+        c.vista = &vista;
+        c.esecutivo = true;
+        c.YRifDis = -58;
+        return VisualizzaFerroSG(a, e, t, c, tipo, i, "Long", t.ScalaDisegnoArm).empty();
+    });
 }
 
 int conta_iniziale(const std::string& s) {
@@ -140,9 +100,17 @@ double LunghezzaStaffaSG(const TelaioArmaturaSG& t, int bracci, double lancio) {
     return 2 * D + 2 * b + 2 * lancio;
 }
 
-EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
-    if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
-        rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+namespace {
+
+// The levels of the schedule's bars (their rise, record order) and the lowest bar's bottom, as
+// the pass that laid them found them; a pass given a laid-out schedule draws it there.
+struct PianoSchedaSG {
+    bool fissato = false;
+    std::vector<double> livelli;
+    double fondo = 0;
+};
+
+EsitoTavolaSG passo_tavola(const TavolaScalaG& tv, platform::Surface& Picture1, PianoSchedaSG& piano) {
     const RisultatiScalaG& r = *tv.Risultati;
     StatoArmature& a = *tv.Armature;
     const TelaioArmaturaSG& t = *tv.Telaio;
@@ -196,7 +164,7 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     asse_diagramma(x0, e.YT, L, Ssx, Sdx);
     Diagramma_TaglioScalaG(r, x0, e.YT, e.ST);
     const auto pezzo = [&](std::size_t da) {
-        if (const std::optional<Riquadro> q = ingombro(Picture1, da)) e.RiquadriPezzi.push_back(*q);
+        if (const std::optional<Riquadro> q = IngombroOperazioni(Picture1, da)) e.RiquadriPezzi.push_back(*q);
     };
     pezzo(da_diagrammi);
 
@@ -256,31 +224,39 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     d.AngoloTesto = 0;
     TestoSulFoglio("Sez. A-A", x0 + L / 3 - Disl / 2, yA + Mg + (Disl > 0 ? Disl : 0), tv.AltTitolo, 0);
     d.UsaCoordAss = 0;
-    e.RiquadroElevazione = ingombro(Picture1, da_elevazione);
+    e.RiquadroElevazione = IngombroOperazioni(Picture1, da_elevazione);
 
     // 7. The bar schedule below the elevation, each bar at its own level just under the one
     // before (its whole drawing, legs, dimensions and labels, measured first), so that no bar
     // lies over the elevation or another bar wherever the editor shows them; and the bars'
     // weights (two knee beams; a side-face group on both faces of each).
     const double piede_assi = yA - Mg - DA + std::min(Disl, 0.0);  // the support axes start here
-    double sotto = std::min(e.RiquadroElevazione ? e.RiquadroElevazione->y1 : piede_assi, piede_assi) +
-                   kDistaccoFerri - kDistaccoScheda;
+    PilaScheda pila(std::min(e.RiquadroElevazione ? e.RiquadroElevazione->y1 : piede_assi, piede_assi) +
+                        kDistaccoFerri - kDistaccoScheda,
+                    kDistaccoFerri);
     {
         const DisegnoEsecutivoAttivo esecutivo;
         colori(12, "     1");
         cf.CoordMaxFerri = -9999, cf.CoordMinFerri = 0;
+        const bool fissato = piano.fissato && static_cast<int>(piano.livelli.size()) == a.NumFerri;
+        if (!fissato) piano.livelli.clear();
         for (int i = 1; i <= a.NumFerri; ++i) {
             const std::string tipo = rt::trim(a.Ferri.TipoFerro(i).str());
-            const std::optional<Riquadro> prova = ingombro_ferro(a, *tv.Editor, t, tipo, i);
-            const double livello = prova ? sotto - kDistaccoFerri - prova->y2 : sotto;
+            const double livello = fissato ? piano.livelli[static_cast<std::size_t>(i - 1)]
+                                           : pila.Livello(ingombro_ferro(a, *tv.Editor, t, tipo, i));
+            if (!fissato) piano.livelli.push_back(livello);
             cf.YRifDis = livello - 58;
             const std::size_t da = Picture1.ops().size();
-            const std::string m = VisualizzaFerroSG(a, *tv.Editor, t, cf, tipo, i, "Long", t.ScalaDisegnoArm);
+            std::string m;
+            {
+                const FerroDelFoglio ferro;  // its labels know their bar
+                m = VisualizzaFerroSG(a, *tv.Editor, t, cf, tipo, i, "Long", t.ScalaDisegnoArm);
+            }
             annota(avvisi_ferri, m);
             if (!m.empty()) continue;
-            if (const std::optional<Riquadro> b = ingombro(Picture1, da)) {
+            if (const std::optional<Riquadro> b = IngombroOperazioni(Picture1, da)) {
                 e.RiquadriFerri.push_back(*b);
-                sotto = std::min(sotto, b->y1);
+                pila.Posa(b);
             }
             const std::string testo = a.Ferri.TestoFerro(i).str();
             const std::size_t uguale = testo.find('=');
@@ -291,6 +267,7 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
             a.PesoTotaleFerri += fattore * PesoFerri(barre, lunghezza);
         }
     }
+    if (!piano.fissato) piano.fondo = pila.Fondo();
     e.avviso = avvisi_ferri;
     annota(e.avviso, avvisi_staffe);
 
@@ -309,8 +286,8 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
             dx = 3 * DA + 80 + std::fabs(Disl);
         }
         const double ys = yA - Mg - DA, yd = ys + Disl;
-        asse_tratteggiato(x0, ys, std::max(sx, ys - sotto));
-        asse_tratteggiato(x0 + L, yd, std::max(dx, yd - sotto));
+        asse_tratteggiato(x0, ys, std::max(sx, ys - piano.fondo));
+        asse_tratteggiato(x0 + L, yd, std::max(dx, yd - piano.fondo));
     }
 
     // 9. Title block: the first line ends at the tip of the left cantilever.
@@ -387,6 +364,38 @@ EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Pict
     e.Misure.PesoTotaleFerri = a.PesoTotaleFerri;
     e.Misure.Preparata = pezzi;  // the measures come with the pieces
     return e;
+}
+
+}  // namespace
+
+EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1) {
+    if (!tv.Risultati || !tv.Armature || !tv.Editor || !tv.Telaio)
+        rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no stair");
+    // The labels are kept apart as on the other sheets: surveyed first (where they are written,
+    // without being drawn), then drawn at their places. The schedule stacks each bar under the
+    // whole drawing of the one before, labels included, so it is laid out once, aside, with every
+    // text where its part writes it; the survey and the drawing pass then stack it alike.
+    PianoSchedaSG piano;
+    try {
+        const rt::MutedLog muto;
+        IngombroSuProva([&](platform::Surface& vista) {
+            TavolaScalaG prova = tv;
+            prova.PicArm6 = &vista;
+            passo_tavola(prova, *Disegno.PicDisegno, piano);
+            return true;
+        });
+        piano.fissato = true;
+    } catch (...) {
+        piano = {};  // the drawing pass fails as this one did
+    }
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) {
+        if (&p == &Picture1) return passo_tavola(tv, p, piano);
+        // The survey paints no bar on the editor's picture.
+        platform::Surface vista(16, 16);
+        TavolaScalaG rilievo = tv;
+        rilievo.PicArm6 = &vista;
+        return passo_tavola(rilievo, p, piano);
+    });
 }
 
 }  // namespace dunor

@@ -81,7 +81,7 @@ struct EsitoTavolaSG {
 };
 
 // The pass on Picture1 (cleared first, its start scale set), with the moment axis at the origin
-// the view set-up saved. Sets Armature.PesoTotaleFerri. Nothing accumulates across passes.
+// the view set-up saved, its texts kept apart as on the other sheets (posa_etichette.h). Sets Armature.PesoTotaleFerri. Nothing accumulates across passes.
 EsitoTavolaSG Esegui_Dis_e_DxfSG(const TavolaScalaG& tv, platform::Surface& Picture1);
 
 }  // namespace dunor

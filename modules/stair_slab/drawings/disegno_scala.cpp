@@ -1,11 +1,9 @@
 #include "modules/stair_slab/drawings/disegno_scala.h"
 
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "common/bars/disegna_ferro.h"
@@ -13,7 +11,6 @@
 #include "common/bars/quote.h"
 #include "common/drawing/disegna_inviluppo.h"
 #include "common/drawing/pezzi_scala.h"
-#include "common/drawing/posa_testo.h"
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/tavola_trave.h"
@@ -101,23 +98,6 @@ void testo(const std::string& t, double x, double y, double h) {
     d.AltezzaTesto = h;
     d.AngoloTesto = 0;
     Testo();
-}
-
-// The survey's record of the schedule: which texts and which lines (by their order in the
-// survey) each bar drew, so that a bar's labels are placed knowing their bar.
-struct RilievoFerri {
-    std::size_t testi = 0;  // the texts written so far
-    struct Ferro {
-        std::size_t t1 = 0, t2 = 0, l1 = 0, l2 = 0;
-    };
-    std::vector<Ferro> ferri;
-};
-RilievoFerri* rilievo_ferri = nullptr;
-
-std::size_t linee_disegnate(const platform::Surface& p) {
-    std::size_t n = 0;
-    for (const platform::DrawOp& op : p.ops()) n += std::holds_alternative<platform::LineOp>(op);
-    return n;
 }
 
 std::string posizioni(const rt::Array<std::string>& a, long x) {
@@ -242,10 +222,10 @@ EsitoTavolaScala disegna_tavola(const TavolaScala& t, platform::Surface& Picture
             Vista.PicArmatura = t.PicArm6;
             const int volte = g.Alleggerito ? std::max(g.Nt, 1) : 1;
             for (int i = 1; i <= a.NumFerri; ++i) {
-                RilievoFerri* const rf = rilievo_ferri;
-                const RilievoFerri::Ferro prima{rf ? rf->testi : 0, 0, rf ? linee_disegnate(Picture1) : 0, 0};
-                DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.Vista->ScalaDisegnoArm, g.alfa);
-                if (rf) rf->ferri.push_back({prima.t1, rf->testi, prima.l1, linee_disegnate(Picture1)});
+                {
+                    const FerroDelFoglio ferro;  // its labels know their bar
+                    DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", t.Vista->ScalaDisegnoArm, g.alfa);
+                }
                 tot.PesoFerriPrincipali += PesoFerroTavolaScala(a.Ferri, i, volte, g.PesoSpecAcciaio);
             }
         }
@@ -359,38 +339,7 @@ EsitoTavolaScala EseguiTavolaScala(const TavolaScala& t, platform::Surface& Pict
     // A short flight with many bars crowds the schedule and the section: the texts are kept
     // apart as on every module's sheet (surveyed first, then drawn at their places), each bar's
     // labels knowing their bar, so that they are not left across another one.
-    std::vector<Riquadro> punti;
-    std::vector<SegmentoFoglio> linee;
-    std::vector<TestoFoglio> testi;
-    try {
-        RilievoFerri rf;
-        testi = RilievoFoglio(
-            [&](platform::Surface& p) {
-                const std::function<bool()> misura = PosaTesto();
-                PosaTesto() = [&rf, misura] {
-                    ++rf.testi;
-                    return misura ? misura() : true;
-                };
-                struct Chiudi {
-                    ~Chiudi() { rilievo_ferri = nullptr; }
-                } chiudi;
-                rilievo_ferri = &rf;
-                disegna_tavola(t, p);
-            },
-            &punti, &linee);
-        for (const RilievoFerri::Ferro& f : rf.ferri) {
-            if (f.l1 >= f.l2 || f.l2 > linee.size()) continue;
-            const std::vector<SegmentoFoglio> ferro(linee.begin() + static_cast<std::ptrdiff_t>(f.l1),
-                                                    linee.begin() + static_cast<std::ptrdiff_t>(f.l2));
-            for (std::size_t k = f.t1; k < f.t2 && k < testi.size(); ++k)
-                if (EtichettaMobile(testi[k].testo)) testi[k].ferro_foglio = ferro;
-        }
-    } catch (...) {
-        testi.clear();  // the drawing pass fails as the survey did, and logs it
-    }
-    std::vector<SpostamentoTesto> spostamenti = PosaTestiFoglio(testi, punti, linee);
-    const FoglioPosato posato(std::move(testi), std::move(spostamenti));
-    return disegna_tavola(t, Picture1);
+    return DisegnaTavolaPosata(Picture1, [&](platform::Surface& p) { return disegna_tavola(t, p); });
 }
 
 }  // namespace dunor

@@ -179,4 +179,49 @@ inline void FotoFoglio(const std::vector<Scritta>& testi, const std::string& nom
     vista.save_png((std::filesystem::path(dir) / nome).string());
 }
 
+// The bars of a sheet's schedule, each one connected run of palette-12 lines (its body and
+// hooks), and for each text of TestiLista the bar it was drawn with (-1 for a text of no bar).
+struct BarreFoglio {
+    std::vector<std::vector<SegmentoFoglio>> barre;
+    std::vector<int> di_testo;
+};
+inline BarreFoglio BarreLista(const std::vector<RecordDis>& lista) {
+    BarreFoglio b;
+    int ultima = -1;
+    const auto uguali = [](double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2) < 1e-6; };
+    for (const RecordDis& r : lista) {
+        if (tipo_record(r) == "Testo") {
+            b.di_testo.push_back(etichette_test::EtichettaFerro(rt::trim(r.Stringa)) ? ultima : -1);
+            continue;
+        }
+        if (tipo_record(r) != "Linea" || r.Colore != 12) continue;
+        const SegmentoFoglio s{r.XInizio, r.YInizio, r.XFine, r.YFine, false};
+        const bool attaccata = ultima >= 0 && std::any_of(b.barre[ultima].begin(), b.barre[ultima].end(), [&](const SegmentoFoglio& q) {
+            return uguali(q.x1, q.y1, s.x1, s.y1) || uguali(q.x1, q.y1, s.x2, s.y2) || uguali(q.x2, q.y2, s.x1, s.y1) ||
+                   uguali(q.x2, q.y2, s.x2, s.y2);
+        });
+        if (!attaccata) {
+            b.barre.emplace_back();
+            ultima = static_cast<int>(b.barre.size()) - 1;
+        }
+        b.barre[ultima].push_back(s);
+    }
+    return b;
+}
+
+// Every bar label that another bar of `b` passes through.
+inline std::vector<std::string> DifettiBarre(const std::vector<Scritta>& testi, const BarreFoglio& b) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < testi.size() && i < b.di_testo.size(); ++i) {
+        if (b.di_testo[i] < 0) continue;
+        for (std::size_t k = 0; k < b.barre.size(); ++k)
+            if (static_cast<int>(k) != b.di_testo[i] &&
+                std::any_of(b.barre[k].begin(), b.barre[k].end(), [&](const SegmentoFoglio& s) { return Attraversa(s, testi[i].r); })) {
+                v.push_back("\"" + testi[i].testo + "\" across bar " + std::to_string(k + 1));
+                break;
+            }
+    }
+    return v;
+}
+
 }  // namespace dunor::etichette_test

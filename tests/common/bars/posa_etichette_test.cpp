@@ -47,5 +47,25 @@ TEST(PosaTestiFoglio, ASheetsLabelMovesOffAnotherLabelsBar) {
     EXPECT_FALSE(attraversata(mosso));
 }
 
+// Bent bars a few centimetres apart fill every place within six rows of a label with another
+// bar's legs: the label was left across them (read as theirs). It now takes the free place
+// nearest its own bar farther out, a height clear along its baseline of the text in that row.
+TEST(PosaTestiFoglio, ALabelHemmedInByAnotherBarsLegsTakesTheNearestFreeRowFartherOut) {
+    const std::vector<SegmentoFoglio> a = {{-20, -1, 80, -1, false}};
+    std::vector<SegmentoFoglio> b;  // legs every 5 from x = -200 to 200, y = -90 … 90
+    for (double x = -200; x <= 200; x += 5) b.push_back({x, -90, x + 1, 90, false});
+    std::vector<SegmentoFoglio> linee = a;
+    linee.insert(linee.end(), b.begin(), b.end());
+    TestoFoglio vicino = etichetta("Pos.9", 30, 91);  // a text in the free row, 30 … 70
+    vicino.fisso = true;
+    const std::vector<TestoFoglio> t = {etichetta("2ø10   L=563", 0, 0, a), etichetta("Pos.2", 300, 0, b), vicino};
+    const std::vector<SpostamentoTesto> s = PosaTestiFoglio(t, {}, linee);
+    // Rows are 1.3 heights apart: row 7 up (91 … 101) is the first clear of the legs, 92 from
+    // bar A (row 8 down lies 93 from it); there the label ends a height left of "Pos.9".
+    EXPECT_NEAR(s[0].dx, -20, 1e-3);
+    EXPECT_NEAR(s[0].dy, 91, 1e-9);
+    EXPECT_EQ(s[1], SpostamentoTesto{});
+}
+
 }  // namespace
 }  // namespace dunor

@@ -15,6 +15,7 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
@@ -24,8 +25,10 @@ namespace {
 class TavolaScalaGFinestra : public FinestraScalaG {
 protected:
     // A run of the stair with both cantilevers, the landing and the rise chosen.
-    void calcola(bool alleggerito, const std::string& dislivello, const std::string& nome) {
+    void calcola(bool alleggerito, const std::string& dislivello, const std::string& nome,
+                 const std::vector<std::pair<int, const char*>>& altri = {}) {
         apri();
+        for (const auto& [i, v] : altri) scrivi(i, v, 1);
         scrivi(kSgLuceSbalzoSx, "100", 1);
         scrivi(kSgLuceSbalzoDx, "80", 1);
         scrivi(kSgDislivelloPianerottoli, dislivello, 1);
@@ -180,6 +183,36 @@ TEST_F(TavolaScalaGFinestra, BadInputDrawsNoNonFiniteCoordinate) {
     aggiorna();
     ASSERT_TRUE(w().MisureTavola().Preparata);
     tutti_finiti(LeggiDisplayList());
+}
+
+// The sheet wrote each bar label where the bar painter puts it, skipping the placement the other
+// sheets use: in the schedule a label lay over its bar's leg dimensions ("1ø12   L=409" over
+// "inf" and "100"), another across a bent leg. Now, for both landings and each sign of the rise
+// and on a short flight whose bent bars crowd their labels, no bar label shares area with another
+// text or lies across a support axis, and none of the schedule's is struck through by another bar.
+TEST_F(TavolaScalaGFinestra, EveryBarLabelClearOfTheOtherTextsAndBars) {
+    struct Caso {
+        bool alleggerito;
+        const char* dislivello;
+        bool corta;  // a short flight, short landings
+    };
+    for (const Caso& k : {Caso{false, "170", false}, Caso{true, "-170", false}, Caso{false, "170", true}}) {
+        SCOPED_TRACE(std::string(k.alleggerito ? "alleggerito " : "pieno ") + k.dislivello + (k.corta ? " corta" : ""));
+        std::vector<std::pair<int, const char*>> corta;
+        if (k.corta) corta = {{kSgLuceRampa, "120"}, {kSgLucePianerottoloSx, "80"}, {kSgLucePianerottoloDx, "80"}};
+        calcola(k.alleggerito, k.dislivello, std::string("etichette") + (k.corta ? "c" : "") + ".scg", corta);
+        aggiorna();
+        ASSERT_TRUE(w().MisureTavola().Preparata);
+        const std::vector<RecordDis> lista = LeggiDisplayList();
+        const auto testi = etichette_test::TestiLista(lista);
+        ASSERT_GE(etichette_test::NumeroEtichette(testi), 2 * Armature.NumFerri);
+        std::vector<std::string> difetti = etichette_test::Difetti(testi, etichette_test::AppoggiLista(lista));
+        const etichette_test::BarreFoglio b = etichette_test::BarreLista(lista);
+        ASSERT_EQ(b.di_testo.size(), testi.size());
+        for (const std::string& d : etichette_test::DifettiBarre(testi, b)) difetti.push_back(d);
+        EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
+        if (k.corta) etichette_test::FotoFoglio(testi, "scalag-tavola-etichette.png");
+    }
 }
 
 }  // namespace

@@ -386,48 +386,16 @@ TEST_F(DisegnoScalaFinestra, TheDxfAsEzdxfReadsItAndThePrintOnOneLandscapePage) 
     fs::create_directories(doc);
 }
 
-
-
-// The bars of a sheet's schedule, each one connected run of palette-12 lines (its body and
-// hooks), and for each text of TestiLista the bar it was drawn with (-1 for a text of no bar).
-struct BarreFoglio {
-    std::vector<std::vector<SegmentoFoglio>> barre;
-    std::vector<int> di_testo;
-};
-BarreFoglio barre_foglio(const std::vector<RecordDis>& lista) {
-    BarreFoglio b;
-    int ultima = -1;
-    const auto uguali = [](double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2) < 1e-6; };
-    for (const RecordDis& r : lista) {
-        if (tipo_record(r) == "Testo") {
-            b.di_testo.push_back(etichette_test::EtichettaFerro(rt::trim(r.Stringa)) ? ultima : -1);
-            continue;
-        }
-        if (tipo_record(r) != "Linea" || r.Colore != 12) continue;
-        const SegmentoFoglio s{r.XInizio, r.YInizio, r.XFine, r.YFine, false};
-        const bool attaccata = ultima >= 0 && std::any_of(b.barre[ultima].begin(), b.barre[ultima].end(), [&](const SegmentoFoglio& q) {
-            return uguali(q.x1, q.y1, s.x1, s.y1) || uguali(q.x1, q.y1, s.x2, s.y2) || uguali(q.x2, q.y2, s.x1, s.y1) ||
-                   uguali(q.x2, q.y2, s.x2, s.y2);
-        });
-        if (!attaccata) {
-            b.barre.emplace_back();
-            ultima = static_cast<int>(b.barre.size()) - 1;
-        }
-        b.barre[ultima].push_back(s);
-    }
-    return b;
-}
-
 // A short flight: its schedule's bent bars run across the rows of the bars beside them, and with
 // its bars twice copied (each copy 6 cm off, its labels with it) the labels the editor keeps were
 // written one on another, the sheet's pass skipping the placement the other sheets use. No bar
-// label shares area with another text; on the flight's own bars none is struck through by
-// another bar of the schedule (the 563 bar's label lay across the 433 bar's bent leg).
+// label shares area with another text, and none is struck through by another bar of the
+// schedule (the 563 bar's label lay across the 433 bar's bent leg; with the copies, three labels
+// found no place near their bar clear of the copies' legs and stayed across them).
 TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApartAndOffTheOtherBars) {
     struct Caso {
         int copie;
-        bool fuori_dalle_barre;
-    } casi[] = {{0, true}, {2, false}};
+    } casi[] = {{0}, {2}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.copie);
         prepara(false, "170", "100", "80");
@@ -457,18 +425,10 @@ TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApartAndOffTheOtherBa
                 if ((etichette_test::EtichettaFerro(testi[i].testo) || etichette_test::EtichettaFerro(testi[j].testo)) &&
                     Sovrapposti(testi[i].r, testi[j].r))
                     difetti.push_back("\"" + testi[i].testo + "\" over \"" + testi[j].testo + "\"");
-        const BarreFoglio b = barre_foglio(lista);
+        const etichette_test::BarreFoglio b = etichette_test::BarreLista(lista);
         ASSERT_EQ(b.di_testo.size(), testi.size());
         ASSERT_GE(b.barre.size(), static_cast<std::size_t>(n * (c.copie + 1)));
-        for (std::size_t i = 0; c.fuori_dalle_barre && i < testi.size(); ++i) {
-            if (b.di_testo[i] < 0) continue;
-            for (std::size_t k = 0; k < b.barre.size(); ++k)
-                if (static_cast<int>(k) != b.di_testo[i] &&
-                    std::any_of(b.barre[k].begin(), b.barre[k].end(), [&](const SegmentoFoglio& s) { return Attraversa(s, testi[i].r); })) {
-                    difetti.push_back("\"" + testi[i].testo + "\" across bar " + std::to_string(k + 1));
-                    break;
-                }
-        }
+        for (const std::string& d : etichette_test::DifettiBarre(testi, b)) difetti.push_back(d);
         EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
         if (c.copie > 0) etichette_test::FotoFoglio(testi, "scala-tavola-affollata.png");
         torna_ai_dati();
