@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -208,6 +209,38 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     w().Invia("Chiudi Vista");
     EXPECT_FALSE(w().Picture1.Visible());
     EXPECT_TRUE(w().SSTab1.Visible());
+}
+
+// Pins two faults of this window's own copy of the sheet plumbing: a pass whose display list
+// could not be written left its bitmap as if it were the project's sheet, and a print that
+// failed left the earlier print's page named as the last one.
+TEST_F(ComandiRov, AFailedPassLeavesNoBitmapAndAFailedPrintNoPage) {
+    esegui("fallita.trv");
+    aggiorna();
+    const fs::path bmp = lavori() / "Img" / (Percorsi.NomeFileBase + ".bmp");
+    ASSERT_TRUE(fs::exists(bmp)) << bmp;
+    const fs::path lista = percorso_data_dis();
+    fs::remove(lista);
+    fs::create_directories(lista / "occupato");  // a folder where the list's file should go
+    EXPECT_FALSE(w().PredisposizioneDisegni());
+    EXPECT_FALSE(w().TavolaPronta());
+    EXPECT_FALSE(fs::exists(bmp));
+    fs::remove_all(lista);
+
+    aggiorna();
+    EXPECT_TRUE(fs::exists(bmp));
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    const fs::path doc = lavori() / "Doc";
+    fs::remove_all(doc);
+    { std::ofstream(doc) << "non una cartella"; }
+    const std::size_t n = messaggi().size();
+    w().Invia("Stampa Disegno");
+    ASSERT_GT(messaggi().size(), n);
+    EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
+    fs::remove(doc);
+    fs::create_directories(doc);
 }
 
 // The view words, each after "Nascondi Controlli" as the main window sends them: what each one
