@@ -325,7 +325,7 @@ private:
     };
     CopiaPagina CopiaGriglia;
     // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
-    TavolaFinestra tavola_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "06"};
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "06"};
 };
 
 }  // namespace dunor

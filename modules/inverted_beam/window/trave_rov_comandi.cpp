@@ -106,12 +106,12 @@ void TraveRov::CosaFare() {
             RTBox.SetVisible(false);
             DisattivaZoom();
             AttivaMenuFile();
-        } else if (tavola_.Zoom(parola)) {
+        } else if (tavola_finestra_.Zoom(parola)) {
             // The zoom window's cross and the pan's four-way arrow stay for the drag.
             if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
             if (parola == "Pan") puntatore = -1;
         } else if (parola == "Disegno") {
-            tavola_.Mostra();
+            tavola_finestra_.Mostra();
         } else if (parola == "Mostra Armatura") {
             if (!risultati_.Riuscito) return;
             for (platform::Control* c : std::initializer_list<platform::Control*>{

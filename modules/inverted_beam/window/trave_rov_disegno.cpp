@@ -19,33 +19,33 @@ void TraveRov::Esegui_Dis_e_Dxf() {
     dunor::Esegui_Dis_e_Dxf(tv, Picture1);
 }
 
-void TraveRov::SettaggioVistaDisegno() { tavola_.Settaggio(); }
+void TraveRov::SettaggioVistaDisegno() { tavola_finestra_.Settaggio(); }
 
 bool TraveRov::PredisposizioneDisegni() {
-    tavola_.CollegaMouse([this] { return tavola_pronta_; });
+    tavola_finestra_.CollegaMouse([this] { return tavola_pronta_; });
     tavola_pronta_ = true;  // the pass draws only a sheet that stands
-    const bool ok = tavola_.Passo();
+    const bool ok = tavola_finestra_.Passo();
     if (!ok) tavola_pronta_ = false;
     return ok;
 }
 
 bool TraveRov::CreaFileDxf() {
     if (TavolaNonDisponibile("DXF")) return false;
-    return tavola_.Dxf();
+    return tavola_finestra_.Dxf();
 }
 
 void TraveRov::ZoomFinestra() { dunor::ZoomFinestra(Picture1, *this, "06-ZF "); }
 
 void TraveRov::StampaDisegno() {
     if (TavolaNonDisponibile("Stampa Disegno")) return;
-    UltimaStampaTavola = tavola_.Stampa();
+    UltimaStampaTavola = tavola_finestra_.Stampa();
 }
 
 bool TraveRov::TavolaNonDisponibile(const std::string& parola) {
     // Bars edited after the re-check: the sheet no longer shows the editor's bars.
     const bool superata = tavola_pronta_ && ImprontaArmature(Armature) != impronta_tavola_;
     if (tavola_pronta_ && !superata) return false;
-    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_.AvvisoNonCorrente(superata);
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_finestra_.AvvisoNonCorrente(superata);
     return true;
 }
 

@@ -294,7 +294,7 @@ private:
     // How deep the change handling of the boxes is nested (1: the change the user made).
     int profondita_cambio_ = 0;
     // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
-    TavolaFinestra tavola_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "06"};
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "06"};
 };
 
 }  // namespace dunor

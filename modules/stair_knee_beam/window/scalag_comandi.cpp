@@ -84,10 +84,10 @@ void ScalaG::CosaFare() {
             DisattivaZoom();
             AttivaMenuFile();
         }
-    } else if (tavola_.Zoom(parola)) {
+    } else if (tavola_finestra_.Zoom(parola)) {
         // The sheet's zoom, pan and scroll words.
     } else if (parola == "Disegno") {
-        tavola_.Mostra();
+        tavola_finestra_.Mostra();
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "Mostra Armatura") {
         platform::Screen::SetMousePointer(platform::vbDefault);

@@ -39,24 +39,24 @@ bool ScalaG::TavolaNonDisponibile() {
     const bool pronta = Riesame && Risultati.riuscito;
     const bool superata = pronta && ImprontaArmature(Armature) != ImprontaTavola;
     if (pronta && !superata) return false;
-    tavola_.AvvisoNonCorrente(superata);
+    tavola_finestra_.AvvisoNonCorrente(superata);
     return true;
 }
 
 bool ScalaG::PredisposizioneDisegni() {
     if (!Riesame || !Risultati.riuscito) return false;
-    tavola_.CollegaMouse([this] { return Riesame.has_value(); }, [this](const std::string& p) { Invia(p); });
-    return tavola_.Passo();
+    tavola_finestra_.CollegaMouse([this] { return Riesame.has_value(); }, [this](const std::string& p) { Invia(p); });
+    return tavola_finestra_.Passo();
 }
 
 bool ScalaG::CreaFileDxf() {
     if (TavolaNonDisponibile()) return false;
-    return tavola_.Dxf();
+    return tavola_finestra_.Dxf();
 }
 
 void ScalaG::StampaDisegno() {
     if (TavolaNonDisponibile()) return;
-    UltimaStampaTavola = tavola_.Stampa();
+    UltimaStampaTavola = tavola_finestra_.Stampa();
 }
 
 }  // namespace dunor

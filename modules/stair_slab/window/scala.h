@@ -313,7 +313,7 @@ private:
     bool TavolaNonDisponibile();
     void ScartaTavola();
     // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
-    TavolaFinestra tavola_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "09"};
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "09"};
 };
 
 }  // namespace dunor

@@ -62,20 +62,20 @@ void ScalaR::ScartaTavola() {
 
 bool ScalaR::TavolaNonDisponibile() {
     if (TavolaCorrente()) return false;
-    tavola_.AvvisoNonCorrente(tavola_pronta_);
+    tavola_finestra_.AvvisoNonCorrente(tavola_pronta_);
     return true;
 }
 
 bool ScalaR::PredisposizioneDisegni() {
     ScartaTavola();
     if (!Risultati() || !ricalcolo_) return false;
-    tavola_.CollegaMouse([this] { return TavolaCorrente(); }, [this](const std::string& p) {
+    tavola_finestra_.CollegaMouse([this] { return TavolaCorrente(); }, [this](const std::string& p) {
         SetTag(p);
         CosaFare();
     });
     // A pass that does not end with its totals leaves nothing that looks current: no totals, no
     // bitmap.
-    if (!tavola_.Passo([this] { return UltimaTavola.Totali.Validi; })) {
+    if (!tavola_finestra_.Passo([this] { return UltimaTavola.Totali.Validi; })) {
         ScartaTavola();
         return false;
     }
@@ -87,12 +87,12 @@ bool ScalaR::PredisposizioneDisegni() {
 
 bool ScalaR::CreaFileDxf() {
     if (TavolaNonDisponibile()) return false;
-    return tavola_.Dxf();
+    return tavola_finestra_.Dxf();
 }
 
 void ScalaR::StampaDisegno() {
     if (TavolaNonDisponibile()) return;
-    UltimaStampaTavola = tavola_.Stampa();
+    UltimaStampaTavola = tavola_finestra_.Stampa();
 }
 
 bool ScalaR::ComandoDisegno(const std::string& parola) {
@@ -119,7 +119,7 @@ bool ScalaR::ComandoDisegno(const std::string& parola) {
         if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") TavolaNonDisponibile();
         return true;
     }
-    if (tavola_.Zoom(parola)) return true;
+    if (tavola_finestra_.Zoom(parola)) return true;
     if (parola == "Stampa Disegno") {
         StampaDisegno();
     } else if (parola == "DXF") {
@@ -130,7 +130,7 @@ bool ScalaR::ComandoDisegno(const std::string& parola) {
             c->SetVisible(false);
         nascondi_diagrammi();
         nascondi_armatura();
-        tavola_.Mostra();
+        tavola_finestra_.Mostra();
         platform::Screen::SetMousePointer(platform::vbDefault);
     }
     return true;
