@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -235,6 +236,26 @@ TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
     EXPECT_FALSE(completata);
     EXPECT_FALSE(Disegno.EsportazioneDXF);
     std::filesystem::remove_all(lavori() / "Doc" / "Foro.v2.dxf");
+    Armature = {};
+}
+
+// Regression: a print that failed left the earlier print's page named as the last one.
+TEST_F(DisegnoForo, AFailedPrintNamesNoPage) {
+    ASSERT_TRUE(salva("stampa.for"));
+    elabora();
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola().empty());
+    const std::filesystem::path doc = lavori() / "Doc";
+    std::filesystem::remove_all(doc);
+    { std::ofstream(doc) << "non una cartella"; }
+    const std::size_t prima = ui.messages().size();
+    w().Invia("Stampa Disegno");
+    ASSERT_GT(ui.messages().size(), prima);
+    EXPECT_EQ(ui.messages().back().text, "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola().empty()) << w().UltimaStampaTavola();
+    std::filesystem::remove(doc);
+    std::filesystem::create_directories(doc);
     Armature = {};
 }
 
