@@ -34,6 +34,13 @@ std::string immagine_tavola() { return Percorsi.PercorsoLavori + "\\Img\\" + Per
 
 }  // namespace
 
+bool ParolaTavola(const std::string& parola) {
+    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
+                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
+        if (parola == w) return true;
+    return false;
+}
+
 TavolaFinestra::TavolaFinestra(FinestraCalcolo& finestra, platform::PictureBox& Picture1, platform::ScrollBar& HScroll1,
                                platform::ScrollBar& VScroll1, StoriaZoom& zoom, std::string sigla)
     : finestra_(finestra), Picture1_(Picture1), HScroll1_(HScroll1), VScroll1_(VScroll1), zoom_(zoom),

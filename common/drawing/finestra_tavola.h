@@ -27,6 +27,10 @@ inline constexpr const char* kTavolaSuperata =
 // What a print that failed says (its cause goes to the module's log).
 inline constexpr const char* kTavolaNonStampata = "Il disegno non è stato stampato.";
 
+// The words that work on the construction sheet: "Disegno", "DXF", "Stampa Disegno" and the
+// zoom words of TavolaFinestra::Zoom.
+bool ParolaTavola(const std::string& parola);
+
 class TavolaFinestra {
 public:
     // `sigla`: the module's log prefix ("06"), before "-SVD ", "-SD ", "-Pe1.MD: " and "-ZF ".

@@ -65,14 +65,6 @@ void TraveRov::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 // The editor's beam record as the last elevation framed it.
 static TraveRovArmature* trave_editor(PaginaArmaturaRov& p) { return p.trave_armatura; }
 
-// The words that work on the construction sheet of Picture1.
-static bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
-}
-
 void TraveRov::CosaFare() {
     const std::string parola = Tag();
     platform::Screen::SetMousePointer(platform::vbHourglass);
@@ -80,7 +72,7 @@ void TraveRov::CosaFare() {
     trappa("06-CF, case " + parola, [&] {
         // Without a current sheet the drawing words do nothing ("Disegno", "DXF" and
         // "Stampa Disegno" say why).
-        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+        if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             AzzeraValori();
         } else if (parola == "Stampa Disegno") {

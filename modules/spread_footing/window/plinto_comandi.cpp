@@ -55,14 +55,6 @@ void mostra(const std::vector<platform::Control*>& c, bool si) {
         if (x) x->SetVisible(si);
 }
 
-// The words that work on the construction sheet of Picture1.
-bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
-}
-
 bool parola_ferro(const std::string& p) {
     for (const char* w : {"Long_CentraAppog", "Long_AumentaFi", "Long_DiminuisceFi", "Long_AumentaNum",
                           "Long_DiminuisceNum"})
@@ -213,7 +205,7 @@ void Plinto::CosaFare() {
     int puntatore = platform::vbDefault;
     trappa("07-CF, case " + parola, [&] {
         VisteComandiPlinto& v = Comandi.Viste;
-        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+        if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPlinto; ++i) TXT_Dati[i].SetText("");
         } else if (parola == "Stampa Disegno" || parola == "DXF") {

@@ -22,14 +22,6 @@ void suggerimento(int i, const char* testo) {
     if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetToolTipText(testo);
 }
 
-// The words that work on the construction sheet.
-bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
-}
-
 }  // namespace
 
 void ScalaG::Invia(const std::string& parola) {
@@ -46,7 +38,7 @@ void ScalaG::CosaFare() {
     SetTag("");
     // Without the sheet of a re-check that still shows the bars, the sheet's words do nothing;
     // "Disegno", "DXF" and "Stampa Disegno" say why.
-    if (parola_tavola(parola) && !TavolaCorrente()) {
+    if (ParolaTavola(parola) && !TavolaCorrente()) {
         if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") TavolaNonDisponibile();
         return;
     }

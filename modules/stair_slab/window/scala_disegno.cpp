@@ -18,17 +18,6 @@
 
 namespace dunor {
 
-namespace {
-
-bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno", "Chiudi Vista"})
-        if (p == w) return true;
-    return false;
-}
-
-}  // namespace
-
 void ScalaR::Esegui_Dis_e_Dxf() {
     const RisultatiScala* r = Risultati();
     if (!r || !ricalcolo_) rt::raise(rt::kInvalidCall, "Esegui_Dis_e_Dxf: no re-checked stair");
@@ -96,7 +85,8 @@ void ScalaR::StampaDisegno() {
 }
 
 bool ScalaR::ComandoDisegno(const std::string& parola) {
-    if (!parola_tavola(parola)) return false;
+    // The sheet's words and the closing of its view.
+    if (parola != "Chiudi Vista" && !ParolaTavola(parola)) return false;
     const auto vedi = [](std::initializer_list<platform::Control*> l, bool v) {
         for (platform::Control* c : l) c->SetVisible(v);
     };
