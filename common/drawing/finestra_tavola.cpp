@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "common/comandi.h"
 #include "common/drawing/comandi_zoom.h"
