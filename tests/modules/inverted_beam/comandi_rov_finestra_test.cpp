@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -231,16 +230,11 @@ TEST_F(ComandiRov, AFailedPassLeavesNoBitmapAndAFailedPrintNoPage) {
     EXPECT_TRUE(fs::exists(bmp));
     w().Invia("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
-    const fs::path doc = lavori() / "Doc";
-    fs::remove_all(doc);
-    { std::ofstream(doc) << "non una cartella"; }
     const std::size_t n = messaggi().size();
-    w().Invia("Stampa Disegno");
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
     ASSERT_GT(messaggi().size(), n);
     EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
     EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
-    fs::remove(doc);
-    fs::create_directories(doc);
 }
 
 // The view words, each after "Nascondi Controlli" as the main window sends them: what each one

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -271,16 +270,11 @@ TEST_F(TavolaPlintoFinestra, AFailedPassLeavesNoBitmapAndAFailedPrintNoPage) {
     ASSERT_TRUE(w().PredisposizioneDisegni());
     w().Invia("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
-    const fs::path doc = lavori() / "Doc";
-    fs::remove_all(doc);
-    { std::ofstream(doc) << "non una cartella"; }
     const std::size_t n = messaggi().size();
-    w().Invia("Stampa Disegno");
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
     ASSERT_GT(messaggi().size(), n);
     EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
     EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
-    fs::remove(doc);
-    fs::create_directories(doc);
 }
 
 }  // namespace

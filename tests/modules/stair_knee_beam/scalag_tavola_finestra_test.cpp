@@ -175,16 +175,11 @@ TEST_F(TavolaScalaGFinestra, ViewHistoryScrollBarsAndAFailedPrint) {
 
     w().Invia("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola.empty());
-    const std::filesystem::path doc = lavori() / "Doc";
-    std::filesystem::remove_all(doc);
-    { std::ofstream(doc) << "non una cartella"; }
     const std::size_t n = messaggi().size();
-    w().Invia("Stampa Disegno");
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
     ASSERT_GT(messaggi().size(), n);
     EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
     EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
-    std::filesystem::remove(doc);
-    std::filesystem::create_directories(doc);
 }
 
 // Empty bar texts, a solid landing with a single bar per metre, a stair without cantilevers

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -246,16 +245,11 @@ TEST_F(DisegnoForo, AFailedPrintNamesNoPage) {
     ASSERT_TRUE(w().PredisposizioneDisegni());
     w().Invia("Stampa Disegno");
     ASSERT_FALSE(w().UltimaStampaTavola().empty());
-    const std::filesystem::path doc = lavori() / "Doc";
-    std::filesystem::remove_all(doc);
-    { std::ofstream(doc) << "non una cartella"; }
     const std::size_t prima = ui.messages().size();
-    w().Invia("Stampa Disegno");
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
     ASSERT_GT(ui.messages().size(), prima);
     EXPECT_EQ(ui.messages().back().text, "Il disegno non è stato stampato.");
     EXPECT_TRUE(w().UltimaStampaTavola().empty()) << w().UltimaStampaTavola();
-    std::filesystem::remove(doc);
-    std::filesystem::create_directories(doc);
     Armature = {};
 }
 
