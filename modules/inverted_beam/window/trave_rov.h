@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/bars/eliminazione_ferri.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "modules/inverted_beam/analysis/trave_rov_dati.h"
 #include "modules/inverted_beam/analysis/trave_rov_risultati.h"
@@ -310,7 +311,6 @@ private:
     RisultatiTraveRov risultati_verifica_;  // the re-check's record, the sheet's
     bool tavola_pronta_ = false;
     std::string impronta_tavola_;  // ImprontaArmature of the bars the sheet shows
-    bool mouse_disegno_collegato_ = false;
     TraveRovArmature trave_verifica_;       // the editor's frame the re-check read
     // ValoriDati: the last value of each box as a number (0 for a text that is none).
     std::array<double, kNumCampiTraveRov> ValoriDati{};
@@ -324,6 +324,8 @@ private:
         std::vector<std::vector<std::string>> celle;  // [row][column 1 … 6]
     };
     CopiaPagina CopiaGriglia;
+    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "06"};
 };
 
 }  // namespace dunor

@@ -8,7 +8,6 @@
 
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
-#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/pagina_armature.h"
 #include "common/drawing/stato_disegno.h"
@@ -66,23 +65,14 @@ void TraveRov::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 // The editor's beam record as the last elevation framed it.
 static TraveRovArmature* trave_editor(PaginaArmaturaRov& p) { return p.trave_armatura; }
 
-// The words that work on the construction sheet of Picture1.
-static bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
-}
-
 void TraveRov::CosaFare() {
     const std::string parola = Tag();
     platform::Screen::SetMousePointer(platform::vbHourglass);
     int puntatore = platform::vbDefault;
     trappa("06-CF, case " + parola, [&] {
-        StoriaZoom& z = Comandi.Zoom;
         // Without a current sheet the drawing words do nothing ("Disegno", "DXF" and
         // "Stampa Disegno" say why).
-        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+        if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             AzzeraValori();
         } else if (parola == "Stampa Disegno") {
@@ -108,34 +98,12 @@ void TraveRov::CosaFare() {
             RTBox.SetVisible(false);
             DisattivaZoom();
             AttivaMenuFile();
-        } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
-            const bool h = parola[0] == 'H';
-            zoom::Scorri(Picture1, z, h, h ? HScroll1.Value() : VScroll1.Value());
-        } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
-            Picture1.set_auto_redraw(true);
-            zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Zoom Finestra") {
-            Picture1.set_auto_redraw(true);
-            zoom::IniziaFinestra(Picture1, z);
-            Picture1.set_auto_redraw(false);
-            puntatore = platform::vbCrosshair;
-        } else if (parola == "Zoom Estensione") {
-            Picture1.set_auto_redraw(true);
-            zoom::Estensione(Picture1, z, *this);
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Zoom Precedente") {
-            Picture1.set_auto_redraw(true);
-            zoom::Precedente(Picture1, z);
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Pan") {
-            zoom::IniziaPan(Picture1, z);
-            puntatore = -1;  // the four-way arrow stays for the drag
+        } else if (tavola_finestra_.Zoom(parola)) {
+            // The zoom window's cross and the pan's four-way arrow stay for the drag.
+            if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
+            if (parola == "Pan") puntatore = -1;
         } else if (parola == "Disegno") {
-            Disegno.PicDisegno = &Picture1;
-            for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-                c->SetVisible(true);
-            AttivaZoom();
+            tavola_finestra_.Mostra();
         } else if (parola == "Mostra Armatura") {
             if (!risultati_.Riuscito) return;
             for (platform::Control* c : std::initializer_list<platform::Control*>{

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "common/report/cornice_relazione.h"
 #include "modules/slab_opening/analysis/foro_analisi.h"
@@ -373,6 +374,8 @@ private:
     EsitoRelazione ScriviRelazione();
     // "Mostra Relazione", item and button 30, on or off.
     void OffriRelazione(bool si);
+    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "05"};
 };
 
 }  // namespace dunor

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "common/comandi.h"
-#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -81,7 +80,6 @@ void Foro::CosaFare() {
     int puntatore = platform::vbDefault;
     rt::run_trapped("05-CF ", [&](int& passo) {
         ++passo;
-        StoriaZoom& z = Comandi.Zoom;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i <= TXT_Dati.UBound(); ++i) TXT_Dati[i].SetText("");
         } else if (parola == "Stampa Disegno" || parola == "DXF" || parola == "Disegno") {
@@ -108,21 +106,9 @@ void Foro::CosaFare() {
                 DisattivaZoom();
                 AttivaMenuFile();
             }
-        } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
-            zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
-        } else if (parola == "Zoom Finestra") {
-            zoom::IniziaFinestra(Picture1, z);
-            puntatore = -1;  // the cross-hair stays for the drag
-        } else if (parola == "Zoom Estensione") {
-            zoom::Estensione(Picture1, z, *this);
-        } else if (parola == "Zoom Precedente") {
-            zoom::Precedente(Picture1, z);
-        } else if (parola == "Pan") {
-            zoom::IniziaPan(Picture1, z);
-            puntatore = -1;  // the four-way arrow stays for the drag
-        } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
-            const bool h = parola[0] == 'H';
-            zoom::Scorri(Picture1, z, h, h ? HScroll1.Value() : VScroll1.Value());
+        } else if (tavola_finestra_.Zoom(parola)) {
+            // The zoom window's cross-hair and the pan's four-way arrow stay for the drag.
+            if (parola == "Zoom Finestra" || parola == "Pan") puntatore = -1;
         } else if (parola == "Nascondi Controlli") {
             NascondiControlliPrincipale();
             for (platform::Control* c : std::initializer_list<platform::Control*>{

@@ -1,7 +1,6 @@
 // The slab opening's construction drawing in the window: its preparation (the recording pass, the
 // fitting, the bitmap), the sheet for every pass by the rim beams' material, the view command
 // "Disegno", "Stampa Disegno", "DXF", and the mouse and scroll bars of the view.
-#include <memory>
 #include <string>
 
 #include "common/comandi.h"
@@ -11,9 +10,7 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/vista_tavola.h"
 #include "common/drawing/zoom.h"
-#include "common/log.h"
 #include "common/materials/stato_materiali.h"
-#include "common/servizi_principale.h"
 #include "common/stato_opzioni.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
@@ -120,28 +117,14 @@ bool Foro::PredisposizioneDisegni() {
 
 bool Foro::DisegnoCorrente() const { return DisegnoPronto_ && risultati_tavola_ && Risultati() != nullptr; }
 
-void Foro::MostraDisegno() {
-    Disegno.PicDisegno = &Picture1;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1})
-        c->SetVisible(true);
-    AttivaZoom();
-}
+void Foro::MostraDisegno() { tavola_finestra_.Mostra(); }
 
 void Foro::StampaTavola() {
     if (!DisegnoCorrente()) {
         platform::MsgBox(kDisegnoNonPronto, platform::vbExclamation, Caption());
         return;
     }
-    std::unique_ptr<platform::Printer> stampante;
-    if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-    if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
-    try {
-        UltimaStampaTavola_ = StampaDisegno(*this, *stampante);
-    } catch (const std::exception& e) {
-        ScriviLogModulo(std::string("05-SD cl: 0\r\nErrore 5: ") + e.what());
-        platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
-    }
-    platform::Screen::SetMousePointer(platform::vbDefault);
+    UltimaStampaTavola_ = tavola_finestra_.Stampa();
 }
 
 bool Foro::EsportaDXF() {

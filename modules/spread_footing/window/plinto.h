@@ -11,6 +11,7 @@
 
 #include "common/bars/editor_mouse.h"
 
+#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
@@ -244,6 +245,8 @@ private:
     EsitoTavolaPlinto ultima_tavola_;
     RiverificaPlinto riverifica_;
     std::unique_ptr<EditorMouse> mouse_x_, mouse_y_;
+    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, Comandi.Zoom, "07"};
 };
 
 }  // namespace dunor

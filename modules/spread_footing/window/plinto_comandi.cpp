@@ -8,12 +8,10 @@
 
 #include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
-#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/separatore.h"
 #include "common/drawing/mouse_disegno.h"
 #include "common/drawing/stato_disegno.h"
-#include "common/drawing/vista_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
@@ -55,14 +53,6 @@ void mostra(std::initializer_list<platform::Control*> c, bool si) {
 void mostra(const std::vector<platform::Control*>& c, bool si) {
     for (platform::Control* x : c)
         if (x) x->SetVisible(si);
-}
-
-// The words that work on the construction sheet of Picture1.
-bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
 }
 
 bool parola_ferro(const std::string& p) {
@@ -134,18 +124,8 @@ void Plinto::collega_comandi() {
         if (prima) prima();
         CosaFare();
     };
-    CollegaScrollDisegno(Picture1, HScroll1, VScroll1, 10, 20, [this](const std::string& p) { Invia(p); });
-    AmbienteMouseDisegno a;
-    a.Picture1 = &Picture1;
-    a.finestra = this;
-    a.pannello7 = [](const std::string& s) { ScriviPannello(7, s); };
-    a.barra_stato = [](const std::string& s) { ScriviBarraStato(s); };
-    a.rilascia_zoom_finestra = [] {
-        if (platform::ToolbarButton* b = PulsanteBarraStrum(11)) b->SetValue(platform::tbrUnpressed);
-    };
-    a.sigla_premi = "07-Pe1.MD: ", a.sigla_muovi = "07-Pe1.MM: ", a.sigla_rilascia = "07-Pe1.MU: ";
-    a.sigla_zoom = "07-ZF ";
-    CollegaMouseDisegno(Picture1, std::move(a), [this] { return Comandi.TavolaPronta; });
+    tavola_finestra_.CollegaMouse([this] { return Comandi.TavolaPronta; },
+                                  [this](const std::string& p) { Invia(p); });
     collega_viste();
 }
 
@@ -207,23 +187,13 @@ void Plinto::VScroll1_Change() { Invia("Vscroll Cambiato"); }
 
 void Plinto::ZoomFinestra() { dunor::ZoomFinestra(Picture1, *this, "07-ZF "); }
 
-void Plinto::SettaggioVistaDisegno() {
-    rt::run_trapped("07-SVD ", [&](int& cl) { PosaVistaTavola(*this, Picture1, HScroll1, VScroll1, &cl); });
-    const VistaTavola v = SettaggioVista(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx,
-                                         HScroll1.height_twips() / kTwipsPx, VScroll1.width_twips() / kTwipsPx);
-    Vista.XOrigineSalv = v.XOrigineSalv;
-    Vista.YOrigineSalv = v.YOrigineSalv;
-}
+void Plinto::SettaggioVistaDisegno() { tavola_finestra_.Settaggio(); }
 
 bool Plinto::TavolaNonDisponibile(const std::string& parola) {
     // Bars edited after the re-check: the sheet no longer shows the editor's bars.
     const bool superata = Comandi.TavolaPronta && !impronta_tavola_.empty() && ImprontaArmature(Armature) != impronta_tavola_;
     if (Comandi.TavolaPronta && !superata) return false;
-    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") {
-        platform::Screen::SetMousePointer(platform::vbDefault);
-        platform::MsgBox(superata ? kTavolaPlintoSuperata : kTavolaPlintoNonDisponibile, platform::vbExclamation,
-                         Caption());
-    }
+    if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") tavola_finestra_.AvvisoNonCorrente(superata);
     return true;
 }
 
@@ -234,9 +204,8 @@ void Plinto::CosaFare() {
     if (parola.empty()) return;
     int puntatore = platform::vbDefault;
     trappa("07-CF, case " + parola, [&] {
-        StoriaZoom& z = Comandi.Zoom;
         VisteComandiPlinto& v = Comandi.Viste;
-        if (parola_tavola(parola) && TavolaNonDisponibile(parola)) return;
+        if (ParolaTavola(parola) && TavolaNonDisponibile(parola)) return;
         if (parola == "Nuovo") {
             for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPlinto; ++i) TXT_Dati[i].SetText("");
         } else if (parola == "Stampa Disegno" || parola == "DXF") {
@@ -261,34 +230,16 @@ void Plinto::CosaFare() {
             AttivaMenuFile();
         } else if (parola == "Mostra Relazione") {
             mostra({&PicTop, &PicLef}, true);
-        } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
-            Picture1.set_auto_redraw(true);
-            zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Zoom Finestra") {
-            zoom::IniziaFinestra(Picture1, z);
-            puntatore = platform::vbCrosshair;
-        } else if (parola == "Zoom Estensione") {
-            Picture1.set_auto_redraw(true);
-            zoom::Estensione(Picture1, z, *this);
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Zoom Precedente") {
-            Picture1.set_auto_redraw(true);
-            zoom::Precedente(Picture1, z);
-            Picture1.set_auto_redraw(false);
-        } else if (parola == "Pan") {
+        } else if (parola == "Pan" && !premuto(8)) {
             // Only while the main toolbar's pan button is down: its release leaves the word in
             // the tag, and an activation must not turn pan on again behind a raised button.
-            if (!premuto(8)) return;
-            zoom::IniziaPan(Picture1, z);
-            puntatore = -1;  // the four-way arrow stays for the drag
-        } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
-            const bool h = parola[0] == 'H';
-            zoom::Scorri(Picture1, z, h, h ? HScroll1.Value() : VScroll1.Value());
+            return;
+        } else if (tavola_finestra_.Zoom(parola)) {
+            // The zoom window's cross and the pan's four-way arrow stay for the drag.
+            if (parola == "Zoom Finestra") puntatore = platform::vbCrosshair;
+            if (parola == "Pan") puntatore = -1;
         } else if (parola == "Disegno") {
-            Disegno.PicDisegno = &Picture1;
-            mostra({&Picture1, &HScroll1, &VScroll1}, true);
-            AttivaZoom();
+            tavola_finestra_.Mostra();
         } else if (parola == "Mostra Armatura") {
             if (!risultati_.Riuscito) return;
             if (v.MostraArmatura) v.MostraArmatura();

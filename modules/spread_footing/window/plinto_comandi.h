@@ -9,6 +9,7 @@
 
 #include "common/bars/comandi_modifica.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
 #include "modules/spread_footing/drawings/diagrammi_plinto.h"
@@ -65,11 +66,8 @@ struct ComandiPlinto {
     ImpostazionePressioniPlinto PressioniX, PressioniY;
 };
 
-// The message of the drawing words while no sheet stands.
-inline constexpr const char* kTavolaPlintoNonDisponibile =
-    "Il disegno esecutivo non è disponibile: eseguire \"Aggiorna Calcoli\" dopo il calcolo.";
-inline constexpr const char* kTavolaPlintoSuperata =
-    "Le armature sono state modificate dopo l'ultimo \"Aggiorna Calcoli\": eseguire \"Aggiorna Calcoli\" "
-    "per aggiornare il disegno esecutivo e la relazione.";
+// The message of the drawing words while no sheet stands (the windows' shared texts).
+inline constexpr const char* kTavolaPlintoNonDisponibile = kTavolaNonDisponibile;
+inline constexpr const char* kTavolaPlintoSuperata = kTavolaSuperata;
 
 }  // namespace dunor

@@ -12,6 +12,7 @@
 
 #include "common/bars/editor_mouse.h"
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/storia_zoom.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
@@ -283,8 +284,6 @@ private:
 
     DatiScalaG dati_;
     bool diagrammi_pronti_ = false;
-    bool mouse_disegno_collegato_ = false;
-    void SettaggioVistaDisegno();
     bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run
     GeometriaScalaG geometria_;
@@ -294,6 +293,8 @@ private:
     bool in_analisi_ = false;
     // How deep the change handling of the boxes is nested (1: the change the user made).
     int profondita_cambio_ = 0;
+    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "06"};
 };
 
 }  // namespace dunor

@@ -8,7 +8,6 @@
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
-#include "common/drawing/comandi_zoom.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_mouse.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -21,14 +20,6 @@ namespace {
 
 void suggerimento(int i, const char* testo) {
     if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetToolTipText(testo);
-}
-
-// The words that work on the construction sheet.
-bool parola_tavola(const std::string& p) {
-    for (const char* w : {"Stampa Disegno", "DXF", "Hscroll Cambiato", "Vscroll Cambiato", "Zoom Piu", "Zoom Meno",
-                          "Zoom Finestra", "Zoom Estensione", "Zoom Precedente", "Pan", "Disegno"})
-        if (p == w) return true;
-    return false;
 }
 
 }  // namespace
@@ -47,11 +38,10 @@ void ScalaG::CosaFare() {
     SetTag("");
     // Without the sheet of a re-check that still shows the bars, the sheet's words do nothing;
     // "Disegno", "DXF" and "Stampa Disegno" say why.
-    if (parola_tavola(parola) && !TavolaCorrente()) {
+    if (ParolaTavola(parola) && !TavolaCorrente()) {
         if (parola == "Disegno" || parola == "DXF" || parola == "Stampa Disegno") TavolaNonDisponibile();
         return;
     }
-    StoriaZoom& z = ZoomDisegno;
     const auto vedi = [](std::initializer_list<platform::Control*> l, bool v) {
         for (platform::Control* c : l) c->SetVisible(v);
     };
@@ -86,23 +76,10 @@ void ScalaG::CosaFare() {
             DisattivaZoom();
             AttivaMenuFile();
         }
-    } else if (parola == "Zoom Piu" || parola == "Zoom Meno") {
-        zoom::PiuMeno(Picture1, z, parola == "Zoom Piu");
-    } else if (parola == "Zoom Finestra") {
-        zoom::IniziaFinestra(Picture1, z);
-    } else if (parola == "Zoom Estensione") {
-        zoom::Estensione(Picture1, z, *this);
-    } else if (parola == "Zoom Precedente") {
-        zoom::Precedente(Picture1, z);
-    } else if (parola == "Pan") {
-        zoom::IniziaPan(Picture1, z);
-    } else if (parola == "Hscroll Cambiato" || parola == "Vscroll Cambiato") {
-        const bool h = parola[0] == 'H';
-        zoom::Scorri(Picture1, z, h, h ? HScroll1.Value() : VScroll1.Value());
+    } else if (tavola_finestra_.Zoom(parola)) {
+        // The sheet's zoom, pan and scroll words.
     } else if (parola == "Disegno") {
-        Disegno.PicDisegno = &Picture1;
-        vedi({&Picture1, &HScroll1, &VScroll1}, true);
-        AttivaZoom();
+        tavola_finestra_.Mostra();
         platform::Screen::SetMousePointer(platform::vbDefault);
     } else if (parola == "Mostra Armatura") {
         platform::Screen::SetMousePointer(platform::vbDefault);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/drawing/contesto_viste.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
@@ -309,10 +310,10 @@ private:
     std::unique_ptr<EditorMouse> mouse_;
     bool tavola_pronta_ = false;
     std::string impronta_tavola_;  // the bars the sheet was drawn from
-    bool mouse_disegno_collegato_ = false;
-    void SettaggioVistaDisegno();
     bool TavolaNonDisponibile();
     void ScartaTavola();
+    // The sheet's plumbing on Picture1 (after the controls and the zoom history it holds).
+    TavolaFinestra tavola_finestra_{*this, Picture1, HScroll1, VScroll1, ZoomDisegno, "09"};
 };
 
 }  // namespace dunor

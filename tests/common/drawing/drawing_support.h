@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -79,5 +80,17 @@ platform::Image pdf_pagina(const std::filesystem::path& pdf, int dots_per_inch);
 // Where a test leaves pictures for a person to look at: $DUNOR_TEST_PICTURES when set, else
 // the test's own root (kept when the test fails).
 std::filesystem::path cartella_immagini();
+
+// Runs `f` with the working folder's "\Doc" (under `lavori`) replaced by a file of that name,
+// so that no print's PDF nor DXF can be written there, then makes the folder again (empty).
+template <class F>
+void senza_cartella_doc(const std::filesystem::path& lavori, F f) {
+    const std::filesystem::path doc = lavori / "Doc";
+    std::filesystem::remove_all(doc);
+    { std::ofstream(doc) << "non una cartella"; }
+    f();
+    std::filesystem::remove(doc);
+    std::filesystem::create_directories(doc);
+}
 
 }  // namespace drawing_test

@@ -210,6 +210,33 @@ TEST_F(ComandiRov, TheSheetZoomedScrolledExportedAndPrinted) {
     EXPECT_TRUE(w().SSTab1.Visible());
 }
 
+// Pins two faults of this window's own copy of the sheet plumbing: a pass whose display list
+// could not be written left its bitmap as if it were the project's sheet, and a print that
+// failed left the earlier print's page named as the last one.
+TEST_F(ComandiRov, AFailedPassLeavesNoBitmapAndAFailedPrintNoPage) {
+    esegui("fallita.trv");
+    aggiorna();
+    const fs::path bmp = lavori() / "Img" / (Percorsi.NomeFileBase + ".bmp");
+    ASSERT_TRUE(fs::exists(bmp)) << bmp;
+    const fs::path lista = percorso_data_dis();
+    fs::remove(lista);
+    fs::create_directories(lista / "occupato");  // a folder where the list's file should go
+    EXPECT_FALSE(w().PredisposizioneDisegni());
+    EXPECT_FALSE(w().TavolaPronta());
+    EXPECT_FALSE(fs::exists(bmp));
+    fs::remove_all(lista);
+
+    aggiorna();
+    EXPECT_TRUE(fs::exists(bmp));
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    const std::size_t n = messaggi().size();
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
+    ASSERT_GT(messaggi().size(), n);
+    EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
+}
+
 // The view words, each after "Nascondi Controlli" as the main window sends them: what each one
 // shows, and what "Nascondi Controlli" hides again; "Chiudi Vista" with the report button down
 // leaves the input tabs hidden.

@@ -251,5 +251,31 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     EXPECT_FALSE(w().Comandi.TavolaPronta);
 }
 
+// Pins two faults of this window's own copy of the sheet plumbing: a pass whose display list
+// could not be written left its bitmap as if it were the project's sheet, and a print that
+// failed left the earlier print's page named as the last one.
+TEST_F(TavolaPlintoFinestra, AFailedPassLeavesNoBitmapAndAFailedPrintNoPage) {
+    esegui("fallita.pls");
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    const fs::path bmp = lavori() / "Img" / "fallita.bmp";
+    ASSERT_TRUE(fs::exists(bmp));
+    const fs::path lista = percorso_data_dis();
+    fs::remove(lista);
+    fs::create_directories(lista / "occupato");  // a folder where the list's file should go
+    EXPECT_FALSE(w().PredisposizioneDisegni());
+    EXPECT_FALSE(w().Comandi.TavolaPronta);
+    EXPECT_FALSE(fs::exists(bmp));
+    fs::remove_all(lista);
+
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    const std::size_t n = messaggi().size();
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
+    ASSERT_GT(messaggi().size(), n);
+    EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
+}
+
 }  // namespace
 }  // namespace dunor

@@ -152,6 +152,39 @@ TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
     }
 }
 
+// The sheet's view words as the other windows have them. Pins three faults of this window's own
+// copy: the zoom history outlived a new re-check (a "Zoom Precedente" brought back a view of the
+// old sheet), the scroll bars beside the sheet moved nothing, and a print that failed left the
+// earlier print's page named as the last one.
+TEST_F(TavolaScalaGFinestra, ViewHistoryScrollBarsAndAFailedPrint) {
+    calcola(true, "170", "vista.scg");
+    aggiorna();
+    ASSERT_TRUE(w().TavolaCorrente());
+    w().Invia("Disegno");
+    w().Invia("Zoom Piu");
+    w().Invia("Zoom Piu");
+    EXPECT_EQ(w().ZoomDisegno.livello, 2);
+    aggiorna();
+    EXPECT_EQ(w().ZoomDisegno.livello, 0);
+
+    // The bar's value 0 … 100 places the view's left edge over the drawing's extents.
+    w().Invia("Disegno");
+    const double atteso = Disegno.XMinDis + Disegno.XMaxDis * 50 / 100.0;
+    const double larghezza = w().Picture1.scale_width();
+    w().HScroll1.SetValue(50);
+    EXPECT_DOUBLE_EQ(w().Picture1.scale_left(), atteso);
+    EXPECT_DOUBLE_EQ(w().Picture1.scale_width(), larghezza);
+    EXPECT_EQ(w().ZoomDisegno.livello, 1);
+
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola.empty());
+    const std::size_t n = messaggi().size();
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
+    ASSERT_GT(messaggi().size(), n);
+    EXPECT_EQ(messaggi().back(), "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola.empty()) << w().UltimaStampaTavola;
+}
+
 // Empty bar texts, a solid landing with a single bar per metre, a stair without cantilevers
 // whose landings are as short as half the columns: drawn, and no coordinate that is no number.
 TEST_F(TavolaScalaGFinestra, BadInputDrawsNoNonFiniteCoordinate) {

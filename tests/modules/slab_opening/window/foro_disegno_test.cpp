@@ -238,6 +238,21 @@ TEST_F(DisegnoForo, DxfNamedAfterTheProjectAndAFileThatCannotBeWritten) {
     Armature = {};
 }
 
+// Regression: a print that failed left the earlier print's page named as the last one.
+TEST_F(DisegnoForo, AFailedPrintNamesNoPage) {
+    ASSERT_TRUE(salva("stampa.for"));
+    elabora();
+    ASSERT_TRUE(w().PredisposizioneDisegni());
+    w().Invia("Stampa Disegno");
+    ASSERT_FALSE(w().UltimaStampaTavola().empty());
+    const std::size_t prima = ui.messages().size();
+    drawing_test::senza_cartella_doc(lavori(), [&] { w().Invia("Stampa Disegno"); });
+    ASSERT_GT(ui.messages().size(), prima);
+    EXPECT_EQ(ui.messages().back().text, "Il disegno non è stato stampato.");
+    EXPECT_TRUE(w().UltimaStampaTavola().empty()) << w().UltimaStampaTavola();
+    Armature = {};
+}
+
 // A right click in the report box shows the text menu only with a selection or rich text to paste.
 TEST_F(DisegnoForo, ReportBoxMenu) {
     platform::Clipboard::Clear();
