@@ -83,6 +83,8 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     in.N = r.Combinazioni.Nd;
     in.Mx = p.MxD.Totale() * 100;
     in.My = p.MyD.Totale() * 100;
+    in.Hx = p.FxD.Totale();
+    in.Hy = p.FyD.Totale();
     const double magrone = p.Lmx * p.Lmy * p.AltezzaMagrone * kPesoSpecMagrone / 1e6;
     in.PesoSopra = std::max(0.0, p.PesoPlinto - magrone) * p.GammaPesoPlinto + p.PesoTerrenoD;
     in.SigmaC = p.SigmaCRidotta;

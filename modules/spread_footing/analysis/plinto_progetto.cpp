@@ -109,9 +109,11 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
 
     // Each overhang carries the contact pressure of the whole load over it, less the weight
     // of footing and soil over it: the column's own eccentricity alone may lie beyond the
-    // footing, while the pressure under it never does.
+    // footing, while the pressure under it never does. The horizontal forces at the column
+    // foot turn about the footing's underside with the lever H.
     const double Ntot = N + in.PesoSopra;
-    const double ex = (in.Mx + in.ex0 * N) / Ntot, ey = (in.My + in.ey0 * N) / Ntot;
+    const double ex = (in.Mx + in.Hx * in.H + in.ex0 * N) / Ntot;
+    const double ey = (in.My + in.Hy * in.H + in.ey0 * N) / Ntot;
     bool ok = AzioniSbalzo(Ntot, ex, in.Lx, in.Ly, in.PesoSopra, fxp, in.Lx / 2, r.Xp.Forza, r.Xp.Momento);
     ok = ok && AzioniSbalzo(Ntot, ex, in.Lx, in.Ly, in.PesoSopra, fxm, -in.Lx / 2, r.Xm.Forza, r.Xm.Momento);
     ok = ok && AzioniSbalzo(Ntot, ey, in.Ly, in.Lx, in.PesoSopra, fyp, in.Ly / 2, r.Yp.Forza, r.Yp.Momento);

@@ -403,3 +403,56 @@ TEST(AnalisiPlinto, ProgettoDalCaricoSulPlinto) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the footing's own design left out the moment of the horizontal forces about its
+// underside (Hx · H), so a column with a horizontal force loaded the overhangs as if centred
+// (Xp 20000 kg and 800000 kgcm for Hx 2000 kg on H 60, where the base carries 120000 kgcm).
+// Hand computation over the footing's plan 200 x 200 with the column 40 x 40 in the middle: the
+// weight cancels within the kern, p(x) = N / (L W) + 12 M x / (L³ W) on the overhang 20 … 100.
+TEST(AnalisiPlinto, ForzaOrizzontaleNelProgetto) {
+    struct Caso {
+        const char* nome;
+        double Hx, Hy;
+        double forza_piu, momento_piu;    // the "+" overhang of the loaded direction
+        double forza_meno, momento_meno;  // the "−" one
+    };
+    const double N = 50000, L = 200, M = 2000 * 60.0;
+    const double uniforme_f = 80 * N / L, uniforme_m = N / L * 80 * 80 / 2;
+    const double k = 12 * M / (L * L * L);
+    // int_20^100 x dx = 4800; int_20^100 x (x - 20) dx = 234666.67.
+    const double df = k * 4800, dm = k * (100.0 * 100 * 100 / 3 - 10 * 100 * 100 - (20.0 * 20 * 20 / 3 - 10 * 20 * 20));
+    const Caso casi[] = {
+        {"Hx towards Destra", 2000, 0, uniforme_f + df, uniforme_m + dm, uniforme_f - df, uniforme_m - dm},
+        {"Hy towards Basso", 0, -2000, uniforme_f - df, uniforme_m - dm, uniforme_f + df, uniforme_m + dm},
+    };
+    for (const auto& c : casi) {
+        auto d = Plinto();
+        d.ForzaOrizXG1 = c.Hx;
+        d.ForzaOrizYG1 = c.Hy;
+        const auto r = Esegui(d);
+        ASSERT_TRUE(r.Progetto.Riuscito) << c.nome << r.Progetto.Messaggio;
+        const auto& piu = c.Hx != 0 ? r.Progetto.Xp : r.Progetto.Yp;
+        const auto& meno = c.Hx != 0 ? r.Progetto.Xm : r.Progetto.Ym;
+        const auto& altra = c.Hx != 0 ? r.Progetto.Yp : r.Progetto.Xp;
+        EXPECT_NEAR(piu.Forza, c.forza_piu, 1e-6 * c.forza_piu) << c.nome;
+        EXPECT_NEAR(piu.Momento, c.momento_piu, 1e-6 * c.momento_piu) << c.nome;
+        EXPECT_NEAR(meno.Forza, c.forza_meno, 1e-6 * c.forza_meno) << c.nome;
+        EXPECT_NEAR(meno.Momento, c.momento_meno, 1e-6 * c.momento_meno) << c.nome;
+        EXPECT_NEAR(altra.Forza, uniforme_f, 1e-6 * uniforme_f) << c.nome;
+
+        // The same as the moment H · H at the column foot.
+        auto e = Plinto();
+        e.MomentoXG1 = c.Hx * 60 / 100;
+        e.MomentoYG1 = c.Hy * 60 / 100;
+        const auto s = Esegui(e);
+        EXPECT_NEAR(r.Progetto.MomentoMaxX, s.Progetto.MomentoMaxX, 1e-9 * s.Progetto.MomentoMaxX) << c.nome;
+        EXPECT_NEAR(r.Progetto.MomentoMaxY, s.Progetto.MomentoMaxY, 1e-9 * s.Progetto.MomentoMaxY) << c.nome;
+        EXPECT_NEAR(r.Progetto.TaglioMaxX, s.Progetto.TaglioMaxX, 1e-9 * s.Progetto.TaglioMaxX) << c.nome;
+    }
+}
+
+}  // namespace
+}  // namespace dunor
