@@ -270,6 +270,16 @@ TEST(AnalisiPlinto, CalcoliRifiutati) {
          [](DatiPlinto& d) { d.MomentoYG1 = -70000; },
          stop + "La risultante è esterna alla base del plinto."},
         {"angle 55", [](DatiPlinto& d) { d.FiTerreno = 55; }, "Angolo di attrito interno=55: Valore non ammesso."},
+        // Fault pinned: a footing 0 wide ran the soil check on the blinding strip alone (qlim
+        // 3.87, pressure 11.5) and a height of 0 or a negative blinding gave a soil result as
+        // current; the design alone complained, of a resultant outside the footing.
+        {"footing 0 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = 0; },
+         "Larghezza plinto (dir. X)=0: Valore non ammesso."},
+        {"footing 0 deep", [](DatiPlinto& d) { d.ProfonditaPlinto = 0; },
+         "Profondità plinto (dir. Y)=0: Valore non ammesso."},
+        {"height 0", [](DatiPlinto& d) { d.AltezzaPlinto = 0; }, "Altezza plinto=0: Valore non ammesso."},
+        {"blinding projection negative (from a file)", [](DatiPlinto& d) { d.SporgenzaMagrone = -10; },
+         "Sporgenza magrone=-10: Valore non ammesso."},
         {"H above N",
          [](DatiPlinto& d) {
              d.ForzaOrizXG1 = 80000;
@@ -451,6 +461,152 @@ TEST(AnalisiPlinto, ForzaOrizzontaleNelProgetto) {
         EXPECT_NEAR(r.Progetto.MomentoMaxX, s.Progetto.MomentoMaxX, 1e-9 * s.Progetto.MomentoMaxX) << c.nome;
         EXPECT_NEAR(r.Progetto.MomentoMaxY, s.Progetto.MomentoMaxY, 1e-9 * s.Progetto.MomentoMaxY) << c.nome;
         EXPECT_NEAR(r.Progetto.TaglioMaxX, s.Progetto.TaglioMaxX, 1e-9 * s.Progetto.TaglioMaxX) << c.nome;
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+#include "common/materials/materiali.h"
+
+namespace dunor {
+namespace {
+
+MaterialiCalcolo MaterialiSL() {
+    DatiMateriali m;
+    m.Rck = 300;
+    m.TipoAcciaio = "B450C";
+    m.Fyk = 4500;
+    m.CoeffOmog = 15;
+    m.Copriferro = 4;
+    return CalcolaMateriali(m);
+}
+
+// Every number a run gives, the design's and the checks' only when the design completed.
+std::vector<double> NumeriDelCalcolo(const RisultatiPlinto& r) {
+    const auto& s = r.Risultante;
+    const auto& q = r.Portanza;
+    const auto& p = r.Pressioni;
+    std::vector<double> v{s.N, s.eX, s.eY, s.eXm, s.eYm, s.BEfficace, s.LEfficace, s.Theta, q.Nq, q.Nc, q.Ngamma,
+                          q.Sq, q.Sc, q.Sgamma, q.Iq, q.Ic, q.Igamma, q.PsiQ, q.PsiC, q.PsiGamma, q.qD, q.u,
+                          q.GammaB, q.m, q.TanDelta, q.QLimite, q.V, p.X1, p.X2, p.Y1, p.Y2, p.Massima, r.Ed, r.Rd,
+                          r.TensioneRifTerreno};
+    if (r.Progetto.Riuscito) {
+        const auto& g = r.Progetto;
+        for (const auto* o : {&g.Xp, &g.Xm, &g.Yp, &g.Ym}) v.insert(v.end(), {o->a, o->Angolo, o->Forza, o->Momento});
+        v.insert(v.end(), {g.AltezzaConsigliata, g.TauPerimetroPilastro, g.AreaFerriX, g.AreaFerriY,
+                           g.InterferroProva, g.AreaPiegatiTaglioX, g.AreaStaffeFornitaX, g.PerimetroPunzonamento,
+                           g.ForzaPunzonamento, g.AreaPiegatiPunzX, g.LunghezzaUncino});
+        const auto& k = r.Verifiche;
+        v.insert(v.end(), {k.kd, k.MomentoUltimoX, k.MomentoUltimoY, k.AsseNeutroX, k.AsseNeutroY,
+                           k.VRd1Punzonamento, k.VRd3Punzonamento, k.VRd1X, k.VRd3Y, k.SigCRaraX, k.SigSRaraY,
+                           k.AperturaFessQPX, k.AperturaFessFreqY, k.SigmaCX, k.SigmaSY, k.TauX,
+                           k.TauPunzonamento});
+    }
+    return v;
+}
+
+// Values an engineer can type into the boxes, in both methods: the run either refuses with its
+// Italian message (and the design, when it cannot be made, says why), or every number it gives
+// is finite. Nothing crashes or hangs.
+TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(DatiPlinto&);
+    };
+    const Caso casi[] = {
+        {"footing 0 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = 0; }},
+        {"footing 0 wide without blinding projection",
+         [](DatiPlinto& d) {
+             d.LarghezzaPlinto = 0;
+             d.SporgenzaMagrone = 0;
+         }},
+        {"footing negative", [](DatiPlinto& d) { d.ProfonditaPlinto = -200; }},
+        {"height 0", [](DatiPlinto& d) { d.AltezzaPlinto = 0; }},
+        {"height equal to the cover", [](DatiPlinto& d) { d.AltezzaPlinto = 4; }},
+        {"height negative", [](DatiPlinto& d) { d.AltezzaPlinto = -60; }},
+        {"step above the height", [](DatiPlinto& d) { d.AltezzaRisega = 90; }},
+        {"step negative", [](DatiPlinto& d) { d.AltezzaRisega = -10; }},
+        {"blinding 0", [](DatiPlinto& d) { d.AltezzaMagrone = d.SporgenzaMagrone = 0; }},
+        {"blinding negative", [](DatiPlinto& d) { d.AltezzaMagrone = d.SporgenzaMagrone = -10; }},
+        {"column 0", [](DatiPlinto& d) { d.LarghezzaPilastro = 0; }},
+        {"column as wide as the footing", [](DatiPlinto& d) { d.LarghezzaPilastro = d.ProfonditaPilastro = 200; }},
+        {"column wider than the footing", [](DatiPlinto& d) { d.LarghezzaPilastro = 300; }},
+        {"offset to the edge", [](DatiPlinto& d) { d.EccentricitaX = 80; }},
+        {"kerb larger than the overhang", [](DatiPlinto& d) { d.CordoloReggiCassero = 120; }},
+        {"no loads", [](DatiPlinto& d) { d.ForzaVertG1 = 0; }},
+        {"huge load", [](DatiPlinto& d) { d.ForzaVertG1 = 1e12; }},
+        {"huge moments",
+         [](DatiPlinto& d) {
+             d.ForzaVertG1 = 1e9;
+             d.MomentoXG1 = 1e8;
+             d.MomentoYG1 = -1e8;
+         }},
+        {"horizontal force only in Y", [](DatiPlinto& d) { d.ForzaOrizYG1 = 20000; }},
+        {"depth 0", [](DatiPlinto& d) { d.ProfonditaPosa = 0; }},
+        {"depth negative", [](DatiPlinto& d) { d.ProfonditaPosa = -50; }},
+        {"soil weightless", [](DatiPlinto& d) { d.PesoTerreno = d.PesoTerrenoSaturo = 0; }},
+        {"water table at the surface",
+         [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = 0;
+         }},
+        {"water table negative",
+         [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = -100;
+         }},
+        {"saturated weight below water", [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = 50;
+             d.PesoTerrenoSaturo = 500;
+         }},
+        {"angle 0 sand", [](DatiPlinto& d) { d.FiTerreno = 0; }},
+        {"angle 50", [](DatiPlinto& d) { d.FiTerreno = 50; }},
+        {"angle 50.4", [](DatiPlinto& d) { d.FiTerreno = 50.4; }},
+        {"angle negative", [](DatiPlinto& d) { d.FiTerreno = -5; }},
+        {"clay undrained, no modulus",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.FiTerreno = 0;
+             d.CoesioneTerreno = 0.5;
+             d.ModuloEo = 0;
+         }},
+        {"clay drained, no cohesion, horizontal force",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.CondizioniDrenate = 1;
+             d.FiTerreno = 22;
+             d.ForzaOrizXG1 = 10000;
+         }},
+        {"clay undrained angle 0 no cohesion, horizontal force",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.FiTerreno = 0;
+             d.ForzaOrizXG1 = 10000;
+         }},
+        {"cohesion negative", [](DatiPlinto& d) { d.CoesioneTerreno = -1; }},
+        {"safety factor 0", [](DatiPlinto& d) { d.CoeffSicurezza = 0; }},
+        {"stress reduction 100", [](DatiPlinto& d) { d.RiduzioneTensioni = 100; }},
+        {"homogenisation 0", [](DatiPlinto& d) { d.CoeffOmog = 0; }},
+        {"allowable stresses 0", [](DatiPlinto& d) { d.SigmaCAmm = d.SigmaFeAmm = 0; }},
+    };
+    for (int metodo : {0, 1}) {
+        for (const auto& k : casi) {
+            auto d = Plinto();
+            d.MetodoCalcolo = metodo;
+            k.prepara(d);
+            const std::string nome = std::string(k.nome) + (metodo == 1 ? " (S.L.)" : " (T.A.)");
+            RisultatiPlinto r;
+            ASSERT_NO_THROW(r = AnalisiPlinto(d, metodo == 1 ? MaterialiSL() : MaterialiCalcolo{}, Opzioni())) << nome;
+            if (!r.Riuscito) {
+                EXPECT_FALSE(r.Messaggio.empty()) << nome;
+                continue;
+            }
+            if (!r.Progetto.Riuscito) EXPECT_FALSE(r.Progetto.Messaggio.empty()) << nome;
+            const auto v = NumeriDelCalcolo(r);
+            for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
+        }
     }
 }
 
