@@ -420,47 +420,70 @@ namespace {
 // Fault pinned: the footing's own design left out the moment of the horizontal forces about its
 // underside (Hx · H), so a column with a horizontal force loaded the overhangs as if centred
 // (Xp 20000 kg and 800000 kgcm for Hx 2000 kg on H 60, where the base carries 120000 kgcm).
-// Hand computation over the footing's plan 200 x 200 with the column 40 x 40 in the middle: the
-// weight cancels within the kern, p(x) = N / (L W) + 12 M x / (L³ W) on the overhang 20 … 100.
-TEST(AnalisiPlinto, ForzaOrizzontaleNelProgetto) {
+// Hand computation over the footing's plan 200 x 200 (column 40 x 40, N 50000): within the kern
+// the weight of footing and soil cancels and the strip of the overhang carries
+// p(x) W = N / L + 12 M x / L³, M = 100 Mcol + H · 60 + ex0 N about the centre at the underside;
+// each overhang's force and moment at its face integrated in closed form. One side offset,
+// loads on one side only, both directions.
+TEST(AnalisiPlinto, AzioniDegliSbalziAMano) {
     struct Caso {
         const char* nome;
-        double Hx, Hy;
-        double forza_piu, momento_piu;    // the "+" overhang of the loaded direction
-        double forza_meno, momento_meno;  // the "−" one
+        void (*prepara)(DatiPlinto&);
+        double Mx, My;       // M about the centre at the underside [kgcm]
+        double ex0, ey0;     // signed column offsets
     };
-    const double N = 50000, L = 200, M = 2000 * 60.0;
-    const double uniforme_f = 80 * N / L, uniforme_m = N / L * 80 * 80 / 2;
-    const double k = 12 * M / (L * L * L);
-    // int_20^100 x dx = 4800; int_20^100 x (x - 20) dx = 234666.67.
-    const double df = k * 4800, dm = k * (100.0 * 100 * 100 / 3 - 10 * 100 * 100 - (20.0 * 20 * 20 / 3 - 10 * 20 * 20));
     const Caso casi[] = {
-        {"Hx towards Destra", 2000, 0, uniforme_f + df, uniforme_m + dm, uniforme_f - df, uniforme_m - dm},
-        {"Hy towards Basso", 0, -2000, uniforme_f - df, uniforme_m - dm, uniforme_f + df, uniforme_m + dm},
+        {"Hx towards Destra", [](DatiPlinto& d) { d.ForzaOrizXG1 = 2000; }, 120000, 0, 0, 0},
+        {"Hy towards Basso", [](DatiPlinto& d) { d.ForzaOrizYG1 = -2000; }, 0, -120000, 0, 0},
+        {"column 30 towards Sinistra",
+         [](DatiPlinto& d) {
+             d.EccentricitaX = 30;
+             d.EccSinistra = 1;
+         },
+         -30 * 50000.0, 0, -30, 0},
+        {"column 20 towards Alto, My and Hy against each other",
+         [](DatiPlinto& d) {
+             d.EccentricitaY = 20;
+             d.EccAlto = 1;
+             d.MomentoYG1 = -1000;
+             d.ForzaOrizYG1 = 1000;
+         },
+         0, 20 * 50000.0 - 100000 + 60000, 0, 20},
+    };
+    const double N = 50000, L = 200, meta = 20;
+    // Force and moment about the face xf of the strip [u, v] under alpha + beta x.
+    auto sbalzo = [&](double M, double u, double v, double xf, double& F, double& Mf) {
+        const double alfa = N / L, beta = 12 * M / (L * L * L);
+        F = alfa * (v - u) + beta * (v * v - u * u) / 2;
+        auto prim = [&](double x) { return alfa * (x - xf) * (x - xf) / 2 + beta * (x * x * x / 3 - xf * x * x / 2); };
+        Mf = std::fabs(prim(v) - prim(u));
     };
     for (const auto& c : casi) {
         auto d = Plinto();
-        d.ForzaOrizXG1 = c.Hx;
-        d.ForzaOrizYG1 = c.Hy;
+        c.prepara(d);
         const auto r = Esegui(d);
         ASSERT_TRUE(r.Progetto.Riuscito) << c.nome << r.Progetto.Messaggio;
-        const auto& piu = c.Hx != 0 ? r.Progetto.Xp : r.Progetto.Yp;
-        const auto& meno = c.Hx != 0 ? r.Progetto.Xm : r.Progetto.Ym;
-        const auto& altra = c.Hx != 0 ? r.Progetto.Yp : r.Progetto.Xp;
-        EXPECT_NEAR(piu.Forza, c.forza_piu, 1e-6 * c.forza_piu) << c.nome;
-        EXPECT_NEAR(piu.Momento, c.momento_piu, 1e-6 * c.momento_piu) << c.nome;
-        EXPECT_NEAR(meno.Forza, c.forza_meno, 1e-6 * c.forza_meno) << c.nome;
-        EXPECT_NEAR(meno.Momento, c.momento_meno, 1e-6 * c.momento_meno) << c.nome;
-        EXPECT_NEAR(altra.Forza, uniforme_f, 1e-6 * uniforme_f) << c.nome;
-
-        // The same as the moment H · H at the column foot.
-        auto e = Plinto();
-        e.MomentoXG1 = c.Hx * 60 / 100;
-        e.MomentoYG1 = c.Hy * 60 / 100;
-        const auto s = Esegui(e);
-        EXPECT_NEAR(r.Progetto.MomentoMaxX, s.Progetto.MomentoMaxX, 1e-9 * s.Progetto.MomentoMaxX) << c.nome;
-        EXPECT_NEAR(r.Progetto.MomentoMaxY, s.Progetto.MomentoMaxY, 1e-9 * s.Progetto.MomentoMaxY) << c.nome;
-        EXPECT_NEAR(r.Progetto.TaglioMaxX, s.Progetto.TaglioMaxX, 1e-9 * s.Progetto.TaglioMaxX) << c.nome;
+        const auto& g = r.Progetto;
+        struct Lato {
+            const char* nome;
+            const SbalzoPlinto& s;
+            double M, u, v, xf;
+        };
+        const Lato lati[] = {
+            {"Xp", g.Xp, c.Mx, c.ex0 + meta, L / 2, c.ex0 + meta},
+            {"Xm", g.Xm, c.Mx, -L / 2, c.ex0 - meta, c.ex0 - meta},
+            {"Yp", g.Yp, c.My, c.ey0 + meta, L / 2, c.ey0 + meta},
+            {"Ym", g.Ym, c.My, -L / 2, c.ey0 - meta, c.ey0 - meta},
+        };
+        for (const auto& l : lati) {
+            double F, Mf;
+            sbalzo(l.M, l.u, l.v, l.xf, F, Mf);
+            EXPECT_NEAR(l.s.a, l.v - l.u, 1e-12) << c.nome << " " << l.nome;
+            EXPECT_NEAR(l.s.Forza, F, 1e-6 * F) << c.nome << " " << l.nome;
+            EXPECT_NEAR(l.s.Momento, Mf, 1e-6 * Mf) << c.nome << " " << l.nome;
+        }
+        EXPECT_DOUBLE_EQ(g.TaglioMaxX, std::max(g.Xp.Forza, g.Xm.Forza)) << c.nome;
+        EXPECT_DOUBLE_EQ(g.MomentoMaxY, std::max(g.Yp.Momento, g.Ym.Momento)) << c.nome;
     }
 }
 
