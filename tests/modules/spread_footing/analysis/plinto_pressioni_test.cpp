@@ -69,7 +69,9 @@ TEST(PressioniPlinto, DueMomentiEPianoSenzaTrazione) {
         {"kern corner", 60000, 220 / 12.0, 220 / 12.0, 220, 220, false, 2 * 60000 / 48400.0},
         {"X beyond, Y in", 60000, 50, 10, 220, 220, true, -1},
         {"both beyond", 60000, 40, -35, 220, 220, true, -1},
-        {"near a corner", 60000, -80, 70, 220, 180, true, -1},
+        // The compressed part a triangle of legs 4 cx, 4 cy (120 x 80, inside the base) from the
+        // corner 30 and 20 away: the pressure a tetrahedron, peak 3 N / (8 cx cy).
+        {"near a corner", 60000, -80, 70, 220, 180, true, 3 * 60000 / (8 * 30.0 * 20)},
         {"rectangle, one way beyond", 80000, 0, -45, 300, 200, true, 2 * 80000 / (3 * (100 - 45) * 300.0)},
     };
     for (const auto& k : casi) {
