@@ -559,6 +559,7 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
         {"kerb larger than the overhang", [](DatiPlinto& d) { d.CordoloReggiCassero = 120; }},
         {"no loads", [](DatiPlinto& d) { d.ForzaVertG1 = 0; }},
         {"huge load", [](DatiPlinto& d) { d.ForzaVertG1 = 1e12; }},
+        {"load beyond any bar count", [](DatiPlinto& d) { d.ForzaVertG1 = 1e16; }},
         {"huge moments",
          [](DatiPlinto& d) {
              d.ForzaVertG1 = 1e9;
@@ -631,6 +632,16 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
             for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
         }
     }
+
+    // Fault pinned: a load needing more bars than an int counts wrapped round to 2 bending bars
+    // and -2147483648 bent-up bars, a design that looked complete. The soil results stand.
+    auto d = Plinto();
+    d.ForzaVertG1 = 1e16;
+    const auto r = Esegui(d);
+    EXPECT_FALSE(r.Progetto.Riuscito);
+    EXPECT_EQ(r.Progetto.Messaggio, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                                    "ferri richiesto è fuori misura.");
+    EXPECT_GT(r.Pressioni.Massima, 0);
 }
 
 }  // namespace
