@@ -491,6 +491,7 @@ TEST(AnalisiPlinto, AzioniDegliSbalziAMano) {
 }  // namespace dunor
 
 #include "common/materials/materiali.h"
+#include "modules/spread_footing/analysis/plinto_input.h"
 
 namespace dunor {
 namespace {
@@ -632,6 +633,31 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
             for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
         }
     }
+
+    // The concrete classes and steels at the ends of the lists, in both methods, with the
+    // automatic allowable stresses of the class.
+    for (const auto& classe : {kClassiPlinto.front(), kClassiPlinto.back()})
+        for (const auto& acciaio : {kAcciaiPlinto.front(), kAcciaiPlinto.back()})
+            for (int metodo : {0, 1}) {
+                DatiMateriali dm;
+                dm.Rck = classe.Rck;
+                dm.TipoAcciaio = acciaio.tipo;
+                dm.Fyk = acciaio.Fyk;
+                dm.CoeffOmog = 15;
+                dm.Copriferro = 4;
+                auto d = Plinto();
+                d.MetodoCalcolo = metodo;
+                d.Rck = classe.Rck;
+                if (const auto t = TensioniAutomatichePlinto(classe.Rck)[0]) d.SigmaCAmm = *t;
+                d.SigmaFeAmm = acciaio.sigma_fe;
+                const std::string nome = std::string(classe.testo) + " " + acciaio.testo + (metodo ? " S.L." : " T.A.");
+                const auto r = AnalisiPlinto(d, CalcolaMateriali(dm), Opzioni());
+                ASSERT_TRUE(r.Riuscito) << nome << r.Messaggio;
+                EXPECT_TRUE(r.Progetto.Riuscito) << nome << r.Progetto.Messaggio;
+                const auto v = NumeriDelCalcolo(r);
+                for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
+                EXPECT_GT(r.Verifiche.MomentoUltimoX * metodo + r.Verifiche.SigmaSX * (1 - metodo), 0) << nome;
+            }
 
     // Fault pinned: a load needing more bars than an int counts wrapped round to 2 bending bars
     // and -2147483648 bent-up bars, a design that looked complete. The soil results stand.
