@@ -561,6 +561,9 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
         {"no loads", [](DatiPlinto& d) { d.ForzaVertG1 = 0; }},
         {"huge load", [](DatiPlinto& d) { d.ForzaVertG1 = 1e12; }},
         {"load beyond any bar count", [](DatiPlinto& d) { d.ForzaVertG1 = 1e16; }},
+        {"footing 1e300 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = d.ProfonditaPlinto = 1e300; }},
+        {"load 1e300", [](DatiPlinto& d) { d.ForzaVertG1 = 1e300; }},
+        {"moment 1e300", [](DatiPlinto& d) { d.MomentoXG1 = 1e300; }},
         {"huge moments",
          [](DatiPlinto& d) {
              d.ForzaVertG1 = 1e9;
