@@ -26,6 +26,21 @@ RisultatiPlinto Fallito(std::string messaggio) {
 RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, const OpzioniPlinto& o) {
     if (!(d.FiTerreno >= 0 && d.FiTerreno <= 50))
         return Fallito("Angolo di attrito interno=" + rt::number_text(d.FiTerreno) + ": Valore non ammesso.");
+    // A footing without sides or height has no base to press on nor a section to design; a
+    // blinding cannot be thinner or narrower than nothing.
+    const struct {
+        const char* nome;
+        double valore;
+        bool ammesso;
+    } misure[] = {
+        {"Larghezza plinto (dir. X)", d.LarghezzaPlinto, d.LarghezzaPlinto > 0},
+        {"Profondità plinto (dir. Y)", d.ProfonditaPlinto, d.ProfonditaPlinto > 0},
+        {"Altezza plinto", d.AltezzaPlinto, d.AltezzaPlinto > 0},
+        {"Altezza magrone", d.AltezzaMagrone, d.AltezzaMagrone >= 0},
+        {"Sporgenza magrone", d.SporgenzaMagrone, d.SporgenzaMagrone >= 0},
+    };
+    for (const auto& k : misure)
+        if (!k.ammesso) return Fallito(std::string(k.nome) + "=" + rt::number_text(k.valore) + ": Valore non ammesso.");
 
     RisultatiPlinto r;
     const GeometriaDelPlinto g = GeometriaPlinto(d);
@@ -83,6 +98,8 @@ RisultatiPlinto AnalisiPlinto(const DatiPlinto& d, const MaterialiCalcolo& m, co
     in.N = r.Combinazioni.Nd;
     in.Mx = p.MxD.Totale() * 100;
     in.My = p.MyD.Totale() * 100;
+    in.Hx = p.FxD.Totale();
+    in.Hy = p.FyD.Totale();
     const double magrone = p.Lmx * p.Lmy * p.AltezzaMagrone * kPesoSpecMagrone / 1e6;
     in.PesoSopra = std::max(0.0, p.PesoPlinto - magrone) * p.GammaPesoPlinto + p.PesoTerrenoD;
     in.SigmaC = p.SigmaCRidotta;

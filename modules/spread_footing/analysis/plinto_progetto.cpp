@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
@@ -14,9 +15,20 @@ namespace {
 
 constexpr double kRadice2 = std::numbers::sqrt2;
 
+// Whole bars for a ratio; a count no int can hold marks the design as beyond measure instead of
+// wrapping round to a few bars.
+int Conteggio(double x, bool& fuori_misura) {
+    const double n = ArrotondaEccesso(x);
+    if (!(n <= std::numeric_limits<int>::max())) {
+        fuori_misura = true;
+        return 0;
+    }
+    return static_cast<int>(n);
+}
+
 // Bars for a required area: whole bars, never fewer than two.
-int AlmenoDue(double area, double ab) {
-    const int n = static_cast<int>(ArrotondaEccesso(area / ab));
+int AlmenoDue(double area, double ab, bool& fuori_misura) {
+    const int n = Conteggio(area / ab, fuori_misura);
     return n <= 1 ? 2 : n;
 }
 
@@ -109,9 +121,11 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
 
     // Each overhang carries the contact pressure of the whole load over it, less the weight
     // of footing and soil over it: the column's own eccentricity alone may lie beyond the
-    // footing, while the pressure under it never does.
+    // footing, while the pressure under it never does. The horizontal forces at the column
+    // foot turn about the footing's underside with the lever H.
     const double Ntot = N + in.PesoSopra;
-    const double ex = (in.Mx + in.ex0 * N) / Ntot, ey = (in.My + in.ey0 * N) / Ntot;
+    const double ex = (in.Mx + in.Hx * in.H + in.ex0 * N) / Ntot;
+    const double ey = (in.My + in.Hy * in.H + in.ey0 * N) / Ntot;
     bool ok = AzioniSbalzo(Ntot, ex, in.Lx, in.Ly, in.PesoSopra, fxp, in.Lx / 2, r.Xp.Forza, r.Xp.Momento);
     ok = ok && AzioniSbalzo(Ntot, ex, in.Lx, in.Ly, in.PesoSopra, fxm, -in.Lx / 2, r.Xm.Forza, r.Xm.Momento);
     ok = ok && AzioniSbalzo(Ntot, ey, in.Ly, in.Lx, in.PesoSopra, fyp, in.Ly / 2, r.Yp.Forza, r.Yp.Momento);
@@ -152,13 +166,14 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     r.AreaFerriRichY = r.MomentoMaxY / (0.9 * d * sigma_b);
     r.AreaFerriRichMax = std::max(r.AreaFerriRichX, r.AreaFerriRichY);
 
+    bool fuori_misura = false;
     // One diameter for both directions, the smallest whose bars fit across the governing column
     // width; the search stops at the largest diameter the bar tables hold.
     const int primo = std::max(12, in.FiMinPrinc);
     const int ultimo = std::max(kFiMaxPlinto, primo);
     auto prova = [&](int fi) {
         r.Diametro = fi;
-        r.NumFerriProva = AlmenoDue(r.AreaFerriRichMax, AreaFerro(fi));
+        r.NumFerriProva = AlmenoDue(r.AreaFerriRichMax, AreaFerro(fi), fuori_misura);
         r.InterferroProva = (b0 - r.NumFerriProva * fi / 10.0) / (r.NumFerriProva - 1);
         return r.InterferroProva >= 2 && r.InterferroProva >= fi / 10.0;
     };
@@ -173,8 +188,8 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     }
     const int fi = r.Diametro;
     const double ab = AreaFerro(fi);
-    r.NumFerriX = AlmenoDue(r.AreaFerriRichX, ab);
-    r.NumFerriY = AlmenoDue(r.AreaFerriRichY, ab);
+    r.NumFerriX = AlmenoDue(r.AreaFerriRichX, ab, fuori_misura);
+    r.NumFerriY = AlmenoDue(r.AreaFerriRichY, ab, fuori_misura);
     r.AreaFerriX = ab * r.NumFerriX;
     r.AreaFerriY = ab * r.NumFerriY;
     r.ArmFlessioneX = TestoFerriPlinto(r.NumFerriX, fi);
@@ -185,7 +200,7 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     const double quota = r.Rigido ? 1.0 : 0.5;
     auto piegati = [&](double V, double& area, int& n, std::string& testo) {
         area = quota * V / (in.SigmaS * kRadice2);
-        n = static_cast<int>(ArrotondaEccesso(area / ab));
+        n = Conteggio(area / ab, fuori_misura);
         testo = TestoFerriPlinto(n, fi);
     };
     piegati(r.TaglioMaxX, r.AreaPiegatiTaglioX, r.NumPiegatiTaglioX, r.PiegatiTaglioX);
@@ -199,7 +214,7 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
         const double abs = AreaFerro(in.FiMinStaf);
         auto staffe = [&](double V, double& area, int& n, double& fornita) {
             area = 0.5 * V / in.SigmaS;
-            n = static_cast<int>(ArrotondaEccesso(area / (2 * abs)));  // two legs each
+            n = Conteggio(area / (2 * abs), fuori_misura);  // two legs each
             if (n <= 2) n = 2;
             fornita = abs * n;
         };
@@ -219,13 +234,22 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     if (!r.Rigido) {
         const double area = r.ForzaPunzonamento / 4 / (in.SigmaS * kRadice2);
         r.AreaPiegatiPunzX = r.AreaPiegatiPunzY = area;
-        r.NumPiegatiPunzX = r.NumPiegatiPunzY = static_cast<int>(ArrotondaEccesso(area / ab));
+        r.NumPiegatiPunzX = r.NumPiegatiPunzY = Conteggio(area / ab, fuori_misura);
         r.PiegatiPunzX = r.PiegatiPunzY = TestoFerriPlinto(r.NumPiegatiPunzX, fi);
     }
-    r.NumPiegatiX = r.NumPiegatiPunzX + r.NumPiegatiTaglioX;
-    r.NumPiegatiY = r.NumPiegatiPunzY + r.NumPiegatiTaglioY;
+    if (static_cast<double>(r.NumPiegatiPunzX) + r.NumPiegatiTaglioX > std::numeric_limits<int>::max() ||
+        static_cast<double>(r.NumPiegatiPunzY) + r.NumPiegatiTaglioY > std::numeric_limits<int>::max())
+        fuori_misura = true;
+    r.NumPiegatiX = fuori_misura ? 0 : r.NumPiegatiPunzX + r.NumPiegatiTaglioX;
+    r.NumPiegatiY = fuori_misura ? 0 : r.NumPiegatiPunzY + r.NumPiegatiTaglioY;
     r.TestoPiegatiX = TestoFerriPlinto(r.NumPiegatiX, fi);
     r.TestoPiegatiY = TestoFerriPlinto(r.NumPiegatiY, fi);
+    if (fuori_misura) {
+        ProgettoPlinto no;
+        no.Messaggio = "Il calcolo delle armature del plinto non può essere eseguito: il numero di ferri "
+                       "richiesto è fuori misura.";
+        return no;
+    }
     r.Riuscito = true;
     return r;
 }

@@ -24,6 +24,7 @@ struct IngressoProgettoPlinto {
     double CordoloXp = 0, CordoloXm = 0, CordoloYp = 0, CordoloYm = 0;
     double N = 0;                   // design column force
     double Mx = 0, My = 0;          // design column moments at the column foot [kgcm]
+    double Hx = 0, Hy = 0;          // design horizontal forces at the column foot [kg]
     double PesoSopra = 0;           // design weight of footing and soil over it
     double AngoloRigidezza = 45;    // [°]
     double SigmaC = 0, SigmaS = 0;  // working stresses (reduced)

@@ -30,6 +30,9 @@ struct ContestoRelazionePlinto : CorniceRelazione {
 // the step to the top (the column enlarged by its kerbs), the blinding: the volume the footing's
 // weight is taken from.
 double VolumeClsPlinto(const DatiPlinto& d);
+// The same for the footing as designed and drawn: a step the design raised to the whole height
+// (above 3H/4) leaves no sloped part.
+double VolumeClsPlinto(const DatiPlinto& d, const ProgettoPlinto& progetto);
 
 // The report of the run's method: 1 limit states, else allowable stresses. Written into the box
 // and saved as "\Doc\<FileRelazione>"; a missing picture is named and the report still saved; a

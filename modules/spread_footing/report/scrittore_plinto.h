@@ -115,7 +115,7 @@ public:
         PesoTotaleFerri = CreaRTF_TabFe(box, font_, *c.Armature, NumTabella, m.PesoSpecAcciaio);
         box.SetSelUnderline(false);
         grassetto(false);
-        const double V = VolumeClsPlinto(d);
+        const double V = VolumeClsPlinto(d, p);
         riga(479, "Acciaio tipo " + m.TipoAcciaio, "[kg] ", F(ArrotondaEccesso(PesoTotaleFerri), "0"));
         riga(476, "Calcestruzzo classe " + m.ClasseCls + " (Rck=" + rt::number_text(m.Rck) + ")", "[m\xC2\xB3] ",
              F(V, "0.00"), 2);

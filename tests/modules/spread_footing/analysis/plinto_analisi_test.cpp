@@ -270,6 +270,16 @@ TEST(AnalisiPlinto, CalcoliRifiutati) {
          [](DatiPlinto& d) { d.MomentoYG1 = -70000; },
          stop + "La risultante è esterna alla base del plinto."},
         {"angle 55", [](DatiPlinto& d) { d.FiTerreno = 55; }, "Angolo di attrito interno=55: Valore non ammesso."},
+        // Fault pinned: a footing 0 wide ran the soil check on the blinding strip alone (qlim
+        // 3.87, pressure 11.5) and a height of 0 or a negative blinding gave a soil result as
+        // current; the design alone complained, of a resultant outside the footing.
+        {"footing 0 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = 0; },
+         "Larghezza plinto (dir. X)=0: Valore non ammesso."},
+        {"footing 0 deep", [](DatiPlinto& d) { d.ProfonditaPlinto = 0; },
+         "Profondità plinto (dir. Y)=0: Valore non ammesso."},
+        {"height 0", [](DatiPlinto& d) { d.AltezzaPlinto = 0; }, "Altezza plinto=0: Valore non ammesso."},
+        {"blinding projection negative (from a file)", [](DatiPlinto& d) { d.SporgenzaMagrone = -10; },
+         "Sporgenza magrone=-10: Valore non ammesso."},
         {"H above N",
          [](DatiPlinto& d) {
              d.ForzaOrizXG1 = 80000;
@@ -399,6 +409,268 @@ TEST(AnalisiPlinto, ProgettoDalCaricoSulPlinto) {
     EXPECT_NEAR(r.Progetto.Xp.Forza, F, 1e-3 * F);
     EXPECT_NEAR(r.Progetto.Xp.Momento, M, 1e-3 * M);
     EXPECT_EQ(r.Progetto.TaglioMaxX, r.Progetto.Xp.Forza);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the footing's own design left out the moment of the horizontal forces about its
+// underside (Hx · H), so a column with a horizontal force loaded the overhangs as if centred
+// (Xp 20000 kg and 800000 kgcm for Hx 2000 kg on H 60, where the base carries 120000 kgcm).
+// Hand computation over the footing's plan 200 x 200 (column 40 x 40, N 50000): within the kern
+// the weight of footing and soil cancels and the strip of the overhang carries
+// p(x) W = N / L + 12 M x / L³, M = 100 Mcol + H · 60 + ex0 N about the centre at the underside;
+// each overhang's force and moment at its face integrated in closed form. One side offset,
+// loads on one side only, both directions.
+TEST(AnalisiPlinto, AzioniDegliSbalziAMano) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(DatiPlinto&);
+        double Mx, My;       // M about the centre at the underside [kgcm]
+        double ex0, ey0;     // signed column offsets
+    };
+    const Caso casi[] = {
+        {"Hx towards Destra", [](DatiPlinto& d) { d.ForzaOrizXG1 = 2000; }, 120000, 0, 0, 0},
+        {"Hy towards Basso", [](DatiPlinto& d) { d.ForzaOrizYG1 = -2000; }, 0, -120000, 0, 0},
+        {"column 30 towards Sinistra",
+         [](DatiPlinto& d) {
+             d.EccentricitaX = 30;
+             d.EccSinistra = 1;
+         },
+         -30 * 50000.0, 0, -30, 0},
+        {"column 20 towards Alto, My and Hy against each other",
+         [](DatiPlinto& d) {
+             d.EccentricitaY = 20;
+             d.EccAlto = 1;
+             d.MomentoYG1 = -1000;
+             d.ForzaOrizYG1 = 1000;
+         },
+         0, 20 * 50000.0 - 100000 + 60000, 0, 20},
+    };
+    const double N = 50000, L = 200, meta = 20;
+    // Force and moment about the face xf of the strip [u, v] under alpha + beta x.
+    auto sbalzo = [&](double M, double u, double v, double xf, double& F, double& Mf) {
+        const double alfa = N / L, beta = 12 * M / (L * L * L);
+        F = alfa * (v - u) + beta * (v * v - u * u) / 2;
+        auto prim = [&](double x) { return alfa * (x - xf) * (x - xf) / 2 + beta * (x * x * x / 3 - xf * x * x / 2); };
+        Mf = std::fabs(prim(v) - prim(u));
+    };
+    for (const auto& c : casi) {
+        auto d = Plinto();
+        c.prepara(d);
+        const auto r = Esegui(d);
+        ASSERT_TRUE(r.Progetto.Riuscito) << c.nome << r.Progetto.Messaggio;
+        const auto& g = r.Progetto;
+        struct Lato {
+            const char* nome;
+            const SbalzoPlinto& s;
+            double M, u, v, xf;
+        };
+        const Lato lati[] = {
+            {"Xp", g.Xp, c.Mx, c.ex0 + meta, L / 2, c.ex0 + meta},
+            {"Xm", g.Xm, c.Mx, -L / 2, c.ex0 - meta, c.ex0 - meta},
+            {"Yp", g.Yp, c.My, c.ey0 + meta, L / 2, c.ey0 + meta},
+            {"Ym", g.Ym, c.My, -L / 2, c.ey0 - meta, c.ey0 - meta},
+        };
+        for (const auto& l : lati) {
+            double F, Mf;
+            sbalzo(l.M, l.u, l.v, l.xf, F, Mf);
+            EXPECT_NEAR(l.s.a, l.v - l.u, 1e-12) << c.nome << " " << l.nome;
+            EXPECT_NEAR(l.s.Forza, F, 1e-6 * F) << c.nome << " " << l.nome;
+            EXPECT_NEAR(l.s.Momento, Mf, 1e-6 * Mf) << c.nome << " " << l.nome;
+        }
+        EXPECT_DOUBLE_EQ(g.TaglioMaxX, std::max(g.Xp.Forza, g.Xm.Forza)) << c.nome;
+        EXPECT_DOUBLE_EQ(g.MomentoMaxY, std::max(g.Yp.Momento, g.Ym.Momento)) << c.nome;
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+#include "common/materials/materiali.h"
+#include "modules/spread_footing/analysis/plinto_input.h"
+
+namespace dunor {
+namespace {
+
+MaterialiCalcolo MaterialiSL() {
+    DatiMateriali m;
+    m.Rck = 300;
+    m.TipoAcciaio = "B450C";
+    m.Fyk = 4500;
+    m.CoeffOmog = 15;
+    m.Copriferro = 4;
+    return CalcolaMateriali(m);
+}
+
+// Every number a run gives, the design's and the checks' only when the design completed.
+std::vector<double> NumeriDelCalcolo(const RisultatiPlinto& r) {
+    const auto& s = r.Risultante;
+    const auto& q = r.Portanza;
+    const auto& p = r.Pressioni;
+    std::vector<double> v{s.N, s.eX, s.eY, s.eXm, s.eYm, s.BEfficace, s.LEfficace, s.Theta, q.Nq, q.Nc, q.Ngamma,
+                          q.Sq, q.Sc, q.Sgamma, q.Iq, q.Ic, q.Igamma, q.PsiQ, q.PsiC, q.PsiGamma, q.qD, q.u,
+                          q.GammaB, q.m, q.TanDelta, q.QLimite, q.V, p.X1, p.X2, p.Y1, p.Y2, p.Massima, r.Ed, r.Rd,
+                          r.TensioneRifTerreno};
+    if (r.Progetto.Riuscito) {
+        const auto& g = r.Progetto;
+        for (const auto* o : {&g.Xp, &g.Xm, &g.Yp, &g.Ym}) v.insert(v.end(), {o->a, o->Angolo, o->Forza, o->Momento});
+        v.insert(v.end(), {g.AltezzaConsigliata, g.TauPerimetroPilastro, g.AreaFerriX, g.AreaFerriY,
+                           g.InterferroProva, g.AreaPiegatiTaglioX, g.AreaStaffeFornitaX, g.PerimetroPunzonamento,
+                           g.ForzaPunzonamento, g.AreaPiegatiPunzX, g.LunghezzaUncino});
+        const auto& k = r.Verifiche;
+        v.insert(v.end(), {k.kd, k.MomentoUltimoX, k.MomentoUltimoY, k.AsseNeutroX, k.AsseNeutroY,
+                           k.VRd1Punzonamento, k.VRd3Punzonamento, k.VRd1X, k.VRd3Y, k.SigCRaraX, k.SigSRaraY,
+                           k.AperturaFessQPX, k.AperturaFessFreqY, k.SigmaCX, k.SigmaSY, k.TauX,
+                           k.TauPunzonamento});
+    }
+    return v;
+}
+
+// Values an engineer can type into the boxes, in both methods: the run either refuses with its
+// Italian message (and the design, when it cannot be made, says why), or every number it gives
+// is finite. Nothing crashes or hangs.
+TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(DatiPlinto&);
+    };
+    const Caso casi[] = {
+        {"footing 0 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = 0; }},
+        {"footing 0 wide without blinding projection",
+         [](DatiPlinto& d) {
+             d.LarghezzaPlinto = 0;
+             d.SporgenzaMagrone = 0;
+         }},
+        {"footing negative", [](DatiPlinto& d) { d.ProfonditaPlinto = -200; }},
+        {"height 0", [](DatiPlinto& d) { d.AltezzaPlinto = 0; }},
+        {"height equal to the cover", [](DatiPlinto& d) { d.AltezzaPlinto = 4; }},
+        {"height negative", [](DatiPlinto& d) { d.AltezzaPlinto = -60; }},
+        {"step above the height", [](DatiPlinto& d) { d.AltezzaRisega = 90; }},
+        {"step negative", [](DatiPlinto& d) { d.AltezzaRisega = -10; }},
+        {"blinding 0", [](DatiPlinto& d) { d.AltezzaMagrone = d.SporgenzaMagrone = 0; }},
+        {"blinding negative", [](DatiPlinto& d) { d.AltezzaMagrone = d.SporgenzaMagrone = -10; }},
+        {"column 0", [](DatiPlinto& d) { d.LarghezzaPilastro = 0; }},
+        {"column as wide as the footing", [](DatiPlinto& d) { d.LarghezzaPilastro = d.ProfonditaPilastro = 200; }},
+        {"column wider than the footing", [](DatiPlinto& d) { d.LarghezzaPilastro = 300; }},
+        {"offset to the edge", [](DatiPlinto& d) { d.EccentricitaX = 80; }},
+        {"kerb larger than the overhang", [](DatiPlinto& d) { d.CordoloReggiCassero = 120; }},
+        {"no loads", [](DatiPlinto& d) { d.ForzaVertG1 = 0; }},
+        {"huge load", [](DatiPlinto& d) { d.ForzaVertG1 = 1e12; }},
+        {"load beyond any bar count", [](DatiPlinto& d) { d.ForzaVertG1 = 1e16; }},
+        {"footing 1e300 wide", [](DatiPlinto& d) { d.LarghezzaPlinto = d.ProfonditaPlinto = 1e300; }},
+        {"load 1e300", [](DatiPlinto& d) { d.ForzaVertG1 = 1e300; }},
+        {"moment 1e300", [](DatiPlinto& d) { d.MomentoXG1 = 1e300; }},
+        {"huge moments",
+         [](DatiPlinto& d) {
+             d.ForzaVertG1 = 1e9;
+             d.MomentoXG1 = 1e8;
+             d.MomentoYG1 = -1e8;
+         }},
+        {"horizontal force only in Y", [](DatiPlinto& d) { d.ForzaOrizYG1 = 20000; }},
+        {"depth 0", [](DatiPlinto& d) { d.ProfonditaPosa = 0; }},
+        {"depth negative", [](DatiPlinto& d) { d.ProfonditaPosa = -50; }},
+        {"soil weightless", [](DatiPlinto& d) { d.PesoTerreno = d.PesoTerrenoSaturo = 0; }},
+        {"water table at the surface",
+         [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = 0;
+         }},
+        {"water table negative",
+         [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = -100;
+         }},
+        {"saturated weight below water", [](DatiPlinto& d) {
+             d.FaldaPresente = 1;
+             d.ProfonditaFalda = 50;
+             d.PesoTerrenoSaturo = 500;
+         }},
+        {"angle 0 sand", [](DatiPlinto& d) { d.FiTerreno = 0; }},
+        {"angle 50", [](DatiPlinto& d) { d.FiTerreno = 50; }},
+        {"angle 50.4", [](DatiPlinto& d) { d.FiTerreno = 50.4; }},
+        {"angle negative", [](DatiPlinto& d) { d.FiTerreno = -5; }},
+        {"clay undrained, no modulus",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.FiTerreno = 0;
+             d.CoesioneTerreno = 0.5;
+             d.ModuloEo = 0;
+         }},
+        {"clay drained, no cohesion, horizontal force",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.CondizioniDrenate = 1;
+             d.FiTerreno = 22;
+             d.ForzaOrizXG1 = 10000;
+         }},
+        {"clay undrained angle 0 no cohesion, horizontal force",
+         [](DatiPlinto& d) {
+             d.TipoTerreno = "Argilla";
+             d.FiTerreno = 0;
+             d.ForzaOrizXG1 = 10000;
+         }},
+        {"cohesion negative", [](DatiPlinto& d) { d.CoesioneTerreno = -1; }},
+        {"safety factor 0", [](DatiPlinto& d) { d.CoeffSicurezza = 0; }},
+        {"stress reduction 100", [](DatiPlinto& d) { d.RiduzioneTensioni = 100; }},
+        {"homogenisation 0", [](DatiPlinto& d) { d.CoeffOmog = 0; }},
+        {"allowable stresses 0", [](DatiPlinto& d) { d.SigmaCAmm = d.SigmaFeAmm = 0; }},
+    };
+    for (int metodo : {0, 1}) {
+        for (const auto& k : casi) {
+            auto d = Plinto();
+            d.MetodoCalcolo = metodo;
+            k.prepara(d);
+            const std::string nome = std::string(k.nome) + (metodo == 1 ? " (S.L.)" : " (T.A.)");
+            RisultatiPlinto r;
+            ASSERT_NO_THROW(r = AnalisiPlinto(d, metodo == 1 ? MaterialiSL() : MaterialiCalcolo{}, Opzioni())) << nome;
+            if (!r.Riuscito) {
+                EXPECT_FALSE(r.Messaggio.empty()) << nome;
+                continue;
+            }
+            if (!r.Progetto.Riuscito) EXPECT_FALSE(r.Progetto.Messaggio.empty()) << nome;
+            const auto v = NumeriDelCalcolo(r);
+            for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
+        }
+    }
+
+    // The concrete classes and steels at the ends of the lists, in both methods, with the
+    // automatic allowable stresses of the class.
+    for (const auto& classe : {kClassiPlinto.front(), kClassiPlinto.back()})
+        for (const auto& acciaio : {kAcciaiPlinto.front(), kAcciaiPlinto.back()})
+            for (int metodo : {0, 1}) {
+                DatiMateriali dm;
+                dm.Rck = classe.Rck;
+                dm.TipoAcciaio = acciaio.tipo;
+                dm.Fyk = acciaio.Fyk;
+                dm.CoeffOmog = 15;
+                dm.Copriferro = 4;
+                auto d = Plinto();
+                d.MetodoCalcolo = metodo;
+                d.Rck = classe.Rck;
+                if (const auto t = TensioniAutomatichePlinto(classe.Rck)[0]) d.SigmaCAmm = *t;
+                d.SigmaFeAmm = acciaio.sigma_fe;
+                const std::string nome = std::string(classe.testo) + " " + acciaio.testo + (metodo ? " S.L." : " T.A.");
+                const auto r = AnalisiPlinto(d, CalcolaMateriali(dm), Opzioni());
+                ASSERT_TRUE(r.Riuscito) << nome << r.Messaggio;
+                EXPECT_TRUE(r.Progetto.Riuscito) << nome << r.Progetto.Messaggio;
+                const auto v = NumeriDelCalcolo(r);
+                for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
+                EXPECT_GT(r.Verifiche.MomentoUltimoX * metodo + r.Verifiche.SigmaSX * (1 - metodo), 0) << nome;
+            }
+
+    // Fault pinned: a load needing more bars than an int counts wrapped round to 2 bending bars
+    // and -2147483648 bent-up bars, a design that looked complete. The soil results stand.
+    auto d = Plinto();
+    d.ForzaVertG1 = 1e16;
+    const auto r = Esegui(d);
+    EXPECT_FALSE(r.Progetto.Riuscito);
+    EXPECT_EQ(r.Progetto.Messaggio, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                                    "ferri richiesto è fuori misura.");
+    EXPECT_GT(r.Pressioni.Massima, 0);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ TEST(PressioniPlinto, DueMomentiEPianoSenzaTrazione) {
         {"kern corner", 60000, 220 / 12.0, 220 / 12.0, 220, 220, false, 2 * 60000 / 48400.0},
         {"X beyond, Y in", 60000, 50, 10, 220, 220, true, -1},
         {"both beyond", 60000, 40, -35, 220, 220, true, -1},
-        {"near a corner", 60000, -80, 70, 220, 180, true, -1},
+        // The compressed part a triangle of legs 4 cx, 4 cy (120 x 80, inside the base) from the
+        // corner 30 and 20 away: the pressure a tetrahedron, peak 3 N / (8 cx cy).
+        {"near a corner", 60000, -80, 70, 220, 180, true, 3 * 60000 / (8 * 30.0 * 20)},
         {"rectangle, one way beyond", 80000, 0, -45, 300, 200, true, 2 * 80000 / (3 * (100 - 45) * 300.0)},
     };
     for (const auto& k : casi) {
@@ -93,6 +95,36 @@ TEST(PressioniPlinto, DueMomentiEPianoSenzaTrazione) {
     std::string no;
     ASSERT_TRUE(PressioniDelPlinto(60000, 15, 15, 220, 220, p, no));
     EXPECT_NEAR(p.Massima, 2.254, 0.001);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The resultant close to a corner, to an edge and to a diagonal of a long base: the no-tension
+// plane is found, and where the compressed part is the corner triangle (legs 4 cx, 4 cy within
+// the sides) its peak is 3 N / (8 cx cy), the tetrahedron of the pressure, to 1e-5 (the plane's
+// residual is 1e-9 of the load, the peak 0.1 cm from the corner 2.25e6 kg/cm²).
+TEST(PressioniPlinto, RisultanteVicinaAlBordo) {
+    struct Caso {
+        double ex, ey, a, b;
+    };
+    const Caso casi[] = {
+        {109, 89, 220, 180},    {-109.9, 89.9, 220, 180}, {100, -80, 220, 180}, {0, 89.9, 220, 180},
+        {109.9, 0, 220, 180},   {109, 1, 220, 180},        {290, 40, 600, 100},  {-1, -49, 600, 100},
+    };
+    for (const auto& k : casi) {
+        PressioniPlinto p;
+        std::string no;
+        ASSERT_TRUE(PressioniDelPlinto(60000, k.ex, k.ey, k.a, k.b, p, no)) << k.ex << " " << k.ey << no;
+        const double cx = k.a / 2 - std::fabs(k.ex), cy = k.b / 2 - std::fabs(k.ey);
+        if (4 * cx <= k.a && 4 * cy <= k.b)
+            EXPECT_NEAR(p.Massima, 3 * 60000 / (8 * cx * cy), 1e-5 * p.Massima) << k.ex << " " << k.ey;
+        EXPECT_TRUE(std::isfinite(p.Massima));
+        EXPECT_GE(p.Massima, std::max(p.MaxX, p.MaxY) * (1 - 1e-8)) << k.ex << " " << k.ey;
+    }
 }
 
 }  // namespace

@@ -166,3 +166,42 @@ TEST(VerifichePlinto, TensioniAmmissibili) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The bars an engineer can leave after editing: none in a direction, none bent, no moment.
+// Every value of the checks stays a number.
+TEST(VerifichePlinto, BarreTolteOMomentoNullo) {
+    struct Caso {
+        const char* nome;
+        void (*prepara)(IngressoVerifichePlinto&);
+    };
+    const Caso casi[] = {
+        {"no bars in X", [](IngressoVerifichePlinto& in) { in.AreaFerriX = 0; }},
+        {"no bars at all", [](IngressoVerifichePlinto& in) { in.AreaFerriX = in.AreaFerriY = 0; }},
+        {"no moment", [](IngressoVerifichePlinto& in) { in.MomentoMaxX = in.MomentoMaxY = 0; }},
+        {"no moment, no bars", [](IngressoVerifichePlinto& in) {
+             in.MomentoMaxX = in.MomentoMaxY = 0;
+             in.AreaFerriX = in.AreaFerriY = 0;
+         }},
+    };
+    const auto m = Materiali300();
+    for (int metodo : {0, 1})
+        for (const auto& c : casi) {
+            auto in = Base(metodo);
+            in.AreaFerriX = in.AreaFerriY = in.AreaFerriRichX = in.AreaFerriRichY = 10;
+            in.MomentoMaxX = in.MomentoMaxY = 1500000;
+            in.TaglioMaxX = in.TaglioMaxY = 20000;
+            c.prepara(in);
+            const auto v = VerificaPlinto(in, m);
+            for (double x : {v.MomentoUltimoX, v.MomentoUltimoY, v.AsseNeutroX, v.AsseNeutroY, v.VRd1X, v.VRd3Y,
+                             v.SigCRaraX, v.SigSRaraX, v.SigCQPY, v.SigSQPY, v.MomFessQPX, v.AperturaFessQPX,
+                             v.MomFessFreqY, v.AperturaFessFreqY, v.SigmaCX, v.SigmaSX, v.TauX, v.SigmaCY,
+                             v.SigmaSY, v.TauY, v.TauPunzonamento})
+                EXPECT_TRUE(std::isfinite(x)) << c.nome << " method " << metodo << ": " << x;
+        }
+}
+
+}  // namespace
+}  // namespace dunor

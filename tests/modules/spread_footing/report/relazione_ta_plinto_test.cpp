@@ -44,6 +44,27 @@ TEST(VolumeClsPlinto, CimaConCordolo) {
     }
 }
 
+// Fault pinned: the report's concrete was that of the sloped footing when the design had raised
+// the step to the whole height (step 50 above 3H/4 = 45): 2.66 m³ for the flat 200 x 200 x 60
+// footing drawn on the sheet, 2.40 + 0.484 of blinding = 2.88 m³. A step typed above the height
+// (from a file) counted its whole typed height.
+TEST_F(RelazionePlinto, CalcestruzzoDelPlintoProgettato) {
+    d.AltezzaRisega = 50;
+    ASSERT_TRUE(esegui(0)) << run.Messaggio << run.Progetto.Messaggio << e.Messaggio;
+    ASSERT_EQ(e.Risultati.Progetto.AltezzaRisega, 60);
+    const double piatto = (200.0 * 200 * 60 + 220.0 * 220 * 10) / 1e6;
+    EXPECT_NEAR(VolumeClsPlinto(d, e.Risultati.Progetto), piatto, 1e-12);
+    EXPECT_LT(VolumeClsPlinto(d), piatto - 0.1);  // the weight's solid keeps the slope
+    FinestraRelazionePlinto f;
+    const EsitoRelazione r = CreaFileRTF_TA_Plinto(f.RTBox, c);
+    ASSERT_TRUE(r.Salvata) << (r.Messaggi.empty() ? "" : r.Messaggi[0]);
+    EXPECT_NE(pdf(r).find("Calcestruzzo classe C25/30 (Rck=300) [m\xC2\xB3] " + n(piatto, "0.00")), std::string::npos);
+
+    auto sopra = d;
+    sopra.AltezzaRisega = 90;
+    EXPECT_NEAR(VolumeClsPlinto(sopra), piatto, 1e-12);
+}
+
 TEST_F(RelazionePlinto, TensioniAmmissibiliLetteDalPdf) {
     ASSERT_TRUE(esegui(0)) << run.Messaggio << run.Progetto.Messaggio << e.Messaggio;
     FinestraRelazionePlinto f;
