@@ -827,3 +827,62 @@ TEST_F(ProgettoScalaGTest, MomentoResiduoNullo) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Symmetry: a stair mirrored about its midspan, its flight descending to the right (Δ −170)
+// where the original rises, carries the mirrored actions: reactions and ends swapped, shears
+// and twisting moments of opposite sign at the mirrored sections, the same moments, deflection,
+// stirrups, step, landing and head beams (swapped). It checks the descending flight's path of
+// the run against the rising one, by both methods and both torsion criteria.
+TEST_F(ProgettoScalaGTest, ScalaSpecchiataAzioniSpecchiate) {
+    for (int metodo : {0, 1})
+        for (int mt : {0, 1}) {
+            SCOPED_TRACE(metodo * 10 + mt);
+            opzioni.VincoliMt = mt;
+            const RisultatiScalaG a = esegui(scala(
+                {{kSgLucePianerottoloSx, "150"}, {kSgLucePianerottoloDx, "100"}, {kSgLuceSbalzoSx, "80"}}, metodo));
+            const RisultatiScalaG b = esegui(scala({{kSgLucePianerottoloSx, "100"},
+                                                    {kSgLucePianerottoloDx, "150"},
+                                                    {kSgLuceSbalzoDx, "80"},
+                                                    {kSgDislivelloPianerottoli, "-170"},
+                                                    {kSgSfalsamentoRampe, "24,32"}},
+                                                   metodo));
+            ASSERT_TRUE(a.riuscito) << a.messaggio;
+            ASSERT_TRUE(b.riuscito) << b.messaggio;
+            const auto vicino = [](double x, double y) { EXPECT_NEAR(x, y, 1e-6 * std::max(1.0, std::fabs(x))); };
+            vicino(a.Schemi.ReazioneSx, b.Schemi.ReazioneDx);
+            vicino(a.Schemi.ReazioneDx, b.Schemi.ReazioneSx);
+            vicino(a.MomentoMaxPos, b.MomentoMaxPos);
+            vicino(a.MomentoMaxNeg, b.MomentoMaxNeg);
+            vicino(a.TaglioMaxPos, -b.TaglioMaxNeg);
+            vicino(a.TaglioMaxNeg, -b.TaglioMaxPos);
+            const ProgettoScalaG &p = a.Progetto, &q = b.Progetto;
+            vicino(p.Flessione.AbbassamentoMassimo, q.Flessione.AbbassamentoMassimo);
+            vicino(p.Staffe.TorsioneMax, q.Staffe.TorsioneMax);
+            EXPECT_EQ(p.Staffe.StaffeGinocchio, q.Staffe.StaffeGinocchio);
+            EXPECT_EQ(p.Staffe.ArmFeParGin, q.Staffe.ArmFeParGin);
+            // Section k of one stair is section speculare[k] of the other.
+            const int speculare[8] = {0, 1, 3, 2, 5, 4, 7, 6};
+            const auto& s = p.SezioniGinocchio;
+            const auto& t = q.SezioniGinocchio;
+            for (int k = 0; k < 8; ++k) {
+                SCOPED_TRACE(k);
+                const std::size_t i = static_cast<std::size_t>(k), j = static_cast<std::size_t>(speculare[k]);
+                vicino(s.Momento[i], t.Momento[j]);
+                vicino(s.Taglio[i], -t.Taglio[j]);
+                vicino(s.Torsione[i], -t.Torsione[j]);
+            }
+            vicino(p.Gradino.MomentoGradino, q.Gradino.MomentoGradino);
+            EXPECT_EQ(p.Gradino.ArmGradino, q.Gradino.ArmGradino);
+            vicino(p.Pianerottolo.MomentoMaxPosTravetto, q.Pianerottolo.MomentoMaxPosTravetto);
+            EXPECT_EQ(p.Pianerottolo.ArmInfPianerottolo, q.Pianerottolo.ArmInfPianerottolo);
+            vicino(p.TestataSx.MomentoCampata, q.TestataDx.MomentoCampata);
+            vicino(p.TestataDx.MomentoCampata, q.TestataSx.MomentoCampata);
+            EXPECT_EQ(p.TestataSx.Staffe, q.TestataDx.Staffe);
+        }
+}
+
+}  // namespace
+}  // namespace dunor
