@@ -325,7 +325,9 @@ void CampionaScalaG(RisultatiScalaG& r) {
             if (m.ascissa >= -Ls && m.ascissa <= 0 && a_indice(Ls + m.ascissa, i)) *d = {"S", r.MomentoSin[i] + m.valore};
     }
     for (int i = 0; i <= nL; ++i) {
-        const double x = i / 100.0;
+        // A span not in whole centimetres: its last sample stands for the right support, not for
+        // a point past it (where the hinged scheme would show a hogging moment).
+        const double x = i == nL ? L / 100 : i / 100.0;
         r.TaglioCam[i] = TaglioX(c, s, "Cam", x);
         r.MomentoCam[i] = MomentoX(c, s, "Cam", x);
         for (auto& [d, f] : rf)

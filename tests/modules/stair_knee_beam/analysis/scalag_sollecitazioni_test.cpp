@@ -4,6 +4,7 @@
 // the unit-load theorem, integrated numerically) of the fixed-end scheme.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -313,6 +314,18 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
         SCOPED_TRACE(n);
         confronta(s);
     }
+}
+
+// Fault pinned: with a span not in whole centimetres (400.5) the last sample lay 0.5 cm past the
+// right support, where the hinged scheme's line runs on: −10.0 kgm of hogging at a hinge, the
+// hinged envelope's negative extreme. The sample stands for the support: 0.
+TEST(SollecitazioniScalaG, UltimoCampioneSullAppoggio) {
+    const RisultatiScalaG r = campiona({.Lps = 100, .Lr = 200.5, .Lpd = 100, .qS = 1000, .qR = 1000, .qD = 1000});
+    ASSERT_EQ(r.MomentoCam.size(), 402u);
+    EXPECT_NEAR(r.MomentoCam.back(), 0, 1e-9);
+    EXPECT_NEAR(r.TaglioCam.back(), -1000 * 4.005 / 2, 1e-9);
+    EXPECT_EQ(*std::min_element(r.MomentoCam.begin(), r.MomentoCam.end()), 0);
+    EXPECT_NEAR(r.MomentoCam[200], 1000 * 2.0 * (4.005 - 2.0) / 2, 1e-9);
 }
 
 TEST(SollecitazioniScalaG, Invarianti) {
