@@ -315,8 +315,10 @@ void CampionaScalaG(RisultatiScalaG& r) {
     const std::array<std::pair<DopoAzioneScalaG*, Azione>, 2> rm{{{&r.DopoM1, {c.Azioni.MomentoM1, c.AscissaM1}},
                                                                   {&r.DopoM2, {c.Azioni.MomentoM2, c.AscissaM2}}}};
 
+    // Lengths not in whole centimetres: the last sample of each stretch stands for its end (the
+    // left support, the right support, the right tip), not for a point short of it or past it.
     for (int i = 0; i <= nS; ++i) {
-        const double x = i / 100.0;
+        const double x = i == nS ? Ls / 100 : i / 100.0;
         r.TaglioSin[i] = TaglioX(c, s, "Sin", x);
         r.MomentoSin[i] = MomentoX(c, s, "Sin", x);
         for (auto& [d, f] : rf)
@@ -325,8 +327,6 @@ void CampionaScalaG(RisultatiScalaG& r) {
             if (m.ascissa >= -Ls && m.ascissa <= 0 && a_indice(Ls + m.ascissa, i)) *d = {"S", r.MomentoSin[i] + m.valore};
     }
     for (int i = 0; i <= nL; ++i) {
-        // A span not in whole centimetres: its last sample stands for the right support, not for
-        // a point past it (where the hinged scheme would show a hogging moment).
         const double x = i == nL ? L / 100 : i / 100.0;
         r.TaglioCam[i] = TaglioX(c, s, "Cam", x);
         r.MomentoCam[i] = MomentoX(c, s, "Cam", x);
@@ -336,7 +336,7 @@ void CampionaScalaG(RisultatiScalaG& r) {
             if (m.ascissa != 0 && a_indice(m.ascissa, i)) *d = {"C", r.MomentoCam[i] + m.valore};
     }
     for (int i = 0; i <= nD; ++i) {
-        const double x = i / 100.0;
+        const double x = i == nD ? Ld / 100 : i / 100.0;
         r.TaglioDes[i] = TaglioX(c, s, "Des", x);
         r.MomentoDes[i] = MomentoX(c, s, "Des", x);
         for (auto& [d, f] : rf)

@@ -316,7 +316,7 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
     }
 }
 
-// Fault pinned: with a span not in whole centimetres (400.5) the last sample lay 0.5 cm past the
+// Faults pinned: with a span not in whole centimetres (400.5) the last sample lay 0.5 cm past the
 // right support, where the hinged scheme's line runs on: −10.0 kgm of hogging at a hinge, the
 // hinged envelope's negative extreme. The sample stands for the support: 0.
 TEST(SollecitazioniScalaG, UltimoCampioneSullAppoggio) {
@@ -326,6 +326,14 @@ TEST(SollecitazioniScalaG, UltimoCampioneSullAppoggio) {
     EXPECT_NEAR(r.TaglioCam.back(), -1000 * 4.005 / 2, 1e-9);
     EXPECT_EQ(*std::min_element(r.MomentoCam.begin(), r.MomentoCam.end()), 0);
     EXPECT_NEAR(r.MomentoCam[200], 1000 * 2.0 * (4.005 - 2.0) / 2, 1e-9);
+    // The same on the cantilevers: the left one's last sample is its support (80.4: it stood
+    // 0.4 cm short, −1000·0.80 in place of −804 kg), the right one's its tip (60.6: 0.4 cm past).
+    const RisultatiScalaG s =
+        campiona({.Ls = 80.4, .Lps = 100, .Lr = 200, .Lpd = 100, .Ld = 60.6, .qS = 1000, .qR = 1000, .qD = 1000});
+    EXPECT_NEAR(s.TaglioSin.back(), -804, 1e-9);
+    EXPECT_NEAR(s.MomentoSin.back(), s.MomentoCam[0], 1e-9);
+    EXPECT_NEAR(s.MomentoDes.back(), 0, 1e-9);
+    EXPECT_NEAR(s.TaglioDes.back(), 0, 1e-9);
 }
 
 TEST(SollecitazioniScalaG, Invarianti) {
