@@ -109,6 +109,10 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
     if (d.DislivelloPianerottoli == 0) return rifiuta(kSgDislivelloPianerottoli, "Dislivello nullo." + non_ammesso);
     if (d.NumGradini < 2)
         return rifiuta(kSgNumGradini, "Calcolo non eseguibile." + acapo + "Aumentare il numero dei gradini.");
+    // The step's bars lie at the cover below its top: a step whose depth (slab and riser across
+    // the slope, less 3) does not exceed the cover has no effective depth.
+    if (!(AltezzaGradinoScalaG(d) > d.Copriferro))
+        return rifiuta(kSgSpessoreSolettaRampa, kMessaggioGradinoScalaG);
     if (d.LuceComplessiva <= 0) {
         const std::string testo = "Luce complessiva = " + v(d.LuceComplessiva) + non_ammesso;
         mostra(testo, TipoMessaggioScalaG::Rifiuto);

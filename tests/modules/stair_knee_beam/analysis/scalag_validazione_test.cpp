@@ -112,6 +112,10 @@ TEST_F(VerificaScalaG, ValoriCheRomperebberoIlCalcoloRifiutati) {
         {scala({{kSgAltezzaTraveTestataDx, "6"}}), "Sezione trave di testata destra troppo piccola per il copriferro.", 31},
         {scala({{kSgLarghezzaPilastroSx, "0"}, {kSgLuceSbalzoSx, "50"}}), "Larghezza appoggio sinistro = 0\r\nValore non ammesso.", 14},
         {scala({{kSgLarghezzaPilastroDx, "0"}, {kSgLuceSbalzoDx, "50"}}), "Larghezza appoggio destro = 0\r\nValore non ammesso.", 15},
+        // A step 3 + 2.49 − 3 = 2.49 deep under a cover of 3 (Δ 40 in 16 risers of 2.5).
+        {scala({{kSgSpessoreSolettaRampa, "3"}, {kSgDislivelloPianerottoli, "40"}, {kSgNumGradini, "16"},
+                {kSgAlzataGradino, "2,5"}}),
+         "Sezione del gradino troppo piccola per il copriferro.", 17},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -122,8 +126,10 @@ TEST_F(VerificaScalaG, ValoriCheRomperebberoIlCalcoloRifiutati) {
         EXPECT_EQ(e.casella, c.casella);
         EXPECT_EQ(e.scheda, 1);
     }
-    // A column of width 0 without a cantilever, and a beam just deeper than twice the cover, pass.
+    // A column of width 0 without a cantilever, a beam just deeper than twice the cover, and a
+    // flight without slab whose risers give the step its depth, pass.
     EXPECT_TRUE(verifica(scala({{kSgLarghezzaPilastroSx, "0"}, {kSgAltezzaTraveGinocchio, "6,5"}})).ok);
+    EXPECT_TRUE(verifica(scala({{kSgSpessoreSolettaRampa, "0"}})).ok);
 }
 
 // The questions: No (or Cancel) stops on the box, Yes (or OK) goes on; the cases that ask
