@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <memory>
 #include <string>
 
 #include "common/materials/materiali.h"
@@ -882,6 +883,49 @@ TEST_F(ProgettoScalaGTest, ScalaSpecchiataAzioniSpecchiate) {
             vicino(p.TestataDx.MomentoCampata, q.TestataSx.MomentoCampata);
             EXPECT_EQ(p.TestataSx.Staffe, q.TestataDx.Staffe);
         }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the twisting moments handed to the left head beam and to the landing by the
+// left knee kept their sign while the right ones were taken in magnitude, so a left value that
+// came out negative lowered the head beam's span moment (by 343.4 kgm where the mirror adds it)
+// and was passed over by the landing (0 where the mirror takes 570.7). Each stair and its
+// mirror now hand on the same values.
+TEST_F(ProgettoScalaGTest, TorsioniTrasmesseComeNelloSpecchio) {
+    const struct Caso {
+        double Ls, Lps, Lr, Lpd, Ld, g1p, g1r;
+        int mt;
+        bool dx_libero;
+    } casi[] = {
+        {250, 250, 100, 0, 0, 800, 50, 0, false},  // mean diagram: −570.7 at the left knee
+        {0, 50, 300, 50, 250, 800, 100, 1, true},   // flexible, right end free: TA −343.4
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.mt);
+        const auto calcola = [&](bool specchio) {
+            auto b = std::make_unique<Banco>(specchio ? k.Ld : k.Ls, specchio ? k.Lpd : k.Lps, k.Lr,
+                                             specchio ? k.Lps : k.Lpd, specchio ? k.Ls : k.Ld, 0);
+            b->r.Calcolo.Azioni.CaricoG1Pianerottolo = k.g1p;
+            b->r.Calcolo.Azioni.CaricoG1Rampa = k.g1r;
+            b->o.VincoliMt = k.mt;
+            (specchio ? b->o.PosTestSxAbilitata : b->o.PosTestDxAbilitata) = k.dx_libero;
+            (specchio ? b->o.PosizioneTestataSx : b->o.PosizioneTestataDx) = k.dx_libero ? 1 : 0;
+            TorsioneScalaG(b->x);
+            TorsioneTrasmessaScalaG(b->x);
+            return b;
+        };
+        const auto a = calcola(false), m = calcola(true);
+        const TorsioneGinocchioScalaG &t = a->r.Progetto.Torsione, &u = m->r.Progetto.Torsione;
+        EXPECT_NEAR(t.TorsioneTestataSx, u.TorsioneTestataDx, 1e-9);
+        EXPECT_NEAR(t.TorsioneTestataDx, u.TorsioneTestataSx, 1e-9);
+        EXPECT_NEAR(t.TorsioneGinocchioSx, u.TorsioneGinocchioDx, 1e-9);
+        EXPECT_NEAR(t.TorsionePianerottolo, u.TorsionePianerottolo, 1e-9);
+    }
 }
 
 }  // namespace
