@@ -306,7 +306,7 @@ void CampionaScalaG(RisultatiScalaG& r) {
     r.AscissaMomentoMaxPos = 0;
 
     const int nS = cm(Ls), nL = cm(L), nD = cm(Ld);
-    // The fixed-end samples start at the first whole centimetre inside each face.
+    // The fixed-end samples lie on the whole centimetres inside each face.
     const int i0 = static_cast<int>(std::ceil(c.FiloInternoSx - 1e-9));
     const int i1 = static_cast<int>(std::floor(L - c.FiloInternoDx + 1e-9));
 
@@ -344,10 +344,14 @@ void CampionaScalaG(RisultatiScalaG& r) {
         for (auto& [d, m] : rm)
             if (m.ascissa != L && m.ascissa > L && a_indice(m.ascissa - L, i)) *d = {"D", r.MomentoDes[i] + m.valore};
     }
+    // The first and last fixed-end samples stand for the faces: with a face off the centimetre
+    // the fixed-end moment there, and an action in the last centimetre before it, would be
+    // missed.
     if (s.LuceNetta > 0)
         for (int i = std::max(i0, 0); i <= std::min(i1, nL); ++i) {
-            r.TaglioIncas[i] = TaglioX(c, s, "Incas", i / 100.0);
-            r.MomentoIncas[i] = MomentoX(c, s, "Incas", i / 100.0);
+            const double x = i == i1 ? (L - c.FiloInternoDx) / 100 : i == i0 ? c.FiloInternoSx / 100 : i / 100.0;
+            r.TaglioIncas[i] = TaglioX(c, s, "Incas", x);
+            r.MomentoIncas[i] = MomentoX(c, s, "Incas", x);
         }
 
     const auto a_sin = [](int i, const ScalaGCalcolo& k) { return i - k.LuceSbalzoSx; };

@@ -200,8 +200,10 @@ void confronta(const Stair& s) {
         ASSERT_NEAR(r.MomentoDes[i], h.M(x), tol(h.M(x), scala)) << "Des " << i;
         ASSERT_NEAR(r.TaglioDes[i], h.V(x), tol(h.V(x), scalav)) << "Des " << i;
     }
-    for (int i = static_cast<int>(std::ceil(s.colSx / 2)) + 1; i <= static_cast<int>(L - s.colDx / 2); ++i) {
-        const double x = i / 100.0;
+    // The fixed-end samples: the last one stands for the right face.
+    const int ultimo = static_cast<int>(L - s.colDx / 2);
+    for (int i = static_cast<int>(std::ceil(s.colSx / 2)) + 1; i <= ultimo; ++i) {
+        const double x = i == ultimo ? (L - s.colDx / 2) / 100 : i / 100.0;
         ASSERT_NEAR(r.MomentoIncas[i], k.M(x), tol(k.M(x), scala)) << "Incas " << i;
         ASSERT_NEAR(r.TaglioIncas[i], k.V(x - 1e-12), tol(k.V(x), scalav)) << "Incas " << i;
     }
@@ -284,7 +286,8 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
                .M2 = -400, .b2 = 575});
     confronta({.Ls = 120, .Lps = 140, .Lr = 310, .Lpd = 90, .Ld = 80, .qS = 1800, .qR = 3100, .qD = 2500,
                .F1 = 1500, .a1 = 600, .F2 = 900, .a2 = 100, .M1 = 300, .b1 = -50, .M2 = 250, .b2 = 300});
-    // Odd column widths: the fixed-end samples start at the first whole centimetre inside each face.
+    // Odd column widths: the fixed-end samples lie on the whole centimetres inside each face (the
+    // first and last standing for the faces).
     {
         const Stair s{.Lps = 140, .Lr = 310, .Lpd = 90, .colSx = 35, .colDx = 25, .qS = 1800, .qR = 3100, .qD = 2500};
         confronta(s);
@@ -334,6 +337,22 @@ TEST(SollecitazioniScalaG, UltimoCampioneSullAppoggio) {
     EXPECT_NEAR(s.MomentoSin.back(), s.MomentoCam[0], 1e-9);
     EXPECT_NEAR(s.MomentoDes.back(), 0, 1e-9);
     EXPECT_NEAR(s.TaglioDes.back(), 0, 1e-9);
+}
+
+// Fault pinned: with a right column 23 wide the right face lies at 388.5 and the fixed-end
+// samples stopped at 388; a couple of −1500 kgm there acts past the last sample, which held
+// −1160.8 where the face carries −2670.2: the envelope's extreme missed it. The first and last
+// samples stand for the faces (25 wide on the left: 12.5).
+TEST(SollecitazioniScalaG, IncastroCampionatoAiFili) {
+    const Stair s{.Lps = 100, .Lr = 200, .Lpd = 100, .colSx = 25, .colDx = 23, .qS = 1000, .qR = 1000, .qD = 1000,
+                  .M1 = -1500, .b1 = 388};
+    const RisultatiScalaG r = campiona(s);
+    const Statica k = incastrata(s);
+    EXPECT_NEAR(r.MomentoIncas[13], k.M(0.125), 0.05);
+    EXPECT_NEAR(r.MomentoIncas[388], k.M(3.885), 0.05);
+    EXPECT_NEAR(r.MomentoIncas[388], -r.Schemi.MomentoIncastroDx, 1e-9);
+    EXPECT_NEAR(r.MomentoMaxNeg, k.M(3.885), 0.05);
+    confronta(s);
 }
 
 TEST(SollecitazioniScalaG, Invarianti) {
