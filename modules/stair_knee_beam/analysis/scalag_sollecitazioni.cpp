@@ -361,15 +361,31 @@ void CampionaScalaG(RisultatiScalaG& r) {
         {{&r.DopoF1, c.AscissaF1}, {&r.DopoF2, c.AscissaF2}, {nullptr, 0}, {nullptr, 0}}};
     const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> momento{
         {{&r.DopoM1, c.AscissaM1}, {&r.DopoM2, c.AscissaM2}, {nullptr, 0}, {nullptr, 0}}};
+    // The fixed-end scheme's values just past its point actions (on a whole centimetre, as the
+    // hinged scheme's records): its samples hold the value before each, and the jump of a couple
+    // would otherwise be seen only a centimetre later.
+    std::array<DopoAzioneScalaG, 4> dopo_incas{};
+    if (s.LuceNetta > 0)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Azione f = rf[k].second, m = rm[k].second;
+            if (f.valore != 0 && in_incastro(c, f.ascissa, true) && a_indice(f.ascissa, cm(f.ascissa)))
+                dopo_incas[k] = {"I", TaglioX(c, s, "Incas", f.ascissa / 100) - f.valore};
+            if (m.valore != 0 && in_incastro(c, m.ascissa, false) && a_indice(m.ascissa, cm(m.ascissa)))
+                dopo_incas[2 + k] = {"I", MomentoX(c, s, "Incas", m.ascissa / 100) + m.valore};
+        }
+    const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> taglio_incas{
+        {{&dopo_incas[0], c.AscissaF1}, {&dopo_incas[1], c.AscissaF2}, {nullptr, 0}, {nullptr, 0}}};
+    const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> momento_incas{
+        {{&dopo_incas[2], c.AscissaM1}, {&dopo_incas[3], c.AscissaM2}, {nullptr, 0}, {nullptr, 0}}};
     Corsa kv, km;
     piega(kv, r.TaglioSin, a_sin, c, true, taglio, 'S');
     piega(kv, r.TaglioCam, a_cam, c, false, taglio, 'C');
     piega(kv, r.TaglioDes, a_des, c, false, taglio, 'D');
-    piega(kv, r.TaglioIncas, a_cam, c, false, taglio, 'I');
+    piega(kv, r.TaglioIncas, a_cam, c, false, taglio_incas, 'I');
     piega(km, r.MomentoSin, a_sin, c, true, momento, 'S');
     piega(km, r.MomentoCam, a_cam, c, false, momento, 'C');
     piega(km, r.MomentoDes, a_des, c, false, momento, 'D');
-    piega(km, r.MomentoIncas, a_cam, c, false, momento, 'I');
+    piega(km, r.MomentoIncas, a_cam, c, false, momento_incas, 'I');
     r.TaglioMaxPos = kv.max;
     r.AscissaTaglioMaxPos = kv.amax;
     r.TaglioMaxNeg = kv.min;

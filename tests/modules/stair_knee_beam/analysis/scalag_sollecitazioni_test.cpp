@@ -355,6 +355,19 @@ TEST(SollecitazioniScalaG, IncastroCampionatoAiFili) {
     confronta(s);
 }
 
+// Fault pinned: the fixed-end samples hold the value before a couple, and the value just past it
+// was seen only at the next centimetre: with cantilevers of 200 lowering the hinged span, the
+// positive extreme is the fixed-end one past the couple (2000 kgm at 250): 1339.9, where the
+// sample at 251 gave 1327.3.
+TEST(SollecitazioniScalaG, IncastroOltreLaCoppia) {
+    const Stair s{.Ls = 200, .Lps = 100, .Lr = 200, .Lpd = 100, .Ld = 200, .qS = 1000, .qR = 1000, .qD = 1000,
+                  .M1 = 2000, .b1 = 250};
+    const RisultatiScalaG r = campiona(s);
+    const Statica k = incastrata(s);
+    EXPECT_NEAR(r.MomentoMaxPos, k.M(2.5 + 1e-9), 0.05);
+    EXPECT_EQ(r.AscissaMomentoMaxPos, 250);
+}
+
 TEST(SollecitazioniScalaG, Invarianti) {
     const Stair s{.Ls = 120, .Lps = 140, .Lr = 310, .Lpd = 90, .Ld = 80, .qS = 1800, .qR = 3100, .qD = 2500,
                   .F1 = 2200, .a1 = 230, .M1 = 700, .b1 = 410};
@@ -392,7 +405,8 @@ TEST(SollecitazioniScalaG, Invarianti) {
 namespace dunor {
 namespace {
 
-// The folded extremes against a scan of every sample and record of the four stretches.
+// The folded extremes against a scan of every sample and record of the four stretches, and the
+// fixed-end scheme's values just past its actions.
 TEST(EstremiScalaG, PiegaturaControScansione) {
     std::mt19937 g(1180);
     const auto u = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(g)); };
@@ -412,11 +426,27 @@ TEST(EstremiScalaG, PiegaturaControScansione) {
             for (double x : *v) vmax = std::max(vmax, x), vmin = std::min(vmin, x);
         if (!r.DopoM1.Tratto.empty()) mmax = std::max(mmax, r.DopoM1.Valore), mmin = std::min(mmin, r.DopoM1.Valore);
         if (!r.DopoF1.Tratto.empty()) vmax = std::max(vmax, r.DopoF1.Valore), vmin = std::min(vmin, r.DopoF1.Valore);
+        // The fixed-end scheme just past an action strictly between the faces, by the force
+        // method.
+        const double fs = s.colSx / 2, fd = L - s.colDx / 2;
+        bool record_incas = false;
+        if ((s.M1 != 0 && s.b1 > fs && s.b1 < fd) || (s.F1 != 0 && s.a1 >= fs && s.a1 < fd)) {
+            const Statica k = incastrata(s);
+            if (s.M1 != 0 && s.b1 > fs && s.b1 < fd) {
+                const double m = k.M(s.b1 / 100 + 1e-9);
+                record_incas = m <= mmin;
+                mmax = std::max(mmax, m), mmin = std::min(mmin, m);
+            }
+            if (s.F1 != 0 && s.a1 >= fs && s.a1 < fd) {
+                const double v = k.V(s.a1 / 100 + 1e-9);
+                vmax = std::max(vmax, v), vmin = std::min(vmin, v);
+            }
+        }
         SCOPED_TRACE(n);
-        EXPECT_EQ(r.MomentoMaxPos, mmax);
-        EXPECT_EQ(r.MomentoMaxNeg, mmin);
-        EXPECT_EQ(r.TaglioMaxPos, vmax);
-        EXPECT_EQ(r.TaglioMaxNeg, vmin);
+        EXPECT_NEAR(r.MomentoMaxPos, mmax, 0.05);
+        EXPECT_NEAR(r.MomentoMaxNeg, mmin, 0.05);
+        EXPECT_NEAR(r.TaglioMaxPos, vmax, 0.05);
+        EXPECT_NEAR(r.TaglioMaxNeg, vmin, 0.05);
         // The abscissa of each extreme holds its value.
         const auto momento = [&](double x) {
             if (x < 0) return r.MomentoSin[static_cast<std::size_t>(x + s.Ls)];
@@ -424,7 +454,8 @@ TEST(EstremiScalaG, PiegaturaControScansione) {
             return r.MomentoCam[static_cast<std::size_t>(x)];
         };
         const double am = r.AscissaMomentoMaxNeg;
-        const bool record = !r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin;
+        const bool record = (!r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin) ||
+                            (record_incas && am == s.b1);
         if (!record && r.MomentoIncas[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(am, 0.0)), 0, r.MomentoIncas.size() - 1)] != mmin)
             EXPECT_EQ(momento(am), mmin) << am;
     }
