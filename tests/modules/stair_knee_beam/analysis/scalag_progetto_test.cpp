@@ -930,3 +930,38 @@ TEST_F(ProgettoScalaGTest, TorsioniTrasmesseComeNelloSpecchio) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: with the left end free (its head beam on the column axis at the tip of a
+// cantilever longer than the landing) the flexible diagram rests on the left knee and is largest
+// just past it, on the flight (1769.0 kgm by statics below); the knee's section took the rigid
+// value (1093.5) and no section saw the larger one, so the stirrups were sized on 1093.5. The
+// knee's sections take the flight's side too, by both torsion criteria.
+TEST_F(ProgettoScalaGTest, TorsioneAlGinocchioDiUnEstremoLibero) {
+    for (int mt : {1, 0}) {
+        SCOPED_TRACE(mt);
+        Banco b(150, 50, 300, 120, 0, 3000);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 800;
+        b.r.Calcolo.Azioni.CaricoG1Rampa = 800;
+        b.o.PosTestSxAbilitata = true;
+        b.o.PosizioneTestataSx = 1;
+        b.o.VincoliMt = mt;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+        ASSERT_EQ(t.VincoloTorsioneSx, 0);
+        // The twisting loads as transverse loads of a beam on the left knee (2.0 m) and the right
+        // end (6.2 m): mp = 800 · 2.9² / 12 on the landings, mr = 800 · 1.35² / 2 on the flight.
+        const double mp = 800 * 2.9 * 2.9 / 12, mr = 800 * 1.35 * 1.35 / 2;
+        const double R1 = (mp * 2.0 * 5.2 + mr * 3.0 * 2.7 + mp * 1.2 * 0.6) / 4.2;
+        const double flessibile = R1 - mp * 2.0, rigida = 3.0 * mr / 2;
+        ASSERT_NEAR(flessibile, 1769.0, 0.05);
+        const double atteso = mt == 1 ? flessibile : (flessibile + rigida) / 2;
+        EXPECT_NEAR(b.r.Progetto.SezioniGinocchio.Torsione[6], atteso, 0.05);
+        EXPECT_GE(b.r.Progetto.Staffe.TorsioneMax, atteso - 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
