@@ -135,6 +135,11 @@ RisultatiScalaG AnalizzaScalaG(const DatiScalaG& dati, const OpzioniAnalisiScala
     if (c.LuceSbalzoSx < 0 || c.LuceSbalzoDx < 0 || c.LucePianerottoloSx < 0 || c.LucePianerottoloDx < 0 ||
         c.LuceRampa < 0)
         return fallito("Le luci della trave a ginocchio non possono essere negative.");
+    // The envelopes are sampled every centimetre: a beam beyond any stair's length would
+    // exhaust the memory instead of giving a result.
+    if (c.LuceSbalzoSx + L + c.LuceSbalzoDx > kLunghezzaMassimaScalaG)
+        return fallito("La trave a ginocchio supera la lunghezza massima di " +
+                       std::to_string(static_cast<int>(kLunghezzaMassimaScalaG / 100)) + " m: calcolo non eseguito.");
     if (!(L - c.FiloInternoSx - c.FiloInternoDx > 0))
         return fallito("La luce netta tra i fili dei pilastri deve essere maggiore di zero.");
     const struct {

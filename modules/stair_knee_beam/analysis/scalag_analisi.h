@@ -26,9 +26,13 @@ struct OpzioniAnalisiScalaG {
 OpzioniProgettoScalaG OpzioniProgettoDiScalaG(const DatiScalaG& d, const StatoOpzioniModulo& o,
                                               const std::string& tipo_acciaio);
 
+// The longest knee beam a run samples, cantilevers included [cm].
+inline constexpr double kLunghezzaMassimaScalaG = 10000;
+
 // A run on a checked record, closed by the design. A record the analysis cannot work on (a span
-// of 0, an action outside the beam, a clear span of 0 between the columns), or a design that
-// finds no section, gives a failed result with its message and no numbers.
+// of 0, a beam longer than kLunghezzaMassimaScalaG, an action outside the beam, a clear span of
+// 0 between the columns), or a design that finds no section, gives a failed result with its
+// message and no numbers.
 RisultatiScalaG AnalizzaScalaG(const DatiScalaG& d, const OpzioniAnalisiScalaG& opzioni,
                                const MaterialiCalcoloScalaG& materiali);
 

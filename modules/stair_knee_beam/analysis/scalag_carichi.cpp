@@ -1,5 +1,6 @@
 #include "modules/stair_knee_beam/analysis/scalag_carichi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
@@ -59,7 +60,9 @@ ForzaF1ScalaG ForzaF1DiScalaG(const DatiScalaG& d, const AmbienteCarichiScalaG& 
     const double delta = std::abs(d.DislivelloPianerottoli);
     ForzaF1ScalaG f;
     f.PesoTraveDiPiano = a.PesoSpecCls * h * b / 10000;
-    f.CaricoTompagno = o.Tompagno ? o.IncTompagno * (delta - h) * (b / 100) / 100 : 0;
+    // A beam deeper than the storey difference leaves no room for a wall: no load, never an
+    // upward one.
+    f.CaricoTompagno = o.Tompagno ? o.IncTompagno * std::max(delta - h, 0.0) * (b / 100) / 100 : 0;
     if (d.AzioniSolaioAdiacente == 1) {
         const double Lo = d.LuceSolaioOrtogonale;
         const double l = d.LuceRampa + d.LucePianerottoloSx;
@@ -84,9 +87,11 @@ CarichiGinocchioScalaG CarichiGinocchioDiScalaG(const DatiScalaG& d, const Geome
     const double Lp = d.LarghezzaTrombino / 2 + br;  // the landing's share carried by one knee beam
     const double p = d.PedataGradino;
     const double peso = gamma * h * b / 10000;
-    // The infill wall stands on the beam that carries it, as thick as the beam is wide.
+    // The infill wall stands on the beam that carries it, as thick as the beam is wide; where
+    // the beam is deeper than the wall would be high there is no wall (a negative height would
+    // lift the beam).
     const auto tompagno = [&](double altezza, double base) {
-        return o.Tompagno ? o.IncTompagno * altezza * (base / 100) / 100 : 0.0;
+        return o.Tompagno ? o.IncTompagno * std::max(altezza, 0.0) * (base / 100) / 100 : 0.0;
     };
     CarichiGinocchioScalaG k;
     k.CaricoG1Gradino = p * d.CaricoG1Rampa / 100;

@@ -9,6 +9,7 @@
 #include "common/service/tensioni.h"
 #include "common/util/vettori.h"
 #include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
+#include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -55,6 +56,11 @@ bool GradinoScalaG_(ContestoProgettoScalaG& x) {
     g.MomentoGradino = g.CaricoGradinoNormale * lg * lg / 2;
     g.TaglioGradino = g.CaricoGradinoNormale * lg;
     g.AltezzaGradino = d.SpessoreSolettaRampa + ca * d.AlzataGradino - 3;
+    // No effective depth: the area would come out negative and the checks empty.
+    if (!(g.AltezzaGradino > x.c)) {
+        x.errore = kMessaggioGradinoScalaG;
+        return false;
+    }
     g.BaseMinimaGradino = std::fabs(3 * std::tan(a)) + std::fabs(3 / std::tan(a));
     g.BaseMassimaGradino = std::hypot(d.PedataGradino, d.AlzataGradino);
     g.AreaFerriGradino = 100 * g.MomentoGradino / (x.sigma * (g.AltezzaGradino - x.c) * 0.9);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/stairs/carichi_scala.h"
 #include "common/util/numeri_input.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
@@ -163,6 +164,10 @@ void GeoGradino(DatiScalaG& d) {
     const double p = d.LuceRampa / d.NumGradini;
     scrivi(d, kSgAlzataGradino, a, rt::format_number(a, "0.00"));
     scrivi(d, kSgPedataGradino, p, rt::format_number(p, "0.00"));
+}
+
+double AltezzaGradinoScalaG(const DatiScalaG& d) {
+    return d.SpessoreSolettaRampa + std::cos(AngoloRampa(d.DislivelloPianerottoli, d.LuceRampa)) * d.AlzataGradino - 3;
 }
 
 void GeoTravetto(DatiScalaG& d) {

@@ -49,6 +49,12 @@ void GeoLuce(DatiScalaG& d);
 // GeoGradino: riser |Δ| / steps and tread flight / steps, boxes 19 and 20 "0.00" ("0" and both
 // 0 without steps).
 void GeoGradino(DatiScalaG& d);
+
+// The depth of the step's section [cm]: the flight slab and the riser across the slope, less 3.
+// The step's bars need more than the cover of it: else the run is refused with
+// kMessaggioGradinoScalaG.
+double AltezzaGradinoScalaG(const DatiScalaG& d);
+inline constexpr const char* kMessaggioGradinoScalaG = "Sezione del gradino troppo piccola per il copriferro.";
 // GeoTravetto: the block width, joist spacing less the joist (box 25).
 void GeoTravetto(DatiScalaG& d);
 // GeoPianerottolo with the flight angle α [rad]: with the landing depth typed, the flight

@@ -20,6 +20,8 @@ int cm(double v) { return static_cast<int>(std::lround(v)); }
 // The value of larger magnitude of a pair; equal magnitudes give the first ("+").
 double maggiore(double piu, double meno) { return std::fabs(meno) > std::fabs(piu) ? meno : piu; }
 double senza_residui(double M) { return M > -0.1 && M < 0.1 ? 0 : M; }
+double primo(const std::vector<double>& v) { return v.empty() ? 0.0 : v.front(); }
+double ultimo(const std::vector<double>& v) { return v.empty() ? 0.0 : v.back(); }
 
 struct Azioni {
     double M = 0, V = 0;
@@ -122,8 +124,21 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
                 M = a.M, V = a.V, T = mt ? t.TorsioneEstremoDx : t.TorsioneMaxDx;
                 break;
             }
-            case 6: M = momento_in(x, X[u]); V = taglio_in(x, X[u]); T = mt ? t.TorsioneRigida : t.TorsioneMaxSx; break;
-            default: M = momento_in(x, X[u]); V = taglio_in(x, X[u]); T = mt ? -t.TorsioneRigida : t.TorsioneMaxDx; break;
+            // At the knees the flight's side of the diagram is taken too, the larger in magnitude:
+            // with an end free the knee is the support of the flexible hypothesis and the
+            // twisting moment jumps there, its largest value on the flight's side.
+            case 6:
+                M = momento_in(x, X[u]);
+                V = taglio_in(x, X[u]);
+                T = maggiore(mt ? t.TorsioneRigida : t.TorsioneMaxSx,
+                             primo(mt ? t.TorsioneFlessRampa : t.TorsioneMediaRampa));
+                break;
+            default:
+                M = momento_in(x, X[u]);
+                V = taglio_in(x, X[u]);
+                T = maggiore(mt ? -t.TorsioneRigida : t.TorsioneMaxDx,
+                             ultimo(mt ? t.TorsioneFlessRampa : t.TorsioneMediaRampa));
+                break;
         }
         sz.Momento[u] = M;
         sz.Taglio[u] = std::round(V * 10) / 10;

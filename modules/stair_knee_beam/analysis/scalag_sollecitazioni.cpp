@@ -306,7 +306,7 @@ void CampionaScalaG(RisultatiScalaG& r) {
     r.AscissaMomentoMaxPos = 0;
 
     const int nS = cm(Ls), nL = cm(L), nD = cm(Ld);
-    // The fixed-end samples start at the first whole centimetre inside each face.
+    // The fixed-end samples lie on the whole centimetres inside each face.
     const int i0 = static_cast<int>(std::ceil(c.FiloInternoSx - 1e-9));
     const int i1 = static_cast<int>(std::floor(L - c.FiloInternoDx + 1e-9));
 
@@ -315,8 +315,10 @@ void CampionaScalaG(RisultatiScalaG& r) {
     const std::array<std::pair<DopoAzioneScalaG*, Azione>, 2> rm{{{&r.DopoM1, {c.Azioni.MomentoM1, c.AscissaM1}},
                                                                   {&r.DopoM2, {c.Azioni.MomentoM2, c.AscissaM2}}}};
 
+    // Lengths not in whole centimetres: the last sample of each stretch stands for its end (the
+    // left support, the right support, the right tip), not for a point short of it or past it.
     for (int i = 0; i <= nS; ++i) {
-        const double x = i / 100.0;
+        const double x = i == nS ? Ls / 100 : i / 100.0;
         r.TaglioSin[i] = TaglioX(c, s, "Sin", x);
         r.MomentoSin[i] = MomentoX(c, s, "Sin", x);
         for (auto& [d, f] : rf)
@@ -325,7 +327,7 @@ void CampionaScalaG(RisultatiScalaG& r) {
             if (m.ascissa >= -Ls && m.ascissa <= 0 && a_indice(Ls + m.ascissa, i)) *d = {"S", r.MomentoSin[i] + m.valore};
     }
     for (int i = 0; i <= nL; ++i) {
-        const double x = i / 100.0;
+        const double x = i == nL ? L / 100 : i / 100.0;
         r.TaglioCam[i] = TaglioX(c, s, "Cam", x);
         r.MomentoCam[i] = MomentoX(c, s, "Cam", x);
         for (auto& [d, f] : rf)
@@ -334,7 +336,7 @@ void CampionaScalaG(RisultatiScalaG& r) {
             if (m.ascissa != 0 && a_indice(m.ascissa, i)) *d = {"C", r.MomentoCam[i] + m.valore};
     }
     for (int i = 0; i <= nD; ++i) {
-        const double x = i / 100.0;
+        const double x = i == nD ? Ld / 100 : i / 100.0;
         r.TaglioDes[i] = TaglioX(c, s, "Des", x);
         r.MomentoDes[i] = MomentoX(c, s, "Des", x);
         for (auto& [d, f] : rf)
@@ -342,10 +344,14 @@ void CampionaScalaG(RisultatiScalaG& r) {
         for (auto& [d, m] : rm)
             if (m.ascissa != L && m.ascissa > L && a_indice(m.ascissa - L, i)) *d = {"D", r.MomentoDes[i] + m.valore};
     }
+    // The first and last fixed-end samples stand for the faces: with a face off the centimetre
+    // the fixed-end moment there, and an action in the last centimetre before it, would be
+    // missed.
     if (s.LuceNetta > 0)
         for (int i = std::max(i0, 0); i <= std::min(i1, nL); ++i) {
-            r.TaglioIncas[i] = TaglioX(c, s, "Incas", i / 100.0);
-            r.MomentoIncas[i] = MomentoX(c, s, "Incas", i / 100.0);
+            const double x = i == i1 ? (L - c.FiloInternoDx) / 100 : i == i0 ? c.FiloInternoSx / 100 : i / 100.0;
+            r.TaglioIncas[i] = TaglioX(c, s, "Incas", x);
+            r.MomentoIncas[i] = MomentoX(c, s, "Incas", x);
         }
 
     const auto a_sin = [](int i, const ScalaGCalcolo& k) { return i - k.LuceSbalzoSx; };
@@ -355,15 +361,31 @@ void CampionaScalaG(RisultatiScalaG& r) {
         {{&r.DopoF1, c.AscissaF1}, {&r.DopoF2, c.AscissaF2}, {nullptr, 0}, {nullptr, 0}}};
     const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> momento{
         {{&r.DopoM1, c.AscissaM1}, {&r.DopoM2, c.AscissaM2}, {nullptr, 0}, {nullptr, 0}}};
+    // The fixed-end scheme's values just past its point actions (on a whole centimetre, as the
+    // hinged scheme's records): its samples hold the value before each, and the jump of a couple
+    // would otherwise be seen only a centimetre later.
+    std::array<DopoAzioneScalaG, 4> dopo_incas{};
+    if (s.LuceNetta > 0)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Azione f = rf[k].second, m = rm[k].second;
+            if (f.valore != 0 && in_incastro(c, f.ascissa, true) && a_indice(f.ascissa, cm(f.ascissa)))
+                dopo_incas[k] = {"I", TaglioX(c, s, "Incas", f.ascissa / 100) - f.valore};
+            if (m.valore != 0 && in_incastro(c, m.ascissa, false) && a_indice(m.ascissa, cm(m.ascissa)))
+                dopo_incas[2 + k] = {"I", MomentoX(c, s, "Incas", m.ascissa / 100) + m.valore};
+        }
+    const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> taglio_incas{
+        {{&dopo_incas[0], c.AscissaF1}, {&dopo_incas[1], c.AscissaF2}, {nullptr, 0}, {nullptr, 0}}};
+    const std::array<std::pair<const DopoAzioneScalaG*, double>, 4> momento_incas{
+        {{&dopo_incas[2], c.AscissaM1}, {&dopo_incas[3], c.AscissaM2}, {nullptr, 0}, {nullptr, 0}}};
     Corsa kv, km;
     piega(kv, r.TaglioSin, a_sin, c, true, taglio, 'S');
     piega(kv, r.TaglioCam, a_cam, c, false, taglio, 'C');
     piega(kv, r.TaglioDes, a_des, c, false, taglio, 'D');
-    piega(kv, r.TaglioIncas, a_cam, c, false, taglio, 'I');
+    piega(kv, r.TaglioIncas, a_cam, c, false, taglio_incas, 'I');
     piega(km, r.MomentoSin, a_sin, c, true, momento, 'S');
     piega(km, r.MomentoCam, a_cam, c, false, momento, 'C');
     piega(km, r.MomentoDes, a_des, c, false, momento, 'D');
-    piega(km, r.MomentoIncas, a_cam, c, false, momento, 'I');
+    piega(km, r.MomentoIncas, a_cam, c, false, momento_incas, 'I');
     r.TaglioMaxPos = kv.max;
     r.AscissaTaglioMaxPos = kv.amax;
     r.TaglioMaxNeg = kv.min;

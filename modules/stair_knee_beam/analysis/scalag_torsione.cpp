@@ -157,16 +157,20 @@ void TorsioneTrasmessaScalaG(ContestoProgettoScalaG& x) {
         const int j = std::clamp(cm(i), 0, static_cast<int>(v.size()) - 1);
         return v[static_cast<std::size_t>(j)];
     };
+    // Both ends hand on the magnitude: the diagram runs from + at the left to − at the right, and
+    // a left value that came out negative would lower the head beam's moment or be passed over
+    // by the landing where the mirrored stair adds it.
     if (x.o.VincoliMt == 1) {
-        t.TorsioneTestataSx = t.VincoloTorsioneSx == 1 ? primo(t.TorsioneFlessSx) : primo(t.TorsioneFlessRampa);
+        t.TorsioneTestataSx =
+            std::fabs(t.VincoloTorsioneSx == 1 ? primo(t.TorsioneFlessSx) : primo(t.TorsioneFlessRampa));
         t.TorsioneTestataDx =
             std::fabs(t.VincoloTorsioneDx == 1 ? ultimo(t.TorsioneFlessDx) : ultimo(t.TorsioneFlessRampa));
-        t.TorsioneGinocchioSx = primo(t.TorsioneRigidaRampa);
+        t.TorsioneGinocchioSx = std::fabs(primo(t.TorsioneRigidaRampa));
         t.TorsioneGinocchioDx = std::fabs(ultimo(t.TorsioneRigidaRampa));
     } else {
-        t.TorsioneTestataSx = primo(t.TorsioneMediaRampa);
+        t.TorsioneTestataSx = std::fabs(primo(t.TorsioneMediaRampa));
         t.TorsioneTestataDx = std::fabs(ultimo(t.TorsioneMediaRampa));
-        t.TorsioneGinocchioSx = a_indice(t.TorsioneMediaSx, k.LuceSbalzoSx + k.LucePianerottoloSx);
+        t.TorsioneGinocchioSx = std::fabs(a_indice(t.TorsioneMediaSx, k.LuceSbalzoSx + k.LucePianerottoloSx));
         t.TorsioneGinocchioDx = std::fabs(primo(t.TorsioneMediaDx));
     }
     t.TorsionePianerottolo = std::max(t.TorsioneGinocchioSx, t.TorsioneGinocchioDx);

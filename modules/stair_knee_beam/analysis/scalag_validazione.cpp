@@ -109,6 +109,10 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
     if (d.DislivelloPianerottoli == 0) return rifiuta(kSgDislivelloPianerottoli, "Dislivello nullo." + non_ammesso);
     if (d.NumGradini < 2)
         return rifiuta(kSgNumGradini, "Calcolo non eseguibile." + acapo + "Aumentare il numero dei gradini.");
+    // The step's bars lie at the cover below its top: a step whose depth (slab and riser across
+    // the slope, less 3) does not exceed the cover has no effective depth.
+    if (!(AltezzaGradinoScalaG(d) > d.Copriferro))
+        return rifiuta(kSgSpessoreSolettaRampa, kMessaggioGradinoScalaG);
     if (d.LuceComplessiva <= 0) {
         const std::string testo = "Luce complessiva = " + v(d.LuceComplessiva) + non_ammesso;
         mostra(testo, TipoMessaggioScalaG::Rifiuto);
@@ -121,6 +125,16 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
         ferma(-1, testo);
     }
     if (d.SolaioAlleggerito == 1) {
+        // A topping thicker than the landing, or a joist wider than its spacing, leaves ribs or
+        // blocks of negative size: their weight and the section would come out negative.
+        if (d.SpessoreSoletta > d.AltezzaPianerottolo)
+            return rifiuta(kSgSpessoreSoletta, "Spessore soletta pianerottoli (" + v(d.SpessoreSoletta) +
+                                                   " cm) superiore all'altezza del solaio (" +
+                                                   v(d.AltezzaPianerottolo) + " cm). Valore non ammesso.");
+        if (d.LarghezzaTravetto > d.InterasseTravetti)
+            return rifiuta(kSgLarghezzaTravetto, "Larghezza travetto (" + v(d.LarghezzaTravetto) +
+                                                     " cm) superiore all'interasse (" + v(d.InterasseTravetti) +
+                                                     " cm). Valore non ammesso.");
         const auto domanda = [&](int casella, const std::string& testo) {
             return chiedi(casella, testo + acapo + "Procedere comunque?", TipoMessaggioScalaG::SiNo);
         };

@@ -156,6 +156,15 @@ TEST_F(AnalisiScalaG, CalcoloNonEseguibile) {
         {scala({{kSgForzaF1, "1000"}, {kSgAscissaF1, "900"}}), "L'ascissa dell'azione F1 cade fuori della trave a ginocchio."},
         {scala({{kSgLuceRampa, "10"}, {kSgLucePianerottoloSx, "5"}, {kSgLucePianerottoloDx, "5"}}),
          "La luce netta tra i fili dei pilastri deve essere maggiore di zero."},
+        // Fault pinned: the envelopes are sampled every centimetre (and their extremes searched
+        // pairwise), so a mistyped length ran for minutes or exhausted the memory; now refused.
+        {scala({{kSgLuceRampa, "100000"}}), "La trave a ginocchio supera la lunghezza massima di 100 m: calcolo non eseguito."},
+        {scala({{kSgLuceSbalzoDx, "20000"}}), "La trave a ginocchio supera la lunghezza massima di 100 m: calcolo non eseguito."},
+        // Fault pinned: a step not deeper than the cover (slab 0, Δ 40 in 16 risers: 2.47 − 3 =
+        // −0.52 cm) was designed with a negative area (−2.20 cm², "2ø8") and by allowable
+        // stresses checked with stresses of 0, a step that looked sound.
+        {scala({{kSgSpessoreSolettaRampa, "0"}, {kSgDislivelloPianerottoli, "40"}, {kSgNumGradini, "16"}}),
+         "Sezione del gradino troppo piccola per il copriferro."},
     };
     for (const auto& k : casi) {
         const RisultatiScalaG r = esegui(k.d);

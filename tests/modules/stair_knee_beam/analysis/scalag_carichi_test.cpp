@@ -141,6 +141,31 @@ TEST_F(CarichiScalaG, TraveAGinocchioEForzaF1AMano) {
     EXPECT_EQ(d.ForzaF1, 0);
 }
 
+// Fault pinned: a beam deeper than the wall above it would be high (Δ 40, h 50: Δ − h = −10)
+// gave a negative infill load, −36 kg/m lifting the left stretch and the floor beam (and the
+// head beam 60 deep: −72). No wall there: 0; the flight's wall (1.5Δ − h = 10) and the right
+// one (2Δ − h = 30) stand.
+TEST_F(CarichiScalaG, TompagnoDiAltezzaNegativaNullo) {
+    o.Tompagno = true;
+    o.IncTompagno = 1200;
+    DatiScalaG d = scala({{kSgLarghezzaRampa, "120"}, {kSgBaseTraveGinocchio, "30"}, {kSgAltezzaTraveGinocchio, "50"},
+                          {kSgSpessoreSolettaRampa, "15"}, {kSgLuceRampa, "90"}, {kSgDislivelloPianerottoli, "40"},
+                          {kSgNumGradini, "3"}, {kSgLarghezzaTrombino, "20"}, {kSgCaricoG2Pianerottolo, "100"},
+                          {kSgCaricoG2Rampa, "150"}, {kSgBaseTraveTestataSx, "30"}, {kSgAltezzaTraveTestataSx, "60"},
+                          {kSgBaseTraveTestataDx, "30"}, {kSgAltezzaTraveTestataDx, "60"}});
+    ASSERT_GT(d.PedataGradino, 0);
+    const GeometriaScalaG g = CalcolaGeometriaScalaG(d);
+    const AmbienteCarichiScalaG a{o, 2, 2500};
+    const CarichiGinocchioScalaG k = CarichiGinocchioDiScalaG(d, g, a);
+    const double Lp = 20.0 / 2 + 120;
+    EXPECT_NEAR(k.CaricoG2GinocchioSx, Lp * 100 / 100, 1e-9);
+    EXPECT_NEAR(k.CaricoG2GinocchioRampa, 120 * 150.0 / 100 + 1200 * (1.5 * 40 - 50) * 0.30 / 100, 1e-9);
+    EXPECT_NEAR(k.CaricoG2GinocchioDx, Lp * 100 / 100 + 1200 * (2 * 40 - 50) * 0.30 / 100, 1e-9);
+    EXPECT_EQ(k.TompagnoTestataSx, 0);
+    EXPECT_EQ(k.TompagnoTestataDx, 1200 * (2 * 40 - 60) * 0.30 / 100);
+    EXPECT_EQ(ForzaF1DiScalaG(d, a).CaricoTompagno, 0);
+}
+
 TEST_F(CarichiScalaG, FormatoDiF1) {
     EXPECT_EQ(TestoInteroODecimaleScalaG(2.46), "2,5");
     EXPECT_EQ(TestoInteroODecimaleScalaG(1250), "1250");

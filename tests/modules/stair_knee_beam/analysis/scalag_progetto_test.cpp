@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <memory>
 #include <string>
 
 #include "common/materials/materiali.h"
@@ -823,6 +824,143 @@ TEST_F(ProgettoScalaGTest, MomentoResiduoNullo) {
     const auto& z = b.r.Progetto.SezioniGinocchio;
     EXPECT_EQ(z.Momento[6], 0);
     EXPECT_EQ(z.RisultatiTA[6][kTAAfTesa], z.AfInf[6]);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Symmetry: a stair mirrored about its midspan, its flight descending to the right (Δ −170)
+// where the original rises, carries the mirrored actions: reactions and ends swapped, shears
+// and twisting moments of opposite sign at the mirrored sections, the same moments, deflection,
+// stirrups, step, landing and head beams (swapped). It checks the descending flight's path of
+// the run against the rising one, by both methods and both torsion criteria.
+TEST_F(ProgettoScalaGTest, ScalaSpecchiataAzioniSpecchiate) {
+    for (int metodo : {0, 1})
+        for (int mt : {0, 1}) {
+            SCOPED_TRACE(metodo * 10 + mt);
+            opzioni.VincoliMt = mt;
+            const RisultatiScalaG a = esegui(scala(
+                {{kSgLucePianerottoloSx, "150"}, {kSgLucePianerottoloDx, "100"}, {kSgLuceSbalzoSx, "80"}}, metodo));
+            const RisultatiScalaG b = esegui(scala({{kSgLucePianerottoloSx, "100"},
+                                                    {kSgLucePianerottoloDx, "150"},
+                                                    {kSgLuceSbalzoDx, "80"},
+                                                    {kSgDislivelloPianerottoli, "-170"},
+                                                    {kSgSfalsamentoRampe, "24,32"}},
+                                                   metodo));
+            ASSERT_TRUE(a.riuscito) << a.messaggio;
+            ASSERT_TRUE(b.riuscito) << b.messaggio;
+            const auto vicino = [](double x, double y) { EXPECT_NEAR(x, y, 1e-6 * std::max(1.0, std::fabs(x))); };
+            vicino(a.Schemi.ReazioneSx, b.Schemi.ReazioneDx);
+            vicino(a.Schemi.ReazioneDx, b.Schemi.ReazioneSx);
+            vicino(a.MomentoMaxPos, b.MomentoMaxPos);
+            vicino(a.MomentoMaxNeg, b.MomentoMaxNeg);
+            vicino(a.TaglioMaxPos, -b.TaglioMaxNeg);
+            vicino(a.TaglioMaxNeg, -b.TaglioMaxPos);
+            const ProgettoScalaG &p = a.Progetto, &q = b.Progetto;
+            vicino(p.Flessione.AbbassamentoMassimo, q.Flessione.AbbassamentoMassimo);
+            vicino(p.Staffe.TorsioneMax, q.Staffe.TorsioneMax);
+            EXPECT_EQ(p.Staffe.StaffeGinocchio, q.Staffe.StaffeGinocchio);
+            EXPECT_EQ(p.Staffe.ArmFeParGin, q.Staffe.ArmFeParGin);
+            // Section k of one stair is section speculare[k] of the other.
+            const int speculare[8] = {0, 1, 3, 2, 5, 4, 7, 6};
+            const auto& s = p.SezioniGinocchio;
+            const auto& t = q.SezioniGinocchio;
+            for (int k = 0; k < 8; ++k) {
+                SCOPED_TRACE(k);
+                const std::size_t i = static_cast<std::size_t>(k), j = static_cast<std::size_t>(speculare[k]);
+                vicino(s.Momento[i], t.Momento[j]);
+                vicino(s.Taglio[i], -t.Taglio[j]);
+                vicino(s.Torsione[i], -t.Torsione[j]);
+            }
+            vicino(p.Gradino.MomentoGradino, q.Gradino.MomentoGradino);
+            EXPECT_EQ(p.Gradino.ArmGradino, q.Gradino.ArmGradino);
+            vicino(p.Pianerottolo.MomentoMaxPosTravetto, q.Pianerottolo.MomentoMaxPosTravetto);
+            EXPECT_EQ(p.Pianerottolo.ArmInfPianerottolo, q.Pianerottolo.ArmInfPianerottolo);
+            vicino(p.TestataSx.MomentoCampata, q.TestataDx.MomentoCampata);
+            vicino(p.TestataDx.MomentoCampata, q.TestataSx.MomentoCampata);
+            EXPECT_EQ(p.TestataSx.Staffe, q.TestataDx.Staffe);
+        }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: the twisting moments handed to the left head beam and to the landing by the
+// left knee kept their sign while the right ones were taken in magnitude, so a left value that
+// came out negative lowered the head beam's span moment (by 343.4 kgm where the mirror adds it)
+// and was passed over by the landing (0 where the mirror takes 570.7). Each stair and its
+// mirror now hand on the same values.
+TEST_F(ProgettoScalaGTest, TorsioniTrasmesseComeNelloSpecchio) {
+    const struct Caso {
+        double Ls, Lps, Lr, Lpd, Ld, g1p, g1r;
+        int mt;
+        bool dx_libero;
+    } casi[] = {
+        {250, 250, 100, 0, 0, 800, 50, 0, false},  // mean diagram: −570.7 at the left knee
+        {0, 50, 300, 50, 250, 800, 100, 1, true},   // flexible, right end free: TA −343.4
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.mt);
+        const auto calcola = [&](bool specchio) {
+            auto b = std::make_unique<Banco>(specchio ? k.Ld : k.Ls, specchio ? k.Lpd : k.Lps, k.Lr,
+                                             specchio ? k.Lps : k.Lpd, specchio ? k.Ls : k.Ld, 0);
+            b->r.Calcolo.Azioni.CaricoG1Pianerottolo = k.g1p;
+            b->r.Calcolo.Azioni.CaricoG1Rampa = k.g1r;
+            b->o.VincoliMt = k.mt;
+            (specchio ? b->o.PosTestSxAbilitata : b->o.PosTestDxAbilitata) = k.dx_libero;
+            (specchio ? b->o.PosizioneTestataSx : b->o.PosizioneTestataDx) = k.dx_libero ? 1 : 0;
+            TorsioneScalaG(b->x);
+            TorsioneTrasmessaScalaG(b->x);
+            return b;
+        };
+        const auto a = calcola(false), m = calcola(true);
+        const TorsioneGinocchioScalaG &t = a->r.Progetto.Torsione, &u = m->r.Progetto.Torsione;
+        EXPECT_NEAR(t.TorsioneTestataSx, u.TorsioneTestataDx, 1e-9);
+        EXPECT_NEAR(t.TorsioneTestataDx, u.TorsioneTestataSx, 1e-9);
+        EXPECT_NEAR(t.TorsioneGinocchioSx, u.TorsioneGinocchioDx, 1e-9);
+        EXPECT_NEAR(t.TorsionePianerottolo, u.TorsionePianerottolo, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// Fault pinned: with the left end free (its head beam on the column axis at the tip of a
+// cantilever longer than the landing) the flexible diagram rests on the left knee and is largest
+// just past it, on the flight (1769.0 kgm by statics below); the knee's section took the rigid
+// value (1093.5) and no section saw the larger one, so the stirrups were sized on 1093.5. The
+// knee's sections take the flight's side too, by both torsion criteria.
+TEST_F(ProgettoScalaGTest, TorsioneAlGinocchioDiUnEstremoLibero) {
+    for (int mt : {1, 0}) {
+        SCOPED_TRACE(mt);
+        Banco b(150, 50, 300, 120, 0, 3000);
+        b.r.Calcolo.Azioni.CaricoG1Pianerottolo = 800;
+        b.r.Calcolo.Azioni.CaricoG1Rampa = 800;
+        b.o.PosTestSxAbilitata = true;
+        b.o.PosizioneTestataSx = 1;
+        b.o.VincoliMt = mt;
+        ASSERT_TRUE(progetta(b)) << b.x.errore;
+        const TorsioneGinocchioScalaG& t = b.r.Progetto.Torsione;
+        ASSERT_EQ(t.VincoloTorsioneSx, 0);
+        // The twisting loads as transverse loads of a beam on the left knee (2.0 m) and the right
+        // end (6.2 m): mp = 800 · 2.9² / 12 on the landings, mr = 800 · 1.35² / 2 on the flight.
+        const double mp = 800 * 2.9 * 2.9 / 12, mr = 800 * 1.35 * 1.35 / 2;
+        const double R1 = (mp * 2.0 * 5.2 + mr * 3.0 * 2.7 + mp * 1.2 * 0.6) / 4.2;
+        const double flessibile = R1 - mp * 2.0, rigida = 3.0 * mr / 2;
+        ASSERT_NEAR(flessibile, 1769.0, 0.05);
+        const double atteso = mt == 1 ? flessibile : (flessibile + rigida) / 2;
+        EXPECT_NEAR(b.r.Progetto.SezioniGinocchio.Torsione[6], atteso, 0.05);
+        EXPECT_GE(b.r.Progetto.Staffe.TorsioneMax, atteso - 0.05);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the unit-load theorem, integrated numerically) of the fixed-end scheme.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -199,8 +200,10 @@ void confronta(const Stair& s) {
         ASSERT_NEAR(r.MomentoDes[i], h.M(x), tol(h.M(x), scala)) << "Des " << i;
         ASSERT_NEAR(r.TaglioDes[i], h.V(x), tol(h.V(x), scalav)) << "Des " << i;
     }
-    for (int i = static_cast<int>(std::ceil(s.colSx / 2)) + 1; i <= static_cast<int>(L - s.colDx / 2); ++i) {
-        const double x = i / 100.0;
+    // The fixed-end samples: the last one stands for the right face.
+    const int ultimo = static_cast<int>(L - s.colDx / 2);
+    for (int i = static_cast<int>(std::ceil(s.colSx / 2)) + 1; i <= ultimo; ++i) {
+        const double x = i == ultimo ? (L - s.colDx / 2) / 100 : i / 100.0;
         ASSERT_NEAR(r.MomentoIncas[i], k.M(x), tol(k.M(x), scala)) << "Incas " << i;
         ASSERT_NEAR(r.TaglioIncas[i], k.V(x - 1e-12), tol(k.V(x), scalav)) << "Incas " << i;
     }
@@ -283,7 +286,8 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
                .M2 = -400, .b2 = 575});
     confronta({.Ls = 120, .Lps = 140, .Lr = 310, .Lpd = 90, .Ld = 80, .qS = 1800, .qR = 3100, .qD = 2500,
                .F1 = 1500, .a1 = 600, .F2 = 900, .a2 = 100, .M1 = 300, .b1 = -50, .M2 = 250, .b2 = 300});
-    // Odd column widths: the fixed-end samples start at the first whole centimetre inside each face.
+    // Odd column widths: the fixed-end samples lie on the whole centimetres inside each face (the
+    // first and last standing for the faces).
     {
         const Stair s{.Lps = 140, .Lr = 310, .Lpd = 90, .colSx = 35, .colDx = 25, .qS = 1800, .qR = 3100, .qD = 2500};
         confronta(s);
@@ -313,6 +317,55 @@ TEST(SollecitazioniScalaG, ControSoluzioniIndipendenti) {
         SCOPED_TRACE(n);
         confronta(s);
     }
+}
+
+// Faults pinned: with a span not in whole centimetres (400.5) the last sample lay 0.5 cm past the
+// right support, where the hinged scheme's line runs on: −10.0 kgm of hogging at a hinge, the
+// hinged envelope's negative extreme. The sample stands for the support: 0.
+TEST(SollecitazioniScalaG, UltimoCampioneSullAppoggio) {
+    const RisultatiScalaG r = campiona({.Lps = 100, .Lr = 200.5, .Lpd = 100, .qS = 1000, .qR = 1000, .qD = 1000});
+    ASSERT_EQ(r.MomentoCam.size(), 402u);
+    EXPECT_NEAR(r.MomentoCam.back(), 0, 1e-9);
+    EXPECT_NEAR(r.TaglioCam.back(), -1000 * 4.005 / 2, 1e-9);
+    EXPECT_EQ(*std::min_element(r.MomentoCam.begin(), r.MomentoCam.end()), 0);
+    EXPECT_NEAR(r.MomentoCam[200], 1000 * 2.0 * (4.005 - 2.0) / 2, 1e-9);
+    // The same on the cantilevers: the left one's last sample is its support (80.4: it stood
+    // 0.4 cm short, −1000·0.80 in place of −804 kg), the right one's its tip (60.6: 0.4 cm past).
+    const RisultatiScalaG s =
+        campiona({.Ls = 80.4, .Lps = 100, .Lr = 200, .Lpd = 100, .Ld = 60.6, .qS = 1000, .qR = 1000, .qD = 1000});
+    EXPECT_NEAR(s.TaglioSin.back(), -804, 1e-9);
+    EXPECT_NEAR(s.MomentoSin.back(), s.MomentoCam[0], 1e-9);
+    EXPECT_NEAR(s.MomentoDes.back(), 0, 1e-9);
+    EXPECT_NEAR(s.TaglioDes.back(), 0, 1e-9);
+}
+
+// Fault pinned: with a right column 23 wide the right face lies at 388.5 and the fixed-end
+// samples stopped at 388; a couple of −1500 kgm there acts past the last sample, which held
+// −1160.8 where the face carries −2670.2: the envelope's extreme missed it. The first and last
+// samples stand for the faces (25 wide on the left: 12.5).
+TEST(SollecitazioniScalaG, IncastroCampionatoAiFili) {
+    const Stair s{.Lps = 100, .Lr = 200, .Lpd = 100, .colSx = 25, .colDx = 23, .qS = 1000, .qR = 1000, .qD = 1000,
+                  .M1 = -1500, .b1 = 388};
+    const RisultatiScalaG r = campiona(s);
+    const Statica k = incastrata(s);
+    EXPECT_NEAR(r.MomentoIncas[13], k.M(0.125), 0.05);
+    EXPECT_NEAR(r.MomentoIncas[388], k.M(3.885), 0.05);
+    EXPECT_NEAR(r.MomentoIncas[388], -r.Schemi.MomentoIncastroDx, 1e-9);
+    EXPECT_NEAR(r.MomentoMaxNeg, k.M(3.885), 0.05);
+    confronta(s);
+}
+
+// Fault pinned: the fixed-end samples hold the value before a couple, and the value just past it
+// was seen only at the next centimetre: with cantilevers of 200 lowering the hinged span, the
+// positive extreme is the fixed-end one past the couple (2000 kgm at 250): 1339.9, where the
+// sample at 251 gave 1327.3.
+TEST(SollecitazioniScalaG, IncastroOltreLaCoppia) {
+    const Stair s{.Ls = 200, .Lps = 100, .Lr = 200, .Lpd = 100, .Ld = 200, .qS = 1000, .qR = 1000, .qD = 1000,
+                  .M1 = 2000, .b1 = 250};
+    const RisultatiScalaG r = campiona(s);
+    const Statica k = incastrata(s);
+    EXPECT_NEAR(r.MomentoMaxPos, k.M(2.5 + 1e-9), 0.05);
+    EXPECT_EQ(r.AscissaMomentoMaxPos, 250);
 }
 
 TEST(SollecitazioniScalaG, Invarianti) {
@@ -352,7 +405,8 @@ TEST(SollecitazioniScalaG, Invarianti) {
 namespace dunor {
 namespace {
 
-// The folded extremes against a scan of every sample and record of the four stretches.
+// The folded extremes against a scan of every sample and record of the four stretches, and the
+// fixed-end scheme's values just past its actions.
 TEST(EstremiScalaG, PiegaturaControScansione) {
     std::mt19937 g(1180);
     const auto u = [&](int a, int b) { return static_cast<double>(std::uniform_int_distribution<int>(a, b)(g)); };
@@ -372,11 +426,27 @@ TEST(EstremiScalaG, PiegaturaControScansione) {
             for (double x : *v) vmax = std::max(vmax, x), vmin = std::min(vmin, x);
         if (!r.DopoM1.Tratto.empty()) mmax = std::max(mmax, r.DopoM1.Valore), mmin = std::min(mmin, r.DopoM1.Valore);
         if (!r.DopoF1.Tratto.empty()) vmax = std::max(vmax, r.DopoF1.Valore), vmin = std::min(vmin, r.DopoF1.Valore);
+        // The fixed-end scheme just past an action strictly between the faces, by the force
+        // method.
+        const double fs = s.colSx / 2, fd = L - s.colDx / 2;
+        bool record_incas = false;
+        if ((s.M1 != 0 && s.b1 > fs && s.b1 < fd) || (s.F1 != 0 && s.a1 >= fs && s.a1 < fd)) {
+            const Statica k = incastrata(s);
+            if (s.M1 != 0 && s.b1 > fs && s.b1 < fd) {
+                const double m = k.M(s.b1 / 100 + 1e-9);
+                record_incas = m <= mmin;
+                mmax = std::max(mmax, m), mmin = std::min(mmin, m);
+            }
+            if (s.F1 != 0 && s.a1 >= fs && s.a1 < fd) {
+                const double v = k.V(s.a1 / 100 + 1e-9);
+                vmax = std::max(vmax, v), vmin = std::min(vmin, v);
+            }
+        }
         SCOPED_TRACE(n);
-        EXPECT_EQ(r.MomentoMaxPos, mmax);
-        EXPECT_EQ(r.MomentoMaxNeg, mmin);
-        EXPECT_EQ(r.TaglioMaxPos, vmax);
-        EXPECT_EQ(r.TaglioMaxNeg, vmin);
+        EXPECT_NEAR(r.MomentoMaxPos, mmax, 0.05);
+        EXPECT_NEAR(r.MomentoMaxNeg, mmin, 0.05);
+        EXPECT_NEAR(r.TaglioMaxPos, vmax, 0.05);
+        EXPECT_NEAR(r.TaglioMaxNeg, vmin, 0.05);
         // The abscissa of each extreme holds its value.
         const auto momento = [&](double x) {
             if (x < 0) return r.MomentoSin[static_cast<std::size_t>(x + s.Ls)];
@@ -384,7 +454,8 @@ TEST(EstremiScalaG, PiegaturaControScansione) {
             return r.MomentoCam[static_cast<std::size_t>(x)];
         };
         const double am = r.AscissaMomentoMaxNeg;
-        const bool record = !r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin;
+        const bool record = (!r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin) ||
+                            (record_incas && am == s.b1);
         if (!record && r.MomentoIncas[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(am, 0.0)), 0, r.MomentoIncas.size() - 1)] != mmin)
             EXPECT_EQ(momento(am), mmin) << am;
     }

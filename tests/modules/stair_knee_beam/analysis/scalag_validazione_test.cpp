@@ -112,6 +112,10 @@ TEST_F(VerificaScalaG, ValoriCheRomperebberoIlCalcoloRifiutati) {
         {scala({{kSgAltezzaTraveTestataDx, "6"}}), "Sezione trave di testata destra troppo piccola per il copriferro.", 31},
         {scala({{kSgLarghezzaPilastroSx, "0"}, {kSgLuceSbalzoSx, "50"}}), "Larghezza appoggio sinistro = 0\r\nValore non ammesso.", 14},
         {scala({{kSgLarghezzaPilastroDx, "0"}, {kSgLuceSbalzoDx, "50"}}), "Larghezza appoggio destro = 0\r\nValore non ammesso.", 15},
+        // A step 3 + 2.49 − 3 = 2.49 deep under a cover of 3 (Δ 40 in 16 risers of 2.5).
+        {scala({{kSgSpessoreSolettaRampa, "3"}, {kSgDislivelloPianerottoli, "40"}, {kSgNumGradini, "16"},
+                {kSgAlzataGradino, "2,5"}}),
+         "Sezione del gradino troppo piccola per il copriferro.", 17},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -122,8 +126,37 @@ TEST_F(VerificaScalaG, ValoriCheRomperebberoIlCalcoloRifiutati) {
         EXPECT_EQ(e.casella, c.casella);
         EXPECT_EQ(e.scheda, 1);
     }
-    // A column of width 0 without a cantilever, and a beam just deeper than twice the cover, pass.
+    // Fault pinned: a lightened landing whose topping is thicker than the landing (30 in 20) or
+    // whose joists are wider than their spacing (60 at 50) went to the run, with ribs or blocks
+    // of negative size weighing less than nothing (G1 116.4 kg/m² for both at a depth of 8).
+    const auto alleggerito = [](std::initializer_list<std::pair<int, const char*>> m) {
+        DatiScalaG d = scala(m);
+        d.SolaioAlleggerito = 1;
+        return d;
+    };
+    const Caso solaio[] = {
+        {alleggerito({{kSgSpessoreSoletta, "30"}}),
+         "Spessore soletta pianerottoli (30 cm) superiore all'altezza del solaio (20 cm). Valore non ammesso.", 24},
+        {alleggerito({{kSgLarghezzaTravetto, "60"}}),
+         "Larghezza travetto (60 cm) superiore all'interasse (50 cm). Valore non ammesso.", 26},
+    };
+    for (const Caso& c : solaio) {
+        SCOPED_TRACE(c.testo);
+        const EsitoVerificaScalaG e = verifica(c.d, {true, true, true, true, true, true});
+        EXPECT_FALSE(e.ok);
+        ASSERT_FALSE(mostrati.empty());
+        EXPECT_EQ(mostrati.back().testo, c.testo);
+        EXPECT_EQ(mostrati.back().tipo, TipoMessaggioScalaG::Rifiuto);
+        EXPECT_EQ(e.casella, c.casella);
+    }
+    // A topping as thick as the landing and a joist as wide as its spacing (no blocks) pass.
+    EXPECT_TRUE(verifica(alleggerito({{kSgSpessoreSoletta, "20"}, {kSgLarghezzaTravetto, "50"}}),
+                         {true, true, true, true, true, true})
+                    .ok);
+    // A column of width 0 without a cantilever, a beam just deeper than twice the cover, and a
+    // flight without slab whose risers give the step its depth, pass.
     EXPECT_TRUE(verifica(scala({{kSgLarghezzaPilastroSx, "0"}, {kSgAltezzaTraveGinocchio, "6,5"}})).ok);
+    EXPECT_TRUE(verifica(scala({{kSgSpessoreSolettaRampa, "0"}})).ok);
 }
 
 // The questions: No (or Cancel) stops on the box, Yes (or OK) goes on; the cases that ask
