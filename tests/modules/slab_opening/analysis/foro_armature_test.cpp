@@ -270,6 +270,21 @@ TEST(ArmatureForo, AllowableStressStirrupsCarryTheWholeShearAndTorsion) {
         ASSERT_GE(st.passo, 1);
         EXPECT_GE(AreaFerro(st.fi) / st.passo * 100, shear / k.legs + leg - 1e-9);
     }
+    // In the design the torsion counts the legs the stirrup gets: a 60 cm side beam has four, two
+    // when it merges with a 30 cm edge beam (30 cm of its own).
+    const MaterialiCalcolo m = Materiali();
+    for (const bool bordo : {false, true}) {
+        SCOPED_TRACE(bordo);
+        ParametriArmatureForo p;
+        p.SigmaFe = sigma, p.TauC0 = 6, p.PassoMinStaf = 5, p.TipoAcciaio = "B450C";
+        TraveForo t = Trave(60, 40, bordo);
+        t.MMaxPos = t.MEd = 800, t.MMaxNeg = -300, t.TMax = 3000, t.Mt = 400;
+        std::vector<std::string> avvisi;
+        ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 30, p, m, avvisi, nullptr), "");
+        ASSERT_EQ(t.BracciStaffe, bordo ? 2 : 4);
+        const double leg = 1e4 * 400 / (2 * sigma * 54 * 34);
+        EXPECT_NEAR(t.AreaStaffe, 100 * 3000 / (0.9 * 37 * sigma) + t.BracciStaffe * leg, 1e-9);
+    }
     // Limit states: 100·3000/(1.8·37·2600) = 1.733, and 10⁴·400/(2·2600·1200) = 0.641 on top.
     TraveForo s = Trave(30, 40);
     s.TMax = 3000, s.Mt = 400;
