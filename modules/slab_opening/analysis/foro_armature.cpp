@@ -70,13 +70,17 @@ double TauTorsioneTraveForo(double Mt, double b, double H) {
                   : 100 * Mt * (3 + 2.65 / (H / b + 0.45)) / (H * b * b);
 }
 
-void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma) {
+void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma, int metodo, int legs) {
     const double d = t.Altezza - c;
     const double b = t.Base;
+    const bool ta = metodo != 1;
     const double av = std::abs(t.TMax) / (2 * sigma);
     const double am = 100 * std::abs(t.MMaxPos) / (0.9 * d * sigma);  // bottom face
     const double an = 100 * std::abs(t.MMaxNeg) / (0.9 * d * sigma);  // top face
-    const double asv = 100 * std::abs(t.TMax) / (1.8 * d * sigma);
+    // Allowable stresses: the stirrups take the whole shear on the 45° truss, as the other
+    // beams of the program size them. Limit states: the strut at cot θ = 2, which the shear
+    // check then verifies.
+    const double asv = 100 * std::abs(t.TMax) / ((ta ? 0.9 : 1.8) * d * sigma);
     if (LungoXForo(tipo)) {
         t.AsSup = an + av / 2;
         t.AsInf = am + av / 2;
@@ -88,8 +92,19 @@ void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma)
     const double tauT = TauTorsioneTraveForo(t.Mt, b, H);
     t.TauMax = tauT + tauV;
     const double al = 100 * std::abs(t.Mt) * (b + H) / (sigma * b * H);
-    const double ast = 100 * 100 * std::abs(t.Mt) / (2 * sigma * b * H);
-    t.AreaStaffe = ast + asv;
+    if (ta) {
+        // Bredt on the outline through the corner bars (at the cover from each face): the leg
+        // area per metre that each leg of that outline needs, on top of its share of the shear,
+        // and all legs are alike.
+        const double omega = (b - 2 * c) * (H - 2 * c);
+        double ast = 0;
+        if (t.Mt != 0)
+            ast = omega > 0 ? 100 * 100 * std::abs(t.Mt) / (2 * sigma * omega) : std::numeric_limits<double>::infinity();
+        t.AreaStaffe = asv + legs * ast;
+    } else {
+        const double ast = 100 * 100 * std::abs(t.Mt) / (2 * sigma * b * H);
+        t.AreaStaffe = ast + asv;
+    }
     t.AsSup = an + av / 2 + al / 2;
     t.AsInf = am + av / 2 + al / 2;
 }
@@ -231,7 +246,7 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
                               double* lunghezza_uncino, const RegoleTraveForo& regole,
                               FermataTraveForo* fermata) {
     const double c = m.Copriferro;
-    AreeRichiesteForo(t, tipo, c, p.SigmaFe);
+    AreeRichiesteForo(t, tipo, c, p.SigmaFe, p.MetodoCalcolo, BracciStaffeForo(t, bb));
     const std::size_t avvisi_prima = avvisi.size();
 
     // By limit states a side beam's bars are raised, when the torsion check's hollow section needs

@@ -53,8 +53,9 @@ struct FermataTraveForo {
 // The torsional stress of a rectangular section b × H under Mt [kg·m]: kg/cm².
 double TauTorsioneTraveForo(double Mt, double b, double H);
 
-// The required areas AsSup, AsInf, AreaStaffe (and TauMax of a side beam) from the forces.
-void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma);
+// The required areas AsSup, AsInf, AreaStaffe (and TauMax of a side beam) from the forces, by the
+// method (`metodo` 1 limit states). AreaStaffe is that of the whole stirrup of `legs` legs [cm²/m].
+void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma, int metodo, int legs);
 
 // One face: n bars of diameter fi, or ok false when no diameter up to the largest (30 mm) fits
 // with the clear spacing needed.

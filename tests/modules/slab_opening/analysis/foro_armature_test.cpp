@@ -201,30 +201,108 @@ namespace {
 TEST(ArmatureForo, RequiredAreasByHand) {
     // Left beam 30 × 40, cover 3 (d 37), σs 2600; midspan 500, supports −200 kg·m, T 3000 kg,
     // torsion 400 kg·m. τV = 3000/(0.9·37·30) = 3.003; H > b: τT = 100·400·(3 + 2.65/(40/30 +
-    // 0.45))/(40·30²) = 4.984; Al = 100·400·70/(2600·1200) = 0.897; Ast = 10⁴·400/(2·2600·1200)
-    // = 0.641; Asv = 100·3000/(1.8·37·2600) = 1.733; Av = 3000/5200 = 0.577; Am = 0.577,
-    // Aa = 0.231.
-    TraveForo t = Trave(30, 40);
-    t.MMaxPos = 500, t.MMaxNeg = -200, t.TMax = 3000, t.Mt = 400;
-    AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600);
-    EXPECT_NEAR(t.TauMax, 7.9874, 5e-5);
-    EXPECT_NEAR(t.AreaStaffe, 2.3735, 5e-5);
-    EXPECT_NEAR(t.AsSup, 0.9682, 5e-5);
-    EXPECT_NEAR(t.AsInf, 1.3147, 5e-5);
+    // 0.45))/(40·30²) = 4.984; Al = 100·400·70/(2600·1200) = 0.897; Av = 3000/5200 = 0.577;
+    // Am = 0.577, Aa = 0.231. The bars are the same by both methods.
+    for (int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        TraveForo t = Trave(30, 40);
+        t.MMaxPos = 500, t.MMaxNeg = -200, t.TMax = 3000, t.Mt = 400;
+        AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600, metodo, 2);
+        EXPECT_NEAR(t.TauMax, 7.9874, 5e-5);
+        EXPECT_NEAR(t.AsSup, 0.9682, 5e-5);
+        EXPECT_NEAR(t.AsInf, 1.3147, 5e-5);
+    }
     // A wide flat one takes its width first: 60 × 30 (d 27): 3000/(0.9·27·60) + 100·400·(3 +
     // 2.65/2.45)/(60·900) = 2.058 + 3.023.
     TraveForo w = Trave(60, 30);
     w.TMax = 3000, w.Mt = 400;
-    AreeRichiesteForo(w, TipoTraveForo::Des, 3, 2600);
+    AreeRichiesteForo(w, TipoTraveForo::Des, 3, 2600, 0, 4);
     EXPECT_NEAR(w.TauMax, 5.0810, 5e-5);
     // Upper beam: sagging 1618.2 and 592 kg in 30 × 24: 100·1618.2/(0.9·21·2600) + 592/5200/2 =
-    // 3.3500; stirrups 100·592/(1.8·21·2600) = 0.6024.
+    // 3.3500.
+    for (int metodo : {0, 1}) {
+        SCOPED_TRACE(metodo);
+        TraveForo u = Trave(30, 24);
+        u.MMaxPos = 1618.2, u.TMax = 592;
+        AreeRichiesteForo(u, TipoTraveForo::Sup, 3, 2600, metodo, 2);
+        EXPECT_NEAR(u.AsInf, 3.3500, 5e-5);
+        EXPECT_NEAR(u.AsSup, 0.0569, 5e-5);
+    }
+}
+
+// Pins the stirrups by allowable stresses, once sized for half the shear (100·T/(1.8·d·σs)) and
+// for the torsion of the whole b × H on one leg in all. The whole shear on the 45° truss, Asw/s
+// = T/(0.9·d·σs); the torsion by Bredt on the outline through the corner bars, each leg of it
+// Mt/(2·Ω·σs) with Ω = (b − 2c)(H − 2c). By limit states the strut at cot θ = 2 (the half) and
+// the b × H of before stay: its shear and torsion check verifies what they give.
+TEST(ArmatureForo, AllowableStressStirrupsCarryTheWholeShearAndTorsion) {
+    const double sigma = 2600, c = 3;
+    struct Caso {
+        const char* nome;
+        TipoTraveForo tipo;
+        double b, H, T, Mt;
+        int legs;
+    };
+    const Caso casi[] = {
+        {"upper", TipoTraveForo::Sup, 30, 40, 3000, 0, 2},
+        {"lower, wide", TipoTraveForo::Inf, 60, 30, 5000, 0, 4},
+        {"left, shear and torsion", TipoTraveForo::Sin, 30, 40, 3000, 400, 2},
+        {"right, four legs", TipoTraveForo::Des, 60, 30, 3000, 400, 4},
+        {"right, torsion only", TipoTraveForo::Des, 30, 24, 0, 250, 2},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const double d = k.H - c;
+        // By hand, cm²/m: 100·T/(0.9·d·σs) for the shear of all legs; 10⁴·Mt/(2·Ω·σs) a leg.
+        const double shear = 100 * k.T / (0.9 * d * sigma);
+        const double leg = 1e4 * k.Mt / (2 * sigma * (k.b - 2 * c) * (k.H - 2 * c));
+        TraveForo t = Trave(k.b, k.H);
+        t.TMax = -k.T, t.Mt = -k.Mt;
+        AreeRichiesteForo(t, k.tipo, c, sigma, 0, k.legs);
+        EXPECT_NEAR(t.AreaStaffe, shear + k.legs * leg, 1e-9);
+        // The stirrups laid carry it: legs × A(φ) / s per cm is at least the shear's and each
+        // leg's torsion share.
+        ParametriArmatureForo p;
+        p.SigmaFe = sigma;
+        p.PassoMinStaf = 5;
+        p.TipoAcciaio = "B450C";
+        const StaffeForo st = StaffeTraveForo(t, k.tipo, k.legs, 30, c, p);
+        ASSERT_GE(st.passo, 1);
+        EXPECT_GE(AreaFerro(st.fi) / st.passo * 100, shear / k.legs + leg - 1e-9);
+    }
+    // In the design the torsion counts the legs the stirrup gets: a 60 cm side beam has four, two
+    // when it merges with a 30 cm edge beam (30 cm of its own).
+    const MaterialiCalcolo m = Materiali();
+    for (const bool bordo : {false, true}) {
+        SCOPED_TRACE(bordo);
+        ParametriArmatureForo p;
+        p.SigmaFe = sigma, p.TauC0 = 6, p.PassoMinStaf = 5, p.TipoAcciaio = "B450C";
+        TraveForo t = Trave(60, 40, bordo);
+        t.MMaxPos = t.MEd = 800, t.MMaxNeg = -300, t.TMax = 3000, t.Mt = 400;
+        std::vector<std::string> avvisi;
+        ASSERT_EQ(ArmatureTraveForo(t, TipoTraveForo::Sin, 30, p, m, avvisi, nullptr), "");
+        ASSERT_EQ(t.BracciStaffe, bordo ? 2 : 4);
+        const double leg = 1e4 * 400 / (2 * sigma * 54 * 34);
+        EXPECT_NEAR(t.AreaStaffe, 100 * 3000 / (0.9 * 37 * sigma) + t.BracciStaffe * leg, 1e-9);
+    }
+    // Limit states: 100·3000/(1.8·37·2600) = 1.733, and 10⁴·400/(2·2600·1200) = 0.641 on top.
+    TraveForo s = Trave(30, 40);
+    s.TMax = 3000, s.Mt = 400;
+    AreeRichiesteForo(s, TipoTraveForo::Sin, 3, 2600, 1, 2);
+    EXPECT_NEAR(s.AreaStaffe, 2.3735, 5e-5);
     TraveForo u = Trave(30, 24);
-    u.MMaxPos = 1618.2, u.TMax = 592;
-    AreeRichiesteForo(u, TipoTraveForo::Sup, 3, 2600);
-    EXPECT_NEAR(u.AsInf, 3.3500, 5e-5);
-    EXPECT_NEAR(u.AsSup, 0.0569, 5e-5);
+    u.TMax = 592;
+    AreeRichiesteForo(u, TipoTraveForo::Sup, 3, 2600, 1, 2);
     EXPECT_NEAR(u.AreaStaffe, 0.6024, 5e-5);
+    // A section with no room inside its cover for the torsion's outline cannot take its
+    // stirrups; without torsion the shear alone still gives them.
+    TraveForo stretta = Trave(6, 30);
+    stretta.TMax = 500, stretta.Mt = 50;
+    AreeRichiesteForo(stretta, TipoTraveForo::Sin, 3, 2600, 0, 2);
+    EXPECT_TRUE(std::isinf(stretta.AreaStaffe));
+    stretta.Mt = 0;
+    AreeRichiesteForo(stretta, TipoTraveForo::Sin, 3, 2600, 0, 2);
+    EXPECT_NEAR(stretta.AreaStaffe, 100 * 500 / (0.9 * 27 * 2600), 1e-9);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(DimensionamentoForo, RightBeamBeyondMidspanTakesMagnitudes) {
     EXPECT_NEAR(t.MMaxPos, 283.59, 0.01);
     EXPECT_NEAR(t.MMaxNeg, -121.0, 1e-9);
     EXPECT_NEAR(t.MEd, 283.59, 0.01);
-    AreeRichiesteForo(t, TipoTraveForo::Des, 3, 2600);
+    AreeRichiesteForo(t, TipoTraveForo::Des, 3, 2600, 0, 2);
     EXPECT_NEAR(t.TauMax, 173.3, 0.05);
     // In the run, by both methods, the right beam carries positive shear and midspan moment, and
     // the slab's mirror image gives the mirrored beams.
