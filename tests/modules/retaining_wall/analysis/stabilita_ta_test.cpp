@@ -40,3 +40,40 @@ TEST(StabilitaTAMuro, SezioniDelParamentoControRankine) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// A stem battered on its outer face only (top 40, foot 130 over 300 cm) behind a vertical back
+// under Rankine's thrust: above the section at depth y stand the rectangle 40 wide against the
+// back and the triangle of the batter 0.3·y wide at the section, so that
+//   N = γm·(40 + t)/2·y,  M = S·y/3 + W1·(20 − t/2) + W2·((t + 80)/3 − t/2),  t = 40 + 0.3·y,
+// the arms about the section's centre, positive toward the outer face. The allowable-stress
+// sections above the foot took the triangle on the foot's width (N at H/3 2125 instead of 1375,
+// M 118.75 instead of 6.25); both methods must give the hand values.
+TEST(StabilitaTAMuro, ParamentoAScarpaEsternaSezionePerSezione) {
+    for (const int metodo : {0, 1}) {
+        DatiMuro d = prova::MuroSemplice();
+        d.MetodoCalcolo = d.Normativa = metodo;
+        d.GradoSismicita = 2;  // no seismic action
+        d.SpessoreTesta = 40;
+        d.PendenzaEsterna = 0.3;
+        d.SpessorePiede = 130;
+        d.LarghezzaSbalzoMonte = 100;
+        const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{});
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        const double Ka = 1.0 / 3;
+        for (int i = 3; i <= 9; i += 3) {
+            const double y = 300.0 * i / 9, t = 40 + 0.3 * y;  // cm
+            const double W1 = 2500 * 40 * y / 1e4, W2 = 2500 * (t - 40) * y / 2 / 1e4;
+            const double S = 0.5 * Ka * 1800 * (y / 100) * (y / 100);
+            const double M = S * y / 300 + W1 * (20 - t / 2) / 100 + W2 * ((t + 80) / 3 - t / 2) / 100;
+            EXPECT_NEAR(r.NormaliParamento[i], W1 + W2, 1e-6 * (W1 + W2)) << metodo << " " << i;
+            EXPECT_NEAR(r.MomentiParamento[i], M, 2e-3 * S * y / 300) << metodo << " " << i;
+            EXPECT_NEAR(r.TagliParamento[i], S, 2e-3 * S) << metodo << " " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
