@@ -77,3 +77,47 @@ TEST(StabilitaTAMuro, ParamentoAScarpaEsternaSezionePerSezione) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// A vertical top load Fv = 2000 at d_v = 10 from the upper outer corner of a stem battered on
+// its outer face (top 40, foot 130, heel 100, B 300): the corner lies 70 + 0.3·300 = 160 from
+// the toe edge, the load at x = 170. It adds Fv·x to the stabilising moment about the toe and
+// Fv·(B/2 − x) = −400 to the moment about the base centre, whatever the method (the rest of
+// the wall unchanged, every factor 1). The allowable-stress base took the load at the foot's
+// outer face plus d_v, 90 cm short of it (+1400 and +1600 instead of −400 and +3400).
+TEST(StabilitaTAMuro, CaricoVerticaleInTestaSuParamentoAScarpa) {
+    const double Fv = 2000, x = 170;  // x from the toe edge [cm]
+    for (const int metodo : {0, 1}) {
+        RisultatiMuro r[2];
+        for (int j = 0; j < 2; ++j) {
+            DatiMuro d = prova::MuroSemplice();
+            d.MetodoCalcolo = d.Normativa = metodo;
+            d.GradoSismicita = 2;
+            d.SpessoreTesta = 40;
+            d.PendenzaEsterna = 0.3;
+            d.SpessorePiede = 130;
+            d.LarghezzaSbalzoMonte = 100;
+            d.ForzaVerticaleTesta = j == 1 ? Fv : 0;
+            d.DistanzaFv = 10;
+            r[j] = AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{});
+            ASSERT_TRUE(r[j].Riuscito) << r[j].Messaggio;
+        }
+        const double dM = Fv * (150 - x) / 100, dMS = Fv * x / 100;
+        if (metodo == 0) {
+            EXPECT_NEAR(r[1].MomentoFondazione - r[0].MomentoFondazione, dM, 1e-6);
+            EXPECT_NEAR(r[1].MomentoStabilizzanteTA - r[0].MomentoStabilizzanteTA, dMS, 1e-6);
+            EXPECT_NEAR(r[1].MomentoRibaltanteTA, r[0].MomentoRibaltanteTA, 1e-9);
+            EXPECT_NEAR(r[1].NormaleFondazione - r[0].NormaleFondazione, Fv, 1e-9);
+        } else {
+            for (int k : {3, 8})
+                EXPECT_NEAR(r[1].Combinazioni.MomentoBaseComb[k] - r[0].Combinazioni.MomentoBaseComb[k], dM, 1e-6)
+                    << k;
+            EXPECT_NEAR(r[1].MomentoStabilizzante[3] - r[0].MomentoStabilizzante[3], dMS, 1e-6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dunor
