@@ -67,7 +67,9 @@ bool StabilitaTA(RisultatiMuro& r) {
         if (y > dO) M += Fo * (y - dO) / 100;
         r.MomentiParamento[u(i)] = M;
         r.NormaliParamento[u(i)] = W1 + W2 + (s.SpintaStaticaTot + s.IncrementoSismico) * std::sin(th) + Fv;
-        r.TagliParamento[u(i)] = (s.SpintaStaticaTot + s.IncrementoSismico) * std::cos(th) + s.Pesi.ForzaInerzia + Fo;
+        // The top force shears only the sections below it.
+        r.TagliParamento[u(i)] = (s.SpintaStaticaTot + s.IncrementoSismico) * std::cos(th) + s.Pesi.ForzaInerzia +
+                                 (y >= dO ? Fo : 0.0);
         if (i == r.NumSezioniParamento) SpintaLato(r.SpinteTA[1], s, th);
     }
     const int n = r.NumSezioniParamento;

@@ -121,3 +121,53 @@ TEST(StabilitaTAMuro, CaricoVerticaleInTestaSuParamentoAScarpa) {
 
 }  // namespace
 }  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// A horizontal top force Fo at d = 100 cm below the top, toward the front (+) or toward the soil
+// (−), every factor 1: the stem sections below it gain Fo in shear and Fo·(z − d) in moment,
+// those above it nothing (statics of a cantilever, the moment's slope the shear). Faults pinned:
+// a force toward the soil left the limit-state moments untouched while their shears took it;
+// the allowable-stress shear took the force at the sections above it too.
+TEST(StabilitaTAMuro, ForzaOrizzontaleInTestaSuiTagliEIMomenti) {
+    constexpr double d = 100;
+    for (const int metodo : {0, 1})
+        for (const double Fo : {1500.0, -1500.0}) {
+            RisultatiMuro r[2];
+            for (int j = 0; j < 2; ++j) {
+                DatiMuro m = prova::MuroSemplice();
+                m.MetodoCalcolo = m.Normativa = metodo;
+                m.GradoSismicita = 2;
+                m.ForzaOrizzontaleTesta = j == 1 ? Fo : 0;
+                m.DistanzaFo = d;
+                r[j] = AnalizzaMuro(m, prova::MaterialiMuro(m), OpzioniMuro{});
+                ASSERT_TRUE(r[j].Riuscito) << r[j].Messaggio;
+            }
+            for (int i = 1; i <= 9; ++i) {
+                const double z = 300.0 * i / 9;
+                const double dV = z >= d ? Fo : 0, dM = z > d ? Fo * (z - d) / 100 : 0;
+                if (metodo == 0) {
+                    EXPECT_NEAR(r[1].TagliParamento[i] - r[0].TagliParamento[i], dV, 1e-6) << Fo << " " << i;
+                    EXPECT_NEAR(r[1].MomentiParamento[i] - r[0].MomentiParamento[i], dM, 1e-6) << Fo << " " << i;
+                } else {
+                    for (int k = 0; k <= 6; ++k) {  // the stem combinations (no seismic action)
+                        const auto& V1 = r[1].Combinazioni.TagliParamentoComb;
+                        const auto& V0 = r[0].Combinazioni.TagliParamentoComb;
+                        const auto& M1 = r[1].Combinazioni.MomentiParamentoComb;
+                        const auto& M0 = r[0].Combinazioni.MomentiParamentoComb;
+                        EXPECT_NEAR(V1[i][k] - V0[i][k], dV, 1e-6) << Fo << " " << i << " " << k;
+                        EXPECT_NEAR(M1[i][k] - M0[i][k], dM, 1e-6) << Fo << " " << i << " " << k;
+                    }
+                }
+            }
+            if (metodo == 1)
+                for (int k = 1; k <= 6; ++k)
+                    EXPECT_NEAR(r[1].Combinazioni.MomentoPiedeComb[k] - r[0].Combinazioni.MomentoPiedeComb[k],
+                                Fo * (300 - d) / 100, 1e-6)
+                        << Fo << " " << k;
+        }
+}
+
+}  // namespace
+}  // namespace dunor
