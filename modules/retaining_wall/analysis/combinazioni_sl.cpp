@@ -201,8 +201,9 @@ void ValoriPiede(const DatiMuro& d, const ContestoCombinazioni& c, const SpintaC
     }
     M -= x.g1f * W * f * (xbar - sf / 200);
     if (sismica) M += r.ForzaInerziaComb[i] * s.QuotaInerzia;
-    // The top force acts on every combination's stem (static ones included).
-    if (Fo * (H - d.DistanzaFo) > 0) M += x.q * Fo * (H - d.DistanzaFo) / 100;
+    // The top force acts on every combination's stem (static ones included), of either sign:
+    // the foot's shear carries it whole.
+    if (H > d.DistanzaFo) M += x.q * Fo * (H - d.DistanzaFo) / 100;
     // The top moment whole; the prop's share of it (in R) comes off with R·L.
     M += x.q * M0;
     if (cantina) M -= R * L;

@@ -67,7 +67,9 @@ bool StabilitaTA(RisultatiMuro& r) {
         if (y > dO) M += Fo * (y - dO) / 100;
         r.MomentiParamento[u(i)] = M;
         r.NormaliParamento[u(i)] = W1 + W2 + (s.SpintaStaticaTot + s.IncrementoSismico) * std::sin(th) + Fv;
-        r.TagliParamento[u(i)] = (s.SpintaStaticaTot + s.IncrementoSismico) * std::cos(th) + s.Pesi.ForzaInerzia + Fo;
+        // The top force shears only the sections below it.
+        r.TagliParamento[u(i)] = (s.SpintaStaticaTot + s.IncrementoSismico) * std::cos(th) + s.Pesi.ForzaInerzia +
+                                 (y >= dO ? Fo : 0.0);
         if (i == r.NumSezioniParamento) SpintaLato(r.SpinteTA[1], s, th);
     }
     const int n = r.NumSezioniParamento;
@@ -90,7 +92,10 @@ bool StabilitaTA(RisultatiMuro& r) {
     if (const double v = Fv * (Lm + H * tb + st - dv - B) / 100; v > 0) MR += v;
     if (const double v = Fo * (hv + H - dO) / 100; v > 0) MR += v;
     if (Mt > 0) MR += Mt;
-    double MS = Fv * (B - Lm - sp + dv) / 100;
+    // The top load stands d_v from the stem's upper outer corner, which lies st + H·tan β from
+    // the heel root's vertical: with a battered outer face that is not the foot thickness.
+    const double xFv = B - Lm - H * tb - st + dv;  // from the toe edge [cm]
+    double MS = Fv * xFv / 100;
     for (int k = 1; k <= 4; ++k) MS += w.PesiMuro[u(k)] * w.BracciPesiMuro[u(k)];
     for (int k = 1; k <= 6; ++k) MS += w.PesiTerreno[u(k)] * w.BracciPesiTerreno[u(k)];
     r.MomentoRibaltanteTA = MR;
@@ -109,7 +114,7 @@ bool StabilitaTA(RisultatiMuro& r) {
     if (az > 0) r.CoeffSicurezzaScorrimento = res / az;
 
     double Mf = S2 * (bS + (B / 200) * std::sin(d)) + dS2 * (bE + (B / 200) * std::sin(d)) + F2 * zF2 +
-                Fo * (hv + H - dO) / 100 + Fv * (Lm + sp - B / 2 - dv) / 100 + Mt;
+                Fo * (hv + H - dO) / 100 + Fv * (B / 2 - xFv) / 100 + Mt;
     for (int k = 1; k <= 6; ++k) Mf -= w.PesiTerreno[u(k)] * (w.BracciPesiTerreno[u(k)] - B / 200);
     for (int k = 1; k <= 4; ++k) Mf -= w.PesiMuro[u(k)] * (w.BracciPesiMuro[u(k)] - B / 200);
     r.NormaleFondazione = r.NormaleBaseProgetto = Ns;

@@ -77,9 +77,11 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     const double fy = Hp * ta + Lh;
     const double xT = B - fy;
     const double NS = 9;
-    double tb = m.SpessorePiede;
-    if (!a.TensioniAmmissibili)
-        tb = m.SpessorePiede - (NS - a.NumSezioni) * (H / NS) * (ta + m.PendenzaEsterna);
+    // The stem's thickness at the foot of the piece taken: the tapered part above a section
+    // is a triangle on that section's width, not on the foot's.
+    const double tb = a.TensioniAmmissibili
+                          ? m.SpessorePiede - (H - Hp) * (ta + m.PendenzaEsterna)
+                          : m.SpessorePiede - (NS - a.NumSezioni) * (H / NS) * (ta + m.PendenzaEsterna);
     const double gw = a.GammaMuro, gs = a.GammaMedio, g1 = a.GammaStrato1;
 
     // Wall pieces [cm for arms and heights until the end].

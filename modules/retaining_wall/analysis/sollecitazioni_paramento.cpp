@@ -47,7 +47,7 @@ Sezione SezioneStatica(const DatiMuro& d, int j, double z, const RisultatiCombin
     s.M = Ht * zm * zm * zm / (3 * L * L) + Sq * std::cos(omega) * zm * zm / (2 * L) -
           Ht * zh * zh * std::tan(omega) * t / 200 - Sq * std::sin(omega) * zh * t / 200 -
           x.g1f * Wz * ew / 100;
-    if (Fo * (z - dFo) > 0) s.M += x.q * Fo * (z - dFo) / 100;
+    if (z > dFo) s.M += x.q * Fo * (z - dFo) / 100;  // below the force, of either sign
     s.M += x.q * d.MomentoTesta;
     s.N = x.g1f * Wz + Ht * zh * zh * std::tan(omega) + Sq * std::sin(omega) * zh +
           x.q * d.ForzaVerticaleTesta;
@@ -91,7 +91,7 @@ Sezione SezioneSismica(const DatiMuro& d, const SpintaChiamata& c, int a, int se
         s.M = Ht * zm * zm * zm / (3 * L * L) + Sq * std::cos(omega) * zm * zm / (2 * L) + tronco;
     }
     s.M += x.q * d.MomentoTesta;
-    if (Fo * (z - dFo) > 0) s.M += x.q * Fo * (z - dFo) / 100;
+    if (z > dFo) s.M += x.q * Fo * (z - dFo) / 100;  // below the force, of either sign
     s.N = x.g1f * Wz * f + Ht * zh * zh * std::tan(omega) + Sq * std::sin(omega) * zh +
           x.q * d.ForzaVerticaleTesta;
     s.V = Ht * zh * zh + Sq * std::cos(omega) * zh + x.g1f * Wz * kh;
