@@ -30,6 +30,7 @@
 namespace dunor {
 
 class ComandiMuro;
+class TavolaFinestra;
 
 // A switched-off input: disabled and painted light grey.
 inline constexpr platform::Color kGrigioDisattivo = 14737632;
@@ -249,6 +250,10 @@ private:
     RisultatiMuro risultati_;
     std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
     std::shared_ptr<ComandiMuro> comandi_;
+    // The windows' shared sheet plumbing over Picture1 and the zoom history of comandi_: the
+    // picture's mouse (read-out, pan, zoom window) and the print. Made with comandi_, and empty
+    // as long as it is: the sheet is then not printed.
+    std::shared_ptr<TavolaFinestra> tavola_;
 
 public:
     // The construction sheet (muro_disegno.cpp): recorded in the display list, fitted, saved as

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/comandi.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_modulo.h"
 #include "common/stato_opzioni.h"
@@ -141,6 +142,9 @@ void Muro::collega_comandi() {
                          Caption());
     };
     comandi_ = std::make_shared<ComandiMuro>(c, a);
+    tavola_ = std::make_shared<TavolaFinestra>(*this, Picture1, HScroll1, VScroll1, comandi_->Zoom, "12");
+    // The drags that "Zoom Finestra" and "Pan" start end on the sheet's picture.
+    tavola_->CollegaMouse([this] { return DisegnoPronto; });
     HScroll1.Change = [this] {
         SetTag("Hscroll Cambiato");
         CosaFare();

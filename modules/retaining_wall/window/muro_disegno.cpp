@@ -1,18 +1,17 @@
 // The wall window's construction sheet: its preparation (the recording pass, the fit with its
-// first zoom-history entry, the bitmap), the sheet for every pass, "DXF" and "Stampa Disegno".
+// first zoom-history entry, the bitmap), the sheet for every pass, "DXF" and "Stampa Disegno"
+// (the print through the windows' shared sheet plumbing, common/drawing/finestra_tavola.h).
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "common/comandi.h"
 #include "common/drawing/bersaglio_disegno.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/dxf.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/vista_tavola.h"
 #include "common/drawing/zoom.h"
-#include "common/log.h"
-#include "common/servizi_principale.h"
 #include "common/stato_modulo.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
@@ -82,6 +81,11 @@ bool Muro::PredisposizioneDisegni() {
     DisegnoPronto = false;
     if (!risultati_.Riuscito) return false;
     const std::string bmp = Percorsi.PercorsoLavori + "\\Img\\" + Percorsi.NomeFileBase + ".bmp";
+    // The bitmap of an earlier sheet must not pass for this one's.
+    {
+        std::error_code ec;
+        std::filesystem::remove(rt::map_path(bmp), ec);
+    }
     bool scritta = false;
     try {
         Picture1.set_auto_redraw(true);
@@ -123,8 +127,10 @@ bool Muro::PredisposizioneDisegni() {
     CosaFare();
     Picture1.set_auto_redraw(false);
     std::string errore;
-    if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore))
+    if (!Picture1.save_bmp(rt::map_path(bmp).string(), &errore)) {
         rt::log_trapped_error("12-PD ", 9, rt::kAccessError, rt::shown_path(bmp) + ": " + errore);
+        ScriviPannello(4, "Immagine non salvata: " + rt::shown_path(bmp));
+    }
     DisegnoPronto = true;
     // The sheet's face exists now: its button and its view item.
     if (platform::ToolbarButton* b = PulsanteBarraStrum(31)) b->SetEnabled(true);
@@ -143,19 +149,8 @@ bool Muro::CreaFileDxf() {
 }
 
 std::string Muro::StampaTavola() {
-    if (!DisegnoPronto) return {};
-    std::unique_ptr<platform::Printer> stampante;
-    if (ServiziPrincipale* s = Principale()) stampante = s->StampanteDisegno();
-    if (!stampante) stampante = std::make_unique<platform::Printer>(rt::map_path(Percorsi.PercorsoLavori + "\\Doc").string());
-    std::string pdf;
-    try {
-        pdf = StampaDisegno(*this, *stampante);
-    } catch (const std::exception& e) {
-        ScriviLogModulo(std::string("12-SD cl: 0\r\nErrore 5: ") + e.what());
-        platform::MsgBox("Il disegno non è stato stampato.", platform::vbExclamation, Caption());
-    }
-    platform::Screen::SetMousePointer(platform::vbDefault);
-    return pdf;
+    if (!DisegnoPronto || !tavola_) return {};
+    return tavola_->Stampa();
 }
 
 }  // namespace dunor

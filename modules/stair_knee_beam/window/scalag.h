@@ -209,7 +209,8 @@ public:
     void MostraArmaturaDopoCalcolo();
     // "Aggiorna Calcoli" (the reinforcement toolbar's button 28): the eight sections checked
     // again with the bars as placed, into Riesame. False, with Riesame emptied, without a good
-    // run whose input still stands; a new run empties it too.
+    // run whose input still stands; a new run empties it too. False also when the sheet could
+    // not be made: the checks stand, but no sheet, bitmap or report does, and a message says so.
     bool AggiornaCalcoli();
     std::optional<RiesameScalaG> Riesame;
     // The calculation report of the re-check by the run's method: written into RTBox, saved in

@@ -68,7 +68,8 @@ void ScalaG::BarraArmature_ButtonClick(int indice) {
         case AzioneBarra::EliminaLongitudinali: elimina_tutte(CosaEliminare::Longitudinali); break;
         case AzioneBarra::EliminaTutto: elimina_tutte(CosaEliminare::Tutto); break;
         case AzioneBarra::AggiornaCalcoli:
-            if (!AggiornaCalcoli())
+            // A re-check whose sheet was not made has said so itself.
+            if (!AggiornaCalcoli() && !Riesame)
                 platform::MsgBox("Aggiorna Calcoli: eseguire prima il calcolo con i dati attuali.", platform::vbExclamation,
                                  Caption());
             break;

@@ -30,7 +30,8 @@ void ScalaG::Invia(const std::string& parola) {
 }
 
 bool ScalaG::TavolaCorrente() const {
-    return Riesame && Risultati.riuscito && ImprontaArmature(Armature) == ImprontaTavola;
+    // An empty fingerprint: the last re-check's sheet was not made.
+    return Riesame && Risultati.riuscito && !ImprontaTavola.empty() && ImprontaArmature(Armature) == ImprontaTavola;
 }
 
 void ScalaG::CosaFare() {

@@ -35,10 +35,10 @@ MisureTavolaScalaG ScalaG::MisureTavola() const {
 }
 
 bool ScalaG::TavolaNonDisponibile() {
-    // Bars edited after the re-check: a sheet drawn now would show them beside the old checks.
-    const bool pronta = Riesame && Risultati.riuscito;
-    const bool superata = pronta && ImprontaArmature(Armature) != ImprontaTavola;
-    if (pronta && !superata) return false;
+    // Bars edited after the re-check: a sheet drawn now would show them beside the old checks. A
+    // re-check whose sheet was not made has none to show.
+    if (TavolaCorrente()) return false;
+    const bool superata = Riesame && Risultati.riuscito && !ImprontaTavola.empty();
     tavola_finestra_.AvvisoNonCorrente(superata);
     return true;
 }

@@ -5,6 +5,7 @@
 // sheet that looks current.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,12 +16,14 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/record_dis.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/drawing/primitive.h"
 #include "common/stato_opzioni.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/drawings/ripartitori_esecutivo.h"
 #include "platform/ui/bars.h"
+#include "runtime/format.h"
 #include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
@@ -219,6 +222,73 @@ TEST_F(DisegnoMuro, MuroSenzaNome) {
     ASSERT_TRUE(w().DisegnoPronto);
     invia("DXF");
     EXPECT_TRUE(fs::exists(lavori() / "Doc" / "Senza Nome_mur.dxf"));
+}
+
+// The sheet's picture had no mouse: "Zoom Finestra" and "Pan" started drags that never ended,
+// and the pointer's place was not read out. Now a zoom window dragged either way gives the same
+// view and raises the toolbar's button, a pan drag moves the view by the drag, a move shows the
+// place on panel 7; with no sheet prepared the picture's mouse does nothing.
+TEST_F(DisegnoMuro, LeTrascinateSulDisegno) {
+    apri(1);
+    esegui();
+    ASSERT_TRUE(w().DisegnoPronto);
+    dunor().BarraStrum.click_button(31);  // "Disegno"
+    ASSERT_TRUE(w().Picture1.Visible());
+    const Scala adattata = scala();
+    const float xa = static_cast<float>(adattata.l + adattata.w / 4), ya = static_cast<float>(adattata.t + adattata.h / 4);
+    const auto finestra = [&](float x1, float y1, float x2, float y2) {
+        invia("Zoom Estensione");
+        invia("Zoom Finestra");
+        w().Picture1.MouseDown(1, 0, x1, y1);
+        w().Picture1.MouseMove(1, 0, x2, y2);
+        w().Picture1.MouseUp(1, 0, x2, y2);
+        return std::array<double, 3>{scala().l, scala().t, scala().w};
+    };
+    const float dx = static_cast<float>(adattata.w / 5), dy = static_cast<float>(adattata.h / 5);
+    const auto avanti = finestra(xa, ya, xa + dx, ya + dy), indietro = finestra(xa + dx, ya + dy, xa, ya);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(avanti[k], indietro[k], 1e-3 * adattata.w) << k;
+    EXPECT_LT(avanti[2], adattata.w / 2);
+    EXPECT_NE(dunor().BarraStrum.Buttons(11).Value(), platform::tbrPressed);
+    EXPECT_FALSE(Mouse.ZoomFinestraAttivo);
+    invia("Pan");
+    const double prima = scala().l;
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 30, ya);
+    w().Picture1.MouseUp(1, 0, xa + 30, ya);
+    EXPECT_NEAR(scala().l, prima - 30, 1e-3);
+    Mouse.PanAttivo = false;
+    w().Picture1.MouseMove(0, 0, 12.34f, 56.78f);
+    EXPECT_EQ(dunor().StatusBar1.Panels(7).Text(), rt::format_number(12.34, "0.0") + "; " + rt::format_number(56.78, "0.0"));
+    // An input change: no sheet stands, the picture's mouse leaves the view alone.
+    invia("Chiudi Vista");
+    scrivi(kMuroAltezzaMuro, "310", 1);
+    ASSERT_FALSE(w().DisegnoPronto);
+    Mouse.PanAttivo = true;
+    const double ferma = scala().l;
+    w().Picture1.MouseDown(1, 0, xa, ya);
+    w().Picture1.MouseMove(1, 0, xa + 30, ya);
+    w().Picture1.MouseUp(1, 0, xa + 30, ya);
+    EXPECT_DOUBLE_EQ(scala().l, ferma);
+    Mouse.PanAttivo = false;
+}
+
+// A sheet whose bitmap cannot be written still stands, and the message panel names the file (it
+// went only to the log, and the user took the sheet as saved).
+TEST_F(DisegnoMuro, UnaImmagineNonSalvataEDetta) {
+    apri(1);
+    ASSERT_TRUE(salva("img.mur"));
+    esegui();
+    ASSERT_TRUE(w().DisegnoPronto);
+    const fs::path img = lavori() / "Img";
+    ASSERT_TRUE(fs::exists(img / "img.bmp"));
+    fs::remove_all(img);
+    scrivi_file(img, {"non una cartella"});
+    esegui();
+    EXPECT_TRUE(w().DisegnoPronto);
+    EXPECT_EQ(dunor().StatusBar1.Panels(4).Text().rfind("Immagine non salvata: ", 0), 0u)
+        << dunor().StatusBar1.Panels(4).Text();
+    fs::remove(img);
+    fs::create_directories(img);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "common/bar_areas/stringhe_ferri.h"
+#include "common/bars/barra_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
@@ -118,6 +120,57 @@ TEST_F(AggiornaScalaG, ABitmapNotWrittenIsNamedAndTheSheetStands) {
     EXPECT_TRUE(w().CreaFileDxf());
     std::filesystem::remove(img);
     std::filesystem::create_directories(img);
+}
+
+// A re-check whose sheet cannot be made (its display list cannot be written) once recorded the
+// bars' fingerprint and wrote the report all the same: "Disegno" showed the half-drawn sheet and
+// the report read its measures. Now the toolbar's "Aggiorna Calcoli" says so, once, and leaves no
+// sheet, bitmap or report of the bars before looking current.
+TEST_F(AggiornaScalaG, ASheetNotMadeLeavesNoSheetBitmapNorReport) {
+    esegui();
+    const auto aggiorna = [this] {
+        for (int i = 1; i <= 28; ++i)
+            if (EffettoPulsanteBarra(i, "").azione == AzioneBarra::AggiornaCalcoli) return w().BarraArmature_ButtonClick(i);
+        ADD_FAILURE() << "no \"Aggiorna Calcoli\" button";
+    };
+    aggiorna();
+    ASSERT_TRUE(w().TavolaCorrente());
+    const std::filesystem::path bmp = lavori() / "Img" / "aggiorna.bmp";
+    ASSERT_FALSE(Percorsi.FileRelazione.empty());
+    const std::filesystem::path relazione = lavori() / "Doc" / Percorsi.FileRelazione;
+    ASSERT_TRUE(std::filesystem::exists(bmp));
+    ASSERT_TRUE(std::filesystem::exists(relazione));
+    const std::filesystem::path lista = percorso_data_dis();
+    std::filesystem::remove(lista);
+    std::filesystem::create_directories(lista / "occupato");  // a folder where the list's file goes
+    Armature.Ferri.XVertice(1, 1) += 1;
+    const std::size_t m = messaggi().size();
+    aggiorna();
+    EXPECT_TRUE(w().Riesame.has_value());  // the checks of the bars as they are stand
+    EXPECT_FALSE(w().TavolaCorrente());
+    EXPECT_FALSE(w().MisureTavola().Preparata);
+    EXPECT_FALSE(std::filesystem::exists(bmp));
+    EXPECT_FALSE(std::filesystem::exists(relazione));
+    EXPECT_TRUE(Percorsi.FileRelazione.empty());
+    EXPECT_TRUE(w().RTBox.Text().empty());
+    const std::vector<std::string> tutti = messaggi();
+    const std::vector<std::string> nuovi(tutti.begin() + static_cast<std::ptrdiff_t>(m), tutti.end());
+    ASSERT_FALSE(nuovi.empty());
+    EXPECT_EQ(nuovi.back(), "Disegno esecutivo non completato: la relazione non è stata scritta.");
+    for (const std::string& t : nuovi) EXPECT_EQ(t.find("eseguire prima il calcolo"), std::string::npos) << t;
+    // "Disegno" and "DXF" refuse: there is no sheet, not an outdated one.
+    for (const char* parola : {"Disegno", "DXF"}) {
+        SCOPED_TRACE(parola);
+        w().Invia(parola);
+        EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+        EXPECT_FALSE(w().Picture1.Visible());
+    }
+    std::filesystem::remove_all(lista);
+    // With the list's place free again the sheet and the report come back.
+    aggiorna();
+    EXPECT_TRUE(w().TavolaCorrente());
+    EXPECT_TRUE(std::filesystem::exists(bmp));
+    EXPECT_FALSE(Percorsi.FileRelazione.empty());
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <string>
 
 #include "app/dunor.h"
-#include "common/drawing/mouse_disegno.h"
-#include "common/stato_mouse.h"
 #include "modules/retaining_wall/window/muro.h"
 #include "platform/qt/qt_views.h"
 #include "program_session.h"
@@ -82,17 +80,15 @@ void TavolaConFerri(int tipo, const std::string& nome) {
         ASSERT_TRUE(wait_until([&] { return qt_widget(w.Picture1)->isVisible(); }, 5000));
         pump(200);
         EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-" + nome + "-finestra.png"));
-        // A zoom window over the toe and the foot of the stem, as the mouse would drag it.
+        // A zoom window over the toe and the foot of the stem, dragged on the picture.
         w.SetTag("Zoom Finestra");
         w.CosaFare();
-        dunor::Mouse.XMouse1 = -40;
-        dunor::Mouse.YMouse1 = -160;
-        dunor::Mouse.XMouse2 = 260;
-        dunor::Mouse.YMouse2 = 30;
-        w.Picture1.set_auto_redraw(true);  // as the picture's mouse handler draws it
-        dunor::ZoomFinestra(w.Picture1, w);
-        w.Picture1.set_auto_redraw(false);
+        const double larghezza = w.Picture1.scale_width();
+        w.Picture1.MouseDown(1, 0, -40, -160);
+        w.Picture1.MouseMove(1, 0, 260, 30);
+        w.Picture1.MouseUp(1, 0, 260, 30);
         pump(200);
+        EXPECT_LT(w.Picture1.scale_width(), larghezza / 2);
         EXPECT_TRUE(testing::save_screenshot(finestra, "muro-esecutivo-" + nome + "-zoom.png"));
         fatto = true;
     });
