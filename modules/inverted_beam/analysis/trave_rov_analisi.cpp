@@ -10,6 +10,7 @@
 
 #include "common/materials/materiali.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"
@@ -308,13 +309,21 @@ RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& 
                                  const OpzioniTraveRov& o) {
     if (std::string e = ControllaDatiTraveRov(d, m, o); !e.empty()) return fallita(e);
 
+    const std::string non_validi = "Risultati del calcolo non validi: controllare i dati della trave.";
     RisultatiTraveRov r = IniziaTraveRov(d, m, o);
-    RisolviTraveRov(r);
-    if (!ProgettoArmature(r)) return fallita(r.Messaggio);
-    // The section checks of the design run here, on the bars just designed, before the bars'
-    // extents are found.
-    r.Verifiche = VerificheDaRisultati(r);
-    EstensioniArmatureRov(r);
+    try {
+        RisolviTraveRov(r);
+        if (!ProgettoArmature(r)) return fallita(r.Messaggio);
+        // The section checks of the design run here, on the bars just designed, before the
+        // bars' extents are found.
+        r.Verifiche = VerificheDaRisultati(r);
+        EstensioniArmatureRov(r);
+    } catch (const rt::Error& e) {
+        // Loads no section can carry give bar counts and diameters past any whole number: the
+        // run fails with its message instead of stopping the program.
+        if (e.number() != rt::kOverflow && e.number() != rt::kDivisionByZero) throw;
+        return fallita(non_validi);
+    }
     TrasformaInCentimetri(r.Trave);
     AttivaValoriCaratteristici(r.Trave);
 
@@ -331,7 +340,7 @@ RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& 
                           &r.AreaStaffeDes, &r.PassoStaffeMax, &r.ProlCavallottiDes,
                           &r.ProlCavallottiSin, &r.ProlArmInfSin, &r.ProlArmInfDes})
         ok = ok && tutti_finiti(*v);
-    if (!ok) return fallita("Risultati del calcolo non validi: controllare i dati della trave.");
+    if (!ok) return fallita(non_validi);
     r.Riuscito = true;
     return r;
 }
