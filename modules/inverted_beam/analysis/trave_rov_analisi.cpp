@@ -169,6 +169,9 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
         !e.empty())
         return e;
     if (d.MetodoCalcolo == 1 && !(m.SigSLim2 > 0)) return "Tensione limite dell'acciaio non valida.";
+    // The service stresses and cracks of the limit states use n as well.
+    if (!(d.CoeffOmog > 0) || !finito(d.CoeffOmog))
+        return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
     if (o.NumSezCampata < 1) return "Numero di sezioni per campata non valido.";
     if (o.NumDiametri < 1 || o.NumDiametri > 13) return "Tabella dei diametri non valida.";
     return "";

@@ -35,6 +35,20 @@ TEST(AnalisiWinklerLimiti, CarichiEnormiDannoUnaCorsaFallita) {
         }
 }
 
+// Fault pinned: by limit states a homogenisation coefficient of 0 or below was let through and the
+// service stresses, which could not be computed, were shown as 0. Both methods refuse it.
+TEST(AnalisiWinklerLimiti, CoefficienteDiOmogeneizzazioneNonPositivo) {
+    for (int metodo : {0, 1})
+        for (double n : {0.0, -15.0}) {
+            SCOPED_TRACE(::testing::Message() << "metodo " << metodo << " n " << n);
+            DatiTraveRov d = Trave({600, 600}, 0, 0, {50000, 100000, 50000}, {}, 1550);
+            d.CoeffOmog = n;
+            const RisultatiTraveRov r = Esegui(d, metodo);
+            EXPECT_FALSE(r.Riuscito);
+            EXPECT_EQ(r.Messaggio, "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.");
+        }
+}
+
 // Equilibrium of the free beam on the soil (Simpson over the 40 divisions of each span, good to
 // 1e-6 of the load at these lengths): ∫K w dx = ΣP + q L and ∫K w x dx = ΣP a + q L²/2 + ΣM0,
 // with the design loads of the method: 1.3 G1 + 1.5 G2 + 1.5 Q (a permanent code's Q and
