@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/materials/materiali.h"
+#include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -136,6 +137,13 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
         return "Costante elastica del terreno non valida: deve essere maggiore di 0.";
     if (!(d.SporgenzaSottofond >= 0) || !finito(d.SporgenzaSottofond))
         return "Sporgenza della sottofondazione non valida.";
+    // Beyond the grids' bound the run would size its profile of depths by the beam's length.
+    for (int i = 0; i <= n + 1; ++i) {
+        const std::size_t k = u(i);
+        for (double v : {d.LuceCampata[k], d.AltezzaTotale[k], d.AltezzaAla[k], d.BaseAnima[k],
+                         d.BaseMaggiore[k], d.LarghezzaAppoggio[k]})
+            if (!(v <= kMaxMisuraRov)) return kMessaggioMisuraRov;
+    }
     for (int i = 0; i <= n + 1; ++i) {
         const std::size_t k = u(i);
         const bool sbalzo = i == 0 || i == n + 1;

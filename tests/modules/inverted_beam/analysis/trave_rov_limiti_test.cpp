@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "trave_rov_fixture.h"
 
 namespace dunor {
@@ -33,6 +34,35 @@ TEST(AnalisiWinklerLimiti, CarichiEnormiDannoUnaCorsaFallita) {
             EXPECT_EQ(r.Messaggio, "Risultati del calcolo non validi: controllare i dati della trave.");
             EXPECT_TRUE(r.Momenti.empty());
         }
+}
+
+// Fault pinned: a length or section size past the grids' bound (10000 cm) given to the plain run
+// sized its profile of depths by it (a cantilever of 1e12 cm asked for terabytes) or overflowed
+// its rounding to 10 cm; the run refuses it with the grids' message. The bound itself runs.
+TEST(AnalisiWinklerLimiti, MisureOltreIlLimiteDelleGriglie) {
+    struct Caso {
+        const char* nome;
+        void (*guasta)(DatiTraveRov&);
+    } casi[] = {
+        {"sbalzo", [](DatiTraveRov& d) { d.LuceCampata[0] = 1e12; }},
+        {"campata", [](DatiTraveRov& d) { d.LuceCampata[1] = 1e7; }},
+        {"altezza", [](DatiTraveRov& d) { d.AltezzaTotale[1] = 2e4; }},
+        {"ala", [](DatiTraveRov& d) { d.BaseMaggiore[2] = 1e5; }},
+        {"pilastro", [](DatiTraveRov& d) { d.LarghezzaAppoggio[2] = 1e9; }},
+        {"infinito", [](DatiTraveRov& d) { d.LuceCampata[3] = INFINITY; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiTraveRov d = Trave({600, 600}, 100, 100, {50000, 100000, 50000}, {}, 1550);
+        c.guasta(d);
+        RisultatiTraveRov r;
+        ASSERT_NO_THROW(r = Esegui(d, 0));
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_EQ(r.Messaggio, kMessaggioMisuraRov);
+    }
+    DatiTraveRov d = Trave({600, 600}, 10000, 0, {50000, 100000, 50000}, {}, 1550);
+    for (auto& h : d.AltezzaTotale) h = 10000;
+    EXPECT_TRUE(Esegui(d, 0).Riuscito) << Esegui(d, 0).Messaggio;
 }
 
 // Fault pinned: by limit states a homogenisation coefficient of 0 or below was let through and the
