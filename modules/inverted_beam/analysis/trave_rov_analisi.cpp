@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "common/materials/materiali.h"
+#include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/math.h"
 #include "runtime/numbers.h"
@@ -135,6 +137,13 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
         return "Costante elastica del terreno non valida: deve essere maggiore di 0.";
     if (!(d.SporgenzaSottofond >= 0) || !finito(d.SporgenzaSottofond))
         return "Sporgenza della sottofondazione non valida.";
+    // Beyond the grids' bound the run would size its profile of depths by the beam's length.
+    for (int i = 0; i <= n + 1; ++i) {
+        const std::size_t k = u(i);
+        for (double v : {d.LuceCampata[k], d.AltezzaTotale[k], d.AltezzaAla[k], d.BaseAnima[k],
+                         d.BaseMaggiore[k], d.LarghezzaAppoggio[k]})
+            if (!(v <= kMaxMisuraRov)) return kMessaggioMisuraRov;
+    }
     for (int i = 0; i <= n + 1; ++i) {
         const std::size_t k = u(i);
         const bool sbalzo = i == 0 || i == n + 1;
@@ -168,6 +177,9 @@ std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo&
         !e.empty())
         return e;
     if (d.MetodoCalcolo == 1 && !(m.SigSLim2 > 0)) return "Tensione limite dell'acciaio non valida.";
+    // The service stresses and cracks of the limit states use n as well.
+    if (!(d.CoeffOmog > 0) || !finito(d.CoeffOmog))
+        return "Coefficiente di omogeneizzazione non valido: deve essere maggiore di zero.";
     if (o.NumSezCampata < 1) return "Numero di sezioni per campata non valido.";
     if (o.NumDiametri < 1 || o.NumDiametri > 13) return "Tabella dei diametri non valida.";
     return "";
@@ -308,13 +320,21 @@ RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& 
                                  const OpzioniTraveRov& o) {
     if (std::string e = ControllaDatiTraveRov(d, m, o); !e.empty()) return fallita(e);
 
+    const std::string non_validi = "Risultati del calcolo non validi: controllare i dati della trave.";
     RisultatiTraveRov r = IniziaTraveRov(d, m, o);
-    RisolviTraveRov(r);
-    if (!ProgettoArmature(r)) return fallita(r.Messaggio);
-    // The section checks of the design run here, on the bars just designed, before the bars'
-    // extents are found.
-    r.Verifiche = VerificheDaRisultati(r);
-    EstensioniArmatureRov(r);
+    try {
+        RisolviTraveRov(r);
+        if (!ProgettoArmature(r)) return fallita(r.Messaggio);
+        // The section checks of the design run here, on the bars just designed, before the
+        // bars' extents are found.
+        r.Verifiche = VerificheDaRisultati(r);
+        EstensioniArmatureRov(r);
+    } catch (const rt::Error& e) {
+        // Loads no section can carry give bar counts and diameters past any whole number: the
+        // run fails with its message instead of stopping the program.
+        if (e.number() != rt::kOverflow && e.number() != rt::kDivisionByZero) throw;
+        return fallita(non_validi);
+    }
     TrasformaInCentimetri(r.Trave);
     AttivaValoriCaratteristici(r.Trave);
 
@@ -331,7 +351,7 @@ RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& 
                           &r.AreaStaffeDes, &r.PassoStaffeMax, &r.ProlCavallottiDes,
                           &r.ProlCavallottiSin, &r.ProlArmInfSin, &r.ProlArmInfDes})
         ok = ok && tutti_finiti(*v);
-    if (!ok) return fallita("Risultati del calcolo non validi: controllare i dati della trave.");
+    if (!ok) return fallita(non_validi);
     r.Riuscito = true;
     return r;
 }

@@ -43,14 +43,15 @@ inline constexpr std::array<int, 4> kCaselleDerivateRov = {kRovFcd, kRovTauRd, k
 std::array<CasellaDerivataRov, 4> CaselleDerivateRov(const DatiTraveRov& d, const DatiMateriali& base);
 
 // What the run divides by, and the materials: the message for the first thing it cannot use
-// (number of spans, array sizes, a span, cantilever or section, a column width, the soil
-// constant, the cover, the materials m computed from d, the options), empty when all are usable.
+// (number of spans, array sizes, a length or size past the grids' bound, a span, cantilever or
+// section, a column width, the soil constant, the cover, the materials m computed from d, n by
+// either method, the options), empty when all are usable.
 std::string ControllaDatiTraveRov(const DatiTraveRov& d, const MaterialiCalcolo& m,
                                   const OpzioniTraveRov& o);
 
 // The whole analysis and design with the design constants m (MaterialiTraveRov of d). On
 // failure Riuscito is false, Messaggio says why (Italian) and nothing else in the record is to
-// be read. Reads no program-wide record: two beams can be run side by side.
+// be read; loads so large that the bar counts overflow fail so too. Reads no program-wide record: two beams can be run side by side.
 RisultatiTraveRov AnalisiWinkler(const DatiTraveRov& d, const MaterialiCalcolo& m,
                                  const OpzioniTraveRov& o);
 

@@ -19,6 +19,10 @@ void annota(VerificheTraveRov& v, bool valido, const std::string& cosa, const st
     if (!valido && v.Errore.empty()) v.Errore = cosa + ": " + errore;
 }
 
+void senza_ferri(VerificheTraveRov& v, const TensioniRov& t, const char* messaggio) {
+    if (t.SenzaFerri && v.SenzaFerri.empty()) v.SenzaFerri = messaggio;
+}
+
 // The strip of footing flange, 100 cm wide and h_ala deep.
 SezioneVerificaRov StrisciaAla(const SezioneVerificaRov& s, double c) {
     SezioneVerificaRov a;
@@ -121,6 +125,7 @@ TensioniRov TensioniSezioneRov(const SezioneVerificaRov& s, const MaterialiCalco
     TensioniRov r;
     r.AsseNeutro = t.x, r.SigmaC = t.SigmaC, r.SigmaF = t.SigmaS, r.Tau = t.Tau;
     r.Valido = t.Valido();
+    r.SenzaFerri = (M != 0 || V != 0) && !(AsInf + AsSup > 0);
     return r;
 }
 
@@ -165,6 +170,7 @@ void VerificaSezioniRov(const IngressoVerificheRov& in, const MaterialiCalcolo& 
         const TensioniRov tp = TensioniSezioneRov(p.Sezione, m, p.M, 0, p.AsInf, p.AsSup);
         v.SigmaCPositivo = tp.SigmaC, v.SigmaFPositivo = tp.SigmaF;
         annota(v, tp.Valido, "positive section", "working stresses");
+        senza_ferri(v, tp, "Sezione all'appoggio senza ferri: verifica non eseguibile.");
         // Without any negative moment the span bars of sN are checked under the largest positive
         // moment in the geometry of sP.
         const TensioniRov tn =
@@ -173,6 +179,7 @@ void VerificaSezioniRov(const IngressoVerificheRov& in, const MaterialiCalcolo& 
                 : TensioniSezioneRov(n.Sezione, m, n.M, 0, n.AsInf, n.AsSup);
         v.SigmaCNegativo = tn.SigmaC, v.SigmaFNegativo = tn.SigmaF;
         annota(v, tn.Valido, "negative section", "working stresses");
+        senza_ferri(v, tn, "Sezione in campata senza ferri: verifica non eseguibile.");
     }
 }
 
@@ -190,6 +197,7 @@ void VerificaTaglioRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m
         const TensioniRov r = TensioniSezioneRov(t.Sezione, m, 0, std::fabs(in.TaglioMaxTA), t.AsInf, t.AsSup);
         v.TauTaglio = r.Tau;
         annota(v, r.Valido, "shear", "shear stress");
+        senza_ferri(v, r, "Sezione di taglio massimo senza ferri: verifica a taglio non eseguibile.");
     }
 }
 
@@ -221,9 +229,11 @@ void VerificaAlaRov(const IngressoVerificheRov& in, const MaterialiCalcolo& m, V
         const TensioniRov t = TensioniSezioneRov(s, m, a.M, 0, As, As);
         v.AsseNeutroAla = t.AsseNeutro, v.SigmaCAla = t.SigmaC, v.SigmaFAla = t.SigmaF;
         annota(v, t.Valido, "footing flange", "working stresses");
+        senza_ferri(v, t, "Ala senza staffe che la attraversino: verifica dell'ala non eseguibile.");
         const TensioniRov ta = TensioniSezioneRov(s, m, a.M, std::fabs(a.V), As, 0);
         v.TauAla = ta.Tau;
         annota(v, ta.Valido, "footing flange", "shear stress");
+        senza_ferri(v, ta, "Ala senza staffe che la attraversino: verifica dell'ala non eseguibile.");
     }
 }
 

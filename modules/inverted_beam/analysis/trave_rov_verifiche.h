@@ -109,6 +109,9 @@ struct EsercizioRov {
 struct TensioniRov {
     double AsseNeutro = 0, SigmaC = 0, SigmaF = 0, Tau = 0;
     bool Valido = true;
+    // A moment or a shear on a section with no bars at all: the cracked section carries nothing
+    // and its stresses, left at 0, mean nothing.
+    bool SenzaFerri = false;
 };
 
 // The ultimate shear resistances (limit states).
@@ -122,6 +125,9 @@ struct VerificheTraveRov {
     bool Eseguite = false;   // false when the design stopped before the checks
     int MetodoCalcolo = 0;
     std::string Errore;      // English, the first check that could not be computed; empty if none
+    // Allowable stresses: the first checked section that has no bars (bars or stirrups removed
+    // in the editor), in Italian for the user; its stresses are not a result. Empty if none.
+    std::string SenzaFerri;
 
     // Limit states.
     double MuPositivo = 0, AsseNeutroPositivo = 0;

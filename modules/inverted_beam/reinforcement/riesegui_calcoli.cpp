@@ -253,6 +253,8 @@ RisultatiTraveRov RiEseguiCalcoli(const RisultatiTraveRov& progetto, const Trave
         Verifiche(r, t, a, tab);
     });
     if (!ok) return rifiuta("Verifica dell'armatura interrotta da un errore (dettagli in Dunor.log).");
+    // Stresses of a section whose stretched bars were removed are no result to report.
+    if (!r.Verifiche.SenzaFerri.empty()) return rifiuta(r.Verifiche.SenzaFerri);
     r.Riuscito = true;
     r.Messaggio.clear();
     return r;

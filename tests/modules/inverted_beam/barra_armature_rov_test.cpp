@@ -244,6 +244,25 @@ TEST_F(BarraArmatureRov, AggiornaCalcoliLeavesPicArm5OnItsView) {
     }
 }
 
+// Fault pinned: by allowable stresses, every bar and stirrup deleted and "Aggiorna Calcoli" gave
+// working stresses of 0, a report that passed a beam without steel. The re-check is refused with
+// its message and no sheet or report stands.
+TEST_F(BarraArmatureRov, AggiornaCalcoliWithoutBarsIsRefusedByAllowableStresses) {
+    apri_modulo();
+    dunor().OpzTA.click();
+    ASSERT_NO_FATAL_FAILURE(esegui());
+    ASSERT_NE(w().risultati().Parametri.MetodoCalcolo, 1);
+    ui.answer_message(platform::vbYes);
+    barra().click_button(24);
+    ASSERT_EQ(Armature.NumFerri, 0);
+    segna();
+    barra().click_button(27);
+    ASSERT_EQ(messaggi().size(), 1u);
+    EXPECT_EQ(messaggi()[0], "Sezione all'appoggio senza ferri: verifica non eseguibile.");
+    EXPECT_FALSE(w().TavolaPronta());
+    EXPECT_FALSE(w().risultati_verifica().Riuscito);
+}
+
 // Edited bars not saved: the close asks, Annulla keeps the window, Sì saves the ".arm".
 TEST_F(BarraArmatureRov, CloseWithEditedBarsAsksToSaveThem) {
     esegui();

@@ -242,6 +242,43 @@ TEST(VerificheRov, AllowableStressesWithoutNegativeMoment) {
     EXPECT_NEAR(v.SigmaCNegativo, w.sc, 1e-4 * w.sc);
 }
 
+// Fault pinned: by allowable stresses a section whose bars (or the flange's stirrups) were all
+// removed in the editor got working stresses of 0 (the cracked-section routine leaves a section
+// without bars untouched) and so passed; such a section carries nothing, the check names it.
+TEST(VerificheRov, AllowableStressesRefuseASectionWithoutBars) {
+    const MaterialiCalcolo m = Materiali2530();
+    struct Caso {
+        const char* nome;
+        void (*togli)(IngressoVerificheRov&);
+        const char* messaggio;
+    } casi[] = {
+        {"appoggio", [](IngressoVerificheRov& in) { in.Positiva.AsInf = in.Positiva.AsSup = 0; },
+         "Sezione all'appoggio senza ferri: verifica non eseguibile."},
+        {"campata", [](IngressoVerificheRov& in) { in.Negativa.AsInf = in.Negativa.AsSup = 0; },
+         "Sezione in campata senza ferri: verifica non eseguibile."},
+        {"taglio", [](IngressoVerificheRov& in) { in.Taglio.AsInf = in.Taglio.AsSup = 0; },
+         "Sezione di taglio massimo senza ferri: verifica a taglio non eseguibile."},
+        {"ala", [](IngressoVerificheRov& in) { in.Ala.Passo = 0; },
+         "Ala senza staffe che la attraversino: verifica dell'ala non eseguibile."},
+    };
+    EXPECT_EQ(EseguiVerificheRov(Trave(0), m).SenzaFerri, "");
+    // One face left: the stresses are computed (and without the stretched bars they fail).
+    IngressoVerificheRov in = Trave(0);
+    in.Positiva.AsInf = in.Negativa.AsInf = 0;
+    const VerificheTraveRov una = EseguiVerificheRov(in, m);
+    EXPECT_EQ(una.SenzaFerri, "");
+    EXPECT_GT(una.SigmaFPositivo, 2600);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        in = Trave(0);
+        c.togli(in);
+        EXPECT_EQ(EseguiVerificheRov(in, m).SenzaFerri, c.messaggio);
+        // Limit states show the missing steel as an ultimate resistance of 0: nothing to refuse.
+        in.MetodoCalcolo = 1;
+        EXPECT_EQ(EseguiVerificheRov(in, m).SenzaFerri, "");
+    }
+}
+
 TEST(VerificheRov, RectangleWithBedProjectionPassesItsFlange) {
     // A rectangle 140 × 80 (flange height 0 as entered): the flange is the whole height.
     const MaterialiCalcolo m = Materiali2530();
