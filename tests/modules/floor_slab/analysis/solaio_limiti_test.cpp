@@ -2,6 +2,7 @@
 // the slab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -99,6 +100,21 @@ TEST(SolaioLimiti, SupportCheckAtAThinnerCantileverTakesItsDepth) {
     EXPECT_LE(std::fabs(s.Progetto.MomentoUltimoAppoggio), T * dd);
     EXPECT_GE(std::fabs(s.Progetto.MomentoUltimoAppoggio), T * 0.75 * dd);
     EXPECT_LT(s.Progetto.XAsseNeutroAppoggio, dd);
+}
+
+// Fault pinned: the largest shear left the cantilevers out, so a long cantilever's root shear,
+// larger than any span's, was neither reported nor checked. Limit states, two 4 m spans, left
+// cantilever 300 cm under G1 300, G2 200, Q 200: by hand (1.3·300 + 1.5·200 + 1.5·200) × 3 =
+// 2970 kg per m of width at support 1, above the spans' largest shear.
+TEST(SolaioLimiti, CantileverRootShearIsTheLargestShear) {
+    auto d = SolaioProva({400, 400}, 300, 200, 200, 300, 0);
+    d.MetodoCalcolo = 1;
+    const auto r = test::Analizza(d);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_LT(std::max(r.TaglioMaxCampata[1], r.TaglioMaxCampata[2]), 2970);
+    EXPECT_NEAR(r.Progetto.TaglioMax, 2970, 1e-6);
+    EXPECT_EQ(r.Progetto.AppoggioTaglioMax, 1);
+    EXPECT_GT(r.Progetto.VRdAppoggio, 0);
 }
 
 }  // namespace
