@@ -115,6 +115,22 @@ TEST(SolaioLimiti, CantileverRootShearIsTheLargestShear) {
     EXPECT_NEAR(r.Progetto.TaglioMax, 2970, 1e-6);
     EXPECT_EQ(r.Progetto.AppoggioTaglioMax, 1);
     EXPECT_GT(r.Progetto.VRdAppoggio, 0);
+
+    // The same with a 16 cm cantilever: VRd of the rib without stirrups at its 14 cm root, by the
+    // code's formula max(0.18 k (100 ρ fck)^(1/3) / γc, 0.035 k^1.5 fck^0.5) bw d, k = 1 +
+    // sqrt(200 / d[mm]) ≤ 2, ρ of the top bars ≤ 0.02, γc 1.5 (1 MPa taken as 10 kg/cm², the
+    // program's rule), within 0.5 %.
+    d.AltezzaSbalzoSin = 16;
+    const auto s = test::Analizza(d);
+    ASSERT_TRUE(s.Riuscito) << s.Messaggio;
+    const auto& p = s.Progetto;
+    ASSERT_EQ(p.AppoggioTaglioMax, 1);
+    const double bw = 10, dd = 14, fck = s.Fck / 10;
+    const double k = std::min(1 + std::sqrt(20 / dd), 2.0);
+    const double rho = std::min(p.AreaSupAppoggioTaglio / (bw * dd), 0.02);
+    const double VRd = 10 * bw * dd *
+                       std::max(0.18 * k * std::cbrt(100 * rho * fck) / 1.5, 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+    EXPECT_NEAR(p.VRdAppoggio, VRd, 0.005 * VRd);
 }
 
 }  // namespace
