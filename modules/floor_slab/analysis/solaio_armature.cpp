@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
@@ -255,12 +256,20 @@ bool ArmatureAppoggi(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
     const int d = p.IndiceDiametroRidotto, D = p.IndiceDiametro;
     const double Ad = p.AreeDiametri[u(d)], AD = p.AreeDiametri[u(D)];
 
-    // Largest shear of the spans, largest support moment.
+    // Largest shear of the spans and the cantilevers, largest support moment.
     std::vector<double> taglio(r.TaglioMaxCampata.begin(), r.TaglioMaxCampata.begin() + n + 1);
     int k = 1;
     p.TaglioMax = MaxVettore(taglio, 1, k).value_or(0);
     p.CampataTaglioMax = k;
     p.AppoggioTaglioMax = AppoggioTaglioSolaio(r, k);
+    // A cantilever's root carries its whole load: where that is the largest shear, the shear is
+    // checked at the cantilever's support.
+    for (const auto& [v, j] : {std::pair{&r.TaglioSbalzoSin, 1}, std::pair{&r.TaglioSbalzoDes, n + 1}})
+        for (double V : *v)
+            if (std::fabs(V) > p.TaglioMax) {
+                p.TaglioMax = std::fabs(V);
+                p.AppoggioTaglioMax = j;
+            }
     std::vector<double> appoggi(u(n + 2), 0.0);
     for (int j = 1; j <= n + 1; ++j) appoggi[u(j)] = std::fabs(r.MomentoAppoggio[u(j)]);
     k = 1;

@@ -76,6 +76,10 @@ void AreeAppoggioSolaio(const SolaioCalcolo& s, const ProgettoSolaio& p, int j, 
 // design's and the re-check's of the bars as placed, one rule for both. The span is the T of
 // its real widths wherever its neutral axis falls.
 void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoSolaio& p);
+// Total depth of the section checked at input support j, in the units s holds: the slab's, or at
+// an end support with a cantilever the smaller of the slab's and the cantilever's (the same
+// moment acts on both sides of the support, the shallower one governs).
+double AltezzaAppoggioSolaio(const SolaioCalcolo& s, int j);
 // The design constants of the section checks: the run's, with the slab's cover and its
 // homogenisation coefficient.
 MaterialiCalcolo MaterialiVerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r);

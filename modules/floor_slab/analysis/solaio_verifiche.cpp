@@ -83,6 +83,15 @@ void VerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, ProgettoS
     VerificaSezioniSolaio(s, r, p);
 }
 
+double AltezzaAppoggioSolaio(const SolaioCalcolo& s, int j) {
+    const int n = s.n();
+    const double H = s.AltezzaSolaio;
+    const auto luce = [&](int i) { return i >= 0 && u(i) < s.LuceCampata.size() ? s.LuceCampata[u(i)] : 0.0; };
+    if (j == 1 && luce(0) > 0) return std::min(H, s.AltezzaSbalzoSin);
+    if (j == n + 1 && luce(n + 1) > 0) return std::min(H, s.AltezzaSbalzoDes);
+    return H;
+}
+
 MaterialiCalcolo MaterialiVerificheSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r) {
     MaterialiCalcolo m = r.MaterialiProgetto;
     m.Copriferro = s.Copriferro;
@@ -107,10 +116,12 @@ void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, Pro
 
     if (s.MetodoCalcolo == 1) {
         if (p.MomentoMaxAppoggi != 0) {
-            const SezioneRettT sez{.B = w, .Bw = w, .hf = 0, .H = H, .A1 = AsInfAppoggio,
+            // A thinner cantilever at an end support is the section its moment acts on.
+            const double Hj = 100 * AltezzaAppoggioSolaio(s, j);
+            const SezioneRettT sez{.B = w, .Bw = w, .hf = 0, .H = Hj, .A1 = AsInfAppoggio,
                                    .A2 = p.AreaSupAppoggio, .c = c, .forma = "R"};
             const EsitoSLU e = CalcolaSLU_Sezione(sez, m, 0, -p.MomentoMaxAppoggi);
-            p.XAsseNeutroAppoggio = e.RapportoAsseNeutro * d;
+            p.XAsseNeutroAppoggio = e.RapportoAsseNeutro * (Hj - c);
             p.MomentoUltimoAppoggio = e.MomentoUltimo;
             const double k1 = m.Fck <= 500 ? 0.44 : 0.54;
             const double epscu = m.EpsCu > 0 ? m.EpsCu : 0.0035;
@@ -123,7 +134,8 @@ void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, Pro
             p.VRdAppoggio = 0;
             if (jt >= 1 && jt <= n + 1 && u(jt) < r.MomentoAppoggio.size()) {
                 const EsitoTaglio v = VerificaTaglioSLU(m, 0, -std::fabs(r.MomentoAppoggio[u(jt)]),
-                                                        p.TaglioMax * s.InterasseTravetti, 0, 0, 0, w, w, 0, H,
+                                                        p.TaglioMax * s.InterasseTravetti, 0, 0, 0, w, w, 0,
+                                                        100 * AltezzaAppoggioSolaio(s, jt),
                                                         p.AreaInfAppoggioTaglio, fi, p.AreaSupAppoggioTaglio, fi, c);
                 if (v.Valido) p.VRdAppoggio = v.VRd;
             }
@@ -136,7 +148,8 @@ void VerificaSezioniSolaio(const SolaioCalcolo& s, const RisultatiSolaio& r, Pro
         p.MomentoUltimoCampata = e.MomentoUltimo;
     } else {
         const double V = j <= n ? r.TaglioMaxCampata[u(j)] * s.InterasseTravetti : 0;
-        const EsitoTensioni a = CalcolaTensioni(m, -p.MomentoMaxAppoggi, V, w, w, d, 0, 0,
+        const EsitoTensioni a = CalcolaTensioni(m, -p.MomentoMaxAppoggi, V, w, w,
+                                                100 * AltezzaAppoggioSolaio(s, j) - c, 0, 0,
                                                 p.AreaSupAppoggio, "R");
         p.SigmaCAppoggio = a.Valido() ? a.SigmaC : 0;
         p.SigmaFAppoggio = a.Valido() ? a.SigmaS : 0;

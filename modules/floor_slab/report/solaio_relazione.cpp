@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/util/vettori.h"
+#include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -250,7 +251,9 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(2);
     });
     const double d = w.cm(w.s.AltezzaSolaio) - w.s.Copriferro;
-    const auto asse_neutro = [&](double x) {
+    // The support's section is a thinner cantilever's where one governs it.
+    const double d_appoggio = w.cm(AltezzaAppoggioSolaio(w.s, j)) - w.s.Copriferro;
+    const auto asse_neutro = [&](double x, double d) {
         const double xd = x / d;
         w.tab(500 - 25);
         w.verifica(xd > m.RapportoAsseNeutroLim);
@@ -272,7 +275,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
             w.grassetto(true);
             w.testo(" Verifica S.L.U. (sez. app. " + w.nome(j) + ")\r\n");
             w.grassetto(false);
-            asse_neutro(v.AsseNeutroAppoggio);
+            asse_neutro(v.AsseNeutroAppoggio, d_appoggio);
             momento_resistente(p.MomentoMaxAppoggi, v.MomentoResistenteAppoggio, 1);
             const double V = p.TaglioMax * w.cm(w.s.InterasseTravetti) / 100;
             w.tab(500 + w.TV());
@@ -287,7 +290,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.grassetto(true);
         w.testo(" Verifica S.L.U. (sez. campata " + w.F(k, "0") + ")\r\n");
         w.grassetto(false);
-        asse_neutro(v.AsseNeutroCampata);
+        asse_neutro(v.AsseNeutroCampata, d);
         momento_resistente(p.MomentoMaxCampate, v.MomentoResistenteCampata, 2);
     });
     w.passo(19, [&] {

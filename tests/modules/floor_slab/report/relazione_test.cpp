@@ -194,6 +194,22 @@ TEST_F(Relazione, TheLargestShearNamesItsSupport) {
     EXPECT_EQ(t.find("Taglio massimo (appoggio T1x)"), std::string::npos);
 }
 
+// Pins the support's x/d at a cantilever thinner than the slab: the neutral axis there is the
+// 16 cm root's, so x/d divides by 16 - 2 = 14 cm, not by the slab's 22.
+TEST_F(Relazione, SupportNeutralAxisAtAThinCantileverOnItsDepth) {
+    auto d = SolaioRelazione({400, 450}, 250, 0, true);
+    d.AltezzaSbalzoSin = 16;
+    esegui(d);
+    ASSERT_EQ(r.Progetto.AppoggioMomentoMax, 1);
+    FinestraRelazione f;
+    const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
+    ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi[0]);
+    const std::string t = letta(e);
+    const std::string riga = "Asse neutro (x/d = " + n(v.AsseNeutroAppoggio / 14, "0.00");
+    EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    EXPECT_LT(v.AsseNeutroAppoggio, 14);
+}
+
 TEST_F(Relazione, FramesByCases) {
     esegui(SolaioRelazione({450}, 0, 0, true));
     // The report's name: only the extension replaced.
