@@ -1,6 +1,6 @@
 // Values at the edges of what an engineer can type, fed to the run in both methods: each run
 // either stops with its Italian message and keeps nothing, or completes with every number of
-// the record finite.
+// the record finite. And the stresses of the sections the run verifies, by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +68,39 @@ TEST(ValoriEstremi, EachRunStopsWithItsMessageOrCompletesFinite) {
                 EXPECT_FALSE(r.ArmInferiore.at(1).empty()) << nome;
             }
         }
+}
+
+// T.A. stresses of the two verified sections against the cracked rectangle worked in the test
+// (n 15, concrete in tension neglected: b x²/2 + n A'(x − c) = n A (d − x); σc = M x / I,
+// σs = n M (d − x) / I), within 1e-6: unequal spans with a cantilever, so that the support of
+// the largest moment is not the middle one, under a one-sided variable load.
+TEST(SezioniVerificate, AllowableStressesMatchTheCrackedRectangle) {
+    PreparaMateriali();
+    Trave t(3, 450, 30, 50, 1500);
+    t.campata(2, 650, 30, 55, 1800).campata(4, 180, 30, 50, 1200);
+    t.distribuito(3, 2500, 2500, 0, 450).pattern();
+    const RisultatiTrave r = AnalizzaTrave(t.d, Opzioni());
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const auto fessurata = [](double M, double b, double d, double A, double A1, double c, double& sc, double& ss) {
+        const double n = 15, Mc = 100 * std::fabs(M);
+        // b/2 x² + n (A + A1) x − n (A d + A1 c) = 0
+        const double p = n * (A + A1), q = n * (A * d + A1 * c);
+        const double x = (-p + std::sqrt(p * p + 2 * b * q)) / b;
+        const double I = b * x * x * x / 3 + n * A1 * (x - c) * (x - c) + n * A * (d - x) * (d - x);
+        sc = Mc * x / I;
+        ss = n * Mc * (d - x) / I;
+    };
+    double sc = 0, ss = 0;
+    const int s = r.CampataMomentoMax, j = r.CampataVerificaAppoggio;
+    fessurata(r.MomentoMaxCampate, 30, r.AltezzaUtile[z(s)], r.AsInfVerificaCampata, r.AsSupVerificaCampata, 3, sc, ss);
+    EXPECT_NEAR(r.SigmaCCampata, sc, 1e-6 * sc);
+    EXPECT_NEAR(r.SigmaFeCampata, ss, 1e-6 * ss);
+    // At the support the top bars are the tensioned ones.
+    fessurata(r.MomentoMaxAppoggi, 30, r.AltezzaUtile[z(j)], r.AsSupVerificaAppoggio, r.AsInfVerificaAppoggio, 3, sc, ss);
+    EXPECT_NEAR(r.SigmaCAppoggio, sc, 1e-6 * sc);
+    EXPECT_NEAR(r.SigmaFeAppoggio, ss, 1e-6 * ss);
+    EXPECT_GT(r.SigmaCCampata, 0);
+    EXPECT_GT(r.SigmaCAppoggio, 0);
 }
 
 }  // namespace
