@@ -50,12 +50,18 @@ std::string RiempiArmatura(const RisultatiTrave& r, double As, double Wl, bool m
     const std::string& T2 = r.TestiDiametri.at(u(i2));
     const double f1 = r.Diametro1 / 10.0, f2 = r.Diametro2 / 10.0;
     const double c = r.Parametri.Copriferro;
-    int N1 = static_cast<int>(std::floor(As / A1)) + 1;
-    if (minimo_due) N1 = std::max(N1, 2);
+    // Start at most one above the count of the larger bars that fits the width on its own: a
+    // count above it never fits with the smaller bars added, and an enormous steel area would
+    // otherwise be walked down one bar at a time. The counts stay within an int.
+    const double entrano = std::max(std::floor((Wl - 2 * c + 3) / (3 + f1)) + 1, 0.0);
+    double conta = std::floor(As / A1) + 1;
+    if (!(conta >= 1)) conta = 1;
+    if (minimo_due) conta = std::max(conta, 2.0);
+    int N1 = static_cast<int>(std::min(conta, std::min(entrano, 1e6)));
     for (;;) {
         const std::string t1 = std::to_string(N1) + T1;
         const double resto = (As - (N1 > 0 ? AreaFerri(t1) : 0)) / A2;
-        const int N2 = resto > 0 ? static_cast<int>(std::trunc(resto)) + 1 : 0;
+        const int N2 = resto > 0 ? static_cast<int>(std::min(std::trunc(resto), 1e6)) + 1 : 0;
         const std::string t2 = std::to_string(N2) + T2;
         if (N1 <= 0) return N2 > 0 ? t2 : "";
         const double larghezza = 2 * c + 3 * (N1 + N2 - 1) + N1 * f1 + N2 * f2;

@@ -78,7 +78,7 @@ struct RisultatiTrave {
     Vettore MomentoAppoggio, MomentoAppoggioEstremo;    // 1 … n + 1
     double MomentoMaxAppoggi = 0;
     int AppoggioMomentoMax = 0;
-    Vettore MomentoCampata, MomentoNegCampata, TaglioSinMax, TaglioDesMax;  // 1 … n
+    Vettore MomentoCampata, MomentoNegCampata, TaglioSinMax, TaglioDesMax;  // 1 … n (end shears: magnitudes)
     double MomentoMaxCampate = 0;
     int CampataMomentoMax = 0;
     double TaglioMax = 0;

@@ -306,7 +306,9 @@ void Inviluppi(RisultatiTrave& r) {
             const std::vector<double> scansione = CampioniScansione(r, h, s);
             positivo = std::max({positivo, Ac, massimo_di(scansione)});
             negativo = std::min({negativo, Ac, minimo_interno_di(scansione)});
-            vs = std::max(vs, VSin);
+            // Both ends by magnitude: an end span next to a long cantilever lifts off its far
+            // support, and the stirrups there follow the largest uplift.
+            vs = std::max(vs, std::fabs(VSin));
             vd = std::max(vd, std::fabs(VDes));
         }
         r.MomentoCampata[u(s)] = positivo;

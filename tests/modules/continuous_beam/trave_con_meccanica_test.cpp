@@ -455,5 +455,32 @@ TEST_F(Meccanica, TheHoggingOfTheSpanIsTheDeepestOfTheSpanNotTheFirstZeroShear) 
     }
 }
 
+// A 2 m span with a 3 m cantilever, G1 1000 on both, a variable 1000 kg/m on the span and
+// 3000 kg/m on the cantilever, patterns on.
+// Statics of the span (L 2 m, cantilever moment Mc at the support next to it): the end at the
+// far support carries g·L/2 − Mc/L, an uplift. Its largest magnitude comes with the cantilever
+// loaded and the span not: 1000 − 4000·3²/2/2 = −8000 kg; with the span loaded and the
+// cantilever not it is only 2000 − 1000·3²/2/2 = −250 kg. The stirrups of that end follow the
+// 8000 kg (T.A., σs 2600). Pins the left end's envelope, which took the largest signed shear
+// (−250) rather than the largest magnitude; the right end always took the magnitude.
+TEST_F(Meccanica, TheEndShearEnvelopesTakeTheLargestMagnitudeOfAnUplift) {
+    for (bool destro : {true, false}) {
+        Trave t(1, 200, 30, 50, 1000);
+        const int sbalzo = destro ? 2 : 0;
+        t.campata(sbalzo, 300, 30, 50, 1000);
+        t.distribuito(1, 1000, 1000, 0, 200).distribuito(sbalzo, 3000, 3000, 0, 300);
+        t.pattern();
+        const RisultatiTrave r = calcola(t);
+        const double V = destro ? r.TaglioSinMax[1] : r.TaglioDesMax[1];
+        const double Asw = destro ? r.ArmNecStaffeSx[1] : r.ArmNecStaffeDx[1];
+        const std::string nome = destro ? "right cantilever" : "left cantilever";
+        EXPECT_NEAR(std::fabs(V), 8000, 1e-6 * 8000) << nome;
+        const double d = r.AltezzaUtile[1];
+        EXPECT_NEAR(Asw, std::max(100 * 8000 * (1 - r.Parametri.TaglioParete) / (0.9 * d * 2600), 0.1 * 30 + 0.015 * d),
+                    1e-6 * Asw)
+            << nome;
+    }
+}
+
 }  // namespace
 }  // namespace dunor::test
