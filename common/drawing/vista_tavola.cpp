@@ -1,5 +1,8 @@
 #include "common/drawing/vista_tavola.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/drawing/display_list.h"
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
@@ -13,10 +16,12 @@
 namespace dunor {
 
 VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                           double larghezza_vscroll) {
+                           double larghezza_vscroll, double minimo_larghezza, double minimo_altezza) {
     VistaTavola v;
-    v.PicAltezza = altezza_finestra - altezza_hscroll;
-    v.PicLarghezza = larghezza_finestra - larghezza_vscroll;
+    // A window shrunk below the least picture keeps the picture at that size, running past its
+    // edge: the sheet is drawn and fitted all the same, and shows in full once the window grows.
+    v.PicAltezza = std::max(altezza_finestra - altezza_hscroll, minimo_altezza);
+    v.PicLarghezza = std::max(larghezza_finestra - larghezza_vscroll, minimo_larghezza);
     v.HScrollTop = v.PicAltezza;
     v.HScrollLarghezza = v.PicLarghezza;
     v.VScrollLeft = v.PicLarghezza;
@@ -35,7 +40,10 @@ void PosaVistaTavola(platform::Form& finestra, platform::PictureBox& Picture1, p
     finestra.SetScaleTop(0);
     finestra.SetScaleLeft(0);
     fase(2);
-    const VistaTavola v = SettaggioVista(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(), VScroll1.Width());
+    // The least picture in the window's own units (the controls are moved in the same ones).
+    const double px = kTwipsPxTavola * kLatoMinimoTavolaPx;
+    const VistaTavola v = SettaggioVista(finestra.ScaleWidth(), finestra.ScaleHeight(), HScroll1.Height(), VScroll1.Width(),
+                                         px / std::fabs(finestra.unit_twips_x()), px / std::fabs(finestra.unit_twips_y()));
     Picture1.Move(0, 0, v.PicLarghezza, v.PicAltezza);
     Picture1.scale(0, 0, v.PicLarghezza, v.PicAltezza);
     fase(3);

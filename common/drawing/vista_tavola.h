@@ -21,8 +21,14 @@ struct VistaTavola {
     double VScrollLeft = 0, VScrollAltezza = 0;
     float XOrigineSalv = 0, YOrigineSalv = 0;  // width / 2, −height / 2
 };
+// The least side of the picture [pixels]: a smaller window has the picture run past its edge.
+inline constexpr double kLatoMinimoTavolaPx = 200;
+inline constexpr double kTwipsPxTavola = 15;
+// The sizes in the units given; the picture's sides are at least the two least ones (by default
+// the least side in pixels, for callers that lay out in pixels).
 VistaTavola SettaggioVista(double larghezza_finestra, double altezza_finestra, double altezza_hscroll,
-                           double larghezza_vscroll);
+                           double larghezza_vscroll, double minimo_larghezza = kLatoMinimoTavolaPx,
+                           double minimo_altezza = kLatoMinimoTavolaPx);
 
 // SettaggioVista applied to the controls: the window's scale top and left 0, Picture1 over the
 // inner area less the two scroll bars with its own scale as large as its size, HScroll1 along

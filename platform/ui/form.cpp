@@ -209,10 +209,13 @@ void Form::SetScaleMode(int mode) {
         throw UiError(display_name() + ": scale mode " + std::to_string(mode) + " outside 0..7");
     if (mode == vbUser) {
         // Keeps the present scale, now as a user scale.
+        const double ux = unit_twips_x(), uy = unit_twips_y();
         user_left_ = ScaleLeft();
         user_top_ = ScaleTop();
         user_width_ = ScaleWidth();
         user_height_ = ScaleHeight();
+        user_unit_x_ = ux;
+        user_unit_y_ = uy;
     }
     scale_mode_ = mode;
     changed(Prop::Scale);
@@ -221,10 +224,12 @@ void Form::SetScaleMode(int mode) {
 double Form::ScaleLeft() const { return scale_mode_ == vbUser ? user_left_ : 0; }
 double Form::ScaleTop() const { return scale_mode_ == vbUser ? user_top_ : 0; }
 double Form::ScaleWidth() const {
-    return scale_mode_ == vbUser ? user_width_ : client_width_twips() / twips_per_unit(scale_mode_, false);
+    if (scale_mode_ == vbUser) return user_width_ != 0 ? user_width_ : client_width_twips() / user_unit_x_;
+    return client_width_twips() / twips_per_unit(scale_mode_, false);
 }
 double Form::ScaleHeight() const {
-    return scale_mode_ == vbUser ? user_height_ : client_height_twips() / twips_per_unit(scale_mode_, true);
+    if (scale_mode_ == vbUser) return user_height_ != 0 ? user_height_ : client_height_twips() / user_unit_y_;
+    return client_height_twips() / twips_per_unit(scale_mode_, true);
 }
 
 void Form::SetScaleLeft(double v) {
@@ -263,11 +268,13 @@ void Form::Scale() { SetScaleMode(vbTwips); }
 double Form::unit_twips_x() const {
     if (scale_mode_ != vbUser) return twips_per_unit(scale_mode_, false);
     double w = client_width_twips();
+    if (user_width_ == 0) return user_unit_x_;
     return w > 0 ? w / user_width_ : 1.0 / user_width_;
 }
 double Form::unit_twips_y() const {
     if (scale_mode_ != vbUser) return twips_per_unit(scale_mode_, true);
     double h = client_height_twips();
+    if (user_height_ == 0) return user_unit_y_;
     return h > 0 ? h / user_height_ : 1.0 / user_height_;
 }
 double Form::scale_origin_x() const { return ScaleLeft(); }

@@ -172,6 +172,9 @@ private:
     bool key_preview_ = false;
     int scale_mode_ = vbTwips;
     double user_left_ = 0, user_top_ = 0, user_width_ = 1, user_height_ = 1;
+    // A user scale taken from a window with no inside along an axis (its user size 0) keeps the
+    // unit of the mode it was taken from [twips per unit], until a size is set.
+    double user_unit_x_ = 1, user_unit_y_ = 1;
     bool loaded_ = false;
     bool modal_ = false;
     bool resized_once_ = false;

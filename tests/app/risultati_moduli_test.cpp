@@ -393,5 +393,47 @@ TEST_F(RisultatiModuli, NuovoStartsAnUntitledProject) {
     EXPECT_EQ(rt::read_file(lavori() / "progetto.trv"), salvato);
 }
 
+// Pins: in a window shrunk to a few pixels the construction sheet's set-up gave its picture a
+// negative size (the scroll bar wider than the window's inside), and a window with no inside left
+// the window a user scale of size 0: the set-up of the run, of "Aggiorna Calcoli" and of the sheet
+// was trapped, and at 80 pixels the sheet was not drawn.
+TEST_F(RisultatiModuli, TheSheetSetUpStandsInATinyWindow) {
+    struct Caso {
+        const char* nome;
+        std::function<platform::Form&()> apri_finestra;
+        std::function<void()> aggiorna;  // "Aggiorna Calcoli"
+        const char* sigla;               // the sheet set-up's tag in the log
+    };
+    const std::vector<Caso> casi = {
+        {"trave continua", [&]() -> platform::Form& { return apri<TraveCon>(kTraveCon); },
+         [&] { finestra<TraveCon>().BarraArmature.click_button(27); }, "02-SV "},
+        {"trave rovescia", [&]() -> platform::Form& { return apri<TraveRov>(kTraveRov); },
+         [&] { finestra<TraveRov>().BarraArmature.click_button(27); }, "06-SVD "},
+        {"solaio", [&]() -> platform::Form& { return apri<Solaio>(kSolaio); },
+         [&] { finestra<Solaio>().BarraArmature.click_button(27); }, "01-SV "},
+    };
+    std::vector<std::string> registro;
+    rt::set_log_sink([&](std::string_view r) { registro.emplace_back(r); });
+    for (const Caso& c : casi) {
+        for (const double lato : {80.0, 20.0, 0.0}) {  // pixels
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(lato));
+            platform::Form& w = c.apri_finestra();
+            w.resize(lato * 15, lato * 15);
+            registro.clear();
+            const std::size_t prima = ui.messages().size();
+            esegui();
+            c.aggiorna();
+            torna_ai_dati();
+            if (dunor().BarraStrum.Buttons(31).Enabled()) dunor().BarraStrum.click_button(31);
+            for (const std::string& r : registro) EXPECT_NE(r.rfind(c.sigla, 0), 0u) << r;
+            if (lato == 80)
+                for (const std::string& m : messaggi_da(prima))
+                    EXPECT_EQ(m.find("non è disponibile"), std::string::npos) << m;
+            Modulo.DatiModificati = false;
+            dunor().MNU_File_ChiudiMod.click();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dunor::testing

@@ -253,6 +253,26 @@ TEST(Forms, PositionsReadInTheFormsScale) {
     EXPECT_FLOAT_EQ(f.mouse_x(), 1000 + 100 + 40);  // where a popup would open, in the form's scale
 }
 
+// Pins: a user scale taken from a window with no inside (ScaleTop set while it was collapsed)
+// had a size of 0, so its unit was infinite and every control moved in it failed, even after
+// the window grew again.
+TEST(Forms, AUserScaleTakenFromACollapsedWindowKeepsItsModesUnit) {
+    HeadlessBackend ui;
+    Form f("Trave");
+    TextBox t{f, "t"};
+    f.set_client_size_twips(1500, 0);
+    f.SetScaleMode(vbPixels);
+    f.SetScaleTop(0);
+    EXPECT_DOUBLE_EQ(f.unit_twips_y(), 15);
+    EXPECT_DOUBLE_EQ(f.ScaleWidth(), 100);
+    t.Move(0, 0, 50, 20);
+    EXPECT_EQ(t.height_twips(), 300);
+    f.set_client_size_twips(1500, 3000);
+    EXPECT_DOUBLE_EQ(f.ScaleHeight(), 200);
+    t.Move(0, 10, 50, 20);
+    EXPECT_EQ(t.top_twips(), 150);
+}
+
 TEST(Forms, ResizeAndWindowState) {
     HeadlessBackend ui;
     Form f("Dunor");
