@@ -24,6 +24,18 @@ double checked_div(double a, double b) {
     return checked_value(a / b);
 }
 
+std::optional<long> checked_count(double v, CountRounding how, long limit) {
+    if (!std::isfinite(v) || v < 0) return std::nullopt;
+    const double n = how == CountRounding::Up ? std::ceil(v) : how == CountRounding::Nearest ? std::round(v) : std::floor(v);
+    if (n > static_cast<double>(limit)) return std::nullopt;
+    return static_cast<long>(n);
+}
+
+long count_or_raise(double v, CountRounding how, long limit) {
+    if (const auto n = checked_count(v, how, limit)) return *n;
+    raise(kOverflow, "count of " + show(v) + " outside 0.." + std::to_string(limit));
+}
+
 double checked_sqrt(double v) {
     if (!(v >= 0)) raise(kInvalidCall, "square root of " + show(v));
     return std::sqrt(v);

@@ -3,6 +3,7 @@
 // error, these raise it (error.h) instead of letting inf, NaN or an out-of-range access reach a
 // result. Arrays keep the bounds they were dimensioned with ("ReDim X(1 To N)").
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,21 @@ double checked_sqrt(double v);                 // v < 0: error 5
 double checked_log(double v);                  // v <= 0: error 5
 double checked_pow(double base, double e);     // negative base, fractional e, or 0 ^ negative: 5
 double checked_value(double v);                // inf or NaN (an overflowed result): error 6
+
+// Counts the calculations derive from a real number (bars, stirrups, slices, spacings in whole
+// cm). No element carries more than kMaxCount of anything: beyond it the typed values are out of
+// any real measure, and a count past it would only exhaust the memory of what is laid out.
+inline constexpr long kMaxCount = 100000;
+// How the real number becomes a whole count: as it stands below (truncated), rounded up, or to
+// the nearest (halves away from 0).
+enum class CountRounding { Down, Up, Nearest };
+// The count v gives, or nothing when v is not finite, is negative, or gives more than limit.
+// The caller refuses the run with its own message where this gives nothing.
+std::optional<long> checked_count(double v, CountRounding how = CountRounding::Down,
+                                  long limit = kMaxCount);
+// The same, raising error 6 (overflow) where checked_count gives nothing: for the routines whose
+// trap already turns an error into the run's message.
+long count_or_raise(double v, CountRounding how = CountRounding::Down, long limit = kMaxCount);
 
 // The offset of index i in bounds lower..upper; error 9 outside them. Inline: every array access
 // of the calculations and drawings goes through it.

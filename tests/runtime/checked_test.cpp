@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,28 @@ TEST(CheckedArithmetic, RaisesWhereTheResultWouldBeInfOrNaN) {
         EXPECT_EQ(e.description(), "Divisione per zero");
         EXPECT_NE(e.detail().find("2.5"), std::string::npos) << e.detail();
     }
+}
+
+TEST(CheckedCount, RefusesWhatNoElementCanCarry) {
+    using R = CountRounding;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        R how;
+        long limit;
+        std::optional<long> count;
+    } cases[] = {
+        {3.2, R::Down, kMaxCount, 3},      {3.2, R::Up, kMaxCount, 4},
+        {3.5, R::Nearest, kMaxCount, 4},   {0, R::Up, kMaxCount, 0},
+        {5.0, R::Up, 5, 5},                {5.01, R::Up, 5, std::nullopt},
+        {3e9, R::Down, kMaxCount, std::nullopt},  // would wrap an int
+        {1.1e10, R::Up, kMaxCount, std::nullopt}, {-1e-9, R::Up, kMaxCount, std::nullopt},
+        {-1.7e183, R::Down, kMaxCount, std::nullopt}, {inf, R::Down, kMaxCount, std::nullopt},
+        {std::nan(""), R::Up, kMaxCount, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checked_count(c.v, c.how, c.limit), c.count) << c.v;
+    EXPECT_EQ(count_or_raise(7.9), 7);
+    EXPECT_EQ(error_number([] { count_or_raise(8.9e20); }), kOverflow);
 }
 
 TEST(CheckedArrays, KeepTheirBoundsAndCheckEveryIndex) {
