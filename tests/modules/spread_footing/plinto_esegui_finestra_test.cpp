@@ -211,7 +211,7 @@ TEST_F(EseguiPlinto, AvvisiDelProgettoNonFermanoIlCalcolo) {
     EXPECT_GT(w().risultati().Progetto.NumFerriX, 1);
     EXPECT_GT(w().risultati().Verifiche.MomentoUltimoX, 0);
 
-    scrivi(kPlForzaVertG1, "600000", 3);
+    scrivi(kPlForzaVertG1, "300000", 3);
     segna();
     esegui();
     const RisultatiPlinto& r = w().risultati();
