@@ -351,15 +351,12 @@ void servizio(ScrittorePlinto& w, const ServizioSL& x) {
     for (const Comb& c : comb) {
         const double Mc = c.coeff * std::abs(x.M) / 100;  // [kgm]
         const bool intera = c.Mf > Mc;
-        // The cracking moment against the combination's: not a check of its own, no colour.
+        // The cracking moment against the combination's is no check: the line says whether the
+        // section is cracked, and only the crack width below is a verdict.
         riga_pedice(w, w.Tmom(), std::string("Momento di fessurazione ") + c.testo + " (M", "f", ")", um,
                     intero_o(c.Mf, w.T(c.Mf)) + (intera ? " > " : " < ") + F(c.coeff * std::abs(M), "0.0") + "\t" +
-                        (intera ? "VER." : "NON VER."));
-        if (intera) {
-            w.testo("Sezione non fessurata.");
-            w.acapo(1);
-            continue;
-        }
+                        (intera ? "sezione non fessurata" : "sezione fessurata"));
+        if (intera) continue;
         if (c.ap > 0) {
             w.verifica(c.ap > c.lim);
             riga_pedice(w, 472, std::string("Ampiezza delle fessure ") + c.testo + " (W", "m", ")", "[mm] ",

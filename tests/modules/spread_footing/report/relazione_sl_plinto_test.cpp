@@ -152,7 +152,20 @@ TEST_F(RelazionePlinto, StatiLimiteCasi) {
         ASSERT_TRUE(r.Salvata);
         const std::string t = f.RTBox.Text();
         EXPECT_TRUE(FineRiga(t, "(MRd,x)\t[kN\xC2\xB7m] 50"));
-        EXPECT_NE(t.find("Sezione non fessurata."), std::string::npos);
+        // Fault pinned: the cracking-moment line of a cracked section ended "NON VER." as a
+        // failed check. Mf 1e9 kgm above the quasi-permanent moment, Mf 1 below the frequent;
+        // in SI 1 kgm is 10/1000 kN·m.
+        const std::string kNm = "[kN\xC2\xB7m] ";
+        const double Mqp = x.Risultati.Combinazioni.CoeffQP * std::abs(x.Risultati.Progetto.MomentoMaxX) / 1e5;
+        const double Mfr = x.Risultati.Combinazioni.CoeffFrequente * std::abs(x.Risultati.Progetto.MomentoMaxX) / 1e5;
+        ASSERT_GT(Mfr, 0.001);
+        EXPECT_TRUE(FineRiga(t, "(Mf)\t" + kNm + n(1e9 * 10 / 1000, "0") + " > " + n(10 * Mqp, "0.0") +
+                                    "\tsezione non fessurata"))
+            << t;
+        EXPECT_TRUE(FineRiga(t, "(Mf)\t" + kNm + n(1.0 * 10 / 1000, "0") + " < " + n(10 * Mfr, "0.0") + "\tsezione fessurata"))
+            << t;
+        for (auto i = t.find("Momento di fessurazione"); i != std::string::npos; i = t.find("Momento di fessurazione", i + 1))
+            EXPECT_EQ(t.substr(i, t.find('\r', i) - i).find("VER."), std::string::npos) << t.substr(i, 120);
         EXPECT_NE(t.find("(Wm)\t[mm] " + n(9, "0.00") + " > "), std::string::npos);
         EXPECT_NE(t.find("( Studio Tecnico )"), std::string::npos);
         EXPECT_GE(r.Fallimenti, 1);
