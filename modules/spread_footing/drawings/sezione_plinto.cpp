@@ -187,15 +187,6 @@ std::string dal_diametro(const std::string& testo) {
 
 double ArrotondaPlinto(double x) { return std::nearbyint(x); }
 
-std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo) {
-    if (m <= 0) return {};
-    if (risega_oltre_sbalzo || m == 1) return {m};
-    const int J = m > 10 ? 4 : m > 4 ? 3 : 2;
-    std::vector<int> g(static_cast<std::size_t>(J), 0);
-    for (int k = 0; k < m; ++k) ++g[static_cast<std::size_t>(J - 1 - k % J)];
-    return g;
-}
-
 EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Yrif,
                              std::vector<OpTavolaPlinto>& op) {
     EsitoSezionePlinto esito;
@@ -206,7 +197,9 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     const double lim = s.AngoloRigidezza * kPi / 180;
     const bool fless1 = !v1 && t1 <= lim + kEps, fless2 = !v2 && t2 <= lim + kEps;
     Livelli l = livelli(s, Xrif, Yrif);
-    esito.Gruppi = GruppiPiegatiPlinto(s.m, Hr > l.s);
+    // The bent bars as the records hold them, one group a record; a section given only their
+    // total deals them as the layout does.
+    esito.Gruppi = s.GruppiPiegati.empty() ? GruppiPiegatiPlinto(s.m, Hr > l.s) : s.GruppiPiegati;
     const int J = static_cast<int>(esito.Gruppi.size());
 
     // 1. Title.
@@ -424,7 +417,10 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         // The bar lies at the lowered reference, as the straight bars below it.
         const double yb = Y;
         SagomaPlinto g;
-        g.Etichetta = std::to_string(esito.Gruppi[static_cast<std::size_t>(j)]) + dal_diametro(s.TestoPiegati);
+        const std::size_t jj = static_cast<std::size_t>(j);
+        g.Etichetta = std::to_string(esito.Gruppi[jj]) +
+                      (jj < s.DiametriPiegati.size() ? std::string(rt::kDiameterSign) + std::to_string(s.DiametriPiegati[jj])
+                                                     : dal_diametro(s.TestoPiegati));
         t.colore(12, "     1");
         const PiegatoLato qR = piegato_lato(s, l, t2, s.kR, s.e, J);
         const PiegatoLato qL = piegato_lato(s, l, t1, s.kL, -s.e, J);
