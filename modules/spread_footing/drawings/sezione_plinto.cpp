@@ -1,5 +1,6 @@
 #include "modules/spread_footing/drawings/sezione_plinto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -334,8 +336,9 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         t.punto(esito.Staffa[1].first - 0.5, l.yT - c - 0.5, 0.5);
         const auto ripartitori = [&](double x0, double verso, double lunghezza) {
             if (lunghezza <= kEps) return;
-            int k = static_cast<int>(ArrotondaPlinto(lunghezza / 20));
-            if (k <= 0) k = 1;
+            const auto n = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
+            if (!n) return;  // longer than any footing: no dots past measure
+            const int k = std::max(static_cast<int>(*n), 1);
             for (int i = 0; i < k; ++i) {
                 t.punto(x0 + verso * i * lunghezza / k, yh + 0.5, 0.5);
                 ++esito.PuntiRipartitori;

@@ -8,6 +8,7 @@
 #include "common/stato_vista.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -180,7 +181,10 @@ std::vector<bool> PosizioniPiegatePlinto(int n, int m) {
 StrisciaRipartitori RipartitoriPlinto(double lunghezza) {
     StrisciaRipartitori s;
     if (!(lunghezza > kEps)) return s;
-    s.k = std::max(static_cast<int>(ArrotondaPlinto(lunghezza / 20)), 1);
+    // A strip longer than any footing lays no bar rather than a count past measure.
+    const auto k = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
+    if (!k) return s;
+    s.k = std::max(static_cast<int>(*k), 1);
     s.passo = lunghezza / s.k;
     return s;
 }
