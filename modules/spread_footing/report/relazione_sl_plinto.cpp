@@ -191,7 +191,9 @@ void azioni(ScrittorePlinto& w) {
         w.tab(c.momento ? w.Tmom() : w.Tforza());
         w.testo(c.etichetta + simbolo[c.tipo]);
         w.pedice(ped[c.tipo]);
-        w.testo(")\t" + (c.momento ? um : ut) + W(w.T(c.k)));
+        // A typed load as typed (in the report's unit), the weights the run computed rounded.
+        const bool peso = &c == &carichi[3] || &c == &carichi[4];
+        w.testo(")\t" + (c.momento ? um : ut) + (peso ? W(w.T(c.k)) : w.Digitato(w.T(c.k))));
         w.acapo(1);
     }
     w.acapo(1);
@@ -351,11 +353,12 @@ void servizio(ScrittorePlinto& w, const ServizioSL& x) {
     for (const Comb& c : comb) {
         const double Mc = c.coeff * std::abs(x.M) / 100;  // [kgm]
         const bool intera = c.Mf > Mc;
-        // The cracking moment against the combination's is no check: the line says whether the
-        // section is cracked, and only the crack width below is a verdict.
+        // The cracking moment against the combination's is no check: no verdict, the words under
+        // it say whether the section is cracked, and only the crack width below is checked.
         riga_pedice(w, w.Tmom(), std::string("Momento di fessurazione ") + c.testo + " (M", "f", ")", um,
-                    intero_o(c.Mf, w.T(c.Mf)) + (intera ? " > " : " < ") + F(c.coeff * std::abs(M), "0.0") + "\t" +
-                        (intera ? "sezione non fessurata" : "sezione fessurata"));
+                    intero_o(c.Mf, w.T(c.Mf)) + (intera ? " > " : " < ") + F(c.coeff * std::abs(M), "0.0"));
+        w.testo(intera ? "Sezione non fessurata." : "Sezione fessurata.");
+        w.acapo(1);
         if (intera) continue;
         if (c.ap > 0) {
             w.verifica(c.ap > c.lim);

@@ -191,6 +191,7 @@ TEST_F(RelazionePlinto, DatiComeDigitati) {
     d.PesoTerreno = 1850.5;
     d.CoesioneTerreno = 0.125;
     d.CoeffOmog = 15;
+    d.ForzaVertQ = 20125;  // 20.125 t, not 20.1
     for (int metodo : {0, 1}) {
         ASSERT_TRUE(esegui(metodo)) << run.Messaggio << run.Progetto.Messaggio << e.Messaggio;
         FinestraRelazionePlinto f;
@@ -203,6 +204,8 @@ TEST_F(RelazionePlinto, DatiComeDigitati) {
               "di posa\t[cm] " + n(100.5, "0.0"), "volume del terreno\t[kg/m\xC2\xB3] " + n(1850.5, "0.0"),
               "Coesione\t[kg" + kCm2 + n(0.125, "0.000"), std::string("omogeneizzazione\t15")})
             EXPECT_NE(t.find(x), std::string::npos) << metodo << " " << x;
+        if (metodo == 1)
+            EXPECT_NE(t.find("(Qk1)\t[t] " + n(20.125, "0.000")), std::string::npos);
     }
 }
 
