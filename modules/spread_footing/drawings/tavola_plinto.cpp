@@ -38,8 +38,11 @@ void aggiungi(FerriDirezioneTavola& f, const std::string& tipo, int n, int fi) {
     } else if (tipo == "pie_inf") {
         f.m += n;
         f.TestoPiegati = unisci(f.TestoPiegati, TestoFerriPlinto(n, fi));
-        f.GruppiPiegati.push_back(n);
-        f.DiametriPiegati.push_back(fi);
+        // A record of no bars (the design's "0ø16") is no group on the sheet.
+        if (n > 0) {
+            f.GruppiPiegati.push_back(n);
+            f.DiametriPiegati.push_back(fi);
+        }
     } else if (tipo == "pie_med") {
         f.Medi += n;
         f.TestoMedi = unisci(f.TestoMedi, TestoFerriPlinto(n, fi));
@@ -120,7 +123,7 @@ void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTa
         if (tipo == "dir_inf") L = s.PrincipaliSchema.L;
         else if (tipo == "sta_pli") L = s.StaffaSchema.L;
         else if (tipo == "pie_med") L = s.MediaSchema.L;
-        else if (tipo == "pie_inf") L = k < s.PiegatiSchema.size() ? s.PiegatiSchema[k++].L : 0;
+        else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) L = k < s.PiegatiSchema.size() ? s.PiegatiSchema[k++].L : 0;
         else continue;
         F.RiservaFerro6(i) = L;
         AggiornaValoriPlinto(a, tipo, i);

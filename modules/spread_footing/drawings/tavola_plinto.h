@@ -25,7 +25,8 @@ namespace dunor {
 struct FerriDirezioneTavola {
     int n = 0, m = 0, Medi = 0, Staffe = 0;
     std::string TestoPrincipali, TestoPiegati, TestoStaffe, TestoMedi;
-    // Each "pie_inf" record, in record order: one group of bent bars, its count and diameter.
+    // Each "pie_inf" record of some bars, in record order: one group of bent bars, its count
+    // and diameter.
     std::vector<int> GruppiPiegati, DiametriPiegati;
 };
 
@@ -50,8 +51,8 @@ DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& 
                                     int NumFerriDirX);
 
 // Every bar record's cut length from its shape as the sheet's schedule draws it (the hoop, the
-// straight bar, the mid-height bar, and the k-th "pie_inf" record of a direction its k-th bent
-// group), kept in the record and written into its text "3ø12   L=216": the editor, the bill and
+// straight bar, the mid-height bar, and the k-th "pie_inf" record of some bars of a direction its
+// k-th bent group), kept in the record and written into its text "3ø12   L=216": the editor, the bill and
 // the sheet then give each bar one length. A record of a kind the sheet does not draw keeps
 // its own.
 void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTavolaPlinto& t);
