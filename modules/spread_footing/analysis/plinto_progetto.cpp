@@ -209,9 +209,11 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
         "misura.";
     if (!sta) {
         if (fuori_misura) return fallito(kFuoriMisura);
-        r.InterferroInsufficiente = true;
-        return fallito("Interferro inferiore al minimo anche con " + std::string(rt::kDiameterSign) +
-                       std::to_string(ultimo) + ": aumentare le dimensioni del pilastro o l'altezza del plinto.");
+        ProgettoPlinto no = fallito("Interferro inferiore al minimo anche con " + std::string(rt::kDiameterSign) +
+                                    std::to_string(ultimo) +
+                                    ": aumentare le dimensioni del pilastro o l'altezza del plinto.");
+        no.InterferroInsufficiente = true;
+        return no;
     }
     const int fi = r.Diametro;
     const double ab = AreaFerro(fi);

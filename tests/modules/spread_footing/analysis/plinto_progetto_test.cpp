@@ -295,6 +295,7 @@ TEST(ProgettoPlinto, DiametroSenzaSpazio) {
         const auto r = ProgettaPlinto(in);
         EXPECT_FALSE(r.Riuscito) << col;
         EXPECT_EQ(r.Messaggio, avviso) << col;
+        EXPECT_TRUE(r.InterferroInsufficiente) << col;
         EXPECT_EQ(r.NumFerriX + r.NumPiegatiX + r.NumStaffeX, 0) << col;
         EXPECT_TRUE(r.ArmFlessioneX.empty()) << col;
     }
