@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/util/vettori.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -15,21 +15,29 @@ namespace {
 
 constexpr double kRadice2 = std::numbers::sqrt2;
 
-// Whole bars for a ratio; a count no int can hold marks the design as beyond measure instead of
-// wrapping round to a few bars.
-int Conteggio(double x, bool& fuori_misura) {
-    const double n = ArrotondaEccesso(x);
-    if (!(n <= std::numeric_limits<int>::max())) {
+// Whole bars for a ratio, at most `limite` (what fits the footing): a count beyond it, or one
+// no number holds, marks the design as beyond measure instead of laying it out. A requirement
+// below nothing needs no bar.
+int Conteggio(double x, long limite, bool& fuori_misura) {
+    const auto n = rt::checked_count(std::max(0.0, x), rt::CountRounding::Up, limite);
+    if (!n) {
         fuori_misura = true;
         return 0;
     }
-    return static_cast<int>(n);
+    return static_cast<int>(*n);
 }
 
 // Bars for a required area: whole bars, never fewer than two.
-int AlmenoDue(double area, double ab, bool& fuori_misura) {
-    const int n = Conteggio(area / ab, fuori_misura);
+int AlmenoDue(double area, double ab, long limite, bool& fuori_misura) {
+    const int n = Conteggio(area / ab, limite, fuori_misura);
     return n <= 1 ? 2 : n;
+}
+
+// How many bars of diameter fi [mm] lie side by side inside the covers across a width W [cm]:
+// no layout of a footing holds more.
+long BarreCheStanno(double W, double copriferro, int fi) {
+    const auto n = rt::checked_count((W - 2 * copriferro) / (fi / 10.0), rt::CountRounding::Down);
+    return n ? *n : 0;
 }
 
 // Angle of a sloped face to the horizontal [°]: its run t from the kerb's edge to the footing's
@@ -167,29 +175,50 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     r.AreaFerriRichMax = std::max(r.AreaFerriRichX, r.AreaFerriRichY);
 
     bool fuori_misura = false;
+    // The bars of direction X lie across Ly, those of Y across Lx; with the bent-up bars among
+    // them and the hoops side by side, no count may pass what those widths hold.
+    auto stanno_x = [&](int fi) { return BarreCheStanno(in.Ly, in.Copriferro, fi); };
+    auto stanno_y = [&](int fi) { return BarreCheStanno(in.Lx, in.Copriferro, fi); };
     // One diameter for both directions, the smallest whose bars fit across the governing column
     // width; the search stops at the largest diameter the bar tables hold.
     const int primo = std::max(12, in.FiMinPrinc);
     const int ultimo = std::max(kFiMaxPlinto, primo);
     auto prova = [&](int fi) {
         r.Diametro = fi;
-        r.NumFerriProva = AlmenoDue(r.AreaFerriRichMax, AreaFerro(fi), fuori_misura);
+        r.NumFerriProva = AlmenoDue(r.AreaFerriRichMax, AreaFerro(fi), std::max(stanno_x(fi), stanno_y(fi)),
+                                    fuori_misura);
+        if (fuori_misura) return false;
         r.InterferroProva = (b0 - r.NumFerriProva * fi / 10.0) / (r.NumFerriProva - 1);
         return r.InterferroProva >= 2 && r.InterferroProva >= fi / 10.0;
     };
     bool sta = false;
-    for (int fi = primo; fi <= ultimo && !sta; fi += 2) sta = prova(fi);
+    for (int fi = primo;; fi = std::min(fi + 2, ultimo)) {
+        fuori_misura = false;
+        sta = prova(fi);
+        if (sta || fi == ultimo) break;
+    }
+    // Once not even the largest diameter fits, there is no design to lay out.
+    auto fallito = [&](std::string messaggio) {
+        ProgettoPlinto no;
+        no.Messaggio = std::move(messaggio);
+        no.Avvisi = r.Avvisi;
+        return no;
+    };
+    const std::string kFuoriMisura =
+        "Il calcolo delle armature del plinto non può essere eseguito: il numero di ferri richiesto è fuori "
+        "misura.";
     if (!sta) {
-        prova(ultimo);
-        r.InterferroInsufficiente = true;
-        r.Avvisi.push_back("Interferro inferiore al minimo anche con " + std::string(rt::kDiameterSign) +
-                           std::to_string(ultimo) +
-                           ": aumentare le dimensioni del pilastro o l'altezza del plinto.");
+        if (fuori_misura) return fallito(kFuoriMisura);
+        ProgettoPlinto no = fallito("Interferro inferiore al minimo anche con " + std::string(rt::kDiameterSign) +
+                                    std::to_string(ultimo) +
+                                    ": aumentare le dimensioni del pilastro o l'altezza del plinto.");
+        no.InterferroInsufficiente = true;
+        return no;
     }
     const int fi = r.Diametro;
     const double ab = AreaFerro(fi);
-    r.NumFerriX = AlmenoDue(r.AreaFerriRichX, ab, fuori_misura);
-    r.NumFerriY = AlmenoDue(r.AreaFerriRichY, ab, fuori_misura);
+    r.NumFerriX = AlmenoDue(r.AreaFerriRichX, ab, stanno_x(fi), fuori_misura);
+    r.NumFerriY = AlmenoDue(r.AreaFerriRichY, ab, stanno_y(fi), fuori_misura);
     r.AreaFerriX = ab * r.NumFerriX;
     r.AreaFerriY = ab * r.NumFerriY;
     r.ArmFlessioneX = TestoFerriPlinto(r.NumFerriX, fi);
@@ -198,13 +227,13 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     // Shear: bent-up bars take it all in a rigid footing, half of it in a flexible one, where
     // stirrups take the other half.
     const double quota = r.Rigido ? 1.0 : 0.5;
-    auto piegati = [&](double V, double& area, int& n, std::string& testo) {
+    auto piegati = [&](double V, long limite, double& area, int& n, std::string& testo) {
         area = quota * V / (in.SigmaS * kRadice2);
-        n = Conteggio(area / ab, fuori_misura);
+        n = Conteggio(area / ab, limite, fuori_misura);
         testo = TestoFerriPlinto(n, fi);
     };
-    piegati(r.TaglioMaxX, r.AreaPiegatiTaglioX, r.NumPiegatiTaglioX, r.PiegatiTaglioX);
-    piegati(r.TaglioMaxY, r.AreaPiegatiTaglioY, r.NumPiegatiTaglioY, r.PiegatiTaglioY);
+    piegati(r.TaglioMaxX, stanno_x(fi), r.AreaPiegatiTaglioX, r.NumPiegatiTaglioX, r.PiegatiTaglioX);
+    piegati(r.TaglioMaxY, stanno_y(fi), r.AreaPiegatiTaglioY, r.NumPiegatiTaglioY, r.PiegatiTaglioY);
     if (r.Rigido) {
         r.DiametroStaffe = fi;
         r.NumStaffeX = r.NumStaffeY = 2;
@@ -212,14 +241,15 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     } else {
         r.DiametroStaffe = in.FiMinStaf;
         const double abs = AreaFerro(in.FiMinStaf);
-        auto staffe = [&](double V, double& area, int& n, double& fornita) {
+        auto staffe = [&](double V, long limite, double& area, int& n, double& fornita) {
             area = 0.5 * V / in.SigmaS;
-            n = Conteggio(area / (2 * abs), fuori_misura);  // two legs each
+            n = Conteggio(area / (2 * abs), limite, fuori_misura);  // two legs each
             if (n <= 2) n = 2;
             fornita = abs * n;
         };
-        staffe(r.TaglioMaxX, r.AreaStaffeX, r.NumStaffeX, r.AreaStaffeFornitaX);
-        staffe(r.TaglioMaxY, r.AreaStaffeY, r.NumStaffeY, r.AreaStaffeFornitaY);
+        staffe(r.TaglioMaxX, stanno_x(in.FiMinStaf), r.AreaStaffeX, r.NumStaffeX, r.AreaStaffeFornitaX);
+        staffe(r.TaglioMaxY, stanno_y(in.FiMinStaf), r.AreaStaffeY, r.NumStaffeY, r.AreaStaffeFornitaY);
+        if (r.NumStaffeX > stanno_x(in.FiMinStaf) || r.NumStaffeY > stanno_y(in.FiMinStaf)) fuori_misura = true;
     }
     r.ArmStaffeX = TestoStaffePlinto(r.NumStaffeX, r.DiametroStaffe);
     r.ArmStaffeY = TestoStaffePlinto(r.NumStaffeY, r.DiametroStaffe);
@@ -234,22 +264,20 @@ ProgettoPlinto ProgettaPlinto(const IngressoProgettoPlinto& in) {
     if (!r.Rigido) {
         const double area = r.ForzaPunzonamento / 4 / (in.SigmaS * kRadice2);
         r.AreaPiegatiPunzX = r.AreaPiegatiPunzY = area;
-        r.NumPiegatiPunzX = r.NumPiegatiPunzY = Conteggio(area / ab, fuori_misura);
-        r.PiegatiPunzX = r.PiegatiPunzY = TestoFerriPlinto(r.NumPiegatiPunzX, fi);
+        r.NumPiegatiPunzX = Conteggio(area / ab, stanno_x(fi), fuori_misura);
+        r.NumPiegatiPunzY = Conteggio(area / ab, stanno_y(fi), fuori_misura);
+        r.PiegatiPunzX = TestoFerriPlinto(r.NumPiegatiPunzX, fi);
+        r.PiegatiPunzY = TestoFerriPlinto(r.NumPiegatiPunzY, fi);
     }
-    if (static_cast<double>(r.NumPiegatiPunzX) + r.NumPiegatiTaglioX > std::numeric_limits<int>::max() ||
-        static_cast<double>(r.NumPiegatiPunzY) + r.NumPiegatiTaglioY > std::numeric_limits<int>::max())
-        fuori_misura = true;
-    r.NumPiegatiX = fuori_misura ? 0 : r.NumPiegatiPunzX + r.NumPiegatiTaglioX;
-    r.NumPiegatiY = fuori_misura ? 0 : r.NumPiegatiPunzY + r.NumPiegatiTaglioY;
+    // The straight and the bent-up bars of a direction share its width.
+    if (fuori_misura ||
+        static_cast<long>(r.NumFerriX) + r.NumPiegatiPunzX + r.NumPiegatiTaglioX > stanno_x(fi) ||
+        static_cast<long>(r.NumFerriY) + r.NumPiegatiPunzY + r.NumPiegatiTaglioY > stanno_y(fi))
+        return fallito(kFuoriMisura);
+    r.NumPiegatiX = r.NumPiegatiPunzX + r.NumPiegatiTaglioX;
+    r.NumPiegatiY = r.NumPiegatiPunzY + r.NumPiegatiTaglioY;
     r.TestoPiegatiX = TestoFerriPlinto(r.NumPiegatiX, fi);
     r.TestoPiegatiY = TestoFerriPlinto(r.NumPiegatiY, fi);
-    if (fuori_misura) {
-        ProgettoPlinto no;
-        no.Messaggio = "Il calcolo delle armature del plinto non può essere eseguito: il numero di ferri "
-                       "richiesto è fuori misura.";
-        return no;
-    }
     r.Riuscito = true;
     return r;
 }

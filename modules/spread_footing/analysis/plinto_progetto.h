@@ -66,7 +66,7 @@ struct ProgettoPlinto {
     int Diametro = 0;                     // main diameter [mm]
     int NumFerriProva = 0;
     double InterferroProva = 0;
-    bool InterferroInsufficiente = false; // nothing fitted up to kFiMaxPlinto
+    bool InterferroInsufficiente = false; // nothing fitted up to kFiMaxPlinto: no design
     int NumFerriX = 0, NumFerriY = 0;
     double AreaFerriX = 0, AreaFerriY = 0;
     std::string ArmFlessioneX, ArmFlessioneY;

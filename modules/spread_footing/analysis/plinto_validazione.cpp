@@ -1,5 +1,7 @@
 #include "modules/spread_footing/analysis/plinto_validazione.h"
 
+#include <algorithm>
+
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -26,6 +28,38 @@ EsitoVerificaPlinto ControllaDatiPlinto(const DatiPlinto& d, const StatoCasellaP
     };
     const std::string no = ": Valore non ammesso.";
     const double resto = 1 - d.RiduzioneTensioni / 100;
+    // The sizes the run divides by or builds on, in the order of the geometry tab: a column of
+    // some size, a footing holding its column, a height that keeps the hoop between its two
+    // covers, no negative step, blinding, kerb, offset or depth.
+    const double cop = std::max(d.Copriferro, 0.0);
+    const struct {
+        int casella;
+        const char* nome;
+        double minimo;
+    } misure[] = {
+        {kPlLarghezzaPilastro, "Larghezza pilastro (dir. X)", 1},
+        {kPlProfonditaPilastro, "Profondità pilastro (dir. Y)", 1},
+        {kPlLarghezzaPlinto, "Larghezza plinto (dir. X)", std::max(1.0, d.LarghezzaPilastro)},
+        {kPlProfonditaPlinto, "Profondità plinto (dir. Y)", std::max(1.0, d.ProfonditaPilastro)},
+        {kPlAltezzaPlinto, "Altezza plinto", 2 * cop + 1},
+        {kPlAltezzaRisega, "Altezza risega", 0},
+        {kPlAltezzaMagrone, "Altezza magrone", 0},
+        {kPlSporgenzaMagrone, "Sporgenza magrone", 0},
+        {kPlCordoloReggiCassero, "Cordolo reggi cassero", 0},
+        {kPlEccentricitaX, "Eccentricità in direzione X", 0},
+        {kPlEccentricitaY, "Eccentricità in direzione Y", 0},
+        {kPlProfonditaFalda, "Profondità falda", 0},
+        {kPlProfonditaPosa, "Profondità di posa", 0},
+    };
+    for (const auto& m : misure) {
+        // The water table's depth counts only where there is one.
+        if (m.casella == kPlProfonditaFalda && !d.FaldaPresente) continue;
+        const double v = ValoreCampoPlinto(d, m.casella);
+        if (!(v >= m.minimo))
+            fallisce(std::string(m.nome) + "=" + rt::number_text(v) + no + acapo + "Valore minimo: " +
+                         rt::number_text(m.minimo),
+                     m.casella, false);
+    }
     if (d.Copriferro < 3)
         fallisce("Copriferro=" + rt::number_text(d.Copriferro) + no + acapo + "Valore minimo: 3", kPlCopriferro, true);
     if (d.CoeffOmog == 0)

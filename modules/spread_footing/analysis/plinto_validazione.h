@@ -21,7 +21,9 @@ using StatoCasellaPlinto = std::function<bool(int casella)>;
 // The first enabled box without text: "Campo dati vuoto non ammesso!" and the focus to it.
 EsitoVerificaPlinto ControllaCampiVuotiPlinto(const DatiPlinto& d, const StatoCasellaPlinto& abilitata);
 
-// The value checks, all of them, in this order: cover (box 11), homogenisation coefficient
+// The value checks, all of them, in this order: the sizes (the column's sides at least 1, the
+// footing's at least its column's, the height at least twice the cover plus 1, step, blinding,
+// kerb, offsets and depths not negative), cover (box 11), homogenisation coefficient
 // (34), the reduced allowable concrete (1) and steel (4) stresses, the friction angle (22).
 // The focus rests on the box of the last failure; the stress boxes take it only when
 // `attivabile` says they can.

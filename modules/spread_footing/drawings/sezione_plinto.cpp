@@ -1,5 +1,6 @@
 #include "modules/spread_footing/drawings/sezione_plinto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -187,15 +189,6 @@ std::string dal_diametro(const std::string& testo) {
 
 double ArrotondaPlinto(double x) { return std::nearbyint(x); }
 
-std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo) {
-    if (m <= 0) return {};
-    if (risega_oltre_sbalzo || m == 1) return {m};
-    const int J = m > 10 ? 4 : m > 4 ? 3 : 2;
-    std::vector<int> g(static_cast<std::size_t>(J), 0);
-    for (int k = 0; k < m; ++k) ++g[static_cast<std::size_t>(J - 1 - k % J)];
-    return g;
-}
-
 EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Yrif,
                              std::vector<OpTavolaPlinto>& op) {
     EsitoSezionePlinto esito;
@@ -206,7 +199,9 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     const double lim = s.AngoloRigidezza * kPi / 180;
     const bool fless1 = !v1 && t1 <= lim + kEps, fless2 = !v2 && t2 <= lim + kEps;
     Livelli l = livelli(s, Xrif, Yrif);
-    esito.Gruppi = GruppiPiegatiPlinto(s.m, Hr > l.s);
+    // The bent bars as the records hold them, one group a record; a section given only their
+    // total deals them as the layout does.
+    esito.Gruppi = s.GruppiPiegati.empty() ? GruppiPiegatiPlinto(s.m, Hr > l.s) : s.GruppiPiegati;
     const int J = static_cast<int>(esito.Gruppi.size());
 
     // 1. Title.
@@ -341,8 +336,9 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         t.punto(esito.Staffa[1].first - 0.5, l.yT - c - 0.5, 0.5);
         const auto ripartitori = [&](double x0, double verso, double lunghezza) {
             if (lunghezza <= kEps) return;
-            int k = static_cast<int>(ArrotondaPlinto(lunghezza / 20));
-            if (k <= 0) k = 1;
+            const auto n = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
+            if (!n) return;  // longer than any footing: no dots past measure
+            const int k = std::max(static_cast<int>(*n), 1);
             for (int i = 0; i < k; ++i) {
                 t.punto(x0 + verso * i * lunghezza / k, yh + 0.5, 0.5);
                 ++esito.PuntiRipartitori;
@@ -424,7 +420,10 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         // The bar lies at the lowered reference, as the straight bars below it.
         const double yb = Y;
         SagomaPlinto g;
-        g.Etichetta = std::to_string(esito.Gruppi[static_cast<std::size_t>(j)]) + dal_diametro(s.TestoPiegati);
+        const std::size_t jj = static_cast<std::size_t>(j);
+        g.Etichetta = std::to_string(esito.Gruppi[jj]) +
+                      (jj < s.DiametriPiegati.size() ? std::string(rt::kDiameterSign) + std::to_string(s.DiametriPiegati[jj])
+                                                     : dal_diametro(s.TestoPiegati));
         t.colore(12, "     1");
         const PiegatoLato qR = piegato_lato(s, l, t2, s.kR, s.e, J);
         const PiegatoLato qL = piegato_lato(s, l, t1, s.kL, -s.e, J);

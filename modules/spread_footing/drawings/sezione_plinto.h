@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "modules/spread_footing/reinforcement/plinto_ferri.h"
+
 namespace dunor {
 
 // One stroke of the sheet. Colours: QBColor index and the DXF colour text.
@@ -25,12 +27,6 @@ struct OpTavolaPlinto {
     std::string dxf = "     2";
 };
 
-// The bent bars of one section split into groups 1 … J: m > 10 four groups, 4 < m ≤ 10 three,
-// 1 < m ≤ 4 two, dealt one at a time from the last group down to group 1 and again; one bar is
-// one group of one, none no group; a step higher than the overhang (`risega_oltre_sbalzo`) puts
-// every bar in one group.
-std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo);
-
 // What a section reads, for A-A (direction X) or B-B (direction Y).
 struct SezioneTavolaPlinto {
     std::string Titolo = "SEZ. A-A";
@@ -40,6 +36,8 @@ struct SezioneTavolaPlinto {
     double ThetaL = 0, ThetaR = 0; // face angles [rad]: 0 flat, π/2 vertical
     int n = 0;                     // main bottom bars
     int m = 0;                     // bent-up bars
+    std::vector<int> GruppiPiegati; // their groups as the bar records hold them (none: dealt from m)
+    std::vector<int> DiametriPiegati;  // each group's diameter [mm] (none: the bent text's)
     int NumPiegatiDisegno = 0;     // mid-height bent bars
     std::string TestoPrincipali, TestoPiegati, TestoStaffe, TestoMedi;
     double H = 0, Hr = 0, Hm = 0, c = 0, Lu = 0;

@@ -7,6 +7,8 @@
 #include "common/drawing/stato_disegno.h"
 #include "common/stato_vista.h"
 #include "modules/spread_footing/analysis/plinto_progetto.h"
+#include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -36,6 +38,11 @@ void aggiungi(FerriDirezioneTavola& f, const std::string& tipo, int n, int fi) {
     } else if (tipo == "pie_inf") {
         f.m += n;
         f.TestoPiegati = unisci(f.TestoPiegati, TestoFerriPlinto(n, fi));
+        // A record of no bars (the design's "0ø16") is no group on the sheet.
+        if (n > 0) {
+            f.GruppiPiegati.push_back(n);
+            f.DiametriPiegati.push_back(fi);
+        }
     } else if (tipo == "pie_med") {
         f.Medi += n;
         f.TestoMedi = unisci(f.TestoMedi, TestoFerriPlinto(n, fi));
@@ -99,6 +106,30 @@ DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& 
     return t;
 }
 
+void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTavolaPlinto& t) {
+    // The schedule's shapes do not depend on where the sheet puts them.
+    std::vector<OpTavolaPlinto> scarto;
+    const EsitoSezionePlinto sx = SezPlinto(SezioneTavola(t, DirezionePlinto::X), 0, 0, scarto);
+    const EsitoSezionePlinto sy = SezPlinto(SezioneTavola(t, DirezionePlinto::Y), 0, 0, scarto);
+    auto& F = a.Ferri;
+    const int N = std::min(a.NumFerri, F.Capacita());
+    std::size_t kx = 0, ky = 0;
+    for (int i = 1; i <= N; ++i) {
+        const bool x = i <= NumFerriDirX;
+        const EsitoSezionePlinto& s = x ? sx : sy;
+        std::size_t& k = x ? kx : ky;
+        const std::string tipo = rt::trim(F.TipoFerro(i).str());
+        double L = 0;
+        if (tipo == "dir_inf") L = s.PrincipaliSchema.L;
+        else if (tipo == "sta_pli") L = s.StaffaSchema.L;
+        else if (tipo == "pie_med") L = s.MediaSchema.L;
+        else if (tipo == "pie_inf" && F.NumFerriGruppo(i) > 0) L = k < s.PiegatiSchema.size() ? s.PiegatiSchema[k++].L : 0;
+        else continue;
+        F.RiservaFerro6(i) = L;
+        AggiornaValoriPlinto(a, tipo, i);
+    }
+}
+
 SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir) {
     const DatiPlinto& d = t.Dati;
     const GeometriaDelPlinto& g = t.Geometria;
@@ -119,6 +150,8 @@ SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir
     const FerriDirezioneTavola& f = x ? t.X : t.Y;
     s.n = f.n;
     s.m = f.m;
+    s.GruppiPiegati = f.GruppiPiegati;
+    s.DiametriPiegati = f.DiametriPiegati;
     s.NumPiegatiDisegno = f.Medi;
     s.TestoPrincipali = f.TestoPrincipali;
     s.TestoPiegati = f.TestoPiegati;
@@ -151,7 +184,10 @@ std::vector<bool> PosizioniPiegatePlinto(int n, int m) {
 StrisciaRipartitori RipartitoriPlinto(double lunghezza) {
     StrisciaRipartitori s;
     if (!(lunghezza > kEps)) return s;
-    s.k = std::max(static_cast<int>(ArrotondaPlinto(lunghezza / 20)), 1);
+    // A strip longer than any footing lays no bar rather than a count past measure.
+    const auto k = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
+    if (!k) return s;
+    s.k = std::max(static_cast<int>(*k), 1);
     s.passo = lunghezza / s.k;
     return s;
 }

@@ -25,6 +25,9 @@ namespace dunor {
 struct FerriDirezioneTavola {
     int n = 0, m = 0, Medi = 0, Staffe = 0;
     std::string TestoPrincipali, TestoPiegati, TestoStaffe, TestoMedi;
+    // Each "pie_inf" record of some bars, in record order: one group of bent bars, its count
+    // and diameter.
+    std::vector<int> GruppiPiegati, DiametriPiegati;
 };
 
 struct DatiTavolaPlinto {
@@ -46,6 +49,13 @@ void FerriTavolaDaRecord(const StatoArmature& a, int NumFerriDirX, FerriDirezion
 // The sheet's input from the record, its geometry, a completed design and the bar records.
 DatiTavolaPlinto DatiTavolaPlintoDa(const DatiPlinto& d, const RisultatiPlinto& r, const StatoArmature& a,
                                     int NumFerriDirX);
+
+// Every bar record's cut length from its shape as the sheet's schedule draws it (the hoop, the
+// straight bar, the mid-height bar, and the k-th "pie_inf" record of some bars of a direction its
+// k-th bent group), kept in the record and written into its text "3ø12   L=216": the editor, the bill and
+// the sheet then give each bar one length. A record of a kind the sheet does not draw keeps
+// its own.
+void LunghezzeDalleSagomePlinto(StatoArmature& a, int NumFerriDirX, const DatiTavolaPlinto& t);
 
 // The section of one direction as the sheet draws it.
 SezioneTavolaPlinto SezioneTavola(const DatiTavolaPlinto& t, DirezionePlinto dir);

@@ -9,6 +9,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
 #include "runtime/format.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
 
@@ -215,7 +216,10 @@ FerriSezionePlinto FerriSezione(const SezionePlinto& s, const LivelliSezionePlin
     for (int i = da_altri; i <= a_altri; ++i) {
         const int colore = i == a.FerroSel ? 12 : 4;
         const bool medio = rt::trim(F.TipoFerro(i)) == "pie_med";
-        for (int k = 0; k < std::max(0, F.NumFerriGruppo(i)); ++k) (medio ? medi : piani).push_back(colore);
+        // A count past any footing (a record read from a file) draws no dots rather than
+        // exhausting the memory.
+        const long nf = rt::checked_count(std::max(0, F.NumFerriGruppo(i))).value_or(0);
+        for (long k = 0; k < nf; ++k) (medio ? medi : piani).push_back(colore);
     }
     const auto fila = [&](const std::vector<int>& col, double y) {
         const int m = static_cast<int>(col.size());

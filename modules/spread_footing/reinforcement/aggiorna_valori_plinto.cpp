@@ -45,6 +45,9 @@ void AggiornaValoriPlinto(StatoArmature& a, std::string_view tipo_in, int i, dou
              EstensioneDes(f.EstremoDes(i), f.DeltaXDes(i), f.DeltaYDes(i));
     else
         l += std::abs(f.DeltaYSin(i)) + std::abs(f.DeltaYDes(i));
+    // The bar's cut length from its shape in the footing, once the sheet's shapes gave it: the
+    // view draws the record on a level of its own, not as it is bent.
+    if (f.RiservaFerro6(i) > 0) l = f.RiservaFerro6(i);
     f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), l);
     if (lunghezza) *lunghezza = l;
 }

@@ -16,6 +16,8 @@ namespace dunor {
 // A bar's total length is its polyline, its straight anchorages and its two end legs by their
 // end codes (a code that draws no leg adds nothing); a hoop's adds the sizes of its two Y
 // extensions whatever its codes, so it is never shorter than its polyline and anchorages.
+// Once the construction sheet's shapes have set a bar's cut length (RiservaFerro6 above 0,
+// kept in the file) that length is the bar's: the one the sheet writes and the bill weighs.
 void AggiornaValoriPlinto(StatoArmature& a, std::string_view tipo, int i, double* lunghezza = nullptr);
 
 // A block's label: "1 ø", the diameter, "/", the pitch as plain text and the inch sign.

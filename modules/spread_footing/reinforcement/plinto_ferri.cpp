@@ -97,6 +97,7 @@ void FontFerro(FerriLongTab& f, int i) {
     f.ColoreFerro(i) = 0;
     f.StatoFerro(i) = 1;
     f.LancSin(i) = f.LancDes(i) = 0;
+    f.RiservaFerro6(i) = 0;  // no shape length until the sheet's shapes give it
 }
 
 void LeggiBlocco(StatoArmature& a, FerriPlinto& p, std::string_view tipo, double inizio, double fine) {
@@ -146,6 +147,15 @@ void TestoDistinta(FerriLongTab& f, int i, double lunghezza) {
 }
 
 }  // namespace
+
+std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo) {
+    if (m <= 0) return {};
+    if (risega_oltre_sbalzo || m == 1) return {m};
+    const int J = m > 10 ? 4 : m > 4 ? 3 : 2;
+    std::vector<int> g(static_cast<std::size_t>(J), 0);
+    for (int k = 0; k < m; ++k) ++g[static_cast<std::size_t>(J - 1 - k % J)];
+    return g;
+}
 
 FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g, const RisultatiPlinto& r,
                           const OpzioniFerriPlinto& o, const VisteFerriPlinto& v) {
@@ -351,11 +361,30 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     };
 
     if (!g.ArmFlessioneX.empty()) diritti(true, g.ArmFlessioneX, LX);
+    // The bent bars of a direction, one record a group: the groups lie at different places on
+    // the sloped faces, each with its own length.
+    auto gruppi_piegati = [&](bool x, const std::string& testo) {
+        int n = 0, fi = 0;
+        LeggiTesto(testo, n, fi);
+        const double lato = x ? p.LarghezzaPlinto : p.ProfonditaPlinto;
+        const double pil = x ? p.LarghezzaPilastro : p.ProfonditaPilastro;
+        std::vector<int> gruppi = GruppiPiegatiPlinto(n, p.AltezzaRisega > lato / 2 - pil / 2);
+        if (gruppi.empty()) gruppi.push_back(n);  // the design's "0ø…" stays a record
+        return std::pair{gruppi, fi};
+    };
+    auto metti_gruppo = [&](int i, int n, int fi) {
+        a.Ferri.NumFerriGruppo(i) = n;
+        a.Ferri.Diametro(i) = fi;
+    };
     if (!g.TestoPiegatiX.empty()) {
         LX += 2 * A + 30;
-        const int i = nuovo(true, "pie_inf", LX);
-        conta(i, g.TestoPiegatiX);
-        TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+        const auto [gruppi, fi] = gruppi_piegati(true, g.TestoPiegatiX);
+        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+            if (k > 0) LX += H + 10;
+            const int i = nuovo(true, "pie_inf", LX);
+            metti_gruppo(i, gruppi[k], fi);
+            TestoDistinta(a.Ferri, i, p.LunghezzaFerro);
+        }
     }
     if (!g.ArmStaffeX.empty()) staffone(true, g.ArmStaffeX, LX);
 
@@ -363,12 +392,16 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
     if (!g.ArmFlessioneY.empty()) gruppiY = diritti(false, g.ArmFlessioneY, LY);
     if (!g.TestoPiegatiY.empty()) {
         LY += 2 * A + 50;
-        const int i = nuovo(false, "pie_inf", LY - gruppiY * (A / 2 + 30));
-        auto& f = a.Ferri;
-        conta(i, g.TestoPiegatiY);
-        f.EstremoSin(i) = f.EstremoDes(i) = 270;
-        f.LancSin(i) = f.LancDes(i) = 0;
-        TestoDistinta(f, i, p.LunghezzaFerro);
+        const auto [gruppi, fi] = gruppi_piegati(false, g.TestoPiegatiY);
+        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+            if (k > 0) LY += H + 10;
+            const int i = nuovo(false, "pie_inf", LY - gruppiY * (A / 2 + 30));
+            auto& f = a.Ferri;
+            metti_gruppo(i, gruppi[k], fi);
+            f.EstremoSin(i) = f.EstremoDes(i) = 270;
+            f.LancSin(i) = f.LancDes(i) = 0;
+            TestoDistinta(f, i, p.LunghezzaFerro);
+        }
     }
     if (!g.ArmStaffeY.empty()) staffone(false, g.ArmStaffeY, LY);
 

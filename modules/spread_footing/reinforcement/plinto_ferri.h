@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/bars/tabelle_ferri.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
@@ -55,6 +56,13 @@ struct FerriPlinto {
     int NumFerriDirX = 0;
     double LunghezzaFerro = 0;  // build length of the record last built
 };
+
+// The bent bars of one section split into groups 1 … J, each a position of its own (a group
+// lies further along the sloped face than the one before, with its own length): m > 10 four
+// groups, 4 < m ≤ 10 three, 1 < m ≤ 4 two, dealt one at a time from the last group down to
+// group 1 and again; one bar is one group of one, none no group; a step higher than the
+// overhang (`risega_oltre_sbalzo`) puts every bar in one group.
+std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo);
 
 // The record's frame from the input, its geometry and the run (the step as designed).
 FerriPlinto FerriPlintoDa(const DatiPlinto& d, const GeometriaDelPlinto& g,

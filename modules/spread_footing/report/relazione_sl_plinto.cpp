@@ -95,7 +95,7 @@ void dati(ScrittorePlinto& w) {
     w.grassetto(false);
     w.testo("1.  DATI GEOMETRICI ED ELASTICI");
     w.acapo(3);
-    const auto cm = [&](const char* l, double x) { w.riga(475, l, "[cm] ", F(x, "0")); };
+    const auto cm = [&](const char* l, double x) { w.riga(475, l, "[cm] ", w.Digitato(x)); };
     cm("Dimensione plinto in dir.X", d.LarghezzaPlinto);
     cm("Dimensione plinto in dir.Y", d.ProfonditaPlinto);
     cm("Altezza plinto", d.AltezzaPlinto);
@@ -107,7 +107,7 @@ void dati(ScrittorePlinto& w) {
     if (d.CordoloReggiCassero > 0) cm("Cordolo reggicassero", d.CordoloReggiCassero);
     cm("Spessore magrone", d.AltezzaMagrone);
     cm("Sporgenza magrone", d.SporgenzaMagrone);
-    w.riga(475, "Copriferro", "[cm] ", W(d.Copriferro));
+    w.riga(475, "Copriferro", "[cm] ", w.Digitato(d.Copriferro));
     w.riga(510, "Classe del calcestruzzo", "", m.ClasseCls);
     const std::string us = w.UF() + kCm2;
     riga_pedice(w, w.Tsig(), "Rresistenza caratteristica cubica (R", "ck", ")", w.UF() + "/cm\xC2\xB2]",
@@ -122,22 +122,22 @@ void dati(ScrittorePlinto& w) {
     w.acapo(1);
     riga_pedice(w, w.Tsig(), "Tensione caratteristica di snervamento (f", "yk", ")", us, W(m.Fyk));
     riga_pedice(w, w.Tsig(), "Resistenza di calcolo dell'acciaio (f", "yd", ")", us, W(m.Fyd));
-    w.riga(510, "Coeff. di omogeneizzazione", "", F(d.CoeffOmog, "0"));
-    w.riga(481, "Riduzione tensioni", "[%] ", F(d.RiduzioneTensioni, "0"));
+    w.riga(510, "Coeff. di omogeneizzazione", "", w.Digitato(d.CoeffOmog));
+    w.riga(481, "Riduzione tensioni", "[%] ", w.Digitato(d.RiduzioneTensioni));
     w.acapo(1);
     if (w.c.CheckSigTer) {
-        w.riga(w.Tsig(), "Carico di esercizio del terreno", us, F(d.CaricoLimite, "0.0"));
+        w.riga(w.Tsig(), "Carico di esercizio del terreno", us, w.Digitato(d.CaricoLimite));
     } else {
-        w.riga(475, "Profondita di posa", "[cm] ", F(d.ProfonditaPosa, "#"));
-        if (w.c.CheckFalda) w.riga(475, "Profondit\xC3\xA0 della falda", "[cm] ", F(d.ProfonditaFalda, "#"));
+        w.riga(475, "Profondita di posa", "[cm] ", w.Digitato(d.ProfonditaPosa));
+        if (w.c.CheckFalda) w.riga(475, "Profondit\xC3\xA0 della falda", "[cm] ", w.Digitato(d.ProfonditaFalda));
         const std::string up = w.UF() + kM3;
         if (w.c.PesoTerrenoAttivo)
-            w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume del terreno", up, F(d.PesoTerreno, "#"));
+            w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume del terreno", up, w.Digitato(d.PesoTerreno));
         if (w.c.PesoSaturoAttivo)
-            w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume saturo", up, F(d.PesoTerrenoSaturo, "#"));
-        w.riga(487, "Angolo di attrito interno del terreno", "[\xC2\xB0] ", F(d.FiTerreno, "#"));
-        w.riga(w.Tsig(), "Coesione", us, F(d.CoesioneTerreno, "0.#0"));
-        if (w.c.ModuloEoAttivo) w.riga(w.Tsig(), "Modulo non drenato", us, F(d.ModuloEo, "#"));
+            w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume saturo", up, w.Digitato(d.PesoTerrenoSaturo));
+        w.riga(487, "Angolo di attrito interno del terreno", "[\xC2\xB0] ", w.Digitato(d.FiTerreno));
+        w.riga(w.Tsig(), "Coesione", us, w.Digitato(d.CoesioneTerreno));
+        if (w.c.ModuloEoAttivo) w.riga(w.Tsig(), "Modulo non drenato", us, w.Digitato(d.ModuloEo));
     }
     w.acapo(3);
 }
@@ -191,7 +191,9 @@ void azioni(ScrittorePlinto& w) {
         w.tab(c.momento ? w.Tmom() : w.Tforza());
         w.testo(c.etichetta + simbolo[c.tipo]);
         w.pedice(ped[c.tipo]);
-        w.testo(")\t" + (c.momento ? um : ut) + W(w.T(c.k)));
+        // A typed load as typed (in the report's unit), the weights the run computed rounded.
+        const bool peso = &c == &carichi[3] || &c == &carichi[4];
+        w.testo(")\t" + (c.momento ? um : ut) + (peso ? W(w.T(c.k)) : w.Digitato(w.T(c.k))));
         w.acapo(1);
     }
     w.acapo(1);
@@ -351,15 +353,13 @@ void servizio(ScrittorePlinto& w, const ServizioSL& x) {
     for (const Comb& c : comb) {
         const double Mc = c.coeff * std::abs(x.M) / 100;  // [kgm]
         const bool intera = c.Mf > Mc;
-        // The cracking moment against the combination's: not a check of its own, no colour.
+        // The cracking moment against the combination's is no check: no verdict, the words under
+        // it say whether the section is cracked, and only the crack width below is checked.
         riga_pedice(w, w.Tmom(), std::string("Momento di fessurazione ") + c.testo + " (M", "f", ")", um,
-                    intero_o(c.Mf, w.T(c.Mf)) + (intera ? " > " : " < ") + F(c.coeff * std::abs(M), "0.0") + "\t" +
-                        (intera ? "VER." : "NON VER."));
-        if (intera) {
-            w.testo("Sezione non fessurata.");
-            w.acapo(1);
-            continue;
-        }
+                    intero_o(c.Mf, w.T(c.Mf)) + (intera ? " > " : " < ") + F(c.coeff * std::abs(M), "0.0"));
+        w.testo(intera ? "Sezione non fessurata." : "Sezione fessurata.");
+        w.acapo(1);
+        if (intera) continue;
         if (c.ap > 0) {
             w.verifica(c.ap > c.lim);
             riga_pedice(w, 472, std::string("Ampiezza delle fessure ") + c.testo + " (W", "m", ")", "[mm] ",

@@ -22,7 +22,7 @@ void dati(ScrittorePlinto& w) {
     const MaterialiCalcolo& m = w.m;
     w.testo("1.  DATI GEOMETRICI ED ELASTICI");
     w.acapo(2);
-    const auto cm = [&](const char* l, double x) { w.riga(475, l, "[cm] ", F(x, "0")); };
+    const auto cm = [&](const char* l, double x) { w.riga(475, l, "[cm] ", w.Digitato(x)); };
     cm("Larghezza plinto (dir.X)", d.LarghezzaPlinto);
     cm("Profondit\xC3\xA0 plinto (dir.Y)", d.ProfonditaPlinto);
     cm("Altezza plinto", d.AltezzaPlinto);
@@ -34,9 +34,9 @@ void dati(ScrittorePlinto& w) {
     if (d.CordoloReggiCassero > 0) cm("Cordolo reggicassero", d.CordoloReggiCassero);
     cm("Spessore magrone", d.AltezzaMagrone);
     cm("Sporgenza magrone", d.SporgenzaMagrone);
-    w.riga(475, "Copriferro", "[cm] ", W(d.Copriferro));
+    w.riga(475, "Copriferro", "[cm] ", w.Digitato(d.Copriferro));
     const bool riduzione = d.RiduzioneTensioni > 0;
-    if (riduzione) w.riga(481, "Riduzione tensioni", "[%] ", F(d.RiduzioneTensioni, "#"));
+    if (riduzione) w.riga(481, "Riduzione tensioni", "[%] ", w.Digitato(d.RiduzioneTensioni));
     w.acapo(1);
 
     const std::string us = w.UF() + kCm2;
@@ -46,29 +46,29 @@ void dati(ScrittorePlinto& w) {
     w.pedice("ck");
     w.testo(")\t" + w.UF() + "/cm\xC2\xB2]" + rt::number_text(d.Rck));
     w.acapo(1);
-    w.simbolica(w.Tsig(), "Tensione ammissibile del cls (", "s", "c,amm", us, W(d.SigmaCAmm));
-    w.simbolica(w.Tsig(), "Tensione tang. minima da taglio (", "t", "C0", us, W(d.TauC0));
-    w.simbolica(w.Tsig(), "Tensione tang. massima da taglio (", "t", "C1", us, W(d.TauC1));
+    w.simbolica(w.Tsig(), "Tensione ammissibile del cls (", "s", "c,amm", us, w.Digitato(d.SigmaCAmm));
+    w.simbolica(w.Tsig(), "Tensione tang. minima da taglio (", "t", "C0", us, w.Digitato(d.TauC0));
+    w.simbolica(w.Tsig(), "Tensione tang. massima da taglio (", "t", "C1", us, w.Digitato(d.TauC1));
     if (riduzione) w.simbolica(w.Tsig(), "Tensione amm. ridotta del cls (", "s", "c,rid", us, W(w.k.SigmaCRidotta));
     w.tab(510);
     w.acapo(1);
     w.riga(510, "Tipo di acciaio", "", m.TipoAcciaio);
-    w.simbolica(w.Tsig(), "Tensione ammissibile dell'acciaio (", "s", "f,amm", us, W(d.SigmaFeAmm));
+    w.simbolica(w.Tsig(), "Tensione ammissibile dell'acciaio (", "s", "f,amm", us, w.Digitato(d.SigmaFeAmm));
     if (riduzione)
         w.simbolica(w.Tsig(), "Tensione amm. ridotta dell'acciaio (", "s", "f,rid", us, W(w.k.SigmaFeRidotta));
-    w.riga(510, "Coeff. di omogeneizzazione", "", F(d.CoeffOmog, "#"));
+    w.riga(510, "Coeff. di omogeneizzazione", "", w.Digitato(d.CoeffOmog));
     w.acapo(1);
 
-    if (w.c.CheckSigTer) w.riga(w.Tsig(), "Carico di esercizio del terreno", us, F(d.CaricoLimite, "0.0"));
-    w.riga(475, "Profondita di posa", "[cm] ", F(d.ProfonditaPosa, "#"));
-    if (w.c.CheckFalda) w.riga(475, "Profondita della falda", "[cm] ", F(d.ProfonditaFalda, "#"));
+    if (w.c.CheckSigTer) w.riga(w.Tsig(), "Carico di esercizio del terreno", us, w.Digitato(d.CaricoLimite));
+    w.riga(475, "Profondita di posa", "[cm] ", w.Digitato(d.ProfonditaPosa));
+    if (w.c.CheckFalda) w.riga(475, "Profondita della falda", "[cm] ", w.Digitato(d.ProfonditaFalda));
     const std::string up = w.UF() + kM3;
-    if (w.c.PesoTerrenoAttivo) w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume del terreno", up, F(d.PesoTerreno, "#"));
-    if (w.c.PesoSaturoAttivo) w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume saturo", up, F(d.PesoTerrenoSaturo, "#"));
-    w.riga(487, "Angolo di attrito interno del terreno", "[\xC2\xB0] ", F(d.FiTerreno, "#"));
-    w.riga(w.Tsig(), "Coesione", us, F(d.CoesioneTerreno, "0.#0"));
-    if (w.c.ModuloEoAttivo) w.riga(w.Tsig(), "Modulo non drenato", us, F(d.ModuloEo, "#"));
-    w.riga(510, "Coefficiente di sicurezza", "", F(d.CoeffSicurezza, "#"));
+    if (w.c.PesoTerrenoAttivo) w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume del terreno", up, w.Digitato(d.PesoTerreno));
+    if (w.c.PesoSaturoAttivo) w.riga(w.Tpeso(), "Peso dell'unit\xC3\xA0 di volume saturo", up, w.Digitato(d.PesoTerrenoSaturo));
+    w.riga(487, "Angolo di attrito interno del terreno", "[\xC2\xB0] ", w.Digitato(d.FiTerreno));
+    w.riga(w.Tsig(), "Coesione", us, w.Digitato(d.CoesioneTerreno));
+    if (w.c.ModuloEoAttivo) w.riga(w.Tsig(), "Modulo non drenato", us, w.Digitato(d.ModuloEo));
+    w.riga(510, "Coefficiente di sicurezza", "", w.Digitato(d.CoeffSicurezza));
     if (w.r.Portanza.Calcolata) w.riga(w.Tsig(), "Carico limite di rottura del terreno", us, F(w.r.Portanza.QLimite, "#.##"));
     w.riga(w.Tsig(), "Carico limite di esercizio del terreno", us, F(w.r.TensioneRifTerreno, "0.0"), 3);
 }

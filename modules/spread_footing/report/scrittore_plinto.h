@@ -45,6 +45,10 @@ public:
     int NumTabella = 0;
     double PesoTotaleFerri = 0;
 
+    // An input as the engineer typed it: its own decimals, none when whole (31.5 stays 31.5,
+    // never 32).
+    static std::string Digitato(double v) { return F(v, "0.####"); }
+
     bool si() const { return cornice.SistemaUniMis == "SI"; }
     double u() const { return si() ? 10 : 1; }
     std::string Ut() const { return !c.UMForzaTon.empty() ? c.UMForzaTon : si() ? "[kN" : "[t"; }

@@ -10,6 +10,7 @@
 #include "common/stato_modulo.h"
 #include "common/stato_vista.h"
 #include "modules/spread_footing/analysis/plinto_geometria.h"
+#include "modules/spread_footing/drawings/tavola_plinto.h"
 #include "modules/spread_footing/reinforcement/aggiorna_valori_plinto.h"
 #include "platform/ui/constants.h"
 #include "platform/ui/form.h"
@@ -327,6 +328,9 @@ void PaginaRisultatiPlinto::prepara_ferri(const DatiPlinto& d, const RisultatiPl
     v.TestoY = misura(PicArm6);
     ferri_ = FerriPlintoDa(d, GeometriaPlinto(d), r, o, v);
     PredisposizioneFerri(Armature, ferri_, r);
+    // Each bar's length from its shape, the one the sheet will draw.
+    if (r.Riuscito && r.Progetto.Riuscito)
+        LunghezzeDalleSagomePlinto(Armature, ferri_.NumFerriDirX, DatiTavolaPlintoDa(d, r, Armature, ferri_.NumFerriDirX));
 }
 
 void PaginaRisultatiPlinto::MostraRisultati(const DatiPlinto& d, const RisultatiPlinto& r,

@@ -92,11 +92,14 @@ void Plinto::Esegui() {
             platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());
         return;
     }
-    // The design's height, step and spacing warnings: the run goes on. A design that could
-    // not be made says why; the soil results stand.
-    if (!r.Progetto.Riuscito)
-        platform::MsgBox(r.Progetto.Messaggio, platform::vbExclamation, Caption());
+    // The design's height and step warnings: the run goes on. A design that could not be made
+    // (bars or spacings the footing cannot hold) stops the run with its message after them and
+    // leaves no result: no bars, no screen of numbers that were never designed.
     for (const std::string& a : r.Progetto.Avvisi) platform::MsgBox(a, platform::vbOKOnly, "Dunor");
+    if (!r.Progetto.Riuscito) {
+        platform::MsgBox(r.Progetto.Messaggio, platform::vbExclamation, Caption());
+        return;
+    }
     risultati_ = std::move(r);
 
     // The result screen and the bars of this run; the bars the user edited since the last run

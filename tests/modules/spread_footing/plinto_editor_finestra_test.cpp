@@ -294,7 +294,7 @@ TEST_F(FileArmaturaPlinto, SaveAndReload) {
     ASSERT_GE(r.size(), 5u);
     EXPECT_EQ(rt::trim(r[1]), "PlintoDir");
     EXPECT_EQ(rt::trim(r[2]), "*Fe*");
-    EXPECT_LE(std::stoi(r[3]), 8);
+    EXPECT_EQ(std::stoi(r[3]), Armature.NumFerri);
     EXPECT_EQ(std::stoi(r.back()), nx());
 
     // Edited bars, then the file back: the same records, nothing selected.
@@ -528,6 +528,9 @@ TEST_F(FileArmaturaPlinto, ASeededSequenceOfEditsKeepsTheRecordsInOrder) {
                 tot += ed == 0 ? dxd : ed == 90 || ed == 270 ? dyd : ed == 45 || ed == 315 ? std::hypot(dxd, dyd)
                        : ed == 90180 || ed == 270180 ? dxd + dyd : 0;
             }
+            // A bar whose shape on the sheet gave its cut length keeps that length through every
+            // edit, save and load.
+            if (f.RiservaFerro6(r) > 0) tot = f.RiservaFerro6(r);
             const std::string testo = f.TestoFerro(r).str();
             const auto uguale = testo.find('=');
             ASSERT_NE(uguale, std::string::npos) << testo;

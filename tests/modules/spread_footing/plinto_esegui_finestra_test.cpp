@@ -211,7 +211,7 @@ TEST_F(EseguiPlinto, AvvisiDelProgettoNonFermanoIlCalcolo) {
     EXPECT_GT(w().risultati().Progetto.NumFerriX, 1);
     EXPECT_GT(w().risultati().Verifiche.MomentoUltimoX, 0);
 
-    scrivi(kPlForzaVertG1, "600000", 3);
+    scrivi(kPlForzaVertG1, "300000", 3);
     segna();
     esegui();
     const RisultatiPlinto& r = w().risultati();
@@ -226,6 +226,37 @@ TEST_F(EseguiPlinto, AvvisiDelProgettoNonFermanoIlCalcolo) {
     EXPECT_EQ(msg[0].title, "Dunor");
     EXPECT_EQ(msg[0].icon(), 0);
     EXPECT_EQ(msg.size(), r.Progetto.Avvisi.size());
+}
+
+// Fault pinned: "Forza perm. strutturale" 999999999999 on a 220 x 220 x 70 footing grew the
+// process past 10 GB once the warnings were answered; 999999999 laid out 23363 bent bars of ø30
+// in 220 cm as a result. The warnings are shown, then the design's refusal, and the run leaves
+// no result: no bars, no result screen, the good run before it not current any more.
+TEST_F(EseguiPlinto, CaricoEnormeFermaIlCalcolo) {
+    apri();
+    scrivi(kPlLarghezzaPlinto, "220", 1);
+    scrivi(kPlProfonditaPlinto, "220", 1);
+    scrivi(kPlAltezzaPlinto, "70", 1);
+    esegui();
+    ASSERT_TRUE(w().risultati().Progetto.Riuscito) << w().risultati().Progetto.Messaggio;
+    for (const char* carico : {"999999999", "999999999999"}) {
+        ai_dati();
+        scrivi(kPlForzaVertG1, carico, 3);
+        segna();
+        esegui();
+        const auto msg = richieste();
+        ASSERT_FALSE(msg.empty()) << carico;
+        EXPECT_EQ(msg.back().text, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                                   "ferri richiesto è fuori misura.")
+            << carico;
+        EXPECT_EQ(msg.back().icon(), platform::vbExclamation) << carico;
+        EXPECT_EQ(msg.front().text.rfind("Altezza del plinto insufficiente", 0), 0u) << carico;
+        EXPECT_FALSE(w().risultati().Riuscito) << carico;
+        EXPECT_FALSE(w().risultati().Progetto.Riuscito) << carico;
+        EXPECT_FALSE(dunor().BarraStrum.Buttons(29).Enabled()) << carico;
+        EXPECT_FALSE(dunor().MNU_Vista_Arm.Enabled()) << carico;
+        EXPECT_EQ(ui.mouse_pointer(), platform::vbDefault) << carico;
+    }
 }
 
 // The checks before the run: an empty box, then the values, every message in order and the

@@ -35,7 +35,9 @@ int Testi(const platform::Surface& s, const std::string& t) {
 // The length a bar's schedule shows, worked out from its record alone: the polyline by
 // Pythagoras, the straight anchorages, and each end's leg as its code draws it (a hoop: the
 // sizes of its Y extensions).
+// A bar's schedule length: the cut length its shape on the sheet gave it, else its build rule.
 double LunghezzaAttesa(const FerriLongTab& f, int i) {
+    if (f.RiservaFerro6(i) > 0) return f.RiservaFerro6(i);
     double l = f.LancSin(i) + f.LancDes(i);
     for (int v = 2; v <= f.NumVertici(i); ++v)
         l += std::hypot(f.XVertice(i, v) - f.XVertice(i, v - 1), f.YVertice(i, v) - f.YVertice(i, v - 1));
@@ -89,8 +91,17 @@ protected:
         const ProgettoPlinto& g = r.Progetto;
         const int gx = g.ArmFlessioneX.find('+') == std::string::npos ? 1 : 2;
         const int gy = g.ArmFlessioneY.find('+') == std::string::npos ? 1 : 2;
-        EXPECT_EQ(nx, gx + (g.TestoPiegatiX.empty() ? 0 : 1) + (g.ArmStaffeX.empty() ? 0 : 1));
-        EXPECT_EQ(a.NumFerri - nx, gy + (g.TestoPiegatiY.empty() ? 0 : 1) + (g.ArmStaffeY.empty() ? 0 : 1));
+        // The bent bars one record a group: they lie at different places on the faces.
+        const auto gruppi = [&](const std::string& testo, double lato, double pil) {
+            if (testo.empty()) return 0;
+            const auto k = GruppiPiegatiPlinto(std::stoi(testo), g.AltezzaRisega > lato / 2 - pil / 2).size();
+            return std::max(1, static_cast<int>(k));
+        };
+        const DatiPlinto& d = w().dati();
+        const int px = gruppi(g.TestoPiegatiX, d.LarghezzaPlinto, d.LarghezzaPilastro);
+        const int py = gruppi(g.TestoPiegatiY, d.ProfonditaPlinto, d.ProfonditaPilastro);
+        EXPECT_EQ(nx, gx + px + (g.ArmStaffeX.empty() ? 0 : 1));
+        EXPECT_EQ(a.NumFerri - nx, gy + py + (g.ArmStaffeY.empty() ? 0 : 1));
         EXPECT_EQ(a.NumStaffe, 1);
         for (int i = 1; i <= a.NumFerri; ++i) {
             SCOPED_TRACE("bar " + std::to_string(i) + " " + f.TipoFerro(i).str());

@@ -6,6 +6,7 @@
 // that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "common/stato_mouse.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_vista.h"
+#include "modules/spread_footing/analysis/plinto_geometria.h"
 #include "platform/ui/constants.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
@@ -249,6 +251,114 @@ TEST_F(TavolaPlintoFinestra, SheetOnScreenInDxfAndOnPaper) {
     // A new run drops the sheet: it belongs to the old bars.
     dunor().BarraStrum.click_button(27);
     EXPECT_FALSE(w().Comandi.TavolaPronta);
+}
+
+// Fault pinned: the editor, the report's bill and the sheet gave the bars different lengths. On
+// the shipped footing (sloped faces, flexible) the bent bars were one record "14ø12 L=196" while
+// the sheet split them into groups of 196, 216, 238 and 259 (4.3 kg of steel a direction
+// missing from the bill); the hoop was 557 in the editor and 562 on the sheet, the straight bar
+// 242 in the report and 240 in the DXF. Each group is now a record of its own, and every record,
+// every "L=" of the DXF and every row of the bill carry the length of the bar's shape, computed
+// here by hand from the section's geometry: the hoop inset by the cover (its top run doubled),
+// the straight bar between the covers less the two bends, each group's 45° legs from the kerb's
+// edge, Q further out and R lower group by group, under the sloped face; every leg rounded, two
+// hooks of Lu + 2π each.
+TEST_F(TavolaPlintoFinestra, UnaLunghezzaPerFerroInEditorDistintaETavola) {
+    esegui("sagome.pls");
+    w().AggiornaCalcoli();
+    ASSERT_TRUE(w().riverifica().Riuscito) << w().riverifica().Messaggio;
+    ASSERT_TRUE(w().Comandi.TavolaPronta);
+    w().Invia("DXF");
+    const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(dxf());
+    ASSERT_TRUE(l.ok) << l.errors;
+    const auto nel_dxf = [&](long L) {
+        for (const std::string& e : l.entities)
+            if (e.starts_with("TEXT") && e.ends_with(" L=" + std::to_string(L))) return true;
+        return false;
+    };
+
+    const DatiPlinto& d = w().dati();
+    const auto g = GeometriaPlinto(d);
+    const auto& pr = w().risultati().Progetto;
+    const double H = d.AltezzaPlinto, Hr = pr.AltezzaRisega, c = d.Copriferro, r = 2;
+    const double gancio = std::nearbyint(pr.LunghezzaUncino + 2 * std::numbers::pi);
+    const double kPi = std::numbers::pi, q2 = std::numbers::sqrt2;
+    ASSERT_LT(Hr, H);
+    const auto& F = Armature.Ferri;
+    const int K = w().Pagina.Ferri().NumFerriDirX;
+    double massa = 0;
+    int gruppi_visti = 0;
+    for (int dir = 0; dir < 2; ++dir) {
+        const bool x = dir == 0;
+        const double a = x ? d.LarghezzaPlinto : d.ProfonditaPlinto;
+        const double w_ = x ? d.LarghezzaPilastro : d.ProfonditaPilastro;
+        const double kL = x ? g.CordoloSin : g.CordoloBasso, kR = x ? g.CordoloDes : g.CordoloAlto;
+        const double t1 = x ? g.InclinazioneSin : g.InclinazioneBasso, t2 = x ? g.InclinazioneDes : g.InclinazioneAlto;
+        const double s = a / 2 - w_ / 2, e = x ? g.EccentricitaXConSegno : g.EccentricitaYConSegno;
+        ASSERT_EQ(e, 0);
+        ASSERT_LE(t1, kPi / 4);  // flexible: the bent bars rise at 45° on both sides
+        ASSERT_LE(t2, kPi / 4);
+        // The hoop: top run between the kerbs' edges less the cover's bevel, the sloped legs down
+        // to the edges' tops less the cover, the edges, the bottom.
+        const double xa = -w_ / 2 - kL + c * std::tan(t1 / 2), xb = w_ / 2 + kR - c * std::tan(t2 / 2);
+        const double yT = H - c, yb = c;
+        const double ySx = Hr - c * std::tan(kPi / 4 - t1 / 2), yDx = Hr - c * std::tan(kPi / 4 - t2 / 2);
+        const double top = std::nearbyint(xb - xa);
+        const double staffa = 2 * top + std::nearbyint(std::hypot(a / 2 - c - xb, yT - yDx)) +
+                              std::nearbyint(yDx - yb) + std::nearbyint(a - 2 * c) + std::nearbyint(ySx - yb) +
+                              std::nearbyint(std::hypot(xa + a / 2 - c, yT - ySx)) + 2 * gancio;
+        const double dritto = std::nearbyint(a - 2 * c - 2 * r) + 2 * gancio;
+        // The bent groups, as many as this direction's "pie_inf" records.
+        std::vector<int> piegati;
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            if ((i <= K) == x && rt::trim(F.TipoFerro(i).str()) == "pie_inf") piegati.push_back(i);
+        const int J = static_cast<int>(piegati.size());
+        ASSERT_GE(J, 2) << dir;
+        const auto lato = [&](double th, double k, double& Dj, double& Qj, double& Rj) {
+            const double set_back = r / (q2 * std::tan((3 * kPi / 4 - th) / 2));  // the hook's bend
+            const double N = std::min(Hr, s) - c - c * std::tan(kPi / 4 - th / 2);
+            const double O = std::max(s - c - N - k, 0.0);
+            const double f = std::tan(th) / (1 + std::tan(th));
+            Qj = std::max((O - k - c) / (J - 1), 0.0);
+            Rj = Qj * f;
+            Dj = N - set_back + O * f;
+        };
+        double DL, QL, RL, DR, QR, RR;
+        lato(t1, kL, DL, QL, RL);
+        lato(t2, kR, DR, QR, RR);
+        std::vector<double> L_piegati;
+        for (int j = 0; j < J; ++j)
+            L_piegati.push_back(std::nearbyint(q2 * (DR - j * RR)) + std::nearbyint(w_ + kL + kR + j * (QL + QR)) +
+                                std::nearbyint(q2 * (DL - j * RL)) + 2 * gancio);
+        // Groups further along the faces are longer: different positions, different lengths.
+        EXPECT_LT(L_piegati.front(), L_piegati.back()) << dir;
+
+        for (int i = 1; i <= Armature.NumFerri; ++i) {
+            if ((i <= K) != x) continue;
+            const std::string tipo = rt::trim(F.TipoFerro(i).str());
+            double L = 0;
+            if (tipo == "dir_inf") L = dritto;
+            else if (tipo == "sta_pli") L = staffa;
+            else if (tipo == "pie_inf")
+                L = L_piegati[static_cast<std::size_t>(std::find(piegati.begin(), piegati.end(), i) - piegati.begin())];
+            else continue;
+            gruppi_visti += tipo == "pie_inf";
+            const int n = F.NumFerriGruppo(i), fi = F.Diametro(i);
+            const std::string testo = std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(fi) + "   L=" +
+                                      std::to_string(static_cast<long>(L));
+            EXPECT_EQ(rt::trim(F.TestoFerro(i).str()), testo) << dir << " " << tipo << " " << i;
+            EXPECT_TRUE(nel_dxf(static_cast<long>(L))) << dir << " " << tipo << ": L=" << L;
+            // The bill's row: n bars of fi mm, L cm, π fi²/400 · L · 0.007845 kg/cm³, to the hundredth.
+            massa += std::round(n * kPi * fi * fi / 400 * L * 0.007845 * 100) / 100;
+        }
+    }
+    EXPECT_GE(gruppi_visti, 4);
+    // The bill's total as the report prints it, rounded up to the kg.
+    const std::string t = w().RTBox.Text();
+    const auto k = t.find("Acciaio tipo ");
+    ASSERT_NE(k, std::string::npos);
+    const std::string riga = t.substr(k, t.find('\r', k) - k);
+    EXPECT_TRUE(riga.ends_with("[kg] " + std::to_string(static_cast<long>(std::ceil(massa - 1e-9))))) << riga << " " << massa;
 }
 
 // Pins two faults of this window's own copy of the sheet plumbing: a pass whose display list

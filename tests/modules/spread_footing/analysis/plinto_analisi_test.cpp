@@ -366,6 +366,65 @@ TEST(ValidazionePlinto, CampiVuotiEValori) {
     EXPECT_EQ(e.casella, -1);
 }
 
+// Every size box at 0 and at -1, one at a time on the 200 x 200 x 60 footing (column 40 x 40,
+// cover 4, water table present): the column's sides at least 1, the footing's at least its
+// column's (40), the height at least two covers and 1 (9), the rest not negative. Fault pinned:
+// a 0 column, a height under the covers, a negative step, kerb or depth reached the run.
+TEST(ValidazionePlinto, MisureAlMinimo) {
+    const struct {
+        int casella;
+        const char* nome;
+        double minimo;
+    } caselle[] = {
+        {kPlLarghezzaPilastro, "Larghezza pilastro (dir. X)", 1},
+        {kPlProfonditaPilastro, "Profondità pilastro (dir. Y)", 1},
+        {kPlLarghezzaPlinto, "Larghezza plinto (dir. X)", 40},
+        {kPlProfonditaPlinto, "Profondità plinto (dir. Y)", 40},
+        {kPlAltezzaPlinto, "Altezza plinto", 9},
+        {kPlAltezzaRisega, "Altezza risega", 0},
+        {kPlAltezzaMagrone, "Altezza magrone", 0},
+        {kPlSporgenzaMagrone, "Sporgenza magrone", 0},
+        {kPlCordoloReggiCassero, "Cordolo reggi cassero", 0},
+        {kPlEccentricitaX, "Eccentricità in direzione X", 0},
+        {kPlEccentricitaY, "Eccentricità in direzione Y", 0},
+        {kPlProfonditaFalda, "Profondità falda", 0},
+        {kPlProfonditaPosa, "Profondità di posa", 0},
+    };
+    auto base = Plinto();
+    base.FaldaPresente = 1;
+    base.ProfonditaFalda = 60;
+    ASSERT_TRUE(ControllaDatiPlinto(base, [](int) { return true; }).ok);
+    for (const auto& c : caselle)
+        for (double v : {0.0, -1.0}) {
+            auto d = base;
+            ValoreCampoPlinto(d, c.casella) = v;
+            const auto e = ControllaDatiPlinto(d, [](int) { return true; });
+            if (v >= c.minimo) {
+                EXPECT_TRUE(e.ok) << c.nome << " " << v;
+                continue;
+            }
+            const std::string minimo = c.minimo == 40 ? "40" : c.minimo == 9 ? "9" : c.minimo == 1 ? "1" : "0";
+            const std::string atteso = std::string(c.nome) + "=" + (v == 0 ? "0" : "-1") +
+                                       ": Valore non ammesso.\r\nValore minimo: " + minimo;
+            ASSERT_FALSE(e.ok) << c.nome << " " << v;
+            ASSERT_EQ(e.messaggi.size(), 1u) << c.nome << " " << v;
+            EXPECT_EQ(e.messaggi[0], atteso);
+            EXPECT_EQ(e.casella, c.casella) << c.nome;
+        }
+    // A column 0 wide also leaves the footing's own bound at 1, not 0.
+    auto d = base;
+    d.LarghezzaPilastro = 0;
+    d.LarghezzaPlinto = 0;
+    const auto e = ControllaDatiPlinto(d, [](int) { return true; });
+    ASSERT_EQ(e.messaggi.size(), 2u);
+    EXPECT_EQ(e.messaggi[1], "Larghezza plinto (dir. X)=0: Valore non ammesso.\r\nValore minimo: 1");
+    // No water table: its depth box is not read.
+    d = base;
+    d.FaldaPresente = 0;
+    d.ProfonditaFalda = -1;
+    EXPECT_TRUE(ControllaDatiPlinto(d, [](int) { return true; }).ok);
+}
+
 }  // namespace
 }  // namespace dunor
 
@@ -663,14 +722,25 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
             }
 
     // Fault pinned: a load needing more bars than an int counts wrapped round to 2 bending bars
-    // and -2147483648 bent-up bars, a design that looked complete. The soil results stand.
-    auto d = Plinto();
-    d.ForzaVertG1 = 1e16;
-    const auto r = Esegui(d);
-    EXPECT_FALSE(r.Progetto.Riuscito);
-    EXPECT_EQ(r.Progetto.Messaggio, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
-                                    "ferri richiesto è fuori misura.");
-    EXPECT_GT(r.Pressioni.Massima, 0);
+    // and -2147483648 bent-up bars, a design that looked complete; 999999999 kg on a 220 x 220
+    // x 70 footing laid out 23363 bent bars of ø30 and 96570 stirrups of ø8 across 220 cm, and
+    // 10^12 kg counts that exhaust the memory of the views. No more than (220 - 2 · 4)/3 = 70
+    // bars of ø30 lie across it: the design is refused, no count laid out. The soil results
+    // stand at this level; the window leaves none.
+    for (double N : {999999999.0, 999999999999.0, 1e16}) {
+        auto d = Plinto();
+        d.LarghezzaPlinto = d.ProfonditaPlinto = 220;
+        d.AltezzaPlinto = 70;
+        d.ForzaVertG1 = N;
+        const auto r = Esegui(d);
+        EXPECT_FALSE(r.Progetto.Riuscito) << N;
+        EXPECT_EQ(r.Progetto.Messaggio, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                                        "ferri richiesto è fuori misura.")
+            << N;
+        const auto& g = r.Progetto;
+        EXPECT_EQ(g.NumFerriX + g.NumFerriY + g.NumPiegatiX + g.NumPiegatiY + g.NumStaffeX + g.NumStaffeY, 0) << N;
+        EXPECT_GT(r.Pressioni.Massima, 0) << N;
+    }
 }
 
 }  // namespace

@@ -280,8 +280,9 @@ TEST(ProgettoPlinto, DiametroComune) {
 }
 
 // Fault pinned: the diameter search had no end. Column 30 x 30 with 40 cm² came out with ø32,
-// beyond the largest diameter; column 20 x 20 with 100 cm² never ended. The search stops at
-// ø30, lays it, and warns.
+// beyond the largest diameter; column 20 x 20 with 100 cm² never ended. Later the search laid
+// ø30 and warned, and the run went on with bars that do not fit. The search stops at ø30 and
+// the design is not made: its message, no bars.
 TEST(ProgettoPlinto, DiametroSenzaSpazio) {
     const std::string avviso = "Interferro inferiore al minimo anche con " + kFi +
                                "30: aumentare le dimensioni del pilastro o l'altezza del plinto.";
@@ -292,13 +293,41 @@ TEST(ProgettoPlinto, DiametroSenzaSpazio) {
         in.N = As * 0.9 * 45 * 1820 * 2 * 200 / (a * a);
         in.TauC0 = 1e9;
         const auto r = ProgettaPlinto(in);
-        ASSERT_TRUE(r.Riuscito);
-        EXPECT_NEAR(r.AreaFerriRichMax, As, 1e-6);
-        EXPECT_EQ(r.Diametro, kFiMaxPlinto) << col;
+        EXPECT_FALSE(r.Riuscito) << col;
+        EXPECT_EQ(r.Messaggio, avviso) << col;
         EXPECT_TRUE(r.InterferroInsufficiente) << col;
-        EXPECT_EQ(std::count(r.Avvisi.begin(), r.Avvisi.end(), avviso), 1) << col;
-        EXPECT_EQ(r.NumFerriX, static_cast<int>(std::ceil(As / (std::numbers::pi * 9 / 4)))) << col;
+        EXPECT_EQ(r.NumFerriX + r.NumPiegatiX + r.NumStaffeX, 0) << col;
+        EXPECT_TRUE(r.ArmFlessioneX.empty()) << col;
     }
+}
+
+// No count passes what the footing holds. A strip 400 x 40, H 50, column 40 x 40: the X
+// overhang of 180 is flexible; by hand (even pressure N/16000, d 45, σs 1820) the face takes
+// V = 0.45 N and M = 40.5 N, As = 40.5 N / (0.9 · 45 · 1820), and the X bars, bent-up ones
+// among them, lie across 40 - 2 · 5 = 30 cm.
+//  N 40000: As 21.98 → ø16 (11 bars, clear (40 - 17.6)/10 = 2.24 across the column), bent-up
+//  bars 0.5 V/(σs √2) = 3.50 → 2 and punching N/4/(σs √2) = 3.89 → 2: 15 ≤ 30/1.6 → 18 fit.
+//  N 90000: As 49.45 → ø30 (7 bars, clear 3.17), 2 bent-up and 2 punching: 11 > 30/3 = 10.
+TEST(ProgettoPlinto, ConteggiEntroIlPlinto) {
+    auto in = Base();
+    in.Lx = 400;
+    in.Ly = 40;
+    in.N = 40000;
+    auto r = ProgettaPlinto(in);
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    ASSERT_FALSE(r.Rigido);
+    EXPECT_EQ(r.Diametro, 16);
+    EXPECT_EQ(r.NumFerriX, 11);
+    EXPECT_EQ(r.NumPiegatiX, 4);
+    EXPECT_EQ(r.NumStaffeX, 5);  // 0.5 V / σs = 4.95 cm² over two legs of ø8
+
+    in.N = 90000;
+    r = ProgettaPlinto(in);
+    EXPECT_FALSE(r.Riuscito);
+    EXPECT_EQ(r.Messaggio, "Il calcolo delle armature del plinto non può essere eseguito: il numero di "
+                           "ferri richiesto è fuori misura.");
+    EXPECT_EQ(r.NumFerriX + r.NumPiegatiX + r.NumStaffeX, 0);
+    EXPECT_TRUE(r.ArmFlessioneX.empty() && r.TestoPiegatiX.empty() && r.ArmStaffeX.empty());
 }
 
 // Shear and punching bars: a rigid footing's bent-up bars take the whole shear and its two

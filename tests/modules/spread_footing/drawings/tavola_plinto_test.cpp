@@ -122,7 +122,8 @@ TEST(TavolaPlinto, DistributionStrips) {
         int k;
         double passo;
     };
-    const Caso casi[] = {{50, 2, 25}, {70, 4, 17.5}, {10, 1, 10}, {0, 0, 0}, {-5, 0, 0}};
+    // A strip of 1e12 cm (a typed size past any footing) lays nothing rather than 5e10 bars.
+    const Caso casi[] = {{50, 2, 25}, {70, 4, 17.5}, {10, 1, 10}, {0, 0, 0}, {-5, 0, 0}, {1e12, 0, 0}};
     for (const Caso& c : casi) {
         const StrisciaRipartitori s = RipartitoriPlinto(c.l);
         EXPECT_EQ(s.k, c.k) << c.l;

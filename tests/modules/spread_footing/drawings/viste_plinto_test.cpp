@@ -293,6 +293,17 @@ TEST(VistePlinto, SectionDotsSpreadOverTheColumnAndTheSelectedBarDrawnLastInLigh
         EXPECT_DOUBLE_EQ(vy.Ferri.Polilinee[0].tratti[0].y1, vy.Livelli.yf + 5 + kRaggioPuntoPlinto);
         EXPECT_EQ(vy.Ferri.Punti.size(), 8u + 2u + 6u);  // the two X records cut
     }
+    // Fault pinned: a cut record read with a count past any footing (2·10⁹ bars) pushed a dot a
+    // bar and exhausted the memory; it draws no dots, the others stand.
+    StatoArmature a;
+    a.Ferri.Dimensiona(100, 8);
+    Ferro(a, "dir_inf", 8, {{30, 200}, {230, 200}});
+    a.Ferri.NumFerriGruppo(Ferro(a, "dir_inf", 3, {{30, 300}, {190, 300}})) = 2000000000;
+    platform::Surface pic(400, 300);
+    const auto v = Vista_SezionePlinto(pic, Plinto(), a, 1, DirezionePlinto::X, ContestoViste{});
+    EXPECT_EQ(v.Ferri.Punti.size(), 6u);
+    a.Ferri.NumFerriGruppo(2) = 3;
+    EXPECT_EQ(Vista_SezionePlinto(pic, Plinto(), a, 1, DirezionePlinto::X, ContestoViste{}).Ferri.Punti.size(), 3u + 6u);
 }
 
 // Fault pinned: a footing deeper than wide took its scale from its depth alone, so on the tall

@@ -78,10 +78,11 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
                        "3" + kFi + "16", "2 staffe " + kFi + "16", "2 staffe " + kFi + "16");
     PredisposizioneFerri(a, p, r);
 
-    ASSERT_EQ(a.NumFerri, 7);
+    // The three bent bars of Y in two groups (1 and 2), one record each.
+    ASSERT_EQ(a.NumFerri, 8);
     EXPECT_EQ(p.NumFerriDirX, 4);
-    const char* tipi[] = {"dir_inf", "dir_inf", "pie_inf", "sta_pli", "dir_inf", "pie_inf", "sta_pli"};
-    for (int i = 1; i <= 7; ++i) {
+    const char* tipi[] = {"dir_inf", "dir_inf", "pie_inf", "sta_pli", "dir_inf", "pie_inf", "pie_inf", "sta_pli"};
+    for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(Tipo(a, i), tipi[i - 1]) << i;
         EXPECT_EQ(a.Ferri.NumPosizione(i), i);
     }
@@ -110,6 +111,12 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(5)), "8" + kFi + "16   L=190");
     EXPECT_EQ(a.Ferri.EstremoSin(6), 270);
     EXPECT_DOUBLE_EQ(a.Ferri.YVertice(6, 2), -210 + 90 - 1 * 40);
+    // The second group on a level of its own, H + 10 above the first, hooks down alike.
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(6), 1);
+    EXPECT_EQ(a.Ferri.NumFerriGruppo(7), 2);
+    EXPECT_EQ(a.Ferri.Diametro(7), 16);
+    EXPECT_EQ(a.Ferri.EstremoSin(7), 270);
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(7, 2), a.Ferri.YVertice(6, 2) + 60 + 10);
     // The one block, all its vertices at the Y view's reference less the cover.
     ASSERT_EQ(a.NumStaffe, 1);
     EXPECT_EQ(rt::trim(a.Staffe.TipoBlocco(1)), "centro");
@@ -127,7 +134,7 @@ TEST(PlintoFerri, TwoStraightGroupsInY) {
     Prepara(a);
     FerriPlinto p = Fondazione();
     PredisposizioneFerri(a, p, Progetto("", "4" + kFi + "16+2" + kFi + "12", "", "2" + kFi + "16", "", ""));
-    ASSERT_EQ(a.NumFerri, 3);
+    ASSERT_EQ(a.NumFerri, 4);  // the two bent bars in two groups of one
     EXPECT_EQ(p.NumFerriDirX, 0);
     EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
     EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
@@ -165,8 +172,12 @@ TEST(PlintoFerri, LayoutOfARun) {
     FerriPlinto p = FerriPlintoDa(d, GeometriaPlinto(d), r, OpzioniFerriPlinto{}, Fondazione().Viste);
     PredisposizioneFerri(a, p, r);
     const auto& g = r.Progetto;
-    int attesiX = !g.ArmFlessioneX.empty() + !g.TestoPiegatiX.empty() + !g.ArmStaffeX.empty();
-    int attesiY = !g.ArmFlessioneY.empty() + !g.TestoPiegatiY.empty() + !g.ArmStaffeY.empty();
+    // The bent bars one record a group (the step 30 is below the overhang of 80).
+    const auto gruppi = [](const std::string& t) {
+        return t.empty() ? 0 : std::max<int>(1, static_cast<int>(GruppiPiegatiPlinto(std::stoi(t), false).size()));
+    };
+    int attesiX = !g.ArmFlessioneX.empty() + gruppi(g.TestoPiegatiX) + !g.ArmStaffeX.empty();
+    int attesiY = !g.ArmFlessioneY.empty() + gruppi(g.TestoPiegatiY) + !g.ArmStaffeY.empty();
     EXPECT_EQ(p.NumFerriDirX, attesiX);
     EXPECT_EQ(a.NumFerri, attesiX + attesiY);
     ASSERT_GE(a.NumFerri, 2);
@@ -380,7 +391,7 @@ TEST(PlintoFerri, LabelsClearOfTheirBar) {
     p.Viste.UnitaPixelArmX = p.Viste.UnitaPixelArmY = 0.5;
     PredisposizioneFerri(a, p, Progetto("10" + kFi + "16", "8" + kFi + "16", "3" + kFi + "16", "3" + kFi + "16",
                                         "2 staffe " + kFi + "16", "2 staffe " + kFi + "16"));
-    ASSERT_EQ(a.NumFerri, 6);
+    ASSERT_EQ(a.NumFerri, 8);
     const double h = 3.0;  // the fixture's text height
     const auto& f = a.Ferri;
     for (int i = 1; i <= a.NumFerri; ++i) {

@@ -152,7 +152,24 @@ TEST_F(RelazionePlinto, StatiLimiteCasi) {
         ASSERT_TRUE(r.Salvata);
         const std::string t = f.RTBox.Text();
         EXPECT_TRUE(FineRiga(t, "(MRd,x)\t[kN\xC2\xB7m] 50"));
-        EXPECT_NE(t.find("Sezione non fessurata."), std::string::npos);
+        // Fault pinned: the cracking-moment line of a cracked section ended "NON VER." as a
+        // failed check. Mf 1e9 kgm above the quasi-permanent moment, Mf 1 below the frequent;
+        // in SI 1 kgm is 10/1000 kN·m.
+        const std::string kNm = "[kN\xC2\xB7m] ";
+        const double Mqp = x.Risultati.Combinazioni.CoeffQP * std::abs(x.Risultati.Progetto.MomentoMaxX) / 1e5;
+        const double Mfr = x.Risultati.Combinazioni.CoeffFrequente * std::abs(x.Risultati.Progetto.MomentoMaxX) / 1e5;
+        ASSERT_GT(Mfr, 0.001);
+        const std::string qp = "(Mf)\t" + kNm + n(1e9 * 10 / 1000, "0") + " > " + n(10 * Mqp, "0.0");
+        const std::string fr = "(Mf)\t" + kNm + n(1.0 * 10 / 1000, "0") + " < " + n(10 * Mfr, "0.0");
+        EXPECT_TRUE(FineRiga(t, qp)) << t;
+        EXPECT_TRUE(FineRiga(t, fr)) << t;
+        const auto dopo = [&](const std::string& riga) {
+            const auto i = t.find(riga) + riga.size();
+            const auto j = t.find_first_not_of("\r\n", i);
+            return t.substr(j, t.find_first_of("\r\n", j) - j);
+        };
+        EXPECT_EQ(dopo(qp), "Sezione non fessurata.");
+        EXPECT_EQ(dopo(fr), "Sezione fessurata.");
         EXPECT_NE(t.find("(Wm)\t[mm] " + n(9, "0.00") + " > "), std::string::npos);
         EXPECT_NE(t.find("( Studio Tecnico )"), std::string::npos);
         EXPECT_GE(r.Fallimenti, 1);

@@ -1,3 +1,4 @@
+#include "modules/spread_footing/report/relazione_sl_plinto.h"
 #include "modules/spread_footing/report/relazione_ta_plinto.h"
 
 #include <cmath>
@@ -170,6 +171,42 @@ TEST_F(RelazionePlinto, ImmagineMancanteECartellaDocDiSolaLettura) {
     EXPECT_FALSE(r.Salvata);
     EXPECT_TRUE(r.FileRelazione.empty());
     ASSERT_FALSE(r.Messaggi.empty());
+}
+
+}  // namespace
+}  // namespace dunor::test
+
+namespace dunor::test {
+namespace {
+
+// Fault pinned: the reports printed rounded inputs ("Angolo di attrito interno del terreno [°]
+// 32" for 31,5, the heights to whole cm) while the run used them as typed. Both methods print
+// every typed value with its own decimals; a whole value stays whole.
+TEST_F(RelazionePlinto, DatiComeDigitati) {
+    d.FiTerreno = 31.5;
+    d.AltezzaPlinto = 60.5;
+    d.AltezzaRisega = 30.25;
+    d.Copriferro = 4.5;
+    d.ProfonditaPosa = 100.5;
+    d.PesoTerreno = 1850.5;
+    d.CoesioneTerreno = 0.125;
+    d.CoeffOmog = 15;
+    d.ForzaVertQ = 20125;  // 20.125 t, not 20.1
+    for (int metodo : {0, 1}) {
+        ASSERT_TRUE(esegui(metodo)) << run.Messaggio << run.Progetto.Messaggio << e.Messaggio;
+        FinestraRelazionePlinto f;
+        const EsitoRelazione r = metodo ? CreaFileRTF_SL_Plinto(f.RTBox, c) : CreaFileRTF_TA_Plinto(f.RTBox, c);
+        ASSERT_TRUE(r.Salvata);
+        const std::string t = f.RTBox.Text();
+        for (const std::string x :
+             {"Angolo di attrito interno del terreno\t[\xC2\xB0] " + n(31.5, "0.0"), "Altezza plinto\t[cm] " + n(60.5, "0.0"),
+              "Altezza risega\t[cm] " + n(30.25, "0.00"), "Copriferro\t[cm] " + n(4.5, "0.0"),
+              "di posa\t[cm] " + n(100.5, "0.0"), "volume del terreno\t[kg/m\xC2\xB3] " + n(1850.5, "0.0"),
+              "Coesione\t[kg" + kCm2 + n(0.125, "0.000"), std::string("omogeneizzazione\t15")})
+            EXPECT_NE(t.find(x), std::string::npos) << metodo << " " << x;
+        if (metodo == 1)
+            EXPECT_NE(t.find("(Qk1)\t[t] " + n(20.125, "0.000")), std::string::npos);
+    }
 }
 
 }  // namespace
