@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modules/slab_opening/analysis/foro_analisi.h"
+#include "modules/slab_opening/analysis/foro_dimensionamento.h"
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "modules/slab_opening/analysis/foro_sollecitazioni.h"
 #include "tests/modules/slab_opening/analysis/foro_esempio.h"
@@ -305,6 +306,33 @@ TEST(AnalisiForo, BadInputGivesNoNaN) {
 
 namespace dunor {
 namespace {
+
+// Fault pinned: a slab depth of 10^12 cm asked 3·10^9 bars of a face, cast to int, and the run
+// "succeeded" with 6 bars in the upper and lower rim beams. Past the input checks, loads and
+// depths out of any measure still end in a failed run with its message, both runs.
+TEST(AnalisiForo, ValuesOutOfMeasureEndInAMessage) {
+    const struct {
+        int casella;
+        double valore;
+    } casi[] = {{kForoAltezzaSolaio, 1e12}, {kForoCaricoAccidentale, 1e9}, {kForoCaricoAccidentale, 1e12},
+                {kForoCaricoPermStrutturale, 1e12}};
+    for (const auto& c : casi)
+        for (const bool sized : {false, true})
+            for (const int metodo : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << c.casella << " " << c.valore << (sized ? " sized" : " fixed")
+                                                  << " metodo " << metodo);
+                DatiForo d = Esempio(metodo);
+                d.Personalizza = sized ? 0 : 1;
+                ImpostaCasellaForo(d, c.casella, c.valore);
+                const MaterialiCalcolo m = MaterialiForo(d, Base());
+                OpzioniForo o;
+                o.Lateriz = 25;
+                const RisultatiForo r = sized ? AnalisiForo(d, m, o) : AnalisiForoDimFisse(d, m, o);
+                EXPECT_FALSE(r.Riuscito) << r.Sup.DescrFerriInf;
+                EXPECT_NE(r.Messaggio.find("Valore massimo: 1"), std::string::npos) << r.Messaggio;
+                EXPECT_EQ(r.Sup.NumFerriInf, 0) << "no bars of the stopped run";
+            }
+}
 
 TEST(AnalisiForo, StiffnessVerdictsAndTable) {
     DatiForo d = Esempio(0);  // flexural only, 15 % margin

@@ -101,6 +101,13 @@ TEST_F(RelazioneForo, LimitStateReportOfConcreteRimBeams) {
         EXPECT_EQ(ha(x, "Resistenza a torsione bielle compresse (TRcd)\t" + kKgm + n(t.TRcd, "0.0")), b.laterale);
         EXPECT_EQ(ha(x, "(Mt / TRcd) + (T / VRcd) \t" + n(t.InterazioneTV, "0.00") + " < 1"), b.laterale);
     }
+    // The beams along X print the moment their bars were made for: the strip's peak inside the
+    // opening (190 … 310 of a 500 span between edge beams 30), q L1² / 8 with L1 5.30 m.
+    for (const bool sup : {true, false}) {
+        const double k = r.LarghezzaFascia * (sup ? r.QuotaSup : r.QuotaInf);
+        const double atteso = k * r.CaricoTotaleProgetto * 5.30 * 5.30 / 8;
+        EXPECT_TRUE(ha(sup ? z.sup : z.inf, "Momento massimo positivo\t" + kKgm + n(atteso, "0.0") + "\r\n"));
+    }
     // Chapter 3: the record's values, the changes as a percentage against the margin.
     const RigidezzeForo& k = r.Rigidezze;
     for (const std::string& x :
