@@ -138,6 +138,15 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
         return avviso("Coeff. omogen.=" + testo(v(kForoCoeffOmog)) + ": Valore non ammesso." + acapo +
                           "Valore consigliato: 15",
                       kSchedaForoElastici, kForoCoeffOmog);
+    // Steel rim beams take their yield strength from the class list and, with one profile for
+    // all four, that profile from its list: a project whose code names no entry leaves the list
+    // without a selection, and the run waits for the engineer's choice.
+    if (d.MaterialeCA != 1 && d.MaterialeAcciaio == 1) {
+        if (d.ClasseFe < 0)
+            return avviso("Selezionare la classe dell'acciaio dei profilati dall'elenco.", kSchedaForoForo, -1);
+        if (d.Profilo == 1 && d.ProfiloScelto < 0)
+            return avviso("Selezionare il profilo delle travi di cerchiatura dall'elenco.", kSchedaForoForo, -1);
+    }
     // The sizes the design divides by or builds on, within their bounds: a side of 0 would be
     // designed as a beam of no span, a depth or width beyond 100 m or a load beyond 100 000
     // would give bars and stirrups out of any measure.

@@ -145,7 +145,7 @@ TEST_F(VerificaForo, SizesBelowTheirMinimumOrBeyondTheirMaximumStop) {
             SCOPED_TRACE(::testing::Message() << c.nome << " " << t);
             DatiForo d = ForoEsempio();
             if (c.fisse) d.Personalizza = 1;
-            if (c.acciaio) d.MaterialeCA = 0, d.MaterialeAcciaio = 1, d.TensioneSnervamento = 235;
+            if (c.acciaio) d.MaterialeCA = 0, d.MaterialeAcciaio = 1, d.TensioneSnervamento = 235, d.ClasseFe = 0;
             d.TestoDati[c.casella] = t;
             AcquisisciParametriForo(d);
             const EsitoVerificaForo e = verifica(d);
@@ -200,6 +200,29 @@ TEST_F(VerificaForo, SizesBelowTheirMinimumOrBeyondTheirMaximumStop) {
     limite.TestoDati[kForoLuceForoX] = "1";
     AcquisisciParametriForo(limite);
     EXPECT_TRUE(verifica(limite).ok) << (mostrati.empty() ? "" : mostrati[0]);
+}
+
+// Steel rim beams whose class, or whose one profile for all four, is not selected (a code naming
+// no entry of the list) are not run on a value the window does not show.
+TEST_F(VerificaForo, SteelWithoutItsListChoiceStops) {
+    DatiForo d = ForoEsempio();
+    d.MaterialeCA = 0, d.MaterialeAcciaio = 1, d.TensioneSnervamento = 235;
+    d.ClasseFe = -1;
+    EsitoVerificaForo e = verifica(d);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, "Selezionare la classe dell'acciaio dei profilati dall'elenco.");
+    EXPECT_EQ(e.scheda, kSchedaForoForo);
+    d.ClasseFe = 1;
+    EXPECT_TRUE(verifica(d).ok) << "no profile needed while each beam takes the first adequate one";
+    d.Profilo = 1;
+    e = verifica(d);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, "Selezionare il profilo delle travi di cerchiatura dall'elenco.");
+    d.ProfiloScelto = 67;
+    EXPECT_TRUE(verifica(d).ok);
+    // Concrete rim beams do not read the steel lists.
+    d.MaterialeCA = 1, d.MaterialeAcciaio = 0, d.ClasseFe = d.ProfiloScelto = -1;
+    EXPECT_TRUE(verifica(d).ok);
 }
 
 TEST_F(VerificaForo, QuestionsGoOnWithOk) {
