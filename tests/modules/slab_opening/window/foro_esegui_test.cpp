@@ -205,16 +205,6 @@ namespace {
 
 class IngressiForo : public FinestraForo {
 protected:
-    static std::vector<std::string> righe(const std::string& testo) {
-        std::vector<std::string> r;
-        std::size_t p = 0;
-        for (std::size_t q; (q = testo.find("\r\n", p)) != std::string::npos; p = q + 2) r.push_back(testo.substr(p, q - p));
-        return r;
-    }
-    void scrivi_file(const std::string& nome, const std::vector<std::string>& r, std::size_t n) {
-        std::ofstream f(lavori() / nome, std::ios::binary);
-        for (std::size_t k = 0; k < n && k < r.size(); ++k) f << r[k] << "\r\n";
-    }
     bool apri(const std::string& nome) {
         Modulo.DatiModificati = false;
         dunor().MNU_File_ChiudiMod.click();

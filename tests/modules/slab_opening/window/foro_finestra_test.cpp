@@ -257,31 +257,15 @@ TEST_F(FinestraForo, AcciaioConUnProfilo) {
     EXPECT_FALSE(w().cmbProfilo.Enabled());
 }
 
-// The lines of a file, without their ends, and a file written from lines.
-std::vector<std::string> RigheFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::vector<std::string> v;
-    for (std::string r; std::getline(f, r);) {
-        if (!r.empty() && r.back() == '\r') r.pop_back();
-        v.push_back(r);
-    }
-    return v;
-}
-void ScriviRighe(const std::filesystem::path& p, const std::vector<std::string>& v) {
-    std::ofstream f(p, std::ios::binary);
-    for (const std::string& r : v) f << r << "\r\n";
-}
-
 // Fault pinned: the first 30 of a project's 86 lines opened with no message over the project
 // open before (the title the new file's, the rim beams empty). Refused with the message; the
 // open project stays, its boxes and its name.
 TEST_F(FinestraForo, ProgettoTroncatoRifiutatoProgettoIntatto) {
     scrivi(kForoLuceForoX, "77");
     ASSERT_TRUE(salva("buono.for"));
-    std::vector<std::string> r = RigheFile(lavori() / "buono.for");
+    const std::vector<std::string> r = righe(contenuto(lavori() / "buono.for"));
     ASSERT_EQ(r.size(), 86u);
-    r.resize(30);
-    ScriviRighe(lavori() / "corto.for", r);
+    scrivi_file("corto.for", r, 30);
     const std::size_t prima = messaggi().size();
     ui.answer_file_dialog((lavori() / "corto.for").string());
     dunor().MNU_File_Apri.click();
@@ -302,10 +286,10 @@ TEST_F(FinestraForo, CodiceMaterialeSenzaVociLasciaLeListeVuote) {
     w().OpzMateriale2.click();
     w().chkProfilo.click();
     ASSERT_TRUE(salva("acciaio.for"));
-    std::vector<std::string> r = RigheFile(lavori() / "acciaio.for");
+    std::vector<std::string> r = righe(contenuto(lavori() / "acciaio.for"));
     ASSERT_EQ(r[60], "2111");
     r[60] = "21999";  // class 9 of 4, profile 99 of 75
-    ScriviRighe(lavori() / "fuori.for", r);
+    scrivi_file("fuori.for", r, r.size());
     ASSERT_TRUE(riapri("fuori.for"));
     EXPECT_TRUE(w().OpzMateriale2.Value());
     EXPECT_EQ(w().cmbClasseFe.ListIndex(), -1);
@@ -316,7 +300,7 @@ TEST_F(FinestraForo, CodiceMaterialeSenzaVociLasciaLeListeVuote) {
     EXPECT_EQ(messaggi().back(), "Selezionare la classe dell'acciaio dei profilati dall'elenco.");
     EXPECT_EQ(w().Risultati(), nullptr);
     ASSERT_TRUE(salva("mostrato.for"));
-    EXPECT_EQ(RigheFile(lavori() / "mostrato.for")[60], "2100") << "what the lists show";
+    EXPECT_EQ(righe(contenuto(lavori() / "mostrato.for"))[60], "2100") << "what the lists show";
     w().SSTab1.select_tab(kSchedaForoForo);
     w().cmbClasseFe.SetListIndex(1);
     elabora();
