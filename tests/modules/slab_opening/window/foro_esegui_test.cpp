@@ -99,6 +99,18 @@ const CasoEsegui kCasi[] = {
      },
      0, "Il vertice del foro sagomato deve cadere entro il rettangolo del foro.", kSchedaForoForo,
      kForoDistXVertice},
+    // An opening of no span along the joists was designed with no message; a depth and a load
+    // out of any measure ran and showed bars.
+    {"LuceForoNulla", [](EseguiForo& f) { f.scrivi_box(kForoLuceForoX, "0"); }, 0,
+     "Luce in direzione orditura (X)=0: Valore non ammesso.", kSchedaForoForo, kForoLuceForoX},
+    {"AltezzaFuoriMisura", [](EseguiForo& f) { f.scrivi_box(kForoAltezzaSolaio, "1000000000000"); }, 0,
+     "Altezza solaio=1000000000000: Valore non ammesso.", kSchedaForoSolaio, kForoAltezzaSolaio},
+    {"CaricoFuoriMisura",
+     [](EseguiForo& f) {
+         f.principale().Op_Carichi1.click();
+         f.scrivi_box(kForoCaricoAccidentale, "1000000000");
+     },
+     0, "Carico accidentale=1000000000: Valore non ammesso.", kSchedaForoSolaio, kForoCaricoAccidentale},
     {"DatiAccettati", [](EseguiForo&) {}, 0, kEseguito, -1, -1},
 };
 
