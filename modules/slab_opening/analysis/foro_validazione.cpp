@@ -42,6 +42,7 @@ struct LimiteCasellaDatiForo {
     double minimo, massimo;
     bool solo_fisse = false;    // only for concrete rim beams of fixed width
     bool solo_acciaio = false;  // only for steel rim beams
+    int base = -1;              // an edge beam's depth: only while this width box is above 0
 };
 
 constexpr double kDimensioneMassimaForo = 10000;  // cm: 100 m
@@ -62,13 +63,17 @@ constexpr LimiteCasellaDatiForo kLimitiCaselleForo[] = {
     {kForoInterasseTravetti, "Interasse travetti", 1, kDimensioneMassimaForo},
     {kForoFasciaPiena, "Fascia piena", 0, kDimensioneMassimaForo},
     {kForoBaseTraveBordoSin, "Base trave lato sinistro", 0, kDimensioneMassimaForo},
-    {kForoAltezzaTraveBordoSin, "Altezza trave lato sinistro", 1, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoSin, "Altezza trave lato sinistro", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoSin},
     {kForoBaseTraveBordoDes, "Base trave lato destro", 0, kDimensioneMassimaForo},
-    {kForoAltezzaTraveBordoDes, "Altezza trave lato destro", 1, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoDes, "Altezza trave lato destro", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoDes},
     {kForoBaseTraveBordoSup, "Base trave lato superiore", 0, kDimensioneMassimaForo},
-    {kForoAltezzaTraveBordoSup, "Altezza trave lato superiore", 1, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoSup, "Altezza trave lato superiore", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoSup},
     {kForoBaseTraveBordoInf, "Base trave lato inferiore", 0, kDimensioneMassimaForo},
-    {kForoAltezzaTraveBordoInf, "Altezza trave lato inferiore", 1, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoInf, "Altezza trave lato inferiore", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoInf},
     {kForoDistanzaPrimaFasciaLaterizi, "Distanza prima fascia laterizi", 0, kDimensioneMassimaForo},
     {kForoCaricoPermStrutturale, "Carico permanente strutturale", 0, kCaricoMassimoForo},
     {kForoCaricoPermNonStrutturale, "Carico permanente non strutturale", 0, kCaricoMassimoForo},
@@ -87,6 +92,8 @@ constexpr LimiteCasellaDatiForo kLimitiCaselleForo[] = {
 bool LimiteInUsoForo(const LimiteCasellaDatiForo& l, const DatiForo& d) {
     if (l.solo_fisse && !(d.MaterialeCA == 1 && d.Personalizza == 1)) return false;
     if (l.solo_acciaio && d.MaterialeCA == 1) return false;
+    // A side without an edge beam (width 0) has no depth to check.
+    if (l.base >= 0 && !(d.v(l.base) > 0)) return false;
     return true;
 }
 

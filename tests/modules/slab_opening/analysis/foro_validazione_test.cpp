@@ -161,6 +161,12 @@ TEST_F(VerificaForo, SizesBelowTheirMinimumOrBeyondTheirMaximumStop) {
             EXPECT_EQ(e.scheda, c.scheda);
         }
     }
+    // A side without an edge beam (width 0) has no depth to check.
+    DatiForo senza = ForoEsempio();
+    senza.TestoDati[kForoBaseTraveBordoSin] = "0";
+    senza.TestoDati[kForoAltezzaTraveBordoSin] = "0";
+    AcquisisciParametriForo(senza);
+    EXPECT_TRUE(verifica(senza).ok) << (mostrati.empty() ? "" : mostrati[0]);
     // The cover asks first (minimum 2); a negative one answered OK still stops.
     DatiForo d = ForoEsempio();
     d.TestoDati[kForoCopriferro] = "-1";
