@@ -47,7 +47,7 @@ struct LimiteCasellaDatiForo {
 
 constexpr double kDimensioneMassimaForo = 10000;  // cm: 100 m
 constexpr double kCaricoMassimoForo = 100000;     // kg/m²
-constexpr double kNessunMinimo = std::numeric_limits<double>::infinity();
+constexpr double kSenzaMinimo = -std::numeric_limits<double>::infinity();
 
 constexpr LimiteCasellaDatiForo kLimitiCaselleForo[] = {
     {kForoCopriferro, "Copriferro", 0, kDimensioneMassimaForo},
@@ -79,10 +79,10 @@ constexpr LimiteCasellaDatiForo kLimitiCaselleForo[] = {
     {kForoCaricoPermNonStrutturale, "Carico permanente non strutturale", 0, kCaricoMassimoForo},
     {kForoCaricoAccidentale, "Carico accidentale", 0, kCaricoMassimoForo},
     // The fixed widths have their own message below for a width not above 0.
-    {kForoBaseTraveSup, "Larghezza trave superiore", -kNessunMinimo, kDimensioneMassimaForo, true},
-    {kForoBaseTraveInf, "Larghezza trave inferiore", -kNessunMinimo, kDimensioneMassimaForo, true},
-    {kForoBaseTraveSin, "Larghezza trave sinistra", -kNessunMinimo, kDimensioneMassimaForo, true},
-    {kForoBaseTraveDes, "Larghezza trave destra", -kNessunMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveSup, "Larghezza trave superiore", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveInf, "Larghezza trave inferiore", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveSin, "Larghezza trave sinistra", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveDes, "Larghezza trave destra", kSenzaMinimo, kDimensioneMassimaForo, true},
     {kForoAltezzaTraveSin, "Altezza trave sinistra", 1, kDimensioneMassimaForo, true},
     {kForoAltezzaTraveDes, "Altezza trave destra", 1, kDimensioneMassimaForo, true},
     {kForoCopriProfilatiX, "Copri-profilati // X", 0, kDimensioneMassimaForo, false, true},
