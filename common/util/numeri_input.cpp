@@ -1,5 +1,6 @@
 #include "common/util/numeri_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,6 +14,17 @@ double NumeroEntrambiSeparatori(std::string_view riga) {
     const std::string t = rt::trim(riga);
     if (const auto v = rt::try_number(rt::correct_separator(t))) return *v;
     return rt::val(t);
+}
+
+std::string TestoCasellaLetto(std::string_view riga, char sep) {
+    std::string t = rt::trim(riga);
+    std::string punto = t;
+    for (char& c : punto)
+        if (c == ',') c = '.';
+    if (std::count(punto.begin(), punto.end(), '.') > 1 || !rt::try_number(punto, '.')) return t;
+    for (char& c : t)
+        if (c == ',' || c == '.') c = sep;
+    return t;
 }
 
 std::array<double, 4> TensioniAmmissibiliDaRck(double Rck) {

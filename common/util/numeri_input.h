@@ -2,6 +2,7 @@
 // Number rules that more than one module's input follows: a number of a data file written under
 // either decimal separator, and the allowable stresses of the allowable-stress method from Rck.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "runtime/text_file.h"
@@ -12,6 +13,11 @@ namespace dunor {
 // separator ("2,5" and "2.5" are both 2.5 wherever they are read), else its leading number
 // ("12 cm" is 12), else 0.
 double NumeroEntrambiSeparatori(std::string_view riga);
+
+// A box text as a project body holds it, for the box: trimmed, and a number of either notation
+// with its separator turned into `sep`; a text with two separators, or that is no number, is kept
+// as it stands, so that it reads the same at every open.
+std::string TestoCasellaLetto(std::string_view riga, char sep);
 
 // The allowable stresses from Rck [kg/cm²], each truncated to two decimals: the concrete stress,
 // the lower and upper shear stresses, and the shear stress with torsion (from the truncated

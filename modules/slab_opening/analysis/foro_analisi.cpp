@@ -1,4 +1,5 @@
 #include "modules/slab_opening/analysis/foro_analisi.h"
+#include "modules/slab_opening/analysis/foro_validazione.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,7 @@ CoefficientiCarichiForo CoefficientiCarichiForoDi(const DatiForo& d) {
 std::string PreparaAnalisiForo(DatiForo& d, const MaterialiCalcolo& m, const OpzioniForo& o, RisultatiForo& r,
                                double& sigma) {
     if (d.ModoCarichi == 1) AnalisiCarichiForo(d, o.PesoSpecCls, o.Finiture);
+    if (std::string e = OltreLimitiForo(d); !e.empty()) return e + "\r\nCalcolo non eseguito.";
     const bool ca = d.MaterialeCA == 1;
     const bool acciaio = !ca && d.MaterialeAcciaio == 1;
     const bool slu = d.MetodoCalcolo == 1;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/sections/sezione_slu.h"
 #include "common/service/taglio.h"
 #include "common/service/tensioni.h"
 #include "common/util/vettori.h"
+#include "runtime/checked.h"
 #include "runtime/math.h"
 #include "runtime/text.h"
 
@@ -17,6 +19,9 @@ namespace dunor {
 namespace {
 
 constexpr int kGiriTorsioneForo = 8;
+// The strut of the limit-state sizing: the stirrups for the shear and the longitudinal torsion
+// bars are sized at this cot θ.
+constexpr double kCotThetaTorsioneForo = 2;
 
 // Whole number, halves to the even one.
 double Intero(double v) { return std::nearbyint(v); }
@@ -31,8 +36,9 @@ std::string TestoFerri(int n, int fi) {
 // The hollow section of the limit-state torsion check (VerificaTaglioSLU), as that check builds
 // it: wall Ac/u, at least twice the bar axis' depth (cover, stirrup, half the larger bar), the
 // stirrup being the diameter whose two legs give all `legs` of diameter fi. q: the leg area per
-// cm of beam, and the longitudinal area per cm of the wall's mid line, that Mt needs with the
-// strut at 45° (2 Ω q fyd = Mt); with both provided the check's variable strut resists Mt.
+// cm of beam that Mt needs with the strut at 45° (2 Ω q fyd = Mt); the longitudinal bars take
+// q·cot θ per cm of the wall's mid line at the sizing's strut. With both provided the check's
+// variable strut resists Mt.
 struct TorsioneForo {
     double omega = 0, um = 0, q = 0;
     bool valida = false;
@@ -91,7 +97,18 @@ void AreeRichiesteForo(TraveForo& t, TipoTraveForo tipo, double c, double sigma,
     const double tauV = t.TMax / (0.9 * d * b);
     const double tauT = TauTorsioneTraveForo(t.Mt, b, H);
     t.TauMax = tauT + tauV;
-    const double al = 100 * std::abs(t.Mt) * (b + H) / (sigma * b * H);
+    // The longitudinal torsion bars: by allowable stresses Bredt on b × H; by limit states the
+    // hollow section of the torsion check, ΣAsl = TEd·uk·cot θ/(2·Ak·fyd) on the centre line of
+    // its wall at the strut's cot θ = 2 (the wall here at least twice the cover: the bars'
+    // diameters, which thicken it, are taken when the faces are laid out).
+    double al = 100 * std::abs(t.Mt) * (b + H) / (sigma * b * H);
+    if (!ta && t.Mt != 0) {
+        const double parete = std::max(b * H / (2 * (b + H)), 2 * c);
+        const double Ak = (b - parete) * (H - parete);
+        const double uk = 2 * (b + H - 2 * parete);
+        al = Ak > 0 && uk > 0 ? 100 * std::abs(t.Mt) * uk * kCotThetaTorsioneForo / (2 * Ak * sigma)
+                              : std::numeric_limits<double>::infinity();
+    }
     if (ta) {
         // Bredt on the outline through the corner bars (at the cover from each face): the leg
         // area per metre that each leg of that outline needs, on top of its share of the shear,
@@ -118,10 +135,23 @@ FacciaFerriForo FerriFacciaForo(double As, int fi_iniziale, const TraveForo& t, 
     const bool stretta = t.DiBordo && (LungoXForo(tipo) ? b - bb < 10 : b - bb <= 10);
     FacciaFerriForo f;
     for (int fi = fi_iniziale; fi <= kFiMaxStaffeForo; fi += 2) {
-        // At least two bars at every face.
-        int n = std::max(2, static_cast<int>(ArrotondaEccesso(As / AreaFerro(fi))));
+        // At least two bars at every face. A count beyond any face (an area or a width out of
+        // measure) lays nothing: the face does not take its bars.
+        const std::optional<long> richiesti = rt::checked_count(As / AreaFerro(fi), rt::CountRounding::Up);
+        if (!richiesti) return f;
+        int n = std::max(2, static_cast<int>(*richiesti));
         const auto interferro = [&] { return (netta - 2 * c - n * fi / 10.0) / (n - 1); };
         double e = interferro();
+        // The clear spacing at most min(30, H): the count that gives it, (L + s)/(φ + s) with L
+        // the face's room, and the last bars one by one from just below it.
+        const double s_max = std::min(30.0, H);
+        if (e > s_max) {
+            const std::optional<long> fitti =
+                rt::checked_count((netta - 2 * c + s_max) / (fi / 10.0 + s_max) - 1, rt::CountRounding::Down);
+            if (!fitti) return f;
+            n = std::max(n, static_cast<int>(*fitti));
+            e = interferro();
+        }
         while (e > 30 || e > H) {
             ++n;
             e = interferro();
@@ -294,7 +324,9 @@ std::string ArmatureTraveForo(TraveForo& t, TipoTraveForo tipo, double bb, const
         if (lunghezza_uncino) *lunghezza_uncino = std::max(std::ceil(3.0 * st.fi / 10), p.AncorUncino);
         if (giro >= kGiriTorsioneForo || !TorsioneSLU(t, tipo, p)) break;
         const TorsioneForo tr = TorsioneSLUForo(t.Mt, t.Base, t.Altezza, c, st.fi, t.BracciStaffe, fiL, p.SigmaFe);
-        const double manca = tr.valida ? tr.q * tr.um - (AreaFerri(t.DescrFerriInf) + AreaFerri(t.DescrFerriSup)) : 0;
+        const double manca = tr.valida ? tr.q * tr.um * kCotThetaTorsioneForo -
+                                             (AreaFerri(t.DescrFerriInf) + AreaFerri(t.DescrFerriSup))
+                                       : 0;
         if (!(manca > 0)) break;
         t.AsSup += manca / 2;
         t.AsInf += manca / 2;

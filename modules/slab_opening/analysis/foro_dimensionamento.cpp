@@ -124,7 +124,7 @@ RisultatiForo AnalisiForo(const DatiForo& dati, const MaterialiCalcolo& m, const
 
     // The strip's governing moment: the larger sagging one against the larger hogging one.
     const StrisciaForo s0 = StrisciaDelForo(base.CaricoTotaleProgetto, lsx, bbSin, bbDes, xmin, xmax);
-    const double pos = s0.M1a > s0.M1b ? s0.M1a : s0.M1b;
+    const double pos = MomentoPositivoStrisciaForo(s0);
     const double neg = std::abs(s0.M2a) > std::abs(s0.M2b) ? s0.M2a : s0.M2b;
     const double mStriscia = std::abs(pos) > std::abs(neg) ? pos : neg;
 

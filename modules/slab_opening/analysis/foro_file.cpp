@@ -5,6 +5,7 @@
 
 #include "common/util/numeri_input.h"
 #include "modules/slab_opening/analysis/foro_input.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -29,6 +30,13 @@ void ScriviCorpoForo(rt::TextFileWriter& f, const DatiForo& d) {
 }
 
 int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d) {
+    // Everything is in the file before anything is taken from it: a project cut short would
+    // open half-filled over the one open before.
+    if (f.lines_left() < static_cast<std::size_t>(kRigheCorpoForo))
+        rt::raise(rt::kPastEndOfFile, "\"" + f.path().string() + "\": the slab opening's body needs " +
+                                          std::to_string(kRigheCorpoForo) + " lines after line " +
+                                          std::to_string(f.lines_read()) + ", the file has " +
+                                          std::to_string(f.lines_left()));
     int letto = 0;
     const auto riga = [&f, &letto](std::string& out) {
         if (f.at_end()) return false;
@@ -61,7 +69,7 @@ int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d) {
             return;
         for (std::string& testo : d.TestoDati) {
             if (!riga(t)) return;
-            testo = rt::correct_separator(t);
+            testo = TestoCasellaLetto(t, rt::decimal_separator());
         }
     }();
     // A file that ends before the code selects no steel class and no profile.

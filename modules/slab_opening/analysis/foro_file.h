@@ -15,10 +15,14 @@ inline constexpr int kRigheOpzioniForo = 25;
 
 // Writes the 60 body lines.
 void ScriviCorpoForo(rt::TextFileWriter& f, const DatiForo& d);
-// Reads the body into d. A body that ends early (a file of an older version, or one cut short)
-// leaves every later value as d had it; the vertex offsets read empty become "0", the
-// favourable-load boxes are cleared, and the box values, the block width, the stiffness options
-// and the material follow from what was read. Box texts keep either separator as the user's.
+// What a project file that cannot be read tells the user.
+inline constexpr const char* kMessaggioFileForoNonValido = "Il file che si sta tentando di aprire non è valido.";
+
+// Reads the body into d. A file with fewer lines than the body raises error 62 (past the end of
+// the file) before anything is taken from it: d stays as it was. The vertex offsets read empty
+// become "0", the favourable-load boxes are cleared, and the box values, the block width, the
+// stiffness options and the material follow from what was read. Box texts are kept as stored
+// but for a number's separator, which becomes the user's (a text with two is kept as it is).
 // Returns the number of body lines read.
 int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d);
 

@@ -50,10 +50,19 @@ FasciaForo FasciaDelForo(double baseSup, double baseInf, double luceForoY) {
     return f;
 }
 
+double MomentoPositivoStrisciaForo(const StrisciaForo& s) {
+    const double bordi = std::max(s.M1a, s.M1b);
+    // The shear falls linearly from V1a to V1b: where it crosses 0 inside the opening the moment
+    // peaks at M1a plus the shear's triangle up to that point.
+    if (!(s.V1a > 0 && s.V1b < 0)) return bordi;
+    const double u = (s.b - s.a) * s.V1a / (s.V1a - s.V1b);
+    return std::max(bordi, s.M1a + s.V1a * u / 2);
+}
+
 void SollecitazioniTraveX(const StrisciaForo& s, double W, double quota, TraveForo& t) {
     const double k = W * quota;
     t.MMaxNeg = PiuGrandeInModulo(k * s.M2a, k * s.M2b);
-    t.MMaxPos = k * s.M1a > k * s.M1b ? k * s.M1a : k * s.M1b;
+    t.MMaxPos = k * MomentoPositivoStrisciaForo(s);
     t.MEd = std::abs(t.MMaxNeg) > t.MMaxPos ? t.MMaxNeg : t.MMaxPos;
     t.TaglioA = k * s.V1a;
     t.TaglioB = k * s.V1b;

@@ -32,7 +32,13 @@ struct FasciaForo {
 };
 FasciaForo FasciaDelForo(double baseSup, double baseInf, double luceForoY);
 
-// An upper or lower beam with its share of the band: MMaxPos, MMaxNeg, MEd, TMax, TaglioA/B.
+// The largest scheme-1 moment of the strip over the opening, a to b [kg·m/m]: the larger edge
+// value, or the curve's own peak where its shear changes sign between the edges. Read from the
+// edge values alone (M and V at a and b), so that it holds for any parabolic strip.
+double MomentoPositivoStrisciaForo(const StrisciaForo& s);
+
+// An upper or lower beam with its share of the band: MMaxPos (k times the strip's largest
+// moment over the opening), MMaxNeg, MEd, TMax, TaglioA/B.
 void SollecitazioniTraveX(const StrisciaForo& s, double W, double quota, TraveForo& t);
 
 // The uniform load of the left (sinistra) or right beam [kg/m]: the larger of the uncut strip's

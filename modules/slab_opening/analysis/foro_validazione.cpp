@@ -1,5 +1,6 @@
 #include "modules/slab_opening/analysis/foro_validazione.h"
 
+#include <limits>
 #include <optional>
 
 #include "runtime/numbers.h"
@@ -30,6 +31,83 @@ EsitoVerificaForo VerificaBaseValoriForo(DatiForo& d, const std::function<bool(i
             return e;
         }
     return e;
+}
+
+namespace {
+
+// A box's bounds before a run and the name its message gives it.
+struct LimiteCasellaDatiForo {
+    int casella;
+    const char* nome;
+    double minimo, massimo;
+    bool solo_fisse = false;    // only for concrete rim beams of fixed width
+    bool solo_acciaio = false;  // only for steel rim beams
+    int base = -1;              // an edge beam's depth: only while this width box is above 0
+};
+
+constexpr double kDimensioneMassimaForo = 10000;  // cm: 100 m
+constexpr double kCaricoMassimoForo = 100000;     // kg/m²
+constexpr double kSenzaMinimo = -std::numeric_limits<double>::infinity();
+
+constexpr LimiteCasellaDatiForo kLimitiCaselleForo[] = {
+    {kForoCopriferro, "Copriferro", 0, kDimensioneMassimaForo},
+    {kForoLuceForoX, "Luce in direzione orditura (X)", 1, kDimensioneMassimaForo},
+    {kForoLuceForoY, "Luce in direzione ortogonale (Y)", 1, kDimensioneMassimaForo},
+    {kForoDistanzaForoX, "Distanza dal filo interno trave sinistra", 0, kDimensioneMassimaForo},
+    {kForoDistanzaForoY, "Distanza dal filo interno trave inferiore", 0, kDimensioneMassimaForo},
+    {kForoLuceSolaioX, "Luce netta in direzione X", 1, kDimensioneMassimaForo},
+    {kForoLuceSolaioY, "Luce netta in direzione Y", 1, kDimensioneMassimaForo},
+    {kForoAltezzaSolaio, "Altezza solaio", 1, kDimensioneMassimaForo},
+    {kForoSpessoreSoletta, "Spessore soletta", 1, kDimensioneMassimaForo},
+    {kForoSpessoreNervatura, "Spessore nervatura", 1, kDimensioneMassimaForo},
+    {kForoInterasseTravetti, "Interasse travetti", 1, kDimensioneMassimaForo},
+    {kForoFasciaPiena, "Fascia piena", 0, kDimensioneMassimaForo},
+    {kForoBaseTraveBordoSin, "Base trave lato sinistro", 0, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoSin, "Altezza trave lato sinistro", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoSin},
+    {kForoBaseTraveBordoDes, "Base trave lato destro", 0, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoDes, "Altezza trave lato destro", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoDes},
+    {kForoBaseTraveBordoSup, "Base trave lato superiore", 0, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoSup, "Altezza trave lato superiore", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoSup},
+    {kForoBaseTraveBordoInf, "Base trave lato inferiore", 0, kDimensioneMassimaForo},
+    {kForoAltezzaTraveBordoInf, "Altezza trave lato inferiore", 1, kDimensioneMassimaForo, false, false,
+     kForoBaseTraveBordoInf},
+    {kForoDistanzaPrimaFasciaLaterizi, "Distanza prima fascia laterizi", 0, kDimensioneMassimaForo},
+    {kForoCaricoPermStrutturale, "Carico permanente strutturale", 0, kCaricoMassimoForo},
+    {kForoCaricoPermNonStrutturale, "Carico permanente non strutturale", 0, kCaricoMassimoForo},
+    {kForoCaricoAccidentale, "Carico accidentale", 0, kCaricoMassimoForo},
+    // The fixed widths have their own message below for a width not above 0.
+    {kForoBaseTraveSup, "Larghezza trave superiore", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveInf, "Larghezza trave inferiore", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveSin, "Larghezza trave sinistra", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoBaseTraveDes, "Larghezza trave destra", kSenzaMinimo, kDimensioneMassimaForo, true},
+    {kForoAltezzaTraveSin, "Altezza trave sinistra", 1, kDimensioneMassimaForo, true},
+    {kForoAltezzaTraveDes, "Altezza trave destra", 1, kDimensioneMassimaForo, true},
+    {kForoCopriProfilatiX, "Copri-profilati // X", 0, kDimensioneMassimaForo, false, true},
+    {kForoCopriProfilatiY, "Copri-profilati // Y", 0, kDimensioneMassimaForo, false, true},
+};
+
+bool LimiteInUsoForo(const LimiteCasellaDatiForo& l, const DatiForo& d) {
+    if (l.solo_fisse && !(d.MaterialeCA == 1 && d.Personalizza == 1)) return false;
+    if (l.solo_acciaio && d.MaterialeCA == 1) return false;
+    // A side without an edge beam (width 0) has no depth to check.
+    if (l.base >= 0 && !(d.v(l.base) > 0)) return false;
+    return true;
+}
+
+std::string NonAmmessoForo(const LimiteCasellaDatiForo& l, double x, const std::string& acapo) {
+    return std::string(l.nome) + "=" + rt::number_text(x) + ": Valore non ammesso." + acapo;
+}
+
+}  // namespace
+
+std::string OltreLimitiForo(const DatiForo& d, const std::string& acapo) {
+    for (const LimiteCasellaDatiForo& l : kLimitiCaselleForo)
+        if (LimiteInUsoForo(l, d) && d.v(l.casella) > l.massimo)
+            return NonAmmessoForo(l, d.v(l.casella), acapo) + "Valore massimo: " + rt::number_text(l.massimo);
+    return "";
 }
 
 EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaForo& mostra, const std::string& acapo) {
@@ -67,6 +145,27 @@ EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaFor
         return avviso("Coeff. omogen.=" + testo(v(kForoCoeffOmog)) + ": Valore non ammesso." + acapo +
                           "Valore consigliato: 15",
                       kSchedaForoElastici, kForoCoeffOmog);
+    // Steel rim beams take their yield strength from the class list and, with one profile for
+    // all four, that profile from its list: a project whose code names no entry leaves the list
+    // without a selection, and the run waits for the engineer's choice.
+    if (d.MaterialeCA != 1 && d.MaterialeAcciaio == 1) {
+        if (d.ClasseFe < 0)
+            return avviso("Selezionare la classe dell'acciaio dei profilati dall'elenco.", kSchedaForoForo, -1);
+        if (d.Profilo == 1 && d.ProfiloScelto < 0)
+            return avviso("Selezionare il profilo delle travi di cerchiatura dall'elenco.", kSchedaForoForo, -1);
+    }
+    // The sizes the design divides by or builds on, within their bounds: a side of 0 would be
+    // designed as a beam of no span, a depth or width beyond 100 m or a load beyond 100 000
+    // would give bars and stirrups out of any measure.
+    for (const LimiteCasellaDatiForo& l : kLimitiCaselleForo) {
+        if (!LimiteInUsoForo(l, d)) continue;
+        const double x = v(l.casella);
+        // Boxes 45 and 46 stand outside the tabs: the one in front stays.
+        const int scheda = SchedaCasellaForo(l.casella);
+        const std::string nome = NonAmmessoForo(l, x, acapo);
+        if (!(x >= l.minimo)) return avviso(nome + "Valore minimo: " + testo(l.minimo), scheda, l.casella);
+        if (x > l.massimo) return avviso(nome + "Valore massimo: " + testo(l.massimo), scheda, l.casella);
+    }
     if (v(kForoLuceForoX) > v(kForoLuceSolaioX))
         return avviso("La luce del foro eccede quella del solaio nella direzione X." + verifica, kSchedaForoForo,
                       kForoLuceForoX);

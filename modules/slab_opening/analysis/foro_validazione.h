@@ -30,10 +30,16 @@ EsitoVerificaForo VerificaBaseValoriForo(DatiForo& d, const std::function<bool(i
 // alone; `scheda` is a tab to bring forward first (-1 none).
 using MessaggioVerificaForo = std::function<bool(const std::string& testo, bool ok_annulla, int scheda)>;
 
-// Values the design cannot take: the cover, the homogenisation coefficient, the opening against
+// Values the design cannot take: the cover, the homogenisation coefficient, every size below its
+// minimum (the box named with it) or beyond 100 m and every load beyond 100 000, the opening against
 // the slab, the topping, the depth against the span, fixed rim-beam widths, a joist spacing not
 // above the rib, a depth not above the topping and a shape's vertex outside its opening.
 EsitoVerificaForo VerificaDatiForo(const DatiForo& d, const MessaggioVerificaForo& mostra,
                                    const std::string& acapo = "\r\n");
+
+// The first size beyond 100 m or load beyond 100 000 kg/m² among the boxes in use, as the check
+// words it; empty when none. The runs refuse such data too: the bars and stirrups they would lay
+// are out of any measure.
+std::string OltreLimitiForo(const DatiForo& d, const std::string& acapo = "\r\n");
 
 }  // namespace dunor

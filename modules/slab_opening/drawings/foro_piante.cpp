@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/drawing/primitive.h"
 #include "common/drawing/stato_disegno.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 
@@ -162,7 +164,9 @@ std::vector<SegmentoPianta> PiantaConTraviCA(const DatiPiantaForo& p, double Ox,
         if (!disegnata[k]) continue;
         const double Lr = std::nearbyint(p.Lbloc[k]), qr = std::nearbyint(p.PasBloc[k]);
         if (!std::isfinite(Lr) || !std::isfinite(qr) || !(qr > 0) || Lr < 0) continue;
-        const long n = std::min<long>(static_cast<long>(std::trunc(Lr / qr)) + 1, kMaxStaffePianta);
+        // A block of more stirrups than the plan draws draws as many as it can.
+        const std::optional<long> passi = rt::checked_count(Lr / qr);
+        const long n = passi ? std::min<long>(*passi + 1, kMaxStaffePianta) : kMaxStaffePianta;
         const double r = std::fmod(Lr, qr) / 2;
         const int lw = p.StaffaSel == k + 1 ? 2 : 1;
         for (long i = 1; i <= n; ++i) {

@@ -12,6 +12,7 @@
 #include "common/stato_vista.h"
 #include "platform/ui/component.h"
 #include "modules/slab_opening/drawings/foro_carpenteria.h"
+#include "runtime/checked.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
@@ -66,8 +67,9 @@ int NumeroStaffeTavola(std::string_view testo, double luce) {
     if (t.empty() || p == std::string::npos) return 0;
     const double passo = rt::val(t.substr(p + 1));
     if (!(passo > 0)) return 0;
-    const double n = std::nearbyint(luce / passo);
-    return std::isfinite(n) && n >= 0 && n < 1e6 ? static_cast<int>(n) : 0;
+    // A count out of measure is none: the sheet draws and weighs no such block.
+    const std::optional<long> n = rt::checked_count(std::nearbyint(luce / passo), rt::CountRounding::Down, 999999);
+    return n ? static_cast<int>(*n) : 0;
 }
 
 namespace {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/bars/lunghezza_ferro.h"
 #include "modules/slab_opening/reinforcement/foro_righe.h"
+#include "runtime/checked.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -297,7 +299,13 @@ EsitoPredisposizioneForo PredisposizioneFerri(StatoArmature& a, const DatiForo& 
             continue;
         }
         if (a.NumStaffe + 1 > s.Capacita()) break;
-        const int z = 1 + static_cast<int>(rt::fix((fi - si) / pas));
+        // The stirrups along the beam: a count out of measure lays no block.
+        const std::optional<long> passi = rt::checked_count((fi - si) / pas);
+        if (!passi) {
+            if (esito.messaggio.empty()) esito.messaggio = "Passo staffe non valido.";
+            continue;
+        }
+        const int z = 1 + static_cast<int>(*passi);
         cx.AltezzaStaffa = H;
         cx.OrigineYStaffe = yo;
         cx.PassoStaffe = pas;

@@ -177,16 +177,16 @@ void dati_sl(ScrittoreForo& w) {
     }
     w.riga(-25, "Luce di calcolo Solaio in direzione orditura (X)", "[cm] ", W(luce_x(d)));
     w.riga(-25, "Luce di calcolo Solaio in direzione ortogonale (Y)", "[cm] ", W(luce_y(d)));
-    w.riga(-25, "Altezza Solaio", "[cm] ", W(d.v(kForoAltezzaSolaio)));
-    w.riga(-25, "Spessore Soletta", "[cm] ", W(d.v(kForoSpessoreSoletta)));
-    w.riga(-25, "Interasse Travetti", "[cm] ", W(d.v(kForoInterasseTravetti)));
-    w.riga(-25, "Spessore Travetti", "[cm] ", W(d.v(kForoSpessoreNervatura)));
+    w.riga(-25, "Altezza Solaio", "[cm] ", T(d.v(kForoAltezzaSolaio)));
+    w.riga(-25, "Spessore Soletta", "[cm] ", T(d.v(kForoSpessoreSoletta)));
+    w.riga(-25, "Interasse Travetti", "[cm] ", T(d.v(kForoInterasseTravetti)));
+    w.riga(-25, "Spessore Travetti", "[cm] ", T(d.v(kForoSpessoreNervatura)));
     if (ca) {
-        w.riga(-25, "Copriferro", "[cm] ", W(m.Copriferro));
-        w.riga(10, "Coeff. di omogeneizzazione", "", F(m.CoeffOmog, "#"), 2);
+        w.riga(-25, "Copriferro", "[cm] ", T(m.Copriferro));
+        w.riga(10, "Coeff. di omogeneizzazione", "", T(m.CoeffOmog), 2);
     } else if (acciaio) {
-        w.riga(-25, "Ricoprimento profilati per le travi parallele a X", "[cm] ", F(d.v(kForoCopriProfilatiX), "0"));
-        w.riga(-25, "Ricoprimento profilati per le travi parallele a Y", "[cm] ", F(d.v(kForoCopriProfilatiY), "0"), 2);
+        w.riga(-25, "Ricoprimento profilati per le travi parallele a X", "[cm] ", T(d.v(kForoCopriProfilatiX)));
+        w.riga(-25, "Ricoprimento profilati per le travi parallele a Y", "[cm] ", T(d.v(kForoCopriProfilatiY)), 2);
     } else {
         w.acapo(1);
     }
@@ -206,9 +206,10 @@ void dati_sl(ScrittoreForo& w) {
     titoletto(w, "Carichi:");
     const int tc = w.si() ? -55 : -45;
     const std::string um2 = w.cornice.UMForza + "/m\xC2\xB2] ";
+    // The characteristic loads are the boxes' values: printed as typed.
     const auto carico = [&](const std::string& prima, const char* pedice_, double v, int acapi) {
         w.tab_rel(tc);
-        w.con_pedice(prima, pedice_, ")\t" + um2 + W(v));
+        w.con_pedice(prima, pedice_, ")\t" + um2 + T(v));
         w.acapo(acapi);
     };
     carico("Valore caratteristico fisso strutturale (G", "1", r.G1Caratteristico, 1);
@@ -243,7 +244,7 @@ void dati_sl(ScrittoreForo& w) {
     resistenza("Resistenza tangenziale di calcolo (", "t", "Rd", relazione::ScrittoreRelazione::W2(m.TauRd), 1);
     resistenza("Resistenza a trazione per flessione (f", nullptr, "cfk", W(m.Fcfm), 2);
     w.riga(10, "Classe acciaio per c.a.", "", m.TipoAcciaio);
-    resistenza("Tensione caratteristica di snervamento (f", nullptr, "yk", F(m.Fyk, "0"), 1);
+    resistenza("Tensione caratteristica di snervamento (f", nullptr, "yk", T(m.Fyk), 1);
     resistenza("Resistenza di calcolo dell'acciaio (f", nullptr, "yd", F(m.Fyd, "0"), 1);
     if (acciaio) {
         w.acapo(1);
@@ -264,23 +265,24 @@ void dati_ta(ScrittoreForo& w) {
     }
     w.riga(-25, "Luce Solaio in direzione orditura", "[cm] ", W(luce_x(d)));
     w.riga(-25, "Luce Solaio in direzione ortogonale", "[cm] ", W(luce_y(d)));
-    w.riga(-25, "Altezza Solaio", "[cm] ", W(d.v(kForoAltezzaSolaio)));
-    w.riga(-25, "Spessore Soletta", "[cm] ", W(d.v(kForoSpessoreSoletta)));
-    w.riga(-25, "Interasse Travetti", "[cm] ", W(d.v(kForoInterasseTravetti)));
-    w.riga(-25, "Spessore Travetti", "[cm] ", W(d.v(kForoSpessoreNervatura)));
-    w.riga(-25, "Copriferro", "[cm] ", W(m.Copriferro), 2);
+    w.riga(-25, "Altezza Solaio", "[cm] ", T(d.v(kForoAltezzaSolaio)));
+    w.riga(-25, "Spessore Soletta", "[cm] ", T(d.v(kForoSpessoreSoletta)));
+    w.riga(-25, "Interasse Travetti", "[cm] ", T(d.v(kForoInterasseTravetti)));
+    w.riga(-25, "Spessore Travetti", "[cm] ", T(d.v(kForoSpessoreNervatura)));
+    w.riga(-25, "Copriferro", "[cm] ", T(m.Copriferro), 2);
     const int tc = w.si() ? -55 : -45;
     const std::string um2 = w.cornice.UMForza + "/m\xC2\xB2] ";
-    w.riga(tc, "Carico permanente sul solaio", um2, W(d.v(kForoCaricoPermStrutturale)));
-    w.riga(tc, "Carico accidentale sul solaio", um2, W(d.v(kForoCaricoAccidentale)), 2);
+    w.riga(tc, "Carico permanente sul solaio", um2, T(d.v(kForoCaricoPermStrutturale)));
+    w.riga(tc, "Carico accidentale sul solaio", um2, T(d.v(kForoCaricoAccidentale)), 2);
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
-    w.riga(w.TS(), "Rresistenza caratteristica cubica", w.Ucm2(), F(m.Rck, "0"));
-    w.riga(w.TS(), "Tensione ammissibile del cls", w.Ucm2(), W(m.SigmaCAmm));
-    w.riga(w.TS(), "Tensione ammissibile dell'acciaio", w.Ucm2(), W(m.SigmaFeAmm));
-    w.riga(w.TS(), "Tensione tang. minima da taglio", w.Ucm2(), F(m.TauC0, "0.0"));
-    w.riga(w.TS(), "Tensione tang. massima da taglio", w.Ucm2(), F(m.TauC1, "0.0"));
-    w.riga(w.TS(), "Tensione tang. da taglio e torsione", w.Ucm2(), F(m.TauTorsione, "0.0"));
-    w.riga(10, "Coeff. di omogeneizzazione", "", F(m.CoeffOmog, "#"));
+    // The stresses of boxes 0 … 6 are the run's as typed (or as the program wrote them).
+    w.riga(w.TS(), "Rresistenza caratteristica cubica", w.Ucm2(), T(m.Rck));
+    w.riga(w.TS(), "Tensione ammissibile del cls", w.Ucm2(), T(m.SigmaCAmm));
+    w.riga(w.TS(), "Tensione ammissibile dell'acciaio", w.Ucm2(), T(m.SigmaFeAmm));
+    w.riga(w.TS(), "Tensione tang. minima da taglio", w.Ucm2(), T(m.TauC0));
+    w.riga(w.TS(), "Tensione tang. massima da taglio", w.Ucm2(), T(m.TauC1));
+    w.riga(w.TS(), "Tensione tang. da taglio e torsione", w.Ucm2(), T(m.TauTorsione));
+    w.riga(10, "Coeff. di omogeneizzazione", "", T(m.CoeffOmog));
 }
 
 // Chapter 4: the bar tables of concrete rim beams and their weight, or the steel weight of the

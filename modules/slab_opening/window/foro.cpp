@@ -97,6 +97,10 @@ void Foro::DopoCaricamento() {
 
 void Foro::DatiIniziali() { dati_ = DatiForo{}; }
 
+void Foro::SegnalaFileNonValido(const std::string&) {
+    platform::MsgBox(kMessaggioFileForoNonValido, platform::vbCritical, Caption());
+}
+
 void Foro::LetturaDati(rt::TextFileReader& f) {
     DatiForo d = dati_;
     LeggiCorpoForo(f, d);
@@ -181,7 +185,7 @@ void Foro::MostraDati() {
     in_mostra_ = false;
     interruttori_dai_controlli();
     AcquisisciParametriForo(dati_);
-    OpzMateriale_Click();
+    ApplicaMateriale(false);
     opt_TipoForo_Click(dati_.TipoForo);
     abilita(kForoMargineVariazione, dati_.Scarto == 1);
     AggiornaUniMis();

@@ -79,6 +79,7 @@ public:
     // The ".arm" body: the run's bars and blocks with the layers' counts, or the four profiles.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void Cls() override { Picture1.cls(); }
+    void SegnalaFileNonValido(const std::string& titolo) override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
@@ -283,6 +284,9 @@ public:
     void TXT_Dati_KeyPress(int i, int& k);
     void opt_TipoForo_Click(int i);
     void OpzMateriale_Click();
+    // The controls and boxes of the rim beams' material; prima_voce selects the first steel
+    // class and profile where their lists have none (the user's click, not a project shown).
+    void ApplicaMateriale(bool prima_voce);
     void Interruttori_Click();
     void Combo1_Click();
     void Combo2_Click();

@@ -286,6 +286,10 @@ void Foro::disegna_tipo(int t) {
 
 void Foro::OpzMateriale_Click() {
     if (in_mostra_) return;
+    ApplicaMateriale(true);
+}
+
+void Foro::ApplicaMateriale(bool prima_voce) {
     const bool acciaio = OpzMateriale2.Value();
     dati_.MaterialeCA = acciaio ? 0 : 1;
     dati_.MaterialeAcciaio = acciaio ? 1 : 0;
@@ -294,7 +298,9 @@ void Foro::OpzMateriale_Click() {
     cmbProfilo.SetEnabled(acciaio && chkProfilo.Value() == platform::vbChecked);
     chkPersonalizza.SetEnabled(!acciaio);
     GestioneCampiTesto();
-    if (acciaio) {
+    // The user's choice of steel offers the first class and profile; a project shown keeps its
+    // lists as its code left them, without a selection where it names none.
+    if (acciaio && prima_voce) {
         if (cmbClasseFe.ListIndex() < 0 && cmbClasseFe.ListCount() > 0) cmbClasseFe.SetListIndex(0);
         if (cmbProfilo.ListIndex() < 0 && cmbProfilo.ListCount() > 0) cmbProfilo.SetListIndex(0);
     }

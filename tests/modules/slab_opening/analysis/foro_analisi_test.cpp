@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modules/slab_opening/analysis/foro_analisi.h"
+#include "modules/slab_opening/analysis/foro_dimensionamento.h"
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "modules/slab_opening/analysis/foro_sollecitazioni.h"
 #include "tests/modules/slab_opening/analysis/foro_esempio.h"
@@ -209,9 +210,10 @@ TEST(AnalisiForo, MergingDepthsAndSides) {
 // against their design resistances.
 TEST(AnalisiForo, SteelProfilesTakeTheDesignActionsByEitherMethod) {
     // Slab 600 × 450, edge beams 30, opening 160 × 130 at 220, 160, widths 20, S275, G1 300,
-    // G2 150, Q 210: q = 390 + 225 + 315 = 930; L1 6.30, a 2.35, b 3.95 (symmetric):
-    // M1 = 930·6.3·2.35/2 − 930·2.35²/2 = 4316.4; W 1.70, half: MEd 3668.9 kg·m = 36.7 kN·m;
-    // Wreq = 10·1.05·3668.9/275 = 140.1 cm³: above HEB 100 (104.2), HEM 100.
+    // G2 150, Q 210: q = 390 + 225 + 315 = 930; L1 6.30, a 2.35, b 3.95 (symmetric about the
+    // midspan, which the opening holds): q L1² / 8 = 4614.0 (4316.4 at the edges); W 1.70,
+    // half: MEd 3921.9 kg·m = 39.2 kN·m; Wreq = 10·1.05·3921.9/275 = 149.7 cm³: above HEB 100
+    // (104.2), HEM 100.
     DatiForo d = Esempio(0);
     Acciaio(d, 275);
     for (auto [i, v] : {std::pair{kForoLuceSolaioX, 600.0}, {kForoLuceSolaioY, 450.0}, {kForoLuceForoX, 160.0},
@@ -220,7 +222,7 @@ TEST(AnalisiForo, SteelProfilesTakeTheDesignActionsByEitherMethod) {
                         {kForoBaseTraveDes, 20.0}})
         ImpostaCasellaForo(d, i, v);
     Carichi(d, 300, 150, 210);
-    const double m1 = 930 * 6.3 * 2.35 / 2 - 930 * 2.35 * 2.35 / 2;
+    const double m1 = 930 * 6.3 * 6.3 / 8;
     for (int metodo : {0, 1}) {
         SCOPED_TRACE(metodo);
         d.MetodoCalcolo = metodo;
@@ -228,8 +230,8 @@ TEST(AnalisiForo, SteelProfilesTakeTheDesignActionsByEitherMethod) {
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
         EXPECT_NEAR(r.CaricoTotaleProgetto, 930, 1e-9);
         EXPECT_NEAR(r.Sup.MEd, 0.85 * m1, 1e-9);
-        EXPECT_NEAR(r.Sup.MEd, 3668.9, 0.05);
-        EXPECT_NEAR(r.Sup.WplRichiesto, 140.1, 0.05);
+        EXPECT_NEAR(r.Sup.MEd, 3921.9, 0.05);
+        EXPECT_NEAR(r.Sup.WplRichiesto, 149.7, 0.05);
         EXPECT_EQ(r.Sup.Profilo.Nome, "HEM 100");
         EXPECT_EQ(r.Sup.IndiceProf, 2);
         // Each beam its own resistances.
@@ -304,6 +306,33 @@ TEST(AnalisiForo, BadInputGivesNoNaN) {
 
 namespace dunor {
 namespace {
+
+// Fault pinned: a slab depth of 10^12 cm asked 3·10^9 bars of a face, cast to int, and the run
+// "succeeded" with 6 bars in the upper and lower rim beams. Past the input checks, loads and
+// depths out of any measure still end in a failed run with its message, both runs.
+TEST(AnalisiForo, ValuesOutOfMeasureEndInAMessage) {
+    const struct {
+        int casella;
+        double valore;
+    } casi[] = {{kForoAltezzaSolaio, 1e12}, {kForoCaricoAccidentale, 1e9}, {kForoCaricoAccidentale, 1e12},
+                {kForoCaricoPermStrutturale, 1e12}};
+    for (const auto& c : casi)
+        for (const bool sized : {false, true})
+            for (const int metodo : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << c.casella << " " << c.valore << (sized ? " sized" : " fixed")
+                                                  << " metodo " << metodo);
+                DatiForo d = Esempio(metodo);
+                d.Personalizza = sized ? 0 : 1;
+                ImpostaCasellaForo(d, c.casella, c.valore);
+                const MaterialiCalcolo m = MaterialiForo(d, Base());
+                OpzioniForo o;
+                o.Lateriz = 25;
+                const RisultatiForo r = sized ? AnalisiForo(d, m, o) : AnalisiForoDimFisse(d, m, o);
+                EXPECT_FALSE(r.Riuscito) << r.Sup.DescrFerriInf;
+                EXPECT_NE(r.Messaggio.find("Valore massimo: 1"), std::string::npos) << r.Messaggio;
+                EXPECT_EQ(r.Sup.NumFerriInf, 0) << "no bars of the stopped run";
+            }
+}
 
 TEST(AnalisiForo, StiffnessVerdictsAndTable) {
     DatiForo d = Esempio(0);  // flexural only, 15 % margin

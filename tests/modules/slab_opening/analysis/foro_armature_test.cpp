@@ -52,6 +52,14 @@ TEST(ArmatureForo, BarsOfAFace) {
         {"merged 10 left", 4 * a12, 40, 40, true, 30, TipoTraveForo::Sin, 4, 12, true},
         // 16 cm² in 15 × 24: no diameter up to 30 mm fits.
         {"does not fit", 16, 15, 24, false, 0, TipoTraveForo::Sup, 0, 0, false},
+        // 10 m wide, 60 deep: (994 + 30)/(1.2 + 30) = 32.8, so 33 bars, e = 954.4/32 = 29.8
+        // (32 bars leave 30.8).
+        {"e at most 30, wide", 2 * a12, 1000, 60, false, 0, TipoTraveForo::Sup, 33, 12, true},
+        // The area of a slab depth of 10^12 cm: 3·10^9 bars are counted as none, never wrapped
+        // into a small count that looks laid.
+        {"area out of measure", 1.1e10, 30, 24, false, 0, TipoTraveForo::Sup, 0, 0, false},
+        {"area not a number", std::nan(""), 30, 24, false, 0, TipoTraveForo::Sup, 0, 0, false},
+        {"area infinite", HUGE_VAL, 30, 24, false, 0, TipoTraveForo::Sup, 0, 0, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -203,11 +211,11 @@ TEST(ArmatureForo, RequiredAreasByHand) {
     // torsion 400 kg·m. τV = 3000/(0.9·37·30) = 3.003; H > b: τT = 100·400·(3 + 2.65/(40/30 +
     // 0.45))/(40·30²) = 4.984; Al = 100·400·70/(2600·1200) = 0.897; Av = 3000/5200 = 0.577;
     // Am = 0.577, Aa = 0.231. The bars are the same by both methods.
-    for (int metodo : {0, 1}) {
-        SCOPED_TRACE(metodo);
+    // By allowable stresses.
+    {
         TraveForo t = Trave(30, 40);
         t.MMaxPos = 500, t.MMaxNeg = -200, t.TMax = 3000, t.Mt = 400;
-        AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600, metodo, 2);
+        AreeRichiesteForo(t, TipoTraveForo::Sin, 3, 2600, 0, 2);
         EXPECT_NEAR(t.TauMax, 7.9874, 5e-5);
         EXPECT_NEAR(t.AsSup, 0.9682, 5e-5);
         EXPECT_NEAR(t.AsInf, 1.3147, 5e-5);
@@ -228,6 +236,45 @@ TEST(ArmatureForo, RequiredAreasByHand) {
         EXPECT_NEAR(u.AsInf, 3.3500, 5e-5);
         EXPECT_NEAR(u.AsSup, 0.0569, 5e-5);
     }
+}
+
+// Fault pinned: by limit states the side beams' longitudinal torsion bars came from the whole
+// b × H at 45° (100·Mt·(b + H)/(fyd·b·H)), well below what the torsion check's hollow section
+// needs. EN 1992-1-1 6.3.2 by hand: ΣAsl = TEd·uk·cot θ/(2·Ak·fyd) on the centre line of the
+// wall tef = A/u (not below twice the bars' axis depth), cot θ = 2.
+TEST(ArmatureForo, LimitStateTorsionBarsFromTheHollowSection) {
+    const double fyd = 4500 / 1.15;
+    // 30 × 50, cover 3, T 2000 kg·m: tef = 1500/160 = 9.375 (above 2·(3 + 0.8 + 0.6) = 8.8 with
+    // ø8 stirrups and ø12 bars); Ak = 20.625 × 40.625 = 837.89 cm², uk = 2·(80 − 18.75) = 122.5 cm.
+    const double tef = 30.0 * 50 / 160, Ak = (30 - tef) * (50 - tef), uk = 2 * (80 - 2 * tef);
+    const double asl = 2000 * 100 * uk * 2 / (2 * Ak * fyd);
+    EXPECT_NEAR(asl, 7.472, 5e-4);
+    TraveForo t = Trave(30, 50);
+    t.Mt = 2000;
+    AreeRichiesteForo(t, TipoTraveForo::Sin, 3, fyd, 1, 2);
+    EXPECT_NEAR(t.AsSup + t.AsInf, asl, 1e-9);
+    EXPECT_NEAR(t.AsSup, t.AsInf, 1e-12);
+    // On top of the bending and shear areas, which the method leaves as they were; by allowable
+    // stresses Bredt on b × H stays.
+    TraveForo u = Trave(30, 40);
+    u.MMaxPos = 500, u.MMaxNeg = -200, u.TMax = 3000, u.Mt = 400;
+    TraveForo v = u;
+    AreeRichiesteForo(u, TipoTraveForo::Sin, 3, 2600, 1, 2);
+    AreeRichiesteForo(v, TipoTraveForo::Sin, 3, 2600, 0, 2);
+    const double tu = 1200.0 / 140, Aku = (30 - tu) * (40 - tu), uku = 2 * (70 - 2 * tu);
+    const double al_slu = 100 * 400 * uku * 2 / (2 * Aku * 2600), al_ta = 100 * 400 * 70 / (2600 * 1200.0);
+    EXPECT_NEAR(u.AsSup - al_slu / 2, v.AsSup - al_ta / 2, 1e-9);
+    EXPECT_NEAR(u.AsInf - al_slu / 2, v.AsInf - al_ta / 2, 1e-9);
+    EXPECT_NEAR(u.TauMax, v.TauMax, 1e-12);
+    // The whole design lays at least that steel in the two faces, and the check passes on it.
+    ParametriArmatureForo p;
+    p.MetodoCalcolo = 1, p.SigmaFe = fyd, p.TauC0 = 6, p.PassoMinStaf = 5, p.TipoAcciaio = "B450C";
+    TraveForo w = Trave(30, 50);
+    w.Mt = 2000, w.TMax = 1000, w.MMaxPos = w.MEd = 500, w.MMaxNeg = -300;
+    std::vector<std::string> avvisi;
+    ASSERT_EQ(ArmatureTraveForo(w, TipoTraveForo::Sin, 30, p, Materiali(), avvisi, nullptr), "");
+    EXPECT_GE(AreaFerri(w.DescrFerriSup) + AreaFerri(w.DescrFerriInf), asl);
+    EXPECT_GE(w.TRld, 2000 - 1e-6);
 }
 
 // Pins the stirrups by allowable stresses, once sized for half the shear (100·T/(1.8·d·σs)) and
@@ -451,17 +498,20 @@ TEST(ArmatureForo, LimitStateSideBeamsCarryTheirTorsion) {
         const RisultatiForo r = AnalisiForoDimFisse(d, m, OpzioniForo{});
         ASSERT_TRUE(r.Riuscito) << r.Messaggio;
         for (const TraveForo* t : {&r.Sin, &r.Des}) {
-            ASSERT_EQ(t->DescrFerriSup, "2ø12");
-            ASSERT_EQ(t->DescrFerriInf, "2ø12");
-            // t = max(720/108, 2·(3 + 0.8 + 0.6)) = 8.8, Ω = 21.2·15.2 = 322.24; a ø8 leg per
-            // 100·Mt/(2 Ω fyd) = 0.0601 cm²/cm: 0.503/0.0601 = 8.4 → 8 cm.
+            // t = max(720/108, 2·(3 + 0.8 + 0.6)) = 8.8, Ω = 21.2·15.2 = 322.24, um 72.8; a ø8 leg
+            // per 100·Mt/(2 Ω fyd) = 0.0601 cm²/cm: 0.503/0.0601 = 8.4 → 8 cm. The bars at
+            // cot θ = 2: ΣAsl = 100·Mt·um·2/(2 Ω fyd) = 8.75 cm², 4ø12 a face (9.05).
             EXPECT_NEAR(t->Mt, 1515.39, 0.01);
             EXPECT_EQ(t->DescrStaffe, "ø8/8 cm");
-            const TorsioneAMano h = TorsioneNTC(m, 30, 24, 3, 8, 8, 12, 4 * AreaFerro(12));
+            EXPECT_EQ(t->DescrFerriSup, "4ø12");
+            EXPECT_EQ(t->DescrFerriInf, "4ø12");
+            const double somma = AreaFerri(t->DescrFerriSup) + AreaFerri(t->DescrFerriInf);
+            EXPECT_GE(somma, 100 * t->Mt * 72.8 * 2 / (2 * 322.24 * m.Fyd));
+            const TorsioneAMano h = TorsioneNTC(m, 30, 24, 3, 8, 8, 12, somma);
             EXPECT_NEAR(h.omega, 322.24, 1e-9);
-            EXPECT_NEAR(t->TRsd, h.TRsd, 1e-6 * h.TRsd);  // 1584.5
-            EXPECT_NEAR(t->TRld, h.TRld, 1e-6 * h.TRld);  // 1567.1
-            EXPECT_NEAR(t->TRcd, h.TRcd, 1e-6 * h.TRcd);  // 2000.6
+            EXPECT_NEAR(t->TRsd, h.TRsd, 1e-6 * h.TRsd);
+            EXPECT_NEAR(t->TRld, h.TRld, 1e-6 * h.TRld);
+            EXPECT_NEAR(t->TRcd, h.TRcd, 1e-6 * h.TRcd);
             EXPECT_GE(std::min({t->TRsd, t->TRld, t->TRcd}), t->Mt);
             EXPECT_LE(t->InterazioneTV, 1);
         }

@@ -398,6 +398,36 @@ double AreaTesto(const std::string& s) {
     return a;
 }
 
+// Fault pinned: both runs designed the beams along X for the larger edge moment, below the
+// strip's peak inside the opening. The example slab: 500 between edge beams 30 (L1 5.30 m), the
+// opening 190 … 310 (a 2.05, b 3.25 m) holds the midspan: q L1² / 8 (q L1 a/2 − q a²/2 at the
+// nearer edge is 4.4 % less). The bottom bars are made for that moment.
+TEST(DimensionamentoForo, BothRunsDesignTheBeamsAlongXForThePeakInsideTheOpening) {
+    for (int metodo : {0, 1})
+        for (const bool sized : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "metodo " << metodo << (sized ? " sized" : " fixed"));
+            DatiForo d = testing::ForoEsempio();
+            d.MetodoCalcolo = metodo;
+            d.Personalizza = sized ? 0 : 1;
+            const MaterialiCalcolo m = MaterialiForo(d, Base());
+            const RisultatiForo r = sized ? AnalisiForo(d, m, Opzioni()) : AnalisiForoDimFisse(d, m, Opzioni());
+            ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+            const double q = r.CaricoTotaleProgetto, L = 5.30, a = 2.05;
+            const double picco = q * L * L / 8, bordo = q * L * a / 2 - q * a * a / 2;
+            EXPECT_GT(picco / bordo, 1.04);
+            for (const bool sup : {true, false}) {
+                const TraveForo& t = sup ? r.Sup : r.Inf;
+                const double k = r.LarghezzaFascia * (sup ? r.QuotaSup : r.QuotaInf);
+                EXPECT_NEAR(t.MMaxPos, k * picco, 1e-9 * picco);
+                // As = 100 M / (0.9 d σ) plus half the shear's share, at least, in the bottom bars.
+                const double sigma = metodo == 1 ? m.Fyd : m.SigmaFeAmm;
+                const double d_utile = t.Altezza - m.Copriferro;
+                EXPECT_GE(t.AsInf, 100 * k * picco / (0.9 * d_utile * sigma));
+                EXPECT_GE(AreaTesto(t.DescrFerriInf), 100 * k * picco / (0.9 * d_utile * sigma));
+            }
+        }
+}
+
 // Fault pinned: the sized run stopped with upper and lower rim beams too narrow for the moment
 // they are designed for, with room beside them. The width the strip's moment asks takes the
 // beam's share of the band twice (share × half the band: about half its design moment), and the

@@ -10,6 +10,7 @@
 #include "modules/slab_opening/analysis/foro_file.h"
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
+#include "runtime/errors.h"
 #include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -178,9 +179,10 @@ TEST_F(FileForo, DepthsOfFixedWidthRimBeamsAreKept) {
     EXPECT_EQ(e.messaggio, "Campo dati vuoto non ammesso!");
 }
 
-// A body cut after any line: what was read is kept, the rest stays as the window had it (empty
-// in a new one), the vertex offsets become 0 and a missing code selects no class or profile.
-TEST_F(FileForo, ABodyCutShortKeepsWhatItHas) {
+// Fault pinned: a project cut short (the first 30 of its 86 lines) opened as valid over the one
+// open before, its later boxes empty. A body cut after any of its lines is refused before
+// anything is taken from it: the record stays as it was. The full body still reads.
+TEST_F(FileForo, ABodyCutShortIsRefusedAndChangesNothing) {
     DatiForo d = ForoEsempio();
     d.TipoForo = 2;
     d.MaterialeCA = 0;
@@ -189,23 +191,56 @@ TEST_F(FileForo, ABodyCutShortKeepsWhatItHas) {
     d.ProfiloScelto = 4;
     const fs::path p = scrivi("corto.for", d);
     const std::vector<std::string> v = righe(p);
-    for (std::size_t taglio = 1; taglio <= 1 + kRigheCorpoForo; ++taglio) {
+    ASSERT_EQ(v.size(), 1u + kRigheCorpoForo + kRigheOpzioniForo);
+    DatiForo aperto = ForoEsempio();
+    aperto.TestoDati[kForoLuceForoX] = "77";
+    AcquisisciParametriForo(aperto);
+    for (std::size_t taglio = 1; taglio < 1 + kRigheCorpoForo; ++taglio) {
         riscrivi(p, v, taglio);
-        const DatiForo r = leggi(p);
-        const int casella_letta = static_cast<int>(taglio) - 1 - 12;  // boxes read: 0 … casella_letta - 1
-        for (int i = 0; i < kNumCampiForo; ++i) {
-            const bool vertice = i == kForoDistXVertice || i == kForoDistYVertice;
-            const std::string atteso = i < casella_letta ? d.TestoDati[i] : (vertice ? "0" : "");
-            ASSERT_EQ(r.TestoDati[i], atteso) << "cut after line " << taglio << ", box " << i;
+        DatiForo r = aperto;
+        rt::TextFileReader f(p);
+        f.read_line();
+        try {
+            LeggiCorpoForo(f, r);
+            ADD_FAILURE() << "cut after line " << taglio << " read as valid";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), rt::kPastEndOfFile) << taglio;
         }
-        if (taglio >= 6) EXPECT_EQ(r.TipoForo, 2) << taglio;
-        if (taglio < 1 + kRigheCorpoForo) {
-            EXPECT_EQ(r.ClasseFe, -1) << taglio;
-            EXPECT_EQ(r.ProfiloScelto, -1) << taglio;
-        } else {
-            EXPECT_EQ(r.ClasseFe, 1);
-            EXPECT_EQ(r.ProfiloScelto, 4);
-            EXPECT_EQ(r.MaterialeAcciaio, 1);
+        EXPECT_EQ(r, aperto) << "cut after line " << taglio;
+    }
+    // The body whole and the options cut: the body reads, the options keep what they were.
+    riscrivi(p, v, 1 + kRigheCorpoForo);
+    const DatiForo r = leggi(p);
+    EXPECT_EQ(r.TipoForo, 2);
+    EXPECT_EQ(r.ClasseFe, 1);
+    EXPECT_EQ(r.ProfiloScelto, 4);
+    EXPECT_EQ(r.TestoDati, d.TestoDati);
+}
+
+// Fault pinned: a box text with two separators changed at every open ("1,0,0" became "1.0,0",
+// then "1.0.0"): only the first separator was turned. A number takes the user's separator
+// whatever it was written with; a text that is no number of either notation reads as stored,
+// the same at every open.
+TEST_F(FileForo, BoxTextsReadTheSameAtEveryOpen) {
+    const struct {
+        const char* scritto;
+        char sep;
+        const char* letto;
+    } casi[] = {
+        {"1,0,0", ',', "1,0,0"}, {"1,0,0", '.', "1,0,0"}, {"1.0.0", ',', "1.0.0"}, {"2.5", ',', "2,5"},
+        {"2,5", '.', "2.5"},     {"2,5", ',', "2,5"},     {" 12 ", ',', "12"},    {"12a", ',', "12a"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.scritto << " under '" << c.sep << "'");
+        rt::set_decimal_separator(c.sep);
+        DatiForo d = ForoEsempio();
+        d.TestoDati[kForoRck] = c.scritto;
+        DatiForo r = leggi(scrivi("separatori.for", d));
+        EXPECT_EQ(r.TestoDati[kForoRck], c.letto);
+        // Saved and opened again, twice: nothing moves.
+        for (int giro = 0; giro < 2; ++giro) {
+            r = leggi(scrivi("separatori.for", r));
+            EXPECT_EQ(r.TestoDati[kForoRck], c.letto) << giro;
         }
     }
 }

@@ -4,6 +4,7 @@
 // the rim beams' axes (p Ls / 2, p Ls² / 8) and fixed over the opening's side (−p L² / 12).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/slab_opening/analysis/foro_profili.h"
@@ -41,12 +42,13 @@ TEST(SollecitazioniForo, FourBeamsByHand) {
     EXPECT_NEAR(s.V1b, -60, 1e-9);
     EXPECT_EQ(s.M2a, 0);
     EXPECT_EQ(s.M2b, 0);
-    // Band W = (30 + 30 + 100)/100 = 1.60 m, share 0.5: 0.8 × M1b, 0.8 × V1a.
+    // Band W = (30 + 30 + 100)/100 = 1.60 m, share 0.5. The shear changes sign inside the
+    // opening (at 2.25 m), so the sagging moment is 0.8 × q L1² / 8 = 0.8 × 2025; 0.8 × V1a.
     EXPECT_NEAR(r.LarghezzaFascia, 1.60, 1e-12);
     EXPECT_NEAR(r.QuotaSup, 0.5, 1e-12);
-    EXPECT_NEAR(r.Sup.MMaxPos, 1618.2, 1e-9);
+    EXPECT_NEAR(r.Sup.MMaxPos, 1620.0, 1e-9);
     EXPECT_EQ(r.Sup.MMaxNeg, 0);
-    EXPECT_NEAR(r.Sup.MEd, 1618.2, 1e-9);
+    EXPECT_NEAR(r.Sup.MEd, 1620.0, 1e-9);
     EXPECT_NEAR(r.Sup.TMax, 592.0, 1e-9);
     EXPECT_NEAR(r.Sup.TaglioB, -48.0, 1e-9);
     EXPECT_EQ(r.Inf.MEd, r.Sup.MEd);
@@ -88,21 +90,22 @@ TEST(SollecitazioniForo, SideBeamAtMidspanCarriesTheCutJoists) {
 // 0 by 0 and kept the forces of an earlier run.
 TEST(SollecitazioniForo, BeamsAlongXOfNoWidthShareHalfAndHalf) {
     // Steel, S.L.: q = 1.3·300 + 1.5·150 + 1.5·200 = 915; slab 600, edge beams 30 (L1 6.30),
-    // opening 150 × 120 at 200: a 2.15, b 3.65 m; M1b = 915·6.3·3.65/2 − 915·3.65²/2 = 4425.2,
-    // V1a = 915·(3.15 − 2.15) = 915; W = 1.20 m, half each: MEd 0.6·M1b, T 0.6·V1a.
+    // opening 150 × 120 at 200: a 2.15, b 3.65 m hold the midspan 3.15, so the sagging moment is
+    // q L1² / 8 = 4539.5 (above M1b 4425.2); V1a = 915·(3.15 − 2.15) = 915; W = 1.20 m, half
+    // each: MEd 0.6 × 4539.5, T 0.6·V1a.
     RisultatiForo r;
     r.Sup.MEd = 1e6;  // an earlier run's value must not survive
     SollecitazioniForo(Solaio(915, 600, 30, 30, 200, 150, 120, 0), r);
     EXPECT_NEAR(r.QuotaSup, 0.5, 1e-12);
     EXPECT_NEAR(r.QuotaInf, 0.5, 1e-12);
     for (const TraveForo* t : {&r.Sup, &r.Inf}) {
-        EXPECT_NEAR(t->MEd, 2655.1, 0.05);
+        EXPECT_NEAR(t->MEd, 0.6 * 915 * 6.3 * 6.3 / 8, 1e-9);
         EXPECT_NEAR(t->TMax, 549.0, 1e-9);
     }
-    // The profile it needs, Wreq = 10 γM0 |MEd| / fy with S235: 118.6 cm³; the first of the
+    // The profile it needs, Wreq = 10 γM0 |MEd| / fy with S235: 121.7 cm³; the first of the
     // catalogue's order above it is HEM 100 (HEA 100 83.0, HEB 100 104.2).
     const double wreq = 10 * 1.05 * std::abs(r.Sup.MEd) / 235;
-    EXPECT_NEAR(wreq, 118.6, 0.05);
+    EXPECT_NEAR(wreq, 121.7, 0.05);
     int pos = 1;
     while (TabellaAcciaio(pos)->ModuloPlasticoY <= wreq) ++pos;
     EXPECT_EQ(NomeProfiloForo(pos), "HEM 100");
@@ -172,8 +175,50 @@ TEST(SollecitazioniForo, EdgeCases) {
         EXPECT_EQ(r.QuotaSup, 1);
         EXPECT_EQ(r.Inf.MEd, 0);
         EXPECT_EQ(r.Inf.TMax, 0);
-        EXPECT_NEAR(r.Sup.MMaxPos, 1.30 * std::max(r.Striscia.M1a, r.Striscia.M1b), 1e-9);
+        // The opening (1.65 … 2.85 m) holds the strip's midspan: 1.30 × q L1² / 8, L1 5.30.
+        EXPECT_NEAR(r.Sup.MMaxPos, 1.30 * 800 * 5.30 * 5.30 / 8, 1e-9);
     }
+}
+
+// Fault pinned: the beams along X took the larger edge moment only, below the strip's own peak
+// inside the opening that their diagram draws. Each case against the closed form of its strip,
+// M(x) = −Ma (1 − x/L) − Mb x/L + q x (L − x)/2 (Ma, Mb the continuity moments at the supports),
+// whose peak stands at x* = L/2 + (Ma − Mb)/(q L).
+TEST(SollecitazioniForo, SaggingMomentOfTheBeamsAlongXIsTheLargestOverTheOpening) {
+    struct Caso {
+        const char* nome;
+        double q, L, Ma, Mb, a, b;
+    };
+    const Caso casi[] = {
+        {"left of the peak: edge b governs", 600, 5.0, 0, 0, 0.5, 1.5},
+        {"straddling the peak (1800 at the edges, 1875 inside)", 600, 5.0, 0, 0, 2.0, 3.0},
+        {"straddling, peak off the middle", 750, 4.6, 0, 0, 1.1, 2.6},
+        {"straddling with continuity moments", 600, 5.0, 1000, 500, 2.0, 3.0},
+        {"left of a shifted peak with continuity moments", 600, 5.0, 1500, 0, 0.4, 1.9},
+        {"right of the peak: edge a governs", 600, 5.0, 0, 0, 3.5, 4.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto M = [&](double x) { return -c.Ma * (1 - x / c.L) - c.Mb * x / c.L + c.q * x * (c.L - x) / 2; };
+        const auto V = [&](double x) { return (c.Ma - c.Mb) / c.L + c.q * (c.L / 2 - x); };
+        const double xs = c.L / 2 + (c.Ma - c.Mb) / (c.q * c.L);
+        const double atteso = xs > c.a && xs < c.b ? M(xs) : std::max(M(c.a), M(c.b));
+        StrisciaForo s;
+        s.L1 = c.L, s.a = c.a, s.b = c.b;
+        s.M1a = M(c.a), s.M1b = M(c.b), s.V1a = V(c.a), s.V1b = V(c.b);
+        EXPECT_NEAR(MomentoPositivoStrisciaForo(s), atteso, 1e-9);
+        TraveForo t;
+        SollecitazioniTraveX(s, 1.6, 0.25, t);
+        EXPECT_NEAR(t.MMaxPos, 0.4 * atteso, 1e-9);
+        EXPECT_NEAR(t.MEd, 0.4 * atteso, 1e-9);
+    }
+    // The case through the whole chain: a strip of 5.00 m between the edge beams' axes
+    // (470 + 30/2 + 30/2), q 600, opening 2.00 … 3.00 m: 1800 at both edges, qL²/8 = 1875 inside.
+    RisultatiForo r;
+    SollecitazioniForo(Solaio(600, 470, 30, 30, 185, 100, 100, 30), r);
+    EXPECT_NEAR(r.Striscia.M1a, 1800, 1e-9);
+    EXPECT_NEAR(r.Striscia.M1b, 1800, 1e-9);
+    for (const TraveForo* t : {&r.Sup, &r.Inf}) EXPECT_NEAR(t->MMaxPos, 1.60 * 0.5 * 1875, 1e-9);
 }
 
 TEST(SollecitazioniForo, MirrorShareAndCutJoistInvariants) {

@@ -94,12 +94,13 @@ TEST(DiagrammiForo, EdgeValuesAreExact) {
     }
 }
 
-// Pins the rim beams drawn from another model than their design: the upper beam is designed for
-// MMaxPos 2631.7 kg·m with W 1.80 m and share 40/70, while W 1.50 and share 10/40 (net widths)
-// gave a curve peaking at 989.9. Each beam's curve meets its record at the ends.
+// Pins the rim beams drawn from another model than their design: the upper beam is designed
+// with W 1.80 m and share 40/70, while W 1.50 and share 10/40 (net widths) gave a curve a third
+// as high. Each beam's curve meets its record at the ends, and its highest point (the strip's
+// midspan, 2.85 m, inside the opening 1.95 … 3.35) is the moment the beam is designed for.
 TEST(DiagrammiForo, BeamsAlongXMeetTheirRecord) {
     const RisultatiForo r = Corsa();
-    ASSERT_NEAR(r.Sup.MMaxPos, 2631.66, 0.01);
+    ASSERT_NEAR(r.Sup.MMaxPos, 1.80 * 40 / 70 * q * 5.70 * 5.70 / 8, 1e-9);
     const double a = 1.95, L = 5.70;
     for (const bool sup : {true, false}) {
         const TraveForo& t = sup ? r.Sup : r.Inf;
@@ -110,7 +111,8 @@ TEST(DiagrammiForo, BeamsAlongXMeetTheirRecord) {
             const double x = a + k / 100.0;
             ASSERT_NEAR(d.M1.Valori[k], cW * q * x * (L - x) / 2, 1e-9) << sup << " " << k;
         }
-        EXPECT_NEAR(d.M1.Valori.back(), t.MMaxPos, 1e-9) << "the right edge's moment is the larger";
+        EXPECT_NEAR(*std::max_element(d.M1.Valori.begin(), d.M1.Valori.end()), t.MMaxPos, 1e-9);
+        EXPECT_NEAR(d.M1.Valori[90], cW * q * L * L / 8, 1e-9);
         EXPECT_NEAR(d.M1.Valori.front(), cW * r.Striscia.M1a, 1e-9);
         EXPECT_NEAR(d.M2.Valori.front(), cW * r.Striscia.M2a, 1e-9);
         EXPECT_NEAR(d.M2.Valori.back(), cW * r.Striscia.M2b, 1e-9);

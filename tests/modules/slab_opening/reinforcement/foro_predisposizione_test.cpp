@@ -154,6 +154,18 @@ TEST(PredisposizioneForo, StraightBarsAndBlocksOfARectangle) {
 
 // Shape 1 splits the upper and the right beams: their bars in two pieces by the outline's step,
 // their bottom groups lowered twice; each piece carries both legs, and an edit gives the same total.
+// A spacing that would lay a count of stirrups out of any measure (10^-9 cm over 180 cm) lays no
+// block for its beam and says so; the other beams' blocks are laid.
+TEST(PredisposizioneForo, AStirrupCountOutOfMeasureLaysNoBlock) {
+    Caso k;
+    k.r.Sup.PassoStaffe = 1e-9;
+    StatoArmature a;
+    const EsitoPredisposizioneForo e = k.Disponi(a);
+    EXPECT_EQ(e.messaggio, "Passo staffe non valido.");
+    EXPECT_EQ(a.NumStaffe, 3);
+    for (int b = 1; b <= a.NumStaffe; ++b) EXPECT_GE(a.Staffe.PasBloc(b), 15) << b;
+}
+
 TEST(PredisposizioneForo, TwoPieceBarsWhereTheOutlineSteps) {
     Caso k;
     k.d.TipoForo = 1;

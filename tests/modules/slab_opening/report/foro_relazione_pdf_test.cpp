@@ -50,6 +50,9 @@ TEST_F(RelazioneForo, ConcreteReportReadBackFromItsPdf) {
           std::string("1. DATI GEOMETRICI ED ELASTICI"),
           std::string("Distanza X da filo interno trave sinistra del solaio [cm] 190"),
           std::string("2. SOLLECITAZIONI E ARMATURE"), std::string("TRAVE SUPERIORE"),
+          // The strip's peak inside the opening (q L1² / 8, L1 5.30 m), the moment of the bars.
+          "Momento massimo positivo [kg\xC2\xB7m] " +
+              n(r.LarghezzaFascia * r.QuotaSup * r.CaricoTotaleProgetto * 5.30 * 5.30 / 8, "0.0"),
           "Armatura longitudinale inferiore [cm\xC2\xB2] " + n(r.Sup.AsInf, "0.0") + " (" + r.Sup.DescrFerriInf + ")",
           "[mm] " + n(0.35, "0.00") + " > " + n(0.3, "0.0"), std::string("TRAVE INFERIORE"), std::string("TRAVE SINISTRA"),
           std::string("TRAVE DESTRA"), std::string("3. VERIFICA RIGIDEZZA DEL SOLAIO"),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,7 +59,7 @@ protected:
     void TearDown() override { rt::set_decimal_separator('.'); }
 
     // The example by `metodo` (1 limit states), concrete or steel rim beams of fixed width.
-    void esegui(int metodo, bool acciaio) {
+    void esegui(int metodo, bool acciaio, const std::function<void(DatiForo&)>& ritocca = {}) {
         d = testing::ForoEsempio();
         d.ModoCarichi = 0;
         d.MetodoCalcolo = metodo;
@@ -69,6 +70,10 @@ protected:
             d.MaterialeAcciaio = 1;
             d.TensioneSnervamento = 275;
             d.ClasseFe = 1;
+        }
+        if (ritocca) {
+            ritocca(d);
+            AcquisisciParametriForo(d);
         }
         DatiMateriali b;
         b.TipoAcciaio = "B450C";

@@ -101,6 +101,13 @@ TEST_F(RelazioneForo, LimitStateReportOfConcreteRimBeams) {
         EXPECT_EQ(ha(x, "Resistenza a torsione bielle compresse (TRcd)\t" + kKgm + n(t.TRcd, "0.0")), b.laterale);
         EXPECT_EQ(ha(x, "(Mt / TRcd) + (T / VRcd) \t" + n(t.InterazioneTV, "0.00") + " < 1"), b.laterale);
     }
+    // The beams along X print the moment their bars were made for: the strip's peak inside the
+    // opening (190 … 310 of a 500 span between edge beams 30), q L1² / 8 with L1 5.30 m.
+    for (const bool sup : {true, false}) {
+        const double k = r.LarghezzaFascia * (sup ? r.QuotaSup : r.QuotaInf);
+        const double atteso = k * r.CaricoTotaleProgetto * 5.30 * 5.30 / 8;
+        EXPECT_TRUE(ha(sup ? z.sup : z.inf, "Momento massimo positivo\t" + kKgm + n(atteso, "0.0") + "\r\n"));
+    }
     // Chapter 3: the record's values, the changes as a percentage against the margin.
     const RigidezzeForo& k = r.Rigidezze;
     for (const std::string& x :
@@ -124,6 +131,43 @@ TEST_F(RelazioneForo, LimitStateReportOfConcreteRimBeams) {
 
 // Only the failing line is marked (bold light red) and every failure counted; the lines after it,
 // the other beams, chapter 3 and the bill are in the ordinary colour; the message is said once.
+// Fault pinned: the inputs were printed rounded to one decimal ("Altezza Solaio 24,3" for a depth
+// of 24,25 that the run used). Each input as typed, by both methods.
+TEST_F(RelazioneForo, InputsPrintedAsTyped) {
+    const auto ritocca = [](DatiForo& x) {
+        x.ModoTensioni = 0;
+        for (const auto& [i, t] : {std::pair{kForoAltezzaSolaio, "24,25"}, {kForoSpessoreSoletta, "4,25"},
+                                   {kForoInterasseTravetti, "50,25"}, {kForoSpessoreNervatura, "10,25"},
+                                   {kForoCopriferro, "3,25"}, {kForoCaricoPermStrutturale, "296,35"},
+                                   {kForoCaricoPermNonStrutturale, "150,75"}, {kForoCaricoAccidentale, "200,25"},
+                                   {kForoCoeffOmog, "14,5"}, {kForoSigmaCAmm, "97,55"}, {kForoSigmaFeAmm, "2600,5"},
+                                   {kForoTauC0, "6,25"}, {kForoTauC1, "18,28"}, {kForoTauTorsione, "20,15"}})
+            x.TestoDati[i] = t;
+    };
+    const std::string kg = "\t[kg/m\xC2\xB2] ", cm2 = "\t[kg/cm\xC2\xB2] ";
+    for (const int metodo : {1, 0}) {
+        SCOPED_TRACE(metodo);
+        esegui(metodo, false, ritocca);
+        FinestraRelazioneForo f;
+        const std::string s = relazione(f);
+        std::vector<std::string> righe = {"Altezza Solaio\t[cm] 24,25\r", "Spessore Soletta\t[cm] 4,25\r",
+                                          "Interasse Travetti\t[cm] 50,25\r", "Spessore Travetti\t[cm] 10,25\r",
+                                          "Copriferro\t[cm] 3,25\r", "Coeff. di omogeneizzazione\t14,5\r"};
+        if (metodo == 1) {
+            for (const std::string x : {"(G1)" + kg + "296,35\r", "(G2)" + kg + "150,75\r", "(Qk1)" + kg + "200,25\r"})
+                righe.push_back(x);
+        } else {
+            for (const std::string x :
+                 {"Carico permanente sul solaio" + kg + "296,35\r", "Carico accidentale sul solaio" + kg + "200,25\r",
+                  "Tensione ammissibile del cls" + cm2 + "97,55\r", "Tensione ammissibile dell'acciaio" + cm2 + "2600,5\r",
+                  "Tensione tang. minima da taglio" + cm2 + "6,25\r", "Tensione tang. massima da taglio" + cm2 + "18,28\r",
+                  "Tensione tang. da taglio e torsione" + cm2 + "20,15\r"})
+                righe.push_back(x);
+        }
+        for (const std::string& x : righe) EXPECT_TRUE(ha(s, x)) << x;
+    }
+}
+
 TEST_F(RelazioneForo, OnlyTheFailingLineIsMarked) {
     r.Sup.WmQP = 0.35;  // the upper beam's quasi-permanent crack width, and nothing else
     FinestraRelazioneForo f;

@@ -13,6 +13,7 @@
 #include "modules/slab_opening/analysis/foro_file.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
 #include "common/stato_metodo.h"
+#include "common/stato_percorsi.h"
 #include "platform/ui/constants.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
@@ -98,6 +99,18 @@ const CasoEsegui kCasi[] = {
      },
      0, "Il vertice del foro sagomato deve cadere entro il rettangolo del foro.", kSchedaForoForo,
      kForoDistXVertice},
+    // An opening of no span along the joists was designed with no message; a depth and a load
+    // out of any measure ran and showed bars.
+    {"LuceForoNulla", [](EseguiForo& f) { f.scrivi_box(kForoLuceForoX, "0"); }, 0,
+     "Luce in direzione orditura (X)=0: Valore non ammesso.", kSchedaForoForo, kForoLuceForoX},
+    {"AltezzaFuoriMisura", [](EseguiForo& f) { f.scrivi_box(kForoAltezzaSolaio, "1000000000000"); }, 0,
+     "Altezza solaio=1000000000000: Valore non ammesso.", kSchedaForoSolaio, kForoAltezzaSolaio},
+    {"CaricoFuoriMisura",
+     [](EseguiForo& f) {
+         f.principale().Op_Carichi1.click();
+         f.scrivi_box(kForoCaricoAccidentale, "1000000000");
+     },
+     0, "Carico accidentale=1000000000: Valore non ammesso.", kSchedaForoSolaio, kForoCaricoAccidentale},
     {"DatiAccettati", [](EseguiForo&) {}, 0, kEseguito, -1, -1},
 };
 
@@ -204,16 +217,6 @@ namespace {
 
 class IngressiForo : public FinestraForo {
 protected:
-    static std::vector<std::string> righe(const std::string& testo) {
-        std::vector<std::string> r;
-        std::size_t p = 0;
-        for (std::size_t q; (q = testo.find("\r\n", p)) != std::string::npos; p = q + 2) r.push_back(testo.substr(p, q - p));
-        return r;
-    }
-    void scrivi_file(const std::string& nome, const std::vector<std::string>& r, std::size_t n) {
-        std::ofstream f(lavori() / nome, std::ios::binary);
-        for (std::size_t k = 0; k < n && k < r.size(); ++k) f << r[k] << "\r\n";
-    }
     bool apri(const std::string& nome) {
         Modulo.DatiModificati = false;
         dunor().MNU_File_ChiudiMod.click();
@@ -242,47 +245,34 @@ TEST_F(IngressiForo, TestiNonNumericiInOgniCasella) {
     }
 }
 
-// A project cut after any line opens with what it holds: the boxes whose lines are missing open
-// empty and the run's empty-box check names the first of them that the user can edit; a file
-// of letters in the material code selects neither list and keeps the concrete. Pins the cut
-// project refused whole ("Il file selezionato non è valido.") when its option lines were short.
+// A project cut inside its body is refused with the message and the project open before stays
+// (its name and boxes); one whose body is whole and whose option lines are cut opens with its
+// boxes, no message. A file of letters in the material code selects neither list and keeps the
+// concrete. Pins the cut project opened half-filled over the open one, with no message.
 TEST_F(IngressiForo, ProgettoTroncatoECodiceDiLettere) {
     w().chkPersonalizza.SetValue(platform::vbChecked);
     ASSERT_TRUE(salva("intero.for"));
     const std::vector<std::string> r = righe(contenuto(lavori() / "intero.for"));
     ASSERT_EQ(r.size(), 1u + kRigheCorpoForo + kRigheOpzioniForo);
     constexpr std::size_t kPrimaCasella = 1 + 12;  // the version and the twelve switch lines
+    ASSERT_TRUE(apri("intero.for"));
     for (std::size_t n = 1; n < r.size(); ++n) {
         SCOPED_TRACE(n);
         scrivi_file("tronco.for", r, n);
         const std::size_t messaggi = ui.messages().size();
-        ASSERT_TRUE(apri("tronco.for"));
-        EXPECT_EQ(ui.messages().size(), messaggi);
-        int prima_vuota = -1;
-        for (int i = 0; i < kNumCampiForo; ++i) {
-            const bool letta = kPrimaCasella + i < n;
-            // Automatic values follow what was read; boxes 41 and 42 read empty become 0.
-            const bool automatica =
-                (Metodo.ModoCarichi == 1 && (i == kForoCaricoPermStrutturale || i == kForoCaricoPermNonStrutturale)) ||
-                (Metodo.ModoTensioni == 1 && (i == 1 || (i >= 3 && i <= 5) || (i >= 29 && i <= 31)));
-            if (!automatica) {
-                const bool attesa = letta || i == kForoDistXVertice || i == kForoDistYVertice;
-                EXPECT_EQ(w().TXT_Dati[i].Text(), attesa ? r[kPrimaCasella + i] : std::string()) << i;
-            }
-            const auto& b = w().TXT_Dati[i];
-            if (prima_vuota < 0 && b.Text().empty() && b.Visible() && b.Enabled() && i != kForoFasciaPiena)
-                prima_vuota = i;
+        if (n < 1 + kRigheCorpoForo) {
+            Modulo.DatiModificati = false;
+            ui.answer_file_dialog((lavori() / "tronco.for").string());
+            dunor().MNU_File_Apri.click();
+            ASSERT_EQ(ui.messages().size(), messaggi + 1);
+            EXPECT_EQ(ui.messages().back().text, kMessaggioFileForoNonValido);
+            ASSERT_NE(dynamic_cast<Foro*>(Modulo.FormModulo), nullptr);
+            EXPECT_EQ(Percorsi.NomeFile, "intero.for");
+        } else {
+            ASSERT_TRUE(apri("tronco.for"));
+            EXPECT_EQ(ui.messages().size(), messaggi);
         }
-        if (prima_vuota < 0) continue;
-        elabora();
-        ASSERT_GT(ui.messages().size(), messaggi);
-        // A file cut before its stiffness line ticks no kind: that check comes first.
-        if (w().dati().RigFle != 1 && w().dati().RigTag != 1 && w().dati().RigAss != 1) {
-            EXPECT_EQ(ui.messages().back().text, std::string(kMessaggioTipoRigidezza));
-            continue;
-        }
-        EXPECT_EQ(ui.messages().back().text, kMessaggioCampoVuotoForo);
-        EXPECT_TRUE(w().TXT_Dati[prima_vuota].focused()) << prima_vuota;
+        for (int i = 0; i < kNumCampiForo; ++i) EXPECT_EQ(w().TXT_Dati[i].Text(), r[kPrimaCasella + i]) << i;
     }
     std::vector<std::string> lettere = r;
     lettere[kPrimaCasella + kNumCampiForo] = "abcd";

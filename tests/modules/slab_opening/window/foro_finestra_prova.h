@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/dunor.h"
 #include "common/stato_modulo.h"
@@ -46,6 +47,17 @@ protected:
         ui.answer_file_dialog((lavori() / nome).string());
         dunor().MNU_File_Apri.click();
         return dynamic_cast<Foro*>(Modulo.FormModulo) != nullptr;
+    }
+    // A file's lines without their "\r\n", and the first n of them written as a project file.
+    static std::vector<std::string> righe(const std::string& testo) {
+        std::vector<std::string> r;
+        std::size_t p = 0;
+        for (std::size_t q; (q = testo.find("\r\n", p)) != std::string::npos; p = q + 2) r.push_back(testo.substr(p, q - p));
+        return r;
+    }
+    static void scrivi_file(const std::string& nome, const std::vector<std::string>& r, std::size_t n) {
+        std::ofstream f(lavori() / nome, std::ios::binary);
+        for (std::size_t k = 0; k < n && k < r.size(); ++k) f << r[k] << "\r\n";
     }
     static std::string contenuto(const std::filesystem::path& p) {
         std::ifstream f(p, std::ios::binary);

@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_percorsi.h"
 #include "common/stato_unita.h"
 #include "common/util/numeri_input.h"
+#include "modules/slab_opening/analysis/foro_file.h"
 #include "modules/slab_opening/analysis/foro_validazione.h"
 #include "modules/slab_opening/analysis/foro_profili.h"
 #include "runtime/format.h"
@@ -252,6 +255,62 @@ TEST_F(FinestraForo, AcciaioConUnProfilo) {
     w().SSTab1.select_tab(kSchedaForoForo);
     w().chkProfilo.click();
     EXPECT_FALSE(w().cmbProfilo.Enabled());
+}
+
+// Fault pinned: the first 30 of a project's 86 lines opened with no message over the project
+// open before (the title the new file's, the rim beams empty). Refused with the message; the
+// open project stays, its boxes and its name.
+TEST_F(FinestraForo, ProgettoTroncatoRifiutatoProgettoIntatto) {
+    scrivi(kForoLuceForoX, "77");
+    ASSERT_TRUE(salva("buono.for"));
+    const std::vector<std::string> r = righe(contenuto(lavori() / "buono.for"));
+    ASSERT_EQ(r.size(), 86u);
+    scrivi_file("corto.for", r, 30);
+    const std::size_t prima = messaggi().size();
+    ui.answer_file_dialog((lavori() / "corto.for").string());
+    dunor().MNU_File_Apri.click();
+    ASSERT_EQ(messaggi().size(), prima + 1);
+    EXPECT_EQ(messaggi().back(), kMessaggioFileForoNonValido);
+    ASSERT_NE(dynamic_cast<Foro*>(Modulo.FormModulo), nullptr);
+    EXPECT_EQ(box(kForoLuceForoX), "77");
+    EXPECT_DOUBLE_EQ(w().dati().v(kForoLuceForoX), 77);
+    EXPECT_EQ(Percorsi.NomeFile, "buono.for");
+}
+
+// Fault pinned: a steel project whose code names no class and no profile of the lists opened
+// showing "S235" and "HEA 100", values the file does not hold, and a run used them. The lists
+// stay without a selection, the run asks for each choice in turn, and a save writes what is
+// shown.
+TEST_F(FinestraForo, CodiceMaterialeSenzaVociLasciaLeListeVuote) {
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().OpzMateriale2.click();
+    w().chkProfilo.click();
+    ASSERT_TRUE(salva("acciaio.for"));
+    std::vector<std::string> r = righe(contenuto(lavori() / "acciaio.for"));
+    ASSERT_EQ(r[60], "2111");
+    r[60] = "21999";  // class 9 of 4, profile 99 of 75
+    scrivi_file("fuori.for", r, r.size());
+    ASSERT_TRUE(riapri("fuori.for"));
+    EXPECT_TRUE(w().OpzMateriale2.Value());
+    EXPECT_EQ(w().cmbClasseFe.ListIndex(), -1);
+    EXPECT_EQ(w().cmbProfilo.ListIndex(), -1);
+    EXPECT_EQ(w().cmbClasseFe.Text(), "");
+    EXPECT_EQ(w().cmbProfilo.Text(), "");
+    elabora();
+    EXPECT_EQ(messaggi().back(), "Selezionare la classe dell'acciaio dei profilati dall'elenco.");
+    EXPECT_EQ(w().Risultati(), nullptr);
+    ASSERT_TRUE(salva("mostrato.for"));
+    EXPECT_EQ(righe(contenuto(lavori() / "mostrato.for"))[60], "2100") << "what the lists show";
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().cmbClasseFe.SetListIndex(1);
+    elabora();
+    EXPECT_EQ(messaggi().back(), "Selezionare il profilo delle travi di cerchiatura dall'elenco.");
+    EXPECT_EQ(w().Risultati(), nullptr);
+    w().SSTab1.select_tab(kSchedaForoForo);
+    w().cmbProfilo.SetListIndex(PosizioneProfiloForo("IPE 300") - 1);
+    elabora();
+    ASSERT_NE(w().Risultati(), nullptr) << messaggi().back();
+    EXPECT_EQ(w().Risultati()->Sup.Profilo.Nome, "IPE 300");
 }
 
 // The whole input as a user gives it, then saved, closed and opened again: the lists, every
