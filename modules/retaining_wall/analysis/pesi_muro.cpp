@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/analysis/pesi_muro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,21 +35,29 @@ Figura MisuraPoligono(const std::vector<Punto>& p) {
     return f;
 }
 
-// The part of a polygon with x ≥ xc (one half-plane: the area is right for any simple polygon).
-std::vector<Punto> TagliaDestra(const std::vector<Punto>& p, double xc) {
+// The part of a polygon where f ≥ 0, f linear (one half-plane: the area is right for any
+// simple polygon).
+template <class F>
+std::vector<Punto> TagliaSemipiano(const std::vector<Punto>& p, F f) {
     std::vector<Punto> out;
     const size_t n = p.size();
     for (size_t i = 0; i < n; ++i) {
         const Punto& a = p[i];
         const Punto& b = p[(i + 1) % n];
-        const bool ina = a.x >= xc, inb = b.x >= xc;
+        const double fa = f(a), fb = f(b);
+        const bool ina = fa >= 0, inb = fb >= 0;
         if (ina) out.push_back(a);
         if (ina != inb) {
-            const double t = (xc - a.x) / (b.x - a.x);
-            out.push_back({xc, a.y + t * (b.y - a.y)});
+            const double t = fa / (fa - fb);
+            out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
         }
     }
     return out;
+}
+
+// The part of a polygon with x ≥ xc.
+std::vector<Punto> TagliaDestra(const std::vector<Punto>& p, double xc) {
+    return TagliaSemipiano(p, [xc](const Punto& q) { return q.x - xc; });
 }
 
 // A block of the soil above the level of the wall top: weight, arm, height (cm) and the
@@ -71,8 +80,12 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     const double St = m.SpessoreTesta;
     const double ta = m.PendenzaInterna;
     const double Lh = m.LarghezzaSbalzoMonte;
-    const double hv = m.AltezzaFondValle;
-    const double g = a.TensioniAmmissibili ? m.AltezzaFondValle : m.AltezzaFondCentro;
+    const double hv = m.AltezzaFondValle, hc = m.AltezzaFondCentro;
+    // The stem stands on the foundation's top under it, hc, as drawn. The allowable-stress
+    // stem sections keep their own frame, a flat foundation top at hv (nothing below a section
+    // loads it); the base checks of both methods take the wall as drawn.
+    const bool disegnata = !a.TensioniAmmissibili || a.Ideale;
+    const double g = disegnata ? hc : hv;
     const double D = m.ProfonditaPosa;
     const double fy = Hp * ta + Lh;
     const double xT = B - fy;
@@ -92,9 +105,19 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     W[2] = gw * (tb - St) * Hp / 2 / 10000;
     bW[2] = (B - Lh - tb) + (2 * tb - 2 * St - Hp * ta) / 3;
     yW[2] = g + Hp / 3;
-    W[3] = gw * B * hv / 10000;
-    bW[3] = B / 2;
-    yW[3] = g / 2;
+    const double lv = B - Lh - m.SpessorePiede;  // toe
+    if (disegnata) {
+        // The foundation's drawn section: toe edge hv, its top sloping to hc under the stem and
+        // back to hv at the heel end, the heel edge hm deep (the base inclined when hm ≠ hv).
+        const Figura f = MisuraPoligono({{0, 0}, {B, hv - m.AltezzaFondMonte}, {B, hv}, {B - Lh, hc}, {lv, hc}, {0, hv}});
+        W[3] = gw * f.area / 10000;
+        bW[3] = f.cx;
+        yW[3] = f.cy;
+    } else {
+        W[3] = gw * B * hv / 10000;
+        bW[3] = B / 2;
+        yW[3] = g / 2;
+    }
     const double Ls = m.LunghezzaSperone, ts = m.SpessoreSperoneIncastro;
     if (m.Sperone == 1 && Ls > 0 && ts > 0) {
         W[4] = gw * ts * Ls / 10000;
@@ -127,11 +150,30 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         SM[2] = S[2];
         bSM[2] = -2 * Hp * ta / 3;
     }
-    if (!a.TensioniAmmissibili) {
-        const double lv = B - Lh - m.SpessorePiede;
-        S[7] = gs * lv * (D - hv) / 10000;
-        bS[7] = lv / 2;
-        yS[7] = hv + (D - hv) / 2;
+    if (disegnata && Lh > 0 && hc != hv) {
+        // The soil over the heel between the foundation's sloping top and the stem root's level,
+        // where block 1 starts (taken off when the top rises toward the heel end).
+        const double w = gs * Lh * (hc - hv) / 2 / 10000;
+        const double b = B - Lh / 3, y = (2 * hc + hv) / 3;
+        const double w1 = S[1] + w;
+        if (w1 != 0) {
+            bS[1] = (S[1] * bS[1] + w * b) / w1;
+            yS[1] = (S[1] * yS[1] + w * y) / w1;
+            bSM[1] = (SM[1] * bSM[1] + w * (b - (B - Lh))) / (SM[1] + w);
+        }
+        S[1] = w1;
+        SM[1] += w;
+    }
+    if (!a.TensioniAmmissibili && lv > 0) {
+        // The soil over the toe, from the ground in front down to the foundation's top.
+        const double alto = std::max({D, hv, hc}) + 1;
+        const Figura f = MisuraPoligono(TagliaSemipiano(
+            std::vector<Punto>{{0, hv}, {lv, hc}, {lv, alto}, {0, alto}}, [D](const Punto& q) { return D - q.y; }));
+        if (f.area > 0) {
+            S[7] = gs * f.area / 10000;
+            bS[7] = f.cx;
+            yS[7] = f.cy;
+        }
     }
 
     // Soil blocks above the level of the wall top, by the shape of the first sides.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -79,13 +80,12 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
         const DatiMuro& m = r.Calcolo.Muro;
         const double B = 300, Lm = 200, Lv = 70, g = m.PesoSpecificoMuro;
         const auto p = [&](double x) { return Pressione(k.N, k.M, B, x); };
-        // Stored diagram: the soil's pressure wherever it is compressed.
-        for (double x : {0.0, 70.0, 100.0, 300.0})
-            if (p(x) > 0)
-                EXPECT_NEAR(p(x), r.PressioneMax[3] + (x / B) * (r.PressioneMin[3] - r.PressioneMax[3]), 1e-9)
-                    << k.M << " " << x;
-        EXPECT_NEAR(p(0), std::max(r.PressioneMax[3], 0.0), 1e-9) << k.M;
-        EXPECT_NEAR(p(B), std::max(r.PressioneMin[3], 0.0), 1e-9) << k.M;
+        // Stored diagram: the soil's pressure at the two edges and at the two roots, 0 where
+        // the base is out of contact.
+        EXPECT_NEAR(r.PressioneMax[3], p(0), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneMin[3], p(B), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneIncastroValle[3], p(Lv), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneIncastroMonte[3], p(B - Lm), 1e-9) << k.M;
 
         // Toe root: soil minus the foundation slab h_v thick.
         const Forze toe = Somma(0, Lv, [&](double x) { return p(x) - g * 50 / 1e6; });
@@ -116,16 +116,32 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
     }
 }
 
-// A resultant behind the centre compresses the heel: B 300, N 30000, M −20000 (66.7 cm behind
-// the centre) gives 2.4 at the heel end over 250 cm, and the toe edge free (the extended diagram
-// stores −0.48 there). Earlier the signed eccentricity gave the toe 2.4 and the heel −0.48.
-TEST(PressioniMuro, RisultanteVersoMonteComprimeIlTallone) {
-    RisultatiMuro r = Base();
-    ASSERT_TRUE(CalcolaPressioni(r, -20000, 30000, 5));
-    EXPECT_NEAR(r.PressioneMin[5], 2.4, 1e-12);
-    EXPECT_NEAR(r.PressioneMax[5], -0.48, 1e-12);
-    EXPECT_NEAR(r.CompressioneBase[5], 250.0 / 300, 1e-12);
-    EXPECT_NEAR(r.DistanzaRisultante[5], 150 - 200.0 / 3, 1e-9);
+// A resultant outside the middle third on either side: B 200, N 15000 kg/m, e ∓45 cm. By the
+// equilibrium of the triangle 3u long at the edge the resultant leans to, u = 100 − 45 = 55 cm:
+// 2N/(3u·100) = 1.818 kg/cm² at that edge over 165 cm, 0 at the other edge. Earlier the lifted
+// edge kept the linear diagram carried past its zero, −0.386.
+TEST(PressioniMuro, BaseParzializzataSuiDueLati) {
+    const double B = 200, Lm = 100, N = 15000, pc = 2 * N / (3 * 55 * 100.0);
+    for (double e : {-45.0, 45.0}) {
+        RisultatiMuro r = Base(Lm);
+        r.Calcolo.Muro.LarghezzaFondazione = B;
+        ASSERT_TRUE(CalcolaPressioni(r, N * e / 100, N, 5));
+        const double valle = e > 0 ? pc : 0, monte = e > 0 ? 0 : pc;
+        EXPECT_NEAR(r.PressioneMax[5], valle, 5e-13) << e;
+        EXPECT_NEAR(r.PressioneMin[5], monte, 5e-13) << e;
+        EXPECT_NEAR(r.PressioneMax[5] + r.PressioneMin[5], 1.818, 5e-4) << e;
+        EXPECT_NEAR(r.CompressioneBase[5], 165 / B, 1e-12) << e;
+        EXPECT_NEAR(r.DistanzaRisultante[5], 55, 1e-9) << e;
+        // The roots: toe root 70 cm and heel root 100 cm from the toe edge.
+        const auto p = [&](double x) {
+            const double s = e > 0 ? x : B - x;
+            return std::max(0.0, pc * (1 - s / 165));
+        };
+        EXPECT_NEAR(r.PressioneIncastroValle[5], p(70), 1e-12) << e;
+        EXPECT_NEAR(r.PressioneIncastroMonte[5], p(100), 1e-12) << e;
+        EXPECT_GE(r.PressioneIncastroValle[5], 0);
+        EXPECT_GE(r.PressioneIncastroMonte[5], 0);
+    }
 }
 
 TEST(PressioniMuro, NoccioloBordiECantina) {
