@@ -15,7 +15,7 @@ bool Sismica(int k) { return k >= 4 && k <= 7; }
 
 void PesiFondazione(const DatiMuro& d, const SpintaChiamata& s, int k, RisultatiCombinazioniSL& r) {
     double Wm = 0, Wt = 0;
-    for (int i = 1; i <= 4; ++i) Wm += s.PesiMuro[u(i)];
+    for (int i = 1; i <= kNumPezziMuro; ++i) Wm += s.PesiMuro[u(i)];
     for (int j = 1; j <= 7; ++j) Wt += s.PesiTerreno[u(j)];
     const double Wq = s.PesiTerreno[0];
     const FattoriComb x = FattoriFondazione(d, k);
@@ -95,7 +95,7 @@ ComponentiIdeali Componenti(const DatiMuro& d, const SpintaChiamata& s, int k,
 
 void Baricentro(const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
     double mx = 0, my = 0;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kNumPezziMuro; ++i) {
         mx += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
         my += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
     }
@@ -123,7 +123,7 @@ struct MomentiPesi {
 MomentiPesi MomentiPesiComb(const DatiMuro& d, const SpintaChiamata& s, int k) {
     const FattoriComb x = FattoriFondazione(d, k);
     double wx = 0, wy = 0;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kNumPezziMuro; ++i) {
         wx += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
         wy += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
     }

@@ -73,9 +73,9 @@ struct SpintaChiamata {
     double QuotaInerzia = 0;   // [m] above the base of the call's wall line
     double AngoloSpinta = 0;   // [rad], inclination of the thrust on the wall line
     double AltezzaSpinta = 0;  // hs [cm]
-    std::array<double, 5> PesiMuro{};        // pieces 1 … 4
-    std::array<double, 5> BracciPesiMuro{};  // [m] from the toe edge
-    std::array<double, 5> QuotePesiMuro{};   // [m] above the base
+    std::array<double, kNumPezziMuro + 1> PesiMuro{};        // pieces 1 … 6 (pesi_muro.h)
+    std::array<double, kNumPezziMuro + 1> BracciPesiMuro{};  // [m] from the toe edge
+    std::array<double, kNumPezziMuro + 1> QuotePesiMuro{};   // [m] above the base
     std::array<double, 8> PesiTerreno{};     // 0 the heel surcharge, blocks 1 … 7
     std::array<double, 8> BracciPesiTerreno{};
     std::array<double, 8> QuotePesiTerreno{};

@@ -96,7 +96,7 @@ bool StabilitaTA(RisultatiMuro& r) {
     // the heel root's vertical: with a battered outer face that is not the foot thickness.
     const double xFv = B - Lm - H * tb - st + dv;  // from the toe edge [cm]
     double MS = Fv * xFv / 100;
-    for (int k = 1; k <= 4; ++k) MS += w.PesiMuro[u(k)] * w.BracciPesiMuro[u(k)];
+    for (int k = 1; k <= kNumPezziMuro; ++k) MS += w.PesiMuro[u(k)] * w.BracciPesiMuro[u(k)];
     for (int k = 1; k <= 6; ++k) MS += w.PesiTerreno[u(k)] * w.BracciPesiTerreno[u(k)];
     r.MomentoRibaltanteTA = MR;
     r.MomentoStabilizzanteTA = MS;
@@ -116,7 +116,7 @@ bool StabilitaTA(RisultatiMuro& r) {
     double Mf = S2 * (bS + (B / 200) * std::sin(d)) + dS2 * (bE + (B / 200) * std::sin(d)) + F2 * zF2 +
                 Fo * (hv + H - dO) / 100 + Fv * (B / 2 - xFv) / 100 + Mt;
     for (int k = 1; k <= 6; ++k) Mf -= w.PesiTerreno[u(k)] * (w.BracciPesiTerreno[u(k)] - B / 200);
-    for (int k = 1; k <= 4; ++k) Mf -= w.PesiMuro[u(k)] * (w.BracciPesiMuro[u(k)] - B / 200);
+    for (int k = 1; k <= kNumPezziMuro; ++k) Mf -= w.PesiMuro[u(k)] * (w.BracciPesiMuro[u(k)] - B / 200);
     r.NormaleFondazione = r.NormaleBaseProgetto = Ns;
     r.TaglioFondazione = r.TaglioBaseProgetto = Hs;
     r.MomentoFondazione = r.MomentoBaseProgetto = Mf;

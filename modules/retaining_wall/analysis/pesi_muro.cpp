@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "modules/retaining_wall/analysis/profilo_muro.h"
+
 namespace dunor {
 namespace {
 
@@ -98,7 +100,7 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     const double gw = a.GammaMuro, gs = a.GammaMedio, g1 = a.GammaStrato1;
 
     // Wall pieces [cm for arms and heights until the end].
-    double W[5] = {}, bW[5] = {}, yW[5] = {};
+    double W[kNumPezziMuro + 1] = {}, bW[kNumPezziMuro + 1] = {}, yW[kNumPezziMuro + 1] = {};
     W[1] = gw * St * Hp / 10000;
     bW[1] = (B - Lh) - (Hp * ta + St) / 2;
     yW[1] = g + Hp / 2;
@@ -120,10 +122,50 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     }
     const double Ls = m.LunghezzaSperone, ts = m.SpessoreSperoneIncastro;
     if (m.Sperone == 1 && Ls > 0 && ts > 0) {
-        W[4] = gw * ts * Ls / 10000;
-        // The spur stands at its own position from the toe edge.
-        bW[4] = m.PosizioneSperone + ts / 2;
-        yW[4] = -Ls / 2;
+        // The spur stands at its own position from the toe edge, its heel-side face vertical
+        // and its end SpessoreSperoneEstremita wide, as drawn.
+        const double x0 = m.PosizioneSperone, te = std::max(0.0, m.SpessoreSperoneEstremita);
+        const Figura f = MisuraPoligono({{x0, 0}, {x0 + ts - te, -Ls}, {x0 + ts, -Ls}, {x0 + ts, 0}});
+        W[4] = gw * std::abs(f.area) / 10000;
+        bW[4] = f.cx;
+        yW[4] = f.cy;
+    }
+    if (disegnata) {
+        // The shelves as the outline draws them: the outer one in the open in front of the
+        // stem, the inner one in the backfill, where it takes the place of soil the blocks count.
+        const ProfiloMuroPunti pr = ProfiloMuro(m, 0, 0);
+        const auto& c = pr.contorno;
+        const auto figura = [&c](std::size_t da) {
+            std::vector<Punto> v;
+            for (std::size_t i = da; i < da + 4 && i < c.size(); ++i) v.push_back({c[i].x, c[i].y});
+            const Figura f = MisuraPoligono(v);
+            return Figura{std::abs(f.area), f.cx, f.cy};
+        };
+        if (pr.mensola_es) {
+            const Figura f = figura(3);  // P4 … P7
+            W[5] = gw * f.area / 10000;
+            bW[5] = f.cx;
+            yW[5] = f.cy;
+        }
+        if (pr.mensola_in) {
+            // The soil blocks end at the heel end: a shelf reaching past it displaces none there.
+            const std::size_t i0 = pr.mensola_es ? 9 : 5;  // P10 … P13
+            const Figura f = figura(i0);
+            std::vector<Punto> v;
+            for (std::size_t i = i0; i < i0 + 4; ++i) v.push_back({c[i].x, c[i].y});
+            const std::vector<Punto> oltre = TagliaDestra(v, B);
+            Figura fo;
+            if (oltre.size() >= 3) fo = MisuraPoligono(oltre);
+            const double Ao = std::abs(fo.area), Ad = f.area - Ao;  // beyond the heel end, in the soil
+            const double w = gw * f.area - gs * Ad;
+            const double cxd = Ad > 0 ? (f.area * f.cx - Ao * fo.cx) / Ad : 0;
+            const double cyd = Ad > 0 ? (f.area * f.cy - Ao * fo.cy) / Ad : 0;
+            W[6] = w / 10000;
+            if (w != 0) {
+                bW[6] = (gw * f.area * f.cx - gs * Ad * cxd) / w;
+                yW[6] = (gw * f.area * f.cy - gs * Ad * cyd) / w;
+            }
+        }
     }
 
     // Soil blocks below the level of the wall top.
@@ -241,14 +283,14 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
 
     // Totals and inertia.
     double peso_muro = 0, peso_terreno = 0;
-    for (int j = 1; j <= 4; ++j) peso_muro += W[j];
+    for (int j = 1; j <= kNumPezziMuro; ++j) peso_muro += W[j];
     for (int j = 1; j <= 7; ++j) peso_terreno += S[j];
     const double k = a.CoeffSismico;
     double forza = 0, quota = 0;
     if (a.Ideale) {
         double mom = 0;
         for (int j = 1; j <= 7; ++j) mom += S[j] * yS[j];
-        for (int j = 1; j <= 4; ++j) mom += W[j] * yW[j];
+        for (int j = 1; j <= kNumPezziMuro; ++j) mom += W[j] * yW[j];
         const double tot = peso_terreno + peso_muro;
         forza = k * tot;
         if (tot != 0) quota = mom / tot;
@@ -264,7 +306,7 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         if (tot != 0) quota = mom / tot;
     }
 
-    for (int j = 1; j <= 4; ++j) {
+    for (int j = 1; j <= kNumPezziMuro; ++j) {
         r.PesiMuro[j] = W[j];
         r.BracciPesiMuro[j] = bW[j] / 100;
         r.QuotePesiMuro[j] = yW[j] / 100;

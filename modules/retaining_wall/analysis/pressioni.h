@@ -8,8 +8,9 @@
 // of the eccentricity chooses the compressed edge: a resultant towards the toe (e > 0)
 // compresses from the toe, one towards the heel from the heel.
 // The overhang forces integrate max(0, p) from the free end of each overhang to the section
-// (exact for the trapezoid and the triangle), then take the self weight and, at the heel, the
-// soil and surcharge blocks that bear on it.
+// (exact for the trapezoid and the triangle), then take the self weight of the drawn section
+// (its thickness linear from the free end to the root) and, at the heel, the soil and surcharge
+// blocks that bear on it.
 //
 // Units as the results record: p kg/cm², lengths cm, moments kgm and forces kg per metre.
 #include "modules/retaining_wall/analysis/muro_risultati.h"
@@ -40,7 +41,7 @@ CaricoStriscia CaricoPressioni(double pa, double pb, double L);
 
 // Slot k of the per-combination base arrays, and the section arrays of the overhangs, for the
 // moment M [kgm] and the vertical resultant N [kg]. tensioni_ammissibili: the base length is
-// B / cos(InclinazioneBase) and the heel root takes the rectangle of the self weight alone.
+// B / cos(InclinazioneBase).
 // False, with r.Messaggio and CalcoloInterrotto, when the resultant leaves the base.
 bool CalcolaPressioni(RisultatiMuro& r, double M, double N, int k, bool tensioni_ammissibili = false);
 
