@@ -152,7 +152,9 @@ void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c, cons
     const double H = d.AltezzaMuro, L = H / 100, B = d.LarghezzaFondazione;
     const double at = sk.AltezzaSpinta / 300, aq = sk.AltezzaSpinta / 200;
     const double Fo = d.ForzaOrizzontaleTesta, Fv = d.ForzaVerticaleTesta, M0 = d.MomentoTesta;
-    const double eFo = (d.AltezzaFondValle + H - d.DistanzaFo) / 100;
+    // The stem stands on the foundation's top under it: the top force acts hc + H − dFo above
+    // the base, as the ideal wall's thrust and the weights take the wall.
+    const double eFo = (d.AltezzaFondCentro + H - d.DistanzaFo) / 100;
     const double xv = d.LarghezzaSbalzoMonte + H * d.PendenzaInterna + d.SpessoreTesta - d.DistanzaFv;
     const double eFv = (xv - B) / 100;       // minus Fv's arm from the toe
     const double eFv1 = (xv - B / 2) / 100;  // its arm from the base centre, toward the toe

@@ -91,8 +91,8 @@ Figura Shoelace(const std::vector<std::array<double, 2>>& p) {
 //    3675·1.1667 − [2250·(0.85 − 1.5) + 10800·(2 − 1.5) + 630·(0.35 − 1.5)] = 1074.5 kgm.
 //    Taking the weights of one call with the centroid of another, and the soil over the toe in
 //    one but not the other, gave 1190.6.
-//  - A wall with both shelves, a spur, a foundation top 60 under the stem and a surcharge of
-//    1000 kg/m² over the heel, the surcharge at the middle of the heel.
+//  - A wall with both shelves, a spur, a foundation top 60 under the stem, a surcharge of
+//    1000 kg/m² over the heel (at the middle of the heel) and 800 kg/m at the stem top.
 TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
     using Poligono = std::vector<std::array<double, 2>>;
     struct Peso {
@@ -134,6 +134,7 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
              d.SpessoreMensolaAereaIncastro = 30;
              d.SpessoreMensolaAereaEstremita = 20;
              d.LatoQ[1] = 1000;
+             d.ForzaOrizzontaleTesta = 800;  // at the stem top, 60 + 300 above the base
          },
          320, 360, 1000,
          {{2500, {{130, 60}, {170, 60}, {170, 360}, {130, 360}}},                 // stem
@@ -154,6 +155,7 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
         ASSERT_TRUE(CombinazioniMuro(m)) << m.Messaggio;
         const double h = c.h / 100, B = c.B / 100;
         double M = 0.5 * 1800 * h * h / 3 * h / 3 + c.q * h / 3 * h / 2, N = c.Wq, MS = c.Wq * c.xq / 100;
+        M += d.ForzaOrizzontaleTesta * (d.AltezzaFondCentro + d.AltezzaMuro) / 100;
         for (const Peso& w : c.pesi) {
             const Figura f = Shoelace(w.p);
             const double W = w.gamma * f.a / 10000;

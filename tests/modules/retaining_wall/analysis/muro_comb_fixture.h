@@ -25,7 +25,7 @@ inline DatiMuro Muro(const char* tipo = "Muro a mensola") {
     d.SpessorePiede = 30;
     d.LarghezzaFondazione = 200;
     d.LarghezzaSbalzoMonte = 100;
-    d.AltezzaFondValle = 50;
+    d.AltezzaFondValle = d.AltezzaFondCentro = 50;
     d.PesoSpecificoMuro = 2500;
     d.CoeffStatici = CoeffStatici();
     d.CoeffSismici = CoeffSismici();

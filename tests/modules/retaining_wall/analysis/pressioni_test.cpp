@@ -129,24 +129,25 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
 TEST(PressioniMuro, BaseParzializzataSuiDueLati) {
     const double B = 200, Lm = 100, N = 15000, pc = 2 * N / (3 * 55 * 100.0);
     for (double e : {-45.0, 45.0}) {
-        RisultatiMuro r = Base(Lm);
-        r.Calcolo.Muro.LarghezzaFondazione = B;
-        ASSERT_TRUE(CalcolaPressioni(r, N * e / 100, N, 5));
-        const double valle = e > 0 ? pc : 0, monte = e > 0 ? 0 : pc;
-        EXPECT_NEAR(r.PressioneMax[5], valle, 5e-13) << e;
-        EXPECT_NEAR(r.PressioneMin[5], monte, 5e-13) << e;
-        EXPECT_NEAR(r.PressioneMax[5] + r.PressioneMin[5], 1.818, 5e-4) << e;
-        EXPECT_NEAR(r.CompressioneBase[5], 165 / B, 1e-12) << e;
-        EXPECT_NEAR(r.DistanzaRisultante[5], 55, 1e-9) << e;
-        // The roots: toe root 70 cm and heel root 100 cm from the toe edge.
-        const auto p = [&](double x) {
-            const double s = e > 0 ? x : B - x;
-            return std::max(0.0, pc * (1 - s / 165));
-        };
-        EXPECT_NEAR(r.PressioneIncastroValle[5], p(70), 1e-12) << e;
-        EXPECT_NEAR(r.PressioneIncastroMonte[5], p(100), 1e-12) << e;
-        EXPECT_GE(r.PressioneIncastroValle[5], 0);
-        EXPECT_GE(r.PressioneIncastroMonte[5], 0);
+        for (bool ta : {false, true}) {  // the limit-state combinations and the allowable-stress slot
+            SCOPED_TRACE(ta);
+            RisultatiMuro r = Base(Lm);
+            r.Calcolo.Muro.LarghezzaFondazione = B;
+            ASSERT_TRUE(CalcolaPressioni(r, N * e / 100, N, 5, ta));
+            const double valle = e > 0 ? pc : 0, monte = e > 0 ? 0 : pc;
+            EXPECT_NEAR(r.PressioneMax[5], valle, 5e-13) << e;
+            EXPECT_NEAR(r.PressioneMin[5], monte, 5e-13) << e;
+            EXPECT_NEAR(r.PressioneMax[5] + r.PressioneMin[5], 1.818, 5e-4) << e;
+            EXPECT_NEAR(r.CompressioneBase[5], 165 / B, 1e-12) << e;
+            EXPECT_NEAR(r.DistanzaRisultante[5], 55, 1e-9) << e;
+            // The roots: toe root 70 cm and heel root 100 cm from the toe edge.
+            const auto p = [&](double x) {
+                const double s = e > 0 ? x : B - x;
+                return std::max(0.0, pc * (1 - s / 165));
+            };
+            EXPECT_NEAR(r.PressioneIncastroValle[5], p(70), 1e-12) << e;
+            EXPECT_NEAR(r.PressioneIncastroMonte[5], p(100), 1e-12) << e;
+        }
     }
 }
 
