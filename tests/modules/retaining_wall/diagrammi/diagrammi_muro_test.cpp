@@ -399,5 +399,44 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
     }
 }
 
+// A run whose base is partly compressed: the example cantilever wall on a base of 350 with a
+// 250 heel leans on its toe. The soil diagram under the base falls from the toe's pressure to 0
+// at 3u = (compressed share)·B and stays 0 to the heel end; nothing below the base line.
+TEST(DiagrammiMuro, BaseParzializzataDiUnaCorsa) {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.LarghezzaSbalzoMonte = 250;
+    d.LarghezzaFondazione = 350;
+    DatiMateriali dm;
+    dm.Rck = 300, dm.Fyk = 4500, dm.Copriferro = 5, dm.CoeffOmog = 15;
+    dm.SigmaCAmm = 97.5, dm.SigmaFeAmm = 2600, dm.TauC0 = 6, dm.TauC1 = 18;
+    const RisultatiMuro r = AnalizzaMuro(d, CalcolaMateriali(dm), OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const double q = r.CompressioneBase[0], B = d.LarghezzaFondazione;
+    ASSERT_GT(q, 0.5);
+    ASSERT_LT(q, 1);
+    EXPECT_EQ(r.PressioneMin[0], 0);
+    // The toe's pressure of the triangle that balances N of the governing combination (the one
+    // slot 0 repeats) at the resultant: 2N/(3u·100).
+    int g0 = 0;
+    for (int k = 1; k <= 7; ++k)
+        if (r.EccentricitaFond[k] == r.EccentricitaFond[0] && r.PressioneMax[k] == r.PressioneMax[0]) g0 = k;
+    ASSERT_GT(g0, 0);
+    const double u = q * B / 3;
+    EXPECT_NEAR(r.PressioneMax[0], 2 * r.NormaleBaseComb[g0] / (3 * u * 100), 1e-9);
+    platform::Surface p(kW, kH);
+    const auto g = Vista_DiagrammaPressioni(p, d, r, ContestoViste{});
+    ASSERT_GT(g.ScalaPressioni, 0);
+    ASSERT_TRUE(g.Parzializzata);
+    EXPECT_NEAR(g.ChiusuraA.x - g.RiferimentoInizio.x, q * B, 1e-9);
+    const int N = r.NumSezioniFondazione;
+    ASSERT_EQ(static_cast<int>(g.PuntiPressione.size()), N + 1);
+    for (int j = 0; j <= N; ++j) {
+        const double x = j * B / N;
+        const double ordinata = (g.RiferimentoInizio.y - g.PuntiPressione[j].y) * g.ScalaPressioni;
+        EXPECT_NEAR(ordinata, std::max(0.0, r.PressioneMax[0] * (1 - x / (q * B))), 1e-9) << j;
+    }
+    if (const char* out = std::getenv("DUNOR_PNG_MURO")) p.save_png(std::string(out) + "/pres_parzializzata.png");
+}
+
 }  // namespace
 }  // namespace dunor
