@@ -93,24 +93,29 @@ ComponentiIdeali Componenti(const DatiMuro& d, const SpintaChiamata& s, int k,
     return c;
 }
 
-void Baricentro(const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
-    double mx = 0, my = 0;
+// Σ W·x and Σ W·y of the wall pieces and soil blocks 1 … 7 of one call [kgm per metre].
+struct MomentiStatici {
+    double x = 0, y = 0;
+};
+MomentiStatici MomentiPezzi(const SpintaChiamata& s) {
+    MomentiStatici m;
     for (int i = 1; i <= kNumPezziMuro; ++i) {
-        mx += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
-        my += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
+        m.x += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
+        m.y += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
     }
     for (int j = 1; j <= 7; ++j) {
-        mx += s.PesiTerreno[u(j)] * s.BracciPesiTerreno[u(j)];
-        my += s.PesiTerreno[u(j)] * s.QuotePesiTerreno[u(j)];
+        m.x += s.PesiTerreno[u(j)] * s.BracciPesiTerreno[u(j)];
+        m.y += s.PesiTerreno[u(j)] * s.QuotePesiTerreno[u(j)];
     }
-    const double W = s.PesoMuro + s.PesoTerreno;
-    r.XBaricentro = W != 0 ? mx / W : 0;
-    r.YBaricentro = W != 0 ? my / W : 0;
+    return m;
 }
 
-}  // namespace
-
-namespace {
+void Baricentro(const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
+    const MomentiStatici m = MomentiPezzi(s);
+    const double W = s.PesoMuro + s.PesoTerreno;
+    r.XBaricentro = W != 0 ? m.x / W : 0;
+    r.YBaricentro = W != 0 ? m.y / W : 0;
+}
 
 // The moments of the weights of one call as combination k factors them, each weight at its own
 // point: about the toe edge (the surcharge with the combination's unfavourable γQ, as N takes
@@ -122,15 +127,8 @@ struct MomentiPesi {
 
 MomentiPesi MomentiPesiComb(const DatiMuro& d, const SpintaChiamata& s, int k) {
     const FattoriComb x = FattoriFondazione(d, k);
-    double wx = 0, wy = 0;
-    for (int i = 1; i <= kNumPezziMuro; ++i) {
-        wx += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
-        wy += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
-    }
-    for (int j = 1; j <= 7; ++j) {
-        wx += s.PesiTerreno[u(j)] * s.BracciPesiTerreno[u(j)];
-        wy += s.PesiTerreno[u(j)] * s.QuotePesiTerreno[u(j)];
-    }
+    const MomentiStatici p = MomentiPezzi(s);
+    const double wx = p.x, wy = p.y;
     const double Wq = s.PesiTerreno[0], xq = s.BracciPesiTerreno[0], yq = s.QuotePesiTerreno[0];
     MomentiPesi m;
     m.Punta = x.g1f * x.f * wx + x.q * x.f * Wq * xq;

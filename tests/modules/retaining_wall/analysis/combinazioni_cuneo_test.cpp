@@ -4,9 +4,7 @@
 // combination and the settlement under the service load of the same run.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -66,23 +64,6 @@ TEST(CombinazioniCuneo, SimpleWallThrustHeelSurchargeAndFootAgainstTheFootSectio
     for (int k : {3, 5, 7}) EXPECT_TRUE(r.CoeffRibaltamento[k].has_value());
 }
 
-// Area and centroid of a polygon [cm², cm] (shoelace).
-struct Figura {
-    double a, x, y;
-};
-Figura Shoelace(const std::vector<std::array<double, 2>>& p) {
-    double a2 = 0, sx = 0, sy = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto& u = p[i];
-        const auto& v = p[(i + 1) % p.size()];
-        const double c = u[0] * v[1] - v[0] * u[1];
-        a2 += c;
-        sx += (u[0] + v[0]) * c;
-        sy += (u[1] + v[1]) * c;
-    }
-    return {std::abs(a2) / 2, sx / (3 * a2), sy / (3 * a2)};
-}
-
 // The base moment about the centre of the foundation, worked by hand with every partial
 // factor 1 and no seismic action, so every combination has the same free body: Rankine's
 // K_a = 1/3 on the vertical through the heel end (level ground, δ 0) at a third of its height
@@ -94,7 +75,7 @@ Figura Shoelace(const std::vector<std::array<double, 2>>& p) {
 //  - A wall with both shelves, a spur, a foundation top 60 under the stem, a surcharge of
 //    1000 kg/m² over the heel (at the middle of the heel) and 800 kg/m at the stem top.
 TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
-    using Poligono = std::vector<std::array<double, 2>>;
+    using Poligono = std::vector<prova::PuntoProva>;
     struct Peso {
         double gamma;
         Poligono p;
@@ -115,24 +96,11 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
          0, 0},
         {"shelves and spur",
          [](DatiMuro& d) {
-             d.LarghezzaFondazione = 320;
-             d.LarghezzaSbalzoMonte = 150;
-             d.SpessoreTesta = d.SpessorePiede = 40;
-             d.AltezzaFondCentro = 60;
+             d = prova::MuroConMensole();
              d.Sperone = 1;
              d.PosizioneSperone = 200;
              d.LunghezzaSperone = 40;
              d.SpessoreSperoneIncastro = d.SpessoreSperoneEstremita = 30;
-             d.MensolaAereaEs = 1;
-             d.PosizioneMensolaEs = 60;
-             d.LunghezzaMensolaEs = 60;
-             d.SpessoreMensolaEsIncastro = 25;
-             d.SpessoreMensolaEsEstremita = 15;
-             d.MensolaAereaIn = 1;
-             d.PosizioneMensolaAerea = 100;
-             d.LunghezzaMensolaAerea = 80;
-             d.SpessoreMensolaAereaIncastro = 30;
-             d.SpessoreMensolaAereaEstremita = 20;
              d.LatoQ[1] = 1000;
              d.ForzaOrizzontaleTesta = 800;  // at the stem top, 60 + 300 above the base
          },
@@ -157,11 +125,11 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
         double M = 0.5 * 1800 * h * h / 3 * h / 3 + c.q * h / 3 * h / 2, N = c.Wq, MS = c.Wq * c.xq / 100;
         M += d.ForzaOrizzontaleTesta * (d.AltezzaFondCentro + d.AltezzaMuro) / 100;
         for (const Peso& w : c.pesi) {
-            const Figura f = Shoelace(w.p);
+            const prova::MisuraProva f = prova::Shoelace(w.p);
             const double W = w.gamma * f.a / 10000;
             N += W;
-            M -= W * (f.x / 100 - B / 2);
-            MS += W * f.x / 100;
+            M -= W * (f.cx / 100 - B / 2);
+            MS += W * f.cx / 100;
         }
         M -= c.Wq * (c.xq / 100 - B / 2);
         if (c.q == 0) EXPECT_NEAR(M, 1074.5, 1e-9);

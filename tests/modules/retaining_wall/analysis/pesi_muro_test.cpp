@@ -11,24 +11,9 @@
 namespace dunor {
 namespace {
 
-struct P {
-    double x, y;
-};
-struct Misura {
-    double a = 0, cx = 0, cy = 0;  // area cm², centroid cm
-};
-Misura Shoelace(const std::vector<P>& p) {
-    double a2 = 0, sx = 0, sy = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const P& u = p[i];
-        const P& v = p[(i + 1) % p.size()];
-        const double c = u.x * v.y - v.x * u.y;
-        a2 += c;
-        sx += (u.x + v.x) * c;
-        sy += (u.y + v.y) * c;
-    }
-    return {std::abs(a2 / 2), sx / (3 * a2), sy / (3 * a2)};
-}
+using P = prova::PuntoProva;
+using Misura = prova::MisuraProva;
+using prova::Shoelace;
 // The part of a polygon with x ≥ xc.
 std::vector<P> Destra(const std::vector<P>& p, double xc) {
     std::vector<P> o;
@@ -181,26 +166,10 @@ TEST(PesiMuro, FondazioneComeDisegnata) {
     EXPECT_EQ(r.PesiTerreno[7], 0);
 }
 
-// The shelves as drawn, on vertical faces 40 thick (B 320, heel 150, toe 130, top under the stem
-// 60): the outer one 60 long, 25 at the root and 15 at the end, its top 60 below the wall top;
-// the inner one 80 long, 30 and 20, its top 100 below: concrete in the place of backfill, so it
-// weighs (2500 − 1800)·A. The stem sections by allowable stresses carry no shelf.
+// The shelves as drawn (prova::MuroConMensole): the inner one is concrete in the place of
+// backfill, so it weighs (2500 − 1800)·A. The stem sections by allowable stresses carry no shelf.
 TEST(PesiMuro, MensoleComeDisegnate) {
-    DatiMuro d = prova::MuroSemplice();
-    d.LarghezzaFondazione = 320;
-    d.LarghezzaSbalzoMonte = 150;
-    d.SpessoreTesta = d.SpessorePiede = 40;
-    d.AltezzaFondCentro = 60;
-    d.MensolaAereaEs = 1;
-    d.PosizioneMensolaEs = 60;
-    d.LunghezzaMensolaEs = 60;
-    d.SpessoreMensolaEsIncastro = 25;
-    d.SpessoreMensolaEsEstremita = 15;
-    d.MensolaAereaIn = 1;
-    d.PosizioneMensolaAerea = 100;
-    d.LunghezzaMensolaAerea = 80;
-    d.SpessoreMensolaAereaIncastro = 30;
-    d.SpessoreMensolaAereaEstremita = 20;
+    const DatiMuro d = prova::MuroConMensole();
     const PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
     AttesoPezzo(r.PesiMuro[5], r.BracciPesiMuro[5], r.QuotePesiMuro[5], {{130, 275}, {70, 285}, {70, 300}, {130, 300}},
                 2500, "outer shelf");
