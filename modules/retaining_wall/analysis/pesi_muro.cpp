@@ -134,25 +134,27 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         // The shelves as the outline draws them: the outer one in the open in front of the
         // stem, the inner one in the backfill, where it takes the place of soil the blocks count.
         const ProfiloMuroPunti pr = ProfiloMuro(m, 0, 0);
-        const auto& c = pr.contorno;
-        const auto figura = [&c](std::size_t da) {
+        // The four vertices of a shelf in the outline from index `da`.
+        const auto mensola = [&pr](std::size_t da) {
             std::vector<Punto> v;
-            for (std::size_t i = da; i < da + 4 && i < c.size(); ++i) v.push_back({c[i].x, c[i].y});
+            for (std::size_t i = da; i < da + 4 && i < pr.contorno.size(); ++i)
+                v.push_back({pr.contorno[i].x, pr.contorno[i].y});
+            return v;
+        };
+        const auto figura = [](const std::vector<Punto>& v) {
             const Figura f = MisuraPoligono(v);
             return Figura{std::abs(f.area), f.cx, f.cy};
         };
         if (pr.mensola_es) {
-            const Figura f = figura(3);  // P4 … P7
+            const Figura f = figura(mensola(3));  // P4 … P7
             W[5] = gw * f.area / 10000;
             bW[5] = f.cx;
             yW[5] = f.cy;
         }
         if (pr.mensola_in) {
             // The soil blocks end at the heel end: a shelf reaching past it displaces none there.
-            const std::size_t i0 = pr.mensola_es ? 9 : 5;  // P10 … P13
-            const Figura f = figura(i0);
-            std::vector<Punto> v;
-            for (std::size_t i = i0; i < i0 + 4; ++i) v.push_back({c[i].x, c[i].y});
+            const std::vector<Punto> v = mensola(pr.mensola_es ? 9 : 5);  // P10 … P13
+            const Figura f = figura(v);
             const std::vector<Punto> oltre = TagliaDestra(v, B);
             Figura fo;
             if (oltre.size() >= 3) fo = MisuraPoligono(oltre);
