@@ -141,6 +141,21 @@ TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
     }
 }
 
+// The heel surcharge where it stands: over the simple wall's heel (200 cm behind the vertical
+// face, the toe edge 100 cm in front of it) a level side of 120 cm unloaded, then a side rising
+// 60 over 300 loaded with 1000 kg/m²: 80 cm of it lie over the heel, 800 kg/m at 100 + 120 + 40
+// = 260 cm from the toe edge, on the ground 50 + 300 + 60·40/300 = 358 cm above the base.
+TEST(CombinazioniCuneo, HeelSurchargeWeightArmAndHeight) {
+    DatiMuro d = MuroSL();
+    prova::Lati(d, 2);
+    d.LatoLx[1] = 120, d.LatoDh[1] = 0, d.LatoQ[1] = 0;
+    d.LatoLx[2] = 300, d.LatoDh[2] = 60, d.LatoQ[2] = 1000;
+    const RisultatiMuro m = Prima(d);
+    EXPECT_NEAR(m.Pesi.PesiTerreno[0], 800, 1e-9);
+    EXPECT_NEAR(m.Pesi.BracciPesiTerreno[0], 2.60, 1e-12);
+    EXPECT_NEAR(m.Pesi.QuotePesiTerreno[0], 3.58, 1e-12);
+}
+
 TEST(CombinazioniCuneo, BearingCapacityAndSettlementOfTheRun) {
     DatiMuro d = MuroSL();
     RisultatiMuro m = Prima(d);
