@@ -13,24 +13,21 @@ std::size_t u(int i) { return static_cast<std::size_t>(i); }
 bool Sismica(int k) { return k >= 4 && k <= 7; }
 }  // namespace
 
-void PesiFondazione(const DatiMuro& d, const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
+void PesiFondazione(const DatiMuro& d, const SpintaChiamata& s, int k, RisultatiCombinazioniSL& r) {
     double Wm = 0, Wt = 0;
-    for (int i = 1; i <= 4; ++i) Wm += s.PesiMuro[u(i)];
-    for (int j = 1; j <= 6; ++j) Wt += s.PesiTerreno[u(j)];
+    for (int i = 1; i <= kNumPezziMuro; ++i) Wm += s.PesiMuro[u(i)];
+    for (int j = 1; j <= 7; ++j) Wt += s.PesiTerreno[u(j)];
     const double Wq = s.PesiTerreno[0];
-    for (int k = 1; k <= 8; ++k) {
-        const FattoriComb x = FattoriFondazione(d, k);
-        const std::size_t i = u(k);
-        r.PesoMuroComb[i] = x.g1f * x.f * Wm;
-        r.PesoTerrenoComb[i] = x.g1f * x.f * Wt;
-        r.PesoSovraccaricoComb[i] = x.q * x.f * Wq;
-        if (Sismica(k)) {
-            r.InerziaMuroIdeale[i] = x.g1f * d.KhMuro * Wm;
-            r.InerziaTerrenoIdeale[i] = x.g1f * d.KhMuro * Wt;
-            r.InerziaSovraccaricoIdeale[i] = x.q * d.KhMuro * Wq;
-            r.InerziaIdeale[i] =
-                r.InerziaMuroIdeale[i] + r.InerziaTerrenoIdeale[i] + r.InerziaSovraccaricoIdeale[i];
-        }
+    const FattoriComb x = FattoriFondazione(d, k);
+    const std::size_t i = u(k);
+    r.PesoMuroComb[i] = x.g1f * x.f * Wm;
+    r.PesoTerrenoComb[i] = x.g1f * x.f * Wt;
+    r.PesoSovraccaricoComb[i] = x.q * x.f * Wq;
+    if (Sismica(k)) {
+        r.InerziaMuroIdeale[i] = x.g1f * d.KhMuro * Wm;
+        r.InerziaTerrenoIdeale[i] = x.g1f * d.KhMuro * Wt;
+        r.InerziaSovraccaricoIdeale[i] = x.q * d.KhMuro * Wq;
+        r.InerziaIdeale[i] = r.InerziaMuroIdeale[i] + r.InerziaTerrenoIdeale[i] + r.InerziaSovraccaricoIdeale[i];
     }
 }
 
@@ -96,26 +93,55 @@ ComponentiIdeali Componenti(const DatiMuro& d, const SpintaChiamata& s, int k,
     return c;
 }
 
-void Baricentro(const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
-    double mx = 0, my = 0;
-    for (int i = 1; i <= 4; ++i) {
-        mx += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
-        my += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
+// Σ W·x and Σ W·y of the wall pieces and soil blocks 1 … 7 of one call [kgm per metre].
+struct MomentiStatici {
+    double x = 0, y = 0;
+};
+MomentiStatici MomentiPezzi(const SpintaChiamata& s) {
+    MomentiStatici m;
+    for (int i = 1; i <= kNumPezziMuro; ++i) {
+        m.x += s.PesiMuro[u(i)] * s.BracciPesiMuro[u(i)];
+        m.y += s.PesiMuro[u(i)] * s.QuotePesiMuro[u(i)];
     }
     for (int j = 1; j <= 7; ++j) {
-        mx += s.PesiTerreno[u(j)] * s.BracciPesiTerreno[u(j)];
-        my += s.PesiTerreno[u(j)] * s.QuotePesiTerreno[u(j)];
+        m.x += s.PesiTerreno[u(j)] * s.BracciPesiTerreno[u(j)];
+        m.y += s.PesiTerreno[u(j)] * s.QuotePesiTerreno[u(j)];
     }
+    return m;
+}
+
+void Baricentro(const SpintaChiamata& s, RisultatiCombinazioniSL& r) {
+    const MomentiStatici m = MomentiPezzi(s);
     const double W = s.PesoMuro + s.PesoTerreno;
-    r.XBaricentro = W != 0 ? mx / W : 0;
-    r.YBaricentro = W != 0 ? my / W : 0;
+    r.XBaricentro = W != 0 ? m.x / W : 0;
+    r.YBaricentro = W != 0 ? m.y / W : 0;
+}
+
+// The moments of the weights of one call as combination k factors them, each weight at its own
+// point: about the toe edge (the surcharge with the combination's unfavourable γQ, as N takes
+// it, and with its favourable one, as the stabilising moment takes it) and, for the inertia,
+// about the base.
+struct MomentiPesi {
+    double Punta = 0, PuntaTenuta = 0, Inerzia = 0;  // [kgm per metre]
+};
+
+MomentiPesi MomentiPesiComb(const DatiMuro& d, const SpintaChiamata& s, int k) {
+    const FattoriComb x = FattoriFondazione(d, k);
+    const MomentiStatici p = MomentiPezzi(s);
+    const double wx = p.x, wy = p.y;
+    const double Wq = s.PesiTerreno[0], xq = s.BracciPesiTerreno[0], yq = s.QuotePesiTerreno[0];
+    MomentiPesi m;
+    m.Punta = x.g1f * x.f * wx + x.q * x.f * Wq * xq;
+    m.PuntaTenuta = x.g1f * x.f * wx + x.qfav * x.f * Wq * xq;
+    if (Sismica(k)) m.Inerzia = d.KhMuro * (x.g1f * wy + x.q * Wq * yq);
+    return m;
 }
 
 }  // namespace
 
-void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
-                          const SpintaChiamata& sk, const SpintaChiamata& pesi, int k,
+void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c, const SpintaChiamata& sk, int k,
                           RisultatiCombinazioniSL& r) {
+    PesiFondazione(d, sk, k, r);
     const FattoriComb x = FattoriFondazione(d, k);
     const std::size_t i = u(k);
     const ComponentiIdeali p = Componenti(d, sk, k, r);
@@ -124,12 +150,16 @@ void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
     const double H = d.AltezzaMuro, L = H / 100, B = d.LarghezzaFondazione;
     const double at = sk.AltezzaSpinta / 300, aq = sk.AltezzaSpinta / 200;
     const double Fo = d.ForzaOrizzontaleTesta, Fv = d.ForzaVerticaleTesta, M0 = d.MomentoTesta;
-    const double xG = r.XBaricentro, yG = r.YBaricentro;
-    const double eFo = (d.AltezzaFondValle + H - d.DistanzaFo) / 100;
+    // The stem stands on the foundation's top under it: the top force acts hc + H − dFo above
+    // the base, as the ideal wall's thrust and the weights take the wall.
+    const double eFo = (d.AltezzaFondCentro + H - d.DistanzaFo) / 100;
     const double xv = d.LarghezzaSbalzoMonte + H * d.PendenzaInterna + d.SpessoreTesta - d.DistanzaFv;
     const double eFv = (xv - B) / 100;       // minus Fv's arm from the toe
     const double eFv1 = (xv - B / 2) / 100;  // its arm from the base centre, toward the toe
+    // One set of weights for N, M and the checks: those of this combination's own call, every
+    // one at its own arm (the heel surcharge included) and its inertia at its own height.
     const double Wf = r.PesoMuroComb[i] + r.PesoTerrenoComb[i] + r.PesoSovraccaricoComb[i];
+    const MomentiPesi mp = MomentiPesiComb(d, sk, k);
     const double Fi = sismica ? r.InerziaIdeale[i] : 0.0;
     const double hi = sk.QuotaInerzia;
 
@@ -146,16 +176,11 @@ void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
     const double Ha = cantina ? p.Hs : p.Ht, Hb = cantina ? p.Hi : p.Hq;
     const double Va = cantina ? p.Vs : p.Vt, Vb = cantina ? p.Vi : p.Vq;
 
-    double N;
-    if (k >= 1 && k <= 3) {
-        N = x.g1f * (pesi.PesoMuro + pesi.PesoTerreno) + p.Vt + p.Vq + x.q * Fv;
-    } else {
-        N = Wf + p.Vt + p.Vq + x.q * Fv;
-    }
+    const double N = Wf + p.Vt + p.Vq + x.q * Fv;
     double Hb0 = p.Ht + p.Hq + Fi + x.q * Fo - R;
     double Hd = Hb0 - c.QuotaSpintaPassiva * c.SpintaPassivaIdeale[i];
-    double M = Ha * at + Hb * aq - Va * B / 200 - Vb * B / 200 - Wf * (xG - B / 200) +
-               x.q * Fo * eFo + x.q * Fv * eFv1 + x.q * M0 + Fi * yG - R * L;
+    double M = Ha * at + Hb * aq - Va * B / 200 - Vb * B / 200 - (mp.Punta - Wf * B / 200) + x.q * Fo * eFo +
+               x.q * Fv * eFv1 + x.q * M0 + mp.Inerzia - R * L;
     r.NormaleBaseComb[i] = N;
     r.TaglioBaseComb[i] = Hb0;
     r.ForzaDenteComb[i] = Hd;
@@ -164,12 +189,11 @@ void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
     if (k != 3 && k != 5 && k != 7) return;
     const CoeffParziali& T = sismica ? d.CoeffSismici : d.CoeffStatici;
     // Overturning about the toe.
-    double MR = Ha * at - Va * B / 100 + Hb * aq - Vb * B / 100 + Fi * yG - R * L;
+    double MR = Ha * at - Va * B / 100 + Hb * aq - Vb * B / 100 + mp.Inerzia - R * L;
     if (Fv * eFv > 0) MR += x.q * Fv * eFv;
     if (Fo * eFo > 0) MR += x.q * Fo * eFo;
     if (M0 > 0) MR += x.q * M0;
-    double MS = k == 3 ? d.CoeffStatici.GammaG1Fav[1] * (pesi.PesoTerreno + pesi.PesoMuro) * xG
-                       : Wf * xG;
+    double MS = mp.PuntaTenuta;
     // A downward load inside the base holds the wall with the static table's favourable
     // factor (0 by default: a variable action does not hold the wall).
     if (Fv > 0 && eFv < 0) MS += d.CoeffStatici.GammaQFav[1] * Fv * (-eFv);
@@ -217,14 +241,14 @@ void CombinazioniFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
     const SpintaChiamata s1p = spinta(X0, 1, +1);
     const SpintaChiamata s1m = spinta(X0, 1, -1);
     const SpintaChiamata s0p = spinta(X0, 0, +1);
-    RisultantiFondazione(d, c, s2p, s3p, 1, r);
-    RisultantiFondazione(d, c, s2p, s2p, 4, r);
-    RisultantiFondazione(d, c, s2m, s2m, 6, r);
-    RisultantiFondazione(d, c, s3p, s3p, 2, r);
-    RisultantiFondazione(d, c, s1p, s1p, 3, r);
-    RisultantiFondazione(d, c, s1p, s1p, 5, r);
-    RisultantiFondazione(d, c, s1m, s1m, 7, r);
-    RisultantiFondazione(d, c, s0p, s0p, 8, r);
+    RisultantiFondazione(d, c, s2p, 1, r);
+    RisultantiFondazione(d, c, s2p, 4, r);
+    RisultantiFondazione(d, c, s2m, 6, r);
+    RisultantiFondazione(d, c, s3p, 2, r);
+    RisultantiFondazione(d, c, s1p, 3, r);
+    RisultantiFondazione(d, c, s1p, 5, r);
+    RisultantiFondazione(d, c, s1m, 7, r);
+    RisultantiFondazione(d, c, s0p, 8, r);
     BaseProgetto(r);
 }
 

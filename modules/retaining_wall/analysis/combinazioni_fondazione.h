@@ -7,19 +7,19 @@
 
 namespace dunor {
 
-// Weights and inertia of every foundation combination from the weights of `s` (the last stem
-// call), into PesoMuroComb, PesoTerrenoComb, PesoSovraccaricoComb and the inertia arrays.
-void PesiFondazione(const DatiMuro& d, const SpintaChiamata& s, RisultatiCombinazioniSL& r);
+// Weights and inertia of foundation combination k from the weights of `s`, its own call (the
+// wall pieces, the soil blocks 1 … 7 and the heel surcharge), into PesoMuroComb,
+// PesoTerrenoComb, PesoSovraccaricoComb and the inertia arrays.
+void PesiFondazione(const DatiMuro& d, const SpintaChiamata& s, int k, RisultatiCombinazioniSL& r);
 
-// The six ideal-wall calls of `spinta` and everything of combinations 1 … 8 from them (and
-// from the weights of PesiFondazione).
+// The six ideal-wall calls of `spinta` and everything of combinations 1 … 8 from them.
 void CombinazioniFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
                             const FunzioneSpinta& spinta, RisultatiCombinazioniSL& r);
 
-// The checks and resultants of combination k from the calls given: `sk` the call of k,
-// `pesi` the call whose weights the static N counts (row 3 for 1 and 2, row 1 for 3).
-void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c,
-                          const SpintaChiamata& sk, const SpintaChiamata& pesi, int k,
+// The weights, checks and resultants of combination k from `sk`, the call of k: N, M about the
+// base centre, the overturning and stabilising moments about the toe all take the weights of
+// that one call, each weight at its own arm, and its thrusts.
+void RisultantiFondazione(const DatiMuro& d, const ContestoCombinazioni& c, const SpintaChiamata& sk, int k,
                           RisultatiCombinazioniSL& r);
 
 // The governing base values (2 or 4, then 6, 5, 3, 7 by |M|) and the service values of 8.

@@ -41,7 +41,8 @@ bool CombinazioniMuro(RisultatiMuro& r) {
     x.QuotaSpintaPassiva = r.QuotaSpintaPassiva;
     x.SpintaPassivaIdeale = r.SpintaPassivaIdeale;
     const RisultatiCombinazioniSL s =
-        CombinazioniSL(c.Muro, x, SpintaCuneoCombinazioni(c, r.Pesi.PesiTerreno[0], &r.Pesi));
+        CombinazioniSL(c.Muro, x, SpintaCuneoCombinazioni(
+            c, {r.Pesi.PesiTerreno[0], r.Pesi.BracciPesiTerreno[0], r.Pesi.QuotePesiTerreno[0]}, &r.Pesi));
     if (!s.Riuscito) {
         r.Riuscito = false;
         r.Messaggio = s.Messaggio;

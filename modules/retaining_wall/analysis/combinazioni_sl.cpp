@@ -34,7 +34,7 @@ int RigaSpintaFondazione(int k) {
     return (k == 4 || k == 6) ? 2 : kCombinazioniFondazione[static_cast<std::size_t>(k)].riga;
 }
 
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone, PesiMuro* ultimi) {
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, SovraccaricoTallone tallone, PesiMuro* ultimi) {
     return [&c, tallone, ultimi](double X0, int riga, int segno) {
         c.KhCorrente = c.Muro.KhMuro;
         c.KvCorrente = c.Muro.KvMuro;
@@ -59,9 +59,11 @@ FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double tallone, PesiMuro*
         s.BracciPesiMuro = t.Pesi.BracciPesiMuro;
         s.QuotePesiMuro = t.Pesi.QuotePesiMuro;
         s.PesiTerreno = t.Pesi.PesiTerreno;
-        s.PesiTerreno[0] = tallone;
         s.BracciPesiTerreno = t.Pesi.BracciPesiTerreno;
         s.QuotePesiTerreno = t.Pesi.QuotePesiTerreno;
+        s.PesiTerreno[0] = tallone.Peso;
+        s.BracciPesiTerreno[0] = tallone.Braccio;
+        s.QuotePesiTerreno[0] = tallone.Quota;
         s.PesoMuro = t.Pesi.PesoMuro;
         s.PesoTerreno = t.Pesi.PesoTerreno;
         return s;
@@ -302,7 +304,6 @@ void Combina(const DatiMuro& d, const ContestoCombinazioni& c, const FunzioneSpi
     SeparaInerzia(d, s, 6, r);
 
     PesiParamento(d, s, r);
-    PesiFondazione(d, s, r);
     CombinazioniFondazione(d, c, spinta, r);
 
     s = spinta(0, 0, +1);

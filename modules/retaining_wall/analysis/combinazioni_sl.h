@@ -73,9 +73,9 @@ struct SpintaChiamata {
     double QuotaInerzia = 0;   // [m] above the base of the call's wall line
     double AngoloSpinta = 0;   // [rad], inclination of the thrust on the wall line
     double AltezzaSpinta = 0;  // hs [cm]
-    std::array<double, 5> PesiMuro{};        // pieces 1 … 4
-    std::array<double, 5> BracciPesiMuro{};  // [m] from the toe edge
-    std::array<double, 5> QuotePesiMuro{};   // [m] above the base
+    std::array<double, kNumPezziMuro + 1> PesiMuro{};        // pieces 1 … 6 (pesi_muro.h)
+    std::array<double, kNumPezziMuro + 1> BracciPesiMuro{};  // [m] from the toe edge
+    std::array<double, kNumPezziMuro + 1> QuotePesiMuro{};   // [m] above the base
     std::array<double, 8> PesiTerreno{};     // 0 the heel surcharge, blocks 1 … 7
     std::array<double, 8> BracciPesiTerreno{};
     std::array<double, 8> QuotePesiTerreno{};
@@ -86,11 +86,17 @@ struct SpintaChiamata {
 // The thrust call (X0 [cm] offset of the wall line from the real back face, row, sign of kv).
 using FunzioneSpinta = std::function<SpintaChiamata(double X0, int riga, int segno)>;
 
+// The surcharge over the heel of the run's first part: its weight [kg per metre], the arm of
+// its resultant from the toe edge and the ground's height above the base there [m].
+struct SovraccaricoTallone {
+    double Peso = 0, Braccio = 0, Quota = 0;
+};
+
 // The wall's trial-wedge thrust as the combinations call it: kh and kv of the wall set before
-// every call, the stem height and 9 sections, and the heel surcharge (of the run's first part)
-// in PesiTerreno[0]. `c` must outlive the function. `ultimi`, when given, receives the weights
-// of every call (so the last call's after the combinations, heel blocks included).
-FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, double sovraccaricoTallone,
+// every call, the stem height and 9 sections, and the heel surcharge in slot 0 of the soil
+// blocks (weight, arm, height). `c` must outlive the function. `ultimi`, when given, receives
+// the weights of every call (so the last call's after the combinations, heel blocks included).
+FunzioneSpinta SpintaCuneoCombinazioni(CalcoloMuro& c, SovraccaricoTallone tallone,
                                        struct PesiMuro* ultimi = nullptr);
 
 // What the driver derives before the combinations.

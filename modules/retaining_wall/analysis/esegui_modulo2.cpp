@@ -45,7 +45,8 @@ bool StabilitaTA(RisultatiMuro& r) {
     const double H = m.AltezzaMuro, st = m.SpessoreTesta, sp = m.SpessorePiede, B = m.LarghezzaFondazione;
     const double Lm = m.LarghezzaSbalzoMonte, tb = m.PendenzaInterna, pe = m.PendenzaEsterna;
     const double Fo = m.ForzaOrizzontaleTesta, Fv = m.ForzaVerticaleTesta, Mt = m.MomentoTesta;
-    const double dO = m.DistanzaFo, dv = m.DistanzaFv, hv = m.AltezzaFondValle;
+    // The top force's height above the base: the stem stands on the foundation's top hc.
+    const double dO = m.DistanzaFo, dv = m.DistanzaFv, hc = m.AltezzaFondCentro;
     const double beta = r.AngoloParamento;
 
     r.MomentiParamento.assign(11, 0);
@@ -90,13 +91,13 @@ bool StabilitaTA(RisultatiMuro& r) {
 
     double MR = S2 * bS + dS2 * bE + F2 * zF2;
     if (const double v = Fv * (Lm + H * tb + st - dv - B) / 100; v > 0) MR += v;
-    if (const double v = Fo * (hv + H - dO) / 100; v > 0) MR += v;
+    if (const double v = Fo * (hc + H - dO) / 100; v > 0) MR += v;
     if (Mt > 0) MR += Mt;
     // The top load stands d_v from the stem's upper outer corner, which lies st + H·tan β from
     // the heel root's vertical: with a battered outer face that is not the foot thickness.
     const double xFv = B - Lm - H * tb - st + dv;  // from the toe edge [cm]
     double MS = Fv * xFv / 100;
-    for (int k = 1; k <= 4; ++k) MS += w.PesiMuro[u(k)] * w.BracciPesiMuro[u(k)];
+    for (int k = 1; k <= kNumPezziMuro; ++k) MS += w.PesiMuro[u(k)] * w.BracciPesiMuro[u(k)];
     for (int k = 1; k <= 6; ++k) MS += w.PesiTerreno[u(k)] * w.BracciPesiTerreno[u(k)];
     r.MomentoRibaltanteTA = MR;
     r.MomentoStabilizzanteTA = MS;
@@ -114,9 +115,9 @@ bool StabilitaTA(RisultatiMuro& r) {
     if (az > 0) r.CoeffSicurezzaScorrimento = res / az;
 
     double Mf = S2 * (bS + (B / 200) * std::sin(d)) + dS2 * (bE + (B / 200) * std::sin(d)) + F2 * zF2 +
-                Fo * (hv + H - dO) / 100 + Fv * (B / 2 - xFv) / 100 + Mt;
+                Fo * (hc + H - dO) / 100 + Fv * (B / 2 - xFv) / 100 + Mt;
     for (int k = 1; k <= 6; ++k) Mf -= w.PesiTerreno[u(k)] * (w.BracciPesiTerreno[u(k)] - B / 200);
-    for (int k = 1; k <= 4; ++k) Mf -= w.PesiMuro[u(k)] * (w.BracciPesiMuro[u(k)] - B / 200);
+    for (int k = 1; k <= kNumPezziMuro; ++k) Mf -= w.PesiMuro[u(k)] * (w.BracciPesiMuro[u(k)] - B / 200);
     r.NormaleFondazione = r.NormaleBaseProgetto = Ns;
     r.TaglioFondazione = r.TaglioBaseProgetto = Hs;
     r.MomentoFondazione = r.MomentoBaseProgetto = Mf;

@@ -128,13 +128,24 @@ void GeometriaMuro(RisultatiMuro& r) {
 void SovraccaricoSbalzoMonte(RisultatiMuro& r) {
     const DatiMuro& m = r.Calcolo.Muro;
     const double R = m.AltezzaMuro * m.PendenzaInterna + m.LarghezzaSbalzoMonte;
-    double q = 0, x = 0;
+    // Each loaded stretch with its own arm from the toe edge and the ground's height above the
+    // base at its middle, so that the combinations take the surcharge where it stands.
+    const double xT = m.LarghezzaFondazione - R, y0 = m.AltezzaFondCentro + m.AltezzaMuro;
+    double q = 0, mx = 0, my = 0, x = 0, y = 0;
     for (int i = 1; i <= m.NumLatiProfilo; ++i) {
-        const double lx = Voce(m.LatoLx, i), carico = Voce(m.LatoQ, i);
-        if (carico > 0 && R - x > 0) q += carico * std::min(lx, R - x) / 100;
+        const double lx = Voce(m.LatoLx, i), dh = Voce(m.LatoDh, i), carico = Voce(m.LatoQ, i);
+        if (carico > 0 && R - x > 0 && lx > 0) {
+            const double l = std::min(lx, R - x), w = carico * l / 100;
+            q += w;
+            mx += w * (xT + x + l / 2);
+            my += w * (y0 + y + dh * (l / 2) / lx);
+        }
         x += lx;
+        y += dh;
     }
     r.Pesi.PesiTerreno[0] = q;
+    r.Pesi.BracciPesiTerreno[0] = q > 0 ? mx / q / 100 : 0;
+    r.Pesi.QuotePesiTerreno[0] = q > 0 ? my / q / 100 : 0;
 }
 
 bool SpintePassive(RisultatiMuro& r) {

@@ -129,6 +129,8 @@ struct RisultatiMuro {
     ArrayComb MomentoMensolaAerea{}, TaglioMensolaAerea{};
     ArrayComb MomentoMensolaEsComb{}, TaglioMensolaEsComb{};
     // ---- base ----
+    // PressioneMax at the toe edge, PressioneMin at the heel end, whichever is larger; 0 where
+    // the base is out of contact.
     ArrayComb PressioneMax{}, PressioneMin{}, CompressioneBase{}, SforzoNormaleBase{}, MomentoBase{},
         EccentricitaBase{}, DistanzaRisultante{};
     ArrayComb ReazioneVincoloTesta{};  // basement wall

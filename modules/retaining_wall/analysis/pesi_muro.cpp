@@ -1,7 +1,10 @@
 #include "modules/retaining_wall/analysis/pesi_muro.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "modules/retaining_wall/analysis/profilo_muro.h"
 
 namespace dunor {
 namespace {
@@ -34,21 +37,29 @@ Figura MisuraPoligono(const std::vector<Punto>& p) {
     return f;
 }
 
-// The part of a polygon with x ≥ xc (one half-plane: the area is right for any simple polygon).
-std::vector<Punto> TagliaDestra(const std::vector<Punto>& p, double xc) {
+// The part of a polygon where f ≥ 0, f linear (one half-plane: the area is right for any
+// simple polygon).
+template <class F>
+std::vector<Punto> TagliaSemipiano(const std::vector<Punto>& p, F f) {
     std::vector<Punto> out;
     const size_t n = p.size();
     for (size_t i = 0; i < n; ++i) {
         const Punto& a = p[i];
         const Punto& b = p[(i + 1) % n];
-        const bool ina = a.x >= xc, inb = b.x >= xc;
+        const double fa = f(a), fb = f(b);
+        const bool ina = fa >= 0, inb = fb >= 0;
         if (ina) out.push_back(a);
         if (ina != inb) {
-            const double t = (xc - a.x) / (b.x - a.x);
-            out.push_back({xc, a.y + t * (b.y - a.y)});
+            const double t = fa / (fa - fb);
+            out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
         }
     }
     return out;
+}
+
+// The part of a polygon with x ≥ xc.
+std::vector<Punto> TagliaDestra(const std::vector<Punto>& p, double xc) {
+    return TagliaSemipiano(p, [xc](const Punto& q) { return q.x - xc; });
 }
 
 // A block of the soil above the level of the wall top: weight, arm, height (cm) and the
@@ -71,8 +82,12 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     const double St = m.SpessoreTesta;
     const double ta = m.PendenzaInterna;
     const double Lh = m.LarghezzaSbalzoMonte;
-    const double hv = m.AltezzaFondValle;
-    const double g = a.TensioniAmmissibili ? m.AltezzaFondValle : m.AltezzaFondCentro;
+    const double hv = m.AltezzaFondValle, hc = m.AltezzaFondCentro;
+    // The stem stands on the foundation's top under it, hc, as drawn. The allowable-stress
+    // stem sections keep their own frame, a flat foundation top at hv (nothing below a section
+    // loads it); the base checks of both methods take the wall as drawn.
+    const bool disegnata = !a.TensioniAmmissibili || a.Ideale;
+    const double g = disegnata ? hc : hv;
     const double D = m.ProfonditaPosa;
     const double fy = Hp * ta + Lh;
     const double xT = B - fy;
@@ -85,22 +100,74 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     const double gw = a.GammaMuro, gs = a.GammaMedio, g1 = a.GammaStrato1;
 
     // Wall pieces [cm for arms and heights until the end].
-    double W[5] = {}, bW[5] = {}, yW[5] = {};
+    double W[kNumPezziMuro + 1] = {}, bW[kNumPezziMuro + 1] = {}, yW[kNumPezziMuro + 1] = {};
     W[1] = gw * St * Hp / 10000;
     bW[1] = (B - Lh) - (Hp * ta + St) / 2;
     yW[1] = g + Hp / 2;
     W[2] = gw * (tb - St) * Hp / 2 / 10000;
     bW[2] = (B - Lh - tb) + (2 * tb - 2 * St - Hp * ta) / 3;
     yW[2] = g + Hp / 3;
-    W[3] = gw * B * hv / 10000;
-    bW[3] = B / 2;
-    yW[3] = g / 2;
+    const double lv = B - Lh - m.SpessorePiede;  // toe
+    if (disegnata) {
+        // The foundation's drawn section: toe edge hv, its top sloping to hc under the stem and
+        // back to hv at the heel end, the heel edge hm deep (the base inclined when hm ≠ hv).
+        const Figura f = MisuraPoligono({{0, 0}, {B, hv - m.AltezzaFondMonte}, {B, hv}, {B - Lh, hc}, {lv, hc}, {0, hv}});
+        W[3] = gw * f.area / 10000;
+        bW[3] = f.cx;
+        yW[3] = f.cy;
+    } else {
+        W[3] = gw * B * hv / 10000;
+        bW[3] = B / 2;
+        yW[3] = g / 2;
+    }
     const double Ls = m.LunghezzaSperone, ts = m.SpessoreSperoneIncastro;
     if (m.Sperone == 1 && Ls > 0 && ts > 0) {
-        W[4] = gw * ts * Ls / 10000;
-        // The spur stands at its own position from the toe edge.
-        bW[4] = m.PosizioneSperone + ts / 2;
-        yW[4] = -Ls / 2;
+        // The spur stands at its own position from the toe edge, its heel-side face vertical
+        // and its end SpessoreSperoneEstremita wide, as drawn.
+        const double x0 = m.PosizioneSperone, te = std::max(0.0, m.SpessoreSperoneEstremita);
+        const Figura f = MisuraPoligono({{x0, 0}, {x0 + ts - te, -Ls}, {x0 + ts, -Ls}, {x0 + ts, 0}});
+        W[4] = gw * std::abs(f.area) / 10000;
+        bW[4] = f.cx;
+        yW[4] = f.cy;
+    }
+    if (disegnata) {
+        // The shelves as the outline draws them: the outer one in the open in front of the
+        // stem, the inner one in the backfill, where it takes the place of soil the blocks count.
+        const ProfiloMuroPunti pr = ProfiloMuro(m, 0, 0);
+        // The four vertices of a shelf in the outline from index `da`.
+        const auto mensola = [&pr](std::size_t da) {
+            std::vector<Punto> v;
+            for (std::size_t i = da; i < da + 4 && i < pr.contorno.size(); ++i)
+                v.push_back({pr.contorno[i].x, pr.contorno[i].y});
+            return v;
+        };
+        const auto figura = [](const std::vector<Punto>& v) {
+            const Figura f = MisuraPoligono(v);
+            return Figura{std::abs(f.area), f.cx, f.cy};
+        };
+        if (pr.mensola_es) {
+            const Figura f = figura(mensola(3));  // P4 … P7
+            W[5] = gw * f.area / 10000;
+            bW[5] = f.cx;
+            yW[5] = f.cy;
+        }
+        if (pr.mensola_in) {
+            // The soil blocks end at the heel end: a shelf reaching past it displaces none there.
+            const std::vector<Punto> v = mensola(pr.mensola_es ? 9 : 5);  // P10 … P13
+            const Figura f = figura(v);
+            const std::vector<Punto> oltre = TagliaDestra(v, B);
+            Figura fo;
+            if (oltre.size() >= 3) fo = MisuraPoligono(oltre);
+            const double Ao = std::abs(fo.area), Ad = f.area - Ao;  // beyond the heel end, in the soil
+            const double w = gw * f.area - gs * Ad;
+            const double cxd = Ad > 0 ? (f.area * f.cx - Ao * fo.cx) / Ad : 0;
+            const double cyd = Ad > 0 ? (f.area * f.cy - Ao * fo.cy) / Ad : 0;
+            W[6] = w / 10000;
+            if (w != 0) {
+                bW[6] = (gw * f.area * f.cx - gs * Ad * cxd) / w;
+                yW[6] = (gw * f.area * f.cy - gs * Ad * cyd) / w;
+            }
+        }
     }
 
     // Soil blocks below the level of the wall top.
@@ -127,11 +194,30 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         SM[2] = S[2];
         bSM[2] = -2 * Hp * ta / 3;
     }
-    if (!a.TensioniAmmissibili) {
-        const double lv = B - Lh - m.SpessorePiede;
-        S[7] = gs * lv * (D - hv) / 10000;
-        bS[7] = lv / 2;
-        yS[7] = hv + (D - hv) / 2;
+    if (disegnata && Lh > 0 && hc != hv) {
+        // The soil over the heel between the foundation's sloping top and the stem root's level,
+        // where block 1 starts (taken off when the top rises toward the heel end).
+        const double w = gs * Lh * (hc - hv) / 2 / 10000;
+        const double b = B - Lh / 3, y = (2 * hc + hv) / 3;
+        const double w1 = S[1] + w;
+        if (w1 != 0) {
+            bS[1] = (S[1] * bS[1] + w * b) / w1;
+            yS[1] = (S[1] * yS[1] + w * y) / w1;
+            bSM[1] = (SM[1] * bSM[1] + w * (b - (B - Lh))) / (SM[1] + w);
+        }
+        S[1] = w1;
+        SM[1] += w;
+    }
+    if (!a.TensioniAmmissibili && lv > 0) {
+        // The soil over the toe, from the ground in front down to the foundation's top.
+        const double alto = std::max({D, hv, hc}) + 1;
+        const Figura f = MisuraPoligono(TagliaSemipiano(
+            std::vector<Punto>{{0, hv}, {lv, hc}, {lv, alto}, {0, alto}}, [D](const Punto& q) { return D - q.y; }));
+        if (f.area > 0) {
+            S[7] = gs * f.area / 10000;
+            bS[7] = f.cx;
+            yS[7] = f.cy;
+        }
     }
 
     // Soil blocks above the level of the wall top, by the shape of the first sides.
@@ -199,14 +285,14 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
 
     // Totals and inertia.
     double peso_muro = 0, peso_terreno = 0;
-    for (int j = 1; j <= 4; ++j) peso_muro += W[j];
+    for (int j = 1; j <= kNumPezziMuro; ++j) peso_muro += W[j];
     for (int j = 1; j <= 7; ++j) peso_terreno += S[j];
     const double k = a.CoeffSismico;
     double forza = 0, quota = 0;
     if (a.Ideale) {
         double mom = 0;
         for (int j = 1; j <= 7; ++j) mom += S[j] * yS[j];
-        for (int j = 1; j <= 4; ++j) mom += W[j] * yW[j];
+        for (int j = 1; j <= kNumPezziMuro; ++j) mom += W[j] * yW[j];
         const double tot = peso_terreno + peso_muro;
         forza = k * tot;
         if (tot != 0) quota = mom / tot;
@@ -222,7 +308,7 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         if (tot != 0) quota = mom / tot;
     }
 
-    for (int j = 1; j <= 4; ++j) {
+    for (int j = 1; j <= kNumPezziMuro; ++j) {
         r.PesiMuro[j] = W[j];
         r.BracciPesiMuro[j] = bW[j] / 100;
         r.QuotePesiMuro[j] = yW[j] / 100;

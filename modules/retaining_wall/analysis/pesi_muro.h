@@ -5,18 +5,23 @@
 // thrust call ends with them (spinta_cuneo.h).
 //
 // Units: lengths of the data in cm; weights kg per metre of wall; arms and heights in m.
-// Indices as the results: wall pieces 1 … 4 (1 stem band of the top thickness along the inner
-// face, 2 tapered stem part, 3 foundation, 4 spur), soil blocks 1 … 7 (1 over the heel, 2 on the
-// inner face, 3 … 6 above the level of the wall top, 7 over the toe); index 0 unused (in the
-// results the driver keeps the heel surcharge there).
+// Indices as the results: wall pieces 1 … 6 (1 stem band of the top thickness along the inner
+// face, 2 tapered stem part, 3 foundation, 4 spur, 5 outer shelf, 6 inner shelf less the soil
+// it takes the place of), soil blocks 1 … 7 (1 over the heel, 2 on the inner face, 3 … 6 above
+// the level of the wall top, 7 over the toe); index 0 unused (in the results the driver keeps
+// the heel surcharge there). The foundation, spur and shelves are their drawn sections, the soil
+// over heel and toe reaches down to the foundation's top; the allowable-stress stem sections
+// keep a flat foundation top at hv and no shelves (nothing below a section loads it).
 #include <array>
 
 #include "modules/retaining_wall/analysis/muro_calcolo.h"
 
 namespace dunor {
 
+inline constexpr int kNumPezziMuro = 6;
+
 struct PesiMuro {
-    std::array<double, 5> PesiMuro{}, BracciPesiMuro{}, QuotePesiMuro{};
+    std::array<double, kNumPezziMuro + 1> PesiMuro{}, BracciPesiMuro{}, QuotePesiMuro{};
     double PesoMuro = 0;
     std::array<double, 8> PesiTerreno{}, BracciPesiTerreno{}, QuotePesiTerreno{};
     double PesoTerreno = 0;

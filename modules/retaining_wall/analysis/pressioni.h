@@ -2,14 +2,15 @@
 // Soil pressures under the base and the forces along the heel and toe overhangs for one
 // foundation combination.
 //
-// The diagram is linear and stored as the pressure at the toe edge (PressioneMax) and at the
-// heel end (PressioneMin); when the base is only partly compressed one of the two is the
-// linear diagram extended past the end of the compressed length (negative), and the soil
-// carries max(0, p) everywhere. The sign of the eccentricity chooses the compressed edge: a
-// resultant towards the toe (e > 0) compresses from the toe, one towards the heel from the heel.
+// The diagram is linear over the compressed length and stored as the pressure at the toe edge
+// (PressioneMax) and at the heel end (PressioneMin); when the base is only partly compressed the
+// edge out of contact carries 0, and so does every point beyond the compressed length. The sign
+// of the eccentricity chooses the compressed edge: a resultant towards the toe (e > 0)
+// compresses from the toe, one towards the heel from the heel.
 // The overhang forces integrate max(0, p) from the free end of each overhang to the section
-// (exact for the trapezoid and the triangle), then take the self weight and, at the heel, the
-// soil and surcharge blocks that bear on it.
+// (exact for the trapezoid and the triangle), then take the self weight of the drawn section
+// (its thickness linear from the free end to the root) and, at the heel, the soil and surcharge
+// blocks that bear on it.
 //
 // Units as the results record: p kg/cm², lengths cm, moments kgm and forces kg per metre.
 #include "modules/retaining_wall/analysis/muro_risultati.h"
@@ -21,7 +22,10 @@ namespace dunor {
 struct DiagrammaPressioni {
     bool Esterna = false;   // the resultant lies at or beyond an edge: no diagram
     double Eccentricita = 0;  // M / N [m]
-    double PressioneValle = 0, PressioneMonte = 0;  // at the toe edge and at the heel end
+    double PressioneValle = 0, PressioneMonte = 0;  // at the toe edge and at the heel end (≥ 0)
+    // The compressed part's line carried to the two edges (below 0 beyond the compressed
+    // length); the soil's pressure at any point is max(0, line).
+    double RettaValle = 0, RettaMonte = 0;
     double Compressione = 1;  // compressed share of the base, 0 … 1
     double DistanzaRisultante = 0;  // u, from the compressed edge [cm] (partial compression)
 };
@@ -37,7 +41,7 @@ CaricoStriscia CaricoPressioni(double pa, double pb, double L);
 
 // Slot k of the per-combination base arrays, and the section arrays of the overhangs, for the
 // moment M [kgm] and the vertical resultant N [kg]. tensioni_ammissibili: the base length is
-// B / cos(InclinazioneBase) and the heel root takes the rectangle of the self weight alone.
+// B / cos(InclinazioneBase).
 // False, with r.Messaggio and CalcoloInterrotto, when the resultant leaves the base.
 bool CalcolaPressioni(RisultatiMuro& r, double M, double N, int k, bool tensioni_ammissibili = false);
 

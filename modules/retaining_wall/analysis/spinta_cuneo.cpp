@@ -719,7 +719,9 @@ RisultatoSpinta SpintaCuneoTA(const CalcoloMuro& c, double x0, double hp, int ca
     k.lati = CalcolaLatiOltre(m, x0);
     k.gradino = x0 == 0 && k.lati.PrimoVerticale;
     k.hp = hp;
-    k.h = hp + k.lati.R + (k.ideale ? m.AltezzaFondValle : 0.0);
+    // The ideal wall runs from the base to the ground at the heel end: the stem stands on the
+    // foundation's top under it, hc, as the base checks' weights take the wall.
+    k.h = hp + k.lati.R + (k.ideale ? m.AltezzaFondCentro : 0.0);
     k.alpha = k.ideale ? 0.0 : r.AngoloParamento;
     const double h = k.h;
     k.zw = k.lati.R + m.ProfonditaFalda;

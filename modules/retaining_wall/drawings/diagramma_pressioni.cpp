@@ -40,7 +40,7 @@ DiagrammaPressioniMuro MisuraDiagrammaPressioniMuro(const DatiMuro& d, const Ris
     g.ScalaTagli = altezza_utile > 0 ? ScalaDiagrammaMuro(4 * Vmax / altezza_utile) : 0.0;
     const double st = r.PressioneMax[0], sh = r.PressioneMin[0];
     {
-        const double sp = altezza_utile > 0 ? 4 * st / altezza_utile : 0.0;
+        const double sp = altezza_utile > 0 ? 4 * std::max(st, sh) / altezza_utile : 0.0;
         g.ScalaPressioni = std::isfinite(sp) ? std::floor(10000 * sp) / 10000 : 0;
     }
 
@@ -103,18 +103,31 @@ DiagrammaPressioniMuro MisuraDiagrammaPressioniMuro(const DatiMuro& d, const Ris
         const auto ordinata = [&](PuntoMuro p, double sigma) {
             return piu(p, -std::sin(ga) * sigma / s, -std::cos(ga) * sigma / s);
         };
-        PuntoMuro prec = ordinata(A, st);
+        // A partly compressed base: the compressed length from the edge that carries the
+        // pressure, nothing beyond it (those stations dotted at 0).
+        const double quota = r.CompressioneBase[0];
+        const bool parziale = quota > 0 && quota < 1;
+        const bool da_valle = st >= sh;
+        const double L3 = quota * B;
+        const auto sigma = [&](double x) {
+            if (!parziale) return st - x / B * (st - sh);
+            const double dist = da_valle ? x : B - x;
+            return std::max(0.0, std::max(st, sh) * (1 - dist / L3));
+        };
+        const double xz = da_valle ? L3 : B - L3;  // the zero point from the toe edge
+        const PuntoMuro zero{A.x + xz, A.y - std::tan(ga) * xz};
+        PuntoMuro prec = ordinata(A, sigma(0));
         g.Pressioni.push_back({A, prec});
         g.PuntiPressione.push_back(prec);
         for (int j = 1; j <= N; ++j) {
-            const PuntoMuro p = piu(A, j * B / N, -std::tan(ga) * j * B / N);
-            const double sj = st - static_cast<double>(j) / N * (st - sh);
+            const double x = j * B / N;
+            const PuntoMuro p = piu(A, x, -std::tan(ga) * x);
+            const double sj = sigma(x);
             const PuntoMuro q = ordinata(p, sj);
-            if (sj < 0 && !g.Parzializzata) {
+            if (parziale && !g.Parzializzata && (da_valle ? x >= L3 : sj > 0)) {
                 g.Parzializzata = true;
-                const double u3 = 3 * g.DistanzaRisultante;
-                g.ChiusuraDa = prec;
-                g.ChiusuraA = {A.x + u3, A.y - std::tan(ga) * u3};
+                g.ChiusuraDa = da_valle ? prec : zero;
+                g.ChiusuraA = da_valle ? zero : q;
                 g.Pressioni.push_back({g.ChiusuraDa, g.ChiusuraA});
             }
             cammina(g.Pressioni, prec, p, q, !(sj > 0));

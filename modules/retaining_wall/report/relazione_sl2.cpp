@@ -1,6 +1,7 @@
 // The third part of the wall's limit-state report and its soil-pressure table.
 #include "modules/retaining_wall/report/relazione_sl2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,8 +42,14 @@ TableCells TabellaPressioniTerreno(const ScrittoreRelazioneMuro& w) {
     auto forza = [&](const ArrayComb& a) {
         return [&a, &un](std::size_t e) { return rt::format_number(a.at(e) / un.u, un.formato); };
     };
-    riga(3, "Pressione massima terreno", P, pressione(r.PressioneMax));
-    riga(4, "Pressione minima terreno", P, pressione(r.PressioneMin));
+    // The record keeps the pressures at the toe edge and at the heel end; the table names the
+    // larger of the two the maximum, whichever edge carries it.
+    riga(3, "Pressione massima terreno", P, [&r](std::size_t e) {
+        return rt::format_number(std::max(r.PressioneMax.at(e), r.PressioneMin.at(e)), "0.00");
+    });
+    riga(4, "Pressione minima terreno", P, [&r](std::size_t e) {
+        return rt::format_number(std::min(r.PressioneMax.at(e), r.PressioneMin.at(e)), "0.00");
+    });
     // The pattern follows the fraction: a whole one (all or nothing compressed) has no decimals.
     riga(5, "Percentuale di compressione", "{\\f1\\fs17 [%]}9", [&](std::size_t e) {
         const double q = r.CompressioneBase.at(e);

@@ -1,6 +1,7 @@
 // The allowable-stress report's actions: the thrusts, the stem-foot forces, overturning, sliding
 // and bearing with their checks, the soil pressures, the overhang, spur and shelf forces, and the
 // global stability with its picture.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,8 +122,11 @@ void pressioni(ScrittoreRelazioneMuroTA& w) {
         p.Valore = sempre || v > 0 ? fmt(v, "0.00") : "0";
         w.riga(p);
     };
-    pressione("Pressione massima sul terreno (~s_{t,max})", r.PressioneMax[0], true, true);
-    pressione("Pressione minima sul terreno (~s_{t,min})", r.PressioneMin[0], false, false);
+    // The record keeps the toe-edge and heel-end pressures: the larger is the maximum.
+    pressione("Pressione massima sul terreno (~s_{t,max})", std::max(r.PressioneMax[0], r.PressioneMin[0]), true,
+              true);
+    pressione("Pressione minima sul terreno (~s_{t,min})", std::min(r.PressioneMax[0], r.PressioneMin[0]), false,
+              false);
     RigaValoreMuro c;
     c.Etichetta = "Percentuale di sezione compressa";
     c.TabST = 12.15;

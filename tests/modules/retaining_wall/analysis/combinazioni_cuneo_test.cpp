@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 #include "modules/retaining_wall/analysis/carico_limite.h"
 #include "modules/retaining_wall/analysis/cedimento.h"
@@ -60,6 +62,98 @@ TEST(CombinazioniCuneo, SimpleWallThrustHeelSurchargeAndFootAgainstTheFootSectio
     }
     EXPECT_GT(r.NormaleBaseSLE, 0);
     for (int k : {3, 5, 7}) EXPECT_TRUE(r.CoeffRibaltamento[k].has_value());
+}
+
+// The base moment about the centre of the foundation, worked by hand with every partial
+// factor 1 and no seismic action, so every combination has the same free body: Rankine's
+// K_a = 1/3 on the vertical through the heel end (level ground, δ 0) at a third of its height
+// (and the surcharge's share at half of it), against each weight at its own centroid.
+//  - The simple wall (B 300, heel 200, stem 30, foundation 50, ground in front 100):
+//    3675·1.1667 − [2250·(0.85 − 1.5) + 10800·(2 − 1.5) + 630·(0.35 − 1.5)] = 1074.5 kgm.
+//    Taking the weights of one call with the centroid of another, and the soil over the toe in
+//    one but not the other, gave 1190.6.
+//  - A wall with both shelves, a spur, a foundation top 60 under the stem, a surcharge of
+//    1000 kg/m² over the heel (at the middle of the heel) and 800 kg/m at the stem top.
+TEST(CombinazioniCuneo, BaseMomentByHandWithOneSetOfWeights) {
+    using Poligono = std::vector<prova::PuntoProva>;
+    struct Peso {
+        double gamma;
+        Poligono p;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(DatiMuro&)> cambia;
+        double B, h, q;  // base, height of the vertical through the heel end, surcharge
+        std::vector<Peso> pesi;
+        double Wq, xq;  // the heel surcharge [kg] and its arm [cm]
+    };
+    const std::vector<Caso> casi = {
+        {"simple wall", [](DatiMuro&) {}, 300, 350, 0,
+         {{2500, {{70, 50}, {100, 50}, {100, 350}, {70, 350}}},
+          {2500, {{0, 0}, {300, 0}, {300, 50}, {0, 50}}},
+          {1800, {{100, 50}, {300, 50}, {300, 350}, {100, 350}}},
+          {1800, {{0, 50}, {70, 50}, {70, 100}, {0, 100}}}},
+         0, 0},
+        {"shelves and spur",
+         [](DatiMuro& d) {
+             d = prova::MuroConMensole();
+             d.Sperone = 1;
+             d.PosizioneSperone = 200;
+             d.LunghezzaSperone = 40;
+             d.SpessoreSperoneIncastro = d.SpessoreSperoneEstremita = 30;
+             d.LatoQ[1] = 1000;
+             d.ForzaOrizzontaleTesta = 800;  // at the stem top, 60 + 300 above the base
+         },
+         320, 360, 1000,
+         {{2500, {{130, 60}, {170, 60}, {170, 360}, {130, 360}}},                 // stem
+          {2500, {{0, 0}, {320, 0}, {320, 50}, {170, 60}, {130, 60}, {0, 50}}},   // foundation
+          {2500, {{200, 0}, {230, 0}, {230, -40}, {200, -40}}},                   // spur
+          {2500, {{130, 275}, {70, 285}, {70, 300}, {130, 300}}},                 // outer shelf
+          {2500 - 1800, {{170, 260}, {250, 260}, {250, 240}, {170, 230}}},        // inner shelf
+          {1800, {{170, 60}, {320, 50}, {320, 360}, {170, 360}}},                 // over the heel
+          {1800, {{0, 50}, {130, 60}, {130, 100}, {0, 100}}}},                    // over the toe
+         1500, 245},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        DatiMuro d = prova::MuroSemplice();
+        c.cambia(d);
+        RisultatiMuro m = Prima(d);
+        ASSERT_TRUE(CarichiMensoleMuro(m)) << m.Messaggio;
+        ASSERT_TRUE(CombinazioniMuro(m)) << m.Messaggio;
+        const double h = c.h / 100, B = c.B / 100;
+        double M = 0.5 * 1800 * h * h / 3 * h / 3 + c.q * h / 3 * h / 2, N = c.Wq, MS = c.Wq * c.xq / 100;
+        M += d.ForzaOrizzontaleTesta * (d.AltezzaFondCentro + d.AltezzaMuro) / 100;
+        for (const Peso& w : c.pesi) {
+            const prova::MisuraProva f = prova::Shoelace(w.p);
+            const double W = w.gamma * f.a / 10000;
+            N += W;
+            M -= W * (f.cx / 100 - B / 2);
+            MS += W * f.cx / 100;
+        }
+        M -= c.Wq * (c.xq / 100 - B / 2);
+        if (c.q == 0) EXPECT_NEAR(M, 1074.5, 1e-9);
+        for (int k = 1; k <= 8; ++k) {
+            EXPECT_NEAR(m.Combinazioni.MomentoBaseComb[k], M, 3) << k;
+            EXPECT_NEAR(m.Combinazioni.NormaleBaseComb[k], N, 1e-6) << k;
+        }
+        for (int k : {3, 5, 7}) EXPECT_NEAR(m.Combinazioni.MomentoStabilizzante[k], MS, 1e-6) << k;
+    }
+}
+
+// The heel surcharge where it stands: over the simple wall's heel (200 cm behind the vertical
+// face, the toe edge 100 cm in front of it) a level side of 120 cm unloaded, then a side rising
+// 60 over 300 loaded with 1000 kg/m²: 80 cm of it lie over the heel, 800 kg/m at 100 + 120 + 40
+// = 260 cm from the toe edge, on the ground 50 + 300 + 60·40/300 = 358 cm above the base.
+TEST(CombinazioniCuneo, HeelSurchargeWeightArmAndHeight) {
+    DatiMuro d = MuroSL();
+    prova::Lati(d, 2);
+    d.LatoLx[1] = 120, d.LatoDh[1] = 0, d.LatoQ[1] = 0;
+    d.LatoLx[2] = 300, d.LatoDh[2] = 60, d.LatoQ[2] = 1000;
+    const RisultatiMuro m = Prima(d);
+    EXPECT_NEAR(m.Pesi.PesiTerreno[0], 800, 1e-9);
+    EXPECT_NEAR(m.Pesi.BracciPesiTerreno[0], 2.60, 1e-12);
+    EXPECT_NEAR(m.Pesi.QuotePesiTerreno[0], 3.58, 1e-12);
 }
 
 TEST(CombinazioniCuneo, BearingCapacityAndSettlementOfTheRun) {

@@ -48,6 +48,11 @@ CorpoLibero Equilibrio(const DatiMuro& d, const Suolo& suolo, int k) {
         forze.push_back({0, g1f * f * p.V, p.x, p.y});
         forze.push_back({g1f * kh * p.V, 0, p.x, p.y});  // its inertia
     }
+    // The heel surcharge with the combination's γQ, where it stands; it holds the wall against
+    // overturning only with the favourable γQ.
+    const Forza q{0, s.PesiTerreno[0], s.BracciPesiTerreno[0], s.QuotePesiTerreno[0]};
+    forze.push_back({0, gq * f * q.V, q.x, q.y});
+    forze.push_back({gq * kh * q.V, 0, q.x, q.y});
     // The soil thrust on the vertical through the heel end, inclined by δ, at a third of h.
     const double S = (s.SpintaStaticaTot - s.SpintaSovraccaricoCalc) * g1s;
     forze.push_back({S * std::cos(s.AngoloSpinta), S * std::sin(s.AngoloSpinta), B, s.AltezzaSpinta / 300});
@@ -70,6 +75,7 @@ CorpoLibero Equilibrio(const DatiMuro& d, const Suolo& suolo, int k) {
         if (F.x == B && F.V != 0) c.MR -= F.V * B;  // the thrust's vertical share
     }
     for (const Forza& p : pesi) c.MS += g1f * f * p.V * p.x;
+    c.MS += T.GammaQFav[cm.riga] * f * q.V * q.x;
     if (M0 > 0) c.MR += M0;
     if (xv < 0) c.MR += Fv * -xv;
     else c.MS += d.CoeffStatici.GammaQFav[1] * d.ForzaVerticaleTesta * xv;
@@ -95,15 +101,23 @@ DatiMuro MuroCarico() {
 }
 
 // Pins the stabilising moments: the top load inside the base was taken off MS(3) (4050 kg·m
-// here) and the seismic weights took E.γG1f twice.
+// here) and the seismic weights took E.γG1f twice. Each combination's free body takes the
+// weights of its own call (they differ by row here) and the heel surcharge where it stands:
+// earlier every combination took the last stem call's weights at the centroid of the first
+// ideal-wall call, and the static N left the surcharge out.
 TEST(CombinazioniFondazione, BaseResultantsAndOverturningAgainstTheFreeBody) {
     Suolo s;
     s.delta = 20;
     s.terreno_su_tallone = true;
+    s.q_tallone = 800;
     for (double qfav : {0.0, 0.5}) {
         for (double g1fE : {1.0, 0.9}) {
             DatiMuro d = MuroCarico();
+            d.CoeffSismici.GammaPeso[1] = 1.05;
+            d.CoeffSismici.GammaPeso[2] = 1.1;
+            d.CoeffSismici.GammaPeso[3] = 1.2;
             d.CoeffStatici.GammaQFav[1] = qfav;
+            d.CoeffSismici.GammaQFav[1] = qfav;
             d.CoeffSismici.GammaG1Fav[1] = g1fE;
             d.CoeffSismici.GammaG1Fav[3] = g1fE;
             const RisultatiCombinazioniSL r = Esegui(d, s);

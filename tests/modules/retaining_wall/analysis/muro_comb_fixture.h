@@ -25,7 +25,7 @@ inline DatiMuro Muro(const char* tipo = "Muro a mensola") {
     d.SpessorePiede = 30;
     d.LarghezzaFondazione = 200;
     d.LarghezzaSbalzoMonte = 100;
-    d.AltezzaFondValle = 50;
+    d.AltezzaFondValle = d.AltezzaFondCentro = 50;
     d.PesoSpecificoMuro = 2500;
     d.CoeffStatici = CoeffStatici();
     d.CoeffSismici = CoeffSismici();
@@ -42,6 +42,7 @@ struct Suolo {
     double phi = 30, delta = 0, gamma = 1800;  // degrees, kg/m³
     double q = 0;                              // surcharge [kg/m²]
     bool terreno_su_tallone = false;           // the soil over the heel as block 1
+    double q_tallone = 0;                      // surcharge over the heel as a weight [kg/m²]
 };
 
 inline double Coulomb(double phi, double delta) {
@@ -89,10 +90,17 @@ struct SpintaProva {
         s.BracciPesiMuro[3] = B / 200;
         s.QuotePesiMuro[3] = hv / 200;
         if (suolo.terreno_su_tallone) {
-            s.PesiTerreno[1] = suolo.gamma * lm * H / 1e4;
+            // Divided by the call's unit-weight factor, as the wall's own thrust does: the
+            // calls of different rows give different weights.
+            const double gp = d->CoeffSismici.GammaPeso[static_cast<std::size_t>(riga)];
+            s.PesiTerreno[1] = suolo.gamma / gp * lm * H / 1e4;
             s.BracciPesiTerreno[1] = (B - lm / 2) / 100;
             s.QuotePesiTerreno[1] = (hv + H / 2) / 100;
         }
+        // The heel surcharge on the ground over the heel, at the middle of the heel.
+        s.PesiTerreno[0] = suolo.q_tallone * lm / 100;
+        s.BracciPesiTerreno[0] = (B - lm / 2) / 100;
+        s.QuotePesiTerreno[0] = (hv + H) / 100;
         for (int i = 1; i <= 4; ++i) s.PesoMuro += s.PesiMuro[static_cast<std::size_t>(i)];
         for (int j = 1; j <= 7; ++j) s.PesoTerreno += s.PesiTerreno[static_cast<std::size_t>(j)];
         return s;

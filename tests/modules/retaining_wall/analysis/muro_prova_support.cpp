@@ -1,5 +1,8 @@
 #include "muro_prova_support.h"
 
+#include <cmath>
+#include <cstddef>
+
 #include "common/materials/materiali.h"
 
 namespace dunor::prova {
@@ -47,6 +50,38 @@ DatiMuro MuroSemplice() {
     s.AngoloAttrito = 30;
     d.LatoLx[1] = 10000;
     return d;
+}
+
+DatiMuro MuroConMensole() {
+    DatiMuro d = MuroSemplice();
+    d.LarghezzaFondazione = 320;
+    d.LarghezzaSbalzoMonte = 150;
+    d.SpessoreTesta = d.SpessorePiede = 40;
+    d.AltezzaFondCentro = 60;
+    d.MensolaAereaEs = 1;
+    d.PosizioneMensolaEs = 60;
+    d.LunghezzaMensolaEs = 60;
+    d.SpessoreMensolaEsIncastro = 25;
+    d.SpessoreMensolaEsEstremita = 15;
+    d.MensolaAereaIn = 1;
+    d.PosizioneMensolaAerea = 100;
+    d.LunghezzaMensolaAerea = 80;
+    d.SpessoreMensolaAereaIncastro = 30;
+    d.SpessoreMensolaAereaEstremita = 20;
+    return d;
+}
+
+MisuraProva Shoelace(const std::vector<PuntoProva>& p) {
+    double a2 = 0, sx = 0, sy = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const PuntoProva& u = p[i];
+        const PuntoProva& v = p[(i + 1) % p.size()];
+        const double c = u.x * v.y - v.x * u.y;
+        a2 += c;
+        sx += (u.x + v.x) * c;
+        sy += (u.y + v.y) * c;
+    }
+    return {std::abs(a2 / 2), sx / (3 * a2), sy / (3 * a2)};
 }
 
 MaterialiCalcolo MaterialiMuro(const DatiMuro& d) {

@@ -11,24 +11,9 @@
 namespace dunor {
 namespace {
 
-struct P {
-    double x, y;
-};
-struct Misura {
-    double a = 0, cx = 0, cy = 0;  // area cm², centroid cm
-};
-Misura Shoelace(const std::vector<P>& p) {
-    double a2 = 0, sx = 0, sy = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        const P& u = p[i];
-        const P& v = p[(i + 1) % p.size()];
-        const double c = u.x * v.y - v.x * u.y;
-        a2 += c;
-        sx += (u.x + v.x) * c;
-        sy += (u.y + v.y) * c;
-    }
-    return {std::abs(a2 / 2), sx / (3 * a2), sy / (3 * a2)};
-}
+using P = prova::PuntoProva;
+using Misura = prova::MisuraProva;
+using prova::Shoelace;
 // The part of a polygon with x ≥ xc.
 std::vector<P> Destra(const std::vector<P>& p, double xc) {
     std::vector<P> o;
@@ -69,6 +54,7 @@ TEST(PesiMuro, PezziDelMuroEBlocchiSottoLaTesta) {
         d.PosizioneSperone = 120;
         d.LunghezzaSperone = 60;
         d.SpessoreSperoneIncastro = 40;
+        d.SpessoreSperoneEstremita = 20;
         const CalcoloMuro c = CopiaCalcoloMuro(d);
         const PesiMuro r = CalcolaPesiMuro(c, Argomenti(d));
         const double g = 50, H = 300, B = 300, xr = 100;  // stem root 100 cm from the toe
@@ -80,7 +66,7 @@ TEST(PesiMuro, PezziDelMuroEBlocchiSottoLaTesta) {
         AttesoPezzo(r.PesiMuro[3], r.BracciPesiMuro[3], r.QuotePesiMuro[3], {{0, 0}, {B, 0}, {B, g}, {0, g}},
                     2500, "foundation");
         AttesoPezzo(r.PesiMuro[4], r.BracciPesiMuro[4], r.QuotePesiMuro[4],
-                    {{120, 0}, {160, 0}, {160, -60}, {120, -60}}, 2500, "spur");
+                    {{120, 0}, {160, 0}, {160, -60}, {140, -60}}, 2500, "spur");  // heel-side face vertical
         const double lv = xr - 70;
         AttesoPezzo(r.PesiTerreno[7], r.BracciPesiTerreno[7], r.QuotePesiTerreno[7],
                     {{0, g}, {lv, g}, {lv, 100}, {0, 100}}, 1800, "over the toe");
@@ -114,6 +100,7 @@ TEST(PesiMuro, SperoneAllaSuaPosizione) {
     d.PosizioneSperone = 0;
     d.LunghezzaSperone = 60;
     d.SpessoreSperoneIncastro = 40;
+    d.SpessoreSperoneEstremita = 40;
     const PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
     EXPECT_NEAR(r.PesiMuro[4], 600, 1e-9);
     EXPECT_NEAR(r.BracciPesiMuro[4], 0.20, 1e-12);
@@ -126,6 +113,76 @@ TEST(PesiMuro, SperoneAllaSuaPosizione) {
     // No spur selected: no weight, whatever dimensions are stored.
     d.Sperone = 0;
     EXPECT_EQ(CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d)).PesiMuro[4], 0);
+}
+
+// The foundation as drawn: 50 cm at the toe edge and at the heel end, 60 under the stem, B 320,
+// foot 55.5 (toe 114.5, heel 150), H 300, ground in front 100 above the base. Its section is
+// 320·50 + 10·(114.5/2 + 55.5 + 150/2) = 17877.5 cm², 4469.4 kg/m, where B·hv gave 4000; the soil
+// over the heel reaches down to the sloping top (150·300 + 150·10/2 cm²), the soil over the toe
+// from the ground down to it (114.5·50 − 114.5·10/2 cm²). The same for the base checks by
+// allowable stresses (no soil over the toe there); a heel edge 70 deep inclines the base.
+TEST(PesiMuro, FondazioneComeDisegnata) {
+    struct Caso {
+        bool ta;
+        double hm;
+    };
+    for (const Caso k : {Caso{false, 50}, Caso{true, 50}, Caso{false, 70}}) {
+        DatiMuro d = prova::MuroSemplice();
+        d.LarghezzaFondazione = 320;
+        d.LarghezzaSbalzoMonte = 150;
+        d.SpessorePiede = 55.5;
+        d.PendenzaEsterna = (55.5 - 30) / 300;
+        d.AltezzaFondCentro = 60;
+        d.AltezzaFondMonte = k.hm;
+        ArgomentiPesi a = Argomenti(d);
+        a.Ideale = true;
+        a.TensioniAmmissibili = k.ta;
+        const PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), a);
+        const char* nome = k.ta ? "allowable stresses" : "limit states";
+        AttesoPezzo(r.PesiMuro[3], r.BracciPesiMuro[3], r.QuotePesiMuro[3],
+                    {{0, 0}, {320, 50 - k.hm}, {320, 50}, {170, 60}, {114.5, 60}, {0, 50}}, 2500, nome);
+        if (k.hm == 50) EXPECT_NEAR(r.PesiMuro[3], 4469.375, 1e-9) << nome;
+        AttesoPezzo(r.PesiTerreno[1], r.BracciPesiTerreno[1], r.QuotePesiTerreno[1],
+                    {{170, 60}, {320, 50}, {320, 360}, {170, 360}}, 1800, nome);
+        // All of it bears on the heel.
+        EXPECT_NEAR(r.PesiTerrenoMonte[1], r.PesiTerreno[1], 1e-9);
+        EXPECT_NEAR(r.BracciPesiTerrenoMonte[1], r.BracciPesiTerreno[1] - 1.70, 1e-9);
+        if (k.ta)
+            EXPECT_EQ(r.PesiTerreno[7], 0);
+        else
+            AttesoPezzo(r.PesiTerreno[7], r.BracciPesiTerreno[7], r.QuotePesiTerreno[7],
+                        {{0, 50}, {114.5, 60}, {114.5, 100}, {0, 100}}, 1800, nome);
+    }
+    // The ground in front between the toe edge's top and the top under the stem: the soil is the
+    // triangle left above the sloping top; below the toe edge's top there is none.
+    DatiMuro d = prova::MuroSemplice();
+    d.AltezzaFondCentro = 70;
+    d.ProfonditaPosa = 60;
+    PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
+    AttesoPezzo(r.PesiTerreno[7], r.BracciPesiTerreno[7], r.QuotePesiTerreno[7], {{0, 50}, {35, 60}, {0, 60}}, 1800,
+                "toe, low ground");
+    d.ProfonditaPosa = 40;
+    r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
+    EXPECT_EQ(r.PesiTerreno[7], 0);
+}
+
+// The shelves as drawn (prova::MuroConMensole): the inner one is concrete in the place of
+// backfill, so it weighs (2500 − 1800)·A. The stem sections by allowable stresses carry no shelf.
+TEST(PesiMuro, MensoleComeDisegnate) {
+    const DatiMuro d = prova::MuroConMensole();
+    const PesiMuro r = CalcolaPesiMuro(CopiaCalcoloMuro(d), Argomenti(d));
+    AttesoPezzo(r.PesiMuro[5], r.BracciPesiMuro[5], r.QuotePesiMuro[5], {{130, 275}, {70, 285}, {70, 300}, {130, 300}},
+                2500, "outer shelf");
+    AttesoPezzo(r.PesiMuro[6], r.BracciPesiMuro[6], r.QuotePesiMuro[6], {{170, 260}, {250, 260}, {250, 240}, {170, 230}},
+                2500 - 1800, "inner shelf");
+    double somma = 0;
+    for (int i = 1; i <= kNumPezziMuro; ++i) somma += r.PesiMuro[i];
+    EXPECT_NEAR(r.PesoMuro, somma, 1e-9);
+    ArgomentiPesi a = Argomenti(d);
+    a.TensioniAmmissibili = true;
+    const PesiMuro t = CalcolaPesiMuro(CopiaCalcoloMuro(d), a);
+    EXPECT_EQ(t.PesiMuro[5], 0);
+    EXPECT_EQ(t.PesiMuro[6], 0);
 }
 
 // The blocks above the level of the wall top, cases a to d of the first sides, against the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -16,13 +17,15 @@
 namespace dunor {
 namespace {
 
-// B 300, heel 200, foot 30: toe 70; foundation 50 at the toe, 80 at the heel end.
+// B 300, heel 200, foot 30: toe 70; foundation 50 at the toe edge, its top 65 under the stem and
+// back to 50 at the heel end, the heel edge 80 deep (the base 30 lower there).
 RisultatiMuro Base(double Lm = 200) {
     RisultatiMuro r;
     r.Calcolo = CopiaCalcoloMuro(prova::MuroSemplice());
     DatiMuro& m = r.Calcolo.Muro;
     m.LarghezzaSbalzoMonte = Lm;
     m.AltezzaFondValle = 50;
+    m.AltezzaFondCentro = 65;
     m.AltezzaFondMonte = 80;
     r.NumSezioniValle = 3;
     r.NumSezioniMonte = Lm > 0 ? 7 : 0;
@@ -71,7 +74,7 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
         {30000, 20000, false},  // toe triangle, 250 long
         {30000, -20000, false}, // heel triangle, 250 long: toe edge free, toe root loaded
         {10000, 13000, false},  // toe triangle 60 long, shorter than the toe
-        {30000, 20000, true},   // allowable stresses: the heel root's rectangle only
+        {30000, 20000, true},   // allowable stresses: the same slab
     };
     for (const Caso& k : casi) {
         RisultatiMuro r = Base();
@@ -79,34 +82,37 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
         const DatiMuro& m = r.Calcolo.Muro;
         const double B = 300, Lm = 200, Lv = 70, g = m.PesoSpecificoMuro;
         const auto p = [&](double x) { return Pressione(k.N, k.M, B, x); };
-        // Stored diagram: the soil's pressure wherever it is compressed.
-        for (double x : {0.0, 70.0, 100.0, 300.0})
-            if (p(x) > 0)
-                EXPECT_NEAR(p(x), r.PressioneMax[3] + (x / B) * (r.PressioneMin[3] - r.PressioneMax[3]), 1e-9)
-                    << k.M << " " << x;
-        EXPECT_NEAR(p(0), std::max(r.PressioneMax[3], 0.0), 1e-9) << k.M;
-        EXPECT_NEAR(p(B), std::max(r.PressioneMin[3], 0.0), 1e-9) << k.M;
+        // Stored diagram: the soil's pressure at the two edges and at the two roots, 0 where
+        // the base is out of contact.
+        EXPECT_NEAR(r.PressioneMax[3], p(0), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneMin[3], p(B), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneIncastroValle[3], p(Lv), 1e-9) << k.M;
+        EXPECT_NEAR(r.PressioneIncastroMonte[3], p(B - Lm), 1e-9) << k.M;
 
-        // Toe root: soil minus the foundation slab h_v thick.
-        const Forze toe = Somma(0, Lv, [&](double x) { return p(x) - g * 50 / 1e6; });
+        // The slab's own weight [kg/cm² of plan] at x from the toe edge, from the drawn section:
+        // top 50 → 65 over the toe, 65 → 50 over the heel, the base falling 30 over B.
+        const auto proprio = [&](double x) {
+            const double sopra = x <= Lv ? 50 + 15 * x / Lv : (x >= B - Lm ? 65 - 15 * (x - (B - Lm)) / Lm : 65.0);
+            return g * (sopra + 30 * x / B) / 1e6;
+        };
+        // Toe root: soil minus the slab.
+        const Forze toe = Somma(0, Lv, [&](double x) { return p(x) - proprio(x); });
         EXPECT_NEAR(r.MomentoSbalzoValle[3], toe.M, 1e-4 * std::abs(toe.M) + 1e-3) << k.M;
         EXPECT_NEAR(r.TaglioSbalzoValle[3], std::abs(toe.V), 1e-4 * std::abs(toe.V) + 1e-3) << k.M;
         for (int i = 1; i <= 3; ++i) {
-            const Forze s = Somma(0, i * Lv / 3, [&](double x) { return p(x) - g * 50 / 1e6; });
+            const Forze s = Somma(0, i * Lv / 3, [&](double x) { return p(x) - proprio(x); });
             EXPECT_NEAR(r.MomentiValle[i], s.M, 1e-4 * std::abs(s.M) + 1e-3) << k.M << " " << i;
             EXPECT_NEAR(r.TagliValle[i], s.V, 1e-4 * std::abs(s.V) + 1e-3) << k.M << " " << i;
         }
-        // Heel root: soil minus the slab (50 at the root rising to 80 at the end; 50 throughout
-        // by allowable stresses) and the block of 4000 kg at 0.8 m.
-        const auto spessore = [&](double x) { return k.ta ? 50.0 : 50 + 30 * (x - (B - Lm)) / Lm; };
-        const Forze heel = Somma(B, B - Lm, [&](double x) { return p(x) - g * spessore(x) / 1e6; });
+        // Heel root: soil minus the slab and the block of 4000 kg at 0.8 m.
+        const Forze heel = Somma(B, B - Lm, [&](double x) { return p(x) - proprio(x); });
         EXPECT_NEAR(r.MomentoSbalzoMonte[3], heel.M - 4000 * 0.8, 1e-4 * std::abs(heel.M) + 1e-3) << k.M;
         EXPECT_NEAR(r.TaglioSbalzoMonte[3], std::abs(heel.V - 4000), 1e-4 * std::abs(heel.V) + 1e-3) << k.M;
         // Heel sections: the blocks spread uniformly over the heel (the same moment at the root).
         for (int i = 1; i <= 7; ++i) {
             const double x = i * Lm / 7;
             const double qm = 2 * 4000 * 0.8 / (2.0 * 2.0);  // kg/m² giving 3200 kgm at the root
-            const Forze s = Somma(B, B - x, [&](double t) { return p(t) - g * 50 / 1e6 - qm / 1e4; });
+            const Forze s = Somma(B, B - x, [&](double t) { return p(t) - proprio(t) - qm / 1e4; });
             EXPECT_NEAR(r.MomentiMonte[i], s.M, 1e-4 * std::abs(s.M) + 1e-3) << k.M << " " << i;
             // The shear takes the blocks' weight pro rata instead of the uniform load's.
             EXPECT_NEAR(r.TagliMonte[i], s.V + qm * x / 100 - 4000 * x / Lm,
@@ -116,16 +122,33 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
     }
 }
 
-// A resultant behind the centre compresses the heel: B 300, N 30000, M −20000 (66.7 cm behind
-// the centre) gives 2.4 at the heel end over 250 cm, and the toe edge free (the extended diagram
-// stores −0.48 there). Earlier the signed eccentricity gave the toe 2.4 and the heel −0.48.
-TEST(PressioniMuro, RisultanteVersoMonteComprimeIlTallone) {
-    RisultatiMuro r = Base();
-    ASSERT_TRUE(CalcolaPressioni(r, -20000, 30000, 5));
-    EXPECT_NEAR(r.PressioneMin[5], 2.4, 1e-12);
-    EXPECT_NEAR(r.PressioneMax[5], -0.48, 1e-12);
-    EXPECT_NEAR(r.CompressioneBase[5], 250.0 / 300, 1e-12);
-    EXPECT_NEAR(r.DistanzaRisultante[5], 150 - 200.0 / 3, 1e-9);
+// A resultant outside the middle third on either side: B 200, N 15000 kg/m, e ∓45 cm. By the
+// equilibrium of the triangle 3u long at the edge the resultant leans to, u = 100 − 45 = 55 cm:
+// 2N/(3u·100) = 1.818 kg/cm² at that edge over 165 cm, 0 at the other edge. Earlier the lifted
+// edge kept the linear diagram carried past its zero, −0.386.
+TEST(PressioniMuro, BaseParzializzataSuiDueLati) {
+    const double B = 200, Lm = 100, N = 15000, pc = 2 * N / (3 * 55 * 100.0);
+    for (double e : {-45.0, 45.0}) {
+        for (bool ta : {false, true}) {  // the limit-state combinations and the allowable-stress slot
+            SCOPED_TRACE(ta);
+            RisultatiMuro r = Base(Lm);
+            r.Calcolo.Muro.LarghezzaFondazione = B;
+            ASSERT_TRUE(CalcolaPressioni(r, N * e / 100, N, 5, ta));
+            const double valle = e > 0 ? pc : 0, monte = e > 0 ? 0 : pc;
+            EXPECT_NEAR(r.PressioneMax[5], valle, 5e-13) << e;
+            EXPECT_NEAR(r.PressioneMin[5], monte, 5e-13) << e;
+            EXPECT_NEAR(r.PressioneMax[5] + r.PressioneMin[5], 1.818, 5e-4) << e;
+            EXPECT_NEAR(r.CompressioneBase[5], 165 / B, 1e-12) << e;
+            EXPECT_NEAR(r.DistanzaRisultante[5], 55, 1e-9) << e;
+            // The roots: toe root 70 cm and heel root 100 cm from the toe edge.
+            const auto p = [&](double x) {
+                const double s = e > 0 ? x : B - x;
+                return std::max(0.0, pc * (1 - s / 165));
+            };
+            EXPECT_NEAR(r.PressioneIncastroValle[5], p(70), 1e-12) << e;
+            EXPECT_NEAR(r.PressioneIncastroMonte[5], p(100), 1e-12) << e;
+        }
+    }
 }
 
 TEST(PressioniMuro, NoccioloBordiECantina) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "modules/retaining_wall/analysis/muro_analisi.h"
 #include "muro_prova_support.h"
@@ -167,6 +168,55 @@ TEST(StabilitaTAMuro, ForzaOrizzontaleInTestaSuiTagliEIMomenti) {
                                 Fo * (300 - d) / 100, 1e-6)
                         << Fo << " " << k;
         }
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The base checks by allowable stresses take the wall as drawn: B 320, heel 150, foot 55.5 on a
+// battered front (toe 114.5), foundation 50 at the toe edge and at the heel end and 60 under the
+// stem, 800 kg/m at the stem top. By hand, with Rankine's K_a = 1/3 on the vertical through the
+// heel end from the base to the ground, 60 + 300 cm (δ 0, no seismic action), at a third of it:
+// N = Σ W and the moment about the base centre Σ S·z + Fo·(60 + 300)/100 − Σ W·(x − B/2), each
+// weight at the centroid of its polygon (the foundation's drawn section, the stem's band and
+// batter, the soil over the heel down to the foundation's sloping top). Earlier the foundation
+// weighed B·hv and the ideal wall, the stem and the top force stood on hv.
+TEST(StabilitaTAMuro, BaseDelMuroComeDisegnato) {
+    DatiMuro d = prova::MuroSemplice();
+    d.MetodoCalcolo = d.Normativa = 0;
+    d.GradoSismicita = 2;
+    d.LarghezzaFondazione = 320;
+    d.LarghezzaSbalzoMonte = 150;
+    d.SpessorePiede = 55.5;
+    d.PendenzaEsterna = (55.5 - 30) / 300;
+    d.AltezzaFondCentro = 60;
+    d.ForzaOrizzontaleTesta = 800;
+    const RisultatiMuro r = AnalizzaMuro(d, prova::MaterialiMuro(d), OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    struct Peso {
+        double gamma;
+        std::vector<prova::PuntoProva> p;
+    };
+    const Peso pesi[] = {
+        {2500, {{140, 60}, {170, 60}, {170, 360}, {140, 360}}},                   // stem band
+        {2500, {{114.5, 60}, {140, 60}, {140, 360}}},                            // batter
+        {2500, {{0, 0}, {320, 0}, {320, 50}, {170, 60}, {114.5, 60}, {0, 50}}},  // foundation
+        {1800, {{170, 60}, {320, 50}, {320, 360}, {170, 360}}},                  // over the heel
+    };
+    const double h = 3.6, S = 0.5 * 1800 * h * h / 3, B = 3.2;
+    double N = 0, M = S * h / 3 + 800 * h;
+    for (const Peso& w : pesi) {
+        const prova::MisuraProva f = prova::Shoelace(w.p);
+        const double W = w.gamma * f.a / 10000;
+        N += W;
+        M -= W * (f.cx / 100 - B / 2);
+    }
+    EXPECT_NEAR(r.NormaleFondazione, N, 1e-6);
+    EXPECT_NEAR(r.MomentoFondazione, M, 2e-3 * S * h / 3);
+    EXPECT_NEAR(r.SpinteTA[2].Spinta, S, 2e-3 * S);
 }
 
 }  // namespace

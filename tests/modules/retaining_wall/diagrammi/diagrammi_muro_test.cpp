@@ -3,6 +3,7 @@
 // scale, zero-force walls (no division by a zero scale) and a real run of the example walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -169,8 +170,8 @@ TEST(DiagrammiMuro, SperoneAssiLivellati) {
 }
 
 // Fully compressed: a trapezoid whose end ordinates are σmax and σmin over the scale, all solid.
-// Partly compressed (3u < B): solid to the zero point at 3u from the toe, u from Mb/Nb worked
-// here, dotted beyond.
+// Partly compressed (3u < B): solid to the zero point at 3u from the compressed edge, 0 and
+// dotted beyond (the base out of contact carries nothing); from the toe or from the heel.
 TEST(DiagrammiMuro, PressioneSottoLaBase) {
     Caso c;
     const double B = c.d.LarghezzaFondazione;
@@ -187,15 +188,16 @@ TEST(DiagrammiMuro, PressioneSottoLaBase) {
     EXPECT_FALSE(g.Parzializzata);
     for (const auto& t : g.Pressioni) EXPECT_FALSE(t.Punteggiato);
 
-    // Partial compression: σ = 2·N/(3u) at the toe, 0 at 3u; σh extends the triangle to B.
+    // Partial compression: σ = 2·N/(3u) at the toe, 0 from 3u to the heel end.
     const double N = 30000, u = 85;  // cm from the toe
     ASSERT_LT(3 * u, B);
     const double e = (B / 2 - u) / 100;  // m
-    const double smax = 2 * N / (3 * u * 100), smin = smax * (1 - B / (3 * u));
+    const double smax = 2 * N / (3 * u * 100);
     c.r.SforzoNormaleBase[0] = N;
     c.r.MomentoBase[0] = N * e;
     c.r.PressioneMax[0] = smax;
-    c.r.PressioneMin[0] = smin;
+    c.r.PressioneMin[0] = 0;
+    c.r.CompressioneBase[0] = 3 * u / B;
     g = MisuraDiagrammaPressioniMuro(c.d, c.r, kW, kH);
     EXPECT_NEAR(g.DistanzaRisultante, u, 1e-9);
     ASSERT_TRUE(g.Parzializzata);
@@ -203,7 +205,7 @@ TEST(DiagrammiMuro, PressioneSottoLaBase) {
     EXPECT_NEAR(g.ChiusuraA.y, g.RiferimentoInizio.y, 1e-9);
     for (int j = 1; j <= 10; ++j) {
         const double x = j * B / 10;
-        const double sigma = smax * (1 - x / (3 * u));
+        const double sigma = std::max(0.0, smax * (1 - x / (3 * u)));
         EXPECT_NEAR(ordinata(j), sigma, 1e-9);
     }
     // The closing line starts at the last positive ordinate (station 5 of 10, before 3u).
@@ -216,6 +218,20 @@ TEST(DiagrammiMuro, PressioneSottoLaBase) {
             EXPECT_GT(std::max(t.a.x, t.b.x), g.RiferimentoInizio.x + 3 * u);
         }
     EXPECT_EQ(punteggiati, 2 * 5);  // stations 6 … 10, ordinate and outline each
+
+    // The mirror: the resultant toward the heel compresses 3u from the heel end; the scale
+    // comes from the heel's pressure.
+    c.r.PressioneMax[0] = 0;
+    c.r.PressioneMin[0] = smax;
+    c.r.MomentoBase[0] = -N * e;
+    g = MisuraDiagrammaPressioniMuro(c.d, c.r, kW, kH);
+    ASSERT_GT(g.ScalaPressioni, 0);
+    ASSERT_TRUE(g.Parzializzata);
+    EXPECT_NEAR(g.ChiusuraDa.x - g.RiferimentoInizio.x, B - 3 * u, 1e-9);
+    for (int j = 0; j <= 10; ++j) {
+        const double x = j * B / 10;
+        EXPECT_NEAR(ordinata(j), std::max(0.0, smax * (1 - (B - x) / (3 * u))), 1e-9) << j;
+    }
 }
 
 // The read-out at points placed from the scale: the stem foot gives M(n), the heel root MM(nm),
@@ -381,6 +397,45 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
             p2.save_png(std::string(out) + "/pres_" + std::string(d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1) == "gravità" ? "gravita" : d.TipoMuro.substr(d.TipoMuro.rfind(' ') + 1)) + ".png");
         }
     }
+}
+
+// A run whose base is partly compressed: the example cantilever wall on a base of 350 with a
+// 250 heel leans on its toe. The soil diagram under the base falls from the toe's pressure to 0
+// at 3u = (compressed share)·B and stays 0 to the heel end; nothing below the base line.
+TEST(DiagrammiMuro, BaseParzializzataDiUnaCorsa) {
+    DatiMuro d = DatiDemo("Muro a mensola");
+    d.LarghezzaSbalzoMonte = 250;
+    d.LarghezzaFondazione = 350;
+    DatiMateriali dm;
+    dm.Rck = 300, dm.Fyk = 4500, dm.Copriferro = 5, dm.CoeffOmog = 15;
+    dm.SigmaCAmm = 97.5, dm.SigmaFeAmm = 2600, dm.TauC0 = 6, dm.TauC1 = 18;
+    const RisultatiMuro r = AnalizzaMuro(d, CalcolaMateriali(dm), OpzioniMuro{});
+    ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+    const double q = r.CompressioneBase[0], B = d.LarghezzaFondazione;
+    ASSERT_GT(q, 0.5);
+    ASSERT_LT(q, 1);
+    EXPECT_EQ(r.PressioneMin[0], 0);
+    // The toe's pressure of the triangle that balances N of the governing combination (the one
+    // slot 0 repeats) at the resultant: 2N/(3u·100).
+    int g0 = 0;
+    for (int k = 1; k <= 7; ++k)
+        if (r.EccentricitaFond[k] == r.EccentricitaFond[0] && r.PressioneMax[k] == r.PressioneMax[0]) g0 = k;
+    ASSERT_GT(g0, 0);
+    const double u = q * B / 3;
+    EXPECT_NEAR(r.PressioneMax[0], 2 * r.NormaleBaseComb[g0] / (3 * u * 100), 1e-9);
+    platform::Surface p(kW, kH);
+    const auto g = Vista_DiagrammaPressioni(p, d, r, ContestoViste{});
+    ASSERT_GT(g.ScalaPressioni, 0);
+    ASSERT_TRUE(g.Parzializzata);
+    EXPECT_NEAR(g.ChiusuraA.x - g.RiferimentoInizio.x, q * B, 1e-9);
+    const int N = r.NumSezioniFondazione;
+    ASSERT_EQ(static_cast<int>(g.PuntiPressione.size()), N + 1);
+    for (int j = 0; j <= N; ++j) {
+        const double x = j * B / N;
+        const double ordinata = (g.RiferimentoInizio.y - g.PuntiPressione[j].y) * g.ScalaPressioni;
+        EXPECT_NEAR(ordinata, std::max(0.0, r.PressioneMax[0] * (1 - x / (q * B))), 1e-9) << j;
+    }
+    if (const char* out = std::getenv("DUNOR_PNG_MURO")) p.save_png(std::string(out) + "/pres_parzializzata.png");
 }
 
 }  // namespace

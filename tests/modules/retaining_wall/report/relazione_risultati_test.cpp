@@ -251,6 +251,9 @@ TEST_F(RelazioneRisultati, SafetyFactorsBelowOneRedAndCountedExactlyOneHolds) {
 TEST_F(RelazioneRisultati, SoilPressureTable) {
     r.CompressioneBase[3] = 1, r.CompressioneBase[5] = 0.5, r.CompressioneBase[7] = 0.7345;
     r.PressioneMax[3] = 1.234;
+    // Combination 5 compressed from the heel: the toe edge (PressioneMax) carries nothing, the
+    // maximum is the heel's.
+    r.PressioneMax[5] = 0, r.PressioneMin[5] = 1.818;
     r.MomentoSbalzoMonte[3] = 4567, r.TaglioSbalzoValle[5] = 890;
     for (const char* sistema : {"ST", "SI"}) {
         SCOPED_TRACE(sistema);
@@ -262,6 +265,8 @@ TEST_F(RelazioneRisultati, SoilPressureTable) {
         EXPECT_EQ(valore(t(4, 5)), "50.00");
         EXPECT_EQ(valore(t(5, 5)), "73.45");
         EXPECT_EQ(valore(t(3, 3)), "1.23");
+        EXPECT_EQ(valore(t(4, 3)), "1.82");
+        EXPECT_EQ(valore(t(4, 4)), "0.00");
         EXPECT_EQ(t(2, 3), s ? "{\\f1\\fs17 [daN/cm\xC2\xB2]}4" : "{\\f1\\fs17 [kg/cm\xC2\xB2]}5");
         EXPECT_EQ(valore(t(3, 7)), s ? "45.67" : "4567");
         EXPECT_EQ(t(2, 7), s ? "{\\f1\\fs17 [kN\xC2\xB7m]}7" : "{\\f1\\fs17 [kg\xC2\xB7m]}7");

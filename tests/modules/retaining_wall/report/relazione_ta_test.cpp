@@ -390,6 +390,11 @@ TEST_F(RelazioneMuroTA, ActionsChapterChecksAgainstLimitsWorkedHere) {
          [&] { r.PressioneMin[0] = 0, r.CompressioneBase[0] = 0.8125, r.PressioneIncastroValle[0] = 0; },
          {G("(~st,min)\t[kg/cm\xC2\xB2] 0\r\n"), "Percentuale di sezione compressa\t[%] 81,25\r\n", G("(~st,valle)\t[kg/cm\xC2\xB2] 0\r\n")},
          {}, {}},
+        // The record keeps the toe edge in PressioneMax: a base compressed from the heel prints
+        // the heel's pressure as the maximum.
+        {"base compressed from the heel",
+         [&] { r.PressioneMax[0] = 0, r.PressioneMin[0] = 1.818, r.CompressioneBase[0] = 0.825; },
+         {G("(~st,max)\t[kg/cm\xC2\xB2] 1,82\r\n"), G("(~st,min)\t[kg/cm\xC2\xB2] 0\r\n")}, {}, {}},
         {"fully compressed base", [] {}, {"Percentuale di sezione compressa\t[%] 100\r\n", G("(~st,min)\t[kg/cm\xC2\xB2] 0,40\r\n")}, {}, {}},
         {"gravity wall with a spur flag: no overhang, spur or shelf block",
          [&] {
