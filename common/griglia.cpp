@@ -54,9 +54,44 @@ std::string& rifiuto_mostrato() {
     return testo;
 }
 
+// A key refused on the grid or in its editor: a beep, and the column and the reason on the
+// status bar.
+void segnala_rifiuto(const platform::Grid& griglia, const std::string& perche) {
+    platform::Beep();
+    const std::string campo = campo_colonna(griglia);
+    rifiuto_mostrato() = campo.empty() ? perche : campo + ": " + perche;
+    ScriviBarraStato(rifiuto_mostrato());
+}
+
+// A key taken clears the refusal the status bar still shows.
+void togli_rifiuto() {
+    if (rifiuto_mostrato().empty()) return;
+    if (TestoPannello(4) == TestoBarraStato(rifiuto_mostrato())) ScriviBarraStato("");
+    rifiuto_mostrato().clear();
+}
+
+// Why the open editor of a cell refused `key`: the editors take what the grid takes, and refuse
+// besides a second separator, a second leading zero and a minus past the start.
+std::string perche_editore(const platform::Grid& griglia, int key, int indice) {
+    if (GrigliaAccettaCarattere(griglia.Name(), griglia.Col(), indice, 'A')) return "carattere non ammesso.";
+    if (key == '-')
+        return GrigliaAccettaMeno(griglia.Name(), griglia.Col(), indice) ? "il segno meno va solo all'inizio del valore."
+                                                                         : "valore negativo non ammesso.";
+    if (key == ',' || key == '.') return "il valore ha già il separatore decimale.";
+    if (key >= '0' && key <= '9') return "zero iniziale non ammesso.";
+    return "sono ammessi solo valori numerici.";
+}
+
 }  // namespace
 
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice) {
+    // From its first opening on, the editor's own refusals are told as the grid's are.
+    griglia.CellEditorKey = [&griglia, indice](int typed, int taken) {
+        if (taken == 0)
+            segnala_rifiuto(griglia, perche_editore(griglia, typed, indice));
+        else
+            togli_rifiuto();
+    };
     const bool abilitato = editor.Enabled();
     const bool blank = key >= 0 && key <= 32;
     const bool separatore = key == ',' || key == '.';
@@ -71,16 +106,10 @@ void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int&
                                    : key == '-'  ? "valore negativo non ammesso."
                                                  : "sono ammessi solo valori numerici.";
         key = 0;
-        platform::Beep();
-        const std::string campo = campo_colonna(griglia);
-        rifiuto_mostrato() = campo.empty() ? perche : campo + ": " + perche;
-        ScriviBarraStato(rifiuto_mostrato());
+        segnala_rifiuto(griglia, perche);
         return;
     }
-    if (!rifiuto_mostrato().empty()) {
-        if (TestoPannello(4) == TestoBarraStato(rifiuto_mostrato())) ScriviBarraStato("");
-        rifiuto_mostrato().clear();
-    }
+    togli_rifiuto();
     auto inizia = [&](const std::string& t) {
         editor.SetText(t);
         editor.SetSelStart(static_cast<int>(rt::len(t)));

@@ -21,7 +21,9 @@ namespace dunor {
 // value where the grid's column takes one, a character of a text column starts an empty value
 // (the window puts the character), a blank (or a double click) edits the old value. Any other
 // key is refused: key becomes 0, the editor is neither filled nor opened (the cell keeps its
-// value whole), a beep sounds and the status bar names the column and the reason.
+// value whole), a beep sounds and the status bar names the column and the reason. The same holds
+// in the open editor: a key its window's KeyPress refuses changes nothing, beeps and is named
+// on the status bar (Grid::CellEditorKey, set here).
 void FiltraTastoGriglia(platform::Grid& griglia, platform::TextBox& editor, int& key, int indice);
 // Enter or arrow down: next row; arrow up: previous row; Esc: the typed value is dropped.
 void NavigaGriglia(platform::Grid& griglia, platform::TextBox& editor, int key_code, int shift);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -93,6 +94,9 @@ EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::s
 
 EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::initializer_list<std::string_view> nomi,
                                        const FormatoArmature& formato) {
+    // A save of the bars killed half-way leaves its temporary beside the file: it goes as a
+    // project's goes when the project is opened.
+    rt::remove_stale_temporaries(file);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {false, std::string(kArmaturaNonTrovata)};
     try {

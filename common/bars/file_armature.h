@@ -82,7 +82,8 @@ struct EsitoCaricaArmatura {
 // the window's name; the body starts at the first "*Fe*" line. A missing file, or one of another
 // window, gives kArmaturaNonTrovata; a file without the "*Fe*" line changes nothing and no
 // message; a body that cannot be read whole gives the body reader's message. On failure nothing
-// changes.
+// changes. The temporaries that killed saves of the file left beside it are removed first, as
+// the project's reader does.
 EsitoCaricaArmatura CaricaFileArmature(const std::filesystem::path& file, std::string_view nome_finestra,
                                        const FormatoArmature& formato);
 // The same for a window whose line 2 may hold any of `nomi` (the wall: its kind or "Muro").

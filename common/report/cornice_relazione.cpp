@@ -101,6 +101,9 @@ std::string ScrittoreRelazione::U() const { return cornice.UMForza + "] "; }
 std::string ScrittoreRelazione::W(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0"); }
 std::string ScrittoreRelazione::W2(double v) { return rt::format_number(v, v == std::trunc(v) ? "0" : "0.0#"); }
 std::string ScrittoreRelazione::F(double v, const char* p) { return rt::format_number(v, p); }
+// Fifteen significant digits read a typed value back whole, and drop the last-place noise of a
+// unit change (100 · 4.505 m is 450.5 cm).
+std::string ScrittoreRelazione::D(double v) { return rt::number_text(v); }
 
 void ScrittoreRelazione::verifica(bool fallisce, bool conta) {
     segno = " < ";

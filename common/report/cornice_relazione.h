@@ -111,6 +111,9 @@ public:
     static std::string W(double v);
     static std::string W2(double v);
     static std::string F(double v, const char* pattern);
+    // An input as typed: every decimal it holds, none added ("2,25", "450,5", "3"), so that a
+    // report never shows a rounded value where the run used the typed one.
+    static std::string D(double v);
 
     // The check of the next line: a failure is counted (unless conta is false), the comparison
     // sign becomes " > " and the line is bold light red up to fine_riga.

@@ -804,8 +804,15 @@ void route_key(Form& form, Control* target, int key_code, int shift, int ascii) 
     if (ch != 0) {
         if (preview && form.KeyPress) form.KeyPress(ch);
         if (ch != 0) {
-            if (target) target->fire_key_press(ch);
-            else if (form.KeyPress) form.KeyPress(ch);
+            if (target) {
+                const int typed = ch;
+                target->fire_key_press(ch);
+                // A printable character a cell's editor took or refused: its grid is told.
+                if (typed >= 32 && typed != 127)
+                    if (Grid* g = cell_grid(form, target); g && g != target && g->CellEditorKey) g->CellEditorKey(typed, ch);
+            } else if (form.KeyPress) {
+                form.KeyPress(ch);
+            }
         }
         if (ch != 0 && target) target->key_char(ch);
     } else if (!cancelled && target) {

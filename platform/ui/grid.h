@@ -130,6 +130,9 @@ public:
     void add_cell_editor(Control& editor);
     bool has_cell_editors() const { return !editors_.empty(); }
     bool has_cell_editor(const Control& c) const;
+    // After an editor's KeyPress, the character typed and the one the editor took (0: refused),
+    // so that a key refused in an open editor is told as one refused on the grid is.
+    std::function<void(int typed, int taken)> CellEditorKey;
     bool editing_text() const { return editing_text_; }
     void set_editing_text(bool v) { editing_text_ = v; }
     // Tab (vbShiftMask in shift: Shift+Tab) as above; false when there is no next cell (the focus

@@ -9,6 +9,7 @@
 
 #include "common/materials/materiali.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
+#include "runtime/errors.h"
 #include "runtime/trap.h"
 
 namespace dunor {
@@ -223,12 +224,19 @@ RisultatiTrave AnalizzaTrave(const DatiTrave& d, const MaterialiCalcolo& m, cons
     if (!passo("02-Cr ", [&](int&) { distribuita = Cross(r); })) return fallita(kErrore);
     if (!distribuita) return fallita(r.Messaggio);
 
-    bool taglio = false;
+    bool taglio = false, troppi_ferri = false;
     ok = passo("02-Ar ", [&](int& cl) {
         cl = 2;
         Inviluppi(r);
         cl = 3;
-        ArmatureLongitudinali(r);
+        try {
+            ArmatureLongitudinali(r);
+        } catch (const rt::Error& e) {
+            // A steel area no section holds gives a bar count past any element's.
+            if (e.number() != rt::kOverflow) throw;
+            troppi_ferri = true;
+            return;
+        }
         cl = 9;
         taglio = ArmatureTaglio(r);
         if (!taglio) return;
@@ -242,6 +250,7 @@ RisultatiTrave AnalizzaTrave(const DatiTrave& d, const MaterialiCalcolo& m, cons
         EstensioniArmature(r);
     });
     if (!ok) return fallita(kErrore);
+    if (troppi_ferri) return fallita(kSezioneInsufficienteFlessione);
     if (!taglio) return fallita(r.Messaggio);
 
     // A number that is not finite is never shown as a result.

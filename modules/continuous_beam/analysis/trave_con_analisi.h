@@ -46,6 +46,10 @@ std::string ControllaValoriMateriali(const DatiTrave& d);
 // beam's values, then the constants m computed from them (MaterialiTrave).
 std::string ControllaMateriali(const DatiTrave& d, const MaterialiCalcolo& m);
 
+// The message of a run whose bending steel no section of the beam can hold.
+inline constexpr const char* kSezioneInsufficienteFlessione =
+    "Sezione insufficiente per l'armatura a flessione: i ferri necessari non entrano nella trave.";
+
 // The whole analysis and design with the design constants m (MaterialiTrave of d), which the
 // record keeps in MaterialiProgetto for everything that checks the design again. On failure
 // Riuscito is false, Messaggio says why (Italian) and nothing else in the record is to be read.

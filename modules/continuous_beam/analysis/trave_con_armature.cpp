@@ -9,6 +9,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/service/momento_ta.h"
 #include "modules/continuous_beam/analysis/trave_con_fasi.h"
+#include "runtime/checked.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -52,16 +53,17 @@ std::string RiempiArmatura(const RisultatiTrave& r, double As, double Wl, bool m
     const double c = r.Parametri.Copriferro;
     // Start at most one above the count of the larger bars that fits the width on its own: a
     // count above it never fits with the smaller bars added, and an enormous steel area would
-    // otherwise be walked down one bar at a time. The counts stay within an int.
+    // otherwise be walked down one bar at a time. A count past any element's (an area no
+    // section carries) stops the run.
     const double entrano = std::max(std::floor((Wl - 2 * c + 3) / (3 + f1)) + 1, 0.0);
     double conta = std::floor(As / A1) + 1;
     if (!(conta >= 1)) conta = 1;
     if (minimo_due) conta = std::max(conta, 2.0);
-    int N1 = static_cast<int>(std::min(conta, std::min(entrano, 1e6)));
+    int N1 = static_cast<int>(rt::count_or_raise(std::min(conta, entrano)));
     for (;;) {
         const std::string t1 = std::to_string(N1) + T1;
         const double resto = (As - (N1 > 0 ? AreaFerri(t1) : 0)) / A2;
-        const int N2 = resto > 0 ? static_cast<int>(std::min(std::trunc(resto), 1e6)) + 1 : 0;
+        const int N2 = resto > 0 ? static_cast<int>(rt::count_or_raise(resto)) + 1 : 0;
         const std::string t2 = std::to_string(N2) + T2;
         if (N1 <= 0) return N2 > 0 ? t2 : "";
         const double larghezza = 2 * c + 3 * (N1 + N2 - 1) + N1 * f1 + N2 * f2;

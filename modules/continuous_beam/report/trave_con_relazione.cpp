@@ -221,9 +221,9 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tab(481);
         w.testo("Campate\t[n.] " + w.F(n, "0") + "\r\n");
         w.tab(510);
-        w.testo("Coeff. di omogeneizzazione\t" + w.F(m.CoeffOmog, "0") + "\r\n");
+        w.testo("Coeff. di omogeneizzazione\t" + w.D(m.CoeffOmog) + "\r\n");
         w.tab(475);
-        w.testo("Copriferro\t[cm] " + w.W(m.Copriferro) + "\r\n\r\n");
+        w.testo("Copriferro\t[cm] " + w.D(m.Copriferro) + "\r\n\r\n");
         w.tab(510);
         w.testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
         w.tab(500 + w.TS());

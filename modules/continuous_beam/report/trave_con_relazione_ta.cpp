@@ -45,20 +45,20 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.tab(481);
         w.testo("Campate\t[n.] " + w.F(n, "0") + "\r\n");
         w.tab(475);
-        w.testo("Copriferro\t[cm] " + w.W(m.Copriferro) + "\r\n");
+        w.testo("Copriferro\t[cm] " + w.D(m.Copriferro) + "\r\n");
         w.tab(510);
-        w.testo("Coeff. di omogeneizzazione\t" + w.F(m.CoeffOmog, "0") + "\r\n\r\n");
+        w.testo("Coeff. di omogeneizzazione\t" + w.D(m.CoeffOmog) + "\r\n\r\n");
         w.testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.F(m.Rck, "0") + "\r\n");
-        w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.W(m.SigmaCAmm) + "\r\n\r\n");
+        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
+        w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.D(m.SigmaCAmm) + "\r\n\r\n");
         w.tab(510);
         w.testo("Tipo di acciaio\t" + m.TipoAcciaio + "\r\n");
         w.tab(500 + w.TS());
-        w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.W(m.SigmaFeAmm) + "\r\n");
-        w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.F(m.TauC0, "0.0") + "\r\n");
-        w.testo("Tensione tang. massima da taglio\t" + w.Ucm2() + w.F(m.TauC1, "0.0") + "\r\n");
-        w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.F(m.TauTorsione, "0.0") + "\r\n");
+        w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.D(m.SigmaFeAmm) + "\r\n");
+        w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.D(m.TauC0) + "\r\n");
+        w.testo("Tensione tang. massima da taglio\t" + w.Ucm2() + w.D(m.TauC1) + "\r\n");
+        w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.D(m.TauTorsione) + "\r\n");
         w.acapo(3);
     });
     w.passo(15, [&] {

@@ -27,6 +27,8 @@ int caratteri(std::string_view s) {
 }
 
 std::string f0(double v) { return rt::format_number(v, "0"); }
+// A value the user typed (a size, a load, a position): as typed, every decimal kept.
+std::string digitato(double v) { return rt::number_text(v); }
 
 // A text cell: the escaped text in 8.5-point Verdana after n blanks.
 std::string cella(std::string_view testo, int n, const char* dim = "\\fs17") {
@@ -43,9 +45,9 @@ const std::string kVuota = "\r";
 const std::string kDitto = "{\\dn2\\fs12 \"}";
 
 
-// A number cell right-aligned by the load rule.
-std::string numero(double v, int base, const char* dim = "\\fs17") {
-    const std::string t = f0(v);
+// A number cell right-aligned by the load rule: a computed value whole, a typed one as typed.
+std::string numero(double v, int base, const char* dim = "\\fs17", bool come_digitato = false) {
+    const std::string t = come_digitato ? digitato(v) : f0(v);
     return cella(t, SpaziAllineamento(base, 9, caratteri(t)), dim);
 }
 
@@ -117,8 +119,8 @@ void TabelleTrave::Geometria() {
     T(7, 2) = cella_rtf("[cm" + apice("4") + "]", 5);
     T(8, 2) = kVuota;
     T(8, 3) = kVuota;
-    auto geo = [](double v) {
-        const std::string s = f0(v);
+    auto geo = [](double v, bool come_digitato = true) {
+        const std::string s = come_digitato ? digitato(v) : f0(v);
         return cella(s, SpaziAllineamento(9, 7, caratteri(s)));
     };
     int riga = 4;
@@ -131,7 +133,7 @@ void TabelleTrave::Geometria() {
         T(4, riga) = geo(100 * cs.BaseMaggiore);
         T(5, riga) = geo(100 * cs.AltezzaAla);
         T(6, riga) = geo(100 * cs.AltezzaTotale);
-        T(7, riga) = geo(100000000 * (u(i) < r.InerziaSezione.size() ? r.InerziaSezione[u(i)] : 0));
+        T(7, riga) = geo(100000000 * (u(i) < r.InerziaSezione.size() ? r.InerziaSezione[u(i)] : 0), false);
         const int tipo = u(i) < r.TipoSezione.size() ? r.TipoSezione[u(i)] : 0;
         if (tipo == 1) T(8, riga) = cella("\"R\"", 7);
         else if (tipo == 2) T(8, riga) = cella("\"T\"", 7);
@@ -286,10 +288,11 @@ void TabelleTrave::Carichi(char tipo, char versione) {
                 const double v = versione == 'd' ? vd : (fat != 0 ? vd / fat : vd);
                 T(1, riga) = cella(std::to_string(g), m.sp_numero);
                 T(2, riga) = cella_rtf("G" + pedice(std::to_string(g) + std::string(1, L) + ",perm"), m.sp_perm);
-                T(3, riga) = numero(v, m.base_valore);
-                T(4, riga) = numero(v, m.base_valore);
+                const bool digitati = versione != 'd';
+                T(3, riga) = numero(v, m.base_valore, "\\fs17", digitati);
+                T(4, riga) = numero(v, m.base_valore, "\\fs17", digitati);
                 T(5, riga) = numero(0, m.base_dist);
-                T(6, riga) = numero(100 * cs.LuceCampata, m.base_dist);
+                T(6, riga) = numero(100 * cs.LuceCampata, m.base_dist, "\\fs17", true);
                 if (C == 8) {
                     T(7, riga) = numero(1, m.base_codice);
                     T(8, riga) = cella("No", 8);
@@ -328,10 +331,11 @@ void TabelleTrave::Carichi(char tipo, char versione) {
             int col = 1;
             T(col++, riga) = cella(std::to_string(tipo == 'Q' ? 2 + j : j), m.sp_numero);
             T(col++, riga) = cella_tipo(nome, codice);
-            T(col++, riga) = numero(v, m.base_valore);
-            if (tipo == 'Q') T(col++, riga) = numero(v2, m.base_valore);
-            T(col++, riga) = numero(100 * dist, m.base_dist);
-            if (tipo == 'Q') T(col++, riga) = numero(100 * amp, m.base_dist);
+            const bool digitati = versione != 'd';
+            T(col++, riga) = numero(v, m.base_valore, "\\fs17", digitati);
+            if (tipo == 'Q') T(col++, riga) = numero(v2, m.base_valore, "\\fs17", digitati);
+            T(col++, riga) = numero(100 * dist, m.base_dist, "\\fs17", true);
+            if (tipo == 'Q') T(col++, riga) = numero(100 * amp, m.base_dist, "\\fs17", true);
             if (col <= C) {
                 T(col++, riga) = numero(codice, m.base_codice);
                 T(col++, riga) = cella(favorevole(fav), tipo == 'Q' ? 8 : m.sp_favorevole);

@@ -13,6 +13,7 @@
 #include "common/util/vettori.h"
 #include "modules/floor_slab/analysis/solaio_progetto_calcolo.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
+#include "runtime/checked.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
@@ -145,7 +146,9 @@ bool ArmaturaRipartizione(ProgettoSolaio& p, double FiMinRipart, double AreaInfM
     const double Ar = 0.2 * AreaInfMax / InterasseTravetti;  // cm² per metre
     for (int j = indice_diametro(p, FiMinRipart); j >= 1 && j <= p.NumDiametri; ++j) {
         const double passo = Ar > 0 ? std::floor(100 * p.AreeDiametri[u(j)] / Ar) : 30;
-        int s = static_cast<int>(std::min(passo, 30.0));
+        // A spacing that is no number (a steel area past any measure) is none: the next
+        // diameter, then the message.
+        int s = static_cast<int>(rt::checked_count(std::min(passo, 30.0)).value_or(0));
         s -= s % 5;
         if (s < 15) continue;
         p.ArmRipartizione = std::string(rt::kDiameterSign) + std::to_string(p.Diametri[u(j)]) + "/" +

@@ -64,13 +64,13 @@ public:
         tab(500 - 19);
         testo("Campate\t[n.] " + F(r.n, "0") + "\r\n");
         tab(500 - 25);
-        testo("Interasse Travetti\t[cm] " + W(cm(s.InterasseTravetti)) + "\r\n");
-        testo("Spessore Travetti\t[cm] " + W(cm(s.LarghezzaNervatura)) + "\r\n");
-        testo("Spessore Soletta\t[cm] " + W(cm(s.SpessoreSoletta)) + "\r\n");
-        testo("Larghezza fascia piena\t[cm] " + W(s.FasciaPiena) + "\r\n");
-        testo("Copriferro\t[cm] " + W(s.Copriferro) + "\r\n");
+        testo("Interasse Travetti\t[cm] " + D(cm(s.InterasseTravetti)) + "\r\n");
+        testo("Spessore Travetti\t[cm] " + D(cm(s.LarghezzaNervatura)) + "\r\n");
+        testo("Spessore Soletta\t[cm] " + D(cm(s.SpessoreSoletta)) + "\r\n");
+        testo("Larghezza fascia piena\t[cm] " + D(s.FasciaPiena) + "\r\n");
+        testo("Copriferro\t[cm] " + D(s.Copriferro) + "\r\n");
         tab(510);
-        testo("Coeff. di omogeneizzazione\t" + F(s.CoeffOmog > 0 ? s.CoeffOmog : m.CoeffOmog, "0"));
+        testo("Coeff. di omogeneizzazione\t" + D(s.CoeffOmog > 0 ? s.CoeffOmog : m.CoeffOmog));
         acapo(2);
         testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
     }
@@ -391,12 +391,12 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
     w.passo(11, [&] {
         w.geometria();
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.F(m.Rck, "0") + "\r\n");
-        w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.W(sigma_c) + "\r\n");
-        w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.W(sigma_f) + "\r\n");
-        w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.F(s.TauC0, "0.0") + "\r\n");
-        w.testo("Tensione tang. massima da taglio\t" + w.Ucm2() + w.F(s.TauC1, "0.0") + "\r\n");
-        w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.F(s.TauTorsione, "0.0"));
+        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
+        w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.D(sigma_c) + "\r\n");
+        w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.D(sigma_f) + "\r\n");
+        w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.D(s.TauC0) + "\r\n");
+        w.testo("Tensione tang. massima da taglio\t" + w.Ucm2() + w.D(s.TauC1) + "\r\n");
+        w.testo("Tensione tang. da taglio e torsione\t" + w.Ucm2() + w.D(s.TauTorsione));
         w.acapo(2);
     });
     w.passo(12, [&] {

@@ -185,14 +185,15 @@ void TabelleSolaio::TabellaCarichi(bool ta) {
             if ((i == 0 && !sx) || (i == n + 1 && !dx)) continue;
             T(1, riga) = i == 0 ? cella("sbalzo sx", 3) : i == n + 1 ? cella("sbalzo dx", 3) : cella(std::to_string(i), 9);
             const double luce = i == 0 ? r.LuceSbalzoSin : i == n + 1 ? r.LuceSbalzoDes : k * at(s.LuceCampata, i);
-            T(2, riga) = dato(F(luce, "0"), Pg);
-            T(3, riga) = dato(F(k * s.AltezzaSolaio, "0.0"), Pg);
+            // The span, the depth and the characteristic loads as typed; the design loads computed.
+            T(2, riga) = dato(rt::number_text(luce), Pg);
+            T(3, riga) = dato(rt::number_text(k * s.AltezzaSolaio), Pg);
             // The joist's own second moment (the analysis keeps it per metre of width).
             const double I = at(r.InerziaSezione, i) * (s.InMetri ? s.InterasseTravetti : s.InterasseTravetti / 100);
             T(4, riga) = dato(F(I * 1e8, "0"), Pi);
-            T(5, riga) = dato(F(at(r.CaricoG1Car, i), "0.0"), Pc);
-            T(6, riga) = dato(F(at(r.CaricoG2Car, i), "0.0"), Pc);
-            T(7, riga) = dato(F(at(r.CaricoQCar, i), "0"), Pc);
+            T(5, riga) = dato(rt::number_text(at(r.CaricoG1Car, i)), Pc);
+            T(6, riga) = dato(rt::number_text(at(r.CaricoG2Car, i)), Pc);
+            T(7, riga) = dato(rt::number_text(at(r.CaricoQCar, i)), Pc);
             if (!ta) {
                 T(8, riga) = dato(F(at(r.CaricoG1Calc, i), "0.0"), Pc);
                 T(9, riga) = dato(F(at(r.CaricoG2Calc, i), "0.0"), Pc);

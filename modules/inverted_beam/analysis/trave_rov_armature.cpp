@@ -8,6 +8,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/util/vettori.h"
 #include "modules/inverted_beam/analysis/trave_rov_progetto.h"
+#include "runtime/checked.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -41,7 +42,7 @@ std::string FerriMomento(const RisultatiTraveRov& r, double M, double H, double 
     const double R = 100 * 1000 * std::fabs(M) / (r.Parametri.SigmaFeAmm * 0.9 * (100 * H - c)) - sottrai;
     if (!(R > 0)) return "";
     const double A1 = r.AreeDiametri[u(r.IndiceFiPrinc)];
-    return RiempiFerriRov(r, R, W, 1 + static_cast<int>(std::floor(R / A1)));
+    return RiempiFerriRov(r, R, W, 1 + static_cast<int>(rt::count_or_raise(R / A1)));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ std::string RiempiFerriRov(const RisultatiTraveRov& r, double R, double W, int n
         double resto = (R - AreaFerri(primo)) / A2;
         if (resto > 0) resto = 1 + std::floor(resto);
         larghezza = 2 * c + 3 * (n + resto - 1) + f1 * n + f2 * resto;
-        const std::string secondo = resto > 0 ? Gruppo(r, static_cast<long long>(resto), i2) : "";
+        const std::string secondo = resto > 0 ? Gruppo(r, rt::count_or_raise(resto), i2) : "";
         stringa = resto > 0 ? primo + "+" + secondo : primo;
         if (n <= 0) {
             stringa = secondo;
@@ -88,8 +89,8 @@ void StringheFerri(RisultatiTraveRov& r) {
             r.ArmInferiore[u(j)] = Gruppo(r, 2, i1);
         } else {
             const double nA = ArrotondaEccesso(R / A1), nB = ArrotondaEccesso(R / A2);
-            r.ArmInferiore[u(j)] = nA * A1 < nB * A2 ? Gruppo(r, static_cast<long long>(nA), i1)
-                                                     : Gruppo(r, static_cast<long long>(nB), i2);
+            r.ArmInferiore[u(j)] = nA * A1 < nB * A2 ? Gruppo(r, rt::count_or_raise(nA), i1)
+                                                     : Gruppo(r, rt::count_or_raise(nB), i2);
         }
     }
     // The end columns: a cantilever not higher than its span carries the column's bars on.

@@ -103,7 +103,7 @@ public:
     }
     void elastici(int dopo) {
         riga(Ts(), "Costante di sottofondo del terreno", c.UMForza + "/cm\xC2\xB3] ",
-             F(r.Parametri.CostanteElastica, "0.00"));
+             D(r.Parametri.CostanteElastica));
         // The width the soil reacts on (widest flange and the lean concrete's two projections):
         // with the constant it gives the soil's stiffness, for the equilibrium by hand.
         riga(-17, "Larghezza di appoggio sul terreno", "[m] ", F(r.LarghezzaFondazione, "0.00"));
@@ -280,8 +280,8 @@ void dati_sl(ScrittoreRov& w) {
     const MaterialiCalcolo& m = w.m;
     const ParametriTraveRov& p = w.r.Parametri;
     w.capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
-    w.riga(10, "Coeff. di omogeneizzazione", "", w.F(p.CoeffOmog, "0"));
-    w.riga(-25, "Copriferro", "[cm] ", w.W(p.Copriferro));
+    w.riga(10, "Coeff. di omogeneizzazione", "", w.D(p.CoeffOmog));
+    w.riga(-25, "Copriferro", "[cm] ", w.D(p.Copriferro));
     w.elastici(1);
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
     w.tab(500 + w.Ts());
@@ -376,7 +376,7 @@ void verifiche_sl(ScrittoreRov& w) {
     controllo(w, r.PressioneMax > r.Parametri.CaricoLimite, [&] {
         w.tab(500 + w.Ts());
         w.simbolica("Tensione massima nel terreno " + L + " (", "s", "t max", ")");
-        w.testo("\t" + w.Ucm2() + w.F(r.PressioneMax, "0.00") + w.segno + w.F(r.Parametri.CaricoLimite, "0.0"));
+        w.testo("\t" + w.Ucm2() + w.F(r.PressioneMax, "0.00") + w.segno + w.D(r.Parametri.CaricoLimite));
         w.acapo(3);
     });
 }
@@ -436,16 +436,16 @@ void dati_ta(ScrittoreRov& w) {
     const ParametriTraveRov& p = w.r.Parametri;
     const MaterialiCalcolo& m = w.m;
     w.capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
-    w.riga(10, "Coeff. di omogeneizzazione", "", w.F(p.CoeffOmog, "0"));
+    w.riga(10, "Coeff. di omogeneizzazione", "", w.D(p.CoeffOmog));
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
-    w.riga(w.Ts(), "Rresistenza caratteristica cubica", w.Ucm2(), w.F(m.Rck, "0"));
-    w.riga(w.Ts(), "Tensione ammissibile del cls", w.Ucm2(), w.W(p.SigmaCAmm));
-    w.riga(w.Ts(), "Tensione ammissibile dell'acciaio", w.Ucm2(), w.W(p.SigmaFeAmm));
-    w.riga(w.Ts(), "Tensione limite del terreno", w.Ucm2(), w.F(p.CaricoLimite, "0.0"));
-    w.riga(w.Ts(), "Tensione tang. minima da taglio", w.Ucm2(), w.F(p.TauC0, "0.0"));
-    w.riga(w.Ts(), "Tensione tang. massima da taglio", w.Ucm2(), w.F(p.TauC1, "0.0"));
-    w.riga(w.Ts(), "Tensione tang. da taglio e torsione", w.Ucm2(), w.F(p.TauTorsione, "0.0"));
-    w.riga(-25, "Copriferro", "[cm] ", w.W(p.Copriferro));
+    w.riga(w.Ts(), "Rresistenza caratteristica cubica", w.Ucm2(), w.D(m.Rck));
+    w.riga(w.Ts(), "Tensione ammissibile del cls", w.Ucm2(), w.D(p.SigmaCAmm));
+    w.riga(w.Ts(), "Tensione ammissibile dell'acciaio", w.Ucm2(), w.D(p.SigmaFeAmm));
+    w.riga(w.Ts(), "Tensione limite del terreno", w.Ucm2(), w.D(p.CaricoLimite));
+    w.riga(w.Ts(), "Tensione tang. minima da taglio", w.Ucm2(), w.D(p.TauC0));
+    w.riga(w.Ts(), "Tensione tang. massima da taglio", w.Ucm2(), w.D(p.TauC1));
+    w.riga(w.Ts(), "Tensione tang. da taglio e torsione", w.Ucm2(), w.D(p.TauTorsione));
+    w.riga(-25, "Copriferro", "[cm] ", w.D(p.Copriferro));
     w.elastici(2);
     w.titoletto("   SEZIONI E PESO PROPRIO");
     w.tabelle.TabellaGeometria_TA();

@@ -132,11 +132,11 @@ void TabelleTraveRov::Geometria(bool sl) {
         if (sx || dx) T(1, riga) = cella(sx ? "sb.sx" : "sb.dx", 7 - d);
         else T(1, riga) = cella(std::to_string(i), 10 - d);
         const double B = 8 - d;
-        T(2, riga) = valore(F(cm * at(t.LuceCampata, i), "0"), B);
-        T(3, riga) = valore(F(cm * at(t.BaseAnima, i), "0"), B);
-        T(4, riga) = valore(F(cm * at(t.BaseMaggiore, i), "0"), B);
-        T(5, riga) = valore(F(cm * at(t.AltezzaAla, i), "0"), B);
-        T(6, riga) = valore(F(cm * at(t.AltezzaTotale, i), "0"), B);
+        T(2, riga) = valore(rt::number_text(cm * at(t.LuceCampata, i)), B);
+        T(3, riga) = valore(rt::number_text(cm * at(t.BaseAnima, i)), B);
+        T(4, riga) = valore(rt::number_text(cm * at(t.BaseMaggiore, i)), B);
+        T(5, riga) = valore(rt::number_text(cm * at(t.AltezzaAla, i)), B);
+        T(6, riga) = valore(rt::number_text(cm * at(t.AltezzaTotale, i)), B);
         const double J = at(r.InerziaSezione, i);
         T(7, riga) = cella(F(J, "0.000000"), (4 - d) - ((caratteri(F(J, "0")) - 1) % 8));
         const int tipo = at(r.TipoSezione, i);

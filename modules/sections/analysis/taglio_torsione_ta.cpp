@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/sections/analysis/geo_per_taglio.h"
+#include "runtime/checked.h"
 #include "runtime/format.h"
 
 namespace dunor::sez {
@@ -76,7 +77,8 @@ EsitoTaglioTA VerificaTaglio(const DatiTaglioTA& d) {
     if (V != 0) {
         const double larg = xmax - xmin;
         const double k = larg > 0 ? 3 * std::pow(tau, 0.8) / larg : 0;
-        int n = static_cast<int>(100 * k);
+        // The scale of the drawn diagram: a stress past any measure takes the largest one.
+        int n = static_cast<int>(rt::checked_count(100 * k).value_or(rt::kMaxCount));
         if (n > 5 && n % 5 != 0) n = (n / 5 + 1) * 5;
         g.Scala = n / 100.0;
         if (g.Scala == 0) g.Scala = 0.01;

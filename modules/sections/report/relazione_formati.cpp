@@ -6,6 +6,7 @@
 #include "modules/sections/report/relazione_interno.h"
 #include "platform/draw/surface.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 
 namespace dunor::relazione_sezione {
 
@@ -27,6 +28,8 @@ std::string Intero(double v) {
     return intero(v) ? rt::format_number(std::round(v), "0") : rt::format_number(v, "0.0");
 }
 std::string Millimetri(double cm) { return Intero(cm * 10); }
+// Fifteen significant digits give the typed text back and drop the noise of a unit change.
+std::string Digitato(double v) { return rt::number_text(v); }
 
 std::string DataRelazione(int giorno, int mese, int anno, bool abbreviata) {
     static constexpr const char* kMesi[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",

@@ -21,7 +21,7 @@ void dimensioni(Scrittore& w) {
     const bool legno = w.variante == Variante::Legno;
     const std::string k = trim(legno ? d.TipoSezione : p.Nome);
     auto mm = [&](const char* etichetta, double v) {
-        w.testo(std::string(etichetta) + "\t[mm] " + Millimetri(v));
+        w.testo(std::string(etichetta) + "\t[mm] " + Digitato(10 * v));
         w.fine_riga();
     };
     auto cm = [&](const char* etichetta, const std::string& v) {
@@ -36,8 +36,8 @@ void dimensioni(Scrittore& w) {
         mm("Spessore anima", p.SpessoreAnima);
     };
     if (k == "rettangolare") {
-        cm(legno ? "Base (b)" : "Base", Intero(d.BaseInferiore));
-        cm(legno ? "Altezza (h)" : "Altezza", Intero(d.Altezza));
+        cm(legno ? "Base (b)" : "Base", Digitato(d.BaseInferiore));
+        cm(legno ? "Altezza (h)" : "Altezza", Digitato(d.Altezza));
     } else if (k == "T" || k == "a L" || k == "L" || k == "a C" || k == "U" || k == "UPN" || k == "UAP") {
         profilo_t();
     } else if (k == "HSD" || k == "a doppio T") {
@@ -50,45 +50,45 @@ void dimensioni(Scrittore& w) {
         mm("Spessore ala inferiore", p.SpessoreAlaInf);
         mm("Dimensione proiezione saldatura", p.RaggioRaccordo);
     } else if (k == "circolare") {
-        cm("Diametro sezione", Intero(p.Altezza));
+        cm("Diametro sezione", Digitato(p.Altezza));
     } else if (ta && k == "anulare") {
         // the allowable-stress report states the ring in centimetres
-        cm("Diametro sezione", Intero(p.Altezza));
-        cm("Spessore sezione", Intero(p.SpessoreAnima));
+        cm("Diametro sezione", Digitato(p.Altezza));
+        cm("Spessore sezione", Digitato(p.SpessoreAnima));
     } else if (!ta && (k == "anulare" || k == "Tubi")) {
         w.tab(w.TabBase - 28);
         mm("Diametro sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAnima);
     } else if (k == (legno ? "anulare asimmetrica" : "anulare asimm")) {
-        cm("Diametro esterno", Intero(2 * p.RaggioRaccordo));
-        cm("Diametro interno", Intero(2 * p.RaggioBordo));
-        cm("Eccentricit\xC3\xA0 sezione", Intero(p.DistBaricentroX));
+        cm("Diametro esterno", Digitato(2 * p.RaggioRaccordo));
+        cm("Diametro interno", Digitato(2 * p.RaggioBordo));
+        cm("Eccentricit\xC3\xA0 sezione", Digitato(p.DistBaricentroX));
     } else if (ta && k == "scatolare") {
-        cm("Base sezione", Intero(p.Base));
-        cm("Altezza sezione", Intero(p.Altezza));
-        cm("Spessore sezione", Intero(p.SpessoreAla));
+        cm("Base sezione", Digitato(p.Base));
+        cm("Altezza sezione", Digitato(p.Altezza));
+        cm("Spessore sezione", Digitato(p.SpessoreAla));
     } else if (!ta && (k == "scatolare" || k == "Scat Quad" || k == "Scat Rett")) {
         w.tab(w.TabBase - 28);
         mm("Base sezione", p.Base);
         mm("Altezza sezione", p.Altezza);
         mm("Spessore sezione", p.SpessoreAla);
     } else if (k == (legno ? "scatolare asimmetrica" : "scatolare asimm")) {
-        cm("Base sezione", Intero(p.Base));
-        cm("Altezza sezione", Intero(p.Altezza));
-        cm("Spessore superiore", Intero(p.SpessoreAlaSup));
-        cm("Spessore inferiore", Intero(p.SpessoreAlaInf));
-        cm("Spessore sinistro", Intero(p.SpessoreSin));
-        cm("Spessore destro", Intero(p.SpessoreDes));
+        cm("Base sezione", Digitato(p.Base));
+        cm("Altezza sezione", Digitato(p.Altezza));
+        cm("Spessore superiore", Digitato(p.SpessoreAlaSup));
+        cm("Spessore inferiore", Digitato(p.SpessoreAlaInf));
+        cm("Spessore sinistro", Digitato(p.SpessoreSin));
+        cm("Spessore destro", Digitato(p.SpessoreDes));
     } else if (k == "poligonale") {
         cm("Numero lati", F(p.NumLati, "0"));
-        cm("Dimensione lato", intero_o_2(p.Base));
+        cm("Dimensione lato", Digitato(p.Base));
     } else if (k == "poligonale cava") {
         cm("Numero lati", F(p.NumLati, "0"));
-        cm("Lato esterno", intero_o_2(p.Base));
+        cm("Lato esterno", Digitato(p.Base));
         const double interno =
             p.NumLati > 0 ? 2 * p.RaggioBordo * std::tan(std::numbers::pi / p.NumLati) : 0.0;
         cm("Lato interno", intero_o_2(interno));
-        cm("Spessore", Intero(p.SpessoreAla));
+        cm("Spessore", Digitato(p.SpessoreAla));
     } else if (k == "generica") {
     } else if (!p.Nome.empty() && (trim(p.Nome)[0] == 'I' || trim(p.Nome)[0] == 'H')) {
         profilo_t();
@@ -204,9 +204,9 @@ void Capitolo_Geometria(Scrittore& w) {
         }
         w.fine_riga();
         w.tab(w.TabBase - 25);
-        w.testo("Copriferro superiore\t[cm] " + Intero(d.CopriferroSup));
+        w.testo("Copriferro superiore\t[cm] " + Digitato(d.CopriferroSup));
         w.fine_riga();
-        w.testo("Copriferro inferiore\t[cm] " + Intero(d.CopriferroInf));
+        w.testo("Copriferro inferiore\t[cm] " + Digitato(d.CopriferroInf));
         w.fine_riga();
         w.acapo(1);
     }

@@ -241,6 +241,8 @@ std::string NomeFileRelazione(const std::string& NomeFile, const std::string& No
 std::string Intero(double v);
 // A dimension stored in cm printed in mm with the whole test.
 std::string Millimetri(double cm);
+// A value the user typed (a size, a cover, an action): as typed, every decimal it holds.
+std::string Digitato(double v);
 // "dd mmm yyyy" (abbreviata) or "dd mmmm yyyy" with the Italian month names.
 std::string DataRelazione(int giorno, int mese, int anno, bool abbreviata);
 // The width of a text in Verdana 10 pt, in pixels of 15 twips.

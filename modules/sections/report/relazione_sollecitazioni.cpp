@@ -25,17 +25,16 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
     w.sottolineato(true);
     w.testo(std::string("SOLLECITAZIONI") + (w.variante != Variante::Legno && d.EscludiFerri == 0 ? " E ARMATURE" : ""));
     w.acapo(2);
-    // A design moment is tested whole in force·cm, before the division by 100.
+    // A design moment as typed: held in force·cm, printed in force·m.
     auto momento = [&](const std::string& etichetta, const char* ped, double Ecm) {
         if (Ecm == 0) return;
         w.tab(w.TabBase - 47);
-        const bool intero = std::fabs(Ecm - std::round(Ecm)) < 1e-9;
-        w.riga(etichetta, "", ped, w.Um(), F(Ecm / 100, intero ? "0" : "0.0"));
+        w.riga(etichetta, "", ped, w.Um(), Digitato(Ecm / 100));
     };
     auto forza = [&](const std::string& etichetta, const char* ped, double v) {
         if (v == 0) return;
         w.tab(w.TabBase - 31);
-        w.riga(etichetta, "", ped, w.U(), Intero(v));
+        w.riga(etichetta, "", ped, w.U(), Digitato(v));
     };
     const std::string& tv = d.TipoVerifica;
     const bool ta = w.variante == Variante::TA;
@@ -46,7 +45,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             auto azione = [&](const char* etichetta, double v, bool momento) {
                 if (v == 0) return;
                 w.tab(w.TabBase - (momento ? 47 : 31));
-                w.testo(std::string(etichetta) + "\t" + (momento ? w.Um() : w.U()) + Intero(v));
+                w.testo(std::string(etichetta) + "\t" + (momento ? w.Um() : w.U()) + Digitato(v));
                 w.fine_riga();
             };
             azione("Momento in direzione X", d.MomentoX, true);
@@ -63,7 +62,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
         forza("Sforzo Normale (N", "Ed", d.SforzoNormale);
         forza("Taglio (V", "Ed", d.Taglio);
         w.tab(w.TabBase - 47);
-        if (d.MomentoTorcente != 0) w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
+        if (d.MomentoTorcente != 0) w.riga("Momento torcente (T", "", "Ed", w.Um(), Digitato(d.MomentoTorcente));
     } else {
         if (tv == "SLU_PresFles" || tv.rfind("SLE", 0) == 0) {
             momento("Momento in direzione Y (M", "y,Ed", d.MomentoYEd);
@@ -74,7 +73,7 @@ void Capitolo_Sollecitazioni(Scrittore& w) {
             forza("Taglio (V", "Ed", d.Taglio);
             if (d.MomentoTorcente != 0) {
                 w.tab(w.TabBase - 47);
-                w.riga("Momento torcente (T", "", "Ed", w.Um(), Intero(d.MomentoTorcente));
+                w.riga("Momento torcente (T", "", "Ed", w.Um(), Digitato(d.MomentoTorcente));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/files.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
@@ -117,6 +118,7 @@ EsitoArmaturaForo CaricaArmaturaForo(const std::filesystem::path& file, bool acc
         e.messaggio = std::string(m);
         return e;
     };
+    rt::remove_stale_temporaries(file);  // as CaricaFileArmature does
     if (!std::filesystem::is_regular_file(file, ec)) return non_trovata();
     try {
         rt::TextFileReader f(file);

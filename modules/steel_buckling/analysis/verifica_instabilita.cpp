@@ -30,6 +30,19 @@ std::optional<int> divisioni(double L0, double limite) {
     return static_cast<int>(k);
 }
 
+// The values of a profile record the check takes: a damaged record (a value that is no number,
+// a negative area, inertia, radius, size or centroid distance) gives no result. A value of 0
+// where the check divides by it gives an infinite slenderness, refused after the sums.
+bool elemento_valido(const ProfiloElemento& p) {
+    for (const double v : {p.Altezza, p.Base, p.SpessoreAnima, p.SpessoreAla, p.Area, p.DistBaricentroX,
+                           p.DistBaricentroY, p.InerziaX, p.InerziaY, p.InerziaPrinc1, p.RaggioX, p.RaggioY,
+                           p.RaggioMin})
+        if (!(std::isfinite(v) && v >= 0)) return false;
+    return true;
+}
+
+bool positivo(double v) { return std::isfinite(v) && v > 0; }
+
 }  // namespace
 
 double ArrotondaEccesso(double x) {
@@ -91,6 +104,11 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
         r.Messaggio = kSenzaRaggioMinimo;
         return r;
     }
+    for (int i = 0; i < n && i < kMaxElementiAcciaio; ++i)
+        if (!elemento_valido(in.Elementi[i])) {
+            r.Messaggio = kProfiloNonValido;
+            return r;
+        }
     const int codice = in.CodiceCollegamento;
     const bool noto = codice == 17 || codice == 20 || codice == 36 || codice == 18 || codice == 24 || codice == 34 ||
                       codice == 40 || battenti(codice) || tralicciati(codice);
@@ -184,10 +202,10 @@ RisultatiVerifica TrovaLambda(const IngressoVerifica& in, const std::filesystem:
     r.LambdaEquivalente = lambda_eq;
     r.LambdaMax = lambda_eq <= lambda_a ? lambda_a : lambda_eq;
     r.LambdaMin = lambda_eq > lambda_a ? lambda_a : lambda_eq;
-    // A damaged profile record (an infinite area, a negative inertia) gives slendernesses that
-    // are no numbers: nothing is shown for them.
-    if (!std::isfinite(l1) || !std::isfinite(r.LambdaMin) || !std::isfinite(r.LambdaMax) || !std::isfinite(lambda_a) ||
-        !std::isfinite(lambda_eq)) {
+    // A damaged profile record (an infinite area, an inertia of 0) gives slendernesses that are
+    // no numbers, or none a member has: nothing is shown for them.
+    if (!positivo(l1) || !positivo(r.LambdaMin) || !positivo(r.LambdaMax) || !positivo(lambda_a) ||
+        !positivo(lambda_eq)) {
         r = RisultatiVerifica{};
         r.SigmaAmm = g.SigmaAmm;
         r.Messaggio = kProfiloNonValido;

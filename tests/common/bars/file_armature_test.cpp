@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "runtime/files.h"
@@ -164,6 +166,31 @@ TEST_F(FileArmature, PositionNumbersReadBackAreTheRows) {
     EXPECT_EQ(Armature.Ferri.NumPosizione(1), 1);
     EXPECT_EQ(Armature.Staffe.NumPosizioneBlocco(1), 1);
     EXPECT_EQ(Armature.Staffe.PasBloc(1), 20);
+}
+
+// A save of the bars killed half-way leaves its temporary ".trave.arm.XXXXXX" beside the file:
+// loading removes it, as opening a project removes its own, and reads the file itself whole. The
+// temporaries of another file stay.
+TEST_F(FileArmature, LoadingRemovesWhatAKilledSaveLeftBeside) {
+    {
+        rt::TextFileWriter w(file_);
+        w.write_line("DUNOR 3.1");
+        w.write_line("Trave");
+        ScriviCorpoArmature(w, formato());
+        w.close();
+    }
+    const auto cartella = file_.parent_path();
+    const auto avanzo = cartella / ".trave.arm.k9Qz2A", altro = cartella / ".altra.arm.k9Qz2A";
+    for (const auto& p : {avanzo, altro}) std::ofstream(p, std::ios::binary) << "*Fe*\r\n 1 \r\ndir";
+    Armature.NumFerri = Armature.NumStaffe = 0;
+    const auto esito = CaricaFileArmature(file_, "Trave", formato());
+    ASSERT_TRUE(esito.caricato) << esito.messaggio;
+    EXPECT_FALSE(std::filesystem::exists(avanzo));
+    EXPECT_TRUE(std::filesystem::exists(altro));
+    EXPECT_EQ(Armature.NumFerri, 2);
+    EXPECT_EQ(Armature.NumStaffe, 1);
+    EXPECT_EQ(Armature.Ferri.XVertice(2, 2), 201);
+    EXPECT_EQ(Armature.Staffe.PasBloc(1), 12.5);
 }
 
 }  // namespace

@@ -20,16 +20,22 @@ struct CasoEstremo {
 };
 
 constexpr const char* kTaglio = "Sezione insufficiente per verifica a taglio.";
+constexpr const char* kFlessione = kSezioneInsufficienteFlessione;
 
 TEST(ValoriEstremi, EachRunStopsWithItsMessageOrCompletesFinite) {
     PreparaMateriali();
     const CasoEstremo casi[] = {
         // An enormous load once walked its bar count down one bar at a time (about 10⁹ steps
-        // for 10¹² kg/m): the run hung before reaching the shear check that refuses it.
-        {"G1 1e12", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, 1e12); }, kTaglio},
-        {"G1 1e300", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, 1e300); }, kTaglio},
-        {"force 1e300", [](Trave& t, OpzioniTrave&) { t.forza(1, 1e300, 100); }, kTaglio},
-        {"row 1e12", [](Trave& t, OpzioniTrave&) { t.distribuito(2, 1e12, 1e12, 0, 500); }, kTaglio},
+        // for 10¹² kg/m): the run hung. Then its bar texts held up to a million bars (a count
+        // cast without a bound) until the shear check refused the run; now the count stops it.
+        {"G1 1e12", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, 1e12); }, kFlessione},
+        {"G1 1e9", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, 1e9); }, kFlessione},
+        {"force 1e9", [](Trave& t, OpzioniTrave&) { t.forza(1, 1e9, 100); }, kTaglio},
+        {"force 1e12", [](Trave& t, OpzioniTrave&) { t.forza(1, 1e12, 100); }, kFlessione},
+        {"couple 1e12", [](Trave& t, OpzioniTrave&) { t.coppia(1, 1e12, 100); }, kFlessione},
+        {"G1 1e300", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, 1e300); }, kFlessione},
+        {"force 1e300", [](Trave& t, OpzioniTrave&) { t.forza(1, 1e300, 100); }, kFlessione},
+        {"row 1e12", [](Trave& t, OpzioniTrave&) { t.distribuito(2, 1e12, 1e12, 0, 500); }, kFlessione},
         {"G1 not a number", [](Trave& t, OpzioniTrave&) { t.campata(1, 500, 30, 50, NAN); },
          "Distribuzione dei momenti non risolubile"},
         {"negative span", [](Trave& t, OpzioniTrave&) { t.campata(1, -500, 30, 50, 1000); },

@@ -346,6 +346,13 @@ TEST_F(Relazioni, AllowableStressReport) {
     c.MaterialiProgetto.Copriferro = 3;
     const std::string t3 = letta(CreaFileRTF_TA(f.RTBox, c));
     EXPECT_NE(t3.find("Copriferro\t[cm] 3\r\n"), std::string::npos);
+
+    // Inputs as typed: a cover of 2,25 cm and a τc0 of 5,33 were "2,3" and "5,3".
+    c.MaterialiProgetto.Copriferro = 2.25;
+    c.MaterialiProgetto.TauC0 = 5.33;
+    const std::string t4 = letta(CreaFileRTF_TA(f.RTBox, c));
+    for (const char* atteso : {"Copriferro\t[cm] 2,25\r\n", "Tensione tang. minima da taglio\t[kg/cm\xC2\xB2] 5,33\r\n"})
+        EXPECT_NE(t4.find(atteso), std::string::npos) << atteso;
 }
 
 }  // namespace

@@ -288,6 +288,50 @@ TEST_F(FinestraSolaio, ARefusedKeyLeavesTheCellWhole) {
     EXPECT_EQ(cella(1, 1, 1), "C");
 }
 
+// In the open editor a refused key was silent: "-200" typed after the editor opened became 200
+// with no word. Each refusal beeps and names the column and the reason; the text and its caret
+// stay, so the digits after it go where they would have gone; a key taken clears the word.
+TEST_F(FinestraSolaio, AKeyRefusedInTheOpenEditorSaysWhyAndChangesNothing) {
+    apri_modulo();
+    scheda(2);
+    struct Caso {
+        int griglia, colonna;
+        std::string aperto;  // typed into the cell, the editor left open
+        std::string rifiutato;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {0, 4, "400", "-", "Qk1 var.: valore negativo non ammesso."},
+        {0, 4, "2,5", ".", "Qk1 var.: il valore ha già il separatore decimale."},
+        {0, 4, "0", "0", "Qk1 var.: zero iniziale non ammesso."},
+        {0, 1, "12", "x", "Luce: sono ammessi solo valori numerici."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
+        if (w().SSTab1.Tab() != 2 + c.griglia) scheda(2 + c.griglia);
+        digita(c.griglia, 1, c.colonna, c.aperto, false);
+        ASSERT_TRUE(w().Editor(c.griglia).Visible());
+        const int beep = ui.beeps();
+        const int caret = w().Editor(c.griglia).SelStart();
+        w().type(c.rifiutato);
+        EXPECT_EQ(ui.beeps(), beep + 1);
+        EXPECT_EQ(TestoPannello(4), c.messaggio);
+        EXPECT_EQ(w().Editor(c.griglia).Text(), c.aperto);
+        EXPECT_EQ(w().Editor(c.griglia).SelStart(), caret);
+        EXPECT_EQ(cella(c.griglia, 1, c.colonna), c.aperto);
+        w().type("7");
+        EXPECT_EQ(TestoPannello(4), "") << "the key taken clears the refusal";
+        w().press_key(13);
+        EXPECT_EQ(cella(c.griglia, 1, c.colonna), c.aperto + "7");
+    }
+    // "-200" on a cell whose editor is open: the minus refused and said, the digits kept.
+    digita(0, 1, 4, "5", false);
+    w().type("-200");
+    w().press_key(13);
+    EXPECT_EQ(cella(0, 1, 4), "5200");
+    EXPECT_DOUBLE_EQ(w().dati().CaricoQ[1], 5200);
+}
+
 TEST_F(FinestraSolaio, TheGridEditorAndItsKeys) {
     apri_modulo();
     scheda(2);

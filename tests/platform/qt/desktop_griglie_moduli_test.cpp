@@ -113,6 +113,47 @@ TEST(DesktopGriglieModuli, TheSlabRefusesAMinusAndTheDigitsReplaceTheValue) {
     EXPECT_TRUE(fatto);
 }
 
+// In the open editor a refused key was silent ("-200" became 200 with no word): through the
+// real line edit, the minus beeps, the status bar says why, and the text and its caret stay.
+TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        testing::click_tab(solaio.SSTab1, 2);
+        pump(100);
+        auto& g = solaio.GridSolaio;
+        clic_cella(g, 1, 4);
+        premi("400");
+        auto* editor = qobject_cast<QLineEdit*>(qt_widget(solaio.TxtCella));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->isVisible());
+        premi("-");
+        EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: valore negativo non ammesso.");
+        EXPECT_EQ(editor->text().toStdString(), "400");
+        EXPECT_EQ(editor->cursorPosition(), 3);
+        premi("5");
+        EXPECT_EQ(dunor::TestoPannello(4), "") << "the key taken clears the refusal";
+        premi(".");
+        EXPECT_EQ(dunor::TestoPannello(4), "");
+        premi(",");
+        EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: il valore ha già il separatore decimale.");
+        premi("5\r");
+        EXPECT_EQ(g.TextMatrix(1, 4), "4005,5");
+        EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 4005.5);
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 // "-30000" typed on a column's G1 of 30000 became 3000030000 kg.
 TEST(DesktopGriglieModuli, TheInvertedBeamRefusesAMinusOnALoadAndTakesItOnTheMoment) {
     std::vector<std::string> messaggi;

@@ -266,8 +266,14 @@ TEST_F(Relazione, OnlyTheFailingLinesAreMarked) {
     EXPECT_NE(doc.substr(rosso, dopo - rosso).find("\\cf0"), std::string::npos) << doc.substr(rosso, dopo - rosso);
 }
 
+// Inputs are printed as typed: a cover of 2,25 cm, a τc0 of 5,33 and a Qk1 of 150,5 kg/m² were
+// "2,3", "5,3" and "151".
 TEST_F(Relazione, AllowableStressReportLines) {
-    esegui(SolaioRelazione({450}, 0, 0, false));
+    DatiSolaio d = SolaioRelazione({450}, 0, 0, false);
+    d.Copriferro = 2.25;
+    d.TauC0 = 5.33;
+    d.CaricoQ[1] = 150.5;
+    esegui(d);
     FinestraRelazione f;
     const EsitoRelazione e = CreaFileRTF_TA(f.RTBox, c);
     ASSERT_TRUE(e.Salvata);
@@ -280,7 +286,8 @@ TEST_F(Relazione, AllowableStressReportLines) {
           "Tensione massima nel cls (appoggio " + r.Solaio.NomeAppoggio[z(p.AppoggioMomentoMax)] + ")",
           // The support's abscissa in metres.
           "; x=" + n(r.XInizioCampata[z(p.AppoggioMomentoMax)] / 100, "0.00") + ")",
-          std::string("Tensione tang. minima da taglio\t[kg/cm\xC2\xB2] 6,0")})
+          std::string("Tensione tang. minima da taglio\t[kg/cm\xC2\xB2] 5,33\r"), std::string("Copriferro\t[cm] 2,25\r"),
+          std::string("Tensione tang. massima da taglio\t[kg/cm\xC2\xB2] 18\r"), std::string("150,5")})
         EXPECT_NE(t.find(atteso), std::string::npos) << atteso;
     EXPECT_EQ(e.Fallimenti, 0);
     // No top bar over the governing support: its two stress lines fail and show 0.0, not the

@@ -26,7 +26,7 @@ RisultatiTraveRov Esegui(DatiTraveRov d, int metodo) {
 // number and the run stopped with an overflow error instead of failing with a message.
 TEST(AnalisiWinklerLimiti, CarichiEnormiDannoUnaCorsaFallita) {
     for (int metodo : {0, 1})
-        for (double P : {1e10, 1e12, 1e15}) {
+        for (double P : {1e9, 1e10, 1e12, 1e15}) {
             SCOPED_TRACE(::testing::Message() << "metodo " << metodo << " P " << P);
             RisultatiTraveRov r;
             ASSERT_NO_THROW(r = Esegui(Trave({600}, 0, 0, {P, P}, {}, 1550), metodo));

@@ -52,7 +52,7 @@ TEST_F(RelazioneRov, FailingReportReadBackFromItsPdf) {
           std::string("1. DATI GEOMETRICI ED ELASTICI"), std::string("2. SOLLECITAZIONI E DEFORMAZIONI DI TRAVE E TERRENO"),
           std::string("3. VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE"), std::string("4. COMPUTO MATERIALI"),
           "Momento resistente ultimo (MRd) [t\xC2\xB7m] " + n(41.2345, "0.00"),
-          "max) [kg/cm\xC2\xB2] " + n(3.4, "0.00") + " > " + n(3, "0.0"),
+          "max) [kg/cm\xC2\xB2] " + n(3.4, "0.00") + " > 3",  // the limit as typed
           "Magrone (sottofondazione) [m\xC2\xB3] " + n(10.2 * 1.6 * 0.1, "0.00"), std::string("Armatura (B450C) [kg] 812"),
           // The soil's width: the 1.40 m flange and two 0.10 m projections.
           "Larghezza di appoggio sul terreno [m] " + n(1.4 + 2 * 0.1, "0.00"),

@@ -202,7 +202,7 @@ TEST_F(RelazioneRov, LimitStateReportLinesAndQuantities) {
           "Armatura ferri di parete\t[cm\xC2\xB2] " + n(4.52, "0.0") + " (6+6" + kFi + "12)",
           std::string("Trave non fessurata."),
           "Abbassamento max per comb. rara (cam. 2)\t[mm] " + n(7.4 * 0.75, "0.0"),
-          "Tensione massima nel terreno (cam. 2) (\xCF\x83t max)\t[kg/cm\xC2\xB2] " + n(1.85, "0.00") + " < " + n(3, "0.0"),
+          "Tensione massima nel terreno (cam. 2) (\xCF\x83t max)\t[kg/cm\xC2\xB2] " + n(1.85, "0.00") + " < 3\r",
           std::string("Armatura (B450C)\t[kg] 812"), "Calcestruzzo (classe C25/30)\t[m\xC2\xB3] " + n(6.2, "0.00"),
           "Magrone (sottofondazione)\t[m\xC2\xB3] " + n(10.2 * 1.6 * 0.1, "0.00"),
           "Percentuale di armatura in peso\t[%] " + n(100 * 812 / (6.2 * 2500), "0.00"),
@@ -210,6 +210,20 @@ TEST_F(RelazioneRov, LimitStateReportLinesAndQuantities) {
           std::string("( Studio Tecnico )"), std::string("PROSPETTO ARMATURE")})
         EXPECT_TRUE(ha(s, x)) << x;
     EXPECT_TRUE(std::filesystem::exists(lavori / "Doc" / "Trave.a.rtf"));
+}
+
+// Inputs are printed as typed: a soil limit of 2,125 kg/cm² was "2,1" beside a pressure of 1,85,
+// a cover of 4,25 cm "4,3", a subgrade constant of 2,125 "2,13".
+TEST_F(RelazioneRov, InputsArePrintedAsTyped) {
+    r.Parametri.CaricoLimite = 2.125;
+    r.Parametri.Copriferro = 4.25;
+    r.Parametri.CostanteElastica = 2.125;
+    FinestraRelazioneRov f;
+    const std::string s = relazione(f, c);
+    for (const std::string& x :
+         {"Tensione massima nel terreno (cam. 2) (\xCF\x83t max)\t[kg/cm\xC2\xB2] " + n(1.85, "0.00") + " < 2,125",
+          std::string("Copriferro\t[cm] 4,25"), std::string("Costante di sottofondo del terreno\t[kg/cm\xC2\xB3] 2,125")})
+        EXPECT_TRUE(ha(s, x)) << x;
 }
 
 TEST_F(RelazioneRov, BlocksAndLabelsFollowTheResults) {

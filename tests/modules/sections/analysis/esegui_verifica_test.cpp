@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@
 
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
+#include "runtime/numbers.h"
 
 namespace dunor::sez {
 namespace {
@@ -164,6 +167,34 @@ TEST(EseguiVerifica, AStepThatGivesNoRecordLeavesNoNumberAndARefusalNoRecord) {
     EXPECT_EQ(r.piano.messaggio, kMsgContornoIntrecciato);
     EXPECT_FALSE(r.taglio);
     EXPECT_TRUE(r.messaggi.empty());
+}
+
+// Actions of 10⁹ and 10¹² (kg, kg·cm) on the concrete rectangle, in every check of both methods:
+// each run ends, and either shows only numbers or shows nothing and says why.
+TEST(EseguiVerifica, HugeActionsEndWithNumbersOrAMessage) {
+    const StatoMateriali m = Calcola(300, 4500, "B450C");
+    const char* const tipi[] = {"SLU_PresFles", "SLU_Dominio", "SLU_TagTor", "SLE_Fessur", "SLE_TensEserc",
+                                "TA_PresFles",  "TA_FlesTag",  "TA_TagTor"};
+    for (const double P : {1e9, 1e12})
+        for (const char* t : tipi) {
+            SCOPED_TRACE(std::string(t) + " " + std::to_string(P));
+            DatiVerifica d = Rettangolo();
+            d.TipoVerifica = t;
+            d.SforzoNormale = d.Taglio = d.MomentoX = d.MomentoY = d.MomentoTorcente = P;
+            const EsitiVerificaSezione e = EseguiVerifica(d, m);
+            if (e.valida) {
+                for (const auto& [i, v] : e.valori) {
+                    std::string basso;
+                    for (char c : v) basso += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    EXPECT_TRUE(basso.find("inf") == std::string::npos && basso.find("nan") == std::string::npos &&
+                                std::isfinite(rt::typed_number(v)))
+                        << i << ": " << v;
+                }
+            } else {
+                EXPECT_TRUE(e.valori.empty());
+                EXPECT_FALSE(e.messaggi.empty() && e.piano.messaggio.empty());
+            }
+        }
 }
 
 }  // namespace

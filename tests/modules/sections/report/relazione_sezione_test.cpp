@@ -248,7 +248,12 @@ TEST_F(RelazioneSezione, GeometryMaterialsAndActionsWorkedValues) {
     d.Taglio = 0;
     e = CreaFileRTF_SL(f.RTBox, d);
     t = f.RTBox.Text();
-    EXPECT_EQ(riga(t, "Momento in direzione Y"), "Momento in direzione Y (My,Ed)\t[kg\xC2\xB7m] 1501");
+    // Actions and covers as typed: 1500,5 kg·m was "1501", a cover of 4,25 cm "4,3".
+    EXPECT_EQ(riga(t, "Momento in direzione Y"), "Momento in direzione Y (My,Ed)\t[kg\xC2\xB7m] 1500,5");
+    d.CopriferroSup = 4.25;
+    e = CreaFileRTF_SL(f.RTBox, d);
+    t = f.RTBox.Text();
+    EXPECT_EQ(riga(t, "Copriferro superiore"), "Copriferro superiore\t[cm] 4,25");
     EXPECT_EQ(riga(t, "Area staffe"), "");
     EXPECT_NE(riga(t, "Rapporto di sovraresistenza"), "x");
     EXPECT_EQ(riga(t, "Rapporto di sovraresistenza"), "");  // elastic-perfectly plastic

@@ -259,5 +259,17 @@ TEST_F(FileArmaturaForo, CutOrSpoiltFilesChangeNothing) {
     }
 }
 
+// A save of the bars killed half-way leaves its temporary beside the file: loading removes it and
+// reads the file itself whole.
+TEST_F(FileArmaturaForo, LoadingRemovesWhatAKilledSaveLeftBeside) {
+    Salva(file, false);
+    const fs::path avanzo = dir / ".progetto.arm.k9Qz2A";
+    Scrivi(avanzo, "DUNOR 3.1\r\nForo\r\n*Fe*\r\n");
+    const auto e = CaricaArmaturaForo(file, false);
+    ASSERT_TRUE(e.caricato) << e.messaggio;
+    EXPECT_EQ(e.conteggi, strati);
+    EXPECT_FALSE(fs::exists(avanzo));
+}
+
 }  // namespace
 }  // namespace dunor

@@ -324,6 +324,45 @@ TEST_F(Verifica, NoResultThatIsNotFiniteAndTheMessageSaysWhy) {
     }
 }
 
+// Damaged records of "Profili.acc" read back by the table's reader: a tee whose iy is −1.18·10⁻¹⁸¹
+// gave λ −1.7·10¹⁸³ (finite, so shown with an ω and a stress); a negative inertia or centroid
+// distance of a pair of angles gave a finite but meaningless slenderness. None may give a result.
+TEST_F(Verifica, ADamagedProfileRecordGivesNoResult) {
+    struct Caso {
+        const char* nome;
+        int composizione;
+        std::array<std::string, 6> caselle;
+        int valore;
+        double dato;
+    };
+    const Caso casi[] = {
+        {"T 30x30", 2, {"", "", "", "", "200", "1000"}, kValIy_r, -1.1765e-181},
+        {"L 60x6", 5, {"1", "", "", "", "300", "5000"}, kValIy, -1},
+        {"L 60x6", 5, {"1", "", "", "", "300", "5000"}, kValYG, -5},
+    };
+    const fs::path file = testing::temp_root() / "danneggiato" / kFileProfiliAcciaio;
+    fs::create_directories(file.parent_path());
+    const TabellaProfiliAcciaio spedita = tabella;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " value " + std::to_string(c.valore));
+        tabella = spedita;
+        ASSERT_TRUE(TrovaLambda(membro(c.composizione, 1, 1, c.caselle, c.nome), kDati).Eseguita) << "sound record";
+        const RecordProfiloAcciaio* sano = CercaProfilo(spedita, c.nome);
+        ASSERT_NE(sano, nullptr);
+        rt::RecordWriter w(kRecordProfilo);
+        w.text(sano->Nome, 12);
+        for (int v = 0; v < kNumValoriProfilo; ++v) w.f64(v == c.valore ? c.dato : sano->Valori[v]);
+        std::ofstream(file, std::ios::binary) << w.bytes();
+        tabella = LeggiProfiliAcciaio(file);
+        ASSERT_TRUE(tabella.Errore.empty()) << tabella.Errore;
+        const RisultatiVerifica r = TrovaLambda(membro(c.composizione, 1, 1, c.caselle, c.nome), kDati);
+        EXPECT_FALSE(r.Eseguita);
+        EXPECT_FALSE(r.OmegaCalcolato);
+        EXPECT_EQ(r.Messaggio, kProfiloNonValido);
+        for (const std::string& t : r.Testi) EXPECT_EQ(t, "");
+    }
+}
+
 TEST_F(Verifica, PackingThickerThanThreeFlangesIsSaidInMillimetres) {
     const RisultatiVerifica r = TrovaLambda(membro(5, 1, 1, {"2", "", "", "", "300", "5000"}, "L 60x6"), kDati);
     EXPECT_EQ(r.Messaggio, "Spessore imbottitura troppo elevato (max 18,0 mm)");
