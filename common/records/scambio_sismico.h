@@ -56,6 +56,12 @@ struct ScambioSismico {
     bool operator==(const ScambioSismico&) const = default;
 };
 
+// The islands of the hazard database outside the grid, by list position (slot 6).
+extern const std::array<const char*, 20> kNomiIsole;
+// The island the site was taken from: its name when slot 0 says islands (3) and slot 6 is a
+// position of the list, else empty.
+std::string IsolaSito(const ScambioSismico& v);
+
 inline ScambioSismico ValoriSismici;
 inline const bool registrato_ValoriSismici = registra_azzeramento([] { ValoriSismici = {}; });
 

@@ -156,6 +156,10 @@ struct AreaPoligono {
 };
 AreaPoligono MisuraPoligono(const std::vector<PuntoPendio>& p);
 
+// The least slice width [cm]: a circle of the search, whose arc is bounded by the last layer's
+// working bottom, then has a few thousand slices at most.
+inline constexpr double kAmpiezzaStrisceMinima = 1;
+
 inline constexpr const char* kMsgStrisceLarghe =
     "Ridurre le dimensioni delle strisce e\nripetere la verifica a scorrimento.";
 

@@ -3,6 +3,8 @@
 // of the two limit states and the coefficients of each check.
 #include "modules/retaining_wall/report/relazione_sl.h"
 
+#include "dialogs/sismica/pericolosita.h"
+
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -96,8 +98,13 @@ void sito(ScrittoreRelazioneMuro& w) {
     riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + F(slot(d, 2), "0.000"));
     riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + F(slot(d, 3), "0.000"));
     w.tabs_cm({7, 13});
-    for (auto [sl, valore] : {std::pair<const char*, int>{"SLV", 7}, {"SLD", 12}}) {
-        w.testo(std::string("   - Periodo di riferimento ") + sl + " (V");
+    w.testo("   - Periodo di riferimento (V");
+    w.pedice("R");
+    w.testo(")\t\t[anni] " + PeriodoRiferimentoSito(d.ValoriSismici));
+    w.acapo(1);
+    // The return periods of the two states, as Tab. "Risultati analisi sismica" takes them.
+    for (auto [sl, valore] : {std::pair<const char*, int>{"SLD", 36}, {"SLV", 12}}) {
+        w.testo(std::string("   - Periodo di ritorno ") + sl + " (T");
         w.pedice("R");
         w.testo(")\t\t[anni] " + F(slot(d, valore), "0"));
         w.acapo(1);
@@ -180,6 +187,14 @@ void legenda(ScrittoreRelazioneMuro& w) {
 }
 
 }  // namespace
+
+std::string PeriodoRiferimentoSito(const ScambioSismico& v) {
+    // VR = CU · VN as the dialog computed the return periods from it (VN read as its box reads
+    // it); without a use class there is no VR to print.
+    const std::optional<double> cu = CoeffUsoClasse(rt::trim(v(35).testo()));
+    if (!cu || v(7).vuoto()) return "---";
+    return F(VitaRiferimento(LeggiVitaNominale(v(7).testo()).VitaNominale, *cu), "0");
+}
 
 TableCells TabellaAzioneSismica(const DatiMuro& d) {
     TableCells t(5, 4);

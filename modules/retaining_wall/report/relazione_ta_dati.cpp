@@ -208,7 +208,7 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
     w.riga(r);
     r = {};
     r.Etichetta = "Coefficiente di intensit\xC3\xA0 sismica (C)";
-    r.Valore = fmt(C, "0.0");
+    r.Valore = fmt(C, "0.00");
     w.riga(r);
     r = {};
     r.Etichetta = "Incremento inclinazione fittizia per parete e terreno (ArcTan C)";
