@@ -3,6 +3,7 @@
 #include "modules/retaining_wall/report/relazione_sl.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "modules/retaining_wall/report/relazione_sl3.h"
 #include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
@@ -126,6 +129,14 @@ std::string FraseGeneralita(const std::string& TipoMuro, const std::string& Luog
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
            "sostegno '" +
            da_carattere(TipoMuro, 6) + "' ubicato " + Luogo + ".";
+}
+
+std::string ValoreDigitato(double v, const char* formato) {
+    int decimali = 0;
+    if (const char* p = std::strchr(formato, '.'))
+        for (++p; *p == '0' || *p == '#'; ++p) ++decimali;
+    if (!std::isfinite(v) || rt::round_decimal(v, decimali) == v) return rt::format_number(v, formato);
+    return rt::number_text(v);
 }
 
 std::string LuogoSitoMuro(const std::string& Comune, const std::string& Isola, const std::string& parola_comune) {

@@ -137,6 +137,9 @@ void CapitoloMetodoVerifiche(ScrittoreRelazioneMuro& w);
 
 // The general chapter's two sentences (kind and place, height), as written.
 std::string FraseGeneralita(const std::string& TipoMuro, const std::string& Luogo);
+// An input as typed: in the line's format while that keeps every decimal the value has, else
+// with all of them ("0" prints 56 as "56" and 55.5 as "55,5"; "0.0000" prints 31.5 as "31,5000").
+std::string ValoreDigitato(double v, const char* formato);
 // Where the wall stands as the reports say it after "ubicato ": "nel comune di Potenza", the
 // island beside its municipality ("nel comune di Lipari (Isole: Lipari)"), an island taken
 // alone ("nel territorio di Lipari (Isole)"), a blank line for the name when none was chosen.

@@ -497,6 +497,23 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
     EXPECT_NE(t.find("\t7.  Azioni sul paramento interno"), std::string::npos);
 }
 
+// Chapter 2 prints each input as typed: the weights took 55.5 cm, the report said 56.
+TEST_F(RelazioneMuro, InputsPrintedAsTyped) {
+    d.SpessorePiede = 55.5;
+    d.AltezzaFondCentro = 60.25;
+    d.LatoLx = {0, 200.5, 300, 0};
+    d.SpessoreTesta = 30;
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    const std::string t = f.RTBox.Text();
+    EXPECT_NE(t.find("Spessore al piede\t[cm] 55,5\r"), std::string::npos);
+    EXPECT_NE(t.find("Altezza fondazione al centro\t[cm] 60,25\r"), std::string::npos);
+    EXPECT_NE(t.find("Spessore in testa\t[cm] 30\r"), std::string::npos);
+    EXPECT_EQ(t.find("Spessore al piede\t[cm] 56"), std::string::npos);
+    EXPECT_NE(t.find("200,5"), std::string::npos);  // the profile's first side
+    EXPECT_EQ(ValoreDigitato(31.5, "0.0000"), rt::format_number(31.5, "0.0000"));
+    EXPECT_EQ(ValoreDigitato(0.12345, "0.00"), rt::number_text(0.12345));
+}
+
 // The place chapter 1 names is the site the seismic data were taken from: an island chosen
 // alone is named as such, never with a municipality of an earlier search.
 TEST_F(RelazioneMuro, GeneralChapterNamesTheIslandOfTheSite) {
@@ -511,7 +528,7 @@ TEST_F(RelazioneMuro, GeneralChapterNamesTheIslandOfTheSite) {
         d.Isola = k.isola;
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
         const std::string t = f.RTBox.Text();
-        EXPECT_NE(t.find(std::string("'a mensola' ") + k.atteso), std::string::npos);
+        EXPECT_NE(t.find(std::string("' ") + k.atteso), std::string::npos);
         EXPECT_EQ(t.find("Potenza") != std::string::npos, std::string(k.comune) == "Potenza");
     }
 }

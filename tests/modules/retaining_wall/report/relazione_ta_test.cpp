@@ -317,6 +317,13 @@ TEST_F(RelazioneMuroTA, ProjectDataChapterFollowsTheWall) {
           "(ArcTan C)\t[\xC2\xB0] 5,7106\r\n"},
          {},
          3},
+        // Inputs as typed: 55.5 is no 56, and a whole number stays whole.
+        {"inputs with their own decimals",
+         [](DatiMuro& x) { x.SpessorePiede = 55.5, x.AltezzaFondValle = 40.25, x.Copriferro = 3.25, x.SpessoreTesta = 30; },
+         {"Spessore al piede\t[cm] 55,5\r\n", "Altezza fondazione a valle\t[cm] 40,25\r\n", "Copriferro\t[cm] 3,25\r\n",
+          "Spessore in testa\t[cm] 30\r\n"},
+         {"[cm] 56\r\n", "[cm] 3,3\r\n"},
+         3},
         // C = (S - 2)/100 = 0.04 must not print as a coefficient of none; atan 0.04 = 2.2906°.
         {"seismic degree 6",
          [](DatiMuro& x) { x.GradoSismicita = 6; },
