@@ -12,7 +12,8 @@
 //   12 … 20 values computed by the dialog (13 S_S,      28     regularity in height, 0 or 1
 //          14 S_T, 15 C_C, 16 a_g on rock, 17 F0,       29     vibration period (text)
 //          18 T_C*, 19 = 16 × 13 × 14)                  30     kind of spectrum (list position)
-//   31 … 33 spectral ordinates at the period of 29      34     municipality (text)
+//   31 … 33 spectral ordinates at the period of 29      34     municipality of the site (text;
+//                                                              empty for an island alone)
 //   35     use class "I" … "IV"                         36     50
 //   37     13 × 14
 #include <array>
