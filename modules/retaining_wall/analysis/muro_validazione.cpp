@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/analysis/muro_validazione.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -103,6 +104,8 @@ std::vector<LimiteDimensioneMuro> LimitiDimensioniMuro(const DatiMuro& d) {
         positivo(kMuroAltezzaFondMonte, "Altezza fondazione a monte"),
         {kMuroLarghezzaFondazione, "Larghezza fondazione", d.SpessorePiede, true, "dello spessore al piede: "},
         non_negativo(kMuroLarghezzaSbalzoMonte, "Larghezza sbalzo interno"),
+        // The toe, what the base leaves beyond the stem's foot and the heel, cannot be negative.
+        {kMuroLarghezzaFondazione, "Larghezza fondazione", d.SpessorePiede + std::max(d.LarghezzaSbalzoMonte, 0.0), false, ""},
         non_negativo(kMuroProfonditaPosa, "Profondit\xC3\xA0 di posa"),
     };
     if (d.Falda == 1) l.push_back(non_negativo(kMuroProfonditaFalda, "Profondit\xC3\xA0 falda"));

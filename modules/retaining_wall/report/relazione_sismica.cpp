@@ -95,8 +95,10 @@ void sito(ScrittoreRelazioneMuro& w) {
     riga(14, "   - Condizioni ambientali: \t\t" + d.CondizioniAmbientali);
     riga(14, "   - Classe d'Uso: \t\tClasse " + w.ClasseUso);
     riga(13, "   - Vita Nominale: \t\t[anni] " + d.ValoriSismici(7).testo());
-    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + F(slot(d, 2), "0.000"));
-    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + F(slot(d, 3), "0.000"));
+    // An island taken alone hands over no coordinates: none is printed for it.
+    const auto coordinata = [&](int i) { return d.ValoriSismici(i).vuoto() ? std::string("---") : F(slot(d, i), "0.000"); };
+    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + coordinata(2));
+    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + coordinata(3));
     w.tabs_cm({7, 13});
     w.testo("   - Periodo di riferimento (V");
     w.pedice("R");

@@ -213,6 +213,9 @@ TEST(ControllaDatiMuro, InputsTheAnalysisCannotUse) {
              d.SpessoreMensolaEsEstremita = 5;
          },
          oltre("Spessore mensola aerea estradosso all'incastro", "5", kCopri), kMuroSpessoreMensolaEsIncastro},
+        {"toe negative: B below the foot and the heel overhang",
+         [](DatiMuro& d) { d.LarghezzaFondazione = 370; },  // 80 + 300 = 380
+         "Larghezza fondazione=370: Valore non ammesso.\r\nValore minimo: 380", kMuroLarghezzaFondazione},
         {"gravity wall thinner than a cover passes",
          [](DatiMuro& d) {
              d.TipoMuro = "Muro a gravità";

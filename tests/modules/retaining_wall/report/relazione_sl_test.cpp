@@ -526,10 +526,16 @@ TEST_F(RelazioneMuro, GeneralChapterNamesTheIslandOfTheSite) {
         SCOPED_TRACE(k.atteso);
         d.Comune = k.comune;
         d.Isola = k.isola;
+        // An island alone comes without coordinates; a municipality with those of its seat.
+        const bool coordinate = *k.comune != 0;
+        d.ValoriSismici(2) = coordinate ? ValoreSismico(15.805) : ValoreSismico();
+        d.ValoriSismici(3) = coordinate ? ValoreSismico(40.64) : ValoreSismico();
         ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
         const std::string t = f.RTBox.Text();
         EXPECT_NE(t.find(std::string("' ") + k.atteso), std::string::npos);
         EXPECT_EQ(t.find("Potenza") != std::string::npos, std::string(k.comune) == "Potenza");
+        EXPECT_NE(t.find(std::string("Longitudine \t\t[\xC2\xB0] ") + (coordinate ? "15,805" : "---") + "\r"), std::string::npos);
+        EXPECT_NE(t.find(std::string("Latitudine \t\t[\xC2\xB0] ") + (coordinate ? "40,640" : "---") + "\r"), std::string::npos);
     }
 }
 
