@@ -126,12 +126,12 @@ void coefficienti(ScrittoreRelazioneMuro& w) {
     };
     riga("Coefficiente di riduzione dell'accelerazione massima per Muro di sostegno (", "b", "m", F(slot(d, 20), "0.00"));
     riga("Coefficiente di riduzione dell'accelerazione massima per Stabilit\xC3\xA0 globale (", "b", "s", F(slot(d, 1), "0.00"));
-    riga("Coefficiente sismico orizzontale del muro (K", nullptr, "h,m", F(d.KhMuro, "0.0000"));
+    riga("Coefficiente sismico orizzontale del muro (K", nullptr, "h,m", ValoreDigitato(d.KhMuro, "0.0000"));
     riga("Coefficiente sismico verticale del muro (K", nullptr, "v,m", F(d.KvMuro, "0.0000"));
     if (d.AnalisiSismica == 1) {
         riga("Coefficiente di riduzione dell'accelerazione massima attesa al sito per il pendio (", "b", " s",
              F(slot(d, 1), "0.00"));
-        riga("Coefficiente sismico orizzontale del pendio (K", nullptr, "h,s", F(d.KhSito, "0.0000"));
+        riga("Coefficiente sismico orizzontale del pendio (K", nullptr, "h,s", ValoreDigitato(d.KhSito, "0.0000"));
         riga("Coefficiente sismico verticale del pendio (K", nullptr, "v,s", F(d.KvSito, "0.0000"));
     }
 }
