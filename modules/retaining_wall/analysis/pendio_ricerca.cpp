@@ -47,9 +47,11 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, EsitoPendio&
         const UscitaMonte q = PuntoQ(g, xc, yc, r);
         if (!q.Trovata) continue;
         CerchioPendio cerchio = ValoriStrip(g, xc, yc, r, q);
-        if (cerchio.Stato == CerchioPendio::Esito::StrisceTroppoLarghe) {
+        if (cerchio.Stato == CerchioPendio::Esito::StrisceTroppoLarghe ||
+            cerchio.Stato == CerchioPendio::Esito::TroppeStrisce) {
             esito.Esito = EsitoPendio::Stato::Errore;
-            esito.Messaggio = kMsgStrisceLarghe;
+            esito.Messaggio =
+                cerchio.Stato == CerchioPendio::Esito::TroppeStrisce ? kMsgTroppeStrisce : kMsgStrisceLarghe;
             return false;
         }
         EsitoBishop b;

@@ -345,6 +345,24 @@ TEST(PendioStrisce, StrisceSenzaFine) {
     // Slice 1 already past the valley exit.
     d.AmpiezzaStrisce = 5000;
     EXPECT_EQ(Cerchio(d, -100, 100, 700).Stato, CerchioPendio::Esito::StrisceTroppoLarghe);
+    // A circle of a kilometre's radius at 1 cm would take some 10^5 slices: refused unlaid, and
+    // a search whose centres lie that far up stops on its message.
+    d.AmpiezzaStrisce = 1;
+    {
+        const GeometriaPendio g(d);
+        const UscitaMonte q = PuntoQ(g, 200, 100000, 100300);
+        ASSERT_TRUE(q.Trovata);
+        const CerchioPendio c = ValoriStrip(g, 200, 100000, 100300, q);
+        EXPECT_EQ(c.Stato, CerchioPendio::Esito::TroppeStrisce);
+        EXPECT_LE(c.Strisce.size(), 1u);
+        EXPECT_EQ(ValoriStrip(g, 200, 0, 1000, PuntoQ(g, 200, 0, 1000)).Stato, CerchioPendio::Esito::Valido);
+    }
+    d.GrigliaY = 100000;
+    d.NodiH1 = d.NodiV1 = 1;
+    RisultatiPendio r;
+    const EsitoPendio e = VerificaPendio(d, r);
+    EXPECT_EQ(e.Esito, EsitoPendio::Stato::Errore);
+    EXPECT_EQ(e.Messaggio, kMsgTroppeStrisce);
 }
 
 // A grid of one node at (x, y).
