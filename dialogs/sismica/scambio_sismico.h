@@ -62,8 +62,8 @@ std::optional<ValoriSLD> AccelerazioneSLD(const StatoDatiSismici& s);
 // then slots 0 … 37 written into `v`. The site is the one confirmed: slot 34 names the
 // municipality only when it is that site (chosen by name or code, its coordinates in the boxes,
 // or the island chosen is the one of its seat); an island taken alone leaves the municipality
-// and the coordinates empty, which belong to an earlier search. Numbers are handed over only from valid results; without
-// them their slots are empty. While the last search failed nothing is written and the message
+// and the coordinates empty, which belong to an earlier search. Numbers are handed over only
+// from valid results; without them their slots are empty. While the last search failed nothing is written and the message
 // to show is returned (the dialog stays open); otherwise the result is empty.
 std::string ConfermaDatiSismici(StatoDatiSismici& s, const ControlliSismici& c,
                                 const CalcoliEseguiti& eseguiti, bool muro, ScambioSismico& v);
