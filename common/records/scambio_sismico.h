@@ -12,7 +12,8 @@
 //   12 … 20 values computed by the dialog (13 S_S,      28     regularity in height, 0 or 1
 //          14 S_T, 15 C_C, 16 a_g on rock, 17 F0,       29     vibration period (text)
 //          18 T_C*, 19 = 16 × 13 × 14)                  30     kind of spectrum (list position)
-//   31 … 33 spectral ordinates at the period of 29      34     municipality (text)
+//   31 … 33 spectral ordinates at the period of 29      34     municipality of the site (text;
+//                                                              empty for an island alone)
 //   35     use class "I" … "IV"                         36     50
 //   37     13 × 14
 #include <array>
@@ -55,6 +56,12 @@ struct ScambioSismico {
     const ValoreSismico& operator()(int slot) const;
     bool operator==(const ScambioSismico&) const = default;
 };
+
+// The islands of the hazard database outside the grid, by list position (slot 6).
+extern const std::array<const char*, 20> kNomiIsole;
+// The island the site was taken from: its name when slot 0 says islands (3) and slot 6 is a
+// position of the list, else empty.
+std::string IsolaSito(const ScambioSismico& v);
 
 inline ScambioSismico ValoriSismici;
 inline const bool registrato_ValoriSismici = registra_azzeramento([] { ValoriSismici = {}; });

@@ -12,11 +12,6 @@
 
 namespace dunor {
 
-const std::array<const char*, 20> kNomiIsole = {
-    "Arcipelago Toscano", "Isole Egadi", "Pantelleria", "Sardegna", "Lampedusa", "Linosa", "Ponza",
-    "Palmarola", "Zannone", "Ventotene", "Santo Stefano", "Ustica", "Tremiti", "Alicudi", "Filicudi",
-    "Panarea", "Stromboli", "Lipari", "Vulcano", "Salina"};
-
 double NodoSismico::campo(int posizione) const {
     switch (posizione) {
         case 1: return ID;

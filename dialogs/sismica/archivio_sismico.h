@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/scambio_sismico.h"
+
 namespace dunor {
 
 inline constexpr int kNumPeriodi = 9;
@@ -105,7 +107,7 @@ private:
     std::vector<ComuneSismico> comuni_;
 };
 
-// The twenty islands of the list, in its order (list position + 1 is the row's N).
-extern const std::array<const char*, 20> kNomiIsole;
+// The twenty islands of the list are kNomiIsole of the exchange record, in its order (list
+// position + 1 is the row's N).
 
 }  // namespace dunor

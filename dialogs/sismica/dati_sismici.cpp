@@ -1009,6 +1009,13 @@ void DatiSismici::cmdOK_Click() {
     for (int r = 0; r < 4; ++r) c.Celle[r] = GridDati.TextMatrix(r, 1);
     c.Regolarita = chkRegolarita.Value() == vbChecked ? 1 : 0;
     c.NomeComune = cmbNomeComune.Text();
+    if (const int p = cmbNomeComune.ListIndex(); p >= 0 && p < static_cast<int>(archivio_.Comuni().size())) {
+        const ComuneSismico& m = archivio_.Comuni()[static_cast<std::size_t>(p)];
+        c.IsolaComune = m.Isola;
+        // As ScriviCoordinate writes them into the boxes and the site reads them back.
+        c.LonComune = LeggiCoordinata(rt::format_number(m.LON, "0.000"));
+        c.LatComune = LeggiCoordinata(rt::format_number(m.LAT, "0.000"));
+    }
     c.ClasseUso = cmbClasseUso.Text();
     ScambioSismico v = ValoriSismici;
     const std::string errore = ConfermaDatiSismici(s_, c, eseguiti_, muro_, v);

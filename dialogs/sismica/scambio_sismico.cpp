@@ -97,11 +97,21 @@ std::string ConfermaDatiSismici(StatoDatiSismici& s, const ControlliSismici& c,
     const auto numero = [](bool si, double x) { return si ? ValoreSismico(x) : ValoreSismico(); };
     const AmplificazioneSito& a = s.Amplificazione;
 
+    // Which municipality, if any, the confirmed site is.
+    bool comune_del_sito = true;
+    if (c.Ricerca == kRicercaIsole)
+        comune_del_sito = c.IsolaComune > 0 && c.IsolaComune == c.PosizioneIsola + 1;
+    else if (c.Ricerca == 0)
+        comune_del_sito = s.Sito.Longitudine == c.LonComune && s.Sito.Latitudine == c.LatComune;
+    const bool coordinate = c.Ricerca != kRicercaIsole || comune_del_sito;
+
     ScambioSismico w;
     w(0) = static_cast<double>(c.Ricerca);
     w(1) = numero(validi && pendio_calcolato, s.Pendio.Beta);
-    w(2) = s.Sito.Longitudine;
-    w(3) = s.Sito.Latitudine;
+    if (coordinate) {
+        w(2) = s.Sito.Longitudine;
+        w(3) = s.Sito.Latitudine;
+    }
     w(4) = static_cast<double>(c.PosizioneComune);
     w(5) = static_cast<double>(c.PosizioneIstat);
     w(6) = static_cast<double>(c.PosizioneIsola);
@@ -129,7 +139,7 @@ std::string ConfermaDatiSismici(StatoDatiSismici& s, const ControlliSismici& c,
     w(31) = numero(validi && !std::isnan(se), se);
     w(32) = numero(validi && eseguiti.Inelastico, s.Sd);
     w(33) = numero(validi && eseguiti.Verticale, s.Verticale.Sve);
-    w(34) = c.NomeComune;
+    w(34) = comune_del_sito ? c.NomeComune : std::string();
     w(35) = c.ClasseUso;
     // The wall's SLD coefficients: the return period of SLD for the dialog's VR and amax at it,
     // with the amplification of that state (not the one of the limit state shown).

@@ -24,6 +24,11 @@ struct ControlliSismici {
     std::string Periodo;                  // txtTvibr
     int TipoSpettro = 0;                  // cmbSpettro position
     std::string NomeComune;               // text of cmbNomeComune (read by OK)
+    // The municipality of cmbNomeComune as OK finds it: the island N of its seat (0 on the grid)
+    // and its coordinates as its choice writes them into the boxes, so that OK names it only
+    // when it is the site confirmed.
+    int IsolaComune = 0;
+    double LonComune = 0, LatComune = 0;
     std::string ClasseUso;                // text of cmbClasseUso (read by OK)
 };
 
@@ -54,8 +59,11 @@ struct ValoriSLD {
 std::optional<ValoriSLD> AccelerazioneSLD(const StatoDatiSismici& s);
 
 // OK: the elastic horizontal spectrum (and, for the wall, its coefficients and the site's),
-// then slots 0 … 37 written into `v`. Numbers are handed over only from valid results; without
-// them their slots are empty. While the last search failed nothing is written and the message
+// then slots 0 … 37 written into `v`. The site is the one confirmed: slot 34 names the
+// municipality only when it is that site (chosen by name or code, its coordinates in the boxes,
+// or the island chosen is the one of its seat); an island taken alone leaves the municipality
+// and the coordinates empty, which belong to an earlier search. Numbers are handed over only
+// from valid results; without them their slots are empty. While the last search failed nothing is written and the message
 // to show is returned (the dialog stays open); otherwise the result is empty.
 std::string ConfermaDatiSismici(StatoDatiSismici& s, const ControlliSismici& c,
                                 const CalcoliEseguiti& eseguiti, bool muro, ScambioSismico& v);

@@ -314,6 +314,43 @@ TEST_F(DialogoSismico, IslandsAndTheirMunicipalitiesTakeTheIslandsValues) {
     EXPECT_EQ(ValoriSismici(34).testo(), "Lipari");
 }
 
+// The user's path: three municipalities searched by name, then the island Lipari and OK. The
+// values are Lipari's (ag 2.200 g/10 at 475 years, as above), and so is the site handed over: no
+// municipality and no coordinates of the earlier searches, the island by its list position.
+TEST_F(DialogoSismico, AnIslandAfterSearchesNamesTheIslandOnly) {
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        scegli_cella(d, 0, "SLV --> Pvr=10%");
+        scegli_cella(d, 1, "B");
+        scegli_cella(d, 2, "T1");
+        d.txtVitaNom.type("50");
+        d.opzInput1.click();
+        for (const char* c : {"Lipari", "Capri", "Potenza"}) d.cmbNomeComune.choose(c);
+        d.opzInput3.click();
+        d.cmbIsole.choose("Lipari");
+        ASSERT_TRUE(d.Stato().RisultatiValidi);
+        d.cmdOK.click();
+    }));
+    EXPECT_DOUBLE_EQ(ValoriSismici(16).numero(), static_cast<float>(2.2));
+    EXPECT_EQ(ValoriSismici(34).testo(), "");
+    EXPECT_TRUE(ValoriSismici(2).vuoto());
+    EXPECT_TRUE(ValoriSismici(3).vuoto());
+    EXPECT_EQ(IsolaSito(ValoriSismici), "Lipari");
+
+    // The municipality of Lipari, then its own island: both named, its seat's coordinates kept.
+    EXPECT_TRUE(apri([&](DatiSismici& d) {
+        d.opzInput1.click();
+        d.cmbNomeComune.choose("Potenza");
+        d.cmbNomeComune.choose("Lipari");
+        const std::string lon = d.txtLON.Text();
+        d.opzInput3.click();
+        d.cmbIsole.choose("Lipari");
+        d.cmdOK.click();
+        EXPECT_EQ(ValoriSismici(2).testo(), rt::number_text(LeggiCoordinata(lon)));
+    }));
+    EXPECT_EQ(ValoriSismici(34).testo(), "Lipari");
+    EXPECT_EQ(IsolaSito(ValoriSismici), "Lipari");
+}
+
 // Every factor recomputes: a new q0, q, "Regolarità in altezza" or option used to leave the q
 // box, the spectrum shown and what OK hands over at their old values. Sd is checked in closed
 // form on the plateau TB <= T < TC: Sd = ag·S·F0/q (ag in g, S = SS·ST).

@@ -296,6 +296,7 @@ struct DatiMuro {
     std::string ClasseCls;             // "C25/30", …, from Rck
     // After the seismic dialog (and on reading a file).
     std::string Comune;     // item 34
+    std::string Isola;      // the island of item 6 when item 0 chose the site among the islands
     std::string ClasseUso;  // item 35
     double BetaS = 0;       // item 1
     double KvScorrSLD = 0, KvRibSLD = 0, KvRibSLV = 0;  // half their horizontal ones

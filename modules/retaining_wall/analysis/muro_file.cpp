@@ -188,6 +188,10 @@ DatiMuro LeggiCorpoMuro(rt::TextFileReader& f, const std::string& tipo) {
     leggi_coeff(f, d.CoeffSismici);
     for (int i = 0; i < kRigheSito; ++i) d.ValoriSismici(i) = valore_sito(f.read_line());
     d.ValoriSismici(30) = 0.0;
+    // The site as the dialog handed it over, so that the report names the one stored.
+    d.Comune = d.ValoriSismici(34).testo();
+    d.Isola = IsolaSito(d.ValoriSismici);
+    d.ClasseUso = d.ValoriSismici(35).testo();
     d.KhScorrSLD = numero(f);
     d.KhRibSLD = numero(f);
     d.KhMuro = numero(f);

@@ -136,6 +136,7 @@ void ImpostaBetaM(DatiMuro& d) {
 
 void CoefficientiDaSito(DatiMuro& d, const ScambioSismico& s) {
     d.Comune = s(34).testo();
+    d.Isola = IsolaSito(s);
     d.ClasseUso = s(35).testo();
     d.BetaS = s(1).numero();
     const double ag_slv = s(19).numero();

@@ -1,5 +1,6 @@
 #include "modules/retaining_wall/analysis/muro_validazione.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -81,6 +82,56 @@ int SchedaCampoMuro(int i) {
     return -1;
 }
 
+std::vector<LimiteDimensioneMuro> LimitiDimensioniMuro(const DatiMuro& d) {
+    const bool armato = !EMuroGravita(d);
+    const double c = d.Copriferro;
+    const bool sperone = d.Sperone == 1;
+    const bool mensola_in = d.MensolaAereaIn == 1 && d.LunghezzaMensolaAerea > 0;
+    const bool mensola_es = d.MensolaAereaEs == 1 && d.LunghezzaMensolaEs > 0;
+    // A member with bars: beyond the cover; otherwise beyond nothing.
+    const auto spessore = [&](int casella, const char* nome) {
+        return armato ? LimiteDimensioneMuro{casella, nome, c, true, "del copriferro: "}
+                      : LimiteDimensioneMuro{casella, nome, 0, true, "di "};
+    };
+    const auto positivo = [](int casella, const char* nome) { return LimiteDimensioneMuro{casella, nome, 0, true, "di "}; };
+    const auto non_negativo = [](int casella, const char* nome) { return LimiteDimensioneMuro{casella, nome, 0, false, ""}; };
+    std::vector<LimiteDimensioneMuro> l = {
+        positivo(kMuroAltezzaMuro, "Altezza del muro"),
+        spessore(kMuroSpessoreTesta, "Spessore in testa"),
+        spessore(kMuroSpessorePiede, "Spessore al piede"),
+        spessore(kMuroAltezzaFondValle, "Altezza fondazione a valle"),
+        spessore(kMuroAltezzaFondCentro, "Altezza fondazione al centro"),
+        positivo(kMuroAltezzaFondMonte, "Altezza fondazione a monte"),
+        {kMuroLarghezzaFondazione, "Larghezza fondazione", d.SpessorePiede, true, "dello spessore al piede: "},
+        non_negativo(kMuroLarghezzaSbalzoMonte, "Larghezza sbalzo interno"),
+        // The toe, what the base leaves beyond the stem's foot and the heel, cannot be negative.
+        {kMuroLarghezzaFondazione, "Larghezza fondazione", d.SpessorePiede + std::max(d.LarghezzaSbalzoMonte, 0.0), false, ""},
+        non_negativo(kMuroProfonditaPosa, "Profondit\xC3\xA0 di posa"),
+    };
+    if (d.Falda == 1) l.push_back(non_negativo(kMuroProfonditaFalda, "Profondit\xC3\xA0 falda"));
+    if (sperone) {
+        l.push_back(spessore(kMuroLunghezzaSperone, "Lunghezza sperone"));
+        l.push_back(spessore(kMuroSpessoreSperoneIncastro, "Spessore sperone all'incastro"));
+        l.push_back(non_negativo(kMuroSpessoreSperoneEstremita, "Spessore sperone all'estremit\xC3\xA0"));
+        l.push_back(non_negativo(kMuroPosizioneSperone, "Posizione sperone"));
+    }
+    if (d.MensolaAereaIn == 1) l.push_back(non_negativo(kMuroLunghezzaMensolaAerea, "Lunghezza mensola aerea intradosso"));
+    if (mensola_in) {
+        l.push_back(non_negativo(kMuroPosizioneMensolaAerea, "Posizione mensola aerea intradosso"));
+        l.push_back(spessore(kMuroSpessoreMensolaAereaIncastro, "Spessore mensola aerea intradosso all'incastro"));
+        l.push_back(positivo(kMuroSpessoreMensolaAereaEstremita, "Spessore mensola aerea intradosso all'estremit\xC3\xA0"));
+    }
+    if (d.MensolaAereaEs == 1) l.push_back(non_negativo(kMuroLunghezzaMensolaEs, "Lunghezza mensola aerea estradosso"));
+    if (mensola_es) {
+        l.push_back(non_negativo(kMuroPosizioneMensolaEs, "Posizione mensola aerea estradosso"));
+        l.push_back(spessore(kMuroSpessoreMensolaEsIncastro, "Spessore mensola aerea estradosso all'incastro"));
+        l.push_back(positivo(kMuroSpessoreMensolaEsEstremita, "Spessore mensola aerea estradosso all'estremit\xC3\xA0"));
+    }
+    // The slope check's slices: narrower ones only multiply the slices of a circle.
+    l.push_back({kMuroAmpiezzaStrisce, "Ampiezza delle strisce", kAmpiezzaStrisceMinima, false, ""});
+    return l;
+}
+
 EsitoVerificaMuro ControllaCampiVuoti(const DatiMuro& d, const std::function<bool(int)>& puo_fuoco) {
     for (int i = 0; i < kNumCampiMuro; ++i) {
         if (!d.TestoDati[static_cast<std::size_t>(i)].empty()) continue;
@@ -139,43 +190,14 @@ EsitoVerificaMuro ControllaDati(const DatiMuro& d, const std::string& acapo) {
         (d.SpessoreMensolaEsIncastro == 0 || d.SpessoreMensolaEsEstremita == 0))
         return fallita("Completare l'immissione dati per la mesola all'estradosso.");
 
-    // The dimensions the analysis divides by: the stem's batters by H, the toe's slope by the
-    // foot thickness, the base's slope by the foundation width beyond the stem.
-    const std::string dimensioni = "Verificare le dimensioni del muro.";
-    const struct {
-        double v;
-        int casella;
-    } positivi[] = {{d.AltezzaMuro, kMuroAltezzaMuro},
-                    {d.SpessoreTesta, kMuroSpessoreTesta},
-                    {d.SpessorePiede, kMuroSpessorePiede},
-                    {d.AltezzaFondValle, kMuroAltezzaFondValle},
-                    {d.AltezzaFondCentro, kMuroAltezzaFondCentro}};
-    for (const auto& p : positivi)
-        if (!(p.v > 0)) return fallita(dimensioni, p.casella);
-    if (!(d.LarghezzaFondazione > d.SpessorePiede)) return fallita(dimensioni, kMuroLarghezzaFondazione);
-    if (!EMuroGravita(d)) {
-        // The bars' lever arm is the thickness less the cover: at or below zero the stem's area
-        // divides by zero and the spacing searches never end.
-        const double c = d.Copriferro;
-        const std::string copriferro = "Spessore non superiore al copriferro.";
-        const struct {
-            double v;
-            int casella;
-            bool presente;
-        } spessori[] = {
-            {d.SpessoreTesta, kMuroSpessoreTesta, true},
-            {d.SpessorePiede, kMuroSpessorePiede, true},
-            {d.AltezzaFondValle, kMuroAltezzaFondValle, true},
-            {d.AltezzaFondCentro, kMuroAltezzaFondCentro, true},
-            {d.SpessoreSperoneIncastro, kMuroSpessoreSperoneIncastro, d.Sperone == 1},
-            {d.LunghezzaSperone, kMuroLunghezzaSperone, d.Sperone == 1},
-            {d.SpessoreMensolaAereaIncastro, kMuroSpessoreMensolaAereaIncastro,
-             d.MensolaAereaIn == 1 && d.LunghezzaMensolaAerea > 0},
-            {d.SpessoreMensolaEsIncastro, kMuroSpessoreMensolaEsIncastro,
-             d.MensolaAereaEs == 1 && d.LunghezzaMensolaEs > 0},
-        };
-        for (const auto& s : spessori)
-            if (s.presente && !(s.v > c)) return fallita(copriferro, s.casella);
+    // The sizes the analysis divides by or builds on, each with its least value.
+    for (const LimiteDimensioneMuro& l : LimitiDimensioniMuro(d)) {
+        const double v = CampoMuro(d, l.Casella);
+        if (l.Escluso ? v > l.Minimo : v >= l.Minimo) continue;
+        std::string m = std::string(l.Nome) + "=" + rt::number_text(v) + ": Valore non ammesso." + acapo;
+        m += l.Escluso ? "Il valore deve essere maggiore " + std::string(l.Riferimento) + rt::number_text(l.Minimo)
+                       : "Valore minimo: " + rt::number_text(l.Minimo);
+        return fallita(m, l.Casella);
     }
     return {};
 }

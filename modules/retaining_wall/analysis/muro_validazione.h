@@ -4,8 +4,10 @@
 // shows it. They change no data.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "modules/retaining_wall/analysis/muro_dati.h"
+#include "modules/retaining_wall/analysis/pendio_strisce.h"
 
 namespace dunor {
 
@@ -22,14 +24,31 @@ struct EsitoVerificaMuro {
 // global-stability boxes 36 … 40, which lie outside the tab control.
 int SchedaCampoMuro(int i);
 
+// The least value of one size box: at least Minimo, or beyond it when Escluso (the message then
+// says "maggiore " + Riferimento + the value).
+struct LimiteDimensioneMuro {
+    int Casella = -1;
+    const char* Nome = "";
+    double Minimo = 0;
+    bool Escluso = false;
+    const char* Riferimento = "";
+};
+// The sizes the analysis divides by or builds on, in the order they are checked: the stem, the
+// foundation, the embedment, the water table when there is one, the spur and each shelf where
+// they are (a shelf of no length is none), the slope check's slice width. But for a gravity
+// wall a member's bars have its thickness less the cover as lever arm: those go beyond the cover
+// (at or below it the area divides by zero and the spacing searches never end).
+std::vector<LimiteDimensioneMuro> LimitiDimensioniMuro(const DatiMuro& d);
+
 // The first empty box (TestoDati, in index order) that can take the focus (`puo_fuoco`: enabled,
 // and neither it nor its frame hidden); empty boxes that cannot are passed over.
 EsitoVerificaMuro ControllaCampiVuoti(const DatiMuro& d, const std::function<bool(int)>& puo_fuoco);
 
 // The values and their consistency, in order: cover, homogenisation coefficient, allowable
 // stresses, layers, saturated weights, seismic coefficients, ground profile and its slope,
-// lower boundaries, oedometric moduli, the outer shelf; then the wall's dimensions, which the
-// analysis divides by or loops on. The first that fails gives its message. `acapo` breaks lines.
+// lower boundaries, oedometric moduli, the outer shelf; then the sizes of LimitiDimensioniMuro,
+// each refused with its box's name and its least value. The first that fails gives its message.
+// `acapo` breaks lines.
 EsitoVerificaMuro ControllaDati(const DatiMuro& d, const std::string& acapo = "\r\n");
 
 }  // namespace dunor

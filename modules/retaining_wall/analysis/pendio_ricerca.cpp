@@ -19,19 +19,19 @@ struct Contesto {
     EventoPendio evento;  // condition and node counters
 };
 
+// The best circle so far by its numbers only: its slices are built again once the search is
+// over, so that the search holds no more than the slices of the circle it is trying.
 struct Migliore {
     bool Valido = false;
     double Fs = 0;
     int Nodo = 0;
     NodoPendio Dati;
-    std::vector<StrisciaPendio> Strisce;
 };
 
 bool Avvisa(const Contesto& c, const EventoPendio& e) { return !c.richiamo || c.richiamo(e); }
 
 // The circles at one centre. Returns false when the run must end (stop or error in esito).
-bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<StrisciaPendio>& strisce,
-               EsitoPendio& esito) {
+bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, EsitoPendio& esito) {
     const GeometriaPendio& g = c.g;
     nodo = NodoPendio{};
     nodo.Xc = xc;
@@ -47,9 +47,11 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<
         const UscitaMonte q = PuntoQ(g, xc, yc, r);
         if (!q.Trovata) continue;
         CerchioPendio cerchio = ValoriStrip(g, xc, yc, r, q);
-        if (cerchio.Stato == CerchioPendio::Esito::StrisceTroppoLarghe) {
+        if (cerchio.Stato == CerchioPendio::Esito::StrisceTroppoLarghe ||
+            cerchio.Stato == CerchioPendio::Esito::TroppeStrisce) {
             esito.Esito = EsitoPendio::Stato::Errore;
-            esito.Messaggio = kMsgStrisceLarghe;
+            esito.Messaggio =
+                cerchio.Stato == CerchioPendio::Esito::TroppeStrisce ? kMsgTroppeStrisce : kMsgStrisceLarghe;
             return false;
         }
         EsitoBishop b;
@@ -84,7 +86,6 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<
             nodo.Yv = cerchio.Yv;
             nodo.AngoloValle = cerchio.AngoloValle;
             nodo.AngoloMonte = cerchio.AngoloMonte;
-            strisce = std::move(cerchio.Strisce);
         }
         if (!cerchio.ProseguiRaggi) break;
         if (salite.Aggiungi(b.Fs)) break;
@@ -95,7 +96,6 @@ bool CercaNodo(Contesto& c, double xc, double yc, NodoPendio& nodo, std::vector<
 bool CercaGriglia(Contesto& c, int numero, GrigliaPendio& griglia, Migliore& min, EsitoPendio& esito) {
     griglia.Nodi.assign(static_cast<std::size_t>(griglia.NodiH * griglia.NodiV), NodoPendio{});
     min = Migliore{};
-    std::vector<StrisciaPendio> strisce;
     for (int i = 1; i <= griglia.NodiV; ++i)
         for (int j = 1; j <= griglia.NodiH; ++j) {
             const int k = (i - 1) * griglia.NodiH + j;
@@ -114,15 +114,13 @@ bool CercaGriglia(Contesto& c, int numero, GrigliaPendio& griglia, Migliore& min
                 return false;
             }
             NodoPendio& nodo = griglia.Nodi[static_cast<std::size_t>(k - 1)];
-            strisce.clear();
-            if (!CercaNodo(c, xc, yc, nodo, strisce, esito)) return false;
+            if (!CercaNodo(c, xc, yc, nodo, esito)) return false;
             // Strictly smaller: the lowest node number wins a tie.
             if (nodo.Valido && (!min.Valido || nodo.Fs < min.Fs)) {
                 min.Valido = true;
                 min.Fs = nodo.Fs;
                 min.Nodo = k;
                 min.Dati = nodo;
-                min.Strisce = strisce;
             }
         }
     return true;
@@ -193,7 +191,7 @@ EsitoPendio StabPendio(const DatiPendio& d, int condizione, CondizionePendio& ou
                        int indice, int numCondizioni) {
     EsitoPendio esito;
     out = CondizionePendio{};
-    if (!(d.AmpiezzaStrisce > 0)) {
+    if (!(d.AmpiezzaStrisce >= kAmpiezzaStrisceMinima)) {
         esito.Esito = EsitoPendio::Stato::Errore;
         esito.Messaggio = kMsgAmpiezzaStrisce;
         return esito;
@@ -277,7 +275,8 @@ EsitoPendio StabPendio(const DatiPendio& d, int condizione, CondizionePendio& ou
     r.YvCritico = n.Yv;
     r.AngoloValleCritico = n.AngoloValle;
     r.AngoloMonteCritico = n.AngoloMonte;
-    r.Strisce = critico->Strisce;
+    // The critical circle's slices, built again as the search built them.
+    r.Strisce = ValoriStrip(g, n.Xc, n.Yc, n.Raggio, PuntoQ(g, n.Xc, n.Yc, n.Raggio)).Strisce;
     out = std::move(r);
     return esito;
 }
@@ -285,7 +284,7 @@ EsitoPendio StabPendio(const DatiPendio& d, int condizione, CondizionePendio& ou
 EsitoPendio VerificaPendio(const DatiPendio& d, RisultatiPendio& r, const RichiamoPendio& richiamo,
                            const std::function<void(int, bool)>& dopoCondizione) {
     EsitoPendio esito;
-    if (!(d.AmpiezzaStrisce > 0)) {
+    if (!(d.AmpiezzaStrisce >= kAmpiezzaStrisceMinima)) {
         esito.Esito = EsitoPendio::Stato::Errore;
         esito.Messaggio = kMsgAmpiezzaStrisce;
         return esito;

@@ -71,7 +71,7 @@ std::vector<int> CondizioniDaAnalizzare(const DatiPendio& d);
 EsitoPendio VerificaPendio(const DatiPendio& d, RisultatiPendio& r, const RichiamoPendio& richiamo = {},
                            const std::function<void(int condizione, bool completata)>& dopoCondizione = {});
 
-inline constexpr const char* kMsgAmpiezzaStrisce = "L'ampiezza delle strisce deve essere maggiore di zero.";
+inline constexpr const char* kMsgAmpiezzaStrisce = "L'ampiezza delle strisce deve essere almeno di 1 cm.";
 inline constexpr const char* kMsgNessunaSuperficie =
     "Nessuna superficie di scorrimento valida: spostare la griglia dei centri.";
 

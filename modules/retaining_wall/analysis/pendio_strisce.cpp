@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/util/azimut.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 
@@ -401,6 +402,12 @@ CerchioPendio ValoriStrip(const GeometriaPendio& g, double xc, double yc, double
     const double b = d.AmpiezzaStrisce;
     if (!(b > 0)) return out;
     std::vector<double> tagli = g.ProfonditaTagli();
+    // The slices run from Q to the arc's valley end, left of which none lies: at most the span
+    // to the circle's leftmost point in widths, one more for each cut.
+    if (!rt::checked_count((q.Xq - (xc - r)) / b + static_cast<double>(tagli.size()) + 2, rt::CountRounding::Up)) {
+        out.Stato = CerchioPendio::Esito::TroppeStrisce;
+        return out;
+    }
     std::vector<bool> usato(tagli.size(), false);
     const double xSin = xc - r;
     double xr = q.Xq;

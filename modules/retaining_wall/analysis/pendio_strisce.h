@@ -139,7 +139,9 @@ UscitaMonte PuntoQ(const GeometriaPendio& g, double xc, double yc, double r);
 
 // The slices of one circle.
 struct CerchioPendio {
-    enum class Esito { Valido, NonValido, StrisceTroppoLarghe };
+    // TroppeStrisce: the arc would take more slices than any circle of a real slope (a count past
+    // rt::kMaxCount), which are never laid.
+    enum class Esito { Valido, NonValido, StrisceTroppoLarghe, TroppeStrisce };
     Esito Stato = Esito::NonValido;
     std::vector<StrisciaPendio> Strisce;  // 0..N
     double Xq = 0, Yq = 0, Xv = 0, Yv = 0;  // hill and valley ends of the arc
@@ -155,6 +157,13 @@ struct AreaPoligono {
     double Area = 0, Cx = 0, Cy = 0;
 };
 AreaPoligono MisuraPoligono(const std::vector<PuntoPendio>& p);
+
+// The least slice width [cm]: a circle of the search, whose arc is bounded by the last layer's
+// working bottom, then has a few thousand slices at most.
+inline constexpr double kAmpiezzaStrisceMinima = 1;
+
+inline constexpr const char* kMsgTroppeStrisce =
+    "Troppe strisce per un cerchio di verifica:\naumentare l'ampiezza delle strisce o avvicinare la griglia dei centri.";
 
 inline constexpr const char* kMsgStrisceLarghe =
     "Ridurre le dimensioni delle strisce e\nripetere la verifica a scorrimento.";

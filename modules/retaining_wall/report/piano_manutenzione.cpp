@@ -37,11 +37,11 @@ const std::vector<VocePianoManutenzione>& piano() {
         {T::Elemento, E, {"Descrizione e collocazione nell'intervento"}, 1},
         {T::Testo, R,
          {"L'intervento  in esame prevede la costruzione in opera di un muro di sostegno ", "in calcestruzzo armato, ",
-          "ubicato nel Comune di {COMUNE}."},
+          "ubicato {LUOGO}."},
          2},
         {T::Testo, G,
          {"L'intervento  in esame prevede la costruzione in opera di un muro di sostegno ",
-          "in calcestruzzo non armato, ", "ubicato nel Comune di {COMUNE}."},
+          "in calcestruzzo non armato, ", "ubicato {LUOGO}."},
          2},
         {T::Elemento, E, {"Modalit\xC3\xA0 d'uso corretto"}, 1},
         {T::Testo, E,
@@ -352,7 +352,7 @@ std::vector<VocePianoManutenzione> VociPianoManutenzione(bool gravita) {
     return out;
 }
 
-void PianoManutenzione(ScrittoreRelazioneMuro& w, bool gravita, const std::string& comune) {
+void PianoManutenzione(ScrittoreRelazioneMuro& w, bool gravita, const std::string& luogo) {
     auto corpo = [&] {
         // The prose after every heading in the report's running style.
         w.grassetto(false);
@@ -420,8 +420,8 @@ void PianoManutenzione(ScrittoreRelazioneMuro& w, bool gravita, const std::strin
             continue;
         case T::Testo:
             for (std::string r : v.righe) {
-                const auto i = r.find("{COMUNE}");
-                if (i != std::string::npos) r.replace(i, 8, comune);
+                const auto i = r.find("{LUOGO}");
+                if (i != std::string::npos) r.replace(i, 7, luogo);
                 if (!r.empty()) w.testo(r);
             }
             w.acapo(v.acapo);

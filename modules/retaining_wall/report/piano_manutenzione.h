@@ -15,7 +15,7 @@ struct VocePianoManutenzione {
         Manuale,         // a manual's heading, centred
         Elemento,        // an item's heading, bold
         Sottoprogramma,  // a sub-programme's heading, underlined
-        Testo,           // lines of prose; "{COMUNE}" stands for the municipality
+        Testo,           // lines of prose; "{LUOGO}" stands for where the work stands
         Punto,           // a bullet line, the document's name bold
         Etichetta,       // a labelled entry: the label small, bold italic, then its description
         Frequenza,       // the frequency line of a control or a work
@@ -30,7 +30,7 @@ struct VocePianoManutenzione {
 // The plan's pieces for a wall of this kind (a gravity wall or one with bars).
 std::vector<VocePianoManutenzione> VociPianoManutenzione(bool gravita);
 
-// Writes the plan at the caret; `comune` is the work's municipality ("________________" when none).
-void PianoManutenzione(ScrittoreRelazioneMuro& w, bool gravita, const std::string& comune);
+// Writes the plan at the caret; `luogo` is where the work stands (LuogoSitoMuro).
+void PianoManutenzione(ScrittoreRelazioneMuro& w, bool gravita, const std::string& luogo);
 
 }  // namespace dunor

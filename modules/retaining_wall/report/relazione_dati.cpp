@@ -20,7 +20,7 @@ std::string cella(const std::string& apertura, const std::string& v, int base, i
 }
 bool intero(double v) { return v == std::trunc(v); }
 std::string F(double v, const char* p) { return relazione::ScrittoreRelazione::F(v, p); }
-std::string intero_o(double v, const char* p) { return F(v, intero(v) ? "0" : p); }
+std::string intero_o(double v, const char* p) { return ValoreDigitato(v, intero(v) ? "0" : p); }
 
 struct Riga {
     const char* etichetta;
@@ -41,51 +41,51 @@ void righe_valori(ScrittoreRelazioneMuro& w) {
         w.testo(std::string(r.etichetta) + "\t" + r.unita + r.valore);
         w.acapo(1);
     };
-    riga({"Altezza del muro", cm, F(d.AltezzaMuro, "0"), 14});
-    riga({"Spessore in testa", cm, F(d.SpessoreTesta, "0"), 0});
-    riga({"Spessore al piede", cm, F(d.SpessorePiede, "0"), 0});
-    riga({"Pendenza paramento interno", "[%] ", F(d.PendenzaParamento, "0"), 14.1});
-    riga({"Altezza fondazione a monte", cm, F(d.AltezzaFondMonte, "0"), 14});
-    riga({"Altezza fondazione a valle", cm, F(d.AltezzaFondValle, "0"), 0});
-    riga({"Altezza fondazione al centro", cm, F(d.AltezzaFondCentro, "0"), 0});
-    riga({"Larghezza fondazione", cm, F(d.LarghezzaFondazione, "0"), 0});
-    riga({"Larghezza sbalzo interno", cm, F(d.LarghezzaSbalzoMonte, "0"), 0});
-    riga({"Profondit\xC3\xA0 di posa (rispetto al terreno a valle)", cm, F(d.ProfonditaPosa, "0"), 0});
+    riga({"Altezza del muro", cm, ValoreDigitato(d.AltezzaMuro, "0"), 14});
+    riga({"Spessore in testa", cm, ValoreDigitato(d.SpessoreTesta, "0"), 0});
+    riga({"Spessore al piede", cm, ValoreDigitato(d.SpessorePiede, "0"), 0});
+    riga({"Pendenza paramento interno", "[%] ", ValoreDigitato(d.PendenzaParamento, "0"), 14.1});
+    riga({"Altezza fondazione a monte", cm, ValoreDigitato(d.AltezzaFondMonte, "0"), 14});
+    riga({"Altezza fondazione a valle", cm, ValoreDigitato(d.AltezzaFondValle, "0"), 0});
+    riga({"Altezza fondazione al centro", cm, ValoreDigitato(d.AltezzaFondCentro, "0"), 0});
+    riga({"Larghezza fondazione", cm, ValoreDigitato(d.LarghezzaFondazione, "0"), 0});
+    riga({"Larghezza sbalzo interno", cm, ValoreDigitato(d.LarghezzaSbalzoMonte, "0"), 0});
+    riga({"Profondit\xC3\xA0 di posa (rispetto al terreno a valle)", cm, ValoreDigitato(d.ProfonditaPosa, "0"), 0});
     if (d.MensolaAereaIn == 1 && d.LunghezzaMensolaAerea > 0) {
-        riga({"Posizione mensola aerea (rispetto alla sommit\xC3\xA0 muro)", cm, F(d.PosizioneMensolaAerea, "0"), 0});
-        riga({"Lunghezza mensola aerea", cm, F(d.LunghezzaMensolaAerea, "0"), 0});
-        riga({"Spessore mensola aerea all'incastro", cm, F(d.SpessoreMensolaAereaIncastro, "0"), 0});
-        riga({"Spessore mensola aerea all'estremit\xC3\xA0", cm, F(d.SpessoreMensolaAereaEstremita, "0"), 0});
+        riga({"Posizione mensola aerea (rispetto alla sommit\xC3\xA0 muro)", cm, ValoreDigitato(d.PosizioneMensolaAerea, "0"), 0});
+        riga({"Lunghezza mensola aerea", cm, ValoreDigitato(d.LunghezzaMensolaAerea, "0"), 0});
+        riga({"Spessore mensola aerea all'incastro", cm, ValoreDigitato(d.SpessoreMensolaAereaIncastro, "0"), 0});
+        riga({"Spessore mensola aerea all'estremit\xC3\xA0", cm, ValoreDigitato(d.SpessoreMensolaAereaEstremita, "0"), 0});
     }
     if (d.Sperone == 1) {
-        riga({"Lunghezza sperone", cm, F(d.LunghezzaSperone, "0"), 0});
-        riga({"Spessore sperone all'incastro", cm, F(d.SpessoreSperoneIncastro, "0"), 0});
-        riga({"Spessore sperone all'estremit\xC3\xA0", cm, F(d.SpessoreSperoneEstremita, "0"), 0});
+        riga({"Lunghezza sperone", cm, ValoreDigitato(d.LunghezzaSperone, "0"), 0});
+        riga({"Spessore sperone all'incastro", cm, ValoreDigitato(d.SpessoreSperoneIncastro, "0"), 0});
+        riga({"Spessore sperone all'estremit\xC3\xA0", cm, ValoreDigitato(d.SpessoreSperoneEstremita, "0"), 0});
     }
     if (d.Falda == 1 && d.ProfonditaFalda > 0)
-        riga({"Profondit\xC3\xA0 falda (rispetto a sommit\xC3\xA0 muro)", cm, F(d.ProfonditaFalda, "0"), 0});
-    riga({"Peso specifico del muro", U + "/m\xC2\xB3] ", F(d.PesoSpecificoMuro, "0"), si ? 13.175 : 13.45});
+        riga({"Profondit\xC3\xA0 falda (rispetto a sommit\xC3\xA0 muro)", cm, ValoreDigitato(d.ProfonditaFalda, "0"), 0});
+    riga({"Peso specifico del muro", U + "/m\xC2\xB3] ", ValoreDigitato(d.PesoSpecificoMuro, "0"), si ? 13.175 : 13.45});
     // The friction line in pieces: its label carries δ with the subscript f.
     w.tabs_cm({14.25, 15, 16});
     primo = 14.25;
     w.testo("Angolo di attrito fondazione-terreno (");
     w.simbolo("d");
     w.pedice("f");
-    w.testo(")\t[\xC2\xB0] " + F(d.AttritoFondazione, "0.0000"));
+    w.testo(")\t[\xC2\xB0] " + ValoreDigitato(d.AttritoFondazione, "0.0000"));
     w.acapo(1);
     riga({"Inclinazione piano di scorrimento fondazione", "[\xC2\xB0] ",
           F(w.r.InclinazioneBase * 180 / std::numbers::pi, "0.0000"), 0});
     const double tf = si ? 13.85 : 14.1;
     if (d.ForzaOrizzontaleTesta != 0) {
-        riga({"Forza orizzontale in testa al muro", U + "] ", F(d.ForzaOrizzontaleTesta, "0"), tf});
-        riga({"Distanza di Fo dallo spigolo in alto a sinistra", cm, F(d.DistanzaFo, "0"), 14});
+        riga({"Forza orizzontale in testa al muro", U + "] ", ValoreDigitato(d.ForzaOrizzontaleTesta, "0"), tf});
+        riga({"Distanza di Fo dallo spigolo in alto a sinistra", cm, ValoreDigitato(d.DistanzaFo, "0"), 14});
     }
     if (d.ForzaVerticaleTesta != 0) {
-        riga({"Forza verticale in testa al muro", U + "] ", F(d.ForzaVerticaleTesta, "0"), tf});
-        riga({"Distanza di Fv dallo spigolo in alto a sinistra", cm, F(d.DistanzaFv, "0"), 14});
+        riga({"Forza verticale in testa al muro", U + "] ", ValoreDigitato(d.ForzaVerticaleTesta, "0"), tf});
+        riga({"Distanza di Fv dallo spigolo in alto a sinistra", cm, ValoreDigitato(d.DistanzaFv, "0"), 14});
     }
     if (d.MomentoTesta != 0)
-        riga({"Momento concentrato in testa al muro", U + "\xC2\xB7m] ", F(d.MomentoTesta, "0"), si ? 13.425 : 13.675});
+        riga({"Momento concentrato in testa al muro", U + "\xC2\xB7m] ", ValoreDigitato(d.MomentoTesta, "0"), si ? 13.425 : 13.675});
     w.acapo(2);
 }
 
@@ -104,11 +104,11 @@ void profilo(ScrittoreRelazioneMuro& w) {
         for (int i = 1; i <= d.NumLatiProfilo; ++i) {
             const double lx = at(d.LatoLx, i), dh = at(d.LatoDh, i);
             t(1, i + 1) = "{\\f1\\b " + std::to_string(i) + "}15";
-            t(2, i + 1) = cella("\\f1", F(lx, "0"), 15, 3, 4);
-            t(3, i + 1) = cella("\\f1", F(dh, "0"), 15, 3, 4);
+            t(2, i + 1) = cella("\\f1", ValoreDigitato(lx, "0"), 15, 3, 4);
+            t(3, i + 1) = cella("\\f1", ValoreDigitato(dh, "0"), 15, 3, 4);
             // No slope for a vertical side: the surcharge spans the slope's column.
             if (lx > 0) t(4, i + 1) = cella("\\f1", F(std::atan(dh / lx) * 180 / std::numbers::pi, "0.0000"), 14, 2, 5);
-            t(5, i + 1) = cella("\\f1", F(at(d.LatoQ, i), "0"), 15, 4, 5);
+            t(5, i + 1) = cella("\\f1", ValoreDigitato(at(d.LatoQ, i), "0"), 15, 4, 5);
         }
         w.tabella(t, "1984;1984;1984;1984;1984");
     }
@@ -175,14 +175,14 @@ void strati(ScrittoreRelazioneMuro& w) {
             const StratoTerreno s = at(d.Strati, i);
             const int r = i + 2;
             t(1, r) = "{\\f1\\b " + std::to_string(i) + "}7";
-            t(2, r) = i == d.NumStrati ? "{\\f1 ---}6" : cella("\\f1\\b0", F(s.AltezzaStrato, "0"), 7, 3, 4);
-            t(3, r) = cella("\\f1", F(s.PesoSpecifico, "0"), 7, 3, 4);
+            t(2, r) = i == d.NumStrati ? "{\\f1 ---}6" : cella("\\f1\\b0", ValoreDigitato(s.AltezzaStrato, "0"), 7, 3, 4);
+            t(3, r) = cella("\\f1", ValoreDigitato(s.PesoSpecifico, "0"), 7, 3, 4);
             t(4, r) = cella("\\f1", intero_o(s.AngoloAttrito, "0.0000"), 7, 6, 7);
             t(5, r) = cella("\\f1", intero_o(s.Coesione, "0.00"), 7, 5, 6);
             t(6, r) = cella("\\f1", intero_o(s.AttritoTerraMuro, "0.0000"), 8, 6, 7);
             t(7, r) = cella("\\f1", intero_o(s.Adesione, "0.000"), 7, 5, 6);
-            t(8, r) = cella("\\f1", F(s.ModuloEdometrico, "0"), 7, 3, 4);
-            t(9, r) = cella("\\f1", F(s.PesoSaturo, "0"), 7, 3, 4);
+            t(8, r) = cella("\\f1", ValoreDigitato(s.ModuloEdometrico, "0"), 7, 3, 4);
+            t(9, r) = cella("\\f1", ValoreDigitato(s.PesoSaturo, "0"), 7, 3, 4);
             t(10, r) = cella("\\f1", intero_o(s.CoesioneNonDrenata, "0.000"), 7, 5, 6);
         }
         w.tabella(t, "992;992;992;992;992;992;992;992;992;992");

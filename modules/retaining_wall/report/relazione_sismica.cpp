@@ -3,6 +3,8 @@
 // of the two limit states and the coefficients of each check.
 #include "modules/retaining_wall/report/relazione_sl.h"
 
+#include "dialogs/sismica/pericolosita.h"
+
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -93,11 +95,18 @@ void sito(ScrittoreRelazioneMuro& w) {
     riga(14, "   - Condizioni ambientali: \t\t" + d.CondizioniAmbientali);
     riga(14, "   - Classe d'Uso: \t\tClasse " + w.ClasseUso);
     riga(13, "   - Vita Nominale: \t\t[anni] " + d.ValoriSismici(7).testo());
-    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + F(slot(d, 2), "0.000"));
-    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + F(slot(d, 3), "0.000"));
+    // An island taken alone hands over no coordinates: none is printed for it.
+    const auto coordinata = [&](int i) { return d.ValoriSismici(i).vuoto() ? std::string("---") : F(slot(d, i), "0.000"); };
+    riga(13.525, "   - Longitudine \t\t[\xC2\xB0] " + coordinata(2));
+    riga(13.525, "   - Latitudine \t\t[\xC2\xB0] " + coordinata(3));
     w.tabs_cm({7, 13});
-    for (auto [sl, valore] : {std::pair<const char*, int>{"SLV", 7}, {"SLD", 12}}) {
-        w.testo(std::string("   - Periodo di riferimento ") + sl + " (V");
+    w.testo("   - Periodo di riferimento (V");
+    w.pedice("R");
+    w.testo(")\t\t[anni] " + PeriodoRiferimentoSito(d.ValoriSismici));
+    w.acapo(1);
+    // The return periods of the two states, as Tab. "Risultati analisi sismica" takes them.
+    for (auto [sl, valore] : {std::pair<const char*, int>{"SLD", 36}, {"SLV", 12}}) {
+        w.testo(std::string("   - Periodo di ritorno ") + sl + " (T");
         w.pedice("R");
         w.testo(")\t\t[anni] " + F(slot(d, valore), "0"));
         w.acapo(1);
@@ -117,12 +126,12 @@ void coefficienti(ScrittoreRelazioneMuro& w) {
     };
     riga("Coefficiente di riduzione dell'accelerazione massima per Muro di sostegno (", "b", "m", F(slot(d, 20), "0.00"));
     riga("Coefficiente di riduzione dell'accelerazione massima per Stabilit\xC3\xA0 globale (", "b", "s", F(slot(d, 1), "0.00"));
-    riga("Coefficiente sismico orizzontale del muro (K", nullptr, "h,m", F(d.KhMuro, "0.0000"));
+    riga("Coefficiente sismico orizzontale del muro (K", nullptr, "h,m", ValoreDigitato(d.KhMuro, "0.0000"));
     riga("Coefficiente sismico verticale del muro (K", nullptr, "v,m", F(d.KvMuro, "0.0000"));
     if (d.AnalisiSismica == 1) {
         riga("Coefficiente di riduzione dell'accelerazione massima attesa al sito per il pendio (", "b", " s",
              F(slot(d, 1), "0.00"));
-        riga("Coefficiente sismico orizzontale del pendio (K", nullptr, "h,s", F(d.KhSito, "0.0000"));
+        riga("Coefficiente sismico orizzontale del pendio (K", nullptr, "h,s", ValoreDigitato(d.KhSito, "0.0000"));
         riga("Coefficiente sismico verticale del pendio (K", nullptr, "v,s", F(d.KvSito, "0.0000"));
     }
 }
@@ -180,6 +189,14 @@ void legenda(ScrittoreRelazioneMuro& w) {
 }
 
 }  // namespace
+
+std::string PeriodoRiferimentoSito(const ScambioSismico& v) {
+    // VR = CU · VN as the dialog computed the return periods from it (VN read as its box reads
+    // it); without a use class there is no VR to print.
+    const std::optional<double> cu = CoeffUsoClasse(rt::trim(v(35).testo()));
+    if (!cu || v(7).vuoto()) return "---";
+    return F(VitaRiferimento(LeggiVitaNominale(v(7).testo()).VitaNominale, *cu), "0");
+}
 
 TableCells TabellaAzioneSismica(const DatiMuro& d) {
     TableCells t(5, 4);

@@ -3,6 +3,7 @@
 #include "modules/retaining_wall/report/relazione_sl.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "modules/retaining_wall/report/relazione_sl2.h"
 #include "modules/retaining_wall/report/relazione_sl3.h"
 #include "runtime/errors.h"
+#include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
 #include "runtime/trap.h"
@@ -50,7 +53,7 @@ void generalita(ScrittoreRelazioneMuro& w) {
     // The body in the report's running size and weight, not in the heading's.
     w.grassetto(false);
     w.dimensione(9);
-    w.testo(FraseGeneralita(w.d.TipoMuro, w.NomeComune));
+    w.testo(FraseGeneralita(w.d.TipoMuro, w.Luogo));
     w.acapo(1);
     w.testo(FraseAltezza(w.d.AltezzaMuro));
     w.acapo(2);
@@ -122,10 +125,26 @@ EsitoRelazione ChiusuraRelazioneSL(ScrittoreRelazioneMuro& w) {
     return e.Salvata ? e : non_salvata(w, e);
 }
 
-std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune) {
+std::string FraseGeneralita(const std::string& TipoMuro, const std::string& Luogo) {
     return "La progettazione dell'opera prevede il calcolo, la verifica e i disegni esecutivi di un muro di "
            "sostegno '" +
-           da_carattere(TipoMuro, 6) + "' ubicato nel comune di " + NomeComune + ".";
+           da_carattere(TipoMuro, 6) + "' ubicato " + Luogo + ".";
+}
+
+std::string ValoreDigitato(double v, const char* formato) {
+    int decimali = 0;
+    if (const char* p = std::strchr(formato, '.'))
+        for (++p; *p == '0' || *p == '#'; ++p) ++decimali;
+    if (!std::isfinite(v) || rt::round_decimal(v, decimali) == v) return rt::format_number(v, formato);
+    return rt::number_text(v);
+}
+
+std::string LuogoSitoMuro(const std::string& Comune, const std::string& Isola, const std::string& parola_comune) {
+    // An island taken alone has no municipality to name: the report names the island.
+    if (Comune.empty() && !Isola.empty()) return "nel territorio di " + Isola + " (Isole)";
+    std::string luogo = "nel " + parola_comune + " di " + (Comune.empty() ? std::string(16, '_') : Comune);
+    if (!Isola.empty()) luogo += " (Isole: " + Isola + ")";
+    return luogo;
 }
 
 std::string FraseAltezza(double AltezzaMuro) {
@@ -135,7 +154,7 @@ std::string FraseAltezza(double AltezzaMuro) {
 
 ScrittoreRelazioneMuro::ScrittoreRelazioneMuro(platform::RichTextBox& box, const ContestoRelazioneMuro& c)
     : ScrittoreRelazione(box, c, kTag), c(c), d(*c.Dati), r(*c.Risultati), font_(c.Font) {
-    NomeComune = d.Comune.empty() ? std::string(16, '_') : d.Comune;
+    Luogo = LuogoSitoMuro(d.Comune, d.Isola, "comune");
     ClasseUso = d.ClasseUso;
 }
 

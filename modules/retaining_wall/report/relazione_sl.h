@@ -54,7 +54,7 @@ public:
     int NumTabella = 0;
     int NumVerificheNonSoddisfatte() const { return fallimenti; }
     // The site's municipality ("________________" when none was given) and class of use.
-    std::string NomeComune;
+    std::string Luogo;  // "nel comune di …" as chapter 1 names the site
     std::string ClasseUso;
 
     // The next chapter's heading: one tab stop at 0.5 cm, Verdana bold 14, "⇥n.  title".
@@ -118,6 +118,9 @@ std::string FiguraLegameAcciaio(const std::string& LegameAcciaio);
 void CapitoloSismica(ScrittoreRelazioneMuro& w);
 // Its two tables: the seismic action of SLD and SLV, the coefficients of each check.
 TableCells TabellaAzioneSismica(const DatiMuro& d);
+// The reference period VR [years] of the site's slots as the report prints it ("---" without a
+// use class or a nominal life).
+std::string PeriodoRiferimentoSito(const ScambioSismico& v);
 TableCells TabellaCoefficientiSismici(const DatiMuro& d);
 
 // The method chapter's first half: the thrust, the design approaches, the building code's tables
@@ -133,7 +136,14 @@ TableCells TabellaCoefficientiPsi();
 void CapitoloMetodoVerifiche(ScrittoreRelazioneMuro& w);
 
 // The general chapter's two sentences (kind and place, height), as written.
-std::string FraseGeneralita(const std::string& TipoMuro, const std::string& NomeComune);
+std::string FraseGeneralita(const std::string& TipoMuro, const std::string& Luogo);
+// An input as typed: in the line's format while that keeps every decimal the value has, else
+// with all of them ("0" prints 56 as "56" and 55.5 as "55,5"; "0.0000" prints 31.5 as "31,5000").
+std::string ValoreDigitato(double v, const char* formato);
+// Where the wall stands as the reports say it after "ubicato ": "nel comune di Potenza", the
+// island beside its municipality ("nel comune di Lipari (Isole: Lipari)"), an island taken
+// alone ("nel territorio di Lipari (Isole)"), a blank line for the name when none was chosen.
+std::string LuogoSitoMuro(const std::string& Comune, const std::string& Isola, const std::string& parola_comune);
 std::string FraseAltezza(double AltezzaMuro);
 
 }  // namespace dunor

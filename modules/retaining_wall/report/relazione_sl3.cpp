@@ -46,7 +46,7 @@ void CreaFileRTF_SL3(ScrittoreRelazioneMuro& w) {
     w.box.SetSelAlignment(platform::Alignment::Right);
     w.testo("ALLEGATO A");
     w.acapo(5);
-    PianoManutenzione(w, gravita, w.NomeComune);
+    PianoManutenzione(w, gravita, LuogoSitoMuro(w.d.Comune, w.d.Isola, "Comune"));
     w.sinistra();
     FirmaRelazioneSL(w);
 }

@@ -114,13 +114,13 @@ void blocco(ScrittoreRelazioneMuro& w, const RisultatiPendio& p, int j) {
     w.tabs_cm({14.05});
     w.testo("Larghezza delle strisce (L");
     w.pedice("s");
-    w.testo(")\t[cm] " + F(w.d.AmpiezzaStrisce, "0.0"));
+    w.testo(")\t[cm] " + ValoreDigitato(w.d.AmpiezzaStrisce, "0.0"));
     w.acapo(1);
     w.tabs_cm({14.95});
     w.testo("Coefficiente parziale resistenza a scorrimento globale (");
     w.simbolo("g");
     w.pedice("R");
-    w.testo(")\t" + F(w.d.CoeffStatici.GammaR[kVerStabilitaGlobale], "0.0"));
+    w.testo(")\t" + ValoreDigitato(w.d.CoeffStatici.GammaR[kVerStabilitaGlobale], "0.0"));
     w.acapo(1);
     // The factor is already divided by γR: below 1 fails, exactly 1 holds.
     const bool fallisce = c.FsMin < 1;

@@ -12,6 +12,8 @@ namespace {
 constexpr double kGradi = 180 / std::numbers::pi;
 
 std::string fmt(double v, const char* p) { return rt::format_number(v, p); }
+// An input: "0" for a whole number, else the format given, with every decimal it has.
+std::string digitato_o(double v, const char* p) { return ValoreDigitato(v, v == std::trunc(v) ? "0" : p); }
 
 // A value cell: the fragment and its leading blanks.
 std::string cella(const std::string& valore, int spazi) { return "{\\f1 " + valore + "}" + std::to_string(spazi); }
@@ -26,7 +28,7 @@ void righe_geometria(ScrittoreRelazioneMuroTA& w) {
         r.TabST = tab;
         r.TabSI = tab_si;
         r.UnitaMisura = u;
-        r.Valore = fmt(v, f);
+        r.Valore = ValoreDigitato(v, f);  // every line but the base's inclination is an input
         w.riga(r);
     };
     riga("Altezza del muro", d.AltezzaMuro);
@@ -54,7 +56,14 @@ void righe_geometria(ScrittoreRelazioneMuroTA& w) {
         riga("Profondit\xC3\xA0 falda (rispetto a sommit\xC3\xA0 muro)", d.ProfonditaFalda);
     riga("Peso specifico del muro", d.PesoSpecificoMuro, 11.45, w.u_peso(), "0", 11.2);
     riga("Attrito fondazione-terreno (f = f'/~g_{f})", d.AttritoFondazione, 12.95, "", "0.0000");
-    riga("Inclinazione piano di scorrimento fondazione", w.r.InclinazioneBase * kGradi, 12.3, "[\xC2\xB0] ", "0.0000");
+    {
+        RigaValoreMuro r;
+        r.Etichetta = "Inclinazione piano di scorrimento fondazione";
+        r.TabST = 12.3;
+        r.UnitaMisura = "[\xC2\xB0] ";
+        r.Valore = fmt(w.r.InclinazioneBase * kGradi, "0.0000");
+        w.riga(r);
+    }
     const std::string uf = w.UMForza + "] ";
     if (d.ForzaOrizzontaleTesta != 0) {
         riga("Forza orizzontale in testa al muro", d.ForzaOrizzontaleTesta, 12.1, uf, "0", 11.85);
@@ -70,7 +79,7 @@ void righe_geometria(ScrittoreRelazioneMuroTA& w) {
     r.Etichetta = "Copriferro";
     r.TabST = 11.975;
     r.UnitaMisura = cm;
-    r.Valore = InteroOppure(d.Copriferro, "0.0");
+    r.Valore = ValoreDigitato(d.Copriferro, d.Copriferro == std::trunc(d.Copriferro) ? "0" : "0.0");
     r.ACapo = 2;
     w.riga(r);
 }
@@ -93,7 +102,7 @@ void tabella_profilo(ScrittoreRelazioneMuroTA& w) {
         for (int i = 1; i <= n; ++i) {
             const double lx = lato(d.LatoLx, i), dh = lato(d.LatoDh, i), q = lato(d.LatoQ, i);
             t(1, i + 1) = "{\\f1\\b " + std::to_string(i) + "}15";
-            const std::string a = fmt(lx, "0"), b = fmt(dh, "0"), e = fmt(q, "0");
+            const std::string a = ValoreDigitato(lx, "0"), b = ValoreDigitato(dh, "0"), e = ValoreDigitato(q, "0");
             t(2, i + 1) = cella(a, SpaziCella(15, 3, 4, a));
             t(3, i + 1) = cella(b, SpaziCella(15, 3, 4, b));
             // A vertical side has no slope to give.
@@ -146,20 +155,20 @@ void tabella_strati(ScrittoreRelazioneMuroTA& w) {
             // The last layer reaches any depth.
             t(2, r) = "{\\f1 ---}6";
         } else {
-            const std::string h = fmt(s.AltezzaStrato, "0");
+            const std::string h = ValoreDigitato(s.AltezzaStrato, "0");
             t(2, r) = "{\\f1\\b0 " + h + "}" + std::to_string(SpaziCella(7, 3, 4, h));
         }
         const auto metti = [&](int col, const std::string& v, int a, int b, int c) {
             t(col, r) = cella(v, SpaziCella(a, b, c, v));
         };
-        metti(3, fmt(s.PesoSpecifico, "0"), 7, 3, 4);
-        metti(4, InteroOppure(s.AngoloAttrito, "0.0000"), 7, 6, 7);
-        metti(5, InteroOppure(s.Coesione, "0.00"), 7, 5, 6);
-        metti(6, InteroOppure(s.AttritoTerraMuro, "0.0000"), 8, 6, 7);
-        metti(7, InteroOppure(s.Adesione, "0.000"), 7, 5, 6);
-        metti(8, fmt(s.ModuloEdometrico, "0"), 7, 3, 4);
-        metti(9, fmt(s.PesoSaturo, "0"), 7, 3, 4);
-        metti(10, InteroOppure(s.CoesioneNonDrenata, "0.000"), 7, 5, 6);
+        metti(3, ValoreDigitato(s.PesoSpecifico, "0"), 7, 3, 4);
+        metti(4, digitato_o(s.AngoloAttrito, "0.0000"), 7, 6, 7);
+        metti(5, digitato_o(s.Coesione, "0.00"), 7, 5, 6);
+        metti(6, digitato_o(s.AttritoTerraMuro, "0.0000"), 8, 6, 7);
+        metti(7, digitato_o(s.Adesione, "0.000"), 7, 5, 6);
+        metti(8, ValoreDigitato(s.ModuloEdometrico, "0"), 7, 3, 4);
+        metti(9, ValoreDigitato(s.PesoSaturo, "0"), 7, 3, 4);
+        metti(10, digitato_o(s.CoesioneNonDrenata, "0.000"), 7, 5, 6);
     }
     w.tabella(t, "992;992;992;992;992;992;992;992;992;992");
     w.acapo(1);
@@ -208,7 +217,7 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
     w.riga(r);
     r = {};
     r.Etichetta = "Coefficiente di intensit\xC3\xA0 sismica (C)";
-    r.Valore = fmt(C, "0.0");
+    r.Valore = fmt(C, "0.00");
     w.riga(r);
     r = {};
     r.Etichetta = "Incremento inclinazione fittizia per parete e terreno (ArcTan C)";
@@ -254,12 +263,12 @@ void righe_sismiche_materiali(ScrittoreRelazioneMuroTA& w) {
         a.TabST = 11.25;
         a.TabSI = 10.975;
         a.UnitaMisura = w.u_tensione();
-        a.Valore = InteroOppure(d.SigmaFeAmm, "0.0");
+        a.Valore = digitato_o(d.SigmaFeAmm, "0.0");
         w.riga(a);
         a = {};
         a.Etichetta = "Coeff. di omogeneizzazione";
         a.TabST = 12.95;
-        a.Valore = fmt(d.CoeffOmog, "0");
+        a.Valore = ValoreDigitato(d.CoeffOmog, "0");
         w.riga(a);
     }
     w.acapo(2);

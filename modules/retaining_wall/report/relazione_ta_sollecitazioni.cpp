@@ -167,7 +167,7 @@ void stabilita_globale(ScrittoreRelazioneMuroTA& w) {
     };
     riga("Ascissa del centro della superficie di scorrimento (X_{c})", "[m] ", fmt(s.XcCritico / 100, "0.00"), 12.2);
     riga("Ordinata del centro della superficie di scorrimento (Y_{c})", "[m] ", fmt(s.YcCritico / 100, "0.00"), 0);
-    riga("Larghezza delle strisce (L_{s})", "[cm] ", fmt(w.d.AmpiezzaStrisce, "0.0"), 11.975);
+    riga("Larghezza delle strisce (L_{s})", "[cm] ", ValoreDigitato(w.d.AmpiezzaStrisce, "0.0"), 11.975);
     riga("Raggio della superficie di scorrimento (R)", "[m] ", fmt(s.RaggioCritico / 100, "0.00"), 12.2);
     const double gR = w.d.CoeffStatici.GammaR[kVerStabilitaGlobale];
     riga("Coefficiente parziale resistenza a scorrimento globale (~g_{R})", "", fmt(gR, "0.0"), 12.95);

@@ -39,7 +39,7 @@ TableCells TabellaVerificheGravita(ScrittoreRelazioneMuro& w) {
     const std::string h = "\xC2\xB7H (100\xC3\x97";
     T(1, 3) = "{\\f1\\fs16 Sezione a 1/3" + h + rt::format_number(r.SpessoriParamento[3], "0") + ")}2";
     T(1, 4) = "{\\f1\\fs16 Sezione a 2/3" + h + rt::format_number(r.SpessoriParamento[2], "0") + ")}2";
-    T(1, 5) = "{\\f1\\fs16 Sezione al piede (100\xC3\x97" + rt::format_number(w.d.SpessorePiede, "0") + ")}2";
+    T(1, 5) = "{\\f1\\fs16 Sezione al piede (100\xC3\x97" + ValoreDigitato(w.d.SpessorePiede, "0") + ")}2";
     const double M[3] = {Voce(r.MomentiParamento, s3, "MomentiParamento"), Voce(r.MomentiParamento, s2, "MomentiParamento"),
                          r.MomentoPiede};
     const double N[3] = {Voce(r.NormaliParamento, s3, "NormaliParamento"), Voce(r.NormaliParamento, s2, "NormaliParamento"),

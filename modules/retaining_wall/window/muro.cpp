@@ -177,6 +177,11 @@ void Muro::MostraDati() {
     chkSpintaPassiva_Click();
     RiempiGriglie();
     materiali_al_programma();
+    // The derived boxes show the values a run would use, not those the file happens to hold.
+    {
+        const MaterialiCalcolo m = CalcolaMateriali(Materiali);
+        if (ControllaMaterialiCalcolo(Materiali, m, dati_.MetodoCalcolo).empty()) mostra_valori_derivati(m);
+    }
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     DatiModificati = false;

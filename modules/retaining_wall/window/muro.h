@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/finestra_calcolo.h"
+#include "common/materials/materiali.h"
 #include "modules/retaining_wall/analysis/muro_dati.h"
 #include "modules/retaining_wall/analysis/muro_risultati.h"
 #include "modules/retaining_wall/drawings/diagramma_pressioni.h"
@@ -215,6 +216,8 @@ private:
     void scrivi_casella(int i, const std::string& testo);
     void materiali_al_programma();
     void scrivi_acciaio_derivato();
+    // The design strengths derived from the class and the grade, into their boxes as `m` has them.
+    void mostra_valori_derivati(const MaterialiCalcolo& m);
     void AttivaCombo();
     void abilita(int i, bool si);
     void abilita(platform::Control& c, bool si);

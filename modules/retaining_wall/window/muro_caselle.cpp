@@ -494,6 +494,14 @@ void Muro::CalcolaTensioniAmm() {
     scrivi_casella(kMuroFctd, rt::format_number(Materiali.Fctd, "0.00"));
 }
 
+void Muro::mostra_valori_derivati(const MaterialiCalcolo& m) {
+    const struct {
+        int casella;
+        double valore;
+    } derivati[] = {{kMuroFcd, m.Fcd}, {kMuroTauRd, m.TauRd}, {kMuroFctd, m.Fctd}, {kMuroFyd, m.Fyd}};
+    for (const auto& x : derivati) scrivi_casella(x.casella, rt::format_number(x.valore, "0.00"));
+}
+
 void Muro::scrivi_acciaio_derivato() {
     const double Fyk = Materiali.Fyk, Fyd = Materiali.Fyd;
     scrivi_casella(kMuroFyk, rt::format_number(Fyk, "0"));

@@ -132,10 +132,13 @@ bool Muro::PredisposizioneDisegni() {
         ScriviPannello(4, "Immagine non salvata: " + rt::shown_path(bmp));
     }
     DisegnoPronto = true;
-    // The sheet's face exists now: its button and its view item.
-    if (platform::ToolbarButton* b = PulsanteBarraStrum(31)) b->SetEnabled(true);
+    // The sheet's face exists now, whatever the kind of wall: its button and its view item, and
+    // the DXF's button "Genera File DXF..." and File item.
+    for (int i : {31, 5})
+        if (platform::ToolbarButton* b = PulsanteBarraStrum(i)) b->SetEnabled(true);
     if (Modulo.FinestraPrincipale)
-        if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find("MNU_Vista_Disegni"))) m->SetEnabled(true);
+        for (const char* nome : {"MNU_Vista_Disegni", "MNU_File_Esporta"})
+            if (auto* m = dynamic_cast<platform::Menu*>(Modulo.FinestraPrincipale->find(nome))) m->SetEnabled(true);
     return true;
 }
 

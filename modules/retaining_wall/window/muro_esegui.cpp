@@ -93,6 +93,8 @@ void Muro::Esegui() {
     materiali_al_programma();
     const MaterialiCalcolo m = CalcolaMateriali(Materiali);
     std::string messaggio = ControllaMaterialiCalcolo(Materiali, m, dati_.MetodoCalcolo);
+    // The derived boxes show what this run uses (the settings just read may move them).
+    if (messaggio.empty()) mostra_valori_derivati(m);
     RisultatiMuro r;
     RisultatiVerifica.Riuscito = false;  // a re-check of the bars of an earlier run
     if (messaggio.empty()) {

@@ -168,8 +168,10 @@ public:
         titolo("Analisi pericolosit\xC3\xA0 sismica", 1);
         if (d.SitoDaDatiSismici) {
             tab(P() - 13);
-            riga("Longitudine \t[\xC2\xB0] " + F(s(2).numero(), "0.000"));
-            riga("Latitudine \t[\xC2\xB0] " + F(s(3).numero(), "0.000"));
+            // An island taken alone hands over no coordinates.
+            const auto coordinata = [&](int i) { return s(i).vuoto() ? std::string("---") : F(s(i).numero(), "0.000"); };
+            riga("Longitudine \t[\xC2\xB0] " + coordinata(2));
+            riga("Latitudine \t[\xC2\xB0] " + coordinata(3));
             tab(P() - 33);
             testo("Periodo di riferimento (V");
             pedice("R");

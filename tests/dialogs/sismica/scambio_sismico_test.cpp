@@ -36,6 +36,7 @@ ControlliSismici controlli(const StatoDatiSismici& s) {
     ControlliSismici c;
     c.Celle = {s.StatoLimite, s.CatSuolo, s.CatTopografica, "0"};
     c.ClasseUso = s.ClasseUso;
+    c.Ricerca = 1;  // chosen by name
     c.NomeComune = "Abano Terme";
     return c;
 }
@@ -151,6 +152,43 @@ TEST(ConfermaDatiSismici, NothingAfterAFailedSearchNoNumberWithoutResults) {
     for (int slot = 12; slot <= 24; ++slot) EXPECT_TRUE(v(slot).vuoto()) << slot;
     EXPECT_TRUE(v(37).vuoto());
     EXPECT_DOUBLE_EQ(v(2).numero(), 13.4);
+}
+
+// The site named is the site confirmed: a municipality left in its list by an earlier search
+// is named, with its coordinates, only when it is that site. Lipari's seat lies on the island
+// Lipari (list position 17, N 18); Potenza (15.805 E, 40.640 N) on the grid.
+TEST(ConfermaDatiSismici, TheSiteNamedIsTheSiteConfirmed) {
+    struct Caso {
+        const char* nome;
+        int ricerca, isola_comune, posizione_isola;
+        const char* comune;
+        double lon_comune, lat_comune;
+        const char* atteso;  // slot 34
+        bool coordinate;     // slots 2 and 3 written
+    } casi[] = {
+        {"island after a mainland search", 3, 0, 17, "Potenza", 15.805, 40.64, "", false},
+        {"island of the municipality's seat", 3, 18, 17, "Lipari", 14.955, 38.467, "Lipari", true},
+        {"island of another seat", 3, 20, 17, "Santa Marina Salina", 14.874, 38.561, "", false},
+        {"coordinates typed after a search", 0, 0, 0, "Potenza", 15.805, 40.64, "", true},
+        {"coordinates of the municipality", 0, 0, 0, "Abano Terme", 13.4, 42.35, "Abano Terme", true},
+        {"by name", 1, 0, 0, "Potenza", 15.805, 40.64, "Potenza", true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        StatoDatiSismici s = sito("II");  // the boxes hold 13.400, 42.350
+        ControlliSismici c = controlli(s);
+        c.Ricerca = k.ricerca;
+        c.IsolaComune = k.isola_comune;
+        c.PosizioneIsola = k.posizione_isola;
+        c.NomeComune = k.comune;
+        c.LonComune = k.lon_comune, c.LatComune = k.lat_comune;
+        ScambioSismico v;
+        ASSERT_EQ(ConfermaDatiSismici(s, c, {}, true, v), "");
+        EXPECT_EQ(v(34).testo(), k.atteso);
+        EXPECT_EQ(!v(2).vuoto() && !v(3).vuoto(), k.coordinate);
+        if (k.coordinate) EXPECT_DOUBLE_EQ(v(3).numero(), 42.35);
+        EXPECT_EQ(IsolaSito(v), k.ricerca == 3 ? "Lipari" : "");
+    }
 }
 
 }  // namespace

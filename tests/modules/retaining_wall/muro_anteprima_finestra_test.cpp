@@ -102,7 +102,8 @@ TEST_F(AnteprimaFinestraMuro, RunsOnInputsTheAnalysisCannotUseStopOnTheirMessage
     const Caso casi[] = {
         // Box 22 is locked and follows box 21 as its half.
         {3, [this] { scrivi(kMuroKhMuro, "2,4", 2); }, "Verificare i dati sui coefficienti sismici.\r\n", -1},
-        {2, [this] { scrivi(kMuroSpessorePiede, "5", 1); }, "Spessore non superiore al copriferro.", kMuroSpessorePiede},
+        {2, [this] { scrivi(kMuroSpessorePiede, "5", 1); },
+         "Spessore al piede=5: Valore non ammesso.\r\nIl valore deve essere maggiore del copriferro: 5", kMuroSpessorePiede},
         {2,
          [this] {
              scheda(1);
@@ -110,7 +111,7 @@ TEST_F(AnteprimaFinestraMuro, RunsOnInputsTheAnalysisCannotUseStopOnTheirMessage
              scrivi(kMuroSpessoreSperoneIncastro, "40", 1);
              scrivi(kMuroLunghezzaSperone, "5", 1);
          },
-         "Spessore non superiore al copriferro.", kMuroLunghezzaSperone},
+         "Lunghezza sperone=5: Valore non ammesso.\r\nIl valore deve essere maggiore del copriferro: 5", kMuroLunghezzaSperone},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.messaggio);

@@ -215,6 +215,48 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
     }
 }
 
+// The DXF commands of the main window, "Genera File DXF..." (button 5) and File › "Esporta in
+// formato DXF", stayed greyed for a cantilever and a basement wall, whose path has no slope check
+// to enable them: every kind offers them once its sheet exists, and each writes the sheet.
+TEST_F(DisegnoMuro, OgniTipoEsportaIlDxfDaiSuoiComandi) {
+    for (int tipo : {1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        Modulo.DatiModificati = false;
+        apri(tipo);
+        const std::string nome = "tipo" + std::to_string(tipo);
+        ASSERT_TRUE(salva(nome + ".mur"));
+        EXPECT_FALSE(dunor().MNU_File_Esporta.Enabled());
+        esegui();
+        ASSERT_TRUE(w().DisegnoPronto) << w().risultati().Messaggio;
+        if (tipo != 1) w().AggiornaCalcoli();
+        ASSERT_TRUE(dunor().BarraStrum.Buttons(5).Enabled());
+        ASSERT_TRUE(dunor().MNU_File_Esporta.Enabled());
+        const fs::path f = lavori() / "Doc" / (nome + ".dxf");
+        fs::remove(f);
+        dunor().BarraStrum.click_button(5);
+        ASSERT_TRUE(fs::exists(f));
+        const std::string primo = rt::read_file(f);
+        fs::remove(f);
+        dunor().MNU_File_Esporta.click();
+        ASSERT_TRUE(fs::exists(f));
+        EXPECT_EQ(rt::read_file(f), primo);
+        const drawing_test::LetturaDxf l = drawing_test::leggi_dxf(f);
+        ASSERT_TRUE(l.ok) << l.errors;
+        bool titolo = false;
+        std::size_t ferri = 0;
+        for (const std::string& e : l.entities) {
+            titolo = titolo || (e.starts_with("TEXT 5 ") && e.ends_with("SEZIONE MURO"));
+            ferri += e.starts_with("TEXT 1 ") && e.find("%%c") != std::string::npos;
+        }
+        EXPECT_TRUE(titolo);
+        EXPECT_EQ(ferri > 0, tipo != 1);  // the bars' shape texts but for a gravity wall
+        // An input change leaves nothing to export.
+        scrivi(kMuroAltezzaMuro, "310", 1);
+        EXPECT_FALSE(dunor().MNU_File_Esporta.Enabled());
+        EXPECT_FALSE(dunor().BarraStrum.Buttons(5).Enabled());
+    }
+}
+
 // An unsaved wall exports under the name every unsaved project's files take.
 TEST_F(DisegnoMuro, MuroSenzaNome) {
     apri(1);

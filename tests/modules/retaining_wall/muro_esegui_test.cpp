@@ -3,6 +3,7 @@
 // leaves nothing current, and a project saved before and after a run byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -79,6 +80,32 @@ TEST_F(EseguiMuro, CalcoloInUnaFinestraPiccola) {
             EXPECT_GT(v->height_pixels(), 0) << v->Name();
         }
     }
+}
+
+// The derived strengths' boxes showed the stored example's τRd (26.86) where the run and its report
+// take 0.25·fctd. By hand for the cantilever example (Rck 300, B450C, limit states, γc 1.5,
+// γs 1.15): fck = 0.83·300 = 249 kg/cm² (24.9 MPa), fctd = 0.7·0.30·24.9^(2/3)/1.5 = 1.194 MPa
+// = 11.94 kg/cm², τRd = 2.98, fcd = 0.85·249/1.5 = 141.1, fyd = 4500/1.15 = 3913.04.
+TEST_F(EseguiMuro, LeCaselleDerivateMostranoIValoriDelCalcolo) {
+    apri(2);
+    dunor().OpzSL.SetValue(true);
+    const double fck = 0.83 * 300 / 10;  // MPa
+    const double fctd = 0.7 * 0.30 * std::pow(fck, 2.0 / 3.0) / 1.5 * 10;
+    const struct {
+        int casella;
+        double atteso;
+    } caselle[] = {{kMuroTauRd, 0.25 * fctd}, {kMuroFctd, fctd}, {kMuroFcd, 0.85 * fck * 10 / 1.5}, {kMuroFyd, 4500 / 1.15}};
+    const auto controlla = [&] {
+        for (const auto& c : caselle) {
+            SCOPED_TRACE(c.casella);
+            EXPECT_NEAR(ValoreCasellaMuro(w().TXT_Dati[c.casella].Text()), c.atteso, 0.006);
+            EXPECT_EQ(w().dati().TestoDati[c.casella], w().TXT_Dati[c.casella].Text());  // saved as shown
+        }
+    };
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    controlla();
+    EXPECT_NE(w().TXT_Dati[kMuroTauRd].Text(), rt::number_text(26.86));
 }
 
 // Water, a loaded sloping profile, a basement wall's at-rest values: the run works on its own

@@ -12,6 +12,7 @@
 #include "modules/retaining_wall/analysis/muro_esempio.h"
 #include "modules/retaining_wall/analysis/muro_file.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
+#include "modules/retaining_wall/report/relazione_sl.h"
 #include "runtime/files.h"
 #include "runtime/format.h"
 #include "dialogs/sismica/dati_sismici.h"
@@ -378,6 +379,38 @@ TEST_F(FinestraMuro, PulsanteSismicoOkEAnnulla) {
     scheda(kSchedaTerreno);
     w().cmdDatiSism.click();
     EXPECT_EQ(w().dati(), aperta);
+}
+
+// Three municipalities searched by name, then the island Lipari and OK: the wall takes Lipari's
+// values and names the island alone, with no municipality of the earlier searches; saved and
+// opened again, the project names the same site.
+TEST_F(FinestraMuro, PulsanteSismicoIsolaDopoAltreRicerche) {
+    apri(2);
+    scheda(kSchedaTerreno);
+    ui.on_modal("DatiSismici", [](platform::Form& f) {
+        auto& d = dynamic_cast<DatiSismici&>(f);
+        d.GridDati.click_cell(0, 1);
+        d.cmbDati.choose("SLV --> Pvr=10%");
+        d.GridDati.click_cell(1, 1);
+        d.cmbDati.choose("B");
+        d.GridDati.click_cell(2, 1);
+        d.cmbDati.choose("T1");
+        d.opzInput1.click();
+        for (const char* c : {"Lipari", "Capri", "Potenza"}) d.cmbNomeComune.choose(c);
+        d.opzInput3.click();
+        d.cmbIsole.choose("Lipari");
+        d.cmdOK.click();
+    });
+    w().cmdDatiSism.click();
+    const DatiMuro& m = w().dati();
+    EXPECT_DOUBLE_EQ(m.ValoriSismici(16).numero(), static_cast<float>(2.2));  // Lipari's ag at 475 years
+    EXPECT_EQ(m.Comune, "");
+    EXPECT_EQ(m.Isola, "Lipari");
+    EXPECT_EQ(LuogoSitoMuro(m.Comune, m.Isola, "comune"), "nel territorio di Lipari (Isole)");
+    ASSERT_TRUE(salva("isola.mur"));
+    ASSERT_TRUE(riapri("isola.mur"));
+    EXPECT_EQ(w().dati().Comune, "");
+    EXPECT_EQ(w().dati().Isola, "Lipari");
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(Pannello, AmpiezzaNullaFermaPrimaDiIniziare) {
         return platform::vbOK;
     });
     p.cmdVerPendio.click();
-    EXPECT_EQ(msg, "L'ampiezza delle strisce deve essere maggiore di zero.");
+    EXPECT_EQ(msg, "L'ampiezza delle strisce deve essere almeno di 1 cm.");
     EXPECT_FALSE(ris.PendioVerificato);
     EXPECT_EQ(p.cmdVerPendio.Caption(), "Verifica Pendio");
 }

@@ -304,13 +304,36 @@ TEST(PendioStrisce, UltimaStrisciaFinisceAllUscitaDiValle) {
 // top outline laid slices at its leftmost point forever.
 TEST(PendioStrisce, StrisceSenzaFine) {
     DatiPendio d = Fissa();
-    d.AmpiezzaStrisce = 0;
-    RisultatiPendio r;
-    r.Condizioni[0].Calcolata = true;
-    const EsitoPendio e = VerificaPendio(d, r);
-    EXPECT_EQ(e.Esito, EsitoPendio::Stato::Errore);
-    EXPECT_EQ(e.Messaggio, "L'ampiezza delle strisce deve essere maggiore di zero.");
-    EXPECT_FALSE(r.PendioVerificato);
+    // Widths below 1 cm only multiply a circle's slices (0.0001 cm held some 2·10^7 of them
+    // and ended in bad_alloc): refused before any circle, with the bound in the message.
+    for (double b : {0.0, -1.0, 0.0001, 0.999}) {
+        SCOPED_TRACE(b);
+        d.AmpiezzaStrisce = b;
+        RisultatiPendio r;
+        r.Condizioni[0].Calcolata = true;
+        int cerchi = 0;
+        const EsitoPendio e = VerificaPendio(d, r, [&](const EventoPendio& ev) {
+            cerchi += ev.Evento == EventoPendio::Tipo::Cerchio;
+            return true;
+        });
+        EXPECT_EQ(e.Esito, EsitoPendio::Stato::Errore);
+        EXPECT_EQ(e.Messaggio, "L'ampiezza delle strisce deve essere almeno di 1 cm.");
+        EXPECT_FALSE(r.PendioVerificato);
+        EXPECT_EQ(cerchi, 0);
+    }
+    // 1 cm runs; the critical circle's slices are those of its own circle laid again.
+    d.AmpiezzaStrisce = 1;
+    {
+        RisultatiPendio r;
+        ASSERT_EQ(VerificaPendio(d, r).Esito, EsitoPendio::Stato::Completata);
+        const CondizionePendio& k = r.Condizioni[0];
+        ASSERT_TRUE(k.Calcolata);
+        EXPECT_EQ(static_cast<int>(k.Strisce.size()) - 1, k.NumStrisceCritico);
+        double somma = 0;
+        for (std::size_t i = 1; i < k.Strisce.size(); ++i) somma += k.Strisce[i].Larghezza;
+        EXPECT_NEAR(somma, k.XqCritico - k.XvCritico, 1e-6);  // the slices span the arc's ends
+        EXPECT_LE(k.Strisce.size(), 1 + static_cast<std::size_t>(2 * k.RaggioCritico / 1) + 20);
+    }
     // 10 cm slices: past the old store of 100, all laid.
     d.AmpiezzaStrisce = 10;
     const CerchioPendio c = Cerchio(d, 200, 0, 1000);
@@ -322,6 +345,24 @@ TEST(PendioStrisce, StrisceSenzaFine) {
     // Slice 1 already past the valley exit.
     d.AmpiezzaStrisce = 5000;
     EXPECT_EQ(Cerchio(d, -100, 100, 700).Stato, CerchioPendio::Esito::StrisceTroppoLarghe);
+    // A circle of a kilometre's radius at 1 cm would take some 10^5 slices: refused unlaid, and
+    // a search whose centres lie that far up stops on its message.
+    d.AmpiezzaStrisce = 1;
+    {
+        const GeometriaPendio g(d);
+        const UscitaMonte q = PuntoQ(g, 200, 100000, 100300);
+        ASSERT_TRUE(q.Trovata);
+        const CerchioPendio c = ValoriStrip(g, 200, 100000, 100300, q);
+        EXPECT_EQ(c.Stato, CerchioPendio::Esito::TroppeStrisce);
+        EXPECT_LE(c.Strisce.size(), 1u);
+        EXPECT_EQ(ValoriStrip(g, 200, 0, 1000, PuntoQ(g, 200, 0, 1000)).Stato, CerchioPendio::Esito::Valido);
+    }
+    d.GrigliaY = 100000;
+    d.NodiH1 = d.NodiV1 = 1;
+    RisultatiPendio r;
+    const EsitoPendio e = VerificaPendio(d, r);
+    EXPECT_EQ(e.Esito, EsitoPendio::Stato::Errore);
+    EXPECT_EQ(e.Messaggio, kMsgTroppeStrisce);
 }
 
 // A grid of one node at (x, y).

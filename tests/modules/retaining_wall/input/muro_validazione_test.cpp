@@ -39,8 +39,11 @@ void profilo(DatiMuro& d, std::initializer_list<std::pair<double, double>> lati)
 const std::string kSismici = "Verificare i dati sui coefficienti sismici.\r\n";
 const std::string kProfilo = "Verificare i dati del profilo terreno.\r\n";
 const std::string kPendio = "Inclinazione del terrapieno superiore all'angolo di attrito.\r\n";
-const std::string kDimensioni = "Verificare le dimensioni del muro.";
-const std::string kCopriferro = "Spessore non superiore al copriferro.";
+// A size refused beyond its bound: the box's name, the value, the bound.
+std::string oltre(const std::string& nome, const std::string& v, const std::string& limite) {
+    return nome + "=" + v + ": Valore non ammesso.\r\nIl valore deve essere maggiore " + limite;
+}
+const std::string kCopri = "del copriferro: 5";
 
 // φd = atan(tan 32° / 1.25) = 26.56°; θ = atan(0.1 / 0.95) = 6.01° passes, atan(0.6 / 0.7) =
 // 40.60° does not. Slopes: 60 in 100 is 30.96°, 40 in 100 is 21.80°; a basement wall's
@@ -157,39 +160,43 @@ TEST(ControllaDatiMuro, InputsTheAnalysisCannotUse) {
          },
          kSismici},
         {"site Kv 1", [](DatiMuro& d) { d.KvSito = 1; }, kSismici},
-        {"H 0", [](DatiMuro& d) { d.AltezzaMuro = 0; }, kDimensioni, kMuroAltezzaMuro},
-        {"top 0", [](DatiMuro& d) { d.SpessoreTesta = 0; }, kDimensioni, kMuroSpessoreTesta},
-        {"foot negative", [](DatiMuro& d) { d.SpessorePiede = -1; }, kDimensioni, kMuroSpessorePiede},
-        {"toe height 0", [](DatiMuro& d) { d.AltezzaFondValle = 0; }, kDimensioni, kMuroAltezzaFondValle},
-        {"height at stem 0", [](DatiMuro& d) { d.AltezzaFondCentro = 0; }, kDimensioni, kMuroAltezzaFondCentro},
+        {"H 0", [](DatiMuro& d) { d.AltezzaMuro = 0; }, oltre("Altezza del muro", "0", "di 0"), kMuroAltezzaMuro},
+        {"top 0", [](DatiMuro& d) { d.SpessoreTesta = 0; }, oltre("Spessore in testa", "0", kCopri), kMuroSpessoreTesta},
+        {"foot negative", [](DatiMuro& d) { d.SpessorePiede = -1; }, oltre("Spessore al piede", "-1", kCopri), kMuroSpessorePiede},
+        {"toe height 0", [](DatiMuro& d) { d.AltezzaFondValle = 0; }, oltre("Altezza fondazione a valle", "0", kCopri),
+         kMuroAltezzaFondValle},
+        {"height at stem 0", [](DatiMuro& d) { d.AltezzaFondCentro = 0; }, oltre("Altezza fondazione al centro", "0", kCopri),
+         kMuroAltezzaFondCentro},
         {"B equal to the foot",
          [](DatiMuro& d) {
              d.LarghezzaFondazione = 80;
              d.LarghezzaSbalzoMonte = 0;
          },
-         kDimensioni, kMuroLarghezzaFondazione},
-        {"cantilever foot at the cover", [](DatiMuro& d) { d.SpessorePiede = 5; }, kCopriferro, kMuroSpessorePiede},
+         oltre("Larghezza fondazione", "80", "dello spessore al piede: 80"), kMuroLarghezzaFondazione},
+        {"cantilever foot at the cover", [](DatiMuro& d) { d.SpessorePiede = 5; }, oltre("Spessore al piede", "5", kCopri),
+         kMuroSpessorePiede},
         {"basement top below the cover",
          [&](DatiMuro& d) {
              cantina(d);
              d.SpessoreTesta = 4;
          },
-         kCopriferro, kMuroSpessoreTesta},
-        {"toe height at the cover", [](DatiMuro& d) { d.AltezzaFondValle = 5; }, kCopriferro, kMuroAltezzaFondValle},
+         oltre("Spessore in testa", "4", kCopri), kMuroSpessoreTesta},
+        {"toe height at the cover", [](DatiMuro& d) { d.AltezzaFondValle = 5; },
+         oltre("Altezza fondazione a valle", "5", kCopri), kMuroAltezzaFondValle},
         {"spur 5 long",
          [](DatiMuro& d) {
              d.Sperone = 1;
              d.LunghezzaSperone = 5;
              d.SpessoreSperoneIncastro = 40;
          },
-         kCopriferro, kMuroLunghezzaSperone},
+         oltre("Lunghezza sperone", "5", kCopri), kMuroLunghezzaSperone},
         {"spur root at the cover",
          [](DatiMuro& d) {
              d.Sperone = 1;
              d.LunghezzaSperone = 50;
              d.SpessoreSperoneIncastro = 5;
          },
-         kCopriferro, kMuroSpessoreSperoneIncastro},
+         oltre("Spessore sperone all'incastro", "5", kCopri), kMuroSpessoreSperoneIncastro},
         {"absent spur is not checked", [](DatiMuro& d) { d.LunghezzaSperone = 5; }, ""},
         {"inner shelf root at the cover",
          [](DatiMuro& d) {
@@ -197,7 +204,7 @@ TEST(ControllaDatiMuro, InputsTheAnalysisCannotUse) {
              d.LunghezzaMensolaAerea = 100;
              d.SpessoreMensolaAereaIncastro = 5;
          },
-         kCopriferro, kMuroSpessoreMensolaAereaIncastro},
+         oltre("Spessore mensola aerea intradosso all'incastro", "5", kCopri), kMuroSpessoreMensolaAereaIncastro},
         {"outer shelf root at the cover",
          [](DatiMuro& d) {
              d.MensolaAereaEs = 1;
@@ -205,7 +212,10 @@ TEST(ControllaDatiMuro, InputsTheAnalysisCannotUse) {
              d.SpessoreMensolaEsIncastro = 5;
              d.SpessoreMensolaEsEstremita = 5;
          },
-         kCopriferro, kMuroSpessoreMensolaEsIncastro},
+         oltre("Spessore mensola aerea estradosso all'incastro", "5", kCopri), kMuroSpessoreMensolaEsIncastro},
+        {"toe negative: B below the foot and the heel overhang",
+         [](DatiMuro& d) { d.LarghezzaFondazione = 370; },  // 80 + 300 = 380
+         "Larghezza fondazione=370: Valore non ammesso.\r\nValore minimo: 380", kMuroLarghezzaFondazione},
         {"gravity wall thinner than a cover passes",
          [](DatiMuro& d) {
              d.TipoMuro = "Muro a gravità";
@@ -222,6 +232,94 @@ TEST(ControllaDatiMuro, InputsTheAnalysisCannotUse) {
         EXPECT_EQ(e.messaggio, c.messaggio);
         EXPECT_EQ(e.casella, c.fuoco);
     }
+}
+
+// Every size box of a wall with all its parts (spur, both shelves, water table), at 0 and at -1:
+// refused with its name and its bound, or taken where 0 is a size the design can use (no heel
+// overhang, a foundation at ground level, a shelf of no length, which is none). The bars' members
+// of a cantilever go beyond the cover (5); the outer shelf's thicknesses of 0 are refused first
+// as an incomplete shelf.
+TEST(ControllaDatiMuro, EverySizeBoxAtZeroAndBelow) {
+    DatiMuro base = MuroEsempio();
+    base.Sperone = 1;
+    base.LunghezzaSperone = 50, base.SpessoreSperoneIncastro = 40, base.SpessoreSperoneEstremita = 30;
+    base.PosizioneSperone = 200;
+    base.MensolaAereaIn = 1;
+    base.PosizioneMensolaAerea = 100, base.LunghezzaMensolaAerea = 100;
+    base.SpessoreMensolaAereaIncastro = 30, base.SpessoreMensolaAereaEstremita = 20;
+    base.MensolaAereaEs = 1;
+    base.PosizioneMensolaEs = 100, base.LunghezzaMensolaEs = 80;
+    base.SpessoreMensolaEsIncastro = 30, base.SpessoreMensolaEsEstremita = 20;
+    base.Falda = 1, base.ProfonditaFalda = 100;
+    ASSERT_TRUE(ControllaDati(base).ok) << ControllaDati(base).messaggio;
+    const std::string incompleta = "Completare l'immissione dati per la mesola all'estradosso.";
+    const std::string minimo = ": Valore non ammesso.\r\nValore minimo: ";
+    struct Caso {
+        int casella;
+        const char* nome;
+        const char* limite;  // "maggiore …" bound, or nullptr for a least value of 0 (0 taken)
+    } casi[] = {
+        {kMuroAltezzaMuro, "Altezza del muro", "di 0"},
+        {kMuroSpessoreTesta, "Spessore in testa", "del copriferro: 5"},
+        {kMuroSpessorePiede, "Spessore al piede", "del copriferro: 5"},
+        {kMuroAltezzaFondValle, "Altezza fondazione a valle", "del copriferro: 5"},
+        {kMuroAltezzaFondCentro, "Altezza fondazione al centro", "del copriferro: 5"},
+        {kMuroAltezzaFondMonte, "Altezza fondazione a monte", "di 0"},
+        {kMuroLarghezzaFondazione, "Larghezza fondazione", "dello spessore al piede: 80"},
+        {kMuroLarghezzaSbalzoMonte, "Larghezza sbalzo interno", nullptr},
+        {kMuroProfonditaPosa, "Profondit\xC3\xA0 di posa", nullptr},
+        {kMuroProfonditaFalda, "Profondit\xC3\xA0 falda", nullptr},
+        {kMuroLunghezzaSperone, "Lunghezza sperone", "del copriferro: 5"},
+        {kMuroSpessoreSperoneIncastro, "Spessore sperone all'incastro", "del copriferro: 5"},
+        {kMuroSpessoreSperoneEstremita, "Spessore sperone all'estremit\xC3\xA0", nullptr},
+        {kMuroPosizioneSperone, "Posizione sperone", nullptr},
+        {kMuroLunghezzaMensolaAerea, "Lunghezza mensola aerea intradosso", nullptr},
+        {kMuroPosizioneMensolaAerea, "Posizione mensola aerea intradosso", nullptr},
+        {kMuroSpessoreMensolaAereaIncastro, "Spessore mensola aerea intradosso all'incastro", "del copriferro: 5"},
+        {kMuroSpessoreMensolaAereaEstremita, "Spessore mensola aerea intradosso all'estremit\xC3\xA0", "di 0"},
+        {kMuroLunghezzaMensolaEs, "Lunghezza mensola aerea estradosso", nullptr},
+        {kMuroPosizioneMensolaEs, "Posizione mensola aerea estradosso", nullptr},
+        {kMuroSpessoreMensolaEsIncastro, "Spessore mensola aerea estradosso all'incastro", "del copriferro: 5"},
+        {kMuroSpessoreMensolaEsEstremita, "Spessore mensola aerea estradosso all'estremit\xC3\xA0", "di 0"},
+    };
+    for (const Caso& k : casi)
+        for (double v : {0.0, -1.0}) {
+            SCOPED_TRACE(std::string(k.nome) + " " + std::to_string(v));
+            DatiMuro d = base;
+            CampoMuro(d, k.casella) = v;
+            const EsitoVerificaMuro e = ControllaDati(d);
+            const std::string testo = v == 0 ? "0" : "-1";
+            const bool es_vuota =
+                v == 0 && (k.casella == kMuroSpessoreMensolaEsIncastro || k.casella == kMuroSpessoreMensolaEsEstremita);
+            if (es_vuota) {
+                EXPECT_EQ(e.messaggio, incompleta);
+            } else if (k.limite) {
+                EXPECT_EQ(e.messaggio, oltre(k.nome, testo, k.limite));
+                EXPECT_EQ(e.casella, k.casella);
+            } else if (v == 0) {
+                EXPECT_TRUE(e.ok) << e.messaggio;
+            } else {
+                EXPECT_EQ(e.messaggio, std::string(k.nome) + "=-1" + minimo + "0");
+                EXPECT_EQ(e.casella, k.casella);
+            }
+        }
+    // The slope check's slice width: 1 cm at least.
+    for (double v : {0.0, -1.0, 0.5}) {
+        DatiMuro d = base;
+        d.AmpiezzaStrisce = v;
+        const EsitoVerificaMuro e = ControllaDati(d);
+        EXPECT_EQ(e.messaggio, "Ampiezza delle strisce=" + rt::number_text(v) + minimo + "1") << v;
+        EXPECT_EQ(e.casella, kMuroAmpiezzaStrisce);
+    }
+    base.AmpiezzaStrisce = 1;
+    EXPECT_TRUE(ControllaDati(base).ok);
+    // A gravity wall's members have no bars: beyond 0 is enough.
+    base.TipoMuro = "Muro a gravit\xC3\xA0";
+    base.Sperone = base.MensolaAereaIn = base.MensolaAereaEs = 0;
+    base.SpessoreTesta = 0;
+    EXPECT_EQ(ControllaDati(base).messaggio, oltre("Spessore in testa", "0", "di 0"));
+    base.SpessoreTesta = 0.5;
+    EXPECT_TRUE(ControllaDati(base).ok);
 }
 
 TEST(ControllaCampiVuotiMuro, HiddenEmptyBoxPassesVisibleOneTakesTheFocus) {

@@ -250,6 +250,7 @@ TEST(PianoManutenzioneMuro, PiecesOfEachWallKind) {
 }
 
 TEST_F(RelazioneSL3, PlanNamesTheMunicipality) {
+    d.Isola = "";
     for (const auto& [comune, atteso] : {std::pair<const char*, std::string>{"", "ubicato nel Comune di " + std::string(16, '_') + "."},
                                          {"Lotto Vecchio", "ubicato nel Comune di Lotto Vecchio."}}) {
         d.Comune = comune;
@@ -258,6 +259,13 @@ TEST_F(RelazioneSL3, PlanNamesTheMunicipality) {
                   std::string::npos)
             << comune;
     }
+}
+
+// An island taken alone: the plan names it, not a municipality.
+TEST_F(RelazioneSL3, PlanNamesAnIslandTakenAlone) {
+    d.Comune = "";
+    d.Isola = "Lipari";
+    EXPECT_NE(scrivi().find("in calcestruzzo armato, ubicato nel territorio di Lipari (Isole)."), std::string::npos);
 }
 
 }  // namespace

@@ -497,6 +497,48 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
     EXPECT_NE(t.find("\t7.  Azioni sul paramento interno"), std::string::npos);
 }
 
+// Chapter 2 prints each input as typed: the weights took 55.5 cm, the report said 56.
+TEST_F(RelazioneMuro, InputsPrintedAsTyped) {
+    d.SpessorePiede = 55.5;
+    d.AltezzaFondCentro = 60.25;
+    d.LatoLx = {0, 200.5, 300, 0};
+    d.SpessoreTesta = 30;
+    ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+    const std::string t = f.RTBox.Text();
+    EXPECT_NE(t.find("Spessore al piede\t[cm] 55,5\r"), std::string::npos);
+    EXPECT_NE(t.find("Altezza fondazione al centro\t[cm] 60,25\r"), std::string::npos);
+    EXPECT_NE(t.find("Spessore in testa\t[cm] 30\r"), std::string::npos);
+    EXPECT_EQ(t.find("Spessore al piede\t[cm] 56"), std::string::npos);
+    EXPECT_NE(t.find("200,5"), std::string::npos);  // the profile's first side
+    EXPECT_EQ(ValoreDigitato(31.5, "0.0000"), rt::format_number(31.5, "0.0000"));
+    EXPECT_EQ(ValoreDigitato(0.12345, "0.00"), rt::number_text(0.12345));
+}
+
+// The place chapter 1 names is the site the seismic data were taken from: an island chosen
+// alone is named as such, never with a municipality of an earlier search.
+TEST_F(RelazioneMuro, GeneralChapterNamesTheIslandOfTheSite) {
+    struct Caso {
+        const char *comune, *isola, *atteso;
+    } casi[] = {{"", "Lipari", "ubicato nel territorio di Lipari (Isole)."},
+                {"Lipari", "Lipari", "ubicato nel comune di Lipari (Isole: Lipari)."},
+                {"Potenza", "", "ubicato nel comune di Potenza."}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.atteso);
+        d.Comune = k.comune;
+        d.Isola = k.isola;
+        // An island alone comes without coordinates; a municipality with those of its seat.
+        const bool coordinate = *k.comune != 0;
+        d.ValoriSismici(2) = coordinate ? ValoreSismico(15.805) : ValoreSismico();
+        d.ValoriSismici(3) = coordinate ? ValoreSismico(40.64) : ValoreSismico();
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_NE(t.find(std::string("' ") + k.atteso), std::string::npos);
+        EXPECT_EQ(t.find("Potenza") != std::string::npos, std::string(k.comune) == "Potenza");
+        EXPECT_NE(t.find(std::string("Longitudine \t\t[\xC2\xB0] ") + (coordinate ? "15,805" : "---") + "\r"), std::string::npos);
+        EXPECT_NE(t.find(std::string("Latitudine \t\t[\xC2\xB0] ") + (coordinate ? "40,640" : "---") + "\r"), std::string::npos);
+    }
+}
+
 // The seismic chapter's two tables as the box holds them: the site's slots and the wall's
 // coefficients, "Carico limite" in the SLD row and "Carico Limite" in the SLV one.
 TEST_F(RelazioneMuro, SeismicTablesCarryTheSiteAndCheckCoefficients) {
@@ -526,6 +568,33 @@ TEST_F(RelazioneMuro, SeismicTablesCarryTheSiteAndCheckCoefficients) {
     EXPECT_EQ(k(3, 7), "{\\f2\\fs18 b\\f1\\dn7\\fs14 s\\fs18\\dn0 = 0,38}5");
     EXPECT_EQ(k(4, 7), "{\\f1 0,047}7");
     EXPECT_EQ(k(2, 7), "{\\f1\\fs18 SLV}11");
+}
+
+// The site lines print VR once, as VN · CU (at least 35 years), and each return period under its
+// own state, the ones Tab. "Risultati analisi sismica" prints: TR = -VR / ln(1 - PVR) with
+// PVR 63 % (SLD) and 10 % (SLV), so VR 100 gives 101 and 949.
+TEST_F(RelazioneMuro, SiteLinesKeepReferenceAndReturnPeriodsApart) {
+    struct Caso {
+        const char *vn, *classe;
+        double tr_sld, tr_slv;
+        const char* vr;
+    };
+    for (const Caso& k : {Caso{"50", "II", 50, 475, "50"}, Caso{"50", "IV", 101, 949, "100"},
+                          Caso{"5", "I", 35, 332, "35"}, Caso{"50", "", 50, 475, "---"}}) {
+        SCOPED_TRACE(std::string(k.vn) + " " + k.classe);
+        d.ValoriSismici(7) = std::string(k.vn);
+        d.ValoriSismici(35) = std::string(k.classe);
+        d.ValoriSismici(36) = k.tr_sld;
+        d.ValoriSismici(12) = k.tr_slv;
+        ASSERT_TRUE(CreaFileRTF_SL(f.RTBox, c).Salvata);
+        const std::string t = f.RTBox.Text();
+        EXPECT_NE(t.find(std::string("Periodo di riferimento (VR)\t\t[anni] ") + k.vr + "\r"), std::string::npos);
+        EXPECT_EQ(conta(t, "Periodo di riferimento"), 1u);
+        EXPECT_NE(t.find("Periodo di ritorno SLD (TR)\t\t[anni] " + rt::format_number(k.tr_sld, "0") + "\r"),
+                  std::string::npos);
+        EXPECT_NE(t.find("Periodo di ritorno SLV (TR)\t\t[anni] " + rt::format_number(k.tr_slv, "0") + "\r"),
+                  std::string::npos);
+    }
 }
 
 // A command made of the test's own folder names only.

@@ -283,6 +283,12 @@ TEST_F(RelazioneCompleta, IlBloccoSismicoDelSitoEITabulatoriSI) {
     relazione();
     const std::string si = leggi(lavori / "Doc" / "scala.rtf");
     EXPECT_NE(si.find("\\tx6194 Resistenza caratteristica cilindrica"), std::string::npos);
+    // An island taken alone hands over no coordinates: none is printed, no 0 in their place.
+    s(2) = ValoreSismico(), s(3) = ValoreSismico();
+    calcola();
+    relazione();
+    EXPECT_NE(testo.find("Longitudine [\xC2\xB0] ---"), std::string::npos);
+    EXPECT_NE(testo.find("Latitudine [\xC2\xB0] ---"), std::string::npos);
 }
 
 // The seismic actions' tables: one without concentrated actions; the forces by stretch (an
