@@ -60,6 +60,8 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));
         EXPECT_NE(w().Armatura.Pic1.ToolTipText().find(atteso), std::string::npos) << w().Armatura.Pic1.ToolTipText() << " / " << atteso;
+        // The status bar reads the same value in its units, not the picture's coordinates.
+        EXPECT_EQ(dunor().StatusBar1.Panels(7).Text(), w().Armatura.Pic1.ToolTipText());
         // The crosshair is drawn on screen only: a second move replaces the first one's lines.
         const std::size_t dopo_una = w().Armatura.Pic1.ops().size();
         w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
@@ -72,6 +74,8 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         w().Armatura.Pic2.MouseMove(0, 0, static_cast<float>(p.RiferimentoInizio.x + 10),
                            static_cast<float>(-p.RiferimentoInizio.y + 5));
         EXPECT_NE(w().Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Armatura.Pic2.ToolTipText();
+        EXPECT_NE(dunor().StatusBar1.Panels(7).Text().find(" [kg/cm\xC2\xB2]"), std::string::npos)
+            << dunor().StatusBar1.Panels(7).Text();
     }
 }
 
