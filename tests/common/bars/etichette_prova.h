@@ -131,7 +131,8 @@ inline std::vector<Riquadro> BandeVista(const platform::Surface& pic) {
 // The faults of a view's bar labels as its recorded operations show them: a label sharing area
 // with another text or written against it along its baseline (less than half a height apart:
 // "Pos.3Pos.4" reads as one), a label on a title band, a label crossed by a line of `barre` (Y
-// upwards), and a label printed twice at one place (it reads bold). `testi` as TestiVista or
+// upwards, through the letters themselves), and a label printed twice at one place (it reads
+// bold). `testi` as TestiVista or
 // TestiLista read them, `bande` as BandeVista (none on a sheet).
 inline std::vector<std::string> DifettiScritte(const std::vector<Scritta>& testi, const std::vector<Riquadro>& bande,
                                                const std::vector<SegmentoFoglio>& barre) {
@@ -158,8 +159,13 @@ inline std::vector<std::string> DifettiScritte(const std::vector<Scritta>& testi
                 v.push_back(nome + " on a title band");
                 break;
             }
+        // A line through the ink, not through the leading above the letters or the room below
+        // the baseline: a label written just over its bar touches the bar there.
+        const double inchiostro = 0.2 * std::min(w, h);
+        const Riquadro segno = w >= h ? Riquadro{a.r.x1, a.r.y1 + inchiostro, a.r.x2, a.r.y2 - inchiostro}
+                                      : Riquadro{a.r.x1 + inchiostro, a.r.y1, a.r.x2 - inchiostro, a.r.y2};
         for (const SegmentoFoglio& s : barre)
-            if (Attraversa(s, a.r)) {
+            if (Attraversa(s, segno)) {
                 v.push_back(nome + " on a bar line");
                 break;
             }

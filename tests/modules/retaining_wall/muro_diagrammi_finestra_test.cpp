@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -76,6 +77,18 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         EXPECT_NE(w().Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Armatura.Pic2.ToolTipText();
         EXPECT_NE(dunor().StatusBar1.Panels(7).Text().find(" [kg/cm\xC2\xB2]"), std::string::npos)
             << dunor().StatusBar1.Panels(7).Text();
+        // The pressure diagram ends at the heel: no point of it beyond the base's reference line,
+        // measured along that line.
+        const double bx = p.RiferimentoFine.x - p.RiferimentoInizio.x, by = p.RiferimentoFine.y - p.RiferimentoInizio.y;
+        for (const TrattoDiagrammaMuro& t : p.Pressioni)
+            for (const PuntoMuro& q : {t.a, t.b}) {
+                const double u = ((q.x - p.RiferimentoInizio.x) * bx + (q.y - p.RiferimentoInizio.y) * by) / (bx * bx + by * by);
+                EXPECT_LE(u, 1 + 1e-9) << (u - 1) * std::hypot(bx, by) / p.Scena.k << " px past the heel";
+                EXPECT_GE(u, -1e-9);
+            }
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            for (auto [pic, nome] : {std::pair{&w().Armatura.Pic1, "momenti"}, std::pair{&w().Armatura.Pic2, "pressioni"}})
+                pic->save_png((std::filesystem::path(dir) / ("muro-" + std::string(nome) + "-" + std::to_string(tipo) + ".png")).string());
     }
 }
 
