@@ -4,6 +4,7 @@
 // picture that looks current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,13 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         }
         EXPECT_FALSE(w().Armatura.Pic1.ops().empty());
         EXPECT_TRUE(finite(w().Armatura.Pic1) && finite(w().Armatura.Pic2));
+        // Every line and text of the diagrams inside their pictures (a small wall's pressure legend
+        // stood past the left edge).
+        for (const platform::PictureBox* pic : {&w().Armatura.Pic1, &w().Armatura.Pic2})
+            for (const auto& op : pic->ops()) {
+                if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0) << pic->Name();
+                if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << pic->Name() << " " << t->text;
+            }
 
         dunor().BarraStrum.click_button(28);  // "Mostra Diagrammi"
         EXPECT_TRUE(w().Armatura.Pic1.Visible());

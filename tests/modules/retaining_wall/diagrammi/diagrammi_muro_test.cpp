@@ -375,6 +375,12 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         // The pressure diagram under the base, from the toe to the heel and no further (measured
         // along the base: its ordinates stand square to it).
         EXPECT_TRUE(DentroLaBase(q));
+        // Every line and text of the view inside the picture: the pressure legend of a small wall
+        // stood past its left edge.
+        for (const auto& op : p2.ops()) {
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0);
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << t->text;
+        }
         if (g.Scala == 0) continue;
         const auto& sc = g.Scena;
         const double xf = sc.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;
