@@ -127,12 +127,18 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     struct Posato {
         Riquadro r;
         bool numero = false;
+        bool etichetta = false;
+        Riquadro lungo;  // a label's box widened along its own baseline
     };
+    // Two labels apart along either one's baseline (one upright, one level, end to end).
+    const auto accostati = [](const Riquadro& r, const Posato& p) { return p.etichetta && Sovrapposti(r, p.lungo); };
     std::vector<Posato> posati;
     posati.reserve(testi.size());
-    const auto libero = [&](const Riquadro& r, const Riquadro& largo) {
+    // A label keeps its clearance along its baseline from a label too: "Pos.3Pos.4" reads as one.
+    const auto libero = [&](const Riquadro& r, const Riquadro& largo, bool etichetta) {
         for (const Posato& p : posati)
-            if (Sovrapposti(p.numero ? largo : r, p.r)) return false;
+            if (Sovrapposti(p.numero || (etichetta && p.etichetta) ? largo : r, p.r) || (etichetta && accostati(r, p)))
+                return false;
         for (const Riquadro& p : punti)
             if (Sovrapposti(r, p)) return false;
         return true;
@@ -177,6 +183,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const double m = kMargine * t.altezza, lungo = etichetta ? kSpazio * t.altezza : m;
         const double mx = orizzontale ? lungo : m, my = orizzontale ? m : lungo;
         const Riquadro dove = etichetta ? allarga(t.r, orizzontale ? lungo : 0, orizzontale ? 0 : lungo) : t.r;
+        const double ax_l = orizzontale ? lungo - kCapello * t.altezza : 0, ay_l = orizzontale ? 0 : lungo - kCapello * t.altezza;
         const bool numero = !EtichettaMobile(t.testo);
         // The other labels' bars, for a label kept clear of them.
         std::vector<const SegmentoFoglio*> altri;
@@ -190,8 +197,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         const auto di_altri = [&](const SegmentoFoglio& l) {
             return std::any_of(altri.begin(), altri.end(), [&](const SegmentoFoglio* g) { return *g == l; });
         };
-        if (t.fisso || (libero(t.r, dove) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r))) {
-            posati.push_back({t.r, numero});
+        if (t.fisso || (libero(t.r, dove, etichetta) && !(etichetta && taglia_fissa(t.r)) && !taglia_altri(t.r))) {
+            posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
             return;
         }
         // The rows along the text's normal, and the lines that do not cross the text where it is (nor
@@ -207,7 +214,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             if (Sovrapposti(p, portata)) punti_presso.push_back(&p);
         const auto libero_presso = [&](const Riquadro& r, const Riquadro& largo) {
             for (const Posato* p : presso)
-                if (Sovrapposti(p->numero ? largo : r, p->r)) return false;
+                if (Sovrapposti(p->numero || (etichetta && p->etichetta) ? largo : r, p->r) || (etichetta && accostati(r, *p)))
+                    return false;
             for (const Riquadro* p : punti_presso)
                 if (Sovrapposti(r, *p)) return false;
             return true;
@@ -237,7 +245,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 scorrimenti.push_back(x1 - spazio - e - t.r.x2);
             };
             for (const Posato* p : presso)
-                if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero ? mx : m);
+                if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero || (etichetta && p->etichetta) ? mx : m);
             for (const Riquadro* p : punti_presso)
                 if (nella_riga(p->y1, p->y2)) accosta(p->x1, p->x2, m);
             for (const SegmentoFoglio* l : fisse)
@@ -297,7 +305,7 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 if (!nuove[k]->fisso && attraversa(*nuove[k], r)) n += d_altri[k] ? 1000 : 1;
             return n;
         };
-        const bool sgombro = libero(t.r, dove) && !taglia_altri(t.r);
+        const bool sgombro = libero(t.r, dove, etichetta) && !taglia_altri(t.r);
         // What each place gives, worked out once, when a pass first needs it.
         struct Esame {
             bool fatto = false, buono = false, fissa = false;
@@ -361,7 +369,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             double vicinanza = 0, spostamento = 0;
             for (const SpostamentoTesto& d : altrove) {
                 const Riquadro r = sposta(t.r, d);
-                const double dist = DistanzaRiquadro(r, t.ferro_foglio), q2 = d.dx * d.dx + d.dy * d.dy;
+                const double dist = DistanzaRiquadro(r, t.ferro_foglio.empty() ? t.ferro : t.ferro_foglio),
+                             q2 = d.dx * d.dx + d.dy * d.dy;
                 if (scelto && (dist > vicinanza || (dist == vicinanza && q2 >= spostamento))) continue;
                 if (!libero_lontano(r) || fuori(r) > fuori(t.r) + 1e-9 ||
                     taglia_fissa(r) || taglia_altri(r))
@@ -378,16 +387,25 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
             if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))
                 if (const std::optional<SpostamentoTesto> l = piu_lontano()) {
                     esito[i] = *l;
-                    posati.push_back({sposta(t.r, *l), numero});
+                    posati.push_back({sposta(t.r, *l), numero, etichetta, allarga(sposta(t.r, *l), ax_l, ay_l)});
                     return;
                 }
             esito[i] = d;
-            posati.push_back({sposta(t.r, d), numero});
+            posati.push_back({sposta(t.r, d), numero, etichetta, allarga(sposta(t.r, d), ax_l, ay_l)});
         };
         for (const int giro : {0, 1, 2, 3}) {
             const bool con_fisse = giro == 0 || giro == 2, solo_liberi = giro < 2;
             if (giro == 1 && sgombro) {
-                posati.push_back({t.r, numero});
+                // An editor's label across a bar line (the bars are the view's fixed lines) with no
+                // free place near: the free place farther out nearest its own bar, rather than
+                // struck through by a bar.
+                if (etichetta && !t.ferro.empty() && t.ferro_foglio.empty() && taglia_fissa(t.r))
+                    if (const std::optional<SpostamentoTesto> l = piu_lontano()) {
+                        esito[i] = *l;
+                        posati.push_back({sposta(t.r, *l), numero, etichetta, allarga(sposta(t.r, *l), ax_l, ay_l)});
+                        return;
+                    }
+                posati.push_back({t.r, numero, etichetta, allarga(t.r, ax_l, ay_l)});
                 return;
             }
             std::size_t migliore = prove.size();
@@ -607,6 +625,9 @@ void EtichetteVista::Posa() {
     };
     std::vector<TestoFoglio> testi;
     std::vector<SegmentoFoglio> linee = fisse_;
+    // The painted strips no taller than this are kept clear: the views' title bands are 18 or 19
+    // pixels high, a painted background is far taller.
+    const double banda = 24 * std::fabs(pic_.scale_height()) / std::max(1, pic_.height_pixels());
     for (const platform::DrawOp& op : pic_.ops()) {
         if (const auto* t = std::get_if<platform::TextOp>(&op)) {
             TestoFoglio f{t->text, t->x, -t->y, 0, 0, {}, true, {}, {}};
@@ -614,6 +635,11 @@ void EtichetteVista::Posa() {
             testi.push_back(std::move(f));
         } else if (const auto* l = std::get_if<platform::LineOp>(&op)) {
             linee.push_back({l->x1, -l->y1, l->x2, -l->y2, false});
+        } else if (const auto* b = std::get_if<platform::BoxOp>(&op); b && b->filled && std::fabs(b->y2 - b->y1) <= banda) {
+            // A title band (or any strip painted over): a label there is hidden or unreadable.
+            TestoFoglio f{"", 0, 0, 0, 0, {}, true, {}, {}};
+            f.r = {std::min(b->x1, b->x2), -std::max(b->y1, b->y2), std::max(b->x1, b->x2), -std::min(b->y1, b->y2)};
+            testi.push_back(std::move(f));
         }
     }
     const std::size_t primo = testi.size();

@@ -85,6 +85,10 @@ struct SpostamentoTesto {
 // at its bar. After the whole steps, a label written along X tries the places along its row just
 // clear of each text, dot and fixed line there, nearest first (no further than six steps): a gap
 // between two texts that the steps pass over.
+// A label keeps half a height along either's baseline from another label too ("Pos.3Pos.4" reads
+// as one). An editor's label (`ferro` known, no `ferro_foglio`) left across a fixed line, clear of
+// every text, takes the place farther out described below for a sheet's label, nearest its own
+// bar, when there is one.
 // A label with `ferro_foglio` that another label's `ferro_foglio` crosses moves as one overlapping
 // a text would, and a line of another label's bar counts against every place it crosses, even
 // one it crossed where it was laid. Such a label that every place above leaves across another
@@ -152,8 +156,9 @@ auto DisegnaTavolaPosata(platform::Surface& pic, F&& disegna) -> decltype(disegn
 
 // While one is open on a picture, the bar painter keeps the bar labels ("Pos.3", "2ø12   L=477")
 // it would print there; Posa (or the end of its life) places them, after everything else of the
-// view is drawn, clear of the texts the picture shows, of the other labels and of the support
-// lines the view gave (LineaFissa), and prints them. Placed in drawing order, so the view is
+// view is drawn, clear of the texts the picture shows, of its painted strips no taller than 24
+// pixels (the title bands), of the other labels and of the support lines the view gave
+// (LineaFissa), and prints them. Placed in drawing order, so the view is
 // reproducible. The picker finds a moved label where it shows (scarti_etichette.h), and a moved
 // label yields a press to a bar under it (seleziona_ferro.h).
 class EtichetteVista {

@@ -218,9 +218,12 @@ DiagrammaPressioniMuro Vista_DiagrammaPressioni(platform::Surface& Pic2, const D
                                       : 0.0);
     Pic2.set_font_size(6.75);
     Pic2.set_font_bold(true);
-    ScriviVista(Pic2, 60 * k - 55, alto - 30 * k, "Pressione", nero);
+    // The pressure legend stands 50 units left of the shear's, but never past the picture's left
+    // edge (a small wall's picture is few units wide).
+    const double sx = std::max(0.0, std::min(50.0, 55 * k - 5));
+    ScriviVista(Pic2, 60 * k - 5 - sx, alto - 30 * k, "Pressione", nero);
     if (g.ScalaPressioni != 0)
-        DisegnaBarraLegendaMuro(Pic2, 80 * k - 50, alto, g.LegendaPressioni / g.ScalaPressioni, 80 * k - 40,
+        DisegnaBarraLegendaMuro(Pic2, 80 * k - sx, alto, g.LegendaPressioni / g.ScalaPressioni, 80 * k + 10 - sx,
                                 intero(g.LegendaPressioni) + "  " + (c.SI() ? "daN/cm²" : "kg/cm²"));
     Pic2.set_font_bold(false);
     SalvaImmagineVista(Pic2, c, "_Pres_Tag.bmp", "Muro.Vista_DiagrammaPressioni");

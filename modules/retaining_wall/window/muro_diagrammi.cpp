@@ -13,16 +13,21 @@ namespace dunor {
 
 void Muro::collega_diagrammi() {
     for (platform::PictureBox* p : {&Pic0, &Armatura.Pic1, &Armatura.Pic2}) p->SetVisible(false);
+    // The status bar reads the value under the pointer, in its units, as the tooltip does; the
+    // picture's own coordinates mean nothing to the user and show only off every member.
     Armatura.Pic1.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
-        ScriviPannello(7, MirinoDiagrammaMuro(Armatura.Pic1, diag_momenti_.Scena.k, X, Y));
-        Armatura.Pic1.SetToolTipText(LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI()));
+        const std::string xy = MirinoDiagrammaMuro(Armatura.Pic1, diag_momenti_.Scena.k, X, Y);
+        const std::string l = LetturaMomentiMuro(dati_, risultati_, diag_momenti_, X, Y, ContestoVisteCorrente().SI());
+        ScriviPannello(7, l.empty() ? xy : l);
+        Armatura.Pic1.SetToolTipText(l);
     };
     Armatura.Pic2.MouseMove = [this](int, int, float X, float Y) {
         if (!risultati_.Riuscito) return;
-        ScriviPannello(7, MirinoDiagrammaMuro(Armatura.Pic2, diag_pressioni_.Scena.k, X, Y));
-        Armatura.Pic2.SetToolTipText(
-            LetturaPressioniMuro(dati_, risultati_, diag_pressioni_, X, Y, ContestoVisteCorrente().SI()));
+        const std::string xy = MirinoDiagrammaMuro(Armatura.Pic2, diag_pressioni_.Scena.k, X, Y);
+        const std::string l = LetturaPressioniMuro(dati_, risultati_, diag_pressioni_, X, Y, ContestoVisteCorrente().SI());
+        ScriviPannello(7, l.empty() ? xy : l);
+        Armatura.Pic2.SetToolTipText(l);
     };
 }
 

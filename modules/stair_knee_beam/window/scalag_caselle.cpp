@@ -605,9 +605,9 @@ void ScalaG::TXT_Dati_Change(int i) {
             break;
         case kSgSpessoreSolettaRampa:
         case kSgSfalsamentoRampe:
-            geo_pianerottolo();
-            break;
         case kSgAltezzaPianerottolo:
+            // The flight's weight reads its slab, the landing's its depth; the derived one of
+            // depth and offset moves with either.
             geo_pianerottolo();
             if (automatici) {
                 AnalisiCarichi("Ramp");

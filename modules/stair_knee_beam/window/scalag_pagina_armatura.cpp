@@ -10,6 +10,7 @@
 #include "common/stato_opzioni.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_predisposizione.h"
 #include "modules/stair_knee_beam/reinforcement/scalag_sezione_cursore.h"
+#include "runtime/trap.h"
 
 namespace dunor {
 namespace {
@@ -45,6 +46,12 @@ PaginaArmaturaSG::PaginaArmaturaSG(FinestraCalcolo& f)
         RidisegnaFerri();
     };
     PicArm5.Click = [this] { PicArm5_Click(); };
+    w_.Resize = [this, prima = w_.Resize] {
+        if (prima) prima();
+        rt::run_trapped("10-F.R", [&](int&) {
+            if (Adatta()) RidisegnaFerri();
+        });
+    };
     PicArm5.MouseMove = [this](int, int, float x, float y) { PicArm5_MouseMove(x, y); };
     PicArm6.MouseMove = [this](int, int, float x, float y) { PicArm6_MouseMove(x, y); };
 }
@@ -123,7 +130,32 @@ bool PaginaArmaturaSG::Mostra() {
     for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm3, &PicArm4,
                                                                            &PicArm5, &PicArm6, &VScroll2})
         c->SetVisible(true);
+    // The window may have changed its size since the run laid the page out.
+    Adatta();
     RidisegnaFerri();
+    return true;
+}
+
+bool PaginaArmaturaSG::Adatta() {
+    if (!r_ || !PicArm6.Visible()) return false;
+    const double SW = px(w_.client_width_twips()), SH = px(w_.client_height_twips());
+    const RiquadroPx q = LayoutPaginaArmatureSG(SW, SH, 0, px(VScroll2.width_twips())).PicArm[6];
+    if (std::abs(PicArm6.left_twips() - q.left * kTwipsPx) < 1 && std::abs(PicArm6.width_twips() - q.width * kTwipsPx) < 1 &&
+        std::abs(PicArm6.top_twips() - q.top * kTwipsPx) < 1 && std::abs(PicArm6.height_twips() - q.height * kTwipsPx) < 1)
+        return false;
+    disponi();
+    if (PicArm6.width_pixels() > 0 && PicArm6.height_pixels() > 0) {
+        Telaio.LarghezzaPx = PicArm6.width_pixels(), Telaio.AltezzaPx = PicArm6.height_pixels();
+        Telaio.AltezzaScala = Telaio.LarghezzaScala * Telaio.AltezzaPx / Telaio.LarghezzaPx;
+    }
+    platform::PictureBox* p[3] = {&PicArm2, &PicArm3, &PicArm4};
+    platform::Toolbar* t[3] = {&Toolbar1, &Toolbar2, &Toolbar3};
+    for (int i = 0; i < 3; ++i) {
+        IntestazionePalette(*p[i], kTitoliPaletteSG[i]);
+        t[i]->set_geometry_twips(0, 19 * kTwipsPx, t[i]->width_twips(), t[i]->height_twips());
+    }
+    VistaArm_SezSG(PicArm1, Telaio, Armature, 1, false);
+    RidisegnaPicArm5();
     return true;
 }
 

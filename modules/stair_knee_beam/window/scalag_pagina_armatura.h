@@ -58,6 +58,10 @@ public:
     // The section of the stretches at abscissa x drawn in PicArm1 (the pointer left as it is).
     void SezioneAl(double x);
     void RidisegnaFerri();
+    // The page laid out again for the window's present size, when it is not, and drawn with its
+    // bars where they are (the frame keeps its width in drawing units and its origins); true when
+    // it was laid out again (the bars then wait for RidisegnaFerri).
+    bool Adatta();
     // Called after every redraw of the view (the window's toolbar follows the tables).
     std::function<void()> DopoRidisegno;
 

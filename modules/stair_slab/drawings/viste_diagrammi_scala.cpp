@@ -109,7 +109,17 @@ ImpostazioneDiagrammaScala Vista(platform::Surface& s, const RisultatiScala& r, 
                     if (momento) Asse(s, O[0], fine, ya);
                 }
             }
+            const auto barra = [&](double y0) {
+                if (!r.Riuscito || !(d.Scala > 0)) return;
+                const int V = ValoreBarraScalaScala(d.Scala, ya);
+                DisegnaBarraRiferimento(s, O[0], y0, V / d.Scala,
+                                        std::to_string(V) + " " + (momento ? UnitaMomento(c) : UnitaTaglio(c)),
+                                        platform::qb_color(0));
+            };
             if (!bitmap) {
+                // On screen too the curve is read against its scale, just under the header band.
+                Carattere(s, 8.25, false);
+                barra(26 * k);
                 Intestazione(s, k, k, intestazione);
                 return;
             }
@@ -118,12 +128,7 @@ ImpostazioneDiagrammaScala Vista(platform::Surface& s, const RisultatiScala& r, 
             Carattere(s, 6.75, true);
             ScriviVista(s, (d.ScaleWidth - s.text_width(titolo)) / 2, d.ScaleHeight - 2 * s.text_height(titolo), titolo,
                         platform::qb_color(0));
-            if (r.Riuscito && d.Scala > 0) {
-                const int V = ValoreBarraScalaScala(d.Scala, ya);
-                DisegnaBarraRiferimento(s, O[0], 20 * k, V / d.Scala,
-                                        std::to_string(V) + " " + (momento ? UnitaMomento(c) : UnitaTaglio(c)),
-                                        platform::qb_color(0));
-            }
+            barra(20 * k);
         };
         cl = 2;
         if (r.Riuscito) {
@@ -178,9 +183,14 @@ ImpostazioneDiagrammaScala ImpostaDiagrammaScala(const RisultatiScala& r, bool m
     d.OrigineVista = {x0 - s.LuceSbalzoSx, x0, x0 + s.LuceComplessiva};
     d.LuceTratti = {s.LuceSbalzoSx, s.LuceComplessiva, s.LuceSbalzoDx};
     d.YAsse = -d.ScaleHeight / 2 - 9 * d.k;
-    const double V = !r.Riuscito ? 0
-                     : momento   ? std::max(std::abs(r.MomentoMaxPos), std::abs(r.MomentoMaxNeg))
-                                 : std::abs(r.TaglioMax);
+    // The largest ordinate the curve reaches, whichever part draws it: the fixed-end curve of the
+    // strip criterion and the support verticals can pass the run's extremes.
+    double V = !r.Riuscito ? 0
+               : momento   ? std::max(std::abs(r.MomentoMaxPos), std::abs(r.MomentoMaxNeg))
+                           : std::max(std::abs(r.TaglioMax), std::abs(r.TaglioMaxNeg));
+    if (r.Riuscito)
+        for (const SegmentoDiagramma& g : momento ? SegmentiMomentoScala(r, 0, 0, 1) : SegmentiTaglioScala(r, 0, 0, 1))
+            V = std::max({V, std::abs(g.y1), std::abs(g.y2)});
     const double utile = d.ScaleHeight - (momento ? 29 : 28) * d.k;
     d.Scala = V > 0 && utile > 0 ? 2 * V / utile : 0;
     return d;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/stato_disegno.h"
@@ -162,11 +163,20 @@ int RidisegnaFerriScala(platform::PictureBox& pic, const RisultatiScala& r, cons
         const double D = r.Calcolo.dati.DislivelloPianerottoli;
         Vista.YRifDis = D < 0 ? v.YOrigine + D : v.YOrigine;
         const int n = std::min(a.NumFerri, a.Ferri.Capacita());
+        // The labels placed once every bar is drawn, clear of the other texts and labels and off
+        // every bar line where there is room.
+        EtichetteVista etichette(pic);
         for (int i = 1; i <= n; ++i) {
             cl = 10 + i;
             DisegnaFerro(rt::trim(a.Ferri.TipoFerro(i).str()), i, "Long", v.ScalaDisegnoArm, r.Progetto.AngoloRampa);
             ++disegnati;
         }
+        for (int i = 1; i <= n; ++i)
+            for (int k = 1; k < a.Ferri.NumVertici(i); ++k)
+                etichette.LineaFissa(a.Ferri.XVertice(i, k), -a.Ferri.YVertice(i, k), a.Ferri.XVertice(i, k + 1),
+                                     -a.Ferri.YVertice(i, k + 1));
+        cl = 2;
+        etichette.Posa();
     });
     SalvaImmagineVista(pic, c, "_Arm.bmp", "09-RF ");
     return disegnati;

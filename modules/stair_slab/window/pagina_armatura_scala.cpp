@@ -4,6 +4,7 @@
 // flight's direction allows, and the resisting panel switched by a click or by button 6's menu.
 #include "modules/stair_slab/window/pagina_armatura_scala.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -62,6 +63,28 @@ void ScalaR::DisponiPannelliArmatura() {
     chkSnap.SetCaption("Snap");
     chkSnap.set_geometry_twips(xs, 60, 750, 300);
     txt_snap.set_geometry_twips(xs + 780, 45, 600, 315);
+}
+
+void ScalaR::AdattaPaginaArmatura() {
+    if (!armatura_pronta_ || !Risultati() || !PicArm6.Visible()) return;
+    const PannelliArmaturaScala v = DisponiPannelliArm(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
+    const RiquadroPx& q = v.PicArm6;
+    if (std::abs(PicArm6.left_twips() - q.left * kTwipsPx) < 1 && std::abs(PicArm6.width_twips() - q.width * kTwipsPx) < 1 &&
+        std::abs(PicArm6.top_twips() - q.top * kTwipsPx) < 1 && std::abs(PicArm6.height_twips() - q.height * kTwipsPx) < 1)
+        return;
+    DisponiPannelliArmatura();
+    // The bars keep their coordinates: the view keeps its width in drawing units and origins, and
+    // takes the new picture's shape (the bar view zooms out by itself if its lanes then run below).
+    if (PicArm6.width_pixels() > 0)
+        VistaArm.ScaleHeight = VistaArm.ScaleWidth * PicArm6.height_pixels() / PicArm6.width_pixels();
+    trappa("09-VSA ", [&] {
+        VistaArm_SagomScala(PicArm2);
+        Toolbar1.set_geometry_twips(0, 19 * kTwipsPx, 2940, 3810);
+    });
+    for (int i = 0; i <= 2; ++i)
+        trappa("09-SEPA", [&] { MostraSeparatore(SeparatoreArm[i], v.separatori[static_cast<std::size_t>(i)], BackColor()); });
+    DisegnaPicArm5();
+    RidisegnaFerri();
 }
 
 void ScalaR::AggiornaValori(const std::string& tipo, int indice) {
@@ -155,6 +178,8 @@ void ScalaR::MostraArmatura() {
     SSTab1.SetVisible(false);
     for (platform::Control* c : std::initializer_list<platform::Control*>{&PicArm1, &PicArm2, &PicArm5, &PicArm6})
         c->SetVisible(true);
+    // The window may have changed its size since the run laid the page out.
+    AdattaPaginaArmatura();
     const PannelliArmaturaScala v = DisponiPannelliArm(client_width_twips() / kTwipsPx, client_height_twips() / kTwipsPx);
     for (int i = 0; i <= 2; ++i)
         trappa("09-SEPA", [&] { MostraSeparatore(SeparatoreArm[i], v.separatori[static_cast<std::size_t>(i)], BackColor()); });
@@ -174,6 +199,10 @@ void ScalaR::collega_armatura() {
     CreaPulsantiPalette(Toolbar1, 4);
     CreaBarraArmature(BarraArmature, {"Momento Resistente", "Taglio Resistente"});
     PicArm5.Click = [this] { PicArm5_Click(); };
+    Resize = [this, prima = Resize] {
+        if (prima) prima();
+        trappa("09-F.R ", [&] { AdattaPaginaArmatura(); });
+    };
     PicArm5.MouseMove = [this](int, int, float X, float Y) {
         if (!ArmaturaPronta()) return;
         trappa("09-PA5.MM ", [&] {

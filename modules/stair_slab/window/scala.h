@@ -134,6 +134,9 @@ public:
     // first with "Inserimento automatico armature"), shown by "Mostra Armatura" while the run
     // stands for the input; a click on PicArm5, or button 6's menu, switches its panel.
     void DisponiPannelliArmatura();
+    // The page laid out again for the window's present size, when it is not, and redrawn with its
+    // bars where they are.
+    void AdattaPaginaArmatura();
     void DisegnaArmatura();
     void MostraArmatura();
     // The panel of PicArm5 the counter selects, scaled to the resisting maximum.

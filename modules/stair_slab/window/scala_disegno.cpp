@@ -64,7 +64,12 @@ bool ScalaR::PredisposizioneDisegni() {
     });
     // A pass that does not end with its totals leaves nothing that looks current: no totals, no
     // bitmap.
-    if (!tavola_finestra_.Passo([this] { return UltimaTavola.Totali.Validi; })) {
+    const bool fatta = tavola_finestra_.Passo([this] { return UltimaTavola.Totali.Validi; });
+    // The sheet's pass paints its bars and labels on the bar view as well, over the editor's own
+    // (they read bold): the view drawn again from clean, with the labels the pass brought up to
+    // date.
+    RidisegnaFerri();
+    if (!fatta) {
         ScartaTavola();
         return false;
     }

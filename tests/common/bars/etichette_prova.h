@@ -117,6 +117,65 @@ inline std::vector<std::string> Difetti(const std::vector<Scritta>& testi, const
     return v;
 }
 
+// The title bands of a view: its filled boxes no taller than 24 pixels (the bands are 18 or 19),
+// Y upwards.
+inline std::vector<Riquadro> BandeVista(const platform::Surface& pic) {
+    std::vector<Riquadro> v;
+    const double k = std::fabs(pic.scale_height()) / std::max(1, pic.height_pixels());
+    for (const platform::DrawOp& op : pic.ops())
+        if (const auto* b = std::get_if<platform::BoxOp>(&op); b && b->filled && std::fabs(b->y2 - b->y1) <= 24 * k)
+            v.push_back({std::min(b->x1, b->x2), -std::max(b->y1, b->y2), std::max(b->x1, b->x2), -std::min(b->y1, b->y2)});
+    return v;
+}
+
+// The faults of a view's bar labels as its recorded operations show them: a label sharing area
+// with another text or written against it along its baseline (less than half a height apart:
+// "Pos.3Pos.4" reads as one), a label on a title band, a label crossed by a line of `barre` (Y
+// upwards, through the letters themselves), and a label printed twice at one place (it reads
+// bold). `testi` as TestiVista or
+// TestiLista read them, `bande` as BandeVista (none on a sheet).
+inline std::vector<std::string> DifettiScritte(const std::vector<Scritta>& testi, const std::vector<Riquadro>& bande,
+                                               const std::vector<SegmentoFoglio>& barre) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        const Scritta& a = testi[i];
+        if (!EtichettaFerro(rt::trim(a.testo))) continue;
+        const std::string nome = "\"" + rt::trim(a.testo) + "\"";
+        // Widened along its baseline, the box's longer side (a sheet writes some labels upright).
+        const double w = a.r.x2 - a.r.x1, h = a.r.y2 - a.r.y1;
+        const Riquadro largo = w >= h ? Riquadro{a.r.x1 - h / 2, a.r.y1, a.r.x2 + h / 2, a.r.y2}
+                                      : Riquadro{a.r.x1, a.r.y1 - w / 2, a.r.x2, a.r.y2 + w / 2};
+        for (std::size_t j = 0; j < testi.size(); ++j) {
+            if (j == i || rt::trim(testi[j].testo).empty()) continue;
+            if (testi[j].testo == a.testo && testi[j].x == a.x && testi[j].y == a.y) {
+                if (j > i) v.push_back(nome + " printed twice");
+                continue;
+            }
+            if ((j > i || !EtichettaFerro(rt::trim(testi[j].testo))) && Coprono(largo, testi[j].r))
+                v.push_back(nome + " against \"" + rt::trim(testi[j].testo) + "\"");
+        }
+        for (const Riquadro& b : bande)
+            if (Coprono(a.r, b)) {
+                v.push_back(nome + " on a title band");
+                break;
+            }
+        // A line through the ink, not through the leading above the letters or the room below
+        // the baseline: a label written just over its bar touches the bar there.
+        const double inchiostro = 0.2 * std::min(w, h);
+        const Riquadro segno = w >= h ? Riquadro{a.r.x1, a.r.y1 + inchiostro, a.r.x2, a.r.y2 - inchiostro}
+                                      : Riquadro{a.r.x1 + inchiostro, a.r.y1, a.r.x2 - inchiostro, a.r.y2};
+        for (const SegmentoFoglio& s : barre)
+            if (Attraversa(s, segno)) {
+                v.push_back(nome + " on a bar line");
+                break;
+            }
+    }
+    return v;
+}
+inline std::vector<std::string> DifettiVista(platform::Surface& pic, const std::vector<SegmentoFoglio>& barre) {
+    return DifettiScritte(TestiVista(pic), BandeVista(pic), barre);
+}
+
 inline int NumeroEtichette(const std::vector<Scritta>& testi) {
     int n = 0;
     for (const Scritta& s : testi) n += EtichettaFerro(s.testo);

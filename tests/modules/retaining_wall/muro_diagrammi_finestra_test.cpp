@@ -4,7 +4,9 @@
 // picture that looks current.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -44,6 +46,13 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         }
         EXPECT_FALSE(w().Armatura.Pic1.ops().empty());
         EXPECT_TRUE(finite(w().Armatura.Pic1) && finite(w().Armatura.Pic2));
+        // Every line and text of the diagrams inside their pictures (a small wall's pressure legend
+        // stood past the left edge).
+        for (const platform::PictureBox* pic : {&w().Armatura.Pic1, &w().Armatura.Pic2})
+            for (const auto& op : pic->ops()) {
+                if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0) << pic->Name();
+                if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << pic->Name() << " " << t->text;
+            }
 
         dunor().BarraStrum.click_button(28);  // "Mostra Diagrammi"
         EXPECT_TRUE(w().Armatura.Pic1.Visible());
@@ -60,6 +69,8 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X), static_cast<float>(-(sc.Scena.y0 + d.AltezzaFondValle) - h0));
         const std::string atteso = "M=" + std::to_string(static_cast<long long>(std::round(M)));
         EXPECT_NE(w().Armatura.Pic1.ToolTipText().find(atteso), std::string::npos) << w().Armatura.Pic1.ToolTipText() << " / " << atteso;
+        // The status bar reads the same value in its units, not the picture's coordinates.
+        EXPECT_EQ(dunor().StatusBar1.Panels(7).Text(), w().Armatura.Pic1.ToolTipText());
         // The crosshair is drawn on screen only: a second move replaces the first one's lines.
         const std::size_t dopo_una = w().Armatura.Pic1.ops().size();
         w().Armatura.Pic1.MouseMove(0, 0, static_cast<float>(X + 40), 300.0f);
@@ -72,6 +83,20 @@ TEST_F(DiagrammiMuroFinestra, EsempiMostraDiagrammiBitmapELetture) {
         w().Armatura.Pic2.MouseMove(0, 0, static_cast<float>(p.RiferimentoInizio.x + 10),
                            static_cast<float>(-p.RiferimentoInizio.y + 5));
         EXPECT_NE(w().Armatura.Pic2.ToolTipText().find("Sigma="), std::string::npos) << w().Armatura.Pic2.ToolTipText();
+        EXPECT_NE(dunor().StatusBar1.Panels(7).Text().find(" [kg/cm\xC2\xB2]"), std::string::npos)
+            << dunor().StatusBar1.Panels(7).Text();
+        // The pressure diagram ends at the heel: no point of it beyond the base's reference line,
+        // measured along that line.
+        const double bx = p.RiferimentoFine.x - p.RiferimentoInizio.x, by = p.RiferimentoFine.y - p.RiferimentoInizio.y;
+        for (const TrattoDiagrammaMuro& t : p.Pressioni)
+            for (const PuntoMuro& q : {t.a, t.b}) {
+                const double u = ((q.x - p.RiferimentoInizio.x) * bx + (q.y - p.RiferimentoInizio.y) * by) / (bx * bx + by * by);
+                EXPECT_LE(u, 1 + 1e-9) << (u - 1) * std::hypot(bx, by) / p.Scena.k << " px past the heel";
+                EXPECT_GE(u, -1e-9);
+            }
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+            for (auto [pic, nome] : {std::pair{&w().Armatura.Pic1, "momenti"}, std::pair{&w().Armatura.Pic2, "pressioni"}})
+                pic->save_png((std::filesystem::path(dir) / ("muro-" + std::string(nome) + "-" + std::to_string(tipo) + ".png")).string());
     }
 }
 

@@ -203,6 +203,10 @@ TEST_F(DisegnoMuro, MensolaECantinaConFerriERipartitori) {
         EXPECT_GT(etichette_test::NumeroEtichette(testi), 4);
         const std::vector<std::string> difetti = etichette_test::Difetti(testi, {});
         EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
+        // Nor written against one another ("Pos.3Pos.4"), nor printed twice.
+        const std::vector<std::string> accostate = etichette_test::DifettiScritte(testi, {}, {});
+        EXPECT_TRUE(accostate.empty()) << etichette_test::Elenco(accostate);
+        etichette_test::FotoFoglio(testi, "muro-tavola-" + std::to_string(tipo) + ".png");
         etichette_test::TestiDxfComeLista(f, testi);
         // Printed with its bars: one PDF.
         const std::string pdf = w().StampaTavola();

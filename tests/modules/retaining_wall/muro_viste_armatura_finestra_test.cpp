@@ -14,6 +14,7 @@
 #include "common/stato_metodo.h"
 #include "platform/image.h"
 #include "runtime/trap.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
 
 namespace dunor::testing {
@@ -87,6 +88,36 @@ TEST_F(VisteArmaturaFinestraMuro, RunShowsTheFourPanesAndRedrawRewritesTheirBitm
         platform::Image dopo;
         ASSERT_TRUE(dopo.load_file(cv.Immagine(kBitmap[i])));
         EXPECT_FALSE(dopo == prima[i]) << kBitmap[i];
+    }
+}
+
+// The stem's and the foundation's bar labels on the worked cantilever wall, after the run and
+// again after "Aggiorna Calcoli": none over another text, on the title band or on a bar line, and
+// each printed once.
+TEST_F(VisteArmaturaFinestraMuro, EtichetteLibereEStampateUnaVolta) {
+    apri(2);
+    Metodo.InsArmatureAuto = true;
+    w().Esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    Mostra();
+    auto& a = w().Armatura;
+    std::vector<SegmentoFoglio> barre;
+    for (int i = 1; i <= Armature.NumFerri; ++i)
+        for (int k = 1; k < Armature.Ferri.NumVertici(i); ++k)
+            barre.push_back({Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k), Armature.Ferri.XVertice(i, k + 1),
+                             Armature.Ferri.YVertice(i, k + 1), false});
+    for (const char* quando : {"run", "Aggiorna Calcoli"}) {
+        if (std::string(quando) != "run") a.Clic(28);
+        for (platform::PictureBox* p : {&a.PicArm4, &a.PicArm5}) {
+            SCOPED_TRACE(std::string(quando) + (p == &a.PicArm4 ? ", stem" : ", foundation"));
+            EXPECT_GT(etichette_test::NumeroEtichette(etichette_test::TestiVista(*p)), 1);
+            const std::vector<std::string> d = etichette_test::DifettiVista(*p, barre);
+            EXPECT_TRUE(d.empty()) << etichette_test::Elenco(d);
+            if (const char* dir = etichette_test::CartellaFoto())
+                p->save_png((fs::path(dir) / (std::string("muro-") + (p == &a.PicArm4 ? "mensola" : "fondazione") +
+                                              (std::string(quando) == "run" ? "" : "-aggiornata") + ".png"))
+                                .string());
+        }
     }
 }
 

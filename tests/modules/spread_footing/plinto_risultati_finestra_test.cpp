@@ -17,6 +17,7 @@
 #include "common/stato_vista.h"
 #include "modules/spread_footing/reinforcement/plinto_ferri.h"
 #include "runtime/text.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/spread_footing/plinto_prova.h"
 
 namespace dunor {
@@ -167,6 +168,38 @@ TEST_F(RisultatiPlintoFinestra, RigidAndFlexibleFootingsByBothMethods) {
 
 // A footing 300 × 150 with a blinding projection of 10: both reinforcement views are scaled on
 // 300 + 20 + 50 = 370 across, one scale for both axes; the sections share it.
+// Both bar views open at their origin with every bar and label in sight under the title band,
+// none on another text or a bar line; each view runs up to its scroll bar.
+TEST_F(RisultatiPlintoFinestra, LeVisteDeiFerriApronoAllOrigineELibere) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    auto& p = pagina();
+    const int nx = p.Ferri().NumFerriDirX;
+    for (const bool x : {true, false}) {
+        platform::PictureBox& pic = x ? p.PicArm5 : p.PicArm6;
+        const platform::Control& scroll = x ? static_cast<platform::Control&>(p.VScroll5) : p.VScroll6;
+        SCOPED_TRACE(pic.Name());
+        EXPECT_DOUBLE_EQ(pic.scale_top(), 0);
+        std::vector<SegmentoFoglio> barre;
+        const double band = 19 * pic.scale_height() / pic.height_pixels();
+        for (int i = x ? 1 : nx + 1; i <= (x ? nx : Armature.NumFerri); ++i)
+            for (int k = 1; k <= Armature.Ferri.NumVertici(i); ++k) {
+                // Y upwards: below the band is below -band.
+                EXPECT_LT(Armature.Ferri.YVertice(i, k), -band) << "bar " << i << " under the title band";
+                if (k > 1)
+                    barre.push_back({Armature.Ferri.XVertice(i, k - 1), Armature.Ferri.YVertice(i, k - 1),
+                                     Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k), false});
+            }
+        const std::vector<std::string> d = etichette_test::DifettiVista(pic, barre);
+        EXPECT_TRUE(d.empty()) << etichette_test::Elenco(d);
+        // No empty gutter between the view and its scroll bar.
+        EXPECT_LE(scroll.left_twips() - (pic.left_twips() + pic.width_twips()), 5 * 15);
+        if (const char* dir = etichette_test::CartellaFoto())
+            pic.save_png((fs::path(dir) / (x ? "plinto-ferri-xx.png" : "plinto-ferri-yy.png")).string());
+    }
+}
+
 TEST_F(RisultatiPlintoFinestra, SectionScaleOfBothViews) {
     apri();
     scrivi(kPlLarghezzaPlinto, "300", 1);

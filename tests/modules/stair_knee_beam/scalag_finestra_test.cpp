@@ -611,6 +611,33 @@ TEST_F(FinestraScalaG, DueScaleCalcolateAMano) {
     EXPECT_EQ(box(kSgCaricoG1Pianerottolo), "276,4");
 }
 
+// The automatic loads follow every box they are worked out from, not only the spans: the flight's
+// slab alone, and the typed offset alone (the landing's depth derived from it).
+TEST_F(FinestraScalaG, ICarichiSeguonoSolettaESfalsamento) {
+    apri();
+    const double alfa = std::atan(170.0 / 300), c = std::cos(alfa), t = std::tan(alfa);
+    // G1 of the flight by hand: 2500 kg/m³ × (s / cos α + a / 2), a = 17 cm.
+    for (double s : {20.0, 14.0}) {
+        scrivi(kSgSpessoreSolettaRampa, rt::format_number(s, "0"), 1);
+        EXPECT_EQ(box(kSgCaricoG1Rampa), rt::format_number(2500 * (s / 100 / c + 0.085), "0.0")) << s;
+        EXPECT_EQ(box(kSgSfalsamentoRampe), rt::format_number(2 * (20 - 8.5 - s / c) / t, "0.00")) << s;
+    }
+    // The typed offset sets the solid landing's depth H = s / cos α + a / 2 + f / 2 · tan α (the
+    // box shows it to the hundredth, and the load reads the box), and the landing weighs 2500 × H.
+    const auto centesimi = [](double v) { return std::round(v * 100) / 100; };
+    w().OpzSfals.click();
+    scrivi(kSgSfalsamentoRampe, "40", 1);
+    const double h = 14 / c + 8.5 + 20 * t;
+    EXPECT_EQ(box(kSgAltezzaPianerottolo), rt::format_number(h, "0.00"));
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), rt::format_number(2500 * centesimi(h) / 100, "0.0"));
+    // The flight's slab with a typed offset moves the landing's depth, and so its load.
+    scrivi(kSgSpessoreSolettaRampa, "18", 1);
+    const double h2 = 18 / c + 8.5 + 20 * t;
+    EXPECT_EQ(box(kSgAltezzaPianerottolo), rt::format_number(h2, "0.00"));
+    EXPECT_EQ(box(kSgCaricoG1Pianerottolo), rt::format_number(2500 * centesimi(h2) / 100, "0.0"));
+    EXPECT_EQ(box(kSgCaricoG1Rampa), rt::format_number(2500 * (0.18 / c + 0.085), "0.0"));
+}
+
 // "Chiudi": the project is untitled again, the module's extension gone, the preview emptied.
 TEST_F(FinestraScalaG, Chiudi) {
     dunor().CheckAnte.SetValue(platform::vbChecked);

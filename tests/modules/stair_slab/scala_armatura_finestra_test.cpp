@@ -4,6 +4,8 @@
 // panel by click and by button 5's menu, read under the mouse.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -33,6 +35,27 @@ protected:
     void esegui() { dunor().BarraStrum.click_button(27); }
     std::string tipo(int i) { return rt::trim(Armature.Ferri.TipoFerro(i).str()); }
 };
+
+// The page takes the width the window has, in a small and in a large main window: the bar view
+// and the resisting panel reach the window's right edge.
+TEST_F(ArmaturaScalaFinestra, LaPaginaUsaLaLarghezzaDellaFinestra) {
+    for (const auto& [larghezza, altezza] : {std::pair{1024.0, 768.0}, std::pair{1600.0, 1200.0}}) {
+        SCOPED_TRACE(std::to_string(larghezza) + " x " + std::to_string(altezza));
+        dunor().SetWindowState(platform::vbNormal);
+        dunor().Move(0, 0, larghezza * 15, altezza * 15);
+        esegui();
+        ASSERT_TRUE(w().ArmaturaPronta());
+        const double destra = w().client_width_twips();
+        EXPECT_GT(destra, (larghezza - 40) * 15) << "the window fills the main window's width";
+        for (platform::PictureBox* p : {&w().PicArm5, &w().PicArm6}) {
+            SCOPED_TRACE(p->Name());
+            EXPECT_NEAR(p->left_twips() + p->width_twips(), destra, 15 * 15);
+            EXPECT_LE(p->left_twips() + p->width_twips(), destra + 15);
+        }
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"); dir && larghezza > 1500)
+            w().PicArm6.save_png((fs::path(dir) / "scala-pagina-armatura-1600.png").string());
+    }
+}
 
 TEST_F(ArmaturaScalaFinestra, FerriDisposteEPagina) {
     struct Caso {

@@ -4,6 +4,8 @@
 // a design that cannot reinforce leaving no result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -80,6 +82,18 @@ TEST_F(DiagrammiScalaFinestra, ProgettoEDiagrammiPerOgniMetodoETipo) {
         EXPECT_TRUE(HaTesto(w().Pic1, "Schemi di carico"));
         EXPECT_TRUE(HaTesto(w().Pic2, "Momento [kg"));
         EXPECT_TRUE(HaTesto(w().Pic3, "Taglio [kg]"));
+        // Each curve inside its panel, under the header band, and read against its scale bar.
+        for (platform::PictureBox* pic : {&w().Pic2, &w().Pic3}) {
+            const double k = pic->scale_height() / pic->height_pixels();
+            double alto = 1e300, basso = -1e300;
+            for (const auto& op : pic->ops())
+                if (const auto* l = std::get_if<platform::LineOp>(&op); l && l->color == platform::qb_color(12))
+                    alto = std::min({alto, l->y1, l->y2}), basso = std::max({basso, l->y1, l->y2});
+            EXPECT_GE(alto, 19 * k) << pic->Name();
+            EXPECT_LE(basso, pic->scale_height() + 1e-9) << pic->Name() << ": " << (basso - pic->scale_height()) / k
+                                                         << " px below the panel";
+            EXPECT_TRUE(HaTesto(*pic, pic == &w().Pic2 ? " kg\xC2\xB7m" : "0 kg")) << pic->Name() << " has no scale";
+        }
         // The moment at mid-span read under the mouse, from the left support.
         const ImpostazioneDiagrammaScala& im = w().ImpPic2;
         const int meta = static_cast<int>(r->Calcolo.dati.LuceComplessiva / 2);

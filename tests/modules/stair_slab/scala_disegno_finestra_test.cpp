@@ -221,6 +221,26 @@ TEST_F(DisegnoScalaFinestra, TheSheetOfTheRecheckShownZoomedExportedAndPrinted) 
     EXPECT_TRUE(w().TavolaCorrente());
 }
 
+// The bar view's labels on the worked rising stair with both cantilevers, after the run and after
+// "Aggiorna Calcoli": none over another text, on the title band or on a bar line, each printed once.
+TEST_F(DisegnoScalaFinestra, LeEtichetteDellEditorLibereEStampateUnaVolta) {
+    prepara(false, "170", "100", "80");
+    for (const bool aggiornata : {false, true}) {
+        SCOPED_TRACE(aggiornata ? "Aggiorna Calcoli" : "run");
+        if (aggiornata) ASSERT_TRUE(aggiorna());
+        std::vector<SegmentoFoglio> barre;
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            for (int k = 1; k < Armature.Ferri.NumVertici(i); ++k)
+                barre.push_back({Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k),
+                                 Armature.Ferri.XVertice(i, k + 1), Armature.Ferri.YVertice(i, k + 1), false});
+        EXPECT_GT(etichette_test::NumeroEtichette(etichette_test::TestiVista(w().PicArm6)), 3);
+        const std::vector<std::string> d = etichette_test::DifettiVista(w().PicArm6, barre);
+        EXPECT_TRUE(d.empty()) << etichette_test::Elenco(d);
+        if (const char* dir = etichette_test::CartellaFoto())
+            w().PicArm6.save_png((fs::path(dir) / (aggiornata ? "scala-editor-aggiornata.png" : "scala-editor.png")).string());
+    }
+}
+
 // A lightened stair, descending, with both cantilevers: the formwork plan and sections B-B and
 // C-C, the blocks and the steel of every joist in the report.
 TEST_F(DisegnoScalaFinestra, ALightenedStairCountsItsBlocksAndEveryJoistsSteel) {

@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "common/bars/scarti_etichette.h"
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
@@ -460,14 +461,16 @@ TEST_F(EditorScalaFinestra, ALabelDraggedWithOrthoMovesAloneAlongTheLargerCompon
     const int i = primo("app_sup");
     ASSERT_GT(i, 0);
     dunor().StatusBar1.Panels(6).SetText("ORTHO ON");
-    // A point the picker gives as the count label: its corner, a little inside.
+    // A point the picker gives as the count label: its corner, a little inside, where the view's
+    // placement shows it.
     const double xe = f.XEtichettaFi(i), ye = f.YEtichettaFi(i), x1 = f.XVertice(i, 1), xp = f.XEtichettaPos(i);
+    const ScartoEtichetta s = SpostamentoEtichetta(w().PicArm6, {i, QualeEtichetta::Ferro});
     bool preso = false;
     double px = 0, py = 0;
     for (double dx = 1; dx < 30 && !preso; dx += 2)
         for (double dy = 0; dy < 6 && !preso; dy += 1.5) {
-            premi(w(), xe + dx, ye - dy);
-            if (Armature.TipoSelezione == "LabFer" && Armature.FerroSel == i) preso = true, px = xe + dx, py = ye - dy;
+            premi(w(), xe + s.dx + dx, ye + s.dy - dy);
+            if (Armature.TipoSelezione == "LabFer" && Armature.FerroSel == i) preso = true, px = xe + s.dx + dx, py = ye + s.dy - dy;
         }
     ASSERT_TRUE(preso);
     w().PicArm6.MouseDown(platform::vbLeftButton, 0, static_cast<float>(px), static_cast<float>(-py));

@@ -58,6 +58,21 @@ bool tutto_finito(const platform::Surface& s) {
     return true;
 }
 
+// Every point of the pressure diagram between the toe and the heel, measured along the base's
+// reference line.
+::testing::AssertionResult DentroLaBase(const DiagrammaPressioniMuro& q) {
+    const double dx = q.RiferimentoFine.x - q.RiferimentoInizio.x, dy = q.RiferimentoFine.y - q.RiferimentoInizio.y;
+    const double l2 = dx * dx + dy * dy;
+    for (const TrattoDiagrammaMuro& t : q.Pressioni)
+        for (const PuntoMuro& p : {t.a, t.b}) {
+            const double u = ((p.x - q.RiferimentoInizio.x) * dx + (p.y - q.RiferimentoInizio.y) * dy) / l2;
+            if (u < -1e-9 || u > 1 + 1e-9)
+                return ::testing::AssertionFailure() << "a point " << (u < 0 ? -u : u - 1) * std::sqrt(l2) / q.Scena.k
+                                                     << " px beyond the " << (u < 0 ? "toe" : "heel");
+        }
+    return ::testing::AssertionSuccess();
+}
+
 TEST(DiagrammiMuro, RegolaDellaScala) {
     const struct { double s, atteso; } casi[] = {{4.3, 10}, {9.9, 20}, {57, 50}, {3.2, 8},
                                                  {7.01, 16}, {23.9, 20}, {20, 20}, {0, 0}};
@@ -373,6 +388,15 @@ TEST(DiagrammiMuro, EsempiEseguiti) {
         const auto q = Vista_DiagrammaPressioni(p2, d, r, ctx);
         EXPECT_TRUE(tutto_finito(p1));
         EXPECT_TRUE(tutto_finito(p2));
+        // The pressure diagram under the base, from the toe to the heel and no further (measured
+        // along the base: its ordinates stand square to it).
+        EXPECT_TRUE(DentroLaBase(q));
+        // Every line and text of the view inside the picture: the pressure legend of a small wall
+        // stood past its left edge.
+        for (const auto& op : p2.ops()) {
+            if (const auto* l = std::get_if<platform::LineOp>(&op)) EXPECT_GE(std::min(l->x1, l->x2), 0);
+            if (const auto* t = std::get_if<platform::TextOp>(&op)) EXPECT_GE(t->x, 0) << t->text;
+        }
         if (g.Scala == 0) continue;
         const auto& sc = g.Scena;
         const double xf = sc.x0 + d.LarghezzaFondazione - d.LarghezzaSbalzoMonte - d.SpessorePiede / 2;

@@ -46,6 +46,22 @@ TEST(DesktopEditorPlinto, DragABarAndDropOneFromThePalette) {
         auto& pg = p->Pagina;
         QWidget* pic5 = qt_widget(pg.PicArm5);
         ASSERT_TRUE(pic5->isVisible());
+        // Both bar views open at their origin, every bar below the title band, and run up to their
+        // scroll bars.
+        for (const bool x : {true, false}) {
+            PictureBox& pic = x ? pg.PicArm5 : pg.PicArm6;
+            QWidget* vista = qt_widget(pic);
+            QWidget* barra = qt_widget(x ? static_cast<Control&>(pg.VScroll5) : static_cast<Control&>(pg.VScroll6));
+            SCOPED_TRACE(pic.Name());
+            EXPECT_DOUBLE_EQ(pic.scale_top(), 0);
+            EXPECT_LE(barra->geometry().left() - vista->geometry().right(), 6)
+                << "gutter of " << barra->geometry().left() - vista->geometry().right() << " px";
+            const double banda = 19 * pic.scale_height() / pic.height_pixels();
+            const int nx = pg.Ferri().NumFerriDirX;
+            for (int i = x ? 1 : nx + 1; i <= (x ? nx : dunor::Armature.NumFerri); ++i)
+                for (int k = 1; k <= dunor::Armature.Ferri.NumVertici(i); ++k)
+                    EXPECT_LT(dunor::Armature.Ferri.YVertice(i, k), -banda) << "bar " << i << " under the title band";
+        }
         // Snap off through its box on the toolbar strip, so that the drag follows the pixels.
         QWidget* snap = qt_widget(p->chkSnap);
         ASSERT_TRUE(snap->isVisible());

@@ -220,6 +220,15 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
         // The beam with both cantilevers inside the editor; the panel's title inside its band.
         EXPECT_GE(p.Telaio.OrigineArm[0], 0);
         EXPECT_LE(p.Telaio.OrigineArm[2] + p.Telaio.LuceSbalzoDx, p.PicArm6.scale_width());
+        // The page takes the width its window has: the editor and the panel over it reach the
+        // scroll bar at the inside's right edge.
+        {
+            const QWidget* editor = qt_widget(p.PicArm6);
+            const QWidget* dentro = editor->parentWidget();
+            ASSERT_NE(dentro, nullptr);
+            EXPECT_GT(editor->geometry().right() + qt_widget(p.VScroll2)->width(), dentro->width() - 20)
+                << "the editor ends at " << editor->geometry().right() << " of " << dentro->width();
+        }
         fotografa(finestra, "scalag-armatura-momento.png");
         const char* tooltip[3] = {"Aggiorna Taglio Resistente", "Aggiorna Distinta Staffe", "Aggiorna Momento Resistente"};
         const char* foto[2] = {"scalag-armatura-taglio.png", "scalag-armatura-distinta.png"};

@@ -318,6 +318,13 @@ TEST(DesktopScala, EditorDeiFerriConIlMouseVero) {
         QWidget* editor = qt_widget(s.PicArm6);
         ASSERT_TRUE(wait_until([&] { return editor->isVisible(); }, 5000));
         pump(200);
+        // The page takes the width its window has: the bar view reaches the inside's right edge.
+        {
+            const QWidget* dentro = editor->parentWidget();
+            ASSERT_NE(dentro, nullptr);
+            EXPECT_GT(editor->geometry().right(), dentro->width() - 20)
+                << "the bar view ends at " << editor->geometry().right() << " of " << dentro->width() << ", client " << s.client_width_twips() / 15 << " main " << main.client_width_twips() / 15;
+        }
         const auto pixel = [&](double x, double y) {
             const PointD p = s.PicArm6.to_pixels(x, -y);
             return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,7 +110,7 @@ TEST(DiagrammiScala, PannelliBitmapELetture) {
     EXPECT_DOUBLE_EQ(im.OrigineVista[0], 80);
     EXPECT_DOUBLE_EQ(im.OrigineVista[2], 700);
     EXPECT_NEAR(im.Scala, 2 * std::max(r.MomentoMaxPos, -r.MomentoMaxNeg) / (im.ScaleHeight - 29 * im.k), 1e-9);
-    EXPECT_NEAR(it.Scala, 2 * r.TaglioMax / (it.ScaleHeight - 28 * it.k), 1e-9);
+    EXPECT_NEAR(it.Scala, 2 * std::max(r.TaglioMax, -r.TaglioMaxNeg) / (it.ScaleHeight - 28 * it.k), 1e-9);
     // The scale bar: 1000 at that scale is longer than half the axis' depth, 500 is not.
     const double meta = std::abs(im.YAsse) / 2;
     const int V = ValoreBarraScalaScala(im.Scala, im.YAsse);
@@ -143,6 +144,38 @@ TEST(DiagrammiScala, PannelliBitmapELetture) {
     l = MouseMoveCarichiScala(p1, sc, r, (b.x1 + b.x2) / 2, -(b.y1 + b.y2) / 2, c);
     EXPECT_EQ(l.ToolTip, "Qperm = 600 [kg/m\xC2\xB2]");
     fs::remove_all(cartella.parent_path());
+}
+
+// Each curve, with and without the fixed-end curve of the strip criterion, stays between the
+// header band (19 px) and the panel's bottom edge, and the screen shows its scale bar with the
+// quantity's unit.
+TEST(DiagrammiScala, CurveDentroIlPannelloConLaScala) {
+    for (bool mf : {false, true})
+        for (bool momento : {true, false}) {
+            const RisultatiScala r = Calcola(mf);
+            ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+            platform::Surface p(1000, 300);
+            const ContestoViste c;
+            const ImpostazioneDiagrammaScala im = momento ? DiagrammaInviluppoMomenti(p, r, c) : DiagrammaInviluppoTagli(p, r, c);
+            ASSERT_GT(im.Scala, 0);
+            const auto segmenti = momento ? SegmentiMomentoScala(r, im.OrigineVista[1], im.YAsse, im.Scala)
+                                          : SegmentiTaglioScala(r, im.OrigineVista[1], im.YAsse, im.Scala);
+            ASSERT_FALSE(segmenti.empty());
+            double alto = 1e300, basso = -1e300;  // panel ordinates, downwards
+            for (const SegmentoDiagramma& g : segmenti)
+                for (double y : {-g.y1, -g.y2}) alto = std::min(alto, y), basso = std::max(basso, y);
+            EXPECT_GE(alto, 19 * im.k) << "mf " << mf << " momento " << momento;
+            EXPECT_LE(basso, im.ScaleHeight) << "mf " << mf << " momento " << momento;
+            bool scala = false;
+            const std::string unita = momento ? " kg\xC2\xB7m" : " kg";
+            for (const platform::DrawOp& op : p.ops())
+                if (const auto* t = std::get_if<platform::TextOp>(&op))
+                    scala = scala || (t->text.size() > unita.size() && t->text.ends_with(unita) &&
+                                      std::isdigit(static_cast<unsigned char>(t->text[0])));
+            EXPECT_TRUE(scala) << "no scale bar on screen, mf " << mf << " momento " << momento;
+            if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"); dir && mf)
+                p.save_png((fs::path(dir) / (momento ? "scala-momento.png" : "scala-taglio.png")).string());
+        }
 }
 
 // A stair with every load 0: the panels draw their axis and no curve, nothing divides by zero.
