@@ -15,7 +15,9 @@
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -264,7 +266,18 @@ void ScalaG::Esegui() {
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
     Riesame.reset();
-    Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+    {
+        // The hourglass for the run alone, back to the default on every way out.
+        const platform::BusyPointer occupato;
+        try {
+            Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+        } catch (const rt::Error& e) {
+            // No error of the calculation ends the run unanswered: it says so and keeps no result.
+            Risultati = {};
+            Risultati.messaggio =
+                "Calcolo non eseguito: errore " + std::to_string(e.number()) + " (" + std::string(e.description()) + ").";
+        }
+    }
     if (!Risultati.riuscito) {
         platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
         // The bar tables emptied, the page closed and out of reach.

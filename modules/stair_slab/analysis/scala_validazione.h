@@ -12,6 +12,12 @@ namespace dunor {
 
 inline constexpr const char* kCampoVuotoScala = "Campo dati vuoto non ammesso!";
 
+// The largest load each box takes, as the 100 m bound of the lengths: area loads [kg/m²] and
+// the concentrated forces [kg] and couples [kgm], well past any stair and small enough that the
+// design's bar counts stay whole numbers.
+inline constexpr double kCaricoMassimoScala = 100000;
+inline constexpr double kAzioneConcentrataMassimaScala = 1000000;
+
 // The tab of box i: 0 for 0 … 6, 1 for 7 … 37, 2 for 38 … 46.
 int SchedaCasellaScala(int i);
 
