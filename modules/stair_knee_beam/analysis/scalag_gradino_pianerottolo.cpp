@@ -86,7 +86,13 @@ bool GradinoScalaG_(ContestoProgettoScalaG& x) {
     const int fr = TabellaDiametriScalaG::Diametro(x.t.Indice(x.o.FiMinRipart));
     g.StaffeGradino = "Staffe " + segno() + std::to_string(fr) + "/15 cm";
 
-    const double h = g.AltezzaGradino, bM = g.BaseMassimaGradino, bm = g.BaseMinimaGradino, sr = d.SpessoreSolettaRampa;
+    // The step's own section: the flight's slab (bM wide, sr deep) under the step's web (bm
+    // wide). A step whose depth lies within the slab (a riser of a few cm), or whose web would
+    // be the wider, is the slab's rectangle bM × h: taken as a T it had a flange deeper than the
+    // section, which the shear check refuses (a resistance of 0).
+    const double h = g.AltezzaGradino, bM = g.BaseMassimaGradino;
+    const bool rettangolo = !(h > d.SpessoreSolettaRampa) || !(g.BaseMinimaGradino < bM);
+    const double bm = rettangolo ? bM : g.BaseMinimaGradino, sr = rettangolo ? 0 : d.SpessoreSolettaRampa;
     const int fe = x.p().Flessione.DiametroEconomico;
     if (k.MetodoCalcolo == 1) {
         const EsitoSLU e = CalcolaSLU_Sezione(SezioneRettT{bM, bM, sr, h, As, As, 2, "R"}, x.m, 0, -g.MomentoGradino);

@@ -852,6 +852,39 @@ TEST_F(ProgettoScalaGTest, GradinoAMano) {
     EXPECT_EQ(b.r.Progetto.Gradino.ArmGradino, "2\u00F88");
 }
 
+// The step's shear resistance by limit states against the code's formula (EN 1992-1-1 6.2.2):
+// VRd = max{0.18/γc·k·(100ρl·fck)^(1/3), vmin}·bw·d, vmin = 0.035·k^(3/2)·fck^(1/2),
+// k = 1 + √(200/d[mm]) ≤ 2, ρl = As/(bw·d) ≤ 0.02, fck = 0.83·Rck = 24.9 MPa, γc 1.5; MPa·cm² × 10
+// in kg. The ordinary step (riser 17) takes its web 3 tan α + 3/tan α; the shallow one (riser 2 of a
+// flight rising 20 over 300) lies within the 16 cm slab and takes the slab's width √(p² + a²).
+// Fault pinned: the shallow step got VRd 0 (a flange deeper than its section), shown as a failure.
+TEST_F(ProgettoScalaGTest, TaglioResistenteDelGradinoSullaSuaSezione) {
+    struct Caso {
+        double dislivello, alzata;
+        bool rettangolo;
+    };
+    for (const Caso& c : {Caso{170, 17, false}, Caso{20, 2, true}}) {
+        SCOPED_TRACE(c.alzata);
+        Banco b(0, 100, 300, 100, 0, 500);
+        b.d.LarghezzaRampa = 110;
+        b.d.DislivelloPianerottoli = b.x.Disl = c.dislivello;
+        b.d.AlzataGradino = c.alzata;
+        b.r.Calcolo.Azioni.CaricoG1Gradino = 640;
+        b.r.Calcolo.Azioni.CaricoQkGradino = 400;
+        ASSERT_TRUE(progetta_tutto(b, 1)) << b.x.errore;
+        const GradinoScalaG& g = b.r.Progetto.Gradino;
+        const double ta = c.dislivello / 300, ca = 1 / std::hypot(1.0, ta);
+        const double h = 16 + c.alzata * ca - 3, d = h - 3;
+        ASSERT_EQ(h < 16, c.rettangolo);
+        const double bw = c.rettangolo ? std::hypot(30.0, c.alzata) : 3 * ta + 3 / ta;
+        const double fck = 0.83 * 30, k = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
+        const double rho = std::min(g.AreaFerriGradinoEff / (bw * d), 0.02);
+        const double v = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+        EXPECT_NEAR(g.VRdGradino, 10 * v * bw * d, 1e-6 * g.VRdGradino);
+        EXPECT_GT(g.VRdGradino, g.TaglioGradino);
+    }
+}
+
 // The landing: lightened H 24, topping 4, joists 10 at 50, per joist; a solid one whose bent bars
 // already cover the top gets none more; a lightened one whose neutral axis falls below the
 // topping is checked as a rectangle of the joist width.
