@@ -1,5 +1,6 @@
 #include "modules/stair_knee_beam/window/scalag.h"
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -140,6 +141,8 @@ void ScalaG::SegnalaFileNonValido(const std::string&) {
 }
 
 void ScalaG::MostraDati() {
+    // Another project: the bars on the page are the one before's, asked about at its close.
+    ImprontaFileArmatura.clear();
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     // The options just read are the working ones before the automatic loads use them: a project
@@ -293,6 +296,8 @@ void ScalaG::Esegui() {
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
     MostraArmaturaDopoCalcolo();
+    // The bars as the run leaves them: the question at close compares with them.
+    ImprontaFileArmatura = ImprontaArmature(Armature);
 }
 
 void ScalaG::Anteprima(int casella) {

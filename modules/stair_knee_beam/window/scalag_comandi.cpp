@@ -47,6 +47,8 @@ void ScalaG::CosaFare() {
         for (platform::Control* c : l) c->SetVisible(v);
     };
     if (parola == "Nuovo") {
+        // The bars of the project before belong to it (the close of it has asked about them).
+        ImprontaFileArmatura.clear();
         // The boxes' change handling knows the word while they are emptied.
         SetTag(parola);
         for (int i = 0; i < kNumCampiScalaG; ++i) TXT_Dati[i].SetText("");
@@ -58,6 +60,9 @@ void ScalaG::CosaFare() {
         Disegno.DisegnoSuSchermo = false;
         CreaFileDxf();
     } else if (parola == "Chiudi Vista") {
+        // Sent also after a DXF export from another face, or for a view that was refused: only
+        // a sheet on show closes, and nothing else on the window changes.
+        if (!Picture1.Visible()) return;
         const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
         if (!relazione || relazione->Value() != platform::tbrPressed) {
             vedi({&SSTab1, &Lb_note}, true);
