@@ -183,7 +183,7 @@ public:
         riga("Alzata\t[cm] " + F(d.AlzataGradino, "0.0"));
         riga("Pedata\t[cm] " + F(d.PedataGradino, "0.0"));
         riga("Larghezza Trombino\t[cm] " + DatoScala(d.LarghezzaTrombino, 0));
-        riga("Copriferro\t[cm] " + W(d.Copriferro));
+        riga("Copriferro\t[cm] " + DatoScala(d.Copriferro, 0));
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(m.CoeffOmog, "0"), 2);
         riga("Classe del calcestruzzo\t" + m.ClasseCls);

@@ -143,6 +143,7 @@ void ScalaG::SegnalaFileNonValido(const std::string&) {
 void ScalaG::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.
     ImprontaFileArmatura.clear();
+    ImprontaInAttesa = false;
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     // The options just read are the working ones before the automatic loads use them: a project
@@ -296,8 +297,9 @@ void ScalaG::Esegui() {
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
     MostraArmaturaDopoCalcolo();
-    // The bars as the run leaves them: the question at close compares with them.
-    ImprontaFileArmatura = ImprontaArmature(Armature);
+    // The bars as the run leaves them, once drawn: the question at close compares with them.
+    ImprontaFileArmatura.clear();
+    ImprontaInAttesa = true;
 }
 
 void ScalaG::Anteprima(int casella) {

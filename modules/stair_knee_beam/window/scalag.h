@@ -173,8 +173,11 @@ public:
     // saved: at close the user is asked whether to save them.
     bool ArmatureDaSalvare() const;
     bool ChiediSalvataggioFinestra() override;
-    // The bars as the run laid them out or as last loaded or saved ("" before any).
+    // The bars as the run laid them out or as last loaded or saved ("" before any). The first
+    // drawing of the bars after a run or a load places their labels: the fingerprint is taken
+    // then (ImprontaInAttesa), so that a label placed is no edit of the user's.
     std::string ImprontaFileArmatura;
+    bool ImprontaInAttesa = false;
 
     // The command words (scalag_comandi.cpp): Tag set and CosaFare called.
     void Invia(const std::string& parola);

@@ -30,7 +30,10 @@ bool ScalaG::SalvaArmatura() {
     Modulo.DatiModificati = modificati;
     // The writer's message said why; the bars on screen and the file saved before stay as they were.
     if (!ok) ScriviBarraStato("Il file di armatura non è stato salvato.");
-    else ImprontaFileArmatura = ImprontaArmature(Armature);
+    else {
+        ImprontaFileArmatura = ImprontaArmature(Armature);
+        ImprontaInAttesa = false;
+    }
     return ok;
 }
 
@@ -57,8 +60,9 @@ void ScalaG::CaricaArmatura() {
     for (int i = 1; i <= Armature.NumFerri; ++i)
         if (static_cast<std::size_t>(i) < ed.ZonaFerro.size())
             ed.ZonaFerro[static_cast<std::size_t>(i)] = ZonaFerroSG(PaginaArmatura.Telaio, Armature.Ferri.XVertice(i, 1));
+    // The bars as loaded, once drawn: the question at close compares with them.
+    ImprontaInAttesa = true;
     PaginaArmatura.RidisegnaFerri();
-    ImprontaFileArmatura = ImprontaArmature(Armature);
 }
 
 void ScalaG::BarraArmature_ButtonClick(int indice) {

@@ -7,7 +7,13 @@
 
 namespace dunor {
 
-int SchedaCasellaScala(int i) { return i <= 6 ? 0 : i <= 37 ? 1 : 2; }
+int SchedaCasellaScala(int i) {
+    // As the window lays its frames out: the materials on "Dati Elastici", the stair, beams and
+    // slab on "Geometria", the loads, forces, couples and the seismic boxes on "Carichi".
+    if (i <= kScFcd || (i >= kScTauRd && i <= kScCoeffOmog)) return 0;
+    if (i <= kScInterasseTravetti) return 1;
+    return 2;
+}
 
 std::optional<int> VerificaCampiVuoti(const DatiScala& d) {
     for (int i = 0; i <= kScLarghezzaTravetto; ++i)

@@ -436,6 +436,10 @@ TEST_F(EditorScalaG, ADraggedBarSavedDeletedLoadedAndCheckedAgain) {
 TEST_F(EditorScalaG, BarreModificateChiestoDiSalvarleAllaChiusura) {
     esegui();
     EXPECT_FALSE(w().ArmatureDaSalvare());
+    // "Aggiorna Calcoli" draws the sheet, which brings the labels up to date: no edit of the user's.
+    w().BarraArmature.click_button(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
     Armature.TipoSelezione = "Long";
     Armature.FerroSel = 1;
     const double fi = Armature.Ferri.Diametro(1);

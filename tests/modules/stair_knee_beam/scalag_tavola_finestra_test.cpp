@@ -161,6 +161,7 @@ TEST_F(TavolaScalaGFinestra, EsecutiviOffertiQuandoLaTavolaEsiste) {
     calcola(false, "170", "esecutivi.scg");
     platform::ToolbarButton& esecutivi = dunor().BarraStrum.Buttons(31);
     platform::Menu& voce = dunor().control<platform::Menu>("MNU_Vista_Disegni");
+    if (dunor().BarraStrum.Buttons(29).Value() != platform::tbrPressed) dunor().BarraStrum.click_button(29);
     ASSERT_TRUE(w().PaginaArmatura.Visibile());
     EXPECT_FALSE(esecutivi.Enabled());
     EXPECT_FALSE(voce.Enabled());

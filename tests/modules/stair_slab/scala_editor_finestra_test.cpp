@@ -113,6 +113,10 @@ TEST_F(EditorScalaFinestra, TheToolbarWordsAndTheDialogEditTheSelectedBar) {
 TEST_F(EditorScalaFinestra, ABarMovedIsAskedAboutAtTheClose) {
     ASSERT_TRUE(salva("chiusura.scr"));
     EXPECT_FALSE(w().ArmatureDaSalvare());
+    // "Aggiorna Calcoli" draws the sheet, which brings the labels up to date: no edit of the user's.
+    pulsante(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
     auto& f = Armature.Ferri;
     const int i = primo("pie_pos");
     ASSERT_GT(i, 0);
