@@ -328,6 +328,9 @@ TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
         EXPECT_EQ(dunor::Armature.NumStaffe, blocchi + 3);
         risposta = nullptr;
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        // The edited bars saved, as the user does before closing: the close has nothing to ask.
+        testing::click(qt_toolbar_button(s.BarraArmature, 2));
+        pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
@@ -723,6 +726,9 @@ TEST(DesktopScalaG, EditorDelMouseEBarraArmature) {
         EXPECT_TRUE(s.TipoPalette.empty());
         EXPECT_EQ(p.Toolbar2.Buttons(1).Value(), tbrUnpressed);
         fotografa(finestra, "scalag-editor-palette.png");
+        // The edited bars saved, as the user does before closing: the close has nothing to ask.
+        testing::click(qt_toolbar_button(s.BarraArmature, 2));
+        pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
