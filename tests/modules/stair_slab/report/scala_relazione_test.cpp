@@ -478,6 +478,7 @@ TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
     ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.25;
     d.ForzaF1 = 500, d.AscissaF1 = 120;
+    d.LarghezzaRampa = 120.25;  // a typed width with its two decimals, read back from the page
     calcola();
     VerificheScala v = run.Progetto.Verifiche;
     v.TaglioSollecitante = 2220, v.TaglioResistenteCls = 2060;
@@ -500,6 +501,7 @@ TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
         p = q;
     }
     EXPECT_EQ(pdf.find("Una o pi"), std::string::npos);
+    EXPECT_NE(pdf.find("120,25"), std::string::npos);
     ASSERT_EQ(comando("pdfimages -list '" + (doc / "scala.pdf").string() + "'", doc / "immagini.txt"), 0);
     EXPECT_GE(conta(leggi(doc / "immagini.txt"), "image"), 1) << leggi(doc / "immagini.txt");
 }
