@@ -27,6 +27,13 @@
 
 namespace dunor {
 
+bool ChiediSalvataggioArmatura(FinestraCalcolo& w, const std::function<bool()>& salva) {
+    const int r = platform::MsgBox("Salvare le modifiche all'armatura?", platform::vbYesNoCancel + platform::vbQuestion,
+                                   w.Caption());
+    if (r == platform::vbYes) return salva();
+    return r == platform::vbNo;
+}
+
 namespace {
 
 std::string tipo_muro_principale() {

@@ -28,6 +28,13 @@
 
 namespace dunor {
 
+class FinestraCalcolo;
+
+// The question of ChiediSalvataggioFinestra over bars edited since they were laid out, loaded or
+// saved: "Salvare le modifiche all'armatura?" with Sì, No and Annulla under the window's caption;
+// Sì saves them through `salva`. True when the window may go on: No, or Sì and a save that worked.
+bool ChiediSalvataggioArmatura(FinestraCalcolo& w, const std::function<bool()>& salva);
+
 enum class Membro {
     OpzioneMetodo,
     OpzioneTensioni,

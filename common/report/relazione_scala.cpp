@@ -1,12 +1,23 @@
 #include "common/report/relazione_scala.h"
 
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
 
 std::string CellaScala(std::string_view testo, int spazi, int dimensione) {
     return "{\\f1\\fs" + std::to_string(dimensione) + " " + std::string(testo) + "}" + std::to_string(spazi);
+}
+
+std::string DatoScala(double v, int decimali) {
+    const std::string proprio = rt::number_text(v);
+    const std::size_t sep = proprio.find(rt::decimal_separator());
+    const bool esponente = proprio.find_first_of("Ee") != std::string::npos;
+    const int suoi = sep == std::string::npos ? 0 : static_cast<int>(proprio.size() - sep - 1);
+    if (esponente || suoi <= decimali || suoi > 3)
+        return rt::format_number(v, decimali > 0 ? "0." + std::string(static_cast<std::size_t>(decimali), '0') : "0");
+    return proprio;
 }
 
 int SpaziGeometriaScala(int lunghezza) { return 18 - ((lunghezza + 6) % 7); }
@@ -39,8 +50,8 @@ TableCells TabellaGeometriaScala(const std::vector<TrattoGeometriaScala>& tratti
     for (std::size_t k = 0; k < tratti.size(); ++k) {
         const int r = 4 + static_cast<int>(k);
         T(1, r) = CellaScala(tratti[k].Nome, 2);
-        T(2, r) = numero(rt::format_number(tratti[k].Luce, "0"));
-        T(3, r) = numero(rt::format_number(AltezzaSolaio, "0.0"));
+        T(2, r) = numero(DatoScala(tratti[k].Luce, 0));
+        T(3, r) = numero(DatoScala(AltezzaSolaio, 1));
         T(4, r) = numero(rt::format_number(100000000.0 * MomentoInerzia, "0"));
     }
     return T;

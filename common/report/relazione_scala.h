@@ -10,6 +10,11 @@
 
 namespace dunor {
 
+// A typed input as the reports print it: with `decimali` decimals, or with all of its own where it
+// has more, up to three (55,5 in a whole-number column prints 55,5, never 56); a value of more
+// decimals is none that was typed (a derived load) and takes `decimali`. The user's separator.
+std::string DatoScala(double v, int decimali);
+
 // "{\f1\fs<size> <text>}<spazi>".
 std::string CellaScala(std::string_view testo, int spazi, int dimensione = 17);
 

@@ -678,6 +678,9 @@ void Screen::SetMousePointer(int pointer) {
     backend().set_mouse_pointer(pointer);
 }
 
+BusyPointer::BusyPointer() { Screen::SetMousePointer(vbHourglass); }
+BusyPointer::~BusyPointer() { Screen::SetMousePointer(vbDefault); }
+
 const std::string& Screen::DragPicture() { return detail::ui().drag_picture; }
 
 void Screen::SetDragPicture(const std::string& icon) {

@@ -232,4 +232,14 @@ struct Screen {
     static void SetDragPicture(const std::string& icon);
 };
 
+// The hourglass for the length of a scope: the default pointer comes back on every way out of
+// it, an early return or an error included.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 }  // namespace platform

@@ -25,6 +25,10 @@ struct TabellaDiametriScalaG {
 // The leading count of a bar string and the diameter after its sign (0 when none).
 int ContaFerriScalaG(const std::string& s);
 int DiametroFerriScalaG(const std::string& s);
+// The bars that cover a requirement of n bars, rounded up: error 6 for a count beyond any beam
+// (not finite, negative, past rt::kMaxCount), which the design turns into its message.
+int NumeroFerriScalaG(double n);
+inline constexpr const char* kMessaggioNumeroFerriScalaG = "Numero dei ferri fuori misura: calcolo non eseguito.";
 
 // The message of a diameter search that runs past the table.
 inline constexpr const char* kMessaggioDiametriScalaG =

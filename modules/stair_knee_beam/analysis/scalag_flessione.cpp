@@ -8,6 +8,7 @@
 #include "common/util/vettori.h"
 #include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
 #include "modules/stair_knee_beam/analysis/scalag_estremi.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -40,6 +41,8 @@ std::string TabellaDiametriScalaG::Ferri(int n, int i) {
     return std::to_string(n) + std::string(rt::kDiameterSign) + std::to_string(Diametro(i));
 }
 
+int NumeroFerriScalaG(double n) { return static_cast<int>(rt::count_or_raise(n, rt::CountRounding::Up)); }
+
 int ContaFerriScalaG(const std::string& s) {
     std::size_t k = 0;
     int n = 0;
@@ -62,8 +65,8 @@ bool ContestoProgettoScalaG::acciaio_2k() const {
 }
 
 std::string ContestoProgettoScalaG::Criterio(double A, double b) const {
-    const int ne = static_cast<int>(ArrotondaEccesso(A / Ae()));
-    const int nt = static_cast<int>(ArrotondaEccesso(A / At()));
+    const int ne = NumeroFerriScalaG(A / Ae());
+    const int nt = NumeroFerriScalaG(A / At());
     // Equal areas (to rounding) go to the larger diameter.
     bool econom = Ae() * ne < At() * nt - 1e-9;
     const double fe = TabellaDiametriScalaG::Diametro(ie) / 10.0;
@@ -117,7 +120,7 @@ bool DiametriPrincipaliScalaG(ContestoProgettoScalaG& x) {
             x.errore = kMessaggioDiametriScalaG;
             return false;
         }
-        n = std::max(1, static_cast<int>(ArrotondaEccesso(f.AreaFerriMax / TabellaDiametriScalaG::Area(fi))));
+        n = std::max(1, NumeroFerriScalaG(f.AreaFerriMax / TabellaDiametriScalaG::Area(fi)));
         if (n == 1) break;
         const double phi = TabellaDiametriScalaG::Diametro(fi) / 10.0;
         if ((x.B - 2 * x.c - phi) / (n - 1) >= phi + 2) break;
@@ -184,7 +187,7 @@ void FerriCampataScalaG(ContestoProgettoScalaG& x) {
     if (An > 0 && An <= x.Ae())
         b.ArmFerSup = TabellaDiametriScalaG::Ferri(2, x.ie);
     else if (An > x.Ae())
-        b.ArmFerSup = TabellaDiametriScalaG::Ferri(static_cast<int>(ArrotondaEccesso(An / x.At())), x.it);
+        b.ArmFerSup = TabellaDiametriScalaG::Ferri(NumeroFerriScalaG(An / x.At()), x.it);
     else
         b.ArmFerSup = piu_lungo < x.L / 3 ? TabellaDiametriScalaG::Ferri(1, x.ie) : "";
 }
@@ -325,7 +328,7 @@ void FerriAppoggiScalaG(ContestoProgettoScalaG& x) {
         }
         if (A <= 2 * x.Ae()) {
             if (due) return TabellaDiametriScalaG::Ferri(2, x.ie);
-            return TabellaDiametriScalaG::Ferri(static_cast<int>(ArrotondaEccesso(A / x.Ae())), x.ie);
+            return TabellaDiametriScalaG::Ferri(NumeroFerriScalaG(A / x.Ae()), x.ie);
         }
         return x.Criterio(A, x.B);
     };

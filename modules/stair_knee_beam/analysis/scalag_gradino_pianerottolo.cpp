@@ -10,6 +10,7 @@
 #include "common/util/vettori.h"
 #include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -30,8 +31,12 @@ bool RipartizioneScalaG_(ContestoProgettoScalaG& x) {
             x.errore = kMessaggioDiametriScalaG;
             return false;
         }
-        double s = A > 0 ? std::nearbyint(larghezza * TabellaDiametriScalaG::Area(f) / (0.2 * A)) : 20;
-        if (s > 20) s = 20;
+        // Cut to the rule's largest spacing before the whole-cm conversion (halves to even): a
+        // requirement all but nil would give one past any whole number.
+        double s = 20;
+        if (A > 0)
+            s = static_cast<double>(rt::count_or_raise(
+                std::nearbyint(std::min(larghezza * TabellaDiametriScalaG::Area(f) / (0.2 * A), 20.0))));
         s = std::floor(s / 5) * 5;
         if (s >= 15) {
             r.DiametroRipartitore = TabellaDiametriScalaG::Diametro(f);
@@ -70,7 +75,7 @@ bool GradinoScalaG_(ContestoProgettoScalaG& x) {
             x.errore = kMessaggioDiametriScalaG;
             return false;
         }
-        n = static_cast<int>(ArrotondaEccesso(g.AreaFerriGradino / TabellaDiametriScalaG::Area(f)));
+        n = NumeroFerriScalaG(g.AreaFerriGradino / TabellaDiametriScalaG::Area(f));
         if (n <= 2) break;
     }
     n = std::max(n, 2);
@@ -81,7 +86,13 @@ bool GradinoScalaG_(ContestoProgettoScalaG& x) {
     const int fr = TabellaDiametriScalaG::Diametro(x.t.Indice(x.o.FiMinRipart));
     g.StaffeGradino = "Staffe " + segno() + std::to_string(fr) + "/15 cm";
 
-    const double h = g.AltezzaGradino, bM = g.BaseMassimaGradino, bm = g.BaseMinimaGradino, sr = d.SpessoreSolettaRampa;
+    // The step's own section: the flight's slab (bM wide, sr deep) under the step's web (bm
+    // wide). A step whose depth lies within the slab (a riser of a few cm), or whose web would
+    // be the wider, is the slab's rectangle bM × h: taken as a T it had a flange deeper than the
+    // section, which the shear check refuses (a resistance of 0).
+    const double h = g.AltezzaGradino, bM = g.BaseMassimaGradino;
+    const bool rettangolo = !(h > d.SpessoreSolettaRampa) || !(g.BaseMinimaGradino < bM);
+    const double bm = rettangolo ? bM : g.BaseMinimaGradino, sr = rettangolo ? 0 : d.SpessoreSolettaRampa;
     const int fe = x.p().Flessione.DiametroEconomico;
     if (k.MetodoCalcolo == 1) {
         const EsitoSLU e = CalcolaSLU_Sezione(SezioneRettT{bM, bM, sr, h, As, As, 2, "R"}, x.m, 0, -g.MomentoGradino);
@@ -138,13 +149,13 @@ void PianerottoloScalaG_(ContestoProgettoScalaG& x) {
             std::max(p.AreaInfPianerottolo, (x.acciaio_2k() ? 0.0025 : 0.0015) * (ss * i + (hp - ss) * bw));
         p.AreaSupPianerottolo = 100 * std::fabs(p.MomentoMaxNegTravetto) / (s * z);
         const double Atr = 100 * std::fabs(i * tor.TorsionePianerottolo / 100) / (s * z);
-        const int m = static_cast<int>(ArrotondaEccesso(Atr / At));
+        const int m = NumeroFerriScalaG(Atr / At);
         const double resto = p.AreaInfPianerottolo - m * At;
         if (resto < Ae + At) {
             p.ArmInfPianerottolo = tecnic(m);
             p.ArmPiegatiPianerottolo = econom(1);
         } else if (resto >= 2 * At) {
-            const int n = static_cast<int>(ArrotondaEccesso(resto / At));
+            const int n = NumeroFerriScalaG(resto / At);
             p.ArmInfPianerottolo = tecnic(n / 2 + m);
             p.ArmPiegatiPianerottolo = econom(2 * (n - n / 2));
         } else {
@@ -169,13 +180,13 @@ void PianerottoloScalaG_(ContestoProgettoScalaG& x) {
             Atr = 100 * std::fabs(TR) / (s * z);
         }
         p.AreaInfPianerottolo = std::max(p.AreaInfPianerottolo, (x.acciaio_2k() ? 0.25 : 0.15) * hp);
-        const int m = static_cast<int>(ArrotondaEccesso(Atr / At));
+        const int m = NumeroFerriScalaG(Atr / At);
         const double resto = p.AreaInfPianerottolo - m * At;
         if (resto < 0) {
             p.ArmInfPianerottolo = tecnic(m);
             p.ArmPiegatiPianerottolo = econom(2);
         } else if (resto >= 2 * At) {
-            const int n = static_cast<int>(ArrotondaEccesso(resto / At));
+            const int n = NumeroFerriScalaG(resto / At);
             p.ArmInfPianerottolo = tecnic(n / 2 + m);
             p.ArmPiegatiPianerottolo = econom(2 * (n - n / 2));
         } else {
@@ -188,7 +199,7 @@ void PianerottoloScalaG_(ContestoProgettoScalaG& x) {
     if (resto_sup > 0)
         p.ArmPiegatiPianerottolo = TabellaDiametriScalaG::Ferri(
             ContaFerriScalaG(p.ArmPiegatiPianerottolo) +
-                static_cast<int>(ArrotondaEccesso(resto_sup / TabellaDiametriScalaG::Area(db))),
+                NumeroFerriScalaG(resto_sup / TabellaDiametriScalaG::Area(db)),
             db);
     p.AreaInfEff = AreaFerri(p.ArmInfPianerottolo) + AreaFerri(p.ArmPiegatiPianerottolo);
     p.AreaSupEff = AreaFerri(p.ArmPiegatiPianerottolo);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "modules/stair_knee_beam/analysis/scalag_contesto_progetto.h"
+#include "runtime/errors.h"
 
 namespace dunor {
 
@@ -35,18 +36,25 @@ bool ProgettoArmatureScalaG(RisultatiScalaG& r, const DatiScalaG& d, const Opzio
         return fallisce(kMessaggioDiametriScalaG);
     }
 
-    GeometriaFlessioneScalaG(x);
-    if (!DiametriPrincipaliScalaG(x)) return fallisce(x.errore);
-    if (!RipartizioneScalaG_(x)) return fallisce(x.errore);
-    FerriCampataScalaG(x);
-    AbbassamentoScalaG(x);
-    FerriAppoggiScalaG(x);
-    if (!GradinoScalaG_(x)) return fallisce(x.errore);
-    TorsioneScalaG(x);
-    if (!SezioniGinocchioScalaG_(x)) return fallisce(x.errore);
-    TorsioneTrasmessaScalaG(x);
-    if (!TestataScalaG_(x, true) || !TestataScalaG_(x, false)) return fallisce(x.errore);
-    PianerottoloScalaG_(x);
+    try {
+        GeometriaFlessioneScalaG(x);
+        if (!DiametriPrincipaliScalaG(x)) return fallisce(x.errore);
+        if (!RipartizioneScalaG_(x)) return fallisce(x.errore);
+        FerriCampataScalaG(x);
+        AbbassamentoScalaG(x);
+        FerriAppoggiScalaG(x);
+        if (!GradinoScalaG_(x)) return fallisce(x.errore);
+        TorsioneScalaG(x);
+        if (!SezioniGinocchioScalaG_(x)) return fallisce(x.errore);
+        TorsioneTrasmessaScalaG(x);
+        if (!TestataScalaG_(x, true) || !TestataScalaG_(x, false)) return fallisce(x.errore);
+        PianerottoloScalaG_(x);
+    } catch (const rt::Error& e) {
+        // A bar count or spacing beyond any beam (NumeroFerriScalaG): the loads are out of every
+        // real measure.
+        if (e.number() != rt::kOverflow) throw;
+        return fallisce(kMessaggioNumeroFerriScalaG);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 
+#include <cmath>
+
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "runtime/numbers.h"
 
@@ -88,6 +90,12 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
     // A level flight has no inclination to divide by, nor a vertical one a cosine: the loads of
     // a flight of length 0 would be astronomical.
     if (d.LuceRampa == 0) return rifiuta(kSgLuceRampa, "Luce Rampa = 0" + non_ammesso);
+    // The steps stand out from the knee beam by the flight's width, on the flight's slab: the
+    // design would lay bars on a stair without either.
+    if (d.LarghezzaRampa == 0) return rifiuta(kSgLarghezzaRampa, "Larghezza Rampa = 0" + non_ammesso);
+    if (!(d.SpessoreSolettaRampa > 0))
+        return rifiuta(kSgSpessoreSolettaRampa, "Soletta rampa = " + v(d.SpessoreSolettaRampa) + non_ammesso + acapo +
+                                                    "Il valore deve essere maggiore di 0.");
     // A cantilever needs a column to stand out from.
     if (d.LarghezzaPilastroSx == 0 && d.LuceSbalzoSx > 0)
         return rifiuta(kSgLarghezzaPilastroSx, "Larghezza appoggio sinistro = 0" + non_ammesso);
@@ -125,6 +133,16 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
         ferma(-1, testo);
     }
     if (d.SolaioAlleggerito == 1) {
+        // The joists' section is built on these three: none may be negative, nor a joist or its
+        // spacing nil.
+        if (d.SpessoreSoletta < 0)
+            return rifiuta(kSgSpessoreSoletta, "Spessore soletta pianerottoli = " + v(d.SpessoreSoletta) + negativo);
+        if (!(d.LarghezzaTravetto > 0))
+            return rifiuta(kSgLarghezzaTravetto, "Larghezza travetto = " + v(d.LarghezzaTravetto) + non_ammesso + acapo +
+                                                     "Il valore deve essere maggiore di 0.");
+        if (!(d.InterasseTravetti > 0))
+            return rifiuta(kSgInterasseTravetti, "Interasse travetti = " + v(d.InterasseTravetti) + non_ammesso + acapo +
+                                                     "Il valore deve essere maggiore di 0.");
         // A topping thicker than the landing, or a joist wider than its spacing, leaves ribs or
         // blocks of negative size: their weight and the section would come out negative.
         if (d.SpessoreSoletta > d.AltezzaPianerottolo)
@@ -186,6 +204,33 @@ EsitoVerificaScalaG VerificaDatiScalaG(const DatiScalaG& dati, const MostraMessa
             return rifiuta(kSgCaricoVarSolaioOrtogonale,
                            "Carico acc. solaio ortogonale alla scala = " + v(d.CaricoVarSolaioOrtogonale) + non_ammesso);
     }
+    // The loads an engineer types stay far below these; beyond them a value typed with extra
+    // digits would reach the design and count bars past any real beam.
+    struct Carico {
+        double valore;
+        int casella;
+        const char* nome;
+        double massimo;
+    };
+    for (const Carico& c :
+         {Carico{d.CaricoG1Rampa, kSgCaricoG1Rampa, "Carico fisso strutturale rampa = ", kCaricoMassimoScalaG},
+          Carico{d.CaricoG1Pianerottolo, kSgCaricoG1Pianerottolo, "Carico fisso strutt. pianerottolo = ",
+                 kCaricoMassimoScalaG},
+          Carico{d.CaricoG2Rampa, kSgCaricoG2Rampa, "Carico fisso non strutturale rampa = ", kCaricoMassimoScalaG},
+          Carico{d.CaricoG2Pianerottolo, kSgCaricoG2Pianerottolo, "Carico fisso non strutt. pianerottolo = ",
+                 kCaricoMassimoScalaG},
+          Carico{d.CaricoVariabile, kSgCaricoVariabile, "Carico variabile = ", kCaricoMassimoScalaG},
+          Carico{d.CaricoPermSolaioOrtogonale, kSgCaricoPermSolaioOrtogonale, "Carico perman. solaio = ",
+                 kCaricoMassimoScalaG},
+          Carico{d.CaricoVarSolaioOrtogonale, kSgCaricoVarSolaioOrtogonale, "Carico variabile solaio = ",
+                 kCaricoMassimoScalaG},
+          Carico{d.ForzaF1, kSgForzaF1, "Forza conc.1 = ", kAzioneConcentrataMassimaScalaG},
+          Carico{d.ForzaF2, kSgForzaF2, "Forza conc.2 = ", kAzioneConcentrataMassimaScalaG},
+          Carico{d.MomentoM1, kSgMomentoM1, "Mom. conc.1 = ", kAzioneConcentrataMassimaScalaG},
+          Carico{d.MomentoM2, kSgMomentoM2, "Mom. conc.2 = ", kAzioneConcentrataMassimaScalaG}})
+        if (!(std::fabs(c.valore) <= c.massimo))
+            return rifiuta(c.casella, c.nome + v(c.valore) + acapo + "Valore troppo grande non ammesso (max " +
+                                          v(c.massimo) + ").");
     return e;
 }
 

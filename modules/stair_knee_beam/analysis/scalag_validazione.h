@@ -28,6 +28,12 @@ int SchedaCasellaScalaG(int i);
 // ControllaCampiVuoti: the first empty box among 0 … 32 (24 … 27 only for a lightened landing),
 // on the "Geometria" tab. The run then says kMessaggioCampoVuotoScalaG.
 inline constexpr const char* kMessaggioCampoVuotoScalaG = "Campo dati vuoto non ammesso!";
+
+// The largest load each box takes, as the 100 m bound of the beam's length: area loads
+// [kg/m²], the concentrated forces [kg] and couples [kgm]; well past any stair, and small enough
+// that the design's bar counts stay whole numbers.
+inline constexpr double kCaricoMassimoScalaG = 100000;
+inline constexpr double kAzioneConcentrataMassimaScalaG = 1000000;
 EsitoVerificaScalaG ControllaCampiVuotiScalaG(const DatiScalaG& d);
 
 // VerificaDati on the named values (the block width worked out again on a copy): the refusals

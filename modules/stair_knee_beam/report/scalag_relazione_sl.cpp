@@ -178,12 +178,12 @@ public:
     void capitolo1() {
         capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
         tab(P() - 25);
-        riga("Larghezza Rampa\t[cm] " + F(d.LarghezzaRampa, "0"));
-        riga("Dislivello Pianerottoli\t[cm] " + F(d.DislivelloPianerottoli, "0"));
+        riga("Larghezza Rampa\t[cm] " + DatoScala(d.LarghezzaRampa, 0));
+        riga("Dislivello Pianerottoli\t[cm] " + DatoScala(d.DislivelloPianerottoli, 0));
         riga("Alzata\t[cm] " + F(d.AlzataGradino, "0.0"));
         riga("Pedata\t[cm] " + F(d.PedataGradino, "0.0"));
-        riga("Larghezza Trombino\t[cm] " + F(d.LarghezzaTrombino, "0"));
-        riga("Copriferro\t[cm] " + W(d.Copriferro));
+        riga("Larghezza Trombino\t[cm] " + DatoScala(d.LarghezzaTrombino, 0));
+        riga("Copriferro\t[cm] " + DatoScala(d.Copriferro, 0));
         tab(P() + 10);
         riga("Coeff. di omogeneizzazione\t" + F(m.CoeffOmog, "0"), 2);
         riga("Classe del calcestruzzo\t" + m.ClasseCls);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/report/relazione_scala.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -78,7 +79,8 @@ TabellaCarichiSG TabellaCarichiScalaSG(const CarichiRelazioneSG& c) {
                                  c.G2Pianerottolo, c.Variabile};
         T(1, r) = nome(q.nome, 2);
         for (int k = 0; k < 6; ++k) {
-            const std::string s = F0(v[static_cast<std::size_t>(k)]);
+            // The characteristic loads as typed; the design ones whole.
+            const std::string s = k < 3 ? DatoScala(v[static_cast<std::size_t>(k)], 0) : F0(v[static_cast<std::size_t>(k)]);
             T(k + 2, r) = valore(s, k % 3 == 1 ? lead5(s) : lead3(s));
         }
     }
@@ -187,7 +189,8 @@ TabellaCarichiSG TabellaCarichiTestateSG(const CarichiRelazioneSG& c) {
     const auto riga = [&](int r, const char* n, const std::array<double, 6>& v) {
         T(1, r) = nome(n, 2);
         for (int k = 0; k < 6; ++k) {
-            const std::string s = F0(v[static_cast<std::size_t>(k)]);
+            // The characteristic loads as typed; the design ones whole.
+            const std::string s = k < 3 ? DatoScala(v[static_cast<std::size_t>(k)], 0) : F0(v[static_cast<std::size_t>(k)]);
             T(k + 2, r) = valore(s, lead3(s));
         }
     };

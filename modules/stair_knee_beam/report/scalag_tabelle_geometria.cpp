@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/report/relazione_scala.h"
 #include "runtime/format.h"
 
 namespace dunor {
@@ -37,8 +38,7 @@ TableCells TabellaGeometriaScalaSG(const GeometriaRelazioneSG& g) {
     int r = 2;
     for (const Riga& q : righe) {
         ++r;
-        const std::string L = rt::format_number(q.luce, "0"), H = rt::format_number(q.altezza, "0.0"),
-                          I = rt::format_number(q.inerzia, "0");
+        const std::string L = DatoScala(q.luce, 0), H = DatoScala(q.altezza, 1), I = rt::format_number(q.inerzia, "0");
         T(1, r) = nome(q.nome, 2);
         T(2, r) = valore(L, 18 - (lunghezza(L) + 1) % 3);
         T(3, r) = valore(H, 17 - lunghezza(H) % 3);
@@ -60,12 +60,12 @@ TableCells TabellaGeometriaGinocchioSG(const GeometriaRelazioneSG& g) {
     T(1, 1) = "{\\f1\\fs16\\b0\\i Tratto}20", T(2, 1) = "{\\f1\\fs16 Luce}17", T(3, 1) = "{\\f1\\fs16 Altezza}15";
     T(4, 1) = "{\\f1\\fs16 Inerzia}15";
     T(1, 2) = "\r", T(2, 2) = "{\\f1\\fs16 [cm]}17", T(3, 2) = "{\\f1\\fs16 [cm]}17", T(4, 2) = std::string(kUnitaInerzia) + "16";
-    const std::string H = rt::format_number(g.AltezzaTraveGinocchio, "0.0");
+    const std::string H = DatoScala(g.AltezzaTraveGinocchio, 1);
     const std::string I = rt::format_number(InerziaTabellaSG(g.BaseTraveGinocchio, g.AltezzaTraveGinocchio), "0");
     int r = 2;
     for (const Riga& q : righe) {
         ++r;
-        const std::string L = rt::format_number(q.luce, "0");
+        const std::string L = DatoScala(q.luce, 0);
         T(1, r) = nome(q.nome, 2);
         T(2, r) = valore(L, 18 - (lunghezza(L) + 1) % 3);
         T(3, r) = valore(H, 18 - lunghezza(H) % 3);
@@ -84,7 +84,7 @@ TableCells TabellaGeometriaTestateSG(const GeometriaRelazioneSG& g) {
     const double luce = g.LarghezzaTrombino + g.BaseTraveGinocchio + 2 * g.LarghezzaRampa;
     const auto riga = [&](int r, const char* n, double b, double h) {
         const auto v = [&](double x) {
-            const std::string s = rt::format_number(x, "0");
+            const std::string s = DatoScala(x, 0);
             return valore(s, 13 - (lunghezza(s) + 1) % 3);
         };
         const std::string I = rt::format_number(InerziaTabellaSG(b, h), "0");

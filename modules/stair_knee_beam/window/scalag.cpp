@@ -1,5 +1,6 @@
 #include "modules/stair_knee_beam/window/scalag.h"
 
+#include "common/bars/impronta_armature.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -15,7 +16,9 @@
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "modules/stair_knee_beam/drawings/scalag_anteprima.h"
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -138,6 +141,9 @@ void ScalaG::SegnalaFileNonValido(const std::string&) {
 }
 
 void ScalaG::MostraDati() {
+    // Another project: the bars on the page are the one before's, asked about at its close.
+    ImprontaFileArmatura.clear();
+    ImprontaInAttesa = false;
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     // The options just read are the working ones before the automatic loads use them: a project
@@ -264,7 +270,18 @@ void ScalaG::Esegui() {
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
     Riesame.reset();
-    Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+    {
+        // The hourglass for the run alone, back to the default on every way out.
+        const platform::BusyPointer occupato;
+        try {
+            Risultati = AnalizzaScalaG(dati_, {a, psi, &Materiali}, {Materiali.Fcd, Materiali.Fyd, Materiali.Ecm});
+        } catch (const rt::Error& e) {
+            // No error of the calculation ends the run unanswered: it says so and keeps no result.
+            Risultati = {};
+            Risultati.messaggio =
+                "Calcolo non eseguito: errore " + std::to_string(e.number()) + " (" + std::string(e.description()) + ").";
+        }
+    }
     if (!Risultati.riuscito) {
         platform::MsgBox(Risultati.messaggio, platform::vbExclamation, Caption());
         // The bar tables emptied, the page closed and out of reach.
@@ -280,6 +297,9 @@ void ScalaG::Esegui() {
     const std::string avviso = PaginaArmatura.DopoCalcolo(Risultati, dati_, Metodo.InsArmatureAuto);
     if (!avviso.empty()) ScriviBarraStato(avviso);
     MostraArmaturaDopoCalcolo();
+    // The bars as the run leaves them, once drawn: the question at close compares with them.
+    ImprontaFileArmatura.clear();
+    ImprontaInAttesa = true;
 }
 
 void ScalaG::Anteprima(int casella) {

@@ -84,10 +84,11 @@ public:
     // The last run's results (a failed run holds its message and no numbers).
     RisultatiScalaG Risultati;
 
-    // The views a run gives so far: the diagrams, the reinforcement page and the report.
+    // The views a run gives so far: the diagrams, the reinforcement page and the report; the
+    // construction sheet while that of the last "Aggiorna Calcoli" still shows the bars.
     VisteFinestra VisteDisponibili() const override {
         VisteFinestra v;
-        v.Esecutivi = false;
+        v.Esecutivi = TavolaCorrente();
         return v;
     }
     // The diagram face: the three panels laid out on the window, drawn with their bitmaps after
@@ -168,6 +169,15 @@ public:
     std::string FileArmatura() const;
     bool SalvaArmatura();
     void CaricaArmatura();
+    // Bars moved, added or removed since the run laid them out, or since they were loaded or
+    // saved: at close the user is asked whether to save them.
+    bool ArmatureDaSalvare() const;
+    bool ChiediSalvataggioFinestra() override;
+    // The bars as the run laid them out or as last loaded or saved ("" before any). The first
+    // drawing of the bars after a run or a load places their labels: the fingerprint is taken
+    // then (ImprontaInAttesa), so that a label placed is no edit of the user's.
+    std::string ImprontaFileArmatura;
+    bool ImprontaInAttesa = false;
 
     // The command words (scalag_comandi.cpp): Tag set and CosaFare called.
     void Invia(const std::string& parola);

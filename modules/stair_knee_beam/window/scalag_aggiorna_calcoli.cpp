@@ -6,6 +6,7 @@
 
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/risultati_modulo.h"
 #include "common/stato_percorsi.h"
 #include "modules/stair_knee_beam/window/scalag.h"
@@ -34,12 +35,15 @@ bool ScalaG::AggiornaCalcoli() {
             std::filesystem::remove(rt::map_path(Percorsi.PercorsoLavori + "\\Doc\\" + relazione_prima), ec);
         }
         if (Picture1.Visible()) Invia("Chiudi Vista");
+        AttivaMenuRisultati();
         platform::Screen::SetMousePointer(platform::vbDefault);
         platform::MsgBox("Disegno esecutivo non completato: la relazione non è stata scritta.", platform::vbExclamation,
                          Caption());
         return false;
     }
     ImprontaTavola = ImprontaArmature(Armature);
+    // The sheet's view and commands are offered from now on.
+    AttivaMenuRisultati();
     ScriviRelazione();
     return true;
 }

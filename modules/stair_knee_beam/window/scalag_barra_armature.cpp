@@ -6,6 +6,7 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/bars/eliminazione_ferri.h"
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
@@ -29,7 +30,22 @@ bool ScalaG::SalvaArmatura() {
     Modulo.DatiModificati = modificati;
     // The writer's message said why; the bars on screen and the file saved before stay as they were.
     if (!ok) ScriviBarraStato("Il file di armatura non è stato salvato.");
+    else {
+        ImprontaFileArmatura = ImprontaArmature(Armature);
+        ImprontaInAttesa = false;
+    }
     return ok;
+}
+
+bool ScalaG::ArmatureDaSalvare() const {
+    // Edited bars of the last run are the user's work also after the data changed.
+    return Risultati.riuscito && !ImprontaFileArmatura.empty() &&
+           ImprontaArmature(const_cast<StatoArmature&>(Armature)) != ImprontaFileArmatura;
+}
+
+bool ScalaG::ChiediSalvataggioFinestra() {
+    if (!ArmatureDaSalvare()) return true;
+    return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
 void ScalaG::CaricaArmatura() {
@@ -44,6 +60,8 @@ void ScalaG::CaricaArmatura() {
     for (int i = 1; i <= Armature.NumFerri; ++i)
         if (static_cast<std::size_t>(i) < ed.ZonaFerro.size())
             ed.ZonaFerro[static_cast<std::size_t>(i)] = ZonaFerroSG(PaginaArmatura.Telaio, Armature.Ferri.XVertice(i, 1));
+    // The bars as loaded, once drawn: the question at close compares with them.
+    ImprontaInAttesa = true;
     PaginaArmatura.RidisegnaFerri();
 }
 

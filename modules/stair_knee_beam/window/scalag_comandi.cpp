@@ -47,6 +47,9 @@ void ScalaG::CosaFare() {
         for (platform::Control* c : l) c->SetVisible(v);
     };
     if (parola == "Nuovo") {
+        // The bars of the project before belong to it (the close of it has asked about them).
+        ImprontaFileArmatura.clear();
+        ImprontaInAttesa = false;
         // The boxes' change handling knows the word while they are emptied.
         SetTag(parola);
         for (int i = 0; i < kNumCampiScalaG; ++i) TXT_Dati[i].SetText("");
@@ -58,6 +61,9 @@ void ScalaG::CosaFare() {
         Disegno.DisegnoSuSchermo = false;
         CreaFileDxf();
     } else if (parola == "Chiudi Vista") {
+        // Sent also after a DXF export from another face: that face stays as it is, the input
+        // tabs are not drawn over it.
+        if (!Picture1.Visible() && (PaginaArmatura.Visibile() || Pic1.Visible() || RTBox.Visible())) return;
         const platform::ToolbarButton* relazione = PulsanteBarraStrum(30);
         if (!relazione || relazione->Value() != platform::tbrPressed) {
             vedi({&SSTab1, &Lb_note}, true);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/bars/impronta_armature.h"
 #include "common/bars/barra_armature.h"
 #include "common/bars/menu_ferri.h"
 #include "common/bars/palette.h"
@@ -324,6 +325,10 @@ void ScalaG::collega_editor() {
     }
     // Every redraw: the delete buttons the tables leave usable and button 10's tooltip.
     p.DopoRidisegno = [this] {
+        if (ImprontaInAttesa) {
+            ImprontaFileArmatura = ImprontaArmature(Armature);
+            ImprontaInAttesa = false;
+        }
         const EsitoRidisegnoSG& r = PaginaArmatura.UltimoRidisegno;
         if (BarraArmature.ButtonCount() < 24) return;
         BarraArmature.Buttons(10).SetToolTipText(r.tooltip10);

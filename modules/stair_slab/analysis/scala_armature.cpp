@@ -8,12 +8,16 @@
 #include "common/stairs/carichi_scala.h"
 #include "common/util/vettori.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
+#include "runtime/checked.h"
+#include "runtime/errors.h"
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace dunor {
 
 namespace {
+
+constexpr double kPassoMassimoRipartizione = 30;  // cm
 
 int Da(double x) { return static_cast<int>(std::ceil(x - 1e-9)); }
 int A(double x) { return static_cast<int>(std::floor(x + 1e-9)); }
@@ -29,7 +33,10 @@ int Indice(const ProgettoScala& p, double diametro) {
     return k < 1 ? 1 : k > p.NumDiametri ? p.NumDiametri : k;
 }
 
-int NumeroBarre(double area, double una) { return static_cast<int>(ArrotondaEccesso(area / una)); }
+// Raises error 6 for a count beyond any slab (ProgettaArmature turns it into the run's message).
+int NumeroBarre(double area, double una) {
+    return static_cast<int>(rt::count_or_raise(area / una, rt::CountRounding::Up));
+}
 
 // The cheaper of the counts of J and K that cover the area.
 std::string PiuEconomico(const ProgettoScala& p, double area) {
@@ -84,14 +91,17 @@ bool BarreRipartizione(const DatiScala& d, double fi_min, ProgettoScala& p) {
     for (;; ++k) {
         if (k > p.NumDiametri) return false;
         if (p.AreaRichiesta <= 0) {
-            s = 30;
+            s = kPassoMassimoRipartizione;
             break;
         }
-        s = static_cast<double>(rt::clng(p.AreeDiametri[k] * 100 * d.LarghezzaStriscia / (0.2 * p.AreaRichiesta)));
+        // A tiny requirement gives a spacing far past the rule's largest: cut to it before the
+        // whole-cm conversion (halves to even), which would otherwise overflow.
+        const double grezzo = p.AreeDiametri[k] * 100 * d.LarghezzaStriscia / (0.2 * p.AreaRichiesta);
+        s = static_cast<double>(rt::count_or_raise(std::nearbyint(std::min(grezzo, kPassoMassimoRipartizione))));
         s -= std::fmod(s, 5.0);
         if (s >= 15) break;
     }
-    if (s > 30) s = 30;
+    if (s > kPassoMassimoRipartizione) s = kPassoMassimoRipartizione;
     if (s > d.AltezzaSolaio) s = d.AltezzaSolaio;
     p.PassoRipartizione = s;
     p.AreaRipartizione = p.AreeDiametri[k];
@@ -121,7 +131,7 @@ void BarreSuperioriScala(const DatiScala& d, double Asup, ProgettoScala& p) {
     if (p.ArmFerSup.empty()) p.ArmFerSup = p.TestiCoppieFerri[J];
     if (d.SolaioAlleggerito != 1) {
         const double terzo = (Conteggio(p.ArmFerInf) + Conteggio(p.ArmFerSag)) / 3.0;
-        if (terzo > Conteggio(p.ArmFerSup)) p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(terzo));
+        if (terzo > Conteggio(p.ArmFerSup)) p.ArmFerSup = ConNumero(p.ArmFerSup, static_cast<int>(rt::count_or_raise(terzo)));
     }
 }
 
@@ -193,7 +203,9 @@ void FrecceScala(const RisultatiScala& r, const MaterialiCalcolo& m, ProgettoSca
     p.FrecciaQP = freccia(r.QuasiPermanente);
 }
 
-bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
+namespace {
+
+bool Progetta(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
     const DatiScala& d = r.Calcolo.dati;
     ProgettoScala p;
     GeometriaArmature(d, p);
@@ -253,6 +265,19 @@ bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string&
     p.Verifiche = VerificheSezioniScala(r, m, p);
     r.Progetto = std::move(p);
     return true;
+}
+
+}  // namespace
+
+bool ProgettaArmature(RisultatiScala& r, const MaterialiCalcolo& m, std::string& messaggio) {
+    try {
+        return Progetta(r, m, messaggio);
+    } catch (const rt::Error& e) {
+        if (e.number() != rt::kOverflow) throw;
+        // A count of bars or a spacing beyond any slab: the loads are out of every real measure.
+        messaggio = kNumeroFerriFuoriMisuraScala;
+        return false;
+    }
 }
 
 }  // namespace dunor

@@ -11,6 +11,8 @@
 namespace dunor {
 
 inline constexpr const char* kDiametriInsufficientiScala = "Diametri del ferro insufficienti.";
+// A bar count or spacing the design cannot make a whole number of (past rt::kMaxCount).
+inline constexpr const char* kNumeroFerriFuoriMisuraScala = "Numero dei ferri fuori misura: calcolo non eseguito.";
 
 // The whole design on the diagrams of `r` into r.Progetto. False, with the message, when the
 // diameters on offer cannot reinforce the strip: the caller then keeps no result.

@@ -5,6 +5,7 @@
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/util/vettori.h"
 #include "modules/stair_slab/analysis/scala_armature.h"
+#include "runtime/checked.h"
 #include "runtime/text.h"
 
 namespace dunor {
@@ -21,10 +22,11 @@ double Area(const std::string& s) { return s.empty() ? 0 : AreaFerri(s); }
 std::string BarreInferiori(const ProgettoScala& p, double area) {
     const int J = p.IndiceFiPrinc, K = p.IndiceFiSec;
     if (area <= p.AreeDiametri[J]) return p.TestiCoppieFerri[J];
-    const double n1 = ArrotondaEccesso(area / p.AreeDiametri[J]);
-    const double n2 = ArrotondaEccesso(area / p.AreeDiametri[K]);
+    // Error 6 past any slab's count: ProgettaArmature turns it into the run's message.
+    const long n1 = rt::count_or_raise(area / p.AreeDiametri[J], rt::CountRounding::Up);
+    const long n2 = rt::count_or_raise(area / p.AreeDiametri[K], rt::CountRounding::Up);
     const bool j = n1 * p.AreeDiametri[J] < n2 * p.AreeDiametri[K];
-    return std::to_string(static_cast<int>(j ? n1 : n2)) + std::string(rt::kDiameterSign) +
+    return std::to_string(j ? n1 : n2) + std::string(rt::kDiameterSign) +
            std::to_string(p.Diametri[j ? J : K]);
 }
 

@@ -1,11 +1,19 @@
 #include "modules/stair_slab/analysis/scala_validazione.h"
 
+#include <cmath>
+
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
 
-int SchedaCasellaScala(int i) { return i <= 6 ? 0 : i <= 37 ? 1 : 2; }
+int SchedaCasellaScala(int i) {
+    // As the window lays its frames out: the materials on "Dati Elastici", the stair, beams and
+    // slab on "Geometria", the loads, forces, couples and the seismic boxes on "Carichi".
+    if (i <= kScFcd || (i >= kScTauRd && i <= kScCoeffOmog)) return 0;
+    if (i <= kScInterasseTravetti) return 1;
+    return 2;
+}
 
 std::optional<int> VerificaCampiVuoti(const DatiScala& d) {
     for (int i = 0; i <= kScLarghezzaTravetto; ++i)
@@ -71,6 +79,9 @@ std::vector<AvvisoScala> VerificaDati(const DatiScala& dati, const std::string& 
     if (d.SolaioAlleggerito == 1) {
         // Without blocks the joists are not laid out and their boxes keep what they held.
         if (d.LarghezzaPignatte == 0) avviso("Larghezza pignatte = 0" + nullo, kScLarghezzaPignatte);
+        // A negative topping or block would give the joists a section of negative parts.
+        if (d.LarghezzaPignatte < 0) avviso("Larghezza pignatte = " + testo(d.LarghezzaPignatte) + neg, kScLarghezzaPignatte);
+        if (d.SpessoreSoletta < 0) avviso("Spessore soletta = " + testo(d.SpessoreSoletta) + neg, kScSpessoreSoletta);
         const std::string procedi = acapo + "Procedere comunque?";
         if (d.SpessoreSoletta < 4)
             avviso("Spessore soletta = " + testo(d.SpessoreSoletta) + " cm. Valore non ammesso." + procedi, kScSpessoreSoletta,
@@ -98,6 +109,30 @@ std::vector<AvvisoScala> VerificaDati(const DatiScala& dati, const std::string& 
     for (const Negativo& n : ascisse)
         if (n.valore > dx || n.valore < sx)
             avviso(std::string(n.nome) + " esterna alle dimensioni della scala." + acapo, n.casella);
+    // The loads an engineer types stay far below these; beyond them a typed value with extra
+    // digits would reach the design and count bars past any real slab.
+    struct Carico {
+        double valore;
+        const char* nome;
+        int casella;
+        double massimo;
+    };
+    const Carico carichi[] = {
+        {d.CaricoG1Rampa, "Carico fisso strutturale sulla rampa (G1) = ", kScCaricoG1Rampa, kCaricoMassimoScala},
+        {d.CaricoG1Pianerottolo, "Carico fisso strutturale sul pianerottolo (G1) = ", kScCaricoG1Pianerottolo,
+         kCaricoMassimoScala},
+        {d.CaricoG2Rampa, "Carico fisso non strutturale sulla rampa (G2) = ", kScCaricoG2Rampa, kCaricoMassimoScala},
+        {d.CaricoG2Pianerottolo, "Carico fisso non strutturale sul pianerottolo (G2) = ", kScCaricoG2Pianerottolo,
+         kCaricoMassimoScala},
+        {d.CaricoVariabile, "Carico accidentale (Qk1) = ", kScCaricoVariabile, kCaricoMassimoScala},
+        {d.ForzaF1, "Forza conc.1 = ", kScForzaF1, kAzioneConcentrataMassimaScala},
+        {d.ForzaF2, "Forza conc.2 = ", kScForzaF2, kAzioneConcentrataMassimaScala},
+        {d.MomentoM1, "Mom. conc.1 = ", kScMomentoM1, kAzioneConcentrataMassimaScala},
+        {d.MomentoM2, "Mom. conc.2 = ", kScMomentoM2, kAzioneConcentrataMassimaScala}};
+    for (const Carico& c : carichi)
+        if (!(std::abs(c.valore) <= c.massimo))
+            avviso(c.nome + testo(c.valore) + acapo + "Valore troppo grande non ammesso (max " + testo(c.massimo) + ").",
+                   c.casella);
     return v;
 }
 

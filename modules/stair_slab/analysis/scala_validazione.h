@@ -12,7 +12,14 @@ namespace dunor {
 
 inline constexpr const char* kCampoVuotoScala = "Campo dati vuoto non ammesso!";
 
-// The tab of box i: 0 for 0 … 6, 1 for 7 … 37, 2 for 38 … 46.
+// The largest load each box takes, as the 100 m bound of the lengths: area loads [kg/m²] and
+// the concentrated forces [kg] and couples [kgm], well past any stair and small enough that the
+// design's bar counts stay whole numbers.
+inline constexpr double kCaricoMassimoScala = 100000;
+inline constexpr double kAzioneConcentrataMassimaScala = 1000000;
+
+// The tab of box i: 0 for the materials (0 … 6, 38 … 42), 1 for the geometry (7 … 26), 2 for the
+// loads (27 … 37, 43 … 46).
 int SchedaCasellaScala(int i);
 
 // The first of the boxes 0 … 25 whose text is empty; none when all hold something (26 … 46

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "modules/stair_slab/analysis/scala_geometria.h"
+#include "runtime/checked.h"
 
 namespace dunor {
 
@@ -22,7 +23,8 @@ RipartitoriScala RipartitoriDaProgetto(const DatiScala& d, const ProgettoScala& 
     const double sviluppo = g.SporgenzaSx + d.LucePianerottoloSx + d.LuceRampa / c + d.LucePianerottoloDx + g.SporgenzaDx;
     const int modo = std::fegetround();
     std::fesetround(FE_TONEAREST);
-    r.Numero = static_cast<int>(std::lrint(sviluppo / S));
+    // Halves to even; a count no stair can hold (the design bounds its lengths) lays none.
+    r.Numero = static_cast<int>(rt::checked_count(std::nearbyint(sviluppo / S)).value_or(0));
     std::fesetround(modo);
     return r;
 }

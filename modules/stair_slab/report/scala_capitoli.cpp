@@ -314,7 +314,8 @@ void CapitoliScala::CreaRTF_Azioni() {
                                 p ? r.QuasiPermanente.Pianerottolo : r.QuasiPermanente.Rampa};
             T(1, riga) = CellaScala(tratti[t].nome, 2);
             for (int k = 0; k < 7; ++k) {
-                const std::string s = F(v[k], "0");
+                // The three loads as typed; the combinations whole.
+                const std::string s = k < 3 ? DatoScala(v[k], 0) : F(v[k], "0");
                 T(k + 2, riga) = CellaScala(s, 7 - L(s) % 3);
             }
         }
@@ -351,11 +352,11 @@ void CapitoliScala::CreaRTF_Azioni() {
             if (k[static_cast<std::size_t>(a)] == 0) continue;
             const auto i = static_cast<std::size_t>(a);
             T(1, riga) = CellaScala(tratto_di(x[i]), forze ? 1 : 2);
-            const std::string s = F(x[i] + d.LuceSbalzoSx, "0");
+            const std::string s = DatoScala(x[i] + d.LuceSbalzoSx, 0);
             T(2, riga) = CellaScala(s, forze && a == 0 ? 9 - ((L(s) % 3) + 1) : spazi(s));
             const double v[] = {k[i], slu[i], sle[i], sle[i], sle[i]};
             for (int j = 0; j < 5; ++j) {
-                const std::string t = IntSegnoScala(v[j]);
+                const std::string t = j == 0 && v[j] != std::trunc(v[j]) ? DatoScala(v[j], 0) : IntSegnoScala(v[j]);
                 T(3 + j, riga) = CellaScala(t, spazi(t));
             }
             ++riga;

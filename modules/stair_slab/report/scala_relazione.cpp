@@ -102,16 +102,16 @@ public:
     }
     void dimensioni() {
         tab(P() - 25);
-        riga("Larghezza Rampa\t[cm] " + W(d.LarghezzaRampa));
-        riga("Dislivello Pianerottoli\t[cm] " + W(d.DislivelloPianerottoli));
+        riga("Larghezza Rampa\t[cm] " + DatoScala(d.LarghezzaRampa, 0));
+        riga("Dislivello Pianerottoli\t[cm] " + DatoScala(d.DislivelloPianerottoli, 0));
         riga("Alzata\t[cm] " + W00(d.AlzataGradino));
         riga("Pedata\t[cm] " + W00(d.PedataGradino));
         if (d.SolaioAlleggerito == 1) {
             riga("Interasse Travetti\t[cm] " + W(d.InterasseTravetti));
             riga("Spessore Travetti\t[cm] " + W(d.LarghezzaTravetto));
-            riga("Spessore Soletta\t[cm] " + W(d.SpessoreSoletta));
+            riga("Spessore Soletta\t[cm] " + DatoScala(d.SpessoreSoletta, 0));
         }
-        testo("Copriferro\t[cm] " + W(d.Copriferro));
+        testo("Copriferro\t[cm] " + DatoScala(d.Copriferro, 0));
         acapo(2);
     }
     // "[kg/cm²]" then Rck as the program's text of a number, a blank before a positive one.

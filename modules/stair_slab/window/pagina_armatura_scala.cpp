@@ -121,6 +121,8 @@ void ScalaR::DisegnaArmatura() {
     XSezioneArm = VistaArm.XAppoggioSxArm + r->Calcolo.dati.LuceComplessiva / 2;
     ZonaCursore.clear();
     RidisegnaFerri();
+    // The bars as the run leaves them: the question at close compares with them.
+    ricorda_armatura();
 }
 
 void ScalaR::RidisegnaFerri() {

@@ -124,6 +124,8 @@ void ScalaR::SegnalaFileNonValido(const std::string&) {
 }
 
 void ScalaR::MostraDati() {
+    // Another project: the bars on the page are the one before's, asked about at its close.
+    impronta_file_armatura_.clear();
     const bool caricato = Modulo.FormCaricato;
     Modulo.FormCaricato = false;
     const DatiScala letti = dati_;

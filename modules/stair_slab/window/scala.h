@@ -152,6 +152,12 @@ public:
     void BarraArmature_ButtonClick(int indice);
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     void CaricaArmatura();
+    // The ".arm" of the project written; false when the writer failed (it has said why).
+    bool SalvaArmatura();
+    // Bars moved, added or removed since the run laid them out, or since they were loaded or
+    // saved: at close the user is asked whether to save them.
+    bool ArmatureDaSalvare() const;
+    bool ChiediSalvataggioFinestra() override;
     void EliminaSel();
     // The bar dialog on bar i over stretch TrattoArm (scala_dialogo_ferri.cpp); true when closed
     // with OK.
@@ -304,6 +310,9 @@ private:
     MaterialiCalcolo materiali_analisi_;  // the run's design constants, for the resisting moment
     bool diagrammi_pronti_ = false;
     bool armatura_pronta_ = false;
+    // The bars as the run laid them out or as last loaded or saved ("" before any).
+    std::string impronta_file_armatura_;
+    void ricorda_armatura();
     EsitoRelazione esito_relazione_;
     bool relazione_scritta_ = false;
     std::string impronta_relazione_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/bars/eliminazione_ferri.h"
+#include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
@@ -33,7 +34,29 @@ void ScalaR::CaricaArmatura() {
     if (!esito.messaggio.empty())
         platform::MsgBox(esito.messaggio, esito.messaggio == kArmaturaNonTrovata ? platform::vbInformation : platform::vbExclamation,
                          Caption());
-    if (esito.caricato) RidisegnaFerri();
+    if (!esito.caricato) return;
+    RidisegnaFerri();
+    ricorda_armatura();
+}
+
+void ScalaR::ricorda_armatura() { impronta_file_armatura_ = ImprontaArmature(Armature); }
+
+bool ScalaR::SalvaArmatura() {
+    // Only the bars are written: the project's data keep their own unsaved state.
+    if (!SalvaFile(Percorsi.NomeFile, "Armatura")) return false;
+    ricorda_armatura();
+    return true;
+}
+
+bool ScalaR::ArmatureDaSalvare() const {
+    // Edited bars of the last run are the user's work also after the data changed.
+    return armatura_pronta_ && risultati_ && !impronta_file_armatura_.empty() &&
+           ImprontaArmature(const_cast<StatoArmature&>(Armature)) != impronta_file_armatura_;
+}
+
+bool ScalaR::ChiediSalvataggioFinestra() {
+    if (!ArmatureDaSalvare()) return true;
+    return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
 void ScalaR::EliminaSel() {
@@ -49,9 +72,7 @@ void ScalaR::BarraArmature_ButtonClick(int indice) {
         switch (effetto.azione) {
             case AzioneBarra::Carica: CaricaArmatura(); break;
             case AzioneBarra::Salva:
-                // Only the bars are written: the project's data keep their own unsaved state.
-                if (SalvaFile(Percorsi.NomeFile, "Armatura") && BarraArmature.ButtonCount() >= 1)
-                    BarraArmature.Buttons(1).SetEnabled(true);
+                if (SalvaArmatura() && BarraArmature.ButtonCount() >= 1) BarraArmature.Buttons(1).SetEnabled(true);
                 break;
             case AzioneBarra::Parola: invia(effetto.parola); break;
             case AzioneBarra::AggiornaGrafici: DisegnaPicArm5(); break;

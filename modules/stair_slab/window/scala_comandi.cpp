@@ -24,6 +24,8 @@ void ScalaR::CosaFare() {
     SetTag("");
     if (ComandoDisegno(parola)) return;  // the construction sheet's words (scala_disegno.cpp)
     if (parola == "Nuovo") {
+        // The bars of the project before belong to it (the close of it has asked about them).
+        impronta_file_armatura_.clear();
         // The boxes' change handling knows the word while they are emptied.
         SetTag(parola);
         for (int i = 0; i < kNumCampiScala; ++i) TXT_Dati[i].SetText("");

@@ -1,6 +1,7 @@
 // The stair's run: the empty-box and value checks with their questions, the materials, then the
 // analysis on the run's own copy. A failed run shows its message and keeps no result.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,9 @@
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "modules/stair_slab/window/scala.h"
+#include "runtime/errors.h"
 #include "platform/ui/bars.h"
+#include "platform/ui/form.h"
 #include "platform/ui/services.h"
 
 namespace dunor {
@@ -57,10 +60,11 @@ void ScalaR::Esegui() {
         platform::MsgBox(kCampoVuotoScala, platform::vbExclamation, Caption());
         return;
     }
-    platform::Screen::SetMousePointer(platform::vbHourglass);
+    // The default pointer back on every way out, an error of the run included.
+    std::optional<platform::BusyPointer> occupato(std::in_place);
     ++AnalisiAvviate;
     risultati_.reset();
-    const auto fine = [] { platform::Screen::SetMousePointer(platform::vbDefault); };
+    const auto fine = [&occupato] { occupato.reset(); };
     if (!verifica_dati()) return fine();
     // From here a failed run leaves nothing of the one before looking current.
     InizioCalcolo();
@@ -91,7 +95,14 @@ void ScalaR::Esegui() {
     opzioni.FiMinPrinc = static_cast<int>(OpzioniModulo.FiMinPrinc);
     opzioni.FiMinRipart = static_cast<int>(OpzioniModulo.FiMinRipart);
     opzioni.NumDiametri = NumeroDiametri(VoceAcciaioScala(dati_.Fyk));
-    RisultatiScala r = AnalizzaScala(dati_, materiali, opzioni);
+    RisultatiScala r;
+    try {
+        r = AnalizzaScala(dati_, materiali, opzioni);
+    } catch (const rt::Error& e) {
+        // No error of the calculation ends the run unanswered: it says so and keeps no result.
+        r = {};
+        r.Messaggio = "Calcolo non eseguito: errore " + std::to_string(e.number()) + " (" + std::string(e.description()) + ").";
+    }
     fine();
     if (!r.Riuscito) {
         platform::MsgBox(r.Messaggio, platform::vbExclamation, Caption());

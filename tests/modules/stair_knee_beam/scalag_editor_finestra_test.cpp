@@ -430,6 +430,40 @@ TEST_F(EditorScalaG, ADraggedBarSavedDeletedLoadedAndCheckedAgain) {
     EXPECT_EQ(Modulo.FormModulo, nullptr);
 }
 
+// Bars edited after the run and not saved: the close asks with the words and the buttons of the
+// other bar editors; Annulla keeps the window and the bars, No closes without writing them. The
+// bars as the run left them ask nothing.
+TEST_F(EditorScalaG, BarreModificateChiestoDiSalvarleAllaChiusura) {
+    esegui();
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    // "Aggiorna Calcoli" draws the sheet, which brings the labels up to date: no edit of the user's.
+    w().BarraArmature.click_button(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    Armature.TipoSelezione = "Long";
+    Armature.FerroSel = 1;
+    const double fi = Armature.Ferri.Diametro(1);
+    w().Invia("Long_AumentaFi");
+    ASSERT_GT(Armature.Ferri.Diametro(1), fi);
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    const auto arm = lavori() / "editor.arm";
+    std::filesystem::remove(arm);
+    Modulo.DatiModificati = false;
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    EXPECT_EQ(ui.messages().back().title, w().Caption());
+    ASSERT_NE(dynamic_cast<ScalaG*>(Modulo.FormModulo), nullptr);
+    EXPECT_GT(Armature.Ferri.Diametro(1), fi);
+    ui.answer_message(platform::vbNo);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(arm));
+}
+
 // A block's side dragged past its other side (vertex 1 fixed by a double click) used to leave a
 // block of negative length, counted as fewer than no stirrups; it stops on the fixed side.
 TEST_F(EditorScalaG, ABlockSideStopsOnTheFixedOne) {

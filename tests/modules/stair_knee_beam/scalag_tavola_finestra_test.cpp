@@ -13,6 +13,7 @@
 
 #include "common/bars/barra_armature.h"
 #include "common/drawing/display_list.h"
+#include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/zoom.h"
 #include "tests/common/bars/etichette_prova.h"
@@ -150,6 +151,48 @@ TEST_F(TavolaScalaGFinestra, TheWholeSheetAsAUserGetsIt) {
         for (std::size_t i = n; i < messaggi().size(); ++i)
             if (messaggi()[i].rfind("Creazione del file completata", 0) != 0) ADD_FAILURE() << messaggi()[i];
     }
+}
+
+// "Esecutivi" is offered once "Aggiorna Calcoli" has made the sheet, its button as its "Vista"
+// item, and shows and closes the sheet as the other views do. Before the sheet, the DXF button on
+// the reinforcement page says why and leaves the page as it was. Faults pinned: the view stayed
+// greyed after the sheet was made, and the refused DXF put the input tabs over the page.
+TEST_F(TavolaScalaGFinestra, EsecutiviOffertiQuandoLaTavolaEsiste) {
+    calcola(false, "170", "esecutivi.scg");
+    platform::ToolbarButton& esecutivi = dunor().BarraStrum.Buttons(31);
+    platform::Menu& voce = dunor().control<platform::Menu>("MNU_Vista_Disegni");
+    if (dunor().BarraStrum.Buttons(29).Value() != platform::tbrPressed) dunor().BarraStrum.click_button(29);
+    ASSERT_TRUE(w().PaginaArmatura.Visibile());
+    EXPECT_FALSE(esecutivi.Enabled());
+    EXPECT_FALSE(voce.Enabled());
+    const std::size_t n = messaggi().size();
+    dunor().BarraStrum.click_button(5);  // "DXF" without a sheet
+    ASSERT_EQ(messaggi().size(), n + 1);
+    EXPECT_EQ(messaggi().back(), kTavolaNonDisponibile);
+    EXPECT_FALSE(std::filesystem::exists(lavori() / "Doc" / "esecutivi.dxf"));
+    EXPECT_TRUE(w().PaginaArmatura.Visibile());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().Picture1.Visible());
+
+    aggiorna();
+    ASSERT_TRUE(w().TavolaCorrente());
+    EXPECT_TRUE(esecutivi.Enabled());
+    EXPECT_TRUE(voce.Enabled());
+    dunor().BarraStrum.click_button(31);
+    EXPECT_EQ(esecutivi.Value(), platform::tbrPressed);
+    EXPECT_TRUE(w().Picture1.Visible());
+    EXPECT_FALSE(w().SSTab1.Visible());
+    EXPECT_FALSE(w().PaginaArmatura.Visibile());
+    dunor().BarraStrum.click_button(31);
+    EXPECT_FALSE(w().Picture1.Visible());
+    EXPECT_TRUE(w().SSTab1.Visible());
+    // From the menu as from the button.
+    voce.click();
+    EXPECT_TRUE(w().Picture1.Visible());
+    EXPECT_EQ(esecutivi.Value(), platform::tbrPressed);
+    dunor().BarraStrum.click_button(5);
+    EXPECT_TRUE(std::filesystem::exists(lavori() / "Doc" / "esecutivi.dxf"));
+    EXPECT_TRUE(w().Picture1.Visible());
 }
 
 // The sheet's view words as the other windows have them. Pins three faults of this window's own

@@ -453,6 +453,8 @@ TEST_F(DisegnoScalaFinestra, ACrowdedSheetKeepsItsBarLabelsApartAndOffTheOtherBa
         if (c.copie > 0) etichette_test::FotoFoglio(testi, "scala-tavola-affollata.png");
         torna_ai_dati();
         Modulo.DatiModificati = false;
+        // The copied bars are edits of the run's: the close asks about them, and they go.
+        if (c.copie > 0) ui.answer_message(platform::vbNo);
         dunor().MNU_File_ChiudiMod.click();
     }
 }

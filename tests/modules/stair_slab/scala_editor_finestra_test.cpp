@@ -22,6 +22,7 @@
 #include "common/stato_percorsi.h"
 #include "dialogs/frm_ferri_long.h"
 #include "modules/stair_slab/reinforcement/comandi_scala.h"
+#include "modules/stair_slab/reinforcement/file_armatura_scala.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/stair_slab/scala_finestra_prova.h"
@@ -105,6 +106,44 @@ TEST_F(EditorScalaFinestra, TheToolbarWordsAndTheDialogEditTheSelectedBar) {
     ui.answer_message(platform::vbYes);
     pulsante(23);
     EXPECT_EQ(Armature.NumFerri, 0);
+}
+
+// A bar moved in the editor of a saved project, then the window closed: the question of the other
+// bar editors ("Salvare le modifiche all'armatura?", Sì/No/Annulla); Annulla keeps the window, Sì
+// writes the ".arm" with the moved bar and closes. Fault pinned: no question, no ".arm".
+TEST_F(EditorScalaFinestra, ABarMovedIsAskedAboutAtTheClose) {
+    ASSERT_TRUE(salva("chiusura.scr"));
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    // "Aggiorna Calcoli" draws the sheet, which brings the labels up to date: no edit of the user's.
+    pulsante(27);
+    ASSERT_TRUE(w().TavolaCorrente());
+    EXPECT_FALSE(w().ArmatureDaSalvare());
+    auto& f = Armature.Ferri;
+    const int i = primo("pie_pos");
+    ASSERT_GT(i, 0);
+    seleziona(i);
+    const double x = f.XVertice(i, 2);
+    f.XVertice(i, 2) += 30;
+    w().RidisegnaFerri();
+    EXPECT_TRUE(w().ArmatureDaSalvare());
+    fs::remove(file_arm());
+    Modulo.DatiModificati = false;
+    const std::size_t n = ui.messages().size();
+    ui.answer_message(platform::vbCancel);
+    dunor().MNU_File_ChiudiMod.click();
+    ASSERT_EQ(ui.messages().size(), n + 1);
+    EXPECT_EQ(ui.messages().back().text, "Salvare le modifiche all'armatura?");
+    EXPECT_EQ(ui.messages().back().button_set(), platform::vbYesNoCancel);
+    ASSERT_NE(dynamic_cast<ScalaR*>(Modulo.FormModulo), nullptr);
+    EXPECT_FALSE(fs::exists(file_arm()));
+    ui.answer_message(platform::vbYes);
+    dunor().MNU_File_ChiudiMod.click();
+    EXPECT_EQ(Modulo.FormModulo, nullptr);
+    ASSERT_TRUE(fs::exists(file_arm()));
+    f.XVertice(i, 2) = 0;
+    const EsitoCaricaArmatura letto = CaricaArmaturaScala(file_arm());
+    ASSERT_TRUE(letto.caricato) << letto.messaggio;
+    EXPECT_NEAR(f.XVertice(i, 2), x + 30, 1e-9);
 }
 
 TEST_F(EditorScalaFinestra, TheBarFileSavesAndLoadsAndRefusesAnotherWindowsFile) {

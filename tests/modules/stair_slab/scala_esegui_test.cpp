@@ -106,6 +106,34 @@ TEST_F(EseguiScala, ControlliConMessaggiDomandeESchede) {
     EXPECT_EQ(w().Risultati(), nullptr);
 }
 
+// Every way out of a run gives the default pointer back: a refused load, a run whose diameters
+// cannot reinforce, and the flight and right landing of 1 cm with cover 2, whose distribution
+// spacing once overflowed its conversion and left "Errore imprevisto" and the hourglass.
+TEST_F(EseguiScala, OgniUscitaRestituisceIlPuntatore) {
+    dunor().OpzSL.click();
+    scrivi(kScCaricoVariabile, "999999999999999999999", 2);
+    esegui();
+    EXPECT_NE(messaggi().back().find("Valore troppo grande non ammesso (max 100000)."), std::string::npos) << messaggi().back();
+    EXPECT_EQ(w().ActiveControl(), &w().TXT_Dati[kScCaricoVariabile]);
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+    EXPECT_EQ(w().Risultati(), nullptr);
+    scrivi(kScCaricoVariabile, "100000", 2);
+    esegui();
+    EXPECT_EQ(messaggi().back().rfind("Diametri del ferro insufficienti.", 0), 0u) << messaggi().back();
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+    EXPECT_EQ(w().Risultati(), nullptr);
+    scrivi(kScCaricoVariabile, "400", 2);
+    scrivi(kScLuceRampa, "1", 1);
+    scrivi(kScLucePianerottoloDx, "1", 1);
+    scrivi(kScCopriferro, "2", 1);
+    const std::size_t n = messaggi().size();
+    esegui();
+    EXPECT_EQ(messaggi().size(), n) << messaggi().back();
+    EXPECT_EQ(platform::Screen::MousePointer(), platform::vbDefault);
+    ASSERT_NE(w().Risultati(), nullptr);
+    EXPECT_EQ(w().Risultati()->Progetto.PassoRipartizione, 20);  // 30 cm cut to the depth
+}
+
 TEST_F(EseguiScala, PeriodoESitoSismico) {
     dunor().OpzSL.click();
     scheda(2);

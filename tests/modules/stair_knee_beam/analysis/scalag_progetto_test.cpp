@@ -18,6 +18,7 @@
 #include "modules/stair_knee_beam/analysis/scalag_estremi.h"
 #include "modules/stair_knee_beam/analysis/scalag_input.h"
 #include "modules/stair_knee_beam/analysis/scalag_sollecitazioni.h"
+#include "modules/stair_knee_beam/analysis/scalag_validazione.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -566,6 +567,125 @@ TEST_F(ProgettoScalaGTest, ProgettoInsufficienteFallisceIlCalcolo) {
     EXPECT_TRUE(s.MomentoCam.empty());
 }
 
+// Every size box at 0 and at −1: refused before the run with the box's name (and its least
+// value), or a stair that stands without it, designed to finite bars. Fault pinned: "Soletta
+// rampa" 0 went to the run with no message and the knee beam got bars and stirrups.
+TEST_F(ProgettoScalaGTest, MisureAZeroEANegativoRifiutateOProgettate) {
+    struct Caso {
+        int casella;
+        const char* testo;
+        bool alleggerito;
+        const char* rifiuto;  // nullptr: the checks pass (a question answered Sì) and the run designs
+    };
+    const Caso casi[] = {
+        {kSgLuceRampa, "0", false, "Luce Rampa = 0\r\nValore non ammesso."},
+        {kSgLuceRampa, "-1", false, "Luce Rampa = -1\r\nValore negativo non ammesso."},
+        {kSgLucePianerottoloSx, "0", false, nullptr},
+        {kSgLucePianerottoloSx, "-1", false, "Luce pianerottolo sinistro = -1"},
+        {kSgLucePianerottoloDx, "0", false, nullptr},
+        {kSgLucePianerottoloDx, "-1", false, "Luce pianerottolo destro = -1"},
+        {kSgLuceSbalzoSx, "-1", false, "Luce sbalzo sinistro = -1"},
+        {kSgLuceSbalzoDx, "-1", false, "Luce sbalzo destro = -1"},
+        {kSgLarghezzaRampa, "0", false, "Larghezza Rampa = 0\r\nValore non ammesso."},
+        {kSgLarghezzaRampa, "-1", false, "Larghezza Rampa = -1"},
+        {kSgLarghezzaTrombino, "0", false, nullptr},
+        {kSgLarghezzaTrombino, "-1", false, "Larghezza Tromba = -1"},
+        {kSgLarghezzaPilastroSx, "0", false, nullptr},
+        {kSgLarghezzaPilastroSx, "-1", false, "Larghezza appoggio sinistro = -1"},
+        {kSgLarghezzaPilastroDx, "-1", false, "Larghezza appoggio destro = -1"},
+        {kSgSpessoreSolettaRampa, "0", false,
+         "Soletta rampa = 0\r\nValore non ammesso.\r\nIl valore deve essere maggiore di 0."},
+        {kSgSpessoreSolettaRampa, "-1", false, "Soletta rampa = -1\r\nValore non ammesso."},
+        {kSgSpessoreSolettaRampa, "0", true, "Soletta rampa = 0"},
+        {kSgNumGradini, "0", false, "Calcolo non eseguibile."},
+        {kSgNumGradini, "-1", false, "Calcolo non eseguibile."},
+        {kSgCopriferro, "0", false, "Valore minimo: 2"},
+        {kSgCopriferro, "-1", false, "Valore minimo: 2"},
+        {kSgAltezzaPianerottolo, "0", false, "Valore minimo: 8"},
+        {kSgAltezzaPianerottolo, "-1", false, "Valore minimo: 8"},
+        {kSgSpessoreSoletta, "0", true, nullptr},  // a question: the engineer may go on
+        {kSgSpessoreSoletta, "-1", true, "Spessore soletta pianerottoli = -1\r\nValore negativo non ammesso."},
+        {kSgLarghezzaTravetto, "0", true, "Larghezza travetto = 0\r\nValore non ammesso."},
+        {kSgLarghezzaTravetto, "-1", true, "Larghezza travetto = -1"},
+        {kSgInterasseTravetti, "0", true, "Interasse travetti = 0\r\nValore non ammesso."},
+        {kSgInterasseTravetti, "-1", true, "Interasse travetti = -1"},
+        {kSgBaseTraveGinocchio, "0", false, "Sezione trave a ginocchio troppo piccola per il copriferro."},
+        {kSgAltezzaTraveGinocchio, "-1", false, "Sezione trave a ginocchio troppo piccola per il copriferro."},
+        {kSgBaseTraveTestataDx, "0", false, "Sezione trave di testata destra troppo piccola"},
+        {kSgAltezzaTraveTestataDx, "-1", false, "Sezione trave di testata destra troppo piccola"},
+        {kSgBaseTraveTestataSx, "-1", false, "Sezione trave di testata sinistra troppo piccola"},
+        {kSgAltezzaTraveTestataSx, "0", false, "Sezione trave di testata sinistra troppo piccola"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.casella) + " = " + c.testo + (c.alleggerito ? " alleggerito" : ""));
+        DatiScalaG d = scala({{c.casella, c.testo}}, 1);
+        d.SolaioAlleggerito = c.alleggerito ? 1 : 0;
+        std::string rifiuto;
+        const EsitoVerificaScalaG e = VerificaDatiScalaG(d, [&](const std::string& t, TipoMessaggioScalaG k) {
+            if (k != TipoMessaggioScalaG::Rifiuto) return true;
+            rifiuto = t;
+            return false;
+        });
+        if (c.rifiuto) {
+            EXPECT_FALSE(e.ok);
+            EXPECT_NE(rifiuto.find(c.rifiuto), std::string::npos) << rifiuto;
+            continue;
+        }
+        ASSERT_TRUE(e.ok) << rifiuto;
+        const RisultatiScalaG r = esegui(d);
+        ASSERT_TRUE(r.riuscito) << r.messaggio;
+        EXPECT_FALSE(r.Progetto.Flessione.Barre.ArmFerInf.empty());
+        EXPECT_TRUE(std::isfinite(r.Progetto.Flessione.AreaFerriMax));
+        EXPECT_TRUE(std::isfinite(r.Progetto.Gradino.VRdGradino));
+    }
+}
+
+// Loads typed with extra digits stop at the input checks with the box's name; past them (a record
+// built by hand) loads of 10⁹ and 10¹² and a couple of 10¹³ end in a message, never in a bar count
+// cast out of range. Fault pinned: a couple of 10¹³ reached the main diameters' count.
+TEST_F(ProgettoScalaGTest, CarichiFuoriMisuraRifiutatiOFermatiConMessaggio) {
+    struct Caso {
+        int casella;
+        const char* testo;
+        const char* rifiuto;
+    };
+    const Caso casi[] = {{kSgMomentoM1, "10000000000000", "Mom. conc.1 = "},
+                         {kSgCaricoVariabile, "999999999999999999999", "Carico variabile = "},
+                         {kSgCaricoG2Pianerottolo, "1000000000", "Carico fisso non strutt. pianerottolo = "},
+                         {kSgForzaF2, "-1000000000000", "Forza conc.2 = "}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        DatiScalaG d = scala({{c.casella, c.testo}, {kSgAscissaM1, "200"}, {kSgAscissaF2, "200"}}, 1);
+        std::string rifiuto;
+        const EsitoVerificaScalaG e = VerificaDatiScalaG(d, [&](const std::string& t, TipoMessaggioScalaG k) {
+            if (k == TipoMessaggioScalaG::Rifiuto) rifiuto = t;
+            return k != TipoMessaggioScalaG::Rifiuto;
+        });
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.casella, c.casella);
+        EXPECT_EQ(rifiuto.rfind(c.rifiuto, 0), 0u) << rifiuto;
+        EXPECT_NE(rifiuto.find("Valore troppo grande non ammesso (max "), std::string::npos) << rifiuto;
+        // The same record run without the checks.
+        RisultatiScalaG r;
+        ASSERT_NO_THROW(r = esegui(d));
+        EXPECT_FALSE(r.riuscito);
+        EXPECT_FALSE(r.messaggio.empty());
+        EXPECT_TRUE(r.Progetto.Flessione.Barre.ArmFerInf.empty());
+    }
+    for (const char* M : {"1000000000", "1000000000000", "10000000000000"}) {
+        SCOPED_TRACE(M);
+        const DatiScalaG d = scala({{kSgMomentoM1, M}, {kSgAscissaM1, "200"}}, 1);
+        RisultatiScalaG r;
+        ASSERT_NO_THROW(r = esegui(d));
+        EXPECT_FALSE(r.riuscito);
+        EXPECT_FALSE(r.messaggio.empty());
+    }
+    // The bounds themselves are taken.
+    EXPECT_TRUE(VerificaDatiScalaG(scala({{kSgMomentoM1, "1000000"}, {kSgAscissaM1, "200"}, {kSgCaricoVariabile, "100000"}}, 1),
+                                   [](const std::string&, TipoMessaggioScalaG k) { return k != TipoMessaggioScalaG::Rifiuto; })
+                    .ok);
+}
+
 // The whole design on a hand-made run, with the record's secondary elements: head beams 30 × 40,
 // a solid landing 20 deep, flight slab 16, riser 17, tread 30.
 bool progetta_tutto(Banco& b, int metodo = 0) {
@@ -730,6 +850,39 @@ TEST_F(ProgettoScalaGTest, GradinoAMano) {
     b.r.Calcolo.Azioni.CaricoG1Gradino = 200;
     ASSERT_TRUE(GradinoScalaG_(b.x));
     EXPECT_EQ(b.r.Progetto.Gradino.ArmGradino, "2\u00F88");
+}
+
+// The step's shear resistance by limit states against the code's formula (EN 1992-1-1 6.2.2):
+// VRd = max{0.18/γc·k·(100ρl·fck)^(1/3), vmin}·bw·d, vmin = 0.035·k^(3/2)·fck^(1/2),
+// k = 1 + √(200/d[mm]) ≤ 2, ρl = As/(bw·d) ≤ 0.02, fck = 0.83·Rck = 24.9 MPa, γc 1.5; MPa·cm² × 10
+// in kg. The ordinary step (riser 17) takes its web 3 tan α + 3/tan α; the shallow one (riser 2 of a
+// flight rising 20 over 300) lies within the 16 cm slab and takes the slab's width √(p² + a²).
+// Fault pinned: the shallow step got VRd 0 (a flange deeper than its section), shown as a failure.
+TEST_F(ProgettoScalaGTest, TaglioResistenteDelGradinoSullaSuaSezione) {
+    struct Caso {
+        double dislivello, alzata;
+        bool rettangolo;
+    };
+    for (const Caso& c : {Caso{170, 17, false}, Caso{20, 2, true}}) {
+        SCOPED_TRACE(c.alzata);
+        Banco b(0, 100, 300, 100, 0, 500);
+        b.d.LarghezzaRampa = 110;
+        b.d.DislivelloPianerottoli = b.x.Disl = c.dislivello;
+        b.d.AlzataGradino = c.alzata;
+        b.r.Calcolo.Azioni.CaricoG1Gradino = 640;
+        b.r.Calcolo.Azioni.CaricoQkGradino = 400;
+        ASSERT_TRUE(progetta_tutto(b, 1)) << b.x.errore;
+        const GradinoScalaG& g = b.r.Progetto.Gradino;
+        const double ta = c.dislivello / 300, ca = 1 / std::hypot(1.0, ta);
+        const double h = 16 + c.alzata * ca - 3, d = h - 3;
+        ASSERT_EQ(h < 16, c.rettangolo);
+        const double bw = c.rettangolo ? std::hypot(30.0, c.alzata) : 3 * ta + 3 / ta;
+        const double fck = 0.83 * 30, k = std::min(1 + std::sqrt(200 / (10 * d)), 2.0);
+        const double rho = std::min(g.AreaFerriGradinoEff / (bw * d), 0.02);
+        const double v = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+        EXPECT_NEAR(g.VRdGradino, 10 * v * bw * d, 1e-6 * g.VRdGradino);
+        EXPECT_GT(g.VRdGradino, g.TaglioGradino);
+    }
 }
 
 // The landing: lightened H 24, topping 4, joists 10 at 50, per joist; a solid one whose bent bars

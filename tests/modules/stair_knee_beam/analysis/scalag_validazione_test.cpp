@@ -153,10 +153,13 @@ TEST_F(VerificaScalaG, ValoriCheRomperebberoIlCalcoloRifiutati) {
     EXPECT_TRUE(verifica(alleggerito({{kSgSpessoreSoletta, "20"}, {kSgLarghezzaTravetto, "50"}}),
                          {true, true, true, true, true, true})
                     .ok);
-    // A column of width 0 without a cantilever, a beam just deeper than twice the cover, and a
-    // flight without slab whose risers give the step its depth, pass.
+    // A column of width 0 without a cantilever and a beam just deeper than twice the cover pass;
+    // a flight without slab is refused on its box, even where the risers would give the step a
+    // depth.
     EXPECT_TRUE(verifica(scala({{kSgLarghezzaPilastroSx, "0"}, {kSgAltezzaTraveGinocchio, "6,5"}})).ok);
-    EXPECT_TRUE(verifica(scala({{kSgSpessoreSolettaRampa, "0"}})).ok);
+    const EsitoVerificaScalaG senza_soletta = verifica(scala({{kSgSpessoreSolettaRampa, "0"}}));
+    EXPECT_FALSE(senza_soletta.ok);
+    EXPECT_EQ(senza_soletta.casella, kSgSpessoreSolettaRampa);
 }
 
 // The questions: No (or Cancel) stops on the box, Yes (or OK) goes on; the cases that ask

@@ -337,6 +337,9 @@ TEST(DesktopScalaG, SezioneAlPuntatoreEDialoghiDeiFerri) {
         EXPECT_EQ(dunor::Armature.NumStaffe, blocchi + 3);
         risposta = nullptr;
         EXPECT_EQ(closer.failures(), 0) << closer.last();
+        // The edited bars saved, as the user does before closing: the close has nothing to ask.
+        testing::click(qt_toolbar_button(s.BarraArmature, 2));
+        pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });
@@ -367,8 +370,20 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
+        // Before the sheet "Esecutivi" is greyed; after "Aggiorna Calcoli" it is offered and its
+        // button shows the sheet, then closes it onto the input tabs.
+        EXPECT_FALSE(qt_toolbar_button(barra, 31)->isEnabled());
         ASSERT_TRUE(s.AggiornaCalcoli());
         EXPECT_GT(s.UltimaTavola.PesoTotaleFerri, 0);
+        ASSERT_TRUE(qt_toolbar_button(barra, 31)->isEnabled());
+        EXPECT_TRUE(qt_action(main.control<Menu>("MNU_Vista_Disegni"))->isEnabled());
+        testing::click(qt_toolbar_button(barra, 31));
+        EXPECT_TRUE(wait_until([&] { return qt_widget(s.Picture1)->isVisible(); }, 5000));
+        EXPECT_FALSE(qt_widget(s.SSTab1)->isVisible());
+        EXPECT_FALSE(qt_widget(s.PaginaArmatura.PicArm6)->isVisible());
+        testing::click(qt_toolbar_button(barra, 31));
+        EXPECT_TRUE(wait_until([&] { return !qt_widget(s.Picture1)->isVisible(); }, 5000));
+        EXPECT_TRUE(qt_widget(s.SSTab1)->isVisible());
         // The sheet alone on the window, as the drawing view shows it.
         s.PaginaArmatura.Nascondi();
         s.SSTab1.SetVisible(false);
@@ -720,6 +735,9 @@ TEST(DesktopScalaG, EditorDelMouseEBarraArmature) {
         EXPECT_TRUE(s.TipoPalette.empty());
         EXPECT_EQ(p.Toolbar2.Buttons(1).Value(), tbrUnpressed);
         fotografa(finestra, "scalag-editor-palette.png");
+        // The edited bars saved, as the user does before closing: the close has nothing to ask.
+        testing::click(qt_toolbar_button(s.BarraArmature, 2));
+        pump(100);
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

@@ -86,6 +86,24 @@ TEST_F(RelazioneSLSGTest, ChaptersInOrderWithTheRecordsValues) {
 // A shear above the concrete alone but within the stirrups and the struts is no failure; one
 // crack width over its limit is the one marked line, the one failure and the one verdict, and
 // the sections after it are in black (a red run opened and closed once).
+// Typed inputs print with their own decimals where they have more than the line's format: the
+// flight's width 120,5 (once "121"), the stairwell 20,25, the flight's span 300,5 in the geometry
+// table and the landing's G1 500,5 in the load table; whole ones print as before.
+TEST_F(RelazioneSLSGTest, TypedInputsKeepTheirDecimals) {
+    for (const auto& [i, t] : {std::pair{kSgLarghezzaRampa, "120,5"}, std::pair{kSgLarghezzaTrombino, "20,25"},
+                               std::pair{kSgLuceRampa, "300,5"}, std::pair{kSgCaricoG1Pianerottolo, "500,5"}})
+        d.TXT_Dati[static_cast<std::size_t>(i)] = t;
+    LeggiDatiMaschera(d);
+    GeoGradino(d);
+    esegui(1, 0);
+    const RelazioneSLSG e = relazione();
+    ASSERT_TRUE(e.Esito.Salvata);
+    for (const char* t : {"Larghezza Rampa [cm] 120,5", "Larghezza Trombino [cm] 20,25", "Dislivello Pianerottoli [cm] 170",
+                          "Copriferro [cm] 3", "Rampa 300,5", "500,5"})
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    EXPECT_EQ(testo.find("Larghezza Rampa [cm] 121"), std::string::npos);
+}
+
 TEST_F(RelazioneSLSGTest, OnlyTheFailingLineIsMarkedAndCounted) {
     esegui();
     SezioniGinocchioScalaG sz = r.Progetto.SezioniGinocchio;

@@ -36,7 +36,8 @@ TEST(TabelleCarichiSG, StairTableRowsAndLeads) {
     EXPECT_EQ(t.Celle(5, 3), "{\\f1\\fs18 650}7");
     EXPECT_EQ(t.Celle(6, 3), "{\\f1\\fs18 225}7");
     EXPECT_EQ(t.Celle(6, 5), "{\\f1\\fs18 0}9");
-    EXPECT_EQ(t.Celle(2, 5), "{\\f1\\fs18 672}7");  // the flight's own, characteristic
+    // The flight's own characteristic G1 as typed (once "672"), its lead by the same rule.
+    EXPECT_EQ(t.Celle(2, 5), "{\\f1\\fs18 672.3}5");
     EXPECT_EQ(t.Celle(2, 2), "{\\f1\\fs16 [kg/m\\'b2] }4");
     EXPECT_EQ(t.Didascalia, " - Carichi agenti sulla scala");
     int w = 0;

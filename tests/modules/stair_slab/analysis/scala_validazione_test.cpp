@@ -27,8 +27,10 @@ TEST(ValidazioneScala, OgniMessaggioConCasellaSchedaEPulsanti) {
         int scheda;
         Q domanda;
     } casi[] = {
+        // The tab is the one the box lies on: the materials on 0, the geometry on 1, the loads
+        // and their abscissae on 2 (the focus once went to a tab without the box).
         {[](DatiScala& d) { d.Copriferro = 1; }, "Copriferro=1: Valore non ammesso.\r\nValore minimo: 2", 21, 1, Q::Nessuna},
-        {[](DatiScala& d) { d.CoeffOmog = 0; }, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15", 42, 2, Q::Nessuna},
+        {[](DatiScala& d) { d.CoeffOmog = 0; }, "Coeff. omogen.=0: Valore non ammesso.\r\nValore consigliato: 15", 42, 0, Q::Nessuna},
         {[](DatiScala& d) { d.AltezzaSolaio = 7; }, "Altezza solaio=7: Valore non ammesso.\r\nValore minimo: 8", 22, 1, Q::Nessuna},
         {[](DatiScala& d) { d.AltezzaSolaio = 8, d.LuceRampa = 60; },
          "Altezza del solaio < di 1/30 della luce \r\n'Annulla' per rettificare il valore dell'altezza;\r\n'OK' per proseguire.",
@@ -45,8 +47,8 @@ TEST(ValidazioneScala, OgniMessaggioConCasellaSchedaEPulsanti) {
          "Spessore soletta = 3 cm. Valore non ammesso.\r\nProcedere comunque?", 23, 1, Q::SiNo},
         {[](DatiScala& d) { d.SolaioAlleggerito = 1, d.LarghezzaPignatte = 90; },
          "Interasse (210 cm) superiore a 15 volte lo spessore soletta. Valore non ammesso.\r\nProcedere comunque?", 26, 1, Q::SiNo},
-        {[](DatiScala& d) { d.AscissaF2 = 541; }, "Ascissa Forza 2 esterna alle dimensioni della scala.\r\n", 33, 1, Q::Nessuna},
-        {[](DatiScala& d) { d.AscissaM1 = -1; }, "Ascissa Momento 1 esterna alle dimensioni della scala.\r\n", 35, 1, Q::Nessuna},
+        {[](DatiScala& d) { d.AscissaF2 = 541; }, "Ascissa Forza 2 esterna alle dimensioni della scala.\r\n", 33, 2, Q::Nessuna},
+        {[](DatiScala& d) { d.AscissaM1 = -1; }, "Ascissa Momento 1 esterna alle dimensioni della scala.\r\n", 35, 2, Q::Nessuna},
         // Values that divided by zero or left stale loads and joists.
         {[](DatiScala& d) { d.LarghezzaRampa = 0; }, "Larghezza Rampa = 0\r\nValore non ammesso.", 12, 1, Q::Nessuna},
         {[](DatiScala& d) { d.SolaioAlleggerito = 1, d.LarghezzaPignatte = 0; }, "Larghezza pignatte = 0\r\nValore non ammesso.", 24, 1,

@@ -2,11 +2,14 @@
 // is refused with its Italian message, or runs to numbers that are all finite; nothing throws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/materials/materiali.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
+#include "modules/stair_slab/analysis/scala_armature.h"
+#include "runtime/errors.h"
 #include "modules/stair_slab/analysis/scala_periodo.h"
 #include "modules/stair_slab/analysis/scala_validazione.h"
 #include "tests/modules/stair_slab/analysis/scala_prova.h"
@@ -82,6 +85,28 @@ TEST(ValoriLimiteScala, OgniValoreRifiutatoConIlSuoMessaggioOCalcolatoFinito) {
         {kScLuceSbalzoDx, "99999999", 1, 0, Esito::NonEseguito, "Dimensioni della scala oltre 100 m"},
         {kScLarghezzaRampa, "1000000", 0, 1, Esito::NonEseguito, "Dimensioni della scala oltre 100 m"},
         {kScLarghezzaRampa, "9000", 0, 1, Esito::Eseguito, ""},
+        // Loads typed with extra digits once reached the bar counts and gave "2ø10".
+        {kScCaricoVariabile, "999999999999999999999", 0, 1, Esito::Rifiutato, "Valore troppo grande non ammesso"},
+        {kScCaricoG2Pianerottolo, "4,7E+90", 1, 0, Esito::Rifiutato, "Carico fisso non strutturale sul pianerottolo"},
+        {kScCaricoG1Rampa, "1000000000", 0, 1, Esito::Rifiutato, "(max 100000)"},
+        {kScCaricoVariabile, "-1000000000000", 1, 1, Esito::Rifiutato, "(max 100000)"},
+        {kScForzaF1, "1000000000", 0, 1, Esito::Rifiutato, "Forza conc.1 = "},
+        {kScMomentoM2, "-1000000000000", 0, 0, Esito::Rifiutato, "(max 1000000)"},
+        {kScCaricoVariabile, "100000", 0, 1, Esito::NonEseguito, "Diametri del ferro insufficienti."},  // at the bound
+        // Sizes at 0 and −1: refused with the box's name, or a stair that stands without them.
+        {kScLucePianerottoloSx, "-1", 0, 1, Esito::Rifiutato, "Luce pianerottolo sinistro = -1"},
+        {kScLucePianerottoloDx, "0", 0, 1, Esito::Eseguito, ""},
+        {kScLuceSbalzoSx, "-1", 1, 1, Esito::Rifiutato, "Luce sbalzo sinistro = -1"},
+        {kScLarghezzaRampa, "-1", 0, 1, Esito::Rifiutato, "Larghezza Rampa = -1"},
+        {kScBaseTraveAppoggioSx, "-1", 0, 1, Esito::Rifiutato, "Base appoggio sinistro = -1"},
+        {kScAltezzaTraveAppoggioSx, "-1", 0, 1, Esito::Rifiutato, "Altezza appoggio sinistro = -1"},
+        {kScBaseTraveAppoggioDx, "-1", 0, 1, Esito::Rifiutato, "Base appoggio destro = -1"},
+        {kScAltezzaTraveAppoggioDx, "-1", 0, 1, Esito::Rifiutato, "Altezza appoggio destro = -1"},
+        {kScNumGradini, "-1", 0, 1, Esito::Rifiutato, "Numero di gradini = -1"},
+        {kScCopriferro, "-1", 0, 1, Esito::Rifiutato, "Valore minimo: 2"},
+        {kScAltezzaSolaio, "-1", 1, 1, Esito::Rifiutato, "Valore minimo: 8"},
+        {kScSpessoreSoletta, "-1", 1, 1, Esito::Rifiutato, "Spessore soletta = -1"},
+        {kScLarghezzaPignatte, "-1", 1, 1, Esito::Rifiutato, "Larghezza pignatte = -1"},
     };
     const MaterialiCalcolo m = Materiali();
     for (const Caso& c : casi) {
@@ -122,6 +147,63 @@ TEST(ValoriLimiteScala, OgniValoreRifiutatoConIlSuoMessaggioOCalcolatoFinito) {
         EXPECT_TRUE(TuttoFinito(r));
         const PeriodoScala p = TempoVibrazione(d, m.Ecm);
         EXPECT_TRUE(!p.ok || std::isfinite(p.T1));
+    }
+}
+
+// Past the input checks (a record built by hand), loads of 10⁹ and 10¹² kg/m² end in the design's
+// message; a requirement no slab can hold raises the overflow that the design turns into its
+// message, never a bar count cast out of range; a requirement that is all but nil gives the
+// distribution bars the rule's largest spacing, 30 cm cut to the depth, never an overflow.
+TEST(ValoriLimiteScala, ConteggiDelProgettoControllati) {
+    const MaterialiCalcolo m = Materiali();
+    for (double q : {1e9, 1e12, 1e21}) {
+        SCOPED_TRACE(q);
+        DatiScala d = testing::ScalaTipo();
+        d.ModoCarichi = 0, d.SolaioAlleggerito = 0, d.MetodoCalcolo = 1;
+        d.CaricoVariabile = q;
+        RisultatiScala r;
+        ASSERT_NO_THROW(r = AnalizzaScala(d, m, OpzioniScala{}));
+        EXPECT_FALSE(r.Riuscito);
+        EXPECT_FALSE(r.Messaggio.empty());
+        EXPECT_TRUE(r.Progetto.ArmFerInf.empty());
+    }
+    {
+        DatiScala d = testing::ScalaTipo();
+        d.SolaioAlleggerito = 0;
+        ProgettoScala p;
+        TabellaDiametri(13, p);
+        p.IndiceFiPrinc = p.IndiceFiSec = 1;
+        p.AreaRichiesta = 1e12;  // 3.5·10¹² bars of ø6
+        const auto numero = [](const auto& f) {
+            try {
+                f();
+            } catch (const rt::Error& e) {
+                return e.number();
+            }
+            return 0;
+        };
+        EXPECT_EQ(numero([&] { BarreInferioriScala(d, p); }), rt::kOverflow);
+        EXPECT_EQ(numero([&] { BarreSuperioriScala(d, 1e12, p); }), rt::kOverflow);
+        p.AreaRichiesta = 1e4;  // 35 368 bars: a count, however dense
+        EXPECT_EQ(numero([&] { BarreInferioriScala(d, p); }), 0);
+        EXPECT_EQ(p.ArmFerInf, "17684\u00F86");
+    }
+    // Flight and right landing of 1 cm, cover 2: the requirement is a few thousandths of a cm².
+    for (const char* H : {"16", "40"}) {
+        SCOPED_TRACE(H);
+        DatiScala d = testing::ScalaTipo();
+        d.TestoDati[kScLuceRampa] = "1";
+        d.TestoDati[kScLucePianerottoloDx] = "1";
+        d.TestoDati[kScCopriferro] = "2";
+        d.TestoDati[kScAltezzaSolaio] = H;
+        ConvertiDati(d);
+        GeoLuce(d);
+        d.ModoCarichi = 0, d.SolaioAlleggerito = 0, d.MetodoCalcolo = 1;
+        RisultatiScala r;
+        ASSERT_NO_THROW(r = AnalizzaScala(d, m, OpzioniScala{}));
+        ASSERT_TRUE(r.Riuscito) << r.Messaggio;
+        EXPECT_EQ(r.Progetto.PassoRipartizione, std::min(30.0, d.AltezzaSolaio));
+        EXPECT_EQ(r.Progetto.DiametroRipartizione, 6);
     }
 }
 

@@ -252,6 +252,25 @@ TEST_F(RelazioneCompleta, LeRigheCheCambianoConIDati) {
     EXPECT_NE(testo.find("Momento resistente ultimo (MRd) [daN\xC2\xB7m] "), std::string::npos);
 }
 
+// Typed inputs print with their own decimals where they have more than the line's format: the
+// width 120,25 (once "120,3"), the cover 2,25, the flight's span 300,5 in the geometry table and
+// the flight's G1 672,3 in the load table (once "301" and "672"); whole ones print as before.
+TEST_F(RelazioneCompleta, IDatiComeDigitati) {
+    d.LarghezzaRampa = 120.25;
+    d.Copriferro = 2.25;
+    d.LuceRampa = 300.5;
+    d.LuceComplessiva = d.LuceRampa + d.LucePianerottoloSx + d.LucePianerottoloDx;
+    d.CaricoG1Rampa = 672.3;
+    d.ModoCarichi = 0;
+    calcola();
+    relazione();
+    for (const char* t : {"Larghezza Rampa [cm] 120,25", "Copriferro [cm] 2,25", "Dislivello Pianerottoli [cm] 170"})
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    EXPECT_NE(testo.find("Rampa 300,5"), std::string::npos);
+    EXPECT_NE(testo.find("672,3"), std::string::npos);
+    EXPECT_EQ(testo.find("Larghezza Rampa [cm] 120,3"), std::string::npos);
+}
+
 // The seismic hazard block with the values of the site dialog, and the strength lines' tab stop
 // ten units further left under SI.
 TEST_F(RelazioneCompleta, IlBloccoSismicoDelSitoEITabulatoriSI) {
@@ -465,6 +484,7 @@ TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
     ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.25;
     d.ForzaF1 = 500, d.AscissaF1 = 120;
+    d.LarghezzaRampa = 120.25;  // a typed width with its two decimals, read back from the page
     calcola();
     VerificheScala v = run.Progetto.Verifiche;
     v.TaglioSollecitante = 2220, v.TaglioResistenteCls = 2060;
@@ -487,6 +507,7 @@ TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
         p = q;
     }
     EXPECT_EQ(pdf.find("Una o pi"), std::string::npos);
+    EXPECT_NE(pdf.find("120,25"), std::string::npos);
     ASSERT_EQ(comando("pdfimages -list '" + (doc / "scala.pdf").string() + "'", doc / "immagini.txt"), 0);
     EXPECT_GE(conta(leggi(doc / "immagini.txt"), "image"), 1) << leggi(doc / "immagini.txt");
 }
