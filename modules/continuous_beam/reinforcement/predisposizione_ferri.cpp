@@ -117,171 +117,192 @@ void RigheFerri(double y_alto, double y_basso, double R[9]) {
     for (int k = 1; k <= 8; ++k) R[k] = r[static_cast<std::size_t>(k - 1)];
 }
 
-void PredisposizioneFerri(StatoArmature& a, EditorTrave& e, TraveArmature& t, const RisultatiTrave& r) {
-    const int N = t.n;
-    const double c = t.Copriferro, Ad = t.AncorDiritto, Ab = t.AncorL;
-    auto& f = a.Ferri;
+namespace {
+
+// The layout's working state: the beam with its supports on the editor's scale, the results it
+// is laid from and the heights of the bar rows.
+struct PosaFerri {
+    StatoArmature& a;
+    EditorTrave& e;
+    TraveArmature& t;
+    const RisultatiTrave& r;
+    FerriLongTab& f;
+    const int N;
+    const double c, Ad, Ab;
+    double R[9] = {};
+
+    double X(int i) const { return t.XA[u(i)]; }
+    double L(int i) const { return t.L[u(i)]; }
+    double W(int i) const { return t.B[u(i)]; }
+    double h(int i) const { return t.H[u(i)]; }
+    double d(int i) const { return t.AltezzaUtile[u(i)]; }
 
     // Scale and supports.
-    const double sw = t.LunghezzaTotale() + t.LuceSbalzoSin() + t.LuceSbalzoDes() + 170;
-    const double sh = sw * kAltezzaPicArm6 / kLarghezzaPicArm6;
-    t.ScalaPicArm6 = sw / kLarghezzaPicArm6;
-    const double S = t.ScalaPicArm6;
-    t.XA = AscisseAppoggi(t, sw);
-    const auto X = [&](int i) { return t.XA[u(i)]; };
-    const auto L = [&](int i) { return t.L[u(i)]; };
-    const auto W = [&](int i) { return t.B[u(i)]; };
-    const auto h = [&](int i) { return t.H[u(i)]; };
-    const auto d = [&](int i) { return t.AltezzaUtile[u(i)]; };
+    void ImpostaScala() {
+        const double sw = t.LunghezzaTotale() + t.LuceSbalzoSin() + t.LuceSbalzoDes() + 170;
+        const double sh = sw * kAltezzaPicArm6 / kLarghezzaPicArm6;
+        t.ScalaPicArm6 = sw / kLarghezzaPicArm6;
+        const double S = t.ScalaPicArm6;
+        t.XA = AscisseAppoggi(t, sw);
+        t.YOrigineArm = -60 * S;
+        const double hmax = *std::max_element(t.H.begin(), t.H.end());
+        RigheFerri(t.YOrigineArm - hmax - t.MargineDis - 20 * S, -sh, R);
+    }
 
-    t.YOrigineArm = -60 * S;
-    const double hmax = *std::max_element(t.H.begin(), t.H.end());
-    double R[9];
-    RigheFerri(t.YOrigineArm - hmax - t.MargineDis - 20 * S, -sh, R);
-
-    std::string g[2];
     // Top bars of the spans.
-    for (int i = 1; i <= N; ++i) {
-        const int ng = GruppiFerri(at_s(r.ArmSuperiore, i), g);
-        for (int k = 0; k < ng; ++k)
-            Passo([&] {
-                const int j = Crea(a, e, t, "dir_sup", i, X(i) + L(i) / 2, (i % 2 == 0 ? R[2] : R[1]) - 40 * k, g[k]);
-                if (!j) return;
-                f.XVertice(j, 1) = f.XVertice(j, 1) - std::floor(100 * at(r.EstensioneSupSx, i));
-                f.XVertice(j, 2) = f.XVertice(j, 2) + std::floor(100 * at(r.EstensioneSupDx, i));
-                f.EstremoSin(j) = f.EstremoDes(j) = 270;
-                f.DeltaXSin(j) = f.DeltaXDes(j) = 0;
-                f.DeltaYSin(j) = f.DeltaYDes(j) = -Ab;
-                if (i == 1)
-                    f.LancSin(j) = L(0) == 0 ? W(1) / 2 - c : f.XVertice(j, 1) - X(0) - c;
-                else
-                    f.LancSin(j) = Ad;
-                if (i == N)
-                    f.LancDes(j) = L(N + 1) == 0 ? W(N + 1) / 2 - c : X(N + 1) + L(N + 1) - c - f.XVertice(j, 2);
-                else
-                    f.LancDes(j) = Ad;
-                Etichette(a, e, t, j, Riga::Superiore);
-            });
+    void PosaSuperiori() {
+        std::string g[2];
+        for (int i = 1; i <= N; ++i) {
+            const int ng = GruppiFerri(at_s(r.ArmSuperiore, i), g);
+            for (int k = 0; k < ng; ++k)
+                Passo([&] {
+                    const int j = Crea(a, e, t, "dir_sup", i, X(i) + L(i) / 2, (i % 2 == 0 ? R[2] : R[1]) - 40 * k, g[k]);
+                    if (!j) return;
+                    f.XVertice(j, 1) = f.XVertice(j, 1) - std::floor(100 * at(r.EstensioneSupSx, i));
+                    f.XVertice(j, 2) = f.XVertice(j, 2) + std::floor(100 * at(r.EstensioneSupDx, i));
+                    f.EstremoSin(j) = f.EstremoDes(j) = 270;
+                    f.DeltaXSin(j) = f.DeltaXDes(j) = 0;
+                    f.DeltaYSin(j) = f.DeltaYDes(j) = -Ab;
+                    if (i == 1)
+                        f.LancSin(j) = L(0) == 0 ? W(1) / 2 - c : f.XVertice(j, 1) - X(0) - c;
+                    else
+                        f.LancSin(j) = Ad;
+                    if (i == N)
+                        f.LancDes(j) = L(N + 1) == 0 ? W(N + 1) / 2 - c : X(N + 1) + L(N + 1) - c - f.XVertice(j, 2);
+                    else
+                        f.LancDes(j) = Ad;
+                    Etichette(a, e, t, j, Riga::Superiore);
+                });
+        }
     }
+
     // Bars over the supports.
-    for (int i = 1; i <= N + 1; ++i) {
-        const int ng = GruppiFerri(at_s(r.Cavallotti, i), g);
-        for (int k = 0; k < ng; ++k)
+    void PosaCavallotti() {
+        std::string g[2];
+        for (int i = 1; i <= N + 1; ++i) {
+            const int ng = GruppiFerri(at_s(r.Cavallotti, i), g);
+            for (int k = 0; k < ng; ++k)
+                Passo([&] {
+                    const int j = Crea(a, e, t, "dir_sup", i, X(i), R[4] - 40 * k, g[k]);
+                    if (!j) return;
+                    f.XVertice(j, 1) = X(i) - std::floor(100 * at(r.EstensioneCavSx, i));
+                    f.XVertice(j, 2) = X(i) + std::floor(100 * at(r.EstensioneCavDx, i));
+                    f.LancSin(j) = f.LancDes(j) = Ad;
+                    f.EstremoSin(j) = 225;
+                    f.DeltaXSin(j) = -h(i - 1), f.DeltaYSin(j) = -h(i - 1);
+                    f.EstremoDes(j) = 315;
+                    f.DeltaXDes(j) = h(i), f.DeltaYDes(j) = -h(i);
+                    if (i == 1 && L(0) == 0) {
+                        f.LancSin(j) = W(1) / 2 - c;
+                        f.EstremoSin(j) = 270, f.DeltaXSin(j) = 0, f.DeltaYSin(j) = -h(1);
+                        f.DeltaXDes(j) = h(1), f.DeltaYDes(j) = -h(1);
+                    } else if (i == N + 1 && L(N + 1) == 0) {
+                        f.DeltaXSin(j) = -h(N), f.DeltaYSin(j) = -h(N);
+                        f.LancDes(j) = W(N + 1) / 2 - c;
+                        f.EstremoDes(j) = 270, f.DeltaXDes(j) = 0, f.DeltaYDes(j) = -h(N);
+                    }
+                    Etichette(a, e, t, j, Riga::Appoggio);
+                });
+        }
+    }
+
+    // Cantilever bars (editor abscissas on both sides of the comparison).
+    void PosaSbalzi() {
+        if (!r.ArmSbalzoSin.empty() && L(0) > 0)
             Passo([&] {
-                const int j = Crea(a, e, t, "dir_sup", i, X(i), R[4] - 40 * k, g[k]);
+                const int j = Crea(a, e, t, "mol_sin", 0, X(0) + L(0) / 2, R[3], r.ArmSbalzoSin);
                 if (!j) return;
-                f.XVertice(j, 1) = X(i) - std::floor(100 * at(r.EstensioneCavSx, i));
-                f.XVertice(j, 2) = X(i) + std::floor(100 * at(r.EstensioneCavDx, i));
-                f.LancSin(j) = f.LancDes(j) = Ad;
-                f.EstremoSin(j) = 225;
-                f.DeltaXSin(j) = -h(i - 1), f.DeltaYSin(j) = -h(i - 1);
-                f.EstremoDes(j) = 315;
-                f.DeltaXDes(j) = h(i), f.DeltaYDes(j) = -h(i);
-                if (i == 1 && L(0) == 0) {
-                    f.LancSin(j) = W(1) / 2 - c;
-                    f.EstremoSin(j) = 270, f.DeltaXSin(j) = 0, f.DeltaYSin(j) = -h(1);
-                    f.DeltaXDes(j) = h(1), f.DeltaYDes(j) = -h(1);
-                } else if (i == N + 1 && L(N + 1) == 0) {
-                    f.DeltaXSin(j) = -h(N), f.DeltaYSin(j) = -h(N);
-                    f.LancDes(j) = W(N + 1) / 2 - c;
-                    f.EstremoDes(j) = 270, f.DeltaXDes(j) = 0, f.DeltaYDes(j) = -h(N);
+                f.XVertice(j, 1) = X(1) + std::floor(100 * r.EstensioneSbalzoSin);
+                f.XVertice(j, 4) = X(1) + W(1) / 2;
+                f.DeltaXSin(j) = Ab, f.DeltaYSin(j) = -Ab, f.EstremoSin(j) = 225;
+                f.DeltaXDes(j) = f.DeltaYDes(j) = 0;
+                if (f.XVertice(j, 4) + f.LancDes(j) > X(1) + W(1) / 2 - c && d(1) < d(0)) {
+                    f.XVertice(j, 4) = X(1);
+                    f.LancDes(j) = W(1) / 2 - c;
                 }
-                Etichette(a, e, t, j, Riga::Appoggio);
+                Etichette(a, e, t, j, Riga::SbalzoSin);
+            });
+        if (!r.ArmSbalzoDes.empty() && L(N + 1) > 0)
+            Passo([&] {
+                const int j = Crea(a, e, t, "mol_des", N + 1, X(N + 1) + L(N + 1) / 2, R[3], r.ArmSbalzoDes);
+                if (!j) return;
+                f.XVertice(j, 1) = X(N + 1) - std::floor(100 * r.EstensioneSbalzoDes);
+                f.XVertice(j, 4) = X(N + 1) - W(N + 1) / 2;
+                f.DeltaXSin(j) = -Ab, f.DeltaYSin(j) = -Ab, f.EstremoSin(j) = 225;
+                f.DeltaXDes(j) = f.DeltaYDes(j) = 0;
+                if (f.XVertice(j, 4) - f.LancDes(j) < X(N + 1) - W(N + 1) / 2 + c && d(N) < d(N + 1)) {
+                    f.XVertice(j, 4) = X(N + 1);
+                    f.LancDes(j) = W(N + 1) / 2 - c;
+                }
+                Etichette(a, e, t, j, Riga::SbalzoDes);
             });
     }
-    // Cantilever bars (editor abscissas on both sides of the comparison).
-    if (!r.ArmSbalzoSin.empty() && L(0) > 0)
-        Passo([&] {
-            const int j = Crea(a, e, t, "mol_sin", 0, X(0) + L(0) / 2, R[3], r.ArmSbalzoSin);
-            if (!j) return;
-            f.XVertice(j, 1) = X(1) + std::floor(100 * r.EstensioneSbalzoSin);
-            f.XVertice(j, 4) = X(1) + W(1) / 2;
-            f.DeltaXSin(j) = Ab, f.DeltaYSin(j) = -Ab, f.EstremoSin(j) = 225;
-            f.DeltaXDes(j) = f.DeltaYDes(j) = 0;
-            if (f.XVertice(j, 4) + f.LancDes(j) > X(1) + W(1) / 2 - c && d(1) < d(0)) {
-                f.XVertice(j, 4) = X(1);
-                f.LancDes(j) = W(1) / 2 - c;
-            }
-            Etichette(a, e, t, j, Riga::SbalzoSin);
-        });
-    if (!r.ArmSbalzoDes.empty() && L(N + 1) > 0)
-        Passo([&] {
-            const int j = Crea(a, e, t, "mol_des", N + 1, X(N + 1) + L(N + 1) / 2, R[3], r.ArmSbalzoDes);
-            if (!j) return;
-            f.XVertice(j, 1) = X(N + 1) - std::floor(100 * r.EstensioneSbalzoDes);
-            f.XVertice(j, 4) = X(N + 1) - W(N + 1) / 2;
-            f.DeltaXSin(j) = -Ab, f.DeltaYSin(j) = -Ab, f.EstremoSin(j) = 225;
-            f.DeltaXDes(j) = f.DeltaYDes(j) = 0;
-            if (f.XVertice(j, 4) - f.LancDes(j) < X(N + 1) - W(N + 1) / 2 + c && d(N) < d(N + 1)) {
-                f.XVertice(j, 4) = X(N + 1);
-                f.LancDes(j) = W(N + 1) / 2 - c;
-            }
-            Etichette(a, e, t, j, Riga::SbalzoDes);
-        });
+
     // Side bars.
-    for (int i = 1; i <= N; ++i) {
-        const std::string testo = at_s(r.ArmPareteSx, i);
-        if (testo.empty()) continue;
-        Passo([&] {
-            const int j = Crea(a, e, t, "dir_par", i, X(i) + L(i) / 2, i % 2 == 0 ? R[5] : R[6], testo);
-            if (!j) return;
-            int num = 0, fi = 0;
-            if (LeggiGruppo(testo, num, fi)) f.NumFerriGruppo(j) = static_cast<int>(std::nearbyint(num / 2.0));
-            if (i == 1 && L(0) > 0) {
-                f.XVertice(j, 1) = X(1) - L(0) + c;
-                f.LancSin(j) = 0;
-                f.LancDes(j) = at(r.EstensioneParDx, 1);
-            } else if (i == N && L(N + 1) > 0) {
-                f.XVertice(j, 2) = X(N + 1) + L(N + 1) - c;
-                f.LancSin(j) = at(r.EstensioneParSx, N);
-                f.LancDes(j) = 0;
-            } else {
-                f.XVertice(j, 1) = X(i);
-                f.XVertice(j, 2) = X(i) + L(i);
-                f.LancSin(j) = at(r.EstensioneParSx, i);
-                f.LancDes(j) = at(r.EstensioneParDx, i);
-            }
-            f.XVertice(j, 3) = f.XVertice(j, 1);
-            f.XVertice(j, 4) = f.XVertice(j, 2);
-            Etichette(a, e, t, j, Riga::Parete);
-        });
+    void PosaParete() {
+        for (int i = 1; i <= N; ++i) {
+            const std::string testo = at_s(r.ArmPareteSx, i);
+            if (testo.empty()) continue;
+            Passo([&] {
+                const int j = Crea(a, e, t, "dir_par", i, X(i) + L(i) / 2, i % 2 == 0 ? R[5] : R[6], testo);
+                if (!j) return;
+                int num = 0, fi = 0;
+                if (LeggiGruppo(testo, num, fi)) f.NumFerriGruppo(j) = static_cast<int>(std::nearbyint(num / 2.0));
+                if (i == 1 && L(0) > 0) {
+                    f.XVertice(j, 1) = X(1) - L(0) + c;
+                    f.LancSin(j) = 0;
+                    f.LancDes(j) = at(r.EstensioneParDx, 1);
+                } else if (i == N && L(N + 1) > 0) {
+                    f.XVertice(j, 2) = X(N + 1) + L(N + 1) - c;
+                    f.LancSin(j) = at(r.EstensioneParSx, N);
+                    f.LancDes(j) = 0;
+                } else {
+                    f.XVertice(j, 1) = X(i);
+                    f.XVertice(j, 2) = X(i) + L(i);
+                    f.LancSin(j) = at(r.EstensioneParSx, i);
+                    f.LancDes(j) = at(r.EstensioneParDx, i);
+                }
+                f.XVertice(j, 3) = f.XVertice(j, 1);
+                f.XVertice(j, 4) = f.XVertice(j, 2);
+                Etichette(a, e, t, j, Riga::Parete);
+            });
+        }
     }
+
     // Bottom bars: an end is cut at the support when its anchorage would enter a shallower
     // section; the depth is read at the analysis' abscissa of the same point.
-    for (int i = 1; i <= N; ++i) {
-        const int ng = GruppiFerri(at_s(r.ArmInferiore, i), g);
-        for (int k = 0; k < ng; ++k)
-            Passo([&] {
-                const int j = Crea(a, e, t, "dir_inf", i, X(i) + L(i) / 2, (i % 2 == 0 ? R[7] : R[8]) - 40 * k, g[k]);
-                if (!j) return;
-                f.LancSin(j) = rt::fix(at(r.EstensioneInfSx, i));
-                f.LancDes(j) = rt::fix(at(r.EstensioneInfDx, i));
-                double dx = 0;
-                const double xs = f.XVertice(j, 1) - f.LancSin(j);
-                if (xs < X(i) - (W(i) / 2 - c) && (!AltezzaUtileEditor(t, xs, dx) || dx < d(i))) {
-                    f.XVertice(j, 1) = X(i);
-                    f.LancSin(j) = W(i) / 2 - c;
-                }
-                const double xd = f.XVertice(j, 2) + f.LancDes(j);
-                if (xd > X(i) + L(i) + (W(i + 1) / 2 - c) && (!AltezzaUtileEditor(t, xd, dx) || dx < d(i))) {
-                    f.XVertice(j, 2) = X(i) + L(i);
-                    f.LancDes(j) = W(i + 1) / 2 - c;
-                }
-                f.EstremoSin(j) = f.EstremoDes(j) = 90;
-                f.DeltaXSin(j) = f.DeltaXDes(j) = 0;
-                f.DeltaYSin(j) = f.DeltaYDes(j) = Ab;
-                Etichette(a, e, t, j, Riga::Inferiore);
-            });
+    void PosaInferiori() {
+        std::string g[2];
+        for (int i = 1; i <= N; ++i) {
+            const int ng = GruppiFerri(at_s(r.ArmInferiore, i), g);
+            for (int k = 0; k < ng; ++k)
+                Passo([&] {
+                    const int j = Crea(a, e, t, "dir_inf", i, X(i) + L(i) / 2, (i % 2 == 0 ? R[7] : R[8]) - 40 * k, g[k]);
+                    if (!j) return;
+                    f.LancSin(j) = rt::fix(at(r.EstensioneInfSx, i));
+                    f.LancDes(j) = rt::fix(at(r.EstensioneInfDx, i));
+                    double dx = 0;
+                    const double xs = f.XVertice(j, 1) - f.LancSin(j);
+                    if (xs < X(i) - (W(i) / 2 - c) && (!AltezzaUtileEditor(t, xs, dx) || dx < d(i))) {
+                        f.XVertice(j, 1) = X(i);
+                        f.LancSin(j) = W(i) / 2 - c;
+                    }
+                    const double xd = f.XVertice(j, 2) + f.LancDes(j);
+                    if (xd > X(i) + L(i) + (W(i + 1) / 2 - c) && (!AltezzaUtileEditor(t, xd, dx) || dx < d(i))) {
+                        f.XVertice(j, 2) = X(i) + L(i);
+                        f.LancDes(j) = W(i + 1) / 2 - c;
+                    }
+                    f.EstremoSin(j) = f.EstremoDes(j) = 90;
+                    f.DeltaXSin(j) = f.DeltaXDes(j) = 0;
+                    f.DeltaYSin(j) = f.DeltaYDes(j) = Ab;
+                    Etichette(a, e, t, j, Riga::Inferiore);
+                });
+        }
     }
 
-    // Stirrup blocks.
-    int fi_staffe = 0;
-    {
-        const auto p = r.DiametroStaffe.find(rt::kDiameterSign);
-        fi_staffe = static_cast<int>(rt::val(p == std::string::npos ? r.DiametroStaffe
-                                                                     : r.DiametroStaffe.substr(p + rt::kDiameterSign.size())));
-    }
-    auto blocco = [&](int i, const char* tipo, double ini, double fin, double s, int n_staffe, double dist) {
+    // One stirrup block of span i from `ini` to `fin`.
+    void PosaBlocco(int i, const char* tipo, double ini, double fin, double s, int n_staffe, double dist,
+                    int fi_staffe) {
         Passo([&] {
             if (a.NumStaffe + 1 > a.Staffe.Capacita()) {
                 ScriviLogModulo("02-PF cl: Non è possibile inserire ulteriori blocchi di staffe");
@@ -306,28 +327,51 @@ void PredisposizioneFerri(StatoArmature& a, EditorTrave& e, TraveArmature& t, co
                 if (ls.con_ala) st.LunghezzaStaffaAla(j) = ls.ala;
             }
         });
-    };
-    const auto resto = [](double lb, double s, int n) { return lb - s * (n - 1); };
-    for (int i = 0; i <= N + 1; ++i) {
-        if (i == 0 || i == N + 1) {
-            if (L(i) <= 0) continue;
-            const double s = at(r.PassoStaffeCentrale, i);
-            const double ini = i == 0 ? c : W(N + 1) / 2, fin = i == 0 ? L(0) - W(1) / 2 : L(N + 1) - c;
-            const int n = NumeroStaffe(fin - ini, s);
-            blocco(i, "centro", ini, fin, s, n, i == 0 ? resto(fin - ini, s > 0 ? s : 0, n) : 0);
-            continue;
-        }
-        const double s1 = at(r.PassoStaffeSx, i), s2 = at(r.PassoStaffeCentrale, i), s3 = at(r.PassoStaffeDx, i);
-        const double a1 = W(i) / 2, b1 = L(i) / 4, a2 = L(i) / 4, b2 = 3 * L(i) / 4, a3 = 3 * L(i) / 4,
-                     b3 = L(i) - W(i + 1) / 2;
-        const int n1 = NumeroStaffe(b1 - a1, s1), n3 = NumeroStaffe(b3 - a3, s3);
-        const int n2 = s2 > 0 ? static_cast<int>(rt::fix((b2 - a2) / s2)) : 1;
-        const double r1 = resto(b1 - a1, s1 > 0 ? s1 : 0, n1), r3 = resto(b3 - a3, s3 > 0 ? s3 : 0, n3);
-        const double d2 = ((b2 - a2) + r1 + r3 - (s2 > 0 ? s2 : 0) * (n2 - 1)) / 2 - r1;
-        blocco(i, "sinistra", a1, b1, s1, n1, 0);
-        blocco(i, "centro", a2, b2, s2, n2, d2);
-        blocco(i, "destra", a3, b3, s3, n3, r3);
     }
+
+    // Stirrup blocks: one over each cantilever, three over each span.
+    void PosaStaffe() {
+        int fi_staffe = 0;
+        {
+            const auto p = r.DiametroStaffe.find(rt::kDiameterSign);
+            fi_staffe = static_cast<int>(rt::val(p == std::string::npos ? r.DiametroStaffe
+                                                                         : r.DiametroStaffe.substr(p + rt::kDiameterSign.size())));
+        }
+        const auto resto = [](double lb, double s, int n) { return lb - s * (n - 1); };
+        for (int i = 0; i <= N + 1; ++i) {
+            if (i == 0 || i == N + 1) {
+                if (L(i) <= 0) continue;
+                const double s = at(r.PassoStaffeCentrale, i);
+                const double ini = i == 0 ? c : W(N + 1) / 2, fin = i == 0 ? L(0) - W(1) / 2 : L(N + 1) - c;
+                const int n = NumeroStaffe(fin - ini, s);
+                PosaBlocco(i, "centro", ini, fin, s, n, i == 0 ? resto(fin - ini, s > 0 ? s : 0, n) : 0, fi_staffe);
+                continue;
+            }
+            const double s1 = at(r.PassoStaffeSx, i), s2 = at(r.PassoStaffeCentrale, i), s3 = at(r.PassoStaffeDx, i);
+            const double a1 = W(i) / 2, b1 = L(i) / 4, a2 = L(i) / 4, b2 = 3 * L(i) / 4, a3 = 3 * L(i) / 4,
+                         b3 = L(i) - W(i + 1) / 2;
+            const int n1 = NumeroStaffe(b1 - a1, s1), n3 = NumeroStaffe(b3 - a3, s3);
+            const int n2 = s2 > 0 ? static_cast<int>(rt::fix((b2 - a2) / s2)) : 1;
+            const double r1 = resto(b1 - a1, s1 > 0 ? s1 : 0, n1), r3 = resto(b3 - a3, s3 > 0 ? s3 : 0, n3);
+            const double d2 = ((b2 - a2) + r1 + r3 - (s2 > 0 ? s2 : 0) * (n2 - 1)) / 2 - r1;
+            PosaBlocco(i, "sinistra", a1, b1, s1, n1, 0, fi_staffe);
+            PosaBlocco(i, "centro", a2, b2, s2, n2, d2, fi_staffe);
+            PosaBlocco(i, "destra", a3, b3, s3, n3, r3, fi_staffe);
+        }
+    }
+};
+
+}  // namespace
+
+void PredisposizioneFerri(StatoArmature& a, EditorTrave& e, TraveArmature& t, const RisultatiTrave& r) {
+    PosaFerri p{a, e, t, r, a.Ferri, t.n, t.Copriferro, t.AncorDiritto, t.AncorL};
+    p.ImpostaScala();
+    p.PosaSuperiori();
+    p.PosaCavallotti();
+    p.PosaSbalzi();
+    p.PosaParete();
+    p.PosaInferiori();
+    p.PosaStaffe();
 }
 
 }  // namespace dunor

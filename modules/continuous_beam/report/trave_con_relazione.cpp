@@ -147,22 +147,22 @@ void Scrittore::tabelle_carichi(char versione, bool distribuiti) {
 
 using relazione::Scrittore;
 
-EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazione& c) {
-    Scrittore w(box, c, "02-CFR.S ");
-    const RisultatiTrave& r = *c.Risultati;
-    const TraveCalcolo& t = r.Trave;
-    const MaterialiCalcolo& m = c.MaterialiProgetto;
-    const int n = r.n;
-    w.inizio();
-    w.titolo_modulo(false);
+namespace {
 
+using relazione::num;
+using relazione::voce;
+
+void ScriviNormativa(Scrittore& w) {
     w.passo(11, [&] {
         w.testo(std::string("Elaborazioni eseguite secondo le norme italiane ") +
-                (m.Fyk == 4500 ? "(D.M. 17/01/2018)" : "(D.M. 14/9/2005)") + "\r\n");
+                (w.c.MaterialiProgetto.Fyk == 4500 ? "(D.M. 17/01/2018)" : "(D.M. 14/9/2005)") + "\r\n");
         w.testo("col metodo semiprobabilistico agli Stati Limite.");
         w.acapo(2);
     });
-    w.schema_statico();
+}
+
+void ScriviLegamiMateriali(Scrittore& w) {
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
     w.passo(13, [&] {
         w.grassetto(true);
         w.testo("Diagrammi costitutivi dei materiali:");
@@ -214,12 +214,17 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.figura("_CdC.bmp");
         w.acapo(3);
     });
+}
+
+void ScriviDatiGeometrici(Scrittore& w) {
+    const ContestoRelazione& c = w.c;
+    const MaterialiCalcolo& m = c.MaterialiProgetto;
     w.passo(17, [&] {
         w.dimensione(11);
         w.testo("1.  DATI GEOMETRICI ED ELASTICI");
         w.acapo(2);
         w.tab(481);
-        w.testo("Campate\t[n.] " + w.F(n, "0") + "\r\n");
+        w.testo("Campate\t[n.] " + w.F(w.r.n, "0") + "\r\n");
         w.tab(510);
         w.testo("Coeff. di omogeneizzazione\t" + w.D(m.CoeffOmog) + "\r\n");
         w.tab(475);
@@ -255,7 +260,33 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.acapo(3);
     });
     w.passo(18, [&] { w.tabelle.TabellaGeometria(); });
+}
 
+// The legend of the load codes used, code 1 always, in the order of the list.
+void ScriviLegendaCodici(Scrittore& w) {
+    const TraveCalcolo& t = w.r.Trave;
+    std::vector<bool> usato(13, false);
+    usato[1] = true;
+    for (int i = 0; i <= w.r.n + 1; ++i) {
+        for (const auto& q : t.campata(i).CarDistr)
+            if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
+        for (const auto& q : t.campata(i).Forze)
+            if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
+        for (const auto& q : t.campata(i).Coppie)
+            if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
+    }
+    w.dimensione(7);
+    w.tab(20);
+    std::string leg = "\r\nRif. codici carico:\r\n";
+    for (int k = 1; k <= 12; ++k) {
+        if (!usato[static_cast<std::size_t>(k)]) continue;
+        const std::string voce = kCategorieCarico[k - 1];
+        leg += voce.substr(0, k <= 9 ? 1 : 2) + "\t" + voce.substr(2) + "\r\n";
+    }
+    w.testo(leg);
+}
+
+void ScriviAzioni(Scrittore& w) {
     w.passo(20, [&] {
         w.acapo(2);
         w.grassetto(true);
@@ -263,28 +294,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.grassetto(false);
         w.tabelle_carichi('k', true);
     });
-    w.passo(21, [&] {
-        // The legend of the load codes used, code 1 always, in the order of the list.
-        std::vector<bool> usato(13, false);
-        usato[1] = true;
-        for (int i = 0; i <= n + 1; ++i) {
-            for (const auto& q : t.campata(i).CarDistr)
-                if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
-            for (const auto& q : t.campata(i).Forze)
-                if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
-            for (const auto& q : t.campata(i).Coppie)
-                if (q.Codice >= 1 && q.Codice <= 12) usato[static_cast<std::size_t>(q.Codice)] = true;
-        }
-        w.dimensione(7);
-        w.tab(20);
-        std::string leg = "\r\nRif. codici carico:\r\n";
-        for (int k = 1; k <= 12; ++k) {
-            if (!usato[static_cast<std::size_t>(k)]) continue;
-            const std::string voce = kCategorieCarico[k - 1];
-            leg += voce.substr(0, k <= 9 ? 1 : 2) + "\t" + voce.substr(2) + "\r\n";
-        }
-        w.testo(leg);
-    });
+    w.passo(21, [&] { ScriviLegendaCodici(w); });
     w.passo(22, [&] {
         w.acapo(3);
         w.grassetto(true);
@@ -293,10 +303,13 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tabelle_carichi('d', true);
     });
     w.passo(23, [&] { w.acapo(4); });
+}
+
+void ScriviSollecitazioni(Scrittore& w) {
     w.passo(24, [&] {
         w.dimensione(11);
         w.testo("2.  CARATTERISTICHE DELLE SOLLECITAZIONI\r\n");
-        w.tabelle.TabellaSollecitazioni(r.Parametri.AnalisiTutteCdC);
+        w.tabelle.TabellaSollecitazioni(w.r.Parametri.AnalisiTutteCdC);
     });
     w.passo(25, [&] {
         w.acapo(1);
@@ -304,17 +317,13 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.sinistra();
         w.acapo(3);
     });
-    w.passo(26, [&] {
-        w.dimensione(11);
-        w.testo("3.  VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE");
-        w.acapo(3);
-        w.grassetto(true);
-        w.testo(" Verifica allo SLU\r\n");
-    });
+}
 
+// The ultimate bending checks of the span and, when it bears a moment, of the support.
+void ScriviFlessioneSLU(Scrittore& w, bool appoggio) {
+    const RisultatiTrave& r = w.r;
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
     const int sm = r.CampataMomentoMax;
-    using relazione::num;
-    using relazione::voce;
     auto asse_neutro = [&](double x, double d) {
         const double xd = d != 0 ? x / d : 0;
         w.tab(475);
@@ -343,7 +352,6 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         asse_neutro(r.AsseNeutroCampata, num(r.AltezzaUtile, sm));
         momento_resistente(r.MomentoMaxCampate, r.MuCampata);
     });
-    const bool appoggio = std::fabs(r.MomentoMaxAppoggi) > 0;
     const int am = r.AppoggioMomentoMax;
     if (appoggio)
         w.passo(28, [&] {
@@ -358,6 +366,10 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
             asse_neutro(r.AsseNeutroAppoggio, num(r.AltezzaUtile, r.CampataVerificaAppoggio));
             momento_resistente(r.MomentoMaxAppoggi, r.MuAppoggio);
         });
+}
+
+void ScriviTaglioSLU(Scrittore& w) {
+    const RisultatiTrave& r = w.r;
     w.passo(29, [&] {
         const int s = r.CampataPassoMin;
         std::string parete;
@@ -407,102 +419,124 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         resistenza(V > r.VRcdTaglio, "Resistenza a taglio bielle di cls compresse (V", "Rcd", r.VRcdTaglio,
                    "\r\n\r\n\r\n");
     });
+}
 
-    // Service checks, with the ratios of the service combinations to the ultimate one formed
-    // from all the span's loads (those the stresses and cracks were checked with).
-    auto rara = [&](int k) { return num(t.CoeffRaraCampata, k); };
-    auto qp = [&](int k) { return num(t.CoeffQPCampata, k); };
-    auto freq = [&](int k) { return num(t.CoeffFrequenteCampata, k); };
-    struct Esercizio {
-        double M;
-        int k;
-        double sc_r, ss_r, sc_qp, ss_qp, mf_qp, w_qp, mf_fr, w_fr;
-        bool campata;
-    };
-    auto gruppo = [&](const Esercizio& e, const std::string& sezione) {
-        auto titolo = [&](const char* verifica) {
-            w.grassetto(true);
-            w.testo(verifica);
-            w.corsivo(true);
-            w.testo(sezione + "\r\n");
-        };
-        titolo(" Verifica SLE - Stato limite di limitazione delle tensioni\r\n");
-        // The concrete check is made before the moment line and marks both lines.
-        auto tensioni = [&](const std::string& comb, const char* prima_ferro, double Mc, double sc, double ss,
-                            double ss_cfr, double lim_c, double lim_s, const char* coda) {
-            w.tab(500 + w.TM());
-            w.verifica(sc > lim_c);
-            w.testo("Momento massimo per comb. " + comb + "\t" + w.Um() + w.F(Mc, "0.0") + "\r\n");
-            w.fine_riga();
-            w.tab(500 + w.TS());
-            w.verifica(sc > lim_c, false);
-            w.testo("Tensione nel cls per comb. " + comb + " (");
-            w.simbolo("s");
-            w.pedice("c");
-            w.testo(")\t" + w.Ucm2() + w.F(sc, "0.0") + w.segno + rt::number_text(lim_c) + "\r\n");
-            w.fine_riga();
-            w.verifica(ss_cfr > lim_s);
-            w.testo("Tensione nel ferro per comb. " + comb + prima_ferro + "(");
-            w.simbolo("s");
-            w.pedice("s");
-            w.testo(")\t" + w.Ucm2() + w.F(ss, "0.0") + w.segno + rt::number_text(lim_s) + coda);
-            w.fine_riga();
-        };
-        tensioni("rara", " ", e.M * rara(e.k), e.sc_r, e.ss_r, e.ss_r, m.SigCLimRara, m.SigSLim2, "\r\n");
-        const double ss_qp_cfr = e.campata ? std::nearbyint(e.ss_qp) : e.ss_qp;
-        tensioni("quasi perm.", "", e.M * qp(e.k), e.sc_qp, e.ss_qp, ss_qp_cfr, m.SigCLimQP, m.SigSLim, "\r\n\r\n");
+// The ratios of the service combinations to the ultimate one formed from all the span's loads
+// (those the stresses and cracks were checked with).
+double RapportoRara(const TraveCalcolo& t, int k) { return num(t.CoeffRaraCampata, k); }
+double RapportoQP(const TraveCalcolo& t, int k) { return num(t.CoeffQPCampata, k); }
+double RapportoFrequente(const TraveCalcolo& t, int k) { return num(t.CoeffFrequenteCampata, k); }
 
-        titolo(" Verifica SLE - Fessurazione\r\n");
-        auto fessure = [&](const char* nome_m, const char* nome_w, double Mf, double Mc, double Wm, double lim) {
-            w.tab(500 + w.TM());
-            w.testo(std::string(nome_m));
-            w.pedice("f");
-            w.testo(")\t" + w.Um() + w.W(Mf) + (Mf > Mc ? " > " : " < ") + w.F(Mc, "0.0") + "\r\n");
-            if (Mf > Mc) {
-                w.testo("Trave non fessurata.\r\n");
-            } else if (Wm > 0) {
-                w.tab(472);
-                w.verifica(Wm > lim);
-                w.testo(std::string(nome_w));
-                w.pedice("m");
-                w.testo(")\t[mm] " + w.F(Wm, "0.00") + w.segno + w.F(lim, "0.0") + "\r\n");
-                w.fine_riga();
-            }
-        };
-        fessure("Momento di fessurazione per comb. q. perm.(M", "Ampiezza delle fessure per comb. q. perm. (W",
-                e.mf_qp, std::fabs(e.M) * qp(e.k), e.w_qp, m.WLim2);
-        fessure("Momento di fessurazione per comb. freq. (M", "Ampiezza delle fessure per comb. freq. (W", e.mf_fr,
-                std::fabs(e.M) * freq(e.k), e.w_fr, m.WLim1);
-        w.acapo(1);
+struct Esercizio {
+    double M;
+    int k;
+    double sc_r, ss_r, sc_qp, ss_qp, mf_qp, w_qp, mf_fr, w_fr;
+    bool campata;
+};
+
+// The stress and crack checks of one section.
+void ScriviTensioniFessure(Scrittore& w, const Esercizio& e, const std::string& sezione) {
+    const TraveCalcolo& t = w.r.Trave;
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
+    auto titolo = [&](const char* verifica) {
+        w.grassetto(true);
+        w.testo(verifica);
+        w.corsivo(true);
+        w.testo(sezione + "\r\n");
     };
+    titolo(" Verifica SLE - Stato limite di limitazione delle tensioni\r\n");
+    // The concrete check is made before the moment line and marks both lines.
+    auto tensioni = [&](const std::string& comb, const char* prima_ferro, double Mc, double sc, double ss,
+                        double ss_cfr, double lim_c, double lim_s, const char* coda) {
+        w.tab(500 + w.TM());
+        w.verifica(sc > lim_c);
+        w.testo("Momento massimo per comb. " + comb + "\t" + w.Um() + w.F(Mc, "0.0") + "\r\n");
+        w.fine_riga();
+        w.tab(500 + w.TS());
+        w.verifica(sc > lim_c, false);
+        w.testo("Tensione nel cls per comb. " + comb + " (");
+        w.simbolo("s");
+        w.pedice("c");
+        w.testo(")\t" + w.Ucm2() + w.F(sc, "0.0") + w.segno + rt::number_text(lim_c) + "\r\n");
+        w.fine_riga();
+        w.verifica(ss_cfr > lim_s);
+        w.testo("Tensione nel ferro per comb. " + comb + prima_ferro + "(");
+        w.simbolo("s");
+        w.pedice("s");
+        w.testo(")\t" + w.Ucm2() + w.F(ss, "0.0") + w.segno + rt::number_text(lim_s) + coda);
+        w.fine_riga();
+    };
+    tensioni("rara", " ", e.M * RapportoRara(t, e.k), e.sc_r, e.ss_r, e.ss_r, m.SigCLimRara, m.SigSLim2, "\r\n");
+    const double ss_qp_cfr = e.campata ? std::nearbyint(e.ss_qp) : e.ss_qp;
+    tensioni("quasi perm.", "", e.M * RapportoQP(t, e.k), e.sc_qp, e.ss_qp, ss_qp_cfr, m.SigCLimQP, m.SigSLim,
+             "\r\n\r\n");
+
+    titolo(" Verifica SLE - Fessurazione\r\n");
+    auto fessure = [&](const char* nome_m, const char* nome_w, double Mf, double Mc, double Wm, double lim) {
+        w.tab(500 + w.TM());
+        w.testo(std::string(nome_m));
+        w.pedice("f");
+        w.testo(")\t" + w.Um() + w.W(Mf) + (Mf > Mc ? " > " : " < ") + w.F(Mc, "0.0") + "\r\n");
+        if (Mf > Mc) {
+            w.testo("Trave non fessurata.\r\n");
+        } else if (Wm > 0) {
+            w.tab(472);
+            w.verifica(Wm > lim);
+            w.testo(std::string(nome_w));
+            w.pedice("m");
+            w.testo(")\t[mm] " + w.F(Wm, "0.00") + w.segno + w.F(lim, "0.0") + "\r\n");
+            w.fine_riga();
+        }
+    };
+    fessure("Momento di fessurazione per comb. q. perm.(M", "Ampiezza delle fessure per comb. q. perm. (W", e.mf_qp,
+            std::fabs(e.M) * RapportoQP(t, e.k), e.w_qp, m.WLim2);
+    fessure("Momento di fessurazione per comb. freq. (M", "Ampiezza delle fessure per comb. freq. (W", e.mf_fr,
+            std::fabs(e.M) * RapportoFrequente(t, e.k), e.w_fr, m.WLim1);
+    w.acapo(1);
+}
+
+void ScriviVerificheSLE(Scrittore& w, bool appoggio) {
+    const RisultatiTrave& r = w.r;
+    const int sm = r.CampataMomentoMax;
     if (appoggio)
         w.passo(30, [&] {
-            gruppo({r.MomentoMaxAppoggi, r.CampataVerificaAppoggio, r.SigCRaraAppoggio, r.SigSRaraAppoggio,
-                    r.SigCQPAppoggio, r.SigSQPAppoggio, r.MomentoFessQPAppoggio, r.AperturaFessQPAppoggio,
-                    r.MomentoFessFreqAppoggio, r.AperturaFessFreqAppoggio, false},
-                   " Sez. appoggio " + w.appoggio3(am));
+            ScriviTensioniFessure(w,
+                                  {r.MomentoMaxAppoggi, r.CampataVerificaAppoggio, r.SigCRaraAppoggio,
+                                   r.SigSRaraAppoggio, r.SigCQPAppoggio, r.SigSQPAppoggio, r.MomentoFessQPAppoggio,
+                                   r.AperturaFessQPAppoggio, r.MomentoFessFreqAppoggio, r.AperturaFessFreqAppoggio,
+                                   false},
+                                  " Sez. appoggio " + w.appoggio3(r.AppoggioMomentoMax));
         });
     w.passo(31, [&] {
-        gruppo({r.MomentoMaxCampate, sm, r.SigCRaraCampata, r.SigSRaraCampata, r.SigCQPCampata, r.SigSQPCampata,
-                r.MomentoFessQPCampata, r.AperturaFessQPCampata, r.MomentoFessFreqCampata, r.AperturaFessFreqCampata,
-                true},
-               " Sez. campata " + w.F(sm, "0"));
+        ScriviTensioniFessure(w,
+                              {r.MomentoMaxCampate, sm, r.SigCRaraCampata, r.SigSRaraCampata, r.SigCQPCampata,
+                               r.SigSQPCampata, r.MomentoFessQPCampata, r.AperturaFessQPCampata,
+                               r.MomentoFessFreqCampata, r.AperturaFessFreqCampata, true},
+                              " Sez. campata " + w.F(sm, "0"));
     });
+}
+
+void ScriviDeformabilita(Scrittore& w) {
+    const RisultatiTrave& r = w.r;
+    const TraveCalcolo& t = r.Trave;
     w.passo(32, [&] {
         const int j = r.CampataFrecciaMax;
         const double L = t.campata(j).LuceCampata;
-        const double limite = c.Muratura == 1 ? 1000 * L / 500 : 1000 * L / 250;
+        const double limite = w.c.Muratura == 1 ? 1000 * L / 500 : 1000 * L / 250;
         w.grassetto(true);
         w.testo(" Verifica SLE - Deformabilit\xC3\xA0\r\n");
         w.tab(472);
         w.testo("Abbassamento max per comb. rara (camp." + w.F(j, "0") + ")\t[mm] " +
-                w.F(r.FrecciaMax * rara(j), "0.00") + "\r\n");
-        w.verifica(r.FrecciaMax * qp(j) > limite);
+                w.F(r.FrecciaMax * RapportoRara(t, j), "0.00") + "\r\n");
+        w.verifica(r.FrecciaMax * RapportoQP(t, j) > limite);
         w.testo("Abbassamento max per comb. quasi perm. (camp." + w.F(j, "0") + ")\t[mm] " +
-                w.F(r.FrecciaMax * qp(j), "0.00") + w.segno + w.F(limite, "0.00") + "\r\n\r\n");
+                w.F(r.FrecciaMax * RapportoQP(t, j), "0.00") + w.segno + w.F(limite, "0.00") + "\r\n\r\n");
         w.fine_riga();
         w.acapo(1);
     });
+}
+
+void ScriviComputo(Scrittore& w) {
     w.passo(33, [&] {
         w.tabelle.TabellaArmature();
         w.acapo(2);
@@ -514,10 +548,37 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tabelle.TabellaListaFerri();
         w.acapo(3);
         w.grassetto(false);
-        box.SetSelUnderline(false);
-        w.quantita(c.TestoAcciaio, "classe " + m.ClasseCls);
+        w.box.SetSelUnderline(false);
+        w.quantita(w.c.TestoAcciaio, "classe " + w.c.MaterialiProgetto.ClasseCls);
         w.acapo(3);
     });
+}
+
+}  // namespace
+
+EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazione& c) {
+    Scrittore w(box, c, "02-CFR.S ");
+    w.inizio();
+    w.titolo_modulo(false);
+    ScriviNormativa(w);
+    w.schema_statico();
+    ScriviLegamiMateriali(w);
+    ScriviDatiGeometrici(w);
+    ScriviAzioni(w);
+    ScriviSollecitazioni(w);
+    w.passo(26, [&] {
+        w.dimensione(11);
+        w.testo("3.  VERIFICA SEZIONI MAGGIORMENTE SOLLECITATE");
+        w.acapo(3);
+        w.grassetto(true);
+        w.testo(" Verifica allo SLU\r\n");
+    });
+    const bool appoggio = std::fabs(c.Risultati->MomentoMaxAppoggi) > 0;
+    ScriviFlessioneSLU(w, appoggio);
+    ScriviTaglioSLU(w);
+    ScriviVerificheSLE(w, appoggio);
+    ScriviDeformabilita(w);
+    ScriviComputo(w);
     return w.chiusura();
 }
 

@@ -130,27 +130,20 @@ protected:
     FontRelazione& font() override { return tabelle.Font; }
 };
 
-}  // namespace
-
-EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneSolaio& c) {
-    ScrittoreSolaio w(box, c, "01-CFR.S ");
-    const RisultatiSolaio& r = w.r;
-    const RiverificaSolaio& v = w.v;
-    const ProgettoSolaio& p = r.Progetto;
-    const MaterialiCalcolo& m = c.MaterialiProgetto;
-    const int k = p.CampataMomentoMax, j = p.AppoggioMomentoMax;
-    w.inizio();
-    w.titolo();
+void ScriviNormativa(ScrittoreSolaio& w) {
     w.passo(8, [&] {
         w.grassetto(true);
         w.testo(" Normativa e Metodo di calcolo");
         w.acapo(2);
         w.testo(std::string("Elaborazioni eseguite secondo le norme italiane ") +
-                (m.Fyk == 4500 ? "(D.M. 17/01/2018)" : "(D.M. 14/9/2005)") + " ");
+                (w.c.MaterialiProgetto.Fyk == 4500 ? "(D.M. 17/01/2018)" : "(D.M. 14/9/2005)") + " ");
         w.testo("col metodo semiprobabilistico agli Stati Limite.");
         w.acapo(3);
     });
-    w.schema(3);
+}
+
+void ScriviLegamiMateriali(ScrittoreSolaio& w) {
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
     w.passo(10, [&] {
         w.grassetto(true);
         w.testo(" Diagrammi costitutivi dei materiali");
@@ -192,12 +185,16 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.figura("_CdC.bmp");
         w.acapo(2);
     });
+}
+
+void ScriviDatiGeometrici(ScrittoreSolaio& w) {
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
     w.passo(12, [&] {
         w.geometria();
         w.tab(500 + w.TS());
         w.testo("Rresistenza caratteristica cubica (R");
         w.pedice("ck");
-        w.testo(")\t" + c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
+        w.testo(")\t" + w.c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
         w.testo("Resistenza caratteristica cilindrica (f");
         w.pedice("ck");
         w.testo(")\t" + w.Ucm2() + w.W(m.Fck) + "\r\n");
@@ -224,18 +221,18 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tabelle.TabellaAppoggi(false);
         w.acapo(3);
     });
-    w.passo(15, [&] {
-        w.dimensione(11);
-        w.testo("2.  CARATTERISTICHE DELLE SOLLECITAZIONI");
-        w.acapo(2);
-        w.sollecitazioni();
-    });
+}
+
+void ScriviSollecitazioniMassime(ScrittoreSolaio& w) {
+    const ProgettoSolaio& p = w.r.Progetto;
+    const RiverificaSolaio& v = w.v;
+    const int k = p.CampataMomentoMax, j = p.AppoggioMomentoMax;
     w.passo(16, [&] {
         w.acapo(3);
         w.dimensione(11);
         w.testo("3.  SOLLECITAZIONI MASSIME E ARMATURE (per un travetto)");
         w.acapo(2);
-        box.SetSelUnderline(false);
+        w.box.SetSelUnderline(false);
         w.tab(500 + w.TM());
         w.testo("Momento massimo positivo (campata " + w.F(k, "0") + ")\t" + w.Um() + w.F(p.MomentoMaxCampate, "0.0") + "\r\n");
         w.testo("Momento massimo negativo (appoggio " + w.nome(j) + ")\t" + w.Um() + w.F(-p.MomentoMaxAppoggi, "0.0") + "\r\n");
@@ -250,6 +247,13 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Armatura di ripartizione soletta\t" + p.ArmRipartizione);
         w.acapo(2);
     });
+}
+
+void ScriviVerificheSLU(ScrittoreSolaio& w) {
+    const ProgettoSolaio& p = w.r.Progetto;
+    const RiverificaSolaio& v = w.v;
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
+    const int k = p.CampataMomentoMax, j = p.AppoggioMomentoMax;
     const double d = w.cm(w.s.AltezzaSolaio) - w.s.Copriferro;
     // The support's section is a thinner cantilever's where one governs it.
     const double d_appoggio = w.cm(AltezzaAppoggioSolaio(w.s, j)) - w.s.Copriferro;
@@ -293,6 +297,14 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         asse_neutro(v.AsseNeutroCampata, d);
         momento_resistente(p.MomentoMaxCampate, v.MomentoResistenteCampata, 2);
     });
+}
+
+void ScriviVerificheSLE(ScrittoreSolaio& w) {
+    const RisultatiSolaio& r = w.r;
+    const ProgettoSolaio& p = r.Progetto;
+    const RiverificaSolaio& v = w.v;
+    const MaterialiCalcolo& m = w.c.MaterialiProgetto;
+    const int k = p.CampataMomentoMax;
     w.passo(19, [&] {
         const int cf = p.CampataFreccia;
         w.grassetto(true);
@@ -301,7 +313,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         w.tab(500 - 28);
         w.testo("Abbassamento max per comb. rara\t[mm] " + w.F(p.FrecciaRara, "0.0") + "\r\n");
         const double luce = w.cm(at(w.s.LuceCampata, cf));
-        const double limite = 10 * luce / (c.Tramezzi == 1 ? 500 : 250);
+        const double limite = 10 * luce / (w.c.Tramezzi == 1 ? 500 : 250);
         w.verifica(p.FrecciaQuasiPermanente > limite);
         w.testo("Abbassamento max per comb. quasi perm.\t[mm] " + w.F(p.FrecciaQuasiPermanente, "0.0") + w.segno +
                 w.F(limite, "0.0"));
@@ -358,6 +370,27 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
         }
         w.acapo(1);
     });
+}
+
+}  // namespace
+
+EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazioneSolaio& c) {
+    ScrittoreSolaio w(box, c, "01-CFR.S ");
+    w.inizio();
+    w.titolo();
+    ScriviNormativa(w);
+    w.schema(3);
+    ScriviLegamiMateriali(w);
+    ScriviDatiGeometrici(w);
+    w.passo(15, [&] {
+        w.dimensione(11);
+        w.testo("2.  CARATTERISTICHE DELLE SOLLECITAZIONI");
+        w.acapo(2);
+        w.sollecitazioni();
+    });
+    ScriviSollecitazioniMassime(w);
+    ScriviVerificheSLU(w);
+    ScriviVerificheSLE(w);
     w.passo(22, [&] { w.tabelle.CreaRTF_TabArmature(); });
     w.passo(23, [&] { w.computo(false); });
     w.passo(24, [&] { w.acapo(3); });

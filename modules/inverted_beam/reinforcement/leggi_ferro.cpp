@@ -37,42 +37,39 @@ double LunghezzaEtichetta(const FerriLongTab& f, int i) {
            std::hypot(f.DeltaXDes(i), f.DeltaYDes(i));
 }
 
-void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const std::string& k) {
-    auto& f = a.Ferri;
-    const int i = a.NumFerri;
-    const int n = t.n, cc = e.CampataCorrente;
-    const double c = t.Copriferro, yc = e.YCursore, A = t.AncorL;
-    const auto XA = [&](int j) { return at(t.XA, j); };
-    const auto L = [&](int j) { return at(t.L, j); };
-    const auto W = [&](int j) { return at(t.W, j); };
-    const auto H = [&](int j) { return at(t.H, j); };
-    const double r21 = std::numbers::sqrt2 - 1;
-
-    f.NumPosizione(i) = i;
-    EtichetteInizialiFerro(f, i);
-    a.TipoSelezione = "Long";
-    a.FerroSel = i;
-    if (!TipoFerroBarra(k)) return;
-
-    const std::string zona = e.ZonaFerro[0];
-    if (u(i) >= e.ZonaFerro.size()) e.ZonaFerro.resize(u(i) + 1);
-    e.ZonaFerro[u(i)] = zona;
-    const bool zona_c = !zona.empty() && zona.front() == 'C';
-    const int col = AppoggioDaCodice(zona);  // column of a column zone; 0 for "" too
-    const bool sbalzo_sin = zona == "C0" || (!zona_c && col == 1 && !zona.empty());
-    const bool sbalzo_des = zona == "C" + std::to_string(n + 1) || (!zona_c && col == n + 1 && !zona.empty());
-    const AncoraggiRov an = AncoraggiDefault(t, cc, zona);
-
-    f.TipoFerro(i) = k;
-    f.SpessoreLinea(i) = 2;
-    f.StatoFerro(i) = 1;
-    f.ColoreFerro(i) = k == "dir_par" ? 2 : 0;
-    f.NumFerriGruppo(i) = k == "dir_par" ? 1 : 2;
-    f.Diametro(i) = k == "dir_par" ? t.FiMinPar : t.FiMinPrinc;
-
+// A new bar of one kind at the editor's cursor: the zone it was asked in, its default
+// anchorages and end shapes, and one shaping step for each family of kinds.
+struct BarraInPosa {
+    EditorTraveRov& e;
+    const TraveRovArmature& t;
+    const std::string& k;
+    FerriLongTab& f;
+    const int i, n, cc;
+    const double c, yc, A;
+    const std::string zona;
+    const bool zona_c;
+    const int col;  // column of a column zone; 0 for "" too
+    const bool sbalzo_sin, sbalzo_des;
+    const AncoraggiRov an;
     EstremiFerro es{};
-    const bool con_estremi = EstremiTipo(k, t.TipoEstremi, A, es);
-    const auto estremi = [&] {
+    const bool con_estremi;
+    const double TH;
+    static constexpr double r21 = std::numbers::sqrt2 - 1;
+
+    BarraInPosa(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const std::string& k,
+                const std::string& zona)
+        : e(e), t(t), k(k), f(a.Ferri), i(a.NumFerri), n(t.n), cc(e.CampataCorrente), c(t.Copriferro),
+          yc(e.YCursore), A(t.AncorL), zona(zona), zona_c(!zona.empty() && zona.front() == 'C'),
+          col(AppoggioDaCodice(zona)), sbalzo_sin(zona == "C0" || (!zona_c && col == 1 && !zona.empty())),
+          sbalzo_des(zona == "C" + std::to_string(n + 1) || (!zona_c && col == n + 1 && !zona.empty())),
+          an(AncoraggiDefault(t, cc, zona)), con_estremi(EstremiTipo(k, t.TipoEstremi, A, es)), TH(t.TH()) {}
+
+    double XA(int j) const { return at(t.XA, j); }
+    double L(int j) const { return at(t.L, j); }
+    double W(int j) const { return at(t.W, j); }
+    double H(int j) const { return at(t.H, j); }
+
+    void estremi() {
         if (!con_estremi) return;
         f.EstremoSin(i) = es.es;
         f.EstremoDes(i) = es.ed;
@@ -80,18 +77,18 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.DeltaYSin(i) = es.dys;
         f.DeltaXDes(i) = es.dxd;
         f.DeltaYDes(i) = es.dyd;
-    };
-    const double TH = t.TH();
+    }
     // The label text and its length, written last.
-    const auto etichetta = [&](double& w) {
+    std::string etichetta(double& w) {
         const double tot = LunghezzaEtichetta(f, i);
         e.LungEtichetta = tot;
         w = t.TW("2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(tot, "0"));
         return TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), tot);
-    };
-    double w = 0;
+    }
 
-    if (k == "dir_inf" || k == "dir_sup") {
+    // "dir_inf", "dir_sup": over the span, or about the column.
+    void PosaDiritto() {
+        double w = 0;
         f.DescrizioneFerro(i) = k == "dir_inf" ? "Diritto inferiore" : "Diritto superiore";
         double x1 = 0, x2 = 0;
         if (zona_c) {
@@ -118,7 +115,11 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - w / 2;
         f.YEtichettaFi(i) = yc + 1.2 * TH;
         f.TestoFerro(i) = testo;
-    } else if (k == "pie_inf" || k == "pie_sup") {
+    }
+
+    // "pie_inf", "pie_sup": bent up (or down) twice, by the zone.
+    void PosaPiegato() {
+        double w = 0;
         f.DescrizioneFerro(i) = k == "pie_inf" ? "Piegato inferiore" : "Piegato superiore";
         const double s = k == "pie_inf" ? 1 : -1;
         double x[7] = {}, y[7] = {0, yc, yc, yc, yc, yc, yc};
@@ -198,7 +199,11 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.XEtichettaFi(i) = x[1] + (x[6] - x[1]) / 2 - w / 2;
         f.YEtichettaFi(i) = y[3] + 1.2 * TH;
         f.TestoFerro(i) = testo;
-    } else if (k == "sup_inf" || k == "inf_sup") {
+    }
+
+    // "sup_inf", "inf_sup": bent once, from one face to the other.
+    void PosaPiegatoUnico() {
+        double w = 0;
         f.DescrizioneFerro(i) = "Piegato";
         const double s = k == "sup_inf" ? 1 : -1;
         double x1 = 0, x2 = 0, x3 = 0, x4 = 0, y3 = yc;
@@ -239,7 +244,11 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.XEtichettaFi(i) = x2 - 1.2 * t.TW("2fi12  L=000");
         f.YEtichettaFi(i) = yc + 1.2 * TH;
         f.TestoFerro(i) = testo;
-    } else if (k == "mol_sin" || k == "mol_des") {
+    }
+
+    // "mol_sin", "mol_des": the U-bar of a cantilever.
+    void PosaMolla() {
+        double w = 0;
         const bool sin = k == "mol_sin";
         f.DescrizioneFerro(i) = sin ? "Molla sbalzo sinistro" : "Molla sbalzo destro";
         const int p = sin ? 0 : n + 1;  // the cantilever
@@ -259,7 +268,10 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.XEtichettaFi(i) = (x4v + x3 + (sin ? f.LancDes(i) : -f.LancDes(i))) / 2 - 0.6 * w;
         f.YEtichettaFi(i) = (f.YVertice(i, 2) + f.YVertice(i, 3)) / 2 + 0.5 * TH;
         f.TestoFerro(i) = testo;
-    } else {  // "dir_par"
+    }
+
+    // "dir_par": the side bars of a span, both faces.
+    void PosaParete() {
         f.DescrizioneFerro(i) = "Ferro di parete";
         const double x1 = cc == 0 ? XA(0) + c : XA(cc);
         const double x2 = cc == n + 1 ? XA(n + 1) + L(n + 1) - c : XA(cc) + L(cc);
@@ -274,12 +286,40 @@ void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const
         f.EstremoDes(i) = 45;
         const double tot = f.LunghezzaFerro(i) + f.LancSin(i) + f.LancDes(i) + f.DeltaYSin(i) + f.DeltaYDes(i);
         e.LungEtichetta = tot;
-        w = t.TW("2+2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(tot, "0"));
+        const double w = t.TW("2+2f10" + std::string(kMarcatoreLunghezza) + rt::format_number(tot, "0"));
         f.XEtichettaFi(i) = x1 + (x2 - x1) / 2 - w / 2;
         f.YEtichettaFi(i) = yc + 1.2 * TH;
         if (x1 + t.TW("Pos.0") >= f.XEtichettaFi(i)) f.YEtichettaFi(i) = f.YEtichettaFi(i) + 20;
         f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), tot, true);
     }
+};
+
+void Barra(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const std::string& k) {
+    auto& f = a.Ferri;
+    const int i = a.NumFerri;
+    f.NumPosizione(i) = i;
+    EtichetteInizialiFerro(f, i);
+    a.TipoSelezione = "Long";
+    a.FerroSel = i;
+    if (!TipoFerroBarra(k)) return;
+
+    const std::string zona = e.ZonaFerro[0];
+    if (u(i) >= e.ZonaFerro.size()) e.ZonaFerro.resize(u(i) + 1);
+    e.ZonaFerro[u(i)] = zona;
+    BarraInPosa b(a, e, t, k, zona);
+
+    f.TipoFerro(i) = k;
+    f.SpessoreLinea(i) = 2;
+    f.StatoFerro(i) = 1;
+    f.ColoreFerro(i) = k == "dir_par" ? 2 : 0;
+    f.NumFerriGruppo(i) = k == "dir_par" ? 1 : 2;
+    f.Diametro(i) = k == "dir_par" ? t.FiMinPar : t.FiMinPrinc;
+
+    if (k == "dir_inf" || k == "dir_sup") b.PosaDiritto();
+    else if (k == "pie_inf" || k == "pie_sup") b.PosaPiegato();
+    else if (k == "sup_inf" || k == "inf_sup") b.PosaPiegatoUnico();
+    else if (k == "mol_sin" || k == "mol_des") b.PosaMolla();
+    else b.PosaParete();  // "dir_par"
 }
 
 void Blocco(StatoArmature& a, EditorTraveRov& e, const TraveRovArmature& t, const std::string& k, double inizio,

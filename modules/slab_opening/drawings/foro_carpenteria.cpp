@@ -185,11 +185,11 @@ GeometriaCarpenteriaForo GeometriaCarpenteriaForoDi(const DatiForo& d, const Ris
     return g;
 }
 
-CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double x0, double y0) {
-    CarpenteriaForo c;
-    const int t = g.tipo;
-    // Edge lengths of the outline.
-    switch (t) {
+namespace {
+
+// Edge lengths of the opening's outline.
+void ImpostaLatiForo(CarpenteriaForo& c, const GeometriaCarpenteriaForo& g) {
+    switch (g.tipo) {
         case 0: c.LatoXForo1 = g.HX; c.LatoXForo2 = g.HX; c.LatoYForo1 = g.HY; c.LatoYForo2 = g.HY; break;
         case 1: c.LatoXForo1 = g.DX; c.LatoXForo2 = g.HX; c.LatoYForo1 = g.HY; c.LatoYForo2 = g.DY; break;
         case 2: c.LatoXForo1 = g.HX; c.LatoXForo2 = g.DX; c.LatoYForo1 = g.HY; c.LatoYForo2 = g.HY - g.DY; break;
@@ -197,6 +197,11 @@ CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double
         case 4: c.LatoXForo1 = g.HX - g.DX; c.LatoXForo2 = g.HX; c.LatoYForo1 = g.DY; c.LatoYForo2 = g.HY; break;
         default: break;
     }
+}
+
+// The slab's outlines, the opening's and the zone of the rim beams.
+void ImpostaContorni(CarpenteriaForo& c, const GeometriaCarpenteriaForo& g, double x0, double y0) {
+    const int t = g.tipo;
     // The slab: inner rectangle, then the outer faces of the edge beams.
     c.solaio.push_back(Rettangolo(x0, y0, x0 + g.Lx, y0 + g.Ly, 3, 4));
     c.solaio.push_back(Rettangolo(x0 - g.eL, y0 - g.eB, x0 + g.Lx + g.eR, y0 + g.Ly + g.eT, 3, 4));
@@ -228,90 +233,104 @@ CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double
         case 4: c.zona = {{Xl, Yl, Xr, Yn}, {Xn, Yl, Xr, Yu}}; break;
         default: c.zona = {{Xl, Yl, Xr, Yu}}; break;
     }
+}
 
-    // ---- blocks ----
-    // The rows advance by the spacing: none unless it exceeds the rib width.
-    if (!Finito(g) || !(g.i > 0) || !(g.i > g.s) || t < 0 || t > 4) return c;
-    const double b = g.i - g.s;
-    const double XA = x0 + g.F, XB = x0 + g.Lx - g.F;
-    if (!(XB > XA)) return c;
-    const double yCima = y0 + g.Ly;
-    // Whatever the data, no pass takes more rows than the span holds.
-    const double righe_max_d = std::max(0.0, std::floor(g.Ly / g.i)) + 2;
-    const int righe_max = righe_max_d > 1e6 ? 1000000 : static_cast<int>(righe_max_d);
-    const bool zona_in_cima = Uguali(g.DT, g.nT);
-    auto fondo = [&](int k) { return y0 + g.d1 + k * g.i; };
-    auto aggiungi = [&](std::vector<PuntoPianta> p) { c.blocchi.push_back({std::move(p), 5, 6}); };
-    auto pezzi = [&](double ya, double yb, std::vector<Rett> via) {
+// The field of blocks between the solid bands, laid in rows: the first row, the main pass over
+// the rows below, across and above the zone, then the side passes beside it.
+struct CampoBlocchi {
+    CarpenteriaForo& c;
+    const GeometriaCarpenteriaForo& g;
+    const double x0, y0;
+    const int t;
+    const double b, XA, XB, yCima;
+    int righe_max = 0;
+    const bool zona_in_cima;
+    const double Xl, Xr, Yl, Yu, Xn, Yn;
+    // The faces a leg of a straddling row stops at.
+    const double xLegInf, xLegDesInf, xLegSup, xLegDesSup;
+    const double roomL, roomR;
+    // Too short for one block between the solid bands, like every row below or above the zone.
+    const bool corto;
+    int inizio = 0, inizio_lati = -1;
+    std::set<int> prese_a_sinistra;  // rows whose one piece spans the field, taken on the left
+
+    CampoBlocchi(CarpenteriaForo& c, const GeometriaCarpenteriaForo& g, double x0, double y0)
+        : c(c), g(g), x0(x0), y0(y0), t(g.tipo), b(g.i - g.s), XA(x0 + g.F), XB(x0 + g.Lx - g.F), yCima(y0 + g.Ly),
+          zona_in_cima(Uguali(g.DT, g.nT)), Xl(c.Xl), Xr(c.Xr), Yl(c.Yl), Yu(c.Yu), Xn(c.Xn), Yn(c.Yn),
+          xLegInf(t == 3 ? Xn : Xl), xLegDesInf(t == 2 ? Xn : Xr), xLegSup(t == 4 ? Xn : Xl),
+          xLegDesSup(t == 1 ? Xn : Xr), roomL(g.XV1 - g.nL), roomR(g.DR - g.nR), corto(XA > XB - g.Lb) {
+        // Whatever the data, no pass takes more rows than the span holds.
+        const double righe_max_d = std::max(0.0, std::floor(g.Ly / g.i)) + 2;
+        righe_max = righe_max_d > 1e6 ? 1000000 : static_cast<int>(righe_max_d);
+    }
+
+    double fondo(int k) const { return y0 + g.d1 + k * g.i; }
+    void aggiungi(std::vector<PuntoPianta> p) { c.blocchi.push_back({std::move(p), 5, 6}); }
+    std::vector<std::vector<PuntoPianta>> pezzi(double ya, double yb, std::vector<Rett> via) const {
         for (const auto& z : c.zona) via.push_back(z);
         return Sottrai({XA, std::max(ya, y0), XB, std::min(yb, yCima)}, via);
-    };
-    auto disegna = [&](double ya, double yb, const std::vector<Rett>& via) {
+    }
+    void disegna(double ya, double yb, const std::vector<Rett>& via) {
         for (auto& p : pezzi(ya, yb, via)) aggiungi(std::move(p));
-    };
-    // The faces a leg of a straddling row stops at.
-    const double xLegInf = t == 3 ? Xn : Xl, xLegDesInf = t == 2 ? Xn : Xr;
-    const double xLegSup = t == 4 ? Xn : Xl, xLegDesSup = t == 1 ? Xn : Xr;
+    }
     // A missing leg: the row keeps only what lies beyond the zone's face on that side.
-    auto senza_gamba_inf = [&](bool sin, bool des) {
+    std::vector<Rett> senza_gamba_inf(bool sin, bool des) const {
         std::vector<Rett> v;
         if (!sin) v.push_back({-kInf, Yl, xLegInf, kInf});
         if (!des) v.push_back({xLegDesInf, Yl, kInf, kInf});
         return v;
-    };
-    auto senza_gamba_sup = [&](bool sin, bool des) {
+    }
+    std::vector<Rett> senza_gamba_sup(bool sin, bool des) const {
         std::vector<Rett> v;
         if (!sin) v.push_back({-kInf, -kInf, xLegSup, Yu});
         if (!des) v.push_back({xLegDesSup, -kInf, kInf, Yu});
         return v;
-    };
-    const double roomL = g.XV1 - g.nL, roomR = g.DR - g.nR;
+    }
 
-    // First row, when there is room for a block below the zone (none in a slab too short for
-    // one block between the solid bands, like every row below or above the zone).
-    const bool corto = XA > XB - g.Lb;
-    int inizio = 0;
-    if (g.YV1 - (g.d1 + g.nB) >= g.LL) {
-        inizio = 1;
-        const double ya = fondo(0), yb = std::min(ya + b, yCima);
-        if (ya <= yCima && !corto) disegna(ya, yb, senza_gamba_inf(roomL >= g.Lb + g.F, roomR >= g.Lb + g.F));
+    // First row, when there is room for a block below the zone.
+    void PosaPrimaRiga() {
+        if (g.YV1 - (g.d1 + g.nB) >= g.LL) {
+            inizio = 1;
+            const double ya = fondo(0), yb = std::min(ya + b, yCima);
+            if (ya <= yCima && !corto) disegna(ya, yb, senza_gamba_inf(roomL >= g.Lb + g.F, roomR >= g.Lb + g.F));
+        }
     }
 
     // Main pass: the rows below, across and above the zone.
-    int inizio_lati = -1;
-    bool inferiore_fatta = false;
-    for (int k = inizio, n = 0; n < righe_max; ++k, ++n) {
-        const double ya = fondo(k);
-        if (ya > yCima) break;
-        const double yb = std::min(ya + b, yCima);
-        if (inizio_lati < 0 && ya >= Yl) inizio_lati = k;
-        const bool dentro = ya >= Yl && yb <= Yu;
-        if (dentro || corto) {
-            if (zona_in_cima) break;
-            continue;
-        }
-        if (ya < Yl && yb > Yu) {
-            // Across both faces: the parts beside the zone.
-            disegna(ya, yb, {{Xl, -kInf, Xr, kInf}});
-        } else if (ya < Yl && yb > Yl) {
-            if (!inferiore_fatta) {
-                inferiore_fatta = true;
-                disegna(ya, yb, senza_gamba_inf(roomL >= g.F || t == 3, roomR >= g.F || t == 2));
+    void PosaRighe() {
+        bool inferiore_fatta = false;
+        for (int k = inizio, n = 0; n < righe_max; ++k, ++n) {
+            const double ya = fondo(k);
+            if (ya > yCima) break;
+            const double yb = std::min(ya + b, yCima);
+            if (inizio_lati < 0 && ya >= Yl) inizio_lati = k;
+            const bool dentro = ya >= Yl && yb <= Yu;
+            if (dentro || corto) {
+                if (zona_in_cima) break;
+                continue;
+            }
+            if (ya < Yl && yb > Yu) {
+                // Across both faces: the parts beside the zone.
+                disegna(ya, yb, {{Xl, -kInf, Xr, kInf}});
+            } else if (ya < Yl && yb > Yl) {
+                if (!inferiore_fatta) {
+                    inferiore_fatta = true;
+                    disegna(ya, yb, senza_gamba_inf(roomL >= g.F || t == 3, roomR >= g.F || t == 2));
+                } else {
+                    disegna(ya, yb, {});
+                }
+            } else if (ya < Yu && yb > Yu) {
+                disegna(ya, yb, senza_gamba_sup(roomL >= g.F || t == 4, roomR >= g.F || t == 1));
             } else {
                 disegna(ya, yb, {});
             }
-        } else if (ya < Yu && yb > Yu) {
-            disegna(ya, yb, senza_gamba_sup(roomL >= g.F || t == 4, roomR >= g.F || t == 1));
-        } else {
-            disegna(ya, yb, {});
         }
+        if (inizio_lati < 0) inizio_lati = inizio;
     }
-    if (inizio_lati < 0) inizio_lati = inizio;
 
-    // Side passes over the rows beside the zone. `sinistra`: the pieces that start at the left
-    // end of the block field, else those that end at its right end.
-    std::set<int> prese_a_sinistra;  // rows whose one piece spans the field, taken on the left
-    auto lato = [&](bool sinistra, int k, double ya, double yb, std::vector<Rett> via) {
+    // Row k of a side pass. `sinistra`: the pieces that start at the left end of the block
+    // field, else those that end at its right end.
+    void lato(bool sinistra, int k, double ya, double yb, std::vector<Rett> via) {
         for (auto& p : pezzi(ya, yb, std::move(via))) {
             const bool a_sin = MinX(p) <= XA + kEps, a_des = MaxX(p) >= XB - kEps;
             if (sinistra) {
@@ -323,10 +342,12 @@ CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double
             }
             aggiungi(std::move(p));
         }
-    };
+    }
+
     enum class Fine { Avanti, Dopo, Stop };
     // One pass: `riga` draws row k (with its top, perhaps lowered) and says whether to go on.
-    auto passo = [&](bool cima_abbassata, auto&& riga) {
+    template <class Riga>
+    void passata(bool cima_abbassata, Riga&& riga) {
         for (int k = inizio_lati, n = 0; n < righe_max; ++k, ++n) {
             const double ya = fondo(k);
             if (ya > yCima) break;
@@ -341,71 +362,90 @@ CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double
             if (f == Fine::Stop || f == Fine::Dopo || ultima) break;
             if (fondo(k + 1) > yCima) break;
         }
-    };
-    // A: the left side of shapes 0, 1 and 2, where one block fits.
-    if ((t == 0 || t == 1 || t == 2) && roomL >= g.Lb + g.F) {
-        passo(false, [&](int k, double ya, double yb) {
-            const double limite = yCima - g.F;
-            if (ya >= limite) return Fine::Stop;
-            if (yb > limite) {
-                yb = limite;
-                if (yb <= Yu) lato(true, k, ya, yb, {});
-                return Fine::Dopo;
-            }
-            lato(true, k, ya, yb, {});
-            return Fine::Avanti;
-        });
     }
-    // B: the left side of shape 3, stepping at the notch.
-    if (t == 3) {
-        passo(false, [&](int k, double ya, double yb) {
-            if (yb > yCima) return Fine::Stop;
-            std::vector<Rett> via;
-            if (roomL <= g.F || (g.TraveSinDiBordo && ya >= Yn)) via.push_back({-kInf, Yn, Xl, kInf});
-            lato(true, k, ya, yb, via);
-            return Fine::Avanti;
-        });
+
+    // Side passes over the rows beside the zone, by the opening's shape.
+    void PosaLati() {
+        // A: the left side of shapes 0, 1 and 2, where one block fits.
+        if ((t == 0 || t == 1 || t == 2) && roomL >= g.Lb + g.F) {
+            passata(false, [&](int k, double ya, double yb) {
+                const double limite = yCima - g.F;
+                if (ya >= limite) return Fine::Stop;
+                if (yb > limite) {
+                    yb = limite;
+                    if (yb <= Yu) lato(true, k, ya, yb, {});
+                    return Fine::Dopo;
+                }
+                lato(true, k, ya, yb, {});
+                return Fine::Avanti;
+            });
+        }
+        // B: the left side of shape 3, stepping at the notch.
+        if (t == 3) {
+            passata(false, [&](int k, double ya, double yb) {
+                if (yb > yCima) return Fine::Stop;
+                std::vector<Rett> via;
+                if (roomL <= g.F || (g.TraveSinDiBordo && ya >= Yn)) via.push_back({-kInf, Yn, Xl, kInf});
+                lato(true, k, ya, yb, via);
+                return Fine::Avanti;
+            });
+        }
+        // C: the left side of shape 4.
+        if (t == 4) {
+            passata(true, [&](int k, double ya, double yb) {
+                const bool a_cavallo = ya <= Yn && yb > Yn;
+                if (a_cavallo && g.XV1 + g.DX - g.nL <= g.F) return Fine::Avanti;
+                std::vector<Rett> via;
+                if (roomL <= g.F) via.push_back({-kInf, -kInf, Xl, Yn});
+                // Merged with the edge beam, the rows below the notch stop at the rim beam's full width.
+                if (g.TraveSinDiBordo) via.push_back({x0 + g.XV1 - g.wL, -kInf, Xl, Yn});
+                lato(true, k, ya, yb, via);
+                return Fine::Avanti;
+            });
+        }
+        // D: the right side of shapes 0, 3 and 4, where one block fits.
+        if ((t == 0 || t == 3 || t == 4) && roomR >= g.Lb + g.F) {
+            passata(false, [&](int k, double ya, double yb) {
+                if (yb > yCima) return Fine::Stop;
+                lato(false, k, ya, yb, {});
+                return Fine::Avanti;
+            });
+        }
+        // E: the right side of shape 1.
+        if (t == 1) {
+            passata(false, [&](int k, double ya, double yb) {
+                if (yb > yCima) return Fine::Stop;
+                lato(false, k, ya, yb, {});
+                return Fine::Avanti;
+            });
+        }
+        // F: the right side of shape 2.
+        if (t == 2) {
+            passata(true, [&](int k, double ya, double yb) {
+                if (ya >= yCima - g.F) return Fine::Stop;
+                const bool chiuso = g.DR <= g.F + g.nR;
+                std::vector<Rett> via;
+                if (chiuso) via.push_back({Xr, Yn, kInf, kInf});
+                lato(false, k, ya, yb, via);
+                return (chiuso && ya < Yn && yb > Yn) ? Fine::Dopo : Fine::Avanti;
+            });
+        }
     }
-    // C: the left side of shape 4.
-    if (t == 4) {
-        passo(true, [&](int k, double ya, double yb) {
-            const bool a_cavallo = ya <= Yn && yb > Yn;
-            if (a_cavallo && g.XV1 + g.DX - g.nL <= g.F) return Fine::Avanti;
-            std::vector<Rett> via;
-            if (roomL <= g.F) via.push_back({-kInf, -kInf, Xl, Yn});
-            // Merged with the edge beam, the rows below the notch stop at the rim beam's full width.
-            if (g.TraveSinDiBordo) via.push_back({x0 + g.XV1 - g.wL, -kInf, Xl, Yn});
-            lato(true, k, ya, yb, via);
-            return Fine::Avanti;
-        });
-    }
-    // D: the right side of shapes 0, 3 and 4, where one block fits.
-    if ((t == 0 || t == 3 || t == 4) && roomR >= g.Lb + g.F) {
-        passo(false, [&](int k, double ya, double yb) {
-            if (yb > yCima) return Fine::Stop;
-            lato(false, k, ya, yb, {});
-            return Fine::Avanti;
-        });
-    }
-    // E: the right side of shape 1.
-    if (t == 1) {
-        passo(false, [&](int k, double ya, double yb) {
-            if (yb > yCima) return Fine::Stop;
-            lato(false, k, ya, yb, {});
-            return Fine::Avanti;
-        });
-    }
-    // F: the right side of shape 2.
-    if (t == 2) {
-        passo(true, [&](int k, double ya, double yb) {
-            if (ya >= yCima - g.F) return Fine::Stop;
-            const bool chiuso = g.DR <= g.F + g.nR;
-            std::vector<Rett> via;
-            if (chiuso) via.push_back({Xr, Yn, kInf, kInf});
-            lato(false, k, ya, yb, via);
-            return (chiuso && ya < Yn && yb > Yn) ? Fine::Dopo : Fine::Avanti;
-        });
-    }
+};
+
+}  // namespace
+
+CarpenteriaForo CalcolaCarpenteriaForo(const GeometriaCarpenteriaForo& g, double x0, double y0) {
+    CarpenteriaForo c;
+    ImpostaLatiForo(c, g);
+    ImpostaContorni(c, g, x0, y0);
+    // The rows advance by the spacing: none unless it exceeds the rib width.
+    if (!Finito(g) || !(g.i > 0) || !(g.i > g.s) || g.tipo < 0 || g.tipo > 4) return c;
+    CampoBlocchi campo(c, g, x0, y0);
+    if (!(campo.XB > campo.XA)) return c;
+    campo.PosaPrimaRiga();
+    campo.PosaRighe();
+    campo.PosaLati();
     return c;
 }
 
