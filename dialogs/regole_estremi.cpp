@@ -114,11 +114,9 @@ using E = Estremo;
 using G = Gruppo;
 using C = const Contesto&;
 
-// One row per cell of the two rule tables: end, shape, module; the first case whose group holds
-// the kind decides, and a kind no case names is refused.
-const std::vector<Cella>& tabella() {
-    static const std::vector<Cella> t = {
-        // ======== left end ========
+// The rows of the left end: floor slab, continuous beam, inverted beam.
+std::vector<Cella> CelleEstremoSinistro() {
+    return {
         // ---- floor slab
         {E::Sinistro, 1, 1, Limita::Sbalzi,
          {{G::T, [](C c) {
@@ -248,8 +246,12 @@ const std::vector<Cella>& tabella() {
          {{G::IL, [](C) { return xy(15, 15); }},
           {G::MolSin, [](C) { return xy(-15, -15); }},
           {G::MolDes, [](C) { return xy(15, -15); }}}},
+    };
+}
 
-        // ======== right end ========
+// The rows of the right end: floor slab, continuous beam, inverted beam.
+std::vector<Cella> CelleEstremoDestro() {
+    return {
         // ---- floor slab
         {E::Destro, 1, 1, Limita::No,
          {{G::T, [](C c) { return c.d.Ld - c.d.c >= c.eR + 10 ? xy(10, 0) : rifiuta(); }},
@@ -375,6 +377,17 @@ const std::vector<Cella>& tabella() {
           {G::MolSin, [](C) { return xy(-15, 15); }},
           {G::MolDes, [](C) { return xy(15, 15); }}}},
     };
+}
+
+// One row per cell of the two rule tables: end, shape, module; the first case whose group holds
+// the kind decides, and a kind no case names is refused.
+const std::vector<Cella>& tabella() {
+    static const std::vector<Cella> t = [] {
+        std::vector<Cella> v = CelleEstremoSinistro();
+        const std::vector<Cella> destro = CelleEstremoDestro();
+        v.insert(v.end(), destro.begin(), destro.end());
+        return v;
+    }();
     return t;
 }
 

@@ -180,15 +180,28 @@ void VistaEstremi(platform::Surface& s, const std::string& font_simboli) {
     s.set_fill_style(platform::FillStyle::Transparent);
 }
 
-std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaFerro& d) {
+namespace {
+
+// The vertex i (1-based) of a bar of n vertices; 0 outside.
+double Vertice(const std::vector<double>& v, int n, int i) { return i >= 1 && i <= n ? v[i - 1] : 0.0; }
+
+double Cella(const std::vector<double>& v, int i) { return i >= 1 && i <= static_cast<int>(v.size()) ? v[i - 1] : 0.0; }
+
+enum class Ancoraggi { Normali, DestraEntrambi, SinistraEntrambi, LungoPrimo, LungoSecondo, Parete };
+
+// The picture's frame for a kind of bar: the scale's width and height, the factor from bar
+// centimetres to picture units, the first vertex's place and the way the anchorages go.
+struct Inquadratura {
+    double SW = 500, SH = 0, sc = 1, XO = 0, YO = 0;
+    Ancoraggi anc = Ancoraggi::Normali;
+    bool salta_secondo = false, rosso_settimo = false;
+};
+
+// The frame of the bar on a picture of w × hpx pixels; none for a kind the view does not draw.
+std::optional<Inquadratura> InquadraFerro(const DatiVistaFerro& d, double w, double hpx) {
     const int n = static_cast<int>(std::min(d.X.size(), d.Y.size()));
-    const double w = s.width_pixels() > 0 ? s.width_pixels() : 1;
-    const double hpx = s.height_pixels() > 0 ? s.height_pixels() : 1;
-    auto X = [&](int i) { return i >= 1 && i <= n ? d.X[i - 1] : 0.0; };
-    auto Yv = [&](int i) { return i >= 1 && i <= n ? d.Y[i - 1] : 0.0; };
-    auto cella = [](const std::vector<double>& v, int i) {
-        return i >= 1 && i <= static_cast<int>(v.size()) ? v[i - 1] : 0.0;
-    };
+    auto X = [&](int i) { return Vertice(d.X, n, i); };
+    auto Yv = [&](int i) { return Vertice(d.Y, n, i); };
     const std::string& t = d.tipo;
     auto uno = [&](std::initializer_list<const char*> l) {
         return std::any_of(l.begin(), l.end(), [&](const char* k) { return t == k; });
@@ -223,13 +236,10 @@ std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaF
         ry = MaxVettore(vy, 1, idx).value_or(0) - MinVettore(vy, 1, idx).value_or(0);
     }
 
-    double SW = 500, SH = 0, sc = 1, XO = 0, YO = 0;
+    Inquadratura q;
+    double &SW = q.SW, &SH = q.SH, &sc = q.sc, &XO = q.XO, &YO = q.YO;
     auto per_aspetto_h = [&] { SH = SW * hpx / w; };
     auto per_aspetto_w = [&] { SW = SH * w / hpx; };
-    enum class Ancoraggi { Normali, DestraEntrambi, SinistraEntrambi, LungoPrimo, LungoSecondo, Parete };
-    Ancoraggi anc = Ancoraggi::Normali;
-    bool salta_secondo = false, rosso_settimo = false;
-
     if (uno({"dir_sup", "dir_inf", "app_sup", "app_inf", "fer_den", "fer_aeI", "fer_aeE"})) {
         if (t == "fer_den") {
             SH = ay + 40 + my;
@@ -249,7 +259,7 @@ std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaF
         }
         XO = SW / 2 - ax / 2;
         YO = -SH / 2 - ay / 2;
-        salta_secondo = d.FerriAttesa && d.IndiceModulo == 12;
+        q.salta_secondo = d.FerriAttesa && d.IndiceModulo == 12;
     } else if (t == "mol_sin" || t == "mol_des") {
         per_aspetto_h();
         const bool sin = t == "mol_sin";
@@ -263,19 +273,19 @@ std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaF
         else
             XO = primo ? sc * (10 + dxs + Ls) : 500 - sc * (X(2) - X(1) + 10 + Ls + dxs);
         YO = -(SH + sc * (Yv(3) - Yv(2))) / 2;
-        anc = sin ? Ancoraggi::DestraEntrambi : Ancoraggi::SinistraEntrambi;
+        q.anc = sin ? Ancoraggi::DestraEntrambi : Ancoraggi::SinistraEntrambi;
     } else if (t == "dir_par") {
         per_aspetto_h();
         sc = std::min(500 / (P + 20), SH / (30 + d.AncorL + std::fabs(Yv(n) - Yv(1))));
         XO = 250 - sc * (P + 20) / 2;
         YO = -(sc * (Yv(n) - Yv(1)) + SH) / 2;
-        anc = Ancoraggi::Parete;
+        q.anc = Ancoraggi::Parete;
     } else if (uno({"sup_pos", "inf_pos", "sup_neg", "inf_neg"})) {
         per_aspetto_h();
         sc = std::min(500 / (20 + P), SH / (20 + d.AncorDiritto + std::fabs(Yv(n) - Yv(1))));
         XO = 250 - sc * (20 + P) / 2;
         YO = -(sc * (Yv(n) - Yv(1)) + SH) / 2;
-        anc = (t == "sup_pos" || t == "inf_neg") ? Ancoraggi::LungoPrimo : Ancoraggi::LungoSecondo;
+        q.anc = (t == "sup_pos" || t == "inf_neg") ? Ancoraggi::LungoPrimo : Ancoraggi::LungoSecondo;
     } else if (uno({"inf_sup", "sup_inf", "pie_neg", "pie_pos"})) {
         per_aspetto_h();
         sc = std::min(500 / (20 + P), SH / (30 + d.AncorL + std::fabs(Yv(n) - Yv(1))));
@@ -296,93 +306,113 @@ std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaF
         XO = sc * (dxs + Ls) + SW / 2 - sc * rx / 2;
         if (t == "sta_pli") XO += sc * (X(1) - X(3));
         YO = (sc * ry - SH) / 2;
-        rosso_settimo = t == "sta_pli";
+        q.rosso_settimo = t == "sta_pli";
     } else {
-        s.cls();
         return std::nullopt;
     }
+    return q;
+}
 
-    if (!(finito(SW) && finito(SH) && finito(sc) && finito(XO) && finito(YO)) || SW <= 0 || SH <= 0) {
+// Where the bar's drawn anchorages end: the legs start there.
+struct FiniFerro {
+    double xs = 0, ys = 0, xd = 0, yd = 0;
+};
+
+// The bar once, moved `alto` picture units up (the second face of a wall bar): the anchorage
+// at the start, the segments with their markers, the anchorage at the end.
+FiniFerro DisegnaFerro(Schizzo& z, const DatiVistaFerro& d, const Inquadratura& q, int righe, double alto) {
+    const double sc = q.sc, XO = q.XO, YO = q.YO, Ls = d.Ls, Ld = d.Ld;
+    auto colore = [&](int i) {
+        return (i == d.riga_corrente || (q.rosso_settimo && i == 7 && d.riga_corrente == 1)) ? kRosso : kNero;
+    };
+    FiniFerro f;
+    double xa = XO, ya = YO;
+    const double a = rad(90 - Cella(d.Bearing, 1));
+    switch (q.anc) {
+        case Ancoraggi::DestraEntrambi: xa = XO + sc * Ls; break;
+        case Ancoraggi::Parete:
+            xa = XO - sc * Ls * std::cos(a);
+            ya = YO - sc * Ls * std::sin(a);
+            break;
+        case Ancoraggi::LungoPrimo: {
+            const double b1 = rad(Cella(d.Bearing, 1));
+            xa = XO - sc * Ls * std::sin(b1);
+            ya = YO - sc * Ls * std::cos(b1);
+            break;
+        }
+        default: xa = XO - sc * Ls; break;
+    }
+    z.linea(XO, YO + alto, xa, ya + alto, kBluScuro);
+    f.xs = xa;
+    f.ys = ya;
+    double x = XO, y = YO;
+    for (int i = 1; i <= righe; ++i) {
+        const double x2 = x + sc * Cella(d.Dx, i), y2 = y - sc * Cella(d.Dy, i);
+        if (!(q.salta_secondo && i == 2)) {
+            z.marcatore(x, y + alto);
+            z.linea(x, y + alto, x2, y2 + alto, colore(i));
+        }
+        x = x2;
+        y = y2;
+    }
+    z.marcatore(x, y + alto);
+    double xb = x + sc * Ld, yb = y;
+    switch (q.anc) {
+        case Ancoraggi::SinistraEntrambi: xb = x - sc * Ld; break;
+        case Ancoraggi::Parete:
+            xb = x + sc * Ld * std::cos(a);
+            yb = y + sc * Ld * std::sin(a);
+            break;
+        case Ancoraggi::LungoSecondo: {
+            const double b2 = rad(Cella(d.Bearing, 2));
+            xb = x + sc * Ld * std::sin(b2);
+            yb = y + sc * Ld * std::cos(b2);
+            break;
+        }
+        default: break;
+    }
+    z.linea(x, y + alto, xb, yb + alto, kBluScuro);
+    f.xd = xb;
+    f.yd = yb;
+    return f;
+}
+
+}  // namespace
+
+std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaFerro& d) {
+    const int n = static_cast<int>(std::min(d.X.size(), d.Y.size()));
+    const double w = s.width_pixels() > 0 ? s.width_pixels() : 1;
+    const double hpx = s.height_pixels() > 0 ? s.height_pixels() : 1;
+    const std::string& t = d.tipo;
+
+    const std::optional<Inquadratura> q = InquadraFerro(d, w, hpx);
+    if (!q || !(finito(q->SW) && finito(q->SH) && finito(q->sc) && finito(q->XO) && finito(q->YO)) || q->SW <= 0 ||
+        q->SH <= 0) {
         s.cls();
         return std::nullopt;
     }
-    s.scale(0, 0, SW, SH);
+    s.scale(0, 0, q->SW, q->SH);
     s.set_font({"Arial", 8.25});
     s.cls();
     Schizzo z(s);
 
-    OrigineVista o{XO, YO, 0};
+    OrigineVista o{q->XO, q->YO, 0};
     const int righe = t == "dir_par" ? std::min(1, n - 1) : n - 1;
-    auto colore = [&](int i) { return (i == d.riga_corrente || (rosso_settimo && i == 7 && d.riga_corrente == 1)) ? kRosso : kNero; };
-
-    // The bar once, moved `alto` picture units up (the second face of a wall bar).
-    double xs_fine = XO, ys_fine = YO, xd_fine = 0, yd_fine = 0;
-    auto disegna = [&](double alto) {
-        double xa = XO, ya = YO;
-        const double a = rad(90 - cella(d.Bearing, 1));
-        switch (anc) {
-            case Ancoraggi::DestraEntrambi: xa = XO + sc * Ls; break;
-            case Ancoraggi::Parete:
-                xa = XO - sc * Ls * std::cos(a);
-                ya = YO - sc * Ls * std::sin(a);
-                break;
-            case Ancoraggi::LungoPrimo: {
-                const double b1 = rad(cella(d.Bearing, 1));
-                xa = XO - sc * Ls * std::sin(b1);
-                ya = YO - sc * Ls * std::cos(b1);
-                break;
-            }
-            default: xa = XO - sc * Ls; break;
-        }
-        z.linea(XO, YO + alto, xa, ya + alto, kBluScuro);
-        xs_fine = xa;
-        ys_fine = ya;
-        double x = XO, y = YO;
-        for (int i = 1; i <= righe; ++i) {
-            const double x2 = x + sc * cella(d.Dx, i), y2 = y - sc * cella(d.Dy, i);
-            if (!(salta_secondo && i == 2)) {
-                z.marcatore(x, y + alto);
-                z.linea(x, y + alto, x2, y2 + alto, colore(i));
-            }
-            x = x2;
-            y = y2;
-        }
-        z.marcatore(x, y + alto);
-        double xb = x + sc * Ld, yb = y;
-        switch (anc) {
-            case Ancoraggi::SinistraEntrambi: xb = x - sc * Ld; break;
-            case Ancoraggi::Parete:
-                xb = x + sc * Ld * std::cos(a);
-                yb = y + sc * Ld * std::sin(a);
-                break;
-            case Ancoraggi::LungoSecondo: {
-                const double b2 = rad(cella(d.Bearing, 2));
-                xb = x + sc * Ld * std::sin(b2);
-                yb = y + sc * Ld * std::cos(b2);
-                break;
-            }
-            default: break;
-        }
-        z.linea(x, y + alto, xb, yb + alto, kBluScuro);
-        xd_fine = xb;
-        yd_fine = yb;
-    };
-
     if (t == "dir_par") {
-        o.DistanzaPar = n >= 3 ? sc * (Yv(3) - Yv(1)) : sc * 20;
-        disegna(0);
-        if (n >= 3) disegna(o.DistanzaPar);
+        o.DistanzaPar = n >= 3 ? q->sc * (Vertice(d.Y, n, 3) - Vertice(d.Y, n, 1)) : q->sc * 20;
+        FiniFerro f = DisegnaFerro(z, d, *q, righe, 0);
+        if (n >= 3) f = DisegnaFerro(z, d, *q, righe, o.DistanzaPar);
         // Wall bars: each leg whatever the end shape, and on the second face the mirrored one.
         const double D = o.DistanzaPar;
-        z.linea(xs_fine, ys_fine, xs_fine + d.dxs, ys_fine + d.dys, kGrigio);
-        z.linea(xd_fine, yd_fine, xd_fine + d.dxd, yd_fine + d.dyd, kGrigio);
+        z.linea(f.xs, f.ys, f.xs + d.dxs, f.ys + d.dys, kGrigio);
+        z.linea(f.xd, f.yd, f.xd + d.dxd, f.yd + d.dyd, kGrigio);
         if (n >= 3) {
-            z.linea(xs_fine, ys_fine + D, xs_fine - d.dxs, ys_fine + D - d.dys, kGrigio);
-            z.linea(xd_fine, yd_fine + D, xd_fine - d.dxd, yd_fine + D - d.dyd, kGrigio);
+            z.linea(f.xs, f.ys + D, f.xs - d.dxs, f.ys + D - d.dys, kGrigio);
+            z.linea(f.xd, f.yd + D, f.xd - d.dxd, f.yd + D - d.dyd, kGrigio);
         }
         return o;
     }
-    disegna(0);
+    const FiniFerro f = DisegnaFerro(z, d, *q, righe, 0);
     // The legs in picture units: the offsets are not scaled.
     auto gamba_fine = [&](int pos, double x, double y, double dx, double dy) {
         if (pos < 1 || pos > kNumeroFormeEstremo) return;
@@ -390,8 +420,8 @@ std::optional<OrigineVista> VistaPicFerro(platform::Surface& s, const DatiVistaF
         z.linea(x, y, x + g.x1, y + g.y1, kGrigio);
         if (pos >= 6) z.linea(x + g.x1, y + g.y1, x + g.x1 + g.x2, y + g.y1 + g.y2, kGrigio);
     };
-    gamba_fine(d.EstremSin, xs_fine, ys_fine, d.dxs, d.dys);
-    gamba_fine(d.EstremDes, xd_fine, yd_fine, d.dxd, d.dyd);
+    gamba_fine(d.EstremSin, f.xs, f.ys, d.dxs, d.dys);
+    gamba_fine(d.EstremDes, f.xd, f.yd, d.dxd, d.dyd);
     return o;
 }
 

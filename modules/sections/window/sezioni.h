@@ -373,6 +373,16 @@ private:
     void DopoCaricamento() override;
     void crea_controlli();
     void crea_pannello();
+    // The panel's boxes and pages, created in crea_pannello's order (sezioni_pannello.cpp).
+    void RigaCasella(platform::Container& p, int i, double top, double sx = 120, double lv = 2000);
+    void CreaPaginaAzioni();
+    void CreaPaginaCls();
+    void CreaPaginaAcciaio();
+    void CreaPaginaInstabilita();
+    void CreaPaginaFori();
+    void CreaPaginaIrrigidenti();
+    void CreaPagineLegno();
+    void CreaRiquadroVisualizza();
     void collega_eventi();
     void collega_pannello();
     void Attivazione();

@@ -107,6 +107,31 @@ std::vector<platform::Image> immagini(const char* prefisso, int n) {
 
 }  // namespace
 
+// A box of the panel in p at the height top: its symbol, its caption, the box and its unit.
+void Sezioni::RigaCasella(platform::Container& p, int i, double top, double sx, double lv) {
+    double lx = sx;
+    for (const ImmagineCasella& ic : kImmaginiCaselle)
+        if (ic.casella == i) {
+            auto& im = Image1.add(ic.immagine, p);
+            platform::Image figura;
+            const std::string nome =
+                Percorsi.PercorsoProgramma + "icons/Sezioni_Image1_" + rt::format_number(ic.immagine, "00") + ".png";
+            if (!figura.load_file(rt::map_path(nome).string())) figura = platform::Image(32, 18);
+            im.SetPicture(std::move(figura));
+            im.set_geometry_twips(sx, top + 15, kLarghezzaImmagine, 270);
+            lx = sx + kLarghezzaImmagine + 60;
+        }
+    auto& l = LB_Casella.add(i, p);
+    l.SetCaption(kCaselle[i].voce);
+    l.set_geometry_twips(lx, top + 40, std::max(0.0, lv - (lx - sx)), 255);
+    auto& t = TXT_Dati.add(i, p);
+    t.SetAlignment(platform::vbRightJustify);
+    t.set_geometry_twips(sx + lv + 60, top, 900, 300);
+    auto& u = LB_UniMis.add(i, p);
+    u.SetCaption(kCaselle[i].unita);
+    u.set_geometry_twips(sx + lv + 1020, top + 40, 1100, 255);
+}
+
 void Sezioni::crea_pannello() {
     Picture3.set_geometry_twips(0, 0, kLarghezzaPannelloPubblica, 9600);
     Option1.SetCaption("T.A.");
@@ -116,31 +141,21 @@ void Sezioni::crea_pannello() {
     SSTab2.set_geometry_twips(60, 420, 4440, 6300);
     const char* schede[4] = {"Azioni", "Cls / c.a.", "Acciaio", "Legno"};
     for (int t = 0; t < 4; ++t) SSTab2.SetTabCaption(t, schede[t]);
+    CreaPaginaAzioni();
+    CreaPaginaCls();
+    CreaPaginaAcciaio();
+    CreaPaginaInstabilita();
+    CreaPaginaFori();
+    CreaPaginaIrrigidenti();
+    CreaPagineLegno();
+    CreaRiquadroVisualizza();
 
-    auto riga = [this](platform::Container& p, int i, double top, double sx = 120, double lv = 2000) {
-        double lx = sx;
-        for (const ImmagineCasella& ic : kImmaginiCaselle)
-            if (ic.casella == i) {
-                auto& im = Image1.add(ic.immagine, p);
-                platform::Image figura;
-                const std::string nome =
-                    Percorsi.PercorsoProgramma + "icons/Sezioni_Image1_" + rt::format_number(ic.immagine, "00") + ".png";
-                if (!figura.load_file(rt::map_path(nome).string())) figura = platform::Image(32, 18);
-                im.SetPicture(std::move(figura));
-                im.set_geometry_twips(sx, top + 15, kLarghezzaImmagine, 270);
-                lx = sx + kLarghezzaImmagine + 60;
-            }
-        auto& l = LB_Casella.add(i, p);
-        l.SetCaption(kCaselle[i].voce);
-        l.set_geometry_twips(lx, top + 40, std::max(0.0, lv - (lx - sx)), 255);
-        auto& t = TXT_Dati.add(i, p);
-        t.SetAlignment(platform::vbRightJustify);
-        t.set_geometry_twips(sx + lv + 60, top, 900, 300);
-        auto& u = LB_UniMis.add(i, p);
-        u.SetCaption(kCaselle[i].unita);
-        u.set_geometry_twips(sx + lv + 1020, top + 40, 1100, 255);
-    };
-    // "Azioni"
+    cmbCoeff_Kc.set_images(immagini("Sezioni_Kc_", 8));
+    frmSezTipo().cmbSez.set_images(immagini("Sezioni_SezTipo_", 12));
+}
+
+// The page "Azioni": the material, the actions and their combination.
+void Sezioni::CreaPaginaAzioni() {
     platform::TabPage& az = SSTab2.page(0);
     lbMateriale.SetCaption("Materiale:");
     lbMateriale.set_geometry_twips(120, 520, 1300, 255);
@@ -152,7 +167,7 @@ void Sezioni::crea_pannello() {
     l8.SetCaption("Valori caratteristici (comb. rara)");
     l8.set_geometry_twips(120, 260, 3900, 255);
     const int azioni[7] = {10, 11, 12, 13, 18, 19, 20};
-    for (int k = 0; k < 7; ++k) riga(frmAzioni, azioni[k], 600 + 400 * k, 120, 1500);
+    for (int k = 0; k < 7; ++k) RigaCasella(frmAzioni, azioni[k], 600 + 400 * k, 120, 1500);
     cmdAreaStaf.SetCaption("...");
     cmdAreaStaf.set_geometry_twips(3720, 600 + 400 * 5, 380, 300);
     for (int i = 0; i < 2; ++i) {
@@ -164,7 +179,10 @@ void Sezioni::crea_pannello() {
     chkBloccaArm.SetCaption("Blocca posizione armature");
     chkBloccaArm.set_geometry_twips(120, 4950, 4000, 300);
     (void)az;
-    // "Cls / c.a."
+}
+
+// The page "Cls / c.a.": classes and stresses of concrete and bars.
+void Sezioni::CreaPaginaCls() {
     lbCls.SetCaption("Classe cls:");
     lbCls.set_geometry_twips(120, 520, 1300, 255);
     cmbCls.set_geometry_twips(1500, 480, 1500, 315);
@@ -173,17 +191,20 @@ void Sezioni::crea_pannello() {
     lbFerro.set_geometry_twips(120, 920, 1300, 255);
     cmbFerro.set_geometry_twips(1500, 880, 1500, 315);
     cmbFerro.SetStyle(platform::vbComboDropdownList);
-    riga(SSTab2.page(1), 0, 1300);
-    riga(SSTab2.page(1), 6, 1700);
+    RigaCasella(SSTab2.page(1), 0, 1300);
+    RigaCasella(SSTab2.page(1), 6, 1700);
     chkTensioni.SetCaption("Modo tensioni Automatico");
     chkTensioni.set_geometry_twips(120, 2100, 4000, 300);
     frm_TensioniTA.SetCaption("Tensioni ammissibili");
     frm_TensioniTA.set_geometry_twips(120, 2500, 4200, 2400);
-    for (int i = 1; i <= 5; ++i) riga(frm_TensioniTA, i, 280 + 400 * (i - 1));
+    for (int i = 1; i <= 5; ++i) RigaCasella(frm_TensioniTA, i, 280 + 400 * (i - 1));
     frm_TensioniSLU.SetCaption("Valori di calcolo");
     frm_TensioniSLU.set_geometry_twips(120, 2500, 4200, 2400);
-    for (int i = 21; i <= 25; ++i) riga(frm_TensioniSLU, i, 280 + 400 * (i - 21));
-    // "Acciaio"
+    for (int i = 21; i <= 25; ++i) RigaCasella(frm_TensioniSLU, i, 280 + 400 * (i - 21));
+}
+
+// The page "Acciaio" and its page "Profilo": the steel grades by method.
+void Sezioni::CreaPaginaAcciaio() {
     SSTab1.set_geometry_twips(60, 420, 4300, 5760);
     const char* pag_acciaio[4] = {"Profilo", "Instabilità", "Fori", "Irrigidenti"};
     for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, pag_acciaio[t]);
@@ -193,7 +214,7 @@ void Sezioni::crea_pannello() {
     cmbAccostaProf.set_geometry_twips(2200, 460, 1950, 315);
     cmbAccostaProf.SetStyle(platform::vbComboDropdownList);
     cmbAccostaProf.SetVisible(false);
-    riga(SSTab1.page(0), 7, 860, 120, 800);
+    RigaCasella(SSTab1.page(0), 7, 860, 120, 800);
     auto& l10 = LB_Voce.add(10, SSTab1.page(0));
     l10.SetCaption("dist [cm]");
     l10.SetVisible(false);
@@ -204,8 +225,8 @@ void Sezioni::crea_pannello() {
     frmAccTA.set_geometry_twips(120, 1260, 4050, 1700);
     cmbAccTA.set_geometry_twips(120, 300, 1500, 315);
     cmbAccTA.SetStyle(platform::vbComboDropdownList);
-    riga(frmAccTA, 8, 760, 120, 1300);
-    riga(frmAccTA, 9, 1160, 120, 1300);
+    RigaCasella(frmAccTA, 8, 760, 120, 1300);
+    RigaCasella(frmAccTA, 9, 1160, 120, 1300);
     frmAccSL.SetCaption("Acciaio (S.L.)");
     frmAccSL.set_geometry_twips(120, 1260, 4050, 4300);
     fraLaminati.set_geometry_twips(120, 260, 3800, 640);
@@ -227,9 +248,12 @@ void Sezioni::crea_pannello() {
     l9.set_geometry_twips(120, 2300, 3800, 255);
     cmbAccSL.set_geometry_twips(120, 2600, 3800, 315);
     cmbAccSL.SetStyle(platform::vbComboDropdownList);
-    riga(frmAccSL, 26, 3050, 120, 1300);
-    riga(frmAccSL, 27, 3450, 120, 1300);
-    // "Instabilità"
+    RigaCasella(frmAccSL, 26, 3050, 120, 1300);
+    RigaCasella(frmAccSL, 27, 3450, 120, 1300);
+}
+
+// The steel page "Instabilità": the buckling lengths, kc, the end moments and the αm factors.
+void Sezioni::CreaPaginaInstabilita() {
     platform::TabPage& ins = SSTab1.page(1);
     lbLoy.SetCaption("Lunghezza libera y-y (Loy)  [cm]");
     lbLoy.set_geometry_twips(120, 520, 2900, 255);
@@ -268,7 +292,10 @@ void Sezioni::crea_pannello() {
         }
     }
     (void)ins;
-    // "Fori"
+}
+
+// The steel page "Fori".
+void Sezioni::CreaPaginaFori() {
     chkGiuntoBull.SetCaption("presenza di fori nella sezione");
     chkGiuntoBull.set_geometry_twips(120, 480, 4000, 300);
     lbNumFori.SetCaption("Numero fori");
@@ -277,6 +304,10 @@ void Sezioni::crea_pannello() {
     lbFiFori.SetCaption("Diametro fori            [mm]");
     lbFiFori.set_geometry_twips(120, 1320, 2700, 255);
     txtFiFori.set_geometry_twips(2900, 1280, 900, 300);
+}
+
+// The steel page "Irrigidenti".
+void Sezioni::CreaPaginaIrrigidenti() {
     // "Irrigidenti": each caption on its own line, its box under it.
     chkMontantiAppog.SetCaption("Presenza montanti d'appoggio");
     chkMontantiAppog.set_geometry_twips(120, 460, 4000, 300);
@@ -307,25 +338,28 @@ void Sezioni::crea_pannello() {
     }
     cmdMInerziaIrrig.SetCaption("...");
     cmdMInerziaIrrig.set_geometry_twips(1300, 4470, 500, 300);
-    // "Legno"
+}
+
+// The page "Legno" and its pages: characteristics, fire, buckling.
+void Sezioni::CreaPagineLegno() {
     frm_TensioniLegnoTA.SetCaption("Legno (T.A.)");
     frm_TensioniLegnoTA.set_geometry_twips(120, 480, 4200, 2700);
     cmbLegnoTA.set_geometry_twips(120, 300, 1900, 315);
     cmbLegnoTA.SetStyle(platform::vbComboDropdownList);
     cmbCategoria.set_geometry_twips(2200, 300, 900, 315);
     cmbCategoria.SetStyle(platform::vbComboDropdownList);
-    for (int i = 14; i <= 17; ++i) riga(frm_TensioniLegnoTA, i, 760 + 400 * (i - 14), 120, 1300);
+    for (int i = 14; i <= 17; ++i) RigaCasella(frm_TensioniLegnoTA, i, 760 + 400 * (i - 14), 120, 1300);
     SSTab3.set_geometry_twips(60, 420, 4300, 5350);
     const char* pag_legno[3] = {"Caratteristiche", "Fuoco", "Instabilità"};
     for (int t = 0; t < 3; ++t) SSTab3.SetTabCaption(t, pag_legno[t]);
     cmbLegnoSL.set_geometry_twips(120, 440, 4000, 315);
     cmbLegnoSL.SetStyle(platform::vbComboDropdownList);
-    for (int i = 28; i <= 31; ++i) riga(SSTab3.page(0), i, 820 + 320 * (i - 28), 120, 1300);
+    for (int i = 28; i <= 31; ++i) RigaCasella(SSTab3.page(0), i, 820 + 320 * (i - 28), 120, 1300);
     cmbQualita.set_geometry_twips(120, 2140, 2600, 315);
     cmbQualita.SetStyle(platform::vbComboDropdownList);
     cmbQacc.set_geometry_twips(120, 2500, 2600, 315);
     cmbQacc.SetStyle(platform::vbComboDropdownList);
-    for (int i = 32; i <= 38; ++i) riga(SSTab3.page(0), i, 2880 + 320 * (i - 32), 120, 1700);
+    for (int i = 32; i <= 38; ++i) RigaCasella(SSTab3.page(0), i, 2880 + 320 * (i - 32), 120, 1700);
     chkLsba.SetCaption("Check1");
     chkLsba.set_geometry_twips(3200, 3240, 900, 300);
     lbResFuoco.SetCaption("Resistenza al fuoco:");
@@ -365,7 +399,10 @@ void Sezioni::crea_pannello() {
     txtKmod.set_geometry_twips(1500, 5820, 900, 300);
     cmd_Kmod.SetCaption("...");
     cmd_Kmod.set_geometry_twips(2500, 5820, 500, 300);
-    // "Visualizza"
+}
+
+// The frame "Visualizza" and the switches below the pages.
+void Sezioni::CreaRiquadroVisualizza() {
     Frame2.SetCaption("Visualizza");
     Frame2.set_geometry_twips(60, 6800, 4440, 2200);
     chkCoord.SetCaption("Coordinate dei vertici");
@@ -387,9 +424,6 @@ void Sezioni::crea_pannello() {
     txtSnap.set_geometry_twips(1050, 9360, 600, 300);
     chkOrtho.SetCaption("Ortho");
     chkOrtho.set_geometry_twips(1900, 9360, 1000, 300);
-
-    cmbCoeff_Kc.set_images(immagini("Sezioni_Kc_", 8));
-    frmSezTipo().cmbSez.set_images(immagini("Sezioni_SezTipo_", 12));
 }
 
 void Sezioni::collega_pannello() {

@@ -189,33 +189,35 @@ std::string dal_diametro(const std::string& testo) {
 
 double ArrotondaPlinto(double x) { return std::nearbyint(x); }
 
-EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Yrif,
-                             std::vector<OpTavolaPlinto>& op) {
-    EsitoSezionePlinto esito;
-    Tratti t(op);
-    const double c = s.c, H = s.H, Hr = s.Hr, Lu = s.Lu;
-    const double t1 = s.ThetaL, t2 = s.ThetaR;
-    const bool v1 = verticale(t1), v2 = verticale(t2);
+namespace {
+
+// The sides of the section: the slopes, which is vertical, which is flexible (its slope not past
+// the stiffness angle, so its bars are bent up at 45°).
+struct Lati {
+    double t1 = 0, t2 = 0;
+    bool v1 = false, v2 = false, fless1 = false, fless2 = false;
+};
+Lati lati(const SezioneTavolaPlinto& s) {
+    Lati q;
+    q.t1 = s.ThetaL;
+    q.t2 = s.ThetaR;
+    q.v1 = verticale(q.t1);
+    q.v2 = verticale(q.t2);
     const double lim = s.AngoloRigidezza * kPi / 180;
-    const bool fless1 = !v1 && t1 <= lim + kEps, fless2 = !v2 && t2 <= lim + kEps;
-    Livelli l = livelli(s, Xrif, Yrif);
-    // The bent bars as the records hold them, one group a record; a section given only their
-    // total deals them as the layout does.
-    esito.Gruppi = s.GruppiPiegati.empty() ? GruppiPiegatiPlinto(s.m, Hr > l.s) : s.GruppiPiegati;
-    const int J = static_cast<int>(esito.Gruppi.size());
+    q.fless1 = !q.v1 && q.t1 <= lim + kEps;
+    q.fless2 = !q.v2 && q.t2 <= lim + kEps;
+    return q;
+}
 
-    // 1. Title.
-    t.colore(2, "     2");
-    t.testo(Xrif - 60, Yrif + 30, s.Titolo, s.AltTitolo);
-
-    // 2. Outline.
+void DisegnaContorno(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, double Yrif) {
+    const double Hr = s.Hr;
     for (double x = l.xCL - 15, k = 0; k < 10000; x += 10, ++k) {
         t.linea(x, Yrif, x + 5, Yrif);
         if (x + 5 >= l.xCR + 15) break;
     }
     t.linea(l.xCR, Yrif, l.xCR, l.yT);
     t.linea(l.xCL, Yrif, l.xCL, l.yT);
-    if (v2) {
+    if (q.v2) {
         t.linea(l.xCR, l.yT, l.xER, l.yT);
         t.linea(l.xER, l.yT, l.xER, l.yB);
     } else {
@@ -229,28 +231,37 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
     t.linea(l.xEL - s.sL, l.yB - s.Hm, l.xEL - s.sL, l.yB);
     t.linea(l.xEL - s.sL, l.yB, l.xER, l.yB);
     t.linea(l.xEL, l.yB, l.xEL, l.yB + Hr);
-    if (v1) {
+    if (q.v1) {
         t.linea(l.xEL, l.yB + Hr, l.xEL, l.yT);
         t.linea(l.xEL, l.yT, l.xCL, l.yT);
     } else {
         t.linea(l.xEL, l.yB + Hr, l.xKL, l.yT);
         t.linea(l.xKL, l.yT, l.xCL, l.yT);
     }
+}
 
-    // 3. Dimensions.
+void QuotaSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Yrif, EsitoSezionePlinto& esito) {
     t.colore(8, "     8");
     const double xq = l.xEL - s.sL, yq = l.yB - s.Hm;
     t.quota(xq, yq, xq, l.yB, 20, false);
-    t.quota(xq, l.yB, xq, l.yB + Hr, 20, false);
-    t.quota(xq, l.yB + Hr, xq, l.yT, 20, false);
+    t.quota(xq, l.yB, xq, l.yB + s.Hr, 20, false);
+    t.quota(xq, l.yB + s.Hr, xq, l.yT, 20, false);
     if (s.e != 0) esito.QuotaEccentricita = t.quota(l.x0 + s.e, Yrif, l.x0, Yrif, 15, true);
     t.quota(xq, yq, l.xER + s.sR, yq, -40, true);
-    {
-        const double p[] = {xq, l.xEL, l.xKL, l.xCL, l.xCR, l.xKR, l.xER, l.xER + s.sR};
-        for (int i = 0; i + 1 < 8; ++i) t.quota(p[i], yq, p[i + 1], yq, -20, true);
-    }
+    const double p[] = {xq, l.xEL, l.xKL, l.xCL, l.xCR, l.xKR, l.xER, l.xER + s.sR};
+    for (int i = 0; i + 1 < 8; ++i) t.quota(p[i], yq, p[i + 1], yq, -20, true);
+}
 
-    // 4. Hoop.
+// The hooks at the two lower corners of a hoop whose lower leg lies at yh.
+void UnciniStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double yh) {
+    const double c = s.c, Lu = s.Lu;
+    t.arco(l.xEL + c + kR, yh + kR, kPi / 2, 3 * kPi / 2);
+    t.linea(l.xEL + c + kR, yh + 2 * kR, l.xEL + c + kR + Lu, yh + 2 * kR);
+    t.arco(l.xER - c - kR, yh + kR, 3 * kPi / 2, kPi / 2);
+    t.linea(l.xER - c - kR, yh + 2 * kR, l.xER - c - kR - Lu, yh + 2 * kR);
+}
+
+void DisegnaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, EsitoSezionePlinto& esito) {
     t.colore(12, "     1");
     esito.Staffa = staffa(s, l);
     for (std::size_t i = 0; i < esito.Staffa.size(); ++i) {
@@ -258,216 +269,266 @@ EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Y
         const auto& b = esito.Staffa[(i + 1) % esito.Staffa.size()];
         t.linea(a.first, a.second, b.first, b.second);
     }
-    const double yh = l.yB + c;
-    t.arco(l.xEL + c + kR, yh + kR, kPi / 2, 3 * kPi / 2);
-    t.linea(l.xEL + c + kR, yh + 2 * kR, l.xEL + c + kR + Lu, yh + 2 * kR);
-    t.arco(l.xER - c - kR, yh + kR, 3 * kPi / 2, kPi / 2);
-    t.linea(l.xER - c - kR, yh + 2 * kR, l.xER - c - kR - Lu, yh + 2 * kR);
+    UnciniStaffa(t, s, l, l.yB + s.c);
+}
 
-    // 5. Bent-up bars on each flexible side: none where the section has none.
-    const PiegatoLato pR = piegato_lato(s, l, t2, s.kR, s.e, J);
-    const PiegatoLato pL = piegato_lato(s, l, t1, s.kL, -s.e, J);
-    const int gruppi_sezione = Hr <= l.s ? J : std::min(J, 1);
+// The bent-up bars on each flexible side: none where the section has none.
+void DisegnaPiegatiSezione(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, int J,
+                           EsitoSezionePlinto& esito) {
+    const double yh = l.yB + s.c;
+    const PiegatoLato pR = piegato_lato(s, l, q.t2, s.kR, s.e, J);
+    const PiegatoLato pL = piegato_lato(s, l, q.t1, s.kL, -s.e, J);
+    const int gruppi_sezione = s.Hr <= l.s ? J : std::min(J, 1);
     for (int j = 0; j < gruppi_sezione; ++j) {
-        if (fless2) {
+        if (q.fless2) {
             const double x = l.xKR + j * pR.Q, d = pR.D - j * pR.R;
             if (d > kEps) {
                 t.linea(x, yh, x + d, yh + d);
-                uncino_45(t, x + d, yh + d, 1, Lu);
+                uncino_45(t, x + d, yh + d, 1, s.Lu);
                 ++esito.PiegatiSezione;
             }
         }
-        if (fless1) {
+        if (q.fless1) {
             const double x = l.xKL - j * pL.Q, d = pL.D - j * pL.R;
             if (d > kEps) {
                 t.linea(x, yh, x - d, yh + d);
-                uncino_45(t, x - d, yh + d, -1, Lu);
+                uncino_45(t, x - d, yh + d, -1, s.Lu);
                 ++esito.PiegatiSezione;
             }
         }
     }
+}
 
-    // 6. Mid-height bent bar: its legs by side (start, end) for the section and the schedule.
-    const auto media = [&](const Livelli& L, bool schema) {
-        const double ym = L.yT - H / 2, V = (H - 2 * c) / 2;
-        std::vector<double> gambe;
-        const auto lato = [&](double verso, double theta, double k, double xC, double xK, double xE) {
-            const double f = quota_falda(theta);
-            const double W = (V - k + c * std::tan(theta / 2)) * f;
-            const double F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
-            if (!verticale(theta) && theta <= lim + kEps) {
-                const double d = V - W - F;
-                if (d <= kEps) return;
-                if (schema) gambe.push_back(t.gamba(xC, ym, xC + verso * d, ym + d, verso * 45, "Q_BD", s.AltQuote));
-                else t.linea(xC, ym, xC + verso * d, ym + d);
-                uncino_45(t, xC + verso * d, ym + d, verso, Lu);
-                return;
-            }
-            double xf;
-            if (verticale(theta)) xf = xE - verso * (c + kR);
-            else xf = xK + verso * (V / std::tan(theta) - kR / std::tan((kPi - theta) / 2) - c * std::tan(theta / 2));
-            if ((xf - xC) * verso <= kEps) return;
-            if (schema) gambe.push_back(t.gamba(xC, ym, xf, ym, 0, "Q_BD", s.AltQuote));
-            else t.linea(xC, ym, xf, ym);
-            uncino_giu(t, xf, ym, verso, Lu);
-        };
-        if (schema) gambe.push_back(t.gamba(L.xCL, ym, L.xCR, ym, 0, "Q_BD", s.AltQuote));
-        else t.linea(L.xCL, ym, L.xCR, ym);
-        lato(1, t2, s.kR, L.xCR, L.xKR, L.xER);
-        lato(-1, t1, s.kL, L.xCL, L.xKL, L.xEL);
-        return gambe;
-    };
-    if (s.NumPiegatiDisegno > 0) media(l, false);
-
-    // 7. Dots: main bars crossing the section, the hoop's upper corners, distribution bars.
-    {
-        const double a1 = std::tan(t1 / 2), a2 = std::tan(t2 / 2);
-        const double passo = (s.kL + s.w + s.kR - c * a1 - c * a2) / (s.n + 1);
-        double x = l.xKL + c * a1;
-        if (v1) x += 1 - passo;
-        for (int i = 0; i <= s.n + 1; ++i, x += passo) {
-            const double r = i == 0 || i == s.n + 1 ? 0.5 : 1;
-            if (x > l.xEL + c + kEps && x < l.xER - c - kEps) {
-                t.punto(x, yh + r, r);
-                ++esito.PuntiPrincipali;
-            }
+// The mid-height bent bar at the levels L: its legs by side (start, end) for the section and,
+// with `schema`, dimensioned for the schedule.
+std::vector<double> MediaPiegata(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& L, bool schema) {
+    const double c = s.c, H = s.H, Lu = s.Lu;
+    const double lim = s.AngoloRigidezza * kPi / 180;
+    const double ym = L.yT - H / 2, V = (H - 2 * c) / 2;
+    std::vector<double> gambe;
+    const auto lato = [&](double verso, double theta, double k, double xC, double xK, double xE) {
+        const double f = quota_falda(theta);
+        const double W = (V - k + c * std::tan(theta / 2)) * f;
+        const double F = kR / (std::numbers::sqrt2 * std::tan((3 * kPi / 4 - theta) / 2));
+        if (!verticale(theta) && theta <= lim + kEps) {
+            const double d = V - W - F;
+            if (d <= kEps) return;
+            if (schema) gambe.push_back(t.gamba(xC, ym, xC + verso * d, ym + d, verso * 45, "Q_BD", s.AltQuote));
+            else t.linea(xC, ym, xC + verso * d, ym + d);
+            uncino_45(t, xC + verso * d, ym + d, verso, Lu);
+            return;
         }
-        t.punto(esito.Staffa[0].first + 0.5, l.yT - c - 0.5, 0.5);
-        t.punto(esito.Staffa[1].first - 0.5, l.yT - c - 0.5, 0.5);
-        const auto ripartitori = [&](double x0, double verso, double lunghezza) {
-            if (lunghezza <= kEps) return;
-            const auto n = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
-            if (!n) return;  // longer than any footing: no dots past measure
-            const int k = std::max(static_cast<int>(*n), 1);
-            for (int i = 0; i < k; ++i) {
-                t.punto(x0 + verso * i * lunghezza / k, yh + 0.5, 0.5);
-                ++esito.PuntiRipartitori;
-            }
-        };
-        ripartitori(l.xEL + c + 0.5, 1, l.s - c - 2 + s.e);
-        ripartitori(l.xER - c - 0.5, -1, l.s - c - 2 - s.e);
-    }
+        double xf;
+        if (verticale(theta)) xf = xE - verso * (c + kR);
+        else xf = xK + verso * (V / std::tan(theta) - kR / std::tan((kPi - theta) / 2) - c * std::tan(theta / 2));
+        if ((xf - xC) * verso <= kEps) return;
+        if (schema) gambe.push_back(t.gamba(xC, ym, xf, ym, 0, "Q_BD", s.AltQuote));
+        else t.linea(xC, ym, xf, ym);
+        uncino_giu(t, xf, ym, verso, Lu);
+    };
+    if (schema) gambe.push_back(t.gamba(L.xCL, ym, L.xCR, ym, 0, "Q_BD", s.AltQuote));
+    else t.linea(L.xCL, ym, L.xCR, ym);
+    lato(1, s.ThetaR, s.kR, L.xCR, L.xKR, L.xER);
+    lato(-1, s.ThetaL, s.kL, L.xCL, L.xKL, L.xEL);
+    return gambe;
+}
 
-    // 8. The schedule.
+// Dots: main bars crossing the section, the hoop's upper corners, distribution bars.
+void DisegnaPunti(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, EsitoSezionePlinto& esito) {
+    const double c = s.c, yh = l.yB + c;
+    const double a1 = std::tan(q.t1 / 2), a2 = std::tan(q.t2 / 2);
+    const double passo = (s.kL + s.w + s.kR - c * a1 - c * a2) / (s.n + 1);
+    double x = l.xKL + c * a1;
+    if (q.v1) x += 1 - passo;
+    for (int i = 0; i <= s.n + 1; ++i, x += passo) {
+        const double r = i == 0 || i == s.n + 1 ? 0.5 : 1;
+        if (x > l.xEL + c + kEps && x < l.xER - c - kEps) {
+            t.punto(x, yh + r, r);
+            ++esito.PuntiPrincipali;
+        }
+    }
+    t.punto(esito.Staffa[0].first + 0.5, l.yT - c - 0.5, 0.5);
+    t.punto(esito.Staffa[1].first - 0.5, l.yT - c - 0.5, 0.5);
+    const auto ripartitori = [&](double x0, double verso, double lunghezza) {
+        if (lunghezza <= kEps) return;
+        const auto n = rt::checked_count(ArrotondaPlinto(lunghezza / 20));
+        if (!n) return;  // longer than any footing: no dots past measure
+        const int k = std::max(static_cast<int>(*n), 1);
+        for (int i = 0; i < k; ++i) {
+            t.punto(x0 + verso * i * lunghezza / k, yh + 0.5, 0.5);
+            ++esito.PuntiRipartitori;
+        }
+    };
+    ripartitori(l.xEL + c + 0.5, 1, l.s - c - 2 + s.e);
+    ripartitori(l.xER - c - 0.5, -1, l.s - c - 2 - s.e);
+}
+
+// A schedule shape's length, its legs and both hooks, written under it with its label.
+void ScriviTotale(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, SagomaPlinto& g, double somma,
+                  double y_testo, double y_l) {
+    const double code = 2 * ArrotondaPlinto(s.Lu + 2 * kPi);
+    g.L = somma + code;
+    t.colore(2, "     2");
+    t.testo_centrato(l.x0, y_l, "L=" + intero(g.L), s.AltTesto);
+    t.testo_centrato(l.x0, y_testo, g.Etichetta, s.AltTesto);
+    t.colore(12, "     1");
+}
+
+// The hoop in the schedule, its legs dimensioned; the top run counts twice.
+void SchemaStaffa(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, EsitoSezionePlinto& esito) {
+    const double c = s.c, Hr = s.Hr, hq = s.AltQuote;
+    const auto p = staffa(s, l);
+    t.colore(12, "     1");
+    SagomaPlinto& g = esito.StaffaSchema;
+    g.Etichetta = s.TestoStaffe;
+    const double ytop = l.yT - c, ybot = l.yB + c;
+    const double xa = p.front().first, xb = p[1].first;
+    double somma = 0;
+    const auto conta = [&](double v) {
+        g.Gambe.push_back(v);
+        somma += v;
+    };
+    const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq);
+    if (!q.v2) {
+        const auto& k = p[2];
+        conta(t.gamba(xb, ytop, k.first, k.second, -q.t2 * 180 / kPi, "Q_AS", hq));
+        conta(t.gamba(k.first, k.second, l.xER - c, ybot, -90, "Q_AS", hq));
+    } else {
+        t.gamba(l.xER - c, ytop, l.xER - c, l.yB + Hr, -90, "Q_AS", hq, false);
+        conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, ytop - ybot));
+    }
+    conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq));
+    if (!q.v1) {
+        const auto& k = p.back();
+        conta(t.gamba(l.xEL + c, ybot, k.first, k.second, 90, "Q_AD", hq));
+        conta(t.gamba(k.first, k.second, xa, ytop, q.t1 * 180 / kPi, "Q_AD", hq));
+    } else {
+        conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, ytop - ybot));
+        t.gamba(l.xEL + c, l.yB + Hr, l.xEL + c, ytop, 90, "Q_AD", hq, false);
+    }
+    g.Gambe.insert(g.Gambe.begin(), top);
+    somma += 2 * top;  // the top run is doubled
+    UnciniStaffa(t, s, l, l.yB + c);
+    ScriviTotale(t, s, l, g, somma, ytop - s.H / 2, ytop - s.H / 2 - s.AltTesto - 5);
+}
+
+void SchemaMedia(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, EsitoSezionePlinto& esito) {
+    SagomaPlinto& g = esito.MediaSchema;
+    g.Etichetta = s.TestoMedi;
+    t.colore(12, "     1");
+    g.Gambe = MediaPiegata(t, s, l, true);
+    double somma = 0;
+    for (double v : g.Gambe) somma += v;
+    const double ym = l.yT - s.H / 2, ht = s.AltTesto;
+    ScriviTotale(t, s, l, g, somma, ym - ht - 5, ym - 2 * ht - 8);
+}
+
+// The bent bar of group j in the schedule, lying at the lowered reference Y as the straight bars
+// below it.
+SagomaPlinto SchemaPiegato(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, const Lati& q, double Y, int j,
+                           const EsitoSezionePlinto& esito) {
+    const double c = s.c, Lu = s.Lu, hq = s.AltQuote, ht = s.AltTesto;
+    const int J = static_cast<int>(esito.Gruppi.size());
+    const double yb = Y;
+    SagomaPlinto g;
+    const std::size_t jj = static_cast<std::size_t>(j);
+    g.Etichetta = std::to_string(esito.Gruppi[jj]) +
+                  (jj < s.DiametriPiegati.size() ? std::string(rt::kDiameterSign) + std::to_string(s.DiametriPiegati[jj])
+                                                 : dal_diametro(s.TestoPiegati));
+    t.colore(12, "     1");
+    const PiegatoLato qR = piegato_lato(s, l, q.t2, s.kR, s.e, J);
+    const PiegatoLato qL = piegato_lato(s, l, q.t1, s.kL, -s.e, J);
+    double xr = l.xKR + j * qR.Q, xl = l.xKL - j * qL.Q;
+    const double dR = qR.D - j * qR.R, dL = qL.D - j * qL.R;
+    double somma = 0;
+    const bool r45 = q.fless2 && dR > kEps, l45 = q.fless1 && dL > kEps;
+    if (!r45) xr = l.xER - c - kR;
+    if (!l45) xl = l.xEL + c + kR;
+    if (r45) {
+        const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq);
+        g.Gambe.push_back(v);
+        somma += v;
+        uncino_45(t, xr + dR, yb + dR, 1, Lu);
+    } else {
+        uncino_giu(t, xr, yb, 1, Lu);
+    }
+    const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq);
+    g.Gambe.push_back(fondo);
+    somma += fondo;
+    if (l45) {
+        const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq);
+        g.Gambe.push_back(v);
+        somma += v;
+        uncino_45(t, xl - dL, yb + dL, -1, Lu);
+    } else {
+        uncino_giu(t, xl, yb, -1, Lu);
+    }
+    // Below the bottom leg's own length text.
+    ScriviTotale(t, s, l, g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
+    return g;
+}
+
+void SchemaPrincipali(Tratti& t, const SezioneTavolaPlinto& s, const Livelli& l, double Y, EsitoSezionePlinto& esito) {
+    const double c = s.c, Lu = s.Lu, ht = s.AltTesto;
+    SagomaPlinto& g = esito.PrincipaliSchema;
+    g.Etichetta = s.TestoPrincipali;
+    t.colore(12, "     1");
+    const double xa = l.xEL + c + kR, xb = l.xER - c - kR;
+    const double v = t.gamba(xa, Y, xb, Y, 0, "Q_BD", s.AltQuote);
+    g.Gambe.push_back(v);
+    uncino_su(t, xa, Y, -1, Lu);
+    uncino_su(t, xb, Y, 1, Lu);
+    ScriviTotale(t, s, l, g, v, Y + ht, Y - 2 * ht - 3);
+}
+
+}  // namespace
+
+EsitoSezionePlinto SezPlinto(const SezioneTavolaPlinto& s, double Xrif, double Yrif,
+                             std::vector<OpTavolaPlinto>& op) {
+    EsitoSezionePlinto esito;
+    Tratti t(op);
+    const double H = s.H;
+    const Lati q = lati(s);
+    const Livelli l = livelli(s, Xrif, Yrif);
+    // The bent bars as the records hold them, one group a record; a section given only their
+    // total deals them as the layout does.
+    esito.Gruppi = s.GruppiPiegati.empty() ? GruppiPiegatiPlinto(s.m, s.Hr > l.s) : s.GruppiPiegati;
+    const int J = static_cast<int>(esito.Gruppi.size());
+
+    // 1. Title.
+    t.colore(2, "     2");
+    t.testo(Xrif - 60, Yrif + 30, s.Titolo, s.AltTitolo);
+
+    // 2. Outline.
+    DisegnaContorno(t, s, l, q, Yrif);
+    // 3. Dimensions.
+    QuotaSezione(t, s, l, Yrif, esito);
+    // 4. Hoop.
+    DisegnaStaffa(t, s, l, esito);
+    // 5. Bent-up bars.
+    DisegnaPiegatiSezione(t, s, l, q, J, esito);
+    // 6. Mid-height bent bar.
+    if (s.NumPiegatiDisegno > 0) MediaPiegata(t, s, l, false);
+    // 7. Dots.
+    DisegnaPunti(t, s, l, q, esito);
+
+    // 8. The schedule, each shape a band further down.
     double Y = Yrif - 3 * H;
-    const double code = 2 * ArrotondaPlinto(Lu + 2 * kPi);
-    const double hq = s.AltQuote, ht = s.AltTesto;
-    const auto totale = [&](SagomaPlinto& g, double somma, double y_testo, double y_l) {
-        g.L = somma + code;
-        t.colore(2, "     2");
-        t.testo_centrato(l.x0, y_l, "L=" + intero(g.L), ht);
-        t.testo_centrato(l.x0, y_testo, g.Etichetta, ht);
-        t.colore(12, "     1");
-    };
-    {
-        l = livelli(s, Xrif, Y);
-        const auto p = staffa(s, l);
-        t.colore(12, "     1");
-        SagomaPlinto& g = esito.StaffaSchema;
-        g.Etichetta = s.TestoStaffe;
-        const double ytop = l.yT - c, ybot = l.yB + c;
-        const double xa = p.front().first, xb = p[1].first;
-        double somma = 0;
-        const auto conta = [&](double v) {
-            g.Gambe.push_back(v);
-            somma += v;
-        };
-        const double top = t.gamba(xa, ytop, xb, ytop, 0, "Q_AD", hq);
-        if (!v2) {
-            const auto& q = p[2];
-            conta(t.gamba(xb, ytop, q.first, q.second, -t2 * 180 / kPi, "Q_AS", hq));
-            conta(t.gamba(q.first, q.second, l.xER - c, ybot, -90, "Q_AS", hq));
-        } else {
-            t.gamba(l.xER - c, ytop, l.xER - c, l.yB + Hr, -90, "Q_AS", hq, false);
-            conta(t.gamba(l.xER - c, l.yB + Hr, l.xER - c, ybot, -90, "Q_AS", hq, true, ytop - ybot));
-        }
-        conta(t.gamba(l.xER - c, ybot, l.xEL + c, ybot, 0, "Q_BD", hq));
-        if (!v1) {
-            const auto& q = p.back();
-            conta(t.gamba(l.xEL + c, ybot, q.first, q.second, 90, "Q_AD", hq));
-            conta(t.gamba(q.first, q.second, xa, ytop, t1 * 180 / kPi, "Q_AD", hq));
-        } else {
-            conta(t.gamba(l.xEL + c, ybot, l.xEL + c, l.yB + Hr, 90, "Q_AD", hq, true, ytop - ybot));
-            t.gamba(l.xEL + c, l.yB + Hr, l.xEL + c, ytop, 90, "Q_AD", hq, false);
-        }
-        g.Gambe.insert(g.Gambe.begin(), top);
-        somma += 2 * top;  // the top run is doubled
-        const double yh2 = l.yB + c;
-        t.arco(l.xEL + c + kR, yh2 + kR, kPi / 2, 3 * kPi / 2);
-        t.linea(l.xEL + c + kR, yh2 + 2 * kR, l.xEL + c + kR + Lu, yh2 + 2 * kR);
-        t.arco(l.xER - c - kR, yh2 + kR, 3 * kPi / 2, kPi / 2);
-        t.linea(l.xER - c - kR, yh2 + 2 * kR, l.xER - c - kR - Lu, yh2 + 2 * kR);
-        totale(g, somma, ytop - H / 2, ytop - H / 2 - ht - 5);
-    }
+    SchemaStaffa(t, s, livelli(s, Xrif, Y), q, esito);
     Y -= H;
     if (s.NumPiegatiDisegno > 0) {
-        l = livelli(s, Xrif, Y);
-        SagomaPlinto& g = esito.MediaSchema;
-        g.Etichetta = s.TestoMedi;
-        t.colore(12, "     1");
-        g.Gambe = media(l, true);
-        double somma = 0;
-        for (double v : g.Gambe) somma += v;
-        const double ym = l.yT - H / 2;
-        totale(g, somma, ym - ht - 5, ym - 2 * ht - 8);
+        SchemaMedia(t, s, livelli(s, Xrif, Y), esito);
         Y -= 2 * H / 3;
     } else {
         Y -= H / 2;
     }
     for (int j = 0; j < J; ++j) {
         Y -= H / 4 + 50;
-        l = livelli(s, Xrif, Y);
-        // The bar lies at the lowered reference, as the straight bars below it.
-        const double yb = Y;
-        SagomaPlinto g;
-        const std::size_t jj = static_cast<std::size_t>(j);
-        g.Etichetta = std::to_string(esito.Gruppi[jj]) +
-                      (jj < s.DiametriPiegati.size() ? std::string(rt::kDiameterSign) + std::to_string(s.DiametriPiegati[jj])
-                                                     : dal_diametro(s.TestoPiegati));
-        t.colore(12, "     1");
-        const PiegatoLato qR = piegato_lato(s, l, t2, s.kR, s.e, J);
-        const PiegatoLato qL = piegato_lato(s, l, t1, s.kL, -s.e, J);
-        double xr = l.xKR + j * qR.Q, xl = l.xKL - j * qL.Q;
-        const double dR = qR.D - j * qR.R, dL = qL.D - j * qL.R;
-        double somma = 0;
-        const bool r45 = fless2 && dR > kEps, l45 = fless1 && dL > kEps;
-        if (!r45) xr = l.xER - c - kR;
-        if (!l45) xl = l.xEL + c + kR;
-        if (r45) {
-            const double v = t.gamba(xr, yb, xr + dR, yb + dR, 45, "Q_BD", hq);
-            g.Gambe.push_back(v);
-            somma += v;
-            uncino_45(t, xr + dR, yb + dR, 1, Lu);
-        } else {
-            uncino_giu(t, xr, yb, 1, Lu);
-        }
-        const double fondo = t.gamba(xl, yb, xr, yb, 0, "Q_BD", hq);
-        g.Gambe.push_back(fondo);
-        somma += fondo;
-        if (l45) {
-            const double v = t.gamba(xl, yb, xl - dL, yb + dL, -45, "Q_BS", hq);
-            g.Gambe.push_back(v);
-            somma += v;
-            uncino_45(t, xl - dL, yb + dL, -1, Lu);
-        } else {
-            uncino_giu(t, xl, yb, -1, Lu);
-        }
-        // Below the bottom leg's own length text.
-        totale(g, somma, yb - 2 * ht - 6, yb - 3 * ht - 9);
-        esito.PiegatiSchema.push_back(std::move(g));
+        esito.PiegatiSchema.push_back(SchemaPiegato(t, s, livelli(s, Xrif, Y), q, Y, j, esito));
     }
     if (s.n > 0) {
         Y -= H / 4 + 50;
-        l = livelli(s, Xrif, Y);
-        SagomaPlinto& g = esito.PrincipaliSchema;
-        g.Etichetta = s.TestoPrincipali;
-        t.colore(12, "     1");
-        const double xa = l.xEL + c + kR, xb = l.xER - c - kR;
-        const double v = t.gamba(xa, Y, xb, Y, 0, "Q_BD", hq);
-        g.Gambe.push_back(v);
-        uncino_su(t, xa, Y, -1, Lu);
-        uncino_su(t, xb, Y, 1, Lu);
-        totale(g, v, Y + ht, Y - 2 * ht - 3);
+        SchemaPrincipali(t, s, livelli(s, Xrif, Y), Y, esito);
     }
     esito.YFine = Y;
     return esito;
