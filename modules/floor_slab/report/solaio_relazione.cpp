@@ -195,7 +195,7 @@ EsitoRelazione CreaFileRTF_SL(platform::RichTextBox& box, const ContestoRelazion
     w.passo(12, [&] {
         w.geometria();
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica (R");
+        w.testo("Resistenza caratteristica cubica (R");
         w.pedice("ck");
         w.testo(")\t" + c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
         w.testo("Resistenza caratteristica cilindrica (f");
@@ -391,7 +391,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
     w.passo(11, [&] {
         w.geometria();
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.F(m.Rck, "0") + "\r\n");
+        w.testo("Resistenza caratteristica cubica\t" + w.Ucm2() + w.F(m.Rck, "0") + "\r\n");
         w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.W(sigma_c) + "\r\n");
         w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.W(sigma_f) + "\r\n");
         w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.F(s.TauC0, "0.0") + "\r\n");

@@ -237,7 +237,7 @@ void dati_sl(ScrittoreForo& w) {
         w.con_pedice("", pedice_, ")\t" + w.Ucm2() + valore);
         w.acapo(acapi);
     };
-    resistenza("Rresistenza caratteristica cubica (R", nullptr, "ck", T(m.Rck), 1);
+    resistenza("Resistenza caratteristica cubica (R", nullptr, "ck", T(m.Rck), 1);
     resistenza("Resistenza caratteristica cilindrica (f", nullptr, "ck", W(m.Fck), 1);
     resistenza("Resistenza di calcolo del cls (f", nullptr, "cd", W(m.Fcd), 1);
     resistenza("Resistenza tangenziale di calcolo (", "t", "Rd", relazione::ScrittoreRelazione::W2(m.TauRd), 1);
@@ -274,7 +274,7 @@ void dati_ta(ScrittoreForo& w) {
     w.riga(tc, "Carico permanente sul solaio", um2, W(d.v(kForoCaricoPermStrutturale)));
     w.riga(tc, "Carico accidentale sul solaio", um2, W(d.v(kForoCaricoAccidentale)), 2);
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
-    w.riga(w.TS(), "Rresistenza caratteristica cubica", w.Ucm2(), F(m.Rck, "0"));
+    w.riga(w.TS(), "Resistenza caratteristica cubica", w.Ucm2(), F(m.Rck, "0"));
     w.riga(w.TS(), "Tensione ammissibile del cls", w.Ucm2(), W(m.SigmaCAmm));
     w.riga(w.TS(), "Tensione ammissibile dell'acciaio", w.Ucm2(), W(m.SigmaFeAmm));
     w.riga(w.TS(), "Tensione tang. minima da taglio", w.Ucm2(), F(m.TauC0, "0.0"));

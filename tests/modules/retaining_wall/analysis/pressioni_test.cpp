@@ -81,9 +81,10 @@ TEST(PressioniMuro, DiagrammaESbalziControLaStatica) {
         const auto p = [&](double x) { return Pressione(k.N, k.M, B, x); };
         // Stored diagram: the soil's pressure wherever it is compressed.
         for (double x : {0.0, 70.0, 100.0, 300.0})
-            if (p(x) > 0)
+            if (p(x) > 0) {
                 EXPECT_NEAR(p(x), r.PressioneMax[3] + (x / B) * (r.PressioneMin[3] - r.PressioneMax[3]), 1e-9)
                     << k.M << " " << x;
+            }
         EXPECT_NEAR(p(0), std::max(r.PressioneMax[3], 0.0), 1e-9) << k.M;
         EXPECT_NEAR(p(B), std::max(r.PressioneMin[3], 0.0), 1e-9) << k.M;
 

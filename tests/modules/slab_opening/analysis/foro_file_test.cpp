@@ -125,7 +125,7 @@ TEST_F(FileForo, RoundTripUnderEitherSeparator) {
     d.TestoDati[kForoCopriferro] = "2,5";
     AcquisisciParametriForo(d);
     AggiornaLarghezzaLaterizioForo(d);
-    for (const auto [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
+    for (const auto& [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
         rt::set_decimal_separator(scritto);
         DatiForo s = d;
         s.TestoDati[kForoCopriferro] = std::string("2") + scritto + "5";
@@ -198,7 +198,9 @@ TEST_F(FileForo, ABodyCutShortKeepsWhatItHas) {
             const std::string atteso = i < casella_letta ? d.TestoDati[i] : (vertice ? "0" : "");
             ASSERT_EQ(r.TestoDati[i], atteso) << "cut after line " << taglio << ", box " << i;
         }
-        if (taglio >= 6) EXPECT_EQ(r.TipoForo, 2) << taglio;
+        if (taglio >= 6) {
+            EXPECT_EQ(r.TipoForo, 2) << taglio;
+        }
         if (taglio < 1 + kRigheCorpoForo) {
             EXPECT_EQ(r.ClasseFe, -1) << taglio;
             EXPECT_EQ(r.ProfiloScelto, -1) << taglio;

@@ -67,7 +67,7 @@ TEST_F(RelazioneTASGTest, ChaptersInOrderWithTheRecordsValues) {
              "(Metodo di calcolo e verifica: Tensioni Ammissibili)", "Schema statico:", "di trave incastrata agli estremi",
              "1. DATI GEOMETRICI ED ELASTICI", "Larghezza Rampa [cm] 120", "Alzata [cm] " + F(d.AlzataGradino, "0.0"),
              "Copriferro [cm] 3", "Classe del calcestruzzo C25/30",
-             "Rresistenza caratteristica cubica (Rck) [kg/cm\xC2\xB2] 300",
+             "Resistenza caratteristica cubica (Rck) [kg/cm\xC2\xB2] 300",
              "Tensione ammissibile del cls (\xCF\x83" "c amm) [kg/cm\xC2\xB2] 97,5", "Tensione tang. minima da taglio (\xCF\x84" "C0) [kg/cm\xC2\xB2] 6",
              "Tensione tang. massima da taglio (\xCF\x84" "C1) [kg/cm\xC2\xB2] 18,3",
              "Tensione tang. da taglio e torsione (\xCF\x84" "C2) [kg/cm\xC2\xB2] " + relazione::ScrittoreRelazione::W(m.TauTorsione),
