@@ -72,9 +72,11 @@ TEST(DesktopTastiMuro, ARefusedDimensionPutsTheFocusOnItsOwnBox) {
             EXPECT_EQ(messaggi.front(), "Verificare le dimensioni del muro.") << c.casella;
             EXPECT_EQ(w.SSTab1.Tab(), 1) << c.casella;
             EXPECT_EQ(w.ActiveControl(), &w.TXT_Dati[c.casella]) << c.casella;
-            // The desktop gives the focus back once the window is active again.
-            EXPECT_TRUE(wait_until([&] { return QApplication::focusWidget() == qt_widget(w.TXT_Dati[c.casella]); }, 3000))
-                << c.casella << ": " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            // The window's own focus, which the desktop gives back once the window is active again
+            // (on this virtual screen no window manager activates it after every message).
+            QWidget* fuoco = qt_window(main)->focusWidget();
+            EXPECT_EQ(fuoco, qt_widget(w.TXT_Dati[c.casella]))
+                << c.casella << ": " << (fuoco ? fuoco->objectName().toStdString() : "none");
             // Put back for the next case.
             digita(w, c.casella, QString::fromStdString(prima));
         }
