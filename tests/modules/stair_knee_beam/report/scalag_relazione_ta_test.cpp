@@ -10,6 +10,7 @@
 #include "modules/stair_knee_beam/report/scalag_relazione_ta.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_knee_beam/report/scalag_prova_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -400,8 +401,6 @@ TEST_F(RelazioneTASGTest, ChapterOneTablesAndTheEndTorques) {
 // seven chapters in order, the tables' headings and values and, with one failed stress, the
 // verdict's cause in red; the load-scheme picture is in it.
 TEST_F(RelazioneTASGTest, ReadBackThroughLibreOffice) {
-    if (std::system("command -v libreoffice > /dev/null 2>&1 && command -v pdftotext > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "LibreOffice or pdftotext missing";
     esegui_ta();
     SezioniGinocchioScalaG sz = r.Progetto.SezioniGinocchio;
     const std::size_t k = static_cast<std::size_t>(sz.Numero[0] - 1);
@@ -410,13 +409,9 @@ TEST_F(RelazioneTASGTest, ReadBackThroughLibreOffice) {
     const RelazioneTASG e = relazione_ta();
     ASSERT_TRUE(e.Esito.Salvata);
     const std::filesystem::path uscita = lavori / "pdf";
-    std::filesystem::create_directories(uscita);
     const std::filesystem::path log = lavori / "lo.txt";
-    ASSERT_EQ(comando("HOME='" + uscita.string() + "' timeout 120 libreoffice --headless --convert-to pdf --outdir '" +
-                          uscita.string() + "' '" + rtf().string() + "'",
-                      log),
-              0)
-        << leggi(log);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf(), uscita);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = uscita / "Scala.v1.pdf", txt = uscita / "Scala.v1.txt";
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'", log), 0) << leggi(log);
     const std::string t = test::piatto(leggi(txt));
