@@ -426,9 +426,10 @@ TEST_F(RisultatiModuli, TheSheetSetUpStandsInATinyWindow) {
             torna_ai_dati();
             if (dunor().BarraStrum.Buttons(31).Enabled()) dunor().BarraStrum.click_button(31);
             for (const std::string& r : registro) EXPECT_NE(r.rfind(c.sigla, 0), 0u) << r;
-            if (lato == 80)
+            if (lato == 80) {
                 for (const std::string& m : messaggi_da(prima))
                     EXPECT_EQ(m.find("non è disponibile"), std::string::npos) << m;
+            }
             Modulo.DatiModificati = false;
             dunor().MNU_File_ChiudiMod.click();
         }

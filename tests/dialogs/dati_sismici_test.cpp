@@ -617,7 +617,7 @@ TEST_F(DialogoSismico, TheMapIsOnePictureAndTheSite) {
 }
 
 TEST(CartinaSismica, ReadOutInvertsTheProjection) {
-    for (const auto [lon, lat] : {std::pair{12.49, 41.908}, {7.5, 45.9}, {18.4, 40.1}, {12.6, 36.7}}) {
+    for (const auto& [lon, lat] : {std::pair{12.49, 41.908}, {7.5, 45.9}, {18.4, 40.1}, {12.6, 36.7}}) {
         const PuntoCartina p = ProiezioneCartina(lon, lat);
         EXPECT_GE(p.x, 0);
         EXPECT_LE(p.x, kLarghezzaCartina);

@@ -12,6 +12,7 @@
 #include "modules/continuous_beam/drawings/diagrammi.h"
 #include "runtime/errors.h"
 #include "common/drawing/testi_viste.h"
+#include "common/drawing/unita_diagrammi.h"
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "runtime/trap.h"
@@ -34,8 +35,8 @@ void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
         s.resize(w, h);
 }
 
-std::string UnitaMomento(const ContestoViste& c) { return c.SI() ? "daN\xC2\xB7m" : "kg\xC2\xB7m"; }
-std::string UnitaTaglio(const ContestoViste& c) { return c.SI() ? "daN" : "kg"; }
+std::string UnitaMomento(const ContestoViste& c) { return UnitaMomentoDiagrammi(c); }
+std::string UnitaTaglio(const ContestoViste& c) { return UnitaTaglioDiagrammi(c); }
 
 struct Voci {
     bool momento;

@@ -232,7 +232,7 @@ void ScriviDatiGeometrici(Scrittore& w) {
         w.tab(510);
         w.testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica (R");
+        w.testo("Resistenza caratteristica cubica (R");
         w.pedice("ck");
         w.testo(")\t" + c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
         w.testo("Resistenza caratteristica cilindrica (f");

@@ -50,7 +50,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
         w.testo("Coeff. di omogeneizzazione\t" + w.D(m.CoeffOmog) + "\r\n\r\n");
         w.testo("Classe del calcestruzzo\t" + m.ClasseCls + "\r\n");
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
+        w.testo("Resistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
         w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.D(m.SigmaCAmm) + "\r\n\r\n");
         w.tab(510);
         w.testo("Tipo di acciaio\t" + m.TipoAcciaio + "\r\n");

@@ -40,7 +40,7 @@ int frame_della_casella(int i) { return i <= 1 ? 0 : (i <= 9 ? 1 : 2); }
 constexpr const char* kVoci[kNumCampiTrave] = {
     "Numero di campate:",
     "Copriferro:",
-    "Rresistenza caratteristica cubica (Rck):",
+    "Resistenza caratteristica cubica (Rck):",
     "Tensione ammissibile del cls:",
     "Tensione tangenziale da taglio minima:",
     "Tensione tangenziale da taglio massima:",

@@ -7,6 +7,7 @@
 #include "common/drawing/mirino.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testi_viste.h"
+#include "common/drawing/unita_diagrammi.h"
 #include "modules/floor_slab/analysis/solaio_unita.h"
 #include "modules/floor_slab/drawings/diagrammi.h"
 #include "runtime/format.h"
@@ -51,8 +52,8 @@ void Ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
         s.resize(w, h);
 }
 
-std::string UnitaMomento(const ContestoViste& c) { return c.SI() ? "daN\xC2\xB7m" : "kg\xC2\xB7m"; }
-std::string UnitaTaglio(const ContestoViste& c) { return c.SI() ? "daN" : "kg"; }
+std::string UnitaMomento(const ContestoViste& c) { return UnitaMomentoDiagrammi(c); }
+std::string UnitaTaglio(const ContestoViste& c) { return UnitaTaglioDiagrammi(c); }
 
 // The axis of a diagram (black, 2 pixels) and the support triangles (grey) with their names in
 // Arial 7, the names `sposta` units right of the supports.

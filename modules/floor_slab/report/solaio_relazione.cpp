@@ -192,7 +192,7 @@ void ScriviDatiGeometrici(ScrittoreSolaio& w) {
     w.passo(12, [&] {
         w.geometria();
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica (R");
+        w.testo("Resistenza caratteristica cubica (R");
         w.pedice("ck");
         w.testo(")\t" + w.c.UMForza + "/cm\xC2\xB2]" + rt::number_text(m.Rck) + "\r\n");
         w.testo("Resistenza caratteristica cilindrica (f");
@@ -424,7 +424,7 @@ EsitoRelazione CreaFileRTF_TA(platform::RichTextBox& box, const ContestoRelazion
     w.passo(11, [&] {
         w.geometria();
         w.tab(500 + w.TS());
-        w.testo("Rresistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
+        w.testo("Resistenza caratteristica cubica\t" + w.Ucm2() + w.D(m.Rck) + "\r\n");
         w.testo("Tensione ammissibile del cls\t" + w.Ucm2() + w.D(sigma_c) + "\r\n");
         w.testo("Tensione ammissibile dell'acciaio\t" + w.Ucm2() + w.D(sigma_f) + "\r\n");
         w.testo("Tensione tang. minima da taglio\t" + w.Ucm2() + w.D(s.TauC0) + "\r\n");

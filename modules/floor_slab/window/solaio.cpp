@@ -42,7 +42,7 @@ constexpr double kVoceGeo = 2500, kBoxGeo = 2700, kUnitaGeo = 3850, kLarghezzaFr
 
 constexpr const char* kVoci[kNumCampiSolaio] = {
     "Coefficiente di omogeneizzazione:",
-    "Rresistenza caratteristica cubica (Rck):",
+    "Resistenza caratteristica cubica (Rck):",
     "Tensione ammissibile del cls:",
     "Tensione ammissibile del ferro:",
     "Tensione tangenziale da taglio minima:",

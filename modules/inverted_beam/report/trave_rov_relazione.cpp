@@ -290,7 +290,7 @@ void dati_sl(ScrittoreRov& w) {
         w.simbolica(prima, lettera, pedice_, ")\t" + (plain ? w.cornice.UMForza + "/cm\xC2\xB2] " : w.Ucm2()) + valore);
         w.acapo(acapi);
     };
-    w.simbolica("Rresistenza caratteristica cubica (R", nullptr, "ck",
+    w.simbolica("Resistenza caratteristica cubica (R", nullptr, "ck",
                 ")\t" + w.cornice.UMForza + "/cm\xC2\xB2] " + rt::number_text(m.Rck));
     w.acapo(1);
     resistenza("Resistenza caratteristica cilindrica (f", nullptr, "ck", w.W(m.Fck), 1);
@@ -438,7 +438,7 @@ void dati_ta(ScrittoreRov& w) {
     w.capitolo("1.  DATI GEOMETRICI ED ELASTICI", 2);
     w.riga(10, "Coeff. di omogeneizzazione", "", w.D(p.CoeffOmog));
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
-    w.riga(w.Ts(), "Rresistenza caratteristica cubica", w.Ucm2(), w.D(m.Rck));
+    w.riga(w.Ts(), "Resistenza caratteristica cubica", w.Ucm2(), w.D(m.Rck));
     w.riga(w.Ts(), "Tensione ammissibile del cls", w.Ucm2(), w.D(p.SigmaCAmm));
     w.riga(w.Ts(), "Tensione ammissibile dell'acciaio", w.Ucm2(), w.D(p.SigmaFeAmm));
     w.riga(w.Ts(), "Tensione limite del terreno", w.Ucm2(), w.D(p.CaricoLimite));

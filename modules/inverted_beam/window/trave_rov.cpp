@@ -31,7 +31,7 @@ constexpr const char* kVoci[kNumCampiTraveRov] = {
     "Costante elastica:",
     "Sporgenza sottofondazione:",
     "Copriferro:",
-    "Rresistenza caratteristica cubica (Rck):",
+    "Resistenza caratteristica cubica (Rck):",
     "Tensione ammissibile del cls:",
     "Tensione tangenziale da taglio minima:",
     "Tensione tangenziale da taglio massima:",

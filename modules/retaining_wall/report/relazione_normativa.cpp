@@ -135,7 +135,7 @@ void CapitoloMateriali(ScrittoreRelazioneMuro& w) {
     w.grassetto(false);
     const double primo = si ? 13 : 13.25;
     w.tabs_cm({primo, 14.8});
-    riga_valore(w, "   - Rresistenza caratteristica cubica (R", "ck",
+    riga_valore(w, "   - Resistenza caratteristica cubica (R", "ck",
                 rt::trim(w.cornice.UMForza) + "/cm\xC2\xB2]" + numero_semplice(m.Rck));
     riga_valore(w, "   - Resistenza caratteristica cilindrica (f", "ck", U + intero_o_decimi(m.Fck));
     riga_valore(w, "   - Resistenza di calcolo del cls (f", "cd", U + intero_o_decimi(m.Fcd));

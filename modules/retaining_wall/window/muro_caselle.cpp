@@ -34,7 +34,7 @@ struct Casella {
 
 // Boxes 0 … 53: frame, label and unit label as the window's design has them.
 constexpr Casella kCaselle[kNumCampiMuro] = {
-    {kRCls, "Rresistenza caratteristica cubica (Rck):", "", "[Kg/cm²]"},
+    {kRCls, "Resistenza caratteristica cubica (Rck):", "", "[Kg/cm²]"},
     {kRCls, "Tensione ammissibile del cls:", "", "[Kg/cm²]"},
     {kRCls, "Tensione tangenziale da taglio minima:", "", "[Kg/cm²]"},
     {kRCls, "Tensione tangenziale da taglio massima:", "", "[Kg/cm²]"},

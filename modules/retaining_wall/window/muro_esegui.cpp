@@ -44,7 +44,8 @@ void abilita_pulsante(int i, bool si) {
 }  // namespace
 
 void Muro::mostra_esito(const EsitoVerificaMuro& e) {
-    if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
+    // The tab and the box the message is about first, as the other windows do: the desktop gives
+    // the focus back, once the message is closed, to the control that had it when it opened.
     if (e.scheda >= 0 && e.scheda < SSTab1.Tabs()) SSTab1.SetTab(e.scheda);
     platform::Control* fuoco = nullptr;
     if (e.griglia_strati)
@@ -52,6 +53,7 @@ void Muro::mostra_esito(const EsitoVerificaMuro& e) {
     else if (e.casella >= 0 && e.casella < kNumCampiMuro)
         fuoco = &TXT_Dati[e.casella];
     if (fuoco && fuoco->usable() && shown()) fuoco->SetFocus();
+    if (!e.messaggio.empty()) platform::MsgBox(e.messaggio, platform::vbExclamation, Caption());
 }
 
 void Muro::Esegui() {

@@ -95,7 +95,7 @@ void materiali_ta(Scrittore& w) {
     if (d.Materiale == "Calcestruzzo") {
         w.riga_testo("Classe del calcestruzzo ", trim(d.ClasseCls));
         w.tab(w.TabBase - 63);
-        w.riga("Rresistenza caratteristica cubica", "", "", S, trim(rt::number_text(d.Rck)));
+        w.riga("Resistenza caratteristica cubica", "", "", S, trim(rt::number_text(d.Rck)));
         w.riga("Tensione principale ammissibile del cls (", "s", "c amm", S, Intero(d.SigmaCAmm));
         w.riga("Tensione tang. minima ammissibile da taglio (", "t", "co amm", S, F(d.TauC0, "0.0"));
         w.testo("Tensione tang. massima ammissibile da taglio (");
@@ -139,7 +139,7 @@ void Paragrafo_Materiali(Scrittore& w) {
         w.riga_testo("Classe del calcestruzzo", trim(d.ClasseCls));
         w.tab(w.TabBase - 63);
         w.riga("Modulo elastico del calcestruzzo (E", "", "c", S, F(d.Ecm, "0"));
-        w.riga("Rresistenza caratteristica cubica (R", "", "ck", S, F(d.Rck, "0"));
+        w.riga("Resistenza caratteristica cubica (R", "", "ck", S, F(d.Rck, "0"));
         w.riga("Resistenza caratteristica cilindrica (f", "", "ck", S, Intero(d.Fck));
         w.riga("Resistenza di calcolo del cls (f", "", "cd", S, Intero(d.Fcd));
         w.riga("Resistenza media a trazione per flessione (f", "", "cfm", S, Intero(d.Fcfm));

@@ -7,6 +7,7 @@
 #include "common/drawing/primitive.h"
 #include "common/drawing/testi_viste.h"
 #include "common/drawing/stato_disegno.h"
+#include "common/drawing/unita_diagrammi.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/trap.h"
@@ -264,7 +265,7 @@ void Etichetta(platform::Surface& s, double x_fine, double y, const std::string&
     ScriviVista(s, x_fine + s.text_width(misura), -y - s.text_height(testo) / 2, testo, platform::qb_color(0));
 }
 
-void Barra(platform::Surface& s, double xs, const BarraTraveForo& b, bool lungo_x) {
+void Barra(platform::Surface& s, double xs, const BarraTraveForo& b, bool lungo_x, const ContestoViste& c) {
     s.set_draw_width(1);
     const platform::Color nero = platform::qb_color(0);
     s.line(xs, -b.Y1, xs, -b.Y2, nero);
@@ -272,23 +273,24 @@ void Barra(platform::Surface& s, double xs, const BarraTraveForo& b, bool lungo_
     s.line(xs - 2, -b.Y2, xs + 2, -b.Y2, nero);
     s.set_font_size(7);
     const double h = s.text_height("M"), m = -(b.Y1 + b.Y2) / 2, x = xs + s.text_width("M") / 2;
+    const std::string M = UnitaMomentoDiagrammi(c), T = UnitaTaglioDiagrammi(c);
     if (lungo_x) {
         if (b.Sopra) {
             ScriviVista(s, x, m - 1.5 * h, b.Testo, nero);
-            ScriviVista(s, x, m - h / 2, "daNm /", nero);
-            ScriviVista(s, x, m + h / 2, "daN", nero);
+            ScriviVista(s, x, m - h / 2, M + " /", nero);
+            ScriviVista(s, x, m + h / 2, T, nero);
         } else {
             ScriviVista(s, x, m - h, b.Testo, nero);
-            ScriviVista(s, x, m, "daNm / daN", nero);
+            ScriviVista(s, x, m, M + " / " + T, nero);
         }
     } else if (b.Sopra) {
         ScriviVista(s, x, m - 2 * h, b.Testo, nero);
-        ScriviVista(s, x, m - h, "daNm /", nero);
-        ScriviVista(s, x, m, "daN /", nero);
-        ScriviVista(s, x, m + h, "daNm", nero);
+        ScriviVista(s, x, m - h, M + " /", nero);
+        ScriviVista(s, x, m, T + " /", nero);
+        ScriviVista(s, x, m + h, M, nero);
     } else {
         ScriviVista(s, x, m - h, b.Testo, nero);
-        ScriviVista(s, x, m, "daNm / daN / daNm", nero);
+        ScriviVista(s, x, m, M + " / " + T + " / " + M, nero);
     }
 }
 
@@ -326,7 +328,7 @@ ScalaTraveForo Vista_DiagrammiTrave(platform::Surface& s, const RisultatiForo& r
                 Asse(s, x0 + d.AsseMtInizio, x0 + d.AsseMtFine, scala.YMt);
                 Etichetta(s, x0 + d.AsseMtFine, scala.YMt, "Mt", "M");
             }
-            Barra(s, x0 - 45, BarraTrave(scala, voce.lungo_x), voce.lungo_x);
+            Barra(s, x0 - 45, BarraTrave(scala, voce.lungo_x), voce.lungo_x, c);
             cl = passo * 10 + 3;
             if (passo == 1) {
                 s.set_font_size(7);
@@ -489,7 +491,7 @@ void Vista_CarichiDiagrammi(platform::Surface& s, const RisultatiForo& r, const 
             s.set_font_size(7);
             const double m = -(ya + yb) / 2;
             ScriviVista(s, xs + s.text_width("M"), m - s.text_height("M"), b.Testo, nero);
-            ScriviVista(s, xs + s.text_width("M"), m, "daNm / daN", nero);
+            ScriviVista(s, xs + s.text_width("M"), m, UnitaMomentoDiagrammi(c) + " / " + UnitaTaglioDiagrammi(c), nero);
             if (passo == 2) {
                 s.set_font_size(6.75);
                 s.set_font_bold(true);

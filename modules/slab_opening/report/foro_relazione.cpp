@@ -238,7 +238,7 @@ void dati_sl(ScrittoreForo& w) {
         w.con_pedice("", pedice_, ")\t" + w.Ucm2() + valore);
         w.acapo(acapi);
     };
-    resistenza("Rresistenza caratteristica cubica (R", nullptr, "ck", T(m.Rck), 1);
+    resistenza("Resistenza caratteristica cubica (R", nullptr, "ck", T(m.Rck), 1);
     resistenza("Resistenza caratteristica cilindrica (f", nullptr, "ck", W(m.Fck), 1);
     resistenza("Resistenza di calcolo del cls (f", nullptr, "cd", W(m.Fcd), 1);
     resistenza("Resistenza tangenziale di calcolo (", "t", "Rd", relazione::ScrittoreRelazione::W2(m.TauRd), 1);
@@ -276,7 +276,7 @@ void dati_ta(ScrittoreForo& w) {
     w.riga(tc, "Carico accidentale sul solaio", um2, T(d.v(kForoCaricoAccidentale)), 2);
     w.riga(10, "Classe del calcestruzzo", "", m.ClasseCls);
     // The stresses of boxes 0 … 6 are the run's as typed (or as the program wrote them).
-    w.riga(w.TS(), "Rresistenza caratteristica cubica", w.Ucm2(), T(m.Rck));
+    w.riga(w.TS(), "Resistenza caratteristica cubica", w.Ucm2(), T(m.Rck));
     w.riga(w.TS(), "Tensione ammissibile del cls", w.Ucm2(), T(m.SigmaCAmm));
     w.riga(w.TS(), "Tensione ammissibile dell'acciaio", w.Ucm2(), T(m.SigmaFeAmm));
     w.riga(w.TS(), "Tensione tang. minima da taglio", w.Ucm2(), T(m.TauC0));

@@ -37,7 +37,7 @@ enum Riquadro : int { kRCls, kRFe, kRDimensioni, kRPosizione, kRRigidezza, kRLar
                       kRGeometria, kRCarichi };
 
 constexpr Casella kCaselle[kNumCampiForo] = {
-    {kRCls, "Rresistenza caratteristica cubica (Rck):", kTensione},
+    {kRCls, "Resistenza caratteristica cubica (Rck):", kTensione},
     {kRCls, "Tensione ammissibile del cls:", kTensione},
     {kRFe, "Tensione ammissibile del ferro:", kTensione},
     {kRCls, "Tensione tangenziale da taglio minima:", kTensione},

@@ -110,7 +110,7 @@ void dati(ScrittorePlinto& w) {
     w.riga(475, "Copriferro", "[cm] ", w.Digitato(d.Copriferro));
     w.riga(510, "Classe del calcestruzzo", "", m.ClasseCls);
     const std::string us = w.UF() + kCm2;
-    riga_pedice(w, w.Tsig(), "Rresistenza caratteristica cubica (R", "ck", ")", w.UF() + "/cm\xC2\xB2]",
+    riga_pedice(w, w.Tsig(), "Resistenza caratteristica cubica (R", "ck", ")", w.UF() + "/cm\xC2\xB2]",
                 (m.Rck < 0 ? "" : " ") + piano(m.Rck));
     riga_pedice(w, w.Tsig(), "Resistenza caratteristica cilindrica (f", "ck", ")", us, W(m.Fck));
     riga_pedice(w, w.Tsig(), "Resistenza di calcolo del cls (f", "cd", ")", us, W(m.Fcd));

@@ -42,7 +42,7 @@ void dati(ScrittorePlinto& w) {
     const std::string us = w.UF() + kCm2;
     w.riga(510, "Classe del calcestruzzo", "", m.ClasseCls);
     w.tab(w.Tsig());
-    w.testo("Rresistenza caratteristica cubica (R");
+    w.testo("Resistenza caratteristica cubica (R");
     w.pedice("ck");
     w.testo(")\t" + w.UF() + "/cm\xC2\xB2]" + rt::number_text(d.Rck));
     w.acapo(1);

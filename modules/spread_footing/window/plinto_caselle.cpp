@@ -30,7 +30,7 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[kNumCampiPlinto] = {
-    {kRCls, 0, "Rresistenza caratteristica cubica (Rck):", "[Kg/cm²]"},
+    {kRCls, 0, "Resistenza caratteristica cubica (Rck):", "[Kg/cm²]"},
     {kRCls, 0, "Tensione ammissibile del cls:", "[Kg/cm²]"},
     {kRCls, 0, "Tensione tangenziale da taglio minima:", "[Kg/cm²]"},
     {kRCls, 0, "Tensione tangenziale da taglio massima:", "[Kg/cm²]"},

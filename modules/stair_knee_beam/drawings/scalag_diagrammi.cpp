@@ -8,6 +8,7 @@
 #include "common/drawing/mirino.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testi_viste.h"
+#include "common/drawing/unita_diagrammi.h"
 #include "modules/stair_knee_beam/analysis/scalag_estremi.h"
 #include "runtime/format.h"
 #include "runtime/trap.h"
@@ -184,8 +185,8 @@ void ridimensiona(platform::Surface& s, const ContestoViste& c, int w, int h) {
         s.resize(w, h);
 }
 
-std::string unita_momento(const ContestoViste& c) { return c.SI() ? "daN\xC2\xB7m" : "kg\xC2\xB7m"; }
-std::string unita_taglio(const ContestoViste& c) { return c.SI() ? "daN" : "kg"; }
+std::string unita_momento(const ContestoViste& c) { return UnitaMomentoDiagrammi(c); }
+std::string unita_taglio(const ContestoViste& c) { return UnitaTaglioDiagrammi(c); }
 
 void carattere(platform::Surface& s, double size, bool bold, const char* nome = nullptr) {
     platform::Font f = s.font();

@@ -150,7 +150,7 @@ public:
         tab(P() + 10);
         riga("Classe del calcestruzzo\t" + m.ClasseCls);
         tab(P() + TS());
-        simbolica("Rresistenza caratteristica cubica (R", nullptr, "ck",
+        simbolica("Resistenza caratteristica cubica (R", nullptr, "ck",
                   cornice.UMForza + "/cm\xC2\xB2]" + (m.Rck > 0 ? " " : "") + rt::number_text(m.Rck));
         simbolica("Tensione ammissibile del cls (", "s", "c amm", Ucm2() + W(m.SigmaCAmm));
         simbolica("Tensione tang. minima da taglio (", "t", "C0", Ucm2() + W(m.TauC0));

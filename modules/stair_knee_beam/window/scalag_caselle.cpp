@@ -31,7 +31,7 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[kNumCampiScalaG] = {
-    {kRCls, 0, 0, "Rresistenza caratteristica cubica (Rck):"},
+    {kRCls, 0, 0, "Resistenza caratteristica cubica (Rck):"},
     {kRCls, 1, 1, "Tensione ammissibile del cls:"},
     {kRCls, 2, 2, "Tensione tangenziale da taglio minima:"},
     {kRCls, 3, 3, "Tensione tangenziale da taglio massima:"},

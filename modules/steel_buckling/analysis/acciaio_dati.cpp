@@ -1,5 +1,6 @@
 #include "modules/steel_buckling/analysis/acciaio_dati.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,8 +95,13 @@ EsitoCaselle ControllaCaselle(const DatiAcciaio& d) {
     for (int i = 0; i < kNumCampiAcciaio; ++i) {
         if (!CasellaInUso(d.Composizione, d.TipoTraliccio, i)) continue;
         std::string m;
-        if (std::isnan(v[i]) || (i != kCampoImbottitura && v[i] == 0))
+        // A box without a digit reads 0 but holds no number: it is empty, not nought.
+        const std::string& t = d.TestoDati[i];
+        const bool vuota = std::none_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (std::isnan(v[i]) || (i != kCampoImbottitura && vuota))
             m = kCampoVuotoAcciaio;
+        else if (i != kCampoImbottitura && v[i] == 0)
+            m = kValoreNulloAcciaio;
         else if (v[i] < 0)
             m = kValoreNegativoAcciaio;
         else if (i == kCampoCarico ? !std::isfinite(v[i]) : !(v[i] <= kMassimoCasellaAcciaio))

@@ -70,11 +70,13 @@ std::array<double, kNumCampiAcciaio> ValoriInUso(const DatiAcciaio& d);
 
 inline constexpr const char* kCampoVuotoAcciaio = "Campo dati vuoto non ammesso!";
 inline constexpr const char* kValoreNegativoAcciaio = "Valore negativo non ammesso!";
+// A box typed as 0 is no empty box: it says that its value must be above 0.
+inline constexpr const char* kValoreNulloAcciaio = "Valore nullo non ammesso (deve essere maggiore di 0)!";
 // The largest length or area a box takes [cm, cm²]: far beyond any member the ω tables reach
 // (λ 209), and small enough that the spacing of the connections stays a count the check makes.
 inline constexpr double kMassimoCasellaAcciaio = 100000;
 // The first box in use that the check cannot take, and why; Casella −1 when all are sound.
-// A box in use at 0 (box 0 may be 0) or empty, negative, beyond kMassimoCasellaAcciaio (the
+// A box in use empty, at 0 (box 0 may be 0), negative, beyond kMassimoCasellaAcciaio (the
 // load: not finite) is refused.
 struct EsitoCaselle {
     int Casella = -1;

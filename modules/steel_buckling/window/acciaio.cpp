@@ -130,7 +130,8 @@ void Acciaio::crea_controlli() {
         u.SetCaption(i == 0 ? "[cm]" : (i == 4 ? "[kg/cm²]" : ""));
         u.set_geometry_twips(3600, top + 45, 720, 255);
     }
-    LB_Msg.set_geometry_twips(70, 6900, 10300, 300);
+    // Two lines: the longest notices (a slenderness beyond the tables) wrap.
+    LB_Msg.set_geometry_twips(70, 6900, 10300, 600);
 
     Picture1.SetVisible(false);
     HScroll1.SetVisible(false);

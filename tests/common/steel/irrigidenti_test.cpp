@@ -59,7 +59,9 @@ TEST(MomentoInerziaIrrigidenti, LippedStiffenersOnBothFacesByRectangles) {
         EXPECT_NEAR(r.Isl, I, 1e-9 * I) << q.tipo;
         EXPECT_NEAR(r.yc, yc, 1e-12) << q.tipo;
         // As many on each face: the centroid on the web's mid-plane.
-        if (q.j == q.k) EXPECT_NEAR(r.yc, t / 2, 1e-12) << q.tipo;
+        if (q.j == q.k) {
+            EXPECT_NEAR(r.yc, t / 2, 1e-12) << q.tipo;
+        }
     }
 }
 

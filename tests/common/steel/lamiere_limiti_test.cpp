@@ -259,7 +259,9 @@ TEST(LamiereLimiti, StiffenedWebPartsAndCentroidsAgainstFibreSums) {
             EXPECT_NEAR(r.seff5, s5, 1e-3 * s0);
         }
         EXPECT_NEAR(r.sn, (ec2 - hl - hx) / cw, tol);
-        if (ta) EXPECT_NEAR(r.seff1 + r.seff2, d.sa, 1e-9);  // the whole of sa is effective
+        if (ta) {
+            EXPECT_NEAR(r.seff1 + r.seff2, d.sa, 1e-9);  // the whole of sa is effective
+        }
 
         // The web stiffener, EN 1993-1-3 5.5.3.4.3 (9) to (11): the fold between two strips
         // seff,1, its second moment about its centroid parallel to the web summed from fibres.

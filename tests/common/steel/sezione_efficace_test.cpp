@@ -48,7 +48,7 @@ struct Saldata {
     double h, bs, ts, bi, ti, tw;
     double B() const { return std::max(bs, bi); }
     double xc() const { return B() / 2; }
-    std::vector<Rett> Piastre(double ala_sup_persa_da = 0, double ala_sup_persa_a = 0) const {
+    std::vector<Rett> Piastre() const {
         return {{xc() - bs / 2, xc() + bs / 2, h - ts, h}, {xc() - bi / 2, xc() + bi / 2, 0, ti}, {xc() - tw / 2, xc() + tw / 2, ti, h - ts}};
     }
     DatiSezioneEfficace Dati(double N, double M) const {

@@ -123,7 +123,8 @@ std::vector<ValoreTabella> ValoriTabella(Tabella& t, int righe, const char* nome
     int membro = 0;
     const auto valore = [](std::string via, const auto& x) {
         using T = std::decay_t<decltype(x)>;
-        ValoreTabella e{std::move(via)};
+        ValoreTabella e;
+        e.via = std::move(via);
         if constexpr (std::is_floating_point_v<T>) e.numero = x;
         else if constexpr (std::is_arithmetic_v<T>) e.intero = x;
         else if constexpr (std::is_same_v<T, Booleano>) e.intero = x.v;

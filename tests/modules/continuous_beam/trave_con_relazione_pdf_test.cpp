@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/modules/continuous_beam/relazione_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -29,20 +30,14 @@ class RelazionePdf : public Relazioni {
 protected:
     // The report converted to PDF; the text of its pages and the list of its pictures.
     void converti(const EsitoRelazione& e, std::string& testo, std::string& immagini) {
-        ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0)
-            << "LibreOffice (soffice) is not installed: scripts/packages.txt lists libreoffice-writer-nogui";
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
         const std::filesystem::path rtf = rt::map_path(e.File);
         const std::filesystem::path dir = rtf.parent_path();
-        const std::filesystem::path profilo = lavori / "lo_profilo";
         const std::string base = rtf.stem().string();
-        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + profilo.string() +
-                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0)
-            << leggi(lavori / "soffice.txt");
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+        ASSERT_TRUE(conversione) << conversione.uscita;
         const std::filesystem::path pdf = dir / (base + ".pdf");
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
         // Without a page of its own a report printed on the word processor's Letter paper.
         ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
         EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos)

@@ -108,7 +108,9 @@ TEST_F(ArmaturaSolaio, TheRunEndsOnTheReinforcementFaceWithTheDesignedBars) {
     }
     // The support names under the editor, the section of span 1, the palette's title.
     for (int j = 1; j <= 4; ++j)
-        if (!rt::trim(w().dati().NomeAppoggio[j]).empty()) EXPECT_TRUE(HaTesto(w().PicArm6, rt::trim(w().dati().NomeAppoggio[j]))) << j;
+        if (!rt::trim(w().dati().NomeAppoggio[j]).empty()) {
+            EXPECT_TRUE(HaTesto(w().PicArm6, rt::trim(w().dati().NomeAppoggio[j]))) << j;
+        }
     EXPECT_TRUE(HaTesto(w().PicArm1, "Sezione Campata 1"));
     EXPECT_TRUE(HaTesto(w().PicArm2, "Armature Longitudinali"));
     // The editor's picture saved for the report.

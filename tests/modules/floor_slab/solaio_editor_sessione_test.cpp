@@ -180,7 +180,9 @@ TEST_F(SessioneEditorSolaio, DragDropsStretchKeysDeletionsPopupSaveDeleteAllAndL
         EXPECT_EQ(aperto.x1, f.XVertice(i, 1));
         EXPECT_EQ(Armature.FerroSel, i);
         EXPECT_EQ(f.NumFerriGruppo(i), c.numero ? c.numero : 1);
-        if (c.numero) EXPECT_EQ(f.Diametro(i), c.diametro);
+        if (c.numero) {
+            EXPECT_EQ(f.Diametro(i), c.diametro);
+        }
         if (c.tipo == std::string("pie_inf")) piegato = i;
         Controlla(std::string("drop of ") + c.tipo);
         y -= 80;

@@ -68,8 +68,9 @@ TEST_F(BarraArmatureRov, EntriesTooltipsKindsAndStartStates) {
         EXPECT_EQ(p.Style(), atteso) << b;
         if (atteso == platform::tbrDefault || atteso == platform::tbrDropdown) ++immagini;
         const bool selezione = (b == 3) || (b >= 8 && b <= 19);
-        if (atteso != platform::tbrSeparator && atteso != platform::tbrPlaceholder)
+        if (atteso != platform::tbrSeparator && atteso != platform::tbrPlaceholder) {
             EXPECT_EQ(p.Enabled(), !selezione) << b;
+        }
     }
     EXPECT_EQ(immagini, 19);
     auto& menu = barra().Buttons(5);
@@ -149,7 +150,9 @@ TEST_F(BarraArmatureRov, LoadAndDeletionsDropTheSelection) {
     EXPECT_EQ(Armature.NumFerri, 3);
     EXPECT_EQ(Armature.TipoSelezione, "");
     for (int b = 3; b <= 19; ++b)
-        if (b != 4 && b != 5 && b != 6 && b != 7 && b != 11 && b != 14 && b != 17) EXPECT_FALSE(attivo(b)) << b;
+        if (b != 4 && b != 5 && b != 6 && b != 7 && b != 11 && b != 14 && b != 17) {
+            EXPECT_FALSE(attivo(b)) << b;
+        }
 
     // A selection left on a row no longer in use deletes nothing; one in use deletes its bar.
     Armature.TipoSelezione = "Long";

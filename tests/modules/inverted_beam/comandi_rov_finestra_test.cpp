@@ -90,7 +90,9 @@ TEST_F(ComandiRov, DrawingWordsWaitForAGoodRecheck) {
         const bool detta = std::string(parola) == "Disegno" || std::string(parola) == "DXF" ||
                            std::string(parola) == "Stampa Disegno";
         ASSERT_EQ(messaggi().size(), detta ? 1u : 0u);
-        if (detta) EXPECT_NE(messaggi()[0].find("non è disponibile"), std::string::npos) << messaggi()[0];
+        if (detta) {
+            EXPECT_NE(messaggi()[0].find("non è disponibile"), std::string::npos) << messaggi()[0];
+        }
         EXPECT_EQ(w().Tag(), "");
     }
     EXPECT_FALSE(w().Picture1.Visible());

@@ -503,7 +503,9 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
             const int b = prima + 1 + static_cast<int>(k);
             EXPECT_EQ(rt::trim(s.TipoBlocco(b).str()), c.tipi[k]) << c.tag;
             const bool centrale = c.tipi[k] == "centro" || c.tipi[k] == "unico";
-            if (centrale) EXPECT_EQ(s.PasBloc(b), 25) << c.tag;
+            if (centrale) {
+                EXPECT_EQ(s.PasBloc(b), 25) << c.tag;
+            }
             // Count and label follow the block as it came back: a stirrup at each end, a middle
             // block between columns leaving its last one to the next block.
             EXPECT_NEAR(s.XVerticeBlocco(b, 2) - s.XVerticeBlocco(b, 1), s.Lbloc(b), 1e-9) << c.tag;
@@ -534,8 +536,9 @@ TEST_F(EditorRovFinestra, StirrupLayoutsAndTheBlockDialog) {
     ASSERT_EQ(s.BracBloc(u), 2);
     const double tt = 2 * s.LancStaf(u), cv = t().Copriferro;
     EXPECT_NEAR(s.LunghezzaStaffa(u), tt + 2 * (t().BaseAnima[1] - 2 * cv) + 2 * t().H[1], 1e-9);
-    if (t().TipoSezione[1] == 2)
+    if (t().TipoSezione[1] == 2) {
         EXPECT_NEAR(s.LunghezzaStaffaAla(u), tt + 2 * (t().BaseMaggiore[1] - 2 * cv) + 2 * (t().AltezzaAla[1] - 2 * cv), 1e-9);
+    }
 
     // The block's own dialog: one frame; a longer block and a bad spacing.
     w().PaginaArmatura.RidisegnaFerri();

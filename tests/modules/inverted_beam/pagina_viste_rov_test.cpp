@@ -161,7 +161,9 @@ TEST_F(PaginaVisteRov, MouseMoveReadsOutAndSetsTheSpan) {
     // A click redraws the view, the read-out lines gone.
     Pic3.Click();
     for (const auto& o : Pic3.ops())
-        if (const auto* l = std::get_if<platform::LineOp>(&o)) EXPECT_TRUE(l->state.persistent);
+        if (const auto* l = std::get_if<platform::LineOp>(&o)) {
+            EXPECT_TRUE(l->state.persistent);
+        }
     rt::set_decimal_separator('.');
 }
 

@@ -20,6 +20,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/inverted_beam/trave_rov_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -81,19 +82,15 @@ protected:
     // The report converted: its text with each run of blanks and tabs made one blank, its pictures
     // counted, its pages as "<nome>-N.png" in DUNOR_SCREENSHOTS_DIR when that is set.
     void converti(const std::string& nome, std::string& testo, int& immagini) {
-        ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
         ASSERT_FALSE(Percorsi.FileRelazione.empty());
         const std::filesystem::path dir = lavori() / "Doc", rtf = dir / Percorsi.FileRelazione;
         ASSERT_TRUE(std::filesystem::exists(rtf)) << rtf;
         const std::filesystem::path pdf = dir / (rtf.stem().string() + ".pdf");
         std::filesystem::remove(pdf);
-        ASSERT_EQ(Comando("soffice -env:UserInstallation=file://" + (lavori() / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                          lavori() / "soffice.txt"),
-                  0)
-            << Leggi(lavori() / "soffice.txt");
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << Leggi(lavori() / "soffice.txt");
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+        ASSERT_TRUE(conversione) << conversione.uscita;
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
         ASSERT_EQ(Comando("pdftotext -layout '" + pdf.string() + "' -", lavori() / "testo.txt"), 0);
         testo.clear();
         for (char ch : Leggi(lavori() / "testo.txt")) {

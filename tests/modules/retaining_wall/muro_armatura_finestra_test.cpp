@@ -97,7 +97,7 @@ TEST_F(ArmaturaFinestraMuro, CalcoloSalvaRiapriRipristina) {
 // status bar. PicArm5 alone is taller than what shows of it (VScroll5 scrolls it): only its top
 // must show.
 TEST_F(ArmaturaFinestraMuro, RiquadriDentroLaFinestraVisibile) {
-    for (const auto [larghezza, altezza] : {std::pair{1024.0, 768.0}, std::pair{1600.0, 1200.0}}) {
+    for (const auto& [larghezza, altezza] : {std::pair{1024.0, 768.0}, std::pair{1600.0, 1200.0}}) {
         SCOPED_TRACE(std::to_string(larghezza) + " x " + std::to_string(altezza));
         auto& d = dunor();
         d.SetWindowState(platform::vbNormal);

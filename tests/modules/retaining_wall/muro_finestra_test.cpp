@@ -313,7 +313,9 @@ TEST_F(FinestraMuro, BlocchiDistribuitiSonoGliEsempi) {
                                            spediti.begin() + static_cast<std::ptrdiff_t>(i + 1 + attese.size())),
                   attese)
             << chiave;
-        if (i + 1 + attese.size() < spediti.size()) EXPECT_TRUE(spediti[i + 1 + attese.size()].starts_with("***"));
+        if (i + 1 + attese.size() < spediti.size()) {
+            EXPECT_TRUE(spediti[i + 1 + attese.size()].starts_with("***"));
+        }
         if (std::string(tipo) == "Muro a mensola") {
             const std::vector<std::string> cfg = righe(fs::path(DUNOR_DATA_DIR) / "Dunor.cfg");
             std::size_t j = 0;

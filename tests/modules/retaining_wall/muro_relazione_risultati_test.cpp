@@ -20,6 +20,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "tests/modules/retaining_wall/muro_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::testing {
 namespace {
@@ -42,7 +43,6 @@ protected:
     // Run, slope check (seismic) and, when asked, the re-check with the foot's back-face bars
     // made thin; then the saved report through LibreOffice.
     void relazione(int tipo, bool pendio, bool aggiorna, const std::vector<const char*>& capitoli, bool rosso) {
-        ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
         apri(tipo);
         ASSERT_TRUE(salva("relazione.mur"));
@@ -78,12 +78,9 @@ protected:
         ASSERT_TRUE(fs::exists(rtf));
         // The box holds what was saved, with a failed cell bold red where the report has one.
         EXPECT_EQ(w().RTBox.TextRTF().find("\\b\\cf") != std::string::npos, rosso);
-        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori() / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + (lavori() / "Doc").string() + "' '" +
-                              rtf.string() + "'",
-                          lavori() / "soffice.txt"),
-                  0);
-        ASSERT_TRUE(fs::exists(pdf)) << leggi(lavori() / "soffice.txt");
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, (lavori() / "Doc"));
+        ASSERT_TRUE(conversione) << conversione.uscita;
+        ASSERT_TRUE(fs::exists(pdf)) << conversione.uscita;
         ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori() / "testo.txt"), 0);
         std::string testo;
         for (char ch : leggi(lavori() / "testo.txt")) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test::pdf {
 
@@ -33,12 +34,9 @@ inline LetturaPdf LeggiPdf(const std::filesystem::path& rtf, const std::filesyst
                            const std::string& nome) {
     LetturaPdf l;
     const std::filesystem::path dir = rtf.parent_path(), pdf = dir / (rtf.stem().string() + ".pdf");
-    EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
-    EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavoro / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                      lavoro / "soffice.txt"),
-              0);
-    EXPECT_TRUE(std::filesystem::exists(pdf)) << leggi(lavoro / "soffice.txt");
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+    EXPECT_TRUE(conversione) << conversione.uscita;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
     EXPECT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavoro / "testo.txt"), 0);
     for (char ch : leggi(lavoro / "testo.txt")) {
         if (ch == '\t') ch = ' ';
@@ -48,10 +46,11 @@ inline LetturaPdf LeggiPdf(const std::filesystem::path& rtf, const std::filesyst
     EXPECT_EQ(comando("pdfimages -list '" + pdf.string() + "'", lavoro / "immagini.txt"), 0);
     const std::string lista = leggi(lavoro / "immagini.txt");
     for (auto i = lista.find(" image "); i != std::string::npos; i = lista.find(" image ", i + 1)) ++l.Immagini;
-    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
         EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / nome).string() + "'",
                           lavoro / "ppm.txt"),
                   0);
+    }
     return l;
 }
 

@@ -113,7 +113,7 @@ TEST_F(EditorPlintoFinestra, PickDragAndReshape) {
     EXPECT_TRUE(Armature.FerroSel == 0 || Armature.FerroSel > nx()) << Armature.FerroSel;
 
     // Ortho: (30, 10) moves 30 across; (10, 10) moves 10 up.
-    for (const auto [dx, dy, mx, my] : {std::array<double, 4>{30, 10, 30, 0}, std::array<double, 4>{10, 10, 0, 10}}) {
+    for (const auto& [dx, dy, mx, my] : {std::array<double, 4>{30, 10, 30, 0}, std::array<double, 4>{10, 10, 0, 10}}) {
         const auto [px, py] = su_barra(true, i);
         const auto prima = vertici(i);
         const double ex = f.XEtichettaFi(i), ey = f.YEtichettaFi(i), qx = f.XEtichettaPos(i), qy = f.YEtichettaPos(i);
@@ -227,7 +227,9 @@ TEST_F(EditorPlintoFinestra, MenuDuplicateAndDelete) {
     // On the label: no menu.
     premi(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
     rilascia(true, f.XEtichettaFi(i) + 1, f.YEtichettaFi(i) - 1, vbRightButton);
-    if (Armature.TipoSelezione != "Long") EXPECT_EQ(ui.popups().size(), menu + 1);
+    if (Armature.TipoSelezione != "Long") {
+        EXPECT_EQ(ui.popups().size(), menu + 1);
+    }
 
     const int n = Armature.NumFerri, k = nx();
     const std::string tipo = rt::trim(f.TipoFerro(i).str());
@@ -352,7 +354,9 @@ TEST_F(FileArmaturaPlinto, BadFilesChangeNothing) {
         ASSERT_EQ(ui.messages().size(), segno_ + 1) << c.cosa;
         const std::string m = ui.messages().back().text;
         EXPECT_TRUE(m.starts_with("Il file delle armature non è valido.")) << c.cosa << ": " << m;
-        if (!c.dettaglio.empty()) EXPECT_NE(m.find(c.dettaglio), std::string::npos) << c.cosa << ": " << m;
+        if (!c.dettaglio.empty()) {
+            EXPECT_NE(m.find(c.dettaglio), std::string::npos) << c.cosa << ": " << m;
+        }
         EXPECT_EQ(barre(), prima) << c.cosa;
         EXPECT_EQ(Armature.FerroSel, 1) << c.cosa << ": the selection stays";
     }
@@ -628,7 +632,7 @@ TEST_F(EditorPlintoFinestra, ArrowKeysWithinTheViewsLimits) {
         {37, Etichetta, true, x_min - e, false},
     };
     const int opposto[] = {39, 40, 37, 38};  // of 37, 38, 39, 40
-    for (const std::string sel : {"Long", "LabFer"}) {
+    for (const std::string& sel : {std::string("Long"), std::string("LabFer")}) {
         for (const Caso& c : casi) {
             // A label picked alone tests its own place only: its vertex cases do not apply.
             if (sel == "LabFer" && c.dove == Vertice) continue;
@@ -766,7 +770,7 @@ TEST_F(EditorPlintoFinestra, APressRedrawsTheSections) {
     const int ix = barra_di("dir_inf", 1, nx()), iy = barra_di("dir_inf", nx() + 1, Armature.NumFerri);
     ASSERT_GT(ix, 0);
     ASSERT_GT(iy, 0);
-    for (const auto [x, i] : {std::pair{true, ix}, std::pair{false, iy}}) {
+    for (const auto& [x, i] : {std::pair{true, ix}, std::pair{false, iy}}) {
         const auto [bx, by] = su_barra(x, i);
         // The press alone, the release not yet come.
         premi(x, bx, by);

@@ -109,8 +109,9 @@ protected:
             const bool x = i <= nx;
             const double lato = x ? w().dati().LarghezzaPlinto : w().dati().ProfonditaPlinto;
             const std::string tipo = rt::trim(f.TipoFerro(i).str());
-            if (tipo == "dir_inf")
+            if (tipo == "dir_inf") {
                 EXPECT_NEAR(f.XVertice(i, 2) - f.XVertice(i, 1), lato - 2 * w().dati().Copriferro, 1e-9);
+            }
             const std::string testo = rt::trim(f.TestoFerro(i).str());
             const std::string atteso = std::to_string(f.NumFerriGruppo(i)) + std::string(rt::kDiameterSign) +
                                        std::to_string(f.Diametro(i)) + "   L=" +

@@ -101,8 +101,9 @@ TEST_F(FinestraScalaG, LAngoloNonDipendeDallAnteprima) {
         Visto v{{}, w().geometria()};
         for (int i = 0; i < kNumCampiScalaG; ++i) v.caselle.push_back(box(i));
         visti.push_back(v);
-        if (spunta == platform::vbChecked)
+        if (spunta == platform::vbChecked) {
             EXPECT_DOUBLE_EQ(dunor().Picture3.scale_width(), w().geometria().LatoVista) << "the frame's side";
+        }
         Modulo.DatiModificati = false;
         dunor().MNU_File_ChiudiMod.click();
     }

@@ -79,8 +79,9 @@ TEST_F(RelazioneScalaG, EighteenBlocksAndBothLandings) {
     std::string t = w().RTBox.Text();
     EXPECT_NE(t.find("5.  PIANEROTTOLO A SOLETTA PIENA (fascia di un metro)"), std::string::npos);
     EXPECT_NE(t.find("Totali Ripartitori e Staffe"), std::string::npos);
-    if (w().MisureTavola().Preparata)
+    if (w().MisureTavola().Preparata) {
         EXPECT_NE(t.find("[kg] " + rt::number_text(std::ceil(w().MisureTavola().PesoTotaleFerri))), std::string::npos);
+    }
 
     w().chkTipoSol.click();
     ASSERT_EQ(w().dati().SolaioAlleggerito, 1);

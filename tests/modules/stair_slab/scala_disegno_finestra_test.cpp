@@ -65,7 +65,9 @@ protected:
         scrivi(kScLuceSbalzoSx, sbalzo_sx, 1);
         scrivi(kScLuceSbalzoDx, sbalzo_dx, 1);
         if (dunor().Check_InsArmature.Value() != platform::vbChecked) dunor().Check_InsArmature.click();
-        if (*nome) ASSERT_TRUE(salva(nome));
+        if (*nome) {
+            ASSERT_TRUE(salva(nome));
+        }
         dunor().BarraStrum.click_button(27);
         ASSERT_NE(w().Risultati(), nullptr);
         ASSERT_TRUE(w().ArmaturaPronta());

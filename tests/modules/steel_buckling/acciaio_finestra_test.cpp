@@ -261,9 +261,9 @@ TEST_F(FinestraAcciaio, EveryMissingResultSaysWhy) {
     scrivi(4, "0");
     scrivi(5, "4000");
     w().SSTab1.select_tab(2);
-    EXPECT_EQ(msg(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+    EXPECT_EQ(msg(), "Lunghezza libera d'inflessione: Valore nullo non ammesso (deve essere maggiore di 0)!");
     dunor().cmdElabora.click();
-    EXPECT_EQ(messaggi().back(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+    EXPECT_EQ(messaggi().back(), "Lunghezza libera d'inflessione: Valore nullo non ammesso (deve essere maggiore di 0)!");
     EXPECT_FALSE(dunor().BarraStrum.Buttons(31).Enabled());
     scrivi(4, "1000000000000");
     w().SSTab1.select_tab(2);

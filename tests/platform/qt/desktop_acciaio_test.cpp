@@ -106,8 +106,8 @@ TEST(DesktopAcciaio, TheThreeTabsThePicturesAndAPick) {
     EXPECT_TRUE(fatto);
 }
 
-// What the boxes and the status say on the desktop: a buckling length of 0 at once when the
-// list's tab is chosen, a single profile's spacing box empty and disabled, a slenderness beyond
+// What the boxes and the status say on the desktop: a buckling length of 0 (it must be above 0)
+// at once when the list's tab is chosen, a single profile's spacing box empty and disabled, a slenderness beyond
 // the tables (pictured as docs/steel_buckling/acciaio-oltre-tabelle.png).
 TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
     bool fatto = false;
@@ -144,7 +144,7 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         scrivi(5, "4000");
         testing::click_tab(w.SSTab1, 2);
         pump(150);
-        EXPECT_EQ(stato(), "Lunghezza libera d'inflessione: Campo dati vuoto non ammesso!");
+        EXPECT_EQ(stato(), "Lunghezza libera d'inflessione: Valore nullo non ammesso (deve essere maggiore di 0)!");
 
         scrivi(4, "400");
         ASSERT_TRUE(scegli("L 60x6"));
@@ -155,6 +155,9 @@ TEST(DesktopAcciaio, TheStatusSaysWhyAndTheSpacingBoxOfASingleProfile) {
         scrivi(4, "100000");
         ASSERT_TRUE(scegli("L 60x6"));
         EXPECT_EQ(stato(), dunor::kOltreTabelle);
+        // The longest notice is read whole inside its label.
+        const auto tagliate = testing::captions_that_do_not_fit(w);
+        EXPECT_TRUE(tagliate.empty()) << (tagliate.empty() ? "" : tagliate.front());
         EXPECT_EQ(w.txtRis[3].Text(), "");
         EXPECT_EQ(w.txtRis[4].Text(), "");
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "acciaio-oltre-tabelle.png"));

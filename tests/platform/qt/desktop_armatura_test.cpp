@@ -282,7 +282,9 @@ TEST(DesktopArmatura, ThePageThroughItsWidgets) {
             QWidget* w = qt_toolbar_button(beam.BarraArmature, b);
             ASSERT_NE(w, nullptr) << b;
             EXPECT_EQ(w->isEnabled(), tb.Enabled()) << b;
-            if (b == 3 || b == 5 || b == 6 || b == 27) EXPECT_TRUE(tb.Enabled()) << b;
+            if (b == 3 || b == 5 || b == 6 || b == 27) {
+                EXPECT_TRUE(tb.Enabled()) << b;
+            }
             if (!tb.Enabled() || (b >= 22 && b <= 24)) continue;
             const std::string testo_prima = dunor::rt::trim(fe.TestoFerro(nuovo).str());
             const std::string blocco_prima = dunor::rt::trim(st.TestoBlocco(blocco).str());

@@ -103,8 +103,10 @@ TEST(DesktopDialogPlacement, DialogsCentreOnTheMainWindowStayOnScreenAndEscapeCl
             EXPECT_TRUE(win->rect().contains(g)) << b->objectName().toStdString() << " is cut";
         }
         for (QAction* a : win->menuBar()->actions())
-            if (a->isVisible()) EXPECT_TRUE(win->menuBar()->rect().contains(win->menuBar()->actionGeometry(a)))
+            if (a->isVisible()) {
+                EXPECT_TRUE(win->menuBar()->rect().contains(win->menuBar()->actionGeometry(a)))
                 << a->text().toStdString();
+            }
     }));
 }
 

@@ -303,9 +303,10 @@ TEST(DesktopSezioniVerifica, TheFirePageShowsItsFourValues) {
             // Value and unit overlap nothing else on the page.
             for (QWidget* v : {qt_widget(w.Label1[i]), qt_widget(w.lbUniFuoco[i])})
                 for (QWidget* c : v->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                    if (c != v && c->isVisible())
+                    if (c != v && c->isVisible()) {
                         EXPECT_FALSE(c->geometry().intersects(v->geometry()))
                             << v->objectName().toStdString() << " over " << c->objectName().toStdString();
+                    }
         }
         EXPECT_NEAR(w.fattori_legno().LarghezzaFi, 30 - 3.15, 1e-5);
         EXPECT_NEAR(w.fattori_legno().AltezzaFi, 50 - 3.15, 1e-5);

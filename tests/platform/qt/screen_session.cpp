@@ -241,7 +241,9 @@ void scenario(Form& main_form) {
     ASSERT_TRUE(wait_until([&] { return win->isVisible() && win->isActiveWindow(); }, 3000));
     pump(300);
     check_main_window(win);
-    if (shots_wanted()) EXPECT_TRUE(testing::save_screenshot(win, "desktop-finestra-" + screen_tag() + ".png"));
+    if (shots_wanted()) {
+        EXPECT_TRUE(testing::save_screenshot(win, "desktop-finestra-" + screen_tag() + ".png"));
+    }
     Dismisser dismisser(win);
     auto trigger = [](Menu& m) { qt_action(m)->trigger(); };
 

@@ -255,7 +255,9 @@ TEST_F(TavolaTest, NoTwoTextsOfTheSheetOverlapOnScreenAndInTheDxf) {
             difetti += libero ? 0 : 1;
             fermo[i] = std::abs(scritti[i].x - rilievo[i].x) < 1e-3 && std::abs(scritti[i].y - rilievo[i].y) < 1e-3;
             spostati += fermo[i] ? 0 : 1;
-            if (libero) EXPECT_TRUE(fermo[i]) << rilievo[i].testo;
+            if (libero) {
+                EXPECT_TRUE(fermo[i]) << rilievo[i].testo;
+            }
         }
         EXPECT_LE(spostati, difetti);
         EXPECT_GE(difetti, static_cast<int>(prima.size()) > 0 ? 1 : 0);

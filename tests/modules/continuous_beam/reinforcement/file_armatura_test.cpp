@@ -109,7 +109,7 @@ TEST_F(FileArmatura, SalvaCaricaSalvaIdentico) {
 TEST_F(FileArmatura, SiCaricaConEntrambiISeparatori) {
     const double y = Armature.Ferri.YVertice(1, 1);
     const int ferri = Armature.NumFerri;
-    for (const auto [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+    for (const auto& [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
         rt::set_decimal_separator(scritto);
         const auto p = Salva("scambio.arm");
         EXPECT_NE(Leggi(p).find(scritto == ',' ? "12,5" : "12.5"), std::string::npos);

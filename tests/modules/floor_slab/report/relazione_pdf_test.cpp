@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/modules/floor_slab/report/relazione_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -28,16 +29,12 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
 class RelazionePdf : public RelazioniSolaio {
 protected:
     void converti(const EsitoRelazione& e, std::string& testo, int& immagini) {
-        ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
         ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
         const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path();
-        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0)
-            << leggi(lavori / "soffice.txt");
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+        ASSERT_TRUE(conversione) << conversione.uscita;
         const std::filesystem::path pdf = dir / (rtf.stem().string() + ".pdf");
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
         // Without a page of its own a report printed on the word processor's Letter paper.
         ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
         EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos)

@@ -378,8 +378,9 @@ TEST(ProgettoArmature, AreaCampataMaxDellaCampataDelMomentoNegativo) {
     const int j = r.CampataMomentoNegativo;
     const double H = d.AltezzaTotale[static_cast<std::size_t>(j)];
     EXPECT_NEAR(r.AreaCampataMax, 100000 * std::fabs(r.MomentoMaxNegativo) / (2600 * 0.9 * (H - 4)), 1e-9);
-    if (r.AreaRichSup[static_cast<std::size_t>(j)] > std::max(0.26 * r.Fctm / r.Fyk, 0.0013) * 140 * (H - 4))
+    if (r.AreaRichSup[static_cast<std::size_t>(j)] > std::max(0.26 * r.Fctm / r.Fyk, 0.0013) * 140 * (H - 4)) {
         EXPECT_NEAR(r.AreaCampataMax, r.AreaRichSup[static_cast<std::size_t>(j)], 1e-9);
+    }
 }
 
 // ---- bar extents --------------------------------------------------------------------------

@@ -129,10 +129,12 @@ TEST(AnalisiWinklerLimiti, IlTerrenoPortaIlCaricoDiProgetto) {
             EXPECT_NEAR(Fx, Pa + q * L * L / 2 + C, 1e-6 * (P + q * L) * L);
             // The tips of the cantilevers are free: no moment, no shear.
             const double tol = 1e-9 * (P + q * L) * L;
-            if (d.LuceCampata[0] > 0)
+            if (d.LuceCampata[0] > 0) {
                 for (double v : {r.Momenti[0][0], r.Tagli[0][0]}) EXPECT_NEAR(v, 0, tol);
-            if (d.LuceCampata[u(r.n + 1)] > 0)
+            }
+            if (d.LuceCampata[u(r.n + 1)] > 0) {
                 for (double v : {r.Momenti[u(r.n + 1)][40], r.Tagli[u(r.n + 1)][40]}) EXPECT_NEAR(v, 0, tol);
+            }
         }
 }
 

@@ -159,8 +159,9 @@ TEST(DesktopTraveRovescia, EveryTabCaptionShownOnOpening) {
     const bool finito = testing::run_program_session([&](Form& main) {
         testing::ModalCloser closer;
         const QRect schermo = QGuiApplication::primaryScreen()->geometry();
-        if (const char* atteso = std::getenv("DUNOR_SCHERMO_ATTESO"); atteso && *atteso)
+        if (const char* atteso = std::getenv("DUNOR_SCHERMO_ATTESO"); atteso && *atteso) {
             ASSERT_EQ(std::to_string(schermo.width()) + "x" + std::to_string(schermo.height()), atteso);
+        }
         dunor::TraveRov* aperta = apri_trave(main);
         ASSERT_NE(aperta, nullptr);
         pump(200);

@@ -48,7 +48,9 @@ bool HaTesto(const platform::Surface& s, const std::string& t) {
     return false;
 }
 void Documenta(const platform::Surface& s, const char* nome) {
-    if (const char* d = std::getenv("DUNOR_DOCS_DIR")) ASSERT_TRUE(s.render().save_png((fs::path(d) / nome).string()));
+    if (const char* d = std::getenv("DUNOR_DOCS_DIR")) {
+        ASSERT_TRUE(s.render().save_png((fs::path(d) / nome).string()));
+    }
 }
 // Whether the picture holds a pixel of this colour (0x00BBGGRR).
 bool HaColore(const platform::Image& img, platform::Color c) {
@@ -168,8 +170,9 @@ TEST(DiagrammiRov, ClosedCurvesFollowTheResults) {
             }
             EXPECT_EQ(s[41].y1, Yini);  // closed against the axis at the same x
             EXPECT_EQ(s[41].x1, s[41].x2);
-            if (r.Trave.LuceCampata[i] == 0)
+            if (r.Trave.LuceCampata[i] == 0) {
                 for (int k = 0; k <= 41; ++k) EXPECT_EQ(s[k].x1, x0[i]);
+            }
         }
     }
     EXPECT_TRUE(SegmentiMomentoRov(r, Xini, Yini, 0).empty());
@@ -437,7 +440,9 @@ TEST(VisteArmaturaRov, SectionDotsAndTexts) {
         EXPECT_NEAR(punti[3].x, Xc + 60 - 3 - 40, 1e-9);  // mirrored side bar
         EXPECT_EQ(punti[2].color, platform::qb_color(9));
         EXPECT_EQ(punti[0].color, platform::qb_color(4));
-        if (doppia) EXPECT_NEAR(punti[5].y, -(Yc + 40 - 4), 1e-9);
+        if (doppia) {
+            EXPECT_NEAR(punti[5].y, -(Yc + 40 - 4), 1e-9);
+        }
         EXPECT_TRUE(HaTesto(pic, "Sezione Sbalzo Sinistro"));
         for (const char* t : {"30", "50", "40", "120", "10"}) EXPECT_TRUE(HaTesto(pic, t)) << t;
         if (doppia) Documenta(pic, "rovescia-sezione.png");

@@ -176,7 +176,9 @@ TEST(AnteprimaTraveRov, TheSectionAndItsRedItem) {
         for (const auto& l : rosso)
             if (l.x1 == x && l.x2 == x && l.state.draw_width == 1) ++tratti;
         EXPECT_EQ(tratti, c.segno ? 5 : 0) << c.nome;
-        if (c.segno) EXPECT_TRUE(c_e(rosso, x, -522.5, x, -542.5, 1)) << c.nome;
+        if (c.segno) {
+            EXPECT_TRUE(c_e(rosso, x, -522.5, x, -542.5, 1)) << c.nome;
+        }
     }
 }
 

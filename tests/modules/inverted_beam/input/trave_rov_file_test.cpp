@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(FileTraveRov, LinesOfTheLayout) {
-    for (const auto [n, attese] : {std::pair{1, 69}, std::pair{2, 82}}) {
+    for (const auto& [n, attese] : {std::pair{1, 69}, std::pair{2, 82}}) {
         DatiTraveRov d = TraveRovEsempio(n);
         EXPECT_EQ(righe(scrivi("righe.trv", d)).size(), static_cast<std::size_t>(attese)) << n << " spans";
         EXPECT_EQ(1 + RigheCorpoTraveRov(n) + 14, attese);

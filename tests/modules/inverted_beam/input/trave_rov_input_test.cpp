@@ -27,7 +27,9 @@ TEST_F(InputTraveRov, TheCountBoxRoundsAndRefusesBeyondFifty) {
                           Caso{"51", 0, true}, Caso{"1000000000", 0, true}, Caso{"12x", 12, false}}) {
         const CampateCasella r = CampateDaCasellaRov(c.testo);
         EXPECT_EQ(r.rifiutato, c.rifiutato) << c.testo;
-        if (!c.rifiutato) EXPECT_EQ(r.campate, c.campate) << c.testo;
+        if (!c.rifiutato) {
+            EXPECT_EQ(r.campate, c.campate) << c.testo;
+        }
     }
     EXPECT_STREQ(kMessaggioCampateRov, "Il numero di campate deve essere compreso fra 1 e 50.");
 }

@@ -15,8 +15,6 @@
 namespace dunor {
 namespace {
 
-std::size_t u(int i) { return static_cast<std::size_t>(i); }
-
 // Two spans of 400 and 500 (no cantilevers) in the editor's frame: column 1 at 240.
 TraveRovArmature Trave(double bw, double B, double hs = 74) {
     TraveRovArmature t;

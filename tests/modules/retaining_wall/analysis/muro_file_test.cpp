@@ -172,7 +172,7 @@ TEST_F(FileMuro, RigheContateDalRecord) {
 // the other.
 TEST_F(FileMuro, OgniCampoTornaUgualeConIDueSeparatori) {
     for (unsigned seme = 1; seme <= 12; ++seme) {
-        for (const auto [scrive, legge] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
+        for (const auto& [scrive, legge] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
             rt::set_decimal_separator(scrive);
             DatiMuro d = Casuale(seme);
             AcquisisciCaselleMuro(d);

@@ -194,7 +194,9 @@ TEST(VerificheSezioniMuro, TaglioSenzaArmaturaTrasversale) {
         const MaterialiCalcolo m = Calcestruzzo(k.c);
         const double v = SLU_Taglio(m, k.N, 100, k.h, k.As);
         EXPECT_NEAR(v, VRdNorma(k.h, k.c, k.As, k.N, 250, 1.5, m.Fcd), 1e-6 * v) << k.h;
-        if (k.atteso > 0) EXPECT_NEAR(v, k.atteso, 0.1) << k.h;
+        if (k.atteso > 0) {
+            EXPECT_NEAR(v, k.atteso, 0.1) << k.h;
+        }
     }
     EXPECT_EQ(SLU_Taglio(Calcestruzzo(5), 0, 100, 5, 3), 0);  // no depth below the cover
 }

@@ -162,11 +162,12 @@ TEST(StabilitaTAMuro, ForzaOrizzontaleInTestaSuiTagliEIMomenti) {
                     }
                 }
             }
-            if (metodo == 1)
+            if (metodo == 1) {
                 for (int k = 1; k <= 6; ++k)
                     EXPECT_NEAR(r[1].Combinazioni.MomentoPiedeComb[k] - r[0].Combinazioni.MomentoPiedeComb[k],
                                 Fo * (300 - d) / 100, 1e-6)
                         << Fo << " " << k;
+            }
         }
 }
 

@@ -92,7 +92,9 @@ TEST(DesktopMuro, OgniSchedaListeECaselleDeiTreTipi) {
                 EXPECT_FALSE(qt_widget(m.frm_fe)->isVisible());
                 EXPECT_FALSE(qt_widget(m.chkSperone)->isEnabled());
             }
-            if (nome == "cantina") EXPECT_FALSE(qt_widget(m.TXT_Dati[dunor::kMuroKhSito])->isEnabled());
+            if (nome == "cantina") {
+                EXPECT_FALSE(qt_widget(m.TXT_Dati[dunor::kMuroKhSito])->isEnabled());
+            }
             dunor::Modulo.DatiModificati = false;
         }
 

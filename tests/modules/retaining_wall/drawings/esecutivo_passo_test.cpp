@@ -63,8 +63,9 @@ protected:
 
     // The sheet as fitted, for docs/retaining_wall/ when DUNOR_DOCS_DIR names it.
     void foto(const std::string& nome) {
-        if (const char* docs = std::getenv("DUNOR_DOCS_DIR"))
+        if (const char* docs = std::getenv("DUNOR_DOCS_DIR")) {
             ASSERT_TRUE(Picture1.render().save_png((std::filesystem::path(docs) / nome).string()));
+        }
     }
 
     std::filesystem::path doc() const { return rt::map_path("C:\\Dunor\\Lavori\\Doc"); }

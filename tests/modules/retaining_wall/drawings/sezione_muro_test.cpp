@@ -501,7 +501,9 @@ TEST_F(VistaRipartitoriTest, ZonesFilledAndLabelledWithAndWithoutSpur) {
         EXPECT_EQ(Pixel(img, m.x0 + 135, -(m.y0 + 50 + 390)), 0xFFA014u) << k.what << ": upper stem";
         EXPECT_EQ(Pixel(img, m.x0 + 150 - 10, -(m.y0 + 50 + 30)), 0x9B7814u) << k.what << ": lower stem";
         EXPECT_EQ(Pixel(img, m.x0 + 30, -(m.y0 + 25)), 0xFF7814u) << k.what << ": foundation";
-        if (k.zone == 4) EXPECT_EQ(Pixel(img, m.x0 + 135, -(m.y0 - 30)), 0xFAF014u) << k.what << ": spur";
+        if (k.zone == 4) {
+            EXPECT_EQ(Pixel(img, m.x0 + 135, -(m.y0 - 30)), 0xFAF014u) << k.what << ": spur";
+        }
         (void)d;
     }
     // The label rows after the bars carry the texts and their places.

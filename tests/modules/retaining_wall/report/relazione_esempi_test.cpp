@@ -24,6 +24,7 @@
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "tests/support/percorsi_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -63,7 +64,6 @@ MaterialiCalcolo Materiali(const DatiMuro& d) {
 }
 
 TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
     struct Caso {
         const char* tipo;
@@ -150,11 +150,9 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
         ASSERT_TRUE(e.Salvata) << (e.Messaggi.empty() ? "" : e.Messaggi.back());
         const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(),
                                     pdf = dir / (std::string(k.base) + ".pdf");
-        ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0);
-        ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+        ASSERT_TRUE(conversione) << conversione.uscita;
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
         ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
         std::string testo;
         for (char ch : leggi(lavori / "testo.txt")) {
@@ -172,8 +170,9 @@ TEST(RelazioneMuroEsempi, WholeReportOfEachKindReadBackFromItsPdf) {
                 EXPECT_EQ(std::stoi((*i)[1]), atteso) << nome;
             EXPECT_GT(atteso, 10) << nome;
             // The PDF shows every caption.
-            if (std::string(nome) == "didascalie")
+            if (std::string(nome) == "didascalie") {
                 EXPECT_NE(testo.find("Tab. " + std::to_string(atteso - 1) + " - "), std::string::npos);
+            }
         }
         EXPECT_EQ(std::count(e.Messaggi.begin(), e.Messaggi.end(),
                              "Una o pi\xC3\xB9 verifiche non sono soddisfatte!\r\n(Evidenziate in rosso nella relazione)\r\n"),

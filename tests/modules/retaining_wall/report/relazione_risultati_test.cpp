@@ -400,7 +400,9 @@ TEST_F(RelazioneRisultati, StabilityBlocksVerdictAndGrids) {
         EXPECT_NE(rtf.find("{\\colortbl ;\\red255\\green0\\blue0;"), std::string::npos);
         EXPECT_NE(rtf.find("\\b\\cf1 Fattore di sicurezza del versante (FS)\\tab 0.950  < 1\\b0\\cf0\\par"),
                   std::string::npos);
-        if (sismica) EXPECT_NE(rtf.find("(Kv<0) del versante (FS)\\tab 1.000  > 1\\par"), std::string::npos);
+        if (sismica) {
+            EXPECT_NE(rtf.find("(Kv<0) del versante (FS)\\tab 1.000  > 1\\par"), std::string::npos);
+        }
     }
     // Only the critical row is black and bold; a critical centre of the secondary grid marks none.
     const TableCells g = TabellaGrigliaPrimaria(p.Condizioni[0]);
@@ -501,8 +503,12 @@ TEST_F(RelazioneRisultati, ReinforcedSectionTables) {
         ScrittoreRelazioneMuro w(f.RTBox, c);
         const TableCells t = TabellaVerificheCA(w, 1, tutti);
         EXPECT_EQ(t.rows(), k.righe);
-        if (k.riga8) EXPECT_NE(t(1, 8).find(k.riga8), std::string::npos) << t(1, 8);
-        if (k.righe == 9) EXPECT_NE(t(1, 9).find("Mensola aerea"), std::string::npos);
+        if (k.riga8) {
+            EXPECT_NE(t(1, 8).find(k.riga8), std::string::npos) << t(1, 8);
+        }
+        if (k.righe == 9) {
+            EXPECT_NE(t(1, 9).find("Mensola aerea"), std::string::npos);
+        }
     }
     d.Sperone = 0, d.MensolaAereaIn = 0;
     ScrittoreRelazioneMuro w(f.RTBox, c);

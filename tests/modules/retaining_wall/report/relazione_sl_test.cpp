@@ -23,6 +23,7 @@
 #include "runtime/paths.h"
 #include "tests/modules/retaining_wall/report/risultati_prova_support.h"
 #include "tests/support/percorsi_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -420,7 +421,7 @@ TEST_F(RelazioneMuro, StandardsMaterialsSeismicAndMethodChaptersFollowTheData) {
              k.MaterialiProgetto.Fck = 24.9;
          },
          {"\t3.  Normative di riferimento", "\t4.  Materiali", "Calcestruzzo di classe C25/30",
-          "Rresistenza caratteristica cubica (Rck)\t[kg/cm\xC2\xB2] 300\r\n", "cilindrica (fck)\t[kg/cm\xC2\xB2] 24,9\r\n",
+          "Resistenza caratteristica cubica (Rck)\t[kg/cm\xC2\xB2] 300\r\n", "cilindrica (fck)\t[kg/cm\xC2\xB2] 24,9\r\n",
           "di calcolo del cls (fcd)\t[kg/cm\xC2\xB2] 141,1\r\n", "per cls non armato (\xCF\x83" "c)\t[kg/cm\xC2\xB2] 62,5\r\n",
           "(\xCF\x84" "c)\t[kg/cm\xC2\xB2] 3\r\n", "Modulo elastico (Ec)\t[kg/cm\xC2\xB2] 314758\r\n",
           "materiale (\xCE\xB3" "c)\t1,50\r\n", "\xCE\xB5" "c2 = 0,2%; \t\xCE\xB5" "cu = 0,35%"},
@@ -605,7 +606,6 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
 // The saved report as another program reads it: LibreOffice turns the RTF into a PDF, whose
 // page, text and pictures poppler's tools read back. A machine without them fails here.
 TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
     std::filesystem::create_directories(lavori / "Img");
     platform::Image img(120, 60, 0xFFFFFFFFu);
@@ -614,11 +614,9 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
     const EsitoRelazione e = CreaFileRTF_SL(f.RTBox, c);
     ASSERT_TRUE(e.Salvata);
     const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(), pdf = dir / "lotto.a.pdf";
-    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                      lavori / "soffice.txt"),
-              0);
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+    ASSERT_TRUE(conversione) << conversione.uscita;
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
     ASSERT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);
     EXPECT_NE(leggi(lavori / "pdfinfo.txt").find(" x 841.89 pts (A4)"), std::string::npos);
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
@@ -657,10 +655,11 @@ TEST_F(RelazioneMuro, SavedReportReadBackFromItsPdf) {
         immagini += tipo == "image";
     }
     EXPECT_EQ(immagini, 2) << leggi(lavori / "immagini.txt");
-    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+    if (const char* d = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
         EXPECT_EQ(comando("pdftoppm -r 70 -png '" + pdf.string() + "' '" + (std::filesystem::path(d) / "relazione_muro").string() + "'",
                           lavori / "ppm.txt"),
                   0);
+    }
 }
 
 }  // namespace

@@ -59,14 +59,6 @@ std::string G(std::string s) {
     return s;
 }
 
-// The line of the text holding `x`.
-std::string riga(const std::string& t, const std::string& x) {
-    const auto i = t.find(x);
-    if (i == std::string::npos) return "";
-    const auto a = t.rfind('\n', i);
-    const auto b = t.find('\r', i);
-    return t.substr(a == std::string::npos ? 0 : a + 1, b - (a == std::string::npos ? 0 : a + 1));
-}
 // The table row starting with `inizio`, without the blanks that pad the cells.
 std::string riga_tabella(const std::string& t, const std::string& inizio, std::size_t da = 0) {
     std::istringstream in(t.substr(da));

@@ -18,6 +18,7 @@
 #include "runtime/format.h"
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -121,8 +122,12 @@ TEST_F(TabelleFerriMuroTest, ZonesFollowTheWallAndStarterBarsAddTheirPieces) {
         const auto r = SchedaFerriMuro(d, f, kGammaS);
         ASSERT_EQ(r.size(), k.righe);
         EXPECT_EQ(r[0].Lunghezza, k.lunghezza);
-        if (k.sperone) EXPECT_EQ(r[4].Riferimento, "Ripartitori sperone");
-        if (k.mensola) EXPECT_EQ(r[5].Riferimento, "Ripart. mensola aerea");
+        if (k.sperone) {
+            EXPECT_EQ(r[4].Riferimento, "Ripartitori sperone");
+        }
+        if (k.mensola) {
+            EXPECT_EQ(r[5].Riferimento, "Ripart. mensola aerea");
+        }
     }
 }
 
@@ -285,16 +290,13 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
 // whose text poppler reads back: the two bar tables with their rows on one line each, the steel
 // and the concrete lines with their values.
 TEST_F(ComputoMaterialiMuro, SavedBillReadBackFromItsPdf) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
     d.TipoMuro = "Muro a mensola";
     const EsitoRelazione e = scrivi();
     ASSERT_TRUE(e.Salvata);
     const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path(), pdf = dir / "muro.pdf";
-    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                      lavori / "soffice.txt"),
-              0);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     ASSERT_TRUE(std::filesystem::exists(pdf));
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' '" + (lavori / "testo.txt").string() + "'", lavori / "p.txt"), 0);
     std::ifstream in(lavori / "testo.txt");

@@ -143,8 +143,9 @@ TEST(EllisseCentrale, VistaConEllisseAssiELettere) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) grigio += (img.pixel(x, y) & 0xFFFFFF) == (platform::qb_color(8) & 0xFFFFFF);
     EXPECT_GT(grigio, 100);
-    if (const char* dir = std::getenv("DUNOR_DOCS_DIR"))
+    if (const char* dir = std::getenv("DUNOR_DOCS_DIR")) {
         ASSERT_TRUE(img.save_png((std::filesystem::path(dir) / "sezione-ellisse-centrale.png").string()));
+    }
 }
 
 }  // namespace

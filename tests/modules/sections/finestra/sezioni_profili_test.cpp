@@ -431,7 +431,9 @@ TEST_F(SezioniProfili, EachFamilyFromItsMenuIsDrawnSavedAndReopened) {
         EXPECT_EQ(LatiContorno(), c.vertici);
         EXPECT_LT(AreaPoligono(), 0);  // clockwise
         const double A = AreaCatalogo(c.parola, c.voce);
-        if (c.area > 0) EXPECT_NEAR(A, c.area, 5e-4 * c.area);  // to the digits published
+        if (c.area > 0) {
+            EXPECT_NEAR(A, c.area, 5e-4 * c.area);  // to the digits published
+        }
         EXPECT_NEAR(-AreaPoligono(), A, c.tolleranza * A);
         const sez::Contorno contorno = w().dati().Poligono;
 

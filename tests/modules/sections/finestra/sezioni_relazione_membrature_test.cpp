@@ -27,6 +27,7 @@
 #include "runtime/paths.h"
 #include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/modules/sections/finestra/sessione_sezioni.h"
+#include "tests/support/pdf_prova.h"
 #include "tests/support/sessione_modulo.h"
 
 namespace dunor {
@@ -85,28 +86,20 @@ protected:
     // The saved report through LibreOffice headless to PDF and pdftotext; the pages to
     // $DUNOR_SCREENSHOTS_DIR as `nome`-N.png when it is set and `pagine`.
     std::string testo_pdf(const std::string& nome, bool pagine = true) {
-        if (std::system("command -v soffice > /dev/null 2>&1") != 0) {
-            ADD_FAILURE() << "LibreOffice (soffice) is not installed";
-            return {};
-        }
         const fs::path uscita = lavori() / ("pdf_" + nome);
-        fs::create_directories(uscita);
-        const fs::path log = lavori() / "soffice.txt";
-        const std::string c = "soffice -env:UserInstallation=file://" + (lavori() / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf().string() +
-                              "' > '" + log.string() + "' 2>&1";
-        EXPECT_EQ(std::system(c.c_str()), 0);
-        const fs::path pdf = uscita / "Senza Nome_sez.pdf";
-        if (!fs::exists(pdf)) {
-            ADD_FAILURE() << leggi(log);
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf(), uscita);
+        if (!conversione) {
+            ADD_FAILURE() << conversione.uscita;
             return {};
         }
+        const fs::path pdf = conversione.pdf;
         const fs::path txt = uscita / "testo.txt";
         EXPECT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
-        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"); dir && pagine)
+        if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"); dir && pagine) {
             EXPECT_EQ(std::system(("pdftoppm -r 80 -png '" + pdf.string() + "' '" + (fs::path(dir) / nome).string() + "'")
                                       .c_str()),
                       0);
+        }
         return leggi(txt);
     }
     // "Acciaio", the limit states, an IPE 300 from "S&ezioni".
@@ -321,7 +314,9 @@ TEST_F(RelazioneMembrature, ASteelIInBendingAndShear) {
         const double shown = numero_riga(t, "Resistenza di calcolo a taglio", "- Flessione e Taglio");
         EXPECT_NEAR(shown, VcRd, 0.01 * VcRd) << t;
         EXPECT_NEAR(numero_riga(t, "Tensione tangenziale massima"), tau, 0.051) << t;
-        if (c.verificata) EXPECT_NE(t.find("0,4 < 0,5"), std::string::npos) << t;
+        if (c.verificata) {
+            EXPECT_NE(t.find("0,4 < 0,5"), std::string::npos) << t;
+        }
         const std::string pdf = testo_pdf(c.nome, !c.verificata);
         in_ordine(pdf, {"Classe sezione a compressione", "Verifiche di resistenza", "- Flessione e Taglio",
                         "Verifiche di stabilità", "- Travi inflesse", "- Pannelli d’anima soggetti a taglio",

@@ -26,6 +26,7 @@
 #include "tests/modules/sections/finestra/sezione_tipo_support.h"
 #include "tests/modules/sections/finestra/sessione_sezioni.h"
 #include "tests/support/sessione_modulo.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -384,17 +385,9 @@ TEST_F(RelazioneFinestra, TheWindowsReportReadByAnotherProgram) {
     scrivi(10, "30000");
     w().Esegui();
     ASSERT_TRUE(w().UltimaRelazione.Salvata);
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
-    const fs::path uscita = lavori() / "pdf";
-    fs::create_directories(uscita);
-    const fs::path log = lavori() / "soffice.txt";
-    const std::string c = "soffice -env:UserInstallation=file://" + (lavori() / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf().string() + "' > '" +
-                          log.string() + "' 2>&1";
-    EXPECT_EQ(std::system(c.c_str()), 0);
-    const fs::path pdf = uscita / "Senza Nome_sez.pdf";
-    // LibreOffice exits 0 also when it fails: the file must be there.
-    ASSERT_TRUE(fs::exists(pdf)) << leggi(log);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf(), lavori() / "pdf");
+    ASSERT_TRUE(conversione) << conversione.uscita;
+    const fs::path pdf = conversione.pdf;
     const fs::path txt = lavori() / "testo.txt";
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'").c_str()), 0);
     const std::string t = leggi(txt);
@@ -409,11 +402,12 @@ TEST_F(RelazioneFinestra, TheWindowsReportReadByAnotherProgram) {
         at = q;
     }
     for (const std::string& m : w().UltimaRelazione.ImmaginiMancanti) EXPECT_NE(m, "Senza Nome_sez.bmp");
-    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR"))
+    if (const char* dir = std::getenv("DUNOR_SCREENSHOTS_DIR")) {
         EXPECT_EQ(std::system(("pdftoppm -r 80 -png '" + pdf.string() + "' '" +
                                (fs::path(dir) / "relazione-sezione-finestra").string() + "'")
                                   .c_str()),
                   0);
+    }
 }
 
 }  // namespace

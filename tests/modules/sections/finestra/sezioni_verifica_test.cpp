@@ -435,7 +435,7 @@ TEST_F(VerificheSezione, EachCheckDrawsItsDiagramIntoTheDisplayListAndTheDxf) {
         std::vector<std::array<double, 3>> ferri;  // x, y, diameter [mm]
         for (const StratoFerri* s : {&w().dati().FerriSup, &w().dati().FerriInf})
             for (long i = 1; i <= s->NumeroFerri(); ++i)
-                ferri.push_back({s->AscissaFerro(i), s->OrdinataFerro(i), s->DiametroFerro(i)});
+                ferri.push_back({s->AscissaFerro(i), s->OrdinataFerro(i), static_cast<double>(s->DiametroFerro(i))});
         ASSERT_FALSE(ferri.empty());
         std::vector<std::array<double, 3>> punti;
         for (std::size_t k = 0; k < l.entities.size(); ++k) {

@@ -114,7 +114,9 @@ TEST(Mouse, GestiDellaVistaNonCambianoLaSezione) {
         Premi(s, {10, 10}, Pulsante::Sinistro);
         EXPECT_EQ(s.gesto, zoom ? Gesto::ZoomFinestra : Gesto::Pan);
         const EffettoMouse m = Muovi(s, {20, -5}, true);
-        if (!zoom) EXPECT_EQ(m.pan, (Punto{10, 15}));
+        if (!zoom) {
+            EXPECT_EQ(m.pan, (Punto{10, 15}));
+        }
         const EffettoMouse r = Rilascia(s, {20, -5}, 1);
         EXPECT_EQ(s.poligono, Quadrato().poligono);
         EXPECT_FALSE(r.ridisegna);

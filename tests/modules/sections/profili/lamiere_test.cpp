@@ -66,7 +66,9 @@ TEST(Lamiere, OgniTipo) {
         EXPECT_EQ(l.lineaMedia.size() * 2, k.vertici);
         EXPECT_GT(Shoelace(l.punti), 0);  // clockwise, also after the flip
         EXPECT_TRUE(prova::Semplice(l.punti));
-        if (d.nE % 2 == 0) EXPECT_NEAR(Shoelace(l.punti), k.s * Lunghezza(l.lineaMedia), 1e-9);
+        if (d.nE % 2 == 0) {
+            EXPECT_NEAR(Shoelace(l.punti), k.s * Lunghezza(l.lineaMedia), 1e-9);
+        }
         double ymin = 1e9, ymax = -1e9;
         for (auto q : l.punti) ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
         if (k.capovolta) {

@@ -44,7 +44,9 @@ TEST(ProfilatoDoppio, AngolariNeiTreModi) {
         EXPECT_NEAR(-m.A, -2 * m1.A, 1e-3);
         EXPECT_TRUE(prova::Semplice(e.Poligono));
         EXPECT_NEAR(m.xg, 0, 1e-4);
-        if (modo == 2) EXPECT_NEAR(m.yg, 0, 1e-4);  // symmetric about the origin
+        if (modo == 2) {
+            EXPECT_NEAR(m.yg, 0, 1e-4);  // symmetric about the origin
+        }
     }
     // Long legs back to back: the centroid at the single angle's PosBaricentroY over the backs
     // of the lying legs, i.e. the origin.

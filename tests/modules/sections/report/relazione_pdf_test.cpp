@@ -10,6 +10,7 @@
 #include "modules/sections/report/relazione_da_verifiche.h"
 #include "tests/modules/sections/report/relazione_prova.h"
 #include "tests/modules/sections/report/legno_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -31,18 +32,15 @@ bool codice_simbolo(const std::string& t) {
 }
 
 std::string testo_pdf(const std::filesystem::path& lavori, const EsitoRelazioneSezione& e, const std::string& nome) {
-    EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     const std::filesystem::path rtf = rt::map_path(e.File);
     const std::filesystem::path uscita = lavori / nome;
     std::filesystem::create_directories(uscita);
-    EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + uscita.string() + "' '" + rtf.string() + "'",
-                      lavori / "soffice.txt"),
-              0);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, uscita);
+    EXPECT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = uscita / "prova.pdf";
     // LibreOffice exits 0 also when it fails: the file must be there.
     if (!std::filesystem::exists(pdf)) {
-        ADD_FAILURE() << leggi_file(lavori / "soffice.txt");
+        ADD_FAILURE() << conversione.uscita;
         return "";
     }
     EXPECT_EQ(comando("pdfinfo '" + pdf.string() + "'", lavori / "pdfinfo.txt"), 0);

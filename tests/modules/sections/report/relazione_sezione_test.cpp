@@ -61,7 +61,9 @@ TEST(CoefficienteNonLineare, WorkedValuesAndContinuity) {
         ValutaCoefNonLineare(p.h, b);
         ValutaCoefNonLineare(p.h + 1e-9, c);
         EXPECT_NEAR(b, p.r, 1e-9) << p.h;
-        if (p.h > 4) EXPECT_NEAR(a, p.r, 1e-7) << p.h;
+        if (p.h > 4) {
+            EXPECT_NEAR(a, p.r, 1e-7) << p.h;
+        }
         EXPECT_NEAR(c, p.r, 1e-7) << p.h;
     }
     double prima = 2;

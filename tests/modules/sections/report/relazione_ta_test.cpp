@@ -95,7 +95,7 @@ TEST_F(RelazioneTA, FrameAndChaptersOfTheAllowableStressReport) {
     EXPECT_EQ(riga(s, "Coeff. di omogeneizzazione"), "Coeff. di omogeneizzazione\t 15");
     // Materials by allowable stresses.
     EXPECT_EQ(riga(s, "Classe del calcestruzzo "), "Classe del calcestruzzo \tC25/30");
-    EXPECT_EQ(riga(s, "Rresistenza caratteristica cubica"), "Rresistenza caratteristica cubica\t[kg/cm\xC2\xB2] 300");
+    EXPECT_EQ(riga(s, "Resistenza caratteristica cubica"), "Resistenza caratteristica cubica\t[kg/cm\xC2\xB2] 300");
     EXPECT_EQ(riga(s, "Tensione principale ammissibile del cls"),
               "Tensione principale ammissibile del cls (" + kS + "c amm)\t[kg/cm\xC2\xB2] 97,5");
     EXPECT_EQ(riga(s, "Tensione tang. massima ammissibile da taglio"),

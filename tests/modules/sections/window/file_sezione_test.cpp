@@ -283,7 +283,7 @@ ProfiloAcciaio Ipe200() {
     const FamigliaProfili* ipe = FamigliaDaParola("IPE");
     EXPECT_NE(ipe, nullptr);
     if (!ipe) return {};
-    return ProfiloDaRiga(*ipe, RigaProfilo{"IPE 200", 20, 10, 0.56f, 0.85f, 1.2f});
+    return ProfiloDaRiga(*ipe, RigaProfilo{"IPE 200", 20, 10, 0.56f, 0.85f, 1.2f, "", {}});
 }
 
 class CostantiProfilo : public ::testing::TestWithParam<CasoProfilo> {};

@@ -553,7 +553,9 @@ TEST(ArmatureForo, LimitStateSideBeamsCarryTheirTorsion) {
         EXPECT_GE(h.TRsd, std::abs(c.Mt)) << t.DescrStaffe;
         EXPECT_GE(h.TRld, std::abs(c.Mt)) << t.DescrFerriSup << " " << t.DescrFerriInf;
         EXPECT_GE(std::min(t.TRsd, t.TRld), std::abs(c.Mt));
-        if (t.BracciStaffe == 2) EXPECT_NEAR(t.TRsd, h.TRsd, 1e-6 * h.TRsd);
+        if (t.BracciStaffe == 2) {
+            EXPECT_NEAR(t.TRsd, h.TRsd, 1e-6 * h.TRsd);
+        }
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(FileForo, RoundTripUnderEitherSeparator) {
     d.TestoDati[kForoCopriferro] = "2,5";
     AcquisisciParametriForo(d);
     AggiornaLarghezzaLaterizioForo(d);
-    for (const auto [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
+    for (const auto& [scritto, letto] : {std::pair{',', '.'}, std::pair{'.', ','}, std::pair{',', ','}}) {
         rt::set_decimal_separator(scritto);
         DatiForo s = d;
         s.TestoDati[kForoCopriferro] = std::string("2") + scritto + "5";

@@ -131,7 +131,9 @@ TEST_F(InputForo, LimitsOfABoxChange) {
         EXPECT_EQ(e.TestoDati[c.casella], c.dopo) << c.testo;
         EXPECT_EQ(r.sostituito, std::string(c.testo) != c.dopo) << c.testo;
         EXPECT_EQ(!r.messaggio.empty(), c.messaggio) << c.testo;
-        if (r.sostituito) EXPECT_EQ(e.v(c.casella), ValoreCasellaForo(c.dopo)) << c.testo;
+        if (r.sostituito) {
+            EXPECT_EQ(e.v(c.casella), ValoreCasellaForo(c.dopo)) << c.testo;
+        }
     }
     DatiForo e = d;
     e.TestoDati[kForoLuceForoX] = "600";

@@ -57,9 +57,10 @@ std::vector<std::string> popup(QWidget* vista, QPoint at, QWidget* finestra, con
         for (QAction* a : m->actions()) {
             if (!a->isVisible()) continue;
             voci.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-            if (!a->isSeparator())
+            if (!a->isSeparator()) {
                 EXPECT_LE(QFontMetrics(m->font()).horizontalAdvance(a->text()), m->actionGeometry(a).width())
                     << a->text().toStdString();
+            }
             if (a->text() == "Annulla") annulla = a;
         }
         EXPECT_TRUE(testing::save_screenshot(finestra, foto)) << foto;
@@ -137,8 +138,9 @@ TEST(DesktopForoEditor, TrascinamentoSezioneEPopup) {
         EXPECT_NEAR(A.Ferri.XVertice(i, 1) - x1, 40 * scala, 1.5);
         // The release drew the views again; over them only the click's marks of the pick.
         for (const auto& op : p5.ops())
-            if (!std::visit([](const auto& o) { return o.state.persistent; }, op))
+            if (!std::visit([](const auto& o) { return o.state.persistent; }, op)) {
                 EXPECT_TRUE(std::holds_alternative<BoxOp>(op)) << "a drag overlay left over the views";
+            }
 
         // The right button on the bar and on the upper block.
         const QPoint sulla = pixel(p5, A.Ferri.XVertice(i, 1) + (x2 - x1) / 4, A.Ferri.YVertice(i, 1));

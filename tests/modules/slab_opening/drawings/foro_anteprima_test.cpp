@@ -106,7 +106,7 @@ TEST(AnteprimaForo, OutlineOfEachShape) {
 
 // An arrow below the opening needs DY ≥ band + rib + 20 = 40; the other three have no room.
 TEST(AnteprimaForo, ArrowsWhereThereIsRoom) {
-    for (const auto [dy, frecce] : {std::pair{40.0, 1}, std::pair{39.0, 0}}) {
+    for (const auto& [dy, frecce] : {std::pair{40.0, 1}, std::pair{39.0, 0}}) {
         DatiForo d = Foro();
         d.Valori[kForoDistanzaForoY] = dy;
         d.Valori[kForoLuceForoY] = 261 - dy;  // 39 above it

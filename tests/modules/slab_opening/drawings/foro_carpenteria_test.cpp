@@ -146,7 +146,9 @@ TEST(CarpenteriaForo, EdgeCasesOfTheRows) {
         EXPECT_EQ(c.blocchi[2].p.size(), 8u);
         EXPECT_GT(sopra, 0);
         for (const auto& b : c.blocchi)
-            if (b.p.size() == 4) EXPECT_TRUE(b.p[0].x == 15 || b.p[0].x == 340) << b.p[0].x;
+            if (b.p.size() == 4) {
+                EXPECT_TRUE(b.p[0].x == 15 || b.p[0].x == 340) << b.p[0].x;
+            }
     }
     // The last row above the zone passes the upper edge: its top is drawn at 400, closed.
     {
@@ -312,7 +314,9 @@ TEST(CarpenteriaForo, RandomSlabsKeepBlocksInsideTheSlabAndOffTheZone) {
                 int dentro = 0;
                 for (const auto& b : c.blocchi) dentro += Dentro(b.p, x, y);
                 ASSERT_LE(dentro, 1) << "case " << caso << " at " << x << ", " << y;
-                if (dentro) ASSERT_FALSE(NellaZona(g, x, y)) << "case " << caso << " type " << g.tipo << " at " << x << ", " << y;
+                if (dentro) {
+                    ASSERT_FALSE(NellaZona(g, x, y)) << "case " << caso << " type " << g.tipo << " at " << x << ", " << y;
+                }
             }
     }
     EXPECT_GT(pezzi, 400 * 4);

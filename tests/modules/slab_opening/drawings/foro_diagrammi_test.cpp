@@ -470,7 +470,7 @@ TEST(VisteDiagrammiForo, IlSolaio) {
     EXPECT_EQ(s.height_pixels(), 700);
     const auto testi = Testi(s);
     for (const char* t : {"Schemi di carico del solaio - Diagrammi M, T", "1.", "2.", "Gk", "Qk", "M", "T", "1000",
-                          "daNm / daN", "= 570", "= 540"})
+                          "kg\xC2\xB7m / kg", "= 570", "= 540"})
         EXPECT_TRUE(Contiene(testi, t)) << t;
     EXPECT_FALSE(Contiene(testi, "Solaio - Schema condizioni di carico")) << "the bitmaps' titles stay off the screen";
     int rossi = 0;
@@ -487,6 +487,41 @@ TEST(VisteDiagrammiForo, IlSolaio) {
     Vista_CarichiDiagrammi(vuota, RisultatiForo{}, c);
     EXPECT_TRUE(Testi(vuota).empty());
     EXPECT_EQ(vuota.height_pixels(), 700);
+}
+
+}  // namespace
+}  // namespace dunor
+
+namespace dunor {
+namespace {
+
+// The reference bars' units follow the unit system as in the other modules' diagrams: kg·m and kg,
+// daN·m and daN under "SI"; no view of either system shows the other's unit.
+TEST(VisteDiagrammiForo, ReferenceBarUnitsFollowTheUnitSystem) {
+    const RisultatiForo r = Corsa();
+    for (const char* sistema : {"", "SI"}) {
+        ContestoViste c;
+        c.SistemaUniMis = sistema;
+        const bool si = c.SI();
+        const std::string M = si ? "daN\xC2\xB7m" : "kg\xC2\xB7m", T = si ? "daN" : "kg";
+        // A beam's bar writes its units on one line or, above the axis, one a line.
+        for (const VistaForo v : {VistaForo::TraveAB, VistaForo::TraveDC, VistaForo::TraveDA, VistaForo::TraveCB}) {
+            platform::Surface s(420, 310);
+            Vista_DiagrammiTrave(s, r, v, c);
+            std::string unita;
+            for (const std::string& t : Testi(s))
+                if (t.find(M) != std::string::npos || t == T || t == T + " /") unita += t + " ";
+            const bool mt = v == VistaForo::TraveDA || v == VistaForo::TraveCB;
+            EXPECT_EQ(unita, M + " / " + T + (mt ? " / " + M : "") + " ")
+                << sistema << " " << static_cast<int>(v);
+            for (const std::string& t : Testi(s))
+                EXPECT_EQ(t.find(si ? "kg" : "daN"), std::string::npos) << sistema << " " << t;
+        }
+        platform::Surface s(600, 700);
+        Vista_CarichiDiagrammi(s, r, c);
+        EXPECT_TRUE(Contiene(Testi(s), M + " / " + T)) << sistema;
+        for (const std::string& t : Testi(s)) EXPECT_EQ(t.find(si ? "kg" : "daN"), std::string::npos) << sistema << " " << t;
+    }
 }
 
 }  // namespace

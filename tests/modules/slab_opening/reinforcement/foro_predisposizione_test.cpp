@@ -231,7 +231,7 @@ TEST(PredisposizioneForo, PieceEndsByShape) {
         k.Disponi(a);
         const auto& f = a.Ferri;
         ASSERT_EQ(f.NumVertici(x.riga), 4);
-        const double kk = x.riga >= 6 && x.riga <= 10 || x.riga >= 16 ? kv : ko;
+        const double kk = (x.riga >= 6 && x.riga <= 10) || x.riga >= 16 ? kv : ko;
         EXPECT_DOUBLE_EQ(f.XVertice(x.riga, 2), x.e1);
         EXPECT_DOUBLE_EQ(f.XVertice(x.riga, 3), x.s2);
         EXPECT_NEAR(f.YVertice(x.riga, 1), Y0 + x.dy1 * 18 * kk, 1e-9);

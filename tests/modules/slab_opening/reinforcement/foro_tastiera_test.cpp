@@ -87,7 +87,9 @@ TEST(TastieraForo, BordiDellaVistaEAltriTasti) {
         const EsitoTastoForo e = TastoSelezioneForo(k.a, c.tasto, 5, k.v);
         EXPECT_EQ(e.tasto, c.rifiutato ? 0 : c.tasto);
         EXPECT_EQ(e.mosso, !c.rifiutato);
-        if (c.rifiutato) EXPECT_DOUBLE_EQ(k.a.Ferri.XVertice(1, 1), c.x1);
+        if (c.rifiutato) {
+            EXPECT_DOUBLE_EQ(k.a.Ferri.XVertice(1, 1), c.x1);
+        }
     }
     Tavola k;
     k.sel("Long", 1, 0);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/modules/slab_opening/report/foro_relazione_prova.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 namespace {
@@ -23,7 +24,6 @@ int comando(const std::string& c, const std::filesystem::path& uscita) {
 }
 
 TEST_F(RelazioneForo, ConcreteReportReadBackFromItsPdf) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     ASSERT_EQ(std::system("command -v pdftotext > /dev/null 2>&1"), 0) << "poppler-utils is not installed";
     r.Sup.WmQP = 0.35;  // one failed check
     FinestraRelazioneForo f;
@@ -31,12 +31,10 @@ TEST_F(RelazioneForo, ConcreteReportReadBackFromItsPdf) {
     ASSERT_TRUE(e.Salvata);
     EXPECT_EQ(e.Messaggi, std::vector<std::string>{"Una o pi\xC3\xB9 verifiche non sono soddisfatte!"});
     const std::filesystem::path rtf = rt::map_path(e.File), dir = rtf.parent_path();
-    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                      lavori / "soffice.txt"),
-              0);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = dir / "Foro.v1.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
     std::string testo;
     for (char ch : leggi(lavori / "testo.txt")) {

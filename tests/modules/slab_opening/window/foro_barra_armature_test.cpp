@@ -149,9 +149,15 @@ TEST_F(BarraForo, OgniPulsanteSullaSelezione) {
         EXPECT_EQ(ImprontaArmature(Armature) != prima, c.cambia);
         EXPECT_EQ(w().ConteggiFerri(), conteggi);
         EXPECT_EQ(w().Tag(), "");
-        if (c.pulsante == 15 && c.cambia && c.tipo == std::string("Long")) EXPECT_EQ(Armature.Ferri.Diametro(1), fi + 2);
-        if (c.pulsante == 15 && c.cambia && c.tipo == std::string("Staf")) EXPECT_EQ(Armature.Staffe.FiBloc(1), fib + 2);
-        if (c.pulsante == 18 && c.cambia) EXPECT_EQ(Armature.Staffe.PasBloc(1), passo + 1);
+        if (c.pulsante == 15 && c.cambia && c.tipo == std::string("Long")) {
+            EXPECT_EQ(Armature.Ferri.Diametro(1), fi + 2);
+        }
+        if (c.pulsante == 15 && c.cambia && c.tipo == std::string("Staf")) {
+            EXPECT_EQ(Armature.Staffe.FiBloc(1), fib + 2);
+        }
+        if (c.pulsante == 18 && c.cambia) {
+            EXPECT_EQ(Armature.Staffe.PasBloc(1), passo + 1);
+        }
     }
     // The buttons that have no action here only mark the selection again.
     scegli("Long", 2, 5);

@@ -560,7 +560,9 @@ TEST_F(EventiViste, EachViewMovesItsOwnItems) {
     for (int r = 1; r <= Armature.NumFerri; ++r) {
         bool prima_di_una_vista = false;
         for (int n = 5; n <= 8; ++n) prima_di_una_vista |= r == prima_riga(n);
-        if (!prima_di_una_vista) EXPECT_DOUBLE_EQ(f.XVertice(r, 1), prima.Ferri.XVertice(r, 1)) << r;
+        if (!prima_di_una_vista) {
+            EXPECT_DOUBLE_EQ(f.XVertice(r, 1), prima.Ferri.XVertice(r, 1)) << r;
+        }
     }
     ASSERT_TRUE(w().AggiornaCalcoli()) << (ui.messages().empty() ? "" : ui.messages().back().text);
 }

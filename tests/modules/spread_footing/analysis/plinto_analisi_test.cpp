@@ -690,7 +690,9 @@ TEST(AnalisiPlinto, ValoriLimiteDelleCaselle) {
                 EXPECT_FALSE(r.Messaggio.empty()) << nome;
                 continue;
             }
-            if (!r.Progetto.Riuscito) EXPECT_FALSE(r.Progetto.Messaggio.empty()) << nome;
+            if (!r.Progetto.Riuscito) {
+                EXPECT_FALSE(r.Progetto.Messaggio.empty()) << nome;
+            }
             const auto v = NumeriDelCalcolo(r);
             for (std::size_t i = 0; i < v.size(); ++i) EXPECT_TRUE(std::isfinite(v[i])) << nome << " number " << i;
         }

@@ -60,7 +60,9 @@ TEST(PortanzaPlinto, SabbiaSuLatiEfficaci) {
         EXPECT_GE(p.Ir, p.IrCrit) << k.nome;  // a stiff sand: no compressibility
         const double atteso = QlimSabbia(k.B, k.L, 30, 0.18, 0, 1800e-6, 0, 1.5);
         EXPECT_NEAR(p.QLimite, atteso, 1e-9 * atteso) << k.nome;
-        if (k.atteso > 0) EXPECT_NEAR(p.QLimite, k.atteso, 0.01) << k.nome;
+        if (k.atteso > 0) {
+            EXPECT_NEAR(p.QLimite, k.atteso, 0.01) << k.nome;
+        }
         EXPECT_GT(p.Sgamma, 0) << k.nome;
         EXPECT_NEAR(p.Sgamma, 1 - 0.4 * k.B / k.L, 1e-12) << k.nome;
     }
@@ -139,7 +141,9 @@ TEST(PortanzaPlinto, FaldaSottoIlPiano) {
         EXPECT_NEAR(p.GammaB, k.gB, 1e-10) << k.nome;
         ASSERT_DOUBLE_EQ(p.PsiQ, 1) << k.nome;
         EXPECT_NEAR(p.QLimite, QlimSabbia(220, 220, 30, k.qD, k.u, k.gB, 0, 1.5), 1e-6) << k.nome;
-        if (k.atteso > 0) EXPECT_NEAR(p.QLimite, k.atteso, 0.01) << k.nome;
+        if (k.atteso > 0) {
+            EXPECT_NEAR(p.QLimite, k.atteso, 0.01) << k.nome;
+        }
     }
 }
 

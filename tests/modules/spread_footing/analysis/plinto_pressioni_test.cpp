@@ -83,13 +83,17 @@ TEST(PressioniPlinto, DueMomentiEPianoSenzaTrazione) {
         EXPECT_NEAR(g.N, k.N, 2e-4 * k.N) << k.nome;
         EXPECT_NEAR(g.Mx / k.N, k.ex, 0.05) << k.nome;
         EXPECT_NEAR(g.My / k.N, k.ey, 0.05) << k.nome;
-        if (!k.parzializzato) EXPECT_GE(g.min, -1e-12) << k.nome;
+        if (!k.parzializzato) {
+            EXPECT_GE(g.min, -1e-12) << k.nome;
+        }
         double corner = 0;
         for (double sx : {-0.5, 0.5})
             for (double sy : {-0.5, 0.5}) corner = std::max(corner, p.A + p.B * sx * k.a + p.C * sy * k.b);
         EXPECT_NEAR(p.Massima, corner, 1e-12) << k.nome;
         EXPECT_GE(p.Massima, std::max(p.MaxX, p.MaxY) - 1e-9) << k.nome;
-        if (k.massima > 0) EXPECT_NEAR(p.Massima, k.massima, 1e-9 * k.massima) << k.nome;
+        if (k.massima > 0) {
+            EXPECT_NEAR(p.Massima, k.massima, 1e-9 * k.massima) << k.nome;
+        }
     }
     PressioniPlinto p;
     std::string no;
@@ -120,8 +124,9 @@ TEST(PressioniPlinto, RisultanteVicinaAlBordo) {
         std::string no;
         ASSERT_TRUE(PressioniDelPlinto(60000, k.ex, k.ey, k.a, k.b, p, no)) << k.ex << " " << k.ey << no;
         const double cx = k.a / 2 - std::fabs(k.ex), cy = k.b / 2 - std::fabs(k.ey);
-        if (4 * cx <= k.a && 4 * cy <= k.b)
+        if (4 * cx <= k.a && 4 * cy <= k.b) {
             EXPECT_NEAR(p.Massima, 3 * 60000 / (8 * cx * cy), 1e-5 * p.Massima) << k.ex << " " << k.ey;
+        }
         EXPECT_TRUE(std::isfinite(p.Massima));
         EXPECT_GE(p.Massima, std::max(p.MaxX, p.MaxY) * (1 - 1e-8)) << k.ex << " " << k.ey;
     }

@@ -233,7 +233,9 @@ TEST(TavolaPlinto, BentBarsDrawnAreTheRecordsBars) {
         const EsitoSezionePlinto e = SezPlinto(SezioneTavola(t, DirezionePlinto::X), 0, 0, op);
         EXPECT_EQ(static_cast<int>(e.PiegatiSchema.size()), c.gruppi) << c.m;
         EXPECT_EQ(e.PiegatiSezione, c.piegati) << c.m;
-        if (c.m == 1) EXPECT_EQ(e.PiegatiSchema[0].Etichetta, "1\u00F816");
+        if (c.m == 1) {
+            EXPECT_EQ(e.PiegatiSchema[0].Etichetta, "1\u00F816");
+        }
     }
 }
 

@@ -137,7 +137,9 @@ TEST(VistePlinto, OutlineIsTheFootingPolygonForCentredOffsetAndFlushColumns) {
         ASSERT_FALSE(v.Contorno.Taglio.empty());
         EXPECT_DOUBLE_EQ(v.Contorno.Taglio.front().x1, l.xL - 10);
         EXPECT_GE(v.Contorno.Taglio.back().x2, l.xR + 5);
-        if (v.Contorno.Taglio.size() > 1) EXPECT_LT(v.Contorno.Taglio.end()[-2].x2, l.xR + 5);
+        if (v.Contorno.Taglio.size() > 1) {
+            EXPECT_LT(v.Contorno.Taglio.end()[-2].x2, l.xR + 5);
+        }
         for (std::size_t i = 1; i < v.Contorno.Taglio.size(); ++i)
             EXPECT_DOUBLE_EQ(v.Contorno.Taglio[i].x1 - v.Contorno.Taglio[i - 1].x2, 10);
     }

@@ -21,6 +21,7 @@
 #include "runtime/numbers.h"
 #include "runtime/paths.h"
 #include "runtime/text.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor::test {
 
@@ -121,14 +122,11 @@ protected:
     }
     // The saved report as LibreOffice lays it out, tabs and runs of blanks as one blank.
     std::string pdf(const EsitoRelazione& r) {
-        EXPECT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
         const std::filesystem::path rtf = rt::map_path(r.File), dir = rtf.parent_path();
-        EXPECT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + rtf.string() + "'",
-                          lavori / "soffice.txt"),
-                  0);
+        const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, dir);
+        EXPECT_TRUE(conversione) << conversione.uscita;
         const std::filesystem::path p = rtf.parent_path() / (rtf.stem().string() + ".pdf");
-        EXPECT_TRUE(std::filesystem::exists(p)) << leggi(lavori / "soffice.txt");
+        EXPECT_TRUE(std::filesystem::exists(p)) << conversione.uscita;
         EXPECT_EQ(comando("pdftotext -layout '" + p.string() + "' -", lavori / "testo.txt"), 0);
         std::string t;
         for (char ch : leggi(lavori / "testo.txt")) {

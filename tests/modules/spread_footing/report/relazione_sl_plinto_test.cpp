@@ -30,7 +30,7 @@ TEST_F(RelazionePlinto, StatiLimiteLettiDalPdf) {
     const auto& R = e.Risultati;
     const auto W = [](double x) { return n(x, x == std::trunc(x) ? "0" : "0.0"); };
     const auto p2 = [&](double x) { return n(x, R.Pressioni.Massima == std::trunc(R.Pressioni.Massima) ? "0" : "0.00"); };
-    for (const std::string x :
+    for (const std::string& x :
          {std::string("PLINTO DIRETTO IN C.A."), std::string("(D.M. 17/01/2018)"),
           std::string("col metodo semiprobabilistico agli Stati Limite."),
           std::string("Diagrammi costitutivi dei materiali:"), std::string("1. DATI GEOMETRICI ED ELASTICI"),

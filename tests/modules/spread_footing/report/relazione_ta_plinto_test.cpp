@@ -41,7 +41,9 @@ TEST(VolumeClsPlinto, CimaConCordolo) {
         const double cunei = 2 * (2 * k.Lx + bX) * dY * h / 6 + 2 * (2 * k.Ly + bY) * dX * h / 6;
         const double V = (k.Lx * k.Ly * k.H - cunei + k.hm * (k.Lx + 2 * k.sm) * (k.Ly + 2 * k.sm)) / 1e6;
         EXPECT_NEAR(VolumeClsPlinto(d), V, 1e-9) << k.Lx;
-        if (k.atteso > 0) EXPECT_NEAR(VolumeClsPlinto(d), k.atteso, 5e-4) << k.Lx;
+        if (k.atteso > 0) {
+            EXPECT_NEAR(VolumeClsPlinto(d), k.atteso, 5e-4) << k.Lx;
+        }
     }
 }
 
@@ -77,7 +79,7 @@ TEST_F(RelazionePlinto, TensioniAmmissibiliLetteDalPdf) {
     const auto& v = e.Risultati.Verifiche;
     const auto& p = e.Risultati.Progetto;
     const double V = VolumeClsPlinto(d);
-    for (const std::string x : {std::string("RELAZIONE DI CALCOLO"), std::string("PLINTO DIRETTO IN C.A."),
+    for (const std::string& x : {std::string("RELAZIONE DI CALCOLO"), std::string("PLINTO DIRETTO IN C.A."),
                                 std::string("Metodo di verifica: Tensioni Ammissibili"),
                                 std::string("1. DATI GEOMETRICI ED ELASTICI"), std::string("Larghezza plinto (dir.X) [cm] 200"),
                                 std::string("Copriferro [cm] 4"), "c,amm) [kg" + kCm2 + n(97.5, "0.0"),

@@ -1,6 +1,7 @@
 // The footing's construction sheet on the desktop, through the real widgets: the shipped footing
 // run from toolbar button 27, the sheet prepared and shown by "Disegno" in the drawing view,
-// fitted to its extents; the view pictured (plinto-tavola.png) with the sheet's strokes on it.
+// fitted to its extents; the view pictured (plinto-tavola.png) with the sheet's strokes on it;
+// Ctrl+K on the sheet opens "Salva Come" as the File menu does.
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -25,7 +26,7 @@ using testing::wait_until;
 TEST(DesktopTavolaPlinto, IlDisegnoEsecutivoNellaVista) {
     bool fatto = false;
     const bool finito = testing::run_program_session([&](Form& main) {
-        testing::ModalCloser closer([](QWidget*) {});
+        testing::ModalCloser closer;
         Menu* voce = testing::menu_item(main, "&Struttura", dunor::RigaTabellaModuli(dunor::kModuloPlinto).voce_menu);
         ASSERT_NE(voce, nullptr);
         qt_action(*voce)->trigger();
@@ -52,6 +53,13 @@ TEST(DesktopTavolaPlinto, IlDisegnoEsecutivoNellaVista) {
                 if (img.pixel(x, y) != fondo) ++terzi[std::min(2, 3 * x / img.width())];
         for (int t : terzi) EXPECT_GT(t, 100);
         EXPECT_TRUE(testing::save_screenshot(qt_window(main), "plinto-tavola.png"));
+        // On the sheet the File menu's keys are the menu's: Ctrl+K is "Salva Come".
+        testing::click(vista);
+        pump(100);
+        const int chiusi = closer.closed();
+        testing::key(QApplication::focusWidget() ? QApplication::focusWidget() : vista, Qt::Key_K, Qt::ControlModifier);
+        ASSERT_TRUE(wait_until([&] { return closer.closed() > chiusi; }, 5000)) << "no dialog";
+        EXPECT_NE(closer.last().find("Salva file come"), std::string::npos) << closer.last();
         dunor::Modulo.DatiModificati = false;
         fatto = true;
     });

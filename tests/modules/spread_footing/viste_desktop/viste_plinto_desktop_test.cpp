@@ -67,8 +67,9 @@ TEST(DesktopVistePlinto, ArmaturaDiagrammiEImmagineDellaRelazione) {
         for (int y = 0; y < bmp.height(); ++y)
             for (int x = 0; x < bmp.width(); ++x) scuri += qGray(bmp.pixel(x, y)) < 128;
         EXPECT_GT(scuri, 500);
-        if (const std::string dir = testing::screenshots_dir(); !dir.empty())
+        if (const std::string dir = testing::screenshots_dir(); !dir.empty()) {
             EXPECT_TRUE(bmp.save(QString::fromStdString(dir + "/plinto-pianta-relazione.png")));
+        }
 
         // The second screen, as toolbar button 28 asks for it, and the pointer over the X diagram
         // under its base line: the cross-hair and the read-out.

@@ -456,8 +456,9 @@ TEST(EstremiScalaG, PiegaturaControScansione) {
         const double am = r.AscissaMomentoMaxNeg;
         const bool record = (!r.DopoM1.Tratto.empty() && am == s.b1 && r.DopoM1.Valore == mmin) ||
                             (record_incas && am == s.b1);
-        if (!record && r.MomentoIncas[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(am, 0.0)), 0, r.MomentoIncas.size() - 1)] != mmin)
+        if (!record && r.MomentoIncas[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(am, 0.0)), 0, r.MomentoIncas.size() - 1)] != mmin) {
             EXPECT_EQ(momento(am), mmin) << am;
+        }
     }
 }
 

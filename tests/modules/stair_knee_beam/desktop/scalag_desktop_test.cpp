@@ -237,8 +237,9 @@ TEST(DesktopScalaG, PaginaArmaturaConLeTreVisteDelPannello) {
             pump(200);
             EXPECT_EQ(p.Tooltip6, tooltip[k]);
             for (const auto& op : p.PicArm5.ops())
-                if (const auto* t = std::get_if<TextOp>(&op))
+                if (const auto* t = std::get_if<TextOp>(&op)) {
                     EXPECT_LT(t->x + p.PicArm5.text_width(t->text), p.PicArm5.scale_width()) << t->text;
+                }
             if (k < 2) fotografa(finestra, foto[k]);
         }
         EXPECT_TRUE(messaggi.empty()) << messaggi.front();

@@ -315,7 +315,9 @@ TEST_F(Tavola, EveryBarOfTheScheduleInItsOwnBandBelowTheElevation) {
         for (std::size_t i = 0; i < x.RiquadriFerri.size(); ++i) {
             const Riquadro& b = x.RiquadriFerri[i];
             EXPECT_LT(b.y2, el.y1) << "bar " << i + 1 << " " << testo(b) << " elevation " << testo(el);
-            if (i > 0) EXPECT_LT(b.y2, x.RiquadriFerri[i - 1].y1) << "bar " << i + 1 << " " << testo(b);
+            if (i > 0) {
+                EXPECT_LT(b.y2, x.RiquadriFerri[i - 1].y1) << "bar " << i + 1 << " " << testo(b);
+            }
             for (const Riquadro& p : x.RiquadriPezzi)
                 EXPECT_FALSE(Sovrapposti(b, p)) << "bar " << i + 1 << " " << testo(b) << " piece " << testo(p);
         }

@@ -151,7 +151,9 @@ TEST_F(Comandi, AlignOnTheSupportsKneesAndFaces) {
             EXPECT_NEAR(f.XVertice(i, static_cast<int>(v) + 1), k.X[v], 1e-9) << "vertex " << v + 1;
         }
         const double d = f.XVertice(i, k.rif) - x_rif;
-        if (k.rif == 2) EXPECT_NEAR(f.XVertice(i, 1), x1 + d, 1e-9);
+        if (k.rif == 2) {
+            EXPECT_NEAR(f.XVertice(i, 1), x1 + d, 1e-9);
+        }
         EXPECT_NEAR(f.XEtichettaFi(i), lab + d, 1e-9);
         EXPECT_NEAR(f.XEtichettaPos(i), pos + d, 1e-9);
     }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/services.h"
 #include "tests/modules/stair_knee_beam/report/scalag_prova_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -288,16 +289,12 @@ TEST_F(RelazioneSLSGTest, AReportThatCannotBeCompletedIsNotLeftLookingCurrent) {
 // with the chapters and tables in order and the eight sections' lines; the load-scheme picture
 // is in it.
 TEST_F(RelazioneSLSGTest, ThePdfOfTheReport) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     esegui(1, 1);
     c.Misure.Preparata = true, c.Misure.PesoTotaleFerri = 301.2;
     ASSERT_TRUE(relazione().Esito.Salvata);
     const std::filesystem::path doc = lavori / "Doc";
-    ASSERT_EQ(test::comando("soffice -env:UserInstallation=file://" + (doc / "lo_profilo").string() +
-                                " --headless --convert-to pdf --outdir '" + doc.string() + "' '" + rtf().string() + "'",
-                            doc / "soffice.txt"),
-              0)
-        << leggi(doc / "soffice.txt");
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf(), doc);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = doc / "Scala.v1.pdf";
     ASSERT_EQ(test::comando("pdftotext '" + pdf.string() + "' -", doc / "testo.txt"), 0);
     const std::string t = test::piatto(leggi(doc / "testo.txt"));

@@ -10,6 +10,7 @@
 #include "modules/stair_knee_beam/report/scalag_relazione_ta.h"
 #include "runtime/format.h"
 #include "tests/modules/stair_knee_beam/report/scalag_prova_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(RelazioneTASGTest, ChaptersInOrderWithTheRecordsValues) {
              "(Metodo di calcolo e verifica: Tensioni Ammissibili)", "Schema statico:", "di trave incastrata agli estremi",
              "1. DATI GEOMETRICI ED ELASTICI", "Larghezza Rampa [cm] 120", "Alzata [cm] " + F(d.AlzataGradino, "0.0"),
              "Copriferro [cm] 3", "Classe del calcestruzzo C25/30",
-             "Rresistenza caratteristica cubica (Rck) [kg/cm\xC2\xB2] 300",
+             "Resistenza caratteristica cubica (Rck) [kg/cm\xC2\xB2] 300",
              "Tensione ammissibile del cls (\xCF\x83" "c amm) [kg/cm\xC2\xB2] 97,5", "Tensione tang. minima da taglio (\xCF\x84" "C0) [kg/cm\xC2\xB2] 6",
              "Tensione tang. massima da taglio (\xCF\x84" "C1) [kg/cm\xC2\xB2] 18,3",
              "Tensione tang. da taglio e torsione (\xCF\x84" "C2) [kg/cm\xC2\xB2] " + relazione::ScrittoreRelazione::W(m.TauTorsione),
@@ -400,8 +401,6 @@ TEST_F(RelazioneTASGTest, ChapterOneTablesAndTheEndTorques) {
 // seven chapters in order, the tables' headings and values and, with one failed stress, the
 // verdict's cause in red; the load-scheme picture is in it.
 TEST_F(RelazioneTASGTest, ReadBackThroughLibreOffice) {
-    if (std::system("command -v libreoffice > /dev/null 2>&1 && command -v pdftotext > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "LibreOffice or pdftotext missing";
     esegui_ta();
     SezioniGinocchioScalaG sz = r.Progetto.SezioniGinocchio;
     const std::size_t k = static_cast<std::size_t>(sz.Numero[0] - 1);
@@ -410,13 +409,9 @@ TEST_F(RelazioneTASGTest, ReadBackThroughLibreOffice) {
     const RelazioneTASG e = relazione_ta();
     ASSERT_TRUE(e.Esito.Salvata);
     const std::filesystem::path uscita = lavori / "pdf";
-    std::filesystem::create_directories(uscita);
     const std::filesystem::path log = lavori / "lo.txt";
-    ASSERT_EQ(comando("HOME='" + uscita.string() + "' timeout 120 libreoffice --headless --convert-to pdf --outdir '" +
-                          uscita.string() + "' '" + rtf().string() + "'",
-                      log),
-              0)
-        << leggi(log);
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf(), uscita);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = uscita / "Scala.v1.pdf", txt = uscita / "Scala.v1.txt";
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' '" + txt.string() + "'", log), 0) << leggi(log);
     const std::string t = test::piatto(leggi(txt));

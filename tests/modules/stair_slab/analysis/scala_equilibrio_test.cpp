@@ -100,8 +100,12 @@ void Statica(const Caso& c) {
     // couple that steps the sagging moment up going right turns the beam clockwise.
     EXPECT_NEAR(Rd * L / 100 - Mo - Mc, 0, 1e-6 * std::max(1.0, std::abs(Mo))) << "moments about the left axis";
     // Free tips, and the stretches meeting at the axes.
-    if (nS > 0) EXPECT_NEAR(MS[0], 0, 1e-6);
-    if (nD > 0) EXPECT_NEAR(MD[nD], 0, 1e-6);
+    if (nS > 0) {
+        EXPECT_NEAR(MS[0], 0, 1e-6);
+    }
+    if (nD > 0) {
+        EXPECT_NEAR(MD[nD], 0, 1e-6);
+    }
     EXPECT_NEAR((nS > 0 ? MS[nS] : Mstub_s) + Csx, MC[0], 1e-6 * std::max(1.0, std::abs(MC[0]))) << "left axis";
     EXPECT_NEAR((nD > 0 ? MD[0] : Mstub_d) - Cdx, MC[L], 1e-6 * std::max(1.0, std::abs(MC[L]))) << "right axis";
     // dM/dx = V on the span between the samples, away from the actions (trapezoid rule; the

@@ -101,7 +101,9 @@ TEST(SezioniScala, MomentoUltimoDaiLimitiDiDeformazione) {
         const double b = s.alleggerito ? (s.positivo ? d.InterasseTravetti : d.LarghezzaTravetto) : d.LarghezzaRampa;
         const double A = s.positivo ? s.Ainf : s.Asup;
         const double Mu = MomentoUltimoAMano(m, b, du, A);
-        if (s.alleggerito && s.positivo) ASSERT_LE(xAMano, d.SpessoreSoletta);
+        if (s.alleggerito && s.positivo) {
+            ASSERT_LE(xAMano, d.SpessoreSoletta);
+        }
         const VerificheScala v = VerificheSezioniScala(r, m, s.positivo ? s.Ainf : 0, s.positivo ? s.Asup : 0,
                                                        s.positivo ? 0 : s.Ainf, s.positivo ? 0 : s.Asup, 12);
         const double ottenuto = s.positivo ? v.MomentoUltimoPos : v.MomentoUltimoNeg;
@@ -132,7 +134,9 @@ TEST(SezioniScala, TensioniAmmissibiliDellaSezioneFessurata) {
         const double At = s.positivo ? s.Ainf : s.Asup, Ac = s.positivo ? s.Asup : s.Ainf;  // tensioned, compressed
         const double qa = b / 2, qb = n * (At + Ac), qc = -n * (Ac * c + At * du);
         const double x = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
-        if (s.alleggerito && s.positivo) ASSERT_LE(x, d.SpessoreSoletta);
+        if (s.alleggerito && s.positivo) {
+            ASSERT_LE(x, d.SpessoreSoletta);
+        }
         const double I = b * x * x * x / 3 + n * Ac * (x - c) * (x - c) + n * At * (du - x) * (du - x);
         const double sc = std::abs(M) * 100 * x / I, ss = n * std::abs(M) * 100 * (du - x) / I;
         EXPECT_NEAR(s.positivo ? v0.SigmaCPos : v0.SigmaCNeg, sc, 0.005 * sc);

@@ -41,7 +41,9 @@ TEST(SezioneLongitudinale, DefaultStairRisingAndDescending) {
         ASSERT_EQ(s.size(), 12u + 20u);
         // A closed chain up to the steps, starting and ending on the left beam's underside.
         for (std::size_t i = 1; i < 12; ++i)
-            if (i != 11) EXPECT_TRUE(s[i].x1 == s[i - 1].x2 && s[i].y1 == s[i - 1].y2) << i;
+            if (i != 11) {
+                EXPECT_TRUE(s[i].x1 == s[i - 1].x2 && s[i].y1 == s[i - 1].y2) << i;
+            }
         EXPECT_DOUBLE_EQ(s[0].x1, -15);
         EXPECT_TRUE(Ha(s, -15, 0, -15, 40));  // no cantilever: the outer face is the slab's end
         // The inclined soffit (segment 3) square to the top at the slab's depth at both ends.

@@ -215,7 +215,9 @@ TEST_F(FileArmaturaScala, BadFilesAreRefusedWithTheirReasonAndTheBarsStayUnchang
         const auto esito = CaricaArmaturaScala(file);
         EXPECT_FALSE(esito.caricato) << c.nome;
         EXPECT_EQ(esito.messaggio.substr(0, c.messaggio.size()), c.messaggio) << c.nome << ": " << esito.messaggio;
-        if (c.messaggio.empty()) EXPECT_EQ(esito.messaggio, "") << c.nome;
+        if (c.messaggio.empty()) {
+            EXPECT_EQ(esito.messaggio, "") << c.nome;
+        }
         EXPECT_EQ(Istantanea(), prima) << c.nome;
     }
     const auto mancante = CaricaArmaturaScala(dir / "nessuno.arm");

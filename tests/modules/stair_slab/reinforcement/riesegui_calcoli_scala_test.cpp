@@ -92,7 +92,6 @@ TEST(RiEseguiScala, TheSectionTableAgreesWithACrossingScanOverRandomBars) {
         f.Diametro(i) = 2 * F(rng);
         f.NumPosizione(i) = 31 - i;
     }
-    const DatiScala& d = r.Calcolo.dati;
     RiCalcoloScala out;
     TabellaSezioniScala(a, x.g, out);
     EXPECT_EQ(out.x0, static_cast<long>(std::floor(x.v.OrigineArm[0] + 2.5)));
@@ -217,7 +216,9 @@ TEST(RiEseguiScala, NoBarsGiveZeroAreasAndEmptyDescriptions) {
         const VerificheScala& v = c.Verifiche;
         EXPECT_EQ(v.AreaInfPos + v.AreaSupPos + v.AreaInfNeg + v.AreaSupNeg, 0) << metodo;
         EXPECT_EQ(v.AscissaMomentoMaxPos, r.Progetto.Verifiche.AscissaMomentoMaxPos);
-        if (metodo == 1) EXPECT_EQ(v.MomentoUltimoPos, 0);
+        if (metodo == 1) {
+            EXPECT_EQ(v.MomentoUltimoPos, 0);
+        }
     }
 }
 

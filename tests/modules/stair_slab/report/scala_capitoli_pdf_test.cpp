@@ -10,6 +10,7 @@
 #include "runtime/format.h"
 #include "runtime/paths.h"
 #include "tests/modules/stair_slab/report/scala_prova_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -27,7 +28,6 @@ int comando(const std::string& cmd, const std::filesystem::path& uscita) {
 }
 
 TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     d.SolaioAlleggerito = 1;
     d.AltezzaSolaio = 20, d.SpessoreSoletta = 4, d.LarghezzaPignatte = 40, d.LarghezzaTravetto = 10;
     d.InterasseTravetti = 50;
@@ -70,13 +70,10 @@ TEST_F(RelazioneScala, IlPdfDeiCapitoli) {
         EXPECT_EQ(k.NumTabella, 12);
         ASSERT_TRUE(w.RTBox.SaveFile(rtf.string()));
     }
-    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (lavori / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + lavori.string() + "' '" + rtf.string() + "'",
-                      lavori / "soffice.txt"),
-              0)
-        << leggi(lavori / "soffice.txt");
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, lavori);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     const std::filesystem::path pdf = lavori / "scala.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << leggi(lavori / "soffice.txt");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << conversione.uscita;
     ASSERT_EQ(comando("pdftotext -layout '" + pdf.string() + "' -", lavori / "testo.txt"), 0);
     const std::string t = piatto(leggi(lavori / "testo.txt"));
 

@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "runtime/paths.h"
 #include "tests/modules/stair_slab/report/scala_prova_relazione.h"
+#include "tests/support/pdf_prova.h"
 
 namespace dunor {
 namespace {
@@ -481,7 +482,6 @@ TEST_F(RelazioneCompleta, LaRelazioneAlleTensioniAmmissibili) {
 // comes back from the PDF with its headings, its tables in sequence and the failing value; the
 // load picture is in it.
 TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
-    ASSERT_EQ(std::system("command -v soffice > /dev/null 2>&1"), 0) << "LibreOffice (soffice) is not installed";
     d.AzioneSismica = 1, d.AccelerazioneSpettrale = 0.25;
     d.ForzaF1 = 500, d.AscissaF1 = 120;
     d.LarghezzaRampa = 120.25;  // a typed width with its two decimals, read back from the page
@@ -491,11 +491,8 @@ TEST_F(RelazioneCompleta, IlPdfDellaRelazione) {
     c.Verifiche = &v;
     ASSERT_TRUE(relazione().Salvata);
     const std::filesystem::path doc = lavori / "Doc", rtf = doc / "scala.rtf";
-    ASSERT_EQ(comando("soffice -env:UserInstallation=file://" + (doc / "lo_profilo").string() +
-                          " --headless --convert-to pdf --outdir '" + doc.string() + "' '" + rtf.string() + "'",
-                      doc / "soffice.txt"),
-              0)
-        << leggi(doc / "soffice.txt");
+    const dunor::testing::ConversionePdf conversione = dunor::testing::converti_in_pdf(rtf, doc);
+    ASSERT_TRUE(conversione) << conversione.uscita;
     ASSERT_EQ(comando("pdftotext '" + (doc / "scala.pdf").string() + "' -", doc / "testo.txt"), 0);
     const std::string pdf = test::RelazioneScala::piatto(leggi(doc / "testo.txt"));
     std::size_t p = 0;

@@ -244,7 +244,10 @@ TEST_F(Verifica, RefusedInput) {
     IngressoVerifica senza_tipo = membro(9, 1, 1, {"1", "", "", "", "300", "12000"}, "L 60x6");
     senza_tipo.CodiceCollegamento = CodiceCollegamento(9, 1, 1, false);
     for (const Caso& c : {Caso{membro(1, 1, 1, {"", "", "", "", "", "4000"}, "L 60x6"), kCampoVuotoAcciaio},
-                          Caso{membro(1, 1, 1, {"", "", "", "", "150", "0"}, "L 60x6"), kCampoVuotoAcciaio},
+                          // A box typed as 0 says that it must be above 0, not that it is empty.
+                          Caso{membro(1, 1, 1, {"", "", "", "", "150", "0"}, "L 60x6"), kValoreNulloAcciaio},
+                          Caso{membro(1, 1, 1, {"", "", "", "", "0", "4000"}, "L 60x6"), kValoreNulloAcciaio},
+                          Caso{membro(1, 1, 1, {"", "", "", "", "0,0", "4000"}, "L 60x6"), kValoreNulloAcciaio},
                           Caso{membro(1, 1, 1, {"", "", "", "", "abc", "4000"}, "L 60x6"), kCampoVuotoAcciaio},
                           Caso{membro(1, 1, 1, {"", "", "", "", "-150", "4000"}, "L 60x6"), kValoreNegativoAcciaio},
                           Caso{membro(13, 1, 3, {"", "20", "", "", "600", "20000"}, "UPN 200"), kCampoVuotoAcciaio},
