@@ -154,16 +154,13 @@ struct FasciaFerro {
 };
 FasciaFerro FasciaDelFerro(const FerriLongTab& f, int i, double t) {
     const int n = f.NumVertici(i);
-    const double uncino = std::max(std::fabs(f.DeltaYSin(i)), std::fabs(f.DeltaYDes(i)));
-    FasciaFerro b{f.YVertice(i, 1), f.YVertice(i, 1)};
+    // Each hook ends DeltaY off its end, the right-hand "270180" turned down.
+    const double ys = f.YVertice(i, 1) + f.DeltaYSin(i);
+    const double yd = f.YVertice(i, n) + (f.EstremoDes(i) == 270180 ? -f.DeltaYDes(i) : f.DeltaYDes(i));
+    FasciaFerro b{std::max(ys, yd), std::min(ys, yd)};
     for (int v = 1; v <= n; ++v) {
         b.alto = std::max(b.alto, f.YVertice(i, v));
         b.basso = std::min(b.basso, f.YVertice(i, v));
-    }
-    const double estremi[] = {f.YVertice(i, 1), f.YVertice(i, n)};
-    for (const double y : estremi) {
-        b.alto = std::max(b.alto, y + uncino);
-        b.basso = std::min(b.basso, y - uncino);
     }
     b.alto += t;
     b.basso -= t;

@@ -352,6 +352,13 @@ void PaginaRisultatiPlinto::prepara_ferri(const DatiPlinto& d, const RisultatiPl
 
 void PaginaRisultatiPlinto::MostraRisultati(const DatiPlinto& d, const RisultatiPlinto& r,
                                             const OpzioniFerriPlinto& o, bool inserisci) {
+    // A run opens both bar views at their origin: the scroll bars back at their top first, their
+    // Change redrawing nothing while no record is shown.
+    dati_ = nullptr;
+    for (platform::VScrollBar* s : {&VScroll5, &VScroll6})
+        if (s->Value() != s->Min()) s->SetValue(s->Min());
+    PicArm5.set_scale_top(0);
+    PicArm6.set_scale_top(0);
     dati_ = &d;
     ferri_ = FerriPlinto{};
     ferri_.NumFerriDirX = 0;

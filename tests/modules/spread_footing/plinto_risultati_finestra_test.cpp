@@ -226,6 +226,13 @@ TEST_F(RisultatiPlintoFinestra, TheScrollRangeReachesTheLowestRecord) {
     EXPECT_LT(fondo, -p.PicArm5.scale_top());
     // The other view keeps the range it had: its records did not move.
     EXPECT_EQ(p.VScroll6.Max(), 100);
+    // A new run opens both views at their origin again, scroll bars at their top.
+    p.VScroll6.SetValue(50);
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    for (const platform::PictureBox* pic : {&p.PicArm5, &p.PicArm6}) EXPECT_DOUBLE_EQ(pic->scale_top(), 0) << pic->Name();
+    EXPECT_EQ(p.VScroll5.Value(), 0);
+    EXPECT_EQ(p.VScroll6.Value(), 0);
 }
 
 TEST_F(RisultatiPlintoFinestra, SectionScaleOfBothViews) {

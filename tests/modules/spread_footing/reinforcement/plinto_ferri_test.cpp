@@ -78,10 +78,10 @@ void Impilati(const StatoArmature& a, int da, int fino) {
     double sopra = -18;
     for (int i = da; i <= fino; ++i) {
         const int n = f.NumVertici(i);
-        double alto = std::max({f.YVertice(i, 1) + f.DeltaYSin(i), f.YVertice(i, n) + f.DeltaYDes(i),
-                                f.YEtichettaPos(i), f.YEtichettaFi(i)});
-        double basso = std::min({f.YVertice(i, 1) + f.DeltaYSin(i), f.YVertice(i, n) + f.DeltaYDes(i),
-                                 f.YEtichettaPos(i) - 3, f.YEtichettaFi(i) - 3});
+        const double ys = f.YVertice(i, 1) + f.DeltaYSin(i);
+        const double yd = f.YVertice(i, n) + (f.EstremoDes(i) == 270180 ? -1 : 1) * f.DeltaYDes(i);
+        double alto = std::max({ys, yd, f.YEtichettaPos(i), f.YEtichettaFi(i)});
+        double basso = std::min({ys, yd, f.YEtichettaPos(i) - 3, f.YEtichettaFi(i) - 3});
         for (int v = 1; v <= n; ++v) {
             alto = std::max(alto, f.YVertice(i, v));
             basso = std::min(basso, f.YVertice(i, v));
@@ -157,18 +157,22 @@ TEST(PlintoFerri, TwoStraightGroupsInY) {
     Impilati(a, 1, 4);
 }
 
-// Four bent groups a direction (twelve bars) with a hoop: the stack grows down the view, the
-// first record still under the band however many follow.
+// Four bent groups a direction (twelve bars) with a hoop, in every end style: the stack grows
+// down the view, the first record still under the band however many follow.
 TEST(PlintoFerri, ManyGroupsStackDownFromTheBand) {
-    StatoArmature a;
-    Prepara(a);
-    FerriPlinto p = Fondazione();
-    const std::string f = "4" + kFi + "16", b = "12" + kFi + "16", h = "2 staffe " + kFi + "16";
-    PredisposizioneFerri(a, p, Progetto(f, f, b, b, h, h));
-    ASSERT_EQ(a.NumFerri, 12);
-    ASSERT_EQ(p.NumFerriDirX, 6);
-    Impilati(a, 1, 6);
-    Impilati(a, 7, 12);
+    for (const int stile : {1, 2, 3, 4}) {
+        SCOPED_TRACE(stile);
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.Opzioni.TipoEstremi = stile;
+        const std::string f = "4" + kFi + "16", b = "12" + kFi + "16", h = "2 staffe " + kFi + "16";
+        PredisposizioneFerri(a, p, Progetto(f, f, b, b, h, h));
+        ASSERT_EQ(a.NumFerri, 12);
+        ASSERT_EQ(p.NumFerriDirX, 6);
+        Impilati(a, 1, 6);
+        Impilati(a, 7, 12);
+    }
 }
 
 // A real run laid out: one record per design text, the X records first, counts and diameters
