@@ -146,6 +146,51 @@ void TestoDistinta(FerriLongTab& f, int i, double lunghezza) {
     f.TestoFerro(i) = TestoFerroLunghezza(f.NumFerriGruppo(i), f.Diametro(i), lunghezza);
 }
 
+// What record i takes up in its view, Y upwards: its vertices with the end hooks, its two labels
+// (each hangs one text height below its corner) and the dimension texts the painter writes a
+// text height off each run, `t` wide on either side.
+struct FasciaFerro {
+    double alto = 0, basso = 0;
+};
+FasciaFerro FasciaDelFerro(const FerriLongTab& f, int i, double t) {
+    const int n = f.NumVertici(i);
+    // Each hook ends DeltaY off its end, the right-hand "270180" turned down.
+    const double ys = f.YVertice(i, 1) + f.DeltaYSin(i);
+    const double yd = f.YVertice(i, n) + (f.EstremoDes(i) == 270180 ? -f.DeltaYDes(i) : f.DeltaYDes(i));
+    FasciaFerro b{std::max(ys, yd), std::min(ys, yd)};
+    for (int v = 1; v <= n; ++v) {
+        b.alto = std::max(b.alto, f.YVertice(i, v));
+        b.basso = std::min(b.basso, f.YVertice(i, v));
+    }
+    b.alto += t;
+    b.basso -= t;
+    for (const double y : {f.YEtichettaPos(i), f.YEtichettaFi(i)}) {
+        b.alto = std::max(b.alto, y);
+        b.basso = std::min(b.basso, y - t);
+    }
+    return b;
+}
+
+// Record i moved dy along Y with its labels.
+void SpostaFerro(FerriLongTab& f, int i, double dy) {
+    for (int v = 1; v <= f.NumVertici(i); ++v) f.YVertice(i, v) += dy;
+    f.YEtichettaPos(i) += dy;
+    f.YEtichettaFi(i) += dy;
+}
+
+// Records da … fino stacked in their order from the top of the view down, the first below the
+// title band (18 pixels of `passo` drawing units each): the view opens on the first records and
+// scrolls down to the last, however many a direction has.
+void ImpilaFerri(FerriLongTab& f, int da, int fino, double passo, double t) {
+    constexpr double kStacco = 10;  // cm between one record's room and the next
+    double cima = -(18 * passo + std::max(t, kStacco / 2));
+    for (int i = da; i <= fino; ++i) {
+        const FasciaFerro b = FasciaDelFerro(f, i, t);
+        SpostaFerro(f, i, cima - b.alto);
+        cima -= b.alto - b.basso + kStacco;
+    }
+}
+
 }  // namespace
 
 std::vector<int> GruppiPiegatiPlinto(int m, bool risega_oltre_sbalzo) {
@@ -404,6 +449,10 @@ void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlint
         }
     }
     if (!g.ArmStaffeY.empty()) staffone(false, g.ArmStaffeY, LY);
+
+    // The levels above only shape each record; the stack puts them in place under the band.
+    ImpilaFerri(a.Ferri, 1, p.NumFerriDirX, p.Viste.UnitaPixelArmX, AltezzaT(p.Viste.TestoX, "Pos.0"));
+    ImpilaFerri(a.Ferri, p.NumFerriDirX + 1, a.NumFerri, p.Viste.UnitaPixelArmY, AltezzaT(p.Viste.TestoY, "Pos.0"));
 
     // The one stirrup block, saved with the bars and never drawn by the views.
     ++a.NumStaffe;

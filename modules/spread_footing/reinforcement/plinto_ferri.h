@@ -79,7 +79,8 @@ void LeggiFerroPlinto(StatoArmature& a, FerriPlinto& p, std::string_view tipo, d
 // selected.
 void PreparaTabellePlinto(StatoArmature& a);
 
-// The layout of the design texts of r.Progetto into tables cleared and dimensioned by the run.
+// The layout of the design texts of r.Progetto into tables cleared and dimensioned by the run:
+// each direction's records stacked in their order from under its view's title band down.
 // Nothing is laid out from a run whose design did not complete.
 void PredisposizioneFerri(StatoArmature& a, FerriPlinto& p, const RisultatiPlinto& r);
 

@@ -1,6 +1,7 @@
 #include "modules/spread_footing/window/pagina_risultati_plinto.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/bars/disegna_ferro.h"
 #include "common/bars/tabelle_ferri.h"
@@ -298,6 +299,22 @@ void PaginaRisultatiPlinto::RidisegnaFerri() {
     };
     gruppo(PicArm5, 1, nx, ferri_.Viste.UnitaPixelArmX);
     gruppo(PicArm6, nx + 1, a.NumFerri, ferri_.Viste.UnitaPixelArmY);
+    // The scroll bar reaches the lowest record of its view (a value of 100 scrolls one view
+    // height), never less than the two heights the editor always had to drop bars in.
+    auto portata = [&](platform::PictureBox& pic, platform::VScrollBar& s, int da, int fino) {
+        double fondo = 0;
+        for (int i = da; i <= fino; ++i) {
+            for (int k = 1; k <= a.Ferri.NumVertici(i); ++k) fondo = std::min(fondo, a.Ferri.YVertice(i, k));
+            fondo = std::min({fondo, a.Ferri.YEtichettaPos(i), a.Ferri.YEtichettaFi(i)});
+        }
+        const double h = pic.scale_height();
+        if (!(h > 0)) return;
+        const double serve = 100 * (-fondo + 30 * PassoPixel(pic) - h) / h;
+        const int massimo = std::max({100, s.Value(), static_cast<int>(std::ceil(std::min(serve, 1e6)))});
+        if (massimo != s.Max()) s.SetMax(massimo);
+    };
+    portata(PicArm5, VScroll5, 1, nx);
+    portata(PicArm6, VScroll6, nx + 1, a.NumFerri);
 
     non_scritte_.clear();
     const ContestoViste c = ContestoVisteCorrente();
@@ -335,6 +352,13 @@ void PaginaRisultatiPlinto::prepara_ferri(const DatiPlinto& d, const RisultatiPl
 
 void PaginaRisultatiPlinto::MostraRisultati(const DatiPlinto& d, const RisultatiPlinto& r,
                                             const OpzioniFerriPlinto& o, bool inserisci) {
+    // A run opens both bar views at their origin: the scroll bars back at their top first, their
+    // Change redrawing nothing while no record is shown.
+    dati_ = nullptr;
+    for (platform::VScrollBar* s : {&VScroll5, &VScroll6})
+        if (s->Value() != s->Min()) s->SetValue(s->Min());
+    PicArm5.set_scale_top(0);
+    PicArm6.set_scale_top(0);
     dati_ = &d;
     ferri_ = FerriPlinto{};
     ferri_.NumFerriDirX = 0;

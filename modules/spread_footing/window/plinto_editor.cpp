@@ -211,7 +211,10 @@ void Plinto::PicArm_KeyDown(bool x, int& KeyCode, int /*Shift*/) {
     const double S = x ? p.Viste.UnitaPixelArmX : p.Viste.UnitaPixelArmY;
     const double F = pic.font().size;
     const double x_min = pic.scale_left(), x_max = pic.scale_left() + pic.scale_width() - 6 * F * S;
-    const double y_max = -pic.scale_top(), y_min = 2 * F * S - 2 * pic.scale_height();
+    const platform::VScrollBar& scorrimento = x ? Pagina.VScroll5 : Pagina.VScroll6;
+    // Down to the bottom of the scroll range, which reaches the lowest record.
+    const double y_max = -pic.scale_top(),
+                 y_min = 2 * F * S - pic.scale_height() * (1 + std::max(100, scorrimento.Max()) / 100.0);
     EditorMouse& m = MouseVista(x);
     std::string testo = txt_snap.Text();
     m.impostazioni.snap = chkSnap.Value() == platform::vbChecked;

@@ -4,6 +4,7 @@
 // redrawn, the report's four bitmaps, and input that leaves little room for the bars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -199,6 +200,40 @@ TEST_F(RisultatiPlintoFinestra, LeVisteDeiFerriApronoAllOrigineELibere) {
         if (const char* dir = etichette_test::CartellaFoto())
             pic.save_png((fs::path(dir) / (x ? "plinto-ferri-xx.png" : "plinto-ferri-yy.png")).string());
     }
+}
+
+// A record far down its view (moved there as the editor drags it) is still reached: the scroll
+// bar at its end shows the record's lowest vertex inside the view.
+TEST_F(RisultatiPlintoFinestra, TheScrollRangeReachesTheLowestRecord) {
+    apri();
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    auto& p = pagina();
+    const int nx = p.Ferri().NumFerriDirX;
+    ASSERT_GE(nx, 1);
+    auto& f = Armature.Ferri;
+    const double h = p.PicArm5.scale_height(), giu = 4 * h;
+    for (int k = 1; k <= f.NumVertici(nx); ++k) f.YVertice(nx, k) -= giu;
+    f.YEtichettaPos(nx) -= giu;
+    f.YEtichettaFi(nx) -= giu;
+    p.RidisegnaFerri();
+    double fondo = 0;
+    for (int k = 1; k <= f.NumVertici(nx); ++k) fondo = std::min(fondo, f.YVertice(nx, k));
+    ASSERT_LT(fondo, -3 * h);
+    // A value of 100 scrolls one view height: at the end the view's bottom is at -(top + h).
+    p.VScroll5.SetValue(p.VScroll5.Max());
+    EXPECT_DOUBLE_EQ(p.PicArm5.scale_top(), p.VScroll5.Max() / 100.0 * h);
+    EXPECT_GT(fondo, -(p.PicArm5.scale_top() + h));
+    EXPECT_LT(fondo, -p.PicArm5.scale_top());
+    // The other view keeps the range it had: its records did not move.
+    EXPECT_EQ(p.VScroll6.Max(), 100);
+    // A new run opens both views at their origin again, scroll bars at their top.
+    p.VScroll6.SetValue(50);
+    esegui();
+    ASSERT_TRUE(w().risultati().Riuscito) << w().risultati().Messaggio;
+    for (const platform::PictureBox* pic : {&p.PicArm5, &p.PicArm6}) EXPECT_DOUBLE_EQ(pic->scale_top(), 0) << pic->Name();
+    EXPECT_EQ(p.VScroll5.Value(), 0);
+    EXPECT_EQ(p.VScroll6.Value(), 0);
 }
 
 TEST_F(RisultatiPlintoFinestra, SectionScaleOfBothViews) {

@@ -70,6 +70,27 @@ double Polilinea(const StatoArmature& a, int i) {
     return l;
 }
 
+// Records da … fino stacked down their view in their order: the first wholly under the title band
+// (18 pixels, one unit each in this fixture), each wholly under the one before, with its end
+// hooks (signed as they are drawn) and its labels (3 high, hanging from their corner).
+void Impilati(const StatoArmature& a, int da, int fino) {
+    const auto& f = a.Ferri;
+    double sopra = -18;
+    for (int i = da; i <= fino; ++i) {
+        const int n = f.NumVertici(i);
+        const double ys = f.YVertice(i, 1) + f.DeltaYSin(i);
+        const double yd = f.YVertice(i, n) + (f.EstremoDes(i) == 270180 ? -1 : 1) * f.DeltaYDes(i);
+        double alto = std::max({ys, yd, f.YEtichettaPos(i), f.YEtichettaFi(i)});
+        double basso = std::min({ys, yd, f.YEtichettaPos(i) - 3, f.YEtichettaFi(i) - 3});
+        for (int v = 1; v <= n; ++v) {
+            alto = std::max(alto, f.YVertice(i, v));
+            basso = std::min(basso, f.YVertice(i, v));
+        }
+        EXPECT_LT(alto, sopra) << "record " << i;
+        sopra = basso;
+    }
+}
+
 TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     StatoArmature a;
     Prepara(a);
@@ -86,11 +107,11 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
         EXPECT_EQ(Tipo(a, i), tipi[i - 1]) << i;
         EXPECT_EQ(a.Ferri.NumPosizione(i), i);
     }
-    // Two groups: the second lies A/2 + 30 below the first, the bent bar 2A + 30 above it.
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(3, 2), -250 + 70);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(4, 4), -180 + 60 + 5);  // hoop: level + H, its bottom + c
+    // Each direction from the top down: straight groups, bent bars, hoop.
+    Impilati(a, 1, 4);
+    Impilati(a, 5, 8);
+    // The hoop from its bottom run (level + c) to its doubled top run (level + H − c).
+    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(4, 1) - a.Ferri.YVertice(4, 4), 60 - 2 * 5);
     // Counts and diameters from the texts; a bent-bar count of 0 still gives its record.
     EXPECT_EQ(a.Ferri.NumFerriGruppo(1), 10);
     EXPECT_EQ(a.Ferri.NumFerriGruppo(2), 2);
@@ -110,13 +131,11 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_DOUBLE_EQ(p.YPlintoArmY, -150);
     EXPECT_EQ(rt::trim(a.Ferri.TestoFerro(5)), "8" + kFi + "16   L=190");
     EXPECT_EQ(a.Ferri.EstremoSin(6), 270);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(6, 2), -210 + 90 - 1 * 40);
-    // The second group on a level of its own, H + 10 above the first, hooks down alike.
+    // The second group a record of its own, hooks down alike.
     EXPECT_EQ(a.Ferri.NumFerriGruppo(6), 1);
     EXPECT_EQ(a.Ferri.NumFerriGruppo(7), 2);
     EXPECT_EQ(a.Ferri.Diametro(7), 16);
     EXPECT_EQ(a.Ferri.EstremoSin(7), 270);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(7, 2), a.Ferri.YVertice(6, 2) + 60 + 10);
     // The one block, all its vertices at the Y view's reference less the cover.
     ASSERT_EQ(a.NumStaffe, 1);
     EXPECT_EQ(rt::trim(a.Staffe.TipoBlocco(1)), "centro");
@@ -127,8 +146,7 @@ TEST(PlintoFerri, LayoutKeepsXBarsFirstAndReadsTheDesignTexts) {
     EXPECT_EQ(a.TipoSelezione, "Staf");
 }
 
-// Two straight groups in Y: LY stays, so the bent bar sits 2A + 50 above the first level less
-// both groups' offsets.
+// Two straight groups in Y and two bent groups, stacked down the Y view; the X view empty.
 TEST(PlintoFerri, TwoStraightGroupsInY) {
     StatoArmature a;
     Prepara(a);
@@ -136,9 +154,25 @@ TEST(PlintoFerri, TwoStraightGroupsInY) {
     PredisposizioneFerri(a, p, Progetto("", "4" + kFi + "16+2" + kFi + "12", "", "2" + kFi + "16", "", ""));
     ASSERT_EQ(a.NumFerri, 4);  // the two bent bars in two groups of one
     EXPECT_EQ(p.NumFerriDirX, 0);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(1, 1), -210);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(2, 1), -250);
-    EXPECT_DOUBLE_EQ(a.Ferri.YVertice(3, 2), -210 + 90 - 2 * 40);
+    Impilati(a, 1, 4);
+}
+
+// Four bent groups a direction (twelve bars) with a hoop, in every end style: the stack grows
+// down the view, the first record still under the band however many follow.
+TEST(PlintoFerri, ManyGroupsStackDownFromTheBand) {
+    for (const int stile : {1, 2, 3, 4}) {
+        SCOPED_TRACE(stile);
+        StatoArmature a;
+        Prepara(a);
+        FerriPlinto p = Fondazione();
+        p.Opzioni.TipoEstremi = stile;
+        const std::string f = "4" + kFi + "16", b = "12" + kFi + "16", h = "2 staffe " + kFi + "16";
+        PredisposizioneFerri(a, p, Progetto(f, f, b, b, h, h));
+        ASSERT_EQ(a.NumFerri, 12);
+        ASSERT_EQ(p.NumFerriDirX, 6);
+        Impilati(a, 1, 6);
+        Impilati(a, 7, 12);
+    }
 }
 
 // A real run laid out: one record per design text, the X records first, counts and diameters
