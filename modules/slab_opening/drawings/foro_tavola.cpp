@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/disegna_ferro.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/scheda_ferri.h"
 #include "common/drawing/stato_disegno.h"
 #include "common/drawing/testo_vettoriale.h"
@@ -297,7 +300,9 @@ SchedaTavolaForo SchedaDiTavolaForo(const TavolaForo& t, double Ox, double Oy, i
     return s;
 }
 
-EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella) {
+namespace {
+
+EsitoTavolaForo PassoTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella) {
     EsitoTavolaForo esito;
     auto& d = Disegno;
     ApriTavolaForo(Picture1);
@@ -375,6 +380,7 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
                 Vista.YRifDis = livelli[j] - 58;
                 const std::size_t da = Picture1.ops().size();
                 const EtichettaSuScheda etichetta(Armature.Ferri, q.riga);
+                const FerroDelFoglio ferro;  // its labels know their bar
                 DisegnaFerro(rt::trim(t.Armature->Ferri.TipoFerro(q.riga).str()), q.riga, "Long", 1, 0, xoff, 0);
                 if (const std::optional<Riquadro> e = IngombroOperazioni(Picture1, da))
                     m.ferri.push_back({q.riga, DiTavola(*e)});
@@ -387,6 +393,29 @@ EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture
     esito.PesoTotaleFerri = peso;
     esito.Riuscito = ok;
     return esito;
+}
+
+}  // namespace
+
+EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella) {
+    // Surveyed first, then drawn with every text at its place, alike on screen, printer and DXF.
+    std::vector<Riquadro> punti;
+    std::vector<SegmentoFoglio> linee;
+    std::vector<TestoFoglio> testi;
+    try {
+        testi = RilievoFoglio([&](platform::Surface& p) { PassoTavolaForo(t, p, tabella); }, &punti, &linee);
+    } catch (...) {
+        testi.clear();  // the drawing pass fails as the survey did
+    }
+    // A schedule bar's lines, its own label's bar too, are crossed by no label that can be placed
+    // clear of them: the legs of a bar in two pieces run up through the row of its label.
+    for (const TestoFoglio& x : testi)
+        for (const SegmentoFoglio& f : x.ferro_foglio)
+            for (SegmentoFoglio& l : linee)
+                if (l.x1 == f.x1 && l.y1 == f.y1 && l.x2 == f.x2 && l.y2 == f.y2) l.fisso = true;
+    std::vector<SpostamentoTesto> spostamenti = PosaTestiFoglio(testi, punti, linee);
+    const FoglioPosato posato(std::move(testi), std::move(spostamenti));
+    return PassoTavolaForo(t, Picture1, tabella);
 }
 
 }  // namespace dunor

@@ -122,6 +122,8 @@ struct EsitoTavolaForo {
     std::array<MisuraSchedaForo, 4> Schede;  // T1 … T4
 };
 // The whole sheet on Picture1 (cleared, the sheet's frame as its scale); nothing without a run.
+// Surveyed first and then drawn with every text at its place (posa_etichette.h): a schedule bar's
+// labels off every schedule bar's line, its own included, where there is room.
 // The drawn rows' EtichettaFe2 in the bar table become their group labels. The schedules' bars
 // are those of the shared table Armature (t.Armature is read for the rows it holds).
 EsitoTavolaForo EseguiTavolaForo(const TavolaForo& t, platform::Surface& Picture1, StatoArmature* tabella = nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/bars/disposizione_ferri.h"
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/comandi.h"
 #include "common/drawing/primitive.h"
@@ -87,6 +88,21 @@ private:
         pic_.set_current_x(x);
         pic_.set_current_y(yv);
         pic_.print(testo);
+    }
+    // A bar label on the picture: kept for the view's placement, near its bar's vertices, while
+    // one is open; else printed where the last placement showed it (a dragged bar's labels follow
+    // it as they were shown, and the picker finds them there).
+    void etichetta(ChiaveEtichetta chiave, double x, double yv, std::string_view testo,
+                   std::vector<std::pair<double, double>> vertici) {
+        if (testo.empty()) return;
+        if (auto* v = EtichetteVista::Aperta(pic_)) return v->Tieni(chiave, x, yv, testo, std::move(vertici));
+        const ScartoEtichetta s = SpostamentoEtichetta(pic_, chiave);
+        stampa(x + s.dx, yv - s.dy, testo);
+    }
+    std::vector<std::pair<double, double>> vertici() const {
+        std::vector<std::pair<double, double>> v;
+        for (int k = 1; k <= std::min(f_.NumVertici(i_), f_.VerticiMax()); ++k) v.emplace_back(X(k), Y(k));
+        return v;
     }
     void testo(std::string_view testo, double x, double y, double h, double angolo) {
         if (!c_.esecutivo) return;
@@ -208,7 +224,7 @@ void Pittore::etichette(const std::string& k, int) {
     if (f_.MostraPos(i_) == 1) {
         font(f_.FontPosNome(i_).str(), f_.FontPosColore(i_), f_.FontPosDim(i_), f_.FontPosGrassetto(i_));
         const std::string p = "Pos." + std::to_string(i_);
-        stampa(f_.XEtichettaPos(i_), -f_.YEtichettaPos(i_), p);
+        etichetta({i_, QualeEtichetta::Posizione}, f_.XEtichettaPos(i_), -f_.YEtichettaPos(i_), p, vertici());
         const double h = f_.FontPosDim(i_), fh = (k == "sup_pos" || k == "inf_neg") ? 1.5 : 1;
         testo(p, f_.XEtichettaPos(i_), f_.YEtichettaPos(i_) + d - fh * h, h, 0);
     }
@@ -246,7 +262,7 @@ void Pittore::etichette(const std::string& k, int) {
     }
     font(f_.FontFiNome(i_).str(), f_.FontFiColore(i_), f_.FontFiDim(i_), f_.FontFiGrassetto(i_));
     const std::string s = TestoFerroMostrato(rt::rtrim(f_.TestoFerro(i_).str()), f_.MostraNumFe(i_), f_.MostraLtot(i_));
-    stampa(f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), s);
+    etichetta({i_, QualeEtichetta::Ferro}, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), s, vertici());
     const double h = f_.FontFiDim(i_);
     const double fh = uno_di(k, {"app_inf", "app_sup", "mol_sin", "mol_des"}) ? 1 : 1.2;
     testo(s, f_.XEtichettaFi(i_), f_.YEtichettaFi(i_) + d - fh * h, h, 0);
@@ -448,7 +464,7 @@ void Pittore::parete() {
     if (f_.MostraPos(i_) == 1) {
         font(f_.FontPosNome(i_).str(), f_.FontPosColore(i_), f_.FontPosDim(i_), f_.FontPosGrassetto(i_));
         const std::string t = "Pos." + std::to_string(i_);
-        stampa(f_.XEtichettaPos(i_), -f_.YEtichettaPos(i_), t);
+        etichetta({i_, QualeEtichetta::Posizione}, f_.XEtichettaPos(i_), -f_.YEtichettaPos(i_), t, vertici());
         const double h = f_.FontPosDim(i_);
         for (int k = 1; k <= n; ++k) {
             double xt = f_.XEtichettaPos(i_), yt = f_.YEtichettaPos(i_) + d_ - h + (k - 1) * p;
@@ -470,7 +486,7 @@ void Pittore::parete() {
         font(f_.FontFiNome(i_).str(), f_.FontFiColore(i_), f_.FontFiDim(i_), f_.FontFiGrassetto(i_));
         const std::string vista =
             TestoFerroMostrato(rt::rtrim(f_.TestoFerro(i_).str()), f_.MostraNumFe(i_), f_.MostraLtot(i_));
-        stampa(f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), vista);
+        etichetta({i_, QualeEtichetta::Ferro}, f_.XEtichettaFi(i_), -f_.YEtichettaFi(i_), vista, vertici());
         const double h = f_.FontFiDim(i_);
         for (int k = 1; k <= n; ++k) {
             // Each level prints the length it is drawn with: its segment, both anchorages and the
@@ -592,7 +608,11 @@ void Pittore::staffe(const std::string& k) {
         font(s.FontPosNomeBlocco(j).str(), s.FontPosColoreBlocco(j), s.FontPosDimBlocco(j),
              s.FontPosGrassettoBlocco(j));
         const std::string p = "Pos." + std::to_string(a_.NumFerri + j);
-        stampa(s.XEtichettaPosBlocco(j), -s.YEtichettaPosBlocco(j), p);
+        etichetta({j, QualeEtichetta::PosizioneBlocco}, s.XEtichettaPosBlocco(j), -s.YEtichettaPosBlocco(j), p,
+                  k == "centro" ? std::vector<std::pair<double, double>>{{XV(1), YV(1)}, {XV(2), YV(2)}, {XV(4), YV(4)},
+                                                                          {XV(3), YV(3)}, {XV(1), YV(1)}}
+                                : std::vector<std::pair<double, double>>{{XV(1), YV(1)}, {XV(4), YV(1)}, {XV(4), YV(4)},
+                                                                          {XV(1), YV(4)}, {XV(1), YV(1)}});
         const double h = s.FontPosDimBlocco(j);
         testo(p, s.XEtichettaPosBlocco(j) + 2, YL - (YV(1) - s.YEtichettaPosBlocco(j)) - h, h, ang);
     }

@@ -5,7 +5,9 @@
 // the drawing primitives Linea and Testo (display list, DXF, printer as the caller switched them;
 // colours the caller's). On the picture a point (x, y) is drawn at (x, −y); in the drawing a bar is
 // raised by YRifDis + 58 and a block by YRifDis. A side-face group is one line on the picture and
-// one line per level in the drawing; a block's outline is drawn on the picture only.
+// one line per level in the drawing; a block's outline is drawn on the picture only. On the
+// picture the bar labels ("Pos.3", "2ø12   L=477") go to the view's label placement while one is
+// open on it (posa_etichette.h), else where the last placement there showed them.
 //
 // A record is checked before anything is measured or drawn (DifettoRecordSG): one that cannot be
 // drawn is drawn as nothing and named in the answer.

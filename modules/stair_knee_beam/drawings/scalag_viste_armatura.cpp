@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/bars/posa_etichette.h"
 #include "common/bars/quote.h"
 #include "common/drawing/banda_titolo.h"
 #include "common/drawing/testi_viste.h"
@@ -205,7 +206,17 @@ EsitoRidisegnoSG RidisegnaFerriSG(platform::Surface& PicArm6, TelaioArmaturaSG& 
     VistaArm_FerriSG(PicArm6, t);
     ContestoFerroSG cf;
     cf.vista = &PicArm6;
-    r.avvisi = DisegnaFerriSG(a, e, t, cf);
+    {
+        // The labels placed once every bar and block is drawn, clear of the other texts and
+        // labels and off every bar line where there is room.
+        EtichetteVista etichette(PicArm6);
+        r.avvisi = DisegnaFerriSG(a, e, t, cf);
+        for (int i = 1; i <= std::min(a.NumFerri, a.Ferri.Capacita()); ++i)
+            for (int k = 1; k < std::min(a.Ferri.NumVertici(i), a.Ferri.VerticiMax()); ++k)
+                etichette.LineaFissa(a.Ferri.XVertice(i, k), -a.Ferri.YVertice(i, k), a.Ferri.XVertice(i, k + 1),
+                                     -a.Ferri.YVertice(i, k + 1));
+        etichette.Posa();
+    }
     r.pulsanti = StatoPulsantiElimina(a);
     const int sel = a.FerroSel;
     const std::string tipo = sel >= 1 && sel <= a.NumFerri ? rt::trim(a.Ferri.TipoFerro(sel).str()) : "";

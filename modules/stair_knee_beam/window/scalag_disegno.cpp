@@ -46,7 +46,11 @@ bool ScalaG::TavolaNonDisponibile() {
 bool ScalaG::PredisposizioneDisegni() {
     if (!Riesame || !Risultati.riuscito) return false;
     tavola_finestra_.CollegaMouse([this] { return Riesame.has_value(); }, [this](const std::string& p) { Invia(p); });
-    return tavola_finestra_.Passo();
+    const bool fatta = tavola_finestra_.Passo();
+    // The sheet's pass paints its bars and labels on the bar view as well, over the editor's own
+    // (they read bold): the view drawn again from clean.
+    PaginaArmatura.RidisegnaFerri();
+    return fatta;
 }
 
 bool ScalaG::CreaFileDxf() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "common/bar_areas/stringhe_ferri.h"
 #include "common/bars/barra_armature.h"
@@ -10,6 +11,7 @@
 #include "common/drawing/display_list.h"
 #include "common/drawing/finestra_tavola.h"
 #include "common/drawing/stato_disegno.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/modules/stair_knee_beam/scalag_prova.h"
 
 namespace dunor::testing {
@@ -171,6 +173,30 @@ TEST_F(AggiornaScalaG, ASheetNotMadeLeavesNoSheetBitmapNorReport) {
     EXPECT_TRUE(w().TavolaCorrente());
     EXPECT_TRUE(std::filesystem::exists(bmp));
     EXPECT_FALSE(Percorsi.FileRelazione.empty());
+}
+
+// The editor's labels on the worked stair with both cantilevers, after the run and after
+// "Aggiorna Calcoli" (whose sheet paints the bars again): none over another text, on the title
+// band or on a bar line, each printed once.
+TEST_F(AggiornaScalaG, TheEditorsLabelsClearAndPrintedOnce) {
+    esegui();
+    w().Invia("Mostra Armatura");
+    ASSERT_TRUE(w().PaginaArmatura.Visibile());
+    for (const bool aggiornata : {false, true}) {
+        SCOPED_TRACE(aggiornata ? "Aggiorna Calcoli" : "run");
+        if (aggiornata) ASSERT_TRUE(w().AggiornaCalcoli());
+        platform::Surface& pic = w().PaginaArmatura.PicArm6;
+        std::vector<SegmentoFoglio> barre;
+        for (int i = 1; i <= Armature.NumFerri; ++i)
+            for (int k = 1; k < Armature.Ferri.NumVertici(i); ++k)
+                barre.push_back({Armature.Ferri.XVertice(i, k), Armature.Ferri.YVertice(i, k),
+                                 Armature.Ferri.XVertice(i, k + 1), Armature.Ferri.YVertice(i, k + 1), false});
+        EXPECT_GT(etichette_test::NumeroEtichette(etichette_test::TestiVista(pic)), 3);
+        const std::vector<std::string> d = etichette_test::DifettiVista(pic, barre);
+        EXPECT_TRUE(d.empty()) << etichette_test::Elenco(d);
+        if (const char* dir = etichette_test::CartellaFoto())
+            pic.save_png((std::filesystem::path(dir) / (aggiornata ? "scalag-editor-aggiornata.png" : "scalag-editor.png")).string());
+    }
 }
 
 }  // namespace

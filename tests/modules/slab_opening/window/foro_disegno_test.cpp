@@ -20,6 +20,7 @@
 #include "platform/ui/services.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
+#include "tests/common/bars/etichette_prova.h"
 #include "tests/common/drawing/drawing_support.h"
 #include "tests/modules/slab_opening/window/foro_finestra_prova.h"
 
@@ -71,6 +72,8 @@ protected:
                 EXPECT_EQ(l.entities[k + v].substr(l.entities[k + v].size() - 4), " 1.0") << l.entities[k + v];
         }
         EXPECT_EQ(conta(l.entities, "POLYLINE "), conta(lista, "Cerchio"));
+        // Every text, the placed bar labels too, where the sheet put it.
+        etichette_test::TestiDxfComeLista(dxf(), etichette_test::TestiLista(lista));
     }
 };
 
@@ -91,6 +94,20 @@ TEST_F(DisegnoForo, ConcreteSheetThroughItsPasses) {
         EXPECT_TRUE(w().DisegnoCorrente());
         EXPECT_GT(w().PesoTotaleFerri(), 0);
         EXPECT_DOUBLE_EQ(Armature.PesoTotaleFerri, w().PesoTotaleFerri());
+        {
+            // The schedules' bar labels clear of one another and of every bar line (the legs of a
+            // bar in two pieces run up through its label's row), each written once.
+            const std::vector<RecordDis> lista = LeggiDisplayList();
+            const std::vector<etichette_test::Scritta> testi = etichette_test::TestiLista(lista);
+            EXPECT_GE(etichette_test::NumeroEtichette(testi), 8);
+            std::vector<SegmentoFoglio> barre;
+            for (const RecordDis& x : lista)
+                if (tipo_record(x) == "Linea" && x.Colore == 12)
+                    barre.push_back({x.XInizio, x.YInizio, x.XFine, x.YFine, false});
+            const std::vector<std::string> difetti = etichette_test::DifettiScritte(testi, {}, barre);
+            EXPECT_TRUE(difetti.empty()) << etichette_test::Elenco(difetti);
+            etichette_test::FotoFoglio(testi, "foro-tavola-etichette-" + std::to_string(tipo) + ".png");
+        }
         EXPECT_TRUE(std::filesystem::exists(lavori() / "Img" / (Percorsi.NomeFileBase + ".bmp")) ||
                     !std::filesystem::exists(lavori() / "Img"));
         // "Esecutivi" from the main toolbar: shown, zoomed, windowed, panned, scrolled, back.

@@ -37,6 +37,7 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "text_fits_support.h"
+#include "tests/common/bars/etichette_prova.h"
 
 namespace platform {
 namespace {
@@ -371,10 +372,30 @@ TEST(DesktopScalaG, TavolaDopoAggiornaCalcoli) {
         testing::click(qt_toolbar_button(barra, 29));
         ASSERT_TRUE(wait_until([&] { return qt_widget(s.PaginaArmatura.PicArm6)->isVisible(); }, 5000));
         pump(200);
+        // The editor's labels in the desktop's fonts, after the run and after "Aggiorna Calcoli"
+        // (whose sheet paints the bars again): none over another text, on the title band or on a
+        // bar line, each printed once.
+        const auto etichette = [&](const char* foto) {
+            SCOPED_TRACE(foto);
+            const dunor::StatoArmature& a = dunor::Armature;
+            std::vector<dunor::SegmentoFoglio> ferri;
+            for (int i = 1; i <= a.NumFerri; ++i)
+                for (int k = 1; k < a.Ferri.NumVertici(i); ++k)
+                    ferri.push_back({a.Ferri.XVertice(i, k), a.Ferri.YVertice(i, k), a.Ferri.XVertice(i, k + 1),
+                                     a.Ferri.YVertice(i, k + 1), false});
+            auto& pic = s.PaginaArmatura.PicArm6;
+            EXPECT_GT(dunor::etichette_test::NumeroEtichette(dunor::etichette_test::TestiVista(pic)), 3);
+            const std::vector<std::string> d = dunor::etichette_test::DifettiVista(pic, ferri);
+            EXPECT_TRUE(d.empty()) << dunor::etichette_test::Elenco(d);
+            fotografa(qt_widget(pic), foto);
+        };
+        etichette("scalag-editor-etichette.png");
         // Before the sheet "Esecutivi" is greyed; after "Aggiorna Calcoli" it is offered and its
         // button shows the sheet, then closes it onto the input tabs.
         EXPECT_FALSE(qt_toolbar_button(barra, 31)->isEnabled());
         ASSERT_TRUE(s.AggiornaCalcoli());
+        pump(200);
+        etichette("scalag-editor-etichette-aggiornata.png");
         EXPECT_GT(s.UltimaTavola.PesoTotaleFerri, 0);
         ASSERT_TRUE(qt_toolbar_button(barra, 31)->isEnabled());
         EXPECT_TRUE(qt_action(main.control<Menu>("MNU_Vista_Disegni"))->isEnabled());
