@@ -58,7 +58,14 @@ TEST(DesktopTastiMuro, ARefusedDimensionPutsTheFocusOnItsOwnBox) {
         const struct {
             int casella;
             const char* testo;
-        } casi[] = {{dunor::kMuroSpessoreTesta, "0"}, {dunor::kMuroAltezzaMuro, "0"}, {dunor::kMuroSpessorePiede, "0"}};
+            const char* messaggio;  // the refusal names its own box and its bound
+        } casi[] = {
+            {dunor::kMuroSpessoreTesta, "0",
+             "Spessore in testa=0: Valore non ammesso.\nIl valore deve essere maggiore del copriferro: 5"},
+            {dunor::kMuroAltezzaMuro, "0", "Altezza del muro=0: Valore non ammesso.\nIl valore deve essere maggiore di 0"},
+            {dunor::kMuroSpessorePiede, "0",
+             "Spessore al piede=0: Valore non ammesso.\nIl valore deve essere maggiore del copriferro: 5"},
+        };
         for (const auto& c : casi) {
             const std::string prima = w.TXT_Dati[c.casella].Text();
             testing::click_tab(w.SSTab1, 1);
@@ -69,7 +76,7 @@ TEST(DesktopTastiMuro, ARefusedDimensionPutsTheFocusOnItsOwnBox) {
             testing::click(qt_toolbar_button(barra, 27));
             ASSERT_TRUE(wait_until([&] { return !messaggi.empty(); }, 10000)) << c.casella;
             pump(300);
-            EXPECT_EQ(messaggi.front(), "Verificare le dimensioni del muro.") << c.casella;
+            EXPECT_EQ(messaggi.front(), c.messaggio) << c.casella;
             EXPECT_EQ(w.SSTab1.Tab(), 1) << c.casella;
             EXPECT_EQ(w.ActiveControl(), &w.TXT_Dati[c.casella]) << c.casella;
             // The window's own focus, which the desktop gives back once the window is active again
