@@ -1,8 +1,9 @@
 // A whole run at a desk, one case per module, through the window on the headless back end: the
 // module's shipped defaults saved once as a project, then each iteration opens that project from
 // "Apri", runs it ("Esegui", bars laid out) and presses "Aggiorna Calcoli" (re-check, sheet,
-// report written and saved). The sections and the steel members have no bar editor: their run
-// writes the report itself. An iteration whose report was not saved refuses the figure.
+// report written and saved). The sections have no bar editor: their run writes the report itself.
+// The steel members' window is left out: its shipped defaults hold no member to run, and it
+// writes no report. An iteration whose report was not saved refuses the figure.
 // Goal: every module under 100 ms.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,6 @@
 #include "modules/spread_footing/window/plinto.h"
 #include "modules/stair_knee_beam/window/scalag.h"
 #include "modules/stair_slab/window/scala.h"
-#include "modules/steel_buckling/window/acciaio.h"
 #include "platform/ui/constants.h"
 #include "runtime/paths.h"
 
@@ -134,13 +134,6 @@ Caso Sezioni_() {
     c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
     return c;
 }
-// The steel member check writes no report of its own: the run and its results.
-Caso Acciaio_() {
-    Caso c{kModuloAcciaio, 0, [] {}, [] {}, true};
-    c.relazione = [] { return std::string(Finestra<Acciaio>()->Risultati() ? "." : ""); };
-    return c;
-}
-
 BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
@@ -153,6 +146,5 @@ BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Misura, acciaio, Acciaio_())->Unit(benchmark::kMillisecond);
 
 }  // namespace
