@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/dunor.h"
 #include "bench/avvio_headless.h"
 #include "common/stato_metodo.h"
@@ -51,7 +53,7 @@ W* Finestra() {
 struct Catena : bench::ProgrammaHeadless {
     std::filesystem::path progetto;
 
-    explicit Catena(const Caso& c) : ProgrammaHeadless("dunor_bench_catena", c.modulo) {
+    explicit Catena(const Caso& c) : ProgrammaHeadless("dunor_bench_catena_" + std::to_string(::getpid()), c.modulo) {
         if (!errore.empty()) return;
         Dunor& d = dunor();
         if (c.tipo_muro > 0) d.MNU_Struttura_muro[c.tipo_muro].click();
