@@ -5,6 +5,15 @@
 // The steel members' window is left out: its shipped defaults hold no member to run, and it
 // writes no report. An iteration whose report was not saved refuses the figure.
 // Goal: every module under 100 ms.
+//
+// Median wall clock of 5 repetitions [ms] on the shared machine (load 15-20 on 15 cores, so
+// noisy), before and after the report pictures were encoded in the background:
+//   trave_continua 101 -> 86, solaio 75 -> 59, trave_rovescia 214 -> 116, muro_gravita 111 -> 93,
+//   muro_mensola 197 -> 132, muro_cantina 163 -> 135, foro_dimensionato 220 -> 145,
+//   foro_larghezze_fisse 227 -> 126, scala_soletta 67 -> 61, scala_ginocchio 80 -> 68,
+//   plinto 71 -> 54, sezioni 111 -> 73.
+// By instruction count the PNG encoding of the pictures was 50-73 % of a whole chain; it is the
+// same work, now spread over threads, so the count itself does not fall.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
