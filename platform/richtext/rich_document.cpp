@@ -595,6 +595,7 @@ void RichDocument::insert_picture(const Image& image, int width_twips, int heigh
     pic->source_height = image.height();
     pic->width_twips = width_twips > 0 ? width_twips : image.width() * 15;
     pic->height_twips = height_twips > 0 ? height_twips : image.height() * 15;
+    pic->png.bytes = std::async(std::launch::async, [img = image] { return img.encode_png(); }).share();
     Content frag;
     const std::uint32_t cf = frag.intern(caret_format());
     frag.items.push_back({kPicture, cf, frag.add_picture(std::move(pic))});

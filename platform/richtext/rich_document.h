@@ -12,6 +12,7 @@
 //
 // Strings are UTF-8. Lengths are in twips, colours 0x00BBGGRR as the classic colour values.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -83,6 +84,14 @@ struct ParaFormat {
     bool operator==(const ParaFormat&) const = default;
 };
 
+// The PNG bytes of a picture's image, encoded in the background from the moment the picture is
+// inserted: the encoding is most of what saving a report costs, and the image of a stored picture
+// never changes, so the bytes stay those of its pixels. Not part of the picture's value.
+struct PngInAnticipo {
+    std::shared_future<std::vector<std::uint8_t>> bytes;
+    bool operator==(const PngInAnticipo&) const { return true; }
+};
+
 struct Picture {
     enum class Kind { Png, Jpeg, Dib, Metafile };
     Kind kind = Kind::Png;
@@ -93,6 +102,7 @@ struct Picture {
     int source_height = 0;
     int width_twips = 0;             // shown size
     int height_twips = 0;
+    PngInAnticipo png;               // set by insert_picture; the writer encodes `image` without it
     bool operator==(const Picture&) const = default;
 };
 

@@ -4,6 +4,8 @@
 // \trowd ... \cellx ... \cell ... \row, pictures as \pict groups in hex.
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ public:
 
     std::string run(bool whole) {
         collect_tables();
+        encode_pictures();
         whole_ = whole;
         header();
         body(whole);
@@ -45,6 +48,36 @@ private:
     std::vector<std::uint32_t> colors_;  // colour table entries after the automatic one
     std::optional<CharFormat> state_;    // the character state written so far
     bool need_delim_ = false;
+    // The PNG bytes of the range's pictures, encoded side by side: a report's pictures are
+    // independent and their encoding is most of the time its saving takes.
+    std::map<std::size_t, std::future<std::vector<std::uint8_t>>> encoded_;
+
+    static bool raw_picture(const Picture& p) {
+        return (p.kind == Picture::Kind::Jpeg && !p.data.empty()) || p.kind == Picture::Kind::Metafile;
+    }
+
+    void encode_pictures() {
+        std::vector<std::size_t> todo;
+        for (std::size_t k = begin_; k < std::min(end_, c_.items.size()); ++k) {
+            const Item& it = c_.items[k];
+            if (it.ch != kPicture) continue;
+            const Picture& p = *c_.pictures[it.extra];
+            if (!raw_picture(p) && !p.png.bytes.valid() && !encoded_.count(it.extra)) todo.push_back(it.extra);
+        }
+        if (todo.size() < 2) return;  // one picture gains nothing from another thread
+        for (std::size_t i : todo)
+            encoded_[i] = std::async(std::launch::async, [p = c_.pictures[i].get()] { return p->image.encode_png(); });
+    }
+
+    std::vector<std::uint8_t> png(std::size_t index, const Picture& p) {
+        if (p.png.bytes.valid()) return p.png.bytes.get();
+        auto f = encoded_.find(index);
+        if (f == encoded_.end()) return p.image.encode_png();
+        // A picture written twice in the range takes the same bytes again.
+        if (f->second.valid()) cache_[index] = f->second.get();
+        return cache_[index];
+    }
+    std::map<std::size_t, std::vector<std::uint8_t>> cache_;
 
     int font_index(const CharFormat& f) const {
         for (std::size_t i = 0; i < fonts_.size(); ++i)
@@ -269,17 +302,17 @@ private:
         }
     }
 
-    void picture(const Picture& p) {
+    void picture(std::size_t index, const Picture& p) {
         out_ += "{\\pict";
         if (p.kind == Picture::Kind::Jpeg && !p.data.empty()) out_ += "\\jpegblip";
         else if (p.kind == Picture::Kind::Metafile) out_ += "\\wmetafile" + std::to_string(p.metafile_mode);
         else out_ += "\\pngblip";
-        const bool raw = (p.kind == Picture::Kind::Jpeg && !p.data.empty()) || p.kind == Picture::Kind::Metafile;
+        const bool raw = raw_picture(p);
         const int w = raw ? p.source_width : p.image.width();
         const int h = raw ? p.source_height : p.image.height();
         out_ += "\\picw" + std::to_string(w) + "\\pich" + std::to_string(h) + "\\picwgoal" +
                 std::to_string(p.width_twips) + "\\pichgoal" + std::to_string(p.height_twips);
-        hex(out_, raw ? p.data : p.image.encode_png());
+        hex(out_, raw ? p.data : png(index, p));
         out_ += "}";
         need_delim_ = false;
     }
@@ -304,7 +337,7 @@ private:
                     case '\t': word("\\tab"); break;
                     case kLine: word("\\line"); break;
                     case kCell: word("\\cell"); break;
-                    case kPicture: picture(*c_.pictures[it.extra]); break;
+                    case kPicture: picture(it.extra, *c_.pictures[it.extra]); break;
                     default: body_char(it.ch, is_symbol_font(f));
                 }
             }

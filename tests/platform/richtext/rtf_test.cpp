@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -486,3 +487,45 @@ TEST(RtfWrapWidth, SavedAsThePageAndReadBack) {
 }
 
 }  // namespace
+
+// The pictures' PNG bytes are encoded away from the writer (in the background from insertion, or
+// side by side at saving for pictures read from RTF): each picture must still carry its own
+// image's bytes, in its place, whichever way it came in.
+TEST(RtfWriter, EveryPictureCarriesItsOwnBytesInItsPlace) {
+    const std::array<platform::Image, 4> immagini = {platform::Image(3, 2, 0xFFFF0000u), platform::Image(40, 9, 0xFF00FF00u),
+                                                     platform::Image(7, 50, 0xFF0000FFu), platform::Image(1, 1, 0xFF123456u)};
+    // Two read back from RTF (no bytes of their own yet), then two inserted, each after a word.
+    RichDocument letto;
+    for (int i = 0; i < 2; ++i) {
+        letto.set_sel_text("Foto" + std::to_string(i));
+        letto.insert_picture(immagini[static_cast<std::size_t>(i)]);
+    }
+    RichDocument d;
+    d.set_text_rtf(letto.text_rtf());
+    d.set_sel_start(d.text_length());
+    for (int i = 2; i < 4; ++i) {
+        d.set_sel_text("Foto" + std::to_string(i));
+        d.insert_picture(immagini[static_cast<std::size_t>(i)]);
+    }
+    const std::string rtf = d.text_rtf();
+    std::size_t da = 0;
+    for (std::size_t i = 0; i < immagini.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t parola = rtf.find("Foto" + std::to_string(i), da);
+        const std::size_t inizio = rtf.find("\\pichgoal", parola);
+        ASSERT_NE(inizio, std::string::npos);
+        const std::size_t fine = rtf.find('}', inizio);
+        std::string hex;
+        for (std::size_t k = rtf.find_first_of("\r\n ", inizio); k < fine; ++k)
+            if (std::isxdigit(static_cast<unsigned char>(rtf[k]))) hex += rtf[k];
+        const std::vector<std::uint8_t> attesi = immagini[i].encode_png();
+        ASSERT_EQ(hex.size(), 2 * attesi.size());
+        for (std::size_t b = 0; b < attesi.size(); ++b)
+            ASSERT_EQ(std::stoi(hex.substr(2 * b, 2), nullptr, 16), attesi[b]) << "byte " << b;
+        da = fine;
+    }
+    // A copy of the document writes the same bytes.
+    RichDocument copia;
+    copia.set_text_rtf(rtf);
+    EXPECT_EQ(copia.text_rtf(), rtf);
+}

@@ -1,0 +1,161 @@
+// A whole run at a desk, one case per module, through the window on the headless back end: the
+// module's shipped defaults saved once as a project, then each iteration opens that project from
+// "Apri", runs it ("Esegui", bars laid out) and presses "Aggiorna Calcoli" (re-check, sheet,
+// report written and saved). The sections have no bar editor: their run writes the report itself.
+// The steel members' window is left out: its shipped defaults hold no member to run, and it
+// writes no report. An iteration whose report was not saved refuses the figure.
+// Goal: every module under 100 ms.
+//
+// Median wall clock of 5 repetitions [ms] on the shared machine (load 15-20 on 15 cores, so
+// noisy), before and after the report pictures were encoded in the background:
+//   trave_continua 101 -> 86, solaio 75 -> 59, trave_rovescia 214 -> 116, muro_gravita 111 -> 93,
+//   muro_mensola 197 -> 132, muro_cantina 163 -> 135, foro_dimensionato 220 -> 145,
+//   foro_larghezze_fisse 227 -> 126, scala_soletta 67 -> 61, scala_ginocchio 80 -> 68,
+//   plinto 71 -> 54, sezioni 111 -> 73.
+// By instruction count the PNG encoding of the pictures was 50-73 % of a whole chain; it is the
+// same work, now spread over threads, so the count itself does not fall.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/dunor.h"
+#include "bench/avvio_headless.h"
+#include "common/stato_metodo.h"
+#include "common/stato_percorsi.h"
+#include "common/tabella_moduli.h"
+#include "modules/continuous_beam/window/trave_con.h"
+#include "modules/floor_slab/window/solaio.h"
+#include "modules/inverted_beam/window/trave_rov.h"
+#include "modules/retaining_wall/window/muro.h"
+#include "modules/sections/window/sezioni.h"
+#include "modules/slab_opening/window/foro.h"
+#include "modules/spread_footing/window/plinto.h"
+#include "modules/stair_knee_beam/window/scalag.h"
+#include "modules/stair_slab/window/scala.h"
+#include "platform/ui/constants.h"
+#include "runtime/paths.h"
+
+namespace {
+
+using namespace dunor;
+
+struct Caso {
+    int modulo;
+    int tipo_muro = 0;                                   // 1 … 3 for the retaining wall
+    std::function<void()> prepara = [] {};               // before the project is saved
+    std::function<void()> aggiorna = [] {};              // "Aggiorna Calcoli" as the window takes it
+    bool relazione_dalla_corsa = false;                  // the run itself writes the report
+    // The report the chain saved, as its window names it; empty for none.
+    std::function<std::string()> relazione = [] { return Percorsi.FileRelazione; };
+    int conferme = 0;                                    // questions of the run answered "OK"
+};
+
+template <class W>
+W* Finestra() {
+    return dynamic_cast<W*>(Modulo.FormModulo);
+}
+
+struct Catena : bench::ProgrammaHeadless {
+    std::filesystem::path progetto;
+
+    explicit Catena(const Caso& c) : ProgrammaHeadless("dunor_bench_catena_" + std::to_string(::getpid()), c.modulo) {
+        if (!errore.empty()) return;
+        Dunor& d = dunor();
+        if (c.tipo_muro > 0) d.MNU_Struttura_muro[c.tipo_muro].click();
+        if (!Modulo.FormModulo) {
+            errore = "no window opened";
+            return;
+        }
+        // The bars laid out by the run, where the module offers the choice.
+        if (d.Check_InsArmature.Visible() && d.Check_InsArmature.Value() != platform::vbChecked)
+            d.Check_InsArmature.click();
+        c.prepara();
+        const std::filesystem::path lavori = radice / "Dunor" / "Lavori";
+        std::filesystem::create_directories(lavori);
+        progetto = lavori / (std::string("catena") + RigaTabellaModuli(c.modulo).estensione);
+        ui.answer_file_dialog(progetto.string());
+        if (!d.MNU_File_SalvaCome_Click()) errore = "the project was not saved";
+    }
+
+    // Open, run, "Aggiorna Calcoli": false, with `errore`, when no report was saved.
+    bool Passo(const Caso& c) {
+        Dunor& d = dunor();
+        Modulo.DatiModificati = false;
+        d.MNU_File_ChiudiMod.click();
+        ui.answer_file_dialog(progetto.string());
+        d.MNU_File_Apri.click();
+        if (!Modulo.FormModulo) return (errore = "the project did not open"), false;
+        Percorsi.FileRelazione.clear();
+        std::error_code ec;
+        std::filesystem::remove_all(rt::map_path(Percorsi.PercorsoLavori) / "Doc", ec);
+        std::filesystem::create_directories(rt::map_path(Percorsi.PercorsoLavori) / "Doc");
+        for (int i = 0; i < c.conferme; ++i) ui.answer_message(platform::vbOK);
+        d.cmdElabora.click();
+        if (!c.relazione_dalla_corsa) c.aggiorna();
+        const std::string r = c.relazione();
+        if (r.empty() || !std::filesystem::exists(rt::map_path(Percorsi.PercorsoLavori) / "Doc" / r))
+            return (errore = "no report saved"), false;
+        return true;
+    }
+};
+
+void Misura(benchmark::State& st, const Caso& c) {
+    Catena p(c);
+    if (!p.errore.empty()) return st.SkipWithError(p.errore.c_str());
+    for (auto _ : st)
+        if (!p.Passo(c)) return st.SkipWithError(p.errore.c_str());
+}
+
+const Caso kTraveContinua{kModuloTraveContinua, 0, [] {}, [] { Finestra<TraveCon>()->BarraArmature.click_button(27); }};
+const Caso kSolaio{kModuloSolaio, 0, [] {}, [] { Finestra<Solaio>()->AggiornaCalcoli(); }};
+const Caso kTraveRovescia{kModuloTraveRovescia, 0, [] {}, [] { Finestra<TraveRov>()->AggiornaCalcoli(); }};
+Caso Muro_(int tipo) {
+    // The gravity and cantilever walls ask for the global-stability check first; the gravity wall
+    // has no bars, and its check writes the report.
+    return {kModuloMuro, tipo, [] {}, [tipo] {
+                Muro* w = Finestra<Muro>();
+                if (tipo != 3) {
+                    w->Pendio.Mostra(true);
+                    w->Pendio.cmdVerPendio.click();
+                }
+                if (tipo != 1) w->Armatura.Clic(28);
+            }};
+}
+Caso Foro_(bool fisse) {
+    return {kModuloForo, 0,
+            [fisse] {
+                Finestra<Foro>()->chkPersonalizza.SetValue(fisse ? platform::vbChecked : platform::vbUnchecked);
+            },
+            [] { Finestra<Foro>()->AggiornaCalcoli(); }};
+}
+// The shipped stair is thinner than a thirtieth of its span: the run asks, the user goes on.
+Caso Scala_() {
+    Caso c{kModuloScala, 0, [] {}, [] { Finestra<ScalaR>()->AggiornaCalcoli(); }};
+    c.conferme = 1;
+    return c;
+}
+const Caso kScalaG{kModuloScalaG, 0, [] {}, [] { Finestra<ScalaG>()->AggiornaCalcoli(); }};
+const Caso kPlinto{kModuloPlinto, 0, [] {}, [] { Finestra<Plinto>()->AggiornaCalcoli(); }};
+Caso Sezioni_() {
+    Caso c{kModuloSezioni, 0, [] {}, [] {}, true};
+    c.relazione = [] { return Finestra<Sezioni>()->FileRelazione; };
+    return c;
+}
+BENCHMARK_CAPTURE(Misura, trave_continua, kTraveContinua)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, solaio, kSolaio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, trave_rovescia, kTraveRovescia)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_gravita, Muro_(1))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_mensola, Muro_(2))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, muro_cantina, Muro_(3))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, foro_dimensionato, Foro_(false))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, foro_larghezze_fisse, Foro_(true))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, scala_soletta, Scala_())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, scala_ginocchio, kScalaG)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, plinto, kPlinto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Misura, sezioni, Sezioni_())->Unit(benchmark::kMillisecond);
+
+}  // namespace
