@@ -113,6 +113,165 @@ bool EtichettaMobile(std::string_view testo) {
     });
 }
 
+namespace {
+
+// The boxes of the texts placed so far; a number (a dimension) is kept apart from a label
+// along the label's baseline too, since "Pos.4" against "82" reads "Pos.482".
+struct Posato {
+    Riquadro r;
+    bool numero = false;
+    bool etichetta = false;
+    Riquadro lungo;  // a label's box widened along its own baseline
+};
+
+// A label's bar and the box that holds it.
+struct Ferro {
+    const std::vector<SegmentoFoglio>* segmenti;
+    Riquadro r;
+};
+
+// The bars of the labels, each once, with the box that holds each.
+std::vector<Ferro> RaccogliFerri(const std::vector<TestoFoglio>& testi) {
+    std::vector<Ferro> ferri;
+    for (const TestoFoglio& t : testi)
+        if (!t.ferro.empty() &&
+            std::none_of(ferri.begin(), ferri.end(), [&](const Ferro& b) { return *b.segmenti == t.ferro; })) {
+            Riquadro r{t.ferro[0].x1, t.ferro[0].y1, t.ferro[0].x1, t.ferro[0].y1};
+            for (const SegmentoFoglio& g : t.ferro)
+                r = {std::min({r.x1, g.x1, g.x2}), std::min({r.y1, g.y1, g.y2}), std::max({r.x2, g.x1, g.x2}),
+                     std::max({r.y2, g.y1, g.y2})};
+            ferri.push_back({&t.ferro, r});
+        }
+    return ferri;
+}
+
+// The sheet's bars of the labels, each once.
+std::vector<const std::vector<SegmentoFoglio>*> RaccogliFerriFoglio(const std::vector<TestoFoglio>& testi) {
+    std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio;
+    for (const TestoFoglio& t : testi)
+        if (!t.ferro_foglio.empty() && std::none_of(ferri_foglio.begin(), ferri_foglio.end(),
+                                                    [&](const auto* b) { return *b == t.ferro_foglio; }))
+            ferri_foglio.push_back(&t.ferro_foglio);
+    return ferri_foglio;
+}
+
+// The places a text that must move tries, in their order.
+std::vector<SpostamentoTesto> ProveSpostamento(const TestoFoglio& t, bool etichetta, double th, double passo, double nx,
+                                               double ny, double m, double mx, const std::vector<const Posato*>& presso,
+                                               const std::vector<const Riquadro*>& punti_presso,
+                                               const std::vector<const SegmentoFoglio*>& fisse) {
+    std::vector<SpostamentoTesto> prove;
+    // k rows up, k rows down, then k steps along the baseline forward and back.
+    for (int k = 1; k <= kRighe; ++k) {
+        for (const int verso : {1, -1}) prove.push_back({verso * k * nx, verso * k * ny});
+        for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
+    }
+    // Then, for a label written along X, the places just clear of each text, dot and fixed line
+    // across its row, nearest first: a gap narrower than a step between two texts.
+    // A label whose bar is known tries the same in the row above and the row below (the
+    // nearness to its bar keeps it from reading as another bar's).
+    const auto scorri = [&](double dy) {
+        const double e = 1e-6 * std::max(1.0, t.altezza);
+        std::vector<double> scorrimenti;
+        const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
+        const auto accosta = [&](double x1, double x2, double spazio) {
+            scorrimenti.push_back(x2 + spazio + e - t.r.x1);
+            scorrimenti.push_back(x1 - spazio - e - t.r.x2);
+        };
+        for (const Posato* p : presso)
+            if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero || (etichetta && p->etichetta) ? mx : m);
+        for (const Riquadro* p : punti_presso)
+            if (nella_riga(p->y1, p->y2)) accosta(p->x1, p->x2, m);
+        for (const SegmentoFoglio* l : fisse)
+            if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
+        std::sort(scorrimenti.begin(), scorrimenti.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+        for (const double dx : scorrimenti)
+            if (std::fabs(dx) <= kRighe * passo) prove.push_back({dx, dy});
+    };
+    if (etichetta && std::fabs(std::sin(th)) < 1e-9) {
+        scorri(0);
+        if (!t.ferro.empty())
+            for (const double dy : {ny, -ny}) scorri(dy);
+    }
+    // A label whose bar is known (an editor's) also tries less than a row up or down, just
+    // clear of a text above or below it; it takes the nearest place in its own row first (on
+    // its side of its bar), then the other rows in their order.
+    if (etichetta && !t.ferro.empty() && std::fabs(std::sin(th)) < 1e-9) {
+        const double e = 1e-6 * std::max(1.0, t.altezza);
+        for (const Posato* pp : presso)
+            if (const Posato& p = *pp; p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
+                for (const double dy : {p.r.y2 + m + e - t.r.y1, p.r.y1 - m - e - t.r.y2})
+                    if (std::fabs(dy) < passo) prove.push_back({0, dy});
+        const auto riga = [&](const SpostamentoTesto& a) { return std::fabs(a.dy) < std::fabs(ny) - 1e-9; };
+        const auto q2 = [](const SpostamentoTesto& a) { return a.dx * a.dx + a.dy * a.dy; };
+        std::stable_sort(prove.begin(), prove.end(), [&](const SpostamentoTesto& a, const SpostamentoTesto& b) {
+            if (riga(a) != riga(b)) return riga(a);
+            return riga(a) && q2(a) < q2(b) * (1 - 1e-12) - 1e-18;
+        });
+    }
+    return prove;
+}
+
+// The free place farther out nearest the label's own bar, if there is one.
+std::optional<SpostamentoTesto> PosaPiuLontano(const TestoFoglio& t, double th, bool orizzontale, double passo, double nx,
+                                               double ny, double m, const std::vector<Posato>& posati,
+                                               const std::vector<Riquadro>& punti,
+                                               const std::vector<const SegmentoFoglio*>& fisse,
+                                               const std::vector<SegmentoFoglio>& linee, const auto& fuori,
+                                               const auto& taglia_fissa, const auto& taglia_altri) {
+    const bool lungo_x = std::fabs(std::sin(th)) < 1e-9;
+    const double e = 1e-6 * std::max(1.0, t.altezza);
+    const double ax = orizzontale ? kDistacco * t.altezza : m, ay = orizzontale ? m : kDistacco * t.altezza;
+    std::vector<SpostamentoTesto> altrove;
+    for (int k = -kRigheLontane; k <= kRigheLontane; ++k) {
+        const double dx0 = k * nx, dy = k * ny;
+        altrove.push_back({dx0, dy});
+        if (!lungo_x) continue;
+        const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
+        const auto accosta = [&](double x1, double x2, double spazio) {
+            for (const double dx : {x2 + spazio + e - t.r.x1, x1 - spazio - e - t.r.x2})
+                if (std::fabs(dx) <= kRigheLontane * passo) altrove.push_back({dx, dy});
+        };
+        for (const Posato& p : posati)
+            if (nella_riga(p.r.y1, p.r.y2)) accosta(p.r.x1, p.r.x2, ax);
+        for (const Riquadro& p : punti)
+            if (nella_riga(p.y1, p.y2)) accosta(p.x1, p.x2, m);
+        for (const SegmentoFoglio* l : fisse)
+            if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
+    }
+    const double q = kCapello * t.altezza;
+    // Away from its bar the label keeps a height from every text along its baseline: it
+    // must not read as part of the text beside it.
+    const auto libero_lontano = [&](const Riquadro& r) {
+        const Riquadro largo = allarga(r, ax - q, ay - q);
+        for (const Posato& p : posati)
+            if (Sovrapposti(largo, p.r)) return false;
+        const Riquadro stretto = allarga(r, m - q, m - q);
+        for (const Riquadro& p : punti)
+            if (Sovrapposti(stretto, p)) return false;
+        return true;
+    };
+    std::optional<SpostamentoTesto> scelto;
+    double vicinanza = 0, spostamento = 0;
+    for (const SpostamentoTesto& d : altrove) {
+        const Riquadro r = sposta(t.r, d);
+        const double dist = DistanzaRiquadro(r, t.ferro_foglio.empty() ? t.ferro : t.ferro_foglio),
+                     q2 = d.dx * d.dx + d.dy * d.dy;
+        if (scelto && (dist > vicinanza || (dist == vicinanza && q2 >= spostamento))) continue;
+        if (!libero_lontano(r) || fuori(r) > fuori(t.r) + 1e-9 ||
+            taglia_fissa(r) || taglia_altri(r))
+            continue;
+        // No line crossed that it did not cross where it was laid.
+        if (std::any_of(linee.begin(), linee.end(),
+                        [&](const SegmentoFoglio& l) { return attraversa(l, r) && !attraversa(l, t.r); }))
+            continue;
+        scelto = d, vicinanza = dist, spostamento = q2;
+    }
+    return scelto;
+}
+
+}  // namespace
+
 std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& testi, const std::vector<Riquadro>& punti,
                                          const std::vector<SegmentoFoglio>& linee, const Riquadro* campo) {
     // How far a box lies outside the field, summed over its four sides.
@@ -122,14 +281,6 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                std::max(0.0, r.y2 - campo->y2);
     };
     std::vector<SpostamentoTesto> esito(testi.size());
-    // The boxes of the texts placed so far; a number (a dimension) is kept apart from a label
-    // along the label's baseline too, since "Pos.4" against "82" reads "Pos.482".
-    struct Posato {
-        Riquadro r;
-        bool numero = false;
-        bool etichetta = false;
-        Riquadro lungo;  // a label's box widened along its own baseline
-    };
     // Two labels apart along either one's baseline (one upright, one level, end to end).
     const auto accostati = [](const Riquadro& r, const Posato& p) { return p.etichetta && Sovrapposti(r, p.lungo); };
     std::vector<Posato> posati;
@@ -146,27 +297,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
     std::vector<const SegmentoFoglio*> fisse;
     for (const SegmentoFoglio& l : linee)
         if (l.fisso) fisse.push_back(&l);
-    // The bars of the labels, each once, with the box that holds each.
-    struct Ferro {
-        const std::vector<SegmentoFoglio>* segmenti;
-        Riquadro r;
-    };
-    std::vector<Ferro> ferri;
-    for (const TestoFoglio& t : testi)
-        if (!t.ferro.empty() &&
-            std::none_of(ferri.begin(), ferri.end(), [&](const Ferro& b) { return *b.segmenti == t.ferro; })) {
-            Riquadro r{t.ferro[0].x1, t.ferro[0].y1, t.ferro[0].x1, t.ferro[0].y1};
-            for (const SegmentoFoglio& g : t.ferro)
-                r = {std::min({r.x1, g.x1, g.x2}), std::min({r.y1, g.y1, g.y2}), std::max({r.x2, g.x1, g.x2}),
-                     std::max({r.y2, g.y1, g.y2})};
-            ferri.push_back({&t.ferro, r});
-        }
-    // The sheet's bars of the labels, each once.
-    std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio;
-    for (const TestoFoglio& t : testi)
-        if (!t.ferro_foglio.empty() && std::none_of(ferri_foglio.begin(), ferri_foglio.end(),
-                                                    [&](const auto* b) { return *b == t.ferro_foglio; }))
-            ferri_foglio.push_back(&t.ferro_foglio);
+    const std::vector<Ferro> ferri = RaccogliFerri(testi);
+    const std::vector<const std::vector<SegmentoFoglio>*> ferri_foglio = RaccogliFerriFoglio(testi);
     // The distance between two boxes.
     const auto tra_riquadri = [](const Riquadro& a, const Riquadro& b) {
         return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
@@ -226,55 +358,8 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
                 std::max(s.y1, s.y2) >= portata.y1 && std::min(s.y1, s.y2) <= portata.y2 &&
                 (!attraversa(s, t.r) || di_altri(s)))
                 nuove.push_back(&s);
-        std::vector<SpostamentoTesto> prove;
-        // k rows up, k rows down, then k steps along the baseline forward and back.
-        for (int k = 1; k <= kRighe; ++k) {
-            for (const int verso : {1, -1}) prove.push_back({verso * k * nx, verso * k * ny});
-            for (const int verso : {1, -1}) prove.push_back({verso * k * ny, -verso * k * nx});
-        }
-        // Then, for a label written along X, the places just clear of each text, dot and fixed line
-        // across its row, nearest first: a gap narrower than a step between two texts.
-        // A label whose bar is known tries the same in the row above and the row below (the
-        // nearness to its bar keeps it from reading as another bar's).
-        const auto scorri = [&](double dy) {
-            const double e = 1e-6 * std::max(1.0, t.altezza);
-            std::vector<double> scorrimenti;
-            const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
-            const auto accosta = [&](double x1, double x2, double spazio) {
-                scorrimenti.push_back(x2 + spazio + e - t.r.x1);
-                scorrimenti.push_back(x1 - spazio - e - t.r.x2);
-            };
-            for (const Posato* p : presso)
-                if (nella_riga(p->r.y1, p->r.y2)) accosta(p->r.x1, p->r.x2, p->numero || (etichetta && p->etichetta) ? mx : m);
-            for (const Riquadro* p : punti_presso)
-                if (nella_riga(p->y1, p->y2)) accosta(p->x1, p->x2, m);
-            for (const SegmentoFoglio* l : fisse)
-                if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
-            std::sort(scorrimenti.begin(), scorrimenti.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-            for (const double dx : scorrimenti)
-                if (std::fabs(dx) <= kRighe * passo) prove.push_back({dx, dy});
-        };
-        if (etichetta && std::fabs(std::sin(th)) < 1e-9) {
-            scorri(0);
-            if (!t.ferro.empty())
-                for (const double dy : {ny, -ny}) scorri(dy);
-        }
-        // A label whose bar is known (an editor's) also tries less than a row up or down, just
-        // clear of a text above or below it; it takes the nearest place in its own row first (on
-        // its side of its bar), then the other rows in their order.
-        if (etichetta && !t.ferro.empty() && std::fabs(std::sin(th)) < 1e-9) {
-            const double e = 1e-6 * std::max(1.0, t.altezza);
-            for (const Posato* pp : presso)
-                if (const Posato& p = *pp; p.r.x1 < t.r.x2 + mx && t.r.x1 - mx < p.r.x2)
-                    for (const double dy : {p.r.y2 + m + e - t.r.y1, p.r.y1 - m - e - t.r.y2})
-                        if (std::fabs(dy) < passo) prove.push_back({0, dy});
-            const auto riga = [&](const SpostamentoTesto& a) { return std::fabs(a.dy) < std::fabs(ny) - 1e-9; };
-            const auto q2 = [](const SpostamentoTesto& a) { return a.dx * a.dx + a.dy * a.dy; };
-            std::stable_sort(prove.begin(), prove.end(), [&](const SpostamentoTesto& a, const SpostamentoTesto& b) {
-                if (riga(a) != riga(b)) return riga(a);
-                return riga(a) && q2(a) < q2(b) * (1 - 1e-12) - 1e-18;
-            });
-        }
+        std::vector<SpostamentoTesto> prove =
+            ProveSpostamento(t, etichetta, th, passo, nx, ny, m, mx, presso, punti_presso, fisse);
         // Near its own bar: no further from it than it was laid, plus a height and a half, and no
         // nearer another bar.
         const double lontano =
@@ -332,56 +417,9 @@ std::vector<SpostamentoTesto> PosaTestiFoglio(const std::vector<TestoFoglio>& te
         // one, in the rows farther out and along each row just clear of each text, dot and fixed
         // line there: struck through by another bar it would read as that bar's. Only such a
         // label: every other one is placed as above.
-        const auto piu_lontano = [&]() -> std::optional<SpostamentoTesto> {
-            const bool lungo_x = std::fabs(std::sin(th)) < 1e-9;
-            const double e = 1e-6 * std::max(1.0, t.altezza);
-            const double ax = orizzontale ? kDistacco * t.altezza : m, ay = orizzontale ? m : kDistacco * t.altezza;
-            std::vector<SpostamentoTesto> altrove;
-            for (int k = -kRigheLontane; k <= kRigheLontane; ++k) {
-                const double dx0 = k * nx, dy = k * ny;
-                altrove.push_back({dx0, dy});
-                if (!lungo_x) continue;
-                const auto nella_riga = [&](double y1, double y2) { return y1 < t.r.y2 + dy + m && t.r.y1 + dy - m < y2; };
-                const auto accosta = [&](double x1, double x2, double spazio) {
-                    for (const double dx : {x2 + spazio + e - t.r.x1, x1 - spazio - e - t.r.x2})
-                        if (std::fabs(dx) <= kRigheLontane * passo) altrove.push_back({dx, dy});
-                };
-                for (const Posato& p : posati)
-                    if (nella_riga(p.r.y1, p.r.y2)) accosta(p.r.x1, p.r.x2, ax);
-                for (const Riquadro& p : punti)
-                    if (nella_riga(p.y1, p.y2)) accosta(p.x1, p.x2, m);
-                for (const SegmentoFoglio* l : fisse)
-                    if (nella_riga(std::min(l->y1, l->y2), std::max(l->y1, l->y2)) && l->x1 == l->x2) accosta(l->x1, l->x1, m);
-            }
-            const double q = kCapello * t.altezza;
-            // Away from its bar the label keeps a height from every text along its baseline: it
-            // must not read as part of the text beside it.
-            const auto libero_lontano = [&](const Riquadro& r) {
-                const Riquadro largo = allarga(r, ax - q, ay - q);
-                for (const Posato& p : posati)
-                    if (Sovrapposti(largo, p.r)) return false;
-                const Riquadro stretto = allarga(r, m - q, m - q);
-                for (const Riquadro& p : punti)
-                    if (Sovrapposti(stretto, p)) return false;
-                return true;
-            };
-            std::optional<SpostamentoTesto> scelto;
-            double vicinanza = 0, spostamento = 0;
-            for (const SpostamentoTesto& d : altrove) {
-                const Riquadro r = sposta(t.r, d);
-                const double dist = DistanzaRiquadro(r, t.ferro_foglio.empty() ? t.ferro : t.ferro_foglio),
-                             q2 = d.dx * d.dx + d.dy * d.dy;
-                if (scelto && (dist > vicinanza || (dist == vicinanza && q2 >= spostamento))) continue;
-                if (!libero_lontano(r) || fuori(r) > fuori(t.r) + 1e-9 ||
-                    taglia_fissa(r) || taglia_altri(r))
-                    continue;
-                // No line crossed that it did not cross where it was laid.
-                if (std::any_of(linee.begin(), linee.end(),
-                                [&](const SegmentoFoglio& l) { return attraversa(l, r) && !attraversa(l, t.r); }))
-                    continue;
-                scelto = d, vicinanza = dist, spostamento = q2;
-            }
-            return scelto;
+        const auto piu_lontano = [&] {
+            return PosaPiuLontano(t, th, orizzontale, passo, nx, ny, m, posati, punti, fisse, linee, fuori, taglia_fissa,
+                                  taglia_altri);
         };
         const auto posa_a = [&](const SpostamentoTesto& d) {
             if (etichetta && !t.ferro_foglio.empty() && taglia_altri(sposta(t.r, d)))

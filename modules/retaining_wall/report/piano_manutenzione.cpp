@@ -1,5 +1,5 @@
-// The maintenance plan annex of the wall's limit-state report: its prose as data, written by
-// one loop with the heading styles of its kinds of piece.
+// The maintenance plan annex of the wall's limit-state report: its prose as data, one function per
+// chapter of the plan, written by one loop with the heading styles of its kinds of piece.
 #include "modules/retaining_wall/report/piano_manutenzione.h"
 
 namespace dunor {
@@ -9,8 +9,9 @@ namespace {
 using T = VocePianoManutenzione::Tipo;
 constexpr int R = 1, G = 2, E = 3;  // with bars, gravity, both
 
-const std::vector<VocePianoManutenzione>& piano() {
-    static const std::vector<VocePianoManutenzione> v = {
+// The title and the plan's general part.
+std::vector<VocePianoManutenzione> VociGeneralita() {
+    return {
         {T::Titolo, E, {"PIANO DI MANUTENZIONE"}, 2},
         {T::Manuale, E, {"Generalit\xC3\xA0"}, 2},
         {T::Testo, E,
@@ -33,6 +34,12 @@ const std::vector<VocePianoManutenzione>& piano() {
           "tipologia di opere, fornendo le indicazioni necessarie per una corretta manutenzione edile."},
          2},
         {T::Testo, E, {""}, 1},
+    };
+}
+
+// The manual of use.
+std::vector<VocePianoManutenzione> VociManualeUso() {
+    return {
         {T::Manuale, E, {"Manuale d'Uso"}, 2},
         {T::Elemento, E, {"Descrizione e collocazione nell'intervento"}, 1},
         {T::Testo, R,
@@ -50,6 +57,12 @@ const std::vector<VocePianoManutenzione>& piano() {
          1},
         {T::Testo, E, {"In caso di accertata anomalia occorre consultare al pi\xC3\xB9 presto un tecnico abilitato."}, 2},
         {T::Testo, E, {""}, 1},
+    };
+}
+
+// The maintenance manual up to its list of defects.
+std::vector<VocePianoManutenzione> VociManualeManutenzione() {
+    return {
         {T::Manuale, E, {"Manuale di Manutenzione"}, 2},
         {T::Elemento, E, {"Risorse necessarie per l'intervento manutentivo"}, 1},
         {T::Testo, E,
@@ -77,6 +90,12 @@ const std::vector<VocePianoManutenzione>& piano() {
          {"Per i livelli minimi prestazionali si rimanda alle norme vigenti in materia al ",
           "momento della progettazione."},
          2},
+    };
+}
+
+// The defects that can be seen on the wall.
+std::vector<VocePianoManutenzione> VociAnomalie() {
+    return {
         {T::Elemento, E, {"Anomalie riscontrabili"}, 1},
         {T::Etichetta, E,
          {"Alveolazione: ",
@@ -190,6 +209,12 @@ const std::vector<VocePianoManutenzione>& piano() {
           "dovuto a presenza di detriti e materiale incoerente, ",
           "che impedisce il regolare deflusso delle acque a tergo del muro."},
          2},
+    };
+}
+
+// The maintenance work: by the owner, by specialists.
+std::vector<VocePianoManutenzione> VociManutenzioni() {
+    return {
         {T::Elemento, E, {"Manutenzioni eseguibili direttamente dall'utente"}, 1},
         {T::Testo, E,
          {"Nessuna manutenzione pu\xC3\xB2 essere eseguita direttamente dall\xE2\x80\x99utente, se non i controlli ",
@@ -224,6 +249,12 @@ const std::vector<VocePianoManutenzione>& piano() {
           "delle parti interessate."},
          2},
         {T::Testo, E, {""}, 1},
+    };
+}
+
+// The maintenance programme and its sub-programme of performances.
+std::vector<VocePianoManutenzione> VociSottoprogrammaPrestazioni() {
+    return {
         {T::Manuale, E, {"Programma di Manutenzione"}, 2},
         {T::Sottoprogramma, E, {"Sottoprogramma delle Prestazioni"}, 2},
         {T::Testo, E,
@@ -278,6 +309,12 @@ const std::vector<VocePianoManutenzione>& piano() {
           "significative (spostamenti, rotazioni, pressioni interstiziali), consente di verificare ",
           "nel tempo il comportamento dell'opera."},
          2},
+    };
+}
+
+// The sub-programme of checks.
+std::vector<VocePianoManutenzione> VociSottoprogrammaControlli() {
+    return {
         {T::Sottoprogramma, E, {"Sottoprogramma dei Controlli"}, 2},
         {T::Testo, E,
          {"Il sottoprogramma dei Controlli definisce il programma delle verifiche e dei controlli, al ",
@@ -311,6 +348,12 @@ const std::vector<VocePianoManutenzione>& piano() {
           "di dissesti, cedimenti o eventi straordinari (sismi, alluvioni, frane)."},
          1},
         {T::Frequenza, E, {"Frequenza del controllo: all'occorrenza."}, 2},
+    };
+}
+
+// The sub-programme of maintenance work.
+std::vector<VocePianoManutenzione> VociSottoprogrammaInterventi() {
+    return {
         {T::Sottoprogramma, E, {"Sottoprogramma degli Interventi di Manutenzione"}, 2},
         {T::Elemento, E, {"Pulizia"}, 1},
         {T::Testo, E,
@@ -339,6 +382,18 @@ const std::vector<VocePianoManutenzione>& piano() {
          1},
         {T::Frequenza, E, {"Frequenza dell'intervento: all'occorrenza."}, 2},
     };
+}
+
+// The whole plan in its order, each wall kind taking its pieces from it.
+const std::vector<VocePianoManutenzione>& piano() {
+    static const std::vector<VocePianoManutenzione> v = [] {
+        std::vector<VocePianoManutenzione> t;
+        for (auto&& parte : {VociGeneralita(), VociManualeUso(), VociManualeManutenzione(), VociAnomalie(),
+                             VociManutenzioni(), VociSottoprogrammaPrestazioni(), VociSottoprogrammaControlli(),
+                             VociSottoprogrammaInterventi()})
+            t.insert(t.end(), parte.begin(), parte.end());
+        return t;
+    }();
     return v;
 }
 

@@ -142,11 +142,10 @@ TableCells TabellaCoefficientiPsi() {
     return t;
 }
 
-void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
-    w.acapo(2);
-    w.capitolo("Metodo di calcolo e verifica");
-    w.acapo(2);
-    w.dimensione(9);
+namespace {
+
+// The earth pressure: the law of the thrust, its coefficients, water and earthquake.
+void ScriviSpintaTerreno(ScrittoreRelazioneMuro& w) {
     w.grassetto(true);
     w.testo("Spinta del terreno");
     w.acapo(2);
@@ -191,7 +190,10 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
     w.pedice("h");
     w.testo(".");
     w.acapo(3);
+}
 
+// The design approach and the code's tables of partial coefficients on soil and resistances.
+void ScriviApproccioMetodologico(ScrittoreRelazioneMuro& w) {
     w.grassetto(true);
     w.testo("Approccio metodologico");
     w.acapo(2);
@@ -236,7 +238,10 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
         w.testo(" per le verifiche agli stati limite ultimi (SLV) dei muri di sostegno.");
     });
     w.tabella(TabellaGammaR(true), "5920;4000");
+}
 
+// The ultimate limit state: its condition, the combination of actions and their partial coefficients.
+void ScriviPrescrizioniSLU(ScrittoreRelazioneMuro& w) {
     w.acapo(2);
     w.grassetto(true);
     w.testo("Prescrizioni per lo Stato Limite Ultimo");
@@ -368,6 +373,10 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
     w.acapo(2);
     w.testo("I coefficienti relativi a tali combinazioni di carico sono riportati negli allegati tabulati di calcolo.");
     w.acapo(3);
+}
+
+// The combination with the earthquake and its terms.
+void ScriviCombinazioneSismica(ScrittoreRelazioneMuro& w) {
     w.testo("In zona sismica, oltre alle sollecitazioni derivanti dalle generiche condizioni di carico statiche, devono "
             "essere considerate anche le sollecitazioni derivanti dal sisma, combinando l\xE2\x80\x99" "azione sismica con le "
             "altre azioni secondo la seguente relazione:");
@@ -429,7 +438,10 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
     w.pedice("i");
     w.testo(".");
     w.acapo(3);
+}
 
+// The table of combination coefficients.
+void ScriviTabellaCoefficientiCombinazione(ScrittoreRelazioneMuro& w) {
     // The only table of this half that takes the report's own number.
     w.box.SetSelFontName("Verdana");
     ++w.NumTabella;
@@ -448,6 +460,20 @@ void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
     w.corsivo(false);
     w.sinistra();
     w.tabella(TabellaCoefficientiPsi(), "6920;1000;1000;1000");
+}
+
+}  // namespace
+
+void CapitoloMetodoCoefficienti(ScrittoreRelazioneMuro& w) {
+    w.acapo(2);
+    w.capitolo("Metodo di calcolo e verifica");
+    w.acapo(2);
+    w.dimensione(9);
+    ScriviSpintaTerreno(w);
+    ScriviApproccioMetodologico(w);
+    ScriviPrescrizioniSLU(w);
+    ScriviCombinazioneSismica(w);
+    ScriviTabellaCoefficientiCombinazione(w);
 }
 
 
