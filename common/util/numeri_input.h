@@ -2,6 +2,7 @@
 // Number rules that more than one module's input follows: a number of a data file written under
 // either decimal separator, and the allowable stresses of the allowable-stress method from Rck.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ struct CicloScheda {
 // focus, wrapping from the last box of the cycle (or from a box outside it) to the first. Box i
 // itself when none can.
 int ProssimaCasellaCiclo(CicloScheda ciclo, int i, const std::function<bool(int)>& usabile);
+
+// The entry of a material list whose field `campo` equals v (a Fyk, an Rck); -1 when none.
+template <class Lista, class Voce>
+int VoceDellaLista(const Lista& lista, double Voce::*campo, double v) {
+    for (std::size_t k = 0; k < lista.size(); ++k)
+        if (lista[k].*campo == v) return static_cast<int>(k);
+    return -1;
+}
 
 // The key a number cell's editor takes (0: refused), the minus aside (each grid has its own rule
 // for it): Backspace passes; "." and "," become "," and are refused when the text already holds

@@ -88,15 +88,11 @@ std::optional<double> RisegaLimitata(const DatiPlinto& d) {
 }
 
 int VoceAcciaioPlinto(double Fyk) {
-    for (int i = 0; i < static_cast<int>(kAcciaiPlinto.size()); ++i)
-        if (kAcciaiPlinto[i].Fyk == Fyk) return i;
-    return -1;
+    return VoceDellaLista(kAcciaiPlinto, &AcciaioPlinto::Fyk, Fyk);
 }
 
 int VoceClassePlinto(double Rck) {
-    for (int i = 0; i < static_cast<int>(kClassiPlinto.size()); ++i)
-        if (kClassiPlinto[i].Rck == Rck) return i;
-    return -1;
+    return VoceDellaLista(kClassiPlinto, &ClassePlinto::Rck, Rck);
 }
 
 std::array<std::optional<double>, 3> TensioniAutomatichePlinto(double Rck) {

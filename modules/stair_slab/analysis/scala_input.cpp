@@ -81,15 +81,11 @@ std::optional<double> AscissaLimitata(const DatiScala& d, double x) {
 }
 
 int VoceAcciaioScala(double Fyk) {
-    for (int i = 0; i < static_cast<int>(kAcciaiScala.size()); ++i)
-        if (kAcciaiScala[i].Fyk == Fyk) return i;
-    return -1;
+    return VoceDellaLista(kAcciaiScala, &AcciaioScala::Fyk, Fyk);
 }
 
 int VoceClasseScala(double Rck) {
-    for (int i = 0; i < static_cast<int>(kClassiScala.size()); ++i)
-        if (kClassiScala[i].Rck == Rck) return i;
-    return -1;
+    return VoceDellaLista(kClassiScala, &ClasseScala::Rck, Rck);
 }
 
 std::array<std::optional<double>, 4> TensioniAmmissibiliScala(double Rck) {
