@@ -16,15 +16,18 @@ double NumeroEntrambiSeparatori(std::string_view riga) {
     return rt::val(t);
 }
 
-std::string TestoCasellaLetto(std::string_view riga, char sep) {
-    std::string t = rt::trim(riga);
-    std::string punto = t;
-    for (char& c : punto)
-        if (c == ',') c = '.';
-    if (std::count(punto.begin(), punto.end(), '.') > 1 || !rt::try_number(punto, '.')) return t;
-    for (char& c : t)
+std::string ConSeparatore(std::string testo, char sep) {
+    for (char& c : testo)
         if (c == ',' || c == '.') c = sep;
-    return t;
+    return testo;
+}
+
+std::string TestoCasellaLetto(std::string_view riga, char sep) {
+    const std::string t = rt::trim(riga);
+    const std::string punto = ConSeparatore(t, '.');
+    // One separator at most: a text with two is not a number of either notation.
+    if (std::count(punto.begin(), punto.end(), '.') > 1 || !rt::try_number(punto, '.')) return t;
+    return ConSeparatore(t, sep);
 }
 
 std::array<double, 4> TensioniAmmissibiliDaRck(double Rck) {
@@ -43,6 +46,29 @@ int FiltraTastoCasella(int tasto, std::string_view testo, std::string_view selez
         return gia ? 0 : sep;
     }
     return 0;
+}
+
+int FiltraTastoCasellaSegno(bool ammette_segno, int tasto, std::string_view testo, std::string_view selezione,
+                            char sep) {
+    if (tasto != '-') return FiltraTastoCasella(tasto, testo, selezione, sep);
+    if (!ammette_segno) return 0;
+    std::string resto(testo);
+    if (!selezione.empty()) {
+        const auto p = resto.find(selezione);
+        if (p != std::string::npos) resto.erase(p, selezione.size());
+    }
+    return resto.find('-') == std::string::npos ? tasto : 0;
+}
+
+int ProssimaCasellaCiclo(CicloScheda ciclo, int i, const std::function<bool(int)>& usabile) {
+    int n = i;
+    for (int passi = 0; passi <= ciclo.ultimo - ciclo.primo + 1; ++passi) {
+        ++n;
+        if (n > ciclo.ultimo || n < ciclo.primo) n = ciclo.primo;
+        if (n == i) return i;
+        if (usabile(n)) return n;
+    }
+    return i;
 }
 
 int FiltraTastoCellaNumero(int tasto, std::string_view testo, std::string_view selezione, int caret) {

@@ -9,17 +9,6 @@
 
 namespace dunor {
 
-namespace {
-
-// The text with its decimal separator (either) turned into `sep`.
-std::string con_separatore(std::string t, char sep) {
-    for (char& c : t)
-        if (c == ',' || c == '.') c = sep;
-    return t;
-}
-
-}  // namespace
-
 double ValoreCasellaPlinto(std::string_view testo) { return NumeroEntrambiSeparatori(testo); }
 
 void AcquisisciParametriPlinto(DatiPlinto& d) {
@@ -34,32 +23,17 @@ std::string TestoCasellaPlinto(int i, double v, char sep) {
         t = rt::format_number(v, "0");
     else
         t = rt::number_text(v);
-    return con_separatore(t, sep);
+    return ConSeparatore(t, sep);
 }
 
 std::string TestoLettoPlinto(std::string_view testo, char sep) {
-    std::string t = rt::trim(testo);
-    std::string punto = con_separatore(t, '.');
-    // One separator at most: a text with two is not a number of either notation.
-    if (std::count(punto.begin(), punto.end(), '.') > 1) return t;
-    if (!rt::try_number(punto, '.')) return t;
-    return con_separatore(t, sep);
+    return TestoCasellaLetto(testo, sep);
 }
 
 bool AmmetteSegnoPlinto(int i) { return i == 30 || (i >= 36 && i <= 42) || (i >= 44 && i <= 47); }
 
 int FiltraTastoPlinto(int i, int tasto, std::string_view testo, std::string_view selezione, char sep) {
-    if (tasto == '-') {
-        if (!AmmetteSegnoPlinto(i)) return 0;
-        // One sign, at the start of what the box will hold.
-        std::string resto(testo);
-        if (!selezione.empty()) {
-            const auto p = resto.find(selezione);
-            if (p != std::string::npos) resto.erase(p, selezione.size());
-        }
-        return resto.find('-') == std::string::npos ? tasto : 0;
-    }
-    return FiltraTastoCasella(tasto, testo, selezione, sep);
+    return FiltraTastoCasellaSegno(AmmetteSegnoPlinto(i), tasto, testo, selezione, sep);
 }
 
 int ProssimaCasellaPlinto(int scheda, bool sl, int i, const std::function<bool(int)>& usabile) {
@@ -114,15 +88,11 @@ std::optional<double> RisegaLimitata(const DatiPlinto& d) {
 }
 
 int VoceAcciaioPlinto(double Fyk) {
-    for (int i = 0; i < static_cast<int>(kAcciaiPlinto.size()); ++i)
-        if (kAcciaiPlinto[i].Fyk == Fyk) return i;
-    return -1;
+    return VoceDellaLista(kAcciaiPlinto, &AcciaioPlinto::Fyk, Fyk);
 }
 
 int VoceClassePlinto(double Rck) {
-    for (int i = 0; i < static_cast<int>(kClassiPlinto.size()); ++i)
-        if (kClassiPlinto[i].Rck == Rck) return i;
-    return -1;
+    return VoceDellaLista(kClassiPlinto, &ClassePlinto::Rck, Rck);
 }
 
 std::array<std::optional<double>, 3> TensioniAutomatichePlinto(double Rck) {

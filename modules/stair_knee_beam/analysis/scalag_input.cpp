@@ -14,12 +14,6 @@ namespace dunor {
 
 namespace {
 
-std::string con_separatore(std::string t, char sep) {
-    for (char& c : t)
-        if (c == ',' || c == '.') c = sep;
-    return t;
-}
-
 // A number as the slots and boxes hold it: the named value and its slot, then the box text.
 void scrivi(DatiScalaG& d, int i, double v, const std::string& testo) {
     if (double* p = ValoreCampoScalaG(d, i)) *p = v;
@@ -60,17 +54,12 @@ std::string TestoMostratoScalaG(int i, double v) {
 }
 
 std::string TestoLettoScalaG(std::string_view riga, char sep) {
-    const std::string t = rt::trim(riga);
-    const std::string punto = con_separatore(t, '.');
-    // One separator at most: a text with two is not a number of either notation.
-    if (std::count(punto.begin(), punto.end(), '.') > 1) return t;
-    if (!rt::try_number(punto, '.')) return t;
-    return con_separatore(t, sep);
+    return TestoCasellaLetto(riga, sep);
 }
 
 std::string TestoScrittoScalaG(std::string_view testo) {
     const std::string t(testo);
-    const std::string punto = con_separatore(t, '.');
+    const std::string punto = ConSeparatore(t, '.');
     if (std::count(punto.begin(), punto.end(), '.') > 1) return t;
     return rt::try_number(rt::trim(punto), '.') ? punto : t;
 }

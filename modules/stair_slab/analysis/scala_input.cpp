@@ -10,16 +10,6 @@
 
 namespace dunor {
 
-namespace {
-
-std::string con_separatore(std::string t, char sep) {
-    for (char& c : t)
-        if (c == ',' || c == '.') c = sep;
-    return t;
-}
-
-}  // namespace
-
 double ValoreCasellaScala(std::string_view testo) { return NumeroEntrambiSeparatori(testo); }
 
 double MomentoInerziaScala(const DatiScala& d) {
@@ -59,43 +49,23 @@ std::string TestoCasellaScala(int i, double v, char sep) {
             break;
         default: t = rt::number_text(v); break;
     }
-    return con_separatore(t, sep);
+    return ConSeparatore(t, sep);
 }
 
 std::string TestoLettoScala(std::string_view testo, char sep) {
-    std::string t = rt::trim(testo);
-    const std::string punto = con_separatore(t, '.');
-    if (std::count(punto.begin(), punto.end(), '.') > 1) return t;
-    if (!rt::try_number(punto, '.')) return t;
-    return con_separatore(t, sep);
+    return TestoCasellaLetto(testo, sep);
 }
 
 bool AmmetteSegnoScala(int i) { return i == kScDislivelloPianerottoli || (i >= kScForzaF1 && i <= kScAscissaM2); }
 
 int FiltraTastoScala(int i, int tasto, std::string_view testo, std::string_view selezione, char sep) {
-    if (tasto == '-') {
-        if (!AmmetteSegnoScala(i)) return 0;
-        std::string resto(testo);
-        if (!selezione.empty()) {
-            const auto p = resto.find(selezione);
-            if (p != std::string::npos) resto.erase(p, selezione.size());
-        }
-        return resto.find('-') == std::string::npos ? tasto : 0;
-    }
-    return FiltraTastoCasella(tasto, testo, selezione, sep);
+    return FiltraTastoCasellaSegno(AmmetteSegnoScala(i), tasto, testo, selezione, sep);
 }
 
 int ProssimaCasellaScala(int scheda, int i, const std::function<bool(int)>& usabile) {
-    constexpr int primo[3] = {0, 7, 38}, ultimo[3] = {6, 37, 46};
+    constexpr CicloScheda cicli[3] = {{0, 6}, {7, 37}, {38, 46}};
     if (scheda < 0 || scheda > 2) return i;
-    int n = i;
-    for (int passi = 0; passi <= kNumCampiScala; ++passi) {
-        ++n;
-        if (n > ultimo[scheda] || n < primo[scheda]) n = primo[scheda];
-        if (n == i) return i;
-        if (usabile(n)) return n;
-    }
-    return i;
+    return ProssimaCasellaCiclo(cicli[scheda], i, usabile);
 }
 
 bool CasellaAscissa(int i) {
@@ -111,15 +81,11 @@ std::optional<double> AscissaLimitata(const DatiScala& d, double x) {
 }
 
 int VoceAcciaioScala(double Fyk) {
-    for (int i = 0; i < static_cast<int>(kAcciaiScala.size()); ++i)
-        if (kAcciaiScala[i].Fyk == Fyk) return i;
-    return -1;
+    return VoceDellaLista(kAcciaiScala, &AcciaioScala::Fyk, Fyk);
 }
 
 int VoceClasseScala(double Rck) {
-    for (int i = 0; i < static_cast<int>(kClassiScala.size()); ++i)
-        if (kClassiScala[i].Rck == Rck) return i;
-    return -1;
+    return VoceDellaLista(kClassiScala, &ClasseScala::Rck, Rck);
 }
 
 std::array<std::optional<double>, 4> TensioniAmmissibiliScala(double Rck) {
