@@ -127,6 +127,64 @@ constexpr VoceOpzione OpzTipoFiniture() {
     return v;
 }
 
+// A whole number cut toward zero where the line would round it.
+constexpr VoceOpzione Troncata(VoceOpzione v) {
+    v.tronca = true;
+    return v;
+}
+
+// Every option line as the files hold it, once: a module's table lists them in its file order.
+namespace opz {
+inline constexpr VoceOpzione AltMuratura = OpzDecimale(&OM::AltMuratura, &OM::OpzAltMuratura);
+inline constexpr VoceOpzione AltQuote = OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote);
+inline constexpr VoceOpzione AltTesto = OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto);
+inline constexpr VoceOpzione AltTitolo = OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo);
+inline constexpr VoceOpzione AncStaf = OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf);
+inline constexpr VoceOpzione AncorDiritto = OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto);
+inline constexpr VoceOpzione AncorL = OpzDecimale(&OM::AncorL, &OM::OpzAncorL);
+inline constexpr VoceOpzione AncorUncino = OpzDecimale(&OM::AncorUncino, &OM::OpzAncorUncino);
+inline constexpr VoceOpzione Cordolo = OpzDecimale(&OM::Cordolo, &OM::OpzCordolo);
+inline constexpr VoceOpzione FiLegatura = OpzIntero16("FiLegatura", &OM::FiLegatura, &OM::OpzFiLegatura);
+inline constexpr VoceOpzione FiMinPar = OpzIntero16("FiMinPar", &OM::FiMinPar, &OM::OpzFiMinPar);
+inline constexpr VoceOpzione FiMinPrinc = OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc);
+inline constexpr VoceOpzione FiMinRipart = OpzIntero16("FiMinRipart", &OM::FiMinRipart, &OM::OpzFiMinRipart);
+inline constexpr VoceOpzione FiMinStaf = OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf);
+inline constexpr VoceOpzione IncMuratura = OpzDecimale(&OM::IncMuratura, &OM::OpzIncMuratura);
+inline constexpr VoceOpzione IncTompagno = OpzDecimale(&OM::IncTompagno, &OM::OpzIncTompagno);
+inline constexpr VoceOpzione IncTramezzi = OpzDecimale(&OM::IncTramezzi, &OM::OpzIncTramezzi);
+inline constexpr VoceOpzione Intonaco = OpzInterruttore(&OM::Intonaco, &OM::OpzIntonaco);
+inline constexpr VoceOpzione Lateriz = OpzDecimale(&OM::Lateriz, &OM::OpzLateriz);
+inline constexpr VoceOpzione LuceRipart = OpzDecimale(&OM::LuceRipart, &OM::OpzLuceRipart);
+inline constexpr VoceOpzione Massetto = OpzInterruttore(&OM::Massetto, &OM::OpzMassetto);
+// The masonry switches are written as flags (-1 when set).
+inline constexpr VoceOpzione Muratura =
+    OpzInterruttore(&OM::Muratura, &OM::OpzMuratura, VoceOpzione::Tipo::Vero);
+inline constexpr VoceOpzione MuraturaGeom =
+    OpzInterruttore(&OM::MuraturaGeom, &OM::OpzMuraturaGeom, VoceOpzione::Tipo::Vero);
+inline constexpr VoceOpzione MuraturaPeso =
+    OpzInterruttore(&OM::MuraturaPeso, &OM::OpzMuraturaPeso, VoceOpzione::Tipo::Vero);
+inline constexpr VoceOpzione NumSezCampata = OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez);
+inline constexpr VoceOpzione PSIntonaco = OpzDecimale(&OM::PSIntonaco, &OM::OpzPSIntonaco);
+inline constexpr VoceOpzione PSMassetto = OpzDecimale(&OM::PSMassetto, &OM::OpzPSMassetto);
+inline constexpr VoceOpzione PSMuratura = OpzDecimale(&OM::PSMuratura, &OM::OpzPSMuratura);
+inline constexpr VoceOpzione PSPavimento = OpzDecimale(&OM::PSPavimento, &OM::OpzPSPavimento);
+inline constexpr VoceOpzione PassoMinStaf = OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf);
+inline constexpr VoceOpzione Pavimento = OpzInterruttore(&OM::Pavimento, &OM::OpzPavimento);
+inline constexpr VoceOpzione PercentFe = OpzDecimale(&OM::PercentFe, &OM::OpzPercentFe);
+inline constexpr VoceOpzione SpessIntonaco = OpzDecimale(&OM::SpessIntonaco, &OM::OpzSpessIntonaco);
+inline constexpr VoceOpzione SpessMassetto = OpzDecimale(&OM::SpessMassetto, &OM::OpzSpessMassetto);
+inline constexpr VoceOpzione SpessMuratura = OpzDecimale(&OM::SpessMuratura, &OM::OpzSpessMuratura);
+inline constexpr VoceOpzione SpessPavimento = OpzDecimale(&OM::SpessPavimento, &OM::OpzSpessPavimento);
+inline constexpr VoceOpzione TaglioParete = OpzDecimale(&OM::TaglioParete, &OM::OpzTaglioParete);
+inline constexpr VoceOpzione TaglioSagomati = OpzDecimale(&OM::TaglioSagomati, &OM::OpzTaglioSagomati);
+inline constexpr VoceOpzione TipoCaricoFiniture = OpzTipoFiniture();
+inline constexpr VoceOpzione TipoEstremi = OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi);
+inline constexpr VoceOpzione Tompagno = OpzInterruttore(&OM::Tompagno, &OM::OpzTompagno);
+inline constexpr VoceOpzione Tramezzi = OpzInterruttore(&OM::Tramezzi, &OM::OpzTramezzi);
+inline constexpr VoceOpzione VincoliMf = OpzInterruttore(&OM::VincoliMf, &OM::OpzVincoliMf);
+inline constexpr VoceOpzione VincoliMt = OpzInterruttore(&OM::VincoliMt, &OM::OpzVincoliMt);
+}  // namespace opz
+
 // Writes the block from the working values. A switch writes 1 or 0 (Vero: -1 or 0) through
 // `numero` when the module has its own number writing.
 void ScriviOpzioni(rt::TextFileWriter& f, std::span<const VoceOpzione> voci, const StatoOpzioniModulo& o,

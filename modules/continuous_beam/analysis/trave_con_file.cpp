@@ -188,28 +188,10 @@ namespace {
 // where the window takes them; the diameters and the spacing keep their decimals, which the
 // options' own rounding takes.
 constexpr VoceOpzione kOpzioniTrave[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinPar", &OM::FiMinPar, &OM::OpzFiMinPar),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi),
-    OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf),
-    OpzDecimale(&OM::TaglioParete, &OM::OpzTaglioParete),
-    OpzDecimale(&OM::TaglioSagomati, &OM::OpzTaglioSagomati),
-    OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez),
-    // The masonry switches are written as flags (-1 when set).
-    OpzInterruttore(&OM::Muratura, &OM::OpzMuratura, VoceOpzione::Tipo::Vero),
-    OpzInterruttore(&OM::MuraturaGeom, &OM::OpzMuraturaGeom, VoceOpzione::Tipo::Vero),
-    OpzInterruttore(&OM::MuraturaPeso, &OM::OpzMuraturaPeso, VoceOpzione::Tipo::Vero),
-    OpzDecimale(&OM::AltMuratura, &OM::OpzAltMuratura),
-    OpzDecimale(&OM::SpessMuratura, &OM::OpzSpessMuratura),
-    OpzDecimale(&OM::PSMuratura, &OM::OpzPSMuratura),
-    OpzDecimale(&OM::IncMuratura, &OM::OpzIncMuratura),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
+    opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL, opz::TipoEstremi,
+    opz::AncStaf, opz::TaglioParete, opz::TaglioSagomati, opz::NumSezCampata,
+    opz::Muratura, opz::MuraturaGeom, opz::MuraturaPeso, opz::AltMuratura, opz::SpessMuratura, opz::PSMuratura,
+    opz::IncMuratura, opz::AltTitolo, opz::AltTesto, opz::AltQuote,
 };
 
 }  // namespace

@@ -94,33 +94,11 @@ DatiSolaio LeggiCorpoSolaio(rt::TextFileReader& f) {
 namespace {
 
 constexpr VoceOpzione kOpzioniSolaio[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinRipart", &OM::FiMinRipart, &OM::OpzFiMinRipart),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi),
-    OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf),
-    OpzDecimale(&OM::LuceRipart, &OM::OpzLuceRipart),
-    OpzDecimale(&OM::Cordolo, &OM::OpzCordolo),
-    OpzDecimale(&OM::Lateriz, &OM::OpzLateriz),
-    OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez),
-    OpzInterruttore(&OM::Intonaco, &OM::OpzIntonaco),
-    OpzInterruttore(&OM::Massetto, &OM::OpzMassetto),
-    OpzInterruttore(&OM::Pavimento, &OM::OpzPavimento),
-    OpzInterruttore(&OM::Tramezzi, &OM::OpzTramezzi),
-    OpzDecimale(&OM::SpessIntonaco, &OM::OpzSpessIntonaco),
-    OpzDecimale(&OM::PSIntonaco, &OM::OpzPSIntonaco),
-    OpzDecimale(&OM::SpessMassetto, &OM::OpzSpessMassetto),
-    OpzDecimale(&OM::PSMassetto, &OM::OpzPSMassetto),
-    OpzDecimale(&OM::SpessPavimento, &OM::OpzSpessPavimento),
-    OpzDecimale(&OM::PSPavimento, &OM::OpzPSPavimento),
-    OpzTipoFiniture(),
-    OpzDecimale(&OM::IncTramezzi, &OM::OpzIncTramezzi),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
+    opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
+    opz::TipoEstremi, opz::AncStaf, opz::LuceRipart, opz::Cordolo, opz::Lateriz, opz::NumSezCampata, opz::Intonaco,
+    opz::Massetto, opz::Pavimento, opz::Tramezzi, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto,
+    opz::PSMassetto, opz::SpessPavimento, opz::PSPavimento, opz::TipoCaricoFiniture, opz::IncTramezzi, opz::AltTitolo,
+    opz::AltTesto, opz::AltQuote,
 };
 
 }  // namespace

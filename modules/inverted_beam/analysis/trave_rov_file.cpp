@@ -127,20 +127,9 @@ namespace {
 
 // The options the calculations hold as 16-bit whole numbers are refused at the file.
 constexpr VoceOpzione kOpzioniTraveRov[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinPar", &OM::FiMinPar, &OM::OpzFiMinPar),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf),
-    OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi),
-    OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf),
-    OpzDecimale(&OM::TaglioParete, &OM::OpzTaglioParete),
-    OpzDecimale(&OM::TaglioSagomati, &OM::OpzTaglioSagomati),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
+    opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf, opz::PassoMinStaf, opz::NumSezCampata, opz::AncorDiritto,
+    opz::AncorL, opz::TipoEstremi, opz::AncStaf, opz::TaglioParete, opz::TaglioSagomati, opz::AltTitolo, opz::AltTesto,
+    opz::AltQuote,
 };
 
 }  // namespace

@@ -215,17 +215,10 @@ namespace {
 // The whole numbers are cut toward zero; the shape of the bar ends is the working one, which the
 // writing sets to 3.
 constexpr VoceOpzione kOpzioniMuro[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc, true),
-    OpzIntero16("FiMinRipart", &OM::FiMinRipart, &OM::OpzFiMinRipart, true),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf, true),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf, true),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez, true),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
+    Troncata(opz::FiMinPrinc), Troncata(opz::FiMinRipart), Troncata(opz::FiMinStaf), Troncata(opz::PassoMinStaf),
+    opz::AncorL, Troncata(opz::NumSezCampata), opz::AltTitolo, opz::AltTesto, opz::AltQuote,
     OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::TipoEstremi, true),
-    OpzIntero16("FiLegatura", &OM::FiLegatura, &OM::OpzFiLegatura, true),
+    Troncata(opz::FiLegatura),
 };
 static_assert(std::size(kOpzioniMuro) == kRigheOpzioniMuro);
 

@@ -89,31 +89,10 @@ int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d) {
 namespace {
 
 constexpr VoceOpzione kOpzioniForo[] = {
-    OpzInterruttore(&OM::Intonaco, &OM::OpzIntonaco),
-    OpzInterruttore(&OM::Massetto, &OM::OpzMassetto),
-    OpzInterruttore(&OM::Pavimento, &OM::OpzPavimento),
-    OpzInterruttore(&OM::Tramezzi, &OM::OpzTramezzi),
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinPar", &OM::FiMinPar, &OM::OpzFiMinPar),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf),
-    OpzDecimale(&OM::SpessIntonaco, &OM::OpzSpessIntonaco),
-    OpzDecimale(&OM::PSIntonaco, &OM::OpzPSIntonaco),
-    OpzDecimale(&OM::SpessMassetto, &OM::OpzSpessMassetto),
-    OpzDecimale(&OM::PSMassetto, &OM::OpzPSMassetto),
-    OpzDecimale(&OM::SpessPavimento, &OM::OpzSpessPavimento),
-    OpzDecimale(&OM::PSPavimento, &OM::OpzPSPavimento),
-    OpzTipoFiniture(),
-    OpzDecimale(&OM::IncTramezzi, &OM::OpzIncTramezzi),
-    OpzDecimale(&OM::PercentFe, &OM::OpzPercentFe),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzDecimale(&OM::AncorUncino, &OM::OpzAncorUncino),
-    OpzDecimale(&OM::Lateriz, &OM::OpzLateriz),
-    OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf),
+    opz::Intonaco, opz::Massetto, opz::Pavimento, opz::Tramezzi, opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf,
+    opz::PassoMinStaf, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto, opz::PSMassetto, opz::SpessPavimento,
+    opz::PSPavimento, opz::TipoCaricoFiniture, opz::IncTramezzi, opz::PercentFe, opz::AltTitolo, opz::AltTesto,
+    opz::AltQuote, opz::AncorDiritto, opz::AncorL, opz::AncorUncino, opz::Lateriz, opz::AncStaf,
 };
 static_assert(std::size(kOpzioniForo) == kRigheOpzioniForo);
 

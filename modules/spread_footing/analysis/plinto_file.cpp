@@ -33,17 +33,8 @@ void righe_corpo(D& d, C& c) {
 }
 
 constexpr VoceOpzione kOpzioniPlinto[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinRipart", &OM::FiMinRipart, &OM::OpzFiMinRipart),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzDecimale(&OM::AncorUncino, &OM::OpzAncorUncino),
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi),
-    OpzDecimale(&OM::AncStaf, &OM::OpzAncStaf),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
+    opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::AncorDiritto, opz::AncorL, opz::AncorUncino,
+    opz::TipoEstremi, opz::AncStaf, opz::AltTitolo, opz::AltTesto, opz::AltQuote,
 };
 static_assert(std::size(kOpzioniPlinto) == kRigheOpzioniPlinto);
 

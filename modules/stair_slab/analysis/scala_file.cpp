@@ -41,31 +41,10 @@ void righe_corpo(D& d, C& c) {
 }
 
 constexpr VoceOpzione kOpzioniScala[] = {
-    OpzIntero16("FiMinPrinc", &OM::FiMinPrinc, &OM::OpzFiMinPrinc),
-    OpzIntero16("FiMinRipart", &OM::FiMinRipart, &OM::OpzFiMinRipart),
-    OpzIntero16("FiMinStaf", &OM::FiMinStaf, &OM::OpzFiMinStaf),
-    OpzIntero16("PassoMinStaf", &OM::PassoMinStaf, &OM::OpzPassoMinStaf),
-    OpzDecimale(&OM::AncorDiritto, &OM::OpzAncorDiritto),
-    OpzDecimale(&OM::AncorL, &OM::OpzAncorL),
-    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::OpzTipoEstremi),
-    OpzDecimale(&OM::LuceRipart, &OM::OpzLuceRipart),
-    OpzDecimale(&OM::Cordolo, &OM::OpzCordolo),
-    OpzDecimale(&OM::Lateriz, &OM::OpzLateriz),
-    OpzIntero("NumSezCampata", &OM::NumSezCampata, &OM::OpzNumSez),
-    OpzInterruttore(&OM::Intonaco, &OM::OpzIntonaco),
-    OpzInterruttore(&OM::Massetto, &OM::OpzMassetto),
-    OpzInterruttore(&OM::Pavimento, &OM::OpzPavimento),
-    OpzDecimale(&OM::SpessIntonaco, &OM::OpzSpessIntonaco),
-    OpzDecimale(&OM::PSIntonaco, &OM::OpzPSIntonaco),
-    OpzDecimale(&OM::SpessMassetto, &OM::OpzSpessMassetto),
-    OpzDecimale(&OM::PSMassetto, &OM::OpzPSMassetto),
-    OpzDecimale(&OM::SpessPavimento, &OM::OpzSpessPavimento),
-    OpzDecimale(&OM::PSPavimento, &OM::OpzPSPavimento),
-    OpzTipoFiniture(),
-    OpzDecimale(&OM::AltTitolo, &OM::OpzAltTitolo),
-    OpzDecimale(&OM::AltTesto, &OM::OpzAltTesto),
-    OpzDecimale(&OM::AltQuote, &OM::OpzAltQuote),
-    OpzInterruttore(&OM::VincoliMf, &OM::OpzVincoliMf),
+    opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
+    opz::TipoEstremi, opz::LuceRipart, opz::Cordolo, opz::Lateriz, opz::NumSezCampata, opz::Intonaco, opz::Massetto,
+    opz::Pavimento, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto, opz::PSMassetto, opz::SpessPavimento,
+    opz::PSPavimento, opz::TipoCaricoFiniture, opz::AltTitolo, opz::AltTesto, opz::AltQuote, opz::VincoliMf,
 };
 static_assert(std::size(kOpzioniScala) == kRigheOpzioniScala);
 
