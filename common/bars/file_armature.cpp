@@ -157,9 +157,9 @@ void LettoreRiga::operator()(Booleano& v) {
         rt::raise(rt::kTypeMismatch, "not True or False: \"" + t + "\"");
 }
 
-void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38) {
+void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38, bool indicatore) {
     auto& m = const_cast<FerriLongTab&>(t);  // the visitor only reads
-    RigaFerro(ScrittoreRiga{f}, m, i, riga38);
+    RigaFerro(ScrittoreRiga{f}, m, i, riga38, indicatore);
     for (int k = 1; k <= t.NumVertici(i); ++k) {
         f.write_number(t.XVertice(i, k));
         f.write_number(t.YVertice(i, k));

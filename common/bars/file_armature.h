@@ -125,9 +125,10 @@ struct LettoreRiga {
 using MembroRiga38 = rt::Array<double> FerriLongTab::*;
 inline constexpr MembroRiga38 kRiga38Trave = &FerriLongTab::RiservaFerro6;
 
-// The 46 members of bar i in the order of the file, each given to v.
+// The 46 members of bar i in the order of the file, each given to v; with `indicatore` (the
+// stairs' files) 47, MostraIndicatore after MostraPos.
 template <class V>
-void RigaFerro(V&& v, FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave) {
+void RigaFerro(V&& v, FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave, bool indicatore = false) {
     v(t.ColoreFerro(i)); v(t.DeltaXDes(i)); v(t.DeltaXSin(i)); v(t.DeltaYDes(i)); v(t.DeltaYSin(i));
     v(t.FontFiGrassetto(i)); v(t.FontPosGrassetto(i)); v(t.FontQuoGrassetto(i));
     v(t.FontFiColore(i)); v(t.FontPosColore(i)); v(t.FontQuoColore(i)); v(t.Diametro(i));
@@ -136,15 +137,18 @@ void RigaFerro(V&& v, FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave
     v(t.FontFiDim(i)); v(t.FontPosDim(i)); v(t.FontQuoDim(i));
     v(t.FontFiSottolineato(i)); v(t.FontPosSottolineato(i)); v(t.FontQuoSottolineato(i));
     v(t.LunghezzaFerro(i)); v(t.TestoFerro(i)); v(t.LancDes(i)); v(t.LancSin(i));
-    v(t.MostraNumFe(i)); v(t.MostraLtot(i)); v(t.MostraPos(i)); v(t.MostraQuote(i));
+    v(t.MostraNumFe(i)); v(t.MostraLtot(i)); v(t.MostraPos(i));
+    if (indicatore) v(t.MostraIndicatore(i));
+    v(t.MostraQuote(i));
     v(t.NumFerriGruppo(i)); v(t.NumVertici(i)); v(t.EstremoDes(i)); v(t.EstremoSin(i));
     v(t.NumPosizione(i)); v((t.*riga38)(i)); v(t.SpessoreLinea(i)); v(t.StatoFerro(i));
     v(t.DescrizioneFerro(i)); v(t.TipoFerro(i)); v(t.XEtichettaFi(i)); v(t.XEtichettaPos(i));
     v(t.YEtichettaFi(i)); v(t.YEtichettaPos(i));
 }
 
-// Bar i: its 46 lines, then X and Y of each of its vertices.
-void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave);
+// Bar i: its 46 lines (47 with `indicatore`), then X and Y of each of its vertices.
+void ScriviRigaFerro(rt::TextFileWriter& f, const FerriLongTab& t, int i, MembroRiga38 riga38 = kRiga38Trave,
+                     bool indicatore = false);
 // The vertices of bar i after its 46 lines, NumVertici(i) of them: a count outside 2 … the
 // table's vertex bound is refused (RigaArmatureNonValida) before any vertex is read.
 void LeggiVerticiFerro(rt::TextFileReader& f, FerriLongTab& t, int i);

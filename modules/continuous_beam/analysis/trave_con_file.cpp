@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -181,61 +182,23 @@ DatiTrave LeggiCorpoTrave(rt::TextFileReader& f) {
     return d;
 }
 
-void ScriviOpzioniTrave(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
-    f.write_number(o.FiMinPrinc);
-    f.write_number(o.FiMinPar);
-    f.write_number(o.FiMinStaf);
-    f.write_number(o.PassoMinStaf);
-    f.write_number(o.AncorDiritto);
-    f.write_number(o.AncorL);
-    f.write_number(o.TipoEstremi);
-    f.write_number(o.AncStaf);
-    f.write_number(o.TaglioParete);
-    f.write_number(o.TaglioSagomati);
-    f.write_number(o.NumSezCampata);
-    f.write_flag(o.Muratura);
-    f.write_flag(o.MuraturaGeom);
-    f.write_flag(o.MuraturaPeso);
-    f.write_number(o.AltMuratura);
-    f.write_number(o.SpessMuratura);
-    f.write_number(o.PSMuratura);
-    f.write_number(o.IncMuratura);
-    f.write_number(o.AltTitolo);
-    f.write_number(o.AltTesto);
-    f.write_number(o.AltQuote);
-}
+namespace {
 
-void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o) {
-    // Read whole before anything changes: a short block leaves the options as they were.
-    StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return LeggiOpzione(f); };
-    // The options the calculations hold as 16-bit whole numbers are refused here when they
-    // cannot be one, not later where the window takes them; the diameters and the spacing keep
-    // their decimals, which the options' own rounding takes.
-    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
-    const auto intero = [&](const char* nome) { return static_cast<int>(rt::cint(in_intero(nome))); };
-    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
-    n.OpzFiMinPar = in_intero("FiMinPar");
-    n.OpzFiMinStaf = in_intero("FiMinStaf");
-    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
-    n.OpzAncorDiritto = decimale();
-    n.OpzAncorL = decimale();
-    n.OpzTipoEstremi = intero("TipoEstremi");
-    n.OpzAncStaf = decimale();
-    n.OpzTaglioParete = decimale();
-    n.OpzTaglioSagomati = decimale();
-    n.OpzNumSez = intero("NumSezCampata");
-    n.OpzMuratura = decimale() != 0;
-    n.OpzMuraturaGeom = decimale() != 0;
-    n.OpzMuraturaPeso = decimale() != 0;
-    n.OpzAltMuratura = decimale();
-    n.OpzSpessMuratura = decimale();
-    n.OpzPSMuratura = decimale();
-    n.OpzIncMuratura = decimale();
-    n.OpzAltTitolo = decimale();
-    n.OpzAltTesto = decimale();
-    n.OpzAltQuote = decimale();
-    o = n;
-}
+// The options the calculations hold as 16-bit whole numbers are refused at the file, not later
+// where the window takes them; the diameters and the spacing keep their decimals, which the
+// options' own rounding takes.
+constexpr VoceOpzione kOpzioniTrave[] = {
+    opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL, opz::TipoEstremi,
+    opz::AncStaf, opz::TaglioParete, opz::TaglioSagomati, opz::NumSezCampata,
+    opz::Muratura, opz::MuraturaGeom, opz::MuraturaPeso, opz::AltMuratura, opz::SpessMuratura, opz::PSMuratura,
+    opz::IncMuratura, opz::AltTitolo, opz::AltTesto, opz::AltQuote,
+};
+
+}  // namespace
+
+void ScriviOpzioniTrave(rt::TextFileWriter& f, const StatoOpzioniModulo& o) { ScriviOpzioni(f, kOpzioniTrave, o); }
+
+// Read whole before anything changes: a short block leaves the options as they were.
+void LeggiOpzioniTrave(rt::TextFileReader& f, StatoOpzioniModulo& o) { LeggiOpzioni(f, kOpzioniTrave, o); }
 
 }  // namespace dunor

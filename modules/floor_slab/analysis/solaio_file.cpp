@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -90,68 +91,26 @@ DatiSolaio LeggiCorpoSolaio(rt::TextFileReader& f) {
     return d;
 }
 
+namespace {
+
+constexpr VoceOpzione kOpzioniSolaio[] = {
+    opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
+    opz::TipoEstremi, opz::AncStaf, opz::LuceRipart, opz::Cordolo, opz::Lateriz, opz::NumSezCampata, opz::Intonaco,
+    opz::Massetto, opz::Pavimento, opz::Tramezzi, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto,
+    opz::PSMassetto, opz::SpessPavimento, opz::PSPavimento, opz::TipoCaricoFiniture, opz::IncTramezzi, opz::AltTitolo,
+    opz::AltTesto, opz::AltQuote,
+};
+
+}  // namespace
+
 void ScriviOpzioniSolaio(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    f.write_number(o.FiMinPrinc);
-    f.write_number(o.FiMinRipart);
-    f.write_number(o.FiMinStaf);
-    f.write_number(o.PassoMinStaf);
-    f.write_number(o.AncorDiritto);
-    f.write_number(o.AncorL);
-    f.write_number(o.TipoEstremi);
-    f.write_number(o.AncStaf);
-    f.write_number(o.LuceRipart);
-    f.write_number(o.Cordolo);
-    f.write_number(o.Lateriz);
-    f.write_number(o.NumSezCampata);
-    for (bool b : {o.Intonaco, o.Massetto, o.Pavimento, o.Tramezzi}) f.write_number(b ? 1 : 0);
-    f.write_number(o.SpessIntonaco);
-    f.write_number(o.PSIntonaco);
-    f.write_number(o.SpessMassetto);
-    f.write_number(o.PSMassetto);
-    f.write_number(o.SpessPavimento);
-    f.write_number(o.PSPavimento);
-    f.write_number(tipo_carico_finiture);
-    f.write_number(o.IncTramezzi);
-    f.write_number(o.AltTitolo);
-    f.write_number(o.AltTesto);
-    f.write_number(o.AltQuote);
+    ScriviOpzioni(f, kOpzioniSolaio, o, tipo_carico_finiture);
 }
 
+// Read whole before anything changes: a short block leaves the options as they were. Every line
+// reads either decimal separator: "0,5" is a half, not the list item "0".
 void LeggiOpzioniSolaio(rt::TextFileReader& f, StatoOpzioniModulo& o, int& tipo_carico_finiture) {
-    // Read whole before anything changes: a short block leaves the options as they were.
-    StatoOpzioniModulo n = o;
-    // Every line reads either decimal separator: "0,5" is a half, not the list item "0".
-    const auto decimale = [&f] { return LeggiOpzione(f); };
-    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
-    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
-    n.OpzFiMinRipart = in_intero("FiMinRipart");
-    n.OpzFiMinStaf = in_intero("FiMinStaf");
-    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
-    n.OpzAncorDiritto = decimale();
-    n.OpzAncorL = decimale();
-    n.OpzTipoEstremi = rt::cint(in_intero("TipoEstremi"));
-    n.OpzAncStaf = decimale();
-    n.OpzLuceRipart = decimale();
-    n.OpzCordolo = decimale();
-    n.OpzLateriz = decimale();
-    n.OpzNumSez = rt::cint(in_intero("NumSezCampata"));
-    n.OpzIntonaco = decimale() != 0;
-    n.OpzMassetto = decimale() != 0;
-    n.OpzPavimento = decimale() != 0;
-    n.OpzTramezzi = decimale() != 0;
-    n.OpzSpessIntonaco = decimale();
-    n.OpzPSIntonaco = decimale();
-    n.OpzSpessMassetto = decimale();
-    n.OpzPSMassetto = decimale();
-    n.OpzSpessPavimento = decimale();
-    n.OpzPSPavimento = decimale();
-    const int tipo = rt::cint(in_intero("TipoCaricoFiniture"));
-    n.OpzIncTramezzi = decimale();
-    n.OpzAltTitolo = decimale();
-    n.OpzAltTesto = decimale();
-    n.OpzAltQuote = decimale();
-    o = n;
-    tipo_carico_finiture = tipo;
+    LeggiOpzioni(f, kOpzioniSolaio, o, &tipo_carico_finiture);
 }
 
 }  // namespace dunor

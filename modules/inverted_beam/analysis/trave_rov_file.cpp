@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
 #include "modules/inverted_beam/analysis/trave_rov_input.h"
 #include "runtime/errors.h"
@@ -122,46 +123,25 @@ DatiTraveRov LeggiCorpoTraveRov(rt::TextFileReader& f) {
     return d;
 }
 
+namespace {
+
+// The options the calculations hold as 16-bit whole numbers are refused at the file.
+constexpr VoceOpzione kOpzioniTraveRov[] = {
+    opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf, opz::PassoMinStaf, opz::NumSezCampata, opz::AncorDiritto,
+    opz::AncorL, opz::TipoEstremi, opz::AncStaf, opz::TaglioParete, opz::TaglioSagomati, opz::AltTitolo, opz::AltTesto,
+    opz::AltQuote,
+};
+
+}  // namespace
+
 void ScriviOpzioniTraveRov(rt::TextFileWriter& f, const StatoOpzioniModulo& o) {
-    f.write_number(o.FiMinPrinc);
-    f.write_number(o.FiMinPar);
-    f.write_number(o.FiMinStaf);
-    f.write_number(o.PassoMinStaf);
-    f.write_number(o.NumSezCampata);
-    f.write_number(o.AncorDiritto);
-    f.write_number(o.AncorL);
-    f.write_number(o.TipoEstremi);
-    f.write_number(o.AncStaf);
-    f.write_number(o.TaglioParete);
-    f.write_number(o.TaglioSagomati);
-    f.write_number(o.AltTitolo);
-    f.write_number(o.AltTesto);
-    f.write_number(o.AltQuote);
+    ScriviOpzioni(f, kOpzioniTraveRov, o);
 }
 
 void LeggiOpzioniTraveRov(rt::TextFileReader& f, StatoOpzioniModulo& o) {
-    StatoOpzioniModulo n = o;
-    // The options the calculations hold as 16-bit whole numbers are refused here when they
-    // cannot be one.
-    const auto decimale = [&f] { return LeggiOpzione(f); };
-    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
-    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
-    n.OpzFiMinPar = in_intero("FiMinPar");
-    n.OpzFiMinStaf = in_intero("FiMinStaf");
-    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
+    LeggiOpzioni(f, kOpzioniTraveRov, o);
     // No division at all (a hand-edited file) counts as the options page's minimum.
-    n.OpzNumSez = rt::cint(in_intero("NumSezCampata"));
-    if (n.OpzNumSez < 1) n.OpzNumSez = 2;
-    n.OpzAncorDiritto = decimale();
-    n.OpzAncorL = decimale();
-    n.OpzTipoEstremi = rt::cint(in_intero("TipoEstremi"));
-    n.OpzAncStaf = decimale();
-    n.OpzTaglioParete = decimale();
-    n.OpzTaglioSagomati = decimale();
-    n.OpzAltTitolo = decimale();
-    n.OpzAltTesto = decimale();
-    n.OpzAltQuote = decimale();
-    o = n;
+    if (o.OpzNumSez < 1) o.OpzNumSez = 2;
 }
 
 }  // namespace dunor

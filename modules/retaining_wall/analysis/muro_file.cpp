@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
+#include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
 #include "modules/retaining_wall/analysis/muro_griglie.h"
 #include "modules/retaining_wall/analysis/muro_input.h"
@@ -212,36 +214,25 @@ DatiMuro LeggiCorpoMuro(rt::TextFileReader& f, const std::string& tipo) {
     return d;
 }
 
+namespace {
+
+// The whole numbers are cut toward zero; the shape of the bar ends is the working one, which the
+// writing sets to 3.
+constexpr VoceOpzione kOpzioniMuro[] = {
+    Troncata(opz::FiMinPrinc), Troncata(opz::FiMinRipart), Troncata(opz::FiMinStaf), Troncata(opz::PassoMinStaf),
+    opz::AncorL, Troncata(opz::NumSezCampata), opz::AltTitolo, opz::AltTesto, opz::AltQuote,
+    OpzIntero("TipoEstremi", &OM::TipoEstremi, &OM::TipoEstremi, true),
+    Troncata(opz::FiLegatura),
+};
+static_assert(std::size(kOpzioniMuro) == kRigheOpzioniMuro);
+
+}  // namespace
+
 void ScriviOpzioniMuro(rt::TextFileWriter& f, StatoOpzioniModulo& o) {
     o.TipoEstremi = 3;
-    f.write_number(o.FiMinPrinc);
-    f.write_number(o.FiMinRipart);
-    f.write_number(o.FiMinStaf);
-    f.write_number(o.PassoMinStaf);
-    f.write_number(o.AncorL);
-    f.write_number(o.NumSezCampata);
-    f.write_number(o.AltTitolo);
-    f.write_number(o.AltTesto);
-    f.write_number(o.AltQuote);
-    f.write_number(o.TipoEstremi);
-    f.write_number(o.FiLegatura);
+    ScriviOpzioni(f, kOpzioniMuro, o);
 }
 
-void LeggiOpzioniMuro(rt::TextFileReader& f, StatoOpzioniModulo& o) {
-    StatoOpzioniModulo n = o;
-    const auto intero16 = [&f](const char* nome) { return std::trunc(LeggiOpzione16(f, nome)); };
-    n.OpzFiMinPrinc = intero16("FiMinPrinc");
-    n.OpzFiMinRipart = intero16("FiMinRipart");
-    n.OpzFiMinStaf = intero16("FiMinStaf");
-    n.OpzPassoMinStaf = intero16("PassoMinStaf");
-    n.OpzAncorL = LeggiOpzione(f);
-    n.OpzNumSez = static_cast<int>(intero16("NumSezCampata"));
-    n.OpzAltTitolo = LeggiOpzione(f);
-    n.OpzAltTesto = LeggiOpzione(f);
-    n.OpzAltQuote = LeggiOpzione(f);
-    n.TipoEstremi = static_cast<int>(intero16("TipoEstremi"));
-    n.OpzFiLegatura = intero16("FiLegatura");
-    o = n;
-}
+void LeggiOpzioniMuro(rt::TextFileReader& f, StatoOpzioniModulo& o) { LeggiOpzioni(f, kOpzioniMuro, o); }
 
 }  // namespace dunor

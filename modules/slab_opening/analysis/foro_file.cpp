@@ -1,8 +1,10 @@
 #include "modules/slab_opening/analysis/foro_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "common/util/corpo_progetto.h"
 #include "common/util/numeri_input.h"
 #include "modules/slab_opening/analysis/foro_input.h"
 #include "runtime/errors.h"
@@ -84,62 +86,24 @@ int LeggiCorpoForo(rt::TextFileReader& f, DatiForo& d) {
     return letto;
 }
 
+namespace {
+
+constexpr VoceOpzione kOpzioniForo[] = {
+    opz::Intonaco, opz::Massetto, opz::Pavimento, opz::Tramezzi, opz::FiMinPrinc, opz::FiMinPar, opz::FiMinStaf,
+    opz::PassoMinStaf, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto, opz::PSMassetto, opz::SpessPavimento,
+    opz::PSPavimento, opz::TipoCaricoFiniture, opz::IncTramezzi, opz::PercentFe, opz::AltTitolo, opz::AltTesto,
+    opz::AltQuote, opz::AncorDiritto, opz::AncorL, opz::AncorUncino, opz::Lateriz, opz::AncStaf,
+};
+static_assert(std::size(kOpzioniForo) == kRigheOpzioniForo);
+
+}  // namespace
+
 void ScriviOpzioniForo(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    for (bool b : {o.Intonaco, o.Massetto, o.Pavimento, o.Tramezzi}) f.write_number(b ? 1 : 0);
-    f.write_number(o.FiMinPrinc);
-    f.write_number(o.FiMinPar);
-    f.write_number(o.FiMinStaf);
-    f.write_number(o.PassoMinStaf);
-    f.write_number(o.SpessIntonaco);
-    f.write_number(o.PSIntonaco);
-    f.write_number(o.SpessMassetto);
-    f.write_number(o.PSMassetto);
-    f.write_number(o.SpessPavimento);
-    f.write_number(o.PSPavimento);
-    f.write_number(tipo_carico_finiture);
-    f.write_number(o.IncTramezzi);
-    f.write_number(o.PercentFe);
-    f.write_number(o.AltTitolo);
-    f.write_number(o.AltTesto);
-    f.write_number(o.AltQuote);
-    f.write_number(o.AncorDiritto);
-    f.write_number(o.AncorL);
-    f.write_number(o.AncorUncino);
-    f.write_number(o.Lateriz);
-    f.write_number(o.AncStaf);
+    ScriviOpzioni(f, kOpzioniForo, o, tipo_carico_finiture);
 }
 
 void LeggiOpzioniForo(rt::TextFileReader& f, StatoOpzioniModulo& o, int& tipo_carico_finiture) {
-    StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return LeggiOpzione(f); };
-    const auto in_intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
-    n.OpzIntonaco = decimale() != 0;
-    n.OpzMassetto = decimale() != 0;
-    n.OpzPavimento = decimale() != 0;
-    n.OpzTramezzi = decimale() != 0;
-    n.OpzFiMinPrinc = in_intero("FiMinPrinc");
-    n.OpzFiMinPar = in_intero("FiMinPar");
-    n.OpzFiMinStaf = in_intero("FiMinStaf");
-    n.OpzPassoMinStaf = in_intero("PassoMinStaf");
-    n.OpzSpessIntonaco = decimale();
-    n.OpzPSIntonaco = decimale();
-    n.OpzSpessMassetto = decimale();
-    n.OpzPSMassetto = decimale();
-    n.OpzSpessPavimento = decimale();
-    n.OpzPSPavimento = decimale();
-    const int tipo = rt::cint(in_intero("TipoCaricoFiniture"));
-    n.OpzIncTramezzi = decimale();
-    n.OpzPercentFe = decimale();
-    n.OpzAltTitolo = decimale();
-    n.OpzAltTesto = decimale();
-    n.OpzAltQuote = decimale();
-    n.OpzAncorDiritto = decimale();
-    n.OpzAncorL = decimale();
-    n.OpzAncorUncino = decimale();
-    n.OpzLateriz = decimale();
-    n.OpzAncStaf = decimale();
-    o = n;
-    tipo_carico_finiture = tipo;
+    LeggiOpzioni(f, kOpzioniForo, o, &tipo_carico_finiture);
 }
 
 }  // namespace dunor

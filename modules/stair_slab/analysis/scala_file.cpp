@@ -1,10 +1,11 @@
 #include "modules/stair_slab/analysis/scala_file.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
-#include "common/util/numeri_input.h"
+#include "common/util/corpo_progetto.h"
 #include "modules/stair_slab/analysis/scala_input.h"
 #include "runtime/errors.h"
 #include "runtime/numbers.h"
@@ -26,21 +27,26 @@ std::optional<double> numero_esatto(const std::string& t) {
     return rt::try_number(p, '.');
 }
 
-// A switch or check-box line: 0 or 1; anything else makes the file unreadable.
-int interruttore(rt::TextFileReader& f, const char* nome) {
-    const std::string riga = rt::trim(f.read_line());
-    const std::optional<double> v = numero_esatto(riga);
-    if (!v || (*v != 0 && *v != 1))
-        rt::raise(rt::kInvalidCall, dove(f) + ": " + nome + " reads \"" + riga + "\", not 0 or 1");
-    return static_cast<int>(*v);
+// The body's switches, "Favorevole" boxes and boxes, in file order (the seismic slots follow).
+template <class D, class C>
+void righe_corpo(D& d, C& c) {
+    c.interruttore("ModoCarichi", d.ModoCarichi, 1);
+    c.interruttore("ModoTensioni", d.ModoTensioni, 1);
+    c.interruttore("chkTipoSol", d.SolaioAlleggerito, 1);
+    c.interruttore("chkAzioneSism", d.AzioneSismica, 1);
+    c.interruttore("InsArmatureAuto", d.InsArmatureAuto, 1);
+    c.interruttore("MetodoCalcolo", d.MetodoCalcolo, 1);
+    c.interruttori("chkFav", d.Favorevole, 1);
+    c.caselle(d.TestoDati);
 }
 
-void servono(const rt::TextFileReader& f, int righe, const char* cosa) {
-    if (f.lines_left() < static_cast<std::size_t>(righe))
-        rt::raise(rt::kPastEndOfFile, "\"" + f.path().string() + "\": " + cosa + " needs " + std::to_string(righe) +
-                                          " lines after line " + std::to_string(f.lines_read()) + ", the file has " +
-                                          std::to_string(f.lines_left()));
-}
+constexpr VoceOpzione kOpzioniScala[] = {
+    opz::FiMinPrinc, opz::FiMinRipart, opz::FiMinStaf, opz::PassoMinStaf, opz::AncorDiritto, opz::AncorL,
+    opz::TipoEstremi, opz::LuceRipart, opz::Cordolo, opz::Lateriz, opz::NumSezCampata, opz::Intonaco, opz::Massetto,
+    opz::Pavimento, opz::SpessIntonaco, opz::PSIntonaco, opz::SpessMassetto, opz::PSMassetto, opz::SpessPavimento,
+    opz::PSPavimento, opz::TipoCaricoFiniture, opz::AltTitolo, opz::AltTesto, opz::AltQuote, opz::VincoliMf,
+};
+static_assert(std::size(kOpzioniScala) == kRigheOpzioniScala);
 
 }  // namespace
 
@@ -52,11 +58,8 @@ bool SlotSismicoTesto(int slot) {
 }
 
 void ScriviCorpoScala(rt::TextFileWriter& f, const DatiScala& d) {
-    for (int s : {d.ModoCarichi, d.ModoTensioni, d.SolaioAlleggerito, d.AzioneSismica, d.InsArmatureAuto,
-                  d.MetodoCalcolo})
-        f.write_number(s);
-    for (int v : d.Favorevole) f.write_number(v);
-    for (const std::string& t : d.TestoDati) f.write_line(t);
+    ScritturaCorpo c(f);
+    righe_corpo(d, c);
     for (int k = 0; k < ScambioSismico::kSlot; ++k) {
         const ValoreSismico& v = d.ValoriSismici(k);
         if (v.vuoto())
@@ -69,16 +72,10 @@ void ScriviCorpoScala(rt::TextFileWriter& f, const DatiScala& d) {
 }
 
 DatiScala LeggiCorpoScala(rt::TextFileReader& f, char sep) {
-    servono(f, kRigheCorpoScala, "the stair's body");
+    RichiediRighe(f, kRigheCorpoScala, "the stair's body needs");
     DatiScala d;
-    d.ModoCarichi = interruttore(f, "ModoCarichi");
-    d.ModoTensioni = interruttore(f, "ModoTensioni");
-    d.SolaioAlleggerito = interruttore(f, "chkTipoSol");
-    d.AzioneSismica = interruttore(f, "chkAzioneSism");
-    d.InsArmatureAuto = interruttore(f, "InsArmatureAuto");
-    d.MetodoCalcolo = interruttore(f, "MetodoCalcolo");
-    for (int& v : d.Favorevole) v = interruttore(f, "chkFav");
-    for (std::string& t : d.TestoDati) t = TestoLettoScala(f.read_line(), sep);
+    LetturaCorpo c(f, sep, TestoLettoScala);
+    righe_corpo(d, c);
     for (int k = 0; k < ScambioSismico::kSlot; ++k) {
         const std::string t = rt::trim(f.read_line());
         if (t.empty()) continue;
@@ -98,51 +95,11 @@ DatiScala LeggiCorpoScala(rt::TextFileReader& f, char sep) {
 }
 
 void ScriviOpzioniScala(rt::TextFileWriter& f, const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    for (double v : {o.FiMinPrinc, o.FiMinRipart, o.FiMinStaf, o.PassoMinStaf, o.AncorDiritto, o.AncorL})
-        f.write_number(v);
-    f.write_number(o.TipoEstremi);
-    for (double v : {o.LuceRipart, o.Cordolo, o.Lateriz}) f.write_number(v);
-    f.write_number(o.NumSezCampata);
-    for (bool b : {o.Intonaco, o.Massetto, o.Pavimento}) f.write_number(b ? 1 : 0);
-    for (double v : {o.SpessIntonaco, o.PSIntonaco, o.SpessMassetto, o.PSMassetto, o.SpessPavimento, o.PSPavimento})
-        f.write_number(v);
-    f.write_number(tipo_carico_finiture);
-    for (double v : {o.AltTitolo, o.AltTesto, o.AltQuote}) f.write_number(v);
-    f.write_number(o.VincoliMf ? 1 : 0);
+    ScriviOpzioni(f, kOpzioniScala, o, tipo_carico_finiture);
 }
 
 void LeggiOpzioniScala(rt::TextFileReader& f, StatoOpzioniModulo& o, int& tipo_carico_finiture) {
-    servono(f, kRigheOpzioniScala, "the stair's options");
-    StatoOpzioniModulo n = o;
-    const auto decimale = [&f] { return LeggiOpzione(f); };
-    const auto intero = [&f](const char* nome) { return LeggiOpzione16(f, nome); };
-    n.OpzFiMinPrinc = intero("FiMinPrinc");
-    n.OpzFiMinRipart = intero("FiMinRipart");
-    n.OpzFiMinStaf = intero("FiMinStaf");
-    n.OpzPassoMinStaf = intero("PassoMinStaf");
-    n.OpzAncorDiritto = decimale();
-    n.OpzAncorL = decimale();
-    n.OpzTipoEstremi = rt::cint(intero("TipoEstremi"));
-    n.OpzLuceRipart = decimale();
-    n.OpzCordolo = decimale();
-    n.OpzLateriz = decimale();
-    n.OpzNumSez = rt::cint(intero("NumSezCampata"));
-    n.OpzIntonaco = decimale() != 0;
-    n.OpzMassetto = decimale() != 0;
-    n.OpzPavimento = decimale() != 0;
-    n.OpzSpessIntonaco = decimale();
-    n.OpzPSIntonaco = decimale();
-    n.OpzSpessMassetto = decimale();
-    n.OpzPSMassetto = decimale();
-    n.OpzSpessPavimento = decimale();
-    n.OpzPSPavimento = decimale();
-    const int tipo = rt::cint(intero("TipoCaricoFiniture"));
-    n.OpzAltTitolo = decimale();
-    n.OpzAltTesto = decimale();
-    n.OpzAltQuote = decimale();
-    n.OpzVincoliMf = decimale() != 0;
-    o = n;
-    tipo_carico_finiture = tipo;
+    LeggiOpzioni(f, kOpzioniScala, o, &tipo_carico_finiture, "the stair's options needs");
 }
 
 }  // namespace dunor

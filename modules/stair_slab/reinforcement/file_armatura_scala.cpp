@@ -12,12 +12,7 @@ FormatoArmature FormatoArmaturaScala() {
     FormatoArmature fm;
     fm.senza_staffe = true;
     fm.scrivi_ferro = [](rt::TextFileWriter& f, const FerriLongTab& t, int i) {
-        auto& m = const_cast<FerriLongTab&>(t);  // the visitor only reads
-        RigaFerroScala(ScrittoreRiga{f}, m, i);
-        for (int k = 1; k <= t.NumVertici(i); ++k) {
-            f.write_number(t.XVertice(i, k));
-            f.write_number(t.YVertice(i, k));
-        }
+        ScriviRigaFerro(f, t, i, kRiga38Trave, true);
     };
     fm.leggi_ferro = [](rt::TextFileReader& f, FerriLongTab& t, int i) {
         RigaFerroScala(LettoreRiga{f}, t, i);

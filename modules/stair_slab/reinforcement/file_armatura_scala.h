@@ -4,6 +4,7 @@
 // the stair has no stirrups, so nothing follows the last bar.
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "common/bars/file_armature.h"
 #include "common/bars/tabelle_ferri.h"
@@ -18,19 +19,7 @@ inline constexpr std::string_view kNomeFinestraScala = "ScalaR";
 // ColoreFerro (line 1), RiservaFerro6 (line 39) and StatoFerro (line 41).
 template <class V>
 void RigaFerroScala(V&& v, FerriLongTab& t, int i) {
-    v(t.ColoreFerro(i)); v(t.DeltaXDes(i)); v(t.DeltaXSin(i)); v(t.DeltaYDes(i)); v(t.DeltaYSin(i));
-    v(t.FontFiGrassetto(i)); v(t.FontPosGrassetto(i)); v(t.FontQuoGrassetto(i));
-    v(t.FontFiColore(i)); v(t.FontPosColore(i)); v(t.FontQuoColore(i)); v(t.Diametro(i));
-    v(t.FontFiCorsivo(i)); v(t.FontPosCorsivo(i)); v(t.FontQuoCorsivo(i));
-    v(t.FontFiNome(i)); v(t.FontPosNome(i)); v(t.FontQuoNome(i));
-    v(t.FontFiDim(i)); v(t.FontPosDim(i)); v(t.FontQuoDim(i));
-    v(t.FontFiSottolineato(i)); v(t.FontPosSottolineato(i)); v(t.FontQuoSottolineato(i));
-    v(t.LunghezzaFerro(i)); v(t.TestoFerro(i)); v(t.LancDes(i)); v(t.LancSin(i));
-    v(t.MostraNumFe(i)); v(t.MostraLtot(i)); v(t.MostraPos(i)); v(t.MostraIndicatore(i)); v(t.MostraQuote(i));
-    v(t.NumFerriGruppo(i)); v(t.NumVertici(i)); v(t.EstremoDes(i)); v(t.EstremoSin(i));
-    v(t.NumPosizione(i)); v(t.RiservaFerro6(i)); v(t.SpessoreLinea(i)); v(t.StatoFerro(i));
-    v(t.DescrizioneFerro(i)); v(t.TipoFerro(i)); v(t.XEtichettaFi(i)); v(t.XEtichettaPos(i));
-    v(t.YEtichettaFi(i)); v(t.YEtichettaPos(i));
+    RigaFerro(std::forward<V>(v), t, i, kRiga38Trave, true);
 }
 
 // The stair's rows: a bar of one of the ten kinds, of 2 … 6 vertices (the table's room), a group
