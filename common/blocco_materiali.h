@@ -17,6 +17,13 @@
 
 namespace dunor {
 
+// The main window's notice LB_avvisoCLS that the chosen concrete class calls for tests.
+inline void MostraAvvisoClasseSperimentale(bool visibile) {
+    if (Modulo.FinestraPrincipale)
+        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
+            avviso->SetVisible(visibile);
+}
+
 // The boxes of the block, by the module's own numbers.
 struct CaselleMateriali {
     int SigmaCAmm;   // first of the automatic allowable stresses, the others follow it
@@ -79,9 +86,7 @@ struct BloccoMateriali {
             dati.ClasseCls = classi[v].testo;
             if (Modulo.FormCaricato) scrivi_valore(caselle.Rck, classi[v].Rck);
         }
-        if (Modulo.FinestraPrincipale)
-            if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-                avviso->SetVisible(v >= prima_classe_sperimentale);
+        MostraAvvisoClasseSperimentale(v >= prima_classe_sperimentale);
         if (!Modulo.FormCaricato) return;
         ricalcola();
     }
