@@ -1,6 +1,7 @@
 // The parameter boxes of the first tab, the material lists and the window's reactions to the
 // main window's switches.
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/servizi_principale.h"
@@ -223,9 +224,7 @@ void TraveCon::Combo2_Click() {
         Materiali.ClasseCls = kClassi[v];
         scrivi_casella_materiale(2, TestoValore(kRck[v]));
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v > 9);
+    MostraAvvisoClasseSperimentale(v > 9);
     aggiorna_materiali();
     CalcolaMateriali();
     scrivi_valori_acciaio();

@@ -1,6 +1,7 @@
 // The boxes of "Dati Elastici" and "Dati Geometrici", the two material lists, the automatic
 // stresses, and the window's answers to the main window's method, stress, load and unit switches.
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/servizi_principale.h"
@@ -175,9 +176,7 @@ void Solaio::Combo2_Click() {
         const std::string rck = TestoCellaSolaio(kClassiSolaio[v].Rck);
         if (TXT_Dati[kCampoRck].Text() != rck) TXT_Dati[kCampoRck].SetText(rck);
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseSperimentale);
+    MostraAvvisoClasseSperimentale(v >= kPrimaClasseSperimentale);
     aggiorna_materiali();
     CalcolaMateriali();
     scrivi_valori_acciaio();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
@@ -210,9 +211,7 @@ void TraveRov::Combo2_Click() {
         Materiali.ClasseCls = kClassiRov[v].testo;
         TXT_Dati[kRovRck].SetText(rt::number_text(kClassiRov[v].Rck));
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseSperimentale);
+    MostraAvvisoClasseSperimentale(v >= kPrimaClasseSperimentale);
     aggiorna_materiali();
     CalcolaMateriali();
     scrivi_valori_acciaio();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -529,9 +530,7 @@ void Muro::Combo2_Click() {
         dati_.ClasseCls = kTabellaClassi[v].testo;
         scrivi_casella(kMuroRck, rt::number_text(kTabellaClassi[v].Rck));
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseDaSperimentare);
+    MostraAvvisoClasseSperimentale(v >= kPrimaClasseDaSperimentare);
     materiali_al_programma();
     CalcolaMateriali();
     scrivi_acciaio_derivato();

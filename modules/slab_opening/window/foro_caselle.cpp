@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -488,9 +489,7 @@ void Foro::Combo2_Click() {
         Materiali.ClasseCls = kClassiClsForo[v].testo;
         if (Modulo.FormCaricato) TXT_Dati[kForoRck].SetText(TestoCasellaForo(kForoRck, kClassiClsForo[v].Rck));
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseClsSperimentale);
+    MostraAvvisoClasseSperimentale(v >= kPrimaClasseClsSperimentale);
 }
 
 }  // namespace dunor

@@ -12,8 +12,10 @@
 #include "common/bars/editor_mouse.h"
 
 #include "common/drawing/finestra_tavola.h"
+#include "common/blocco_materiali.h"
 #include "common/finestra_calcolo.h"
 #include "modules/spread_footing/analysis/plinto_dati.h"
+#include "modules/spread_footing/analysis/plinto_input.h"
 #include "modules/spread_footing/analysis/plinto_risultati.h"
 #include "modules/spread_footing/drawings/plinto_anteprima.h"
 #include "modules/spread_footing/drawings/tavola_plinto.h"
@@ -233,7 +235,8 @@ private:
     // Box 20 and the offset controls for the values typed.
     void abilita_dipendenti();
     void materiali_al_programma();
-    void materiali_dal_programma();
+    // The shared materials block over this window's lists, boxes and record.
+    BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> blocco_materiali();
     void interruttori_dai_controlli();
 
     DatiPlinto dati_;

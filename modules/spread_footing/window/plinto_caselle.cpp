@@ -485,62 +485,26 @@ void Plinto::materiali_al_programma() {
     Materiali.TauC1 = dati_.TauC1;
 }
 
-void Plinto::materiali_dal_programma() {
-    scrivi_valore(kPlFyk, Materiali.Fyk);
-    scrivi_valore(kPlFyd, Materiali.Fyd);
+BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> Plinto::blocco_materiali() {
+    return {kAcciaiPlinto,
+            kClassiPlinto,
+            kPrimaClasseSperimentalePlinto,
+            {kPlSigmaCAmm, kPlSigmaFeAmm, kPlRck, kPlFcd, kPlTauRd, kPlFctd, kPlFyk, kPlFyd},
+            dati_,
+            Combo1,
+            Combo2,
+            [this](int i, double v) { scrivi_valore(i, v); },
+            [this] { materiali_al_programma(); }};
 }
 
-void Plinto::AggiornaMateriali() {
-    const auto t = TensioniAutomatichePlinto(dati_.Rck);
-    for (int k = 0; k < 3; ++k)
-        if (t[k]) scrivi_valore(kPlSigmaCAmm + k, *t[k]);
-    materiali_al_programma();
-    CalcolaMateriali();
-    scrivi_valore(kPlFcd, Materiali.Fcd);
-    scrivi_valore(kPlTauRd, Materiali.TauRd);
-    scrivi_valore(kPlFctd, Materiali.Fctd);
-}
+void Plinto::AggiornaMateriali() { blocco_materiali().scrivi_tensioni(TensioniAutomatichePlinto(dati_.Rck)); }
 
 void Plinto::AttivaCombo() {
-    // Emptied first: a second call leaves each entry once.
-    Combo1.Clear();
-    Combo2.Clear();
-    for (const AcciaioPlinto& a : kAcciaiPlinto) Combo1.AddItem(a.testo);
-    for (const ClassePlinto& c : kClassiPlinto) Combo2.AddItem(c.testo);
-    Combo1.SetListIndex(VoceAcciaioPlinto(dati_.Fyk));
-    Combo2.SetListIndex(VoceClassePlinto(dati_.Rck));
+    blocco_materiali().AttivaCombo(VoceAcciaioPlinto(dati_.Fyk), VoceClassePlinto(dati_.Rck));
 }
 
-void Plinto::Combo1_Click() {
-    const int v = Combo1.ListIndex();
-    if (v < 0 || v >= static_cast<int>(kAcciaiPlinto.size())) return;
-    const AcciaioPlinto& a = kAcciaiPlinto[v];
-    Materiali.TipoAcciaio = a.tipo;
-    dati_.TipoAcciaio = a.tipo;
-    CaricaDiametri(a.num_diametri);
-    // Shown from a project, the entry only names the grade: the boxes keep what was stored.
-    if (!Modulo.FormCaricato) return;
-    scrivi_valore(kPlSigmaFeAmm, a.sigma_fe);
-    dati_.Fyk = a.Fyk;
-    materiali_al_programma();
-    CalcolaMateriali();
-    materiali_dal_programma();
-}
+void Plinto::Combo1_Click() { blocco_materiali().Combo1_Click(); }
 
-void Plinto::Combo2_Click() {
-    const int v = Combo2.ListIndex();
-    if (v >= 0 && v < static_cast<int>(kClassiPlinto.size())) {
-        Materiali.ClasseCls = kClassiPlinto[v].testo;
-        dati_.ClasseCls = kClassiPlinto[v].testo;
-        if (Modulo.FormCaricato) scrivi_valore(kPlRck, kClassiPlinto[v].Rck);
-    }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseSperimentalePlinto);
-    if (!Modulo.FormCaricato) return;
-    materiali_al_programma();
-    CalcolaMateriali();
-    materiali_dal_programma();
-}
+void Plinto::Combo2_Click() { blocco_materiali().Combo2_Click(); }
 
 }  // namespace dunor

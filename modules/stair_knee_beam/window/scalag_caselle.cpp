@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/blocco_materiali.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -417,9 +418,7 @@ void ScalaG::Combo2_Click() {
         Materiali.ClasseCls = kClassiScalaG[v].testo;
         if (Modulo.FormCaricato) scrivi_casella(kSgRck, rt::number_text(kClassiScalaG[v].Rck));
     }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseConAvvisoScalaG);
+    MostraAvvisoClasseSperimentale(v >= kPrimaClasseConAvvisoScalaG);
     if (!Modulo.FormCaricato) return;
     materiali_al_programma();
     CalcolaMateriali();

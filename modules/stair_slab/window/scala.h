@@ -12,11 +12,13 @@
 
 #include "common/drawing/contesto_viste.h"
 #include "common/drawing/finestra_tavola.h"
+#include "common/blocco_materiali.h"
 #include "common/finestra_calcolo.h"
 #include "common/risultati_modulo.h"
 #include "modules/stair_slab/analysis/scala_analisi.h"
 #include "modules/stair_slab/analysis/scala_carichi.h"
 #include "modules/stair_slab/analysis/scala_dati.h"
+#include "modules/stair_slab/analysis/scala_input.h"
 #include "modules/stair_slab/analysis/scala_geometria.h"
 #include "common/drawing/storia_zoom.h"
 #include "modules/stair_slab/drawings/disegno_scala.h"
@@ -281,7 +283,8 @@ private:
     void carichi_se_automatici();
     void aggiorna_tensioni();
     void materiali_al_programma();
-    void materiali_dal_programma();
+    // The shared materials block over this window's lists, boxes and record.
+    BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> blocco_materiali();
     void interruttori_dai_controlli();
     void vai_a_casella(int casella, int scheda);
     void collega_diagrammi();

@@ -400,63 +400,28 @@ void ScalaR::materiali_al_programma() {
     Materiali.TauC1 = dati_.TauC1;
 }
 
-void ScalaR::materiali_dal_programma() {
-    scrivi_valore(kScFyk, Materiali.Fyk);
-    scrivi_valore(kScFyd, Materiali.Fyd);
+BloccoMateriali<AcciaioScala, ClasseScala, DatiScala> ScalaR::blocco_materiali() {
+    return {kAcciaiScala,
+            kClassiScala,
+            kPrimaClasseSperimentaleScala,
+            {kScSigmaCAmm, kScSigmaFeAmm, kScRck, kScFcd, kScTauRd, kScFctd, kScFyk, kScFyd},
+            dati_,
+            Combo1,
+            Combo2,
+            [this](int i, double v) { scrivi_valore(i, v); },
+            [this] { materiali_al_programma(); }};
 }
 
 void ScalaR::aggiorna_tensioni() {
     // Nothing while Rck is empty.
     if (dati_.TestoDati[kScRck].empty()) return;
-    const auto t = TensioniAmmissibiliScala(dati_.Rck);
-    for (int k = 0; k < 4; ++k)
-        if (t[k]) scrivi_valore(kScSigmaCAmm + k, *t[k]);
-    materiali_al_programma();
-    CalcolaMateriali();
-    scrivi_valore(kScFcd, Materiali.Fcd);
-    scrivi_valore(kScTauRd, Materiali.TauRd);
-    scrivi_valore(kScFctd, Materiali.Fctd);
+    blocco_materiali().scrivi_tensioni(TensioniAmmissibiliScala(dati_.Rck));
 }
 
-void ScalaR::AttivaCombo() {
-    Combo1.Clear();
-    Combo2.Clear();
-    for (const AcciaioScala& a : kAcciaiScala) Combo1.AddItem(a.testo);
-    for (const ClasseScala& c : kClassiScala) Combo2.AddItem(c.testo);
-    Combo1.SetListIndex(VoceAcciaioScala(dati_.Fyk));
-    Combo2.SetListIndex(VoceClasseScala(dati_.Rck));
-}
+void ScalaR::AttivaCombo() { blocco_materiali().AttivaCombo(VoceAcciaioScala(dati_.Fyk), VoceClasseScala(dati_.Rck)); }
 
-void ScalaR::Combo1_Click() {
-    const int v = Combo1.ListIndex();
-    if (v < 0 || v >= static_cast<int>(kAcciaiScala.size())) return;
-    const AcciaioScala& a = kAcciaiScala[v];
-    Materiali.TipoAcciaio = a.tipo;
-    dati_.TipoAcciaio = a.tipo;
-    CaricaDiametri(a.num_diametri);
-    // Shown from a project, the entry only names the grade: the boxes keep what was stored.
-    if (!Modulo.FormCaricato) return;
-    scrivi_valore(kScSigmaFeAmm, a.sigma_fe);
-    dati_.Fyk = a.Fyk;
-    materiali_al_programma();
-    CalcolaMateriali();
-    materiali_dal_programma();
-}
+void ScalaR::Combo1_Click() { blocco_materiali().Combo1_Click(); }
 
-void ScalaR::Combo2_Click() {
-    const int v = Combo2.ListIndex();
-    if (v >= 0 && v < static_cast<int>(kClassiScala.size())) {
-        Materiali.ClasseCls = kClassiScala[v].testo;
-        dati_.ClasseCls = kClassiScala[v].testo;
-        if (Modulo.FormCaricato) scrivi_valore(kScRck, kClassiScala[v].Rck);
-    }
-    if (Modulo.FinestraPrincipale)
-        if (auto* avviso = dynamic_cast<platform::Label*>(Modulo.FinestraPrincipale->find("LB_avvisoCLS")))
-            avviso->SetVisible(v >= kPrimaClasseSperimentaleScala);
-    if (!Modulo.FormCaricato) return;
-    materiali_al_programma();
-    CalcolaMateriali();
-    materiali_dal_programma();
-}
+void ScalaR::Combo2_Click() { blocco_materiali().Combo2_Click(); }
 
 }  // namespace dunor
