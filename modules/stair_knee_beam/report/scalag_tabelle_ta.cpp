@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/report/relazione_scala.h"
 #include "modules/stair_knee_beam/report/scalag_azioni_massime.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -54,8 +55,9 @@ TabellaCarichiSG concentrate(const CarichiRelazioneSG& c, bool forze) {
             if (qui != dove) continue;
             ++r;
             T(1, r) = nome(dove == 0 ? "Campata" : dove < 0 ? "Sbalzo sx" : "Sbalzo dx", 2);
-            const std::string a = dove < 0 ? N(x[i], " 0;-0") : N(dove > 0 ? x[i] - c.LuceComplessiva : x[i], "0");
-            const std::string f = N(v[i], " 0;-0");
+            // The abscissa and the action as typed.
+            const std::string a = dove < 0 ? DatoScalaSegnato(x[i], 0) : DatoScala(dove > 0 ? x[i] - c.LuceComplessiva : x[i], 0);
+            const std::string f = DatoScalaSegnato(v[i], 0);
             T(2, r) = cella(a, 26 - mod(L(a) + 1, 3));
             T(3, r) = cella(f, 27 - mod(L(f) + 2, 4));
         }

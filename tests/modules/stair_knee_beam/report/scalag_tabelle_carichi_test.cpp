@@ -8,6 +8,7 @@
 
 #include "modules/stair_knee_beam/report/scalag_relazione_sl.h"
 #include "modules/stair_knee_beam/report/scalag_tabelle_carichi.h"
+#include "modules/stair_knee_beam/report/scalag_tabelle_ta.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -109,6 +110,33 @@ TEST(TabelleCarichiSG, PointActionsTheirStretchesAndOrder) {
     EXPECT_EQ(M(1, 3), "{\\f1\\fs16\\b Sbalzo sx}2");
     EXPECT_EQ(M(3, 2), "{\\f1\\fs16 [kg\\'b7m]}15");
     EXPECT_EQ(M(3, 1), "{\\f1\\fs16 M\\dn5\\fs12 k\\dn0\\b0}19");
+}
+
+// The point actions' table printed the typed abscissa and force rounded (200,5 as 201, −300,5 as
+// −301): both reports print them as typed, the design force of the limit states as computed.
+TEST(TabelleCarichiSG, PointActionsPrintedAsTyped) {
+    CarichiRelazioneSG c = carichi();
+    c.ForzaF1 = 600.75, c.ForzaF1Car = 400.5, c.AscissaF1 = 200.5;
+    c.ForzaF2 = -300.5, c.ForzaF2Car = -300.5, c.AscissaF2 = -50.5;
+    // The user's separator.
+    const auto v = [](std::string t) {
+        for (char& ch : t)
+            if (ch == ',') ch = rt::decimal_separator();
+        return "{\\f1\\fs18 " + t;
+    };
+    const TableCells F = TabelleCarichiGinocchioSG(c)[1].Celle;
+    EXPECT_EQ(F(2, 3), v("200,5") + "}19");  // 19 − ((5 + 1) mod 3)
+    EXPECT_EQ(F(3, 3).substr(0, F(3, 3).find('}')), v(" 400,5"));
+    EXPECT_EQ(F(4, 3).substr(0, F(4, 3).find('}')), v(" 601"));
+    EXPECT_EQ(F(2, 4).substr(0, F(2, 4).find('}')), v("-50,5"));
+    EXPECT_EQ(F(3, 4).substr(0, F(3, 4).find('}')), v("-300,5"));
+    DatiTabelleTASG x;
+    x.Q = c;
+    const TableCells T = TabelleGinocchioTASG(x)[1].Celle;
+    EXPECT_EQ(T(2, 3).substr(0, T(2, 3).find('}')), v("200,5"));
+    EXPECT_EQ(T(3, 3).substr(0, T(3, 3).find('}')), v(" 600,75"));
+    EXPECT_EQ(T(2, 4).substr(0, T(2, 4).find('}')), v("-50,5"));
+    EXPECT_EQ(T(3, 4).substr(0, T(3, 4).find('}')), v("-300,5"));
 }
 
 TEST(TabelleCarichiSG, LandingStripHeadBeamsAndStep) {
