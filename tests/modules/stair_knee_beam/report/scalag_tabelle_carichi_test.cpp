@@ -139,6 +139,32 @@ TEST(TabelleCarichiSG, PointActionsPrintedAsTyped) {
     EXPECT_EQ(T(3, 4).substr(0, T(3, 4).find('}')), v("-300,5"));
 }
 
+// The allowable-stress tables rounded typed sizes (a knee beam 30,5 wide printed 31).
+TEST(TabelleCarichiSG, AllowableStressTablesPrintTypedSizesAsTyped) {
+    const auto v = [](std::string t) {
+        for (char& ch : t)
+            if (ch == ',') ch = rt::decimal_separator();
+        return "{\\f1\\fs18 " + t;
+    };
+    const auto testo = [](const std::string& cella) { return cella.substr(0, cella.find('}')); };
+    DatiTabelleTASG x;
+    x.Q = carichi();
+    x.G.LucePianerottoloSx = 120.5, x.G.LuceRampa = 300, x.G.AltezzaPianerottolo = 20.5, x.G.SpessoreSolettaRampa = 16.25;
+    x.G.LarghezzaRampa = 120, x.G.BaseTraveGinocchio = 30.5, x.G.AltezzaTraveGinocchio = 50.5;
+    x.G.BaseTraveTestataSx = 25.5, x.G.AltezzaTraveTestataSx = 40.5;
+    const TableCells S = TabellaScalaTASG(x).Celle;
+    EXPECT_EQ(testo(S(2, 3)), v("120,5"));
+    EXPECT_EQ(testo(S(3, 3)), v("20,5"));
+    EXPECT_EQ(testo(S(3, 4)), v("16,25"));
+    const TableCells G = TabelleGinocchioTASG(x)[0].Celle;
+    EXPECT_EQ(testo(G(2, 3)), v("30,5"));
+    EXPECT_EQ(testo(G(3, 3)), v("50,5"));
+    const TableCells T = TabellaTestateTASG(x).Celle;
+    EXPECT_EQ(testo(T(3, 3)), v("25,5"));
+    EXPECT_EQ(testo(T(4, 3)), v("40,5"));
+    EXPECT_EQ(testo(TabellaPianerottoloTASG(x).Celle(2, 3)), v("20,5"));
+}
+
 TEST(TabelleCarichiSG, LandingStripHeadBeamsAndStep) {
     CarichiRelazioneSG c = carichi();
     c.MomEstremoPianerottolo = 1000, c.MomEstremoTestataSx = 410, c.MomEstremoTestataDx = 390;
