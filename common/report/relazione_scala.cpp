@@ -20,6 +20,8 @@ std::string DatoScala(double v, int decimali) {
     return proprio;
 }
 
+std::string DatoScalaSegnato(double v, int decimali) { return (v >= 0 ? " " : "") + DatoScala(v, decimali); }
+
 int SpaziGeometriaScala(int lunghezza) { return 18 - ((lunghezza + 6) % 7); }
 
 std::vector<TrattoGeometriaScala> TrattiGeometriaScala(double LuceSbalzoSx, double LucePianerottoloSx, double LuceRampa,

@@ -14,6 +14,8 @@ namespace dunor {
 // has more, up to three (55,5 in a whole-number column prints 55,5, never 56); a value of more
 // decimals is none that was typed (a derived load) and takes `decimali`. The user's separator.
 std::string DatoScala(double v, int decimali);
+// The same with a blank before a value that is not negative, as the format " 0;-0" puts it.
+std::string DatoScalaSegnato(double v, int decimali);
 
 // "{\f1\fs<size> <text>}<spazi>".
 std::string CellaScala(std::string_view testo, int spazi, int dimensione = 17);

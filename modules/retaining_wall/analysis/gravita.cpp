@@ -15,8 +15,10 @@ TensioniGravita SezioneGravita(double s, double M, double N) {
     }
     if (e >= s / 6) {
         const double u = s / 2 - e;
+        // No tension: only the 3u next to the compressed face carries; the rest of the section
+        // is open and carries 0, not the compressed line carried past its zero.
         t.TensioneMax = 2 * N / (3 * u * 100);
-        t.TensioneMin = t.TensioneMax * (3 * u - s) / (3 * u);
+        t.TensioneMin = 0;
         t.Compressione = 100 * 3 * u / s;
     } else {
         t.TensioneMax = N / (100 * s) + 6 * std::abs(M) / (s * s);

@@ -10,7 +10,7 @@ namespace dunor {
 struct TensioniGravita {
     bool Esterna = false;  // |e| ≥ s/2
     double Eccentricita = 0;  // 100·M/N [cm]
-    double TensioneMax = 0, TensioneMin = 0;  // on the compressed face; the other face, extended
+    double TensioneMax = 0, TensioneMin = 0;  // on the compressed face; the other face (0 when open)
     double Compressione = 100;  // [%]
 };
 TensioniGravita SezioneGravita(double s, double M, double N);

@@ -115,9 +115,10 @@ TabellaCarichiSG concentrate(const CarichiRelazioneSG& c, bool forze) {
         T(1, r) = nome(dove == 0 ? TrattoAzioneSG(x[i], c.LucePianerottoloSx, c.LucePianerottoloDx, c.LuceComplessiva)
                                  : dove < 0 ? "Sbalzo sx" : "Sbalzo dx",
                        2);
-        const std::string a = dove < 0 ? rt::format_number(x[i], " 0;-0") : F0(dove > 0 ? x[i] - c.LuceComplessiva : x[i]);
+        // The abscissa and the characteristic action as typed; the design action is derived.
+        const std::string a = dove < 0 ? DatoScalaSegnato(x[i], 0) : DatoScala(dove > 0 ? x[i] - c.LuceComplessiva : x[i], 0);
         T(2, r) = valore(a, 19 - (L(a) + 1) % 3);
-        const std::string sk = rt::format_number(k[i], " 0;-0"), sd = rt::format_number(d[i], " 0;-0");
+        const std::string sk = DatoScalaSegnato(k[i], 0), sd = rt::format_number(d[i], " 0;-0");
         T(3, r) = valore(sk, 19 - (L(sk) + 2) % 4);
         T(4, r) = valore(sd, 19 - (L(sd) + 2) % 4);
     };

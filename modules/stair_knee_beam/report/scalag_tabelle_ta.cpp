@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/report/relazione_scala.h"
 #include "modules/stair_knee_beam/report/scalag_azioni_massime.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -54,8 +55,9 @@ TabellaCarichiSG concentrate(const CarichiRelazioneSG& c, bool forze) {
             if (qui != dove) continue;
             ++r;
             T(1, r) = nome(dove == 0 ? "Campata" : dove < 0 ? "Sbalzo sx" : "Sbalzo dx", 2);
-            const std::string a = dove < 0 ? N(x[i], " 0;-0") : N(dove > 0 ? x[i] - c.LuceComplessiva : x[i], "0");
-            const std::string f = N(v[i], " 0;-0");
+            // The abscissa and the action as typed.
+            const std::string a = dove < 0 ? DatoScalaSegnato(x[i], 0) : DatoScala(dove > 0 ? x[i] - c.LuceComplessiva : x[i], 0);
+            const std::string f = DatoScalaSegnato(v[i], 0);
             T(2, r) = cella(a, 26 - mod(L(a) + 1, 3));
             T(3, r) = cella(f, 27 - mod(L(f) + 2, 4));
         }
@@ -89,8 +91,9 @@ TabellaCarichiSG TabellaScalaTASG(const DatiTabelleTASG& x, const std::string& t
     int r = 2;
     for (const Riga& w : righe) {
         ++r;
-        const std::string a = N(w.luce, "0"), h = N(w.altezza, "0.0"), i = N(w.inerzia, "0"), p = N(w.perm, "0.0"),
-                          v = N(q.Variabile, "0");
+        // Lengths, depths and the variable load as typed; the inertia and the loads summed are derived.
+        const std::string a = DatoScala(w.luce, 0), h = DatoScala(w.altezza, 1), i = N(w.inerzia, "0"), p = N(w.perm, "0.0"),
+                          v = DatoScala(q.Variabile, 0);
         T(1, r) = nome(w.nome, 2);
         T(2, r) = cella(a, 11 - mod(L(a) + 1, 3));
         T(3, r) = cella(h, 11 - mod(L(h), 3));
@@ -125,7 +128,7 @@ std::vector<TabellaCarichiSG> TabelleGinocchioTASG(const DatiTabelleTASG& x) {
     int r = 2;
     for (const Riga& w : righe) {
         ++r;
-        const std::string b = N(g.BaseTraveGinocchio, "0"), h = N(g.AltezzaTraveGinocchio, "0"), i = N(I, "0.000000"),
+        const std::string b = DatoScala(g.BaseTraveGinocchio, 0), h = DatoScala(g.AltezzaTraveGinocchio, 0), i = N(I, "0.000000"),
                           p = N(permanente(*w.c), "0"), a = N(w.c->Qk, "0"), t = N(w.c->Torcente, "0");
         T(1, r) = nome(w.nome, 2);
         T(2, r) = cella(b, 9 - mod(L(b) + 1, 3));
@@ -154,7 +157,7 @@ TabellaCarichiSG TabellaTestateTASG(const DatiTabelleTASG& x) {
     T(6, 2) = unita(q.UMForza + "/m]", 5);
     T(7, 2) = T(8, 2) = unita(q.UMForza + kPunto + "m]", 5);
     const auto riga = [&](int r, const char* n, double B, double H, double carico, double M) {
-        const std::string s = N(S, "0"), b = N(B, "0"), h = N(H, "0"), i = N(InerziaTabellaSG(B, H), "0"),
+        const std::string s = N(S, "0"), b = DatoScala(B, 0), h = DatoScala(H, 0), i = N(InerziaTabellaSG(B, H), "0"),
                           c = N(carico, "0"), ms = N(M, " 0;-0"), md = N(-M, " 0;-0");
         T(1, r) = nome(n, 1);
         T(2, r) = cella(s, 9 - mod(L(s) + 1, 3));
@@ -174,12 +177,13 @@ TabellaCarichiSG TabellaPianerottoloTASG(const DatiTabelleTASG& x) {
     const GeometriaRelazioneSG& g = x.G;
     const CarichiRelazioneSG& q = x.Q;
     const double S = g.LarghezzaTrombino + g.BaseTraveGinocchio + 2 * g.LarghezzaRampa;
-    const std::string s = N(S, "0"), h = N(g.AltezzaPianerottolo, "0"),
-                      p = N(q.G1Pianerottolo + q.G2Pianerottolo, " 0;-0"), a = N(q.Variabile, " 0;-0");
+    const std::string s = N(S, "0"), h = DatoScala(g.AltezzaPianerottolo, 0),
+                      p = N(q.G1Pianerottolo + q.G2Pianerottolo, " 0;-0"), a = DatoScalaSegnato(q.Variabile, 0);
     const std::string Um2 = q.UMForza + "/m\\'b2]", Um = q.UMForza + kPunto + "m]";
     if (q.SolaioAlleggerito == 1) {
         const double M = q.InterasseTravetti * q.MomEstremoPianerottolo / 100;
-        const std::string i = N(q.InterasseTravetti, "0.0"), b = N(x.LarghezzaTravetto, "0.0"), t = N(x.SpessoreSoletta, "0.0"),
+        const std::string i = DatoScala(q.InterasseTravetti, 1), b = DatoScala(x.LarghezzaTravetto, 1),
+                          t = DatoScala(x.SpessoreSoletta, 1),
                           ms = N(M, " 0;-0"), md = N(-M, " 0;-0");
         TableCells T(9, 3);
         T(1, 1) = "{\\f1\\fs16 Luce}5", T(2, 1) = "{\\f1\\fs16 Altezza}3", T(3, 1) = "{\\f1\\fs16 I \\dn4\\fs12 travetti\\dn0}4";

@@ -154,6 +154,52 @@ TEST(DesktopGriglieModuli, TheSlabsOpenEditorSaysWhyAKeyIsRefused) {
     EXPECT_TRUE(fatto);
 }
 
+// "-150" typed on the Qk1 just set to 400 gave 415000 (the old value with "150" after its first
+// digit). Straight on after Enter (the one span's row stays current), from the main keys and from
+// the keypad, the minus is refused and "150" replaces the value.
+TEST(DesktopGriglieModuli, TheSlabsKeysRightAfterEnterStartANewValue) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        auto* aperta = apri<dunor::Solaio>(main, "&Solaio", "Solaio");
+        ASSERT_NE(aperta, nullptr);
+        auto& solaio = *aperta;
+        testing::click_tab(solaio.SSTab1, 2);
+        pump(100);
+        auto& g = solaio.GridSolaio;
+        const auto tastierino = [](const QString& tasti) {
+            for (QChar c : tasti) {
+                const int k = c == '-' ? Qt::Key_Minus : c == '\r' ? Qt::Key_Enter : Qt::Key_0 + (c.unicode() - '0');
+                testing::key(QApplication::focusWidget(), k, Qt::KeypadModifier, QString(c));
+                pump(30);
+            }
+        };
+        for (const bool keypad : {false, true}) {
+            SCOPED_TRACE(keypad ? "keypad" : "main keys");
+            const auto batti = [&](const QString& t) { keypad ? tastierino(t) : premi(t); };
+            clic_cella(g, 1, 4);
+            batti("400\r");
+            ASSERT_EQ(g.TextMatrix(1, 4), "400");
+            ASSERT_EQ(g.Row(), 1);
+            ASSERT_FALSE(qt_widget(solaio.TxtCella)->isVisible()) << "Enter closes the editor";
+            batti("-");
+            EXPECT_EQ(dunor::TestoPannello(4), "Qk1 var.: valore negativo non ammesso.");
+            EXPECT_EQ(g.TextMatrix(1, 4), "400") << "a refused key changes nothing";
+            batti("150\r");
+            EXPECT_EQ(g.TextMatrix(1, 4), "150");
+            EXPECT_DOUBLE_EQ(solaio.dati().CaricoQ[1], 150);
+        }
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
 // "-30000" typed on a column's G1 of 30000 became 3000030000 kg.
 TEST(DesktopGriglieModuli, TheInvertedBeamRefusesAMinusOnALoadAndTakesItOnTheMoment) {
     std::vector<std::string> messaggi;

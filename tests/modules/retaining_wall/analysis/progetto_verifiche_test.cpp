@@ -24,12 +24,14 @@ TEST(GravitaMuro, TensioniDelNocciolo) {
         double s, M, N;
         double smax, smin, compressione;  // by σ = N/A ± M/W or the triangle 3u long
     };
+    // Outside the kern, no tension: σmax = 2N/(3u·b) over 3u from the compressed face and 0 on
+    // the open face (the line carried past its zero gave −4.0 and −24.0 there).
     const Caso casi[] = {
         {60, 300, 6000, 1.5, 0.5, 100},   // inside the kern
         {60, 600, 6000, 2.0, 0.0, 100},   // e = s/6
-        {60, 1200, 6000, 2 * 6000 / (3 * 10 * 100.0), 2 * 6000 / (3 * 10 * 100.0) * (30 - 60) / 30.0, 50},
+        {60, 1200, 6000, 2 * 6000 / (3 * 10 * 100.0), 0.0, 50},
         // e = −25 cm: the soil-side face carries 8.0 over 25 % (was −1.5 and 3.5).
-        {60, -1500, 6000, 8.0, 8.0 * (15 - 60) / 15.0, 25},
+        {60, -1500, 6000, 8.0, 0.0, 25},
     };
     for (const Caso& k : casi) {
         const TensioniGravita t = SezioneGravita(k.s, k.M, k.N);

@@ -8,6 +8,7 @@
 
 #include "modules/stair_knee_beam/report/scalag_relazione_sl.h"
 #include "modules/stair_knee_beam/report/scalag_tabelle_carichi.h"
+#include "modules/stair_knee_beam/report/scalag_tabelle_ta.h"
 #include "runtime/numbers.h"
 
 namespace dunor {
@@ -109,6 +110,59 @@ TEST(TabelleCarichiSG, PointActionsTheirStretchesAndOrder) {
     EXPECT_EQ(M(1, 3), "{\\f1\\fs16\\b Sbalzo sx}2");
     EXPECT_EQ(M(3, 2), "{\\f1\\fs16 [kg\\'b7m]}15");
     EXPECT_EQ(M(3, 1), "{\\f1\\fs16 M\\dn5\\fs12 k\\dn0\\b0}19");
+}
+
+// The point actions' table printed the typed abscissa and force rounded (200,5 as 201, −300,5 as
+// −301): both reports print them as typed, the design force of the limit states as computed.
+TEST(TabelleCarichiSG, PointActionsPrintedAsTyped) {
+    CarichiRelazioneSG c = carichi();
+    c.ForzaF1 = 600.75, c.ForzaF1Car = 400.5, c.AscissaF1 = 200.5;
+    c.ForzaF2 = -300.5, c.ForzaF2Car = -300.5, c.AscissaF2 = -50.5;
+    // The user's separator.
+    const auto v = [](std::string t) {
+        for (char& ch : t)
+            if (ch == ',') ch = rt::decimal_separator();
+        return "{\\f1\\fs18 " + t;
+    };
+    const TableCells F = TabelleCarichiGinocchioSG(c)[1].Celle;
+    EXPECT_EQ(F(2, 3), v("200,5") + "}19");  // 19 − ((5 + 1) mod 3)
+    EXPECT_EQ(F(3, 3).substr(0, F(3, 3).find('}')), v(" 400,5"));
+    EXPECT_EQ(F(4, 3).substr(0, F(4, 3).find('}')), v(" 601"));
+    EXPECT_EQ(F(2, 4).substr(0, F(2, 4).find('}')), v("-50,5"));
+    EXPECT_EQ(F(3, 4).substr(0, F(3, 4).find('}')), v("-300,5"));
+    DatiTabelleTASG x;
+    x.Q = c;
+    const TableCells T = TabelleGinocchioTASG(x)[1].Celle;
+    EXPECT_EQ(T(2, 3).substr(0, T(2, 3).find('}')), v("200,5"));
+    EXPECT_EQ(T(3, 3).substr(0, T(3, 3).find('}')), v(" 600,75"));
+    EXPECT_EQ(T(2, 4).substr(0, T(2, 4).find('}')), v("-50,5"));
+    EXPECT_EQ(T(3, 4).substr(0, T(3, 4).find('}')), v("-300,5"));
+}
+
+// The allowable-stress tables rounded typed sizes (a knee beam 30,5 wide printed 31).
+TEST(TabelleCarichiSG, AllowableStressTablesPrintTypedSizesAsTyped) {
+    const auto v = [](std::string t) {
+        for (char& ch : t)
+            if (ch == ',') ch = rt::decimal_separator();
+        return "{\\f1\\fs18 " + t;
+    };
+    const auto testo = [](const std::string& cella) { return cella.substr(0, cella.find('}')); };
+    DatiTabelleTASG x;
+    x.Q = carichi();
+    x.G.LucePianerottoloSx = 120.5, x.G.LuceRampa = 300, x.G.AltezzaPianerottolo = 20.5, x.G.SpessoreSolettaRampa = 16.25;
+    x.G.LarghezzaRampa = 120, x.G.BaseTraveGinocchio = 30.5, x.G.AltezzaTraveGinocchio = 50.5;
+    x.G.BaseTraveTestataSx = 25.5, x.G.AltezzaTraveTestataSx = 40.5;
+    const TableCells S = TabellaScalaTASG(x).Celle;
+    EXPECT_EQ(testo(S(2, 3)), v("120,5"));
+    EXPECT_EQ(testo(S(3, 3)), v("20,5"));
+    EXPECT_EQ(testo(S(3, 4)), v("16,25"));
+    const TableCells G = TabelleGinocchioTASG(x)[0].Celle;
+    EXPECT_EQ(testo(G(2, 3)), v("30,5"));
+    EXPECT_EQ(testo(G(3, 3)), v("50,5"));
+    const TableCells T = TabellaTestateTASG(x).Celle;
+    EXPECT_EQ(testo(T(3, 3)), v("25,5"));
+    EXPECT_EQ(testo(T(4, 3)), v("40,5"));
+    EXPECT_EQ(testo(TabellaPianerottoloTASG(x).Celle(2, 3)), v("20,5"));
 }
 
 TEST(TabelleCarichiSG, LandingStripHeadBeamsAndStep) {
