@@ -10,6 +10,7 @@
 #include "common/risultati_modulo.h"
 #include "common/report/file_relazione.h"
 #include "common/report/pagina_relazione.h"
+#include "platform/ui/picture_box.h"
 #include "common/servizi_principale.h"
 #include "platform/draw/printer.h"
 #include "platform/ui/controls.h"
@@ -123,6 +124,13 @@ void FinestraCalcolo::LeggiProgetto(const std::filesystem::path& file) {
     ripristino.conferma();
     tipo_muro_letto_ = tipo;
     progetto_letto_ = true;
+}
+
+void FinestraCalcolo::Cls() { control<platform::PictureBox>("Picture1").cls(); }
+
+void FinestraCalcolo::NascondiVisteRisultati() {
+    for (const char* nome : {"Picture1", "HScroll1", "VScroll1", "RTBox", "PicTop", "PicLef", "chkSnap", "txt_snap"})
+        control<platform::Control>(nome).SetVisible(false);
 }
 
 void FinestraCalcolo::PreparaCartelleETitolo(int modulo) {

@@ -119,8 +119,8 @@ public:
     // The window's ScaleWidth and ScaleHeight, whose ratio ZoomEstensioni fits the drawing to.
     double LarghezzaInterna() const override { return ScaleWidth(); }
     double AltezzaInterna() const override { return ScaleHeight(); }
-    // Clears the window's own drawing surface.
-    virtual void Cls() = 0;
+    // Clears the window's own drawing surface: its Picture1, which every window draws into.
+    virtual void Cls();
 
     // Before the window closes or drops what it holds (Esci, the main window's close box,
     // "Nuovo", another project or module), after the project's own question: asks about work
@@ -193,6 +193,9 @@ protected:
     // missing, and the caption of the window of module `modulo`: its title, " (", the project's
     // folder (the one chosen, else the working folder), "\", its name and ")".
     void PreparaCartelleETitolo(int modulo);
+    // The result views a window keeps hidden until a command shows them: the drawing canvas
+    // with its scroll bars, the report box with its rulers and the snap controls.
+    void NascondiVisteRisultati();
 
 private:
     using platform::Form::Load;

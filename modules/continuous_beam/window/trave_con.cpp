@@ -401,8 +401,6 @@ void TraveCon::MostraDati() {
     Anteprima(-1);
 }
 
-void TraveCon::Cls() { Picture1.cls(); }
-
 void TraveCon::Anteprima(int pagina) {
     const TotaliTrave t = Totali(dati_);
     LunghezzaTotale = t.LunghezzaTotale;

@@ -49,7 +49,6 @@ public:
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override { viste_.Esegui_Dis_e_Dxf(); }
-    void Cls() override;
     // Bars edited since they were laid out by the run, loaded from or saved to the ".arm":
     // "Salvare le modifiche all'armatura?" (Sì saves as the editor's own button does), before
     // every close and before a new run (Esegui), which lays the bars out again.

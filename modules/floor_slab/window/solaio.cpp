@@ -336,8 +336,6 @@ void Solaio::AzzeraValori() {
     Anteprima(-1);
 }
 
-void Solaio::Cls() { Picture1.cls(); }
-
 // The main window's switches belong to the slab's data: the run and the file both take them.
 void Solaio::AcquisisciInterruttori() {
     dati_.AnalisiTutteCdC = Metodo.AnalisiTutteCdC ? 1 : 0;

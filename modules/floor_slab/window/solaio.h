@@ -55,7 +55,6 @@ public:
     // The construction drawing through the shared primitives, in the mode the caller's flags set
     // (recording pass, printer, DXF); nothing until a drawing has been prepared.
     void Esegui_Dis_e_Dxf() override;
-    void Cls() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;

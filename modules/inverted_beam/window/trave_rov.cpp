@@ -340,8 +340,6 @@ void TraveRov::AzzeraValori() {
     Anteprima(kAnteprimaNessuno);
 }
 
-void TraveRov::Cls() { Picture1.cls(); }
-
 void TraveRov::Anteprima(int argomento) {
     AltezzaMax = MisuraAnteprimaRov(dati_).Hmax;
     platform::MdiForm* principale = Modulo.FinestraPrincipale;

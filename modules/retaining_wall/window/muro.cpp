@@ -39,9 +39,7 @@ void Muro::crea_controlli() {
     const char* schede[5] = {"Materiali", "Geometria", "Terreno", "Coeff. SLU Statici", "Coeff. SLU Sismici"};
     for (int t = 0; t < 5; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
-        c->SetVisible(false);
+    NascondiVisteRisultati();
 }
 
 void Muro::collega_eventi() {

@@ -54,7 +54,6 @@ public:
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;  // the construction sheet (muro_disegno.cpp)
-    void Cls() override { Picture1.cls(); }
     // The ".arm" body: the bars, the foundation group and the distribution texts.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
     // A bar's length and labels after its geometry changed (the bar painter calls it too).

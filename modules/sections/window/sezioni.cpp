@@ -620,8 +620,6 @@ void Sezioni::Esegui_Dis_e_Dxf() {
     // The section view is redrawn from its display list; there is nothing else to draw here.
 }
 
-void Sezioni::Cls() { Picture1.cls(); }
-
 platform::Menu* Sezioni::voce_menu(const char* nome) const {
     platform::MdiForm* p = Modulo.FinestraPrincipale;
     return p ? dynamic_cast<platform::Menu*>(p->find(nome)) : nullptr;

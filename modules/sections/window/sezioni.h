@@ -56,7 +56,6 @@ public:
     void LeggiConfigModulo(rt::TextFileReader& f) override;
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void Cls() override;
     // The section's report, which the window names itself, follows the project saved as.
     void RelazioneDopoSalvaCome(const std::string& lavori_prima, const std::string& nome_prima) override;
     // The drawing fits the view, not the whole window (the panel stands beside it): "Zoom

@@ -78,7 +78,6 @@ public:
     void Esegui_Dis_e_Dxf() override;
     // The ".arm" body: the run's bars and blocks with the layers' counts, or the four profiles.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
-    void Cls() override { Picture1.cls(); }
     void SegnalaFileNonValido(const std::string& titolo) override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;

@@ -29,9 +29,7 @@ void Plinto::crea_controlli() {
     const char* schede[4] = {"Dati Elastici", "Dati Geometrici", "Dati Terreno", "Carichi"};
     for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
-        c->SetVisible(false);
+    NascondiVisteRisultati();
 }
 
 void Plinto::collega_eventi() {

@@ -36,9 +36,7 @@ void ScalaG::crea_controlli() {
     const char* schede[3] = {"Dati Elastici", "Geometria", "Carichi"};
     for (int t = 0; t < 3; ++t) SSTab1.SetTabCaption(t, schede[t]);
     crea_caselle();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&Picture1, &HScroll1, &VScroll1, &RTBox,
-                                                                         &PicTop, &PicLef, &chkSnap, &txt_snap})
-        c->SetVisible(false);
+    NascondiVisteRisultati();
 }
 
 void ScalaG::collega_eventi() {

@@ -221,8 +221,6 @@ void Acciaio::MostraDati() {
     Modulo.FormCaricato = caricato;
 }
 
-void Acciaio::Cls() { Picture1.cls(); }
-
 int Acciaio::CodiceCollegamento() const {
     const double tp = CasellaInUso(dati_.Composizione, dati_.TipoTraliccio, kCampoImbottitura)
                           ? ValoreCasella(dati_.TestoDati[kCampoImbottitura])

@@ -42,7 +42,6 @@ public:
     void OpzioneTensioni() override {}
     void AggiornaUniMis() override;
     void Esegui_Dis_e_Dxf() override;
-    void Cls() override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;

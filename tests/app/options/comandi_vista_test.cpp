@@ -426,6 +426,50 @@ TEST_F(ComandiVista, AControlTheWindowLacksIsAnErrorNamingIt) {
     }
 }
 
+// A window on the contract's own clearing and hiding: what each window once wrote for itself.
+class FinestraVisteContratto final : public testing::FinestraVuota {
+public:
+    FinestraVisteContratto(platform::MdiForm& p, int modulo)
+        : FinestraVuota(p, RigaTabellaModuli(modulo).finestra, modulo) {}
+    void Cls() override { FinestraCalcolo::Cls(); }
+    void Nascondi() { NascondiVisteRisultati(); }
+    platform::TabControl SSTab1{*this, "SSTab1", 3};
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+};
+
+TEST_F(ComandiVista, TheContractClearsTheCanvasAndHidesTheResultViews) {
+    FinestraVisteContratto w(d(), 2);
+    w.Picture1.line(0, 0, 100, 100);
+    ASSERT_FALSE(w.Picture1.ops().empty());
+    w.Cls();
+    EXPECT_TRUE(w.Picture1.ops().empty());
+
+    w.Nascondi();
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &w.Picture1, &w.HScroll1, &w.VScroll1, &w.RTBox, &w.PicTop, &w.PicLef, &w.chkSnap, &w.txt_snap})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(w.SSTab1.Visible());
+
+    // A window without its canvas is told by name, not cleared in silence.
+    struct SenzaTela final : testing::FinestraVuota {
+        SenzaTela(platform::MdiForm& p) : FinestraVuota(p, "TraveCon", 2) {}
+        void Cls() override { FinestraCalcolo::Cls(); }
+    } senza_tela(d());
+    try {
+        senza_tela.Cls();
+        FAIL() << "a window without Picture1 was cleared";
+    } catch (const platform::MissingControl& e) {
+        EXPECT_STREQ(e.what(), "form TraveCon has no control Picture1");
+    }
+}
+
 // A report that could not be loaded used to open an empty view without a word.
 TEST_F(ComandiVista, AReportThatCannotBeReadIsTold) {
     apri(2);
