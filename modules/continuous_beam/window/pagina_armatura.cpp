@@ -16,6 +16,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/file_progetto.h"
+#include "common/finestra_calcolo.h"
 #include "common/log.h"
 #include "common/report/stato_relazione.h"
 #include "common/stato_dialogo_ferri.h"
@@ -450,10 +451,7 @@ bool PaginaArmatura::ArmatureDaSalvare() { return armatura_pronta_ && ImprontaAr
 
 bool PaginaArmatura::ChiediSalvataggio() {
     if (!ArmatureDaSalvare()) return true;
-    const int risposta = platform::MsgBox("Salvare le modifiche all'armatura?",
-                                          platform::vbYesNoCancel + platform::vbQuestion, w_.Caption());
-    if (risposta == platform::vbYes) return SalvaArmatura();
-    return risposta == platform::vbNo;
+    return ChiediSalvataggioArmatura(w_, [this] { return SalvaArmatura(); });
 }
 
 void PaginaArmatura::CaricaArmatura() {

@@ -8,6 +8,7 @@
 #include "common/bars/impronta_armature.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
+#include "common/finestra_calcolo.h"
 #include "common/stato_percorsi.h"
 #include "modules/inverted_beam/drawings/diagrammi_resistenti_rov.h"
 #include "modules/inverted_beam/reinforcement/file_armatura_rov.h"
@@ -93,9 +94,7 @@ bool TraveRov::ArmatureDaSalvare() {
 
 bool TraveRov::ChiediSalvataggioFinestra() {
     if (!ArmatureDaSalvare()) return true;
-    const int r = platform::MsgBox("Salvare le modifiche all'armatura?", platform::vbYesNoCancel + platform::vbQuestion, Caption());
-    if (r == platform::vbYes) return SalvaArmatura();
-    return r == platform::vbNo;
+    return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
 // PicArm5 as Comandi.PicArm5.VistaPicArm5 Mod 3 asks: resisting moment, shear or stirrup schedule.

@@ -10,6 +10,7 @@
 #include "common/bars/tabelle_ferri.h"
 #include "common/comandi.h"
 #include "common/drawing/snap.h"
+#include "common/finestra_calcolo.h"
 #include "common/stato_mouse.h"
 #include "modules/slab_opening/reinforcement/foro_elimina_duplica.h"
 #include "modules/slab_opening/reinforcement/foro_selezione.h"
@@ -86,9 +87,7 @@ bool Foro::ArmatureDaSalvare() const {
 
 bool Foro::ChiediSalvataggioFinestra() {
     if (!ArmatureDaSalvare()) return true;
-    const int r = platform::MsgBox("Salvare le modifiche all'armatura?", platform::vbYesNoCancel + platform::vbQuestion, Caption());
-    if (r == platform::vbYes) return SalvaArmatura();
-    return r == platform::vbNo;
+    return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
 void Foro::BarraArmature_ButtonClick(int indice) {

@@ -8,6 +8,7 @@
 #include "common/bars/seleziona_ferro.h"
 #include "common/bars/tabelle_ferri.h"
 #include "common/file_progetto.h"
+#include "common/finestra_calcolo.h"
 #include "common/stato_percorsi.h"
 #include "modules/spread_footing/reinforcement/file_armatura_plinto.h"
 #include "modules/spread_footing/window/plinto.h"
@@ -75,9 +76,7 @@ bool Plinto::ArmatureDaSalvare() {
 
 bool Plinto::ChiediSalvataggioFinestra() {
     if (!ArmatureDaSalvare()) return true;
-    const int r = platform::MsgBox("Salvare le modifiche all'armatura?", platform::vbYesNoCancel + platform::vbQuestion, Caption());
-    if (r == platform::vbYes) return SalvaArmatura();
-    return r == platform::vbNo;
+    return ChiediSalvataggioArmatura(*this, [this] { return SalvaArmatura(); });
 }
 
 void Plinto::BarraArmature_ButtonClick(int indice) {
