@@ -73,41 +73,63 @@ double Lato(const std::vector<double>& v, int i) { return i < static_cast<int>(v
 
 }  // namespace
 
-PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
-    const DatiMuro& m = c.Muro;
-    PesiMuro r;
-    const double B = m.LarghezzaFondazione;
-    const double H = m.AltezzaMuro;
-    const double Hp = a.Hp;
-    const double St = m.SpessoreTesta;
-    const double ta = m.PendenzaInterna;
-    const double Lh = m.LarghezzaSbalzoMonte;
-    const double hv = m.AltezzaFondValle, hc = m.AltezzaFondCentro;
+namespace {
+
+// One call's weights: its frame (the wall's measures and the method's choices) and the pieces
+// and soil blocks, each with its weight [kg/m / 100], arm and height [cm until the result].
+struct PesataMuro {
+    PesataMuro(const CalcoloMuro& c, const ArgomentiPesi& argomenti);
+    void PezziDelMuro();         // the stem, the foundation, the spur and the shelves
+    void TerrenoSottoLaTesta();  // the soil blocks below the level of the wall top
+    void TerrenoSopraLaTesta();  // the soil blocks above it, by the shape of the first sides
+    PesiMuro Totali() const;     // totals, inertia force and the result in metres
+
+    const DatiMuro& m;
+    const ArgomentiPesi& a;
+    double B, H, Hp, St, ta, Lh, hv, hc;
     // The stem stands on the foundation's top under it, hc, as drawn. The allowable-stress
     // stem sections keep their own frame, a flat foundation top at hv (nothing below a section
     // loads it); the base checks of both methods take the wall as drawn.
-    const bool disegnata = !a.TensioniAmmissibili || a.Ideale;
-    const double g = disegnata ? hc : hv;
-    const double D = m.ProfonditaPosa;
-    const double fy = Hp * ta + Lh;
-    const double xT = B - fy;
+    bool disegnata;
+    double g, D, fy, xT, tb, gw, gs, g1;
+    double lv;  // toe
+    double W[kNumPezziMuro + 1] = {}, bW[kNumPezziMuro + 1] = {}, yW[kNumPezziMuro + 1] = {};
+    double S[8] = {}, bS[8] = {}, yS[8] = {};
+    double SM[7] = {}, bSM[7] = {};
+};
+
+PesataMuro::PesataMuro(const CalcoloMuro& c, const ArgomentiPesi& argomenti) : m(c.Muro), a(argomenti) {
+    B = m.LarghezzaFondazione;
+    H = m.AltezzaMuro;
+    Hp = a.Hp;
+    St = m.SpessoreTesta;
+    ta = m.PendenzaInterna;
+    Lh = m.LarghezzaSbalzoMonte;
+    hv = m.AltezzaFondValle;
+    hc = m.AltezzaFondCentro;
+    disegnata = !a.TensioniAmmissibili || a.Ideale;
+    g = disegnata ? hc : hv;
+    D = m.ProfonditaPosa;
+    fy = Hp * ta + Lh;
+    xT = B - fy;
     const double NS = 9;
     // The stem's thickness at the foot of the piece taken: the tapered part above a section
     // is a triangle on that section's width, not on the foot's.
-    const double tb = a.TensioniAmmissibili
-                          ? m.SpessorePiede - (H - Hp) * (ta + m.PendenzaEsterna)
-                          : m.SpessorePiede - (NS - a.NumSezioni) * (H / NS) * (ta + m.PendenzaEsterna);
-    const double gw = a.GammaMuro, gs = a.GammaMedio, g1 = a.GammaStrato1;
+    tb = a.TensioniAmmissibili ? m.SpessorePiede - (H - Hp) * (ta + m.PendenzaEsterna)
+                               : m.SpessorePiede - (NS - a.NumSezioni) * (H / NS) * (ta + m.PendenzaEsterna);
+    gw = a.GammaMuro;
+    gs = a.GammaMedio;
+    g1 = a.GammaStrato1;
+    lv = B - Lh - m.SpessorePiede;
+}
 
-    // Wall pieces [cm for arms and heights until the end].
-    double W[kNumPezziMuro + 1] = {}, bW[kNumPezziMuro + 1] = {}, yW[kNumPezziMuro + 1] = {};
+void PesataMuro::PezziDelMuro() {
     W[1] = gw * St * Hp / 10000;
     bW[1] = (B - Lh) - (Hp * ta + St) / 2;
     yW[1] = g + Hp / 2;
     W[2] = gw * (tb - St) * Hp / 2 / 10000;
     bW[2] = (B - Lh - tb) + (2 * tb - 2 * St - Hp * ta) / 3;
     yW[2] = g + Hp / 3;
-    const double lv = B - Lh - m.SpessorePiede;  // toe
     if (disegnata) {
         // The foundation's drawn section: toe edge hv, its top sloping to hc under the stem and
         // back to hv at the heel end, the heel edge hm deep (the base inclined when hm ≠ hv).
@@ -169,10 +191,9 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
             }
         }
     }
+}
 
-    // Soil blocks below the level of the wall top.
-    double S[8] = {}, bS[8] = {}, yS[8] = {};
-    double SM[7] = {}, bSM[7] = {};
+void PesataMuro::TerrenoSottoLaTesta() {
     if (ta >= 0) {
         S[1] = gs * Lh * Hp / 10000;
         bS[1] = B - Lh / 2;
@@ -212,15 +233,16 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
         // The soil over the toe, from the ground in front down to the foundation's top.
         const double alto = std::max({D, hv, hc}) + 1;
         const Figura f = MisuraPoligono(TagliaSemipiano(
-            std::vector<Punto>{{0, hv}, {lv, hc}, {lv, alto}, {0, alto}}, [D](const Punto& q) { return D - q.y; }));
+            std::vector<Punto>{{0, hv}, {lv, hc}, {lv, alto}, {0, alto}}, [D = D](const Punto& q) { return D - q.y; }));
         if (f.area > 0) {
             S[7] = gs * f.area / 10000;
             bS[7] = f.cx;
             yS[7] = f.cy;
         }
     }
+}
 
-    // Soil blocks above the level of the wall top, by the shape of the first sides.
+void PesataMuro::TerrenoSopraLaTesta() {
     const int N = m.NumLatiProfilo;
     const double Lx1 = Lato(m.LatoLx, 1), Dh1 = Lato(m.LatoDh, 1);
     const double Y0 = g + Hp;
@@ -282,8 +304,10 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
             }
         }
     }
+}
 
-    // Totals and inertia.
+PesiMuro PesataMuro::Totali() const {
+    PesiMuro r;
     double peso_muro = 0, peso_terreno = 0;
     for (int j = 1; j <= kNumPezziMuro; ++j) peso_muro += W[j];
     for (int j = 1; j <= 7; ++j) peso_terreno += S[j];
@@ -327,6 +351,16 @@ PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
     r.ForzaInerzia = forza;
     r.QuotaInerzia = quota / 100;
     return r;
+}
+
+}  // namespace
+
+PesiMuro CalcolaPesiMuro(const CalcoloMuro& c, const ArgomentiPesi& a) {
+    PesataMuro p(c, a);
+    p.PezziDelMuro();
+    p.TerrenoSottoLaTesta();
+    p.TerrenoSopraLaTesta();
+    return p.Totali();
 }
 
 void CopiaPesiMuro(PesiMuro& destinazione, const PesiMuro& chiamata) {
