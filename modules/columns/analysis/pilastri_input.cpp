@@ -44,9 +44,10 @@ void CambioCasella(DatiPilastri& d, int i, const std::string& testo) {
     LeggiDatiMaschera(d);
 }
 
-std::optional<std::string> TestoInteroPiani(std::string_view testo, char sep) {
+std::optional<std::string> TestoInteroPiani(std::string_view testo, char sep, bool digitando) {
     const std::string t = rt::trim(testo);
-    if (t.empty() || t.back() == ',' || t.back() == '.' || !TestoNumericoPilastri(t)) return std::nullopt;
+    if (t.empty() || !TestoNumericoPilastri(t)) return std::nullopt;
+    if (digitando && (t.back() == ',' || t.back() == '.')) return std::nullopt;
     const std::string intero = ConSeparatore(rt::number_text(InteroPiuVicino(ValoreTestoPilastri(t))), sep);
     if (intero == testo) return std::nullopt;
     return intero;

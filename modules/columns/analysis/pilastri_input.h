@@ -35,9 +35,9 @@ void CambioCasella(DatiPilastri& d, int i, const std::string& testo);
 double TensioneRidotta(const DatiPilastri& d);
 
 // What box 9 (the storey count) shows once it holds `testo`: the whole number of its value, in
-// the user's separator `sep`; none while it holds it already, is empty, is no number, or ends
-// with a separator being typed ("2," on the way to "2,7").
-std::optional<std::string> TestoInteroPiani(std::string_view testo, char sep);
+// the user's separator `sep`; none while it holds it already, is empty or is no number. While
+// the user types in it (`digitando`), a separator just typed ("2," on the way to "2,7") stays.
+std::optional<std::string> TestoInteroPiani(std::string_view testo, char sep, bool digitando = false);
 
 // The key a box takes (0: refused): Backspace and digits pass; "." and "," become the user's
 // separator and are refused when the text already holds one outside the selection; the minus

@@ -125,9 +125,11 @@ private:
     // Writes a box the window fills itself; its change takes it into the record.
     void scrivi_casella(int i, const std::string& testo);
     void scrivi_valore(int i, double v);
-    // Box 9 shows the whole storey count.
-    void intero_piani();
+    // Box 9 shows the whole storey count (a separator being typed stays while `digitando`).
+    void intero_piani(bool digitando);
     void materiali_al_programma();
+    // The class list on the entry of the Rck typed, its actions not run.
+    void classe_di_rck();
     // The shared materials block over this window's lists, boxes and record.
     BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> blocco_materiali();
     void opzioni_dai_controlli();

@@ -150,6 +150,14 @@ void Pilastri::disponi_per_metodo() {
             ++r;
         }
     };
+    // The boxes of the other method keep a place of their own too, hidden.
+    if (sl) {
+        righe({kPiRck, kPiSigmaCAmm, kPiTauC0, kPiTauC1, kPiTauTorsione, kPiRiduzioneTensione});
+        righe({kPiSigmaFeAmm, kPiCoeffOmog});
+    } else {
+        righe({kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiRiduzioneTensione});
+        righe({kPiFyk, kPiFyd, kPiCoeffOmog});
+    }
     if (sl) {
         righe({kPiRck, kPiFcd, kPiTauRd, kPiFctd, kPiRiduzioneTensione});
         righe({kPiFyk, kPiFyd, kPiCoeffOmog});
@@ -194,9 +202,9 @@ void Pilastri::scrivi_casella(int i, const std::string& testo) {
 
 void Pilastri::scrivi_valore(int i, double v) { scrivi_casella(i, TestoCasellaPilastri(i, v, rt::decimal_separator())); }
 
-void Pilastri::intero_piani() {
+void Pilastri::intero_piani(bool digitando) {
     platform::TextBox& b = TXT_Dati[kPiNumPiani];
-    if (const auto intero = TestoInteroPiani(b.Text(), rt::decimal_separator())) {
+    if (const auto intero = TestoInteroPiani(b.Text(), rt::decimal_separator(), digitando)) {
         b.SetText(*intero);
         // The caret after the number, where the user goes on typing.
         b.SetSelStart(static_cast<int>(intero->size()));
@@ -208,8 +216,11 @@ void Pilastri::TXT_Dati_Change(int i) {
     if (Modulo.FormCaricato && testo != dati_.TestoDati[i]) Modulo.DatiModificati = true;
     CambioCasella(dati_, i, testo);
     materiali_al_programma();
-    if (i == kPiRck && Metodo.ModoTensioni == 1 && Modulo.FormCaricato) TensioniAutomatiche();
-    if (i == kPiNumPiani) intero_piani();
+    if (i == kPiRck && Modulo.FormCaricato) {
+        classe_di_rck();
+        if (Metodo.ModoTensioni == 1) TensioniAutomatiche();
+    }
+    if (i == kPiNumPiani) intero_piani(TXT_Dati[i].focused());
     Anteprima(i);
 }
 
@@ -236,7 +247,7 @@ void Pilastri::TXT_Dati_GotFocus(int i) {
 
 // A storey count left with its separator typed ("2,") shows its whole number once it is left.
 void Pilastri::TXT_Dati_LostFocus(int i) {
-    if (i == kPiNumPiani) intero_piani();
+    if (i == kPiNumPiani) intero_piani(false);
 }
 
 void Pilastri::OpFilo_Click() {
@@ -294,6 +305,21 @@ void Pilastri::AttivaCombo() {
     blocco_materiali().AttivaCombo(VoceAcciaioPilastri(dati_.Fyk), classe);
     if (classe < 0) {
         // An Rck of no class: no class is named, nor warned about.
+        dati_.ClasseCls.clear();
+        Materiali.ClasseCls.clear();
+        MostraAvvisoClasseSperimentale(false);
+    }
+}
+
+// An Rck typed names its class, or none: the list shows it without writing any box.
+void Pilastri::classe_di_rck() {
+    const int classe = VoceClassePilastri(dati_.Rck);
+    if (Combo2.ListIndex() == classe) return;
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    Combo2.SetListIndex(classe);
+    Modulo.FormCaricato = caricato;
+    if (classe < 0) {
         dati_.ClasseCls.clear();
         Materiali.ClasseCls.clear();
         MostraAvvisoClasseSperimentale(false);

@@ -41,9 +41,12 @@ TEST_F(InputPilastri, TestiValoriEPianiInteri) {
         EXPECT_EQ(d.ValoriDati[kPiNumPiani], c.numerico ? c.testo : "0") << c.testo;
         EXPECT_DOUBLE_EQ(d.Interpiano, c.valore) << c.testo;
         EXPECT_DOUBLE_EQ(d.NumPiani, c.piani) << c.testo;
-        const auto intero = TestoInteroPiani(c.testo, ',');
+        const auto intero = TestoInteroPiani(c.testo, ',', true);
         EXPECT_EQ(intero.value_or(""), c.box9) << c.testo;
     }
+    // Once the box is left, a separator typed last goes too.
+    EXPECT_EQ(TestoInteroPiani("2,", ',').value_or(""), "2");
+    EXPECT_EQ(TestoInteroPiani("2.", ',').value_or(""), "2");
     // Halves go to the even whole number, on either side of zero.
     EXPECT_EQ(InteroPiuVicino(4.5), 4);
     EXPECT_EQ(InteroPiuVicino(-2.5), -2);
