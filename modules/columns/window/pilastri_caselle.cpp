@@ -25,7 +25,7 @@ struct Casella {
 
 constexpr Casella kCaselle[kNumCampiPilastri] = {
     {kRAcciaio, "Coefficiente di omogeneizzazione:"},
-    {kRCls, "Rresistenza caratteristica cubica (Rck):"},
+    {kRCls, "Resistenza caratteristica cubica (Rck):"},
     {kRCls, "Tensione ammissibile del cls:"},
     {kRAcciaio, "Tensione ammissibile del ferro:"},
     {kRCls, "Tensione tangenziale da taglio minima:"},
