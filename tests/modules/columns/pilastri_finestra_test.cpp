@@ -134,6 +134,12 @@ TEST_F(FinestraPilastri, TastiEOrdineDiInvio) {
     w().TXT_Dati[kPiQuotaPrimoPiano].SetSelStart(1);
     w().type("-");
     EXPECT_EQ(box(kPiQuotaPrimoPiano), "5");
+    scrivi(kPiCoeffOmog, "-", false);
+    EXPECT_EQ(box(kPiCoeffOmog), "") << "a lone minus deletes what was selected";
+    w().type(",");
+    EXPECT_EQ(box(kPiCoeffOmog), ",");
+    EXPECT_EQ(w().dati().ValoriDati[kPiCoeffOmog], "0");
+    EXPECT_DOUBLE_EQ(w().dati().CoeffOmog, 0);
     scrivi(kPiCopriferro, "3.5,2", false);
     EXPECT_EQ(box(kPiCopriferro), "3,52") << "the point gives the comma; the second separator is refused";
     EXPECT_DOUBLE_EQ(w().dati().Copriferro, 3.52);
@@ -395,6 +401,7 @@ TEST_F(FinestraPilastri, ControlliDelCalcolo) {
     } casi[] = {
         {kPiNumPiani, "0", kMessaggioNumPianiPilastri},
         {kPiNumPiani, "60", kMessaggioNumPianiPilastri},
+        {kPiNumPiani, ",", kMessaggioNumPianiPilastri},
         {kPiRiduzioneTensione, "100", kMessaggioRiduzionePilastri},
         {kPiCopriferro, "15", "Copriferro non valido: deve essere minore di 15 cm, metà del lato minimo della sezione."},
         {kPiInterpiano, "", kMessaggioCampoVuotoPilastri},
