@@ -4,6 +4,7 @@
 
 #include "common/stato.h"
 #include "common/tabella_moduli.h"
+#include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
@@ -51,6 +52,7 @@ void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloPlinto, [](platform::MdiForm& p) { return std::make_unique<Plinto>(p); });
     RegistraFinestra(kModuloScala, [](platform::MdiForm& p) { return std::make_unique<ScalaR>(p); });
     RegistraFinestra(kModuloScalaG, [](platform::MdiForm& p) { return std::make_unique<ScalaG>(p); });
+    RegistraFinestra(kModuloPilastri, [](platform::MdiForm& p) { return std::make_unique<Pilastri>(p); });
 }
 
 const FabbricaFinestra* FabbricaDelModulo(int modulo) {

@@ -175,6 +175,7 @@ inline constexpr VoceOpzione SpessIntonaco = OpzDecimale(&OM::SpessIntonaco, &OM
 inline constexpr VoceOpzione SpessMassetto = OpzDecimale(&OM::SpessMassetto, &OM::OpzSpessMassetto);
 inline constexpr VoceOpzione SpessMuratura = OpzDecimale(&OM::SpessMuratura, &OM::OpzSpessMuratura);
 inline constexpr VoceOpzione SpessPavimento = OpzDecimale(&OM::SpessPavimento, &OM::OpzSpessPavimento);
+inline constexpr VoceOpzione StafZonaTrave = OpzInterruttore(&OM::StafZonaTrave, &OM::OpzStafZonaTrave);
 inline constexpr VoceOpzione TaglioParete = OpzDecimale(&OM::TaglioParete, &OM::OpzTaglioParete);
 inline constexpr VoceOpzione TaglioSagomati = OpzDecimale(&OM::TaglioSagomati, &OM::OpzTaglioSagomati);
 inline constexpr VoceOpzione TipoCaricoFiniture = OpzTipoFiniture();

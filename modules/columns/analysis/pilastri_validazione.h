@@ -1,0 +1,46 @@
+#pragma once
+// The checks a run makes before anything is computed: an empty box among those the method
+// uses, a storey count the tables cannot hold, and the inputs that would make a divisor of the
+// design zero or a section without room inside its cover. Each refusal names the box to go to.
+#include <optional>
+#include <string>
+
+#include "modules/columns/analysis/pilastri_dati.h"
+
+namespace dunor {
+
+inline constexpr const char* kMessaggioCampoVuotoPilastri = "Campo dati vuoto non ammesso!";
+inline constexpr const char* kMessaggioNumPianiPilastri =
+    "Numero di piani non valido: deve essere compreso tra 1 e 49.";
+inline constexpr const char* kMessaggioRiduzionePilastri =
+    "Riduzione tensione di calcolo non valida: deve essere minore del 100 %.";
+
+// Sections start 30 × 30 cm: the cover must leave room for the bars inside it.
+inline constexpr double kLatoInizialePilastri = 30;
+
+struct RifiutoPilastri {
+    std::string Messaggio;
+    int Casella = -1;  // the box the user is sent to
+    bool operator==(const RifiutoPilastri&) const = default;
+};
+
+// Whether box i counts for the method: boxes 2 … 6 only under allowable stresses, 12 … 16 only
+// under limit states, the others always.
+bool CasellaDelMetodo(int i, int metodo);
+
+// The first empty box the method uses (lowest index), else none. A hidden box of the other
+// method may stay empty: the run does not read it.
+std::optional<RifiutoPilastri> CampoVuotoPilastri(const DatiPilastri& d);
+
+// The first value the run cannot take, in this order: the storey count outside 1 … 49; a storey
+// height not above 0 (the typical one only with more than one storey); a cover not below half
+// the starting side; a negative homogenisation coefficient; a stress reduction outside
+// 0 … 100 % (100 excluded); an Rck not above 0 (the service limits come from it); a design
+// stress of the concrete (Fcd under limit states, the allowable stress otherwise) not above 0;
+// under limit states an Fyk or an Fyd not above 0. None when the run may start.
+std::optional<RifiutoPilastri> ValoriNonAmmessiPilastri(const DatiPilastri& d);
+
+// Both, the empty box first.
+std::optional<RifiutoPilastri> ControllaDatiPilastri(const DatiPilastri& d);
+
+}  // namespace dunor

@@ -1,0 +1,209 @@
+#include "modules/columns/window/pilastri.h"
+
+#include "common/comandi.h"
+#include "common/materials/materiali.h"
+#include "common/report/stato_relazione.h"
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "common/stato_mouse.h"
+#include "common/stato_opzioni.h"
+#include "modules/columns/analysis/pilastri_file.h"
+#include "modules/columns/analysis/pilastri_validazione.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/services.h"
+#include "runtime/numbers.h"
+
+namespace dunor {
+
+Pilastri::Pilastri(platform::MdiForm& principale) : FinestraCalcolo(principale, "Pilastri", kModuloPilastri) {
+    crea_controlli();
+    collega_eventi();
+    DatiIniziali();
+}
+
+void Pilastri::crea_controlli() {
+    SetCaption("Pilastri");
+    // The window measures its own controls in pixels.
+    SetScaleMode(platform::vbPixels);
+    SSTab1.Move(70, 100);
+    SSTab1.SetWidth(7700.0 / 15);
+    SSTab1.SetHeight(6150.0 / 15);
+    SSTab1.SetTabCaption(0, "Dati Elastici");
+    SSTab1.SetTabCaption(1, "Dati Pilastrata");
+    crea_caselle();
+    NascondiVisteRisultati();
+}
+
+void Pilastri::collega_eventi() {
+    TXT_Dati.on(&platform::TextBox::Change, [this](int i) { TXT_Dati_Change(i); });
+    TXT_Dati.on(&platform::TextBox::KeyPress, [this](int i, int& k) { TXT_Dati_KeyPress(i, k); });
+    TXT_Dati.on(&platform::TextBox::GotFocus, [this](int i) { TXT_Dati_GotFocus(i); });
+    TXT_Dati.on(&platform::TextBox::LostFocus, [this](int i) { TXT_Dati_LostFocus(i); });
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    for (platform::OptionButton* o : {&OpFiloSin, &OpFiloCen, &OpFiloDes}) o->Click = [this] { OpFilo_Click(); };
+    for (platform::OptionButton* o : {&OpMetodo100, &OpMetodo90, &OpMetodo10, &OpMetodoAlfan})
+        o->Click = [this] { OpCarichiVar_Click(); };
+    for (platform::CheckBox* c : {&chkFavor_g, &chkFavor_g2, &chkFavor_q}) {
+        c->Click = [this] { chkFavor_Click(); };
+        c->MouseMove = [c](int, int, float, float) {
+            c->SetToolTipText("selezionare se carico favorevole alle verifiche");
+        };
+    }
+    SSTab1.Click = [](int) { AttivaMenuFile(); };
+    RTBox.Change = [] { Relazione.RelazioneDaRigenerare = true; };
+    RTBox.MouseUp = [this](int b, int, float, float) {
+        // The main window's text menu where there is something to copy or paste.
+        if (b != platform::vbRightButton || !Modulo.FinestraPrincipale) return;
+        if (RTBox.SelText().empty() && !platform::Clipboard::GetFormat(platform::vbCFRTF)) return;
+        PopupMenu(Modulo.FinestraPrincipale->control<platform::Menu>("PopUpText"));
+    };
+    Resize = [this] { Form_Resize(); };
+    // A word left in the tag is looked at again when the window comes to the front.
+    Activate = [this, prima = Activate] {
+        if (prima) prima();
+        CosaFare();
+    };
+}
+
+void Pilastri::Caricamento() {
+    SetWindowState(platform::vbMaximized);
+    Modulo.NumCampi = kNumCampiPilastri;
+    SSTab1.SetTab(0);
+    DisattivaZoom();
+}
+
+void Pilastri::DopoCaricamento() {
+    PreparaCartelleETitolo(kModuloPilastri);
+    OpzioneMetodo();
+    Mouse.PassoSnap = 5;
+    txt_snap.SetText("5");
+    chkSnap.SetValue(platform::vbChecked);
+    Mouse.StatoOrtho = "ORTHO ON";
+    Mouse.TollSelezione = 6;
+    Relazione.LarghRighello = 680;
+    Relazione.AltRighello = 567;
+    Relazione.MargineRelazione = 680;
+    RTBox.SetFontName("Verdana");
+    RTBox.SetFontSize(10);
+    // The window's restored size follows the report page (the PDF page when no printer exists).
+    int larghezza = 0, altezza = 0;
+    if (MisuraPaginaRelazione("11-F.L ", larghezza, altezza) && larghezza > 0 && altezza > 0) {
+        SetWidth(larghezza + 200);
+        SetHeight(altezza + 800);
+    }
+    Anteprima();
+}
+
+void Pilastri::DatiIniziali() {
+    // Without a defaults block the boxes are empty: no number is invented for the user.
+    dati_ = DatiPilastri{};
+}
+
+void Pilastri::LetturaDati(rt::TextFileReader& f) { dati_ = LeggiCorpoPilastri(f, rt::decimal_separator()); }
+
+void Pilastri::opzioni_dai_controlli() {
+    dati_.ModoTensioni = Metodo.ModoTensioni == 1 ? 1 : 0;
+    dati_.MetodoCalcolo = Metodo.MetodoCalcolo == 1 ? 1 : 0;
+    dati_.FiloFisso = OpFiloCen.Value() ? kFiloCentrale : OpFiloDes.Value() ? kFiloDestra : kFiloSinistra;
+    dati_.MetodoCarichiVar = OpMetodo90.Value()      ? kCarichiVar90
+                             : OpMetodo10.Value()    ? kCarichiVar10
+                             : OpMetodoAlfan.Value() ? kCarichiVarAlfan
+                                                     : kCarichiVar100;
+    dati_.FavorevoleG1 = chkFavor_g.Value() == platform::vbChecked ? 1 : 0;
+    dati_.FavorevoleG2 = chkFavor_g2.Value() == platform::vbChecked ? 1 : 0;
+    dati_.FavorevoleQ = chkFavor_q.Value() == platform::vbChecked ? 1 : 0;
+}
+
+void Pilastri::ScritturaDati(rt::TextFileWriter& f) {
+    opzioni_dai_controlli();
+    for (int i = 0; i < kNumCampiPilastri; ++i) dati_.TestoDati[i] = TXT_Dati[i].Text();
+    ScriviCorpoPilastri(f, dati_);
+}
+
+void Pilastri::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPilastri(f, OpzioniModulo); }
+
+void Pilastri::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPilastri(f, OpzioniModulo); }
+
+void Pilastri::SegnalaFileNonValido(const std::string&) {
+    platform::MsgBox(kMessaggioFilePilastriNonValido, platform::vbCritical, Caption());
+}
+
+void Pilastri::MostraDati() {
+    const bool caricato = Modulo.FormCaricato;
+    Modulo.FormCaricato = false;
+    const DatiPilastri letti = dati_;
+    // The main window's switches: stresses, then (last) the method.
+    MostraInterruttori({Metodo.AnalisiTutteCdC ? 1 : 0, Metodo.InsArmatureAuto ? 1 : 0, Metodo.ModoCarichi,
+                        letti.ModoTensioni, letti.MetodoCalcolo, std::nullopt});
+    for (int i = 0; i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText(letti.TestoDati[i]);
+    // What the boxes' change events re-read is what was read, but for box 9, which shows the
+    // whole storey count.
+    dati_ = letti;
+    CambioCasella(dati_, kPiNumPiani, TXT_Dati[kPiNumPiani].Text());
+    platform::OptionButton* filo[] = {&OpFiloSin, &OpFiloCen, &OpFiloDes};
+    filo[letti.FiloFisso]->SetValue(true);
+    platform::OptionButton* regola[] = {&OpMetodo100, &OpMetodo90, &OpMetodo10, &OpMetodoAlfan};
+    regola[letti.MetodoCarichiVar - 1]->SetValue(true);
+    chkFavor_g.SetValue(letti.FavorevoleG1 == 1 ? platform::vbChecked : platform::vbUnchecked);
+    chkFavor_g2.SetValue(letti.FavorevoleG2 == 1 ? platform::vbChecked : platform::vbUnchecked);
+    chkFavor_q.SetValue(letti.FavorevoleQ == 1 ? platform::vbChecked : platform::vbUnchecked);
+    opzioni_dai_controlli();
+    AggiornaUniMis();
+    AttivaCombo();
+    OpzioneTensioni();
+    materiali_al_programma();
+    CalcolaMateriali();
+    Modulo.FormCaricato = caricato;
+    if (caricato) OpzioneMetodo();
+    else disponi_per_metodo();
+    Anteprima();
+}
+
+void Pilastri::CosaFare() {
+    const std::string parola = Tag();
+    // The tag is emptied first: nothing a word does can leave it to run again.
+    SetTag("");
+    if (parola == "Nuovo")
+        for (int i = 0; i < Modulo.NumCampi && i < kNumCampiPilastri; ++i) TXT_Dati[i].SetText("");
+}
+
+void Pilastri::Esegui() {
+    opzioni_dai_controlli();
+    LeggiDatiMaschera(dati_);
+    if (const auto rifiuto = ControllaDatiPilastri(dati_)) {
+        platform::MsgBox(rifiuto->Messaggio, platform::vbExclamation, Caption());
+        const int c = rifiuto->Casella;
+        if (SSTab1.Visible() && SSTab1.Tab() != SchedaCasellaPilastri(c)) SSTab1.SetTab(SchedaCasellaPilastri(c));
+        if (TXT_Dati[c].usable()) TXT_Dati[c].SetFocus();
+        return;
+    }
+    platform::MsgBox(kMessaggioCalcoloPilastriAssente, platform::vbInformation, Caption());
+}
+
+void Pilastri::Form_Resize() {
+    if (Picture1.Visible()) {
+        HScroll1.Move(Picture1.Left(), Picture1.Top() + Picture1.Height(), Picture1.Width() - VScroll1.Width(),
+                      HScroll1.Height());
+        VScroll1.Move(Picture1.Left() + Picture1.Width(), Picture1.Top(), VScroll1.Width(),
+                      Picture1.Height() - HScroll1.Height());
+    }
+    Anteprima();
+}
+
+void Pilastri::Anteprima(int casella) {
+    platform::MdiForm* principale = Modulo.FinestraPrincipale;
+    if (!Modulo.FormCaricato || !principale) return;
+    auto* pic = dynamic_cast<platform::PictureBox*>(principale->find("Picture3"));
+    if (!pic) return;
+    auto* spunta = dynamic_cast<platform::CheckBox*>(principale->find("CheckAnte"));
+    pic->set_auto_redraw(true);
+    pic->cls();
+    ultima_anteprima_ = {};
+    if (!spunta || spunta->Value() != platform::vbChecked) return;
+    ultima_anteprima_ = DisegnaAnteprimaPilastri(*pic, dati_, casella);
+    ++AnteprimeDisegnate;
+    pic->refresh();
+}
+
+}  // namespace dunor

@@ -1,0 +1,141 @@
+#pragma once
+// The columns window "Pilastri" (module 11): two tabs, "Dati Elastici" (the frames
+// "Calcestruzzo" and "Acciaio" with the class and grade lists and the strengths or allowable
+// stresses of the method) and "Dati Pilastrata" (the frame "Pilastro" with the storeys, their
+// heights, the cover and the three floor loads with their "Favorevole" boxes, the fixed line of
+// the stack and the rule of the variable load), and the elevation sketch on the main window's
+// preview. The data live in a plain DatiPilastri record: every edit writes into it at once, so
+// the record is always the input in force.
+#include <functional>
+#include <string>
+
+#include "common/blocco_materiali.h"
+#include "common/finestra_calcolo.h"
+#include "modules/columns/analysis/pilastri_dati.h"
+#include "modules/columns/analysis/pilastri_input.h"
+#include "modules/columns/drawings/pilastri_anteprima.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/tab_control.h"
+
+namespace dunor {
+
+inline constexpr int kModuloPilastri = 11;
+// Boxes locked by the automatic stresses are painted light grey (224, 224, 224).
+inline constexpr platform::Color kGrigioPilastri = 14737632;
+// What the run button says while the stack's design is not part of the window.
+inline constexpr const char* kMessaggioCalcoloPilastriAssente =
+    "Il calcolo della pilastrata non è ancora disponibile in questa versione.";
+
+class Pilastri final : public FinestraCalcolo, public ConOpzioneMetodo, public ConOpzioneTensioni, public ConAnteprima {
+public:
+    explicit Pilastri(platform::MdiForm& principale);
+
+    // The calculation-window contract.
+    void CosaFare() override;
+    void Esegui() override;
+    void ScritturaDati(rt::TextFileWriter& f) override;
+    void SalvaConfigModulo(rt::TextFileWriter& f) override;
+    void LeggiConfigModulo(rt::TextFileReader& f) override;
+    void AggiornaUniMis() override;
+    // No construction drawing stands yet: the printout and the DXF draw nothing.
+    void Esegui_Dis_e_Dxf() override {}
+    void LetturaDati(rt::TextFileReader& f) override;
+    void MostraDati() override;
+    void DatiIniziali() override;
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    void SegnalaFileNonValido(const std::string& titolo) override;
+    void OpzioneMetodo() override;
+    void OpzioneTensioni() override;
+    void Anteprima() override { Anteprima(kAnteprimaPilastriNessuna); }
+    // The sketch, marking the quantity of box `casella` in light red.
+    void Anteprima(int casella);
+
+    // The input in force, and the measures of the last sketch drawn (empty while the preview
+    // is off).
+    const DatiPilastri& dati() const { return dati_; }
+    const MisureAnteprimaPilastri& UltimaAnteprima() const { return ultima_anteprima_; }
+    int AnteprimeDisegnate = 0;
+
+    // Fills the material lists (emptied first) and selects, without running their actions, the
+    // entries of Fyk and Rck.
+    void AttivaCombo();
+    // The automatic allowable stresses from Rck into boxes 2, 4, 5, 6, then fcd, τRd and fctd.
+    void TensioniAutomatiche();
+
+    // Tabs and frames.
+    platform::TabControl SSTab1{*this, "SSTab1", 2};
+    platform::Frame frmCls{SSTab1.page(0), "frmCls"};
+    platform::Frame frmAcciaio{SSTab1.page(0), "frmAcciaio"};
+    platform::ComboBox Combo1{frmAcciaio, "Combo1"};
+    platform::ComboBox Combo2{frmCls, "Combo2"};
+    platform::Label LB_Acciaio{frmAcciaio, "LB_Acciaio"};
+    platform::Label LB_Cls{frmCls, "LB_Cls"};
+    platform::Frame frmPilastro{SSTab1.page(1), "frmPilastro"};
+    platform::Label LB_Favorevole{frmPilastro, "LB_Favorevole"};
+    platform::CheckBox chkFavor_g{frmPilastro, "chkFavor_g"};
+    platform::CheckBox chkFavor_g2{frmPilastro, "chkFavor_g2"};
+    platform::CheckBox chkFavor_q{frmPilastro, "chkFavor_q"};
+    platform::Frame frmFilo{SSTab1.page(1), "frmFilo"};
+    platform::OptionButton OpFiloSin{frmFilo, "OpFiloSin"};
+    platform::OptionButton OpFiloCen{frmFilo, "OpFiloCen"};
+    platform::OptionButton OpFiloDes{frmFilo, "OpFiloDes"};
+    platform::Frame frmCarichiVar{SSTab1.page(1), "frmCarichiVar"};
+    platform::OptionButton OpMetodo100{frmCarichiVar, "OpMetodo100"};
+    platform::OptionButton OpMetodo90{frmCarichiVar, "OpMetodo90"};
+    platform::OptionButton OpMetodo10{frmCarichiVar, "OpMetodo10"};
+    platform::OptionButton OpMetodoAlfan{frmCarichiVar, "OpMetodoAlfan"};
+    // The boxes, their labels and unit labels.
+    platform::ControlArray<platform::TextBox> TXT_Dati{*this, "TXT_Dati"};
+    platform::ControlArray<platform::Label> LB_Voce{*this, "LB_Voce"};
+    platform::ControlArray<platform::Label> LB_UniMis{*this, "LB_UniMis"};
+
+    // What the callers find by name on every calculation window (hidden: no view is built yet).
+    platform::PictureBox Picture1{*this, "Picture1"};
+    platform::HScrollBar HScroll1{*this, "HScroll1"};
+    platform::VScrollBar VScroll1{*this, "VScroll1"};
+    platform::RichTextBox RTBox{*this, "RTBox"};
+    platform::PictureBox PicTop{*this, "PicTop"};
+    platform::PictureBox PicLef{*this, "PicLef"};
+    platform::CheckBox chkSnap{*this, "chkSnap"};
+    platform::TextBox txt_snap{*this, "txt_snap"};
+
+    // The events a user's action fires (public for the tests).
+    void TXT_Dati_Change(int i);
+    void TXT_Dati_KeyPress(int i, int& k);
+    void TXT_Dati_GotFocus(int i);
+    void TXT_Dati_LostFocus(int i);
+    void Combo1_Click();
+    void Combo2_Click();
+    void OpFilo_Click();
+    void OpCarichiVar_Click();
+    void chkFavor_Click();
+    void Form_Resize();
+
+private:
+    void Caricamento() override;
+    void DopoCaricamento() override;
+    void crea_controlli();
+    void crea_caselle();
+    void collega_eventi();
+    // The rows of the two material frames for the method.
+    void disponi_per_metodo();
+    // Writes a box the window fills itself; its change takes it into the record.
+    void scrivi_casella(int i, const std::string& testo);
+    void scrivi_valore(int i, double v);
+    // Box 9 shows the whole storey count (a separator being typed stays while `digitando`).
+    void intero_piani(bool digitando);
+    void materiali_al_programma();
+    // The class list on the entry of the Rck typed, its actions not run.
+    void classe_di_rck();
+    // The shared materials block over this window's lists, boxes and record.
+    BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> blocco_materiali();
+    void opzioni_dai_controlli();
+
+    DatiPilastri dati_;
+    MisureAnteprimaPilastri ultima_anteprima_;
+};
+
+}  // namespace dunor

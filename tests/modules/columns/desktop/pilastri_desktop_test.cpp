@@ -1,0 +1,124 @@
+// The columns window on the desktop, through the real widgets: opened from "&Struttura", both
+// tabs in limit states and allowable stresses, the storey count typed through the keys and
+// Enter, the preview marking the box clicked, every caption fitting its control. The pictures
+// are those of docs/columns/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/stato_metodo.h"
+#include "common/stato_modulo.h"
+#include "modules/columns/window/pilastri.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::Pilastri* apri_pilastri(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "P&ilastri");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("Pilastri") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::Pilastri*>(testing::shown_form("Pilastri"));
+}
+
+void fotografa(QWidget* w, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(w, nome)) << nome;
+}
+
+// A control inside the window, as it draws itself.
+void fotografa_controllo(QWidget* w, const std::string& nome) {
+    pump(150);
+    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
+}
+
+TEST(DesktopPilastri, DueSchedeNeiDueMetodiConLAnteprima) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::Pilastri* aperta = apri_pilastri(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& p = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        // The tab strip: both tabs there, uncovered, wide enough for their captions.
+        auto* strip = qt_widget(p.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 2);
+        const char* didascalie[2] = {"Dati Elastici", "Dati Pilastrata"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(strip->tabText(i).toStdString(), didascalie[i]);
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << didascalie[i];
+            EXPECT_EQ(QApplication::widgetAt(strip->mapToGlobal(strip->tabRect(i).center())), strip) << didascalie[i];
+        }
+        // Limit states: the design strengths; the preview marks nothing for Rck.
+        testing::click_tab(p.SSTab1, 0);
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPiRck]));
+        pump(100);
+        EXPECT_TRUE(qt_widget(p.TXT_Dati[dunor::kPiFcd])->isVisible());
+        EXPECT_FALSE(qt_widget(p.TXT_Dati[dunor::kPiSigmaCAmm])->isVisible());
+        EXPECT_TRUE(p.UltimaAnteprima().Disegnata);
+        fotografa(finestra, "pilastri-dati-elastici-sl.png");
+
+        // The stack: the count typed as 2,7 becomes 3 once Enter moves on to the storey height.
+        testing::click_tab(p.SSTab1, 1);
+        pump(100);
+        QWidget* piani = qt_widget(p.TXT_Dati[dunor::kPiNumPiani]);
+        testing::click(piani);
+        testing::key(piani, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(piani, "2,7");
+        testing::key(piani, Qt::Key_Return);
+        pump(100);
+        EXPECT_EQ(p.TXT_Dati[dunor::kPiNumPiani].Text(), "3");
+        EXPECT_TRUE(p.TXT_Dati[dunor::kPiInterpiano].focused());
+        // The variable load clicked: its arrow in light red, a hundredth of 10000 long.
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPiCaricoVariabile]));
+        pump(100);
+        EXPECT_DOUBLE_EQ(p.UltimaAnteprima().FustoRosso, 100);
+        EXPECT_DOUBLE_EQ(p.UltimaAnteprima().AltezzaTotale, 350 + 2 * 300);
+        fotografa(finestra, "pilastri-dati-pilastrata.png");
+        fotografa_controllo(qt_widget(main.control<PictureBox>("Picture3")), "pilastri-anteprima.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(p)) ADD_FAILURE() << r;
+
+        // Allowable stresses: the other rows of the material frames.
+        main.control<OptionButton>("OpzTA").SetValue(true);
+        pump(100);
+        testing::click_tab(p.SSTab1, 0);
+        pump(100);
+        EXPECT_TRUE(qt_widget(p.TXT_Dati[dunor::kPiSigmaCAmm])->isVisible());
+        EXPECT_TRUE(qt_widget(p.TXT_Dati[dunor::kPiSigmaFeAmm])->isVisible());
+        EXPECT_FALSE(qt_widget(p.TXT_Dati[dunor::kPiFcd])->isVisible());
+        testing::click(qt_widget(p.TXT_Dati[dunor::kPiTauC1]));
+        fotografa(finestra, "pilastri-dati-elastici-ta.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(p)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
