@@ -5,7 +5,6 @@
 // G2 of screed, plaster and floor finish. The stairs' formulas, laid flat: each load summed over
 // one joist spacing (kg per metre of joist), then divided by the spacing when there is one.
 #include "common/stairs/carichi_scala.h"
-#include "common/stato_opzioni.h"
 
 namespace dunor {
 
@@ -21,9 +20,7 @@ struct SolaioSbalzo {
     double peso_cls = kPesoSpecClsScala;
 };
 
-// The finishes as the options hold them (the working values) and TipoCaricoFiniture.
-FinitureScala FinitureSbalzo(const StatoOpzioniModulo& o, int tipo_carico_finiture);
-
+// The finishes come from the working options as the stairs take them (FinitureDaOpzioni).
 // G1 = γ bw (H - s) + γ i s + w (i - bw) (H - s), G2 = Σ PS i Sp, each / 10000 (kg/m of joist);
 // divided by i/100 when i > 0 (kg/m²), else left per metre of joist. With TipoCaricoFiniture 1
 // G1 takes G2 and G2 is 0. The parts (ribs, topping, blocks, finishes) are in the result too.

@@ -3,7 +3,7 @@
 // analysis that follows the changes.
 #include <initializer_list>
 
-#include "common/cantilevers/carichi_sbalzo.h"
+#include "common/stairs/carichi_scala.h"
 #include "common/comandi.h"
 #include "common/materials/materiali.h"
 #include "common/materials/stato_materiali.h"
@@ -31,7 +31,7 @@ struct Casella {
 };
 
 constexpr Casella kCaselle[kNumCampiSbalzoAng] = {
-    {kRCls, 3, "Rresistenza caratteristica cubica (Rck):", "[kg/cm²]"},
+    {kRCls, 3, "Resistenza caratteristica cubica (Rck):", "[kg/cm²]"},
     {kRCls, 4, "Tensione ammissibile del cls:", "[kg/cm²]"},
     {kRFe, 5, "Tensione ammissibile del ferro:", "[kg/cm²]"},
     {kRCls, 6, "Tensione tangenziale da taglio minima:", "[kg/cm²]"},
@@ -154,6 +154,9 @@ void SbalzoAng::disponi_materiali() {
     for (platform::ComboBox* c : {&Combo1, &Combo2}) c->set_geometry_twips(4700, 300, 1500, 315);
     LB_Voce[kVoceCls].set_geometry_twips(150, 370, 4450, kAltEtichetta);
     LB_Voce[kVoceAcciaio].set_geometry_twips(150, 370, 4450, kAltEtichetta);
+    // The boxes of the other method keep a place of their own too, hidden.
+    colonna({0, 21, 22, 23});
+    colonna({24, 25, 6});
     if (sl) {
         frm_Cls.set_geometry_twips(150, 500, 7100, 2755);
         frm_Fe.set_geometry_twips(150, 3400, 7100, 2285);
@@ -205,7 +208,7 @@ void SbalzoAng::OpzioneCarichi() {
 
 void SbalzoAng::AnalisiCarichi(const std::string&) {
     if (Tag() == "Nuovo") return;
-    const CarichiSbalzoAng c = AnalisiCarichiSbalzoAng(dati_, FinitureSbalzo(OpzioniModulo, Metodo.TipoCaricoFiniture),
+    const CarichiSbalzoAng c = AnalisiCarichiSbalzoAng(dati_, FinitureDaOpzioni(OpzioniModulo, Metodo.TipoCaricoFiniture),
                                                        rt::decimal_separator());
     // Each box's change takes its load into the record (and marks a run's results superseded):
     // the bars of a run are laid out again only by the next run.
@@ -273,15 +276,8 @@ void SbalzoAng::TXT_Dati_Change(int i) {
 }
 
 void SbalzoAng::materiali_al_programma() {
-    Materiali.Rck = dati_.Rck;
-    Materiali.Fyk = dati_.Fyk;
-    Materiali.Copriferro = dati_.Copriferro;
-    Materiali.CoeffOmog = dati_.CoeffOmog;
-    Materiali.SigmaCAmm = dati_.SigmaCAmm;
-    Materiali.SigmaFeAmm = dati_.SigmaFeAmm;
-    Materiali.TauC0 = dati_.TauC0;
-    Materiali.TauC1 = dati_.TauC1;
-    Materiali.TauTorsione = dati_.TauTorsione;
+    DatiMateriali& valori = Materiali;
+    valori = ValoriMaterialiModulo(dati_, valori);
 }
 
 BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, DatiSbalzoAng> SbalzoAng::blocco_materiali() {

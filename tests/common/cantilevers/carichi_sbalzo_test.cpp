@@ -113,12 +113,12 @@ TEST(CarichiSbalzo, FinitureDalleOpzioniDiLavoro) {
     o.SpessPavimento = 2;
     o.PSPavimento = 2000;
     o.OpzMassetto = false;  // the stored value is not the one in force
-    const FinitureScala f = FinitureSbalzo(o, 2);
+    const FinitureScala f = FinitureDaOpzioni(o, 2);
     const CarichiStrato r = CarichiPermanentiSbalzo(Solaio(20, 4, 10, 50), f);
     // Screed 2000·0.04 = 80, floor 2000·0.02 = 40 per m²; no plaster.
     EXPECT_NEAR(r.G2, 120, 1e-9);
     EXPECT_EQ(r.intonaco, 0);
-    EXPECT_NEAR(CarichiPermanentiSbalzo(Solaio(20, 4, 10, 50), FinitureSbalzo(o, 1)).G1, 256.8 + 120, 1e-9);
+    EXPECT_NEAR(CarichiPermanentiSbalzo(Solaio(20, 4, 10, 50), FinitureDaOpzioni(o, 1)).G1, 256.8 + 120, 1e-9);
 }
 
 }  // namespace
