@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bars/tabelle_ferri.h"
+#include "common/comandi.h"
 #include "common/materials/stato_materiali.h"
 #include "common/stato_metodo.h"
 #include "common/stato_opzioni.h"
@@ -80,6 +81,16 @@ TEST_F(FinestraSbalzoAng, DalMenuConIValoriPredefiniti) {
     EXPECT_EQ(Materiali.TipoAcciaio, "B450C");
     EXPECT_FALSE(Modulo.DatiModificati);
     EXPECT_FALSE(w().Calcolo.CalcoloEseguito());
+    // The "Favorevole" boxes explain themselves under the pointer; a press on the tabs enables
+    // the file commands.
+    for (platform::CheckBox* c : {&w().chkFavorev_g, &w().chkFavorev_g2, &w().chkFavorev_q}) {
+        c->MouseMove(0, 0, 5, 5);
+        EXPECT_EQ(c->ToolTipText(), "selezionare se carico favorevole alle verifiche") << c->Name();
+    }
+    DisattivaMenuFile();
+    ASSERT_FALSE(dunor().MNU_File_Salva.Enabled());
+    w().SSTab1.MouseDown(1, 0, 100, 10);
+    EXPECT_TRUE(dunor().MNU_File_Salva.Enabled());
 }
 
 // The key filter of every box: digits, one separator (either key gives the user's), no letter,
