@@ -6,6 +6,7 @@
 #include "common/tabella_moduli.h"
 #include "modules/columns/window/pilastri.h"
 #include "modules/continuous_beam/window/trave_con.h"
+#include "modules/corner_cantilever/window/sbalzo_ang.h"
 #include "modules/floor_slab/window/solaio.h"
 #include "modules/inverted_beam/window/trave_rov.h"
 #include "modules/retaining_wall/window/muro.h"
@@ -44,6 +45,7 @@ void RegistraFinestra(int modulo, FabbricaFinestra fabbrica) {
 void RegistraFinestreDeiModuli() {
     RegistraFinestra(kModuloSolaio, [](platform::MdiForm& p) { return std::make_unique<Solaio>(p); });
     RegistraFinestra(kModuloTraveContinua, [](platform::MdiForm& p) { return std::make_unique<TraveCon>(p); });
+    RegistraFinestra(kModuloSbalzoAng, [](platform::MdiForm& p) { return std::make_unique<SbalzoAng>(p); });
     RegistraFinestra(kModuloSezioniFinestra, [](platform::MdiForm& p) { return std::make_unique<Sezioni>(p); });
     RegistraFinestra(kModuloTraveRovescia, [](platform::MdiForm& p) { return std::make_unique<TraveRov>(p); });
     RegistraFinestra(kModuloAcciaio, [](platform::MdiForm& p) { return std::make_unique<Acciaio>(p); });

@@ -46,6 +46,9 @@ struct BloccoMateriali {
     platform::ComboBox& combo_cls;
     std::function<void(int, double)> scrivi_valore;
     std::function<void()> materiali_al_programma;
+    // The boxes of the automatic allowable stresses, one for each stress given to
+    // scrivi_tensioni; none: caselle.SigmaCAmm and the boxes after it.
+    std::span<const int> caselle_tensioni = {};
 
     // Fyk and fyd back into their boxes after a recomputation.
     void ricalcola() const {
@@ -94,8 +97,11 @@ struct BloccoMateriali {
     // The automatic allowable stresses into their boxes (one not given is not written), then the
     // derived concrete boxes.
     void scrivi_tensioni(std::span<const std::optional<double>> tensioni) const {
-        for (std::size_t k = 0; k < tensioni.size(); ++k)
-            if (tensioni[k]) scrivi_valore(caselle.SigmaCAmm + static_cast<int>(k), *tensioni[k]);
+        for (std::size_t k = 0; k < tensioni.size(); ++k) {
+            if (!tensioni[k]) continue;
+            const int i = k < caselle_tensioni.size() ? caselle_tensioni[k] : caselle.SigmaCAmm + static_cast<int>(k);
+            scrivi_valore(i, *tensioni[k]);
+        }
         materiali_al_programma();
         CalcolaMateriali();
         scrivi_valore(caselle.Fcd, Materiali.Fcd);

@@ -4,6 +4,8 @@
 // or joists, topping and blocks) and of the steps, the non-structural G2 of screed, plaster and
 // floor finish. Each load is first summed over a strip B metres wide (kg/m, lengths in cm), then
 // divided by B. Plain functions, no state: the windows write the results into their boxes.
+#include "common/stato_opzioni.h"
+
 namespace dunor {
 
 // Unit weights [kg/m³] of reinforced concrete and of the hollow clay blocks.
@@ -47,6 +49,10 @@ struct FinitureScala {
     double spess_pavimento = 0, ps_pavimento = 0;
     int tipo_carico_finiture = 2;
 };
+
+// The finishes of the working module options (the screed, plaster and floor switches, their
+// thicknesses and unit weights) and TipoCaricoFiniture.
+FinitureScala FinitureDaOpzioni(const StatoOpzioniModulo& o, int tipo_carico_finiture);
 
 // The steps of a flight [cm] and its inclination [rad].
 struct GradiniScala {

@@ -152,15 +152,15 @@ TEST_F(Moduli, SectionModuleShowsItsMenusAndHasNoModuleOptions) {
 
 // Modules whose window is not built yet answer as the inactive ones.
 TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
-    scegli_modulo(3);
+    scegli_modulo(4);
     ASSERT_EQ(messaggi(), std::vector<std::string>{"Modulo non attivo"});
     EXPECT_EQ(ui.messages()[0].button_set(), platform::vbOKOnly);
     EXPECT_FALSE(Modulo.ModuloAperto);
-    EXPECT_EQ(Modulo.IndiceModulo, 3);
+    EXPECT_EQ(Modulo.IndiceModulo, 4);
     EXPECT_EQ(Percorsi.EstensioneModulo, "");
-    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "SBALZO D'ANGOLO");
-    EXPECT_EQ(dunor().BarraModuli.Buttons(3).Value(), platform::tbrUnpressed);
-    EXPECT_FALSE(dunor().MNU_Struttura[3].Checked());
+    EXPECT_EQ(dunor().StatusBar1.Panels(3).Text(), "SBALZO LATERALE");
+    EXPECT_EQ(dunor().BarraModuli.Buttons(4).Value(), platform::tbrUnpressed);
+    EXPECT_FALSE(dunor().MNU_Struttura[4].Checked());
     EXPECT_FALSE(dunor().MNU_File_Salva.Enabled());
 }
 
@@ -169,7 +169,7 @@ TEST_F(Moduli, ModuleWithoutItsWindowAnswersModuloNonAttivo) {
 TEST_F(Moduli, ChoosingAModuleWithoutItsWindowKeepsTheOpenWork) {
     RegistraFinestra(kModuloMuro, {});  // the wall, too, without its window
     const std::vector<std::pair<std::string, std::function<void()>>> vie = {
-        {"Struttura menu", [this] { scegli_modulo(3); }},
+        {"Struttura menu", [this] { scegli_modulo(4); }},
         {"module toolbar", [this] { dunor().BarraModuli.click_button(4); }},
         {"wall submenu", [this] { dunor().MNU_Struttura_muro[2].click(); }},
         {"wall drop-down", [this] { dunor().BarraModuli.click_button_menu(kModuloMuro, 1); }},

@@ -9,21 +9,7 @@
 
 namespace dunor {
 
-FinitureScala FinitureScalaG(const AmbienteCarichiScalaG& a) {
-    const StatoOpzioniModulo& o = a.opzioni;
-    FinitureScala f;
-    f.massetto = o.Massetto;
-    f.intonaco = o.Intonaco;
-    f.pavimento = o.Pavimento;
-    f.spess_massetto = o.SpessMassetto;
-    f.ps_massetto = o.PSMassetto;
-    f.spess_intonaco = o.SpessIntonaco;
-    f.ps_intonaco = o.PSIntonaco;
-    f.spess_pavimento = o.SpessPavimento;
-    f.ps_pavimento = o.PSPavimento;
-    f.tipo_carico_finiture = a.TipoCaricoFiniture;
-    return f;
-}
+FinitureScala FinitureScalaG(const AmbienteCarichiScalaG& a) { return FinitureDaOpzioni(a.opzioni, a.TipoCaricoFiniture); }
 
 CarichiStrato CarichiRampaScalaG(const DatiScalaG& d, const GeometriaScalaG& g, const AmbienteCarichiScalaG& a) {
     // The flight of this stair is always a solid slab spanning between the two knee beams; its

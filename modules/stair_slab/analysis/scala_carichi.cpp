@@ -4,18 +4,6 @@
 
 namespace dunor {
 
-FinitureScala FinitureDaOpzioni(const StatoOpzioniModulo& o, int tipo_carico_finiture) {
-    FinitureScala f;
-    f.massetto = o.Massetto;
-    f.intonaco = o.Intonaco;
-    f.pavimento = o.Pavimento;
-    f.spess_massetto = o.SpessMassetto, f.ps_massetto = o.PSMassetto;
-    f.spess_intonaco = o.SpessIntonaco, f.ps_intonaco = o.PSIntonaco;
-    f.spess_pavimento = o.SpessPavimento, f.ps_pavimento = o.PSPavimento;
-    f.tipo_carico_finiture = tipo_carico_finiture;
-    return f;
-}
-
 SezioneScala SezioneDaDati(const DatiScala& d, double peso_pignatte) {
     SezioneScala s;
     s.alleggerito = d.SolaioAlleggerito == 1;

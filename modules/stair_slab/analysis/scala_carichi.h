@@ -22,8 +22,7 @@ struct AnalisiCarichiScala {
     std::string testo_g1, testo_g2;         // "0.0" in the user's separator
 };
 
-// The finishes of the working module options and TipoCaricoFiniture.
-FinitureScala FinitureDaOpzioni(const StatoOpzioniModulo& o, int tipo_carico_finiture);
+// The finishes of the working module options: FinitureDaOpzioni (common/stairs/carichi_scala.h).
 // The slab section of the record (H, s, b_w, spacing, width) with concrete 2500 and blocks
 // `peso_pignatte`.
 SezioneScala SezioneDaDati(const DatiScala& d, double peso_pignatte = kPesoSpecPignatte);

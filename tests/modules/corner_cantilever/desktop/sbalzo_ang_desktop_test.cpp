@@ -1,0 +1,145 @@
+// The corner cantilever window on the desktop, through the real widgets: opened from
+// "&Struttura", its three tabs in both methods with the preview marking the box clicked, a
+// decimal typed through the keys, Enter's walk, every caption fitting its control. The pictures
+// are those of docs/corner_cantilever/.
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/stato_modulo.h"
+#include "modules/corner_cantilever/window/sbalzo_ang.h"
+#include "platform/qt/qt_views.h"
+#include "program_session.h"
+#include "qt_support.h"
+#include "runtime/numbers.h"
+#include "text_fits_support.h"
+
+namespace platform {
+namespace {
+
+using testing::pump;
+using testing::wait_until;
+
+dunor::SbalzoAng* apri_sbalzo(Form& main) {
+    Menu* voce = testing::menu_item(main, "&Struttura", "S&balzo d'Angolo");
+    if (!voce) return nullptr;
+    qt_action(*voce)->trigger();
+    if (!wait_until([] { return testing::shown_form("SbalzoAng") != nullptr; })) return nullptr;
+    pump(300);
+    return dynamic_cast<dunor::SbalzoAng*>(testing::shown_form("SbalzoAng"));
+}
+
+void fotografa(QWidget* finestra, const std::string& nome) {
+    pump(150);
+    EXPECT_TRUE(testing::save_screenshot(finestra, nome)) << nome;
+}
+
+// A widget inside the main window, as it draws itself.
+void fotografa_widget(QWidget* w, const std::string& nome) {
+    pump(150);
+    const std::filesystem::path file = std::filesystem::path(testing::screenshots_dir()) / nome;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(file.string()), "PNG")) << nome;
+}
+
+TEST(DesktopSbalzoAng, OgniSchedaConLAnteprimaEDidascalieCheEntrano) {
+    std::vector<std::string> messaggi;
+    bool fatto = false;
+    const bool finito = testing::run_program_session([&](Form& main) {
+        testing::ModalCloser closer([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) messaggi.push_back(box->text().toStdString());
+        });
+        dunor::SbalzoAng* aperta = apri_sbalzo(main);
+        ASSERT_NE(aperta, nullptr);
+        auto& s = *aperta;
+        QWidget* finestra = qt_window(main);
+        main.control<CheckBox>("CheckAnte").SetValue(vbChecked);
+        pump(100);
+        auto* strip = qt_widget(s.SSTab1)->findChild<QTabBar*>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->count(), 3);
+        const char* didascalie[3] = {"Dati Elastici", "Sbalzo", "Solaio"};
+        const QFontMetrics fm(strip->font());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(strip->tabText(i).toStdString(), didascalie[i]);
+            EXPECT_LT(fm.horizontalAdvance(strip->tabText(i)), strip->tabRect(i).width()) << didascalie[i];
+            EXPECT_EQ(QApplication::widgetAt(strip->mapToGlobal(strip->tabRect(i).center())), strip) << didascalie[i];
+        }
+        // Allowable stresses: the material frames with the locked automatic stresses.
+        testing::click_tab(s.SSTab1, 0);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSaRck]));
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSaTauTorsione])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSaFcd])->isVisible());
+        fotografa(finestra, "sbalzo-ang-dati-elastici-ta.png");
+        // The cantilever: a span typed with a decimal, the span marked on the plan and the section.
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        QWidget* luce = qt_widget(s.TXT_Dati[dunor::kSaLuceSbalzo]);
+        testing::click(luce);
+        testing::key(luce, Qt::Key_A, Qt::ControlModifier);
+        testing::type_text(luce, "182.5");
+        pump(100);
+        EXPECT_EQ(s.TXT_Dati[dunor::kSaLuceSbalzo].Text(), std::string("182") + dunor::rt::decimal_separator() + "5");
+        EXPECT_DOUBLE_EQ(s.dati().LuceSbalzo, 182.5);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 3u);
+        testing::key(luce, Qt::Key_Return);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSaAltezzaSbalzo])->hasFocus()) << "Enter to the next box";
+        fotografa(finestra, "sbalzo-ang-sbalzo.png");
+        // The floor and the loads: the joist spacing marked, then G1's band of the load diagram.
+        testing::click_tab(s.SSTab1, 2);
+        pump(100);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSaInterasseTravetti]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 1u);
+        EXPECT_FALSE(s.UltimaAnteprima().nervature.empty());
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSaCaricoAccidentale]));
+        pump(100);
+        EXPECT_EQ(s.UltimaAnteprima().evidenziati.size(), 4u);
+        EXPECT_TRUE(qt_widget(s.cmdCaricoPerm)->isVisible());
+        fotografa(finestra, "sbalzo-ang-solaio.png");
+        testing::click_tab(s.SSTab1, 1);
+        pump(100);
+        testing::click(qt_widget(s.TXT_Dati[dunor::kSaBasePilastro]));
+        pump(100);
+        QWidget* anteprima = qt_widget(main.control<PictureBox>("Picture3"));
+        ASSERT_NE(anteprima, nullptr);
+        EXPECT_TRUE(anteprima->isVisible());
+        fotografa_widget(anteprima, "sbalzo-ang-anteprima.png");
+        // The same sketch drawn large, to look at its pieces: the column's side marked.
+        Surface grande(640, 640);
+        const dunor::MisureAnteprimaSbalzoAng m =
+            dunor::DisegnaAnteprimaSbalzoAng(grande, s.dati(), dunor::kSaBasePilastro);
+        EXPECT_EQ(m.evidenziati.size(), 1u);
+        const std::string file = (std::filesystem::path(testing::screenshots_dir()) / "sbalzo-ang-anteprima-grande.png").string();
+        EXPECT_TRUE(grande.save_png(file));
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        // Limit states: the design strengths in the frames, the texts unchanged.
+        const std::string rck = s.TXT_Dati[dunor::kSaRck].Text();
+        main.control<OptionButton>("OpzSL").SetValue(true);
+        pump(100);
+        testing::click_tab(s.SSTab1, 0);
+        pump(100);
+        EXPECT_TRUE(qt_widget(s.TXT_Dati[dunor::kSaFctd])->isVisible());
+        EXPECT_FALSE(qt_widget(s.TXT_Dati[dunor::kSaSigmaCAmm])->isVisible());
+        EXPECT_EQ(s.TXT_Dati[dunor::kSaRck].Text(), rck);
+        fotografa(finestra, "sbalzo-ang-dati-elastici-sl.png");
+        for (const std::string& r : testing::captions_that_do_not_fit(s)) ADD_FAILURE() << r;
+        EXPECT_TRUE(messaggi.empty()) << messaggi.front();
+        dunor::Modulo.DatiModificati = false;
+        fatto = true;
+    });
+    EXPECT_TRUE(finito);
+    EXPECT_TRUE(fatto);
+}
+
+}  // namespace
+}  // namespace platform
