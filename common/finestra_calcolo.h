@@ -21,10 +21,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/drawing/finestra_disegno.h"
 #include "runtime/text_file.h"
 #include "platform/ui/form.h"
+#include "platform/ui/services.h"
 
 namespace dunor {
 
@@ -71,6 +73,16 @@ class ConAnteprima {
 public:
     virtual ~ConAnteprima() = default;
     virtual void Anteprima() = 0;  // draws the preview into the main window's Picture3
+};
+// The preview of a window that marks in it what is being edited (a box, a grid): Anteprima(k)
+// draws it marking k, and Anteprima() marks `Nessuno`, the window's own "nothing". A window
+// that declares its Anteprima(int) brings this one's Anteprima() back into view with
+// `using ConAnteprimaSegnata<…>::Anteprima`.
+template <int Nessuno>
+class ConAnteprimaSegnata : public ConAnteprima {
+public:
+    void Anteprima() override { Anteprima(Nessuno); }
+    virtual void Anteprima(int segnato) = 0;
 };
 class ConDisabilitaTasti {
 public:
@@ -210,6 +222,34 @@ template <class T>
 std::function<void()> CopiaDi(T& dati) {
     return [&dati, copia = dati] { dati = copia; };
 }
+
+// The contract as a module window takes it: FinestraCalcolo over the window's data record
+// `Dati`, which holds all that LetturaDati reads (the boxes, grids and switches are its working
+// copy), with the members that are the same in every such window. A window declares only what
+// it does its own way.
+template <class Dati>
+class FinestraModulo : public FinestraCalcolo {
+public:
+    // The input as the last reading of the controls left it.
+    const Dati& dati() const { return dati_; }
+    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
+    // A window given its own refusal of a project file says it as an error under its caption;
+    // the others as FinestraCalcolo does.
+    void SegnalaFileNonValido(const std::string& titolo) override {
+        if (!avviso_file_non_valido_) return FinestraCalcolo::SegnalaFileNonValido(titolo);
+        platform::MsgBox(avviso_file_non_valido_, platform::vbCritical, Caption());
+    }
+
+protected:
+    FinestraModulo(platform::MdiForm& principale, std::string nome, int modulo,
+                   const char* avviso_file_non_valido = nullptr)
+        : FinestraCalcolo(principale, std::move(nome), modulo), avviso_file_non_valido_(avviso_file_non_valido) {}
+
+    Dati dati_;
+
+private:
+    const char* avviso_file_non_valido_;
+};
 
 // Run after a window's data were read at load: the options dialog's Agg_Parametri, which makes
 // the stored options of the open module its working values. Set by the options dialog.

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Limits of a beam the window and the file reader accept.
@@ -118,6 +120,13 @@ struct DatiTrave {
 
     bool operator==(const DatiTrave&) const = default;
 };
+
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h); box 0, the count of
+// spans, is a whole number and feeds none.
+inline constexpr auto kCampiCaselleTrave = TabellaCampi<DatiTrave, kNumCampiTrave>(
+    nullptr, &DatiTrave::Copriferro, &DatiTrave::Rck, &DatiTrave::SigmaCAmm, &DatiTrave::TauC0, &DatiTrave::TauC1,
+    &DatiTrave::TauTorsione, &DatiTrave::Fcd, &DatiTrave::TauRd, &DatiTrave::Fctd, &DatiTrave::Fyk,
+    &DatiTrave::Fyd, &DatiTrave::SigmaFeAmm, &DatiTrave::CoeffOmog);
 
 // Sizes every array for NumCampate spans and clears it (rows 0 … 0 of every load array).
 void DimensionaTrave(DatiTrave& d, int num_campate);

@@ -13,23 +13,9 @@ namespace dunor {
 
 namespace {
 
+// The variable behind box i; box 0, the count, is held apart as a real until it is checked.
 double& valore_box(DatiTrave& d, int i, double& campate) {
-    switch (i) {
-        case 0: return campate;
-        case 1: return d.Copriferro;
-        case 2: return d.Rck;
-        case 3: return d.SigmaCAmm;
-        case 4: return d.TauC0;
-        case 5: return d.TauC1;
-        case 6: return d.TauTorsione;
-        case 7: return d.Fcd;
-        case 8: return d.TauRd;
-        case 9: return d.Fctd;
-        case 10: return d.Fyk;
-        case 11: return d.Fyd;
-        case 12: return d.SigmaFeAmm;
-        default: return d.CoeffOmog;
-    }
+    return i == 0 ? campate : ValoreDellaCasella(kCampiCaselleTrave, d, i);
 }
 
 double numero(rt::TextFileReader& f) { return NumeroTrave(f.read_line()); }

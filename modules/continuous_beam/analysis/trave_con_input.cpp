@@ -12,10 +12,8 @@ namespace dunor {
 double ValoreCasella(std::string_view testo) { return rt::typed_number(testo); }
 
 void AcquisisciParametri(DatiTrave& d) {
-    double* valori[kNumCampiTrave] = {nullptr,      &d.Copriferro, &d.Rck,  &d.SigmaCAmm, &d.TauC0,
-                                      &d.TauC1,     &d.TauTorsione, &d.Fcd, &d.TauRd,     &d.Fctd,
-                                      &d.Fyk,       &d.Fyd,        &d.SigmaFeAmm, &d.CoeffOmog};
-    for (int i = 1; i < kNumCampiTrave; ++i) *valori[i] = ValoreCasella(d.TestoDati[i]);
+    for (int i = 1; i < kNumCampiTrave; ++i)
+        ValoreDellaCasella(kCampiCaselleTrave, d, i) = ValoreCasella(d.TestoDati[i]);
 }
 
 std::string TestoCella(double v) {

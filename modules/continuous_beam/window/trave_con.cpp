@@ -71,7 +71,7 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 }  // namespace
 
 TraveCon::TraveCon(platform::MdiForm& principale)
-    : FinestraCalcolo(principale, "TraveCon", kModuloTraveContinua) {
+    : FinestraModulo(principale, "TraveCon", kModuloTraveContinua) {
     crea_controlli();
     armatura_.Crea();
     collega_eventi();

@@ -30,12 +30,12 @@ namespace dunor {
 inline constexpr int kModuloTraveContinua = 2;
 inline constexpr int kPagineTrave = 6;
 
-class TraveCon final : public FinestraCalcolo,
+class TraveCon final : public FinestraModulo<DatiTrave>,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
-                       public ConAnteprima,
+                       public ConAnteprimaSegnata<-1>,
                        public ConAggiornaValori,
                        public ConSalvaConfigFerri {
 public:
@@ -57,17 +57,14 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     void AnalisiCarichi(const std::string& argomento) override;
-    void Anteprima() override { Anteprima(-1); }
+    using ConAnteprimaSegnata<-1>::Anteprima;
     // The preview, marking what the current cell of grid page `pagina` describes (-1: nothing).
-    void Anteprima(int pagina);
+    void Anteprima(int pagina) override;
 
-    // The input as the last reading of the boxes and grids left it.
-    const DatiTrave& dati() const { return dati_; }
     // Reads every box and grid page into the data.
     void AcquisisciTutto();
     // The two checks before a run, with their messages; true lets the run go on.
@@ -268,7 +265,6 @@ private:
     void RTBox_Change();
     void RTBox_MouseUp(int Button, int Shift, float X, float Y);
 
-    DatiTrave dati_;
     RisultatiTrave risultati_;
     std::string testo_campate_ = "1";  // box 0 as last accepted
     bool in_cambio_campate_ = false;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Limits of a slab the window and the file reader accept.
@@ -112,6 +114,18 @@ struct DatiSolaio {
 
     bool operator==(const DatiSolaio&) const = default;
 };
+
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h); box 15, the count of
+// spans, is a whole number and feeds none.
+inline constexpr auto kCampiCaselleSolaio = TabellaCampi<DatiSolaio, kNumCampiSolaio>(
+    &DatiSolaio::CoeffOmog, &DatiSolaio::Rck, &DatiSolaio::SigmaCAmm, &DatiSolaio::SigmaFeAmm, &DatiSolaio::TauC0,
+    &DatiSolaio::TauC1, &DatiSolaio::TauTorsione, &DatiSolaio::LuceSbalzoSin, &DatiSolaio::AltezzaSbalzoSin,
+    &DatiSolaio::CaricoG1SbalzoSin, &DatiSolaio::CaricoQSbalzoSin, &DatiSolaio::LuceSbalzoDes,
+    &DatiSolaio::AltezzaSbalzoDes, &DatiSolaio::CaricoG1SbalzoDes, &DatiSolaio::CaricoQSbalzoDes, nullptr,
+    &DatiSolaio::AltezzaSolaio, &DatiSolaio::SpessoreSoletta, &DatiSolaio::LarghezzaNervatura,
+    &DatiSolaio::InterasseTravetti, &DatiSolaio::Copriferro, &DatiSolaio::FasciaPiena, &DatiSolaio::Fcd,
+    &DatiSolaio::TauRd, &DatiSolaio::Fctd, &DatiSolaio::Fyk, &DatiSolaio::Fyd, &DatiSolaio::CaricoG2SbalzoSin,
+    &DatiSolaio::CaricoG2SbalzoDes);
 
 // Sizes every span and support array for num_campate spans (indices 0 … num_campate + 1) and
 // clears it; sets NumCampate.

@@ -13,24 +13,9 @@ namespace dunor {
 
 namespace {
 
-// The variable behind box i (box 15, the count, is held apart as a real until it is checked).
+// The variable behind box i; box 15, the count, is held apart as a real until it is checked.
 double& valore_box(DatiSolaio& d, int i, double& campate) {
-    double* v[kNumCampiSolaio] = {&d.CoeffOmog,         &d.Rck,
-                                  &d.SigmaCAmm,         &d.SigmaFeAmm,
-                                  &d.TauC0,             &d.TauC1,
-                                  &d.TauTorsione,       &d.LuceSbalzoSin,
-                                  &d.AltezzaSbalzoSin,  &d.CaricoG1SbalzoSin,
-                                  &d.CaricoQSbalzoSin,  &d.LuceSbalzoDes,
-                                  &d.AltezzaSbalzoDes,  &d.CaricoG1SbalzoDes,
-                                  &d.CaricoQSbalzoDes,  &campate,
-                                  &d.AltezzaSolaio,     &d.SpessoreSoletta,
-                                  &d.LarghezzaNervatura, &d.InterasseTravetti,
-                                  &d.Copriferro,        &d.FasciaPiena,
-                                  &d.Fcd,               &d.TauRd,
-                                  &d.Fctd,              &d.Fyk,
-                                  &d.Fyd,               &d.CaricoG2SbalzoSin,
-                                  &d.CaricoG2SbalzoDes};
-    return *v[i];
+    return i == kCampoNumCampate ? campate : ValoreDellaCasella(kCampiCaselleSolaio, d, i);
 }
 
 double numero(rt::TextFileReader& f) { return NumeroSolaio(f.read_line()); }

@@ -6,22 +6,6 @@
 
 namespace dunor {
 
-namespace {
-
-double* variabile(DatiSolaio& d, int i) {
-    double* v[kNumCampiSolaio] = {&d.CoeffOmog,         &d.Rck,           &d.SigmaCAmm,        &d.SigmaFeAmm,
-                                  &d.TauC0,             &d.TauC1,         &d.TauTorsione,      &d.LuceSbalzoSin,
-                                  &d.AltezzaSbalzoSin,  &d.CaricoG1SbalzoSin, &d.CaricoQSbalzoSin, &d.LuceSbalzoDes,
-                                  &d.AltezzaSbalzoDes,  &d.CaricoG1SbalzoDes, &d.CaricoQSbalzoDes, nullptr,
-                                  &d.AltezzaSolaio,     &d.SpessoreSoletta, &d.LarghezzaNervatura, &d.InterasseTravetti,
-                                  &d.Copriferro,        &d.FasciaPiena,   &d.Fcd,              &d.TauRd,
-                                  &d.Fctd,              &d.Fyk,           &d.Fyd,              &d.CaricoG2SbalzoSin,
-                                  &d.CaricoG2SbalzoDes};
-    return v[i];
-}
-
-}  // namespace
-
 const std::array<AcciaioSolaio, 5> kAcciaiSolaio{{{"B450C", "B450C", 2600, 4500},
                                                   {"Fe B44k", "FeB44k", 2600, 4300},
                                                   {"Fe B38k", "FeB38k", 2200, 3750},
@@ -37,7 +21,8 @@ double ValoreCasellaSolaio(std::string_view testo) { return rt::typed_number(tes
 
 void AcquisisciParametri(DatiSolaio& d) {
     for (int i = 0; i < kNumCampiSolaio; ++i)
-        if (double* v = variabile(d, i)) *v = ValoreCasellaSolaio(d.TestoDati[i]);
+        if (double* v = CampoDellaCasella(kCampiCaselleSolaio, d, i))
+            *v = ValoreCasellaSolaio(d.TestoDati[i]);
 }
 
 double ValoreCellaSolaio(std::string_view testo) { return NumeroEntrambiSeparatori(testo); }

@@ -100,7 +100,7 @@ int riga_geometrica(int i) {
 
 }  // namespace
 
-Solaio::Solaio(platform::MdiForm& principale) : FinestraCalcolo(principale, "Solaio", kModuloSolaio) {
+Solaio::Solaio(platform::MdiForm& principale) : FinestraModulo(principale, "Solaio", kModuloSolaio) {
     crea_controlli();
     armatura_.Crea();
     collega_eventi();

@@ -33,12 +33,12 @@ inline constexpr int kModuloSolaio = 1;
 inline constexpr int kGrigliaCampate = 0;
 inline constexpr int kGrigliaAppoggi = 1;
 
-class Solaio final : public FinestraCalcolo,
+class Solaio final : public FinestraModulo<DatiSolaio>,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima,
+                     public ConAnteprimaSegnata<-1>,
                      public ConAggiornaValori,
                      public ConSalvaConfigFerri {
 public:
@@ -58,22 +58,19 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     void AnalisiCarichi(const std::string& argomento) override;
-    void Anteprima() override { Anteprima(-1); }
+    using ConAnteprimaSegnata<-1>::Anteprima;
     // The shared bar painter brings each bar up to date through this before drawing it.
     void AggiornaValori(const std::string& tipo, int indice) override;
     // The bars of the ".arm" file (File › Salva "Armatura", the toolbar's button 2).
     void SalvaConfigFerri(rt::TextFileWriter& f) override { armatura_.SalvaConfigFerri(f); }
     // The preview, marking the quantity of box `codice`, of the current span cell (99) or of the
     // current support cell (88); -1 marks nothing.
-    void Anteprima(int codice);
+    void Anteprima(int codice) override;
 
-    // The input as the last reading of the boxes and grids left it.
-    const DatiSolaio& dati() const { return dati_; }
     // Reads the switches, every box and both grids into the data.
     void AcquisisciTutto();
     // The two checks before a run, with their messages, tabs and focus; true lets the run go on.
@@ -309,7 +306,6 @@ private:
     void collega_relazione();
     EsitoTavolaSolaio esito_tavola_;
 
-    DatiSolaio dati_;
     // The last successful run and the input it took.
     std::optional<RisultatiSolaio> risultati_;
     DatiSolaio dati_analisi_;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Limits of a beam the window and the file reader accept.
@@ -98,6 +100,15 @@ struct DatiTraveRov {
 
     bool operator==(const DatiTraveRov&) const = default;
 };
+
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h); box 0, the count of
+// spans, is a whole number and feeds none.
+inline constexpr auto kCampiCaselleTraveRov = TabellaCampi<DatiTraveRov, kNumCampiTraveRov>(
+    nullptr, &DatiTraveRov::CostanteElastica, &DatiTraveRov::SporgenzaSottofond, &DatiTraveRov::Copriferro,
+    &DatiTraveRov::Rck, &DatiTraveRov::SigmaCAmm, &DatiTraveRov::TauC0, &DatiTraveRov::TauC1,
+    &DatiTraveRov::TauTorsione, &DatiTraveRov::SigmaFeAmm, &DatiTraveRov::Fcd, &DatiTraveRov::TauRd,
+    &DatiTraveRov::Fctd, &DatiTraveRov::Fyk, &DatiTraveRov::Fyd, &DatiTraveRov::CoeffOmog,
+    &DatiTraveRov::CaricoLimite);
 
 // Sizes every span and column array for num_campate spans and clears it.
 void DimensionaTraveRov(DatiTraveRov& d, int num_campate);

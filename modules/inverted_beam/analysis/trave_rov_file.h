@@ -9,6 +9,9 @@
 
 namespace dunor {
 
+// What a project file that cannot be read tells the user.
+inline constexpr const char* kMessaggioFileTraveRovNonValido = "Il file che si sta tentando di aprire non è valido.";
+
 // The number of lines ScriviCorpoTraveRov writes for n spans: 5 + 17 + 6 (n + 2) + 7 (n + 1).
 int RigheCorpoTraveRov(int n);
 

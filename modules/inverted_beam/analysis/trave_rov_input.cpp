@@ -13,14 +13,10 @@ namespace dunor {
 double ValoreCasellaRov(std::string_view testo) { return rt::typed_number(testo); }
 
 void AcquisisciParametriRov(DatiTraveRov& d) {
-    double* valori[kNumCampiTraveRov] = {nullptr,      &d.CostanteElastica, &d.SporgenzaSottofond, &d.Copriferro,
-                                         &d.Rck,       &d.SigmaCAmm,        &d.TauC0,              &d.TauC1,
-                                         &d.TauTorsione, &d.SigmaFeAmm,     &d.Fcd,                &d.TauRd,
-                                         &d.Fctd,      &d.Fyk,              &d.Fyd,                &d.CoeffOmog,
-                                         &d.CaricoLimite};
     const double n = ValoreCasellaRov(d.TestoDati[kRovNumCampate]);
     d.NumCampate = std::clamp<int>(rt::cint(std::clamp(n, -1.0, kMaxCampateRov + 1.0)), 0, kMaxCampateRov);
-    for (int i = 1; i < kNumCampiTraveRov; ++i) *valori[i] = ValoreCasellaRov(d.TestoDati[i]);
+    for (int i = 1; i < kNumCampiTraveRov; ++i)
+        ValoreDellaCasella(kCampiCaselleTraveRov, d, i) = ValoreCasellaRov(d.TestoDati[i]);
 }
 
 std::string TestoCasellaRov(int i, double v) {

@@ -58,7 +58,8 @@ std::string caso(const char* tag, int i) { return std::string(tag) + std::to_str
 
 }  // namespace
 
-TraveRov::TraveRov(platform::MdiForm& principale) : FinestraCalcolo(principale, "TraveRov", kModuloTraveRovescia) {
+TraveRov::TraveRov(platform::MdiForm& principale)
+    : FinestraModulo(principale, "TraveRov", kModuloTraveRovescia, kMessaggioFileTraveRovNonValido) {
     crea_controlli();
     crea_barra_armature();
     collega_eventi();
@@ -316,10 +317,6 @@ void TraveRov::MostraDati() {
     Modulo.GrigliaPronta = true;
     Modulo.FormCaricato = caricato;
     Anteprima(kAnteprimaNessuno);
-}
-
-void TraveRov::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox("Il file che si sta tentando di aprire non è valido.", platform::vbCritical, Caption());
 }
 
 void TraveRov::AzzeraValori() {

@@ -33,12 +33,12 @@ namespace dunor {
 inline constexpr int kModuloTraveRovescia = 6;
 inline constexpr int kPagineTraveRov = 2;  // grid page 0 spans, 1 columns
 
-class TraveRov final : public FinestraCalcolo,
+class TraveRov final : public FinestraModulo<DatiTraveRov>,
                        public ConOpzioneMetodo,
                        public ConOpzioneTensioni,
                        public ConOpzioneCarichi,
                        public ConAnalisiCarichi,
-                       public ConAnteprima,
+                       public ConAnteprimaSegnata<kAnteprimaNessuno>,
                        public ConAggiornaValori,
                        public ConSalvaConfigFerri {
 public:
@@ -55,16 +55,14 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     // The self weight of the current row of the span grid from its section (automatic loads).
     void AnalisiCarichi(const std::string& argomento) override;
-    void Anteprima() override { Anteprima(kAnteprimaNessuno); }
+    using ConAnteprimaSegnata<kAnteprimaNessuno>::Anteprima;
     // The sketch, marking the edited item: a box index, kAnteprimaCampate or kAnteprimaPilastri.
-    void Anteprima(int argomento);
+    void Anteprima(int argomento) override;
 
     // "Nuovo": the input reset to one span, the grids keeping the rows they still have.
     void AzzeraValori();
@@ -74,8 +72,6 @@ public:
     bool VerificaBaseValori();
     bool VerificaDati();
 
-    // The input as the last reading of the boxes and grids left it.
-    const DatiTraveRov& dati() const { return dati_; }
     // The last run's results; Riuscito false (and nothing else to read) until a run succeeds.
     const RisultatiTraveRov& risultati() const { return risultati_; }
     // How many runs reached the analysis (after both checks).
@@ -305,7 +301,6 @@ private:
     // The run after the checks (trave_rov_esegui.cpp).
     void EseguiCalcolo();
 
-    DatiTraveRov dati_;
     RisultatiTraveRov risultati_;
     RisultatiTraveRov risultati_verifica_;  // the re-check's record, the sheet's
     bool tavola_pronta_ = false;

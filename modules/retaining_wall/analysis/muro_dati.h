@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/records/scambio_sismico.h"
+#include "common/util/campi_caselle.h"
 
 namespace dunor {
 
@@ -309,6 +310,24 @@ struct DatiMuro {
 
     bool operator==(const DatiMuro&) const = default;
 };
+
+// Box i → the variable it feeds, in box order (common/util/campi_caselle.h); the two counts,
+// boxes 18 and 27, are whole numbers and feed none.
+inline constexpr auto kCampiCaselleMuro = TabellaCampi<DatiMuro, kNumCampiMuro>(
+    &DatiMuro::Rck, &DatiMuro::SigmaCAmm, &DatiMuro::TauC0, &DatiMuro::TauC1, &DatiMuro::SigmaFeAmm,
+    &DatiMuro::Fcd, &DatiMuro::TauRd, &DatiMuro::AltezzaMuro, &DatiMuro::SpessoreTesta, &DatiMuro::SpessorePiede,
+    &DatiMuro::PendenzaParamento, &DatiMuro::AltezzaFondValle, &DatiMuro::LarghezzaSbalzoMonte,
+    &DatiMuro::LarghezzaFondazione, &DatiMuro::ProfonditaPosa, &DatiMuro::LunghezzaSperone,
+    &DatiMuro::SpessoreSperoneIncastro, &DatiMuro::PesoSpecificoMuro, nullptr, &DatiMuro::ProfonditaFalda,
+    &DatiMuro::AttritoFondazione, &DatiMuro::KhMuro, &DatiMuro::KvMuro, &DatiMuro::ForzaOrizzontaleTesta,
+    &DatiMuro::ForzaVerticaleTesta, &DatiMuro::DistanzaFo, &DatiMuro::DistanzaFv, nullptr,
+    &DatiMuro::PesoSpecificoRiporto, &DatiMuro::AltezzaFondMonte, &DatiMuro::PosizioneSperone, &DatiMuro::Fctd,
+    &DatiMuro::Fyk, &DatiMuro::Fyd, &DatiMuro::CoeffOmog, &DatiMuro::Copriferro, &DatiMuro::GrigliaX,
+    &DatiMuro::GrigliaY, &DatiMuro::MagliaX, &DatiMuro::MagliaY, &DatiMuro::AmpiezzaStrisce, &DatiMuro::KhSito,
+    &DatiMuro::KvSito, &DatiMuro::MomentoTesta, &DatiMuro::AltezzaFondCentro, &DatiMuro::SpessoreSperoneEstremita,
+    &DatiMuro::PosizioneMensolaAerea, &DatiMuro::LunghezzaMensolaAerea, &DatiMuro::SpessoreMensolaAereaIncastro,
+    &DatiMuro::SpessoreMensolaAereaEstremita, &DatiMuro::PosizioneMensolaEs, &DatiMuro::LunghezzaMensolaEs,
+    &DatiMuro::SpessoreMensolaEsIncastro, &DatiMuro::SpessoreMensolaEsEstremita);
 
 // The wall kinds.
 bool EMuroGravita(const DatiMuro& d);  // "Muro a gravità"

@@ -23,7 +23,7 @@
 
 namespace dunor {
 
-Muro::Muro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Muro", kModuloMuro) {
+Muro::Muro(platform::MdiForm& principale) : FinestraModulo(principale, "Muro", kModuloMuro) {
     crea_controlli();
     collega_eventi();
     collega_griglie();

@@ -36,10 +36,10 @@ class TavolaFinestra;
 // A switched-off input: disabled and painted light grey.
 inline constexpr platform::Color kGrigioDisattivo = 14737632;
 
-class Muro final : public FinestraCalcolo,
+class Muro final : public FinestraModulo<DatiMuro>,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
-                   public ConAnteprima,
+                   public ConAnteprimaSegnata<0>,
                    public ConDisabilitaTasti,
                    public ConSalvaConfigFerri,
                    public ConAggiornaValori {
@@ -61,19 +61,17 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
-    void Anteprima() override { Anteprima(0); }
+    // From the main window the preview is drawn for box 0, which marks nothing.
+    using ConAnteprimaSegnata<0>::Anteprima;
     // The preview marking the edited item (a box index; 99 the layer grid, 88 the profile grid).
-    void Anteprima(int argomento);
+    void Anteprima(int argomento) override;
     void Disabilita_Tasti() override;
 
     // "Nuovo": the example wall of the kind, shown.
     void Nuovo();
 
-    // The input in force.
-    const DatiMuro& dati() const { return dati_; }
     // The last run's results (muro_esegui.cpp); Riuscito false when the run stopped or an input
     // changed since (Disabilita_Tasti).
     const RisultatiMuro& risultati() const { return risultati_; }
@@ -248,7 +246,6 @@ private:
     DiagrammaMomentiMuro diag_momenti_;
     DiagrammaPressioniMuro diag_pressioni_;
 
-    DatiMuro dati_;
     RisultatiMuro risultati_;
     std::array<double, 4> estensioni_tavola_{};  // XMinDis, XMaxDis, YMinDis, YMaxDis of the sheet
     std::shared_ptr<ComandiMuro> comandi_;

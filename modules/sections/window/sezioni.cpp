@@ -64,7 +64,7 @@ static_assert(kIndiceAcciaio >= 0);
 
 }  // namespace
 
-Sezioni::Sezioni(platform::MdiForm& principale) : FinestraCalcolo(principale, "Sezioni", kModuloSezioniFinestra) {
+Sezioni::Sezioni(platform::MdiForm& principale) : FinestraModulo(principale, "Sezioni", kModuloSezioniFinestra) {
     frm_area_staf_ = std::make_unique<sez::FrmAreaStaf>();
     frm_sez_tipo_ = std::make_unique<sez::FrmSezTipo>();
     frm_coord_ = std::make_unique<sez::FrmCoord>();

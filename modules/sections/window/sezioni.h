@@ -43,7 +43,7 @@ namespace dunor {
 inline constexpr int kModuloSezioniFinestra = 19;
 inline constexpr double kLarghezzaPannelloPubblica = 4560;  // the right-hand panel [twips]
 
-class Sezioni final : public FinestraCalcolo, public ConServiziSezioni, public ConOpzioneTensioni {
+class Sezioni final : public FinestraModulo<sez::DatiSezione>, public ConServiziSezioni, public ConOpzioneTensioni {
 public:
     explicit Sezioni(platform::MdiForm& principale);
     ~Sezioni() override;
@@ -65,7 +65,6 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneTensioni() override;
 
     // The main window's section services.
@@ -74,8 +73,7 @@ public:
     void MostraSezioniTipo() override;
     void GeneraProfilato() override;
 
-    // The data as the controls last left them (AcquisisciDati reads them all).
-    const sez::DatiSezione& dati() const { return dati_; }
+    // Reads every control into the data.
     void AcquisisciDati();
     // The box values into the data and the program-wide materials.
     void ControllaDati();
@@ -435,7 +433,6 @@ private:
     platform::Menu* voce_menu(const char* nome) const;
     void colore_casella(platform::TextBox& t, bool abilitata);
 
-    sez::DatiSezione dati_;
     sez::EsitoDisegnoSez disegno_;
     // Coordinates dialog and mouse editing (sezioni_coordinate.cpp, sezioni_mouse.cpp).
     void applica_coordinate(const sez::EsitoGriglia& e);

@@ -22,7 +22,8 @@
 
 namespace dunor {
 
-Foro::Foro(platform::MdiForm& principale) : FinestraCalcolo(principale, "Foro", kModuloForo) {
+Foro::Foro(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Foro", kModuloForo, kMessaggioFileForoNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -96,10 +97,6 @@ void Foro::DopoCaricamento() {
 }
 
 void Foro::DatiIniziali() { dati_ = DatiForo{}; }
-
-void Foro::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFileForoNonValido, platform::vbCritical, Caption());
-}
 
 void Foro::LetturaDati(rt::TextFileReader& f) {
     DatiForo d = dati_;

@@ -58,12 +58,12 @@ public:
     }
 };
 
-class Foro final : public FinestraCalcolo,
+class Foro final : public FinestraModulo<DatiForo>,
                    public ConOpzioneMetodo,
                    public ConOpzioneTensioni,
                    public ConOpzioneCarichi,
                    public ConAnalisiCarichi,
-                   public ConAnteprima,
+                   public ConAnteprimaSegnata<-1>,
                    public ConSalvaConfigFerri {
 public:
     explicit Foro(platform::MdiForm& principale);
@@ -78,21 +78,18 @@ public:
     void Esegui_Dis_e_Dxf() override;
     // The ".arm" body: the run's bars and blocks with the layers' counts, or the four profiles.
     void SalvaConfigFerri(rt::TextFileWriter& f) override;
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     // The automatic permanent loads of boxes 27 and 35 from the slab section and the finishes.
     void AnalisiCarichi(const std::string& argomento = "") override;
-    void Anteprima() override { Anteprima(-1); }
+    using ConAnteprimaSegnata<-1>::Anteprima;
     // The sketch, marking the length of box `casella` (-1 none) in light red.
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
 
-    const DatiForo& dati() const { return dati_; }
     // The last run's results: none before a run, after a failed one or once the data changed.
     const RisultatiForo* Risultati() const;
     const EsitoAnteprimaForo& UltimaAnteprima() const { return ultima_anteprima_; }
@@ -348,7 +345,6 @@ private:
     // message and leaves no results.
     void AvviaAnalisi();
 
-    DatiForo dati_;
     std::optional<RisultatiForo> risultati_;
     DatiForo dati_analisi_;
     EsitoAnteprimaForo ultima_anteprima_;

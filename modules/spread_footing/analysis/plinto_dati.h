@@ -13,6 +13,8 @@
 #include <array>
 #include <string>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Number of input boxes TXT_Dati.
@@ -178,7 +180,23 @@ struct DatiPlinto {
     bool operator==(const DatiPlinto&) const = default;
 };
 
-// The value box i feeds (i = 0 … 49).
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h).
+inline constexpr auto kCampiCasellePlinto = TabellaCampi<DatiPlinto, kNumCampiPlinto>(
+    &DatiPlinto::Rck, &DatiPlinto::SigmaCAmm, &DatiPlinto::TauC0, &DatiPlinto::TauC1, &DatiPlinto::SigmaFeAmm,
+    &DatiPlinto::Fcd, &DatiPlinto::TauRd, &DatiPlinto::AltezzaPlinto, &DatiPlinto::AltezzaRisega,
+    &DatiPlinto::ProfonditaPlinto, &DatiPlinto::LarghezzaPlinto, &DatiPlinto::Copriferro,
+    &DatiPlinto::AltezzaMagrone, &DatiPlinto::SporgenzaMagrone, &DatiPlinto::ProfonditaPilastro,
+    &DatiPlinto::LarghezzaPilastro, &DatiPlinto::CordoloReggiCassero, &DatiPlinto::EccentricitaX,
+    &DatiPlinto::EccentricitaY, &DatiPlinto::ProfonditaFalda, &DatiPlinto::PesoTerreno,
+    &DatiPlinto::PesoTerrenoSaturo, &DatiPlinto::FiTerreno, &DatiPlinto::CoesioneTerreno, &DatiPlinto::ModuloEo,
+    &DatiPlinto::ProfonditaPosa, &DatiPlinto::CaricoLimite, &DatiPlinto::CoeffSicurezza, &DatiPlinto::ForzaVertG1,
+    &DatiPlinto::ForzaVertQ, &DatiPlinto::ForzaOrizXG1, &DatiPlinto::Fctd, &DatiPlinto::Fyk, &DatiPlinto::Fyd,
+    &DatiPlinto::CoeffOmog, &DatiPlinto::RiduzioneTensioni, &DatiPlinto::ForzaOrizXQ, &DatiPlinto::MomentoXG1,
+    &DatiPlinto::MomentoXQ, &DatiPlinto::ForzaOrizYG1, &DatiPlinto::ForzaOrizYQ, &DatiPlinto::MomentoYG1,
+    &DatiPlinto::MomentoYQ, &DatiPlinto::ForzaVertG2, &DatiPlinto::ForzaOrizXG2, &DatiPlinto::ForzaOrizYG2,
+    &DatiPlinto::MomentoXG2, &DatiPlinto::MomentoYG2, &DatiPlinto::PesoPlinto, &DatiPlinto::PesoTerrenoSovrastante);
+
+// The value box i feeds (i = 0 … 49); error 9 for any other i.
 double& ValoreCampoPlinto(DatiPlinto& d, int i);
 double ValoreCampoPlinto(const DatiPlinto& d, int i);
 

@@ -14,7 +14,8 @@
 
 namespace dunor {
 
-Plinto::Plinto(platform::MdiForm& principale) : FinestraCalcolo(principale, "PlintoDir", kModuloPlinto) {
+Plinto::Plinto(platform::MdiForm& principale)
+    : FinestraModulo(principale, "PlintoDir", kModuloPlinto, kMessaggioFilePlintoNonValido) {
     crea_controlli();
     collega_eventi();
     Pagina.CollegaScorrimento(HScroll1, VScroll1, Picture1);
@@ -117,10 +118,6 @@ void Plinto::ScritturaDati(rt::TextFileWriter& f) {
 void Plinto::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPlinto(f, OpzioniModulo); }
 
 void Plinto::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPlinto(f, OpzioniModulo); }
-
-void Plinto::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFilePlintoNonValido, platform::vbCritical, Caption());
-}
 
 void Plinto::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

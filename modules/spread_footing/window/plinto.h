@@ -35,10 +35,10 @@ inline constexpr int kModuloPlinto = 7;
 // A switched-off input: disabled (or locked) and painted light grey.
 inline constexpr platform::Color kGrigioPlinto = 14737632;
 
-class Plinto final : public FinestraCalcolo,
+class Plinto final : public FinestraModulo<DatiPlinto>,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
-                     public ConAnteprima,
+                     public ConAnteprimaSegnata<kAnteprimaPlintoNessuna>,
                      public ConAggiornaValori,
                      public ConSalvaConfigFerri {
 public:
@@ -55,19 +55,15 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
-    void Anteprima() override { Anteprima(kAnteprimaPlintoNessuna); }
+    using ConAnteprimaSegnata<kAnteprimaPlintoNessuna>::Anteprima;
     // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
     // The bar painter's update of a bar's lengths and schedule text before it draws it.
     void AggiornaValori(const std::string& tipo, int indice) override { Pagina.AggiornaValori(tipo, indice); }
 
-    // The input in force, and the measures of the last sketch drawn (empty while the preview
-    // is off).
-    const DatiPlinto& dati() const { return dati_; }
+    // The measures of the last sketch drawn (empty while the preview is off).
     const MisureAnteprimaPlinto& UltimaAnteprima() const { return ultima_anteprima_; }
     // The results of the last run (Riuscito false before one, and after a run that stopped).
     const RisultatiPlinto& risultati() const { return risultati_; }
@@ -238,7 +234,6 @@ private:
     BloccoMateriali<AcciaioPlinto, ClassePlinto, DatiPlinto> blocco_materiali();
     void interruttori_dai_controlli();
 
-    DatiPlinto dati_;
     MisureAnteprimaPlinto ultima_anteprima_;
     bool in_pesi_ = false;
     RisultatiPlinto risultati_;

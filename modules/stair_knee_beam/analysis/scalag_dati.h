@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/stairs/favorevoli_scala.h"
+#include "common/util/campi_caselle.h"
 
 namespace dunor {
 
@@ -201,7 +202,31 @@ struct DatiScalaG {
     bool operator==(const DatiScalaG&) const = default;
 };
 
+// Box i → the named value it feeds, in box order (common/util/campi_caselle.h); box 47 feeds
+// none (see PesoTraveDiPiano).
+inline constexpr auto kCampiCaselleScalaG = TabellaCampi<DatiScalaG, kNumCampiScalaG>(
+    &DatiScalaG::Rck, &DatiScalaG::SigmaCAmm, &DatiScalaG::TauC0, &DatiScalaG::TauC1, &DatiScalaG::TauTorsione,
+    &DatiScalaG::SigmaFeAmm, &DatiScalaG::Fcd, &DatiScalaG::LuceRampa, &DatiScalaG::LucePianerottoloSx,
+    &DatiScalaG::LucePianerottoloDx, &DatiScalaG::LuceSbalzoSx, &DatiScalaG::LuceSbalzoDx,
+    &DatiScalaG::LarghezzaRampa, &DatiScalaG::LarghezzaTrombino, &DatiScalaG::LarghezzaPilastroSx,
+    &DatiScalaG::LarghezzaPilastroDx, &DatiScalaG::DislivelloPianerottoli, &DatiScalaG::SpessoreSolettaRampa,
+    &DatiScalaG::NumGradini, &DatiScalaG::AlzataGradino, &DatiScalaG::PedataGradino, &DatiScalaG::Copriferro,
+    &DatiScalaG::AltezzaPianerottolo, &DatiScalaG::SfalsamentoRampe, &DatiScalaG::SpessoreSoletta,
+    &DatiScalaG::LarghezzaPignatte, &DatiScalaG::LarghezzaTravetto, &DatiScalaG::InterasseTravetti,
+    &DatiScalaG::BaseTraveGinocchio, &DatiScalaG::AltezzaTraveGinocchio, &DatiScalaG::BaseTraveTestataDx,
+    &DatiScalaG::AltezzaTraveTestataDx, &DatiScalaG::BaseTraveTestataSx, &DatiScalaG::AltezzaTraveTestataSx,
+    &DatiScalaG::CaricoG1Rampa, &DatiScalaG::CaricoG1Pianerottolo, &DatiScalaG::CaricoVariabile,
+    &DatiScalaG::ForzaF1, &DatiScalaG::AscissaF1, &DatiScalaG::ForzaF2, &DatiScalaG::AscissaF2,
+    &DatiScalaG::MomentoM1, &DatiScalaG::AscissaM1, &DatiScalaG::MomentoM2, &DatiScalaG::AscissaM2,
+    &DatiScalaG::LuceSolaioOrtogonale, &DatiScalaG::CaricoPermSolaioOrtogonale, nullptr,
+    &DatiScalaG::CaricoG1GinocchioSx, &DatiScalaG::CaricoQkGinocchioSx, &DatiScalaG::CaricoG1GinocchioRampa,
+    &DatiScalaG::CaricoQkGinocchioRampa, &DatiScalaG::CaricoG1GinocchioDx, &DatiScalaG::CaricoQkGinocchioDx,
+    &DatiScalaG::TauRd, &DatiScalaG::Fctd, &DatiScalaG::Fyk, &DatiScalaG::Fyd, &DatiScalaG::CoeffOmog,
+    &DatiScalaG::CaricoVarSolaioOrtogonale, &DatiScalaG::CaricoG2Rampa, &DatiScalaG::CaricoG2Pianerottolo,
+    &DatiScalaG::CaricoG2GinocchioSx, &DatiScalaG::CaricoG2GinocchioRampa, &DatiScalaG::CaricoG2GinocchioDx);
+
 // The named value box i feeds; none for box 47 (nullptr), whose number never reaches a value.
+// Error 9 for a box outside 0 … 64.
 double* ValoreCampoScalaG(DatiScalaG& d, int i);
 const double* ValoreCampoScalaG(const DatiScalaG& d, int i);
 

@@ -23,7 +23,8 @@
 
 namespace dunor {
 
-ScalaG::ScalaG(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaG", kModuloScalaG) {
+ScalaG::ScalaG(platform::MdiForm& principale)
+    : FinestraModulo(principale, "ScalaG", kModuloScalaG, kMessaggioFileScalaGNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -133,10 +134,6 @@ void ScalaG::ScritturaDati(rt::TextFileWriter& f) {
 void ScalaG::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniScalaG(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void ScalaG::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniScalaG(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void ScalaG::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFileScalaGNonValido, platform::vbCritical, Caption());
-}
 
 void ScalaG::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.

@@ -39,12 +39,12 @@ inline constexpr int kModuloScalaG = 10;
 // A box the user cannot change: light grey.
 inline constexpr platform::Color kGrigioScalaG = 14737632;
 
-class ScalaG final : public FinestraCalcolo,
+class ScalaG final : public FinestraModulo<DatiScalaG>,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima,
+                     public ConAnteprimaSegnata<-1>,
                      public ConVisteRisultati,
                      public ConSalvaConfigFerri {
 public:
@@ -61,18 +61,15 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     void AnalisiCarichi(const std::string& argomento) override;
-    void Anteprima() override { Anteprima(-1); }
+    using ConAnteprimaSegnata<-1>::Anteprima;
     // The preview, with the element of box `casella` to be marked (-1 none).
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
 
-    // The input in force, and the geometry worked out from it.
-    const DatiScalaG& dati() const { return dati_; }
+    // The geometry worked out from the input.
     const GeometriaScalaG& geometria() const { return geometria_; }
     // What the last preview drew (empty while the preview is off).
     const MisureAnteprimaScalaG& UltimaAnteprima() const { return ultima_anteprima_; }
@@ -292,7 +289,6 @@ private:
     void abilita_pulsanti_selezione();
     void popup_selezione();
 
-    DatiScalaG dati_;
     bool diagrammi_pronti_ = false;
     bool TavolaNonDisponibile();
     DatiScalaG dati_calcolo_;  // the input of the last good run

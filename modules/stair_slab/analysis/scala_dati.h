@@ -13,6 +13,7 @@
 
 #include "common/records/scambio_sismico.h"
 #include "common/stairs/favorevoli_scala.h"
+#include "common/util/campi_caselle.h"
 
 namespace dunor {
 
@@ -153,7 +154,23 @@ struct DatiScala {
     bool operator==(const DatiScala&) const = default;
 };
 
-// The value box i feeds (i = 0 … 46).
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h).
+inline constexpr auto kCampiCaselleScala = TabellaCampi<DatiScala, kNumCampiScala>(
+    &DatiScala::Rck, &DatiScala::SigmaCAmm, &DatiScala::TauC0, &DatiScala::TauC1, &DatiScala::TauTorsione,
+    &DatiScala::SigmaFeAmm, &DatiScala::Fcd, &DatiScala::LuceRampa, &DatiScala::LucePianerottoloSx,
+    &DatiScala::LucePianerottoloDx, &DatiScala::LuceSbalzoSx, &DatiScala::LuceSbalzoDx, &DatiScala::LarghezzaRampa,
+    &DatiScala::BaseTraveAppoggioSx, &DatiScala::AltezzaTraveAppoggioSx, &DatiScala::BaseTraveAppoggioDx,
+    &DatiScala::AltezzaTraveAppoggioDx, &DatiScala::DislivelloPianerottoli, &DatiScala::NumGradini,
+    &DatiScala::AlzataGradino, &DatiScala::PedataGradino, &DatiScala::Copriferro, &DatiScala::AltezzaSolaio,
+    &DatiScala::SpessoreSoletta, &DatiScala::LarghezzaPignatte, &DatiScala::LarghezzaTravetto,
+    &DatiScala::InterasseTravetti, &DatiScala::CaricoG1Rampa, &DatiScala::CaricoG1Pianerottolo,
+    &DatiScala::CaricoVariabile, &DatiScala::ForzaF1, &DatiScala::AscissaF1, &DatiScala::ForzaF2,
+    &DatiScala::AscissaF2, &DatiScala::MomentoM1, &DatiScala::AscissaM1, &DatiScala::MomentoM2,
+    &DatiScala::AscissaM2, &DatiScala::TauRd, &DatiScala::Fctd, &DatiScala::Fyk, &DatiScala::Fyd,
+    &DatiScala::CoeffOmog, &DatiScala::CaricoG2Rampa, &DatiScala::CaricoG2Pianerottolo, &DatiScala::PeriodoProprio,
+    &DatiScala::AccelerazioneSpettrale);
+
+// The value box i feeds (i = 0 … 46); error 9 for any other i.
 double& ValoreCampoScala(DatiScala& d, int i);
 double ValoreCampoScala(const DatiScala& d, int i);
 

@@ -15,7 +15,8 @@
 
 namespace dunor {
 
-ScalaR::ScalaR(platform::MdiForm& principale) : FinestraCalcolo(principale, "ScalaR", kModuloScala) {
+ScalaR::ScalaR(platform::MdiForm& principale)
+    : FinestraModulo(principale, "ScalaR", kModuloScala, kMessaggioFileScalaNonValido) {
     crea_controlli();
     collega_eventi();
     collega_diagrammi();
@@ -118,10 +119,6 @@ void ScalaR::ScritturaDati(rt::TextFileWriter& f) {
 void ScalaR::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
 
 void ScalaR::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniScala(f, OpzioniModulo, Metodo.TipoCaricoFiniture); }
-
-void ScalaR::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFileScalaNonValido, platform::vbCritical, Caption());
-}
 
 void ScalaR::MostraDati() {
     // Another project: the bars on the page are the one before's, asked about at its close.

@@ -44,12 +44,12 @@ inline constexpr int kModuloScala = 9;
 // A locked input, painted light grey.
 inline constexpr platform::Color kGrigioScala = 14737632;
 
-class ScalaR final : public FinestraCalcolo,
+class ScalaR final : public FinestraModulo<DatiScala>,
                      public ConOpzioneMetodo,
                      public ConOpzioneTensioni,
                      public ConOpzioneCarichi,
                      public ConAnalisiCarichi,
-                     public ConAnteprima,
+                     public ConAnteprimaSegnata<kAnteprimaScalaNessuna>,
                      public ConVisteRisultati,
                      public ConAggiornaValori,
                      public ConSalvaConfigFerri {
@@ -67,21 +67,18 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
     // "Ramp" the flight (boxes 27 and 43), "Pian" the landings (28 and 44); anything else, a
     // "Nuovo" in the tag or a tread of 0 does nothing.
     void AnalisiCarichi(const std::string& tratto) override;
-    void Anteprima() override { Anteprima(kAnteprimaScalaNessuna); }
+    using ConAnteprimaSegnata<kAnteprimaScalaNessuna>::Anteprima;
     // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
 
-    // The input in force, its derived geometry, the measures of the last sketch drawn (empty
-    // while the preview is off) and the last load analysis of each stretch (for the report).
-    const DatiScala& dati() const { return dati_; }
+    // The input's derived geometry, the measures of the last sketch drawn (empty while the
+    // preview is off) and the last load analysis of each stretch (for the report).
     GeometriaDellaScala Geometria() const { return GeometriaScala(dati_); }
     const MisureAnteprimaScala& UltimaAnteprima() const { return ultima_anteprima_; }
     const AnalisiCarichiScala& CarichiRampa() const { return carichi_rampa_; }
@@ -304,7 +301,6 @@ private:
     void invia(const std::string& parola);
     bool verifica_dati();
 
-    DatiScala dati_;
     MisureAnteprimaScala ultima_anteprima_;
     AnalisiCarichiScala carichi_rampa_, carichi_pianerottolo_;
     std::optional<RisultatiScala> risultati_;

@@ -54,7 +54,7 @@ void pulsante_immagine(platform::ControlArray<platform::Label>& forme, platform:
 
 }  // namespace
 
-Acciaio::Acciaio(platform::MdiForm& principale) : FinestraCalcolo(principale, "Acciaio", kModuloAcciaio) {
+Acciaio::Acciaio(platform::MdiForm& principale) : FinestraModulo(principale, "Acciaio", kModuloAcciaio) {
     crea_controlli();
     collega_eventi();
     collega_vista();

@@ -25,7 +25,10 @@ namespace dunor {
 
 inline constexpr int kModuloAcciaio = 15;
 
-class Acciaio final : public FinestraCalcolo, public ConOpzioneTensioni, public ConAnteprima, public ConSalvaConfigFerri,
+class Acciaio final : public FinestraModulo<DatiAcciaio>,
+                      public ConOpzioneTensioni,
+                      public ConAnteprima,
+                      public ConSalvaConfigFerri,
                       public ConVisteRisultati {
 public:
     explicit Acciaio(platform::MdiForm& principale);
@@ -45,10 +48,8 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
     void Anteprima() override;
 
-    const DatiAcciaio& dati() const { return dati_; }
     // The connection code as the choices stand.
     int CodiceCollegamento() const;
     // The check of the profile last picked, while it stands for the input; null otherwise.
@@ -128,7 +129,6 @@ private:
     void CreaFileDxf();
     void Form_Resize();
 
-    DatiAcciaio dati_;
     bool tipo_scelto_ = false;  // a connection type was clicked since the composition
     std::array<ProfiloElemento, kMaxElementiAcciaio> elementi_{};
     std::optional<RisultatiVerifica> risultati_;
