@@ -5,33 +5,8 @@
 
 namespace dunor {
 
-namespace {
-
-// Box index → the value it feeds, in box order.
-using Campo = double DatiPilastri::*;
-constexpr std::array<Campo, kNumCampiPilastri> kCampi = {
-    &DatiPilastri::CoeffOmog,         &DatiPilastri::Rck,
-    &DatiPilastri::SigmaCAmm,         &DatiPilastri::SigmaFeAmm,
-    &DatiPilastri::TauC0,             &DatiPilastri::TauC1,
-    &DatiPilastri::TauTorsione,       &DatiPilastri::RiduzioneTensione,
-    &DatiPilastri::CaricoVariabile,   &DatiPilastri::NumPiani,
-    &DatiPilastri::Interpiano,        &DatiPilastri::Copriferro,
-    &DatiPilastri::Fcd,               &DatiPilastri::TauRd,
-    &DatiPilastri::Fctd,              &DatiPilastri::Fyk,
-    &DatiPilastri::Fyd,               &DatiPilastri::CaricoStrutturale,
-    &DatiPilastri::QuotaPrimoPiano,   &DatiPilastri::CaricoNonStrutturale,
-};
-
-Campo CampoDi(int i) {
-    if (i < 0 || i >= kNumCampiPilastri)
-        throw std::out_of_range("columns box " + std::to_string(i) + " outside 0..19");
-    return kCampi[static_cast<std::size_t>(i)];
-}
-
-}  // namespace
-
-double& ValoreCampoPilastri(DatiPilastri& d, int i) { return d.*CampoDi(i); }
-double ValoreCampoPilastri(const DatiPilastri& d, int i) { return d.*CampoDi(i); }
+double& ValoreCampoPilastri(DatiPilastri& d, int i) { return ValoreDellaCasella(kCampiCasellePilastri, d, i); }
+double ValoreCampoPilastri(const DatiPilastri& d, int i) { return ValoreDellaCasella(kCampiCasellePilastri, d, i); }
 
 double AltezzaPiano(const DatiPilastri& d, int i) { return i == 1 ? d.QuotaPrimoPiano : d.Interpiano; }
 

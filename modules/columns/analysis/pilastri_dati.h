@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Number of input boxes TXT_Dati.
@@ -109,6 +111,15 @@ struct DatiPilastri {
 
     bool operator==(const DatiPilastri&) const = default;
 };
+
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h).
+inline constexpr auto kCampiCasellePilastri = TabellaCampi<DatiPilastri, kNumCampiPilastri>(
+    &DatiPilastri::CoeffOmog, &DatiPilastri::Rck, &DatiPilastri::SigmaCAmm, &DatiPilastri::SigmaFeAmm,
+    &DatiPilastri::TauC0, &DatiPilastri::TauC1, &DatiPilastri::TauTorsione,
+    &DatiPilastri::RiduzioneTensione, &DatiPilastri::CaricoVariabile, &DatiPilastri::NumPiani,
+    &DatiPilastri::Interpiano, &DatiPilastri::Copriferro, &DatiPilastri::Fcd, &DatiPilastri::TauRd,
+    &DatiPilastri::Fctd, &DatiPilastri::Fyk, &DatiPilastri::Fyd, &DatiPilastri::CaricoStrutturale,
+    &DatiPilastri::QuotaPrimoPiano, &DatiPilastri::CaricoNonStrutturale);
 
 // The value box i feeds (i = 0 … 19).
 double& ValoreCampoPilastri(DatiPilastri& d, int i);

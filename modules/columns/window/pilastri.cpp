@@ -15,7 +15,8 @@
 
 namespace dunor {
 
-Pilastri::Pilastri(platform::MdiForm& principale) : FinestraCalcolo(principale, "Pilastri", kModuloPilastri) {
+Pilastri::Pilastri(platform::MdiForm& principale)
+    : FinestraModulo(principale, "Pilastri", kModuloPilastri, kMessaggioFilePilastriNonValido) {
     crea_controlli();
     collega_eventi();
     DatiIniziali();
@@ -124,10 +125,6 @@ void Pilastri::ScritturaDati(rt::TextFileWriter& f) {
 void Pilastri::SalvaConfigModulo(rt::TextFileWriter& f) { ScriviOpzioniPilastri(f, OpzioniModulo); }
 
 void Pilastri::LeggiConfigModulo(rt::TextFileReader& f) { LeggiOpzioniPilastri(f, OpzioniModulo); }
-
-void Pilastri::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFilePilastriNonValido, platform::vbCritical, Caption());
-}
 
 void Pilastri::MostraDati() {
     const bool caricato = Modulo.FormCaricato;

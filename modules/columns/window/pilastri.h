@@ -29,7 +29,7 @@ inline constexpr platform::Color kGrigioPilastri = 14737632;
 inline constexpr const char* kMessaggioCalcoloPilastriAssente =
     "Il calcolo della pilastrata non è ancora disponibile in questa versione.";
 
-class Pilastri final : public FinestraCalcolo, public ConOpzioneMetodo, public ConOpzioneTensioni, public ConAnteprima {
+class Pilastri final : public FinestraModulo<DatiPilastri>, public ConOpzioneMetodo, public ConOpzioneTensioni, public ConAnteprimaSegnata<kAnteprimaPilastriNessuna> {
 public:
     explicit Pilastri(platform::MdiForm& principale);
 
@@ -45,17 +45,14 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
-    void Anteprima() override { Anteprima(kAnteprimaPilastriNessuna); }
+    using ConAnteprimaSegnata<kAnteprimaPilastriNessuna>::Anteprima;
     // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
 
     // The input in force, and the measures of the last sketch drawn (empty while the preview
     // is off).
-    const DatiPilastri& dati() const { return dati_; }
     const MisureAnteprimaPilastri& UltimaAnteprima() const { return ultima_anteprima_; }
     int AnteprimeDisegnate = 0;
 
@@ -134,7 +131,6 @@ private:
     BloccoMateriali<AcciaioPilastri, VoceClasse, DatiPilastri> blocco_materiali();
     void opzioni_dai_controlli();
 
-    DatiPilastri dati_;
     MisureAnteprimaPilastri ultima_anteprima_;
 };
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <string>
 
+#include "common/util/campi_caselle.h"
+
 namespace dunor {
 
 // Number of input boxes TXT_Dati (NumCampi while the window is open).
@@ -97,6 +99,18 @@ struct DatiSbalzoAng {
 
     bool operator==(const DatiSbalzoAng&) const = default;
 };
+
+// Box i → the value it feeds, in box order (common/util/campi_caselle.h).
+inline constexpr auto kCampiCaselleSbalzoAng = TabellaCampi<DatiSbalzoAng, kNumCampiSbalzoAng>(
+    &DatiSbalzoAng::Rck, &DatiSbalzoAng::SigmaCAmm, &DatiSbalzoAng::SigmaFeAmm, &DatiSbalzoAng::TauC0,
+    &DatiSbalzoAng::TauC1, &DatiSbalzoAng::TauTorsione, &DatiSbalzoAng::CoeffOmog,
+    &DatiSbalzoAng::LuceSbalzo, &DatiSbalzoAng::AltezzaSbalzo, &DatiSbalzoAng::BaseTraveBordo,
+    &DatiSbalzoAng::AltezzaTraveBordo, &DatiSbalzoAng::BasePilastro, &DatiSbalzoAng::AltezzaPilastro,
+    &DatiSbalzoAng::AltezzaSolaio, &DatiSbalzoAng::SpessoreSoletta, &DatiSbalzoAng::SpessoreNervatura,
+    &DatiSbalzoAng::InterasseTravetti, &DatiSbalzoAng::Copriferro, &DatiSbalzoAng::FasciaPiena,
+    &DatiSbalzoAng::CaricoPermStrutturale, &DatiSbalzoAng::CaricoAccidentale, &DatiSbalzoAng::Fcd,
+    &DatiSbalzoAng::TauRd, &DatiSbalzoAng::Fctd, &DatiSbalzoAng::Fyk, &DatiSbalzoAng::Fyd,
+    &DatiSbalzoAng::CaricoPermNonStrutturale);
 
 // The value box i feeds (i = 0 … 26); another index raises error 9.
 double& ValoreCampoSbalzoAng(DatiSbalzoAng& d, int i);

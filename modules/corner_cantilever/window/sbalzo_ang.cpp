@@ -23,7 +23,8 @@ constexpr const char* kCalcoloNonDisponibile =
 
 }  // namespace
 
-SbalzoAng::SbalzoAng(platform::MdiForm& principale) : FinestraCalcolo(principale, "SbalzoAng", kModuloSbalzoAng) {
+SbalzoAng::SbalzoAng(platform::MdiForm& principale)
+    : FinestraModulo(principale, "SbalzoAng", kModuloSbalzoAng, kMessaggioFileSbalzoAngNonValido) {
     crea_controlli();
     collega_eventi();
     DatiIniziali();
@@ -126,10 +127,6 @@ void SbalzoAng::SalvaConfigModulo(rt::TextFileWriter& f) {
 
 void SbalzoAng::LeggiConfigModulo(rt::TextFileReader& f) {
     LeggiOpzioniSbalzoAng(f, OpzioniModulo, Metodo.TipoCaricoFiniture);
-}
-
-void SbalzoAng::SegnalaFileNonValido(const std::string&) {
-    platform::MsgBox(kMessaggioFileSbalzoAngNonValido, platform::vbCritical, Caption());
 }
 
 void SbalzoAng::MostraDati() {

@@ -26,12 +26,12 @@ inline constexpr int kModuloSbalzoAng = 3;
 // A locked input, painted light grey (224, 224, 224).
 inline constexpr platform::Color kGrigioSbalzoAng = 14737632;
 
-class SbalzoAng final : public FinestraCalcolo,
+class SbalzoAng final : public FinestraModulo<DatiSbalzoAng>,
                         public ConOpzioneMetodo,
                         public ConOpzioneTensioni,
                         public ConOpzioneCarichi,
                         public ConAnalisiCarichi,
-                        public ConAnteprima {
+                        public ConAnteprimaSegnata<kAnteprimaSbalzoAngNessuna> {
 public:
     explicit SbalzoAng(platform::MdiForm& principale);
 
@@ -46,8 +46,6 @@ public:
     void LetturaDati(rt::TextFileReader& f) override;
     void MostraDati() override;
     void DatiIniziali() override;
-    std::function<void()> CopiaDati() override { return CopiaDi(dati_); }
-    void SegnalaFileNonValido(const std::string& titolo) override;
     void OpzioneMetodo() override;
     void OpzioneTensioni() override;
     void OpzioneCarichi() override;
@@ -55,13 +53,12 @@ public:
     // finishes of the working options; nothing during "Nuovo". The argument is the main
     // window's (none for this module).
     void AnalisiCarichi(const std::string& argomento) override;
-    void Anteprima() override { Anteprima(kAnteprimaSbalzoAngNessuna); }
+    using ConAnteprimaSegnata<kAnteprimaSbalzoAngNessuna>::Anteprima;
     // The sketch, marking the quantity of box `casella` in light red.
-    void Anteprima(int casella);
+    void Anteprima(int casella) override;
 
     // The input in force and the measures of the last sketch drawn (empty while the preview is
     // off).
-    const DatiSbalzoAng& dati() const { return dati_; }
     const MisureAnteprimaSbalzoAng& UltimaAnteprima() const { return ultima_anteprima_; }
     int AnteprimeDisegnate = 0;
     // Whether a run's results still stand for the input: the run marks them laid out, every
@@ -132,7 +129,6 @@ private:
     // The shared materials block over this window's lists, boxes and record.
     BloccoMateriali<AcciaioSbalzo, ClasseSbalzo, DatiSbalzoAng> blocco_materiali();
 
-    DatiSbalzoAng dati_;
     MisureAnteprimaSbalzoAng ultima_anteprima_;
 };
 
