@@ -211,6 +211,15 @@ double rapporto(RisultatiScalaG& r, double servizio, double calcolo, const char*
     return 1.0;
 }
 
+// The rare, frequent and quasi-permanent ratios of the characteristic loads g1, g2 and qk to
+// their design sum s.
+void rapporti_esercizio(RisultatiScalaG& r, double g1, double g2, double qk, double s, const FattoriCarichiSG& f,
+                        const char* cosa, double& rara, double& frequente, double& quasi_permanente) {
+    rara = rapporto(r, g1 + g2 + qk, s, cosa);
+    frequente = s != 0 ? (g1 + g2 + f.psi1 * qk) / s : 1;
+    quasi_permanente = s != 0 ? (g1 + g2 + f.psi2 * qk) / s : 1;
+}
+
 // The knee beam: the design values of its line loads, the floor beam and the point actions, and
 // its service ratios from the means of the characteristic loads along the beam.
 void carichi_ginocchio(RisultatiScalaG& r, const DatiScalaG& d, const FattoriCarichiSG& f) {
@@ -248,9 +257,8 @@ void carichi_ginocchio(RisultatiScalaG& r, const DatiScalaG& d, const FattoriCar
     const double D = media(a.CaricoG1GinocchioSx, a.CaricoG1GinocchioRampa, a.CaricoG1GinocchioDx) +
                      media(a.CaricoG2GinocchioSx, a.CaricoG2GinocchioRampa, a.CaricoG2GinocchioDx) +
                      media(a.CaricoQkGinocchioSx, a.CaricoQkGinocchioRampa, a.CaricoQkGinocchioDx);
-    r.RapportoRaraGinocchio = rapporto(r, G1m + G2m + Qm, D, "sulla trave a ginocchio");
-    r.RapportoFreqGinocchio = D != 0 ? (G1m + G2m + f.psi1 * Qm) / D : 1;
-    r.RapportoQPGinocchio = D != 0 ? (G1m + G2m + f.psi2 * Qm) / D : 1;
+    rapporti_esercizio(r, G1m, G2m, Qm, D, f, "sulla trave a ginocchio", r.RapportoRaraGinocchio,
+                       r.RapportoFreqGinocchio, r.RapportoQPGinocchio);
     c.CaricoGinocchioSx = a.CaricoQkGinocchioSx + a.CaricoG2GinocchioSx + a.CaricoG1GinocchioSx;
     c.CaricoGinocchioRampa = a.CaricoQkGinocchioRampa + a.CaricoG2GinocchioRampa + a.CaricoG1GinocchioRampa;
     c.CaricoGinocchioDx = a.CaricoQkGinocchioDx + a.CaricoG2GinocchioDx + a.CaricoG1GinocchioDx;
@@ -264,9 +272,8 @@ void carichi_gradino(RisultatiScalaG& r, const FattoriCarichiSG& f) {
     a.CaricoG2Gradino *= f.g2R;
     a.CaricoQkGradino *= f.q;
     const double s = a.CaricoG1Gradino + a.CaricoG2Gradino + a.CaricoQkGradino;
-    r.RapportoRaraGradino = rapporto(r, g1 + g2 + qk, s, "sul gradino");
-    r.RapportoFreqGradino = s != 0 ? (g1 + g2 + f.psi1 * qk) / s : 1;
-    r.RapportoQPGradino = s != 0 ? (g1 + g2 + f.psi2 * qk) / s : 1;
+    rapporti_esercizio(r, g1, g2, qk, s, f, "sul gradino", r.RapportoRaraGradino, r.RapportoFreqGradino,
+                       r.RapportoQPGradino);
 }
 
 // The landing slab.
@@ -279,9 +286,8 @@ void carichi_pianerottolo(RisultatiScalaG& r, const FattoriCarichiSG& f) {
     a.CaricoG2Pianerottolo *= f.g2P;
     a.CaricoVariabile *= f.q;
     const double s = a.CaricoG1Pianerottolo + a.CaricoG2Pianerottolo + a.CaricoVariabile;
-    r.RapportoRaraPianerottolo = rapporto(r, g1 + g2 + qk, s, "sul pianerottolo");
-    r.RapportoFreqPianerottolo = s != 0 ? (g1 + g2 + f.psi1 * qk) / s : 1;
-    r.RapportoQPPianerottolo = s != 0 ? (g1 + g2 + f.psi2 * qk) / s : 1;
+    rapporti_esercizio(r, g1, g2, qk, s, f, "sul pianerottolo", r.RapportoRaraPianerottolo,
+                       r.RapportoFreqPianerottolo, r.RapportoQPPianerottolo);
 }
 
 // The head beams: the left one's loads give the ratios of both.
