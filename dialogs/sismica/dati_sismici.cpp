@@ -299,6 +299,18 @@ void DatiSismici::Disponi() {
 }
 
 void DatiSismici::Collega() {
+    CollegaFinestra();
+    CollegaSito();
+    CollegaCaselleNumeriche();
+    CollegaCartina();
+    CollegaSpettro();
+    CollegaFattori();
+    CollegaGrigliaDati();
+    CollegaPulsanti();
+}
+
+// The window's own events: the first load (its search, when the cells allow) and the focus.
+void DatiSismici::CollegaFinestra() {
     Load = [this] {
         caricato_ = false;
         ricerca_abilitata_ = false;
@@ -315,7 +327,10 @@ void DatiSismici::Collega() {
     Activate = [this] {
         if (cmbSpettro.usable()) cmbSpettro.SetFocus();
     };
+}
 
+// The site: the search mode, the municipality by name or ISTAT code, the island, the coordinates.
+void DatiSismici::CollegaSito() {
     for (int i = 0; i < 4; ++i)
         opzInput[i]->Click = [this, i] {
             Azione a(*this);
@@ -341,6 +356,10 @@ void DatiSismici::Collega() {
     txtLON.LostFocus = txtLAT.LostFocus = [this] {
         if (s_.Ricerca.PuntoNonValido == 1 && s_.Sito.Ricerca != kRicercaIsole) MsgBox(s_.Ricerca.MessaggioErrore);
     };
+}
+
+// The number boxes: their text selected on entry, only the keys of a number taken.
+void DatiSismici::CollegaCaselleNumeriche() {
     for (TextBox* t : {&txtLAT, &txtLON, &txtCsi, &txtVitaNom, &txtTvibr})
         t->GotFocus = [t] {
             t->SetSelStart(0);
@@ -348,7 +367,10 @@ void DatiSismici::Collega() {
         };
     for (TextBox* t : {&txtLON, &txtLAT, &txtCsi, &txtVitaNom, &txtTvibr, &txtCellaDati})
         t->KeyPress = [t](int& key) { FiltroTastoNumerico(t->Text(), t->SelStart(), key); };
+}
 
+// The map's coordinates under the mouse, and the grids' tooltips.
+void DatiSismici::CollegaCartina() {
     picCartina.MouseMove = [this](int, int, float x, float y) {
         const CoordinateCartina c = LetturaCartina(x, y);
         const std::string lon = rt::format_number(c.Lon, "0.000"), lat = rt::format_number(c.Lat, "0.000");
@@ -358,7 +380,10 @@ void DatiSismici::Collega() {
     GridDati.MouseMove = [this](int, int, float x, float y) { TooltipGriglia(GridDati, x, y); };
     GridMedia.MouseMove = [this](int, int, float x, float y) { TooltipGriglia(GridMedia, x, y); };
     GridRis.MouseMove = [this](int, int, float x, float y) { TooltipGriglia(GridRis, x, y); };
+}
 
+// The kind of spectrum, the use class, the nominal life, the period and the damping.
+void DatiSismici::CollegaSpettro() {
     cmbSpettro.Click = [this] {
         Azione a(*this);
         cmbSpettro_Click();
@@ -389,6 +414,10 @@ void DatiSismici::Collega() {
         s_.Csi = txtCsi.Text();
         ChiediRicalcolo();
     };
+}
+
+// The behaviour factors of the three spectra, the regularity and the choice of q or q0.
+void DatiSismici::CollegaFattori() {
     // The factor boxes: a value outside its limits is written back at the limit. Each is an input
     // of the recalculation. Of q and q0 the one typed leads (Option1: q, Option2: q0; with
     // neither chosen, the one the user types into) and the other follows it, q = KR · q0.
@@ -456,7 +485,10 @@ void DatiSismici::Collega() {
         Regolarita(false);
         ChiediRicalcolo();
     };
+}
 
+// The data grid and its two cell editors.
+void DatiSismici::CollegaGrigliaDati() {
     GridDati.Click = [this] { ApriEditorCella(false); };
     GridDati.DblClick = [this] { ApriEditorCella(true); };
     GridDati.KeyPress = [this](int& key) {
@@ -503,7 +535,10 @@ void DatiSismici::Collega() {
         }
     };
     txtCellaDati.LostFocus = [this] { txtCellaDati.SetVisible(false); };
+}
 
+// OK and "Annulla".
+void DatiSismici::CollegaPulsanti() {
     cmdOK.Click = [this] { cmdOK_Click(); };
     cmdAnnulla.Click = [this] {
         chiuso_con_ok_ = false;

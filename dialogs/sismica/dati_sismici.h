@@ -154,7 +154,15 @@ private:
     friend class Azione;
 
     void Disponi();
-    void Collega();
+    void Collega();  // the controls' events, group by group:
+    void CollegaFinestra();
+    void CollegaSito();
+    void CollegaCaselleNumeriche();
+    void CollegaCartina();
+    void CollegaSpettro();
+    void CollegaFattori();
+    void CollegaGrigliaDati();
+    void CollegaPulsanti();
     bool Caricato() const;
     bool CelleComplete() const;
     void ChiediRicerca() { ricerca_chiesta_ = true; }

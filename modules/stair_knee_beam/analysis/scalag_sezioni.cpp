@@ -73,20 +73,14 @@ Azioni estremo(const ContestoProgettoScalaG& x, bool sinistro) {
     return a;
 }
 
-}  // namespace
-
-bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
+// 1. The eight sections: where each stands, its title and its actions. The abscissae come back.
+std::array<double, 8> azioni_sezioni(ContestoProgettoScalaG& x) {
     const RisultatiScalaG& r = x.r;
     const ScalaGCalcolo& k = x.k();
-    ProgettoScalaG& p = x.p();
-    const TorsioneGinocchioScalaG& t = p.Torsione;
-    StaffeGinocchioScalaG& st = p.Staffe;
-    SezioniGinocchioScalaG& sz = p.SezioniGinocchio;
-    const BarreGinocchioScalaG& barre = p.Flessione.Barre;
-    const double B = x.B, H = x.H, c = x.c, du = x.du, s = x.sigma, L = x.L;
+    const TorsioneGinocchioScalaG& t = x.p().Torsione;
+    SezioniGinocchioScalaG& sz = x.p().SezioniGinocchio;
+    const double L = x.L;
     const bool mt = x.o.VincoliMt == 1;
-
-    // 1. The eight sections.
     const char* titoli_mt[8] = {"Momento flettente massimo negativo",
                                 "Momento flettente massimo positivo",
                                 "Taglio massimo negativo",
@@ -144,34 +138,43 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
         sz.Taglio[u] = std::round(V * 10) / 10;
         sz.Torsione[u] = T;
     }
+    return X;
+}
 
-    // 2. The governing torsion and shear, each with its companion.
-    const auto governa = [](const std::array<double, 8>& v, int& kk) {
-        int imx = 0, imn = 0;
-        for (int j = 1; j < 8; ++j) {
-            if (v[static_cast<std::size_t>(j)] > v[static_cast<std::size_t>(imx)]) imx = j;
-            if (v[static_cast<std::size_t>(j)] < v[static_cast<std::size_t>(imn)]) imn = j;
-        }
-        const double mx = v[static_cast<std::size_t>(imx)], mn = v[static_cast<std::size_t>(imn)];
-        if (std::fabs(mn) > mx) {
-            kk = imn;
-            return std::fabs(mn);
-        }
-        kk = imx;
-        return mx;
-    };
+// The largest magnitude of the eight values and, in kk, its section: the first of equal values,
+// and the positive one when a negative one is as large.
+double governa(const std::array<double, 8>& v, int& kk) {
+    int imx = 0, imn = 0;
+    for (int j = 1; j < 8; ++j) {
+        if (v[static_cast<std::size_t>(j)] > v[static_cast<std::size_t>(imx)]) imx = j;
+        if (v[static_cast<std::size_t>(j)] < v[static_cast<std::size_t>(imn)]) imn = j;
+    }
+    const double mx = v[static_cast<std::size_t>(imx)], mn = v[static_cast<std::size_t>(imn)];
+    if (std::fabs(mn) > mx) {
+        kk = imn;
+        return std::fabs(mn);
+    }
+    kk = imx;
+    return mx;
+}
+
+// 2. The governing torsion and shear, each with its companion; 3. the required areas. The
+// stirrups of the truss resist 0.9 d σ A/s: by allowable stresses they take 0.6 of the shear
+// (the bent bars the rest), by limit states all of it, as the shear check counts only the
+// stirrups.
+void aree_richieste(ContestoProgettoScalaG& x) {
+    StaffeGinocchioScalaG& st = x.p().Staffe;
+    const SezioniGinocchioScalaG& sz = x.p().SezioniGinocchio;
+    const double B = x.B, H = x.H, c = x.c, du = x.du, s = x.sigma;
     int kT = 0, kV = 0;
     st.TorsioneMax = governa(sz.Torsione, kT);
     st.TaglioMax = governa(sz.Taglio, kV);
     const double VT = std::fabs(sz.Taglio[static_cast<std::size_t>(kT)]);
     const double TV = std::fabs(sz.Torsione[static_cast<std::size_t>(kV)]);
 
-    // 3. Required areas. The stirrups of the truss resist 0.9 d σ A/s: by allowable stresses
-    // they take 0.6 of the shear (the bent bars the rest), by limit states all of it, as the
-    // shear check counts only the stirrups.
     const double u = 2 * (B + H - 4 * c), Om = (H - 2 * c) * (B - 2 * c);
     const double Ab1 = 0.4 * st.TaglioMax / s, Ab2 = 0.4 * VT / s;
-    const double quota = k.MetodoCalcolo == 1 ? 1.0 : 0.6;
+    const double quota = x.k().MetodoCalcolo == 1 ? 1.0 : 0.6;
     const double minimo = 0.1 * B + 0.015 * du;
     const double As1 = std::max(100 * quota * st.TaglioMax / (0.9 * du * s), minimo);
     const double As2 = std::max(100 * quota * VT / (0.9 * du * s), minimo);
@@ -180,9 +183,13 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
     st.AreaFerriParete = std::max(Al1 + Ab1, Al2 + Ab2);
     st.AreaStaffe = std::max(As1 + 2 * At1, As2 + 2 * At2);
     st.AreaStaffe = std::max(st.AreaStaffe, (x.acciaio_2k() ? 0.25 : 0.15) * B);
+}
 
-    // 4. Stirrups: the first diameter whose spacing, as the area allows it, is not below the
-    // minimum; the spacing then capped.
+// 4. Stirrups: the first diameter whose spacing, as the area allows it, is not below the
+// minimum; the spacing then capped. False past the table.
+bool staffe(ContestoProgettoScalaG& x) {
+    StaffeGinocchioScalaG& st = x.p().Staffe;
+    const double u = 2 * (x.B + x.H - 4 * x.c), du = x.du;
     st.NumBracciStaffe = 2;
     st.BracciStaffe = {2, 2, 2};
     int f = std::max(x.t.Indice(x.o.FiMinStaf) - 1, 1);
@@ -204,20 +211,31 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
     st.StaffeGinocchio = "Staffe " + std::string(rt::kDiameterSign) + std::to_string(st.DiametroStaffe) + "/" +
                          std::to_string(static_cast<int>(passo)) + "\"";
     st.StaffeGinocchioSx = st.StaffeGinocchioDx = st.StaffeGinocchio;
+    return true;
+}
 
-    // 5. Side bars: as many as the depth allows, then a larger diameter.
-    {
-        int n = 0, g = 0;
-        if (!RicercaFerriPareteScalaG(x, st.AreaFerriParete, H, n, g)) return false;
-        st.NumFerriParete = n;
-        st.DiametroFerriParete = TabellaDiametriScalaG::Diametro(g);
-        st.AreaFerriPareteEff = n * TabellaDiametriScalaG::Area(g);
-        st.ArmFeParGin = std::to_string(n / 2) + "+" + std::to_string(n / 2) + std::string(rt::kDiameterSign) +
-                         std::to_string(st.DiametroFerriParete);
-        st.ArmFeParGinS = st.ArmFeParGinD = st.ArmFeParGin;
-    }
+// 5. Side bars: as many as the depth allows, then a larger diameter. False past the table.
+bool ferri_parete(ContestoProgettoScalaG& x) {
+    StaffeGinocchioScalaG& st = x.p().Staffe;
+    int n = 0, g = 0;
+    if (!RicercaFerriPareteScalaG(x, st.AreaFerriParete, x.H, n, g)) return false;
+    st.NumFerriParete = n;
+    st.DiametroFerriParete = TabellaDiametriScalaG::Diametro(g);
+    st.AreaFerriPareteEff = n * TabellaDiametriScalaG::Area(g);
+    st.ArmFeParGin = std::to_string(n / 2) + "+" + std::to_string(n / 2) + std::string(rt::kDiameterSign) +
+                     std::to_string(st.DiametroFerriParete);
+    st.ArmFeParGinS = st.ArmFeParGinD = st.ArmFeParGin;
+    return true;
+}
 
-    // 6. Checks of the eight sections with the bars found.
+// 6. Checks of the eight sections at abscissae X with the bars found.
+void verifiche_sezioni(ContestoProgettoScalaG& x, const std::array<double, 8>& X) {
+    const RisultatiScalaG& r = x.r;
+    ProgettoScalaG& p = x.p();
+    const StaffeGinocchioScalaG& st = p.Staffe;
+    SezioniGinocchioScalaG& sz = p.SezioniGinocchio;
+    const BarreGinocchioScalaG& barre = p.Flessione.Barre;
+    const double B = x.B, H = x.H, c = x.c, du = x.du;
     const double Asw = st.NumBracciStaffe * AreaFerro(st.DiametroStaffe);
     const int fe = p.Flessione.DiametroEconomico;
     for (int j = 0; j < 8; ++j) {
@@ -234,7 +252,7 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
         sl = {};
         ta[kTAAfTesa] = M < 0 ? As : Ai;
         ta[kTAAfCompressa] = M < 0 ? Ai : As;
-        if (k.MetodoCalcolo == 1) {
+        if (x.k().MetodoCalcolo == 1) {
             const EsitoSLU e = CalcolaSLU_Sezione(SezioneRettT{B, B, 0, H, Ai, As, c, "R"}, x.m, 0, M);
             sl[kSLMomentoUltimo] = e.MomentoUltimo;
             sl[kSLAsseNeutro] = du * e.RapportoAsseNeutro;
@@ -269,7 +287,10 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
             ta[kTATau] = e.Tau + taut;
         }
     }
-    // Sorted by abscissa, Numero beside it; equal abscissae keep their order.
+}
+
+// Sorted by abscissa, Numero beside it; equal abscissae keep their order.
+void ordina_per_ascissa(SezioniGinocchioScalaG& sz) {
     for (int i = 0; i < 7; ++i)
         for (int j = 0; j < 7 - i; ++j) {
             const std::size_t a = static_cast<std::size_t>(j), b = a + 1;
@@ -278,6 +299,17 @@ bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
                 std::swap(sz.Numero[a], sz.Numero[b]);
             }
         }
+}
+
+}  // namespace
+
+bool SezioniGinocchioScalaG_(ContestoProgettoScalaG& x) {
+    const std::array<double, 8> X = azioni_sezioni(x);
+    aree_richieste(x);
+    if (!staffe(x)) return false;
+    if (!ferri_parete(x)) return false;
+    verifiche_sezioni(x, X);
+    ordina_per_ascissa(x.p().SezioniGinocchio);
     return true;
 }
 

@@ -48,32 +48,24 @@ Estremi Scansiona(const std::vector<double>& v) {
 
 double MaxAss(const Estremi& e) { return e.max > std::abs(e.min) ? e.max : std::abs(e.min); }
 
-}  // namespace
-
-RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& materiali, const OpzioniScala& opzioni) {
-    RisultatiScala r;
-    r.Opzioni = opzioni;
-    r.Calcolo = CalcoloDaDati(dati);
-    const DatiScala& d = r.Calcolo.dati;
-    const double B = (d.SolaioAlleggerito == 1 ? d.InterasseTravetti : d.LarghezzaRampa) / 100;
-    r.Calcolo.dati.LarghezzaStriscia = B;
-    if (d.LuceComplessiva <= 0 || B <= 0 || r.Calcolo.LuceNetta <= 0) {
-        r.Messaggio = d.LuceComplessiva <= 0 ? "Luce complessiva nulla: calcolo non eseguito."
-                      : B <= 0            ? "Larghezza della striscia di calcolo nulla: calcolo non eseguito."
-                                          : "Luce netta tra le travi di appoggio nulla: calcolo non eseguito.";
-        return r;
-    }
+// Why the stair cannot be computed ("" when it can).
+std::string MotivoNonCalcolabile(const DatiScala& d, double B, double luce_netta) {
+    if (d.LuceComplessiva <= 0 || B <= 0 || luce_netta <= 0)
+        return d.LuceComplessiva <= 0 ? "Luce complessiva nulla: calcolo non eseguito."
+               : B <= 0            ? "Larghezza della striscia di calcolo nulla: calcolo non eseguito."
+                                   : "Luce netta tra le travi di appoggio nulla: calcolo non eseguito.";
     // The diagrams hold a sample every centimetre and the bar strings count in whole bars: a
     // length or width typed with extra digits would take the memory and the time of the machine
     // (or overflow a count) before any message.
     if (d.LuceComplessiva + d.LuceSbalzoSx + d.LuceSbalzoDx > kDimensioneMassimaScala ||
-        d.LarghezzaRampa > kDimensioneMassimaScala) {
-        r.Messaggio = "Dimensioni della scala oltre " + std::to_string(static_cast<int>(kDimensioneMassimaScala / 100)) +
-                      " m: calcolo non eseguito.";
-        return r;
-    }
+        d.LarghezzaRampa > kDimensioneMassimaScala)
+        return "Dimensioni della scala oltre " + std::to_string(static_cast<int>(kDimensioneMassimaScala / 100)) +
+               " m: calcolo non eseguito.";
+    return "";
+}
 
-    // Factors of the method.
+// The factors of the method.
+void FattoriMetodo(const DatiScala& d, RisultatiScala& r) {
     const bool SL = d.MetodoCalcolo == 1;
     auto fav = [&](int k) { return d.Favorevole[k] == 1; };
     if (SL) {
@@ -91,8 +83,11 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         r.CoeffSismicoVariabile = d.AzioneSismica == 1 ? 0.33 : 1;
     }
     r.InviluppoSismico = SL && d.AzioneSismica == 1;
+}
 
-    // Combinations.
+// The design, rare, frequent, quasi-permanent and seismic combinations.
+void Combinazioni(const DatiScala& d, const OpzioniScala& opzioni, RisultatiScala& r) {
+    const bool SL = d.MetodoCalcolo == 1;
     const double c = r.CoeffSismico, w = r.CoeffSismicoVariabile, Q = d.CaricoVariabile;
     const double GP = d.CaricoG1Pianerottolo + d.CaricoG2Pianerottolo, GR = d.CaricoG1Rampa + d.CaricoG2Rampa;
     const std::array<double, 2> F{d.ForzaF1, d.ForzaF2}, M{d.MomentoM1, d.MomentoM2};
@@ -120,8 +115,10 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
     r.Sismica.Pianerottolo = (1 + c) * r.QuasiPermanente.Pianerottolo;
     r.Sismica.Rampa = (1 + c) * r.QuasiPermanente.Rampa;
     for (int k = 0; k < 2; ++k) r.Sismica.F[k] = (1 + c) * F[k], r.Sismica.M[k] = (1 + c) * M[k];
+}
 
-    // The unit schemes, every centimetre.
+// The unit schemes every centimetre on the cantilevers and the span, every array sized first.
+void CampionaSchemi(const DatiScala& d, RisultatiScala& r) {
     r.Schemi = PreparaSchemi(r.Calcolo);
     const SchemiScala& s = r.Schemi;
     const int nS = Ultimo(d.LuceSbalzoSx), nC = Ultimo(d.LuceComplessiva), nD = Ultimo(d.LuceSbalzoDx);
@@ -151,12 +148,17 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
             }
         }
     }
-    // The fixed-end span from face to face: the two faces and every whole centimetre between
-    // them, each stored at the whole part of its abscissa. A face of an odd beam width has a half
-    // centimetre, and so its index holds the face; the sections inside stand on their own
-    // centimetre, as on the span, so that an action typed there is met on its sample (stepping
-    // from a face at a half put every sample half a centimetre right of its index, and missed the
-    // right face when the two widths differ in parity: its index kept no value).
+}
+
+// The fixed-end span from face to face: the two faces and every whole centimetre between them,
+// each stored at the whole part of its abscissa. A face of an odd beam width has a half
+// centimetre, and so its index holds the face; the sections inside stand on their own
+// centimetre, as on the span, so that an action typed there is met on its sample (stepping from
+// a face at a half put every sample half a centimetre right of its index, and missed the right
+// face when the two widths differ in parity: its index kept no value).
+void CampionaIncastro(const DatiScala& d, RisultatiScala& r) {
+    const SchemiScala& s = r.Schemi;
+    const int nC = Ultimo(d.LuceComplessiva);
     const double bs = d.BaseTraveAppoggioSx / 2, fine = d.LuceComplessiva - d.BaseTraveAppoggioDx / 2;
     std::vector<double> ascisse_incas;
     if (fine >= bs) {
@@ -184,8 +186,10 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
                 }
         }
     }
+}
 
-    // Design and seismic diagrams.
+// The design and seismic diagrams, and the design couples where the steps were met.
+void DiagrammiCombinati(RisultatiScala& r, double B) {
     Sovrapponi(r.MomentoUnit, Pesi(r.SLU, B), r.Momento);
     Sovrapponi(r.TaglioUnit, Pesi(r.SLU, B), r.Taglio);
     Sovrapponi(r.MomentoUnit, Pesi(r.Sismica, B), r.MomentoSismico);
@@ -194,27 +198,30 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         r.SaltoMomento[j] = r.SaltoM[j].tratto ? r.SLU.M[j] : 0;
         r.SaltoMomentoIncas[j] = r.SaltoMIncas[j].tratto ? r.SLU.M[j] : 0;
     }
+}
 
-    // Shears: the left cantilever's pair starts, the span's and the right cantilever's replace
-    // it only when strictly beyond.
-    {
-        bool primo = true;
-        Estremi e;
-        for (int t = 0; t < 3; ++t) {
-            const std::vector<double>& v = r.Taglio[kTratti[t]];
-            if (t != 1 && v.empty() && !primo) continue;
-            const Estremi x = Scansiona(v);
-            if (primo) e = x, primo = false;
-            else {
-                if (x.max > e.max) e.max = x.max, e.imax = x.imax;
-                if (x.min < e.min) e.min = x.min, e.imin = x.imin;
-            }
+// Shears: the left cantilever's pair starts, the span's and the right cantilever's replace it
+// only when strictly beyond.
+void EstremiTaglio(RisultatiScala& r) {
+    bool primo = true;
+    Estremi e;
+    for (int t = 0; t < 3; ++t) {
+        const std::vector<double>& v = r.Taglio[kTratti[t]];
+        if (t != 1 && v.empty() && !primo) continue;
+        const Estremi x = Scansiona(v);
+        if (primo) e = x, primo = false;
+        else {
+            if (x.max > e.max) e.max = x.max, e.imax = x.imax;
+            if (x.min < e.min) e.min = x.min, e.imin = x.imin;
         }
-        r.TaglioMaxNeg = e.min;
-        if (std::abs(e.min) > e.max) r.TaglioMax = std::abs(e.min), r.AscissaTaglioMax = e.imin;
-        else r.TaglioMax = e.max, r.AscissaTaglioMax = e.imax;
     }
-    // Moments: the maxima start from 0; with the seismic envelope both combinations count.
+    r.TaglioMaxNeg = e.min;
+    if (std::abs(e.min) > e.max) r.TaglioMax = std::abs(e.min), r.AscissaTaglioMax = e.imin;
+    else r.TaglioMax = e.max, r.AscissaTaglioMax = e.imax;
+}
+
+// Moments: the maxima start from 0; with the seismic envelope both combinations count.
+void EstremiMomento(RisultatiScala& r) {
     auto aggiorna_max = [&](const std::vector<double>& v) {
         const Estremi x = Scansiona(v);
         r.MomentoMaxPos = std::max(r.MomentoMaxPos, x.max);
@@ -224,20 +231,21 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         aggiorna_max(r.Momento[t]);
         if (r.InviluppoSismico) aggiorna_max(r.MomentoSismico[t]);
     }
-    {
-        Estremi e = Scansiona(r.Momento[TrattoScala::Cam]);
-        double min = e.min;
-        int imin = e.imin;
-        if (r.InviluppoSismico) {
-            const Estremi es = Scansiona(r.MomentoSismico[TrattoScala::Cam]);
-            if (es.min < min) min = es.min, imin = es.imin;
-            r.MomentoMaxPos = std::max(r.MomentoMaxPos, MaxAss(es));
-        }
-        r.MomentoMinCampata = min;
-        r.AscissaMomentoMinCampata = imin;
-        r.MomentoMaxPos = std::max(r.MomentoMaxPos, MaxAss(e));
+    Estremi e = Scansiona(r.Momento[TrattoScala::Cam]);
+    double min = e.min;
+    int imin = e.imin;
+    if (r.InviluppoSismico) {
+        const Estremi es = Scansiona(r.MomentoSismico[TrattoScala::Cam]);
+        if (es.min < min) min = es.min, imin = es.imin;
+        r.MomentoMaxPos = std::max(r.MomentoMaxPos, MaxAss(es));
     }
-    // The fixed-end shears, then the seismic ones, replace the largest shear when larger.
+    r.MomentoMinCampata = min;
+    r.AscissaMomentoMinCampata = imin;
+    r.MomentoMaxPos = std::max(r.MomentoMaxPos, MaxAss(e));
+}
+
+// The fixed-end shears, then the seismic ones, replace the largest shear when larger.
+void TagliOltreIlMassimo(RisultatiScala& r) {
     auto taglio_oltre = [&](const std::vector<double>& v) {
         const Estremi x = Scansiona(v);
         const double m = MaxAss(x);
@@ -246,8 +254,10 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
     taglio_oltre(r.Taglio[TrattoScala::Incas]);
     taglio_oltre(r.TaglioSismico[TrattoScala::Cam]);
     taglio_oltre(r.TaglioSismico[TrattoScala::Incas]);
+}
 
-    // Service combinations over the span and the fixed-end span.
+// Service combinations over the span and the fixed-end span.
+void MomentiServizio(RisultatiScala& r, double B) {
     struct Servizio {
         const CombinazioneScala* c;
         double *max, *maxass, *neg;
@@ -263,6 +273,29 @@ RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& mate
         *sv.maxass = MaxAss(cam);
         *sv.neg = std::abs(inc.min) > std::abs(cam.min) ? inc.min : cam.min;
     }
+}
+
+}  // namespace
+
+RisultatiScala AnalizzaScala(const DatiScala& dati, const MaterialiCalcolo& materiali, const OpzioniScala& opzioni) {
+    RisultatiScala r;
+    r.Opzioni = opzioni;
+    r.Calcolo = CalcoloDaDati(dati);
+    const DatiScala& d = r.Calcolo.dati;
+    const double B = (d.SolaioAlleggerito == 1 ? d.InterasseTravetti : d.LarghezzaRampa) / 100;
+    r.Calcolo.dati.LarghezzaStriscia = B;
+    r.Messaggio = MotivoNonCalcolabile(d, B, r.Calcolo.LuceNetta);
+    if (!r.Messaggio.empty()) return r;
+
+    FattoriMetodo(d, r);
+    Combinazioni(d, opzioni, r);
+    CampionaSchemi(d, r);
+    CampionaIncastro(d, r);
+    DiagrammiCombinati(r, B);
+    EstremiTaglio(r);
+    EstremiMomento(r);
+    TagliOltreIlMassimo(r);
+    MomentiServizio(r, B);
 
     // The design; one that cannot reinforce the strip leaves no result.
     std::string messaggio;
